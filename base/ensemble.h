@@ -1,0 +1,38 @@
+#pragma once
+// Set of 0..255 held as 32 bytes, element e being bit e mod 8 of byte e div 8: object sets,
+// character sets and sets of menu commands.
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+
+namespace base {
+
+struct Ensemble256 {
+    std::array<std::uint8_t, 32> octets;
+
+    constexpr bool contient(unsigned e) const {
+        return e < 256 && (octets[e / 8] >> (e % 8)) & 1u;
+    }
+    constexpr void ajoute(unsigned e) {
+        if (e < 256) octets[e / 8] = static_cast<std::uint8_t>(octets[e / 8] | (1u << (e % 8)));
+    }
+    constexpr void retire(unsigned e) {
+        if (e < 256) octets[e / 8] = static_cast<std::uint8_t>(octets[e / 8] & ~(1u << (e % 8)));
+    }
+    constexpr void vide() { octets.fill(0); }
+    constexpr bool estVide() const {
+        for (auto o : octets)
+            if (o) return false;
+        return true;
+    }
+    static constexpr Ensemble256 de(std::initializer_list<unsigned> elements) {
+        Ensemble256 s{};
+        for (unsigned e : elements) s.ajoute(e);
+        return s;
+    }
+    friend constexpr bool operator==(const Ensemble256&, const Ensemble256&) = default;
+};
+
+static_assert(sizeof(Ensemble256) == 32);
+
+}  // namespace base

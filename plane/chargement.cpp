@@ -1,0 +1,14 @@
+// Load and unload of the plane library's units, in the order they depend on each other.
+#include "base/etat.h"
+#include "plane/foundation/variablespartagees.h"
+
+namespace {
+
+__attribute__((constructor)) void chargeVR32() {
+    base::initialiseUnitesBase();
+    vr::initialiseTablePartagee();
+}
+
+__attribute__((destructor)) void dechargeVR32() { vr::libereTablePartagee(); }
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+// The one record of state that the whole suite shares at run time. The plane library owns it;
+// every deliverable reaches it through VRTableDesVariablesPartagees and uses this declaration,
+// so no deliverable may add, drop or reorder a field.
+#include <array>
+#include <cstdint>
+
+#include "base/chainefixe.h"
+#include "base/ensemble.h"
+#include "platform/types.h"
+
+struct TlisteVariablesPartagees;
+
+// 1 French, 2 English, 3 German, 4 the fourth table, 0 none.
+using TcodeLangue = std::int16_t;
+
+constexpr int nombreMaxNomsPartages = 250;
+constexpr int nombreMaxInscriptions = 100;
+
+// Arrays are indexed from 1 in the text of the system: entry i lives at [i - 1].
+struct TtableDesVariablesPartagees {
+    std::array<base::Chaine10, nombreMaxNomsPartages> nomsPartages;
+    std::array<double, nombreMaxNomsPartages> valeursPartagees;
+    std::array<std::uint8_t, nombreMaxNomsPartages> invalidesPartages;
+    std::uint8_t nombreDeNomsPartages;
+    plat::Hwnd fenetreMereKR;
+    plat::Hwnd fenetreMereVR;
+    std::int32_t derniereInscription;
+    bool valeursModifiees;
+    std::array<TlisteVariablesPartagees*, nombreMaxInscriptions> listesInscrites;
+    plat::Hwnd fenetreAnnexe;
+    std::uint8_t typeFenetreAnnexe;
+    plat::Hwnd fenetreProprietaireAnnexe;
+    bool rappelsPourDialogue;
+    bool expressionOuverte;
+    bool fermetureAnnexeEnCours;
+    bool infoObjMontree;
+    TcodeLangue langue;
+    TcodeLangue langueSauvee;
+    std::int32_t figureProprietaireAnnexe;
+    plat::Hwnd fenetrePrincipale;
+    void* fichePrincipale;
+    bool figuresSurFondNoir;
+    base::ChaineCourte dossierDeTravail;
+    bool traitsEpaisProchaineFigure;
+    base::Ensemble256 optionsMenusCachees;
+    base::Ensemble256 autresChoix;
+    base::ChaineCourte dossierConfiguration;
+    TcodeLangue langueConfiguration;
+    char* texteFigureNouvelleVR;
+    char* texteFigureNouvelleKR;
+    bool objetsNonValidesPermis;
+    bool copieInterdite;
+    bool suiviFigureActive;
+    plat::Hwnd fenetreFigureActive;
+    base::ChaineCourte dossierProgramme;
+    std::int32_t origineImageX;
+    std::int32_t origineImageY;
+    std::int32_t largeurImage;
+    std::int32_t hauteurImage;
+    std::int32_t largeurImprimableMm;
+    std::int32_t hauteurImprimableMm;
+    double largeurCopieMm;
+    std::int32_t pixelsParPouce;
+    void* imageImpressionCopie;
+};
+
+static_assert(std::is_trivially_copyable_v<TtableDesVariablesPartagees>);
+static_assert(std::is_standard_layout_v<TtableDesVariablesPartagees>);

@@ -1,0 +1,62 @@
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include "plane/foundation/tablepartagee.h"
+
+namespace {
+
+class HoteVR32 : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { lib = dlopen(VR32_CHEMIN, RTLD_NOW | RTLD_LOCAL); }
+    static void TearDownTestSuite() {
+        if (lib) dlclose(lib);
+    }
+    template <class F>
+    static F lie(const char* nom) {
+        return reinterpret_cast<F>(dlsym(lib, nom));
+    }
+    static void* lib;
+};
+void* HoteVR32::lib = nullptr;
+
+}  // namespace
+
+TEST_F(HoteVR32, SharedTableHasItsLoadValues) {
+    ASSERT_NE(lib, nullptr) << dlerror();
+    using Fn = TtableDesVariablesPartagees* (*)();
+    auto table = lie<Fn>("VRTableDesVariablesPartagees");
+    ASSERT_NE(table, nullptr);
+    TtableDesVariablesPartagees* t = table();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(table(), t);
+    EXPECT_EQ(table(), t);
+
+    EXPECT_EQ(t->langue, 1);
+    EXPECT_EQ(t->langueSauvee, 1);
+    EXPECT_EQ(t->largeurImage, 700);
+    EXPECT_EQ(t->hauteurImage, 500);
+    EXPECT_EQ(t->pixelsParPouce, 96);
+    EXPECT_TRUE(t->objetsNonValidesPermis);
+    EXPECT_EQ(t->nombreDeNomsPartages, 0);
+    EXPECT_EQ(t->typeFenetreAnnexe, 0);
+    EXPECT_EQ(t->derniereInscription, 0);
+    for (auto* l : t->listesInscrites) EXPECT_EQ(l, nullptr);
+    EXPECT_EQ(t->fenetreMereKR, 0u);
+    EXPECT_EQ(t->fenetreProprietaireAnnexe, 0u);
+    EXPECT_EQ(t->fenetrePrincipale, 0u);
+    EXPECT_EQ(t->fenetreFigureActive, 0u);
+    EXPECT_EQ(t->fichePrincipale, nullptr);
+    EXPECT_TRUE(t->dossierDeTravail.estVide());
+    EXPECT_TRUE(t->dossierConfiguration.estVide());
+    EXPECT_TRUE(t->dossierProgramme.estVide());
+    EXPECT_TRUE(t->optionsMenusCachees.estVide());
+    EXPECT_EQ(t->texteFigureNouvelleVR, nullptr);
+    EXPECT_EQ(t->imageImpressionCopie, nullptr);
+    EXPECT_FALSE(t->copieInterdite);
+}
+
+TEST_F(HoteVR32, OnlyEntryPointsAreExported) {
+    ASSERT_NE(lib, nullptr);
+    EXPECT_EQ(dlsym(lib, "_ZN2vr13tablePartageeEv"), nullptr);  // vr::tablePartagee()
+    EXPECT_EQ(dlsym(lib, "_ZN4base14modeSilencieuxE"), nullptr);
+}

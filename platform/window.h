@@ -1,0 +1,89 @@
+#pragma once
+// Windows by handle, in one table for the whole process, and the message queue.
+//
+// send() calls the target's handler before it returns (and may nest); post() appends to the
+// layer's own queue, which is drained in order by the Qt event loop when a Qt application
+// exists, or by pumpMessages() / pumpUntilIdle(). The queue needs no Qt application.
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+#include "platform/types.h"
+
+namespace plat {
+
+// A window of the layer. It gets its handle when constructed and loses it when destroyed;
+// windows with no widget behind them (hidden parent windows) are plain Window objects.
+class Window {
+public:
+    explicit Window(Hwnd parent = 0);
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Hwnd handle() const { return handle_; }
+    Hwnd parent() const { return parent_; }
+    void setParent(Hwnd parent) { parent_ = parent; }
+
+    // Sends WM_DESTROY, drops the window's waiting messages and timers and frees its handle.
+    // Safe to call more than once; the destructor calls it.
+    void destroy();
+
+    virtual LResult handleMessage(std::uint32_t message, WParam wParam, LParam lParam) = 0;
+
+    // Client origin in screen coordinates; widget-backed windows override it.
+    virtual Point clientOrigin() const { return {0, 0}; }
+
+private:
+    Hwnd handle_;
+    Hwnd parent_;
+};
+
+// A window whose handler is a function: hidden windows and test sinks.
+class FunctionWindow final : public Window {
+public:
+    using Handler = std::function<LResult(Hwnd, std::uint32_t, WParam, LParam)>;
+    explicit FunctionWindow(Handler handler, Hwnd parent = 0)
+        : Window(parent), handler_(std::move(handler)) {}
+    ~FunctionWindow() override { destroy(); }
+    LResult handleMessage(std::uint32_t message, WParam wParam, LParam lParam) override {
+        return handler_ ? handler_(handle(), message, wParam, lParam) : 0;
+    }
+
+private:
+    Handler handler_;
+};
+
+bool isWindow(Hwnd hwnd);
+Window* windowFromHandle(Hwnd hwnd);
+Hwnd getParent(Hwnd hwnd);
+void setParent(Hwnd hwnd, Hwnd parent);
+bool destroyWindow(Hwnd hwnd);
+
+// Handled before it returns; 0 for a handle that is not a window.
+LResult send(Hwnd hwnd, std::uint32_t message, WParam wParam = 0, LParam lParam = 0);
+// False for a handle that is not a window.
+bool post(Hwnd hwnd, std::uint32_t message, WParam wParam = 0, LParam lParam = 0);
+
+// First waiting message for the window (0: any window) whose number lies in [first, last]
+// (both 0: any number); removed from the queue when remove is true.
+std::optional<Msg> peekMessage(Hwnd hwnd, std::uint32_t first, std::uint32_t last, bool remove);
+// Removes every such waiting message; returns how many.
+std::size_t removeMessages(Hwnd hwnd, std::uint32_t first, std::uint32_t last);
+std::size_t queuedMessageCount();
+
+// Dispatches the messages waiting now (not those they post); returns how many.
+std::size_t pumpMessages();
+// Dispatches until the queue is empty, at most limit messages; returns how many.
+std::size_t pumpUntilIdle(std::size_t limit = 1000000);
+
+// Keyboard focus, by handle; WM_KILLFOCUS and WM_SETFOCUS are sent as focus moves.
+Hwnd getFocus();
+Hwnd setFocus(Hwnd hwnd);
+
+// Outermost ancestor, or 0 for a window without a parent.
+Hwnd rootWindow(Hwnd hwnd);
+bool clientToScreen(Hwnd hwnd, Point& p);
+bool screenToClient(Hwnd hwnd, Point& p);
+
+}  // namespace plat
