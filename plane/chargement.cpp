@@ -1,5 +1,7 @@
 // Load and unload of the plane library's units, in the order they depend on each other.
 #include "base/etat.h"
+#include "plane/foundation/fenetremere.h"
+#include "plane/foundation/partagefigures.h"
 #include "plane/foundation/variablespartagees.h"
 
 namespace {
@@ -7,8 +9,13 @@ namespace {
 __attribute__((constructor)) void chargeVR32() {
     base::initialiseUnitesBase();
     vr::initialiseTablePartagee();
+    vr::initialisePartageFigures();
+    vr::creeFenetreMereVR();
 }
 
-__attribute__((destructor)) void dechargeVR32() { vr::libereTablePartagee(); }
+__attribute__((destructor)) void dechargeVR32() {
+    vr::detruitFenetreMereVR();
+    vr::libereTablePartagee();
+}
 
 }  // namespace

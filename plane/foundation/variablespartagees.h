@@ -1,6 +1,6 @@
 #pragma once
 // Life of the shared-variables table inside the plane library.
-#include "plane/foundation/tablepartagee.h"
+#include "base/tablepartagee.h"
 
 namespace vr {
 

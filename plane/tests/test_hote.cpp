@@ -1,7 +1,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include "plane/foundation/tablepartagee.h"
+#include "base/tablepartagee.h"
 
 namespace {
 
@@ -53,6 +53,24 @@ TEST_F(HoteVR32, SharedTableHasItsLoadValues) {
     EXPECT_EQ(t->texteFigureNouvelleVR, nullptr);
     EXPECT_EQ(t->imageImpressionCopie, nullptr);
     EXPECT_FALSE(t->copieInterdite);
+    EXPECT_NE(t->fenetreMereVR, 0u);  // the hidden parent window exists from the load
+}
+
+TEST_F(HoteVR32, SharedVariablesRegisterThroughTheExports) {
+    ASSERT_NE(lib, nullptr);
+    auto table = lie<TtableDesVariablesPartagees* (*)()>("VRTableDesVariablesPartagees");
+    auto inscription = lie<void (*)(TlisteVariablesPartagees*)>("inscription");
+    auto desinscription = lie<void (*)(std::int32_t)>("desinscription");
+    ASSERT_TRUE(inscription && desinscription);
+    TlisteVariablesPartagees liste{};
+    liste.nombreVariables = 1;
+    liste.nomsVariables[0].affecte("k");
+    liste.valeursVariables[0] = 3.0;
+    inscription(&liste);
+    EXPECT_EQ(liste.numeroInscription, 1);
+    EXPECT_EQ(table()->nombreDeNomsPartages, 1);
+    desinscription(liste.numeroInscription);
+    EXPECT_EQ(table()->nombreDeNomsPartages, 0);
 }
 
 TEST_F(HoteVR32, OnlyEntryPointsAreExported) {

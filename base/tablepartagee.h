@@ -9,13 +9,29 @@
 #include "base/ensemble.h"
 #include "platform/types.h"
 
-struct TlisteVariablesPartagees;
-
 // 1 French, 2 English, 3 German, 4 the fourth table, 0 none.
 using TcodeLangue = std::int16_t;
 
 constexpr int nombreMaxNomsPartages = 250;
 constexpr int nombreMaxInscriptions = 100;
+constexpr int nombreMaxVariablesFigure = 50;
+
+// The free real variables of one importing figure, allocated by the figure's library and
+// registered in a slot of the shared table.
+struct TlisteVariablesPartagees {
+    std::array<base::ChaineFixe<4>, nombreMaxVariablesFigure> nomsVariables;
+    std::array<std::uint8_t, nombreMaxVariablesFigure> objetsVariables;
+    // Index (1-based) of the name among the shared names; 0 before the merge.
+    std::array<std::uint8_t, nombreMaxVariablesFigure> indicesPartages;
+    std::array<double, nombreMaxVariablesFigure> valeursVariables;
+    std::array<std::uint8_t, nombreMaxVariablesFigure> invalidesVariables;
+    // Objects whose value or flag came in from outside and wait to be taken into the figure.
+    base::Ensemble256 objetsModifies;
+    plat::Hwnd fenetreFigure;
+    std::uint8_t nombreVariables;
+    // Registration slot 1..100; 0 while not registered.
+    std::uint8_t numeroInscription;
+};
 
 // Arrays are indexed from 1 in the text of the system: entry i lives at [i - 1].
 struct TtableDesVariablesPartagees {

@@ -1,0 +1,22 @@
+#pragma once
+// Private window messages between the libraries, the main program and the controls.
+#include <cstdint>
+
+namespace base {
+
+enum : std::uint32_t {
+    WM_MENUS_A_RAFRAICHIR = 2030,
+    WM_TEXTE_A_CORRIGER = 2032,
+    WM_IMPRIMER = 2033,
+    WM_SECOND_LANCEMENT = 2034,
+    WM_IMPORTATION_A_INTEGRER = 2074,
+    WM_DEMANDE_DE_VALEURS = 2075,
+    WM_MONTRE_FENETRE_ANNEXE = 2076,
+    WM_FERME_FENETRE_ANNEXE = 2077,
+    WM_FERME_FENETRE_EXPRESSION = 2080,
+    WM_REMONTRE_FIGURE = 2081,
+    WM_APPLIQUE_LANGUE = 2082,
+    WM_DESACTIVEE = 2083,
+};
+
+}  // namespace base

@@ -1,0 +1,32 @@
+#pragma once
+// What the foundation asks of the subsystems built above it. The figure model fills these
+// hooks when the library loads; tests fill them with fake figures. A hook left empty answers
+// as if there were no figure.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/tablepartagee.h"
+
+namespace vr {
+
+constexpr int nombreMaxFigures = 64;
+constexpr int codeReelLibre = 74;
+
+struct CrochetsFigures {
+    // Slot 1..64 of the table of open figures is used.
+    bool (*figureOuverte)(int figure) = nullptr;
+    int (*nombreObjets)(int figure) = nullptr;
+    int (*codeConstruction)(int figure, int objet) = nullptr;
+    std::uint8_t (*invalideObjet)(int figure, int objet) = nullptr;
+    double (*reelObjet1)(int figure, int objet) = nullptr;
+    std::string (*nomObjet)(int figure, int objet) = nullptr;
+    int (*numeroObjetDesigne)(int figure, std::string_view texte) = nullptr;
+    plat::Hwnd (*fenetreDessinFigure)(int figure) = nullptr;
+    // The figure's own pointer to its list of shared variables.
+    TlisteVariablesPartagees** (*listeVariables)(int figure) = nullptr;
+};
+
+extern CrochetsFigures crochetsFigures;
+
+}  // namespace vr
