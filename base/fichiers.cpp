@@ -1,0 +1,191 @@
+#include "base/fichiers.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "base/chaines.h"
+#include "base/etat.h"
+#include "base/textesbase.h"
+#include "platform/dialogs.h"
+#include "platform/filedialogs.h"
+#include "platform/memory.h"
+#include "platform/window.h"
+
+namespace base {
+
+FonctionPhrase phraseDeNumeroBase = nullptr;
+
+std::string phraseBase(std::uint16_t numero) { return phraseDeNumeroBase ? phraseDeNumeroBase(numero) : std::string(); }
+
+namespace {
+
+constexpr std::size_t tailleBlocNom = 256;
+constexpr std::size_t capaciteLecture = 65536;
+constexpr std::size_t limiteLecture = 65534;
+
+bool estFichier(const std::string& nom) {
+    std::error_code ec;
+    return !nom.empty() && std::filesystem::is_regular_file(nom, ec);
+}
+
+plat::HGlobal blocTexte(std::string_view texte, std::size_t taille) {
+    const plat::HGlobal h = plat::globalAlloc(plat::GMEM_ZEROINIT, taille);
+    if (!h) return 0;
+    auto* p = static_cast<char*>(plat::globalLock(h));
+    std::memcpy(p, texte.data(), std::min(texte.size(), taille - 1));
+    plat::globalUnlock(h);
+    return h;
+}
+
+}  // namespace
+
+int litFichierTexte(const std::string& nom, char* tampon, std::size_t n) {
+    if (!tampon || !estFichier(nom)) return 1;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(nom.c_str(), "rb"), &std::fclose);
+    if (!f) return 1;
+    std::size_t i = 0;
+    for (int c; (c = std::fgetc(f.get())) != EOF && c != finDeFichier;) {
+        if (i >= n) return 1;
+        tampon[i++] = static_cast<char>(c);
+    }
+    if (i >= n) return 1;  // no room left for the terminator
+    tampon[i] = '\0';
+    return 0;
+}
+
+int choisitEtLitFichierTexte(char* tampon, const char* filtre, std::size_t n) {
+    auto nom = plat::fileDialog({plat::FileDialogKind::Open, "", filtre ? filtre : "", "", "", "", false});
+    if (!nom) return 1;
+    coupe(*nom, 255);
+    return litFichierTexte(*nom, tampon, n);
+}
+
+void litLigne(const char*& curseur, std::string& ligne) {
+    ligne.clear();
+    if (!curseur) return;
+    const char* p = curseur;
+    while (*p && *p != '\n' && *p != '\r' && *p != sautDeLigneMath) ++p;
+    ligne.assign(curseur, std::min<std::size_t>(static_cast<std::size_t>(p - curseur), 255));
+    curseur = p;
+    for (std::size_t i; (i = ligne.find('\t')) != std::string::npos;) {
+        // Blanks up to the next column that is a multiple of 8 (positions counted from 1).
+        std::size_t blancs = 8 - (i % 8);
+        ligne.replace(i, 1, blancs, ' ');
+        coupe(ligne, 255);
+    }
+}
+
+bool premiereLigneContient(std::string_view motif, const char* texte) {
+    if (motif.empty() || !texte) return false;
+    const std::string_view t(texte);
+    const std::size_t p = t.find(motif);
+    if (p == std::string_view::npos) return false;
+    const std::size_t cr = t.find('\r'), lf = t.find('\n');
+    return p < cr && p < lf;
+}
+
+std::string nomSansCheminNiExtension(std::string_view nom) {
+    // Folders end at '\' as the figure files name them and at '/' as this system does.
+    const std::size_t sep = nom.find_last_of("\\/");
+    if (sep != std::string_view::npos) nom.remove_prefix(sep + 1);
+    const std::size_t deuxPoints = nom.find_last_of(':');
+    if (deuxPoints != std::string_view::npos) nom.remove_prefix(deuxPoints + 1);
+    const std::size_t point = nom.find('.');
+    if (point != std::string_view::npos) nom = nom.substr(0, point);
+    return std::string(nom);
+}
+
+bool fichierExiste(const std::string& nom) { return estFichier(nom); }
+
+std::string dossierCourant() {
+    std::error_code ec;
+    std::string d = std::filesystem::current_path(ec).string();
+    coupe(d, 255);
+    return d;
+}
+
+bool enregistreTexte(const char* texte, const std::string& nom) {
+    bool ok = false;
+    if (texte && !nom.empty()) {
+        if (std::FILE* f = std::fopen(nom.c_str(), "wb")) {
+            const std::size_t n = std::strlen(texte);
+            ok = std::fwrite(texte, 1, n, f) == n;
+            ok = (std::fflush(f) == 0) && ok;
+            ok = (std::fclose(f) == 0) && ok;
+        }
+    }
+    if (!ok && estFichier(nom) && ::access(nom.c_str(), W_OK) != 0) {
+        if (!modeSilencieux) {
+            boiteMessageOuverte = true;
+            plat::messageBox(0, nom + "\r" + phraseBase(11152), phraseBase(11114), plat::MB_OK | plat::MB_TASKMODAL);
+            boiteMessageOuverte = false;
+        }
+    }
+    return ok;
+}
+
+std::string enregistreTexteSous(const char* texte, std::string_view nomPropose, std::string_view extension) {
+    const std::string ext(extension);
+    const std::string filtre = phraseBase(11151) + " " + ext + " (*." + ext + ")|*." + ext;
+    auto choisi = plat::fileDialog({plat::FileDialogKind::Save, "", filtre, "", std::string(nomPropose), ext, false});
+    if (!choisi) return {};
+    coupe(*choisi, 255);
+    if (estFichier(*choisi)) {
+        const plat::Hwnd focus = plat::getFocus();
+        boiteMessageOuverte = true;
+        const int r = plat::messageBox(0, "Ce fichier existe d\xE9j\xE0; Confirmez vous?", "Confirmation",
+                                       plat::MB_YESNOCANCEL | plat::MB_ICONWARNING | plat::MB_TASKMODAL);
+        boiteMessageOuverte = false;
+        plat::setFocus(focus);
+        if (r != plat::IDYES) return {};
+    }
+    return enregistreTexte(texte, *choisi) ? *choisi : std::string();
+}
+
+plat::HGlobal enregistreTexteSousBloc(const char* texte, const char* extension) {
+    if (!texte) return 0;
+    std::string ext = extension ? extension : "";
+    coupe(ext, 255);
+    std::string propose;
+    const char* aEcrire = texte;
+    if (const char* html = std::strstr(texte, "<HTML>"); html && html != texte) {
+        propose.assign(texte, static_cast<std::size_t>(html - texte));
+        coupe(propose, 255);
+        // The proposed name is a bare name: it must not lead the dialog into another folder.
+        if (const std::size_t sep = propose.find_last_of("\\/:"); sep != std::string::npos) propose.erase(0, sep + 1);
+        aEcrire = html;
+    }
+    const std::string nom = enregistreTexteSous(aEcrire, propose, ext);
+    return nom.empty() ? 0 : blocTexte(nom, tailleBlocNom);
+}
+
+plat::HGlobal litFichierTexteEtRenvoieBloc(const char* filtre) {
+    std::unique_ptr<char[]> tampon(new char[capaciteLecture]);
+    if (choisitEtLitFichierTexte(tampon.get(), filtre, limiteLecture) != 0) return 0;
+    const std::size_t n = std::strlen(tampon.get());
+    return blocTexte(std::string_view(tampon.get(), n), n + 1);
+}
+
+plat::HGlobal renvoieBlocNomFichier(const char* dossier, const char* filtre) {
+    auto nom = plat::fileDialog({plat::FileDialogKind::Open, "", filtre ? filtre : "", dossier ? dossier : "", "", "", false});
+    if (!nom) return 0;
+    std::string contenu;
+    if (estFichier(*nom)) {
+        contenu = *nom;
+        coupe(contenu, 255);
+    }
+    return blocTexte(contenu, tailleBlocNom);
+}
+
+std::string nomDuFichierAcharger(std::string_view filtre, std::string_view titre) {
+    auto nom = plat::fileDialog({plat::FileDialogKind::Open, std::string(titre), std::string(filtre), dossierCourant(), "", "", true});
+    if (!nom || !estFichier(*nom)) return {};
+    coupe(*nom, 255);
+    return *nom;
+}
+
+}  // namespace base

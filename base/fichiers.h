@@ -1,0 +1,39 @@
+#pragma once
+// Whole text files, lines of a zero-terminated text, bare file names, and the open and save
+// dialogs of the suite. Texts and names are Windows-1252.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/types.h"
+
+namespace base {
+
+constexpr char finDeFichier = 26;         // Ctrl-Z ends a text file
+constexpr char sautDeLigneMath = '\xB6';  // line break inside mathematical text
+
+// 0 when the whole file went into the buffer, zero-terminated; 1 when there is no such file
+// or it holds n characters or more (the buffer then holds n characters and no terminator).
+int litFichierTexte(const std::string& nom, char* tampon, std::size_t n);
+int choisitEtLitFichierTexte(char* tampon, const char* filtre, std::size_t n);
+
+// The line from the cursor to the next NUL, LF, CR or 182, tabs expanded to columns of 8, cut
+// to 255 characters; the cursor is left on the terminator.
+void litLigne(const char*& curseur, std::string& ligne);
+bool premiereLigneContient(std::string_view motif, const char* texte);
+std::string nomSansCheminNiExtension(std::string_view nom);
+bool fichierExiste(const std::string& nom);
+std::string dossierCourant();
+
+// Writes the text as it is; false on failure (a read-only file is told to the user).
+bool enregistreTexte(const char* texte, const std::string& nom);
+// Save dialog and overwrite question; the name written, or empty.
+std::string enregistreTexteSous(const char* texte, std::string_view nomPropose, std::string_view extension);
+// The "<HTML>" rule, then enregistreTexteSous; a 256-byte block with the name, or 0.
+plat::HGlobal enregistreTexteSousBloc(const char* texte, const char* extension);
+plat::HGlobal litFichierTexteEtRenvoieBloc(const char* filtre);
+plat::HGlobal renvoieBlocNomFichier(const char* dossier, const char* filtre);
+// Open dialog for an existing file; the name chosen, or empty.
+std::string nomDuFichierAcharger(std::string_view filtre, std::string_view titre);
+
+}  // namespace base

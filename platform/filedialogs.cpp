@@ -1,0 +1,79 @@
+#include "platform/filedialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+#include "platform/qtext.h"
+
+namespace plat {
+
+namespace {
+
+FileDialogResponder& repondeur() {
+    static auto* r = new FileDialogResponder;
+    return *r;
+}
+
+}  // namespace
+
+FileDialogResponder setFileDialogResponder(FileDialogResponder responder) {
+    FileDialogResponder former = std::move(repondeur());
+    repondeur() = std::move(responder);
+    return former;
+}
+
+std::string qtFilter(std::string_view filter) {
+    std::string out;
+    std::size_t debut = 0;
+    while (debut < filter.size()) {
+        const std::size_t barre = filter.find('|', debut);
+        const std::string_view description = filter.substr(debut, barre == std::string_view::npos ? filter.npos : barre - debut);
+        std::string motifs;
+        std::size_t suite = filter.size();
+        if (barre != std::string_view::npos) {
+            const std::size_t fin = filter.find('|', barre + 1);
+            std::string_view m = filter.substr(barre + 1, fin == std::string_view::npos ? filter.npos : fin - barre - 1);
+            for (char ch : m) motifs.push_back(ch == ';' ? ' ' : ch);
+            suite = fin == std::string_view::npos ? filter.size() : fin + 1;
+        }
+        if (!out.empty()) out += ";;";
+        out += std::string(description);
+        // Qt reads the patterns from a closing "(...)": a description that already ends with
+        // them stays as it is.
+        const std::string fin = "(" + motifs + ")";
+        const bool montre = description.size() >= fin.size() && description.substr(description.size() - fin.size()) == fin;
+        if (!motifs.empty() && !montre) out += " " + fin;
+        debut = suite;
+    }
+    return out;
+}
+
+std::optional<std::string> fileDialog(const FileDialogRequest& r) {
+    if (repondeur()) return repondeur()(r);
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return std::nullopt;
+
+    QFileDialog d(nullptr, toQString(r.title), toQString(r.initialFolder));
+    d.setOption(QFileDialog::DontConfirmOverwrite, true);
+    d.setOption(QFileDialog::ReadOnly, false);
+    switch (r.kind) {
+        case FileDialogKind::Open:
+            d.setAcceptMode(QFileDialog::AcceptOpen);
+            d.setFileMode(r.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+            break;
+        case FileDialogKind::Save:
+            d.setAcceptMode(QFileDialog::AcceptSave);
+            d.setFileMode(QFileDialog::AnyFile);
+            break;
+        case FileDialogKind::Folder:
+            d.setFileMode(QFileDialog::Directory);
+            d.setOption(QFileDialog::ShowDirsOnly, true);
+            break;
+    }
+    if (!r.filter.empty() && r.kind != FileDialogKind::Folder) d.setNameFilter(toQString(qtFilter(r.filter)));
+    if (!r.defaultExtension.empty()) d.setDefaultSuffix(toQString(r.defaultExtension));
+    if (!r.initialName.empty()) d.selectFile(toQString(r.initialName));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return fromQString(d.selectedFiles().front());
+}
+
+}  // namespace plat

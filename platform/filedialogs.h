@@ -1,0 +1,34 @@
+#pragma once
+// Open, save and folder dialogs. Filters come in the form "description|pattern|description|
+// pattern" (patterns separated by ';'). Each dialog goes through a responder that tests
+// replace; without one a real Qt dialog is shown when a QApplication exists, and the dialog
+// counts as cancelled otherwise. Names are Windows-1252.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+enum class FileDialogKind { Open, Save, Folder };
+
+struct FileDialogRequest {
+    FileDialogKind kind;
+    std::string title;          // empty: the platform's own title
+    std::string filter;
+    std::string initialFolder;  // empty: where the platform chooses
+    std::string initialName;
+    std::string defaultExtension;
+    bool mustExist;             // open: only an existing file is accepted
+};
+
+// The chosen name, or nothing when cancelled.
+using FileDialogResponder = std::function<std::optional<std::string>(const FileDialogRequest&)>;
+
+FileDialogResponder setFileDialogResponder(FileDialogResponder responder);
+std::optional<std::string> fileDialog(const FileDialogRequest& request);
+
+// "Text files|*.txt;*.text|All|*.*" -> "Text files (*.txt *.text);;All (*.*)"
+std::string qtFilter(std::string_view filter);
+
+}  // namespace plat
