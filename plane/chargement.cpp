@@ -1,13 +1,16 @@
 // Load and unload of the plane library's units, in the order they depend on each other.
 #include "base/etat.h"
+#include "base/textesbase.h"
 #include "plane/foundation/fenetremere.h"
 #include "plane/foundation/partagefigures.h"
+#include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
 
 namespace {
 
 __attribute__((constructor)) void chargeVR32() {
     base::initialiseUnitesBase();
+    base::phraseDeNumeroBase = vr::phraseDeNumero;
     vr::initialiseTablePartagee();
     vr::initialisePartageFigures();
     vr::creeFenetreMereVR();

@@ -1,6 +1,9 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "base/chainefixe.h"
 #include "base/tablepartagee.h"
 
 namespace {
@@ -73,8 +76,35 @@ TEST_F(HoteVR32, SharedVariablesRegisterThroughTheExports) {
     EXPECT_EQ(table()->nombreDeNomsPartages, 0);
 }
 
+TEST_F(HoteVR32, PhrasesByNameInTheCurrentLanguage) {
+    ASSERT_NE(lib, nullptr) << dlerror();
+    using Phrase = base::ChaineCourte (*)(std::uint16_t);
+    using Table = TtableDesVariablesPartagees* (*)();
+    auto phrase = lie<Phrase>("VRphraseDeNumero");
+    auto sansEt = lie<Phrase>("VRphraseSansEtCommercial");
+    auto table = lie<Table>("VRTableDesVariablesPartagees");
+    ASSERT_NE(phrase, nullptr);
+    ASSERT_NE(sansEt, nullptr);
+    ASSERT_NE(table, nullptr);
+
+    EXPECT_EQ(phrase(2022), "#2 milieu du segment #1");
+    EXPECT_EQ(phrase(11380), "A&lleman&d");
+    EXPECT_EQ(sansEt(11380), "Allemand");
+    EXPECT_EQ(phrase(11005), "");
+    EXPECT_EQ(phrase(0), "numero de phrase non pr\xE9sent sur la liste");
+    table()->langue = 2;
+    EXPECT_EQ(phrase(2022), "#2 midpoint of segment #1");
+    EXPECT_EQ(phrase(4233), "phrase number not in the list");
+    table()->langue = 3;
+    EXPECT_EQ(phrase(11433), "Satznummer nicht in der Liste");
+    table()->langue = 4;
+    EXPECT_EQ(phrase(4192), "Projection orthogonale");
+    table()->langue = 1;
+}
+
 TEST_F(HoteVR32, OnlyEntryPointsAreExported) {
     ASSERT_NE(lib, nullptr);
     EXPECT_EQ(dlsym(lib, "_ZN2vr13tablePartageeEv"), nullptr);  // vr::tablePartagee()
     EXPECT_EQ(dlsym(lib, "_ZN4base14modeSilencieuxE"), nullptr);
+    EXPECT_EQ(dlsym(lib, "_ZN2vr19phraseDeNumeroPCharEtPc"), nullptr);
 }

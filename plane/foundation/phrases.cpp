@@ -1,0 +1,128 @@
+#include "plane/foundation/phrases.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/chaines.h"
+#include "base/erreurs.h"
+#include "plane/foundation/tablesphrases.h"
+#include "plane/foundation/variablespartagees.h"
+
+namespace vr {
+
+namespace {
+
+constexpr std::string_view absentFrancais = "numero de phrase non pr\xE9sent sur la liste";
+constexpr std::string_view absentAnglais = "phrase number not in the list";
+constexpr std::string_view absentAllemand = "Satznummer nicht in der Liste";
+
+std::string cherche(std::span<const EntreePhrase> table, std::uint16_t numero,
+                    std::string_view absent) {
+    const auto it = std::lower_bound(
+        table.begin(), table.end(), numero,
+        [](const EntreePhrase& e, std::uint16_t n) { return e.numero < n; });
+    if (it != table.end() && it->numero == numero) return std::string(it->texte);
+    return std::string(absent);
+}
+
+// Puts s in place of the occurrence of motif at pos, keeping the text within 255 characters.
+void substitue(std::string& t, std::size_t pos, std::size_t longueur, std::string_view s) {
+    t.replace(pos, longueur, s);
+    base::coupe(t, 255);
+}
+
+}  // namespace
+
+std::string phraseFrancaise(std::uint16_t numero) {
+    return cherche(entreesFrancaises(), numero, absentFrancais);
+}
+std::string phraseAnglaise(std::uint16_t numero) {
+    return cherche(entreesAnglaises(), numero, absentAnglais);
+}
+std::string phraseAllemande(std::uint16_t numero) {
+    return cherche(entreesAllemandes(), numero, absentAllemand);
+}
+// The fourth table was started from the French one and kept its absent-number text.
+std::string phraseEspagnole(std::uint16_t numero) {
+    return cherche(entreesEspagnoles(), numero, absentFrancais);
+}
+
+TtablePhrases tablePhrasesDeLangue(TcodeLangue langue) {
+    switch (langue) {
+        case 2: return phraseAnglaise;
+        case 3: return phraseAllemande;
+        case 4: return phraseEspagnole;
+        default: return phraseFrancaise;
+    }
+}
+
+std::string phraseDeNumero(std::uint16_t numero) {
+    // Read at every lookup: a change of language shows at the next text. Before the library
+    // has loaded there is no table, and French answers.
+    const TtableDesVariablesPartagees* t = tablePartagee();
+    return tablePhrasesDeLangue(t ? t->langue : 1)(numero);
+}
+
+void phraseDeNumeroPChar(std::uint16_t numero, char* destination) {
+    const std::string s = phraseDeNumero(numero);  // at most 255 characters
+    std::memcpy(destination, s.data(), s.size());
+    destination[s.size()] = '\0';
+}
+
+std::string phraseAvecSautsDeLigne(std::uint16_t numero) {
+    std::string t = phraseDeNumero(numero);
+    for (std::size_t p; (p = t.find('$')) != std::string::npos;) substitue(t, p, 1, "\r\n");
+    return t;
+}
+
+std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametres) {
+    std::string t = phraseDeNumero(numero);
+    std::string liste(parametres.substr(0, 255));
+    const std::string dieseDouble(2, base::code255);
+    unsigned k = 0;
+    while (!liste.empty()) {
+        ++k;
+        const std::string p = "#" + std::to_string(k);
+        std::string champ;
+        if (std::count(t.begin(), t.end(), '#') == 1) {
+            // The one placeholder left takes the rest of the list, separators included.
+            champ = std::move(liste);
+            liste.clear();
+        } else {
+            base::extraitChamp(liste, champ);
+        }
+        base::code255EnPointVirgule(champ);
+        // A '#' brought in by a field must not be taken for a placeholder.
+        base::remplaceTout(champ, "#", dieseDouble);
+        for (std::size_t pos; (pos = t.find(p)) != std::string::npos;)
+            substitue(t, pos, p.size(), champ);
+    }
+    base::remplaceTout(t, dieseDouble, "#");
+    return t;
+}
+
+std::string lignePhraseAvecParametres(std::uint16_t numero, std::string_view parametres,
+                                      std::uint8_t indentation) {
+    std::string l = phraseAvecParametres(numero, parametres);
+    l.insert(0, indentation, ' ');
+    base::coupe(l, 255);
+    l.insert(0, "\r\n");
+    base::coupe(l, 255);
+    return l;
+}
+
+}  // namespace vr
+
+VK_EXPORT base::ChaineCourte VRphraseDeNumero(std::uint16_t numero) {
+    return base::gardeEntree(base::ChaineCourte{}, [&] {
+        return base::ChaineCourte::de(vr::phraseDeNumero(numero));
+    });
+}
+
+VK_EXPORT base::ChaineCourte VRphraseSansEtCommercial(std::uint16_t numero) {
+    return base::gardeEntree(base::ChaineCourte{}, [&] {
+        std::string s = vr::phraseDeNumero(numero);
+        base::supprimeCaracteres(s, base::Ensemble256::de({'&'}));
+        return base::ChaineCourte::de(s);
+    });
+}
