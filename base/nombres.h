@@ -1,0 +1,29 @@
+#pragma once
+// Texts of numbers. Figure files and displays must show the same characters on every build, so
+// reals are written from the exact decimal expansion of the double, rounded half up at the last
+// digit written, always with "." as decimal point and never with a thousands separator.
+#include <string>
+#include <string_view>
+
+namespace base {
+
+// The shortest exact-looking text of x: the form used inside figure texts and messages.
+std::string texteReel(double x);
+// x with at most n decimals (n clamped to 0..11), or a two-decimal mantissa with "E+nn"/"E-nn".
+std::string texteReelChiffres(double x, int n);
+// x with at most n decimals (n clamped to 0..11), or a mantissa followed by " x 10^(e)".
+std::string texteReelDecimales(double x, int n);
+
+// The value of a number text (0 when the text is not a number).
+double valeurDeTexte(std::string_view texte);
+// The same; estNombre is true exactly when the whole text is a number.
+double valeurDeTexteControlee(std::string_view texte, bool& estNombre);
+
+// Finds p/q = x with q from 1 to 20, the smallest such q; p and q are set only when found.
+void fractionSimple(double x, bool& trouve, int& p, int& q);
+
+// The two writing forms underneath the writers above (blanks in front up to width w).
+std::string ecritureFixe(double x, int decimales, int largeur);
+std::string ecritureScientifique(double x, int largeur);
+
+}  // namespace base
