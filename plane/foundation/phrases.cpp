@@ -5,8 +5,12 @@
 
 #include "base/chaines.h"
 #include "base/erreurs.h"
+#include "base/etat.h"
 #include "plane/foundation/tablesphrases.h"
 #include "plane/foundation/variablespartagees.h"
+#include "platform/dialogs.h"
+#include "platform/menu.h"
+#include "platform/window.h"
 
 namespace vr {
 
@@ -109,6 +113,31 @@ std::string lignePhraseAvecParametres(std::uint16_t numero, std::string_view par
     l.insert(0, "\r\n");
     base::coupe(l, 255);
     return l;
+}
+
+void detruitMenu(plat::Hmenu menu) {
+    if (!plat::isMenu(menu)) return;
+    while (plat::getMenuItemCount(menu) > 0) {
+        if (const plat::Hmenu sousMenu = plat::getSubMenu(menu, 0)) detruitMenu(sousMenu);
+        if (!plat::deleteMenu(menu, 0, plat::MF_BYPOSITION)) break;
+    }
+    plat::destroyMenu(menu);
+}
+
+void messagePhrases(std::uint16_t phraseTexte, std::uint16_t phraseTitre, std::uint32_t style) {
+    if (base::modeSilencieux) return;
+    const std::string texte = phraseDeNumero(phraseTexte);
+    const std::string titre = phraseDeNumero(phraseTitre);
+    const plat::Hwnd focus = plat::getFocus();
+    base::boiteMessageOuverte = true;
+    struct Fermeture {
+        plat::Hwnd focus;
+        ~Fermeture() {
+            base::boiteMessageOuverte = false;
+            plat::setFocus(focus);
+        }
+    } fermeture{focus};
+    plat::messageBox(0, texte, titre, style | plat::MB_TASKMODAL);
 }
 
 }  // namespace vr

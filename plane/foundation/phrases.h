@@ -8,6 +8,7 @@
 #include "base/chainefixe.h"
 #include "base/export.h"
 #include "base/tablepartagee.h"
+#include "platform/types.h"
 
 namespace vr {
 
@@ -34,6 +35,13 @@ std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametr
 // One line of figure text: CR LF, the indent in blanks, then phraseAvecParametres.
 std::string lignePhraseAvecParametres(std::uint16_t numero, std::string_view parametres,
                                       std::uint8_t indentation);
+
+// Destroys the menu with all its sub-menus; a handle that is no menu is left alone.
+void detruitMenu(plat::Hmenu menu);
+
+// A task-modal message box of two phrases, text and caption, with the given style; shows
+// nothing in silent mode. The keyboard focus comes back where it was.
+void messagePhrases(std::uint16_t phraseTexte, std::uint16_t phraseTitre, std::uint32_t style);
 
 }  // namespace vr
 

@@ -2,9 +2,14 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/chaines.h"
+#include "base/etat.h"
 #include "platform/cp1252.h"
+#include "platform/dialogs.h"
+#include "platform/menu.h"
+#include "platform/window.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
 
@@ -165,6 +170,74 @@ TEST_F(Phrases, ExportsStripAccelerators) {
     EXPECT_EQ(VRphraseSansEtCommercial(232), w("Créer"));
     langue(4);
     EXPECT_EQ(VRphraseSansEtCommercial(232), w("Crear (à vérifier)"));
+}
+
+TEST(MenusPhrases, DestroyEveryLevel) {
+    const plat::Hmenu racine = plat::createMenu();
+    const plat::Hmenu milieu = plat::createPopupMenu();
+    const plat::Hmenu feuille = plat::createPopupMenu();
+    const plat::Hmenu voisin = plat::createPopupMenu();
+    ASSERT_TRUE(plat::appendMenu(feuille, plat::MF_STRING, 3, "c"));
+    ASSERT_TRUE(plat::appendMenu(milieu, plat::MF_STRING, 2, "b"));
+    ASSERT_TRUE(plat::appendMenu(milieu, plat::MF_POPUP, feuille, "f"));
+    ASSERT_TRUE(plat::appendMenu(racine, plat::MF_STRING, 1, "a"));
+    ASSERT_TRUE(plat::appendMenu(racine, plat::MF_POPUP, milieu, "m"));
+    ASSERT_TRUE(plat::appendMenu(racine, plat::MF_POPUP, voisin, "v"));
+    vr::detruitMenu(racine);
+    for (plat::Hmenu m : {racine, milieu, feuille, voisin}) EXPECT_FALSE(plat::isMenu(m)) << m;
+    // Not a menu (any more): nothing happens.
+    vr::detruitMenu(racine);
+    vr::detruitMenu(0);
+}
+
+class MessagePhrases : public Phrases {
+protected:
+    void SetUp() override {
+        Phrases::SetUp();
+        langue(1);
+        ancien = plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
+            demandes.push_back(r);
+            ouverteDurantLaBoite = base::boiteMessageOuverte;
+            if (ailleurs) plat::setFocus(ailleurs->handle());
+            return plat::IDOK;
+        });
+    }
+    void TearDown() override {
+        plat::setMessageBoxResponder(ancien);
+        base::modeSilencieux = false;
+        Phrases::TearDown();
+    }
+    plat::MessageBoxResponder ancien;
+    std::vector<plat::MessageBoxRequest> demandes;
+    bool ouverteDurantLaBoite = false;
+    plat::FunctionWindow* ailleurs = nullptr;
+};
+
+TEST_F(MessagePhrases, ShowsTheTwoPhrasesTaskModal) {
+    plat::FunctionWindow fenetre(nullptr), boite(nullptr);
+    plat::setFocus(fenetre.handle());
+    ailleurs = &boite;
+    vr::messagePhrases(11307, 11308, plat::MB_ICONEXCLAMATION);
+    ASSERT_EQ(demandes.size(), 1u);
+    EXPECT_EQ(demandes[0].owner, 0u);
+    EXPECT_EQ(demandes[0].text, w("Saisie incomplète"));
+    EXPECT_EQ(demandes[0].caption, "Attention !");
+    EXPECT_EQ(demandes[0].style, plat::MB_ICONEXCLAMATION | plat::MB_TASKMODAL);
+    EXPECT_TRUE(ouverteDurantLaBoite);
+    EXPECT_FALSE(base::boiteMessageOuverte);
+    EXPECT_EQ(plat::getFocus(), fenetre.handle());
+    plat::setFocus(0);
+}
+
+TEST_F(MessagePhrases, SilentModeShowsNothing) {
+    plat::FunctionWindow fenetre(nullptr);
+    plat::setFocus(fenetre.handle());
+    base::modeSilencieux = true;
+    vr::messagePhrases(11307, 11308, plat::MB_ICONEXCLAMATION);
+    EXPECT_TRUE(demandes.empty());
+    EXPECT_FALSE(base::boiteMessageOuverte);
+    EXPECT_EQ(plat::getFocus(), fenetre.handle());
+    plat::setFocus(0);
 }
 
 TEST(PhrasesSansTable, FrenchAnswersBeforeTheLibraryHasLoaded) {
