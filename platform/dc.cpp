@@ -1,0 +1,328 @@
+// The device-context state shared by every backend: selection, colours, position, save and
+// restore, mapping.
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <cmath>
+
+#include "platform/gdiinternal.h"
+
+namespace plat {
+
+Dc::Dc() {
+    selectObject(getStockObject(BLACK_PEN));
+    selectObject(getStockObject(WHITE_BRUSH));
+    selectObject(getStockObject(SYSTEM_FONT));
+    state_.textColor = 0;
+    state_.bkColor = 0xFFFFFF;
+}
+
+Dc::~Dc() = default;
+
+HGdiObj Dc::selectObject(HGdiObj object) {
+    HGdiObj former = 0;
+    switch (objectType(object)) {
+    case ObjectType::Pen:
+        former = state_.penHandle;
+        state_.pen = *penOf(object);
+        state_.penHandle = object;
+        return former;
+    case ObjectType::Brush:
+        former = state_.brushHandle;
+        state_.brush = *brushOf(object);
+        state_.brushHandle = object;
+        return former;
+    case ObjectType::Font:
+        former = state_.fontHandle;
+        state_.font = *fontOf(object);
+        state_.fontHandle = object;
+        return former;
+    case ObjectType::Bitmap:
+        return selectBitmap(object, former) ? former : 0;
+    case ObjectType::None:
+        break;
+    }
+    return 0;
+}
+
+HGdiObj Dc::currentObject(ObjectType type) const {
+    switch (type) {
+    case ObjectType::Pen: return state_.penHandle;
+    case ObjectType::Brush: return state_.brushHandle;
+    case ObjectType::Font: return state_.fontHandle;
+    case ObjectType::Bitmap: return selectedBitmap();
+    case ObjectType::None: break;
+    }
+    return 0;
+}
+
+bool Dc::selectBitmap(HBitmap, HBitmap&) { return false; }
+
+Colorref Dc::setTextColor(Colorref color) {
+    const Colorref former = state_.textColor;
+    state_.textColor = color & 0xFFFFFF;
+    return former;
+}
+
+Colorref Dc::setBkColor(Colorref color) {
+    const Colorref former = state_.bkColor;
+    state_.bkColor = color & 0xFFFFFF;
+    return former;
+}
+
+std::int32_t Dc::setBkMode(std::int32_t mode) {
+    if (mode != TRANSPARENT && mode != OPAQUE) return 0;
+    const std::int32_t former = state_.bkMode;
+    state_.bkMode = mode;
+    return former;
+}
+
+bool Dc::moveToEx(std::int32_t x, std::int32_t y, Point* old) {
+    if (old) *old = state_.position;
+    state_.position = {x, y};
+    return true;
+}
+
+bool Dc::dispatch(DrawCall&& call) {
+    output(call, state_);
+    return true;
+}
+
+bool Dc::lineTo(std::int32_t x, std::int32_t y) {
+    DrawCall c;
+    c.kind = DrawKind::Line;
+    c.points = {state_.position, {x, y}};
+    state_.position = {x, y};
+    return dispatch(std::move(c));
+}
+
+bool Dc::polyline(std::span<const Point> points) {
+    if (points.size() < 2) return false;
+    DrawCall c;
+    c.kind = DrawKind::Polyline;
+    c.points.assign(points.begin(), points.end());
+    return dispatch(std::move(c));
+}
+
+bool Dc::polygon(std::span<const Point> points) {
+    if (points.size() < 2) return false;
+    DrawCall c;
+    c.kind = DrawKind::Polygon;
+    c.points.assign(points.begin(), points.end());
+    return dispatch(std::move(c));
+}
+
+bool Dc::rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+    DrawCall c;
+    c.kind = DrawKind::Rectangle;
+    c.points = {{left, top}, {right, bottom}};
+    return dispatch(std::move(c));
+}
+
+bool Dc::ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+    DrawCall c;
+    c.kind = DrawKind::Ellipse;
+    c.points = {{left, top}, {right, bottom}};
+    return dispatch(std::move(c));
+}
+
+bool Dc::arcLike(DrawKind kind, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                 std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) {
+    DrawCall c;
+    c.kind = kind;
+    c.points = {{left, top}, {right, bottom}, {xStart, yStart}, {xEnd, yEnd}};
+    return dispatch(std::move(c));
+}
+
+bool Dc::arc(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std::int32_t xs, std::int32_t ys,
+             std::int32_t xe, std::int32_t ye) {
+    return arcLike(DrawKind::Arc, l, t, r, b, xs, ys, xe, ye);
+}
+
+bool Dc::chord(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std::int32_t xs, std::int32_t ys,
+               std::int32_t xe, std::int32_t ye) {
+    return arcLike(DrawKind::Chord, l, t, r, b, xs, ys, xe, ye);
+}
+
+bool Dc::pie(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std::int32_t xs, std::int32_t ys,
+             std::int32_t xe, std::int32_t ye) {
+    return arcLike(DrawKind::Pie, l, t, r, b, xs, ys, xe, ye);
+}
+
+bool Dc::textOut(std::int32_t x, std::int32_t y, std::string_view text) {
+    DrawCall c;
+    c.kind = DrawKind::Text;
+    c.points = {{x, y}};
+    c.text.assign(text);
+    return dispatch(std::move(c));
+}
+
+Size Dc::textExtent(std::string_view text) const {
+    ensureGuiApplication();
+    const QFontMetricsF m(detail::qtFont(state_.font, std::abs(scaleX()), std::abs(scaleY())));
+    const double largeur = m.horizontalAdvance(detail::textFor(state_.font, text));
+    const double sx = std::abs(scaleX()), sy = std::abs(scaleY());
+    return {std::int32_t(std::lround(largeur / (sx > 0 ? sx : 1))),
+            std::int32_t(std::lround(m.height() / (sy > 0 ? sy : 1)))};
+}
+
+bool Dc::fillRect(const Rect& rect, HBrush brush) {
+    const auto b = brushOf(brush);
+    if (!b) return false;
+    DrawCall c;
+    c.kind = DrawKind::FillRect;
+    c.points = {{rect.left, rect.top}, {rect.right, rect.bottom}};
+    c.brush = *b;
+    return dispatch(std::move(c));
+}
+
+Colorref Dc::setPixel(std::int32_t x, std::int32_t y, Colorref color) {
+    DrawCall c;
+    c.kind = DrawKind::SetPixel;
+    c.points = {{x, y}};
+    c.color = color & 0xFFFFFF;
+    dispatch(std::move(c));
+    return color & 0xFFFFFF;
+}
+
+Colorref Dc::getPixel(std::int32_t, std::int32_t) const { return CLR_INVALID; }
+
+bool Dc::bitBlt(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, const Dc& source,
+                std::int32_t xSource, std::int32_t ySource, std::uint32_t rop) {
+    const bool sansSource = rop == BLACKNESS || rop == WHITENESS || rop == PATCOPY || rop == DSTINVERT;
+    auto image = source.surface();
+    if (!sansSource && !image) return false;
+    DrawCall c;
+    c.kind = DrawKind::BitBlt;
+    const Point s = source.toDevice({xSource, ySource});
+    c.points = {{x, y}, {width, height}, s};
+    c.rop = rop;
+    if (!sansSource) {
+        c.source = source.selectedBitmap();
+        c.sourceImage = std::move(image);
+    }
+    return dispatch(std::move(c));
+}
+
+std::int32_t Dc::saveDc() {
+    saved_.push_back(state_);
+    return saveDepth();
+}
+
+bool Dc::restoreDc(std::int32_t level) {
+    const std::int32_t n = saveDepth();
+    if (level < 0) level = n + 1 + level;
+    if (level < 1 || level > n) return false;
+    state_ = saved_[std::size_t(level - 1)];
+    saved_.resize(std::size_t(level - 1));
+    // The objects come back as they were selected, even if their handles were deleted since.
+    return true;
+}
+
+std::int32_t Dc::setMapMode(std::int32_t mode) {
+    if (mode != MM_TEXT && mode != MM_ISOTROPIC && mode != MM_ANISOTROPIC) return 0;
+    const std::int32_t former = state_.mapMode;
+    state_.mapMode = mode;
+    if (mode == MM_TEXT) {
+        state_.windowExt = {1, 1};
+        state_.viewportExt = {1, 1};
+    }
+    return former;
+}
+
+bool Dc::setWindowOrgEx(std::int32_t x, std::int32_t y, Point* old) {
+    if (old) *old = state_.windowOrg;
+    state_.windowOrg = {x, y};
+    return true;
+}
+
+bool Dc::offsetWindowOrgEx(std::int32_t dx, std::int32_t dy, Point* old) {
+    if (old) *old = state_.windowOrg;
+    state_.windowOrg.x += dx;
+    state_.windowOrg.y += dy;
+    return true;
+}
+
+bool Dc::setWindowExtEx(std::int32_t cx, std::int32_t cy, Size* old) {
+    if (old) *old = windowExt();
+    if (state_.mapMode == MM_TEXT) return true;  // ignored, as fixed modes do
+    if (cx == 0 || cy == 0) return false;
+    state_.windowExt = {cx, cy};
+    return true;
+}
+
+bool Dc::setViewportOrgEx(std::int32_t x, std::int32_t y, Point* old) {
+    if (old) *old = state_.viewportOrg;
+    state_.viewportOrg = {x, y};
+    return true;
+}
+
+bool Dc::offsetViewportOrgEx(std::int32_t dx, std::int32_t dy, Point* old) {
+    if (old) *old = state_.viewportOrg;
+    state_.viewportOrg.x += dx;
+    state_.viewportOrg.y += dy;
+    return true;
+}
+
+bool Dc::setViewportExtEx(std::int32_t cx, std::int32_t cy, Size* old) {
+    if (old) *old = viewportExt();
+    if (state_.mapMode == MM_TEXT) return true;
+    if (cx == 0 || cy == 0) return false;
+    state_.viewportExt = {cx, cy};
+    return true;
+}
+
+Size Dc::windowExt() const { return state_.windowExt; }
+
+Size Dc::viewportExt() const {
+    if (state_.mapMode != MM_ISOTROPIC) return state_.viewportExt;
+    // Isotropic: the viewport extent shrinks on one axis so both axes scale alike.
+    const double sx = double(state_.viewportExt.cx) / state_.windowExt.cx;
+    const double sy = double(state_.viewportExt.cy) / state_.windowExt.cy;
+    Size v = state_.viewportExt;
+    if (std::abs(sx) > std::abs(sy))
+        v.cx = std::int32_t(std::lround((sx < 0 ? -1 : 1) * std::abs(sy) * state_.windowExt.cx));
+    else if (std::abs(sy) > std::abs(sx))
+        v.cy = std::int32_t(std::lround((sy < 0 ? -1 : 1) * std::abs(sx) * state_.windowExt.cy));
+    return v;
+}
+
+double Dc::scaleX() const {
+    if (state_.mapMode == MM_TEXT) return 1.0;
+    return double(viewportExt().cx) / state_.windowExt.cx;
+}
+
+double Dc::scaleY() const {
+    if (state_.mapMode == MM_TEXT) return 1.0;
+    return double(viewportExt().cy) / state_.windowExt.cy;
+}
+
+namespace {
+
+std::int32_t borne(double v) {
+    if (!(v > -2147483648.0)) return std::numeric_limits<std::int32_t>::min();
+    if (!(v < 2147483647.0)) return std::numeric_limits<std::int32_t>::max();
+    return std::int32_t(std::lround(v));
+}
+
+}  // namespace
+
+Point Dc::toDevice(Point p) const {
+    const double x = double(p.x - std::int64_t(state_.windowOrg.x)) * scaleX() + state_.viewportOrg.x;
+    const double y = double(p.y - std::int64_t(state_.windowOrg.y)) * scaleY() + state_.viewportOrg.y;
+    return {borne(x), borne(y)};
+}
+
+Point Dc::toLogical(Point p) const {
+    const double x = double(p.x - std::int64_t(state_.viewportOrg.x)) / scaleX() + state_.windowOrg.x;
+    const double y = double(p.y - std::int64_t(state_.viewportOrg.y)) / scaleY() + state_.windowOrg.y;
+    return {borne(x), borne(y)};
+}
+
+std::vector<RecorderDc::Entry> RecorderDc::texts() const {
+    std::vector<Entry> r;
+    for (const Entry& e : calls_)
+        if (e.call.kind == DrawKind::Text) r.push_back(e);
+    return r;
+}
+
+}  // namespace plat

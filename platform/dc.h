@@ -1,0 +1,383 @@
+#pragma once
+// Device contexts with the semantics the suite's pictures were made with: stock objects, pens,
+// brushes and fonts by handle, the current position, text colour and background mode, arcs
+// from radial points, right and bottom edges left out, save/restore and the mapping modes.
+//
+// One interface, several backends: an image (QPainter on a QImage; widgets and printers use the
+// same painting code through platform/painterdc.h) and a recorder whose calls tests read.
+// No Qt header is needed to use this one.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/types.h"
+
+class QImage;
+
+namespace plat {
+
+// 0x00BBGGRR: red in the low byte.
+using Colorref = std::uint32_t;
+constexpr Colorref rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return Colorref(r) | (Colorref(g) << 8) | (Colorref(b) << 16);
+}
+constexpr std::uint8_t redOf(Colorref c) { return std::uint8_t(c & 0xFF); }
+constexpr std::uint8_t greenOf(Colorref c) { return std::uint8_t((c >> 8) & 0xFF); }
+constexpr std::uint8_t blueOf(Colorref c) { return std::uint8_t((c >> 16) & 0xFF); }
+constexpr Colorref CLR_INVALID = 0xFFFFFFFF;
+
+struct Size {
+    std::int32_t cx;
+    std::int32_t cy;
+};
+
+// Nearest integer, halves to even; empty when the result does not fit in 32 signed bits.
+std::optional<std::int32_t> roundCoordinate(double v);
+
+// Handles of drawing objects (pens, brushes, fonts, bitmaps), one table for the process.
+using HGdiObj = std::uintptr_t;
+using HPen = HGdiObj;
+using HBrush = HGdiObj;
+using HFont = HGdiObj;
+using HBitmap = HGdiObj;
+
+enum : std::int32_t {  // pen styles
+    PS_SOLID = 0,
+    PS_DASH = 1,
+    PS_DOT = 2,
+    PS_DASHDOT = 3,
+    PS_DASHDOTDOT = 4,
+    PS_NULL = 5,
+    PS_INSIDEFRAME = 6,
+};
+
+enum : std::uint32_t {  // brush styles
+    BS_SOLID = 0,
+    BS_NULL = 1,
+    BS_HOLLOW = 1,
+    BS_HATCHED = 2,
+};
+
+enum : std::int32_t {  // hatch styles
+    HS_HORIZONTAL = 0,
+    HS_VERTICAL = 1,
+    HS_FDIAGONAL = 2,
+    HS_BDIAGONAL = 3,
+    HS_CROSS = 4,
+    HS_DIAGCROSS = 5,
+};
+
+enum : std::int32_t {  // background modes
+    TRANSPARENT = 1,
+    OPAQUE = 2,
+};
+
+enum : std::int32_t {  // stock objects
+    WHITE_BRUSH = 0,
+    LTGRAY_BRUSH = 1,
+    GRAY_BRUSH = 2,
+    DKGRAY_BRUSH = 3,
+    BLACK_BRUSH = 4,
+    NULL_BRUSH = 5,
+    HOLLOW_BRUSH = 5,
+    WHITE_PEN = 6,
+    BLACK_PEN = 7,
+    NULL_PEN = 8,
+    OEM_FIXED_FONT = 10,
+    ANSI_FIXED_FONT = 11,
+    ANSI_VAR_FONT = 12,
+    SYSTEM_FONT = 13,
+    DEVICE_DEFAULT_FONT = 14,
+    SYSTEM_FIXED_FONT = 16,
+    DEFAULT_GUI_FONT = 17,
+};
+
+enum : std::int32_t {  // mapping modes
+    MM_TEXT = 1,
+    MM_ISOTROPIC = 7,
+    MM_ANISOTROPIC = 8,
+};
+
+enum : std::uint32_t {  // raster operations of block transfers
+    SRCCOPY = 0x00CC0020,
+    SRCPAINT = 0x00EE0086,
+    SRCAND = 0x008800C6,
+    SRCINVERT = 0x00660046,
+    NOTSRCCOPY = 0x00330008,
+    PATCOPY = 0x00F00021,
+    DSTINVERT = 0x00550009,
+    BLACKNESS = 0x00000042,
+    WHITENESS = 0x00FF0062,
+};
+
+enum : std::uint8_t {  // pitch bits of LogFont::pitchAndFamily
+    DEFAULT_PITCH = 0,
+    FIXED_PITCH = 1,
+    VARIABLE_PITCH = 2,
+};
+
+enum : std::uint8_t {  // character sets
+    ANSI_CHARSET = 0,
+    SYMBOL_CHARSET = 2,
+};
+
+enum : std::int32_t {
+    FW_NORMAL = 400,
+    FW_BOLD = 700,
+};
+
+struct LogPen {
+    std::int32_t style = PS_SOLID;
+    std::int32_t width = 1;
+    Colorref color = 0;
+    bool operator==(const LogPen&) const = default;
+};
+
+struct LogBrush {
+    std::uint32_t style = BS_SOLID;
+    Colorref color = 0;
+    std::int32_t hatch = 0;
+    bool operator==(const LogBrush&) const = default;
+};
+
+// A logical font. height > 0 asks for that cell height (ascent + descent), height < 0 for that
+// character height, 0 for the default; width 0 keeps the face's own proportions.
+struct LogFont {
+    std::int32_t height = 0;
+    std::int32_t width = 0;
+    std::int32_t escapement = 0;
+    std::int32_t orientation = 0;
+    std::int32_t weight = FW_NORMAL;
+    std::uint8_t italic = 0;
+    std::uint8_t underline = 0;
+    std::uint8_t strikeOut = 0;
+    std::uint8_t charSet = ANSI_CHARSET;
+    std::uint8_t outPrecision = 0;
+    std::uint8_t clipPrecision = 0;
+    std::uint8_t quality = 0;
+    std::uint8_t pitchAndFamily = 0;
+    std::string faceName;  // Windows-1252, at most 31 bytes are kept
+    bool operator==(const LogFont&) const = default;
+};
+
+enum class ObjectType { None, Pen, Brush, Font, Bitmap };
+
+HPen createPen(std::int32_t style, std::int32_t width, Colorref color);
+HPen createPenIndirect(const LogPen& pen);
+HBrush createSolidBrush(Colorref color);
+HBrush createHatchBrush(std::int32_t hatch, Colorref color);
+HBrush createBrushIndirect(const LogBrush& brush);
+HFont createFontIndirect(const LogFont& font);
+// A bitmap of the given size, white; 0 for a size that is not positive or too large.
+HBitmap createBitmap(std::int32_t width, std::int32_t height);
+// Stock objects are never deleted; 0 for an unknown index.
+HGdiObj getStockObject(std::int32_t index);
+// False for a handle that is not a live object; true (and nothing done) for stock objects.
+// A DC keeps what it has selected: deleting a selected object never spoils its drawing.
+bool deleteObject(HGdiObj object);
+ObjectType objectType(HGdiObj object);
+bool isStockObject(HGdiObj object);
+std::optional<LogPen> penOf(HGdiObj object);
+std::optional<LogBrush> brushOf(HGdiObj object);
+std::optional<LogFont> fontOf(HGdiObj object);
+std::optional<Size> bitmapSize(HGdiObj object);
+// Pixels of a bitmap, for tests and transfers; CLR_INVALID outside it.
+Colorref bitmapPixel(HBitmap bitmap, std::int32_t x, std::int32_t y);
+// Live objects that are not stock, for leak checks.
+std::size_t gdiObjectCount();
+
+// What a DC draws with at one moment.
+struct DcState {
+    LogPen pen;
+    LogBrush brush;
+    LogFont font;
+    HPen penHandle = 0;
+    HBrush brushHandle = 0;
+    HFont fontHandle = 0;
+    Colorref textColor = 0;
+    Colorref bkColor = 0xFFFFFF;
+    std::int32_t bkMode = OPAQUE;
+    Point position{0, 0};
+    std::int32_t mapMode = MM_TEXT;
+    Point windowOrg{0, 0};
+    Size windowExt{1, 1};
+    Point viewportOrg{0, 0};
+    Size viewportExt{1, 1};
+};
+
+// One drawing call as a backend receives it, in logical coordinates.
+//   Line: points {from, to} (the last pixel is not drawn)
+//   Polyline, Polygon: the points
+//   Rectangle, Ellipse, FillRect: {(left, top), (right, bottom)}; FillRect uses `brush`
+//   Arc, Chord, Pie: {(left, top), (right, bottom), start radial point, end radial point}
+//   Text: {position}, `text` in Windows-1252 bytes (the Symbol face reads them in its encoding)
+//   SetPixel: {position}, `color`
+//   BitBlt: {(x, y), (width, height), (source x, source y)}, `rop`, `source`
+enum class DrawKind { Line, Polyline, Polygon, Rectangle, Ellipse, Arc, Chord, Pie, Text, FillRect, SetPixel, BitBlt };
+
+struct DrawCall {
+    DrawKind kind = DrawKind::Line;
+    std::vector<Point> points;
+    std::string text;
+    Colorref color = 0;
+    LogBrush brush;
+    std::uint32_t rop = 0;
+    HBitmap source = 0;
+    std::shared_ptr<QImage> sourceImage;  // the source's pixels at the time of the call
+};
+
+class Dc {
+public:
+    Dc();
+    virtual ~Dc();
+    Dc(const Dc&) = delete;
+    Dc& operator=(const Dc&) = delete;
+
+    // Returns the handle that was selected, or 0 when the object cannot be selected here.
+    HGdiObj selectObject(HGdiObj object);
+    HGdiObj currentObject(ObjectType type) const;
+
+    Colorref setTextColor(Colorref color);
+    Colorref textColor() const { return state_.textColor; }
+    Colorref setBkColor(Colorref color);
+    Colorref bkColor() const { return state_.bkColor; }
+    // Returns the former mode, 0 for a mode that is neither TRANSPARENT nor OPAQUE.
+    std::int32_t setBkMode(std::int32_t mode);
+    std::int32_t bkMode() const { return state_.bkMode; }
+
+    bool moveToEx(std::int32_t x, std::int32_t y, Point* old = nullptr);
+    Point currentPosition() const { return state_.position; }
+    // Draws from the current position to (x, y), leaving out that last pixel, and moves there.
+    bool lineTo(std::int32_t x, std::int32_t y);
+    bool polyline(std::span<const Point> points);
+    bool polygon(std::span<const Point> points);
+    // Outlined with the pen, filled with the brush; the right and bottom edges are left out.
+    bool rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+    bool ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+    // The ellipse in the box, from where the ray from its centre through the start point meets
+    // it, counter-clockwise on the screen to the end ray. Equal rays draw the whole ellipse.
+    bool arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
+             std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd);
+    bool chord(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
+               std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd);
+    bool pie(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
+             std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd);
+    // Text in Windows-1252 bytes, its cell's top-left corner at (x, y).
+    bool textOut(std::int32_t x, std::int32_t y, std::string_view text);
+    // The text's extent in logical units with the selected font.
+    Size textExtent(std::string_view text) const;
+    // Fills without outline, right and bottom edges left out.
+    bool fillRect(const Rect& rect, HBrush brush);
+    Colorref setPixel(std::int32_t x, std::int32_t y, Colorref color);
+    // The colour at a device pixel, CLR_INVALID when this DC has no pixels there.
+    virtual Colorref getPixel(std::int32_t x, std::int32_t y) const;
+    // Copies a block from a DC with pixels (an image DC) through the raster operation.
+    bool bitBlt(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, const Dc& source,
+                std::int32_t xSource, std::int32_t ySource, std::uint32_t rop);
+
+    // Returns the new depth (1 for the first save).
+    std::int32_t saveDc();
+    // level > 0: back to the state that save number `level` kept; level < 0: that many saves
+    // back. False (and nothing changed) for a level that was not saved.
+    bool restoreDc(std::int32_t level);
+    std::int32_t saveDepth() const { return std::int32_t(saved_.size()); }
+
+    // Returns the former mode, 0 for a mode that is not supported.
+    std::int32_t setMapMode(std::int32_t mode);
+    std::int32_t mapMode() const { return state_.mapMode; }
+    bool setWindowOrgEx(std::int32_t x, std::int32_t y, Point* old = nullptr);
+    // Extents change only in the isotropic and anisotropic modes; a zero extent is refused.
+    bool setWindowExtEx(std::int32_t cx, std::int32_t cy, Size* old = nullptr);
+    bool setViewportOrgEx(std::int32_t x, std::int32_t y, Point* old = nullptr);
+    bool setViewportExtEx(std::int32_t cx, std::int32_t cy, Size* old = nullptr);
+    bool offsetViewportOrgEx(std::int32_t dx, std::int32_t dy, Point* old = nullptr);
+    bool offsetWindowOrgEx(std::int32_t dx, std::int32_t dy, Point* old = nullptr);
+    Point windowOrg() const { return state_.windowOrg; }
+    Size windowExt() const;
+    Point viewportOrg() const { return state_.viewportOrg; }
+    Size viewportExt() const;
+    // Logical to device coordinates and back, by the current mapping.
+    Point toDevice(Point p) const;
+    Point toLogical(Point p) const;
+    // Scale factors of the mapping (device units per logical unit, with sign).
+    double scaleX() const;
+    double scaleY() const;
+
+    const DcState& state() const { return state_; }
+
+protected:
+    // Each backend draws one call with the state in force.
+    virtual void output(const DrawCall& call, const DcState& state) = 0;
+    // Memory DCs take bitmaps; the others refuse them.
+    virtual bool selectBitmap(HBitmap bitmap, HBitmap& former);
+    virtual HBitmap selectedBitmap() const { return 0; }
+    virtual std::shared_ptr<QImage> surface() const { return nullptr; }
+
+private:
+    bool dispatch(DrawCall&& call);
+    bool arcLike(DrawKind kind, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                 std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd);
+
+    DcState state_;
+    std::vector<DcState> saved_;
+};
+
+// Draws into a bitmap of its own (or one selected into it), as the image backend.
+class ImageDc final : public Dc {
+public:
+    // A white picture of the given size (at least 1 x 1).
+    ImageDc(std::int32_t width, std::int32_t height);
+    ~ImageDc() override;
+    std::int32_t width() const;
+    std::int32_t height() const;
+    Colorref getPixel(std::int32_t x, std::int32_t y) const override;
+    // The bitmap drawn into; it lives as long as it is selected here or not deleted.
+    HBitmap bitmap() const { return bitmap_; }
+    bool savePng(const std::string& path) const;
+
+protected:
+    void output(const DrawCall& call, const DcState& state) override;
+    bool selectBitmap(HBitmap bitmap, HBitmap& former) override;
+    HBitmap selectedBitmap() const override { return bitmap_; }
+    std::shared_ptr<QImage> surface() const override { return image_; }
+
+private:
+    HBitmap own_;
+    HBitmap bitmap_;
+    std::shared_ptr<QImage> image_;
+};
+
+// Keeps every call with the state in force, for tests to read.
+class RecorderDc final : public Dc {
+public:
+    struct Entry {
+        DrawCall call;
+        DcState state;
+    };
+    const std::vector<Entry>& calls() const { return calls_; }
+    void clear() { calls_.clear(); }
+    // Only the text calls, in order.
+    std::vector<Entry> texts() const;
+
+protected:
+    void output(const DrawCall& call, const DcState& state) override { calls_.push_back({call, state}); }
+
+private:
+    std::vector<Entry> calls_;
+};
+
+// The Symbol face's encoding: the character its byte stands for.
+char32_t symbolToUnicode(std::uint8_t byte);
+// The family drawn for a face name: "Courier New" -> Liberation Mono and so on; "Symbol" is
+// drawn in a face whose characters the text is mapped to by symbolToUnicode.
+std::string mappedFamily(std::string_view faceName);
+bool isSymbolFace(std::string_view faceName);
+
+// Fonts need a GUI application; hosts have one, tests and tools without one get it here.
+void ensureGuiApplication();
+
+}  // namespace plat

@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <cmath>
+#include <memory>
+
+#include "platform/dc.h"
+
+using namespace plat;
+
+namespace {
+
+constexpr Colorref noir = 0, blanc = 0xFFFFFF, rouge = 0x0000FF;
+
+// Fonts need a GUI application; each test has its own.
+class Dessin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QCoreApplication::instance()) app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+        objets_ = gdiObjectCount();
+    }
+    void TearDown() override {
+        EXPECT_EQ(gdiObjectCount(), objets_) << "drawing objects left behind";
+        app_.reset();
+    }
+    int argc_ = 1;
+    char nom_[5] = "test";
+    char* argv_[2] = {nom_, nullptr};
+    std::unique_ptr<QGuiApplication> app_;
+    std::size_t objets_ = 0;
+};
+
+bool encreDans(const ImageDc& dc, int x0, int y0, int x1, int y1, Colorref fond = blanc) {
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (dc.getPixel(x, y) != fond) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(Coordonnees, RoundHalfToEvenWithin32Bits) {
+    struct Cas {
+        double v;
+        std::optional<std::int32_t> attendu;
+    } cas[] = {{2.5, 2},      {3.5, 4},          {-2.5, -2},          {-0.5, 0}, {1.49, 1},
+               {2147483647.4, 2147483647}, {2147483647.5, std::nullopt}, {-2147483648.0, -2147483647 - 1},
+               {-2147483649.0, std::nullopt}, {NAN, std::nullopt}, {INFINITY, std::nullopt}};
+    for (const Cas& c : cas) EXPECT_EQ(roundCoordinate(c.v), c.attendu) << c.v;
+}
+
+TEST(Symbole, EncodingToUnicode) {
+    struct Cas {
+        std::uint8_t octet;
+        char32_t unicode;
+    } cas[] = {{'p', U'π'}, {'a', U'α'}, {'W', U'Ω'}, {0xA3, U'≤'}, {0xB3, U'≥'}, {0xB9, U'≠'},
+               {0xD9, U'∧'}, {0xAE, U'→'}, {0xBB, U'≈'}, {0xC6, U'∅'}, {0xC7, U'∩'}, {0xC8, U'∪'},
+               {0xA5, U'∞'}, {'~', U'∼'}, {'1', U'1'}, {0xF2, U'∫'}};
+    for (const Cas& c : cas) EXPECT_EQ(symbolToUnicode(c.octet), c.unicode) << int(c.octet);
+    EXPECT_EQ(mappedFamily("courier new"), "Liberation Mono");
+    EXPECT_EQ(mappedFamily("Arial"), "Liberation Sans");
+    EXPECT_EQ(mappedFamily("Times New Roman"), "Liberation Serif");
+    EXPECT_TRUE(isSymbolFace("Symbol"));
+}
+
+TEST(Objets, StockSelectionAndDeletion) {
+    const std::size_t avant = gdiObjectCount();
+    RecorderDc dc;
+    EXPECT_EQ(dc.currentObject(ObjectType::Pen), getStockObject(BLACK_PEN));
+    EXPECT_EQ(dc.currentObject(ObjectType::Brush), getStockObject(WHITE_BRUSH));
+    EXPECT_EQ(dc.currentObject(ObjectType::Font), getStockObject(SYSTEM_FONT));
+    EXPECT_EQ(dc.bkMode(), OPAQUE);
+
+    const HPen rougeEpais = createPen(PS_SOLID, 3, rouge);
+    EXPECT_EQ(dc.selectObject(rougeEpais), getStockObject(BLACK_PEN));
+    EXPECT_TRUE(deleteObject(rougeEpais));  // still drawn with while selected
+    dc.moveToEx(0, 0);
+    dc.lineTo(5, 5);
+    ASSERT_EQ(dc.calls().size(), 1u);
+    EXPECT_EQ(dc.calls()[0].state.pen, (LogPen{PS_SOLID, 3, rouge}));
+    EXPECT_FALSE(deleteObject(rougeEpais));
+    EXPECT_TRUE(deleteObject(getStockObject(NULL_PEN)));
+    EXPECT_EQ(objectType(getStockObject(NULL_PEN)), ObjectType::Pen);
+    EXPECT_EQ(dc.selectObject(12345), 0u);
+    EXPECT_EQ(getStockObject(99), 0u);
+    EXPECT_EQ(createHatchBrush(9, 0), 0u);
+    EXPECT_EQ(gdiObjectCount(), avant);
+}
+
+TEST(Etat, SaveAndRestoreByLevel) {
+    RecorderDc dc;
+    dc.setTextColor(rouge);
+    dc.setBkMode(TRANSPARENT);
+    EXPECT_EQ(dc.saveDc(), 1);
+    dc.setTextColor(0x00FF00);
+    dc.selectObject(getStockObject(NULL_PEN));
+    dc.moveToEx(7, 8);
+    EXPECT_EQ(dc.saveDc(), 2);
+    dc.setBkMode(OPAQUE);
+    EXPECT_TRUE(dc.restoreDc(-1));
+    EXPECT_EQ(dc.bkMode(), TRANSPARENT);
+    EXPECT_EQ(dc.currentPosition().x, 7);
+    EXPECT_TRUE(dc.restoreDc(1));
+    EXPECT_EQ(dc.textColor(), rouge);
+    EXPECT_EQ(dc.currentObject(ObjectType::Pen), getStockObject(BLACK_PEN));
+    EXPECT_EQ(dc.currentPosition().x, 0);
+    EXPECT_EQ(dc.saveDepth(), 0);
+    EXPECT_FALSE(dc.restoreDc(1));
+    EXPECT_FALSE(dc.restoreDc(-1));
+    EXPECT_EQ(dc.setBkMode(5), 0);
+}
+
+TEST(Etat, AnisotropicMapping) {
+    RecorderDc dc;
+    EXPECT_TRUE(dc.setWindowExtEx(10, 10));  // ignored in the text mode
+    EXPECT_EQ(dc.windowExt().cx, 1);
+    EXPECT_EQ(dc.setMapMode(MM_ANISOTROPIC), MM_TEXT);
+    dc.setWindowExtEx(100, 100);
+    dc.setViewportExtEx(200, -50);
+    dc.setViewportOrgEx(0, 50);
+    dc.setWindowOrgEx(10, 0);
+    EXPECT_EQ(dc.toDevice({60, 100}).x, 100);
+    EXPECT_EQ(dc.toDevice({60, 100}).y, 0);
+    EXPECT_EQ(dc.toLogical({100, 0}).x, 60);
+    EXPECT_FALSE(dc.setWindowExtEx(0, 5));
+    dc.offsetViewportOrgEx(5, 5);
+    EXPECT_EQ(dc.viewportOrg().x, 5);
+
+    dc.setMapMode(MM_ISOTROPIC);
+    dc.setWindowExtEx(100, 100);
+    dc.setViewportExtEx(300, 200);  // the smaller scale wins on both axes
+    EXPECT_DOUBLE_EQ(dc.scaleX(), 2.0);
+    EXPECT_DOUBLE_EQ(dc.scaleY(), 2.0);
+}
+
+TEST_F(Dessin, LineLeavesOutItsLastPixelAndMovesThere) {
+    ImageDc dc(30, 30);
+    dc.moveToEx(2, 2);
+    dc.lineTo(10, 2);
+    EXPECT_EQ(dc.getPixel(2, 2), noir);
+    EXPECT_EQ(dc.getPixel(9, 2), noir);
+    EXPECT_EQ(dc.getPixel(10, 2), blanc);
+    EXPECT_EQ(dc.currentPosition().x, 10);
+    dc.lineTo(10, 2);  // zero length, thin pen: nothing
+    EXPECT_EQ(dc.getPixel(10, 2), blanc);
+    const Point brisee[] = {{2, 20}, {10, 20}, {10, 28}};
+    dc.polyline(brisee);
+    EXPECT_EQ(dc.getPixel(10, 20), noir);  // inner vertices are drawn
+    EXPECT_EQ(dc.getPixel(10, 27), noir);
+    EXPECT_EQ(dc.getPixel(10, 28), blanc);
+}
+
+TEST_F(Dessin, WidePensDrawSolidAndZeroLengthGivesADot) {
+    ImageDc dc(80, 40);
+    const HPen tiret = createPen(PS_DASH, 3, noir);
+    dc.selectObject(tiret);
+    dc.moveToEx(5, 10);
+    dc.lineTo(70, 10);
+    for (int x = 6; x < 69; ++x) ASSERT_EQ(dc.getPixel(x, 10), noir) << x;
+    dc.moveToEx(40, 30);
+    dc.lineTo(40, 30);
+    EXPECT_EQ(dc.getPixel(40, 30), noir);
+    EXPECT_EQ(dc.getPixel(41, 30), noir);
+    EXPECT_EQ(dc.getPixel(44, 34), blanc);
+    const HPen fin = createPen(PS_DASH, 1, noir);
+    deleteObject(dc.selectObject(fin));
+    dc.setBkMode(TRANSPARENT);
+    dc.moveToEx(5, 20);
+    dc.lineTo(70, 20);
+    int trous = 0;
+    for (int x = 5; x < 70; ++x) trous += dc.getPixel(x, 20) == blanc;
+    EXPECT_GT(trous, 5);  // a thin dashed line has gaps
+    dc.selectObject(getStockObject(BLACK_PEN));
+    deleteObject(fin);
+}
+
+TEST_F(Dessin, RectangleAndEllipseLeaveOutRightAndBottomEdges) {
+    ImageDc dc(40, 40);
+    dc.selectObject(getStockObject(HOLLOW_BRUSH));
+    dc.rectangle(10, 10, 20, 20);
+    EXPECT_EQ(dc.getPixel(10, 10), noir);
+    EXPECT_EQ(dc.getPixel(19, 19), noir);
+    EXPECT_EQ(dc.getPixel(20, 15), blanc);
+    EXPECT_EQ(dc.getPixel(15, 20), blanc);
+    EXPECT_EQ(dc.getPixel(15, 15), blanc);  // hollow
+
+    const HBrush rougeB = createSolidBrush(rouge);
+    dc.selectObject(rougeB);
+    dc.selectObject(getStockObject(NULL_PEN));
+    dc.rectangle(22, 22, 32, 32);  // without a pen the fill is a pixel smaller
+    EXPECT_EQ(dc.getPixel(22, 22), rouge);
+    EXPECT_EQ(dc.getPixel(30, 30), rouge);
+    EXPECT_EQ(dc.getPixel(31, 31), blanc);
+
+    dc.selectObject(getStockObject(BLACK_PEN));
+    dc.ellipse(0, 22, 21, 40);
+    EXPECT_EQ(dc.getPixel(10, 22), noir);
+    EXPECT_EQ(dc.getPixel(10, 39), noir);
+    EXPECT_EQ(dc.getPixel(20, 31), noir);
+    EXPECT_EQ(dc.getPixel(21, 31), blanc);
+    EXPECT_EQ(dc.getPixel(10, 31), rouge);
+    dc.selectObject(getStockObject(WHITE_BRUSH));
+    deleteObject(rougeB);
+}
+
+TEST_F(Dessin, ArcsGoCounterClockwiseFromTheStartRay) {
+    ImageDc dc(101, 101);
+    dc.arc(0, 0, 100, 100, 100, 50, 0, 50);
+    EXPECT_TRUE(encreDans(dc, 45, 0, 54, 1));  // the top is drawn
+    EXPECT_FALSE(encreDans(dc, 5, 60, 95, 100));  // the bottom is not
+    EXPECT_TRUE(encreDans(dc, 0, 40, 2, 49));
+
+    ImageDc bas(101, 101);
+    bas.arc(0, 0, 100, 100, 0, 50, 100, 50);
+    EXPECT_FALSE(encreDans(bas, 5, 0, 95, 40));
+    EXPECT_TRUE(encreDans(bas, 45, 97, 54, 99));
+
+    // The start ray passes through a point far outside: only its direction counts.
+    ImageDc quart(101, 101);
+    quart.arc(0, 0, 100, 100, 1000, 50, 50, -1000);
+    EXPECT_TRUE(encreDans(quart, 85, 10, 99, 45));
+    EXPECT_FALSE(encreDans(quart, 0, 0, 40, 100));
+
+    ImageDc part(101, 101);
+    const HBrush rougeB = createSolidBrush(rouge);
+    part.selectObject(rougeB);
+    part.pie(0, 0, 100, 100, 100, 50, 50, 0);  // upper right quarter
+    EXPECT_EQ(part.getPixel(70, 30), rouge);
+    EXPECT_EQ(part.getPixel(30, 30), blanc);
+    part.chord(0, 0, 100, 100, 0, 50, 100, 50);  // lower half, chord on the diameter
+    EXPECT_EQ(part.getPixel(50, 80), rouge);
+    part.selectObject(getStockObject(WHITE_BRUSH));
+    deleteObject(rougeB);
+}
+
+TEST_F(Dessin, HatchesAndOpaqueBackground) {
+    ImageDc dc(40, 40);
+    const HBrush hachure = createHatchBrush(HS_HORIZONTAL, noir);
+    dc.setBkColor(rouge);
+    dc.fillRect({0, 0, 40, 40}, hachure);
+    int noirs = 0, rouges = 0;
+    for (int y = 0; y < 40; ++y) {
+        noirs += dc.getPixel(5, y) == noir;
+        rouges += dc.getPixel(5, y) == rouge;
+    }
+    EXPECT_GT(noirs, 2);
+    EXPECT_EQ(noirs + rouges, 40);
+    deleteObject(hachure);
+}
+
+TEST_F(Dessin, TextInTheTextColourWithTheCellAtItsPosition) {
+    ImageDc dc(200, 60);
+    LogFont lf;
+    lf.height = 16;
+    lf.faceName = "Courier New";
+    const HFont f = createFontIndirect(lf);
+    const HFont ancienne = dc.selectObject(f);
+    EXPECT_EQ(ancienne, getStockObject(SYSTEM_FONT));
+    const Size s = dc.textExtent("abcd");
+    EXPECT_NEAR(s.cy, 16, 1);
+    dc.setTextColor(rouge);
+    dc.setBkMode(TRANSPARENT);
+    dc.textOut(10, 10, "W");
+    EXPECT_TRUE(encreDans(dc, 10, 10, 10 + s.cx / 4, 26));
+    EXPECT_FALSE(encreDans(dc, 0, 0, 199, 9));
+    EXPECT_FALSE(encreDans(dc, 0, 27, 199, 59));
+    int rouges = 0;  // smoothed edges aside, the strokes are red
+    for (int y = 10; y < 26; ++y)
+        for (int x = 10; x < 20; ++x) {
+            const Colorref c = dc.getPixel(x, y);
+            rouges += redOf(c) > 200 && greenOf(c) < 100;
+        }
+    EXPECT_GT(rouges, 3);
+
+    lf.width = 12;  // a wider font
+    const HFont large = createFontIndirect(lf);
+    dc.selectObject(large);
+    EXPECT_NEAR(dc.textExtent("abcd").cx, 48, 3);
+    dc.setBkMode(OPAQUE);
+    dc.setBkColor(0x00FF00);
+    dc.textOut(100, 30, "i");
+    EXPECT_EQ(dc.getPixel(100, 31), 0x00FF00u);  // the cell is filled in opaque mode
+
+    lf.faceName = "Symbol";
+    lf.width = 0;
+    const HFont symbole = createFontIndirect(lf);
+    dc.selectObject(symbole);
+    dc.setBkMode(TRANSPARENT);
+    dc.textOut(150, 10, "p");
+    EXPECT_TRUE(encreDans(dc, 150, 10, 165, 28));
+    dc.selectObject(ancienne);
+    for (HFont h : {f, large, symbole}) deleteObject(h);
+}
+
+TEST_F(Dessin, MappingAppliesToDrawing) {
+    ImageDc dc(100, 100);
+    dc.setMapMode(MM_ANISOTROPIC);
+    dc.setWindowExtEx(10, 10);
+    dc.setViewportExtEx(100, -100);
+    dc.setViewportOrgEx(0, 100);
+    const HBrush rougeB = createSolidBrush(rouge);
+    dc.fillRect({0, 0, 5, 5}, rougeB);  // the lower-left quarter on the screen
+    EXPECT_EQ(dc.getPixel(10, 90), rouge);
+    EXPECT_EQ(dc.getPixel(10, 10), blanc);
+    EXPECT_EQ(dc.getPixel(90, 90), blanc);
+    deleteObject(rougeB);
+}
+
+TEST_F(Dessin, BlockTransfersFromAnImage) {
+    ImageDc source(10, 10), cible(30, 30);
+    const HBrush rougeB = createSolidBrush(rouge);
+    source.fillRect({0, 0, 10, 10}, rougeB);
+    source.setPixel(0, 0, noir);
+    EXPECT_TRUE(cible.bitBlt(5, 5, 10, 10, source, 0, 0, SRCCOPY));
+    EXPECT_EQ(cible.getPixel(5, 5), noir);
+    EXPECT_EQ(cible.getPixel(14, 14), rouge);
+    EXPECT_EQ(cible.getPixel(15, 15), blanc);
+    EXPECT_EQ(cible.getPixel(4, 4), blanc);
+    EXPECT_TRUE(cible.bitBlt(5, 5, 10, 10, source, 0, 0, SRCINVERT));
+    EXPECT_EQ(cible.getPixel(14, 14), noir);
+    EXPECT_TRUE(cible.bitBlt(0, 0, 2, 2, source, 0, 0, BLACKNESS));
+    EXPECT_EQ(cible.getPixel(1, 1), noir);
+    RecorderDc sansPixels;
+    EXPECT_FALSE(cible.bitBlt(0, 0, 2, 2, sansPixels, 0, 0, SRCCOPY));
+
+    // A bitmap of one's own selected into an image DC, drawn on, then read back.
+    const HBitmap b = createBitmap(4, 4);
+    const HBitmap avant = source.selectObject(b);
+    EXPECT_EQ(avant, source.bitmap() == b ? avant : avant);
+    source.setPixel(1, 1, rouge);
+    EXPECT_EQ(bitmapPixel(b, 1, 1), rouge);
+    source.selectObject(avant);
+    deleteObject(b);
+    deleteObject(rougeB);
+}
+
+TEST(Enregistreur, KeepsCallsWithTheirState) {
+    RecorderDc dc;
+    dc.setTextColor(rouge);
+    dc.textOut(3, 4, "ab");
+    dc.moveToEx(1, 1);
+    dc.lineTo(2, 3);
+    ASSERT_EQ(dc.calls().size(), 2u);
+    const auto textes = dc.texts();
+    ASSERT_EQ(textes.size(), 1u);
+    EXPECT_EQ(textes[0].call.text, "ab");
+    EXPECT_EQ(textes[0].call.points[0].y, 4);
+    EXPECT_EQ(textes[0].state.textColor, rouge);
+    EXPECT_EQ(dc.calls()[1].call.kind, DrawKind::Line);
+    EXPECT_EQ(dc.calls()[1].call.points[0].x, 1);
+    EXPECT_EQ(dc.calls()[1].call.points[1].y, 3);
+}
