@@ -1,0 +1,71 @@
+#include "base/messages.h"
+
+#include <cstring>
+#include <string>
+
+#include "base/etat.h"
+#include "base/nombres.h"
+#include "platform/dialogs.h"
+#include "platform/window.h"
+
+namespace base {
+
+namespace {
+
+// The platform gets a zero-terminated copy: a text stops at its first NUL.
+std::string_view enTexteZero(std::string_view t) { return t.substr(0, t.find('\0')); }
+std::string_view enTexteZero(const char* t) { return t ? std::string_view(t) : std::string_view(); }
+
+// Keeps the open-box flag set for the time of the box, even if the box throws. A box shown from
+// inside another one's message loop puts back the former value, so the outer box still counts.
+struct BoiteOuverte {
+    bool avant = boiteMessageOuverte;
+    BoiteOuverte() { boiteMessageOuverte = true; }
+    ~BoiteOuverte() { boiteMessageOuverte = avant; }
+    BoiteOuverte(const BoiteOuverte&) = delete;
+    BoiteOuverte& operator=(const BoiteOuverte&) = delete;
+};
+
+// Gives the focus back to the window that had it before the box.
+struct FocusRendu {
+    plat::Hwnd fenetre = plat::getFocus();
+    ~FocusRendu() { plat::setFocus(fenetre); }
+};
+
+void boiteInformation(std::string_view texte, std::string_view titre, std::uint32_t style) {
+    if (modeSilencieux) return;
+    FocusRendu focus;  // declared first: the flag is cleared before the focus comes back
+    BoiteOuverte ouverte;
+    plat::messageBox(0, enTexteZero(texte), enTexteZero(titre), style | plat::MB_TASKMODAL);
+}
+
+}  // namespace
+
+int questionOuiNonAnnuler(std::string_view texte, std::string_view titre, int choix) {
+    BoiteOuverte ouverte;  // declared first: the focus comes back while the flag is still set
+    FocusRendu focus;
+    const std::uint32_t style = plat::MB_YESNOCANCEL | plat::MB_ICONWARNING | plat::MB_TASKMODAL |
+                                (choix == 2 ? plat::MB_DEFBUTTON2 : plat::MB_DEFBUTTON1);
+    return plat::messageBox(0, enTexteZero(texte), enTexteZero(titre), style);
+}
+
+void afficheMessage(std::string_view texte, std::string_view titre) {
+    boiteInformation(texte, titre, plat::MB_OK);
+}
+
+void afficheMessageAvecStyle(std::string_view texte, std::string_view titre, std::uint32_t style) {
+    boiteInformation(texte, titre, style);
+}
+
+void afficheMessagePChar(const char* texte, const char* titre) {
+    if (modeSilencieux) return;
+    BoiteOuverte ouverte;
+    plat::messageBox(0, enTexteZero(texte), enTexteZero(titre), plat::MB_OK | plat::MB_TASKMODAL);
+}
+
+void afficheNombre(const char* titre, double x) {
+    const std::string texte = texteReel(x);
+    afficheMessagePChar(texte.c_str(), titre);
+}
+
+}  // namespace base
