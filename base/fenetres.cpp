@@ -48,6 +48,29 @@ bool positionCurseur(plat::Point& p) { return plat::getCursorPos(p); }
 
 plat::Hwnd fenetreRacine(plat::Hwnd fenetre) { return plat::rootWindow(fenetre); }
 
+void placePlume(plat::Dc& dc, std::int32_t x, std::int32_t y) { dc.moveToEx(x, y); }
+
+void fixeEtendueFenetre(plat::Dc& dc, std::int32_t largeur, std::int32_t hauteur) {
+    dc.setWindowExtEx(largeur, hauteur);
+}
+
+void fixeOrigineFenetre(plat::Dc& dc, std::int32_t x, std::int32_t y) { dc.setWindowOrgEx(x, y); }
+
+std::int32_t etendueFenetre(const plat::Dc& dc) {
+    const plat::Size e = dc.windowExt();
+    // Computed wide, then wrapped to 32 bits: a height outside 16 bits gives a wrong value,
+    // never an overflow.
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(e.cy) * 65536 + e.cx);
+}
+
+void fixeEtendueViewport(plat::Dc& dc, std::int32_t largeur, std::int32_t hauteur) {
+    dc.setViewportExtEx(largeur, hauteur);
+}
+
+void decaleOrigineViewport(plat::Dc& dc, std::int32_t dx, std::int32_t dy) {
+    dc.offsetViewportOrgEx(dx, dy);
+}
+
 double secondesDuJour() { return plat::millisecondsOfDay() / 1000.0; }
 
 void emetBipErreur() { plat::errorBeep(); }

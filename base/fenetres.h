@@ -2,6 +2,9 @@
 // Menu searches by caption and thin helpers over windows, the cursor and the clock.
 #include <string_view>
 
+#include <cstdint>
+
+#include "platform/dc.h"
 #include "platform/types.h"
 
 namespace base {
@@ -20,6 +23,15 @@ void ecranVersClient(plat::Hwnd fenetre, plat::Point& p);
 bool positionCurseur(plat::Point& p);
 // The outermost ancestor, or 0 for a window without a parent (never the window itself).
 plat::Hwnd fenetreRacine(plat::Hwnd fenetre);
+
+// Device-context mapping: each call drops the former value.
+void placePlume(plat::Dc& dc, std::int32_t x, std::int32_t y);
+void fixeEtendueFenetre(plat::Dc& dc, std::int32_t largeur, std::int32_t hauteur);
+void fixeOrigineFenetre(plat::Dc& dc, std::int32_t x, std::int32_t y);
+// For the space library: the window extent as height * 65536 + width (height in 16 bits).
+std::int32_t etendueFenetre(const plat::Dc& dc);
+void fixeEtendueViewport(plat::Dc& dc, std::int32_t largeur, std::int32_t hauteur);
+void decaleOrigineViewport(plat::Dc& dc, std::int32_t dx, std::int32_t dy);
 
 // Seconds since local midnight, to the millisecond.
 double secondesDuJour();

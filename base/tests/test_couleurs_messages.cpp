@@ -251,3 +251,31 @@ TEST(Fenetres, HorlogeBipCurseur) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ContexteDessin, Wrappers) {
+    plat::RecorderDc dc;
+    base::placePlume(dc, 5, -7);
+    EXPECT_EQ(dc.currentPosition().x, 5);
+    EXPECT_EQ(dc.currentPosition().y, -7);
+    dc.setMapMode(plat::MM_ANISOTROPIC);
+    base::fixeEtendueFenetre(dc, 200, -100);
+    base::fixeOrigineFenetre(dc, 10, 20);
+    EXPECT_EQ(dc.windowExt().cx, 200);
+    EXPECT_EQ(dc.windowExt().cy, -100);
+    EXPECT_EQ(dc.windowOrg().x, 10);
+    EXPECT_EQ(dc.windowOrg().y, 20);
+    EXPECT_EQ(base::etendueFenetre(dc), -100 * 65536 + 200);
+    base::fixeEtendueViewport(dc, 400, 300);
+    EXPECT_EQ(dc.viewportExt().cx, 400);
+    EXPECT_EQ(dc.viewportExt().cy, 300);
+    base::decaleOrigineViewport(dc, 3, 4);
+    base::decaleOrigineViewport(dc, 3, 4);
+    EXPECT_EQ(dc.viewportOrg().x, 6);
+    EXPECT_EQ(dc.viewportOrg().y, 8);
+    base::fixeEtendueFenetre(dc, 1, 70000);
+    EXPECT_EQ(base::etendueFenetre(dc), static_cast<std::int32_t>(70000LL * 65536 + 1));
+}
+
+}  // namespace
