@@ -1,0 +1,410 @@
+#include "base/arcsvisibles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "base/decoupage.h"
+#include "base/erreurs.h"
+#include "base/noyau.h"
+
+namespace base {
+
+namespace {
+
+using plat::Point;
+using plat::Rect;
+
+bool operator==(Point a, Point b) { return a.x == b.x && a.y == b.y; }
+
+class Calcul {
+public:
+    explicit Calcul(TdecoupageCercle& d) : d_(d), v_(d.rectangleVue) {}
+    void execute();
+
+private:
+    TdecoupageCercle& d_;
+    const Rect v_;
+    double cx_ = 0, cy_ = 0, r2_ = 0, r_ = 0;
+    bool wrap_ = false;
+    bool hd_ = false, hg_ = false, bg_ = false, bd_ = false;  // corners inside the circle
+    double ux_ = 1, uy_ = 0, etendue_ = 0;
+    Point centre_{};
+    bool centreDansVue_ = false;
+
+    Point debut(int i) const { return {d_.debutX[i], d_.debutY[i]}; }
+    Point fin(int i) const { return {d_.finX[i], d_.finY[i]}; }
+    void fixeDebut(int i, Point p) {
+        d_.debutX[i] = p.x;
+        d_.debutY[i] = p.y;
+    }
+    void fixeFin(int i, Point p) {
+        d_.finX[i] = p.x;
+        d_.finY[i] = p.y;
+    }
+
+    bool dansCercle(double x, double y) const { return normeVecteurPlan(x - cx_, y - cy_) <= r_; }
+
+    // Arc and polygon tables, with their capacity checked.
+    void ouvreArc(int i);
+    void supprimeArc(int i);
+    void ajouteSommet(Point p);
+    void insereSommet(int position, Point p);
+    void supprimeSommet(int position);
+    int chercheSommet(Point k) const;
+    void insereAvant(Point p, Point k);
+    void insereApres(Point p, Point k);
+    void insereExtremiteRayon(Point q, bool premier);
+
+    void termineArc(Point p, const Point (&coins)[3], const bool (&dedans)[3]);
+    void commenceArc(Point p);
+    void passes();
+    void oteArcsMinuscules();
+    void rentrePolygone();
+
+    double angleDe(Point p) const;
+    bool pointGarde(Point p) const;
+    void etapesArc();
+};
+
+void Calcul::ouvreArc(int i) {
+    if (d_.nbArcs >= TdecoupageCercle::maxArcs)
+        throw ErreurDebordement("calculeArcsVisibles: too many arcs");
+    for (int j = d_.nbArcs; j > i; --j) {
+        fixeDebut(j, debut(j - 1));
+        fixeFin(j, fin(j - 1));
+    }
+    ++d_.nbArcs;
+}
+
+void Calcul::supprimeArc(int i) {
+    for (int j = i; j + 1 < d_.nbArcs; ++j) {
+        fixeDebut(j, debut(j + 1));
+        fixeFin(j, fin(j + 1));
+    }
+    --d_.nbArcs;
+}
+
+void Calcul::ajouteSommet(Point p) { insereSommet(d_.nbSommets, p); }
+
+void Calcul::insereSommet(int position, Point p) {
+    if (d_.nbSommets >= TdecoupageCercle::maxSommets)
+        throw ErreurDebordement("calculeArcsVisibles: too many polygon points");
+    for (int j = d_.nbSommets; j > position; --j) d_.sommets[j] = d_.sommets[j - 1];
+    d_.sommets[position] = p;
+    ++d_.nbSommets;
+}
+
+void Calcul::supprimeSommet(int position) {
+    for (int j = position; j + 1 < d_.nbSommets; ++j) d_.sommets[j] = d_.sommets[j + 1];
+    --d_.nbSommets;
+}
+
+int Calcul::chercheSommet(Point k) const {
+    for (int i = 0; i < d_.nbSommets; ++i)
+        if (d_.sommets[i] == k) return i;
+    return -1;
+}
+
+void Calcul::insereAvant(Point p, Point k) {
+    const int i = chercheSommet(k);
+    if (i >= 0 && !(p == k)) insereSommet(i, p);
+}
+
+void Calcul::insereApres(Point p, Point k) {
+    const int i = chercheSommet(k);
+    if (i >= 0 && !(p == k)) insereSommet(i + 1, p);
+}
+
+// Places the outer end q of a radius among the polygon points lying on the same side of the
+// view: before the first one after it counter-clockwise (first radius), or after the first one
+// before it (second radius).
+void Calcul::insereExtremiteRayon(Point q, bool premier) {
+    for (int i = 0; i < d_.nbSommets; ++i) {
+        const Point p = d_.sommets[i];
+        if (p == q) return;
+        bool suit;
+        if (p.y == v_.top && q.y == v_.top)
+            suit = premier ? p.x < q.x : p.x > q.x;
+        else if (p.x == v_.left && q.x == v_.left)
+            suit = premier ? p.y > q.y : p.y < q.y;
+        else if (p.y == v_.bottom && q.y == v_.bottom)
+            suit = premier ? p.x > q.x : p.x < q.x;
+        else if (p.x == v_.right && q.x == v_.right)
+            suit = premier ? p.y < q.y : p.y > q.y;
+        else
+            continue;
+        if (suit) {
+            insereSommet(premier ? i : i + 1, q);
+            return;
+        }
+    }
+}
+
+// The circle leaves the view at p; with a fill, p and the corners of the view that lie inside
+// the circle, met next counter-clockwise, join the polygon.
+void Calcul::termineArc(Point p, const Point (&coins)[3], const bool (&dedans)[3]) {
+    if (d_.nbArcs == 0) {
+        d_.nbArcs = 1;
+        wrap_ = true;  // this arc began before the first pass
+    }
+    fixeFin(d_.nbArcs - 1, p);
+    if (!d_.remplir) return;
+    ajouteSommet(p);
+    for (int i = 0; i < 3 && dedans[i]; ++i) ajouteSommet(coins[i]);
+}
+
+void Calcul::commenceArc(Point p) {
+    ouvreArc(d_.nbArcs);
+    fixeDebut(d_.nbArcs - 1, p);
+    if (d_.remplir) ajouteSommet(p);
+}
+
+void Calcul::passes() {
+    const Rect& b = d_.boite;
+    const Point hg{v_.left, v_.top}, bg{v_.left, v_.bottom}, bd{v_.right, v_.bottom},
+        hd{v_.right, v_.top};
+    // Half-chord on the line at distance ecart from the centre. A box that is not square can
+    // give a radius that does not reach the line: the line is then taken as tangent.
+    auto demiCorde = [&](double ecart) { return std::sqrt(std::max(0.0, r2_ - ecart * ecart)); };
+
+    // Top side, right to left.
+    if (!(hd_ && hg_) && !(b.top > v_.top) && !(!hg_ && v_.left > cx_) &&
+        !(!hd_ && v_.right < cx_)) {
+        const double h = demiCorde(v_.top - cy_);
+        const std::int32_t pp = arrondiEntier(cx_ + h), pm = arrondiEntier(cx_ - h);
+        if (!hd_) termineArc({pp, v_.top}, {hg, bg, bd}, {hg_, bg_, bd_});
+        if (!hg_) commenceArc({pm, v_.top});
+    }
+    // Left side, top to bottom.
+    if (!(hg_ && bg_) && !(b.left > v_.left) && !(!hg_ && v_.top > cy_) &&
+        !(!bg_ && v_.bottom < cy_)) {
+        const double h = demiCorde(v_.left - cx_);
+        const std::int32_t pp = arrondiEntier(cy_ + h), pm = arrondiEntier(cy_ - h);
+        if (!hg_) termineArc({v_.left, pm}, {bg, bd, hd}, {bg_, bd_, hd_});
+        if (!bg_) commenceArc({v_.left, pp});
+    }
+    // Bottom side, left to right.
+    if (!(bg_ && bd_) && !(b.bottom < v_.bottom) && !(!bg_ && v_.left > cx_) &&
+        !(!bd_ && v_.right < cx_)) {
+        const double h = demiCorde(v_.bottom - cy_);
+        const std::int32_t pp = arrondiEntier(cx_ + h), pm = arrondiEntier(cx_ - h);
+        if (!bg_) termineArc({pm, v_.bottom}, {bd, hd, hg}, {bd_, hd_, hg_});
+        if (!bd_) commenceArc({pp, v_.bottom});
+    }
+    // Right side, bottom to top.
+    if (!(bd_ && hd_) && !(b.right < v_.right) && !(!hd_ && v_.top > cy_) &&
+        !(!bd_ && v_.bottom < cy_)) {
+        const double h = demiCorde(v_.right - cx_);
+        const std::int32_t pp = arrondiEntier(cy_ + h), pm = arrondiEntier(cy_ - h);
+        if (!bd_) termineArc({v_.right, pp}, {hd, hg, bg}, {hd_, hg_, bg_});
+        if (!hd_) commenceArc({v_.right, pm});
+    }
+}
+
+// Arcs whose ends are that close are dropped (tiny, or almost the whole circle).
+void Calcul::oteArcsMinuscules() {
+    for (int i = d_.nbArcs - 1; i >= 0; --i) {
+        const Point a = debut(i), b = fin(i);
+        if (std::abs(double(a.x) - b.x) < 2 && std::abs(double(a.y) - b.y) < 2) supprimeArc(i);
+    }
+}
+
+// The device leaves out the right and bottom edges of a fill: keep the polygon one pixel in.
+void Calcul::rentrePolygone() {
+    for (int i = 0; i < d_.nbSommets; ++i) {
+        Point& p = d_.sommets[i];
+        if (p.x == v_.left)
+            p.x = v_.left + 1;
+        else if (p.x == v_.right)
+            p.x = v_.right - 1;
+        if (p.y == v_.top)
+            p.y = v_.top + 1;
+        else if (p.y == v_.bottom)
+            p.y = v_.bottom - 1;
+    }
+}
+
+// Degrees from the start direction, counter-clockwise on the screen. The centre itself is the
+// apex of the sector: angle 0.
+double Calcul::angleDe(Point p) const {
+    double vx = p.x - cx_, vy = p.y - cy_;
+    const double n = normeVecteurPlan(vx, vy);
+    if (n == 0) return 0;
+    vx /= n;
+    vy /= n;
+    return angleDegres(ux_ * vx + uy_ * vy, uy_ * vx - ux_ * vy);
+}
+
+bool Calcul::pointGarde(Point p) const {
+    const TsegmentEntier& r1 = d_.rayon1;
+    const TsegmentEntier& r2 = d_.rayon2;
+    if (d_.rayon1Visible && (p == Point{r1.x1, r1.y1} || p == Point{r1.x2, r1.y2})) return true;
+    if (d_.rayon2Visible && (p == Point{r2.x1, r2.y1} || p == Point{r2.x2, r2.y2})) return true;
+    return angleDe(p) <= etendue_;
+}
+
+void Calcul::execute() {
+    const Rect& b = d_.boite;
+    d_.invisible =
+        !(v_.left < b.right && b.left < v_.right && v_.top < b.bottom && b.top < v_.bottom);
+    d_.toutVisible = false;
+    if (d_.invisible) return;
+    d_.toutVisible =
+        v_.left <= b.left && b.right <= v_.right && v_.top <= b.top && b.bottom <= v_.bottom;
+    if (d_.toutVisible) return;
+
+    cx_ = (double(b.left) + b.right) / 2;
+    cy_ = (double(b.top) + b.bottom) / 2;
+    const double demiLargeur = (double(b.right) - b.left + 1.5) / 2;
+    r2_ = demiLargeur * demiLargeur;
+    r_ = std::sqrt(r2_);
+    hd_ = dansCercle(v_.right, v_.top);
+    hg_ = dansCercle(v_.left, v_.top);
+    bg_ = dansCercle(v_.left, v_.bottom);
+    bd_ = dansCercle(v_.right, v_.bottom);
+    const bool tousDedans = hd_ && hg_ && bg_ && bd_;
+    d_.invisible = tousDedans && !d_.remplir;  // the outline lies wholly outside the view
+    if (d_.invisible) return;
+
+    d_.nbArcs = 0;
+    wrap_ = false;
+    d_.nbSommets = 0;
+    if (tousDedans) {
+        ajouteSommet({v_.left, v_.top});
+        ajouteSommet({v_.left, v_.bottom});
+        ajouteSommet({v_.right, v_.bottom});
+        ajouteSommet({v_.right, v_.top});
+    } else {
+        passes();
+        if (wrap_) {
+            fixeDebut(0, debut(d_.nbArcs - 1));
+            --d_.nbArcs;
+        }
+    }
+    oteArcsMinuscules();
+    if (!d_.estArc) {
+        if (d_.remplir) rentrePolygone();
+        return;
+    }
+    etapesArc();
+}
+
+void Calcul::etapesArc() {
+    const double dx = d_.depart.x - cx_, dy = d_.depart.y - cy_;
+    const double n = normeVecteurPlan(dx, dy);
+    if (n > 0) {  // the start point is never the centre; keep a direction if it were
+        ux_ = dx / n;
+        uy_ = dy / n;
+    }
+    etendue_ = angleDe(d_.arrivee);
+    centre_ = {arrondiEntier(cx_), arrondiEntier(cy_)};
+    centreDansVue_ = v_.left <= centre_.x && centre_.x < v_.right && v_.top <= centre_.y &&
+                     centre_.y < v_.bottom;
+
+    if (d_.nbSommets == 2) std::swap(d_.sommets[0], d_.sommets[1]);
+
+    // A filled arc of more than half a turn is split at the point opposite its start, so that
+    // each chord stays on the right side of its arc.
+    if (d_.remplir) {
+        for (int i = 0; i < d_.nbArcs; ++i) {
+            const Point s = debut(i), e = fin(i);
+            if ((s.x - cx_) * (e.y - cy_) - (e.x - cx_) * (s.y - cy_) > 0) {
+                ouvreArc(i + 1);
+                const Point oppose{arrondiEntier(2 * cx_ - s.x), arrondiEntier(2 * cy_ - s.y)};
+                fixeFin(i, oppose);
+                fixeDebut(i + 1, oppose);
+                fixeFin(i + 1, e);
+                insereAvant(oppose, e);
+                break;
+            }
+        }
+    }
+
+    // Restrict the visible arcs of the circle to [0, E].
+    const double E = etendue_;
+    for (int i = 0; i < d_.nbArcs;) {
+        const double a1 = angleDe(debut(i)), a2 = angleDe(fin(i));
+        if (a1 < a2) {
+            if (a1 >= E) {
+                supprimeArc(i);
+                continue;
+            }
+            if (a2 > E) {
+                insereAvant(d_.arrivee, fin(i));
+                fixeFin(i, d_.arrivee);
+            }
+            ++i;
+        } else if (a2 > E) {
+            // The visible arc holds the whole of [0, E].
+            if (!d_.remplir || centreDansVue_) {
+                d_.toutVisible = true;
+                return;
+            }
+            insereAvant(d_.arrivee, fin(i));
+            insereAvant(d_.depart, d_.arrivee);
+            d_.nbArcs = 1;
+            fixeDebut(0, d_.depart);
+            fixeFin(0, d_.arrivee);
+            break;
+        } else if (a1 > E) {
+            insereAvant(d_.depart, fin(i));
+            fixeDebut(i, d_.depart);
+            ++i;
+        } else {
+            const Point ancienneFin = fin(i);
+            insereAvant(d_.depart, ancienneFin);
+            insereAvant(d_.arrivee, d_.depart);
+            ouvreArc(i + 1);
+            fixeFin(i, d_.arrivee);
+            fixeDebut(i + 1, d_.depart);
+            fixeFin(i + 1, ancienneFin);
+            i += 2;
+        }
+    }
+
+    d_.invisible = !d_.remplir && d_.nbArcs == 0;
+    if (d_.invisible || !d_.remplir) return;
+
+    // Radii of the sector, cut to the view, centre end first.
+    auto rayon = [&](TsegmentEntier& s, bool& visible, Point bout) {
+        s = {centre_.x, centre_.y, bout.x, bout.y};
+        visible = decoupeSegment(s.x1, s.y1, s.x2, s.y2, v_) > 0;
+        if (visible &&
+            (double(s.x2) - s.x1) * (bout.x - cx_) + (double(s.y2) - s.y1) * (bout.y - cy_) < 0) {
+            std::swap(s.x1, s.x2);
+            std::swap(s.y1, s.y2);
+        }
+    };
+    rayon(d_.rayon1, d_.rayon1Visible, d_.depart);
+    rayon(d_.rayon2, d_.rayon2Visible, d_.arrivee);
+
+    if (d_.nbArcs == 0 && !d_.rayon1Visible && !d_.rayon2Visible) {
+        // The view lies wholly inside or wholly outside the sector: its centre tells which.
+        const Point milieu{static_cast<std::int32_t>((std::int64_t(v_.left) + v_.right) / 2),
+                           static_cast<std::int32_t>((std::int64_t(v_.top) + v_.bottom) / 2)};
+        d_.invisible = !pointGarde(milieu);
+        rentrePolygone();
+        return;
+    }
+    if (d_.rayon1Visible) {
+        const TsegmentEntier& s = d_.rayon1;
+        insereExtremiteRayon({s.x2, s.y2}, true);
+        insereAvant({s.x1, s.y1}, {s.x2, s.y2});
+    }
+    if (d_.rayon2Visible) {
+        const TsegmentEntier& s = d_.rayon2;
+        insereExtremiteRayon({s.x2, s.y2}, false);
+        insereApres({s.x1, s.y1}, {s.x2, s.y2});
+    }
+    for (int i = d_.nbSommets - 1; i >= 0; --i)
+        if (!pointGarde(d_.sommets[i])) supprimeSommet(i);
+    oteArcsMinuscules();
+    rentrePolygone();
+}
+
+}  // namespace
+
+void calculeArcsVisibles(TdecoupageCercle& d) { Calcul(d).execute(); }
+
+}  // namespace base
