@@ -210,7 +210,7 @@ void Calcul::oteArcsMinuscules() {
     }
 }
 
-// The device leaves out the right and bottom edges of a fill: keep the polygon one pixel in.
+// The fill stays one pixel inside the view, off its border.
 void Calcul::rentrePolygone() {
     for (int i = 0; i < d_.nbSommets; ++i) {
         Point& p = d_.sommets[i];
