@@ -2,6 +2,7 @@
 #include "base/etat.h"
 #include "base/textesbase.h"
 #include "plane/foundation/fenetremere.h"
+#include "plane/foundation/modeles.h"
 #include "plane/foundation/partagefigures.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
@@ -13,10 +14,12 @@ __attribute__((constructor)) void chargeVR32() {
     base::phraseDeNumeroBase = vr::phraseDeNumero;
     vr::initialiseTablePartagee();
     vr::initialisePartageFigures();
+    vr::initialiseModeles();
     vr::creeFenetreMereVR();
 }
 
 __attribute__((destructor)) void dechargeVR32() {
+    vr::libereModeles();
     vr::detruitFenetreMereVR();
     vr::libereTablePartagee();
 }

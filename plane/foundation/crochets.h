@@ -30,3 +30,17 @@ struct CrochetsFigures {
 extern CrochetsFigures crochetsFigures;
 
 }  // namespace vr
+
+namespace vr {
+
+// What the language switch asks of the figure windows and the tool windows.
+struct CrochetsInterface {
+    // Drops the pop-up menu of every figure; each is rebuilt in the new language when shown.
+    void (*detruitMenusDesFigures)() = nullptr;
+    // Closes the open plane tool window and marks the place free.
+    void (*fermeFenetreAnnexe)() = nullptr;
+};
+
+extern CrochetsInterface crochetsInterface;
+
+}  // namespace vr

@@ -1,0 +1,138 @@
+#include "plane/foundation/langues.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "base/annexe.h"
+#include "base/chaines.h"
+#include "base/erreurs.h"
+#include "base/fichiers.h"
+#include "base/messages.h"
+#include "base/messagesprives.h"
+#include "plane/foundation/crochets.h"
+#include "plane/foundation/modeles.h"
+#include "plane/foundation/phrases.h"
+#include "plane/foundation/variablespartagees.h"
+#include "platform/documents.h"
+#include "platform/window.h"
+
+namespace vr {
+
+CrochetsInterface crochetsInterface;
+
+namespace {
+
+constexpr std::uint16_t phraseAideNonEcrite = 9933;
+constexpr std::uint16_t phraseAide = 11150;
+
+void changeLangueCourante(TcodeLangue langue) {
+    tablePartagee()->langue = langue;
+    construitAtomesMotsCles();
+    construitTableModeles(langue);
+}
+
+std::string suffixeAide() {
+    const TcodeLangue l = tablePartagee() ? tablePartagee()->langue : 1;
+    return l == 2 ? "EN" : l == 3 ? "DE" : "";
+}
+
+// The program's folder, ending with a separator: the one the main program recorded, else
+// the folder of the running program. Help is never looked for in the current folder.
+std::string dossierDuProgramme() {
+    if (const TtableDesVariablesPartagees* t = tablePartagee(); t && !t->dossierProgramme.estVide())
+        return t->dossierProgramme.str();
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string() + "/";
+}
+
+bool aideOuverte(const std::string& nomBase) {
+    const std::string f = fichierAide(nomBase);
+    if (!f.empty() && plat::openDocument(f)) return true;
+    base::afficheMessage(phraseDeNumero(phraseAideNonEcrite), phraseDeNumero(phraseAide));
+    return false;
+}
+
+}  // namespace
+
+TcodeLangue codeLangueDeNom(const char* nom) {
+    if (!nom) return 0;
+    const std::string n = base::majuscules(nom);
+    if (n == "FR") return 1;
+    if (n == "EN") return 2;
+    if (n == "DE") return 3;
+    if (n == "ES") return 4;
+    return 0;
+}
+
+TcodeLangue langueDuTexteFigure(const char* texte) {
+    if (!texte) return 0;
+    static constexpr std::pair<std::uint16_t, TcodeLangue> entetes[] = {{2224, 2}, {2225, 3}, {2223, 1}, {2226, 4}};
+    for (const auto& [phrase, code] : entetes)
+        if (base::premiereLigneContient(phraseDeNumero(phrase), texte)) return code;
+    return 0;
+}
+
+void demandeChangementLangue(TcodeLangue langue) {
+    TtableDesVariablesPartagees* t = tablePartagee();
+    if (!t || langue == 0 || langue == t->langue) return;
+    if (t->fenetreMereKR != 0)
+        plat::send(t->fenetreMereKR, base::WM_APPLIQUE_LANGUE, 0, langue);
+    else
+        VRappliqueLangue(langue);
+}
+
+std::string fichierAide(const std::string& nomBase) {
+    const std::string dossier = dossierDuProgramme();
+    if (dossier.empty()) return {};
+    for (const char* extension : {".html", ".htm", ".pdf"}) {
+        const std::string f = dossier + nomBase + suffixeAide() + extension;
+        if (base::fichierExiste(f) && ::access(f.c_str(), R_OK) == 0) return f;
+    }
+    return {};
+}
+
+void appelleAideQuillmark(plat::Hwnd, std::uint16_t) { aideOuverte("Quillmark"); }
+
+}  // namespace vr
+
+VK_EXPORT void VRappliqueLangue(TcodeLangue langue) {
+    base::gardeEntree([&] {
+        TtableDesVariablesPartagees* t = vr::tablePartagee();
+        if (!t || langue == 0) return;
+        if (vr::crochetsInterface.detruitMenusDesFigures) vr::crochetsInterface.detruitMenusDesFigures();
+        // A space tool window is closed through the space library, so that no window stays
+        // open while its place is marked free.
+        if (t->typeFenetreAnnexe >= base::premierTypeAnnexeEspace && t->fenetreMereKR != 0)
+            plat::send(t->fenetreMereKR, base::WM_FERME_FENETRE_ANNEXE, 0, 0);
+        else if (vr::crochetsInterface.fermeFenetreAnnexe)
+            vr::crochetsInterface.fermeFenetreAnnexe();
+        t->langueSauvee = langue;
+        vr::changeLangueCourante(langue);
+        vr::verifieOrdreTousModeles();
+    });
+}
+
+VK_EXPORT void installeLangueProvisoire(TcodeLangue langue) {
+    base::gardeEntree([&] {
+        TtableDesVariablesPartagees* t = vr::tablePartagee();
+        if (!t || langue == 0 || langue == t->langue) return;
+        vr::changeLangueCourante(langue);
+    });
+}
+
+VK_EXPORT void desinstalleLangueProvisoire() {
+    if (TtableDesVariablesPartagees* t = vr::tablePartagee()) installeLangueProvisoire(t->langueSauvee);
+}
+
+VK_EXPORT void VRKRChangeLangue(const char* nom) {
+    base::gardeEntree([&] { vr::demandeChangementLangue(vr::codeLangueDeNom(nom)); });
+}
+
+VK_EXPORT void AppelAideVR32(plat::Hwnd fenetre, std::uint16_t commande, std::uint16_t donnee) {
+    base::gardeEntree([&] {
+        const std::string f = vr::fichierAide("Varenda");
+        vr::aideOuverte(f.empty() ? "VR32" : "Varenda");
+    });
+}

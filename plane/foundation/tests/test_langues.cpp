@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "base/messagesprives.h"
+#include "plane/foundation/crochets.h"
+#include "plane/foundation/langues.h"
+#include "plane/foundation/modeles.h"
+#include "plane/foundation/phrases.h"
+#include "plane/foundation/variablespartagees.h"
+#include "platform/dialogs.h"
+#include "platform/documents.h"
+#include "platform/window.h"
+
+namespace fs = std::filesystem;
+using namespace vr;
+
+namespace {
+
+int menusDetruits = 0;
+int annexesFermees = 0;
+
+class Langues : public ::testing::Test {
+protected:
+    std::vector<plat::MessageBoxRequest> boites;
+    std::vector<std::string> ouverts;
+    void SetUp() override {
+        plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
+            boites.push_back(r);
+            return plat::IDOK;
+        });
+        plat::setDocumentOpener([this](const std::string& f) {
+            ouverts.push_back(f);
+            return true;
+        });
+        initialiseTablePartagee();
+        initialiseModeles();
+        menusDetruits = annexesFermees = 0;
+        crochetsInterface.detruitMenusDesFigures = [] { ++menusDetruits; };
+        crochetsInterface.fermeFenetreAnnexe = [] {
+            ++annexesFermees;
+            tablePartagee()->typeFenetreAnnexe = 0;
+        };
+    }
+    void TearDown() override {
+        crochetsInterface = {};
+        libereModeles();
+        libereTablePartagee();
+        plat::setMessageBoxResponder(nullptr);
+        plat::setDocumentOpener(nullptr);
+    }
+    TtableDesVariablesPartagees& t() { return *tablePartagee(); }
+};
+
+}  // namespace
+
+TEST_F(Langues, HeaderLineNamesTheLanguage) {
+    EXPECT_EQ(langueDuTexteFigure("Varenda figure (English)\r\nA point libre"), 2);
+    EXPECT_EQ(langueDuTexteFigure("Varenda Figur (Deutsch)"), 3);
+    EXPECT_EQ(langueDuTexteFigure("Figure Varenda\r\n"), 1);
+    EXPECT_EQ(langueDuTexteFigure("Figura Varenda (Espa\xF1ol)"), 4);
+    EXPECT_EQ(langueDuTexteFigure("\r\nVarenda figure (English)"), 0);
+    EXPECT_EQ(langueDuTexteFigure(""), 0);
+    EXPECT_EQ(langueDuTexteFigure(nullptr), 0);
+}
+
+TEST_F(Langues, ProvisionalLanguageLastsUntilUninstalled) {
+    installeLangueProvisoire(3);
+    EXPECT_EQ(phraseDeNumero(2022), "#2 Mittelpunkt der Strecke #1");
+    EXPECT_EQ(t().langueSauvee, 1);
+    EXPECT_EQ(menusDetruits, 0);
+    desinstalleLangueProvisoire();
+    EXPECT_EQ(t().langue, 1);
+    EXPECT_EQ(phraseDeNumero(2022), "#2 milieu du segment #1");
+    installeLangueProvisoire(0);
+    EXPECT_EQ(t().langue, 1);
+}
+
+TEST_F(Langues, ApplyingSwitchesForGoodAndRedoesEverything) {
+    t().typeFenetreAnnexe = 4;
+    VRappliqueLangue(1);  // the current language again still redoes it all
+    EXPECT_EQ(menusDetruits, 1);
+    EXPECT_EQ(annexesFermees, 1);
+    VRappliqueLangue(2);
+    EXPECT_EQ(t().langue, 2);
+    EXPECT_EQ(t().langueSauvee, 2);
+    EXPECT_EQ(phraseDeNumero(11433), "phrase number not in the list");
+    VRappliqueLangue(0);
+    EXPECT_EQ(t().langue, 2);
+    EXPECT_EQ(menusDetruits, 2);
+}
+
+TEST_F(Langues, ByNameFromAControl) {
+    VRKRChangeLangue("en");
+    EXPECT_EQ(t().langue, 2);
+    EXPECT_EQ(menusDetruits, 1);
+    VRKRChangeLangue("EN");  // the current one: nothing
+    VRKRChangeLangue("IT");
+    VRKRChangeLangue(nullptr);
+    EXPECT_EQ(menusDetruits, 1);
+    EXPECT_EQ(t().langue, 2);
+    VRKRChangeLangue("fr");
+    EXPECT_EQ(t().langue, 1);
+}
+
+TEST_F(Langues, SpaceLibraryAppliesTheLanguageAndClosesItsToolWindow) {
+    std::vector<std::pair<std::uint32_t, plat::LParam>> recus;
+    plat::FunctionWindow mereKR([&](plat::Hwnd, std::uint32_t m, plat::WParam w, plat::LParam l) -> plat::LResult {
+        recus.push_back({m, m == base::WM_FERME_FENETRE_ANNEXE ? static_cast<plat::LParam>(w) : l});
+        if (m == base::WM_APPLIQUE_LANGUE) VRappliqueLangue(static_cast<TcodeLangue>(l));
+        if (m == base::WM_FERME_FENETRE_ANNEXE) tablePartagee()->typeFenetreAnnexe = 0;
+        return 0;
+    });
+    t().fenetreMereKR = mereKR.handle();
+    t().typeFenetreAnnexe = 129;
+    VRKRChangeLangue("DE");
+    ASSERT_EQ(recus.size(), 2u);
+    using Recu = std::pair<std::uint32_t, plat::LParam>;
+    EXPECT_EQ(recus[0], (Recu{base::WM_APPLIQUE_LANGUE, 3}));
+    EXPECT_EQ(recus[1], (Recu{base::WM_FERME_FENETRE_ANNEXE, 0}));
+    EXPECT_EQ(annexesFermees, 0);
+    EXPECT_EQ(t().typeFenetreAnnexe, 0);
+    EXPECT_EQ(t().langue, 3);
+    t().fenetreMereKR = 0;
+}
+
+TEST_F(Langues, HelpDocumentsComeFromTheProgramFolder) {
+    const fs::path dossier = fs::temp_directory_path() / ("vk_aide_" + std::to_string(::getpid()));
+    fs::create_directories(dossier);
+    t().dossierProgramme.affecte(dossier.string() + "/");
+
+    AppelAideVR32(0, 3, 0);  // nothing there: the user is told
+    EXPECT_TRUE(ouverts.empty());
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].text, phraseDeNumero(9933));
+
+    std::ofstream(dossier / "VR32EN.pdf") << "x";
+    VRappliqueLangue(2);
+    AppelAideVR32(0, 1, 15);
+    ASSERT_EQ(ouverts.size(), 1u);
+    EXPECT_EQ(ouverts[0], (dossier / "VR32EN.pdf").string());
+
+    std::ofstream(dossier / "VarendaEN.html") << "x";
+    AppelAideVR32(0, 1, 15);
+    EXPECT_EQ(ouverts.back(), (dossier / "VarendaEN.html").string());
+
+    std::ofstream(dossier / "Varenda.html") << "x";
+    VRappliqueLangue(4);  // the fourth language shares the French help
+    AppelAideVR32(0, 3, 0);
+    EXPECT_EQ(ouverts.back(), (dossier / "Varenda.html").string());
+    fs::remove_all(dossier);
+}

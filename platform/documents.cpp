@@ -1,0 +1,32 @@
+#include "platform/documents.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+
+#include "platform/qtext.h"
+
+namespace plat {
+
+namespace {
+
+DocumentOpener& ouvreur() {
+    static auto* o = new DocumentOpener;
+    return *o;
+}
+
+}  // namespace
+
+DocumentOpener setDocumentOpener(DocumentOpener opener) {
+    DocumentOpener former = std::move(ouvreur());
+    ouvreur() = std::move(opener);
+    return former;
+}
+
+bool openDocument(const std::string& path) {
+    if (ouvreur()) return ouvreur()(path);
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(path)));
+}
+
+}  // namespace plat
