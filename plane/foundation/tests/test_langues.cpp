@@ -86,7 +86,7 @@ TEST_F(Langues, ApplyingSwitchesForGoodAndRedoesEverything) {
     VRappliqueLangue(2);
     EXPECT_EQ(t().langue, 2);
     EXPECT_EQ(t().langueSauvee, 2);
-    EXPECT_EQ(phraseDeNumero(11433), "phrase number not in the list");
+    EXPECT_EQ(phraseDeNumero(4233), "phrase number not in the list");
     VRappliqueLangue(0);
     EXPECT_EQ(t().langue, 2);
     EXPECT_EQ(menusDetruits, 2);
