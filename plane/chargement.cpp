@@ -6,12 +6,14 @@
 #include "plane/foundation/partagefigures.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
+#include "plane/mathtext/polices.h"
 
 namespace {
 
 __attribute__((constructor)) void chargeVR32() {
     base::initialiseUnitesBase();
     base::phraseDeNumeroBase = vr::phraseDeNumero;
+    vr::initialisePolices();
     vr::initialiseTablePartagee();
     vr::initialisePartageFigures();
     vr::initialiseModeles();

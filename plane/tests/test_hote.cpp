@@ -102,6 +102,22 @@ TEST_F(HoteVR32, PhrasesByNameInTheCurrentLanguage) {
     table()->langue = 1;
 }
 
+TEST_F(HoteVR32, MathTextCellsHaveTheirLoadValues) {
+    ASSERT_NE(lib, nullptr);
+    auto larg = lie<std::uint8_t (*)()>("larg");
+    auto haut = lie<std::uint8_t (*)()>("haut");
+    auto couleur = lie<std::int32_t (*)()>("CouleurTexte");
+    auto tailleEtType = lie<void (*)(std::int32_t, std::int32_t)>("SetFontTailleEtType");
+    ASSERT_TRUE(larg && haut && couleur && tailleEtType);
+    EXPECT_EQ(larg(), 8);
+    EXPECT_EQ(haut(), 15);
+    EXPECT_EQ(couleur(), 1);
+    tailleEtType(4, 0);
+    EXPECT_EQ(larg(), 26);
+    EXPECT_EQ(haut(), 45);
+    tailleEtType(0, 0);
+}
+
 TEST_F(HoteVR32, OnlyEntryPointsAreExported) {
     ASSERT_NE(lib, nullptr);
     EXPECT_EQ(dlsym(lib, "_ZN2vr13tablePartageeEv"), nullptr);  // vr::tablePartagee()
