@@ -124,3 +124,12 @@ TEST_F(HoteVR32, OnlyEntryPointsAreExported) {
     EXPECT_EQ(dlsym(lib, "_ZN4base14modeSilencieuxE"), nullptr);
     EXPECT_EQ(dlsym(lib, "_ZN2vr19phraseDeNumeroPCharEtPc"), nullptr);
 }
+
+TEST_F(HoteVR32, ExpressionEntryPointsAnswer) {
+    ASSERT_NE(lib, nullptr);
+    auto syntax = lie<std::int16_t (*)(const char*)>("Syntax");
+    ASSERT_NE(syntax, nullptr);
+    EXPECT_EQ(syntax("\\a/b/c\\"), 0);
+    EXPECT_NE(dlsym(lib, "ListeDesVariables"), nullptr);
+    EXPECT_NE(dlsym(lib, "testeEgaliteEnsembles"), nullptr);
+}
