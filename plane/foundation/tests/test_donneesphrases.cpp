@@ -83,6 +83,8 @@ TEST(DonneesPhrases, FrenchAndFourthTableCounts) {
     verifieComptes(3);
 }
 
+TEST(DonneesPhrases, GermanTableCounts) { verifieComptes(2); }
+
 TEST(DonneesPhrases, NumbersHeldBySomeTablesOnly) {
     const auto fr = vr::entreesFrancaises(), es = vr::entreesEspagnoles();
     for (std::uint16_t n : {2364, 5503, 5671, 11433, 11434}) EXPECT_EQ(trouve(es, n), nullptr) << n;
