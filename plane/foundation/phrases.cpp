@@ -6,6 +6,7 @@
 #include "base/chaines.h"
 #include "base/erreurs.h"
 #include "base/etat.h"
+#include "base/nombres.h"
 #include "plane/foundation/tablesphrases.h"
 #include "plane/foundation/variablespartagees.h"
 #include "platform/dialogs.h"
@@ -86,7 +87,8 @@ std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametr
     unsigned k = 0;
     while (!liste.empty()) {
         ++k;
-        const std::string p = "#" + std::to_string(k);
+        std::string p = "#" + base::texteReel(k);
+        base::coupe(p, 10);
         std::string champ;
         if (std::count(t.begin(), t.end(), '#') == 1) {
             // The one placeholder left takes the rest of the list, separators included.
