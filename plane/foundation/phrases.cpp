@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "base/chaines.h"
+#include "base/couleurs.h"
 #include "base/erreurs.h"
 #include "base/etat.h"
+#include "base/fenetres.h"
 #include "base/nombres.h"
 #include "plane/foundation/tablesphrases.h"
 #include "plane/foundation/variablespartagees.h"
@@ -28,6 +30,15 @@ std::string cherche(std::span<const EntreePhrase> table, std::uint16_t numero,
         [](const EntreePhrase& e, std::uint16_t n) { return e.numero < n; });
     if (it != table.end() && it->numero == numero) return std::string(it->texte);
     return std::string(absent);
+}
+
+// The item captioned with the phrase, by its menu and position; false when there is none.
+bool itemMenuPhrase(plat::Hmenu menu, std::uint16_t numero, plat::Hmenu& contenant, int& position) {
+    const std::string libelle = phraseDeNumero(numero);
+    contenant = base::chercheMenuDeItem(menu, libelle);
+    if (!contenant) return false;
+    position = base::positionItemMenu(contenant, libelle);
+    return position >= 0;
 }
 
 // Puts s in place of the occurrence of motif at pos, keeping the text within 255 characters.
@@ -115,6 +126,40 @@ std::string lignePhraseAvecParametres(std::uint16_t numero, std::string_view par
     l.insert(0, "\r\n");
     base::coupe(l, 255);
     return l;
+}
+
+std::string texteCouleurRVB(std::uint32_t couleur) {
+    std::string t = phraseDeNumero(11162) + base::texteRGB(couleur) + ")";
+    base::coupe(t, 80);
+    return t;
+}
+
+void griseItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
+    plat::Hmenu m;
+    int p;
+    if (itemMenuPhrase(menu, numero, m, p))
+        plat::enableMenuItem(m, static_cast<std::uint32_t>(p), plat::MF_BYPOSITION | plat::MF_GRAYED);
+}
+
+void activeItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
+    plat::Hmenu m;
+    int p;
+    if (itemMenuPhrase(menu, numero, m, p))
+        plat::enableMenuItem(m, static_cast<std::uint32_t>(p), plat::MF_BYPOSITION | plat::MF_ENABLED);
+}
+
+void cocheItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
+    plat::Hmenu m;
+    int p;
+    if (itemMenuPhrase(menu, numero, m, p))
+        plat::checkMenuItem(m, static_cast<std::uint32_t>(p), plat::MF_BYPOSITION | plat::MF_CHECKED);
+}
+
+void decocheItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
+    plat::Hmenu m;
+    int p;
+    if (itemMenuPhrase(menu, numero, m, p))
+        plat::checkMenuItem(m, static_cast<std::uint32_t>(p), plat::MF_BYPOSITION | plat::MF_UNCHECKED);
 }
 
 void detruitMenu(plat::Hmenu menu) {

@@ -36,6 +36,17 @@ std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametr
 std::string lignePhraseAvecParametres(std::uint16_t numero, std::string_view parametres,
                                       std::uint8_t indentation);
 
+// Phrase 11162, the colour's components and ")": the argument of the background sentence 2240.
+// At most 80 characters.
+std::string texteCouleurRVB(std::uint32_t couleur);
+
+// The item captioned with the phrase ('&' included), in the menu or any sub-menu, is greyed,
+// enabled, checked or unchecked; nothing happens when no item has that caption.
+void griseItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero);
+void activeItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero);
+void cocheItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero);
+void decocheItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero);
+
 // Destroys the menu with all its sub-menus; a handle that is no menu is left alone.
 void detruitMenu(plat::Hmenu menu);
 

@@ -190,6 +190,58 @@ TEST(MenusPhrases, DestroyEveryLevel) {
     vr::detruitMenu(0);
 }
 
+TEST_F(Phrases, ColourTextOfTheBackgroundSentence) {
+    langue(1);
+    EXPECT_EQ(vr::texteCouleurRVB(0x0000FF), "couleur RVB(255,0,0)");
+    EXPECT_EQ(vr::texteCouleurRVB(0xC04040), "couleur RVB(64,64,192)");
+    EXPECT_EQ(vr::texteCouleurRVB(0), "couleur RVB(0,0,0)");
+    langue(3);
+    EXPECT_LE(vr::texteCouleurRVB(0xFFFFFF).size(), 80u);
+    EXPECT_EQ(vr::texteCouleurRVB(0xFFFFFF).substr(vr::texteCouleurRVB(0xFFFFFF).size() - 12), "255,255,255)");
+}
+
+TEST_F(Phrases, MenuItemsByTheirPhrase) {
+    langue(1);
+    const plat::Hmenu barre = plat::createMenu();
+    const plat::Hmenu editer = plat::createPopupMenu();
+    const plat::Hmenu sous = plat::createPopupMenu();
+    ASSERT_TRUE(plat::appendMenu(sous, plat::MF_STRING, 93, "&Annuler"));
+    ASSERT_TRUE(plat::appendMenu(sous, plat::MF_STRING, 91, vr::phraseDeNumero(91)));
+    ASSERT_TRUE(plat::appendMenu(editer, plat::MF_STRING, 90, "&Renommer"));
+    ASSERT_TRUE(plat::appendMenu(editer, plat::MF_POPUP, sous, "Sous"));
+    ASSERT_TRUE(plat::appendMenu(barre, plat::MF_POPUP, editer, vr::phraseDeNumero(231)));
+    const auto etat = [&](plat::Hmenu m, int p) {
+        return plat::getMenuState(m, static_cast<std::uint32_t>(p), plat::MF_BYPOSITION) &
+               (plat::MF_GRAYED | plat::MF_CHECKED);
+    };
+
+    vr::griseItemMenuPhrase(barre, 91);
+    EXPECT_EQ(etat(sous, 1), plat::MF_GRAYED);
+    vr::cocheItemMenuPhrase(barre, 91);
+    EXPECT_EQ(etat(sous, 1), plat::MF_GRAYED | plat::MF_CHECKED);
+    vr::activeItemMenuPhrase(barre, 91);
+    EXPECT_EQ(etat(sous, 1), plat::MF_CHECKED);
+    vr::decocheItemMenuPhrase(barre, 91);
+    EXPECT_EQ(etat(sous, 1), 0u);
+    EXPECT_EQ(etat(sous, 0), 0u);
+    EXPECT_EQ(etat(editer, 0), 0u);
+
+    // A caption that differs by its '&' is another caption; in another language the French
+    // item is not found either.
+    vr::griseItemMenuPhrase(barre, 93);  // "&Annuler"
+    EXPECT_EQ(etat(sous, 0), plat::MF_GRAYED);
+    plat::modifyMenuCaption(sous, 0, plat::MF_BYPOSITION, "Annuler");
+    vr::activeItemMenuPhrase(barre, 93);
+    EXPECT_EQ(etat(sous, 0), plat::MF_GRAYED);
+    langue(3);
+    vr::griseItemMenuPhrase(barre, 91);
+    EXPECT_EQ(etat(sous, 1), 0u);
+    // An absent number normally names no item; a null menu is no menu.
+    vr::cocheItemMenuPhrase(barre, 0);
+    vr::cocheItemMenuPhrase(0, 91);
+    vr::detruitMenu(barre);
+}
+
 class MessagePhrases : public Phrases {
 protected:
     void SetUp() override {
