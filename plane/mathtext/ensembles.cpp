@@ -204,7 +204,9 @@ bool litIntervalleOuListe(std::string_view t, TpartieDeR& p) {
     }
     gauche.incluse = gaucheIncluse;
     droite.incluse = droiteIncluse;
-    if (gauche.valeur + toleranceEnsembles > droite.valeur) std::swap(gauche, droite);  // [5,2[ is ]2,5]
+    // [5,2[ is ]2,5]. Ends closer than the tolerance but in order stay in order.
+    if (gauche.valeur + toleranceEnsembles > droite.valeur && gauche.valeur > droite.valeur)
+        std::swap(gauche, droite);
     gauche.suivantIncluse = true;
     droite.suivantIncluse = false;
     p.bornes[0] = gauche;

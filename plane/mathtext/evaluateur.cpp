@@ -88,13 +88,13 @@ public:
     TnoeudAnalyse* parentheses(TnoeudAnalyse* u) { return noeud(5, 0, u); }
     TnoeudAnalyse* fois(TnoeudAnalyse* u, TnoeudAnalyse* v) { return binaire('*', u, v); }
 
-    TnoeudAnalyse* derive(const TnoeudAnalyse* n);
+    TnoeudAnalyse* deriveNoeud(const TnoeudAnalyse* n);
 
 private:
     std::vector<std::unique_ptr<TnoeudAnalyse>> noeuds_;
 };
 
-TnoeudAnalyse* Atelier::derive(const TnoeudAnalyse* n) {
+TnoeudAnalyse* Atelier::deriveNoeud(const TnoeudAnalyse* n) {
     if (codeErreurEvaluation != 0) return nombre("0");
     auto* noeudMeme = const_cast<TnoeudAnalyse*>(n);
     TnoeudAnalyse* u = n->fils1;
@@ -106,53 +106,53 @@ TnoeudAnalyse* Atelier::derive(const TnoeudAnalyse* n) {
         switch (n->code) {
         case '+':
         case '-':
-            return binaire(n->code, derive(u), derive(v));
+            return binaire(n->code, deriveNoeud(u), deriveNoeud(v));
         case '*':
-            return binaire('+', fois(derive(u), v), fois(u, derive(v)));
+            return binaire('+', fois(deriveNoeud(u), v), fois(u, deriveNoeud(v)));
         case '/':
-            return binaire('/', parentheses(binaire('-', fois(derive(u), v), fois(u, derive(v)))),
+            return binaire('/', parentheses(binaire('-', fois(deriveNoeud(u), v), fois(u, deriveNoeud(v)))),
                            parentheses(fois(v, v)));
         case '^':
             if (v->genre == 3) {
                 const double moinsUn = base::valeurDeTexte(v->texte) - 1;
                 TnoeudAnalyse* puissance = binaire('^', u, nombre(base::texteReel(moinsUn)));
-                return fois(v, parentheses(fois(puissance, derive(u))));
+                return fois(v, parentheses(fois(puissance, deriveNoeud(u))));
             }
-            return derive(fonction(fExp, fois(v, fonction(fLn, u))));
+            return deriveNoeud(fonction(fExp, fois(v, fonction(fLn, u))));
         default:
             return nombre("0");
         }
     case 4:
-        return unaire(n->code, derive(u));
+        return unaire(n->code, deriveNoeud(u));
     case 5:
-        return parentheses(derive(u));
+        return parentheses(deriveNoeud(u));
     case 1: {
         auto unMoinsCarre = [&] { return binaire('-', nombre("1"), fois(u, u)); };
         switch (n->code) {
         case fArccos:
-            return unaire('-', parentheses(binaire('/', derive(u), fonction(fSqrt, unMoinsCarre()))));
+            return unaire('-', parentheses(binaire('/', deriveNoeud(u), fonction(fSqrt, unMoinsCarre()))));
         case fArcsin:
-            return binaire('/', derive(u), fonction(fSqrt, unMoinsCarre()));
+            return binaire('/', deriveNoeud(u), fonction(fSqrt, unMoinsCarre()));
         case fArctan:
-            return binaire('/', derive(u), parentheses(binaire('+', nombre("1"), fois(u, u))));
+            return binaire('/', deriveNoeud(u), parentheses(binaire('+', nombre("1"), fois(u, u))));
         case fAbs:
-            return fois(derive(u), parentheses(binaire('/', noeudMeme, u)));
+            return fois(deriveNoeud(u), parentheses(binaire('/', noeudMeme, u)));
         case fCos:
-            return fois(derive(u), parentheses(unaire('-', fonction(fSin, u))));
+            return fois(deriveNoeud(u), parentheses(unaire('-', fonction(fSin, u))));
         case fSin:
-            return fois(derive(u), fonction(fCos, u));
+            return fois(deriveNoeud(u), fonction(fCos, u));
         case fTan:
-            return fois(derive(u), parentheses(binaire('+', nombre("1"), binaire('^', noeudMeme, nombre("2")))));
+            return fois(deriveNoeud(u), parentheses(binaire('+', nombre("1"), binaire('^', noeudMeme, nombre("2")))));
         case fExp:
-            return fois(derive(u), noeudMeme);
+            return fois(deriveNoeud(u), noeudMeme);
         case fInt:
         case fMu:
             return fois(noeudMeme, nombre("0"));
         case fLn:
             // (u > 0) is 0 where u <= 0, so the division fails there as ln does.
-            return binaire('/', derive(u), parentheses(fois(parentheses(binaire('>', u, nombre("0"))), u)));
+            return binaire('/', deriveNoeud(u), parentheses(fois(parentheses(binaire('>', u, nombre("0"))), u)));
         case fSqrt:
-            return binaire('/', derive(u), parentheses(fois(nombre("2"), noeudMeme)));
+            return binaire('/', deriveNoeud(u), parentheses(fois(nombre("2"), noeudMeme)));
         default:
             return nombre("0");  // functions without a rule evaluate to 0 anyway
         }
@@ -160,14 +160,14 @@ TnoeudAnalyse* Atelier::derive(const TnoeudAnalyse* n) {
     case 6:
         switch (n->code) {
         case fMin:
-            return binaire('+', fois(derive(u), parentheses(binaire(codeInferieurOuEgal, u, v))),
-                           fois(derive(v), parentheses(binaire('<', v, u))));
+            return binaire('+', fois(deriveNoeud(u), parentheses(binaire(codeInferieurOuEgal, u, v))),
+                           fois(deriveNoeud(v), parentheses(binaire('<', v, u))));
         case fMax:
-            return binaire('+', fois(derive(u), parentheses(binaire(codeSuperieurOuEgal, u, v))),
-                           fois(derive(v), parentheses(binaire('>', v, u))));
+            return binaire('+', fois(deriveNoeud(u), parentheses(binaire(codeSuperieurOuEgal, u, v))),
+                           fois(deriveNoeud(v), parentheses(binaire('>', v, u))));
         case fRoot:
             return fois(parentheses(binaire('/', nombre("1"), u)),
-                        parentheses(binaire('/', parentheses(fois(derive(v), noeudMeme)), v)));
+                        parentheses(binaire('/', parentheses(fois(deriveNoeud(v), noeudMeme)), v)));
         default:
             return nombre("0");
         }
@@ -223,7 +223,7 @@ double valeur(const TarbreAnalyse& arbre, const TnoeudAnalyse* n) {
         case '!': return factorielleControlee(std::trunc(valeur(arbre, n->fils1)));
         case '\'': {
             Atelier atelier;
-            return valeur(arbre, atelier.derive(n->fils1));
+            return valeur(arbre, atelier.deriveNoeud(n->fils1));
         }
         default: return 0;
         }

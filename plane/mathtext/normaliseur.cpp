@@ -1,5 +1,7 @@
 // The normaliser: keywords, function names and symbols become single bytes before parsing.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include "base/chaines.h"
@@ -34,6 +36,28 @@ const std::string_view nomsFonctionsPredefinies[nombreFonctionsPredefinies] = {
 
 inline char minuscule(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
+// For each first character (both cases of a letter), the keywords and the function names that
+// begin with it, as bit masks in table order: most positions then try nothing.
+template <class T>
+void marqueInitiale(std::array<T, 256>& table, char c, std::size_t bit) {
+    const auto o = static_cast<u8>(c);
+    table[o] = static_cast<T>(table[o] | (T{1} << bit));
+    if (o >= 'a' && o <= 'z') table[o - 32] = static_cast<T>(table[o - 32] | (T{1} << bit));
+}
+
+struct Initiales {
+    std::array<std::uint16_t, 256> motsCles{};
+    std::array<std::uint32_t, 256> fonctions{};
+    Initiales() {
+        std::size_t k = 0;
+        for (const MotCle& m : vr::motsCles) marqueInitiale(motsCles, m.mot[0], k++);
+        for (std::size_t i = 0; i < nombreFonctionsPredefinies; ++i)
+            marqueInitiale(fonctions, nomsFonctionsPredefinies[i][0], i);
+    }
+};
+
+const Initiales initiales;
+
 // The text at p, letters A..Z lowered, begins with mot.
 bool commenceSansCasse(const std::string& t, std::size_t p, std::string_view mot) {
     if (t.size() - p < mot.size()) return false;
@@ -66,7 +90,8 @@ void remplaceMotsCles(std::string& t) {
             if (!(p > 0 && t[p - 1] == '~')) t[p] = static_cast<char>(codeFermeNom);
             --profondeur;
         } else if (profondeur == 0) {
-            for (const MotCle& m : motsCles) {
+            for (unsigned masque = initiales.motsCles[c]; masque; masque &= masque - 1) {
+                const MotCle& m = motsCles[std::countr_zero(masque)];
                 if (commenceSansCasse(t, p, m.mot)) {
                     remplaceA(t, p, m.mot.size(), m.remplacement);
                     break;
@@ -162,7 +187,8 @@ void codeFonctions(TarbreAnalyse& a, std::string& t) {
             continue;
         }
         if (profondeur != 0) continue;
-        for (int i = 0; i < nombreFonctionsPredefinies; ++i) {
+        for (std::uint32_t masque = initiales.fonctions[c]; masque; masque &= masque - 1) {
+            const int i = std::countr_zero(masque);
             const std::string_view nom = nomsFonctionsPredefinies[i];
             if (commenceSansCasse(t, p, nom) && p + nom.size() < t.size() && t[p + nom.size()] == '(') {
                 remplaceA(t, p, nom.size(), std::string(1, static_cast<char>(codeFonction + i)));

@@ -49,6 +49,7 @@ TEST_F(Ensembles, NormalWriting) {
         {"R-{1,2}", "]-inf,1[U]1,2[U]2,+inf["},
         {"{1}U{1.000001}", "{1}"},
         {"\\[1,2]\\", "[1,2]"},
+        {"[1,1.000001]", "[1,1.000001]"},  // closer than the tolerance, yet in order
     };
     for (const auto& c : cas) EXPECT_EQ(vr::normaliseTexteEnsemble(c.texte), c.normal) << c.texte;
 }
