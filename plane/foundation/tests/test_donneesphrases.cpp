@@ -78,9 +78,8 @@ void verifieComptes(std::size_t i) {
     EXPECT_EQ(dansPlages, static_cast<int>(t.entrees.size())) << t.nom << ": numbers outside the plan";
 }
 
-TEST(DonneesPhrases, FrenchAndFourthTableCounts) {
-    verifieComptes(0);
-    verifieComptes(3);
+TEST(DonneesPhrases, CountsPerTableAndRange) {
+    for (std::size_t i = 0; i < 4; ++i) verifieComptes(i);
 }
 
 TEST(DonneesPhrases, GermanTableCounts) { verifieComptes(2); }
@@ -141,6 +140,18 @@ TEST(DonneesPhrases, AcceleratorsOnlyInCaptionRanges) {
             }
 }
 
+TEST(DonneesPhrases, TranslatedCaptionsKeepTheirAccelerator) {
+    // German 11009 "Laden" is the one caption given without it.
+    const auto fr = vr::entreesFrancaises();
+    for (const auto& t : {tables()[1], tables()[2]})
+        for (const auto& e : t.entrees) {
+            const auto* f = trouve(fr, e.numero);
+            if (!f || f->texte.find('&') == std::string_view::npos) continue;
+            if (std::string_view(t.nom) == "de" && e.numero == 11009) continue;
+            EXPECT_NE(e.texte.find('&'), std::string_view::npos) << t.nom << " " << e.numero;
+        }
+}
+
 TEST(DonneesPhrases, EmptyTextsInEveryTable) {
     for (const auto& t : tables())
         for (std::uint16_t n : {11005, 11008, 11016, 11017, 11018}) {
@@ -159,11 +170,13 @@ TEST(DonneesPhrases, TextsSharedByEveryTable) {
             ASSERT_NE(e, nullptr) << t.nom << " " << n;
             EXPECT_EQ(e->texte, trouve(fr, n)->texte) << t.nom << " " << n;
         }
-    // Placement words that the message box recognises literally.
+    // Placement words that the message box recognises literally; the fourth table lacks them.
     for (std::uint16_t n = 11187; n <= 11190; ++n)
         for (const auto& t : tables())
             if (const auto* e = trouve(t.entrees, n)) {
                 EXPECT_EQ(e->texte, trouve(fr, n)->texte) << t.nom << " " << n;
+            } else {
+                EXPECT_EQ(std::string_view(t.nom), "es") << n;
             }
 }
 
