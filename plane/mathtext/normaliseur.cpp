@@ -68,7 +68,8 @@ bool commenceSansCasse(const std::string& t, std::size_t p, std::string_view mot
 
 // Replaces n characters at p, keeping the text within its capacity.
 void remplaceA(std::string& t, std::size_t p, std::size_t n, std::string_view par) {
-    t.replace(p, n, par);
+    t.erase(p, n);
+    t.insert(p, par.data(), par.size());
     base::coupe(t, capaciteTexte);
 }
 

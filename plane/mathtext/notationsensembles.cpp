@@ -38,6 +38,17 @@ std::string libereInfinis(const std::string& s) {
     return r;
 }
 
+// The part as an expression, between its backslashes.
+std::string entreBarres(std::string_view e, std::size_t capacite) {
+    std::string r;
+    r.reserve(e.size() + 2);
+    r.push_back('\\');
+    r.append(e);
+    r.push_back('\\');
+    base::coupe(r, capacite);
+    return r;
+}
+
 }  // namespace
 
 std::string ensembleEnTexteMathematique(std::string_view e, bool& valide, std::size_t capacite) {
@@ -46,11 +57,7 @@ std::string ensembleEnTexteMathematique(std::string_view e, bool& valide, std::s
     TpartieDeR p;
     analyseTexteEnsemble(copie, p);
     if (codeErreurEnsemble != 0) valide = false;
-    if (!valide) {
-        std::string r = "\\" + std::string(e) + "\\";
-        base::coupe(r, capacite);
-        return r;
-    }
+    if (!valide) return entreBarres(e, capacite);
     std::string t(e);
     base::supprimeCaracteres(t, base::Ensemble256::de({' ', '\\'}));
     base::remplaceToutLong(t, "inf", infiniAffiche);
@@ -91,9 +98,7 @@ std::string ensembleEnTexteMathematique(std::string_view e, bool& valide, std::s
 std::string partieEnTexteMathematique(std::string_view e, bool& valide, std::size_t capacite) {
     if (e.find("vide") != std::string_view::npos || e.find_first_of("[]}") != std::string_view::npos)
         return ensembleEnTexteMathematique(e, valide, capacite);
-    std::string r = "\\" + std::string(e) + "\\";
-    base::coupe(r, capacite);
-    return r;
+    return entreBarres(e, capacite);
 }
 
 std::string remplaceEnsemblesDansTexteMath(std::string_view texte, bool& valide) {
