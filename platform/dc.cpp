@@ -87,6 +87,11 @@ bool Dc::dispatch(DrawCall&& call) {
     return true;
 }
 
+void Dc::play(const DrawCall& call, const DcState& state) {
+    state_ = state;
+    output(call, state_);
+}
+
 bool Dc::lineTo(std::int32_t x, std::int32_t y) {
     DrawCall c;
     c.kind = DrawKind::Line;

@@ -308,6 +308,8 @@ public:
     double scaleY() const;
 
     const DcState& state() const { return state_; }
+    // Draws a recorded call with the state it was recorded with; the DC keeps that state.
+    void play(const DrawCall& call, const DcState& state);
 
 protected:
     // Each backend draws one call with the state in force.
@@ -338,6 +340,7 @@ public:
     // The bitmap drawn into; it lives as long as it is selected here or not deleted.
     HBitmap bitmap() const { return bitmap_; }
     bool savePng(const std::string& path) const;
+    std::vector<std::uint8_t> pngBytes() const;
 
 protected:
     void output(const DrawCall& call, const DcState& state) override;

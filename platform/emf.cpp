@@ -99,6 +99,7 @@ Rect rectDe(Point a, Point b) {
 
 struct EmfDc::Impl {
     std::vector<std::vector<std::uint8_t>> enregistrements;
+    std::vector<RecorderDc::Entry> appels;
     std::optional<Rect> bornes;
     std::optional<Rect> cadre;
 
@@ -272,9 +273,11 @@ EmfDc::~EmfDc() = default;
 void EmfDc::setFrame(const Rect& r) { impl_->cadre = r; }
 std::optional<Rect> EmfDc::bounds() const { return impl_->bornes; }
 std::size_t EmfDc::recordCount() const { return impl_->enregistrements.size() + 2; }
+const std::vector<RecorderDc::Entry>& EmfDc::calls() const { return impl_->appels; }
 
 void EmfDc::output(const DrawCall& c, const DcState& s) {
     Impl& m = *impl_;
+    m.appels.push_back({c, s});
     const DcState avant = s;
     DcState cible = s;
     std::optional<HBrush> brossePassagere;

@@ -24,6 +24,8 @@ public:
     // Bounds of what was drawn, in device pixels, right and bottom included.
     std::optional<Rect> bounds() const;
     std::size_t recordCount() const;
+    // The drawing calls written so far, with their states, to play them again elsewhere.
+    const std::vector<RecorderDc::Entry>& calls() const;
 
 protected:
     void output(const DrawCall& call, const DcState& state) override;

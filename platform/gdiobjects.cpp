@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <map>
 
@@ -297,8 +298,13 @@ void ensureGuiApplication() {
     static int argc = 1;
     static char nom[] = "vk";
     static char* argv[] = {nom, nullptr};
-    static QGuiApplication* application = new QGuiApplication(argc, argv);
-    (void)application;
+    static QGuiApplication* application = nullptr;
+    application = new QGuiApplication(argc, argv);
+    // Gone before the process ends, so that the font caches are released with it.
+    std::atexit([] {
+        delete application;
+        application = nullptr;
+    });
 }
 
 }  // namespace plat

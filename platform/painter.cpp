@@ -1,4 +1,5 @@
 // Painting of drawing calls with QPainter, shared by the image, widget and printer backends.
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainterPath>
@@ -303,6 +304,15 @@ Colorref ImageDc::getPixel(std::int32_t x, std::int32_t y) const {
 
 bool ImageDc::savePng(const std::string& path) const {
     return image_ && image_->save(QString::fromStdString(path), "PNG");
+}
+
+std::vector<std::uint8_t> ImageDc::pngBytes() const {
+    if (!image_) return {};
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image_->save(&tampon, "PNG");
+    return {octets.begin(), octets.end()};
 }
 
 void ImageDc::output(const DrawCall& call, const DcState& state) {

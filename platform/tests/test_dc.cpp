@@ -350,3 +350,20 @@ TEST(Enregistreur, KeepsCallsWithTheirState) {
     EXPECT_EQ(dc.calls()[1].call.points[0].x, 1);
     EXPECT_EQ(dc.calls()[1].call.points[1].y, 3);
 }
+
+// Made on demand for hosts and tools without one, and gone at exit with its font caches.
+TEST(ApplicationGraphique, MadeOnDemandAndReleasedAtExit) {
+    EXPECT_EXIT(
+        {
+            if (!QCoreApplication::instance()) ensureGuiApplication();
+            ImageDc dc(40, 20);
+            LogFont lf;
+            lf.height = 16;
+            lf.faceName = "Courier New";
+            const HFont f = createFontIndirect(lf);
+            dc.selectObject(f);
+            dc.textOut(0, 0, "ab");
+            std::exit(QCoreApplication::instance() ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}

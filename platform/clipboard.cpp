@@ -1,0 +1,180 @@
+// The clipboard and memory metafiles.
+#include "platform/clipboard.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+#include "platform/memory.h"
+#include "platform/qtext.h"
+
+namespace plat {
+
+namespace {
+
+struct Etat {
+    std::map<HMetafile, std::unique_ptr<EmfDc>> metafichiers;
+    HMetafile suivant = 0x4D00;
+    Hwnd proprietaire = 0;
+    bool ouvert = false;
+    std::map<std::uint32_t, HGlobal> donnees;
+    std::optional<ClipboardPicture> image;
+};
+
+Etat& etat() {
+    static Etat e;
+    return e;
+}
+
+// Plays the metafile's calls with its logical window stretched over the picture.
+template <class Cible>
+void rejoue(const EmfDc& source, Cible& cible, std::int32_t largeur, std::int32_t hauteur) {
+    for (const RecorderDc::Entry& e : source.calls()) {
+        DcState s = e.state;
+        s.viewportOrg = {0, 0};
+        if (s.mapMode != MM_TEXT) s.viewportExt = {largeur, hauteur};
+        cible.play(e.call, s);
+    }
+}
+
+QImage imageDe(const std::vector<std::uint8_t>& png) {
+    QImage i;
+    i.loadFromData(png.data(), int(png.size()), "PNG");
+    return i;
+}
+
+// The picture's size in pixels: its logical window when it sets one, else its extents at 96
+// pixels per inch.
+Size taillePicture(const EmfDc& m, const MetafilePict& r) {
+    for (const RecorderDc::Entry& e : m.calls())
+        if (e.state.mapMode != MM_TEXT)
+            return {std::max(1, std::abs(e.state.windowExt.cx)), std::max(1, std::abs(e.state.windowExt.cy))};
+    return {std::max(1, int(std::lround(double(r.xExt) * 96.0 / 2540.0))),
+            std::max(1, int(std::lround(double(r.yExt) * 96.0 / 2540.0)))};
+}
+
+// A block the clipboard lets go of; a picture record takes its metafile with it.
+void libereBloc(std::uint32_t format, HGlobal bloc) {
+    if (format == CF_METAFILEPICT) {
+        if (const auto* r = static_cast<const MetafilePict*>(globalLock(bloc))) {
+            deleteMetafile(r->hMF);
+            globalUnlock(bloc);
+        }
+    }
+    globalFree(bloc);
+}
+
+}  // namespace
+
+std::unique_ptr<EmfDc> createMetafile() { return std::make_unique<EmfDc>(); }
+
+HMetafile closeMetafile(std::unique_ptr<EmfDc> dc) {
+    if (!dc) return 0;
+    Etat& e = etat();
+    const HMetafile h = e.suivant++;
+    e.metafichiers[h] = std::move(dc);
+    return h;
+}
+
+bool deleteMetafile(HMetafile metafile) { return etat().metafichiers.erase(metafile) > 0; }
+bool isMetafile(HMetafile metafile) { return etat().metafichiers.count(metafile) > 0; }
+
+std::vector<std::uint8_t> metafileToPng(HMetafile metafile, std::int32_t largeur, std::int32_t hauteur) {
+    const auto it = etat().metafichiers.find(metafile);
+    if (it == etat().metafichiers.end() || largeur <= 0 || hauteur <= 0) return {};
+    ImageDc image(largeur, hauteur);
+    rejoue(*it->second, image, largeur, hauteur);
+    return image.pngBytes();
+}
+
+std::vector<std::uint8_t> metafileToEmf(HMetafile metafile, std::int32_t largeur, std::int32_t hauteur,
+                                        std::optional<Rect> cadre) {
+    const auto it = etat().metafichiers.find(metafile);
+    if (it == etat().metafichiers.end() || largeur <= 0 || hauteur <= 0) return {};
+    EmfDc emf;
+    rejoue(*it->second, emf, largeur, hauteur);
+    // By default the frame is the whole picture at 96 pixels per inch.
+    emf.setFrame(cadre.value_or(Rect{0, 0, std::int32_t(std::lround(largeur * 2540.0 / 96)),
+                                     std::int32_t(std::lround(hauteur * 2540.0 / 96))}));
+    return emf.bytes();
+}
+
+bool openClipboard(Hwnd owner) {
+    Etat& e = etat();
+    if (e.ouvert) return false;
+    e.ouvert = true;
+    e.proprietaire = owner;
+    return true;
+}
+
+bool closeClipboard() {
+    Etat& e = etat();
+    if (!e.ouvert) return false;
+    e.ouvert = false;
+    return true;
+}
+
+bool emptyClipboard() {
+    Etat& e = etat();
+    if (!e.ouvert) return false;
+    for (const auto& [format, bloc] : e.donnees) libereBloc(format, bloc);
+    e.donnees.clear();
+    e.image.reset();
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::clipboard()->clear();
+    return true;
+}
+
+bool setClipboardData(std::uint32_t format, HGlobal bloc) {
+    Etat& e = etat();
+    if (!e.ouvert || !globalLock(bloc)) return false;
+    globalUnlock(bloc);
+    const bool graphique = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (format == CF_TEXT) {
+        const char* texte = static_cast<const char*>(globalLock(bloc));
+        const std::size_t n = globalSize(bloc);
+        const std::string t(texte, strnlen(texte, n));
+        globalUnlock(bloc);
+        if (graphique) QGuiApplication::clipboard()->setText(toQString(t));
+    } else if (format == CF_METAFILEPICT) {
+        if (globalSize(bloc) < sizeof(MetafilePict)) return false;
+        MetafilePict r;
+        std::memcpy(&r, globalLock(bloc), sizeof r);
+        globalUnlock(bloc);
+        if (!isMetafile(r.hMF) || r.xExt <= 0 || r.yExt <= 0) return false;
+        const Size taille = taillePicture(*e.metafichiers[r.hMF], r);
+        ClipboardPicture image{r, {}, {}};
+        if (graphique) {
+            image.emf = metafileToEmf(r.hMF, taille.cx, taille.cy, Rect{0, 0, r.xExt, r.yExt});
+            image.png = metafileToPng(r.hMF, taille.cx, taille.cy);
+            auto* mime = new QMimeData;
+            mime->setData("image/x-emf", QByteArray(reinterpret_cast<const char*>(image.emf.data()),
+                                                    qsizetype(image.emf.size())));
+            mime->setImageData(imageDe(image.png));
+            QGuiApplication::clipboard()->setMimeData(mime);
+        }
+        e.image = std::move(image);
+    } else {
+        return false;
+    }
+    if (const auto it = e.donnees.find(format); it != e.donnees.end() && it->second != bloc)
+        libereBloc(format, it->second);
+    e.donnees[format] = bloc;
+    return true;
+}
+
+HGlobal getClipboardData(std::uint32_t format) {
+    const Etat& e = etat();
+    const auto it = e.donnees.find(format);
+    return it == e.donnees.end() ? 0 : it->second;
+}
+
+bool isClipboardFormatAvailable(std::uint32_t format) { return getClipboardData(format) != 0; }
+
+std::optional<ClipboardPicture> lastClipboardPicture() { return etat().image; }
+
+}  // namespace plat
