@@ -8,7 +8,9 @@
 #include <string>
 
 #include "base/erreurs.h"
+#include "plane/mathtext/ensembles.h"
 #include "plane/mathtext/lignesmath.h"
+#include "plane/mathtext/polices.h"
 
 namespace vr {
 
@@ -258,7 +260,9 @@ Encombrement mesureLigneValidite(std::string_view ligneEntree, Validite& validit
         return r;
     }
     // Set notations are rewritten for display as the drawing does.
-    std::string reste(ligne);
+    bool ensemblesValides = true;
+    std::string reste = remplaceEnsemblesDansTexteMath(ligne, ensemblesValides);
+    if (!ensemblesValides) validite.toutesCorrectes = false;
     const auto texte = [&](std::string_view t) { r.largeur = somme(r.largeur, pixels(longueurVisible(t) * g.larg)); };
     for (;;) {
         const std::size_t ouvre = reste.find('\\');
@@ -657,6 +661,8 @@ void placeArbre(TarbreAnalyse& a, double colonne) {
 
 // ---- measures in pixels ----
 
+Grille grilleCourante() { return {static_cast<double>(larg()), static_cast<double>(haut())}; }
+
 Encombrement mesureExpression(std::string_view texte, bool& analysee, const Grille& g) {
     AnalyseLocale analyse(texte);
     TarbreAnalyse& a = *analyse.a;
@@ -706,3 +712,41 @@ Encombrement encombrementTexte(const char* texte, const Grille& g) {
 }
 
 }  // namespace vr
+
+VK_EXPORT void EncombrementExpG(const base::ChaineCourte* texte, std::int32_t* dessus, std::int32_t* dessous,
+                                std::uint8_t* drapeau, std::int32_t* largeur) {
+    if (!texte || !dessus || !dessous || !drapeau || !largeur) return;
+    base::gardeEntree([&] {
+        bool valide = *drapeau != 0;
+        const vr::Encombrement e = vr::encombrementExpression(texte->vue(), valide, vr::grilleCourante());
+        *dessus = e.dessus;
+        *dessous = e.dessous;
+        *largeur = e.largeur;
+        *drapeau = valide ? 1 : 0;
+    });
+}
+
+VK_EXPORT void EncombrementExp(const base::ChaineCourte* texte, double* dessus, double* dessous,
+                               std::uint8_t* drapeau, double* largeur) {
+    if (!texte || !dessus || !dessous || !drapeau || !largeur) return;
+    base::gardeEntree([&] {
+        bool valide = *drapeau != 0;
+        const vr::Grille g = vr::grilleCourante();
+        const vr::Encombrement e = vr::encombrementExpression(texte->vue(), valide, g);
+        *dessus = e.dessus / g.haut;
+        *dessous = e.dessous / g.haut;
+        *largeur = e.largeur / g.larg;
+        *drapeau = valide ? 1 : 0;
+    });
+}
+
+VK_EXPORT void EncomBrementTexteG(const char* texte, std::int32_t* dessus, std::int32_t* dessous,
+                                  std::int32_t* largeur) {
+    if (!texte || !dessus || !dessous || !largeur) return;
+    base::gardeEntree([&] {
+        const vr::Encombrement e = vr::encombrementTexte(texte, vr::grilleCourante());
+        *dessus = e.dessus;
+        *dessous = e.dessous;
+        *largeur = e.largeur;
+    });
+}

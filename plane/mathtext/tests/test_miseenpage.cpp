@@ -6,6 +6,7 @@
 #include "plane/mathtext/expressions.h"
 #include "plane/mathtext/lignesmath.h"
 #include "plane/mathtext/miseenpage.h"
+#include "plane/mathtext/polices.h"
 
 namespace {
 
@@ -228,6 +229,22 @@ TEST(MiseEnPage, LinesInPixels) {
     }
 }
 
+TEST(MiseEnPage, SetNotationsMeasuredAsShown) {
+    {
+        // Shown as "[", the expression 0, ",", the expression 1, "]".
+        bool drapeau = false;
+        const vr::Encombrement e = vr::mesureLigne("\\[0,1]\\", drapeau, grille);
+        EXPECT_EQ(e.largeur, 40);
+        EXPECT_TRUE(drapeau);
+    }
+    {
+        bool drapeau = true;
+        const vr::Encombrement e = vr::mesureLigne("\\[1,\\", drapeau, grille);
+        EXPECT_EQ(e.largeur, 24);  // left as an expression, which does not analyse
+        EXPECT_FALSE(drapeau);
+    }
+}
+
 TEST(MiseEnPage, FlagTellsWhetherEveryPartAnalyses) {
     struct {
         const char* texte;
@@ -292,6 +309,43 @@ TEST(MiseEnPage, TextsOfSeveralLines) {
         EXPECT_EQ(e.dessous, c.dessous) << c.texte;
         EXPECT_EQ(e.largeur, c.largeur) << c.texte;
     }
+}
+
+TEST(MiseEnPage, EntryPointsMeasureInTheCurrentCells) {
+    SetFontTailleEtType(0, 0);
+    const auto ligne = base::ChaineCourte::de("\\a/b\\");
+    std::int32_t dessus = 7, dessous = 7, largeur = 7;
+    std::uint8_t drapeau = 0;
+    EncombrementExpG(&ligne, &dessus, &dessous, &drapeau, &largeur);
+    EXPECT_EQ(dessus, -9);
+    EXPECT_EQ(dessous, 25);
+    EXPECT_EQ(largeur, 16);
+    EXPECT_EQ(drapeau, 1);
+
+    double d = 0, b = 0, l = 0;
+    drapeau = 0;
+    EncombrementExp(&ligne, &d, &b, &drapeau, &l);
+    EXPECT_DOUBLE_EQ(d, -9.0 / 15);
+    EXPECT_DOUBLE_EQ(b, 25.0 / 15);
+    EXPECT_DOUBLE_EQ(l, 2);
+
+    SetFontTailleEtType(2, 0);  // cells of 8 x 18
+    EncombrementExpG(&ligne, &dessus, &dessous, &drapeau, &largeur);
+    EXPECT_EQ(dessus, -11);
+    EXPECT_EQ(dessous, 30);
+    EncomBrementTexteG("ab\r\ncde", &dessus, &dessous, &largeur);
+    EXPECT_EQ(dessus, 0);
+    EXPECT_EQ(dessous, 36);
+    EXPECT_EQ(largeur, 24);
+    SetFontTailleEtType(0, 0);
+
+    // Null pointers measure nothing.
+    dessus = 7;
+    EncombrementExpG(nullptr, &dessus, &dessous, &drapeau, &largeur);
+    EncombrementExpG(&ligne, &dessus, &dessous, nullptr, &largeur);
+    EncomBrementTexteG(nullptr, &dessus, &dessous, &largeur);
+    EncomBrementTexteG("a", nullptr, &dessous, &largeur);
+    EXPECT_EQ(dessus, 7);
 }
 
 TEST(LignesMath, Pieces) {
