@@ -62,6 +62,8 @@ TEST(MiseEnPage, BoxesInCells) {
         {"f(x,y);f:f;s:x,y", 6, 0, 1},
         {"g1(x);f:g1;s:x", 5.1, -0.05, 1.5},
         {"min(a,b)", 8, 0, 1},
+        {"sqrt(a,b)", 9, 0, 1},  // written with two arguments the radical is only its name
+        {"abs(a,b)", 7, 0, 1},
         {"anp(n,p)", 2, -0.5, 1.5},
         {"root(3,x)", 3.5, -0.5, 1},
         {"angle(a,b)", 3, -1.2, 1},
