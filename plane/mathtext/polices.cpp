@@ -116,6 +116,8 @@ void remetPoliceParDefaut() {
     police = p;
 }
 
+void remetPolice(const plat::LogFont& p) { police = p; }
+
 void SetFontTaille(std::int32_t taille) {
     struct Taille {
         std::int32_t hauteur, largeur;

@@ -26,6 +26,8 @@ bool setSaveDCautorise(bool autorise);
 void initialisePolices();
 
 void remetPoliceParDefaut();
+// Puts back a description kept earlier; the cells stay as they are.
+void remetPolice(const plat::LogFont& police);
 // Size codes 0 to 5 set the face, the pixel sizes and the cells; they select nothing.
 void SetFontTaille(std::int32_t taille);
 // A style other than 8 (the Symbol face) starts again from the default description.

@@ -1,0 +1,509 @@
+// Drawing of expressions: each node at the place the layout gave it.
+#include "plane/mathtext/dessinexpression.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/erreurs.h"
+#include "plane/mathtext/miseenpage.h"
+#include "plane/mathtext/polices.h"
+
+namespace vr {
+
+namespace {
+
+using u8 = std::uint8_t;
+
+// Names of the built-in functions as they are written (at most 10 characters).
+constexpr std::string_view nomsPredefinis[nombreFonctionsPredefinies] = {
+    "arccos", "arcsin", "arctan", "min", "max", "abs", "cos", "sin", "tan", "exp",
+    "integrale", "int", "ln", "anp", "cnp", "sqrt", "\xB5", "norm", "angle", "root",
+    "dist", "sigma", "prod", "lim", "bar", "fleche", "hat", "arcor", "arc",
+};
+
+std::string signeOperateur(u8 code) {
+    switch (code) {
+    case codeSuperieurOuEgal: return "~\xB3";
+    case codeInferieurOuEgal: return "~\xA3";
+    case codeEt: return "et";
+    case codeOu: return "ou";
+    case codeNon: return "non";
+    case codeDifferent: return "~\xB9";
+    case codeProduitVectoriel: return "~\xD9";
+    default: return std::string(1, static_cast<char>(code));
+    }
+}
+
+bool estOmis(const TnoeudAnalyse* n) { return !n || (n->genre == 2 && n->code == codeArgumentVide); }
+
+class Dessinateur {
+public:
+    Dessinateur(plat::Dc& dc, const TarbreAnalyse& a, double ligne) : dc_(dc), a_(a), Lg_(ligne) {}
+
+    void noeud(const TnoeudAnalyse* n, double s) {
+        if (!n) return;
+        const double P = n->avecParentheses ? 1 : 0;
+        const double H = n->posX, W = n->largeur, T = n->dessus, B = n->dessous;
+        const double Y0 = y0(n);
+        va(n, H, s);
+        const TnoeudAnalyse *c1 = n->fils1, *c2 = n->fils2, *c3 = n->fils3, *c4 = n->fils4;
+        switch (n->genre) {
+        case 0:
+            if (P) ouvrante(n, s);
+            if (n->code == '*' || n->code == '^' || n->code == '_') {
+                noeud(c1, s);
+                noeud(c2, s);
+            } else if (n->code == '/') {
+                fraction(n, s);
+            } else {
+                const double g = (n->code == '+' || n->code == '-' || n->code == 215) ? 0.1 : 0.2;
+                noeud(c1, s);
+                va(n, H + P + w(c1) + g, s);
+                ecris(signeOperateur(n->code));
+                noeud(c2, s);
+            }
+            if (P) fermante(n, s);
+            break;
+        case 1: {
+            if (P) ouvrante(n, s);
+            const double haut1 = Y0 + T * haut(), bas1 = Y0 + B * haut();
+            switch (n->code) {
+            case fAbs:
+                vertical(col(H + 0.5 + 0.8 * P, s), haut1, bas1);
+                vertical(col(H + w(c1) + 1.3 + 1.2 * P, s), haut1, bas1);
+                break;
+            case fNorm:
+                for (double k : {H + 0.3 + 0.8 * P, H + 0.6 + 0.8 * P, H + w(c1) + 1.3 + 1.2 * P,
+                                 H + w(c1) + 1.6 + 1.2 * P})
+                    vertical(col(k, s), haut1, bas1);
+                break;
+            case fSqrt: {
+                const double k = H + P, d = B - T, yh = haut1 + 4;
+                trace({{col(k, s), yh}, {col(k + d / 4, s), bas1}, {col(k + d / 2, s), yh},
+                       {col(k + d / 2 + w(c1), s), yh}});
+                break;
+            }
+            case fBar: trace({{col(H + P, s), haut1 + 2}, {col(H + P + W, s), haut1 + 2}}); break;
+            case fFleche: fleche(col(H + P, s), haut1 + 2, col(H + P + W, s), haut1 + 2); break;
+            case fHat: chapeau(col(H + P, s), Y0 + t(c1) * haut() + 3, w(c1) * larg()); break;
+            case fArcor: arcOriente(col(H + P, s), Y0 + t(c1) * haut() + 3, w(c1) * larg()); break;
+            case fArc: arcSimple(col(H + P, s), Y0 + t(c1) * haut() + 3, w(c1) * larg()); break;
+            default: ecritNomFonction(n->code); break;
+            }
+            noeud(c1, s);
+            if (P) fermante(n, s);
+            break;
+        }
+        case 2:
+            if (n->code == codeArgumentVide) break;
+            if (P) ouvrante(n, s);
+            ecritNom(nomSymbole(a_, n->code), false);
+            if (P) fermante(n, s);
+            break;
+        case 3: ecris(P ? "(" + n->texte + ")" : n->texte); break;
+        case 4:
+            if (P) ouvrante(n, s);
+            if (n->code == '!') {
+                noeud(c1, s + P);
+                va(n, H + w(c1) + P, s);
+                ecris("!");
+            } else if (n->code == '\'') {
+                noeud(c1, s + P);
+                place(col(H + w(c1) + P, s), Y0 + t(c1) * haut());
+                ecris("'");
+            } else {
+                ecris(signeOperateur(n->code));
+                noeud(c1, s + P);
+            }
+            if (P) fermante(n, s);
+            break;
+        case 5:
+        case -5: noeud(c1, s); break;
+        case 6: fonction2(n, s); break;
+        case 7: fonction3(n, s); break;
+        case 8:
+            if (P) ouvrante(n, s);
+            integrale(col(H + P, s), (Lg_ + posY(c2)) * haut(), (posY(c1) - posY(c2) + 0.5) * haut());
+            noeud(c2, s);
+            noeud(c1, s);
+            noeud(c3, s);
+            va(n, posX(c4) - 1, s);
+            if (w(c4) > 0) ecris("d");
+            noeud(c4, s);
+            if (P) fermante(n, s);
+            break;
+        case 9:
+            if (P) ouvrante(n, s);
+            deuxNoms(n->texte);
+            if (P) fermante(n, s);
+            break;
+        case -1:
+            if (P) ouvrante(n, s);
+            ecris(std::string(1, static_cast<char>(n->code)));
+            noeud(c1, s + P);
+            if (P) fermante(n, s);
+            break;
+        case -2: {
+            if (P) ouvrante(n, s);
+            noeud(c1, s);
+            va(n, H + P + w(c1) + (n->code == codeProduitVectoriel ? 0.2 : 0.1), s);
+            ecris(signeOperateur(n->code));
+            noeud(c2, s);
+            if (P) fermante(n, s);
+            break;
+        }
+        case -3:
+            if (P) ouvrante(n, s);
+            if (n->texte.find(',') != std::string::npos)
+                deuxNoms(n->texte);
+            else
+                ecritNom(n->texte, false);
+            fleche(col(H + P, s), Y0, col(H + W - P, s), Y0);
+            if (P) fermante(n, s);
+            break;
+        case -4:
+            if (P) ouvrante(n, s);
+            noeud(c1, s);
+            noeud(c2, s);
+            if (P) fermante(n, s);
+            break;
+        case -6:
+            if (P) ouvrante(n, s);
+            fraction(n, s);
+            if (P) fermante(n, s);
+            break;
+        default: break;
+        }
+    }
+
+private:
+    static double w(const TnoeudAnalyse* n) { return n ? n->largeur : 0; }
+    static double t(const TnoeudAnalyse* n) { return n ? n->dessus : 0; }
+    static double b(const TnoeudAnalyse* n) { return n ? n->dessous : 0; }
+    static double posX(const TnoeudAnalyse* n) { return n ? n->posX : 0; }
+    static double posY(const TnoeudAnalyse* n) { return n ? n->posY : 0; }
+
+    double y0(const TnoeudAnalyse* n) const { return (Lg_ + n->posY) * haut(); }
+    static double col(double k, double s) { return (k + s) * larg(); }
+
+    void place(double x, double y) {
+        x_ = x;
+        y_ = y;
+        dc_.moveToEx(arrondiPixel(x), arrondiPixel(y));
+    }
+    void va(const TnoeudAnalyse* n, double k, double s) { place(col(k, s), y0(n)); }
+    void ecris(std::string_view texte) { EmessG(dc_, texte, x_, y_); }
+
+    void trace(std::initializer_list<std::pair<double, double>> points) {
+        std::vector<plat::Point> p;
+        for (const auto& [x, y] : points) p.push_back({arrondiPixel(x), arrondiPixel(y)});
+        dc_.polyline(p);
+    }
+    void vertical(double x, double y1, double y2) { trace({{x, y1}, {x, y2}}); }
+
+    void fleche(double x1, double y1, double x2, double y2) {
+        trace({{x1, y1}, {x2, y2}});
+        trace({{x2 - 3, y2 - 2}, {x2, y2}});
+        trace({{x2 - 3, y2 + 2}, {x2, y2}});
+    }
+    void chapeau(double x, double y, double l) {
+        const double sommet = y - haut() / 2.0;
+        trace({{x, y}, {x + l / 2, sommet}});
+        trace({{x + l, y}, {x + l / 2, sommet}});
+    }
+    void arc(double x, double y, double l, double yDebut) {
+        dc_.arc(arrondiPixel(x), arrondiPixel(y - haut() / 2.0), arrondiPixel(x + l), arrondiPixel(y + haut() / 2.0),
+                arrondiPixel(x + l), arrondiPixel(yDebut), arrondiPixel(x), arrondiPixel(y - 3));
+    }
+    void arcSimple(double x, double y, double l) { arc(x, y, l, y - 3); }
+    void arcOriente(double x, double y, double l) {
+        arc(x, y, l, y - 5);
+        trace({{x + l - 5, y - 2}, {x + l, y - 2}});
+        trace({{x + l - 1, y - 7}, {x + l - 1, y - 2}});
+    }
+
+    void parentheseOuvrante(double x, double y, double h) {
+        const double L = larg();
+        trace({{x + 0.8 * L, y}, {x + 0.5 * L, y + 0.2 * h}, {x + 0.4 * L, y + 0.4 * h}, {x + 0.4 * L, y + 0.6 * h},
+               {x + 0.5 * L, y + 0.8 * h}, {x + 0.8 * L, y + h}});
+    }
+    void parentheseFermante(double x, double y, double h) {
+        const double L = larg();
+        trace({{x + 0.2 * L, y}, {x + 0.5 * L, y + 0.2 * h}, {x + 0.6 * L, y + 0.4 * h}, {x + 0.6 * L, y + 0.6 * h},
+               {x + 0.5 * L, y + 0.8 * h}, {x + 0.2 * L, y + h}});
+    }
+    void integrale(double x, double y, double h) {
+        const double L = larg();
+        trace({{x + 1.2 * L, y + 0.2 * L}, {x + L, y}, {x + 0.8 * L, y}, {x + 0.6 * L, y + 0.2 * L},
+               {x + 0.6 * L, y + h - 0.2 * L}, {x + 0.4 * L, y + h}, {x + 0.2 * L, y + h}, {x, y + h - 0.2 * L}});
+    }
+    void sommation(double x, double y, double h) {
+        const double L = larg();
+        trace({{x + 2 * L, y + 1}, {x + 2 * L, y}, {x, y}, {x + 1.5 * L, y + h / 2}, {x, y + h}, {x + 2 * L, y + h},
+               {x + 2 * L, y + h - 1}});
+    }
+    void produit(double x, double y, double h) {
+        const double L = larg();
+        trace({{x, y}, {x + 2 * L, y}});
+        trace({{x + 0.5 * L, y}, {x + 0.5 * L, y + h}});
+        trace({{x + 1.5 * L, y}, {x + 1.5 * L, y + h}});
+    }
+    void grandA(double x, double y, double h) {
+        const double L = larg();
+        trace({{x, y + 0.8 * h}, {x + 0.5 * L, y + 0.2 * h}, {x + L, y + 0.8 * h}});
+        trace({{x + 0.2 * L, y + 0.6 * h}, {x + 0.8 * L, y + 0.6 * h}});
+    }
+    void grandC(double x, double y, double h) {
+        const double L = larg();
+        trace({{x + 0.9 * L, y + 0.3 * h}, {x + 0.8 * L, y + 0.2 * h}, {x + 0.2 * L, y + 0.2 * h}, {x, y + 0.4 * h},
+               {x, y + 0.6 * h}, {x + 0.2 * L, y + 0.8 * h}, {x + 0.8 * L, y + 0.8 * h}, {x + 0.9 * L, y + 0.7 * h}});
+    }
+
+    // The node's own parentheses: text ones up to 1.2 lines high, drawn ones above.
+    void ouvrante(const TnoeudAnalyse* n, double s) {
+        va(n, n->posX, s);
+        if (n->dessous - n->dessus <= 1.2)
+            ecris("(");
+        else
+            parentheseOuvrante(col(n->posX, s), y0(n) + n->dessus * haut(), (n->dessous - n->dessus) * haut());
+        va(n, n->posX + 1, s);
+    }
+    void fermante(const TnoeudAnalyse* n, double s) {
+        va(n, n->posX + n->largeur - 1, s);
+        if (n->dessous - n->dessus <= 1.2)
+            ecris(")");
+        else
+            parentheseFermante(col(n->posX + n->largeur - 1, s), y0(n) + n->dessus * haut(),
+                               (n->dessous - n->dessus) * haut());
+    }
+
+    void fraction(const TnoeudAnalyse* n, double s) {
+        const double P = n->avecParentheses ? 1 : 0;
+        const double y = y0(n) + 0.6 * haut();
+        trace({{col(n->posX + 0.5 + 0.5 * P, s), y}, {col(n->posX + n->largeur - 0.5 - 0.5 * P, s), y}});
+        noeud(n->fils1, s + (n->largeur - w(n->fils1)) / 2 - P);
+        noeud(n->fils2, s + (n->largeur - w(n->fils2)) / 2 - P);
+    }
+
+    // Names: pi as the Symbol pi, a guillemet name whole, else one character (a Symbol one with
+    // its "~") and the rest as an index half a line lower, a prime kept at normal height.
+    void ecritNom(std::string nom, bool fonctionUtilisateur) {
+        if (fonctionUtilisateur) {
+            if (nom.size() > 10) nom.resize(10);
+        } else {
+            std::string majuscules = nom;
+            for (char& c : majuscules)
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+            if (majuscules == "PI") {
+                ecris("~p");
+                return;
+            }
+            if (!nom.empty() && static_cast<u8>(nom[0]) == codeOuvreNom) {
+                if (nom.size() >= 2) ecris(std::string_view(nom).substr(1, nom.size() - 2));
+                return;
+            }
+        }
+        if (nom.empty()) return;
+        const std::size_t tete = (nom[0] == '~' && nom.size() > 1) ? 2 : 1;
+        ecris(std::string_view(nom).substr(0, tete));
+        std::string_view reste = std::string_view(nom).substr(tete);
+        if (reste.empty()) return;
+        place(x_ + larg(), y_);
+        if (reste[0] == '"' || reste[0] == '\'') {
+            ecris(reste.substr(0, 1));
+            reste.remove_prefix(1);
+        }
+        if (!reste.empty()) EmessG(dc_, reste, x_, y_ + haut() / 2.0);
+    }
+
+    void ecritNomFonction(u8 code) {
+        if (code < nombreFonctionsPredefinies)
+            ecris(nomsPredefinis[code]);
+        else if (code >= premiereFonctionUtilisateur && code <= derniereFonctionUtilisateur)
+            ecritNom(a_.nomsFonctions[code - premiereFonctionUtilisateur], true);
+    }
+
+    std::size_t longueurNomFonction(u8 code) const {
+        if (code < nombreFonctionsPredefinies) return nomsPredefinis[code].size();
+        if (code >= premiereFonctionUtilisateur && code <= derniereFonctionUtilisateur)
+            return std::min<std::size_t>(10, a_.nomsFonctions[code - premiereFonctionUtilisateur].size());
+        return 0;
+    }
+
+    // Two names side by side, the second n - 1 cells further (n: the comma's position).
+    void deuxNoms(const std::string& texte) {
+        const std::size_t virgule = texte.find(',');
+        const double x = x_, y = y_;
+        if (virgule != std::string::npos) ecritNom(texte.substr(0, virgule), false);
+        const double n = virgule == std::string::npos ? 0 : double(virgule + 1);
+        place(x + (n - 1) * larg(), y);
+        ecritNom(virgule == std::string::npos ? texte : texte.substr(virgule + 1), false);
+    }
+
+    // A function written with its arguments between parentheses as tall as the node.
+    void appelGenerique(const TnoeudAnalyse* n, double s, std::initializer_list<const TnoeudAnalyse*> args) {
+        const double P = n->avecParentheses ? 1 : 0;
+        ecritNomFonction(n->code);
+        ouvrante(n, s + P + double(longueurNomFonction(n->code)));
+        bool premier = true;
+        for (const TnoeudAnalyse* c : args) {
+            if (!premier) {
+                va(n, posX(c) - 1, s);
+                ecris(",");
+            }
+            premier = false;
+            noeud(c, s);
+        }
+        fermante(n, s - P);
+    }
+
+    void fonction2(const TnoeudAnalyse* n, double s) {
+        const double P = n->avecParentheses ? 1 : 0;
+        const double H = n->posX, T = n->dessus, B = n->dessous, Y0 = y0(n);
+        const TnoeudAnalyse *c1 = n->fils1, *c2 = n->fils2;
+        switch (n->code) {
+        case fAnp:
+        case fCnp:
+            if (P) ouvrante(n, s);
+            if (B - T <= 2.1) {
+                va(n, H, s + P);
+                ecris(n->code == fAnp ? "A" : "C");
+            } else {
+                if (n->code == fAnp)
+                    grandA(col(H, s + P), Y0 + T * haut(), (B - T) * haut());
+                else
+                    grandC(col(H, s + P), Y0 + T * haut(), (B - T) * haut());
+                va(n, H + 1, s + P);
+            }
+            noeud(c1, s);
+            noeud(c2, s);
+            if (P) fermante(n, s);
+            break;
+        case fAngle:
+            chapeau(col(posX(c1), s), Y0 + (T + 1.2) * haut(), n->largeur * larg());
+            noeud(c1, s);
+            va(n, posX(c2) - 1, s);
+            ecris(",");
+            noeud(c2, s);
+            break;
+        case fRoot: {
+            if (P) ouvrante(n, s);
+            const double y = Y0 + (t(c2) - 0.25) * haut();
+            trace({{col(H + P, s), y}, {col(H + P + 0.5 + w(c1) / 2, s), Y0 + B * haut()}, {col(posX(c2), s), y},
+                   {col(posX(c2) + w(c2), s), y}});
+            noeud(c1, s);
+            noeud(c2, s);
+            if (P) fermante(n, s);
+            break;
+        }
+        default:
+            if (P) ouvrante(n, s);
+            appelGenerique(n, s, {c1, c2});
+            if (P) fermante(n, s);
+            break;
+        }
+    }
+
+    void fonction3(const TnoeudAnalyse* n, double s) {
+        const double P = n->avecParentheses ? 1 : 0;
+        const double H = n->posX, T = n->dessus, B = n->dessous, Y0 = y0(n);
+        const TnoeudAnalyse *c1 = n->fils1, *c2 = n->fils2, *c3 = n->fils3;
+        if (P) ouvrante(n, s);
+        switch (n->code) {
+        case fSigma:
+        case fProd: {
+            const double a = std::max(1.0, std::max(w(c2), w(c1)) / 2);
+            const double x = col(H + P + a - 1, s);
+            double y, h;
+            if (!estOmis(c2)) {
+                y = (Lg_ + posY(c2) + b(c2) + 0.125) * haut();
+                h = ((B - T) - (b(c1) - t(c1)) - (b(c2) - t(c2)) - 0.375) * haut();
+            } else {
+                y = Y0 + T * haut();
+                h = ((B - T) - (b(c1) - t(c1)) - 0.375) * haut();
+            }
+            if (n->code == fSigma)
+                sommation(x, y, h);
+            else
+                produit(x, y, h);
+            noeud(c1, s);
+            noeud(c2, s);
+            noeud(c3, s);
+            break;
+        }
+        case fLim:
+            va(n, H + (w(c1) + w(c2) - 1.5) / 2, s);
+            ecris("lim");
+            place(col(posX(c1) + 1, s), (Lg_ + posY(c2)) * haut());
+            ecris("~\xAE");
+            noeud(c1, s);
+            noeud(c2, s);
+            noeud(c3, s);
+            break;
+        default: appelGenerique(n, s, {c1, c2, c3}); break;
+        }
+        if (P) fermante(n, s);
+    }
+
+    plat::Dc& dc_;
+    const TarbreAnalyse& a_;
+    double Lg_;
+    double x_ = 0, y_ = 0;
+};
+
+}  // namespace
+
+void dessineNoeud(plat::Dc& dc, const TarbreAnalyse& analyse, const TnoeudAnalyse* noeud, double ligne,
+                  double decalage) {
+    Dessinateur(dc, analyse, ligne).noeud(noeud, decalage);
+}
+
+void dessinePartieExpression(plat::Dc& dc, std::string_view expression, std::int32_t taille,
+                             std::int32_t styleExpression, double ligne, double colonne, double& curseur,
+                             std::int32_t& couleur, std::int32_t& styleTexte) {
+    auto* a = new TarbreAnalyse;
+    a->texteSource = std::string(expression.substr(0, capaciteTexte));
+    try {
+        analyseArbre(*a);
+        if (a->codeErreur != 0 || !a->racine) {
+            const std::string_view texte = expression.substr(0, expression.find(';'));
+            ecritTexteStyleCellules(dc, texte, couleur, colonne + curseur, ligne, styleTexte);
+            curseur += double(texte.size());
+        } else {
+            placeArbre(*a, colonne + curseur);
+            const bool sauve = saveDCautorise();
+            if (sauve) dc.saveDc();
+            const plat::LogFont police = policeCourante();
+            selectionnePolice(dc, taille, styleExpression);
+            const std::int32_t encre = CouleurTexte();
+            if (encre < 0) throw base::ErreurIntervalle("couleur");
+            dc.selectObject(plat::getStockObject(plat::HOLLOW_BRUSH));
+            const plat::HPen plume = plat::createPen(plat::PS_SOLID, 1, plat::Colorref(encre));
+            dc.selectObject(plume);
+            try {
+                dessineNoeud(dc, *a, a->racine, ligne, 0);
+            } catch (...) {
+                plat::deleteObject(dc.selectObject(plat::getStockObject(plat::SYSTEM_FONT)));
+                dc.selectObject(plat::getStockObject(plat::BLACK_PEN));
+                plat::deleteObject(plume);
+                if (sauve) dc.restoreDc(-1);
+                remetPolice(police);
+                throw;
+            }
+            plat::deleteObject(dc.selectObject(plat::getStockObject(plat::SYSTEM_FONT)));
+            dc.selectObject(plat::getStockObject(plat::BLACK_PEN));
+            plat::deleteObject(plume);
+            if (sauve) dc.restoreDc(-1);
+            remetPolice(police);
+            curseur += a->racine->largeur;
+        }
+    } catch (...) {
+        libereArbre(a);
+        throw;
+    }
+    libereArbre(a);
+    dc.moveToEx(arrondiPixel((colonne + curseur) * larg()), arrondiPixel(ligne * haut()));
+}
+
+}  // namespace vr
