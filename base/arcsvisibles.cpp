@@ -28,6 +28,7 @@ private:
     double cx_ = 0, cy_ = 0, r2_ = 0, r_ = 0;
     bool wrap_ = false;
     bool hd_ = false, hg_ = false, bg_ = false, bd_ = false;  // corners inside the circle
+    bool tousDedans_ = false;
     double ux_ = 1, uy_ = 0, etendue_ = 0;
     Point centre_{};
     bool centreDansVue_ = false;
@@ -64,6 +65,8 @@ private:
 
     double angleDe(Point p) const;
     bool pointGarde(Point p) const;
+    bool coteDuBord(Point p, Point q) const;
+    void separeMorceaux();
     void etapesArc();
 };
 
@@ -117,28 +120,46 @@ void Calcul::insereApres(Point p, Point k) {
 }
 
 // Places the outer end q of a radius among the polygon points lying on the same side of the
-// view: before the first one after it counter-clockwise (first radius), or after the first one
-// before it (second radius).
+// view: just before the nearest one after it counter-clockwise (first radius), or just after
+// the nearest one before it (second radius). Taking the first such point in polygon order
+// instead can pick a corner that is dropped later and leave the polygon crossing itself.
 void Calcul::insereExtremiteRayon(Point q, bool premier) {
+    if (chercheSommet(q) >= 0) return;
+    int choisi = -1;
+    double meilleur = 0;
     for (int i = 0; i < d_.nbSommets; ++i) {
         const Point p = d_.sommets[i];
-        if (p == q) return;
-        bool suit;
+        double ecart;  // how far p lies from q along their side, in the required direction
         if (p.y == v_.top && q.y == v_.top)
-            suit = premier ? p.x < q.x : p.x > q.x;
+            ecart = premier ? double(q.x) - p.x : double(p.x) - q.x;
         else if (p.x == v_.left && q.x == v_.left)
-            suit = premier ? p.y > q.y : p.y < q.y;
+            ecart = premier ? double(p.y) - q.y : double(q.y) - p.y;
         else if (p.y == v_.bottom && q.y == v_.bottom)
-            suit = premier ? p.x > q.x : p.x < q.x;
+            ecart = premier ? double(p.x) - q.x : double(q.x) - p.x;
         else if (p.x == v_.right && q.x == v_.right)
-            suit = premier ? p.y < q.y : p.y > q.y;
+            ecart = premier ? double(q.y) - p.y : double(p.y) - q.y;
         else
             continue;
-        if (suit) {
-            insereSommet(premier ? i : i + 1, q);
-            return;
+        if (ecart <= 0) continue;
+        // Among equal points, the first for the first radius and the last for the second.
+        if (choisi < 0 || ecart < meilleur || (!premier && ecart == meilleur)) {
+            choisi = i;
+            meilleur = ecart;
         }
     }
+    if (choisi < 0 && v_.left < q.x && q.x < v_.right && v_.top < q.y && q.y < v_.bottom) {
+        // An end point of the arc inside the view, just beyond the nearest crossing of the
+        // circle once both are rounded: it goes beside the polygon point nearest to it.
+        for (int i = 0; i < d_.nbSommets; ++i) {
+            const double ecart =
+                normeVecteurPlan(double(d_.sommets[i].x) - q.x, double(d_.sommets[i].y) - q.y);
+            if (choisi < 0 || ecart < meilleur) {
+                choisi = i;
+                meilleur = ecart;
+            }
+        }
+    }
+    if (choisi >= 0) insereSommet(premier ? choisi : choisi + 1, q);
 }
 
 // The circle leaves the view at p; with a fill, p and the corners of the view that lie inside
@@ -166,7 +187,10 @@ void Calcul::passes() {
         hd{v_.right, v_.top};
     // Half-chord on the line at distance ecart from the centre. A box that is not square can
     // give a radius that does not reach the line: the line is then taken as tangent.
-    auto demiCorde = [&](double ecart) { return std::sqrt(std::max(0.0, r2_ - ecart * ecart)); };
+    auto demiCorde = [&](double ecart) {
+        const long double e = ecart, reste = r2_ - e * e;
+        return double(std::sqrt(std::max(0.0L, reste)));
+    };
 
     // Top side, right to left.
     if (!(hd_ && hg_) && !(b.top > v_.top) && !(!hg_ && v_.left > cx_) &&
@@ -244,6 +268,52 @@ bool Calcul::pointGarde(Point p) const {
     return angleDe(p) <= etendue_;
 }
 
+// Whether the polygon edge p -> q follows the boundary of the visible part: a side of the view,
+// a radius, or the chord of a visible arc.
+bool Calcul::coteDuBord(Point p, Point q) const {
+    if (p == q) return true;
+    if ((p.x == q.x && (p.x == v_.left || p.x == v_.right)) ||
+        (p.y == q.y && (p.y == v_.top || p.y == v_.bottom)))
+        return true;
+    auto memesBouts = [&](Point a, Point b) { return (p == a && q == b) || (p == b && q == a); };
+    const TsegmentEntier& r1 = d_.rayon1;
+    const TsegmentEntier& r2 = d_.rayon2;
+    if (d_.rayon1Visible && memesBouts({r1.x1, r1.y1}, {r1.x2, r1.y2})) return true;
+    if (d_.rayon2Visible && memesBouts({r2.x1, r2.y1}, {r2.x2, r2.y2})) return true;
+    for (int i = 0; i < d_.nbArcs; ++i)
+        if (memesBouts(debut(i), fin(i))) return true;
+    return false;
+}
+
+// A sector wider than half a turn whose centre lies outside the view can leave two separate
+// pieces in it. The single polygon then joins them by two edges across the part left out; each
+// piece is closed on its own first point instead, so that the two joining edges coincide and
+// the alternate fill leaves them out.
+void Calcul::separeMorceaux() {
+    const int n = d_.nbSommets;
+    if (centreDansVue_ || n < 4) return;
+    int ponts[2], nbPonts = 0;
+    for (int i = 0; i < n; ++i) {
+        if (coteDuBord(d_.sommets[i], d_.sommets[(i + 1) % n])) continue;
+        if (nbPonts == 2) return;  // not two pieces: leave the polygon as it is
+        ponts[nbPonts++] = i;
+    }
+    if (nbPonts != 2 || n + 2 > TdecoupageCercle::maxSommets) return;
+    std::array<Point, TdecoupageCercle::maxSommets> nouveaux;
+    int k = 0;
+    auto morceau = [&](int de, int a) {  // points de..a, wrapping, then de again
+        for (int i = de;; i = (i + 1) % n) {
+            nouveaux[k++] = d_.sommets[i];
+            if (i == a) break;
+        }
+        nouveaux[k++] = d_.sommets[de];
+    };
+    morceau((ponts[0] + 1) % n, ponts[1]);
+    morceau((ponts[1] + 1) % n, ponts[0]);
+    d_.sommets = nouveaux;
+    d_.nbSommets = static_cast<std::uint8_t>(k);
+}
+
 void Calcul::execute() {
     const Rect& b = d_.boite;
     d_.invisible =
@@ -263,7 +333,8 @@ void Calcul::execute() {
     hg_ = dansCercle(v_.left, v_.top);
     bg_ = dansCercle(v_.left, v_.bottom);
     bd_ = dansCercle(v_.right, v_.bottom);
-    const bool tousDedans = hd_ && hg_ && bg_ && bd_;
+    tousDedans_ = hd_ && hg_ && bg_ && bd_;
+    const bool tousDedans = tousDedans_;
     d_.invisible = tousDedans && !d_.remplir;  // the outline lies wholly outside the view
     if (d_.invisible) return;
 
@@ -324,7 +395,12 @@ void Calcul::etapesArc() {
     // Restrict the visible arcs of the circle to [0, E].
     const double E = etendue_;
     for (int i = 0; i < d_.nbArcs;) {
-        const double a1 = angleDe(debut(i)), a2 = angleDe(fin(i));
+        const double a1 = angleDe(debut(i));
+        double a2 = angleDe(fin(i));
+        // An arc ending exactly on the start direction ends a whole turn on: read as passing
+        // it, the arc would be cut down to one from depart to depart, which the device draws
+        // as the whole circle.
+        if (a2 == 0 && a1 > 0) a2 = 360;
         if (a1 < a2) {
             if (a1 >= E) {
                 supprimeArc(i);
@@ -347,7 +423,9 @@ void Calcul::etapesArc() {
             fixeDebut(0, d_.depart);
             fixeFin(0, d_.arrivee);
             break;
-        } else if (a1 > E) {
+        } else if (a1 >= E) {
+            // (At a1 = E, cutting would leave a first piece from arrivee to arrivee, which the
+            // device draws as the whole circle.)
             insereAvant(d_.depart, fin(i));
             fixeDebut(i, d_.depart);
             ++i;
@@ -380,10 +458,21 @@ void Calcul::etapesArc() {
     rayon(d_.rayon2, d_.rayon2Visible, d_.arrivee);
 
     if (d_.nbArcs == 0 && !d_.rayon1Visible && !d_.rayon2Visible) {
-        // The view lies wholly inside or wholly outside the sector: its centre tells which.
-        const Point milieu{static_cast<std::int32_t>((std::int64_t(v_.left) + v_.right) / 2),
-                           static_cast<std::int32_t>((std::int64_t(v_.top) + v_.bottom) / 2)};
-        d_.invisible = !pointGarde(milieu);
+        // What the polygon covers lies wholly inside or wholly outside the sector: one point of
+        // it tells which. That is the view's centre when the polygon is the whole view; when
+        // the circle crosses the view, the view's centre may lie outside the disc, so the
+        // mean of the polygon's points (inside it, the polygon being convex) is taken.
+        Point temoin{static_cast<std::int32_t>((std::int64_t(v_.left) + v_.right) / 2),
+                     static_cast<std::int32_t>((std::int64_t(v_.top) + v_.bottom) / 2)};
+        if (!tousDedans_ && d_.nbSommets > 0) {
+            double sx = 0, sy = 0;
+            for (int i = 0; i < d_.nbSommets; ++i) {
+                sx += d_.sommets[i].x;
+                sy += d_.sommets[i].y;
+            }
+            temoin = {arrondiEntier(sx / d_.nbSommets), arrondiEntier(sy / d_.nbSommets)};
+        }
+        d_.invisible = (!tousDedans_ && d_.nbSommets == 0) || !pointGarde(temoin);
         rentrePolygone();
         return;
     }
@@ -394,11 +483,20 @@ void Calcul::etapesArc() {
     }
     if (d_.rayon2Visible) {
         const TsegmentEntier& s = d_.rayon2;
-        insereExtremiteRayon({s.x2, s.y2}, false);
-        insereApres({s.x1, s.y1}, {s.x2, s.y2});
+        const TsegmentEntier& s1 = d_.rayon1;
+        if (d_.rayon1Visible && s.x2 == s1.x2 && s.y2 == s1.y2 && etendue_ > 180) {
+            // Both radii end at the same point of the boundary and the sector is nearly the
+            // whole disc: the second radius comes just before the first one, counter-clockwise.
+            insereAvant({s.x2, s.y2}, {s1.x1, s1.y1});
+            insereApres({s.x1, s.y1}, {s.x2, s.y2});
+        } else {
+            insereExtremiteRayon({s.x2, s.y2}, false);
+            insereApres({s.x1, s.y1}, {s.x2, s.y2});
+        }
     }
     for (int i = d_.nbSommets - 1; i >= 0; --i)
         if (!pointGarde(d_.sommets[i])) supprimeSommet(i);
+    separeMorceaux();
     oteArcsMinuscules();
     rentrePolygone();
 }

@@ -177,9 +177,17 @@ bool decoupeSegmentReel(double xmin, double xmax, double ymin, double ymax, doub
         return x1 != x2;
     }
 
-    // The line through the current P1 and P2, neither horizontal nor vertical here.
-    auto xAtY = [&](double v) { return x1 + ((x2 - x1) / (y2 - y1)) * (v - y1); };
-    auto yAtX = [&](double v) { return y1 + ((y2 - y1) / (x2 - x1)) * (v - x1); };
+    // The line through the current P1 and P2, neither horizontal nor vertical here; worked out
+    // in extended precision, kept as a double.
+    using Etendu = long double;
+    auto xAtY = [&](double v) {
+        const Etendu dx = Etendu(x2) - x1, dy = Etendu(y2) - y1;
+        return double(x1 + (dx / dy) * (v - Etendu(y1)));
+    };
+    auto yAtX = [&](double v) {
+        const Etendu dx = Etendu(x2) - x1, dy = Etendu(y2) - y1;
+        return double(y1 + (dy / dx) * (v - Etendu(x1)));
+    };
 
     if (!in1 && !in2) {
         if ((y1 < ymin && y2 < ymin) || (y1 > ymax && y2 > ymax) || (x1 < xmin && x2 < xmin) ||

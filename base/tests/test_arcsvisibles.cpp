@@ -190,6 +190,128 @@ TEST(ArcsVisibles, BoxesThatAreNotSquare) {
     }
 }
 
+// Filled arcs whose visible part needs more than the straightforward walk: each case is
+// checked against the sample test below, and its polygon is fixed here.
+TEST(ArcsVisibles, AwkwardSectors) {
+    struct Cas {
+        const char* nom;
+        Rect vue;
+        int cx, cy, r;
+        bool remplir;
+        Point depart, arrivee;
+        bool invisible;
+        std::vector<std::pair<Paire, Paire>> arcs;
+        std::vector<Paire> sommets;
+    };
+    const Cas cas[] = {
+        {"the part left out crosses the view: two pieces, each closed on itself",
+         {-70, -129, 327, 137},
+         -574,
+         -414,
+         1723,
+         true,
+         {980, 329},
+         {810, 613},
+         false,
+         {},
+         {{22, -128},
+          {326, 17},
+          {326, -128},
+          {22, -128},
+          {-69, 136},
+          {169, 136},
+          {-69, -40},
+          {-69, 136}}},
+        {"radius ends on one side: each placed next to its nearest neighbour",
+         {102, 120, 435, 189},
+         492,
+         104,
+         1495,
+         true,
+         {-968, 423},
+         {-899, 652},
+         false,
+         {},
+         {{419, 121}, {103, 188}, {276, 188}, {434, 126}, {434, 121}}},
+        {"no arc, no radius, the view's centre out of the disc: the polygon decides",
+         {-89, 51, 175, 410},
+         286,
+         76,
+         122,
+         true,
+         {178, 133},
+         {408, 78},
+         true,
+         {},
+         {}},
+        {"both radii end at one point, nearly the whole disc",
+         {-164, -164, 86, 159},
+         -146,
+         74,
+         790,
+         true,
+         {381, 663},
+         {379, 664},
+         false,
+         {},
+         {{-163, -163},
+          {-163, 158},
+          {-70, 158},
+          {-146, 74},
+          {-146, 74},
+          {-70, 158},
+          {85, 158},
+          {85, -163}}},
+        {"arrivee inside the view, just beyond the rounded crossing",
+         {-8, -49, 300, 16},
+         -284,
+         647,
+         779,
+         true,
+         {364, 215},
+         {67, -48},
+         false,
+         {{{174, 16}, {68, -49}}},
+         {{68, -48}, {67, -48}, {35, 15}, {174, 15}}},
+        {"an arc ending on depart: no arc from depart to depart",
+         {28, -58, 248, 278},
+         203,
+         -680,
+         771,
+         false,
+         {248, 90},
+         {805, -198},
+         true,
+         {},
+         {}},
+        {"an arc starting on arrivee: no arc from arrivee to arrivee",
+         {171, -81, 359, 182},
+         107,
+         432,
+         539,
+         false,
+         {309, -68},
+         {359, -45},
+         false,
+         {{{309, -68}, {275, -81}}},
+         {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TdecoupageCercle d = requeteArc({c.cx - c.r, c.cy - c.r, c.cx + c.r, c.cy + c.r}, c.remplir,
+                                        c.depart, c.arrivee);
+        d.rectangleVue = c.vue;
+        calculeArcsVisibles(d);
+        EXPECT_FALSE(d.toutVisible);
+        ASSERT_EQ(d.invisible, c.invisible);
+        if (c.invisible) continue;
+        EXPECT_EQ(arcs(d), c.arcs);
+        if (c.remplir) {
+            EXPECT_EQ(sommets(d), c.sommets);
+        }
+    }
+}
+
 // What the drawing code paints, checked against the disc or sector at sample points well away
 // from every edge.
 namespace {
@@ -232,7 +354,7 @@ TEST(ArcsVisibles, RandomCirclesAndArcsPaintTheirVisiblePart) {
         rayon(5, 3000);
     std::uniform_real_distribution<double> tour(0, 2 * M_PI), unite(0, 1);
     int peints = 0;
-    for (int essai = 0; essai < 4000; ++essai) {
+    for (int essai = 0; essai < 30000; ++essai) {
         TdecoupageCercle d;
         const int l = coin(g), t = coin(g);
         d.rectangleVue = {l, t, l + taille(g), t + taille(g)};
@@ -259,7 +381,9 @@ TEST(ArcsVisibles, RandomCirclesAndArcsPaintTheirVisiblePart) {
             const Rect& v = d.rectangleVue;
             for (int i = 0; i < d.nbSommets; ++i) {
                 const Point p = d.sommets[i];
-                ASSERT_TRUE(v.left <= p.x && p.x <= v.right && v.top <= p.y && p.y <= v.bottom);
+                // An end of the arc rounded just outside the view may be one pixel out.
+                ASSERT_TRUE(v.left - 1 <= p.x && p.x <= v.right + 1 && v.top - 1 <= p.y &&
+                            p.y <= v.bottom + 1);
             }
         }
 
@@ -308,8 +432,17 @@ TEST(ArcsVisibles, RandomCirclesAndArcsPaintTheirVisiblePart) {
                 for (int i = 0; i < d.nbArcs && !peint; ++i) {
                     const double sx = d.debutX[i], sy = d.debutY[i], ex = d.finX[i], ey = d.finY[i];
                     if (d.remplir) {
-                        if (distanceDroite(px, py, sx, sy, ex, ey) < marge) goto suivant;
-                        peint = dc < f.rayon && (ex - sx) * (py - sy) - (ey - sy) * (px - sx) > 0;
+                        // The device's chord joins the points where the radials through the
+                        // two ends meet the circle.
+                        const double ns = std::hypot(sx - f.cx, sy - f.cy),
+                                     ne = std::hypot(ex - f.cx, ey - f.cy);
+                        const double csx = f.cx + (sx - f.cx) * f.rayon / ns,
+                                     csy = f.cy + (sy - f.cy) * f.rayon / ns,
+                                     cex = f.cx + (ex - f.cx) * f.rayon / ne,
+                                     cey = f.cy + (ey - f.cy) * f.rayon / ne;
+                        if (distanceDroite(px, py, csx, csy, cex, cey) < marge) goto suivant;
+                        peint =
+                            dc < f.rayon && (cex - csx) * (py - csy) - (cey - csy) * (px - csx) > 0;
                     } else {
                         Figure depuisDebut = f;
                         const double m = std::hypot(sx - f.cx, sy - f.cy);

@@ -380,6 +380,13 @@ TEST(Decoupage, RandomPolygonsFillTheirVisiblePart) {
             const auto a = s[(i + s.size() - 1) % s.size()], b = s[(i + 1) % s.size()];
             tolerance += 0.25 * std::hypot(b.first - a.first, b.second - a.second);
         }
+        // A sliver less than a pixel wide may vanish in the rounding.
+        double perimetre = 0;
+        for (std::size_t i = 0; i < reference.size(); ++i) {
+            const auto a = reference[i], b = reference[(i + 1) % reference.size()];
+            perimetre += std::hypot(b.first - a.first, b.second - a.second);
+        }
+        if (attendue < perimetre / 2) tolerance = std::max(tolerance, attendue + 1);
         const double obtenue = s.size() < 3 ? 0 : std::abs(aire(s));
         ASSERT_NEAR(obtenue, attendue, tolerance);
     }
