@@ -15,7 +15,7 @@ namespace {
 using plat::Point;
 using plat::Rect;
 
-bool operator==(Point a, Point b) { return a.x == b.x && a.y == b.y; }
+bool memePoint(Point a, Point b) { return a.x == b.x && a.y == b.y; }
 
 class Calcul {
 public:
@@ -105,18 +105,18 @@ void Calcul::supprimeSommet(int position) {
 
 int Calcul::chercheSommet(Point k) const {
     for (int i = 0; i < d_.nbSommets; ++i)
-        if (d_.sommets[i] == k) return i;
+        if (memePoint(d_.sommets[i], k)) return i;
     return -1;
 }
 
 void Calcul::insereAvant(Point p, Point k) {
     const int i = chercheSommet(k);
-    if (i >= 0 && !(p == k)) insereSommet(i, p);
+    if (i >= 0 && !memePoint(p, k)) insereSommet(i, p);
 }
 
 void Calcul::insereApres(Point p, Point k) {
     const int i = chercheSommet(k);
-    if (i >= 0 && !(p == k)) insereSommet(i + 1, p);
+    if (i >= 0 && !memePoint(p, k)) insereSommet(i + 1, p);
 }
 
 // Places the outer end q of a radius among the polygon points lying on the same side of the
@@ -263,19 +263,23 @@ double Calcul::angleDe(Point p) const {
 bool Calcul::pointGarde(Point p) const {
     const TsegmentEntier& r1 = d_.rayon1;
     const TsegmentEntier& r2 = d_.rayon2;
-    if (d_.rayon1Visible && (p == Point{r1.x1, r1.y1} || p == Point{r1.x2, r1.y2})) return true;
-    if (d_.rayon2Visible && (p == Point{r2.x1, r2.y1} || p == Point{r2.x2, r2.y2})) return true;
+    if (d_.rayon1Visible && (memePoint(p, {r1.x1, r1.y1}) || memePoint(p, {r1.x2, r1.y2})))
+        return true;
+    if (d_.rayon2Visible && (memePoint(p, {r2.x1, r2.y1}) || memePoint(p, {r2.x2, r2.y2})))
+        return true;
     return angleDe(p) <= etendue_;
 }
 
 // Whether the polygon edge p -> q follows the boundary of the visible part: a side of the view,
 // a radius, or the chord of a visible arc.
 bool Calcul::coteDuBord(Point p, Point q) const {
-    if (p == q) return true;
+    if (memePoint(p, q)) return true;
     if ((p.x == q.x && (p.x == v_.left || p.x == v_.right)) ||
         (p.y == q.y && (p.y == v_.top || p.y == v_.bottom)))
         return true;
-    auto memesBouts = [&](Point a, Point b) { return (p == a && q == b) || (p == b && q == a); };
+    auto memesBouts = [&](Point a, Point b) {
+        return (memePoint(p, a) && memePoint(q, b)) || (memePoint(p, b) && memePoint(q, a));
+    };
     const TsegmentEntier& r1 = d_.rayon1;
     const TsegmentEntier& r2 = d_.rayon2;
     if (d_.rayon1Visible && memesBouts({r1.x1, r1.y1}, {r1.x2, r1.y2})) return true;
@@ -334,14 +338,13 @@ void Calcul::execute() {
     bg_ = dansCercle(v_.left, v_.bottom);
     bd_ = dansCercle(v_.right, v_.bottom);
     tousDedans_ = hd_ && hg_ && bg_ && bd_;
-    const bool tousDedans = tousDedans_;
-    d_.invisible = tousDedans && !d_.remplir;  // the outline lies wholly outside the view
+    d_.invisible = tousDedans_ && !d_.remplir;  // the outline lies wholly outside the view
     if (d_.invisible) return;
 
     d_.nbArcs = 0;
     wrap_ = false;
     d_.nbSommets = 0;
-    if (tousDedans) {
+    if (tousDedans_) {
         ajouteSommet({v_.left, v_.top});
         ajouteSommet({v_.left, v_.bottom});
         ajouteSommet({v_.right, v_.bottom});

@@ -43,6 +43,8 @@ struct TdecoupageCercle {
     std::array<plat::Point, maxSommets> sommets{};
 };
 
+// Fills the results from the inputs. The tables never fill up for the boxes of circles; should
+// they, ErreurDebordement is thrown rather than anything written past them.
 void calculeArcsVisibles(TdecoupageCercle& d);
 
 }  // namespace base
