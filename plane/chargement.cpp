@@ -6,6 +6,7 @@
 #include "plane/foundation/partagefigures.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
+#include "plane/mathtext/dessinlignes.h"
 #include "plane/mathtext/polices.h"
 
 namespace {
@@ -14,6 +15,7 @@ __attribute__((constructor)) void chargeVR32() {
     base::initialiseUnitesBase();
     base::phraseDeNumeroBase = vr::phraseDeNumero;
     vr::initialisePolices();
+    vr::initialiseDessinTexteMath();
     vr::initialiseTablePartagee();
     vr::initialisePartageFigures();
     vr::initialiseModeles();
