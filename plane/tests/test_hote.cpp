@@ -116,6 +116,11 @@ TEST_F(HoteVR32, MathTextCellsHaveTheirLoadValues) {
     EXPECT_EQ(larg(), 26);
     EXPECT_EQ(haut(), 45);
     tailleEtType(0, 0);
+    for (const char* nom : {"SetTexteCoul", "SetFontTaille", "EmessG", "EmessStylePave", "DessineRectangle",
+                            "DessineSegment", "setSaveDCautorise", "ExpFormColExpColTxtTypExpTypTxtTaille",
+                            "KRexpformTailleTypCol", "expformTexte", "expformTexteColExpColTxtTypExpTypTxtTaille",
+                            "copieDessinTexte"})
+        EXPECT_NE(dlsym(lib, nom), nullptr) << nom;
 }
 
 TEST_F(HoteVR32, OnlyEntryPointsAreExported) {
