@@ -472,12 +472,12 @@ void dessinePartieExpression(plat::Dc& dc, std::string_view expression, std::int
             curseur += double(texte.size());
         } else {
             placeArbre(*a, colonne + curseur);
+            const std::int32_t encre = CouleurTexte();
+            if (encre < 0) throw base::ErreurIntervalle("couleur");
             const bool sauve = saveDCautorise();
             if (sauve) dc.saveDc();
             const plat::LogFont police = policeCourante();
             selectionnePolice(dc, taille, styleExpression);
-            const std::int32_t encre = CouleurTexte();
-            if (encre < 0) throw base::ErreurIntervalle("couleur");
             dc.selectObject(plat::getStockObject(plat::HOLLOW_BRUSH));
             const plat::HPen plume = plat::createPen(plat::PS_SOLID, 1, plat::Colorref(encre));
             dc.selectObject(plume);

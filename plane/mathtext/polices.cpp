@@ -257,8 +257,22 @@ std::int32_t couleurDeCode(char code) {
     }
 }
 
+namespace {
+
+// Range errors are found before anything is drawn: the farthest cell and both heights.
+void verifieEtendue(std::string_view texte, double x, double y, double lignes) {
+    const double largeur = std::max<double>(largCellule, 8), hauteur = std::max<double>(hautCellule, 15);
+    arrondiPixel(x);
+    arrondiPixel(x + largeur * double(texte.size()));
+    arrondiPixel(y - 2);
+    arrondiPixel(y + hauteur * lignes);
+}
+
+}  // namespace
+
 void EmessG(plat::Dc& dc, std::string_view texte, double x, double y) {
     if (texte.empty()) return;
+    verifieEtendue(texte, x, y, 1);
     selectionnePolice(dc, taillePoliceCourante(), typePoliceCourant());
     dessineCellules(dc, texte, x, y);
     finDeTexte(dc);
@@ -266,9 +280,15 @@ void EmessG(plat::Dc& dc, std::string_view texte, double x, double y) {
 
 void ecritTexteStylePixels(plat::Dc& dc, std::string_view texte, std::int32_t& couleur, double x, double y,
                            std::int32_t& style) {
+    verifieEtendue(texte, x, y, double(mesureTexteStyle(texte).lignes));
     const std::int32_t taille0 = taillePoliceCourante(), type0 = typePoliceCourant();
     selectionnePolice(dc, taille0, style);
-    SetTexteCoul(dc, couleur);
+    try {
+        SetTexteCoul(dc, couleur);
+    } catch (...) {
+        finDeTexte(dc);
+        throw;
+    }
     const double debutLigne = x;
     std::string_view reste = texte;
     for (;;) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <memory>
 
 #include "platform/dc.h"
+#include "platform/painterdc.h"
 
 using namespace plat;
 
@@ -366,4 +369,23 @@ TEST(ApplicationGraphique, MadeOnDemandAndReleasedAtExit) {
             std::exit(QCoreApplication::instance() ? 0 : 3);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// Widgets and printers paint through any QPainter with the same code as images.
+TEST_F(Dessin, PainterBackendDrawsLikeTheImage) {
+    QImage cible(40, 40, QImage::Format_RGB32);
+    cible.fill(Qt::white);
+    {
+        QPainter peintre(&cible);
+        PainterDc dc(peintre);
+        dc.rectangle(10, 10, 20, 20);
+        dc.moveToEx(0, 30);
+        dc.lineTo(10, 30);
+    }
+    ImageDc image(40, 40);
+    image.rectangle(10, 10, 20, 20);
+    image.moveToEx(0, 30);
+    image.lineTo(10, 30);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(cible.pixel(x, y) & 0xFFFFFF, image.getPixel(x, y) == 0 ? 0u : 0xFFFFFFu);
 }

@@ -289,9 +289,14 @@ TEST_F(Polices, EntryPointsDrawNothingOnRangeErrors) {
     ::EmessStylePave(&dc, &ab, 0, 0, 0, 10, 10, -5, 0);
     ::EmessStylePave(&dc, &ab, -2, 0, 0, 10, 10, 0, 0);
     ::EmessG(&dc, &ab, 3e9, 0);
+    ::EmessG(&dc, &ab, 2147483640.0, 0);  // "a" would fit, "b" not: neither is drawn
     ::EmessG(nullptr, &ab, 0, 0);
     EXPECT_TRUE(dc.calls().empty());
     EXPECT_EQ(dc.currentObject(plat::ObjectType::Pen), plat::getStockObject(plat::BLACK_PEN));
+
+    std::int32_t negative = -1, style = 0;
+    EXPECT_THROW(ecritTexteStylePixels(dc, "ab", negative, 0, 0, style), base::ErreurIntervalle);
+    EXPECT_TRUE(dc.calls().empty());
 
     ::SetTexteCoul(&dc, -7);  // stored, then refused
     EXPECT_EQ(::CouleurTexte(), -7);
