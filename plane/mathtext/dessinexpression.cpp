@@ -324,13 +324,6 @@ private:
             ecritNom(a_.nomsFonctions[code - premiereFonctionUtilisateur], true);
     }
 
-    std::size_t longueurNomFonction(u8 code) const {
-        if (code < nombreFonctionsPredefinies) return nomsPredefinis[code].size();
-        if (code >= premiereFonctionUtilisateur && code <= derniereFonctionUtilisateur)
-            return std::min<std::size_t>(10, a_.nomsFonctions[code - premiereFonctionUtilisateur].size());
-        return 0;
-    }
-
     // Two names side by side, the second n - 1 cells further (n: the comma's position).
     void deuxNoms(const std::string& texte) {
         const std::size_t virgule = texte.find(',');
@@ -345,7 +338,9 @@ private:
     void appelGenerique(const TnoeudAnalyse* n, double s, std::initializer_list<const TnoeudAnalyse*> args) {
         const double P = n->avecParentheses ? 1 : 0;
         ecritNomFonction(n->code);
-        ouvrante(n, s + P + double(longueurNomFonction(n->code)));
+        // The cells the name takes on the grid, as the layout counts them: a "~", or a prime with
+        // an index under it, takes no cell of its own, so the stored length would put "(" on c1.
+        ouvrante(n, s + P + boiteNomFonction(a_, *n, 0).largeur);
         bool premier = true;
         for (const TnoeudAnalyse* c : args) {
             if (!premier) {

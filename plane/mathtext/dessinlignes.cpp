@@ -212,6 +212,15 @@ void expformTexteColExpColTxtTypExpTypTxtTaille(plat::Dc& dc, const char* texte,
     });
 }
 
+void expformTexteColExpColTxtTypExpTypTxtTaille(plat::Dc& dc, std::string_view texte, std::int32_t couleurExpression,
+                                                double colonne, double ligne, std::int32_t couleurTexte,
+                                                std::int32_t styleExpression, std::int32_t styleTexte,
+                                                std::int32_t taille) {
+    const std::string copie(texte);
+    expformTexteColExpColTxtTypExpTypTxtTaille(dc, copie.c_str(), couleurExpression, colonne, ligne, couleurTexte,
+                                               styleExpression, styleTexte, taille);
+}
+
 bool copieDessinTexte(const char* texte) {
     const std::string court(std::string_view(texte).substr(0, 255));
     if (court.empty()) return false;

@@ -35,6 +35,11 @@ void expformTexteColExpColTxtTypExpTypTxtTaille(plat::Dc& dc, const char* texte,
                                                 double colonne, double ligne, std::int32_t couleurTexte,
                                                 std::int32_t styleExpression, std::int32_t styleTexte,
                                                 std::int32_t taille);
+// The same for a text that need not be zero-terminated (it still ends at a NUL inside).
+void expformTexteColExpColTxtTypExpTypTxtTaille(plat::Dc& dc, std::string_view texte, std::int32_t couleurExpression,
+                                                double colonne, double ligne, std::int32_t couleurTexte,
+                                                std::int32_t styleExpression, std::int32_t styleTexte,
+                                                std::int32_t taille);
 // Puts the drawn text on the clipboard as a picture; false for an empty text or one higher than
 // 900 pixels (told to the user).
 bool copieDessinTexte(const char* texte);

@@ -226,8 +226,8 @@ TEST_F(DessinLignes, SheetOfSampleExpressions) {
     const char* exemples[] = {
         "Fraction \\(a+b)/(c-d)\\ et radical \\sqrt(x^2+1)\\",
         "Puissances \\x^(n+1)\\, indices \\u_(n+1)\\ et \\e^(-x^2)\\",
-        "Somme \\sigma(k=1,n,k^2)\\ et int\xE9grale \\integrale(0,1,f(x),x)\\",
-        "Vecteur \\vec(AB)\\, norme \\norm(vec(u))\\, produit \\2*3\\",
+        "Somme \\sigma(k=1,n,k^2)\\ et int\xE9grale \\integrale(0,1,x^2+1,x)\\",
+        "Vecteur \\vec(A,B)\\, norme \\norm(vec(u))\\, produit \\2*3\\",
         "Ensemble \\[0,1[U{2}\\ et condition \\x>=0 et x<>1\\",
         "Grec \\~a+~b=~p\\, $rcouleur$n et $gstyle$m, ~p~q~s",
         "Limite \\lim(x,0,sin(x)/x)\\ et \\cnp(n,k)\\",
