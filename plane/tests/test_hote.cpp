@@ -138,3 +138,12 @@ TEST_F(HoteVR32, ExpressionEntryPointsAnswer) {
     EXPECT_NE(dlsym(lib, "ListeDesVariables"), nullptr);
     EXPECT_NE(dlsym(lib, "testeEgaliteEnsembles"), nullptr);
 }
+
+TEST_F(HoteVR32, MessageBoxEntryPoints) {
+    ASSERT_NE(lib, nullptr);
+    auto alerte = lie<std::int16_t (*)(const char*, const char*, const char*)>("Alerte");
+    auto enCours = lie<bool (*)()>("VRalerteEnCours");
+    ASSERT_TRUE(alerte && enCours && dlsym(lib, "VRalerte"));
+    EXPECT_EQ(alerte("x", "t", "a,b,c,d,e,f"), -1);  // six buttons: no box
+    EXPECT_FALSE(enCours());
+}
