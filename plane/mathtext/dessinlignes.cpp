@@ -78,8 +78,11 @@ void parcourtLignes(const char* texte, double colonne, double ligne, double& pre
     mesureEnLignes(l, t, b);
     premierDessus = ligne + t;
     double r = ligne + b;
-    while (lecteur.suivante(l, vides)) {
+    for (;;) {
+        // Empty lines count even at the end of the text, as its measure counts them.
+        const bool encore = lecteur.suivante(l, vides);
         r += vides;
+        if (!encore) break;
         mesureEnLignes(l, t, b);
         r -= t;
         dessine(l, colonne, r);

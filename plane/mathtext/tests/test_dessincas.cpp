@@ -306,6 +306,40 @@ TEST_F(DessinCas, OmittedArgumentsLeaveTheirPlacesEmpty) {
     EXPECT_LT(s[0].points[4].y, dessous);
 }
 
+TEST_F(DessinCas, BarsArrowsHatsAndArcsOverTheirArgument) {
+    struct Cas {
+        const char* expression;
+        std::size_t polylignes, arcs;
+    } cas[] = {
+        {"abs(x)", 2, 0},   {"norm(x)", 4, 0},   {"bar(x)", 1, 0},   {"fleche(x)", 3, 0},
+        {"hat(x)", 2, 0},   {"arc(x)", 0, 1},    {"arcor(x)", 2, 1}, {"angle(A,B)", 2, 0},
+        {"root(3,x)", 1, 0},
+    };
+    for (const Cas& c : cas) {
+        RecorderDc dc;
+        ligne(dc, std::string("\\") + c.expression + "\\");
+        std::size_t arcs = 0;
+        for (const auto& e : dc.calls()) arcs += e.call.kind == DrawKind::Arc;
+        EXPECT_EQ(traces(dc).size(), c.polylignes) << c.expression;
+        EXPECT_EQ(arcs, c.arcs) << c.expression;
+    }
+    // The arc of arc(AB) spans the product A B (2.1 cells), half a line above and below the base
+    // 3 pixels under the top of the letters, from its right end over the top to its left end.
+    RecorderDc dc;
+    ligne(dc, "\\arc(AB)\\");
+    const auto t = textes(dc);
+    ASSERT_EQ(t.size(), 2u) << resume(t);
+    EXPECT_EQ(t[0].y, 0);
+    for (const auto& e : dc.calls()) {
+        if (e.call.kind != DrawKind::Arc) continue;
+        const auto& p = e.call.points;
+        EXPECT_EQ(p[0], (plat::Point{0, arrondiPixel(3 - 7.5)}));
+        EXPECT_EQ(p[1], (plat::Point{17, arrondiPixel(3 + 7.5)}));
+        EXPECT_EQ(p[2], (plat::Point{17, 0}));
+        EXPECT_EQ(p[3], (plat::Point{0, 0}));
+    }
+}
+
 TEST_F(DessinCas, DerivativePrimeAtTheTopOfItsOperand) {
     RecorderDc dc;
     ligne(dc, "\\(x/2)'\\");
@@ -408,6 +442,15 @@ TEST_F(DessinCas, LeadingBraceSpansAllLines) {
     EXPECT_EQ(p[0].points.front().y, 0);
     EXPECT_EQ(p[0].points.back().y, 45);
     EXPECT_EQ(dc.saveDepth(), 0);
+
+    // Empty lines at the end are lines of the text too: the brace spans them, as the measure.
+    dc.clear();
+    expformTexte(dc, "{a\r\n\r\n", 0, 0);
+    std::int32_t dessus = 0, dessous = 0, largeur = 0;
+    EncomBrementTexteG("a\r\n\r\n", &dessus, &dessous, &largeur);
+    ASSERT_EQ(traces(dc).size(), 1u);
+    EXPECT_EQ(traces(dc)[0].points.back().y, 30);
+    EXPECT_EQ(dessous, 30);
 }
 
 TEST_F(DessinCas, MultiLineColoursAndStylesRunOnFromLineToLine) {
