@@ -222,7 +222,7 @@ TEST_F(DessinLignes, PictureCopyUpTo900Pixels) {
 // test's build folder.
 TEST_F(DessinLignes, SheetOfSampleExpressions) {
     plat::ensureGuiApplication();
-    plat::ImageDc dc(560, 420);
+    plat::ImageDc dc(560, 460);
     const char* exemples[] = {
         "Fraction \\(a+b)/(c-d)\\ et radical \\sqrt(x^2+1)\\",
         "Puissances \\x^(n+1)\\, indices \\u_(n+1)\\ et \\e^(-x^2)\\",
@@ -231,15 +231,16 @@ TEST_F(DessinLignes, SheetOfSampleExpressions) {
         "Ensemble \\[0,1[U{2}\\ et condition \\x>=0 et x<>1\\",
         "Grec \\~a+~b=~p\\, $rcouleur$n et $gstyle$m, ~p~q~s",
         "Limite \\lim(x,0,sin(x)/x)\\ et \\cnp(n,k)\\",
+        "Arcs \\hat(A*B)+arc(C*D)\\, valeur absolue \\abs(x-1)\\, \\[0;+inf[\\",
     };
     double l = 1;
     for (const char* e : exemples) {
         expformTexte(dc, e, 1, l);
         l += 3.5;
     }
-    EXPECT_TRUE(dc.savePng("feuille-expressions.png"));
+    EXPECT_TRUE(dc.savePng(VK_DOSSIER_TESTS "/feuille-expressions.png"));
     int encre = 0;
-    for (int y = 0; y < 420; y += 2)
+    for (int y = 0; y < 460; y += 2)
         for (int x = 0; x < 560; x += 2) encre += dc.getPixel(x, y) != 0xFFFFFF;
     EXPECT_GT(encre, 500);
 }
