@@ -15,13 +15,6 @@ namespace {
 
 using u8 = std::uint8_t;
 
-// Names of the built-in functions as they are written (at most 10 characters).
-constexpr std::string_view nomsPredefinis[nombreFonctionsPredefinies] = {
-    "arccos", "arcsin", "arctan", "min", "max", "abs", "cos", "sin", "tan", "exp",
-    "integrale", "int", "ln", "anp", "cnp", "sqrt", "\xB5", "norm", "angle", "root",
-    "dist", "sigma", "prod", "lim", "bar", "fleche", "hat", "arcor", "arc",
-};
-
 std::string signeOperateur(u8 code) {
     switch (code) {
     case codeSuperieurOuEgal: return "~\xB3";
@@ -319,7 +312,7 @@ private:
 
     void ecritNomFonction(u8 code) {
         if (code < nombreFonctionsPredefinies)
-            ecris(nomsPredefinis[code]);
+            ecris(nomsFonctionsPredefinies[code]);
         else if (code >= premiereFonctionUtilisateur && code <= derniereFonctionUtilisateur)
             ecritNom(a_.nomsFonctions[code - premiereFonctionUtilisateur], true);
     }

@@ -36,6 +36,13 @@ enum : std::uint8_t {
     nombreFonctionsPredefinies,
 };
 
+// The names of the built-in functions as they are written, by index.
+inline constexpr std::array<std::string_view, nombreFonctionsPredefinies> nomsFonctionsPredefinies = {
+    "arccos", "arcsin", "arctan", "min", "max", "abs", "cos", "sin", "tan", "exp",
+    "integrale", "int", "ln", "anp", "cnp", "sqrt", "\xB5", "norm", "angle", "root",
+    "dist", "sigma", "prod", "lim", "bar", "fleche", "hat", "arcor", "arc",
+};
+
 constexpr int nombreSymboles = 32;
 constexpr int premiereFonctionUtilisateur = 29;
 constexpr int derniereFonctionUtilisateur = 53;

@@ -118,13 +118,6 @@ Boite boiteVecteurNomme(std::string_view t) {
     return r;
 }
 
-// The names of the built-in functions as they are written.
-constexpr const char* nomsFonctions[nombreFonctionsPredefinies] = {
-    "arccos", "arcsin", "arctan", "min", "max", "abs", "cos", "sin", "tan", "exp",
-    "integrale", "int", "ln", "anp", "cnp", "sqrt", "\xB5", "norm", "angle", "root",
-    "dist", "sigma", "prod", "lim", "bar", "fleche", "hat", "arcor", "arc",
-};
-
 void mesureFonction1(const TarbreAnalyse& a, TnoeudAnalyse& n, Boite& r) {
     const Boite A = boite(n.fils1);
     r.t = A.t;
@@ -436,7 +429,7 @@ BoiteNom boiteNomFonction(const TarbreAnalyse& a, const TnoeudAnalyse& n, double
     // The radical grows with its argument; written with several arguments it is only a name.
     if (f == fSqrt) return {n.genre == 1 ? hauteur * 0.5 : 4.0, 0};
     if (f >= fBar && f <= fArc) return {0, 0};
-    if (f < nombreFonctionsPredefinies) return {static_cast<double>(std::string_view(nomsFonctions[f]).size()), 0};
+    if (f < nombreFonctionsPredefinies) return {static_cast<double>(nomsFonctionsPredefinies[f].size()), 0};
     return {0, 0};
 }
 

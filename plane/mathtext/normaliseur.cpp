@@ -28,12 +28,6 @@ const MotCle motsCles[] = {
     {"\xB2", "^2"},      {"\xA7", "\xFB"},
 };
 
-const std::string_view nomsFonctionsPredefinies[nombreFonctionsPredefinies] = {
-    "arccos", "arcsin", "arctan", "min", "max", "abs", "cos", "sin", "tan", "exp",
-    "integrale", "int", "ln", "anp", "cnp", "sqrt", "\xB5", "norm", "angle", "root",
-    "dist", "sigma", "prod", "lim", "bar", "fleche", "hat", "arcor", "arc",
-};
-
 inline char minuscule(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 // For each first character (both cases of a letter), the keywords and the function names that

@@ -192,8 +192,9 @@ TEST_F(BoiteAffichee, LongMessagesAreShownWhole) {
 }
 
 // A picture of the box for a person to look at (boite-message.png beside the test program).
-// Under a real X server: xvfb-run -a env QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
-//     <this test> --gtest_filter='*Image*'  (the X session's own libraries keep a little memory)
+// Under a real X server, with the X session's own libraries left out of the leak check:
+//     xvfb-run -a env QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 <this test> --gtest_filter='*Image*'
+
 TEST_F(BoiteAffichee, ImageOfABoxWithAFormula) {
     QImage image;
     plat::setModalResponder([&](QDialog& d) {
