@@ -1,5 +1,7 @@
 #include "base/fenetres.h"
 
+#include <QWidget>
+
 #include "platform/cursor.h"
 #include "platform/menu.h"
 #include "platform/system.h"
@@ -47,6 +49,12 @@ void ecranVersClient(plat::Hwnd fenetre, plat::Point& p) { plat::screenToClient(
 bool positionCurseur(plat::Point& p) { return plat::getCursorPos(p); }
 
 plat::Hwnd fenetreRacine(plat::Hwnd fenetre) { return plat::rootWindow(fenetre); }
+
+void cacheEtDetacheFiche(QWidget* fiche) {
+    if (!fiche) return;
+    fiche->hide();
+    if (fiche->parentWidget()) fiche->setParent(nullptr, fiche->windowFlags() | Qt::Window);
+}
 
 void placePlume(plat::Dc& dc, std::int32_t x, std::int32_t y) { dc.moveToEx(x, y); }
 

@@ -7,6 +7,8 @@
 #include "platform/dc.h"
 #include "platform/types.h"
 
+class QWidget;
+
 namespace base {
 
 // Captions are compared whole and exactly, case and '&' included.
@@ -23,6 +25,8 @@ void ecranVersClient(plat::Hwnd fenetre, plat::Point& p);
 bool positionCurseur(plat::Point& p);
 // The outermost ancestor, or 0 for a window without a parent (never the window itself).
 plat::Hwnd fenetreRacine(plat::Hwnd fenetre);
+// Hides the form, then makes it a top-level window again when it has a parent.
+void cacheEtDetacheFiche(QWidget* fiche);
 
 // Device-context mapping: each call drops the former value.
 void placePlume(plat::Dc& dc, std::int32_t x, std::int32_t y);
