@@ -32,13 +32,14 @@ std::string cherche(std::span<const EntreePhrase> table, std::uint16_t numero,
     return std::string(absent);
 }
 
-// The item captioned with the phrase, by its menu and position; false when there is none.
-bool itemMenuPhrase(plat::Hmenu menu, std::uint16_t numero, plat::Hmenu& contenant, int& position) {
+// Applies a menu call, by position, to the item captioned with the phrase, when there is one.
+void changeItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero, int (*appel)(plat::Hmenu, std::uint32_t, std::uint32_t),
+                          std::uint32_t etat) {
     const std::string libelle = phraseDeNumero(numero);
-    contenant = base::chercheMenuDeItem(menu, libelle);
-    if (!contenant) return false;
-    position = base::positionItemMenu(contenant, libelle);
-    return position >= 0;
+    const plat::Hmenu contenant = base::chercheMenuDeItem(menu, libelle);
+    if (!contenant) return;
+    const int position = base::positionItemMenu(contenant, libelle);
+    if (position >= 0) appel(contenant, static_cast<std::uint32_t>(position), plat::MF_BYPOSITION | etat);
 }
 
 // Puts s in place of the occurrence of motif at pos, keeping the text within 255 characters.
@@ -135,31 +136,19 @@ std::string texteCouleurRVB(std::uint32_t couleur) {
 }
 
 void griseItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
-    plat::Hmenu m;
-    int p;
-    if (itemMenuPhrase(menu, numero, m, p))
-        plat::enableMenuItem(m, static_cast<std::uint32_t>(p), plat::MF_BYPOSITION | plat::MF_GRAYED);
+    changeItemMenuPhrase(menu, numero, plat::enableMenuItem, plat::MF_GRAYED);
 }
 
 void activeItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
-    plat::Hmenu m;
-    int p;
-    if (itemMenuPhrase(menu, numero, m, p))
-        plat::enableMenuItem(m, static_cast<std::uint32_t>(p), plat::MF_BYPOSITION | plat::MF_ENABLED);
+    changeItemMenuPhrase(menu, numero, plat::enableMenuItem, plat::MF_ENABLED);
 }
 
 void cocheItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
-    plat::Hmenu m;
-    int p;
-    if (itemMenuPhrase(menu, numero, m, p))
-        plat::checkMenuItem(m, static_cast<std::uint32_t>(p), plat::MF_BYPOSITION | plat::MF_CHECKED);
+    changeItemMenuPhrase(menu, numero, plat::checkMenuItem, plat::MF_CHECKED);
 }
 
 void decocheItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
-    plat::Hmenu m;
-    int p;
-    if (itemMenuPhrase(menu, numero, m, p))
-        plat::checkMenuItem(m, static_cast<std::uint32_t>(p), plat::MF_BYPOSITION | plat::MF_UNCHECKED);
+    changeItemMenuPhrase(menu, numero, plat::checkMenuItem, plat::MF_UNCHECKED);
 }
 
 void detruitMenu(plat::Hmenu menu) {
