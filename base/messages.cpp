@@ -49,6 +49,13 @@ int questionOuiNonAnnuler(std::string_view texte, std::string_view titre, int ch
     return plat::messageBox(0, enTexteZero(texte), enTexteZero(titre), style);
 }
 
+int questionOuiNon(std::string_view texte, std::string_view titre) {
+    BoiteOuverte ouverte;
+    FocusRendu focus;
+    return plat::messageBox(0, enTexteZero(texte), enTexteZero(titre),
+                            plat::MB_YESNO | plat::MB_ICONWARNING | plat::MB_TASKMODAL);
+}
+
 void afficheMessage(std::string_view texte, std::string_view titre) {
     boiteInformation(texte, titre, plat::MB_OK);
 }

@@ -10,6 +10,8 @@ namespace base {
 // A warning box with Yes, No and Cancel (No is the default when choix is 2); shown even when
 // silent. Gives the platform's code of the button pressed (IDYES, IDNO, IDCANCEL).
 int questionOuiNonAnnuler(std::string_view texte, std::string_view titre, int choix);
+// A warning box with Yes and No, shown even when silent; the platform's code of the button.
+int questionOuiNon(std::string_view texte, std::string_view titre);
 // An information box with the OK button and no icon.
 void afficheMessage(std::string_view texte, std::string_view titre);
 // The same with the caller's style bits (buttons, icon); the button pressed is not returned.
