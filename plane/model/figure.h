@@ -89,6 +89,8 @@ struct TstyleObjet {
     std::uint8_t objetRouge{};
     std::uint8_t objetVert{};
     std::uint8_t objetBleu{};
+
+    friend bool operator==(const TstyleObjet&, const TstyleObjet&) = default;
 };
 
 // One object of the figure's object table: what it is and where its values lie in the pools.
@@ -116,6 +118,8 @@ struct TdescripteurObjet {
     std::uint16_t raisonNonValide{};
     std::uint8_t numeroPrototype{};  // 1..50, 0 when not made by a prototype
     std::uint8_t caseFonction{};     // 1..100 in the function store, 0 none
+
+    friend bool operator==(const TdescripteurObjet&, const TdescripteurObjet&) = default;
 };
 
 // One point of a curve buffer, in window pixels with eighths of a pixel in the flags.
@@ -137,6 +141,8 @@ struct TdescripteurExpression {
     std::uint8_t nbOperandes{};
     std::uint16_t premierOperande{};
     std::uint8_t marqueConstante{};  // the value depends on nothing and is one of the object's reals
+
+    friend bool operator==(const TdescripteurExpression&, const TdescripteurExpression&) = default;
 };
 
 // A window message as the figure windows hand it to the figure's message handling (mouse x in
