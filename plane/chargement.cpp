@@ -8,6 +8,7 @@
 #include "plane/foundation/variablespartagees.h"
 #include "plane/mathtext/dessinlignes.h"
 #include "plane/mathtext/polices.h"
+#include "plane/model/figures.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ __attribute__((constructor)) void chargeVR32() {
     base::phraseDeNumeroBase = vr::phraseDeNumero;
     vr::initialisePolices();
     vr::initialiseDessinTexteMath();
+    vr::SetFontTaille(1);
+    vr::initialiseFiguresOuvertes();
     vr::initialiseTablePartagee();
     vr::initialisePartageFigures();
     vr::initialiseModeles();

@@ -29,6 +29,7 @@ struct Core {
     std::deque<Msg> queue;
     bool drainScheduled = false;
     Hwnd focus = 0;
+    Hwnd active = 0;
 
     std::map<std::pair<Hwnd, std::uint32_t>, TimerEntry> timers;
     std::uint64_t timerOrder = 0;
@@ -142,6 +143,7 @@ void Window::destroy() {
     removeMessages(h, 0, 0);
     dropTimersOf(h);
     if (c.focus == h) c.focus = 0;
+    if (c.active == h) c.active = 0;
     handle_ = 0;
 }
 
@@ -233,6 +235,23 @@ Hwnd setFocus(Hwnd hwnd) {
     if (former) send(former, WM_KILLFOCUS, hwnd, 0);
     if (hwnd) send(hwnd, WM_SETFOCUS, former, 0);
     return former;
+}
+
+Hwnd getActiveWindow() { return core().active; }
+
+bool activateWindow(Hwnd hwnd) {
+    Window* w = windowFromHandle(hwnd);
+    if (!w) return false;
+    core().active = hwnd;
+    w->activate();
+    return true;
+}
+
+bool getClientRect(Hwnd hwnd, Rect& rect) {
+    Window* w = windowFromHandle(hwnd);
+    if (!w) return false;
+    rect = w->clientRect();
+    return true;
 }
 
 Hwnd rootWindow(Hwnd hwnd) {

@@ -33,10 +33,20 @@ public:
 
     // Client origin in screen coordinates; widget-backed windows override it.
     virtual Point clientOrigin() const { return {0, 0}; }
+    // Client rectangle, from (0, 0): a window without a widget answers the size its owner set;
+    // widget-backed windows override it with their widget's.
+    virtual Rect clientRect() const { return {0, 0, clientSize_.cx, clientSize_.cy}; }
+    void setClientSize(std::int32_t width, std::int32_t height) { clientSize_ = {width, height}; }
+    // Brings the window to the front and gives it the input; widget-backed windows override it.
+    virtual void activate() {}
 
 private:
     Hwnd handle_;
     Hwnd parent_;
+    struct {
+        std::int32_t cx = 0;
+        std::int32_t cy = 0;
+    } clientSize_;
 };
 
 // A window whose handler is a function: hidden windows and test sinks.
@@ -80,6 +90,13 @@ std::size_t pumpUntilIdle(std::size_t limit = 1000000);
 // Keyboard focus, by handle; WM_KILLFOCUS and WM_SETFOCUS are sent as focus moves.
 Hwnd getFocus();
 Hwnd setFocus(Hwnd hwnd);
+
+// The window made active last; 0 when none, or when it has been destroyed.
+Hwnd getActiveWindow();
+// Activates the window; false, with nothing changed, for a handle that is not a window.
+bool activateWindow(Hwnd hwnd);
+// The window's client rectangle; false for a handle that is not a window.
+bool getClientRect(Hwnd hwnd, Rect& rect);
 
 // Outermost ancestor, or 0 for a window without a parent.
 Hwnd rootWindow(Hwnd hwnd);

@@ -14,6 +14,7 @@
 #include "base/chainefixe.h"
 #include "base/couleurs.h"
 #include "base/ensemble.h"
+#include "base/erreurs.h"
 #include "base/tablepartagee.h"
 #include "platform/dc.h"
 #include "platform/types.h"
@@ -88,6 +89,8 @@ struct TstyleObjet {
     std::uint8_t objetRouge{};
     std::uint8_t objetVert{};
     std::uint8_t objetBleu{};
+
+    friend bool operator==(const TstyleObjet&, const TstyleObjet&) = default;
 };
 
 // One object of the figure's object table: what it is and where its values lie in the pools.
@@ -115,6 +118,8 @@ struct TdescripteurObjet {
     std::uint16_t raisonNonValide{};
     std::uint8_t numeroPrototype{};  // 1..50, 0 when not made by a prototype
     std::uint8_t caseFonction{};     // 1..100 in the function store, 0 none
+
+    friend bool operator==(const TdescripteurObjet&, const TdescripteurObjet&) = default;
 };
 
 // One point of a curve buffer, in window pixels with eighths of a pixel in the flags.
@@ -136,6 +141,8 @@ struct TdescripteurExpression {
     std::uint8_t nbOperandes{};
     std::uint16_t premierOperande{};
     std::uint8_t marqueConstante{};  // the value depends on nothing and is one of the object's reals
+
+    friend bool operator==(const TdescripteurExpression&, const TdescripteurExpression&) = default;
 };
 
 // A window message as the figure windows hand it to the figure's message handling (mouse x in
@@ -342,5 +349,55 @@ struct TfigureVarenda {
     TmessageFigure messageEnCours{};
     TensembleObjets parametresLibresDonnes{};
 };
+
+// Pool entries by their number (from 1), checked: a number outside the pool is a range error.
+namespace detail {
+template <class T, std::size_t N>
+T& entreePool(std::array<T, N>& pool, int numero, const char* nom) {
+    if (numero < 1 || numero > static_cast<int>(N)) throw base::ErreurIntervalle(nom);
+    return pool[static_cast<std::size_t>(numero - 1)];
+}
+}  // namespace detail
+
+inline double& reelNumero(TfigureVarenda& f, int i) {
+    return detail::entreePool(f.reels, i, "real pool index");
+}
+inline double reelNumero(const TfigureVarenda& f, int i) {
+    return reelNumero(const_cast<TfigureVarenda&>(f), i);
+}
+inline std::uint8_t& octetAntecedentNumero(TfigureVarenda& f, int i) {
+    return detail::entreePool(f.octetsAntecedents, i, "antecedent pool index");
+}
+inline std::uint8_t octetAntecedentNumero(const TfigureVarenda& f, int i) {
+    return octetAntecedentNumero(const_cast<TfigureVarenda&>(f), i);
+}
+inline std::uint8_t& octetOperandeNumero(TfigureVarenda& f, int i) {
+    return detail::entreePool(f.octetsOperandes, i, "operand pool index");
+}
+inline std::uint8_t octetOperandeNumero(const TfigureVarenda& f, int i) {
+    return octetOperandeNumero(const_cast<TfigureVarenda&>(f), i);
+}
+inline double& constanteNumero(TfigureVarenda& f, int i) {
+    return detail::entreePool(f.constantes, i, "constant pool index");
+}
+inline TdescripteurExpression& expressionNumero(TfigureVarenda& f, int i) {
+    return detail::entreePool(f.descripteursExpressions, i, "expression index");
+}
+inline const TdescripteurExpression& expressionNumero(const TfigureVarenda& f, int i) {
+    return expressionNumero(const_cast<TfigureVarenda&>(f), i);
+}
+// The curve point buffer: a range error when the figure has none.
+inline TsommetEcran& sommetNumero(TfigureVarenda& f, int i) {
+    if (!f.pointsCourbe) throw base::ErreurIntervalle("no curve point buffer");
+    return detail::entreePool(*f.pointsCourbe, i, "curve point index");
+}
+// Object 0..255 of the object table.
+inline TdescripteurObjet& objetNumero(TfigureVarenda& f, int n) {
+    if (n < 0 || n > capaciteObjets) throw base::ErreurIntervalle("object number");
+    return f.objets[static_cast<std::size_t>(n)];
+}
+inline const TdescripteurObjet& objetNumero(const TfigureVarenda& f, int n) {
+    return objetNumero(const_cast<TfigureVarenda&>(f), n);
+}
 
 }  // namespace vr
