@@ -828,17 +828,11 @@ void compileAnalyse(TanalyseExpression& a, std::string_view texteCode, std::uint
     c.ecritCode(racine);
 }
 
-}  // namespace vr
 
 // ---------------------------------------------------------------------------------------------
 // Operands and the passes before the grammar
 
 namespace {
-
-bool estCategorieAppelee(TcategorieObjet c) {
-    return c == categorieFonction || c == categorieSuite || c == categorieFonction2 ||
-           c == categorieFonction3;
-}
 
 // The categories an operand may have, in the order they are tried for one name.
 constexpr TcategorieObjet categoriesOperandes[] = {
