@@ -9,6 +9,7 @@
 #include "plane/mathtext/dessinlignes.h"
 #include "plane/mathtext/polices.h"
 #include "plane/model/figures.h"
+#include "plane/model/formules.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ __attribute__((constructor)) void chargeVR32() {
     vr::initialiseFiguresOuvertes();
     vr::initialiseTablePartagee();
     vr::initialisePartageFigures();
+    vr::initialiseFormules();
     vr::initialiseModeles();
     vr::creeFenetreMereVR();
 }
