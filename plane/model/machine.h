@@ -7,6 +7,7 @@
 // register past 180, or whose last instruction runs past its end, fails instead of reading or
 // writing outside the record.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -32,6 +33,14 @@ enum : std::uint8_t {
     codeVecteurDeDeuxPoints = 123,
     codeAppel = 200,  // 200 + k calls function k, k = 1 to 26
 };
+
+// The operand count of every code, read once from the kernel's classeOperateur: the runner
+// looks it up for each instruction.
+inline const std::array<std::uint8_t, 256> classesOperateurs = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (unsigned c = 0; c < t.size(); ++c) t[c] = base::classeOperateur(static_cast<std::uint8_t>(c));
+    return t;
+}();
 
 // Runs x's program from debutProgramme while no instruction fails and the position is below
 // finProgramme. True when one failed; registers then hold partial values.
@@ -70,7 +79,7 @@ bool executeProgramme(TexecutionProgramme& x, Appel&& appel) {
             p += 3 + n;
             continue;
         }
-        const unsigned classe = base::classeOperateur(code);
+        const unsigned classe = classesOperateurs[code];
         if (p + 1 + classe > fin) {
             echec = true;
             break;
