@@ -172,29 +172,29 @@ void valeurFonctionFormule(Tfonction& f, bool& erreur, double& valeur, double x1
     else executeAvecVariables(f, erreur, valeur, x1, x2, x3);
 }
 
-void termeSuite(Tfonction& s, bool& erreur, double& valeur, double x) {
-    erreur = false;
+namespace {
+
+// The index of a term asked for: a whole number from the first index on.
+bool indiceTerme(Tfonction& s, double x, std::int32_t& b, bool& erreur, double& valeur) {
     valeur = 0;
+    erreur = !indiceEntier(x, b) || b < s.premierIndice;
+    if (!erreur) s.indiceVise = b;
+    return !erreur;
+}
+
+}  // namespace
+
+void termeSuite(Tfonction& s, bool& erreur, double& valeur, double x) {
     std::int32_t b = 0;
-    if (!indiceEntier(x, b) || b < s.premierIndice) {
-        erreur = true;
-        return;
-    }
-    s.indiceVise = b;
+    if (!indiceTerme(s, x, b, erreur, valeur)) return;
     if (s.estConstante) valeur = s.valeurConstante;
     else if (s.nSeul) valeur = x;
     else executeAvecVariables(s, erreur, valeur, b, 0, 0);
 }
 
 void termeSuiteRecurrente(Tfonction& s, bool& erreur, double& valeur, double x) {
-    erreur = false;
-    valeur = 0;
     std::int32_t b = 0;
-    if (!indiceEntier(x, b) || b < s.premierIndice) {
-        erreur = true;
-        return;
-    }
-    s.indiceVise = b;
+    if (!indiceTerme(s, x, b, erreur, valeur)) return;
     if (b == s.premierIndice) {
         valeur = s.terme0;
         return;

@@ -79,6 +79,17 @@ protected:
         analyse(texte, e, type);
         return e;
     }
+    // Analyses a text as written, without a dummy-variable prefix.
+    vr::TanalyseExpression analyseTexte(const std::string& texte, std::uint8_t type, bool explicites,
+                                        std::uint16_t& erreur, std::uint8_t mode = 0) {
+        vr::TanalyseExpression x{};
+        x.typeResultat = type;
+        x.modeAcces = mode;
+        x.texteCode.affecte(texte);
+        erreur = 0;
+        vr::analyseExpression(*figure, x, explicites, erreur);
+        return x;
+    }
     double valeur(const std::string& texte, std::uint16_t& erreur) {
         double x = -1;
         vr::valeurExpression(*figure, texte, 4, erreur, x);
@@ -204,6 +215,10 @@ TEST_F(Formules, BackEndMergesFoldsAndChoosesCodes) {
     EXPECT_EQ(an->derniereConstante, 13);
     EXPECT_EQ(an->constantes[0], 6);
     // A formula of constants is constant, with no image.
+    an = analyse("2*3", e);
+    ASSERT_TRUE(an);
+    EXPECT_TRUE(an->estConstante);
+    EXPECT_EQ(an->longueurImage, 0);
     an = analyse("2*3+4*5", e);
     ASSERT_TRUE(an);
     EXPECT_TRUE(an->estConstante);
@@ -249,26 +264,15 @@ TEST_F(Formules, LoneOperandsAndDisplayForms) {
 
     // Two points side by side are a distance; the display keeps them as typed unless the
     // explicit forms are asked for.
-    vr::TanalyseExpression x{};
-    x.typeResultat = vr::typeReel;
-    x.texteCode.affecte("PQ\xB2 + a et");
-    vr::analyseExpression(*figure, x, false, e);
+    analyseTexte("PQ\xB2 + a et", vr::typeReel, false, e);
     EXPECT_EQ(e, 547);
     for (bool explicites : {false, true}) {
-        x = {};
-        x.typeResultat = vr::typeReel;
-        x.texteCode.affecte("PQ\xB2 + cos(a)");
-        e = 0;
-        vr::analyseExpression(*figure, x, explicites, e);
+        const auto x = analyseTexte("PQ\xB2 + cos(a)", vr::typeReel, explicites, e);
         EXPECT_EQ(e, 0);
         EXPECT_EQ(x.texteCode.str(), explicites ? "dist(A,B)^2+cos(C)" : "AB\xB2+cos(C)");
         EXPECT_EQ(instructions(x), (std::vector<int>{74, 3, 12, 31}));
     }
-    x = {};
-    x.typeResultat = vr::typeRelation;
-    x.texteCode.affecte("a<b et non a=b ou a>b");
-    e = 0;
-    vr::analyseExpression(*figure, x, false, e);
+    const auto x = analyseTexte("a<b et non a=b ou a>b", vr::typeRelation, false, e);
     EXPECT_EQ(e, 0);
     EXPECT_EQ(x.texteCode.str(), "A<B et  non A=B ou A>B");
 }
@@ -308,6 +312,11 @@ TEST_F(Formules, RunTimeFailuresAndUnits) {
     EXPECT_EQ(erreurDe("ln(k)"), 0);
     valeur("ln(k)", e);
     EXPECT_EQ(e, 550);
+    const auto petit = analyse("vec(u)/0.00000000001", e, vr::typeVecteur);
+    ASSERT_TRUE(petit);
+    const auto run = vr::compileExpression(*figure, *petit);
+    vr::evalueExpressionCompilee(*figure, *run);
+    EXPECT_TRUE(run->erreurExecution);
     valeur("norm(vec(u)/0.00000000001)", e);
     EXPECT_EQ(e, 550);
     EXPECT_NEAR(valeur("norm(vec(u)/0.0000000001)"), 5e10, 1);
@@ -332,12 +341,7 @@ TEST_F(Formules, RunTimeFailuresAndUnits) {
     auto an = analyse("a+b", e);
     EXPECT_FALSE(an);
     EXPECT_EQ(e, 421);
-    vr::TanalyseExpression y{};
-    y.typeResultat = vr::typeReel;
-    y.modeAcces = 2;
-    y.texteCode.affecte("a+b");
-    e = 0;
-    vr::analyseExpression(*figure, y, false, e);
+    const auto y = analyseTexte("a+b", vr::typeReel, false, e, 2);
     EXPECT_EQ(e, 421);
     EXPECT_EQ(y.longueurImage, 9);  // analysed all the same
     const auto c = vr::compileExpression(*figure, y);
