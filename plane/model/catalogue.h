@@ -24,7 +24,8 @@ struct TligneCatalogue {
     std::uint16_t phrase;  // sentence template of the figure text
     // The sentence one number lower adds the unit of length as a last argument.
     bool varianteUnite;
-    TcalculConstruction calcul;  // filled by the construction engine
+    // Filled by the construction engine in the rows of catalogue.cpp; null until then.
+    TcalculConstruction calcul;
 };
 
 // Codes that other parts name.

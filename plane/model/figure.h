@@ -130,6 +130,7 @@ struct TsommetEcran {
     std::int32_t y{};
 };
 using TtamponPointsCourbe = std::array<TsommetEcran, capacitePointsCourbe>;
+static_assert(sizeof(TsommetEcran) == 12 && sizeof(TstyleObjet) == 10);
 
 // One stored expression: its stretches in the constant pool, the expressions text and the
 // operand bytes (its code image).

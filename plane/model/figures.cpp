@@ -84,22 +84,29 @@ void arreteMinuteriesFigure(TfigureVarenda& f) {
     }
 }
 
+// A figure the foundation names: a range error for a free slot, never a null record.
+TfigureVarenda& figureOuverte(int n) {
+    TfigureVarenda* f = figureNumero(n);
+    if (!f) throw base::ErreurIntervalle("figure number");
+    return *f;
+}
+
 // The foundation's view of the figures of the table.
 void installeCrochetsFigures() {
     CrochetsFigures& c = crochetsFigures;
     c.figureOuverte = [](int n) { return figureValide(n); };
-    c.nombreObjets = [](int n) { return static_cast<int>(figureNumero(n)->nbObjets); };
+    c.nombreObjets = [](int n) { return static_cast<int>(figureOuverte(n).nbObjets); };
     c.codeConstruction = [](int n, int k) {
-        return static_cast<int>(objetNumero(*figureNumero(n), k).codeConstruction);
+        return static_cast<int>(objetNumero(figureOuverte(n), k).codeConstruction);
     };
-    c.invalideObjet = [](int n, int k) { return objetNumero(*figureNumero(n), k).nonValide; };
-    c.reelObjet1 = [](int n, int k) { return reelObjet1(*figureNumero(n), k); };
-    c.nomObjet = [](int n, int k) { return nomObjet(*figureNumero(n), k); };
+    c.invalideObjet = [](int n, int k) { return objetNumero(figureOuverte(n), k).nonValide; };
+    c.reelObjet1 = [](int n, int k) { return reelObjet1(figureOuverte(n), k); };
+    c.nomObjet = [](int n, int k) { return nomObjet(figureOuverte(n), k); };
     c.numeroObjetDesigne = [](int n, std::string_view texte) {
-        return static_cast<int>(numeroObjetDesigne(*figureNumero(n), texte));
+        return static_cast<int>(numeroObjetDesigne(figureOuverte(n), texte));
     };
-    c.fenetreDessinFigure = [](int n) { return fenetreDessinFigure(*figureNumero(n)); };
-    c.listeVariables = [](int n) { return &figureNumero(n)->listeVariablesPartagees; };
+    c.fenetreDessinFigure = [](int n) { return fenetreDessinFigure(figureOuverte(n)); };
+    c.listeVariables = [](int n) { return &figureOuverte(n).listeVariablesPartagees; };
 }
 
 }  // namespace

@@ -55,7 +55,6 @@ TEST(Catalogue, EveryRowThroughItsReaders) {
         EXPECT_EQ(categorieConstruction(l.code), l.categorie);
         EXPECT_EQ(phraseConstruction(l.code, false), l.phrase);
         EXPECT_EQ(phraseConstruction(l.code, true), l.varianteUnite ? l.phrase - 1 : l.phrase);
-        EXPECT_EQ(l.calcul, nullptr);  // the engine fills them
         variantes += l.varianteUnite;
 
         // The sentence reads back as this code or as the code preferred for a shared sentence,

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/erreurs.h"
 #include "base/tablepartagee.h"
 #include "outils.h"
 #include "plane/foundation/crochets.h"
@@ -347,6 +348,12 @@ TEST_F(Figures, TheTableAndTheFoundationsViewOfIt) {
     EXPECT_FALSE(figureValide(3));
     EXPECT_EQ(inscriptions(), 0);
     EXPECT_TRUE(figureValide(64));
+    // A free slot asked for through the hooks is a range error, never a null record.
+    EXPECT_FALSE(crochetsFigures.figureOuverte(3));
+    EXPECT_THROW(crochetsFigures.nombreObjets(3), base::ErreurIntervalle);
+    EXPECT_THROW(crochetsFigures.nomObjet(0, 1), base::ErreurIntervalle);
+    EXPECT_EQ(crochetsFigures.nomObjet(64, objetRoxy), "Roxy");
+    EXPECT_EQ(crochetsFigures.numeroObjetDesigne(64, "time"), objetTemps);
 }
 
 TEST_F(Figures, FreeingStopsTimersAndCallsTheRendering) {
