@@ -31,6 +31,9 @@ struct TligneCatalogue {
 // Codes that other parts name.
 enum : std::uint16_t {
     codePointDroiteGraduee = 1,
+    codeIntersectionDroiteCercle = 11,
+    codeIntersectionCercles = 13,
+    codeSecondeIntersectionCercles = 14,
     codeRepetitionCommandes = 22,
     codeDroiteDeuxPoints = 30,
     codeDemiDroiteDeuxPoints = 33,

@@ -25,6 +25,10 @@ inline double reelObjet6(const TfigureVarenda& f, int o) { return reelObjet(f, o
 inline double reelObjet7(const TfigureVarenda& f, int o) { return reelObjet(f, o, 7); }
 inline double reelObjet8(const TfigureVarenda& f, int o) { return reelObjet(f, o, 8); }
 inline double reelObjet9(const TfigureVarenda& f, int o) { return reelObjet(f, o, 9); }
+// Writes real k of the object.
+inline void fixeReelObjet(TfigureVarenda& f, int objet, int k, double valeur) {
+    reelNumero(f, objetNumero(f, objet).premierReel + k - 1) = valeur;
+}
 
 // Antecedent k (1..3) of the object, 0 when it has fewer; a range error outside the pool.
 std::uint8_t antecedentObjet(const TfigureVarenda& figure, int objet, int k);
