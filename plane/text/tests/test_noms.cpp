@@ -2,6 +2,8 @@
 // an object to create or redefine.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "figurenoms.h"
 #include "plane/text/noms.h"
 
@@ -108,17 +110,34 @@ TEST(RegleNoms, VectorDesignationBecomesAMathTextSymbol) {
     }
 }
 
+// A name given to a resolver, and what it answers.
+struct CasNom {
+    TcategorieObjet categorie;
+    const char* nom;
+    std::uint8_t origine;
+    std::uint8_t numero;  // nouveau: the object count + 1
+    std::uint16_t erreur;
+    std::string nom1;
+};
+constexpr std::uint8_t nouveau = 0;
+
+using Resolveur = void (*)(const TfigureVarenda&, TcategorieObjet, std::string_view, std::uint8_t, std::uint8_t&,
+                           std::uint16_t&);
+
+void verifieCas(const TfigureVarenda& f, Resolveur resout, std::span<const CasNom> cas) {
+    for (const CasNom& k : cas) {
+        nomErreur1.vide();
+        std::uint8_t n = 99;
+        std::uint16_t erreur = 0;
+        resout(f, k.categorie, k.nom, k.origine, n, erreur);
+        EXPECT_EQ(erreur, k.erreur) << k.nom << " " << int(k.origine);
+        EXPECT_EQ(n, k.numero == nouveau ? f.nbObjets + 1 : k.numero) << k.nom << " " << int(k.origine);
+        EXPECT_EQ(nomErreur1.str(), k.nom1) << k.nom << " " << int(k.origine);
+    }
+}
+
 TEST_F(FigureNoms, ExistingObjectsByCategory) {
-    struct Cas {
-        TcategorieObjet categorie;
-        const char* nom;
-        std::uint8_t origine;
-        std::uint8_t numero;  // 0: the object count + 1
-        std::uint16_t erreur;
-        std::string nom1;
-    };
-    const std::uint8_t nouveau = 0;
-    const Cas cas[] = {
+    const CasNom cas[] = {
         {categorieCercle, "c", 1, c, 0, ""},
         {categoriePoint, "  A ", 1, A, 0, ""},
         {categoriePoint, "c", 1, c, erreurObjetNeConvientPas, "c (cercle)"},
@@ -132,15 +151,7 @@ TEST_F(FigureNoms, ExistingObjectsByCategory) {
         {categoriePoint, "ZZ", 1, nouveau, erreurDeuxiemeCaractere, "ZZ"},  // the rule, not 521
         {categoriePoint, "abcdefghijkl", 1, nouveau, erreurNomTropLong, ""},
     };
-    for (const Cas& k : cas) {
-        nomErreur1.vide();
-        std::uint8_t n = 99;
-        std::uint16_t erreur = 0;
-        objetExistant(f, k.categorie, k.nom, k.origine, n, erreur);
-        EXPECT_EQ(erreur, k.erreur) << k.nom;
-        EXPECT_EQ(n, k.numero == nouveau ? f.nbObjets + 1 : k.numero) << k.nom;
-        EXPECT_EQ(nomErreur1.str(), k.nom1) << k.nom;
-    }
+    verifieCas(f, objetExistant, cas);
     for (const char* vide : {"", "   "}) {
         std::uint8_t n = 99;
         std::uint16_t erreur = 0;
@@ -243,16 +254,7 @@ TEST_F(FigureNoms, FreeObjectByName) {
 }
 
 TEST_F(FigureNoms, NameOfTheObjectToCreate) {
-    struct Cas {
-        TcategorieObjet categorie;
-        const char* nom;
-        std::uint8_t origine;
-        std::uint8_t numero;  // 0: the object count + 1
-        std::uint16_t erreur;
-        std::string nom1;
-    };
-    const std::uint8_t nouveau = 0;
-    const Cas cas[] = {
+    const CasNom cas[] = {
         // The origin o, named with a small letter: predefined, so never taken.
         {categoriePoint, "o", 1, objetOrigine, erreurNomDejaPris, "o (point)\r\n" + objetProtegeTexte},
         {categoriePoint, "O", 1, nouveau, 0, ""},
@@ -265,17 +267,12 @@ TEST_F(FigureNoms, NameOfTheObjectToCreate) {
         {categoriePoint, "B", 2, B, 0, ""},
         {categoriePoint, "x", 1, nouveau, erreurNomXY, ""},
         {categorieCercle, "k", 1, k, erreurNomDejaPris, "k (nombre r\xE9" "el)"},
+        // Another category says so, even of a protected or predefined object.
+        {categorieCercle, "A", 1, A, erreurNomDejaPris, "A (point)"},
+        {categorieDroite, "o", 1, objetOrigine, erreurNomDejaPris, "o (point)"},
     };
     ReponsesQuestions non(plat::IDNO);
-    for (const Cas& k : cas) {
-        nomErreur1.vide();
-        std::uint16_t erreur = 0;
-        std::uint8_t n = 0;
-        nomObjetACreer(f, k.categorie, k.nom, k.origine, n, erreur);
-        EXPECT_EQ(erreur, k.erreur) << k.nom << " " << int(k.origine);
-        EXPECT_EQ(n, k.numero == nouveau ? f.nbObjets + 1 : k.numero) << k.nom;
-        EXPECT_EQ(nomErreur1.str(), k.nom1) << k.nom << " " << int(k.origine);
-    }
+    verifieCas(f, nomObjetACreer, cas);
     ASSERT_EQ(non.questions.size(), 1u);  // only the line d, from the dialog
 }
 
