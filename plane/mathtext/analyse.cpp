@@ -55,7 +55,7 @@ TnoeudAnalyse* noeudTexte(std::int8_t genre, std::string texte, std::size_t capa
 
 class Analyseur {
 public:
-    Analyseur(const std::string& texte, std::int16_t& erreur) : t_(texte), erreur_(erreur) {}
+    Analyseur(const std::string& texte, TarbreAnalyse& a) : t_(texte), a_(a), erreur_(a.codeErreur) {}
     ~Analyseur() {
         while (sommet_ > 0) libereNoeud(pile_[--sommet_]);
     }
@@ -72,6 +72,7 @@ public:
 
 private:
     const std::string& t_;
+    const TarbreAnalyse& a_;
     std::int16_t& erreur_;
     std::size_t pos_ = 0;
     std::array<TnoeudAnalyse*, capacitePile> pile_{};
@@ -246,7 +247,14 @@ private:
             return vecteur || suffixes();
         }
         if (b >= '0' && b <= '9') return nombre();
-        if (b >= codeFonction && b <= 180) return fonction(b - codeFonction);
+        if (estCodeFonction(b)) {
+            const int f = b - codeFonction;
+            // A user-function code whose slot holds no name is a character written as such (the
+            // micro sign is 181): no function is called there.
+            if (estFonctionUtilisateur(f) && a_.nomsFonctions[f - premiereFonctionUtilisateur].empty())
+                return erreur(121);
+            return fonction(f);
+        }
         if (b == codeVecteur) {
             if (!attend('(', 57)) return false;
             std::string nom;
@@ -402,7 +410,7 @@ void analyseArbre(TarbreAnalyse& a) {
     std::string t = a.texteSource;
     a.racine = nullptr;
     if (!prepareTexteAnalyse(a, t)) return;
-    Analyseur analyseur(t, a.codeErreur);
+    Analyseur analyseur(t, a);
     TnoeudAnalyse* racine = analyseur.analyse();
     if (a.codeErreur == 0) a.racine = racine;
     else libereNoeud(racine);

@@ -313,7 +313,7 @@ private:
     void ecritNomFonction(u8 code) {
         if (code < nombreFonctionsPredefinies)
             ecris(nomsFonctionsPredefinies[code]);
-        else if (code >= premiereFonctionUtilisateur && code <= derniereFonctionUtilisateur)
+        else if (estFonctionUtilisateur(code))
             ecritNom(a_.nomsFonctions[code - premiereFonctionUtilisateur], true);
     }
 

@@ -44,9 +44,15 @@ inline constexpr std::array<std::string_view, nombreFonctionsPredefinies> nomsFo
 };
 
 constexpr int nombreSymboles = 32;
-constexpr int premiereFonctionUtilisateur = 29;
-constexpr int derniereFonctionUtilisateur = 53;
-constexpr int nombreFonctionsUtilisateur = derniereFonctionUtilisateur - premiereFonctionUtilisateur + 1;
+// User-function slots follow the built-in functions.
+constexpr int premiereFonctionUtilisateur = nombreFonctionsPredefinies;
+constexpr int nombreFonctionsUtilisateur = 25;
+constexpr int derniereFonctionUtilisateur = premiereFonctionUtilisateur + nombreFonctionsUtilisateur - 1;
+// Codes of the functions: the built-in ones, then the user functions (157 to 181).
+constexpr int dernierCodeFonction = codeFonction + derniereFonctionUtilisateur;
+static_assert(premiereFonctionUtilisateur == 29 && dernierCodeFonction == 181);
+constexpr bool estCodeFonction(std::uint8_t c) { return c >= codeFonction && c <= dernierCodeFonction; }
+constexpr bool estFonctionUtilisateur(int f) { return f >= premiereFonctionUtilisateur && f <= derniereFonctionUtilisateur; }
 constexpr std::size_t capaciteTexte = 255;
 constexpr std::size_t capacitePile = 50;
 

@@ -28,7 +28,6 @@ bool estRelation(u8 c) {
     return c == '<' || c == '=' || c == '>' || c == codeSuperieurOuEgal || c == codeInferieurOuEgal ||
            c == codeDifferent;
 }
-bool estFonctionUtilisateur(u8 f) { return f >= premiereFonctionUtilisateur && f <= derniereFonctionUtilisateur; }
 
 void marque(TnoeudAnalyse* n, bool oui) {
     if (n) n->avecParentheses = oui;

@@ -55,6 +55,8 @@ TEST(Analyse, TreesAndPrecedence) {
         {"(a<b) et non (c<d)", "et((<(a,b)),non((<(c,d))))"},
         {"non non (a<b)", "non(non((<(a,b))))"},
         {"a+b\xFFjunk", "+(a,b)"},  // an end mark inside the text ends it
+        // 25 names of one letter: the first declared takes the last slot, code 181.
+        {"A(x)+Y(x);f:A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y;s:x", "+(f53(x),f29(x))"},
     };
     for (const auto& c : cas) {
         Analyse a(c.texte);
@@ -96,11 +98,25 @@ TEST(Analyse, ErrorNumbers) {
         {"a*-b", 121}, {"a^-1", 121}, {".5", 121}, {"a+~", 121}, {"~", 121},
         {"f(x);f:f", 121}, {"(a", 1}, {"", 2},
         {"min(a,b", 1}, {"(a,b)", 11},
+        // Characters of the user-function codes, written where no such function is declared.
+        {"\xB5x", 121}, {"2\xB5", 121}, {"\xB1(x)", 121}, {"f(x)+\xB1(x);f:f;s:x", 121},
     };
     for (const auto& c : cas) {
         Analyse a(c.texte);
         EXPECT_EQ(a.erreur(), c.erreur) << c.texte;
         EXPECT_EQ(a.a->racine, nullptr) << c.texte;
+    }
+}
+
+TEST(Analyse, EveryOneOfTwentyFiveUserFunctionsCanBeCalled) {
+    std::string noms;
+    for (char c = 'A'; c < 'A' + vr::nombreFonctionsUtilisateur; ++c) noms += std::string(noms.empty() ? "" : ",") + c;
+    for (int k = 0; k < vr::nombreFonctionsUtilisateur; ++k) {
+        const char nom = static_cast<char>('A' + k);
+        Analyse a(std::string(1, nom) + "(x,2);f:" + noms + ";s:x");
+        EXPECT_EQ(a.erreur(), 0) << nom;
+        // Names of one length: the last declared comes first.
+        EXPECT_EQ(a.arbre(), "f" + std::to_string(vr::derniereFonctionUtilisateur - k) + "(x,2)") << nom;
     }
 }
 
