@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <set>
 #include <string>
 
 #include "outils.h"
@@ -134,6 +136,44 @@ TEST(Analyse, DeepNestingIsRefusedNotOverrun) {
     EXPECT_EQ(Analyse(t2).erreur(), 0);
     // Parentheses alone nest without pending operands.
     EXPECT_EQ(Analyse(std::string(100, '(') + "a" + std::string(100, ')')).erreur(), 0);
+}
+
+// The table of kinds against the trees the parser builds: every kind's children are where its
+// row says, and the tree owns exactly the nodes that hang from its root.
+TEST(Analyse, EveryKindHasTheChildrenOfItsRow) {
+    std::set<int> vus;
+    std::function<std::size_t(const vr::TnoeudAnalyse*)> verifie = [&](const vr::TnoeudAnalyse* n) -> std::size_t {
+        const vr::FaitsGenre& f = vr::faits(n->genre);
+        vus.insert(n->genre);
+        EXPECT_EQ(f.vecteur, n->genre < 0);
+        EXPECT_EQ(f.capaciteTexte > 0, !n->texte.empty()) << int(n->genre);
+        std::size_t noeuds = 1;
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(n->fils(k) != nullptr, k <= f.nombreFils) << int(n->genre) << " child " << k;
+            if (n->fils(k)) noeuds += verifie(n->fils(k));
+        }
+        return noeuds;
+    };
+    for (const char* texte : {"a+b*c<2 et non (a>b)", "sin(x)+min(a,b)+f(x,y,2);f:f;s:x,y,a,b", "3!", "-a+x''",
+                              "sigma(k,,n)*integrale(f,0,1,x)+dist(AB)", "-vec(u)+vec(v)\xA7vec(w)",
+                              "2*vec(u)=(vec(u)/2)"}) {
+        Analyse a(texte);
+        ASSERT_EQ(a.erreur(), 0) << texte;
+        EXPECT_EQ(verifie(a.a->racine), a.a->noeuds.taille()) << texte;
+    }
+    EXPECT_EQ(vus.size(), vr::faitsGenres.size());
+    // An analysis that fails keeps no node; analysing again releases the former tree.
+    Analyse b("a+b*c");
+    b.a->texteSource = "a+(b";
+    vr::analyseArbre(*b.a);
+    EXPECT_EQ(b.a->racine, nullptr);
+    EXPECT_EQ(b.a->noeuds.taille(), 0u);
+    b.a->texteSource = "min(a,b";
+    vr::analyseArbre(*b.a);
+    EXPECT_EQ(b.a->noeuds.taille(), 0u);
+    b.a->texteSource = "a";
+    vr::analyseArbre(*b.a);
+    EXPECT_EQ(b.a->noeuds.taille(), 1u);
 }
 
 TEST(Analyse, SourceTextStaysAsWritten) {
