@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <vector>
 
 #include "base/etat.h"
@@ -12,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
 #include "platform/memory.h"
+#include "platform/window.h"
 
 namespace fs = std::filesystem;
 using namespace base;
@@ -167,6 +169,47 @@ TEST_F(Fichiers, SaveAsAsksBeforeOverwriting) {
 
     reponseDialogue.reset();
     EXPECT_EQ(enregistreTexteSous("x", "", "txt"), "");
+}
+
+// A box shown while another one is up (a timer's, say) leaves the open-box flag as the outer box
+// needs it; a box that fails puts back the flag and the focus too.
+TEST_F(Fichiers, BoxesLeaveTheFlagAndTheFocusAsTheyWere) {
+    const std::string cible = ecrit("f.txt", "ancien");
+    reponseDialogue = cible;
+    reponseBoite = plat::IDNO;
+    const std::string ro = ecrit("lecture", "ancien");
+    fs::permissions(ro, fs::perms::owner_read);
+    const bool lectureSeule = ::access(ro.c_str(), W_OK) != 0;
+    for (bool dehors : {true, false}) {
+        boiteMessageOuverte = dehors;
+        boites.clear();
+        EXPECT_EQ(enregistreTexteSous("x", "", "txt"), "");
+        EXPECT_TRUE(boiteOuverteVue);
+        if (lectureSeule) {
+            boiteOuverteVue = false;
+            EXPECT_FALSE(enregistreTexte("x", ro));
+            EXPECT_TRUE(boiteOuverteVue);
+        }
+        EXPECT_EQ(boites.size(), lectureSeule ? 2u : 1u);
+        EXPECT_EQ(boiteMessageOuverte, dehors);
+    }
+
+    plat::FunctionWindow fenetre(nullptr), boite(nullptr);
+    plat::setFocus(fenetre.handle());
+    plat::setMessageBoxResponder([&](const plat::MessageBoxRequest&) -> int {
+        plat::setFocus(boite.handle());
+        throw std::runtime_error("boite");
+    });
+    EXPECT_THROW(enregistreTexteSous("x", "", "txt"), std::runtime_error);
+    EXPECT_FALSE(boiteMessageOuverte);
+    EXPECT_EQ(plat::getFocus(), fenetre.handle());
+    if (lectureSeule) {
+        EXPECT_THROW(enregistreTexte("x", ro), std::runtime_error);
+        EXPECT_FALSE(boiteMessageOuverte);
+    }
+    plat::setFocus(0);
+    EXPECT_EQ(lit(cible), "ancien");
+    if (!lectureSeule) GTEST_SKIP() << "the read-only file's box: running as a user who writes read-only files";
 }
 
 TEST_F(Fichiers, HtmlRuleProposesTheBareNameBeforeIt) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/erreurs.h"
+#include "base/gardes.h"
 #include "plane/mathtext/miseenpage.h"
 #include "plane/mathtext/polices.h"
 
@@ -441,6 +442,12 @@ private:
     double x_ = 0, y_ = 0;
 };
 
+// Puts back the math-text font description in force when it was made.
+struct DescriptionRemise {
+    const plat::LogFont police = policeCourante();
+    ~DescriptionRemise() { remetPolice(police); }
+};
+
 }  // namespace
 
 void dessineNoeud(plat::Dc& dc, const TarbreAnalyse& analyse, const TnoeudAnalyse* noeud, double ligne,
@@ -461,28 +468,14 @@ void dessinePartieExpression(plat::Dc& dc, std::string_view expression, std::int
         placeArbre(a, colonne + curseur);
         const std::int32_t encre = CouleurTexte();
         if (encre < 0) throw base::ErreurIntervalle("couleur");
-        const bool sauve = saveDCautorise();
-        if (sauve) dc.saveDc();
-        const plat::LogFont police = policeCourante();
+        // The font description comes back after the drawing, the DC's state before it.
+        const DescriptionRemise description;
+        base::SauvegardeDc sauvegarde(dc, saveDCautorise());
         selectionnePolice(dc, taille, styleExpression);
         dc.selectObject(plat::getStockObject(plat::HOLLOW_BRUSH));
-        const plat::HPen plume = plat::createPen(plat::PS_SOLID, 1, plat::Colorref(encre));
-        dc.selectObject(plume);
-        try {
-            dessineNoeud(dc, a, a.racine, ligne, 0);
-        } catch (...) {
-            plat::deleteObject(dc.selectObject(plat::getStockObject(plat::SYSTEM_FONT)));
-            dc.selectObject(plat::getStockObject(plat::BLACK_PEN));
-            plat::deleteObject(plume);
-            if (sauve) dc.restoreDc(-1);
-            remetPolice(police);
-            throw;
-        }
-        plat::deleteObject(dc.selectObject(plat::getStockObject(plat::SYSTEM_FONT)));
-        dc.selectObject(plat::getStockObject(plat::BLACK_PEN));
-        plat::deleteObject(plume);
-        if (sauve) dc.restoreDc(-1);
-        remetPolice(police);
+        base::ObjetSelectionne plume(dc, plat::createPen(plat::PS_SOLID, 1, plat::Colorref(encre)), plat::BLACK_PEN);
+        base::StockALaFin polices(dc, plat::SYSTEM_FONT);
+        dessineNoeud(dc, a, a.racine, ligne, 0);
         curseur += a.racine->largeur;
     }
     dc.moveToEx(arrondiPixel((colonne + curseur) * larg()), arrondiPixel(ligne * haut()));

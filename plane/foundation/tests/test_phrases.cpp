@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,26 @@ TEST_F(MessagePhrases, ShowsTheTwoPhrasesTaskModal) {
     EXPECT_EQ(demandes[0].caption, "Attention !");
     EXPECT_EQ(demandes[0].style, plat::MB_ICONEXCLAMATION | plat::MB_TASKMODAL);
     EXPECT_TRUE(ouverteDurantLaBoite);
+    EXPECT_FALSE(base::boiteMessageOuverte);
+    EXPECT_EQ(plat::getFocus(), fenetre.handle());
+    plat::setFocus(0);
+}
+
+TEST_F(MessagePhrases, InsideAnotherBoxOrFailingLeavesTheFlagAndTheFocus) {
+    plat::FunctionWindow fenetre(nullptr), boite(nullptr);
+    plat::setFocus(fenetre.handle());
+    ailleurs = &boite;
+    base::boiteMessageOuverte = true;  // an outer box is up
+    vr::messagePhrases(11307, 11308, plat::MB_OK);
+    EXPECT_TRUE(ouverteDurantLaBoite);
+    EXPECT_TRUE(base::boiteMessageOuverte);
+    base::boiteMessageOuverte = false;
+
+    plat::setMessageBoxResponder([&](const plat::MessageBoxRequest&) -> int {
+        plat::setFocus(boite.handle());
+        throw std::runtime_error("boite");
+    });
+    EXPECT_THROW(vr::messagePhrases(11307, 11308, plat::MB_OK), std::runtime_error);
     EXPECT_FALSE(base::boiteMessageOuverte);
     EXPECT_EQ(plat::getFocus(), fenetre.handle());
     plat::setFocus(0);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <stdexcept>
 
 #include "base/etat.h"
 #include "plane/mathtext/boitemessage.h"
@@ -155,6 +156,20 @@ TEST_F(BoiteAffichee, ButtonsAnswerTheirNumberAndTheCloseBoxTwo) {
         EXPECT_TRUE(drapeauPendant);
         EXPECT_TRUE(enCoursPendant);
     }
+    EXPECT_FALSE(base::boiteMessageOuverte);
+    EXPECT_FALSE(VRalerteEnCours());
+}
+
+TEST_F(BoiteAffichee, InsideAnotherBoxOrFailingLeavesTheFlags) {
+    repond(1);
+    base::boiteMessageOuverte = true;  // an outer box is up
+    EXPECT_EQ(alerte("x", "t", "Ok"), 1);
+    EXPECT_TRUE(drapeauPendant);
+    EXPECT_TRUE(base::boiteMessageOuverte);
+    base::boiteMessageOuverte = false;
+
+    plat::setModalResponder([](QDialog&) -> int { throw std::runtime_error("boite"); });
+    EXPECT_THROW(vr::alerte("x", "t", "Ok"), std::runtime_error);
     EXPECT_FALSE(base::boiteMessageOuverte);
     EXPECT_FALSE(VRalerteEnCours());
 }
