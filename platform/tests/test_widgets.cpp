@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "base/fenetres.h"
+#include "platform/widgets.h"
 
-TEST(Fiches, HiddenAndDetachedFromItsParent) {
+TEST(Widgets, HiddenAndDetachedFromItsParent) {
     int argc = 1;
     char nom[] = "test";
     char* argv[] = {nom, nullptr};
@@ -15,12 +15,12 @@ TEST(Fiches, HiddenAndDetachedFromItsParent) {
     QWidget hote;
     auto* fiche = new QDialog(&hote);
     fiche->show();
-    base::cacheEtDetacheFiche(fiche);
+    plat::hideAndDetach(fiche);
     std::unique_ptr<QDialog> libre(fiche);  // no parent owns it any more
     EXPECT_FALSE(fiche->isVisible());
     EXPECT_EQ(fiche->parentWidget(), nullptr);
     EXPECT_TRUE(fiche->isWindow());
-    base::cacheEtDetacheFiche(fiche);  // already free: only hidden
-    base::cacheEtDetacheFiche(nullptr);
+    plat::hideAndDetach(fiche);  // already free: only hidden
+    plat::hideAndDetach(nullptr);
     EXPECT_EQ(fiche->parentWidget(), nullptr);
 }
