@@ -44,31 +44,23 @@ private:
     plat::Hwnd fenetre_;
 };
 
-// The background mode for the guard's time, whatever the routine sets meanwhile.
-class ModeFond {
+// One setting of the DC (made by a setter that gives back the former value) for the guard's
+// time, whatever the routine sets meanwhile.
+template <class T, T (plat::Dc::*fixe)(T)>
+class ReglageDc {
 public:
-    ModeFond(plat::Dc& dc, std::int32_t mode) : dc_(dc), avant_(dc.setBkMode(mode)) {}
-    ~ModeFond() { dc_.setBkMode(avant_); }
-    ModeFond(const ModeFond&) = delete;
-    ModeFond& operator=(const ModeFond&) = delete;
+    ReglageDc(plat::Dc& dc, T valeur) : dc_(dc), avant_((dc.*fixe)(valeur)) {}
+    ~ReglageDc() { (dc_.*fixe)(avant_); }
+    ReglageDc(const ReglageDc&) = delete;
+    ReglageDc& operator=(const ReglageDc&) = delete;
 
 private:
     plat::Dc& dc_;
-    std::int32_t avant_;
+    T avant_;
 };
 
-// The background colour for the guard's time.
-class CouleurFond {
-public:
-    CouleurFond(plat::Dc& dc, plat::Colorref couleur) : dc_(dc), avant_(dc.setBkColor(couleur)) {}
-    ~CouleurFond() { dc_.setBkColor(avant_); }
-    CouleurFond(const CouleurFond&) = delete;
-    CouleurFond& operator=(const CouleurFond&) = delete;
-
-private:
-    plat::Dc& dc_;
-    plat::Colorref avant_;
-};
+using ModeFond = ReglageDc<std::int32_t, &plat::Dc::setBkMode>;
+using CouleurFond = ReglageDc<plat::Colorref, &plat::Dc::setBkColor>;
 
 // Saves the whole state of the DC when asked to, and restores it at the end.
 class SauvegardeDc {

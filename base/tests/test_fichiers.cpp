@@ -14,6 +14,7 @@
 #include "platform/filedialogs.h"
 #include "platform/memory.h"
 #include "platform/window.h"
+#include "testing/substituts.h"
 
 namespace fs = std::filesystem;
 using namespace base;
@@ -25,9 +26,7 @@ protected:
     fs::path dossier;
     std::vector<plat::FileDialogRequest> dialogues;
     std::optional<std::string> reponseDialogue;
-    std::vector<plat::MessageBoxRequest> boites;
-    int reponseBoite = plat::IDYES;
-    bool boiteOuverteVue = false;
+    vktest::BoitesNotees boites{plat::IDYES};
 
     void SetUp() override {
         dossier = fs::temp_directory_path() / ("vk_fichiers_" + std::to_string(::getpid()));
@@ -35,11 +34,6 @@ protected:
         plat::setFileDialogResponder([this](const plat::FileDialogRequest& r) {
             dialogues.push_back(r);
             return reponseDialogue;
-        });
-        plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
-            boites.push_back(r);
-            boiteOuverteVue = boiteMessageOuverte;
-            return reponseBoite;
         });
         phraseDeNumeroBase = [](std::uint16_t n) -> std::string {
             switch (n) {
@@ -52,7 +46,6 @@ protected:
     }
     void TearDown() override {
         plat::setFileDialogResponder(nullptr);
-        plat::setMessageBoxResponder(nullptr);
         phraseDeNumeroBase = nullptr;
         std::error_code ec;
         fs::permissions(dossier / "lecture", fs::perms::owner_all, ec);
@@ -128,22 +121,22 @@ TEST_F(Fichiers, FirstLineAndBareNames) {
 
 TEST_F(Fichiers, WritingFailuresAreToldOnlyForReadOnlyFiles) {
     EXPECT_FALSE(enregistreTexte("x", (dossier / "absent" / "f.txt").string()));
-    EXPECT_TRUE(boites.empty());
+    EXPECT_TRUE(boites.demandes.empty());
 
     const std::string ro = ecrit("lecture", "ancien");
     fs::permissions(ro, fs::perms::owner_read);
     if (::access(ro.c_str(), W_OK) == 0) GTEST_SKIP() << "running as a user who writes read-only files";
     EXPECT_FALSE(enregistreTexte("nouveau", ro));
-    ASSERT_EQ(boites.size(), 1u);
-    EXPECT_EQ(boites[0].text, ro + "\rest un fichier en lecture seule");
-    EXPECT_EQ(boites[0].caption, "Erreur");
-    EXPECT_TRUE(boiteOuverteVue);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, ro + "\rest un fichier en lecture seule");
+    EXPECT_EQ(boites.demandes[0].caption, "Erreur");
+    EXPECT_TRUE(boites.drapeaux[0]);
     EXPECT_FALSE(boiteMessageOuverte);
 
     modeSilencieux = true;
     EXPECT_FALSE(enregistreTexte("nouveau", ro));
     modeSilencieux = false;
-    EXPECT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites.demandes.size(), 1u);
 }
 
 TEST_F(Fichiers, SaveAsAsksBeforeOverwriting) {
@@ -154,16 +147,16 @@ TEST_F(Fichiers, SaveAsAsksBeforeOverwriting) {
     EXPECT_EQ(dialogues[0].filter, "Fichiers txt (*.txt)|*.txt");
     EXPECT_EQ(dialogues[0].initialName, "prop");
     EXPECT_EQ(dialogues[0].defaultExtension, "txt");
-    EXPECT_TRUE(boites.empty());
+    EXPECT_TRUE(boites.demandes.empty());
     EXPECT_EQ(lit(cible), "un\r\ndeux");
 
     for (int reponse : {plat::IDNO, plat::IDCANCEL}) {
-        reponseBoite = reponse;
+        boites.reponse = reponse;
         EXPECT_EQ(enregistreTexteSous("autre", "", "txt"), "");
         EXPECT_EQ(lit(cible), "un\r\ndeux");
     }
-    EXPECT_EQ(boites.back().caption, "Confirmation");
-    reponseBoite = plat::IDYES;
+    EXPECT_EQ(boites.demandes.back().caption, "Confirmation");
+    boites.reponse = plat::IDYES;
     EXPECT_EQ(enregistreTexteSous("autre", "", "txt"), cible);
     EXPECT_EQ(lit(cible), "autre");
 
@@ -176,21 +169,18 @@ TEST_F(Fichiers, SaveAsAsksBeforeOverwriting) {
 TEST_F(Fichiers, BoxesLeaveTheFlagAndTheFocusAsTheyWere) {
     const std::string cible = ecrit("f.txt", "ancien");
     reponseDialogue = cible;
-    reponseBoite = plat::IDNO;
+    boites.reponse = plat::IDNO;
     const std::string ro = ecrit("lecture", "ancien");
     fs::permissions(ro, fs::perms::owner_read);
     const bool lectureSeule = ::access(ro.c_str(), W_OK) != 0;
     for (bool dehors : {true, false}) {
         boiteMessageOuverte = dehors;
-        boites.clear();
+        boites.drapeaux.clear();
         EXPECT_EQ(enregistreTexteSous("x", "", "txt"), "");
-        EXPECT_TRUE(boiteOuverteVue);
         if (lectureSeule) {
-            boiteOuverteVue = false;
             EXPECT_FALSE(enregistreTexte("x", ro));
-            EXPECT_TRUE(boiteOuverteVue);
         }
-        EXPECT_EQ(boites.size(), lectureSeule ? 2u : 1u);
+        EXPECT_EQ(boites.drapeaux, std::vector<bool>(lectureSeule ? 2 : 1, true));
         EXPECT_EQ(boiteMessageOuverte, dehors);
     }
 

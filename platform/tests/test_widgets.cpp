@@ -6,12 +6,10 @@
 #include <memory>
 
 #include "platform/widgets.h"
+#include "testing/applicationqt.h"
 
 TEST(Widgets, HiddenAndDetachedFromItsParent) {
-    int argc = 1;
-    char nom[] = "test";
-    char* argv[] = {nom, nullptr};
-    QApplication app(argc, argv);
+    vktest::ApplicationQt<QApplication> application;
     QWidget hote;
     auto* fiche = new QDialog(&hote);
     fiche->show();

@@ -8,6 +8,7 @@
 #include "plane/mathtext/boitemessage.h"
 #include "plane/mathtext/polices.h"
 #include "platform/modal.h"
+#include "testing/applicationqt.h"
 
 using namespace vr;
 
@@ -93,12 +94,7 @@ namespace {
 // and presses a button (or the close box) in the user's place.
 class BoiteAffichee : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char nom[] = "test";
-        static char* argv[] = {nom, nullptr};
-        if (!QCoreApplication::instance()) app = new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { app = new vktest::ApplicationQt<QApplication>; }
     static void TearDownTestSuite() {
         delete app;
         app = nullptr;
@@ -135,14 +131,14 @@ protected:
         QString texte;
         QRect cadre;
     };
-    static QApplication* app;
+    static vktest::ApplicationQt<QApplication>* app;
     std::vector<Bouton> vus;
     int largeurClient = 0;
     bool drapeauPendant = false;
     bool enCoursPendant = false;
     QPoint position;
 };
-QApplication* BoiteAffichee::app = nullptr;
+vktest::ApplicationQt<QApplication>* BoiteAffichee::app = nullptr;
 
 }  // namespace
 
