@@ -13,11 +13,6 @@ namespace {
 
 using u8 = std::uint8_t;
 
-bool estRelation(u8 c) {
-    return c == '=' || c == '<' || c == '>' || c == codeInferieurOuEgal || c == codeSuperieurOuEgal ||
-           c == codeDifferent;
-}
-
 class Analyseur {
 public:
     Analyseur(const std::string& texte, TarbreAnalyse& a)
@@ -81,7 +76,7 @@ private:
     bool suite() {
         for (;;) {
             const u8 b = peek();
-            if (estRelation(b)) {
+            if (estComparaison(b)) {
                 ++pos_;
                 if (!somme()) return false;
                 TnoeudAnalyse* r = depile();

@@ -31,11 +31,6 @@ double echec(std::int32_t code) {
 
 bool estEntier(double x) { return x == std::trunc(x); }
 
-bool estComparaison(std::uint8_t c) {
-    return c == '<' || c == '=' || c == '>' || c == codeSuperieurOuEgal || c == codeInferieurOuEgal ||
-           c == codeDifferent;
-}
-
 // The five codes that may form a chain.
 bool enchaine(std::uint8_t c) {
     return c == '<' || c == '=' || c == '>' || c == codeSuperieurOuEgal || c == codeInferieurOuEgal;

@@ -132,16 +132,12 @@ constexpr const FaitsGenre& faits(GenreNoeud genre) {
     return faitsGenres[static_cast<std::size_t>(genre - premierGenre)];
 }
 
-// The comparisons, et and ou: the operators whose result is a condition.
-constexpr bool estOperateurLogique(std::uint8_t code) {
-    switch (code) {
-    case '<': case '=': case '>':
-    case codeSuperieurOuEgal: case codeInferieurOuEgal: case codeDifferent: case codeEt: case codeOu:
-        return true;
-    default:
-        return false;
-    }
+constexpr bool estComparaison(std::uint8_t code) {
+    return code == '<' || code == '=' || code == '>' || code == codeSuperieurOuEgal || code == codeInferieurOuEgal ||
+           code == codeDifferent;
 }
+// The comparisons, et and ou: the operators whose result is a condition.
+constexpr bool estOperateurLogique(std::uint8_t code) { return estComparaison(code) || code == codeEt || code == codeOu; }
 
 // One node, owned by the tree (or the evaluation) that made it.
 struct TnoeudAnalyse {

@@ -23,11 +23,6 @@ bool estProduit(const TnoeudAnalyse* n) { return n && n->genre == genreOperation
 bool estSomme(const TnoeudAnalyse* n) { return n && n->genre == genreOperation && (n->code == '+' || n->code == '-'); }
 bool estPuissanceOuIndice(const TnoeudAnalyse* n) { return n && n->genre == genreOperation && (n->code == '^' || n->code == '_'); }
 bool estDeGenre(const TnoeudAnalyse* n, GenreNoeud g) { return n && n->genre == g; }
-bool estRelation(u8 c) {
-    return c == '<' || c == '=' || c == '>' || c == codeSuperieurOuEgal || c == codeInferieurOuEgal ||
-           c == codeDifferent;
-}
-
 void marque(TnoeudAnalyse* n, bool oui) {
     if (n) n->avecParentheses = oui;
 }
@@ -36,7 +31,7 @@ void marque(TnoeudAnalyse* n, bool oui) {
 double ecartOperateur(u8 code) {
     if (code == '*') return 0.1;
     if (code == '+' || code == '-' || code == codeProduitScalaire || code == codeFois) return 1.2;
-    if (estRelation(code)) return 1.4;
+    if (estComparaison(code)) return 1.4;
     if (code == codeEt || code == codeOu) return 2.4;
     return 0;
 }
