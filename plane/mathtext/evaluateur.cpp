@@ -62,7 +62,9 @@ public:
         return noeuds_.noeud(genre, code, f1, f2);
     }
     TnoeudAnalyse* nombre(std::string_view texte) { return noeuds_.noeudTexte(genreNombre, texte); }
-    TnoeudAnalyse* binaire(std::uint8_t op, TnoeudAnalyse* u, TnoeudAnalyse* v) { return noeud(genreOperation, op, u, v); }
+    TnoeudAnalyse* binaire(std::uint8_t op, TnoeudAnalyse* u, TnoeudAnalyse* v) {
+        return noeud(genreOperation, op, u, v);
+    }
     TnoeudAnalyse* fonction(std::uint8_t f, TnoeudAnalyse* u) { return noeud(genreFonction1, f, u); }
     TnoeudAnalyse* unaire(std::uint8_t op, TnoeudAnalyse* u) { return noeud(genreUnaire, op, u); }
     TnoeudAnalyse* parentheses(TnoeudAnalyse* u) { return noeud(genreParentheses, 0, u); }

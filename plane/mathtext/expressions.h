@@ -53,7 +53,9 @@ constexpr int derniereFonctionUtilisateur = premiereFonctionUtilisateur + nombre
 constexpr int dernierCodeFonction = codeFonction + derniereFonctionUtilisateur;
 static_assert(premiereFonctionUtilisateur == 29 && dernierCodeFonction == 181);
 constexpr bool estCodeFonction(std::uint8_t c) { return c >= codeFonction && c <= dernierCodeFonction; }
-constexpr bool estFonctionUtilisateur(int f) { return f >= premiereFonctionUtilisateur && f <= derniereFonctionUtilisateur; }
+constexpr bool estFonctionUtilisateur(int f) {
+    return f >= premiereFonctionUtilisateur && f <= derniereFonctionUtilisateur;
+}
 constexpr std::size_t capaciteTexte = 255;
 constexpr std::size_t capacitePile = 50;
 
@@ -137,7 +139,9 @@ constexpr bool estComparaison(std::uint8_t code) {
            code == codeDifferent;
 }
 // The comparisons, et and ou: the operators whose result is a condition.
-constexpr bool estOperateurLogique(std::uint8_t code) { return estComparaison(code) || code == codeEt || code == codeOu; }
+constexpr bool estOperateurLogique(std::uint8_t code) {
+    return estComparaison(code) || code == codeEt || code == codeOu;
+}
 
 // One node, owned by the tree (or the evaluation) that made it.
 struct TnoeudAnalyse {

@@ -19,9 +19,12 @@ namespace {
 using u8 = std::uint8_t;
 constexpr u8 codeFois = 215;  // the product shown with a sign
 
-bool estProduit(const TnoeudAnalyse* n) { return n && n->genre == genreOperation && (n->code == '*' || n->code == codeFois); }
-bool estSomme(const TnoeudAnalyse* n) { return n && n->genre == genreOperation && (n->code == '+' || n->code == '-'); }
-bool estPuissanceOuIndice(const TnoeudAnalyse* n) { return n && n->genre == genreOperation && (n->code == '^' || n->code == '_'); }
+bool estOperation(const TnoeudAnalyse* n, u8 a, u8 b) {
+    return n && n->genre == genreOperation && (n->code == a || n->code == b);
+}
+bool estProduit(const TnoeudAnalyse* n) { return estOperation(n, '*', codeFois); }
+bool estSomme(const TnoeudAnalyse* n) { return estOperation(n, '+', '-'); }
+bool estPuissanceOuIndice(const TnoeudAnalyse* n) { return estOperation(n, '^', '_'); }
 bool estDeGenre(const TnoeudAnalyse* n, GenreNoeud g) { return n && n->genre == g; }
 void marque(TnoeudAnalyse* n, bool oui) {
     if (n) n->avecParentheses = oui;
@@ -346,7 +349,8 @@ void decideParentheses(TnoeudAnalyse* n) {
     case genreParentheses:
     case genreParenthesesVecteur:
         if (A) {
-            A->avecParentheses = n->avecParentheses || A->genre == n->genre || (n->genre == genreParentheses && A->estBooleen);
+            A->avecParentheses =
+                n->avecParentheses || A->genre == n->genre || (n->genre == genreParentheses && A->estBooleen);
             n->avecParentheses = false;
         }
         break;
@@ -355,7 +359,8 @@ void decideParentheses(TnoeudAnalyse* n) {
         if (n->suiviDUnFacteur) n->avecParentheses = true;
         break;
     case genreIntegrale:
-        if (estArgumentOmis(n->fils1) && estArgumentOmis(n->fils2) && estArgumentOmis(n->fils3) && estArgumentOmis(n->fils4)) {
+        if (estArgumentOmis(n->fils1) && estArgumentOmis(n->fils2) && estArgumentOmis(n->fils3) &&
+            estArgumentOmis(n->fils4)) {
             n->avecParentheses = false;
             return;
         }
@@ -464,7 +469,8 @@ void placeVerticalement(TnoeudAnalyse* n) {
         }
         break;
     case genreOperationVecteurs: case genreNombreFoisVecteur: pose(A, Y); pose(B, Y); break;
-    case genreFonction1: case genreUnaire: case genreParentheses: case genreSigneVecteur: case genreParenthesesVecteur: pose(A, Y); break;
+    case genreFonction1: case genreUnaire: case genreParentheses: case genreSigneVecteur:
+    case genreParenthesesVecteur: pose(A, Y); break;
     case genreFonction2:
         if (n->code == fAnp || n->code == fCnp) {
             pose(A, Y + b - bA.b);
