@@ -1,15 +1,12 @@
 #pragma once
-// A small figure whose objects the readers of names and lists are tried on, and a responder
-// that answers the library's questions in place of the user.
+// A small figure whose objects the readers of names and lists are tried on.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "plane/model/formules.h"
 #include "plane/model/styles.h"
 #include "plane/model/tests/outils.h"
-#include "platform/dialogs.h"
 
 namespace vr::test {
 
@@ -38,24 +35,6 @@ protected:
     std::uint8_t point(const std::string& nom, double x, double y) {
         return ajouteObjet(f, codePointLibrePlan, nom, {x, y, 0});
     }
-};
-
-// Answers the Yes/No questions with the given code and keeps what they asked.
-class ReponsesQuestions {
-public:
-    explicit ReponsesQuestions(int reponse)
-        : ancien_(plat::setMessageBoxResponder([this, reponse](const plat::MessageBoxRequest& r) {
-              questions.push_back(r);
-              return reponse;
-          })) {}
-    ~ReponsesQuestions() { plat::setMessageBoxResponder(ancien_); }
-    ReponsesQuestions(const ReponsesQuestions&) = delete;
-    ReponsesQuestions& operator=(const ReponsesQuestions&) = delete;
-
-    std::vector<plat::MessageBoxRequest> questions;
-
-private:
-    plat::MessageBoxResponder ancien_;
 };
 
 }  // namespace vr::test

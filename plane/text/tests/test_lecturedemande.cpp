@@ -51,7 +51,9 @@ TEST_F(LectureDemande, IntervalInIncreasingOrder) {
             const TanalyseExpression& x = slot(2 + i);
             EXPECT_EQ(demande->reels[static_cast<std::size_t>(2 + i)], k.bornes[i]) << k.item;
             EXPECT_EQ(x.estConstante != 0, k.bornes[i] != formule) << k.item;
-            if (x.estConstante) EXPECT_EQ(x.constantes[0], k.bornes[i]) << k.item;
+            if (x.estConstante) {
+                EXPECT_EQ(x.constantes[0], k.bornes[i]) << k.item;
+            }
         }
     }
     // The bounds' texts go with their slots.

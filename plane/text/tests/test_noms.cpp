@@ -6,10 +6,11 @@
 
 #include "figurenoms.h"
 #include "plane/text/noms.h"
+#include "testing/substituts.h"
 
 using namespace vr;
 using vr::test::FigureNoms;
-using vr::test::ReponsesQuestions;
+using Reponses = vktest::BoitesNotees;
 using vr::test::ajouteObjet;
 
 namespace {
@@ -271,9 +272,9 @@ TEST_F(FigureNoms, NameOfTheObjectToCreate) {
         {categorieCercle, "A", 1, A, erreurNomDejaPris, "A (point)"},
         {categorieDroite, "o", 1, objetOrigine, erreurNomDejaPris, "o (point)"},
     };
-    ReponsesQuestions non(plat::IDNO);
+    Reponses non(plat::IDNO);
     verifieCas(f, nomObjetACreer, cas);
-    ASSERT_EQ(non.questions.size(), 1u);  // only the line d, from the dialog
+    ASSERT_EQ(non.demandes.size(), 1u);  // only the line d, from the dialog
 }
 
 TEST_F(FigureNoms, RedefinitionFromTheDialogIsConfirmed) {
@@ -290,13 +291,13 @@ TEST_F(FigureNoms, RedefinitionFromTheDialogIsConfirmed) {
         {categorieVecteur, "vec(u)", plat::IDYES, 0, "Voulez-vous red\xE9" "finir vec(u)? (O/N):"},
     };
     for (const Cas& k : cas) {
-        ReponsesQuestions reponses(k.reponse);
+        Reponses reponses(k.reponse);
         std::uint16_t erreur = 0;
         std::uint8_t n = 0;
         nomObjetACreer(f, k.categorie, k.nom, 4, n, erreur);
         EXPECT_EQ(erreur, k.erreur) << k.nom;
-        ASSERT_EQ(reponses.questions.size(), 1u) << k.nom;
-        const plat::MessageBoxRequest& q = reponses.questions[0];
+        ASSERT_EQ(reponses.demandes.size(), 1u) << k.nom;
+        const plat::MessageBoxRequest& q = reponses.demandes[0];
         EXPECT_EQ(q.text, k.question);
         EXPECT_EQ(q.caption, "");
         EXPECT_EQ(q.style & plat::MB_TYPEMASK, plat::MB_YESNO);
@@ -304,12 +305,12 @@ TEST_F(FigureNoms, RedefinitionFromTheDialogIsConfirmed) {
     }
     // An object protected except from a redefinition may be redefined, after the question.
     fixeMarqueObjet(f.objets[A], marqueProtegeSaufRedefinition, true);
-    ReponsesQuestions oui(plat::IDYES);
+    Reponses oui(plat::IDYES);
     std::uint16_t erreur = 0;
     std::uint8_t n = 0;
     nomObjetACreer(f, categoriePoint, "A", 4, n, erreur);
     EXPECT_EQ(erreur, 0);
-    EXPECT_EQ(oui.questions.size(), 1u);
+    EXPECT_EQ(oui.demandes.size(), 1u);
 }
 
 TEST_F(FigureNoms, ForbiddenObjectsAreNamedWithoutTheirType) {
