@@ -1,6 +1,7 @@
 #include "plane/text/lecturedemande.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "base/erreurs.h"
@@ -10,6 +11,9 @@
 #include "plane/text/noms.h"
 
 namespace vr {
+
+// The list readers fill the request's list in place.
+static_assert(std::is_same_v<TlisteObjets, decltype(TdemandeCreation::liste)>);
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "plane/text/noms.h"
 
+#include <algorithm>
+
 #include "base/chaines.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/arguments.h"
