@@ -233,7 +233,7 @@ bool estFonctionDeuxArguments(std::uint8_t mot) {
 
 bool estCodeFonction(std::uint8_t c) { return c >= 1 && c <= motVecDeuxPoints; }
 
-// The table of infix operations on types: the code and the type of the result, 0 when none.
+// The infix operations by the types of their operands: the code and the type of the result.
 struct Operation {
     std::uint8_t operateur, gauche, droite, resultat, code;
 };
@@ -241,7 +241,7 @@ constexpr Operation operations[] = {
     {'+', typeReel, typeReel, typeReel, base::opAddition},
     {'+', typeVecteur, typeVecteur, typeVecteur, codeSommeVecteurs},
     {'-', typeReel, typeReel, typeReel, base::opSoustraction},
-    {'-', typeVecteur, typeVecteur, typeVecteur, codeDifferenceVecteursMoins},
+    {'-', typeVecteur, typeVecteur, typeVecteur, codeDifferenceVecteurs},
     {'*', typeReel, typeReel, typeReel, base::opMultiplication},
     {'*', typeReel, typeVecteur, typeVecteur, codeReelParVecteur},
     {'/', typeReel, typeReel, typeReel, base::opDivision},
@@ -250,9 +250,9 @@ constexpr Operation operations[] = {
     {'^', typeVecteur, typeReel, typeReel, base::opPuissanceReelle},
     {'&', typeVecteur, typeVecteur, typeReel, codeProduitScalaire},
     {'=', typeReel, typeReel, typeRelation, base::opEgal},
-    {'=', typeVecteur, typeVecteur, typeRelation, codeEgaliteVecteurs},
+    {'=', typeVecteur, typeVecteur, typeRelation, codeVecteursEgaux},
     {motDifferent, typeReel, typeReel, typeRelation, base::opDifferent},
-    {motDifferent, typeVecteur, typeVecteur, typeRelation, codeDifferenceVecteurs},
+    {motDifferent, typeVecteur, typeVecteur, typeRelation, codeVecteursDifferents},
     {'>', typeReel, typeReel, typeRelation, base::opSuperieur},
     {'<', typeReel, typeReel, typeRelation, base::opInferieur},
     {motSupEgal, typeReel, typeReel, typeRelation, base::opSuperieurOuEgal},
@@ -261,6 +261,7 @@ constexpr Operation operations[] = {
     {motOu, typeRelation, typeRelation, typeRelation, base::opOu},
 };
 
+// Null when no operation fits.
 const Operation* controleTypesOperation(std::uint8_t gauche, std::uint8_t droite, std::uint8_t op) {
     for (const Operation& o : operations)
         if (o.operateur == op && o.gauche == gauche && o.droite == droite) return &o;
@@ -310,6 +311,13 @@ std::size_t parentheseFermante(std::string_view t, std::size_t ouvrante) {
     return std::string_view::npos;
 }
 
+// The rank of an operand letter among the dummy variables and operand objects, -1 for any
+// other character.
+int indiceLettre(const TanalyseExpression& a, char c) {
+    const int k = octet(c) - 'A';
+    return (k >= 0 && k < a.nbVariables + a.nbOperandes) ? k : -1;
+}
+
 // Builds the nodes of one formula.
 class Compilateur {
 public:
@@ -327,10 +335,7 @@ private:
         erreur_ = e;
         return false;
     }
-    int lettre(char c) const {
-        const int k = octet(c) - 'A';
-        return (k >= 0 && k < a_.nbVariables + a_.nbOperandes) ? k : -1;
-    }
+    int lettre(char c) const { return indiceLettre(a_, c); }
     bool ajouteConstante(double v, Partie& p);
     bool ajouteNoeud(std::uint8_t code, std::uint8_t type, std::initializer_list<std::uint8_t> ops,
                      Partie& p);
@@ -1029,11 +1034,6 @@ void PasseOperandes::execute() {
             echec(erreurNomInconnu, mot);
         return;
     }
-}
-
-int indiceLettre(const TanalyseExpression& a, char c) {
-    const int k = octet(c) - 'A';
-    return (k >= 0 && k < a.nbVariables + a.nbOperandes) ? k : -1;
 }
 
 // Two adjacent points AB are their distance dist(A,B).

@@ -22,14 +22,14 @@ enum : std::uint8_t {
     codeNorme = 51,
     codeCarreVecteur = 52,
     codeProduitScalaire = 71,
-    codeEgaliteVecteurs = 72,
-    codeDifferenceVecteurs = 73,
+    codeVecteursEgaux = 72,
+    codeVecteursDifferents = 73,
     codeDistance = 74,
     codeOpposeVecteur = 101,
     codeReelParVecteur = 111,
     codeVecteurSurReel = 112,
     codeSommeVecteurs = 121,
-    codeDifferenceVecteursMoins = 122,
+    codeDifferenceVecteurs = 122,
     codeVecteurDeDeuxPoints = 123,
     codeAppel = 200,  // 200 + k calls function k, k = 1 to 26
 };
@@ -106,10 +106,10 @@ bool executeProgramme(TexecutionProgramme& x, Appel&& appel) {
             case codeProduitScalaire:
                 r[res] = (r[a] * r[b] + r[a + 1] * r[b + 1]) / (u * u);
                 break;
-            case codeEgaliteVecteurs:
+            case codeVecteursEgaux:
                 r[res] = (r[a] == r[b] && r[a + 1] == r[b + 1]) ? 1 : 0;
                 break;
-            case codeDifferenceVecteurs:
+            case codeVecteursDifferents:
                 r[res] = (r[a] != r[b] || r[a + 1] != r[b + 1]) ? 1 : 0;
                 break;
             case codeDistance:
@@ -141,7 +141,7 @@ bool executeProgramme(TexecutionProgramme& x, Appel&& appel) {
                 r[res + 1] = vy;
                 break;
             }
-            case codeDifferenceVecteursMoins: {
+            case codeDifferenceVecteurs: {
                 const double vx = r[a] - r[b], vy = r[a + 1] - r[b + 1];
                 r[res] = vx;
                 r[res + 1] = vy;
