@@ -42,7 +42,8 @@ void verifie(const Cas& c) {
     TfigureVarenda& f = *figure;
     const std::vector<std::uint8_t> antecedents = construit(f, c.antecedents);
     std::uint8_t unite = 0;
-    if (c.unite != 0) unite = creeObjet(f, codeUniteLongueur, "u", {}, {c.unite, c.unite, 0}, {"2vec(i)"});
+    if (c.unite != 0) unite = creeObjet(f, codeUniteLongueur, "u", {}, {c.unite, c.unite, 0},
+                            {{"2vec(i)", "", typeVecteur}});
     const auto m = creeObjet(f, c.code, "m", antecedents, {avant}, c.formules);
     ASSERT_NE(m, 0);
     f.objets[m].uniteObjet = unite;

@@ -68,7 +68,7 @@ TEST_F(Moteur, EveryKindOfAntecedentCounts) {
     const auto a = point(0, 0), b = point(1, 0);
     const auto k = reel("k", 2);
     const auto h = creeObjet(f, 9, "H", {a, b}, {0, 0, 0}, {"k"});
-    const auto u = creeObjet(f, codeUniteLongueur, "u", {}, {1, 1, 0}, {"vec(i)"});
+    const auto u = creeObjet(f, codeUniteLongueur, "u", {}, {1, 1, 0}, {{"vec(i)", "", typeVecteur}});
     f.objets[h].uniteObjet = u;
     recalculeObjet(f, h);
     EXPECT_TRUE(valide(h));

@@ -71,7 +71,9 @@ void verifie(const Cas& c) {
         EXPECT_EQ(d.nonValide, 0) << d.raisonNonValide;
         EXPECT_NEAR(reelObjet1(f, m), c.x, 1e-9);
         EXPECT_NEAR(reelObjet2(f, m), c.y, 1e-9);
-        if (objetLibre(libre)) EXPECT_EQ(reelObjet(f, m, d.nbReelsObj), 0.25);
+        if (objetLibre(libre)) {
+            EXPECT_EQ(reelObjet(f, m, d.nbReelsObj), 0.25);
+        }
     } else {
         EXPECT_EQ(d.nonValide, 1);
         EXPECT_EQ(d.raisonNonValide, c.raison);
@@ -108,7 +110,7 @@ TEST(Points, PointsGivenByTheirFormulas) {
     const Cas cas[] = {
         {"abscissa on a line", 8, {P(0, 0), P(2, 0)}, {0}, {"1.5"}, 3, 0, 0, 0},
         {"abscissa on no line", 8, {P(2, 0), P(2, 0)}, {0}, {"1.5"}, 0, 0, raisonDroitePointsConfondus, 0},
-        {"abscissa impossible", 8, {P(0, 0), P(2, 0)}, {0}, {"sqrt(-1)"}, 0, 0, raisonCalculImpossible, 0},
+        {"abscissa impossible", 8, {P(0, 0), P(2, 0)}, {0}, {"sqrt(-norm(vec(i)))"}, 0, 0, raisonCalculImpossible, 0},
         {"distance 0 on a half-line", 9, {P(1, 1), P(1, 3)}, {0}, {"0"}, 1, 1, 0, 0},
         {"distance on a half-line", 9, {P(1, 1), P(1, 5)}, {0}, {"2"}, 1, 3, 0, 0},
         {"negative distance", 9, {P(1, 1), P(1, 3)}, {0}, {"-1"}, 0, 0, raisonDistanceNegative, 0},
@@ -184,7 +186,7 @@ TEST(Points, Images) {
         {"central symmetry", 26, {P(1, 2), P(0, 0)}, {}, {}, -1, -2, 0, 0},
         {"homothety", 27, {P(2, 0), P(1, 0)}, {0}, {"3"}, 4, 0, 0, 0},
         {"negative homothety", 27, {P(2, 0), P(1, 0)}, {0}, {"-2"}, -1, 0, 0, 0},
-        {"homothety of ratio 1e-11", 27, {P(2, 0), P(1, 0)}, {0}, {"1e-11"}, 0, 0, raisonRapportHomothetieNul, 0},
+        {"homothety of ratio 1e-11", 27, {P(2, 0), P(1, 0)}, {0}, {"0.00000000001"}, 0, 0, raisonRapportHomothetieNul, 0},
         {"homothety mapping X to Y", 28, {P(2, 0), P(0, 0), P(1, 0), P(3, 0)}, {}, {}, 6, 0, 0, 0},
         {"X on the centre", 28, {P(2, 0), P(0, 0), P(0, 0), P(3, 0)}, {}, {}, 0, 0, raisonRapportHomothetieIncalculable, 0},
         {"Y on the centre", 28, {P(2, 0), P(0, 0), P(1, 0), P(0, 0)}, {}, {}, 0, 0, raisonRapportHomothetieIncalculable, 0},
