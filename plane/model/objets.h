@@ -69,6 +69,23 @@ std::uint8_t numeroObjetDesigne(const TfigureVarenda& figure, std::string_view t
 bool aucunRepereUtilisateur(const TfigureVarenda& figure);
 bool aucuneUniteUtilisateur(const TfigureVarenda& figure);
 
+// Calls visite(o, k) for every object o the object is built from directly, with repetitions
+// and zeros: its unit and its antecedent bytes (k = 0), then the operands of its expression k.
+template <class Visite>
+void parcourtAntecedents(const TfigureVarenda& figure, int objet, Visite&& visite) {
+    const TdescripteurObjet& d = objetNumero(figure, objet);
+    visite(d.uniteObjet, 0);
+    for (int i = 0; i < d.nbAntecedentsObj; ++i) visite(octetAntecedentNumero(figure, d.premierAntecedent + i), 0);
+    for (int e = 0; e < d.nbExpressionsObj; ++e) {
+        const TdescripteurExpression& x = expressionNumero(figure, d.premiereExpression + e);
+        if (x.nbOperandes < 2) continue;
+        // Code image: byte 2 the operand count, the operands from byte 4.
+        const int n = octetOperandeNumero(figure, x.premierOperande + 1);
+        for (int j = 0; j < n && 4 + j <= x.nbOperandes; ++j)
+            visite(octetOperandeNumero(figure, x.premierOperande + 3 + j), e + 1);
+    }
+}
+
 // The objects the object is built from directly: its unit, antecedents and the operands of its
 // expressions; never object 0.
 TensembleObjets ensembleAntecedents(const TfigureVarenda& figure, int objet);

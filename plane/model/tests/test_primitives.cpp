@@ -11,7 +11,7 @@
 #include "plane/model/styles.h"
 
 using namespace vr;
-using vr::test::ajouteObjet;
+using vr::test::creeObjet;
 
 namespace {
 
@@ -23,8 +23,8 @@ protected:
     vr::test::Figure figure;
     TfigureVarenda& f = *figure;
 
-    std::uint8_t point(double x, double y) { return ajouteObjet(f, codePointLibrePlan, "P", {x, y, 0}); }
-    std::uint8_t cercle(double x, double y, double r) { return ajouteObjet(f, codeCercle, "c", {x, y, r}); }
+    std::uint8_t point(double x, double y) { return creeObjet(f, codePointLibrePlan, "P", {}, {x, y, 0}); }
+    std::uint8_t cercle(double x, double y, double r) { return creeObjet(f, codeCercle, "c", {}, {x, y, r}); }
     void attendPoint(int objet, double x, double y) {
         EXPECT_NEAR(reelObjet1(f, objet), x, 1e-12) << objet;
         EXPECT_NEAR(reelObjet2(f, objet), y, 1e-12) << objet;
@@ -41,7 +41,7 @@ TEST_F(Primitives, CoincidenceIsStrictlyBelowTheTolerance) {
         const auto p = point(c.distance, 0);
         EXPECT_EQ(pointsConfondus(f, o, p), c.confondus) << c.distance;
         // A segment's own ends, when it is given alone.
-        const auto s = ajouteObjet(f, codeSegmentDeuxPoints, "", {0, 0, 0, c.distance}, {o, p});
+        const auto s = creeObjet(f, codeSegmentDeuxPoints, "", {o, p}, {0, 0, 0, c.distance});
         EXPECT_EQ(pointsConfondus(f, s, 0), c.confondus) << c.distance;
     }
 }
@@ -55,7 +55,7 @@ TEST_F(Primitives, AlignmentByTheCrossProduct) {
 
 TEST_F(Primitives, SegmentsWithTheSameEndsInEitherOrder) {
     const auto a = point(0, 0), b = point(3, 4), a2 = point(0.5, 0), b2 = point(3, 4.25);
-    const auto ab = ajouteObjet(f, codeSegmentDeuxPoints, "", {0, 0, 3, 4}, {a, b});
+    const auto ab = creeObjet(f, codeSegmentDeuxPoints, "", {a, b}, {0, 0, 3, 4});
     EXPECT_TRUE(segmentsConfondus(f, a, b, b, a, 1e-6));
     EXPECT_TRUE(segmentsConfondus(f, ab, 0, b, a, 1e-6));
     // One pair of ends exactly the tolerance apart refuses them.
@@ -68,7 +68,7 @@ TEST_F(Primitives, PointOnALineNeedsValidObjectsAndADirection) {
     EXPECT_TRUE(pointSurDroite(f, m, a, b));
     EXPECT_FALSE(pointSurDroite(f, n, a, b));
     // A line given by itself uses its own direction.
-    const auto d = ajouteObjet(f, codeDroiteDeuxPoints, "", {0, 0, std::sqrt(0.5), std::sqrt(0.5)}, {a, b});
+    const auto d = creeObjet(f, codeDroiteDeuxPoints, "", {a, b}, {0, 0, std::sqrt(0.5), std::sqrt(0.5)});
     EXPECT_TRUE(pointSurDroite(f, m, d, 0));
     // Two coinciding points define no line, even for a point on "both".
     EXPECT_FALSE(pointSurDroite(f, a, a, a));
@@ -107,7 +107,7 @@ TEST_F(Primitives, Circumcentre) {
 
 TEST_F(Primitives, CoordinatesInAFrame) {
     auto repere = [&](double ix, double iy, double jx, double jy) {
-        return ajouteObjet(f, codeRepere, "R", {1, 2, ix, iy, jx, jy, 0, 0, 0, 0, 0, 0});
+        return creeObjet(f, codeRepere, "R", {}, {1, 2, ix, iy, jx, jy, 0, 0, 0, 0, 0, 0});
     };
     struct Cas {
         double ix, iy, jx, jy, X, Y;
@@ -156,7 +156,7 @@ TEST_F(Primitives, BarycentresAndImages) {
 
 TEST_F(Primitives, RotationAboutAPointByItsAngleUnit) {
     const auto o = point(1, 0), p = point(2, 0), m = point(0, 0);
-    const auto t = ajouteObjet(f, codeRotation, "r", {0, 0, 0, 0, 0, 0, 0}, {o});
+    const auto t = creeObjet(f, codeRotation, "r", {o}, {0, 0, 0, 0, 0, 0, 0});
     fixeMarqueObjet(f.objets[t], marqueDegres, true);
     transformationRotationAngle(f, t, 90);
     imagePointParTransformation(f, t, m, 2, 0);
@@ -177,7 +177,7 @@ TEST_F(Primitives, RotationAboutAPointByItsAngleUnit) {
 }
 
 TEST_F(Primitives, ReflectionTwiceIsTheIdentity) {
-    const auto t = ajouteObjet(f, 39, "s", {0, 0, 0, 0, 0, 0});
+    const auto t = creeObjet(f, 39, "s", {}, {0, 0, 0, 0, 0, 0});
     const double u = 1 / std::sqrt(5.0);
     transformationSymetrieAxiale(f, t, 1, -2, u, 2 * u);
     double r[7];
@@ -202,12 +202,12 @@ TEST_F(Primitives, ReflectionTwiceIsTheIdentity) {
 class IntersectionCercles : public Primitives {
 protected:
     std::uint8_t intersection(std::uint8_t c1, std::uint8_t c2, bool seconde) {
-        const auto m = ajouteObjet(f, codeIntersectionCercles, "M", {99, 99}, {c1, c2});
+        const auto m = creeObjet(f, codeIntersectionCercles, "M", {c1, c2}, {99, 99});
         fixeMarqueObjet(f.objets[m], marqueSecondeSolution, seconde);
         return m;
     }
     std::uint8_t seconde(std::uint8_t c1, std::uint8_t c2, std::uint8_t premier) {
-        return ajouteObjet(f, codeSecondeIntersectionCercles, "N", {99, 99}, {c1, c2, premier});
+        return creeObjet(f, codeSecondeIntersectionCercles, "N", {c1, c2, premier}, {99, 99});
     }
 };
 
