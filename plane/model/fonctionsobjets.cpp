@@ -112,6 +112,22 @@ bool litCoordonnee(const TfigureVarenda& figure, std::string_view texte, double&
     return estNombre;
 }
 
+// The first index from `debut` on whose term is below 1e-10 in magnitude, up to the last index
+// searched; a failing term is the error.
+void chercheTermeNul(Tfonction& s, std::int64_t debut, void (*terme)(Tfonction&, bool&, double&, double),
+                     bool& erreur, std::int32_t& indice) {
+    for (std::int64_t n = debut; n <= dernierIndiceRecherche; ++n) {
+        double v = 0;
+        terme(s, erreur, v, static_cast<double>(n));
+        if (erreur) return;
+        if (std::fabs(v) < termeNul) {
+            indice = static_cast<std::int32_t>(n);
+            return;
+        }
+    }
+    erreur = true;
+}
+
 }  // namespace
 
 void calculeFonctionFormule(TfigureVarenda& figure, int objet) {
@@ -196,16 +212,7 @@ void premierTermeNulSuite(Tfonction& s, bool& erreur, std::int32_t& indice) {
         else erreur = true;
         return;
     }
-    for (std::int64_t n = s.premierIndice; n <= dernierIndiceRecherche; ++n) {
-        double v = 0;
-        termeSuite(s, erreur, v, static_cast<double>(n));
-        if (erreur) return;
-        if (std::fabs(v) < termeNul) {
-            indice = static_cast<std::int32_t>(n);
-            return;
-        }
-    }
-    erreur = true;
+    chercheTermeNul(s, s.premierIndice, termeSuite, erreur, indice);
 }
 
 void premierTermeNulSuiteRecurrente(Tfonction& s, bool& erreur, std::int32_t& indice) {
@@ -234,16 +241,7 @@ void premierTermeNulSuiteRecurrente(Tfonction& s, bool& erreur, std::int32_t& in
         erreur = true;
         return;
     }
-    for (std::int64_t n = premierCalcule; n <= dernierIndiceRecherche; ++n) {
-        double v = 0;
-        termeSuiteRecurrente(s, erreur, v, static_cast<double>(n));
-        if (erreur) return;
-        if (std::fabs(v) < termeNul) {
-            indice = static_cast<std::int32_t>(n);
-            return;
-        }
-    }
-    erreur = true;
+    chercheTermeNul(s, premierCalcule, termeSuiteRecurrente, erreur, indice);
 }
 
 void analysePointsFonction(TfigureVarenda& figure, std::uint8_t caseFonction, std::string texte,

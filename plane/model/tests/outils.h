@@ -2,10 +2,9 @@
 // Figures for the model's tests: a new figure in a 491 x 263 window, a small installer of
 // user objects that puts their reals, antecedents and names where a descriptor says, and the
 // making of an object as the creation road does it, since figures cannot be read from text yet.
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +80,9 @@ inline void ajouteExpression(TfigureVarenda& f, std::uint8_t objet,
     e.nbOperandes = static_cast<std::uint8_t>(3 + operandes.size());
 }
 
+// A fixture that cannot do what it was asked throws: the test fails with the message.
+inline void echecFixture(const std::string& message) { throw std::logic_error(message); }
+
 // One formula of an object made by demandeObjet. The dummy variables are letters, and 251 and
 // 252 for u(n-1) and u(n-2) as the sequence reader hands them over; left empty, the formula of
 // a function or sequence object takes those of its code (x, xy, xyz, n, n and u(n-1), n, u(n-1)
@@ -121,7 +123,7 @@ inline int rangFormuleDuCode(std::uint16_t code) {
 // A request for object nbObjets + 1 as the argument analysis leaves it: the descriptor from
 // the catalogue (a list longer than the row gives its own count), the antecedent bytes, the
 // reals, the formulas analysed against the figure (origin 1: no access checks) and the name.
-// An analysis error fails the test and stays in the request's result.
+// An analysis error above 516 fails the test.
 inline std::unique_ptr<TdemandeCreation> demandeObjet(const TfigureVarenda& f, std::uint16_t code,
                                                       std::string_view nom,
                                                       const std::vector<std::uint8_t>& antecedents = {},
@@ -144,8 +146,9 @@ inline std::unique_ptr<TdemandeCreation> demandeObjet(const TfigureVarenda& f, s
     o.nbReelsObj = std::max<std::uint8_t>(nbReelsConstruction(code), static_cast<std::uint8_t>(reels.size()));
     o.nbExpressionsObj = std::max<std::uint8_t>(nbExpressionsConstruction(code),
                                                 static_cast<std::uint8_t>(formules.size()));
-    EXPECT_LE(reels.size(), d->reels.size());
-    EXPECT_LE(formules.size(), d->expressionsDemande.size());
+    if (reels.size() > d->reels.size() || formules.size() > d->expressionsDemande.size() ||
+        antecedents.size() > d->liste.size())
+        echecFixture("too many reals, formulas or antecedents for a request");
     for (std::size_t k = 0; k < reels.size() && k < d->reels.size(); ++k) d->reels[k] = reels[k];
     for (std::size_t k = 0; k < antecedents.size() && k < d->liste.size(); ++k) d->liste[k] = antecedents[k];
     d->nombreListe = static_cast<std::uint8_t>(antecedents.size());
@@ -178,8 +181,8 @@ inline std::unique_ptr<TdemandeCreation> demandeObjet(const TfigureVarenda& f, s
             codeSuiteEnDefinition = 0;
             nomSuiteEnDefinition.vide();
         }
-        EXPECT_LE(erreur, dernierCodeNonBloquant) << formule.texte;
-        if (erreur > dernierCodeNonBloquant && d->erreur <= dernierCodeNonBloquant) d->erreur = erreur;
+        if (erreur > dernierCodeNonBloquant)
+            echecFixture("formula " + formule.texte + " refused with " + std::to_string(erreur));
     }
     return d;
 }
@@ -199,7 +202,7 @@ inline std::uint8_t installeDemandeObjet(TfigureVarenda& f, TdemandeCreation& d)
 // An object made from its code, name, antecedents, reals and formula texts, e.g.
 //     creeObjet(f, 74, "a", {}, {3, 0}, {"3"});             a free number a = 3
 //     creeObjet(f, 102, "u", {}, {0, 0, 0, 0, 0, 1}, {"0", "2\xFB", "1"});   u(n) = 2u(n-1)
-// Fails the test and gives 0 when it cannot be made.
+// Fails the test when it cannot be made.
 inline std::uint8_t creeObjet(TfigureVarenda& f, std::uint16_t code, std::string_view nom,
                               const std::vector<std::uint8_t>& antecedents = {},
                               const std::vector<double>& reels = {},
@@ -207,7 +210,9 @@ inline std::uint8_t creeObjet(TfigureVarenda& f, std::uint16_t code, std::string
                               std::string_view texteAffiche = {}) {
     const auto d = demandeObjet(f, code, nom, antecedents, reels, formules, texteAffiche);
     const std::uint8_t n = installeDemandeObjet(f, *d);
-    EXPECT_NE(n, 0) << "object " << nom << " of code " << code << ": " << d->erreur;
+    if (n == 0)
+        echecFixture("object " + std::string(nom) + " of code " + std::to_string(code) + " refused with " +
+                     std::to_string(d->erreur));
     return n;
 }
 

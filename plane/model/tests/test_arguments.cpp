@@ -14,6 +14,7 @@
 #include "plane/model/formules.h"
 #include "platform/dialogs.h"
 #include "platform/window.h"
+#include "testing/substituts.h"
 
 using namespace vr;
 
@@ -140,25 +141,17 @@ TEST_F(Arguments, CategoryNamesAndDisplays) {
 }
 
 TEST_F(Arguments, QuestionWithoutCaption) {
-    std::vector<plat::MessageBoxRequest> vues;
-    bool ouverte = false;
-    int reponse = plat::IDYES;
-    auto ancien = plat::setMessageBoxResponder([&](const plat::MessageBoxRequest& r) {
-        vues.push_back(r);
-        ouverte = base::boiteMessageOuverte;
-        return reponse;
-    });
+    vktest::BoitesNotees boites(plat::IDYES);
     plat::FunctionWindow fenetre(nullptr);
     plat::setFocus(fenetre.handle());
     EXPECT_TRUE(questionOuiNon(std::string(100, 'q')));
-    reponse = plat::IDNO;
+    boites.reponse = plat::IDNO;
     EXPECT_FALSE(questionOuiNon("Sure?"));
-    plat::setMessageBoxResponder(ancien);
-    ASSERT_EQ(vues.size(), 2u);
-    EXPECT_EQ(vues[0].text, std::string(80, 'q'));
-    EXPECT_EQ(vues[0].caption, "");
-    EXPECT_EQ(vues[0].style, static_cast<std::uint32_t>(plat::MB_YESNO | plat::MB_TASKMODAL));
-    EXPECT_TRUE(ouverte);
+    ASSERT_EQ(boites.demandes.size(), 2u);
+    EXPECT_EQ(boites.demandes[0].text, std::string(80, 'q'));
+    EXPECT_EQ(boites.demandes[0].caption, "");
+    EXPECT_EQ(boites.demandes[0].style, static_cast<std::uint32_t>(plat::MB_YESNO | plat::MB_TASKMODAL));
+    EXPECT_TRUE(boites.drapeaux[0]);
     EXPECT_FALSE(base::boiteMessageOuverte);
     EXPECT_EQ(plat::getFocus(), fenetre.handle());
 }

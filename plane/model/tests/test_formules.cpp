@@ -14,6 +14,7 @@
 #include "plane/model/objets.h"
 #include "plane/model/tests/outils.h"
 #include "platform/dialogs.h"
+#include "testing/substituts.h"
 
 namespace {
 
@@ -481,36 +482,32 @@ TEST(FormulesTexte, LexicalPasses) {
 }
 
 TEST(FormulesMessages, ReportShowsNamesOnceUnlessSuppressed) {
-    std::vector<plat::MessageBoxRequest> vues;
-    int reponse = plat::IDOK;
-    auto ancien = plat::setMessageBoxResponder([&](const plat::MessageBoxRequest& r) {
-        vues.push_back(r);
-        return reponse;
-    });
+    vktest::BoitesNotees boites;
     base::modeSilencieux = false;
     vr::nomErreur1.affecte("AB");
     vr::nomErreur2.affecte("CD");
     vr::afficheErreur(568);  // "Ecrire vec(#1) pour le vecteur #1"
-    ASSERT_EQ(vues.size(), 1u);
-    EXPECT_EQ(vues[0].text, "Ecrire vec(AB) pour le vecteur AB");
-    EXPECT_EQ(vues[0].caption, "ERREUR");
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, "Ecrire vec(AB) pour le vecteur AB");
+    EXPECT_EQ(boites.demandes[0].caption, "ERREUR");
     vr::rapportErreurActif = false;
     vr::afficheErreur(568);
-    EXPECT_EQ(vues.size(), 1u);
+    EXPECT_EQ(boites.demandes.size(), 1u);
     EXPECT_TRUE(vr::rapportErreurActif);
     vr::afficheErreur(566);
-    ASSERT_EQ(vues.size(), 2u);
-    EXPECT_NE(vues[1].text.find("utiliser seulement AB(n-1)."), std::string::npos);
+    ASSERT_EQ(boites.demandes.size(), 2u);
+    EXPECT_NE(boites.demandes[1].text.find("utiliser seulement AB(n-1)."), std::string::npos);
 
-    reponse = plat::IDYES;
+    boites.reponse = plat::IDYES;
     EXPECT_TRUE(vr::confirmeGroupementTouche());
-    reponse = plat::IDNO;
+    boites.reponse = plat::IDNO;
     EXPECT_FALSE(vr::confirmeGroupementTouche());
-    ASSERT_EQ(vues.size(), 4u);
-    EXPECT_EQ(vues[3].caption, "Attention !");
-    EXPECT_EQ(vues[3].style & plat::MB_TYPEMASK, static_cast<std::uint32_t>(plat::MB_YESNO));
-    EXPECT_EQ(vues[3].owner, 0u);
-    plat::setMessageBoxResponder(ancien);
+    ASSERT_EQ(boites.demandes.size(), 4u);
+    EXPECT_EQ(boites.demandes[3].caption, "Attention !");
+    EXPECT_EQ(boites.demandes[3].style & plat::MB_TYPEMASK, static_cast<std::uint32_t>(plat::MB_YESNO));
+    EXPECT_EQ(boites.demandes[3].owner, 0u);
+    EXPECT_TRUE(boites.drapeaux[3]);
+    EXPECT_FALSE(base::boiteMessageOuverte);
 }
 
 }  // namespace
