@@ -45,16 +45,6 @@ std::uint8_t huitiemes(double v, std::int32_t arrondi) {
 
 }  // namespace
 
-double reelObjet(const TfigureVarenda& figure, int objet, int k) {
-    return reelNumero(figure, objetNumero(figure, objet).premierReel + k - 1);
-}
-
-std::uint8_t antecedentObjet(const TfigureVarenda& figure, int objet, int k) {
-    const TdescripteurObjet& d = objetNumero(figure, objet);
-    if (k < 1 || k > d.nbAntecedentsObj) return 0;
-    return octetAntecedentNumero(figure, d.premierAntecedent + k - 1);
-}
-
 int expressionObjet(const TfigureVarenda& figure, int objet, int k) {
     return objetNumero(figure, objet).premiereExpression + k - 1;
 }

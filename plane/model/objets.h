@@ -14,8 +14,11 @@ namespace vr {
 constexpr std::size_t longueurMaxNom = 10;      // names are compared on this many characters
 constexpr std::size_t longueurMaxDesignation = 80;
 
-// Real k of the object: reels[first real + k - 1]; a range error outside the pool.
-double reelObjet(const TfigureVarenda& figure, int objet, int k);
+// Real k of the object: reels[first real + k - 1]; a range error outside the pool. Inline:
+// the engine reads reals for every dependant at every mouse move.
+inline double reelObjet(const TfigureVarenda& figure, int objet, int k) {
+    return reelNumero(figure, objetNumero(figure, objet).premierReel + k - 1);
+}
 inline double reelObjet1(const TfigureVarenda& f, int o) { return reelObjet(f, o, 1); }
 inline double reelObjet2(const TfigureVarenda& f, int o) { return reelObjet(f, o, 2); }
 inline double reelObjet3(const TfigureVarenda& f, int o) { return reelObjet(f, o, 3); }
@@ -30,8 +33,12 @@ inline void fixeReelObjet(TfigureVarenda& f, int objet, int k, double valeur) {
     reelNumero(f, objetNumero(f, objet).premierReel + k - 1) = valeur;
 }
 
-// Antecedent k (1..3) of the object, 0 when it has fewer; a range error outside the pool.
-std::uint8_t antecedentObjet(const TfigureVarenda& figure, int objet, int k);
+// Antecedent k of the object, 0 when it has fewer; a range error outside the pool.
+inline std::uint8_t antecedentObjet(const TfigureVarenda& figure, int objet, int k) {
+    const TdescripteurObjet& d = objetNumero(figure, objet);
+    if (k < 1 || k > d.nbAntecedentsObj) return 0;
+    return octetAntecedentNumero(figure, d.premierAntecedent + k - 1);
+}
 inline std::uint8_t antecedent1(const TfigureVarenda& f, int o) { return antecedentObjet(f, o, 1); }
 inline std::uint8_t antecedent2(const TfigureVarenda& f, int o) { return antecedentObjet(f, o, 2); }
 inline std::uint8_t antecedent3(const TfigureVarenda& f, int o) { return antecedentObjet(f, o, 3); }
