@@ -1036,6 +1036,8 @@ void PasseOperandes::execute() {
     }
 }
 
+}  // namespace
+
 // Two adjacent points AB are their distance dist(A,B).
 void distancesImplicites(const TanalyseExpression& a, std::string& t) {
     auto point = [&a](char c) {
@@ -1090,8 +1092,6 @@ void verifieParenthesesEtProduits(const TfigureVarenda& f, const TanalyseExpress
         for (std::size_t i = 0; i + 3 < t.size(); ++i)
             if (octet(t[i]) == motVec && t[i + 3] == ',') t[i] = caractere(motVecDeuxPoints);
 }
-
-}  // namespace
 
 void analyseExpression(const TfigureVarenda& figure, TanalyseExpression& a, bool formesExplicites,
                        std::uint16_t& erreur) {

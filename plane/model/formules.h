@@ -201,6 +201,12 @@ void parentheseIndicesAvantPuissance(std::string& texte, std::size_t capacite);
 void codeMotsReserves(std::string& texte);
 // Codes back to words, "et", "ou" and "non" between blanks.
 std::string decodeMotsReserves(std::string_view texte);
+// Passes on a coded text whose operands are letters of the analysis: two adjacent points become
+// their distance; then the parentheses are checked (646), implicit products get their "*" and a
+// vector must be written vec(u) (568, #1 its name).
+void distancesImplicites(const TanalyseExpression& analyse, std::string& texte);
+void verifieParenthesesEtProduits(const TfigureVarenda& figure, const TanalyseExpression& analyse,
+                                  std::string& texte, std::uint16_t& erreur);
 
 // Shows message n with #1 and #2 replaced by nomErreur1 and nomErreur2, captioned "ERREUR".
 void afficheErreur(std::uint16_t numero);
