@@ -23,7 +23,8 @@ public:
 
     Hwnd handle() const { return handle_; }
     Hwnd parent() const { return parent_; }
-    void setParent(Hwnd parent) { parent_ = parent; }
+    // Widget windows move their widget along.
+    virtual void setParent(Hwnd parent) { parent_ = parent; }
 
     // Sends WM_DESTROY, drops the window's waiting messages and timers and frees its handle.
     // Safe to call more than once; the destructor calls it.
@@ -33,6 +34,12 @@ public:
 
     // Client origin in screen coordinates; widget-backed windows override it.
     virtual Point clientOrigin() const { return {0, 0}; }
+
+    // Called after the layer gave the window the focus, the activation or the mouse capture
+    // (or took them away), so that widget windows do the same with their widget.
+    virtual void focusGiven() {}
+    virtual void activationGiven() {}
+    virtual void captureChanged(bool captured) {}
 
 private:
     Hwnd handle_;
@@ -80,6 +87,24 @@ std::size_t pumpUntilIdle(std::size_t limit = 1000000);
 // Keyboard focus, by handle; WM_KILLFOCUS and WM_SETFOCUS are sent as focus moves.
 Hwnd getFocus();
 Hwnd setFocus(Hwnd hwnd);
+
+// The active top-level window; WM_ACTIVATE (WA_INACTIVE, then WA_ACTIVE, lParam the other
+// window) is sent as the activation moves.
+Hwnd getActiveWindow();
+Hwnd setActiveWindow(Hwnd hwnd);
+
+// The window that receives the mouse wherever it is; WM_CAPTURECHANGED goes to the window that
+// loses it.
+Hwnd getCapture();
+Hwnd setCapture(Hwnd hwnd);
+bool releaseCapture();
+
+namespace detail {
+// What Qt did on its own (the user clicked, the window manager activated): the layer's state
+// follows and the messages are sent, without calling back into the widget.
+void noteFocus(Hwnd hwnd);
+void noteActivation(Hwnd hwnd);
+}  // namespace detail
 
 // Outermost ancestor, or 0 for a window without a parent.
 Hwnd rootWindow(Hwnd hwnd);
