@@ -15,6 +15,7 @@ using Atom = std::uint16_t;
 struct Point {
     std::int32_t x;
     std::int32_t y;
+    bool operator==(const Point&) const = default;
 };
 
 struct Rect {
