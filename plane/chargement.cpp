@@ -7,6 +7,10 @@
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/mathtext/dessinlignes.h"
+#include "plane/mathtext/editeurexpression.h"
+#include "plane/mathtext/editeurtextemath.h"
+#include "plane/mathtext/fenetreexpression.h"
+#include "plane/mathtext/infoobjet.h"
 #include "plane/mathtext/polices.h"
 
 namespace {
@@ -17,12 +21,17 @@ __attribute__((constructor)) void chargeVR32() {
     vr::initialisePolices();
     vr::initialiseDessinTexteMath();
     vr::initialiseTablePartagee();
+    vr::libereFenetreExpression = vr::fermeFenetreExpression;
     vr::initialisePartageFigures();
     vr::initialiseModeles();
     vr::creeFenetreMereVR();
 }
 
 __attribute__((destructor)) void dechargeVR32() {
+    // No widget of the library outlives its code.
+    vr::libereEditeurExpression();
+    vr::libereEditeurTexteMathematique();
+    vr::fermeInfoObj();
     vr::libereModeles();
     vr::detruitFenetreMereVR();
     vr::libereTablePartagee();
