@@ -3,6 +3,20 @@ JOBS ?= $(shell nproc)
 TEST_DIR := build/test
 REL_DIR := build/release
 BENCH_DIR := build/bench
+# The sanitizer build, and the optimised build that `make run` ships; the tests run in both.
+TEST_OPTIONS := -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON
+REL_OPTIONS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# $(call construit,<folder>,<options>)
+define construit
+	cmake -S . -B $(1) -G Ninja $(2)
+	cmake --build $(1) -j $(JOBS)
+endef
+
+# $(call verifie,<folder>)
+define verifie
+	cd $(1) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+endef
 
 .PHONY: deps test run bench clean
 
@@ -10,13 +24,13 @@ deps:
 	@bash scripts/install-deps.sh
 
 test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON
-	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(call construit,$(TEST_DIR),$(TEST_OPTIONS))
+	$(call verifie,$(TEST_DIR))
+	$(call construit,$(REL_DIR),$(REL_OPTIONS))
+	$(call verifie,$(REL_DIR))
 
 run: deps
-	cmake -S . -B $(REL_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(REL_DIR) -j $(JOBS)
+	$(call construit,$(REL_DIR),$(REL_OPTIONS))
 	@if [ -x $(REL_DIR)/shell/VarendaKorimble ]; then \
 		$(REL_DIR)/shell/VarendaKorimble; \
 	else \
@@ -24,8 +38,7 @@ run: deps
 	fi
 
 bench: deps
-	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_BENCH=ON
-	cmake --build $(BENCH_DIR) -j $(JOBS)
+	$(call construit,$(BENCH_DIR),-DCMAKE_BUILD_TYPE=Release -DVK_BENCH=ON)
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 
 clean:

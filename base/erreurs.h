@@ -1,6 +1,7 @@
 #pragma once
-// Run-time errors (range, overflow, conversion). Every exported entry point and every event
-// handler catches them: none reaches Qt or a host.
+// Run-time errors (range, overflow, conversion): the failures the system expects. Every exported
+// entry point and every event handler catches them, and every other exception too: none reaches
+// Qt or a host.
 #include <stdexcept>
 #include <string>
 
@@ -19,12 +20,23 @@ struct ErreurConversion : ErreurExecution {
     using ErreurExecution::ErreurExecution;
 };
 
+// A fault is any other exception: a programming error, or memory exhausted. An entry point
+// still gives its failure result for it, and also tells it to the hook, which the tests install
+// so that a fault fails them. Gives back the former hook; null installs none.
+using RapportFaute = void (*)(const char* quoi);
+RapportFaute installeRapportFaute(RapportFaute rapport);
+
+// Inside a catch block: tells the exception being handled to the hook, unless it is one of the
+// run-time errors above.
+void signaleSiFaute() noexcept;
+
 // Runs f; on any exception gives the entry point's failure result instead.
 template <class R, class F>
 R gardeEntree(R echec, F&& f) noexcept {
     try {
         return f();
     } catch (...) {
+        signaleSiFaute();
         return echec;
     }
 }
@@ -34,6 +46,7 @@ void gardeEntree(F&& f) noexcept {
     try {
         f();
     } catch (...) {
+        signaleSiFaute();
     }
 }
 

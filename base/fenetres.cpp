@@ -1,10 +1,9 @@
 #include "base/fenetres.h"
 
-#include <QWidget>
-
 #include "platform/cursor.h"
 #include "platform/menu.h"
 #include "platform/system.h"
+#include "platform/widgets.h"
 #include "platform/window.h"
 
 namespace base {
@@ -50,11 +49,7 @@ bool positionCurseur(plat::Point& p) { return plat::getCursorPos(p); }
 
 plat::Hwnd fenetreRacine(plat::Hwnd fenetre) { return plat::rootWindow(fenetre); }
 
-void cacheEtDetacheFiche(QWidget* fiche) {
-    if (!fiche) return;
-    fiche->hide();
-    if (fiche->parentWidget()) fiche->setParent(nullptr, fiche->windowFlags() | Qt::Window);
-}
+void cacheEtDetacheFiche(QWidget* fiche) { plat::hideAndDetach(fiche); }
 
 void placePlume(plat::Dc& dc, std::int32_t x, std::int32_t y) { dc.moveToEx(x, y); }
 

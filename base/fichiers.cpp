@@ -9,6 +9,7 @@
 
 #include "base/chaines.h"
 #include "base/etat.h"
+#include "base/gardes.h"
 #include "base/textesbase.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
@@ -39,6 +40,13 @@ plat::HGlobal blocTexte(std::string_view texte, std::size_t taille) {
     std::memcpy(p, texte.data(), std::min(texte.size(), taille - 1));
     plat::globalUnlock(h);
     return h;
+}
+
+int confirmeEcrasement() {
+    FocusRendu focus;  // declared first: the flag is put back before the focus comes back
+    BoiteOuverte ouverte;
+    return plat::messageBox(0, "Ce fichier existe d\xE9j\xE0; Confirmez vous?", "Confirmation",
+                            plat::MB_YESNOCANCEL | plat::MB_ICONWARNING | plat::MB_TASKMODAL);
 }
 
 }  // namespace
@@ -120,9 +128,8 @@ bool enregistreTexte(const char* texte, const std::string& nom) {
     }
     if (!ok && estFichier(nom) && ::access(nom.c_str(), W_OK) != 0) {
         if (!modeSilencieux) {
-            boiteMessageOuverte = true;
+            BoiteOuverte ouverte;
             plat::messageBox(0, nom + "\r" + phraseBase(11152), phraseBase(11114), plat::MB_OK | plat::MB_TASKMODAL);
-            boiteMessageOuverte = false;
         }
     }
     return ok;
@@ -134,15 +141,7 @@ std::string enregistreTexteSous(const char* texte, std::string_view nomPropose, 
     auto choisi = plat::fileDialog({plat::FileDialogKind::Save, "", filtre, "", std::string(nomPropose), ext, false});
     if (!choisi) return {};
     coupe(*choisi, 255);
-    if (estFichier(*choisi)) {
-        const plat::Hwnd focus = plat::getFocus();
-        boiteMessageOuverte = true;
-        const int r = plat::messageBox(0, "Ce fichier existe d\xE9j\xE0; Confirmez vous?", "Confirmation",
-                                       plat::MB_YESNOCANCEL | plat::MB_ICONWARNING | plat::MB_TASKMODAL);
-        boiteMessageOuverte = false;
-        plat::setFocus(focus);
-        if (r != plat::IDYES) return {};
-    }
+    if (estFichier(*choisi) && confirmeEcrasement() != plat::IDYES) return {};
     return enregistreTexte(texte, *choisi) ? *choisi : std::string();
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "base/etat.h"
+#include "base/gardes.h"
 #include "base/nombres.h"
 #include "platform/dialogs.h"
-#include "platform/window.h"
 
 namespace base {
 
@@ -15,22 +15,6 @@ namespace {
 // The platform gets a zero-terminated copy: a text stops at its first NUL.
 std::string_view enTexteZero(std::string_view t) { return t.substr(0, t.find('\0')); }
 std::string_view enTexteZero(const char* t) { return t ? std::string_view(t) : std::string_view(); }
-
-// Keeps the open-box flag set for the time of the box, even if the box throws. A box shown from
-// inside another one's message loop puts back the former value, so the outer box still counts.
-struct BoiteOuverte {
-    bool avant = boiteMessageOuverte;
-    BoiteOuverte() { boiteMessageOuverte = true; }
-    ~BoiteOuverte() { boiteMessageOuverte = avant; }
-    BoiteOuverte(const BoiteOuverte&) = delete;
-    BoiteOuverte& operator=(const BoiteOuverte&) = delete;
-};
-
-// Gives the focus back to the window that had it before the box.
-struct FocusRendu {
-    plat::Hwnd fenetre = plat::getFocus();
-    ~FocusRendu() { plat::setFocus(fenetre); }
-};
 
 void boiteInformation(std::string_view texte, std::string_view titre, std::uint32_t style) {
     if (modeSilencieux) return;

@@ -17,12 +17,6 @@ const char* const expressions[] = {
     "2*sin(pi/6)+cos(pi/3)^2-ln(2)", // functions and a power
 };
 
-int compteNoeuds(const vr::TnoeudAnalyse* n) {
-    if (!n) return 0;
-    return 1 + compteNoeuds(n->fils1) + compteNoeuds(n->fils2) + compteNoeuds(n->fils3) +
-           compteNoeuds(n->fils4);
-}
-
 void BM_Analyse(benchmark::State& state) {
     const std::string texte = "(1+sqrt(5))/(2*sqrt(3)+1)+a*b1";  // 30 characters
     for (auto _ : state) {
@@ -30,7 +24,6 @@ void BM_Analyse(benchmark::State& state) {
         a.texteSource = texte;
         vr::analyseArbre(a);
         benchmark::DoNotOptimize(a.racine);
-        vr::libereNoeud(a.racine);
     }
 }
 BENCHMARK(BM_Analyse);
@@ -39,7 +32,7 @@ void BM_Evaluation(benchmark::State& state) {
     vr::TarbreAnalyse a;
     a.texteSource = expressions[state.range(0)];
     vr::analyseArbre(a);
-    const int noeuds = compteNoeuds(a.racine);
+    const auto noeuds = static_cast<std::int64_t>(a.noeuds.taille());
     double v = 0;
     bool ok = false;
     for (auto _ : state) {
@@ -48,8 +41,7 @@ void BM_Evaluation(benchmark::State& state) {
     }
     // Items are nodes: the rate gives the time per node.
     state.SetItemsProcessed(state.iterations() * noeuds);
-    state.counters["noeuds"] = noeuds;
-    vr::libereNoeud(a.racine);
+    state.counters["noeuds"] = static_cast<double>(noeuds);
 }
 BENCHMARK(BM_Evaluation)->DenseRange(0, 3);
 

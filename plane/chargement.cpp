@@ -1,4 +1,6 @@
-// Load and unload of the plane library's units, in the order they depend on each other.
+// Load and unload of the plane library's units, in the order they depend on each other. The
+// unload routine runs after the library's static destructors: what it frees or touches is plain
+// load-time state (base/etatcharge.h) or never destroyed.
 #include "base/etat.h"
 #include "base/textesbase.h"
 #include "plane/foundation/fenetremere.h"

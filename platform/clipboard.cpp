@@ -26,9 +26,10 @@ struct Etat {
     std::optional<ClipboardPicture> image;
 };
 
+// Never destroyed, as the rest of the layer: libraries unloading at exit may still use it.
 Etat& etat() {
-    static Etat e;
-    return e;
+    static Etat* e = new Etat;
+    return *e;
 }
 
 // Plays the metafile's calls with its logical window stretched over the picture.

@@ -75,9 +75,10 @@ struct Table {
     }
 };
 
+// Never destroyed, as the rest of the layer: libraries unloading at exit may still free objects.
 Table& table() {
-    static Table t;
-    return t;
+    static Table* t = new Table;
+    return *t;
 }
 
 const Objet* trouve(HGdiObj h) {

@@ -12,6 +12,7 @@
 #include "platform/menu.h"
 #include "platform/system.h"
 #include "platform/window.h"
+#include "testing/substituts.h"
 
 namespace {
 
@@ -38,25 +39,15 @@ TEST(Couleurs, Table) {
 // Watches every box: what it showed, the flags and the focus while it was up.
 class BoitesDeMessage : public ::testing::Test {
 protected:
-    struct Vue {
-        plat::MessageBoxRequest requete;
-        bool boiteOuverte;
-    };
-    std::vector<Vue> vues;
-    int reponse = plat::IDOK;
-    plat::MessageBoxResponder ancien;
+    vktest::BoitesNotees boites;
     std::unique_ptr<plat::FunctionWindow> fenetre, autre;
     std::vector<std::pair<std::uint32_t, bool>> focusVu;  // message and flag when it arrived
 
     void SetUp() override {
         base::modeSilencieux = false;
         base::boiteMessageOuverte = false;
-        ancien = plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
-            vues.push_back({r, base::boiteMessageOuverte});
-            // The box takes the focus, as a real one does.
-            plat::setFocus(autre->handle());
-            return reponse;
-        });
+        // The box takes the focus, as a real one does.
+        boites.pendant = [this](const plat::MessageBoxRequest&) { plat::setFocus(autre->handle()); };
         fenetre = std::make_unique<plat::FunctionWindow>(
             [this](plat::Hwnd, std::uint32_t m, plat::WParam, plat::LParam) -> plat::LResult {
                 if (m == plat::WM_SETFOCUS) focusVu.push_back({m, base::boiteMessageOuverte});
@@ -68,19 +59,18 @@ protected:
     }
     void TearDown() override {
         plat::setFocus(0);
-        plat::setMessageBoxResponder(ancien);
         base::modeSilencieux = false;
     }
 };
 
 TEST_F(BoitesDeMessage, InformationBoxes) {
     base::afficheMessage("Texte", "Titre");
-    ASSERT_EQ(vues.size(), 1u);
-    EXPECT_EQ(vues[0].requete.text, "Texte");
-    EXPECT_EQ(vues[0].requete.caption, "Titre");
-    EXPECT_EQ(vues[0].requete.owner, 0u);
-    EXPECT_EQ(vues[0].requete.style, plat::MB_OK | plat::MB_TASKMODAL);
-    EXPECT_TRUE(vues[0].boiteOuverte);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, "Texte");
+    EXPECT_EQ(boites.demandes[0].caption, "Titre");
+    EXPECT_EQ(boites.demandes[0].owner, 0u);
+    EXPECT_EQ(boites.demandes[0].style, plat::MB_OK | plat::MB_TASKMODAL);
+    EXPECT_TRUE(boites.drapeaux[0]);
     EXPECT_FALSE(base::boiteMessageOuverte);
     // The focus comes back after the flag is cleared.
     EXPECT_EQ(plat::getFocus(), fenetre->handle());
@@ -88,32 +78,32 @@ TEST_F(BoitesDeMessage, InformationBoxes) {
     EXPECT_FALSE(focusVu[0].second);
 
     base::afficheMessageAvecStyle(std::string("Coup\xE9\0 cach\xE9", 12), "T", plat::MB_ICONSTOP);
-    EXPECT_EQ(vues[1].requete.text, "Coup\xE9");  // a zero-terminated copy
-    EXPECT_EQ(vues[1].requete.style, plat::MB_ICONSTOP | plat::MB_TASKMODAL);
+    EXPECT_EQ(boites.demandes[1].text, "Coup\xE9");  // a zero-terminated copy
+    EXPECT_EQ(boites.demandes[1].style, plat::MB_ICONSTOP | plat::MB_TASKMODAL);
 
     base::afficheNombre("Erreur", 0.5);
-    EXPECT_EQ(vues[2].requete.text, "0.5");
-    EXPECT_EQ(vues[2].requete.caption, "Erreur");
-    EXPECT_TRUE(vues[2].boiteOuverte);
+    EXPECT_EQ(boites.demandes[2].text, "0.5");
+    EXPECT_EQ(boites.demandes[2].caption, "Erreur");
+    EXPECT_TRUE(boites.drapeaux[2]);
     // afficheMessagePChar leaves the focus with the box.
     EXPECT_EQ(plat::getFocus(), autre->handle());
     base::afficheMessagePChar(nullptr, nullptr);
-    EXPECT_EQ(vues[3].requete.text, "");
+    EXPECT_EQ(boites.demandes[3].text, "");
     EXPECT_FALSE(base::boiteMessageOuverte);
 }
 
 TEST_F(BoitesDeMessage, QuestionGivesTheFocusBackWhileTheFlagIsSet) {
-    reponse = plat::IDNO;
+    boites.reponse = plat::IDNO;
     EXPECT_EQ(base::questionOuiNonAnnuler("Enregistrer ?", "Q", 2), plat::IDNO);
-    ASSERT_EQ(vues.size(), 1u);
-    EXPECT_EQ(vues[0].requete.style, plat::MB_YESNOCANCEL | plat::MB_ICONWARNING |
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].style, plat::MB_YESNOCANCEL | plat::MB_ICONWARNING |
                                          plat::MB_TASKMODAL | plat::MB_DEFBUTTON2);
-    EXPECT_TRUE(vues[0].boiteOuverte);
+    EXPECT_TRUE(boites.drapeaux[0]);
     EXPECT_FALSE(base::boiteMessageOuverte);
     ASSERT_EQ(focusVu.size(), 1u);
     EXPECT_TRUE(focusVu[0].second);
     base::questionOuiNonAnnuler("Q", "Q", 1);
-    EXPECT_EQ(vues[1].requete.style & plat::MB_DEFMASK, plat::MB_DEFBUTTON1);
+    EXPECT_EQ(boites.demandes[1].style & plat::MB_DEFMASK, plat::MB_DEFBUTTON1);
 }
 
 TEST_F(BoitesDeMessage, SilentShowsNothingButTheQuestion) {
@@ -122,14 +112,14 @@ TEST_F(BoitesDeMessage, SilentShowsNothingButTheQuestion) {
     base::afficheMessageAvecStyle("a", "b", plat::MB_ICONSTOP);
     base::afficheMessagePChar("a", "b");
     base::afficheNombre("b", 3);
-    EXPECT_TRUE(vues.empty());
+    EXPECT_TRUE(boites.demandes.empty());
     EXPECT_FALSE(base::boiteMessageOuverte);
     EXPECT_EQ(plat::getFocus(), fenetre->handle());
     EXPECT_TRUE(focusVu.empty());
 
-    reponse = plat::IDCANCEL;
+    boites.reponse = plat::IDCANCEL;
     EXPECT_EQ(base::questionOuiNonAnnuler("q", "t", 1), plat::IDCANCEL);
-    EXPECT_EQ(vues.size(), 1u);
+    EXPECT_EQ(boites.demandes.size(), 1u);
 }
 
 TEST_F(BoitesDeMessage, FlagClearedEvenWhenTheBoxFails) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <vector>
 
 #include "base/etat.h"
@@ -12,6 +13,8 @@
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
 #include "platform/memory.h"
+#include "platform/window.h"
+#include "testing/substituts.h"
 
 namespace fs = std::filesystem;
 using namespace base;
@@ -23,9 +26,7 @@ protected:
     fs::path dossier;
     std::vector<plat::FileDialogRequest> dialogues;
     std::optional<std::string> reponseDialogue;
-    std::vector<plat::MessageBoxRequest> boites;
-    int reponseBoite = plat::IDYES;
-    bool boiteOuverteVue = false;
+    vktest::BoitesNotees boites{plat::IDYES};
 
     void SetUp() override {
         dossier = fs::temp_directory_path() / ("vk_fichiers_" + std::to_string(::getpid()));
@@ -33,11 +34,6 @@ protected:
         plat::setFileDialogResponder([this](const plat::FileDialogRequest& r) {
             dialogues.push_back(r);
             return reponseDialogue;
-        });
-        plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
-            boites.push_back(r);
-            boiteOuverteVue = boiteMessageOuverte;
-            return reponseBoite;
         });
         phraseDeNumeroBase = [](std::uint16_t n) -> std::string {
             switch (n) {
@@ -50,7 +46,6 @@ protected:
     }
     void TearDown() override {
         plat::setFileDialogResponder(nullptr);
-        plat::setMessageBoxResponder(nullptr);
         phraseDeNumeroBase = nullptr;
         std::error_code ec;
         fs::permissions(dossier / "lecture", fs::perms::owner_all, ec);
@@ -126,22 +121,22 @@ TEST_F(Fichiers, FirstLineAndBareNames) {
 
 TEST_F(Fichiers, WritingFailuresAreToldOnlyForReadOnlyFiles) {
     EXPECT_FALSE(enregistreTexte("x", (dossier / "absent" / "f.txt").string()));
-    EXPECT_TRUE(boites.empty());
+    EXPECT_TRUE(boites.demandes.empty());
 
     const std::string ro = ecrit("lecture", "ancien");
     fs::permissions(ro, fs::perms::owner_read);
     if (::access(ro.c_str(), W_OK) == 0) GTEST_SKIP() << "running as a user who writes read-only files";
     EXPECT_FALSE(enregistreTexte("nouveau", ro));
-    ASSERT_EQ(boites.size(), 1u);
-    EXPECT_EQ(boites[0].text, ro + "\rest un fichier en lecture seule");
-    EXPECT_EQ(boites[0].caption, "Erreur");
-    EXPECT_TRUE(boiteOuverteVue);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, ro + "\rest un fichier en lecture seule");
+    EXPECT_EQ(boites.demandes[0].caption, "Erreur");
+    EXPECT_TRUE(boites.drapeaux[0]);
     EXPECT_FALSE(boiteMessageOuverte);
 
     modeSilencieux = true;
     EXPECT_FALSE(enregistreTexte("nouveau", ro));
     modeSilencieux = false;
-    EXPECT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites.demandes.size(), 1u);
 }
 
 TEST_F(Fichiers, SaveAsAsksBeforeOverwriting) {
@@ -152,21 +147,59 @@ TEST_F(Fichiers, SaveAsAsksBeforeOverwriting) {
     EXPECT_EQ(dialogues[0].filter, "Fichiers txt (*.txt)|*.txt");
     EXPECT_EQ(dialogues[0].initialName, "prop");
     EXPECT_EQ(dialogues[0].defaultExtension, "txt");
-    EXPECT_TRUE(boites.empty());
+    EXPECT_TRUE(boites.demandes.empty());
     EXPECT_EQ(lit(cible), "un\r\ndeux");
 
     for (int reponse : {plat::IDNO, plat::IDCANCEL}) {
-        reponseBoite = reponse;
+        boites.reponse = reponse;
         EXPECT_EQ(enregistreTexteSous("autre", "", "txt"), "");
         EXPECT_EQ(lit(cible), "un\r\ndeux");
     }
-    EXPECT_EQ(boites.back().caption, "Confirmation");
-    reponseBoite = plat::IDYES;
+    EXPECT_EQ(boites.demandes.back().caption, "Confirmation");
+    boites.reponse = plat::IDYES;
     EXPECT_EQ(enregistreTexteSous("autre", "", "txt"), cible);
     EXPECT_EQ(lit(cible), "autre");
 
     reponseDialogue.reset();
     EXPECT_EQ(enregistreTexteSous("x", "", "txt"), "");
+}
+
+// A box shown while another one is up (a timer's, say) leaves the open-box flag as the outer box
+// needs it; a box that fails puts back the flag and the focus too.
+TEST_F(Fichiers, BoxesLeaveTheFlagAndTheFocusAsTheyWere) {
+    const std::string cible = ecrit("f.txt", "ancien");
+    reponseDialogue = cible;
+    boites.reponse = plat::IDNO;
+    const std::string ro = ecrit("lecture", "ancien");
+    fs::permissions(ro, fs::perms::owner_read);
+    const bool lectureSeule = ::access(ro.c_str(), W_OK) != 0;
+    for (bool dehors : {true, false}) {
+        boiteMessageOuverte = dehors;
+        boites.drapeaux.clear();
+        EXPECT_EQ(enregistreTexteSous("x", "", "txt"), "");
+        if (lectureSeule) {
+            EXPECT_FALSE(enregistreTexte("x", ro));
+        }
+        EXPECT_EQ(boites.drapeaux, std::vector<bool>(lectureSeule ? 2 : 1, true));
+        EXPECT_EQ(boiteMessageOuverte, dehors);
+    }
+
+    plat::FunctionWindow fenetre(nullptr), boite(nullptr);
+    plat::setFocus(fenetre.handle());
+    plat::setMessageBoxResponder([&](const plat::MessageBoxRequest&) -> int {
+        plat::setFocus(boite.handle());
+        throw std::runtime_error("boite");
+    });
+    EXPECT_THROW(enregistreTexteSous("x", "", "txt"), std::runtime_error);
+    EXPECT_FALSE(boiteMessageOuverte);
+    EXPECT_EQ(plat::getFocus(), fenetre.handle());
+    if (lectureSeule) {
+        EXPECT_THROW(enregistreTexte("x", ro), std::runtime_error);
+        EXPECT_FALSE(boiteMessageOuverte);
+    }
+    plat::setFocus(0);
+    EXPECT_EQ(lit(cible), "ancien");
+    if (!lectureSeule) GTEST_SKIP() << "the read-only file's box: running as a user who writes read-only files";
 }
 
 TEST_F(Fichiers, HtmlRuleProposesTheBareNameBeforeIt) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/chaines.h"
+#include "base/etatcharge.h"
 #include "base/messages.h"
 #include "base/nombres.h"
 #include "plane/foundation/phrases.h"
@@ -24,10 +25,12 @@ struct TableModeles {
     std::vector<std::uint16_t> ordre;
 };
 
-// Slots: French (and every code but 2, 3, 4), English, German, the fourth table.
-std::array<std::unique_ptr<TableModeles>, 4> tablesEnCache;
+// Slots: French (and every code but 2, 3, 4), English, German, the fourth table. Freed by the
+// library's unload routine, so held as plain load-time state.
+using TablesEnCache = std::array<std::unique_ptr<TableModeles>, 4>;
+constinit base::EtatCharge<TablesEnCache> tablesEnCache;
 TableModeles* tableModeles = nullptr;
-std::unique_ptr<std::array<plat::Atom, nombreMotsCles>> tableAtomesMotsCles;
+constinit base::EtatCharge<std::array<plat::Atom, nombreMotsCles>> tableAtomesMotsCles;
 
 int emplacement(TcodeLangue langue) { return langue >= 2 && langue <= 4 ? langue - 1 : 0; }
 
@@ -309,7 +312,7 @@ void concateneParametres(TphraseAnalysee& a) {
 }
 
 void construitTableModeles(TcodeLangue langue) {
-    auto& slot = tablesEnCache[static_cast<std::size_t>(emplacement(langue))];
+    auto& slot = tablesEnCache.obtient()[static_cast<std::size_t>(emplacement(langue))];
     if (!slot) {
         auto t = std::make_unique<TableModeles>();
         // A number the table lacks yields its absent-number text: such a template matches nothing.
@@ -384,7 +387,7 @@ void normaliseMotCle(std::string& texte) {
 }
 
 void construitAtomesMotsCles() {
-    tableAtomesMotsCles = std::make_unique<std::array<plat::Atom, nombreMotsCles>>();
+    tableAtomesMotsCles.cree();
     for (std::uint16_t n = premierMotCle; n <= dernierMotCle; ++n) {
         std::string texte = phraseDeNumero(n);
         for (std::size_t p = 0; (p = texte.find('#', p)) != std::string::npos; ++p)
@@ -421,7 +424,7 @@ void extraitMotCle(std::string& liste, std::size_t capacite, std::string& item, 
 
 void initialiseModeles() {
     construitAtomesMotsCles();
-    for (auto& t : tablesEnCache) t.reset();
+    tablesEnCache.libere();
     tableModeles = nullptr;
     const TtableDesVariablesPartagees* t = tablePartagee();
     construitTableModeles(t ? t->langue : 1);
@@ -429,9 +432,9 @@ void initialiseModeles() {
 }
 
 void libereModeles() {
-    for (auto& t : tablesEnCache) t.reset();
+    tablesEnCache.libere();
     tableModeles = nullptr;
-    tableAtomesMotsCles.reset();
+    tableAtomesMotsCles.libere();
 }
 
 }  // namespace vr

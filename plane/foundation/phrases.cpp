@@ -8,6 +8,7 @@
 #include "base/erreurs.h"
 #include "base/etat.h"
 #include "base/fenetres.h"
+#include "base/gardes.h"
 #include "base/nombres.h"
 #include "plane/foundation/tablesphrases.h"
 #include "plane/foundation/variablespartagees.h"
@@ -164,15 +165,8 @@ void messagePhrases(std::uint16_t phraseTexte, std::uint16_t phraseTitre, std::u
     if (base::modeSilencieux) return;
     const std::string texte = phraseDeNumero(phraseTexte);
     const std::string titre = phraseDeNumero(phraseTitre);
-    const plat::Hwnd focus = plat::getFocus();
-    base::boiteMessageOuverte = true;
-    struct Fermeture {
-        plat::Hwnd focus;
-        ~Fermeture() {
-            base::boiteMessageOuverte = false;
-            plat::setFocus(focus);
-        }
-    } fermeture{focus};
+    base::FocusRendu focus;  // declared first: the flag is put back before the focus comes back
+    base::BoiteOuverte ouverte;
     plat::messageBox(0, texte, titre, style | plat::MB_TASKMODAL);
 }
 

@@ -1,23 +1,23 @@
 #include "plane/foundation/variablespartagees.h"
 
+#include "base/etatcharge.h"
 #include "base/export.h"
 
 namespace vr {
 
 namespace {
-TtableDesVariablesPartagees* table = nullptr;
+constinit base::EtatCharge<TtableDesVariablesPartagees> table;
 }
 
 void (*libereImageImpressionCopie)(void* image) = nullptr;
 void (*libereFenetreExpression)() = nullptr;
 
-TtableDesVariablesPartagees* tablePartagee() { return table; }
+TtableDesVariablesPartagees* tablePartagee() { return table.get(); }
 
 void initialiseTablePartagee() {
     if (table) return;
     // Cleared first: the fields left without a load value then read as zero, never garbage.
-    table = new TtableDesVariablesPartagees{};
-    TtableDesVariablesPartagees& t = *table;
+    TtableDesVariablesPartagees& t = table.cree();
     t.nombreDeNomsPartages = 0;
     t.fenetreMereKR = 0;
     t.fenetreMereVR = 0;
@@ -66,8 +66,7 @@ void libereTablePartagee() {
     table->texteFigureNouvelleKR = nullptr;
     if (table->imageImpressionCopie && libereImageImpressionCopie) libereImageImpressionCopie(table->imageImpressionCopie);
     table->imageImpressionCopie = nullptr;
-    delete table;
-    table = nullptr;
+    table.libere();
 }
 
 }  // namespace vr

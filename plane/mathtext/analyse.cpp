@@ -1,9 +1,7 @@
 // The parser: recursive descent over the coded text, with an explicit stack of pending nodes.
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
-#include "base/chaines.h"
 #include "base/erreurs.h"
 #include "base/export.h"
 #include "plane/mathtext/expressions.h"
@@ -15,50 +13,10 @@ namespace {
 
 using u8 = std::uint8_t;
 
-bool codeBooleen(u8 c) {
-    switch (c) {
-    case '<': case '=': case '>':
-    case codeSuperieurOuEgal: case codeInferieurOuEgal: case codeEt: case codeOu: case codeDifferent:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool estRelation(u8 c) {
-    return c == '=' || c == '<' || c == '>' || c == codeInferieurOuEgal || c == codeSuperieurOuEgal ||
-           c == codeDifferent;
-}
-
-TnoeudAnalyse* nouveauNoeud(std::int8_t genre, u8 code, TnoeudAnalyse* f1 = nullptr, TnoeudAnalyse* f2 = nullptr,
-                            TnoeudAnalyse* f3 = nullptr, TnoeudAnalyse* f4 = nullptr) {
-    auto* n = new TnoeudAnalyse;
-    n->genre = genre;
-    n->code = code;
-    n->fils1 = f1;
-    n->fils2 = f2;
-    n->fils3 = f3;
-    n->fils4 = f4;
-    if (genre == 0) n->estBooleen = codeBooleen(code);
-    else if (genre == 4) n->estBooleen = code == codeNon;
-    else if (genre == 5) n->estBooleen = f1 && f1->estBooleen;
-    return n;
-}
-
-TnoeudAnalyse* noeudTexte(std::int8_t genre, std::string texte, std::size_t capacite) {
-    auto* n = new TnoeudAnalyse;
-    n->genre = genre;
-    base::coupe(texte, capacite);
-    n->texte = std::move(texte);
-    return n;
-}
-
 class Analyseur {
 public:
-    Analyseur(const std::string& texte, std::int16_t& erreur) : t_(texte), erreur_(erreur) {}
-    ~Analyseur() {
-        while (sommet_ > 0) libereNoeud(pile_[--sommet_]);
-    }
+    Analyseur(const std::string& texte, TarbreAnalyse& a)
+        : t_(texte), a_(a), noeuds_(a.noeuds), erreur_(a.codeErreur) {}
 
     // The tree, or null after an error.
     TnoeudAnalyse* analyse() {
@@ -72,6 +30,8 @@ public:
 
 private:
     const std::string& t_;
+    const TarbreAnalyse& a_;
+    ReserveNoeuds& noeuds_;
     std::int16_t& erreur_;
     std::size_t pos_ = 0;
     std::array<TnoeudAnalyse*, capacitePile> pile_{};
@@ -87,24 +47,20 @@ private:
     }
 
     bool empile(TnoeudAnalyse* n) {
-        if (sommet_ == capacitePile) {
-            libereNoeud(n);
-            return erreur(erreurPileSaturee);
-        }
+        if (sommet_ == capacitePile) return erreur(erreurPileSaturee);
         pile_[sommet_++] = n;
         return true;
     }
     TnoeudAnalyse* depile() { return pile_[--sommet_]; }
     TnoeudAnalyse* sommet() const { return pile_[sommet_ - 1]; }
 
-    // Releases operands taken off the stack and records the error.
-    bool echec(std::int16_t code, TnoeudAnalyse* a, TnoeudAnalyse* b = nullptr, TnoeudAnalyse* c = nullptr,
-               TnoeudAnalyse* d = nullptr) {
-        libereNoeud(a);
-        libereNoeud(b);
-        libereNoeud(c);
-        libereNoeud(d);
-        return erreur(code);
+    TnoeudAnalyse* noeud(GenreNoeud genre, u8 code, TnoeudAnalyse* f1 = nullptr, TnoeudAnalyse* f2 = nullptr,
+                         TnoeudAnalyse* f3 = nullptr, TnoeudAnalyse* f4 = nullptr) {
+        return noeuds_.noeud(genre, code, f1, f2, f3, f4);
+    }
+    // A node with a text: what its kind keeps of it.
+    TnoeudAnalyse* noeudTexte(GenreNoeud genre, std::string_view texte) {
+        return noeuds_.noeudTexte(genre, texte.substr(0, faits(genre).capaciteTexte));
     }
 
     bool attend(u8 c, std::int16_t code) {
@@ -120,21 +76,23 @@ private:
     bool suite() {
         for (;;) {
             const u8 b = peek();
-            if (estRelation(b)) {
+            if (estComparaison(b)) {
                 ++pos_;
                 if (!somme()) return false;
                 TnoeudAnalyse* r = depile();
                 TnoeudAnalyse* l = depile();
-                const bool melange = (l->genre < 0 && r->genre > 0) || (l->genre > 0 && r->genre < 0);
-                if (melange || (l->genre < 0 && r->genre < 0 && b != '=')) return echec(-4, l, r);
-                if (!empile(nouveauNoeud(0, b, l, r))) return false;
+                // An operation (kind 0) never counts as a number here.
+                const bool melange = (l->estVecteur() && r->genre > genreOperation) ||
+                                     (l->genre > genreOperation && r->estVecteur());
+                if (melange || (l->estVecteur() && r->estVecteur() && b != '=')) return erreur(-4);
+                if (!empile(noeud(genreOperation, b, l, r))) return false;
             } else if (b == codeEt || b == codeOu) {
                 ++pos_;
                 if (!somme() || !suite()) return false;
                 TnoeudAnalyse* r = depile();
                 TnoeudAnalyse* l = depile();
-                if (!l->estBooleen || !r->estBooleen) return echec(28, l, r);
-                if (!empile(nouveauNoeud(0, b, l, r))) return false;
+                if (!l->estBooleen || !r->estBooleen) return erreur(28);
+                if (!empile(noeud(genreOperation, b, l, r))) return false;
             } else {
                 return true;
             }
@@ -148,14 +106,14 @@ private:
             ++pos_;
             if (!somme()) return false;
             TnoeudAnalyse* x = depile();
-            if (!x->estBooleen) return echec(29, x);
-            return empile(nouveauNoeud(4, codeNon, x));
+            if (!x->estBooleen) return erreur(29);
+            return empile(noeud(genreUnaire, codeNon, x));
         }
         if (b == '+' || b == '-') {
             ++pos_;
             if (!terme()) return false;
             TnoeudAnalyse* x = depile();
-            if (!empile(nouveauNoeud(x->genre < 0 ? -1 : 4, b, x))) return false;
+            if (!empile(noeud(x->estVecteur() ? genreSigneVecteur : genreUnaire, b, x))) return false;
         } else if (!terme()) {
             return false;
         }
@@ -164,11 +122,9 @@ private:
             if (!terme()) return false;
             TnoeudAnalyse* r = depile();
             TnoeudAnalyse* l = depile();
-            std::int8_t genre;
-            if (l->genre >= 0 && r->genre >= 0) genre = 0;
-            else if (l->genre < 0 && r->genre < 0) genre = -2;
-            else return echec(-4, l, r);
-            if (!empile(nouveauNoeud(genre, op, l, r))) return false;
+            if (l->estVecteur() != r->estVecteur()) return erreur(-4);
+            const GenreNoeud genre = l->estVecteur() ? genreOperationVecteurs : genreOperation;
+            if (!empile(noeud(genre, op, l, r))) return false;
         }
         return true;
     }
@@ -185,14 +141,14 @@ private:
             if (!facteur()) return false;
             TnoeudAnalyse* r = depile();
             TnoeudAnalyse* l = depile();
-            const bool ln = l->genre >= 0, rn = r->genre >= 0;
+            const bool ln = !l->estVecteur(), rn = !r->estVecteur();
             TnoeudAnalyse* n;
-            if ((op == '*' || op == '/') && ln && rn) n = nouveauNoeud(0, op, l, r);
-            else if (op == '&' && !ln && !rn) n = nouveauNoeud(0, codeProduitScalaire, l, r);
-            else if (op == '*' && ln && !rn) n = nouveauNoeud(-4, 0, l, r);
-            else if (op == '/' && !ln && rn) n = nouveauNoeud(-6, 0, l, r);
-            else if (op == codeProduitVectoriel && !ln && !rn) n = nouveauNoeud(-2, op, l, r);
-            else return echec(-3, l, r);
+            if ((op == '*' || op == '/') && ln && rn) n = noeud(genreOperation, op, l, r);
+            else if (op == '&' && !ln && !rn) n = noeud(genreOperation, codeProduitScalaire, l, r);
+            else if (op == '*' && ln && !rn) n = noeud(genreNombreFoisVecteur, 0, l, r);
+            else if (op == '/' && !ln && rn) n = noeud(genreVecteurSurNombre, 0, l, r);
+            else if (op == codeProduitVectoriel && !ln && !rn) n = noeud(genreOperationVecteurs, op, l, r);
+            else return erreur(-3);
             if (!empile(n)) return false;
             apresDivision = op == '/';
         }
@@ -208,10 +164,10 @@ private:
             if (!primaire()) return false;
             TnoeudAnalyse* x = depile();
             TnoeudAnalyse* b = depile();
-            if (b->estBooleen || x->estBooleen) return echec(29, b, x);
-            const bool carreVecteur = b->genre < 0 && x->genre == 3 && x->texte == "2";
-            if (!((b->genre >= 0 && x->genre >= 0) || carreVecteur)) return echec(-2, b, x);
-            if (!empile(nouveauNoeud(0, op, b, x))) return false;
+            if (b->estBooleen || x->estBooleen) return erreur(29);
+            const bool carreVecteur = b->estVecteur() && x->genre == genreNombre && x->texte == "2";
+            if (!((!b->estVecteur() && !x->estVecteur()) || carreVecteur)) return erreur(-2);
+            if (!empile(noeud(genreOperation, op, b, x))) return false;
             applique = true;
         }
         return true;
@@ -221,11 +177,11 @@ private:
     bool suffixes() {
         if (peek() == '!') {
             ++pos_;
-            return empile(nouveauNoeud(4, '!', depile()));
+            return empile(noeud(genreUnaire, '!', depile()));
         }
         while (peek() == '\'') {
             ++pos_;
-            if (!empile(nouveauNoeud(4, '\'', depile()))) return false;
+            if (!empile(noeud(genreUnaire, '\'', depile()))) return false;
         }
         return true;
     }
@@ -235,23 +191,30 @@ private:
         const u8 b = peek();
         if (b == codeFin) return erreur(121);
         ++pos_;
-        if (b < nombreSymboles) return empile(nouveauNoeud(2, b)) && suffixes();
+        if (b < nombreSymboles) return empile(noeud(genreSymbole, b)) && suffixes();
         if (b == '(') {
             if (!expression()) return false;
             TnoeudAnalyse* x = depile();
-            if (peek() != ')') return echec(11, x);
+            if (peek() != ')') return erreur(11);
             ++pos_;
-            const bool vecteur = x->genre < 0;
-            if (!empile(nouveauNoeud(vecteur ? -5 : 5, 0, x))) return false;
+            const bool vecteur = x->estVecteur();
+            if (!empile(noeud(vecteur ? genreParenthesesVecteur : genreParentheses, 0, x))) return false;
             return vecteur || suffixes();
         }
         if (b >= '0' && b <= '9') return nombre();
-        if (b >= codeFonction && b <= 180) return fonction(b - codeFonction);
+        if (estCodeFonction(b)) {
+            const int f = b - codeFonction;
+            // A user-function code whose slot holds no name is a character written as such (the
+            // micro sign is 181): no function is called there.
+            if (estFonctionUtilisateur(f) && a_.nomsFonctions[f - premiereFonctionUtilisateur].empty())
+                return erreur(121);
+            return fonction(f);
+        }
         if (b == codeVecteur) {
             if (!attend('(', 57)) return false;
             std::string nom;
             if (!texteBrut(nom)) return false;
-            return empile(noeudTexte(-3, std::move(nom), 10));
+            return empile(noeudTexte(genreVecteurNomme, nom));
         }
         return erreur(121);
     }
@@ -280,17 +243,17 @@ private:
         const std::size_t n = pos_ - debut;
         if (n > 15) return erreur(3);
         if (points > 1) return erreur(4);
-        if (!empile(noeudTexte(3, t_.substr(debut, n), 15))) return false;
+        if (!empile(noeudTexte(genreNombre, std::string_view(t_).substr(debut, n)))) return false;
         if (peek() == '!') {
             ++pos_;
-            return empile(nouveauNoeud(4, '!', depile()));
+            return empile(noeud(genreUnaire, '!', depile()));
         }
         return true;
     }
 
     // An argument that may be omitted: the separator stands in its place.
     bool argumentOuVide(u8 separateur, bool avecSuite) {
-        if (peek() == separateur) return empile(nouveauNoeud(2, codeArgumentVide));
+        if (peek() == separateur) return empile(noeud(genreSymbole, codeArgumentVide));
         return avecSuite ? expression() : somme();
     }
 
@@ -299,9 +262,9 @@ private:
         switch (f) {
         case fMu: {
             if (!expression()) return false;
-            if (!sommet()->estBooleen) return echec(7, depile());
+            if (!sommet()->estBooleen) return erreur(7);
             if (!attend(')', 10)) return false;
-            return empile(nouveauNoeud(1, f, depile()));
+            return empile(noeud(genreFonction1, f, depile()));
         }
         case fMin: case fMax: case fAnp: case fCnp: case fRoot: case fAngle: {
             if (!somme()) return false;
@@ -309,9 +272,9 @@ private:
             if (!somme()) return false;
             TnoeudAnalyse* v = depile();
             TnoeudAnalyse* u = depile();
-            if (f != fAngle && (u->estBooleen || v->estBooleen)) return echec(31, u, v);
-            if (!attend(')', 10)) return echec(10, u, v);
-            return empile(nouveauNoeud(6, f, u, v));
+            if (f != fAngle && (u->estBooleen || v->estBooleen)) return erreur(31);
+            if (!attend(')', 10)) return erreur(10);
+            return empile(noeud(genreFonction2, f, u, v));
         }
         case fSigma: case fProd: case fLim: {
             if (!(f == fLim ? somme() : expression())) return false;
@@ -329,7 +292,7 @@ private:
             TnoeudAnalyse* w = depile();
             TnoeudAnalyse* v = depile();
             TnoeudAnalyse* u = depile();
-            return empile(nouveauNoeud(7, f, u, v, w));
+            return empile(noeud(genreFonction3, f, u, v, w));
         }
         case fIntegrale: {
             if (!argumentOuVide(',', true)) return false;
@@ -344,13 +307,13 @@ private:
             TnoeudAnalyse* c = depile();
             TnoeudAnalyse* b = depile();
             TnoeudAnalyse* a = depile();
-            if (a->estBooleen || b->estBooleen || c->estBooleen) return echec(34, a, b, c, d);
-            return empile(nouveauNoeud(8, f, a, b, c, d));
+            if (a->estBooleen || b->estBooleen || c->estBooleen) return erreur(34);
+            return empile(noeud(genreIntegrale, f, a, b, c, d));
         }
         case fDist: {
             std::string texte;
             if (!texteBrut(texte)) return false;
-            return empile(noeudTexte(9, std::move(texte), 10));
+            return empile(noeudTexte(genreDistance, texte));
         }
         default:
             return fonctionOrdinaire(f);
@@ -362,9 +325,9 @@ private:
         if (peek() == ')') {
             ++pos_;
             TnoeudAnalyse* u = depile();
-            if (u->estBooleen) return echec(30, u);
-            if (u->genre < 0 && f != fNorm) return echec(-1, u);
-            return empile(nouveauNoeud(1, f, u));
+            if (u->estBooleen) return erreur(30);
+            if (u->estVecteur() && f != fNorm) return erreur(-1);
+            return empile(noeud(genreFonction1, f, u));
         }
         if (!attend(',', 35)) return false;
         if (!somme()) return false;
@@ -372,7 +335,7 @@ private:
             ++pos_;
             TnoeudAnalyse* v = depile();
             TnoeudAnalyse* u = depile();
-            return empile(nouveauNoeud(6, f, u, v));
+            return empile(noeud(genreFonction2, f, u, v));
         }
         if (!attend(',', 35)) return false;
         if (!somme()) return false;
@@ -380,48 +343,62 @@ private:
         TnoeudAnalyse* w = depile();
         TnoeudAnalyse* v = depile();
         TnoeudAnalyse* u = depile();
-        return empile(nouveauNoeud(7, f, u, v, w));
+        return empile(noeud(genreFonction3, f, u, v, w));
     }
 };
 
 }  // namespace
 
-void libereNoeud(TnoeudAnalyse* n) {
-    if (!n) return;
-    switch (n->genre) {
-    case 8: libereNoeud(n->fils4); [[fallthrough]];
-    case 7: libereNoeud(n->fils3); [[fallthrough]];
-    case 0: case 6: case -2: case -4: case -6: libereNoeud(n->fils2); [[fallthrough]];
-    case 1: case 4: case 5: case -1: case -5: libereNoeud(n->fils1); break;
-    default: break;
+TnoeudAnalyse* ReserveNoeuds::noeud(GenreNoeud genre, std::uint8_t code, TnoeudAnalyse* f1, TnoeudAnalyse* f2,
+                                    TnoeudAnalyse* f3, TnoeudAnalyse* f4) {
+    TnoeudAnalyse& n = noeuds_.emplace_back();
+    n.genre = genre;
+    n.code = code;
+    n.fils1 = f1;
+    n.fils2 = f2;
+    n.fils3 = f3;
+    n.fils4 = f4;
+    switch (faits(genre).booleen) {
+    case RegleBooleen::operateurLogique: n.estBooleen = estOperateurLogique(code); break;
+    case RegleBooleen::negation: n.estBooleen = code == codeNon; break;
+    case RegleBooleen::contenu: n.estBooleen = f1 && f1->estBooleen; break;
+    case RegleBooleen::jamais: break;
     }
-    delete n;
+    return &n;
+}
+
+TnoeudAnalyse* ReserveNoeuds::noeudTexte(GenreNoeud genre, std::string_view texte) {
+    TnoeudAnalyse& n = noeuds_.emplace_back();
+    n.genre = genre;
+    n.texte = std::string(texte);
+    return &n;
 }
 
 void analyseArbre(TarbreAnalyse& a) {
     std::string t = a.texteSource;
     a.racine = nullptr;
+    a.noeuds.vide();
     if (!prepareTexteAnalyse(a, t)) return;
-    Analyseur analyseur(t, a.codeErreur);
-    TnoeudAnalyse* racine = analyseur.analyse();
+    TnoeudAnalyse* racine = Analyseur(t, a).analyse();
+    // After an error nothing of what was built is kept.
     if (a.codeErreur == 0) a.racine = racine;
-    else libereNoeud(racine);
+    else a.noeuds.vide();
+}
+
+void analyseTexte(TarbreAnalyse& a, std::string_view texte) {
+    a.texteSource = std::string(texte.substr(0, capaciteTexte));
+    analyseArbre(a);
 }
 
 void libereArbre(TarbreAnalyse*& a) {
-    if (!a) return;
-    libereNoeud(a->racine);
     delete a;
     a = nullptr;
 }
 
 bool verifieExpression(std::string_view texte) {
-    auto* a = new TarbreAnalyse;
-    a->texteSource = std::string(texte.substr(0, capaciteTexte));
-    analyseArbre(*a);
-    const bool correcte = a->codeErreur == 0;
-    libereArbre(a);
-    return correcte;
+    TarbreAnalyse a;
+    analyseTexte(a, texte);
+    return a.codeErreur == 0;
 }
 
 namespace {
@@ -444,14 +421,13 @@ std::int16_t syntaxe(const char* texte) {
 // The symbols of one expression, "Erreur" when it does not analyse; cut at a separator so that
 // the text and its zero fit the block.
 std::string listeVariables(std::string_view texte, std::size_t place) {
-    auto a = std::make_unique<TarbreAnalyse>();
-    a->texteSource = std::string(texte.substr(0, capaciteTexte));
-    analyseArbre(*a);
+    TarbreAnalyse a;
+    analyseTexte(a, texte);
     std::string liste;
-    if (a->codeErreur != 0) {
+    if (a.codeErreur != 0) {
         liste = "Erreur";
     } else {
-        for (const auto& nom : a->nomsSymboles) {
+        for (const auto& nom : a.nomsSymboles) {
             if (nom.empty()) break;
             if (nom == "~p") continue;
             if (liste.size() + nom.size() + 1 > place) break;
@@ -459,7 +435,6 @@ std::string listeVariables(std::string_view texte, std::size_t place) {
             liste += ';';
         }
     }
-    libereNoeud(a->racine);
     return liste;
 }
 

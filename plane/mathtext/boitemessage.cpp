@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "base/erreurs.h"
-#include "base/etat.h"
+#include "base/gardes.h"
 #include "plane/mathtext/dessinlignes.h"
 #include "plane/mathtext/miseenpage.h"
 #include "plane/mathtext/polices.h"
@@ -192,14 +192,9 @@ int alerte(std::string_view message, std::string_view titre, std::string_view bo
     const plat::Point coin = placeAlerte(d, rectangleEcran(), d.largeurClient + bordX, d.hauteurClient + bordY);
     boite.move(coin.x, coin.y);
 
-    const bool ancienneBoite = base::boiteMessageOuverte;
-    const bool ancienEnCours = enCours;
-    base::boiteMessageOuverte = true;
-    enCours = true;
-    const int resultat = plat::execModal(boite);
-    enCours = ancienEnCours;
-    base::boiteMessageOuverte = ancienneBoite;
-    return resultat;
+    base::BoiteOuverte ouverte;
+    base::ValeurPendant<bool> affichee(enCours, true);
+    return plat::execModal(boite);
 }
 
 }  // namespace vr

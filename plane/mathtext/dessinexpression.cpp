@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/erreurs.h"
+#include "base/gardes.h"
 #include "plane/mathtext/miseenpage.h"
 #include "plane/mathtext/polices.h"
 
@@ -28,8 +29,6 @@ std::string signeOperateur(u8 code) {
     }
 }
 
-bool estOmis(const TnoeudAnalyse* n) { return !n || (n->genre == 2 && n->code == codeArgumentVide); }
-
 class Dessinateur {
 public:
     Dessinateur(plat::Dc& dc, const TarbreAnalyse& a, double ligne) : dc_(dc), a_(a), Lg_(ligne) {}
@@ -42,11 +41,10 @@ public:
         va(n, H, s);
         const TnoeudAnalyse *c1 = n->fils1, *c2 = n->fils2, *c3 = n->fils3, *c4 = n->fils4;
         switch (n->genre) {
-        case 0:
+        case genreOperation:
             if (P) ouvrante(n, s);
             if (n->code == '*' || n->code == '^' || n->code == '_') {
-                noeud(c1, s);
-                noeud(c2, s);
+                enfants(n, s);
             } else if (n->code == '/') {
                 fraction(n, s);
             } else {
@@ -58,7 +56,7 @@ public:
             }
             if (P) fermante(n, s);
             break;
-        case 1: {
+        case genreFonction1: {
             if (P) ouvrante(n, s);
             const double haut1 = Y0 + T * haut(), bas1 = Y0 + B * haut();
             switch (n->code) {
@@ -88,14 +86,14 @@ public:
             if (P) fermante(n, s);
             break;
         }
-        case 2:
+        case genreSymbole:
             if (n->code == codeArgumentVide) break;
             if (P) ouvrante(n, s);
             ecritNom(nomSymbole(a_, n->code), false);
             if (P) fermante(n, s);
             break;
-        case 3: ecris(P ? "(" + n->texte + ")" : n->texte); break;
-        case 4:
+        case genreNombre: ecris(P ? "(" + n->texte + ")" : n->texte); break;
+        case genreUnaire:
             if (P) ouvrante(n, s);
             if (n->code == '!') {
                 noeud(c1, s + P);
@@ -111,11 +109,11 @@ public:
             }
             if (P) fermante(n, s);
             break;
-        case 5:
-        case -5: noeud(c1, s); break;
-        case 6: fonction2(n, s); break;
-        case 7: fonction3(n, s); break;
-        case 8:
+        case genreParentheses:
+        case genreParenthesesVecteur: enfants(n, s); break;
+        case genreFonction2: fonction2(n, s); break;
+        case genreFonction3: fonction3(n, s); break;
+        case genreIntegrale:
             if (P) ouvrante(n, s);
             integrale(col(H + P, s), (Lg_ + posY(c2)) * haut(), (posY(c1) - posY(c2) + 0.5) * haut());
             noeud(c2, s);
@@ -126,18 +124,18 @@ public:
             noeud(c4, s);
             if (P) fermante(n, s);
             break;
-        case 9:
+        case genreDistance:
             if (P) ouvrante(n, s);
             deuxNoms(n->texte);
             if (P) fermante(n, s);
             break;
-        case -1:
+        case genreSigneVecteur:
             if (P) ouvrante(n, s);
             ecris(std::string(1, static_cast<char>(n->code)));
             noeud(c1, s + P);
             if (P) fermante(n, s);
             break;
-        case -2: {
+        case genreOperationVecteurs: {
             if (P) ouvrante(n, s);
             noeud(c1, s);
             va(n, H + P + w(c1) + (n->code == codeProduitVectoriel ? 0.2 : 0.1), s);
@@ -146,7 +144,7 @@ public:
             if (P) fermante(n, s);
             break;
         }
-        case -3:
+        case genreVecteurNomme:
             if (P) ouvrante(n, s);
             if (n->texte.find(',') != std::string::npos)
                 deuxNoms(n->texte);
@@ -155,13 +153,12 @@ public:
             fleche(col(H + P, s), Y0, col(H + W - P, s), Y0);
             if (P) fermante(n, s);
             break;
-        case -4:
+        case genreNombreFoisVecteur:
             if (P) ouvrante(n, s);
-            noeud(c1, s);
-            noeud(c2, s);
+            enfants(n, s);
             if (P) fermante(n, s);
             break;
-        case -6:
+        case genreVecteurSurNombre:
             if (P) ouvrante(n, s);
             fraction(n, s);
             if (P) fermante(n, s);
@@ -171,6 +168,11 @@ public:
     }
 
 private:
+    // The children of the node in order, each at its own place.
+    void enfants(const TnoeudAnalyse* n, double s) {
+        for (int k = 1; k <= n->nombreFils(); ++k) noeud(n->fils(k), s);
+    }
+
     static double w(const TnoeudAnalyse* n) { return n ? n->largeur : 0; }
     static double t(const TnoeudAnalyse* n) { return n ? n->dessus : 0; }
     static double b(const TnoeudAnalyse* n) { return n ? n->dessous : 0; }
@@ -313,7 +315,7 @@ private:
     void ecritNomFonction(u8 code) {
         if (code < nombreFonctionsPredefinies)
             ecris(nomsFonctionsPredefinies[code]);
-        else if (code >= premiereFonctionUtilisateur && code <= derniereFonctionUtilisateur)
+        else if (estFonctionUtilisateur(code))
             ecritNom(a_.nomsFonctions[code - premiereFonctionUtilisateur], true);
     }
 
@@ -404,7 +406,7 @@ private:
             const double a = std::max(1.0, std::max(w(c2), w(c1)) / 2);
             const double x = col(H + P + a - 1, s);
             double y, h;
-            if (!estOmis(c2)) {
+            if (!estArgumentOmis(c2)) {
                 y = (Lg_ + posY(c2) + b(c2) + 0.125) * haut();
                 h = ((B - T) - (b(c1) - t(c1)) - (b(c2) - t(c2)) - 0.375) * haut();
             } else {
@@ -440,6 +442,12 @@ private:
     double x_ = 0, y_ = 0;
 };
 
+// Puts back the math-text font description in force when it was made.
+struct DescriptionRemise {
+    const plat::LogFont police = policeCourante();
+    ~DescriptionRemise() { remetPolice(police); }
+};
+
 }  // namespace
 
 void dessineNoeud(plat::Dc& dc, const TarbreAnalyse& analyse, const TnoeudAnalyse* noeud, double ligne,
@@ -450,47 +458,26 @@ void dessineNoeud(plat::Dc& dc, const TarbreAnalyse& analyse, const TnoeudAnalys
 void dessinePartieExpression(plat::Dc& dc, std::string_view expression, std::int32_t taille,
                              std::int32_t styleExpression, double ligne, double colonne, double& curseur,
                              std::int32_t& couleur, std::int32_t& styleTexte) {
-    auto* a = new TarbreAnalyse;
-    a->texteSource = std::string(expression.substr(0, capaciteTexte));
-    try {
-        analyseArbre(*a);
-        if (a->codeErreur != 0 || !a->racine) {
-            const std::string_view texte = expression.substr(0, expression.find(';'));
-            ecritTexteStyleCellules(dc, texte, couleur, colonne + curseur, ligne, styleTexte);
-            curseur += double(texte.size());
-        } else {
-            placeArbre(*a, colonne + curseur);
-            const std::int32_t encre = CouleurTexte();
-            if (encre < 0) throw base::ErreurIntervalle("couleur");
-            const bool sauve = saveDCautorise();
-            if (sauve) dc.saveDc();
-            const plat::LogFont police = policeCourante();
-            selectionnePolice(dc, taille, styleExpression);
-            dc.selectObject(plat::getStockObject(plat::HOLLOW_BRUSH));
-            const plat::HPen plume = plat::createPen(plat::PS_SOLID, 1, plat::Colorref(encre));
-            dc.selectObject(plume);
-            try {
-                dessineNoeud(dc, *a, a->racine, ligne, 0);
-            } catch (...) {
-                plat::deleteObject(dc.selectObject(plat::getStockObject(plat::SYSTEM_FONT)));
-                dc.selectObject(plat::getStockObject(plat::BLACK_PEN));
-                plat::deleteObject(plume);
-                if (sauve) dc.restoreDc(-1);
-                remetPolice(police);
-                throw;
-            }
-            plat::deleteObject(dc.selectObject(plat::getStockObject(plat::SYSTEM_FONT)));
-            dc.selectObject(plat::getStockObject(plat::BLACK_PEN));
-            plat::deleteObject(plume);
-            if (sauve) dc.restoreDc(-1);
-            remetPolice(police);
-            curseur += a->racine->largeur;
-        }
-    } catch (...) {
-        libereArbre(a);
-        throw;
+    TarbreAnalyse a;
+    analyseTexte(a, expression);
+    if (a.codeErreur != 0 || !a.racine) {
+        const std::string_view texte = expression.substr(0, expression.find(';'));
+        ecritTexteStyleCellules(dc, texte, couleur, colonne + curseur, ligne, styleTexte);
+        curseur += double(texte.size());
+    } else {
+        placeArbre(a, colonne + curseur);
+        const std::int32_t encre = CouleurTexte();
+        if (encre < 0) throw base::ErreurIntervalle("couleur");
+        // The font description comes back after the drawing, the DC's state before it.
+        const DescriptionRemise description;
+        base::SauvegardeDc sauvegarde(dc, saveDCautorise());
+        selectionnePolice(dc, taille, styleExpression);
+        dc.selectObject(plat::getStockObject(plat::HOLLOW_BRUSH));
+        base::ObjetSelectionne plume(dc, plat::createPen(plat::PS_SOLID, 1, plat::Colorref(encre)), plat::BLACK_PEN);
+        base::StockALaFin polices(dc, plat::SYSTEM_FONT);
+        dessineNoeud(dc, a, a.racine, ligne, 0);
+        curseur += a.racine->largeur;
     }
-    libereArbre(a);
     dc.moveToEx(arrondiPixel((colonne + curseur) * larg()), arrondiPixel(ligne * haut()));
 }
 

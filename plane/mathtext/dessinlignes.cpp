@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/erreurs.h"
+#include "base/gardes.h"
 #include "base/messages.h"
 #include "base/textesbase.h"
 #include "plane/mathtext/dessinexpression.h"
@@ -19,38 +20,6 @@
 namespace vr {
 
 namespace {
-
-// Puts the background mode back however the drawing ends.
-class ModeFond {
-public:
-    ModeFond(plat::Dc& dc, std::int32_t mode) : dc_(dc), ancien_(dc.setBkMode(mode)) {}
-    ~ModeFond() { dc_.setBkMode(ancien_); }
-    ModeFond(const ModeFond&) = delete;
-    ModeFond& operator=(const ModeFond&) = delete;
-
-private:
-    plat::Dc& dc_;
-    std::int32_t ancien_;
-};
-
-// Saves the DC when allowed, and restores it on the way out.
-class SauvegardeDc {
-public:
-    explicit SauvegardeDc(plat::Dc& dc) : dc_(dc), sauve_(saveDCautorise()) {
-        if (sauve_) dc_.saveDc();
-    }
-    ~SauvegardeDc() {
-        if (sauve_) dc_.restoreDc(-1);
-    }
-    SauvegardeDc(const SauvegardeDc&) = delete;
-    SauvegardeDc& operator=(const SauvegardeDc&) = delete;
-
-private:
-    plat::Dc& dc_;
-    bool sauve_;
-};
-
-void lacheFont(plat::Dc& dc) { plat::deleteObject(dc.selectObject(plat::getStockObject(plat::SYSTEM_FONT))); }
 
 // Top and bottom of a line of math text, in lines of the current cells.
 void mesureEnLignes(std::string_view texte, double& dessus, double& dessous) {
@@ -100,7 +69,7 @@ void initialiseDessinTexteMath() {
 
 void dessineLigneMath(plat::Dc& dc, std::string_view texte, std::int32_t taille, double colonne, double ligne,
                       std::int32_t& styleExpression, std::int32_t& couleurExpression) {
-    ModeFond fond(dc, plat::TRANSPARENT);
+    base::ModeFond fond(dc, plat::TRANSPARENT);
     std::int32_t couleur = CouleurTexte();
     bool valide = true;
     std::string reste = remplaceEnsemblesDansTexteMath(texte, valide);
@@ -165,18 +134,13 @@ void ExpFormColExpColTxtTypExpTypTxtTaille(plat::Dc& dc, std::string_view texte,
                                            double colonne, double ligne, std::int32_t& couleurTexte,
                                            std::int32_t& styleExpression, std::int32_t& styleTexte,
                                            std::int32_t taille) {
-    SauvegardeDc sauvegarde(dc);
+    base::SauvegardeDc sauvegarde(dc, saveDCautorise());
     selectionnePolice(dc, taille, styleTexte);
-    try {
-        SetTexteCoul(dc, couleurTexte);
-        dessineLignesMath(dc, texte, taille, colonne, ligne, styleExpression, couleurExpression);
-    } catch (...) {
-        lacheFont(dc);
-        throw;
-    }
+    base::StockALaFin polices(dc, plat::SYSTEM_FONT);
+    SetTexteCoul(dc, couleurTexte);
+    dessineLignesMath(dc, texte, taille, colonne, ligne, styleExpression, couleurExpression);
     couleurTexte = CouleurTexte();
     styleTexte = typePoliceCourant();
-    lacheFont(dc);
 }
 
 void KRexpformTailleTypCol(plat::Dc& dc, std::string_view texte, std::int32_t taille, double colonne, double ligne,
@@ -187,21 +151,16 @@ void KRexpformTailleTypCol(plat::Dc& dc, std::string_view texte, std::int32_t ta
 }
 
 void expformTexte(plat::Dc& dc, const char* texte, double colonne, double ligne) {
-    SauvegardeDc sauvegarde(dc);
+    base::SauvegardeDc sauvegarde(dc, saveDCautorise());
     const std::string copie(texte);
     const bool accolade = !copie.empty() && copie[0] == '{';
     if (accolade) colonne += 1;
     double premier = 0, fin = 0;
-    try {
-        parcourtLignes(copie.c_str() + (accolade ? 1 : 0), colonne, ligne, premier, fin,
-                       [&](const std::string& l, double c, double r) { dessineLigneTexte(dc, l, c, r); });
-        if (accolade) dessineAccolade(dc, CouleurTexte(), colonne - 1, premier, fin - premier);
-    } catch (...) {
-        lacheFont(dc);
-        throw;
-    }
     // The fonts the lines left selected go with the drawing.
-    lacheFont(dc);
+    base::StockALaFin polices(dc, plat::SYSTEM_FONT);
+    parcourtLignes(copie.c_str() + (accolade ? 1 : 0), colonne, ligne, premier, fin,
+                   [&](const std::string& l, double c, double r) { dessineLigneTexte(dc, l, c, r); });
+    if (accolade) dessineAccolade(dc, CouleurTexte(), colonne - 1, premier, fin - premier);
 }
 
 void expformTexteColExpColTxtTypExpTypTxtTaille(plat::Dc& dc, const char* texte, std::int32_t couleurExpression,

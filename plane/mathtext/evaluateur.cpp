@@ -31,11 +31,6 @@ double echec(std::int32_t code) {
 
 bool estEntier(double x) { return x == std::trunc(x); }
 
-bool estComparaison(std::uint8_t c) {
-    return c == '<' || c == '=' || c == '>' || c == codeSuperieurOuEgal || c == codeInferieurOuEgal ||
-           c == codeDifferent;
-}
-
 // The five codes that may form a chain.
 bool enchaine(std::uint8_t c) {
     return c == '<' || c == '=' || c == '>' || c == codeSuperieurOuEgal || c == codeInferieurOuEgal;
@@ -54,44 +49,31 @@ bool compare(std::uint8_t c, double a, double r) {
 }
 
 // Derivative trees: new nodes live in the workshop of the evaluation that needs them; the
-// subtrees they share with the analysed tree are never released through them.
+// subtrees they share with the analysed tree stay the tree's.
 class Atelier {
 public:
-    TnoeudAnalyse* noeud(std::int8_t genre, std::uint8_t code, TnoeudAnalyse* f1 = nullptr,
+    TnoeudAnalyse* noeud(GenreNoeud genre, std::uint8_t code, TnoeudAnalyse* f1 = nullptr,
                          TnoeudAnalyse* f2 = nullptr) {
         if (noeudsDerivesRestants == 0) {
             echec(echecDeriveeTropGrande);
             return nombre("0");
         }
         --noeudsDerivesRestants;
-        auto n = std::make_unique<TnoeudAnalyse>();
-        n->genre = genre;
-        n->code = code;
-        n->fils1 = f1;
-        n->fils2 = f2;
-        if (genre == 0) n->estBooleen = estComparaison(code) || code == codeEt || code == codeOu;
-        else if (genre == 5) n->estBooleen = f1 && f1->estBooleen;
-        else if (genre == 4) n->estBooleen = code == codeNon;
-        noeuds_.push_back(std::move(n));
-        return noeuds_.back().get();
+        return noeuds_.noeud(genre, code, f1, f2);
     }
-    TnoeudAnalyse* nombre(std::string texte) {
-        auto n = std::make_unique<TnoeudAnalyse>();
-        n->genre = 3;
-        n->texte = std::move(texte);
-        noeuds_.push_back(std::move(n));
-        return noeuds_.back().get();
+    TnoeudAnalyse* nombre(std::string_view texte) { return noeuds_.noeudTexte(genreNombre, texte); }
+    TnoeudAnalyse* binaire(std::uint8_t op, TnoeudAnalyse* u, TnoeudAnalyse* v) {
+        return noeud(genreOperation, op, u, v);
     }
-    TnoeudAnalyse* binaire(std::uint8_t op, TnoeudAnalyse* u, TnoeudAnalyse* v) { return noeud(0, op, u, v); }
-    TnoeudAnalyse* fonction(std::uint8_t f, TnoeudAnalyse* u) { return noeud(1, f, u); }
-    TnoeudAnalyse* unaire(std::uint8_t op, TnoeudAnalyse* u) { return noeud(4, op, u); }
-    TnoeudAnalyse* parentheses(TnoeudAnalyse* u) { return noeud(5, 0, u); }
+    TnoeudAnalyse* fonction(std::uint8_t f, TnoeudAnalyse* u) { return noeud(genreFonction1, f, u); }
+    TnoeudAnalyse* unaire(std::uint8_t op, TnoeudAnalyse* u) { return noeud(genreUnaire, op, u); }
+    TnoeudAnalyse* parentheses(TnoeudAnalyse* u) { return noeud(genreParentheses, 0, u); }
     TnoeudAnalyse* fois(TnoeudAnalyse* u, TnoeudAnalyse* v) { return binaire('*', u, v); }
 
     TnoeudAnalyse* deriveNoeud(const TnoeudAnalyse* n);
 
 private:
-    std::vector<std::unique_ptr<TnoeudAnalyse>> noeuds_;
+    ReserveNoeuds noeuds_;
 };
 
 TnoeudAnalyse* Atelier::deriveNoeud(const TnoeudAnalyse* n) {
@@ -100,9 +82,9 @@ TnoeudAnalyse* Atelier::deriveNoeud(const TnoeudAnalyse* n) {
     TnoeudAnalyse* u = n->fils1;
     TnoeudAnalyse* v = n->fils2;
     switch (n->genre) {
-    case 2:
+    case genreSymbole:
         return nombre(n->code == variableDeDerivation ? "1" : "0");
-    case 0:
+    case genreOperation:
         switch (n->code) {
         case '+':
         case '-':
@@ -113,7 +95,7 @@ TnoeudAnalyse* Atelier::deriveNoeud(const TnoeudAnalyse* n) {
             return binaire('/', parentheses(binaire('-', fois(deriveNoeud(u), v), fois(u, deriveNoeud(v)))),
                            parentheses(fois(v, v)));
         case '^':
-            if (v->genre == 3) {
+            if (v->genre == genreNombre) {
                 const double moinsUn = base::valeurDeTexte(v->texte) - 1;
                 TnoeudAnalyse* puissance = binaire('^', u, nombre(base::texteReel(moinsUn)));
                 return fois(v, parentheses(fois(puissance, deriveNoeud(u))));
@@ -122,11 +104,11 @@ TnoeudAnalyse* Atelier::deriveNoeud(const TnoeudAnalyse* n) {
         default:
             return nombre("0");
         }
-    case 4:
+    case genreUnaire:
         return unaire(n->code, deriveNoeud(u));
-    case 5:
+    case genreParentheses:
         return parentheses(deriveNoeud(u));
-    case 1: {
+    case genreFonction1: {
         auto unMoinsCarre = [&] { return binaire('-', nombre("1"), fois(u, u)); };
         switch (n->code) {
         case fArccos:
@@ -157,7 +139,7 @@ TnoeudAnalyse* Atelier::deriveNoeud(const TnoeudAnalyse* n) {
             return nombre("0");  // functions without a rule evaluate to 0 anyway
         }
     }
-    case 6:
+    case genreFonction2:
         switch (n->code) {
         case fMin:
             return binaire('+', fois(deriveNoeud(u), parentheses(binaire(codeInferieurOuEgal, u, v))),
@@ -200,7 +182,7 @@ double valeurFonction(const TarbreAnalyse& arbre, const TnoeudAnalyse* n) {
 double valeur(const TarbreAnalyse& arbre, const TnoeudAnalyse* n) {
     if (!n) return echec(echecNoeudNonCalcule);
     switch (n->genre) {
-    case 0: {
+    case genreOperation: {
         switch (n->code) {
         case '+': { const double u = valeur(arbre, n->fils1); return ajouteControle(u, valeur(arbre, n->fils2)); }
         case '-': { const double u = valeur(arbre, n->fils1); return soustraitControle(u, valeur(arbre, n->fils2)); }
@@ -210,13 +192,13 @@ double valeur(const TarbreAnalyse& arbre, const TnoeudAnalyse* n) {
         default: return verifieComparaison(arbre, n) ? 1.0 : 0.0;
         }
     }
-    case 1:
+    case genreFonction1:
         return valeurFonction(arbre, n);
-    case 2:
+    case genreSymbole:
         return n->code < nombreSymboles ? arbre.valeursSymboles[n->code] : 0.0;
-    case 3:
+    case genreNombre:
         return base::valeurDeTexte(n->texte);
-    case 4:
+    case genreUnaire:
         switch (n->code) {
         case '+': return valeur(arbre, n->fils1);
         case '-': return -valeur(arbre, n->fils1);
@@ -227,12 +209,12 @@ double valeur(const TarbreAnalyse& arbre, const TnoeudAnalyse* n) {
         }
         default: return 0;
         }
-    case 5: {
+    case genreParentheses: {
         const TnoeudAnalyse* u = n->fils1;
-        if (u && u->genre == 0 && estComparaison(u->code)) return verifieComparaison(arbre, u) ? 1.0 : 0.0;
+        if (u && u->genre == genreOperation && estComparaison(u->code)) return verifieComparaison(arbre, u) ? 1.0 : 0.0;
         return valeur(arbre, u);
     }
-    case 6: {
+    case genreFonction2: {
         const double u = valeur(arbre, n->fils1);
         const double v = valeur(arbre, n->fils2);
         switch (n->code) {
@@ -384,7 +366,7 @@ bool verifieComparaison(const TarbreAnalyse& arbre, const TnoeudAnalyse* n) {
     const std::uint8_t c = n->code;
     const TnoeudAnalyse* a = n->fils1;
     const TnoeudAnalyse* r = n->fils2;
-    if (enchaine(c) && a && a->genre == 0 && enchaine(a->code)) {
+    if (enchaine(c) && a && a->genre == genreOperation && enchaine(a->code)) {
         // a<b<=c: each link holds, the middle operand shared.
         const bool gauche = verifieComparaison(arbre, a);
         const double b = valeur(arbre, a->fils2);
@@ -410,7 +392,7 @@ void evalueArbreAnalyse(TarbreAnalyse& arbre, double& resultat, bool& evalue) {
     const int placePi = cherchePlaceSymbole(arbre, "~p");
     if (placePi >= 0) arbre.valeursSymboles[placePi] = pi;
     const TnoeudAnalyse* racine = arbre.racine;
-    if (racine && racine->genre == 0 && estComparaison(racine->code))
+    if (racine && racine->genre == genreOperation && estComparaison(racine->code))
         resultat = verifieComparaison(arbre, racine) ? 1.0 : 0.0;
     else
         resultat = valeur(arbre, racine);
@@ -418,9 +400,8 @@ void evalueArbreAnalyse(TarbreAnalyse& arbre, double& resultat, bool& evalue) {
 }
 
 void evalueTexteExpression(std::string_view texte, double& resultat, bool& analyse, bool& evalue) {
-    auto* arbre = new TarbreAnalyse;
-    arbre->texteSource = std::string(texte.substr(0, capaciteTexte));
-    analyseArbre(*arbre);
+    auto arbre = std::make_unique<TarbreAnalyse>();
+    analyseTexte(*arbre, texte);
     analyse = arbre->codeErreur == 0;
     evalue = false;
     if (analyse) {
@@ -442,7 +423,6 @@ void evalueTexteExpression(std::string_view texte, double& resultat, bool& analy
             evalueArbreAnalyse(*arbre, resultat, evalue);
         }
     }
-    libereArbre(arbre);
 }
 
 }  // namespace vr

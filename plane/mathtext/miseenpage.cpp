@@ -19,46 +19,22 @@ namespace {
 using u8 = std::uint8_t;
 constexpr u8 codeFois = 215;  // the product shown with a sign
 
-bool estProduit(const TnoeudAnalyse* n) { return n && n->genre == 0 && (n->code == '*' || n->code == codeFois); }
-bool estSomme(const TnoeudAnalyse* n) { return n && n->genre == 0 && (n->code == '+' || n->code == '-'); }
-bool estPuissanceOuIndice(const TnoeudAnalyse* n) { return n && n->genre == 0 && (n->code == '^' || n->code == '_'); }
-bool estVide(const TnoeudAnalyse* n) { return !n || (n->genre == 2 && n->code == codeArgumentVide); }
-bool genre(const TnoeudAnalyse* n, int g) { return n && n->genre == g; }
-bool estRelation(u8 c) {
-    return c == '<' || c == '=' || c == '>' || c == codeSuperieurOuEgal || c == codeInferieurOuEgal ||
-           c == codeDifferent;
+bool estOperation(const TnoeudAnalyse* n, u8 a, u8 b) {
+    return n && n->genre == genreOperation && (n->code == a || n->code == b);
 }
-bool estFonctionUtilisateur(u8 f) { return f >= premiereFonctionUtilisateur && f <= derniereFonctionUtilisateur; }
-
+bool estProduit(const TnoeudAnalyse* n) { return estOperation(n, '*', codeFois); }
+bool estSomme(const TnoeudAnalyse* n) { return estOperation(n, '+', '-'); }
+bool estPuissanceOuIndice(const TnoeudAnalyse* n) { return estOperation(n, '^', '_'); }
+bool estDeGenre(const TnoeudAnalyse* n, GenreNoeud g) { return n && n->genre == g; }
 void marque(TnoeudAnalyse* n, bool oui) {
     if (n) n->avecParentheses = oui;
-}
-
-// The children a kind has, in order.
-int nombreFils(const TnoeudAnalyse& n) {
-    switch (n.genre) {
-    case 1: case 4: case 5: case -1: case -5: return 1;
-    case 0: case 6: case -2: case -4: case -6: return 2;
-    case 7: return 3;
-    case 8: return 4;
-    default: return 0;
-    }
-}
-
-TnoeudAnalyse* fils(const TnoeudAnalyse& n, int i) {
-    switch (i) {
-    case 0: return n.fils1;
-    case 1: return n.fils2;
-    case 2: return n.fils3;
-    default: return n.fils4;
-    }
 }
 
 // Gap between the two operands of an infix operator, in cells.
 double ecartOperateur(u8 code) {
     if (code == '*') return 0.1;
     if (code == '+' || code == '-' || code == codeProduitScalaire || code == codeFois) return 1.2;
-    if (estRelation(code)) return 1.4;
+    if (estComparaison(code)) return 1.4;
     if (code == codeEt || code == codeOu) return 2.4;
     return 0;
 }
@@ -222,18 +198,6 @@ std::int32_t somme(std::int64_t a, std::int64_t b) {
     return static_cast<std::int32_t>(s);
 }
 
-// One analysis, released however the measure ends.
-struct AnalyseLocale {
-    TarbreAnalyse* a = new TarbreAnalyse;
-    explicit AnalyseLocale(std::string_view texte) {
-        a->texteSource = std::string(texte.substr(0, capaciteTexte));
-        analyseArbre(*a);
-    }
-    ~AnalyseLocale() { libereArbre(a); }
-    AnalyseLocale(const AnalyseLocale&) = delete;
-    AnalyseLocale& operator=(const AnalyseLocale&) = delete;
-};
-
 // What the expression parts of a line said about their correctness.
 struct Validite {
     bool partiesVues = false;  // the text had expression parts
@@ -289,30 +253,30 @@ void empile(Encombrement& total, const Encombrement& ligne) {
 // ---- factors and parentheses ----
 
 void marqueFacteurs(TnoeudAnalyse* n) {
-    if (!n || n->genre < 0) return;
+    if (!n || n->estVecteur()) return;
     switch (n->genre) {
-    case 0:
+    case genreOperation:
         if (estProduit(n)) {
             if (n->fils1) n->fils1->suiviDUnFacteur = true;
             if (n->fils2) n->fils2->suiviDUnFacteur = n->suiviDUnFacteur;
         }
         break;
-    case 4:
-    case 5:
+    case genreUnaire:
+    case genreParentheses:
         if (n->fils1) n->fils1->suiviDUnFacteur = n->suiviDUnFacteur;
         break;
-    case 1: case 6: case 7: case 8: break;
+    case genreFonction1: case genreFonction2: case genreFonction3: case genreIntegrale: break;
     default: return;
     }
-    for (int i = 0; i < nombreFils(*n); ++i) marqueFacteurs(fils(*n, i));
+    for (int k = 1; k <= n->nombreFils(); ++k) marqueFacteurs(n->fils(k));
 }
 
 bool finitParNombre(const TnoeudAnalyse* n) {
     if (!n) return false;
     switch (n->genre) {
-    case 3: case 9: return true;
-    case 0: return estProduit(n) && finitParNombre(n->fils2);
-    case 4: case 5: return finitParNombre(n->fils1);
+    case genreNombre: case genreDistance: return true;
+    case genreOperation: return estProduit(n) && finitParNombre(n->fils2);
+    case genreUnaire: case genreParentheses: return finitParNombre(n->fils1);
     default: return false;
     }
 }
@@ -320,12 +284,12 @@ bool finitParNombre(const TnoeudAnalyse* n) {
 bool commenceParNombre(const TnoeudAnalyse* n) {
     if (!n) return false;
     switch (n->genre) {
-    case 3: case 9: return true;
-    case 0:
+    case genreNombre: case genreDistance: return true;
+    case genreOperation:
         if (estProduit(n)) return commenceParNombre(n->fils1);
-        if (n->code == '^') return genre(n->fils1, 3) || genre(n->fils1, 9);
+        if (n->code == '^') return estDeGenre(n->fils1, genreNombre) || estDeGenre(n->fils1, genreDistance);
         return false;
-    case 5: return commenceParNombre(n->fils1);
+    case genreParentheses: return commenceParNombre(n->fils1);
     default: return false;
     }
 }
@@ -335,36 +299,36 @@ void decideParentheses(TnoeudAnalyse* n) {
     TnoeudAnalyse* A = n->fils1;
     TnoeudAnalyse* B = n->fils2;
     const auto entreParentheses = [](const TnoeudAnalyse* x, auto contenu) {
-        return genre(x, 5) && x->fils1 && contenu(x->fils1);
+        return estDeGenre(x, genreParentheses) && x->fils1 && contenu(x->fils1);
     };
     switch (n->genre) {
-    case 0:
+    case genreOperation:
         if (estProduit(n)) {
-            const auto sommeOuSigne = [](const TnoeudAnalyse* c) { return estSomme(c) || c->genre == 4; };
+            const auto sommeOuSigne = [](const TnoeudAnalyse* c) { return estSomme(c) || c->genre == genreUnaire; };
             if (entreParentheses(A, sommeOuSigne)) marque(A, true);
             if (entreParentheses(B, sommeOuSigne)) marque(B, true);
             n->code = finitParNombre(A) && commenceParNombre(B) ? codeFois : '*';
         } else if (estSomme(n)) {
-            if (entreParentheses(B, [](const TnoeudAnalyse* c) { return c->genre == 4 || estSomme(c); }))
+            if (entreParentheses(B, [](const TnoeudAnalyse* c) { return c->genre == genreUnaire || estSomme(c); }))
                 marque(B, true);
         } else if (n->code == '/') {
             marque(A, false);
             marque(B, false);
         } else if (estPuissanceOuIndice(n)) {
             if (A) {
-                const int g = A->genre;
-                const bool fonction = g == 1 && A->code != fAbs && A->code != fNorm;
-                const bool compose = g == 0 || (g >= 4 && g <= 8) || g == -6 || g == -5 || g == -4 || g == -2 ||
-                                     g == -1;
+                const GenreNoeud g = A->genre;
+                const bool fonction = g == genreFonction1 && A->code != fAbs && A->code != fNorm;
+                const bool compose = g == genreOperation || (g >= genreUnaire && g <= genreIntegrale) ||
+                                     (A->estVecteur() && g != genreVecteurNomme);
                 if (fonction || compose) marque(A, true);
             }
             marque(B, entreParentheses(B, [](const TnoeudAnalyse* c) { return estPuissanceOuIndice(c); }));
         } else if (n->code == codeProduitScalaire) {
-            if (genre(A, -5)) marque(A, true);
-            if (genre(B, -5)) marque(B, true);
+            if (estDeGenre(A, genreParenthesesVecteur)) marque(A, true);
+            if (estDeGenre(B, genreParenthesesVecteur)) marque(B, true);
         }
         break;
-    case 1: {
+    case genreFonction1: {
         const u8 f = n->code;
         if (f == fAbs || f == fSqrt || f == fNorm || (f >= fBar && f <= fArc)) {
             marque(A, false);
@@ -372,45 +336,48 @@ void decideParentheses(TnoeudAnalyse* n) {
         }
         if (n->suiviDUnFacteur) n->avecParentheses = true;
         if (A) {
-            const int g = A->genre;
-            A->avecParentheses = (g == 0 && A->code != '/') || g == 1 || (g >= 4 && g <= 8) || f == fExp ||
+            const GenreNoeud g = A->genre;
+            A->avecParentheses = (g == genreOperation && A->code != '/') || g == genreFonction1 ||
+                                 (g >= genreUnaire && g <= genreIntegrale) || f == fExp ||
                                  f == fInt || estFonctionUtilisateur(f);
         }
         break;
     }
-    case 4:
-        if (genre(A, 5)) marque(A, true);
+    case genreUnaire:
+        if (estDeGenre(A, genreParentheses)) marque(A, true);
         break;
-    case 5:
-    case -5:
+    case genreParentheses:
+    case genreParenthesesVecteur:
         if (A) {
-            A->avecParentheses = n->avecParentheses || A->genre == n->genre || (n->genre == 5 && A->estBooleen);
+            A->avecParentheses =
+                n->avecParentheses || A->genre == n->genre || (n->genre == genreParentheses && A->estBooleen);
             n->avecParentheses = false;
         }
         break;
-    case 6:
-    case 7:
+    case genreFonction2:
+    case genreFonction3:
         if (n->suiviDUnFacteur) n->avecParentheses = true;
         break;
-    case 8:
-        if (estVide(n->fils1) && estVide(n->fils2) && estVide(n->fils3) && estVide(n->fils4)) {
+    case genreIntegrale:
+        if (estArgumentOmis(n->fils1) && estArgumentOmis(n->fils2) && estArgumentOmis(n->fils3) &&
+            estArgumentOmis(n->fils4)) {
             n->avecParentheses = false;
             return;
         }
         if (n->suiviDUnFacteur) n->avecParentheses = true;
         break;
-    case -6:
+    case genreVecteurSurNombre:
         marque(A, false);
         marque(B, false);
         break;
-    case -4:
-        if (genre(A, 5) && estSomme(A->fils1)) marque(A, true);
-        if (genre(B, -5)) marque(B, true);
+    case genreNombreFoisVecteur:
+        if (estDeGenre(A, genreParentheses) && estSomme(A->fils1)) marque(A, true);
+        if (estDeGenre(B, genreParenthesesVecteur)) marque(B, true);
         break;
     default:
         break;
     }
-    for (int i = 0; i < nombreFils(*n); ++i) decideParentheses(fils(*n, i));
+    for (int k = 1; k <= n->nombreFils(); ++k) decideParentheses(n->fils(k));
 }
 
 // ---- boxes ----
@@ -427,7 +394,7 @@ BoiteNom boiteNomFonction(const TarbreAnalyse& a, const TnoeudAnalyse& n, double
     }
     if (f == fAbs || f == fNorm) return {2, 0};
     // The radical grows with its argument; written with several arguments it is only a name.
-    if (f == fSqrt) return {n.genre == 1 ? hauteur * 0.5 : 4.0, 0};
+    if (f == fSqrt) return {n.genre == genreFonction1 ? hauteur * 0.5 : 4.0, 0};
     if (f >= fBar && f <= fArc) return {0, 0};
     if (f < nombreFonctionsPredefinies) return {static_cast<double>(nomsFonctionsPredefinies[f].size()), 0};
     return {0, 0};
@@ -439,27 +406,27 @@ double demiLargeurSigne(const TnoeudAnalyse& n) {
 
 void mesureNoeud(const TarbreAnalyse& a, TnoeudAnalyse* n) {
     if (!n) return;
-    for (int i = 0; i < nombreFils(*n); ++i) mesureNoeud(a, fils(*n, i));
+    for (int k = 1; k <= n->nombreFils(); ++k) mesureNoeud(a, n->fils(k));
     const Boite A = boite(n->fils1), B = boite(n->fils2);
     Boite r{n->largeur, n->dessus, n->dessous};
     switch (n->genre) {
-    case 0: r = mesureOperation(*n); break;
-    case 1: mesureFonction1(a, *n, r); break;
-    case 2: r = boiteSymbole(a, *n); break;
-    case 3: r = {static_cast<double>(n->texte.size()), 0, 1}; break;
-    case 4: r = {A.w + (n->code == codeNon ? 3.5 : 1), A.t, A.b}; break;
-    case 5: case -5: r = A; break;
-    case 6: mesureFonction2(a, *n, r); break;
-    case 7: mesureFonction3(a, *n, r); break;
-    case 8: r = mesureIntegrale(*n); break;
-    case 9: r = boiteDistance(n->texte); break;
-    case -1: r = {A.w + 1, A.t, A.b}; break;
-    case -2:
+    case genreOperation: r = mesureOperation(*n); break;
+    case genreFonction1: mesureFonction1(a, *n, r); break;
+    case genreSymbole: r = boiteSymbole(a, *n); break;
+    case genreNombre: r = {static_cast<double>(n->texte.size()), 0, 1}; break;
+    case genreUnaire: r = {A.w + (n->code == codeNon ? 3.5 : 1), A.t, A.b}; break;
+    case genreParentheses: case genreParenthesesVecteur: r = A; break;
+    case genreFonction2: mesureFonction2(a, *n, r); break;
+    case genreFonction3: mesureFonction3(a, *n, r); break;
+    case genreIntegrale: r = mesureIntegrale(*n); break;
+    case genreDistance: r = boiteDistance(n->texte); break;
+    case genreSigneVecteur: r = {A.w + 1, A.t, A.b}; break;
+    case genreOperationVecteurs:
         r = {A.w + B.w + (n->code == codeProduitVectoriel ? 1.4 : 1.2), std::min(A.t, B.t), std::max(A.b, B.b)};
         break;
-    case -3: r = boiteVecteurNomme(n->texte); break;
-    case -4: r = {A.w + B.w + 0.1, std::min(A.t, B.t), std::max(A.b, B.b)}; break;
-    case -6: r = {std::max(A.w, B.w) + 1, A.t - A.b, B.b - B.t + 0.65}; break;
+    case genreVecteurNomme: r = boiteVecteurNomme(n->texte); break;
+    case genreNombreFoisVecteur: r = {A.w + B.w + 0.1, std::min(A.t, B.t), std::max(A.b, B.b)}; break;
+    case genreVecteurSurNombre: r = {std::max(A.w, B.w) + 1, A.t - A.b, B.b - B.t + 0.65}; break;
     default: break;
     }
     if (n->avecParentheses) {
@@ -486,7 +453,7 @@ void placeVerticalement(TnoeudAnalyse* n) {
     };
     const Boite bA = boite(A), bB = boite(B);
     switch (n->genre) {
-    case 0:
+    case genreOperation:
         if (n->code == '/') {
             pose(A, Y + t - bA.t);
             pose(B, Y + b - bB.b);
@@ -501,9 +468,10 @@ void placeVerticalement(TnoeudAnalyse* n) {
             pose(B, Y);
         }
         break;
-    case -2: case -4: pose(A, Y); pose(B, Y); break;
-    case 1: case 4: case 5: case -1: case -5: pose(A, Y); break;
-    case 6:
+    case genreOperationVecteurs: case genreNombreFoisVecteur: pose(A, Y); pose(B, Y); break;
+    case genreFonction1: case genreUnaire: case genreParentheses: case genreSigneVecteur:
+    case genreParenthesesVecteur: pose(A, Y); break;
+    case genreFonction2:
         if (n->code == fAnp || n->code == fCnp) {
             pose(A, Y + b - bA.b);
             pose(B, Y + t - bB.t);
@@ -515,7 +483,7 @@ void placeVerticalement(TnoeudAnalyse* n) {
             pose(B, Y);
         }
         break;
-    case 7:
+    case genreFonction3:
         if (n->code == fSigma || n->code == fProd) {
             pose(B, Y + t - bB.t);
             pose(A, Y + b - bA.b);
@@ -528,20 +496,20 @@ void placeVerticalement(TnoeudAnalyse* n) {
         }
         pose(C, Y);
         break;
-    case 8:
+    case genreIntegrale:
         pose(B, Y + t - bB.t);
         pose(A, Y + b - bA.b);
         pose(C, Y);
         pose(D, Y);
         break;
-    case -6:
+    case genreVecteurSurNombre:
         pose(A, Y - bA.b + 0.4);
         pose(B, Y + b - bB.b);
         break;
     default:
         break;
     }
-    for (int i = 0; i < nombreFils(*n); ++i) placeVerticalement(fils(*n, i));
+    for (int k = 1; k <= n->nombreFils(); ++k) placeVerticalement(n->fils(k));
 }
 
 void placeHorizontalement(const TarbreAnalyse& a, TnoeudAnalyse* n) {
@@ -557,7 +525,7 @@ void placeHorizontalement(const TarbreAnalyse& a, TnoeudAnalyse* n) {
     const auto colonne = [](const TnoeudAnalyse* x) { return x ? x->posX : 0.0; };
     const double wA = boite(A).w, wB = boite(B).w, wC = boite(C).w;
     switch (n->genre) {
-    case 0: {
+    case genreOperation: {
         double ecart = 0;
         if (n->code == '^' || n->code == '_') ecart = wA;
         else if (n->code != '/') ecart = wA + ecartOperateur(n->code);
@@ -565,19 +533,19 @@ void placeHorizontalement(const TarbreAnalyse& a, TnoeudAnalyse* n) {
         pose(B, X + p + ecart);
         break;
     }
-    case 1:
+    case genreFonction1:
         if (n->code == fAbs || n->code == fNorm) pose(A, X + 1 + p);
         else if (n->code == fSqrt) pose(A, X + (n->dessous - n->dessus) * 0.5 + 0.1 + p);
         else if (n->code >= fBar && n->code <= fArc) pose(A, X + p);
         else pose(A, X + boiteNomFonction(a, *n, 0).largeur + 0.1 + p);
         break;
-    case 4:
+    case genreUnaire:
         if (n->code == '+' || n->code == '-') pose(A, X + 1);
         else if (n->code == codeNon) pose(A, X + 3.5);
         else pose(A, X);
         break;
-    case 5: case -5: pose(A, X); break;
-    case 6:
+    case genreParentheses: case genreParenthesesVecteur: pose(A, X); break;
+    case genreFonction2:
         if (n->code == fAnp || n->code == fCnp) {
             pose(A, X + p + 1);
             pose(B, X + p + 1);
@@ -592,7 +560,7 @@ void placeHorizontalement(const TarbreAnalyse& a, TnoeudAnalyse* n) {
             pose(B, colonne(A) + wA + 1);
         }
         break;
-    case 7:
+    case genreFonction3:
         if (n->code == fSigma || n->code == fProd) {
             const double m = demiLargeurSigne(*n);
             pose(A, X + p + m - wA / 2);
@@ -608,29 +576,29 @@ void placeHorizontalement(const TarbreAnalyse& a, TnoeudAnalyse* n) {
             pose(C, colonne(B) + wB + 1);
         }
         break;
-    case 8:
+    case genreIntegrale:
         pose(A, X + 1 + p);
         pose(B, X + 1.5 + p);
         pose(C, X + 1.5 + p);
         pose(D, colonne(C) + wC + 1);
         break;
-    case -1: pose(A, X + 1); break;
-    case -2:
+    case genreSigneVecteur: pose(A, X + 1); break;
+    case genreOperationVecteurs:
         pose(A, X + p);
         pose(B, X + p + wA + (n->code == codeProduitVectoriel ? 1.4 : 1.2));
         break;
-    case -4:
+    case genreNombreFoisVecteur:
         pose(A, X + p);
         pose(B, X + p + wA + 0.1);
         break;
-    case -6:
+    case genreVecteurSurNombre:
         pose(A, X + p);
         pose(B, X + p);
         break;
     default:
         break;
     }
-    for (int i = 0; i < nombreFils(*n); ++i) placeHorizontalement(a, fils(*n, i));
+    for (int k = 1; k <= n->nombreFils(); ++k) placeHorizontalement(a, n->fils(k));
 }
 
 void prepareArbre(TarbreAnalyse& a) {
@@ -657,8 +625,8 @@ void placeArbre(TarbreAnalyse& a, double colonne) {
 Grille grilleCourante() { return {static_cast<double>(larg()), static_cast<double>(haut())}; }
 
 Encombrement mesureExpression(std::string_view texte, bool& analysee, const Grille& g) {
-    AnalyseLocale analyse(texte);
-    TarbreAnalyse& a = *analyse.a;
+    TarbreAnalyse a;
+    analyseTexte(a, texte);
     analysee = a.codeErreur == 0 && a.racine;
     if (!analysee) {
         // Written in its place: the text before its declarations.

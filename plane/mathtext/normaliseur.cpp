@@ -249,7 +249,6 @@ void codeSymboles(const TarbreAnalyse& a, std::string& t) {
 
 inline bool estChiffre(u8 c) { return c >= '0' && c <= '9'; }
 inline bool estCodeSymbole(u8 c) { return c < nombreSymboles; }
-inline bool estCodeFonctionMultipliable(u8 c) { return c >= 128 && c <= 180; }
 
 }  // namespace
 
@@ -262,7 +261,7 @@ std::string insereMultiplications(std::string t) {
             c = octet(t, i);
         }
         const u8 d = octet(t, i + 1);
-        const bool dOperande = estCodeSymbole(d) || d == '(' || estCodeFonctionMultipliable(d) || d == codeVecteur;
+        const bool dOperande = estCodeSymbole(d) || d == '(' || estCodeFonction(d) || d == codeVecteur;
         const bool regle1 = (c == ')' || estChiffre(c)) && dOperande;
         const bool regle2 = (estCodeSymbole(c) || c == '!' || c == ')') && (dOperande || estChiffre(d));
         if (regle1 || regle2) {

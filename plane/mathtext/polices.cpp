@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/erreurs.h"
+#include "base/gardes.h"
 #include "platform/system.h"
 
 namespace vr {
@@ -55,20 +56,14 @@ std::int32_t dessineCellules(plat::Dc& dc, std::string_view segment, double x, d
     return i;
 }
 
-void finDeTexte(plat::Dc& dc) { plat::deleteObject(dc.selectObject(plat::getStockObject(plat::SYSTEM_FONT))); }
-
 // One polyline in a solid pen of width 1, the background transparent meanwhile.
 void polyligne(plat::Dc& dc, std::int32_t couleur, std::initializer_list<std::pair<double, double>> points) {
     verifieCouleur(couleur);
     std::vector<plat::Point> p;
     for (const auto& [x, y] : points) p.push_back({arrondiPixel(x), arrondiPixel(y)});
-    const std::int32_t ancienMode = dc.setBkMode(plat::TRANSPARENT);
-    const plat::HPen plume = plat::createPen(plat::PS_SOLID, 1, plat::Colorref(couleur));
-    dc.selectObject(plume);
+    base::ModeFond fond(dc, plat::TRANSPARENT);
+    base::ObjetSelectionne plume(dc, plat::createPen(plat::PS_SOLID, 1, plat::Colorref(couleur)), plat::BLACK_PEN);
     dc.polyline(p);
-    dc.selectObject(plat::getStockObject(plat::BLACK_PEN));
-    plat::deleteObject(plume);
-    dc.setBkMode(ancienMode);
 }
 
 struct Delimiteur {
@@ -274,8 +269,8 @@ void EmessG(plat::Dc& dc, std::string_view texte, double x, double y) {
     if (texte.empty()) return;
     verifieEtendue(texte, x, y, 1);
     selectionnePolice(dc, taillePoliceCourante(), typePoliceCourant());
+    base::StockALaFin polices(dc, plat::SYSTEM_FONT);
     dessineCellules(dc, texte, x, y);
-    finDeTexte(dc);
 }
 
 void ecritTexteStylePixels(plat::Dc& dc, std::string_view texte, std::int32_t& couleur, double x, double y,
@@ -283,12 +278,8 @@ void ecritTexteStylePixels(plat::Dc& dc, std::string_view texte, std::int32_t& c
     verifieEtendue(texte, x, y, double(mesureTexteStyle(texte).lignes));
     const std::int32_t taille0 = taillePoliceCourante(), type0 = typePoliceCourant();
     selectionnePolice(dc, taille0, style);
-    try {
-        SetTexteCoul(dc, couleur);
-    } catch (...) {
-        finDeTexte(dc);
-        throw;
-    }
+    base::StockALaFin polices(dc, plat::SYSTEM_FONT);
+    SetTexteCoul(dc, couleur);
     const double debutLigne = x;
     std::string_view reste = texte;
     for (;;) {
@@ -324,7 +315,6 @@ void ecritTexteStylePixels(plat::Dc& dc, std::string_view texte, std::int32_t& c
     style = typePoliceCourant();
     couleur = couleurTexte;
     SetFontTailleEtType(taille0, type0);
-    finDeTexte(dc);
 }
 
 void ecritTexteStyleCellules(plat::Dc& dc, std::string_view texte, std::int32_t& couleur, double colonne,
@@ -372,23 +362,17 @@ void EmessStylePave(plat::Dc& dc, std::string_view texte, std::int32_t couleurTe
     arrondiPixel(double(x) + double(largCellule) * (double(texte.size()) + 1));
     arrondiPixel(double(y) + double(hautCellule) * (m.lignes + 1));
 
-    const std::int32_t ancienMode = dc.setBkMode(plat::OPAQUE);
-    const plat::Colorref ancienFond = dc.setBkColor(plat::Colorref(couleurFond));
+    base::ModeFond fond(dc, plat::OPAQUE);
+    base::CouleurFond couleurFondAvant(dc, plat::Colorref(couleurFond));
     brosseFond = {plat::BS_SOLID, plat::Colorref(couleurFond), 0};
-    const plat::HBrush brosse = plat::createBrushIndirect(brosseFond);
-    const plat::HBrush ancienneBrosse = dc.selectObject(brosse);
-    dc.selectObject(plat::getStockObject(plat::NULL_PEN));
+    base::ObjetSelectionne brosse(dc, plat::createBrushIndirect(brosseFond));
+    // A stock pen, which deleting leaves alone; the black one is put back at the end.
+    base::ObjetSelectionne plume(dc, plat::getStockObject(plat::NULL_PEN), plat::BLACK_PEN);
     dc.rectangle(g, s, d, b);
 
     dc.setBkMode(plat::TRANSPARENT);
     std::int32_t couleur = couleurTexteVoulue, styleTexte = style;
     ecritTexteStylePixels(dc, texte, couleur, x, y, styleTexte);
-
-    dc.selectObject(plat::getStockObject(plat::BLACK_PEN));
-    dc.setBkMode(ancienMode);
-    dc.setBkColor(ancienFond);
-    dc.selectObject(ancienneBrosse);
-    plat::deleteObject(brosse);
 }
 
 void DessineRectangle(plat::Dc& dc, std::uint8_t epaisseur, std::int32_t couleur, double gauche, double sommet,
@@ -396,26 +380,21 @@ void DessineRectangle(plat::Dc& dc, std::uint8_t epaisseur, std::int32_t couleur
     verifieCouleur(couleur);
     const std::int32_t g = arrondiPixel(gauche), s = arrondiPixel(sommet), d = arrondiPixel(droite),
                        b = arrondiPixel(bas);
-    const std::int32_t ancienMode = dc.setBkMode(plat::TRANSPARENT);
-    const plat::HPen plume = plat::createPen(plat::PS_SOLID, epaisseur, plat::Colorref(couleur));
-    dc.selectObject(plume);
+    base::ModeFond fond(dc, plat::TRANSPARENT);
+    base::ObjetSelectionne plume(dc, plat::createPen(plat::PS_SOLID, epaisseur, plat::Colorref(couleur)),
+                                 plat::BLACK_PEN);
     dc.selectObject(plat::getStockObject(plat::HOLLOW_BRUSH));
     dc.rectangle(g, s, d, b);
-    dc.selectObject(plat::getStockObject(plat::BLACK_PEN));
-    plat::deleteObject(plume);
-    dc.setBkMode(ancienMode);
 }
 
 void DessineSegment(plat::Dc& dc, std::uint8_t epaisseur, std::int32_t couleur, double x1, double y1, double x2,
                     double y2) {
     verifieCouleur(couleur);
     const std::int32_t a = arrondiPixel(x1), b = arrondiPixel(y1), c = arrondiPixel(x2), d = arrondiPixel(y2);
-    const plat::HPen plume = plat::createPen(plat::PS_SOLID, epaisseur, plat::Colorref(couleur));
-    dc.selectObject(plume);
+    base::ObjetSelectionne plume(dc, plat::createPen(plat::PS_SOLID, epaisseur, plat::Colorref(couleur)),
+                                 plat::BLACK_PEN);
     dc.moveToEx(a, b);
     dc.lineTo(c, d);
-    dc.selectObject(plat::getStockObject(plat::BLACK_PEN));
-    plat::deleteObject(plume);
 }
 
 void dessineAccolade(plat::Dc& dc, std::int32_t couleur, double colonne, double ligne, double lignes) {

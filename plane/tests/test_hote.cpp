@@ -1,7 +1,11 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <string>
 
 #include "base/chainefixe.h"
 #include "base/tablepartagee.h"
@@ -22,7 +26,26 @@ protected:
 };
 void* HoteVR32::lib = nullptr;
 
+// How a child process ended, as a reader of the test wants it.
+std::string fin(int statut) {
+    if (WIFEXITED(statut)) return "exit " + std::to_string(WEXITSTATUS(statut));
+    if (WIFSIGNALED(statut)) return "signal " + std::to_string(WTERMSIG(statut));
+    return "status " + std::to_string(statut);
+}
+
 }  // namespace
+
+// A whole life of a host, to the end of its process: the unload routine and the exit handlers
+// run there, after every static destructor of the library.
+TEST(ChargementVR32, LoadCallUnloadAndExitCleanly) {
+    char programme[] = CHARGEMENT_VR32;
+    char* arguments[] = {programme, nullptr};
+    pid_t enfant = 0;
+    ASSERT_EQ(posix_spawn(&enfant, programme, nullptr, nullptr, arguments, environ), 0);
+    int statut = 0;
+    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+    EXPECT_EQ(fin(statut), "exit 0");
+}
 
 TEST_F(HoteVR32, SharedTableHasItsLoadValues) {
     ASSERT_NE(lib, nullptr) << dlerror();

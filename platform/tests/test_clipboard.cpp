@@ -9,6 +9,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/memory.h"
+#include "testing/applicationqt.h"
 
 using namespace plat;
 
@@ -16,22 +17,15 @@ namespace {
 
 class PressePapiers : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (!QCoreApplication::instance()) app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-        blocs_ = globalBlockCount();
-    }
+    void SetUp() override { blocs_ = globalBlockCount(); }
     void TearDown() override {
         if (openClipboard(0)) {
             emptyClipboard();
             closeClipboard();
         }
         EXPECT_EQ(globalBlockCount(), blocs_);
-        app_.reset();
     }
-    int argc_ = 1;
-    char nom_[5] = "test";
-    char* argv_[2] = {nom_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
+    vktest::ApplicationQt<QGuiApplication> application_;
     std::size_t blocs_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "platform/cursor.h"
+#include "testing/applicationqt.h"
 
 using namespace plat;
 
@@ -13,10 +14,7 @@ TEST(Cursor, PositionOnlyWithAnApplication) {
         EXPECT_FALSE(getCursorPos(p));
         EXPECT_EQ(p.x, 7);
     }
-    int argc = 1;
-    char nom[] = "test";
-    char* argv[] = {nom, nullptr};
-    QGuiApplication app(argc, argv);
+    vktest::ApplicationQt<QGuiApplication> application;
     ASSERT_TRUE(getCursorPos(p));
     const QPoint q = QCursor::pos();
     EXPECT_EQ(p.x, q.x());

@@ -8,6 +8,7 @@
 
 #include "platform/dc.h"
 #include "platform/painterdc.h"
+#include "testing/applicationqt.h"
 
 using namespace plat;
 
@@ -18,18 +19,9 @@ constexpr Colorref noir = 0, blanc = 0xFFFFFF, rouge = 0x0000FF;
 // Fonts need a GUI application; each test has its own.
 class Dessin : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (!QCoreApplication::instance()) app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-        objets_ = gdiObjectCount();
-    }
-    void TearDown() override {
-        EXPECT_EQ(gdiObjectCount(), objets_) << "drawing objects left behind";
-        app_.reset();
-    }
-    int argc_ = 1;
-    char nom_[5] = "test";
-    char* argv_[2] = {nom_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
+    void SetUp() override { objets_ = gdiObjectCount(); }
+    void TearDown() override { EXPECT_EQ(gdiObjectCount(), objets_) << "drawing objects left behind"; }
+    vktest::ApplicationQt<QGuiApplication> application_;
     std::size_t objets_ = 0;
 };
 

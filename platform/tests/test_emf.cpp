@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/emfdc.h"
+#include "testing/applicationqt.h"
 
 using namespace plat;
 
@@ -146,14 +147,7 @@ void scene(Dc& dc) {
 
 class Metafichier : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (!QCoreApplication::instance()) app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-    int argc_ = 1;
-    char nom_[5] = "test";
-    char* argv_[2] = {nom_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
+    vktest::ApplicationQt<QGuiApplication> application_;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/qtext.h"
 #include "platform/qtmenu.h"
 #include "platform/system.h"
+#include "testing/applicationqt.h"
 
 using namespace plat;
 
@@ -110,10 +111,7 @@ TEST(Menus, ItemsByPositionAndCommand) {
 }
 
 TEST(Menus, MirroredIntoQMenu) {
-    int argc = 1;
-    char nom[] = "test";
-    char* argv[] = {nom, nullptr};
-    QApplication app(argc, argv);
+    vktest::ApplicationQt<QApplication> application;
     const Hmenu m = createPopupMenu();
     const Hmenu sous = createPopupMenu();
     appendMenu(m, MF_STRING | MF_GRAYED, 1, "Gris\xE9");

@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/documents.h"
 #include "platform/window.h"
+#include "testing/substituts.h"
 
 namespace fs = std::filesystem;
 using namespace vr;
@@ -24,13 +25,9 @@ int annexesFermees = 0;
 
 class Langues : public ::testing::Test {
 protected:
-    std::vector<plat::MessageBoxRequest> boites;
+    vktest::BoitesNotees boites;
     std::vector<std::string> ouverts;
     void SetUp() override {
-        plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
-            boites.push_back(r);
-            return plat::IDOK;
-        });
         plat::setDocumentOpener([this](const std::string& f) {
             ouverts.push_back(f);
             return true;
@@ -48,7 +45,6 @@ protected:
         crochetsInterface = {};
         libereModeles();
         libereTablePartagee();
-        plat::setMessageBoxResponder(nullptr);
         plat::setDocumentOpener(nullptr);
     }
     TtableDesVariablesPartagees& t() { return *tablePartagee(); }
@@ -133,8 +129,8 @@ TEST_F(Langues, HelpDocumentsComeFromTheProgramFolder) {
 
     AppelAideVR32(0, 3, 0);  // nothing there: the user is told
     EXPECT_TRUE(ouverts.empty());
-    ASSERT_EQ(boites.size(), 1u);
-    EXPECT_EQ(boites[0].text, phraseDeNumero(9933));
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, phraseDeNumero(9933));
 
     std::ofstream(dossier / "VR32EN.pdf") << "x";
     VRappliqueLangue(2);

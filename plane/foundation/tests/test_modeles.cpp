@@ -8,6 +8,7 @@
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
 #include "platform/dialogs.h"
+#include "testing/substituts.h"
 
 using namespace vr;
 
@@ -15,19 +16,14 @@ namespace {
 
 class Modeles : public ::testing::Test {
 protected:
-    std::vector<plat::MessageBoxRequest> boites;
+    vktest::BoitesNotees boites;
     void SetUp() override {
-        plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
-            boites.push_back(r);
-            return plat::IDOK;
-        });
         initialiseTablePartagee();
         initialiseModeles();
     }
     void TearDown() override {
         libereModeles();
         libereTablePartagee();
-        plat::setMessageBoxResponder(nullptr);
     }
     static TphraseAnalysee reconnais(std::string ligne) {
         TphraseAnalysee a;
@@ -168,9 +164,10 @@ TEST_F(Modeles, OrderCheckFindsOnlyTheGermanTracePair) {
     std::vector<std::uint16_t> numerique;
     for (std::uint16_t n = premierModele; n <= dernierModele; ++n) numerique.push_back(n);
     for (TcodeLangue l : {1, 2, 3, 4}) {
-        boites.clear();
+        boites.demandes.clear();
         VRappliqueLangue(l);
-        EXPECT_TRUE(boites.empty()) << "language " << l << ": " << (boites.empty() ? "" : boites[0].caption);
+        EXPECT_TRUE(boites.demandes.empty()) << "language " << l << ": "
+                                             << (boites.demandes.empty() ? "" : boites.demandes[0].caption);
         const auto paires = modelesMasques(numerique);
         if (l == 3) {
             ASSERT_EQ(paires.size(), 1u);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/window.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
+#include "testing/substituts.h"
 
 namespace {
 
@@ -247,21 +249,15 @@ protected:
     void SetUp() override {
         Phrases::SetUp();
         langue(1);
-        ancien = plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
-            demandes.push_back(r);
-            ouverteDurantLaBoite = base::boiteMessageOuverte;
+        boites.pendant = [this](const plat::MessageBoxRequest&) {
             if (ailleurs) plat::setFocus(ailleurs->handle());
-            return plat::IDOK;
-        });
+        };
     }
     void TearDown() override {
-        plat::setMessageBoxResponder(ancien);
         base::modeSilencieux = false;
         Phrases::TearDown();
     }
-    plat::MessageBoxResponder ancien;
-    std::vector<plat::MessageBoxRequest> demandes;
-    bool ouverteDurantLaBoite = false;
+    vktest::BoitesNotees boites;
     plat::FunctionWindow* ailleurs = nullptr;
 };
 
@@ -270,12 +266,32 @@ TEST_F(MessagePhrases, ShowsTheTwoPhrasesTaskModal) {
     plat::setFocus(fenetre.handle());
     ailleurs = &boite;
     vr::messagePhrases(11307, 11308, plat::MB_ICONEXCLAMATION);
-    ASSERT_EQ(demandes.size(), 1u);
-    EXPECT_EQ(demandes[0].owner, 0u);
-    EXPECT_EQ(demandes[0].text, w("Saisie incomplète"));
-    EXPECT_EQ(demandes[0].caption, "Attention !");
-    EXPECT_EQ(demandes[0].style, plat::MB_ICONEXCLAMATION | plat::MB_TASKMODAL);
-    EXPECT_TRUE(ouverteDurantLaBoite);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].owner, 0u);
+    EXPECT_EQ(boites.demandes[0].text, w("Saisie incomplète"));
+    EXPECT_EQ(boites.demandes[0].caption, "Attention !");
+    EXPECT_EQ(boites.demandes[0].style, plat::MB_ICONEXCLAMATION | plat::MB_TASKMODAL);
+    EXPECT_TRUE(boites.drapeaux.back());
+    EXPECT_FALSE(base::boiteMessageOuverte);
+    EXPECT_EQ(plat::getFocus(), fenetre.handle());
+    plat::setFocus(0);
+}
+
+TEST_F(MessagePhrases, InsideAnotherBoxOrFailingLeavesTheFlagAndTheFocus) {
+    plat::FunctionWindow fenetre(nullptr), boite(nullptr);
+    plat::setFocus(fenetre.handle());
+    ailleurs = &boite;
+    base::boiteMessageOuverte = true;  // an outer box is up
+    vr::messagePhrases(11307, 11308, plat::MB_OK);
+    EXPECT_TRUE(boites.drapeaux.back());
+    EXPECT_TRUE(base::boiteMessageOuverte);
+    base::boiteMessageOuverte = false;
+
+    plat::setMessageBoxResponder([&](const plat::MessageBoxRequest&) -> int {
+        plat::setFocus(boite.handle());
+        throw std::runtime_error("boite");
+    });
+    EXPECT_THROW(vr::messagePhrases(11307, 11308, plat::MB_OK), std::runtime_error);
     EXPECT_FALSE(base::boiteMessageOuverte);
     EXPECT_EQ(plat::getFocus(), fenetre.handle());
     plat::setFocus(0);
@@ -286,7 +302,7 @@ TEST_F(MessagePhrases, SilentModeShowsNothing) {
     plat::setFocus(fenetre.handle());
     base::modeSilencieux = true;
     vr::messagePhrases(11307, 11308, plat::MB_ICONEXCLAMATION);
-    EXPECT_TRUE(demandes.empty());
+    EXPECT_TRUE(boites.demandes.empty());
     EXPECT_FALSE(base::boiteMessageOuverte);
     EXPECT_EQ(plat::getFocus(), fenetre.handle());
     plat::setFocus(0);

@@ -57,7 +57,6 @@ struct Analyse {
         a->texteSource = texte;
         vr::analyseArbre(*a);
     }
-    ~Analyse() { vr::libereNoeud(a->racine); }
     std::int16_t erreur() const { return a->codeErreur; }
     std::string arbre() const { return ecrit(*a, a->racine); }
 };

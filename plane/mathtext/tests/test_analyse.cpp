@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <set>
 #include <string>
 
 #include "outils.h"
@@ -55,6 +57,8 @@ TEST(Analyse, TreesAndPrecedence) {
         {"(a<b) et non (c<d)", "et((<(a,b)),non((<(c,d))))"},
         {"non non (a<b)", "non(non((<(a,b))))"},
         {"a+b\xFFjunk", "+(a,b)"},  // an end mark inside the text ends it
+        // 25 names of one letter: the first declared takes the last slot, code 181.
+        {"A(x)+Y(x);f:A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y;s:x", "+(f53(x),f29(x))"},
     };
     for (const auto& c : cas) {
         Analyse a(c.texte);
@@ -96,11 +100,25 @@ TEST(Analyse, ErrorNumbers) {
         {"a*-b", 121}, {"a^-1", 121}, {".5", 121}, {"a+~", 121}, {"~", 121},
         {"f(x);f:f", 121}, {"(a", 1}, {"", 2},
         {"min(a,b", 1}, {"(a,b)", 11},
+        // Characters of the user-function codes, written where no such function is declared.
+        {"\xB5x", 121}, {"2\xB5", 121}, {"\xB1(x)", 121}, {"f(x)+\xB1(x);f:f;s:x", 121},
     };
     for (const auto& c : cas) {
         Analyse a(c.texte);
         EXPECT_EQ(a.erreur(), c.erreur) << c.texte;
         EXPECT_EQ(a.a->racine, nullptr) << c.texte;
+    }
+}
+
+TEST(Analyse, EveryOneOfTwentyFiveUserFunctionsCanBeCalled) {
+    std::string noms;
+    for (char c = 'A'; c < 'A' + vr::nombreFonctionsUtilisateur; ++c) noms += std::string(noms.empty() ? "" : ",") + c;
+    for (int k = 0; k < vr::nombreFonctionsUtilisateur; ++k) {
+        const char nom = static_cast<char>('A' + k);
+        Analyse a(std::string(1, nom) + "(x,2);f:" + noms + ";s:x");
+        EXPECT_EQ(a.erreur(), 0) << nom;
+        // Names of one length: the last declared comes first.
+        EXPECT_EQ(a.arbre(), "f" + std::to_string(vr::derniereFonctionUtilisateur - k) + "(x,2)") << nom;
     }
 }
 
@@ -118,6 +136,44 @@ TEST(Analyse, DeepNestingIsRefusedNotOverrun) {
     EXPECT_EQ(Analyse(t2).erreur(), 0);
     // Parentheses alone nest without pending operands.
     EXPECT_EQ(Analyse(std::string(100, '(') + "a" + std::string(100, ')')).erreur(), 0);
+}
+
+// The table of kinds against the trees the parser builds: every kind's children are where its
+// row says, and the tree owns exactly the nodes that hang from its root.
+TEST(Analyse, EveryKindHasTheChildrenOfItsRow) {
+    std::set<int> vus;
+    std::function<std::size_t(const vr::TnoeudAnalyse*)> verifie = [&](const vr::TnoeudAnalyse* n) -> std::size_t {
+        const vr::FaitsGenre& f = vr::faits(n->genre);
+        vus.insert(n->genre);
+        EXPECT_EQ(f.vecteur, n->genre < 0);
+        EXPECT_EQ(f.capaciteTexte > 0, !n->texte.empty()) << int(n->genre);
+        std::size_t noeuds = 1;
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(n->fils(k) != nullptr, k <= f.nombreFils) << int(n->genre) << " child " << k;
+            if (n->fils(k)) noeuds += verifie(n->fils(k));
+        }
+        return noeuds;
+    };
+    for (const char* texte : {"a+b*c<2 et non (a>b)", "sin(x)+min(a,b)+f(x,y,2);f:f;s:x,y,a,b", "3!", "-a+x''",
+                              "sigma(k,,n)*integrale(f,0,1,x)+dist(AB)", "-vec(u)+vec(v)\xA7vec(w)",
+                              "2*vec(u)=(vec(u)/2)"}) {
+        Analyse a(texte);
+        ASSERT_EQ(a.erreur(), 0) << texte;
+        EXPECT_EQ(verifie(a.a->racine), a.a->noeuds.taille()) << texte;
+    }
+    EXPECT_EQ(vus.size(), vr::faitsGenres.size());
+    // An analysis that fails keeps no node; analysing again releases the former tree.
+    Analyse b("a+b*c");
+    b.a->texteSource = "a+(b";
+    vr::analyseArbre(*b.a);
+    EXPECT_EQ(b.a->racine, nullptr);
+    EXPECT_EQ(b.a->noeuds.taille(), 0u);
+    b.a->texteSource = "min(a,b";
+    vr::analyseArbre(*b.a);
+    EXPECT_EQ(b.a->noeuds.taille(), 0u);
+    b.a->texteSource = "a";
+    vr::analyseArbre(*b.a);
+    EXPECT_EQ(b.a->noeuds.taille(), 1u);
 }
 
 TEST(Analyse, SourceTextStaysAsWritten) {

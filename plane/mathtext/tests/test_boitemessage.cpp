@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <stdexcept>
 
 #include "base/etat.h"
 #include "plane/mathtext/boitemessage.h"
 #include "plane/mathtext/polices.h"
 #include "platform/modal.h"
+#include "testing/applicationqt.h"
 
 using namespace vr;
 
@@ -92,12 +94,7 @@ namespace {
 // and presses a button (or the close box) in the user's place.
 class BoiteAffichee : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char nom[] = "test";
-        static char* argv[] = {nom, nullptr};
-        if (!QCoreApplication::instance()) app = new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { app = new vktest::ApplicationQt<QApplication>; }
     static void TearDownTestSuite() {
         delete app;
         app = nullptr;
@@ -134,14 +131,14 @@ protected:
         QString texte;
         QRect cadre;
     };
-    static QApplication* app;
+    static vktest::ApplicationQt<QApplication>* app;
     std::vector<Bouton> vus;
     int largeurClient = 0;
     bool drapeauPendant = false;
     bool enCoursPendant = false;
     QPoint position;
 };
-QApplication* BoiteAffichee::app = nullptr;
+vktest::ApplicationQt<QApplication>* BoiteAffichee::app = nullptr;
 
 }  // namespace
 
@@ -155,6 +152,20 @@ TEST_F(BoiteAffichee, ButtonsAnswerTheirNumberAndTheCloseBoxTwo) {
         EXPECT_TRUE(drapeauPendant);
         EXPECT_TRUE(enCoursPendant);
     }
+    EXPECT_FALSE(base::boiteMessageOuverte);
+    EXPECT_FALSE(VRalerteEnCours());
+}
+
+TEST_F(BoiteAffichee, InsideAnotherBoxOrFailingLeavesTheFlags) {
+    repond(1);
+    base::boiteMessageOuverte = true;  // an outer box is up
+    EXPECT_EQ(alerte("x", "t", "Ok"), 1);
+    EXPECT_TRUE(drapeauPendant);
+    EXPECT_TRUE(base::boiteMessageOuverte);
+    base::boiteMessageOuverte = false;
+
+    plat::setModalResponder([](QDialog&) -> int { throw std::runtime_error("boite"); });
+    EXPECT_THROW(vr::alerte("x", "t", "Ok"), std::runtime_error);
     EXPECT_FALSE(base::boiteMessageOuverte);
     EXPECT_FALSE(VRalerteEnCours());
 }

@@ -9,6 +9,8 @@
 #include "base/chainefixe.h"
 #include "base/etat.h"
 #include "base/textesbase.h"
+#include "base/gardes.h"
+#include "dessin.h"
 #include "plane/mathtext/dessinexpression.h"
 #include "plane/mathtext/dessinlignes.h"
 #include "plane/mathtext/miseenpage.h"
@@ -17,6 +19,7 @@
 #include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/memory.h"
+#include "testing/substituts.h"
 
 using namespace vr;
 using plat::DrawKind;
@@ -34,58 +37,22 @@ base::ChaineCourte courte(std::string_view t) {
     return c;
 }
 
-class DessinCas : public ::testing::Test {
-protected:
-    void SetUp() override {
-        initialisePolices();
-        initialiseDessinTexteMath();
-        objets_ = plat::gdiObjectCount();
-    }
-    void TearDown() override {
-        EXPECT_EQ(plat::gdiObjectCount(), objets_) << "fonts, pens or brushes left behind";
-        initialisePolices();
-        initialiseDessinTexteMath();
-    }
-    std::size_t objets_ = 0;
-};
+using DessinCas = vrtest::DessinMath;
+using Texte = vrtest::TexteEcrit;
+using vrtest::Trace;
+using vrtest::traces;
 
-struct Texte {
-    std::string t;
-    int x, y;
-    std::int32_t poids;
-    plat::Colorref couleur;
-    std::string face;
-};
-
-std::vector<Texte> textes(const RecorderDc& dc) {
-    std::vector<Texte> r;
-    for (const auto& e : dc.texts())
-        if (e.call.text != " ")
-            r.push_back({e.call.text, e.call.points[0].x, e.call.points[0].y, e.state.font.weight, e.state.textColor,
-                         e.state.font.faceName});
-    return r;
-}
+std::vector<Texte> textes(const RecorderDc& dc) { return vrtest::textes(dc, false); }
 
 const Texte* trouve(const std::vector<Texte>& t, std::string_view quoi, int rang = 0) {
     for (const Texte& x : t)
-        if (x.t == quoi && rang-- == 0) return &x;
+        if (x.texte == quoi && rang-- == 0) return &x;
     return nullptr;
-}
-
-struct Trace {
-    std::vector<plat::Point> points;
-    plat::Colorref couleur;
-};
-std::vector<Trace> traces(const RecorderDc& dc) {
-    std::vector<Trace> r;
-    for (const auto& e : dc.calls())
-        if (e.call.kind == DrawKind::Polyline) r.push_back({e.call.points, e.state.pen.color});
-    return r;
 }
 
 std::string resume(const std::vector<Texte>& t) {
     std::string r;
-    for (const Texte& x : t) r += x.t + "@" + std::to_string(x.x) + "," + std::to_string(x.y) + " ";
+    for (const Texte& x : t) r += x.texte + "@" + std::to_string(x.x) + "," + std::to_string(x.y) + " ";
     return r;
 }
 
@@ -102,15 +69,15 @@ TEST_F(DessinCas, FractionBetweenTwoWordsOnOneLine) {
     const auto t = textes(dc);
     ASSERT_EQ(t.size(), 4u) << resume(t);
     // a, then x over 2 centred in the two cells from column 2, then b after a space.
-    EXPECT_EQ(t[0].t, "a");
+    EXPECT_EQ(t[0].texte, "a");
     EXPECT_EQ(t[0].x, 0);
-    EXPECT_EQ(t[1].t, "x");
+    EXPECT_EQ(t[1].texte, "x");
     EXPECT_EQ(t[1].x, 20);
     EXPECT_EQ(t[1].y, -9);
-    EXPECT_EQ(t[2].t, "2");
+    EXPECT_EQ(t[2].texte, "2");
     EXPECT_EQ(t[2].x, 20);
     EXPECT_EQ(t[2].y, 10);
-    EXPECT_EQ(t[3].t, "b");
+    EXPECT_EQ(t[3].texte, "b");
     EXPECT_EQ(t[3].x, 40);
     EXPECT_EQ(t[3].y, 0);
     // The bar between them, from half a cell in to half a cell before the end.
@@ -132,7 +99,7 @@ TEST_F(DessinCas, UnclosedBackslashLeavesTextAndLineEndingWithAnExpressionEndsAf
     ligne(dc, "a \\b");
     auto t = textes(dc);
     ASSERT_EQ(t.size(), 2u) << resume(t);
-    EXPECT_EQ(t[1].t, "b");
+    EXPECT_EQ(t[1].texte, "b");
     EXPECT_EQ(t[1].x, 16);
     EXPECT_EQ(dc.currentPosition(), (plat::Point{24, 0}));
 
@@ -149,10 +116,10 @@ TEST_F(DessinCas, ExpressionThatDoesNotAnalyseIsWrittenUpToItsDeclarations) {
     ligne(dc, "\\(x+;f:x\\ z");
     const auto t = textes(dc);
     ASSERT_EQ(t.size(), 4u) << resume(t);
-    EXPECT_EQ(t[0].t, "(");
-    EXPECT_EQ(t[1].t, "x");
-    EXPECT_EQ(t[2].t, "+");
-    EXPECT_EQ(t[3].t, "z");
+    EXPECT_EQ(t[0].texte, "(");
+    EXPECT_EQ(t[1].texte, "x");
+    EXPECT_EQ(t[2].texte, "+");
+    EXPECT_EQ(t[3].texte, "z");
     EXPECT_EQ(t[3].x, 32);  // three cells written, then the space
     EXPECT_TRUE(traces(dc).empty());
 }
@@ -181,7 +148,7 @@ TEST_F(DessinCas, ParenthesesWhereTheLayoutPutsThem) {
     auto t = textes(dc);
     ASSERT_EQ(t.size(), 6u) << resume(t);
     // Width 6.3: "(" in the first cell, ")" in the last cell of the parenthesised sum.
-    EXPECT_EQ(t[0].t, "(");
+    EXPECT_EQ(t[0].texte, "(");
     EXPECT_EQ(t[0].x, 0);
     EXPECT_EQ(trouve(t, "a")->x, 8);
     EXPECT_EQ(trouve(t, "+")->x, arrondiPixel(2.1 * 8));
@@ -221,8 +188,8 @@ TEST_F(DessinCas, NamesWithIndexesPrimesAndGreekLetters) {
         const auto t = textes(dc);
         ASSERT_EQ(t.size(), c.textes.size()) << c.expression << ": " << resume(t);
         for (std::size_t i = 0; i < t.size(); ++i) {
-            EXPECT_EQ(t[i].t, c.textes[i].first) << c.expression;
-            EXPECT_EQ((plat::Point{t[i].x, t[i].y}), c.textes[i].second) << c.expression << " " << t[i].t;
+            EXPECT_EQ(t[i].texte, c.textes[i].first) << c.expression;
+            EXPECT_EQ((plat::Point{t[i].x, t[i].y}), c.textes[i].second) << c.expression << " " << t[i].texte;
         }
     }
     // A Greek letter is drawn in the Symbol face.
@@ -237,11 +204,11 @@ TEST_F(DessinCas, UserFunctionWithPrimeAndIndexThenItsArguments) {
     const auto t = textes(dc);
     // f in the first cell, the prime and the index in the second, the 1 half a line lower.
     ASSERT_GE(t.size(), 3u) << resume(t);
-    EXPECT_EQ(t[0].t, "f");
-    EXPECT_EQ(t[1].t, "'");
+    EXPECT_EQ(t[0].texte, "f");
+    EXPECT_EQ(t[1].texte, "'");
     EXPECT_EQ(t[1].x, 8);
     EXPECT_EQ(t[1].y, 0);
-    EXPECT_EQ(t[2].t, "1");
+    EXPECT_EQ(t[2].texte, "1");
     EXPECT_EQ(t[2].x, 8);
     EXPECT_EQ(t[2].y, 8);
     // The index makes the node 1.5 lines high: parentheses drawn as tall as the node, the
@@ -262,9 +229,9 @@ TEST_F(DessinCas, DistanceAndNamedVector) {
     ligne(dc, "\\dist(A,B)\\");
     auto t = textes(dc);
     ASSERT_EQ(t.size(), 2u) << resume(t);
-    EXPECT_EQ(t[0].t, "A");
+    EXPECT_EQ(t[0].texte, "A");
     EXPECT_EQ(t[0].x, 0);
-    EXPECT_EQ(t[1].t, "B");
+    EXPECT_EQ(t[1].texte, "B");
     EXPECT_EQ(t[1].x, 8);
 
     dc.clear();
@@ -369,10 +336,10 @@ TEST_F(DessinCas, StyleCodeOfATextPartBecomesTheExpressionStyle) {
     const auto t = textes(dc);
     ASSERT_EQ(t.size(), 4u) << resume(t);
     EXPECT_EQ(t[0].poids, plat::FW_BOLD);
-    EXPECT_EQ(t[1].t, "y");
+    EXPECT_EQ(t[1].texte, "y");
     EXPECT_EQ(t[1].poids, plat::FW_BOLD);
     EXPECT_EQ(t[2].poids, plat::FW_NORMAL);
-    EXPECT_EQ(t[3].t, "w");
+    EXPECT_EQ(t[3].texte, "w");
     EXPECT_EQ(t[3].poids, plat::FW_NORMAL);
 }
 
@@ -457,7 +424,7 @@ TEST_F(DessinCas, MultiLineColoursAndStylesRunOnFromLineToLine) {
     expformTexteColExpColTxtTypExpTypTxtTaille(dc, "$ra\r\n\\x\\\r\nb", 1, 0, 0, 1, 0, 0, 0);
     const auto t = textes(dc);
     ASSERT_EQ(t.size(), 3u);
-    for (const Texte& x : t) EXPECT_EQ(x.couleur, 0x0000FFu) << x.t;
+    for (const Texte& x : t) EXPECT_EQ(x.couleur, 0x0000FFu) << x.texte;
     EXPECT_EQ(t[2].y, 30);
 }
 
@@ -467,7 +434,7 @@ TEST_F(DessinCas, MultiLineTextFromAViewEndsWhereTheViewEnds) {
     expformTexteColExpColTxtTypExpTypTxtTaille(dc, std::string_view(texte).substr(0, 4), 1, 0, 0, 1, 0, 0, 0);
     const auto t = textes(dc);
     ASSERT_EQ(t.size(), 2u) << resume(t);
-    EXPECT_EQ(t[1].t, "b");
+    EXPECT_EQ(t[1].texte, "b");
     EXPECT_EQ(t[1].y, 15);
 }
 
@@ -513,17 +480,9 @@ class Copie : public DessinCas {
 protected:
     void SetUp() override {
         DessinCas::SetUp();
-        ancien_ = plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
-            demandes.push_back(r);
-            return plat::IDOK;
-        });
         base::modeSilencieux = false;
-        anciennePhrase_ = base::phraseDeNumeroBase;
-        base::phraseDeNumeroBase = [](std::uint16_t n) { return "phrase " + std::to_string(n); };
     }
     void TearDown() override {
-        plat::setMessageBoxResponder(ancien_);
-        base::phraseDeNumeroBase = anciennePhrase_;
         plat::openClipboard(0);
         plat::emptyClipboard();
         plat::closeClipboard();
@@ -540,9 +499,8 @@ protected:
         EncomBrementTexteG(t.c_str(), &dessus, &dessous, &largeur);
         return dessous - dessus;
     }
-    std::vector<plat::MessageBoxRequest> demandes;
-    plat::MessageBoxResponder ancien_;
-    decltype(base::phraseDeNumeroBase) anciennePhrase_ = nullptr;
+    vktest::BoitesNotees boites;
+    base::ValeurPendant<base::FonctionPhrase> phrases_{base::phraseDeNumeroBase, vktest::phraseNumerotee};
 };
 
 }  // namespace
@@ -551,7 +509,7 @@ TEST_F(Copie, TextUpTo900PixelsHighGoesToTheClipboardAsAPicture) {
     const std::string texte = lignes(60, 0);
     ASSERT_EQ(hauteur(texte), 900);
     EXPECT_EQ(::copieDessinTexte(texte.c_str()), 1);
-    EXPECT_TRUE(demandes.empty());
+    EXPECT_TRUE(boites.demandes.empty());
     ASSERT_TRUE(plat::isClipboardFormatAvailable(plat::CF_METAFILEPICT));
     const auto image = plat::lastClipboardPicture();
     ASSERT_TRUE(image.has_value());
@@ -575,14 +533,14 @@ TEST_F(Copie, TooHighOrEmptyTextLeavesTheClipboardAlone) {
     const std::string texte = lignes(57, 2);
     ASSERT_EQ(hauteur(texte), 901);
     EXPECT_EQ(::copieDessinTexte(texte.c_str()), 0);
-    ASSERT_EQ(demandes.size(), 1u);
-    EXPECT_EQ(demandes[0].text, "phrase 11445");
-    EXPECT_EQ(demandes[0].caption, "phrase 11444");
-    EXPECT_EQ(demandes[0].style & 0xFF, 48u);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, "phrase 11445");
+    EXPECT_EQ(boites.demandes[0].caption, "phrase 11444");
+    EXPECT_EQ(boites.demandes[0].style & 0xFF, 48u);
 
     EXPECT_EQ(::copieDessinTexte(""), 0);
     EXPECT_EQ(::copieDessinTexte(nullptr), 0);
-    EXPECT_EQ(demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes.size(), 1u);
     EXPECT_TRUE(plat::isClipboardFormatAvailable(plat::CF_TEXT));
     EXPECT_FALSE(plat::isClipboardFormatAvailable(plat::CF_METAFILEPICT));
 }

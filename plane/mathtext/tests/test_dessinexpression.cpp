@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dessin.h"
 #include "plane/mathtext/dessinexpression.h"
 #include "plane/mathtext/polices.h"
 
@@ -9,16 +10,8 @@ using plat::RecorderDc;
 
 namespace {
 
-class DessinExpression : public ::testing::Test {
+class DessinExpression : public vrtest::DessinMath {
 protected:
-    void SetUp() override {
-        initialisePolices();
-        vr::setSaveDCautorise(true);
-        vr::SetFontTailleEtType(0, 0);
-        objets_ = plat::gdiObjectCount();
-    }
-    void TearDown() override { EXPECT_EQ(plat::gdiObjectCount(), objets_); }
-
     // Draws at line 0, column 0, size 0.
     double dessine(RecorderDc& dc, std::string_view e) {
         double curseur = 0;
@@ -26,26 +19,13 @@ protected:
         dessinePartieExpression(dc, e, 0, 0, 0, 0, curseur, couleur, style);
         return curseur;
     }
-    std::size_t objets_ = 0;
 };
 
-struct Trace {
-    std::string texte;
-    int x, y;
-    std::string face;
-};
-
-std::vector<Trace> textes(const RecorderDc& dc) {
-    std::vector<Trace> r;
-    for (const auto& e : dc.texts())
-        r.push_back({e.call.text, e.call.points[0].x, e.call.points[0].y, e.state.font.faceName});
-    return r;
-}
+using vrtest::textes;
 
 std::vector<std::vector<plat::Point>> lignes(const RecorderDc& dc) {
     std::vector<std::vector<plat::Point>> r;
-    for (const auto& e : dc.calls())
-        if (e.call.kind == DrawKind::Polyline) r.push_back(e.call.points);
+    for (const auto& t : vrtest::traces(dc)) r.push_back(t.points);
     return r;
 }
 

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "base/textesbase.h"
+#include "base/gardes.h"
+#include "dessin.h"
 #include "plane/mathtext/dessinlignes.h"
 #include "plane/mathtext/polices.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/memory.h"
+#include "testing/substituts.h"
 
 using namespace vr;
 using plat::DrawKind;
@@ -16,32 +19,12 @@ using plat::RecorderDc;
 
 namespace {
 
-class DessinLignes : public ::testing::Test {
-protected:
-    void SetUp() override {
-        initialisePolices();
-        initialiseDessinTexteMath();
-        objets_ = plat::gdiObjectCount();
-    }
-    void TearDown() override { EXPECT_EQ(plat::gdiObjectCount(), objets_) << "drawing objects left behind"; }
-    std::size_t objets_ = 0;
-};
+using DessinLignes = vrtest::DessinMath;
+using vrtest::TexteEcrit;
+using vrtest::textes;
 
-struct Trace {
-    std::string texte;
-    int x, y;
-    std::int32_t poids;
-};
-
-std::vector<Trace> textes(const RecorderDc& dc) {
-    std::vector<Trace> r;
-    for (const auto& e : dc.texts())
-        r.push_back({e.call.text, e.call.points[0].x, e.call.points[0].y, e.state.font.weight});
-    return r;
-}
-
-const Trace* cherche(const std::vector<Trace>& t, const std::string& texte) {
-    for (const Trace& e : t)
+const TexteEcrit* cherche(const std::vector<TexteEcrit>& t, const std::string& texte) {
+    for (const TexteEcrit& e : t)
         if (e.texte == texte) return &e;
     return nullptr;
 }
@@ -60,9 +43,9 @@ TEST_F(DessinLignes, TextAndExpressionPartsOnOneLine) {
     ligne(dc, "a \\x/2\\ b");
     const auto t = textes(dc);
     ASSERT_EQ(t.size(), 6u);  // a, space, x, 2, space, b: spaces take their cells too
-    const Trace* a = cherche(t, "a");
-    const Trace* b = cherche(t, "b");
-    const Trace* x = cherche(t, "x");
+    const TexteEcrit* a = cherche(t, "a");
+    const TexteEcrit* b = cherche(t, "b");
+    const TexteEcrit* x = cherche(t, "x");
     ASSERT_TRUE(a && b && x);
     EXPECT_EQ(a->x, 0);
     EXPECT_EQ(x->x, 20);  // the fraction at cell 2, its numerator centred
@@ -180,15 +163,8 @@ TEST_F(DessinLignes, EntryPointsStopOnRangeErrors) {
 }
 
 TEST_F(DessinLignes, PictureCopyUpTo900Pixels) {
-    plat::MessageBoxRequest vue{};
-    int boites = 0;
-    const auto ancien = plat::setMessageBoxResponder([&](const plat::MessageBoxRequest& r) {
-        vue = r;
-        ++boites;
-        return 1;
-    });
-    const auto anciennePhrase = base::phraseDeNumeroBase;
-    base::phraseDeNumeroBase = [](std::uint16_t n) { return "phrase " + std::to_string(n); };
+    vktest::BoitesNotees boites;
+    base::ValeurPendant<base::FonctionPhrase> phrases(base::phraseDeNumeroBase, vktest::phraseNumerotee);
     const std::size_t blocs = plat::globalBlockCount();
 
     EXPECT_EQ(::copieDessinTexte(""), 0);
@@ -200,22 +176,20 @@ TEST_F(DessinLignes, PictureCopyUpTo900Pixels) {
     EXPECT_EQ(image->record.mm, plat::MM_ANISOTROPIC);
     EXPECT_EQ(image->record.xExt, 8 * 27);
     EXPECT_EQ(image->record.yExt, 900 * 27);
-    EXPECT_EQ(boites, 0);
+    EXPECT_TRUE(boites.demandes.empty());
     EXPECT_TRUE(vr::saveDCautorise());
 
     EXPECT_EQ(::copieDessinTexte((soixante + "b").c_str()), 0);
-    EXPECT_EQ(boites, 1);
-    EXPECT_EQ(vue.text, "phrase 11445");
-    EXPECT_EQ(vue.caption, "phrase 11444");
-    EXPECT_EQ(vue.style & 0xFF, 48u);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, "phrase 11445");
+    EXPECT_EQ(boites.demandes[0].caption, "phrase 11444");
+    EXPECT_EQ(boites.demandes[0].style & 0xFF, 48u);
     EXPECT_EQ(plat::lastClipboardPicture()->record.yExt, 900 * 27);  // left as it was
 
     plat::openClipboard(0);
     plat::emptyClipboard();
     plat::closeClipboard();
     EXPECT_EQ(plat::globalBlockCount(), blocs);
-    base::phraseDeNumeroBase = anciennePhrase;
-    plat::setMessageBoxResponder(ancien);
 }
 
 // A sheet of sample expressions for a person to look at: feuille-expressions.png in the

@@ -141,8 +141,9 @@ TEST(Normaliseur, InsertsProducts) {
     EXPECT_EQ(vr::insereMultiplications("\x01\x02"s), "\x01*\x02"s);
     EXPECT_EQ(vr::insereMultiplications("12"), "12");
     EXPECT_EQ(vr::insereMultiplications(")("), ")*(");
-    EXPECT_EQ(vr::insereMultiplications("2\xB5("), "2\xB5(");   // 181 is not a function here
-    EXPECT_EQ(vr::insereMultiplications("2\xB4("), "2*\xB4(");   // 180 is
+    EXPECT_EQ(vr::insereMultiplications("2\xB5("), "2*\xB5(");   // 181: the 25th user function
+    EXPECT_EQ(vr::insereMultiplications("2\xB4("), "2*\xB4(");
+    EXPECT_EQ(vr::insereMultiplications("2\xB6("), "2\xB6(");    // past the user functions
     EXPECT_EQ(vr::insereMultiplications("\x94(\x01\x02)"s), "\x94(\x01\x02)"s);
     EXPECT_EQ(vr::insereMultiplications("\x94(\x01\x02"s), "\x94(\x01\x02"s);  // no ")" at all
     const std::string plein = std::string(254, '1') + "\x01";

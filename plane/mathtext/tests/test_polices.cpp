@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/erreurs.h"
+#include "dessin.h"
 #include "plane/mathtext/polices.h"
 
 using namespace vr;
@@ -9,33 +10,8 @@ using plat::RecorderDc;
 
 namespace {
 
-class Polices : public ::testing::Test {
-protected:
-    void SetUp() override {
-        initialisePolices();
-        vr::setSaveDCautorise(true);
-        vr::SetFontTailleEtType(0, 0);
-        objets_ = plat::gdiObjectCount();
-    }
-    void TearDown() override { EXPECT_EQ(plat::gdiObjectCount(), objets_) << "fonts, pens or brushes left behind"; }
-    std::size_t objets_ = 0;
-};
-
-struct Texte {
-    std::string t;
-    int x, y;
-    std::string face;
-    std::int32_t hauteur;
-    plat::Colorref couleur;
-};
-
-std::vector<Texte> textes(const RecorderDc& dc) {
-    std::vector<Texte> r;
-    for (const auto& e : dc.texts())
-        r.push_back({e.call.text, e.call.points[0].x, e.call.points[0].y, e.state.font.faceName, e.state.font.height,
-                     e.state.textColor});
-    return r;
-}
+using Polices = vrtest::DessinMath;
+using vrtest::textes;
 
 }  // namespace
 
@@ -113,16 +89,16 @@ TEST_F(Polices, EmessGDrawsOneCharacterPerCellWithSymbolsHigher) {
     vr::EmessG(dc, "a~pb", 10, 20);
     const auto t = textes(dc);
     ASSERT_EQ(t.size(), 3u);
-    EXPECT_EQ(t[0].t, "a");
+    EXPECT_EQ(t[0].texte, "a");
     EXPECT_EQ(t[0].x, 10);
     EXPECT_EQ(t[0].y, 20);
     EXPECT_EQ(t[0].face, "Courier New");
-    EXPECT_EQ(t[1].t, "p");
+    EXPECT_EQ(t[1].texte, "p");
     EXPECT_EQ(t[1].x, 18);
     EXPECT_EQ(t[1].y, 18);
     EXPECT_EQ(t[1].face, "Symbol");
     EXPECT_EQ(t[1].hauteur, 17);
-    EXPECT_EQ(t[2].t, "b");
+    EXPECT_EQ(t[2].texte, "b");
     EXPECT_EQ(t[2].x, 26);
     EXPECT_EQ(t[2].face, "Courier New");
     EXPECT_EQ(dc.currentObject(plat::ObjectType::Font), plat::getStockObject(plat::SYSTEM_FONT));
@@ -133,7 +109,7 @@ TEST_F(Polices, EmessGDrawsOneCharacterPerCellWithSymbolsHigher) {
     ASSERT_EQ(u.size(), 2u);
     EXPECT_EQ(u[0].x, 0);
     EXPECT_EQ(u[0].y, 2);
-    EXPECT_EQ(u[1].t, "~");
+    EXPECT_EQ(u[1].texte, "~");
     EXPECT_EQ(u[1].face, "Symbol");
     EXPECT_EQ(u[1].y, 0);
 
@@ -161,7 +137,7 @@ TEST_F(Polices, StyledTextCodes) {
         ASSERT_EQ(t.size(), c.attendu.size()) << c.texte;
         for (std::size_t i = 0; i < t.size(); ++i) {
             const auto& [texte, x, y, coul] = c.attendu[i];
-            EXPECT_EQ(t[i].t, texte) << c.texte;
+            EXPECT_EQ(t[i].texte, texte) << c.texte;
             EXPECT_EQ(t[i].x, x) << c.texte << " " << i;
             EXPECT_EQ(t[i].y, y) << c.texte << " " << i;
             EXPECT_EQ(t[i].couleur, coul) << c.texte << " " << i;
@@ -176,7 +152,7 @@ TEST_F(Polices, StyledTextHandsBackColourAndStyleAndRestoresTheDescription) {
     ecritTexteStylePixels(dc, "a$gb$<c$Vd", couleur, 0, 0, style);
     const auto t = textes(dc);
     ASSERT_EQ(t.size(), 4u);
-    EXPECT_EQ(t[1].t, "b");
+    EXPECT_EQ(t[1].texte, "b");
     EXPECT_EQ(dc.texts()[1].state.font.weight, plat::FW_BOLD);
     EXPECT_EQ(t[2].hauteur, 14);  // "$<": size 1, its cells of 7 from then on
     EXPECT_EQ(t[3].x, 8 + 8 + 7);

@@ -5,22 +5,20 @@
 #include <QWidget>
 #include <memory>
 
-#include "base/fenetres.h"
+#include "platform/widgets.h"
+#include "testing/applicationqt.h"
 
-TEST(Fiches, HiddenAndDetachedFromItsParent) {
-    int argc = 1;
-    char nom[] = "test";
-    char* argv[] = {nom, nullptr};
-    QApplication app(argc, argv);
+TEST(Widgets, HiddenAndDetachedFromItsParent) {
+    vktest::ApplicationQt<QApplication> application;
     QWidget hote;
     auto* fiche = new QDialog(&hote);
     fiche->show();
-    base::cacheEtDetacheFiche(fiche);
+    plat::hideAndDetach(fiche);
     std::unique_ptr<QDialog> libre(fiche);  // no parent owns it any more
     EXPECT_FALSE(fiche->isVisible());
     EXPECT_EQ(fiche->parentWidget(), nullptr);
     EXPECT_TRUE(fiche->isWindow());
-    base::cacheEtDetacheFiche(fiche);  // already free: only hidden
-    base::cacheEtDetacheFiche(nullptr);
+    plat::hideAndDetach(fiche);  // already free: only hidden
+    plat::hideAndDetach(nullptr);
     EXPECT_EQ(fiche->parentWidget(), nullptr);
 }
