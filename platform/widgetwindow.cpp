@@ -82,6 +82,7 @@ struct WidgetWindow::Impl {
     void frameMoved();
     void clientResized(QSize s);
     void releaseWidgets();
+    void forgetWidgets();
 };
 
 namespace {
@@ -244,6 +245,9 @@ bool WidgetWindow::Impl::create() {
     frame = new FrameWidget(this);
     frame->setWindowTitle(toQString(caption));
     client = new ClientWidget(this, frame);
+    // Widgets outlive an application that goes first (a library unloads at exit after it):
+    // from then on the window keeps its state and touches them no more.
+    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, frame, [this] { forgetWidgets(); });
     applyParent();
     applyGeometry();
     return true;
@@ -320,6 +324,14 @@ void WidgetWindow::Impl::frameMoved() {
 void WidgetWindow::Impl::clientResized(QSize s) {
     if (!applying) clientSize = {s.width(), s.height()};
     sendSize();
+}
+
+void WidgetWindow::Impl::forgetWidgets() {
+    if (frame) frame->forget();
+    if (client) client->forget();
+    frame = nullptr;
+    client = nullptr;
+    menu = nullptr;
 }
 
 void WidgetWindow::Impl::releaseWidgets() {

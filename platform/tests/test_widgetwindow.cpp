@@ -402,3 +402,35 @@ TEST_F(FenetresQt, DestroyedFromItsOwnEventTheWidgetGoesLater) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(cadre.isNull());
 }
+
+namespace {
+
+// A library may unload after the application is gone (at exit): its windows then keep their
+// state and leave the widgets alone.
+[[noreturn]] void fenetresApresApplication() {
+    int argc = 1;
+    char nom[] = "test";
+    char* argv[] = {nom, nullptr};
+    auto* app = new QApplication(argc, argv);
+    Journal f;
+    moveWindow(f.h(), 10, 10, 100, 50);
+    showWindow(f.h(), SW_SHOW);
+    Journal enfant(WindowKind::Child, f.h());
+    showWindow(enfant.h(), SW_SHOW);
+    delete app;
+    showWindow(f.h(), SW_HIDE);
+    setParent(enfant.h(), 0);
+    moveWindow(f.h(), 20, 20, 80, 40);
+    invalidateRect(f.h(), nullptr, true);
+    updateWindow(f.h());
+    Rect r{};
+    getClientRect(f.h(), r);
+    std::exit(r.right == 80 ? 0 : 3);
+}
+
+}  // namespace
+
+TEST(FenetresApresApplication, WindowsOutliveTheApplication) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(fenetresApresApplication(), ::testing::ExitedWithCode(0), "");
+}
