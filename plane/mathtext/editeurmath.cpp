@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/erreurs.h"
+#include "base/gardes.h"
 #include "plane/foundation/langues.h"
 #include "plane/foundation/phrases.h"
 #include "plane/mathtext/dessinlignes.h"
@@ -160,43 +161,35 @@ void TFenEditeurMath::PeintBoiteDeDialogue() {
     plat::PaintStruct ps{};
     plat::Dc* dc = plat::beginPaint(handle(), ps);
     if (!dc) return;
-    const std::int32_t ancienMode = dc->setBkMode(plat::TRANSPARENT);
-    plat::Rect r{};
-    plat::getClientRect(handle(), r);
-    const double L = hautSeparateur_;
-    DessineSegment(*dc, 1, std::int32_t(blanc), 1, L - 6, r.right, L - 6);
-    DessineSegment(*dc, 1, std::int32_t(noir), 1, L - 4, r.right, L - 4);
-
-    const plat::HPen plume = plat::createPen(plat::PS_SOLID, 1, bleu);
-    const plat::HBrush brosse = plat::createSolidBrush(blanc);
-    const plat::HGdiObj anciennePlume = dc->selectObject(plume);
-    const plat::HGdiObj ancienneBrosse = dc->selectObject(brosse);
-    try {
-        SetFontTailleEtType(1, 0);
-        SetTexteCoul(*dc, std::int32_t(bleuMarine));
-        for (int i = 1; i <= nombreModeles; ++i) {
-            const plat::Rect c = rectangleCellule(i);
-            dc->rectangle(c.left, c.top, c.right, c.bottom);
-            const std::string_view m = modelesEditeur[std::size_t(i - 1)];
-            const std::string texte = i <= 10 ? "\\" + std::string(m) + "\\" : std::string(m);
-            bool drapeau = false;
-            const int w = encombrementExpression(texte, drapeau, grilleCourante()).largeur;
-            const int h = haut();
-            KRexpformTailleTypCol(*dc, texte, 1, double(c.left + (largeurCelluleModele - w) / 2 - 1) / larg(),
-                                  double(hautPalette_ + h / 2 + 2) / h, 0, std::int32_t(bleuMarine));
+    {
+        base::ModeFond transparent(*dc, plat::TRANSPARENT);
+        plat::Rect r{};
+        plat::getClientRect(handle(), r);
+        const double L = hautSeparateur_;
+        DessineSegment(*dc, 1, std::int32_t(blanc), 1, L - 6, r.right, L - 6);
+        DessineSegment(*dc, 1, std::int32_t(noir), 1, L - 4, r.right, L - 4);
+        {
+            base::ObjetSelectionne plume(*dc, plat::createPen(plat::PS_SOLID, 1, bleu));
+            base::ObjetSelectionne brosse(*dc, plat::createSolidBrush(blanc), plat::NULL_BRUSH);
+            SetFontTailleEtType(1, 0);
+            SetTexteCoul(*dc, std::int32_t(bleuMarine));
+            for (int i = 1; i <= nombreModeles; ++i) {
+                const plat::Rect c = rectangleCellule(i);
+                dc->rectangle(c.left, c.top, c.right, c.bottom);
+                const std::string_view m = modelesEditeur[std::size_t(i - 1)];
+                const std::string texte = i <= 10 ? "\\" + std::string(m) + "\\" : std::string(m);
+                bool drapeau = false;
+                const int w = encombrementExpression(texte, drapeau, grilleCourante()).largeur;
+                const int h = haut();
+                KRexpformTailleTypCol(*dc, texte, 1, double(c.left + (largeurCelluleModele - w) / 2 - 1) / larg(),
+                                      double(hautPalette_ + h / 2 + 2) / h, 0, std::int32_t(bleuMarine));
+            }
         }
-        dc->selectObject(plat::getStockObject(plat::NULL_BRUSH));
         SetTexteCoul(*dc, 1);
         SetFontTailleEtType(0, 0);
         peintApercu(*dc);
-    } catch (...) {
+        SetFontTailleEtType(0, 0);
     }
-    dc->selectObject(anciennePlume);
-    dc->selectObject(ancienneBrosse);
-    plat::deleteObject(plume);
-    plat::deleteObject(brosse);
-    SetFontTailleEtType(0, 0);
-    dc->setBkMode(ancienMode);
     plat::endPaint(handle(), ps);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/erreurs.h"
+#include "base/gardes.h"
 #include "base/messagesprives.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/mathtext/dessinlignes.h"
@@ -77,26 +78,18 @@ private:
         plat::PaintStruct ps{};
         plat::Dc* dc = plat::beginPaint(handle(), ps);
         if (!dc) return;
-        const std::int32_t ancienMode = dc->setBkMode(plat::TRANSPARENT);
-        const plat::HPen plume = plat::createPen(plat::PS_SOLID, 1, bleu);
-        const plat::HBrush brosse = plat::createSolidBrush(blanc);
-        const plat::HGdiObj anciennePlume = dc->selectObject(plume);
-        const plat::HGdiObj ancienneBrosse = dc->selectObject(brosse);
-        try {
+        {
+            base::ModeFond transparent(*dc, plat::TRANSPARENT);
+            base::ObjetSelectionne plume(*dc, plat::createPen(plat::PS_SOLID, 1, bleu));
+            base::ObjetSelectionne brosse(*dc, plat::createSolidBrush(blanc), plat::NULL_BRUSH);
             SetFontTailleEtType(1, 0);
             SetTexteCoul(*dc, std::int32_t(bleuMarine));
-            KRexpformTailleTypCol(*dc, expression_, 1, double(texteX_) / larg(), double(texteY_) / haut(), 0,
-                                  std::int32_t(bleuMarine));
-        } catch (...) {
+            base::gardeEntree([&] {
+                KRexpformTailleTypCol(*dc, expression_, 1, double(texteX_) / larg(), double(texteY_) / haut(), 0,
+                                      std::int32_t(bleuMarine));
+            });
             SetFontTailleEtType(0, 0);
         }
-        dc->selectObject(plat::getStockObject(plat::NULL_BRUSH));
-        dc->selectObject(anciennePlume);
-        dc->selectObject(ancienneBrosse);
-        plat::deleteObject(plume);
-        plat::deleteObject(brosse);
-        SetFontTailleEtType(0, 0);
-        dc->setBkMode(ancienMode);
         plat::endPaint(handle(), ps);
     }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/qtinput.h"
+#include "testing/applicationqt.h"
 
 using namespace plat;
 
@@ -24,13 +25,7 @@ const LParam hautAlt = static_cast<LParam>(static_cast<std::int32_t>(1u | KF_ALT
 // Key events take Qt's keyboard device, which lives with the application.
 class EntreeQt : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (!QCoreApplication::instance()) app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    int argc_ = 1;
-    char nom_[5] = "test";
-    char* argv_[2] = {nom_, nullptr};
-    std::unique_ptr<QApplication> app_;
+    vktest::ApplicationQt<QApplication> application_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/widgetwindow.h"
+#include "testing/applicationqt.h"
 
 using namespace plat;
 
@@ -64,12 +65,7 @@ struct Journal final : WidgetWindow {
 
 class FenetresQt : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char nom[] = "test";
-        static char* argv[] = {nom, nullptr};
-        if (!QCoreApplication::instance()) app = new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { app = new vktest::ApplicationQt<QApplication>; }
     static void TearDownTestSuite() {
         delete app;
         app = nullptr;
@@ -83,9 +79,9 @@ protected:
         pumpUntilIdle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    static QApplication* app;
+    static vktest::ApplicationQt<QApplication>* app;
 };
-QApplication* FenetresQt::app = nullptr;
+vktest::ApplicationQt<QApplication>* FenetresQt::app = nullptr;
 
 using Paire = std::pair<std::uint32_t, WParam>;
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "plane/mathtext/dessinlignes.h"
+#include "dessin.h"
 #include "plane/mathtext/ecrivaincontrole.h"
 #include "plane/mathtext/miseenpage.h"
 #include "plane/mathtext/polices.h"
@@ -17,16 +18,8 @@ using plat::RecorderDc;
 
 namespace {
 
-class EcrivainControle : public ::testing::Test {
+class EcrivainControle : public vrtest::DessinMath {
 protected:
-    void SetUp() override {
-        initialisePolices();
-        initialiseDessinTexteMath();
-    }
-    void TearDown() override {
-        initialisePolices();
-        initialiseDessinTexteMath();
-    }
     // The window only gives its size; it needs no widget.
     plat::Hwnd fenetre(int largeur, int hauteur) {
         plat::moveWindow(fenetre_.handle(), 0, 0, largeur, hauteur);

@@ -39,6 +39,8 @@
 #include "platform/memory.h"
 #include "platform/qtext.h"
 #include "platform/widgetwindow.h"
+#include "testing/applicationqt.h"
+#include "testing/substituts.h"
 
 using namespace vr;
 
@@ -125,10 +127,7 @@ int pixelsDe(const QImage& image, QColor couleur, int tolerance = 40) {
 class FenetresMath : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char nom[] = "test";
-        static char* argv[] = {nom, nullptr};
-        if (!QCoreApplication::instance()) app = new QApplication(argc, argv);
+        app = new vktest::ApplicationQt<QApplication>;
         initialiseTablePartagee();
         creeFenetreMereVR();
     }
@@ -143,10 +142,6 @@ protected:
         ASSERT_TRUE(plat::widgetApplication()) << "a GUI application without widgets was made before";
         initialisePolices();
         initialiseDessinTexteMath();
-        plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
-            boites.push_back(r);
-            return reponse;
-        });
         plat::setDocumentOpener([this](const std::string& f) {
             documents.push_back(f);
             return true;
@@ -166,17 +161,15 @@ protected:
             plat::closeClipboard();
         }
         EXPECT_EQ(plat::globalBlockCount(), blocs_) << "global blocks left behind";
-        plat::setMessageBoxResponder(nullptr);
         plat::setDocumentOpener(nullptr);
     }
 
-    static QApplication* app;
-    std::vector<plat::MessageBoxRequest> boites;
+    static vktest::ApplicationQt<QApplication>* app;
+    vktest::BoitesNotees boites{plat::IDYES};
     std::vector<std::string> documents;
-    int reponse = plat::IDYES;
     std::size_t blocs_ = 0;
 };
-QApplication* FenetresMath::app = nullptr;
+vktest::ApplicationQt<QApplication>* FenetresMath::app = nullptr;
 
 }  // namespace
 
@@ -401,29 +394,29 @@ TEST_F(FenetresMath, ExpressionEditorConfirmsAnIncorrectTextAndGivesAQuestionMar
     auto* edit1 = enfant<QLineEdit>(e, "Edit1");
 
     // A lone blank does not parse: the user is asked; No keeps the editor open, unchanged.
-    reponse = plat::IDNO;
+    boites.reponse = plat::IDNO;
     QTest::keyClick(edit1, Qt::Key_Return);
     plat::pumpUntilIdle();
-    ASSERT_EQ(boites.size(), 1u);
-    EXPECT_EQ(boites[0].text, phraseDeNumero(11185));
-    EXPECT_EQ(boites[0].style & plat::MB_TYPEMASK, std::uint32_t(plat::MB_YESNOCANCEL));
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, phraseDeNumero(11185));
+    EXPECT_EQ(boites.demandes[0].style & plat::MB_TYPEMASK, std::uint32_t(plat::MB_YESNOCANCEL));
     EXPECT_EQ(proprietaire.notifications(), 0);
     EXPECT_TRUE(plat::isWindowVisible(e));
     EXPECT_EQ(edit1->text(), QString("  "));
 
-    reponse = plat::IDYES;
+    boites.reponse = plat::IDYES;
     enfant<QAction>(e, "Appliquer")->trigger();
     plat::pumpUntilIdle();
     EXPECT_EQ(proprietaire.notifications(), 1);
     EXPECT_EQ(texteDuBloc(TermineEditeurExpression()), "?");
 
     // A correct text is not questioned; its blanks at both ends go.
-    boites.clear();
+    boites.demandes.clear();
     AfficheEditeurExpression(proprietaire.h(), " \\x/2\\ ");
     enfant<QLineEdit>(fenetreEditeurExpression(), "Edit1")->setText("  x/2 ");
     QTest::keyClick(enfant<QLineEdit>(fenetreEditeurExpression(), "Edit1"), Qt::Key_Return);
     plat::pumpUntilIdle();
-    EXPECT_TRUE(boites.empty());
+    EXPECT_TRUE(boites.demandes.empty());
     EXPECT_EQ(texteDuBloc(TermineEditeurExpression()), "x/2");
 
     // Termine while the user edits: the editor goes, no result.
@@ -517,15 +510,15 @@ TEST_F(FenetresMath, ExpressionEditorPictureCopyAndItsRefusal) {
     // An incorrect expression is not copied; the user is told.
     enfant<QLineEdit>(e, "Edit1")->setText("x/");
     enfant<QAction>(e, "CopierDessin")->trigger();
-    ASSERT_EQ(boites.size(), 1u);
-    EXPECT_EQ(boites[0].text, phraseDeNumero(547));
-    EXPECT_EQ(boites[0].caption, phraseDeNumero(11153));
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, phraseDeNumero(547));
+    EXPECT_EQ(boites.demandes[0].caption, phraseDeNumero(11153));
     EXPECT_EQ(plat::lastClipboardPicture()->record.xExt, image->record.xExt);
 
     // F1: the control's help.
     QTest::keyClick(enfant<QLineEdit>(e, "Edit1"), Qt::Key_F1);
     plat::pumpUntilIdle();
-    EXPECT_EQ(documents.size() + boites.size(), 2u);
+    EXPECT_EQ(documents.size() + boites.demandes.size(), 2u);
 }
 
 // ---- the math-text editor ----
