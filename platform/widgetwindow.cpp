@@ -406,7 +406,15 @@ void WidgetWindow::setBorderIcons(bool shown) {
 }
 
 LResult WidgetWindow::handleMessage(std::uint32_t message, WParam, LParam) {
-    if (message == WM_CLOSE) showWindow(handle(), SW_HIDE);
+    if (message == WM_PAINT) {
+        PaintStruct ps{};
+        if (Dc* dc = beginPaint(handle(), ps)) {
+            paint(*dc, ps);
+            endPaint(handle(), ps);
+        }
+    } else if (message == WM_CLOSE) {
+        showWindow(handle(), SW_HIDE);
+    }
     return 0;
 }
 

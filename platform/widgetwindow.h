@@ -61,7 +61,8 @@ public:
     // close box.
     void setBorderIcons(bool shown);
 
-    // WM_CLOSE hides the window; every other message is left alone.
+    // WM_PAINT calls paint with the DC on the widget; WM_CLOSE hides the window; every other
+    // message is left alone.
     LResult handleMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     Point clientOrigin() const override;
     void setParent(Hwnd parent) override;
@@ -70,6 +71,10 @@ public:
     void captureChanged(bool captured) override;
 
     struct Impl;
+
+protected:
+    // The painting of the window's client area, between beginPaint and endPaint.
+    virtual void paint(Dc& dc, const PaintStruct& ps) {}
 
 private:
     std::unique_ptr<Impl> d_;

@@ -151,11 +151,7 @@ private:
 }  // namespace
 
 std::int32_t afficheEditeurExpression(plat::Hwnd proprietaire, const char* texte) {
-    if (unite.editeur || !plat::widgetApplication()) return 1;
-    auto* editeur = new TFenEditExp(proprietaire, texte ? texte : "");
-    unite.editeur = editeur;
-    editeur->ouvre();
-    return 0;
+    return afficheEditeur<TFenEditExp>(unite, proprietaire, texte);
 }
 
 plat::HGlobal termineEditeurExpression() { return termineEditeur(unite); }

@@ -157,40 +157,38 @@ void TFenEditeurMath::rendResultat(std::string_view resultat) {
     plat::post(proprietaire_, plat::WM_KEYUP, toucheTexteModifie, 0);
 }
 
-void TFenEditeurMath::PeintBoiteDeDialogue() {
-    plat::PaintStruct ps{};
-    plat::Dc* dc = plat::beginPaint(handle(), ps);
-    if (!dc) return;
+void TFenEditeurMath::paint(plat::Dc& dc, const plat::PaintStruct&) {
+    base::gardeEntree([&] { PeintBoiteDeDialogue(dc); });
+}
+
+void TFenEditeurMath::PeintBoiteDeDialogue(plat::Dc& dc) {
+    base::ModeFond transparent(dc, plat::TRANSPARENT);
+    plat::Rect r{};
+    plat::getClientRect(handle(), r);
+    const double L = hautSeparateur_;
+    DessineSegment(dc, 1, std::int32_t(blanc), 1, L - 6, r.right, L - 6);
+    DessineSegment(dc, 1, std::int32_t(noir), 1, L - 4, r.right, L - 4);
     {
-        base::ModeFond transparent(*dc, plat::TRANSPARENT);
-        plat::Rect r{};
-        plat::getClientRect(handle(), r);
-        const double L = hautSeparateur_;
-        DessineSegment(*dc, 1, std::int32_t(blanc), 1, L - 6, r.right, L - 6);
-        DessineSegment(*dc, 1, std::int32_t(noir), 1, L - 4, r.right, L - 4);
-        {
-            base::ObjetSelectionne plume(*dc, plat::createPen(plat::PS_SOLID, 1, bleu));
-            base::ObjetSelectionne brosse(*dc, plat::createSolidBrush(blanc), plat::NULL_BRUSH);
-            SetFontTailleEtType(1, 0);
-            SetTexteCoul(*dc, std::int32_t(bleuMarine));
-            for (int i = 1; i <= nombreModeles; ++i) {
-                const plat::Rect c = rectangleCellule(i);
-                dc->rectangle(c.left, c.top, c.right, c.bottom);
-                const std::string_view m = modelesEditeur[std::size_t(i - 1)];
-                const std::string texte = i <= 10 ? "\\" + std::string(m) + "\\" : std::string(m);
-                bool drapeau = false;
-                const int w = encombrementExpression(texte, drapeau, grilleCourante()).largeur;
-                const int h = haut();
-                KRexpformTailleTypCol(*dc, texte, 1, double(c.left + (largeurCelluleModele - w) / 2 - 1) / larg(),
-                                      double(hautPalette_ + h / 2 + 2) / h, 0, std::int32_t(bleuMarine));
-            }
+        base::ObjetSelectionne plume(dc, plat::createPen(plat::PS_SOLID, 1, bleu));
+        base::ObjetSelectionne brosse(dc, plat::createSolidBrush(blanc), plat::NULL_BRUSH);
+        SetFontTailleEtType(1, 0);
+        SetTexteCoul(dc, std::int32_t(bleuMarine));
+        for (int i = 1; i <= nombreModeles; ++i) {
+            const plat::Rect c = rectangleCellule(i);
+            dc.rectangle(c.left, c.top, c.right, c.bottom);
+            const std::string_view m = modelesEditeur[std::size_t(i - 1)];
+            const std::string texte = i <= 10 ? "\\" + std::string(m) + "\\" : std::string(m);
+            bool drapeau = false;
+            const int w = encombrementExpression(texte, drapeau, grilleCourante()).largeur;
+            const int h = haut();
+            KRexpformTailleTypCol(dc, texte, 1, double(c.left + (largeurCelluleModele - w) / 2 - 1) / larg(),
+                                  double(hautPalette_ + h / 2 + 2) / h, 0, std::int32_t(bleuMarine));
         }
-        SetTexteCoul(*dc, 1);
-        SetFontTailleEtType(0, 0);
-        peintApercu(*dc);
-        SetFontTailleEtType(0, 0);
     }
-    plat::endPaint(handle(), ps);
+    SetTexteCoul(dc, 1);
+    SetFontTailleEtType(0, 0);
+    peintApercu(dc);
+    SetFontTailleEtType(0, 0);
 }
 
 void TFenEditeurMath::EditKeyDown(plat::WParam touche) {
@@ -213,7 +211,6 @@ void TFenEditeurMath::FormCloseQuery() {
 
 plat::LResult TFenEditeurMath::handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) {
     switch (message) {
-    case plat::WM_PAINT: base::gardeEntree([&] { PeintBoiteDeDialogue(); }); return 0;
     case plat::WM_KEYDOWN: base::gardeEntree([&] { EditKeyDown(w); }); return 0;
     case plat::WM_LBUTTONDOWN:
     case plat::WM_RBUTTONDOWN:

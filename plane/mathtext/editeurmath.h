@@ -39,6 +39,8 @@ struct UniteEditeur {
 
 // The owner's entry points: open (1 when an editor already exists, nothing done), hand over
 // the result (the block, or 0; the editor is destroyed), and the library's unloading.
+template <class Editeur>
+std::int32_t afficheEditeur(UniteEditeur& unite, plat::Hwnd proprietaire, const char* texte);
 plat::HGlobal termineEditeur(UniteEditeur& unite);
 void libereEditeur(UniteEditeur& unite);
 
@@ -87,7 +89,8 @@ protected:
     UniteEditeur& unite_;
 
 private:
-    void PeintBoiteDeDialogue();
+    void paint(plat::Dc& dc, const plat::PaintStruct& ps) override;
+    void PeintBoiteDeDialogue(plat::Dc& dc);
     void EditKeyDown(plat::WParam touche);
     void FormCloseQuery();
     void commandeChamp(const char* slot);
@@ -99,5 +102,15 @@ private:
     int hautPalette_ = 0;
     int hautSeparateur_ = 0;
 };
+
+template <class Editeur>
+std::int32_t afficheEditeur(UniteEditeur& unite, plat::Hwnd proprietaire, const char* texte) {
+    // Without a widget application no editor can show: the owner would wait for nothing.
+    if (unite.editeur || !plat::widgetApplication()) return 1;
+    auto* editeur = new Editeur(proprietaire, texte ? texte : "");
+    unite.editeur = editeur;
+    editeur->ouvre();
+    return 0;
+}
 
 }  // namespace vr

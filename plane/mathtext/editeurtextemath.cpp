@@ -246,11 +246,7 @@ void PaintBox::paintEvent(QPaintEvent*) {
 }  // namespace
 
 std::int32_t afficheEditeurTexteMathematique(plat::Hwnd proprietaire, const char* texte) {
-    if (unite.editeur || !plat::widgetApplication()) return 1;
-    auto* editeur = new TFenEditTexMath(proprietaire, texte ? texte : "");
-    unite.editeur = editeur;
-    editeur->ouvre();
-    return 0;
+    return afficheEditeur<TFenEditTexMath>(unite, proprietaire, texte);
 }
 
 plat::HGlobal termineEditeurTexteMathematique() { return termineEditeur(unite); }

@@ -60,12 +60,9 @@ public:
         plat::invalidateRect(handle(), nullptr, true);
     }
 
-    plat::LResult handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) override {
-        if (message == plat::WM_PAINT) {
-            base::gardeEntree([&] { FormPaint(); });
-            return 0;
-        }
-        return WidgetWindow::handleMessage(message, w, l);
+protected:
+    void paint(plat::Dc& dc, const plat::PaintStruct&) override {
+        base::gardeEntree([&] { FormPaint(dc); });
     }
 
 private:
@@ -74,23 +71,17 @@ private:
             plat::post(t->fenetreMereVR, base::WM_FERME_FENETRE_EXPRESSION, 0, 0);
     }
 
-    void FormPaint() {
-        plat::PaintStruct ps{};
-        plat::Dc* dc = plat::beginPaint(handle(), ps);
-        if (!dc) return;
-        {
-            base::ModeFond transparent(*dc, plat::TRANSPARENT);
-            base::ObjetSelectionne plume(*dc, plat::createPen(plat::PS_SOLID, 1, bleu));
-            base::ObjetSelectionne brosse(*dc, plat::createSolidBrush(blanc), plat::NULL_BRUSH);
-            SetFontTailleEtType(1, 0);
-            SetTexteCoul(*dc, std::int32_t(bleuMarine));
-            base::gardeEntree([&] {
-                KRexpformTailleTypCol(*dc, expression_, 1, double(texteX_) / larg(), double(texteY_) / haut(), 0,
-                                      std::int32_t(bleuMarine));
-            });
-            SetFontTailleEtType(0, 0);
-        }
-        plat::endPaint(handle(), ps);
+    void FormPaint(plat::Dc& dc) {
+        base::ModeFond transparent(dc, plat::TRANSPARENT);
+        base::ObjetSelectionne plume(dc, plat::createPen(plat::PS_SOLID, 1, bleu));
+        base::ObjetSelectionne brosse(dc, plat::createSolidBrush(blanc), plat::NULL_BRUSH);
+        SetFontTailleEtType(1, 0);
+        SetTexteCoul(dc, std::int32_t(bleuMarine));
+        base::gardeEntree([&] {
+            KRexpformTailleTypCol(dc, expression_, 1, double(texteX_) / larg(), double(texteY_) / haut(), 0,
+                                  std::int32_t(bleuMarine));
+        });
+        SetFontTailleEtType(0, 0);
     }
 
     QPointer<QPushButton> boutonOk_;

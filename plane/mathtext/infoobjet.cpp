@@ -56,32 +56,25 @@ public:
         plat::showWindow(handle(), plat::SW_SHOWNOACTIVATE);
     }
 
-    plat::LResult handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) override {
-        if (message == plat::WM_PAINT) {
-            base::gardeEntree([&] { FormPaint(); });
-            return 0;
-        }
-        return WidgetWindow::handleMessage(message, w, l);
+protected:
+    void paint(plat::Dc& dc, const plat::PaintStruct&) override {
+        base::gardeEntree([&] { FormPaint(dc); });
     }
 
 private:
-    void FormPaint() {
-        plat::PaintStruct ps{};
-        plat::Dc* dc = plat::beginPaint(handle(), ps);
-        if (!dc) return;
+    void FormPaint(plat::Dc& dc) {
         std::int32_t couleurExpression = std::int32_t(bleu), couleurTexte = std::int32_t(bleu);
         std::int32_t styleExpression = 2, styleTexte = 0;
-        ExpFormColExpColTxtTypExpTypTxtTaille(*dc, texte_, couleurExpression, double(marge) / larg(),
+        ExpFormColExpColTxtTypExpTypTxtTaille(dc, texte_, couleurExpression, double(marge) / larg(),
                                               double(marge - dessus_) / haut(), couleurTexte, styleExpression,
                                               styleTexte, 0);
         plat::Rect r{};
         plat::getClientRect(handle(), r);
         const double l = r.right, h = r.bottom;
-        DessineSegment(*dc, 1, std::int32_t(presqueNoir), 0, h - 1, l, h - 1);
-        DessineSegment(*dc, 1, std::int32_t(presqueNoir), l - 1, 0, l - 1, h);
-        DessineSegment(*dc, 1, std::int32_t(argent), 0, 0, l, 0);
-        DessineSegment(*dc, 1, std::int32_t(argent), 0, 0, 0, h);
-        plat::endPaint(handle(), ps);
+        DessineSegment(dc, 1, std::int32_t(presqueNoir), 0, h - 1, l, h - 1);
+        DessineSegment(dc, 1, std::int32_t(presqueNoir), l - 1, 0, l - 1, h);
+        DessineSegment(dc, 1, std::int32_t(argent), 0, 0, l, 0);
+        DessineSegment(dc, 1, std::int32_t(argent), 0, 0, 0, h);
     }
 
     std::string texte_;
