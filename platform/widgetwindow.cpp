@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <cmath>
-#include <cstdlib>
 
+#include "platform/gdiinternal.h"
 #include "platform/painterdc.h"
 #include "platform/qtext.h"
 #include "platform/qtinput.h"
@@ -210,18 +210,7 @@ WidgetWindow::Impl* implOf(Hwnd hwnd) {
 }
 
 bool widgetApplication() {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char nom[] = "vk";
-        static char* argv[] = {nom, nullptr};
-        static QApplication* application = nullptr;
-        application = new QApplication(argc, argv);
-        // Gone before the process ends, with the widgets' caches.
-        std::atexit([] {
-            delete application;
-            application = nullptr;
-        });
-    }
+    detail::makeApplication<QApplication>();
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
