@@ -11,6 +11,7 @@
 #include "plane/foundation/phrases.h"
 #include "plane/mathtext/dessinlignes.h"
 #include "plane/mathtext/editeurmath.h"
+#include "plane/mathtext/ensembles.h"
 #include "plane/mathtext/fiches.h"
 #include "plane/mathtext/miseenpage.h"
 #include "plane/mathtext/polices.h"
@@ -87,7 +88,7 @@ protected:
 
     void peintApercu(plat::Dc& dc) override {
         mesure();
-        const std::string dessin = syntaxeValide_ ? "\\" + expression_ + "\\" : expression_ + " ???";
+        const std::string dessin = syntaxeValide_ ? entreBarres(expression_) : expression_ + " ???";
         const double gauche = edit1_ ? edit1_->x() : 8;
         KRexpformTailleTypCol(dc, dessin, 0, gauche / larg(), double(hautDessinee + 16 + 5 - dessus_) / haut(), 0, 1);
     }
@@ -102,7 +103,7 @@ protected:
         auto metafichier = metafichierImage(largeur_, hauteur);
         setSaveDCautorise(false);
         try {
-            KRexpformTailleTypCol(*metafichier, "\\" + expression_ + "\\", 0, 0, -double(dessus_) / haut(), 0, 1);
+            KRexpformTailleTypCol(*metafichier, entreBarres(expression_), 0, 0, -double(dessus_) / haut(), 0, 1);
         } catch (...) {
             setSaveDCautorise(true);
             throw;
@@ -131,9 +132,9 @@ private:
     void mesure() {
         expression_ = texteChamp();
         base::oteBlancsExtremes(expression_);
-        if (expression_.empty()) expression_ = " ";
+        if (expression_.empty()) expression_.assign(1, ' ');
         bool valide = false;
-        const Encombrement e = encombrementExpression("\\" + expression_ + "\\", valide, grilleCourante());
+        const Encombrement e = encombrementExpression(entreBarres(expression_), valide, grilleCourante());
         dessus_ = e.dessus;
         dessous_ = e.dessous;
         largeur_ = e.largeur;

@@ -12,6 +12,7 @@
 #include "plane/foundation/langues.h"
 #include "plane/foundation/phrases.h"
 #include "plane/mathtext/dessinlignes.h"
+#include "plane/mathtext/ensembles.h"
 #include "plane/mathtext/fiches.h"
 #include "plane/mathtext/miseenpage.h"
 #include "plane/mathtext/polices.h"
@@ -177,7 +178,7 @@ void TFenEditeurMath::PeintBoiteDeDialogue(plat::Dc& dc) {
             const plat::Rect c = rectangleCellule(i);
             dc.rectangle(c.left, c.top, c.right, c.bottom);
             const std::string_view m = modelesEditeur[std::size_t(i - 1)];
-            const std::string texte = i <= 10 ? "\\" + std::string(m) + "\\" : std::string(m);
+            const std::string texte = i <= 10 ? entreBarres(m) : std::string(m);
             bool drapeau = false;
             const int w = encombrementExpression(texte, drapeau, grilleCourante()).largeur;
             const int h = haut();

@@ -197,7 +197,7 @@ protected:
             texteCourant_ = texteInitial_;
         } else {
             mesure();
-            if (!aTexte_) texteCourant_ = " ";
+            if (!aTexte_) texteCourant_.assign(1, ' ');
         }
         const std::string resultat = std::move(texteCourant_);
         texteCourant_.clear();
