@@ -241,14 +241,19 @@ TEST_F(FenetresQt, FocusAndActivationByHandle) {
     setClientSize(a.h(), 60, 40);
     setClientSize(b.h(), 60, 40);
     showWindow(a.h(), SW_SHOW);
+    EXPECT_EQ(getActiveWindow(), a.h());
     showWindow(b.h(), SW_SHOW);
+    EXPECT_EQ(getActiveWindow(), b.h());  // at once, as the layer asked
+    // The window system agrees in its own time (later under X).
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b.frame()));
     EXPECT_EQ(getActiveWindow(), b.h());
+
     b.recus.clear();
     a.recus.clear();
     EXPECT_EQ(setActiveWindow(a.h()), b.h());
     EXPECT_EQ(a.entre(WM_ACTIVATE, WM_ACTIVATE), (std::vector<Paire>{{WM_ACTIVATE, WA_ACTIVE}}));
     EXPECT_EQ(b.entre(WM_ACTIVATE, WM_ACTIVATE), (std::vector<Paire>{{WM_ACTIVATE, WA_INACTIVE}}));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a.frame()));
     EXPECT_EQ(getActiveWindow(), a.h());
 
     b.recus.clear();
@@ -261,7 +266,8 @@ TEST_F(FenetresQt, FocusAndActivationByHandle) {
     Journal bulle(WindowKind::Popup);
     setClientSize(bulle.h(), 30, 10);
     showWindow(bulle.h(), SW_SHOW);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bulle.frame()));
+    QTest::qWait(50);
     EXPECT_TRUE(bulle.frame()->isVisible());
     EXPECT_EQ(getActiveWindow(), a.h());
     EXPECT_EQ(bulle.compte(WM_ACTIVATE), 0);

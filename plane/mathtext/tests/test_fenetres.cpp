@@ -494,6 +494,30 @@ TEST_F(FenetresMath, ExpressionEditorTypingLimitLetsALongerTextShrink) {
     EXPECT_EQ(edit1->text().size(), 80);
 }
 
+TEST_F(FenetresMath, EditMenuActsOnTheField) {
+    Hote proprietaire;
+    AfficheEditeurExpression(proprietaire.h(), "abc");
+    const plat::Hwnd e = fenetreEditeurExpression();
+    auto* edit1 = enfant<QLineEdit>(e, "Edit1");
+    const auto menu = [&](const char* nom) {
+        auto* a = enfant<QAction>(e, nom);
+        ASSERT_NE(a, nullptr) << nom;
+        a->trigger();
+    };
+    EXPECT_EQ(enfant<QAction>(e, "Copier")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_EQ(enfant<QAction>(e, "Dfaire1")->text(), plat::toQString(phraseDeNumero(11015)));
+    edit1->setSelection(0, 2);
+    menu("Copier");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("ab"));
+    edit1->end(false);
+    menu("Coller");
+    EXPECT_EQ(edit1->text(), QString("abcab"));
+    menu("Dfaire1");
+    EXPECT_EQ(edit1->text(), QString("abc"));
+    menu("Slectionnertout1");
+    EXPECT_EQ(edit1->selectedText(), QString("abc"));
+}
+
 TEST_F(FenetresMath, ExpressionEditorPictureCopyAndItsRefusal) {
     Hote proprietaire;
     AfficheEditeurExpression(proprietaire.h(), "x/2");
