@@ -2,6 +2,7 @@
 // Set of 0..255 held as 32 bytes, element e being bit e mod 8 of byte e div 8: object sets,
 // character sets and sets of menu commands.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -31,6 +32,26 @@ struct Ensemble256 {
         return s;
     }
     friend constexpr bool operator==(const Ensemble256&, const Ensemble256&) = default;
+
+    // Union, intersection and difference.
+    constexpr Ensemble256& operator|=(const Ensemble256& b) {
+        for (std::size_t i = 0; i < octets.size(); ++i)
+            octets[i] = static_cast<std::uint8_t>(octets[i] | b.octets[i]);
+        return *this;
+    }
+    constexpr Ensemble256& operator&=(const Ensemble256& b) {
+        for (std::size_t i = 0; i < octets.size(); ++i)
+            octets[i] = static_cast<std::uint8_t>(octets[i] & b.octets[i]);
+        return *this;
+    }
+    constexpr Ensemble256& operator-=(const Ensemble256& b) {
+        for (std::size_t i = 0; i < octets.size(); ++i)
+            octets[i] = static_cast<std::uint8_t>(octets[i] & ~b.octets[i]);
+        return *this;
+    }
+    friend constexpr Ensemble256 operator|(Ensemble256 a, const Ensemble256& b) { return a |= b; }
+    friend constexpr Ensemble256 operator&(Ensemble256 a, const Ensemble256& b) { return a &= b; }
+    friend constexpr Ensemble256 operator-(Ensemble256 a, const Ensemble256& b) { return a -= b; }
 };
 
 static_assert(sizeof(Ensemble256) == 32);

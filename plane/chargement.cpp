@@ -14,6 +14,7 @@
 #include "plane/mathtext/fenetreexpression.h"
 #include "plane/mathtext/infoobjet.h"
 #include "plane/mathtext/polices.h"
+#include "plane/model/figures.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ __attribute__((constructor)) void chargeVR32() {
     base::phraseDeNumeroBase = vr::phraseDeNumero;
     vr::initialisePolices();
     vr::initialiseDessinTexteMath();
+    vr::SetFontTaille(1);
+    vr::initialiseFiguresOuvertes();
     vr::initialiseTablePartagee();
     vr::libereFenetreExpression = vr::fermeFenetreExpression;
     vr::initialisePartageFigures();

@@ -263,12 +263,19 @@ Hwnd setFocus(Hwnd hwnd) {
 
 Hwnd getActiveWindow() { return core().active; }
 
-Hwnd setActiveWindow(Hwnd hwnd) {
-    const Hwnd former = core().active;
-    if (hwnd != 0 && !isWindow(hwnd)) return 0;
+bool activateWindow(Hwnd hwnd) {
+    Window* w = windowFromHandle(hwnd);
+    if (!w) return false;
     moveActivation(hwnd);
-    if (Window* w = windowFromHandle(hwnd); w && core().active == hwnd) w->activationGiven();
-    return former;
+    w->activate();
+    return true;
+}
+
+bool getClientRect(Hwnd hwnd, Rect& rect) {
+    Window* w = windowFromHandle(hwnd);
+    if (!w) return false;
+    rect = w->clientRect();
+    return true;
 }
 
 Hwnd getCapture() { return core().capture; }

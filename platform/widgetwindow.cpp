@@ -416,6 +416,12 @@ Point WidgetWindow::clientOrigin() const {
     return {o.x + d_->position.x, o.y + d_->position.y + d_->menuHeight()};
 }
 
+Rect WidgetWindow::clientRect() const { return {0, 0, d_->clientSize.cx, d_->clientSize.cy}; }
+
+void WidgetWindow::setClientSize(std::int32_t width, std::int32_t height) {
+    plat::setClientSize(handle(), width, height);
+}
+
 void WidgetWindow::setParent(Hwnd parent) {
     Window::setParent(parent);
     d_->applyParent();
@@ -426,7 +432,7 @@ void WidgetWindow::focusGiven() {
     if (d_->client) d_->client->setFocus(Qt::OtherFocusReason);
 }
 
-void WidgetWindow::activationGiven() {
+void WidgetWindow::activate() {
     if (!d_->frame || d_->kind == WindowKind::Popup) return;
     d_->frame->window()->raise();
     d_->frame->window()->activateWindow();
@@ -459,7 +465,7 @@ bool showWindow(Hwnd hwnd, int command) {
     const bool activate = d->kind == WindowKind::TopLevel && command != SW_SHOWNOACTIVATE;
     d->frame->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     d->frame->show();
-    if (activate) setActiveWindow(hwnd);
+    if (activate) activateWindow(hwnd);
     return was;
 }
 
@@ -521,13 +527,6 @@ bool getWindowRect(Hwnd hwnd, Rect& r) {
         const QRect f = d->frame->frameGeometry();
         r = {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()};
     }
-    return true;
-}
-
-bool getClientRect(Hwnd hwnd, Rect& r) {
-    const WidgetWindow::Impl* d = implOf(hwnd);
-    if (!d) return false;
-    r = {0, 0, d->clientSize.cx, d->clientSize.cy};
     return true;
 }
 

@@ -65,9 +65,12 @@ public:
     // message is left alone.
     LResult handleMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     Point clientOrigin() const override;
+    Rect clientRect() const override;
+    // As plat::setClientSize by handle.
+    void setClientSize(std::int32_t width, std::int32_t height) override;
     void setParent(Hwnd parent) override;
     void focusGiven() override;
-    void activationGiven() override;
+    void activate() override;
     void captureChanged(bool captured) override;
 
     struct Impl;
@@ -94,8 +97,6 @@ bool setWindowPosition(Hwnd hwnd, std::int32_t x, std::int32_t y);
 bool setClientSize(Hwnd hwnd, std::int32_t width, std::int32_t height);
 // The outer rectangle in screen coordinates.
 bool getWindowRect(Hwnd hwnd, Rect& rect);
-// (0, 0, client width, client height).
-bool getClientRect(Hwnd hwnd, Rect& rect);
 // Adds the rectangle (null: the whole client area) to what the next WM_PAINT paints; the
 // background is erased first unless every invalidation since the last paint said not to.
 bool invalidateRect(Hwnd hwnd, const Rect* rect, bool erase);

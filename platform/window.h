@@ -34,16 +34,25 @@ public:
 
     // Client origin in screen coordinates; widget-backed windows override it.
     virtual Point clientOrigin() const { return {0, 0}; }
+    // Client rectangle, from (0, 0): a window without a widget answers the size its owner set;
+    // widget-backed windows override it with their widget's.
+    virtual Rect clientRect() const { return {0, 0, clientSize_.cx, clientSize_.cy}; }
+    virtual void setClientSize(std::int32_t width, std::int32_t height) { clientSize_ = {width, height}; }
+    // Brings the window to the front and gives it the input; widget-backed windows override it.
+    virtual void activate() {}
 
-    // Called after the layer gave the window the focus, the activation or the mouse capture
-    // (or took them away), so that widget windows do the same with their widget.
+    // Called after the layer gave the window the focus or the mouse capture (or took it away),
+    // so that widget windows do the same with their widget.
     virtual void focusGiven() {}
-    virtual void activationGiven() {}
     virtual void captureChanged(bool captured) {}
 
 private:
     Hwnd handle_;
     Hwnd parent_;
+    struct {
+        std::int32_t cx = 0;
+        std::int32_t cy = 0;
+    } clientSize_;
 };
 
 // A window whose handler is a function: hidden windows and test sinks.
@@ -89,9 +98,12 @@ Hwnd getFocus();
 Hwnd setFocus(Hwnd hwnd);
 
 // The active top-level window; WM_ACTIVATE (WA_INACTIVE, then WA_ACTIVE, lParam the other
-// window) is sent as the activation moves.
+// window) is sent as the activation moves. 0 when none, or when it has been destroyed.
 Hwnd getActiveWindow();
-Hwnd setActiveWindow(Hwnd hwnd);
+// Activates the window; false, with nothing changed, for a handle that is not a window.
+bool activateWindow(Hwnd hwnd);
+// The window's client rectangle; false for a handle that is not a window.
+bool getClientRect(Hwnd hwnd, Rect& rect);
 
 // The window that receives the mouse wherever it is; WM_CAPTURECHANGED goes to the window that
 // loses it.

@@ -21,6 +21,19 @@ TEST(Chaines, PremierElement) {
     EXPECT_EQ(premierElement(Ensemble256::de({200, 37})), 37);
 }
 
+TEST(Ensemble256, UnionIntersectionDifference) {
+    // Elements in different bytes and at both ends, so a byte-wise slip shows.
+    const auto a = Ensemble256::de({0, 7, 8, 100, 255});
+    const auto b = Ensemble256::de({7, 9, 100, 254});
+    EXPECT_EQ(a | b, Ensemble256::de({0, 7, 8, 9, 100, 254, 255}));
+    EXPECT_EQ(a & b, Ensemble256::de({7, 100}));
+    EXPECT_EQ(a - b, Ensemble256::de({0, 8, 255}));
+    EXPECT_EQ(b - a, Ensemble256::de({9, 254}));
+    auto c = a;
+    c -= a;
+    EXPECT_TRUE(c.estVide());
+}
+
 TEST(Chaines, Occurrences) {
     EXPECT_EQ(compteOccurrences("aa", "aaaa"), 2);
     EXPECT_EQ(compteOccurrences("aa", "aaa"), 1);

@@ -34,7 +34,8 @@ constexpr std::uint16_t contexteAide = 1050;
 constexpr int hautFenetre = 173, largeurClient = 535, hauteurClient = 215;
 constexpr int hautDessinee = 96;
 
-UniteEditeur unite;
+// Plain load-time state: the library's unloading frees what it holds.
+constinit UniteEditeur unite;
 
 // The limit holds for what the user types: a longer starting text stays whole and may be
 // shortened, but no change may make a text longer than both the limit and what it was.

@@ -153,7 +153,7 @@ void TFenEditeurMath::rendResultat(std::string_view resultat) {
         plat::globalUnlock(bloc);
         unite_.resultat = bloc;
     }
-    if (const plat::Hwnd racine = plat::rootWindow(proprietaire_)) plat::setActiveWindow(racine);
+    if (const plat::Hwnd racine = plat::rootWindow(proprietaire_)) plat::activateWindow(racine);
     plat::showWindow(handle(), plat::SW_HIDE);
     plat::post(proprietaire_, plat::WM_KEYUP, toucheTexteModifie, 0);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/types.h"
 #include "platform/widgetwindow.h"
@@ -36,6 +37,7 @@ struct UniteEditeur {
     bool dechargement = false;
     bool terminaison = false;
 };
+static_assert(std::is_trivially_destructible_v<UniteEditeur>, "an unload routine must find it intact");
 
 // The owner's entry points: open (1 when an editor already exists, nothing done), hand over
 // the result (the block, or 0; the editor is destroyed), and the library's unloading.

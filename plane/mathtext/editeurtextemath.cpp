@@ -30,7 +30,8 @@ constexpr std::uint16_t contexteAide = 1051;
 constexpr int hautFenetre = 123, largeurClient = 530, hauteurClient = 300;
 constexpr int hautMemo = 32, hauteurMemo = 84, hautDessine = 150;
 
-UniteEditeur unite;
+// Plain load-time state: the library's unloading frees what it holds.
+constinit UniteEditeur unite;
 
 bool finDeLigne(QChar c) { return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator; }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/erreurs.h"
+#include "base/etatcharge.h"
 #include "base/gardes.h"
 #include "base/messagesprives.h"
 #include "plane/foundation/variablespartagees.h"
@@ -92,18 +93,14 @@ private:
 };
 
 // Freed by fermeFenetreExpression, also when the library unloads.
-TFenetreExpression* fenetre = nullptr;
+constinit base::EtatCharge<TFenetreExpression> fenetre;
 
 }  // namespace
 
 void montreExpression(plat::Hwnd appelant, std::string_view expression, std::int32_t x, std::int32_t y) {
     TtableDesVariablesPartagees* t = tablePartagee();
     if (!t || !plat::widgetApplication()) return;
-    if (!t->expressionOuverte || !fenetre) {
-        delete fenetre;
-        fenetre = nullptr;
-        fenetre = new TFenetreExpression;
-    }
+    if (!t->expressionOuverte || !fenetre) fenetre.cree();
     fenetre->prepare(appelant, expression, x, y);
     t->expressionOuverte = true;
     // Inside the caller's parent window, at (x, y) in it; on the screen without one.
@@ -119,8 +116,7 @@ void fermeFenetreExpression() {
         plat::showWindow(fenetre->handle(), plat::SW_HIDE);
         plat::setParent(fenetre->handle(), 0);
     }
-    delete fenetre;
-    fenetre = nullptr;
+    fenetre.libere();
     t->fermetureAnnexeEnCours = false;
     t->expressionOuverte = false;
 }

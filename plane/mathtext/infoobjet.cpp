@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/erreurs.h"
+#include "base/etatcharge.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/mathtext/dessinlignes.h"
 #include "plane/mathtext/fiches.h"
@@ -81,7 +82,8 @@ private:
     std::int32_t dessus_ = 0;
 };
 
-TInfoObj* popup = nullptr;
+// Freed by fermeInfoObj, also when the library unloads.
+constinit base::EtatCharge<TInfoObj> popup;
 
 }  // namespace
 
@@ -100,7 +102,7 @@ plat::Point placeInfoObj(std::int32_t x, std::int32_t y, std::int32_t W, std::in
 void afficheInfoObj(std::int32_t x, std::int32_t y, std::string_view texte) {
     TtableDesVariablesPartagees* t = tablePartagee();
     if (!plat::widgetApplication()) return;
-    if (!popup) popup = new TInfoObj;
+    if (!popup) popup.cree();
     // Set before the popup shows, so that no figure window takes its showing for leaving.
     if (t) t->infoObjMontree = true;
     popup->montre(x, y, texte);
@@ -109,8 +111,7 @@ void afficheInfoObj(std::int32_t x, std::int32_t y, std::string_view texte) {
 void fermeInfoObj() {
     if (!popup) return;
     plat::showWindow(popup->handle(), plat::SW_HIDE);
-    delete popup;
-    popup = nullptr;
+    popup.libere();
     if (TtableDesVariablesPartagees* t = tablePartagee()) t->infoObjMontree = false;
 }
 

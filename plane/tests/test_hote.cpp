@@ -132,8 +132,9 @@ TEST_F(HoteVR32, MathTextCellsHaveTheirLoadValues) {
     auto couleur = lie<std::int32_t (*)()>("CouleurTexte");
     auto tailleEtType = lie<void (*)(std::int32_t, std::int32_t)>("SetFontTailleEtType");
     ASSERT_TRUE(larg && haut && couleur && tailleEtType);
-    EXPECT_EQ(larg(), 8);
-    EXPECT_EQ(haut(), 15);
+    // The font unit loads at size 0; the table of figures, loaded after it, sets size 1.
+    EXPECT_EQ(larg(), 7);
+    EXPECT_EQ(haut(), 10);
     EXPECT_EQ(couleur(), 1);
     tailleEtType(4, 0);
     EXPECT_EQ(larg(), 26);

@@ -174,3 +174,28 @@ TEST_F(Messages, RootWindowIsTheOutermostAncestor) {
     EXPECT_EQ(rootWindow(milieu.handle()), haut.h());
     EXPECT_EQ(rootWindow(haut.h()), 0u);
 }
+
+TEST_F(Messages, ActivationAndClientRectangleOfAWindowWithoutWidget) {
+    Journal a, b;
+    EXPECT_TRUE(activateWindow(a.h()));
+    EXPECT_EQ(getActiveWindow(), a.h());
+    EXPECT_FALSE(activateWindow(0));
+    EXPECT_EQ(getActiveWindow(), a.h());
+    EXPECT_TRUE(activateWindow(b.h()));
+    EXPECT_EQ(getActiveWindow(), b.h());
+    b.fenetre.destroy();
+    EXPECT_EQ(getActiveWindow(), 0u);
+
+    Rect r{1, 2, 3, 4};
+    EXPECT_TRUE(getClientRect(a.h(), r));
+    EXPECT_EQ(r.right, 0);
+    a.fenetre.setClientSize(491, 263);
+    ASSERT_TRUE(getClientRect(a.h(), r));
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right, 491);
+    EXPECT_EQ(r.bottom, 263);
+    Rect inchange{5, 6, 7, 8};
+    EXPECT_FALSE(getClientRect(0, inchange));
+    EXPECT_EQ(inchange.right, 7);
+}

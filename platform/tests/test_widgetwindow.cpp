@@ -250,7 +250,7 @@ TEST_F(FenetresQt, FocusAndActivationByHandle) {
 
     b.recus.clear();
     a.recus.clear();
-    EXPECT_EQ(setActiveWindow(a.h()), b.h());
+    EXPECT_TRUE(activateWindow(a.h()));
     EXPECT_EQ(a.entre(WM_ACTIVATE, WM_ACTIVATE), (std::vector<Paire>{{WM_ACTIVATE, WA_ACTIVE}}));
     EXPECT_EQ(b.entre(WM_ACTIVATE, WM_ACTIVATE), (std::vector<Paire>{{WM_ACTIVATE, WA_INACTIVE}}));
     ASSERT_TRUE(QTest::qWaitForWindowActive(a.frame()));

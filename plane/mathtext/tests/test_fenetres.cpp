@@ -250,7 +250,7 @@ TEST_F(FenetresMath, ExpressionWindowInsideTheCallersParentAndActive) {
     EXPECT_EQ(plat::getParent(f), dialogueParent.handle());
     EXPECT_EQ(cadre(f)->pos(), dialogueParent.client()->mapToGlobal(QPoint(20, 30)));
     EXPECT_TRUE(vr::expressionSecondaireActive());
-    plat::setActiveWindow(dialogueParent.handle());
+    plat::activateWindow(dialogueParent.handle());
     EXPECT_FALSE(vr::expressionSecondaireActive());
     vr::fermeFenetreExpression();
     EXPECT_FALSE(vr::expressionSecondaireActive());

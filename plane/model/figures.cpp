@@ -1,0 +1,432 @@
+#include "plane/model/figures.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/noyau.h"
+#include "base/partage.h"
+#include "plane/foundation/crochets.h"
+#include "plane/foundation/partagefigures.h"
+#include "plane/foundation/phrases.h"
+#include "plane/foundation/variablespartagees.h"
+#include "plane/model/catalogue.h"
+#include "plane/model/fonctions.h"
+#include "plane/model/objets.h"
+#include "plane/model/prototypes.h"
+#include "plane/model/styles.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+
+namespace vr {
+
+std::array<TfigureVarenda*, nombreFiguresOuvertes> tableFiguresOuvertes{};
+CrochetsRendu crochetsRendu;
+
+namespace {
+
+constexpr std::uint8_t versionTexteFigure = 2;
+constexpr double zoomNouvelleFigure = 20;
+constexpr std::uint16_t periodeTempsNouvelleFigure = 100;
+constexpr std::uint8_t typeCopieVectoriseeCouleur = 2;
+constexpr base::Couleur blanc = base::couleurRGB(255, 255, 255);
+constexpr const char* nomsPredefinis = "UoxyoyijRoxytime";
+constexpr std::uint16_t marqueProtegeNouvelle = 2;  // the flags word of a predefined object
+
+// The predefined objects: name (start, length), category, code, reals (first, count).
+struct Predefini {
+    std::uint16_t debutNom;
+    std::uint8_t longueurNom;
+    TcategorieObjet categorie;
+    std::uint16_t code;
+    std::uint16_t premierReel;
+    std::uint8_t nbReels;
+};
+constexpr Predefini predefinis[nombreObjetsPredefinis] = {
+    {2, 1, categoriePoint, codePointCoordonnees, 1, 2},      // o
+    {2, 2, categorieDroite, codeDroiteMunieRepere, 1, 4},    // ox
+    {5, 2, categorieDroite, codeDroiteMunieRepere, 13, 4},   // oy
+    {9, 4, categorieRepere, codeRepere, 1, 12},              // Roxy
+    {7, 1, categorieVecteur, codeExpressionVectorielle, 3, 2},  // i
+    {8, 1, categorieVecteur, codeExpressionVectorielle, 5, 2},  // j
+    {1, 4, categorieUniteLongueur, codeUniteLongueur, 3, 1},   // Uoxy
+    {13, 4, categorieReel, codeVariableReelleLibre, 17, 1},    // time
+};
+
+// Reals 1..6 and 11..17 of a new figure; 7..10 come from the view.
+constexpr double reelsDebut[] = {0, 0, 1, 0, 0, 1};
+constexpr double reelsFin[] = {1, 1, 0, 0, 0, 1, 0};
+
+void libereTamponPoints(TfigureVarenda& f) {
+    delete f.pointsCourbe;
+    f.pointsCourbe = nullptr;
+}
+
+void libereModeleDialogue(TfigureVarenda& f) {
+    delete f.modeleDialogue;
+    f.modeleDialogue = nullptr;
+}
+
+void libereTraces(TfigureVarenda& f) {
+    if (crochetsRendu.libereTraces) crochetsRendu.libereTraces(f);
+    f.bitmapTrace = 0;
+}
+
+// Timer 271 and the timers of running repetitions, on the window the figure draws into.
+void arreteMinuteriesFigure(TfigureVarenda& f) {
+    const plat::Hwnd fenetre = fenetreDessinFigure(f);
+    if (fenetre == 0) return;
+    if (f.tempsActif) plat::killTimer(fenetre, minuterieTemps);
+    for (int k = 1; k <= f.nbObjets; ++k) {
+        const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
+        if (d.codeConstruction == codeRepetitionCommandes && d.premierPoint != 0)
+            plat::killTimer(fenetre, d.premierPoint);
+    }
+}
+
+// A figure the foundation names: a range error for a free slot, never a null record.
+TfigureVarenda& figureOuverte(int n) {
+    TfigureVarenda* f = figureNumero(n);
+    if (!f) throw base::ErreurIntervalle("figure number");
+    return *f;
+}
+
+// The foundation's view of the figures of the table.
+void installeCrochetsFigures() {
+    CrochetsFigures& c = crochetsFigures;
+    c.figureOuverte = [](int n) { return figureValide(n); };
+    c.nombreObjets = [](int n) { return static_cast<int>(figureOuverte(n).nbObjets); };
+    c.codeConstruction = [](int n, int k) {
+        return static_cast<int>(objetNumero(figureOuverte(n), k).codeConstruction);
+    };
+    c.invalideObjet = [](int n, int k) { return objetNumero(figureOuverte(n), k).nonValide; };
+    c.reelObjet1 = [](int n, int k) { return reelObjet1(figureOuverte(n), k); };
+    c.nomObjet = [](int n, int k) { return nomObjet(figureOuverte(n), k); };
+    c.numeroObjetDesigne = [](int n, std::string_view texte) {
+        return static_cast<int>(numeroObjetDesigne(figureOuverte(n), texte));
+    };
+    c.fenetreDessinFigure = [](int n) { return fenetreDessinFigure(figureOuverte(n)); };
+    c.listeVariables = [](int n) { return &figureOuverte(n).listeVariablesPartagees; };
+}
+
+}  // namespace
+
+void initialiseFiguresOuvertes() {
+    tableFiguresOuvertes.fill(nullptr);
+    installeCrochetsFigures();
+}
+
+bool figureValide(std::int32_t numero) {
+    return numero >= 1 && numero <= nombreFiguresOuvertes && tableFiguresOuvertes[numero - 1] != nullptr;
+}
+
+TfigureVarenda* figureNumero(std::int32_t numero) {
+    return figureValide(numero) ? tableFiguresOuvertes[numero - 1] : nullptr;
+}
+
+char* nouveauTexte(std::string_view texte) {
+    char* t = new char[texte.size() + 1];
+    std::memcpy(t, texte.data(), texte.size());
+    t[texte.size()] = '\0';
+    return t;
+}
+
+void libereTexte(char*& texte) {
+    delete[] texte;
+    texte = nullptr;
+}
+
+void libereListeVariablesFigure(TfigureVarenda& figure) {
+    TlisteVariablesPartagees*& liste = figure.listeVariablesPartagees;
+    if (!liste) return;
+    if (liste->numeroInscription != 0) desinscription(liste->numeroInscription);
+    delete liste;
+    liste = nullptr;
+}
+
+void libereBlocOptionnel(TfigureVarenda& figure) {
+    std::free(figure.blocOptionnel);
+    figure.blocOptionnel = nullptr;
+}
+
+void initialiseFigure(TfigureVarenda& f) {
+    f.blocDessin = nullptr;
+    f.texteACorriger = nullptr;
+    f.pointsCourbe = nullptr;
+    f.listePrototypes = nullptr;
+    f.listeVariablesPartagees = nullptr;
+    f.menuFigure = 0;
+    f.stockFonctions = nullptr;
+    f.imageFond = 0;
+    f.fenetreHote = 0;
+    f.fenetreRecouvrement = 0;
+    f.texteNoms.clear();
+    f.fichierImageFond.vide();
+    f.titre.vide();
+    f.modeRequete = 0;
+    f.texteRefuse = 0;
+    f.tempsActif = 0;
+    f.figureProprietaire = &f;
+    f.couleurFond = blanc;
+    reinitialiseFigure(f);
+}
+
+void reinitialiseFigure(TfigureVarenda& f) {
+    f.versionFigure = versionTexteFigure;
+    detruitMenuFigure(f);
+    libereTamponPoints(f);
+    libereListeVariablesFigure(f);
+    libereStockFonctions(f.stockFonctions);
+    nouveauStockFonctions(f.stockFonctions);
+    f.pointsCourbe = new TtamponPointsCourbe{};
+
+    f.modeTrace = f.modeTraceALaDemande = 0;
+    f.repetitionEnCours = 0;
+    f.figureModifiee = 0;
+    f.cadrageInterdit = 0;
+    f.traitsEpais = 0;
+    f.impressionEnCours = f.copieMetafichierEnCours = 0;
+    f.saisieBoutonGauche = f.glissementBoutonDroit = 0;
+    f.annulationPossible = f.retablissementPossible = 0;
+    f.revueEtapes = 0;
+    f.periodeTempsModifiee = 0;
+    // What the figure owned there is released, not dropped.
+    libereTraces(f);
+    libereModeleDialogue(f);
+    libereBlocOptionnel(f);
+    f.selectionTrace.vide();
+
+    f.couleurNouveauxObjets = 0;
+    f.periodeTemps = periodeTempsNouvelleFigure;
+    f.mmUniteReference = 0;
+    f.referenceLargeurImage = 1;
+    f.cadreLimitantImage = 0;
+    f.typeCopie = typeCopieVectoriseeCouleur;
+
+    f.decalageX = f.decalageY = 0;
+    f.zoom = zoomNouvelleFigure;
+    f.echelleBase = std::min(f.largeurFenetre, f.hauteurFenetre) / 200.0;
+    f.dcTampon = nullptr;
+    f.objetGdi = 0;
+
+    f.uniteParDefaut = objetUoxy;
+    f.repereParDefaut = objetRoxy;
+    f.anglesEnDegres = 0;
+    f.commandeDialogue = f.commandeSelectionEnAttente = 0;
+    f.objetDialogue = 0;
+    f.zoomInitial = f.zoom;
+    f.decalageXInitial = f.decalageX;
+    f.decalageYInitial = f.decalageY;
+
+    std::copy(std::begin(reelsDebut), std::end(reelsDebut), f.reels.begin());
+    std::copy(std::begin(reelsFin), std::end(reelsFin), f.reels.begin() + 10);
+
+    // The predefined objects are rebuilt whole, so a reset leaves nothing of their past.
+    for (int k = 0; k <= nombreObjetsPredefinis; ++k) f.objets[static_cast<std::size_t>(k)] = {};
+    f.objets[0].marques = marqueProtegeNouvelle;
+    f.texteNoms = nomsPredefinis;
+    for (int k = 1; k <= nombreObjetsPredefinis; ++k) {
+        const Predefini& p = predefinis[k - 1];
+        TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
+        d.debutNom = p.debutNom;
+        d.longueurNom = p.longueurNom;
+        d.categorie = p.categorie;
+        d.codeConstruction = p.code;
+        d.premierReel = p.premierReel;
+        d.nbReelsObj = p.nbReels;
+        d.marques = marqueProtegeNouvelle;
+    }
+    TdescripteurObjet& roxy = f.objets[objetRoxy];
+    roxy.styleObjet.motStyle = styleNonDessine;
+    fixeCouleurParCode(roxy.styleObjet, couleurRouge);
+    roxy.styleObjet.octetCourbe = 0;
+    roxy.marques = 0;
+
+    f.nomsPointsAffiches = 1;
+    f.nomCourtFichier.vide();
+    f.nbObjets = nombreObjetsPredefinis;
+    f.nbReels = 17;
+    f.nbExpressions = f.nbPointsCourbe = f.nbOctetsOperandes = f.nbConstantes = f.nbOctetsAntecedents = 0;
+    f.texteExpressions.clear();
+    f.nbCommandesTouche = 0;
+
+    f.commandesDisponibles.octets.fill(0xFF);
+    f.objetPilote = 0;
+    f.hauteurZoneAffichages = 0;
+    f.doubleCadreImage = {0.1, 0.1, 0.9, 0.9};
+    f.doubleCadreActif = 0;
+
+    calculeRepereEcran(f);
+
+    libereTexte(f.commentaire);
+    libereTexte(f.texteDemarrage);
+    f.importationActive = 0;
+    liberePrototypes(f);
+
+    f.exportationPermise = 1;
+    f.grosCaracteres = f.reglageNonValidesEcrit = 0;
+    f.selection.vide();
+    f.dernierLibreBouge = 0;
+    f.textePasPilotage.vide();
+    f.pasPilotageAffiche = f.modeChangementPas = 0;
+
+    const TtableDesVariablesPartagees* t = tablePartagee();
+    f.objetsNonValidesPermis = !t || t->objetsNonValidesPermis ? 1 : 0;
+
+    f.executionEnLignes = 0;
+    f.objetsAMettreAJour.vide();
+    f.codeCouleurFond = 0;
+    f.couleurFondDonnee.vide();
+    f.prototypeHorsMenu = 0;
+    f.droitesDonneesMunies.vide();
+    f.parametresLibresDonnes.vide();
+}
+
+void libereFigure(TfigureVarenda*& figure) {
+    if (!figure) return;
+    TfigureVarenda& f = *figure;
+    if (crochetsRendu.libereBlocDessin && f.blocDessin) crochetsRendu.libereBlocDessin(f.blocDessin);
+    libereBlocOptionnel(f);
+    if (crochetsRendu.libereImageFond && f.imageFond) crochetsRendu.libereImageFond(f.imageFond);
+    libereListeVariablesFigure(f);
+    libereTamponPoints(f);
+    libereTexte(f.texteACorriger);
+    libereTexte(f.commentaire);
+    libereTexte(f.texteDemarrage);
+    libereTraces(f);
+    libereStockFonctions(f.stockFonctions);
+    arreteMinuteriesFigure(f);
+    liberePrototypes(f);
+    libereModeleDialogue(f);
+    detruitMenuFigure(f);
+    delete figure;
+    figure = nullptr;
+}
+
+void copieFigure(const TfigureVarenda& source, TfigureVarenda*& copie) {
+    libereFigure(copie);
+    auto* c = new TfigureVarenda(source);
+    // Everything behind a pointer is the source's: the copy holds none of it but its own store.
+    c->pointsCourbe = nullptr;
+    c->texteACorriger = nullptr;
+    c->commentaire = nullptr;
+    c->texteDemarrage = nullptr;
+    c->stockFonctions = nullptr;
+    c->listePrototypes = nullptr;
+    c->blocDessin = nullptr;
+    c->blocOptionnel = nullptr;
+    c->listeVariablesPartagees = nullptr;
+    c->modeleDialogue = nullptr;
+    c->menuFigure = 0;
+    c->imageFond = 0;
+    c->bitmapTrace = 0;
+    c->dcTampon = nullptr;
+    c->objetGdi = 0;
+    c->reponseRequete = 0;
+    // Nor does it draw: freeing it must not stop the timers of the source's window.
+    c->fenetreDessin = c->fenetreHote = c->fenetreRecouvrement = c->fenetreHotePrincipale = 0;
+    if (source.stockFonctions) copieStockFonctions(source.stockFonctions, c->stockFonctions);
+    copie = c;
+}
+
+void calculeRepereEcran(TfigureVarenda& f) {
+    f.echelleBase = std::min(f.largeurFenetre, f.hauteurFenetre) / 200.0;
+    f.pixelsParUnite = f.zoom * f.echelleBase;
+    f.origineEcranX = f.decalageX * f.echelleBase + f.largeurFenetre / 2.0;
+    f.origineEcranY = f.decalageY * f.echelleBase + f.hauteurFenetre / 2.0;
+    // A window of no size shows nothing: the visible bounds stay as they were.
+    if (!(f.pixelsParUnite > 0)) return;
+    const int r = objetNumero(f, objetRoxy).premierReel;
+    reelNumero(f, r + 6) = -f.origineEcranX / f.pixelsParUnite;
+    reelNumero(f, r + 7) = (f.largeurFenetre - f.origineEcranX) / f.pixelsParUnite;
+    reelNumero(f, r + 8) = (f.origineEcranY - f.hauteurFenetre) / f.pixelsParUnite;
+    reelNumero(f, r + 9) = f.origineEcranY / f.pixelsParUnite;
+}
+
+std::int32_t xEcranPoint(const TfigureVarenda& f, double x) {
+    return base::arrondiEntier(x * f.pixelsParUnite + f.origineEcranX);
+}
+
+std::int32_t yEcranPoint(const TfigureVarenda& f, double y) {
+    return base::arrondiEntier(f.origineEcranY - y * f.pixelsParUnite);
+}
+
+double abscisseDuPixel(const TfigureVarenda& f, std::int32_t x) { return (x - f.origineEcranX) / f.pixelsParUnite; }
+
+double ordonneeDuPixel(const TfigureVarenda& f, std::int32_t y) { return (f.origineEcranY - y) / f.pixelsParUnite; }
+
+void detruitMenuFigure(TfigureVarenda& figure) {
+    if (figure.menuFigure) detruitMenu(figure.menuFigure);
+    figure.menuFigure = 0;
+}
+
+void detruitMenuFigure(std::int32_t numero) {
+    if (TfigureVarenda* f = figureNumero(numero)) detruitMenuFigure(*f);
+}
+
+bool figureAutonome(const TfigureVarenda& figure) { return figure.fenetreHote == 0; }
+
+plat::Hwnd fenetreDessinFigure(const TfigureVarenda& figure) {
+    return figureAutonome(figure) ? figure.fenetreDessin : figure.fenetreRecouvrement;
+}
+
+namespace {
+
+// The window a figure's tool windows hang from: the main window for a program figure, the
+// host's top-level window for an embedded one.
+plat::Hwnd fenetreParente(const TfigureVarenda& f) {
+    if (!figureAutonome(f)) return f.fenetreHotePrincipale;
+    const TtableDesVariablesPartagees* t = tablePartagee();
+    return t ? t->fenetrePrincipale : 0;
+}
+
+}  // namespace
+
+void rattacheFenetreAFigure(std::int32_t numero, plat::Hwnd fenetre) {
+    const TfigureVarenda* f = figureNumero(numero);
+    if (!f) return;
+    const plat::Hwnd parent = fenetreParente(*f);
+    if (parent != 0) plat::setParent(fenetre, parent);
+}
+
+void activeFenetreHote(std::int32_t numero) {
+    const TfigureVarenda* f = figureNumero(numero);
+    if (!f || figureAutonome(*f)) return;
+    plat::activateWindow(f->fenetreHotePrincipale);
+}
+
+bool rectangleClientFigure(std::int32_t numero, plat::Rect& rectangle) {
+    const TfigureVarenda* f = figureNumero(numero);
+    return f && plat::getClientRect(fenetreParente(*f), rectangle);
+}
+
+void previentHoteModification(std::int32_t numero, bool avecMenus) {
+    const TfigureVarenda* f = figureNumero(numero);
+    if (!f || figureAutonome(*f)) return;
+    plat::send(f->fenetreHote, plat::WM_KEYUP, toucheTexteModifie, 0);
+    if (avecMenus) plat::send(f->fenetreHote, plat::WM_KEYUP, toucheFigureModifiee, 0);
+}
+
+std::size_t longueurTexteNoms(const TfigureVarenda& figure) { return figure.texteNoms.size(); }
+std::size_t longueurTexteExpressions(const TfigureVarenda& figure) { return figure.texteExpressions.size(); }
+
+bool ajouteChampDialogue(TmodeleDialogue& modele, std::uint16_t phraseInvite, std::uint8_t longueurMax,
+                         std::uint16_t genre) {
+    if (modele.nombreChamps >= nombreMaxChampsAjoutes) return false;
+    ++modele.nombreChamps;
+    modele.dernierChamp = modele.nombreChamps;
+    TchampDialogue& c = modele.champs[modele.nombreChamps];
+    c.phraseInvite = phraseInvite;
+    c.longueurMax = longueurMax;
+    c.codeEligibilite = genre;
+    c.inviteAGauche = 1;
+    if (genre == genreChampExpression) c.estExpression = 1;
+    return true;
+}
+
+void effaceOptionDernierChamp(TmodeleDialogue& modele) {
+    if (modele.nombreChamps >= 1 && modele.nombreChamps < capaciteChampsDialogue)
+        modele.champs[modele.nombreChamps].inviteAGauche = 0;
+}
+
+}  // namespace vr

@@ -1,0 +1,95 @@
+#pragma once
+// The table of the 64 open figures, and what works on a figure record as a whole: its making
+// and reset, its plain copy and its freeing, the view, its windows and the dialog model fields.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "plane/model/figure.h"
+#include "platform/types.h"
+
+namespace vr {
+
+constexpr int nombreFiguresOuvertes = 64;
+constexpr std::int32_t largeurFigureSansFenetre = 491;
+constexpr std::int32_t hauteurFigureSansFenetre = 263;
+constexpr std::uint32_t minuterieTemps = 271;  // the time object's timer
+constexpr std::uint8_t genreChampExpression = 98;
+constexpr int nombreMaxChampsAjoutes = 11;
+
+// Key codes sent to the host window of an embedded figure.
+constexpr std::uint32_t toucheTexteModifie = 1025;
+constexpr std::uint32_t toucheFigureModifiee = 1088;
+
+// Figure n (1..64) at [n - 1]; null marks a free slot.
+extern std::array<TfigureVarenda*, nombreFiguresOuvertes> tableFiguresOuvertes;
+
+// Empties the table and fills the foundation's hooks on figures from it: at library load,
+// after the math-text font size is set.
+void initialiseFiguresOuvertes();
+
+bool figureValide(std::int32_t numero);
+// The figure of slot n, null when figureValide(n) is false.
+TfigureVarenda* figureNumero(std::int32_t numero);
+
+// What only the rendering owns of a figure; it fills these when it loads. An empty hook
+// releases nothing.
+struct CrochetsRendu {
+    void (*libereBlocDessin)(TblocDessin*& bloc) = nullptr;
+    // The trace bitmap and trace buffers; clears bitmapTrace.
+    void (*libereTraces)(TfigureVarenda& figure) = nullptr;
+    void (*libereImageFond)(plat::HBitmap& image) = nullptr;
+};
+extern CrochetsRendu crochetsRendu;
+
+// First state of a freshly allocated record (its window size set), then reinitialiseFigure.
+void initialiseFigure(TfigureVarenda& figure);
+// Empties the figure back to a new one: the eight predefined objects, default view and
+// settings; keeps its windows, number, title, background and file name.
+void reinitialiseFigure(TfigureVarenda& figure);
+
+// Frees everything the record owns and the record; the pointer is null afterwards. Given a
+// slot of tableFiguresOuvertes, the slot becomes free.
+void libereFigure(TfigureVarenda*& figure);
+// Frees the old copy, then makes a plain copy of the source: the record with its own function
+// store. It refers to nothing it does not own (prototypes, drawing, shared variables, menu,
+// pictures, texts, curve points are none), so freeing it never frees the source's.
+void copieFigure(const TfigureVarenda& source, TfigureVarenda*& copie);
+
+// Owned zero-terminated texts (comment, start-up text, kept text).
+char* nouveauTexte(std::string_view texte);
+void libereTexte(char*& texte);
+
+// Withdraws the record's own shared-variable list from the shared table and frees it.
+void libereListeVariablesFigure(TfigureVarenda& figure);
+void libereBlocOptionnel(TfigureVarenda& figure);
+
+// The view from zoom, offsets and window size, with Roxy's visible bounds (reals 7..10).
+void calculeRepereEcran(TfigureVarenda& figure);
+std::int32_t xEcranPoint(const TfigureVarenda& figure, double x);
+std::int32_t yEcranPoint(const TfigureVarenda& figure, double y);
+double abscisseDuPixel(const TfigureVarenda& figure, std::int32_t x);
+double ordonneeDuPixel(const TfigureVarenda& figure, std::int32_t y);
+
+// Destroys the figure's pop-up menu; it is built again when next shown.
+void detruitMenuFigure(TfigureVarenda& figure);
+void detruitMenuFigure(std::int32_t numero);
+
+// Windows.
+bool figureAutonome(const TfigureVarenda& figure);
+plat::Hwnd fenetreDessinFigure(const TfigureVarenda& figure);
+void rattacheFenetreAFigure(std::int32_t numero, plat::Hwnd fenetre);
+void activeFenetreHote(std::int32_t numero);
+// False, with the rectangle unchanged, when the figure or its parent window is not there.
+bool rectangleClientFigure(std::int32_t numero, plat::Rect& rectangle);
+void previentHoteModification(std::int32_t numero, bool avecMenus);
+
+std::size_t longueurTexteNoms(const TfigureVarenda& figure);
+std::size_t longueurTexteExpressions(const TfigureVarenda& figure);
+
+// Appends a field to the dialog model; false, with nothing changed, for a twelfth field.
+bool ajouteChampDialogue(TmodeleDialogue& modele, std::uint16_t phraseInvite, std::uint8_t longueurMax,
+                         std::uint16_t genre);
+void effaceOptionDernierChamp(TmodeleDialogue& modele);
+
+}  // namespace vr

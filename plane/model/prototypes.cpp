@@ -1,0 +1,35 @@
+#include "plane/model/prototypes.h"
+
+#include "plane/model/figures.h"
+
+namespace vr {
+
+void nouvelleListePrototypes(TfigureVarenda& figure) {
+    liberePrototypes(figure);
+    figure.listePrototypes = new TlistePrototypes{};
+}
+
+void liberePrototypes(TfigureVarenda& figure) {
+    TlistePrototypes*& liste = figure.listePrototypes;
+    if (!liste) return;
+    for (int k = 1; k <= capacitePrototypes; ++k) liberePrototype(*liste, k);
+    delete liste;
+    liste = nullptr;
+}
+
+void liberePrototype(TlistePrototypes& liste, int numero) {
+    if (numero < 1 || numero > capacitePrototypes) return;
+    Tprototype*& p = liste.prototypes[static_cast<std::size_t>(numero - 1)];
+    if (!p) return;
+    libereFigure(p->sousFigure);
+    libereTexte(p->commentaire);
+    delete p;
+    p = nullptr;
+}
+
+Tprototype* prototypeNumero(const TlistePrototypes* liste, int numero) {
+    if (!liste || numero < 1 || numero > capacitePrototypes) return nullptr;
+    return liste->prototypes[static_cast<std::size_t>(numero - 1)];
+}
+
+}  // namespace vr
