@@ -87,9 +87,11 @@ struct WidgetWindow::Impl {
 
 namespace {
 
-class FrameWidget final : public QWidget {
+// A widget of a window: it knows the window until the window forgets it.
+class WidgetDeFenetre : public QWidget {
 public:
-    explicit FrameWidget(WidgetWindow::Impl* owner) : owner_(owner), handle_(owner->handle()) {}
+    WidgetDeFenetre(WidgetWindow::Impl* owner, QWidget* parent)
+        : QWidget(parent), owner_(owner), handle_(owner->handle()) {}
     WidgetWindow::Impl* owner() const { return owner_; }
     Hwnd handle() const { return handle_; }
     void forget() { owner_ = nullptr; }
@@ -99,6 +101,16 @@ protected:
         EnEvenement en;
         return QWidget::event(e);
     }
+
+    WidgetWindow::Impl* owner_;
+    Hwnd handle_;
+};
+
+class FrameWidget final : public WidgetDeFenetre {
+public:
+    explicit FrameWidget(WidgetWindow::Impl* owner) : WidgetDeFenetre(owner, nullptr) {}
+
+protected:
     // Closing is the window's decision: the close box sends WM_CLOSE.
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
@@ -120,26 +132,17 @@ protected:
     void resizeEvent(QResizeEvent*) override {
         if (owner_ && !owner_->applying) owner_->layOutChildren();
     }
-
-private:
-    WidgetWindow::Impl* owner_;
-    Hwnd handle_;
 };
 
-class ClientWidget final : public QWidget {
+class ClientWidget final : public WidgetDeFenetre {
 public:
-    ClientWidget(WidgetWindow::Impl* owner, QWidget* parent) : QWidget(parent), owner_(owner), handle_(owner->handle()) {
+    ClientWidget(WidgetWindow::Impl* owner, QWidget* parent) : WidgetDeFenetre(owner, parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
     }
-    void forget() { owner_ = nullptr; }
 
 protected:
-    bool event(QEvent* e) override {
-        EnEvenement en;
-        return QWidget::event(e);
-    }
     void paintEvent(QPaintEvent* e) override {
         if (!owner_) return;
         QPainter painter(this);
@@ -197,9 +200,6 @@ private:
         if (const auto m = mouseMessage(e.type(), e.button(), e.buttons(), e.modifiers(), p))
             post(cible, m->message, m->wParam, m->lParam);
     }
-
-    WidgetWindow::Impl* owner_;
-    Hwnd handle_;
 };
 
 }  // namespace
