@@ -13,7 +13,7 @@ struct Correspondance {
 };
 
 // Keys named by the symbol they type: the virtual key of the key that types it on the usual
-// (US) layout, as hosts written for the original keyboard expect.
+// (US) layout, as hosts expect.
 constexpr Correspondance touches[] = {
     {Qt::Key_Backspace, VK_BACK},      {Qt::Key_Tab, VK_TAB},           {Qt::Key_Backtab, VK_TAB},
     {Qt::Key_Return, VK_RETURN},       {Qt::Key_Enter, VK_RETURN},      {Qt::Key_Shift, VK_SHIFT},

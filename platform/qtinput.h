@@ -1,5 +1,5 @@
 #pragma once
-// Qt key and mouse events as the layer's messages: virtual keys and characters as the original
+// Qt key and mouse events as the layer's messages: virtual keys and characters as the platform's
 // keyboard translation makes them, mouse messages with their MK_ flags and signed 16-bit client
 // coordinates. Widget windows post what these give through the layer's queue.
 #include <QKeyEvent>

@@ -35,8 +35,8 @@ constinit UniteEditeur unite;
 
 bool finDeLigne(QChar c) { return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator; }
 
-// A memo's lines end with CR LF in the texts it hands out and in its length, as they did in the
-// original edit control.
+// A memo's lines end with CR LF in the texts it hands out and in its length, as hosts store
+// mathematical text.
 std::size_t longueurAvecFinsDeLigne(const QString& s) {
     std::size_t n = std::size_t(s.size());
     for (QChar c : s) n += finDeLigne(c);
@@ -165,7 +165,7 @@ public:
     void PaintBox1Paint(plat::Dc& dc) {
         SetTexteCoul(dc, 1);
         SetFontTailleEtType(0, 0);
-        // As the original does, on the second character.
+        // On the second character, as hosts have always seen it.
         const bool accolade = texteCourant_.size() > 1 && texteCourant_[1] == '{';
         if (aTexte_ && !accolade)
             expformTexteColExpColTxtTypExpTypTxtTaille(dc, std::string_view(texteCourant_), 1, 0,

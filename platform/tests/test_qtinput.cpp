@@ -30,7 +30,7 @@ protected:
 
 }  // namespace
 
-TEST_F(EntreeQt, KeysAsTheOriginalKeyboardTranslationMakesThem) {
+TEST_F(EntreeQt, KeysAsTheKeyboardTranslationMakesThem) {
     const auto ctrl = Qt::ControlModifier, alt = Qt::AltModifier, pave = Qt::KeypadModifier, maj = Qt::ShiftModifier;
     const Touche cas[] = {
         {"letter", Qt::Key_A, {}, "a", {{WM_KEYDOWN, 65, bas}, {WM_CHAR, 97, bas}}, WM_KEYUP},

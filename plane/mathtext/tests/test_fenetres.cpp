@@ -360,7 +360,7 @@ TEST_F(FenetresMath, ExpressionEditorHandsTheEditedTextToItsOwner) {
 }
 
 TEST_F(FenetresMath, ExpressionEditorCancelGivesTheStartingTextWhole) {
-    // Longer than the buffers and the short strings of the original: nothing is cut.
+    // Longer than a short string and than 300 characters: nothing is cut.
     std::string depart;
     for (int i = 0; i < 80; ++i) depart += "x+" + std::to_string(i) + "+";
     depart += "1";
@@ -628,7 +628,7 @@ TEST_F(FenetresMath, MathTextEditorPreviewFollowsTheText) {
     } cas[] = {
         {"Soit \\x/2\\ la moiti\xE9\r\net \\rac(x+1)\\ une racine", true},
         {"{a\r\nb", true},   // a leading brace is previewed
-        {"a{b\r\nc", false},  // the second character "{" leaves the preview empty, as it did
+        {"a{b\r\nc", false},  // the second character "{" leaves the preview empty
     };
     for (const Cas& c : cas) {
         memo->setPlainText(plat::toQString(c.texte));
