@@ -16,6 +16,7 @@
 #include "plane/mathtext/polices.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
+#include "plane/text/crochets.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ __attribute__((constructor)) void chargeVR32() {
     vr::libereFenetreExpression = vr::fermeFenetreExpression;
     vr::initialisePartageFigures();
     vr::initialiseFormules();
+    vr::remplitCrochetsTexte();
     vr::initialiseModeles();
     vr::creeFenetreMereVR();
 }

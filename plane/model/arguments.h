@@ -12,6 +12,7 @@ namespace vr {
 
 // Phrase numbers of their messages.
 enum : std::uint16_t {
+    erreurNomDejaPris = 522,  // "Il existe déjà un objet #1."
     erreurNomSansLettre = 622,
 };
 

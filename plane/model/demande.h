@@ -17,6 +17,13 @@ constexpr int capaciteListeDemande = 250;
 // Creation accepts object numbers up to this one; the last slots of the table stay free.
 constexpr int dernierNumeroObjetCree = 252;
 
+// Results of a request that are no reason of invalidity (a request also gives the phrases of the
+// messages of its readers and checks).
+enum : std::uint16_t {
+    erreurDonneeIncorrecte = 517,
+    erreurAnnulee = 518,  // cancelled or refused by the user, never shown
+};
+
 // Where a request comes from.
 enum : std::uint8_t {
     origineRemiseAZero = 0,  // style and flags reset before the analysis

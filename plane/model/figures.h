@@ -33,12 +33,15 @@ bool figureValide(std::int32_t numero);
 TfigureVarenda* figureNumero(std::int32_t numero);
 
 // What only the rendering owns of a figure; it fills these when it loads. An empty hook
-// releases nothing.
+// releases or marks nothing.
 struct CrochetsRendu {
     void (*libereBlocDessin)(TblocDessin*& bloc) = nullptr;
     // The trace bitmap and trace buffers; clears bitmapTrace.
     void (*libereTraces)(TfigureVarenda& figure) = nullptr;
     void (*libereImageFond)(plat::HBitmap& image) = nullptr;
+    // Marks the piloted free object and every object depending on it (flag bit 9), and clears
+    // the mark elsewhere.
+    void (*marqueDependantsPilote)(TfigureVarenda& figure) = nullptr;
 };
 extern CrochetsRendu crochetsRendu;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "plane/model/catalogue.h"
+#include "plane/model/creation.h"
 #include "plane/model/formules.h"
 #include "plane/model/moteur.h"
 #include "plane/model/objets.h"
@@ -106,17 +107,22 @@ void installeDemande(TfigureVarenda& f, TdemandeCreation& d) {
     // leaves the object it would have replaced whole.
     installeObjet(f, d);
     if (d.erreur > dernierCodeNonBloquant) return;
-    if (!redefinition) {
-        if (nouveau.numeroPrototype != 0 && objetDessinable(nouveau)) styleDuModele(f, nouveau);
-        f.nbObjets = static_cast<std::uint8_t>(f.nbObjets + 1);
-        objetNumero(f, numero) = nouveau;
-        return;
-    }
-    // The old entries come out while the new descriptor stands in the slot after the last
-    // object, so that the closing of the gaps moves its first indices too.
+    if (!redefinition && nouveau.numeroPrototype != 0 && objetDessinable(nouveau)) styleDuModele(f, nouveau);
+    // The new descriptor stands in the slot after the last object while its creation line is
+    // measured and, for a redefinition, while the old entries come out, so that the closing of
+    // the gaps moves its first indices too.
     const int attente = f.nbObjets + 1;
     objetNumero(f, attente) = nouveau;
     f.nbObjets = static_cast<std::uint8_t>(attente);
+    if (!ligneCreationAcceptable(f, attente)) {
+        // Saved, it would be cut and its file would no longer read.
+        libereDonneesObjet(f, attente);
+        objetNumero(f, attente) = {};
+        f.nbObjets = static_cast<std::uint8_t>(attente - 1);
+        d.erreur = erreurStructureSaturee;
+        return;
+    }
+    if (!redefinition) return;
     libereDonneesObjet(f, numero);
     nouveau = objetNumero(f, attente);
     objetNumero(f, attente) = {};

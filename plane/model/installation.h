@@ -14,7 +14,9 @@ constexpr std::uint16_t erreurCreeDeuxFois = 543;  // "#1 ne peut pas être cré
 // piloting flags when the code stays, a point's label, its protection, its style) and puts the
 // new entries in place of the old ones. Lines, half-lines and segments by two points are made
 // one per pair of the list and computed; one the figure already has is refused with 543, "#1"
-// naming it, and is not kept. On 519 the figure is left as it was before the request.
+// naming it, and is not kept. An object whose creation line would not fit a written line is
+// refused with 519 (ligneCreationAcceptable). On 519 the figure is left as it was before the
+// request.
 void installeDemande(TfigureVarenda& figure, TdemandeCreation& demande);
 
 }  // namespace vr

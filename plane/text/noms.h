@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "plane/model/arguments.h"
+#include "plane/model/demande.h"
 #include "plane/model/figure.h"
 #include "plane/model/fonctionsobjets.h"
 #include "plane/model/raisons.h"
@@ -22,12 +23,10 @@
 namespace vr {
 
 // Phrase numbers of the readers' messages; those of the formula analyser are in formules.h,
-// 622 in arguments.h, 523 in fonctionsobjets.h, the reasons of invalidity in raisons.h.
+// 517 and 518 in demande.h,
+// 522 and 622 in arguments.h, 523 in fonctionsobjets.h, the reasons of invalidity in raisons.h.
 enum : std::uint16_t {
     raisonAnglePointsConfondus = 427,
-    erreurDonneeIncorrecte = 517,
-    erreurAnnulee = 518,  // refused by the user, never shown
-    erreurNomDejaPris = 522,
     erreurPointsIdentiques = 525,
     erreurAngleNonDefini = 535,
     erreurBorneManquante = 556,

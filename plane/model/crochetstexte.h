@@ -1,0 +1,32 @@
+#pragma once
+// What the model asks of the figure text, the subsystem built above it: the reading of a
+// request's arguments, the rules of names, the writing of an object's creation line. The figure
+// text fills this one table when the library loads (and later parts of the model add their
+// entries to it); tests fill it with the real routines or with fakes.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/tablepartagee.h"
+#include "plane/model/demande.h"
+#include "plane/model/figure.h"
+
+namespace vr {
+
+struct CrochetsTexte {
+    // Reads the request's argument text by its code into its descriptor, reals, list, formulas,
+    // name and object number; leaves 0, a reason of invalidity or an error in its result. Left
+    // empty, every request is refused with 517.
+    void (*analyseArgumentsCommande)(TfigureVarenda& figure, TdemandeCreation& demande) = nullptr;
+    // Leaves the slot alone when the name is valid for the category, else the phrase of the rule
+    // broken. Left empty, every name is valid.
+    void (*verifieNom)(TcategorieObjet categorie, std::string_view nom, std::uint16_t& erreur) = nullptr;
+    // The object's creation line as the writer would write it in that language (1 French,
+    // 2 English, 3 German): CR LF, indentation and sentence, not cut. Left empty, no line is
+    // measured.
+    std::string (*ligneCreationObjet)(const TfigureVarenda& figure, int objet, TcodeLangue langue) = nullptr;
+};
+
+extern CrochetsTexte crochetsTexte;
+
+}  // namespace vr
