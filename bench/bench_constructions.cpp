@@ -69,27 +69,7 @@ bool construitFigure(TfigureVarenda& f, int& libre) {
 
 void BM_PasDeGlissementDroitesCercles(benchmark::State& state) {
     prepare();
-    Figure figure;
-    TfigureVarenda& f = *figure.f;
-    int libre = 0;
-    if (!construitFigure(f, libre)) {
-        state.SkipWithError("figure refused");
-        return;
-    }
-    const std::vector<int> dependants = vr::bench::dependants(f, libre);
-    double t = 0;
-    for (auto _ : state) {
-        t += 0.01;
-        fixeReelObjet(f, libre, 1, 0.3 + 0.2 * std::cos(t));
-        fixeReelObjet(f, libre, 2, 0.2 + 0.2 * std::sin(t));
-        for (const int k : dependants) recalculeObjet(f, k);
-        benchmark::DoNotOptimize(f.reels[static_cast<std::size_t>(f.nbReels - 1)]);
-    }
-    int nonValides = 0;
-    for (int k = 9; k <= f.nbObjets; ++k) nonValides += f.objets[static_cast<std::size_t>(k)].nonValide;
-    state.counters["objets"] = f.nbObjets - 8;
-    state.counters["dependants"] = static_cast<double>(dependants.size());
-    state.counters["non_valides"] = nonValides;
+    vr::bench::pasDeGlissement(state, construitFigure, 0.3, 0.2);
 }
 BENCHMARK(BM_PasDeGlissementDroitesCercles)->Unit(benchmark::kMicrosecond);
 

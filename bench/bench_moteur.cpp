@@ -23,7 +23,6 @@ namespace {
 
 using namespace vr;
 
-using vr::bench::Figure;
 using vr::bench::cree;
 
 // The free point A, three fixed points, then in turns: midpoints, intersections of lines
@@ -67,28 +66,7 @@ bool construitFigure(TfigureVarenda& f, int& libre) {
 void BM_PasDeGlissement(benchmark::State& state) {
     initialiseFormules();
     initialisePartageFigures();
-    Figure figure;
-    TfigureVarenda& f = *figure.f;
-    int libre = 0;
-    if (!construitFigure(f, libre)) {
-        state.SkipWithError("figure refused");
-        return;
-    }
-    // The dependants of the free point, once, from the antecedent sets.
-    const std::vector<int> dependants = vr::bench::dependants(f, libre);
-    double t = 0;
-    for (auto _ : state) {
-        t += 0.01;
-        fixeReelObjet(f, libre, 1, 0.3 + 0.2 * std::cos(t));
-        fixeReelObjet(f, libre, 2, 0.2 + 0.2 * std::sin(t));
-        for (const int k : dependants) recalculeObjet(f, k);
-        benchmark::DoNotOptimize(f.reels[static_cast<std::size_t>(f.nbReels - 1)]);
-    }
-    int nonValides = 0;
-    for (int k = 9; k <= f.nbObjets; ++k) nonValides += f.objets[static_cast<std::size_t>(k)].nonValide;
-    state.counters["objets"] = f.nbObjets - 8;
-    state.counters["dependants"] = static_cast<double>(dependants.size());
-    state.counters["non_valides"] = nonValides;
+    vr::bench::pasDeGlissement(state, construitFigure, 0.3, 0.2);
 }
 BENCHMARK(BM_PasDeGlissement)->Unit(benchmark::kMicrosecond);
 

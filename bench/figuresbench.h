@@ -2,6 +2,9 @@
 // Figures for the engine's benchmarks: a new figure, and objects made as the creation road
 // makes them (the catalogue's sizes, the antecedents, the reals, the formulas analysed against
 // the figure, the curve points reserved), then computed.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +98,33 @@ inline std::vector<int> dependants(const TfigureVarenda& f, int libre) {
         liste.push_back(k);
     }
     return liste;
+}
+
+// Drag steps of the free point around (x0, y0) in a figure made by `construit`, its dependants
+// (found once) recomputed in increasing order as a mouse move does.
+template <class Construit>
+void pasDeGlissement(benchmark::State& state, Construit&& construit, double x0, double y0) {
+    Figure figure;
+    TfigureVarenda& f = *figure.f;
+    int libre = 0;
+    if (!construit(f, libre)) {
+        state.SkipWithError("figure refused");
+        return;
+    }
+    const std::vector<int> liste = dependants(f, libre);
+    double t = 0;
+    for (auto _ : state) {
+        t += 0.01;
+        fixeReelObjet(f, libre, 1, x0 + 0.2 * std::cos(t));
+        fixeReelObjet(f, libre, 2, y0 + 0.2 * std::sin(t));
+        for (const int k : liste) recalculeObjet(f, k);
+        benchmark::DoNotOptimize(f.reels[static_cast<std::size_t>(f.nbReels - 1)]);
+    }
+    int nonValides = 0;
+    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) nonValides += f.objets[static_cast<std::size_t>(k)].nonValide;
+    state.counters["objets"] = f.nbObjets - nombreObjetsPredefinis;
+    state.counters["dependants"] = static_cast<double>(liste.size());
+    state.counters["non_valides"] = nonValides;
 }
 
 }  // namespace vr::bench

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "outils.h"
+#include "traces.h"
 #include "plane/model/constructions/courbes.h"
 #include "plane/model/fonctions.h"
 #include "plane/model/formules.h"
@@ -18,6 +19,7 @@
 using namespace vr;
 using vr::test::creeObjet;
 using vr::test::FormuleObjet;
+using Point = vr::test::PointTrace;
 
 namespace {
 
@@ -27,11 +29,6 @@ constexpr std::uint16_t codePolaire = 175;
 constexpr std::uint16_t codeGraphe = 154;
 constexpr std::uint16_t codeGrapheSuite = 177;
 const double pi = std::acos(-1.0);
-
-struct Point {
-    double x, y;
-    bool debut;
-};
 
 class Courbes : public ::testing::Test {
 protected:
@@ -63,22 +60,8 @@ protected:
         std::string t = std::to_string(x);
         return x < 0 ? FormuleObjet("0" + t) : FormuleObjet(t);
     }
-    // Its stored points back in Roxy's coordinates.
-    std::vector<Point> points(int c) {
-        std::vector<Point> p;
-        const TdescripteurObjet& d = f.objets[c];
-        for (int k = 0; k < static_cast<int>(reelObjet(f, c, 2)); ++k) {
-            const TsommetEcran& s = sommetNumero(f, d.premierPoint + k);
-            p.push_back({(xSommetEcran(s) - f.origineEcranX) / f.pixelsParUnite,
-                         (f.origineEcranY - ySommetEcran(s)) / f.pixelsParUnite, sommetDebutDeTrait(s)});
-        }
-        return p;
-    }
-    static int traits(const std::vector<Point>& p) {
-        int n = 0;
-        for (const Point& q : p) n += q.debut;
-        return n;
-    }
+    std::vector<Point> points(int o) { return vr::test::pointsTraces(f, o); }
+    static int traits(const std::vector<Point>& p) { return vr::test::nombreTraits(p); }
     bool valide(int o) const { return f.objets[o].nonValide == 0; }
     std::uint16_t raison(int o) const { return f.objets[o].raisonNonValide; }
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "outils.h"
+#include "traces.h"
 #include "plane/model/constructions/lieux.h"
 #include "plane/model/moteur.h"
 #include "plane/model/objets.h"
@@ -16,6 +17,7 @@
 using namespace vr;
 using vr::test::creeObjet;
 using vr::test::FormuleObjet;
+using Point = vr::test::PointTrace;
 
 namespace {
 
@@ -26,11 +28,6 @@ constexpr std::uint16_t codeCercleCentrePoint = 147;
 constexpr std::uint16_t codeEntierLibre = 44;
 constexpr std::uint16_t codeReelLibre = 45;
 const double pi = std::acos(-1.0);
-
-struct Point {
-    double x, y;
-    bool debut;
-};
 
 class Lieux : public ::testing::Test {
 protected:
@@ -70,20 +67,8 @@ protected:
         recalculeObjet(f, l);
         return l;
     }
-    std::vector<Point> points(int l) {
-        std::vector<Point> p;
-        for (int k = 0; k < static_cast<int>(reelObjet(f, l, 2)); ++k) {
-            const TsommetEcran& s = sommetNumero(f, f.objets[l].premierPoint + k);
-            p.push_back({(xSommetEcran(s) - f.origineEcranX) / f.pixelsParUnite,
-                         (f.origineEcranY - ySommetEcran(s)) / f.pixelsParUnite, sommetDebutDeTrait(s)});
-        }
-        return p;
-    }
-    static int traits(const std::vector<Point>& p) {
-        int n = 0;
-        for (const Point& q : p) n += q.debut;
-        return n;
-    }
+    std::vector<Point> points(int o) { return vr::test::pointsTraces(f, o); }
+    static int traits(const std::vector<Point>& p) { return vr::test::nombreTraits(p); }
     bool valide(int o) const { return f.objets[o].nonValide == 0; }
     std::uint16_t raison(int o) const { return f.objets[o].raisonNonValide; }
 };
