@@ -42,6 +42,8 @@ struct CrochetsRendu {
     // Marks the piloted free object and every object depending on it (flag bit 9), and clears
     // the mark elsewhere.
     void (*marqueDependantsPilote)(TfigureVarenda& figure) = nullptr;
+    // Drops every drawing record of the figure, rebuilds them all and repaints.
+    void (*reconstruitDessinFigure)(TfigureVarenda& figure) = nullptr;
 };
 extern CrochetsRendu crochetsRendu;
 
