@@ -266,6 +266,9 @@ TEST_F(Reglages, MemorisedPositionsFillTheirRealsOverSeveralLines) {
     EXPECT_EQ(reelObjet(f, m, 1), 20);
     EXPECT_EQ(reelObjet(f, m, 3), 0);
     EXPECT_EQ(phrase("Param\xE8tres pour M: 1 2 3 4 5 6 7 8 9 10 11"), erreurLigneNonExecutable);
+    // The line that fills the last real ends the run.
+    ASSERT_EQ(phrase("Param\xE8tres pour M: 3 4 5 6 7 8 9 10 11 12"), 0);
+    EXPECT_EQ(reelObjet(f, m, 12), 12);
     EXPECT_EQ(phrase("Param\xE8tres pour t: 1"), erreurObjetNeConvientPas);
     // Written and read back.
     ASSERT_EQ(phrase("Param\xE8tres pour M: 1.5 -2 0.00003 400000 5 6 7 8 9 10 11 12"), 0);
