@@ -101,7 +101,7 @@ std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametr
     unsigned k = 0;
     while (!liste.empty()) {
         ++k;
-        std::string p = "#" + base::texteReel(k);
+        std::string p = "#" + std::to_string(k);
         base::coupe(p, 10);
         std::string champ;
         if (std::count(t.begin(), t.end(), '#') == 1) {
