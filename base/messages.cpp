@@ -23,21 +23,27 @@ void boiteInformation(std::string_view texte, std::string_view titre, std::uint3
     plat::messageBox(0, enTexteZero(texte), enTexteZero(titre), style | plat::MB_TASKMODAL);
 }
 
+// A question box, shown even when silent.
+int question(std::string_view texte, std::string_view titre, std::uint32_t style) {
+    BoiteOuverte ouverte;  // declared first: the focus comes back while the flag is still set
+    FocusRendu focus;
+    return plat::messageBox(0, enTexteZero(texte), enTexteZero(titre), style | plat::MB_TASKMODAL);
+}
+
 }  // namespace
 
 int questionOuiNonAnnuler(std::string_view texte, std::string_view titre, int choix) {
-    BoiteOuverte ouverte;  // declared first: the focus comes back while the flag is still set
-    FocusRendu focus;
-    const std::uint32_t style = plat::MB_YESNOCANCEL | plat::MB_ICONWARNING | plat::MB_TASKMODAL |
-                                (choix == 2 ? plat::MB_DEFBUTTON2 : plat::MB_DEFBUTTON1);
-    return plat::messageBox(0, enTexteZero(texte), enTexteZero(titre), style);
+    return question(texte, titre,
+                    plat::MB_YESNOCANCEL | plat::MB_ICONWARNING |
+                        (choix == 2 ? plat::MB_DEFBUTTON2 : plat::MB_DEFBUTTON1));
 }
 
 int questionOuiNon(std::string_view texte, std::string_view titre) {
-    BoiteOuverte ouverte;
-    FocusRendu focus;
-    return plat::messageBox(0, enTexteZero(texte), enTexteZero(titre),
-                            plat::MB_YESNO | plat::MB_ICONWARNING | plat::MB_TASKMODAL);
+    return question(texte, titre, plat::MB_YESNO | plat::MB_ICONWARNING);
+}
+
+int questionOuiNonSansIcone(std::string_view texte, std::string_view titre) {
+    return question(texte, titre, plat::MB_YESNO);
 }
 
 void afficheMessage(std::string_view texte, std::string_view titre) {

@@ -12,6 +12,8 @@ namespace base {
 int questionOuiNonAnnuler(std::string_view texte, std::string_view titre, int choix);
 // A warning box with Yes and No, shown even when silent; the platform's code of the button.
 int questionOuiNon(std::string_view texte, std::string_view titre);
+// The same without icon; the caption may be empty.
+int questionOuiNonSansIcone(std::string_view texte, std::string_view titre);
 // An information box with the OK button and no icon.
 void afficheMessage(std::string_view texte, std::string_view titre);
 // The same with the caller's style bits (buttons, icon); the button pressed is not returned.

@@ -128,6 +128,8 @@ bool indiceEntier(double x, std::int32_t& indice) {
     return true;
 }
 
+}  // namespace
+
 void remetCacheAuDebut(Tfonction& s) {
     if (s.ordreDeux) {
         s.indiceCache = s.premierIndice + 1;
@@ -138,8 +140,6 @@ void remetCacheAuDebut(Tfonction& s) {
         s.termeCache = s.terme0;
     }
 }
-
-}  // namespace
 
 void evalueFonction(Tfonction* f, bool& erreur, double& valeur, double x1, double x2, double x3) {
     erreur = false;

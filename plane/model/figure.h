@@ -381,6 +381,9 @@ inline std::uint8_t octetOperandeNumero(const TfigureVarenda& f, int i) {
 inline double& constanteNumero(TfigureVarenda& f, int i) {
     return detail::entreePool(f.constantes, i, "constant pool index");
 }
+inline double constanteNumero(const TfigureVarenda& f, int i) {
+    return constanteNumero(const_cast<TfigureVarenda&>(f), i);
+}
 inline TdescripteurExpression& expressionNumero(TfigureVarenda& f, int i) {
     return detail::entreePool(f.descripteursExpressions, i, "expression index");
 }

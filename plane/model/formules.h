@@ -233,6 +233,8 @@ void termeSuite(Tfonction& suite, bool& erreur, double& valeur, double x);
 // The same for a recurrent sequence, from the cached terms or the first ones; an index at or
 // past a known failing index fails at once.
 void termeSuiteRecurrente(Tfonction& suite, bool& erreur, double& valeur, double x);
+// The cache of a recurrent sequence back on its first terms.
+void remetCacheAuDebut(Tfonction& suite);
 void valeurFonctionParValeurs(const Tfonction& fonction, bool& erreur, double& valeur, double x);
 // Adds (x, y), or gives a point within 1e-6 of x the ordinate y; false when 500 points are there.
 bool ajoutePointFonction(Tfonction& fonction, double x, double y);

@@ -10,10 +10,6 @@ namespace {
 constexpr std::uint16_t bitsPositionNom = styleNomAuDessus | styleNomAuDessous | styleNomAGauche |
                                           styleNomADroite;
 constexpr std::uint16_t bitsMarque = styleEpais | styleNonGradue;  // bits 9..10
-constexpr std::uint16_t phraseEspace = 2365;
-constexpr std::uint8_t touchesCtrlDebut = 129;  // Ctrl-A
-constexpr std::uint8_t touchesCtrlFin = 154;    // Ctrl-Z
-constexpr std::uint16_t phraseAucune = 4417;
 
 bool bit(const TstyleObjet& s, std::uint16_t b) { return (s.motStyle & b) != 0; }
 void metBits(TstyleObjet& s, std::uint16_t b) { s.motStyle = static_cast<std::uint16_t>(s.motStyle | b); }

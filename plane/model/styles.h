@@ -47,7 +47,12 @@ enum : std::uint16_t {
     marqueDependDuPilote = 1u << 9,
 };
 
+// Keys of command objects, and the phrases that name the space bar and no key.
 constexpr std::uint8_t toucheAucune = 255;
+constexpr std::uint8_t touchesCtrlDebut = 129;  // Ctrl-A
+constexpr std::uint8_t touchesCtrlFin = 154;    // Ctrl-Z
+constexpr std::uint16_t phraseEspace = 2365;
+constexpr std::uint16_t phraseAucune = 4417;
 constexpr std::uint8_t couleurRouge = 4;  // colour code of red
 
 // Style readers.

@@ -1,12 +1,20 @@
 #pragma once
-// Figures for the model's tests: a new figure in a 491 x 263 window, and a small installer of
-// user objects that puts their reals, antecedents and names where a descriptor says.
+// Figures for the model's tests: a new figure in a 491 x 263 window, a small installer of
+// user objects that puts their reals, antecedents and names where a descriptor says, and the
+// making of an object as the creation road does it, since figures cannot be read from text yet.
 #include <initializer_list>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "plane/model/catalogue.h"
+#include "plane/model/demande.h"
 #include "plane/model/figure.h"
 #include "plane/model/figures.h"
+#include "plane/model/formules.h"
+#include "plane/model/stockage.h"
 
 namespace vr::test {
 
@@ -70,6 +78,147 @@ inline void ajouteExpression(TfigureVarenda& f, std::uint8_t objet,
     f.octetsOperandes[f.nbOctetsOperandes++] = 0;
     for (auto o : operandes) f.octetsOperandes[f.nbOctetsOperandes++] = o;
     e.nbOperandes = static_cast<std::uint8_t>(3 + operandes.size());
+}
+
+// A fixture that cannot do what it was asked throws: the test fails with the message.
+inline void echecFixture(const std::string& message) { throw std::logic_error(message); }
+
+// One formula of an object made by demandeObjet. The dummy variables are letters, and 251 and
+// 252 for u(n-1) and u(n-2) as the sequence reader hands them over; left empty, the formula of
+// a function or sequence object takes those of its code (x, xy, xyz, n, n and u(n-1), n, u(n-1)
+// and u(n-2)). Type 0: a vector for a vector object's first formula, a real otherwise.
+struct FormuleObjet {
+    std::string texte;
+    std::string variables;
+    std::uint8_t type = 0;
+
+    FormuleObjet(const char* t) : texte(t) {}
+    FormuleObjet(std::string t, std::string v = {}, std::uint8_t ty = 0)
+        : texte(std::move(t)), variables(std::move(v)), type(ty) {}
+};
+
+// The dummy variables of the formula of a function or sequence object of the code.
+inline std::string variablesDuCode(std::uint16_t code) {
+    switch (code) {
+        case 54: return "x";
+        case 216: return "xy";
+        case 217: return "xyz";
+        case 101: return "n";
+        case 102: return {'n', static_cast<char>(caractereTerme1)};
+        case 103: return {'n', static_cast<char>(caractereTerme1), static_cast<char>(caractereTerme2)};
+        default: return {};
+    }
+}
+
+// The place of the formula among the formulas of a function or sequence object: the second
+// for a sequence (the first is its first index), the first otherwise; 0 for other objects.
+inline int rangFormuleDuCode(std::uint16_t code) {
+    switch (categorieConstruction(code)) {
+        case categorieFonction: case categorieFonction2: case categorieFonction3: return 1;
+        case categorieSuite: return 2;
+        default: return 0;
+    }
+}
+
+// A request for object nbObjets + 1 as the argument analysis leaves it: the descriptor from
+// the catalogue (a list longer than the row gives its own count), the antecedent bytes, the
+// reals, the formulas analysed against the figure (origin 1: no access checks) and the name.
+// An analysis error above 516 fails the test.
+inline std::unique_ptr<TdemandeCreation> demandeObjet(const TfigureVarenda& f, std::uint16_t code,
+                                                      std::string_view nom,
+                                                      const std::vector<std::uint8_t>& antecedents = {},
+                                                      const std::vector<double>& reels = {},
+                                                      const std::vector<FormuleObjet>& formules = {},
+                                                      std::string_view texteAffiche = {}) {
+    auto d = std::make_unique<TdemandeCreation>();
+    d->code = code;
+    d->origine = origineTexte;
+    d->depuisPhrase = 1;
+    d->numeroObjet = static_cast<std::uint8_t>(f.nbObjets + 1);
+    d->nomDemande.affecte(nom);
+    d->texteAffiche.affecte(texteAffiche);
+    TdescripteurObjet& o = d->descripteurDemande;
+    o.codeConstruction = code;
+    o.categorie = categorieConstruction(code);
+    if (o.categorie == categorieCourbe) o.styleObjet.octetCourbe = 1;
+    o.nbAntecedentsObj = std::max<std::uint8_t>(nbAntecedentsConstruction(code),
+                                                static_cast<std::uint8_t>(antecedents.size()));
+    o.nbReelsObj = std::max<std::uint8_t>(nbReelsConstruction(code), static_cast<std::uint8_t>(reels.size()));
+    o.nbExpressionsObj = std::max<std::uint8_t>(nbExpressionsConstruction(code),
+                                                static_cast<std::uint8_t>(formules.size()));
+    if (reels.size() > d->reels.size() || formules.size() > d->expressionsDemande.size() ||
+        antecedents.size() > d->liste.size())
+        echecFixture("too many reals, formulas or antecedents for a request");
+    for (std::size_t k = 0; k < reels.size() && k < d->reels.size(); ++k) d->reels[k] = reels[k];
+    for (std::size_t k = 0; k < antecedents.size() && k < d->liste.size(); ++k) d->liste[k] = antecedents[k];
+    d->nombreListe = static_cast<std::uint8_t>(antecedents.size());
+
+    const int rangFormule = rangFormuleDuCode(code);
+    for (std::size_t k = 0; k < formules.size() && k < d->expressionsDemande.size(); ++k) {
+        const FormuleObjet& formule = formules[k];
+        TanalyseExpression& a = d->expressionsDemande[k];
+        std::string variables = formule.variables;
+        const bool formuleDuCode = static_cast<int>(k + 1) == rangFormule;
+        if (variables.empty() && formuleDuCode) variables = variablesDuCode(code);
+        a.nbVariables = static_cast<std::uint8_t>(variables.size());
+        for (std::size_t v = 0; v < variables.size() && v < a.lettresVariables.size(); ++v) {
+            a.lettresVariables[v] = variables[v];
+            a.categoriesVariables[v] = categorieReel;
+        }
+        a.typeResultat = typeReel;
+        if (formule.type) a.typeResultat = formule.type;
+        else if (k == 0 && o.categorie == categorieVecteur) a.typeResultat = typeVecteur;
+        a.modeAcces = origineTexte;
+        a.texteCode.affecte(formule.texte);
+        const bool recurrente = formuleDuCode && (code == 102 || code == 103);
+        if (recurrente) {
+            codeSuiteEnDefinition = code;
+            nomSuiteEnDefinition.affecte(nom);
+        }
+        std::uint16_t erreur = 0;
+        analyseExpression(f, a, false, erreur);
+        if (recurrente) {
+            codeSuiteEnDefinition = 0;
+            nomSuiteEnDefinition.vide();
+        }
+        if (erreur > dernierCodeNonBloquant)
+            echecFixture("formula " + formule.texte + " refused with " + std::to_string(erreur));
+    }
+    return d;
+}
+
+// Installs the request with installeObjet and stores its descriptor as object nbObjets + 1;
+// gives its number, or 0 with the figure unchanged when the result is an error (519 past
+// object 252).
+inline std::uint8_t installeDemandeObjet(TfigureVarenda& f, TdemandeCreation& d) {
+    if (d.erreur > dernierCodeNonBloquant) return 0;
+    if (f.nbObjets >= dernierNumeroObjetCree) {
+        d.erreur = erreurStructureSaturee;
+        return 0;
+    }
+    installeObjet(f, d);
+    if (d.erreur > dernierCodeNonBloquant) return 0;
+    const auto n = static_cast<std::uint8_t>(f.nbObjets + 1);
+    f.objets[n] = d.descripteurDemande;
+    f.nbObjets = n;
+    return n;
+}
+
+// An object made from its code, name, antecedents, reals and formula texts, e.g.
+//     creeObjet(f, 74, "a", {}, {3, 0}, {"3"});             a free number a = 3
+//     creeObjet(f, 102, "u", {}, {0, 0, 0, 0, 0, 1}, {"0", "2\xFB", "1"});   u(n) = 2u(n-1)
+// Fails the test when it cannot be made.
+inline std::uint8_t creeObjet(TfigureVarenda& f, std::uint16_t code, std::string_view nom,
+                              const std::vector<std::uint8_t>& antecedents = {},
+                              const std::vector<double>& reels = {},
+                              const std::vector<FormuleObjet>& formules = {},
+                              std::string_view texteAffiche = {}) {
+    const auto d = demandeObjet(f, code, nom, antecedents, reels, formules, texteAffiche);
+    const std::uint8_t n = installeDemandeObjet(f, *d);
+    if (n == 0)
+        echecFixture("object " + std::string(nom) + " of code " + std::to_string(code) + " refused with " +
+                     std::to_string(d->erreur));
+    return n;
 }
 
 }  // namespace vr::test

@@ -1,0 +1,57 @@
+#pragma once
+// Running the formulas kept in a figure's pools: an object's formula into its reals (what the
+// engine does for every dependant at every move), one run straight from the pools, and the
+// loading of a formula once for a curve's many samples.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "plane/model/figure.h"
+#include "plane/model/formules.h"
+
+namespace vr {
+
+constexpr int nombreParametresExpression = 9;
+// The dummy variables of a run, registers 4 to 12.
+using TparametresExpression = std::array<double, nombreParametresExpression>;
+
+// Reason of an object whose formula cannot be computed.
+constexpr std::uint16_t raisonCalculImpossible = 425;
+
+// The header of a stored code image, as loaded into a run record.
+struct TenteteProgramme {
+    std::uint8_t type{};         // 14 for a vector: the value has an x and a y
+    std::uint8_t nbObjets{};     // operand objects
+    std::uint8_t nbVariables{};  // dummy-variable bytes
+    std::uint8_t longueur{};     // bytes of the image
+    // No instruction: a lone operand object, or a lone dummy variable by its number (byte 4).
+    bool sansInstruction() const { return longueur < nbObjets + nbVariables + 5; }
+};
+
+// Copies the stored formula's code image into the record's program and, when it holds
+// instructions, its constants into registers 13 on and the values of its operand objects into
+// registers 41 on: real 1, and real 2 of a point or a vector. Function and sequence objects are
+// called, not loaded: given imbriquees, reference k there becomes the record of the k-th
+// operand (not owned). A formula past the pools, or too long for the record, is a range error.
+TenteteProgramme chargeProgrammeStocke(const TfigureVarenda& figure, int expression, TexecutionProgramme& x,
+                                       std::array<Tfonction*, capaciteFonctionsImbriquees>* imbriquees = nullptr);
+
+// Runs stored formula e in a work area of its own, with the dummy variables given; object a's
+// unit of length measures its vectors. A formula marked constant is not run (x, y unchanged).
+void evalueExpressionStockee(const TfigureVarenda& figure, int objet, int expression,
+                             const TparametresExpression& parametres, bool& erreur, double& x, double& y);
+
+// The value of the object's k-th formula, written into its real i (and i + 1 for a vector).
+// A constant formula gives the kept real i and leaves everything alone. Otherwise the object's
+// invalid flag becomes the outcome of the run; a failing run gives reason 425 and 0 and writes
+// no real.
+double valeurExpressionObjet(TfigureVarenda& figure, int objet, int k, int i);
+
+// A compiled record of stored formula e, loaded once with its constants, the current values of
+// its operands and object a's unit of length; a curve then writes its parameter into
+// registreParametre and runs evalueExpressionCompilee for each sample. A formula marked
+// constant gives real r of the figure.
+std::unique_ptr<TexpressionCompilee> chargeExpressionStockee(const TfigureVarenda& figure, int objet,
+                                                             int expression, int reel);
+
+}  // namespace vr
