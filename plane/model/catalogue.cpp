@@ -2,13 +2,17 @@
 
 #include <array>
 
+#include "plane/model/constructions/mesures.h"
+#include "plane/model/constructions/points.h"
+
 namespace vr {
 
 namespace {
 
-// code, antecedent bytes, reals, expressions, category, sentence, unit variant, computation.
-// Codes 21, 61..67, 72, 76, 128, 155 and 239..245 are sized by their arguments.
-constexpr TligneCatalogue lignes[] = {
+// code, antecedent bytes, reals, expressions, category, sentence, unit variant, computation
+// (given by the families below). Codes 21, 61..67, 72, 76, 128, 155 and 239..245 are sized by
+// their arguments.
+constexpr TligneCatalogue lignesDeBase[] = {
     {1, 2, 4, 1, 1, 2051, false, nullptr},
     {2, 1, 5, 1, 1, 2013, false, nullptr},
     {3, 2, 4, 1, 1, 2009, false, nullptr},
@@ -167,7 +171,21 @@ constexpr TligneCatalogue lignes[] = {
     {248, 0, 4, 0, 2, 2360, false, nullptr},  // a prototype's given segment
 };
 
-constexpr int nombreLignes = static_cast<int>(std::size(lignes));
+constexpr int nombreLignes = static_cast<int>(std::size(lignesDeBase));
+
+// The computations of the families of constructions.
+constexpr std::span<const TcalculDeCode> familles[] = {calculsPoints, calculsMesures};
+
+constexpr std::array<TligneCatalogue, nombreLignes> avecCalculs() {
+    std::array<TligneCatalogue, nombreLignes> t{};
+    for (int i = 0; i < nombreLignes; ++i) t[static_cast<std::size_t>(i)] = lignesDeBase[i];
+    for (const auto famille : familles)
+        for (const TcalculDeCode& c : famille)
+            for (TligneCatalogue& l : t)
+                if (l.code == c.code) l.calcul = c.calcul;
+    return t;
+}
+constexpr auto lignes = avecCalculs();
 constexpr int nombrePhrases = dernierePhraseConstruction - premierePhraseConstruction + 1;
 
 // Sentences that several codes share, and the code the reader takes for them.
@@ -266,6 +284,24 @@ constexpr const char* verifie() {
     }
     for (const auto& p : lectureSeule)
         if (!trouveLigne(p.code)) return "a reading-only sentence gives a code without a row";
+    // Each computation goes into a row of its own; every point is computed but the given
+    // points of a prototype's sub-figure. Compared by codes: a function's address is not a
+    // constant the compiler may compare.
+    for (int i = 0; i < static_cast<int>(std::size(familles)); ++i)
+        for (std::size_t j = 0; j < familles[i].size(); ++j) {
+            const std::uint16_t code = familles[i][j].code;
+            if (!trouveLigne(code)) return "a computation names a code without a row";
+            for (int i2 = i; i2 < static_cast<int>(std::size(familles)); ++i2)
+                for (std::size_t j2 = i2 == i ? j + 1 : 0; j2 < familles[i2].size(); ++j2)
+                    if (familles[i2][j2].code == code) return "two computations name the same code";
+        }
+    for (const auto& l : lignes) {
+        if (l.categorie != categoriePoint || l.code >= 230) continue;
+        bool calcule = false;
+        for (const auto famille : familles)
+            for (const TcalculDeCode& c : famille) calcule = calcule || c.code == l.code;
+        if (!calcule) return "a point has no computation";
+    }
     // The predefined objects of every new figure.
     constexpr std::uint16_t predefinis[][2] = {{134, categoriePoint},   {71, categorieDroite},
                                                {55, categorieRepere},   {57, categorieVecteur},

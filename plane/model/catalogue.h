@@ -14,6 +14,13 @@ namespace vr {
 // the reason why the object is undefined.
 using TcalculConstruction = std::uint16_t (*)(TfigureVarenda& figure, std::uint8_t objet);
 
+// One computation of a family of constructions (plane/model/constructions/), put into the
+// row of its code when the catalogue is built.
+struct TcalculDeCode {
+    std::uint16_t code;
+    TcalculConstruction calcul;
+};
+
 struct TligneCatalogue {
     std::uint16_t code;
     // Sizes a new descriptor receives; 0 for the constructions sized by their arguments.
@@ -24,13 +31,16 @@ struct TligneCatalogue {
     std::uint16_t phrase;  // sentence template of the figure text
     // The sentence one number lower adds the unit of length as a last argument.
     bool varianteUnite;
-    // Filled by the construction engine in the rows of catalogue.cpp; null until then.
+    // From the families of constructions; null for the codes that compute nothing.
     TcalculConstruction calcul;
 };
 
 // Codes that other parts name.
 enum : std::uint16_t {
     codePointDroiteGraduee = 1,
+    codeIntersectionDroiteCercle = 11,
+    codeIntersectionCercles = 13,
+    codeSecondeIntersectionCercles = 14,
     codeRepetitionCommandes = 22,
     codeDroiteDeuxPoints = 30,
     codeDemiDroiteDeuxPoints = 33,

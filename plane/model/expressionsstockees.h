@@ -8,6 +8,7 @@
 
 #include "plane/model/figure.h"
 #include "plane/model/formules.h"
+#include "plane/model/raisons.h"
 
 namespace vr {
 
@@ -15,8 +16,6 @@ constexpr int nombreParametresExpression = 9;
 // The dummy variables of a run, registers 4 to 12.
 using TparametresExpression = std::array<double, nombreParametresExpression>;
 
-// Reason of an object whose formula cannot be computed.
-constexpr std::uint16_t raisonCalculImpossible = 425;
 
 // The header of a stored code image, as loaded into a run record.
 struct TenteteProgramme {

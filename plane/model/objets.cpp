@@ -45,16 +45,6 @@ std::uint8_t huitiemes(double v, std::int32_t arrondi) {
 
 }  // namespace
 
-double reelObjet(const TfigureVarenda& figure, int objet, int k) {
-    return reelNumero(figure, objetNumero(figure, objet).premierReel + k - 1);
-}
-
-std::uint8_t antecedentObjet(const TfigureVarenda& figure, int objet, int k) {
-    const TdescripteurObjet& d = objetNumero(figure, objet);
-    if (k < 1 || k > d.nbAntecedentsObj) return 0;
-    return octetAntecedentNumero(figure, d.premierAntecedent + k - 1);
-}
-
 int expressionObjet(const TfigureVarenda& figure, int objet, int k) {
     return objetNumero(figure, objet).premiereExpression + k - 1;
 }
@@ -210,21 +200,12 @@ bool aucuneUniteUtilisateur(const TfigureVarenda& figure) {
 TensembleObjets ensembleAntecedents(const TfigureVarenda& figure, int objet) {
     TensembleObjets s{};
     const TdescripteurObjet& d = objetNumero(figure, objet);
-    s.ajoute(d.uniteObjet);
-    for (int i = 0; i < d.nbAntecedentsObj; ++i) s.ajoute(octetAntecedentNumero(figure, d.premierAntecedent + i));
     const bool libre = objetLibre(d);
-    for (int e = 0; e < d.nbExpressionsObj; ++e) {
-        const TdescripteurExpression& x = expressionNumero(figure, d.premiereExpression + e);
-        if (x.nbOperandes == 0) continue;
-        // Code image: byte 2 the operand count, the operands from byte 4.
-        const int n = x.nbOperandes >= 2 ? octetOperandeNumero(figure, x.premierOperande + 1) : 0;
-        for (int j = 0; j < n && 4 + j <= x.nbOperandes; ++j) {
-            const std::uint8_t o = octetOperandeNumero(figure, x.premierOperande + 3 + j);
-            // A free number driven by an expression of itself does not depend on itself.
-            if (libre && e == d.nbExpressionsObj - 1 && o == objet) continue;
-            s.ajoute(o);
-        }
-    }
+    parcourtAntecedents(figure, objet, [&](std::uint8_t o, int expression) {
+        // A free number driven by an expression of itself does not depend on itself.
+        if (libre && expression == d.nbExpressionsObj && o == objet) return;
+        s.ajoute(o);
+    });
     s.retire(0);
     return s;
 }

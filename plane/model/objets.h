@@ -14,8 +14,11 @@ namespace vr {
 constexpr std::size_t longueurMaxNom = 10;      // names are compared on this many characters
 constexpr std::size_t longueurMaxDesignation = 80;
 
-// Real k of the object: reels[first real + k - 1]; a range error outside the pool.
-double reelObjet(const TfigureVarenda& figure, int objet, int k);
+// Real k of the object: reels[first real + k - 1]; a range error outside the pool. Inline:
+// the engine reads reals for every dependant at every mouse move.
+inline double reelObjet(const TfigureVarenda& figure, int objet, int k) {
+    return reelNumero(figure, objetNumero(figure, objet).premierReel + k - 1);
+}
 inline double reelObjet1(const TfigureVarenda& f, int o) { return reelObjet(f, o, 1); }
 inline double reelObjet2(const TfigureVarenda& f, int o) { return reelObjet(f, o, 2); }
 inline double reelObjet3(const TfigureVarenda& f, int o) { return reelObjet(f, o, 3); }
@@ -25,9 +28,17 @@ inline double reelObjet6(const TfigureVarenda& f, int o) { return reelObjet(f, o
 inline double reelObjet7(const TfigureVarenda& f, int o) { return reelObjet(f, o, 7); }
 inline double reelObjet8(const TfigureVarenda& f, int o) { return reelObjet(f, o, 8); }
 inline double reelObjet9(const TfigureVarenda& f, int o) { return reelObjet(f, o, 9); }
+// Writes real k of the object.
+inline void fixeReelObjet(TfigureVarenda& f, int objet, int k, double valeur) {
+    reelNumero(f, objetNumero(f, objet).premierReel + k - 1) = valeur;
+}
 
-// Antecedent k (1..3) of the object, 0 when it has fewer; a range error outside the pool.
-std::uint8_t antecedentObjet(const TfigureVarenda& figure, int objet, int k);
+// Antecedent k of the object, 0 when it has fewer; a range error outside the pool.
+inline std::uint8_t antecedentObjet(const TfigureVarenda& figure, int objet, int k) {
+    const TdescripteurObjet& d = objetNumero(figure, objet);
+    if (k < 1 || k > d.nbAntecedentsObj) return 0;
+    return octetAntecedentNumero(figure, d.premierAntecedent + k - 1);
+}
 inline std::uint8_t antecedent1(const TfigureVarenda& f, int o) { return antecedentObjet(f, o, 1); }
 inline std::uint8_t antecedent2(const TfigureVarenda& f, int o) { return antecedentObjet(f, o, 2); }
 inline std::uint8_t antecedent3(const TfigureVarenda& f, int o) { return antecedentObjet(f, o, 3); }
@@ -64,6 +75,23 @@ std::uint8_t numeroObjetDesigne(const TfigureVarenda& figure, std::string_view t
 
 bool aucunRepereUtilisateur(const TfigureVarenda& figure);
 bool aucuneUniteUtilisateur(const TfigureVarenda& figure);
+
+// Calls visite(o, k) for every object o the object is built from directly, with repetitions
+// and zeros: its unit and its antecedent bytes (k = 0), then the operands of its expression k.
+template <class Visite>
+void parcourtAntecedents(const TfigureVarenda& figure, int objet, Visite&& visite) {
+    const TdescripteurObjet& d = objetNumero(figure, objet);
+    visite(d.uniteObjet, 0);
+    for (int i = 0; i < d.nbAntecedentsObj; ++i) visite(octetAntecedentNumero(figure, d.premierAntecedent + i), 0);
+    for (int e = 0; e < d.nbExpressionsObj; ++e) {
+        const TdescripteurExpression& x = expressionNumero(figure, d.premiereExpression + e);
+        if (x.nbOperandes < 2) continue;
+        // Code image: byte 2 the operand count, the operands from byte 4.
+        const int n = octetOperandeNumero(figure, x.premierOperande + 1);
+        for (int j = 0; j < n && 4 + j <= x.nbOperandes; ++j)
+            visite(octetOperandeNumero(figure, x.premierOperande + 3 + j), e + 1);
+    }
+}
 
 // The objects the object is built from directly: its unit, antecedents and the operands of its
 // expressions; never object 0.

@@ -1,0 +1,20 @@
+#pragma once
+// A creation request brought into the figure: a new object, or the object it redefines, or
+// the several lines, half-lines or segments named by two points that one request can make.
+#include <cstdint>
+
+#include "plane/model/demande.h"
+#include "plane/model/figure.h"
+
+namespace vr {
+
+constexpr std::uint16_t erreurCreeDeuxFois = 543;  // "#1 ne peut pas être créé 2 fois."
+
+// Installs the request's object. A redefinition keeps what the user gave the old object (its
+// piloting flags when the code stays, a point's label, its protection, its style) and puts the
+// new entries in place of the old ones. Lines, half-lines and segments by two points are made
+// one per pair of the list and computed; one the figure already has is refused with 543, "#1"
+// naming it, and is not kept. On 519 the figure is left as it was before the request.
+void installeDemande(TfigureVarenda& figure, TdemandeCreation& demande);
+
+}  // namespace vr
