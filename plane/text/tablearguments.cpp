@@ -1,0 +1,527 @@
+#include "plane/text/tablearguments.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+
+#include "base/noyau.h"
+#include "plane/model/arguments.h"
+#include "plane/model/catalogue.h"
+#include "plane/model/formules.h"
+#include "plane/model/objets.h"
+#include "plane/model/primitives.h"
+#include "plane/model/styles.h"
+#include "plane/text/argumentscommande.h"
+#include "plane/text/noms.h"
+#include "platform/system.h"
+
+namespace vr {
+
+namespace {
+
+constexpr std::uint8_t styleLieuPointsSepares = 25;  // style command: a curve of separate points
+constexpr std::uint16_t codeEntierDansIntervalle = 44;
+constexpr std::uint16_t codeCadreDonne = 235;
+
+bool origineRemise(const TdemandeCreation& d) { return d.origine == origineRemiseAZero; }
+
+// A random whole number: a r + b to the nearest integer.
+double entierAleatoire(double a, double b) { return base::arrondiEntier(a * plat::randomReal() + b); }
+
+// Free objects: their first parameters.
+
+void pointSurDroiteGraduee(TfigureVarenda&, TdemandeCreation& d, int item, int) {
+    if (item != apresLesItems) return;
+    reelDemande(d, 3) = origineRemise(d) ? parametresPlacement.u : entierAleatoire(3, -3);
+}
+
+void pointRepereEntier(TfigureVarenda&, TdemandeCreation& d, int item, int) {
+    if (item != apresLesItems) return;
+    reelDemande(d, 3) = parametresPlacement.u;
+    reelDemande(d, 4) = parametresPlacement.v;
+}
+
+void pointSurSupport(TfigureVarenda&, TdemandeCreation& d, int item, int) {
+    if (item != apresLesItems) return;
+    reelDemande(d, 3) = parametresPlacement.u;
+}
+
+void pointSurCercle(TfigureVarenda&, TdemandeCreation& d, int item, int) {
+    if (item != apresLesItems) return;
+    fixeMarqueObjet(d.descripteurDemande, marqueDegres, true);
+    if (!origineRemise(d)) parametresPlacement.u = 360 * plat::randomReal() - 180;
+    reelDemande(d, 3) = parametresPlacement.u * std::numbers::pi / 180;
+}
+
+void pointSurArc(TfigureVarenda& f, TdemandeCreation& d, int item, int avant) {
+    if (item != apresLesItems) return;
+    fixeMarqueObjet(d.descripteurDemande, marqueDegres, true);
+    pointSurSupport(f, d, item, avant);
+}
+
+void pointDansCadre(TfigureVarenda&, TdemandeCreation& d, int item, int) {
+    if (item != apresLesItems) return;
+    reelDemande(d, 3) = parametresPlacement.u;
+    reelDemande(d, 4) = parametresPlacement.v;
+}
+
+void nombreDansIntervalle(TfigureVarenda&, TdemandeCreation& d, int item, int) {
+    if (item != apresLesItems) return;
+    reelDemande(d, 4) = origineRemise(d) ? parametresPlacement.u : plat::randomReal();
+}
+
+void reelLibre(TfigureVarenda&, TdemandeCreation& d, int item, int) {
+    if (item != apresLesItems) return;
+    reelDemande(d, 1) = origineRemise(d) ? parametresPlacement.u : 5 * plat::randomReal() - 5;
+}
+
+void entierLibre(TfigureVarenda&, TdemandeCreation& d, int item, int) {
+    if (item != apresLesItems) return;
+    reelDemande(d, 1) =
+        origineRemise(d) ? base::arrondiCoordonnee(parametresPlacement.u) : entierAleatoire(10, -5);
+}
+
+// Given objects of a prototype's sub-figure: no value until the prototype gives them one.
+void objetDonne(TfigureVarenda&, TdemandeCreation& d, int item, int) {
+    if (item != apresLesItems) return;
+    for (int k = 1; k <= 10; ++k) reelDemande(d, k) = 0;
+    if (d.code == codeCadreDonne) reelDemande(d, 3) = reelDemande(d, 6) = 1;
+}
+
+// Checks and values of single codes.
+
+void lieu(TfigureVarenda& f, TdemandeCreation& d, int item, int) {
+    if (item != apresLesItems) return;
+    if (f.objets[entreeListe(d, 2)].codeConstruction == codeEntierDansIntervalle)
+        appliqueStyle(d.descripteurDemande.styleObjet, styleLieuPointsSepares);
+}
+
+void homothetie(TfigureVarenda&, TdemandeCreation& d, int item, int) {
+    if (item == apresLesItems) reelDemande(d, 5) = reelDemande(d, 1);
+}
+
+void abscisseSurDroite(TfigureVarenda& f, TdemandeCreation& d, int item, int) {
+    if (item != apresLesItems || d.origine <= 1 || d.erreur != 0) return;
+    if (!pointSurDroite(f, entreeListe(d, 1), entreeListe(d, 2), entreeListe(d, 3)))
+        d.erreur = raisonPointHorsDroite;
+}
+
+void demiPlan(TfigureVarenda& f, TdemandeCreation& d, int item, int) {
+    if (item != 3) return;
+    const std::uint8_t p = entreeListe(d, 3);
+    if (p == entreeListe(d, 1) || p == entreeListe(d, 2)) {
+        signaleErreurArgument(f, d, erreurPointSurDroite, 0);
+        return;
+    }
+    if (d.erreur == 0 && pointSurDroite(f, p, entreeListe(d, 1), entreeListe(d, 2))) d.erreur = raisonPointSurLaDroite;
+}
+
+// A line or half-plane by a relation: its coefficients of X and Y, when known, are not both 0.
+void relation(TfigureVarenda& f, TdemandeCreation& d, int item, int) {
+    if (item != 2 || !slotConstant(d, 2) || !slotConstant(d, 3)) return;
+    if (reelDemande(d, 5) == reelDemande(d, 7) && reelDemande(d, 6) == reelDemande(d, 7))
+        signaleErreurArgument(f, d, erreurCoefficientsNuls, 1);
+}
+
+void pasPilotage(TfigureVarenda& f, TdemandeCreation& d, int item, int) {
+    if (item != 1 || !slotConstant(d, 1)) return;
+    const std::uint16_t c = d.descripteurDemande.codeConstruction;
+    const double pas = reelDemande(d, 1);
+    if ((c == 1 || c == 2 || c == 44 || c == 75) && pas != std::round(pas))
+        signaleErreurArgument(f, d, erreurPasEntier, 1);
+}
+
+void affectationAleatoire(TfigureVarenda& f, TdemandeCreation& d, int item, int) {
+    if (item != 1) return;
+    for (int k = 1; k <= d.nombreListe; ++k) {
+        const std::uint8_t o = entreeListe(d, k);
+        if (convientAffectationAleatoire(f.objets[o])) continue;
+        nomErreur1.affecte(nomObjet(f, o));
+        signaleErreurArgument(f, d, erreurAffectationAleatoire, 1);
+        return;
+    }
+}
+
+void affectationsDirectes(TfigureVarenda&, TdemandeCreation& d, int item, int) {
+    if (item != apresLesItems) return;
+    d.descripteurDemande.nbExpressionsObj = d.nombreExpressionsLues;
+    d.descripteurDemande.nbReelsObj = d.nombreExpressionsLues;
+}
+
+// Memorised positions: the current values of each free object after the reals already taken.
+void positionsMemorisees(TfigureVarenda& f, TdemandeCreation& d, int item, int) {
+    if (item != 1) return;
+    TdescripteurObjet& nouveau = d.descripteurDemande;
+    nouveau.nbReelsObj = 0;
+    for (int k = 1; k <= d.nombreListe; ++k) {
+        const std::uint8_t o = entreeListe(d, k);
+        double valeurs[3];
+        int n = 0;
+        if (o == objetRoxy) {
+            valeurs[0] = f.zoom;
+            valeurs[1] = f.decalageX;
+            valeurs[2] = f.decalageY;
+            n = 3;
+        } else {
+            int premier = 0;
+            switch (f.objets[o].codeConstruction) {
+                case 2: case 133: premier = 3; n = 2; break;
+                case 3: case 4: case 5: case 6: case 7: premier = 3; n = 1; break;
+                case 44: case 45: premier = 4; n = 1; break;
+                case 74: case 75: premier = 1; n = 1; break;
+                case codePointLibrePlan: premier = 1; n = 2; break;
+                default: break;
+            }
+            for (int i = 0; i < n; ++i) valeurs[i] = reelObjet(f, o, premier + i);
+        }
+        if (n == 0) {
+            nomErreur1.affecte(designationObjet(f, o));
+            signaleErreurArgument(f, d, erreurObjetNonLibre, 1);
+            return;
+        }
+        // The request holds 40 reals: a longer list is refused, never written past them.
+        if (nouveau.nbReelsObj + n > capaciteReelsDemande) {
+            signaleErreurArgument(f, d, erreurStructureSaturee, 1);
+            return;
+        }
+        for (int i = 0; i < n; ++i) reelDemande(d, ++nouveau.nbReelsObj) = valeurs[i];
+    }
+}
+
+// Iterative creation: the objects to reproduce, those they replace and their replacements, three
+// lists one after the other in the request's list; the first one's length is kept in the
+// descriptor's first-curve-point field.
+void creationIterative(TfigureVarenda& f, TdemandeCreation& d, int item, int avant) {
+    TdescripteurObjet& nouveau = d.descripteurDemande;
+    const int n1 = nouveau.premierPoint;
+    auto nom = [&f](std::uint8_t o) { return nomObjet(f, o); };
+    auto echec = [&](std::uint16_t erreur, std::uint8_t o, std::uint8_t champ) {
+        if (o != 0) nomErreur1.affecte(nom(o));
+        signaleErreurArgument(f, d, erreur, champ);
+    };
+    auto dans = [&d](std::uint8_t o, int debut, int fin) {
+        for (int k = debut; k <= fin; ++k)
+            if (entreeListe(d, k) == o) return true;
+        return false;
+    };
+    if (item == 1) {
+        for (int k = 1; k <= d.nombreListe; ++k) {
+            const TcategorieObjet c = f.objets[entreeListe(d, k)].categorie;
+            if (c == categorieAffichage || c == categorieCommande) return echec(erreurNonReproductible, 0, 1);
+        }
+        nouveau.premierPoint = d.nombreListe;
+    } else if (item == 2) {
+        for (int k = n1 + 1; k <= d.nombreListe; ++k)
+            if (dans(entreeListe(d, k), 1, n1)) return echec(erreurReproduitEtRemplace, entreeListe(d, k), 2);
+        for (int k = 1; k <= n1; ++k) {
+            const TensembleObjets a = ensembleAntecedents(f, entreeListe(d, k));
+            bool utilise = false;
+            for (int j = 1; j <= d.nombreListe && !utilise; ++j) utilise = a.contient(entreeListe(d, j));
+            if (!utilise) return echec(erreurSansObjetAReproduire, entreeListe(d, k), 2);
+        }
+        for (int k = n1 + 1; k <= d.nombreListe; ++k) {
+            bool utile = false;
+            for (int j = 1; j <= n1 && !utile; ++j) utile = ensembleAntecedents(f, entreeListe(d, j)).contient(entreeListe(d, k));
+            if (!utile) return echec(erreurInutileAReproduire, entreeListe(d, k), 2);
+        }
+    } else if (item == 3) {
+        const int n2 = avant - n1;
+        const int n3 = d.nombreListe - avant;
+        if (n2 == 0 || n2 != n3) return echec(erreurListesInegales, 0, 3);
+        for (int k = 1; k <= n2; ++k) {
+            const std::uint8_t remplace = entreeListe(d, n1 + k);
+            const std::uint8_t remplacant = entreeListe(d, avant + k);
+            const TcategorieObjet c = f.objets[remplacant].categorie;
+            if (c == f.objets[remplace].categorie) continue;
+            nomErreur1.affecte(nomAvecCategorie(nom(remplacant), c, base::ChaineCourte::capacite));
+            nomErreur2.affecte(nomAvecCategorie(nom(remplace), f.objets[remplace].categorie, base::ChaineCourte::capacite));
+            return signaleErreurArgument(f, d, erreurRemplacement, 2);
+        }
+        for (int k = avant + 1; k <= d.nombreListe; ++k)
+            if (!dans(entreeListe(d, k), 1, n1)) return echec(erreurRemplacantsHorsListe, 0, 3);
+    }
+}
+
+// The rows.
+
+constexpr TitemArgument I(TgenreArgument g, std::uint8_t p1 = 0, std::uint8_t p2 = 0, std::uint8_t p3 = 0) {
+    return {g, p1, p2, p3};
+}
+// The hidden step: its slot, its real and its default text.
+constexpr TitemArgument pas(std::uint8_t slot, std::uint8_t reel, std::uint8_t defaut) {
+    return {itemPas, slot, reel, defaut};
+}
+
+constexpr TcontroleArgument entier(std::uint8_t slot, std::uint8_t reel, double min, double max,
+                                   std::uint16_t erreur, std::uint8_t champ) {
+    return {controleEntierEntre, slot, reel, min, max, erreur, champ};
+}
+constexpr TcontroleArgument decimales(std::uint8_t champ) {
+    return entier(1, 3, 0, 6, erreurValeurIncorrecte, champ);
+}
+constexpr TcontroleArgument nombrePoints(std::uint8_t champ) {
+    return entier(3, 1, 20, 1500, erreurNombrePoints, champ);
+}
+constexpr TcontroleArgument nonNul(std::uint8_t slot, std::uint8_t reel, std::uint16_t erreur, std::uint8_t champ) {
+    return {controleNonNul, slot, reel, 0, 0, erreur, champ};
+}
+constexpr TcontroleArgument positif(std::uint8_t slot, std::uint8_t reel, std::uint8_t champ) {
+    return {controlePositif, slot, reel, 0, 0, erreurPasPositif, champ};
+}
+constexpr TcontroleArgument distincts(std::uint8_t i, std::uint8_t j, std::uint16_t erreur, std::uint8_t champ) {
+    return {controleDistincts, i, j, 0, 0, erreur, champ};
+}
+
+struct Ligne {
+    TargumentsCode l;
+
+    constexpr Ligne(std::uint16_t code, std::initializer_list<TitemArgument> items) {
+        l.code = code;
+        std::size_t k = 0;
+        for (const TitemArgument& i : items) l.items[k++] = i;
+    }
+    constexpr Ligne controles(TcontroleArgument a, TcontroleArgument b = {}) const {
+        Ligne r = *this;
+        r.l.controles = {a, b};
+        return r;
+    }
+    constexpr Ligne reels(std::initializer_list<TreelFixe> fixes) const {
+        Ligne r = *this;
+        std::size_t k = 0;
+        for (const TreelFixe& x : fixes) r.l.reelsFixes[k++] = x;
+        return r;
+    }
+    constexpr Ligne points(std::uint8_t slot, std::uint8_t reel, std::uint16_t defaut, std::uint16_t minimum = 0) const {
+        Ligne r = *this;
+        r.l.points = {slot, reel, defaut, minimum};
+        return r;
+    }
+    constexpr Ligne complement(TcomplementLecture c) const {
+        Ligne r = *this;
+        r.l.complement = c;
+        return r;
+    }
+    constexpr operator TargumentsCode() const { return l; }
+};
+
+// Kinds by their numbers, as the sentences' items are: [63] s1→r3 is I(63, 1, 3).
+const TargumentsCode lignes[] = {
+    Ligne(1, {I(75, 1, 2), pas(1, 4, pasUn)}).complement(pointSurDroiteGraduee),
+    Ligne(2, {I(62, 1), pas(1, 5, pasUn)}).complement(pointRepereEntier),
+    Ligne(3, {I(90, 1, 2), pas(1, 4, pasCentieme)}).complement(pointSurSupport),
+    Ligne(4, {I(72, 1, 2), pas(1, 4, pasCentieme)}).complement(pointSurSupport),
+    Ligne(5, {I(55, 1, 2), pas(1, 4, pasCentieme)}).complement(pointSurSupport),
+    Ligne(6, {I(60, 1), pas(1, 4, pasCentieme)}).complement(pointSurCercle),
+    Ligne(7, {I(61, 1), pas(1, 4, pasCentieme)}).complement(pointSurArc),
+    Ligne(8, {I(75, 1, 2), I(63, 1, 3)}),
+    Ligne(9, {I(65), I(72, 1, 2), I(78, 1, 3)}),
+    Ligne(10, {I(55, 1, 2), I(55, 3, 4)}),
+    Ligne(11, {I(itemSolution), I(55, 1, 2), I(60, 3)}),
+    Ligne(12, {I(55, 1, 2), I(60, 3), I(51, 4)}),
+    Ligne(13, {I(itemSolution), I(60, 1), I(60, 2)}),
+    Ligne(14, {I(60, 1), I(60, 2), I(51, 3)}),
+    Ligne(15, {I(89, 1, 2)}),
+    Ligne(16, {I(59, 1, 2, 3)}),
+    Ligne(17, {I(59, 1, 2, 3)}),
+    Ligne(18, {I(59, 1, 2, 3)}),
+    Ligne(19, {I(59, 1, 2, 3)}),
+    Ligne(20, {I(60, 1)}),
+    Ligne(21, {I(itemPointsPonderes)}),
+    Ligne(22, {I(93), I(63, 1, 1), I(63, 2, 2), I(85)})
+        .controles(entier(1, 1, 1, 100000000, erreurValeurIncorrecte, 2),
+                   entier(2, 2, 20, 60000, erreurValeurIncorrecte, 3)),
+    Ligne(23, {I(62, 1), I(77, 4, 5), I(80, 4, 5), I(80, 5, 6), I(95, 1, 3), I(63, 3, 1)})
+        .controles(nombrePoints(5))
+        .points(3, 1, 1500),
+    Ligne(24, {I(76, 1, 3), I(51, 1)}),
+    Ligne(25, {I(55, 2, 3), I(51, 1)}),
+    Ligne(26, {I(51, 2), I(51, 1)}),
+    Ligne(27, {I(51, 2), I(63, 1, 3), I(51, 1)}).controles(nonNul(1, 3, erreurRapportHomothetieNul, 2)),
+    Ligne(28, {I(51, 2), I(51, 3), I(51, 4), I(51, 1)})
+        .controles(distincts(2, 3, erreurAntecedentCentre, 2), distincts(2, 4, erreurRapportHomothetieNul, 3)),
+    Ligne(29, {I(68, 2), I(51, 1)}),
+    Ligne(30, {I(itemPaires)}),
+    Ligne(31, {I(58, 1, 2, 3)}),
+    Ligne(32, {I(55, 1, 2), I(68, 3)}),
+    Ligne(33, {I(itemPaires)}),
+    Ligne(34, {I(itemPaires)}),
+    Ligne(35, {I(59, 1, 2, 3)}),
+    Ligne(36, {I(59, 1, 2, 3)}),
+    Ligne(37, {I(73, 2), I(51, 1), I(63, 1, 1)})
+        .controles(entier(1, 1, 20, 1500, erreurNombrePoints, 3))
+        .points(1, 1, 1500)
+        .complement(lieu),
+    Ligne(38, {I(76, 1)}).reels({{1, 1}, {2, 0}, {4, 0}, {5, 1}}),
+    Ligne(39, {I(55, 1, 2)}),
+    Ligne(40, {I(51, 1)}).reels({{1, -1}, {2, 0}, {4, 0}, {5, -1}}),
+    Ligne(41, {I(51, 1), I(63, 1, 1)})
+        .controles(nonNul(1, 1, erreurRapportHomothetieNul, 2))
+        .reels({{2, 0}, {4, 0}})
+        .complement(homothetie),
+    Ligne(42, {I(51, 1), I(51, 2), I(51, 3)})
+        .controles(distincts(1, 2, erreurAntecedentCentre, 2), distincts(1, 3, erreurRapportHomothetieNul, 3))
+        .reels({{2, 0}, {4, 0}}),
+    Ligne(43, {I(68, 1), I(68, 2)}),
+    Ligne(44, {I(95, 1, 2), pas(3, 5, pasUn)}).reels({{1, 0}}).complement(nombreDansIntervalle),
+    Ligne(45, {I(95, 1, 2), pas(3, 5, pasDixieme)}).reels({{1, 0}}).complement(nombreDansIntervalle),
+    Ligne(46, {I(65), I(60, 1)}),
+    Ligne(47, {I(65), I(59, 1, 2, 3)}),
+    Ligne(48, {I(65), I(51, 1), I(55, 2, 3)}),
+    Ligne(49, {I(51, 1), I(75, 2, 3)}).complement(abscisseSurDroite),
+    Ligne(50, {I(79), I(58, 1, 2, 3)}),
+    Ligne(51, {I(62, 1), I(76, 1)}),
+    Ligne(52, {I(62, 1), I(76, 1)}),
+    Ligne(53, {I(63, 1, 1)}),
+    Ligne(54, {I(77, 1), I(80, 1, 1)}),
+    Ligne(55, {I(51, 1), I(76, 1), I(76, 2), I(63, 3, 11), I(63, 4, 12)})
+        .controles(positif(3, 11, 4), positif(4, 12, 5)),
+    Ligne(56, {I(76, 1)}),
+    Ligne(57, {I(76, 1)}),
+    Ligne(58, {I(62, 1), I(63, 1, 3), I(63, 2, 4)}),
+    Ligne(59, {I(71, 1), I(63, 1, 3)}).controles(decimales(2)),
+    Ligne(60, {I(62, 1), I(51, 2), I(63, 1, 3)}).controles(decimales(2)),
+    Ligne(61, {I(81), I(83), I(83), I(85)}).complement(creationIterative),
+    Ligne(62, {I(92), I(85)}),
+    Ligne(63, {I(92), I(85)}),
+    Ligne(64, {I(91), I(85)}),
+    Ligne(65, {I(87), I(itemValeursAffectees), I(85)}).complement(affectationsDirectes),
+    Ligne(66, {I(81), I(85)}).complement(positionsMemorisees),
+    Ligne(67, {I(87), I(85)}).complement(affectationAleatoire),
+    Ligne(71, {I(51, 1), I(76, 1), I(63, 2, 7)}),
+    Ligne(72, {I(91), I(85)}),
+    Ligne(73, {I(86, 1), I(85)}),
+    Ligne(74, {pas(1, 2, pasDixieme)}).complement(reelLibre),
+    Ligne(75, {pas(1, 2, pasUn)}).complement(entierLibre),
+    Ligne(76, {I(85)}),
+    Ligne(101, {I(63, 1, 1), I(itemDefinitionSuite)})
+        .controles(entier(1, 1, 0, 30000, erreurIndicesSuite, 1)),
+    Ligne(102, {I(63, 1, 1), I(63, 3, 6), I(itemDefinitionSuite)})
+        .controles(entier(1, 1, 0, 30000, erreurIndicesSuite, 1)),
+    Ligne(103, {I(63, 1, 1), I(63, 3, 6), I(63, 4, 7), I(itemDefinitionSuite)})
+        .controles(entier(1, 1, 0, 30000, erreurIndicesSuite, 1)),
+    Ligne(104, {I(51, 1), I(51, 2)}).reels({{1, 1}, {2, 0}, {4, 0}, {5, 1}}),
+    Ligne(105, {I(51, 2), I(51, 3), I(51, 1)}),
+    Ligne(113, {I(65), I(89, 1, 2), I(63, 1, 3)}).controles(decimales(2)),
+    Ligne(115, {I(63, 1, 1)}).controles(positif(1, 1, 1)).complement(pasPilotage),
+    Ligne(125, {I(55, 1, 2)}),
+    Ligne(126, {I(97)}),
+    Ligne(127, {I(itemTableauValeurs), I(63, 1, 1), I(63, 2, 2), I(63, 3, 3), I(85)}),
+    Ligne(128, {I(100)}),
+    Ligne(129, {I(96, 1)}),
+    Ligne(130, {I(51, 1), I(51, 2)}),
+    Ligne(131, {I(62, 1), I(80, 4, 5), I(95, 1, 3), I(63, 3, 1)}).controles(nombrePoints(3)).points(3, 1, 1500),
+    Ligne(132, {pas(1, 3, pasCentieme)}),
+    Ligne(133, {I(70, 1), pas(1, 5, pasCentieme)}).complement(pointDansCadre),
+    Ligne(134, {I(62, 1), I(63, 1, 3), I(63, 2, 4)}),
+    Ligne(135, {I(79), I(60, 1), I(63, 1, 3)}),
+    Ligne(136, {I(55, 2, 3), I(51, 1)}),
+    Ligne(137, {I(79), I(51, 2), I(63, 1, 3), I(51, 1)}),
+    Ligne(138, {I(51, 2), I(58, 4, 3, 5), I(51, 1)}),
+    Ligne(139, {I(79), I(51, 2), I(63, 1, 3), I(63, 2, 4), I(51, 1)})
+        .controles(nonNul(2, 4, erreurRapportSimilitudeNul, 3)),
+    Ligne(140, {I(51, 2), I(51, 3), I(51, 4), I(51, 1)})
+        .controles(distincts(2, 3, erreurRapportSimilitudeNul, 1), distincts(2, 4, erreurRapportSimilitudeNul, 1)),
+    Ligne(141, {I(51, 3), I(55, 1, 2)}),
+    Ligne(142, {I(51, 3), I(55, 1, 2)}),
+    Ligne(143, {I(90, 1, 2)}),
+    Ligne(144, {I(62, 1), I(51, 2), I(63, 1, 5)}),
+    Ligne(145, {I(62, 1), I(itemRelation)}).complement(relation),
+    Ligne(146, {I(65), I(51, 1), I(78, 1, 4)}),
+    Ligne(147, {I(51, 1), I(51, 2)}),
+    Ligne(148, {I(51, 1), I(55, 2, 3)}),
+    Ligne(149, {I(89, 1, 2)}),
+    Ligne(150, {I(60, 1), I(68, 2)}),
+    Ligne(151, {I(51, 1), I(51, 2)}),
+    Ligne(152, {I(60, 3), I(51, 1), I(51, 2)}),
+    Ligne(153, {I(51, 3), I(51, 1), I(51, 2)}),
+    // A graph of a function by values makes up to 502 points whatever its count.
+    Ligne(154, {I(62, 1), I(64, 2), I(95, 1, 3), I(63, 3, 1)}).controles(nombrePoints(3)).points(3, 1, 1500, 502),
+    Ligne(155, {I(itemSommets)}),
+    Ligne(156, {I(63, 1, 1), I(51, 1), I(51, 2)})
+        .controles(entier(1, 1, 3, 40, erreurNombreSommets, 1))
+        .points(1, 1, 40),
+    Ligne(157, {I(90, 1, 2)}),
+    Ligne(158, {I(62, 1), I(63, 1, 5), I(63, 2, 6), I(63, 3, 7), I(63, 4, 8)}),
+    Ligne(159, {I(79), I(51, 1), I(63, 1, 7)}),
+    Ligne(160, {I(51, 1), I(58, 3, 2, 4)}),
+    Ligne(161, {I(79), I(51, 1), I(63, 1, 7), I(63, 2, 8)})
+        .controles(nonNul(2, 8, erreurRapportSimilitudeNul, 3)),
+    Ligne(162, {I(51, 1), I(51, 2), I(51, 3)})
+        .controles(distincts(1, 2, erreurPointsIdentiques, 1), distincts(1, 3, erreurPointsIdentiques, 1)),
+    Ligne(163, {I(65), I(89, 1, 2)}),
+    Ligne(164, {I(62, 1), I(55, 2, 3)}),
+    Ligne(165, {I(65), I(76, 1), I(76, 2)}),
+    Ligne(166, {I(79), I(76, 1), I(76, 2)}),
+    Ligne(167, {I(62, 1), I(51, 2)}),
+    Ligne(168, {I(62, 1), I(51, 2)}),
+    Ligne(169, {I(90, 1, 2)}),
+    Ligne(170, {I(62, 1), I(55, 2, 3), I(63, 1, 3)}).controles(decimales(2)),
+    Ligne(171, {I(62, 1), I(55, 2, 3), I(63, 1, 3)}).controles(decimales(2)),
+    Ligne(172, {I(51, 1), I(63, 1, 1), I(85)})
+        .controles({controleEntre, 1, 1, 0.1, 10, erreurValeurIncorrecte, 2}),
+    Ligne(173, {I(88), I(55, 1, 2), I(51, 3)}).complement(demiPlan),
+    Ligne(174, {I(62, 1), I(itemRelation)}).complement(relation),
+    Ligne(175, {I(62, 1), I(77, 4), I(80, 4, 5), I(95, 1, 3), I(63, 3, 1)})
+        .controles(nombrePoints(4))
+        .points(3, 1, 1500),
+    Ligne(176, {I(55, 2, 3), I(55, 4, 5), I(51, 1)}),
+    Ligne(177, {I(62, 1), I(96, 2), I(95, 1, 3)}).reels({{1, 0}}).points(0, 0, 1500),
+    Ligne(180, {I(65), I(59, 1, 2, 3), I(63, 1, 3)}).controles(decimales(2)),
+    Ligne(181, {I(79), I(58, 1, 2, 3), I(63, 1, 3)}).controles(decimales(2)),
+    Ligne(182, {I(52, 1, 2)}),
+    Ligne(216, {I(77, 1), I(101, 1), I(103, 1, 1)}),
+    Ligne(217, {I(77, 1), I(101, 1), I(102, 1), I(104, 1, 1)}),
+    Ligne(230, {}).complement(objetDonne),
+    Ligne(231, {}).complement(objetDonne),
+    Ligne(232, {}).complement(objetDonne),
+    Ligne(233, {}).complement(objetDonne),
+    Ligne(234, {}).complement(objetDonne),
+    Ligne(235, {}).complement(objetDonne),
+    Ligne(236, {}).complement(objetDonne),
+    Ligne(237, {}).complement(objetDonne),
+    Ligne(238, {}).complement(objetDonne),
+    Ligne(239, {}).complement(objetDonne),
+    Ligne(240, {}).complement(objetDonne),
+    Ligne(241, {}).complement(objetDonne),
+    Ligne(242, {}).complement(objetDonne),
+    Ligne(243, {}),
+    Ligne(244, {}),
+    Ligne(245, {}),
+    Ligne(246, {}).complement(objetDonne),
+    Ligne(247, {}).complement(objetDonne),
+    Ligne(248, {}).complement(objetDonne),
+};
+
+constexpr std::size_t nombreLignes = std::size(lignes);
+
+}  // namespace
+
+const char* textePas(std::uint8_t pas) {
+    switch (pas) {
+        case pasUn: return "1";
+        case pasCentieme: return "0.01";
+        case pasDixieme: return "0.1";
+        default: return "";
+    }
+}
+
+const TargumentsCode* argumentsCode(std::uint16_t code) {
+    const auto* fin = lignes + nombreLignes;
+    const auto* l = std::lower_bound(lignes, fin, code,
+                                     [](const TargumentsCode& a, std::uint16_t c) { return a.code < c; });
+    return l != fin && l->code == code ? l : nullptr;
+}
+
+const TargumentsCode* lignesArguments(std::size_t& nombre) {
+    nombre = nombreLignes;
+    return lignes;
+}
+
+int nombreItems(const TargumentsCode& ligne) {
+    int n = 0;
+    while (n < nombreMaxItems && ligne.items[static_cast<std::size_t>(n)].genre != 0) ++n;
+    return n;
+}
+
+}  // namespace vr
