@@ -93,9 +93,12 @@ std::string phraseAvecSautsDeLigne(std::uint16_t numero) {
     return t;
 }
 
-std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametres) {
+namespace {
+
+// The sentence filled from the list, kept within the capacity.
+std::string remplitPhrase(std::uint16_t numero, std::string_view parametres, std::size_t capacite) {
     std::string t = phraseDeNumero(numero);
-    std::string liste(parametres.substr(0, 255));
+    std::string liste(parametres);
     const std::string dieseDouble(2, base::code255);
     unsigned k = 0;
     while (!liste.empty()) {
@@ -112,12 +115,24 @@ std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametr
         }
         base::code255EnPointVirgule(champ);
         // A '#' brought in by a field must not be taken for a placeholder.
-        base::remplaceTout(champ, "#", dieseDouble);
-        for (std::size_t pos; (pos = t.find(p)) != std::string::npos;)
-            substitue(t, pos, p.size(), champ);
+        base::remplaceTout(champ, "#", dieseDouble, capacite);
+        for (std::size_t pos; (pos = t.find(p)) != std::string::npos;) {
+            t.replace(pos, p.size(), champ);
+            base::coupe(t, capacite);
+        }
     }
-    base::remplaceTout(t, dieseDouble, "#");
+    base::remplaceTout(t, dieseDouble, "#", capacite);
     return t;
+}
+
+}  // namespace
+
+std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametres) {
+    return remplitPhrase(numero, parametres.substr(0, 255), 255);
+}
+
+std::string phraseAvecTousParametres(std::uint16_t numero, std::string_view parametres) {
+    return remplitPhrase(numero, parametres, base::sansLimite);
 }
 
 std::string lignePhraseAvecParametres(std::uint16_t numero, std::string_view parametres,

@@ -32,6 +32,8 @@ std::string phraseAvecSautsDeLigne(std::uint16_t numero);
 // phraseDeNumero with its placeholders #1, #2 ... filled from the ';'-separated list; a
 // character 255 in a field stands for a ';' of the field.
 std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametres);
+// The same from the whole list, however long: what a sentence would be before any cut.
+std::string phraseAvecTousParametres(std::uint16_t numero, std::string_view parametres);
 // One line of figure text: CR LF, the indent in blanks, then phraseAvecParametres.
 std::string lignePhraseAvecParametres(std::uint16_t numero, std::string_view parametres,
                                       std::uint8_t indentation);

@@ -1,10 +1,16 @@
 #include "plane/text/crochets.h"
 
 #include "plane/model/crochetstexte.h"
+#include "plane/text/argumentscommande.h"
+#include "plane/text/lignecreation.h"
 #include "plane/text/noms.h"
 
 namespace vr {
 
-void remplitCrochetsTexte() { crochetsTexte.verifieNom = verifieNom; }
+void remplitCrochetsTexte() {
+    crochetsTexte.analyseArgumentsCommande = analyseArgumentsCommande;
+    crochetsTexte.verifieNom = verifieNom;
+    crochetsTexte.ligneCreationObjet = ligneCreationObjet;
+}
 
 }  // namespace vr

@@ -546,7 +546,9 @@ TEST_F(Creation, ARedefinitionPutsTheObjectsBackInOrder) {
         EXPECT_FALSE(creeObjetParPhrase(*copie, k.texte, origineTexte, drapeau, invalide, nom, codeMilieu, &resultat));
         EXPECT_EQ(resultat, k.resultat);
         EXPECT_EQ(nomErreur1, k.nom1);
-        if (*k.nom2) EXPECT_EQ(nomErreur2, k.nom2);
+        if (*k.nom2) {
+            EXPECT_EQ(nomErreur2, k.nom2);
+        }
     }
     EXPECT_EQ(boites.demandes.size(), 2u);
 }

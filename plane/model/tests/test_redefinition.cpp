@@ -59,7 +59,7 @@ struct Reference {
 
 TEST_F(Redefinition, EveryReferenceFollowsAMove) {
     const auto a = reel("a");      // 9
-    const auto b = reel("b");      // 10
+    reel("b");                     // 10
     const auto c = point("C");     // 11
     const auto d = creeObjet(f, codeMilieu, "D", {a, c});  // 12, built from 9 and 11
     const auto e = creeObjet(f, 53, "e", {}, {0}, {"a+b"});  // 13, its formula uses 9 and 10
@@ -177,7 +177,9 @@ TEST_F(Redefinition, CommandsAndLociKeepWhatTheyDrive) {
         g.objets[a].codeConstruction = codeMilieu;
         verifieRedefinition(g, a, erreur);
         EXPECT_EQ(erreur, c.attendu);
-        if (c.attendu != 0) EXPECT_EQ(nomErreur1, "A");
+        if (c.attendu != 0) {
+            EXPECT_EQ(nomErreur1, "A");
+        }
         // A result above 516 stands.
         erreur = 519;
         g.objets[a].codeConstruction = codeMilieu;
@@ -244,7 +246,9 @@ TEST_F(Redefinition, LinesThatPrototypesUseWithTheirFrameStayLines) {
         std::uint16_t erreur = 0;
         verifieRedefinitionPrototypes(f, d, 0, erreur);
         EXPECT_EQ(erreur, c.attendu);
-        if (c.attendu != 0) EXPECT_EQ(nomErreur2, "K");
+        if (c.attendu != 0) {
+            EXPECT_EQ(nomErreur2, "K");
+        }
         // Not made by the prototype, nothing is checked.
         f.objets[i].numeroPrototype = 0;
         erreur = 0;
@@ -360,8 +364,12 @@ TEST_F(Redefinition, NamesOfTheWholeFigure) {
         vktest::BoitesNotees boites;
         EXPECT_EQ(verifieNomsFigure(*g), c.attendu);
         EXPECT_EQ(boites.demandes.size(), c.attendu == 0 ? 0u : 1u);
-        if (*c.nom1) EXPECT_EQ(nomErreur1, c.nom1);
-        if (*c.nom2) EXPECT_EQ(nomErreur2, c.nom2);
+        if (*c.nom1) {
+            EXPECT_EQ(nomErreur1, c.nom1);
+        }
+        if (*c.nom2) {
+            EXPECT_EQ(nomErreur2, c.nom2);
+        }
     }
     // The rules see each name once, a vector's bare name with its category.
     vr::test::Figure g;
