@@ -74,9 +74,12 @@ struct Lecture {
             return;
         }
         if (d.code == codePas) {
-            d.expressionsDemande[0] = vr::test::demandeObjet(f, codeVariableReelleLibre, "", {}, {}, {texte.c_str()})
-                                          ->expressionsDemande[0];
-            if (d.expressionsDemande[0].estConstante) d.reels[0] = std::stod(texte);
+            TanalyseExpression& a = d.expressionsDemande[0];
+            a.typeResultat = typeReel;
+            a.modeAcces = d.origine;
+            a.texteCode.affecte(texte);
+            analyseExpression(f, a, false, d.erreur);
+            if (a.estConstante) d.reels[0] = std::stod(texte);
             return;
         }
         if (codeFabrique != 0) {
@@ -456,7 +459,13 @@ TEST_F(Creation, PilotingStepOfThePilotedObject) {
         EXPECT_EQ(referencePasPilotage(g.objets[n]), x.resultat == 0 ? x.autreReference : true);
         EXPECT_EQ(boites.demandes.size(), x.resultat == 0 ? 0u : 1u);
     }
-    (void)b;
+    // A step built on an invalid object is a change made.
+    f.objets[b].nonValide = 1;
+    const auto p = creeObjet(f, codeVariableReelleLibre, "p", {}, {3, 0.1}, {"0.1"});
+    f.objetPilote = p;
+    f.commandeDialogue = codePas;
+    EXPECT_TRUE(creeObjetDuDialogue(f, "0;2*b"));
+    EXPECT_EQ(expressionNumero(f, expressionObjet(f, p, 1)).longueurTexte, 3);
 }
 
 // The tests' writer: the object's shown text and name, then as many dots as the language asks.
