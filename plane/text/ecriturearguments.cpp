@@ -246,6 +246,9 @@ std::string Redacteur::item(const TitemArgument& i, int rangListe) {
 }
 
 std::string Redacteur::texte() {
+    // The objects a prototype makes follow the prototype's own layout, written with the
+    // prototypes; until then they have no arguments to write.
+    if (o_.numeroPrototype != 0) return {};
     const TargumentsCode* ligne = argumentsCode(o_.codeConstruction);
     if (!ligne) return {};
     const std::uint16_t code = o_.codeConstruction;
