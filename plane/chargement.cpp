@@ -9,6 +9,10 @@
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/mathtext/dessinlignes.h"
+#include "plane/mathtext/editeurexpression.h"
+#include "plane/mathtext/editeurtextemath.h"
+#include "plane/mathtext/fenetreexpression.h"
+#include "plane/mathtext/infoobjet.h"
 #include "plane/mathtext/polices.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
@@ -23,6 +27,7 @@ __attribute__((constructor)) void chargeVR32() {
     vr::SetFontTaille(1);
     vr::initialiseFiguresOuvertes();
     vr::initialiseTablePartagee();
+    vr::libereFenetreExpression = vr::fermeFenetreExpression;
     vr::initialisePartageFigures();
     vr::initialiseFormules();
     vr::initialiseModeles();
@@ -30,6 +35,10 @@ __attribute__((constructor)) void chargeVR32() {
 }
 
 __attribute__((destructor)) void dechargeVR32() {
+    // No widget of the library outlives its code.
+    vr::libereEditeurExpression();
+    vr::libereEditeurTexteMathematique();
+    vr::fermeInfoObj();
     vr::libereModeles();
     vr::detruitFenetreMereVR();
     vr::libereTablePartagee();

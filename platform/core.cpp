@@ -30,6 +30,7 @@ struct Core {
     bool drainScheduled = false;
     Hwnd focus = 0;
     Hwnd active = 0;
+    Hwnd capture = 0;
 
     std::map<std::pair<Hwnd, std::uint32_t>, TimerEntry> timers;
     std::uint64_t timerOrder = 0;
@@ -144,6 +145,7 @@ void Window::destroy() {
     dropTimersOf(h);
     if (c.focus == h) c.focus = 0;
     if (c.active == h) c.active = 0;
+    if (c.capture == h) c.capture = 0;
     handle_ = 0;
 }
 
@@ -226,14 +228,36 @@ std::size_t pumpUntilIdle(std::size_t limit) {
 
 Hwnd getFocus() { return core().focus; }
 
-Hwnd setFocus(Hwnd hwnd) {
+namespace {
+
+// Moves the focus in the layer's state and tells both windows; false when nothing moved.
+bool moveFocus(Hwnd hwnd) {
     Core& c = core();
     const Hwnd former = c.focus;
-    if (hwnd != 0 && !isWindow(hwnd)) return 0;
-    if (former == hwnd) return former;
+    if (former == hwnd) return false;
     c.focus = hwnd;
     if (former) send(former, WM_KILLFOCUS, hwnd, 0);
     if (hwnd) send(hwnd, WM_SETFOCUS, former, 0);
+    return true;
+}
+
+bool moveActivation(Hwnd hwnd) {
+    Core& c = core();
+    const Hwnd former = c.active;
+    if (former == hwnd) return false;
+    c.active = hwnd;
+    if (former) send(former, WM_ACTIVATE, WA_INACTIVE, static_cast<LParam>(hwnd));
+    if (hwnd) send(hwnd, WM_ACTIVATE, WA_ACTIVE, static_cast<LParam>(former));
+    return true;
+}
+
+}  // namespace
+
+Hwnd setFocus(Hwnd hwnd) {
+    const Hwnd former = core().focus;
+    if (hwnd != 0 && !isWindow(hwnd)) return 0;
+    moveFocus(hwnd);
+    if (Window* w = windowFromHandle(hwnd); w && core().focus == hwnd) w->focusGiven();
     return former;
 }
 
@@ -242,7 +266,7 @@ Hwnd getActiveWindow() { return core().active; }
 bool activateWindow(Hwnd hwnd) {
     Window* w = windowFromHandle(hwnd);
     if (!w) return false;
-    core().active = hwnd;
+    moveActivation(hwnd);
     w->activate();
     return true;
 }
@@ -253,6 +277,46 @@ bool getClientRect(Hwnd hwnd, Rect& rect) {
     rect = w->clientRect();
     return true;
 }
+
+Hwnd getCapture() { return core().capture; }
+
+Hwnd setCapture(Hwnd hwnd) {
+    Core& c = core();
+    const Hwnd former = c.capture;
+    if (!isWindow(hwnd)) return former;
+    if (former == hwnd) return former;
+    c.capture = hwnd;
+    if (Window* w = windowFromHandle(former)) {
+        w->captureChanged(false);
+        send(former, WM_CAPTURECHANGED, 0, static_cast<LParam>(hwnd));
+    }
+    if (Window* w = windowFromHandle(hwnd); w && c.capture == hwnd) w->captureChanged(true);
+    return former;
+}
+
+bool releaseCapture() {
+    Core& c = core();
+    const Hwnd former = c.capture;
+    if (former == 0) return true;
+    c.capture = 0;
+    if (Window* w = windowFromHandle(former)) {
+        w->captureChanged(false);
+        send(former, WM_CAPTURECHANGED, 0, 0);
+    }
+    return true;
+}
+
+namespace detail {
+
+void noteFocus(Hwnd hwnd) {
+    if (hwnd == 0 || isWindow(hwnd)) moveFocus(hwnd);
+}
+
+void noteActivation(Hwnd hwnd) {
+    if (hwnd == 0 || isWindow(hwnd)) moveActivation(hwnd);
+}
+
+}  // namespace detail
 
 Hwnd rootWindow(Hwnd hwnd) {
     Hwnd p = getParent(hwnd);

@@ -294,18 +294,6 @@ std::string mappedFamily(std::string_view faceName) {
     return cp1252ToUtf8(faceName);
 }
 
-void ensureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char nom[] = "vk";
-    static char* argv[] = {nom, nullptr};
-    static QGuiApplication* application = nullptr;
-    application = new QGuiApplication(argc, argv);
-    // Gone before the process ends, so that the font caches are released with it.
-    std::atexit([] {
-        delete application;
-        application = nullptr;
-    });
-}
+void ensureGuiApplication() { detail::makeApplication<QGuiApplication>(); }
 
 }  // namespace plat

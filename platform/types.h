@@ -15,6 +15,7 @@ using Atom = std::uint16_t;
 struct Point {
     std::int32_t x;
     std::int32_t y;
+    bool operator==(const Point&) const = default;
 };
 
 struct Rect {
@@ -44,11 +45,13 @@ enum : std::uint32_t {
     WM_KILLFOCUS = 0x0008,
     WM_PAINT = 0x000F,
     WM_CLOSE = 0x0010,
+    WM_ERASEBKGND = 0x0014,
     WM_KEYDOWN = 0x0100,
     WM_KEYUP = 0x0101,
     WM_CHAR = 0x0102,
     WM_SYSKEYDOWN = 0x0104,
     WM_SYSKEYUP = 0x0105,
+    WM_SYSCHAR = 0x0106,
     WM_COMMAND = 0x0111,
     WM_TIMER = 0x0113,
     WM_MOUSEFIRST = 0x0200,
@@ -64,9 +67,17 @@ enum : std::uint32_t {
     WM_MBUTTONDBLCLK = 0x0209,
     WM_MOUSEWHEEL = 0x020A,
     WM_MOUSELAST = 0x020A,
+    WM_CAPTURECHANGED = 0x0215,
     WM_KEYFIRST = 0x0100,
     WM_KEYLAST = 0x0109,
     WM_USER = 0x0400,
+};
+
+// wParam of WM_ACTIVATE and WM_SIZE.
+enum : std::uint32_t {
+    WA_INACTIVE = 0,
+    WA_ACTIVE = 1,
+    SIZE_RESTORED = 0,
 };
 
 // Modifier and button bits of mouse messages' wParam.

@@ -23,7 +23,8 @@ public:
 
     Hwnd handle() const { return handle_; }
     Hwnd parent() const { return parent_; }
-    void setParent(Hwnd parent) { parent_ = parent; }
+    // Widget windows move their widget along.
+    virtual void setParent(Hwnd parent) { parent_ = parent; }
 
     // Sends WM_DESTROY, drops the window's waiting messages and timers and frees its handle.
     // Safe to call more than once; the destructor calls it.
@@ -36,9 +37,14 @@ public:
     // Client rectangle, from (0, 0): a window without a widget answers the size its owner set;
     // widget-backed windows override it with their widget's.
     virtual Rect clientRect() const { return {0, 0, clientSize_.cx, clientSize_.cy}; }
-    void setClientSize(std::int32_t width, std::int32_t height) { clientSize_ = {width, height}; }
+    virtual void setClientSize(std::int32_t width, std::int32_t height) { clientSize_ = {width, height}; }
     // Brings the window to the front and gives it the input; widget-backed windows override it.
     virtual void activate() {}
+
+    // Called after the layer gave the window the focus or the mouse capture (or took it away),
+    // so that widget windows do the same with their widget.
+    virtual void focusGiven() {}
+    virtual void captureChanged(bool captured) {}
 
 private:
     Hwnd handle_;
@@ -91,12 +97,26 @@ std::size_t pumpUntilIdle(std::size_t limit = 1000000);
 Hwnd getFocus();
 Hwnd setFocus(Hwnd hwnd);
 
-// The window made active last; 0 when none, or when it has been destroyed.
+// The active top-level window; WM_ACTIVATE (WA_INACTIVE, then WA_ACTIVE, lParam the other
+// window) is sent as the activation moves. 0 when none, or when it has been destroyed.
 Hwnd getActiveWindow();
 // Activates the window; false, with nothing changed, for a handle that is not a window.
 bool activateWindow(Hwnd hwnd);
 // The window's client rectangle; false for a handle that is not a window.
 bool getClientRect(Hwnd hwnd, Rect& rect);
+
+// The window that receives the mouse wherever it is; WM_CAPTURECHANGED goes to the window that
+// loses it.
+Hwnd getCapture();
+Hwnd setCapture(Hwnd hwnd);
+bool releaseCapture();
+
+namespace detail {
+// What Qt did on its own (the user clicked, the window manager activated): the layer's state
+// follows and the messages are sent, without calling back into the widget.
+void noteFocus(Hwnd hwnd);
+void noteActivation(Hwnd hwnd);
+}  // namespace detail
 
 // Outermost ancestor, or 0 for a window without a parent.
 Hwnd rootWindow(Hwnd hwnd);

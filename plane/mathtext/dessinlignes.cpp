@@ -183,32 +183,19 @@ void expformTexteColExpColTxtTypExpTypTxtTaille(plat::Dc& dc, std::string_view t
                                                styleExpression, styleTexte, taille);
 }
 
-bool copieDessinTexte(const char* texte) {
-    const std::string court(std::string_view(texte).substr(0, 255));
-    if (court.empty()) return false;
-    const Encombrement e = encombrementTexte(court.c_str(), grilleCourante());
-    const std::int64_t hauteur = std::int64_t(e.dessous) - e.dessus;
-    if (hauteur > 900) {
-        base::afficheMessageAvecStyle(base::phraseBase(11445), base::phraseBase(11444), 48);
-        return false;
-    }
-    const std::int64_t xExt = std::int64_t(e.largeur) * 27, yExt = hauteur * 27;
-    if (xExt > std::numeric_limits<std::int32_t>::max() || yExt > std::numeric_limits<std::int32_t>::max())
-        throw base::ErreurDebordement("image");
-
+std::unique_ptr<plat::EmfDc> metafichierImage(std::int32_t largeur, std::int32_t hauteur) {
     auto metafichier = plat::createMetafile();
     metafichier->setMapMode(plat::MM_ANISOTROPIC);
     metafichier->setWindowOrgEx(0, 0);
-    metafichier->setWindowExtEx(e.largeur, std::int32_t(hauteur));
-    setSaveDCautorise(false);
-    try {
-        expformTexte(*metafichier, court.c_str(), 0, -double(e.dessus) / haut());
-    } catch (...) {
-        setSaveDCautorise(true);
-        throw;
-    }
-    setSaveDCautorise(true);
+    metafichier->setWindowExtEx(largeur, hauteur);
+    return metafichier;
+}
 
+bool poseImageDansPressePapiers(std::unique_ptr<plat::EmfDc> metafichier, std::int32_t largeur,
+                                std::int32_t hauteur, plat::Hwnd proprietaire) {
+    const std::int64_t xExt = std::int64_t(largeur) * 27, yExt = std::int64_t(hauteur) * 27;
+    if (xExt > std::numeric_limits<std::int32_t>::max() || yExt > std::numeric_limits<std::int32_t>::max())
+        throw base::ErreurDebordement("image");
     const plat::HMetafile h = plat::closeMetafile(std::move(metafichier));
     const plat::HGlobal bloc = plat::globalAlloc(plat::GMEM_MOVEABLE, sizeof(plat::MetafilePict));
     if (!bloc) {
@@ -218,7 +205,7 @@ bool copieDessinTexte(const char* texte) {
     const plat::MetafilePict image{plat::MM_ANISOTROPIC, std::int32_t(xExt), std::int32_t(yExt), std::uint32_t(h)};
     std::memcpy(plat::globalLock(bloc), &image, sizeof image);
     plat::globalUnlock(bloc);
-    if (!plat::openClipboard(0)) {
+    if (!plat::openClipboard(proprietaire)) {
         plat::globalFree(bloc);
         plat::deleteMetafile(h);
         return false;
@@ -231,6 +218,31 @@ bool copieDessinTexte(const char* texte) {
         plat::deleteMetafile(h);
     }
     return pose;
+}
+
+bool copieDessinTexte(const char* texte) {
+    const std::string court(std::string_view(texte).substr(0, 255));
+    if (court.empty()) return false;
+    const Encombrement e = encombrementTexte(court.c_str(), grilleCourante());
+    const std::int64_t hauteur = std::int64_t(e.dessous) - e.dessus;
+    if (hauteur > 900) {
+        base::afficheMessageAvecStyle(base::phraseBase(11445), base::phraseBase(11444), 48);
+        return false;
+    }
+    if (std::int64_t(e.largeur) * 27 > std::numeric_limits<std::int32_t>::max() ||
+        hauteur * 27 > std::numeric_limits<std::int32_t>::max())
+        throw base::ErreurDebordement("image");
+
+    auto metafichier = metafichierImage(e.largeur, std::int32_t(hauteur));
+    setSaveDCautorise(false);
+    try {
+        expformTexte(*metafichier, court.c_str(), 0, -double(e.dessus) / haut());
+    } catch (...) {
+        setSaveDCautorise(true);
+        throw;
+    }
+    setSaveDCautorise(true);
+    return poseImageDansPressePapiers(std::move(metafichier), e.largeur, std::int32_t(hauteur), 0);
 }
 
 void creeItemChaineMath(TItemChaineMath& item, std::string_view texte) {

@@ -3,12 +3,14 @@
 // from part to part and line to line; the drawing entry points, list items and the picture
 // copy to the clipboard.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "base/chainefixe.h"
 #include "base/export.h"
 #include "platform/dc.h"
+#include "platform/emfdc.h"
 
 namespace vr {
 
@@ -43,6 +45,12 @@ void expformTexteColExpColTxtTypExpTypTxtTaille(plat::Dc& dc, std::string_view t
 // Puts the drawn text on the clipboard as a picture; false for an empty text or one higher than
 // 900 pixels (told to the user).
 bool copieDessinTexte(const char* texte);
+// A memory metafile whose logical window is the picture: origin (0, 0), that extent.
+std::unique_ptr<plat::EmfDc> metafichierImage(std::int32_t largeur, std::int32_t hauteur);
+// Closes the metafile into a picture of that size in pixels (0.27 mm each) and puts it on the
+// clipboard in the metafile-picture format; false (nothing left behind) when it cannot.
+bool poseImageDansPressePapiers(std::unique_ptr<plat::EmfDc> metafichier, std::int32_t largeur,
+                                std::int32_t hauteur, plat::Hwnd proprietaire);
 
 // One measured mathematical text of an owner-drawn list.
 struct TItemChaineMath {

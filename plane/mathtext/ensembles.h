@@ -56,6 +56,8 @@ std::uint8_t verifieTexteEnsemble(std::string_view texte);
 // Set notations of mathematical text rewritten for display.
 std::string remplaceEnsemblesDansTexteMath(std::string_view texte, bool& valide);
 std::string partieEnTexteMathematique(std::string_view e, bool& valide, std::size_t capacite = 255);
+// The text as an expression part, between its backslashes, cut to the capacity.
+std::string entreBarres(std::string_view e, std::size_t capacite = std::string::npos);
 std::string ensembleEnTexteMathematique(std::string_view e, bool& valide, std::size_t capacite = 255);
 
 }  // namespace vr

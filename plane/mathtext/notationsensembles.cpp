@@ -38,7 +38,8 @@ std::string libereInfinis(const std::string& s) {
     return r;
 }
 
-// The part as an expression, between its backslashes.
+}  // namespace
+
 std::string entreBarres(std::string_view e, std::size_t capacite) {
     std::string r;
     r.reserve(e.size() + 2);
@@ -48,8 +49,6 @@ std::string entreBarres(std::string_view e, std::size_t capacite) {
     base::coupe(r, capacite);
     return r;
 }
-
-}  // namespace
 
 std::string ensembleEnTexteMathematique(std::string_view e, bool& valide, std::size_t capacite) {
     std::string copie(e.substr(0, 255));

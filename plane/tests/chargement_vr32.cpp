@@ -46,6 +46,17 @@ int main(int argc, char** argv) {
     encombrement(&texte, &dessus, &dessous, &drapeau, &largeur);
     if (drapeau != 1 || largeur <= 0 || dessus >= 0) return echec("EncombrementExpG");
 
+    // Windows left open when the host lets the library go: they go with it. The library makes
+    // the widget application itself, this host having none.
+    auto montre = lie<void (*)(std::uintptr_t, const base::ChaineCourte*, std::int32_t, std::int32_t)>(
+        lib, "montreExpression");
+    auto info = lie<void (*)(std::int32_t, std::int32_t, const base::ChaineCourte*)>(lib, "afficheInfoObj");
+    auto editeur = lie<std::int32_t (*)(std::uintptr_t, const char*)>(lib, "AfficheEditeurTexteMathematique");
+    if (!montre || !info || !editeur) return echec("window entry point missing");
+    montre(0, &texte, 10, 10);
+    info(20, 20, &texte);
+    if (editeur(0, "\\x/2\\") != 0) return echec("AfficheEditeurTexteMathematique");
+
     if (dlclose(lib) != 0) return echec(dlerror());
     return 0;
 }

@@ -171,3 +171,32 @@ TEST_F(HoteVR32, MessageBoxEntryPoints) {
     EXPECT_EQ(alerte("x", "t", "a,b,c,d,e,f"), -1);  // six buttons: no box
     EXPECT_FALSE(enCours());
 }
+
+TEST_F(HoteVR32, WindowAndControlEntryPoints) {
+    ASSERT_NE(lib, nullptr);
+    for (const char* nom : {"montreExpression", "fermeFenetreExpression", "expressionSecondaireActive",
+                            "afficheInfoObj", "fermeInfoObj", "AfficheEditeurExpression", "TermineEditeurExpression",
+                            "AfficheEditeurTexteMathematique", "TermineEditeurTexteMathematique",
+                            "PeindreFenQuillmark", "PeindreFenQuillmarkDansWord"})
+        EXPECT_NE(dlsym(lib, nom), nullptr) << nom;
+    // The measures need no window and no application; the caller's text is read only.
+    using Mesure = std::int32_t (*)(const char*, std::uint8_t);
+    auto hauteur = lie<Mesure>("HauteurExpression");
+    auto largeur = lie<Mesure>("LargeurExpression");
+    auto dessus = lie<Mesure>("AudessusExpression");
+    auto dessous = lie<Mesure>("AudessousExpression");
+    ASSERT_TRUE(hauteur && largeur && dessus && dessous);
+    char texte[] = "ab\xB6" "cd";
+    EXPECT_EQ(hauteur(texte, 2), 30);
+    EXPECT_EQ(largeur(texte, 2), 20);
+    EXPECT_EQ(dessus(texte, 2), 0);
+    EXPECT_EQ(dessous(texte, 2), 30);
+    EXPECT_STREQ(texte, "ab\xB6" "cd");
+    EXPECT_EQ(hauteur(nullptr, 0), 0);
+    // Nothing to close: nothing happens.
+    auto ferme = lie<void (*)()>("fermeFenetreExpression");
+    auto active = lie<bool (*)()>("expressionSecondaireActive");
+    ferme();
+    EXPECT_FALSE(active());
+    EXPECT_EQ(lie<std::uintptr_t (*)()>("TermineEditeurExpression")(), 0u);
+}

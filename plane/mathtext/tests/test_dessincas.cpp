@@ -26,7 +26,6 @@ using plat::DrawKind;
 using plat::RecorderDc;
 
 namespace plat {
-bool operator==(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }
 std::ostream& operator<<(std::ostream& o, const Point& p) { return o << "(" << p.x << ", " << p.y << ")"; }
 }  // namespace plat
 

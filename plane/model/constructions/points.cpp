@@ -139,6 +139,19 @@ std::uint16_t droiteCercle(Figure& f, int o, const Droite& d, int cercle, int si
     return place(f, o, x, y);
 }
 
+// The point V's image by an operation relative to the line (W, X): its reflection or its
+// projection.
+using OperationDroite = void (*)(double x0, double y0, double ux, double uy, double px, double py, double& x,
+                                 double& y);
+std::uint16_t parRapportADroite(Figure& f, int o, OperationDroite operation) {
+    const Droite d = droite(f, o, 2, true);
+    if (d.nulle) return raisonDroitePointsConfondus;
+    const Vecteur v = pointAntecedent(f, o, 1);
+    double x, y;
+    operation(d.base.x, d.base.y, d.direction.x, d.direction.y, v.x, v.y, x, y);
+    return place(f, o, x, y);
+}
+
 }  // namespace
 
 std::uint16_t pointRepereEntier(Figure& f, std::uint8_t o) { return coordonneesRepere(f, o, reel(f, o, 3), reel(f, o, 4)); }
@@ -274,14 +287,7 @@ std::uint16_t imageTranslationVecteur(Figure& f, std::uint8_t o) {
     return place(f, o, v.x + reel(f, o, 3), v.y + reel(f, o, 4));
 }
 
-std::uint16_t imageSymetrieAxiale(Figure& f, std::uint8_t o) {
-    const Droite d = droite(f, o, 2, true);
-    if (d.nulle) return raisonDroitePointsConfondus;
-    const Vecteur v = pointAntecedent(f, o, 1);
-    double x, y;
-    base::symetriquePointDroite(d.base.x, d.base.y, d.direction.x, d.direction.y, v.x, v.y, x, y);
-    return place(f, o, x, y);
-}
+std::uint16_t imageSymetrieAxiale(Figure& f, std::uint8_t o) { return parRapportADroite(f, o, base::symetriquePointDroite); }
 
 std::uint16_t imageSymetrieCentrale(Figure& f, std::uint8_t o) {
     barycentreDeDeuxPoints(f, antecedent(f, o, 1), antecedent(f, o, 2), o, -1, 2);
@@ -337,14 +343,7 @@ std::uint16_t pointSurCercleAngle(Figure& f, std::uint8_t o) {
     return surCercle(f, o, radians(f, o, theta));
 }
 
-std::uint16_t projeteOrthogonal(Figure& f, std::uint8_t o) {
-    const Droite d = droite(f, o, 2, true);
-    if (d.nulle) return raisonDroitePointsConfondus;
-    const Vecteur v = pointAntecedent(f, o, 1);
-    double x, y;
-    base::projeteSurDroite(d.base.x, d.base.y, d.direction.x, d.direction.y, v.x, v.y, x, y);
-    return place(f, o, x, y);
-}
+std::uint16_t projeteOrthogonal(Figure& f, std::uint8_t o) { return parRapportADroite(f, o, base::projeteSurDroite); }
 
 std::uint16_t imageRotation(Figure& f, std::uint8_t o) {
     double theta = 0;

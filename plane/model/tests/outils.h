@@ -188,9 +188,14 @@ inline std::unique_ptr<TdemandeCreation> demandeObjet(const TfigureVarenda& f, s
 }
 
 // Installs the request with installeObjet and stores its descriptor as object nbObjets + 1;
-// gives its number, or 0 with the figure unchanged when the result is an error.
+// gives its number, or 0 with the figure unchanged when the result is an error (519 past
+// object 252).
 inline std::uint8_t installeDemandeObjet(TfigureVarenda& f, TdemandeCreation& d) {
     if (d.erreur > dernierCodeNonBloquant) return 0;
+    if (f.nbObjets >= dernierNumeroObjetCree) {
+        d.erreur = erreurStructureSaturee;
+        return 0;
+    }
     installeObjet(f, d);
     if (d.erreur > dernierCodeNonBloquant) return 0;
     const auto n = static_cast<std::uint8_t>(f.nbObjets + 1);

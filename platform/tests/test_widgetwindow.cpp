@@ -1,0 +1,438 @@
+// Widget windows, offscreen or under X: their state, painting and input, through the layer.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+#include "platform/widgetwindow.h"
+#include "testing/applicationqt.h"
+
+using namespace plat;
+
+namespace {
+
+// A widget window that records what it handles and paints with the given routine.
+struct Journal final : WidgetWindow {
+    explicit Journal(WindowKind kind = WindowKind::TopLevel, Hwnd parent = 0) : WidgetWindow(kind, parent) {}
+    ~Journal() override { destroy(); }
+
+    struct Recu {
+        std::uint32_t message;
+        WParam w;
+        LParam l;
+    };
+    std::vector<Recu> recus;
+    std::function<void(Dc&, const PaintStruct&)> peintre;
+    std::function<void(std::uint32_t)> reaction;
+    std::vector<PaintStruct> peintures;
+
+    LResult handleMessage(std::uint32_t m, WParam w, LParam l) override {
+        recus.push_back({m, w, l});
+        if (m == WM_PAINT) {
+            PaintStruct ps{};
+            if (Dc* dc = beginPaint(handle(), ps)) {
+                peintures.push_back(ps);
+                if (peintre) peintre(*dc, ps);
+                endPaint(handle(), ps);
+            }
+        }
+        if (auto r = reaction) r(m);
+        return WidgetWindow::handleMessage(m, w, l);
+    }
+    Hwnd h() const { return handle(); }
+    // The messages of a range, in order, as (message, wParam).
+    std::vector<std::pair<std::uint32_t, WParam>> entre(std::uint32_t premier, std::uint32_t dernier) const {
+        std::vector<std::pair<std::uint32_t, WParam>> r;
+        for (const Recu& x : recus)
+            if (x.message >= premier && x.message <= dernier) r.push_back({x.message, x.w});
+        return r;
+    }
+    std::vector<Recu> souris() const {
+        std::vector<Recu> r;
+        for (const Recu& x : recus)
+            if (x.message >= WM_MOUSEFIRST && x.message <= WM_MOUSELAST) r.push_back(x);
+        return r;
+    }
+    int compte(std::uint32_t m) const {
+        int n = 0;
+        for (const Recu& x : recus) n += x.message == m;
+        return n;
+    }
+};
+
+class FenetresQt : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { app = new vktest::ApplicationQt<QApplication>; }
+    static void TearDownTestSuite() {
+        delete app;
+        app = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(widgetApplication());
+        pumpUntilIdle();
+    }
+    void TearDown() override {
+        releaseCapture();
+        pumpUntilIdle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static vktest::ApplicationQt<QApplication>* app;
+};
+vktest::ApplicationQt<QApplication>* FenetresQt::app = nullptr;
+
+using Paire = std::pair<std::uint32_t, WParam>;
+
+}  // namespace
+
+TEST_F(FenetresQt, StateIsKeptBeforeTheWidgetAndMirroredIntoIt) {
+    Journal f;
+    ASSERT_TRUE(setWindowText(f.h(), "Fen\xEAtre"));
+    ASSERT_TRUE(moveWindow(f.h(), 30, 40, 200, 100));
+    EXPECT_FALSE(f.hasWidget());
+    EXPECT_EQ(getWindowText(f.h()), "Fen\xEAtre");
+    Rect r{};
+    ASSERT_TRUE(getClientRect(f.h(), r));
+    EXPECT_EQ(r.right, 200);
+    EXPECT_EQ(r.bottom, 100);
+    ASSERT_TRUE(getWindowRect(f.h(), r));
+    EXPECT_EQ(r.left, 30);
+    EXPECT_EQ(r.bottom, 140);
+    ASSERT_EQ(f.compte(WM_SIZE), 1);
+    const auto taille = std::find_if(f.recus.begin(), f.recus.end(), [](auto& x) { return x.message == WM_SIZE; });
+    EXPECT_EQ(loWord(taille->l), 200);
+    EXPECT_EQ(hiWord(taille->l), 100);
+
+    EXPECT_FALSE(showWindow(f.h(), SW_SHOW));
+    ASSERT_TRUE(f.hasWidget());
+    EXPECT_TRUE(isWindowVisible(f.h()));
+    EXPECT_TRUE(f.frame()->isVisible());
+    EXPECT_EQ(f.frame()->windowTitle(), QString::fromUtf8("Fen\xC3\xAAtre"));
+    EXPECT_EQ(f.client()->size(), QSize(200, 100));
+    EXPECT_EQ(getActiveWindow(), f.h());
+    EXPECT_EQ(f.compte(WM_SIZE), 1);  // the size did not change
+
+    setClientSize(f.h(), 120, 60);
+    EXPECT_EQ(f.client()->size(), QSize(120, 60));
+    EXPECT_EQ(f.compte(WM_SIZE), 2);
+
+    EXPECT_TRUE(showWindow(f.h(), SW_HIDE));
+    EXPECT_FALSE(f.frame()->isVisible());
+    EXPECT_FALSE(isWindowVisible(f.h()));
+    EXPECT_EQ(getActiveWindow(), 0u);
+
+    // The close box asks the window, which hides by default.
+    showWindow(f.h(), SW_SHOW);
+    f.frame()->close();
+    EXPECT_EQ(f.compte(WM_CLOSE), 1);
+    EXPECT_FALSE(isWindowVisible(f.h()));
+
+    EXPECT_FALSE(showWindow(12345, SW_SHOW));
+    EXPECT_FALSE(getClientRect(12345, r));
+}
+
+TEST_F(FenetresQt, MenuBarLiesOutsideTheClientArea) {
+    Journal f;
+    f.menuBar()->addMenu("&Fichier");
+    setClientSize(f.h(), 200, 100);
+    showWindow(f.h(), SW_SHOW);
+    const int mh = f.menuBar()->sizeHint().height();
+    ASSERT_GT(mh, 0);
+    EXPECT_EQ(f.client()->geometry(), QRect(0, mh, 200, 100));
+    // Outside the menu bar, the window manager's frame (which the offscreen platform imitates).
+    Rect r{};
+    getWindowRect(f.h(), r);
+    const QRect cadre = f.frame()->frameGeometry();
+    EXPECT_EQ(r.bottom - r.top, cadre.height());
+    EXPECT_GE(r.bottom - r.top, 100 + mh);
+    getClientRect(f.h(), r);
+    EXPECT_EQ(r.bottom, 100);
+    const QPoint o = f.client()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(f.clientOrigin().y, o.y());
+}
+
+TEST_F(FenetresQt, PaintingThroughWmPaintWithADcOnTheWidget) {
+    Journal f;
+    f.setBackground(rgb(255, 255, 255));
+    const HBrush rouge = createSolidBrush(rgb(255, 0, 0));
+    f.peintre = [&](Dc& dc, const PaintStruct&) { dc.fillRect({10, 10, 20, 20}, rouge); };
+    setClientSize(f.h(), 50, 30);
+    showWindow(f.h(), SW_SHOW);
+    QCoreApplication::processEvents();  // exposed
+
+    const QImage image = f.client()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(20, 20), QColor(Qt::white));  // right and bottom edges left out
+    ASSERT_FALSE(f.peintures.empty());
+    EXPECT_TRUE(f.peintures.back().fErase);
+
+    // Invalidated without erasing, painted at once.
+    f.peintures.clear();
+    ASSERT_TRUE(invalidateRect(f.h(), nullptr, false));
+    EXPECT_TRUE(f.peintures.empty());
+    ASSERT_TRUE(updateWindow(f.h()));
+    ASSERT_EQ(f.peintures.size(), 1u);
+    EXPECT_FALSE(f.peintures[0].fErase);
+    updateWindow(f.h());  // nothing waits: no WM_PAINT
+    EXPECT_EQ(f.peintures.size(), 1u);
+
+    // One invalidation that erases is enough to erase.
+    const Rect a{2, 3, 8, 9}, b{30, 3, 40, 9};
+    invalidateRect(f.h(), &a, true);
+    invalidateRect(f.h(), &b, false);
+    updateWindow(f.h());
+    ASSERT_EQ(f.peintures.size(), 2u);
+    EXPECT_TRUE(f.peintures[1].fErase);
+    EXPECT_LE(f.peintures[1].rcPaint.left, 2);
+    EXPECT_GE(f.peintures[1].rcPaint.right, 40);
+
+    PaintStruct ps{};
+    EXPECT_EQ(beginPaint(f.h(), ps), nullptr);  // only inside WM_PAINT
+    deleteObject(rouge);
+}
+
+TEST_F(FenetresQt, ChildAndOwnedWindowsArePlacedInTheParentsClientArea) {
+    auto mere = std::make_unique<Journal>();
+    mere->menuBar()->addMenu("&Edition");
+    moveWindow(mere->h(), 100, 50, 300, 200);
+    showWindow(mere->h(), SW_SHOW);
+    const Point o = mere->clientOrigin();
+
+    Journal enfant(WindowKind::Child, mere->h());
+    moveWindow(enfant.h(), 10, 20, 50, 40);
+    showWindow(enfant.h(), SW_SHOW);
+    EXPECT_EQ(enfant.frame()->parentWidget(), mere->client());
+    EXPECT_EQ(enfant.clientOrigin().x, o.x + 10);
+    EXPECT_EQ(enfant.clientOrigin().y, o.y + 20);
+    Rect r{};
+    getWindowRect(enfant.h(), r);
+    EXPECT_EQ(r.left, o.x + 10);
+    EXPECT_EQ(r.top, o.y + 20);
+    EXPECT_NE(getActiveWindow(), enfant.h());  // a child window is not activated
+
+    // A top-level window given a parent shows in its client area, still a window of its own.
+    Journal possedee;
+    moveWindow(possedee.h(), 5, 6, 80, 30);
+    showWindow(possedee.h(), SW_SHOW);
+    setParent(possedee.h(), mere->h());
+    EXPECT_EQ(getParent(possedee.h()), mere->h());
+    EXPECT_TRUE(possedee.frame()->isWindow());
+    EXPECT_EQ(possedee.frame()->parentWidget(), mere->frame());
+    EXPECT_EQ(possedee.frame()->pos(), mere->client()->mapToGlobal(QPoint(5, 6)));
+    EXPECT_TRUE(possedee.frame()->isVisible());
+    setParent(possedee.h(), 0);
+    EXPECT_EQ(possedee.frame()->parentWidget(), nullptr);
+    EXPECT_EQ(possedee.frame()->pos(), QPoint(5, 6));
+
+    // The parent's widgets go; the child's stay, hidden and without a parent.
+    const Hwnd h = mere->h();
+    mere.reset();
+    EXPECT_FALSE(isWindow(h));
+    ASSERT_NE(enfant.frame(), nullptr);
+    EXPECT_EQ(enfant.frame()->parentWidget(), nullptr);
+    EXPECT_EQ(getParent(enfant.h()), 0u);
+}
+
+TEST_F(FenetresQt, FocusAndActivationByHandle) {
+    Journal a, b;
+    setClientSize(a.h(), 60, 40);
+    setClientSize(b.h(), 60, 40);
+    showWindow(a.h(), SW_SHOW);
+    EXPECT_EQ(getActiveWindow(), a.h());
+    showWindow(b.h(), SW_SHOW);
+    EXPECT_EQ(getActiveWindow(), b.h());  // at once, as the layer asked
+    // The window system agrees in its own time (later under X).
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b.frame()));
+    EXPECT_EQ(getActiveWindow(), b.h());
+
+    b.recus.clear();
+    a.recus.clear();
+    EXPECT_TRUE(activateWindow(a.h()));
+    EXPECT_EQ(a.entre(WM_ACTIVATE, WM_ACTIVATE), (std::vector<Paire>{{WM_ACTIVATE, WA_ACTIVE}}));
+    EXPECT_EQ(b.entre(WM_ACTIVATE, WM_ACTIVATE), (std::vector<Paire>{{WM_ACTIVATE, WA_INACTIVE}}));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a.frame()));
+    EXPECT_EQ(getActiveWindow(), a.h());
+
+    b.recus.clear();
+    setFocus(b.h());
+    EXPECT_EQ(getFocus(), b.h());
+    EXPECT_EQ(b.compte(WM_SETFOCUS), 1);
+    EXPECT_EQ(b.frame()->focusWidget(), b.client());
+
+    // A popup shows without taking the activation.
+    Journal bulle(WindowKind::Popup);
+    setClientSize(bulle.h(), 30, 10);
+    showWindow(bulle.h(), SW_SHOW);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bulle.frame()));
+    QTest::qWait(50);
+    EXPECT_TRUE(bulle.frame()->isVisible());
+    EXPECT_EQ(getActiveWindow(), a.h());
+    EXPECT_EQ(bulle.compte(WM_ACTIVATE), 0);
+    EXPECT_TRUE(bulle.frame()->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(FenetresQt, KeysBecomePostedMessages) {
+    Journal f;
+    setClientSize(f.h(), 100, 50);
+    showWindow(f.h(), SW_SHOW);
+    f.recus.clear();
+
+    QTest::keyClick(f.client(), Qt::Key_Up);
+    pumpUntilIdle();
+    EXPECT_EQ(f.entre(WM_KEYFIRST, WM_KEYLAST), (std::vector<Paire>{{256, 38}, {257, 38}}));
+
+    f.recus.clear();
+    QTest::keyClick(f.client(), Qt::Key_A);
+    EXPECT_EQ(queuedMessageCount(), 3u);  // posted, not sent
+    EXPECT_TRUE(f.entre(WM_KEYFIRST, WM_KEYLAST).empty());
+    pumpUntilIdle();
+    EXPECT_EQ(f.entre(WM_KEYFIRST, WM_KEYLAST), (std::vector<Paire>{{256, 65}, {258, 97}, {257, 65}}));
+
+    f.recus.clear();
+    QTest::keyClick(f.client(), Qt::Key_M, Qt::ControlModifier);
+    pumpUntilIdle();
+    EXPECT_EQ(f.entre(WM_CHAR, WM_CHAR), (std::vector<Paire>{{258, 13}}));
+    EXPECT_EQ(f.entre(WM_KEYDOWN, WM_KEYDOWN), (std::vector<Paire>{{256, 17}, {256, 77}}));
+
+    f.recus.clear();
+    QTest::keyClick(f.client(), Qt::Key_X, Qt::AltModifier);
+    pumpUntilIdle();
+    const auto sys = f.entre(WM_SYSKEYDOWN, WM_SYSCHAR);
+    EXPECT_NE(std::find(sys.begin(), sys.end(), Paire{WM_SYSKEYDOWN, 88}), sys.end());
+    EXPECT_NE(std::find(sys.begin(), sys.end(), Paire{WM_SYSCHAR, 'x'}), sys.end());
+    EXPECT_TRUE(f.entre(WM_KEYDOWN, WM_CHAR).empty());
+}
+
+TEST_F(FenetresQt, MouseMessagesAndCapture) {
+    Journal f;
+    setClientSize(f.h(), 100, 50);
+    showWindow(f.h(), SW_SHOW);
+    bool capturer = true;
+    f.reaction = [&](std::uint32_t m) {
+        if (m == WM_LBUTTONDOWN && capturer) setCapture(f.h());
+        if (m == WM_LBUTTONUP) releaseCapture();
+    };
+    f.recus.clear();
+
+    QTest::mousePress(f.client(), Qt::LeftButton, {}, QPoint(10, 12));
+    pumpUntilIdle();
+    EXPECT_EQ(getCapture(), f.h());
+    QTest::mouseMove(f.client(), QPoint(-20, 5));
+    pumpUntilIdle();
+    QTest::mouseRelease(f.client(), Qt::LeftButton, {}, QPoint(-20, 5));
+    pumpUntilIdle();
+    const auto s = f.souris();
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].message, 513u);
+    EXPECT_EQ(s[0].w, WParam(MK_LBUTTON));
+    EXPECT_EQ(loWord(s[0].l), 10);
+    EXPECT_EQ(hiWord(s[0].l), 12);
+    EXPECT_EQ(s[1].message, 512u);
+    EXPECT_LT(loWord(s[1].l), 0);
+    EXPECT_EQ(s[1].w, WParam(MK_LBUTTON));
+    EXPECT_EQ(s[2].message, 514u);
+    EXPECT_EQ(s[2].w, 0u);
+    EXPECT_EQ(getCapture(), 0u);
+    EXPECT_EQ(f.compte(WM_CAPTURECHANGED), 1);
+
+    // Without the capture, the mouse outside the window is not this window's.
+    capturer = false;
+    f.recus.clear();
+    QTest::mousePress(f.client(), Qt::LeftButton, {}, QPoint(10, 12));
+    QTest::mouseMove(f.client(), QPoint(-20, 5));
+    QTest::mouseRelease(f.client(), Qt::LeftButton, {}, QPoint(-20, 5));
+    pumpUntilIdle();
+    ASSERT_EQ(f.souris().size(), 1u);
+    EXPECT_EQ(f.souris()[0].message, 513u);
+
+    // A double click: down, up, double click, up.
+    f.recus.clear();
+    QTest::mousePress(f.client(), Qt::RightButton, {}, QPoint(3, 4));
+    QTest::mouseRelease(f.client(), Qt::RightButton, {}, QPoint(3, 4));
+    QTest::mouseDClick(f.client(), Qt::RightButton, {}, QPoint(3, 4));
+    QTest::mouseRelease(f.client(), Qt::RightButton, {}, QPoint(3, 4));
+    pumpUntilIdle();
+    std::vector<std::uint32_t> m;
+    for (const auto& x : f.souris()) m.push_back(x.message);
+    EXPECT_EQ(m, (std::vector<std::uint32_t>{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK, WM_RBUTTONUP}));
+}
+
+TEST_F(FenetresQt, CaptureRedirectsTheMouseOfAnotherWindow) {
+    Journal a, b;
+    moveWindow(a.h(), 0, 0, 100, 50);
+    moveWindow(b.h(), 200, 0, 100, 50);
+    showWindow(a.h(), SW_SHOW);
+    showWindow(b.h(), SW_SHOW);
+    setCapture(a.h());
+    b.recus.clear();
+    a.recus.clear();
+    QTest::mousePress(b.client(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(b.client(), Qt::LeftButton, {}, QPoint(10, 10));
+    pumpUntilIdle();
+    EXPECT_TRUE(b.souris().empty());
+    ASSERT_EQ(a.souris().size(), 2u);
+    const QPoint attendu = a.client()->mapFromGlobal(b.client()->mapToGlobal(QPoint(10, 10)));
+    EXPECT_EQ(loWord(a.souris()[0].l), attendu.x());
+    EXPECT_EQ(hiWord(a.souris()[0].l), attendu.y());
+}
+
+namespace {
+
+// Destroyed by its owner when asked to close.
+struct Ephemere final : WidgetWindow {
+    std::unique_ptr<Ephemere>* proprietaire = nullptr;
+    ~Ephemere() override { destroy(); }
+    LResult handleMessage(std::uint32_t m, WParam, LParam) override {
+        if (m == WM_CLOSE) proprietaire->reset();
+        return 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(FenetresQt, DestroyedFromItsOwnEventTheWidgetGoesLater) {
+    auto f = std::make_unique<Ephemere>();
+    f->proprietaire = &f;
+    showWindow(f->handle(), SW_SHOW);
+    QPointer<QWidget> cadre = f->frame();
+    cadre->close();
+    EXPECT_FALSE(f);
+    EXPECT_FALSE(cadre.isNull());  // still inside its close event
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(cadre.isNull());
+}
+
+namespace {
+
+// A library may unload after the application is gone (at exit): its windows then keep their
+// state and leave the widgets alone.
+[[noreturn]] void fenetresApresApplication() {
+    int argc = 1;
+    char nom[] = "test";
+    char* argv[] = {nom, nullptr};
+    auto* app = new QApplication(argc, argv);
+    Journal f;
+    moveWindow(f.h(), 10, 10, 100, 50);
+    showWindow(f.h(), SW_SHOW);
+    Journal enfant(WindowKind::Child, f.h());
+    showWindow(enfant.h(), SW_SHOW);
+    delete app;
+    showWindow(f.h(), SW_HIDE);
+    setParent(enfant.h(), 0);
+    moveWindow(f.h(), 20, 20, 80, 40);
+    invalidateRect(f.h(), nullptr, true);
+    updateWindow(f.h());
+    Rect r{};
+    getClientRect(f.h(), r);
+    std::exit(r.right == 80 ? 0 : 3);
+}
+
+}  // namespace
+
+TEST(FenetresApresApplication, WindowsOutliveTheApplication) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(fenetresApresApplication(), ::testing::ExitedWithCode(0), "");
+}
