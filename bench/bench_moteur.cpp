@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "figuresbench.h"
 #include "plane/foundation/partagefigures.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/demande.h"
@@ -22,46 +23,7 @@ namespace {
 
 using namespace vr;
 
-struct Figure {
-    TfigureVarenda* f = new TfigureVarenda{};
-    Figure() {
-        f->largeurFenetre = largeurFigureSansFenetre;
-        f->hauteurFenetre = hauteurFigureSansFenetre;
-        initialiseFigure(*f);
-    }
-    ~Figure() { libereFigure(f); }
-};
-
-// Makes object nbObjets + 1 as the creation road does: the catalogue's sizes, the antecedents,
-// the reals and the formulas analysed against the figure; then computes it. 0 when refused.
-int cree(TfigureVarenda& f, std::uint16_t code, const std::string& nom, const std::vector<std::uint8_t>& antecedents,
-         const std::vector<double>& reels = {}, const std::vector<std::string>& formules = {}) {
-    auto d = std::make_unique<TdemandeCreation>();
-    d->code = code;
-    d->origine = origineTexte;
-    d->numeroObjet = static_cast<std::uint8_t>(f.nbObjets + 1);
-    d->nomDemande.affecte(nom);
-    TdescripteurObjet& o = d->descripteurDemande;
-    o.codeConstruction = code;
-    o.categorie = categorieConstruction(code);
-    o.nbAntecedentsObj = nbAntecedentsConstruction(code);
-    o.nbReelsObj = nbReelsConstruction(code);
-    o.nbExpressionsObj = static_cast<std::uint8_t>(formules.size());
-    for (std::size_t k = 0; k < antecedents.size(); ++k) d->liste[k] = antecedents[k];
-    for (std::size_t k = 0; k < reels.size(); ++k) d->reels[k] = reels[k];
-    for (std::size_t k = 0; k < formules.size(); ++k) {
-        TanalyseExpression& a = d->expressionsDemande[k];
-        a.typeResultat = typeReel;
-        a.modeAcces = origineTexte;
-        a.texteCode.affecte(formules[k]);
-        analyseExpression(f, a, false, d->erreur);
-    }
-    if (d->erreur > dernierCodeNonBloquant) return 0;
-    installeDemande(f, *d);
-    if (d->erreur > dernierCodeNonBloquant) return 0;
-    recalculeObjet(f, d->numeroObjet);
-    return d->numeroObjet;
-}
+using vr::bench::cree;
 
 // The free point A, three fixed points, then in turns: midpoints, intersections of lines
 // through two points, images by central and axial symmetries and by rotations, centroids,
@@ -104,37 +66,7 @@ bool construitFigure(TfigureVarenda& f, int& libre) {
 void BM_PasDeGlissement(benchmark::State& state) {
     initialiseFormules();
     initialisePartageFigures();
-    Figure figure;
-    TfigureVarenda& f = *figure.f;
-    int libre = 0;
-    if (!construitFigure(f, libre)) {
-        state.SkipWithError("figure refused");
-        return;
-    }
-    // The dependants of the free point, once, from the antecedent sets.
-    TensembleObjets touches{};
-    touches.ajoute(static_cast<unsigned>(libre));
-    std::vector<int> dependants;
-    for (int k = libre + 1; k <= f.nbObjets; ++k) {
-        TensembleObjets s = ensembleAntecedents(f, k);
-        s &= touches;
-        if (s.estVide()) continue;
-        touches.ajoute(static_cast<unsigned>(k));
-        dependants.push_back(k);
-    }
-    double t = 0;
-    for (auto _ : state) {
-        t += 0.01;
-        fixeReelObjet(f, libre, 1, 0.3 + 0.2 * std::cos(t));
-        fixeReelObjet(f, libre, 2, 0.2 + 0.2 * std::sin(t));
-        for (const int k : dependants) recalculeObjet(f, k);
-        benchmark::DoNotOptimize(f.reels[static_cast<std::size_t>(f.nbReels - 1)]);
-    }
-    int nonValides = 0;
-    for (int k = 9; k <= f.nbObjets; ++k) nonValides += f.objets[static_cast<std::size_t>(k)].nonValide;
-    state.counters["objets"] = f.nbObjets - 8;
-    state.counters["dependants"] = static_cast<double>(dependants.size());
-    state.counters["non_valides"] = nonValides;
+    vr::bench::pasDeGlissement(state, construitFigure, 0.3, 0.2);
 }
 BENCHMARK(BM_PasDeGlissement)->Unit(benchmark::kMicrosecond);
 

@@ -2,8 +2,16 @@
 
 #include <array>
 
+#include "plane/model/constructions/affichages.h"
+#include "plane/model/constructions/cercles.h"
+#include "plane/model/constructions/courbes.h"
+#include "plane/model/constructions/droites.h"
+#include "plane/model/constructions/lieux.h"
 #include "plane/model/constructions/mesures.h"
+#include "plane/model/constructions/nombres.h"
 #include "plane/model/constructions/points.h"
+#include "plane/model/constructions/surfaces.h"
+#include "plane/model/constructions/transformations.h"
 
 namespace vr {
 
@@ -174,7 +182,10 @@ constexpr TligneCatalogue lignesDeBase[] = {
 constexpr int nombreLignes = static_cast<int>(std::size(lignesDeBase));
 
 // The computations of the families of constructions.
-constexpr std::span<const TcalculDeCode> familles[] = {calculsPoints, calculsMesures};
+constexpr std::span<const TcalculDeCode> familles[] = {
+    calculsPoints,   calculsMesures, calculsDroites,         calculsCercles, calculsSurfaces,
+    calculsCourbes,  calculsLieux,   calculsTransformations, calculsNombres, calculsAffichages,
+};
 
 constexpr std::array<TligneCatalogue, nombreLignes> avecCalculs() {
     std::array<TligneCatalogue, nombreLignes> t{};

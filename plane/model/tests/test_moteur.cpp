@@ -122,9 +122,10 @@ TEST_F(Moteur, ObjectsThatDoNotFollowTheirAntecedents) {
     recalculeObjet(f, table2);
     EXPECT_EQ(raison(table2), raisonAntecedentNonValide);
     // A locus whose point is invalid is left to its sampler; an invalid pilot is not.
+    // (This point does not depend on its pilot: the sampler says so.)
     const auto lieu = creeObjet(f, codeLieu, "L", {mauvais, bon}, {}, {"100"});
     recalculeObjet(f, lieu);
-    EXPECT_TRUE(valide(lieu));
+    EXPECT_EQ(raison(lieu), raisonLieuIndependant);
     const auto lieu2 = creeObjet(f, codeLieu, "L2", {bon, mauvais}, {}, {"100"});
     recalculeObjet(f, lieu2);
     EXPECT_EQ(raison(lieu2), raisonAntecedentNonValide);
