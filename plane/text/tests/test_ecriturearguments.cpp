@@ -189,8 +189,7 @@ TEST_F(Ecriture, DoneWhenExamples) {
 TEST_F(Ecriture, StoredFormulaTexts) {
     const std::uint8_t r = cree(53, "AB+k;r");
     const int e = expressionObjet1(f, r);
-    const TdescripteurExpression& x = expressionNumero(f, e);
-    EXPECT_EQ(f.texteExpressions.substr(x.debutTexte - 1u, x.longueurTexte), "AB+C");
+    EXPECT_EQ(texteStocke(f, e), "AB+C");
     EXPECT_EQ(texteExpressionStockee(f, e, false), "AB+k");
     EXPECT_EQ(lisible(texteExpressionStockee(f, e, true)), "\\dist(A,B)+k|s:k\\");
     // A renamed operand.
