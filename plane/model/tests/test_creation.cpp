@@ -10,6 +10,7 @@
 #include "../../../testing/substituts.h"
 #include "base/chaines.h"
 #include "base/couleurs.h"
+#include "creations.h"
 #include "outils.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/arguments.h"
@@ -142,20 +143,11 @@ protected:
     std::uint8_t point(const char* nom, double x, double y) {
         return creeObjet(f, codePointLibrePlan, nom, {}, {x, y, 0}, {"0"});
     }
-    // A sentence's request; its result.
     std::uint16_t phrase(std::uint16_t motCode, std::string_view arguments, std::uint8_t origine = origineTexte) {
-        std::uint8_t drapeau = 0, invalide = 0;
-        std::string nom;
-        std::uint16_t resultat = 0;
-        creeObjetParPhrase(f, arguments, origine, drapeau, invalide, nom, motCode, &resultat);
-        return resultat;
+        return vr::test::creeParPhrase(f, motCode, arguments, origine);
     }
-    // The command dialog's request for the command; its result.
     std::uint16_t dialogue(std::uint16_t commande, std::string_view arguments) {
-        f.commandeDialogue = commande;
-        std::uint16_t resultat = 0;
-        creeObjetDuDialogue(f, arguments, &resultat);
-        return resultat;
+        return vr::test::creeParDialogue(f, commande, arguments);
     }
     std::uint8_t objet(const char* nom) { return numeroObjetDesigne(f, nom); }
 };

@@ -15,6 +15,7 @@
 #include "plane/model/raisons.h"
 #include "plane/model/redefinition.h"
 #include "plane/model/styles.h"
+#include "plane/model/tests/creations.h"
 #include "plane/model/tests/outils.h"
 #include "plane/text/crochets.h"
 #include "plane/text/lignecreation.h"
@@ -54,19 +55,11 @@ protected:
     }
     void TearDown() override { crochetsTexte = {}; }
 
-    // A sentence's request; its result.
-    std::uint16_t phrase(std::uint16_t code, std::string_view arguments) {
-        std::uint8_t drapeau = 0, invalide = 0;
-        std::string nom;
-        std::uint16_t resultat = 0;
-        creeObjetParPhrase(f, arguments, origineTexte, drapeau, invalide, nom, code, &resultat);
-        return resultat;
+    std::uint16_t phrase(std::uint16_t motCode, std::string_view arguments, std::uint8_t origine = origineTexte) {
+        return vr::test::creeParPhrase(f, motCode, arguments, origine);
     }
     std::uint16_t dialogue(std::uint16_t commande, std::string_view arguments) {
-        f.commandeDialogue = commande;
-        std::uint16_t resultat = 0;
-        creeObjetDuDialogue(f, arguments, &resultat);
-        return resultat;
+        return vr::test::creeParDialogue(f, commande, arguments);
     }
     std::uint8_t objet(std::string_view nom) const { return numeroObjetDesigne(f, nom); }
     std::uint8_t point(const char* nom, double x, double y) {
