@@ -79,6 +79,14 @@ TEST_F(TexteFigure, ATextIsReadInItsHeadersLanguageAndWrittenInTheCurrentOne) {
     ASSERT_EQ(ecritTexteFigure(*relue, t), 0);
     EXPECT_EQ(t, ecritAnglais);
 
+    // A reading gives back the language that was in force, saved or not.
+    langue(1);
+    installeLangueProvisoire(2);
+    Figure allemande;
+    ASSERT_EQ(litTexteFigure(*allemande, fichierFigure("milieu-de.v2w").c_str(), origineTexte), 0);
+    EXPECT_EQ(tablePartagee()->langue, 2);
+    langue(2);
+
     // Without a header, the current language.
     Figure sansEntete;
     EXPECT_EQ(litTexteFigure(*sansEntete, "B free point", origineTexte), 0);
