@@ -79,7 +79,9 @@ public:
     void ligneVide() { brut(finDeLigne); }
     // A start-up line as it was read: the reader's bound, without line break and indentation.
     void ajouteDemarrage(std::string_view l) {
-        if (l.size() > longueurMaxLigneFigure) tropLong_ = true;
+        // A coded line with arguments comes back as a sentence after a line break of its own.
+        const std::string_view phrase = l.substr(l.rfind(finDeLigne) == std::string_view::npos ? 0 : l.rfind(finDeLigne) + 2);
+        if (phrase.size() > longueurMaxLigneFigure) tropLong_ = true;
         brut(finDeLigne);
         brut(l);
     }

@@ -155,6 +155,20 @@ TEST_F(TexteFigure, RemarkLinesWaitInTheStartUpTextAndComeBackAmongItsLines) {
     EXPECT_EQ(fin, (std::vector<std::string>{"% premier", "%second", "", "Commentaire", "", "Fin de la figure"}));
 }
 
+TEST_F(TexteFigure, CodedStartUpLinesAreWrittenAsSentencesOfTheCurrentLanguage) {
+    f.texteDemarrage = nouveauTexte("\r\n;\\;2234\r\n  ;\\;2236;\\;3;\\;A  \r\n%remarque");
+    std::vector<std::string> l = lignesDe(ecrit());
+    std::vector<std::string> debut(l.end() - 8, l.end() - 3);
+    EXPECT_EQ(debut, (std::vector<std::string>{"D\xE9marrer en mode trace", "",
+                                               "D\xE9marrer en ex\xE9""cutant 3 fois la ou les commandes "
+                                               "associ\xE9""es \xE0 la touche A",
+                                               "%remarque", ""}));
+    EXPECT_EQ(l[l.size() - 9], "Objet dessinable Roxy, particularit\xE9s: rouge, non dessin\xE9");
+    langue(2);
+    l = lignesDe(ecrit());
+    EXPECT_EQ(l[l.size() - 8], "Start with activated trace mode");
+}
+
 TEST_F(TexteFigure, TheStartUpTextHasItsBound) {
     // Each remark line takes its CR LF and 250 characters; the 80th does not fit in 20,000.
     std::string texte;
