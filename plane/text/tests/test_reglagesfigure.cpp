@@ -297,3 +297,31 @@ TEST_F(FigureReglages, ImagesTakenOutOfAFunctionGivenByValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// One line of each setting the writer writes, with start-up lines and a comment, in both
+// languages: read as a file is loaded, then written back byte for byte.
+TEST_F(FigureReglages, SettingsFilesReadAndWriteBackByteForByte) {
+    const std::string francais = fichierFigure("reglages-fr.v2w");
+    const std::string anglais = fichierFigure("reglages-en.v2w");
+    ASSERT_FALSE(francais.empty());
+    ASSERT_FALSE(anglais.empty());
+    ASSERT_EQ(litCommeFichier(francais), 0);
+    EXPECT_EQ(f.tempsActif, 0);
+    EXPECT_EQ(f.demarrageEnAttente, 1);
+    EXPECT_EQ(ecrit(), francais);
+    langue(2);
+    EXPECT_EQ(ecrit(), anglais);
+
+    Figure relue;
+    executionLigneALigne = false;
+    ASSERT_EQ(litTexteFigure(*relue, anglais.c_str(), origineTexte), 0);
+    executionLigneALigne = true;
+    std::string texte;
+    ASSERT_EQ(ecritTexteFigure(*relue, texte), 0);
+    EXPECT_EQ(texte, anglais);
+    EXPECT_TRUE(boites.demandes.empty());
+}
+
+}  // namespace
