@@ -30,16 +30,12 @@ std::string ligneTexteFigure(std::uint16_t numero, std::string_view parametres, 
 namespace {
 
 constexpr std::string_view finDeLigne = "\r\n";
-constexpr std::size_t longueurMaxItem = 80;
-// A chunked line is written as soon as its text passes this many characters.
-constexpr std::size_t longueurMorceau = 60;
 constexpr std::uint8_t indentationLigneObjet = 3;
 constexpr std::uint8_t indentationValeurs = 2;
 constexpr std::uint16_t codeAffectationsMemorisees = 66;
 constexpr std::uint16_t codeGrapheFonction = 154;
 constexpr std::uint16_t codeGrapheSuite = 177;
 constexpr std::uint16_t codeLigneMunie = 71;
-constexpr std::uint16_t phraseCouleurRVB = 11162;
 constexpr std::uint16_t phraseModifiable = 2402;
 constexpr std::uint16_t phraseNonModifiable = 2403;
 

@@ -17,24 +17,11 @@ namespace vr {
 namespace {
 
 constexpr std::string_view ligneVide = "\r\n";
-constexpr std::size_t longueurMaxItem = 80;
-// A chunked list is written as soon as it passes this many characters.
-constexpr std::size_t longueurMorceau = 60;
 // The longest line the reader takes; a list that is not chunked goes on another line before it.
 constexpr std::size_t longueurMaxLigneLue = 250;
 constexpr std::size_t longueurMaxFraction = 10;
 constexpr std::uint8_t indentationPreferences = 2;
 constexpr std::uint16_t periodeTempsParDefaut = 100;
-constexpr std::uint16_t phraseLargeurImage = 2423;
-constexpr std::uint16_t phraseUniteUoxy = 2424;
-constexpr std::uint16_t phraseVectoriseeCouleur = 2454;
-constexpr std::uint16_t phraseVectoriseeNoirEtBlanc = 2455;
-constexpr std::uint16_t phrasePointParPoint = 2456;
-constexpr std::uint8_t typeCopieVectoriseeCouleur = 2;
-constexpr std::uint8_t typeCopieVectoriseeNoirEtBlanc = 3;
-// Bit 13 of a point's style: its display text is shown large.
-constexpr std::uint16_t styleAffichageEnGrand = styleRempli;
-
 using Lignes = std::vector<std::string>;
 
 std::string ligne(std::uint16_t numero, std::string_view parametres = {}, std::uint8_t indentation = 0) {

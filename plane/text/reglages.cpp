@@ -33,7 +33,6 @@ namespace vr {
 
 namespace {
 
-constexpr std::uint16_t phraseCouleurRVB = 11162;
 // A colour item is looked for before this position (from 1) of the particulars.
 constexpr std::size_t positionMaxCouleur = 246;
 constexpr std::uint16_t codeGrapheSuite = 177;
