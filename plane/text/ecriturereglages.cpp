@@ -178,7 +178,9 @@ std::vector<std::string> lignesReglages(const TfigureVarenda& f) {
                noms(f, premier, [&](int k) { return nombreLibreDansIntervalle(d(k)) && pilotageEnBoucle(d(k)); }));
     ecritListe(l, phraseObjetsBloques, phraseObjetsBloques,
                noms(f, premier, [&](int k) { return objetLibre(d(k)) && interditDePilotage(d(k)); }));
-    if (f.objetPilote != 0) {
+    // A setting that names an object the figure no longer has writes no line: none could be
+    // read back.
+    if (f.objetPilote != 0 && f.objetPilote <= f.nbObjets) {
         l.emplace_back(ligneVide);
         l.push_back(ligne(phraseObjetPilote, nomObjet(f, f.objetPilote)));
     }
@@ -191,11 +193,11 @@ std::vector<std::string> lignesReglages(const TfigureVarenda& f) {
         l.push_back(cadre);
     }
     lignesPreferencesImage(f, l);
-    if (f.repereParDefaut > nombreObjetsPredefinis) {
+    if (f.repereParDefaut > nombreObjetsPredefinis && f.repereParDefaut <= f.nbObjets) {
         l.emplace_back(ligneVide);
         l.push_back(ligne(phraseRepereParDefaut, nomObjet(f, f.repereParDefaut)));
     }
-    if (f.uniteParDefaut > nombreObjetsPredefinis) {
+    if (f.uniteParDefaut > nombreObjetsPredefinis && f.uniteParDefaut <= f.nbObjets) {
         l.emplace_back(ligneVide);
         l.push_back(ligne(phraseUniteParDefaut, nomObjet(f, f.uniteParDefaut)));
     }
@@ -216,7 +218,8 @@ std::vector<std::string> lignesReglages(const TfigureVarenda& f) {
         l.push_back(ligne(phraseCouleurFond, texteCouleurRVB(static_cast<std::uint32_t>(f.codeCouleurFond))));
     }
     lignesParObjet(f, l, [&](int k) {
-        if (d(k).codeConstruction != codePointLibrePlan || d(k).pointColle == 0) return std::string();
+        if (d(k).codeConstruction != codePointLibrePlan || d(k).pointColle == 0 || d(k).pointColle > f.nbObjets)
+            return std::string();
         return ligne(phrasePointColle, nomObjet(f, k) + ";" + nomObjet(f, d(k).pointColle));
     });
     lignesParObjet(f, l, [&](int k) {

@@ -283,6 +283,20 @@ TEST_F(FigureReglages, AStuckPointMustBeAFreePointInThePlane) {
     EXPECT_TRUE(ecritLesLignes({"", "Le point A doit coller au point B"}));
 }
 
+TEST_F(FigureReglages, ASettingNamingAnObjectNoLongerThereWritesNoLine) {
+    construit({"A point libre", "B point libre", "Le point A doit coller au point B"});
+    const std::string avant = ecrit();
+    f.objetPilote = 40;
+    f.repereParDefaut = 41;
+    f.uniteParDefaut = 42;
+    f.objets[objet("A")].pointColle = 43;
+    std::string attendu = avant;
+    const std::string colle = "\r\n\r\nLe point A doit coller au point B";
+    ASSERT_NE(attendu.find(colle), std::string::npos);
+    attendu.erase(attendu.find(colle), colle.size());
+    EXPECT_EQ(ecrit(), attendu);
+}
+
 TEST_F(FigureReglages, ImagesTakenOutOfAFunctionGivenByValues) {
     construit({"g fonction d\xE9" "finie par valeurs (avec interpolation)", "Valeurs pour g: (0,1) (1,2) (2,3)",
                "h fonction: x|->x+1"});
