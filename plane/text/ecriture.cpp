@@ -24,7 +24,7 @@ namespace vr {
 bool ecritureSectionsSeparees = true;
 
 std::string ligneTexteFigure(std::uint16_t numero, std::string_view parametres, std::uint8_t indentation) {
-    return "\r\n" + std::string(indentation, ' ') + phraseAvecParametres(numero, parametres, base::sansLimite);
+    return "\r\n" + std::string(indentation, ' ') + phraseAvecTousParametres(numero, parametres);
 }
 
 namespace {
@@ -341,23 +341,6 @@ std::string ligneDemarrageLocalisee(const char*& curseur) {
     }
     const auto n = static_cast<std::uint16_t>(numero >= 0 && numero <= 65535 ? numero : 0);
     return avecArguments ? ligne(n, arguments, 0) : phraseDeNumero(n);
-}
-
-std::string ligneCreationObjetEnLangue(const TfigureVarenda& f, int objet, TcodeLangue langue) {
-    TtableDesVariablesPartagees* t = tablePartagee();
-    if (!t) return phraseCreationObjet(f, objet);
-    // Only the phrases follow the language: nothing is matched while the line is built.
-    const TcodeLangue courante = t->langue;
-    t->langue = langue;
-    std::string l;
-    try {
-        l = phraseCreationObjet(f, objet);
-    } catch (...) {
-        t->langue = courante;
-        throw;
-    }
-    t->langue = courante;
-    return l;
 }
 
 std::uint16_t ecritTexteFigure(const TfigureVarenda& f, std::string& resultat) {
