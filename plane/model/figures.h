@@ -42,6 +42,19 @@ struct CrochetsRendu {
     // Marks the piloted free object and every object depending on it (flag bit 9), and clears
     // the mark elsewhere.
     void (*marqueDependantsPilote)(TfigureVarenda& figure) = nullptr;
+    // Drops every drawing record of the figure, rebuilds them all and repaints.
+    void (*reconstruitDessinFigure)(TfigureVarenda& figure) = nullptr;
+    // The drawing zone, the zone of displays and the clipping rectangle of every box frame.
+    void (*calculeZonesDeDessin)(TfigureVarenda& figure) = nullptr;
+    // Rebuilds the drawing record of object 4..nbObjets from its values and style.
+    void (*calculeDessinObjet)(TfigureVarenda& figure, int objet) = nullptr;
+    // Repaints the back buffer from the drawing records and updates the window.
+    void (*redessineFigure)(TfigureVarenda& figure) = nullptr;
+    // The view computed again, the objects that depend on it recomputed, the whole drawing
+    // rebuilt: what a moved frame or a moved view needs.
+    void (*changeRepereEcran)(TfigureVarenda& figure) = nullptr;
+    // Takes the window's size and rebuilds the drawing, after the whole figure changed.
+    void (*redimensionneFigure)(TfigureVarenda& figure) = nullptr;
 };
 extern CrochetsRendu crochetsRendu;
 
