@@ -42,14 +42,14 @@ plat::HGlobal blocTexte(std::string_view texte, std::size_t taille) {
     return h;
 }
 
+}  // namespace
+
 int confirmeEcrasement() {
     FocusRendu focus;  // declared first: the flag is put back before the focus comes back
     BoiteOuverte ouverte;
     return plat::messageBox(0, "Ce fichier existe d\xE9j\xE0; Confirmez vous?", "Confirmation",
                             plat::MB_YESNOCANCEL | plat::MB_ICONWARNING | plat::MB_TASKMODAL);
 }
-
-}  // namespace
 
 int litFichierTexte(const std::string& nom, char* tampon, std::size_t n) {
     if (!tampon || !estFichier(nom)) return 1;

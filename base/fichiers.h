@@ -25,6 +25,8 @@ std::string nomSansCheminNiExtension(std::string_view nom);
 bool fichierExiste(const std::string& nom);
 std::string dossierCourant();
 
+// Asks whether an existing file may be replaced: the platform's code of the button (IDYES ...).
+int confirmeEcrasement();
 // Writes the text as it is; false on failure (a read-only file is told to the user).
 bool enregistreTexte(const char* texte, const std::string& nom);
 // Save dialog and overwrite question; the name written, or empty.

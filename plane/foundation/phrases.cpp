@@ -43,10 +43,11 @@ void changeItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero, int (*appel)(p
     if (position >= 0) appel(contenant, static_cast<std::uint32_t>(position), plat::MF_BYPOSITION | etat);
 }
 
-// Puts s in place of the occurrence of motif at pos, keeping the text within 255 characters.
-void substitue(std::string& t, std::size_t pos, std::size_t longueur, std::string_view s) {
+// Puts s in place of the occurrence of motif at pos, keeping the text within its capacity.
+void substitue(std::string& t, std::size_t pos, std::size_t longueur, std::string_view s,
+               std::size_t capacite = 255) {
     t.replace(pos, longueur, s);
-    base::coupe(t, 255);
+    base::coupe(t, capacite);
 }
 
 }  // namespace
@@ -93,9 +94,9 @@ std::string phraseAvecSautsDeLigne(std::uint16_t numero) {
     return t;
 }
 
-std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametres) {
+std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametres, std::size_t capacite) {
     std::string t = phraseDeNumero(numero);
-    std::string liste(parametres.substr(0, 255));
+    std::string liste(parametres.substr(0, capacite));
     const std::string dieseDouble(2, base::code255);
     unsigned k = 0;
     while (!liste.empty()) {
@@ -112,11 +113,11 @@ std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametr
         }
         base::code255EnPointVirgule(champ);
         // A '#' brought in by a field must not be taken for a placeholder.
-        base::remplaceTout(champ, "#", dieseDouble);
+        base::remplaceTout(champ, "#", dieseDouble, capacite);
         for (std::size_t pos; (pos = t.find(p)) != std::string::npos;)
-            substitue(t, pos, p.size(), champ);
+            substitue(t, pos, p.size(), champ, capacite);
     }
-    base::remplaceTout(t, dieseDouble, "#");
+    base::remplaceTout(t, dieseDouble, "#", capacite);
     return t;
 }
 

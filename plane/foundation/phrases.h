@@ -30,8 +30,9 @@ void phraseDeNumeroPChar(std::uint16_t numero, char* destination);
 // phraseDeNumero with each '$' turned into CR LF, cut at 255.
 std::string phraseAvecSautsDeLigne(std::uint16_t numero);
 // phraseDeNumero with its placeholders #1, #2 ... filled from the ';'-separated list; a
-// character 255 in a field stands for a ';' of the field.
-std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametres);
+// character 255 in a field stands for a ';' of the field. List and result are cut to the
+// capacity.
+std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametres, std::size_t capacite = 255);
 // One line of figure text: CR LF, the indent in blanks, then phraseAvecParametres.
 std::string lignePhraseAvecParametres(std::uint16_t numero, std::string_view parametres,
                                       std::uint8_t indentation);

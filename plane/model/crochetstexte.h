@@ -25,6 +25,10 @@ struct CrochetsTexte {
     // 2 English, 3 German): CR LF, indentation and sentence, not cut. Left empty, no line is
     // measured.
     std::string (*ligneCreationObjet)(const TfigureVarenda& figure, int objet, TcodeLangue langue) = nullptr;
+    // Reads a whole figure text into the figure: 0, or the number of the line it stopped on.
+    std::uint16_t (*litTexteFigure)(TfigureVarenda& figure, const char* texte, std::uint8_t origine) = nullptr;
+    // Writes the figure's whole text: 0, or 519 (and no text) when it would not fit.
+    std::uint16_t (*ecritTexteFigure)(const TfigureVarenda& figure, std::string& texte) = nullptr;
 };
 
 extern CrochetsTexte crochetsTexte;

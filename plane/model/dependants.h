@@ -1,0 +1,29 @@
+#pragma once
+// Free objects take new parameters and what is built from them follows: the closure of a set of
+// objects over their dependants, and the parameters of free objects packed into one list of
+// reals, to read them, keep them and put them back.
+#include <span>
+#include <vector>
+
+#include "plane/model/figure.h"
+
+namespace vr {
+
+// Adds every user object that depends, directly or through others, on a member. One pass in
+// increasing number suffices: every object comes after the objects it is built from.
+void ajouteDependants(const TfigureVarenda& figure, TensembleObjets& ensemble);
+
+// How many reals fix the place of a free object of that descriptor (0 for any other object).
+int nombreParametresLibres(const TdescripteurObjet& objet);
+
+// The parameters of the free objects of the set, in increasing number from 9: the list holds
+// as many values as the set needs.
+std::vector<double> litValeursObjetsLibres(const TfigureVarenda& figure, const TensembleObjets& ensemble);
+
+// Gives the free objects of the set their parameters from the list, in the same order; an
+// object whose values the list lacks keeps its own. Then the set is closed over its dependants
+// and every member from 9 up recomputed; asked to redraw, the drawing is rebuilt whole.
+void placeObjetsLibres(TfigureVarenda& figure, const TensembleObjets& ensemble, std::span<const double> valeurs,
+                       bool redessine);
+
+}  // namespace vr

@@ -1,0 +1,444 @@
+#include "plane/text/ecriture.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "base/chaines.h"
+#include "base/couleurs.h"
+#include "base/nombres.h"
+#include "plane/foundation/phrases.h"
+#include "plane/foundation/variablespartagees.h"
+#include "plane/model/catalogue.h"
+#include "plane/model/demande.h"
+#include "plane/model/fonctions.h"
+#include "plane/model/formules.h"
+#include "plane/model/objets.h"
+#include "plane/model/styles.h"
+#include "plane/text/definitions.h"
+#include "plane/text/phrasesfigure.h"
+#include "plane/text/textesformules.h"
+
+namespace vr {
+
+bool ecritureSectionsSeparees = true;
+
+namespace {
+
+constexpr std::string_view finDeLigne = "\r\n";
+constexpr std::size_t longueurMaxItem = 80;
+// A chunked line is written as soon as its text passes this many characters.
+constexpr std::size_t longueurMorceau = 60;
+constexpr std::uint8_t indentationLigneObjet = 3;
+constexpr std::uint8_t indentationValeurs = 2;
+constexpr std::uint16_t codeAffectationsMemorisees = 66;
+constexpr std::uint16_t codeGrapheFonction = 154;
+constexpr std::uint16_t codeGrapheSuite = 177;
+constexpr std::uint16_t codeLigneMunie = 71;
+constexpr std::uint16_t phraseCouleurRVB = 11162;
+constexpr std::uint16_t phraseModifiable = 2402;
+constexpr std::uint16_t phraseNonModifiable = 2403;
+
+// One line of figure text: CR LF, the indentation, sentence n with its arguments, uncut.
+std::string ligne(std::uint16_t numero, std::string_view parametres, std::uint8_t indentation) {
+    return std::string(finDeLigne) + std::string(indentation, ' ') +
+           phraseAvecParametres(numero, parametres, base::sansLimite);
+}
+
+std::string ligneSeule(std::uint16_t numero) { return std::string(finDeLigne) + phraseDeNumero(numero); }
+
+// The text of the figure as it grows, refusing what would not fit.
+class Texte {
+public:
+    explicit Texte(std::string& t) : t_(t) { t_.clear(); }
+
+    // A line beginning with CR LF (or the first line); an empty one adds nothing.
+    void ajoute(std::string_view l) {
+        if (l.empty()) return;
+        if (l.size() > longueurMaxLigneFigure) tropLong_ = true;
+        brut(l);
+    }
+    void ligneVide() { brut(finDeLigne); }
+    // A start-up line as it was read: the reader's bound, without line break and indentation.
+    void ajouteDemarrage(std::string_view l) {
+        if (l.size() > longueurMaxLigneFigure) tropLong_ = true;
+        brut(finDeLigne);
+        brut(l);
+    }
+    // Text without lines to check: the comment.
+    void brut(std::string_view s) {
+        if (tropLong_) return;
+        if (t_.size() + s.size() > longueurMaxTexteFigure) {
+            tropLong_ = true;
+            return;
+        }
+        t_ += s;
+    }
+    bool tropLong() const { return tropLong_; }
+
+private:
+    std::string& t_;
+    bool tropLong_ = false;
+};
+
+// The keyword of a standard colour, 0 for black and the others that have none.
+std::uint16_t motCleCouleur(base::Couleur c) {
+    struct Correspondance {
+        base::Couleur couleur;
+        std::uint16_t phrase;
+    };
+    static constexpr Correspondance table[] = {
+        {base::couleurRGB(255, 255, 255), 2366}, {base::couleurRGB(192, 192, 192), 2368},
+        {base::couleurRGB(128, 128, 128), 2369}, {base::couleurRGB(255, 0, 255), 2370},
+        {base::couleurRGB(128, 0, 128), 2371},   {base::couleurRGB(255, 0, 0), 2372},
+        {base::couleurRGB(128, 0, 0), 2373},     {base::couleurRGB(0, 255, 255), 2374},
+        {base::couleurRGB(0, 128, 128), 2375},   {base::couleurRGB(0, 0, 255), 2376},
+        {base::couleurRGB(0, 0, 128), 2377},     {base::couleurRGB(255, 255, 0), 2378},
+        {base::couleurRGB(128, 128, 0), 2379},   {base::couleurRGB(0, 255, 0), 2380},
+        {base::couleurRGB(0, 128, 0), 2381},
+    };
+    for (const Correspondance& e : table)
+        if (e.couleur == c) return e.phrase;
+    return 0;
+}
+
+std::string itemCouleur(const TfigureVarenda& f, const TstyleObjet& s) {
+    const std::uint8_t objets[] = {s.objetRouge, s.objetVert, s.objetBleu};
+    const std::uint8_t valeurs[] = {s.rouge, s.vert, s.bleu};
+    std::string t = phraseDeNumero(phraseCouleurRVB);
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) t += ',';
+        t += objets[i] != 0 ? nomObjet(f, objets[i]) : base::texteReel(valeurs[i]);
+    }
+    t += ')';
+    return t;
+}
+
+bool lineaire(TcategorieObjet c) {
+    return (c >= categorieSegment && c <= categorieArc) || c == categorieRectangle || c == categoriePolygone ||
+           c == categorieCadre;
+}
+
+bool surface(TcategorieObjet c) {
+    return c == categorieCercle || c == categorieArc || c == categorieRectangle || c == categoriePolygone ||
+           c == categorieCadre || c == categorieDemiPlan;
+}
+
+// The objects that give the colour of object k include one made after it.
+bool couleurDonneeApres(const TdescripteurObjet& o, int k) {
+    const TstyleObjet& s = o.styleObjet;
+    return s.objetRouge > k || s.objetVert > k || s.objetBleu > k;
+}
+
+// The reals of a memorised-assignments object, over as many lines as it takes.
+void lignesParametresCommande(const TfigureVarenda& f, int k, Texte& t) {
+    const TdescripteurObjet& o = objetNumero(f, k);
+    const std::string nom = nomObjet(f, k);
+    std::string valeurs;
+    auto ecrit = [&] {
+        t.ajoute(ligne(phraseParametresCommande, nom + ";" + valeurs, indentationLigneObjet));
+        valeurs.clear();
+    };
+    for (int i = 1; i <= o.nbReelsObj; ++i) {
+        if (!valeurs.empty()) valeurs += ' ';
+        valeurs += base::texteReel(reelObjet(f, k, i));
+        if (valeurs.size() > longueurMorceau) ecrit();
+    }
+    if (!valeurs.empty()) ecrit();
+}
+
+}  // namespace
+
+std::string valeursObjetLibre(const TfigureVarenda& f, int k) {
+    const TdescripteurObjet& o = objetNumero(f, k);
+    const std::uint16_t c = o.codeConstruction;
+    std::string valeurs = nomObjet(f, k) + ";";
+    if (c == 2 || c == 133) {
+        valeurs += base::texteReel(reelObjet3(f, k)) + ";" + base::texteReel(reelObjet4(f, k));
+    } else if (c == codePointLibrePlan) {
+        valeurs += base::texteReel(reelObjet1(f, k)) + ";" + base::texteReel(reelObjet2(f, k));
+    } else if (c == 44 || c == 45 || c == 74 || c == 75) {
+        valeurs += base::texteReel(reelObjet1(f, k));
+    } else {
+        valeurs += base::texteReel(reelObjet3(f, k));
+    }
+    const bool deux = c == 2 || c == codePointLibrePlan || c == 133;
+    return ligne(deux ? phraseObjetLibreDeuxParametres : phraseObjetLibreParametre, valeurs, indentationLigneObjet);
+}
+
+bool pasPilotageParDefaut(const TfigureVarenda& f, int k, std::string& pas) {
+    const TdescripteurObjet& o = objetNumero(f, k);
+    const std::uint16_t c = o.codeConstruction;
+    const int rang = c == 44 || c == 45 ? 3 : 1;
+    pas.clear();
+    double v = 0;
+    if (rang <= o.nbExpressionsObj) {
+        pas = texteExpressionStockee(f, expressionObjet(f, k, rang), false);
+        base::coupe(pas, longueurMaxItem);
+        std::uint16_t erreur = 0;
+        valeurExpression(f, pas, origineTexte, erreur, v);
+    }
+    const double r = o.nbReelsObj > 0 ? reelObjet(f, k, o.nbReelsObj) : 0;
+    if (!(std::fabs(v - r) <= 0.1 * v)) pas = base::texteReel(r);
+    const char* parDefaut = (c >= 3 && c <= 7) || c == codePointLibrePlan || c == 133 ? "0.01"
+                            : c == 45 || c == 74                                    ? "0.1"
+                                                                                    : "1";
+    return pas == parDefaut && (nombreLibreDansIntervalle(o) || !referencePasPilotage(o)) && !nonModifiable(o);
+}
+
+std::string lignePasPilotage(const TfigureVarenda& f, int k) {
+    std::string pas;
+    if (pasPilotageParDefaut(f, k, pas)) return {};
+    const TdescripteurObjet& o = objetNumero(f, k);
+    const bool autre = referencePasPilotage(o);
+    std::uint16_t reference = 0;
+    switch (o.codeConstruction) {
+        case 3: reference = autre ? 2404 : 2407; break;
+        case 4: reference = autre ? 2408 : 2404; break;
+        case 5: reference = autre ? 2411 : 2404; break;
+        case 6: reference = autre ? 2404 : 2406; break;
+        case 7: reference = autre ? 2404 : 2405; break;
+        case codePointLibrePlan: case 133: reference = autre ? 2409 : 2404; break;
+        default: break;
+    }
+    std::string mots = phraseDeNumero(nonModifiable(o) ? phraseNonModifiable : phraseModifiable);
+    if (reference != 0) mots = phraseDeNumero(reference) + "," + mots;
+    return ligne(phrasePasPilotage, nomObjet(f, k) + ";" + pas + ";" + mots, indentationLigneObjet);
+}
+
+std::string particularitesDessin(const TfigureVarenda& f, int k) {
+    const TdescripteurObjet& o = objetNumero(f, k);
+    const TstyleObjet& s = o.styleObjet;
+    const TcategorieObjet c = o.categorie;
+    const std::uint16_t code = o.codeConstruction;
+    std::string items;
+    auto item = [&items](std::string_view t) {
+        if (!items.empty()) items += ", ";
+        items += t;
+    };
+    auto mot = [&item](std::uint16_t phrase) { item(phraseDeNumero(phrase)); };
+
+    if (!couleurStandard(s) || base::indiceCouleurDeRGB(s.rouge, s.vert, s.bleu) != 255) {
+        std::string couleur = itemCouleur(f, s);
+        base::coupe(couleur, longueurMaxItem);
+        item(couleur);
+    } else if (const std::uint16_t m = motCleCouleur(couleurRVB(s))) {
+        mot(m);
+    }
+    if (c == categoriePoint) {
+        if (nomAuDessus(s)) mot(2419);
+        else if (nomAuDessous(s)) mot(2420);
+        if (nomADroite(s)) mot(2421);
+        else if (nomAGauche(s)) mot(2422);
+        if (!marqueDessinee(s)) mot(2383);
+        else if (marqueFine(s)) mot(2417);
+        else if (marqueEpaisse(s)) mot(2418);
+        if (!nomDessine(s)) mot(2384);
+    }
+    const bool courbe = c == categorieCourbe && code != codeGrapheSuite;
+    if ((lineaire(c) || courbe) && epaisseurTrait(s) == 2) mot(2386);
+    if (lineaire(c) && traitTirete(s) != plat::PS_SOLID) mot(2385);
+    if (surface(c) && estRempli(s)) {
+        if (rempliCouleurFond(s)) {
+            mot(2398);
+        } else if (genreBrosse(s) == plat::BS_HATCHED) {
+            static constexpr std::uint16_t hachures[] = {2391, 2392, 2394, 2393, 2395, 2396};
+            const std::int32_t h = motifHachures(s);
+            if (h >= 0 && h < 6) mot(hachures[h]);
+        } else {
+            mot(2390);
+        }
+    }
+    if (c == categorieRepere) {
+        if (repereGradue(s) == false && !avecQuadrillage(s)) mot(2387);
+        if (avecQuadrillage(s)) mot(2389);
+        if (avecMarquesNumeriques(s)) mot(2388);
+    }
+    if (code == codeLigneMunie) {
+        if (!repereGradue(s)) mot(2387);
+        if (avecMarquesNumeriques(s)) mot(2388);
+    }
+    if (courbe) {
+        bool ecrit = true;
+        if (code == codeGrapheFonction) {
+            const int fonction = antecedent2(f, k);
+            if (objetNumero(f, fonction).codeConstruction == codeFonctionParValeurs) {
+                const Tfonction* record = fonctionObjet(f, static_cast<std::uint8_t>(fonction));
+                ecrit = record ? record->interpolee != 0 : !sansInterpolation(objetNumero(f, fonction));
+            }
+        }
+        if (ecrit) mot(pointsNonLies(s) ? 2399 : 2415);
+    }
+    if (code == codeGrapheSuite && pointsFins(s)) mot(2416);
+    if (k == objetRoxy)
+        mot(objetDessine(s) ? 2414 : 2397);
+    else if (!objetDessine(s))
+        mot(2397);
+    if (items.empty()) return {};
+    return ligne(phraseParticularites, nomObjetAvecDelimiteurs(f, k) + ";" + items,
+                 k == objetRoxy ? 0 : indentationLigneObjet);
+}
+
+std::vector<std::string> lignesValeursFonction(const TfigureVarenda& f, int k) {
+    std::vector<std::string> lignes;
+    const Tfonction* fonction = fonctionObjet(f, static_cast<std::uint8_t>(k));
+    if (!fonction) return lignes;
+    const std::string nom = nomObjet(f, k);
+    std::string points;
+    auto ferme = [&] {
+        if (!points.empty() && points.back() == ' ') points.pop_back();
+        lignes.push_back(ligne(phraseValeursFonction, nom + ";" + points, indentationValeurs));
+        points.clear();
+    };
+    const int n = std::min<int>(fonction->nbPoints, capacitePointsFonction);
+    for (int i = 0; i < n; ++i) {
+        if (points.size() > longueurMorceau) ferme();
+        points += "(" + base::texteReel(fonction->abscisses[static_cast<std::size_t>(i)]) + "," +
+                  base::texteReel(fonction->ordonnees[static_cast<std::size_t>(i)]) + ") ";
+    }
+    if (!points.empty()) ferme();
+    return lignes;
+}
+
+std::string lignePositionRoxy(const TfigureVarenda& f) {
+    const double xmin = reelObjet(f, objetRoxy, 7), xmax = reelObjet(f, objetRoxy, 8);
+    const double ymin = reelObjet(f, objetRoxy, 9), ymax = reelObjet(f, objetRoxy, 10);
+    double gauche = xmin, droite = xmax, haut = 0;
+    if (f.hauteurFenetre < f.largeurFenetre) {
+        const double a = (ymax - ymin) / 2, c = (xmin + xmax) / 2;
+        gauche = c - a;
+        droite = c + a;
+        haut = ymax;
+    } else {
+        const double a = (xmax - xmin) / 2, c = (ymin + ymax) / 2;
+        haut = c + a;
+    }
+    return ligne(phrasePositionRoxy,
+                 base::texteReel(gauche) + ";" + base::texteReel(droite) + ";" + base::texteReel(haut), 0);
+}
+
+std::string ligneDemarrageLocalisee(const char*& curseur) {
+    while (*curseur == ' ' || *curseur == '\t' || *curseur == '\r' || *curseur == '\n') ++curseur;
+    if (*curseur == '\0') return {};
+    const char* debut = curseur;
+    while (*curseur != '\0' && *curseur != '\r' && *curseur != '\n') ++curseur;
+    std::string l(debut, static_cast<std::size_t>(curseur - debut));
+    while (!l.empty() && l.back() == ' ') l.pop_back();
+    constexpr std::string_view marque = ";\\;";
+    if (l.compare(0, marque.size(), marque) != 0) return l;
+    std::string_view reste = std::string_view(l).substr(marque.size());
+    std::size_t chiffres = 0;
+    while (chiffres < reste.size() && chiffres < 10 && reste[chiffres] >= '0' && reste[chiffres] <= '9') ++chiffres;
+    const double numero = base::valeurDeTexte(reste.substr(0, chiffres));
+    reste.remove_prefix(chiffres);
+    std::string arguments;
+    bool avecArguments = false;
+    while (reste.compare(0, marque.size(), marque) == 0) {
+        reste.remove_prefix(marque.size());
+        const std::size_t fin = reste.find(marque);
+        if (avecArguments) arguments += ';';
+        arguments += reste.substr(0, fin);
+        avecArguments = true;
+        reste = fin == std::string_view::npos ? std::string_view() : reste.substr(fin);
+    }
+    const auto n = static_cast<std::uint16_t>(numero >= 0 && numero <= 65535 ? numero : 0);
+    return avecArguments ? ligne(n, arguments, 0) : phraseDeNumero(n);
+}
+
+std::string ligneCreationObjetEnLangue(const TfigureVarenda& f, int objet, TcodeLangue langue) {
+    TtableDesVariablesPartagees* t = tablePartagee();
+    if (!t) return phraseCreationObjet(f, objet);
+    // Only the phrases follow the language: nothing is matched while the line is built.
+    const TcodeLangue courante = t->langue;
+    t->langue = langue;
+    std::string l;
+    try {
+        l = phraseCreationObjet(f, objet);
+    } catch (...) {
+        t->langue = courante;
+        throw;
+    }
+    t->langue = courante;
+    return l;
+}
+
+std::uint16_t ecritTexteFigure(const TfigureVarenda& f, std::string& resultat) {
+    Texte t(resultat);
+    const TcodeLangue langue = tablePartagee() ? tablePartagee()->langue : 1;
+    t.ajoute(phraseDeNumero(langue == 2 ? 2224 : langue == 3 ? 2225 : langue == 4 ? 2226 : 2223));
+    t.ajoute(ligne(phraseVersion, base::texteReel(f.versionFigure), 0));
+    t.ligneVide();
+    t.ajoute(lignePositionRoxy(f));
+    t.ajoute(particularitesDessin(f, objetRoxy));
+    if (f.nbObjets > nombreObjetsPredefinis) t.ligneVide();
+
+    TensembleObjets differees{};
+    bool affichages = false, commandes = false;
+    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
+        const TdescripteurObjet& o = objetNumero(f, k);
+        affichages = affichages || o.categorie == categorieAffichage;
+        commandes = commandes || o.categorie == categorieCommande;
+        if (ecritureSectionsSeparees && (o.categorie == categorieAffichage || o.categorie == categorieCommande))
+            continue;
+        t.ajoute(phraseCreationObjet(f, k));
+        if (objetLibre(o)) {
+            t.ajoute(valeursObjetLibre(f, k));
+            t.ajoute(lignePasPilotage(f, k));
+        }
+        if (objetDessinable(o)) {
+            if (couleurDonneeApres(o, k))
+                differees.ajoute(static_cast<unsigned>(k));
+            else
+                t.ajoute(particularitesDessin(f, k));
+        }
+        if (o.codeConstruction == codeFonctionParValeurs)
+            for (const std::string& l : lignesValeursFonction(f, k)) t.ajoute(l);
+    }
+    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
+        if (differees.contient(static_cast<unsigned>(k))) t.ajoute(particularitesDessin(f, k));
+
+    // Displays whenever there are any, so that saving keeps them; their zone's height when it
+    // has one.
+    if (affichages || f.hauteurZoneAffichages > 0) {
+        t.ligneVide();
+        if (f.hauteurZoneAffichages > 0)
+            t.ajoute(ligne(phraseHauteurAffichages, base::texteReel(f.hauteurZoneAffichages), 0));
+        for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
+            if (objetNumero(f, k).categorie != categorieAffichage) continue;
+            if (ecritureSectionsSeparees) {
+                t.ajoute(phraseCreationObjet(f, k));
+                t.ajoute(particularitesDessin(f, k));
+            }
+            t.ajoute(ligne(phrasePositionAffichage,
+                           nomObjet(f, k) + ";" + base::texteReel(reelObjet1(f, k)) + ";" +
+                               base::texteReel(reelObjet2(f, k)),
+                           indentationLigneObjet));
+        }
+    }
+    if (commandes) {
+        t.ligneVide();
+        for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
+            const TdescripteurObjet& o = objetNumero(f, k);
+            if (o.categorie != categorieCommande) continue;
+            if (ecritureSectionsSeparees) t.ajoute(phraseCreationObjet(f, k));
+            if (o.codeConstruction == codeAffectationsMemorisees) lignesParametresCommande(f, k, t);
+        }
+    }
+
+    if (f.texteDemarrage) {
+        for (const char* curseur = f.texteDemarrage;;) {
+            const std::string l = ligneDemarrageLocalisee(curseur);
+            if (l.empty()) break;
+            t.ajouteDemarrage(l);
+        }
+    }
+    t.ligneVide();
+    t.ajoute(ligneSeule(phraseCommentaire));
+    t.brut(finDeLigne);
+    if (f.commentaire) t.brut(f.commentaire);
+    t.ajoute(ligneSeule(phraseFinFigure));
+    if (!t.tropLong()) return 0;
+    resultat.clear();
+    return erreurStructureSaturee;
+}
+
+}  // namespace vr

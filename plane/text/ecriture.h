@@ -1,0 +1,50 @@
+#pragma once
+// The figure text written from a plane figure, in the current language: header and version,
+// the view, one creation sentence per object with the lines that complete it (free values,
+// piloting step, drawing particulars, values of functions), displays, command objects, the
+// start-up lines and the comment. The text is never cut: a line that would not fit its 255
+// characters, or a text that would pass 65,535, makes the writer refuse.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/tablepartagee.h"
+#include "plane/model/figure.h"
+
+namespace vr {
+
+// Bounds of a figure text: its characters before the terminating zero, and one written line
+// with its CR LF and indentation.
+constexpr std::size_t longueurMaxTexteFigure = 65535;
+constexpr std::size_t longueurMaxLigneFigure = 255;
+
+// On from the loading of the library: displays and command objects are written in their own
+// blocks after the other objects. Off while an undo snapshot is written: they stay in object
+// order and their blocks keep only their extra lines.
+extern bool ecritureSectionsSeparees;
+
+// Writes the whole figure text into texte: 0, or 519 when it would not fit (texte is then
+// empty). The figure is not changed.
+std::uint16_t ecritTexteFigure(const TfigureVarenda& figure, std::string& texte);
+
+// The lines below begin with CR LF and are not cut; an empty string means no line.
+// "Objet libre #1, paramètre(s): ..." of a free object.
+std::string valeursObjetLibre(const TfigureVarenda& figure, int objet);
+// True when the free object's piloting step needs no line; pas receives its step text.
+bool pasPilotageParDefaut(const TfigureVarenda& figure, int objet, std::string& pas);
+std::string lignePasPilotage(const TfigureVarenda& figure, int objet);
+std::string particularitesDessin(const TfigureVarenda& figure, int objet);
+// "Valeurs pour #1: #2" lines of a function defined by values, a little over 60 characters of
+// points each; none for a function without points.
+std::vector<std::string> lignesValeursFonction(const TfigureVarenda& figure, int objet);
+std::string lignePositionRoxy(const TfigureVarenda& figure);
+// The next line of a start-up text in the current language (a coded line becomes its
+// sentence), the cursor moved past it; empty at the end.
+std::string ligneDemarrageLocalisee(const char*& curseur);
+
+// The object's creation line in that language (1 French, 2 English, 3 German), as the writer
+// would write it: the creation hook of the model measures it.
+std::string ligneCreationObjetEnLangue(const TfigureVarenda& figure, int objet, TcodeLangue langue);
+
+}  // namespace vr

@@ -1,0 +1,263 @@
+#include "plane/text/lecture.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "base/chaines.h"
+#include "base/messages.h"
+#include "plane/foundation/langues.h"
+#include "plane/foundation/phrases.h"
+#include "plane/model/catalogue.h"
+#include "plane/model/creation.h"
+#include "plane/model/figures.h"
+#include "plane/model/formules.h"
+#include "plane/text/phrasesfigure.h"
+#include "plane/text/reglages.h"
+
+namespace vr {
+
+bool executionLigneALigne = true;
+std::string ligneDemarrageDifferee;
+bool particularitesDernierObjet = false;
+CrochetsProprietes crochetsProprietes;
+
+namespace {
+
+constexpr std::size_t longueurMaxLigneLue = 255;
+constexpr std::uint16_t numeroLigneMax = 65535;
+constexpr std::uint16_t phraseGrapheParValeursUnite = 2096;
+constexpr std::uint16_t phraseGrapheParValeurs = 2097;
+constexpr std::uint16_t nombrePointsGrapheParValeurs = 300;
+constexpr std::uint16_t codeAffichageTexte = 126;
+
+bool blanc(char c) { return c == ' ' || c == '\t'; }
+bool finDeLigne(char c) { return c == '\r' || c == '\n'; }
+
+bool phraseConstruction(std::uint16_t n) { return n == 2000 || (n >= 2008 && n <= 2185) || (n >= 2346 && n <= 2363); }
+bool phraseTest(std::uint16_t n) { return n >= 2280 && n <= 2345; }
+bool phraseRequete(std::uint16_t n) { return n >= 2271 && n <= 2279; }
+
+// The installed language of a text's header for the time of one reading.
+class LangueDuTexte {
+public:
+    LangueDuTexte(const TfigureVarenda& f, const char* texte) {
+        if (f.figureProprietaire && f.figureProprietaire != &f) return;
+        installe_ = langueDuTexteFigure(texte) != 0;
+        if (installe_) installeLangueProvisoire(langueDuTexteFigure(texte));
+    }
+    ~LangueDuTexte() {
+        if (installe_) desinstalleLangueProvisoire();
+    }
+    LangueDuTexte(const LangueDuTexte&) = delete;
+    LangueDuTexte& operator=(const LangueDuTexte&) = delete;
+
+private:
+    bool installe_ = false;
+};
+
+// The line's text for the message box: a line too long to be read is shown cut.
+void montreLigneIncorrecte(std::string_view ligne) {
+    base::afficheMessage(ligne.substr(0, longueurMaxLigneLue), phraseDeNumero(erreurPhraseIncorrecte));
+}
+
+}  // namespace
+
+bool ligneSuivanteTexteFigure(CurseurTexte& c, std::string_view& ligne) {
+    const std::string_view t = c.texte;
+    std::size_t p = c.position;
+    while (p < t.size() && (blanc(t[p]) || finDeLigne(t[p]))) {
+        // CR LF is one line break.
+        if (t[p] == '\r' || (t[p] == '\n' && (p == 0 || t[p - 1] != '\r'))) ++c.numeroLigne;
+        ++p;
+    }
+    if (p >= t.size()) {
+        c.position = p;
+        return false;
+    }
+    std::size_t fin = p;
+    while (fin < t.size() && !finDeLigne(t[fin])) ++fin;
+    c.position = fin;
+    std::size_t dernier = fin;
+    while (dernier > p && t[dernier - 1] == ' ') --dernier;
+    ligne = t.substr(p, dernier - p);
+    return true;
+}
+
+std::size_t finTexteFigure(std::string_view t) {
+    const std::string fin = phraseDeNumero(phraseFinFigure);
+    std::size_t debutLigne = t.size();
+    // Lines from the last one back.
+    for (std::size_t finLigne = t.size();;) {
+        std::size_t debut = finLigne;
+        while (debut > 0 && !finDeLigne(t[debut - 1])) --debut;
+        std::string_view l = t.substr(debut, finLigne - debut);
+        while (!l.empty() && blanc(l.front())) l.remove_prefix(1);
+        while (!l.empty() && blanc(l.back())) l.remove_suffix(1);
+        if (l == fin) {
+            debutLigne = debut;
+            break;
+        }
+        if (debut == 0) return t.size();
+        finLigne = debut - 1;
+    }
+    while (debutLigne > 0 && (finDeLigne(t[debutLigne - 1]) || t[debutLigne - 1] == ' ')) --debutLigne;
+    return debutLigne;
+}
+
+std::uint16_t litTexteFigure(TfigureVarenda& f, const char* texte, std::uint8_t origine) {
+    if (!texte) return 0;
+    f.demarrageEnAttente = 0;
+    const LangueDuTexte langue(f, texte);
+    if (f.figureProprietaire == &f || !f.figureProprietaire) oublieValeursCommande();
+    const std::string_view tout(texte);
+    CurseurTexte curseur{tout.substr(0, finTexteFigure(tout))};
+    std::string demarrage;
+    std::uint16_t erreur = 0;
+    std::string_view ligne;
+    auto ajouteLigneDemarrage = [&demarrage, &erreur](std::string_view l) {
+        // Room is kept for the terminating zero.
+        if (demarrage.size() + 2 + l.size() >= capaciteTexteDemarrage) {
+            erreur = erreurStructureSaturee;
+            afficheErreur(erreurStructureSaturee);
+            return false;
+        }
+        demarrage += "\r\n";
+        demarrage += l;
+        return true;
+    };
+    while (ligneSuivanteTexteFigure(curseur, ligne)) {
+        if (ligne.size() > longueurMaxLigneLue) {
+            erreur = erreurSyntaxe;
+            montreLigneIncorrecte(ligne);
+            break;
+        }
+        if (ligne.front() == '%') {
+            if (!ajouteLigneDemarrage(ligne)) {
+                montreLigneIncorrecte(ligne);
+                break;
+            }
+            continue;
+        }
+        erreur = executePhrase(f, ligne, false, origine);
+        if (erreur == resultatPrototype) {
+            // The prototype blocks are read by the prototypes, not built yet: the block stops
+            // the reading like a line that cannot be read.
+            erreur = erreurSyntaxe;
+        }
+        if (erreur == resultatCommentaire || erreur == resultatInterface) {
+            std::size_t debut = curseur.position;
+            if (debut < curseur.texte.size()) {
+                const bool cr = curseur.texte[debut] == '\r';
+                ++debut;
+                if (cr && debut < curseur.texte.size() && curseur.texte[debut] == '\n') ++debut;
+            }
+            if (debut < curseur.texte.size()) {
+                libereTexte(f.commentaire);
+                f.commentaire = nouveauTexte(curseur.texte.substr(debut));
+            }
+            erreur = 0;
+            break;
+        }
+        if (erreur == resultatDemarrage) {
+            erreur = 0;
+            if (!ajouteLigneDemarrage(ligneDemarrageDifferee)) {
+                montreLigneIncorrecte(ligne);
+                break;
+            }
+            continue;
+        }
+        if (erreur != 0) {
+            montreLigneIncorrecte(ligne);
+            break;
+        }
+    }
+    if (erreur == 0 && !demarrage.empty()) {
+        libereTexte(f.texteDemarrage);
+        f.texteDemarrage = nouveauTexte(demarrage);
+        f.demarrageEnAttente = 1;
+    }
+    if (erreur == 0) return 0;
+    return static_cast<std::uint16_t>(std::min<std::uint32_t>(curseur.numeroLigne, numeroLigneMax));
+}
+
+std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool redessine, std::uint8_t origine) {
+    if (!phrase.empty() && phrase.front() == '%') return 0;
+    auto a = std::make_unique<TphraseAnalysee>();
+    a->niveauAcces = origine;
+    a->redessiner = redessine;
+    std::string s(phrase.substr(0, longueurMaxLigneLue));
+    if (!s.empty() && (s.front() == '"' || s.front() == '\'')) {
+        s.erase(0, 1);
+        if (!s.empty() && (s.back() == '"' || s.back() == '\'')) s.pop_back();
+    }
+    base::remplaceTout(s, "''", "\"");
+    a->phraseLue = std::move(s);
+    prepareAnalysePhrase(*a);
+    reconnaitPhrase(*a);
+    if (a->erreur != 0) return a->erreur;
+    const std::uint16_t n = a->numeroPhrase;
+    if (f.modeRequete) {
+        if (!phraseRequete(n)) return resultatRequete;
+        if (const TgestionnairePhrase g = gestionnairePhrase(n)) g(f, *a);
+        return a->erreur;
+    }
+    if (phraseConstruction(n)) {
+        executePhraseCreation(f, *a);
+    } else if (n == phraseCommentaire) {
+        a->erreur = resultatCommentaire;
+    } else if (n == phraseDescriptionInterface) {
+        a->erreur = resultatInterface;
+    } else if (n == phraseDebutPrototype) {
+        a->erreur = resultatPrototype;
+    } else if (phraseRequete(n)) {
+        a->erreur = resultatRequete;
+    } else if (phraseTest(n)) {
+        if (crochetsProprietes.testParTexte) crochetsProprietes.testParTexte(f.numeroFigure, a->phraseLue.c_str());
+    } else if (const TgestionnairePhrase g = gestionnairePhrase(n)) {
+        g(f, *a);
+    }
+    if (a->erreur == resultatDemarrage) ligneDemarrageDifferee = codePhraseAnalysee(*a);
+    return a->erreur;
+}
+
+std::uint16_t executePhraseAvecMessage(TfigureVarenda& f, std::string_view phrase, std::uint8_t origine) {
+    const std::uint16_t resultat = executePhrase(f, phrase, false, origine);
+    if (resultat != 0 && resultat != resultatCommentaire && resultat != resultatInterface)
+        montreLigneIncorrecte(phrase);
+    return resultat;
+}
+
+void executePhraseCreation(TfigureVarenda& f, TphraseAnalysee& a) {
+    if (a.numeroPhrase == phraseGrapheParValeursUnite || a.numeroPhrase == phraseGrapheParValeurs) {
+        // Read as the graph with a number of points: 300 of them.
+        a.numeroPhrase = static_cast<std::uint16_t>(a.numeroPhrase - 2);
+        const std::size_t dernier = std::min<std::size_t>(a.nombreParametres, nombreMaxChamps - 1);
+        for (std::size_t k = dernier; k >= 4; --k) a.parametres[k] = a.parametres[k - 1];
+        a.parametres[3] = std::to_string(nombrePointsGrapheParValeurs);
+        a.nombreParametres = static_cast<std::uint8_t>(dernier + 1);
+        concateneParametres(a);
+    }
+    const std::uint16_t code = constructionDePhrase(a.numeroPhrase);
+    if (code == codeAffichageTexte) {
+        // The text as written, blanks and case kept, from after the first ':' and one blank.
+        const std::size_t deuxPoints = a.phraseLue.find(':');
+        std::string texte;
+        if (deuxPoints != std::string::npos) {
+            std::size_t debut = deuxPoints + 1;
+            if (debut < a.phraseLue.size() && a.phraseLue[debut] == ' ') ++debut;
+            texte = a.phraseLue.substr(debut);
+        }
+        a.parametres[0] = std::move(texte);
+        concateneParametres(a);
+    }
+    std::uint8_t drapeau = 0, invalide = 0;
+    std::string nom;
+    if (!creeObjetParPhrase(f, a.parametresJoints, a.niveauAcces, drapeau, invalide, nom, code))
+        a.erreur = erreurSyntaxe;
+    else if (a.redessiner && crochetsRendu.reconstruitDessinFigure)
+        crochetsRendu.reconstruitDessinFigure(f);
+    a.nomPremierParametre = std::move(nom);
+    particularitesDernierObjet = false;
+}
+
+}  // namespace vr

@@ -1,0 +1,452 @@
+#include "plane/text/reglages.h"
+
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <span>
+
+#include "base/chaines.h"
+#include "base/noyau.h"
+#include "plane/foundation/phrases.h"
+#include "plane/model/arguments.h"
+#include "plane/model/catalogue.h"
+#include "plane/model/creation.h"
+#include "plane/model/dependants.h"
+#include "plane/model/figures.h"
+#include "plane/model/fonctionsobjets.h"
+#include "plane/model/formules.h"
+#include "plane/model/moteur.h"
+#include "plane/model/objets.h"
+#include "plane/model/styles.h"
+#include "plane/text/lecture.h"
+#include "plane/text/listes.h"
+#include "plane/text/noms.h"
+#include "plane/text/parametreslibres.h"
+#include "plane/text/phrasesfigure.h"
+
+namespace vr {
+
+namespace {
+
+constexpr std::uint16_t phraseCouleurRVB = 11162;
+// A colour item is looked for before this position (from 1) of the particulars.
+constexpr std::size_t positionMaxCouleur = 246;
+constexpr std::uint16_t codeGrapheSuite = 177;
+constexpr std::uint16_t codeLieu = 37;
+constexpr std::uint16_t codeAffectationsMemorisees = 66;
+constexpr std::uint16_t codePasPilotage = 115;
+constexpr double composanteMax = 255;
+constexpr double positionAffichageMax = 30000;
+// A display keeps this far from the right and bottom edges, and from the left and top ones.
+constexpr std::int32_t margeAffichageFin = 20;
+constexpr std::int32_t margeAffichageGauche = 2;
+constexpr std::int32_t margeAffichageHaut = 1;
+constexpr std::int32_t hauteurAffichagesMin = 4;
+constexpr std::int32_t margeHauteurAffichages = 10;
+
+// Values given so far by "Paramètres pour" lines, and the object they went to.
+int curseurValeursCommande = 0;
+int objetValeursCommande = 0;
+
+void echoue(TphraseAnalysee& a, std::uint16_t erreur) {
+    a.erreur = erreur;
+    afficheErreur(erreur);
+}
+// True, after the message, when the slot holds an error that stops the sentence.
+bool echec(TphraseAnalysee& a, std::uint16_t erreur) {
+    if (erreur <= dernierCodeNonBloquant) return false;
+    echoue(a, erreur);
+    return true;
+}
+
+std::string nom10(const std::string& texte) { return texte.substr(0, longueurMaxNom); }
+
+void redessine(TfigureVarenda& f, const TphraseAnalysee& a) {
+    if (a.redessiner && crochetsRendu.reconstruitDessinFigure) crochetsRendu.reconstruitDessinFigure(f);
+}
+
+// A numeric argument, any formula of the figure; false after the message.
+bool valeur(const TfigureVarenda& f, TphraseAnalysee& a, const std::string& texte, double& v) {
+    std::uint16_t e = 0;
+    valeurExpression(f, texte, a.niveauAcces, e, v);
+    if (e == 0) return true;
+    echoue(a, e);
+    return false;
+}
+
+bool entier(double v) { return std::isfinite(v) && std::floor(v) == v; }
+
+// A whole number from bas to haut; false after 608.
+bool entierDansIntervalle(const TfigureVarenda& f, TphraseAnalysee& a, const std::string& texte, double bas,
+                          double haut, double& v) {
+    if (!valeur(f, a, texte, v)) return false;
+    if (entier(v) && v >= bas && v <= haut) return true;
+    nomErreur1.affecte(texte);
+    echoue(a, erreurValeurIncorrecte);
+    return false;
+}
+
+// Style commands and bits of the drawing keywords.
+void appliqueMotCle(TfigureVarenda& f, int k, std::uint16_t mot) {
+    TstyleObjet& s = objetNumero(f, k).styleObjet;
+    auto met = [&s](std::uint16_t b) { s.motStyle = static_cast<std::uint16_t>(s.motStyle | b); };
+    auto ote = [&s](std::uint16_t b) { s.motStyle = static_cast<std::uint16_t>(s.motStyle & ~b); };
+    // Roxy is shown or hidden with its origin and axes.
+    auto montre = [&f, k](std::uint8_t commande) {
+        appliqueStyle(objetNumero(f, k).styleObjet, commande);
+        if (k == objetRoxy)
+            for (int axe : {objetOrigine, objetAxeX, objetAxeY}) appliqueStyle(objetNumero(f, axe).styleObjet, commande);
+    };
+    static constexpr std::uint8_t couleurs[] = {15, 0, 6, 7, 5, 13, 4, 10, 3, 12, 1, 11, 14, 8, 2, 9, 15};
+    if (mot >= 2366 && mot <= 2382) {
+        fixeCouleurParCode(s, couleurs[mot - 2366]);
+        return;
+    }
+    switch (mot) {
+        case 2383: ote(styleEpais | styleNonGradue); break;
+        case 2384: met(styleNomCache); break;
+        case 2385: met(styleTirete); break;
+        case 2386: met(styleEpais); break;
+        case 2387: met(styleNonGradue); break;
+        case 2388: met(styleRempli); break;
+        case 2389: appliqueStyle(s, 30); break;
+        case 2390: case 2391: case 2392: case 2393: case 2394: case 2395: case 2396:
+            appliqueStyle(s, static_cast<std::uint8_t>(33 + (mot - 2390)));
+            break;
+        case 2397: montre(commandeStyleCacher); break;
+        case 2398: appliqueStyle(s, 32); break;
+        case 2399: ote(styleNomCache); break;
+        case 2414: montre(commandeStyleMontrer); break;
+        case 2415: met(styleNomCache); break;
+        case 2416: ote(styleEpais); break;
+        case 2417:
+            met(styleEpais);
+            ote(styleNonGradue);
+            break;
+        case 2418: met(styleEpais | styleNonGradue); break;
+        case 2419: met(styleNomAuDessus); break;
+        case 2420: met(styleNomAuDessous); break;
+        case 2421: met(styleNomADroite); break;
+        case 2422: met(styleNomAGauche); break;
+        default: break;
+    }
+}
+
+// The colour item "couleur RVB(r,g,b)" taken out of the particulars and applied: each
+// component a number from 0 to 255 or the name of a real object that gives it.
+void appliqueCouleur(TfigureVarenda& f, int k, std::string& p, std::uint8_t origine, std::uint16_t& erreur) {
+    const std::string prefixe = phraseDeNumero(phraseCouleurRVB);
+    const std::size_t debut = p.find(prefixe);
+    if (debut == std::string::npos || debut + 1 >= positionMaxCouleur) return;
+    const std::size_t fin = p.find(')', debut);
+    if (fin == std::string::npos) {
+        erreur = erreurCouleurRVB;
+        return;
+    }
+    std::string item = p.substr(debut + prefixe.size(), fin - debut - prefixe.size());
+    std::size_t apres = fin + 1;
+    while (apres < p.size() && (p[apres] == ' ' || p[apres] == ',')) ++apres;
+    p.erase(debut, apres - debut);
+    while (!p.empty() && (p.back() == ' ' || p.back() == ',')) p.pop_back();
+
+    std::array<std::string, 3> composantes;
+    for (std::size_t i = 0; i < composantes.size(); ++i) {
+        const std::size_t virgule = i + 1 < composantes.size() ? item.find(',') : std::string::npos;
+        if (virgule == std::string::npos && i + 1 < composantes.size()) {
+            erreur = erreurCouleurRVB;
+            return;
+        }
+        composantes[i] = item.substr(0, virgule);
+        item.erase(0, virgule == std::string::npos ? item.size() : virgule + 1);
+        base::oteBlancsExtremes(composantes[i]);
+    }
+    std::array<std::uint8_t, 3> valeurs{}, objets{};
+    for (std::size_t i = 0; i < composantes.size(); ++i) {
+        const std::string& c = composantes[i];
+        if (c.empty()) {
+            erreur = erreurCouleurRVB;
+            return;
+        }
+        if (!std::isdigit(static_cast<unsigned char>(c[0]))) {
+            objetExistant(f, categorieReel, c, origine, objets[i], erreur);
+            if (erreur > dernierCodeNonBloquant) return;
+            continue;
+        }
+        double v = 0;
+        std::uint16_t e = 0;
+        valeurExpression(f, c, origine, e, v);
+        if (e != 0 || !(v >= 0 && v <= composanteMax)) {
+            erreur = erreurCouleurRVB;
+            return;
+        }
+        valeurs[i] = static_cast<std::uint8_t>(std::nearbyint(v));
+    }
+    TstyleObjet& s = objetNumero(f, k).styleObjet;
+    fixeCouleurVariable(s, valeurs[0], valeurs[1], valeurs[2], objets[0], objets[1], objets[2]);
+}
+
+// 2003 and 2364: the particulars of any drawable object, from its default style.
+void particularitesObjet(TfigureVarenda& f, TphraseAnalysee& a) {
+    std::uint8_t k = 0;
+    std::uint16_t e = 0;
+    chercheObjetParNom(f, nom10(a.parametre(1)), a.niveauAcces, k, e);
+    if (echec(a, e)) return;
+    if (!objetDessinable(objetNumero(f, k))) {
+        nomErreur1.affecte(a.parametre(1));
+        echoue(a, erreurObjetNonDessinable);
+        return;
+    }
+    std::string p = a.parametre(2);
+    base::oteBlancsExtremes(p);
+    appliqueParticularites(f, k, p, true, a.niveauAcces, e);
+    if (echec(a, e)) return;
+    redessine(f, a);
+}
+
+// 2270: particulars added to the style of each object of a list.
+void changeParticularites(TfigureVarenda& f, TphraseAnalysee& a) {
+    std::uint8_t nombre = 0;
+    auto liste = std::make_unique<TlisteObjets>();
+    std::uint16_t e = 0;
+    analyseListeObjetsDessinables(f, a.parametre(1), a.niveauAcces, nombre, *liste, e);
+    if (echec(a, e)) return;
+    std::string p = a.parametre(2);
+    base::oteBlancsExtremes(p);
+    for (int i = 0; i < nombre; ++i) {
+        appliqueParticularites(f, (*liste)[static_cast<std::size_t>(i)], p, false, a.niveauAcces, e);
+        if (echec(a, e)) return;
+    }
+    redessine(f, a);
+}
+
+// 2004 and 2005: the parameters of a free object, checked by its code, then its dependants.
+void parametresLibres(TfigureVarenda& f, TphraseAnalysee& a) {
+    std::uint8_t k = 0;
+    std::uint16_t e = 0;
+    const std::string nom = nom10(a.parametre(1));
+    objetLibreDeNom(f, nom, a.niveauAcces, k, e);
+    if (echec(a, e)) return;
+    f.parametresLibresDonnes.ajoute(k);
+    std::array<double, 2> v{};
+    const std::size_t n = a.nombreParametres > 2 ? 2 : 1;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!valeur(f, a, a.parametre(static_cast<int>(i) + 2), v[i])) return;
+    bool admis = true;
+    switch (objetNumero(f, k).codeConstruction) {
+        case 1: case 75: admis = entier(v[0]); break;
+        case 2: admis = entier(v[0]) && entier(v[1]); break;
+        case 3: case 7: admis = !borneParametre(v[0]); break;
+        case 4: admis = v[0] >= 0; break;
+        case 133: admis = !borneParametre(v[0]) && !borneParametre(v[1]); break;
+        case 44: case 45: {
+            // A value out of the interval leaves the object where it is.
+            double p1 = 0, p2 = 0;
+            std::uint16_t refus = 0;
+            parametresObjetLibre(f, k, v[0], 0, p1, p2, refus);
+            if (refus != 0) return;
+            v[0] = p1;
+            break;
+        }
+        default: break;
+    }
+    if (!admis) {
+        nomErreur1.affecte(nom);
+        echoue(a, erreurAffectationImpossible);
+        return;
+    }
+    TensembleObjets objet{};
+    objet.ajoute(k);
+    placeObjetsLibres(f, objet, std::span<const double>(v.data(), n), a.redessiner);
+}
+
+// 2189: the view, the segment from Xmin to Xmax across the smaller side of the window.
+void positionRoxy(TfigureVarenda& f, TphraseAnalysee& a) {
+    double xmin = 0, xmax = 0, ymax = 0;
+    if (!valeur(f, a, a.parametre(1), xmin) || !valeur(f, a, a.parametre(2), xmax) ||
+        !valeur(f, a, a.parametre(3), ymax))
+        return;
+    const double zoom = 200 / (xmax - xmin);
+    const double decalageX = -(xmin + xmax) / 2 * zoom;
+    const double decalageY = zoom * (2 * ymax - xmax + xmin) / 2;
+    if (!(xmax > xmin) || !std::isfinite(zoom) || !std::isfinite(decalageX) || !std::isfinite(decalageY)) {
+        echoue(a, erreurNombreIncorrect);
+        return;
+    }
+    f.echelleBase = std::min(f.largeurFenetre, f.hauteurFenetre) / 200.0;
+    f.zoom = f.zoomInitial = zoom;
+    f.decalageX = f.decalageXInitial = decalageX;
+    f.decalageY = f.decalageYInitial = decalageY;
+    calculeRepereEcran(f);
+    recalculeCourbes(f);
+    redessine(f, a);
+}
+
+// 2194: the height of the zone of displays, within the drawing.
+void hauteurAffichages(TfigureVarenda& f, TphraseAnalysee& a) {
+    double v = 0;
+    if (!valeur(f, a, a.parametre(1), v)) return;
+    if (!std::isfinite(v)) {
+        nomErreur1.affecte(a.parametre(1));
+        echoue(a, erreurValeurIncorrecte);
+        return;
+    }
+    std::int32_t h = base::arrondiEntier(v);
+    h = std::min(h, f.hauteurFenetre - margeHauteurAffichages);
+    f.hauteurZoneAffichages = std::max(h, hauteurAffichagesMin);
+}
+
+// 2205: where a display stands, kept inside the drawing.
+void positionAffichage(TfigureVarenda& f, TphraseAnalysee& a) {
+    std::uint8_t k = 0;
+    std::uint16_t e = 0;
+    objetExistant(f, categorieAffichage, nom10(a.parametre(1)), a.niveauAcces, k, e);
+    if (echec(a, e)) return;
+    double x = 0, y = 0;
+    if (!entierDansIntervalle(f, a, a.parametre(2), 0, positionAffichageMax, x) ||
+        !entierDansIntervalle(f, a, a.parametre(3), 0, positionAffichageMax, y))
+        return;
+    auto xi = static_cast<std::int32_t>(x), yi = static_cast<std::int32_t>(y);
+    xi = std::max(std::min(xi, f.largeurFenetre - margeAffichageFin), margeAffichageGauche);
+    yi = std::max(std::min(yi, f.hauteurFenetre - margeAffichageFin), margeAffichageHaut);
+    fixeReelObjet(f, k, 1, xi);
+    fixeReelObjet(f, k, 2, yi);
+    redessine(f, a);
+}
+
+// 2206: values of a memorised-assignments object; its reals are given over several lines.
+void parametresCommande(TfigureVarenda& f, TphraseAnalysee& a) {
+    std::uint8_t k = 0;
+    std::uint16_t e = 0;
+    objetExistant(f, categorieCommande, nom10(a.parametre(1)), a.niveauAcces, k, e);
+    if (echec(a, e)) return;
+    const TdescripteurObjet& o = objetNumero(f, k);
+    if (o.codeConstruction != codeAffectationsMemorisees) {
+        nomErreur1.affecte(a.parametre(1));
+        echoue(a, erreurDonneeIncorrecte);
+        return;
+    }
+    std::uint8_t m = 0;
+    TlisteNombres valeurs{};
+    analyseListeNombres(f, a.parametre(2), a.niveauAcces, m, valeurs, e);
+    if (echec(a, e)) return;
+    if (objetValeursCommande != k) oublieValeursCommande();
+    if (curseurValeursCommande == 0)
+        for (int i = 1; i <= o.nbReelsObj; ++i) fixeReelObjet(f, k, i, 0);
+    if (curseurValeursCommande + m > o.nbReelsObj) {
+        echoue(a, erreurLigneNonExecutable);
+        return;
+    }
+    for (int i = 0; i < m; ++i) fixeReelObjet(f, k, curseurValeursCommande + i + 1, valeurs[static_cast<std::size_t>(i)]);
+    curseurValeursCommande += m;
+    objetValeursCommande = k;
+    if (curseurValeursCommande == o.nbReelsObj) oublieValeursCommande();
+}
+
+// 2210: the piloting step of a free object, through the creation road (code 115).
+void pasPilotage(TfigureVarenda& f, TphraseAnalysee& a) {
+    std::uint8_t k = 0;
+    std::uint16_t e = 0;
+    objetLibreDeNom(f, nom10(a.parametre(1)), a.niveauAcces, k, e);
+    if (echec(a, e)) return;
+    const std::uint16_t code = objetNumero(f, k).codeConstruction;
+    std::string modifiable;
+    std::string reference = "1";
+    std::string mots = a.parametre(3);
+    while (!mots.empty()) {
+        std::string item;
+        std::uint16_t mot = 0;
+        extraitMotCle(mots, base::ChaineCourte::capacite, item, mot);
+        if (mot == 0) {
+            nomErreur1.affecte(item);
+            echoue(a, erreurMotNonReconnu);
+            return;
+        }
+        if (mot == 2402 || mot == 2403) modifiable.insert(0, mot == 2402 ? "1;" : "0;");
+        const bool fenetre = mot == 2404 && ((code >= 3 && code <= 7) || code == codePointLibrePlan || code == 133);
+        if (fenetre) reference = "1";
+        else if (mot >= 2404 && mot <= 2411) reference = "0";
+    }
+    auto d = std::make_unique<TdemandeCreation>();
+    d->code = codePasPilotage;
+    d->origine = a.niveauAcces;
+    d->depuisPhrase = 1;
+    d->numeroObjet = k;
+    d->descripteurDemande.codeConstruction = code;
+    d->texteArguments.affecte(modifiable + a.parametre(2) + ";" + reference);
+    executeDemandeCreation(f, *d);
+    a.erreur = d->erreur;
+}
+
+// 2218: points of a function defined by values.
+void valeursFonction(TfigureVarenda& f, TphraseAnalysee& a) {
+    std::uint8_t k = 0;
+    std::uint16_t e = 0;
+    objetExistant(f, categorieFonction, nom10(a.parametre(1)), a.niveauAcces, k, e);
+    if (echec(a, e)) return;
+    const TdescripteurObjet& o = objetNumero(f, k);
+    if (o.codeConstruction != codeFonctionParValeurs) {
+        nomErreur1.affecte(a.parametre(1));
+        echoue(a, erreurFonctionParValeurs);
+        return;
+    }
+    analysePointsFonction(f, o.caseFonction, a.parametre(2), e);
+    if (echec(a, e)) return;
+    if (k != f.nbObjets) f.objetsAMettreAJour.ajoute(k);
+}
+
+}  // namespace
+
+void oublieValeursCommande() {
+    curseurValeursCommande = 0;
+    objetValeursCommande = 0;
+}
+
+void appliqueParticularites(TfigureVarenda& f, int k, std::string p, bool remiseAZero, std::uint8_t origine,
+                            std::uint16_t& erreur) {
+    if (erreur > dernierCodeNonBloquant) return;
+    if (k == f.nbObjets) particularitesDernierObjet = true;
+    TdescripteurObjet& o = objetNumero(f, k);
+    TstyleObjet& s = o.styleObjet;
+    const bool cache = !objetDessine(s);
+    if (remiseAZero) {
+        const bool courbe = o.categorie == categorieCourbe;
+        s.motStyle = 0;
+        fixeCouleurParCode(s, 0);
+        s.octetCourbe = courbe ? 1 : 0;
+        if (o.categorie == categoriePoint) s.motStyle = styleNonGradue;  // mark size 2
+        if (courbe) s.motStyle = o.codeConstruction == codeGrapheSuite ? styleEpais : styleNomCache;
+    }
+    appliqueCouleur(f, k, p, origine, erreur);
+    if (erreur > dernierCodeNonBloquant || p.empty()) return;
+    while (!p.empty()) {
+        std::string item;
+        std::uint16_t mot = 0;
+        extraitMotCle(p, base::ChaineCourte::capacite, item, mot);
+        if (mot == 0) {
+            nomErreur1.affecte(item);
+            erreur = erreurMotNonReconnu;
+            return;
+        }
+        appliqueMotCle(f, k, mot);
+    }
+    if (s.octetCourbe && ((cache && objetDessine(s)) || (o.codeConstruction == codeLieu && !pointsNonLies(s))))
+        recalculeObjet(f, k);
+}
+
+TgestionnairePhrase gestionnairePhrase(std::uint16_t numero) {
+    switch (numero) {
+        case phraseParticularites: case phraseDessinDe: return particularitesObjet;
+        case phraseObjetLibreParametre: case phraseObjetLibreDeuxParametres: return parametresLibres;
+        case phrasePositionRoxy: return positionRoxy;
+        case phraseHauteurAffichages: return hauteurAffichages;
+        case phrasePositionAffichage: return positionAffichage;
+        case phraseParametresCommande: return parametresCommande;
+        case phrasePasPilotage: return pasPilotage;
+        case phraseValeursFonction: return valeursFonction;
+        case phraseChangeParticularites: return changeParticularites;
+        default: return nullptr;
+    }
+}
+
+}  // namespace vr

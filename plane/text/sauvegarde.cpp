@@ -1,0 +1,103 @@
+#include "plane/text/sauvegarde.h"
+
+#include "base/chaines.h"
+#include "base/erreurs.h"
+#include "base/fichiers.h"
+#include "plane/foundation/phrases.h"
+#include "plane/foundation/variablespartagees.h"
+#include "plane/model/figures.h"
+#include "plane/model/formules.h"
+#include "plane/text/ecriture.h"
+#include "platform/dialogs.h"
+#include "platform/filedialogs.h"
+
+namespace vr {
+
+namespace {
+
+constexpr std::uint16_t phraseFigurePlan = 11433;  // "Figure Varenda"
+constexpr std::uint16_t phraseEnregistrerSous = 11006;
+constexpr std::string_view extensionFigure = "v2w";
+constexpr std::string_view separateurTitre = " : ";
+
+std::string sansEtCommercial(std::uint16_t numero) {
+    std::string s = phraseDeNumero(numero);
+    base::supprimeCaracteres(s, base::Ensemble256::de({'&'}));
+    return s;
+}
+
+}  // namespace
+
+std::string nomCourtDeFichier(std::string_view nom) {
+    // Folders go first, so that a dot in a folder's name is no extension.
+    if (const std::size_t p = nom.find_last_of("\\/"); p != std::string_view::npos) nom.remove_prefix(p + 1);
+    if (const std::size_t p = nom.find(':'); p != std::string_view::npos) nom.remove_prefix(p + 1);
+    if (const std::size_t p = nom.rfind('.'); p != std::string_view::npos) nom = nom.substr(0, p);
+    return std::string(nom);
+}
+
+int enregistreFigure(const std::string& nom, const TfigureVarenda& f) {
+    std::string texte;
+    if (ecritTexteFigure(f, texte) != 0) {
+        afficheErreur(erreurStructureSaturee);
+        return 1;
+    }
+    if (!base::enregistreTexte(texte.c_str(), nom)) return 1;
+    const std::size_t separateur = nom.find_last_of("\\/");
+    if (figureAutonome(f) && separateur != std::string::npos && tablePartagee())
+        tablePartagee()->dossierDeTravail.affecte(std::string_view(nom).substr(0, separateur + 1));
+    return 0;
+}
+
+}  // namespace vr
+
+VK_EXPORT std::int32_t VRsauveFigure(std::int32_t numero, const char* nom) {
+    return base::gardeEntree<std::int32_t>(1, [&]() -> std::int32_t {
+        vr::TfigureVarenda* f = vr::figureNumero(numero);
+        if (!f || !nom) return 1;
+        std::string n(nom);
+        base::coupe(n, base::ChaineCourte::capacite);
+        if (vr::enregistreFigure(n, *f) != 0) return 1;
+        f->nomFichier.affecte(n);
+        const std::string court = vr::nomCourtDeFichier(n);
+        f->titre.affecte(court + std::string(vr::separateurTitre));
+        f->nomCourtFichier.affecte(court);
+        f->figureModifiee = 0;
+        return 0;
+    });
+}
+
+VK_EXPORT const char* VRsauveFigureSous(std::int32_t numero, const base::ChaineCourte* nomPropose) {
+    static std::string choisi;
+    choisi.clear();
+    base::gardeEntree([&] {
+        if (!vr::figureValide(numero)) return;
+        const std::string propose = nomPropose ? nomPropose->str() : std::string();
+        const plat::FileDialogRequest demande{
+            plat::FileDialogKind::Save,
+            propose + std::string(vr::separateurTitre) + vr::sansEtCommercial(vr::phraseEnregistrerSous),
+            vr::sansEtCommercial(vr::phraseFigurePlan) + "s (*.v2w)|*.v2w",
+            {},
+            propose,
+            std::string(vr::extensionFigure),
+            false};
+        for (;;) {
+            std::optional<std::string> nom = plat::fileDialog(demande);
+            if (!nom) return;
+            base::coupe(*nom, base::ChaineCourte::capacite);
+            if (base::fichierExiste(*nom) && base::confirmeEcrasement() != plat::IDYES) continue;
+            if (VRsauveFigure(numero, nom->c_str()) == 0) {
+                choisi = *nom;
+                return;
+            }
+        }
+    });
+    return choisi.c_str();
+}
+
+VK_EXPORT std::int32_t VRfigureModifiee(std::int32_t numero) {
+    return base::gardeEntree<std::int32_t>(0, [&]() -> std::int32_t {
+        const vr::TfigureVarenda* f = vr::figureNumero(numero);
+        return f ? f->figureModifiee : 0;
+    });
+}
