@@ -1,6 +1,7 @@
 #include "plane/model/miseajour.h"
 
 #include "plane/model/catalogue.h"
+#include "plane/model/dependants.h"
 #include "plane/model/figures.h"
 #include "plane/model/moteur.h"
 #include "plane/model/objets.h"
@@ -15,12 +16,6 @@ constexpr const char* marqueValeur = "val(";  // a display text that shows value
 
 bool contient(const TensembleObjets& s, int k) { return s.contient(static_cast<unsigned>(k)); }
 void ajoute(TensembleObjets& s, int k) { s.ajoute(static_cast<unsigned>(k)); }
-
-// Every user object that depends on a member joins the set: one pass in increasing number.
-void fermeSurDependants(const TfigureVarenda& f, TensembleObjets& s) {
-    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
-        if (!contient(s, k) && !(ensembleAntecedents(f, k) & s).estVide()) ajoute(s, k);
-}
 
 void recalculeMembres(TfigureVarenda& f, const TensembleObjets& s) {
     for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
@@ -84,7 +79,7 @@ void recolleLesPoints(TfigureVarenda& f, TensembleObjets& s) {
         const double x = reelObjet1(f, c), y = reelObjet2(f, c);
         TensembleObjets suivants{};
         ajoute(suivants, c);
-        fermeSurDependants(f, suivants);
+        ajouteDependants(f, suivants);
         fixeReelObjet(f, c, 1, reelObjet1(f, colle));
         fixeReelObjet(f, c, 2, reelObjet2(f, colle));
         recalculeMembres(f, suivants);
@@ -102,7 +97,7 @@ void recolleLesPoints(TfigureVarenda& f, TensembleObjets& s) {
 
 void recalculeEtRedessineDependants(TfigureVarenda& f, TensembleObjets s) {
     if (s.estVide()) return;
-    fermeSurDependants(f, s);
+    ajouteDependants(f, s);
     const bool vue = contient(s, objetRoxy);
     // The full redraw below recomputes what depends on the view, for the new view.
     if (vue)
