@@ -64,7 +64,8 @@ void initialiseFigure(TfigureVarenda& figure);
 // settings; keeps its windows, number, title, background and file name.
 void reinitialiseFigure(TfigureVarenda& figure);
 
-// Frees everything the record owns and the record; the pointer is null afterwards. Given a
+// Frees everything the record owns, its undo snapshots and the record; the pointer is null
+// afterwards. Given a
 // slot of tableFiguresOuvertes, the slot becomes free.
 void libereFigure(TfigureVarenda*& figure);
 // Frees the old copy, then makes a plain copy of the source: the record with its own function
