@@ -65,7 +65,8 @@ bool verifieSuppression(TfigureVarenda& f, TensembleObjets& s) {
     return true;
 }
 
-bool supprimeEnsemble(TfigureVarenda& f, TensembleObjets s) {
+bool supprimeEnsemble(TfigureVarenda& f, const TensembleObjets& ensemble) {
+    TensembleObjets s = ensemble;
     if (s.estVide() || !verifieSuppression(f, s)) return false;
     const bool importe = f.importationActive;
     if (importe) libereListeVariablesFigure(f);
@@ -81,8 +82,9 @@ bool supprimeEnsemble(TfigureVarenda& f, TensembleObjets s) {
     return true;
 }
 
-void supprimeEnsembleSansSauvegarde(TfigureVarenda& f, TensembleObjets s) {
-    if (s.estVide()) return;
+void supprimeEnsembleSansSauvegarde(TfigureVarenda& f, const TensembleObjets& ensemble) {
+    if (ensemble.estVide()) return;
+    TensembleObjets s = ensemble;
     ajouteDependants(f, s);
     supprimeMembres(f, s);
 }

@@ -14,9 +14,9 @@ constexpr std::uint16_t erreurSuppressionProtege = 557;  // "La suppression de #
 // Deletes the set with its dependants after checking protections, with an undo snapshot, and
 // rebuilds the drawing. False, with the figure unchanged, for an empty set, a protected
 // dependant (message 557 shown) or no memory for the snapshot.
-bool supprimeEnsemble(TfigureVarenda& figure, TensembleObjets ensemble);
+bool supprimeEnsemble(TfigureVarenda& figure, const TensembleObjets& ensemble);
 // Deletes the set with its dependants: no check, no snapshot, no redraw.
-void supprimeEnsembleSansSauvegarde(TfigureVarenda& figure, TensembleObjets ensemble);
+void supprimeEnsembleSansSauvegarde(TfigureVarenda& figure, const TensembleObjets& ensemble);
 // Adds the dependants to the set; false, after message 557 naming the object of the set the
 // first protected dependant is built on, when one is protected. The set's own members are not
 // checked; on a refusal the set may hold part of the dependants.
