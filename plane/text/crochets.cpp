@@ -4,6 +4,7 @@
 #include "plane/text/argumentscommande.h"
 #include "plane/text/ecriture.h"
 #include "plane/text/lecture.h"
+#include "plane/text/lignecreation.h"
 #include "plane/text/noms.h"
 
 namespace vr {
@@ -43,7 +44,7 @@ std::uint16_t litTexteAnnulation(TfigureVarenda& f, const char* texte) {
 void remplitCrochetsTexte() {
     crochetsTexte.analyseArgumentsCommande = analyseArgumentsCommande;
     crochetsTexte.verifieNom = verifieNom;
-    crochetsTexte.ligneCreationObjet = ligneCreationObjetEnLangue;
+    crochetsTexte.ligneCreationObjet = ligneCreationObjet;
     crochetsTexte.litTexteFigure = litTexteFigure;
     crochetsTexte.ecritTexteFigure = ecritTexteFigure;
     crochetsTexte.ecritTexteAnnulation = ecritTexteAnnulation;

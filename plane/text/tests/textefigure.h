@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plane/foundation/langues.h"
 #include "plane/foundation/modeles.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/creation.h"
@@ -52,6 +53,12 @@ inline std::string joint(std::initializer_list<std::string_view> lignes) {
         if (!t.empty()) t += "\r\n";
         t += l;
     }
+    return t;
+}
+
+inline std::string joint(const std::vector<std::string>& lignes) {
+    std::string t;
+    for (std::size_t i = 0; i < lignes.size(); ++i) t += (i ? "\r\n" : "") + lignes[i];
     return t;
 }
 
