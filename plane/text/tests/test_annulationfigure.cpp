@@ -7,6 +7,7 @@
 
 #include "plane/foundation/langues.h"
 #include "plane/model/annulation.h"
+#include "plane/model/dependants.h"
 #include "plane/model/moteur.h"
 #include "plane/model/styles.h"
 #include "plane/model/suppression.h"
@@ -125,6 +126,35 @@ TEST_F(AnnulationFigure, UndoWhileTheTimeRunsKeepsItRunningWithThePeriodOfTheSna
     plat::killTimer(fenetre.handle(), minuterieTemps);
     f.fenetreDessin = 0;
     plat::useManualClock(false);
+}
+
+// 250 objects: free points, chains of midpoints with their segments and circles, displays and
+// command objects among them.
+TEST_F(AnnulationFigure, ALargeFigureComesBackWholeFromItsSnapshot) {
+    const std::string texte = fichierFigure("grande-figure.v2w");
+    ASSERT_EQ(lit(texte), 0);
+    ASSERT_EQ(f.nbObjets, 250);
+    EXPECT_TRUE(boites.demandes.empty());
+    TensembleObjets dependants = TensembleObjets::de({objet("A")});
+    ajouteDependants(f, dependants);
+    int n = 0;
+    for (int k = 1; k <= f.nbObjets; ++k) {
+        EXPECT_EQ(f.objets[k].nonValide, 0) << nomObjet(f, k);
+        n += dependants.contient(static_cast<unsigned>(k));
+    }
+    EXPECT_EQ(n, 1 + 203);
+    std::vector<std::string> noms;
+    for (int k = 1; k <= f.nbObjets; ++k) noms.push_back(nomObjet(f, k));
+    const std::string ecrit1 = ecrit();
+
+    ASSERT_TRUE(empileAnnulation(f, f));
+    supprimeEnsembleSansSauvegarde(f, TensembleObjets::de({objet("A")}));
+    ASSERT_EQ(f.nbObjets, 250 - 204);
+    ASSERT_TRUE(annule(f));
+    ASSERT_EQ(f.nbObjets, 250);
+    for (int k = 1; k <= f.nbObjets; ++k) EXPECT_EQ(nomObjet(f, k), noms[static_cast<std::size_t>(k - 1)]);
+    EXPECT_EQ(ecrit(), ecrit1);
+    EXPECT_TRUE(boites.demandes.empty());
 }
 
 }  // namespace
