@@ -4,50 +4,28 @@
 // drawing hooks (goal: under 0.5 ms).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
+#include <cmath>
 #include <string>
 
 #include "figuresbench.h"
-#include "plane/foundation/modeles.h"
-#include "plane/foundation/variablespartagees.h"
 #include "plane/model/annulation.h"
-#include "plane/model/creation.h"
-#include "plane/model/formules.h"
 #include "plane/model/miseajour.h"
-#include "plane/text/crochets.h"
+#include "plane/model/objets.h"
 #include "plane/text/lecture.h"
-#include "platform/dialogs.h"
+#include "textebench.h"
 
 namespace {
 
 using namespace vr;
 
-void chargeBibliotheque() {
-    static const bool fait = [] {
-        plat::setMessageBoxResponder([](const plat::MessageBoxRequest&) { return plat::IDOK; });
-        initialiseTablePartagee();
-        initialiseModeles();
-        initialiseFormules();
-        remplitCrochetsTexte();
-        return true;
-    }();
-    (void)fait;
-}
-
 const std::string& texteGrandeFigure() {
-    static const std::string texte = [] {
-        std::ifstream fichier(VK_TESTDATA_DIR "/figures/grande-figure.v2w", std::ios::binary);
-        std::ostringstream s;
-        s << fichier.rdbuf();
-        return s.str();
-    }();
+    static const std::string texte = bench::fichierFigure("grande-figure.v2w");
     return texte;
 }
 
 // The figure read, or false with the benchmark skipped.
 bool litGrandeFigure(benchmark::State& state, TfigureVarenda& f) {
-    chargeBibliotheque();
+    bench::chargeBibliotheque();
     if (texteGrandeFigure().empty() || litTexteFigure(f, texteGrandeFigure().c_str(), origineTexte) != 0) {
         state.SkipWithError("testdata/figures/grande-figure.v2w does not read");
         return false;

@@ -45,10 +45,12 @@ bool retireNom(const TfigureVarenda& figure, int objet, std::string_view& reste)
         }
         return true;
     }
+    // Most names differ from the text at their first character.
     const std::string_view e = entreeNom(figure, objet);
-    const std::string_view nom = e.substr(0, e.find(' '));
-    if (reste.substr(0, nom.size()) != nom) return false;
-    reste.remove_prefix(nom.size());
+    std::size_t i = 0;
+    for (; i < e.size() && e[i] != ' '; ++i)
+        if (i >= reste.size() || reste[i] != e[i]) return false;
+    reste.remove_prefix(i);
     return true;
 }
 

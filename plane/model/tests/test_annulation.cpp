@@ -52,15 +52,7 @@ protected:
         plat::useManualClock(false);
     }
 
-    TfigureVarenda& ouvre(int n) {
-        auto* f = new TfigureVarenda{};
-        f->largeurFenetre = largeurFigureSansFenetre;
-        f->hauteurFenetre = hauteurFigureSansFenetre;
-        initialiseFigure(*f);
-        f->numeroFigure = n;
-        tableFiguresOuvertes[n - 1] = f;
-        return *f;
-    }
+    TfigureVarenda& ouvre(int n) { return vr::test::ouvreFigure(n); }
     // A change of the figure as a command makes it: the state before it pushed first.
     bool change(TfigureVarenda& f, int periode) {
         const bool pousse = empileAnnulation(f, f);

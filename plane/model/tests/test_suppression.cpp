@@ -59,14 +59,8 @@ protected:
         initialiseFormules();
         initialiseTablePartagee();
         initialiseFiguresOuvertes();
-        auto* g = new TfigureVarenda{};
-        g->largeurFenetre = largeurFigureSansFenetre;
-        g->hauteurFenetre = hauteurFigureSansFenetre;
-        initialiseFigure(*g);
-        g->numeroFigure = 1;
-        tableFiguresOuvertes[0] = g;
         crochetsTexte.ecritTexteAnnulation = ecritFactice;
-        return *g;
+        return vr::test::ouvreFigure(1);
     }
     void TearDown() override {
         for (auto& g : tableFiguresOuvertes) libereFigure(g);
