@@ -17,6 +17,7 @@
 #include "plane/model/formules.h"
 #include "plane/model/moteur.h"
 #include "plane/model/objets.h"
+#include "plane/model/renumerotation.h"
 #include "plane/model/styles.h"
 #include "plane/model/suppression.h"
 #include "platform/timer.h"
@@ -145,6 +146,18 @@ TEST_F(Suppression, WithoutMemoryForTheSnapshotNothingIsDeletedAndSharingGoesOn)
     ASSERT_NE(f.listeVariablesPartagees, nullptr);
     EXPECT_EQ(f.listeVariablesPartagees->objetsVariables[0], k - 3);
     EXPECT_NE(f.listeVariablesPartagees->numeroInscription, 0);
+    EXPECT_EQ(tablePartagee()->listesInscrites[f.listeVariablesPartagees->numeroInscription - 1],
+              f.listeVariablesPartagees);
+}
+
+TEST_F(Suppression, ObjectsMovedBackIntoOrderRegisterTheSharedVariablesAgain) {
+    const auto k = creeObjet(f, codeReelLibre, "k", {}, {3, 0}, {"0"});
+    f.importationActive = 1;
+    inscritVariablesPartagees(1);
+    ASSERT_NE(f.listeVariablesPartagees, nullptr);
+    deplaceObjet(f, a, k);
+    ASSERT_NE(f.listeVariablesPartagees, nullptr);
+    EXPECT_EQ(f.listeVariablesPartagees->objetsVariables[0], k - 1);
     EXPECT_EQ(tablePartagee()->listesInscrites[f.listeVariablesPartagees->numeroInscription - 1],
               f.listeVariablesPartagees);
 }
