@@ -46,6 +46,13 @@ struct CrochetsRendu {
     void (*marqueDependantsPilote)(TfigureVarenda& figure) = nullptr;
     // Drops every drawing record of the figure, rebuilds them all and repaints.
     void (*reconstruitDessinFigure)(TfigureVarenda& figure) = nullptr;
+    // The drawing zone, the zone of displays and the clipping rectangle of every box frame.
+    void (*calculeZonesDeDessin)(TfigureVarenda& figure) = nullptr;
+    // The view computed again, the objects that depend on it recomputed, the whole drawing
+    // rebuilt: what a moved frame or a moved view needs.
+    void (*changeRepereEcran)(TfigureVarenda& figure) = nullptr;
+    // Takes the window's size and rebuilds the drawing, after the whole figure changed.
+    void (*redimensionneFigure)(TfigureVarenda& figure) = nullptr;
     // Rebuilds one object's drawing record from its values and style (4..nbObjets).
     void (*calculeDessinObjet)(TfigureVarenda& figure, int objet) = nullptr;
     // Repaints the back buffer from the drawing records and updates the window.
@@ -87,7 +94,8 @@ void initialiseFigure(TfigureVarenda& figure);
 // settings; keeps its windows, number, title, background and file name.
 void reinitialiseFigure(TfigureVarenda& figure);
 
-// Frees everything the record owns and the record; the pointer is null afterwards. Given a
+// Frees everything the record owns, its undo snapshots and the record; the pointer is null
+// afterwards. Given a
 // slot of tableFiguresOuvertes, the slot becomes free.
 void libereFigure(TfigureVarenda*& figure);
 // Frees the old copy, then makes a plain copy of the source: the record with its own function
