@@ -23,7 +23,6 @@ namespace vr {
 
 std::array<TfigureVarenda*, nombreFiguresOuvertes> tableFiguresOuvertes{};
 CrochetsRendu crochetsRendu;
-CrochetsDialogues crochetsDialogues;
 
 namespace {
 

@@ -80,14 +80,6 @@ struct CrochetsRendu {
 };
 extern CrochetsRendu crochetsRendu;
 
-// What the figure asks of its tool windows, built above it; they fill these when they load. An
-// empty hook opens nothing.
-struct CrochetsDialogues {
-    // Opens the comment window of the figure of that number.
-    void (*afficheCommentaire)(std::int32_t numero) = nullptr;
-};
-extern CrochetsDialogues crochetsDialogues;
-
 // First state of a freshly allocated record (its window size set), then reinitialiseFigure.
 void initialiseFigure(TfigureVarenda& figure);
 // Empties the figure back to a new one: the eight predefined objects, default view and

@@ -1,6 +1,7 @@
 #include "plane/text/actions.h"
 
 #include "plane/foundation/partagefigures.h"
+#include "plane/model/crochetsdialogues.h"
 #include "plane/model/demande.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
