@@ -118,10 +118,10 @@ void appliqueMotCle(TfigureVarenda& f, int k, std::uint16_t mot) {
         // reads back with the hatching it had.
         case 2393: appliqueStyle(s, 37); break;
         case 2394: appliqueStyle(s, 36); break;
-        case 2397: montre(commandeStyleCacher); break;
+        case motNonDessine: montre(commandeStyleCacher); break;
         case 2398: appliqueStyle(s, 32); break;
         case 2399: ote(styleNomCache); break;
-        case 2414: montre(commandeStyleMontrer); break;
+        case motDessine: montre(commandeStyleMontrer); break;
         case 2415: met(styleNomCache); break;
         case 2416: ote(styleEpais); break;
         case 2417:
@@ -366,10 +366,11 @@ void pasPilotage(TfigureVarenda& f, TphraseAnalysee& a) {
             echoue(a, erreurMotNonReconnu);
             return;
         }
-        if (mot == 2402 || mot == 2403) modifiable.insert(0, mot == 2402 ? "1;" : "0;");
-        const bool fenetre = mot == 2404 && ((code >= 3 && code <= 7) || code == codePointLibrePlan || code == 133);
+        if (mot == motModifiable || mot == motNonModifiable) modifiable.insert(0, mot == motModifiable ? "1;" : "0;");
+        const bool fenetre =
+            mot == motParFenetre && ((code >= 3 && code <= 7) || code == codePointLibrePlan || code == 133);
         if (fenetre) reference = "1";
-        else if (mot >= 2404 && mot <= 2411) reference = "0";
+        else if (mot >= motParFenetre && mot <= motParDroite) reference = "0";
     }
     auto d = std::make_unique<TdemandeCreation>();
     d->code = codePasPilotage;

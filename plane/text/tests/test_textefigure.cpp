@@ -217,10 +217,11 @@ TEST_F(TexteFigure, TheTextEndsAtItsLastEndLineAndKeepsItsCommentWhole) {
     ecritTexteFigure(*relue, ecrit2);
     EXPECT_EQ(ecrit2, ecrit1);
 
-    // No end line: everything is read. An empty comment leaves none.
+    // No end line: everything is read, but for the line breaks and blanks that end it. An empty
+    // comment leaves none.
     Figure g;
-    EXPECT_EQ(litTexteFigure(*g, "A point libre\r\nCommentaire\r\nun mot", origineTexte), 0);
-    EXPECT_EQ(std::string(g->commentaire), "un mot");
+    EXPECT_EQ(litTexteFigure(*g, "A point libre\r\nCommentaire\r\n\r\nun mot \n\n\r", origineTexte), 0);
+    EXPECT_EQ(std::string(g->commentaire), "\r\nun mot");
     Figure h;
     EXPECT_EQ(litTexteFigure(*h, "A point libre\r\nCommentaire\r\n\r\nFin de la figure", origineTexte), 0);
     EXPECT_EQ(h->commentaire, nullptr);
