@@ -87,6 +87,20 @@ bool entierDansIntervalle(const TfigureVarenda& f, TphraseAnalysee& a, const std
     return false;
 }
 
+// The object of the category that #1 names, made by that construction (else the message given);
+// 0 after a message.
+std::uint8_t objetDuCode(TfigureVarenda& f, TphraseAnalysee& a, TcategorieObjet categorie, std::uint16_t code,
+                         std::uint16_t erreurCode) {
+    std::uint8_t k = 0;
+    std::uint16_t e = 0;
+    objetExistant(f, categorie, nom10(a.parametre(1)), a.niveauAcces, k, e);
+    if (echec(a, e)) return 0;
+    if (objetNumero(f, k).codeConstruction == code) return k;
+    nomErreur1.affecte(a.parametre(1));
+    echoue(a, erreurCode);
+    return 0;
+}
+
 // Style commands and bits of the drawing keywords.
 void appliqueMotCle(TfigureVarenda& f, int k, std::uint16_t mot) {
     TstyleObjet& s = objetNumero(f, k).styleObjet;
@@ -320,16 +334,10 @@ void positionAffichage(TfigureVarenda& f, TphraseAnalysee& a) {
 
 // 2206: values of a memorised-assignments object; its reals are given over several lines.
 void parametresCommande(TfigureVarenda& f, TphraseAnalysee& a) {
-    std::uint8_t k = 0;
-    std::uint16_t e = 0;
-    objetExistant(f, categorieCommande, nom10(a.parametre(1)), a.niveauAcces, k, e);
-    if (echec(a, e)) return;
+    const std::uint8_t k = objetDuCode(f, a, categorieCommande, codeAffectationsMemorisees, erreurDonneeIncorrecte);
+    if (k == 0) return;
     const TdescripteurObjet& o = objetNumero(f, k);
-    if (o.codeConstruction != codeAffectationsMemorisees) {
-        nomErreur1.affecte(a.parametre(1));
-        echoue(a, erreurDonneeIncorrecte);
-        return;
-    }
+    std::uint16_t e = 0;
     std::uint8_t m = 0;
     TlisteNombres valeurs{};
     analyseListeNombres(f, a.parametre(2), a.niveauAcces, m, valeurs, e);
@@ -385,17 +393,10 @@ void pasPilotage(TfigureVarenda& f, TphraseAnalysee& a) {
 
 // 2218: points of a function defined by values.
 void valeursFonction(TfigureVarenda& f, TphraseAnalysee& a) {
-    std::uint8_t k = 0;
+    const std::uint8_t k = objetDuCode(f, a, categorieFonction, codeFonctionParValeurs, erreurFonctionParValeurs);
+    if (k == 0) return;
     std::uint16_t e = 0;
-    objetExistant(f, categorieFonction, nom10(a.parametre(1)), a.niveauAcces, k, e);
-    if (echec(a, e)) return;
-    const TdescripteurObjet& o = objetNumero(f, k);
-    if (o.codeConstruction != codeFonctionParValeurs) {
-        nomErreur1.affecte(a.parametre(1));
-        echoue(a, erreurFonctionParValeurs);
-        return;
-    }
-    analysePointsFonction(f, o.caseFonction, a.parametre(2), e);
+    analysePointsFonction(f, objetNumero(f, k).caseFonction, a.parametre(2), e);
     if (echec(a, e)) return;
     if (k != f.nbObjets) f.objetsAMettreAJour.ajoute(k);
 }
