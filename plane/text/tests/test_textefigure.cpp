@@ -297,6 +297,20 @@ TEST_F(TexteFigure, SentencesThatMatchNothingOrNeedWhatIsNotThereStop) {
     EXPECT_EQ(boites.demandes.size(), 1u);
 }
 
+TEST_F(TexteFigure, ASentenceRedrawsOnlyWhenAskedAndAReadingNever) {
+    static int dessins = 0;
+    dessins = 0;
+    crochetsRendu.reconstruitDessinFigure = [](TfigureVarenda&) { ++dessins; };
+    ASSERT_EQ(executePhrase(f, "A point libre", true, origineTexte), 0);
+    EXPECT_EQ(dessins, 1);
+    ASSERT_EQ(executePhrase(f, "Objet libre A, param\xE8tres: 1, 2", true, origineTexte), 0);
+    ASSERT_EQ(executePhrase(f, "Objet dessinable A, particularit\xE9s: bleu", true, origineTexte), 0);
+    EXPECT_EQ(dessins, 3);
+    ASSERT_EQ(executePhrase(f, "B point libre", false, origineTexte), 0);
+    ASSERT_EQ(lit(joint({"C point libre", "Objet libre C, param\xE8tres: 1, 2", "Position de Roxy: Xmin: 0, Xmax: 1, Ymax: 1"})), 0);
+    EXPECT_EQ(dessins, 3);
+}
+
 TEST_F(TexteFigure, QueryModeAnswersOnlyQueries) {
     f.modeRequete = 1;
     EXPECT_EQ(executePhrase(f, "Fin de la figure", false, origineTexte), resultatRequete);
