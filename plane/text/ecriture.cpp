@@ -37,8 +37,6 @@ constexpr std::uint16_t codeAffectationsMemorisees = 66;
 constexpr std::uint16_t codeGrapheFonction = 154;
 constexpr std::uint16_t codeGrapheSuite = 177;
 constexpr std::uint16_t codeLigneMunie = 71;
-constexpr std::uint16_t phraseModifiable = 2402;
-constexpr std::uint16_t phraseNonModifiable = 2403;
 
 std::string ligne(std::uint16_t numero, std::string_view parametres, std::uint8_t indentation) {
     return ligneTexteFigure(numero, parametres, indentation);
@@ -212,15 +210,15 @@ std::string lignePasPilotage(const TfigureVarenda& f, int k) {
     const bool autre = referencePasPilotage(o);
     std::uint16_t reference = 0;
     switch (o.codeConstruction) {
-        case 3: reference = autre ? 2404 : 2407; break;
-        case 4: reference = autre ? 2408 : 2404; break;
-        case 5: reference = autre ? 2411 : 2404; break;
-        case 6: reference = autre ? 2404 : 2406; break;
-        case 7: reference = autre ? 2404 : 2405; break;
-        case codePointLibrePlan: case 133: reference = autre ? 2409 : 2404; break;
+        case 3: reference = autre ? motParFenetre : motParSegment; break;
+        case 4: reference = autre ? motParDemiDroite : motParFenetre; break;
+        case 5: reference = autre ? motParDroite : motParFenetre; break;
+        case 6: reference = autre ? motParFenetre : motParCercle; break;
+        case 7: reference = autre ? motParFenetre : motParArc; break;
+        case codePointLibrePlan: case 133: reference = autre ? motParRoxy : motParFenetre; break;
         default: break;
     }
-    std::string mots = phraseDeNumero(nonModifiable(o) ? phraseNonModifiable : phraseModifiable);
+    std::string mots = phraseDeNumero(nonModifiable(o) ? motNonModifiable : motModifiable);
     if (reference != 0) mots = phraseDeNumero(reference) + "," + mots;
     return ligne(phrasePasPilotage, nomObjet(f, k) + ";" + pas + ";" + mots, indentationLigneObjet);
 }
@@ -290,9 +288,9 @@ std::string particularitesDessin(const TfigureVarenda& f, int k) {
     }
     if (code == codeGrapheSuite && pointsFins(s)) mot(2416);
     if (k == objetRoxy)
-        mot(objetDessine(s) ? 2414 : 2397);
+        mot(objetDessine(s) ? motDessine : motNonDessine);
     else if (!objetDessine(s))
-        mot(2397);
+        mot(motNonDessine);
     if (items.empty()) return {};
     return ligne(phraseParticularites, nomObjetAvecDelimiteurs(f, k) + ";" + items,
                  k == objetRoxy ? 0 : indentationLigneObjet);

@@ -138,6 +138,21 @@ enum : std::uint8_t {
 // Bit 13 of a point's style: its display text is shown large.
 constexpr std::uint16_t styleAffichageEnGrand = 1u << 13;
 
+// Keywords the writer puts down and the reader takes back.
+enum : std::uint16_t {
+    motNonDessine = 2397,      // "non dessiné"
+    motModifiable = 2402,      // "modifiable": the piloting step changes with + and -
+    motNonModifiable = 2403,   // "non modifiable"
+    motParFenetre = 2404,      // "/ fenêtre": the first of the piloting references
+    motParArc = 2405,
+    motParCercle = 2406,
+    motParSegment = 2407,
+    motParDemiDroite = 2408,
+    motParRoxy = 2409,
+    motParDroite = 2411,       // the last of them
+    motDessine = 2414,         // "dessiné"
+};
+
 // Results of a sentence that are no message.
 enum : std::uint16_t {
     resultatRequete = 1,        // a query outside query mode, or another sentence in it
