@@ -23,6 +23,7 @@ namespace vr {
 
 std::array<TfigureVarenda*, nombreFiguresOuvertes> tableFiguresOuvertes{};
 CrochetsRendu crochetsRendu;
+CrochetsDialogues crochetsDialogues;
 
 namespace {
 

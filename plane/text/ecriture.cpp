@@ -16,6 +16,7 @@
 #include "plane/model/objets.h"
 #include "plane/model/styles.h"
 #include "plane/text/definitions.h"
+#include "plane/text/ecriturereglages.h"
 #include "plane/text/phrasesfigure.h"
 #include "plane/text/textesformules.h"
 
@@ -23,26 +24,24 @@ namespace vr {
 
 bool ecritureSectionsSeparees = true;
 
+std::string ligneTexteFigure(std::uint16_t numero, std::string_view parametres, std::uint8_t indentation) {
+    return "\r\n" + std::string(indentation, ' ') + phraseAvecTousParametres(numero, parametres);
+}
+
 namespace {
 
 constexpr std::string_view finDeLigne = "\r\n";
-constexpr std::size_t longueurMaxItem = 80;
-// A chunked line is written as soon as its text passes this many characters.
-constexpr std::size_t longueurMorceau = 60;
 constexpr std::uint8_t indentationLigneObjet = 3;
 constexpr std::uint8_t indentationValeurs = 2;
 constexpr std::uint16_t codeAffectationsMemorisees = 66;
 constexpr std::uint16_t codeGrapheFonction = 154;
 constexpr std::uint16_t codeGrapheSuite = 177;
 constexpr std::uint16_t codeLigneMunie = 71;
-constexpr std::uint16_t phraseCouleurRVB = 11162;
 constexpr std::uint16_t phraseModifiable = 2402;
 constexpr std::uint16_t phraseNonModifiable = 2403;
 
-// One line of figure text: CR LF, the indentation, sentence n with its arguments, uncut.
 std::string ligne(std::uint16_t numero, std::string_view parametres, std::uint8_t indentation) {
-    return std::string(finDeLigne) + std::string(indentation, ' ') +
-           phraseAvecTousParametres(numero, parametres);
+    return ligneTexteFigure(numero, parametres, indentation);
 }
 
 // A number as the reader reads it back: texteReel, but in whole digits where texteReel would
@@ -428,6 +427,7 @@ std::uint16_t ecritTexteFigure(const TfigureVarenda& f, std::string& resultat) {
         }
     }
 
+    for (const std::string& l : lignesReglages(f)) t.ajoute(l);
     if (f.texteDemarrage) {
         for (const char* curseur = f.texteDemarrage;;) {
             const std::string l = ligneDemarrageLocalisee(curseur);

@@ -10,6 +10,7 @@
 #include "plane/foundation/phrases.h"
 #include "plane/text/definitions.h"
 #include "plane/text/phrasesfigure.h"
+#include "platform/memory.h"
 #include "textefigure.h"
 
 using namespace vr;
@@ -298,10 +299,13 @@ TEST_F(TexteFigure, SentencesThatMatchNothingOrNeedWhatIsNotThereStop) {
 
 TEST_F(TexteFigure, QueryModeAnswersOnlyQueries) {
     f.modeRequete = 1;
+    f.reponseRequete = plat::globalAlloc(plat::GHND, 65536);
     EXPECT_EQ(executePhrase(f, "Fin de la figure", false, origineTexte), resultatRequete);
     EXPECT_EQ(executePhrase(f, "A point libre", false, origineTexte), resultatRequete);
     EXPECT_EQ(executePhrase(f, "Texte de la figure", false, origineTexte), 0);
     EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis);
+    plat::globalFree(f.reponseRequete);
+    f.reponseRequete = 0;
 }
 
 TEST_F(TexteFigure, TestSentencesGoToThePropertyTestsAndNeverStopTheReading) {
