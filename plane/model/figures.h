@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plane/model/figure.h"
+#include "plane/model/renumerotation.h"
 #include "platform/types.h"
 
 namespace vr {
@@ -87,8 +88,7 @@ void initialiseFigure(TfigureVarenda& figure);
 void reinitialiseFigure(TfigureVarenda& figure);
 
 // Frees everything the record owns, its undo snapshots and the record; the pointer is null
-// afterwards. Given a
-// slot of tableFiguresOuvertes, the slot becomes free.
+// afterwards. Given a slot of tableFiguresOuvertes, the slot becomes free.
 void libereFigure(TfigureVarenda*& figure);
 // Frees the old copy, then makes a plain copy of the source: the record with its own function
 // store. It refers to nothing it does not own (prototypes, drawing, shared variables, menu,

@@ -5,11 +5,9 @@
 
 #include "base/erreurs.h"
 #include "plane/foundation/partagefigures.h"
-#include "plane/model/crochetsdialogues.h"
+#include "plane/model/figures.h"
 
 namespace vr {
-
-CrochetsDialogues crochetsDialogues;
 
 namespace {
 

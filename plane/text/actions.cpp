@@ -219,6 +219,8 @@ void supprime(TfigureVarenda& f, TphraseAnalysee& a) {
     const TensembleObjets e = ensembleObjetsDeNoms(f, a.parametre(1));
     if (e.estVide() || !disponible(a, crochetsActions.supprimeEnsembleSansSauvegarde)) return;
     crochetsActions.supprimeEnsembleSansSauvegarde(f, e);
+    // The objects after them have changed their numbers: every drawing record is rebuilt.
+    if (a.redessiner) appelle(crochetsRendu.reconstruitDessinFigure, f);
 }
 
 }  // namespace

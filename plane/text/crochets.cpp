@@ -1,6 +1,8 @@
 #include "plane/text/crochets.h"
 
 #include "plane/model/crochetstexte.h"
+#include "plane/model/suppression.h"
+#include "plane/text/actions.h"
 #include "plane/text/argumentscommande.h"
 #include "plane/text/ecriture.h"
 #include "plane/text/lecture.h"
@@ -49,6 +51,7 @@ void remplitCrochetsTexte() {
     crochetsTexte.ecritTexteFigure = ecritTexteFigure;
     crochetsTexte.ecritTexteAnnulation = ecritTexteAnnulation;
     crochetsTexte.litTexteAnnulation = litTexteAnnulation;
+    crochetsActions.supprimeEnsembleSansSauvegarde = supprimeEnsembleSansSauvegarde;
 }
 
 }  // namespace vr

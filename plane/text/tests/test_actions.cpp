@@ -165,7 +165,8 @@ TEST_F(FigureReglages, RenamingAssignmentsAndDeletionGoToTheirRoutinesWithTheArg
     for (const std::string& l : lignes) EXPECT_EQ(execute(l, true, true), 0) << l;
     EXPECT_EQ(JournalCrochets::appels,
               (Appels{"renommeObjetAvecSauvegarde 1 A B;P Q", "affecteVariable k 2*3 1 1", "affectePointSurPoint A B",
-                      "affectePointParCoordonnees A 1 2+k Roxy", "supprimeEnsembleSansSauvegarde 9 10"}));
+                      "affectePointParCoordonnees A 1 2+k Roxy", "supprimeEnsembleSansSauvegarde 9 10",
+                      "reconstruitDessinFigure"}));
     // Nothing to delete: nothing is asked.
     JournalCrochets::appels.clear();
     EXPECT_EQ(execute("Supprimer Z, o"), 0);

@@ -8,9 +8,11 @@
 #include "plane/foundation/langues.h"
 #include "plane/model/annulation.h"
 #include "plane/model/dependants.h"
+#include "plane/model/miseajour.h"
 #include "plane/model/moteur.h"
 #include "plane/model/styles.h"
 #include "plane/model/suppression.h"
+#include "platform/memory.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "textefigure.h"
@@ -69,8 +71,8 @@ TEST_F(AnnulationFigure, DeletingAPointThenUndoAndRedo) {
 }
 
 TEST_F(AnnulationFigure, AProtectedMidpointKeepsThePointItIsBuiltOn) {
-    ASSERT_EQ(lit(figureMilieu), 0);
-    fixeMarqueObjet(f.objets[objet("M")], marqueProtege, true);
+    ASSERT_EQ(lit(figureMilieu.substr(0, figureMilieu.rfind("\r\n")) + "\r\nObjets prot\xE9g\xE9s: M\r\nFin de la figure"), 0);
+    ASSERT_TRUE(objetProtege(f.objets[objet("M")]));
     EXPECT_FALSE(supprimeEnsemble(f, TensembleObjets::de({objet("A")})));
     EXPECT_EQ(f.nbObjets, 13);
     EXPECT_EQ(nbAnnulations(f), 0);
@@ -79,14 +81,50 @@ TEST_F(AnnulationFigure, AProtectedMidpointKeepsThePointItIsBuiltOn) {
 }
 
 TEST_F(AnnulationFigure, ThePilotedAndTheLastMovedObjectFollowTheirNumbers) {
-    ASSERT_EQ(lit(figureMilieu), 0);
-    f.objetPilote = objet("B");
+    ASSERT_EQ(lit(figureMilieu.substr(0, figureMilieu.rfind("\r\n")) +
+                  "\r\nObjet libre actif au clavier: B\r\nFin de la figure"),
+              0);
+    ASSERT_EQ(f.objetPilote, 10);
     f.dernierLibreBouge = objet("B");
-    ASSERT_EQ(f.dernierLibreBouge, 10);
     ASSERT_TRUE(supprimeEnsemble(f, TensembleObjets::de({objet("A")})));
     EXPECT_EQ(f.objetPilote, 9);
     EXPECT_EQ(f.dernierLibreBouge, 9);
-    EXPECT_EQ(nomObjet(f, f.dernierLibreBouge), "B");
+
+    f.reponseRequete = plat::globalAlloc(plat::GHND, 256);
+    f.modeRequete = 1;
+    EXPECT_EQ(executePhrase(f, "Nom du dernier objet libre boug\xE9", false, origineTexte), 0);
+    f.modeRequete = 0;
+    EXPECT_STREQ(static_cast<const char*>(plat::globalLock(f.reponseRequete)), "B");
+    plat::globalFree(f.reponseRequete);
+    f.reponseRequete = 0;
+}
+
+TEST_F(AnnulationFigure, TheDeletionSentenceActsOnlyLineByLineAndKeepsNoSnapshot) {
+    // Read as a file is, the line is skipped.
+    executionLigneALigne = false;
+    ASSERT_EQ(lit(figureMilieu.substr(0, figureMilieu.rfind("\r\n")) + "\r\nSupprimer A\r\nFin de la figure"), 0);
+    executionLigneALigne = true;
+    EXPECT_EQ(f.nbObjets, 13);
+    static int reconstructions = 0;
+    reconstructions = 0;
+    crochetsRendu.reconstruitDessinFigure = [](TfigureVarenda&) { ++reconstructions; };
+    EXPECT_EQ(executePhrase(f, "Supprimer A", true, origineTexte), 0);
+    EXPECT_EQ(f.nbObjets, 10);
+    EXPECT_EQ(objet("D"), 10);
+    EXPECT_EQ(nbAnnulations(f), 0);
+    EXPECT_EQ(reconstructions, 1);
+}
+
+TEST_F(AnnulationFigure, APointStuckToTheMidpointFollowsIt) {
+    ASSERT_EQ(lit(figureMilieu.substr(0, figureMilieu.rfind("\r\n")) +
+                  "\r\nP point libre\r\nObjet libre P, param\xE8tres: 5, 5\r\nLe point P doit coller au point M"
+                  "\r\nFin de la figure"),
+              0);
+    fixeReelObjet(f, objet("A"), 1, 2);
+    fixeReelObjet(f, objet("A"), 2, 4);
+    recalculeEtRedessineDependants(f, TensembleObjets::de({objet("A")}));
+    EXPECT_DOUBLE_EQ(reel("P", 1), 3);
+    EXPECT_DOUBLE_EQ(reel("P", 2), 3);
 }
 
 TEST_F(AnnulationFigure, DisplaysAndCommandsBetweenObjectsKeepTheirNumbersThroughUndo) {
