@@ -5,9 +5,12 @@
 
 #include "base/erreurs.h"
 #include "plane/foundation/partagefigures.h"
+#include "plane/model/crochetsdialogues.h"
 #include "plane/model/figures.h"
 
 namespace vr {
+
+CrochetsDialogues crochetsDialogues;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/annulation.h"
+#include "plane/model/crochetsdialogues.h"
 #include "plane/model/crochetstexte.h"
 #include "plane/model/formules.h"
 #include "plane/model/moteur.h"
