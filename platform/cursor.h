@@ -1,10 +1,26 @@
 #pragma once
-// The mouse cursor's position.
+// The mouse cursor: its position, and the shape shown, by handle.
+#include <cstdint>
+#include <string_view>
+
 #include "platform/types.h"
 
 namespace plat {
 
 // Screen coordinates of the mouse cursor; false when there is no GUI application to ask.
 bool getCursorPos(Point& p);
+
+// A cursor shape; 0 is none (the arrow is shown).
+using HCursor = std::uintptr_t;
+
+enum class SystemCursor { Arrow, Wait, AppStarting, No, SizeNS, SizeWE };
+
+// The system's shapes, and the suite's own by resource name: "main" (open hand) and
+// "mainPincee" (closed hand); 0 for a name the suite does not have.
+HCursor loadCursor(SystemCursor cursor);
+HCursor loadCursor(std::string_view name);
+// Shows the cursor (0: the arrow); gives back the one shown before, 0 when none was set.
+HCursor setCursor(HCursor cursor);
+HCursor getCursor();
 
 }  // namespace plat

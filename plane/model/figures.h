@@ -58,6 +58,9 @@ struct CrochetsRendu {
     void (*calculeDessinObjet)(TfigureVarenda& figure, int objet) = nullptr;
     // Repaints the back buffer from the drawing records and updates the window.
     void (*redessineFigure)(TfigureVarenda& figure) = nullptr;
+    // The colour components the object's style takes from numeric objects, or its colour marked
+    // undefined; run after each recomputation of the object.
+    void (*evalueCouleurVariable)(TfigureVarenda& figure, int objet) = nullptr;
     // Which commands of the figure's menu are enabled, greyed or ticked; a main-program window
     // is told.
     void (*metAJourEtatMenus)(TfigureVarenda& figure) = nullptr;

@@ -3,6 +3,7 @@
 #include "base/tablepartagee.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/expressionsstockees.h"
+#include "plane/model/figures.h"
 #include "plane/model/objets.h"
 #include "plane/model/raisons.h"
 #include "plane/model/styles.h"
@@ -81,11 +82,11 @@ void recalculeObjet(TfigureVarenda& f, int objet) {
     const TdescripteurObjet& d = objetNumero(f, objet);
     // An object made by a prototype takes its values from the prototype's sub-figure, which
     // its own recomputation computes; here it follows the validity of its antecedents.
-    if (d.numeroPrototype != 0) {
+    if (d.numeroPrototype != 0)
         fixeValiditeAntecedents(f, objet);
-        return;
-    }
-    calculeObjetSelonCode(f, objet);
+    else
+        calculeObjetSelonCode(f, objet);
+    if (crochetsRendu.evalueCouleurVariable) crochetsRendu.evalueCouleurVariable(f, objet);
 }
 
 void recalculeCourbes(TfigureVarenda& f) {

@@ -20,3 +20,29 @@ TEST(Cursor, PositionOnlyWithAnApplication) {
     EXPECT_EQ(p.x, q.x());
     EXPECT_EQ(p.y, q.y());
 }
+
+TEST(Cursor, ShapesByHandleGiveBackTheFormerOne) {
+    vktest::ApplicationQt<QGuiApplication> application;
+    const HCursor attente = loadCursor(SystemCursor::Wait);
+    const HCursor main = loadCursor("main"), pincee = loadCursor("mainPincee");
+    EXPECT_NE(attente, 0u);
+    EXPECT_NE(main, pincee);
+    EXPECT_EQ(loadCursor("inconnu"), 0u);
+    for (SystemCursor c : {SystemCursor::Arrow, SystemCursor::AppStarting, SystemCursor::No, SystemCursor::SizeNS,
+                           SystemCursor::SizeWE})
+        EXPECT_NE(loadCursor(c), 0u);
+
+    const HCursor avant = setCursor(attente);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    EXPECT_EQ(setCursor(pincee), attente);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ClosedHandCursor);
+    EXPECT_EQ(getCursor(), pincee);
+    // Back to the arrow: no shape is forced on the application any more.
+    EXPECT_EQ(setCursor(avant), pincee);
+    setCursor(loadCursor(SystemCursor::Arrow));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // An unknown handle shows the arrow.
+    setCursor(12345);
+    EXPECT_EQ(getCursor(), 0u);
+}

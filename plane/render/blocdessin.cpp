@@ -1,0 +1,168 @@
+#include "plane/render/blocdessin.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "plane/model/figures.h"
+#include "plane/model/moteur.h"
+#include "plane/model/objets.h"
+#include "plane/render/pipeline.h"
+#include "platform/window.h"
+
+namespace vr {
+
+namespace {
+
+constexpr std::int32_t ecartLigneSeparation = 2;
+constexpr std::int32_t ligneSeparationMin = 3;
+constexpr std::int32_t margeBasLigneSeparation = 5;
+
+bool modeTraceActif(const TfigureVarenda& f) { return f.modeTrace || f.modeTraceALaDemande; }
+
+// The drawing zone: the whole window, inset for the frame a hosted figure draws around itself.
+void calculeZoneDessin(TfigureVarenda& f, TblocDessin& b) {
+    b.fenetreEntiere = {0, 0, f.largeurFenetre, f.hauteurFenetre};
+    b.zoneDessin = b.fenetreEntiere;
+    if (!figureAutonome(f) && f.fenetreDessin != f.fenetreHote) {
+        b.zoneDessin.left += 1;
+        b.zoneDessin.top += 1;
+        b.zoneDessin.right -= 2;
+        b.zoneDessin.bottom -= 2;
+    }
+    const plat::Rect& z = b.zoneDessin;
+    std::int32_t largeur = z.right - z.left + 1;
+    if (largeur < f.largeurFenetre) ++largeur;
+    b.rectangleImage = {z.left, z.top, largeur, z.bottom - z.top + 1};
+}
+
+plat::Rect intersection(const plat::Rect& a, const plat::Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+TdessinObjet* dessinObjet(const TfigureVarenda& figure, int objet) {
+    if (!figure.blocDessin || objet < 0 || objet > capaciteObjets) return nullptr;
+    return figure.blocDessin->dessins[static_cast<std::size_t>(objet)].get();
+}
+
+TdecoupeCadre& decoupeCadre(TblocDessin& bloc, int cadre) {
+    if (cadre < premierObjetCadre || cadre > capaciteObjets) throw base::ErreurIntervalle("box frame");
+    return bloc.decoupesCadres[static_cast<std::size_t>(cadre - premierObjetCadre)];
+}
+
+void creeBlocDessin(TblocDessin*& bloc) {
+    libereBlocDessin(bloc);
+    bloc = new TblocDessin{};
+}
+
+void libereBlocDessin(TblocDessin*& bloc) {
+    delete bloc;
+    bloc = nullptr;
+}
+
+void libereDessinObjet(TblocDessin& bloc, int objet) {
+    if (objet < 0 || objet > capaciteObjets) return;
+    bloc.dessins[static_cast<std::size_t>(objet)].reset();
+}
+
+void changeRepereEcran(TfigureVarenda& f) {
+    calculeRepereEcran(f);
+    recalculeCourbes(f);
+    reconstruitDessinFigure(f);
+}
+
+bool ajusteTailleFenetre(TfigureVarenda& f) {
+    if (f.fenetreDessin == 0) return false;
+    const bool autonome = figureAutonome(f);
+    plat::Rect client{};
+    if (!plat::getClientRect(autonome ? f.fenetreDessin : f.fenetreHote, client)) return false;
+    std::int32_t largeur = client.right - client.left, hauteur = client.bottom - client.top;
+    if (!autonome) {
+        --largeur;
+        --hauteur;
+    }
+    if (f.blocDessin) {
+        TblocDessin& b = *f.blocDessin;
+        b.rectangleClient = client;
+        b.largeurPrecedente = f.largeurFenetre;
+        b.hauteurPrecedente = f.hauteurFenetre;
+        b.echelleBasePrecedente = f.echelleBase;
+    }
+    if (largeur <= 0 || hauteur <= 0) return false;
+    if (largeur == f.largeurFenetre && hauteur == f.hauteurFenetre) return false;
+    f.largeurFenetre = largeur;
+    f.hauteurFenetre = hauteur;
+    calculeRepereEcran(f);
+    recalculeCourbes(f);
+    return true;
+}
+
+void redimensionneFigure(TfigureVarenda& f) {
+    ajusteTailleFenetre(f);
+    // The trace record comes with the traces; no figure has one yet.
+    reconstruitDessinFigure(f);
+}
+
+bool zoomeCadrage(TfigureVarenda& f, double facteur) {
+    if (modeTraceActif(f) || f.cadrageInterdit) return false;
+    f.zoom *= facteur;
+    f.decalageX *= facteur;
+    f.decalageY *= facteur;
+    changeRepereEcran(f);
+    f.figureModifiee = 1;
+    return true;
+}
+
+bool decaleCadrage(TfigureVarenda& f, double dx, double dy) {
+    if (modeTraceActif(f) || f.cadrageInterdit) return false;
+    f.decalageX += dx;
+    f.decalageY += dy;
+    changeRepereEcran(f);
+    f.figureModifiee = 1;
+    return true;
+}
+
+void revientAuCadrageInitial(TfigureVarenda& f) {
+    if (f.cadrageInterdit) return;
+    f.zoom = f.zoomInitial;
+    f.decalageX = f.decalageXInitial;
+    f.decalageY = f.decalageYInitial;
+    changeRepereEcran(f);
+    f.figureModifiee = 1;
+}
+
+void calculeZonesDeDessin(TfigureVarenda& f) {
+    if (!f.blocDessin) return;
+    TblocDessin& b = *f.blocDessin;
+    calculeZoneDessin(f, b);
+    const plat::Rect& z = b.zoneDessin;
+    const std::int32_t y = f.hauteurZoneAffichages;
+    b.zoneAffichages = y > 0 ? plat::Rect{z.left, z.top, z.right, std::min(y - ecartLigneSeparation, z.bottom)}
+                             : plat::Rect{};
+    b.zoneGeometrie = {z.left, y > 0 && z.top < y ? y + ecartLigneSeparation : z.top, z.right, z.bottom};
+
+    for (TdecoupeCadre& d : b.decoupesCadres) d = {};
+    for (int n = premierObjetCadre; n <= f.nbObjets; ++n) {
+        const TdescripteurObjet& o = objetNumero(f, n);
+        if (o.categorie != categorieCadre || o.nonValide) continue;
+        plat::Rect r{xEcranPoint(f, reelObjet1(f, n)), yEcranPoint(f, reelObjet4(f, n)),
+                     xEcranPoint(f, reelObjet3(f, n)), yEcranPoint(f, reelObjet2(f, n))};
+        r.top = std::max(r.top, y + ecartLigneSeparation);
+        r = intersection(r, b.zoneGeometrie);
+        TdecoupeCadre& d = decoupeCadre(b, n);
+        d.rectangle = r;
+        d.vide = r.left >= r.right || r.top >= r.bottom ? 1 : 0;
+    }
+}
+
+void deplaceLigneSeparation(TfigureVarenda& f, std::int32_t y) {
+    y = std::max(std::min(y, f.hauteurFenetre - margeBasLigneSeparation), ligneSeparationMin);
+    if (y == f.hauteurZoneAffichages) return;
+    f.figureModifiee = 1;
+    f.hauteurZoneAffichages = y;
+    reconstruitDessinFigure(f);
+}
+
+}  // namespace vr

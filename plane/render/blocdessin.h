@@ -1,0 +1,124 @@
+#pragma once
+// The drawing block of a figure: the screen records of its objects, the zones of its window and
+// its back buffer; and the screen frame, the view's transform and its changes (zoom, pan,
+// initial view, resize, the separation line).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "base/chainefixe.h"
+#include "plane/model/figure.h"
+#include "platform/dc.h"
+
+namespace vr {
+
+// Drawing types of the screen records.
+enum : std::uint8_t {
+    dessinPoint = 1,
+    dessinSegment = 2,  // segments, lines and half-lines
+    dessinCercle = 3,
+    dessinCourbe = 4,
+    dessinRectangle = 5,  // rectangles and box frames
+    dessinRepere = 6,
+    dessinPolygone = 7,  // polygons and half-planes
+    dessinArc = 8,
+    dessinAffichage = 9,
+    dessinDroiteGraduee = 10,
+};
+
+constexpr int capaciteSommetsPolygone = 40;
+constexpr int capaciteSommetsCourbe = 1500;
+constexpr std::size_t longueurMaxEtiquette = 255;
+
+struct TdessinPointEcran {
+    plat::Point point{};
+    plat::Point etiquette{};  // top-left of the label
+    base::ChaineCourte texte{};
+    std::uint8_t texteMath{};  // the label is math text, not a plain name
+};
+// Two ends (segment), two opposite corners (rectangle).
+struct TdessinDeuxPoints {
+    plat::Point p1{};
+    plat::Point p2{};
+};
+struct TdessinCercleEcran {
+    plat::Rect boite{};
+};
+struct TdessinArcEcran {
+    plat::Rect boite{};
+    plat::Point debut{};
+    plat::Point fin{};
+};
+struct TdessinPolygoneEcran {
+    std::vector<plat::Point> sommets;  // at most capaciteSommetsPolygone
+};
+struct TdessinCourbeEcran {
+    std::vector<TsommetEcran> sommets;  // at most capaciteSommetsCourbe
+};
+
+// The screen record of one drawn object: pixels, clipped, with a copy of its style.
+struct TdessinObjet {
+    TstyleObjet style{};
+    std::uint8_t cadre{};  // the box frame it is drawn in, 0 none
+    std::uint8_t typeDessin{};
+    std::variant<std::monostate, TdessinPointEcran, TdessinDeuxPoints, TdessinCercleEcran, TdessinArcEcran,
+                 TdessinPolygoneEcran, TdessinCourbeEcran>
+        donnees;
+};
+
+// The clipping rectangle of a box frame; empty hides what is drawn in it.
+struct TdecoupeCadre {
+    plat::Rect rectangle{};
+    std::uint8_t vide = 1;
+};
+
+constexpr int premierObjetCadre = 9;
+
+struct TblocDessin {
+    plat::Rect zoneAffichages{};
+    plat::Rect zoneGeometrie{};
+    plat::Rect zoneDessin{};
+    plat::Rect fenetreEntiere{};
+    // The step-review caption band.
+    std::string legendeEtape;
+    std::int32_t largeurLegende{};
+    std::int32_t hautLegende{};
+    std::int32_t basLegende{};
+    std::int32_t hauteurBandeau{};
+    std::int32_t hautBandeau{};
+    std::int32_t basBandeau{};
+    // Slot n: the record of object n (4..255), or none.
+    std::array<std::unique_ptr<TdessinObjet>, capaciteObjets + 1> dessins{};
+    std::array<TdecoupeCadre, capaciteObjets + 1 - premierObjetCadre> decoupesCadres{};
+    std::unique_ptr<plat::ImageDc> tampon;  // the back buffer
+    // What the window's size was before the last reading of it.
+    plat::Rect rectangleClient{};
+    std::int32_t largeurPrecedente{};
+    std::int32_t hauteurPrecedente{};
+    double echelleBasePrecedente{};
+    // The picture rectangle: left, top, width, height.
+    plat::Rect rectangleImage{};
+};
+
+// The record of object n, null when it has none (or the figure no block).
+TdessinObjet* dessinObjet(const TfigureVarenda& figure, int objet);
+TdecoupeCadre& decoupeCadre(TblocDessin& bloc, int cadre);
+
+void creeBlocDessin(TblocDessin*& bloc);
+void libereBlocDessin(TblocDessin*& bloc);
+void libereDessinObjet(TblocDessin& bloc, int objet);
+
+// View and window size.
+void changeRepereEcran(TfigureVarenda& figure);
+bool ajusteTailleFenetre(TfigureVarenda& figure);
+void redimensionneFigure(TfigureVarenda& figure);
+bool zoomeCadrage(TfigureVarenda& figure, double facteur);
+bool decaleCadrage(TfigureVarenda& figure, double dx, double dy);
+void revientAuCadrageInitial(TfigureVarenda& figure);
+void calculeZonesDeDessin(TfigureVarenda& figure);
+void deplaceLigneSeparation(TfigureVarenda& figure, std::int32_t y);
+
+}  // namespace vr

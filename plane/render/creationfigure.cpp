@@ -1,0 +1,255 @@
+#include "plane/render/creationfigure.h"
+
+#include <cstring>
+#include <memory>
+
+#include "base/erreurs.h"
+#include "base/fichiers.h"
+#include "base/gardes.h"
+#include "base/messages.h"
+#include "base/messagesprives.h"
+#include "base/tablepartagee.h"
+#include "plane/foundation/crochets.h"
+#include "plane/foundation/fenetremere.h"
+#include "plane/foundation/phrases.h"
+#include "plane/foundation/variablespartagees.h"
+#include "plane/model/demande.h"
+#include "plane/model/figures.h"
+#include "plane/model/formules.h"
+#include "plane/render/blocdessin.h"
+#include "plane/render/pipeline.h"
+#include "plane/text/lecture.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+
+namespace vr {
+
+plat::HBitmap (*chargeImageFond)(const std::string& fichier) = nullptr;
+
+namespace {
+
+constexpr std::uint16_t phraseChargementImpossible = 11112;
+constexpr std::uint16_t phraseErreur = 11114;
+constexpr std::uint32_t derniereMinuterieRepetition = 255;
+constexpr const char* extensionImageCompagne = "jpg";
+
+bool finDeLigne(char c) { return c == '\r' || c == '\n'; }
+
+// A text read in part keeps its lines up to the last whole one.
+void coupeALaDerniereLigne(char* texte) {
+    std::size_t n = std::strlen(texte);
+    while (n > 0 && !finDeLigne(texte[n - 1])) --n;
+    while (n > 0 && finDeLigne(texte[n - 1])) --n;
+    texte[n] = '\0';
+}
+
+// Back to an empty new figure with a new drawing block, everything read freed.
+void remetFigureNouvelle(TfigureVarenda& f) {
+    libereBlocDessin(f.blocDessin);
+    f.largeurFenetre = largeurFigureSansFenetre;
+    f.hauteurFenetre = hauteurFigureSansFenetre;
+    reinitialiseFigure(f);
+    creeBlocDessin(f.blocDessin);
+}
+
+void vueInitiale(TfigureVarenda& f) {
+    f.zoomInitial = f.zoom;
+    f.decalageXInitial = f.decalageX;
+    f.decalageYInitial = f.decalageY;
+}
+
+void chargeImageCompagne(TfigureVarenda& f) {
+    if (f.fichierImageFond.estVide() || !chargeImageFond) return;
+    const std::string nom = f.fichierImageFond.str();
+    f.imageFond = chargeImageFond(nom);
+    if (f.imageFond != 0) return;
+    f.fichierImageFond.vide();
+    base::afficheMessage(phraseDeNumero(phraseChargementImpossible) + "\r\n" + nom, phraseDeNumero(phraseErreur));
+}
+
+void posteDemarrage(const TfigureVarenda& f, std::int32_t n) {
+    if (!f.texteDemarrage) return;
+    plat::post(fenetreMereVR(), WM_FENETRE_DLL, 0, static_cast<plat::LParam>(n) * 65536 + 1);
+}
+
+// The file's folder with its last separator; a bare name leaves the working folder alone.
+void fixeDossierDeTravail(std::string_view nom) {
+    TtableDesVariablesPartagees* t = tablePartagee();
+    const std::size_t fin = nom.find_last_of("/\\");
+    if (!t || fin == std::string_view::npos) return;
+    t->dossierDeTravail.affecte(nom.substr(0, fin + 1));
+}
+
+// The figure's own copy of a file name: a name that does not fit is never cut into another one.
+bool nomAcceptable(std::string_view nom) { return nom.size() <= base::ChaineCourte::capacite; }
+
+}  // namespace
+
+std::int32_t premiereFigureLibre() {
+    for (int n = 1; n <= nombreFiguresOuvertes; ++n)
+        if (!tableFiguresOuvertes[static_cast<std::size_t>(n - 1)]) return n;
+    return 0;
+}
+
+void initialiseNouvelleFigure(TfigureVarenda& f) {
+    f.largeurFenetre = largeurFigureSansFenetre;
+    f.hauteurFenetre = hauteurFigureSansFenetre;
+    initialiseFigure(f);
+    creeBlocDessin(f.blocDessin);
+}
+
+std::uint16_t chargeFigureDepuisFichier(TfigureVarenda& f, std::string_view nom) {
+    initialiseNouvelleFigure(f);
+    f.nomCourtFichier.affecte(base::nomSansCheminNiExtension(nom));
+    f.nomFichier.affecte(nom);
+    if (nom.empty()) {
+        if (const TtableDesVariablesPartagees* t = tablePartagee(); t && t->texteFigureNouvelleVR)
+            litTexteFigure(f, t->texteFigureNouvelleVR, origineTexte);
+        vueInitiale(f);
+        f.figureModifiee = 0;
+        return 0;
+    }
+    const std::string fichier(nom);
+    if (fichier.size() >= 3) {
+        const std::string image = fichier.substr(0, fichier.size() - 3) + extensionImageCompagne;
+        if (base::fichierExiste(image)) f.fichierImageFond.affecte(image);
+    }
+
+    // The expression reports of the reading are not shown; whatever happens they are armed
+    // again after it.
+    rapportErreurActif = false;
+    struct Rearme {
+        ~Rearme() { rapportErreurActif = true; }
+    } rearme;
+    std::unique_ptr<char[]> tampon(new char[capaciteTexteACorriger]());
+    const bool existe = base::fichierExiste(fichier);
+    const bool entier = base::litFichierTexte(fichier, tampon.get(), longueurMaxFichierFigure) == 0;
+    std::uint16_t r = 0;
+    if (entier) {
+        const base::ValeurPendant<bool> enBloc(executionLigneALigne, false);
+        r = litTexteFigure(f, tampon.get(), origineTexte);
+    }
+    // A file of the maximum length or more fills the buffer; one that could not be read at all
+    // leaves it empty and stays missing.
+    const bool coupe = !entier && existe && tampon[longueurMaxFichierFigure - 1] != '\0';
+    if (r != 0 || coupe) {
+        // Read in error or in part: an empty figure with no name, so that saving it never writes
+        // over the file; its text waits for the editor.
+        if (coupe) {
+            tampon[longueurMaxFichierFigure] = '\0';
+            coupeALaDerniereLigne(tampon.get());
+        }
+        remetFigureNouvelle(f);
+        f.nomCourtFichier.vide();
+        f.nomFichier.vide();
+        f.fichierImageFond.vide();
+        f.texteRefuse = coupe ? texteCoupeEnAttente : texteFautifEnAttente;
+        libereTexte(f.texteACorriger);
+        f.texteACorriger = tampon.release();
+        plat::post(f.fenetreDessin, base::WM_TEXTE_A_CORRIGER, 0, 0);
+        return coupe ? codeFichierIlisible : r;
+    }
+    vueInitiale(f);
+    chargeImageCompagne(f);
+    // Exporting the shared values belongs to the shared-values code, which has no entry yet.
+    return entier ? 0 : codeFichierIlisible;
+}
+
+TfigureVarenda* creeFigureDansFenetre(plat::Hwnd fenetre, std::string_view nom, std::int32_t n) {
+    if (n < 1 || n > nombreFiguresOuvertes || tableFiguresOuvertes[static_cast<std::size_t>(n - 1)] ||
+        !nomAcceptable(nom))
+        return nullptr;
+    afficheSablier(fenetre);
+    auto* f = new TfigureVarenda{};
+    f->fenetreDessin = fenetre;
+    f->numeroFigure = n;
+    f->menuFigure = 0;
+    tableFiguresOuvertes[static_cast<std::size_t>(n - 1)] = f;
+    chargeFigureDepuisFichier(*f, nom);
+    f->figureModifiee = 0;
+    posteDemarrage(*f, n);
+    retireSablier(fenetre);
+    return f;
+}
+
+void dessineFigureDeTexte(plat::Dc& dc, std::int16_t x, std::int16_t y, const char* texte, std::int16_t hauteur,
+                          std::int16_t largeur) {
+    if (!texte || hauteur <= 0 || largeur <= 0) return;
+    auto* f = new TfigureVarenda{};
+    struct Libere {
+        TfigureVarenda*& f;
+        ~Libere() { libereFigure(f); }
+    } libere{f};
+    f->largeurFenetre = largeur;
+    f->hauteurFenetre = hauteur;
+    initialiseFigure(*f);
+    creeBlocDessin(f->blocDessin);
+    calculeRepereEcran(*f);
+    if (litTexteFigure(*f, texte, origineTexte) != 0) return;
+    calculeDessinFigure(*f);
+    dessineFigureDansBitmap(*f);
+    dc.bitBlt(x, y, largeur, hauteur, *f->blocDessin->tampon, 0, 0, plat::SRCCOPY);
+}
+
+}  // namespace vr
+
+VK_EXPORT std::int32_t creeFigureVRPourFenetreExterne(plat::Hwnd fenetre, const char* nom, std::int32_t couleurFond) {
+    using namespace vr;
+    return base::gardeEntree(std::int32_t{0}, [&]() -> std::int32_t {
+        const std::string_view fichier = nom ? std::string_view(nom) : std::string_view();
+        const std::int32_t n = premiereFigureLibre();
+        if (n == 0 || !nomAcceptable(fichier)) return 0;
+        afficheSablier(fenetre);
+        struct Retire {
+            plat::Hwnd fenetre;
+            ~Retire() { retireSablier(fenetre); }
+        } retire{fenetre};
+        auto f = std::make_unique<TfigureVarenda>();
+        f->fenetreDessin = fenetre;
+        f->menuFigure = 0;
+        f->numeroFigure = n;
+        struct Libere {
+            std::unique_ptr<TfigureVarenda>& f;
+            ~Libere() {
+                // A figure that never reached its slot is freed whole.
+                if (!f) return;
+                TfigureVarenda* p = f.release();
+                libereFigure(p);
+            }
+        } libere{f};
+        chargeFigureDepuisFichier(*f, fichier);
+        f->couleurFond = static_cast<base::Couleur>(couleurFond < 0 ? 0 : couleurFond);
+        const TtableDesVariablesPartagees* t = tablePartagee();
+        if (figureAutonome(*f) && t && t->traitsEpaisProchaineFigure) f->traitsEpais = 1;
+        f->figureModifiee = 0;
+        TfigureVarenda& figure = *f;
+        tableFiguresOuvertes[static_cast<std::size_t>(n - 1)] = f.release();
+        redimensionneFigure(figure);
+        figure.titre.affecte(!figure.nomCourtFichier.estVide()
+                                 ? figure.nomCourtFichier.str() + " : "
+                                 : "Figure Varenda " + std::to_string(n) + " : ");
+        if (!fichier.empty()) fixeDossierDeTravail(fichier);
+        posteDemarrage(figure, n);
+        return n;
+    });
+}
+
+VK_EXPORT void VRdetruitFigureMeme(std::int32_t numero) {
+    using namespace vr;
+    base::gardeEntree([&] {
+        TfigureVarenda* f = figureNumero(numero);
+        if (!f) return;
+        detruitMenuFigure(*f);
+        const TtableDesVariablesPartagees* t = tablePartagee();
+        const plat::Hwnd fenetre = fenetreDessinFigure(*f);
+        if (t && t->typeFenetreAnnexe != 0 && t->fenetreProprietaireAnnexe != 0 &&
+            (t->fenetreProprietaireAnnexe == fenetre || t->fenetreProprietaireAnnexe == f->fenetreDessin) &&
+            crochetsInterface.fermeFenetreAnnexe)
+            crochetsInterface.fermeFenetreAnnexe();
+        if (fenetre != 0) {
+            for (std::uint32_t id = 0; id <= derniereMinuterieRepetition; ++id) plat::killTimer(fenetre, id);
+            plat::killTimer(fenetre, minuterieTemps);
+        }
+        libereFigure(tableFiguresOuvertes[static_cast<std::size_t>(numero - 1)]);
+    });
+}

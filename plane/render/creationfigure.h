@@ -1,0 +1,41 @@
+#pragma once
+// A plane figure made in a window somebody else owns: from its file or the template of new
+// figures, with its drawing block, caption and background picture; drawn once from a text; and
+// destroyed with all it owns.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/chainefixe.h"
+#include "base/export.h"
+#include "plane/model/figure.h"
+#include "platform/dc.h"
+
+namespace vr {
+
+constexpr std::size_t longueurMaxFichierFigure = 65536;  // a file this long or longer is not read
+constexpr std::uint16_t codeFichierIlisible = 2000;
+constexpr std::uint32_t WM_FENETRE_DLL = 2079;
+// texteRefuse: a faulty text waits for the editor; a text cut at its last whole line too.
+constexpr std::uint8_t texteFautifEnAttente = 1;
+constexpr std::uint8_t texteCoupeEnAttente = 2;
+
+// The background picture of a figure, from a file; 0 when it cannot be loaded. The picture
+// loader of the platform fills it when there is one; left empty, figures get no picture and
+// no message.
+extern plat::HBitmap (*chargeImageFond)(const std::string& fichier);
+
+void initialiseNouvelleFigure(TfigureVarenda& figure);
+std::uint16_t chargeFigureDepuisFichier(TfigureVarenda& figure, std::string_view nom);
+// The figure of slot n drawn in the window; null when n is not a free slot 1..64.
+TfigureVarenda* creeFigureDansFenetre(plat::Hwnd fenetre, std::string_view nom, std::int32_t numero);
+void dessineFigureDeTexte(plat::Dc& dc, std::int16_t x, std::int16_t y, const char* texte, std::int16_t hauteur,
+                          std::int16_t largeur);
+// The lowest free slot 1..64, 0 when the table is full.
+std::int32_t premiereFigureLibre();
+
+}  // namespace vr
+
+// The figure's number (1..64), 0 when 64 figures are open.
+VK_EXPORT std::int32_t creeFigureVRPourFenetreExterne(plat::Hwnd fenetre, const char* nom, std::int32_t couleurFond);
+VK_EXPORT void VRdetruitFigureMeme(std::int32_t numero);

@@ -1,0 +1,117 @@
+#include "plane/render/etiquettes.h"
+
+#include <string>
+
+#include "plane/mathtext/dessinlignes.h"
+#include "plane/mathtext/polices.h"
+#include "plane/model/styles.h"
+
+namespace vr {
+
+namespace {
+
+constexpr std::size_t longueurMaxNomMesure = 10;
+
+bool estPrime(char c) { return c == '"' || c == '\''; }
+
+// The math-text size and style for the time of one label.
+class PoliceEtiquette {
+public:
+    PoliceEtiquette(std::int32_t taille)
+        : taille_(taillePoliceCourante()), type_(typePoliceCourant()) {
+        SetFontTailleEtType(taille, taille == tailleEtiquetteNormale ? 0 : styleEtiquetteEpaisse);
+    }
+    ~PoliceEtiquette() { SetFontTailleEtType(taille_, type_); }
+    PoliceEtiquette(const PoliceEtiquette&) = delete;
+    PoliceEtiquette& operator=(const PoliceEtiquette&) = delete;
+
+private:
+    std::int32_t taille_;
+    std::int32_t type_;
+};
+
+}  // namespace
+
+std::int32_t tailleEtiquette(const TfigureVarenda& f, const TstyleObjet& s, bool math) {
+    if (!f.traitsEpais) return tailleEtiquetteNormale;
+    return math && estRempli(s) ? tailleEtiquetteGrande : tailleEtiquetteEpaisse;
+}
+
+Grille grilleTaille(std::int32_t taille) {
+    switch (taille) {
+    case tailleEtiquetteEpaisse: return {14, 18};
+    case tailleEtiquetteGrande: return {26, 45};
+    default: return {8, 15};
+    }
+}
+
+TailleNom mesureNomPoint(std::string_view nom, const Grille& g) {
+    nom = nom.substr(0, longueurMaxNomMesure);
+    const auto n = static_cast<std::int32_t>(nom.size());
+    TailleNom t{static_cast<std::int32_t>(n * g.larg), static_cast<std::int32_t>(g.haut)};
+    if (n > 2 && estPrime(nom[1])) t.largeur -= static_cast<std::int32_t>(g.larg);
+    if ((n == 2 && !estPrime(nom[1])) || n > 2) t.hauteur += static_cast<std::int32_t>(g.haut / 2);
+    return t;
+}
+
+void placeNomPoint(const TfigureVarenda& f, int objet, TdessinObjet& r) {
+    (void)objet;
+    auto* p = std::get_if<TdessinPointEcran>(&r.donnees);
+    if (!p) return;
+    const bool math = p->texteMath != 0;
+    // Measured in the cells the label is painted in, so that it keeps its place from one
+    // rebuild to the next and clears its point with thick lines.
+    const Grille g = grilleTaille(tailleEtiquette(f, r.style, math));
+    std::int32_t t = 0, b = 0, w = 0;
+    if (math) {
+        bool drapeau = false;
+        const Encombrement e = encombrementExpression(p->texte.vue(), drapeau, g);
+        t = e.dessus;
+        b = e.dessous;
+        w = e.largeur;
+    } else {
+        const TailleNom n = mesureNomPoint(p->texte.vue(), g);
+        b = n.hauteur;
+        w = n.largeur;
+    }
+    const std::int32_t px = p->point.x, py = p->point.y;
+    const TstyleObjet& s = r.style;
+    const bool dessus = nomAuDessus(s), dessous = nomAuDessous(s), gauche = nomAGauche(s), droite = nomADroite(s);
+    std::int32_t x = 0, y = 0;
+    if (dessus || dessous) {
+        if (gauche)
+            x = px - w - 2;
+        else if (droite)
+            x = px + 2;
+        else
+            x = px - w / 2;
+        const bool seul = !gauche && !droite;
+        y = dessus ? py - b - (seul ? 4 : 2) : py - t + (seul ? 4 : 2);
+    } else if (gauche || droite) {
+        x = gauche ? px - w - 4 : px + 4;
+        y = py - b / 2;
+    } else {
+        // No place given: away from the window's centre.
+        x = px > f.largeurFenetre / 2 ? px + 2 : px - w - 2;
+        y = py <= f.hauteurFenetre / 2 ? py - b - 2 : py + 2;
+    }
+    p->etiquette = {x, y};
+}
+
+void ecritEtiquette(plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille, bool math,
+                    std::string_view texte) {
+    texte = texte.substr(0, longueurMaxEtiquetteEcrite);
+    if (texte.empty()) return;
+    const Grille g = grilleTaille(taille);
+    const std::int32_t style = taille == tailleEtiquetteNormale ? 0 : styleEtiquetteEpaisse;
+    const PoliceEtiquette police(taille);
+    if (math) {
+        KRexpformTailleTypCol(dc, texte, taille, x / g.larg, y / g.haut, style, CouleurTexte());
+        return;
+    }
+    const std::size_t tete = texte.size() >= 2 && estPrime(texte[1]) ? 2 : 1;
+    EmessG(dc, texte.substr(0, tete), x, y);
+    if (texte.size() > tete) EmessG(dc, texte.substr(tete), x + g.larg, y + g.haut / 2);
+}
+
+}  // namespace vr

@@ -1,0 +1,26 @@
+#include "plane/render/installation.h"
+
+#include "plane/model/figures.h"
+#include "plane/render/blocdessin.h"
+#include "plane/render/pipeline.h"
+#include "platform/dc.h"
+
+namespace vr {
+
+void installeRendu() {
+    CrochetsRendu& c = crochetsRendu;
+    c.libereBlocDessin = libereBlocDessin;
+    c.libereImageFond = [](plat::HBitmap& image) {
+        plat::deleteObject(image);
+        image = 0;
+    };
+    c.reconstruitDessinFigure = reconstruitDessinFigure;
+    c.calculeZonesDeDessin = calculeZonesDeDessin;
+    c.changeRepereEcran = changeRepereEcran;
+    c.redimensionneFigure = redimensionneFigure;
+    c.calculeDessinObjet = calculeDessinObjet;
+    c.redessineFigure = redessineFigure;
+    c.evalueCouleurVariable = evalueCouleurVariable;
+}
+
+}  // namespace vr

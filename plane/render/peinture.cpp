@@ -1,0 +1,461 @@
+#include "plane/render/peinture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/arcsvisibles.h"
+#include "base/decoupage.h"
+#include "base/noyau.h"
+#include "plane/mathtext/polices.h"
+#include "plane/model/objets.h"
+#include "plane/model/styles.h"
+#include "plane/render/etiquettes.h"
+#include "plane/render/pipeline.h"
+
+namespace vr {
+
+namespace {
+
+constexpr double longueurTiret = 3;
+constexpr double pasTirets = 9;
+constexpr std::int32_t largeurBordDemiPlan = 2;
+
+plat::Dc& dcFigure(TfigureVarenda& f) {
+    if (!f.dcTampon) throw base::ErreurIntervalle("no device context");
+    return *f.dcTampon;
+}
+
+std::int32_t arrondi(double v) { return base::arrondiEntier(v); }
+
+// Selects a pen made for the current object; the one made before is deleted.
+void selectionnePlume(TfigureVarenda& f, plat::HPen plume) {
+    const plat::HGdiObj ancien = dcFigure(f).selectObject(plume);
+    if (f.styloSelectionne) plat::deleteObject(ancien);
+    f.styloSelectionne = 1;
+}
+
+void selectionneBrosse(TfigureVarenda& f, plat::HBrush brosse) {
+    const plat::HGdiObj ancien = dcFigure(f).selectObject(brosse);
+    if (f.brosseSelectionnee) plat::deleteObject(ancien);
+    f.brosseSelectionnee = 1;
+}
+
+std::int32_t largeurPlume(const TfigureVarenda& f, std::int32_t largeur) { return f.traitsEpais ? 2 * largeur : largeur; }
+
+// A pen of the stock ones for the time of a drawing, the one selected before put back after.
+class PlumePendant {
+public:
+    PlumePendant(plat::Dc& dc, plat::HGdiObj plume) : dc_(dc), ancienne_(dc.selectObject(plume)) {}
+    ~PlumePendant() { dc_.selectObject(ancienne_); }
+    PlumePendant(const PlumePendant&) = delete;
+    PlumePendant& operator=(const PlumePendant&) = delete;
+
+private:
+    plat::Dc& dc_;
+    plat::HGdiObj ancienne_;
+};
+
+void ligneSimple(plat::Dc& dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    dc.moveToEx(x1, y1);
+    dc.lineTo(x2, y2);
+}
+
+bool dansDecoupe(plat::Point p) {
+    const plat::Rect& d = etatPeinture().decoupe;
+    return p.x >= d.left && p.x <= d.right && p.y >= d.top && p.y <= d.bottom;
+}
+
+void dessineContourPolygone(plat::Dc& dc, std::span<const plat::Point> s, bool ferme, bool demiPlan) {
+    if (demiPlan && !ferme) return;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const plat::Point& a = s[i];
+        const plat::Point& b = s[(i + 1) % s.size()];
+        traceSegmentDecoupe(dc, a.x, a.y, b.x, b.y);
+    }
+}
+
+void dessineDemiPlanPlein(TfigureVarenda& f, plat::Dc& dc, std::span<const plat::Point> s, base::Couleur couleur,
+                          bool ferme) {
+    if (ferme) {
+        choisitPlumePleine(f, largeurBordDemiPlan, couleur);
+        dc.polygon(s);
+    } else {
+        const PlumePendant sansPlume(dc, plat::getStockObject(plat::NULL_PEN));
+        dc.polygon(s);
+    }
+}
+
+void remplitSansPlume(plat::Dc& dc, const base::TdecoupageCercle& d, const plat::Rect& b) {
+    const PlumePendant sansPlume(dc, plat::getStockObject(plat::NULL_PEN));
+    for (int i = 0; i < d.nbArcs; ++i)
+        dc.chord(b.left, b.top, b.right, b.bottom, d.debutX[i], d.debutY[i], d.finX[i], d.finY[i]);
+    if (d.nbSommets > 2) dc.polygon(std::span(d.sommets.data(), d.nbSommets));
+}
+
+void dessineArcsVisibles(plat::Dc& dc, const base::TdecoupageCercle& d, const plat::Rect& b) {
+    for (int i = 0; i < d.nbArcs; ++i) dc.arc(b.left, b.top, b.right, b.bottom, d.debutX[i], d.debutY[i], d.finX[i], d.finY[i]);
+}
+
+void dessineCourbe(TfigureVarenda& f, plat::Dc& dc, const TdessinObjet& r, base::Couleur couleur) {
+    const auto& c = std::get<TdessinCourbeEcran>(r.donnees);
+    const std::vector<TsommetEcran>& s = c.sommets;
+    EtatPeinture& e = etatPeinture();
+    e.largeurPoint = epaisseurTrait(r.style) + 1;
+    if (pointsNonLies(r.style)) {
+        choisitPlumePleine(f, epaisseurTrait(r.style) + 1, couleur);
+        for (const TsommetEcran& v : s) {
+            const plat::Point p = pixelSommetEcran(v);
+            dessinePoint(dc, p.x, p.y, couleur);
+        }
+        return;
+    }
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        if (sommetDebutDeTrait(s[i])) {
+            if (sommetDebutDeTrait(s[i - 1])) dessineSommetIsole(dc, s[i - 1], couleur);
+            if (i + 1 == s.size()) dessineSommetIsole(dc, s[i], couleur);
+            continue;
+        }
+        const plat::Point a = pixelSommetEcran(s[i - 1]), b = pixelSommetEcran(s[i]);
+        traceSegmentDecoupe(dc, a.x, a.y, b.x, b.y);
+    }
+}
+
+// What an object's painting changes, put back however it ends.
+class RemiseObjet {
+public:
+    explicit RemiseObjet(TfigureVarenda& f) : f_(f) {}
+    ~RemiseObjet() {
+        EtatPeinture& e = etatPeinture();
+        if (e.etiquetteAgrandie) SetFontTailleEtType(0, 0);
+        e.etiquetteAgrandie = false;
+        e.tirets = false;
+        if (f_.dcTampon) {
+            retirePlume(f_);
+            retireBrosse(f_);
+        }
+    }
+    RemiseObjet(const RemiseObjet&) = delete;
+    RemiseObjet& operator=(const RemiseObjet&) = delete;
+
+private:
+    TfigureVarenda& f_;
+};
+
+void dessineEtiquette(TfigureVarenda& f, plat::Dc& dc, const TdessinObjet& r, base::Couleur couleurTrait) {
+    const auto& p = std::get<TdessinPointEcran>(r.donnees);
+    retireBrosse(f);
+    retirePlume(f);
+    dc.setTextColor(couleurTrait);
+    const EtatPeinture& e = etatPeinture();
+    plat::Point position = p.etiquette;
+    if (e.sortieEchelonnee) {
+        const plat::Point point = echelonnePoint(p.point.x, p.point.y);
+        if (horsZone(point.x, point.y)) return;
+        position = {point.x + p.etiquette.x - p.point.x, point.y + p.etiquette.y - p.point.y};
+    } else if (horsZone(position.x, position.y)) {
+        return;
+    }
+    const std::int32_t taille = e.etiquetteAgrandie ? tailleEtiquette(f, r.style, p.texteMath != 0) : 0;
+    ecritEtiquette(dc, position.x, position.y, taille, p.texteMath != 0, p.texte.vue());
+}
+
+}  // namespace
+
+EtatPeinture& etatPeinture() {
+    static EtatPeinture etat;
+    return etat;
+}
+
+std::int32_t echelonne(std::int32_t c) {
+    const EtatPeinture& e = etatPeinture();
+    return e.sortieEchelonnee ? arrondi(c * e.echelle) : c;
+}
+
+plat::Point echelonnePoint(std::int32_t x, std::int32_t y) { return {echelonne(x), echelonne(y)}; }
+
+plat::Rect echelonneRectangle(const plat::Rect& r) {
+    return {echelonne(r.left), echelonne(r.top), echelonne(r.right), echelonne(r.bottom)};
+}
+
+void choisitPlume(TfigureVarenda& f, const TstyleObjet& s, base::Couleur couleur) {
+    etatPeinture().tirets = traitTirete(s) == plat::PS_DOT;
+    selectionnePlume(f, plat::createPen(plat::PS_SOLID, largeurPlume(f, epaisseurTrait(s)), couleur));
+}
+
+void choisitPlumeCercle(TfigureVarenda& f, const TstyleObjet& s, base::Couleur couleur) {
+    selectionnePlume(f, plat::createPen(traitTirete(s), largeurPlume(f, epaisseurTrait(s)), couleur));
+}
+
+void choisitPlumeRepere(TfigureVarenda& f, const TstyleObjet& s, base::Couleur couleur) {
+    const bool tirets = traitTirete(s) == plat::PS_DOT;
+    etatPeinture().tirets = tirets;
+    selectionnePlume(f, plat::createPen(plat::PS_SOLID, tirets ? 1 : largeurPlume(f, epaisseurTrait(s)), couleur));
+}
+
+void choisitPlumePleine(TfigureVarenda& f, std::int32_t largeur, base::Couleur couleur) {
+    const std::int32_t l = largeurPlume(f, largeur);
+    etatPeinture().largeurPoint = l;
+    selectionnePlume(f, plat::createPen(plat::PS_SOLID, l, couleur));
+}
+
+void retirePlume(TfigureVarenda& f) {
+    const plat::HGdiObj ancien = dcFigure(f).selectObject(plat::getStockObject(plat::BLACK_PEN));
+    if (f.styloSelectionne) plat::deleteObject(ancien);
+    f.styloSelectionne = 0;
+}
+
+void choisitBrosse(TfigureVarenda& f, const TstyleObjet& s, base::Couleur couleur) {
+    if (rempliCouleurFond(s)) couleur = couleurFondFigure(f);
+    selectionneBrosse(f, genreBrosse(s) == plat::BS_HATCHED ? plat::createHatchBrush(motifHachures(s), couleur)
+                                                              : plat::createSolidBrush(couleur));
+}
+
+void retireBrosse(TfigureVarenda& f) {
+    const plat::HGdiObj ancien = dcFigure(f).selectObject(plat::getStockObject(plat::NULL_BRUSH));
+    if (f.brosseSelectionnee) plat::deleteObject(ancien);
+    f.brosseSelectionnee = 0;
+}
+
+void traceTirets(plat::Dc& dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    const double dx = double(x2) - x1, dy = double(y2) - y1;
+    const double l = std::hypot(dx, dy);
+    if (l < longueurTiret) {
+        ligneSimple(dc, x1, y1, x2, y2);
+        return;
+    }
+    const std::int32_t vx = arrondi(longueurTiret * dx / l), vy = arrondi(longueurTiret * dy / l);
+    const double pas = pasTirets / l, tiret = longueurTiret / l;
+    double t = 0;
+    for (; t + tiret < 1; t += pas) {
+        const std::int32_t x = arrondi(x1 + t * dx), y = arrondi(y1 + t * dy);
+        ligneSimple(dc, x, y, x + vx, y + vy);
+    }
+    // The last dash ends on the end point.
+    if (t < 1) ligneSimple(dc, arrondi(x1 + t * dx), arrondi(y1 + t * dy), x2, y2);
+}
+
+void traceLigne(plat::Dc& dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    if (etatPeinture().tirets)
+        traceTirets(dc, x1, y1, x2, y2);
+    else
+        ligneSimple(dc, x1, y1, x2, y2);
+}
+
+void traceSegmentDecoupe(plat::Dc& dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    if (base::decoupeSegment(x1, y1, x2, y2, etatPeinture().decoupe) == base::decoupeRien) return;
+    traceLigne(dc, x1, y1, x2, y2);
+}
+
+void traceSegmentEchelonne(plat::Dc& dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    traceSegmentDecoupe(dc, echelonne(x1), echelonne(y1), echelonne(x2), echelonne(y2));
+}
+
+void traceSegmentRelatif(plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy) {
+    const plat::Point p = echelonnePoint(x, y);
+    traceSegmentDecoupe(dc, p.x, p.y, p.x + dx, p.y + dy);
+}
+
+bool horsZone(std::int32_t x, std::int32_t y) {
+    const plat::Rect& d = etatPeinture().decoupe;
+    return !(d.left < x && x < d.right && d.top < y && y < d.bottom);
+}
+
+void dessinePoint(plat::Dc& dc, std::int32_t x, std::int32_t y, base::Couleur couleur) {
+    const plat::Point p = echelonnePoint(x, y);
+    if (!dansDecoupe(p)) return;
+    const std::int32_t l = etatPeinture().largeurPoint;
+    if (l <= 1) {
+        dc.setPixel(p.x, p.y, couleur);
+        return;
+    }
+    // A round dot of the pen's width.
+    const plat::HBrush brosse = plat::createSolidBrush(couleur);
+    const PlumePendant sansPlume(dc, plat::getStockObject(plat::NULL_PEN));
+    const plat::HGdiObj ancienne = dc.selectObject(brosse);
+    const std::int32_t gauche = p.x - l / 2, haut = p.y - l / 2;
+    dc.ellipse(gauche, haut, gauche + l + 1, haut + l + 1);
+    dc.selectObject(ancienne);
+    plat::deleteObject(brosse);
+}
+
+void dessineMarque(TfigureVarenda& f, std::int32_t x, std::int32_t y, base::Couleur couleur, std::uint8_t taille) {
+    choisitPlumePleine(f, taille, couleur);
+    dessinePoint(dcFigure(f), x, y, couleur);
+    retirePlume(f);
+}
+
+plat::Point pixelSommetEcran(const TsommetEcran& s) {
+    const EtatPeinture& e = etatPeinture();
+    if (!e.sortieEchelonnee) return {s.x, s.y};
+    return {arrondi(xSommetEcran(s) * e.echelle), arrondi(ySommetEcran(s) * e.echelle)};
+}
+
+void dessineSommetIsole(plat::Dc& dc, const TsommetEcran& s, base::Couleur couleur) {
+    const plat::Point p = pixelSommetEcran(s);
+    if (!dansDecoupe(p)) return;
+    dc.setPixel(p.x, p.y, couleur);
+    dc.rectangle(p.x - 1, p.y - 1, p.x + 1, p.y + 1);
+    if (etatPeinture().largeurPoint >= 3) dc.rectangle(p.x - 2, p.y - 2, p.x + 2, p.y + 2);
+}
+
+void dessineCercle(plat::Dc& dc, const plat::Rect& boite, bool rempli) {
+    const plat::Rect b = echelonneRectangle(boite);
+    base::TdecoupageCercle d;
+    d.rectangleVue = etatPeinture().decoupe;
+    d.boite = b;
+    d.remplir = rempli;
+    base::calculeArcsVisibles(d);
+    if (d.invisible) return;
+    if (d.toutVisible) {
+        dc.ellipse(b.left, b.top, b.right, b.bottom);
+        return;
+    }
+    dessineArcsVisibles(dc, d, b);
+    if (rempli) remplitSansPlume(dc, d, b);
+}
+
+void dessineArc(plat::Dc& dc, const plat::Rect& boite, bool rempli, plat::Point debut, plat::Point fin) {
+    const plat::Rect b = echelonneRectangle(boite);
+    debut = echelonnePoint(debut.x, debut.y);
+    fin = echelonnePoint(fin.x, fin.y);
+    base::TdecoupageCercle d;
+    d.rectangleVue = etatPeinture().decoupe;
+    d.boite = b;
+    d.remplir = rempli;
+    d.estArc = true;
+    d.depart = debut;
+    d.arrivee = fin;
+    base::calculeArcsVisibles(d);
+    if (d.invisible) return;
+    if (d.toutVisible) {
+        if (rempli)
+            dc.pie(b.left, b.top, b.right, b.bottom, debut.x, debut.y, fin.x, fin.y);
+        else
+            dc.arc(b.left, b.top, b.right, b.bottom, debut.x, debut.y, fin.x, fin.y);
+        return;
+    }
+    dessineArcsVisibles(dc, d, b);
+    if (!rempli) return;
+    if (d.rayon1Visible) traceLigne(dc, d.rayon1.x1, d.rayon1.y1, d.rayon1.x2, d.rayon1.y2);
+    if (d.rayon2Visible) traceLigne(dc, d.rayon2.x1, d.rayon2.y1, d.rayon2.x2, d.rayon2.y2);
+    remplitSansPlume(dc, d, b);
+}
+
+void dessineRectangleObjet(plat::Dc& dc, plat::Point c1, plat::Point c2, bool rempli) {
+    c1 = echelonnePoint(c1.x, c1.y);
+    c2 = echelonnePoint(c2.x, c2.y);
+    const plat::Rect r{std::min(c1.x, c2.x), std::min(c1.y, c2.y), std::max(c1.x, c2.x), std::max(c1.y, c2.y)};
+    if (rempli) {
+        const plat::Rect& d = etatPeinture().decoupe;
+        const plat::Rect v{std::max(r.left, d.left), std::max(r.top, d.top), std::min(r.right, d.right),
+                           std::min(r.bottom, d.bottom)};
+        if (v.left <= v.right && v.top <= v.bottom) {
+            const PlumePendant sansPlume(dc, plat::getStockObject(plat::NULL_PEN));
+            dc.rectangle(v.left, v.top, v.right + 1, v.bottom + 1);
+        }
+    }
+    traceSegmentDecoupe(dc, r.left, r.top, r.right, r.top);
+    traceSegmentDecoupe(dc, r.right, r.top, r.right, r.bottom);
+    traceSegmentDecoupe(dc, r.right, r.bottom, r.left, r.bottom);
+    traceSegmentDecoupe(dc, r.left, r.bottom, r.left, r.top);
+}
+
+void dessinePolygone(plat::Dc& dc, std::span<const plat::Point> sommets, TfigureVarenda& f, base::Couleur couleur,
+                     bool ferme, bool demiPlan, bool rempli) {
+    std::vector<plat::Point> s(sommets.begin(), sommets.end());
+    for (plat::Point& p : s) p = echelonnePoint(p.x, p.y);
+    if (s.size() < 2) return;
+    if (!rempli) {
+        dessineContourPolygone(dc, s, ferme, demiPlan);
+        return;
+    }
+    std::vector<plat::Point> coupe;
+    switch (base::decoupePolygone(s, coupe, etatPeinture().decoupe)) {
+    case base::decoupeEntier:
+        if (demiPlan)
+            dessineDemiPlanPlein(f, dc, s, couleur, ferme);
+        else
+            dc.polygon(s);
+        return;
+    case base::decoupeCoupe: {
+        {
+            const PlumePendant sansPlume(dc, plat::getStockObject(plat::NULL_PEN));
+            if (coupe.size() > 2) dc.polygon(coupe);
+        }
+        choisitPlumePleine(f, demiPlan ? largeurBordDemiPlan : 1, couleur);
+        dessineContourPolygone(dc, s, ferme, demiPlan);
+        return;
+    }
+    default: return;
+    }
+}
+
+void dessineObjet(TfigureVarenda& f, int n) {
+    if (!f.dcTampon) return;
+    TdessinObjet* r = dessinObjet(f, n);
+    if (!r) return;
+    plat::Dc& dc = *f.dcTampon;
+    EtatPeinture& e = etatPeinture();
+    const RemiseObjet remise(f);
+
+    const base::Couleur couleur = f.copieNoirEtBlanc ? base::Couleur{1} : couleurRVB(r->style);
+    const base::Couleur blanc = base::couleurRGB(255, 255, 255);
+    SetTexteCoul(dc, static_cast<std::int32_t>(e.fondNoir && couleur == 1 ? blanc : couleur));
+    const base::Couleur trait = couleurSurFondNoir(couleur);
+
+    TblocDessin& b = *f.blocDessin;
+    if (r->cadre != 0) {
+        const TdecoupeCadre& d = decoupeCadre(b, r->cadre);
+        if (d.vide) return;
+        e.decoupe = d.rectangle;
+    } else {
+        e.decoupe = r->typeDessin == dessinAffichage ? b.zoneAffichages : b.zoneGeometrie;
+    }
+
+    if (r->typeDessin == dessinCercle || r->typeDessin == dessinArc)
+        choisitPlumeCercle(f, r->style, trait);
+    else
+        choisitPlume(f, r->style, trait);
+    if (estRempli(r->style))
+        choisitBrosse(f, r->style, trait);
+    else
+        retireBrosse(f);
+    if (f.traitsEpais && r->typeDessin == dessinPoint) e.etiquetteAgrandie = true;
+
+    const bool rempli = estRempli(r->style);
+    switch (r->typeDessin) {
+    case dessinPoint: {
+        const auto& p = std::get<TdessinPointEcran>(r->donnees);
+        if (marqueDessinee(r->style)) dessineMarque(f, p.point.x, p.point.y, trait, tailleMarque(r->style));
+        if (nomDessine(r->style) && f.nomsPointsAffiches && !e.dessinTrace) dessineEtiquette(f, dc, *r, trait);
+        break;
+    }
+    case dessinSegment: {
+        const auto& s = std::get<TdessinDeuxPoints>(r->donnees);
+        traceSegmentEchelonne(dc, s.p1.x, s.p1.y, s.p2.x, s.p2.y);
+        break;
+    }
+    case dessinCercle: dessineCercle(dc, std::get<TdessinCercleEcran>(r->donnees).boite, rempli); break;
+    case dessinCourbe: dessineCourbe(f, dc, *r, trait); break;
+    case dessinRectangle: {
+        const auto& s = std::get<TdessinDeuxPoints>(r->donnees);
+        dessineRectangleObjet(dc, s.p1, s.p2, rempli);
+        break;
+    }
+    case dessinPolygone: {
+        const TdescripteurObjet& d = objetNumero(f, n);
+        dessinePolygone(dc, std::get<TdessinPolygoneEcran>(r->donnees).sommets, f, trait, demiPlanFerme(d),
+                        d.categorie == categorieDemiPlan, rempli);
+        break;
+    }
+    case dessinArc: {
+        const auto& a = std::get<TdessinArcEcran>(r->donnees);
+        dessineArc(dc, a.boite, rempli, a.debut, a.fin);
+        break;
+    }
+    default: break;  // frames, displays and graduated lines have their own painters
+    }
+}
+
+}  // namespace vr

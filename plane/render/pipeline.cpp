@@ -1,0 +1,446 @@
+#include "plane/render/pipeline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/erreurs.h"
+#include "base/tablepartagee.h"
+#include "plane/foundation/variablespartagees.h"
+#include "plane/mathtext/miseenpage.h"
+#include "plane/mathtext/dessinlignes.h"
+#include "plane/mathtext/polices.h"
+#include "plane/model/figures.h"
+#include "plane/model/objets.h"
+#include "plane/model/prototypes.h"
+#include "plane/model/styles.h"
+#include "plane/render/blocdessin.h"
+#include "plane/render/dessinsobjets.h"
+#include "plane/render/peinture.h"
+#include "plane/text/definitions.h"
+#include "platform/cursor.h"
+#include "platform/widgetwindow.h"
+#include "platform/window.h"
+
+namespace vr {
+
+namespace {
+
+constexpr base::Couleur noirPalette = 1;
+constexpr base::Couleur blanc = base::couleurRGB(255, 255, 255);
+constexpr base::Couleur bleu = base::couleurRGB(0, 0, 255);
+constexpr base::Couleur cyan = base::couleurRGB(0, 255, 255);
+constexpr base::Couleur jaune = base::couleurRGB(255, 255, 0);
+constexpr base::Couleur jauneClair = base::couleurRGB(255, 255, 192);
+constexpr double composanteMin = -0.1;
+constexpr double composanteMax = 255.1;
+constexpr std::int32_t margeBoitePas = 10;
+constexpr std::int32_t margeBandeau = 8;
+constexpr std::int32_t retraitLegende = 4;
+
+bool modeTraceActif(const TfigureVarenda& f) { return f.modeTrace || f.modeTraceALaDemande; }
+
+// The builder of a drawing type; null for the types painted by their own code (frames,
+// displays, graduated lines), which get no record here.
+using Constructeur = bool (*)(TfigureVarenda&, int, TdessinObjet&);
+Constructeur constructeur(const TdescripteurObjet& d, std::uint8_t type) {
+    switch (type) {
+    case dessinPoint: return calculeDessinPoint;
+    case dessinSegment:
+        if (d.categorie == categorieDroite) return calculeDessinDroite;
+        if (d.categorie == categorieDemiDroite) return calculeDessinDemiDroite;
+        return calculeDessinSegment;
+    case dessinCercle: return calculeDessinCercle;
+    case dessinArc: return calculeDessinArc;
+    case dessinRectangle: return calculeDessinRectangle;
+    case dessinPolygone: return calculeDessinPolygone;
+    case dessinCourbe: return calculeDessinCourbe;
+    default: return nullptr;
+    }
+}
+
+bool dessine(const TfigureVarenda& f, const TdescripteurObjet& d) {
+    if (d.nonValide && d.categorie != categorieAffichage) return false;
+    if (!objetDessine(d.styleObjet)) return false;
+    return d.categorie != categoriePoint || marqueDessinee(d.styleObjet) || f.nomsPointsAffiches;
+}
+
+// What a paint sets on the figure and the library, put back however it ends.
+class RemisePeinture {
+public:
+    RemisePeinture(TfigureVarenda& f, plat::Dc& dc) : f_(f), dc_(dc), saveDc_(setSaveDCautorise(false)) {
+        f.dcTampon = &dc;
+    }
+    ~RemisePeinture() {
+        if (f_.styloSelectionne || f_.brosseSelectionnee) {
+            retirePlume(f_);
+            retireBrosse(f_);
+        }
+        dc_.selectObject(plat::getStockObject(plat::BLACK_PEN));
+        dc_.selectObject(plat::getStockObject(plat::WHITE_BRUSH));
+        plat::deleteObject(dc_.selectObject(plat::getStockObject(plat::SYSTEM_FONT)));
+        SetFontTailleEtType(0, 0);
+        EtatPeinture& e = etatPeinture();
+        e.tirets = e.etiquetteAgrandie = false;
+        e.fondNoir = false;
+        f_.dcTampon = nullptr;
+        setSaveDCautorise(saveDc_);
+    }
+    RemisePeinture(const RemisePeinture&) = delete;
+    RemisePeinture& operator=(const RemisePeinture&) = delete;
+
+private:
+    TfigureVarenda& f_;
+    plat::Dc& dc_;
+    bool saveDc_;
+};
+
+void remplit(plat::Dc& dc, const plat::Rect& r, base::Couleur couleur) {
+    const plat::HBrush brosse = plat::createSolidBrush(couleur);
+    dc.fillRect(r, brosse);
+    plat::deleteObject(brosse);
+}
+
+void peintFond(TfigureVarenda& f, plat::Dc& dc) {
+    const TblocDessin& b = *f.blocDessin;
+    const bool reglage = !f.couleurFondDonnee.estVide();
+    const base::Couleur fond = !reglage && etatPeinture().fondNoir ? noirPalette : couleurFondFigure(f);
+    dc.setBkMode(plat::OPAQUE);
+    remplit(dc, b.zoneDessin, fond);
+    if (f.imageFond) {
+        const auto taille = plat::bitmapSize(f.imageFond);
+        if (!taille) return;
+        plat::ImageDc source(taille->cx, taille->cy);
+        source.selectObject(f.imageFond);
+        const std::int32_t x = std::max(0, (f.largeurFenetre - taille->cx) / 2);
+        const std::int32_t y = std::max(0, (f.hauteurFenetre - taille->cy) / 2);
+        dc.bitBlt(x, y, taille->cx, taille->cy, source, 0, 0, plat::SRCCOPY);
+        source.selectObject(source.bitmap());
+    }
+}
+
+void ligneHorizontale(plat::Dc& dc, std::int32_t x1, std::int32_t x2, std::int32_t y) {
+    dc.moveToEx(x1, y);
+    dc.lineTo(x2, y);
+}
+
+// The piloting step, in yellow on black in the top-left corner, for one paint.
+void dessineBoitePas(TfigureVarenda& f, plat::Dc& dc) {
+    f.pasPilotageAffiche = f.modeChangementPas;
+    if (!f.modeChangementPas) return;
+    SetFontTaille(0);
+    const std::string_view texte = f.textePasPilotage.vue();
+    EmessStylePave(dc, texte, static_cast<std::int32_t>(jaune), 0, 0,
+                   double(texte.size()) * larg() + margeBoitePas, double(haut()) + margeBoitePas,
+                   static_cast<std::int32_t>(noirPalette), 2);
+}
+
+// The definition of the object made at the current step, in a band at the window's bottom.
+void dessineBandeauRevue(TfigureVarenda& f, plat::Dc& dc) {
+    if (!f.revueEtapes || f.etapeRevue < 1 || f.etapeRevue > capaciteRevueEtapes) return;
+    TblocDessin& b = *f.blocDessin;
+    const int objet = f.listeRevueEtapes[static_cast<std::size_t>(f.etapeRevue - 1)];
+    b.legendeEtape = objet >= 1 && objet <= f.nbObjets ? definitionMathObjet(f, objet) : std::string();
+    const std::int32_t taille = f.traitsEpais ? 3 : 0;
+    SetFontTailleEtType(taille, f.traitsEpais ? 2 : 0);
+    bool drapeau = false;
+    const Encombrement e = encombrementExpression(b.legendeEtape, drapeau, grilleCourante());
+    b.largeurLegende = e.largeur;
+    b.hautLegende = e.dessus;
+    b.basLegende = e.dessous;
+    b.hauteurBandeau = e.dessous - e.dessus + margeBandeau;
+    b.hautBandeau = f.hauteurFenetre - b.hauteurBandeau;
+    b.basBandeau = f.hauteurFenetre;
+    remplit(dc, {0, b.hautBandeau, f.largeurFenetre, b.basBandeau}, jauneClair);
+    {
+        const plat::HPen plume = plat::createPen(plat::PS_SOLID, 1, etatPeinture().fondNoir ? blanc : noirPalette);
+        const plat::HGdiObj ancienne = dc.selectObject(plume);
+        ligneHorizontale(dc, 0, f.largeurFenetre, b.hautBandeau);
+        dc.selectObject(ancienne);
+        plat::deleteObject(plume);
+    }
+    std::int32_t couleurExpression = static_cast<std::int32_t>(bleu), couleurTexte = couleurExpression;
+    std::int32_t styleExpression = 2, styleTexte = 0;
+    const Grille g = grilleCourante();
+    ExpFormColExpColTxtTypExpTypTxtTaille(dc, b.legendeEtape, couleurExpression, retraitLegende / g.larg,
+                                          (b.hautBandeau + retraitLegende - b.hautLegende) / g.haut, couleurTexte,
+                                          styleExpression, styleTexte, taille);
+    SetFontTailleEtType(0, 0);
+}
+
+int dernierObjetPeint(const TfigureVarenda& f) {
+    if (!f.revueEtapes || f.etapeRevue < 1 || f.etapeRevue > capaciteRevueEtapes) return f.nbObjets;
+    return std::min<int>(f.nbObjets, f.listeRevueEtapes[static_cast<std::size_t>(f.etapeRevue - 1)]);
+}
+
+// The colour objects of the style: red, green, blue.
+bool colorieDepuisObjets(TfigureVarenda& f, TstyleObjet& s) {
+    const std::uint8_t objets[3] = {s.objetRouge, s.objetVert, s.objetBleu};
+    std::uint8_t* composantes[3] = {&s.rouge, &s.vert, &s.bleu};
+    for (int i = 0; i < 3; ++i) {
+        if (objets[i] == 0) continue;
+        if (objets[i] > f.nbObjets) return false;
+        const double v = reelObjet1(f, objets[i]);
+        if (objetNumero(f, objets[i]).nonValide || !(v >= composanteMin && v <= composanteMax)) return false;
+        *composantes[i] = static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+    }
+    return true;
+}
+
+bool dependDuPiloteNumero(const TfigureVarenda& f, int n) {
+    return n != 0 && n <= f.nbObjets && dependDuPilote(objetNumero(f, n));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Computing
+
+void evalueCouleurVariable(TfigureVarenda& f, int objet) {
+    TdescripteurObjet& d = objetNumero(f, objet);
+    // A prototype's result coloured like the last object of its sub-figure takes that colour
+    // from its recomputation; evaluating here would clear its undefined mark.
+    if (d.numeroPrototype != 0) {
+        const Tprototype* p = prototypeNumero(f.listePrototypes, d.numeroPrototype);
+        if (p && p->couleurVariable) return;
+    }
+    TstyleObjet& s = d.styleObjet;
+    marqueCouleurIndefinie(s, false);
+    if (!colorieDepuisObjets(f, s)) marqueCouleurIndefinie(s, true);
+}
+
+void calculeDessinObjet(TfigureVarenda& f, int n) {
+    if (!f.blocDessin || n < objetRoxy || n > f.nbObjets) return;
+    TdescripteurObjet& d = objetNumero(f, n);
+    if (!objetDessinable(d)) return;
+    TblocDessin& b = *f.blocDessin;
+    std::unique_ptr<TdessinObjet> nouveau;
+    if (dessine(f, d)) {
+        evalueCouleurVariable(f, n);
+        const std::uint8_t type = typeDessinObjet(d);
+        const Constructeur c = constructeur(d, type);
+        if (!couleurIndefinie(d.styleObjet) && c) {
+            nouveau = alloueDessinObjet(f, n, type);
+            if (!c(f, n, *nouveau)) nouveau.reset();
+        }
+    }
+    // No new record: the object disappears from the screen.
+    b.dessins[static_cast<std::size_t>(n)] = std::move(nouveau);
+}
+
+void calculeDessinFigure(TfigureVarenda& f) {
+    calculeZonesDeDessin(f);
+    calculeDessinObjet(f, objetRoxy);
+    for (int n = nombreObjetsPredefinis + 1; n <= f.nbObjets; ++n) calculeDessinObjet(f, n);
+}
+
+void redessineObjetsModifies(TfigureVarenda& f) {
+    for (int n = objetRoxy; n <= f.nbObjets; ++n) {
+        const TdescripteurObjet& d = objetNumero(f, n);
+        const TstyleObjet& s = d.styleObjet;
+        bool change = dependDuPilote(d) || dependDuPiloteNumero(f, d.cadreLimitant) ||
+                      dependDuPiloteNumero(f, s.objetRouge) || dependDuPiloteNumero(f, s.objetVert) ||
+                      dependDuPiloteNumero(f, s.objetBleu);
+        if (!change && dessinObjet(f, n) && texteAffichageObjet(f, n).find("val(") != std::string::npos) change = true;
+        if (change) calculeDessinObjet(f, n);
+    }
+    calculeZonesDeDessin(f);
+}
+
+void redessineObjetsPilotes(TfigureVarenda& f) {
+    redessineObjetsModifies(f);
+    redessineFigure(f);
+}
+
+bool existeObjetDessine(const TfigureVarenda& f) {
+    for (int n = objetRoxy; n <= f.nbObjets; ++n)
+        if (dessinObjet(f, n)) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+base::Couleur couleurSurFondNoir(base::Couleur c) {
+    if (!etatPeinture().fondNoir) return c;
+    if (c == noirPalette) return blanc;
+    if (c == blanc) return noirPalette;
+    return c;
+}
+
+bool fondNoirPourPeinture() { return etatPeinture().fondNoir; }
+
+base::Couleur couleurFondFigure(const TfigureVarenda& f) {
+    return f.couleurFondDonnee.estVide() ? f.couleurFond : static_cast<base::Couleur>(f.codeCouleurFond);
+}
+
+void dessineFigure(TfigureVarenda& f) {
+    if (!f.dcTampon || !f.blocDessin) return;
+    plat::Dc& dc = *f.dcTampon;
+    TblocDessin& b = *f.blocDessin;
+    EtatPeinture& e = etatPeinture();
+    selectionnePolice(dc, 0, 0);
+    e.decoupe = b.zoneDessin;
+    // Figures on black for this paint only: the shared byte is read, never written.
+    const TtableDesVariablesPartagees* t = tablePartagee();
+    e.fondNoir = t && t->figuresSurFondNoir && !f.copieMetafichierEnCours && f.fenetreRecouvrement == 0 &&
+                 figureAutonome(f);
+
+    peintFond(f, dc);
+    dc.setBkMode(plat::TRANSPARENT);
+    SetFontTaille(0);
+    const int dernier = dernierObjetPeint(f);
+    const std::int32_t separation = f.hauteurZoneAffichages;
+    if (separation > 0) {
+        for (int n = nombreObjetsPredefinis + 1; n <= dernier; ++n)
+            if (objetNumero(f, n).categorie == categorieAffichage && dessinObjet(f, n)) dessineObjet(f, n);
+        remplit(dc, {0, separation - 1, f.largeurFenetre, f.hauteurFenetre},
+                e.fondNoir ? noirPalette : couleurFondFigure(f));
+    }
+    dessineObjet(f, objetRoxy);
+    for (int n = nombreObjetsPredefinis + 1; n <= dernier; ++n) {
+        const TcategorieObjet c = objetNumero(f, n).categorie;
+        if (c != categoriePoint && c != categorieAffichage) dessineObjet(f, n);
+    }
+    for (int n = nombreObjetsPredefinis + 1; n <= dernier; ++n)
+        if (objetNumero(f, n).categorie == categoriePoint) dessineObjet(f, n);
+
+    if (separation > 0) {
+        const plat::HGdiObj ancienne = dc.selectObject(plat::getStockObject(e.fondNoir ? plat::WHITE_PEN : plat::BLACK_PEN));
+        ligneHorizontale(dc, echelonne(0), echelonne(f.largeurFenetre), separation - 1);
+        ligneHorizontale(dc, echelonne(0), echelonne(f.largeurFenetre), separation + 1);
+        dc.selectObject(ancienne);
+    }
+    // The image frame is the picture code's; it has no painter yet.
+    dessineBoitePas(f, dc);
+    dessineBandeauRevue(f, dc);
+}
+
+void dessineFigureDansBitmap(TfigureVarenda& f) {
+    if (!f.blocDessin) return;
+    TblocDessin& b = *f.blocDessin;
+    const std::int32_t l = std::max(1, f.largeurFenetre), h = std::max(1, f.hauteurFenetre);
+    if (!b.tampon || b.tampon->width() != l || b.tampon->height() != h) b.tampon = std::make_unique<plat::ImageDc>(l, h);
+    const RemisePeinture remise(f, *b.tampon);
+    dessineFigure(f);
+}
+
+void redessineFigure(TfigureVarenda& f) {
+    dessineFigureDansBitmap(f);
+    const plat::Hwnd fenetre = fenetreDessinFigure(f);
+    if (fenetre == 0) return;
+    plat::invalidateRect(fenetre, nullptr, false);
+    plat::updateWindow(fenetre);
+}
+
+void reconstruitDessinFigure(TfigureVarenda& f) {
+    if (!f.blocDessin) return;
+    if (!modeTraceActif(f))
+        for (int n = objetRoxy; n <= capaciteObjets; ++n) libereDessinObjet(*f.blocDessin, n);
+    calculeDessinFigure(f);
+    redessineFigure(f);
+}
+
+void rafraichitFigure(TfigureVarenda& f) {
+    if (modeTraceActif(f)) {
+        calculeDessinFigure(f);
+        redessineFigure(f);
+    } else {
+        reconstruitDessinFigure(f);
+    }
+}
+
+void copieImageFigureSurDC(TfigureVarenda& f, plat::Dc& dc) {
+    if (!f.blocDessin) return;
+    if (!f.blocDessin->tampon) dessineFigureDansBitmap(f);
+    const plat::ImageDc& tampon = *f.blocDessin->tampon;
+    dc.bitBlt(0, 0, f.largeurFenetre, f.hauteurFenetre, tampon, 0, 0, plat::SRCCOPY);
+    if (figureAutonome(f)) return;
+    // The frame of an embedded figure: blue while it is active, cyan otherwise.
+    const plat::HPen plume =
+        plat::createPen(plat::PS_SOLID, 1, f.fenetreRecouvrement == f.fenetreDessin ? bleu : cyan);
+    const plat::HGdiObj anciennePlume = dc.selectObject(plume);
+    const plat::HGdiObj ancienneBrosse = dc.selectObject(plat::getStockObject(plat::NULL_BRUSH));
+    dc.rectangle(0, 0, f.largeurFenetre - 1, f.hauteurFenetre - 1);
+    dc.rectangle(0, 0, f.largeurFenetre, f.hauteurFenetre);
+    dc.selectObject(ancienneBrosse);
+    dc.selectObject(anciennePlume);
+    dc.selectObject(plat::getStockObject(plat::BLACK_PEN));
+    plat::deleteObject(plume);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What is shown
+
+bool basculeNomsDesPoints(TfigureVarenda& f) {
+    if (!f.commandesDisponibles.contient(commandeNomsDesPoints)) return false;
+    f.nomsPointsAffiches = f.nomsPointsAffiches ? 0 : 1;
+    rafraichitFigure(f);
+    f.figureModifiee = 1;
+    return true;
+}
+
+bool basculeRepereAffiche(TfigureVarenda& f) {
+    if (!f.commandesDisponibles.contient(commandeRepereAffiche)) return false;
+    TdescripteurObjet& roxy = objetNumero(f, objetRoxy);
+    if (objetProtege(roxy)) return false;
+    appliqueStyle(roxy.styleObjet, objetDessine(roxy.styleObjet) ? commandeStyleCacher : commandeStyleMontrer);
+    f.figureModifiee = 1;
+    rafraichitFigure(f);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hourglass
+
+namespace {
+
+struct Sablier {
+    bool affiche = false;
+    plat::HCursor remplace = 0;
+};
+Sablier& sablier() {
+    static Sablier s;
+    return s;
+}
+
+}  // namespace
+
+void afficheSablier(plat::Hwnd fenetre) {
+    Sablier& s = sablier();
+    if (s.affiche || fenetre == 0) return;
+    s.remplace = plat::setCursor(plat::loadCursor(plat::SystemCursor::Wait));
+    plat::setCapture(fenetre);
+    s.affiche = true;
+}
+
+void retireSablier(plat::Hwnd fenetre) {
+    Sablier& s = sablier();
+    if (!s.affiche) return;
+    plat::setCursor(s.remplace != 0 ? s.remplace : plat::loadCursor(plat::SystemCursor::Arrow));
+    plat::removeMessages(fenetre, plat::WM_MOUSEMOVE, plat::WM_MOUSEWHEEL);
+    plat::releaseCapture();
+    s.affiche = false;
+}
+
+bool sablierAffiche() { return sablier().affiche; }
+
+}  // namespace vr
+
+VK_EXPORT bool repeintFigureVRparNumero(std::int32_t numero, plat::Dc* dc) {
+    return base::gardeEntree(false, [&] {
+        vr::TfigureVarenda* f = vr::figureNumero(numero);
+        if (!f || !dc) return false;
+        vr::copieImageFigureSurDC(*f, *dc);
+        return true;
+    });
+}
+
+VK_EXPORT bool VRmetAjourFenetre(std::int32_t numero) {
+    return base::gardeEntree(false, [&] {
+        vr::TfigureVarenda* f = vr::figureNumero(numero);
+        if (!f) return false;
+        vr::redessineFigure(*f);
+        return true;
+    });
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The two stages of drawing a figure: computing the screen records of the objects that changed,
+// and painting the whole figure into the back buffer, which the window's paint handler copies.
+// Also the exports that repaint a figure, the commands that only change what is shown, and the
+// hourglass shown while a figure loads.
+#include <cstdint>
+
+#include "base/couleurs.h"
+#include "base/export.h"
+#include "plane/model/figure.h"
+#include "platform/dc.h"
+
+namespace vr {
+
+// Computing.
+void calculeDessinObjet(TfigureVarenda& figure, int objet);
+void calculeDessinFigure(TfigureVarenda& figure);
+void redessineObjetsModifies(TfigureVarenda& figure);
+void redessineObjetsPilotes(TfigureVarenda& figure);
+bool existeObjetDessine(const TfigureVarenda& figure);
+// The colour components given by numeric objects; the undefined mark when one cannot be had.
+void evalueCouleurVariable(TfigureVarenda& figure, int objet);
+
+// Painting.
+void dessineFigureDansBitmap(TfigureVarenda& figure);
+void redessineFigure(TfigureVarenda& figure);
+void reconstruitDessinFigure(TfigureVarenda& figure);
+void rafraichitFigure(TfigureVarenda& figure);
+void copieImageFigureSurDC(TfigureVarenda& figure, plat::Dc& dc);
+// Paints the whole figure on the figure's current DC (dcTampon); nothing without one.
+void dessineFigure(TfigureVarenda& figure);
+
+// Figures on black for the paint under way: the palette black (1) and white swap.
+base::Couleur couleurSurFondNoir(base::Couleur couleur);
+bool fondNoirPourPeinture();
+// The colour the background is painted with, outside figures on black.
+base::Couleur couleurFondFigure(const TfigureVarenda& figure);
+
+// Commands that change what is shown; false when refused.
+bool basculeNomsDesPoints(TfigureVarenda& figure);
+bool basculeRepereAffiche(TfigureVarenda& figure);
+
+// The wait cursor and the mouse capture while a figure loads; one at a time in the process.
+void afficheSablier(plat::Hwnd fenetre);
+void retireSablier(plat::Hwnd fenetre);
+bool sablierAffiche();
+
+// Commands, as their numbers in the allowed set.
+constexpr unsigned commandeNomsDesPoints = 80;
+constexpr unsigned commandeRepereAffiche = 178;
+
+}  // namespace vr
+
+VK_EXPORT bool repeintFigureVRparNumero(std::int32_t numero, plat::Dc* dc);
+VK_EXPORT bool VRmetAjourFenetre(std::int32_t numero);
