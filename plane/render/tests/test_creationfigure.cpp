@@ -1,0 +1,247 @@
+// Figures made in a window: new, from a file, faulty or too long; the table's limit; their
+// destruction; a figure text drawn once.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "base/messagesprives.h"
+#include "plane/foundation/crochets.h"
+#include "plane/render/tests/rendu.h"
+#include "platform/cursor.h"
+#include "platform/timer.h"
+
+namespace vr::test {
+namespace {
+
+using CreationFigure = Rendu;
+
+TEST_F(CreationFigure, NewFigureTakesTheWindowsSizeAndTheFirstFreeSlot) {
+    ASSERT_EQ(ouvre(), 1);
+    const TfigureVarenda& f = figure(1);
+    EXPECT_DOUBLE_EQ(f.echelleBase, 1.315);
+    EXPECT_DOUBLE_EQ(f.pixelsParUnite, 26.3);
+    EXPECT_DOUBLE_EQ(f.origineEcranX, 245.5);
+    EXPECT_DOUBLE_EQ(f.origineEcranY, 131.5);
+    EXPECT_NEAR(reelObjet7(f, objetRoxy), -9.3346, 1e-4);
+    EXPECT_NEAR(reelObjet8(f, objetRoxy), 9.3346, 1e-4);
+    EXPECT_NEAR(reelObjet9(f, objetRoxy), -5, 1e-12);
+    EXPECT_NEAR(reelObjet(f, objetRoxy, 10), 5, 1e-12);
+    EXPECT_EQ(f.titre.vue(), "Figure Varenda 1 : ");
+    EXPECT_EQ(f.figureModifiee, 0);
+    EXPECT_EQ(messagesEnAttente(base::WM_TEXTE_A_CORRIGER), 0u);
+    // The hourglass went with the loading, and the mouse with it.
+    EXPECT_FALSE(sablierAffiche());
+    EXPECT_EQ(plat::getCapture(), 0u);
+}
+
+TEST_F(CreationFigure, ASixtyFifthFigureIsRefusedWithNothingWritten) {
+    for (int n = 1; n <= nombreFiguresOuvertes; ++n) ASSERT_EQ(ouvre(), n);
+    EXPECT_EQ(ouvre(), 0);
+    EXPECT_EQ(figure(64).titre.vue(), "Figure Varenda 64 : ");
+    // A freed slot is taken again first.
+    VRdetruitFigureMeme(7);
+    EXPECT_FALSE(figureValide(7));
+    EXPECT_EQ(ouvre(), 7);
+}
+
+TEST_F(CreationFigure, TemplateOfNewFiguresIsReadIntoAnUnnamedFigure) {
+    const std::string modele = lignes({"Figure Varenda", "P point libre", "Objet libre P, param\xE8tres: 1, 1",
+                                       "Fin de la figure"});
+    tablePartagee()->texteFigureNouvelleVR = nouveauTexte(modele);
+    ASSERT_EQ(ouvre(), 1);
+    libereTexte(tablePartagee()->texteFigureNouvelleVR);
+    EXPECT_EQ(figure(1).nbObjets, nombreObjetsPredefinis + 1);
+    EXPECT_EQ(figure(1).titre.vue(), "Figure Varenda 1 : ");
+    EXPECT_EQ(figure(1).figureModifiee, 0);
+    EXPECT_NE(dessinObjet(figure(1), 9), nullptr);
+}
+
+TEST_F(CreationFigure, SegmentFileGivesItsRecordsAndItsPicture) {
+    const std::string chemin = ecritFichier("segment.v2w", texteSegment());
+    ASSERT_EQ(ouvre(chemin), 1);
+    TfigureVarenda& f = figure(1);
+    EXPECT_EQ(f.titre.vue(), "segment : ");
+    EXPECT_EQ(f.nomFichier.vue(), chemin);
+    EXPECT_EQ(tablePartagee()->dossierDeTravail.vue(), dossier.string() + "/");
+
+    struct Attendu {
+        const char* nom;
+        plat::Point point, etiquette;
+    };
+    for (const Attendu& a : {Attendu{"A", {246, 132}, {248, 134}}, Attendu{"B", {351, 79}, {353, 62}},
+                             Attendu{"I", {298, 105}, {300, 88}}}) {
+        SCOPED_TRACE(a.nom);
+        const TdessinObjet* r = dessinObjet(f, numeroObjetDesigne(f, a.nom));
+        ASSERT_NE(r, nullptr);
+        ASSERT_EQ(r->typeDessin, dessinPoint);
+        const auto& p = std::get<TdessinPointEcran>(r->donnees);
+        EXPECT_EQ(p.point.x, a.point.x);
+        EXPECT_EQ(p.point.y, a.point.y);
+        EXPECT_EQ(p.etiquette.x, a.etiquette.x);
+        EXPECT_EQ(p.etiquette.y, a.etiquette.y);
+        EXPECT_EQ(p.texte.vue(), a.nom);
+    }
+    const TdessinObjet* s = dessinObjet(f, numeroObjetDesigne(f, "[AB]"));
+    ASSERT_NE(s, nullptr);
+    const auto& d = std::get<TdessinDeuxPoints>(s->donnees);
+    EXPECT_EQ(d.p1.x, 246);
+    EXPECT_EQ(d.p1.y, 132);
+    EXPECT_EQ(d.p2.x, 351);
+    EXPECT_EQ(d.p2.y, 79);
+
+    // The window's paint copies the back buffer.
+    plat::ImageDc ecran(491, 263);
+    ASSERT_TRUE(repeintFigureVRparNumero(1, &ecran));
+    auto noirPres = [&](plat::Point p) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (ecran.getPixel(p.x + dx, p.y + dy) == 1) return true;
+        return false;
+    };
+    EXPECT_TRUE(noirPres({246, 132}));
+    EXPECT_TRUE(noirPres({351, 79}));
+    EXPECT_TRUE(noirPres({298, 105}));
+    EXPECT_EQ(ecran.getPixel(10, 10), plat::rgb(255, 255, 255));
+    EXPECT_FALSE(repeintFigureVRparNumero(2, &ecran));
+    EXPECT_FALSE(repeintFigureVRparNumero(1, nullptr));
+    EXPECT_TRUE(VRmetAjourFenetre(1));
+    EXPECT_FALSE(VRmetAjourFenetre(0));
+}
+
+TEST_F(CreationFigure, MissingFileGivesAnEmptyFigureWithoutMessage) {
+    ASSERT_EQ(ouvre((dossier / "absent.v2w").string()), 1);
+    EXPECT_EQ(figure(1).nbObjets, nombreObjetsPredefinis);
+    EXPECT_EQ(figure(1).titre.vue(), "absent : ");
+    EXPECT_EQ(figure(1).texteACorriger, nullptr);
+    EXPECT_EQ(messagesEnAttente(base::WM_TEXTE_A_CORRIGER), 0u);
+    EXPECT_TRUE(boites.demandes.empty());
+}
+
+TEST_F(CreationFigure, FaultyFileOpensEmptyAndUntitledWithItsTextWaitingForTheEditor) {
+    const std::string texte = lignes({"Figure Varenda", "A point libre", "ceci n'est pas une phrase", "Fin de la figure"});
+    ASSERT_EQ(ouvre(ecritFichier("fautive.v2w", texte)), 1);
+    const TfigureVarenda& f = figure(1);
+    EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis);
+    EXPECT_EQ(f.titre.vue(), "Figure Varenda 1 : ");
+    EXPECT_TRUE(f.nomFichier.estVide());
+    EXPECT_EQ(f.texteRefuse, texteFautifEnAttente);
+    ASSERT_NE(f.texteACorriger, nullptr);
+    EXPECT_EQ(std::string(f.texteACorriger), texte);
+    EXPECT_EQ(messagesEnAttente(base::WM_TEXTE_A_CORRIGER), 1u);
+    // The expression reports are armed again for what comes next.
+    EXPECT_TRUE(rapportErreurActif);
+}
+
+TEST_F(CreationFigure, FileLengthLimit) {
+    // Lines of free points up to the length asked, each line whole.
+    auto texteDeLongueur = [](std::size_t longueur) {
+        std::string t = "Figure Varenda\r\n";
+        const std::string commentaire = "Commentaire\r\n";
+        for (int i = 0; t.size() + commentaire.size() + 40 < longueur; ++i) t += "P" + std::to_string(i % 200) + " point libre\r\n";
+        t += commentaire;
+        while (t.size() + 2 < longueur) t += t.size() + 82 < longueur ? std::string(80, 'x') + "\r\n" : "y";
+        t += "\r\n";
+        return t;
+    };
+    const std::string lisible = texteDeLongueur(65535);
+    ASSERT_EQ(lisible.size(), 65535u);
+    ASSERT_EQ(ouvre(ecritFichier("lisible.v2w", lisible)), 1);
+    EXPECT_GT(figure(1).nbObjets, nombreObjetsPredefinis);
+    EXPECT_EQ(figure(1).titre.vue(), "lisible : ");
+    EXPECT_EQ(messagesEnAttente(base::WM_TEXTE_A_CORRIGER), 0u);
+
+    const std::string long_ = texteDeLongueur(70000);
+    ASSERT_EQ(ouvre(ecritFichier("long.v2w", long_)), 2);
+    const TfigureVarenda& f = figure(2);
+    EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis);
+    EXPECT_EQ(f.titre.vue(), "Figure Varenda 2 : ");
+    EXPECT_TRUE(f.nomFichier.estVide());
+    EXPECT_EQ(messagesEnAttente(base::WM_TEXTE_A_CORRIGER), 1u);
+    EXPECT_EQ(f.texteRefuse, texteCoupeEnAttente);
+    ASSERT_NE(f.texteACorriger, nullptr);
+    // The kept text is the file's beginning up to its last line read whole.
+    const std::string garde(f.texteACorriger);
+    const std::size_t fin = long_.rfind("\r\n", 65535);
+    const std::size_t debutDerniere = long_.rfind("\r\n", fin - 1) + 2;
+    EXPECT_EQ(garde, long_.substr(0, fin));
+    EXPECT_EQ(garde.substr(garde.size() - (fin - debutDerniere)), long_.substr(debutDerniere, fin - debutDerniere));
+    EXPECT_TRUE(rapportErreurActif);
+}
+
+TEST_F(CreationFigure, StartUpLinesAskTheHiddenParentWindowToRunThem) {
+    const std::string texte =
+        lignes({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 0, 0",
+                "D\xE9marrer avec le temps actif", "Fin de la figure"});
+    ASSERT_EQ(ouvre(ecritFichier("demarrage.v2w", texte)), 1);
+    ASSERT_NE(figure(1).texteDemarrage, nullptr);
+    const auto m = plat::peekMessage(fenetreMereVR(), WM_FENETRE_DLL, WM_FENETRE_DLL, true);
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->wParam, 0u);
+    EXPECT_EQ(m->lParam, 65536 + 1);
+}
+
+TEST_F(CreationFigure, DestroyingAFigureClosesOnlyItsOwnToolWindowAndItsTimers) {
+    static int fermetures = 0;
+    fermetures = 0;
+    crochetsInterface.fermeFenetreAnnexe = [] { ++fermetures; };
+    ASSERT_EQ(ouvre(), 1);
+    plat::FunctionWindow autre([](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return 0; });
+    autre.setClientSize(300, 200);
+    ASSERT_EQ(creeFigureVRPourFenetreExterne(autre.handle(), "", 0xFFFFFF), 2);
+    TtableDesVariablesPartagees& t = *tablePartagee();
+    t.typeFenetreAnnexe = 4;
+    t.fenetreProprietaireAnnexe = autre.handle();
+    plat::setTimer(fenetre.handle(), 12, 100);
+    plat::setTimer(fenetre.handle(), minuterieTemps, 100);
+    VRdetruitFigureMeme(1);
+    EXPECT_EQ(fermetures, 0);
+    EXPECT_FALSE(figureValide(1));
+    EXPECT_FALSE(plat::killTimer(fenetre.handle(), 12));
+    EXPECT_FALSE(plat::killTimer(fenetre.handle(), minuterieTemps));
+    VRdetruitFigureMeme(2);
+    EXPECT_EQ(fermetures, 1);
+    VRdetruitFigureMeme(2);
+    VRdetruitFigureMeme(65);
+    EXPECT_EQ(fermetures, 1);
+    t.typeFenetreAnnexe = 0;
+    t.fenetreProprietaireAnnexe = 0;
+    crochetsInterface = {};
+}
+
+TEST_F(CreationFigure, HourglassShowsTheWaitCursorAndDropsTheMouseMessagesOfItsTime) {
+    const plat::HCursor avant = plat::getCursor();
+    afficheSablier(fenetre.handle());
+    EXPECT_EQ(plat::getCursor(), plat::loadCursor(plat::SystemCursor::Wait));
+    EXPECT_EQ(plat::getCapture(), fenetre.handle());
+    afficheSablier(fenetre.handle());  // not re-entrant: one removal puts everything back
+    plat::post(fenetre.handle(), plat::WM_MOUSEMOVE, 0, 0);
+    plat::post(fenetre.handle(), plat::WM_KEYDOWN, 0, 0);
+    retireSablier(fenetre.handle());
+    EXPECT_FALSE(sablierAffiche());
+    EXPECT_EQ(plat::getCapture(), 0u);
+    EXPECT_NE(plat::getCursor(), plat::loadCursor(plat::SystemCursor::Wait));
+    EXPECT_EQ(messagesEnAttente(plat::WM_MOUSEMOVE), 0u);
+    EXPECT_EQ(messagesEnAttente(plat::WM_KEYDOWN), 1u);
+    plat::setCursor(avant);
+}
+
+TEST_F(CreationFigure, FigureTextDrawnOnceLeavesNoFigureBehind) {
+    plat::ImageDc dc(300, 200);
+    const std::size_t objetsGdi = plat::gdiObjectCount();
+    dessineFigureDeTexte(dc, 20, 10, texteSegment().c_str(), 150, 200);
+    for (int n = 1; n <= nombreFiguresOuvertes; ++n) EXPECT_FALSE(figureValide(n));
+    EXPECT_EQ(plat::gdiObjectCount(), objetsGdi);
+    // The segment crosses the copied picture; outside it the DC keeps its white.
+    int noirs = 0;
+    for (int x = 20; x < 220; ++x)
+        for (int y = 10; y < 160; ++y) noirs += dc.getPixel(x, y) == 1;
+    EXPECT_GT(noirs, 20);
+    EXPECT_EQ(dc.getPixel(250, 180), plat::rgb(255, 255, 255));
+    // A faulty text draws nothing.
+    plat::ImageDc vide(100, 100);
+    dessineFigureDeTexte(vide, 0, 0, "Figure Varenda\r\nrien du tout\r\n", 100, 100);
+    EXPECT_EQ(vide.getPixel(50, 50), plat::rgb(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace vr::test
