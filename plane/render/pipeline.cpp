@@ -68,7 +68,8 @@ bool dessine(const TfigureVarenda& f, const TdescripteurObjet& d) {
 // What a paint sets on the figure and the library, put back however it ends.
 class RemisePeinture {
 public:
-    RemisePeinture(TfigureVarenda& f, plat::Dc& dc) : f_(f), dc_(dc), saveDc_(setSaveDCautorise(false)) {
+    RemisePeinture(TfigureVarenda& f, plat::Dc& dc) : f_(f), dc_(dc), saveDc_(saveDCautorise()) {
+        setSaveDCautorise(false);
         f.dcTampon = &dc;
     }
     ~RemisePeinture() {
