@@ -1,0 +1,266 @@
+// Screen records of objects, their labels, the zones of the window and the view's changes.
+#include <gtest/gtest.h>
+
+#include "plane/mathtext/polices.h"
+#include "plane/model/moteur.h"
+#include "plane/model/styles.h"
+#include "plane/render/dessinsobjets.h"
+#include "plane/render/etiquettes.h"
+#include "plane/render/tests/rendu.h"
+#include "plane/text/lecture.h"
+
+namespace vr::test {
+namespace {
+
+class Dessins : public Rendu {
+protected:
+    TfigureVarenda* f = nullptr;
+
+    void SetUp() override {
+        ASSERT_EQ(ouvre(ecritFichier("segment.v2w", texteSegment())), 1);
+        f = &figure(1);
+    }
+    // One more line of figure text, run as the user types it.
+    void ajoute(const std::string& ligne) { ASSERT_EQ(executePhrase(*f, ligne, true, origineTexte), 0) << ligne; }
+    int objet(std::string_view nom) { return numeroObjetDesigne(*f, nom); }
+    const TdessinObjet* dessin(std::string_view nom) { return dessinObjet(*f, objet(nom)); }
+    const TdessinPointEcran& point(std::string_view nom) {
+        const TdessinObjet* r = dessin(nom);
+        if (!r) throw std::runtime_error("no record");
+        return std::get<TdessinPointEcran>(r->donnees);
+    }
+};
+
+TEST_F(Dessins, HugeCircleAppearsOnlyWhenZoomedOutBelowTenThousandPixels) {
+    ajoute("c cercle de centre A et de rayon 400 (unit\xE9 Uoxy)");
+    EXPECT_EQ(dessin("c"), nullptr);
+    ASSERT_TRUE(zoomeCadrage(*f, 1 / 1.05));
+    EXPECT_NEAR(400 * f->pixelsParUnite, 10019, 1);
+    EXPECT_EQ(dessin("c"), nullptr);
+    ASSERT_TRUE(zoomeCadrage(*f, 1 / 1.05));
+    ASSERT_NE(dessin("c"), nullptr);
+    EXPECT_EQ(dessin("c")->typeDessin, dessinCercle);
+    EXPECT_EQ(f->figureModifiee, 1);
+}
+
+TEST_F(Dessins, ZoomAndPanKeepTheCentreAndAreRefusedWhenLockedOrTracing) {
+    const double x = abscisseDuPixel(*f, 245), y = ordonneeDuPixel(*f, 131);
+    ASSERT_TRUE(zoomeCadrage(*f, 1.05));
+    EXPECT_NEAR(abscisseDuPixel(*f, 245), x * 1.0, 0.05);
+    ASSERT_TRUE(zoomeCadrage(*f, 1 / 1.05));
+    EXPECT_NEAR(f->zoom, 20, 1e-9);
+    EXPECT_NEAR(ordonneeDuPixel(*f, 131), y, 1e-9);
+    ASSERT_TRUE(decaleCadrage(*f, 5, -5));
+    EXPECT_EQ(point("A").point.x, 252);  // 5 base units of 1.315 pixels
+    revientAuCadrageInitial(*f);
+    EXPECT_EQ(point("A").point.x, 246);
+
+    for (int cas = 0; cas < 3; ++cas) {
+        f->cadrageInterdit = cas == 0;
+        f->modeTrace = cas == 1;
+        f->modeTraceALaDemande = cas == 2;
+        EXPECT_FALSE(zoomeCadrage(*f, 2));
+        EXPECT_FALSE(decaleCadrage(*f, 1, 1));
+        EXPECT_EQ(f->zoom, 20);
+        EXPECT_EQ(f->decalageX, 0);
+    }
+}
+
+TEST_F(Dessins, PointsOnTheWindowsEdgeAreDrawnAndOnePixelBeyondAreNot) {
+    ajoute("P point libre");
+    const double x = abscisseDuPixel(*f, f->largeurFenetre);
+    fixeReelObjet(*f, objet("P"), 1, x);
+    calculeDessinObjet(*f, objet("P"));
+    ASSERT_NE(dessin("P"), nullptr);
+    EXPECT_EQ(point("P").point.x, f->largeurFenetre);
+    fixeReelObjet(*f, objet("P"), 1, abscisseDuPixel(*f, f->largeurFenetre + 1));
+    calculeDessinObjet(*f, objet("P"));
+    EXPECT_EQ(dessin("P"), nullptr);
+}
+
+TEST_F(Dessins, LinesHalfLinesAndHalfPlanesAreCutAtTheView) {
+    ajoute("C point libre");
+    ajoute("Objet libre C, param\xE8tres: 0, 3");
+    ajoute("v droite (AC)");
+    ajoute("h droite (AB)");
+    ajoute("k demi-droite d'origine C passant par A");
+    ajoute("m demi-droite d'origine A passant par C");
+    const auto& v = std::get<TdessinDeuxPoints>(dessin("v")->donnees);
+    EXPECT_EQ(v.p1.x, 246);
+    EXPECT_EQ(std::min(v.p1.y, v.p2.y), 0);
+    EXPECT_EQ(std::max(v.p1.y, v.p2.y), f->hauteurFenetre);
+    const auto& h = std::get<TdessinDeuxPoints>(dessin("h")->donnees);
+    EXPECT_EQ(std::min(h.p1.x, h.p2.x), 0);
+    EXPECT_EQ(std::max(h.p1.x, h.p2.x), f->largeurFenetre);
+    // From C down through A to the bottom, and from A up through C to the top.
+    const auto& k = std::get<TdessinDeuxPoints>(dessin("k")->donnees);
+    EXPECT_EQ(k.p2.y, f->hauteurFenetre);
+    const auto& m = std::get<TdessinDeuxPoints>(dessin("m")->donnees);
+    EXPECT_EQ(m.p2.y, 0);
+    // A half-line pointing away from the window has no record.
+    ajoute("D point libre");
+    ajoute("Objet libre D, param\xE8tres: 0, 20");
+    ajoute("n demi-droite d'origine D passant par C");
+    ajoute("w demi-droite d'origine C passant par D");
+    EXPECT_NE(dessin("n"), nullptr);
+    fixeReelObjet(*f, objet("C"), 2, 10);
+    recalculeObjet(*f, objet("w"));
+    calculeDessinObjet(*f, objet("w"));
+    EXPECT_EQ(dessin("w"), nullptr);
+
+    // A rising boundary: the half-plane covers what lies above it, 10 pixels beyond.
+    ajoute("H demi-plan ouvert limit\xE9 par la droite h et contenant C");
+    ASSERT_NE(dessin("H"), nullptr);
+    const auto& s = std::get<TdessinPolygoneEcran>(dessin("H")->donnees).sommets;
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[0].x, 0);
+    EXPECT_EQ(s[1].x, f->largeurFenetre);
+    EXPECT_EQ(s[2].y, -10);
+    EXPECT_EQ(s[3].y, -10);
+    EXPECT_EQ(s[2].x, f->largeurFenetre + 10);
+}
+
+TEST(EtiquettesNoms, PrimesShareTheirLettersCellAndIndexesHangHalfALine) {
+    const Grille g{8, 15};
+    struct Cas {
+        const char* nom;
+        std::int32_t largeur, hauteur;
+    };
+    for (const Cas c : {Cas{"A", 8, 15}, Cas{"A1", 16, 22}, Cas{"A'", 16, 15}, Cas{"A'1", 16, 22}, Cas{"AB2", 24, 22},
+                        Cas{"abcdefghijkl", 80, 22}}) {
+        SCOPED_TRACE(c.nom);
+        const TailleNom t = mesureNomPoint(c.nom, g);
+        EXPECT_EQ(t.largeur, c.largeur);
+        EXPECT_EQ(t.hauteur, c.hauteur);
+    }
+    EXPECT_EQ(mesureNomPoint("A1", Grille{14, 18}).largeur, 28);
+}
+
+TEST(EtiquettesNoms, IndexIsWrittenOneCellRightAndHalfALineLower) {
+    plat::RecorderDc dc;
+    ecritEtiquette(dc, 100, 50, 0, false, "A'1");
+    const auto textes = dc.texts();
+    ASSERT_GE(textes.size(), 2u);
+    std::string tete, reste;
+    for (const auto& t : textes) (t.call.points[0].y == 50 ? tete : reste) += t.call.text;
+    EXPECT_EQ(tete, "A'");
+    EXPECT_EQ(reste, "1");
+    for (const auto& t : textes)
+        if (t.call.text == "1") EXPECT_EQ(t.call.points[0].x, 108);
+}
+
+TEST_F(Dessins, LabelsGoWhereTheirStyleSaysOrAwayFromTheCentre) {
+    struct Cas {
+        std::uint16_t bits;
+        std::int32_t x, y;
+    };
+    // B at (351, 79) in the upper-right quarter; "B" is 8 x 15.
+    const Cas cas[] = {
+        {0, 353, 62},
+        {styleNomAuDessus | styleNomAGauche, 351 - 8 - 2, 79 - 15 - 2},
+        {styleNomAuDessus, 351 - 4, 79 - 15 - 4},
+        {styleNomAuDessous | styleNomADroite, 353, 81},
+        {styleNomAuDessous, 347, 83},
+        {styleNomAGauche, 351 - 8 - 4, 79 - 7},
+        {styleNomADroite, 355, 72},
+    };
+    const int b = objet("B");
+    TstyleObjet& s = objetNumero(*f, b).styleObjet;
+    const std::uint16_t base = s.motStyle & ~(styleNomAuDessus | styleNomAuDessous | styleNomAGauche | styleNomADroite);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.bits);
+        s.motStyle = base | c.bits;
+        calculeDessinObjet(*f, b);
+        EXPECT_EQ(point("B").etiquette.x, c.x);
+        EXPECT_EQ(point("B").etiquette.y, c.y);
+    }
+}
+
+TEST_F(Dessins, LabelsAreMeasuredInTheCellsTheyArePaintedIn) {
+    // Whatever math-text size the last drawing left, the label stays where it was.
+    SetFontTaille(4);
+    calculeDessinObjet(*f, objet("B"));
+    SetFontTaille(0);
+    EXPECT_EQ(point("B").etiquette.y, 62);
+    // With thick lines the label is painted 14 x 18: it clears its point by those cells.
+    f->traitsEpais = 1;
+    calculeDessinObjet(*f, objet("B"));
+    EXPECT_EQ(point("B").etiquette.y, 79 - 18 - 2);
+    calculeDessinObjet(*f, objet("A"));
+    EXPECT_EQ(point("A").etiquette.x, 248);
+}
+
+TEST_F(Dessins, ShowingNamesAndTheMainFrameAreCommandsTheFigureMayForbid) {
+    ajoute("Objet dessinable A, particularit\xE9s: marque non dessin\xE9" "e");
+    ASSERT_NE(dessin("A"), nullptr);
+    ASSERT_TRUE(basculeNomsDesPoints(*f));
+    EXPECT_EQ(f->nomsPointsAffiches, 0);
+    EXPECT_EQ(dessin("A"), nullptr);  // no mark and no name: nothing to draw
+    EXPECT_NE(dessin("B"), nullptr);
+    f->commandesDisponibles.retire(commandeNomsDesPoints);
+    EXPECT_FALSE(basculeNomsDesPoints(*f));
+    EXPECT_EQ(f->nomsPointsAffiches, 0);
+
+    TdescripteurObjet& roxy = objetNumero(*f, objetRoxy);
+    f->figureModifiee = 0;
+    ASSERT_TRUE(basculeRepereAffiche(*f));
+    EXPECT_TRUE(objetDessine(roxy.styleObjet));
+    EXPECT_EQ(f->figureModifiee, 1);
+    ASSERT_TRUE(basculeRepereAffiche(*f));
+    EXPECT_FALSE(objetDessine(roxy.styleObjet));
+    fixeMarqueObjet(roxy, marqueProtege, true);
+    EXPECT_FALSE(basculeRepereAffiche(*f));
+    fixeMarqueObjet(roxy, marqueProtege, false);
+    f->commandesDisponibles.retire(commandeRepereAffiche);
+    EXPECT_FALSE(basculeRepereAffiche(*f));
+}
+
+TEST_F(Dessins, SeparationLineZonesAndBoxFrames) {
+    deplaceLigneSeparation(*f, 0);
+    EXPECT_EQ(f->hauteurZoneAffichages, 3);
+    deplaceLigneSeparation(*f, 1000);
+    EXPECT_EQ(f->hauteurZoneAffichages, f->hauteurFenetre - 5);
+    deplaceLigneSeparation(*f, 30);
+    const TblocDessin& b = *f->blocDessin;
+    EXPECT_EQ(b.zoneAffichages.bottom, 28);
+    EXPECT_EQ(b.zoneGeometrie.top, 32);
+
+    // A box frame wholly above the line clips its objects away; an invalid one too.
+    ajoute("P point libre");
+    ajoute("Objet libre P, param\xE8tres: 7, 5");
+    ajoute("Q point libre");
+    ajoute("Objet libre Q, param\xE8tres: 9, 4.5");
+    ajoute("K cadre de diagonale [PQ]");
+    ajoute("L cadre de diagonale [AB]");
+    calculeZonesDeDessin(*f);
+    EXPECT_EQ(decoupeCadre(*f->blocDessin, objet("K")).vide, 1);
+    EXPECT_EQ(decoupeCadre(*f->blocDessin, objet("L")).vide, 0);
+    EXPECT_EQ(decoupeCadre(*f->blocDessin, objet("L")).rectangle.top, 79);
+    objetNumero(*f, objet("L")).nonValide = 1;
+    calculeZonesDeDessin(*f);
+    EXPECT_EQ(decoupeCadre(*f->blocDessin, objet("L")).vide, 1);
+}
+
+TEST_F(Dessins, HostedFigureDrawsOnePixelLessAndInsideItsFrame) {
+    plat::FunctionWindow hote([](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return 0; });
+    hote.setClientSize(300, 200);
+    f->fenetreHote = hote.handle();
+    f->fenetreRecouvrement = fenetre.handle();
+    redimensionneFigure(*f);
+    EXPECT_EQ(f->largeurFenetre, 299);
+    EXPECT_EQ(f->hauteurFenetre, 199);
+    const plat::Rect& z = f->blocDessin->zoneDessin;
+    EXPECT_EQ(z.left, 1);
+    EXPECT_EQ(z.top, 1);
+    EXPECT_EQ(z.right, 297);
+    EXPECT_EQ(z.bottom, 197);
+    // The frame of an inactive embedded figure is cyan.
+    plat::ImageDc ecran(299, 199);
+    f->fenetreRecouvrement = 0;
+    ASSERT_TRUE(repeintFigureVRparNumero(1, &ecran));
+    EXPECT_EQ(ecran.getPixel(0, 100), plat::rgb(0, 255, 255));
+    f->fenetreHote = 0;
+}
+
+}  // namespace
+}  // namespace vr::test
