@@ -18,13 +18,13 @@
 #include "plane/model/formules.h"
 #include "plane/render/blocdessin.h"
 #include "plane/render/pipeline.h"
+#include "plane/text/execution.h"
 #include "plane/text/lecture.h"
+#include "platform/pictures.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 
 namespace vr {
-
-plat::HBitmap (*chargeImageFond)(const std::string& fichier) = nullptr;
 
 namespace {
 
@@ -59,17 +59,12 @@ void vueInitiale(TfigureVarenda& f) {
 }
 
 void chargeImageCompagne(TfigureVarenda& f) {
-    if (f.fichierImageFond.estVide() || !chargeImageFond) return;
+    if (f.fichierImageFond.estVide()) return;
     const std::string nom = f.fichierImageFond.str();
-    f.imageFond = chargeImageFond(nom);
+    f.imageFond = plat::loadPictureFile(nom);
     if (f.imageFond != 0) return;
     f.fichierImageFond.vide();
     base::afficheMessage(phraseDeNumero(phraseChargementImpossible) + "\r\n" + nom, phraseDeNumero(phraseErreur));
-}
-
-void posteDemarrage(const TfigureVarenda& f, std::int32_t n) {
-    if (!f.texteDemarrage) return;
-    plat::post(fenetreMereVR(), WM_FENETRE_DLL, 0, static_cast<plat::LParam>(n) * 65536 + 1);
 }
 
 // The file's folder with its last separator; a bare name leaves the working folder alone.
@@ -167,7 +162,7 @@ TfigureVarenda* creeFigureDansFenetre(plat::Hwnd fenetre, std::string_view nom, 
     tableFiguresOuvertes[static_cast<std::size_t>(n - 1)] = f;
     chargeFigureDepuisFichier(*f, nom);
     f->figureModifiee = 0;
-    posteDemarrage(*f, n);
+    annonceDemarrage(*f);
     retireSablier(fenetre);
     return f;
 }
@@ -229,7 +224,7 @@ VK_EXPORT std::int32_t creeFigureVRPourFenetreExterne(plat::Hwnd fenetre, const 
                                  ? figure.nomCourtFichier.str() + " : "
                                  : "Figure Varenda " + std::to_string(n) + " : ");
         if (!fichier.empty()) fixeDossierDeTravail(fichier);
-        posteDemarrage(figure, n);
+        annonceDemarrage(figure);
         return n;
     });
 }

@@ -15,15 +15,9 @@ namespace vr {
 
 constexpr std::size_t longueurMaxFichierFigure = 65536;  // a file this long or longer is not read
 constexpr std::uint16_t codeFichierIlisible = 2000;
-constexpr std::uint32_t WM_FENETRE_DLL = 2079;
 // texteRefuse: a faulty text waits for the editor; a text cut at its last whole line too.
 constexpr std::uint8_t texteFautifEnAttente = 1;
 constexpr std::uint8_t texteCoupeEnAttente = 2;
-
-// The background picture of a figure, from a file; 0 when it cannot be loaded. The picture
-// loader of the platform fills it when there is one; left empty, figures get no picture and
-// no message.
-extern plat::HBitmap (*chargeImageFond)(const std::string& fichier);
 
 void initialiseNouvelleFigure(TfigureVarenda& figure);
 std::uint16_t chargeFigureDepuisFichier(TfigureVarenda& figure, std::string_view nom);

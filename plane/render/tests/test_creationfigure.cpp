@@ -174,7 +174,7 @@ TEST_F(CreationFigure, StartUpLinesAskTheHiddenParentWindowToRunThem) {
                 "D\xE9marrer avec le temps actif", "Fin de la figure"});
     ASSERT_EQ(ouvre(ecritFichier("demarrage.v2w", texte)), 1);
     ASSERT_NE(figure(1).texteDemarrage, nullptr);
-    const auto m = plat::peekMessage(fenetreMereVR(), WM_FENETRE_DLL, WM_FENETRE_DLL, true);
+    const auto m = plat::peekMessage(fenetreMereVR(), base::WM_EXECUTE_DEMARRAGE, base::WM_EXECUTE_DEMARRAGE, true);
     ASSERT_TRUE(m.has_value());
     EXPECT_EQ(m->wParam, 0u);
     EXPECT_EQ(m->lParam, 65536 + 1);
@@ -241,6 +241,41 @@ TEST_F(CreationFigure, FigureTextDrawnOnceLeavesNoFigureBehind) {
     plat::ImageDc vide(100, 100);
     dessineFigureDeTexte(vide, 0, 0, "Figure Varenda\r\nrien du tout\r\n", 100, 100);
     EXPECT_EQ(vide.getPixel(50, 50), plat::rgb(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace vr::test
+
+namespace vr::test {
+namespace {
+
+TEST_F(CreationFigure, CompanionPictureBecomesTheBackgroundOrIsToldUnreadable) {
+    {
+        plat::ImageDc image(50, 40);
+        const plat::HBrush rouge = plat::createSolidBrush(plat::rgb(255, 0, 0));
+        image.fillRect({0, 0, 50, 40}, rouge);
+        plat::deleteObject(rouge);
+        ASSERT_TRUE(image.savePng((dossier / "fond.jpg").string()));
+    }
+    ASSERT_EQ(ouvre(ecritFichier("fond.v2w", texteSegment())), 1);
+    EXPECT_NE(figure(1).imageFond, 0u);
+    EXPECT_TRUE(boites.demandes.empty());
+    plat::ImageDc ecran(491, 263);
+    ASSERT_TRUE(repeintFigureVRparNumero(1, &ecran));
+    // Centred in the window: from ((491 - 50) / 2, (263 - 40) / 2).
+    EXPECT_EQ(ecran.getPixel(221, 112), plat::rgb(255, 0, 0));
+    EXPECT_EQ(ecran.getPixel(219, 112), plat::rgb(255, 255, 255));
+
+    ecritFichier("abime.jpg", "pas une image");
+    ASSERT_EQ(ouvre(ecritFichier("abime.v2w", texteSegment())), 2);
+    EXPECT_EQ(figure(2).imageFond, 0u);
+    EXPECT_TRUE(figure(2).fichierImageFond.estVide());
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, "Chargement impossible\r\n" + (dossier / "abime.jpg").string());
+    EXPECT_EQ(boites.demandes[0].caption, "Erreur");
+    // Without a picture beside it, nothing is said.
+    ASSERT_EQ(ouvre(ecritFichier("seule.v2w", texteSegment())), 3);
+    EXPECT_EQ(boites.demandes.size(), 1u);
 }
 
 }  // namespace
