@@ -203,3 +203,31 @@ TEST_F(Peinture, ExamplePictureOfEveryDrawingType) {
 
 }  // namespace
 }  // namespace vr::test
+
+namespace vr::test {
+namespace {
+
+// The figure the repaint benchmark draws: read whole, every drawing type of a record, hatches.
+TEST_F(Peinture, BenchmarkFigureHoldsEveryDrawingType) {
+    fenetre.setClientSize(1000, 700);
+    const std::string chemin = (std::filesystem::path(std::getenv("VK_TESTDATA") ? std::getenv("VK_TESTDATA") : "testdata") /
+                                "figures" / "tous-dessins.v2w")
+                                   .string();
+    ASSERT_EQ(ouvre(chemin), 1);
+    TfigureVarenda& f = figure(1);
+    for (const auto& b : boites.demandes) ADD_FAILURE() << b.caption << ": " << b.text;
+    EXPECT_GE(f.nbObjets, 250);
+    std::set<std::uint8_t> types;
+    bool hachure = false;
+    for (int n = objetRoxy; n <= f.nbObjets; ++n)
+        if (const TdessinObjet* r = dessinObjet(f, n)) {
+            types.insert(r->typeDessin);
+            hachure = hachure || (r->typeDessin == dessinPolygone && estRempli(r->style) && motifHachures(r->style) != 0);
+        }
+    EXPECT_EQ(types, (std::set<std::uint8_t>{dessinPoint, dessinSegment, dessinCercle, dessinCourbe, dessinRectangle,
+                                             dessinPolygone, dessinArc}));
+    EXPECT_TRUE(hachure);
+}
+
+}  // namespace
+}  // namespace vr::test

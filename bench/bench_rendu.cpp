@@ -1,0 +1,36 @@
+// Drawing: a full repaint into the back buffer of a figure of about 250 objects of every
+// drawing type, hatched surfaces among them, in a 1000 x 700 window (goal: under 4 ms).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "plane/foundation/fenetremere.h"
+#include "plane/model/figures.h"
+#include "plane/render/creationfigure.h"
+#include "plane/render/installation.h"
+#include "plane/render/pipeline.h"
+#include "platform/window.h"
+#include "textebench.h"
+
+namespace {
+
+using namespace vr;
+
+void repeintureComplete(benchmark::State& state) {
+    bench::chargeBibliotheque();
+    installeRendu();
+    plat::FunctionWindow fenetre([](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return 0; });
+    fenetre.setClientSize(1000, 700);
+    const std::string fichier = std::string(VK_TESTDATA_DIR) + "/figures/tous-dessins.v2w";
+    const std::int32_t n = creeFigureVRPourFenetreExterne(fenetre.handle(), fichier.c_str(), 0xFFFFFF);
+    TfigureVarenda* f = figureNumero(n);
+    if (!f || f->nbObjets < 250) {
+        state.SkipWithError("the figure was not read");
+        return;
+    }
+    for (auto _ : state) dessineFigureDansBitmap(*f);
+    VRdetruitFigureMeme(n);
+}
+BENCHMARK(repeintureComplete)->Unit(benchmark::kMillisecond);
+
+}  // namespace
