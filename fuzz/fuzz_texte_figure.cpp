@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/erreurs.h"
+#include "fuzz/bibliotheque.h"
 #include "plane/foundation/modeles.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/demande.h"
@@ -20,9 +21,6 @@
 #include "testing/formelue.h"
 
 namespace {
-
-// Only the run-time errors of the system are expected; any other exception is a fault.
-void faute(const char*) { std::abort(); }
 
 struct Figure {
     vr::TfigureVarenda* f = new vr::TfigureVarenda{};
@@ -45,13 +43,7 @@ std::uint16_t lit(vr::TfigureVarenda& f, const std::string& texte) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    base::installeRapportFaute(faute);
-    plat::setMessageBoxResponder([](const plat::MessageBoxRequest&) { return plat::IDOK; });
-    vr::initialiseTablePartagee();
-    vr::initialiseModeles();
-    vr::initialiseFormules();
-    vr::remplitCrochetsTexte();
-    vr::executionLigneALigne = false;
+    vkfuzz::chargeBibliotheque();
     return 0;
 }
 

@@ -24,6 +24,8 @@
 
 namespace vr {
 
+void (*dessineCadreImage)(TfigureVarenda& figure, plat::Dc& dc) = nullptr;
+
 namespace {
 
 constexpr base::Couleur noirPalette = 1;
@@ -312,7 +314,13 @@ void dessineFigure(TfigureVarenda& f) {
         ligneHorizontale(dc, echelonne(0), echelonne(f.largeurFenetre), separation + 1);
         dc.selectObject(ancienne);
     }
-    // The image frame is the picture code's; it has no painter yet.
+    if (!f.copieMetafichierEnCours && f.doubleCadreActif && dessineCadreImage) {
+        const plat::HGdiObj plume = dc.selectObject(plat::getStockObject(e.fondNoir ? plat::WHITE_PEN : plat::BLACK_PEN));
+        const plat::HGdiObj brosse = dc.selectObject(plat::getStockObject(plat::NULL_BRUSH));
+        dessineCadreImage(f, dc);
+        dc.selectObject(brosse);
+        dc.selectObject(plume);
+    }
     dessineBoitePas(f, dc);
     dessineBandeauRevue(f, dc);
 }

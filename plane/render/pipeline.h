@@ -45,6 +45,10 @@ void afficheSablier(plat::Hwnd fenetre);
 void retireSablier(plat::Hwnd fenetre);
 bool sablierAffiche();
 
+// Paints the image frame (the double frame limiting pictures), with the pen and brush the paint
+// selected; the picture code fills it. Left empty, no frame is painted.
+extern void (*dessineCadreImage)(TfigureVarenda& figure, plat::Dc& dc);
+
 // Commands, as their numbers in the allowed set.
 constexpr unsigned commandeNomsDesPoints = 80;
 constexpr unsigned commandeRepereAffiche = 178;

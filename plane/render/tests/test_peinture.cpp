@@ -231,3 +231,27 @@ TEST_F(Peinture, BenchmarkFigureHoldsEveryDrawingType) {
 
 }  // namespace
 }  // namespace vr::test
+
+namespace vr::test {
+namespace {
+
+TEST_F(Peinture, ImageFrameIsPaintedThroughItsHookWhenSet) {
+    ASSERT_EQ(ouvre(ecritFichier("segment.v2w", texteSegment())), 1);
+    TfigureVarenda& f = figure(1);
+    static int cadres = 0;
+    cadres = 0;
+    dessineCadreImage = [](TfigureVarenda&, plat::Dc& dc) {
+        ++cadres;
+        EXPECT_EQ(dc.currentObject(plat::ObjectType::Brush), plat::getStockObject(plat::NULL_BRUSH));
+    };
+    redessineFigure(f);
+    EXPECT_EQ(cadres, 0);
+    f.doubleCadreActif = 1;
+    redessineFigure(f);
+    EXPECT_EQ(cadres, 1);
+    dessineCadreImage = nullptr;
+    redessineFigure(f);
+}
+
+}  // namespace
+}  // namespace vr::test
