@@ -1,7 +1,9 @@
 // Drawing: a full repaint into the back buffer of a figure of about 250 objects of every
 // drawing type, hatched surfaces among them, in a 1000 x 700 window (goal: under 4 ms).
+// VK_BENCH_FIGURE names another figure file to draw instead, to see what costs what.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "plane/foundation/fenetremere.h"
@@ -21,10 +23,11 @@ void repeintureComplete(benchmark::State& state) {
     installeRendu();
     plat::FunctionWindow fenetre([](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return 0; });
     fenetre.setClientSize(1000, 700);
-    const std::string fichier = std::string(VK_TESTDATA_DIR) + "/figures/tous-dessins.v2w";
+    const char* autre = std::getenv("VK_BENCH_FIGURE");
+    const std::string fichier = autre ? autre : std::string(VK_TESTDATA_DIR) + "/figures/tous-dessins.v2w";
     const std::int32_t n = creeFigureVRPourFenetreExterne(fenetre.handle(), fichier.c_str(), 0xFFFFFF);
     TfigureVarenda* f = figureNumero(n);
-    if (!f || f->nbObjets < 250) {
+    if (!f || (f->nbObjets < 250 && !autre)) {
         state.SkipWithError("the figure was not read");
         return;
     }

@@ -17,6 +17,7 @@
 #include "platform/types.h"
 
 class QImage;
+class QPainter;
 
 namespace plat {
 
@@ -342,16 +343,34 @@ public:
     bool savePng(const std::string& path) const;
     std::vector<std::uint8_t> pngBytes() const;
 
+    // While a run lives, the drawing calls share one painter on the picture instead of opening
+    // one each, which makes a whole figure many times faster to draw. The picture must not be
+    // copied meanwhile (reading pixels is fine); runs may nest.
+    class Run {
+    public:
+        explicit Run(ImageDc& dc);
+        ~Run();
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+
+    private:
+        ImageDc& dc_;
+    };
+
 protected:
     void output(const DrawCall& call, const DcState& state) override;
     bool selectBitmap(HBitmap bitmap, HBitmap& former) override;
     HBitmap selectedBitmap() const override { return bitmap_; }
-    std::shared_ptr<QImage> surface() const override { return image_; }
+    std::shared_ptr<QImage> surface() const override;
 
 private:
+    void endPainter() const;
+
     HBitmap own_;
     HBitmap bitmap_;
     std::shared_ptr<QImage> image_;
+    int runs_ = 0;
+    mutable std::unique_ptr<QPainter> painter_;
 };
 
 // Keeps every call with the state in force, for tests to read.

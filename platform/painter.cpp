@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "platform/cp1252.h"
@@ -292,7 +293,24 @@ ImageDc::ImageDc(std::int32_t width, std::int32_t height)
     image_ = detail::bitmapImage(own_);
 }
 
-ImageDc::~ImageDc() { deleteObject(own_); }
+ImageDc::~ImageDc() {
+    endPainter();
+    deleteObject(own_);
+}
+
+ImageDc::Run::Run(ImageDc& dc) : dc_(dc) { ++dc_.runs_; }
+
+ImageDc::Run::~Run() {
+    if (--dc_.runs_ == 0) dc_.endPainter();
+}
+
+void ImageDc::endPainter() const { painter_.reset(); }
+
+std::shared_ptr<QImage> ImageDc::surface() const {
+    // Another DC copies from it: every call made so far must be in the picture.
+    endPainter();
+    return image_;
+}
 
 std::int32_t ImageDc::width() const { return image_ ? image_->width() : 0; }
 std::int32_t ImageDc::height() const { return image_ ? image_->height() : 0; }
@@ -303,11 +321,13 @@ Colorref ImageDc::getPixel(std::int32_t x, std::int32_t y) const {
 }
 
 bool ImageDc::savePng(const std::string& path) const {
+    endPainter();
     return image_ && image_->save(QString::fromStdString(path), "PNG");
 }
 
 std::vector<std::uint8_t> ImageDc::pngBytes() const {
     if (!image_) return {};
+    endPainter();
     QByteArray octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
@@ -317,13 +337,19 @@ std::vector<std::uint8_t> ImageDc::pngBytes() const {
 
 void ImageDc::output(const DrawCall& call, const DcState& state) {
     if (!image_) return;
-    QPainter p(image_.get());
-    detail::paintCall(p, *this, call, state);
+    if (runs_ == 0) {
+        QPainter p(image_.get());
+        detail::paintCall(p, *this, call, state);
+        return;
+    }
+    if (!painter_) painter_ = std::make_unique<QPainter>(image_.get());
+    detail::paintCall(*painter_, *this, call, state);
 }
 
 bool ImageDc::selectBitmap(HBitmap bitmap, HBitmap& former) {
     auto image = detail::bitmapImage(bitmap);
     if (!image) return false;
+    endPainter();
     former = bitmap_;
     bitmap_ = bitmap;
     image_ = std::move(image);

@@ -330,6 +330,7 @@ void dessineFigureDansBitmap(TfigureVarenda& f) {
     TblocDessin& b = *f.blocDessin;
     const std::int32_t l = std::max(1, f.largeurFenetre), h = std::max(1, f.hauteurFenetre);
     if (!b.tampon || b.tampon->width() != l || b.tampon->height() != h) b.tampon = std::make_unique<plat::ImageDc>(l, h);
+    const plat::ImageDc::Run suite(*b.tampon);
     const RemisePeinture remise(f, *b.tampon);
     dessineFigure(f);
 }

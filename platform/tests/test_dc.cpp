@@ -381,3 +381,29 @@ TEST_F(Dessin, PainterBackendDrawsLikeTheImage) {
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) ASSERT_EQ(cible.pixel(x, y) & 0xFFFFFF, image.getPixel(x, y) == 0 ? 0u : 0xFFFFFFu);
 }
+
+TEST(ImageDcRun, OnePainterForARunGivesTheSamePictureAndEndsBeforeItIsRead) {
+    vktest::ApplicationQt<QGuiApplication> application;
+    auto dessine = [](ImageDc& dc) {
+        const HPen plume = createPen(PS_SOLID, 3, rgb(200, 0, 0));
+        const HGdiObj ancienne = dc.selectObject(plume);
+        dc.moveToEx(5, 5);
+        dc.lineTo(60, 40);
+        dc.ellipse(10, 20, 50, 60);
+        dc.textOut(20, 10, "Ab");
+        dc.selectObject(ancienne);
+        deleteObject(plume);
+    };
+    ImageDc seul(80, 80), suite(80, 80);
+    dessine(seul);
+    {
+        const ImageDc::Run run(suite);
+        dessine(suite);
+        // Another DC copying from it sees every call made so far.
+        ImageDc copie(80, 80);
+        copie.bitBlt(0, 0, 80, 80, suite, 0, 0, SRCCOPY);
+        EXPECT_EQ(copie.getPixel(30, 22), seul.getPixel(30, 22));
+    }
+    for (int x = 0; x < 80; ++x)
+        for (int y = 0; y < 80; ++y) ASSERT_EQ(suite.getPixel(x, y), seul.getPixel(x, y)) << x << "," << y;
+}
