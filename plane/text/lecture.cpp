@@ -11,6 +11,7 @@
 #include "plane/model/creation.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
+#include "plane/text/lectureprototypes.h"
 #include "plane/text/phrasesfigure.h"
 #include "plane/text/reglages.h"
 
@@ -140,9 +141,21 @@ std::uint16_t litTexteFigure(TfigureVarenda& f, const char* texte, std::uint8_t 
         }
         erreur = executePhrase(f, ligne, false, origine);
         if (erreur == resultatPrototype) {
-            // The prototype blocks are read by the prototypes, not built yet: the block stops
-            // the reading like a line that cannot be read.
-            erreur = erreurSyntaxe;
+            // The list made for this block goes again when the block cannot be read.
+            const bool nouvelleListe = !f.listePrototypes;
+            if (nouvelleListe) nouvelleListePrototypes(f);
+            std::size_t position = static_cast<std::size_t>(ligne.data() - curseur.texte.data());
+            std::uint32_t numero = curseur.numeroLigne;
+            if (litPrototype(*f.listePrototypes, f, curseur.texte, position, numero) != 0) {
+                curseur.position = position;
+                curseur.numeroLigne = numero;
+                erreur = 0;
+                continue;
+            }
+            if (nouvelleListe) liberePrototypes(f);
+            // The message has been shown.
+            curseur.numeroLigne = numero;
+            break;
         }
         if (erreur == resultatCommentaire || erreur == resultatInterface) {
             std::size_t debut = curseur.position;

@@ -1,0 +1,155 @@
+// Prototype blocks of figure texts: the block read into a prototype with its sub-figure,
+// pattern and argument order, and the faults that refuse a block.
+#include <gtest/gtest.h>
+
+#include "plane/foundation/phrases.h"
+#include "plane/model/prototypes.h"
+#include "plane/text/lectureprototypes.h"
+#include "textefigure.h"
+
+using namespace vr;
+using namespace vr::test;
+
+namespace {
+
+std::vector<std::string> blocMilieu() {
+    return {"D\xE9" "but de [Milieu]", "A point donn\xE9", "B point donn\xE9", "M milieu du segment [AB]",
+            "Description de l'interface", "M milieu de AB", "Ant\xE9" "c\xE9" "dent 1 (point):",
+            "Ant\xE9" "c\xE9" "dent 2 (point):", "R\xE9sultat (point):", "Fin de [Milieu]"};
+}
+
+std::string figureAvec(const std::vector<std::string>& bloc) {
+    std::vector<std::string> lignes{"Figure Varenda"};
+    lignes.insert(lignes.end(), bloc.begin(), bloc.end());
+    lignes.emplace_back("Fin de la figure");
+    return joint(lignes);
+}
+
+using Prototypes = TexteFigure;
+
+TEST_F(Prototypes, TheMidpointBlockGivesOnePrototype) {
+    ASSERT_EQ(lit(figureAvec(blocMilieu())), 0);
+    EXPECT_TRUE(boites.demandes.empty());
+    ASSERT_NE(f.listePrototypes, nullptr);
+    const Tprototype* p = prototypeNumero(f.listePrototypes, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(prototypeNumero(f.listePrototypes, 2), nullptr);
+    EXPECT_EQ(p->incomplet, 0);
+    EXPECT_EQ(p->titre.str(), "Milieu");
+    EXPECT_EQ(p->nbDonnes, 2);
+    EXPECT_EQ(p->codeResultat, 15);
+    EXPECT_EQ(p->categorieResultat, categoriePoint);
+    EXPECT_EQ(p->nbReelsResultat, 2);
+    EXPECT_EQ(p->premierCree, 11);
+    EXPECT_EQ(p->modeleEcrit.str(), "M milieu de AB");
+    EXPECT_EQ(p->modeleCode.str(), "#1 milieu de #2");
+    EXPECT_EQ(p->modele.nombreParametres, 2);
+    EXPECT_EQ(p->ordreArguments.str(), "3;12");
+    EXPECT_EQ(p->invites[2].str(), "R\xE9sultat (point):");
+    EXPECT_EQ(p->commentaire, nullptr);
+    ASSERT_NE(p->sousFigure, nullptr);
+    EXPECT_EQ(p->sousFigure->nbObjets, 11);
+    EXPECT_EQ(p->sousFigure->figureProprietaire, &f);
+    EXPECT_EQ(p->definition.substr(0, 17), "D\xE9" "but de [Milieu]");
+    EXPECT_EQ(p->definition.substr(p->definition.size() - 15), "Fin de [Milieu]");
+    // The figure goes on being read after the block, and its lines are counted across it.
+    std::vector<std::string> bloc = blocMilieu();
+    bloc.emplace_back("cette ligne ne se lit pas");
+    EXPECT_EQ(lit(figureAvec(bloc)), 12);
+}
+
+TEST_F(Prototypes, AHelpLineAfterThePromptsIsTheComment) {
+    std::vector<std::string> bloc = blocMilieu();
+    bloc.insert(bloc.end() - 1, "% une remarque");
+    bloc.insert(bloc.end() - 1, "Aide particuli\xE8re non \xE9" "crite.");
+    ASSERT_EQ(lit(figureAvec(bloc)), 0);
+    const Tprototype* p = prototypeNumero(f.listePrototypes, 1);
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->commentaire, nullptr);
+    EXPECT_STREQ(p->commentaire, "Aide particuli\xE8re non \xE9" "crite.");
+}
+
+struct BlocFautif {
+    const char* cas;
+    std::vector<std::string> bloc;
+    std::uint16_t message;
+    std::uint16_t ligne;  // of the figure text
+};
+
+std::vector<BlocFautif> blocsFautifs() {
+    std::vector<BlocFautif> cas;
+    {
+        std::vector<std::string> b = blocMilieu();
+        b.pop_back();
+        cas.push_back({"end line missing", b, 678, 2});
+    }
+    {
+        std::vector<std::string> b = blocMilieu();
+        b[0] = "D\xE9" "but de Milieu";
+        cas.push_back({"title without brackets", b, 677, 2});
+    }
+    {
+        std::vector<std::string> b = blocMilieu();
+        b.insert(b.begin() + 4, "% " + std::string(4980, 'x'));
+        cas.push_back({"too long", b, 679, 2});
+    }
+    {
+        std::vector<std::string> b = blocMilieu();
+        b[5] = "milieu AB M";
+        cas.push_back({"result not first", b, 687, 7});
+    }
+    {
+        std::vector<std::string> b = blocMilieu();
+        b.erase(b.begin() + 8);
+        cas.push_back({"prompt missing", b, 695, 10});
+    }
+    cas.push_back({"given segments together",
+                   {"D\xE9" "but de [Inter]", "d droite donn\xE9" "e", "e droite donn\xE9" "e",
+                    "M point d'intersection des droites d et e", "Description de l'interface", "M inter d e",
+                    "a:", "b:", "c:", "Fin de [Inter]"},
+                   688, 7});
+    cas.push_back({"four dummy variables",
+                   {"D\xE9" "but de [F]", "A point donn\xE9", "B point donn\xE9", "x variable muette",
+                    "y variable muette", "z variable muette", "t variable muette", "M milieu du segment [AB]",
+                    "Description de l'interface", "M milieu de AB", "a:", "b:", "c:", "Fin de [F]"},
+                   694, 2});
+    {
+        std::vector<std::string> b{"D\xE9" "but de [Neuf]"};
+        const std::string noms = "ABCDEFGHK";
+        for (char c : noms) b.push_back(std::string(1, c) + " point donn\xE9");
+        b.insert(b.end(), {"M milieu du segment [AB]", "Description de l'interface", "M milieu de ABCDEFGHK"});
+        for (int k = 0; k < 10; ++k) b.emplace_back("a:");
+        b.emplace_back("Fin de [Neuf]");
+        cas.push_back({"nine given points", b, 519, 2});
+    }
+    return cas;
+}
+
+TEST_F(Prototypes, AFaultyBlockIsRefusedWithItsMessageAndLine) {
+    for (const BlocFautif& c : blocsFautifs()) {
+        SCOPED_TRACE(c.cas);
+        boites.demandes.clear();
+        EXPECT_EQ(lit(figureAvec(c.bloc)), c.ligne);
+        ASSERT_EQ(boites.demandes.size(), 1u);
+        EXPECT_EQ(boites.demandes[0].text, phraseAvecSautsDeLigne(c.message));
+        // The list made for the block is freed with it.
+        EXPECT_EQ(f.listePrototypes, nullptr);
+    }
+}
+
+TEST_F(Prototypes, LinesOfABlockSkipRemarksAndRefuseOverlongOnes) {
+    std::uint16_t erreur = 0;
+    std::size_t p = 0;
+    const std::string t = "  \r\n% remarque\r\nA point donn\xE9 % suite \t\r\n\r\n";
+    EXPECT_EQ(litLignePrototype(t, p, erreur), "A point donn\xE9");
+    EXPECT_EQ(litLignePrototype(t, p, erreur), "");
+    EXPECT_EQ(erreur, 0);
+    p = 0;
+    EXPECT_EQ(litLignePrototype(std::string(255, 'a'), p, erreur), std::string(255, 'a'));
+    EXPECT_EQ(erreur, 0);
+    p = 0;
+    EXPECT_EQ(litLignePrototype(std::string(256, 'a'), p, erreur), "");
+    EXPECT_EQ(erreur, 547);
+}
+
+}  // namespace
