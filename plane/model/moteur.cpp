@@ -1,9 +1,12 @@
 #include "plane/model/moteur.h"
 
+#include <algorithm>
+
 #include "base/tablepartagee.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/expressionsstockees.h"
 #include "plane/model/objets.h"
+#include "plane/model/prototypes.h"
 #include "plane/model/raisons.h"
 #include "plane/model/styles.h"
 
@@ -77,12 +80,74 @@ void calculeObjetSelonCode(TfigureVarenda& f, int objet) {
         valeurExpressionObjet(f, objet, d.nbExpressionsObj, d.nbReelsObj);
 }
 
+namespace {
+
+bool deuxAntecedents(TcategorieObjet c) {
+    return c == categorieSegment || c == categorieDroite || c == categorieDemiDroite;
+}
+
+// The given object of the sub-figure takes the values of what the made object names for it.
+void copieDonne(const TfigureVarenda& f, int objet, TfigureVarenda& sf, int donne, int position, int& reel) {
+    TdescripteurObjet& g = objetNumero(sf, donne);
+    g.nonValide = 0;
+    if (g.categorie == categorieReel || g.categorie == categorieVecteur) {
+        const int n = g.categorie == categorieVecteur ? 2 : 1;
+        for (int k = 1; k <= n; ++k) fixeReelObjet(sf, donne, k, reelObjet(f, objet, reel + k));
+        reel += n;
+        return;
+    }
+    const int a = antecedentObjet(f, objet, position);
+    const int b = deuxAntecedents(g.categorie) ? antecedentObjet(f, objet, position + 1) : 0;
+    if (b != 0) {
+        // Given by two points.
+        fixeReelObjet(sf, donne, 1, reelObjet(f, a, 1));
+        fixeReelObjet(sf, donne, 2, reelObjet(f, a, 2));
+        fixeReelObjet(sf, donne, 3, reelObjet(f, b, 1));
+        fixeReelObjet(sf, donne, 4, reelObjet(f, b, 2));
+        if (g.categorie == categorieDroite && g.nbReelsObj >= 6) {
+            fixeReelObjet(sf, donne, 5, reelObjet(f, b, 1) - reelObjet(f, a, 1));
+            fixeReelObjet(sf, donne, 6, reelObjet(f, b, 2) - reelObjet(f, a, 2));
+        }
+        return;
+    }
+    const TdescripteurObjet& source = objetNumero(f, a);
+    // Only the reals both hold: a half-line holds fewer than a line.
+    const int n = std::min<int>(g.nbReelsObj, source.nbReelsObj);
+    for (int k = 1; k <= n; ++k) fixeReelObjet(sf, donne, k, reelObjet(f, a, k));
+    g.caseFonction = source.caseFonction;
+}
+
+// An object made by a prototype: its given objects copied into the prototype's sub-figure, the
+// created objects of the sub-figure computed, the result's reals copied back.
+void calculeParPrototype(TfigureVarenda& f, int objet) {
+    fixeValiditeAntecedents(f, objet);
+    TdescripteurObjet& d = objetNumero(f, objet);
+    if (d.nonValide) return;
+    const TfigureVarenda& proprietaire = f.figureProprietaire ? *f.figureProprietaire : f;
+    const Tprototype* p = prototypeNumero(proprietaire.listePrototypes, d.numeroPrototype);
+    if (!p || p->incomplet || !p->sousFigure) {
+        marqueNonValide(d, raisonNonPrecisee);
+        return;
+    }
+    TfigureVarenda& sf = *p->sousFigure;
+    int reel = p->nbReelsResultat;
+    for (int k = 0; k < p->nbDonnes; ++k)
+        copieDonne(f, objet, sf, nombreObjetsPredefinis + 1 + k, p->positionsDonnes[static_cast<std::size_t>(k)], reel);
+    for (int o = p->premierCree; o <= sf.nbObjets; ++o) calculeObjetSelonCode(sf, o);
+    const TdescripteurObjet& r = objetNumero(sf, sf.nbObjets);
+    if (r.nonValide) {
+        marqueNonValide(d, r.raisonNonValide ? r.raisonNonValide : raisonNonPrecisee);
+        return;
+    }
+    const int n = std::min<int>(p->nbReelsResultat, std::min(r.nbReelsObj, d.nbReelsObj));
+    for (int k = 1; k <= n; ++k) fixeReelObjet(f, objet, k, reelObjet(sf, sf.nbObjets, k));
+}
+
+}  // namespace
+
 void recalculeObjet(TfigureVarenda& f, int objet) {
-    const TdescripteurObjet& d = objetNumero(f, objet);
-    // An object made by a prototype takes its values from the prototype's sub-figure, which
-    // its own recomputation computes; here it follows the validity of its antecedents.
-    if (d.numeroPrototype != 0) {
-        fixeValiditeAntecedents(f, objet);
+    if (objetNumero(f, objet).numeroPrototype != 0) {
+        calculeParPrototype(f, objet);
         return;
     }
     calculeObjetSelonCode(f, objet);

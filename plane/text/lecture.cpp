@@ -206,6 +206,11 @@ std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool red
     base::remplaceTout(s, "''", "\"");
     a->phraseLue = std::move(s);
     prepareAnalysePhrase(*a);
+    // A prototype's model is tried before the templates of the language.
+    if (!f.modeRequete && creeObjetSelonPrototype(f, *a)) {
+        particularitesDernierObjet = false;
+        return a->erreur;
+    }
     reconnaitPhrase(*a);
     if (a->erreur != 0) return a->erreur;
     const std::uint16_t n = a->numeroPhrase;

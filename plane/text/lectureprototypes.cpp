@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "base/chaines.h"
+#include "plane/foundation/crochets.h"
 #include "plane/foundation/phrases.h"
+#include "plane/foundation/modeles.h"
+#include "plane/model/creation.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
 #include "plane/model/objets.h"
@@ -19,7 +22,6 @@ namespace vr {
 namespace {
 
 constexpr std::size_t longueurMaxLigne = 255;
-constexpr std::uint8_t origineTexte = 1;
 constexpr std::uint16_t codeVariableMuette = 246;
 constexpr std::uint16_t codePremierDonne = 230;
 constexpr std::uint16_t codeDernierDonne = 242;
@@ -438,6 +440,50 @@ int litPrototype(TlistePrototypes& liste, TfigureVarenda& figure, std::string_vi
     liberePrototype(liste, slot);
     numeroLigne = ligneErreur;
     return 0;
+}
+
+bool creeObjetSelonPrototype(TfigureVarenda& figure, TphraseAnalysee& a) {
+    const TfigureVarenda& proprietaire = figure.figureProprietaire ? *figure.figureProprietaire : figure;
+    const TlistePrototypes* liste = proprietaire.listePrototypes;
+    if (!liste) return false;
+    int slot = 0;
+    const Tprototype* p = nullptr;
+    for (int k = 1; k <= capacitePrototypes && !p; ++k) {
+        const Tprototype* q = prototypeNumero(liste, k);
+        if (q && !q->incomplet && compareAuModele(a, q->modele)) {
+            p = q;
+            slot = k;
+        }
+    }
+    if (!p) return false;
+    concateneParametres(a);
+    std::string reste = a.parametresJoints;
+    a.nombreParametres = static_cast<std::uint8_t>(p->nbDonnes + 1);
+    for (std::size_t k = 0; k < nombreMaxParametres; ++k) a.parametres[k].clear();
+    const std::string_view ordre = p->ordreArguments.vue();
+    for (std::size_t i = 0; i < ordre.size(); ++i) {
+        if (ordre[i] == ';') continue;
+        const int k = ordre[i] - '0';
+        std::string argument;
+        if (i + 1 == ordre.size() || ordre[i + 1] == ';') base::extraitChamp(reste, argument);
+        else base::extraitNomObjet(reste, argument);
+        std::string& parametre = a.parametres[static_cast<std::size_t>(k - 1)];
+        if (argument.empty() || (!parametre.empty() && parametre != argument)) {
+            a.erreur = erreurSyntaxe;
+            return true;
+        }
+        parametre = std::move(argument);
+    }
+    concateneParametres(a);
+    std::uint8_t drapeau = 0, invalide = 0;
+    std::string nom;
+    const auto motCode = static_cast<std::uint16_t>(slot * 256 + p->codeResultat);
+    if (!creeObjetParPhrase(figure, a.parametresJoints, a.niveauAcces, drapeau, invalide, nom, motCode))
+        a.erreur = erreurSyntaxe;
+    else if (a.redessiner && crochetsRendu.reconstruitDessinFigure)
+        crochetsRendu.reconstruitDessinFigure(figure);
+    a.nomPremierParametre = std::move(nom);
+    return true;
 }
 
 }  // namespace vr

@@ -29,3 +29,14 @@ int litPrototype(TlistePrototypes& liste, TfigureVarenda& figure, std::string_vi
                  std::uint32_t& numeroLigne);
 
 }  // namespace vr
+
+namespace vr {
+
+struct TphraseAnalysee;
+
+// The sentence made into an object by the first complete prototype (slot 1 to 50) whose model
+// it matches: false when none does. A sentence that names one given object differently in two
+// places, or whose creation fails, is left with 547.
+bool creeObjetSelonPrototype(TfigureVarenda& figure, TphraseAnalysee& phrase);
+
+}  // namespace vr

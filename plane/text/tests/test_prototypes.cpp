@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plane/foundation/phrases.h"
+#include "plane/model/moteur.h"
 #include "plane/model/prototypes.h"
 #include "plane/text/lectureprototypes.h"
 #include "textefigure.h"
@@ -67,6 +68,37 @@ TEST_F(Prototypes, AHelpLineAfterThePromptsIsTheComment) {
     ASSERT_NE(p, nullptr);
     ASSERT_NE(p->commentaire, nullptr);
     EXPECT_STREQ(p->commentaire, "Aide particuli\xE8re non \xE9" "crite.");
+}
+
+TEST_F(Prototypes, ASentenceMatchingTheModelMakesAnObjectThroughThePrototype) {
+    std::vector<std::string> lignes = blocMilieu();
+    lignes.insert(lignes.end(), {"C point libre", "Objet libre C, param\xE8tres: 0, 0", "D point libre",
+                                 "Objet libre D, param\xE8tres: 4, 2", "I milieu de CD"});
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    EXPECT_TRUE(boites.demandes.empty());
+    const int i = objet("I");
+    ASSERT_EQ(i, 11);
+    const TdescripteurObjet& d = objetNumero(f, i);
+    EXPECT_EQ(d.numeroPrototype, 1);
+    EXPECT_EQ(d.codeConstruction, 15);
+    EXPECT_EQ(d.nonValide, 0);
+    EXPECT_DOUBLE_EQ(reel("I", 1), 2);
+    EXPECT_DOUBLE_EQ(reel("I", 2), 1);
+    fixeReelObjet(f, objet("C"), 1, 2);
+    fixeReelObjet(f, objet("C"), 2, 2);
+    recalculeObjet(f, i);
+    EXPECT_DOUBLE_EQ(reel("I", 1), 3);
+    EXPECT_DOUBLE_EQ(reel("I", 2), 2);
+}
+
+TEST_F(Prototypes, OneGivenObjectNamedTwiceMustBeTheSameObject) {
+    std::vector<std::string> lignes = blocMilieu();
+    lignes[5] = "M milieu de AB et A";
+    lignes.insert(lignes.end(), {"C point libre", "D point libre", "E point libre", "I milieu de CD et C"});
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    EXPECT_EQ(objetNumero(f, objet("I")).numeroPrototype, 1);
+    EXPECT_NE(lit("I2 milieu de CD et E"), 0);
+    EXPECT_EQ(objet("I2"), 0);
 }
 
 struct BlocFautif {
