@@ -47,4 +47,9 @@ std::string ligneDemarrageLocalisee(const char*& curseur);
 // would write it: the creation hook of the model measures it.
 std::string ligneCreationObjetEnLangue(const TfigureVarenda& figure, int objet, TcodeLangue langue);
 
+struct Tprototype;
+// Appends the prototype's block: its first line, the sentences of its sub-figure's objects, the
+// interface and its end line, each line ended by CR LF.
+void ecritPrototypes(const Tprototype& prototype, const TfigureVarenda& figure, std::string& texte);
+
 }  // namespace vr

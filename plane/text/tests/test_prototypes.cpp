@@ -2,6 +2,8 @@
 // pattern and argument order, and the faults that refuse a block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "plane/foundation/phrases.h"
 #include "plane/model/moteur.h"
 #include "plane/model/prototypes.h"
@@ -89,6 +91,33 @@ TEST_F(Prototypes, ASentenceMatchingTheModelMakesAnObjectThroughThePrototype) {
     recalculeObjet(f, i);
     EXPECT_DOUBLE_EQ(reel("I", 1), 3);
     EXPECT_DOUBLE_EQ(reel("I", 2), 2);
+}
+
+TEST_F(Prototypes, AFigureWithAPrototypeIsWrittenAndReadBack) {
+    std::vector<std::string> lignes = blocMilieu();
+    lignes.insert(lignes.end(), {"C point libre", "Objet libre C, param\xE8tres: 0, 0", "D point libre",
+                                 "Objet libre D, param\xE8tres: 4, 2", "I milieu de CD"});
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    const std::string texte = ecrit();
+    const std::vector<std::string> ecrites = lignesDe(texte);
+    const std::vector<std::string> bloc = blocMilieu();
+    const auto debut = std::find(ecrites.begin(), ecrites.end(), bloc.front());
+    ASSERT_NE(debut, ecrites.end()) << texte;
+    ASSERT_GE(ecrites.end() - debut, static_cast<long>(bloc.size()));
+    EXPECT_TRUE(std::equal(bloc.begin(), bloc.end(), debut)) << texte;
+    const auto i = std::find(ecrites.begin(), ecrites.end(), "I milieu de CD");
+    ASSERT_NE(i, ecrites.end()) << texte;
+    EXPECT_LT(debut, i);
+
+    Figure relue;
+    ASSERT_EQ(litTexteFigure(*relue, texte.c_str(), origineTexte), 0) << texte;
+    EXPECT_EQ(relue->nbObjets, f.nbObjets);
+    const int n = numeroObjetDesigne(*relue, "I");
+    EXPECT_EQ(objetNumero(*relue, n).numeroPrototype, 1);
+    EXPECT_DOUBLE_EQ(reelObjet(*relue, n, 1), 2);
+    std::string encore;
+    ASSERT_EQ(ecritTexteFigure(*relue, encore), 0);
+    EXPECT_EQ(encore, texte);
 }
 
 TEST_F(Prototypes, OneGivenObjectNamedTwiceMustBeTheSameObject) {
