@@ -4,6 +4,7 @@
 #include "plane/text/argumentscommande.h"
 #include "plane/text/ecriture.h"
 #include "plane/text/lecture.h"
+#include "plane/text/lignecreation.h"
 #include "plane/text/noms.h"
 
 namespace vr {
@@ -11,7 +12,7 @@ namespace vr {
 void remplitCrochetsTexte() {
     crochetsTexte.analyseArgumentsCommande = analyseArgumentsCommande;
     crochetsTexte.verifieNom = verifieNom;
-    crochetsTexte.ligneCreationObjet = ligneCreationObjetEnLangue;
+    crochetsTexte.ligneCreationObjet = ligneCreationObjet;
     crochetsTexte.litTexteFigure = litTexteFigure;
     crochetsTexte.ecritTexteFigure = ecritTexteFigure;
 }

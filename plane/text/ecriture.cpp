@@ -42,7 +42,7 @@ constexpr std::uint16_t phraseNonModifiable = 2403;
 // One line of figure text: CR LF, the indentation, sentence n with its arguments, uncut.
 std::string ligne(std::uint16_t numero, std::string_view parametres, std::uint8_t indentation) {
     return std::string(finDeLigne) + std::string(indentation, ' ') +
-           phraseAvecParametres(numero, parametres, base::sansLimite);
+           phraseAvecTousParametres(numero, parametres);
 }
 
 std::string ligneSeule(std::uint16_t numero) { return std::string(finDeLigne) + phraseDeNumero(numero); }
@@ -343,23 +343,6 @@ std::string ligneDemarrageLocalisee(const char*& curseur) {
     }
     const auto n = static_cast<std::uint16_t>(numero >= 0 && numero <= 65535 ? numero : 0);
     return avecArguments ? ligne(n, arguments, 0) : phraseDeNumero(n);
-}
-
-std::string ligneCreationObjetEnLangue(const TfigureVarenda& f, int objet, TcodeLangue langue) {
-    TtableDesVariablesPartagees* t = tablePartagee();
-    if (!t) return phraseCreationObjet(f, objet);
-    // Only the phrases follow the language: nothing is matched while the line is built.
-    const TcodeLangue courante = t->langue;
-    t->langue = langue;
-    std::string l;
-    try {
-        l = phraseCreationObjet(f, objet);
-    } catch (...) {
-        t->langue = courante;
-        throw;
-    }
-    t->langue = courante;
-    return l;
 }
 
 void ecritPrototypes(const Tprototype& p, const TfigureVarenda&, std::string& texte) {

@@ -43,10 +43,6 @@ std::string lignePositionRoxy(const TfigureVarenda& figure);
 // sentence), the cursor moved past it; empty at the end.
 std::string ligneDemarrageLocalisee(const char*& curseur);
 
-// The object's creation line in that language (1 French, 2 English, 3 German), as the writer
-// would write it: the creation hook of the model measures it.
-std::string ligneCreationObjetEnLangue(const TfigureVarenda& figure, int objet, TcodeLangue langue);
-
 struct Tprototype;
 // Appends the prototype's block: its first line, the sentences of its sub-figure's objects, the
 // interface and its end line, each line ended by CR LF.

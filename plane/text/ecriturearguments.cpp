@@ -128,10 +128,7 @@ std::string Redacteur::liste(int premier, int dernier) const {
 }
 
 std::string Redacteur::lettre(int slot, int rang) const {
-    const TdescripteurExpression& x = expressionNumero(f_, expression(slot));
-    const std::string_view stocke =
-        x.debutTexte >= 1 ? std::string_view(f_.texteExpressions).substr(x.debutTexte - 1u, x.longueurTexte)
-                          : std::string_view();
+    const std::string_view stocke = texteStocke(f_, expression(slot));
     const std::string l = static_cast<std::size_t>(rang) <= stocke.size() ? std::string(1, stocke[rang - 1u]) : "";
     return math() ? "\\" + l + "\\" : l;
 }

@@ -694,6 +694,9 @@ TEST_F(Arguments, AnObjectOfAnEmptyPrototypeSlotIsRefused) {
         analyseArgumentsCommande(f, *d);
         EXPECT_EQ(d->erreur, erreurSyntaxe) << int(numero);
     }
+    const std::uint8_t M = numero("M");
+    f.objets[M].numeroPrototype = 3;
+    EXPECT_EQ(ecrit(f, M), "");
 }
 
 TEST_F(Arguments, DialogFieldChecksRewriteInMathText) {
