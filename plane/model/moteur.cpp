@@ -1,6 +1,7 @@
 #include "plane/model/moteur.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/tablepartagee.h"
 #include "plane/model/catalogue.h"
@@ -86,35 +87,43 @@ bool deuxAntecedents(TcategorieObjet c) {
     return c == categorieSegment || c == categorieDroite || c == categorieDemiDroite;
 }
 
-// The given object of the sub-figure takes the values of what the made object names for it.
-void copieDonne(const TfigureVarenda& f, int objet, TfigureVarenda& sf, int donne, int position, int& reel) {
+// The given object of the sub-figure takes the values of what the made object names for it:
+// 0, or the reason the made object is invalid.
+std::uint16_t copieDonne(const TfigureVarenda& f, int objet, TfigureVarenda& sf, int donne, int position, int& reel) {
     TdescripteurObjet& g = objetNumero(sf, donne);
     g.nonValide = 0;
     if (g.categorie == categorieReel || g.categorie == categorieVecteur) {
         const int n = g.categorie == categorieVecteur ? 2 : 1;
         for (int k = 1; k <= n; ++k) fixeReelObjet(sf, donne, k, reelObjet(f, objet, reel + k));
         reel += n;
-        return;
+        return 0;
     }
     const int a = antecedentObjet(f, objet, position);
     const int b = deuxAntecedents(g.categorie) ? antecedentObjet(f, objet, position + 1) : 0;
     if (b != 0) {
-        // Given by two points.
-        fixeReelObjet(sf, donne, 1, reelObjet(f, a, 1));
-        fixeReelObjet(sf, donne, 2, reelObjet(f, a, 2));
-        fixeReelObjet(sf, donne, 3, reelObjet(f, b, 1));
-        fixeReelObjet(sf, donne, 4, reelObjet(f, b, 2));
-        if (g.categorie == categorieDroite && g.nbReelsObj >= 6) {
-            fixeReelObjet(sf, donne, 5, reelObjet(f, b, 1) - reelObjet(f, a, 1));
-            fixeReelObjet(sf, donne, 6, reelObjet(f, b, 2) - reelObjet(f, a, 2));
+        // Given by two points: a segment keeps them, a line or half-line its first point and
+        // its unit direction.
+        const double xa = reelObjet(f, a, 1), ya = reelObjet(f, a, 2);
+        const double xb = reelObjet(f, b, 1), yb = reelObjet(f, b, 2);
+        fixeReelObjet(sf, donne, 1, xa);
+        fixeReelObjet(sf, donne, 2, ya);
+        if (g.categorie == categorieSegment) {
+            fixeReelObjet(sf, donne, 3, xb);
+            fixeReelObjet(sf, donne, 4, yb);
+            return 0;
         }
-        return;
+        const double longueur = std::hypot(xb - xa, yb - ya);
+        if (longueur == 0) return raisonPointsConfondus;
+        fixeReelObjet(sf, donne, 3, (xb - xa) / longueur);
+        fixeReelObjet(sf, donne, 4, (yb - ya) / longueur);
+        return 0;
     }
     const TdescripteurObjet& source = objetNumero(f, a);
     // Only the reals both hold: a half-line holds fewer than a line.
     const int n = std::min<int>(g.nbReelsObj, source.nbReelsObj);
     for (int k = 1; k <= n; ++k) fixeReelObjet(sf, donne, k, reelObjet(f, a, k));
     g.caseFonction = source.caseFonction;
+    return 0;
 }
 
 // An object made by a prototype: its given objects copied into the prototype's sub-figure, the
@@ -131,8 +140,14 @@ void calculeParPrototype(TfigureVarenda& f, int objet) {
     }
     TfigureVarenda& sf = *p->sousFigure;
     int reel = p->nbReelsResultat;
-    for (int k = 0; k < p->nbDonnes; ++k)
-        copieDonne(f, objet, sf, nombreObjetsPredefinis + 1 + k, p->positionsDonnes[static_cast<std::size_t>(k)], reel);
+    for (int k = 0; k < p->nbDonnes; ++k) {
+        const std::uint16_t raison = copieDonne(f, objet, sf, nombreObjetsPredefinis + 1 + k,
+                                                p->positionsDonnes[static_cast<std::size_t>(k)], reel);
+        if (raison != 0) {
+            marqueNonValide(d, raison);
+            return;
+        }
+    }
     for (int o = p->premierCree; o <= sf.nbObjets; ++o) calculeObjetSelonCode(sf, o);
     const TdescripteurObjet& r = objetNumero(sf, sf.nbObjets);
     if (r.nonValide) {

@@ -91,6 +91,13 @@ TEST_F(Prototypes, ASentenceMatchingTheModelMakesAnObjectThroughThePrototype) {
     recalculeObjet(f, i);
     EXPECT_DOUBLE_EQ(reel("I", 1), 3);
     EXPECT_DOUBLE_EQ(reel("I", 2), 2);
+    // A prototype number naming an empty slot or past the list makes the object invalid.
+    for (const std::uint8_t numero : {7, 51, 255}) {
+        objetNumero(f, i).numeroPrototype = numero;
+        recalculeObjet(f, i);
+        EXPECT_EQ(objetNumero(f, i).nonValide, 1);
+        EXPECT_EQ(objetNumero(f, i).raisonNonValide, 416);
+    }
 }
 
 TEST_F(Prototypes, AFigureWithAPrototypeIsWrittenAndReadBack) {
@@ -118,6 +125,27 @@ TEST_F(Prototypes, AFigureWithAPrototypeIsWrittenAndReadBack) {
     std::string encore;
     ASSERT_EQ(ecritTexteFigure(*relue, encore), 0);
     EXPECT_EQ(encore, texte);
+}
+
+TEST_F(Prototypes, AGivenHalfLineTakesOnlyItsOwnReals) {
+    // The free real after the given half-line must keep its value when the half-line is copied in.
+    ASSERT_EQ(lit(figureAvec({"D\xE9" "but de [Report]", "d demi-droite donn\xE9" "e", "k r\xE9" "el libre",
+                              "Objet libre k, param\xE8tre: 3",
+                              "M sur demi-droite d, distance \xE0 l'origine k (unit\xE9 Uoxy)",
+                              "Description de l'interface", "M report sur d", "Ant\xE9" "c\xE9" "dent 1 (demi-droite):",
+                              "R\xE9sultat (point):", "Fin de [Report]", "E point libre",
+                              "Objet libre E, param\xE8tres: 0, 0", "F point libre",
+                              "Objet libre F, param\xE8tres: 1, 0", "N report sur [EF)"})),
+              0);
+    EXPECT_TRUE(boites.demandes.empty());
+    const Tprototype* p = prototypeNumero(f.listePrototypes, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->ordreArguments.str(), "2;1");
+    ASSERT_NE(objet("N"), 0);
+    EXPECT_EQ(objetNumero(f, objet("N")).nonValide, 0);
+    EXPECT_DOUBLE_EQ(reel("N", 1), 3);
+    EXPECT_DOUBLE_EQ(reel("N", 2), 0);
+    EXPECT_DOUBLE_EQ(reelObjet(*p->sousFigure, 10, 1), 3);
 }
 
 TEST_F(Prototypes, OneGivenObjectNamedTwiceMustBeTheSameObject) {
