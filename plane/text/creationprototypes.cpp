@@ -32,18 +32,11 @@ enum : std::uint16_t {
     erreurResultatDonne = 693,
 };
 
-bool codeCreable(std::uint16_t c) {
-    auto entre = [c](int a, int b) { return c >= a && c <= b; };
-    return entre(1, 21) || entre(23, 29) || c == 31 || c == 32 || entre(35, 58) || c == 71 || c == 74 || c == 75 ||
-           entre(101, 105) || c == 125 || entre(128, 169) || entre(173, 177) || c == 182 || c == 216 || c == 217 ||
-           entre(243, 245);
-}
-
 bool codeDonnable(std::uint16_t c) {
     if (c == 23 || c == 37 || c == 131 || (c >= 154 && c <= 158) || c == 169 || (c >= 173 && c <= 175) || c == 177 ||
         c == 182)
         return false;
-    return codeCreable(c);
+    return codeCreableParPrototype(c);
 }
 
 // The given-object sentence of a category, 0 for the categories that have none.
@@ -141,7 +134,7 @@ bool creePrototype(TfigureVarenda& f) {
         chercheObjetParNom(f, champ(3), origineDialogue, resultat, e);
         if (e > 516) faute(e, 3);
         else if (ensembleDonnes.contient(resultat)) faute(erreurResultatDonne, 3);
-        else if (!codeCreable(objetNumero(f, resultat).codeConstruction)) {
+        else if (!codeCreableParPrototype(objetNumero(f, resultat).codeConstruction)) {
             nomErreur1.affecte(nomObjetAvecDelimiteurs(f, resultat));
             faute(erreurResultatInterdit, 3);
         }

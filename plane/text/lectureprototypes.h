@@ -11,6 +11,9 @@
 
 namespace vr {
 
+// The construction codes whose objects a prototype may make.
+bool codeCreableParPrototype(std::uint16_t code);
+
 // The next line of a block from the position, blanks and line breaks before it skipped and
 // blanks after it dropped; lines beginning with "%" skipped, text after a "%" cut. Empty at the
 // end of the text. A line longer than 255 characters gives 547.
