@@ -1,5 +1,6 @@
 #include "plane/text/ecriture.h"
 
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -45,6 +46,24 @@ std::string ligne(std::uint16_t numero, std::string_view parametres, std::uint8_
            phraseAvecTousParametres(numero, parametres);
 }
 
+// A number as the reader reads it back: texteReel, but in whole digits where texteReel would
+// take its scientific form (the reader knows no exponent).
+std::string texteNombre(double x) {
+    if (!std::isfinite(x) || std::fabs(x) < 0x1p100) return base::texteReel(x);
+    char tampon[40];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, 16);
+    const std::string_view s(tampon, static_cast<std::size_t>(r.ptr - tampon));
+    const std::size_t e = s.find('e');
+    int exposant = 0;
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exposant);
+    std::string t;
+    for (char c : s.substr(0, e))
+        if (c != '.') t += c;
+    const std::size_t signe = t[0] == '-' ? 1 : 0;
+    t.resize(signe + static_cast<std::size_t>(exposant) + 1, '0');
+    return t;
+}
+
 std::string ligneSeule(std::uint16_t numero) { return std::string(finDeLigne) + phraseDeNumero(numero); }
 
 // The text of the figure as it grows, refusing what would not fit.
@@ -61,7 +80,9 @@ public:
     void ligneVide() { brut(finDeLigne); }
     // A start-up line as it was read: the reader's bound, without line break and indentation.
     void ajouteDemarrage(std::string_view l) {
-        if (l.size() > longueurMaxLigneFigure) tropLong_ = true;
+        // A coded line with arguments comes back as a sentence after a line break of its own.
+        const std::string_view phrase = l.substr(l.rfind(finDeLigne) == std::string_view::npos ? 0 : l.rfind(finDeLigne) + 2);
+        if (phrase.size() > longueurMaxLigneFigure) tropLong_ = true;
         brut(finDeLigne);
         brut(l);
     }
@@ -108,7 +129,7 @@ std::string itemCouleur(const TfigureVarenda& f, const TstyleObjet& s) {
     std::string t = phraseDeNumero(phraseCouleurRVB);
     for (int i = 0; i < 3; ++i) {
         if (i > 0) t += ',';
-        t += objets[i] != 0 ? nomObjet(f, objets[i]) : base::texteReel(valeurs[i]);
+        t += objets[i] != 0 ? nomObjet(f, objets[i]) : texteNombre(valeurs[i]);
     }
     t += ')';
     return t;
@@ -141,7 +162,7 @@ void lignesParametresCommande(const TfigureVarenda& f, int k, Texte& t) {
     };
     for (int i = 1; i <= o.nbReelsObj; ++i) {
         if (!valeurs.empty()) valeurs += ' ';
-        valeurs += base::texteReel(reelObjet(f, k, i));
+        valeurs += texteNombre(reelObjet(f, k, i));
         if (valeurs.size() > longueurMorceau) ecrit();
     }
     if (!valeurs.empty()) ecrit();
@@ -154,13 +175,13 @@ std::string valeursObjetLibre(const TfigureVarenda& f, int k) {
     const std::uint16_t c = o.codeConstruction;
     std::string valeurs = nomObjet(f, k) + ";";
     if (c == 2 || c == 133) {
-        valeurs += base::texteReel(reelObjet3(f, k)) + ";" + base::texteReel(reelObjet4(f, k));
+        valeurs += texteNombre(reelObjet3(f, k)) + ";" + texteNombre(reelObjet4(f, k));
     } else if (c == codePointLibrePlan) {
-        valeurs += base::texteReel(reelObjet1(f, k)) + ";" + base::texteReel(reelObjet2(f, k));
+        valeurs += texteNombre(reelObjet1(f, k)) + ";" + texteNombre(reelObjet2(f, k));
     } else if (c == 44 || c == 45 || c == 74 || c == 75) {
-        valeurs += base::texteReel(reelObjet1(f, k));
+        valeurs += texteNombre(reelObjet1(f, k));
     } else {
-        valeurs += base::texteReel(reelObjet3(f, k));
+        valeurs += texteNombre(reelObjet3(f, k));
     }
     const bool deux = c == 2 || c == codePointLibrePlan || c == 133;
     return ligne(deux ? phraseObjetLibreDeuxParametres : phraseObjetLibreParametre, valeurs, indentationLigneObjet);
@@ -179,7 +200,7 @@ bool pasPilotageParDefaut(const TfigureVarenda& f, int k, std::string& pas) {
         valeurExpression(f, pas, origineTexte, erreur, v);
     }
     const double r = o.nbReelsObj > 0 ? reelObjet(f, k, o.nbReelsObj) : 0;
-    if (!(std::fabs(v - r) <= 0.1 * v)) pas = base::texteReel(r);
+    if (!(std::fabs(v - r) <= 0.1 * v)) pas = texteNombre(r);
     const char* parDefaut = (c >= 3 && c <= 7) || c == codePointLibrePlan || c == 133 ? "0.01"
                             : c == 45 || c == 74                                    ? "0.1"
                                                                                     : "1";
@@ -293,8 +314,8 @@ std::vector<std::string> lignesValeursFonction(const TfigureVarenda& f, int k) {
     const int n = std::min<int>(fonction->nbPoints, capacitePointsFonction);
     for (int i = 0; i < n; ++i) {
         if (points.size() > longueurMorceau) ferme();
-        points += "(" + base::texteReel(fonction->abscisses[static_cast<std::size_t>(i)]) + "," +
-                  base::texteReel(fonction->ordonnees[static_cast<std::size_t>(i)]) + ") ";
+        points += "(" + texteNombre(fonction->abscisses[static_cast<std::size_t>(i)]) + "," +
+                  texteNombre(fonction->ordonnees[static_cast<std::size_t>(i)]) + ") ";
     }
     if (!points.empty()) ferme();
     return lignes;
@@ -314,7 +335,7 @@ std::string lignePositionRoxy(const TfigureVarenda& f) {
         haut = c + a;
     }
     return ligne(phrasePositionRoxy,
-                 base::texteReel(gauche) + ";" + base::texteReel(droite) + ";" + base::texteReel(haut), 0);
+                 texteNombre(gauche) + ";" + texteNombre(droite) + ";" + texteNombre(haut), 0);
 }
 
 std::string ligneDemarrageLocalisee(const char*& curseur) {

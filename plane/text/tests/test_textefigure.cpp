@@ -79,6 +79,14 @@ TEST_F(TexteFigure, ATextIsReadInItsHeadersLanguageAndWrittenInTheCurrentOne) {
     ASSERT_EQ(ecritTexteFigure(*relue, t), 0);
     EXPECT_EQ(t, ecritAnglais);
 
+    // A reading gives back the language that was in force, saved or not.
+    langue(1);
+    installeLangueProvisoire(2);
+    Figure allemande;
+    ASSERT_EQ(litTexteFigure(*allemande, fichierFigure("milieu-de.v2w").c_str(), origineTexte), 0);
+    EXPECT_EQ(tablePartagee()->langue, 2);
+    langue(2);
+
     // Without a header, the current language.
     Figure sansEntete;
     EXPECT_EQ(litTexteFigure(*sansEntete, "B free point", origineTexte), 0);
@@ -145,6 +153,20 @@ TEST_F(TexteFigure, RemarkLinesWaitInTheStartUpTextAndComeBackAmongItsLines) {
     const std::vector<std::string> l = lignesDe(ecrit());
     const std::vector<std::string> fin(l.end() - 6, l.end());
     EXPECT_EQ(fin, (std::vector<std::string>{"% premier", "%second", "", "Commentaire", "", "Fin de la figure"}));
+}
+
+TEST_F(TexteFigure, CodedStartUpLinesAreWrittenAsSentencesOfTheCurrentLanguage) {
+    f.texteDemarrage = nouveauTexte("\r\n;\\;2234\r\n  ;\\;2236;\\;3;\\;A  \r\n%remarque");
+    std::vector<std::string> l = lignesDe(ecrit());
+    std::vector<std::string> debut(l.end() - 8, l.end() - 3);
+    EXPECT_EQ(debut, (std::vector<std::string>{"D\xE9marrer en mode trace", "",
+                                               "D\xE9marrer en ex\xE9""cutant 3 fois la ou les commandes "
+                                               "associ\xE9""es \xE0 la touche A",
+                                               "%remarque", ""}));
+    EXPECT_EQ(l[l.size() - 9], "Objet dessinable Roxy, particularit\xE9s: rouge, non dessin\xE9");
+    langue(2);
+    l = lignesDe(ecrit());
+    EXPECT_EQ(l[l.size() - 8], "Start with activated trace mode");
 }
 
 TEST_F(TexteFigure, TheStartUpTextHasItsBound) {
@@ -351,6 +373,26 @@ TEST_F(TexteFigure, TheWriterNeverCutsItRefusesATextThatDoesNotFit) {
     g->commentaire = nouveauTexte(std::string(longueurMaxTexteFigure - nouvelleFigure.size(), 'c'));
     ASSERT_EQ(ecritTexteFigure(*g, t), 0);
     EXPECT_EQ(t.size(), longueurMaxTexteFigure);
+}
+
+TEST_F(TexteFigure, NumbersBeyondTheFixedFormAreWrittenInDigitsThatReadBack) {
+    // The reader knows no exponent.
+    ASSERT_EQ(lit(joint({"A point libre", "Objet libre A, param\xE8tres: -3e0, 1"})), 2);
+    boites.demandes.clear();
+    Figure g;
+    ASSERT_EQ(litTexteFigure(*g, "A point libre\r\nObjet libre A, param\xE8tres: 0, 1", origineTexte), 0);
+    for (const double v : {1e59, -2.5e40, 1.2345678901234567e37}) {
+        fixeReelObjet(*g, numeroObjetDesigne(*g, "A"), 2, v);
+        std::string t;
+        ASSERT_EQ(ecritTexteFigure(*g, t), 0);
+        Figure relue;
+        ASSERT_EQ(litTexteFigure(*relue, t.c_str(), origineTexte), 0) << t;
+        EXPECT_DOUBLE_EQ(reelObjet2(*relue, numeroObjetDesigne(*relue, "A")), v);
+    }
+    // A number whose digits would not fit the line is refused, not written unreadable.
+    fixeReelObjet(*g, numeroObjetDesigne(*g, "A"), 2, 1e300);
+    std::string t;
+    EXPECT_EQ(ecritTexteFigure(*g, t), erreurStructureSaturee);
 }
 
 TEST_F(TexteFigure, DisplaysAndCommandObjectsHaveTheirOwnBlocksOrStayInOrder) {
