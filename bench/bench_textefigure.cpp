@@ -6,32 +6,16 @@
 #include <string>
 
 #include "figuresbench.h"
-#include "plane/foundation/modeles.h"
-#include "plane/foundation/variablespartagees.h"
 #include "plane/model/creation.h"
-#include "plane/model/formules.h"
-#include "plane/text/crochets.h"
 #include "plane/text/ecriture.h"
 #include "plane/text/lecture.h"
-#include "platform/dialogs.h"
+#include "textebench.h"
 
 namespace {
 
 using namespace vr;
 
 constexpr std::size_t tailleVisee = 64000;
-
-void chargeBibliotheque() {
-    static const bool fait = [] {
-        plat::setMessageBoxResponder([](const plat::MessageBoxRequest&) { return plat::IDOK; });
-        initialiseTablePartagee();
-        initialiseModeles();
-        initialiseFormules();
-        remplitCrochetsTexte();
-        return true;
-    }();
-    (void)fait;
-}
 
 std::string nom(char lettre, int i) { return lettre + std::to_string(i); }
 
@@ -91,7 +75,7 @@ const std::string& texteGenere() {
 }
 
 void BM_LectureTexte(benchmark::State& state) {
-    chargeBibliotheque();
+    bench::chargeBibliotheque();
     const std::string& texte = texteGenere();
     if (texte.empty()) {
         state.SkipWithError("the generated text does not read");
@@ -110,7 +94,7 @@ void BM_LectureTexte(benchmark::State& state) {
 BENCHMARK(BM_LectureTexte)->Unit(benchmark::kMillisecond);
 
 void BM_EcritureTexte(benchmark::State& state) {
-    chargeBibliotheque();
+    bench::chargeBibliotheque();
     bench::Figure f;
     if (litTexteFigure(*f.f, texteGenere().c_str(), origineTexte) != 0) {
         state.SkipWithError("the generated text does not read");
@@ -126,7 +110,7 @@ void BM_EcritureTexte(benchmark::State& state) {
 BENCHMARK(BM_EcritureTexte)->Unit(benchmark::kMillisecond);
 
 void BM_PhraseConstruction(benchmark::State& state) {
-    chargeBibliotheque();
+    bench::chargeBibliotheque();
     bench::Figure f;
     const std::string debut = "A point libre\r\nObjet libre A, param\xE8tres: 1, 2\r\nB point libre\r\n"
                               "Objet libre B, param\xE8tres: 4, -1\r\nSegment [AB]";

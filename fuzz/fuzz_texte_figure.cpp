@@ -1,6 +1,7 @@
 // Any bytes read as a figure text into a reset figure, then the figure written back. With
 // VK_FUZZ_ALLER_RETOUR set, a text the writer gives must read again without a failing line and
-// write back the same sentences (numbers may move in their last decimals).
+// write back the same sentences (numbers may move in their last decimals, blanks that end a line
+// mean nothing).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "plane/text/ecriture.h"
 #include "plane/text/lecture.h"
 #include "platform/dialogs.h"
+#include "testing/formelue.h"
 
 namespace {
 
@@ -31,21 +33,6 @@ struct Figure {
     }
     ~Figure() { vr::libereFigure(f); }
 };
-
-// The text with every number made one mark: reals written with 11 decimals need not come back
-// to the same digits.
-std::string sansNombres(const std::string& t) {
-    std::string r;
-    for (std::size_t i = 0; i < t.size();) {
-        if ((t[i] >= '0' && t[i] <= '9') || t[i] == '.' || t[i] == '-') {
-            while (i < t.size() && ((t[i] >= '0' && t[i] <= '9') || t[i] == '.' || t[i] == '-')) ++i;
-            r += '#';
-        } else {
-            r += t[i++];
-        }
-    }
-    return r;
-}
 
 std::uint16_t lit(vr::TfigureVarenda& f, const std::string& texte) {
     try {
@@ -81,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         if (lit(*relue.f, ecrit) != 0) std::abort();
         std::string reecrit;
         vr::ecritTexteFigure(*relue.f, reecrit);
-        if (sansNombres(reecrit) != sansNombres(ecrit)) std::abort();
+        if (vktest::formeLue(reecrit) != vktest::formeLue(ecrit)) std::abort();
     }
     return 0;
 }

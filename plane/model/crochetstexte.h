@@ -29,6 +29,13 @@ struct CrochetsTexte {
     std::uint16_t (*litTexteFigure)(TfigureVarenda& figure, const char* texte, std::uint8_t origine) = nullptr;
     // Writes the figure's whole text: 0, or 519 (and no text) when it would not fit.
     std::uint16_t (*ecritTexteFigure)(const TfigureVarenda& figure, std::string& texte) = nullptr;
+    // The text of an undo snapshot: every object in the order of its number, displays and
+    // command objects among them, so that reading it back gives each object its number again.
+    // 0, or 519 (and no text) when it would not fit.
+    std::uint16_t (*ecritTexteAnnulation)(const TfigureVarenda& figure, std::string& texte) = nullptr;
+    // Reads an undo snapshot back into the emptied figure as a file is read: start sentences
+    // wait in the start-up text, actions are ignored. 0, or the line it stopped on.
+    std::uint16_t (*litTexteAnnulation)(TfigureVarenda& figure, const char* texte) = nullptr;
 };
 
 extern CrochetsTexte crochetsTexte;

@@ -2,6 +2,7 @@
 
 #include "plane/model/catalogue.h"
 #include "plane/model/figures.h"
+#include "plane/model/miseajour.h"
 #include "plane/model/moteur.h"
 #include "plane/model/objets.h"
 #include "plane/model/styles.h"
@@ -59,11 +60,14 @@ void placeObjetsLibres(TfigureVarenda& f, const TensembleObjets& ensemble, std::
         if (lu + static_cast<std::size_t>(n) > valeurs.size()) break;
         for (int i = 0; i < n; ++i) fixeReelObjet(f, k, premier + i, valeurs[lu++]);
     }
+    if (redessine) {
+        recalculeEtRedessineDependants(f, ensemble);
+        return;
+    }
     TensembleObjets aRecalculer = ensemble;
     ajouteDependants(f, aRecalculer);
     for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
         if (aRecalculer.contient(static_cast<unsigned>(k))) recalculeObjet(f, k);
-    if (redessine && crochetsRendu.reconstruitDessinFigure) crochetsRendu.reconstruitDessinFigure(f);
 }
 
 }  // namespace vr

@@ -22,7 +22,8 @@ std::vector<double> litValeursObjetsLibres(const TfigureVarenda& figure, const T
 
 // Gives the free objects of the set their parameters from the list, in the same order; an
 // object whose values the list lacks keeps its own. Then the set is closed over its dependants
-// and every member from 9 up recomputed; asked to redraw, the drawing is rebuilt whole.
+// and every member from 9 up recomputed; asked to redraw, recalculeEtRedessineDependants does it
+// and redraws what changed.
 void placeObjetsLibres(TfigureVarenda& figure, const TensembleObjets& ensemble, std::span<const double> valeurs,
                        bool redessine);
 

@@ -10,6 +10,7 @@
 #include "plane/foundation/partagefigures.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
+#include "plane/model/annulation.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/fonctions.h"
 #include "plane/model/objets.h"
@@ -285,6 +286,7 @@ void reinitialiseFigure(TfigureVarenda& f) {
 void libereFigure(TfigureVarenda*& figure) {
     if (!figure) return;
     TfigureVarenda& f = *figure;
+    oublieAnnulations(f);
     if (crochetsRendu.libereBlocDessin && f.blocDessin) crochetsRendu.libereBlocDessin(f.blocDessin);
     libereBlocOptionnel(f);
     if (crochetsRendu.libereImageFond && f.imageFond) crochetsRendu.libereImageFond(f.imageFond);

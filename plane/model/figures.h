@@ -3,9 +3,12 @@
 // and reset, its plain copy and its freeing, the view, its windows and the dialog model fields.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "plane/model/figure.h"
+#include "plane/model/renumerotation.h"
 #include "platform/types.h"
 
 namespace vr {
@@ -44,6 +47,37 @@ struct CrochetsRendu {
     void (*marqueDependantsPilote)(TfigureVarenda& figure) = nullptr;
     // Drops every drawing record of the figure, rebuilds them all and repaints.
     void (*reconstruitDessinFigure)(TfigureVarenda& figure) = nullptr;
+    // The drawing zone, the zone of displays and the clipping rectangle of every box frame.
+    void (*calculeZonesDeDessin)(TfigureVarenda& figure) = nullptr;
+    // The view computed again, the objects that depend on it recomputed, the whole drawing
+    // rebuilt: what a moved frame or a moved view needs.
+    void (*changeRepereEcran)(TfigureVarenda& figure) = nullptr;
+    // Takes the window's size and rebuilds the drawing, after the whole figure changed.
+    void (*redimensionneFigure)(TfigureVarenda& figure) = nullptr;
+    // Rebuilds one object's drawing record from its values and style (4..nbObjets).
+    void (*calculeDessinObjet)(TfigureVarenda& figure, int objet) = nullptr;
+    // Repaints the back buffer from the drawing records and updates the window.
+    void (*redessineFigure)(TfigureVarenda& figure) = nullptr;
+    // Which commands of the figure's menu are enabled, greyed or ticked; a main-program window
+    // is told.
+    void (*metAJourEtatMenus)(TfigureVarenda& figure) = nullptr;
+    // Trace mode, when the trace selection is not empty; trace on demand, when it is off and the
+    // selection is not empty; both left, traces cleared and the figure redrawn.
+    void (*demarreModeTrace)(TfigureVarenda& figure) = nullptr;
+    void (*demarreTraceALaDemande)(TfigureVarenda& figure) = nullptr;
+    void (*arreteModesTrace)(TfigureVarenda& figure) = nullptr;
+
+    // The menu tree's positions ("3-2": menu, then item), as the menu filter and the figure
+    // text name them. The commands at the position are taken out of the set (a text that names
+    // no position changes nothing) or put into it (611 in the slot for a text that names no
+    // position).
+    void (*interditMenu)(std::string_view position, TensembleObjets& commandes, std::uint16_t& erreur) = nullptr;
+    void (*autoriseMenu)(std::string_view position, TensembleObjets& commandes, std::uint16_t& erreur) = nullptr;
+    // The commands, in menu order, whose positions the set does not allow (a whole sub-menu as
+    // one entry when none of its commands is allowed).
+    std::vector<std::uint16_t> (*listeMenusInterdits)(const TensembleObjets& commandes) = nullptr;
+    // The command's position; empty when no menu entry runs it.
+    std::string (*codeMenuDeCommande)(std::uint16_t commande) = nullptr;
 };
 extern CrochetsRendu crochetsRendu;
 
@@ -53,8 +87,8 @@ void initialiseFigure(TfigureVarenda& figure);
 // settings; keeps its windows, number, title, background and file name.
 void reinitialiseFigure(TfigureVarenda& figure);
 
-// Frees everything the record owns and the record; the pointer is null afterwards. Given a
-// slot of tableFiguresOuvertes, the slot becomes free.
+// Frees everything the record owns, its undo snapshots and the record; the pointer is null
+// afterwards. Given a slot of tableFiguresOuvertes, the slot becomes free.
 void libereFigure(TfigureVarenda*& figure);
 // Frees the old copy, then makes a plain copy of the source: the record with its own function
 // store. It refers to nothing it does not own (prototypes, drawing, shared variables, menu,

@@ -17,6 +17,7 @@
 #include "plane/model/prototypes.h"
 #include "plane/model/styles.h"
 #include "plane/text/definitions.h"
+#include "plane/text/ecriturereglages.h"
 #include "plane/text/phrasesfigure.h"
 #include "plane/text/textesformules.h"
 
@@ -24,26 +25,22 @@ namespace vr {
 
 bool ecritureSectionsSeparees = true;
 
+std::string ligneTexteFigure(std::uint16_t numero, std::string_view parametres, std::uint8_t indentation) {
+    return "\r\n" + std::string(indentation, ' ') + phraseAvecTousParametres(numero, parametres);
+}
+
 namespace {
 
 constexpr std::string_view finDeLigne = "\r\n";
-constexpr std::size_t longueurMaxItem = 80;
-// A chunked line is written as soon as its text passes this many characters.
-constexpr std::size_t longueurMorceau = 60;
 constexpr std::uint8_t indentationLigneObjet = 3;
 constexpr std::uint8_t indentationValeurs = 2;
 constexpr std::uint16_t codeAffectationsMemorisees = 66;
 constexpr std::uint16_t codeGrapheFonction = 154;
 constexpr std::uint16_t codeGrapheSuite = 177;
 constexpr std::uint16_t codeLigneMunie = 71;
-constexpr std::uint16_t phraseCouleurRVB = 11162;
-constexpr std::uint16_t phraseModifiable = 2402;
-constexpr std::uint16_t phraseNonModifiable = 2403;
 
-// One line of figure text: CR LF, the indentation, sentence n with its arguments, uncut.
 std::string ligne(std::uint16_t numero, std::string_view parametres, std::uint8_t indentation) {
-    return std::string(finDeLigne) + std::string(indentation, ' ') +
-           phraseAvecTousParametres(numero, parametres);
+    return ligneTexteFigure(numero, parametres, indentation);
 }
 
 // A number as the reader reads it back: texteReel, but in whole digits where texteReel would
@@ -214,15 +211,15 @@ std::string lignePasPilotage(const TfigureVarenda& f, int k) {
     const bool autre = referencePasPilotage(o);
     std::uint16_t reference = 0;
     switch (o.codeConstruction) {
-        case 3: reference = autre ? 2404 : 2407; break;
-        case 4: reference = autre ? 2408 : 2404; break;
-        case 5: reference = autre ? 2411 : 2404; break;
-        case 6: reference = autre ? 2404 : 2406; break;
-        case 7: reference = autre ? 2404 : 2405; break;
-        case codePointLibrePlan: case 133: reference = autre ? 2409 : 2404; break;
+        case 3: reference = autre ? motParFenetre : motParSegment; break;
+        case 4: reference = autre ? motParDemiDroite : motParFenetre; break;
+        case 5: reference = autre ? motParDroite : motParFenetre; break;
+        case 6: reference = autre ? motParFenetre : motParCercle; break;
+        case 7: reference = autre ? motParFenetre : motParArc; break;
+        case codePointLibrePlan: case 133: reference = autre ? motParRoxy : motParFenetre; break;
         default: break;
     }
-    std::string mots = phraseDeNumero(nonModifiable(o) ? phraseNonModifiable : phraseModifiable);
+    std::string mots = phraseDeNumero(nonModifiable(o) ? motNonModifiable : motModifiable);
     if (reference != 0) mots = phraseDeNumero(reference) + "," + mots;
     return ligne(phrasePasPilotage, nomObjet(f, k) + ";" + pas + ";" + mots, indentationLigneObjet);
 }
@@ -292,9 +289,9 @@ std::string particularitesDessin(const TfigureVarenda& f, int k) {
     }
     if (code == codeGrapheSuite && pointsFins(s)) mot(2416);
     if (k == objetRoxy)
-        mot(objetDessine(s) ? 2414 : 2397);
+        mot(objetDessine(s) ? motDessine : motNonDessine);
     else if (!objetDessine(s))
-        mot(2397);
+        mot(motNonDessine);
     if (items.empty()) return {};
     return ligne(phraseParticularites, nomObjetAvecDelimiteurs(f, k) + ";" + items,
                  k == objetRoxy ? 0 : indentationLigneObjet);
@@ -466,6 +463,7 @@ std::uint16_t ecritTexteFigure(const TfigureVarenda& f, std::string& resultat) {
         }
     }
 
+    for (const std::string& l : lignesReglages(f)) t.ajoute(l);
     if (f.texteDemarrage) {
         for (const char* curseur = f.texteDemarrage;;) {
             const std::string l = ligneDemarrageLocalisee(curseur);

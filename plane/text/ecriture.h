@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/tablepartagee.h"
@@ -18,6 +19,10 @@ namespace vr {
 // with its CR LF and indentation.
 constexpr std::size_t longueurMaxTexteFigure = 65535;
 constexpr std::size_t longueurMaxLigneFigure = 255;
+// Items of the written lists are cut to longueurMaxItem characters; a list written over several
+// lines goes to a new line as soon as it passes longueurMorceau characters.
+constexpr std::size_t longueurMaxItem = 80;
+constexpr std::size_t longueurMorceau = 60;
 
 // On from the loading of the library: displays and command objects are written in their own
 // blocks after the other objects. Off while an undo snapshot is written: they stay in object
@@ -29,6 +34,8 @@ extern bool ecritureSectionsSeparees;
 std::uint16_t ecritTexteFigure(const TfigureVarenda& figure, std::string& texte);
 
 // The lines below begin with CR LF and are not cut; an empty string means no line.
+// Sentence n with its ';'-separated arguments after the indentation.
+std::string ligneTexteFigure(std::uint16_t numero, std::string_view parametres, std::uint8_t indentation);
 // "Objet libre #1, paramètre(s): ..." of a free object.
 std::string valeursObjetLibre(const TfigureVarenda& figure, int objet);
 // True when the free object's piloting step needs no line; pas receives its step text.

@@ -169,9 +169,13 @@ std::uint16_t litTexteFigure(TfigureVarenda& f, const char* texte, std::uint8_t 
                 ++debut;
                 if (cr && debut < curseur.texte.size() && curseur.texte[debut] == '\n') ++debut;
             }
-            if (debut < curseur.texte.size()) {
+            // Line breaks and blanks at its end go, as they do before an end line: the comment
+            // reads back the same once written.
+            std::size_t fin = curseur.texte.size();
+            while (fin > debut && (finDeLigne(curseur.texte[fin - 1]) || curseur.texte[fin - 1] == ' ')) --fin;
+            if (debut < fin) {
                 libereTexte(f.commentaire);
-                f.commentaire = nouveauTexte(curseur.texte.substr(debut));
+                f.commentaire = nouveauTexte(curseur.texte.substr(debut, fin - debut));
             }
             erreur = 0;
             break;

@@ -5,27 +5,13 @@
 
 #include <filesystem>
 
+#include "testing/formelue.h"
 #include "textefigure.h"
 
 using namespace vr;
 using namespace vr::test;
 
 namespace {
-
-// Numbers may come back in other last decimals: each becomes one mark.
-std::string sansNombres(const std::string& t) {
-    std::string r;
-    for (std::size_t i = 0; i < t.size();) {
-        const auto chiffre = [&t](std::size_t j) { return (t[j] >= '0' && t[j] <= '9') || t[j] == '.' || t[j] == '-'; };
-        if (chiffre(i)) {
-            while (i < t.size() && chiffre(i)) ++i;
-            r += '#';
-        } else {
-            r += t[i++];
-        }
-    }
-    return r;
-}
 
 TEST_F(TexteFigure, InputsFoundByTheFuzzerReadBackWhatIsWritten) {
     const char* dossier = std::getenv("VK_TESTDATA");
@@ -43,7 +29,7 @@ TEST_F(TexteFigure, InputsFoundByTheFuzzerReadBackWhatIsWritten) {
         EXPECT_EQ(litTexteFigure(*relue, ecrit.c_str(), origineTexte), 0) << nom;
         std::string reecrit;
         EXPECT_EQ(ecritTexteFigure(*relue, reecrit), 0) << nom;
-        EXPECT_EQ(sansNombres(reecrit), sansNombres(ecrit)) << nom;
+        EXPECT_EQ(vktest::formeLue(reecrit), vktest::formeLue(ecrit)) << nom;
     }
     EXPECT_GT(fichiers, 0);
 }

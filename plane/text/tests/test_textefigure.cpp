@@ -10,6 +10,7 @@
 #include "plane/foundation/phrases.h"
 #include "plane/text/definitions.h"
 #include "plane/text/phrasesfigure.h"
+#include "platform/memory.h"
 #include "textefigure.h"
 
 using namespace vr;
@@ -217,10 +218,11 @@ TEST_F(TexteFigure, TheTextEndsAtItsLastEndLineAndKeepsItsCommentWhole) {
     ecritTexteFigure(*relue, ecrit2);
     EXPECT_EQ(ecrit2, ecrit1);
 
-    // No end line: everything is read. An empty comment leaves none.
+    // No end line: everything is read, but for the line breaks and blanks that end it. An empty
+    // comment leaves none.
     Figure g;
-    EXPECT_EQ(litTexteFigure(*g, "A point libre\r\nCommentaire\r\nun mot", origineTexte), 0);
-    EXPECT_EQ(std::string(g->commentaire), "un mot");
+    EXPECT_EQ(litTexteFigure(*g, "A point libre\r\nCommentaire\r\n\r\nun mot \n\n\r", origineTexte), 0);
+    EXPECT_EQ(std::string(g->commentaire), "\r\nun mot");
     Figure h;
     EXPECT_EQ(litTexteFigure(*h, "A point libre\r\nCommentaire\r\n\r\nFin de la figure", origineTexte), 0);
     EXPECT_EQ(h->commentaire, nullptr);
@@ -296,12 +298,29 @@ TEST_F(TexteFigure, SentencesThatMatchNothingOrNeedWhatIsNotThereStop) {
     EXPECT_EQ(boites.demandes.size(), 1u);
 }
 
+TEST_F(TexteFigure, ASentenceRedrawsOnlyWhenAskedAndAReadingNever) {
+    static int dessins = 0;
+    dessins = 0;
+    crochetsRendu.reconstruitDessinFigure = [](TfigureVarenda&) { ++dessins; };
+    ASSERT_EQ(executePhrase(f, "A point libre", true, origineTexte), 0);
+    EXPECT_EQ(dessins, 1);
+    ASSERT_EQ(executePhrase(f, "Objet libre A, param\xE8tres: 1, 2", true, origineTexte), 0);
+    ASSERT_EQ(executePhrase(f, "Objet dessinable A, particularit\xE9s: bleu", true, origineTexte), 0);
+    EXPECT_EQ(dessins, 3);
+    ASSERT_EQ(executePhrase(f, "B point libre", false, origineTexte), 0);
+    ASSERT_EQ(lit(joint({"C point libre", "Objet libre C, param\xE8tres: 1, 2", "Position de Roxy: Xmin: 0, Xmax: 1, Ymax: 1"})), 0);
+    EXPECT_EQ(dessins, 3);
+}
+
 TEST_F(TexteFigure, QueryModeAnswersOnlyQueries) {
     f.modeRequete = 1;
+    f.reponseRequete = plat::globalAlloc(plat::GHND, 65536);
     EXPECT_EQ(executePhrase(f, "Fin de la figure", false, origineTexte), resultatRequete);
     EXPECT_EQ(executePhrase(f, "A point libre", false, origineTexte), resultatRequete);
     EXPECT_EQ(executePhrase(f, "Texte de la figure", false, origineTexte), 0);
     EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis);
+    plat::globalFree(f.reponseRequete);
+    f.reponseRequete = 0;
 }
 
 TEST_F(TexteFigure, TestSentencesGoToThePropertyTestsAndNeverStopTheReading) {
