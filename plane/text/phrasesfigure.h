@@ -25,7 +25,6 @@ enum : std::uint16_t {
     phraseEnteteAnglais = 2224,
     phraseEnteteAllemand = 2225,
     phraseEnteteEspagnol = 2226,
-    phrasePrototypeHorsMenu = 2241,        // "Prototype non accessible par le menu"
     phraseChangeParticularites = 2270,     // "Changer le dessin de #1, particularités: #2"
     phraseDessinDe = 2364,                 // "Dessin de #1: #2", French table only
 };
