@@ -174,7 +174,10 @@ bool creePrototype(TfigureVarenda& f) {
         std::uint32_t ligne = 1, ligneErreur = 1;
         bool montre = true;
         analysePrototype(*p, bloc, position, erreur, montre, ligne, ligneErreur);
-        if (erreur == 0) return true;
+        if (erreur == 0) {
+            if (crochetsRendu.metAJourEtatMenus) crochetsRendu.metAJourEtatMenus(f);
+            return true;
+        }
         champFautif = 4;
         if (!montre) erreur = 0;  // the reader has shown it
     }
