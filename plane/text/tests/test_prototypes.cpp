@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "plane/foundation/phrases.h"
+#include "plane/model/fonctions.h"
 #include "plane/model/moteur.h"
+#include "plane/model/styles.h"
 #include "plane/model/prototypes.h"
 #include "plane/text/lectureprototypes.h"
 #include "textefigure.h"
@@ -156,6 +159,171 @@ TEST_F(Prototypes, OneGivenObjectNamedTwiceMustBeTheSameObject) {
     EXPECT_EQ(objetNumero(f, objet("I")).numeroPrototype, 1);
     EXPECT_NE(lit("I2 milieu de CD et E"), 0);
     EXPECT_EQ(objet("I2"), 0);
+}
+
+std::vector<std::string> blocCarre(const char* calcul) {
+    return {"D\xE9" "but de [Carre]", "a r\xE9" "el donn\xE9", "x variable muette", "b = sqrt(a)", calcul,
+            "Description de l'interface", "f carre de a", "Ant\xE9" "c\xE9" "dent 1 (r\xE9" "el):",
+            "R\xE9sultat (fonction):", "Fin de [Carre]"};
+}
+
+TEST_F(Prototypes, APrototypeWithADummyVariableGivesAFunctionEvaluatedInItsSubFigure) {
+    std::vector<std::string> lignes = blocCarre("y = b*x*x");
+    lignes.insert(lignes.end(), {"t r\xE9" "el libre", "Objet libre t, param\xE8tre: 9", "g carre de t",
+                                 "v = g(2)"});
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    EXPECT_TRUE(boites.demandes.empty());
+    const Tprototype* p = prototypeNumero(f.listePrototypes, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->nbMuettes, 1);
+    EXPECT_EQ(p->codeResultat, 245);
+    // b does not vary with x: computed once per recomputation, not at each evaluation.
+    EXPECT_TRUE(p->necessairesFixes.contient(11));
+    EXPECT_FALSE(p->necessairesVariables.contient(11));
+    EXPECT_EQ(p->premierARecalculer, 12);
+    const int g = objet("g");
+    ASSERT_NE(g, 0);
+    EXPECT_EQ(objetNumero(f, g).codeConstruction, 245);
+    EXPECT_EQ(objetNumero(f, g).categorie, categorieFonction);
+    EXPECT_EQ(objetNumero(f, g).nonValide, 0);
+    const Tfonction* fonction = fonctionObjet(f, static_cast<std::uint8_t>(g));
+    ASSERT_NE(fonction, nullptr);
+    EXPECT_EQ(fonction->genreFonction, fonctionConstruction);
+    EXPECT_EQ(fonction->nbEntrees, 1);
+    ASSERT_NE(fonction->sousFigure, nullptr);
+    EXPECT_NE(fonction->sousFigure, p->sousFigure);
+    EXPECT_DOUBLE_EQ(reel("v", 1), 12);
+    bool erreur = true;
+    double valeur = 0;
+    valeurFonctionObjet(f, g, erreur, valeur, -1, 0, 0);
+    EXPECT_FALSE(erreur);
+    EXPECT_DOUBLE_EQ(valeur, 3);
+
+    // A new value of t reaches the function through its new copy of the sub-figure.
+    fixeReelObjet(f, objet("t"), 1, 4);
+    recalculeObjet(f, g);
+    recalculeObjet(f, objet("v"));
+    EXPECT_DOUBLE_EQ(reel("v", 1), 8);
+    // What does not vary must be valid: the function takes the reason of the failing one.
+    fixeReelObjet(f, objet("t"), 1, -4);
+    recalculeObjet(f, g);
+    EXPECT_EQ(objetNumero(f, g).nonValide, 1);
+    EXPECT_EQ(objetNumero(f, g).raisonNonValide, objetNumero(*p->sousFigure, 11).raisonNonValide);
+    EXPECT_NE(objetNumero(f, g).raisonNonValide, 0);
+    // Read and written back the same.
+    fixeReelObjet(f, objet("t"), 1, 9);
+    recalculeObjet(f, g);
+    const std::string texte = ecrit();
+    Figure relue;
+    ASSERT_EQ(litTexteFigure(*relue, texte.c_str(), origineTexte), 0) << texte;
+    EXPECT_DOUBLE_EQ(reelObjet(*relue, numeroObjetDesigne(*relue, "v"), 1), 12);
+}
+
+TEST_F(Prototypes, AnEvaluationThatFailsInTheSubFigureIsAnError) {
+    std::vector<std::string> lignes = blocCarre("y = b*sqrt(x)");
+    lignes.insert(lignes.end(), {"g carre de 4"});
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    const int g = objet("g");
+    ASSERT_NE(g, 0);
+    bool erreur = false;
+    double valeur = 1;
+    valeurFonctionObjet(f, g, erreur, valeur, -1, 0, 0);
+    EXPECT_TRUE(erreur);
+    EXPECT_EQ(valeur, 0);
+    valeurFonctionObjet(f, g, erreur, valeur, 9, 0, 0);
+    EXPECT_FALSE(erreur);
+    EXPECT_DOUBLE_EQ(valeur, 6);
+    // A record never computed through its sub-figure has nothing to evaluate.
+    Tfonction* vide = nullptr;
+    nouvelleFonction(fonctionConstruction, vide);
+    evalueFonction(vide, erreur, valeur, 1, 0, 0);
+    EXPECT_TRUE(erreur);
+    libereFonction(vide);
+}
+
+TEST_F(Prototypes, CurvePointsOfTheResultAreCopiedBackInTheFiguresView) {
+    ASSERT_EQ(lit(figureAvec({"D\xE9" "but de [Tri]", "A point donn\xE9", "B point donn\xE9", "C point donn\xE9",
+                              "P polygone ABC", "Description de l'interface", "P tri ABC", "a:", "b:", "c:", "p:",
+                              "Fin de [Tri]", "D point libre", "Objet libre D, param\xE8tres: 0, 0",
+                              "E point libre", "Objet libre E, param\xE8tres: 3, 1", "F point libre",
+                              "Objet libre F, param\xE8tres: -1, 2", "Q tri DEF", "R polygone DEF"})),
+              0);
+    EXPECT_TRUE(boites.demandes.empty());
+    const TdescripteurObjet& q = objetNumero(f, objet("Q"));
+    const TdescripteurObjet& r = objetNumero(f, objet("R"));
+    EXPECT_EQ(q.numeroPrototype, 1);
+    ASSERT_EQ(q.nbPointsObj, r.nbPointsObj);
+    ASSERT_GT(q.nbPointsObj, 0);
+    auto memes = [&] {
+        for (int k = 0; k < q.nbPointsObj; ++k) {
+            const TsommetEcran& a = sommetNumero(f, q.premierPoint + k);
+            const TsommetEcran& b = sommetNumero(f, r.premierPoint + k);
+            if (a.x != b.x || a.y != b.y || a.marques != b.marques) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(memes());
+    // Another view: the prototype's object follows it as the plain polygon does.
+    f.zoom *= 2;
+    f.decalageX += 7;
+    calculeRepereEcran(f);
+    recalculeCourbes(f);
+    EXPECT_TRUE(memes());
+}
+
+TEST_F(Prototypes, TheModelsColourIsTakenAtEachRecomputation) {
+    // The colour objects' values as the drawing evaluates them: red only, here.
+    crochetsRendu.evalueCouleurVariable = [](TfigureVarenda& sf, int o) {
+        TstyleObjet& s = objetNumero(sf, o).styleObjet;
+        const double v = reelObjet(sf, s.objetRouge, 1);
+        const bool hors = objetNumero(sf, s.objetRouge).nonValide || v < -0.1 || v > 255.1;
+        marqueCouleurIndefinie(s, hors);
+        if (!hors) s.rouge = static_cast<std::uint8_t>(std::lround(v));
+    };
+    std::vector<std::string> lignes{"D\xE9" "but de [Teinte]", "A point donn\xE9", "B point donn\xE9",
+                                    "c r\xE9" "el donn\xE9", "M milieu du segment [AB]",
+                                    "Objet dessinable M, particularit\xE9s: couleur RVB(c,0,0)",
+                                    "Description de l'interface", "M milieu de AB teinte c", "a:", "b:", "c:", "m:",
+                                    "Fin de [Teinte]", "C point libre", "D point libre", "t r\xE9" "el libre",
+                                    "Objet libre t, param\xE8tre: 100", "I milieu de CD teinte t"};
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    EXPECT_TRUE(boites.demandes.empty());
+    const Tprototype* p = prototypeNumero(f.listePrototypes, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->couleurVariable, 1);
+    const int i = objet("I");
+    ASSERT_NE(i, 0);
+    const TstyleObjet& s = objetNumero(f, i).styleObjet;
+    EXPECT_FALSE(couleurIndefinie(s));
+    EXPECT_EQ(s.rouge, 100);
+    EXPECT_EQ(s.objetRouge, 0);
+    fixeReelObjet(f, objet("t"), 1, 300);
+    recalculeObjet(f, i);
+    EXPECT_TRUE(couleurIndefinie(s));
+    EXPECT_EQ(s.rouge, 100);
+    fixeReelObjet(f, objet("t"), 1, 31.6);
+    recalculeObjet(f, i);
+    EXPECT_FALSE(couleurIndefinie(s));
+    EXPECT_EQ(s.rouge, 32);
+}
+
+TEST_F(Prototypes, AGivenLineOfNullDirectionMakesTheObjectInvalid) {
+    ASSERT_EQ(lit(figureAvec({"D\xE9" "but de [Proj]", "A point donn\xE9", "d droite donn\xE9" "e",
+                              "H projet\xE9 orthogonal de A sur d", "Description de l'interface", "H proj A sur d",
+                              "a:", "b:", "c:", "Fin de [Proj]", "P point libre", "Objet libre P, param\xE8tres: 1, 3",
+                              "E point libre", "Objet libre E, param\xE8tres: 0, 0", "F point libre",
+                              "Objet libre F, param\xE8tres: 2, 0", "K proj P sur (EF)"})),
+              0);
+    EXPECT_TRUE(boites.demandes.empty());
+    const int k = objet("K");
+    ASSERT_NE(k, 0);
+    EXPECT_EQ(objetNumero(f, k).nonValide, 0);
+    EXPECT_DOUBLE_EQ(reel("K", 1), 1);
+    EXPECT_DOUBLE_EQ(reel("K", 2), 0);
+    fixeReelObjet(f, objet("F"), 1, 0);
+    recalculeObjet(f, k);
+    EXPECT_EQ(objetNumero(f, k).nonValide, 1);
+    EXPECT_EQ(objetNumero(f, k).raisonNonValide, 418);
 }
 
 struct BlocFautif {
