@@ -35,6 +35,9 @@ protected:
 };
 
 TEST_F(CreationPrototype, TheChosenObjectsGiveACompleteBlock) {
+    static int menus = 0;
+    menus = 0;
+    crochetsRendu.metAJourEtatMenus = [](TfigureVarenda&) { ++menus; };
     ASSERT_TRUE(cree("Milieu", "A B", "M", "M milieu de AB"));
     EXPECT_TRUE(boites.demandes.empty());
     const Tprototype* p = prototypeNumero(f.listePrototypes, 1);
@@ -48,6 +51,7 @@ TEST_F(CreationPrototype, TheChosenObjectsGiveACompleteBlock) {
                                         "Ant\xE9" "c\xE9" "dent 1 (point):", "Ant\xE9" "c\xE9" "dent 2 (point):",
                                         "R\xE9sultat (point):", "Aide particuli\xE8re non \xE9" "crite.",
                                         "Fin de [Milieu]"}));
+    EXPECT_EQ(menus, 1);
     // The new prototype makes objects at once.
     ASSERT_EQ(executePhrase(f, "I milieu de BC", false, origineTexte), 0);
     EXPECT_EQ(objetNumero(f, objet("I")).numeroPrototype, 1);
@@ -69,13 +73,39 @@ TEST_F(CreationPrototype, RefusedChoicesShowOneMessageAndLeaveNoList) {
         EXPECT_EQ(boites.demandes.size(), 1u);
         EXPECT_EQ(modele.champEnErreur, c.champ);
         EXPECT_EQ(f.listePrototypes, nullptr);
-        if (c.message != 692 && !boites.demandes.empty())
+        if (c.message != 692 && !boites.demandes.empty()) {
             EXPECT_EQ(boites.demandes[0].text, phraseAvecSautsDeLigne(c.message));
+        }
         if (c.message == 692) {
             EXPECT_EQ(nomErreur1.str(), "C");
             EXPECT_EQ(nomErreur2.str(), "M");
         }
     }
+}
+
+TEST_F(CreationPrototype, MoreThanEightGivenObjectsOrOneThatCannotBeGivenAreRefused) {
+    ASSERT_EQ(lit(joint({"D point libre", "E point libre", "F point libre", "G point libre", "H point libre",
+                         "K point libre", "P polygone ABC", "Q polygone ABCDEFGH"})),
+              0);
+    struct Cas {
+        const char* donnes;
+        std::uint16_t message;
+    };
+    for (const Cas& c : {Cas{"A B C D E F G H K", 519}, Cas{"A B P", 690}}) {
+        SCOPED_TRACE(c.donnes);
+        boites.demandes.clear();
+        EXPECT_FALSE(cree("Milieu", c.donnes, "M", "M milieu de AB"));
+        ASSERT_EQ(boites.demandes.size(), 1u);
+        std::string attendu = phraseAvecSautsDeLigne(c.message);
+        if (const std::size_t k = attendu.find("#1"); k != std::string::npos) attendu.replace(k, 2, "P");
+        EXPECT_EQ(boites.demandes[0].text, attendu);
+        EXPECT_EQ(modele.champEnErreur, 2);
+        EXPECT_EQ(f.listePrototypes, nullptr);
+    }
+    // Eight are enough.
+    boites.demandes.clear();
+    EXPECT_TRUE(cree("Octo", "A B C D E F G H", "Q", "Q octo ABCDEFGH"));
+    EXPECT_TRUE(boites.demandes.empty());
 }
 
 }  // namespace
