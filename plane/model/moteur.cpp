@@ -90,6 +90,12 @@ bool deuxAntecedents(TcategorieObjet c) {
     return c == categorieSegment || c == categorieDroite || c == categorieDemiDroite;
 }
 
+// An object of the sub-figure invalid with no reason of its own still makes the made object
+// invalid.
+std::uint16_t raisonOuNonPrecisee(std::uint16_t raison) {
+    return raison != 0 ? raison : static_cast<std::uint16_t>(raisonNonPrecisee);
+}
+
 bool categorieAFonction(TcategorieObjet c) {
     return c == categorieFonction || c == categorieSuite || c == categorieFonction2 || c == categorieFonction3;
 }
@@ -200,7 +206,7 @@ void donneFonctionPrototype(TfigureVarenda& f, int objet, const Tprototype& p, c
         if (!p.necessairesFixes.contient(static_cast<unsigned>(o))) continue;
         const TdescripteurObjet& n = objetNumero(sf, o);
         if (n.nonValide) {
-            marqueNonValide(d, n.raisonNonValide ? n.raisonNonValide : raisonNonPrecisee);
+            marqueNonValide(d, raisonOuNonPrecisee(n.raisonNonValide));
             return;
         }
     }
@@ -212,7 +218,7 @@ void copieResultat(TfigureVarenda& f, int objet, const Tprototype& p, TfigureVar
     TdescripteurObjet& d = objetNumero(f, objet);
     const TdescripteurObjet& r = objetNumero(sf, sf.nbObjets);
     if (r.nonValide) {
-        marqueNonValide(d, r.raisonNonValide ? r.raisonNonValide : raisonNonPrecisee);
+        marqueNonValide(d, raisonOuNonPrecisee(r.raisonNonValide));
         return;
     }
     if (categorieAFonction(d.categorie) && d.caseFonction != 0 && r.caseFonction != 0) {
