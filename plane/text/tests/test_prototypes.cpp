@@ -10,6 +10,7 @@
 #include "plane/model/moteur.h"
 #include "plane/model/styles.h"
 #include "plane/model/prototypes.h"
+#include "plane/text/definitions.h"
 #include "plane/text/lectureprototypes.h"
 #include "textefigure.h"
 
@@ -101,6 +102,21 @@ TEST_F(Prototypes, ASentenceMatchingTheModelMakesAnObjectThroughThePrototype) {
         EXPECT_EQ(objetNumero(f, i).nonValide, 1);
         EXPECT_EQ(objetNumero(f, i).raisonNonValide, 416);
     }
+}
+
+TEST_F(Prototypes, AnObjectOfAPrototypeIsDefinedByItsModelSentence) {
+    std::vector<std::string> lignes = blocMilieu();
+    lignes[5] = "M milieu de AB et k";
+    lignes.insert(lignes.begin() + 3, "k r\xE9" "el donn\xE9");
+    lignes.insert(lignes.end() - 1, "Ant\xE9" "c\xE9" "dent 3 (r\xE9" "el):");
+    lignes.insert(lignes.end(), {"C point libre", "D point libre", "t r\xE9" "el libre", "I milieu de CD et 2*t"});
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    EXPECT_TRUE(boites.demandes.empty());
+    const int i = objet("I");
+    ASSERT_NE(i, 0);
+    EXPECT_EQ(phraseDefinitionObjet(f, i), "I milieu de CD et 2*t");
+    // The mathematical text fills the same model: the made object first, as the model names it.
+    EXPECT_EQ(definitionMathObjet(f, i), "\\I;s:I\\ milieu de \\C;s:C\\\\D;s:D\\ et \\2*t;s:t\\");
 }
 
 TEST_F(Prototypes, AFigureWithAPrototypeIsWrittenAndReadBack) {
