@@ -165,6 +165,14 @@ TEST_F(Prototypes, AGivenHalfLineTakesOnlyItsOwnReals) {
     EXPECT_DOUBLE_EQ(reel("N", 1), 3);
     EXPECT_DOUBLE_EQ(reel("N", 2), 0);
     EXPECT_DOUBLE_EQ(reelObjet(*p->sousFigure, 10, 1), 3);
+    // The same given as a half-line object, whose direction is made a unit one.
+    ASSERT_EQ(lit(joint({"G point libre", "Objet libre G, param\xE8tres: 0, 4", "h demi-droite d\x27origine E passant par G",
+                         "N2 report sur h"})),
+              0);
+    EXPECT_EQ(objetNumero(f, objet("N2")).nonValide, 0);
+    EXPECT_DOUBLE_EQ(reel("N2", 1), 0);
+    EXPECT_DOUBLE_EQ(reel("N2", 2), 3);
+    EXPECT_DOUBLE_EQ(reelObjet(*p->sousFigure, 10, 1), 3);
 }
 
 TEST_F(Prototypes, OneGivenObjectNamedTwiceMustBeTheSameObject) {
@@ -375,6 +383,11 @@ std::vector<BlocFautif> blocsFautifs() {
         std::vector<std::string> b = blocMilieu();
         b.erase(b.begin() + 8);
         cas.push_back({"prompt missing", b, 695, 10});
+    }
+    {
+        std::vector<std::string> b = blocMilieu();
+        b.erase(b.begin() + 4);
+        cas.push_back({"no interface", b, 683, 2});
     }
     cas.push_back({"given segments together",
                    {"D\xE9" "but de [Inter]", "d droite donn\xE9" "e", "e droite donn\xE9" "e",
