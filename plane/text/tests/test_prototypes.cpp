@@ -104,6 +104,20 @@ TEST_F(Prototypes, ASentenceMatchingTheModelMakesAnObjectThroughThePrototype) {
     }
 }
 
+TEST_F(Prototypes, ASentenceMatchingTwoModelsTakesTheLowerSlot) {
+    std::vector<std::string> lignes{"D\xE9" "but de [Image]", "A point donn\xE9", "B point donn\xE9",
+                                    "M image de A par la sym\xE9trie de centre B", "Description de l'interface",
+                                    "M milieu de AB", "a:", "b:", "m:", "Fin de [Image]"};
+    const std::vector<std::string> milieu = blocMilieu();
+    lignes.insert(lignes.end(), milieu.begin(), milieu.end());
+    lignes.insert(lignes.end(), {"C point libre", "Objet libre C, param\xE8tres: 0, 0", "D point libre",
+                                 "Objet libre D, param\xE8tres: 4, 2", "I milieu de CD"});
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    EXPECT_EQ(objetNumero(f, objet("I")).numeroPrototype, 1);
+    EXPECT_DOUBLE_EQ(reel("I", 1), 8);
+    EXPECT_DOUBLE_EQ(reel("I", 2), 4);
+}
+
 TEST_F(Prototypes, AnObjectOfAPrototypeIsDefinedByItsModelSentence) {
     std::vector<std::string> lignes = blocMilieu();
     lignes[5] = "M milieu de AB et k";
