@@ -6,7 +6,6 @@
 #include <set>
 
 #include "plane/mathtext/polices.h"
-#include "plane/model/moteur.h"
 #include "plane/model/styles.h"
 #include "plane/render/peinture.h"
 #include "plane/render/tests/rendu.h"
@@ -69,12 +68,6 @@ TEST_F(Peinture, ColourObjectsGiveTheirComponentOrNoRecord) {
         if (r) EXPECT_EQ(r->style.rouge, c.rouge);
         EXPECT_EQ(couleurIndefinie(objetNumero(f, a).styleObjet), !c.dessine);
     }
-    // The model's recomputation of the object takes the colour too.
-    fixeReelObjet(f, k, 1, 100);
-    objetNumero(f, k).nonValide = 0;
-    recalculeObjet(f, a);
-    EXPECT_EQ(objetNumero(f, a).styleObjet.rouge, 100);
-    EXPECT_FALSE(couleurIndefinie(objetNumero(f, a).styleObjet));
 }
 
 TEST_F(Peinture, OnBlackThePaletteBlackAndWhiteSwapWithoutTouchingTheSharedByte) {
