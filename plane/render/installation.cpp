@@ -20,6 +20,7 @@ void installeRendu() {
     c.redimensionneFigure = redimensionneFigure;
     c.calculeDessinObjet = calculeDessinObjet;
     c.redessineFigure = redessineFigure;
+    c.rafraichitFigure = rafraichitFigure;
     c.evalueCouleurVariable = evalueCouleurVariable;
 }
 
