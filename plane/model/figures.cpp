@@ -22,6 +22,7 @@ namespace vr {
 
 std::array<TfigureVarenda*, nombreFiguresOuvertes> tableFiguresOuvertes{};
 CrochetsRendu crochetsRendu;
+CrochetsDialogues crochetsDialogues;
 
 namespace {
 

@@ -3,7 +3,9 @@
 // and reset, its plain copy and its freeing, the view, its windows and the dialog model fields.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "plane/model/figure.h"
 #include "platform/types.h"
@@ -55,8 +57,36 @@ struct CrochetsRendu {
     void (*changeRepereEcran)(TfigureVarenda& figure) = nullptr;
     // Takes the window's size and rebuilds the drawing, after the whole figure changed.
     void (*redimensionneFigure)(TfigureVarenda& figure) = nullptr;
+    // Which commands of the figure's menu are enabled, greyed or ticked; a main-program window
+    // is told.
+    void (*metAJourEtatMenus)(TfigureVarenda& figure) = nullptr;
+    // Trace mode, when the trace selection is not empty; trace on demand, when it is off and the
+    // selection is not empty; both left, traces cleared and the figure redrawn.
+    void (*demarreModeTrace)(TfigureVarenda& figure) = nullptr;
+    void (*demarreTraceALaDemande)(TfigureVarenda& figure) = nullptr;
+    void (*arreteModesTrace)(TfigureVarenda& figure) = nullptr;
+
+    // The menu tree's positions ("3-2": menu, then item), as the menu filter and the figure
+    // text name them. The commands at the position are taken out of the set (a text that names
+    // no position changes nothing) or put into it (611 in the slot for a text that names no
+    // position).
+    void (*interditMenu)(std::string_view position, TensembleObjets& commandes, std::uint16_t& erreur) = nullptr;
+    void (*autoriseMenu)(std::string_view position, TensembleObjets& commandes, std::uint16_t& erreur) = nullptr;
+    // The commands, in menu order, whose positions the set does not allow (a whole sub-menu as
+    // one entry when none of its commands is allowed).
+    std::vector<std::uint16_t> (*listeMenusInterdits)(const TensembleObjets& commandes) = nullptr;
+    // The command's position; empty when no menu entry runs it.
+    std::string (*codeMenuDeCommande)(std::uint16_t commande) = nullptr;
 };
 extern CrochetsRendu crochetsRendu;
+
+// What the figure asks of its tool windows, built above it; they fill these when they load. An
+// empty hook opens nothing.
+struct CrochetsDialogues {
+    // Opens the comment window of the figure of that number.
+    void (*afficheCommentaire)(std::int32_t numero) = nullptr;
+};
+extern CrochetsDialogues crochetsDialogues;
 
 // First state of a freshly allocated record (its window size set), then reinitialiseFigure.
 void initialiseFigure(TfigureVarenda& figure);

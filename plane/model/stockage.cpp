@@ -265,6 +265,21 @@ void libereDonneesObjet(TfigureVarenda& f, int objet) {
     if (estObjetFonction(d.categorie)) libereFonctionObjet(f, static_cast<std::uint8_t>(objet));
 }
 
+bool remplaceEntreeNoms(TfigureVarenda& f, int objet, std::string_view entree) {
+    TdescripteurObjet& d = objetNumero(f, objet);
+    const std::size_t reste = f.texteNoms.size() - std::min<std::size_t>(d.longueurNom, f.texteNoms.size());
+    if (entree.size() > longueurMaxEntreeNoms || (!entree.empty() && reste + 1 > debutTexteMax)) return false;
+    if (d.longueurNom > 0) {
+        abaisseObjets(f, objet, &TdescripteurObjet::longueurNom, &TdescripteurObjet::debutNom, d.debutNom,
+                      d.longueurNom);
+        retireTexte(f.texteNoms, d.debutNom, d.longueurNom, "name of an object");
+    }
+    d.longueurNom = static_cast<std::uint8_t>(entree.size());
+    d.debutNom = entree.empty() ? 0 : static_cast<std::uint16_t>(f.texteNoms.size() + 1);
+    f.texteNoms += entree;
+    return true;
+}
+
 void stockeExpression(TfigureVarenda& f, int numero, TdemandeCreation& d) {
     const TdescripteurExpression& ancienne = expressionNumero(f, numero);
     const TanalyseExpression& a = d.expressionsDemande[0];

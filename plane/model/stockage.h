@@ -3,6 +3,7 @@
 // without leaving a hole, and one stored formula replaced. Every pool stays packed from 1 to
 // its counter.
 #include <cstdint>
+#include <string_view>
 
 #include "plane/model/demande.h"
 #include "plane/model/figure.h"
@@ -19,6 +20,10 @@ void installeObjet(TfigureVarenda& figure, TdemandeCreation& demande);
 // indices of the entries after them; frees its function record. The descriptor keeps its
 // counts and first indices (its function slot becomes 0).
 void libereDonneesObjet(TfigureVarenda& figure, int objet);
+
+// Takes the object's entry out of the names text, closing the gap, and appends the new entry at
+// its end. False, with nothing changed, when the text would pass the 16-bit starts.
+bool remplaceEntreeNoms(TfigureVarenda& figure, int objet, std::string_view entree);
 
 // Removes one stored formula's constants, text and operand bytes and closes the gaps; the
 // formula keeps its slot in the table with zero counts.

@@ -15,12 +15,17 @@
 #include "plane/model/objets.h"
 #include "plane/model/styles.h"
 #include "plane/text/definitions.h"
+#include "plane/text/ecriturereglages.h"
 #include "plane/text/phrasesfigure.h"
 #include "plane/text/textesformules.h"
 
 namespace vr {
 
 bool ecritureSectionsSeparees = true;
+
+std::string ligneTexteFigure(std::uint16_t numero, std::string_view parametres, std::uint8_t indentation) {
+    return "\r\n" + std::string(indentation, ' ') + phraseAvecParametres(numero, parametres, base::sansLimite);
+}
 
 namespace {
 
@@ -38,10 +43,8 @@ constexpr std::uint16_t phraseCouleurRVB = 11162;
 constexpr std::uint16_t phraseModifiable = 2402;
 constexpr std::uint16_t phraseNonModifiable = 2403;
 
-// One line of figure text: CR LF, the indentation, sentence n with its arguments, uncut.
 std::string ligne(std::uint16_t numero, std::string_view parametres, std::uint8_t indentation) {
-    return std::string(finDeLigne) + std::string(indentation, ' ') +
-           phraseAvecParametres(numero, parametres, base::sansLimite);
+    return ligneTexteFigure(numero, parametres, indentation);
 }
 
 std::string ligneSeule(std::uint16_t numero) { return std::string(finDeLigne) + phraseDeNumero(numero); }
@@ -424,6 +427,7 @@ std::uint16_t ecritTexteFigure(const TfigureVarenda& f, std::string& resultat) {
         }
     }
 
+    for (const std::string& l : lignesReglages(f)) t.ajoute(l);
     if (f.texteDemarrage) {
         for (const char* curseur = f.texteDemarrage;;) {
             const std::string l = ligneDemarrageLocalisee(curseur);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/tablepartagee.h"
@@ -29,6 +30,8 @@ extern bool ecritureSectionsSeparees;
 std::uint16_t ecritTexteFigure(const TfigureVarenda& figure, std::string& texte);
 
 // The lines below begin with CR LF and are not cut; an empty string means no line.
+// Sentence n with its ';'-separated arguments after the indentation.
+std::string ligneTexteFigure(std::uint16_t numero, std::string_view parametres, std::uint8_t indentation);
 // "Objet libre #1, paramètre(s): ..." of a free object.
 std::string valeursObjetLibre(const TfigureVarenda& figure, int objet);
 // True when the free object's piloting step needs no line; pas receives its step text.

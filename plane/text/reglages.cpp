@@ -22,6 +22,10 @@
 #include "plane/text/lecture.h"
 #include "plane/text/listes.h"
 #include "plane/text/noms.h"
+#include "plane/text/actions.h"
+#include "plane/text/outilsphrases.h"
+#include "plane/text/reglagesfigure.h"
+#include "plane/text/requetes.h"
 #include "plane/text/parametreslibres.h"
 #include "plane/text/phrasesfigure.h"
 
@@ -48,44 +52,6 @@ constexpr std::int32_t margeHauteurAffichages = 10;
 // Values given so far by "Paramètres pour" lines, and the object they went to.
 int curseurValeursCommande = 0;
 int objetValeursCommande = 0;
-
-void echoue(TphraseAnalysee& a, std::uint16_t erreur) {
-    a.erreur = erreur;
-    afficheErreur(erreur);
-}
-// True, after the message, when the slot holds an error that stops the sentence.
-bool echec(TphraseAnalysee& a, std::uint16_t erreur) {
-    if (erreur <= dernierCodeNonBloquant) return false;
-    echoue(a, erreur);
-    return true;
-}
-
-std::string nom10(const std::string& texte) { return texte.substr(0, longueurMaxNom); }
-
-void redessine(TfigureVarenda& f, const TphraseAnalysee& a) {
-    if (a.redessiner && crochetsRendu.reconstruitDessinFigure) crochetsRendu.reconstruitDessinFigure(f);
-}
-
-// A numeric argument, any formula of the figure; false after the message.
-bool valeur(const TfigureVarenda& f, TphraseAnalysee& a, const std::string& texte, double& v) {
-    std::uint16_t e = 0;
-    valeurExpression(f, texte, a.niveauAcces, e, v);
-    if (e == 0) return true;
-    echoue(a, e);
-    return false;
-}
-
-bool entier(double v) { return std::isfinite(v) && std::floor(v) == v; }
-
-// A whole number from bas to haut; false after 608.
-bool entierDansIntervalle(const TfigureVarenda& f, TphraseAnalysee& a, const std::string& texte, double bas,
-                          double haut, double& v) {
-    if (!valeur(f, a, texte, v)) return false;
-    if (entier(v) && v >= bas && v <= haut) return true;
-    nomErreur1.affecte(texte);
-    echoue(a, erreurValeurIncorrecte);
-    return false;
-}
 
 // Style commands and bits of the drawing keywords.
 void appliqueMotCle(TfigureVarenda& f, int k, std::uint16_t mot) {
@@ -445,8 +411,11 @@ TgestionnairePhrase gestionnairePhrase(std::uint16_t numero) {
         case phrasePasPilotage: return pasPilotage;
         case phraseValeursFonction: return valeursFonction;
         case phraseChangeParticularites: return changeParticularites;
-        default: return nullptr;
+        default: break;
     }
+    if (const TgestionnairePhrase g = gestionnaireReglage(numero)) return g;
+    if (const TgestionnairePhrase g = gestionnaireAction(numero)) return g;
+    return gestionnaireRequete(numero);
 }
 
 }  // namespace vr

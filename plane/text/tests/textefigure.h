@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plane/foundation/langues.h"
 #include "plane/foundation/modeles.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/creation.h"
