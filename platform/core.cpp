@@ -108,7 +108,9 @@ void fireDueTimers() {
         auto it = c.timers.find(key);
         if (it == c.timers.end()) continue;
         it->second.due = now + std::max<std::uint32_t>(it->second.interval, 1);
-        const auto [hwnd, id] = key;
+        // Plain names: lambdas of clang 14 cannot capture structured bindings.
+        const Hwnd hwnd = key.first;
+        const std::uint32_t id = key.second;
         const bool waiting = std::any_of(c.queue.begin(), c.queue.end(), [&](const Msg& m) {
             return m.hwnd == hwnd && m.message == WM_TIMER && m.wParam == id;
         });

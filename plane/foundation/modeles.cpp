@@ -122,9 +122,11 @@ void lisFormeCodee(TphraseAnalysee& a) {
     const double v = base::valeurDeTexte(champ());
     // A number field that is no sentence number gives 0, which no sentence has.
     a.numeroPhrase = std::isfinite(v) && v >= 0 && v <= 65535 ? static_cast<std::uint16_t>(std::lround(v)) : 0;
+    a.nombreParametres = 0;
     if (avecChamps)
         for (std::size_t k = 0; k < nombreMaxChamps; ++k) {
             a.parametres[k] = champ();
+            a.nombreParametres = static_cast<std::uint8_t>(k + 1);
             if (reste.empty()) break;
         }
     concateneParametres(a);

@@ -78,7 +78,7 @@ bool ligneSuivanteTexteFigure(CurseurTexte& c, std::string_view& ligne) {
     while (fin < t.size() && !finDeLigne(t[fin])) ++fin;
     c.position = fin;
     std::size_t dernier = fin;
-    while (dernier > p && t[dernier - 1] == ' ') --dernier;
+    while (dernier > p && blanc(t[dernier - 1])) --dernier;
     ligne = t.substr(p, dernier - p);
     return true;
 }

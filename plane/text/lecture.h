@@ -40,7 +40,7 @@ struct CurseurTexte {
 };
 
 // Skips blanks, tabs and line breaks, then takes the line up to the next CR, LF or end without
-// its trailing blanks; false at the end of the text.
+// its trailing blanks and tabs; false at the end of the text.
 bool ligneSuivanteTexteFigure(CurseurTexte& curseur, std::string_view& ligne);
 
 // Where the text stops being read: before the last line that, trimmed, is exactly the end

@@ -77,9 +77,13 @@ void appliqueMotCle(TfigureVarenda& f, int k, std::uint16_t mot) {
         case 2387: met(styleNonGradue); break;
         case 2388: met(styleRempli); break;
         case 2389: appliqueStyle(s, 30); break;
-        case 2390: case 2391: case 2392: case 2393: case 2394: case 2395: case 2396:
+        case 2390: case 2391: case 2392: case 2395: case 2396:
             appliqueStyle(s, static_cast<std::uint8_t>(33 + (mot - 2390)));
             break;
+        // The diagonal hatchings as the writer names their patterns, so that a saved figure
+        // reads back with the hatching it had.
+        case 2393: appliqueStyle(s, 37); break;
+        case 2394: appliqueStyle(s, 36); break;
         case 2397: montre(commandeStyleCacher); break;
         case 2398: appliqueStyle(s, 32); break;
         case 2399: ote(styleNomCache); break;

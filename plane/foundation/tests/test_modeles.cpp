@@ -118,6 +118,8 @@ TEST_F(Modeles, CodedLinesReadUnderAnyLanguage) {
         EXPECT_EQ(a.numeroPhrase, 2022);
         EXPECT_EQ(a.parametre(1), "[AB]");
         EXPECT_EQ(a.parametre(2), "I");
+        EXPECT_EQ(a.nombreParametres, 2);
+        EXPECT_EQ(a.parametresJoints, "[AB];I");
     }
     desinstalleLangueProvisoire();
 }

@@ -56,6 +56,12 @@ inline std::string joint(std::initializer_list<std::string_view> lignes) {
     return t;
 }
 
+inline std::string joint(const std::vector<std::string>& lignes) {
+    std::string t;
+    for (std::size_t i = 0; i < lignes.size(); ++i) t += (i ? "\r\n" : "") + lignes[i];
+    return t;
+}
+
 inline std::vector<std::string> lignesDe(std::string_view texte) {
     std::vector<std::string> lignes;
     for (std::size_t debut = 0;;) {

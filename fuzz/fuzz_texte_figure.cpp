@@ -1,0 +1,71 @@
+// Any bytes read as a figure text into a reset figure, then the figure written back; a text the
+// writer gives must read again without a failing line.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "base/erreurs.h"
+#include "plane/foundation/modeles.h"
+#include "plane/foundation/variablespartagees.h"
+#include "plane/model/demande.h"
+#include "plane/model/figures.h"
+#include "plane/model/formules.h"
+#include "plane/text/crochets.h"
+#include "plane/text/ecriture.h"
+#include "plane/text/lecture.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+// Only the run-time errors of the system are expected; any other exception is a fault.
+void faute(const char*) { std::abort(); }
+
+struct Figure {
+    vr::TfigureVarenda* f = new vr::TfigureVarenda{};
+    Figure() {
+        f->largeurFenetre = vr::largeurFigureSansFenetre;
+        f->hauteurFenetre = vr::hauteurFigureSansFenetre;
+        vr::initialiseFigure(*f);
+    }
+    ~Figure() { vr::libereFigure(f); }
+};
+
+std::uint16_t lit(vr::TfigureVarenda& f, const std::string& texte) {
+    try {
+        return vr::litTexteFigure(f, texte.c_str(), vr::origineTexte);
+    } catch (const base::ErreurExecution&) {
+        return 1;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    base::installeRapportFaute(faute);
+    plat::setMessageBoxResponder([](const plat::MessageBoxRequest&) { return plat::IDOK; });
+    vr::initialiseTablePartagee();
+    vr::initialiseModeles();
+    vr::initialiseFormules();
+    vr::remplitCrochetsTexte();
+    vr::executionLigneALigne = false;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+    // The loading of a file reads at most 65,535 characters.
+    if (taille > vr::longueurMaxTexteFigure) return -1;
+    const std::string texte(reinterpret_cast<const char*>(donnees), taille);
+    Figure figure;
+    lit(*figure.f, texte);
+    std::string ecrit;
+    if (vr::ecritTexteFigure(*figure.f, ecrit) != 0) return 0;
+    if (std::getenv("VK_FUZZ_ALLER_RETOUR")) {
+        Figure relue;
+        if (lit(*relue.f, ecrit) != 0) std::abort();
+        std::string reecrit;
+        vr::ecritTexteFigure(*relue.f, reecrit);
+        if (reecrit != ecrit) std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,320 @@
+// The sentences that complete objects in a figure text: drawing particulars, values of free
+// objects, the view, displays, memorised positions, piloting steps and values of functions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "plane/foundation/phrases.h"
+#include "plane/model/dependants.h"
+#include "plane/model/fonctions.h"
+#include "plane/model/styles.h"
+#include "plane/model/fonctionsobjets.h"
+#include "plane/text/noms.h"
+#include "plane/text/parametreslibres.h"
+#include "plane/text/phrasesfigure.h"
+#include "plane/text/reglages.h"
+#include "textefigure.h"
+
+using namespace vr;
+using namespace vr::test;
+
+namespace {
+
+// A figure of one object of each kind the sentences act on.
+const std::string figureReglages = joint({
+    "A point libre",
+    "Objet libre A, param\xE8tres: 0, 0",
+    "B point libre",
+    "Objet libre B, param\xE8tres: 4, 0",
+    "C point libre",
+    "Objet libre C, param\xE8tres: 1, 3",
+    "s segment [AB]",
+    "Segment [BC]",
+    "I milieu du segment s",
+    "c cercle de centre A passant par B",
+    "R rep\xE8re (A,vec(i),vec(j)) (graduations: 1,1)",
+    "f fonction: x|->x^2",
+    "g graphe de f sur [0,2] (100 points, rep\xE8re Roxy)",
+    "q suite d\xE9""finie \xE0 partir de 0 par q(n)=n^2",
+    "h graphe de la suite q sur [0,10] (rep\xE8re Roxy)",
+    "P point libre sur le segment s",
+    "Objet libre P, param\xE8tre: 0.5",
+    "k r\xE9""el libre",
+    "Objet libre k, param\xE8tre: 3",
+    "m r\xE9""el libre de [0,10]",
+    "n entier libre de [0,4]",
+    "K cadre de diagonale [BC]",
+    "Q point libre dans le cadre K",
+    "L droite munie du rep\xE8re (A,vec(i)) graduation 1",
+    "l lieu du point I, pilote P (100 points)",
+    "v fonction d\xE9""finie par valeurs (avec interpolation)",
+    "t affichage du texte: bonjour",
+    "M (touche M) position m\xE9moris\xE9""e de A, B, C, P, k, m, n, Q",
+});
+
+class Reglages : public TexteFigure {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(lit(figureReglages), 0);
+        ASSERT_TRUE(boites.demandes.empty());
+    }
+    std::uint16_t phrase(const std::string& p) { return executePhrase(f, p, false, origineTexte); }
+    const TstyleObjet& style(std::string_view nom) const { return f.objets[objet(nom)].styleObjet; }
+};
+
+TEST_F(Reglages, ParticularsReadBackAsTheyAreWritten) {
+    struct Cas {
+        const char* objet;
+        const char* particularites;
+    };
+    const Cas cas[] = {
+        {"A", "rouge, nom au-dessus, nom \xE0 gauche, marque \xE9paisse, nom non dessin\xE9"},
+        {"A", "nom au-dessous, nom \xE0 droite, marque fine"},
+        {"A", "marque non dessin\xE9""e"},
+        {"A", "gris fonc\xE9, non dessin\xE9"},
+        {"s", "bleu fonc\xE9, trait \xE9pais, tiret\xE9"},
+        {"[BC]", "ciel, tiret\xE9"},
+        {"c", "vert, rempli avec la couleur du bord"},
+        {"c", "rempli avec la couleur du fond"},
+        {"c", "hachures horizontales"},
+        {"c", "hachures verticales"},
+        {"c", "hachures diagonales"},
+        {"c", "hachures diagonales inverses"},
+        {"c", "hachures crois\xE9""es"},
+        {"c", "hachures crois\xE9""es en diagonales"},
+        {"c", "couleur RVB(10,20,30)"},
+        {"c", "couleur RVB(k,20,k)"},
+        {"R", "non gradu\xE9"},
+        {"R", "avec quadrillage, avec marques num\xE9riques"},
+        {"L", "non gradu\xE9, avec marques num\xE9riques"},
+        {"g", "trait \xE9pais, points non li\xE9s"},
+        {"g", "jaune fonc\xE9, points li\xE9s"},
+        {"h", "points fins"},
+        {"l", "rose, points li\xE9s"},
+        {"K", "rouge fonc\xE9, hachures crois\xE9""es"},
+        {"Roxy", "bleu, dessin\xE9"},
+        {"Roxy", "non dessin\xE9"},
+    };
+    for (const Cas& c : cas) {
+        const std::string ligne = std::string("Objet dessinable ") + c.objet + ", particularit\xE9s: " + c.particularites;
+        ASSERT_EQ(phrase(ligne), 0) << ligne;
+        const std::string indentation = std::string(c.objet) == "Roxy" ? "" : "   ";
+        EXPECT_EQ(particularitesDessin(f, objet(c.objet)), "\r\n" + indentation + ligne);
+    }
+    // A drawing left as a new object has it gives no line.
+    EXPECT_EQ(particularitesDessin(f, objet("B")), "");
+    EXPECT_EQ(particularitesDessin(f, objet("I")), "");
+    EXPECT_TRUE(boites.demandes.empty());
+}
+
+TEST_F(Reglages, AParticularsSentenceStartsFromTheDefaultAChangeKeepsTheRest) {
+    ASSERT_EQ(phrase("Objet dessinable s, particularit\xE9s: bleu, trait \xE9pais"), 0);
+    ASSERT_EQ(phrase("Changer le dessin de s, particularit\xE9s: rouge, tiret\xE9"), 0);
+    EXPECT_EQ(particularitesDessin(f, objet("s")),
+              "\r\n   Objet dessinable s, particularit\xE9s: rouge, trait \xE9pais, tiret\xE9");
+    ASSERT_EQ(phrase("Objet dessinable s, particularit\xE9s: rouge, tiret\xE9"), 0);
+    EXPECT_EQ(particularitesDessin(f, objet("s")), "\r\n   Objet dessinable s, particularit\xE9s: rouge, tiret\xE9");
+    // The French-only form, and a list of several objects.
+    ASSERT_EQ(phrase("Dessin de A: vert"), 0);
+    ASSERT_EQ(phrase("Changer le dessin de A, B, s, particularit\xE9s: non dessin\xE9"), 0);
+    EXPECT_FALSE(objetDessine(style("A")));
+    EXPECT_FALSE(objetDessine(style("B")));
+    EXPECT_EQ(couleurRVB(style("A")), base::couleurRGB(0, 255, 0));
+}
+
+TEST_F(Reglages, RoxyIsShownAndHiddenWithItsOriginAndAxes) {
+    ASSERT_EQ(phrase("Objet dessinable Roxy, particularit\xE9s: dessin\xE9"), 0);
+    for (int k : {objetOrigine, objetAxeX, objetAxeY, objetRoxy}) EXPECT_TRUE(objetDessine(f.objets[k].styleObjet)) << k;
+    ASSERT_EQ(phrase("Objet dessinable Roxy, particularit\xE9s: non dessin\xE9"), 0);
+    for (int k : {objetOrigine, objetAxeX, objetAxeY, objetRoxy}) EXPECT_FALSE(objetDessine(f.objets[k].styleObjet)) << k;
+}
+
+TEST_F(Reglages, ColoursComeFromNumbersOrRealObjects) {
+    ASSERT_EQ(phrase("Objet dessinable A, particularit\xE9s: couleur RVB(k, 2*k , 100), nom au-dessus"), 0);
+    const TstyleObjet& a = style("A");
+    EXPECT_EQ(a.objetRouge, objet("k"));
+    EXPECT_EQ(a.objetVert, 0);
+    EXPECT_EQ(a.vert, 6);
+    EXPECT_EQ(a.bleu, 100);
+    EXPECT_TRUE(nomAuDessus(a));
+    // An extra colour of the table is written by its components too.
+    ASSERT_EQ(phrase("Objet dessinable A, particularit\xE9s: couleur RVB(255, 128, 0)"), 0);
+    if (base::indiceCouleurDeRGB(255, 128, 0) != 255)
+        EXPECT_NE(particularitesDessin(f, objet("A")).find("couleur RVB(255,128,0)"), std::string::npos);
+}
+
+TEST_F(Reglages, WrongParticularsStopWithTheirMessage) {
+    struct Cas {
+        const char* ligne;
+        std::uint16_t erreur;
+        const char* nom;  // #1 of the message, when it has one
+    };
+    const Cas cas[] = {
+        {"Objet dessinable A, particularit\xE9s: rouge, bleu\xE2tre", erreurMotNonReconnu, "bleu\xE2tre"},
+        {"Objet dessinable A, particularit\xE9s: couleur RVB(1,2)", erreurCouleurRVB, nullptr},
+        {"Objet dessinable A, particularit\xE9s: couleur RVB(1,2,256)", erreurCouleurRVB, nullptr},
+        {"Objet dessinable A, particularit\xE9s: couleur RVB(1,,3)", erreurCouleurRVB, nullptr},
+        {"Objet dessinable A, particularit\xE9s: couleur RVB(k,2,zz)", erreurNomInconnu, "zz"},
+        {"Objet dessinable k, particularit\xE9s: rouge", erreurObjetNonDessinable, "k"},
+        {"Objet dessinable Z, particularit\xE9s: rouge", erreurNomInconnu, "Z"},
+        {"Changer le dessin de A, k, particularit\xE9s: rouge", erreurObjetNonDessinable, nullptr},
+    };
+    for (const Cas& c : cas) {
+        boites.demandes.clear();
+        nomErreur1.vide();
+        EXPECT_EQ(phrase(c.ligne), c.erreur) << c.ligne;
+        EXPECT_EQ(boites.demandes.size(), 1u) << c.ligne;
+        if (c.nom) EXPECT_EQ(nomErreur1.str(), c.nom) << c.ligne;
+    }
+}
+
+TEST_F(Reglages, FreeValuesAreCheckedByTheObjectsCode) {
+    struct Cas {
+        const char* ligne;
+        std::uint16_t resultat;
+        const char* objet;
+        int reel;
+        double valeur;  // the object's real afterwards
+    };
+    const Cas cas[] = {
+        {"Objet libre P, param\xE8tre: 1.0000005", 0, "P", 3, 1},
+        {"Objet libre P, param\xE8tre: 1.1", erreurAffectationImpossible, "P", 3, 1},
+        {"Objet libre P, param\xE8tre: -0.0000005", 0, "P", 3, 0},
+        {"Objet libre P, param\xE8tre: k/12", 0, "P", 3, 0.25},
+        {"Objet libre Q, param\xE8tres: 0.5, 1.0000001", 0, "Q", 4, 1},
+        {"Objet libre Q, param\xE8tres: 0.5, 1.5", erreurAffectationImpossible, "Q", 4, 1},
+        {"Objet libre m, param\xE8tre: 2.5", 0, "m", 4, 0.25},
+        {"Objet libre n, param\xE8tre: 1", 0, "n", 4, 0.25},
+        // Out of its interval: the sentence has no effect and no error.
+        {"Objet libre n, param\xE8tre: 6", 0, "n", 4, 0.25},
+        {"Objet libre k, param\xE8tre: -123456789012", 0, "k", 1, -123456789012},
+        {"Objet libre s, param\xE8tre: 1", erreurObjetNonLibre, "P", 3, 0.25},
+        {"Objet libre k, param\xE8tre: 1/0", erreurCalculImpossible, "k", 1, -123456789012},
+    };
+    for (const Cas& c : cas) {
+        boites.demandes.clear();
+        EXPECT_EQ(phrase(c.ligne), c.resultat) << c.ligne;
+        EXPECT_EQ(boites.demandes.size(), c.resultat == 0 ? 0u : 1u) << c.ligne;
+        EXPECT_NEAR(reel(c.objet, c.reel), c.valeur, 1e-12) << c.ligne;
+    }
+    EXPECT_TRUE(f.parametresLibresDonnes.contient(objet("P")));
+    EXPECT_TRUE(f.parametresLibresDonnes.contient(objet("n")));
+    EXPECT_FALSE(f.parametresLibresDonnes.contient(objet("s")));
+}
+
+TEST_F(Reglages, FreeValuesCarryTheirDependants) {
+    ASSERT_EQ(phrase("Objet libre B, param\xE8tres: 6, 2"), 0);
+    EXPECT_DOUBLE_EQ(reel("I", 1), 3);
+    EXPECT_DOUBLE_EQ(reel("I", 2), 1);
+    // P stays at the same place on its segment.
+    EXPECT_DOUBLE_EQ(reel("P", 1), 3);
+}
+
+TEST_F(Reglages, TheViewReadsAsItIsWritten) {
+    ASSERT_EQ(phrase("Position de Roxy: Xmin: -10, Xmax: 6, Ymax: 2*k"), 0);
+    EXPECT_EQ(lignePositionRoxy(f), "\r\nPosition de Roxy: Xmin: -10, Xmax: 6, Ymax: 6");
+    EXPECT_EQ(f.zoomInitial, f.zoom);
+    EXPECT_DOUBLE_EQ(reelObjet(f, objetRoxy, 10), 6);
+    // In a window taller than wide, the segment spans the width.
+    Figure haute(200, 400);
+    ASSERT_EQ(executePhrase(*haute, "Position de Roxy: Xmin: 0, Xmax: 10, Ymax: 20", false, origineTexte), 0);
+    EXPECT_EQ(lignePositionRoxy(*haute), "\r\nPosition de Roxy: Xmin: 0, Xmax: 10, Ymax: 20");
+    const double zoom = f.zoom;
+    EXPECT_EQ(phrase("Position de Roxy: Xmin: 3, Xmax: 3, Ymax: 1"), erreurNombreIncorrect);
+    EXPECT_EQ(f.zoom, zoom);
+}
+
+TEST_F(Reglages, TheZoneOfDisplaysAndThePlaceOfADisplayStayInTheDrawing) {
+    struct Hauteur {
+        const char* valeur;
+        std::int32_t hauteur;
+    };
+    for (const Hauteur& h : {Hauteur{"2", 4}, Hauteur{"30.4", 30}, Hauteur{"1000", 263 - 10}, Hauteur{"-5", 4}}) {
+        ASSERT_EQ(phrase(std::string("Hauteur de la zone des affichages: ") + h.valeur), 0);
+        EXPECT_EQ(f.hauteurZoneAffichages, h.hauteur) << h.valeur;
+    }
+    struct Position {
+        const char* texte;
+        std::uint16_t resultat;
+        double x, y;
+    };
+    const Position positions[] = {
+        {"(40,5)", 0, 40, 5},
+        {"(30000,0)", 0, 491 - 20, 1},
+        {"(0,300)", 0, 2, 263 - 20},
+        {"(2.5,1)", erreurValeurIncorrecte, 2, 263 - 20},
+        {"(-1,1)", erreurValeurIncorrecte, 2, 263 - 20},
+        {"(1,30001)", erreurValeurIncorrecte, 2, 263 - 20},
+    };
+    for (const Position& p : positions) {
+        EXPECT_EQ(phrase(std::string("Position de l'affichage t: ") + p.texte), p.resultat) << p.texte;
+        EXPECT_EQ(reel("t", 1), p.x) << p.texte;
+        EXPECT_EQ(reel("t", 2), p.y) << p.texte;
+    }
+    EXPECT_EQ(phrase("Position de l'affichage A: (1,1)"), erreurObjetNeConvientPas);
+}
+
+TEST_F(Reglages, MemorisedPositionsFillTheirRealsOverSeveralLines) {
+    const int m = objet("M");
+    ASSERT_EQ(f.objets[m].nbReelsObj, 12);
+    ASSERT_EQ(phrase("Param\xE8tres pour M: 1 2 3 4 5"), 0);
+    ASSERT_EQ(phrase("Param\xE8tres pour M: 6 7 8 9 10"), 0);
+    ASSERT_EQ(phrase("Param\xE8tres pour M: 11 12"), 0);
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(reelObjet(f, m, i), i);
+    // The cursor came back to the first real: a new run starts there, the rest made 0.
+    ASSERT_EQ(phrase("Param\xE8tres pour M: 20 21"), 0);
+    EXPECT_EQ(reelObjet(f, m, 1), 20);
+    EXPECT_EQ(reelObjet(f, m, 3), 0);
+    EXPECT_EQ(phrase("Param\xE8tres pour M: 1 2 3 4 5 6 7 8 9 10 11"), erreurLigneNonExecutable);
+    // The line that fills the last real ends the run.
+    ASSERT_EQ(phrase("Param\xE8tres pour M: 3 4 5 6 7 8 9 10 11 12"), 0);
+    EXPECT_EQ(reelObjet(f, m, 12), 12);
+    EXPECT_EQ(phrase("Param\xE8tres pour t: 1"), erreurObjetNeConvientPas);
+    // Written and read back.
+    ASSERT_EQ(phrase("Param\xE8tres pour M: 1.5 -2 0.00003 400000 5 6 7 8 9 10 11 12"), 0);
+    const std::string t = ecrit();
+    Figure relue;
+    ASSERT_EQ(litTexteFigure(*relue, t.c_str(), origineTexte), 0);
+    const int mr = numeroObjetDesigne(*relue, "M");
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(reelObjet(*relue, mr, i), reelObjet(f, m, i)) << i;
+    // A run left unfinished does not go on into the next reading.
+    ASSERT_EQ(phrase("Param\xE8tres pour M: 1 2"), 0);
+    ASSERT_EQ(lit("Param\xE8tres pour M: 5"), 0);
+    EXPECT_EQ(reelObjet(f, m, 1), 5);
+    EXPECT_EQ(reelObjet(f, m, 3), 0);
+}
+
+TEST_F(Reglages, PilotingStepsReadAndWriteBack) {
+    struct Cas {
+        const char* objet;
+        const char* ligne;
+    };
+    const Cas cas[] = {
+        {"P", "Pas de pilotage au clavier de P: 0.05 (/ segment,modifiable)"},
+        {"P", "Pas de pilotage au clavier de P: 0.01 (/ fen\xEAtre,non modifiable)"},
+        {"A", "Pas de pilotage au clavier de A: 0.5 (/ Roxy,modifiable)"},
+        {"k", "Pas de pilotage au clavier de k: 2 (modifiable)"},
+        {"m", "Pas de pilotage au clavier de m: 0.1 (non modifiable)"},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_EQ(phrase(c.ligne), 0) << c.ligne;
+        EXPECT_EQ(lignePasPilotage(f, objet(c.objet)), std::string("\r\n   ") + c.ligne);
+    }
+    // The default step of each kind writes no line.
+    ASSERT_EQ(phrase("Pas de pilotage au clavier de P: 0.01 (/ segment, modifiable)"), 0);
+    EXPECT_EQ(lignePasPilotage(f, objet("P")), "");
+    EXPECT_EQ(lignePasPilotage(f, objet("n")), "");
+    EXPECT_EQ(phrase("Pas de pilotage au clavier de P: 0.01 (/ segment, vite)"), erreurMotNonReconnu);
+    EXPECT_EQ(phrase("Pas de pilotage au clavier de s: 0.01 (modifiable)"), erreurObjetNonLibre);
+}
+
+TEST_F(Reglages, ValuesGoOnlyToAFunctionByValues) {
+    EXPECT_EQ(phrase("Valeurs pour f: (0,1)"), erreurFonctionParValeurs);
+    ASSERT_EQ(phrase("Valeurs pour v: (0,1) (2,3)"), 0);
+    EXPECT_EQ(fonctionObjet(f, objet("v"))->nbPoints, 2);
+    // Not the last object: it is brought up to date later.
+    EXPECT_TRUE(f.objetsAMettreAJour.contient(objet("v")));
+    EXPECT_EQ(phrase("Valeurs pour v: (0,1) (2 3)"), erreurSyntaxe);
+}
+
+}  // namespace
