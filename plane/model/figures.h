@@ -65,6 +65,12 @@ struct CrochetsRendu {
     void (*demarreModeTrace)(TfigureVarenda& figure) = nullptr;
     void (*demarreTraceALaDemande)(TfigureVarenda& figure) = nullptr;
     void (*arreteModesTrace)(TfigureVarenda& figure) = nullptr;
+    // The object piloted from the keyboard chosen (0 none), its dependants marked.
+    void (*choisitObjetPilote)(TfigureVarenda& figure, int objet) = nullptr;
+    // Tells a host that free objects moved (2 assigned, 3 memorised positions, 4 random).
+    void (*signaleMouvementPilote)(TfigureVarenda& figure, int genre) = nullptr;
+    // A hosted figure asks its host whether a key belongs to it: true when it does.
+    bool (*doitReposterMessage)(TfigureVarenda& figure) = nullptr;
 
     // The menu tree's positions ("3-2": menu, then item), as the menu filter and the figure
     // text name them. The commands at the position are taken out of the set (a text that names
@@ -85,6 +91,8 @@ extern CrochetsRendu crochetsRendu;
 struct CrochetsDialogues {
     // Opens the comment window of the figure of that number.
     void (*afficheCommentaire)(std::int32_t numero) = nullptr;
+    // Opens the table of values of the command object.
+    void (*afficheTableauDeValeurs)(std::int32_t numero, int objet) = nullptr;
 };
 extern CrochetsDialogues crochetsDialogues;
 

@@ -5,6 +5,7 @@
 #include "plane/text/ecriture.h"
 #include "plane/text/lecture.h"
 #include "plane/text/noms.h"
+#include "plane/text/parametreslibres.h"
 
 namespace vr {
 
@@ -14,6 +15,7 @@ void remplitCrochetsTexte() {
     crochetsTexte.ligneCreationObjet = ligneCreationObjetEnLangue;
     crochetsTexte.litTexteFigure = litTexteFigure;
     crochetsTexte.ecritTexteFigure = ecritTexteFigure;
+    crochetsTexte.parametresObjetLibre = parametresObjetLibre;
 }
 
 }  // namespace vr
