@@ -1,5 +1,7 @@
-// Any bytes read as a figure text into a reset figure, then the figure written back; a text the
-// writer gives must read again without a failing line.
+// Any bytes read as a figure text into a reset figure, then the figure written back. With
+// VK_FUZZ_ALLER_RETOUR set, a text the writer gives must read again without a failing line and
+// write back the same sentences (numbers may move in their last decimals, blanks that end a line
+// mean nothing).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "plane/text/ecriture.h"
 #include "plane/text/lecture.h"
 #include "platform/dialogs.h"
+#include "testing/formelue.h"
 
 namespace {
 
@@ -65,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         if (lit(*relue.f, ecrit) != 0) std::abort();
         std::string reecrit;
         vr::ecritTexteFigure(*relue.f, reecrit);
-        if (reecrit != ecrit) std::abort();
+        if (vktest::formeLue(reecrit) != vktest::formeLue(ecrit)) std::abort();
     }
     return 0;
 }

@@ -43,11 +43,10 @@ void changeItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero, int (*appel)(p
     if (position >= 0) appel(contenant, static_cast<std::uint32_t>(position), plat::MF_BYPOSITION | etat);
 }
 
-// Puts s in place of the occurrence of motif at pos, keeping the text within its capacity.
-void substitue(std::string& t, std::size_t pos, std::size_t longueur, std::string_view s,
-               std::size_t capacite = 255) {
+// Puts s in place of the occurrence of motif at pos, keeping the text within 255 characters.
+void substitue(std::string& t, std::size_t pos, std::size_t longueur, std::string_view s) {
     t.replace(pos, longueur, s);
-    base::coupe(t, capacite);
+    base::coupe(t, 255);
 }
 
 }  // namespace
@@ -94,14 +93,17 @@ std::string phraseAvecSautsDeLigne(std::uint16_t numero) {
     return t;
 }
 
-std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametres, std::size_t capacite) {
+namespace {
+
+// The sentence filled from the list, kept within the capacity.
+std::string remplitPhrase(std::uint16_t numero, std::string_view parametres, std::size_t capacite) {
     std::string t = phraseDeNumero(numero);
-    std::string liste(parametres.substr(0, capacite));
+    std::string liste(parametres);
     const std::string dieseDouble(2, base::code255);
     unsigned k = 0;
     while (!liste.empty()) {
         ++k;
-        std::string p = "#" + base::texteReel(k);
+        std::string p = "#" + std::to_string(k);
         base::coupe(p, 10);
         std::string champ;
         if (std::count(t.begin(), t.end(), '#') == 1) {
@@ -114,11 +116,23 @@ std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametr
         base::code255EnPointVirgule(champ);
         // A '#' brought in by a field must not be taken for a placeholder.
         base::remplaceTout(champ, "#", dieseDouble, capacite);
-        for (std::size_t pos; (pos = t.find(p)) != std::string::npos;)
-            substitue(t, pos, p.size(), champ, capacite);
+        for (std::size_t pos; (pos = t.find(p)) != std::string::npos;) {
+            t.replace(pos, p.size(), champ);
+            base::coupe(t, capacite);
+        }
     }
     base::remplaceTout(t, dieseDouble, "#", capacite);
     return t;
+}
+
+}  // namespace
+
+std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametres) {
+    return remplitPhrase(numero, parametres.substr(0, 255), 255);
+}
+
+std::string phraseAvecTousParametres(std::uint16_t numero, std::string_view parametres) {
+    return remplitPhrase(numero, parametres, base::sansLimite);
 }
 
 std::string lignePhraseAvecParametres(std::uint16_t numero, std::string_view parametres,

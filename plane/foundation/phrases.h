@@ -30,9 +30,10 @@ void phraseDeNumeroPChar(std::uint16_t numero, char* destination);
 // phraseDeNumero with each '$' turned into CR LF, cut at 255.
 std::string phraseAvecSautsDeLigne(std::uint16_t numero);
 // phraseDeNumero with its placeholders #1, #2 ... filled from the ';'-separated list; a
-// character 255 in a field stands for a ';' of the field. List and result are cut to the
-// capacity.
-std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametres, std::size_t capacite = 255);
+// character 255 in a field stands for a ';' of the field.
+std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametres);
+// The same from the whole list, however long: what a sentence would be before any cut.
+std::string phraseAvecTousParametres(std::uint16_t numero, std::string_view parametres);
 // One line of figure text: CR LF, the indent in blanks, then phraseAvecParametres.
 std::string lignePhraseAvecParametres(std::uint16_t numero, std::string_view parametres,
                                       std::uint8_t indentation);

@@ -7,6 +7,7 @@
 
 #include "plane/foundation/phrases.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/crochetsdialogues.h"
 #include "plane/model/crochetstexte.h"
 #include "plane/model/dependants.h"
 #include "plane/model/expressionsstockees.h"
@@ -171,10 +172,12 @@ std::string nomLibreSuivant(const TfigureVarenda& f, std::string_view nom, Tcate
         if (crochetsTexte.verifieNom) crochetsTexte.verifieNom(categorie, candidat, erreur);
         return erreur == 0;
     };
+    // Counting goes on only past taken names: the first free one is the copy's name, or none
+    // when the name rules refuse it (a longer number would be refused too).
     for (long long n = debutChiffres < base.size() ? numero + 1 : 1;; ++n) {
         const std::string candidat = racine + std::to_string(n);
         if (candidat.size() > static_cast<std::size_t>(longueurNomMax)) return {};
-        if (!pris(candidat) && valide(candidat)) return candidat;
+        if (!pris(candidat)) return valide(candidat) ? candidat : std::string();
     }
 }
 
@@ -296,7 +299,7 @@ void executeCreationIterative(TfigureVarenda& f, int objet) {
         noms[static_cast<std::size_t>(i)] = std::move(libre);
     }
 
-    TensembleObjets s;
+    TensembleObjets s{};
     std::array<std::uint8_t, capaciteObjets + 1> image{};
     for (int i = 0; i < p; ++i) {
         const std::uint8_t r = liste[static_cast<std::size_t>(k + i)];
@@ -436,7 +439,7 @@ void executeAffectationsDirectes(TfigureVarenda& f, int objet) {
     // Each target with its source: a point for a point, else the number of a formula.
     std::array<int, capaciteObjets + 1> source{};
     std::array<bool, capaciteObjets + 1> parFormule{};
-    TensembleObjets cibles;
+    TensembleObjets cibles{};
     int prochainPoint = c;
     int prochaineFormule = 1;
     for (int i = 0; i < c; ++i) {
@@ -493,7 +496,7 @@ void executePositionsMemorisees(TfigureVarenda& f, int objet) {
     const TdescripteurObjet& commande = objetNumero(f, objet);
     int curseur = 1;
     const auto suivant = [&]() { return curseur <= commande.nbReelsObj ? reelObjet(f, objet, curseur++) : 0.0; };
-    TensembleObjets ensemble;
+    TensembleObjets ensemble{};
     for (std::uint8_t o : liste) {
         if (o == 0 || o > f.nbObjets) continue;
         ensemble.ajoute(o);
@@ -518,7 +521,7 @@ void executeAffectationsAleatoires(TfigureVarenda& f, int objet) {
         if (o != 0 && o <= f.nbObjets && objetNumero(f, o).codeConstruction == 44 &&
             (std::abs(reelObjet2(f, o)) > 30000 || std::abs(reelObjet3(f, o)) > 30000))
             return;
-    TensembleObjets ensemble;
+    TensembleObjets ensemble{};
     for (std::uint8_t o : liste) {
         if (o == 0 || o > f.nbObjets) continue;
         ensemble.ajoute(o);

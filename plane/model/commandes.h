@@ -34,8 +34,8 @@ void arreteRepetitions(TfigureVarenda& figure);
 bool testeRepetitionsActives(const TfigureVarenda& figure);
 
 // The first name from the given one, its trailing number counting up (a name with none gets 1),
-// that no object takes (as "vec(" name ")" for a vector) and that the name rules allow for the
-// category; empty when none fits in 10 characters. Names already chosen count as taken.
+// that no object takes (as "vec(" name ")" for a vector); empty when the name rules refuse it
+// for the category. Names already chosen count as taken.
 std::string nomLibreSuivant(const TfigureVarenda& figure, std::string_view nom, TcategorieObjet categorie,
                             const std::vector<std::string>& dejaChoisis = {});
 

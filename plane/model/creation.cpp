@@ -403,6 +403,8 @@ void modifieParametresPilotage(TfigureVarenda& f, TdemandeCreation& d) {
     if (!bloque(d.erreur)) {
         d.numeroObjet = chercheObjetDeCategorie(f, d.nomDemande.vue(), categorie);
         recalculeObjet(f, d.numeroObjet);
+        // A step built on an invalid object is stored all the same: the change is made.
+        d.erreur = 0;
         return;
     }
     nomErreur1.affecte(donne);

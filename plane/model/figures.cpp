@@ -11,6 +11,7 @@
 #include "plane/model/commandes.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
+#include "plane/model/annulation.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/fonctions.h"
 #include "plane/model/objets.h"
@@ -23,7 +24,6 @@ namespace vr {
 
 std::array<TfigureVarenda*, nombreFiguresOuvertes> tableFiguresOuvertes{};
 CrochetsRendu crochetsRendu;
-CrochetsDialogues crochetsDialogues;
 
 namespace {
 
@@ -289,6 +289,7 @@ void reinitialiseFigure(TfigureVarenda& f) {
 void libereFigure(TfigureVarenda*& figure) {
     if (!figure) return;
     TfigureVarenda& f = *figure;
+    oublieAnnulations(f);
     if (crochetsRendu.libereBlocDessin && f.blocDessin) crochetsRendu.libereBlocDessin(f.blocDessin);
     libereBlocOptionnel(f);
     if (crochetsRendu.libereImageFond && f.imageFond) crochetsRendu.libereImageFond(f.imageFond);

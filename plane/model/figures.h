@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plane/model/figure.h"
+#include "plane/model/renumerotation.h"
 #include "platform/types.h"
 
 namespace vr {
@@ -48,15 +49,15 @@ struct CrochetsRendu {
     void (*reconstruitDessinFigure)(TfigureVarenda& figure) = nullptr;
     // The drawing zone, the zone of displays and the clipping rectangle of every box frame.
     void (*calculeZonesDeDessin)(TfigureVarenda& figure) = nullptr;
-    // Rebuilds the drawing record of object 4..nbObjets from its values and style.
-    void (*calculeDessinObjet)(TfigureVarenda& figure, int objet) = nullptr;
-    // Repaints the back buffer from the drawing records and updates the window.
-    void (*redessineFigure)(TfigureVarenda& figure) = nullptr;
     // The view computed again, the objects that depend on it recomputed, the whole drawing
     // rebuilt: what a moved frame or a moved view needs.
     void (*changeRepereEcran)(TfigureVarenda& figure) = nullptr;
     // Takes the window's size and rebuilds the drawing, after the whole figure changed.
     void (*redimensionneFigure)(TfigureVarenda& figure) = nullptr;
+    // Rebuilds one object's drawing record from its values and style (4..nbObjets).
+    void (*calculeDessinObjet)(TfigureVarenda& figure, int objet) = nullptr;
+    // Repaints the back buffer from the drawing records and updates the window.
+    void (*redessineFigure)(TfigureVarenda& figure) = nullptr;
     // Which commands of the figure's menu are enabled, greyed or ticked; a main-program window
     // is told.
     void (*metAJourEtatMenus)(TfigureVarenda& figure) = nullptr;
@@ -86,24 +87,14 @@ struct CrochetsRendu {
 };
 extern CrochetsRendu crochetsRendu;
 
-// What the figure asks of its tool windows, built above it; they fill these when they load. An
-// empty hook opens nothing.
-struct CrochetsDialogues {
-    // Opens the comment window of the figure of that number.
-    void (*afficheCommentaire)(std::int32_t numero) = nullptr;
-    // Opens the table of values of the command object.
-    void (*afficheTableauDeValeurs)(std::int32_t numero, int objet) = nullptr;
-};
-extern CrochetsDialogues crochetsDialogues;
-
 // First state of a freshly allocated record (its window size set), then reinitialiseFigure.
 void initialiseFigure(TfigureVarenda& figure);
 // Empties the figure back to a new one: the eight predefined objects, default view and
 // settings; keeps its windows, number, title, background and file name.
 void reinitialiseFigure(TfigureVarenda& figure);
 
-// Frees everything the record owns and the record; the pointer is null afterwards. Given a
-// slot of tableFiguresOuvertes, the slot becomes free.
+// Frees everything the record owns, its undo snapshots and the record; the pointer is null
+// afterwards. Given a slot of tableFiguresOuvertes, the slot becomes free.
 void libereFigure(TfigureVarenda*& figure);
 // Frees the old copy, then makes a plain copy of the source: the record with its own function
 // store. It refers to nothing it does not own (prototypes, drawing, shared variables, menu,

@@ -34,6 +34,40 @@ std::string coupe80(std::string s) {
 
 std::string_view coupe10(std::string_view s) { return s.substr(0, std::min(s.size(), longueurMaxNom)); }
 
+// Takes the name of object 1..nbObjets off the front of the text; false when the text does not
+// start with it. Names are not built: every name lookup of a figure text's reading compares a
+// name with each object.
+bool retireNom(const TfigureVarenda& figure, int objet, std::string_view& reste) {
+    if (nommeParDeuxPoints(figure.objets[static_cast<std::size_t>(objet)].codeConstruction)) {
+        for (int k = 1; k <= 2; ++k) {
+            const int p = antecedentObjet(figure, objet, k);
+            if (p >= 1 && p < objet && !retireNom(figure, p, reste)) return false;
+        }
+        return true;
+    }
+    // Most names differ from the text at their first character.
+    const std::string_view e = entreeNom(figure, objet);
+    std::size_t i = 0;
+    for (; i < e.size() && e[i] != ' '; ++i)
+        if (i >= reste.size() || reste[i] != e[i]) return false;
+    reste.remove_prefix(i);
+    return true;
+}
+
+// nomObjet(objet) == t, for a text shorter than 80 characters (names are cut there).
+bool nomEgal(const TfigureVarenda& figure, int objet, std::string_view t) {
+    std::string_view reste = t;
+    return retireNom(figure, objet, reste) && reste.empty();
+}
+
+// The same for designationObjet.
+bool designationEgale(const TfigureVarenda& figure, int objet, std::string_view t) {
+    if (figure.objets[static_cast<std::size_t>(objet)].categorie != categorieVecteur) return nomEgal(figure, objet, t);
+    constexpr std::string_view debut = "vec(";
+    return t.size() > debut.size() && t.substr(0, debut.size()) == debut && t.back() == ')' &&
+           nomEgal(figure, objet, t.substr(debut.size(), t.size() - debut.size() - 1));
+}
+
 // Eighths of a pixel of one coordinate.
 std::uint8_t huitiemes(double v, std::int32_t arrondi) {
     if (std::fabs(v) >= limiteHuitiemes) return 0;
@@ -154,7 +188,7 @@ std::uint8_t chercheObjetDeCategorie(const TfigureVarenda& figure, std::string_v
                                      TcategorieObjet categorie) {
     const std::string_view nom = coupe10(texte);
     for (int k = figure.nbObjets; k >= 1; --k)
-        if (figure.objets[static_cast<std::size_t>(k)].categorie == categorie && nomObjet(figure, k) == nom)
+        if (figure.objets[static_cast<std::size_t>(k)].categorie == categorie && nomEgal(figure, k, nom))
             return static_cast<std::uint8_t>(k);
     return 0;
 }
@@ -170,7 +204,7 @@ std::uint8_t numeroObjetDesigne(const TfigureVarenda& figure, std::string_view t
         if (t.front() == '[' && t.back() == ']') code = codeSegmentDeuxPoints;
         for (int k = 1; k <= figure.nbObjets; ++k)
             if (figure.objets[static_cast<std::size_t>(k)].codeConstruction == code &&
-                nomObjet(figure, k) == interieur)
+                nomEgal(figure, k, interieur))
                 return static_cast<std::uint8_t>(k);
         return 0;
     }
@@ -178,7 +212,7 @@ std::uint8_t numeroObjetDesigne(const TfigureVarenda& figure, std::string_view t
     for (int passe = 0; passe < 2; ++passe)
         for (int k = figure.nbObjets; k >= 1; --k) {
             const bool deuxPoints = nommeParDeuxPoints(figure.objets[static_cast<std::size_t>(k)].codeConstruction);
-            if (deuxPoints == (passe == 1) && designationObjet(figure, k) == t) return static_cast<std::uint8_t>(k);
+            if (deuxPoints == (passe == 1) && designationEgale(figure, k, t)) return static_cast<std::uint8_t>(k);
         }
     return 0;
 }

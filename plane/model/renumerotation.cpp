@@ -5,8 +5,13 @@
 
 #include "base/erreurs.h"
 #include "plane/model/commandes.h"
+#include "plane/foundation/partagefigures.h"
+#include "plane/model/crochetsdialogues.h"
+#include "plane/model/figures.h"
 
 namespace vr {
+
+CrochetsDialogues crochetsDialogues;
 
 namespace {
 
@@ -75,6 +80,8 @@ void renumeroteReferences(TfigureVarenda& f, const TnouveauxNumeros& nouveaux) {
         for (int j = 0; j < n && 4 + j <= x.nbOperandes; ++j)
             renumerote(octetOperandeNumero(f, x.premierOperande + 3 + j), nouveaux);
     }
+    if (crochetsDialogues.renumeroteObjets) crochetsDialogues.renumeroteObjets(f, nouveaux);
+    if (f.importationActive && f.listeVariablesPartagees) inscritVariablesPartagees(f.numeroFigure);
 }
 
 void deplaceObjet(TfigureVarenda& f, int m, int j) {

@@ -19,9 +19,11 @@ TnouveauxNumeros numerosInchanges();
 // last moved and dialog objects, the default unit and frame, the frame clipping pictures), its
 // object sets (traces, selection, objects to update, given lines with a frame, free objects with
 // given parameters) and its step-review list; in each object, its limiting frame, unit,
-// stuck-to point, colour objects, antecedent bytes and the operands of its formulas. A set loses
-// the members that no longer exist, the trace set also those below Roxy; the step-review list
-// loses its entries that no longer exist.
+// stuck-to point, colour objects, antecedent bytes and the operands of its formulas; the object
+// the function-by-values window edits (a hook of the dialogs). A set loses the members that no
+// longer exist, the trace set also those below Roxy; the step-review list loses its entries that
+// no longer exist. An importing figure whose shared-variable list is registered registers it
+// again, since the list names objects by number.
 void renumeroteReferences(TfigureVarenda& figure, const TnouveauxNumeros& nouveaux);
 
 // Object m (9 <= m < j <= nbObjets) takes place j, the objects m + 1 to j move down one place,

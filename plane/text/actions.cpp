@@ -1,6 +1,7 @@
 #include "plane/text/actions.h"
 
 #include "plane/foundation/partagefigures.h"
+#include "plane/model/crochetsdialogues.h"
 #include "plane/model/demande.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
@@ -67,33 +68,28 @@ bool nombreDeFois(const TfigureVarenda& f, TphraseAnalysee& a, int& n) {
     return true;
 }
 
-// 2236 and 2267: the command objects of a key, run n times. The arguments are checked even when
-// the sentence waits for the start-up text.
-void commandesDeTouche(TfigureVarenda& f, TphraseAnalysee& a) {
-    const bool demarrage = a.numeroPhrase == phraseDemarreCommandesTouche;
-    if (!demarrage && !executionLigneALigne) return;
-    int n = 0;
-    if (!nombreDeFois(f, a, n)) return;
-    std::uint8_t touche = 0;
-    std::uint16_t e = 0;
-    analyseTouche(a.parametre(2), touche, e);
-    if (echec(a, e) || (demarrage && differe(a)) || !disponible(a, crochetsActions.executeCommandesDeTouche)) return;
-    for (int i = 0; i < n; ++i) crochetsActions.executeCommandesDeTouche(f, touche);
-}
-
-// 2237 and 2268: each command object of the list, in list order, n times.
+// 2236, 2237, 2267 and 2268: the command objects of a key, or those of a list in list order,
+// run n times. The arguments are checked even when the sentence waits for the start-up text.
 void commandes(TfigureVarenda& f, TphraseAnalysee& a) {
-    const bool demarrage = a.numeroPhrase == phraseDemarreCommandes;
+    const std::uint16_t p = a.numeroPhrase;
+    const bool demarrage = p == phraseDemarreCommandesTouche || p == phraseDemarreCommandes;
+    const bool parTouche = p == phraseDemarreCommandesTouche || p == phraseExecuteCommandesTouche;
     if (!demarrage && !executionLigneALigne) return;
     int n = 0;
     if (!nombreDeFois(f, a, n)) return;
-    std::uint8_t nombre = 0;
+    std::uint8_t touche = 0, nombre = 0;
     TlisteObjets liste{};
     std::uint16_t e = 0;
-    analyseListeCommandes(f, a.parametre(2), a.niveauAcces, nombre, liste, e);
-    if (echec(a, e) || (demarrage && differe(a)) || !disponible(a, crochetsActions.executeObjetCommande)) return;
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < nombre; ++j) crochetsActions.executeObjetCommande(f, liste[static_cast<std::size_t>(j)]);
+    if (parTouche) analyseTouche(a.parametre(2), touche, e);
+    else analyseListeCommandes(f, a.parametre(2), a.niveauAcces, nombre, liste, e);
+    if (echec(a, e) || (demarrage && differe(a))) return;
+    const CrochetsActions& c = crochetsActions;
+    if (!disponible(a, parTouche ? c.executeCommandesDeTouche != nullptr : c.executeObjetCommande != nullptr)) return;
+    for (int i = 0; i < n; ++i) {
+        if (parTouche) c.executeCommandesDeTouche(f, touche);
+        else
+            for (int j = 0; j < nombre; ++j) c.executeObjetCommande(f, liste[static_cast<std::size_t>(j)]);
+    }
 }
 
 // 2238 and 2255: the time object starts on the window the figure draws into.
@@ -223,6 +219,8 @@ void supprime(TfigureVarenda& f, TphraseAnalysee& a) {
     const TensembleObjets e = ensembleObjetsDeNoms(f, a.parametre(1));
     if (e.estVide() || !disponible(a, crochetsActions.supprimeEnsembleSansSauvegarde)) return;
     crochetsActions.supprimeEnsembleSansSauvegarde(f, e);
+    // The objects after them have changed their numbers: every drawing record is rebuilt.
+    if (a.redessiner) appelle(crochetsRendu.reconstruitDessinFigure, f);
 }
 
 }  // namespace
@@ -230,8 +228,8 @@ void supprime(TfigureVarenda& f, TphraseAnalysee& a) {
 TgestionnairePhrase gestionnaireAction(std::uint16_t numero) {
     switch (numero) {
         case phraseDemarreTrace: case phraseDemarreTraceALaDemande: return demarreTraces;
-        case phraseDemarreCommandesTouche: case phraseExecuteCommandesTouche: return commandesDeTouche;
-        case phraseDemarreCommandes: case phraseExecuteCommandes: return commandes;
+        case phraseDemarreCommandesTouche: case phraseExecuteCommandesTouche: case phraseDemarreCommandes:
+        case phraseExecuteCommandes: return commandes;
         case phraseDemarreTemps: case phraseTempsActif: return tempsActif;
         case phraseDemarreCommentaire: return demarreCommentaire;
         case phraseAutoriseAcces: return action<enleveMarque<marqueAccesInterdit>>;

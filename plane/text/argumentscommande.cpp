@@ -485,14 +485,19 @@ void analyseArgumentSelonGenre(TfigureVarenda& f, TdemandeCreation& d, TgenreArg
     }
 }
 
-void litArgumentSuivant(TfigureVarenda& f, TdemandeCreation& d, TgenreArgument genre, int p1, int p2, int p3) {
-    if (bloque(d)) return;
+std::string prendItem(TdemandeCreation& d) {
     std::string reste(d.texteArguments.vue());
     std::string champ;
     base::extraitChamp(reste, champ);
     d.texteArguments.affecte(reste);
     base::code255EnPointVirgule(champ);
     nomErreur1.affecte(champ);
+    return champ;
+}
+
+void litArgumentSuivant(TfigureVarenda& f, TdemandeCreation& d, TgenreArgument genre, int p1, int p2, int p3) {
+    if (bloque(d)) return;
+    const std::string champ = prendItem(d);
     if (champ.find_first_not_of(' ') == std::string::npos) fixeErreur(d, erreurDonneeManquante);
     else analyseArgumentSelonGenre(f, d, genre, champ, p1, p2, p3);
     compteChampDialogue(f, d.erreur);
@@ -537,12 +542,7 @@ void analyseObjetsParDeuxPoints(TfigureVarenda& f, TdemandeCreation& d) {
 
 void analyseSommetsPolygone(TfigureVarenda& f, TdemandeCreation& d) {
     if (bloque(d)) return;
-    std::string reste(d.texteArguments.vue());
-    std::string champ;
-    base::extraitChamp(reste, champ);
-    d.texteArguments.affecte(reste);
-    base::code255EnPointVirgule(champ);
-    nomErreur1.affecte(champ);
+    const std::string champ = prendItem(d);
     analyseListeObjetsDonnes(f, champ, d.origine, d.nombreListe, d.liste, d.erreur);
     if (!bloque(d)) {
         const int n = d.nombreListe;

@@ -9,6 +9,7 @@
 // item concerned. While the figure has a pending dialog model, each item read counts one field
 // and an error names the faulty field.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "plane/model/demande.h"
@@ -85,6 +86,9 @@ bool slotConstant(const TdemandeCreation& demande, int k);
 // result first.
 void analyseArgumentsCommande(TfigureVarenda& figure, TdemandeCreation& demande);
 
+// Cuts the next item off the argument text (the whole rest when no ";" is left), character 255
+// back to ";"; the item becomes nomErreur1.
+std::string prendItem(TdemandeCreation& demande);
 // Reads one item (already cut out of the argument text, character 255 back to ";") by its kind
 // at the positions given.
 void analyseArgumentSelonGenre(TfigureVarenda& figure, TdemandeCreation& demande, TgenreArgument genre,

@@ -3,7 +3,8 @@
 
 namespace vr {
 
-// Fills the model's table with the figure text's routines: at library load.
+// Fills the model's table with the figure text's routines, and the text's table of actions with
+// the model's that exist: at library load.
 void remplitCrochetsTexte();
 
 }  // namespace vr

@@ -4,11 +4,13 @@
 
 #include "base/chaines.h"
 #include "plane/foundation/phrases.h"
+#include "plane/foundation/variablespartagees.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/objets.h"
 #include "plane/model/prototypes.h"
 #include "plane/model/styles.h"
 #include "plane/text/ecriturearguments.h"
+#include "plane/text/lignecreation.h"
 
 namespace vr {
 
@@ -47,33 +49,30 @@ const Tprototype* prototypeDe(const TfigureVarenda& f, const TdescripteurObjet& 
     return prototypeNumero(proprietaire.listePrototypes, o.numeroPrototype);
 }
 
-// The sentence of the object's code, its unit-of-length variant when it has a unit, shifted as
-// the argument writer asked; the shift is used once.
-std::uint16_t numeroPhraseObjet(const TdescripteurObjet& o) {
-    const std::uint16_t n = static_cast<std::uint16_t>(phraseConstruction(o.codeConstruction, o.uniteObjet != 0) +
-                                                       decalagePhrase);
-    decalagePhrase = 0;
-    return n;
-}
-
-// The sentence of a user object with its arguments in that form.
-std::string phraseRemplie(const TfigureVarenda& f, int objet, TformeArguments forme) {
+// The definition of a user object in mathematical text: its sentence, or its prototype's model
+// sentence, filled with its arguments in that form.
+std::string phraseMath(const TfigureVarenda& f, int objet) {
     bool enBoucle = false;
-    const std::string arguments = argumentsPhraseObjet(f, objet, enBoucle, forme, base::sansLimite);
-    const TdescripteurObjet& o = objetNumero(f, objet);
-    if (const Tprototype* p = prototypeDe(f, o)) {
+    const std::string arguments = argumentsPhraseObjet(f, objet, enBoucle, TformeArguments::math, base::sansLimite);
+    if (const Tprototype* p = prototypeDe(f, objetNumero(f, objet))) {
         decalagePhrase = 0;
         return remplitPhraseModele(p->modeleCode.vue(), arguments);
     }
-    const std::uint16_t numero = numeroPhraseObjet(o);
-    if (forme == TformeArguments::math) return phraseAvecParametresMath(numero, arguments, enBoucle);
-    return phraseAvecParametres(numero, arguments, base::sansLimite);
+    return phraseAvecParametresMath(numeroPhraseObjet(f, objet), arguments, enBoucle);
 }
 
 }  // namespace
 
 std::string phraseCreationObjet(const TfigureVarenda& f, int objet) {
-    return "\r\n" + phraseRemplie(f, objet, TformeArguments::phrase);
+    if (const Tprototype* p = prototypeDe(f, objetNumero(f, objet))) {
+        bool enBoucle = false;
+        const std::string arguments =
+            argumentsPhraseObjet(f, objet, enBoucle, TformeArguments::phrase, base::sansLimite);
+        decalagePhrase = 0;
+        return "\r\n" + remplitPhraseModele(p->modeleCode.vue(), arguments);
+    }
+    const TtableDesVariablesPartagees* t = tablePartagee();
+    return ligneCreationObjet(f, objet, t ? t->langue : 1);
 }
 
 std::string phraseDefinitionObjet(const TfigureVarenda& f, int objet) {
@@ -81,7 +80,7 @@ std::string phraseDefinitionObjet(const TfigureVarenda& f, int objet) {
         bool enBoucle = false;
         return argumentsPhraseObjet(f, objet, enBoucle, TformeArguments::phrase, base::sansLimite);
     }
-    return phraseRemplie(f, objet, TformeArguments::phrase);
+    return phraseCreationObjet(f, objet).substr(2);
 }
 
 std::string argumentsObjetPourDialogue(const TfigureVarenda& f, int objet, std::size_t longueurMax) {
@@ -93,7 +92,7 @@ std::string definitionMathObjet(const TfigureVarenda& f, int objet) {
     std::string t;
     if (objet >= 1 && objet <= nombreObjetsPredefinis) {
         const DescriptionMath& d = descriptionsMath[objet - 1];
-        t = phraseAvecParametres(d.phrase, d.parametres, base::sansLimite);
+        t = phraseAvecTousParametres(d.phrase, d.parametres);
     } else {
         const TdescripteurObjet& o = objetNumero(f, objet);
         if (protegeRappelLimite(o) && !nommeParDeuxPoints(o.codeConstruction)) {
@@ -103,7 +102,7 @@ std::string definitionMathObjet(const TfigureVarenda& f, int objet) {
             if (o.categorie != categorieVecteur) t += ";s:" + designation;
             t += "\\ " + phraseDeNumero(phraseNomCategorie(o.categorie));
         } else {
-            t = phraseRemplie(f, objet, TformeArguments::math);
+            t = phraseMath(f, objet);
         }
     }
     std::replace(t.begin(), t.end(), separateurMath, ';');
@@ -154,7 +153,7 @@ std::string remplitPhraseModele(std::string_view modele, std::string_view parame
 }
 
 std::string phraseAvecParametresMath(std::uint16_t numero, std::string_view parametres, bool enBoucle) {
-    std::string t = phraseAvecParametres(numero, parametres, base::sansLimite);
+    std::string t = phraseAvecTousParametres(numero, parametres);
     if (numero == phraseCourbePolaire1 || numero == phraseCourbePolaire2) {
         if (const std::size_t p = t.find("rho"); p != std::string::npos) t.replace(p, 3, rhoMath);
     }

@@ -1,5 +1,6 @@
 #include "plane/text/ecriture.h"
 
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -24,27 +25,39 @@ namespace vr {
 bool ecritureSectionsSeparees = true;
 
 std::string ligneTexteFigure(std::uint16_t numero, std::string_view parametres, std::uint8_t indentation) {
-    return "\r\n" + std::string(indentation, ' ') + phraseAvecParametres(numero, parametres, base::sansLimite);
+    return "\r\n" + std::string(indentation, ' ') + phraseAvecTousParametres(numero, parametres);
 }
 
 namespace {
 
 constexpr std::string_view finDeLigne = "\r\n";
-constexpr std::size_t longueurMaxItem = 80;
-// A chunked line is written as soon as its text passes this many characters.
-constexpr std::size_t longueurMorceau = 60;
 constexpr std::uint8_t indentationLigneObjet = 3;
 constexpr std::uint8_t indentationValeurs = 2;
 constexpr std::uint16_t codeAffectationsMemorisees = 66;
 constexpr std::uint16_t codeGrapheFonction = 154;
 constexpr std::uint16_t codeGrapheSuite = 177;
 constexpr std::uint16_t codeLigneMunie = 71;
-constexpr std::uint16_t phraseCouleurRVB = 11162;
-constexpr std::uint16_t phraseModifiable = 2402;
-constexpr std::uint16_t phraseNonModifiable = 2403;
 
 std::string ligne(std::uint16_t numero, std::string_view parametres, std::uint8_t indentation) {
     return ligneTexteFigure(numero, parametres, indentation);
+}
+
+// A number as the reader reads it back: texteReel, but in whole digits where texteReel would
+// take its scientific form (the reader knows no exponent).
+std::string texteNombre(double x) {
+    if (!std::isfinite(x) || std::fabs(x) < 0x1p100) return base::texteReel(x);
+    char tampon[40];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, 16);
+    const std::string_view s(tampon, static_cast<std::size_t>(r.ptr - tampon));
+    const std::size_t e = s.find('e');
+    int exposant = 0;
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exposant);
+    std::string t;
+    for (char c : s.substr(0, e))
+        if (c != '.') t += c;
+    const std::size_t signe = t[0] == '-' ? 1 : 0;
+    t.resize(signe + static_cast<std::size_t>(exposant) + 1, '0');
+    return t;
 }
 
 std::string ligneSeule(std::uint16_t numero) { return std::string(finDeLigne) + phraseDeNumero(numero); }
@@ -63,7 +76,9 @@ public:
     void ligneVide() { brut(finDeLigne); }
     // A start-up line as it was read: the reader's bound, without line break and indentation.
     void ajouteDemarrage(std::string_view l) {
-        if (l.size() > longueurMaxLigneFigure) tropLong_ = true;
+        // A coded line with arguments comes back as a sentence after a line break of its own.
+        const std::string_view phrase = l.substr(l.rfind(finDeLigne) == std::string_view::npos ? 0 : l.rfind(finDeLigne) + 2);
+        if (phrase.size() > longueurMaxLigneFigure) tropLong_ = true;
         brut(finDeLigne);
         brut(l);
     }
@@ -110,7 +125,7 @@ std::string itemCouleur(const TfigureVarenda& f, const TstyleObjet& s) {
     std::string t = phraseDeNumero(phraseCouleurRVB);
     for (int i = 0; i < 3; ++i) {
         if (i > 0) t += ',';
-        t += objets[i] != 0 ? nomObjet(f, objets[i]) : base::texteReel(valeurs[i]);
+        t += objets[i] != 0 ? nomObjet(f, objets[i]) : texteNombre(valeurs[i]);
     }
     t += ')';
     return t;
@@ -143,7 +158,7 @@ void lignesParametresCommande(const TfigureVarenda& f, int k, Texte& t) {
     };
     for (int i = 1; i <= o.nbReelsObj; ++i) {
         if (!valeurs.empty()) valeurs += ' ';
-        valeurs += base::texteReel(reelObjet(f, k, i));
+        valeurs += texteNombre(reelObjet(f, k, i));
         if (valeurs.size() > longueurMorceau) ecrit();
     }
     if (!valeurs.empty()) ecrit();
@@ -156,13 +171,13 @@ std::string valeursObjetLibre(const TfigureVarenda& f, int k) {
     const std::uint16_t c = o.codeConstruction;
     std::string valeurs = nomObjet(f, k) + ";";
     if (c == 2 || c == 133) {
-        valeurs += base::texteReel(reelObjet3(f, k)) + ";" + base::texteReel(reelObjet4(f, k));
+        valeurs += texteNombre(reelObjet3(f, k)) + ";" + texteNombre(reelObjet4(f, k));
     } else if (c == codePointLibrePlan) {
-        valeurs += base::texteReel(reelObjet1(f, k)) + ";" + base::texteReel(reelObjet2(f, k));
+        valeurs += texteNombre(reelObjet1(f, k)) + ";" + texteNombre(reelObjet2(f, k));
     } else if (c == 44 || c == 45 || c == 74 || c == 75) {
-        valeurs += base::texteReel(reelObjet1(f, k));
+        valeurs += texteNombre(reelObjet1(f, k));
     } else {
-        valeurs += base::texteReel(reelObjet3(f, k));
+        valeurs += texteNombre(reelObjet3(f, k));
     }
     const bool deux = c == 2 || c == codePointLibrePlan || c == 133;
     return ligne(deux ? phraseObjetLibreDeuxParametres : phraseObjetLibreParametre, valeurs, indentationLigneObjet);
@@ -181,7 +196,7 @@ bool pasPilotageParDefaut(const TfigureVarenda& f, int k, std::string& pas) {
         valeurExpression(f, pas, origineTexte, erreur, v);
     }
     const double r = o.nbReelsObj > 0 ? reelObjet(f, k, o.nbReelsObj) : 0;
-    if (!(std::fabs(v - r) <= 0.1 * v)) pas = base::texteReel(r);
+    if (!(std::fabs(v - r) <= 0.1 * v)) pas = texteNombre(r);
     const char* parDefaut = (c >= 3 && c <= 7) || c == codePointLibrePlan || c == 133 ? "0.01"
                             : c == 45 || c == 74                                    ? "0.1"
                                                                                     : "1";
@@ -195,15 +210,15 @@ std::string lignePasPilotage(const TfigureVarenda& f, int k) {
     const bool autre = referencePasPilotage(o);
     std::uint16_t reference = 0;
     switch (o.codeConstruction) {
-        case 3: reference = autre ? 2404 : 2407; break;
-        case 4: reference = autre ? 2408 : 2404; break;
-        case 5: reference = autre ? 2411 : 2404; break;
-        case 6: reference = autre ? 2404 : 2406; break;
-        case 7: reference = autre ? 2404 : 2405; break;
-        case codePointLibrePlan: case 133: reference = autre ? 2409 : 2404; break;
+        case 3: reference = autre ? motParFenetre : motParSegment; break;
+        case 4: reference = autre ? motParDemiDroite : motParFenetre; break;
+        case 5: reference = autre ? motParDroite : motParFenetre; break;
+        case 6: reference = autre ? motParFenetre : motParCercle; break;
+        case 7: reference = autre ? motParFenetre : motParArc; break;
+        case codePointLibrePlan: case 133: reference = autre ? motParRoxy : motParFenetre; break;
         default: break;
     }
-    std::string mots = phraseDeNumero(nonModifiable(o) ? phraseNonModifiable : phraseModifiable);
+    std::string mots = phraseDeNumero(nonModifiable(o) ? motNonModifiable : motModifiable);
     if (reference != 0) mots = phraseDeNumero(reference) + "," + mots;
     return ligne(phrasePasPilotage, nomObjet(f, k) + ";" + pas + ";" + mots, indentationLigneObjet);
 }
@@ -273,9 +288,9 @@ std::string particularitesDessin(const TfigureVarenda& f, int k) {
     }
     if (code == codeGrapheSuite && pointsFins(s)) mot(2416);
     if (k == objetRoxy)
-        mot(objetDessine(s) ? 2414 : 2397);
+        mot(objetDessine(s) ? motDessine : motNonDessine);
     else if (!objetDessine(s))
-        mot(2397);
+        mot(motNonDessine);
     if (items.empty()) return {};
     return ligne(phraseParticularites, nomObjetAvecDelimiteurs(f, k) + ";" + items,
                  k == objetRoxy ? 0 : indentationLigneObjet);
@@ -295,8 +310,8 @@ std::vector<std::string> lignesValeursFonction(const TfigureVarenda& f, int k) {
     const int n = std::min<int>(fonction->nbPoints, capacitePointsFonction);
     for (int i = 0; i < n; ++i) {
         if (points.size() > longueurMorceau) ferme();
-        points += "(" + base::texteReel(fonction->abscisses[static_cast<std::size_t>(i)]) + "," +
-                  base::texteReel(fonction->ordonnees[static_cast<std::size_t>(i)]) + ") ";
+        points += "(" + texteNombre(fonction->abscisses[static_cast<std::size_t>(i)]) + "," +
+                  texteNombre(fonction->ordonnees[static_cast<std::size_t>(i)]) + ") ";
     }
     if (!points.empty()) ferme();
     return lignes;
@@ -316,7 +331,7 @@ std::string lignePositionRoxy(const TfigureVarenda& f) {
         haut = c + a;
     }
     return ligne(phrasePositionRoxy,
-                 base::texteReel(gauche) + ";" + base::texteReel(droite) + ";" + base::texteReel(haut), 0);
+                 texteNombre(gauche) + ";" + texteNombre(droite) + ";" + texteNombre(haut), 0);
 }
 
 std::string ligneDemarrageLocalisee(const char*& curseur) {
@@ -345,23 +360,6 @@ std::string ligneDemarrageLocalisee(const char*& curseur) {
     }
     const auto n = static_cast<std::uint16_t>(numero >= 0 && numero <= 65535 ? numero : 0);
     return avecArguments ? ligne(n, arguments, 0) : phraseDeNumero(n);
-}
-
-std::string ligneCreationObjetEnLangue(const TfigureVarenda& f, int objet, TcodeLangue langue) {
-    TtableDesVariablesPartagees* t = tablePartagee();
-    if (!t) return phraseCreationObjet(f, objet);
-    // Only the phrases follow the language: nothing is matched while the line is built.
-    const TcodeLangue courante = t->langue;
-    t->langue = langue;
-    std::string l;
-    try {
-        l = phraseCreationObjet(f, objet);
-    } catch (...) {
-        t->langue = courante;
-        throw;
-    }
-    t->langue = courante;
-    return l;
 }
 
 std::uint16_t ecritTexteFigure(const TfigureVarenda& f, std::string& resultat) {

@@ -19,6 +19,10 @@ namespace vr {
 // with its CR LF and indentation.
 constexpr std::size_t longueurMaxTexteFigure = 65535;
 constexpr std::size_t longueurMaxLigneFigure = 255;
+// Items of the written lists are cut to longueurMaxItem characters; a list written over several
+// lines goes to a new line as soon as it passes longueurMorceau characters.
+constexpr std::size_t longueurMaxItem = 80;
+constexpr std::size_t longueurMorceau = 60;
 
 // On from the loading of the library: displays and command objects are written in their own
 // blocks after the other objects. Off while an undo snapshot is written: they stay in object
@@ -45,9 +49,5 @@ std::string lignePositionRoxy(const TfigureVarenda& figure);
 // The next line of a start-up text in the current language (a coded line becomes its
 // sentence), the cursor moved past it; empty at the end.
 std::string ligneDemarrageLocalisee(const char*& curseur);
-
-// The object's creation line in that language (1 French, 2 English, 3 German), as the writer
-// would write it: the creation hook of the model measures it.
-std::string ligneCreationObjetEnLangue(const TfigureVarenda& figure, int objet, TcodeLangue langue);
 
 }  // namespace vr

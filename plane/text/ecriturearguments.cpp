@@ -124,10 +124,7 @@ std::string Redacteur::liste(int premier, int dernier) const {
 }
 
 std::string Redacteur::lettre(int slot, int rang) const {
-    const TdescripteurExpression& x = expressionNumero(f_, expression(slot));
-    const std::string_view stocke =
-        x.debutTexte >= 1 ? std::string_view(f_.texteExpressions).substr(x.debutTexte - 1u, x.longueurTexte)
-                          : std::string_view();
+    const std::string_view stocke = texteStocke(f_, expression(slot));
     const std::string l = static_cast<std::size_t>(rang) <= stocke.size() ? std::string(1, stocke[rang - 1u]) : "";
     return math() ? "\\" + l + "\\" : l;
 }
@@ -246,6 +243,9 @@ std::string Redacteur::item(const TitemArgument& i, int rangListe) {
 }
 
 std::string Redacteur::texte() {
+    // The objects a prototype makes follow the prototype's own layout, written with the
+    // prototypes; until then they have no arguments to write.
+    if (o_.numeroPrototype != 0) return {};
     const TargumentsCode* ligne = argumentsCode(o_.codeConstruction);
     if (!ligne) return {};
     const std::uint16_t code = o_.codeConstruction;

@@ -17,24 +17,11 @@ namespace vr {
 namespace {
 
 constexpr std::string_view ligneVide = "\r\n";
-constexpr std::size_t longueurMaxItem = 80;
-// A chunked list is written as soon as it passes this many characters.
-constexpr std::size_t longueurMorceau = 60;
 // The longest line the reader takes; a list that is not chunked goes on another line before it.
 constexpr std::size_t longueurMaxLigneLue = 250;
 constexpr std::size_t longueurMaxFraction = 10;
 constexpr std::uint8_t indentationPreferences = 2;
 constexpr std::uint16_t periodeTempsParDefaut = 100;
-constexpr std::uint16_t phraseLargeurImage = 2423;
-constexpr std::uint16_t phraseUniteUoxy = 2424;
-constexpr std::uint16_t phraseVectoriseeCouleur = 2454;
-constexpr std::uint16_t phraseVectoriseeNoirEtBlanc = 2455;
-constexpr std::uint16_t phrasePointParPoint = 2456;
-constexpr std::uint8_t typeCopieVectoriseeCouleur = 2;
-constexpr std::uint8_t typeCopieVectoriseeNoirEtBlanc = 3;
-// Bit 13 of a point's style: its display text is shown large.
-constexpr std::uint16_t styleAffichageEnGrand = styleRempli;
-
 using Lignes = std::vector<std::string>;
 
 std::string ligne(std::uint16_t numero, std::string_view parametres = {}, std::uint8_t indentation = 0) {
@@ -191,7 +178,9 @@ std::vector<std::string> lignesReglages(const TfigureVarenda& f) {
                noms(f, premier, [&](int k) { return nombreLibreDansIntervalle(d(k)) && pilotageEnBoucle(d(k)); }));
     ecritListe(l, phraseObjetsBloques, phraseObjetsBloques,
                noms(f, premier, [&](int k) { return objetLibre(d(k)) && interditDePilotage(d(k)); }));
-    if (f.objetPilote != 0) {
+    // A setting that names an object the figure no longer has writes no line: none could be
+    // read back.
+    if (f.objetPilote != 0 && f.objetPilote <= f.nbObjets) {
         l.emplace_back(ligneVide);
         l.push_back(ligne(phraseObjetPilote, nomObjet(f, f.objetPilote)));
     }
@@ -204,11 +193,11 @@ std::vector<std::string> lignesReglages(const TfigureVarenda& f) {
         l.push_back(cadre);
     }
     lignesPreferencesImage(f, l);
-    if (f.repereParDefaut > nombreObjetsPredefinis) {
+    if (f.repereParDefaut > nombreObjetsPredefinis && f.repereParDefaut <= f.nbObjets) {
         l.emplace_back(ligneVide);
         l.push_back(ligne(phraseRepereParDefaut, nomObjet(f, f.repereParDefaut)));
     }
-    if (f.uniteParDefaut > nombreObjetsPredefinis) {
+    if (f.uniteParDefaut > nombreObjetsPredefinis && f.uniteParDefaut <= f.nbObjets) {
         l.emplace_back(ligneVide);
         l.push_back(ligne(phraseUniteParDefaut, nomObjet(f, f.uniteParDefaut)));
     }
@@ -229,7 +218,8 @@ std::vector<std::string> lignesReglages(const TfigureVarenda& f) {
         l.push_back(ligne(phraseCouleurFond, texteCouleurRVB(static_cast<std::uint32_t>(f.codeCouleurFond))));
     }
     lignesParObjet(f, l, [&](int k) {
-        if (d(k).codeConstruction != codePointLibrePlan || d(k).pointColle == 0) return std::string();
+        if (d(k).codeConstruction != codePointLibrePlan || d(k).pointColle == 0 || d(k).pointColle > f.nbObjets)
+            return std::string();
         return ligne(phrasePointColle, nomObjet(f, k) + ";" + nomObjet(f, d(k).pointColle));
     });
     lignesParObjet(f, l, [&](int k) {

@@ -173,4 +173,29 @@ void analyseSegment(const TfigureVarenda& figure, std::string_view item, std::ui
     else analyseDeuxPoints(figure, texte, origine, a, b, erreur);
 }
 
+TcategorieObjet genreObjetDesigne(const TfigureVarenda& figure, std::string_view designation) {
+    const std::string_view d = debut(designation, longueurMaxDesignation);
+    std::uint8_t objet = 0, a = 0, b = 0;
+    std::uint16_t erreur = 0;
+    chercheObjetParNom(figure, d, origineTexte, objet, erreur);
+    if (erreur == 0 && objet != 0) return objetNumero(figure, objet).categorie;
+    const auto entre = [&](char ouvrante, char fermante) {
+        erreur = 0;
+        return d.size() >= 2 && d.front() == ouvrante && d.back() == fermante;
+    };
+    if (entre('(', ')')) {
+        analyseDroite(figure, d, origineTexte, a, b, erreur);
+        if (erreur == 0) return categorieDroite;
+    }
+    if (entre('[', ']')) {
+        analyseSegment(figure, d, origineTexte, true, a, b, erreur);
+        if (erreur == 0) return categorieSegment;
+    }
+    if (entre('[', ')')) {
+        analyseDemiDroite(figure, d, origineTexte, a, b, erreur);
+        if (erreur == 0) return categorieDemiDroite;
+    }
+    return 0;
+}
+
 }  // namespace vr

@@ -48,4 +48,9 @@ void analyseDemiDroite(const TfigureVarenda& figure, std::string_view item, std:
 void analyseSegment(const TfigureVarenda& figure, std::string_view item, std::uint8_t origine,
                     bool deuxPointsDistincts, std::uint8_t& a, std::uint8_t& b, std::uint16_t& erreur);
 
+// The category of the object a designation of a test sentence stands for, read on its first 80
+// characters: an object's name, or a line "(AB)", a segment "[AB]" or a half-line "[AB)" through
+// two points with no object of their own; 0 for anything else. Reports nothing.
+TcategorieObjet genreObjetDesigne(const TfigureVarenda& figure, std::string_view designation);
+
 }  // namespace vr

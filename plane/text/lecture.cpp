@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "plane/foundation/langues.h"
 #include "plane/foundation/phrases.h"
+#include "plane/foundation/variablespartagees.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/creation.h"
 #include "plane/model/figures.h"
@@ -37,22 +38,26 @@ bool phraseConstruction(std::uint16_t n) { return n == 2000 || (n >= 2008 && n <
 bool phraseTest(std::uint16_t n) { return n >= 2280 && n <= 2345; }
 bool phraseRequete(std::uint16_t n) { return n >= 2271 && n <= 2279; }
 
-// The installed language of a text's header for the time of one reading.
+// The language of a text's header, in force for the time of one reading; the language in force
+// before comes back after it.
 class LangueDuTexte {
 public:
     LangueDuTexte(const TfigureVarenda& f, const char* texte) {
-        if (f.figureProprietaire && f.figureProprietaire != &f) return;
-        installe_ = langueDuTexteFigure(texte) != 0;
-        if (installe_) installeLangueProvisoire(langueDuTexteFigure(texte));
+        const TtableDesVariablesPartagees* t = tablePartagee();
+        if (!t || (f.figureProprietaire && f.figureProprietaire != &f)) return;
+        const TcodeLangue langue = langueDuTexteFigure(texte);
+        if (langue == 0 || langue == t->langue) return;
+        precedente_ = t->langue;
+        installeLangueProvisoire(langue);
     }
     ~LangueDuTexte() {
-        if (installe_) desinstalleLangueProvisoire();
+        if (precedente_ != 0) installeLangueProvisoire(precedente_);
     }
     LangueDuTexte(const LangueDuTexte&) = delete;
     LangueDuTexte& operator=(const LangueDuTexte&) = delete;
 
 private:
-    bool installe_ = false;
+    TcodeLangue precedente_ = 0;
 };
 
 // The line's text for the message box: a line too long to be read is shown cut.
@@ -151,9 +156,13 @@ std::uint16_t litTexteFigure(TfigureVarenda& f, const char* texte, std::uint8_t 
                 ++debut;
                 if (cr && debut < curseur.texte.size() && curseur.texte[debut] == '\n') ++debut;
             }
-            if (debut < curseur.texte.size()) {
+            // Line breaks and blanks at its end go, as they do before an end line: the comment
+            // reads back the same once written.
+            std::size_t fin = curseur.texte.size();
+            while (fin > debut && (finDeLigne(curseur.texte[fin - 1]) || curseur.texte[fin - 1] == ' ')) --fin;
+            if (debut < fin) {
                 libereTexte(f.commentaire);
-                f.commentaire = nouveauTexte(curseur.texte.substr(debut));
+                f.commentaire = nouveauTexte(curseur.texte.substr(debut, fin - debut));
             }
             erreur = 0;
             break;

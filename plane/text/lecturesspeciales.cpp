@@ -30,17 +30,6 @@ std::string sansBlancsExtremes(std::string s) {
     return s;
 }
 
-// The first ";" field off the request's argument text, character 255 back to ";".
-std::string champSuivant(TdemandeCreation& d) {
-    std::string reste(d.texteArguments.vue());
-    std::string champ;
-    base::extraitChamp(reste, champ);
-    d.texteArguments.affecte(reste);
-    base::code255EnPointVirgule(champ);
-    nomErreur1.affecte(champ);
-    return champ;
-}
-
 // The position of the first comma outside parentheses, npos when none.
 std::size_t virguleHorsParentheses(std::string_view s) {
     int profondeur = 0;
@@ -145,7 +134,7 @@ bool lisGroupe(std::string& texte, TgroupeArgument& groupe, std::uint16_t& erreu
 void lisPointsPonderes(const TfigureVarenda& f, TdemandeCreation& d) {
     d.nombreListe = 0;
     d.nombreExpressionsLues = 0;
-    std::string champ = champSuivant(d);
+    std::string champ = prendItem(d);
     TgroupeArgument g;
     bool tousNombres = true;
     while (!bloque(d.erreur) && lisGroupe(champ, g, d.erreur)) {
@@ -175,7 +164,7 @@ void lisPointsPonderes(const TfigureVarenda& f, TdemandeCreation& d) {
 void lisTableauDeValeurs(const TfigureVarenda& f, TdemandeCreation& d) {
     d.nombreListe = 0;
     d.nombreExpressionsLues = premierSlotDecimales - 1;
-    std::string champ = champSuivant(d);
+    std::string champ = prendItem(d);
     TgroupeArgument g;
     while (!bloque(d.erreur) && lisGroupe(champ, g, d.erreur)) {
         ++d.nombreListe;
@@ -210,7 +199,7 @@ void lisTableauDeValeurs(const TfigureVarenda& f, TdemandeCreation& d) {
 
 void lisAffectationsDirectes(const TfigureVarenda& f, TdemandeCreation& d) {
     d.nombreExpressionsLues = 0;
-    const std::vector<std::string> mots = valeursAffectees(champSuivant(d));
+    const std::vector<std::string> mots = valeursAffectees(prendItem(d));
     const int objets = d.nombreListe;
     for (int i = 1; i <= objets && !bloque(d.erreur); ++i) {
         if (static_cast<std::size_t>(i) > mots.size()) {
@@ -243,7 +232,7 @@ void lisDefinitionSuite(const TfigureVarenda& f, TdemandeCreation& d) {
     const char L = nom.size() == 1 ? nom[0] : '\0';
     if (!((L >= 'A' && L <= 'Z') || (L >= 'a' && L <= 'z')) || L == 'n') d.erreur = erreurNomSuite;
 
-    definition = champSuivant(d);
+    definition = prendItem(d);
     definition = base::supprimeBlancs(definition);
     if (!bloque(d.erreur) && d.depuisPhrase) {
         if (definition.size() < 5 || definition[0] != L || definition.find("(n)=") != 1) {

@@ -117,6 +117,42 @@ enum : std::uint16_t {
     phraseConditionEnsemble = 2279,         // "Condition pour que #1 appartienne à #2"
 };
 
+// Words of the settings, compared with the argument exactly.
+enum : std::uint16_t {
+    phraseLargeurImage = 2423,            // "largeur de l'image": the reference unit
+    phraseUniteUoxy = 2424,               // "unité de longueur Uoxy"
+    phraseFenetre = 2427,                 // "la fenêtre": no clipping frame
+    phraseVectoriseeCouleur = 2454,       // the copy types
+    phraseVectoriseeNoirEtBlanc = 2455,
+    phrasePointParPoint = 2456,
+    phraseCouleurRVB = 11162,             // "couleur RVB(": a colour item
+};
+
+// Copy types (typeCopie) and their words.
+enum : std::uint8_t {
+    typeCopiePointParPoint = 1,
+    typeCopieVectoriseeCouleur = 2,
+    typeCopieVectoriseeNoirEtBlanc = 3,
+};
+
+// Bit 13 of a point's style: its display text is shown large.
+constexpr std::uint16_t styleAffichageEnGrand = 1u << 13;
+
+// Keywords the writer puts down and the reader takes back.
+enum : std::uint16_t {
+    motNonDessine = 2397,      // "non dessiné"
+    motModifiable = 2402,      // "modifiable": the piloting step changes with + and -
+    motNonModifiable = 2403,   // "non modifiable"
+    motParFenetre = 2404,      // "/ fenêtre": the first of the piloting references
+    motParArc = 2405,
+    motParCercle = 2406,
+    motParSegment = 2407,
+    motParDemiDroite = 2408,
+    motParRoxy = 2409,
+    motParDroite = 2411,       // the last of them
+    motDessine = 2414,         // "dessiné"
+};
+
 // Results of a sentence that are no message.
 enum : std::uint16_t {
     resultatRequete = 1,        // a query outside query mode, or another sentence in it

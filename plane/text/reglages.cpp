@@ -33,7 +33,6 @@ namespace vr {
 
 namespace {
 
-constexpr std::uint16_t phraseCouleurRVB = 11162;
 // A colour item is looked for before this position (from 1) of the particulars.
 constexpr std::size_t positionMaxCouleur = 246;
 constexpr std::uint16_t codeGrapheSuite = 177;
@@ -52,6 +51,20 @@ constexpr std::int32_t margeHauteurAffichages = 10;
 // Values given so far by "Paramètres pour" lines, and the object they went to.
 int curseurValeursCommande = 0;
 int objetValeursCommande = 0;
+
+// The object of the category that #1 names, made by that construction (else the message given);
+// 0 after a message.
+std::uint8_t objetDuCode(TfigureVarenda& f, TphraseAnalysee& a, TcategorieObjet categorie, std::uint16_t code,
+                         std::uint16_t erreurCode) {
+    std::uint8_t k = 0;
+    std::uint16_t e = 0;
+    objetExistant(f, categorie, nom10(a.parametre(1)), a.niveauAcces, k, e);
+    if (echec(a, e)) return 0;
+    if (objetNumero(f, k).codeConstruction == code) return k;
+    nomErreur1.affecte(a.parametre(1));
+    echoue(a, erreurCode);
+    return 0;
+}
 
 // Style commands and bits of the drawing keywords.
 void appliqueMotCle(TfigureVarenda& f, int k, std::uint16_t mot) {
@@ -84,10 +97,10 @@ void appliqueMotCle(TfigureVarenda& f, int k, std::uint16_t mot) {
         // reads back with the hatching it had.
         case 2393: appliqueStyle(s, 37); break;
         case 2394: appliqueStyle(s, 36); break;
-        case 2397: montre(commandeStyleCacher); break;
+        case motNonDessine: montre(commandeStyleCacher); break;
         case 2398: appliqueStyle(s, 32); break;
         case 2399: ote(styleNomCache); break;
-        case 2414: montre(commandeStyleMontrer); break;
+        case motDessine: montre(commandeStyleMontrer); break;
         case 2415: met(styleNomCache); break;
         case 2416: ote(styleEpais); break;
         case 2417:
@@ -286,16 +299,10 @@ void positionAffichage(TfigureVarenda& f, TphraseAnalysee& a) {
 
 // 2206: values of a memorised-assignments object; its reals are given over several lines.
 void parametresCommande(TfigureVarenda& f, TphraseAnalysee& a) {
-    std::uint8_t k = 0;
-    std::uint16_t e = 0;
-    objetExistant(f, categorieCommande, nom10(a.parametre(1)), a.niveauAcces, k, e);
-    if (echec(a, e)) return;
+    const std::uint8_t k = objetDuCode(f, a, categorieCommande, codeAffectationsMemorisees, erreurDonneeIncorrecte);
+    if (k == 0) return;
     const TdescripteurObjet& o = objetNumero(f, k);
-    if (o.codeConstruction != codeAffectationsMemorisees) {
-        nomErreur1.affecte(a.parametre(1));
-        echoue(a, erreurDonneeIncorrecte);
-        return;
-    }
+    std::uint16_t e = 0;
     std::uint8_t m = 0;
     TlisteNombres valeurs{};
     analyseListeNombres(f, a.parametre(2), a.niveauAcces, m, valeurs, e);
@@ -332,10 +339,11 @@ void pasPilotage(TfigureVarenda& f, TphraseAnalysee& a) {
             echoue(a, erreurMotNonReconnu);
             return;
         }
-        if (mot == 2402 || mot == 2403) modifiable.insert(0, mot == 2402 ? "1;" : "0;");
-        const bool fenetre = mot == 2404 && ((code >= 3 && code <= 7) || code == codePointLibrePlan || code == 133);
+        if (mot == motModifiable || mot == motNonModifiable) modifiable.insert(0, mot == motModifiable ? "1;" : "0;");
+        const bool fenetre =
+            mot == motParFenetre && ((code >= 3 && code <= 7) || code == codePointLibrePlan || code == 133);
         if (fenetre) reference = "1";
-        else if (mot >= 2404 && mot <= 2411) reference = "0";
+        else if (mot >= motParFenetre && mot <= motParDroite) reference = "0";
     }
     auto d = std::make_unique<TdemandeCreation>();
     d->code = codePasPilotage;
@@ -350,17 +358,10 @@ void pasPilotage(TfigureVarenda& f, TphraseAnalysee& a) {
 
 // 2218: points of a function defined by values.
 void valeursFonction(TfigureVarenda& f, TphraseAnalysee& a) {
-    std::uint8_t k = 0;
+    const std::uint8_t k = objetDuCode(f, a, categorieFonction, codeFonctionParValeurs, erreurFonctionParValeurs);
+    if (k == 0) return;
     std::uint16_t e = 0;
-    objetExistant(f, categorieFonction, nom10(a.parametre(1)), a.niveauAcces, k, e);
-    if (echec(a, e)) return;
-    const TdescripteurObjet& o = objetNumero(f, k);
-    if (o.codeConstruction != codeFonctionParValeurs) {
-        nomErreur1.affecte(a.parametre(1));
-        echoue(a, erreurFonctionParValeurs);
-        return;
-    }
-    analysePointsFonction(f, o.caseFonction, a.parametre(2), e);
+    analysePointsFonction(f, objetNumero(f, k).caseFonction, a.parametre(2), e);
     if (echec(a, e)) return;
     if (k != f.nbObjets) f.objetsAMettreAJour.ajoute(k);
 }

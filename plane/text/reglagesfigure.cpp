@@ -38,15 +38,6 @@ constexpr double cadreMinPixels = 5;
 constexpr double composanteMax = 255;
 constexpr double couleurMax = 0xFFFFFF;
 constexpr std::size_t longueurMaxOption = 80;
-constexpr std::uint16_t phraseCouleurRVB = 11162;
-constexpr std::uint16_t phraseLargeurImage = 2423;
-constexpr std::uint16_t phraseFenetre = 2427;
-constexpr std::uint16_t phraseVectoriseeCouleur = 2454;
-constexpr std::uint16_t phraseVectoriseeNoirEtBlanc = 2455;
-constexpr std::uint8_t typeCopiePointParPoint = 1;
-constexpr std::uint8_t typeCopieVectoriseeCouleur = 2;
-constexpr std::uint8_t typeCopieVectoriseeNoirEtBlanc = 3;
-constexpr std::uint16_t styleAffichageEnGrand = styleRempli;
 constexpr std::size_t longueurMaxEntreeNoms = 80;
 
 TdescripteurObjet& objet(TfigureVarenda& f, int k) { return objetNumero(f, k); }

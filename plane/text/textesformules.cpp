@@ -29,9 +29,7 @@ bool estMajuscule(char c) { return c >= 'A' && c <= 'Z'; }
 
 std::string texteFormule(const TfigureVarenda& f, int e, bool math, const Lettres& lettres) {
     const TdescripteurExpression& x = expressionNumero(f, e);
-    std::string texte;
-    if (x.longueurTexte > 0 && x.debutTexte >= 1 && x.debutTexte <= f.texteExpressions.size())
-        texte = f.texteExpressions.substr(x.debutTexte - 1u, x.longueurTexte);
+    std::string texte(texteStocke(f, e));
     texte.erase(0, std::min(lettres.prefixe, texte.size()));
     if (math) remplaceCarres(texte, longueurMaxTexte);
 
@@ -100,16 +98,18 @@ std::string texteFormule(const TfigureVarenda& f, int e, bool math, const Lettre
 
 }  // namespace
 
+std::string_view texteStocke(const TfigureVarenda& f, int e) {
+    const TdescripteurExpression& x = expressionNumero(f, e);
+    if (x.longueurTexte == 0 || x.debutTexte < 1 || x.debutTexte > f.texteExpressions.size()) return {};
+    return std::string_view(f.texteExpressions).substr(x.debutTexte - 1u, x.longueurTexte);
+}
+
 std::string texteExpressionStockee(const TfigureVarenda& f, int e, bool math) {
     return texteFormule(f, e, math, {});
 }
 
 std::string texteExpressionFonction(const TfigureVarenda& f, int e, bool math, int variables, bool polaire) {
-    const TdescripteurExpression& x = expressionNumero(f, e);
-    const std::string_view stocke =
-        x.debutTexte >= 1 && x.debutTexte <= f.texteExpressions.size()
-            ? std::string_view(f.texteExpressions).substr(x.debutTexte - 1u, x.longueurTexte)
-            : std::string_view();
+    const std::string_view stocke = texteStocke(f, e);
     Lettres l;
     l.prefixe = static_cast<std::size_t>(std::clamp(variables, 0, 3));
     for (std::size_t k = 0; k < l.prefixe; ++k) {

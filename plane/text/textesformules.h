@@ -4,12 +4,17 @@
 // ("\" formula ";s:" symbols ";f:" functions "\", each ";" written as the byte 255 so that the
 // text stays one item of an argument list). At most 255 characters.
 #include <string>
+#include <string_view>
 
 #include "plane/model/figure.h"
 
 namespace vr {
 
-// Stored formula e (an index of descripteursExpressions, from 1).
+// The characters stored for formula e (an index of descripteursExpressions, from 1), with each
+// operand as a capital letter; empty when they lie outside the expressions text.
+std::string_view texteStocke(const TfigureVarenda& figure, int expression);
+
+// Stored formula e.
 std::string texteExpressionStockee(const TfigureVarenda& figure, int expression, bool formeMath);
 
 // Formula e of a function or a curve, whose stored text starts with the names of its

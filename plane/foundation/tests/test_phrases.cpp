@@ -151,6 +151,10 @@ TEST_F(Phrases, FilledTextsAreCutAt255) {
     const std::string t = vr::phraseAvecParametres(2022, longue + ";IJ");
     EXPECT_EQ(t, "IJ milieu du segment " + std::string(234, 'A'));
     EXPECT_EQ(vr::phraseAvecParametres(2022, longue + ";I"), "I milieu du segment " + std::string(234, 'A'));
+    // Filled from the whole list, nothing is cut: the length the sentence would have.
+    const std::string tres(300, '#');
+    EXPECT_EQ(vr::phraseAvecTousParametres(2022, longue + ";IJ"), "IJ milieu du segment " + longue);
+    EXPECT_EQ(vr::phraseAvecTousParametres(2022, tres + ";I"), "I milieu du segment " + tres);
 }
 
 TEST_F(Phrases, LineOfFigureText) {

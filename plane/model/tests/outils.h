@@ -36,6 +36,18 @@ struct Figure {
     TfigureVarenda* operator->() { return f; }
 };
 
+// A new figure in slot n (1..64) of the table of open figures, as the creation of a figure
+// leaves it; the test frees the table's figures at its end.
+inline TfigureVarenda& ouvreFigure(int n) {
+    auto* f = new TfigureVarenda{};
+    f->largeurFenetre = largeurFigureSansFenetre;
+    f->hauteurFenetre = hauteurFigureSansFenetre;
+    initialiseFigure(*f);
+    f->numeroFigure = n;
+    tableFiguresOuvertes[static_cast<std::size_t>(n - 1)] = f;
+    return *f;
+}
+
 // Appends object nbObjets + 1 made by the code: category from the catalogue, the given reals
 // and antecedent bytes at the ends of their pools, the names-text entry at the end of the
 // names text. Gives its number.

@@ -10,6 +10,7 @@
 #include "../../../testing/substituts.h"
 #include "base/chaines.h"
 #include "base/couleurs.h"
+#include "creations.h"
 #include "outils.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/arguments.h"
@@ -74,9 +75,12 @@ struct Lecture {
             return;
         }
         if (d.code == codePas) {
-            d.expressionsDemande[0] = vr::test::demandeObjet(f, codeVariableReelleLibre, "", {}, {}, {texte.c_str()})
-                                          ->expressionsDemande[0];
-            if (d.expressionsDemande[0].estConstante) d.reels[0] = std::stod(texte);
+            TanalyseExpression& a = d.expressionsDemande[0];
+            a.typeResultat = typeReel;
+            a.modeAcces = d.origine;
+            a.texteCode.affecte(texte);
+            analyseExpression(f, a, false, d.erreur);
+            if (a.estConstante) d.reels[0] = std::stod(texte);
             return;
         }
         if (codeFabrique != 0) {
@@ -139,20 +143,11 @@ protected:
     std::uint8_t point(const char* nom, double x, double y) {
         return creeObjet(f, codePointLibrePlan, nom, {}, {x, y, 0}, {"0"});
     }
-    // A sentence's request; its result.
     std::uint16_t phrase(std::uint16_t motCode, std::string_view arguments, std::uint8_t origine = origineTexte) {
-        std::uint8_t drapeau = 0, invalide = 0;
-        std::string nom;
-        std::uint16_t resultat = 0;
-        creeObjetParPhrase(f, arguments, origine, drapeau, invalide, nom, motCode, &resultat);
-        return resultat;
+        return vr::test::creeParPhrase(f, motCode, arguments, origine);
     }
-    // The command dialog's request for the command; its result.
     std::uint16_t dialogue(std::uint16_t commande, std::string_view arguments) {
-        f.commandeDialogue = commande;
-        std::uint16_t resultat = 0;
-        creeObjetDuDialogue(f, arguments, &resultat);
-        return resultat;
+        return vr::test::creeParDialogue(f, commande, arguments);
     }
     std::uint8_t objet(const char* nom) { return numeroObjetDesigne(f, nom); }
 };
@@ -456,7 +451,13 @@ TEST_F(Creation, PilotingStepOfThePilotedObject) {
         EXPECT_EQ(referencePasPilotage(g.objets[n]), x.resultat == 0 ? x.autreReference : true);
         EXPECT_EQ(boites.demandes.size(), x.resultat == 0 ? 0u : 1u);
     }
-    (void)b;
+    // A step built on an invalid object is a change made.
+    f.objets[b].nonValide = 1;
+    const auto p = creeObjet(f, codeVariableReelleLibre, "p", {}, {3, 0.1}, {"0.1"});
+    f.objetPilote = p;
+    f.commandeDialogue = codePas;
+    EXPECT_TRUE(creeObjetDuDialogue(f, "0;2*b"));
+    EXPECT_EQ(expressionNumero(f, expressionObjet(f, p, 1)).longueurTexte, 3);
 }
 
 // The tests' writer: the object's shown text and name, then as many dots as the language asks.
@@ -546,7 +547,9 @@ TEST_F(Creation, ARedefinitionPutsTheObjectsBackInOrder) {
         EXPECT_FALSE(creeObjetParPhrase(*copie, k.texte, origineTexte, drapeau, invalide, nom, codeMilieu, &resultat));
         EXPECT_EQ(resultat, k.resultat);
         EXPECT_EQ(nomErreur1, k.nom1);
-        if (*k.nom2) EXPECT_EQ(nomErreur2, k.nom2);
+        if (*k.nom2) {
+            EXPECT_EQ(nomErreur2, k.nom2);
+        }
     }
     EXPECT_EQ(boites.demandes.size(), 2u);
 }

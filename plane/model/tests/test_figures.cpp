@@ -42,15 +42,7 @@ protected:
     }
 
     // A new figure in slot n, as the creation of a figure leaves it.
-    TfigureVarenda& ouvre(int n) {
-        auto* f = new TfigureVarenda{};
-        f->largeurFenetre = largeurFigureSansFenetre;
-        f->hauteurFenetre = hauteurFigureSansFenetre;
-        initialiseFigure(*f);
-        f->numeroFigure = n;
-        tableFiguresOuvertes[n - 1] = f;
-        return *f;
-    }
+    TfigureVarenda& ouvre(int n) { return vr::test::ouvreFigure(n); }
 
     TtableDesVariablesPartagees& partage() { return *tablePartagee(); }
     int inscriptions() {

@@ -26,6 +26,14 @@ protected:
         executionLigneALigne = true;
         return r;
     }
+    // A whole text read as a file is loaded: the start sentences wait, the actions are passed
+    // over.
+    std::uint16_t litCommeFichier(const std::string& texte) {
+        executionLigneALigne = false;
+        const std::uint16_t r = lit(texte);
+        executionLigneALigne = true;
+        return r;
+    }
     // Reads lines into the figure, failing the test when one fails.
     void construit(std::initializer_list<std::string_view> lignes) {
         const std::string texte = joint(lignes);

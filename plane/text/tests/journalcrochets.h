@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "plane/model/crochetsdialogues.h"
 #include "plane/model/figures.h"
 #include "plane/text/actions.h"
 

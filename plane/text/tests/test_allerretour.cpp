@@ -2,6 +2,7 @@
 // as it was read, in sentence form and in dialog form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "figurearguments.h"
@@ -227,6 +228,33 @@ TEST(AllerRetour, EveryCodeReadsBackAsWritten) {
     const TargumentsCode* lignes = lignesArguments(nombre);
     for (std::size_t i = 0; i < nombre; ++i)
         if (lignes[i].code != 115) EXPECT_TRUE(essayes.count(lignes[i].code)) << "code " << lignes[i].code;
+}
+
+}  // namespace
+
+namespace {
+
+// The positions the rows fill lie within the sizes the catalogue gives the codes, and every code
+// of the catalogue has its row.
+TEST(AllerRetour, RowsFitTheCatalogue) {
+    for (const TligneCatalogue& c : lignesCatalogue()) {
+        const TargumentsCode* l = argumentsCode(c.code);
+        ASSERT_NE(l, nullptr) << "code " << c.code;
+        for (int k = 0; k < nombreItems(*l); ++k) {
+            const TitemArgument& i = l->items[static_cast<std::size_t>(k)];
+            const bool expression = i.genre == 63 || i.genre == 76 || i.genre == 78 || i.genre == 80 ||
+                                    i.genre == 95 || i.genre == 103 || i.genre == 104 || i.genre == itemPas;
+            if (expression) {
+                EXPECT_LE(i.p1 + (i.genre == 95 ? 1 : 0), c.nbExpressions) << "code " << c.code << " item " << k + 1;
+                EXPECT_LE(i.p2 + (i.genre == 95 ? 1 : 0), c.nbReels) << "code " << c.code << " item " << k + 1;
+            } else if (i.genre >= 51 && i.genre <= 99 && i.genre != 77 && i.genre != 79 && i.genre != 85 &&
+                       i.genre != 88 && i.genre != 97 && i.genre != 65 && (i.genre < 81 || i.genre > 93)) {
+                EXPECT_LE(std::max({i.p1, i.p2, i.p3}), c.nbAntecedents) << "code " << c.code << " item " << k + 1;
+            }
+        }
+        for (const TreelFixe& r : l->reelsFixes) EXPECT_LE(r.reel, c.nbReels) << "code " << c.code;
+        EXPECT_LE(l->points.reel, c.nbReels) << "code " << c.code;
+    }
 }
 
 }  // namespace

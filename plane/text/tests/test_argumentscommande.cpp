@@ -692,6 +692,9 @@ TEST_F(Arguments, PrototypeObjectsWaitForTheirReader) {
     d->descripteurDemande.numeroPrototype = 3;
     analyseArgumentsCommande(f, *d);
     EXPECT_EQ(d->erreur, erreurAnnulee);
+    const std::uint8_t M = numero("M");
+    f.objets[M].numeroPrototype = 3;
+    EXPECT_EQ(ecrit(f, M), "");
 }
 
 TEST_F(Arguments, DialogFieldChecksRewriteInMathText) {

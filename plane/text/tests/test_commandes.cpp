@@ -343,7 +343,7 @@ TEST_F(Commandes, ADirectAssignmentIsAllOrNothing) {
                   "A point libre", "Objet libre A, param\xE8tres: 0, 0",
                   "B point libre", "Objet libre B, param\xE8tres: 4, 0",
                   "P point libre sur le segment [AB]",
-                  "Objet libre P, param\xE8tres: 0.5",
+                  "Objet libre P, param\xE8tre: 0.5",
                   "Q point libre", "Objet libre Q, param\xE8tres: 1, 0",
                   "L point libre", "Objet libre L, param\xE8tres: 9, 9",
                   "n entier libre de [0,4]",

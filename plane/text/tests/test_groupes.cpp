@@ -208,3 +208,25 @@ TEST_F(Groupes, NothingIsReadAfterAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Groupes, TheCategoryADesignationStandsFor) {
+    const std::string longue = "(CE)" + std::string(80, ' ');
+    const struct {
+        std::string designation;
+        TcategorieObjet categorie;
+    } cas[] = {
+        {"(CE)", categorieDroite},      {"[CE)", categorieDemiDroite}, {"[CE]", categorieSegment},
+        {"(AB)", categorieDroite},      {"c", categorieCercle},        {"k", categorieReel},
+        {"vec(u)", categorieVecteur},   {"Z", 0},                      {"(CZ)", 0},
+        {"[CC]", 0},                    {"[CE", 0},                    {"CE)", 0},
+        {"", 0},                        {longue, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.designation);
+        EXPECT_EQ(genreObjetDesigne(f, c.designation), c.categorie);
+    }
+}
+
+}  // namespace

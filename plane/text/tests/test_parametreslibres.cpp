@@ -214,11 +214,14 @@ TEST_F(ParametresLibres, TwentyFiveFreePointsGiveFiftyValues) {
     std::vector<double> v = litValeursObjetsLibres(*g, e);
     ASSERT_EQ(v.size(), 50u);
     for (double& x : v) x += 1;
-    static int dessins = 0;
-    dessins = 0;
-    crochetsRendu.reconstruitDessinFigure = [](TfigureVarenda&) { ++dessins; };
+    // O stays where it is: the records of the moved points and their midpoints are rebuilt.
+    static int dessins = 0, repeints = 0;
+    dessins = repeints = 0;
+    crochetsRendu.calculeDessinObjet = [](TfigureVarenda&, int) { ++dessins; };
+    crochetsRendu.redessineFigure = [](TfigureVarenda&) { ++repeints; };
     placeObjetsLibres(*g, e, v, true);
-    EXPECT_EQ(dessins, 1);
+    EXPECT_EQ(dessins, 50);
+    EXPECT_EQ(repeints, 1);
     for (int i = 0; i < 25; ++i) {
         const std::string p = "P" + std::to_string(i), m = "M" + std::to_string(i);
         EXPECT_EQ(reelObjet1(*g, numeroObjetDesigne(*g, p)), i + 1);
@@ -226,7 +229,7 @@ TEST_F(ParametresLibres, TwentyFiveFreePointsGiveFiftyValues) {
         EXPECT_DOUBLE_EQ(reelObjet1(*g, numeroObjetDesigne(*g, m)), (i + 1) / 2.0);
     }
     placeObjetsLibres(*g, e, v, false);
-    EXPECT_EQ(dessins, 1);
+    EXPECT_EQ(repeints, 1);
 }
 
 }  // namespace

@@ -208,6 +208,9 @@ TEST_F(Reglages, FreeValuesCarryTheirDependants) {
     EXPECT_DOUBLE_EQ(reel("I", 2), 1);
     // P stays at the same place on its segment.
     EXPECT_DOUBLE_EQ(reel("P", 1), 3);
+    ASSERT_EQ(phrase("Objet libre P, param\xE8tre: 1.0000005"), 0);
+    EXPECT_DOUBLE_EQ(reel("P", 1), reel("B", 1));
+    EXPECT_DOUBLE_EQ(reel("P", 2), reel("B", 2));
 }
 
 TEST_F(Reglages, TheViewReadsAsItIsWritten) {

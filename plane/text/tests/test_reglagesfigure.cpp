@@ -283,6 +283,20 @@ TEST_F(FigureReglages, AStuckPointMustBeAFreePointInThePlane) {
     EXPECT_TRUE(ecritLesLignes({"", "Le point A doit coller au point B"}));
 }
 
+TEST_F(FigureReglages, ASettingNamingAnObjectNoLongerThereWritesNoLine) {
+    construit({"A point libre", "B point libre", "Le point A doit coller au point B"});
+    const std::string avant = ecrit();
+    f.objetPilote = 40;
+    f.repereParDefaut = 41;
+    f.uniteParDefaut = 42;
+    f.objets[objet("A")].pointColle = 43;
+    std::string attendu = avant;
+    const std::string colle = "\r\n\r\nLe point A doit coller au point B";
+    ASSERT_NE(attendu.find(colle), std::string::npos);
+    attendu.erase(attendu.find(colle), colle.size());
+    EXPECT_EQ(ecrit(), attendu);
+}
+
 TEST_F(FigureReglages, ImagesTakenOutOfAFunctionGivenByValues) {
     construit({"g fonction d\xE9" "finie par valeurs (avec interpolation)", "Valeurs pour g: (0,1) (1,2) (2,3)",
                "h fonction: x|->x+1"});
@@ -294,6 +308,34 @@ TEST_F(FigureReglages, ImagesTakenOutOfAFunctionGivenByValues) {
     EXPECT_EQ(g->abscisses[0], 0);
     EXPECT_EQ(execute("Supprimer pour h les images de: 0"), 650);
     EXPECT_EQ(execute("Supprimer pour g les images de: 1..zz"), 521);
+}
+
+}  // namespace
+
+namespace {
+
+// One line of each setting the writer writes, with start-up lines and a comment, in both
+// languages: read as a file is loaded, then written back byte for byte.
+TEST_F(FigureReglages, SettingsFilesReadAndWriteBackByteForByte) {
+    const std::string francais = fichierFigure("reglages-fr.v2w");
+    const std::string anglais = fichierFigure("reglages-en.v2w");
+    ASSERT_FALSE(francais.empty());
+    ASSERT_FALSE(anglais.empty());
+    ASSERT_EQ(litCommeFichier(francais), 0);
+    EXPECT_EQ(f.tempsActif, 0);
+    EXPECT_EQ(f.demarrageEnAttente, 1);
+    EXPECT_EQ(ecrit(), francais);
+    langue(2);
+    EXPECT_EQ(ecrit(), anglais);
+
+    Figure relue;
+    executionLigneALigne = false;
+    ASSERT_EQ(litTexteFigure(*relue, anglais.c_str(), origineTexte), 0);
+    executionLigneALigne = true;
+    std::string texte;
+    ASSERT_EQ(ecritTexteFigure(*relue, texte), 0);
+    EXPECT_EQ(texte, anglais);
+    EXPECT_TRUE(boites.demandes.empty());
 }
 
 }  // namespace

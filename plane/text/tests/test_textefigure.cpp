@@ -10,6 +10,7 @@
 #include "plane/foundation/phrases.h"
 #include "plane/text/definitions.h"
 #include "plane/text/phrasesfigure.h"
+#include "platform/memory.h"
 #include "textefigure.h"
 
 using namespace vr;
@@ -79,6 +80,14 @@ TEST_F(TexteFigure, ATextIsReadInItsHeadersLanguageAndWrittenInTheCurrentOne) {
     ASSERT_EQ(ecritTexteFigure(*relue, t), 0);
     EXPECT_EQ(t, ecritAnglais);
 
+    // A reading gives back the language that was in force, saved or not.
+    langue(1);
+    installeLangueProvisoire(2);
+    Figure allemande;
+    ASSERT_EQ(litTexteFigure(*allemande, fichierFigure("milieu-de.v2w").c_str(), origineTexte), 0);
+    EXPECT_EQ(tablePartagee()->langue, 2);
+    langue(2);
+
     // Without a header, the current language.
     Figure sansEntete;
     EXPECT_EQ(litTexteFigure(*sansEntete, "B free point", origineTexte), 0);
@@ -147,6 +156,20 @@ TEST_F(TexteFigure, RemarkLinesWaitInTheStartUpTextAndComeBackAmongItsLines) {
     EXPECT_EQ(fin, (std::vector<std::string>{"% premier", "%second", "", "Commentaire", "", "Fin de la figure"}));
 }
 
+TEST_F(TexteFigure, CodedStartUpLinesAreWrittenAsSentencesOfTheCurrentLanguage) {
+    f.texteDemarrage = nouveauTexte("\r\n;\\;2234\r\n  ;\\;2236;\\;3;\\;A  \r\n%remarque");
+    std::vector<std::string> l = lignesDe(ecrit());
+    std::vector<std::string> debut(l.end() - 8, l.end() - 3);
+    EXPECT_EQ(debut, (std::vector<std::string>{"D\xE9marrer en mode trace", "",
+                                               "D\xE9marrer en ex\xE9""cutant 3 fois la ou les commandes "
+                                               "associ\xE9""es \xE0 la touche A",
+                                               "%remarque", ""}));
+    EXPECT_EQ(l[l.size() - 9], "Objet dessinable Roxy, particularit\xE9s: rouge, non dessin\xE9");
+    langue(2);
+    l = lignesDe(ecrit());
+    EXPECT_EQ(l[l.size() - 8], "Start with activated trace mode");
+}
+
 TEST_F(TexteFigure, TheStartUpTextHasItsBound) {
     // Each remark line takes its CR LF and 250 characters; the 80th does not fit in 20,000.
     std::string texte;
@@ -195,10 +218,11 @@ TEST_F(TexteFigure, TheTextEndsAtItsLastEndLineAndKeepsItsCommentWhole) {
     ecritTexteFigure(*relue, ecrit2);
     EXPECT_EQ(ecrit2, ecrit1);
 
-    // No end line: everything is read. An empty comment leaves none.
+    // No end line: everything is read, but for the line breaks and blanks that end it. An empty
+    // comment leaves none.
     Figure g;
-    EXPECT_EQ(litTexteFigure(*g, "A point libre\r\nCommentaire\r\nun mot", origineTexte), 0);
-    EXPECT_EQ(std::string(g->commentaire), "un mot");
+    EXPECT_EQ(litTexteFigure(*g, "A point libre\r\nCommentaire\r\n\r\nun mot \n\n\r", origineTexte), 0);
+    EXPECT_EQ(std::string(g->commentaire), "\r\nun mot");
     Figure h;
     EXPECT_EQ(litTexteFigure(*h, "A point libre\r\nCommentaire\r\n\r\nFin de la figure", origineTexte), 0);
     EXPECT_EQ(h->commentaire, nullptr);
@@ -274,12 +298,32 @@ TEST_F(TexteFigure, SentencesThatMatchNothingOrNeedWhatIsNotThereStop) {
     EXPECT_EQ(boites.demandes.size(), 1u);
 }
 
+TEST_F(TexteFigure, ASentenceRedrawsOnlyWhenAskedAndAReadingNever) {
+    static int dessins = 0;
+    dessins = 0;
+    // A new object rebuilds the drawing; new values redraw what they moved.
+    crochetsRendu.reconstruitDessinFigure = [](TfigureVarenda&) { ++dessins; };
+    crochetsRendu.redessineFigure = [](TfigureVarenda&) { ++dessins; };
+    crochetsRendu.changeRepereEcran = [](TfigureVarenda&) { ++dessins; };
+    ASSERT_EQ(executePhrase(f, "A point libre", true, origineTexte), 0);
+    EXPECT_EQ(dessins, 1);
+    ASSERT_EQ(executePhrase(f, "Objet libre A, param\xE8tres: 1, 2", true, origineTexte), 0);
+    ASSERT_EQ(executePhrase(f, "Objet dessinable A, particularit\xE9s: bleu", true, origineTexte), 0);
+    EXPECT_EQ(dessins, 3);
+    ASSERT_EQ(executePhrase(f, "B point libre", false, origineTexte), 0);
+    ASSERT_EQ(lit(joint({"C point libre", "Objet libre C, param\xE8tres: 1, 2", "Position de Roxy: Xmin: 0, Xmax: 1, Ymax: 1"})), 0);
+    EXPECT_EQ(dessins, 3);
+}
+
 TEST_F(TexteFigure, QueryModeAnswersOnlyQueries) {
     f.modeRequete = 1;
+    f.reponseRequete = plat::globalAlloc(plat::GHND, 65536);
     EXPECT_EQ(executePhrase(f, "Fin de la figure", false, origineTexte), resultatRequete);
     EXPECT_EQ(executePhrase(f, "A point libre", false, origineTexte), resultatRequete);
     EXPECT_EQ(executePhrase(f, "Texte de la figure", false, origineTexte), 0);
     EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis);
+    plat::globalFree(f.reponseRequete);
+    f.reponseRequete = 0;
 }
 
 TEST_F(TexteFigure, TestSentencesGoToThePropertyTestsAndNeverStopTheReading) {
@@ -351,6 +395,26 @@ TEST_F(TexteFigure, TheWriterNeverCutsItRefusesATextThatDoesNotFit) {
     g->commentaire = nouveauTexte(std::string(longueurMaxTexteFigure - nouvelleFigure.size(), 'c'));
     ASSERT_EQ(ecritTexteFigure(*g, t), 0);
     EXPECT_EQ(t.size(), longueurMaxTexteFigure);
+}
+
+TEST_F(TexteFigure, NumbersBeyondTheFixedFormAreWrittenInDigitsThatReadBack) {
+    // The reader knows no exponent.
+    ASSERT_EQ(lit(joint({"A point libre", "Objet libre A, param\xE8tres: -3e0, 1"})), 2);
+    boites.demandes.clear();
+    Figure g;
+    ASSERT_EQ(litTexteFigure(*g, "A point libre\r\nObjet libre A, param\xE8tres: 0, 1", origineTexte), 0);
+    for (const double v : {1e59, -2.5e40, 1.2345678901234567e37}) {
+        fixeReelObjet(*g, numeroObjetDesigne(*g, "A"), 2, v);
+        std::string t;
+        ASSERT_EQ(ecritTexteFigure(*g, t), 0);
+        Figure relue;
+        ASSERT_EQ(litTexteFigure(*relue, t.c_str(), origineTexte), 0) << t;
+        EXPECT_DOUBLE_EQ(reelObjet2(*relue, numeroObjetDesigne(*relue, "A")), v);
+    }
+    // A number whose digits would not fit the line is refused, not written unreadable.
+    fixeReelObjet(*g, numeroObjetDesigne(*g, "A"), 2, 1e300);
+    std::string t;
+    EXPECT_EQ(ecritTexteFigure(*g, t), erreurStructureSaturee);
 }
 
 TEST_F(TexteFigure, DisplaysAndCommandObjectsHaveTheirOwnBlocksOrStayInOrder) {

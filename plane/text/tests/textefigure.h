@@ -39,7 +39,7 @@ struct EtatBibliotheque {
     }
     ~EtatBibliotheque() {
         crochetsTexte = {};
-        crochetsRendu.reconstruitDessinFigure = nullptr;
+        crochetsRendu = {};
         libereModeles();
         libereTablePartagee();
     }

@@ -1,0 +1,67 @@
+#pragma once
+// Undo and redo over whole figure texts. Before a command changes a figure, the figure's text
+// goes as a snapshot into one store of 30 shared by every open figure of the library; undo reads
+// the figure's newest snapshot back into the emptied figure, redo reads back the state the last
+// undo left. A figure that made many changes gives up its oldest snapshots when others need
+// room. The figure's annulationPossible is set exactly when it owns a snapshot other than its
+// redo snapshot, retablissementPossible exactly when its newest one is that redo snapshot.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "plane/model/figure.h"
+#include "platform/types.h"
+
+namespace vr {
+
+constexpr int capacitePileAnnulations = 30;
+constexpr std::size_t tailleBlocAnnulation = 65536;  // one zero-terminated figure text
+
+struct TentreeAnnulation {
+    plat::HGlobal bloc{};
+    TfigureVarenda* figure{};  // the owner
+};
+
+// Entries 1..nombre in use, entry i at [i - 1], in the order of pushing.
+struct TpileAnnulations {
+    std::uint8_t nombre{};
+    std::array<TentreeAnnulation, capacitePileAnnulations> entrees{};
+};
+
+// The library's store, empty when the library loads.
+extern TpileAnnulations pileAnnulations;
+
+// Every snapshot block comes from here: a movable block of tailleBlocAnnulation bytes, 0 when
+// memory cannot be had.
+plat::HGlobal alloueBlocAnnulation();
+// The next n calls of alloueBlocAnnulation fail, as when memory runs out.
+void faitEchouerAllocationsAnnulation(int n);
+
+// Pushes the text of aEcrire as an undo snapshot of the owner, the figure being changed (its
+// redo snapshot is dropped first). False, with no snapshot, when no memory can be found even
+// after every entry has been freed, or when the text cannot be written into a block.
+bool empileAnnulation(TfigureVarenda& proprietaire, const TfigureVarenda& aEcrire);
+// Pushes a snapshot of the figure without touching its flags.
+bool empileRetablissement(TfigureVarenda& figure);
+
+// Undo (menu command 93): the state before the last change comes back; the state left is kept
+// for redo. True when a state was restored.
+bool annule(TfigureVarenda& figure);
+// Redo (menu command 122): the state before the last undo comes back.
+bool annuleAnnulation(TfigureVarenda& figure);
+
+// Frees every snapshot the figure owns, newest first: when the figure is destroyed.
+void oublieAnnulations(const TfigureVarenda& figure);
+int nbAnnulations(const TfigureVarenda& figure);
+// The index of the figure's newest entry, 0 when it owns none.
+int derniereAnnulation(const TfigureVarenda& figure);
+// Frees the figure's oldest entry; the flags follow what it still owns.
+void oublieAnnulationAncienne(TfigureVarenda& figure);
+// Frees one entry for the figure asking: the oldest of the open figure owning the most entries
+// when that one holds 7 or more, or the asking figure holds at most 8; else the asking
+// figure's own oldest.
+void faitPlaceAnnulation(TfigureVarenda& figure);
+// Frees entry i and closes the gap; nothing for 0 or past the count.
+void libereAnnulation(int index);
+
+}  // namespace vr

@@ -1,0 +1,134 @@
+// A figure saved to its file through the entry points of the main program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "base/fichiers.h"
+#include "plane/foundation/phrases.h"
+#include "plane/text/sauvegarde.h"
+#include "platform/filedialogs.h"
+#include "textefigure.h"
+
+using namespace vr;
+using namespace vr::test;
+
+namespace {
+
+constexpr std::int32_t numero = 5;
+
+std::string contenu(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+class Sauvegarde : public TexteFigure {
+protected:
+    std::filesystem::path dossier;
+    std::vector<plat::FileDialogRequest> dialogues;
+    std::vector<std::optional<std::string>> choix;
+
+    void SetUp() override {
+        dossier = std::filesystem::temp_directory_path() /
+                  ("vk-sauvegarde-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dossier);
+        std::filesystem::create_directories(dossier / "dossier");
+        f.numeroFigure = numero;
+        tableFiguresOuvertes[numero - 1] = &f;
+        ASSERT_EQ(lit(joint({"A point libre", "B point libre", "Segment [AB]"})), 0);
+        f.figureModifiee = 1;
+        plat::setFileDialogResponder([this](const plat::FileDialogRequest& r) {
+            dialogues.push_back(r);
+            if (choix.empty()) return std::optional<std::string>();
+            std::optional<std::string> c = choix.front();
+            choix.erase(choix.begin());
+            return c;
+        });
+    }
+    void TearDown() override {
+        plat::setFileDialogResponder(nullptr);
+        tableFiguresOuvertes[numero - 1] = nullptr;
+        std::filesystem::remove_all(dossier);
+    }
+    std::string nom(const std::string& relatif) const { return (dossier / relatif).string(); }
+};
+
+TEST_F(Sauvegarde, AFigureIsSavedAsTheWriterWritesIt) {
+    const std::string fichier = nom("dossier/carre.v2w");
+    ASSERT_EQ(VRsauveFigure(numero, fichier.c_str()), 0);
+    EXPECT_EQ(contenu(fichier), ecrit());
+    EXPECT_EQ(f.nomFichier.str(), fichier);
+    EXPECT_EQ(f.titre.str(), "carre : ");
+    EXPECT_EQ(f.nomCourtFichier.str(), "carre");
+    EXPECT_EQ(f.figureModifiee, 0);
+    EXPECT_EQ(VRfigureModifiee(numero), 0);
+    f.figureModifiee = 1;
+    EXPECT_EQ(VRfigureModifiee(numero), 1);
+    // A program figure's folder becomes the working folder.
+    EXPECT_EQ(tablePartagee()->dossierDeTravail.str(), nom("dossier/"));
+}
+
+TEST_F(Sauvegarde, ShortNamesLoseFoldersDriveAndExtension) {
+    EXPECT_EQ(nomCourtDeFichier("C:\\Mes figures\\carre.v2w"), "carre");
+    EXPECT_EQ(nomCourtDeFichier("/home/eleve/v1.2/triangle"), "triangle");
+    EXPECT_EQ(nomCourtDeFichier("D:cercle.fig.v2w"), "cercle.fig");
+    EXPECT_EQ(nomCourtDeFichier("sans"), "sans");
+}
+
+TEST_F(Sauvegarde, NoFigureOrNoFileIsNoSave) {
+    EXPECT_EQ(VRfigureModifiee(0), 0);
+    EXPECT_EQ(VRfigureModifiee(65), 0);
+    EXPECT_EQ(VRsauveFigure(6, nom("x.v2w").c_str()), 1);
+    EXPECT_EQ(VRsauveFigure(0, nom("x.v2w").c_str()), 1);
+    EXPECT_EQ(VRsauveFigure(numero, nullptr), 1);
+    EXPECT_EQ(VRsauveFigure(numero, nom("absent/x.v2w").c_str()), 1);
+    EXPECT_EQ(f.figureModifiee, 1);
+    EXPECT_TRUE(f.nomFichier.estVide());
+    EXPECT_FALSE(std::filesystem::exists(nom("x.v2w")));
+}
+
+TEST_F(Sauvegarde, ATextTooLongLeavesTheFileAsItWas) {
+    const std::string fichier = nom("dossier/carre.v2w");
+    ASSERT_EQ(VRsauveFigure(numero, fichier.c_str()), 0);
+    const std::string avant = contenu(fichier);
+    f.commentaire = nouveauTexte(std::string(longueurMaxTexteFigure, 'c'));
+    f.figureModifiee = 1;
+    boites.demandes.clear();
+    EXPECT_EQ(VRsauveFigure(numero, fichier.c_str()), 1);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, phraseAvecSautsDeLigne(erreurStructureSaturee));
+    EXPECT_EQ(contenu(fichier), avant);
+    EXPECT_EQ(f.figureModifiee, 1);
+}
+
+TEST_F(Sauvegarde, SaveAsAsksUntilSavedOrCancelled) {
+    const base::ChaineCourte propose = base::ChaineCourte::de("carre");
+    // Cancelled at once.
+    EXPECT_STREQ(VRsauveFigureSous(numero, &propose), "");
+    ASSERT_EQ(dialogues.size(), 1u);
+    EXPECT_EQ(dialogues[0].kind, plat::FileDialogKind::Save);
+    EXPECT_EQ(dialogues[0].defaultExtension, "v2w");
+    EXPECT_EQ(dialogues[0].initialName, "carre");
+    EXPECT_EQ(dialogues[0].filter, "Figure Varendas (*.v2w)|*.v2w");
+    EXPECT_EQ(dialogues[0].title, "carre : Enregistrer sous");
+
+    // A folder that cannot be written, an existing file refused, then a new file.
+    const std::string existant = nom("dossier/existe.v2w");
+    std::ofstream(existant) << "ancien";
+    const std::string nouveau = nom("dossier/nouveau.v2w");
+    choix = {nom("absent/x.v2w"), existant, nouveau};
+    dialogues.clear();
+    boites.reponse = plat::IDNO;
+    EXPECT_EQ(std::string(VRsauveFigureSous(numero, &propose)), nouveau);
+    EXPECT_EQ(dialogues.size(), 3u);
+    EXPECT_EQ(contenu(existant), "ancien");
+    EXPECT_EQ(contenu(nouveau), ecrit());
+    EXPECT_EQ(f.nomCourtFichier.str(), "nouveau");
+    // No figure: no dialog.
+    dialogues.clear();
+    EXPECT_STREQ(VRsauveFigureSous(9, &propose), "");
+    EXPECT_TRUE(dialogues.empty());
+}
+
+}  // namespace
