@@ -41,8 +41,6 @@ enum : std::uint16_t {
 };
 
 constexpr std::uint16_t phraseCommandeTemps = 99;
-constexpr std::size_t maxCommandesTouche = 40;
-constexpr std::size_t maxParametresAffectes = 40;
 // A period a figure file may hold, in ms.
 constexpr double periodeMin = 20;
 constexpr double periodeMax = 60000;
@@ -98,23 +96,6 @@ void montre(TfigureVarenda& f, int objet) {
 
 void signaleMouvement(TfigureVarenda& f, int genre) {
     if (crochetsRendu.signaleMouvementPilote) crochetsRendu.signaleMouvementPilote(f, genre);
-}
-
-// How many parameter reals a free object of that code takes, and from which real.
-struct ParametresLibres {
-    int premier = 0;
-    int nombre = 0;
-};
-
-ParametresLibres parametresLibres(std::uint16_t code) {
-    switch (code) {
-        case 1: case 3: case 4: case 5: case 6: case 7: return {3, 1};
-        case 2: case 133: return {3, 2};
-        case 44: case 45: return {4, 1};
-        case 74: case 75: return {1, 1};
-        case 132: return {1, 2};
-        default: return {};
-    }
 }
 
 }  // namespace
@@ -480,11 +461,9 @@ void executeAffectationsDirectes(TfigureVarenda& f, int objet) {
         std::uint16_t erreur = 0;
         crochetsTexte.parametresObjetLibre(f, o, x, y, p1, p2, erreur);
         if (erreur != 0) return;
-        const std::uint16_t code = objetNumero(f, o).codeConstruction;
-        const bool deux = code == 2 || code == 132 || code == 133;
-        if (valeurs.size() + (deux ? 2 : 1) > maxParametresAffectes) return;
+        // As many values as the targets need: no fixed list to outgrow.
         valeurs.push_back(p1);
-        if (deux) valeurs.push_back(p2);
+        if (nombreParametresLibres(objetNumero(f, o)) == 2) valeurs.push_back(p2);
     }
     placeObjetsLibres(f, cibles, valeurs, true);
     signaleMouvement(f, 2);
@@ -506,8 +485,9 @@ void executePositionsMemorisees(TfigureVarenda& f, int objet) {
             f.decalageY = suivant();
             continue;
         }
-        const ParametresLibres p = parametresLibres(objetNumero(f, o).codeConstruction);
-        for (int k = 0; k < p.nombre; ++k) fixeReelObjet(f, o, p.premier + k, suivant());
+        const TdescripteurObjet& d = objetNumero(f, o);
+        const int premier = premierParametreLibre(d);
+        for (int k = 0; k < nombreParametresLibres(d); ++k) fixeReelObjet(f, o, premier + k, suivant());
     }
     f.dernierLibreBouge = liste.empty() ? 0 : liste.back();
     recalculeEtRedessineDependants(f, ensemble);

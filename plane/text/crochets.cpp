@@ -1,5 +1,6 @@
 #include "plane/text/crochets.h"
 
+#include "plane/model/commandes.h"
 #include "plane/model/crochetstexte.h"
 #include "plane/model/suppression.h"
 #include "plane/text/actions.h"
@@ -54,6 +55,8 @@ void remplitCrochetsTexte() {
     crochetsTexte.ecritTexteAnnulation = ecritTexteAnnulation;
     crochetsTexte.litTexteAnnulation = litTexteAnnulation;
     crochetsActions.supprimeEnsembleSansSauvegarde = supprimeEnsembleSansSauvegarde;
+    crochetsActions.executeCommandesDeTouche = executeCommandesDeTouche;
+    crochetsActions.executeObjetCommande = executeObjetCommande;
 }
 
 }  // namespace vr

@@ -5,9 +5,11 @@
 #include <set>
 
 #include "plane/foundation/phrases.h"
+#include "plane/model/annulation.h"
 #include "plane/model/commandes.h"
 #include "plane/model/renumerotation.h"
 #include "plane/model/styles.h"
+#include "plane/model/suppression.h"
 #include "platform/menu.h"
 #include "platform/system.h"
 #include "platform/timer.h"
@@ -193,28 +195,99 @@ TEST_F(Commandes, NoWindowNoTimer) {
 }
 
 TEST_F(Commandes, ObjectsChangingNumbersStopTheRunningRepetitions) {
-    ASSERT_EQ(lit(figureEtapes), 0);
+    ASSERT_EQ(lit(joint({"Z point libre", figureEtapes})), 0);
     const int r = objet("R");
+    const int s = objet("S");
     executeObjetCommande(f, r);
-    executeObjetCommande(f, objet("S"));
+    executeObjetCommande(f, s);
     f.tempsActif = 1;
     ASSERT_TRUE(plat::setTimer(f.fenetreDessin, minuterieTemps, 100));
-    // The numbers as a deletion of A leaves them.
-    TnouveauxNumeros nouveaux = numerosInchanges();
-    nouveaux[9] = 0;
-    for (int o = 10; o <= f.nbObjets; ++o) nouveaux[static_cast<std::size_t>(o)] = static_cast<std::uint8_t>(o - 1);
-    renumeroteReferences(f, nouveaux);
-    for (std::uint32_t id = 9; id < minuterieTemps; ++id) EXPECT_FALSE(plat::timerExists(f.fenetreDessin, id)) << id;
+    avance(490);
+    // A deletion below them moves both down by one.
+    TensembleObjets a{};
+    a.ajoute(objet("Z"));
+    ASSERT_TRUE(supprimeEnsemble(f, a));
+    ASSERT_EQ(objet("R"), r - 1);
+    for (std::uint32_t id = nombreObjetsPredefinis + 1; id < minuterieTemps; ++id)
+        EXPECT_FALSE(plat::timerExists(f.fenetreDessin, id)) << id;
+    EXPECT_EQ(f.repetitionEnCours, 0);
+    EXPECT_EQ(f.objets[objet("R")].premierPoint, 0);
+    EXPECT_EQ(f.objets[objet("S")].premierPoint, 0);
+    EXPECT_TRUE(plat::timerExists(f.fenetreDessin, minuterieTemps));  // the time object goes on
+    // No tick comes for the old numbers, and one for them meets no repetition.
+    avance(1000);
+    EXPECT_EQ(reelObjet3(f, objet("R")), 0);
+    EXPECT_FALSE(avanceRepetition(f, static_cast<std::uint32_t>(objet("B"))));
+
+    // Undo rebuilds the figure: what ran before stops too.
+    executeObjetCommande(f, objet("R"));
+    ASSERT_TRUE(annule(f));
+    ASSERT_EQ(objet("R"), r);
+    for (std::uint32_t id = nombreObjetsPredefinis + 1; id < minuterieTemps; ++id)
+        EXPECT_FALSE(plat::timerExists(f.fenetreDessin, id)) << id;
     EXPECT_EQ(f.repetitionEnCours, 0);
     EXPECT_EQ(f.objets[r].premierPoint, 0);
-    EXPECT_TRUE(plat::timerExists(f.fenetreDessin, minuterieTemps));  // the time object goes on
-    // A waiting tick of the old number meets no repetition.
-    EXPECT_FALSE(avanceRepetition(f, static_cast<std::uint32_t>(objet("A"))));
+}
 
+TEST_F(Commandes, ARepetitionWhoseListMovesObjectsStopsWithoutCountingTheTick) {
+    ASSERT_EQ(lit(joint({
+                  "A point libre", "Objet libre A, param\xE8tres: 0, 0",
+                  "B1 point libre", "Objet libre B1, param\xE8tres: 8, 0",
+                  "B2 milieu du segment [AB1]",
+                  "it (touche i) it\xE9ration: B2 en rempla\xE7""ant B1 respectivement par B2",
+                  "R (touche r) r\xE9p\xE9ter 5 fois: it (d\xE9lai 50 ms)",
+              })),
+              0);
+    executeObjetCommande(f, objet("R"));
+    avance(50);
+    ASSERT_NE(objet("B3"), 0);
+    // The command moved after its copy, and the repetition with it: its timer is gone.
+    for (std::uint32_t id = nombreObjetsPredefinis + 1; id < minuterieTemps; ++id)
+        EXPECT_FALSE(plat::timerExists(f.fenetreDessin, id)) << id;
+    EXPECT_EQ(f.objets[objet("R")].premierPoint, 0);
+    EXPECT_EQ(reelObjet3(f, objet("R")), 0);
+    avance(500);
+    EXPECT_EQ(objet("B4"), 0);
+}
+
+TEST_F(Commandes, ARepetitionStopsAndRestartsAnotherWhoseCounterStartsAgain) {
+    ASSERT_EQ(lit(joint({"A point libre", "D (touche d) dessin en bloc de A",
+                         "R (touche r) r\xE9p\xE9ter 5 fois: D (d\xE9lai 100 ms)",
+                         "T (touche t) r\xE9p\xE9ter 5 fois: R (d\xE9lai 250 ms)"})),
+              0);
+    const int r = objet("R");
     executeObjetCommande(f, r);
-    reinitialiseFigure(f);
+    executeObjetCommande(f, objet("T"));
+    avance(250);  // R ticked twice, then T stopped it
     EXPECT_FALSE(plat::timerExists(f.fenetreDessin, static_cast<std::uint32_t>(r)));
-    EXPECT_EQ(f.repetitionEnCours, 0);
+    EXPECT_EQ(reelObjet3(f, r), 2);
+    EXPECT_EQ(reelObjet3(f, objet("T")), 1);
+    EXPECT_EQ(f.repetitionEnCours, 1);
+    avance(250);  // T starts it again: its counter from 0
+    EXPECT_TRUE(plat::timerExists(f.fenetreDessin, static_cast<std::uint32_t>(r)));
+    EXPECT_EQ(reelObjet3(f, r), 0);
+}
+
+TEST_F(Commandes, ActionAndStartSentencesRunCommandObjects) {
+    ASSERT_EQ(lit(figureEtapes), 0);
+    for (auto n : {"A", "B", "C"}) cache(n);
+    // Line by line, as a host or the start-up text runs them.
+    EXPECT_EQ(executePhrase(f, "Ex\xE9" "cuter 2 fois les commandes D", false, origineTexte), 0);
+    EXPECT_EQ(dessines({"A", "B", "C"}), 2);
+    EXPECT_EQ(executePhrase(f, "Ex\xE9" "cuter 1 fois la ou les commandes associ\xE9" "es \xE0 la touche d", false,
+                            origineTexte),
+              0);
+    EXPECT_EQ(dessines({"A", "B", "C"}), 3);
+    EXPECT_EQ(executePhrase(f, "D\xE9marrer en ex\xE9" "cutant 1 fois les commandes D", false, origineTexte), 0);
+    EXPECT_EQ(dessines({"A", "B", "C"}), 0);
+    EXPECT_EQ(executePhrase(f, "D\xE9marrer en ex\xE9" "cutant 1 fois la ou les commandes associ\xE9" "es \xE0 la touche r",
+                            false, origineTexte),
+              0);
+    EXPECT_TRUE(plat::timerExists(f.fenetreDessin, static_cast<std::uint32_t>(objet("R"))));
+    // A key bound to nothing runs nothing and is no error.
+    EXPECT_EQ(executePhrase(f, "Ex\xE9" "cuter 1 fois la ou les commandes associ\xE9" "es \xE0 la touche q", false,
+                            origineTexte),
+              0);
 }
 
 TEST_F(Commandes, AKeyRunsItsCommandsInObjectOrder) {
@@ -247,6 +320,18 @@ TEST_F(Commandes, AKeyRunsItsCommandsInObjectOrder) {
 
     EXPECT_TRUE(executeCommandeNommee(f, "Y"));
     EXPECT_FALSE(executeCommandeNommee(f, "none"));
+}
+
+TEST_F(Commandes, EveryCommandBoundToAKeyRunsHoweverMany) {
+    std::vector<std::string> lignes;
+    for (int i = 0; i < 45; ++i) {
+        lignes.push_back("P" + std::to_string(i) + " point libre");
+        lignes.push_back("c" + std::to_string(i) + " (touche k) dessin en bloc de P" + std::to_string(i));
+    }
+    ASSERT_EQ(lit(joint(lignes)), 0);
+    EXPECT_TRUE(executeCommandesDeTouche(f, 'K'));  // keys are kept in capitals
+    EXPECT_EQ(f.nbCommandesTouche, 45);
+    for (int i = 0; i < 45; ++i) EXPECT_FALSE(dessine("P" + std::to_string(i))) << i;
 }
 
 TEST_F(Commandes, AnIterativeCreationExtendsItsChain) {
