@@ -7,7 +7,6 @@
 #include "plane/foundation/phrases.h"
 #include "plane/model/annulation.h"
 #include "plane/model/commandes.h"
-#include "plane/model/renumerotation.h"
 #include "plane/model/styles.h"
 #include "plane/model/suppression.h"
 #include "platform/menu.h"
@@ -357,6 +356,21 @@ TEST_F(Commandes, AnIterativeCreationExtendsItsChain) {
     const std::string texte = ecrit();
     ASSERT_EQ(lit(texte), 0);
     EXPECT_EQ(ecrit(), texte);
+}
+
+TEST_F(Commandes, CopiesGoBesideTheirBlockAndObjectsAfterTheCommandKeepTheirOrder) {
+    ASSERT_EQ(lit(joint({
+                  "A point libre", "B1 point libre", "B2 milieu du segment [AB1]",
+                  "it (touche i) it\xE9ration: B2 en rempla\xE7""ant B1 respectivement par B2",
+                  "P point libre", "Q point libre", "M milieu du segment [PQ]",
+              })),
+              0);
+    executeObjetCommande(f, objet("it"));
+    executeObjetCommande(f, objet("it"));
+    std::vector<std::string> noms;
+    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) noms.push_back(nomObjet(f, k));
+    EXPECT_EQ(noms, (std::vector<std::string>{"A", "B1", "B2", "B3", "B4", "it", "P", "Q", "M"}));
+    EXPECT_EQ(antecedent1(f, objet("M")), objet("P"));
 }
 
 TEST_F(Commandes, AnIterativeCreationIsAllOrNothing) {
