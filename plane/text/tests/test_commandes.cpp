@@ -385,12 +385,14 @@ TEST_F(Commandes, AnIterativeCreationIsAllOrNothing) {
     EXPECT_DOUBLE_EQ(reel("B4", 1), 2);
 
     reinitialiseFigure(f);
-    ASSERT_EQ(lit(joint({debut, "A999 milieu du segment [AB1]",
-                         "it (touche i) it\xE9ration: A999 en rempla\xE7""ant B1 respectivement par A999"})),
+    // The second object of the block has no name to take: the first is not copied either.
+    ASSERT_EQ(lit(joint({debut, "B2 milieu du segment [AB1]", "A999 milieu du segment [AB2]",
+                         "it (touche i) it\xE9ration: B2, A999 en rempla\xE7""ant B1 respectivement par B2"})),
               0);
     int avant = f.nbObjets;
     executeObjetCommande(f, objet("it"));
     EXPECT_EQ(f.nbObjets, avant);
+    EXPECT_EQ(objet("B3"), 0);
 
     // Room: a block of 3 in a figure of 250 objects.
     std::string grande = joint({debut, "B2 milieu du segment [AB1]", "C2 milieu du segment [AB2]",
@@ -412,6 +414,7 @@ TEST_F(Commandes, NextFreeNamesFollowTheNameRules) {
     EXPECT_EQ(nomLibreSuivant(f, "M", categoriePoint, {"M1"}), "M2");
     EXPECT_EQ(nomLibreSuivant(f, "A999", categoriePoint), "");
     EXPECT_EQ(nomLibreSuivant(f, "abcdefghij", categoriePoint), "");
+    EXPECT_EQ(nomLibreSuivant(f, "u", categorieSuite), "");  // a sequence's name is one letter
 }
 
 TEST_F(Commandes, RandomIntegersTakeEveryValueOfTheirInterval) {
@@ -458,6 +461,25 @@ TEST_F(Commandes, ADirectAssignmentIsAllOrNothing) {
     EXPECT_DOUBLE_EQ(reel("P", 3), 0.25);
     EXPECT_DOUBLE_EQ(reel("P", 1), 1);
     EXPECT_DOUBLE_EQ(reel("n", 1), 3);
+}
+
+TEST_F(Commandes, ADirectAssignmentTakesEveryValueItsTargetsNeed) {
+    // 21 points in the plane: 42 parameters.
+    std::vector<std::string> lignes = {"S point libre", "Objet libre S, param\xE8tres: 3, -2"};
+    std::string cibles, sources;
+    for (int i = 0; i < 21; ++i) {
+        lignes.push_back("P" + std::to_string(i) + " point libre");
+        cibles += (i ? ", P" : "P") + std::to_string(i);
+        sources += i ? ", S" : "S";
+    }
+    lignes.push_back("V (touche v) valeur(s) de " + sources + " affect\xE9""e(s) \xE0 " + cibles);
+    ASSERT_EQ(lit(joint(lignes)), 0);
+    executeObjetCommande(f, objet("V"));
+    for (int i = 0; i < 21; ++i) {
+        EXPECT_DOUBLE_EQ(reel("P" + std::to_string(i), 1), 3) << i;
+        EXPECT_DOUBLE_EQ(reel("P" + std::to_string(i), 2), -2) << i;
+    }
+    EXPECT_EQ(f.dernierLibreBouge, objet("P20"));
 }
 
 TEST_F(Commandes, AZoomStopsAtItsBound) {
