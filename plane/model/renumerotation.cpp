@@ -54,7 +54,7 @@ TnouveauxNumeros numerosInchanges() {
 
 void renumeroteReferences(TfigureVarenda& f, const TnouveauxNumeros& nouveaux) {
     // A timer's id is its repetition's number: none may go on naming another object.
-    if (nouveaux != numerosInchanges()) arreteRepetitions(f);
+    if (nouveaux != numerosInchanges()) numerosCommandesChanges(f, nouveaux);
     renumerote(f.objetPilote, nouveaux);
     renumerote(f.dernierLibreBouge, nouveaux);
     renumerote(f.objetDialogue, nouveaux);

@@ -321,6 +321,20 @@ TEST_F(Commandes, AKeyRunsItsCommandsInObjectOrder) {
     EXPECT_FALSE(executeCommandeNommee(f, "none"));
 }
 
+TEST_F(Commandes, AKeysCommandsStillNameTheirObjectsAfterOneMovesThem) {
+    ASSERT_EQ(lit(joint({
+                  "A point libre", "B1 point libre", "B2 milieu du segment [AB1]",
+                  "it (touche i) it\xE9ration: B2 en rempla\xE7""ant B1 respectivement par B2",
+                  "P point libre", "D (touche i) dessin en bloc de P",
+              })),
+              0);
+    // The copy goes before P and D: the drawing runs under its new number.
+    EXPECT_TRUE(executeCommandesDeTouche(f, 'I'));
+    ASSERT_NE(objet("B3"), 0);
+    EXPECT_FALSE(dessine("P"));
+    EXPECT_TRUE(dessine("B3"));
+}
+
 TEST_F(Commandes, EveryCommandBoundToAKeyRunsHoweverMany) {
     std::vector<std::string> lignes;
     for (int i = 0; i < 45; ++i) {
