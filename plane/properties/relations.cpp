@@ -165,7 +165,7 @@ enum class Reference { derniere, premiere, aucune };
 // The common walk of a list: undefined arguments reported, every defined one compared with the
 // reference (the last defined, the first defined, or none: each one alone) until one fails.
 template <class Comparer>
-void parcourtListe(TverificationRelation& v, const Drapeaux& nd, int n, Reference reference, Comparer&& compare) {
+void parcourtListe(TverificationRelation& v, const Drapeaux& nd, int n, Reference reference, Comparer&& comparaison) {
     const Resume s = resumeValidite(nd, n);
     if (s.tousNonDefinis) {
         toutNonDefini(v);
@@ -181,13 +181,16 @@ void parcourtListe(TverificationRelation& v, const Drapeaux& nd, int n, Referenc
     const int ref = reference == Reference::derniere ? s.dernierDefini
                     : reference == Reference::premiere ? s.premierDefini
                                                        : 0;
-    bool vrai = true;
+    bool vrai = true, compare = false;
     for (int i = s.premierDefini; i <= n; ++i) {
         if (reference == Reference::derniere && i >= ref) break;
         if (i == ref || nd[static_cast<std::size_t>(i)]) continue;
-        vrai = compare(i, ref);
+        compare = true;
+        vrai = comparaison(i, ref);
         if (!vrai) break;
     }
+    // Undefined arguments that left nothing to compare never make a negated kind fail.
+    if (!compare && !s.tousDefinis) return;
     conclut(v, vrai);
 }
 
