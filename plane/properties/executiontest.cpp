@@ -118,7 +118,7 @@ std::uint8_t argumentLePlusSouventIndefini(const std::array<std::uint8_t, nombre
     return nombreMaxChampsTest;
 }
 
-void effectueEssaisAleatoires(TfigureVarenda& f, std::uint8_t genre, const TargumentsTest& a,
+int effectueEssaisAleatoires(TfigureVarenda& f, std::uint8_t genre, const TargumentsTest& a,
                               const TlisteNomsTest& noms, std::uint8_t agitations, TresultatTest& r) {
     r.vrai = 1;
     r.nonDefini = 0;
@@ -130,7 +130,7 @@ void effectueEssaisAleatoires(TfigureVarenda& f, std::uint8_t genre, const Targu
 
     std::array<std::uint8_t, nombreMaxChampsTest> compteurs{};
     bool nonDefiniVu = false, partielVu = false, premiere = true;
-    int faites = 0;
+    int faites = 0, evaluations = 0;
     for (;;) {
         if (!premiere && !mobiles.estVide()) {
             ++faites;
@@ -144,6 +144,7 @@ void effectueEssaisAleatoires(TfigureVarenda& f, std::uint8_t genre, const Targu
         // Each trial reports its own undefined arguments.
         TresultatTest e{};
         evalueRelation(f, genre, a, e);
+        ++evaluations;
         r.nonDefini = e.nonDefini;
         r.partiellementNonDefini = e.partiellementNonDefini;
         r.positionNonDefinie = e.positionNonDefinie;
@@ -156,13 +157,14 @@ void effectueEssaisAleatoires(TfigureVarenda& f, std::uint8_t genre, const Targu
             r.vrai = 0;
             r.nonDefini = 0;
             if (partielVu) r.positionNonDefinie = argumentLePlusSouventIndefini(compteurs);
-            return;
+            return evaluations;
         }
         if (mobiles.estVide() || faites >= agitations) break;
     }
     r.nonDefini = nonDefiniVu ? 1 : 0;
     r.partiellementNonDefini = partielVu ? 1 : 0;
     if (partielVu) r.positionNonDefinie = argumentLePlusSouventIndefini(compteurs);
+    return evaluations;
 }
 
 std::uint8_t genreEgalitePourCategorie(std::uint8_t categorie) {

@@ -56,8 +56,9 @@ TtravailTest nouveauTravailTest(TfigureVarenda& figure);
 
 void testeAvecValeursActuelles(const TdemandeTest& demande, TresultatTest& resultat);
 void testeParAgitation(const TdemandeTest& demande, const TreglagesAgitation& reglages, TresultatTest& resultat);
-// The trials of a test in general position on the figure's free objects listed by name.
-void effectueEssaisAleatoires(TfigureVarenda& figure, std::uint8_t genre, const TargumentsTest& arguments,
+// The trials of a test in general position on the figure's free objects listed by name; gives
+// the number of evaluations made (agitations + 1 when the relation always held).
+int effectueEssaisAleatoires(TfigureVarenda& figure, std::uint8_t genre, const TargumentsTest& arguments,
                               const TlisteNomsTest& libres, std::uint8_t agitations, TresultatTest& resultat);
 void tireValeursAleatoires(TfigureVarenda& figure, const TobjetsLibresTest& libres);
 // The first i in 1..9 with c(i) >= c(i + 1), else 10: with two positions counted, the one
