@@ -200,9 +200,10 @@ std::uint8_t refuseParametre(std::string_view texte) {
 TcodeResultatTest testeParTexte(std::int32_t numero, const char* texte) {
     // A container checking an exercise on a figure that is not open must not read "holds".
     if (!figureValide(numero)) return resultatSansObjet;
+    if (!texte) return resultatNonReconnu;
     TfigureVarenda& f = *figureNumero(numero);
     auto a = std::make_unique<TphraseAnalysee>();
-    a->phraseLue = texte ? texte : "";
+    a->phraseLue = texte;
     base::coupe(a->phraseLue, 255);
     prepareAnalysePhrase(*a);
     reconnaitPhrase(*a);
