@@ -89,6 +89,18 @@ TEST_F(ExecutionTest, UndefinedArgumentsShowInTheOutcome) {
     EXPECT_EQ(executeDemandeDeTestDAppartenance(f, "M;c", categorieCercle, 0, modeEnGeneral), issueFausse);
 }
 
+TEST_F(ExecutionTest, AnArgumentUndefinedInSomeTrialsIsReportedNotFailed) {
+    // y is x as long as the two circles meet; the random moves part them now and then.
+    lit({"C point libre", "D point libre", "Objet libre A, param\xE8tres: 0, 0", "Objet libre B, param\xE8tres: 2, 0",
+         "Objet libre C, param\xE8tres: 3, 0", "Objet libre D, param\xE8tres: 3, 2", "c1 cercle de centre A passant par B",
+         "c2 cercle de centre C passant par D", "I point d'intersection 1 des cercles c1 et c2", "x = 2", "y = x+0*AI"});
+    ASSERT_EQ(f.objets[objet("y")].nonValide, 0);
+    EXPECT_EQ(executeDemandeDeTest(f, "x;y", categorieReel, 0, modeFigureActuelle), issueVraie);
+    EXPECT_EQ(executeDemandeDeTest(f, "x;y", categorieReel, 0, modeEnGeneral), issueSecondNonDefini);
+    EXPECT_EQ(executeDemandeDeTest(f, "y;x", categorieReel, 0, modeEnGeneral), issuePremierNonDefini);
+    EXPECT_EQ(f.objets[objet("y")].nonValide, 0) << "put back";
+}
+
 TEST_F(ExecutionTest, FunctionsAreSampledAtAHundredPoints) {
     lit({"k r\xE9""el libre", "Objet libre k, param\xE8tre: 0", "f fonction: x|->x^2", "g fonction: x|->x*x",
          "h fonction: x|->x^2+k", "n = 3", "u suite d\xE9""finie \xE0 partir de 0 par u(n)=n^2",
@@ -98,6 +110,9 @@ TEST_F(ExecutionTest, FunctionsAreSampledAtAHundredPoints) {
     EXPECT_EQ(executeDemandeDeTest(f, "f;h;-3;3", categorieFonction, 0, modeEnGeneral), issueFausse);
     EXPECT_EQ(executeDemandeDeTest(f, "u;v;0;20", categorieSuite, 0, modeEnGeneral), issueVraie);
     EXPECT_EQ(executeDemandeDeTest(f, "u;v;0.5;20", categorieSuite, 0, modeEnGeneral), issueEchantillonnage);
+    // Bounds that the random moves make unusable end the trials at once.
+    EXPECT_EQ(executeDemandeDeTest(f, "u;v;k;20", categorieSuite, 0, modeFigureActuelle), issueVraie);
+    EXPECT_EQ(executeDemandeDeTest(f, "u;v;k;20", categorieSuite, 0, modeEnGeneral), issueEchantillonnage);
     f.objets[objet("n")].nonValide = 1;
     EXPECT_EQ(executeDemandeDeTest(f, "u;v;n;20", categorieSuite, 0, modeFigureActuelle), issueEchantillonnage);
     EXPECT_EQ(executeDemandeDeTest(f, "f;g;n;20", categorieFonction, 0, modeEnGeneral), issueEchantillonnage);
