@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "figuretest.h"
+#include "plane/foundation/langues.h"
+#include "plane/foundation/variablespartagees.h"
 #include "plane/properties/phrasestest.h"
 
 namespace vr::test {
@@ -59,6 +61,17 @@ TEST_F(PhrasesTest, ExistenceKindAndAntecedents) {
         EXPECT_EQ(r.code, c.code) << c.phrase;
         EXPECT_TRUE(r.boites.empty()) << c.phrase << ": " << r.boites.front();
     }
+}
+
+TEST_F(PhrasesTest, TheTestFormsReadInTheCurrentLanguage) {
+    tablePartagee()->langueSauvee = 2;
+    installeLangueProvisoire(2);
+    EXPECT_EQ(reponse("Test: existence of an object M").code, 0);
+    EXPECT_EQ(reponse("Test: existence of an object Q").code, 51);
+    EXPECT_EQ(reponse("Test: existence of an object M genus point").code, 0);
+    EXPECT_EQ(reponse("Test: existence of an object M, midpoint").code, 0);
+    EXPECT_EQ(reponse("Existence d'un objet M, midpoint").code, 0) << "the forms without Test read the French text";
+    desinstalleLangueProvisoire();
 }
 
 TEST_F(PhrasesTest, AWordThatIsNoGenreOrKindIsNamedInTheBox) {
