@@ -33,6 +33,7 @@ constexpr std::uint16_t premierNomGenreConstruction = 5000;
 constexpr std::uint16_t premierAutreNomGenreConstruction = 5500;
 constexpr std::uint16_t dernierCodeAvecAutreNom = 175;
 constexpr std::uint8_t origineAnalyseExpression = 1;  // an undefined operand is no error
+constexpr std::uint16_t derniereErreurExpressionAdmise = 515;
 
 // The genre keywords and their categories.
 struct MotCleGenre {
@@ -137,7 +138,7 @@ std::uint8_t testeExpression(TfigureVarenda& f, const TphraseAnalysee& a, std::u
     analyse->texteCode.affecte(base::supprimeBlancs(a.parametre(1)));
     std::uint16_t erreur = 0;
     analyseExpression(f, *analyse, false, erreur);
-    return erreur > dernierCodeNonBloquant - 1 ? resultatPasDuGenre : resultatVrai;
+    return erreur > derniereErreurExpressionAdmise ? resultatPasDuGenre : resultatVrai;
 }
 
 // The handlers of the relation sentences and of the variability tests come with the object
