@@ -17,6 +17,7 @@
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
 #include "plane/render/installation.h"
+#include "plane/properties/phrasestest.h"
 #include "plane/text/crochets.h"
 #include "plane/text/execution.h"
 
@@ -35,6 +36,7 @@ __attribute__((constructor)) void chargeVR32() {
     vr::initialiseFormules();
     vr::remplitCrochetsTexte();
     vr::installeRendu();
+    vr::remplitCrochetsProprietes();
     vr::initialiseModeles();
     vr::creeFenetreMereVR();
     vr::installeDemarrageDiffere();

@@ -1,5 +1,6 @@
 #include "plane/text/crochets.h"
 
+#include "plane/model/commandes.h"
 #include "plane/model/crochetstexte.h"
 #include "plane/model/renommage.h"
 #include "plane/model/suppression.h"
@@ -52,6 +53,7 @@ void remplitCrochetsTexte() {
     crochetsTexte.ligneCreationObjet = ligneCreationObjet;
     crochetsTexte.litTexteFigure = litTexteFigure;
     crochetsTexte.ecritTexteFigure = ecritTexteFigure;
+    crochetsTexte.parametresObjetLibre = parametresObjetLibre;
     crochetsTexte.ecritTexteAnnulation = ecritTexteAnnulation;
     crochetsTexte.litTexteAnnulation = litTexteAnnulation;
     crochetsTexte.analyseListeObjetsModifiables = analyseListeObjetsModifiables;
@@ -63,6 +65,8 @@ void remplitCrochetsTexte() {
     crochetsActions.affecteVariable = affecteVariable;
     crochetsActions.affectePointSurPoint = affectePointSurPoint;
     crochetsActions.affectePointParCoordonnees = affectePointParCoordonnees;
+    crochetsActions.executeCommandesDeTouche = executeCommandesDeTouche;
+    crochetsActions.executeObjetCommande = executeObjetCommande;
 }
 
 }  // namespace vr
