@@ -56,9 +56,6 @@ struct CrochetsTexte {
     // An existing object of the category.
     void (*objetExistant)(const TfigureVarenda& figure, TcategorieObjet categorie, std::string_view nom,
                           std::uint8_t origine, std::uint8_t& numero, std::uint16_t& erreur) = nullptr;
-    // The parameters of a free object for the wanted point (x, y), or value x.
-    void (*parametresObjetLibre)(const TfigureVarenda& figure, int objet, double x, double y, double& p1, double& p2,
-                                 std::uint16_t& erreur) = nullptr;
 };
 
 extern CrochetsTexte crochetsTexte;

@@ -59,7 +59,6 @@ void remplitCrochetsTexte() {
     crochetsTexte.analyseListeObjetsModifiables = analyseListeObjetsModifiables;
     crochetsTexte.analyseListeObjetsDessinables = analyseListeObjetsDessinables;
     crochetsTexte.objetExistant = objetExistant;
-    crochetsTexte.parametresObjetLibre = parametresObjetLibre;
     crochetsActions.supprimeEnsembleSansSauvegarde = supprimeEnsembleSansSauvegarde;
     crochetsActions.renommeObjetAvecSauvegarde = renommeObjetAvecSauvegarde;
     crochetsActions.affecteVariable = affecteVariable;
