@@ -146,7 +146,7 @@ std::uint16_t chargeFigureDepuisFichier(TfigureVarenda& f, std::string_view nom)
     }
     vueInitiale(f);
     chargeImageCompagne(f);
-    // Exporting the shared values belongs to the shared-values code, which has no entry yet.
+    if (crochetsRendu.exporteValeursPartagees) crochetsRendu.exporteValeursPartagees(f);
     return entier ? 0 : codeFichierIlisible;
 }
 
