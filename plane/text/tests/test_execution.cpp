@@ -21,6 +21,7 @@
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "testing/ordrefigure.h"
 
 using namespace vr;
 using namespace vr::test;
@@ -398,6 +399,7 @@ TEST_F(Execution, ALineThatFailsHalfWayLeavesTheFigureAsItWas) {
     EXPECT_EQ(f.objets[9].codeConstruction, f.objets[10].codeConstruction);
     EXPECT_DOUBLE_EQ(reel("A", 1), 1);
     EXPECT_DOUBLE_EQ(reel("A", 2), 2);
+    EXPECT_TRUE(vktest::ordreSain(f));
     EXPECT_EQ(ecrit(), avant);
     EXPECT_EQ(figureSauvegardee(), nullptr);
     // The lines before it stay; the figure still works.
