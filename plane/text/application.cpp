@@ -70,7 +70,7 @@ bool appliqueTexteFigure(TfigureVarenda& f, const char* texte, bool depuisEditeu
     reinitialiseFigure(f);
     ligne = litTexteEntier(f, texte);
     bool succes = ligne == 0;
-    if (succes && depuisEditeur && f.fenetreDessin != 0) succes = confirmeRemplacement();
+    if (succes && depuisEditeur && figureAutonome(f) && f.fenetreDessin != 0) succes = confirmeRemplacement();
 
     if (succes) {
         if (TfigureVarenda* ancienne = figureSauvegardee()) {

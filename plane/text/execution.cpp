@@ -236,6 +236,7 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
 }
 
 void demandeEtExecuteLigne(std::int32_t numero) {
+    if (!figureValide(numero)) return;
     std::string ligne = reponseParDefaut;
     // A cancelled box answers the default.
     if (!plat::inputBox("Execution directe", "Ligne \xE0 ex\xE9" "cuter", ligne)) ligne = reponseParDefaut;
