@@ -52,6 +52,9 @@ struct CrochetsTexte {
     // An existing object of the category.
     void (*objetExistant)(const TfigureVarenda& figure, TcategorieObjet categorie, std::string_view nom,
                           std::uint8_t origine, std::uint8_t& numero, std::uint16_t& erreur) = nullptr;
+    // Command 95: a prototype made from the slots of the figure's dialog model; true when it was
+    // made, else after its message. Left empty, the command fails.
+    bool (*creePrototype)(TfigureVarenda& figure) = nullptr;
     // The parameters of a free object for the wanted point (x, y), or value x.
     void (*parametresObjetLibre)(const TfigureVarenda& figure, int objet, double x, double y, double& p1, double& p2,
                                  std::uint16_t& erreur) = nullptr;

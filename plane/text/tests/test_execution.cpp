@@ -202,6 +202,25 @@ TEST_F(Dialogue, AConstructionPushesTheFigureAsItWasOnlyWhenItSucceeds) {
     EXPECT_EQ(ecrit(), avant);
 }
 
+TEST_F(Dialogue, APrototypeMadeFromTheDialogIsOneUndoStep) {
+    construit({"A point libre", "B point libre", "M milieu du segment [AB]"});
+    const std::string avant = ecrit();
+    auto prototype = [&](const char* resultat) {
+        TmodeleDialogue& m = modele(commandeCreePrototype, {"A B", resultat, "M milieu de AB"});
+        m.champs[0].texteChamp.affecte("Milieu");
+        return executeCommandeDialogue(f);
+    };
+    EXPECT_FALSE(prototype("k"));
+    EXPECT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(ecrit(), avant);
+    EXPECT_EQ(nbAnnulations(f), 0);
+    ASSERT_TRUE(prototype("M"));
+    ASSERT_NE(prototypeNumero(f.listePrototypes, 1), nullptr);
+    EXPECT_EQ(nbAnnulations(f), 1);
+    ASSERT_TRUE(annule(f));
+    EXPECT_EQ(ecrit(), avant);
+}
+
 TEST_F(Dialogue, TheTimeRhythmIsAWholeNumberOfMillisecondsThatRestartsTheRunningTimer) {
     plat::useManualClock(true);
     int ticks = 0;
