@@ -11,6 +11,8 @@ namespace vr {
 struct CrochetsDialogues {
     // Opens the comment window of the figure of that number.
     void (*afficheCommentaire)(std::int32_t numero) = nullptr;
+    // Opens the table of values of the command object.
+    void (*afficheTableauDeValeurs)(std::int32_t numero, int objet) = nullptr;
     // The objects of the figure changed their numbers (0: deleted): the object the
     // function-by-values window edits follows.
     void (*renumeroteObjets)(TfigureVarenda& figure, const TnouveauxNumeros& nouveaux) = nullptr;

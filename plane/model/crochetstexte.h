@@ -30,6 +30,10 @@ struct CrochetsTexte {
     std::uint16_t (*litTexteFigure)(TfigureVarenda& figure, const char* texte, std::uint8_t origine) = nullptr;
     // Writes the figure's whole text: 0, or 519 (and no text) when it would not fit.
     std::uint16_t (*ecritTexteFigure)(const TfigureVarenda& figure, std::string& texte) = nullptr;
+    // The parameters of free object n for a wanted place (x, y), or a free number's value x:
+    // the error slot gets 589 when it cannot be reached, 588 when the object is not free.
+    void (*parametresObjetLibre)(const TfigureVarenda& figure, int objet, double x, double y, double& p1,
+                                 double& p2, std::uint16_t& erreur) = nullptr;
     // The text of an undo snapshot: every object in the order of its number, displays and
     // command objects among them, so that reading it back gives each object its number again.
     // 0, or 519 (and no text) when it would not fit.
@@ -55,9 +59,6 @@ struct CrochetsTexte {
     // Command 95: a prototype made from the slots of the figure's dialog model; true when it was
     // made, else after its message. Left empty, the command fails.
     bool (*creePrototype)(TfigureVarenda& figure) = nullptr;
-    // The parameters of a free object for the wanted point (x, y), or value x.
-    void (*parametresObjetLibre)(const TfigureVarenda& figure, int objet, double x, double y, double& p1, double& p2,
-                                 std::uint16_t& erreur) = nullptr;
 };
 
 extern CrochetsTexte crochetsTexte;

@@ -9,8 +9,6 @@
 
 namespace vr {
 
-namespace {
-
 // The first of the object's reals that fix its place, 0 for an object that is not free.
 int premierParametreLibre(const TdescripteurObjet& o) {
     if (!objetLibre(o)) return 0;
@@ -21,8 +19,6 @@ int premierParametreLibre(const TdescripteurObjet& o) {
         default: return 0;
     }
 }
-
-}  // namespace
 
 int nombreParametresLibres(const TdescripteurObjet& o) {
     if (premierParametreLibre(o) == 0) return 0;

@@ -13,7 +13,9 @@ namespace vr {
 // increasing number suffices: every object comes after the objects it is built from.
 void ajouteDependants(const TfigureVarenda& figure, TensembleObjets& ensemble);
 
-// How many reals fix the place of a free object of that descriptor (0 for any other object).
+// The first of the reals that fix the place of a free object of that descriptor, and how many
+// they are (0 for any other object).
+int premierParametreLibre(const TdescripteurObjet& objet);
 int nombreParametresLibres(const TdescripteurObjet& objet);
 
 // The parameters of the free objects of the set, in increasing number from 9: the list holds

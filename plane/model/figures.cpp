@@ -8,6 +8,7 @@
 #include "base/partage.h"
 #include "plane/foundation/crochets.h"
 #include "plane/foundation/partagefigures.h"
+#include "plane/model/commandes.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/annulation.h"
@@ -173,6 +174,8 @@ void initialiseFigure(TfigureVarenda& f) {
 }
 
 void reinitialiseFigure(TfigureVarenda& f) {
+    // No timer may outlive the objects whose numbers it carries.
+    arreteRepetitions(f);
     f.versionFigure = versionTexteFigure;
     detruitMenuFigure(f);
     libereTamponPoints(f);

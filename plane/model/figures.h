@@ -70,6 +70,13 @@ struct CrochetsRendu {
     void (*demarreModeTrace)(TfigureVarenda& figure) = nullptr;
     void (*demarreTraceALaDemande)(TfigureVarenda& figure) = nullptr;
     void (*arreteModesTrace)(TfigureVarenda& figure) = nullptr;
+    // The object piloted from the keyboard chosen (0 none), its dependants marked.
+    void (*choisitObjetPilote)(TfigureVarenda& figure, int objet) = nullptr;
+    // Tells a host that free objects moved (2 assigned, 3 memorised positions, 4 random, 6 to 8
+    // the assignments of the command dialog) and publishes the changed shared values.
+    void (*signaleMouvementPilote)(TfigureVarenda& figure, int genre) = nullptr;
+    // A hosted figure asks its host whether a key belongs to it: true when it does.
+    bool (*doitReposterMessage)(TfigureVarenda& figure) = nullptr;
 
     // The menu tree's positions ("3-2": menu, then item), as the menu filter and the figure
     // text name them. The commands at the position are taken out of the set (a text that names
@@ -89,10 +96,6 @@ struct CrochetsRendu {
 
     // Redraws the figure, keeping the traces of a trace mode.
     void (*rafraichitFigure)(TfigureVarenda& figure) = nullptr;
-    // Tells the host of an embedded figure that free objects moved (reason: 2 direct
-    // assignment, 6 to 8 the assignments of the command dialog ...) and publishes the changed
-    // shared values.
-    void (*signaleMouvementPilote)(TfigureVarenda& figure, int raison) = nullptr;
     // Writes the values of the figure's shared objects into the shared table and tells the
     // other subscribed figures.
     void (*exporteValeursPartagees)(TfigureVarenda& figure) = nullptr;

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "base/erreurs.h"
+#include "plane/model/commandes.h"
 #include "plane/foundation/partagefigures.h"
 #include "plane/model/crochetsdialogues.h"
 #include "plane/model/figures.h"
@@ -46,6 +47,8 @@ TnouveauxNumeros numerosInchanges() {
 }
 
 void renumeroteReferences(TfigureVarenda& f, const TnouveauxNumeros& nouveaux) {
+    // A timer's id is its repetition's number: none may go on naming another object.
+    if (nouveaux != numerosInchanges()) arreteRepetitions(f);
     renumerote(f.objetPilote, nouveaux);
     renumerote(f.dernierLibreBouge, nouveaux);
     renumerote(f.objetDialogue, nouveaux);

@@ -1,5 +1,6 @@
 #include "plane/text/crochets.h"
 
+#include "plane/model/commandes.h"
 #include "plane/model/crochetstexte.h"
 #include "plane/model/renommage.h"
 #include "plane/model/suppression.h"
@@ -53,18 +54,20 @@ void remplitCrochetsTexte() {
     crochetsTexte.ligneCreationObjet = ligneCreationObjet;
     crochetsTexte.litTexteFigure = litTexteFigure;
     crochetsTexte.ecritTexteFigure = ecritTexteFigure;
+    crochetsTexte.parametresObjetLibre = parametresObjetLibre;
     crochetsTexte.ecritTexteAnnulation = ecritTexteAnnulation;
     crochetsTexte.litTexteAnnulation = litTexteAnnulation;
     crochetsTexte.analyseListeObjetsModifiables = analyseListeObjetsModifiables;
     crochetsTexte.analyseListeObjetsDessinables = analyseListeObjetsDessinables;
     crochetsTexte.objetExistant = objetExistant;
-    crochetsTexte.parametresObjetLibre = parametresObjetLibre;
     crochetsTexte.creePrototype = creePrototype;
     crochetsActions.supprimeEnsembleSansSauvegarde = supprimeEnsembleSansSauvegarde;
     crochetsActions.renommeObjetAvecSauvegarde = renommeObjetAvecSauvegarde;
     crochetsActions.affecteVariable = affecteVariable;
     crochetsActions.affectePointSurPoint = affectePointSurPoint;
     crochetsActions.affectePointParCoordonnees = affectePointParCoordonnees;
+    crochetsActions.executeCommandesDeTouche = executeCommandesDeTouche;
+    crochetsActions.executeObjetCommande = executeObjetCommande;
 }
 
 }  // namespace vr

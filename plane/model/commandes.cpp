@@ -1,0 +1,595 @@
+#include "plane/model/commandes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "plane/foundation/phrases.h"
+#include "plane/model/catalogue.h"
+#include "plane/model/crochetsdialogues.h"
+#include "plane/model/crochetstexte.h"
+#include "plane/model/dependants.h"
+#include "plane/model/expressionsstockees.h"
+#include "plane/model/figures.h"
+#include "plane/model/fonctions.h"
+#include "plane/model/miseajour.h"
+#include "plane/model/moteur.h"
+#include "plane/model/objets.h"
+#include "plane/model/primitives.h"
+#include "plane/model/redefinition.h"
+#include "plane/model/styles.h"
+#include "platform/system.h"
+#include "platform/timer.h"
+
+namespace vr {
+
+namespace {
+
+enum : std::uint16_t {
+    codeDessinEnBloc = 62,
+    codeDessinParEtapes = 63,
+    codeTrace = 64,
+    codeAffectationsDirectes = 65,
+    codePositionsMemorisees = 66,
+    codeAffectationsAleatoires = 67,
+    codeTraceALaDemande = 72,
+    codeSelectionPilotage = 73,
+    codeSortieModeTrace = 76,
+    codeTableauDeValeurs = 127,
+    codeZoomSurPoint = 172,
+};
+
+constexpr std::uint16_t phraseCommandeTemps = 99;
+// A period a figure file may hold, in ms.
+constexpr double periodeMin = 20;
+constexpr double periodeMax = 60000;
+// The last object an iterative creation may make.
+constexpr int dernierObjetCopie = 252;
+constexpr double zoomMin = 1e-10;
+constexpr double zoomMax = 1e10;
+constexpr int longueurNomMax = 10;
+
+void metAJourMenus(TfigureVarenda& f) {
+    if (crochetsRendu.metAJourEtatMenus) crochetsRendu.metAJourEtatMenus(f);
+}
+
+bool enModeTrace(const TfigureVarenda& f) { return f.modeTrace != 0 || f.modeTraceALaDemande != 0; }
+
+// The command's antecedent bytes as they stand: a list may name an object more than once.
+std::vector<std::uint8_t> listeDe(const TfigureVarenda& f, int objet) {
+    const TdescripteurObjet& d = objetNumero(f, objet);
+    std::vector<std::uint8_t> liste(d.nbAntecedentsObj);
+    for (int i = 0; i < d.nbAntecedentsObj; ++i) liste[static_cast<std::size_t>(i)] = octetAntecedentNumero(f, d.premierAntecedent + i);
+    return liste;
+}
+
+bool estRepetition(const TfigureVarenda& f, int n) {
+    return n >= nombreObjetsPredefinis + 1 && n <= f.nbObjets && objetNumero(f, n).codeConstruction == codeRepetitionCommandes;
+}
+
+// Stops one running repetition: its timer (and so its waiting tick) gone, its id 0.
+void arreteUneRepetition(TfigureVarenda& f, int objet) {
+    TdescripteurObjet& d = objetNumero(f, objet);
+    if (d.premierPoint == 0) return;
+    const plat::Hwnd fenetre = fenetreDessinFigure(f);
+    if (fenetre) plat::killTimer(fenetre, d.premierPoint);
+    d.premierPoint = 0;
+}
+
+// The drawing brought up to date after objects were shown or hidden.
+void redessineObjets(TfigureVarenda& f, const std::vector<std::uint8_t>& objets) {
+    if (fenetreDessinFigure(f) != f.fenetreDessin) {
+        if (crochetsRendu.changeRepereEcran) crochetsRendu.changeRepereEcran(f);
+        return;
+    }
+    if (crochetsRendu.calculeDessinObjet)
+        for (std::uint8_t o : objets) crochetsRendu.calculeDessinObjet(f, o);
+    if (crochetsRendu.redessineFigure) crochetsRendu.redessineFigure(f);
+}
+
+void montre(TfigureVarenda& f, int objet) {
+    TdescripteurObjet& d = objetNumero(f, objet);
+    appliqueStyle(d.styleObjet, commandeStyleMontrer);
+    if (d.categorie == categorieCourbe) recalculeObjet(f, objet);
+}
+
+void signaleMouvement(TfigureVarenda& f, int genre) {
+    if (crochetsRendu.signaleMouvementPilote) crochetsRendu.signaleMouvementPilote(f, genre);
+}
+
+}  // namespace
+
+// ---- keys and names ----
+
+std::vector<std::uint8_t> commandesDeTouche(TfigureVarenda& f, std::uint8_t touche) {
+    std::vector<std::uint8_t> liste;
+    for (int o = nombreObjetsPredefinis + 1; o <= f.nbObjets; ++o) {
+        const TdescripteurObjet& d = objetNumero(f, o);
+        if (d.categorie == categorieCommande && toucheCommande(d) == touche) liste.push_back(static_cast<std::uint8_t>(o));
+    }
+    // Every bound command runs; the count is kept within its byte.
+    f.nbCommandesTouche = static_cast<std::uint8_t>(std::min<std::size_t>(liste.size(), 255));
+    return liste;
+}
+
+bool executeCommandesDeTouche(TfigureVarenda& f, std::uint8_t touche) {
+    const std::vector<std::uint8_t> liste = commandesDeTouche(f, touche);
+    if (!figureAutonome(f) && crochetsRendu.doitReposterMessage &&
+        std::any_of(liste.begin(), liste.end(),
+                    [&](std::uint8_t o) { return objetNumero(f, o).codeConstruction == codeTableauDeValeurs; }) &&
+        crochetsRendu.doitReposterMessage(f))
+        return false;
+    if (liste.empty()) return false;
+    f.figureModifiee = 1;
+    for (std::uint8_t o : liste)
+        if (o <= f.nbObjets) executeObjetCommande(f, o);
+    return true;
+}
+
+bool executeCommandeNommee(TfigureVarenda& f, std::string_view nom) {
+    const int o = chercheObjetDeCategorie(f, nom.substr(0, std::min<std::size_t>(nom.size(), longueurNomMax)),
+                                          categorieCommande);
+    if (o == 0) return false;
+    executeObjetCommande(f, o);
+    return true;
+}
+
+std::string nomLibreSuivant(const TfigureVarenda& f, std::string_view nom, TcategorieObjet categorie,
+                            const std::vector<std::string>& dejaChoisis) {
+    std::string base(nom.substr(0, std::min<std::size_t>(nom.size(), longueurNomMax)));
+    std::size_t debutChiffres = base.size();
+    while (debutChiffres > 0 && base[debutChiffres - 1] >= '0' && base[debutChiffres - 1] <= '9') --debutChiffres;
+    long long numero = 0;
+    if (debutChiffres < base.size()) numero = std::stoll(base.substr(debutChiffres));
+    const std::string racine = base.substr(0, debutChiffres);
+    const auto pris = [&](const std::string& candidat) {
+        const std::string designation = categorie == categorieVecteur ? "vec(" + candidat + ")" : candidat;
+        return numeroObjetDesigne(f, designation) != 0 ||
+               std::find(dejaChoisis.begin(), dejaChoisis.end(), candidat) != dejaChoisis.end();
+    };
+    const auto valide = [&](const std::string& candidat) {
+        std::uint16_t erreur = 0;
+        if (crochetsTexte.verifieNom) crochetsTexte.verifieNom(categorie, candidat, erreur);
+        return erreur == 0;
+    };
+    // Counting goes on only past taken names: the first free one is the copy's name, or none
+    // when the name rules refuse it (a longer number would be refused too).
+    for (long long n = debutChiffres < base.size() ? numero + 1 : 1;; ++n) {
+        const std::string candidat = racine + std::to_string(n);
+        if (candidat.size() > static_cast<std::size_t>(longueurNomMax)) return {};
+        if (!pris(candidat)) return valide(candidat) ? candidat : std::string();
+    }
+}
+
+// ---- repetitions and timers ----
+
+bool testeRepetitionsActives(const TfigureVarenda& f) {
+    if (!f.repetitionEnCours) return false;
+    for (int o = nombreObjetsPredefinis + 1; o <= f.nbObjets; ++o)
+        if (estRepetition(f, o) && objetNumero(f, o).premierPoint != 0) return true;
+    return false;
+}
+
+void basculeRepetition(TfigureVarenda& f, int objet) {
+    const plat::Hwnd fenetre = fenetreDessinFigure(f);
+    if (!f.fenetreDessin || !fenetre || !estRepetition(f, objet)) return;
+    TdescripteurObjet& d = objetNumero(f, objet);
+    if (d.premierPoint == 0) {
+        // Only the periods a figure file may hold start a timer.
+        const double periode = std::round(reelObjet2(f, objet));
+        if (!(periode >= periodeMin && periode <= periodeMax)) return;
+        if (!plat::setTimer(fenetre, static_cast<std::uint32_t>(objet), static_cast<std::uint32_t>(periode))) return;
+        d.premierPoint = static_cast<std::uint16_t>(objet);
+        fixeReelObjet(f, objet, 3, 0);
+        if (!f.repetitionEnCours) {
+            f.repetitionEnCours = 1;
+            metAJourMenus(f);
+        }
+        return;
+    }
+    arreteUneRepetition(f, objet);
+    f.repetitionEnCours = testeRepetitionsActives(f) ? 1 : 0;
+    if (!f.repetitionEnCours) metAJourMenus(f);
+}
+
+bool avanceRepetition(TfigureVarenda& f, std::uint32_t n) {
+    if (n > f.nbObjets || !estRepetition(f, static_cast<int>(n))) return false;
+    const int objet = static_cast<int>(n);
+    for (std::uint8_t o : listeDe(f, objet))
+        if (o <= f.nbObjets) executeObjetCommande(f, o);
+    // The list may have stopped it, or deleted and moved objects.
+    if (!estRepetition(f, objet) || objetNumero(f, objet).premierPoint != n) return true;
+    fixeReelObjet(f, objet, 3, reelObjet3(f, objet) + 1);
+    if (reelObjet3(f, objet) >= reelObjet1(f, objet)) basculeRepetition(f, objet);
+    return true;
+}
+
+void arreteRepetitions(TfigureVarenda& f) {
+    if (!f.repetitionEnCours) return;
+    for (int o = nombreObjetsPredefinis + 1; o <= f.nbObjets; ++o)
+        if (estRepetition(f, o)) arreteUneRepetition(f, o);
+    f.repetitionEnCours = 0;
+    metAJourMenus(f);
+}
+
+void arreteMinuteries(TfigureVarenda& f) {
+    const plat::Hwnd fenetre = fenetreDessinFigure(f);
+    if (f.tempsActif && f.fenetreDessin) {
+        if (fenetre) plat::killTimer(fenetre, minuterieTemps);
+        f.tempsActif = 0;
+        if (f.menuFigure) decocheItemMenuPhrase(f.menuFigure, phraseCommandeTemps);
+    }
+    if (f.repetitionEnCours)
+        for (int o = nombreObjetsPredefinis + 1; o <= f.nbObjets; ++o)
+            if (estRepetition(f, o)) arreteUneRepetition(f, o);
+    f.repetitionEnCours = 0;
+    metAJourMenus(f);
+}
+
+// ---- the runners ----
+
+void executeCreationIterative(TfigureVarenda& f, int objet) {
+    if (enModeTrace(f)) return;
+    const std::vector<std::uint8_t> liste = listeDe(f, objet);
+    const int k = objetNumero(f, objet).premierPoint;
+    if (k <= 0 || k > static_cast<int>(liste.size())) return;
+    const int p = (static_cast<int>(liste.size()) - k) / 2;
+    for (std::uint8_t o : liste)
+        if (o == 0 || o > f.nbObjets) return;
+
+    // Room, names and function records are all settled before the first copy: a run is all
+    // or nothing.
+    int reels = 0, antecedents = 0, expressions = 0, points = 0, constantes = 0, operandes = 0, fonctions = 0;
+    for (int i = 0; i < k; ++i) {
+        const TdescripteurObjet& b = objetNumero(f, liste[static_cast<std::size_t>(i)]);
+        reels += b.nbReelsObj;
+        antecedents += b.nbAntecedentsObj;
+        expressions += b.nbExpressionsObj;
+        points += b.nbPointsObj;
+        if (b.caseFonction != 0) ++fonctions;
+        for (int e = 0; e < b.nbExpressionsObj; ++e) {
+            const TdescripteurExpression& x = expressionNumero(f, b.premiereExpression + e);
+            constantes += x.nbConstantes;
+            operandes += x.nbOperandes;
+        }
+    }
+    if (f.nbReels + reels > capaciteReels || f.nbExpressions + expressions > capaciteExpressions ||
+        f.nbOctetsAntecedents + antecedents > capaciteOctetsAntecedents ||
+        f.nbPointsCourbe + points > capacitePointsCourbe || f.nbObjets + k > dernierObjetCopie ||
+        f.nbConstantes + constantes > capaciteConstantes || f.nbOctetsOperandes + operandes > capaciteOctetsOperandes)
+        return;
+    if (fonctions > 0) {
+        if (!f.stockFonctions) return;
+        int libres = 0;
+        for (const auto& fct : f.stockFonctions->fonctions)
+            if (!fct) ++libres;
+        if (libres < fonctions) return;
+    }
+    std::vector<std::string> noms(static_cast<std::size_t>(k));
+    std::vector<std::string> choisis;
+    for (int i = 0; i < k; ++i) {
+        const int b = liste[static_cast<std::size_t>(i)];
+        const TdescripteurObjet& d = objetNumero(f, b);
+        if (d.longueurNom == 0) continue;
+        const std::string nom = nomObjet(f, b);
+        std::string libre = nomLibreSuivant(f, nom.substr(0, std::min<std::size_t>(nom.size(), longueurNomMax)),
+                                            d.categorie, choisis);
+        if (libre.empty()) return;
+        choisis.push_back(libre);
+        noms[static_cast<std::size_t>(i)] = std::move(libre);
+    }
+
+    TensembleObjets s{};
+    std::array<std::uint8_t, capaciteObjets + 1> image{};
+    for (int i = 0; i < p; ++i) {
+        const std::uint8_t r = liste[static_cast<std::size_t>(k + i)];
+        s.ajoute(r);
+        image[r] = liste[static_cast<std::size_t>(k + p + i)];
+    }
+    const auto imageDe = [&](std::uint8_t o) { return s.contient(o) ? image[o] : o; };
+    for (int i = 0; i < k; ++i) {
+        const std::uint8_t b = liste[static_cast<std::size_t>(i)];
+        s.ajoute(b);
+        const int n = ++f.nbObjets;
+        image[b] = static_cast<std::uint8_t>(n);
+        const TdescripteurObjet source = objetNumero(f, b);
+        TdescripteurObjet& d = objetNumero(f, n);
+        d = source;
+        d.uniteObjet = imageDe(d.uniteObjet);
+        d.longueurNom = 0;
+        d.debutNom = 0;
+        if (!noms[static_cast<std::size_t>(i)].empty()) {
+            d.debutNom = static_cast<std::uint16_t>(f.texteNoms.size() + 1);
+            d.longueurNom = static_cast<std::uint8_t>(noms[static_cast<std::size_t>(i)].size());
+            f.texteNoms += noms[static_cast<std::size_t>(i)];
+        }
+        if (d.nbAntecedentsObj > 0) {
+            d.premierAntecedent = static_cast<std::uint16_t>(f.nbOctetsAntecedents + 1);
+            for (int a = 0; a < d.nbAntecedentsObj; ++a)
+                octetAntecedentNumero(f, d.premierAntecedent + a) =
+                    imageDe(octetAntecedentNumero(f, source.premierAntecedent + a));
+            f.nbOctetsAntecedents = static_cast<std::uint16_t>(f.nbOctetsAntecedents + d.nbAntecedentsObj);
+        }
+        if (d.nbReelsObj > 0) {
+            d.premierReel = static_cast<std::uint16_t>(f.nbReels + 1);
+            for (int r = 0; r < d.nbReelsObj; ++r) reelNumero(f, d.premierReel + r) = reelNumero(f, source.premierReel + r);
+            f.nbReels = static_cast<std::uint16_t>(f.nbReels + d.nbReelsObj);
+        }
+        if (d.nbPointsObj > 0) {
+            d.premierPoint = static_cast<std::uint16_t>(f.nbPointsCourbe + 1);
+            f.nbPointsCourbe = static_cast<std::uint16_t>(f.nbPointsCourbe + d.nbPointsObj);
+        }
+        if (d.nbExpressionsObj > 0) {
+            d.premiereExpression = static_cast<std::uint16_t>(f.nbExpressions + 1);
+            for (int e = 0; e < d.nbExpressionsObj; ++e) {
+                const TdescripteurExpression x = expressionNumero(f, source.premiereExpression + e);
+                TdescripteurExpression& y = expressionNumero(f, d.premiereExpression + e);
+                y = x;
+                y.premiereConstante = static_cast<std::uint16_t>(f.nbConstantes + 1);
+                for (int c = 0; c < x.nbConstantes; ++c)
+                    constanteNumero(f, y.premiereConstante + c) = constanteNumero(f, x.premiereConstante + c);
+                f.nbConstantes = static_cast<std::uint16_t>(f.nbConstantes + x.nbConstantes);
+                if (x.longueurTexte > 0) {
+                    y.debutTexte = static_cast<std::uint16_t>(f.texteExpressions.size() + 1);
+                    f.texteExpressions += f.texteExpressions.substr(x.debutTexte - 1u, x.longueurTexte);
+                }
+                y.premierOperande = static_cast<std::uint16_t>(f.nbOctetsOperandes + 1);
+                for (int c = 0; c < x.nbOperandes; ++c)
+                    octetOperandeNumero(f, y.premierOperande + c) = octetOperandeNumero(f, x.premierOperande + c);
+                f.nbOctetsOperandes = static_cast<std::uint16_t>(f.nbOctetsOperandes + x.nbOperandes);
+                if (y.nbOperandes >= 2) {
+                    const int nb = octetOperandeNumero(f, y.premierOperande + 1);
+                    for (int j = 0; j < nb && 4 + j <= y.nbOperandes; ++j) {
+                        std::uint8_t& op = octetOperandeNumero(f, y.premierOperande + 3 + j);
+                        op = imageDe(op);
+                    }
+                }
+            }
+            f.nbExpressions = static_cast<std::uint16_t>(f.nbExpressions + d.nbExpressionsObj);
+        }
+        // A copied function gets its own record: two objects never share one.
+        if (source.caseFonction != 0) d.caseFonction = nouvelleFonctionObjet(f, d.codeConstruction);
+        recalculeObjet(f, n);
+    }
+    const TdescripteurObjet& commande = objetNumero(f, objet);
+    for (int a = 0; a < commande.nbAntecedentsObj; ++a) {
+        std::uint8_t& o = octetAntecedentNumero(f, commande.premierAntecedent + a);
+        o = imageDe(o);
+    }
+
+    std::uint16_t erreur = 0;
+    verifieDependances(f, erreur);
+    if (f.objetPilote != 0 && crochetsRendu.choisitObjetPilote) crochetsRendu.choisitObjetPilote(f, f.objetPilote);
+    if (crochetsRendu.calculeDessinObjet)
+        for (int o = objet; o <= f.nbObjets; ++o) crochetsRendu.calculeDessinObjet(f, o);
+    if (crochetsRendu.redessineFigure) crochetsRendu.redessineFigure(f);
+}
+
+void executeDessinEnBloc(TfigureVarenda& f, int objet) {
+    if (enModeTrace(f)) return;
+    const std::vector<std::uint8_t> liste = listeDe(f, objet);
+    for (std::uint8_t o : liste) {
+        if (o == 0 || o > f.nbObjets) continue;
+        TdescripteurObjet& d = objetNumero(f, o);
+        if (objetDessine(d.styleObjet)) appliqueStyle(d.styleObjet, commandeStyleCacher);
+        else montre(f, o);
+    }
+    redessineObjets(f, liste);
+}
+
+void executeDessinParEtapes(TfigureVarenda& f, int objet) {
+    if (enModeTrace(f)) return;
+    const std::vector<std::uint8_t> liste = listeDe(f, objet);
+    for (std::uint8_t o : liste) {
+        if (o == 0 || o > f.nbObjets || objetDessine(objetNumero(f, o).styleObjet)) continue;
+        montre(f, o);
+        redessineObjets(f, liste);
+        return;
+    }
+    for (std::uint8_t o : liste)
+        if (o != 0 && o <= f.nbObjets) appliqueStyle(objetNumero(f, o).styleObjet, commandeStyleCacher);
+    redessineObjets(f, liste);
+}
+
+void executeTrace(TfigureVarenda& f, int objet) {
+    if (enModeTrace(f)) return;
+    f.selectionTrace = ensembleAntecedents(f, objet);
+    if (crochetsRendu.demarreModeTrace) crochetsRendu.demarreModeTrace(f);
+    metAJourMenus(f);
+}
+
+void executeTraceALaDemande(TfigureVarenda& f, int objet) {
+    if (enModeTrace(f)) return;
+    f.selectionTrace = ensembleAntecedents(f, objet);
+    if (crochetsRendu.demarreTraceALaDemande) crochetsRendu.demarreTraceALaDemande(f);
+    metAJourMenus(f);
+}
+
+void executeSortieModeTrace(TfigureVarenda& f, int) {
+    if (!enModeTrace(f)) return;
+    if (crochetsRendu.arreteModesTrace) crochetsRendu.arreteModesTrace(f);
+    metAJourMenus(f);
+}
+
+void executeAffectationsDirectes(TfigureVarenda& f, int objet) {
+    const std::vector<std::uint8_t> liste = listeDe(f, objet);
+    const int nbExpressions = objetNumero(f, objet).nbExpressionsObj;
+    const int c = (static_cast<int>(liste.size()) + nbExpressions) / 2;
+    if (c <= 0 || c > static_cast<int>(liste.size())) return;
+    // Each target with its source: a point for a point, else the number of a formula.
+    std::array<int, capaciteObjets + 1> source{};
+    std::array<bool, capaciteObjets + 1> parFormule{};
+    TensembleObjets cibles{};
+    int prochainPoint = c;
+    int prochaineFormule = 1;
+    for (int i = 0; i < c; ++i) {
+        const int cible = liste[static_cast<std::size_t>(i)];
+        if (cible == 0 || cible > f.nbObjets) return;
+        cibles.ajoute(static_cast<unsigned>(cible));
+        if (objetNumero(f, cible).categorie == categoriePoint) {
+            if (prochainPoint >= static_cast<int>(liste.size())) return;
+            source[static_cast<std::size_t>(cible)] = liste[static_cast<std::size_t>(prochainPoint++)];
+        } else {
+            if (prochaineFormule > nbExpressions) return;
+            parFormule[static_cast<std::size_t>(cible)] = true;
+            source[static_cast<std::size_t>(cible)] = prochaineFormule++;
+        }
+    }
+    f.dernierLibreBouge = liste[static_cast<std::size_t>(c - 1)];
+    std::vector<double> valeurs;
+    for (int o = nombreObjetsPredefinis + 1; o <= f.nbObjets; ++o) {
+        if (!cibles.contient(static_cast<unsigned>(o))) continue;
+        double x = 0;
+        double y = 0;
+        if (parFormule[static_cast<std::size_t>(o)]) {
+            const int k = source[static_cast<std::size_t>(o)];
+            x = valeurExpressionObjet(f, objet, k, k);
+            TdescripteurObjet& cible = objetNumero(f, o);
+            if (cible.nonValide) {
+                cible.nonValide = 0;
+                return;
+            }
+        } else {
+            const int p = source[static_cast<std::size_t>(o)];
+            x = reelObjet1(f, p);
+            y = reelObjet2(f, p);
+        }
+        if (!crochetsTexte.parametresObjetLibre) return;
+        double p1 = 0;
+        double p2 = 0;
+        std::uint16_t erreur = 0;
+        crochetsTexte.parametresObjetLibre(f, o, x, y, p1, p2, erreur);
+        if (erreur != 0) return;
+        // As many values as the targets need: no fixed list to outgrow.
+        valeurs.push_back(p1);
+        if (nombreParametresLibres(objetNumero(f, o)) == 2) valeurs.push_back(p2);
+    }
+    placeObjetsLibres(f, cibles, valeurs, true);
+    signaleMouvement(f, 2);
+}
+
+void executePositionsMemorisees(TfigureVarenda& f, int objet) {
+    if (enModeTrace(f)) return;
+    const std::vector<std::uint8_t> liste = listeDe(f, objet);
+    const TdescripteurObjet& commande = objetNumero(f, objet);
+    int curseur = 1;
+    const auto suivant = [&]() { return curseur <= commande.nbReelsObj ? reelObjet(f, objet, curseur++) : 0.0; };
+    TensembleObjets ensemble{};
+    for (std::uint8_t o : liste) {
+        if (o == 0 || o > f.nbObjets) continue;
+        ensemble.ajoute(o);
+        if (o == objetRoxy) {
+            f.zoom = suivant();
+            f.decalageX = suivant();
+            f.decalageY = suivant();
+            continue;
+        }
+        const TdescripteurObjet& d = objetNumero(f, o);
+        const int premier = premierParametreLibre(d);
+        for (int k = 0; k < nombreParametresLibres(d); ++k) fixeReelObjet(f, o, premier + k, suivant());
+    }
+    f.dernierLibreBouge = liste.empty() ? 0 : liste.back();
+    recalculeEtRedessineDependants(f, ensemble);
+    signaleMouvement(f, 3);
+}
+
+void executeAffectationsAleatoires(TfigureVarenda& f, int objet) {
+    const std::vector<std::uint8_t> liste = listeDe(f, objet);
+    // Bounds are checked before anything is drawn, so that a refused run changes nothing.
+    for (std::uint8_t o : liste)
+        if (o != 0 && o <= f.nbObjets && objetNumero(f, o).codeConstruction == 44 &&
+            (std::abs(reelObjet2(f, o)) > 30000 || std::abs(reelObjet3(f, o)) > 30000))
+            return;
+    TensembleObjets ensemble{};
+    for (std::uint8_t o : liste) {
+        if (o == 0 || o > f.nbObjets) continue;
+        ensemble.ajoute(o);
+        const double u = plat::randomReal();
+        const double u2 = plat::randomReal();
+        switch (objetNumero(f, o).codeConstruction) {
+            case 1: fixeReelObjet(f, o, 3, std::round(3 * u - 3)); break;
+            case 2: {
+                const double x = abscisseDuPixel(f, static_cast<std::int32_t>(std::lround((0.8 * u + 0.1) * f.largeurFenetre)));
+                const double y = ordonneeDuPixel(
+                    f, static_cast<std::int32_t>(std::lround((0.8 * u2 + 0.1) * (f.hauteurFenetre - f.hauteurZoneAffichages)) +
+                                                f.hauteurZoneAffichages));
+                double cx = x;
+                double cy = y;
+                const int repere = antecedent1(f, o);
+                if (repere != 0 && repere != objetRoxy)
+                    coordonneesDansRepere(f, repere, x - reelObjet1(f, repere), y - reelObjet2(f, repere), cx, cy);
+                fixeReelObjet(f, o, 3, std::round(cx));
+                fixeReelObjet(f, o, 4, std::round(cy));
+                break;
+            }
+            case 3: case 4: case 5: case 7: fixeReelObjet(f, o, 3, u); break;
+            case 6: fixeReelObjet(f, o, 3, 2 * std::numbers::pi * u); break;
+            case 44: {
+                const double lo = std::min(reelObjet2(f, o), reelObjet3(f, o));
+                const double hi = std::max(reelObjet2(f, o), reelObjet3(f, o));
+                const auto n = static_cast<std::uint32_t>(std::lround(hi - lo) + 1);
+                const std::uint32_t r = plat::randomInt(n);
+                fixeReelObjet(f, o, 4, hi == lo ? 0.0 : r / (hi - lo));
+                break;
+            }
+            case 45: fixeReelObjet(f, o, 4, u); break;
+            case 132:
+                fixeReelObjet(f, o, 1, abscisseDuPixel(f, static_cast<std::int32_t>(std::lround((0.8 * u + 0.1) * f.largeurFenetre))));
+                fixeReelObjet(f, o, 2,
+                              ordonneeDuPixel(f, static_cast<std::int32_t>(std::lround(
+                                                     (0.8 * u2 + 0.1) * (f.hauteurFenetre - f.hauteurZoneAffichages))) +
+                                                     f.hauteurZoneAffichages));
+                break;
+            case 133:
+                fixeReelObjet(f, o, 3, u);
+                fixeReelObjet(f, o, 4, u2);
+                break;
+            default: break;
+        }
+    }
+    f.dernierLibreBouge = liste.empty() ? 0 : liste.back();
+    recalculeEtRedessineDependants(f, ensemble);
+    signaleMouvement(f, 4);
+}
+
+void executeSelectionPilotage(TfigureVarenda& f, int objet) {
+    f.objetPilote = antecedent1(f, objet);
+    if (crochetsRendu.choisitObjetPilote) crochetsRendu.choisitObjetPilote(f, f.objetPilote);
+}
+
+void executeZoomSurPoint(TfigureVarenda& f, int objet) {
+    if (enModeTrace(f)) return;
+    const double zoom = f.zoom * reelObjet1(f, objet);
+    if (!(zoom >= zoomMin && zoom <= zoomMax)) return;
+    const int point = antecedent1(f, objet);
+    if (point == 0 || point > f.nbObjets) return;
+    f.zoom = zoom;
+    f.decalageX = -reelObjet1(f, point) * zoom;
+    f.decalageY = reelObjet2(f, point) * zoom;
+    if (crochetsRendu.changeRepereEcran) crochetsRendu.changeRepereEcran(f);
+}
+
+void executeObjetCommande(TfigureVarenda& f, int objet) {
+    if (objet <= nombreObjetsPredefinis || objet > f.nbObjets) return;
+    switch (objetNumero(f, objet).codeConstruction) {
+        case codeRepetitionCommandes: basculeRepetition(f, objet); break;
+        case codeCreationIterative: executeCreationIterative(f, objet); break;
+        case codeDessinEnBloc: executeDessinEnBloc(f, objet); break;
+        case codeDessinParEtapes: executeDessinParEtapes(f, objet); break;
+        case codeTrace: executeTrace(f, objet); break;
+        case codeAffectationsDirectes: executeAffectationsDirectes(f, objet); break;
+        case codePositionsMemorisees: executePositionsMemorisees(f, objet); break;
+        case codeAffectationsAleatoires: executeAffectationsAleatoires(f, objet); break;
+        case codeTraceALaDemande: executeTraceALaDemande(f, objet); break;
+        case codeSelectionPilotage: executeSelectionPilotage(f, objet); break;
+        case codeSortieModeTrace: executeSortieModeTrace(f, objet); break;
+        case codeTableauDeValeurs:
+            if (crochetsDialogues.afficheTableauDeValeurs) crochetsDialogues.afficheTableauDeValeurs(f.numeroFigure, objet);
+            break;
+        case codeZoomSurPoint: executeZoomSurPoint(f, objet); break;
+        default: break;
+    }
+}
+
+}  // namespace vr
