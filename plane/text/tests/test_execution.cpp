@@ -12,6 +12,7 @@
 #include "plane/foundation/phrases.h"
 #include "plane/model/annulation.h"
 #include "plane/model/commandedialogue.h"
+#include "plane/model/commandes.h"
 #include "plane/model/prototypes.h"
 #include "plane/model/renommage.h"
 #include "plane/model/sauvegardefigure.h"
@@ -603,6 +604,25 @@ TEST_F(Demarrage, TheStartUpTextRunsTenTicksAfterTheTextIsApplied) {
     avance(1000);
     EXPECT_EQ(ticks, 10);
     EXPECT_TRUE(boites.demandes.empty());
+}
+
+TEST_F(Demarrage, ATextAppliedStopsTheRunningRepetitionsEvenWhenRefused) {
+    construit({"A point libre", "D (touche d) dessin par \xE9tapes de A", "R (touche r) r\xE9p\xE9ter 3 fois: D (d\xE9lai 500 ms)"});
+    const int r = objet("R");
+    executeObjetCommande(f, r);
+    ASSERT_TRUE(plat::timerExists(fenetre.handle(), static_cast<std::uint32_t>(r)));
+    const std::string avant = ecrit();
+    VRExecuterTexte(n, "Figure Varenda\r\nLigne sans mod\xE8le\r\nFin de la figure");
+    EXPECT_EQ(ecrit(), avant);
+    EXPECT_FALSE(plat::timerExists(fenetre.handle(), static_cast<std::uint32_t>(r)));
+    EXPECT_EQ(f.objets[r].premierPoint, 0);
+    EXPECT_EQ(f.repetitionEnCours, 0);
+    // It runs again as before.
+    executeObjetCommande(f, r);
+    EXPECT_TRUE(plat::timerExists(fenetre.handle(), static_cast<std::uint32_t>(r)));
+    VRExecuterTexte(n, "Figure Varenda\r\nA point libre\r\nFin de la figure");
+    EXPECT_FALSE(plat::timerExists(fenetre.handle(), static_cast<std::uint32_t>(r)));
+    EXPECT_EQ(f.nbObjets, 9);
 }
 
 TEST_F(Demarrage, AnEmbeddedFigureWaitsUntilItsHostPaintedIt) {
