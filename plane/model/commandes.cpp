@@ -64,6 +64,29 @@ std::vector<std::uint8_t> listeDe(const TfigureVarenda& f, int objet) {
     return liste;
 }
 
+// The lists of command objects being run, kept naming the same objects when numbers change: a
+// command of a list may move or delete objects before the next one runs.
+struct ListeEnCours {
+    const TfigureVarenda* figure;
+    std::vector<std::uint8_t>* liste;
+};
+std::vector<ListeEnCours> listesEnCours;
+
+class SuiviListe {
+public:
+    SuiviListe(const TfigureVarenda& f, std::vector<std::uint8_t>& liste) { listesEnCours.push_back({&f, &liste}); }
+    ~SuiviListe() { listesEnCours.pop_back(); }
+    SuiviListe(const SuiviListe&) = delete;
+    SuiviListe& operator=(const SuiviListe&) = delete;
+};
+
+// Runs the commands in list order; one deleted meanwhile is passed over.
+void executeListe(TfigureVarenda& f, std::vector<std::uint8_t> liste) {
+    const SuiviListe suivi(f, liste);
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        if (liste[i] != 0 && liste[i] <= f.nbObjets) executeObjetCommande(f, liste[i]);
+}
+
 bool estRepetition(const TfigureVarenda& f, int n) {
     return n >= nombreObjetsPredefinis + 1 && n <= f.nbObjets && objetNumero(f, n).codeConstruction == codeRepetitionCommandes;
 }
@@ -122,8 +145,7 @@ bool executeCommandesDeTouche(TfigureVarenda& f, std::uint8_t touche) {
         return false;
     if (liste.empty()) return false;
     f.figureModifiee = 1;
-    for (std::uint8_t o : liste)
-        if (o <= f.nbObjets) executeObjetCommande(f, o);
+    executeListe(f, liste);
     return true;
 }
 
@@ -196,8 +218,7 @@ void basculeRepetition(TfigureVarenda& f, int objet) {
 bool avanceRepetition(TfigureVarenda& f, std::uint32_t n) {
     if (n > f.nbObjets || !estRepetition(f, static_cast<int>(n))) return false;
     const int objet = static_cast<int>(n);
-    for (std::uint8_t o : listeDe(f, objet))
-        if (o <= f.nbObjets) executeObjetCommande(f, o);
+    executeListe(f, listeDe(f, objet));
     // The list may have stopped it, or deleted and moved objects.
     if (!estRepetition(f, objet) || objetNumero(f, objet).premierPoint != n) return true;
     fixeReelObjet(f, objet, 3, reelObjet3(f, objet) + 1);
@@ -211,6 +232,13 @@ void arreteRepetitions(TfigureVarenda& f) {
         if (estRepetition(f, o)) arreteUneRepetition(f, o);
     f.repetitionEnCours = 0;
     metAJourMenus(f);
+}
+
+void numerosCommandesChanges(TfigureVarenda& f, const TnouveauxNumeros& nouveaux) {
+    arreteRepetitions(f);
+    for (const ListeEnCours& l : listesEnCours)
+        if (l.figure == &f)
+            for (std::uint8_t& o : *l.liste) o = nouveaux[o];
 }
 
 void arreteMinuteries(TfigureVarenda& f) {

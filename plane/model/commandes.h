@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plane/model/figures.h"
+#include "plane/model/renumerotation.h"
 
 namespace vr {
 
@@ -32,6 +33,10 @@ void arreteMinuteries(TfigureVarenda& figure);
 // change their numbers or the figure is rebuilt, so that no timer id names another object.
 void arreteRepetitions(TfigureVarenda& figure);
 bool testeRepetitionsActives(const TfigureVarenda& figure);
+// Objects are about to take the new numbers: running repetitions stop, and the lists of
+// commands being run (a key's, a repetition's tick) follow, so that their next commands are
+// still the ones they named.
+void numerosCommandesChanges(TfigureVarenda& figure, const TnouveauxNumeros& nouveaux);
 
 // The first name from the given one, its trailing number counting up (a name with none gets 1),
 // that no object takes (as "vec(" name ")" for a vector); empty when the name rules refuse it

@@ -1,5 +1,7 @@
 #include "plane/model/redefinition.h"
 
+#include <algorithm>
+#include <bit>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,17 +81,28 @@ bool parmiPremiersAntecedents(const TfigureVarenda& f, int i, int nombre, int n)
     return false;
 }
 
-// The first object j after i that i is built from; 546 when i is built from itself.
-bool chercheAntecedentPosterieur(const TfigureVarenda& f, int& i, int& j, std::uint16_t& erreur) {
-    for (i = premierObjetUtilisateur; i <= f.nbObjets; ++i) {
+// The smallest member of the set above n, 0 when there is none.
+int premierMembreApres(const TensembleObjets& s, int n) {
+    for (int e = n + 1; e < 256;) {
+        const unsigned octet = s.octets[static_cast<std::size_t>(e / 8)] >> (e % 8);
+        if (octet != 0) return e + std::countr_zero(octet);
+        e = (e / 8 + 1) * 8;
+    }
+    return 0;
+}
+
+// The first object i from debut that is built from a later object, and the first such object
+// j; 546 when i is built from itself.
+bool chercheAntecedentPosterieur(const TfigureVarenda& f, int debut, int& i, int& j, std::uint16_t& erreur) {
+    for (i = debut; i <= f.nbObjets; ++i) {
         const TensembleObjets antecedents = ensembleAntecedents(f, i);
         if (antecedents.contient(static_cast<unsigned>(i))) {
             const std::string nom = designationObjet(f, i);
             echec(erreur, erreurAutoDependance, nom);
             return false;
         }
-        for (j = i + 1; j <= f.nbObjets; ++j)
-            if (antecedents.contient(static_cast<unsigned>(j))) return true;
+        j = premierMembreApres(antecedents, i);
+        if (j != 0 && j <= f.nbObjets) return true;
     }
     return false;
 }
@@ -101,14 +114,14 @@ bool peutDeplacerObjet(const TfigureVarenda& f, int m, int j) {
     return true;
 }
 
-// Moves the nearest object before j that may go after it.
-bool repousseObjet(TfigureVarenda& f, int j) {
+// Moves the nearest object before j that may go after it: its number, 0 when none may.
+int repousseObjet(TfigureVarenda& f, int j) {
     for (int m = j - 1; m >= premierObjetUtilisateur; --m) {
         if (!peutDeplacerObjet(f, m, j)) continue;
         deplaceObjet(f, m, j);
-        return true;
+        return m;
     }
-    return false;
+    return 0;
 }
 
 std::string_view texteFormule(const TfigureVarenda& f, int objet, int k) {
@@ -242,10 +255,17 @@ void verifieRedefinitionPrototypes(const TfigureVarenda& f, int n, std::uint16_t
 
 bool verifieDependances(TfigureVarenda& f, std::uint16_t& erreur) {
     if (bloque(erreur)) return true;
+    // A move from m leaves the objects below m and below i as they were: the search goes on
+    // from the lower of the two.
+    int debut = premierObjetUtilisateur;
     for (int deplacements = 0;; ++deplacements) {
         int i = 0, j = 0;
-        if (!chercheAntecedentPosterieur(f, i, j, erreur)) return bloque(erreur);
-        if (deplacements < deplacementsMax && repousseObjet(f, j)) continue;
+        if (!chercheAntecedentPosterieur(f, debut, i, j, erreur)) return bloque(erreur);
+        const int m = deplacements < deplacementsMax ? repousseObjet(f, j) : 0;
+        if (m != 0) {
+            debut = std::min(i, m);
+            continue;
+        }
         const std::string nomJ = designationObjet(f, j);
         echec(erreur, erreurDependanceMutuelle, nomJ, designationObjet(f, i));
         return true;

@@ -21,8 +21,14 @@ void renumerote(std::uint8_t& numero, const TnouveauxNumeros& nouveaux) { numero
 void renumeroteEnsemble(TensembleObjets& ensemble, const TnouveauxNumeros& nouveaux, unsigned premier = 1) {
     if (ensemble.estVide()) return;
     TensembleObjets nouvel{};
-    for (unsigned k = premier; k <= capaciteObjets; ++k)
+    // Empty bytes are passed over whole: most sets hold few objects.
+    for (unsigned k = premier; k <= capaciteObjets; ++k) {
+        if (k % 8 == 0 && ensemble.octets[k / 8] == 0) {
+            k += 7;
+            continue;
+        }
         if (ensemble.contient(k)) nouvel.ajoute(nouveaux[k]);
+    }
     nouvel.retire(0);
     ensemble = nouvel;
 }
@@ -48,7 +54,7 @@ TnouveauxNumeros numerosInchanges() {
 
 void renumeroteReferences(TfigureVarenda& f, const TnouveauxNumeros& nouveaux) {
     // A timer's id is its repetition's number: none may go on naming another object.
-    if (nouveaux != numerosInchanges()) arreteRepetitions(f);
+    if (nouveaux != numerosInchanges()) numerosCommandesChanges(f, nouveaux);
     renumerote(f.objetPilote, nouveaux);
     renumerote(f.dernierLibreBouge, nouveaux);
     renumerote(f.objetDialogue, nouveaux);

@@ -7,7 +7,6 @@
 #include "plane/foundation/phrases.h"
 #include "plane/model/annulation.h"
 #include "plane/model/commandes.h"
-#include "plane/model/renumerotation.h"
 #include "plane/model/styles.h"
 #include "plane/model/suppression.h"
 #include "platform/menu.h"
@@ -322,6 +321,20 @@ TEST_F(Commandes, AKeyRunsItsCommandsInObjectOrder) {
     EXPECT_FALSE(executeCommandeNommee(f, "none"));
 }
 
+TEST_F(Commandes, AKeysCommandsStillNameTheirObjectsAfterOneMovesThem) {
+    ASSERT_EQ(lit(joint({
+                  "A point libre", "B1 point libre", "B2 milieu du segment [AB1]",
+                  "it (touche i) it\xE9ration: B2 en rempla\xE7""ant B1 respectivement par B2",
+                  "P point libre", "D (touche i) dessin en bloc de P",
+              })),
+              0);
+    // The copy goes before P and D: the drawing runs under its new number.
+    EXPECT_TRUE(executeCommandesDeTouche(f, 'I'));
+    ASSERT_NE(objet("B3"), 0);
+    EXPECT_FALSE(dessine("P"));
+    EXPECT_TRUE(dessine("B3"));
+}
+
 TEST_F(Commandes, EveryCommandBoundToAKeyRunsHoweverMany) {
     std::vector<std::string> lignes;
     for (int i = 0; i < 45; ++i) {
@@ -359,6 +372,21 @@ TEST_F(Commandes, AnIterativeCreationExtendsItsChain) {
     EXPECT_EQ(ecrit(), texte);
 }
 
+TEST_F(Commandes, CopiesGoBesideTheirBlockAndObjectsAfterTheCommandKeepTheirOrder) {
+    ASSERT_EQ(lit(joint({
+                  "A point libre", "B1 point libre", "B2 milieu du segment [AB1]",
+                  "it (touche i) it\xE9ration: B2 en rempla\xE7""ant B1 respectivement par B2",
+                  "P point libre", "Q point libre", "M milieu du segment [PQ]",
+              })),
+              0);
+    executeObjetCommande(f, objet("it"));
+    executeObjetCommande(f, objet("it"));
+    std::vector<std::string> noms;
+    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) noms.push_back(nomObjet(f, k));
+    EXPECT_EQ(noms, (std::vector<std::string>{"A", "B1", "B2", "B3", "B4", "it", "P", "Q", "M"}));
+    EXPECT_EQ(antecedent1(f, objet("M")), objet("P"));
+}
+
 TEST_F(Commandes, AnIterativeCreationIsAllOrNothing) {
     const std::string debut = joint({"A point libre", "Objet libre A, param\xE8tres: 0, 0", "B1 point libre",
                                      "Objet libre B1, param\xE8tres: 8, 0"});
@@ -371,12 +399,14 @@ TEST_F(Commandes, AnIterativeCreationIsAllOrNothing) {
     EXPECT_DOUBLE_EQ(reel("B4", 1), 2);
 
     reinitialiseFigure(f);
-    ASSERT_EQ(lit(joint({debut, "A999 milieu du segment [AB1]",
-                         "it (touche i) it\xE9ration: A999 en rempla\xE7""ant B1 respectivement par A999"})),
+    // The second object of the block has no name to take: the first is not copied either.
+    ASSERT_EQ(lit(joint({debut, "B2 milieu du segment [AB1]", "A999 milieu du segment [AB2]",
+                         "it (touche i) it\xE9ration: B2, A999 en rempla\xE7""ant B1 respectivement par B2"})),
               0);
     int avant = f.nbObjets;
     executeObjetCommande(f, objet("it"));
     EXPECT_EQ(f.nbObjets, avant);
+    EXPECT_EQ(objet("B3"), 0);
 
     // Room: a block of 3 in a figure of 250 objects.
     std::string grande = joint({debut, "B2 milieu du segment [AB1]", "C2 milieu du segment [AB2]",
@@ -398,6 +428,7 @@ TEST_F(Commandes, NextFreeNamesFollowTheNameRules) {
     EXPECT_EQ(nomLibreSuivant(f, "M", categoriePoint, {"M1"}), "M2");
     EXPECT_EQ(nomLibreSuivant(f, "A999", categoriePoint), "");
     EXPECT_EQ(nomLibreSuivant(f, "abcdefghij", categoriePoint), "");
+    EXPECT_EQ(nomLibreSuivant(f, "u", categorieSuite), "");  // a sequence's name is one letter
 }
 
 TEST_F(Commandes, RandomIntegersTakeEveryValueOfTheirInterval) {
@@ -444,6 +475,25 @@ TEST_F(Commandes, ADirectAssignmentIsAllOrNothing) {
     EXPECT_DOUBLE_EQ(reel("P", 3), 0.25);
     EXPECT_DOUBLE_EQ(reel("P", 1), 1);
     EXPECT_DOUBLE_EQ(reel("n", 1), 3);
+}
+
+TEST_F(Commandes, ADirectAssignmentTakesEveryValueItsTargetsNeed) {
+    // 21 points in the plane: 42 parameters.
+    std::vector<std::string> lignes = {"S point libre", "Objet libre S, param\xE8tres: 3, -2"};
+    std::string cibles, sources;
+    for (int i = 0; i < 21; ++i) {
+        lignes.push_back("P" + std::to_string(i) + " point libre");
+        cibles += (i ? ", P" : "P") + std::to_string(i);
+        sources += i ? ", S" : "S";
+    }
+    lignes.push_back("V (touche v) valeur(s) de " + sources + " affect\xE9""e(s) \xE0 " + cibles);
+    ASSERT_EQ(lit(joint(lignes)), 0);
+    executeObjetCommande(f, objet("V"));
+    for (int i = 0; i < 21; ++i) {
+        EXPECT_DOUBLE_EQ(reel("P" + std::to_string(i), 1), 3) << i;
+        EXPECT_DOUBLE_EQ(reel("P" + std::to_string(i), 2), -2) << i;
+    }
+    EXPECT_EQ(f.dernierLibreBouge, objet("P20"));
 }
 
 TEST_F(Commandes, AZoomStopsAtItsBound) {
