@@ -16,6 +16,7 @@
 #include "plane/mathtext/polices.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
+#include "plane/properties/phrasestest.h"
 #include "plane/text/crochets.h"
 #include "plane/text/execution.h"
 
@@ -33,6 +34,7 @@ __attribute__((constructor)) void chargeVR32() {
     vr::initialisePartageFigures();
     vr::initialiseFormules();
     vr::remplitCrochetsTexte();
+    vr::remplitCrochetsProprietes();
     vr::initialiseModeles();
     vr::creeFenetreMereVR();
     vr::installeDemarrageDiffere();

@@ -308,30 +308,60 @@ void libereFigure(TfigureVarenda*& figure) {
     figure = nullptr;
 }
 
+namespace {
+
+// Every field through which a record owns or refers to something outside itself, its function
+// store apart: a plain copy holds none of them.
+template <class F>
+void pourChaqueLien(TfigureVarenda& a, TfigureVarenda& b, F&& f) {
+    f(a.pointsCourbe, b.pointsCourbe);
+    f(a.texteACorriger, b.texteACorriger);
+    f(a.commentaire, b.commentaire);
+    f(a.texteDemarrage, b.texteDemarrage);
+    f(a.listePrototypes, b.listePrototypes);
+    f(a.blocDessin, b.blocDessin);
+    f(a.blocOptionnel, b.blocOptionnel);
+    f(a.listeVariablesPartagees, b.listeVariablesPartagees);
+    f(a.modeleDialogue, b.modeleDialogue);
+    f(a.menuFigure, b.menuFigure);
+    f(a.imageFond, b.imageFond);
+    f(a.bitmapTrace, b.bitmapTrace);
+    f(a.dcTampon, b.dcTampon);
+    f(a.objetGdi, b.objetGdi);
+    f(a.reponseRequete, b.reponseRequete);
+    // Nor does a copy draw: freeing it must not stop the timers of the source's window.
+    f(a.fenetreDessin, b.fenetreDessin);
+    f(a.fenetreHote, b.fenetreHote);
+    f(a.fenetreRecouvrement, b.fenetreRecouvrement);
+    f(a.fenetreHotePrincipale, b.fenetreHotePrincipale);
+}
+
+void oteLiens(TfigureVarenda& c) {
+    pourChaqueLien(c, c, [](auto& x, auto&) { x = {}; });
+}
+
+}  // namespace
+
 void copieFigure(const TfigureVarenda& source, TfigureVarenda*& copie) {
     libereFigure(copie);
     auto* c = new TfigureVarenda(source);
-    // Everything behind a pointer is the source's: the copy holds none of it but its own store.
-    c->pointsCourbe = nullptr;
-    c->texteACorriger = nullptr;
-    c->commentaire = nullptr;
-    c->texteDemarrage = nullptr;
+    oteLiens(*c);
     c->stockFonctions = nullptr;
-    c->listePrototypes = nullptr;
-    c->blocDessin = nullptr;
-    c->blocOptionnel = nullptr;
-    c->listeVariablesPartagees = nullptr;
-    c->modeleDialogue = nullptr;
-    c->menuFigure = 0;
-    c->imageFond = 0;
-    c->bitmapTrace = 0;
-    c->dcTampon = nullptr;
-    c->objetGdi = 0;
-    c->reponseRequete = 0;
-    // Nor does it draw: freeing it must not stop the timers of the source's window.
-    c->fenetreDessin = c->fenetreHote = c->fenetreRecouvrement = c->fenetreHotePrincipale = 0;
     if (source.stockFonctions) copieStockFonctions(source.stockFonctions, c->stockFonctions);
     copie = c;
+}
+
+void restaureCopieFigure(TfigureVarenda& figure, TfigureVarenda*& copie) {
+    if (!copie) return;
+    TfigureVarenda& c = *copie;
+    // The figure keeps what it owns; its record and its function store become the copy's,
+    // and the store it had goes with the copy.
+    TstockFonctions* ancien = figure.stockFonctions;
+    pourChaqueLien(c, figure, [](auto& x, const auto& y) { x = y; });
+    figure = c;
+    oteLiens(c);
+    c.stockFonctions = ancien;
+    libereFigure(copie);
 }
 
 void calculeRepereEcran(TfigureVarenda& f) {

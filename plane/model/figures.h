@@ -54,6 +54,8 @@ struct CrochetsRendu {
     void (*changeRepereEcran)(TfigureVarenda& figure) = nullptr;
     // Takes the window's size and rebuilds the drawing, after the whole figure changed.
     void (*redimensionneFigure)(TfigureVarenda& figure) = nullptr;
+    // Computes the drawing records of the objects that changed, without painting.
+    void (*calculeDessinFigure)(TfigureVarenda& figure) = nullptr;
     // Rebuilds one object's drawing record from its values and style (4..nbObjets).
     void (*calculeDessinObjet)(TfigureVarenda& figure, int objet) = nullptr;
     // Repaints the back buffer from the drawing records and updates the window.
@@ -126,6 +128,10 @@ void libereFigure(TfigureVarenda*& figure);
 // store. It refers to nothing it does not own (prototypes, drawing, shared variables, menu,
 // pictures, texts, curve points are none), so freeing it never frees the source's.
 void copieFigure(const TfigureVarenda& source, TfigureVarenda*& copie);
+// Puts a plain copy of the figure back over it and frees the copy: the record and the function
+// store are the copy's again; what the figure owns behind its pointers (curve points, texts,
+// drawing, windows, prototypes, shared variables ...) stays its own, unchanged.
+void restaureCopieFigure(TfigureVarenda& figure, TfigureVarenda*& copie);
 
 // Owned zero-terminated texts (comment, start-up text, kept text).
 char* nouveauTexte(std::string_view texte);

@@ -200,3 +200,11 @@ TEST_F(HoteVR32, WindowAndControlEntryPoints) {
     EXPECT_FALSE(active());
     EXPECT_EQ(lie<std::uintptr_t (*)()>("TermineEditeurExpression")(), 0u);
 }
+
+TEST_F(HoteVR32, TheTestEntryPointAnswersWithoutAFigure) {
+    ASSERT_NE(lib, nullptr) << dlerror();
+    auto teste = lie<std::int16_t (*)(std::int16_t, const char*)>("VRTestParTexte");
+    ASSERT_NE(teste, nullptr);
+    EXPECT_EQ(teste(0, "Existence d'un objet A"), 51);
+    EXPECT_EQ(teste(65, nullptr), 51);
+}

@@ -302,6 +302,24 @@ TEST_F(Figures, ACopyNeverTouchesWhatTheSourceOwns) {
     EXPECT_TRUE(plat::timerExists(fenetre.handle(), minuterieTemps));
     EXPECT_EQ(fonctionObjet(f, g)->abscisses[0], 4);
 
+    // A copy put back after the figure changed: its values and store come back, what the
+    // figure owns stays its own.
+    copieFigure(f, copie);
+    const double x = f.reels[20];
+    f.reels[20] = x + 7;
+    fonctionObjet(f, g)->abscisses[0] = 9;
+    TlistePrototypes* const prototypes = f.listePrototypes;
+    const plat::Hmenu menu = f.menuFigure;
+    restaureCopieFigure(f, copie);
+    EXPECT_EQ(copie, nullptr);
+    EXPECT_EQ(f.reels[20], x);
+    EXPECT_EQ(fonctionObjet(f, g)->abscisses[0], 4);
+    EXPECT_EQ(f.listePrototypes, prototypes);
+    EXPECT_EQ(f.menuFigure, menu);
+    EXPECT_TRUE(plat::isMenu(f.menuFigure));
+    EXPECT_EQ(inscriptions(), 1);
+    EXPECT_TRUE(plat::timerExists(fenetre.handle(), minuterieTemps));
+
     // A sub-figure carrying the same number, reset: nothing of figure 3 is withdrawn.
     vr::test::Figure sousFigure;
     sousFigure->numeroFigure = 3;
