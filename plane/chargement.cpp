@@ -18,6 +18,7 @@
 #include "plane/model/formules.h"
 #include "plane/properties/phrasestest.h"
 #include "plane/text/crochets.h"
+#include "plane/text/execution.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ __attribute__((constructor)) void chargeVR32() {
     vr::remplitCrochetsProprietes();
     vr::initialiseModeles();
     vr::creeFenetreMereVR();
+    vr::installeDemarrageDiffere();
 }
 
 __attribute__((destructor)) void dechargeVR32() {

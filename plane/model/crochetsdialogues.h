@@ -16,6 +16,8 @@ struct CrochetsDialogues {
     // The objects of the figure changed their numbers (0: deleted): the object the
     // function-by-values window edits follows.
     void (*renumeroteObjets)(TfigureVarenda& figure, const TnouveauxNumeros& nouveaux) = nullptr;
+    // The function by values the command dialog modifies becomes the one its window edits.
+    void (*editeFonctionParValeurs)(TfigureVarenda& figure, int objet) = nullptr;
 };
 
 extern CrochetsDialogues crochetsDialogues;

@@ -2,12 +2,15 @@
 
 #include "plane/model/commandes.h"
 #include "plane/model/crochetstexte.h"
+#include "plane/model/renommage.h"
 #include "plane/model/suppression.h"
 #include "plane/text/actions.h"
 #include "plane/text/argumentscommande.h"
+#include "plane/text/creationprototypes.h"
 #include "plane/text/ecriture.h"
 #include "plane/text/lecture.h"
 #include "plane/text/lignecreation.h"
+#include "plane/text/listes.h"
 #include "plane/text/noms.h"
 #include "plane/text/parametreslibres.h"
 
@@ -54,7 +57,15 @@ void remplitCrochetsTexte() {
     crochetsTexte.parametresObjetLibre = parametresObjetLibre;
     crochetsTexte.ecritTexteAnnulation = ecritTexteAnnulation;
     crochetsTexte.litTexteAnnulation = litTexteAnnulation;
+    crochetsTexte.analyseListeObjetsModifiables = analyseListeObjetsModifiables;
+    crochetsTexte.analyseListeObjetsDessinables = analyseListeObjetsDessinables;
+    crochetsTexte.objetExistant = objetExistant;
+    crochetsTexte.creePrototype = creePrototype;
     crochetsActions.supprimeEnsembleSansSauvegarde = supprimeEnsembleSansSauvegarde;
+    crochetsActions.renommeObjetAvecSauvegarde = renommeObjetAvecSauvegarde;
+    crochetsActions.affecteVariable = affecteVariable;
+    crochetsActions.affectePointSurPoint = affectePointSurPoint;
+    crochetsActions.affectePointParCoordonnees = affectePointParCoordonnees;
     crochetsActions.executeCommandesDeTouche = executeCommandesDeTouche;
     crochetsActions.executeObjetCommande = executeObjetCommande;
 }
