@@ -8,7 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/types.h"
+
 namespace vr {
+
+// Empties the clipboard and leaves the text on it (CF_TEXT); false when no block or no
+// clipboard could be had.
+bool poseTexteDansPressePapiers(plat::Hwnd proprietaire, std::string_view texte);
 
 bool finDeLigneMemo(QChar c);
 // The length of the memo's text once its line breaks are CR LF.
