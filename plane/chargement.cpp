@@ -17,6 +17,7 @@
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
 #include "plane/text/crochets.h"
+#include "plane/text/execution.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ __attribute__((constructor)) void chargeVR32() {
     vr::remplitCrochetsTexte();
     vr::initialiseModeles();
     vr::creeFenetreMereVR();
+    vr::installeDemarrageDiffere();
 }
 
 __attribute__((destructor)) void dechargeVR32() {

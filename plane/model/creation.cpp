@@ -18,6 +18,7 @@
 #include "plane/model/prototypes.h"
 #include "plane/model/raisons.h"
 #include "plane/model/redefinition.h"
+#include "plane/model/sauvegardefigure.h"
 #include "plane/model/stockage.h"
 #include "plane/model/styles.h"
 #include "platform/dialogs.h"
@@ -207,7 +208,9 @@ bool creeObjetDuDialogue(TfigureVarenda& f, std::string_view arguments, std::uin
     return true;
 }
 
-void executeDemandeCreation(TfigureVarenda& f, TdemandeCreation& d) {
+namespace {
+
+void executeDemandeSansSauvegarde(TfigureVarenda& f, TdemandeCreation& d) {
     initialiseDescripteurObjet(f, d.origine == origineDialogue ? f.couleurNouveauxObjets : 0, d.descripteurDemande);
     if (d.descripteurDemande.numeroPrototype == 0) {
         if (d.code == codeIntersectionDroiteCercle || d.code == codeIntersectionCercles) {
@@ -228,6 +231,22 @@ void executeDemandeCreation(TfigureVarenda& f, TdemandeCreation& d) {
         }
     }
     creeOuRedefinitObjet(f, d);
+}
+
+}  // namespace
+
+void executeDemandeCreation(TfigureVarenda& f, TdemandeCreation& d) {
+    // Lines run one by one have no backup of their own: a request that fails half-way (a
+    // redefinition refused after objects moved) would leave the figure broken. It is undone.
+    if (!f.executionEnLignes || figureSauvegardee()) {
+        executeDemandeSansSauvegarde(f, d);
+        return;
+    }
+    sauvegardeFigure(f);
+    executeDemandeSansSauvegarde(f, d);
+    if (d.erreur > 516) restaureFigure(f);
+    else libereSauvegardeFigure();
+    reinscritVariablesPartagees(f);
 }
 
 void creeOuRedefinitObjet(TfigureVarenda& f, TdemandeCreation& d) {

@@ -14,6 +14,11 @@ struct CrochetsDialogues {
     // The objects of the figure changed their numbers (0: deleted): the object the
     // function-by-values window edits follows.
     void (*renumeroteObjets)(TfigureVarenda& figure, const TnouveauxNumeros& nouveaux) = nullptr;
+    // The function by values the command dialog modifies becomes the one its window edits.
+    void (*editeFonctionParValeurs)(TfigureVarenda& figure, int objet) = nullptr;
+    // Command 95: a prototype made from the fields of the figure's dialog model; true when it
+    // was made. The figure text fills it. Left empty, the command fails.
+    bool (*creePrototype)(TfigureVarenda& figure) = nullptr;
 };
 
 extern CrochetsDialogues crochetsDialogues;

@@ -3,6 +3,7 @@
 // request's arguments, the rules of names, the writing of an object's creation line. The figure
 // text fills this one table when the library loads (and later parts of the model add their
 // entries to it); tests fill it with the real routines or with fakes.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,6 +37,24 @@ struct CrochetsTexte {
     // Reads an undo snapshot back into the emptied figure as a file is read: start sentences
     // wait in the start-up text, actions are ignored. 0, or the line it stopped on.
     std::uint16_t (*litTexteAnnulation)(TfigureVarenda& figure, const char* texte) = nullptr;
+
+    // The names and lists the commands on existing objects read (renaming, assignments, limits
+    // of drawings), with the readers' conventions: the error slot, nomErreur1, the origin. Left
+    // empty, every reading fails with 517.
+    // Objects that may be modified, in the order written, with no repetition test.
+    void (*analyseListeObjetsModifiables)(const TfigureVarenda& figure, std::string_view item, std::uint8_t origine,
+                                          std::uint8_t& nombre, std::array<std::uint8_t, capaciteListeDemande>& liste,
+                                          std::uint16_t& erreur) = nullptr;
+    // The same, every object drawable.
+    void (*analyseListeObjetsDessinables)(const TfigureVarenda& figure, std::string_view item, std::uint8_t origine,
+                                          std::uint8_t& nombre, std::array<std::uint8_t, capaciteListeDemande>& liste,
+                                          std::uint16_t& erreur) = nullptr;
+    // An existing object of the category.
+    void (*objetExistant)(const TfigureVarenda& figure, TcategorieObjet categorie, std::string_view nom,
+                          std::uint8_t origine, std::uint8_t& numero, std::uint16_t& erreur) = nullptr;
+    // The parameters of a free object for the wanted point (x, y), or value x.
+    void (*parametresObjetLibre)(const TfigureVarenda& figure, int objet, double x, double y, double& p1, double& p2,
+                                 std::uint16_t& erreur) = nullptr;
 };
 
 extern CrochetsTexte crochetsTexte;

@@ -78,6 +78,31 @@ struct CrochetsRendu {
     std::vector<std::uint16_t> (*listeMenusInterdits)(const TensembleObjets& commandes) = nullptr;
     // The command's position; empty when no menu entry runs it.
     std::string (*codeMenuDeCommande)(std::uint16_t commande) = nullptr;
+    // The command at the position; 0 when none.
+    std::uint16_t (*commandeDeCodeMenu)(std::string_view position) = nullptr;
+    // Runs a menu command on the figure as its pop-up menu would.
+    void (*executeCommandeMenu)(TfigureVarenda& figure, std::uint16_t commande) = nullptr;
+
+    // Redraws the figure, keeping the traces of a trace mode.
+    void (*rafraichitFigure)(TfigureVarenda& figure) = nullptr;
+    // Tells the host of an embedded figure that free objects moved (reason: 2 direct
+    // assignment, 6 to 8 the assignments of the command dialog ...) and publishes the changed
+    // shared values.
+    void (*signaleMouvementPilote)(TfigureVarenda& figure, int raison) = nullptr;
+    // Writes the values of the figure's shared objects into the shared table and tells the
+    // other subscribed figures.
+    void (*exporteValeursPartagees)(TfigureVarenda& figure) = nullptr;
+    // The picture rectangle used for printing and copying, in pixels. Left empty, the window.
+    void (*calculeRectangleImage)(TfigureVarenda& figure, plat::Rect& rectangle) = nullptr;
+    // Draws the picture rectangle from the figure's drawing into the print bitmap of the shared
+    // table.
+    void (*remplitBitmapImpressionCopie)(TfigureVarenda& figure) = nullptr;
+    // Lays an embedded figure's window over its host window, makes it the drawing window and
+    // repaints.
+    void (*activeLaFigure)(std::int32_t numero) = nullptr;
+    // An embedded figure drawn in its host window that the host has not painted yet: its
+    // start-up text waits. Left empty, none waits.
+    bool (*attendPeintureHote)(const TfigureVarenda& figure) = nullptr;
 };
 extern CrochetsRendu crochetsRendu;
 

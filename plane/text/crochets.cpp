@@ -1,13 +1,16 @@
 #include "plane/text/crochets.h"
 
 #include "plane/model/crochetstexte.h"
+#include "plane/model/renommage.h"
 #include "plane/model/suppression.h"
 #include "plane/text/actions.h"
 #include "plane/text/argumentscommande.h"
 #include "plane/text/ecriture.h"
 #include "plane/text/lecture.h"
 #include "plane/text/lignecreation.h"
+#include "plane/text/listes.h"
 #include "plane/text/noms.h"
+#include "plane/text/parametreslibres.h"
 
 namespace vr {
 
@@ -51,7 +54,15 @@ void remplitCrochetsTexte() {
     crochetsTexte.ecritTexteFigure = ecritTexteFigure;
     crochetsTexte.ecritTexteAnnulation = ecritTexteAnnulation;
     crochetsTexte.litTexteAnnulation = litTexteAnnulation;
+    crochetsTexte.analyseListeObjetsModifiables = analyseListeObjetsModifiables;
+    crochetsTexte.analyseListeObjetsDessinables = analyseListeObjetsDessinables;
+    crochetsTexte.objetExistant = objetExistant;
+    crochetsTexte.parametresObjetLibre = parametresObjetLibre;
     crochetsActions.supprimeEnsembleSansSauvegarde = supprimeEnsembleSansSauvegarde;
+    crochetsActions.renommeObjetAvecSauvegarde = renommeObjetAvecSauvegarde;
+    crochetsActions.affecteVariable = affecteVariable;
+    crochetsActions.affectePointSurPoint = affectePointSurPoint;
+    crochetsActions.affectePointParCoordonnees = affectePointParCoordonnees;
 }
 
 }  // namespace vr

@@ -1,0 +1,25 @@
+#pragma once
+// The backup a command that may fail keeps of the figure it changes: one for the whole library,
+// made and dropped within one command. It holds its own copies of the curve points, the
+// function store, the comment and the start-up text; everything else behind a pointer (drawing,
+// windows, menu, dialog model, prototypes, pictures) stays the figure's, and is the figure's
+// current one again after a restore.
+#include "plane/model/figure.h"
+
+namespace vr {
+
+// Drops the former backup, unregisters and frees the figure's shared-variable list, and makes
+// the new backup.
+void sauvegardeFigure(TfigureVarenda& figure);
+// Puts the backup back into the figure and drops it; nothing when there is none. An importing
+// figure without a list of shared variables registers a new one.
+void restaureFigure(TfigureVarenda& figure);
+void libereSauvegardeFigure();
+// The backup record, null when there is none.
+TfigureVarenda* figureSauvegardee();
+
+// Registers the figure's shared variables again when it imports them and has no list: what a
+// command that made a backup does when it ends, whatever the outcome.
+void reinscritVariablesPartagees(TfigureVarenda& figure);
+
+}  // namespace vr

@@ -1,0 +1,128 @@
+#include "plane/text/application.h"
+
+#include <memory>
+#include <string>
+
+#include "base/etat.h"
+#include "base/messages.h"
+#include "plane/foundation/phrases.h"
+#include "plane/model/annulation.h"
+#include "plane/model/demande.h"
+#include "plane/model/figures.h"
+#include "plane/model/prototypes.h"
+#include "plane/model/sauvegardefigure.h"
+#include "plane/text/execution.h"
+#include "plane/text/lecture.h"
+#include "platform/dialogs.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+
+namespace vr {
+
+namespace {
+
+constexpr std::size_t capaciteTexte = 65536;  // characters of a figure text, terminator apart
+constexpr std::uint16_t phraseTexteExecutable = 11157;
+constexpr std::uint16_t phraseTexteIncorrect = 11158;
+constexpr std::uint16_t phraseAttention = 11308;
+
+// A library-wide switch held in one position for the time of one call.
+class Position {
+public:
+    Position(bool& interrupteur, bool position) : interrupteur_(interrupteur), avant_(interrupteur) {
+        interrupteur = position;
+    }
+    ~Position() { interrupteur_ = avant_; }
+    Position(const Position&) = delete;
+    Position& operator=(const Position&) = delete;
+
+private:
+    bool& interrupteur_;
+    bool avant_;
+};
+
+// Whole texts are read as a file is: the sentences that need the window wait in the start-up
+// text.
+std::uint16_t litTexteEntier(TfigureVarenda& f, const char* texte) {
+    const Position enBloc(executionLigneALigne, false);
+    return litTexteFigure(f, texte, origineTexte);
+}
+
+// From the editor the user confirms that the figure is replaced.
+bool confirmeRemplacement() {
+    const Position boite(base::boiteMessageOuverte, true);
+    const plat::Hwnd focus = plat::getFocus();
+    const int reponse = plat::messageBox(0, phraseAvecSautsDeLigne(phraseTexteExecutable), phraseDeNumero(phraseAttention),
+                                         plat::MB_YESNO | plat::MB_ICONWARNING | plat::MB_DEFBUTTON2 | plat::MB_TASKMODAL);
+    if (focus != 0) plat::setFocus(focus);
+    return reponse == plat::IDYES;
+}
+
+}  // namespace
+
+bool appliqueTexteFigure(TfigureVarenda& f, const char* texte, bool depuisEditeur, std::int32_t& ligne) {
+    ligne = 0;
+    if (!texte) return false;
+    detruitMenuFigure(f);
+    sauvegardeFigure(f);
+    // The backup keeps the prototypes until the outcome is known.
+    f.listePrototypes = nullptr;
+    reinitialiseFigure(f);
+    ligne = litTexteEntier(f, texte);
+    bool succes = ligne == 0;
+    if (succes && depuisEditeur && f.fenetreDessin != 0) succes = confirmeRemplacement();
+
+    if (succes) {
+        if (TfigureVarenda* ancienne = figureSauvegardee()) {
+            ancienne->figureProprietaire = ancienne;
+            empileAnnulation(f, *ancienne);
+            liberePrototypes(*ancienne);
+        }
+        libereSauvegardeFigure();
+        if (f.periodeTempsModifiee) {
+            f.periodeTempsModifiee = 0;
+            const plat::Hwnd fenetre = fenetreDessinFigure(f);
+            if (f.tempsActif && fenetre != 0) {
+                plat::killTimer(fenetre, minuterieTemps);
+                plat::setTimer(fenetre, minuterieTemps, f.periodeTemps);
+            }
+        }
+        if (crochetsRendu.redimensionneFigure) crochetsRendu.redimensionneFigure(f);
+        reinscritVariablesPartagees(f);
+        annonceDemarrage(f);
+        if (crochetsRendu.metAJourEtatMenus) crochetsRendu.metAJourEtatMenus(f);
+        f.figureModifiee = 1;
+        previentHoteModification(f.numeroFigure, true);
+    } else {
+        detruitMenuFigure(f);
+        // What the reading made of prototypes goes; the figure's own come back with the backup.
+        liberePrototypes(f);
+        restaureFigure(f);
+        if (!depuisEditeur) base::afficheMessage(phraseDeNumero(phraseTexteIncorrect), f.titre.vue());
+    }
+    if (crochetsRendu.exporteValeursPartagees) crochetsRendu.exporteValeursPartagees(f);
+    return succes;
+}
+
+std::uint16_t testeTexteFigureNouvelle(const char* texte) {
+    if (!texte) return 0;
+    const Position silence(base::modeSilencieux, true);
+    auto essai = std::make_unique<TfigureVarenda>();
+    TfigureVarenda* f = essai.release();
+    f->largeurFenetre = largeurFigureSansFenetre;
+    f->hauteurFenetre = hauteurFigureSansFenetre;
+    initialiseFigure(*f);
+    f->numeroFigure = 0;
+    std::uint16_t resultat = 0;
+    try {
+        const std::string copie = std::string(texte).substr(0, capaciteTexte);
+        resultat = litTexteEntier(*f, copie.c_str());
+    } catch (...) {
+        libereFigure(f);
+        throw;
+    }
+    libereFigure(f);
+    return resultat;
+}
+
+}  // namespace vr

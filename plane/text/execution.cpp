@@ -1,0 +1,323 @@
+#include "plane/text/execution.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "base/erreurs.h"
+#include "base/fichiers.h"
+#include "base/messages.h"
+#include "base/messagesprives.h"
+#include "plane/foundation/fenetremere.h"
+#include "plane/foundation/langues.h"
+#include "plane/foundation/modeles.h"
+#include "plane/foundation/partagefigures.h"
+#include "plane/foundation/phrases.h"
+#include "plane/foundation/variablespartagees.h"
+#include "plane/model/dependants.h"
+#include "plane/model/demande.h"
+#include "plane/model/figures.h"
+#include "plane/model/moteur.h"
+#include "plane/text/application.h"
+#include "platform/dialogs.h"
+#include "platform/pictures.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+
+namespace vr {
+
+namespace {
+
+constexpr std::size_t longueurMaxLigne = 255;
+constexpr std::size_t capaciteTexteFichier = 65536;  // characters of a template file, terminator apart
+constexpr std::uint32_t toucheTexteDeLaFigure = 1028;  // the host hands the figure its text property
+constexpr std::uint16_t phraseChargementImpossible = 11112;
+constexpr std::uint16_t phraseErreur = 11114;
+constexpr const char* reponseParDefaut = "Anglais";
+
+bool blanc(char c) { return c == ' ' || c == '\t'; }
+bool finDeLigne(char c) { return c == '\r' || c == '\n'; }
+
+void montreLigneIncorrecte(std::string_view ligne) {
+    base::afficheMessage(ligne, phraseDeNumero(erreurPhraseIncorrecte));
+}
+
+// Lines run one by one: the start and action sentences act.
+class LignesALigne {
+public:
+    LignesALigne() : avant_(executionLigneALigne) { executionLigneALigne = true; }
+    ~LignesALigne() { executionLigneALigne = avant_; }
+    LignesALigne(const LignesALigne&) = delete;
+    LignesALigne& operator=(const LignesALigne&) = delete;
+
+private:
+    bool avant_;
+};
+
+// The countdown of each figure's start-up text, in ticks; plain state.
+std::array<std::uint8_t, nombreFiguresOuvertes> comptesDemarrage{};
+GestionnaireFenetreMere minuteriePrecedente = nullptr;
+
+plat::LResult surDemarrage(plat::WParam, plat::LParam l) {
+    const auto valeur = static_cast<std::uint32_t>(l);
+    const std::uint32_t n = valeur >> 16;
+    if ((valeur & 0xFFFF) != 1 || n < 1 || n > nombreFiguresOuvertes) return 0;
+    comptesDemarrage[n - 1] = ticksAvantDemarrage;
+    const plat::Hwnd fenetre = fenetreMereVR();
+    if (fenetre != 0 && !plat::timerExists(fenetre, minuterieDemarrage))
+        plat::setTimer(fenetre, minuterieDemarrage, periodeMinuterieDemarrage);
+    return 0;
+}
+
+plat::LResult surMinuterie(plat::WParam w, plat::LParam l) {
+    if (w != minuterieDemarrage) return minuteriePrecedente ? minuteriePrecedente(w, l) : 0;
+    bool attente = false;
+    for (int n = 1; n <= nombreFiguresOuvertes; ++n) {
+        std::uint8_t& compte = comptesDemarrage[static_cast<std::size_t>(n - 1)];
+        if (compte == 0) continue;
+        const TfigureVarenda* f = figureNumero(n);
+        if (!f) {
+            compte = 0;
+            continue;
+        }
+        --compte;
+        // An embedded figure waits until its host has painted it once.
+        if (compte == 0 && crochetsRendu.attendPeintureHote && crochetsRendu.attendPeintureHote(*f)) compte = 1;
+        if (compte == 0) executeTexteDemarrage(n);
+        else attente = true;
+    }
+    if (!attente) plat::killTimer(fenetreMereVR(), minuterieDemarrage);
+    return 0;
+}
+
+// The pseudo-line decides what a host's text does; false when the text holds none.
+bool executePseudoLigne(TfigureVarenda& f, std::int32_t n, const std::string& t) {
+    auto contient = [&t](std::string_view s) { return t.find(s) != std::string::npos; };
+    if (contient("Activer la figure")) {
+        if (!figureAutonome(f) && crochetsRendu.activeLaFigure) crochetsRendu.activeLaFigure(n);
+        return true;
+    }
+    if (contient("BitMap=") || contient("Image=")) {
+        std::string nom = t.substr(t.find('=') + 1, longueurMaxLigne);
+        while (!nom.empty() && (blanc(nom.back()) || finDeLigne(nom.back()))) nom.pop_back();
+        f.fichierImageFond.affecte(nom);
+        if (!nom.empty()) {
+            std::string raison;
+            const plat::HBitmap image = plat::loadPictureFile(nom, &raison);
+            if (image == 0) {
+                f.fichierImageFond.vide();
+                base::afficheMessage(phraseDeNumero(phraseChargementImpossible) + ":\r\n" + nom,
+                                     phraseDeNumero(phraseErreur));
+                return true;
+            }
+            if (f.imageFond) {
+                if (crochetsRendu.libereImageFond) crochetsRendu.libereImageFond(f.imageFond);
+                else plat::deleteObject(f.imageFond);
+            }
+            f.imageFond = image;
+            if (crochetsRendu.reconstruitDessinFigure) crochetsRendu.reconstruitDessinFigure(f);
+            return true;
+        }
+    }
+    if (contient("Affecter la propri\xE9t\xE9 TexteDeLaFigure")) {
+        if (!figureAutonome(f)) plat::send(f.fenetreHote, plat::WM_KEYUP, toucheTexteDeLaFigure, 0);
+        return true;
+    }
+    if (contient("Affecter toutes les propri\xE9t\xE9s TexteDeLaFigure")) {
+        for (int k = 1; k <= nombreFiguresOuvertes; ++k)
+            if (const TfigureVarenda* g = figureNumero(k); g && !figureAutonome(*g))
+                plat::send(g->fenetreHote, plat::WM_KEYUP, toucheTexteDeLaFigure, 0);
+        return true;
+    }
+    static constexpr std::pair<TcodeLangue, std::array<std::string_view, 3>> langues[] = {
+        {1, {"Fran\xE7" "ais", "Franz\xF6sisch", "French"}},
+        {2, {"Anglais", "Englisch", "English"}},
+        {3, {"Allemand", "Deutsch", "German"}},
+    };
+    for (const auto& [code, noms] : langues) {
+        if (!contient(noms[0]) && !contient(noms[1]) && !contient(noms[2])) continue;
+        const TtableDesVariablesPartagees* table = tablePartagee();
+        if (table && table->langue != code) VRappliqueLangue(code);
+        return true;
+    }
+    const std::size_t dialogue = t.find("Dialog:");
+    if (dialogue != std::string::npos) {
+        std::string position;
+        for (char c : t.substr(dialogue + 7))
+            if (c != ' ') position += c;
+        const std::uint16_t commande = crochetsRendu.commandeDeCodeMenu ? crochetsRendu.commandeDeCodeMenu(position) : 0;
+        if (commande != 0 && crochetsRendu.executeCommandeMenu) crochetsRendu.executeCommandeMenu(f, commande);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ligneSuivanteAExecuter(CurseurTexte& c, std::string& ligne) {
+    const std::string_view t = c.texte;
+    for (;;) {
+        std::size_t p = c.position;
+        while (p < t.size() && (blanc(t[p]) || finDeLigne(t[p]))) ++p;
+        if (p >= t.size()) {
+            c.position = p;
+            ligne.clear();
+            return false;
+        }
+        std::size_t fin = p;
+        while (fin < t.size() && !finDeLigne(t[fin])) ++fin;
+        c.position = fin;
+        std::size_t dernier = fin;
+        while (dernier > p && blanc(t[dernier - 1])) --dernier;
+        ligne.assign(t.substr(p, std::min(dernier - p, longueurMaxLigne)));
+        if (ligne.front() == '%') {
+            ++c.numeroLigne;
+            continue;
+        }
+        const std::size_t remarque = ligne.find('%');
+        if (remarque != std::string::npos) {
+            ligne.erase(remarque);
+            while (!ligne.empty() && blanc(ligne.back())) ligne.pop_back();
+        }
+        return true;
+    }
+}
+
+void executeTexteDemarrage(std::int32_t numero) {
+    TfigureVarenda* f = figureNumero(numero);
+    if (!f || !f->texteDemarrage) return;
+    // The text is read from a copy: a line may change the figure's own.
+    const std::string demarrage(f->texteDemarrage);
+    const LignesALigne enLignes;
+    CurseurTexte curseur{demarrage};
+    std::string ligne;
+    while (ligneSuivanteDemarrage(curseur, ligne)) {
+        if (ligne.empty()) continue;
+        if (executePhrase(*f, ligne, false, origineTexte) != 0) {
+            montreLigneIncorrecte(ligne);
+            break;
+        }
+    }
+    if ((f = figureNumero(numero))) f->demarrageEnAttente = 0;
+}
+
+void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine) {
+    TfigureVarenda* f = figureNumero(numero);
+    if (!f || !texte) return;
+    const std::string lignes(texte);
+    const LignesALigne enLignes;
+    f->executionEnLignes = 1;
+    CurseurTexte curseur{lignes};
+    std::string ligne;
+    bool echec = false;
+    while (ligneSuivanteAExecuter(curseur, ligne)) {
+        if (ligne.empty()) continue;
+        const std::uint16_t r = executePhrase(*f, ligne, false, origineTexte);
+        if (r > 516) {
+            montreLigneIncorrecte(ligne);
+            echec = true;
+            break;
+        }
+    }
+    f->executionEnLignes = 0;
+    if (!echec && !f->objetsAMettreAJour.estVide()) {
+        TensembleObjets e = f->objetsAMettreAJour;
+        ajouteDependants(*f, e);
+        for (int k = nombreObjetsPredefinis + 1; k <= f->nbObjets; ++k)
+            if (e.contient(static_cast<unsigned>(k))) recalculeObjet(*f, k);
+    }
+    f->objetsAMettreAJour.vide();
+    // The figure's shared variables are subscribed again however the run ended: a failed
+    // creation restored from its backup left them unsubscribed.
+    if (f->importationActive) inscritVariablesPartagees(numero);
+    if (echec) return;
+    if (redessine && crochetsRendu.reconstruitDessinFigure) crochetsRendu.reconstruitDessinFigure(*f);
+    previentHoteModification(numero, true);
+}
+
+void demandeEtExecuteLigne(std::int32_t numero) {
+    std::string ligne = reponseParDefaut;
+    // A cancelled box answers the default.
+    if (!plat::inputBox("Execution directe", "Ligne \xE0 ex\xE9" "cuter", ligne)) ligne = reponseParDefaut;
+    VRExecuteLigneFigEtRedessine(static_cast<std::int16_t>(numero), ligne.c_str());
+}
+
+void annonceDemarrage(const TfigureVarenda& f) {
+    const TtableDesVariablesPartagees* t = tablePartagee();
+    if (!f.texteDemarrage || !t || t->fenetreMereVR == 0) return;
+    plat::post(t->fenetreMereVR, base::WM_EXECUTE_DEMARRAGE, 0,
+               static_cast<plat::LParam>(static_cast<std::uint32_t>(f.numeroFigure) * 65536u + 1u));
+}
+
+void installeDemarrageDiffere() {
+    comptesDemarrage.fill(0);
+    installeGestionnaireFenetreMere(base::WM_EXECUTE_DEMARRAGE, surDemarrage);
+    const GestionnaireFenetreMere ancien = installeGestionnaireFenetreMere(plat::WM_TIMER, surMinuterie);
+    if (ancien != surMinuterie) minuteriePrecedente = ancien;
+}
+
+void desinstalleDemarrageDiffere() {
+    installeGestionnaireFenetreMere(base::WM_EXECUTE_DEMARRAGE, nullptr);
+    installeGestionnaireFenetreMere(plat::WM_TIMER, minuteriePrecedente);
+    minuteriePrecedente = nullptr;
+    if (const plat::Hwnd fenetre = fenetreMereVR()) plat::killTimer(fenetre, minuterieDemarrage);
+    comptesDemarrage.fill(0);
+}
+
+}  // namespace vr
+
+VK_EXPORT void VRExecuteLigneFigEtRedessine(std::int16_t numero, const char* texte) {
+    base::gardeEntree([&] {
+        vr::TfigureVarenda* f = vr::figureNumero(numero);
+        if (!f || !texte) return;
+        const std::string t(texte);
+        if (vr::langueDuTexteFigure(t.c_str()) != 0) {
+            std::int32_t ligne = 0;
+            vr::appliqueTexteFigure(*f, t.c_str(), false, ligne);
+            return;
+        }
+        if (!vr::executePseudoLigne(*f, numero, t)) vr::executeLignesFigure(numero, t.c_str(), true);
+    });
+}
+
+VK_EXPORT void VRExecuteLigneFig(std::int16_t numero, const char* texte) {
+    base::gardeEntree([&] {
+        if (!texte) return;
+        const std::string t(texte);
+        vr::executeLignesFigure(numero, t.c_str(), false);
+    });
+}
+
+VK_EXPORT void VRExecuterTexte(std::int16_t numero, const char* texte) {
+    base::gardeEntree([&] {
+        vr::TfigureVarenda* f = vr::figureNumero(numero);
+        if (!f || !texte) return;
+        std::int32_t ligne = 0;
+        vr::appliqueTexteFigure(*f, texte, false, ligne);
+    });
+}
+
+VK_EXPORT bool VRInstalleTexteFigureNouvelle(const base::ChaineCourte* nom) {
+    return base::gardeEntree(false, [&] {
+        TtableDesVariablesPartagees* t = vr::tablePartagee();
+        if (!nom || !t) return false;
+        auto tampon = std::make_unique<char[]>(vr::capaciteTexteFichier + 1);
+        // A file of 65,536 characters or more is no figure text.
+        if (base::litFichierTexte(nom->str(), tampon.get(), vr::capaciteTexteFichier) != 0) return false;
+        if (vr::testeTexteFigureNouvelle(tampon.get()) != 0) return false;
+        char* ancien = t->texteFigureNouvelleVR;
+        t->texteFigureNouvelleVR = vr::nouveauTexte(tampon.get());
+        delete[] ancien;
+        return true;
+    });
+}
+
+VK_EXPORT void VRInstalleTexteFigureNouvelleEspace(const char* texte) {
+    base::gardeEntree([&] {
+        TtableDesVariablesPartagees* t = vr::tablePartagee();
+        if (!texte || !t) return;
+        char* ancien = t->texteFigureNouvelleKR;
+        t->texteFigureNouvelleKR = vr::nouveauTexte(texte);
+        delete[] ancien;
+    });
+}
