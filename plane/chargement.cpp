@@ -17,6 +17,7 @@
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
 #include "plane/text/crochets.h"
+#include "plane/text/editeur.h"
 #include "plane/text/execution.h"
 
 namespace {
@@ -36,6 +37,7 @@ __attribute__((constructor)) void chargeVR32() {
     vr::initialiseModeles();
     vr::creeFenetreMereVR();
     vr::installeDemarrageDiffere();
+    vr::installeFenetresAnnexes();
 }
 
 __attribute__((destructor)) void dechargeVR32() {
@@ -43,6 +45,7 @@ __attribute__((destructor)) void dechargeVR32() {
     vr::libereEditeurExpression();
     vr::libereEditeurTexteMathematique();
     vr::fermeInfoObj();
+    vr::libereEditeurFigure();
     vr::libereModeles();
     vr::detruitFenetreMereVR();
     vr::libereTablePartagee();

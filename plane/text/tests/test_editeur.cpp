@@ -1,0 +1,421 @@
+// The figure-text editor as a user meets it, offscreen: its window, tree, second text, files,
+// printing, applying and closing, answered by the platform's responders.
+//
+// It needs a widget application, made here before any test of this program makes a plain GUI
+// one for its fonts: this file comes first in the program.
+//
+// A picture for a person to look at, beside the test program (editeur-figure-<platform>.png).
+// Under a real X server:
+//     xvfb-run -a env QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 <this test> --gtest_filter='*Image*'
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSplitter>
+#include <QTest>
+#include <QTreeWidget>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "base/messagesprives.h"
+#include "plane/foundation/crochets.h"
+#include "plane/foundation/fenetremere.h"
+#include "plane/foundation/langues.h"
+#include "plane/foundation/phrases.h"
+#include "plane/foundation/variablespartagees.h"
+#include "plane/model/annulation.h"
+#include "plane/text/editeur.h"
+#include "plane/text/tests/textefigure.h"
+#include "platform/clipboard.h"
+#include "platform/documents.h"
+#include "platform/filedialogs.h"
+#include "platform/memory.h"
+#include "platform/printing.h"
+#include "platform/qtext.h"
+#include "testing/applicationqt.h"
+
+using namespace vr;
+using vr::test::joint;
+
+namespace {
+
+const std::string texteSegment = joint({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 0, 0",
+                                         "B point libre", "Objet libre B, param\xE8tres: 4, 2", "Segment [AB]"});
+
+// The text of a figure as the writer gives it.
+std::string ecrit(const TfigureVarenda& f) {
+    std::string t;
+    EXPECT_EQ(ecritTexteFigure(f, t), 0);
+    return t;
+}
+
+// The messages the hidden parent window got for the tool windows, before its own handlers.
+std::vector<std::pair<std::uint32_t, plat::WParam>>* vus = nullptr;
+GestionnaireFenetreMere montre = nullptr, ferme = nullptr;
+plat::LResult noteMontre(plat::WParam w, plat::LParam l) {
+    if (vus) vus->push_back({base::WM_MONTRE_FENETRE_ANNEXE, w});
+    return montre(w, l);
+}
+plat::LResult noteFerme(plat::WParam w, plat::LParam l) {
+    if (vus) vus->push_back({base::WM_FERME_FENETRE_ANNEXE, w});
+    return ferme(w, l);
+}
+
+class Editeur : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { app = new vktest::ApplicationQt<QApplication>; }
+    static void TearDownTestSuite() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete app;
+        app = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(plat::widgetApplication()) << "a GUI application without widgets was made before";
+        initialiseFiguresOuvertes();
+        creeFenetreMereVR();
+        installeFenetresAnnexes();
+        vus = &messages;
+        montre = installeGestionnaireFenetreMere(base::WM_MONTRE_FENETRE_ANNEXE, noteMontre);
+        ferme = installeGestionnaireFenetreMere(base::WM_FERME_FENETRE_ANNEXE, noteFerme);
+        plat::setFileDialogResponder([this](const plat::FileDialogRequest& r) -> std::optional<std::string> {
+            dialogues.push_back(r);
+            return fichierChoisi;
+        });
+        plat::setTextPrinter([this](const plat::TextPrintRequest& r) {
+            imprimes.push_back(r);
+            return true;
+        });
+        plat::setDocumentOpener([this](const std::string& f) {
+            documents.push_back(f);
+            return true;
+        });
+        dossier = std::filesystem::temp_directory_path() /
+                  ("editeur-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dossier);
+    }
+
+    void TearDown() override {
+        libereEditeurFigure();
+        plat::pumpUntilIdle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (TfigureVarenda*& f : tableFiguresOuvertes)
+            if (f) libereFigure(f);
+        vus = nullptr;
+        installeGestionnaireFenetreMere(base::WM_MONTRE_FENETRE_ANNEXE, nullptr);
+        installeGestionnaireFenetreMere(base::WM_FERME_FENETRE_ANNEXE, nullptr);
+        crochetsInterface = {};
+        detruitFenetreMereVR();
+        plat::setFileDialogResponder(nullptr);
+        plat::setTextPrinter(nullptr);
+        plat::setDocumentOpener(nullptr);
+        if (plat::openClipboard(0)) {
+            plat::emptyClipboard();
+            plat::closeClipboard();
+        }
+        std::filesystem::remove_all(dossier);
+    }
+
+    // Figure n in the table, read from the text, in a window of the main program.
+    TfigureVarenda& figure(int n, const std::string& texte = texteSegment) {
+        TfigureVarenda& f = vr::test::ouvreFigure(n);
+        fenetres.push_back(std::make_unique<plat::FunctionWindow>(
+            [](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }));
+        f.fenetreDessin = fenetres.back()->handle();
+        f.titre.affecte("segment : ");
+        EXPECT_EQ(litTexteFigure(f, texte.c_str(), origineTexte), 0);
+        return f;
+    }
+
+    TFenetreEditeur* editeur() const { return fenetreEditeurOuverte(); }
+    template <class T>
+    T* enfant(const char* nom) const {
+        return editeur() && editeur()->frame() ? editeur()->frame()->findChild<T*>(nom) : nullptr;
+    }
+    QPlainTextEdit* memo() const { return enfant<QPlainTextEdit>("memo"); }
+    QPlainTextEdit* autreMemo() const { return enfant<QPlainTextEdit>("MemoAutreTexte"); }
+    QTreeWidget* arbre() const { return enfant<QTreeWidget>("ArborescenceDesPhrases"); }
+    QWidget* panel() const { return enfant<QWidget>("PanelAutreTexte"); }
+    void clique(const char* item) {
+        QAction* a = enfant<QAction>(item);
+        ASSERT_NE(a, nullptr) << item;
+        a->trigger();
+    }
+    std::string fichier(const std::string& nom, const std::string& contenu) {
+        const std::string chemin = (dossier / nom).string();
+        std::ofstream(chemin, std::ios::binary) << contenu;
+        return chemin;
+    }
+    std::string contenu(const std::string& chemin) {
+        std::ifstream f(chemin, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    std::vector<std::string> textesDemandes() const {
+        std::vector<std::string> t;
+        for (const plat::MessageBoxRequest& r : boites.demandes) t.push_back(r.text);
+        return t;
+    }
+    // The main memo with a line more: a changed text that still reads as a figure.
+    void modifie(QPlainTextEdit* m) { m->appendPlainText(plat::toQString("C point libre")); }
+
+    static vktest::ApplicationQt<QApplication>* app;
+    vr::test::EtatBibliotheque etat;
+    vktest::BoitesNotees boites{plat::IDYES};
+    std::vector<std::pair<std::uint32_t, plat::WParam>> messages;
+    std::vector<std::unique_ptr<plat::FunctionWindow>> fenetres;
+    std::optional<std::string> fichierChoisi;
+    std::vector<plat::FileDialogRequest> dialogues;
+    std::vector<plat::TextPrintRequest> imprimes;
+    std::vector<std::string> documents;
+    std::filesystem::path dossier;
+};
+vktest::ApplicationQt<QApplication>* Editeur::app = nullptr;
+
+}  // namespace
+
+// ---- opening, showing again and the library's closing ----
+
+TEST_F(Editeur, OpensOnTheFiguresTextOnceAnotherFigureOrALanguageClosesItWithoutAQuestion) {
+    TfigureVarenda& f1 = figure(1);
+    TfigureVarenda& f2 = figure(2);
+    VRAfficheEditeurFigure(1);
+    TFenetreEditeur* e = editeur();
+    ASSERT_NE(e, nullptr);
+    const plat::Hwnd h = e->handle();
+    const TtableDesVariablesPartagees* t = tablePartagee();
+    EXPECT_EQ(t->typeFenetreAnnexe, typeAnnexeEditeur);
+    EXPECT_EQ(t->fenetreAnnexe, h);
+    EXPECT_EQ(t->fenetreProprietaireAnnexe, f1.fenetreDessin);
+    EXPECT_EQ(plat::getWindowText(h), "segment : Edition du texte");
+    EXPECT_TRUE(plat::isWindowVisible(h));
+    EXPECT_EQ(e->frame()->size(), QSize(620, 400));
+    EXPECT_EQ(e->frame()->pos(), QPoint(0, 0));
+    EXPECT_EQ(e->texte(), ecrit(f1));
+    EXPECT_EQ(memo()->textCursor().position(), 0);
+    EXPECT_FALSE(e->texteModifie());
+    EXPECT_FALSE(arbre()->isVisible());
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_EQ(memo()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(memo()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    // Again on the same figure: the same window, brought forward by 2076.
+    modifie(memo());
+    EXPECT_TRUE(e->texteModifie());
+    messages.clear();
+    VRAfficheEditeurFigure(1);
+    EXPECT_EQ(editeur(), e);
+    EXPECT_EQ(messages, (std::vector<std::pair<std::uint32_t, plat::WParam>>{{base::WM_MONTRE_FENETRE_ANNEXE, 0}}));
+
+    // On another figure: the changed editor goes without a question, one opens on the other.
+    VRAfficheEditeurFigure(2);
+    EXPECT_TRUE(boites.demandes.empty());
+    EXPECT_FALSE(plat::isWindow(h));
+    ASSERT_NE(editeur(), nullptr);
+    EXPECT_EQ(editeur()->numeroFigureEditee(), 2);
+    EXPECT_EQ(t->fenetreProprietaireAnnexe, f2.fenetreDessin);
+    EXPECT_EQ(t->typeFenetreAnnexe, typeAnnexeEditeur);
+    EXPECT_FALSE(t->fermetureAnnexeEnCours);
+
+    // A language change closes it too, changed or not.
+    modifie(memo());
+    VRappliqueLangue(2);
+    EXPECT_TRUE(boites.demandes.empty());
+    EXPECT_EQ(editeur(), nullptr);
+    EXPECT_EQ(t->typeFenetreAnnexe, 0);
+    EXPECT_EQ(t->fenetreAnnexe, 0u);
+    VRappliqueLangue(1);
+
+    // No figure there: nothing.
+    VRAfficheEditeurFigure(7);
+    VRAfficheEditeurFigure(-1);
+    EXPECT_EQ(editeur(), nullptr);
+}
+
+TEST_F(Editeur, MenuCaptionsFromThePhrasesOfTheLanguageShortcutsAndACheckableTreeItem) {
+    figure(1);
+    tablePartagee()->langueSauvee = 2;
+    installeLangueProvisoire(2);
+    VRAfficheEditeurFigure(1);
+    ASSERT_NE(editeur(), nullptr);
+    const struct {
+        const char* item;
+        std::uint16_t phrase;
+        const char* raccourci;
+    } cas[] = {{"Charger", 11374, ""},         {"Enregistrer", 11007, ""},       {"Enregistrersous", 11006, ""},
+               {"Imprimer", 11053, ""},        {"OuvrirAutreTexte", 11374, ""},  {"EnregistrerAutreTexte", 11007, ""},
+               {"fermerAutreTexte", 11412, ""}, {"AppliquerAutreTexte", 11061, ""}, {"FermerEditeur", 11412, ""},
+               {"Annuler", 93, "Ctrl+Z"},      {"Couper", 11010, "Ctrl+X"},      {"Copier", 11011, "Ctrl+C"},
+               {"Coller", 11012, "Ctrl+V"},    {"Supprimer", 11014, ""},         {"Selectionnertout", 11002, "Ctrl+A"},
+               {"Appliquer", 11061, ""},       {"Aide1", 11050, ""},             {"Listedesphrases", 11004, ""}};
+    for (const auto& c : cas) {
+        QAction* a = enfant<QAction>(c.item);
+        ASSERT_NE(a, nullptr) << c.item;
+        EXPECT_EQ(plat::fromQString(a->text()), phraseAnglaise(c.phrase)) << c.item;
+        EXPECT_EQ(a->shortcut().toString(), QString(c.raccourci)) << c.item;
+    }
+    EXPECT_TRUE(enfant<QAction>("Listedesphrases")->isCheckable());
+    EXPECT_FALSE(enfant<QAction>("AppliquerAutreTexte")->isVisible());
+    for (const char* item : {"EnregistrerAutreTexte", "EnregistrerSousAutreTexte", "ImprimerAutreTexte",
+                             "fermerAutreTexte", "AppliquerAutreTexte"})
+        EXPECT_FALSE(enfant<QAction>(item)->isEnabled()) << item;
+    EXPECT_EQ(plat::getWindowText(editeur()->handle()), "segment : " + phraseAnglaise(11156));
+    installeLangueProvisoire(1);
+    tablePartagee()->langueSauvee = 1;
+}
+
+TEST_F(Editeur, WhenCopyingIsForbiddenNothingCanBeSavedPrintedCopiedOrSelected) {
+    figure(1);
+    tablePartagee()->copieInterdite = true;
+    VRAfficheEditeurFigure(1);
+    ASSERT_NE(editeur(), nullptr);
+    for (const char* item : {"Enregistrer", "Couper", "Copier", "Selectionnertout", "Enregistrersous", "Imprimer",
+                             "EnregistrerAutreTexte", "EnregistrerSousAutreTexte"})
+        EXPECT_FALSE(enfant<QAction>(item)->isEnabled()) << item;
+    EXPECT_TRUE(enfant<QAction>("Appliquer")->isEnabled());
+    memo()->selectAll();
+    EXPECT_FALSE(memo()->textCursor().hasSelection());
+    // A second text opens with its save and print items still disabled.
+    fichierChoisi = fichier("autre.v2w", texteSegment);
+    clique("OuvrirAutreTexte");
+    EXPECT_TRUE(enfant<QAction>("fermerAutreTexte")->isEnabled());
+    EXPECT_FALSE(enfant<QAction>("EnregistrerAutreTexte")->isEnabled());
+    EXPECT_FALSE(enfant<QAction>("ImprimerAutreTexte")->isEnabled());
+    tablePartagee()->copieInterdite = false;
+}
+
+// ---- applying ----
+
+TEST_F(Editeur, ApplyingTheUnchangedTextAsksYesReplacesTheFigureWithOneUndoStepNoLeavesAll) {
+    TfigureVarenda& f = figure(1);
+    const std::string avant = ecrit(f);
+    VRAfficheEditeurFigure(1);
+    const plat::Hwnd h = editeur()->handle();
+
+    boites.reponse = plat::IDNO;
+    clique("Appliquer");
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, phraseAvecSautsDeLigne(11157));
+    EXPECT_EQ(boites.demandes[0].caption, phraseDeNumero(11308));
+    EXPECT_EQ(boites.demandes[0].style & plat::MB_TYPEMASK, plat::MB_YESNO);
+    EXPECT_EQ(boites.demandes[0].style & plat::MB_DEFMASK, plat::MB_DEFBUTTON2);
+    plat::pumpUntilIdle();
+    EXPECT_EQ(ecrit(f), avant);
+    EXPECT_EQ(nbAnnulations(f), 0);
+    EXPECT_EQ(editeur() ? editeur()->handle() : 0, h);
+    EXPECT_EQ(editeur()->ligneFautive(), 0);
+
+    boites.reponse = plat::IDYES;
+    clique("Appliquer");
+    EXPECT_EQ(boites.demandes.size(), 2u);
+    EXPECT_EQ(ecrit(f), avant);
+    EXPECT_EQ(nbAnnulations(f), 1);
+    // The editor asked its own close, which the hidden parent window does once it gets to it.
+    messages.clear();
+    plat::pumpUntilIdle();
+    EXPECT_EQ(messages, (std::vector<std::pair<std::uint32_t, plat::WParam>>{{base::WM_FERME_FENETRE_ANNEXE, 1}}));
+    EXPECT_EQ(editeur(), nullptr);
+    EXPECT_FALSE(plat::isWindow(h));
+    EXPECT_EQ(tablePartagee()->typeFenetreAnnexe, 0);
+    EXPECT_EQ(boites.demandes.size(), 2u);  // no close query
+}
+
+TEST_F(Editeur, AppliedWhenClosedTheOwnerFigureIsReactivatedThroughTheRendering) {
+    figure(1);
+    static std::vector<std::int32_t> activees;
+    activees.clear();
+    crochetsRendu.activeLaFigure = [](std::int32_t n) { activees.push_back(n); };
+    VRAfficheEditeurFigure(1);
+    clique("Appliquer");
+    plat::pumpUntilIdle();
+    EXPECT_EQ(activees, std::vector<std::int32_t>{1});
+    // The library's own closing reactivates nothing.
+    VRAfficheEditeurFigure(1);
+    VRappliqueLangue(1);
+    EXPECT_EQ(activees, std::vector<std::int32_t>{1});
+}
+
+TEST_F(Editeur, AFaultyLineIsSelectedInTheMemoWhichTakesTheFocus) {
+    TfigureVarenda& f = figure(1);
+    const std::string avant = ecrit(f);
+    VRAfficheEditeurFigure(1);
+    plat::activateWindow(editeur()->handle());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editeur()->frame()));
+    memo()->clearFocus();
+    ASSERT_NE(QApplication::focusWidget(), memo());
+    const std::string faux = joint({"Figure Varenda", "A point libre", "ceci ne se lit pas", "B point libre"});
+    memo()->setPlainText(plat::toQString(faux));
+    enfant<QAction>("Appliquer")->trigger();
+    EXPECT_EQ(editeur()->ligneFautive(), 3);
+    EXPECT_EQ(plat::fromQString(memo()->textCursor().selectedText()), "ceci ne se lit pas");
+    EXPECT_EQ(QApplication::focusWidget(), memo());
+    // The reader said why; nothing asked whether to replace the figure, which is as it was.
+    EXPECT_EQ(textesDemandes(), std::vector<std::string>{"ceci ne se lit pas"});
+    EXPECT_EQ(ecrit(f), avant);
+    EXPECT_EQ(nbAnnulations(f), 0);
+    plat::pumpUntilIdle();
+    EXPECT_NE(editeur(), nullptr);
+}
+
+TEST_F(Editeur, AKeptTextIsAppliedAtOnceUnlessItWasCutShort) {
+    const std::string faux = joint({"Figure Varenda", "faux", "A point libre"});
+    {
+        // A file that failed to read: the editor shows the faulty line at once.
+        TfigureVarenda& f = figure(1, "Figure Varenda");
+        f.texteACorriger = nouveauTexte(faux);
+        f.texteRefuse = 1;
+        VRAfficheEditeurFigure(1);
+        ASSERT_NE(editeur(), nullptr);
+        EXPECT_EQ(f.texteACorriger, nullptr);
+        EXPECT_EQ(editeur()->texte(), faux);
+        EXPECT_EQ(editeur()->ligneFautive(), 2);
+        EXPECT_EQ(plat::fromQString(memo()->textCursor().selectedText()), "faux");
+        fermeEditeurFigure();
+    }
+    {
+        // A correct kept text: the question of a correct text at once.
+        TfigureVarenda& f = figure(2, "Figure Varenda");
+        f.texteACorriger = nouveauTexte(texteSegment);
+        f.texteRefuse = 1;
+        boites.demandes.clear();
+        boites.reponse = plat::IDYES;
+        VRAfficheEditeurFigure(2);
+        EXPECT_EQ(textesDemandes(), std::vector<std::string>{phraseAvecSautsDeLigne(11157)});
+        EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis + 3);
+        plat::pumpUntilIdle();
+        EXPECT_EQ(editeur(), nullptr);
+    }
+    {
+        // Cut short: shown, not applied; the figure stays empty until the user applies.
+        TfigureVarenda& f = figure(3, "Figure Varenda");
+        f.texteACorriger = nouveauTexte(texteSegment);
+        f.texteRefuse = texteRefuseCoupe;
+        boites.demandes.clear();
+        VRAfficheEditeurFigure(3);
+        ASSERT_NE(editeur(), nullptr);
+        EXPECT_TRUE(boites.demandes.empty());
+        EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis);
+        EXPECT_EQ(editeur()->texte(), texteSegment);
+        EXPECT_EQ(f.texteACorriger, nullptr);
+        clique("Appliquer");
+        EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis + 3);
+    }
+}
+
+TEST_F(Editeur, AFigureTooLongToWriteWholeOpensNoEditor) {
+    TfigureVarenda& f = figure(1);
+    // A comment that alone passes the bounds of a figure text.
+    f.commentaire = nouveauTexte(std::string(70000, 'x'));
+    VRAfficheEditeurFigure(1);
+    EXPECT_EQ(editeur(), nullptr);
+    EXPECT_EQ(tablePartagee()->typeFenetreAnnexe, 0);
+    EXPECT_EQ(textesDemandes(), std::vector<std::string>{phraseAvecSautsDeLigne(519)});
+}
