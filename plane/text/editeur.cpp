@@ -265,6 +265,8 @@ TFenetreEditeur::TFenetreEditeur(TfigureVarenda& figure, std::int16_t numero, st
     colonne->setSpacing(0);
     labelNomAutreTexte_ = new QLabel;
     labelNomAutreTexte_->setObjectName("LabelNomAutreTexte");
+    // A long name is cut at the pane's edge rather than widening it.
+    labelNomAutreTexte_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     colonne->addWidget(labelNomAutreTexte_);
     memoAutreTexte_ = memo("MemoAutreTexte");
     colonne->addWidget(memoAutreTexte_);
@@ -380,6 +382,8 @@ void TFenetreEditeur::place(int largeurMemo) {
     if (!splitter_) return;
     const plat::Rect r = clientRect();
     splitter_->setGeometry(0, 0, r.right, r.bottom);
+    // Panes shown or hidden just now count at once.
+    splitter_->refresh();
     if (largeurMemo > 0)
         splitter_->setSizes({largeurMemo, std::max(0, r.right - largeurMemo - largeurSplitter),
                              std::max(0, r.right - largeurMemo - largeurSplitter)});
@@ -467,6 +471,7 @@ void TFenetreEditeur::ListedesphrasesClick() {
     listeDesPhrases_->setChecked(false);
     if (montree) {
         arborescence_->hide();
+        place(0);
         return;
     }
     if (!fermerAutreTexte()) return;
@@ -598,6 +603,7 @@ bool TFenetreEditeur::fermerAutreTexte() {
         }
     }
     panelAutreTexte_->hide();
+    place(0);
     for (const QPointer<QAction>& a : itemsAutreTexte_)
         if (a) a->setEnabled(false);
     return true;

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include "plane/foundation/langues.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
+#include "plane/mathtext/memo.h"
 #include "plane/model/annulation.h"
 #include "plane/text/editeur.h"
 #include "plane/text/tests/textefigure.h"
@@ -418,4 +420,202 @@ TEST_F(Editeur, AFigureTooLongToWriteWholeOpensNoEditor) {
     EXPECT_EQ(editeur(), nullptr);
     EXPECT_EQ(tablePartagee()->typeFenetreAnnexe, 0);
     EXPECT_EQ(textesDemandes(), std::vector<std::string>{phraseAvecSautsDeLigne(519)});
+}
+
+// ---- the template tree ----
+
+TEST_F(Editeur, TheTreeHoldsItsNodesInTheirGroupsAndShowsTheirPhrasesWithQuestionMarks) {
+    const auto& noeuds = noeudsArborescencePhrases();
+    ASSERT_EQ(noeuds.size(), 353u);
+    std::vector<std::uint16_t> groupes;
+    int motsCles = 0;
+    for (const TnoeudPhrase& n : noeuds) {
+        if (n.profondeur == 0) groupes.push_back(n.phrase);
+        motsCles += n.motCle;
+    }
+    EXPECT_EQ(groupes, (std::vector<std::uint16_t>{11054, 95, 11058, 11056, 11055}));
+    EXPECT_EQ(motsCles, 68);  // the 58 of 11056 and ten of keyboard piloting
+
+    const struct {
+        std::uint16_t phrase;
+        bool motCle;
+        const char* montre;
+    } cas[] = {
+        {2009, false, " ?  point libre sur le segment  ? "},
+        {2376, true, "...bleu..."},
+        {11054, false, "Phrases de cr\xE9" "ation"},
+        {95, false, "Cr\xE9" "er un prototype"},  // without its '&'
+        {2240, false, "Couleur du fond: couleur RVB("},
+    };
+    for (const auto& c : cas) EXPECT_EQ(afficheNoeudPhrase(c.phrase, c.motCle), c.montre) << c.phrase;
+
+    // The window's tree: the same nodes, in the same order and depth.
+    figure(1);
+    VRAfficheEditeurFigure(1);
+    QTreeWidget* a = arbre();
+    ASSERT_NE(a, nullptr);
+    std::size_t i = 0;
+    for (QTreeWidgetItemIterator it(a); *it; ++it, ++i) {
+        ASSERT_LT(i, noeuds.size());
+        int profondeur = 0;
+        for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++profondeur;
+        EXPECT_EQ(profondeur, noeuds[i].profondeur) << i;
+        EXPECT_EQ(plat::fromQString((*it)->text(0)), afficheNoeudPhrase(noeuds[i].phrase, noeuds[i].motCle)) << i;
+    }
+    EXPECT_EQ(i, 353u);
+    EXPECT_EQ(a->indentation(), 18);
+    EXPECT_EQ(a->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST_F(Editeur, ASecondClickOnALeafInsertsItsTemplateAboveTheCaretsLineOrItsKeywordAtTheCaret) {
+    figure(1);
+    VRAfficheEditeurFigure(1);
+    clique("Listedesphrases");
+    QTreeWidget* a = arbre();
+    ASSERT_TRUE(a->isVisible());
+    const auto noeud = [&](std::uint16_t phrase) -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(a); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toUInt() == phrase) return *it;
+        return nullptr;
+    };
+    const auto clic = [&](QTreeWidgetItem* n) {
+        a->scrollToItem(n);
+        QCoreApplication::processEvents();
+        const QRect r = a->visualItemRect(n);
+        ASSERT_FALSE(r.isEmpty());
+        QTest::mouseClick(a->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    memo()->setPlainText("un\ndeux\ntrois");
+    QTextCursor c(memo()->document()->findBlockByNumber(1));
+    c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 2);  // "de|ux"
+    memo()->setTextCursor(c);
+
+    QTreeWidgetItem* n2009 = noeud(2009);
+    ASSERT_NE(n2009, nullptr);
+    clic(n2009);  // selects
+    EXPECT_EQ(memo()->toPlainText(), "un\ndeux\ntrois");
+    EXPECT_EQ(a->currentItem(), n2009);
+    clic(n2009);  // inserts
+    EXPECT_EQ(memo()->toPlainText(), "un\n ?  point libre sur le segment  ? \ndeux\ntrois");
+
+    // A group inserts nothing, however often clicked.
+    QTreeWidgetItem* groupe = noeud(236);
+    clic(groupe);
+    clic(groupe);
+    EXPECT_EQ(memo()->toPlainText(), "un\n ?  point libre sur le segment  ? \ndeux\ntrois");
+
+    // A keyword replaces the selection and stays on the clipboard.
+    QTextCursor s(memo()->document()->findBlockByNumber(3));
+    s.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);  // "trois"
+    memo()->setTextCursor(s);
+    QTreeWidgetItem* bleu = noeud(2376);
+    clic(bleu);
+    clic(bleu);
+    EXPECT_EQ(memo()->toPlainText(), "un\n ?  point libre sur le segment  ? \ndeux\nbleu");
+    const plat::HGlobal presse = plat::getClipboardData(plat::CF_TEXT);
+    ASSERT_NE(presse, 0u);
+    EXPECT_STREQ(static_cast<const char*>(plat::globalLock(presse)), "bleu");
+    plat::globalUnlock(presse);
+    EXPECT_TRUE(editeur()->texteModifie());
+
+    // A memo at its limit takes no more.
+    memo()->setPlainText(QString(int(longueurMaxMemoEditeur) - 2, u'x'));
+    memo()->moveCursor(QTextCursor::End);
+    clic(bleu);
+    clic(n2009);
+    clic(n2009);
+    EXPECT_EQ(memo()->toPlainText().size(), int(longueurMaxMemoEditeur) - 2);
+}
+
+TEST_F(Editeur, TheTreeAndTheSecondTextShareTheRoomBesideTheMemo) {
+    figure(1);
+    VRAfficheEditeurFigure(1);
+    const plat::Hwnd h = editeur()->handle();
+    // Narrower than 500 inside: moved to the left edge and widened to 600.
+    plat::moveWindow(h, 40, 30, 450, 400);
+    clique("Listedesphrases");
+    plat::Rect r{};
+    plat::getClientRect(h, r);
+    EXPECT_EQ(r.right, 600);
+    EXPECT_EQ(editeur()->frame()->pos(), QPoint(0, 30));
+    EXPECT_TRUE(enfant<QAction>("Listedesphrases")->isChecked());
+    EXPECT_TRUE(arbre()->isVisible());
+    EXPECT_EQ(memo()->width(), 600 - 250);
+    EXPECT_EQ(arbre()->width(), 250 - 3);
+
+    // A second text hides the tree and takes half the room.
+    const std::string nom = fichier(std::string(60, 'n') + ".v2w", texteSegment);
+    fichierChoisi = nom;
+    clique("OuvrirAutreTexte");
+    EXPECT_FALSE(arbre()->isVisible());
+    EXPECT_FALSE(enfant<QAction>("Listedesphrases")->isChecked());
+    EXPECT_TRUE(panel()->isVisible());
+    EXPECT_EQ(memo()->width(), 300);
+    EXPECT_EQ(autreMemo()->toPlainText(), vr::lignesDuMemo(texteSegment));
+    EXPECT_EQ(autreMemo()->textCursor().position(), 0);
+    EXPECT_EQ(editeur()->nomAutreTexte(), nom);
+    QLabel* l = enfant<QLabel>("LabelNomAutreTexte");
+    EXPECT_EQ(plat::fromQString(l->text()), "..." + nom.substr(nom.size() - 48));
+    EXPECT_EQ(plat::fromQString(l->toolTip()), nom);
+    // Applying the second text stays out of sight, as designed.
+    for (const char* item : {"EnregistrerAutreTexte", "EnregistrerSousAutreTexte", "ImprimerAutreTexte",
+                             "fermerAutreTexte"})
+        EXPECT_TRUE(enfant<QAction>(item)->isEnabled()) << item;
+    EXPECT_FALSE(editeur()->autreTexteModifie());
+    EXPECT_EQ(dialogues.back().filter, "*.v2w|*.v2w");
+    EXPECT_EQ(dialogues.back().title, "Ouvrir");
+
+    // Showing the tree closes the second text, asking first when it was changed.
+    modifie(autreMemo());
+    EXPECT_TRUE(editeur()->autreTexteModifie());
+    boites.reponse = plat::IDCANCEL;
+    clique("Listedesphrases");
+    EXPECT_EQ(textesDemandes(), std::vector<std::string>{phraseDeNumero(11414)});
+    EXPECT_TRUE(panel()->isVisible());
+    EXPECT_FALSE(arbre()->isVisible());
+    EXPECT_FALSE(enfant<QAction>("Listedesphrases")->isChecked());
+    boites.reponse = plat::IDNO;
+    clique("Listedesphrases");
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_TRUE(arbre()->isVisible());
+    EXPECT_TRUE(enfant<QAction>("Listedesphrases")->isChecked());
+    EXPECT_FALSE(enfant<QAction>("fermerAutreTexte")->isEnabled());
+    EXPECT_EQ(contenu(nom), texteSegment);  // not saved
+
+    // Hidden again: the memo fills the window.
+    clique("Listedesphrases");
+    EXPECT_FALSE(arbre()->isVisible());
+    EXPECT_EQ(memo()->width(), 600);
+}
+
+TEST_F(Editeur, TheSecondTextIsSavedPrintedAppliedAndNotDroppedWhenChanged) {
+    TfigureVarenda& f = figure(1, "Figure Varenda");
+    VRAfficheEditeurFigure(1);
+    const std::string nom = fichier("autre.v2w", texteSegment);
+    fichierChoisi = nom;
+    clique("OuvrirAutreTexte");
+    modifie(autreMemo());
+    const std::string change = editeur()->autreTexte();
+    EXPECT_EQ(change, texteSegment + "\r\nC point libre");
+
+    // Opening another file over a changed second text asks first; Cancel keeps it.
+    boites.reponse = plat::IDCANCEL;
+    clique("OuvrirAutreTexte");
+    EXPECT_EQ(textesDemandes(), std::vector<std::string>{phraseDeNumero(11414)});
+    EXPECT_EQ(editeur()->autreTexte(), change);
+
+    clique("EnregistrerAutreTexte");
+    EXPECT_EQ(contenu(nom), change);
+    EXPECT_FALSE(editeur()->autreTexteModifie());
+
+    clique("ImprimerAutreTexte");
+    ASSERT_EQ(imprimes.size(), 1u);
+    EXPECT_EQ(imprimes[0].title, nom);
+    EXPECT_EQ(imprimes[0].text, change);
+
+    boites.reponse = plat::IDYES;
+    clique("AppliquerAutreTexte");
+    EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis + 4);
+    plat::pumpUntilIdle();
+    EXPECT_EQ(editeur(), nullptr);
 }
