@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -618,4 +619,193 @@ TEST_F(Editeur, TheSecondTextIsSavedPrintedAppliedAndNotDroppedWhenChanged) {
     EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis + 4);
     plat::pumpUntilIdle();
     EXPECT_EQ(editeur(), nullptr);
+}
+
+// ---- files, printing, help ----
+
+TEST_F(Editeur, OpeningAFileReplacesTheTextAskingWhenItIsWrongAndSayingWhenItCannotBeRead) {
+    figure(1);
+    VRAfficheEditeurFigure(1);
+    const std::string avant = editeur()->texte();
+    // Cancelled: nothing.
+    clique("Charger");
+    EXPECT_EQ(editeur()->texte(), avant);
+
+    const std::string faux = joint({"Figure Varenda", "A point libre", "faux"});
+    fichierChoisi = fichier("faux.v2w", faux);
+    boites.reponse = plat::IDNO;
+    clique("Charger");
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, *fichierChoisi + "\r\n" + phraseDeNumero(11159));
+    EXPECT_EQ(boites.demandes[0].caption, phraseDeNumero(11308));
+    EXPECT_EQ(boites.demandes[0].style & plat::MB_TYPEMASK, plat::MB_YESNOCANCEL);
+    EXPECT_EQ(boites.demandes[0].style & plat::MB_DEFMASK, plat::MB_DEFBUTTON2);
+    EXPECT_EQ(editeur()->texte(), avant);
+    boites.reponse = plat::IDYES;
+    clique("Charger");
+    EXPECT_EQ(editeur()->texte(), faux);
+
+    // A correct file, asked nothing.
+    fichierChoisi = fichier("bon.v2w", texteSegment + "\r\nC point libre");
+    boites.demandes.clear();
+    clique("Charger");
+    EXPECT_TRUE(boites.demandes.empty());
+    EXPECT_EQ(editeur()->texte(), texteSegment + "\r\nC point libre");
+
+    // Too long to read whole, or not readable: said, and the memo keeps its text.
+    const std::string texte = editeur()->texte();
+    std::string long_ = texteSegment + "\r\n";
+    long_.resize(65536, 'x');
+    fichierChoisi = fichier("long.v2w", long_);
+    clique("Charger");
+    EXPECT_EQ(textesDemandes(), std::vector<std::string>{phraseAvecSautsDeLigne(519)});
+    EXPECT_EQ(boites.demandes.back().caption, phraseDeNumero(601));
+    EXPECT_EQ(editeur()->texte(), texte);
+    long_.resize(65535);
+    fichierChoisi = fichier("presque.v2w", long_);
+    boites.demandes.clear();
+    boites.reponse = plat::IDYES;
+    clique("Charger");
+    EXPECT_EQ(editeur()->texte().size(), 65535u);
+
+    // Even for root the kernel's write-only attributes cannot be opened for reading.
+    std::string illisible;
+    for (const char* c : {"/sys/bus/cpu/uevent", "/sys/bus/pci/rescan", "/sys/bus/platform/uevent"}) {
+        std::FILE* lu = std::filesystem::is_regular_file(c) ? std::fopen(c, "rb") : nullptr;
+        if (lu) std::fclose(lu);
+        if (std::filesystem::is_regular_file(c) && !lu) {
+            illisible = c;
+            break;
+        }
+    }
+    if (illisible.empty()) GTEST_SKIP() << "no unreadable file here";
+    fichierChoisi = illisible;
+    boites.demandes.clear();
+    memo()->setPlainText("garde");
+    clique("Charger");
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, "Chargement impossible:\r\n" + illisible);
+    EXPECT_EQ(boites.demandes[0].caption, "Erreur");
+    EXPECT_EQ(editeur()->texte(), "garde");
+}
+
+TEST_F(Editeur, SavingWritesTheFiguresFileAskingWhenTheTextIsWrongAndClosingStillAsks) {
+    TfigureVarenda& f = figure(1);
+    const std::string nom = fichier("figure.v2w", "ancien");
+    f.nomFichier.affecte(nom);
+    VRAfficheEditeurFigure(1);
+    modifie(memo());
+    clique("Enregistrer");
+    EXPECT_TRUE(boites.demandes.empty());
+    EXPECT_TRUE(dialogues.empty());
+    EXPECT_EQ(contenu(nom), editeur()->texte());
+
+    // A wrong text: written only on Yes.
+    memo()->setPlainText("faux");
+    for (int reponse : {plat::IDNO, plat::IDCANCEL}) {
+        boites.reponse = reponse;
+        clique("Enregistrer");
+        EXPECT_NE(contenu(nom), "faux");
+    }
+    EXPECT_EQ(textesDemandes(), std::vector<std::string>(2, phraseDeNumero(11160)));
+    boites.reponse = plat::IDYES;
+    clique("Enregistrer");
+    EXPECT_EQ(contenu(nom), "faux");
+
+    // Saved or not, the text was not applied: closing asks, No keeps the window.
+    boites.demandes.clear();
+    boites.reponse = plat::IDNO;
+    plat::send(editeur()->handle(), plat::WM_CLOSE);
+    plat::pumpUntilIdle();
+    EXPECT_EQ(textesDemandes(), std::vector<std::string>{phraseDeNumero(11161)});
+    ASSERT_NE(editeur(), nullptr);
+    boites.reponse = plat::IDYES;
+    clique("FermerEditeur");
+    plat::pumpUntilIdle();
+    EXPECT_EQ(editeur(), nullptr);
+    EXPECT_EQ(tablePartagee()->typeFenetreAnnexe, 0);
+}
+
+TEST_F(Editeur, WithoutAFileSavingAsksANameWhichIsNotKept) {
+    TfigureVarenda& f = figure(1);
+    VRAfficheEditeurFigure(1);
+    const std::string nom = (dossier / "nouveau.v2w").string();
+    fichierChoisi = nom;
+    clique("Enregistrer");
+    ASSERT_EQ(dialogues.size(), 1u);
+    EXPECT_EQ(dialogues[0].kind, plat::FileDialogKind::Save);
+    EXPECT_EQ(dialogues[0].defaultExtension, "v2w");
+    EXPECT_EQ(contenu(nom), editeur()->texte());
+    EXPECT_TRUE(f.nomFichier.vue().empty());
+    // A text holding "<HTML>" is saved whole under the name chosen.
+    memo()->setPlainText(plat::toQString(texteSegment + "\r\n% <HTML> remarque"));
+    clique("Enregistrersous");
+    ASSERT_EQ(dialogues.size(), 2u);
+    EXPECT_EQ(dialogues[1].initialName, "");
+    EXPECT_EQ(contenu(nom), texteSegment + "\r\n% <HTML> remarque");
+    // Nothing written: no block left behind, nothing changed.
+    fichierChoisi.reset();
+    const std::size_t blocs = plat::globalBlockCount();
+    clique("Enregistrersous");
+    EXPECT_EQ(plat::globalBlockCount(), blocs);
+}
+
+TEST_F(Editeur, PrintingGivesTheTitleAndTheLinesFiveBlanksInHelpOpensTheLibrarysDocument) {
+    figure(1);
+    VRAfficheEditeurFigure(1);
+    memo()->setPlainText("un\ndeux");
+    const bool avant = editeur()->texteModifie();
+    clique("Imprimer");
+    ASSERT_EQ(imprimes.size(), 1u);
+    EXPECT_EQ(imprimes[0].title, "segment : ");
+    EXPECT_EQ(imprimes[0].text, "     un\r\n     deux");
+    EXPECT_EQ(editeur()->texte(), "un\r\ndeux");
+    EXPECT_TRUE(avant);
+    EXPECT_TRUE(editeur()->texteModifie());
+
+    const std::size_t n = documents.size();
+    clique("Aide1");
+    EXPECT_EQ(documents.size() + boites.demandes.size(), n + 1);  // the document, or why there is none
+}
+
+TEST_F(Editeur, EditingCommandsActOnTheMemoWithTheFocus) {
+    figure(1);
+    VRAfficheEditeurFigure(1);
+    fichierChoisi = fichier("autre.v2w", texteSegment);
+    clique("OuvrirAutreTexte");
+    plat::activateWindow(editeur()->handle());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editeur()->frame()));
+    memo()->setPlainText("principal");
+    autreMemo()->setPlainText("second");
+
+    autreMemo()->setFocus();
+    clique("Selectionnertout");
+    clique("Couper");
+    EXPECT_EQ(autreMemo()->toPlainText(), "");
+    memo()->setFocus();
+    memo()->moveCursor(QTextCursor::End);
+    clique("Coller");
+    EXPECT_EQ(memo()->toPlainText(), "principalsecond");
+    clique("Annuler");
+    EXPECT_EQ(memo()->toPlainText(), "principal");
+    clique("Selectionnertout");
+    clique("Supprimer");
+    EXPECT_EQ(memo()->toPlainText(), "");
+    EXPECT_EQ(autreMemo()->toPlainText(), "");
+
+    // Copying takes from the memo with the focus only.
+    if (plat::openClipboard(0)) {
+        plat::emptyClipboard();
+        plat::closeClipboard();
+    }
+    autreMemo()->setPlainText("copie");
+    autreMemo()->setFocus();
+    clique("Selectionnertout");
+    clique("Copier");
+    EXPECT_EQ(QApplication::clipboard()->text(), "copie");
+    // Typing Ctrl+A in a memo selects all of it.
+    memo()->setPlainText("tout");
+    memo()->setFocus();
+    QTest::keyClick(memo(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(memo()->textCursor().selectedText(), "tout");
 }
