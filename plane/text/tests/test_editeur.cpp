@@ -809,3 +809,73 @@ TEST_F(Editeur, EditingCommandsActOnTheMemoWithTheFocus) {
     QTest::keyClick(memo(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(memo()->textCursor().selectedText(), "tout");
 }
+
+// ---- closing ----
+
+TEST_F(Editeur, ClosingAsksForAChangedSecondTextWhichCancelKeepsYesSavesNoDrops) {
+    figure(1);
+    VRAfficheEditeurFigure(1);
+    const std::string nom = fichier("autre.v2w", texteSegment);
+    fichierChoisi = nom;
+    clique("OuvrirAutreTexte");
+    modifie(autreMemo());
+    const std::string change = editeur()->autreTexte();
+    const plat::Hwnd h = editeur()->handle();
+    const auto ferme = [&](int reponse) {
+        boites.demandes.clear();
+        boites.reponse = reponse;
+        plat::send(h, plat::WM_CLOSE);
+        plat::pumpUntilIdle();
+    };
+    // The main text is unchanged: only the second text is asked about.
+    ferme(plat::IDCANCEL);
+    EXPECT_EQ(textesDemandes(), std::vector<std::string>{phraseDeNumero(11414)});
+    ASSERT_EQ(editeur() ? editeur()->handle() : 0, h);
+    EXPECT_EQ(contenu(nom), texteSegment);
+
+    // Yes saves it, then the window goes.
+    ferme(plat::IDYES);
+    EXPECT_EQ(contenu(nom), change);
+    EXPECT_EQ(editeur(), nullptr);
+
+    // No drops the change; a changed main text is asked about first.
+    VRAfficheEditeurFigure(1);
+    fichierChoisi = nom;
+    clique("OuvrirAutreTexte");
+    modifie(autreMemo());
+    modifie(memo());
+    boites.demandes.clear();
+    boites.reponse = plat::IDYES;
+    boites.pendant = [&](const plat::MessageBoxRequest& r) {
+        boites.reponse = r.text == phraseDeNumero(11414) ? plat::IDNO : plat::IDYES;
+    };
+    plat::send(editeur()->handle(), plat::WM_CLOSE);
+    plat::pumpUntilIdle();
+    EXPECT_EQ(textesDemandes(), (std::vector<std::string>{phraseDeNumero(11161), phraseDeNumero(11414)}));
+    EXPECT_EQ(editeur(), nullptr);
+    EXPECT_EQ(contenu(nom), change);
+}
+
+TEST_F(Editeur, ClosedByTheLibraryWhileOneOfItsQuestionsIsOpenTheEditorGoesOnceItsHandlerIsOver) {
+    figure(1);
+    figure(2);
+    VRAfficheEditeurFigure(1);
+    modifie(memo());
+    QPointer<QWidget> cadre = editeur()->frame();
+    const plat::Hwnd h = editeur()->handle();
+    // While the close query waits for the user, another figure takes the tool window.
+    boites.reponse = plat::IDNO;
+    boites.pendant = [&](const plat::MessageBoxRequest&) {
+        boites.pendant = nullptr;
+        VRAfficheEditeurFigure(2);
+    };
+    plat::send(h, plat::WM_CLOSE);
+    ASSERT_NE(editeur(), nullptr);
+    EXPECT_EQ(editeur()->numeroFigureEditee(), 2);
+    EXPECT_FALSE(plat::isWindowVisible(h));
+    plat::pumpUntilIdle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(plat::isWindow(h));
+    EXPECT_TRUE(cadre.isNull());
+    EXPECT_EQ(tablePartagee()->typeFenetreAnnexe, typeAnnexeEditeur);
+}
