@@ -4,8 +4,8 @@
 // It needs a widget application, made here before any test of this program makes a plain GUI
 // one for its fonts: this file comes first in the program.
 //
-// A picture for a person to look at, beside the test program (editeur-figure-<platform>.png).
-// Under a real X server:
+// Pictures for a person to look at, beside the test program (editeur-figure-arbre-<platform>.png,
+// editeur-figure-autre-texte-<platform>.png). Under a real X server:
 //     xvfb-run -a env QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 <this test> --gtest_filter='*Image*'
 #include <gtest/gtest.h>
 
@@ -43,6 +43,7 @@
 #include "platform/printing.h"
 #include "platform/qtext.h"
 #include "testing/applicationqt.h"
+#include "testing/photos.h"
 
 using namespace vr;
 using vr::test::joint;
@@ -878,4 +879,29 @@ TEST_F(Editeur, ClosedByTheLibraryWhileOneOfItsQuestionsIsOpenTheEditorGoesOnceI
     EXPECT_FALSE(plat::isWindow(h));
     EXPECT_TRUE(cadre.isNull());
     EXPECT_EQ(tablePartagee()->typeFenetreAnnexe, typeAnnexeEditeur);
+}
+
+// ---- what a person sees ----
+
+TEST_F(Editeur, ImageOfTheTextBesideTheTreeAndBesideTheSecondText) {
+    figure(1);
+    VRAfficheEditeurFigure(1);
+    clique("Listedesphrases");
+    for (QTreeWidgetItemIterator it(arbre()); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toUInt() == 240) arbre()->expandItem(*it), arbre()->setCurrentItem(*it);
+    const QImage avecArbre = vktest::photo(editeur()->frame());
+    ASSERT_FALSE(avecArbre.isNull());
+    EXPECT_TRUE(avecArbre.save(QString::fromStdString(vktest::nomImage(VK_DOSSIER_TESTS, "editeur-figure-arbre"))));
+    // The tree's navy nodes right of the memo, the figure's text in the memo.
+    const QRect droite = arbre()->geometry().translated(editeur()->client()->mapTo(editeur()->frame(), QPoint()));
+    EXPECT_GT(vktest::pixelsDe(avecArbre.copy(droite), QColor(0, 0, 128), 60), 100);
+    const QRect gauche(editeur()->client()->mapTo(editeur()->frame(), QPoint()), memo()->size());
+    EXPECT_GT(vktest::pixelsDe(avecArbre.copy(gauche), Qt::black, 150), 100);
+
+    fichierChoisi = fichier("autre.v2w", joint({"Figure Varenda", "P point libre", "Q point libre", "Droite (PQ)"}));
+    clique("OuvrirAutreTexte");
+    const QImage avecAutre = vktest::photo(editeur()->frame());
+    EXPECT_TRUE(avecAutre.save(QString::fromStdString(vktest::nomImage(VK_DOSSIER_TESTS, "editeur-figure-autre-texte"))));
+    const QRect panneau = panel()->geometry().translated(editeur()->client()->mapTo(editeur()->frame(), QPoint()));
+    EXPECT_GT(vktest::pixelsDe(avecAutre.copy(panneau), Qt::black, 150), 100);
 }
