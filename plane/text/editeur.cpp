@@ -629,6 +629,10 @@ void TFenetreEditeur::AppliquerClick(bool autre) {
     }
 }
 
+void TFenetreEditeur::appliqueAOuverture() {
+    gere([this] { AppliquerClick(false); });
+}
+
 void TFenetreEditeur::selectionneLigne(MemoLimite& m, std::int32_t ligne) {
     m.setFocus(Qt::OtherFocusReason);
     const QTextBlock b = m.document()->findBlockByNumber(ligne - 1);
@@ -702,7 +706,7 @@ void afficheEditeurFigure(std::int32_t numero) {
     plat::showWindow(e->handle(), plat::SW_SHOW);
     // A text kept from a file that failed to read shows at once its faulty line, or the question
     // of a correct text; a text cut short is applied only when the user asks.
-    if (garde && !coupe) e->AppliquerClick(false);
+    if (garde && !coupe) e->appliqueAOuverture();
 }
 
 void remontreEditeurFigure() {

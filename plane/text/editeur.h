@@ -63,9 +63,11 @@ public:
     // The steps of the opening that follow the window's making.
     void remplitArborescencePhrases();
     void interditCopie();
-    void AppliquerClick(bool autre);
+    // The kept text of a figure whose file failed to read, applied as the window opens.
+    void appliqueAOuverture();
 
 private:
+    void AppliquerClick(bool autre);
     class Liaison;
     friend class Liaison;
 
