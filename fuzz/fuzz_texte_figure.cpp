@@ -18,6 +18,7 @@
 #include "plane/text/lecture.h"
 #include "platform/dialogs.h"
 #include "testing/formelue.h"
+#include "testing/ordrefigure.h"
 
 namespace {
 
@@ -63,7 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     lit(*figure.f, texte);
     std::string ecrit;
     if (vr::ecritTexteFigure(*figure.f, ecrit) != 0) return 0;
-    if (std::getenv("VK_FUZZ_ALLER_RETOUR")) {
+    // A redefinition refused with 520 stops the reading with objects moved into a cycle; every
+    // caller restores or throws away such a figure, so it is never written.
+    if (std::getenv("VK_FUZZ_ALLER_RETOUR") && vktest::ordreSain(*figure.f)) {
         Figure relue;
         if (lit(*relue.f, ecrit) != 0) std::abort();
         std::string reecrit;

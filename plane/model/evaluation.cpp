@@ -8,6 +8,7 @@
 #include "base/chaines.h"
 #include "plane/model/formules.h"
 #include "plane/model/machine.h"
+#include "plane/model/moteur.h"
 #include "plane/model/objets.h"
 
 namespace vr {
@@ -153,9 +154,29 @@ void evalueFonction(Tfonction* f, bool& erreur, double& valeur, double x1, doubl
     case fonctionSuite: termeSuite(*f, erreur, valeur, x1); break;
     case fonctionSuiteRecurrente: termeSuiteRecurrente(*f, erreur, valeur, x1); break;
     case fonctionParValeurs: valeurFonctionParValeurs(*f, erreur, valeur, x1); break;
+    case fonctionConstruction: valeurFonctionPrototype(*f, erreur, valeur, x1, x2, x3); break;
     default: erreur = true; break;
     }
     if (erreur) valeur = 0;
+}
+
+void valeurFonctionPrototype(Tfonction& f, bool& erreur, double& valeur, double x1, double x2, double x3) {
+    erreur = false;
+    valeur = 0;
+    TfigureVarenda* sf = f.sousFigure;
+    if (!sf || f.nbEntrees == 0 || f.nbEntrees > f.reelsEntrees.size()) {
+        erreur = true;
+        return;
+    }
+    const double x[] = {x1, x2, x3};
+    for (std::size_t k = 0; k < f.nbEntrees; ++k) reelNumero(*sf, f.reelsEntrees[k]) = x[k];
+    for (int o = f.premierObjetARecalculer; o <= sf->nbObjets; ++o)
+        if (f.objetsARecalculer.contient(static_cast<unsigned>(o))) recalculeObjet(*sf, o);
+    if (objetNumero(*sf, sf->nbObjets).nonValide) {
+        erreur = true;
+        return;
+    }
+    valeur = reelNumero(*sf, f.reelResultat);
 }
 
 void valeurFonctionObjet(const TfigureVarenda& figure, int objet, bool& erreur, double& valeur,

@@ -58,6 +58,10 @@ struct CrochetsRendu {
     void (*calculeDessinObjet)(TfigureVarenda& figure, int objet) = nullptr;
     // Repaints the back buffer from the drawing records and updates the window.
     void (*redessineFigure)(TfigureVarenda& figure) = nullptr;
+    // The object's colour from its colour objects (red, green, blue; 0 none): undefined when one
+    // is invalid or outside -0.1..255.1. Nothing for an object whose prototype gives it the
+    // colour of its model.
+    void (*evalueCouleurVariable)(TfigureVarenda& figure, int objet) = nullptr;
     // Which commands of the figure's menu are enabled, greyed or ticked; a main-program window
     // is told.
     void (*metAJourEtatMenus)(TfigureVarenda& figure) = nullptr;

@@ -226,8 +226,7 @@ void valeurExpression(const TfigureVarenda& figure, std::string_view texte, std:
 
 // Function records: the machine's other runners, and what the calls of formulas reach. An
 // evaluation that fails sets erreur, with valeur 0.
-// The value of a record at its arguments, by kind; an empty record, kind 5, and kind 6 until
-// the construction records are computed, are errors.
+// The value of a record at its arguments, by kind; an empty record and kind 5 are errors.
 void evalueFonction(Tfonction* fonction, bool& erreur, double& valeur, double x1, double x2, double x3);
 // evalueFonction on the record in the object's slot.
 void valeurFonctionObjet(const TfigureVarenda& figure, int objet, bool& erreur, double& valeur,
@@ -242,6 +241,10 @@ void termeSuiteRecurrente(Tfonction& suite, bool& erreur, double& valeur, double
 // The cache of a recurrent sequence back on its first terms.
 void remetCacheAuDebut(Tfonction& suite);
 void valeurFonctionParValeurs(const Tfonction& fonction, bool& erreur, double& valeur, double x);
+// A function given by a prototype: the variables put into its sub-figure, what depends on them
+// recomputed there, the value read from the result; an invalid result, or a record whose
+// sub-figure was never computed, is an error.
+void valeurFonctionPrototype(Tfonction& fonction, bool& erreur, double& valeur, double x1, double x2, double x3);
 // Adds (x, y), or gives a point within 1e-6 of x the ordinate y; false when 500 points are there.
 bool ajoutePointFonction(Tfonction& fonction, double x, double y);
 // Removes the points whose abscissa lies between a and b, within 1e-6.

@@ -1,8 +1,10 @@
 #include "plane/text/argumentscommande.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "base/chaines.h"
 #include "base/erreurs.h"
@@ -14,6 +16,7 @@
 #include "plane/model/formules.h"
 #include "plane/model/objets.h"
 #include "plane/model/primitives.h"
+#include "plane/model/prototypes.h"
 #include "plane/model/relations.h"
 #include "plane/model/styles.h"
 #include "plane/text/groupes.h"
@@ -557,6 +560,72 @@ void analyseSommetsPolygone(TfigureVarenda& f, TdemandeCreation& d) {
     compteChampDialogue(f, d.erreur);
 }
 
+namespace {
+
+// An object made by a prototype: one item per given object, read by its category at the next
+// positions (antecedents, slots, and reals after the result's), then the name. The position of
+// each given object is noted in the prototype, which the computation reads.
+void lisArgumentsPrototype(TfigureVarenda& f, TdemandeCreation& d) {
+    TdescripteurObjet& o = d.descripteurDemande;
+    const TfigureVarenda& proprietaire = f.figureProprietaire ? *f.figureProprietaire : f;
+    Tprototype* p = prototypeNumero(proprietaire.listePrototypes, o.numeroPrototype);
+    if (!p || p->incomplet || !p->sousFigure) {
+        fixeErreur(d, erreurSyntaxe);
+        return;
+    }
+    o.nbAntecedentsObj = 0;
+    o.nbExpressionsObj = 0;
+    o.nbReelsObj = p->nbReelsResultat;
+    o.nbPointsObj = objetNumero(*p->sousFigure, p->sousFigure->nbObjets).nbPointsObj;
+    for (int k = 0; k < p->nbDonnes && !bloque(d); ++k) {
+        const TcategorieObjet c = p->categories[static_cast<std::size_t>(k)];
+        const int a = o.nbAntecedentsObj + 1;
+        std::uint8_t& position = p->positionsDonnes[static_cast<std::size_t>(k)];
+        position = static_cast<std::uint8_t>(a);
+        int antecedents = 1;
+        switch (c) {
+            case categoriePoint: litArgumentSuivant(f, d, genrePoint, a); break;
+            case categorieSegment: litArgumentSuivant(f, d, genreSegment, a, a + 1); antecedents = 2; break;
+            case categorieDroite: {
+                const bool munie = p->droitesMunies.contient(static_cast<unsigned>(9 + k));
+                litArgumentSuivant(f, d, munie ? genreDroiteGraduee : genreDroite, a, a + 1);
+                antecedents = 2;
+                break;
+            }
+            case categorieDemiDroite: litArgumentSuivant(f, d, genreDemiDroite, a, a + 1); antecedents = 2; break;
+            case categorieReel:
+            case categorieVecteur: {
+                const int slot = o.nbExpressionsObj + 1;
+                position = static_cast<std::uint8_t>(slot);
+                const bool vecteur = c == categorieVecteur;
+                litArgumentSuivant(f, d, vecteur ? genreExpressionVectorielle : genreExpression, slot, o.nbReelsObj + 1);
+                o.nbExpressionsObj = static_cast<std::uint8_t>(slot);
+                o.nbReelsObj = static_cast<std::uint8_t>(o.nbReelsObj + (vecteur ? 2 : 1));
+                antecedents = 0;
+                break;
+            }
+            default: {
+                static constexpr std::array<std::pair<TcategorieObjet, TgenreArgument>, 9> genres{
+                    {{categorieCercle, genreCercle}, {categorieArc, genreArc}, {categorieRepere, genreRepere},
+                     {categorieFonction, genreFonction}, {categorieUniteLongueur, genreUniteLongueur},
+                     {categorieTransformation, genreTransformation}, {categorieSuite, genreSuite},
+                     {categorieFonction2, genreFonction2}, {categorieFonction3, genreFonction3}}};
+                TgenreArgument genre = 0;
+                for (const auto& [categorie, g] : genres)
+                    if (categorie == c) genre = g;
+                if (genre == 0) throw base::ErreurIntervalle("given object of no readable category");
+                litArgumentSuivant(f, d, genre, a);
+                break;
+            }
+        }
+        o.nbAntecedentsObj = static_cast<std::uint8_t>(o.nbAntecedentsObj + antecedents);
+    }
+    if (bloque(d)) return;
+    litArgumentSuivant(f, d, p->categorieResultat);
+}
+
+}  // namespace
+
 void analyseArgumentsCommande(TfigureVarenda& f, TdemandeCreation& d) {
     d.erreur = 0;
     if (f.modeleDialogue) f.modeleDialogue->compteurChamps = f.modeleDialogue->debutCompteurChamps;
@@ -566,9 +635,7 @@ void analyseArgumentsCommande(TfigureVarenda& f, TdemandeCreation& d) {
     }
     TdescripteurObjet& o = d.descripteurDemande;
     if (o.numeroPrototype != 0) {
-        // The objects a prototype makes are read by the prototype's reader, which comes with the
-        // prototypes; until then such a request is refused.
-        d.erreur = erreurAnnulee;
+        lisArgumentsPrototype(f, d);
         return;
     }
     const TargumentsCode* ligne = argumentsCode(d.code);

@@ -14,6 +14,7 @@
 #include "plane/model/fonctions.h"
 #include "plane/model/formules.h"
 #include "plane/model/objets.h"
+#include "plane/model/prototypes.h"
 #include "plane/model/styles.h"
 #include "plane/text/definitions.h"
 #include "plane/text/ecriturereglages.h"
@@ -362,6 +363,34 @@ std::string ligneDemarrageLocalisee(const char*& curseur) {
     return avecArguments ? ligne(n, arguments, 0) : phraseDeNumero(n);
 }
 
+void ecritPrototypes(const Tprototype& p, const TfigureVarenda&, std::string& texte) {
+    const TfigureVarenda& sf = *p.sousFigure;
+    const std::string titre = "[" + p.titre.str() + "]";
+    auto ligneFinie = [&texte](std::string_view l) {
+        texte += l;
+        texte += finDeLigne;
+    };
+    ligneFinie(lignePhraseAvecParametres(phraseDebutPrototype, titre, 0));
+    for (int k = nombreObjetsPredefinis + 1; k <= sf.nbObjets; ++k) {
+        texte += phraseDefinitionObjet(sf, k);
+        if (sf.parametresLibresDonnes.contient(static_cast<unsigned>(k))) texte += valeursObjetLibre(sf, k);
+        ligneFinie("");
+    }
+    if (p.styleDuModele) {
+        std::string particularites = particularitesDessin(sf, sf.nbObjets);
+        if (particularites.starts_with(finDeLigne)) particularites.erase(0, std::string_view(finDeLigne).size());
+        ligneFinie(particularites);
+    }
+    if (sf.prototypeHorsMenu) ligneFinie(phraseDeNumero(phrasePrototypeHorsMenu));
+    if (sf.texteDemarrage) texte += sf.texteDemarrage;
+    ligneFinie(phraseDeNumero(phraseDescriptionInterface));
+    ligneFinie(p.modeleEcrit.str());
+    for (int k = 0; k < p.nbDonnes; ++k) ligneFinie(p.invites[static_cast<std::size_t>(k)].str());
+    texte += p.invites[p.nbDonnes].str();
+    if (p.commentaire) texte += std::string(finDeLigne) + p.commentaire;
+    ligneFinie(lignePhraseAvecParametres(phraseFinPrototype, titre, 0));
+}
+
 std::uint16_t ecritTexteFigure(const TfigureVarenda& f, std::string& resultat) {
     Texte t(resultat);
     const TcodeLangue langue = tablePartagee() ? tablePartagee()->langue : 1;
@@ -371,6 +400,15 @@ std::uint16_t ecritTexteFigure(const TfigureVarenda& f, std::string& resultat) {
     t.ajoute(lignePositionRoxy(f));
     t.ajoute(particularitesDessin(f, objetRoxy));
     if (f.nbObjets > nombreObjetsPredefinis) t.ligneVide();
+    if (f.listePrototypes) {
+        for (int k = 1; k <= capacitePrototypes; ++k) {
+            const Tprototype* p = prototypeNumero(f.listePrototypes, k);
+            if (!p || p->incomplet || !p->sousFigure) continue;
+            std::string bloc;
+            ecritPrototypes(*p, f, bloc);
+            t.brut(bloc);
+        }
+    }
 
     TensembleObjets differees{};
     bool affichages = false, commandes = false;

@@ -50,4 +50,9 @@ std::string lignePositionRoxy(const TfigureVarenda& figure);
 // sentence), the cursor moved past it; empty at the end.
 std::string ligneDemarrageLocalisee(const char*& curseur);
 
+struct Tprototype;
+// Appends the prototype's block: its first line, the sentences of its sub-figure's objects, the
+// interface and its end line, each line ended by CR LF.
+void ecritPrototypes(const Tprototype& prototype, const TfigureVarenda& figure, std::string& texte);
+
 }  // namespace vr

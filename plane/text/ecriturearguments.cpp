@@ -9,6 +9,7 @@
 #include "plane/model/catalogue.h"
 #include "plane/model/fonctions.h"
 #include "plane/model/objets.h"
+#include "plane/model/prototypes.h"
 #include "plane/model/relations.h"
 #include "plane/model/styles.h"
 #include "plane/text/argumentscommande.h"
@@ -97,6 +98,9 @@ private:
     }
     std::string lettre(int slot, int rang) const;
     std::string item(const TitemArgument& i, int rangListe);
+    // A prototype-made object: given object k, and all its items.
+    std::string donne(const Tprototype& p, int k);
+    std::string parPrototype(const Tprototype& p);
     std::string groupes(int premierSlot) const;
     std::string valeursAffectees() const;
     int nombreObjetsAffectes() const;
@@ -242,10 +246,44 @@ std::string Redacteur::item(const TitemArgument& i, int rangListe) {
     }
 }
 
+std::string Redacteur::donne(const Tprototype& p, int k) {
+    const std::size_t i = static_cast<std::size_t>(k - 1);
+    const int position = p.positionsDonnes[i];
+    TitemArgument item{};
+    item.p1 = static_cast<std::uint8_t>(position);
+    item.p2 = static_cast<std::uint8_t>(position + 1);
+    switch (p.categories[i]) {
+        case categoriePoint: item.genre = genrePoint; break;
+        case categorieSegment: item.genre = genreSegment; break;
+        case categorieDroite: item.genre = genreDroite; break;
+        case categorieDemiDroite: item.genre = genreDemiDroite; break;
+        case categorieReel:
+        case categorieVecteur: item.genre = genreExpression; break;
+        case categorieUniteLongueur: item.genre = genreUniteLongueur; break;
+        default: item.genre = genreCercle; break;  // one object argument
+    }
+    return this->item(item, 0);
+}
+
+// Both forms follow the layout of the model sentence they fill: given objects first and the name
+// last would put the given objects where the model names the made object.
+std::string Redacteur::parPrototype(const Tprototype& p) {
+    std::string t;
+    for (const char c : p.ordreArguments.vue()) {
+        const int k = c - '0';
+        if (c == ';') t += ';';
+        else if (k == p.nbDonnes + 1) t += objet(n_);
+        else if (k >= 1 && k <= p.nbDonnes) t += donne(p, k);
+    }
+    return t;
+}
+
 std::string Redacteur::texte() {
-    // The objects a prototype makes follow the prototype's own layout, written with the
-    // prototypes; until then they have no arguments to write.
-    if (o_.numeroPrototype != 0) return {};
+    if (o_.numeroPrototype != 0) {
+        const TfigureVarenda& proprietaire = f_.figureProprietaire ? *f_.figureProprietaire : f_;
+        const Tprototype* p = prototypeNumero(proprietaire.listePrototypes, o_.numeroPrototype);
+        return p ? parPrototype(*p) : std::string();
+    }
     const TargumentsCode* ligne = argumentsCode(o_.codeConstruction);
     if (!ligne) return {};
     const std::uint16_t code = o_.codeConstruction;

@@ -12,6 +12,7 @@
 #include "plane/model/creation.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
+#include "plane/text/lectureprototypes.h"
 #include "plane/text/phrasesfigure.h"
 #include "plane/text/reglages.h"
 
@@ -145,9 +146,21 @@ std::uint16_t litTexteFigure(TfigureVarenda& f, const char* texte, std::uint8_t 
         }
         erreur = executePhrase(f, ligne, false, origine);
         if (erreur == resultatPrototype) {
-            // The prototype blocks are read by the prototypes, not built yet: the block stops
-            // the reading like a line that cannot be read.
-            erreur = erreurSyntaxe;
+            // The list made for this block goes again when the block cannot be read.
+            const bool nouvelleListe = !f.listePrototypes;
+            if (nouvelleListe) nouvelleListePrototypes(f);
+            std::size_t position = static_cast<std::size_t>(ligne.data() - curseur.texte.data());
+            std::uint32_t numero = curseur.numeroLigne;
+            if (litPrototype(*f.listePrototypes, f, curseur.texte, position, numero) != 0) {
+                curseur.position = position;
+                curseur.numeroLigne = numero;
+                erreur = 0;
+                continue;
+            }
+            if (nouvelleListe) liberePrototypes(f);
+            // The message has been shown.
+            curseur.numeroLigne = numero;
+            break;
         }
         if (erreur == resultatCommentaire || erreur == resultatInterface) {
             std::size_t debut = curseur.position;
@@ -202,6 +215,11 @@ std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool red
     base::remplaceTout(s, "''", "\"");
     a->phraseLue = std::move(s);
     prepareAnalysePhrase(*a);
+    // A prototype's model is tried before the templates of the language.
+    if (!f.modeRequete && creeObjetSelonPrototype(f, *a)) {
+        particularitesDernierObjet = false;
+        return a->erreur;
+    }
     reconnaitPhrase(*a);
     if (a->erreur != 0) return a->erreur;
     const std::uint16_t n = a->numeroPhrase;

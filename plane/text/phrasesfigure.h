@@ -19,6 +19,7 @@ enum : std::uint16_t {
     phrasePasPilotage = 2210,              // "Pas de pilotage au clavier de #1: #2 (#3)"
     phraseDescriptionInterface = 2211,     // "Description de l'interface"
     phraseDebutPrototype = 2216,           // "Début de #1"
+    phraseFinPrototype = 2217,             // "Fin de #1"
     phraseValeursFonction = 2218,          // "Valeurs pour #1: #2"
     phraseEnteteFrancais = 2223,           // "Figure Varenda", the same in every table
     phraseEnteteAnglais = 2224,

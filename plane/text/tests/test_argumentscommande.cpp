@@ -687,11 +687,13 @@ TEST_F(Arguments, PlacesOfNewPointsAndDisplays) {
     EXPECT_EQ(reel(1), parametresPlacement.u);
 }
 
-TEST_F(Arguments, PrototypeObjectsWaitForTheirReader) {
-    d = requete(15, "[AB];Z");
-    d->descripteurDemande.numeroPrototype = 3;
-    analyseArgumentsCommande(f, *d);
-    EXPECT_EQ(d->erreur, erreurAnnulee);
+TEST_F(Arguments, AnObjectOfAnEmptyPrototypeSlotIsRefused) {
+    for (const std::uint8_t numero : {3, 51, 255}) {
+        d = requete(15, "[AB];Z");
+        d->descripteurDemande.numeroPrototype = numero;
+        analyseArgumentsCommande(f, *d);
+        EXPECT_EQ(d->erreur, erreurSyntaxe) << int(numero);
+    }
     const std::uint8_t M = numero("M");
     f.objets[M].numeroPrototype = 3;
     EXPECT_EQ(ecrit(f, M), "");

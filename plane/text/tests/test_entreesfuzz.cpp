@@ -1,11 +1,13 @@
 // The inputs the fuzz target found faults with (testdata/figures/fuzz): each is read into a new
 // figure and the figure written; that text must read again without a failing line and write
-// back the same sentences.
+// back the same sentences. A reading stopped by a refused redefinition leaves a cycle that its
+// caller throws away: such a figure is only checked to be left so.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "testing/formelue.h"
+#include "testing/ordrefigure.h"
 #include "textefigure.h"
 
 using namespace vr;
@@ -16,13 +18,17 @@ namespace {
 TEST_F(TexteFigure, InputsFoundByTheFuzzerReadBackWhatIsWritten) {
     const char* dossier = std::getenv("VK_TESTDATA");
     ASSERT_NE(dossier, nullptr);
-    int fichiers = 0;
+    int fichiers = 0, cycles = 0;
     for (const auto& entree : std::filesystem::directory_iterator(std::filesystem::path(dossier) / "figures" / "fuzz")) {
         const std::string nom = entree.path().filename().string();
         ++fichiers;
         const std::string texte = fichierFigure("fuzz/" + nom);
         Figure g;
         litTexteFigure(*g, texte.c_str(), origineTexte);
+        if (!vktest::ordreSain(*g)) {
+            ++cycles;
+            continue;
+        }
         std::string ecrit;
         if (ecritTexteFigure(*g, ecrit) != 0) continue;
         Figure relue;
@@ -32,6 +38,7 @@ TEST_F(TexteFigure, InputsFoundByTheFuzzerReadBackWhatIsWritten) {
         EXPECT_EQ(vktest::formeLue(reecrit), vktest::formeLue(ecrit)) << nom;
     }
     EXPECT_GT(fichiers, 0);
+    EXPECT_EQ(cycles, 1) << "one input holds a redefinition refused with 520";
 }
 
 }  // namespace

@@ -301,7 +301,10 @@ TEST_F(TexteFigure, SentencesThatMatchNothingOrNeedWhatIsNotThereStop) {
 TEST_F(TexteFigure, ASentenceRedrawsOnlyWhenAskedAndAReadingNever) {
     static int dessins = 0;
     dessins = 0;
+    // A new object rebuilds the drawing; new values redraw what they moved.
     crochetsRendu.reconstruitDessinFigure = [](TfigureVarenda&) { ++dessins; };
+    crochetsRendu.redessineFigure = [](TfigureVarenda&) { ++dessins; };
+    crochetsRendu.changeRepereEcran = [](TfigureVarenda&) { ++dessins; };
     ASSERT_EQ(executePhrase(f, "A point libre", true, origineTexte), 0);
     EXPECT_EQ(dessins, 1);
     ASSERT_EQ(executePhrase(f, "Objet libre A, param\xE8tres: 1, 2", true, origineTexte), 0);

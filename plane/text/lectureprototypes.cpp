@@ -1,0 +1,489 @@
+#include "plane/text/lectureprototypes.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "base/chaines.h"
+#include "plane/foundation/crochets.h"
+#include "plane/foundation/phrases.h"
+#include "plane/foundation/modeles.h"
+#include "plane/model/creation.h"
+#include "plane/model/figures.h"
+#include "plane/model/formules.h"
+#include "plane/model/objets.h"
+#include "plane/model/styles.h"
+#include "plane/text/lecture.h"
+#include "plane/text/listes.h"
+#include "plane/text/phrasesfigure.h"
+
+namespace vr {
+
+namespace {
+
+constexpr std::size_t longueurMaxLigne = 255;
+constexpr std::uint16_t codeVariableMuette = 246;
+constexpr std::uint16_t codePremierDonne = 230;
+constexpr std::uint16_t codeDernierDonne = 242;
+constexpr std::uint16_t codeDroiteDonnee = 247;
+constexpr std::uint16_t codeSegmentDonne = 248;
+constexpr std::uint16_t codePolygoneParListe = 155;
+constexpr int largeurSousFigure = 491;
+constexpr int hauteurSousFigure = 263;
+
+enum : std::uint16_t {
+    erreurTitreSansCrochets = 677,
+    erreurFinManquante = 678,
+    erreurDefinitionTropLongue = 679,
+    erreurAucunObjetCree = 680,
+    erreurDonnesEnPremier = 681,
+    erreurResultatInterdit = 682,
+    erreurInterfaceManquante = 683,
+    erreurModeleManquant = 684,
+    erreurVec = 685,
+    erreurNomInconnu = 686,
+    erreurNomCreeEnTete = 687,
+    erreurNomsASeparer = 688,
+    erreurDonneAbsentDuModele = 689,
+    erreurTropDeMuettes = 694,
+    erreurInviteManquante = 695,
+};
+
+bool blanc(char c) { return c == ' ' || c == '\t'; }
+bool finDeLigne(char c) { return c == '\r' || c == '\n'; }
+
+bool codeDonne(std::uint16_t code) {
+    return (code >= codePremierDonne && code <= codeDernierDonne) || code == codeDroiteDonnee || code == codeSegmentDonne;
+}
+
+bool categorieAFonction(TcategorieObjet c) {
+    return c == categorieFonction || c == categorieSuite || c == categorieFonction2 || c == categorieFonction3;
+}
+
+// Number of reals an object of the result's category gives back; -1 for a category that cannot
+// be a result.
+int reelsResultat(TcategorieObjet categorie, std::uint16_t code) {
+    switch (categorie) {
+    case categoriePoint:
+    case categorieVecteur:
+    case categorieCourbe: return (code == 1 || (code >= 3 && code <= 7)) ? 4 : 2;
+    case categorieSegment:
+    case categorieDroite:
+    case categorieDemiDroite:
+    case categorieRectangle:
+    case categorieCadre:
+    case categorieDemiPlan: return 4;
+    case categorieCercle: return 3;
+    case categorieArc: return 9;
+    case categorieRepere: return 12;
+    case categorieReel:
+    case categorieUniteLongueur: return 1;
+    case categorieFonction:
+    case categorieSuite:
+    case categorieFonction2:
+    case categorieFonction3: return 0;
+    case categorieTransformation: return 6;
+    case categoriePolygone: return code == codePolygoneParListe ? 0 : 1;
+    default: return -1;
+    }
+}
+
+std::uint16_t indiceObjet(const TdescripteurObjet& d) {
+    return categorieAFonction(d.categorie) ? d.caseFonction : d.premierReel;
+}
+
+// Line breaks of a text as the reader counts them: CR LF once, CR or LF alone once.
+std::uint32_t sautsDeLigne(std::string_view t) {
+    std::uint32_t n = 0;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (t[i] == '\r' || (t[i] == '\n' && (i == 0 || t[i - 1] != '\r'))) ++n;
+    return n;
+}
+
+bool lettre(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0; }
+bool suiteDeMot(unsigned char c) { return lettre(c) || (c >= '0' && c <= '9') || c == '"' || c == '\''; }
+
+// The model sentence with the names of nameable objects replaced by their index characters (1
+// to n, n + 1 the result). 0 or the fault.
+std::uint16_t codeNoms(const Tprototype& p, const TfigureVarenda& sf, std::string& modele) {
+    const int n = p.nbDonnes;
+    auto indice = [&](int objet) -> int {
+        if (objet >= 9 && objet < 9 + n) return objet - 8;
+        if (objet == sf.nbObjets) return n + 1;
+        return 0;
+    };
+    auto nommable = [&](int objet) { return objet > 0 && p.nommables.contient(static_cast<unsigned>(objet)); };
+    // vec(...) first.
+    for (std::size_t debut = 0;;) {
+        const std::string maj = base::majuscules(modele);
+        const std::size_t v = maj.find("VEC(", debut);
+        if (v == std::string::npos) break;
+        const std::size_t f = modele.find(')', v + 4);
+        if (f == std::string::npos) return erreurVec;
+        std::string_view nom = std::string_view(modele).substr(v + 4, f - v - 4);
+        while (!nom.empty() && blanc(nom.front())) nom.remove_prefix(1);
+        while (!nom.empty() && blanc(nom.back())) nom.remove_suffix(1);
+        const int o = numeroObjetDesigne(sf, nom);
+        if (!nommable(o)) {
+            nomErreur1.affecte(nom);
+            return erreurNomInconnu;
+        }
+        modele.replace(v, f + 1 - v, 1, static_cast<char>(indice(o)));
+        debut = v + 1;
+    }
+    std::string sortie;
+    bool premierMot = true;
+    for (std::size_t i = 0; i < modele.size();) {
+        const auto c = static_cast<unsigned char>(modele[i]);
+        if (!lettre(c)) {
+            sortie += modele[i++];
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < modele.size() && suiteDeMot(static_cast<unsigned char>(modele[j]))) ++j;
+        const std::string mot = modele.substr(i, j - i);
+        i = j;
+        if (premierMot && p.nbMuettes > 0) {
+            premierMot = false;
+            sortie += static_cast<char>(n + 1);
+            continue;
+        }
+        premierMot = false;
+        const int o = numeroObjetDesigne(sf, mot);
+        if (nommable(o)) {
+            sortie += static_cast<char>(indice(o));
+            continue;
+        }
+        std::uint8_t nombre = 0;
+        TlisteObjets liste{};
+        std::uint16_t e = 0;
+        analyseListeObjetsDonnes(sf, mot, origineTexte, nombre, liste, e);
+        bool tous = e == 0 && nombre > 0;
+        for (int k = 0; tous && k < nombre; ++k) tous = nommable(liste[static_cast<std::size_t>(k)]);
+        if (!tous) {
+            sortie += mot;
+            continue;
+        }
+        for (int k = 0; k < nombre; ++k) sortie += static_cast<char>(indice(liste[static_cast<std::size_t>(k)]));
+    }
+    modele = std::move(sortie);
+    return 0;
+}
+
+bool caractereIndice(char c, int n) { return c >= 1 && c <= n + 1; }
+
+// The argument order from the coded model, then the pattern. 0 or the fault.
+std::uint16_t ordreEtModele(Tprototype& p, const std::string& code) {
+    const int n = p.nbDonnes;
+    if (code.empty() || code[0] != static_cast<char>(n + 1)) return erreurNomCreeEnTete;
+    std::string ordre(1, static_cast<char>('0' + n + 1));
+    std::vector<bool> present(static_cast<std::size_t>(n + 2), false);
+    int precedent = n + 1;   // index of the last one met, 0 after other text
+    for (std::size_t i = 1; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == ' ') continue;
+        if (!caractereIndice(c, n)) {
+            precedent = 0;
+            continue;
+        }
+        const int k = c;
+        if (precedent != 0) {
+            if (precedent == n + 1 || k == n + 1) return erreurNomCreeEnTete;
+            if (p.categories[static_cast<std::size_t>(precedent - 1)] != categoriePoint ||
+                p.categories[static_cast<std::size_t>(k - 1)] != categoriePoint)
+                return erreurNomsASeparer;
+        } else {
+            ordre += ';';
+        }
+        ordre += static_cast<char>('0' + k);
+        present[static_cast<std::size_t>(k)] = true;
+        precedent = k;
+    }
+    for (int k = 1; k <= n; ++k)
+        if (!present[static_cast<std::size_t>(k)]) return erreurDonneAbsentDuModele;
+    p.ordreArguments.affecte(ordre);
+
+    std::string motif;
+    int numero = 0;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (!caractereIndice(code[i], n)) {
+            motif += code[i];
+            continue;
+        }
+        while (i + 1 < code.size() && caractereIndice(code[i + 1], n)) ++i;
+        motif += '#';
+        motif += std::to_string(++numero);
+    }
+    p.modeleCode.affecte(motif);
+    p.modele = TphraseModele{};
+    p.modele.texteModele = motif;
+    analysePhraseModele(p.modele);
+    return 0;
+}
+
+// Given objects, dummy variables and the result of the read sub-figure. 0 or the fault.
+std::uint16_t analyseObjets(Tprototype& p, const TfigureVarenda& sf) {
+    int objet = 9;
+    int n = 0;
+    for (; objet < sf.nbObjets && codeDonne(objetNumero(sf, objet).codeConstruction); ++objet) {
+        if (n == capaciteObjetsDonnes - 1) return erreurStructureSaturee;
+        const TdescripteurObjet& d = objetNumero(sf, objet);
+        p.categories[static_cast<std::size_t>(n)] = d.categorie;
+        p.reelsDonnes[static_cast<std::size_t>(n)] = indiceObjet(d);
+        ++n;
+    }
+    p.nbDonnes = static_cast<std::uint8_t>(n);
+    for (int o = objet; o <= sf.nbObjets; ++o)
+        if (codeDonne(objetNumero(sf, o).codeConstruction)) return erreurDonnesEnPremier;
+    if (sf.nbObjets < 8 + n + 1) return erreurAucunObjetCree;
+    p.premierCree = static_cast<std::uint8_t>(n + 9);
+    for (int o = p.premierCree; o < sf.nbObjets; ++o) {
+        const TdescripteurObjet& d = objetNumero(sf, o);
+        if (d.codeConstruction != codeVariableMuette) continue;
+        if (p.nbMuettes == capaciteVariablesMuettes) return erreurTropDeMuettes;
+        p.muettes[p.nbMuettes] = static_cast<std::uint8_t>(o);
+        p.reelsMuettes[p.nbMuettes] = d.premierReel;
+        ++p.nbMuettes;
+    }
+    const TdescripteurObjet& r = objetNumero(sf, sf.nbObjets);
+    const int reels = reelsResultat(r.categorie, r.codeConstruction);
+    if (!codeCreableParPrototype(r.codeConstruction) || reels < 0) {
+        nomErreur1.affecte(nomObjetAvecDelimiteurs(sf, sf.nbObjets));
+        return erreurResultatInterdit;
+    }
+    p.codeResultat = static_cast<std::uint8_t>(r.codeConstruction);
+    p.categorieResultat = r.categorie;
+    p.indiceResultat = indiceObjet(r);
+    p.categories[static_cast<std::size_t>(n)] = r.categorie;
+    p.nbReelsResultat = static_cast<std::uint8_t>(reels);
+    p.resultatLibre = objetLibre(r) ? 1 : 0;
+    p.droitesMunies = sf.droitesDonneesMunies;
+    if (p.nbMuettes > 0) {
+        p.nbReelsResultat = 0;
+        static constexpr std::array<std::pair<std::uint8_t, TcategorieObjet>, 3> fonctions{
+            {{245, categorieFonction}, {243, categorieFonction2}, {244, categorieFonction3}}};
+        p.codeResultat = fonctions[p.nbMuettes - 1u].first;
+        p.categorieResultat = fonctions[p.nbMuettes - 1u].second;
+        p.categories[static_cast<std::size_t>(n)] = p.categorieResultat;
+        p.dependantsMuettes.vide();
+        for (int k = 0; k < p.nbMuettes; ++k) p.dependantsMuettes.ajoute(p.muettes[static_cast<std::size_t>(k)]);
+        TensembleObjets necessaires{};
+        necessaires.ajoute(static_cast<unsigned>(sf.nbObjets));
+        for (int o = sf.nbObjets; o >= p.premierCree; --o)
+            if (necessaires.contient(static_cast<unsigned>(o))) necessaires |= ensembleAntecedents(sf, o);
+        for (int o = p.premierCree; o <= sf.nbObjets; ++o)
+            if (!(ensembleAntecedents(sf, o) & p.dependantsMuettes).estVide())
+                p.dependantsMuettes.ajoute(static_cast<unsigned>(o));
+        for (int k = 0; k < p.nbMuettes; ++k) necessaires.retire(p.muettes[static_cast<std::size_t>(k)]);
+        p.necessairesVariables = necessaires & p.dependantsMuettes;
+        p.necessairesFixes = necessaires - p.necessairesVariables;
+        int premier = p.premierCree;
+        while (premier <= sf.nbObjets && !p.necessairesVariables.contient(static_cast<unsigned>(premier))) ++premier;
+        p.premierARecalculer = static_cast<std::uint8_t>(premier);
+    }
+    p.nommables.vide();
+    for (int k = 0; k < n; ++k) p.nommables.ajoute(static_cast<unsigned>(9 + k));
+    if (p.nbMuettes == 0) p.nommables.ajoute(static_cast<unsigned>(sf.nbObjets));
+    return 0;
+}
+
+}  // namespace
+
+bool codeCreableParPrototype(std::uint16_t c) {
+    auto entre = [c](int a, int b) { return c >= a && c <= b; };
+    return entre(1, 21) || entre(23, 29) || c == 31 || c == 32 || entre(35, 58) || c == 71 || c == 74 || c == 75 ||
+           entre(101, 105) || c == 125 || entre(128, 169) || entre(173, 177) || c == 182 || c == 216 || c == 217 ||
+           entre(243, 245);
+}
+
+std::string litLignePrototype(std::string_view t, std::size_t& p, std::uint16_t& erreur) {
+    for (;;) {
+        while (p < t.size() && (blanc(t[p]) || finDeLigne(t[p]))) ++p;
+        if (p >= t.size()) return {};
+        std::size_t fin = p;
+        while (fin < t.size() && !finDeLigne(t[fin])) ++fin;
+        std::string_view ligne = t.substr(p, fin - p);
+        p = fin;
+        while (!ligne.empty() && blanc(ligne.back())) ligne.remove_suffix(1);
+        if (ligne.size() > longueurMaxLigne) {
+            erreur = erreurSyntaxe;
+            return {};
+        }
+        if (ligne.front() == '%') continue;
+        if (const std::size_t pc = ligne.find('%'); pc != std::string_view::npos) {
+            ligne = ligne.substr(0, pc);
+            while (!ligne.empty() && blanc(ligne.back())) ligne.remove_suffix(1);
+        }
+        return std::string(ligne);
+    }
+}
+
+void analysePrototype(Tprototype& p, std::string_view t, std::size_t& position, std::uint16_t& erreur, bool& montre,
+                      std::uint32_t& numeroLigne, std::uint32_t& ligneErreur) {
+    erreur = 0;
+    montre = true;
+    p.incomplet = 1;
+    p.droitesMunies.vide();
+    libereFigure(p.sousFigure);
+    ligneErreur = numeroLigne;
+
+    std::size_t finPremiere = position;
+    while (finPremiere < t.size() && !finDeLigne(t[finPremiere])) ++finPremiere;
+    const std::string_view premiere = t.substr(position, finPremiere - position);
+    const std::size_t ouvrant = premiere.find('[');
+    const std::size_t fermant = ouvrant == std::string_view::npos ? ouvrant : premiere.find(']', ouvrant);
+    if (fermant == std::string_view::npos) {
+        erreur = erreurTitreSansCrochets;
+        return;
+    }
+    const std::string_view titreCrochets = premiere.substr(ouvrant, fermant + 1 - ouvrant);
+    const std::size_t fin = t.find(titreCrochets, finPremiere);
+    if (fin == std::string_view::npos) {
+        erreur = erreurFinManquante;
+        return;
+    }
+    const std::string_view bloc = t.substr(position, fin + titreCrochets.size() - position);
+    if (bloc.size() >= capaciteDefinitionPrototype) {
+        erreur = erreurDefinitionTropLongue;
+        return;
+    }
+    p.titre.affecte(titreCrochets.substr(1, titreCrochets.size() - 2));
+    p.definition.assign(bloc);
+    const std::string marqueInterface = phraseDeNumero(phraseDescriptionInterface);
+    if (p.definition.find(marqueInterface) == std::string::npos) {
+        erreur = erreurInterfaceManquante;
+        return;
+    }
+
+    p.sousFigure = new TfigureVarenda{};
+    TfigureVarenda& sf = *p.sousFigure;
+    sf.largeurFenetre = largeurSousFigure;
+    sf.hauteurFenetre = hauteurSousFigure;
+    initialiseFigure(sf);
+    sf.figureProprietaire = p.proprietaire;
+    const std::string corps(bloc.substr(finPremiere - position));
+    particularitesDernierObjet = false;
+    if (const std::uint16_t ligne = litTexteFigure(sf, corps.c_str(), origineTexte); ligne != 0) {
+        erreur = ligne;
+        ligneErreur = numeroLigne + ligne - 1;
+        montre = false;
+        return;
+    }
+    p.styleDuModele = particularitesDernierObjet && sf.nbObjets > 8 ? 1 : 0;
+    if (p.styleDuModele) {
+        const TstyleObjet& s = objetNumero(sf, sf.nbObjets).styleObjet;
+        p.couleurVariable = (s.objetRouge || s.objetVert || s.objetBleu) ? 1 : 0;
+    }
+    erreur = analyseObjets(p, sf);
+    if (erreur != 0) return;
+
+    if (!sf.commentaire) {
+        erreur = erreurInterfaceManquante;
+        return;
+    }
+    const std::string_view interface(sf.commentaire);
+    ligneErreur = numeroLigne + sautsDeLigne(bloc.substr(0, p.definition.find(marqueInterface)));
+    std::size_t pos = 0;
+    std::string modele = litLignePrototype(interface, pos, erreur);
+    if (erreur != 0) return;
+    if (modele.empty()) {
+        erreur = erreurModeleManquant;
+        return;
+    }
+    ++ligneErreur;
+    p.modeleEcrit.affecte(modele);
+    erreur = codeNoms(p, sf, modele);
+    if (erreur == 0) erreur = ordreEtModele(p, modele);
+    if (erreur != 0) return;
+    for (int k = 0; k <= p.nbDonnes; ++k) {
+        const std::string invite = litLignePrototype(interface, pos, erreur);
+        if (erreur != 0) return;
+        ++ligneErreur;
+        if (invite.empty() || invite.find("Fin de [") != std::string::npos) {
+            erreur = erreurInviteManquante;
+            return;
+        }
+        p.invites[static_cast<std::size_t>(k)].affecte(invite);
+    }
+    std::size_t apres = pos;
+    const std::string suivante = litLignePrototype(interface, apres, erreur);
+    if (erreur != 0) return;
+    std::size_t encore = apres;
+    std::uint16_t ignore = 0;
+    libereTexte(p.commentaire);
+    if (!suivante.empty() && !litLignePrototype(interface, encore, ignore).empty())
+        p.commentaire = nouveauTexte(suivante);
+
+    position += bloc.size();
+    numeroLigne += sautsDeLigne(bloc);
+    p.incomplet = 0;
+}
+
+int litPrototype(TlistePrototypes& liste, TfigureVarenda& figure, std::string_view texte, std::size_t& position,
+                 std::uint32_t& numeroLigne) {
+    int slot = 0;
+    for (int k = 1; k <= capacitePrototypes && slot == 0; ++k)
+        if (!prototypeNumero(&liste, k)) slot = k;
+    if (slot == 0) {
+        afficheErreur(erreurStructureSaturee);
+        return 0;
+    }
+    Tprototype*& p = liste.prototypes[static_cast<std::size_t>(slot - 1)];
+    p = new Tprototype{};
+    p->proprietaire = &figure;
+    std::uint16_t erreur = 0;
+    bool montre = true;
+    std::uint32_t ligneErreur = numeroLigne;
+    analysePrototype(*p, texte, position, erreur, montre, numeroLigne, ligneErreur);
+    if (erreur == 0) return slot;
+    if (montre) afficheErreur(erreur);
+    liberePrototype(liste, slot);
+    numeroLigne = ligneErreur;
+    return 0;
+}
+
+bool creeObjetSelonPrototype(TfigureVarenda& figure, TphraseAnalysee& a) {
+    const TfigureVarenda& proprietaire = figure.figureProprietaire ? *figure.figureProprietaire : figure;
+    const TlistePrototypes* liste = proprietaire.listePrototypes;
+    if (!liste) return false;
+    int slot = 0;
+    const Tprototype* p = nullptr;
+    for (int k = 1; k <= capacitePrototypes && !p; ++k) {
+        const Tprototype* q = prototypeNumero(liste, k);
+        if (q && !q->incomplet && compareAuModele(a, q->modele)) {
+            p = q;
+            slot = k;
+        }
+    }
+    if (!p) return false;
+    concateneParametres(a);
+    std::string reste = a.parametresJoints;
+    a.nombreParametres = static_cast<std::uint8_t>(p->nbDonnes + 1);
+    for (std::size_t k = 0; k < nombreMaxParametres; ++k) a.parametres[k].clear();
+    const std::string_view ordre = p->ordreArguments.vue();
+    for (std::size_t i = 0; i < ordre.size(); ++i) {
+        if (ordre[i] == ';') continue;
+        const int k = ordre[i] - '0';
+        std::string argument;
+        if (i + 1 == ordre.size() || ordre[i + 1] == ';') base::extraitChamp(reste, argument);
+        else base::extraitNomObjet(reste, argument);
+        std::string& parametre = a.parametres[static_cast<std::size_t>(k - 1)];
+        if (argument.empty() || (!parametre.empty() && parametre != argument)) {
+            a.erreur = erreurSyntaxe;
+            return true;
+        }
+        parametre = std::move(argument);
+    }
+    concateneParametres(a);
+    std::uint8_t drapeau = 0, invalide = 0;
+    std::string nom;
+    const auto motCode = static_cast<std::uint16_t>(slot * 256 + p->codeResultat);
+    if (!creeObjetParPhrase(figure, a.parametresJoints, a.niveauAcces, drapeau, invalide, nom, motCode))
+        a.erreur = erreurSyntaxe;
+    else if (a.redessiner && crochetsRendu.reconstruitDessinFigure)
+        crochetsRendu.reconstruitDessinFigure(figure);
+    a.nomPremierParametre = std::move(nom);
+    return true;
+}
+
+}  // namespace vr

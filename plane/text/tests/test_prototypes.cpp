@@ -1,0 +1,441 @@
+// Prototype blocks of figure texts: the block read into a prototype with its sub-figure,
+// pattern and argument order, and the faults that refuse a block.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "plane/foundation/phrases.h"
+#include "plane/model/fonctions.h"
+#include "plane/model/moteur.h"
+#include "plane/model/styles.h"
+#include "plane/model/prototypes.h"
+#include "plane/text/definitions.h"
+#include "plane/text/lectureprototypes.h"
+#include "textefigure.h"
+
+using namespace vr;
+using namespace vr::test;
+
+namespace {
+
+std::vector<std::string> blocMilieu() {
+    return {"D\xE9" "but de [Milieu]", "A point donn\xE9", "B point donn\xE9", "M milieu du segment [AB]",
+            "Description de l'interface", "M milieu de AB", "Ant\xE9" "c\xE9" "dent 1 (point):",
+            "Ant\xE9" "c\xE9" "dent 2 (point):", "R\xE9sultat (point):", "Fin de [Milieu]"};
+}
+
+std::string figureAvec(const std::vector<std::string>& bloc) {
+    std::vector<std::string> lignes{"Figure Varenda"};
+    lignes.insert(lignes.end(), bloc.begin(), bloc.end());
+    lignes.emplace_back("Fin de la figure");
+    return joint(lignes);
+}
+
+using Prototypes = TexteFigure;
+
+TEST_F(Prototypes, TheMidpointBlockGivesOnePrototype) {
+    ASSERT_EQ(lit(figureAvec(blocMilieu())), 0);
+    EXPECT_TRUE(boites.demandes.empty());
+    ASSERT_NE(f.listePrototypes, nullptr);
+    const Tprototype* p = prototypeNumero(f.listePrototypes, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(prototypeNumero(f.listePrototypes, 2), nullptr);
+    EXPECT_EQ(p->incomplet, 0);
+    EXPECT_EQ(p->titre.str(), "Milieu");
+    EXPECT_EQ(p->nbDonnes, 2);
+    EXPECT_EQ(p->codeResultat, 15);
+    EXPECT_EQ(p->categorieResultat, categoriePoint);
+    EXPECT_EQ(p->nbReelsResultat, 2);
+    EXPECT_EQ(p->premierCree, 11);
+    EXPECT_EQ(p->modeleEcrit.str(), "M milieu de AB");
+    EXPECT_EQ(p->modeleCode.str(), "#1 milieu de #2");
+    EXPECT_EQ(p->modele.nombreParametres, 2);
+    EXPECT_EQ(p->ordreArguments.str(), "3;12");
+    EXPECT_EQ(p->invites[2].str(), "R\xE9sultat (point):");
+    EXPECT_EQ(p->commentaire, nullptr);
+    ASSERT_NE(p->sousFigure, nullptr);
+    EXPECT_EQ(p->sousFigure->nbObjets, 11);
+    EXPECT_EQ(p->sousFigure->figureProprietaire, &f);
+    EXPECT_EQ(p->definition.substr(0, 17), "D\xE9" "but de [Milieu]");
+    EXPECT_EQ(p->definition.substr(p->definition.size() - 15), "Fin de [Milieu]");
+    // The figure goes on being read after the block, and its lines are counted across it.
+    std::vector<std::string> bloc = blocMilieu();
+    bloc.emplace_back("cette ligne ne se lit pas");
+    EXPECT_EQ(lit(figureAvec(bloc)), 12);
+}
+
+TEST_F(Prototypes, AHelpLineAfterThePromptsIsTheComment) {
+    std::vector<std::string> bloc = blocMilieu();
+    bloc.insert(bloc.end() - 1, "% une remarque");
+    bloc.insert(bloc.end() - 1, "Aide particuli\xE8re non \xE9" "crite.");
+    ASSERT_EQ(lit(figureAvec(bloc)), 0);
+    const Tprototype* p = prototypeNumero(f.listePrototypes, 1);
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->commentaire, nullptr);
+    EXPECT_STREQ(p->commentaire, "Aide particuli\xE8re non \xE9" "crite.");
+}
+
+TEST_F(Prototypes, ASentenceMatchingTheModelMakesAnObjectThroughThePrototype) {
+    std::vector<std::string> lignes = blocMilieu();
+    lignes.insert(lignes.end(), {"C point libre", "Objet libre C, param\xE8tres: 0, 0", "D point libre",
+                                 "Objet libre D, param\xE8tres: 4, 2", "I milieu de CD"});
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    EXPECT_TRUE(boites.demandes.empty());
+    const int i = objet("I");
+    ASSERT_EQ(i, 11);
+    const TdescripteurObjet& d = objetNumero(f, i);
+    EXPECT_EQ(d.numeroPrototype, 1);
+    EXPECT_EQ(d.codeConstruction, 15);
+    EXPECT_EQ(d.nonValide, 0);
+    EXPECT_DOUBLE_EQ(reel("I", 1), 2);
+    EXPECT_DOUBLE_EQ(reel("I", 2), 1);
+    fixeReelObjet(f, objet("C"), 1, 2);
+    fixeReelObjet(f, objet("C"), 2, 2);
+    recalculeObjet(f, i);
+    EXPECT_DOUBLE_EQ(reel("I", 1), 3);
+    EXPECT_DOUBLE_EQ(reel("I", 2), 2);
+    // A prototype number naming an empty slot or past the list makes the object invalid.
+    for (const std::uint8_t numero : {7, 51, 255}) {
+        objetNumero(f, i).numeroPrototype = numero;
+        recalculeObjet(f, i);
+        EXPECT_EQ(objetNumero(f, i).nonValide, 1);
+        EXPECT_EQ(objetNumero(f, i).raisonNonValide, 416);
+    }
+}
+
+TEST_F(Prototypes, AnObjectOfAPrototypeIsDefinedByItsModelSentence) {
+    std::vector<std::string> lignes = blocMilieu();
+    lignes[5] = "M milieu de AB et k";
+    lignes.insert(lignes.begin() + 3, "k r\xE9" "el donn\xE9");
+    lignes.insert(lignes.end() - 1, "Ant\xE9" "c\xE9" "dent 3 (r\xE9" "el):");
+    lignes.insert(lignes.end(), {"C point libre", "D point libre", "t r\xE9" "el libre", "I milieu de CD et 2*t"});
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    EXPECT_TRUE(boites.demandes.empty());
+    const int i = objet("I");
+    ASSERT_NE(i, 0);
+    EXPECT_EQ(phraseDefinitionObjet(f, i), "I milieu de CD et 2*t");
+    // The mathematical text fills the same model: the made object first, as the model names it.
+    EXPECT_EQ(definitionMathObjet(f, i), "\\I;s:I\\ milieu de \\C;s:C\\\\D;s:D\\ et \\2*t;s:t\\");
+}
+
+TEST_F(Prototypes, AFigureWithAPrototypeIsWrittenAndReadBack) {
+    std::vector<std::string> lignes = blocMilieu();
+    lignes.insert(lignes.end(), {"C point libre", "Objet libre C, param\xE8tres: 0, 0", "D point libre",
+                                 "Objet libre D, param\xE8tres: 4, 2", "I milieu de CD"});
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    const std::string texte = ecrit();
+    const std::vector<std::string> ecrites = lignesDe(texte);
+    const std::vector<std::string> bloc = blocMilieu();
+    const auto debut = std::find(ecrites.begin(), ecrites.end(), bloc.front());
+    ASSERT_NE(debut, ecrites.end()) << texte;
+    ASSERT_GE(ecrites.end() - debut, static_cast<long>(bloc.size()));
+    EXPECT_TRUE(std::equal(bloc.begin(), bloc.end(), debut)) << texte;
+    const auto i = std::find(ecrites.begin(), ecrites.end(), "I milieu de CD");
+    ASSERT_NE(i, ecrites.end()) << texte;
+    EXPECT_LT(debut, i);
+
+    Figure relue;
+    ASSERT_EQ(litTexteFigure(*relue, texte.c_str(), origineTexte), 0) << texte;
+    EXPECT_EQ(relue->nbObjets, f.nbObjets);
+    const int n = numeroObjetDesigne(*relue, "I");
+    EXPECT_EQ(objetNumero(*relue, n).numeroPrototype, 1);
+    EXPECT_DOUBLE_EQ(reelObjet(*relue, n, 1), 2);
+    std::string encore;
+    ASSERT_EQ(ecritTexteFigure(*relue, encore), 0);
+    EXPECT_EQ(encore, texte);
+}
+
+TEST_F(Prototypes, AGivenHalfLineTakesOnlyItsOwnReals) {
+    // The free real after the given half-line must keep its value when the half-line is copied in.
+    ASSERT_EQ(lit(figureAvec({"D\xE9" "but de [Report]", "d demi-droite donn\xE9" "e", "k r\xE9" "el libre",
+                              "Objet libre k, param\xE8tre: 3",
+                              "M sur demi-droite d, distance \xE0 l'origine k (unit\xE9 Uoxy)",
+                              "Description de l'interface", "M report sur d", "Ant\xE9" "c\xE9" "dent 1 (demi-droite):",
+                              "R\xE9sultat (point):", "Fin de [Report]", "E point libre",
+                              "Objet libre E, param\xE8tres: 0, 0", "F point libre",
+                              "Objet libre F, param\xE8tres: 1, 0", "N report sur [EF)"})),
+              0);
+    EXPECT_TRUE(boites.demandes.empty());
+    const Tprototype* p = prototypeNumero(f.listePrototypes, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->ordreArguments.str(), "2;1");
+    ASSERT_NE(objet("N"), 0);
+    EXPECT_EQ(objetNumero(f, objet("N")).nonValide, 0);
+    EXPECT_DOUBLE_EQ(reel("N", 1), 3);
+    EXPECT_DOUBLE_EQ(reel("N", 2), 0);
+    EXPECT_DOUBLE_EQ(reelObjet(*p->sousFigure, 10, 1), 3);
+    // The same given as a half-line object, whose direction is made a unit one.
+    ASSERT_EQ(lit(joint({"G point libre", "Objet libre G, param\xE8tres: 0, 4", "h demi-droite d\x27origine E passant par G",
+                         "N2 report sur h"})),
+              0);
+    EXPECT_EQ(objetNumero(f, objet("N2")).nonValide, 0);
+    EXPECT_DOUBLE_EQ(reel("N2", 1), 0);
+    EXPECT_DOUBLE_EQ(reel("N2", 2), 3);
+    EXPECT_DOUBLE_EQ(reelObjet(*p->sousFigure, 10, 1), 3);
+}
+
+TEST_F(Prototypes, OneGivenObjectNamedTwiceMustBeTheSameObject) {
+    std::vector<std::string> lignes = blocMilieu();
+    lignes[5] = "M milieu de AB et A";
+    lignes.insert(lignes.end(), {"C point libre", "D point libre", "E point libre", "I milieu de CD et C"});
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    EXPECT_EQ(objetNumero(f, objet("I")).numeroPrototype, 1);
+    EXPECT_NE(lit("I2 milieu de CD et E"), 0);
+    EXPECT_EQ(objet("I2"), 0);
+}
+
+std::vector<std::string> blocCarre(const char* calcul) {
+    return {"D\xE9" "but de [Carre]", "a r\xE9" "el donn\xE9", "x variable muette", "b = sqrt(a)", calcul,
+            "Description de l'interface", "f carre de a", "Ant\xE9" "c\xE9" "dent 1 (r\xE9" "el):",
+            "R\xE9sultat (fonction):", "Fin de [Carre]"};
+}
+
+TEST_F(Prototypes, APrototypeWithADummyVariableGivesAFunctionEvaluatedInItsSubFigure) {
+    std::vector<std::string> lignes = blocCarre("y = b*x*x");
+    lignes.insert(lignes.end(), {"t r\xE9" "el libre", "Objet libre t, param\xE8tre: 9", "g carre de t",
+                                 "v = g(2)"});
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    EXPECT_TRUE(boites.demandes.empty());
+    const Tprototype* p = prototypeNumero(f.listePrototypes, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->nbMuettes, 1);
+    EXPECT_EQ(p->codeResultat, 245);
+    // b does not vary with x: computed once per recomputation, not at each evaluation.
+    EXPECT_TRUE(p->necessairesFixes.contient(11));
+    EXPECT_FALSE(p->necessairesVariables.contient(11));
+    EXPECT_EQ(p->premierARecalculer, 12);
+    const int g = objet("g");
+    ASSERT_NE(g, 0);
+    EXPECT_EQ(objetNumero(f, g).codeConstruction, 245);
+    EXPECT_EQ(objetNumero(f, g).categorie, categorieFonction);
+    EXPECT_EQ(objetNumero(f, g).nonValide, 0);
+    const Tfonction* fonction = fonctionObjet(f, static_cast<std::uint8_t>(g));
+    ASSERT_NE(fonction, nullptr);
+    EXPECT_EQ(fonction->genreFonction, fonctionConstruction);
+    EXPECT_EQ(fonction->nbEntrees, 1);
+    ASSERT_NE(fonction->sousFigure, nullptr);
+    EXPECT_NE(fonction->sousFigure, p->sousFigure);
+    EXPECT_DOUBLE_EQ(reel("v", 1), 12);
+    bool erreur = true;
+    double valeur = 0;
+    valeurFonctionObjet(f, g, erreur, valeur, -1, 0, 0);
+    EXPECT_FALSE(erreur);
+    EXPECT_DOUBLE_EQ(valeur, 3);
+
+    // A new value of t reaches the function through its new copy of the sub-figure.
+    fixeReelObjet(f, objet("t"), 1, 4);
+    recalculeObjet(f, g);
+    recalculeObjet(f, objet("v"));
+    EXPECT_DOUBLE_EQ(reel("v", 1), 8);
+    // What does not vary must be valid: the function takes the reason of the failing one.
+    fixeReelObjet(f, objet("t"), 1, -4);
+    recalculeObjet(f, g);
+    EXPECT_EQ(objetNumero(f, g).nonValide, 1);
+    EXPECT_EQ(objetNumero(f, g).raisonNonValide, objetNumero(*p->sousFigure, 11).raisonNonValide);
+    EXPECT_NE(objetNumero(f, g).raisonNonValide, 0);
+    // Read and written back the same.
+    fixeReelObjet(f, objet("t"), 1, 9);
+    recalculeObjet(f, g);
+    const std::string texte = ecrit();
+    Figure relue;
+    ASSERT_EQ(litTexteFigure(*relue, texte.c_str(), origineTexte), 0) << texte;
+    EXPECT_DOUBLE_EQ(reelObjet(*relue, numeroObjetDesigne(*relue, "v"), 1), 12);
+}
+
+TEST_F(Prototypes, AnEvaluationThatFailsInTheSubFigureIsAnError) {
+    std::vector<std::string> lignes = blocCarre("y = b*sqrt(x)");
+    lignes.insert(lignes.end(), {"g carre de 4"});
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    const int g = objet("g");
+    ASSERT_NE(g, 0);
+    bool erreur = false;
+    double valeur = 1;
+    valeurFonctionObjet(f, g, erreur, valeur, -1, 0, 0);
+    EXPECT_TRUE(erreur);
+    EXPECT_EQ(valeur, 0);
+    valeurFonctionObjet(f, g, erreur, valeur, 9, 0, 0);
+    EXPECT_FALSE(erreur);
+    EXPECT_DOUBLE_EQ(valeur, 6);
+    // A record never computed through its sub-figure has nothing to evaluate.
+    Tfonction* vide = nullptr;
+    nouvelleFonction(fonctionConstruction, vide);
+    evalueFonction(vide, erreur, valeur, 1, 0, 0);
+    EXPECT_TRUE(erreur);
+    libereFonction(vide);
+}
+
+TEST_F(Prototypes, CurvePointsOfTheResultAreCopiedBackInTheFiguresView) {
+    ASSERT_EQ(lit(figureAvec({"D\xE9" "but de [Tri]", "A point donn\xE9", "B point donn\xE9", "C point donn\xE9",
+                              "P polygone ABC", "Description de l'interface", "P tri ABC", "a:", "b:", "c:", "p:",
+                              "Fin de [Tri]", "D point libre", "Objet libre D, param\xE8tres: 0, 0",
+                              "E point libre", "Objet libre E, param\xE8tres: 3, 1", "F point libre",
+                              "Objet libre F, param\xE8tres: -1, 2", "Q tri DEF", "R polygone DEF"})),
+              0);
+    EXPECT_TRUE(boites.demandes.empty());
+    const TdescripteurObjet& q = objetNumero(f, objet("Q"));
+    const TdescripteurObjet& r = objetNumero(f, objet("R"));
+    EXPECT_EQ(q.numeroPrototype, 1);
+    ASSERT_EQ(q.nbPointsObj, r.nbPointsObj);
+    ASSERT_GT(q.nbPointsObj, 0);
+    auto memes = [&] {
+        for (int k = 0; k < q.nbPointsObj; ++k) {
+            const TsommetEcran& a = sommetNumero(f, q.premierPoint + k);
+            const TsommetEcran& b = sommetNumero(f, r.premierPoint + k);
+            if (a.x != b.x || a.y != b.y || a.marques != b.marques) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(memes());
+    // Another view: the prototype's object follows it as the plain polygon does.
+    f.zoom *= 2;
+    f.decalageX += 7;
+    calculeRepereEcran(f);
+    recalculeCourbes(f);
+    EXPECT_TRUE(memes());
+}
+
+TEST_F(Prototypes, TheModelsColourIsTakenAtEachRecomputation) {
+    // The colour objects' values as the drawing evaluates them: red only, here.
+    crochetsRendu.evalueCouleurVariable = [](TfigureVarenda& sf, int o) {
+        TstyleObjet& s = objetNumero(sf, o).styleObjet;
+        const double v = reelObjet(sf, s.objetRouge, 1);
+        const bool hors = objetNumero(sf, s.objetRouge).nonValide || v < -0.1 || v > 255.1;
+        marqueCouleurIndefinie(s, hors);
+        if (!hors) s.rouge = static_cast<std::uint8_t>(std::lround(v));
+    };
+    std::vector<std::string> lignes{"D\xE9" "but de [Teinte]", "A point donn\xE9", "B point donn\xE9",
+                                    "c r\xE9" "el donn\xE9", "M milieu du segment [AB]",
+                                    "Objet dessinable M, particularit\xE9s: couleur RVB(c,0,0)",
+                                    "Description de l'interface", "M milieu de AB teinte c", "a:", "b:", "c:", "m:",
+                                    "Fin de [Teinte]", "C point libre", "D point libre", "t r\xE9" "el libre",
+                                    "Objet libre t, param\xE8tre: 100", "I milieu de CD teinte t"};
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    EXPECT_TRUE(boites.demandes.empty());
+    const Tprototype* p = prototypeNumero(f.listePrototypes, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->couleurVariable, 1);
+    const int i = objet("I");
+    ASSERT_NE(i, 0);
+    const TstyleObjet& s = objetNumero(f, i).styleObjet;
+    EXPECT_FALSE(couleurIndefinie(s));
+    EXPECT_EQ(s.rouge, 100);
+    EXPECT_EQ(s.objetRouge, 0);
+    fixeReelObjet(f, objet("t"), 1, 300);
+    recalculeObjet(f, i);
+    EXPECT_TRUE(couleurIndefinie(s));
+    EXPECT_EQ(s.rouge, 100);
+    fixeReelObjet(f, objet("t"), 1, 31.6);
+    recalculeObjet(f, i);
+    EXPECT_FALSE(couleurIndefinie(s));
+    EXPECT_EQ(s.rouge, 32);
+}
+
+TEST_F(Prototypes, AGivenLineOfNullDirectionMakesTheObjectInvalid) {
+    ASSERT_EQ(lit(figureAvec({"D\xE9" "but de [Proj]", "A point donn\xE9", "d droite donn\xE9" "e",
+                              "H projet\xE9 orthogonal de A sur d", "Description de l'interface", "H proj A sur d",
+                              "a:", "b:", "c:", "Fin de [Proj]", "P point libre", "Objet libre P, param\xE8tres: 1, 3",
+                              "E point libre", "Objet libre E, param\xE8tres: 0, 0", "F point libre",
+                              "Objet libre F, param\xE8tres: 2, 0", "K proj P sur (EF)"})),
+              0);
+    EXPECT_TRUE(boites.demandes.empty());
+    const int k = objet("K");
+    ASSERT_NE(k, 0);
+    EXPECT_EQ(objetNumero(f, k).nonValide, 0);
+    EXPECT_DOUBLE_EQ(reel("K", 1), 1);
+    EXPECT_DOUBLE_EQ(reel("K", 2), 0);
+    fixeReelObjet(f, objet("F"), 1, 0);
+    recalculeObjet(f, k);
+    EXPECT_EQ(objetNumero(f, k).nonValide, 1);
+    EXPECT_EQ(objetNumero(f, k).raisonNonValide, 418);
+}
+
+struct BlocFautif {
+    const char* cas;
+    std::vector<std::string> bloc;
+    std::uint16_t message;
+    std::uint16_t ligne;  // of the figure text
+};
+
+std::vector<BlocFautif> blocsFautifs() {
+    std::vector<BlocFautif> cas;
+    {
+        std::vector<std::string> b = blocMilieu();
+        b.pop_back();
+        cas.push_back({"end line missing", b, 678, 2});
+    }
+    {
+        std::vector<std::string> b = blocMilieu();
+        b[0] = "D\xE9" "but de Milieu";
+        cas.push_back({"title without brackets", b, 677, 2});
+    }
+    {
+        std::vector<std::string> b = blocMilieu();
+        b.insert(b.begin() + 4, "% " + std::string(4980, 'x'));
+        cas.push_back({"too long", b, 679, 2});
+    }
+    {
+        std::vector<std::string> b = blocMilieu();
+        b[5] = "milieu AB M";
+        cas.push_back({"result not first", b, 687, 7});
+    }
+    {
+        std::vector<std::string> b = blocMilieu();
+        b.erase(b.begin() + 8);
+        cas.push_back({"prompt missing", b, 695, 10});
+    }
+    {
+        std::vector<std::string> b = blocMilieu();
+        b.erase(b.begin() + 4);
+        cas.push_back({"no interface", b, 683, 2});
+    }
+    cas.push_back({"given segments together",
+                   {"D\xE9" "but de [Inter]", "d droite donn\xE9" "e", "e droite donn\xE9" "e",
+                    "M point d'intersection des droites d et e", "Description de l'interface", "M inter d e",
+                    "a:", "b:", "c:", "Fin de [Inter]"},
+                   688, 7});
+    cas.push_back({"four dummy variables",
+                   {"D\xE9" "but de [F]", "A point donn\xE9", "B point donn\xE9", "x variable muette",
+                    "y variable muette", "z variable muette", "t variable muette", "M milieu du segment [AB]",
+                    "Description de l'interface", "M milieu de AB", "a:", "b:", "c:", "Fin de [F]"},
+                   694, 2});
+    {
+        std::vector<std::string> b{"D\xE9" "but de [Neuf]"};
+        const std::string noms = "ABCDEFGHK";
+        for (char c : noms) b.push_back(std::string(1, c) + " point donn\xE9");
+        b.insert(b.end(), {"M milieu du segment [AB]", "Description de l'interface", "M milieu de ABCDEFGHK"});
+        for (int k = 0; k < 10; ++k) b.emplace_back("a:");
+        b.emplace_back("Fin de [Neuf]");
+        cas.push_back({"nine given points", b, 519, 2});
+    }
+    return cas;
+}
+
+TEST_F(Prototypes, AFaultyBlockIsRefusedWithItsMessageAndLine) {
+    for (const BlocFautif& c : blocsFautifs()) {
+        SCOPED_TRACE(c.cas);
+        boites.demandes.clear();
+        EXPECT_EQ(lit(figureAvec(c.bloc)), c.ligne);
+        ASSERT_EQ(boites.demandes.size(), 1u);
+        EXPECT_EQ(boites.demandes[0].text, phraseAvecSautsDeLigne(c.message));
+        // The list made for the block is freed with it.
+        EXPECT_EQ(f.listePrototypes, nullptr);
+    }
+}
+
+TEST_F(Prototypes, LinesOfABlockSkipRemarksAndRefuseOverlongOnes) {
+    std::uint16_t erreur = 0;
+    std::size_t p = 0;
+    const std::string t = "  \r\n% remarque\r\nA point donn\xE9 % suite \t\r\n\r\n";
+    EXPECT_EQ(litLignePrototype(t, p, erreur), "A point donn\xE9");
+    EXPECT_EQ(litLignePrototype(t, p, erreur), "");
+    EXPECT_EQ(erreur, 0);
+    p = 0;
+    EXPECT_EQ(litLignePrototype(std::string(255, 'a'), p, erreur), std::string(255, 'a'));
+    EXPECT_EQ(erreur, 0);
+    p = 0;
+    EXPECT_EQ(litLignePrototype(std::string(256, 'a'), p, erreur), "");
+    EXPECT_EQ(erreur, 547);
+}
+
+}  // namespace
