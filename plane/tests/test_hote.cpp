@@ -200,3 +200,12 @@ TEST_F(HoteVR32, WindowAndControlEntryPoints) {
     EXPECT_FALSE(active());
     EXPECT_EQ(lie<std::uintptr_t (*)()>("TermineEditeurExpression")(), 0u);
 }
+
+TEST_F(HoteVR32, TheFigureTextEditorOpensOnlyOnAFigure) {
+    ASSERT_NE(lib, nullptr);
+    auto editeur = lie<void (*)(std::int16_t)>("VRAfficheEditeurFigure");
+    auto table = lie<TtableDesVariablesPartagees* (*)()>("VRTableDesVariablesPartagees");
+    ASSERT_TRUE(editeur && table);
+    for (std::int16_t n : {0, 1, 64, -3}) editeur(n);
+    EXPECT_EQ(table()->typeFenetreAnnexe, 0);
+}
