@@ -211,12 +211,15 @@ TEST_F(Editeur, OpensOnTheFiguresTextOnceAnotherFigureOrALanguageClosesItWithout
     EXPECT_EQ(memo()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
-    // Again on the same figure: the same window, brought forward by 2076.
+    // Again on the same figure: the same window, shown again by 2076.
     modifie(memo());
     EXPECT_TRUE(e->texteModifie());
+    plat::showWindow(h, plat::SW_HIDE);
     messages.clear();
     VRAfficheEditeurFigure(1);
     EXPECT_EQ(editeur(), e);
+    EXPECT_TRUE(plat::isWindowVisible(h));
+    EXPECT_TRUE(e->frame()->isVisible());
     EXPECT_EQ(messages, (std::vector<std::pair<std::uint32_t, plat::WParam>>{{base::WM_MONTRE_FENETRE_ANNEXE, 0}}));
 
     // On another figure: the changed editor goes without a question, one opens on the other.
