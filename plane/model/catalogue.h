@@ -59,6 +59,12 @@ enum : std::uint16_t {
     codeSegmentDonne = 248,
 };
 
+// The given objects of a prototype's sub-figure (230 to 242, 247, 248): they take their values
+// from the object the prototype makes.
+constexpr bool codeObjetDonne(std::uint16_t code) {
+    return (code >= 230 && code <= 242) || code == codeDroiteDonnee || code == codeSegmentDonne;
+}
+
 constexpr std::uint16_t premierePhraseConstruction = 2000;
 constexpr std::uint16_t dernierePhraseConstruction = 2363;
 

@@ -27,12 +27,6 @@ constexpr std::uint16_t codeTraceALaDemande = 72;
 
 constexpr TensembleObjets codesDependantsDeLaVue = TensembleObjets::de({23, 37, 55, 131, 154, 155, 156, 175, 177});
 
-// The given objects of a prototype's sub-figure: their values come from the object the
-// prototype makes, never from a computation of their own.
-bool objetDonneDePrototype(std::uint16_t code) {
-    return (code >= 230 && code <= 242) || code == codeDroiteDonnee || code == codeSegmentDonne;
-}
-
 bool invalide(const TfigureVarenda& f, int objet) { return f.objets[static_cast<std::size_t>(objet)].nonValide != 0; }
 
 }  // namespace
@@ -47,7 +41,7 @@ bool evalueExpressionObjet(TfigureVarenda& figure, int objet, int k, int i, doub
 void fixeValiditeAntecedents(TfigureVarenda& f, int objet) {
     TdescripteurObjet& d = objetNumero(f, objet);
     const std::uint16_t code = d.codeConstruction;
-    if (objetDonneDePrototype(code)) {
+    if (codeObjetDonne(code)) {
         d.nonValide = 1;
         return;
     }

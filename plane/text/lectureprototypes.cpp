@@ -8,6 +8,7 @@
 #include "plane/foundation/crochets.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/modeles.h"
+#include "plane/model/catalogue.h"
 #include "plane/model/creation.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr std::size_t longueurMaxLigne = 255;
 constexpr std::uint16_t codeVariableMuette = 246;
-constexpr std::uint16_t codePremierDonne = 230;
-constexpr std::uint16_t codeDernierDonne = 242;
-constexpr std::uint16_t codeDroiteDonnee = 247;
-constexpr std::uint16_t codeSegmentDonne = 248;
 constexpr std::uint16_t codePolygoneParListe = 155;
 constexpr int largeurSousFigure = 491;
 constexpr int hauteurSousFigure = 263;
@@ -51,10 +48,6 @@ enum : std::uint16_t {
 
 bool blanc(char c) { return c == ' ' || c == '\t'; }
 bool finDeLigne(char c) { return c == '\r' || c == '\n'; }
-
-bool codeDonne(std::uint16_t code) {
-    return (code >= codePremierDonne && code <= codeDernierDonne) || code == codeDroiteDonnee || code == codeSegmentDonne;
-}
 
 bool categorieAFonction(TcategorieObjet c) {
     return c == categorieFonction || c == categorieSuite || c == categorieFonction2 || c == categorieFonction3;
@@ -225,7 +218,7 @@ std::uint16_t ordreEtModele(Tprototype& p, const std::string& code) {
 std::uint16_t analyseObjets(Tprototype& p, const TfigureVarenda& sf) {
     int objet = 9;
     int n = 0;
-    for (; objet < sf.nbObjets && codeDonne(objetNumero(sf, objet).codeConstruction); ++objet) {
+    for (; objet < sf.nbObjets && codeObjetDonne(objetNumero(sf, objet).codeConstruction); ++objet) {
         if (n == capaciteObjetsDonnes - 1) return erreurStructureSaturee;
         const TdescripteurObjet& d = objetNumero(sf, objet);
         p.categories[static_cast<std::size_t>(n)] = d.categorie;
@@ -234,7 +227,7 @@ std::uint16_t analyseObjets(Tprototype& p, const TfigureVarenda& sf) {
     }
     p.nbDonnes = static_cast<std::uint8_t>(n);
     for (int o = objet; o <= sf.nbObjets; ++o)
-        if (codeDonne(objetNumero(sf, o).codeConstruction)) return erreurDonnesEnPremier;
+        if (codeObjetDonne(objetNumero(sf, o).codeConstruction)) return erreurDonnesEnPremier;
     if (sf.nbObjets < 8 + n + 1) return erreurAucunObjetCree;
     p.premierCree = static_cast<std::uint8_t>(n + 9);
     for (int o = p.premierCree; o < sf.nbObjets; ++o) {

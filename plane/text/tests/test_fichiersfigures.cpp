@@ -13,7 +13,7 @@ namespace {
 const char* const fichiers[] = {
     "nouvelle-figure.v2w", "milieu-fr.v2w",       "milieu-en.v2w",           "milieu-de.v2w",
     "intersections.v2w",   "graphe-valeurs.v2w",  "suite-affichage.v2w",     "positions-memorisees.v2w",
-    "commentaire-long.v2w",
+    "commentaire-long.v2w",  "prototypes.v2w",
 };
 
 TEST_F(TexteFigure, FigureFilesReadAndWriteBackByteForByte) {

@@ -104,6 +104,20 @@ TEST_F(Prototypes, ASentenceMatchingTheModelMakesAnObjectThroughThePrototype) {
     }
 }
 
+TEST_F(Prototypes, ASentenceMatchingTwoModelsTakesTheLowerSlot) {
+    std::vector<std::string> lignes{"D\xE9" "but de [Image]", "A point donn\xE9", "B point donn\xE9",
+                                    "M image de A par la sym\xE9trie de centre B", "Description de l'interface",
+                                    "M milieu de AB", "a:", "b:", "m:", "Fin de [Image]"};
+    const std::vector<std::string> milieu = blocMilieu();
+    lignes.insert(lignes.end(), milieu.begin(), milieu.end());
+    lignes.insert(lignes.end(), {"C point libre", "Objet libre C, param\xE8tres: 0, 0", "D point libre",
+                                 "Objet libre D, param\xE8tres: 4, 2", "I milieu de CD"});
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    EXPECT_EQ(objetNumero(f, objet("I")).numeroPrototype, 1);
+    EXPECT_DOUBLE_EQ(reel("I", 1), 8);
+    EXPECT_DOUBLE_EQ(reel("I", 2), 4);
+}
+
 TEST_F(Prototypes, AnObjectOfAPrototypeIsDefinedByItsModelSentence) {
     std::vector<std::string> lignes = blocMilieu();
     lignes[5] = "M milieu de AB et k";
@@ -263,6 +277,30 @@ TEST_F(Prototypes, AnEvaluationThatFailsInTheSubFigureIsAnError) {
     evalueFonction(vide, erreur, valeur, 1, 0, 0);
     EXPECT_TRUE(erreur);
     libereFonction(vide);
+}
+
+TEST_F(Prototypes, GivenFunctionsAreReachedAndFunctionResultsCopiedBack) {
+    ASSERT_EQ(lit(figureAvec({"D\xE9" "but de [Val]", "f fonction donn\xE9" "e", "a r\xE9" "el donn\xE9", "y = f(a)",
+                              "Description de l'interface", "y val de f en a", "f:", "a:", "y:", "Fin de [Val]",
+                              "D\xE9" "but de [Double]", "f fonction donn\xE9" "e", "h fonction: x|->2*f(x)",
+                              "Description de l'interface", "h double f", "f:", "h:", "Fin de [Double]",
+                              "g fonction: x|->x*x", "v val de g en 3", "k double g", "w = k(3)"})),
+              0);
+    EXPECT_TRUE(boites.demandes.empty());
+    EXPECT_EQ(objetNumero(f, objet("v")).numeroPrototype, 1);
+    EXPECT_EQ(objetNumero(f, objet("k")).numeroPrototype, 2);
+    EXPECT_DOUBLE_EQ(reel("v", 1), 9);
+    EXPECT_DOUBLE_EQ(reel("w", 1), 18);
+    // The made function owns its record: freeing the prototypes leaves it whole.
+    const Tfonction* k = fonctionObjet(f, static_cast<std::uint8_t>(objet("k")));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(f.stockFonctions->possedees[objetNumero(f, objet("k")).caseFonction - 1u], 1);
+    liberePrototypes(f);
+    bool erreur = true;
+    double valeur = 0;
+    valeurFonctionObjet(f, objet("k"), erreur, valeur, 2, 0, 0);
+    EXPECT_FALSE(erreur);
+    EXPECT_DOUBLE_EQ(valeur, 8);
 }
 
 TEST_F(Prototypes, CurvePointsOfTheResultAreCopiedBackInTheFiguresView) {
