@@ -18,6 +18,7 @@
 #include "plane/model/formules.h"
 #include "plane/properties/phrasestest.h"
 #include "plane/text/crochets.h"
+#include "plane/text/editeur.h"
 #include "plane/text/execution.h"
 
 namespace {
@@ -38,6 +39,7 @@ __attribute__((constructor)) void chargeVR32() {
     vr::initialiseModeles();
     vr::creeFenetreMereVR();
     vr::installeDemarrageDiffere();
+    vr::installeFenetresAnnexes();
 }
 
 __attribute__((destructor)) void dechargeVR32() {
@@ -45,6 +47,7 @@ __attribute__((destructor)) void dechargeVR32() {
     vr::libereEditeurExpression();
     vr::libereEditeurTexteMathematique();
     vr::fermeInfoObj();
+    vr::libereEditeurFigure();
     vr::libereModeles();
     vr::detruitFenetreMereVR();
     vr::libereTablePartagee();
