@@ -19,6 +19,7 @@
 #include "plane/render/installation.h"
 #include "plane/properties/phrasestest.h"
 #include "plane/text/crochets.h"
+#include "plane/text/editeur.h"
 #include "plane/text/execution.h"
 
 namespace {
@@ -40,6 +41,7 @@ __attribute__((constructor)) void chargeVR32() {
     vr::initialiseModeles();
     vr::creeFenetreMereVR();
     vr::installeDemarrageDiffere();
+    vr::installeFenetresAnnexes();
 }
 
 __attribute__((destructor)) void dechargeVR32() {
@@ -47,6 +49,7 @@ __attribute__((destructor)) void dechargeVR32() {
     vr::libereEditeurExpression();
     vr::libereEditeurTexteMathematique();
     vr::fermeInfoObj();
+    vr::libereEditeurFigure();
     vr::libereModeles();
     vr::detruitFenetreMereVR();
     vr::libereTablePartagee();

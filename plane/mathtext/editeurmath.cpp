@@ -14,6 +14,7 @@
 #include "plane/mathtext/dessinlignes.h"
 #include "plane/mathtext/ensembles.h"
 #include "plane/mathtext/fiches.h"
+#include "plane/mathtext/memo.h"
 #include "plane/mathtext/miseenpage.h"
 #include "plane/mathtext/polices.h"
 #include "platform/clipboard.h"
@@ -120,17 +121,7 @@ void TFenEditeurMath::insereModele(int i) {
     const std::string modele(modelesEditeur[std::size_t(i - 1)].substr(0, 80));
     if (longueurChamp() + modele.size() - longueurSelection() > limiteSaisie_) return;
     // The template goes through the clipboard, which keeps it.
-    const plat::HGlobal bloc = plat::globalAlloc(plat::GMEM_MOVEABLE, modele.size() + 1);
-    if (!bloc) return;
-    std::memcpy(plat::globalLock(bloc), modele.c_str(), modele.size() + 1);
-    plat::globalUnlock(bloc);
-    if (!plat::openClipboard(handle())) {
-        plat::globalFree(bloc);
-        return;
-    }
-    plat::emptyClipboard();
-    if (!plat::setClipboardData(plat::CF_TEXT, bloc)) plat::globalFree(bloc);
-    plat::closeClipboard();
+    if (!poseTexteDansPressePapiers(handle(), modele)) return;
     insereDansChamp(modele);
 }
 

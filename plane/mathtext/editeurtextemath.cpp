@@ -1,17 +1,15 @@
 // The math-text editor.
 #include "plane/mathtext/editeurtextemath.h"
 
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QScrollArea>
 
 #include "base/erreurs.h"
 #include "plane/mathtext/dessinlignes.h"
 #include "plane/mathtext/editeurmath.h"
 #include "plane/mathtext/fiches.h"
+#include "plane/mathtext/memo.h"
 #include "plane/mathtext/miseenpage.h"
 #include "plane/mathtext/polices.h"
 #include "platform/painterdc.h"
@@ -32,83 +30,6 @@ constexpr int hautMemo = 32, hauteurMemo = 84, hautDessine = 150;
 
 // Plain load-time state: the library's unloading frees what it holds.
 constinit UniteEditeur unite;
-
-bool finDeLigne(QChar c) { return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator; }
-
-// A memo's lines end with CR LF in the texts it hands out and in its length, as hosts store
-// mathematical text.
-std::size_t longueurAvecFinsDeLigne(const QString& s) {
-    std::size_t n = std::size_t(s.size());
-    for (QChar c : s) n += finDeLigne(c);
-    return n;
-}
-
-std::string texteAvecFinsDeLigne(const QString& s) {
-    QString t;
-    t.reserve(s.size());
-    for (QChar c : s)
-        if (finDeLigne(c))
-            t += u"\r\n";
-        else
-            t += c;
-    return plat::fromQString(t);
-}
-
-// Carriage returns, alone or before a line feed, break the lines of the memo.
-QString lignesDuMemo(std::string_view texte) {
-    std::string t;
-    t.reserve(texte.size());
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        if (texte[i] == '\r') {
-            t += '\n';
-            if (i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
-        } else {
-            t += texte[i];
-        }
-    }
-    return plat::toQString(t);
-}
-
-// The memo: the limit holds for what the user types or pastes, and every key stays in it (Enter
-// breaks the line; applying and cancelling go through the menu and the close box).
-class MemoLimite final : public QPlainTextEdit {
-public:
-    MemoLimite(std::size_t limite, QWidget* parent) : QPlainTextEdit(parent), limite_(limite) {}
-
-    std::size_t longueur() const { return longueurAvecFinsDeLigne(toPlainText()); }
-    std::size_t selection() const { return longueurAvecFinsDeLigne(textCursor().selectedText()); }
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override {
-        std::size_t ajout = 0;
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-            ajout = 2;
-        else if (!e->text().isEmpty() && (e->text().at(0).isPrint() || e->text().at(0) == u'\t'))
-            ajout = std::size_t(e->text().size());
-        if (ajout <= place()) QPlainTextEdit::keyPressEvent(e);
-        e->accept();
-    }
-    void insertFromMimeData(const QMimeData* source) override {
-        if (!source || !source->hasText()) return;
-        QString t = lignesDuMemo(plat::fromQString(source->text()));
-        std::size_t reste = place();
-        qsizetype n = 0;
-        for (; n < t.size(); ++n) {
-            const std::size_t c = finDeLigne(t[n]) ? 2 : 1;
-            if (c > reste) break;
-            reste -= c;
-        }
-        insertPlainText(t.left(n));
-    }
-
-private:
-    // What may still come in place of the selection.
-    std::size_t place() const {
-        const std::size_t l = longueur();
-        return std::max(limite_, l) - (l - selection());
-    }
-    std::size_t limite_;
-};
 
 class TFenEditTexMath;
 

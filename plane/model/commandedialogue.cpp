@@ -9,6 +9,7 @@
 #include "plane/model/catalogue.h"
 #include "plane/model/creation.h"
 #include "plane/model/crochetsdialogues.h"
+#include "plane/model/crochetstexte.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
 #include "plane/model/objets.h"
@@ -218,7 +219,7 @@ bool executeCommandeDialogue(TfigureVarenda& f) {
             f.figureModifiee = 1;
             break;
         case commandeCreePrototype:
-            succes = crochetsDialogues.creePrototype && crochetsDialogues.creePrototype(f);
+            succes = crochetsTexte.creePrototype && crochetsTexte.creePrototype(f);
             break;
         case commandeRythmeTemps: succes = rythmeTemps(f, arguments); break;
         case commandeReglagesImage: succes = reglagesImage(f); break;

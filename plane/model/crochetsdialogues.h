@@ -18,9 +18,6 @@ struct CrochetsDialogues {
     void (*renumeroteObjets)(TfigureVarenda& figure, const TnouveauxNumeros& nouveaux) = nullptr;
     // The function by values the command dialog modifies becomes the one its window edits.
     void (*editeFonctionParValeurs)(TfigureVarenda& figure, int objet) = nullptr;
-    // Command 95: a prototype made from the fields of the figure's dialog model; true when it
-    // was made. The figure text fills it. Left empty, the command fails.
-    bool (*creePrototype)(TfigureVarenda& figure) = nullptr;
 };
 
 extern CrochetsDialogues crochetsDialogues;

@@ -56,6 +56,9 @@ struct CrochetsTexte {
     // An existing object of the category.
     void (*objetExistant)(const TfigureVarenda& figure, TcategorieObjet categorie, std::string_view nom,
                           std::uint8_t origine, std::uint8_t& numero, std::uint16_t& erreur) = nullptr;
+    // Command 95: a prototype made from the slots of the figure's dialog model; true when it was
+    // made, else after its message. Left empty, the command fails.
+    bool (*creePrototype)(TfigureVarenda& figure) = nullptr;
 };
 
 extern CrochetsTexte crochetsTexte;

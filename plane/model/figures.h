@@ -74,9 +74,8 @@ struct CrochetsRendu {
     void (*arreteModesTrace)(TfigureVarenda& figure) = nullptr;
     // The object piloted from the keyboard chosen (0 none), its dependants marked.
     void (*choisitObjetPilote)(TfigureVarenda& figure, int objet) = nullptr;
-    // Tells the host of an embedded figure that free objects moved (2 assigned, 3 memorised
-    // positions, 4 random, 6 to 8 the assignments of the command dialog) and publishes the
-    // changed shared values.
+    // Tells a host that free objects moved (2 assigned, 3 memorised positions, 4 random, 6 to 8
+    // the assignments of the command dialog) and publishes the changed shared values.
     void (*signaleMouvementPilote)(TfigureVarenda& figure, int genre) = nullptr;
     // A hosted figure asks its host whether a key belongs to it: true when it does.
     bool (*doitReposterMessage)(TfigureVarenda& figure) = nullptr;

@@ -294,7 +294,9 @@ bool affecteDepuisDialogue(TfigureVarenda& f, std::string_view arguments, std::u
     double p1 = 0, p2 = 0;
     parametres(f, k, X, Y, p1, p2, r);
     if (arret(r)) {
-        signaleErreurAffectation(f, texte, lu, r);
+        // Fields count as the dialog counts them: from 0 when slot 0 holds the first one.
+        const int champ = f.modeleDialogue ? f.modeleDialogue->debutCompteurChamps + lu - 1 : lu;
+        signaleErreurAffectation(f, texte, champ, r);
         return false;
     }
     place(f, k, p1, p2, true);

@@ -1,8 +1,10 @@
 #include "plane/model/sauvegardefigure.h"
 
 #include "plane/foundation/partagefigures.h"
+#include "plane/model/catalogue.h"
 #include "plane/model/figures.h"
 #include "plane/model/fonctions.h"
+#include "platform/timer.h"
 
 namespace vr {
 
@@ -12,6 +14,20 @@ namespace {
 TfigureVarenda* sauvegarde = nullptr;
 
 char* copieTexte(const char* texte) { return texte ? nouveauTexte(texte) : nullptr; }
+
+// The command may have stopped repetitions (a reset, objects renumbered): the record put back
+// must not claim timers that no longer run.
+void oublieRepetitionsArretees(TfigureVarenda& f) {
+    const plat::Hwnd fenetre = fenetreDessinFigure(f);
+    bool enCours = false;
+    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
+        TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
+        if (d.codeConstruction != codeRepetitionCommandes || d.premierPoint == 0) continue;
+        if (fenetre != 0 && plat::timerExists(fenetre, d.premierPoint)) enCours = true;
+        else d.premierPoint = 0;
+    }
+    if (!enCours) f.repetitionEnCours = 0;
+}
 
 // What the backup owns, freed; the record itself too.
 void libereCopie(TfigureVarenda*& s) {
@@ -88,6 +104,7 @@ void restaureFigure(TfigureVarenda& f) {
     libereTexte(d);
     f.commentaire = copieTexte(s.commentaire);
     f.texteDemarrage = copieTexte(s.texteDemarrage);
+    oublieRepetitionsArretees(f);
     libereSauvegardeFigure();
     reinscritVariablesPartagees(f);
 }

@@ -208,3 +208,12 @@ TEST_F(HoteVR32, TheTestEntryPointAnswersWithoutAFigure) {
     EXPECT_EQ(teste(0, "Existence d'un objet A"), 51);
     EXPECT_EQ(teste(65, nullptr), 51);
 }
+
+TEST_F(HoteVR32, TheFigureTextEditorOpensOnlyOnAFigure) {
+    ASSERT_NE(lib, nullptr);
+    auto editeur = lie<void (*)(std::int16_t)>("VRAfficheEditeurFigure");
+    auto table = lie<TtableDesVariablesPartagees* (*)()>("VRTableDesVariablesPartagees");
+    ASSERT_TRUE(editeur && table);
+    for (std::int16_t n : {0, 1, 64, -3}) editeur(n);
+    EXPECT_EQ(table()->typeFenetreAnnexe, 0);
+}

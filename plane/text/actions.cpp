@@ -1,5 +1,8 @@
 #include "plane/text/actions.h"
 
+#include <string>
+#include <vector>
+
 #include "plane/foundation/partagefigures.h"
 #include "plane/model/crochetsdialogues.h"
 #include "plane/model/demande.h"
@@ -85,10 +88,18 @@ void commandes(TfigureVarenda& f, TphraseAnalysee& a) {
     if (echec(a, e) || (demarrage && differe(a))) return;
     const CrochetsActions& c = crochetsActions;
     if (!disponible(a, parTouche ? c.executeCommandesDeTouche != nullptr : c.executeObjetCommande != nullptr)) return;
+    // A command may move objects (an iterative creation puts its copies beside its block): the
+    // list is held by names, each found again when its turn comes.
+    std::vector<std::string> noms;
+    for (int j = 0; j < nombre; ++j) noms.push_back(nomObjet(f, liste[static_cast<std::size_t>(j)]));
     for (int i = 0; i < n; ++i) {
-        if (parTouche) c.executeCommandesDeTouche(f, touche);
-        else
-            for (int j = 0; j < nombre; ++j) c.executeObjetCommande(f, liste[static_cast<std::size_t>(j)]);
+        if (parTouche) {
+            c.executeCommandesDeTouche(f, touche);
+            continue;
+        }
+        for (const std::string& nom : noms)
+            if (const std::uint8_t k = chercheObjetDeCategorie(f, nom, categorieCommande); k != 0)
+                c.executeObjetCommande(f, k);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/etat.h"
+#include "base/gardes.h"
 #include "base/messages.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/annulation.h"
@@ -26,36 +27,20 @@ constexpr std::uint16_t phraseTexteExecutable = 11157;
 constexpr std::uint16_t phraseTexteIncorrect = 11158;
 constexpr std::uint16_t phraseAttention = 11308;
 
-// A library-wide switch held in one position for the time of one call.
-class Position {
-public:
-    Position(bool& interrupteur, bool position) : interrupteur_(interrupteur), avant_(interrupteur) {
-        interrupteur = position;
-    }
-    ~Position() { interrupteur_ = avant_; }
-    Position(const Position&) = delete;
-    Position& operator=(const Position&) = delete;
-
-private:
-    bool& interrupteur_;
-    bool avant_;
-};
-
 // Whole texts are read as a file is: the sentences that need the window wait in the start-up
 // text.
 std::uint16_t litTexteEntier(TfigureVarenda& f, const char* texte) {
-    const Position enBloc(executionLigneALigne, false);
+    const base::ValeurPendant<bool> enBloc(executionLigneALigne, false);
     return litTexteFigure(f, texte, origineTexte);
 }
 
 // From the editor the user confirms that the figure is replaced.
 bool confirmeRemplacement() {
-    const Position boite(base::boiteMessageOuverte, true);
-    const plat::Hwnd focus = plat::getFocus();
-    const int reponse = plat::messageBox(0, phraseAvecSautsDeLigne(phraseTexteExecutable), phraseDeNumero(phraseAttention),
-                                         plat::MB_YESNO | plat::MB_ICONWARNING | plat::MB_DEFBUTTON2 | plat::MB_TASKMODAL);
-    if (focus != 0) plat::setFocus(focus);
-    return reponse == plat::IDYES;
+    const base::FocusRendu focus;
+    const base::BoiteOuverte boite;
+    return plat::messageBox(0, phraseAvecSautsDeLigne(phraseTexteExecutable), phraseDeNumero(phraseAttention),
+                            plat::MB_YESNO | plat::MB_ICONWARNING | plat::MB_DEFBUTTON2 | plat::MB_TASKMODAL) ==
+           plat::IDYES;
 }
 
 }  // namespace
@@ -70,7 +55,7 @@ bool appliqueTexteFigure(TfigureVarenda& f, const char* texte, bool depuisEditeu
     reinitialiseFigure(f);
     ligne = litTexteEntier(f, texte);
     bool succes = ligne == 0;
-    if (succes && depuisEditeur && f.fenetreDessin != 0) succes = confirmeRemplacement();
+    if (succes && depuisEditeur && figureAutonome(f) && f.fenetreDessin != 0) succes = confirmeRemplacement();
 
     if (succes) {
         if (TfigureVarenda* ancienne = figureSauvegardee()) {
@@ -106,7 +91,7 @@ bool appliqueTexteFigure(TfigureVarenda& f, const char* texte, bool depuisEditeu
 
 std::uint16_t testeTexteFigureNouvelle(const char* texte) {
     if (!texte) return 0;
-    const Position silence(base::modeSilencieux, true);
+    const base::ValeurPendant<bool> silence(base::modeSilencieux, true);
     auto essai = std::make_unique<TfigureVarenda>();
     TfigureVarenda* f = essai.release();
     f->largeurFenetre = largeurFigureSansFenetre;

@@ -6,6 +6,7 @@
 #include "plane/model/suppression.h"
 #include "plane/text/actions.h"
 #include "plane/text/argumentscommande.h"
+#include "plane/text/creationprototypes.h"
 #include "plane/text/ecriture.h"
 #include "plane/text/lecture.h"
 #include "plane/text/lignecreation.h"
@@ -59,6 +60,7 @@ void remplitCrochetsTexte() {
     crochetsTexte.analyseListeObjetsModifiables = analyseListeObjetsModifiables;
     crochetsTexte.analyseListeObjetsDessinables = analyseListeObjetsDessinables;
     crochetsTexte.objetExistant = objetExistant;
+    crochetsTexte.creePrototype = creePrototype;
     crochetsActions.supprimeEnsembleSansSauvegarde = supprimeEnsembleSansSauvegarde;
     crochetsActions.renommeObjetAvecSauvegarde = renommeObjetAvecSauvegarde;
     crochetsActions.affecteVariable = affecteVariable;

@@ -6,6 +6,7 @@
 
 #include "base/erreurs.h"
 #include "base/fichiers.h"
+#include "base/gardes.h"
 #include "base/messages.h"
 #include "base/messagesprives.h"
 #include "plane/foundation/fenetremere.h"
@@ -43,15 +44,8 @@ void montreLigneIncorrecte(std::string_view ligne) {
 }
 
 // Lines run one by one: the start and action sentences act.
-class LignesALigne {
-public:
-    LignesALigne() : avant_(executionLigneALigne) { executionLigneALigne = true; }
-    ~LignesALigne() { executionLigneALigne = avant_; }
-    LignesALigne(const LignesALigne&) = delete;
-    LignesALigne& operator=(const LignesALigne&) = delete;
-
-private:
-    bool avant_;
+struct LignesALigne : base::ValeurPendant<bool> {
+    LignesALigne() : ValeurPendant(executionLigneALigne, true) {}
 };
 
 // The countdown of each figure's start-up text, in ticks; plain state.
@@ -155,25 +149,14 @@ bool executePseudoLigne(TfigureVarenda& f, std::int32_t n, const std::string& t)
 }  // namespace
 
 bool ligneSuivanteAExecuter(CurseurTexte& c, std::string& ligne) {
-    const std::string_view t = c.texte;
     for (;;) {
-        std::size_t p = c.position;
-        while (p < t.size() && (blanc(t[p]) || finDeLigne(t[p]))) ++p;
-        if (p >= t.size()) {
-            c.position = p;
+        std::string_view lue;
+        if (!ligneSuivanteTexteFigure(c, lue)) {
             ligne.clear();
             return false;
         }
-        std::size_t fin = p;
-        while (fin < t.size() && !finDeLigne(t[fin])) ++fin;
-        c.position = fin;
-        std::size_t dernier = fin;
-        while (dernier > p && blanc(t[dernier - 1])) --dernier;
-        ligne.assign(t.substr(p, std::min(dernier - p, longueurMaxLigne)));
-        if (ligne.front() == '%') {
-            ++c.numeroLigne;
-            continue;
-        }
+        ligne.assign(lue.substr(0, longueurMaxLigne));
+        if (ligne.front() == '%') continue;
         const std::size_t remarque = ligne.find('%');
         if (remarque != std::string::npos) {
             ligne.erase(remarque);
@@ -236,6 +219,7 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
 }
 
 void demandeEtExecuteLigne(std::int32_t numero) {
+    if (!figureValide(numero)) return;
     std::string ligne = reponseParDefaut;
     // A cancelled box answers the default.
     if (!plat::inputBox("Execution directe", "Ligne \xE0 ex\xE9" "cuter", ligne)) ligne = reponseParDefaut;

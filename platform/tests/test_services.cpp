@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/memory.h"
 #include "platform/menu.h"
+#include "platform/printing.h"
 #include "platform/qtext.h"
 #include "platform/qtmenu.h"
 #include "platform/system.h"
@@ -65,6 +66,22 @@ TEST(Dialogs, WithoutResponderOrApplicationTheDefaultButtonAnswers) {
                {MB_YESNO | MB_DEFBUTTON3, IDYES},  // no third button: the first
                {MB_RETRYCANCEL | MB_DEFBUTTON2, IDCANCEL}};
     for (const Cas& c : cas) EXPECT_EQ(messageBox(0, "t", "c", c.style), c.attendu) << c.style;
+}
+
+TEST(Printing, TheResponderGetsTitleAndTextWithoutAnApplicationNothingPrints) {
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    EXPECT_FALSE(printText("doc", "texte"));
+    std::vector<TextPrintRequest> imprimes;
+    setTextPrinter([&](const TextPrintRequest& r) {
+        imprimes.push_back(r);
+        return true;
+    });
+    EXPECT_TRUE(printText("Figure \xE9t\xE9", "a\r\nb"));
+    ASSERT_EQ(imprimes.size(), 1u);
+    EXPECT_EQ(imprimes[0].title, "Figure \xE9t\xE9");
+    EXPECT_EQ(imprimes[0].text, "a\r\nb");
+    EXPECT_TRUE(setTextPrinter(nullptr));
+    EXPECT_FALSE(printText("doc", "texte"));
 }
 
 TEST(Dialogs, InputBoxKeepsTheValueOnCancel) {

@@ -40,6 +40,7 @@
 #include "platform/qtext.h"
 #include "platform/widgetwindow.h"
 #include "testing/applicationqt.h"
+#include "testing/photos.h"
 #include "testing/substituts.h"
 
 using namespace vr;
@@ -96,33 +97,10 @@ QWidget* client(plat::Hwnd fenetre) {
     return w ? w->client() : nullptr;
 }
 
-// What a person would see: the window on the X screen, or its widgets drawn offscreen.
-QImage photo(QWidget* w) {
-    QCoreApplication::processEvents();
-    if (QGuiApplication::platformName() == "xcb" && QTest::qWaitForWindowExposed(w)) {
-        QTest::qWait(200);
-        // The screen where the window lies, as the X server shows it.
-        const QRect g = w->frameGeometry();
-        return w->screen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
-    }
-    return w->grab().toImage();
-}
+using vktest::photo;
+using vktest::pixelsDe;
 
-std::string nomImage(const char* base) {
-    return std::string(VK_DOSSIER_TESTS "/") + base + "-" + QGuiApplication::platformName().toStdString() + ".png";
-}
-
-int pixelsDe(const QImage& image, QColor couleur, int tolerance = 40) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            n += std::abs(c.red() - couleur.red()) + std::abs(c.green() - couleur.green()) +
-                     std::abs(c.blue() - couleur.blue()) <=
-                 tolerance;
-        }
-    return n;
-}
+std::string nomImage(const char* base) { return vktest::nomImage(VK_DOSSIER_TESTS, base); }
 
 class FenetresMath : public ::testing::Test {
 protected:

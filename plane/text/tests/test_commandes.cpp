@@ -335,6 +335,21 @@ TEST_F(Commandes, AKeysCommandsStillNameTheirObjectsAfterOneMovesThem) {
     EXPECT_TRUE(dessine("B3"));
 }
 
+TEST_F(Commandes, ASentencesListOfCommandsStillNamesItsObjectsAfterOneMovesThem) {
+    ASSERT_EQ(lit(joint({
+                  "A point libre", "B1 point libre", "B2 milieu du segment [AB1]",
+                  "it (touche i) it\xE9ration: B2 en rempla\xE7""ant B1 respectivement par B2",
+                  "P point libre", "D (touche j) dessin en bloc de P",
+              })),
+              0);
+    const int d = objet("D");
+    EXPECT_EQ(executePhrase(f, "Ex\xE9" "cuter 1 fois les commandes it, D", false, origineTexte), 0);
+    ASSERT_NE(objet("B3"), 0);
+    EXPECT_EQ(objet("D"), d + 1);
+    EXPECT_FALSE(dessine("P"));
+    EXPECT_TRUE(dessine("B3"));
+}
+
 TEST_F(Commandes, EveryCommandBoundToAKeyRunsHoweverMany) {
     std::vector<std::string> lignes;
     for (int i = 0; i < 45; ++i) {

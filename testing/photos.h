@@ -1,0 +1,43 @@
+#pragma once
+// Pictures of windows for a person to look at, written beside the test program, and counts of
+// their pixels for the tests.
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+#include <string>
+
+namespace vktest {
+
+// What a person would see: the window on the X screen, or its widgets drawn offscreen.
+inline QImage photo(QWidget* w) {
+    QCoreApplication::processEvents();
+    if (QGuiApplication::platformName() == "xcb" && QTest::qWaitForWindowExposed(w)) {
+        QTest::qWait(200);
+        // The screen where the window lies, as the X server shows it.
+        const QRect g = w->frameGeometry();
+        return w->screen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
+    }
+    return w->grab().toImage();
+}
+
+// <folder>/<base>-<platform>.png
+inline std::string nomImage(const std::string& dossier, const char* base) {
+    return dossier + "/" + base + "-" + QGuiApplication::platformName().toStdString() + ".png";
+}
+
+inline int pixelsDe(const QImage& image, QColor couleur, int tolerance = 40) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += std::abs(c.red() - couleur.red()) + std::abs(c.green() - couleur.green()) +
+                     std::abs(c.blue() - couleur.blue()) <=
+                 tolerance;
+        }
+    return n;
+}
+
+}  // namespace vktest
