@@ -19,6 +19,7 @@ void installeRendu() {
     c.changeRepereEcran = changeRepereEcran;
     c.redimensionneFigure = redimensionneFigure;
     c.calculeDessinObjet = calculeDessinObjet;
+    c.calculeDessinFigure = calculeDessinFigure;
     c.redessineFigure = redessineFigure;
     c.rafraichitFigure = rafraichitFigure;
     c.evalueCouleurVariable = evalueCouleurVariable;
