@@ -21,7 +21,7 @@
 #include "plane/model/styles.h"
 #include "plane/text/groupes.h"
 #include "plane/text/lecturedemande.h"
-#include "plane/text/lecturesspeciales.h"
+#include "plane/text/lecturesparticulieres.h"
 #include "plane/text/listes.h"
 #include "plane/text/noms.h"
 #include "platform/system.h"

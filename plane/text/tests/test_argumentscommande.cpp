@@ -9,7 +9,7 @@
 #include "figurearguments.h"
 #include "plane/model/figures.h"
 #include "plane/model/styles.h"
-#include "plane/text/lecturesspeciales.h"
+#include "plane/text/lecturesparticulieres.h"
 #include "plane/text/noms.h"
 #include "platform/system.h"
 

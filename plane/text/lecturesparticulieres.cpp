@@ -1,4 +1,4 @@
-#include "plane/text/lecturesspeciales.h"
+#include "plane/text/lecturesparticulieres.h"
 
 #include <algorithm>
 #include <cmath>
