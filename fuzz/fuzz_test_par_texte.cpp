@@ -5,20 +5,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/erreurs.h"
-#include "plane/foundation/modeles.h"
-#include "plane/foundation/variablespartagees.h"
+#include "fuzz/bibliotheque.h"
 #include "plane/model/demande.h"
 #include "plane/model/figures.h"
-#include "plane/model/formules.h"
 #include "plane/properties/phrasestest.h"
-#include "plane/text/crochets.h"
 #include "plane/text/lecture.h"
-#include "platform/dialogs.h"
 
 namespace {
-
-void faute(const char*) { std::abort(); }
 
 constexpr const char* texteFigure =
     "A point libre\r\nB point libre\r\nObjet libre B, param\xE8tres: 3, 1\r\nC point libre\r\n"
@@ -29,14 +22,8 @@ constexpr const char* texteFigure =
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    base::installeRapportFaute(faute);
-    plat::setMessageBoxResponder([](const plat::MessageBoxRequest&) { return plat::IDOK; });
-    vr::initialiseTablePartagee();
-    vr::initialiseModeles();
-    vr::initialiseFormules();
-    vr::remplitCrochetsTexte();
+    vkfuzz::chargeBibliotheque();
     vr::remplitCrochetsProprietes();
-    vr::executionLigneALigne = false;
     auto* f = new vr::TfigureVarenda{};
     f->largeurFenetre = vr::largeurFigureSansFenetre;
     f->hauteurFenetre = vr::hauteurFigureSansFenetre;
