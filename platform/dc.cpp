@@ -163,11 +163,11 @@ bool Dc::textOut(std::int32_t x, std::int32_t y, std::string_view text) {
 
 Size Dc::textExtent(std::string_view text) const {
     ensureGuiApplication();
-    const QFontMetricsF m(detail::qtFont(state_.font, std::abs(scaleX()), std::abs(scaleY())));
-    const double largeur = m.horizontalAdvance(detail::textFor(state_.font, text));
     const double sx = std::abs(scaleX()), sy = std::abs(scaleY());
+    const detail::QtFontEntry& f = detail::cachedFont(state_.font, sx, sy);
+    const double largeur = f.metrics.horizontalAdvance(detail::textFor(state_.font, text));
     return {std::int32_t(std::lround(largeur / (sx > 0 ? sx : 1))),
-            std::int32_t(std::lround(m.height() / (sy > 0 ? sy : 1)))};
+            std::int32_t(std::lround(f.height / (sy > 0 ? sy : 1)))};
 }
 
 bool Dc::fillRect(const Rect& rect, HBrush brush) {
