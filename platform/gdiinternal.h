@@ -52,9 +52,11 @@ const QtShapedText& shapedText(QtFontEntry& entry, const LogFont& font, const st
 void paintCall(QPainter& painter, const Dc& dc, const DrawCall& call, const DcState& state);
 
 // The same on a painter only this layer draws with, set up once by preparePainter: each call
-// leaves it as prepared, so nothing is saved or restored around it.
+// leaves it as prepared, so nothing is saved or restored around it. `image`, when given, is the
+// painter's device, with no clip: some calls then write its pixels themselves.
 void preparePainter(QPainter& painter);
-void paintPreparedCall(QPainter& painter, const Dc& dc, const DrawCall& call, const DcState& state);
+void paintPreparedCall(QPainter& painter, const Dc& dc, const DrawCall& call, const DcState& state,
+                       QImage* image = nullptr);
 
 // An application of that kind made on demand, when the process has none, for hosts and tools
 // without one. It is gone before the process ends, with its caches.

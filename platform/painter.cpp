@@ -314,8 +314,37 @@ void blt(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st) {
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-// Draws one call on a prepared painter and leaves it prepared.
-void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st) {
+// Thin solid lines go straight into an RGB32 picture, pixel for pixel as the raster engine's
+// cosmetic stroker puts them: one pixel per step along the major axis from the lower end, the
+// minor coordinate advancing in 16.16 steps, half a step ahead when the step is positive, the far
+// end left out. That spares its one span per pixel, which most of a figure's drawing is. Only ends
+// at most a pixel outside the picture, which the engine does not move before stepping.
+bool ligneFine(QImage& image, Point a, Point b, QRgb couleur) {
+    const int w = image.width(), h = image.height();
+    auto bornee = [&](Point q) { return q.x >= -1 && q.x <= w && q.y >= -1 && q.y <= h; };
+    if (!bornee(a) || !bornee(b) || image.format() != QImage::Format_RGB32 || !image.isDetached()) return false;
+    uchar* const bits = image.bits();
+    const qsizetype ligne = image.bytesPerLine();
+    auto pixel = [&](int x, int y) {
+        if (unsigned(x) < unsigned(w) && unsigned(y) < unsigned(h)) reinterpret_cast<QRgb*>(bits + y * ligne)[x] = couleur;
+    };
+    if (std::abs(b.x - a.x) < std::abs(b.y - a.y)) {
+        if (a.y > b.y) std::swap(a, b);
+        const std::int64_t pas = (std::int64_t(b.x - a.x) << 16) / (b.y - a.y);
+        std::int64_t x = (std::int64_t(a.x) << 16) + (pas > 0 ? (32 * pas) >> 6 : 0);
+        for (int y = a.y; y < b.y; ++y, x += pas) pixel(int(x >> 16), y);
+    } else {
+        if (a.x > b.x) std::swap(a, b);
+        const std::int64_t pas = (std::int64_t(b.y - a.y) << 16) / (b.x - a.x);
+        std::int64_t y = (std::int64_t(a.y) << 16) + (pas > 0 ? (32 * pas) >> 6 : 0);
+        for (int x = a.x; x < b.x; ++x, y += pas) pixel(x, int(y >> 16));
+    }
+    return true;
+}
+
+// Draws one call on a prepared painter and leaves it prepared; `image`, when given, is the
+// picture the painter draws on, unclipped.
+void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QImage* image) {
     const double sx = dc.scaleX(), sy = dc.scaleY();
     const int largeur = st.pen.style == PS_NULL ? 0 : largeurPlume(st.pen, sx);
     switch (c.kind) {
@@ -330,6 +359,8 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st) {
             }
             break;
         }
+        const bool pleine = st.pen.style == PS_SOLID || st.pen.style == PS_INSIDEFRAME;
+        if (image && pleine && largeur <= 1 && ligneFine(*image, a, b, toQColor(st.pen.color).rgb())) break;
         forme(p, st, sx, false, [&] { p.drawLine(centre(a, largeur), centre(b, largeur)); });
         break;
     }
@@ -421,12 +452,14 @@ void preparePainter(QPainter& p) {
     p.setBackgroundMode(Qt::TransparentMode);
 }
 
-void paintPreparedCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st) { dessine(p, dc, c, st); }
+void paintPreparedCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QImage* image) {
+    dessine(p, dc, c, st, image);
+}
 
 void paintCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st) {
     p.save();
     preparePainter(p);
-    dessine(p, dc, c, st);
+    dessine(p, dc, c, st, nullptr);
     p.restore();
 }
 
@@ -484,14 +517,14 @@ void ImageDc::output(const DrawCall& call, const DcState& state) {
     if (runs_ == 0) {
         QPainter p(image_.get());
         detail::preparePainter(p);
-        detail::paintPreparedCall(p, *this, call, state);
+        detail::paintPreparedCall(p, *this, call, state, image_.get());
         return;
     }
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(image_.get());
         detail::preparePainter(*painter_);
     }
-    detail::paintPreparedCall(*painter_, *this, call, state);
+    detail::paintPreparedCall(*painter_, *this, call, state, image_.get());
 }
 
 bool ImageDc::selectBitmap(HBitmap bitmap, HBitmap& former) {

@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "platform/dc.h"
@@ -287,6 +289,41 @@ TEST_F(Dessin, TextInTheTextColourWithTheCellAtItsPosition) {
     EXPECT_TRUE(encreDans(dc, 150, 10, 165, 28));
     dc.selectObject(ancienne);
     for (HFont h : {f, large, symbole}) deleteObject(h);
+}
+
+// Thin solid lines are put into the picture by the layer itself: pixel for pixel Qt's own, for
+// every slope and direction, ends on the edges and outside included.
+TEST_F(Dessin, ThinLinesDrawnDirectlyAreQtsLines) {
+    constexpr int w = 61, h = 43;
+    ImageDc dc(w, h);
+    QImage attendu(w, h, QImage::Format_RGB32);
+    attendu.fill(Qt::white);
+    QPainter p(&attendu);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    std::mt19937 hasard(7);
+    const ImageDc::Run run(dc);
+    for (int i = 0; i < 3000; ++i) {
+        const int marge = i % 4 == 0 ? 6 : 1, portee = i % 2 ? 8 : 80;
+        std::uniform_int_distribution<int> ux(-marge, w - 1 + marge), uy(-marge, h - 1 + marge), d(-portee, portee);
+        const int x1 = ux(hasard), y1 = uy(hasard);
+        const int x2 = std::clamp(x1 + d(hasard), -marge, w - 1 + marge), y2 = std::clamp(y1 + d(hasard), -marge, h - 1 + marge);
+        const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
+        const HPen plume = createPen(i % 3 ? PS_SOLID : PS_INSIDEFRAME, i % 5 ? 1 : 0, couleur);
+        dc.selectObject(plume);
+        dc.moveToEx(x1, y1);
+        dc.lineTo(x2, y2);
+        deleteObject(dc.selectObject(getStockObject(BLACK_PEN)));
+        QPen qp(QColor(redOf(couleur), greenOf(couleur), blueOf(couleur)));
+        qp.setWidth(0);
+        qp.setCapStyle(Qt::FlatCap);
+        p.setPen(qp);
+        if (x1 != x2 || y1 != y2) p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+        if (i % 100 == 99)
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
+                        << "after (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") at " << x << "," << y;
+    }
 }
 
 // Texts are shaped once per font and drawn from that: the picture is Qt's own text drawing.
