@@ -77,10 +77,6 @@ struct HachageFonte {
     }
 };
 
-}  // namespace
-
-namespace {
-
 using TableFontes = std::unordered_map<CleFonte, QtFontEntry, HachageFonte>;
 
 // Never destroyed, as the rest of the layer; emptied when the application goes, whose font
@@ -217,6 +213,12 @@ const QPen& qtPen(const LogPen& lp, double sx, Colorref couleurForcee = CLR_INVA
 
 bool stylee(const LogPen& lp, double sx) {
     return lp.style >= PS_DASH && lp.style <= PS_DASHDOTDOT && largeurPlume(lp, sx) <= 1;
+}
+
+// The pen texts are drawn in: only its colour counts.
+const QPen& plumeTexte(Colorref couleur) {
+    static auto* m = new Memoire<QPen>;
+    return m->obtient(couleur & 0xFFFFFF, [&] { return QPen(toQColor(couleur)); });
 }
 
 const QBrush& qtBrush(const LogBrush& lb) {
@@ -414,17 +416,24 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
         const Point d = dc.toDevice(c.points[0]);
         QtFontEntry& f = cachedFont(st.font, std::abs(sx), std::abs(sy));
         const QtShapedText& t = shapedText(f, st.font, c.text);
+        // Turned texts, and those printers and widgets get, are drawn from a moved origin.
         QPointF o(d.x, d.y);
-        const bool tourne = st.font.escapement != 0;
-        if (tourne) {
+        const bool decale = st.font.escapement != 0 || !image;
+        if (decale) {
             p.translate(d.x, d.y);
-            p.rotate(-st.font.escapement / 10.0);
+            if (st.font.escapement != 0) p.rotate(-st.font.escapement / 10.0);
             o = {0, 0};
         }
         if (st.bkMode == OPAQUE) p.fillRect(QRectF(o.x(), o.y(), t.advance, f.height), toQColor(st.bkColor));
-        p.setPen(toQColor(st.textColor));
-        for (const QGlyphRun& r : t.runs) p.drawGlyphRun(QPointF(o.x(), o.y() + f.ascent), r);
-        if (tourne) p.resetTransform();
+        p.setPen(plumeTexte(st.textColor));
+        if (image) {
+            for (const QGlyphRun& r : t.runs) p.drawGlyphRun(QPointF(o.x(), o.y() + f.ascent), r);
+        } else {
+            // Printers get the text itself, which documents keep as text.
+            p.setFont(f.font);
+            p.drawText(QPointF(o.x(), o.y() + f.ascent), textFor(st.font, c.text));
+        }
+        if (decale) p.resetTransform();
         break;
     }
     case DrawKind::FillRect: {

@@ -555,13 +555,17 @@ TEST_F(Dessin, PainterBackendDrawsLikeTheImage) {
         dc.rectangle(10, 10, 20, 20);
         dc.moveToEx(0, 30);
         dc.lineTo(10, 30);
+        dc.setTextColor(rouge);
+        dc.textOut(22, 2, "Ab");
     }
     ImageDc image(40, 40);
     image.rectangle(10, 10, 20, 20);
     image.moveToEx(0, 30);
     image.lineTo(10, 30);
+    image.setTextColor(rouge);
+    image.textOut(22, 2, "Ab");
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x) ASSERT_EQ(cible.pixel(x, y) & 0xFFFFFF, image.getPixel(x, y) == 0 ? 0u : 0xFFFFFFu);
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(detail::fromQRgb(cible.pixel(x, y)), image.getPixel(x, y)) << x << "," << y;
 }
 
 TEST(ImageDcRun, OnePainterForARunGivesTheSamePictureAndEndsBeforeItIsRead) {
