@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "plane/foundation/variablespartagees.h"
 #include "plane/model/styles.h"
 #include "plane/render/peinture.h"
 #include "plane/render/traces.h"
@@ -151,6 +152,20 @@ TEST_F(Traces, TheOldPositionIsPaintedUnderTheFigureAndFollowsAResize) {
     EXPECT_EQ(tracesFigure(*f)->bitmap->getPixel(ancien.x, ancien.y), blanc);
     redessineFigure(*f);
     EXPECT_NE(f->blocDessin->tampon->getPixel(2 * ancien.x, 2 * ancien.y), blanc);
+}
+
+TEST_F(Traces, OnBlackTheTraceBitmapIsBlackAndItsShapesWhite) {
+    TtableDesVariablesPartagees& partage = *tablePartagee();
+    partage.figuresSurFondNoir = true;
+    selectionne({a});
+    demarreModeTrace(*f);
+    deplace(a, -3, 2);
+    deplace(a, 1, 1);
+    redessineFigure(*f);
+    partage.figuresSurFondNoir = false;
+    const plat::ImageDc& tampon = *f->blocDessin->tampon;
+    EXPECT_EQ(tampon.getPixel(10, 100), 1u);
+    EXPECT_EQ(tampon.getPixel(xEcranPoint(*f, -3), yEcranPoint(*f, 2)), blanc);
 }
 
 TEST_F(Traces, ExamplePictureOfFramesDisplaysAndTraces) {
