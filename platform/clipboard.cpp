@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/gdiinternal.h"
 #include "platform/memory.h"
 #include "platform/qtext.h"
 
@@ -59,8 +60,22 @@ Size taillePicture(const EmfDc& m, const MetafilePict& r) {
             std::max(1, int(std::lround(double(r.yExt) * 96.0 / 2540.0)))};
 }
 
+bool blocLisible(HGlobal bloc) {
+    if (!globalLock(bloc)) return false;
+    globalUnlock(bloc);
+    return true;
+}
+
 // A block the clipboard lets go of; a picture record takes its metafile with it.
 void libereBloc(std::uint32_t format, HGlobal bloc) {
+    if (format == CF_BITMAP) {
+        deleteObject(bloc);
+        return;
+    }
+    if (format == CF_ENHMETAFILE) {
+        deleteMetafile(bloc);
+        return;
+    }
     if (format == CF_METAFILEPICT) {
         if (const auto* r = static_cast<const MetafilePict*>(globalLock(bloc))) {
             deleteMetafile(r->hMF);
@@ -84,6 +99,11 @@ HMetafile closeMetafile(std::unique_ptr<EmfDc> dc) {
 
 bool deleteMetafile(HMetafile metafile) { return etat().metafichiers.erase(metafile) > 0; }
 bool isMetafile(HMetafile metafile) { return etat().metafichiers.count(metafile) > 0; }
+
+std::vector<std::uint8_t> metafileBytes(HMetafile metafile) {
+    const auto it = etat().metafichiers.find(metafile);
+    return it == etat().metafichiers.end() ? std::vector<std::uint8_t>{} : it->second->bytes();
+}
 
 std::vector<std::uint8_t> metafileToPng(HMetafile metafile, std::int32_t largeur, std::int32_t hauteur) {
     const auto it = etat().metafichiers.find(metafile);
@@ -132,10 +152,37 @@ bool emptyClipboard() {
 
 bool setClipboardData(std::uint32_t format, HGlobal bloc) {
     Etat& e = etat();
-    if (!e.ouvert || !globalLock(bloc)) return false;
-    globalUnlock(bloc);
+    if (!e.ouvert) return false;
     const bool graphique = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    if (format == CF_TEXT) {
+    if (format == CF_BITMAP) {
+        const std::shared_ptr<QImage> pixels = detail::bitmapImage(bloc);
+        if (!pixels) return false;
+        if (graphique) QGuiApplication::clipboard()->setImage(pixels->copy());
+    } else if (format == CF_ENHMETAFILE) {
+        const auto it = e.metafichiers.find(bloc);
+        if (it == e.metafichiers.end()) return false;
+        ClipboardPicture image{{MM_ANISOTROPIC, 0, 0, std::uint32_t(bloc)}, it->second->bytes(), {}};
+        // The frame, in hundredths of a millimetre, of the header.
+        std::int32_t cadre[4];
+        std::memcpy(cadre, image.emf.data() + 24, sizeof cadre);
+        image.record.xExt = cadre[2] - cadre[0];
+        image.record.yExt = cadre[3] - cadre[1];
+        if (graphique) {
+            const Size taille{std::max(1, int(std::lround(image.record.xExt * 96.0 / 2540.0))),
+                              std::max(1, int(std::lround(image.record.yExt * 96.0 / 2540.0)))};
+            ImageDc dessin(taille.cx, taille.cy);
+            for (const RecorderDc::Entry& x : it->second->calls()) dessin.play(x.call, x.state);
+            image.png = dessin.pngBytes();
+            auto* mime = new QMimeData;
+            mime->setData("image/x-emf", QByteArray(reinterpret_cast<const char*>(image.emf.data()),
+                                                    qsizetype(image.emf.size())));
+            mime->setImageData(imageDe(image.png));
+            QGuiApplication::clipboard()->setMimeData(mime);
+        }
+        e.image = std::move(image);
+    } else if (!blocLisible(bloc)) {
+        return false;
+    } else if (format == CF_TEXT) {
         const char* texte = static_cast<const char*>(globalLock(bloc));
         const std::size_t n = globalSize(bloc);
         const std::string t(texte, strnlen(texte, n));

@@ -101,6 +101,8 @@ struct TblocDessin {
     double echelleBasePrecedente{};
     // The picture rectangle: left, top, width, height.
     plat::Rect rectangleImage{};
+    // A box frame the next picture is limited to, once; 0 none.
+    std::uint8_t demandeCadreImage{};
 };
 
 // The record of object n, null when it has none (or the figure no block).
