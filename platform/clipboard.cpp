@@ -100,6 +100,11 @@ HMetafile closeMetafile(std::unique_ptr<EmfDc> dc) {
 bool deleteMetafile(HMetafile metafile) { return etat().metafichiers.erase(metafile) > 0; }
 bool isMetafile(HMetafile metafile) { return etat().metafichiers.count(metafile) > 0; }
 
+const EmfDc* metafileDc(HMetafile metafile) {
+    const auto it = etat().metafichiers.find(metafile);
+    return it == etat().metafichiers.end() ? nullptr : it->second.get();
+}
+
 std::vector<std::uint8_t> metafileBytes(HMetafile metafile) {
     const auto it = etat().metafichiers.find(metafile);
     return it == etat().metafichiers.end() ? std::vector<std::uint8_t>{} : it->second->bytes();

@@ -40,6 +40,8 @@ bool deleteMetafile(HMetafile metafile);
 bool isMetafile(HMetafile metafile);
 // The metafile's file bytes (header, records, end), empty for a handle that is not one.
 std::vector<std::uint8_t> metafileBytes(HMetafile metafile);
+// What the metafile holds, null for a handle that is not one.
+const EmfDc* metafileDc(HMetafile metafile);
 
 // The clipboard is opened by one window at a time; data are set only while it is open.
 bool openClipboard(Hwnd owner);

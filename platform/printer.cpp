@@ -87,15 +87,16 @@ std::optional<PrinterPage> printerPage() {
     if (!p) return std::nullopt;
     const QPageLayout l = p->pageLayout();
     const int dpi = p->resolution();
-    const QRect zone = l.paintRectPixels(dpi);
+    // From millimetres: Qt's pixel rectangles go through points and lose a pixel.
     const QRectF zoneMm = l.paintRect(QPageLayout::Millimeter);
+    auto pixels = [&](double mm) { return entier(mm / 25.4 * dpi); };
     PrinterPage page;
-    page.pageWidth = zone.width();
-    page.pageHeight = zone.height();
+    page.pageWidth = pixels(zoneMm.width());
+    page.pageHeight = pixels(zoneMm.height());
     page.horzSize = entier(zoneMm.width());
     page.vertSize = entier(zoneMm.height());
-    page.physicalOffsetX = zone.left();
-    page.physicalOffsetY = zone.top();
+    page.physicalOffsetX = pixels(zoneMm.left());
+    page.physicalOffsetY = pixels(zoneMm.top());
     return page;
 }
 
