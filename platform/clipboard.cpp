@@ -25,6 +25,7 @@ struct Etat {
     bool ouvert = false;
     std::map<std::uint32_t, HGlobal> donnees;
     std::optional<ClipboardPicture> image;
+    bool pngAFaire = false;  // an enhanced metafile's PNG is drawn when first asked for
 };
 
 // Never destroyed, as the rest of the layer: libraries unloading at exit may still use it.
@@ -59,6 +60,44 @@ Size taillePicture(const EmfDc& m, const MetafilePict& r) {
     return {std::max(1, int(std::lround(double(r.xExt) * 96.0 / 2540.0))),
             std::max(1, int(std::lround(double(r.yExt) * 96.0 / 2540.0)))};
 }
+
+// An enhanced metafile's picture at 96 pixels per inch of its frame.
+QImage imageMetafichier(const EmfDc& m, const MetafilePict& r) {
+    ImageDc dessin(std::max(1, int(std::lround(r.xExt * 96.0 / 2540.0))),
+                   std::max(1, int(std::lround(r.yExt * 96.0 / 2540.0))));
+    for (const RecorderDc::Entry& x : m.calls()) dessin.play(x.call, x.state);
+    return *detail::bitmapImage(dessin.bitmap());
+}
+
+std::vector<std::uint8_t> png(const QImage& image) {
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    return {octets.begin(), octets.end()};
+}
+
+// An enhanced metafile offered outside: its bytes, and its picture drawn only when a reader
+// asks for it, while the clipboard still holds the metafile.
+class OffreMetafichier : public QMimeData {
+public:
+    OffreMetafichier(HMetafile metafichier, QByteArray emf) : metafichier_(metafichier) {
+        setData("image/x-emf", emf);
+    }
+    QStringList formats() const override { return {"image/x-emf", "application/x-qt-image"}; }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType genre) const override {
+        if (type != "application/x-qt-image") return QMimeData::retrieveData(type, genre);
+        const Etat& e = etat();
+        const auto it = e.metafichiers.find(metafichier_);
+        if (it == e.metafichiers.end() || !e.image || e.image->record.hMF != metafichier_) return {};
+        return imageMetafichier(*it->second, e.image->record);
+    }
+
+private:
+    HMetafile metafichier_;
+};
 
 bool blocLisible(HGlobal bloc) {
     if (!globalLock(bloc)) return false;
@@ -162,7 +201,7 @@ bool setClipboardData(std::uint32_t format, HGlobal bloc) {
     if (format == CF_BITMAP) {
         const std::shared_ptr<QImage> pixels = detail::bitmapImage(bloc);
         if (!pixels) return false;
-        if (graphique) QGuiApplication::clipboard()->setImage(pixels->copy());
+        if (graphique) QGuiApplication::clipboard()->setImage(*pixels);
     } else if (format == CF_ENHMETAFILE) {
         const auto it = e.metafichiers.find(bloc);
         if (it == e.metafichiers.end()) return false;
@@ -172,19 +211,11 @@ bool setClipboardData(std::uint32_t format, HGlobal bloc) {
         std::memcpy(cadre, image.emf.data() + 24, sizeof cadre);
         image.record.xExt = cadre[2] - cadre[0];
         image.record.yExt = cadre[3] - cadre[1];
-        if (graphique) {
-            const Size taille{std::max(1, int(std::lround(image.record.xExt * 96.0 / 2540.0))),
-                              std::max(1, int(std::lround(image.record.yExt * 96.0 / 2540.0)))};
-            ImageDc dessin(taille.cx, taille.cy);
-            for (const RecorderDc::Entry& x : it->second->calls()) dessin.play(x.call, x.state);
-            image.png = dessin.pngBytes();
-            auto* mime = new QMimeData;
-            mime->setData("image/x-emf", QByteArray(reinterpret_cast<const char*>(image.emf.data()),
-                                                    qsizetype(image.emf.size())));
-            mime->setImageData(imageDe(image.png));
-            QGuiApplication::clipboard()->setMimeData(mime);
-        }
+        if (graphique)
+            QGuiApplication::clipboard()->setMimeData(new OffreMetafichier(
+                bloc, QByteArray(reinterpret_cast<const char*>(image.emf.data()), qsizetype(image.emf.size()))));
         e.image = std::move(image);
+        e.pngAFaire = true;
     } else if (!blocLisible(bloc)) {
         return false;
     } else if (format == CF_TEXT) {
@@ -228,6 +259,14 @@ HGlobal getClipboardData(std::uint32_t format) {
 
 bool isClipboardFormatAvailable(std::uint32_t format) { return getClipboardData(format) != 0; }
 
-std::optional<ClipboardPicture> lastClipboardPicture() { return etat().image; }
+std::optional<ClipboardPicture> lastClipboardPicture() {
+    Etat& e = etat();
+    if (e.pngAFaire && e.image) {
+        e.pngAFaire = false;
+        if (const auto it = e.metafichiers.find(e.image->record.hMF); it != e.metafichiers.end())
+            e.image->png = png(imageMetafichier(*it->second, e.image->record));
+    }
+    return e.image;
+}
 
 }  // namespace plat

@@ -175,6 +175,9 @@ HBrush createBrushIndirect(const LogBrush& brush);
 HFont createFontIndirect(const LogFont& font);
 // A bitmap of the given size, white; 0 for a size that is not positive or too large.
 HBitmap createBitmap(std::int32_t width, std::int32_t height);
+// A new bitmap of that size holding the source's block from (x, y), white where the block leaves
+// the source; 0 when the source is not a bitmap or that size cannot be made.
+HBitmap copyBitmapPart(HBitmap source, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height);
 // Stock objects are never deleted; 0 for an unknown index.
 HGdiObj getStockObject(std::int32_t index);
 // False for a handle that is not a live object; true (and nothing done) for stock objects.

@@ -6,7 +6,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <filesystem>
-#include <vector>
 
 #include <jpeglib.h>
 
@@ -38,7 +37,9 @@ bool echec(std::string* error, const std::string& raison) {
 }
 
 // Only plain data lives in this frame across the jump.
-bool compresse(std::FILE* fichier, const std::uint8_t* pixels, int largeur, int hauteur, int qualite, char* message) {
+// Rows of 32-bit pixels as the bitmaps hold them (0xffRRGGBB words).
+bool compresse(std::FILE* fichier, const std::uint8_t* pixels, std::size_t pas, int largeur, int hauteur, int qualite,
+               char* message) {
     jpeg_compress_struct info{};
     Erreur e{};
     info.err = jpeg_std_error(&e.mgr);
@@ -53,12 +54,11 @@ bool compresse(std::FILE* fichier, const std::uint8_t* pixels, int largeur, int 
     jpeg_stdio_dest(&info, fichier);
     info.image_width = JDIMENSION(largeur);
     info.image_height = JDIMENSION(hauteur);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = 4;
+    info.in_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, qualite, TRUE);
     jpeg_start_compress(&info, TRUE);
-    const std::size_t pas = std::size_t(largeur) * 3;
     while (info.next_scanline < info.image_height) {
         JSAMPROW ligne = const_cast<JSAMPROW>(pixels + pas * info.next_scanline);
         jpeg_write_scanlines(&info, &ligne, 1);
@@ -74,16 +74,16 @@ bool saveBitmapJpeg(HBitmap bitmap, std::string_view path, int quality, std::str
     const std::shared_ptr<QImage> image = detail::bitmapImage(bitmap);
     if (!image || image->isNull()) return echec(error, "not a bitmap");
     if (path.empty()) return echec(error, "no file name");
-    const QImage rvb = image->convertToFormat(QImage::Format_RGB888);
-    const int largeur = rvb.width(), hauteur = rvb.height();
-    std::vector<std::uint8_t> pixels(std::size_t(largeur) * 3 * std::size_t(hauteur));
-    for (int y = 0; y < hauteur; ++y)
-        std::copy_n(rvb.constScanLine(y), std::size_t(largeur) * 3, pixels.data() + std::size_t(y) * largeur * 3);
+    // The bitmap's own rows when they are 32-bit and opaque, a converted copy otherwise.
+    const bool direct = image->format() == QImage::Format_RGB32;
+    const QImage copie = direct ? QImage() : image->convertToFormat(QImage::Format_RGB32);
+    const QImage& pixels = direct ? *image : copie;
     const std::filesystem::path nom(cp1252ToUtf8(path));
     std::FILE* fichier = std::fopen(nom.c_str(), "wb");
     if (!fichier) return echec(error, "cannot create " + nom.string());
     char message[JMSG_LENGTH_MAX] = {};
-    const bool fait = compresse(fichier, pixels.data(), largeur, hauteur, std::clamp(quality, 1, 100), message);
+    const bool fait = compresse(fichier, pixels.constBits(), std::size_t(pixels.bytesPerLine()), pixels.width(),
+                                pixels.height(), std::clamp(quality, 1, 100), message);
     const bool ferme = std::fclose(fichier) == 0;
     if (fait && ferme) return true;
     std::error_code ignore;

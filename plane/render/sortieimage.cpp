@@ -96,19 +96,9 @@ VK_EXPORT void remplitBitmapImpressionCopie(plat::HBitmap graphique) {
         videImageEnAttente();
         TtableDesVariablesPartagees* t = tablePartagee();
         if (!t || graphique == 0) return;
-        const auto taille = plat::bitmapSize(graphique);
-        if (!taille) return;
-        const plat::HBitmap image = plat::createBitmap(t->largeurImage, t->hauteurImage);
-        if (image == 0) return;
-        {
-            DcSur cible(image);
-            DcSur source(graphique);
-            if (cible.pret() && source.pret())
-                cible.dc().bitBlt(-t->origineImageX, -t->origineImageY, taille->cx, taille->cy, source.dc(), 0, 0,
-                                  plat::SRCCOPY);
-        }
-        t->imageImpressionCopie = reinterpret_cast<void*>(static_cast<std::uintptr_t>(image));
-        return;
+        const plat::HBitmap image =
+            plat::copyBitmapPart(graphique, t->origineImageX, t->origineImageY, t->largeurImage, t->hauteurImage);
+        if (image != 0) t->imageImpressionCopie = reinterpret_cast<void*>(static_cast<std::uintptr_t>(image));
     });
 }
 

@@ -106,6 +106,32 @@ TEST(Etirement, RecorderAndMetafileKeepBothSizes) {
     EXPECT_EQ(image.getPixel(20, 12), bleu);
 }
 
+TEST(CopieDeBloc, NewBitmapOfTheBlockWhiteWhereItLeavesTheSource) {
+    Source s;
+    struct Cas {
+        std::int32_t x, y, largeur, hauteur;
+        std::vector<Colorref> attendu;  // row by row
+    };
+    const Cas cas[] = {
+        {0, 0, 2, 2, {rouge, rouge, bleu, bleu}},
+        {1, 1, 2, 2, {bleu, blanc, blanc, blanc}},
+        {-1, 0, 2, 1, {blanc, rouge}},
+        {5, 5, 1, 1, {blanc}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        const HBitmap b = copyBitmapPart(s.dc.bitmap(), c.x, c.y, c.largeur, c.hauteur);
+        ASSERT_NE(b, 0u);
+        EXPECT_EQ(bitmapSize(b)->cx, c.largeur);
+        EXPECT_EQ(bitmapSize(b)->cy, c.hauteur);
+        for (std::size_t i = 0; i < c.attendu.size(); ++i)
+            EXPECT_EQ(bitmapPixel(b, std::int32_t(i) % c.largeur, std::int32_t(i) / c.largeur), c.attendu[i]) << i;
+        deleteObject(b);
+    }
+    EXPECT_EQ(copyBitmapPart(s.dc.bitmap(), 0, 0, 0, 2), 0u);
+    EXPECT_EQ(copyBitmapPart(0, 0, 0, 2, 2), 0u);
+}
+
 using Jpeg = Dossier;
 
 TEST_F(Jpeg, WrittenAtTopQualityAndReadBack) {
