@@ -127,7 +127,9 @@ plat::Rect calculeRectangleImage(TfigureVarenda& f) {
 }
 
 void dessineCadreImage(TfigureVarenda& f, plat::Dc& dc) {
-    if (f.copieMetafichierEnCours) return;
+    if (f.copieMetafichierEnCours || !f.blocDessin) return;
+    // Over the whole drawing zone, whatever box frame the last object was clipped to.
+    etatPeinture().decoupe = f.blocDessin->zoneDessin;
     const Cotes c = cotesCadre(f);
     for (const std::int32_t e : {0, ecartDoubleCadre}) {
         const std::int32_t g = c.gauche + e, h = c.haut + e, d = c.droite - e, b = c.bas - e;

@@ -124,6 +124,27 @@ TEST_F(Image, ImageFrameInsetsThePictureInsideItsLines) {
     EXPECT_EQ(f.blocDessin->demandeCadreImage, 0);
 }
 
+TEST_F(Image, FrameLinesCoverTheWholeZoneWhateverTheLastObjectWasClippedTo) {
+    TfigureVarenda& f = segment(500, 300);
+    f.doubleCadreImage = {0.1, 0.1, 0.9, 0.9};
+    plat::RecorderDc dc;
+    etatPeinture().decoupe = {0, 0, 100, 100};  // a box frame's clip left by the last object
+    dessineCadreImage(f, dc);
+    std::vector<std::pair<plat::Point, plat::Point>> lignes;
+    for (const auto& e : dc.calls())
+        if (e.call.kind == plat::DrawKind::Line) lignes.emplace_back(e.call.points[0], e.call.points[1]);
+    ASSERT_EQ(lignes.size(), 8u);
+    EXPECT_EQ(lignes[0], std::make_pair(plat::Point{50, 30}, plat::Point{450, 30}));
+    EXPECT_EQ(lignes[4], std::make_pair(plat::Point{52, 32}, plat::Point{448, 32}));
+    EXPECT_EQ(lignes[6], std::make_pair(plat::Point{448, 268}, plat::Point{52, 268}));
+    // Never in a metafile.
+    dc.clear();
+    f.copieMetafichierEnCours = 1;
+    dessineCadreImage(f, dc);
+    f.copieMetafichierEnCours = 0;
+    EXPECT_TRUE(dc.calls().empty());
+}
+
 TEST_F(Image, DraggingTheFrameSides) {
     TfigureVarenda& f = segment(500, 300);
     struct Cas {
