@@ -10,6 +10,7 @@
 #include "plane/model/objets.h"
 #include "plane/render/peinture.h"
 #include "plane/render/pipeline.h"
+#include "plane/render/traces.h"
 #include "platform/window.h"
 
 namespace vr {
@@ -88,6 +89,9 @@ plat::Rect intersection(const plat::Rect& a, const plat::Rect& b) {
 
 }  // namespace
 
+TblocDessin::TblocDessin() = default;
+TblocDessin::~TblocDessin() = default;
+
 TdessinObjet* dessinObjet(const TfigureVarenda& figure, int objet) {
     if (!figure.blocDessin || objet < 0 || objet > capaciteObjets) return nullptr;
     return figure.blocDessin->dessins[static_cast<std::size_t>(objet)].get();
@@ -146,9 +150,15 @@ bool ajusteTailleFenetre(TfigureVarenda& f) {
 }
 
 void redimensionneFigure(TfigureVarenda& f) {
-    ajusteTailleFenetre(f);
-    // The trace record comes with the traces; no figure has one yet.
+    const bool change = ajusteTailleFenetre(f);
+    TtracesFigure* t = tracesFigure(f);
+    if (change && t && modeTraceActif(f)) {
+        recaleTraces(f);
+        refaitBitmapTraces(f);
+    }
+    // The rebuild records nothing while the traces are replayed, and paints them by replay.
     reconstruitDessinFigure(f);
+    if (t) t->rejeu = 0;
 }
 
 bool zoomeCadrage(TfigureVarenda& f, double facteur) {

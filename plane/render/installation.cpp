@@ -5,6 +5,7 @@
 #include "plane/render/blocdessin.h"
 #include "plane/render/imagefigure.h"
 #include "plane/render/pipeline.h"
+#include "plane/render/traces.h"
 #include "platform/dc.h"
 
 namespace vr {
@@ -25,6 +26,10 @@ void installeRendu() {
     c.redessineFigure = redessineFigure;
     c.rafraichitFigure = rafraichitFigure;
     c.evalueCouleurVariable = evalueCouleurVariable;
+    c.libereTraces = libereTraces;
+    c.demarreModeTrace = demarreModeTrace;
+    c.demarreTraceALaDemande = demarreTraceALaDemande;
+    c.arreteModesTrace = arreteModesTrace;
     // The model's rectangle is left, top, right and bottom, right and bottom outside it.
     c.calculeRectangleImage = [](TfigureVarenda& f, plat::Rect& rectangle) {
         const plat::Rect r = calculeRectangleImage(f);
