@@ -2,7 +2,11 @@
 
 #include "plane/model/figures.h"
 #include "plane/render/blocdessin.h"
+#include "plane/render/crochetsevenements.h"
+#include "plane/render/evenements.h"
+#include "plane/render/pilotage.h"
 #include "plane/render/pipeline.h"
+#include "plane/text/editeur.h"
 #include "platform/dc.h"
 
 namespace vr {
@@ -23,6 +27,16 @@ void installeRendu() {
     c.redessineFigure = redessineFigure;
     c.rafraichitFigure = rafraichitFigure;
     c.evalueCouleurVariable = evalueCouleurVariable;
+    c.choisitObjetPilote = choisitObjetPilote;
+    c.marqueDependantsPilote = marqueDependantsPilote;
+    c.signaleMouvementPilote = [](TfigureVarenda& f, int raison) {
+        signaleMouvementPilote(f, static_cast<std::uint8_t>(raison));
+    };
+    c.exporteValeursPartagees = exporteValeursPartagees;
+    c.executeCommandeMenu = [](TfigureVarenda& f, std::uint16_t commande) { executeCommandeMenu(f, commande); };
+    crochetsEvenements.afficheEditeurFigure = [](std::int32_t numero) {
+        VRAfficheEditeurFigure(static_cast<std::int16_t>(numero));
+    };
 }
 
 }  // namespace vr
