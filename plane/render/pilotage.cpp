@@ -465,7 +465,12 @@ void integreImportation(TfigureVarenda& f) {
     }
     const TensembleObjets changes = l->objetsModifies;
     l->objetsModifies = {};
-    recalculeEtRedessineDependants(f, changes);
+    // Only what is built on the imported values is recomputed: recomputing a free real would
+    // make an imported undefined value valid again.
+    TensembleObjets tous = changes;
+    ajouteDependants(f, tous);
+    recalculeEnsemble(f, tous - changes);
+    redessineApresMouvement(f, tous);
 }
 
 }  // namespace vr
