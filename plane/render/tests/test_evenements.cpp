@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/fenetres.h"
+#include "plane/foundation/variablespartagees.h"
 #include "plane/model/commandes.h"
 #include "plane/model/styles.h"
 #include "plane/render/tests/evenements.h"
@@ -192,7 +193,10 @@ TEST_F(Evenements, TwoRepetitionsOfOnePeriodBothAdvanceOnEachTick) {
     EXPECT_NE(second->wParam, premier->wParam);
     message(n, messageMinuterie, static_cast<std::int32_t>(second->wParam));
     EXPECT_TRUE(f.repetitionEnCours);
-    arreteMinuteries(f);
+    // Escape stops every repetition.
+    EXPECT_TRUE(touche(n, plat::VK_ESCAPE));
+    EXPECT_FALSE(f.repetitionEnCours);
+    EXPECT_FALSE(plat::timerExists(fenetre.handle(), r));
     plat::useManualClock(false);
 }
 
@@ -225,6 +229,20 @@ TEST_F(Evenements, MenuCommands) {
     EXPECT_TRUE(commande(n, 82));
     EXPECT_EQ(f.modeTrace, 1);
     EXPECT_EQ(journal(), (std::vector<std::string>{"demarreModeTrace", "metAJourEtatMenus"}));
+
+    // Thick lines: for the figure, and for the next figure the main program opens.
+    EXPECT_TRUE(commande(n, 117));
+    EXPECT_EQ(f.traitsEpais, 1);
+    EXPECT_TRUE(tablePartagee()->traitsEpaisProchaineFigure);
+    EXPECT_TRUE(commande(n, 117));
+    EXPECT_FALSE(tablePartagee()->traitsEpaisProchaineFigure);
+
+    // Importing shared values, on and off.
+    EXPECT_TRUE(commande(n, 112));
+    EXPECT_EQ(f.importationActive, 1);
+    EXPECT_NE(f.listeVariablesPartagees, nullptr);
+    EXPECT_TRUE(commande(n, 112));
+    EXPECT_EQ(f.listeVariablesPartagees, nullptr);
 
     journal().clear();
     EXPECT_TRUE(commande(n, 5));

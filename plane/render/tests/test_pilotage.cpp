@@ -74,6 +74,39 @@ TEST_F(Pilotage, PointOnASegmentStopsAtItsEndAndTellsItsHost) {
     f.fenetreHote = 0;
 }
 
+TEST_F(Pilotage, ArrowsFollowTheDirectionOfTheSupport) {
+    // Right and up increase the parameter along a support going right and up, and decrease it
+    // along the same support taken the other way; a half-line has no end beyond its point B.
+    struct Cas {
+        const char* nom;
+        const char* support;
+        double depart;
+        std::int32_t vk;
+        bool reponse;
+        double sens;  // +1 the parameter grows by the step, -1 it falls, 0 it stays
+    } cas[] = {
+        {"segment, right", "P point libre sur le segment [AB]", 0.5, plat::VK_RIGHT, true, 1},
+        {"segment, up", "P point libre sur le segment [AB]", 0.5, plat::VK_UP, true, 1},
+        {"segment taken the other way, right", "P point libre sur le segment [BA]", 0.5, plat::VK_RIGHT, true, -1},
+        {"segment taken the other way, down", "P point libre sur le segment [BA]", 0.5, plat::VK_DOWN, true, 1},
+        {"segment at 0, left", "P point libre sur le segment [AB]", 0, plat::VK_LEFT, false, 0},
+        {"half-line beyond 1", "P point libre sur la demi-droite [AB)", 1, plat::VK_RIGHT, true, 1},
+        {"half-line at 0", "P point libre sur la demi-droite [AB)", 0, plat::VK_LEFT, false, 0},
+        {"line below 0", "P point libre sur la droite (AB)", 0, plat::VK_LEFT, true, -1},
+    };
+    for (const Cas& c : cas) {
+        const std::int32_t n =
+            ouvreFigure({"A point libre", "Objet libre A, param\xE8tres: 0, 0", "B point libre",
+                         "Objet libre B, param\xE8tres: 4, 2", c.support, "Objet libre actif au clavier: P"});
+        ASSERT_GT(n, 0) << c.nom;
+        fixeReelObjet(figure(n), numero(n, "P"), 3, c.depart);
+        const double pas = pasDePilotage(figure(n));
+        EXPECT_EQ(touche(n, c.vk), c.reponse) << c.nom;
+        EXPECT_NEAR(valeur(n, "P", 3), c.depart + c.sens * pas, 1e-12) << c.nom;
+        VRdetruitFigureMeme(n);
+    }
+}
+
 TEST_F(Pilotage, StepOfNoFiniteSizeMovesNothing) {
     // A segment of no length measured against the window: the step has no size.
     const std::int32_t n = ouvreFigure({"A point libre", "Objet libre A, param\xE8tres: 1, 1", "B point libre",
