@@ -79,16 +79,14 @@ protected:
         etatClavier = {};
     }
 
-    // A figure file of these lines, opened in the fixture's window as the main program opens
-    // it; or in another window as an embedded figure is, in its slot before it is read.
+    // A figure file of these lines, opened as the main program opens it, in the fixture's
+    // window or another.
     std::int32_t ouvreFigure(const std::vector<std::string>& l, plat::Hwnd dans = 0) {
         std::vector<std::string> tout{"Figure Varenda"};
         tout.insert(tout.end(), l.begin(), l.end());
         tout.push_back("Fin de la figure");
         const std::string chemin = ecritFichier("f" + std::to_string(++fichiers_) + ".v2w", lignes(tout));
-        if (!dans) return creeFigureVRPourFenetreExterne(fenetre.handle(), chemin.c_str(), 0xFFFFFF);
-        const std::int32_t n = premiereFigureLibre();
-        return creeFigureDansFenetre(dans, chemin, n) ? n : 0;
+        return creeFigureVRPourFenetreExterne(dans ? dans : fenetre.handle(), chemin.c_str(), 0xFFFFFF);
     }
     static bool message(std::int32_t n, std::int32_t m, std::int32_t w, std::int32_t l = 0) {
         TmessageFigure r{m, w, l, 0};
