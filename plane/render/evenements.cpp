@@ -5,6 +5,7 @@
 
 #include "base/annexe.h"
 #include "base/chaines.h"
+#include "base/erreurs.h"
 #include "base/fenetres.h"
 #include "base/messages.h"
 #include "base/nombres.h"
@@ -505,9 +506,11 @@ bool traiteMessageFigure(TfigureVarenda& f, const TmessageFigure& m) {
 }  // namespace vr
 
 bool traiteMessageVRParNumero(std::int32_t numero, vr::TmessageFigure* message) {
-    vr::TfigureVarenda* f = vr::figureNumero(numero);
-    if (!f || !message) return true;
-    // The record is copied: a handler may change what the host's pointer shows.
-    const vr::TmessageFigure m = *message;
-    return vr::traiteMessageFigure(*f, m);
+    return base::gardeEntree(false, [&] {
+        vr::TfigureVarenda* f = vr::figureNumero(numero);
+        if (!f || !message) return true;
+        // The record is copied: a handler may change what the host's pointer shows.
+        const vr::TmessageFigure m = *message;
+        return vr::traiteMessageFigure(*f, m);
+    });
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/erreurs.h"
 #include "base/messagesprives.h"
 #include "base/noyau.h"
 #include "base/partage.h"
@@ -476,5 +477,7 @@ void integreImportation(TfigureVarenda& f) {
 }  // namespace vr
 
 void VRimporteMouvement(std::int32_t numero) {
-    if (vr::TfigureVarenda* f = vr::figureNumero(numero)) vr::integreImportation(*f);
+    base::gardeEntree([&] {
+        if (vr::TfigureVarenda* f = vr::figureNumero(numero)) vr::integreImportation(*f);
+    });
 }
