@@ -1,11 +1,13 @@
 #include "plane/render/installation.h"
 
 #include "plane/model/figures.h"
+#include "plane/render/affichages.h"
 #include "plane/render/blocdessin.h"
 #include "plane/render/crochetsevenements.h"
 #include "plane/render/evenements.h"
 #include "plane/render/pilotage.h"
 #include "plane/render/pipeline.h"
+#include "plane/render/traces.h"
 #include "plane/text/editeur.h"
 #include "platform/dc.h"
 
@@ -27,6 +29,10 @@ void installeRendu() {
     c.redessineFigure = redessineFigure;
     c.rafraichitFigure = rafraichitFigure;
     c.evalueCouleurVariable = evalueCouleurVariable;
+    c.libereTraces = libereTraces;
+    c.demarreModeTrace = demarreModeTrace;
+    c.demarreTraceALaDemande = demarreTraceALaDemande;
+    c.arreteModesTrace = arreteModesTrace;
     c.choisitObjetPilote = choisitObjetPilote;
     c.marqueDependantsPilote = marqueDependantsPilote;
     c.signaleMouvementPilote = [](TfigureVarenda& f, int raison) {
@@ -37,6 +43,8 @@ void installeRendu() {
     crochetsEvenements.afficheEditeurFigure = [](std::int32_t numero) {
         VRAfficheEditeurFigure(static_cast<std::int16_t>(numero));
     };
+    crochetsEvenements.marqueObjetsTraces = marqueObjetsTraces;
+    crochetsEvenements.separeNomsDesPoints = separeNomsDesPoints;
 }
 
 }  // namespace vr
