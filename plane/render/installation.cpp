@@ -2,10 +2,15 @@
 
 #include "plane/model/figures.h"
 #include "plane/foundation/variablespartagees.h"
+#include "plane/render/affichages.h"
 #include "plane/render/blocdessin.h"
 #include "plane/render/imagefigure.h"
+#include "plane/render/crochetsevenements.h"
+#include "plane/render/evenements.h"
+#include "plane/render/pilotage.h"
 #include "plane/render/pipeline.h"
 #include "plane/render/traces.h"
+#include "plane/text/editeur.h"
 #include "platform/dc.h"
 
 namespace vr {
@@ -40,6 +45,18 @@ void installeRendu() {
     libereImageImpressionCopie = [](void* image) {
         plat::deleteObject(static_cast<plat::HBitmap>(reinterpret_cast<std::uintptr_t>(image)));
     };
+    c.choisitObjetPilote = choisitObjetPilote;
+    c.marqueDependantsPilote = marqueDependantsPilote;
+    c.signaleMouvementPilote = [](TfigureVarenda& f, int raison) {
+        signaleMouvementPilote(f, static_cast<std::uint8_t>(raison));
+    };
+    c.exporteValeursPartagees = exporteValeursPartagees;
+    c.executeCommandeMenu = [](TfigureVarenda& f, std::uint16_t commande) { executeCommandeMenu(f, commande); };
+    crochetsEvenements.afficheEditeurFigure = [](std::int32_t numero) {
+        VRAfficheEditeurFigure(static_cast<std::int16_t>(numero));
+    };
+    crochetsEvenements.marqueObjetsTraces = marqueObjetsTraces;
+    crochetsEvenements.separeNomsDesPoints = separeNomsDesPoints;
 }
 
 }  // namespace vr
