@@ -27,6 +27,8 @@ void redessineFigure(TfigureVarenda& figure);
 void reconstruitDessinFigure(TfigureVarenda& figure);
 void rafraichitFigure(TfigureVarenda& figure);
 void copieImageFigureSurDC(TfigureVarenda& figure, plat::Dc& dc);
+// The figure's background (colour and picture) over the drawing zone.
+void peintFond(TfigureVarenda& figure, plat::Dc& dc);
 // Paints the whole figure on the figure's current DC (dcTampon); nothing without one.
 void dessineFigure(TfigureVarenda& figure);
 
