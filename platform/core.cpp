@@ -203,6 +203,15 @@ std::size_t removeMessages(Hwnd hwnd, std::uint32_t first, std::uint32_t last) {
     return before - q.size();
 }
 
+std::size_t removeMessagesWithParam(Hwnd hwnd, std::uint32_t message, WParam wParam) {
+    auto& q = core().queue;
+    const std::size_t before = q.size();
+    q.erase(std::remove_if(q.begin(), q.end(),
+                           [&](const Msg& m) { return matches(m, hwnd, message, message) && m.wParam == wParam; }),
+            q.end());
+    return before - q.size();
+}
+
 std::size_t queuedMessageCount() { return core().queue.size(); }
 
 std::size_t pumpMessages() {

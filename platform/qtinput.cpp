@@ -2,6 +2,7 @@
 #include "platform/qtinput.h"
 
 #include "platform/cp1252.h"
+#include "platform/keystate.h"
 
 namespace plat {
 
@@ -131,6 +132,12 @@ std::vector<InputMessage> keyReleaseMessages(const QKeyEvent& e) {
     const std::uint32_t vk = virtualKey(e.key(), e.modifiers());
     if (!vk) return {};
     return {{sys ? WM_SYSKEYUP : WM_KEYUP, vk, parametreTouche(sys, false, true)}};
+}
+
+void noteModifiers(Qt::KeyboardModifiers m) {
+    setAsyncKeyState(VK_SHIFT, m & Qt::ShiftModifier);
+    setAsyncKeyState(VK_CONTROL, m & Qt::ControlModifier);
+    setAsyncKeyState(VK_MENU, m & Qt::AltModifier);
 }
 
 WParam mouseKeyFlags(Qt::MouseButtons b, Qt::KeyboardModifiers m) {

@@ -30,6 +30,10 @@ std::vector<InputMessage> keyPressMessages(const QKeyEvent& event);
 // WM_KEYUP, or WM_SYSKEYUP.
 std::vector<InputMessage> keyReleaseMessages(const QKeyEvent& event);
 
+// Shift, Ctrl and Alt in the asynchronous key state as an event reports them: a release the
+// window did not see (the keyboard was elsewhere) does not leave a modifier held.
+void noteModifiers(Qt::KeyboardModifiers modifiers);
+
 WParam mouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 // The message of a press, release, double click or move at a client position; none for the
 // buttons that have no message.

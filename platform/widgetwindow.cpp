@@ -13,6 +13,7 @@
 #include "platform/gdiinternal.h"
 #include "platform/painterdc.h"
 #include "platform/qtext.h"
+#include "platform/keystate.h"
 #include "platform/qtinput.h"
 
 namespace plat {
@@ -169,11 +170,17 @@ protected:
         if (owner_) sansException([&] { detail::noteFocus(handle_); });
     }
     void keyPressEvent(QKeyEvent* e) override {
-        for (const InputMessage& m : keyPressMessages(*e)) post(handle_, m.message, m.wParam, m.lParam);
+        for (const InputMessage& m : keyPressMessages(*e)) {
+            noteKeyMessage(m.message, m.wParam);
+            post(handle_, m.message, m.wParam, m.lParam);
+        }
         e->accept();
     }
     void keyReleaseEvent(QKeyEvent* e) override {
-        for (const InputMessage& m : keyReleaseMessages(*e)) post(handle_, m.message, m.wParam, m.lParam);
+        for (const InputMessage& m : keyReleaseMessages(*e)) {
+            noteKeyMessage(m.message, m.wParam);
+            post(handle_, m.message, m.wParam, m.lParam);
+        }
         e->accept();
     }
     void mousePressEvent(QMouseEvent* e) override { souris(*e); }
@@ -186,6 +193,7 @@ private:
     // outside the client area belongs to the windows there.
     void souris(QMouseEvent& e) {
         e.accept();
+        noteModifiers(e.modifiers());
         Point p{int(std::floor(e.position().x())), int(std::floor(e.position().y()))};
         Hwnd cible = handle_;
         const Hwnd capture = getCapture();

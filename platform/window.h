@@ -86,6 +86,9 @@ bool post(Hwnd hwnd, std::uint32_t message, WParam wParam = 0, LParam lParam = 0
 std::optional<Msg> peekMessage(Hwnd hwnd, std::uint32_t first, std::uint32_t last, bool remove);
 // Removes every such waiting message; returns how many.
 std::size_t removeMessages(Hwnd hwnd, std::uint32_t first, std::uint32_t last);
+// Removes the waiting messages of that number whose first parameter is wParam (one key, one
+// character, one timer): coalescing one of them leaves the others alone.
+std::size_t removeMessagesWithParam(Hwnd hwnd, std::uint32_t message, WParam wParam);
 std::size_t queuedMessageCount();
 
 // Dispatches the messages waiting now (not those they post); returns how many.

@@ -2,8 +2,12 @@
 
 #include "plane/model/figures.h"
 #include "plane/render/blocdessin.h"
+#include "plane/render/crochetsevenements.h"
+#include "plane/render/evenements.h"
+#include "plane/render/pilotage.h"
 #include "plane/render/pipeline.h"
 #include "plane/render/traces.h"
+#include "plane/text/editeur.h"
 #include "platform/dc.h"
 
 namespace vr {
@@ -28,6 +32,16 @@ void installeRendu() {
     c.demarreModeTrace = demarreModeTrace;
     c.demarreTraceALaDemande = demarreTraceALaDemande;
     c.arreteModesTrace = arreteModesTrace;
+    c.choisitObjetPilote = choisitObjetPilote;
+    c.marqueDependantsPilote = marqueDependantsPilote;
+    c.signaleMouvementPilote = [](TfigureVarenda& f, int raison) {
+        signaleMouvementPilote(f, static_cast<std::uint8_t>(raison));
+    };
+    c.exporteValeursPartagees = exporteValeursPartagees;
+    c.executeCommandeMenu = [](TfigureVarenda& f, std::uint16_t commande) { executeCommandeMenu(f, commande); };
+    crochetsEvenements.afficheEditeurFigure = [](std::int32_t numero) {
+        VRAfficheEditeurFigure(static_cast<std::int16_t>(numero));
+    };
 }
 
 }  // namespace vr

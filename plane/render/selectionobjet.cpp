@@ -199,16 +199,14 @@ std::uint8_t plusProche(const TfigureVarenda& f, const TensembleObjets& eligible
     return trouve;
 }
 
-// XXX-I31 until the display records land.
-bool boiteAffichage(const TfigureVarenda&, int, plat::Rect&) { return false; }
-
 std::uint8_t affichageSousLeClic(const TfigureVarenda& f, const TensembleObjets& eligibles, const Clic& c) {
     for (int o = f.nbObjets; o > nombreObjetsPredefinis; --o) {
         if (f.objets[static_cast<std::size_t>(o)].categorie != categorieAffichage ||
             !eligibles.contient(static_cast<unsigned>(o)))
             continue;
-        plat::Rect b{};
-        if (boiteAffichage(f, o, b) && b.left < c.x && c.x < b.right && b.top < c.y && c.y < b.bottom)
+        const TdessinObjet* r = dessinObjet(f, o);
+        const auto* a = r ? std::get_if<TdessinAffichageEcran>(&r->donnees) : nullptr;
+        if (a && a->x < c.x && c.x < a->x + a->largeur && a->y < c.y && c.y < a->y + a->hauteur)
             return static_cast<std::uint8_t>(o);
     }
     return 0;

@@ -99,6 +99,21 @@ TEST_F(Messages, RemovalByWindowAndRange) {
     ASSERT_EQ(b.recus.size(), 1u);
 }
 
+TEST_F(Messages, RemovalByFirstParameterKeepsOtherKeysAndTimers) {
+    Journal a, b;
+    post(a.h(), WM_KEYDOWN, 37);
+    post(a.h(), WM_KEYDOWN, 13);
+    post(a.h(), WM_KEYDOWN, 37);
+    post(a.h(), WM_TIMER, 9);
+    post(a.h(), WM_TIMER, 10);
+    post(b.h(), WM_KEYDOWN, 37);
+    EXPECT_EQ(removeMessagesWithParam(a.h(), WM_KEYDOWN, 37), 2u);
+    EXPECT_EQ(removeMessagesWithParam(a.h(), WM_TIMER, 9), 1u);
+    pumpUntilIdle();
+    EXPECT_EQ(a.recus, (std::vector<std::pair<std::uint32_t, WParam>>{{WM_KEYDOWN, 13}, {WM_TIMER, 10}}));
+    EXPECT_EQ(b.recus.size(), 1u);
+}
+
 TEST_F(Messages, DestroyedWindowLosesItsHandleMessagesAndTimers) {
     auto j = std::make_unique<Journal>();
     const Hwnd h = j->h();

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/keys.h"
+#include "platform/keystate.h"
 #include "platform/widgetwindow.h"
 #include "testing/applicationqt.h"
 
@@ -304,6 +306,33 @@ TEST_F(FenetresQt, KeysBecomePostedMessages) {
     EXPECT_NE(std::find(sys.begin(), sys.end(), Paire{WM_SYSKEYDOWN, 88}), sys.end());
     EXPECT_NE(std::find(sys.begin(), sys.end(), Paire{WM_SYSCHAR, 'x'}), sys.end());
     EXPECT_TRUE(f.entre(WM_KEYDOWN, WM_CHAR).empty());
+}
+
+TEST_F(FenetresQt, KeyStateFollowsTheKeysAndTheModifiersOfMouseEvents) {
+    Journal f;
+    setClientSize(f.h(), 100, 50);
+    showWindow(f.h(), SW_SHOW);
+    releaseAllKeys();
+
+    QTest::keyPress(f.client(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(keyIsDown('E'));
+    EXPECT_GT(getAsyncKeyState(VK_CONTROL), 255);
+    QTest::keyRelease(f.client(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_FALSE(keyIsDown('E'));
+    EXPECT_EQ(getAsyncKeyState('E'), 0);
+
+    // A Shift held while the keyboard was elsewhere is seen, and its release too, with the mouse.
+    QTest::mouseMove(f.client(), QPoint(5, 5));
+    QMouseEvent avec(QEvent::MouseMove, QPointF(6, 6), f.client()->mapToGlobal(QPointF(6, 6)), Qt::NoButton,
+                     Qt::NoButton, Qt::ShiftModifier);
+    QApplication::sendEvent(f.client(), &avec);
+    EXPECT_TRUE(keyIsDown(VK_SHIFT));
+    QMouseEvent sans(QEvent::MouseMove, QPointF(7, 7), f.client()->mapToGlobal(QPointF(7, 7)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f.client(), &sans);
+    EXPECT_FALSE(keyIsDown(VK_SHIFT));
+    EXPECT_FALSE(keyIsDown(VK_CONTROL));
+    pumpUntilIdle();
 }
 
 TEST_F(FenetresQt, MouseMessagesAndCapture) {

@@ -1,0 +1,506 @@
+// The figure's event controller: sizes, keys, characters, menu commands and timers.
+#include "plane/render/evenements.h"
+
+#include <string>
+
+#include "base/annexe.h"
+#include "base/chaines.h"
+#include "base/fenetres.h"
+#include "base/messages.h"
+#include "base/nombres.h"
+#include "plane/foundation/langues.h"
+#include "plane/foundation/partagefigures.h"
+#include "plane/foundation/phrases.h"
+#include "plane/foundation/variablespartagees.h"
+#include "plane/model/annulation.h"
+#include "plane/model/arguments.h"
+#include "plane/model/commandes.h"
+#include "plane/model/figures.h"
+#include "plane/model/miseajour.h"
+#include "plane/model/objets.h"
+#include "plane/model/styles.h"
+#include "plane/model/suppression.h"
+#include "plane/render/blocdessin.h"
+#include "plane/render/crochetsevenements.h"
+#include "plane/render/pilotage.h"
+#include "plane/render/pipeline.h"
+#include "platform/dialogs.h"
+#include "platform/keys.h"
+#include "platform/keystate.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+
+namespace vr {
+
+static_assert(sizeof(TmessageFigure) == 16, "hosts fill the record as four 32-bit integers");
+
+CrochetsEvenements crochetsEvenements;
+EtatClavier etatClavier;
+
+namespace {
+
+// Key codes of the key commands.
+constexpr std::uint8_t toucheEchap = 27;
+constexpr std::uint8_t touchePlus = 43;
+constexpr std::uint8_t toucheMoins = 45;
+constexpr std::uint8_t toucheInferieur = 60;
+constexpr std::uint8_t toucheSuperieur = 62;
+constexpr std::uint8_t toucheQuestion = 63;
+constexpr std::uint8_t toucheC = 67;
+constexpr std::uint8_t toucheN = 78;
+constexpr std::uint8_t toucheR = 82;
+constexpr std::uint8_t toucheS = 83;
+constexpr std::uint8_t toucheT = 84;
+constexpr std::uint8_t toucheCtrlB = 130;
+constexpr std::uint8_t toucheCtrlM = 141;
+constexpr std::uint8_t toucheMajHaut = 211;
+constexpr std::uint8_t toucheMajBas = 212;
+constexpr std::uint8_t toucheMajGauche = 213;
+constexpr std::uint8_t toucheMajDroite = 214;
+constexpr std::uint8_t toucheF1 = 215;
+constexpr std::uint8_t toucheF2 = 216;
+constexpr std::uint8_t toucheF3 = 217;
+
+constexpr double facteurZoom = 1.05;
+constexpr std::size_t longueurMaxTextePas = 80;
+
+bool autorise(const TfigureVarenda& f, unsigned c) { return f.commandesDisponibles.contient(c); }
+bool enModeTrace(const TfigureVarenda& f) { return f.modeTrace || f.modeTraceALaDemande; }
+bool occupee(const TfigureVarenda& f) { return f.repetitionEnCours || enModeTrace(f); }
+plat::Hwnd fenetre(const TfigureVarenda& f) { return fenetreDessinFigure(f); }
+
+// Whether the figure is still the open figure of its number (a host may destroy it while it
+// handles a message sent to it). A figure outside the table (number 0) is taken as open.
+bool toujoursOuverte(const TfigureVarenda& f, bool enTable) {
+    return !enTable || figureNumero(f.numeroFigure) == &f;
+}
+
+void metAJourMenus(TfigureVarenda& f) {
+    if (crochetsEvenements.metAJourEtatMenus) crochetsEvenements.metAJourEtatMenus(f);
+    else if (crochetsRendu.metAJourEtatMenus) crochetsRendu.metAJourEtatMenus(f);
+}
+
+template <class... A>
+void appelle(void (*crochet)(A...), A... args) {
+    if (crochet) crochet(args...);
+}
+
+void ouvreDialogue(TfigureVarenda& f, std::uint16_t c) {
+    appelle(crochetsEvenements.ouvreDialogueCommande, f.numeroFigure, c);
+}
+
+void arreteTraces(TfigureVarenda& f) { appelle<TfigureVarenda&>(crochetsRendu.arreteModesTrace, f); }
+
+void aide(TfigureVarenda& f) {
+    if (f.revueEtapes) AppelAideVR32(fenetre(f), 1, 94);
+    else AppelAideVR32(fenetre(f), 3, 0);
+}
+
+// The time object's timer started or stopped, as command 99 and Shift+T do.
+void basculeTemps(TfigureVarenda& f) {
+    if (const plat::Hwnd h = fenetre(f)) {
+        if (f.tempsActif) plat::killTimer(h, minuterieTemps);
+        else plat::setTimer(h, minuterieTemps, f.periodeTemps);
+    }
+    f.tempsActif = !f.tempsActif;
+}
+
+// Commands 82 and 83: a trace mode entered or left, refused with a message on an empty trace
+// selection. True when the mode changed.
+bool basculeModeTrace(TfigureVarenda& f, bool aLaDemande) {
+    if (f.selectionTrace.estVide()) {
+        base::afficheMessageAvecStyle(phraseDeNumero(11265), phraseDeNumero(aLaDemande ? 11267 : 11266),
+                                      plat::MB_ICONEXCLAMATION);
+        metAJourMenus(f);
+        return false;
+    }
+    f.figureModifiee = 1;
+    const bool actif = aLaDemande ? f.modeTraceALaDemande : f.modeTrace;
+    if (actif) arreteTraces(f);
+    else if (aLaDemande) appelle<TfigureVarenda&>(crochetsRendu.demarreTraceALaDemande, f);
+    else appelle<TfigureVarenda&>(crochetsRendu.demarreModeTrace, f);
+    return true;
+}
+
+// '+' and '-': the first shows the step of the piloted object, the next ones while it is shown
+// double or halve it.
+bool changePas(TfigureVarenda& f, std::uint8_t k) {
+    if (f.revueEtapes) {
+        appelle<TfigureVarenda&>(k == touchePlus ? crochetsEvenements.etapeSuivanteHistorique
+                                                 : crochetsEvenements.etapePrecedenteHistorique,
+                                 f);
+        return true;
+    }
+    const int p = f.objetPilote;
+    if (fenetre(f) == 0 || p < 1 || p > f.nbObjets) return false;
+    if (f.pasPilotageAffiche && !changePasDePilotage(f, k == touchePlus ? 2 : 0.5)) return false;
+    const int dernier = objetNumero(f, p).nbReelsObj;
+    const std::string texte = dernier > 0 ? base::texteReel(reelObjet(f, p, dernier)) : std::string();
+    f.textePasPilotage = base::Chaine80::de(std::string_view(texte).substr(0, longueurMaxTextePas));
+    f.modeChangementPas = 1;
+    redessineFigure(f);
+    f.modeChangementPas = 0;
+    return true;
+}
+
+bool echappe(TfigureVarenda& f) {
+    if (f.revueEtapes) {
+        appelle<TfigureVarenda&>(crochetsEvenements.basculeHistorique, f);
+        return false;
+    }
+    if (f.repetitionEnCours) {
+        arreteMinuteries(f);
+        return true;
+    }
+    if (enModeTrace(f)) {
+        arreteTraces(f);
+        metAJourMenus(f);
+        return true;
+    }
+    return false;
+}
+
+void afficheRappels(TfigureVarenda& f) { appelle(crochetsEvenements.afficheRappels, f.numeroFigure); }
+
+// The recall chooser for a selection command.
+void choisitPourSelection(TfigureVarenda& f, std::uint16_t c) {
+    const std::uint16_t code =
+        crochetsEvenements.codeEligibiliteDeCommande ? crochetsEvenements.codeEligibiliteDeCommande(c) : 0;
+    appelle(crochetsEvenements.afficheRappelsUtiles, f.numeroFigure, fenetre(f), c, std::int32_t{0}, code);
+}
+
+bool commandeDialogue(std::uint16_t c) {
+    return (c >= 1 && c <= 76) || c == 89 || c == 90 || c == 91 || c == 95 || (c >= 100 && c <= 105) || c == 113 ||
+           c == 115 || (c >= 124 && c <= 127) || (c >= 129 && c <= 177) || (c >= 180 && c <= 182) || c == 216 ||
+           c == 217;
+}
+
+bool commandeSelection(std::uint16_t c) {
+    return c == 77 || c == 84 || c == 92 || c == 96 || c == 97 || c == 98 || (c >= 106 && c <= 111) || c == 116;
+}
+
+bool rafraichitMenusApres(std::uint16_t c) {
+    switch (c) {
+    case 80: case 82: case 83: case 93: case 99: case 112: case 117: case 121: case 122: case 178: return true;
+    default: return false;
+    }
+}
+
+// The step box goes at the next event, except those that keep changing the step.
+bool garderBoitePas(const TmessageFigure& m) {
+    switch (m.message) {
+    case messageToucheHaut: case messageMinuterie: return true;
+    case messageCaractere: return m.wParam == '+' || m.wParam == '-';
+    case messageToucheBas:
+        return m.wParam == '6' || m.wParam == plat::VK_OEM_PLUS || m.wParam == plat::VK_ADD ||
+               m.wParam == plat::VK_SUBTRACT || m.wParam == plat::VK_OEM_MINUS;
+    default: return false;
+    }
+}
+
+void tickTemps(TfigureVarenda& f, std::uint32_t t, bool enTable) {
+    if (f.periodeTempsModifiee) {
+        f.periodeTempsModifiee = 0;
+        if (f.tempsActif && fenetre(f)) {
+            plat::killTimer(fenetre(f), minuterieTemps);
+            plat::setTimer(fenetre(f), minuterieTemps, f.periodeTemps);
+        }
+    }
+    fixeReelObjet(f, objetTemps, 1, base::secondesDuJour());
+    recalculeEtRedessineDependants(f, TensembleObjets::de({objetTemps}));
+    f.figureModifiee = 1;
+    f.dernierLibreBouge = objetTemps;
+    const plat::Hwnd h = fenetre(f);
+    if (!signaleMouvementPilote(f, raisonTemps) || !toujoursOuverte(f, enTable)) return;
+    // Only this timer's waiting ticks: another timer of the same period keeps its own.
+    if (h) plat::removeMessagesWithParam(h, plat::WM_TIMER, t);
+}
+
+void minuterie(TfigureVarenda& f, std::uint32_t t, bool enTable) {
+    const TtableDesVariablesPartagees* table = tablePartagee();
+    if (base::fenetreAnnexeOuverte(table) && table->fenetreProprietaireAnnexe == fenetre(f)) return;
+    if (t > minuterieTemps) return;
+    if (t < minuterieTemps && avanceRepetition(f, t)) {
+        if (toujoursOuverte(f, enTable) && fenetre(f)) plat::removeMessagesWithParam(fenetre(f), plat::WM_TIMER, t);
+        return;
+    }
+    tickTemps(f, t, enTable);
+}
+
+using Souris = void (*)(TfigureVarenda&, const TmessageFigure&);
+
+Souris gestionSouris(std::int32_t message) {
+    switch (message) {
+    case messageSouris: return crochetsEvenements.mouvementSouris;
+    case messageGaucheBas: return crochetsEvenements.pressionSourisGauche;
+    case messageGaucheHaut: return crochetsEvenements.relachementSourisGauche;
+    case messageDroitBas: return crochetsEvenements.pressionSourisDroite;
+    case messageDroitHaut: return crochetsEvenements.relachementSourisDroite;
+    default: return nullptr;
+    }
+}
+
+// The user objects of the set (9 to the count) get the flag set or cleared.
+void marqueEnsemble(TfigureVarenda& f, const TensembleObjets& s, std::uint16_t masque, bool actif, int premier) {
+    for (int i = premier; i <= f.nbObjets; ++i)
+        if (s.contient(static_cast<unsigned>(i))) fixeMarqueObjet(f.objets[static_cast<std::size_t>(i)], masque, actif);
+}
+
+}  // namespace
+
+bool traiteToucheVirtuelle(TfigureVarenda& f, std::uint16_t vk) {
+    std::uint8_t k = 0;
+    switch (vk) {
+    case plat::VK_RETURN:
+        etatClavier.entreeVue = true;
+        if (f.modeTraceALaDemande) appelle<TfigureVarenda&>(crochetsEvenements.marqueObjetsTraces, f);
+        return true;
+    case plat::VK_SHIFT: etatClavier.shift = true; return false;
+    case plat::VK_CONTROL: etatClavier.ctrl = true; return false;
+    case plat::VK_ESCAPE:
+        etatClavier.echapVue = true;
+        k = toucheEchap;
+        break;
+    case plat::VK_LEFT: k = etatClavier.shift ? toucheMajGauche : std::uint8_t(flecheGauche); break;
+    case plat::VK_UP: k = etatClavier.shift ? toucheMajHaut : std::uint8_t(flecheHaut); break;
+    case plat::VK_RIGHT: k = etatClavier.shift ? toucheMajDroite : std::uint8_t(flecheDroite); break;
+    case plat::VK_DOWN: k = etatClavier.shift ? toucheMajBas : std::uint8_t(flecheBas); break;
+    default:
+        if (vk >= plat::VK_F1 && vk <= plat::VK_F12) k = static_cast<std::uint8_t>(toucheF1 + (vk - plat::VK_F1));
+        else return false;
+    }
+    return executeCommandeClavier(f, k);
+}
+
+bool traiteCaractere(TfigureVarenda& f, std::uint16_t caractere) {
+    const std::uint8_t c = caractere >= 256 ? 255 : static_cast<std::uint8_t>(caractere);
+    // Enter's and Escape's own characters: their key-downs have acted already.
+    const bool entree = etatClavier.entreeVue, echap = etatClavier.echapVue;
+    etatClavier.entreeVue = etatClavier.echapVue = false;
+    if ((entree && c == 13) || (echap && c == 27)) return false;
+    std::uint8_t k = c;
+    if (k >= 'a' && k <= 'z') k = static_cast<std::uint8_t>(k - 'a' + 'A');
+    else if (k >= 1 && k <= 26) k = static_cast<std::uint8_t>(k + 128);
+    return executeCommandeClavier(f, k);
+}
+
+bool executeCommandeClavier(TfigureVarenda& f, std::uint8_t k) {
+    if (f.saisieBoutonGauche || f.glissementBoutonDroit) return false;
+    const bool maj = etatClavier.shift;
+    switch (k) {
+    case flecheHaut: case flecheBas: case flecheDroite: case flecheGauche: return piloteAuClavier(f, k);
+    case toucheEchap: return echappe(f);
+    case touchePlus: case toucheMoins: return changePas(f, k);
+    case toucheInferieur: return autorise(f, 87) && zoomeCadrage(f, 1 / facteurZoom);
+    case toucheSuperieur: return autorise(f, 86) && zoomeCadrage(f, facteurZoom);
+    case toucheQuestion: case toucheF1:
+        if (!fenetre(f)) return false;
+        aide(f);
+        return true;
+    case toucheC:
+        if (!maj) break;
+        if (autorise(f, 78)) afficheRappels(f);
+        return false;
+    case toucheN:
+        if (!maj) break;
+        {
+            const bool r = basculeNomsDesPoints(f);
+            metAJourMenus(f);
+            return r;
+        }
+    case toucheR:
+        if (!maj) break;
+        if (!autorise(f, commandeRepereAffiche)) return false;
+        basculeRepereAffiche(f);
+        metAJourMenus(f);
+        return true;
+    case toucheS:
+        if (!maj) break;
+        if (crochetsEvenements.separeNomsDesPoints) crochetsEvenements.separeNomsDesPoints(f);
+        return true;
+    case toucheT:
+        if (!maj) break;
+        // The key of command 99: refused where the command is, the menus told like it.
+        return autorise(f, 99) && executeCommandeMenu(f, 99);
+    case toucheCtrlB:
+        if (!fenetre(f) || occupee(f) || !autorise(f, 81)) return false;
+        executeCommandeMenu(f, f.commandeDialogue);
+        return true;
+    case toucheCtrlM:
+        if (!fenetre(f) || occupee(f) || !autorise(f, 91)) return false;
+        ouvreDialogue(f, 91);
+        return true;
+    case toucheMajHaut: return decaleCadrage(f, 0, -5);
+    case toucheMajBas: return decaleCadrage(f, 0, 5);
+    case toucheMajGauche: return decaleCadrage(f, -5, 0);
+    case toucheMajDroite: return decaleCadrage(f, 5, 0);
+    case toucheF2:
+        if (autorise(f, 78)) afficheRappels(f);
+        return false;
+    case toucheF3:
+        if (f.commentaire && *f.commentaire && autorise(f, 79))
+            appelle(crochetsEvenements.afficheCommentaire, f.numeroFigure);
+        return false;
+    default: break;
+    }
+    return executeCommandesDeTouche(f, k);
+}
+
+bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
+    bool agi = true;
+    const std::int32_t n = f.numeroFigure;
+    switch (c) {
+    case 78: afficheRappels(f); break;
+    case 79:
+        if (f.commentaire && *f.commentaire) appelle(crochetsEvenements.afficheCommentaire, n);
+        break;
+    case 80: agi = basculeNomsDesPoints(f); break;
+    case 81:
+        if (fenetre(f) && !occupee(f) && f.commandeDialogue != 81) executeCommandeMenu(f, f.commandeDialogue);
+        break;
+    case 82: case 83:
+        if (!basculeModeTrace(f, c == 83)) return true;
+        break;
+    case 85:
+        agi = crochetsEvenements.separeNomsDesPoints && crochetsEvenements.separeNomsDesPoints(f);
+        break;
+    case 86: agi = zoomeCadrage(f, facteurZoom); break;
+    case 87: agi = zoomeCadrage(f, 1 / facteurZoom); break;
+    case 88: appelle(crochetsEvenements.afficheFenetreStyle, n); break;
+    case 93: agi = annule(f); break;
+    case 94: appelle<TfigureVarenda&>(crochetsEvenements.basculeHistorique, f); break;
+    case 99: basculeTemps(f); break;
+    case 112:
+        f.importationActive = !f.importationActive;
+        if (f.importationActive) inscritVariablesPartagees(n);
+        else libereVariablesPartagees(n);
+        break;
+    case 114: appelle(crochetsEvenements.afficheFiltreMenus, n); break;
+    case 117:
+        basculeTraitsEpais(f);
+        if (figureAutonome(f)) tablePartagee()->traitsEpaisProchaineFigure = f.traitsEpais != 0;
+        f.figureModifiee = 1;
+        break;
+    case 118: appelle(crochetsEvenements.afficheEditeurFigure, n); break;
+    case 120: appelle(crochetsEvenements.afficheEditeurCommentaire, n); break;
+    case 121:
+        f.doubleCadreActif = !f.doubleCadreActif;
+        reconstruitDessinFigure(f);
+        break;
+    case 122: agi = annuleAnnulation(f); break;
+    case 123: appelle<TfigureVarenda&, int>(crochetsEvenements.copieImageFigure, f, 4); break;
+    case 128: appelle(crochetsEvenements.afficheFenetreValFon, n); break;
+    case 178: agi = basculeRepereAffiche(f); break;
+    case 179:
+        agi = !enModeTrace(f);
+        if (agi) {
+            empileAnnulation(f, f);
+            revientAuCadrageInitial(f);
+        }
+        break;
+    case 301: ouvreDialogue(f, 301); break;
+    case 302: AppelAideVR32(fenetre(f), 3, 0); break;
+    case 303: appelle<TfigureVarenda&>(crochetsEvenements.etapeSuivanteHistorique, f); break;
+    case 304: appelle<TfigureVarenda&>(crochetsEvenements.etapePrecedenteHistorique, f); break;
+    case 305: executeCommandeClavier(f, toucheF1); break;
+    default:
+        if (c >= 1001 && c <= 1050) ouvreDialogue(f, c);
+        else if (commandeDialogue(c)) ouvreDialogue(f, c);
+        else if (commandeSelection(c)) choisitPourSelection(f, c);
+        break;
+    }
+    if (c < 256 && agi && rafraichitMenusApres(c)) metAJourMenus(f);
+    return agi;
+}
+
+void appliqueCommandeASelection(TfigureVarenda& f) {
+    const std::uint16_t p = f.commandeSelectionEnAttente;
+    TensembleObjets& s = f.selection;
+    const int premierUtilisateur = nombreObjetsPredefinis + 1;
+    if (!s.estVide()) {
+        switch (p) {
+        case 77: choisitObjetPilote(f, base::premierElement(s)); break;
+        case 84: f.selectionTrace = s; break;
+        case 92: supprimeEnsemble(f, s); break;
+        case 96: case 97:
+            empileAnnulation(f, f);
+            marqueEnsemble(f, s, marqueSecondeSolution, p == 96, premierUtilisateur);
+            break;
+        case 98: case 111: appliqueAttributEnsemble(f, s, p == 98); break;
+        case 107: case 108:
+            empileAnnulation(f, f);
+            marqueEnsemble(f, s, marqueBloque, p == 107, premierUtilisateur);
+            if (p == 107 && s.contient(f.objetPilote)) f.objetPilote = 0;
+            break;
+        case 109: case 110:
+            empileAnnulation(f, f);
+            marqueEnsemble(f, s, marqueAccesInterdit, p == 110, 1);
+            break;
+        case 116:
+            empileAnnulation(f, f);
+            f.figureModifiee = 1;
+            for (int i = 1; i <= f.nbObjets; ++i)
+                if (s.contient(static_cast<unsigned>(i))) f.objets[static_cast<std::size_t>(i)].cadreLimitant = 0;
+            break;
+        default: break;
+        }
+        s = {};
+    } else if (p == 77) {
+        f.objetPilote = 0;
+    } else if (p == 84) {
+        f.selectionTrace = {};
+    }
+    f.commandeDialogue = p;
+    f.commandeSelectionEnAttente = 0;
+    f.figureModifiee = 1;
+}
+
+bool traiteMessageFigure(TfigureVarenda& f, const TmessageFigure& m) {
+    etatClavier.ctrl = plat::keyIsDown(plat::VK_CONTROL);
+    etatClavier.shift = plat::keyIsDown(plat::VK_SHIFT);
+    etatClavier.alt = plat::keyIsDown(plat::VK_MENU);
+    const int modificateurs = etatClavier.ctrl + etatClavier.shift + etatClavier.alt;
+    // Two modifiers held: the shortcut to the figure-text editor, nothing else; a button's
+    // release still goes through, so that no drag outlives its button.
+    if (modificateurs >= 2 && m.message != messageGaucheHaut && m.message != messageDroitHaut) {
+        if (m.message == messageToucheBas && m.wParam == 'E')
+            appelle(crochetsEvenements.afficheEditeurFigure, f.numeroFigure);
+        return true;
+    }
+    if (f.pasPilotageAffiche && !garderBoitePas(m)) redessineFigure(f);
+    const bool enTable = figureNumero(f.numeroFigure) == &f;
+    const plat::Hwnd h = fenetre(f);
+    switch (m.message) {
+    case messageTaille: redimensionneFigure(f); return true;
+    case messageToucheBas:
+        // Auto-repeat coalesced: the waiting presses of this key only, so that another key
+        // (Enter, whose character follows) is not lost.
+        if (h) plat::removeMessagesWithParam(h, plat::WM_KEYDOWN, static_cast<plat::WParam>(m.wParam));
+        return traiteToucheVirtuelle(f, static_cast<std::uint16_t>(m.wParam));
+    case messageToucheHaut:
+        if (m.wParam == plat::VK_SHIFT) etatClavier.shift = false;
+        else if (m.wParam == plat::VK_CONTROL) etatClavier.ctrl = false;
+        return true;
+    case messageCaractere: {
+        const bool r = traiteCaractere(f, static_cast<std::uint16_t>(m.wParam));
+        if (h && toujoursOuverte(f, enTable))
+            plat::removeMessagesWithParam(h, plat::WM_CHAR, static_cast<plat::WParam>(m.wParam));
+        return r;
+    }
+    case messageCommande: return executeCommandeMenu(f, static_cast<std::uint16_t>(m.wParam & 0xFFFF));
+    case messageMinuterie: minuterie(f, static_cast<std::uint32_t>(m.wParam), enTable); return true;
+    default:
+        if (const Souris s = gestionSouris(m.message)) s(f, m);
+        return true;
+    }
+}
+
+}  // namespace vr
+
+bool traiteMessageVRParNumero(std::int32_t numero, vr::TmessageFigure* message) {
+    vr::TfigureVarenda* f = vr::figureNumero(numero);
+    if (!f || !message) return true;
+    // The record is copied: a handler may change what the host's pointer shows.
+    const vr::TmessageFigure m = *message;
+    return vr::traiteMessageFigure(*f, m);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The one dispatcher every event of a plane figure passes through: size, keys, characters,
+// menu commands, timers and the mouse; the key and menu command tables; the selection commands
+// applied once the recall chooser has filled the selection.
+#include <cstdint>
+
+#include "base/export.h"
+#include "plane/model/figure.h"
+
+namespace vr {
+
+// The keyboard as the library sees it, one for all its figures.
+struct EtatClavier {
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+    // Enter's and Escape's key-downs: the character that follows them is theirs, not a command.
+    bool entreeVue = false;
+    bool echapVue = false;
+};
+extern EtatClavier etatClavier;
+
+// Message numbers of the record.
+enum : std::int32_t {
+    messageTaille = 5,
+    messageToucheBas = 256,
+    messageToucheHaut = 257,
+    messageCaractere = 258,
+    messageCommande = 273,
+    messageMinuterie = 275,
+    messageSouris = 512,
+    messageGaucheBas = 513,
+    messageGaucheHaut = 514,
+    messageDroitBas = 516,
+    messageDroitHaut = 517,
+};
+
+bool traiteMessageFigure(TfigureVarenda& figure, const TmessageFigure& message);
+bool executeCommandeMenu(TfigureVarenda& figure, std::uint16_t commande);
+bool executeCommandeClavier(TfigureVarenda& figure, std::uint8_t touche);
+bool traiteToucheVirtuelle(TfigureVarenda& figure, std::uint16_t touche);
+bool traiteCaractere(TfigureVarenda& figure, std::uint16_t caractere);
+// The pending selection command applied to the selection the recall chooser filled.
+void appliqueCommandeASelection(TfigureVarenda& figure);
+
+}  // namespace vr
+
+// True for a number that is no open figure, else what the figure's handler answers.
+VK_EXPORT bool traiteMessageVRParNumero(std::int32_t numero, vr::TmessageFigure* message);

@@ -1,0 +1,475 @@
+// The piloted object, its keyboard and mouse moves, stuck points, host notification and shared
+// values.
+#include "plane/render/pilotage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "base/messagesprives.h"
+#include "base/noyau.h"
+#include "base/partage.h"
+#include "plane/foundation/variablespartagees.h"
+#include "plane/model/dependants.h"
+#include "plane/model/figures.h"
+#include "plane/model/miseajour.h"
+#include "plane/model/moteur.h"
+#include "plane/model/objets.h"
+#include "plane/model/primitives.h"
+#include "plane/model/styles.h"
+#include "plane/render/crochetsevenements.h"
+#include "plane/render/pipeline.h"
+#include "platform/window.h"
+
+namespace vr {
+
+ParametresPilote parametresPilote;
+
+namespace {
+
+constexpr int codeLieu = 37;
+constexpr int codePointPlan = 132;
+constexpr int codePointCadre = 133;
+
+const TdescripteurObjet& objet(const TfigureVarenda& f, int o) { return objetNumero(f, o); }
+
+bool objetPresent(const TfigureVarenda& f, int o) { return o >= 1 && o <= f.nbObjets; }
+bool objetValide(const TfigureVarenda& f, int o) { return objetPresent(f, o) && objet(f, o).nonValide == 0; }
+
+int dernierReel(const TfigureVarenda& f, int o) { return objet(f, o).nbReelsObj; }
+
+// Reals 1 and 2 of a free point in the plane: its position.
+struct Position {
+    double x, y;
+};
+Position position(const TfigureVarenda& f, int o) { return {reelObjet1(f, o), reelObjet2(f, o)}; }
+void place(TfigureVarenda& f, int o, Position p) {
+    fixeReelObjet(f, o, 1, p.x);
+    fixeReelObjet(f, o, 2, p.y);
+}
+
+double largeurVisible(const TfigureVarenda& f) {
+    return reelObjet8(f, objetRoxy) - reelObjet7(f, objetRoxy);
+}
+
+// Recomputes the objects of the set, in increasing order.
+void recalculeEnsemble(TfigureVarenda& f, const TensembleObjets& e) {
+    for (int i = 1; i <= f.nbObjets; ++i)
+        if (e.contient(static_cast<unsigned>(i))) recalculeObjet(f, i);
+}
+
+bool pointColleValide(const TfigureVarenda& f, int p) {
+    const int b = objet(f, p).pointColle;
+    return b != 0 && objetValide(f, b);
+}
+
+// P onto its target b: true when it stays there (b valid and P on it after the recomputation);
+// otherwise P has its new position back, recomputed and redrawn.
+bool rejointPointColle(TfigureVarenda& f, int p) {
+    const int b = objet(f, p).pointColle;
+    const Position nouvelle = position(f, p);
+    place(f, p, position(f, b));
+    recalculeDependantsPilote(f);
+    if (objetValide(f, b) && pointsConfondus(f, p, b)) return true;
+    place(f, p, nouvelle);
+    recalculeDependantsPilote(f);
+    redessineObjetsPilotes(f);
+    return false;
+}
+
+// After P landed on its target: the stuck points follow, and what moved is redrawn.
+void entraineEtRedessine(TfigureVarenda& f) {
+    TensembleObjets m{};
+    entraineObjetsColles(f, m);
+    redessineApresMouvement(f, m);
+}
+
+// The integers of [a, b] (in either order): lo and their count.
+void entiersIntervalle(double a, double b, double& lo, double& n) {
+    lo = std::ceil(std::min(a, b) - 1e-10);
+    const double hi = std::floor(std::max(a, b) + 1e-10);
+    n = std::max(0.0, hi - lo + 1);
+}
+
+// An arrow on a free integer in an interval; false when it does not move.
+bool piloteEntierIntervalle(TfigureVarenda& f, int p, bool monte, double s) {
+    if (std::fabs(s) > 1e8) return false;
+    const double a = reelObjet2(f, p), b = reelObjet3(f, p);
+    const double d = std::fabs(b - a);
+    if (d == 0) return false;
+    const double pas = monte ? s : -s;
+    const double avant = reelObjet4(f, p);
+    if (!pilotageEnBoucle(objet(f, p))) {
+        if (monte ? avant == 1 : avant == 0) return false;
+        fixeReelObjet(f, p, 4, std::clamp(avant + pas / d, 0.0, 1.0));
+        return true;
+    }
+    const double apres = avant + pas / d;
+    if (monte ? apres <= 1 : apres >= 0) {
+        fixeReelObjet(f, p, 4, apres);
+        return true;
+    }
+    double lo, n;
+    entiersIntervalle(a, b, lo, n);
+    if (n < 2) return false;
+    double w = reelObjet1(f, p) + pas - lo;
+    w -= std::floor(w / n) * n;
+    fixeReelObjet(f, p, 4, w / d);
+    return true;
+}
+
+// An arrow on a free real in an interval; false when it does not move.
+bool piloteReelIntervalle(TfigureVarenda& f, int p, bool monte, double s) {
+    const bool boucle = pilotageEnBoucle(objet(f, p));
+    double r = reelObjet4(f, p);
+    if (monte) {
+        if (!boucle && r == 1) return false;
+        r += s;
+        if (r > 1) r = boucle ? r - 1 : 1;
+    } else {
+        if (!boucle && r == 0) return false;
+        r -= s;
+        if (r < 0) r = !boucle ? 0 : (r < -1e-10 ? r + 1 : 0);
+    }
+    fixeReelObjet(f, p, 4, r);
+    return true;
+}
+
+// Moves the parameters of P by one step in direction d; false when nothing moved.
+bool avanceParametres(TfigureVarenda& f, int p, std::uint8_t d, double s) {
+    const int code = objet(f, p).codeConstruction;
+    const bool monte = d == flecheHaut;
+    auto ajoute = [&](int k, double v) { fixeReelObjet(f, p, k, reelObjet(f, p, k) + v); };
+    switch (code) {
+    case 1: case 5: case 6:
+        ajoute(3, monte ? s : -s);
+        return true;
+    case 2: case codePointPlan: {
+        // Integer coordinates: (u, v) in reals 3, 4; the plane: (x, y) in reals 1, 2.
+        const int kx = code == 2 ? 3 : 1, ky = kx + 1;
+        if (d == flecheHaut) ajoute(ky, s);
+        else if (d == flecheBas) ajoute(ky, -s);
+        else if (d == flecheDroite) ajoute(kx, s);
+        else if (d == flecheGauche) ajoute(kx, -s);
+        return true;
+    }
+    case 3: case 4: case 7: {
+        double t = reelObjet3(f, p);
+        const bool borne = code != 4;
+        if (monte) {
+            if (borne && t == 1) return false;
+            t += s;
+            if (borne && t > 1) t = 1;
+        } else {
+            if (t == 0) return false;
+            t -= s;
+            if (t < 0) t = 0;
+        }
+        fixeReelObjet(f, p, 3, t);
+        return true;
+    }
+    case 44: return piloteEntierIntervalle(f, p, monte, s);
+    case 45: return piloteReelIntervalle(f, p, monte, s);
+    case 74: case 75:
+        ajoute(1, monte ? s : -s);
+        return true;
+    case codePointCadre: {
+        const int a = antecedent1(f, p);
+        const bool vertical = d == flecheHaut || d == flecheBas;
+        const double cote = vertical ? reelObjet4(f, a) - reelObjet2(f, a) : reelObjet3(f, a) - reelObjet1(f, a);
+        const double sp = s / cote;
+        const int k = vertical ? 4 : 3;
+        const double r = reelObjet(f, p, k);
+        // A step that would reach or cross the edge is not made.
+        if ((d == flecheHaut || d == flecheDroite) && 1 - sp > r) fixeReelObjet(f, p, k, r + sp);
+        else if ((d == flecheBas || d == flecheGauche) && r > sp) fixeReelObjet(f, p, k, r - sp);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void choisitObjetPilote(TfigureVarenda& f, int o) {
+    if (!objetValide(f, o)) return;
+    f.objetPilote = static_cast<std::uint8_t>(o);
+    marqueDependantsPilote(f);
+    prepareTouchesDePilotage(f);
+}
+
+void marqueDependantsPilote(TfigureVarenda& f) {
+    for (int i = nombreObjetsPredefinis + 1; i <= f.nbObjets; ++i)
+        fixeMarqueObjet(f.objets[static_cast<std::size_t>(i)], marqueDependDuPilote, false);
+    const int p = f.objetPilote;
+    if (!objetPresent(f, p)) return;
+    TensembleObjets d{};
+    d.ajoute(static_cast<unsigned>(p));
+    fixeMarqueObjet(f.objets[static_cast<std::size_t>(p)], marqueDependDuPilote, true);
+    for (int i = p + 1; i <= f.nbObjets; ++i) {
+        const TensembleObjets a = ensembleAntecedents(f, i) & d;
+        if (a.estVide()) continue;
+        // A locus of the piloted object as its variable does not change when it moves.
+        if (objet(f, i).codeConstruction == codeLieu && antecedent2(f, i) == p) continue;
+        d.ajoute(static_cast<unsigned>(i));
+        fixeMarqueObjet(f.objets[static_cast<std::size_t>(i)], marqueDependDuPilote, true);
+    }
+}
+
+void recalculeDependantsPilote(TfigureVarenda& f) {
+    for (int i = std::max<int>(f.objetPilote, 1); i <= f.nbObjets; ++i)
+        if (dependDuPilote(objet(f, i))) recalculeObjet(f, i);
+}
+
+void prepareTouchesDePilotage(TfigureVarenda& f) {
+    const int p = f.objetPilote;
+    if (!objetValide(f, p)) return;
+    auto& t = f.touchesPilotage;  // up, down, right, left
+    switch (objet(f, p).codeConstruction) {
+    case 1: case 3: case 4: case 5: case 7: {
+        const int support = objet(f, p).codeConstruction == 7 ? antecedent1(f, p) : p;
+        const int a = antecedent1(f, support), b = antecedent2(f, support);
+        double vx = 0, vy = 0;
+        vecteurDirecteur(f, a, b, vx, vy);
+        t[2] = vx > 0 ? flecheHaut : flecheBas;
+        t[3] = vx > 0 ? flecheBas : flecheHaut;
+        t[0] = vy > 0 ? flecheHaut : flecheBas;
+        t[1] = vy > 0 ? flecheBas : flecheHaut;
+        break;
+    }
+    case 2: case codePointPlan: case codePointCadre:
+        t = {flecheHaut, flecheBas, flecheDroite, flecheGauche};
+        break;
+    case 6: case 44: case 45: case 74: case 75:
+        t = {flecheHaut, flecheBas, flecheHaut, flecheBas};
+        break;
+    default:
+        break;
+    }
+}
+
+double pasDePilotage(const TfigureVarenda& f) {
+    const int p = f.objetPilote;
+    if (!objetValide(f, p)) return 1;
+    const TdescripteurObjet& d = objet(f, p);
+    const bool reference = referencePasPilotage(d);
+    const double w = largeurVisible(f);
+    auto entier = [](double x) { return std::max<double>(1, base::arrondiCoordonnee(x)); };
+    auto surSupport = [&](double r) { return r * w / longueurVecteur(f, antecedent1(f, p), antecedent2(f, p)); };
+    switch (d.codeConstruction) {
+    case 1: return entier(reelObjet4(f, p));
+    case 2: case 44: return entier(reelObjet5(f, p));
+    case 3: return reference ? surSupport(reelObjet4(f, p)) : reelObjet4(f, p);
+    case 4: case 5: return reference ? reelObjet4(f, p) : surSupport(reelObjet4(f, p));
+    case 6:
+        return reference ? reelObjet4(f, p) * w / reelObjet3(f, antecedent1(f, p))
+                         : reelObjet4(f, p) * 2 * std::numbers::pi;
+    case 7: {
+        if (!reference) return reelObjet4(f, p);
+        const int arc = antecedent1(f, p);
+        double sigma = reelObjet5(f, arc) - reelObjet4(f, arc);
+        if (sigma < 0) sigma += 360;
+        const double dd = 2 * reelObjet3(f, arc) * sigma * std::numbers::pi / 180 / w;
+        return dd == 0 ? 0 : reelObjet4(f, p) / dd;
+    }
+    case 45: {
+        const double e = std::fabs(reelObjet3(f, p) - reelObjet2(f, p));
+        return e == 0 ? 0 : reelObjet5(f, p) / e;
+    }
+    case 74: return reelObjet2(f, p);
+    case 75: return std::round(reelObjet2(f, p));
+    case codePointPlan: return reference ? reelObjet3(f, p) : w * reelObjet3(f, p);
+    case codePointCadre: return reference ? reelObjet5(f, p) : w * reelObjet5(f, p);
+    default: return 1;
+    }
+}
+
+bool piloteAuClavier(TfigureVarenda& f, std::uint8_t fleche) {
+    const int p = f.objetPilote;
+    if (!objetValide(f, p) || fleche < flecheHaut || fleche > flecheGauche) return false;
+    prepareTouchesDePilotage(f);
+    const std::uint8_t d = f.touchesPilotage[static_cast<std::size_t>(fleche - flecheHaut)];
+    const double s = pasDePilotage(f);
+    // A step of no finite size (a support of no length, an empty box) moves nothing.
+    if (!std::isfinite(s)) return false;
+    const bool colle = objet(f, p).pointColle != 0;
+    const Position ancienne = colle ? position(f, p) : Position{};
+    const bool etaitColle = colle && pointColleValide(f, p) && pointsConfondus(f, p, objet(f, p).pointColle);
+    if (!avanceParametres(f, p, d, s)) return false;
+    if (!colle) {
+        TensembleObjets e{};
+        e.ajoute(static_cast<unsigned>(p));
+        recalculeEtRedessineDependants(f, e);
+        f.figureModifiee = 1;
+        f.dernierLibreBouge = static_cast<std::uint8_t>(p);
+    } else {
+        recalculeDependantsPilote(f);
+        if (!pointColleValide(f, p)) {
+            if (etaitColle) {
+                place(f, p, ancienne);
+                recalculeDependantsPilote(f);
+                return true;
+            }
+            redessineObjetsPilotes(f);
+        } else if (rejointPointColle(f, p)) {
+            entraineEtRedessine(f);
+        }
+    }
+    signaleMouvementPilote(f, raisonClavier);
+    return true;
+}
+
+bool changePasDePilotage(TfigureVarenda& f, double facteur) {
+    const int p = f.objetPilote;
+    if (!objetPresent(f, p) || nonModifiable(objet(f, p))) return false;
+    const int k = dernierReel(f, p);
+    if (k < 1) return false;
+    const double ancien = reelObjet(f, p, k);
+    double nouveau = ancien * facteur;
+    const int code = objet(f, p).codeConstruction;
+    if (code == 1 || code == 2 || code == 44 || code == 75) nouveau = std::max(1.0, std::round(nouveau));
+    fixeReelObjet(f, p, k, nouveau);
+    f.figureModifiee = 1;
+    return nouveau != ancien;
+}
+
+void memoriseParametresPilote(TfigureVarenda& f) {
+    const int p = f.objetPilote;
+    if (!objetPresent(f, p)) return;
+    switch (objet(f, p).codeConstruction) {
+    case 2: case codePointCadre: parametresPilote = {reelObjet3(f, p), reelObjet4(f, p)}; break;
+    case codePointPlan: parametresPilote = {reelObjet1(f, p), reelObjet2(f, p)}; break;
+    default: parametresPilote = {reelObjet3(f, p), 0}; break;
+    }
+}
+
+void bougeObjetPilote(TfigureVarenda& f, double p1, double p2) {
+    const int p = f.objetPilote;
+    if (!objetPresent(f, p)) return;
+    const int code = objet(f, p).codeConstruction;
+    const int b = objet(f, p).pointColle;
+    const bool colle = code == codePointPlan && b != 0;
+    const Position ancienne = colle ? position(f, p) : Position{};
+    const bool etaitColle = colle && objetValide(f, b) && pointsConfondus(f, p, b);
+    if (code == 2 || code == codePointCadre) {
+        fixeReelObjet(f, p, 3, p1);
+        fixeReelObjet(f, p, 4, p2);
+    } else if (code == codePointPlan) {
+        place(f, p, {p1, p2});
+    } else {
+        fixeReelObjet(f, p, 3, p1);
+    }
+    if (!colle) {
+        TensembleObjets e{};
+        e.ajoute(static_cast<unsigned>(p));
+        recalculeEtRedessineDependants(f, e);
+    } else {
+        recalculeDependantsPilote(f);
+        bool visible = false;
+        if (objetValide(f, b)) {
+            const Position c = position(f, b);
+            const std::int32_t x = xEcranPoint(f, c.x), y = yEcranPoint(f, c.y);
+            visible = x >= 2 && x <= f.largeurFenetre - 2 && y <= f.hauteurFenetre - 2 &&
+                      y >= f.hauteurZoneAffichages + 2;
+        }
+        if (visible) {
+            if (rejointPointColle(f, p)) {
+                const Position q = position(f, p);
+                if (q.x > reelObjet7(f, objetRoxy) && q.x < reelObjet8(f, objetRoxy) &&
+                    q.y > reelObjet9(f, objetRoxy) && q.y < reelObjet(f, objetRoxy, 10) &&
+                    crochetsEvenements.placeSouris)
+                    crochetsEvenements.placeSouris(f, {xEcranPoint(f, q.x), yEcranPoint(f, q.y)});
+                entraineEtRedessine(f);
+            }
+        } else if (etaitColle) {
+            place(f, p, ancienne);
+            recalculeDependantsPilote(f);
+            return;
+        } else {
+            redessineObjetsPilotes(f);
+        }
+    }
+    memoriseParametresPilote(f);
+    signaleMouvementPilote(f, raisonGlissement);
+}
+
+void entraineObjetsColles(TfigureVarenda& f, TensembleObjets& m) {
+    const int p = f.objetPilote;
+    m = {};
+    m.ajoute(static_cast<unsigned>(p));
+    ajouteDependants(f, m);
+    for (int i = nombreObjetsPredefinis + 1; i <= f.nbObjets; ++i) {
+        if (i == p || objet(f, i).codeConstruction != codePointPlan) continue;
+        const int b = objet(f, i).pointColle;
+        if (b == 0 || !m.contient(static_cast<unsigned>(b)) || !objetValide(f, b) || pointsConfondus(f, i, b))
+            continue;
+        const Position gardee = position(f, i);
+        TensembleObjets a{};
+        a.ajoute(static_cast<unsigned>(i));
+        ajouteDependants(f, a);
+        place(f, i, position(f, b));
+        recalculeEnsemble(f, a);
+        if (!objetValide(f, b) || !pointsConfondus(f, i, b)) {
+            place(f, i, gardee);
+            recalculeEnsemble(f, a);
+        } else {
+            m |= a;
+        }
+    }
+}
+
+bool signaleMouvementPilote(TfigureVarenda& f, std::uint8_t raison) {
+    if (f.fenetreHote != 0) {
+        const std::int32_t numero = f.numeroFigure;
+        const bool enTable = figureNumero(numero) == &f;
+        plat::send(f.fenetreHote, plat::WM_KEYUP, static_cast<plat::WParam>(toucheMobileBouge + raison),
+                   static_cast<plat::LParam>(f.objetPilote));
+        // The host may have destroyed the figure while it handled the message.
+        if (enTable && figureNumero(numero) != &f) return false;
+    }
+    if (raison != raisonSaisie) exporteValeursPartagees(f);
+    return true;
+}
+
+void exporteValeursPartagees(TfigureVarenda& f) {
+    TtableDesVariablesPartagees* t = tablePartagee();
+    if (!f.exportationPermise || !base::existeInscription(t)) return;
+    bool change = false;
+    const int n = std::min<int>(t->nombreDeNomsPartages, nombreMaxNomsPartages);
+    for (int i = 0; i < n; ++i) {
+        const int a = numeroObjetDesigne(f, t->nomsPartages[static_cast<std::size_t>(i)].vue());
+        if (a == 0) continue;
+        const TdescripteurObjet& d = objet(f, a);
+        double& valeur = t->valeursPartagees[static_cast<std::size_t>(i)];
+        std::uint8_t& indefini = t->invalidesPartages[static_cast<std::size_t>(i)];
+        const double reel = d.nbReelsObj > 0 ? reelObjet1(f, a) : 0;
+        if (reel == valeur && indefini == d.nonValide) continue;
+        indefini = d.nonValide;
+        if (d.nonValide == 0) valeur = reel;
+        change = true;
+    }
+    if (change) base::propageVariablesPartagees(t, fenetreDessinFigure(f));
+}
+
+void integreImportation(TfigureVarenda& f) {
+    TlisteVariablesPartagees* l = f.listeVariablesPartagees;
+    if (!l || l->objetsModifies.estVide()) return;
+    const int n = std::min<int>(l->nombreVariables, nombreMaxVariablesFigure);
+    for (int j = 0; j < n; ++j) {
+        const int o = l->objetsVariables[static_cast<std::size_t>(j)];
+        if (!objetPresent(f, o) || !l->objetsModifies.contient(static_cast<unsigned>(o))) continue;
+        TdescripteurObjet& d = f.objets[static_cast<std::size_t>(o)];
+        d.nonValide = l->invalidesVariables[static_cast<std::size_t>(j)];
+        if (d.nonValide == 0 && d.nbReelsObj > 0) fixeReelObjet(f, o, 1, l->valeursVariables[static_cast<std::size_t>(j)]);
+    }
+    const TensembleObjets changes = l->objetsModifies;
+    l->objetsModifies = {};
+    recalculeEtRedessineDependants(f, changes);
+}
+
+}  // namespace vr
+
+void VRimporteMouvement(std::int32_t numero) {
+    if (vr::TfigureVarenda* f = vr::figureNumero(numero)) vr::integreImportation(*f);
+}
