@@ -6,6 +6,7 @@
 #include "plane/render/evenements.h"
 #include "plane/render/pilotage.h"
 #include "plane/render/pipeline.h"
+#include "plane/render/souris.h"
 #include "plane/render/traces.h"
 #include "plane/text/editeur.h"
 #include "platform/dc.h"
@@ -39,6 +40,14 @@ void installeRendu() {
     };
     c.exporteValeursPartagees = exporteValeursPartagees;
     c.executeCommandeMenu = [](TfigureVarenda& f, std::uint16_t commande) { executeCommandeMenu(f, commande); };
+    CrochetsEvenements& e = crochetsEvenements;
+    e.mouvementSouris = mouvementSouris;
+    e.pressionSourisGauche = pressionSourisGauche;
+    e.relachementSourisGauche = relachementSourisGauche;
+    e.pressionSourisDroite = pressionSourisDroite;
+    e.relachementSourisDroite = relachementSourisDroite;
+    e.placeSouris = placeSouris;
+    initialiseSouris();
     crochetsEvenements.afficheEditeurFigure = [](std::int32_t numero) {
         VRAfficheEditeurFigure(static_cast<std::int16_t>(numero));
     };
