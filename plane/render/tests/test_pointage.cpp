@@ -1,11 +1,15 @@
 // Eligible objects and picking.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/annexe.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/styles.h"
 #include "plane/render/eligibilite.h"
+#include "plane/render/pipeline.h"
 #include "plane/render/tests/pointage.h"
+#include "platform/widgetwindow.h"
 
 namespace vr::test {
 namespace {
@@ -217,6 +221,61 @@ TEST_F(Pointage, OtherKindsByTheirDistance) {
     EXPECT_EQ(sousLaSouris(345, 175 + 1), "h");
     EXPECT_EQ(sousLaSouris(315 + 1, 175), "d");
     EXPECT_EQ(sousLaSouris(20, 20), "");
+}
+
+TEST_F(Pointage, AxesAndRoxyOnlyWhileRoxyIsShown) {
+    TstyleObjet& roxy = objetNumero(*f, objetRoxy).styleObjet;
+    // On ox, far from the segment.
+    const std::int32_t yAxe = yEcranPoint(*f, 0);
+    for (const bool montre : {false, true}) {
+        SCOPED_TRACE(montre);
+        appliqueStyle(roxy, montre ? commandeStyleMontrer : commandeStyleCacher);
+        reconstruitDessinFigure(*f);
+        ASSERT_EQ(dessinObjet(*f, objetRoxy) != nullptr, montre);
+        EXPECT_EQ(sousLaSouris(400, yAxe + 1), montre ? "Roxy" : "");
+        TmodeleDialogue* modele = f->modeleDialogue = new TmodeleDialogue{};
+        modele->champCourant = 1;
+        modele->champs[1].codeEligibilite = eligibilitePointsOuDroites;
+        ouvreAnnexe(typeAnnexeDialogue);
+        EXPECT_EQ(sousLaSouris(400, yAxe + 1), montre ? "ox" : "");
+        tablePartagee()->typeFenetreAnnexe = 0;
+        delete f->modeleDialogue;
+        f->modeleDialogue = nullptr;
+    }
+}
+
+TEST_F(Pointage, PolygonsCurvesAndHalfPlanes) {
+    point("E", 300, 200);
+    point("F", 400, 200);
+    point("G", 350, 150);
+    ajoute("p polygone EFG");
+    // On the edge FG, away from its ends, and on the closing edge GE.
+    EXPECT_EQ(sousLaSouris(376, 177), "p");
+    EXPECT_EQ(sousLaSouris(324, 177), "p");
+    EXPECT_EQ(sousLaSouris(350, 100), "");
+
+    // y = 2 from x = 2 to 9: a horizontal stroke at two units above the origin.
+    ajoute("g courbe d\xE9" "finie par Y=2+0*X, X d\xE9" "crivant [2;9] (60 points, rep\xE8re Roxy)");
+    const std::int32_t y2 = yEcranPoint(*f, 2), x5 = xEcranPoint(*f, 5);
+    EXPECT_EQ(sousLaSouris(x5, y2 + 2), "g");
+    EXPECT_EQ(sousLaSouris(xEcranPoint(*f, 11), y2), "");
+
+    // Two half-planes over the click, nothing near it: the later one.
+    point("C", 20, 250);
+    point("D", 40, 250);
+    ajoute("h droite (CD)");
+    point("K", 30, 240);
+    ajoute("H demi-plan ouvert limit\xE9 par la droite h et contenant K");
+    ajoute("J demi-plan ouvert limit\xE9 par la droite h et contenant K");
+    EXPECT_EQ(sousLaSouris(200, 60), "J");
+}
+
+TEST_F(Pointage, PickDistanceFollowsTheScreen) {
+    initialiseDistancePointage();
+    // Without a screen, one of 1024 pixels.
+    const plat::Rect ecran = plat::desktopRect();
+    const std::int32_t largeur = ecran.right - ecran.left;
+    EXPECT_EQ(distancePointage, largeur > 0 ? std::lround(0.03 * largeur) : 31);
 }
 
 }  // namespace

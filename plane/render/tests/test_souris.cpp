@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -396,6 +397,42 @@ TEST_F(Souris, ClickWithTheStylesWindowStylesTheObject) {
     souris.presse(100, 100);
     EXPECT_NE(couleurRVB(objetNumero(*f, objet("A")).styleObjet), avant);
     EXPECT_TRUE(couleurStandard(objetNumero(*f, objet("A")).styleObjet));
+}
+
+TEST_F(Souris, PictureFrameSidesAreGrabbedWithinTheirTolerance) {
+    static std::vector<std::array<std::int32_t, 3>> deplacements;
+    deplacements.clear();
+    crochetsSouris.deplaceCoteCadreImage = [](TfigureVarenda&, std::int32_t x, std::int32_t y, std::uint8_t cote) {
+        deplacements.push_back({x, y, cote});
+    };
+    // 0.1 to 0.9 of 491 x 263: sides at x 49 and 442, y 26 and 237.
+    f->doubleCadreActif = 1;
+    struct Cas {
+        std::int32_t x, y;
+        std::uint8_t cote;
+    };
+    for (const Cas c : {Cas{200, 24, 1}, Cas{200, 30, 1}, Cas{200, 31, 0}, Cas{200, 233, 3}, Cas{200, 239, 3},
+                        Cas{47, 100, 2}, Cas{53, 100, 2}, Cas{446, 100, 0}, Cas{438, 100, 4}, Cas{46, 24, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.x << " " << c.y);
+        deplacements.clear();
+        souris.presse(c.x, c.y);
+        EXPECT_EQ(f->saisieBoutonGauche, c.cote != 0);
+        if (c.cote != 0)
+            EXPECT_EQ(plat::getCursor(),
+                      plat::loadCursor(c.cote % 2 ? plat::SystemCursor::SizeNS : plat::SystemCursor::SizeWE));
+        souris.bouge(c.x + 5, c.y + 5);
+        if (c.cote != 0)
+            EXPECT_EQ(deplacements, (std::vector<std::array<std::int32_t, 3>>{{c.x + 5, c.y + 5, c.cote}}));
+        else
+            EXPECT_TRUE(deplacements.empty());
+        souris.lache(c.x + 5, c.y + 5);
+        EXPECT_EQ(f->saisieBoutonGauche, 0);
+    }
+    EXPECT_EQ(plat::getCursor(), plat::loadCursor(plat::SystemCursor::Arrow));
+    // Without the frame in use, nothing.
+    f->doubleCadreActif = 0;
+    souris.presse(200, 26);
+    EXPECT_EQ(f->saisieBoutonGauche, 0);
 }
 
 }  // namespace
