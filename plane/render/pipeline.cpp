@@ -263,6 +263,11 @@ base::Couleur couleurSurFondNoir(base::Couleur c) {
 
 bool fondNoirPourPeinture() { return etatPeinture().fondNoir; }
 
+bool figureSurFondNoir(const TfigureVarenda& f) {
+    const TtableDesVariablesPartagees* t = tablePartagee();
+    return t && t->figuresSurFondNoir && !f.copieMetafichierEnCours && f.fenetreRecouvrement == 0 && figureAutonome(f);
+}
+
 base::Couleur couleurFondFigure(const TfigureVarenda& f) {
     return f.couleurFondDonnee.estVide() ? f.couleurFond : static_cast<base::Couleur>(f.codeCouleurFond);
 }
@@ -293,9 +298,7 @@ void dessineFigure(TfigureVarenda& f) {
     selectionnePolice(dc, 0, 0);
     e.decoupe = b.zoneDessin;
     // Figures on black for this paint only: the shared byte is read, never written.
-    const TtableDesVariablesPartagees* t = tablePartagee();
-    e.fondNoir = t && t->figuresSurFondNoir && !f.copieMetafichierEnCours && f.fenetreRecouvrement == 0 &&
-                 figureAutonome(f);
+    e.fondNoir = figureSurFondNoir(f);
 
     peintFond(f, dc);
     dc.setBkMode(plat::TRANSPARENT);

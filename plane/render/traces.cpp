@@ -45,16 +45,19 @@ std::unique_ptr<Ttrace> alloueTrace(std::uint8_t type) {
 }
 
 // The figure's current DC and the trace-drawing flag for the time of one painting.
+// The bitmap is painted as the figure's paints are: on black when they are.
 class DcTemporaire {
 public:
     DcTemporaire(TfigureVarenda& f, plat::Dc& dc, bool dessinTrace)
-        : f_(f), ancien_(f.dcTampon), dessinTrace_(etatPeinture().dessinTrace) {
+        : f_(f), ancien_(f.dcTampon), dessinTrace_(etatPeinture().dessinTrace), fondNoir_(etatPeinture().fondNoir) {
         f.dcTampon = &dc;
         etatPeinture().dessinTrace = dessinTrace;
+        etatPeinture().fondNoir = figureSurFondNoir(f);
     }
     ~DcTemporaire() {
         f_.dcTampon = ancien_;
         etatPeinture().dessinTrace = dessinTrace_;
+        etatPeinture().fondNoir = fondNoir_;
     }
     DcTemporaire(const DcTemporaire&) = delete;
     DcTemporaire& operator=(const DcTemporaire&) = delete;
@@ -63,6 +66,7 @@ private:
     TfigureVarenda& f_;
     plat::Dc* ancien_;
     bool dessinTrace_;
+    bool fondNoir_;
 };
 
 void ecritForme(Ttrace& t, const TdessinObjet& r) {

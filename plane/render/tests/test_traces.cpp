@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "plane/foundation/variablespartagees.h"
 #include "plane/model/styles.h"
 #include "plane/render/peinture.h"
 #include "plane/render/traces.h"
@@ -151,6 +152,39 @@ TEST_F(Traces, TheOldPositionIsPaintedUnderTheFigureAndFollowsAResize) {
     EXPECT_EQ(tracesFigure(*f)->bitmap->getPixel(ancien.x, ancien.y), blanc);
     redessineFigure(*f);
     EXPECT_NE(f->blocDessin->tampon->getPixel(2 * ancien.x, 2 * ancien.y), blanc);
+}
+
+TEST_F(Traces, AReplayOfFiveHundredShapesGivesWayToAWaitingKeyOrTimerAndLeavesItQueued) {
+    selectionne({a});
+    demarreModeTrace(*f);
+    for (int k = 0; k <= 550; ++k) deplace(a, -8 + k * 0.02, -3);
+    ASSERT_EQ(tracesFigure(*f)->nombre, 551);
+    const plat::Point premier{xEcranPoint(*f, -8), yEcranPoint(*f, -3)};
+    // As while a resize is rebuilt: the traces are painted from their buffers.
+    tracesFigure(*f)->rejeu = 1;
+    for (const std::uint32_t message : {plat::WM_KEYDOWN, plat::WM_TIMER}) {
+        ASSERT_TRUE(plat::post(fenetre.handle(), message, 65, 0));
+        redessineFigure(*f);
+        EXPECT_EQ(f->blocDessin->tampon->getPixel(premier.x, premier.y), blanc);
+        EXPECT_EQ(messagesEnAttente(message), 1u);
+    }
+    redessineFigure(*f);
+    EXPECT_NE(f->blocDessin->tampon->getPixel(premier.x, premier.y), blanc);
+    tracesFigure(*f)->rejeu = 0;
+}
+
+TEST_F(Traces, OnBlackTheTraceBitmapIsBlackAndItsShapesWhite) {
+    TtableDesVariablesPartagees& partage = *tablePartagee();
+    partage.figuresSurFondNoir = true;
+    selectionne({a});
+    demarreModeTrace(*f);
+    deplace(a, -3, 2);
+    deplace(a, 1, 1);
+    redessineFigure(*f);
+    partage.figuresSurFondNoir = false;
+    const plat::ImageDc& tampon = *f->blocDessin->tampon;
+    EXPECT_EQ(tampon.getPixel(10, 100), 1u);
+    EXPECT_EQ(tampon.getPixel(xEcranPoint(*f, -3), yEcranPoint(*f, 2)), blanc);
 }
 
 TEST_F(Traces, ExamplePictureOfFramesDisplaysAndTraces) {
