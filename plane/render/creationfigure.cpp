@@ -11,6 +11,7 @@
 #include "base/tablepartagee.h"
 #include "plane/foundation/crochets.h"
 #include "plane/foundation/fenetremere.h"
+#include "plane/foundation/partagefigures.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/demande.h"
@@ -219,6 +220,8 @@ VK_EXPORT std::int32_t creeFigureVRPourFenetreExterne(plat::Hwnd fenetre, const 
         f->figureModifiee = 0;
         TfigureVarenda& figure = *f;
         tableFiguresOuvertes[static_cast<std::size_t>(n - 1)] = f.release();
+        // Read before it had its slot, an importing figure could not subscribe then.
+        if (figure.importationActive && !figure.listeVariablesPartagees) inscritVariablesPartagees(n);
         redimensionneFigure(figure);
         figure.titre.affecte(!figure.nomCourtFichier.estVide()
                                  ? figure.nomCourtFichier.str() + " : "

@@ -5,6 +5,7 @@
 
 #include "base/annexe.h"
 #include "base/chaines.h"
+#include "base/erreurs.h"
 #include "base/fenetres.h"
 #include "base/messages.h"
 #include "base/nombres.h"
@@ -248,8 +249,27 @@ void marqueEnsemble(TfigureVarenda& f, const TensembleObjets& s, std::uint16_t m
 
 }  // namespace
 
+std::uint8_t codeToucheVirtuelle(std::uint16_t vk, bool maj) {
+    switch (vk) {
+    case plat::VK_ESCAPE: return toucheEchap;
+    case plat::VK_LEFT: return maj ? toucheMajGauche : std::uint8_t(flecheGauche);
+    case plat::VK_UP: return maj ? toucheMajHaut : std::uint8_t(flecheHaut);
+    case plat::VK_RIGHT: return maj ? toucheMajDroite : std::uint8_t(flecheDroite);
+    case plat::VK_DOWN: return maj ? toucheMajBas : std::uint8_t(flecheBas);
+    default:
+        if (vk >= plat::VK_F1 && vk <= plat::VK_F12) return static_cast<std::uint8_t>(toucheF1 + (vk - plat::VK_F1));
+        return 0;
+    }
+}
+
+std::uint8_t codeCaractere(std::uint16_t caractere) {
+    const std::uint8_t c = caractere >= 256 ? 255 : static_cast<std::uint8_t>(caractere);
+    if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 'a' + 'A');
+    if (c >= 1 && c <= 26) return static_cast<std::uint8_t>(c + 128);
+    return c;
+}
+
 bool traiteToucheVirtuelle(TfigureVarenda& f, std::uint16_t vk) {
-    std::uint8_t k = 0;
     switch (vk) {
     case plat::VK_RETURN:
         etatClavier.entreeVue = true;
@@ -257,31 +277,19 @@ bool traiteToucheVirtuelle(TfigureVarenda& f, std::uint16_t vk) {
         return true;
     case plat::VK_SHIFT: etatClavier.shift = true; return false;
     case plat::VK_CONTROL: etatClavier.ctrl = true; return false;
-    case plat::VK_ESCAPE:
-        etatClavier.echapVue = true;
-        k = toucheEchap;
-        break;
-    case plat::VK_LEFT: k = etatClavier.shift ? toucheMajGauche : std::uint8_t(flecheGauche); break;
-    case plat::VK_UP: k = etatClavier.shift ? toucheMajHaut : std::uint8_t(flecheHaut); break;
-    case plat::VK_RIGHT: k = etatClavier.shift ? toucheMajDroite : std::uint8_t(flecheDroite); break;
-    case plat::VK_DOWN: k = etatClavier.shift ? toucheMajBas : std::uint8_t(flecheBas); break;
-    default:
-        if (vk >= plat::VK_F1 && vk <= plat::VK_F12) k = static_cast<std::uint8_t>(toucheF1 + (vk - plat::VK_F1));
-        else return false;
+    case plat::VK_ESCAPE: etatClavier.echapVue = true; break;
+    default: break;
     }
-    return executeCommandeClavier(f, k);
+    const std::uint8_t k = codeToucheVirtuelle(vk, etatClavier.shift);
+    return k != 0 && executeCommandeClavier(f, k);
 }
 
 bool traiteCaractere(TfigureVarenda& f, std::uint16_t caractere) {
-    const std::uint8_t c = caractere >= 256 ? 255 : static_cast<std::uint8_t>(caractere);
     // Enter's and Escape's own characters: their key-downs have acted already.
     const bool entree = etatClavier.entreeVue, echap = etatClavier.echapVue;
     etatClavier.entreeVue = etatClavier.echapVue = false;
-    if ((entree && c == 13) || (echap && c == 27)) return false;
-    std::uint8_t k = c;
-    if (k >= 'a' && k <= 'z') k = static_cast<std::uint8_t>(k - 'a' + 'A');
-    else if (k >= 1 && k <= 26) k = static_cast<std::uint8_t>(k + 128);
-    return executeCommandeClavier(f, k);
+    if ((entree && caractere == 13) || (echap && caractere == 27)) return false;
+    return executeCommandeClavier(f, codeCaractere(caractere));
 }
 
 bool executeCommandeClavier(TfigureVarenda& f, std::uint8_t k) {
@@ -498,9 +506,11 @@ bool traiteMessageFigure(TfigureVarenda& f, const TmessageFigure& m) {
 }  // namespace vr
 
 bool traiteMessageVRParNumero(std::int32_t numero, vr::TmessageFigure* message) {
-    vr::TfigureVarenda* f = vr::figureNumero(numero);
-    if (!f || !message) return true;
-    // The record is copied: a handler may change what the host's pointer shows.
-    const vr::TmessageFigure m = *message;
-    return vr::traiteMessageFigure(*f, m);
+    return base::gardeEntree(false, [&] {
+        vr::TfigureVarenda* f = vr::figureNumero(numero);
+        if (!f || !message) return true;
+        // The record is copied: a handler may change what the host's pointer shows.
+        const vr::TmessageFigure m = *message;
+        return vr::traiteMessageFigure(*f, m);
+    });
 }

@@ -38,6 +38,10 @@ enum : std::int32_t {
 bool traiteMessageFigure(TfigureVarenda& figure, const TmessageFigure& message);
 bool executeCommandeMenu(TfigureVarenda& figure, std::uint16_t commande);
 bool executeCommandeClavier(TfigureVarenda& figure, std::uint8_t touche);
+// The key codes of the key commands: a virtual key's (0 for a key that has none) and a
+// character's (letters upper-cased, Ctrl+A to Ctrl+Z as 129 to 154, 256 and above as 255).
+std::uint8_t codeToucheVirtuelle(std::uint16_t touche, bool maj);
+std::uint8_t codeCaractere(std::uint16_t caractere);
 bool traiteToucheVirtuelle(TfigureVarenda& figure, std::uint16_t touche);
 bool traiteCaractere(TfigureVarenda& figure, std::uint16_t caractere);
 // The pending selection command applied to the selection the recall chooser filled.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/erreurs.h"
 #include "base/messagesprives.h"
 #include "base/noyau.h"
 #include "base/partage.h"
@@ -465,11 +466,18 @@ void integreImportation(TfigureVarenda& f) {
     }
     const TensembleObjets changes = l->objetsModifies;
     l->objetsModifies = {};
-    recalculeEtRedessineDependants(f, changes);
+    // Only what is built on the imported values is recomputed: recomputing a free real would
+    // make an imported undefined value valid again.
+    TensembleObjets tous = changes;
+    ajouteDependants(f, tous);
+    recalculeEnsemble(f, tous - changes);
+    redessineApresMouvement(f, tous);
 }
 
 }  // namespace vr
 
 void VRimporteMouvement(std::int32_t numero) {
-    if (vr::TfigureVarenda* f = vr::figureNumero(numero)) vr::integreImportation(*f);
+    base::gardeEntree([&] {
+        if (vr::TfigureVarenda* f = vr::figureNumero(numero)) vr::integreImportation(*f);
+    });
 }

@@ -1,0 +1,52 @@
+// Keyboard piloting: one arrow-key step through the exported dispatcher on the figure of about
+// 250 objects, a free point piloted, its dependants recomputed and the figure redrawn into the
+// back buffer, in a 1000 x 700 window (goal: under 1 ms).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "plane/foundation/fenetremere.h"
+#include "plane/model/figures.h"
+#include "plane/render/creationfigure.h"
+#include "plane/render/evenements.h"
+#include "plane/render/installation.h"
+#include "plane/render/pilotage.h"
+#include "platform/keys.h"
+#include "platform/window.h"
+#include "textebench.h"
+
+namespace {
+
+using namespace vr;
+
+void pasAuClavier(benchmark::State& state) {
+    bench::chargeBibliotheque();
+    installeRendu();
+    plat::FunctionWindow fenetre([](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return 0; });
+    fenetre.setClientSize(1000, 700);
+    const std::string fichier = std::string(VK_TESTDATA_DIR) + "/figures/tous-dessins.v2w";
+    const std::int32_t n = creeFigureVRPourFenetreExterne(fenetre.handle(), fichier.c_str(), 0xFFFFFF);
+    TfigureVarenda* f = figureNumero(n);
+    if (!f || f->nbObjets < 250) {
+        state.SkipWithError("the figure was not read");
+        return;
+    }
+    // The first free point in the plane that nothing holds to another point.
+    for (int o = nombreObjetsPredefinis + 1; o <= f->nbObjets && f->objetPilote == 0; ++o)
+        if (f->objets[o].codeConstruction == 132 && f->objets[o].pointColle == 0) choisitObjetPilote(*f, o);
+    if (f->objetPilote == 0) {
+        state.SkipWithError("no free point to pilot");
+        return;
+    }
+    bool haut = true;
+    for (auto _ : state) {
+        TmessageFigure m{messageToucheBas, static_cast<std::int32_t>(haut ? plat::VK_UP : plat::VK_DOWN), 0, 0};
+        benchmark::DoNotOptimize(traiteMessageVRParNumero(n, &m));
+        haut = !haut;
+    }
+    VRdetruitFigureMeme(n);
+    plat::removeMessages(0, 0, 0);
+}
+BENCHMARK(pasAuClavier)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

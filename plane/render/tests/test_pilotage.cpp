@@ -1,0 +1,266 @@
+// The piloted object moved by the arrow keys through the dispatcher: its bounds and loops, the
+// step and its box, the host told, the points stuck to others, the shared values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "plane/foundation/variablespartagees.h"
+#include "plane/model/styles.h"
+#include "plane/render/tests/evenements.h"
+
+namespace vr::test {
+namespace {
+
+using Pilotage = Evenements;
+
+TEST_F(Pilotage, IntervalsStopAtTheirEndsOrLoop) {
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> lignes;
+        std::int32_t vk;
+        bool reponse;
+        double attendu;
+    } cas[] = {
+        {"real looping from 0.95 by 0.1",
+         {"x r\xE9""el libre de [0, 1]", "Pilotage en boucle pour: x", "Objet libre x, param\xE8tre: 0.95",
+          "Objet libre actif au clavier: x"},
+         plat::VK_UP, true, 0.05},
+        {"integer looping at 3",
+         {"x entier libre de [0, 3]", "Pilotage en boucle pour: x", "Objet libre x, param\xE8tre: 3",
+          "Objet libre actif au clavier: x"},
+         plat::VK_UP, true, 0},
+        {"integer looping at 0, going down",
+         {"x entier libre de [0, 3]", "Pilotage en boucle pour: x", "Objet libre x, param\xE8tre: 0",
+          "Objet libre actif au clavier: x"},
+         plat::VK_DOWN, true, 3},
+        {"integer at its end without looping",
+         {"x entier libre de [0, 3]", "Objet libre x, param\xE8tre: 3", "Objet libre actif au clavier: x"},
+         plat::VK_UP, false, 3},
+        {"no integer to loop over",
+         {"x entier libre de [0.5, 0.9]", "Pilotage en boucle pour: x", "Objet libre x, param\xE8tre: 0.9",
+          "Objet libre actif au clavier: x"},
+         plat::VK_UP, false, 0},
+    };
+    for (const Cas& c : cas) {
+        const std::int32_t n = ouvreFigure(c.lignes);
+        ASSERT_GT(n, 0) << c.nom;
+        ASSERT_EQ(figure(n).objetPilote, numero(n, "x")) << c.nom;
+        const double position = valeur(n, "x", 4);
+        EXPECT_EQ(touche(n, c.vk), c.reponse) << c.nom;
+        EXPECT_NEAR(valeur(n, "x"), c.attendu, 1e-9) << c.nom;
+        if (!c.reponse) EXPECT_EQ(valeur(n, "x", 4), position) << c.nom;
+        VRdetruitFigureMeme(n);
+    }
+}
+
+TEST_F(Pilotage, PointOnASegmentStopsAtItsEndAndTellsItsHost) {
+    const std::int32_t n = ouvreFigure({"A point libre", "Objet libre A, param\xE8tres: 0, 0", "B point libre",
+                                        "Objet libre B, param\xE8tres: 4, 2", "P point libre sur le segment [AB]",
+                                        "Objet libre P, param\xE8tre: 1", "Objet libre actif au clavier: P"});
+    ASSERT_GT(n, 0);
+    TfigureVarenda& f = figure(n);
+    FenetreNotee hote;
+    f.fenetreHote = hote.h();
+    const int p = numero(n, "P");
+    const double pas = pasDePilotage(f);
+    ASSERT_GT(pas, 0);
+    EXPECT_FALSE(touche(n, plat::VK_RIGHT));
+    EXPECT_TRUE(hote.recus.empty());
+    EXPECT_TRUE(touche(n, plat::VK_LEFT));
+    EXPECT_NEAR(valeur(n, "P", 3), 1 - pas, 1e-12);
+    EXPECT_EQ(f.dernierLibreBouge, p);
+    ASSERT_EQ(hote.compte(plat::WM_KEYUP, 1033), 1u);
+    EXPECT_EQ(hote.recus.back().lParam, p);
+    f.fenetreHote = 0;
+}
+
+TEST_F(Pilotage, ArrowsFollowTheDirectionOfTheSupport) {
+    // Right and up increase the parameter along a support going right and up, and decrease it
+    // along the same support taken the other way; a half-line has no end beyond its point B.
+    struct Cas {
+        const char* nom;
+        const char* support;
+        double depart;
+        std::int32_t vk;
+        bool reponse;
+        double sens;  // +1 the parameter grows by the step, -1 it falls, 0 it stays
+    } cas[] = {
+        {"segment, right", "P point libre sur le segment [AB]", 0.5, plat::VK_RIGHT, true, 1},
+        {"segment, up", "P point libre sur le segment [AB]", 0.5, plat::VK_UP, true, 1},
+        {"segment taken the other way, right", "P point libre sur le segment [BA]", 0.5, plat::VK_RIGHT, true, -1},
+        {"segment taken the other way, down", "P point libre sur le segment [BA]", 0.5, plat::VK_DOWN, true, 1},
+        {"segment at 0, left", "P point libre sur le segment [AB]", 0, plat::VK_LEFT, false, 0},
+        {"half-line beyond 1", "P point libre sur la demi-droite [AB)", 1, plat::VK_RIGHT, true, 1},
+        {"half-line at 0", "P point libre sur la demi-droite [AB)", 0, plat::VK_LEFT, false, 0},
+        {"line below 0", "P point libre sur la droite (AB)", 0, plat::VK_LEFT, true, -1},
+    };
+    for (const Cas& c : cas) {
+        const std::int32_t n =
+            ouvreFigure({"A point libre", "Objet libre A, param\xE8tres: 0, 0", "B point libre",
+                         "Objet libre B, param\xE8tres: 4, 2", c.support, "Objet libre actif au clavier: P"});
+        ASSERT_GT(n, 0) << c.nom;
+        fixeReelObjet(figure(n), numero(n, "P"), 3, c.depart);
+        const double pas = pasDePilotage(figure(n));
+        EXPECT_EQ(touche(n, c.vk), c.reponse) << c.nom;
+        EXPECT_NEAR(valeur(n, "P", 3), c.depart + c.sens * pas, 1e-12) << c.nom;
+        VRdetruitFigureMeme(n);
+    }
+}
+
+TEST_F(Pilotage, StepOfNoFiniteSizeMovesNothing) {
+    // A segment of no length measured against the window: the step has no size.
+    const std::int32_t n = ouvreFigure({"A point libre", "Objet libre A, param\xE8tres: 1, 1", "B point libre",
+                                        "Objet libre B, param\xE8tres: 1, 1", "P point libre sur le segment [AB]",
+                                        "Objet libre P, param\xE8tre: 0.5", "Objet libre actif au clavier: P"});
+    TfigureVarenda& f = figure(n);
+    fixeMarqueObjet(f.objets[f.objetPilote], marqueSecondeSolution, true);
+    EXPECT_FALSE(touche(n, plat::VK_LEFT));
+    EXPECT_EQ(valeur(n, "P", 3), 0.5);
+}
+
+TEST_F(Pilotage, HostThatDestroysTheFigureStopsTheStep) {
+    const std::int32_t n = ouvreFigure({"x r\xE9""el libre", "Objet libre actif au clavier: x"});
+    TfigureVarenda& f = figure(n);
+    plat::FunctionWindow hote([n](plat::Hwnd, std::uint32_t m, plat::WParam w, plat::LParam) {
+        if (m == plat::WM_KEYUP && w >= 1032) VRdetruitFigureMeme(n);
+        return plat::LResult{0};
+    });
+    f.fenetreHote = hote.handle();
+    EXPECT_TRUE(figureValide(n));
+    touche(n, plat::VK_UP);
+    EXPECT_FALSE(figureValide(n));
+    // The tick of the time object, whose waiting ticks it would remove after the notification.
+    const std::int32_t m = ouvreFigure({"x r\xE9""el libre"});
+    figure(m).fenetreHote = hote.handle();
+    plat::post(fenetre.handle(), plat::WM_TIMER, minuterieTemps, 0);
+    EXPECT_TRUE(message(m, messageMinuterie, minuterieTemps));
+}
+
+TEST_F(Pilotage, PlusShowsTheStepThenDoublesOrHalvesIt) {
+    const std::int32_t n = ouvreFigure({"x r\xE9""el libre", "Objet libre actif au clavier: x"});
+    TfigureVarenda& f = figure(n);
+    const int x = numero(n, "x");
+    fixeReelObjet(f, x, 2, 0.1);
+
+    EXPECT_TRUE(caractere(n, '+'));
+    EXPECT_EQ(f.textePasPilotage.vue(), "0.1");
+    EXPECT_EQ(valeur(n, "x", 2), 0.1);
+    EXPECT_EQ(f.pasPilotageAffiche, 1);
+    // The box: yellow text on the palette black, from (0, 0) to (34, 25).
+    const plat::ImageDc& tampon = *f.blocDessin->tampon;
+    EXPECT_EQ(tampon.getPixel(1, 1), 1u);
+    EXPECT_EQ(tampon.getPixel(32, 1), 1u);
+    EXPECT_NE(tampon.getPixel(34, 1), 1u);
+    bool jaune = false;
+    for (int i = 0; i < 34 && !jaune; ++i)
+        for (int j = 0; j < 25 && !jaune; ++j) jaune = tampon.getPixel(i, j) == plat::rgb(255, 255, 0);
+    EXPECT_TRUE(jaune);
+
+    EXPECT_TRUE(caractere(n, '+'));
+    EXPECT_DOUBLE_EQ(valeur(n, "x", 2), 0.2);
+    // The '-' key's own key-down (189) keeps the box, so that its character halves the step.
+    EXPECT_FALSE(touche(n, plat::VK_OEM_MINUS));
+    EXPECT_EQ(f.pasPilotageAffiche, 1);
+    EXPECT_TRUE(caractere(n, '-'));
+    EXPECT_DOUBLE_EQ(valeur(n, "x", 2), 0.1);
+    EXPECT_EQ(f.textePasPilotage.vue(), "0.1");
+    // Any other event removes the box; the next '+' only shows the step again.
+    message(n, messageSouris, 0);
+    EXPECT_EQ(f.pasPilotageAffiche, 0);
+    EXPECT_TRUE(caractere(n, '+'));
+    EXPECT_DOUBLE_EQ(valeur(n, "x", 2), 0.1);
+}
+
+TEST_F(Pilotage, StepOfAFreeIntegerStaysAWholeNumberAtLeastOne) {
+    const std::int32_t n = ouvreFigure({"k entier libre", "Objet libre actif au clavier: k"});
+    ASSERT_EQ(valeur(n, "k", 2), 1);
+    EXPECT_TRUE(caractere(n, '-'));
+    EXPECT_FALSE(caractere(n, '-'));
+    EXPECT_EQ(valeur(n, "k", 2), 1);
+    EXPECT_EQ(figure(n).pasPilotageAffiche, 1);  // the box stays
+    EXPECT_TRUE(caractere(n, '+'));
+    EXPECT_EQ(valeur(n, "k", 2), 2);
+}
+
+TEST_F(Pilotage, PointInABoxFrameMovesByFractionsAndStopsShortOfTheEdge) {
+    const std::int32_t n = ouvreFigure({"A point libre", "Objet libre A, param\xE8tres: -10, -5", "B point libre",
+                                        "Objet libre B, param\xE8tres: 10, 5", "K cadre de diagonale [AB]",
+                                        "P point libre dans le cadre K", "Objet libre actif au clavier: P"});
+    TfigureVarenda& f = figure(n);
+    const int p = numero(n, "P");
+    ASSERT_EQ(f.objets[p].codeConstruction, 133);
+    fixeReelObjet(f, p, 3, 0.5);
+    fixeReelObjet(f, p, 4, 0.5);
+    fixeReelObjet(f, p, 5, 1);
+    fixeMarqueObjet(f.objets[p], marqueSecondeSolution, true);  // the step in figure units
+    EXPECT_TRUE(touche(n, plat::VK_UP));
+    EXPECT_NEAR(reelObjet4(f, p), 0.6, 1e-12);
+    EXPECT_TRUE(touche(n, plat::VK_RIGHT));
+    EXPECT_NEAR(reelObjet3(f, p), 0.55, 1e-12);
+    fixeReelObjet(f, p, 4, 0.9);
+    EXPECT_TRUE(touche(n, plat::VK_UP));  // would reach the edge: not made
+    EXPECT_NEAR(reelObjet4(f, p), 0.9, 1e-12);
+}
+
+TEST_F(Pilotage, StuckPointComesBackOntoItsTargetAndFollowsIt) {
+    const std::int32_t n = ouvreFigure({"A point libre", "Objet libre A, param\xE8tres: 1, 1", "B point libre",
+                                        "Objet libre B, param\xE8tres: 1, 1", "Le point B doit coller au point A",
+                                        "Objet libre actif au clavier: B"});
+    TfigureVarenda& f = figure(n);
+    const int a = numero(n, "A"), b = numero(n, "B");
+    ASSERT_EQ(f.objets[b].pointColle, a);
+    // A key step of B: it jumps back onto A.
+    EXPECT_TRUE(touche(n, plat::VK_RIGHT));
+    EXPECT_EQ(reelObjet1(f, b), 1);
+    // Dragging A carries B along.
+    choisitObjetPilote(f, a);
+    bougeObjetPilote(f, 2, 1.5);
+    EXPECT_EQ(reelObjet1(f, b), 2);
+    EXPECT_EQ(reelObjet2(f, b), 1.5);
+    EXPECT_EQ(parametresPilote.p1, 2);
+    EXPECT_EQ(parametresPilote.p2, 1.5);
+}
+
+TEST_F(Pilotage, DependantsOfThePilotedObjectAreMarked) {
+    const std::int32_t n = ouvreFigure({"A point libre", "B point libre", "Segment [AB]", "C point libre",
+                                        "I milieu du segment [AB]", "Objet libre actif au clavier: A"});
+    TfigureVarenda& f = figure(n);
+    EXPECT_TRUE(dependDuPilote(f.objets[numero(n, "A")]));
+    EXPECT_TRUE(dependDuPilote(f.objets[numero(n, "[AB]")]));
+    EXPECT_TRUE(dependDuPilote(f.objets[numero(n, "I")]));
+    EXPECT_FALSE(dependDuPilote(f.objets[numero(n, "B")]));
+    EXPECT_FALSE(dependDuPilote(f.objets[numero(n, "C")]));
+    choisitObjetPilote(f, numero(n, "C"));
+    EXPECT_FALSE(dependDuPilote(f.objets[numero(n, "I")]));
+}
+
+TEST_F(Pilotage, SharedValueReachesTheImportingFigure) {
+    FenetreNotee autre;
+    autre.fenetre.setClientSize(largeurFigureSansFenetre, hauteurFigureSansFenetre);
+    const std::int32_t un = ouvreFigure({"a r\xE9""el libre", "Objet libre a, param\xE8tre: 1",
+                                         "Objet libre actif au clavier: a"});
+    const std::int32_t deux = ouvreFigure({"a r\xE9""el libre", "Objet libre a, param\xE8tre: 5", "Importation active"},
+                                          autre.h());
+    ASSERT_GT(deux, 0);
+    plat::removeMessages(0, 0, 0);
+    autre.recus.clear();
+    fixeReelObjet(figure(un), numero(un, "a"), 2, 0.5);
+    EXPECT_TRUE(touche(un, plat::VK_UP));
+    EXPECT_EQ(valeur(un, "a"), 1.5);
+    ASSERT_TRUE(plat::peekMessage(autre.h(), base::WM_IMPORTATION_A_INTEGRER, base::WM_IMPORTATION_A_INTEGRER, true));
+    EXPECT_EQ(valeur(deux, "a"), 5);  // taken in only when asked
+    VRimporteMouvement(deux);
+    EXPECT_EQ(valeur(deux, "a"), 1.5);
+
+    // An invalid value passes its undefined state, not its value.
+    figure(un).objets[numero(un, "a")].nonValide = 1;
+    fixeReelObjet(figure(un), numero(un, "a"), 1, 99);
+    exporteValeursPartagees(figure(un));
+    VRimporteMouvement(deux);
+    EXPECT_EQ(figure(deux).objets[numero(deux, "a")].nonValide, 1);
+    EXPECT_EQ(valeur(deux, "a"), 1.5);
+    VRimporteMouvement(99);  // no such figure: nothing
+}
+
+}  // namespace
+}  // namespace vr::test
