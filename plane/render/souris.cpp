@@ -481,6 +481,8 @@ void pressionSourisGauche(TfigureVarenda& f, const TmessageFigure& m) {
     }
     etatSouris.glissementAffichage = false;
     if (f.glissementBoutonDroit || f.saisieBoutonGauche) return;
+    // Nothing under way in this figure: what a figure destroyed in the middle of a drag left.
+    etatSouris.glissementLigne = etatSouris.glissementCote = etatSouris.panoramique = false;
     if (saisitObjetLibre(f, p.x, p.y)) return;
     if (saisitCoteCadreImage(f, p.x, p.y)) return;
     if (saisitLigneSeparation(f, p.y)) return;
@@ -490,7 +492,7 @@ void pressionSourisGauche(TfigureVarenda& f, const TmessageFigure& m) {
 void mouvementSouris(TfigureVarenda& f, const TmessageFigure& m) {
     const plat::Point p = positionDuMessage(m);
     if (etatSouris.panoramique) {
-        deplaceVue(f, p.x, p.y);
+        if (f.glissementBoutonDroit) deplaceVue(f, p.x, p.y);
         return;
     }
     if (!f.saisieBoutonGauche) return;

@@ -192,6 +192,24 @@ TEST_F(Souris, PointsOnSupportsStayOnThem) {
     souris.lache(50, 150);
 }
 
+TEST_F(Souris, BoxOfNoHeightKeepsThatCoordinate) {
+    point("C", 100, 150);
+    point("D", 200, 150);
+    ajoute("K cadre de diagonale [CD]");
+    ajoute("Q point libre dans le cadre K");
+    fixeReelObjet(*f, objet("Q"), 3, 0.5);
+    fixeReelObjet(*f, objet("Q"), 4, 0.25);
+    recalculeTout();
+    saisit("Q");
+    souris.bouge(180, 100);
+    EXPECT_DOUBLE_EQ(parametre("Q", 3), 0.8);
+    EXPECT_EQ(parametre("Q", 4), 0.25);
+    EXPECT_EQ(pixel("Q"), (plat::Point{180, 150}));
+    souris.bouge(250, 200);
+    EXPECT_EQ(parametre("Q", 3), 1);
+    souris.lache(250, 200);
+}
+
 TEST_F(Souris, OnAnArcTheMiddleOfTheGapSendsThePointToTheOtherEnd) {
     // A quarter of a circle of 40 pixels, from 0 to 90 degrees.
     point("C", 300, 150);
