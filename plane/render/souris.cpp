@@ -118,6 +118,13 @@ bool supportAssezGrand(const TfigureVarenda& f, int o) {
     return true;
 }
 
+// A negative angle plus as many turns as bring it to 0 or above (an angle of any size).
+double dansUnTour(double angle) {
+    if (angle >= 0) return angle;
+    const double r = std::fmod(angle, deuxPi);
+    return r < 0 ? r + deuxPi : r;
+}
+
 void prepareContrainte(const TfigureVarenda& f, int p) {
     ContrainteSupport& c = etatSouris.contrainte;
     c = {};
@@ -149,8 +156,7 @@ void prepareContrainte(const TfigureVarenda& f, int p) {
         c.oy = reelObjet2(f, a);
         if (c.code == codeSurArc) {
             c.alpha = reelObjet4(f, a) * std::numbers::pi / 180;
-            c.sigma = reelObjet5(f, a) * std::numbers::pi / 180 - c.alpha;
-            while (c.sigma < 0) c.sigma += deuxPi;
+            c.sigma = dansUnTour(reelObjet5(f, a) * std::numbers::pi / 180 - c.alpha);
             c.gamma = c.sigma / 2 + std::numbers::pi;
         }
         break;
@@ -435,8 +441,7 @@ void contraintAuSupport(const TfigureVarenda& f, double X, double Y, double& p1,
     case codeSurArc: {
         double theta = 0;
         if (!angleAutourDuCentre(X - c.ox, Y - c.oy, theta) || c.sigma <= 0) break;
-        theta -= c.alpha;
-        while (theta < 0) theta += deuxPi;
+        theta = dansUnTour(theta - c.alpha);
         if (theta > c.sigma)
             p1 = theta > c.gamma ? 0 : 1;  // in the gap: the nearer end
         else
