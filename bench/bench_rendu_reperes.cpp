@@ -4,7 +4,12 @@
 // of 5000 positions, 10 segments and circles of 200 (goal: under 50 ms).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
+
+#include <unistd.h>
 
 #include "plane/foundation/fenetremere.h"
 #include "plane/model/demande.h"
@@ -29,44 +34,64 @@ struct Figure {
     std::int32_t numero = 0;
     TfigureVarenda* f = nullptr;
 
-    Figure() {
+    std::string allegee;
+
+    // With place left, the last four groups of a point pair, its segment, midpoint, circle and
+    // line are left out: the figure is full otherwise.
+    explicit Figure(bool placeLibre = false) {
         bench::chargeBibliotheque();
         installeRendu();
         fenetre.setClientSize(1000, 700);
-        const std::string fichier = std::string(VK_TESTDATA_DIR) + "/figures/tous-dessins.v2w";
+        std::string fichier = std::string(VK_TESTDATA_DIR) + "/figures/tous-dessins.v2w";
+        if (placeLibre) {
+            std::ifstream entree(fichier, std::ios::binary);
+            allegee = (std::filesystem::temp_directory_path() / ("bench_reperes_" + std::to_string(::getpid()) + ".v2w")).string();
+            std::ofstream sortie(allegee, std::ios::binary);
+            const std::regex groupe("(P|Q|M|s|c|d|h)(2[89]|3[01])\\b");
+            for (std::string ligne; std::getline(entree, ligne);)
+                if (!std::regex_search(ligne, groupe)) sortie << ligne << '\n';
+            fichier = allegee;
+        }
         numero = creeFigureVRPourFenetreExterne(fenetre.handle(), fichier.c_str(), 0xFFFFFF);
         f = figureNumero(numero);
     }
     ~Figure() {
         if (numero) VRdetruitFigureMeme(numero);
+        if (!allegee.empty()) std::filesystem::remove(allegee);
     }
-    bool phrase(const std::string& p) { return executePhrase(*f, p, false, origineTexte) == 0; }
+    bool phrase(const std::string& p) {
+        const std::uint16_t e = executePhrase(*f, p, false, origineTexte);
+        if (e != 0) refusee = p + " (" + std::to_string(e) + ")";
+        return e == 0;
+    }
+    std::string refusee;
 };
 
 void repeintureReperesAffichages(benchmark::State& state) {
-    Figure fig;
+    Figure fig(true);
     if (!fig.f || fig.f->nbObjets < 200) {
         state.SkipWithError("the figure was not read");
         return;
     }
     TfigureVarenda& f = *fig.f;
     objetNumero(f, objetRoxy).styleObjet.motStyle = styleNomCache | styleNonGradue | styleRempli;
-    bool lu = fig.phrase("Hauteur de la zone des affichages: 60") && fig.phrase("P0 point libre") &&
-              fig.phrase("g0 droite munie du rep\xE8re (P0,vec(i)) graduation 1");
-    objetNumero(f, numeroObjetDesigne(f, "g0")).styleObjet.motStyle = styleRempli;
-    for (int k = 0; k < 10 && lu; ++k) {
+    bool lu = fig.phrase("Hauteur de la zone des affichages: 60") && fig.phrase("W9 point libre") &&
+              fig.phrase("k9 droite munie du rep\xE8re (W9,vec(i)) graduation 1");
+    objetNumero(f, numeroObjetDesigne(f, "k9")).styleObjet.motStyle = styleRempli;
+    // Argument 0: the frame and the line alone; 1: with the displays.
+    for (int k = 0; k < 10 * state.range(0) && lu; ++k) {
         const std::string nom = "Z" + std::to_string(k);
-        lu = fig.phrase(nom + " affichage des coordonn\xE9" "es du point P0 (rep\xE8re Roxy) (2 d\xE9" "cimales)") &&
+        lu = fig.phrase(nom + " affichage des coordonn\xE9" "es du point W9 (rep\xE8re Roxy) (2 d\xE9" "cimales)") &&
              fig.phrase("Position de l'affichage " + nom + ": (" + std::to_string(10 + 95 * k) + ",10)");
     }
     if (!lu) {
-        state.SkipWithError("a sentence was refused");
+        state.SkipWithError(("a sentence was refused: " + fig.refusee + " objects " + std::to_string(f.nbObjets)).c_str());
         return;
     }
     reconstruitDessinFigure(f);
     for (auto _ : state) dessineFigureDansBitmap(f);
 }
-BENCHMARK(repeintureReperesAffichages)->Unit(benchmark::kMillisecond);
+BENCHMARK(repeintureReperesAffichages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A ring filled with shapes spread over the window.
 std::unique_ptr<Ttrace> tampon(std::uint8_t type, int n) {

@@ -217,6 +217,12 @@ TEST_F(Traces, ExamplePictureOfFramesDisplaysAndTraces) {
         std::filesystem::path(::testing::internal::GetArgvs().front()).parent_path() / "exemple-reperes.png";
     EXPECT_TRUE(ecran.savePng(image.string()));
     EXPECT_EQ(trace(a)->nombre, 21);
+    // The trace bitmap goes under the separation line only: the displays above stay.
+    const auto& d = std::get<TdessinAffichageEcran>(dessinObjet(*f, numeroObjetDesigne(*f, "D"))->donnees);
+    bool encre = false;
+    for (std::int32_t y = d.y; y < d.y + d.hauteur && !encre; ++y)
+        for (std::int32_t x = d.x; x < d.x + d.largeur && !encre; ++x) encre = ecran.getPixel(x, y) != blanc;
+    EXPECT_TRUE(encre);
 }
 
 }  // namespace
