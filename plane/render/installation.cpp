@@ -3,6 +3,7 @@
 #include "plane/model/figures.h"
 #include "plane/render/blocdessin.h"
 #include "plane/render/crochetsevenements.h"
+#include "plane/render/eligibilite.h"
 #include "plane/render/evenements.h"
 #include "plane/render/pilotage.h"
 #include "plane/render/pipeline.h"
@@ -47,6 +48,7 @@ void installeRendu() {
     e.pressionSourisDroite = pressionSourisDroite;
     e.relachementSourisDroite = relachementSourisDroite;
     e.placeSouris = placeSouris;
+    e.codeEligibiliteDeCommande = codeEligibiliteDeCommande;
     initialiseSouris();
     crochetsEvenements.afficheEditeurFigure = [](std::int32_t numero) {
         VRAfficheEditeurFigure(static_cast<std::int16_t>(numero));

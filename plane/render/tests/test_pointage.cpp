@@ -6,6 +6,7 @@
 #include "base/annexe.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/styles.h"
+#include "plane/render/crochetsevenements.h"
 #include "plane/render/eligibilite.h"
 #include "plane/render/pipeline.h"
 #include "plane/render/tests/pointage.h"
@@ -95,6 +96,11 @@ TEST_F(Eligibilite, SegmentOfTwoPointsCountsAsALineOnlyForPicking) {
     EXPECT_EQ(eligibles(79), (std::vector<unsigned>{a}));
     // Drawable lines and curves, not points.
     EXPECT_EQ(eligibles(52), (std::vector<unsigned>{s, t}));
+}
+
+TEST_F(Eligibilite, TheRecallChooserOfASelectionCommandGetsItsCode) {
+    ASSERT_NE(crochetsEvenements.codeEligibiliteDeCommande, nullptr);
+    EXPECT_EQ(crochetsEvenements.codeEligibiliteDeCommande(92), 19);
 }
 
 TEST(CodesEligibilite, CommandsAndStylesGiveTheirCodes) {
