@@ -1,10 +1,13 @@
 #include "plane/render/installation.h"
 
+#include "plane/foundation/variablespartagees.h"
 #include "plane/model/figures.h"
 #include "plane/render/blocdessin.h"
 #include "plane/render/crochetsevenements.h"
+#include "plane/render/crochetssouris.h"
 #include "plane/render/eligibilite.h"
 #include "plane/render/evenements.h"
+#include "plane/render/imagefigure.h"
 #include "plane/render/pilotage.h"
 #include "plane/render/pipeline.h"
 #include "plane/render/souris.h"
@@ -52,6 +55,19 @@ void installeRendu() {
     initialiseSouris();
     crochetsEvenements.afficheEditeurFigure = [](std::int32_t numero) {
         VRAfficheEditeurFigure(static_cast<std::int16_t>(numero));
+    };
+    crochetsSouris.deplaceCoteCadreImage = [](TfigureVarenda& f, std::int32_t x, std::int32_t y, std::uint8_t cote) {
+        deplaceCoteCadreImage(f, x, y, cote);
+    };
+    // The model's rectangle is left, top, right and bottom, right and bottom outside it.
+    c.calculeRectangleImage = [](TfigureVarenda& f, plat::Rect& rectangle) {
+        const plat::Rect r = calculeRectangleImage(f);
+        rectangle = {r.left, r.top, r.left + r.right, r.top + r.bottom};
+    };
+    c.remplitBitmapImpressionCopie = [](TfigureVarenda& f) { remplitBitmapImpressionCopie(f); };
+    peintCadreImage = dessineCadreImage;
+    libereImageImpressionCopie = [](void* image) {
+        plat::deleteObject(static_cast<plat::HBitmap>(reinterpret_cast<std::uintptr_t>(image)));
     };
 }
 
