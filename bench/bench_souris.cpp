@@ -6,16 +6,11 @@
 
 #include <string>
 
-#include "plane/foundation/fenetremere.h"
+#include "grandefigure.h"
 #include "plane/model/catalogue.h"
-#include "plane/model/figures.h"
 #include "plane/model/objets.h"
-#include "plane/render/creationfigure.h"
 #include "plane/render/evenements.h"
-#include "plane/render/installation.h"
 #include "plane/render/souris.h"
-#include "platform/window.h"
-#include "textebench.h"
 
 namespace {
 
@@ -26,18 +21,11 @@ TmessageFigure message(std::int32_t m, std::int32_t x, std::int32_t y) {
 }
 
 void pasDeGlissement(benchmark::State& state) {
-    bench::chargeBibliotheque();
-    installeRendu();
-    plat::FunctionWindow fenetre([](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return 0; });
-    fenetre.setClientSize(1000, 700);
-    const std::string fichier = std::string(VK_TESTDATA_DIR) + "/figures/tous-dessins.v2w";
-    const std::int32_t n = creeFigureVRPourFenetreExterne(fenetre.handle(), fichier.c_str(), 0xFFFFFF);
-    TfigureVarenda* f = figureNumero(n);
-    if (!f || f->nbObjets < 250) {
-        state.SkipWithError("the figure was not read");
-        return;
-    }
-    // The first free point of the plane the mouse can grab, and the most objects depending on it.
+    bench::GrandeFigure g(state);
+    TfigureVarenda* f = g.f;
+    if (!f) return;
+    const std::int32_t n = g.numero;
+    // The first free point of the plane the mouse can grab.
     std::int32_t x = 0, y = 0;
     for (int o = nombreObjetsPredefinis + 1; o <= f->nbObjets && x == 0; ++o) {
         if (objetNumero(*f, o).codeConstruction != codePointLibrePlan) continue;
@@ -63,7 +51,6 @@ void pasDeGlissement(benchmark::State& state) {
     }
     m = message(messageGaucheHaut, x, y);
     traiteMessageVRParNumero(n, &m);
-    VRdetruitFigureMeme(n);
 }
 BENCHMARK(pasDeGlissement)->Unit(benchmark::kMicrosecond);
 
