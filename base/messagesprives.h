@@ -5,6 +5,7 @@
 namespace base {
 
 enum : std::uint32_t {
+    WM_OBJETS_CHOISIS = 2025,  // to the command dialog or the Styles window: see lParam
     WM_MENUS_A_RAFRAICHIR = 2030,
     WM_TEXTE_A_CORRIGER = 2032,
     WM_IMPRIMER = 2033,

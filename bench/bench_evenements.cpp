@@ -13,24 +13,17 @@
 #include "plane/render/pilotage.h"
 #include "platform/keys.h"
 #include "platform/window.h"
-#include "textebench.h"
+#include "grandefigure.h"
 
 namespace {
 
 using namespace vr;
 
 void pasAuClavier(benchmark::State& state) {
-    bench::chargeBibliotheque();
-    installeRendu();
-    plat::FunctionWindow fenetre([](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return 0; });
-    fenetre.setClientSize(1000, 700);
-    const std::string fichier = std::string(VK_TESTDATA_DIR) + "/figures/tous-dessins.v2w";
-    const std::int32_t n = creeFigureVRPourFenetreExterne(fenetre.handle(), fichier.c_str(), 0xFFFFFF);
-    TfigureVarenda* f = figureNumero(n);
-    if (!f || f->nbObjets < 250) {
-        state.SkipWithError("the figure was not read");
-        return;
-    }
+    bench::GrandeFigure g(state);
+    TfigureVarenda* f = g.f;
+    if (!f) return;
+    const std::int32_t n = g.numero;
     // The first free point in the plane that nothing holds to another point.
     for (int o = nombreObjetsPredefinis + 1; o <= f->nbObjets && f->objetPilote == 0; ++o)
         if (f->objets[o].codeConstruction == 132 && f->objets[o].pointColle == 0) choisitObjetPilote(*f, o);
@@ -44,8 +37,6 @@ void pasAuClavier(benchmark::State& state) {
         benchmark::DoNotOptimize(traiteMessageVRParNumero(n, &m));
         haut = !haut;
     }
-    VRdetruitFigureMeme(n);
-    plat::removeMessages(0, 0, 0);
 }
 BENCHMARK(pasAuClavier)->Unit(benchmark::kMicrosecond);
 

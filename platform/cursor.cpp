@@ -24,6 +24,8 @@ HCursor curseurCourant = 0;
 
 bool avecApplication() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
+bool plateformeWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 Qt::CursorShape forme(HCursor c) {
     switch (c) {
     case curseurAttente: return Qt::WaitCursor;
@@ -58,6 +60,18 @@ bool getCursorPos(Point& p) {
     const QPoint q = QCursor::pos();
     p = {q.x(), q.y()};
     return true;
+}
+
+bool cursorPositionKnown() {
+    if (!avecApplication()) return false;
+    const QString p = QGuiApplication::platformName();
+    return p != QLatin1String("offscreen") && p != QLatin1String("minimal") && !plateformeWayland();
+}
+
+void setCursorPos(Point p) {
+    // Where nobody's pointer is there (offscreen) or the desktop forbids it (Wayland).
+    if (!cursorPositionKnown()) return;
+    QCursor::setPos(p.x, p.y);
 }
 
 HCursor loadCursor(SystemCursor cursor) {

@@ -9,6 +9,11 @@ namespace plat {
 
 // Screen coordinates of the mouse cursor; false when there is no GUI application to ask.
 bool getCursorPos(Point& p);
+// False where the position getCursorPos gives is not the pointer's: no GUI application, an
+// offscreen or minimal platform, or a Wayland desktop, which tells clients nothing of it.
+bool cursorPositionKnown();
+// Puts the pointer at a screen point; nothing where its position is not known (above).
+void setCursorPos(Point p);
 
 // A cursor shape; 0 is none (the arrow is shown).
 using HCursor = std::uintptr_t;

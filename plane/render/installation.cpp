@@ -1,14 +1,17 @@
 #include "plane/render/installation.h"
 
-#include "plane/model/figures.h"
 #include "plane/foundation/variablespartagees.h"
+#include "plane/model/figures.h"
 #include "plane/render/affichages.h"
 #include "plane/render/blocdessin.h"
-#include "plane/render/imagefigure.h"
 #include "plane/render/crochetsevenements.h"
+#include "plane/render/crochetssouris.h"
+#include "plane/render/eligibilite.h"
 #include "plane/render/evenements.h"
+#include "plane/render/imagefigure.h"
 #include "plane/render/pilotage.h"
 #include "plane/render/pipeline.h"
+#include "plane/render/souris.h"
 #include "plane/render/traces.h"
 #include "plane/text/editeur.h"
 #include "platform/dc.h"
@@ -35,6 +38,30 @@ void installeRendu() {
     c.demarreModeTrace = demarreModeTrace;
     c.demarreTraceALaDemande = demarreTraceALaDemande;
     c.arreteModesTrace = arreteModesTrace;
+    c.choisitObjetPilote = choisitObjetPilote;
+    c.marqueDependantsPilote = marqueDependantsPilote;
+    c.signaleMouvementPilote = [](TfigureVarenda& f, int raison) {
+        signaleMouvementPilote(f, static_cast<std::uint8_t>(raison));
+    };
+    c.exporteValeursPartagees = exporteValeursPartagees;
+    c.executeCommandeMenu = [](TfigureVarenda& f, std::uint16_t commande) { executeCommandeMenu(f, commande); };
+    CrochetsEvenements& e = crochetsEvenements;
+    e.mouvementSouris = mouvementSouris;
+    e.pressionSourisGauche = pressionSourisGauche;
+    e.relachementSourisGauche = relachementSourisGauche;
+    e.pressionSourisDroite = pressionSourisDroite;
+    e.relachementSourisDroite = relachementSourisDroite;
+    e.placeSouris = placeSouris;
+    e.codeEligibiliteDeCommande = codeEligibiliteDeCommande;
+    initialiseSouris();
+    e.afficheEditeurFigure = [](std::int32_t numero) {
+        VRAfficheEditeurFigure(static_cast<std::int16_t>(numero));
+    };
+    e.marqueObjetsTraces = marqueObjetsTraces;
+    e.separeNomsDesPoints = separeNomsDesPoints;
+    crochetsSouris.deplaceCoteCadreImage = [](TfigureVarenda& f, std::int32_t x, std::int32_t y, std::uint8_t cote) {
+        deplaceCoteCadreImage(f, x, y, cote);
+    };
     // The model's rectangle is left, top, right and bottom, right and bottom outside it.
     c.calculeRectangleImage = [](TfigureVarenda& f, plat::Rect& rectangle) {
         const plat::Rect r = calculeRectangleImage(f);
@@ -45,18 +72,6 @@ void installeRendu() {
     libereImageImpressionCopie = [](void* image) {
         plat::deleteObject(static_cast<plat::HBitmap>(reinterpret_cast<std::uintptr_t>(image)));
     };
-    c.choisitObjetPilote = choisitObjetPilote;
-    c.marqueDependantsPilote = marqueDependantsPilote;
-    c.signaleMouvementPilote = [](TfigureVarenda& f, int raison) {
-        signaleMouvementPilote(f, static_cast<std::uint8_t>(raison));
-    };
-    c.exporteValeursPartagees = exporteValeursPartagees;
-    c.executeCommandeMenu = [](TfigureVarenda& f, std::uint16_t commande) { executeCommandeMenu(f, commande); };
-    crochetsEvenements.afficheEditeurFigure = [](std::int32_t numero) {
-        VRAfficheEditeurFigure(static_cast<std::int16_t>(numero));
-    };
-    crochetsEvenements.marqueObjetsTraces = marqueObjetsTraces;
-    crochetsEvenements.separeNomsDesPoints = separeNomsDesPoints;
 }
 
 }  // namespace vr

@@ -21,6 +21,16 @@ TEST(Cursor, PositionOnlyWithAnApplication) {
     EXPECT_EQ(p.y, q.y());
 }
 
+TEST(Cursor, PositionIsNotKnownOffscreenAndPuttingItThereIsHarmless) {
+    if (!QCoreApplication::instance()) EXPECT_FALSE(cursorPositionKnown());
+    vktest::ApplicationQt<QGuiApplication> application;
+    // The suite's tests run on the offscreen platform, where the pointer is nobody's.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) EXPECT_FALSE(cursorPositionKnown());
+    Point p{};
+    setCursorPos({40, 50});
+    EXPECT_TRUE(getCursorPos(p));
+}
+
 TEST(Cursor, ShapesByHandleGiveBackTheFormerOne) {
     vktest::ApplicationQt<QGuiApplication> application;
     const HCursor attente = loadCursor(SystemCursor::Wait);

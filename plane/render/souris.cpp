@@ -1,0 +1,570 @@
+#include "plane/render/souris.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "base/annexe.h"
+#include "base/messages.h"
+#include "base/messagesprives.h"
+#include "base/noyau.h"
+#include "plane/foundation/phrases.h"
+#include "plane/foundation/variablespartagees.h"
+#include "plane/mathtext/infoobjet.h"
+#include "plane/model/catalogue.h"
+#include "plane/model/figures.h"
+#include "plane/model/moteur.h"
+#include "plane/model/objets.h"
+#include "plane/model/styles.h"
+#include "plane/render/affichages.h"
+#include "plane/render/blocdessin.h"
+#include "plane/render/crochetssouris.h"
+#include "plane/render/pilotage.h"
+#include "plane/render/pipeline.h"
+#include "plane/render/selectionobjet.h"
+#include "plane/text/definitions.h"
+#include "platform/dialogs.h"
+#include "platform/keys.h"
+#include "platform/keystate.h"
+#include "platform/window.h"
+
+namespace vr {
+
+EtatSouris etatSouris;
+
+namespace {
+
+constexpr double deuxPi = 2 * std::numbers::pi;
+constexpr double normeNulle = 1e-10;
+constexpr double distanceSaisieLibre = 5;   // pixels from a free point to grab it
+constexpr double ecartPointsDistincts = 4;  // two points nearer than this are one for the mouse
+constexpr double longueurMinSupport = 10;   // a support shorter on screen cannot be told from its ends
+constexpr std::int32_t margeGlissement = 2;
+constexpr std::int32_t toleranceLigne = 2;
+constexpr double ecartPanoramiquePerime = 20;
+constexpr std::uint16_t etatToucheEnfoncee = 256;
+constexpr std::uint16_t phraseCouleurNonStandard = 11165;
+constexpr std::uint16_t phraseAttention = 11308;
+constexpr std::uint16_t codeLieu = 37;
+constexpr std::uint8_t stylesCouleursFin = 16;  // colour codes: below this, or 101 to 120
+constexpr std::uint8_t stylesCouleursVariablesDebut = 101;
+constexpr std::uint8_t stylesCouleursVariablesFin = 120;
+constexpr std::uint8_t styleTraitPlein = 23;
+constexpr std::uint8_t styleTraitPointille = 24;
+
+enum : std::uint8_t { coteHaut = 1, coteGauche = 2, coteBas = 3, coteDroit = 4 };
+
+// Free objects that a drag moves, by construction code.
+enum : std::uint16_t {
+    codeAbscisseEntiere = 1,
+    codeCoordonneesEntieres = 2,
+    codeSurSegment = 3,
+    codeSurDemiDroite = 4,
+    codeSurDroite = 5,
+    codeSurCercle = 6,
+    codeSurArc = 7,
+    codeDansCadre = 133,
+};
+
+plat::Point positionDuMessage(const TmessageFigure& m) {
+    return {static_cast<std::int16_t>(m.lParam & 0xFFFF), static_cast<std::int16_t>((m.lParam >> 16) & 0xFFFF)};
+}
+
+bool toucheEnfoncee(std::uint32_t vk) { return plat::getAsyncKeyState(vk) >= etatToucheEnfoncee; }
+
+plat::Hwnd fenetre(const TfigureVarenda& f) { return fenetreDessinFigure(f); }
+
+// The figure's tool window of that kind is open.
+bool annexeDeLaFigure(const TfigureVarenda& f, std::uint8_t type) {
+    const TtableDesVariablesPartagees* t = tablePartagee();
+    return base::fenetreAnnexeOuverte(t) && t->typeFenetreAnnexe == type && t->fenetreProprietaireAnnexe == fenetre(f);
+}
+
+void montreAnnexe(const TfigureVarenda& f) { base::montreFenetreAnnexeDe(tablePartagee(), fenetre(f)); }
+
+void curseurFleche() { plat::setCursor(plat::loadCursor(plat::SystemCursor::Arrow)); }
+
+void capture(const TfigureVarenda& f) {
+    if (const plat::Hwnd h = fenetre(f)) plat::setCapture(h);
+}
+
+void pixelPoint(const TfigureVarenda& f, int o, std::int32_t& x, std::int32_t& y) {
+    x = xEcranPoint(f, reelObjet1(f, o));
+    y = yEcranPoint(f, reelObjet2(f, o));
+}
+
+// On screen, between the two points (or the two ends of an object with b = 0).
+double longueurEcran(const TfigureVarenda& f, int a, int b) { return longueurVecteur(f, a, b) * f.pixelsParUnite; }
+
+// The arc's two ends, reals 6 to 9, on screen.
+double cordeEcran(const TfigureVarenda& f, int arc) {
+    return std::hypot(reelObjet(f, arc, 8) - reelObjet(f, arc, 6), reelObjet(f, arc, 9) - reelObjet(f, arc, 7)) *
+           f.pixelsParUnite;
+}
+
+bool candidatLibre(const TfigureVarenda& f, int o) {
+    const TdescripteurObjet& d = objetNumero(f, o);
+    return d.nonValide == 0 && d.categorie == categoriePoint && objetLibre(d) && !interditDePilotage(d) &&
+           objetDessine(d.styleObjet);
+}
+
+// A point on a segment or an arc too small on screen is not taken for fear of its ends.
+bool supportAssezGrand(const TfigureVarenda& f, int o) {
+    const std::uint16_t code = objetNumero(f, o).codeConstruction;
+    if (code == codeSurSegment && longueurEcran(f, antecedent1(f, o), antecedent2(f, o)) < longueurMinSupport)
+        return false;
+    const int arc = antecedent1(f, o);
+    if (code == codeSurArc && arc >= 1 && arc <= f.nbObjets && cordeEcran(f, arc) < longueurMinSupport) return false;
+    return true;
+}
+
+// A negative angle plus as many turns as bring it to 0 or above (an angle of any size).
+double dansUnTour(double angle) {
+    if (angle >= 0) return angle;
+    const double r = std::fmod(angle, deuxPi);
+    return r < 0 ? r + deuxPi : r;
+}
+
+void prepareContrainte(const TfigureVarenda& f, int p) {
+    ContrainteSupport& c = etatSouris.contrainte;
+    c = {};
+    c.code = objetNumero(f, p).codeConstruction;
+    const int a = antecedent1(f, p);
+    switch (c.code) {
+    case codeAbscisseEntiere:
+    case codeSurSegment:
+    case codeSurDemiDroite:
+    case codeSurDroite: {
+        double vx = 0, vy = 0;
+        vecteurDirecteur(f, a, antecedent2(f, p), vx, vy);
+        c.parX = std::fabs(vx) > std::fabs(vy);
+        c.origine = c.parX ? reelObjet1(f, a) : reelObjet2(f, a);
+        c.diviseur = c.parX ? vx : vy;
+        break;
+    }
+    case codeCoordonneesEntieres:
+        c.ox = reelObjet1(f, a);
+        c.oy = reelObjet2(f, a);
+        c.ux = reelObjet3(f, a);
+        c.uy = reelObjet4(f, a);
+        c.vx = reelObjet5(f, a);
+        c.vy = reelObjet6(f, a);
+        break;
+    case codeSurCercle:
+    case codeSurArc:
+        c.ox = reelObjet1(f, a);
+        c.oy = reelObjet2(f, a);
+        if (c.code == codeSurArc) {
+            c.alpha = reelObjet4(f, a) * std::numbers::pi / 180;
+            c.sigma = dansUnTour(reelObjet5(f, a) * std::numbers::pi / 180 - c.alpha);
+            c.gamma = c.sigma / 2 + std::numbers::pi;
+        }
+        break;
+    case codeDansCadre:
+        c.ox = reelObjet1(f, a);
+        c.oy = reelObjet2(f, a);
+        c.largeur = reelObjet3(f, a) - c.ox;
+        c.hauteur = reelObjet4(f, a) - c.oy;
+        break;
+    default:
+        break;
+    }
+}
+
+// The angle of (dx, dy) in -pi..pi; false at the centre.
+bool angleAutourDuCentre(double dx, double dy, double& theta) {
+    const double r = std::hypot(dx, dy);
+    if (r < normeNulle) return false;
+    theta = base::arcCosinus(dx / r);
+    if (dy < 0) theta = -theta;
+    return true;
+}
+
+bool saisitObjetLibre(TfigureVarenda& f, std::int32_t x, std::int32_t y) {
+    if (f.glissementBoutonDroit || f.saisieBoutonGauche) return false;
+    const std::uint8_t o = objetLibreSousLaSouris(f, x, y);
+    if (o == 0) return false;
+    plat::setCursor(etatSouris.mainPincee);
+    etatSouris.curseurPinceAffiche = true;
+    f.saisieBoutonGauche = 1;
+    capture(f);
+    f.dernierLibreBouge = o;
+    // The grabbed point is piloted before the host hears of it, so that the notice names it.
+    etatSouris.pilotePrecedent = f.objetPilote;
+    choisitObjetPilote(f, o);
+    // The host may destroy the figure as it hears of the grab.
+    if (!signaleMouvementPilote(f, raisonSaisie)) return true;
+    std::int32_t px = 0, py = 0;
+    pixelPoint(f, o, px, py);
+    placeSouris(f, {px, py});
+    memoriseParametresPilote(f);
+    prepareContrainte(f, o);
+    return true;
+}
+
+// Sides of the picture frame, within 4 pixels inside and 2 outside.
+bool saisitCoteCadreImage(TfigureVarenda& f, std::int32_t x, std::int32_t y) {
+    if (!f.doubleCadreActif) return false;
+    const double w = f.largeurFenetre, h = f.hauteurFenetre;
+    const std::int32_t gauche = base::arrondiEntier(w * f.doubleCadreImage[0]);
+    const std::int32_t haut = base::arrondiEntier(h * f.doubleCadreImage[1]);
+    const std::int32_t droite = base::arrondiEntier(w * f.doubleCadreImage[2]);
+    const std::int32_t bas = base::arrondiEntier(h * f.doubleCadreImage[3]);
+    const bool entreGaucheDroite = gauche - 2 < x && x < droite + 2;
+    const bool entreHautBas = haut - 2 < y && y < bas + 2;
+    std::uint8_t cote = 0;
+    if (haut - 2 <= y && y <= haut + 4 && entreGaucheDroite) cote = coteHaut;
+    else if (bas - 4 <= y && y <= bas + 2 && entreGaucheDroite) cote = coteBas;
+    else if (gauche - 2 <= x && x <= gauche + 4 && entreHautBas) cote = coteGauche;
+    else if (droite - 4 <= x && x <= droite + 2 && entreHautBas) cote = coteDroit;
+    if (cote == 0) return false;
+    etatSouris.coteCadre = cote;
+    f.saisieBoutonGauche = 1;
+    capture(f);
+    etatSouris.glissementCote = true;
+    const bool horizontal = cote == coteHaut || cote == coteBas;
+    plat::setCursor(plat::loadCursor(horizontal ? plat::SystemCursor::SizeNS : plat::SystemCursor::SizeWE));
+    return true;
+}
+
+bool saisitLigneSeparation(TfigureVarenda& f, std::int32_t y) {
+    if (f.glissementBoutonDroit || f.saisieBoutonGauche) return false;
+    const std::int32_t s = f.hauteurZoneAffichages;
+    if (s == 0 || y < s - toleranceLigne || y > s + toleranceLigne) return false;
+    f.saisieBoutonGauche = 1;
+    capture(f);
+    plat::setCursor(plat::loadCursor(plat::SystemCursor::SizeNS));
+    etatSouris.glissementLigne = true;
+    return true;
+}
+
+const TdessinAffichageEcran* recordAffichage(const TfigureVarenda& f, int o) {
+    const TdessinObjet* r = dessinObjet(f, o);
+    return r ? std::get_if<TdessinAffichageEcran>(&r->donnees) : nullptr;
+}
+
+std::uint8_t affichageSousLaSouris(const TfigureVarenda& f, std::int32_t x, std::int32_t y) {
+    for (int o = f.nbObjets; o > nombreObjetsPredefinis; --o) {
+        if (objetNumero(f, o).categorie != categorieAffichage) continue;
+        const TdessinAffichageEcran* a = recordAffichage(f, o);
+        if (a && a->x < x && x < a->x + a->largeur && a->y < y && y < a->y + a->hauteur)
+            return static_cast<std::uint8_t>(o);
+    }
+    return 0;
+}
+
+bool saisitAffichage(TfigureVarenda& f, std::int32_t x, std::int32_t y) {
+    if (f.glissementBoutonDroit || f.saisieBoutonGauche) return false;
+    const std::uint8_t o = affichageSousLaSouris(f, x, y);
+    if (o == 0) return false;
+    const TdessinAffichageEcran* a = recordAffichage(f, o);
+    f.saisieBoutonGauche = 1;
+    capture(f);
+    etatSouris.glissementAffichage = true;
+    etatSouris.affichageGlisse = o;
+    etatSouris.decalageSaisieX = x - a->x;
+    etatSouris.decalageSaisieY = y - a->y;
+    return true;
+}
+
+void deplaceObjetPilote(TfigureVarenda& f, std::int32_t x, std::int32_t y) {
+    const int p = f.objetPilote;
+    if (p < 1 || p > f.nbObjets) return;
+    if (x < margeGlissement || x > f.largeurFenetre - margeGlissement ||
+        y < f.hauteurZoneAffichages + margeGlissement || y > f.hauteurFenetre - margeGlissement)
+        return;
+    if (f.saisieBoutonGauche && x == f.xSaisie && y == f.ySaisie) return;
+    // Each move taken is remembered, so that one back onto an earlier pixel is not lost.
+    f.xSaisie = x;
+    f.ySaisie = y;
+    double p1 = 0, p2 = 0;
+    contraintAuSupport(f, abscisseDuPixel(f, x), ordonneeDuPixel(f, y), p1, p2);
+    if (p1 == parametresPilote.p1 && p2 == parametresPilote.p2) return;
+    bougeObjetPilote(f, p1, p2);
+}
+
+void deplaceVue(TfigureVarenda& f, std::int32_t x, std::int32_t y) {
+    const double dx = x - f.xSaisie, dy = y - f.ySaisie;
+    const double ancienX = f.decalageX, ancienY = f.decalageY;
+    f.decalageX += dx / f.echelleBase;
+    f.decalageY += dy / f.echelleBase;
+    calculeRepereEcran(f);
+    recalculeCourbes(f);
+    // A record from before the pointer moved on: where the platform tells where it is.
+    plat::Point curseur{};
+    if (f.glissementBoutonDroit && plat::cursorPositionKnown() && plat::getCursorPos(curseur) &&
+        plat::screenToClient(fenetre(f), curseur) &&
+        base::distanceEntiere(x, y, curseur.x, curseur.y) > ecartPanoramiquePerime) {
+        f.decalageX = ancienX;
+        f.decalageY = ancienY;
+        calculeRepereEcran(f);
+        recalculeCourbes(f);
+        return;
+    }
+    f.xSaisie = x;
+    f.ySaisie = y;
+    if (f.blocDessin)
+        for (int o = objetRoxy; o <= capaciteObjets; ++o) libereDessinObjet(*f.blocDessin, o);
+    calculeDessinFigure(f);
+    redessineFigure(f);
+}
+
+bool couleurDeStyle(std::uint8_t k) {
+    return k < stylesCouleursFin || (k >= stylesCouleursVariablesDebut && k <= stylesCouleursVariablesFin);
+}
+
+void appliqueStyleSousLaSouris(TfigureVarenda& f, std::int32_t x, std::int32_t y) {
+    const std::uint8_t o = objetSousLaSouris(f, x, y);
+    if (o == 0) {
+        montreAnnexe(f);
+        return;
+    }
+    const std::uint8_t k = crochetsSouris.styleCourant ? crochetsSouris.styleCourant() : f.derniereCommandeStyle;
+    f.derniereCommandeStyle = k;
+    TdescripteurObjet& d = objetNumero(f, o);
+    if (d.categorie == categorieCourbe &&
+        ((!objetDessine(d.styleObjet) && k == commandeStyleMontrer) ||
+         (d.codeConstruction == codeLieu && (k == styleTraitPlein || k == styleTraitPointille)))) {
+        appliqueStyle(d.styleObjet, k);
+        recalculeObjet(f, o);
+        f.figureModifiee = 1;
+        reconstruitDessinFigure(f);
+        if (crochetsSouris.remontreFenetreStyle) crochetsSouris.remontreFenetreStyle();
+        return;
+    }
+    const std::uint16_t motAvant = d.styleObjet.motStyle;
+    const base::Couleur couleurAvant = couleurRVB(d.styleObjet);
+    if (couleurDeStyle(k) && !couleurStandard(d.styleObjet)) {
+        const int reponse = base::questionOuiNonSansIcone(phraseDeNumero(phraseCouleurNonStandard),
+                                                          phraseDeNumero(phraseAttention));
+        if (reponse != plat::IDYES) {
+            montreAnnexe(f);
+            return;
+        }
+    }
+    appliqueStyle(d.styleObjet, k);
+    if (o == objetRoxy && (k == commandeStyleCacher || k == commandeStyleMontrer))
+        for (int a = objetOrigine; a < objetRoxy; ++a) appliqueStyle(objetNumero(f, a).styleObjet, k);
+    if (d.styleObjet.motStyle != motAvant || couleurRVB(d.styleObjet) != couleurAvant) {
+        f.figureModifiee = 1;
+        reconstruitDessinFigure(f);
+    }
+    previentHoteModification(f.numeroFigure, false);
+    montreAnnexe(f);
+}
+
+void choisitObjetPourDialogue(TfigureVarenda& f, std::int32_t x, std::int32_t y) {
+    f.selection = {};
+    if (const std::uint8_t o = objetSousLaSouris(f, x, y)) f.selection.ajoute(o);
+    montreAnnexe(f);
+    const TtableDesVariablesPartagees* t = tablePartagee();
+    if (!f.selection.estVide() && t && t->fenetreAnnexe != 0)
+        plat::post(t->fenetreAnnexe, base::WM_OBJETS_CHOISIS, 0, objetsChoisisParClic);
+}
+
+void montreDefinition(const TfigureVarenda& f, std::int32_t x, std::int32_t y) {
+    const std::uint8_t o = objetSousLaSouris(f, x, y);
+    if (o == 0) return;
+    plat::Point p{x, y};
+    plat::clientToScreen(fenetre(f), p);
+    afficheInfoObj(p.x, p.y, definitionObjetEtEtat(f, o));
+}
+
+}  // namespace
+
+void initialiseSouris() {
+    const plat::HCursor ouverte = plat::loadCursor("main"), pincee = plat::loadCursor("mainPincee");
+    etatSouris = {};
+    etatSouris.mainOuverte = ouverte;
+    etatSouris.mainPincee = pincee;
+    initialiseDistancePointage();
+}
+
+std::uint8_t objetLibreSousLaSouris(const TfigureVarenda& f, std::int32_t x, std::int32_t y) {
+    int meilleur = 0;
+    double distanceMeilleur = 0;
+    for (int i = nombreObjetsPredefinis + 1; i <= f.nbObjets; ++i) {
+        if (!candidatLibre(f, i)) continue;
+        std::int32_t px = 0, py = 0;
+        pixelPoint(f, i, px, py);
+        const double d = base::distanceEntiere(x, y, px, py);
+        if (d >= distanceSaisieLibre) continue;
+        // Points apart on screen: the nearer; points one on the other: the later.
+        if (meilleur != 0 && longueurEcran(f, i, meilleur) >= ecartPointsDistincts && d >= distanceMeilleur) continue;
+        if (!supportAssezGrand(f, i)) continue;
+        meilleur = i;
+        distanceMeilleur = d;
+    }
+    return static_cast<std::uint8_t>(meilleur);
+}
+
+void contraintAuSupport(const TfigureVarenda& f, double X, double Y, double& p1, double& p2) {
+    const ContrainteSupport& c = etatSouris.contrainte;
+    p1 = parametresPilote.p1;
+    p2 = 0;
+    const auto surDroite = [&](double& t) {
+        if (c.diviseur == 0) return false;  // a support of no length: the point stays
+        t = ((c.parX ? X : Y) - c.origine) / c.diviseur;
+        return true;
+    };
+    double t = 0;
+    switch (c.code) {
+    case codeSurDroite:
+        if (surDroite(t)) p1 = t;
+        break;
+    case codeSurDemiDroite:
+        if (surDroite(t)) p1 = std::max(t, 0.0);
+        break;
+    case codeSurSegment:
+        if (surDroite(t)) p1 = std::clamp(t, 0.0, 1.0);
+        break;
+    case codeAbscisseEntiere:
+        if (surDroite(t)) p1 = std::nearbyint(t);
+        break;
+    case codeCoordonneesEntieres: {
+        // Parallel axes give no solution: the point keeps its place.
+        double u = 0, v = 0;
+        bool soluble = false;
+        base::resoutSysteme2(c.ux, c.uy, c.vx, c.vy, X - c.ox, Y - c.oy, u, v, soluble);
+        p2 = parametresPilote.p2;
+        if (soluble) {
+            p1 = std::nearbyint(u);
+            p2 = std::nearbyint(v);
+        }
+        break;
+    }
+    case codeSurCercle: {
+        double theta = 0;
+        if (angleAutourDuCentre(X - c.ox, Y - c.oy, theta)) p1 = theta;
+        break;
+    }
+    case codeSurArc: {
+        double theta = 0;
+        if (!angleAutourDuCentre(X - c.ox, Y - c.oy, theta) || c.sigma <= 0) break;
+        theta = dansUnTour(theta - c.alpha);
+        if (theta > c.sigma)
+            p1 = theta > c.gamma ? 0 : 1;  // in the gap: the nearer end
+        else
+            p1 = theta / c.sigma;
+        break;
+    }
+    case codePointLibrePlan:
+        p1 = X;
+        p2 = Y;
+        break;
+    case codeDansCadre:
+        // A box of no width or height keeps that coordinate.
+        p2 = parametresPilote.p2;
+        if (c.largeur != 0) p1 = std::clamp((X - c.ox) / c.largeur, 0.0, 1.0);
+        if (c.hauteur != 0) p2 = std::clamp((Y - c.oy) / c.hauteur, 0.0, 1.0);
+        break;
+    default:
+        break;
+    }
+}
+
+void placeSouris(TfigureVarenda& f, plat::Point pixel) {
+    f.xSaisie = pixel.x;
+    f.ySaisie = pixel.y;
+    if (plat::clientToScreen(fenetre(f), pixel)) plat::setCursorPos(pixel);
+}
+
+void pressionSourisGauche(TfigureVarenda& f, const TmessageFigure& m) {
+    const plat::Point p = positionDuMessage(m);
+    etatSouris.ctrl = toucheEnfoncee(plat::VK_CONTROL);
+    if (etatSouris.ctrl) {
+        montreDefinition(f, p.x, p.y);
+        return;
+    }
+    if (annexeDeLaFigure(f, typeAnnexeStyles)) {
+        appliqueStyleSousLaSouris(f, p.x, p.y);
+        return;
+    }
+    if (annexeDeLaFigure(f, typeAnnexeDialogue)) {
+        choisitObjetPourDialogue(f, p.x, p.y);
+        return;
+    }
+    etatSouris.glissementAffichage = false;
+    if (f.glissementBoutonDroit || f.saisieBoutonGauche) return;
+    // Nothing under way in this figure: what a figure destroyed in the middle of a drag left.
+    etatSouris.glissementLigne = etatSouris.glissementCote = etatSouris.panoramique = false;
+    if (saisitObjetLibre(f, p.x, p.y)) return;
+    if (saisitCoteCadreImage(f, p.x, p.y)) return;
+    if (saisitLigneSeparation(f, p.y)) return;
+    saisitAffichage(f, p.x, p.y);
+}
+
+void mouvementSouris(TfigureVarenda& f, const TmessageFigure& m) {
+    const plat::Point p = positionDuMessage(m);
+    if (etatSouris.panoramique) {
+        if (f.glissementBoutonDroit) deplaceVue(f, p.x, p.y);
+        return;
+    }
+    if (!f.saisieBoutonGauche) return;
+    if (etatSouris.glissementAffichage)
+        deplaceAffichage(f, etatSouris.affichageGlisse, p.x - etatSouris.decalageSaisieX,
+                         p.y - etatSouris.decalageSaisieY);
+    else if (etatSouris.glissementLigne)
+        deplaceLigneSeparation(f, p.y);
+    else if (etatSouris.glissementCote) {
+        if (crochetsSouris.deplaceCoteCadreImage) crochetsSouris.deplaceCoteCadreImage(f, p.x, p.y, etatSouris.coteCadre);
+    } else
+        deplaceObjetPilote(f, p.x, p.y);
+}
+
+void relachementSourisGauche(TfigureVarenda& f, const TmessageFigure&) {
+    fermeInfoObj();
+    if (!f.saisieBoutonGauche) return;
+    if (etatSouris.glissementAffichage) {
+        const int o = etatSouris.affichageGlisse;
+        if (o > objetAxeY && o <= f.nbObjets)
+            if (const TdessinAffichageEcran* a = recordAffichage(f, o)) {
+                fixeReelObjet(f, o, 1, a->x);
+                fixeReelObjet(f, o, 2, a->y);
+            }
+        etatSouris.glissementAffichage = false;
+        f.saisieBoutonGauche = 0;
+        plat::releaseCapture();
+        return;
+    }
+    if (etatSouris.glissementLigne || etatSouris.glissementCote || etatSouris.panoramique) {
+        etatSouris.glissementLigne = etatSouris.glissementCote = etatSouris.panoramique = false;
+        f.saisieBoutonGauche = 0;
+        curseurFleche();
+        plat::releaseCapture();
+        return;
+    }
+    f.saisieBoutonGauche = 0;
+    plat::releaseCapture();
+    if (etatSouris.curseurPinceAffiche) {
+        curseurFleche();
+        etatSouris.curseurPinceAffiche = false;
+    }
+    f.objetPilote = etatSouris.pilotePrecedent;
+    if (f.objetPilote != 0) marqueDependantsPilote(f);
+    f.figureModifiee = 1;
+}
+
+void pressionSourisDroite(TfigureVarenda& f, const TmessageFigure& m) {
+    if (f.glissementBoutonDroit || f.saisieBoutonGauche || f.modeTrace || f.modeTraceALaDemande || f.cadrageInterdit)
+        return;
+    const plat::Point p = positionDuMessage(m);
+    etatSouris.panoramique = true;
+    capture(f);
+    f.glissementBoutonDroit = 1;
+    f.xSaisie = p.x;
+    f.ySaisie = p.y;
+    plat::setCursor(etatSouris.mainOuverte);
+}
+
+void relachementSourisDroite(TfigureVarenda& f, const TmessageFigure&) {
+    fermeInfoObj();
+    if (!f.glissementBoutonDroit) return;
+    plat::releaseCapture();
+    f.glissementBoutonDroit = 0;
+    curseurFleche();
+    etatSouris.panoramique = false;
+    f.figureModifiee = 1;
+}
+
+}  // namespace vr
