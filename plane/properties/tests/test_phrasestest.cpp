@@ -130,9 +130,7 @@ TEST_F(PhrasesTest, WhatIsNoTestSentenceIsShownAndRefused) {
     const char* const refusees[] = {
         "A point libre",  // a construction sentence
         "Ceci ne veut rien dire",
-        "Point A sur (AB)",                       // answered with the relation sentences
-        "Teste \xE9galit\xE9 de A et B",
-        "Teste A variable",
+        "Teste que A est beau",
     };
     for (const char* phrase : refusees) {
         const Reponse r = reponse(phrase);
