@@ -4,6 +4,7 @@
 
 #include "figuretest.h"
 #include "plane/model/annulation.h"
+#include "plane/model/sauvegardefigure.h"
 #include "plane/properties/phrasesrelations.h"
 #include "plane/properties/variabilite.h"
 #include "plane/text/ecriture.h"
@@ -195,6 +196,17 @@ TEST_F(PhrasesRelationsTest, Variability) {
         {"Teste W variable", 51},
     });
     EXPECT_EQ(testeVariabilite(f, "A", 3), 1) << "an unknown kind does not hold";
+}
+
+TEST_F(PhrasesRelationsTest, VariabilityLeavesTheLibrarysBackupAlone) {
+    sauvegardeFigure(f);  // a command's backup, made before the test
+    TfigureVarenda* sauvegarde = figureSauvegardee();
+    ASSERT_NE(sauvegarde, nullptr);
+    const std::array<double, capaciteReels> reelsSauves = sauvegarde->reels;
+    EXPECT_EQ(teste("Teste A variable"), 0);
+    EXPECT_EQ(figureSauvegardee(), sauvegarde);
+    EXPECT_EQ(sauvegarde->reels, reelsSauves);
+    libereSauvegardeFigure();
 }
 
 }  // namespace
