@@ -24,16 +24,6 @@ protected:
         ecritTexteFigure(f, t);
         return t;
     }
-    struct Reponse {
-        int code;
-        std::vector<std::string> boites;
-    };
-    Reponse reponse(const std::string& phrase) {
-        boites.demandes.clear();
-        Reponse r{teste(phrase), {}};
-        for (const auto& b : boites.demandes) r.boites.push_back(b.text);
-        return r;
-    }
     struct Cas {
         const char* phrase;
         int code;
@@ -121,7 +111,7 @@ TEST_F(PhrasesRelationsTest, ExistenceOfAnEqualObject) {
         {"Teste existence d'un objet \xE9gal \xE0 a (tol\xE9rance: 1)", 52},
     });
     EXPECT_EQ(reponse("Teste existence d'un objet \xE9gal \xE0 A (tol\xE9rance: 0)").boites,
-              (Boites{"Mot non reconnu: 0"}));
+              (Boites{"ERREUR: Mot non reconnu: 0"}));
 }
 
 TEST_F(PhrasesRelationsTest, ExistenceTriesEveryCandidatePastForty) {
@@ -136,7 +126,7 @@ TEST_F(PhrasesRelationsTest, ObjectsWithoutAnEqualityAreRefusedByName) {
     for (const char* phrase : {"Teste \xE9galit\xE9 de t1 et t2", "Teste existence d'un objet \xE9gal \xE0 t1"}) {
         const Reponse r = reponse(phrase);
         EXPECT_EQ(r.code, 50) << phrase;
-        EXPECT_EQ(r.boites, (Boites{"Mot non reconnu: t1"})) << phrase;
+        EXPECT_EQ(r.boites, (Boites{"ERREUR: Mot non reconnu: t1"})) << phrase;
     }
 }
 
@@ -158,9 +148,9 @@ TEST_F(PhrasesRelationsTest, PointsOnObjectsAndLines) {
     });
     const Reponse r = reponse("Teste parall\xE9lisme des droites [AB] et d");
     EXPECT_EQ(r.code, 50);
-    EXPECT_EQ(r.boites, (Boites{"Mot non reconnu: [AB]"}));
-    EXPECT_EQ(reponse("Teste point d sur d").boites, (Boites{"Mot non reconnu: d"}));
-    EXPECT_EQ(reponse("Teste point C sur a").boites, (Boites{"Mot non reconnu: a"}));
+    EXPECT_EQ(r.boites, (Boites{"ERREUR: Mot non reconnu: [AB]"}));
+    EXPECT_EQ(reponse("Teste point d sur d").boites, (Boites{"ERREUR: Mot non reconnu: d"}));
+    EXPECT_EQ(reponse("Teste point C sur a").boites, (Boites{"ERREUR: Mot non reconnu: a"}));
 }
 
 TEST_F(PhrasesRelationsTest, FunctionsAndSequencesOnAnInterval) {
@@ -175,9 +165,9 @@ TEST_F(PhrasesRelationsTest, FunctionsAndSequencesOnAnInterval) {
         {"Teste \xE9galit\xE9 des fonctions f et g sur 0,10 (tol\xE9rance: 1)", 0},
         {"Teste \xE9galit\xE9 des fonctions f et q sur 0,10", 51},
     });
-    EXPECT_EQ(reponse("Teste \xE9galit\xE9 des fonctions f et u sur 0,10").boites, (Boites{"Mot non reconnu: u"}));
-    EXPECT_EQ(reponse("Teste \xE9galit\xE9 des fonctions A et u sur 0,10").boites, (Boites{"Mot non reconnu: A"}));
-    EXPECT_EQ(reponse("Teste \xE9galit\xE9 des fonctions f et g sur 0,q").boites, (Boites{"Mot non reconnu: q"}));
+    EXPECT_EQ(reponse("Teste \xE9galit\xE9 des fonctions f et u sur 0,10").boites, (Boites{"ERREUR: Mot non reconnu: u"}));
+    EXPECT_EQ(reponse("Teste \xE9galit\xE9 des fonctions A et u sur 0,10").boites, (Boites{"ERREUR: Mot non reconnu: A"}));
+    EXPECT_EQ(reponse("Teste \xE9galit\xE9 des fonctions f et g sur 0,q").boites, (Boites{"ERREUR: Mot non reconnu: q"}));
 }
 
 TEST_F(PhrasesRelationsTest, Variability) {
