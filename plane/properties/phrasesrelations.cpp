@@ -64,18 +64,22 @@ bool prepareOperande(TfigureVarenda& f, Operande& o, bool egalite, bool modeVect
     o.categorie = genreObjetDesigne(f, o.texte);
     if (o.categorie != 0) return true;
     if (f.nbObjets == nombreObjetsSansTemporaire) return false;
+    // The creation reads its arguments by ";": a separator in the operand would name, and so
+    // redefine, an object of the figure.
+    if (o.texte.find(';') != std::string::npos) return false;
     std::string nom = nomTemporaire(f, egalite);
     if (nom.empty()) return false;
     if (modeVecteur) nom = "vec(" + nom + ")";
     std::uint8_t drapeau = 0, invalide = 0;
     std::string cree;
+    const int nombre = f.nbObjets;
     bool fait = false;
     {
         // A refused expression is the test's answer, not a failure to report.
         const base::ValeurPendant<bool> silence(signalementCreationActif, false);
         fait = creeObjetParPhrase(f, joint(o.texte, nom), origineTexte, drapeau, invalide, cree, codeCalculAlgebrique);
     }
-    if (!fait) return false;
+    if (!fait || f.nbObjets != nombre + 1) return false;
     o.texte = cree.empty() ? nom : cree;
     o.categorie = f.objets[f.nbObjets].categorie;
     return true;

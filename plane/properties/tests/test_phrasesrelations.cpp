@@ -115,10 +115,21 @@ TEST_F(PhrasesRelationsTest, ExistenceOfAnEqualObject) {
 }
 
 TEST_F(PhrasesRelationsTest, ExistenceTriesEveryCandidatePastForty) {
-    for (int i = 0; i < 45; ++i) lit({"P" + std::to_string(i) + " milieu du segment [AB]"});
-    lit({"K milieu du segment [BA]"});
-    EXPECT_EQ(teste("Teste existence d'un objet \xE9gal \xE0 I"), 51) << "no I yet";
-    EXPECT_EQ(teste("Teste existence d'un objet \xE9gal \xE0 K"), 0);
+    for (int i = 0; i < 45; ++i) {
+        const std::string p = "P" + std::to_string(i);
+        lit({p + " point libre", "Objet libre " + p + ", param\xE8tres: " + std::to_string(i) + ", -1"});
+    }
+    lit({"L milieu du segment [AB]", "K milieu du segment [BA]"});
+    ASSERT_GT(listeAutresObjetsDeGenre(f, objet("K"), categoriePoint).size(), 45u);
+    EXPECT_EQ(listeAutresObjetsDeGenre(f, objet("K"), categoriePoint).back(), objet("L"));
+    EXPECT_EQ(teste("Teste existence d'un objet \xE9gal \xE0 K"), 0) << "the last candidate is the equal one";
+}
+
+TEST_F(PhrasesRelationsTest, AnOperandWithASeparatorChangesNoObject) {
+    const std::string avant = texte();
+    EXPECT_EQ(teste("Teste \xE9galit\xE9 de 5;b et c"), 51);
+    EXPECT_EQ(teste("Teste valeur de 5;b inf\xE9rieure \xE0 valeur de c"), 51);
+    EXPECT_EQ(texte(), avant);
 }
 
 TEST_F(PhrasesRelationsTest, ObjectsWithoutAnEqualityAreRefusedByName) {
