@@ -2,8 +2,8 @@
 // - A test in general position: two points always equal, so the whole road runs: the copy, 51
 //   evaluations, 50 recomputations of every dependant of the free points, the restoration
 //   (goal: under 30 ms).
-// - "Teste existence d'un objet égal à" a point no other point equals: every point of the
-//   figure tried in general and on the current figure (goal: under 100 ms).
+// - The existence of an object equal to a free point, which no other point equals: every point
+//   of the figure tried in general and on the current figure (goal: under 100 ms).
 // - "Teste P variable" for a point fixed by its coordinates: 51 agitations of every free object
 //   (goal: under 30 ms).
 #include <benchmark/benchmark.h>
@@ -55,9 +55,9 @@ public:
     explicit FigureOuverte(benchmark::State& state) {
         bench::chargeBibliotheque();
         remplitCrochetsProprietes();
-        const std::string texte = bench::fichierFigure("grande-figure.v2w") +
-                                  "\r\nP point de coordonn\xE9""es (1,2) dans le rep\xE8re Roxy\r\n";
-        if (litTexteFigure(*figure_.f, texte.c_str(), origineTexte) != 0) {
+        const std::string texte = bench::fichierFigure("grande-figure.v2w");
+        if (texte.empty() || litTexteFigure(*figure_.f, texte.c_str(), origineTexte) != 0 ||
+            litTexteFigure(*figure_.f, "P point de coordonn\xE9""es (1,2) dans le rep\xE8re Roxy", origineTexte) != 0) {
             state.SkipWithError("testdata/figures/grande-figure.v2w does not read");
             return;
         }
@@ -79,14 +79,17 @@ void teste(benchmark::State& state, const char* phrase, int attendu) {
     if (!figure.pret()) return;
     for (auto _ : state) {
         const std::int16_t code = VRTestParTexte(1, phrase);
-        if (code != attendu) state.SkipWithError("unexpected answer");
+        if (code != attendu) {
+            state.SkipWithError(("unexpected answer " + std::to_string(code)).c_str());
+            break;
+        }
         benchmark::DoNotOptimize(code);
     }
     state.counters["objets"] = figure.objets();
 }
 
 void BM_ExistenceObjetEgal(benchmark::State& state) {
-    teste(state, "Teste existence d'un objet \xE9gal \xE0 M70", resultatFaux);
+    teste(state, "Teste existence d'un objet \xE9gal \xE0 C3", resultatFaux);
 }
 BENCHMARK(BM_ExistenceObjetEgal)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
 // Any bytes as a test sentence on a figure of slot 1 holding objects of most kinds: the entry
 // must answer a code and leave the figure with the objects it had (the temporary objects of
-// the equality and order tests gone), its undo steps and its modified flag.
+// the equality and order tests gone, no object redefined), its undo steps and its modified flag.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include "plane/model/demande.h"
 #include "plane/model/figures.h"
 #include "plane/properties/phrasestest.h"
+#include "plane/text/ecriture.h"
 #include "plane/text/lecture.h"
 
 namespace {
@@ -43,7 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     vr::TfigureVarenda& f = *vr::tableFiguresOuvertes[0];
     const int objets = f.nbObjets, annulations = vr::nbAnnulations(f);
     const std::uint8_t modifiee = f.figureModifiee;
+    std::string avant, apres;
+    vr::ecritTexteFigure(f, avant);
     const std::int16_t code = VRTestParTexte(1, texte.c_str());
+    vr::ecritTexteFigure(f, apres);
+    if (apres != avant) std::abort();
     if (code < 0 || code > 255) std::abort();
     if (f.nbObjets != objets || vr::nbAnnulations(f) != annulations || f.figureModifiee != modifiee) std::abort();
     return 0;
