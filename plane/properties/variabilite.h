@@ -10,8 +10,8 @@
 namespace vr {
 
 enum : std::uint8_t {
-    variabiliteValeur = 1,        // "Teste #1 variable"
-    variabiliteAntecedents = 2,   // "Teste #1 a des antécédents variables"
+    variabiliteValeur = 1,        // its value moves
+    variabiliteAntecedents = 2,   // built from a free object
 };
 constexpr double ecartVariation = 0.1;
 
