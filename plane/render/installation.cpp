@@ -3,6 +3,7 @@
 #include "plane/model/figures.h"
 #include "plane/render/blocdessin.h"
 #include "plane/render/pipeline.h"
+#include "plane/render/traces.h"
 #include "platform/dc.h"
 
 namespace vr {
@@ -23,6 +24,10 @@ void installeRendu() {
     c.redessineFigure = redessineFigure;
     c.rafraichitFigure = rafraichitFigure;
     c.evalueCouleurVariable = evalueCouleurVariable;
+    c.libereTraces = libereTraces;
+    c.demarreModeTrace = demarreModeTrace;
+    c.demarreTraceALaDemande = demarreTraceALaDemande;
+    c.arreteModesTrace = arreteModesTrace;
 }
 
 }  // namespace vr
