@@ -11,30 +11,6 @@ namespace vr {
 
 namespace {
 
-// A copy of the figure made before its free objects move, put back whatever happens to the
-// trials, then freed. It is the test's own: any backup a command keeps stays untouched.
-class CopieDeTest {
-public:
-    explicit CopieDeTest(TfigureVarenda& figure) : figure_(figure) {
-        copieFigure(figure, copie_);
-        if (figure.pointsCourbe) {
-            const std::size_t n = std::min<std::size_t>(figure.nbPointsCourbe, capacitePointsCourbe);
-            points_.assign(figure.pointsCourbe->begin(), figure.pointsCourbe->begin() + static_cast<std::ptrdiff_t>(n));
-        }
-    }
-    ~CopieDeTest() {
-        restaureCopieFigure(figure_, copie_);
-        if (figure_.pointsCourbe) std::copy(points_.begin(), points_.end(), figure_.pointsCourbe->begin());
-    }
-    CopieDeTest(const CopieDeTest&) = delete;
-    CopieDeTest& operator=(const CopieDeTest&) = delete;
-
-private:
-    TfigureVarenda& figure_;
-    TfigureVarenda* copie_ = nullptr;
-    std::vector<TsommetEcran> points_;
-};
-
 std::string texteCoupe(std::string_view texte) { return std::string(texte.substr(0, longueurMaxTexteTest)); }
 
 // Runs the request in the mode given on a fresh set of records.
@@ -66,6 +42,19 @@ int issueSurLaFigure(const TresultatTest& r, std::uint8_t mode) {
 }
 
 }  // namespace
+
+CopieDeTest::CopieDeTest(TfigureVarenda& figure) : figure_(figure) {
+    copieFigure(figure, copie_);
+    if (figure.pointsCourbe) {
+        const std::size_t n = std::min<std::size_t>(figure.nbPointsCourbe, capacitePointsCourbe);
+        points_.assign(figure.pointsCourbe->begin(), figure.pointsCourbe->begin() + static_cast<std::ptrdiff_t>(n));
+    }
+}
+
+CopieDeTest::~CopieDeTest() {
+    restaureCopieFigure(figure_, copie_);
+    if (figure_.pointsCourbe) std::copy(points_.begin(), points_.end(), figure_.pointsCourbe->begin());
+}
 
 TtravailTest nouveauTravailTest(TfigureVarenda& figure) {
     TtravailTest w;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plane/model/figure.h"
 #include "plane/properties/argumentstest.h"
@@ -44,6 +45,21 @@ struct TreglagesAgitation {
     std::string nomsAAgiter;  // empty: every free object
     std::string nomsFixes;
     std::uint8_t nombreAgitations = vr::nombreAgitations;
+};
+
+// A copy of the figure made before its free objects move, put back whatever happens to the
+// trials, then freed. It is the test's own: any backup a command keeps stays untouched.
+class CopieDeTest {
+public:
+    explicit CopieDeTest(TfigureVarenda& figure);
+    ~CopieDeTest();
+    CopieDeTest(const CopieDeTest&) = delete;
+    CopieDeTest& operator=(const CopieDeTest&) = delete;
+
+private:
+    TfigureVarenda& figure_;
+    TfigureVarenda* copie_ = nullptr;
+    std::vector<TsommetEcran> points_;
 };
 
 // The three records of one front-end call.

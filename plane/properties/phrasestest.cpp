@@ -13,6 +13,7 @@
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
 #include "plane/model/objets.h"
+#include "plane/properties/phrasesrelations.h"
 #include "plane/text/lecture.h"
 #include "plane/text/listes.h"
 #include "plane/text/noms.h"
@@ -141,8 +142,6 @@ std::uint8_t testeExpression(TfigureVarenda& f, const TphraseAnalysee& a, std::u
     return erreur > derniereErreurExpressionAdmise ? resultatPasDuGenre : resultatVrai;
 }
 
-// The handlers of the relation sentences and of the variability tests come with the object
-// search; until then their rows answer as unrecognised sentences.
 std::array<TphraseTest, dernierePhraseTest - premierePhraseTest + 1> tablePhrasesTest = [] {
     std::array<TphraseTest, dernierePhraseTest - premierePhraseTest + 1> t{};
     for (std::uint16_t n = premierePhraseTest; n <= dernierePhraseTest; ++n) t[n - premierePhraseTest] = {n, nullptr, 0};
@@ -161,6 +160,7 @@ std::array<TphraseTest, dernierePhraseTest - premierePhraseTest + 1> tablePhrase
     ligne(2327, testePartieDeR);
     ligne(2328, testeExpression, typeReel);
     ligne(2329, testeExpression, typeVecteur);
+    for (const TphraseTest& l : lignesPhrasesRelations()) ligne(l.numero, l.gestionnaire, l.parametre);
     return t;
 }();
 

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plane/model/demande.h"
 #include "plane/model/figures.h"
@@ -44,6 +45,17 @@ protected:
         for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) recalculeObjet(f, k);
     }
     std::int16_t teste(const std::string& phrase) { return VRTestParTexte(1, phrase.c_str()); }
+    // The code of a sentence and the boxes it showed, as "caption: text".
+    struct Reponse {
+        int code;
+        std::vector<std::string> boites;
+    };
+    Reponse reponse(const std::string& phrase) {
+        boites.demandes.clear();
+        Reponse r{teste(phrase), {}};
+        for (const auto& b : boites.demandes) r.boites.push_back(b.caption + ": " + b.text);
+        return r;
+    }
     std::string texteBoite(std::size_t i = 0) const {
         return i < boites.demandes.size() ? boites.demandes[i].text : std::string("(no box)");
     }

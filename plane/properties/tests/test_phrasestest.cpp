@@ -16,17 +16,6 @@ protected:
         lit({"A point libre", "B point libre", "Objet libre B, param\xE8tres: 2, 0", "M milieu du segment [AB]",
              "N milieu du segment [BA]", "Segment [AB]", "x = 2"});
     }
-    // The code of the sentence and the texts of the boxes it showed.
-    struct Reponse {
-        int code;
-        std::vector<std::string> boites;
-    };
-    Reponse reponse(const std::string& phrase) {
-        boites.demandes.clear();
-        Reponse r{teste(phrase), {}};
-        for (const auto& b : boites.demandes) r.boites.push_back(b.caption + ": " + b.text);
-        return r;
-    }
 };
 
 using Boites = std::vector<std::string>;
@@ -130,9 +119,7 @@ TEST_F(PhrasesTest, WhatIsNoTestSentenceIsShownAndRefused) {
     const char* const refusees[] = {
         "A point libre",  // a construction sentence
         "Ceci ne veut rien dire",
-        "Point A sur (AB)",                       // answered with the relation sentences
-        "Teste \xE9galit\xE9 de A et B",
-        "Teste A variable",
+        "Teste que A est beau",
     };
     for (const char* phrase : refusees) {
         const Reponse r = reponse(phrase);
