@@ -1,7 +1,10 @@
 #include "plane/render/installation.h"
 
 #include "plane/model/figures.h"
+#include "plane/foundation/crochets.h"
+#include "plane/render/arbremenus.h"
 #include "plane/render/blocdessin.h"
+#include "plane/render/menusfigure.h"
 #include "plane/render/pipeline.h"
 #include "platform/dc.h"
 
@@ -23,6 +26,13 @@ void installeRendu() {
     c.redessineFigure = redessineFigure;
     c.rafraichitFigure = rafraichitFigure;
     c.evalueCouleurVariable = evalueCouleurVariable;
+    c.metAJourEtatMenus = metAJourEtatMenus;
+    c.interditMenu = interditMenu;
+    c.autoriseMenu = autoriseMenu;
+    c.listeMenusInterdits = listeMenusInterdits;
+    c.codeMenuDeCommande = codeMenuDeCommande;
+    c.commandeDeCodeMenu = commandeDeCodeMenu;
+    crochetsInterface.detruitMenusDesFigures = detruitMenusDesFigures;
 }
 
 }  // namespace vr
