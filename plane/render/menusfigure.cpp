@@ -1,6 +1,9 @@
 #include "plane/render/menusfigure.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "base/erreurs.h"
 #include "base/messagesprives.h"
@@ -63,12 +66,35 @@ void ajoutePrototypes(plat::Hmenu menu, const TfigureVarenda& f) {
     }
 }
 
-void coche(plat::Hmenu menu, std::uint16_t commande, bool oui) {
-    if (oui)
-        cocheItemMenuPhrase(menu, commande);
-    else
-        decocheItemMenuPhrase(menu, commande);
-}
+// The menu's items by caption, each caption at the first item the phrase helpers of the
+// foundation would find (depth first, an entry before what it holds): one walk of the tree
+// serves the three hundred lookups of a refresh.
+class ItemsParLibelle {
+public:
+    explicit ItemsParLibelle(plat::Hmenu menu) { parcourt(menu); }
+
+    void active(std::uint16_t phrase) { applique(phrase, plat::enableMenuItem, plat::MF_ENABLED); }
+    void grise(std::uint16_t phrase) { applique(phrase, plat::enableMenuItem, plat::MF_GRAYED); }
+    void coche(std::uint16_t phrase, bool oui) {
+        applique(phrase, plat::checkMenuItem, oui ? plat::MF_CHECKED : plat::MF_UNCHECKED);
+    }
+
+private:
+    std::unordered_map<std::string, std::pair<plat::Hmenu, std::uint32_t>> items_;
+
+    void parcourt(plat::Hmenu menu) {
+        const int n = plat::getMenuItemCount(menu);
+        for (int i = 0; i < n; ++i) {
+            const auto position = static_cast<std::uint32_t>(i);
+            items_.try_emplace(plat::getMenuString(menu, position, plat::MF_BYPOSITION), menu, position);
+            if (const plat::Hmenu sous = plat::getSubMenu(menu, i)) parcourt(sous);
+        }
+    }
+    void applique(std::uint16_t phrase, int (*appel)(plat::Hmenu, std::uint32_t, std::uint32_t), std::uint32_t etat) {
+        const auto it = items_.find(phraseDeNumero(phrase));
+        if (it != items_.end()) appel(it->second.first, it->second.second, plat::MF_BYPOSITION | etat);
+    }
+};
 
 // The chosen command goes to the figure as its menu command.
 void lanceCommandeChoisie(std::int32_t numero, std::uint32_t commande) {
@@ -120,45 +146,46 @@ plat::Hmenu construitMenuFigure(const TensembleObjets& autorisees, const Tfigure
 }
 
 void metAJourEtatMenus(TfigureVarenda& f) {
-    if (const plat::Hmenu m = plat::isMenu(f.menuFigure) ? f.menuFigure : 0) {
+    if (plat::isMenu(f.menuFigure)) {
+        ItemsParLibelle m(f.menuFigure);
         const TensembleObjets& autorisees = f.commandesDisponibles;
         TensembleObjets& grisees = f.commandesEtatMenus;
         grisees.vide();
-        decocheItemMenuPhrase(m, commandeTrace);
-        decocheItemMenuPhrase(m, commandeTraceALaDemande);
+        m.coche(commandeTrace, false);
+        m.coche(commandeTraceALaDemande, false);
         for (std::uint16_t c = 1; c <= 255; ++c)
-            if (autorisees.contient(c)) activeItemMenuPhrase(m, c);
+            if (autorisees.contient(c)) m.active(c);
         if (modesTrace(f) || f.revueEtapes) {
             grisees = TensembleObjets::de({81, 84, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 98, 106, 107, 108, 109,
                                            110, 111, 114, 116, 118, 120, 122, 179, menuCreer, menuDivers});
             if (f.modeTrace) {
-                cocheItemMenuPhrase(m, commandeTrace);
+                m.coche(commandeTrace, true);
                 grisees.ajoute(commandeTraceALaDemande);
             }
             if (f.modeTraceALaDemande) {
-                cocheItemMenuPhrase(m, commandeTraceALaDemande);
+                m.coche(commandeTraceALaDemande, true);
                 grisees.ajoute(commandeTrace);
             }
             if (f.revueEtapes) {
-                cocheItemMenuPhrase(m, commandeRevue);
+                m.coche(commandeRevue, true);
                 grisees.ajoute(commandeTrace);
                 grisees.ajoute(commandeTraceALaDemande);
                 grisees.retire(commandeRevue);
                 grisees.retire(menuDivers);
-                griseItemMenuPhrase(m, menuFiltrer);
+                m.grise(menuFiltrer);
             }
         }
-        coche(m, commandeTemps, f.tempsActif);
-        coche(m, commandeRevue, f.revueEtapes);
-        coche(m, commandeImporter, f.importationActive);
-        coche(m, commandeLimiterImage, f.doubleCadreActif);
+        m.coche(commandeTemps, f.tempsActif);
+        m.coche(commandeRevue, f.revueEtapes);
+        m.coche(commandeImporter, f.importationActive);
+        m.coche(commandeLimiterImage, f.doubleCadreActif);
         if (const TtableDesVariablesPartagees* t = tablePartagee(); t && t->copieInterdite)
             grisees |= TensembleObjets::de({106, 123, 124});
         for (std::uint16_t c = 1; c <= 255; ++c)
-            if (autorisees.contient(c) && grisees.contient(c)) griseItemMenuPhrase(m, c);
-        coche(m, commandeRoxyAffiche, roxyDessine(f));
-        coche(m, commandeTraitsEpais, f.traitsEpais);
-        coche(m, commandeNomsAffiches, f.nomsPointsAffiches);
+            if (autorisees.contient(c) && grisees.contient(c)) m.grise(c);
+        m.coche(commandeRoxyAffiche, roxyDessine(f));
+        m.coche(commandeTraitsEpais, f.traitsEpais);
+        m.coche(commandeNomsAffiches, f.nomsPointsAffiches);
     }
     if (figureAutonome(f)) plat::post(f.fenetreDessin, base::WM_MENUS_A_RAFRAICHIR, 0, 0);
 }
