@@ -26,6 +26,11 @@ void installeRendu() {
     c.redessineFigure = redessineFigure;
     c.rafraichitFigure = rafraichitFigure;
     c.evalueCouleurVariable = evalueCouleurVariable;
+    installeMenus();
+}
+
+void installeMenus() {
+    CrochetsRendu& c = crochetsRendu;
     c.metAJourEtatMenus = metAJourEtatMenus;
     c.interditMenu = interditMenu;
     c.autoriseMenu = autoriseMenu;

@@ -212,6 +212,13 @@ protected:
 };
 
 TEST_F(MenusFigure, ForbiddenOptionsOfAFigureTextAreSavedAndAllowedAgain) {
+    const std::int32_t lue = ouvre(ecritFichier(
+        "options.v2w", lignes({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 0, 0", "",
+                               "Options interdites: 2-1-1", "Fin de la figure"})));
+    ASSERT_NE(lue, 0);
+    EXPECT_EQ(membres(tout() - figure(lue).commandesDisponibles), membres(ensembleCommandesDuMenu(240)));
+    EXPECT_EQ(listeMenusInterdits(figure(lue).commandesDisponibles), std::vector<std::uint16_t>{240});
+
     ASSERT_EQ(phrase("Options interdites: 2-1-1"), 0);
     EXPECT_EQ(membres(tout() - f->commandesDisponibles), membres(ensembleCommandesDuMenu(240)));
     std::string texte;
