@@ -45,6 +45,24 @@ bool roxyDessine(const TfigureVarenda& f) {
 // Commands of the step review and the trace modes that would change the figure under them.
 TensembleObjets creerEtDivers() { return ensembleCommandesDuMenu(menuCreer) | ensembleCommandesDuMenu(menuDivers); }
 
+// What the main program shows checked; its buttons show some of them pressed.
+TensembleObjets commandesCochees(const TfigureVarenda& f) {
+    TensembleObjets cochees{};
+    auto si = [&cochees](bool oui, std::uint16_t c) {
+        if (oui) cochees.ajoute(c);
+    };
+    si(roxyDessine(f), commandeRoxyAffiche);
+    si(f.modeTrace, commandeTrace);
+    si(f.modeTraceALaDemande, commandeTraceALaDemande);
+    si(f.revueEtapes, commandeRevue);
+    si(f.tempsActif, commandeTemps);
+    si(f.importationActive, commandeImporter);
+    si(f.doubleCadreActif, commandeLimiterImage);
+    si(f.traitsEpais, commandeTraitsEpais);
+    si(f.nomsPointsAffiches, commandeNomsAffiches);
+    return cochees;
+}
+
 bool dernierEstSeparateur(plat::Hmenu menu) {
     const int n = plat::getMenuItemCount(menu);
     return n > 0 && (plat::getMenuState(menu, static_cast<std::uint32_t>(n - 1), plat::MF_BYPOSITION) &
@@ -207,20 +225,7 @@ void remplitEtatMenus(const TfigureVarenda& f, TetatMenus& e) {
     if (f.modeTraceALaDemande) actives.retire(commandeTrace);
     e.commandesActives = actives;
 
-    TensembleObjets cochees{};
-    auto si = [&cochees](bool oui, std::uint16_t c) {
-        if (oui) cochees.ajoute(c);
-    };
-    si(roxyDessine(f), commandeRoxyAffiche);
-    si(f.modeTrace, commandeTrace);
-    si(f.modeTraceALaDemande, commandeTraceALaDemande);
-    si(f.revueEtapes, commandeRevue);
-    si(f.tempsActif, commandeTemps);
-    si(f.importationActive, commandeImporter);
-    si(f.doubleCadreActif, commandeLimiterImage);
-    si(f.traitsEpais, commandeTraitsEpais);
-    si(f.nomsPointsAffiches, commandeNomsAffiches);
-    e.commandesCochees = cochees;
+    e.commandesCochees = commandesCochees(f);
 
     e.dernier = premiereCommandePrototype;
     for (int slot = 1; slot <= capacitePrototypes && e.nbPrototypes < prototypesEtatMenus; ++slot) {
@@ -240,14 +245,9 @@ void remplitEtatBoutons(const TfigureVarenda& f, TetatBoutons& e) {
     if (f.modeTrace) actives.retire(commandeTraceALaDemande);
     if (f.modeTraceALaDemande) actives.retire(commandeTrace);
     e.commandesActives = actives;
-    TensembleObjets enfoncees{};
-    if (roxyDessine(f)) enfoncees.ajoute(commandeRoxyAffiche);
-    if (f.modeTrace) enfoncees.ajoute(commandeTrace);
-    if (f.modeTraceALaDemande) enfoncees.ajoute(commandeTraceALaDemande);
-    if (f.doubleCadreActif) enfoncees.ajoute(commandeLimiterImage);
-    if (f.traitsEpais) enfoncees.ajoute(commandeTraitsEpais);
-    if (f.tempsActif) enfoncees.ajoute(commandeTemps);
-    e.commandesEnfoncees = enfoncees;
+    e.commandesEnfoncees = commandesCochees(f) & TensembleObjets::de({commandeRoxyAffiche, commandeTrace,
+                                                                       commandeTraceALaDemande, commandeLimiterImage,
+                                                                       commandeTraitsEpais, commandeTemps});
 }
 
 }  // namespace vr
