@@ -42,7 +42,7 @@ bool roxyDessine(const TfigureVarenda& f) {
     return !(f.objets[objetRoxy].styleObjet.motStyle & styleNonDessine);
 }
 
-// Commands of the step review and the trace modes that would change the figure under them.
+// The commands under "Créer" and "Divers": the trace modes and the step review keep them off.
 TensembleObjets creerEtDivers() { return ensembleCommandesDuMenu(menuCreer) | ensembleCommandesDuMenu(menuDivers); }
 
 // What the main program shows checked; its buttons show some of them pressed.
