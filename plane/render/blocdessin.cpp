@@ -7,6 +7,7 @@
 #include "plane/model/moteur.h"
 #include "plane/model/objets.h"
 #include "plane/render/pipeline.h"
+#include "plane/render/traces.h"
 #include "platform/window.h"
 
 namespace vr {
@@ -41,6 +42,9 @@ plat::Rect intersection(const plat::Rect& a, const plat::Rect& b) {
 }
 
 }  // namespace
+
+TblocDessin::TblocDessin() = default;
+TblocDessin::~TblocDessin() = default;
 
 TdessinObjet* dessinObjet(const TfigureVarenda& figure, int objet) {
     if (!figure.blocDessin || objet < 0 || objet > capaciteObjets) return nullptr;
@@ -100,9 +104,15 @@ bool ajusteTailleFenetre(TfigureVarenda& f) {
 }
 
 void redimensionneFigure(TfigureVarenda& f) {
-    ajusteTailleFenetre(f);
-    // The trace record comes with the traces; no figure has one yet.
+    const bool change = ajusteTailleFenetre(f);
+    TtracesFigure* t = tracesFigure(f);
+    if (change && t && modeTraceActif(f)) {
+        recaleTraces(f);
+        refaitBitmapTraces(f);
+    }
+    // The rebuild records nothing while the traces are replayed, and paints them by replay.
     reconstruitDessinFigure(f);
+    if (t) t->rejeu = 0;
 }
 
 bool zoomeCadrage(TfigureVarenda& f, double facteur) {

@@ -59,13 +59,59 @@ struct TdessinCourbeEcran {
     std::vector<TsommetEcran> sommets;  // at most capaciteSommetsCourbe
 };
 
+// Frames and lines with a frame.
+constexpr int capaciteGraduations = 50;
+constexpr int capaciteMarquesRepere = 20;
+constexpr int capaciteMarquesDroite = 10;
+struct TmarqueNumerique {
+    base::Chaine10 texte{};
+    std::int32_t x{};
+    std::int32_t y{};
+    std::uint8_t orientation{};
+};
+struct TdessinRepereEcran {
+    plat::Point axe1Debut{}, axe1Fin{};  // O + (x min) i, O + (x max) i
+    plat::Point axe2Debut{}, axe2Fin{};  // O + (y min) j, O + (y max) j
+    std::int16_t nbFamille1{};           // points on the second axis, one per step along j
+    std::int16_t nbFamille2{};           // points on the first axis, one per step along i
+    // The pixel vectors joined to each point of families 1 and 2: a 4-pixel tick or a grid line.
+    std::int32_t dxAxe1{}, dxAxe2{}, dyAxe1{}, dyAxe2{};
+    std::array<plat::Point, capaciteGraduations> famille1{};
+    std::array<plat::Point, capaciteGraduations> famille2{};
+    std::uint8_t nbMarques{};
+    std::array<TmarqueNumerique, capaciteMarquesRepere> marques{};
+    std::uint8_t modeBord{};  // marks kept at the window's edges
+    std::uint8_t marquesAxe1EnBas{};
+    std::uint8_t marquesAxe2AGauche{};
+};
+struct TdessinDroiteGradueeEcran {
+    plat::Point p1{}, p2{};
+    std::uint8_t orientation{};
+    std::array<plat::Point, capaciteGraduations> graduations{};
+    std::uint8_t nbGraduations{};
+    std::uint8_t nbMarques{};
+    std::array<plat::Point, capaciteMarquesDroite> pointsMarques{};
+    std::array<base::Chaine10, capaciteMarquesDroite> textesMarques{};
+};
+
+// A display above the separation line: its position, its measured text and the text.
+struct TdessinAffichageEcran {
+    std::int32_t x{};
+    std::int32_t y{};
+    std::int32_t largeur{};
+    std::int32_t hauteur{};
+    std::int32_t dessus{};  // top extent, negative above the drawing position
+    base::ChaineCourte texte{};
+};
+
 // The screen record of one drawn object: pixels, clipped, with a copy of its style.
 struct TdessinObjet {
     TstyleObjet style{};
     std::uint8_t cadre{};  // the box frame it is drawn in, 0 none
     std::uint8_t typeDessin{};
     std::variant<std::monostate, TdessinPointEcran, TdessinDeuxPoints, TdessinCercleEcran, TdessinArcEcran,
-                 TdessinPolygoneEcran, TdessinCourbeEcran>
+                 TdessinPolygoneEcran, TdessinCourbeEcran, TdessinRepereEcran, TdessinDroiteGradueeEcran,
+                 TdessinAffichageEcran>
         donnees;
 };
 
@@ -76,6 +122,8 @@ struct TdecoupeCadre {
 };
 
 constexpr int premierObjetCadre = 9;
+
+struct TtracesFigure;
 
 struct TblocDessin {
     plat::Rect zoneAffichages{};
@@ -101,6 +149,13 @@ struct TblocDessin {
     double echelleBasePrecedente{};
     // The picture rectangle: left, top, width, height.
     plat::Rect rectangleImage{};
+    // The traces, while a trace mode is on; freed with the block.
+    std::unique_ptr<TtracesFigure> traces;
+
+    TblocDessin();
+    ~TblocDessin();
+    TblocDessin(const TblocDessin&) = delete;
+    TblocDessin& operator=(const TblocDessin&) = delete;
 };
 
 // The record of object n, null when it has none (or the figure no block).

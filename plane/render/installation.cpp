@@ -1,11 +1,12 @@
 #include "plane/render/installation.h"
 
-#include "plane/model/figures.h"
 #include "plane/foundation/crochets.h"
+#include "plane/model/figures.h"
 #include "plane/render/arbremenus.h"
 #include "plane/render/blocdessin.h"
 #include "plane/render/menusfigure.h"
 #include "plane/render/pipeline.h"
+#include "plane/render/traces.h"
 #include "platform/dc.h"
 
 namespace vr {
@@ -26,6 +27,10 @@ void installeRendu() {
     c.redessineFigure = redessineFigure;
     c.rafraichitFigure = rafraichitFigure;
     c.evalueCouleurVariable = evalueCouleurVariable;
+    c.libereTraces = libereTraces;
+    c.demarreModeTrace = demarreModeTrace;
+    c.demarreTraceALaDemande = demarreTraceALaDemande;
+    c.arreteModesTrace = arreteModesTrace;
     installeMenus();
 }
 

@@ -10,8 +10,10 @@
 #include "plane/mathtext/polices.h"
 #include "plane/model/objets.h"
 #include "plane/model/styles.h"
+#include "plane/render/affichages.h"
 #include "plane/render/etiquettes.h"
 #include "plane/render/pipeline.h"
+#include "plane/render/reperes.h"
 
 namespace vr {
 
@@ -98,27 +100,7 @@ void dessineArcsVisibles(plat::Dc& dc, const base::TdecoupageCercle& d, const pl
 }
 
 void dessineCourbe(TfigureVarenda& f, plat::Dc& dc, const TdessinObjet& r, base::Couleur couleur) {
-    const auto& c = std::get<TdessinCourbeEcran>(r.donnees);
-    const std::vector<TsommetEcran>& s = c.sommets;
-    EtatPeinture& e = etatPeinture();
-    e.largeurPoint = epaisseurTrait(r.style) + 1;
-    if (pointsNonLies(r.style)) {
-        choisitPlumePleine(f, epaisseurTrait(r.style) + 1, couleur);
-        for (const TsommetEcran& v : s) {
-            const plat::Point p = pixelSommetEcran(v);
-            dessinePoint(dc, p.x, p.y, couleur);
-        }
-        return;
-    }
-    for (std::size_t i = 1; i < s.size(); ++i) {
-        if (sommetDebutDeTrait(s[i])) {
-            if (sommetDebutDeTrait(s[i - 1])) dessineSommetIsole(dc, s[i - 1], couleur);
-            if (i + 1 == s.size()) dessineSommetIsole(dc, s[i], couleur);
-            continue;
-        }
-        const plat::Point a = pixelSommetEcran(s[i - 1]), b = pixelSommetEcran(s[i]);
-        traceSegmentDecoupe(dc, a.x, a.y, b.x, b.y);
-    }
+    dessineSommetsCourbe(f, dc, r.style, std::get<TdessinCourbeEcran>(r.donnees).sommets, couleur);
 }
 
 // What an object's painting changes, put back however it ends.
@@ -391,6 +373,30 @@ void dessinePolygone(plat::Dc& dc, std::span<const plat::Point> sommets, Tfigure
     }
 }
 
+void dessineSommetsCourbe(TfigureVarenda& f, plat::Dc& dc, const TstyleObjet& style, std::span<const TsommetEcran> s,
+                          base::Couleur couleur) {
+    EtatPeinture& e = etatPeinture();
+    e.largeurPoint = epaisseurTrait(style) + 1;
+    if (pointsNonLies(style)) {
+        choisitPlumePleine(f, epaisseurTrait(style) + 1, couleur);
+        for (const TsommetEcran& v : s) {
+            const plat::Point p = pixelSommetEcran(v);
+            dessinePoint(dc, p.x, p.y, couleur);
+        }
+        return;
+    }
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        if (sommetDebutDeTrait(s[i])) {
+            if (sommetDebutDeTrait(s[i - 1])) dessineSommetIsole(dc, s[i - 1], couleur);
+            if (i + 1 == s.size()) dessineSommetIsole(dc, s[i], couleur);
+            continue;
+        }
+        const plat::Point a = pixelSommetEcran(s[i - 1]), b = pixelSommetEcran(s[i]);
+        traceSegmentDecoupe(dc, a.x, a.y, b.x, b.y);
+    }
+}
+
+
 void dessineObjet(TfigureVarenda& f, int n) {
     if (!f.dcTampon) return;
     TdessinObjet* r = dessinObjet(f, n);
@@ -454,7 +460,10 @@ void dessineObjet(TfigureVarenda& f, int n) {
         dessineArc(dc, a.boite, rempli, a.debut, a.fin);
         break;
     }
-    default: break;  // frames, displays and graduated lines have their own painters
+    case dessinAffichage: dessineAffichage(f, n, trait); break;
+    case dessinRepere: dessineRepere(f, *r, trait, n == objetRoxy); break;
+    case dessinDroiteGraduee: dessineDroiteGraduee(f, *r, trait); break;
+    default: break;
     }
 }
 

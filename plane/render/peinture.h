@@ -51,6 +51,9 @@ void dessineMarque(TfigureVarenda& figure, std::int32_t x, std::int32_t y, base:
                    std::uint8_t taille);
 plat::Point pixelSommetEcran(const TsommetEcran& sommet);
 void dessineSommetIsole(plat::Dc& dc, const TsommetEcran& sommet, base::Couleur couleur);
+// A curve's vertices, joined or as separate points as its style says.
+void dessineSommetsCourbe(TfigureVarenda& figure, plat::Dc& dc, const TstyleObjet& style,
+                          std::span<const TsommetEcran> sommets, base::Couleur couleur);
 
 // Surfaces.
 void dessineCercle(plat::Dc& dc, const plat::Rect& boite, bool rempli);

@@ -14,9 +14,12 @@
 #include "plane/model/objets.h"
 #include "plane/model/prototypes.h"
 #include "plane/model/styles.h"
+#include "plane/render/affichages.h"
 #include "plane/render/blocdessin.h"
 #include "plane/render/dessinsobjets.h"
 #include "plane/render/peinture.h"
+#include "plane/render/reperes.h"
+#include "plane/render/traces.h"
 #include "plane/text/definitions.h"
 #include "platform/cursor.h"
 #include "platform/widgetwindow.h"
@@ -42,8 +45,7 @@ constexpr std::int32_t retraitLegende = 4;
 
 bool modeTraceActif(const TfigureVarenda& f) { return f.modeTrace || f.modeTraceALaDemande; }
 
-// The builder of a drawing type; null for the types painted by their own code (frames,
-// displays, graduated lines), which get no record here.
+// The builder of a drawing type.
 using Constructeur = bool (*)(TfigureVarenda&, int, TdessinObjet&);
 Constructeur constructeur(const TdescripteurObjet& d, std::uint8_t type) {
     switch (type) {
@@ -57,6 +59,9 @@ Constructeur constructeur(const TdescripteurObjet& d, std::uint8_t type) {
     case dessinRectangle: return calculeDessinRectangle;
     case dessinPolygone: return calculeDessinPolygone;
     case dessinCourbe: return calculeDessinCourbe;
+    case dessinAffichage: return calculeDessinAffichage;
+    case dessinRepere: return calculeDessinRepere;
+    case dessinDroiteGraduee: return calculeDessinDroiteGraduee;
     default: return nullptr;
     }
 }
@@ -102,24 +107,6 @@ void remplit(plat::Dc& dc, const plat::Rect& r, base::Couleur couleur) {
     const plat::HBrush brosse = plat::createSolidBrush(couleur);
     dc.fillRect(r, brosse);
     plat::deleteObject(brosse);
-}
-
-void peintFond(TfigureVarenda& f, plat::Dc& dc) {
-    const TblocDessin& b = *f.blocDessin;
-    const bool reglage = !f.couleurFondDonnee.estVide();
-    const base::Couleur fond = !reglage && etatPeinture().fondNoir ? noirPalette : couleurFondFigure(f);
-    dc.setBkMode(plat::OPAQUE);
-    remplit(dc, b.zoneDessin, fond);
-    if (f.imageFond) {
-        const auto taille = plat::bitmapSize(f.imageFond);
-        if (!taille) return;
-        plat::ImageDc source(taille->cx, taille->cy);
-        source.selectObject(f.imageFond);
-        const std::int32_t x = std::max(0, (f.largeurFenetre - taille->cx) / 2);
-        const std::int32_t y = std::max(0, (f.hauteurFenetre - taille->cy) / 2);
-        dc.bitBlt(x, y, taille->cx, taille->cy, source, 0, 0, plat::SRCCOPY);
-        source.selectObject(source.bitmap());
-    }
 }
 
 void ligneHorizontale(plat::Dc& dc, std::int32_t x1, std::int32_t x2, std::int32_t y) {
@@ -217,6 +204,9 @@ void calculeDessinObjet(TfigureVarenda& f, int n) {
     TdescripteurObjet& d = objetNumero(f, n);
     if (!objetDessinable(d)) return;
     TblocDessin& b = *f.blocDessin;
+    // In a trace mode the shape the object leaves goes into its trace first.
+    if (const TtracesFigure* t = b.traces.get(); t && !t->rejeu && traceGardee(d.styleObjet) && dessinObjet(f, n))
+        enregistreTrace(f, n);
     std::unique_ptr<TdessinObjet> nouveau;
     if (dessine(f, d)) {
         evalueCouleurVariable(f, n);
@@ -273,8 +263,31 @@ base::Couleur couleurSurFondNoir(base::Couleur c) {
 
 bool fondNoirPourPeinture() { return etatPeinture().fondNoir; }
 
+bool figureSurFondNoir(const TfigureVarenda& f) {
+    const TtableDesVariablesPartagees* t = tablePartagee();
+    return t && t->figuresSurFondNoir && !f.copieMetafichierEnCours && f.fenetreRecouvrement == 0 && figureAutonome(f);
+}
+
 base::Couleur couleurFondFigure(const TfigureVarenda& f) {
     return f.couleurFondDonnee.estVide() ? f.couleurFond : static_cast<base::Couleur>(f.codeCouleurFond);
+}
+
+void peintFond(TfigureVarenda& f, plat::Dc& dc) {
+    const TblocDessin& b = *f.blocDessin;
+    const bool reglage = !f.couleurFondDonnee.estVide();
+    const base::Couleur fond = !reglage && etatPeinture().fondNoir ? noirPalette : couleurFondFigure(f);
+    dc.setBkMode(plat::OPAQUE);
+    remplit(dc, b.zoneDessin, fond);
+    if (f.imageFond) {
+        const auto taille = plat::bitmapSize(f.imageFond);
+        if (!taille) return;
+        plat::ImageDc source(taille->cx, taille->cy);
+        source.selectObject(f.imageFond);
+        const std::int32_t x = std::max(0, (f.largeurFenetre - taille->cx) / 2);
+        const std::int32_t y = std::max(0, (f.hauteurFenetre - taille->cy) / 2);
+        dc.bitBlt(x, y, taille->cx, taille->cy, source, 0, 0, plat::SRCCOPY);
+        source.selectObject(source.bitmap());
+    }
 }
 
 void dessineFigure(TfigureVarenda& f) {
@@ -285,9 +298,7 @@ void dessineFigure(TfigureVarenda& f) {
     selectionnePolice(dc, 0, 0);
     e.decoupe = b.zoneDessin;
     // Figures on black for this paint only: the shared byte is read, never written.
-    const TtableDesVariablesPartagees* t = tablePartagee();
-    e.fondNoir = t && t->figuresSurFondNoir && !f.copieMetafichierEnCours && f.fenetreRecouvrement == 0 &&
-                 figureAutonome(f);
+    e.fondNoir = figureSurFondNoir(f);
 
     peintFond(f, dc);
     dc.setBkMode(plat::TRANSPARENT);
@@ -300,6 +311,7 @@ void dessineFigure(TfigureVarenda& f) {
         remplit(dc, {0, separation - 1, f.largeurFenetre, f.hauteurFenetre},
                 e.fondNoir ? noirPalette : couleurFondFigure(f));
     }
+    dessineTraces(f);
     dessineObjet(f, objetRoxy);
     for (int n = nombreObjetsPredefinis + 1; n <= dernier; ++n) {
         const TcategorieObjet c = objetNumero(f, n).categorie;

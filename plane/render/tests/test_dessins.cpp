@@ -147,6 +147,17 @@ TEST(EtiquettesNoms, IndexIsWrittenOneCellRightAndHalfALineLower) {
     EXPECT_EQ(reste, "1");
     for (const auto& t : textes)
         if (t.call.text == "1") EXPECT_EQ(t.call.points[0].x, 108);
+    // Without a prime: the letter alone, its index half a line (7.5 pixels) lower.
+    plat::RecorderDc dc2;
+    ecritEtiquette(dc2, 100, 50, 0, false, "A1");
+    const auto textes2 = dc2.texts();
+    ASSERT_EQ(textes2.size(), 2u);
+    EXPECT_EQ(textes2[0].call.text, "A");
+    EXPECT_EQ(textes2[0].call.points[0].x, 100);
+    EXPECT_EQ(textes2[0].call.points[0].y, 50);
+    EXPECT_EQ(textes2[1].call.text, "1");
+    EXPECT_EQ(textes2[1].call.points[0].x, 108);
+    EXPECT_NEAR(textes2[1].call.points[0].y, 57.5, 0.5);
 }
 
 TEST_F(Dessins, LabelsGoWhereTheirStyleSaysOrAwayFromTheCentre) {
