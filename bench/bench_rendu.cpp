@@ -1,6 +1,7 @@
 // Drawing: a full repaint into the back buffer of a figure of about 250 objects of every
 // drawing type, hatched surfaces among them, in a 1000 x 700 window (goal: under 4 ms).
-// VK_BENCH_FIGURE names another figure file to draw instead, to see what costs what.
+// VK_BENCH_FIGURE names another figure file to draw instead, to see what costs what;
+// VK_BENCH_PNG a file the picture is written to, to compare pictures across changes.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "plane/foundation/fenetremere.h"
 #include "plane/model/figures.h"
+#include "plane/render/blocdessin.h"
 #include "plane/render/creationfigure.h"
 #include "plane/render/installation.h"
 #include "plane/render/pipeline.h"
@@ -32,6 +34,8 @@ void repeintureComplete(benchmark::State& state) {
         return;
     }
     for (auto _ : state) dessineFigureDansBitmap(*f);
+    if (const char* png = std::getenv("VK_BENCH_PNG"); png && f->blocDessin && f->blocDessin->tampon)
+        f->blocDessin->tampon->savePng(png);
     VRdetruitFigureMeme(n);
 }
 BENCHMARK(repeintureComplete)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,9 @@
 // restore, mapping.
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/gdiinternal.h"
 
@@ -163,11 +165,11 @@ bool Dc::textOut(std::int32_t x, std::int32_t y, std::string_view text) {
 
 Size Dc::textExtent(std::string_view text) const {
     ensureGuiApplication();
-    const QFontMetricsF m(detail::qtFont(state_.font, std::abs(scaleX()), std::abs(scaleY())));
-    const double largeur = m.horizontalAdvance(detail::textFor(state_.font, text));
     const double sx = std::abs(scaleX()), sy = std::abs(scaleY());
+    const detail::QtFontEntry& f = detail::cachedFont(state_.font, sx, sy);
+    const double largeur = f.metrics.horizontalAdvance(detail::textFor(state_.font, text));
     return {std::int32_t(std::lround(largeur / (sx > 0 ? sx : 1))),
-            std::int32_t(std::lround(m.height() / (sy > 0 ? sy : 1)))};
+            std::int32_t(std::lround(f.height / (sy > 0 ? sy : 1)))};
 }
 
 bool Dc::fillRect(const Rect& rect, HBrush brush) {
@@ -312,6 +314,15 @@ std::int32_t borne(double v) {
 }  // namespace
 
 Point Dc::toDevice(Point p) const {
+    if (state_.mapMode == MM_TEXT) {
+        // One to one: the same sums in integers, bounded alike.
+        auto borneEntier = [](std::int64_t v) {
+            return std::int32_t(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                         std::numeric_limits<std::int32_t>::max()));
+        };
+        return {borneEntier(std::int64_t(p.x) - state_.windowOrg.x + state_.viewportOrg.x),
+                borneEntier(std::int64_t(p.y) - state_.windowOrg.y + state_.viewportOrg.y)};
+    }
     const double x = double(p.x - std::int64_t(state_.windowOrg.x)) * scaleX() + state_.viewportOrg.x;
     const double y = double(p.y - std::int64_t(state_.windowOrg.y)) * scaleY() + state_.viewportOrg.y;
     return {borne(x), borne(y)};

@@ -3,10 +3,15 @@
 // widget and printer backends.
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QList>
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "platform/dc.h"
 
@@ -23,8 +28,35 @@ QFont qtFont(const LogFont& font, double scaleX, double scaleY);
 // The text to draw for Windows-1252 bytes in the given face.
 QString textFor(const LogFont& font, std::string_view bytes);
 
-// Draws one call on a painter whose device is in the DC's device coordinates.
+// A text shaped once in a font: its glyphs with the baseline at 0, and its advance.
+struct QtShapedText {
+    QList<QGlyphRun> runs;
+    double advance;
+};
+
+// A Qt font with its metrics and the texts shaped in it, made once for each logical font and
+// scale and kept by value, so a handle deleted, or its number given again, never brings back
+// another font. The reference holds until the next call; all is dropped with the application.
+struct QtFontEntry {
+    QFont font;
+    QFontMetricsF metrics;
+    double ascent;
+    double height;
+    std::unordered_map<std::string, QtShapedText> texts;  // by the text's bytes
+};
+QtFontEntry& cachedFont(const LogFont& font, double scaleX, double scaleY);
+const QtShapedText& shapedText(QtFontEntry& entry, const LogFont& font, const std::string& bytes);
+
+// Draws one call on a painter whose device is in the DC's device coordinates; the painter's
+// state is put back after.
 void paintCall(QPainter& painter, const Dc& dc, const DrawCall& call, const DcState& state);
+
+// The same on a painter only this layer draws with, set up once by preparePainter: each call
+// leaves it as prepared, so nothing is saved or restored around it. `image`, when given, is the
+// painter's device, with no clip: some calls then write its pixels themselves.
+void preparePainter(QPainter& painter);
+void paintPreparedCall(QPainter& painter, const Dc& dc, const DrawCall& call, const DcState& state,
+                       QImage* image = nullptr);
 
 // An application of that kind made on demand, when the process has none, for hosts and tools
 // without one. It is gone before the process ends, with its caches.

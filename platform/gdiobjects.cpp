@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <map>
+#include <unordered_map>
 
 #include "platform/cp1252.h"
 #include "platform/gdiinternal.h"
@@ -26,10 +26,11 @@ constexpr HGdiObj baseStock = 0x7F00;
 constexpr std::int32_t nombreStock = 18;
 
 struct Table {
-    std::map<HGdiObj, Objet> objets;
+    std::unordered_map<HGdiObj, Objet> objets;
     HGdiObj suivant = 0x10000;
 
     Table() {
+        objets.reserve(1024);
         auto stock = [&](std::int32_t index, Objet o) {
             o.stock = true;
             objets[baseStock + HGdiObj(index)] = std::move(o);

@@ -3,10 +3,12 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <unordered_map>
 
 #include "platform/cp1252.h"
 #include "platform/gdiinternal.h"
@@ -54,14 +56,89 @@ QString textFor(const LogFont& font, std::string_view bytes) {
 
 namespace {
 
+struct CleFonte {
+    LogFont police;
+    double sx, sy;
+    bool operator==(const CleFonte&) const = default;
+};
+
+struct HachageFonte {
+    std::size_t operator()(const CleFonte& c) const {
+        const LogFont& f = c.police;
+        std::size_t h = std::hash<std::string>()(f.faceName);
+        auto mele = [&](std::uint64_t v) { h ^= std::hash<std::uint64_t>()(v) + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2); };
+        mele((std::uint64_t(std::uint32_t(f.height)) << 32) | std::uint32_t(f.width));
+        mele((std::uint64_t(std::uint32_t(f.escapement)) << 32) | std::uint32_t(f.weight));
+        mele((std::uint64_t(f.italic) << 24) | (std::uint64_t(f.underline) << 16) | (std::uint64_t(f.strikeOut) << 8) |
+             f.pitchAndFamily);
+        mele(std::hash<double>()(c.sx));
+        mele(std::hash<double>()(c.sy));
+        return h;
+    }
+};
+
+using TableFontes = std::unordered_map<CleFonte, QtFontEntry, HachageFonte>;
+
+// Never destroyed, as the rest of the layer; emptied when the application goes, whose font
+// database its fonts and glyphs come from.
+TableFontes& fontes() {
+    static auto* table = new TableFontes;
+    return *table;
+}
+
+bool videAvecApplication = false;
+
+void videFontes() {
+    fontes().clear();
+    videAvecApplication = false;
+}
+
+}  // namespace
+
+QtFontEntry& cachedFont(const LogFont& font, double scaleX, double scaleY) {
+    TableFontes& table = fontes();
+    CleFonte cle{font, scaleX, scaleY};
+    auto it = table.find(cle);
+    if (it != table.end()) return it->second;
+    if (table.size() >= 256) table.clear();
+    if (!videAvecApplication && QCoreApplication::instance()) {
+        qAddPostRoutine(videFontes);  // called once, as the application is destroyed
+        videAvecApplication = true;
+    }
+    const QFont f = qtFont(font, scaleX, scaleY);
+    const QFontMetricsF m(f);
+    return table.emplace(std::move(cle), QtFontEntry{f, m, m.ascent(), m.height(), {}}).first->second;
+}
+
+const QtShapedText& shapedText(QtFontEntry& entry, const LogFont& font, const std::string& bytes) {
+    auto it = entry.texts.find(bytes);
+    if (it != entry.texts.end()) return it->second;
+    if (entry.texts.size() >= 1024) entry.texts.clear();
+    const QString s = textFor(font, bytes);
+    QTextLayout mise(s, entry.font);
+    mise.beginLayout();
+    const QTextLine ligne = mise.createLine();
+    mise.endLayout();
+    QList<QGlyphRun> runs = mise.glyphRuns();
+    // The layout puts the baseline at the line's ascent: bring it to 0.
+    const double base = ligne.ascent();
+    for (QGlyphRun& r : runs) {
+        QList<QPointF> positions = r.positions();
+        for (QPointF& q : positions) q.ry() -= base;
+        r.setPositions(positions);
+    }
+    return entry.texts.emplace(bytes, QtShapedText{std::move(runs), entry.metrics.horizontalAdvance(s)}).first->second;
+}
+
+namespace {
+
 // Device pen width: geometric widths scale with the mapping; 0 and 1 are one pixel.
 int largeurPlume(const LogPen& lp, double sx) {
     return std::max(1, int(std::lround(lp.width * std::abs(sx))));
 }
 
-QPen qtPen(const LogPen& lp, double sx, Colorref couleurForcee = CLR_INVALID) {
+QPen faitPlume(const LogPen& lp, int w, Colorref couleurForcee) {
     if (lp.style == PS_NULL) return QPen(Qt::NoPen);
-    const int w = largeurPlume(lp, sx);
     QPen pen(toQColor(couleurForcee == CLR_INVALID ? lp.color : couleurForcee));
     if (w <= 1) {
         pen.setWidth(0);
@@ -85,11 +162,7 @@ QPen qtPen(const LogPen& lp, double sx, Colorref couleurForcee = CLR_INVALID) {
     return pen;
 }
 
-bool stylee(const LogPen& lp, double sx) {
-    return lp.style >= PS_DASH && lp.style <= PS_DASHDOTDOT && largeurPlume(lp, sx) <= 1;
-}
-
-QBrush qtBrush(const LogBrush& lb) {
+QBrush faitBrosse(const LogBrush& lb) {
     switch (lb.style) {
     case BS_SOLID: return QBrush(toQColor(lb.color));
     case BS_HATCHED: {
@@ -99,6 +172,61 @@ QBrush qtBrush(const LogBrush& lb) {
     }
     default: return QBrush(Qt::NoBrush);
     }
+}
+
+// Qt pens and brushes made once for each value drawn with, not on every call. Keyed by value,
+// they can never go stale; a table that grows past its bound starts again.
+template <class Valeur>
+class Memoire {
+public:
+    template <class Fabrique>
+    const Valeur& obtient(std::uint64_t cle, Fabrique fabrique) {
+        auto it = table_.find(cle);
+        if (it != table_.end()) return it->second;
+        if (table_.size() >= 512) table_.clear();
+        return table_.emplace(cle, fabrique()).first->second;
+    }
+
+private:
+    std::unordered_map<std::uint64_t, Valeur> table_;
+};
+
+// Painting happens on the GUI thread only; never destroyed, as the rest of the layer.
+Memoire<QPen>& plumes() {
+    static auto* m = new Memoire<QPen>;
+    return *m;
+}
+
+Memoire<QBrush>& brosses() {
+    static auto* m = new Memoire<QBrush>;
+    return *m;
+}
+
+const QPen& qtPen(const LogPen& lp, double sx, Colorref couleurForcee = CLR_INVALID) {
+    const int w = lp.style == PS_NULL ? 0 : largeurPlume(lp, sx);
+    const bool forcee = couleurForcee != CLR_INVALID;
+    const Colorref couleur = (forcee ? couleurForcee : lp.color) & 0xFFFFFF;
+    const std::uint64_t cle = (std::uint64_t(std::uint32_t(w)) << 32) | (std::uint64_t(couleur) << 8) |
+                              (std::uint64_t(std::uint32_t(lp.style) & 0x7F) << 1) | (forcee ? 1 : 0);
+    return plumes().obtient(cle, [&] { return faitPlume(lp, w, couleurForcee); });
+}
+
+bool stylee(const LogPen& lp, double sx) {
+    return lp.style >= PS_DASH && lp.style <= PS_DASHDOTDOT && largeurPlume(lp, sx) <= 1;
+}
+
+// The pen texts are drawn in: only its colour counts.
+const QPen& plumeTexte(Colorref couleur) {
+    static auto* m = new Memoire<QPen>;
+    return m->obtient(couleur & 0xFFFFFF, [&] { return QPen(toQColor(couleur)); });
+}
+
+const QBrush& qtBrush(const LogBrush& lb) {
+    const std::uint32_t style = lb.style == BS_SOLID || lb.style == BS_HATCHED ? lb.style : BS_NULL;
+    const std::uint32_t motif = style == BS_HATCHED ? std::uint32_t(std::clamp(lb.hatch, 0, 5)) : 0;
+    const Colorref couleur = style == BS_NULL ? 0 : lb.color & 0xFFFFFF;
+    const std::uint64_t cle = (std::uint64_t(couleur) << 8) | (motif << 2) | style;
+    return brosses().obtient(cle, [&] { return faitBrosse(lb); });
 }
 
 struct Boite {
@@ -143,7 +271,10 @@ void forme(QPainter& p, const DcState& st, double sx, bool avecBrosse, Dessin de
         dessin();
     }
     p.setPen(qtPen(st.pen, sx));
-    p.setBrush(avecBrosse ? qtBrush(st.brush) : QBrush(Qt::NoBrush));
+    if (avecBrosse)
+        p.setBrush(qtBrush(st.brush));
+    else
+        p.setBrush(Qt::NoBrush);
     dessin();
 }
 
@@ -185,13 +316,37 @@ void blt(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st) {
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-}  // namespace
+// Thin solid lines go straight into an RGB32 picture, pixel for pixel as the raster engine's
+// cosmetic stroker puts them: one pixel per step along the major axis from the lower end, the
+// minor coordinate advancing in 16.16 steps, half a step ahead when the step is positive, the far
+// end left out. That spares its one span per pixel, which most of a figure's drawing is. Only ends
+// at most a pixel outside the picture, which the engine does not move before stepping.
+bool ligneFine(QImage& image, Point a, Point b, QRgb couleur) {
+    const int w = image.width(), h = image.height();
+    auto bornee = [&](Point q) { return q.x >= -1 && q.x <= w && q.y >= -1 && q.y <= h; };
+    if (!bornee(a) || !bornee(b) || image.format() != QImage::Format_RGB32 || !image.isDetached()) return false;
+    uchar* const bits = image.bits();
+    const qsizetype ligne = image.bytesPerLine();
+    auto pixel = [&](int x, int y) {
+        if (unsigned(x) < unsigned(w) && unsigned(y) < unsigned(h)) reinterpret_cast<QRgb*>(bits + y * ligne)[x] = couleur;
+    };
+    if (std::abs(b.x - a.x) < std::abs(b.y - a.y)) {
+        if (a.y > b.y) std::swap(a, b);
+        const std::int64_t pas = (std::int64_t(b.x - a.x) << 16) / (b.y - a.y);
+        std::int64_t x = (std::int64_t(a.x) << 16) + (pas > 0 ? (32 * pas) >> 6 : 0);
+        for (int y = a.y; y < b.y; ++y, x += pas) pixel(int(x >> 16), y);
+    } else {
+        if (a.x > b.x) std::swap(a, b);
+        const std::int64_t pas = (std::int64_t(b.y - a.y) << 16) / (b.x - a.x);
+        std::int64_t y = (std::int64_t(a.y) << 16) + (pas > 0 ? (32 * pas) >> 6 : 0);
+        for (int x = a.x; x < b.x; ++x, y += pas) pixel(x, int(y >> 16));
+    }
+    return true;
+}
 
-void paintCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st) {
-    p.save();
-    p.resetTransform();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBackgroundMode(Qt::TransparentMode);
+// Draws one call on a prepared painter and leaves it prepared; `image`, when given, is the
+// picture the painter draws on, unclipped.
+void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QImage* image) {
     const double sx = dc.scaleX(), sy = dc.scaleY();
     const int largeur = st.pen.style == PS_NULL ? 0 : largeurPlume(st.pen, sx);
     switch (c.kind) {
@@ -206,6 +361,8 @@ void paintCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st) 
             }
             break;
         }
+        const bool pleine = st.pen.style == PS_SOLID || st.pen.style == PS_INSIDEFRAME;
+        if (image && pleine && largeur <= 1 && ligneFine(*image, a, b, toQColor(st.pen.color).rgb())) break;
         forme(p, st, sx, false, [&] { p.drawLine(centre(a, largeur), centre(b, largeur)); });
         break;
     }
@@ -257,16 +414,26 @@ void paintCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st) 
         if (c.text.empty()) break;
         ensureGuiApplication();
         const Point d = dc.toDevice(c.points[0]);
-        const QFont f = qtFont(st.font, std::abs(sx), std::abs(sy));
-        const QString s = textFor(st.font, c.text);
-        const QFontMetricsF m(f);
-        p.translate(d.x, d.y);
-        if (st.font.escapement != 0) p.rotate(-st.font.escapement / 10.0);
-        if (st.bkMode == OPAQUE) p.fillRect(QRectF(0, 0, m.horizontalAdvance(s), m.height()), toQColor(st.bkColor));
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setFont(f);
-        p.setPen(toQColor(st.textColor));
-        p.drawText(QPointF(0, m.ascent()), s);
+        QtFontEntry& f = cachedFont(st.font, std::abs(sx), std::abs(sy));
+        const QtShapedText& t = shapedText(f, st.font, c.text);
+        // Turned texts, and those printers and widgets get, are drawn from a moved origin.
+        QPointF o(d.x, d.y);
+        const bool decale = st.font.escapement != 0 || !image;
+        if (decale) {
+            p.translate(d.x, d.y);
+            if (st.font.escapement != 0) p.rotate(-st.font.escapement / 10.0);
+            o = {0, 0};
+        }
+        if (st.bkMode == OPAQUE) p.fillRect(QRectF(o.x(), o.y(), t.advance, f.height), toQColor(st.bkColor));
+        p.setPen(plumeTexte(st.textColor));
+        if (image) {
+            for (const QGlyphRun& r : t.runs) p.drawGlyphRun(QPointF(o.x(), o.y() + f.ascent), r);
+        } else {
+            // Printers get the text itself, which documents keep as text.
+            p.setFont(f.font);
+            p.drawText(QPointF(o.x(), o.y() + f.ascent), textFor(st.font, c.text));
+        }
+        if (decale) p.resetTransform();
         break;
     }
     case DrawKind::FillRect: {
@@ -283,6 +450,25 @@ void paintCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st) 
     }
     case DrawKind::BitBlt: blt(p, dc, c, st); break;
     }
+}
+
+}  // namespace
+
+void preparePainter(QPainter& p) {
+    p.resetTransform();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setBackgroundMode(Qt::TransparentMode);
+}
+
+void paintPreparedCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QImage* image) {
+    dessine(p, dc, c, st, image);
+}
+
+void paintCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st) {
+    p.save();
+    preparePainter(p);
+    dessine(p, dc, c, st, nullptr);
     p.restore();
 }
 
@@ -339,11 +525,15 @@ void ImageDc::output(const DrawCall& call, const DcState& state) {
     if (!image_) return;
     if (runs_ == 0) {
         QPainter p(image_.get());
-        detail::paintCall(p, *this, call, state);
+        detail::preparePainter(p);
+        detail::paintPreparedCall(p, *this, call, state, image_.get());
         return;
     }
-    if (!painter_) painter_ = std::make_unique<QPainter>(image_.get());
-    detail::paintCall(*painter_, *this, call, state);
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(image_.get());
+        detail::preparePainter(*painter_);
+    }
+    detail::paintPreparedCall(*painter_, *this, call, state, image_.get());
 }
 
 bool ImageDc::selectBitmap(HBitmap bitmap, HBitmap& former) {

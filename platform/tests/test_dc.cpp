@@ -3,10 +3,14 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "platform/dc.h"
+#include "platform/gdiinternal.h"
 #include "platform/painterdc.h"
 #include "testing/applicationqt.h"
 
@@ -287,6 +291,184 @@ TEST_F(Dessin, TextInTheTextColourWithTheCellAtItsPosition) {
     for (HFont h : {f, large, symbole}) deleteObject(h);
 }
 
+// Thin solid lines are put into the picture by the layer itself: pixel for pixel Qt's own, for
+// every slope and direction, ends on the edges and outside included.
+TEST_F(Dessin, ThinLinesDrawnDirectlyAreQtsLines) {
+    constexpr int w = 61, h = 43;
+    ImageDc dc(w, h);
+    QImage attendu(w, h, QImage::Format_RGB32);
+    attendu.fill(Qt::white);
+    QPainter p(&attendu);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    std::mt19937 hasard(7);
+    const ImageDc::Run run(dc);
+    for (int i = 0; i < 3000; ++i) {
+        const int marge = i % 4 == 0 ? 6 : 1, portee = i % 2 ? 8 : 80;
+        std::uniform_int_distribution<int> ux(-marge, w - 1 + marge), uy(-marge, h - 1 + marge), d(-portee, portee);
+        const int x1 = ux(hasard), y1 = uy(hasard);
+        const int x2 = std::clamp(x1 + d(hasard), -marge, w - 1 + marge), y2 = std::clamp(y1 + d(hasard), -marge, h - 1 + marge);
+        const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
+        const HPen plume = createPen(i % 3 ? PS_SOLID : PS_INSIDEFRAME, i % 5 ? 1 : 0, couleur);
+        dc.selectObject(plume);
+        dc.moveToEx(x1, y1);
+        dc.lineTo(x2, y2);
+        deleteObject(dc.selectObject(getStockObject(BLACK_PEN)));
+        QPen qp(QColor(redOf(couleur), greenOf(couleur), blueOf(couleur)));
+        qp.setWidth(0);
+        qp.setCapStyle(Qt::FlatCap);
+        p.setPen(qp);
+        if (x1 != x2 || y1 != y2) p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+        if (i % 100 == 99)
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
+                        << "after (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") at " << x << "," << y;
+    }
+}
+
+// Texts are shaped once per font and drawn from that: the picture is Qt's own text drawing.
+TEST_F(Dessin, TextDrawnFromItsShapingIsQtsText) {
+    auto police = [](const char* face, std::int32_t hauteur, auto change) {
+        LogFont lf;
+        lf.faceName = face;
+        lf.height = hauteur;
+        change(lf);
+        return lf;
+    };
+    const struct {
+        LogFont police;
+        const char* texte;
+    } cas[] = {
+        {police("Courier New", 16, [](LogFont&) {}), "Wy"},
+        {police("Arial", -13, [](LogFont& f) { f.weight = FW_BOLD; }), "fil A2"},
+        {police("Times New Roman", 18, [](LogFont& f) { f.italic = f.underline = 1; }), "Ag"},
+        {police("Arial", 15, [](LogFont& f) { f.strikeOut = 1; }), "M "},
+        {police("Symbol", 16, [](LogFont&) {}), "pa\xB3"},
+        {police("Courier New", 16, [](LogFont& f) { f.width = 12; }), "ab"},
+        {police("Arial", 16, [](LogFont& f) { f.escapement = 900; }), "Ab"},
+        {police("Arial", 16, [](LogFont&) {}), "\xE9t\xE9"},
+    };
+    for (const auto& c : cas) {
+        for (const std::int32_t fond : {TRANSPARENT, OPAQUE}) {
+            ImageDc dc(60, 60);
+            const HFont f = createFontIndirect(c.police);
+            dc.selectObject(f);
+            dc.setTextColor(rouge);
+            dc.setBkColor(0x00FF00);
+            dc.setBkMode(fond);
+            {
+                const ImageDc::Run run(dc);
+                dc.textOut(12, 30, c.texte);
+                dc.textOut(12, 30, c.texte);  // the second from what the first shaped
+            }
+            dc.selectObject(getStockObject(SYSTEM_FONT));
+            deleteObject(f);
+
+            QImage attendu(60, 60, QImage::Format_RGB32);
+            attendu.fill(Qt::white);
+            QPainter p(&attendu);
+            const QFont qf = detail::qtFont(c.police, 1, 1);
+            const QString s = detail::textFor(c.police, c.texte);
+            const QFontMetricsF m(qf);
+            p.translate(12, 30);
+            p.rotate(-c.police.escapement / 10.0);
+            for (int fois = 0; fois < 2; ++fois) {
+                if (fond == OPAQUE) p.fillRect(QRectF(0, 0, m.horizontalAdvance(s), m.height()), QColor(0, 255, 0));
+                p.setFont(qf);
+                p.setPen(QColor(255, 0, 0));
+                p.drawText(QPointF(0, m.ascent()), s);
+            }
+            p.end();
+            int encre = 0;
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 60; ++x) {
+                    ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
+                        << c.police.faceName << " " << c.texte << " " << fond << " at " << x << "," << y;
+                    encre += dc.getPixel(x, y) != blanc;
+                }
+            EXPECT_GT(encre, 10) << c.texte;
+        }
+    }
+}
+
+// Drawing objects are remembered by value: a deleted object and one made after it, a font
+// changed under the same texts, never draw with what was made for another.
+TEST_F(Dessin, DrawingObjectsMadeOnceNeverComeBackStale) {
+    ImageDc dc(60, 40);
+    const ImageDc::Run run(dc);
+    const HPen rougeEpais = createPen(PS_SOLID, 3, rouge);
+    dc.selectObject(rougeEpais);
+    dc.moveToEx(5, 5);
+    dc.lineTo(50, 5);
+    deleteObject(dc.selectObject(getStockObject(BLACK_PEN)));
+    const HPen bleu = createPen(PS_SOLID, 3, rgb(0, 0, 255));
+    dc.selectObject(bleu);
+    dc.moveToEx(5, 15);
+    dc.lineTo(50, 15);
+    EXPECT_EQ(dc.getPixel(20, 5), rouge);
+    EXPECT_EQ(dc.getPixel(20, 15), rgb(0, 0, 255));
+    EXPECT_EQ(dc.getPixel(20, 16), rgb(0, 0, 255));  // the width came along too
+    deleteObject(dc.selectObject(getStockObject(BLACK_PEN)));
+
+    const HBrush hachure = createHatchBrush(HS_VERTICAL, rouge);
+    dc.fillRect({0, 20, 60, 25}, hachure);
+    deleteObject(hachure);
+    const HBrush plein = createSolidBrush(rgb(0, 0, 255));
+    dc.fillRect({0, 25, 60, 30}, plein);
+    deleteObject(plein);
+    for (int x = 0; x < 60; ++x) ASSERT_EQ(dc.getPixel(x, 27), rgb(0, 0, 255)) << x;
+
+    ImageDc texte(60, 40);
+    const ImageDc::Run suite(texte);
+    LogFont lf;
+    lf.faceName = "Arial";
+    lf.height = 10;
+    const HFont petite = createFontIndirect(lf);
+    texte.selectObject(petite);
+    texte.setBkMode(TRANSPARENT);
+    const Size a = texte.textExtent("WW");
+    texte.textOut(0, 0, "WW");
+    EXPECT_TRUE(encreDans(texte, 0, 0, 59, 11));
+    EXPECT_FALSE(encreDans(texte, 0, 12, 59, 39));
+    lf.height = 30;
+    const HFont grande = createFontIndirect(lf);
+    deleteObject(texte.selectObject(grande));
+    const Size b = texte.textExtent("WW");
+    EXPECT_GT(b.cx, a.cx * 2);
+    EXPECT_GT(b.cy, a.cy * 2);
+    texte.textOut(0, 0, "WW");
+    EXPECT_TRUE(encreDans(texte, 0, 14, 59, 39));
+    texte.selectObject(getStockObject(SYSTEM_FONT));
+    deleteObject(grande);
+}
+
+// The fonts and shaped texts kept go with the application their glyphs come from; the next
+// application draws the same text anew.
+TEST(TextesGardes, DroppedWithTheApplication) {
+    auto dessine = [] {
+        ImageDc dc(40, 30);
+        LogFont lf;
+        lf.faceName = "Arial";
+        lf.height = 18;
+        const HFont f = createFontIndirect(lf);
+        dc.selectObject(f);
+        dc.textOut(3, 3, "Rg");
+        dc.selectObject(getStockObject(SYSTEM_FONT));
+        deleteObject(f);
+        std::vector<Colorref> pixels;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) pixels.push_back(dc.getPixel(x, y));
+        return pixels;
+    };
+    std::vector<Colorref> premier;
+    {
+        vktest::ApplicationQt<QGuiApplication> application;
+        premier = dessine();
+    }
+    vktest::ApplicationQt<QGuiApplication> autre;
+    EXPECT_EQ(dessine(), premier);
+}
+
 TEST_F(Dessin, MappingAppliesToDrawing) {
     ImageDc dc(100, 100);
     dc.setMapMode(MM_ANISOTROPIC);
@@ -373,13 +555,17 @@ TEST_F(Dessin, PainterBackendDrawsLikeTheImage) {
         dc.rectangle(10, 10, 20, 20);
         dc.moveToEx(0, 30);
         dc.lineTo(10, 30);
+        dc.setTextColor(rouge);
+        dc.textOut(22, 2, "Ab");
     }
     ImageDc image(40, 40);
     image.rectangle(10, 10, 20, 20);
     image.moveToEx(0, 30);
     image.lineTo(10, 30);
+    image.setTextColor(rouge);
+    image.textOut(22, 2, "Ab");
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x) ASSERT_EQ(cible.pixel(x, y) & 0xFFFFFF, image.getPixel(x, y) == 0 ? 0u : 0xFFFFFFu);
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(detail::fromQRgb(cible.pixel(x, y)), image.getPixel(x, y)) << x << "," << y;
 }
 
 TEST(ImageDcRun, OnePainterForARunGivesTheSamePictureAndEndsBeforeItIsRead) {
