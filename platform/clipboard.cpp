@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/gdiinternal.h"
 #include "platform/memory.h"
 #include "platform/qtext.h"
 
@@ -24,6 +25,7 @@ struct Etat {
     bool ouvert = false;
     std::map<std::uint32_t, HGlobal> donnees;
     std::optional<ClipboardPicture> image;
+    bool pngAFaire = false;  // an enhanced metafile's PNG is drawn when first asked for
 };
 
 // Never destroyed, as the rest of the layer: libraries unloading at exit may still use it.
@@ -59,8 +61,60 @@ Size taillePicture(const EmfDc& m, const MetafilePict& r) {
             std::max(1, int(std::lround(double(r.yExt) * 96.0 / 2540.0)))};
 }
 
+// An enhanced metafile's picture at 96 pixels per inch of its frame.
+QImage imageMetafichier(const EmfDc& m, const MetafilePict& r) {
+    ImageDc dessin(std::max(1, int(std::lround(r.xExt * 96.0 / 2540.0))),
+                   std::max(1, int(std::lround(r.yExt * 96.0 / 2540.0))));
+    for (const RecorderDc::Entry& x : m.calls()) dessin.play(x.call, x.state);
+    return *detail::bitmapImage(dessin.bitmap());
+}
+
+std::vector<std::uint8_t> png(const QImage& image) {
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    return {octets.begin(), octets.end()};
+}
+
+// An enhanced metafile offered outside: its bytes, and its picture drawn only when a reader
+// asks for it, while the clipboard still holds the metafile.
+class OffreMetafichier : public QMimeData {
+public:
+    OffreMetafichier(HMetafile metafichier, QByteArray emf) : metafichier_(metafichier) {
+        setData("image/x-emf", emf);
+    }
+    QStringList formats() const override { return {"image/x-emf", "application/x-qt-image"}; }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType genre) const override {
+        if (type != "application/x-qt-image") return QMimeData::retrieveData(type, genre);
+        const Etat& e = etat();
+        const auto it = e.metafichiers.find(metafichier_);
+        if (it == e.metafichiers.end() || !e.image || e.image->record.hMF != metafichier_) return {};
+        return imageMetafichier(*it->second, e.image->record);
+    }
+
+private:
+    HMetafile metafichier_;
+};
+
+bool blocLisible(HGlobal bloc) {
+    if (!globalLock(bloc)) return false;
+    globalUnlock(bloc);
+    return true;
+}
+
 // A block the clipboard lets go of; a picture record takes its metafile with it.
 void libereBloc(std::uint32_t format, HGlobal bloc) {
+    if (format == CF_BITMAP) {
+        deleteObject(bloc);
+        return;
+    }
+    if (format == CF_ENHMETAFILE) {
+        deleteMetafile(bloc);
+        return;
+    }
     if (format == CF_METAFILEPICT) {
         if (const auto* r = static_cast<const MetafilePict*>(globalLock(bloc))) {
             deleteMetafile(r->hMF);
@@ -84,6 +138,16 @@ HMetafile closeMetafile(std::unique_ptr<EmfDc> dc) {
 
 bool deleteMetafile(HMetafile metafile) { return etat().metafichiers.erase(metafile) > 0; }
 bool isMetafile(HMetafile metafile) { return etat().metafichiers.count(metafile) > 0; }
+
+const EmfDc* metafileDc(HMetafile metafile) {
+    const auto it = etat().metafichiers.find(metafile);
+    return it == etat().metafichiers.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::uint8_t> metafileBytes(HMetafile metafile) {
+    const auto it = etat().metafichiers.find(metafile);
+    return it == etat().metafichiers.end() ? std::vector<std::uint8_t>{} : it->second->bytes();
+}
 
 std::vector<std::uint8_t> metafileToPng(HMetafile metafile, std::int32_t largeur, std::int32_t hauteur) {
     const auto it = etat().metafichiers.find(metafile);
@@ -132,10 +196,29 @@ bool emptyClipboard() {
 
 bool setClipboardData(std::uint32_t format, HGlobal bloc) {
     Etat& e = etat();
-    if (!e.ouvert || !globalLock(bloc)) return false;
-    globalUnlock(bloc);
+    if (!e.ouvert) return false;
     const bool graphique = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    if (format == CF_TEXT) {
+    if (format == CF_BITMAP) {
+        const std::shared_ptr<QImage> pixels = detail::bitmapImage(bloc);
+        if (!pixels) return false;
+        if (graphique) QGuiApplication::clipboard()->setImage(*pixels);
+    } else if (format == CF_ENHMETAFILE) {
+        const auto it = e.metafichiers.find(bloc);
+        if (it == e.metafichiers.end()) return false;
+        ClipboardPicture image{{MM_ANISOTROPIC, 0, 0, std::uint32_t(bloc)}, it->second->bytes(), {}};
+        // The frame, in hundredths of a millimetre, of the header.
+        std::int32_t cadre[4];
+        std::memcpy(cadre, image.emf.data() + 24, sizeof cadre);
+        image.record.xExt = cadre[2] - cadre[0];
+        image.record.yExt = cadre[3] - cadre[1];
+        if (graphique)
+            QGuiApplication::clipboard()->setMimeData(new OffreMetafichier(
+                bloc, QByteArray(reinterpret_cast<const char*>(image.emf.data()), qsizetype(image.emf.size()))));
+        e.image = std::move(image);
+        e.pngAFaire = true;
+    } else if (!blocLisible(bloc)) {
+        return false;
+    } else if (format == CF_TEXT) {
         const char* texte = static_cast<const char*>(globalLock(bloc));
         const std::size_t n = globalSize(bloc);
         const std::string t(texte, strnlen(texte, n));
@@ -176,6 +259,14 @@ HGlobal getClipboardData(std::uint32_t format) {
 
 bool isClipboardFormatAvailable(std::uint32_t format) { return getClipboardData(format) != 0; }
 
-std::optional<ClipboardPicture> lastClipboardPicture() { return etat().image; }
+std::optional<ClipboardPicture> lastClipboardPicture() {
+    Etat& e = etat();
+    if (e.pngAFaire && e.image) {
+        e.pngAFaire = false;
+        if (const auto it = e.metafichiers.find(e.image->record.hMF); it != e.metafichiers.end())
+            e.image->png = png(imageMetafichier(*it->second, e.image->record));
+    }
+    return e.image;
+}
 
 }  // namespace plat

@@ -15,7 +15,9 @@ namespace plat {
 
 enum : std::uint32_t {
     CF_TEXT = 1,
+    CF_BITMAP = 2,
     CF_METAFILEPICT = 3,
+    CF_ENHMETAFILE = 14,
 };
 
 using HMetafile = std::uintptr_t;
@@ -36,6 +38,10 @@ std::unique_ptr<EmfDc> createMetafile();
 HMetafile closeMetafile(std::unique_ptr<EmfDc> dc);
 bool deleteMetafile(HMetafile metafile);
 bool isMetafile(HMetafile metafile);
+// The metafile's file bytes (header, records, end), empty for a handle that is not one.
+std::vector<std::uint8_t> metafileBytes(HMetafile metafile);
+// What the metafile holds, null for a handle that is not one.
+const EmfDc* metafileDc(HMetafile metafile);
 
 // The clipboard is opened by one window at a time; data are set only while it is open.
 bool openClipboard(Hwnd owner);
@@ -43,7 +49,9 @@ bool closeClipboard();
 // Frees what the clipboard held (blocks, and the metafiles of picture records).
 bool emptyClipboard();
 // The clipboard owns the block from then on. CF_TEXT: a zero-terminated Windows-1252 text;
-// CF_METAFILEPICT: a MetafilePict record whose metafile the clipboard owns too.
+// CF_METAFILEPICT: a MetafilePict record whose metafile the clipboard owns too. CF_BITMAP and
+// CF_ENHMETAFILE take a bitmap or a metafile handle in place of a block: offered outside as an
+// image, the metafile as a picture record is (its frame giving the record's extents).
 bool setClipboardData(std::uint32_t format, HGlobal block);
 // The block the clipboard holds (still its own), 0 when it holds none of that format.
 HGlobal getClipboardData(std::uint32_t format);

@@ -175,6 +175,9 @@ HBrush createBrushIndirect(const LogBrush& brush);
 HFont createFontIndirect(const LogFont& font);
 // A bitmap of the given size, white; 0 for a size that is not positive or too large.
 HBitmap createBitmap(std::int32_t width, std::int32_t height);
+// A new bitmap of that size holding the source's block from (x, y), white where the block leaves
+// the source; 0 when the source is not a bitmap or that size cannot be made.
+HBitmap copyBitmapPart(HBitmap source, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height);
 // Stock objects are never deleted; 0 for an unknown index.
 HGdiObj getStockObject(std::int32_t index);
 // False for a handle that is not a live object; true (and nothing done) for stock objects.
@@ -218,7 +221,8 @@ struct DcState {
 //   Text: {position}, `text` in Windows-1252 bytes (the Symbol face reads them in its encoding)
 //   SetPixel: {position}, `color`
 //   BitBlt: {(x, y), (width, height), (source x, source y)}, `rop`, `source`
-enum class DrawKind { Line, Polyline, Polygon, Rectangle, Ellipse, Arc, Chord, Pie, Text, FillRect, SetPixel, BitBlt };
+//   StretchBlt: as BitBlt, then (source width, source height)
+enum class DrawKind { Line, Polyline, Polygon, Rectangle, Ellipse, Arc, Chord, Pie, Text, FillRect, SetPixel, BitBlt, StretchBlt };
 
 struct DrawCall {
     DrawKind kind = DrawKind::Line;
@@ -279,6 +283,10 @@ public:
     // Copies a block from a DC with pixels (an image DC) through the raster operation.
     bool bitBlt(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, const Dc& source,
                 std::int32_t xSource, std::int32_t ySource, std::uint32_t rop);
+    // The same, the source block stretched or shrunk to the destination's size.
+    bool stretchBlt(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, const Dc& source,
+                    std::int32_t xSource, std::int32_t ySource, std::int32_t widthSource, std::int32_t heightSource,
+                    std::uint32_t rop);
 
     // Returns the new depth (1 for the first save).
     std::int32_t saveDc();

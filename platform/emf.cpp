@@ -396,8 +396,10 @@ void EmfDc::output(const DrawCall& c, const DcState& s) {
         etendPoints({c.points[0]}, 0);
         break;
     }
-    case DrawKind::BitBlt: {
+    case DrawKind::BitBlt:
+    case DrawKind::StretchBlt: {
         const Point d = c.points[0], taille = c.points[1], src = c.points[2];
+        const Point tailleSource = c.kind == DrawKind::StretchBlt ? c.points[3] : taille;
         const Rect r = rectDe(d, {d.x + taille.x, d.y + taille.y});
         if (!c.sourceImage) {
             Enreg e(EMR_BITBLT);
@@ -415,7 +417,7 @@ void EmfDc::output(const DrawCall& c, const DcState& s) {
             for (int i = 0; i < 4; ++i) e.u32(0);
             m.ajoute(std::move(e));
         } else {
-            const QImage morceau = c.sourceImage->copy(QRect(src.x, src.y, std::abs(taille.x), std::abs(taille.y)))
+            const QImage morceau = c.sourceImage->copy(QRect(src.x, src.y, std::abs(tailleSource.x), std::abs(tailleSource.y)))
                                        .convertToFormat(QImage::Format_RGB32);
             const std::int32_t w = morceau.width(), h = morceau.height();
             Enreg e(EMR_STRETCHDIBITS);

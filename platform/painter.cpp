@@ -302,7 +302,8 @@ void blt(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st) {
     const auto& image = c.sourceImage;
     if (!image) return;
     const Point s = c.points[2];
-    const QImage morceau = image->copy(QRect(s.x, s.y, std::abs(c.points[1].x), std::abs(c.points[1].y)));
+    const Point taille = c.kind == DrawKind::StretchBlt ? c.points[3] : c.points[1];
+    const QImage morceau = image->copy(QRect(s.x, s.y, std::abs(taille.x), std::abs(taille.y)));
     QPainter::CompositionMode mode = QPainter::CompositionMode_Source;
     switch (c.rop) {
     case SRCPAINT: mode = QPainter::RasterOp_SourceOrDestination; break;
@@ -448,7 +449,8 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
         p.fillRect(QRect(d.x, d.y, 1, 1), toQColor(c.color));
         break;
     }
-    case DrawKind::BitBlt: blt(p, dc, c, st); break;
+    case DrawKind::BitBlt:
+    case DrawKind::StretchBlt: blt(p, dc, c, st); break;
     }
 }
 

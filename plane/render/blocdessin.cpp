@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/noyau.h"
+
 #include "plane/model/figures.h"
 #include "plane/model/moteur.h"
 #include "plane/model/objets.h"
+#include "plane/render/peinture.h"
 #include "plane/render/pipeline.h"
 #include "plane/render/traces.h"
 #include "platform/window.h"
@@ -20,6 +23,48 @@ constexpr std::int32_t margeBasLigneSeparation = 5;
 
 bool modeTraceActif(const TfigureVarenda& f) { return f.modeTrace || f.modeTraceALaDemande; }
 
+// A metafile shows only the inside of the image frame, or of the picture-limiting box frame.
+void limiteZoneImage(const TfigureVarenda& f, plat::Rect& z) {
+    const std::int32_t l = f.largeurFenetre, h = f.hauteurFenetre;
+    auto limite = [&](std::int32_t gauche, std::int32_t haut, std::int32_t droite, std::int32_t bas) {
+        if (gauche > 0) z.left = gauche;
+        if (droite < l) z.right = droite;
+        if (haut > 0) z.top = haut;
+        if (bas < h) z.bottom = bas;
+    };
+    if (f.doubleCadreActif) {
+        const auto& c = f.doubleCadreImage;
+        limite(base::arrondiEntier(l * c[0]), base::arrondiEntier(h * c[1]), base::arrondiEntier(l * c[2]),
+               base::arrondiEntier(h * c[3]));
+        z.left += 4;
+        z.top += 4;
+        z.right -= 2;
+        z.bottom -= 2;
+        return;
+    }
+    const int k = f.cadreLimitantImage;
+    if (k < premierObjetCadre || k > f.nbObjets || objetNumero(f, k).categorie != categorieCadre) return;
+    limite(xEcranPoint(f, reelObjet1(f, k)), yEcranPoint(f, reelObjet4(f, k)), xEcranPoint(f, reelObjet3(f, k)),
+           yEcranPoint(f, reelObjet2(f, k)));
+}
+
+// In scaled output the zones and clips are in metafile units; the display band keeps its
+// height in pixels.
+void echelonneZones(TfigureVarenda& f, TblocDessin& b) {
+    const std::int32_t y = f.hauteurZoneAffichages;
+    const bool hautSurLigne = y > 0 && b.zoneGeometrie.top == y + ecartLigneSeparation;
+    b.fenetreEntiere = echelonneRectangle(b.fenetreEntiere);
+    b.zoneDessin = echelonneRectangle(b.zoneDessin);
+    const std::int32_t basAffichages = b.zoneAffichages.bottom;
+    b.zoneAffichages = echelonneRectangle(b.zoneAffichages);
+    b.zoneAffichages.bottom = basAffichages;
+    const std::int32_t hautGeometrie = b.zoneGeometrie.top;
+    b.zoneGeometrie = echelonneRectangle(b.zoneGeometrie);
+    if (hautSurLigne) b.zoneGeometrie.top = hautGeometrie;
+    for (TdecoupeCadre& d : b.decoupesCadres)
+        if (!d.vide) d.rectangle = echelonneRectangle(d.rectangle);
+}
+
 // The drawing zone: the whole window, inset for the frame a hosted figure draws around itself.
 void calculeZoneDessin(TfigureVarenda& f, TblocDessin& b) {
     b.fenetreEntiere = {0, 0, f.largeurFenetre, f.hauteurFenetre};
@@ -30,6 +75,7 @@ void calculeZoneDessin(TfigureVarenda& f, TblocDessin& b) {
         b.zoneDessin.right -= 2;
         b.zoneDessin.bottom -= 2;
     }
+    if (f.copieMetafichierEnCours) limiteZoneImage(f, b.zoneDessin);
     const plat::Rect& z = b.zoneDessin;
     std::int32_t largeur = z.right - z.left + 1;
     if (largeur < f.largeurFenetre) ++largeur;
@@ -165,6 +211,7 @@ void calculeZonesDeDessin(TfigureVarenda& f) {
         d.rectangle = r;
         d.vide = r.left >= r.right || r.top >= r.bottom ? 1 : 0;
     }
+    if (etatPeinture().sortieEchelonnee) echelonneZones(f, b);
 }
 
 void deplaceLigneSeparation(TfigureVarenda& f, std::int32_t y) {

@@ -149,6 +149,8 @@ struct TblocDessin {
     double echelleBasePrecedente{};
     // The picture rectangle: left, top, width, height.
     plat::Rect rectangleImage{};
+    // A box frame the next picture is limited to, once; 0 none.
+    std::uint8_t demandeCadreImage{};
     // The traces, while a trace mode is on; freed with the block.
     std::unique_ptr<TtracesFigure> traces;
 

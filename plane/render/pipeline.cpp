@@ -27,7 +27,7 @@
 
 namespace vr {
 
-void (*dessineCadreImage)(TfigureVarenda& figure, plat::Dc& dc) = nullptr;
+void (*peintCadreImage)(TfigureVarenda& figure, plat::Dc& dc) = nullptr;
 
 namespace {
 
@@ -326,15 +326,20 @@ void dessineFigure(TfigureVarenda& f) {
         ligneHorizontale(dc, echelonne(0), echelonne(f.largeurFenetre), separation + 1);
         dc.selectObject(ancienne);
     }
-    if (!f.copieMetafichierEnCours && f.doubleCadreActif && dessineCadreImage) {
+    if (!f.copieMetafichierEnCours && f.doubleCadreActif && peintCadreImage) {
         const plat::HGdiObj plume = dc.selectObject(plat::getStockObject(e.fondNoir ? plat::WHITE_PEN : plat::BLACK_PEN));
         const plat::HGdiObj brosse = dc.selectObject(plat::getStockObject(plat::NULL_BRUSH));
-        dessineCadreImage(f, dc);
+        peintCadreImage(f, dc);
         dc.selectObject(brosse);
         dc.selectObject(plume);
     }
     dessineBoitePas(f, dc);
     dessineBandeauRevue(f, dc);
+}
+
+void dessineFigureSurDC(TfigureVarenda& f, plat::Dc& dc) {
+    const RemisePeinture remise(f, dc);
+    dessineFigure(f);
 }
 
 void dessineFigureDansBitmap(TfigureVarenda& f) {
@@ -343,8 +348,7 @@ void dessineFigureDansBitmap(TfigureVarenda& f) {
     const std::int32_t l = std::max(1, f.largeurFenetre), h = std::max(1, f.hauteurFenetre);
     if (!b.tampon || b.tampon->width() != l || b.tampon->height() != h) b.tampon = std::make_unique<plat::ImageDc>(l, h);
     const plat::ImageDc::Run suite(*b.tampon);
-    const RemisePeinture remise(f, *b.tampon);
-    dessineFigure(f);
+    dessineFigureSurDC(f, *b.tampon);
 }
 
 void redessineFigure(TfigureVarenda& f) {

@@ -23,6 +23,9 @@ void evalueCouleurVariable(TfigureVarenda& figure, int objet);
 
 // Painting.
 void dessineFigureDansBitmap(TfigureVarenda& figure);
+// The whole figure painted on that DC (a metafile), with the saving of the DC around math text
+// forbidden; the figure's pens, brushes and fonts are put back however the paint ends.
+void dessineFigureSurDC(TfigureVarenda& figure, plat::Dc& dc);
 void redessineFigure(TfigureVarenda& figure);
 void reconstruitDessinFigure(TfigureVarenda& figure);
 void rafraichitFigure(TfigureVarenda& figure);
@@ -52,7 +55,7 @@ bool sablierAffiche();
 
 // Paints the image frame (the double frame limiting pictures), with the pen and brush the paint
 // selected; the picture code fills it. Left empty, no frame is painted.
-extern void (*dessineCadreImage)(TfigureVarenda& figure, plat::Dc& dc);
+extern void (*peintCadreImage)(TfigureVarenda& figure, plat::Dc& dc);
 
 // Commands, as their numbers in the allowed set.
 constexpr unsigned commandeNomsDesPoints = 80;

@@ -219,6 +219,25 @@ TEST_F(HoteVR32, TheFigureTextEditorOpensOnlyOnAFigure) {
     EXPECT_EQ(table()->typeFenetreAnnexe, 0);
 }
 
+TEST_F(HoteVR32, PictureEntryPointsAnswerOnAnEmptySlot) {
+    ASSERT_NE(lib, nullptr) << dlerror();
+    auto enregistre = lie<bool (*)(std::int32_t, const char*)>("VRenregistreImageFigure");
+    auto remplit = lie<void (*)(std::uintptr_t)>("remplitBitmapImpressionCopie");
+    auto jpeg = lie<bool (*)(const char*)>("enregistreImageJpegFigureDunmarel");
+    ASSERT_TRUE(enregistre && remplit && jpeg);
+    for (const char* nom : {"copieBitmapFigureDunmarel", "copieAjusteeBitmapFigureDunmarel", "imprimeFigureDunmarel",
+                            "VRmetAjourPrinter", "impressionPossible"})
+        EXPECT_NE(dlsym(lib, nom), nullptr) << nom;
+    EXPECT_FALSE(enregistre(0, "x.jpg"));
+    EXPECT_FALSE(enregistre(1, nullptr));
+    remplit(0);
+    EXPECT_FALSE(jpeg("/nonexistent/x.jpg"));
+    lie<void (*)()>("copieBitmapFigureDunmarel")();
+    lie<void (*)()>("imprimeFigureDunmarel")();
+    auto table = lie<TtableDesVariablesPartagees* (*)()>("VRTableDesVariablesPartagees");
+    EXPECT_EQ(table()->imageImpressionCopie, nullptr);
+}
+
 // The menu records as a host reads them: a block of bytes, filled to its end and no further.
 TEST_F(HoteVR32, MenuStateRecordsAreFilledByteForByte) {
     ASSERT_NE(lib, nullptr);

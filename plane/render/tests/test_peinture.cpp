@@ -240,7 +240,7 @@ TEST_F(Peinture, ImageFrameIsPaintedThroughItsHookWhenSet) {
     TfigureVarenda& f = figure(1);
     static int cadres = 0;
     cadres = 0;
-    dessineCadreImage = [](TfigureVarenda&, plat::Dc& dc) {
+    peintCadreImage = [](TfigureVarenda&, plat::Dc& dc) {
         ++cadres;
         EXPECT_EQ(dc.currentObject(plat::ObjectType::Brush), plat::getStockObject(plat::NULL_BRUSH));
     };
@@ -249,7 +249,7 @@ TEST_F(Peinture, ImageFrameIsPaintedThroughItsHookWhenSet) {
     f.doubleCadreActif = 1;
     redessineFigure(f);
     EXPECT_EQ(cadres, 1);
-    dessineCadreImage = nullptr;
+    peintCadreImage = nullptr;
     redessineFigure(f);
 }
 

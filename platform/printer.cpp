@@ -1,0 +1,125 @@
+// The current printer over Qt's print support.
+#include "platform/printer.h"
+
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+#include <memory>
+
+#include "platform/cp1252.h"
+#include "platform/painterdc.h"
+#include "platform/qtext.h"
+
+namespace plat {
+
+namespace {
+
+enum class Genre { Defaut, Pdf, Aucune };
+
+struct Etat {
+    Genre genre = Genre::Defaut;
+    PdfPrinter pdf;
+    std::optional<PrintedPage> derniere;
+    std::size_t pages = 0;
+};
+
+// Never destroyed, as the rest of the layer.
+Etat& etat() {
+    static Etat* e = new Etat;
+    return *e;
+}
+
+QPageLayout miseEnPage(const PdfPrinter& p) {
+    return QPageLayout(QPageSize(QSizeF(p.paperWidthMm, p.paperHeightMm), QPageSize::Millimeter),
+                       QPageLayout::Portrait,
+                       QMarginsF(p.marginLeftMm, p.marginTopMm, p.marginRightMm, p.marginBottomMm),
+                       QPageLayout::Millimeter);
+}
+
+// A printer set up as the current one; null when there is none.
+std::unique_ptr<QPrinter> imprimante() {
+    const Etat& e = etat();
+    if (e.genre == Genre::Aucune) return nullptr;
+    ensureGuiApplication();
+    if (e.genre == Genre::Pdf) {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setResolution(e.pdf.dotsPerInch);
+        p->setFullPage(false);
+        p->setPageLayout(miseEnPage(e.pdf));
+        p->setOutputFileName(QString::fromStdString(cp1252ToUtf8(e.pdf.path)));
+        return p;
+    }
+    const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
+    if (defaut.isNull()) return nullptr;
+    auto p = std::make_unique<QPrinter>(defaut, QPrinter::HighResolution);
+    if (!p->isValid()) return nullptr;
+    return p;
+}
+
+std::int32_t entier(double v) { return std::int32_t(std::lround(v)); }
+
+}  // namespace
+
+void useDefaultPrinter() { etat().genre = Genre::Defaut; }
+
+void usePdfPrinter(const PdfPrinter& printer) {
+    Etat& e = etat();
+    e.genre = Genre::Pdf;
+    e.pdf = printer;
+}
+
+void useNoPrinter() { etat().genre = Genre::Aucune; }
+
+bool printerAvailable() {
+    const Etat& e = etat();
+    if (e.genre == Genre::Pdf) return true;
+    if (e.genre == Genre::Aucune) return false;
+    ensureGuiApplication();
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+std::optional<PrinterPage> printerPage() {
+    const std::unique_ptr<QPrinter> p = imprimante();
+    if (!p) return std::nullopt;
+    const QPageLayout l = p->pageLayout();
+    const int dpi = p->resolution();
+    // From millimetres: Qt's pixel rectangles go through points and lose a pixel.
+    const QRectF zoneMm = l.paintRect(QPageLayout::Millimeter);
+    auto pixels = [&](double mm) { return entier(mm / 25.4 * dpi); };
+    PrinterPage page;
+    page.pageWidth = pixels(zoneMm.width());
+    page.pageHeight = pixels(zoneMm.height());
+    page.horzSize = entier(zoneMm.width());
+    page.vertSize = entier(zoneMm.height());
+    page.physicalOffsetX = pixels(zoneMm.left());
+    page.physicalOffsetY = pixels(zoneMm.top());
+    return page;
+}
+
+bool printOnePage(std::string_view title, const std::function<void(Dc&)>& draw) {
+    const std::unique_ptr<QPrinter> p = imprimante();
+    if (!p) return false;
+    p->setDocName(toQString(title));
+    RecorderDc page;
+    draw(page);
+    QPainter peintre;
+    if (!peintre.begin(p.get())) return false;
+    {
+        PainterDc dc(peintre);
+        for (const RecorderDc::Entry& e : page.calls()) dc.play(e.call, e.state);
+    }
+    peintre.end();
+    Etat& e = etat();
+    e.derniere = PrintedPage{std::string(title), page.calls()};
+    ++e.pages;
+    return true;
+}
+
+std::optional<PrintedPage> lastPrintedPage() { return etat().derniere; }
+std::size_t printedPageCount() { return etat().pages; }
+
+}  // namespace plat
