@@ -13,6 +13,7 @@
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
 #include "plane/model/sauvegardefigure.h"
+#include "plane/render/installation.h"
 #include "plane/text/crochets.h"
 #include "plane/text/ecriture.h"
 #include "plane/text/execution.h"
@@ -38,6 +39,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     vr::initialiseModeles();
     vr::initialiseFormules();
     vr::remplitCrochetsTexte();
+    vr::installeMenus();  // menu options and "Dialog:" lines go through the menu tree
     return 0;
 }
 

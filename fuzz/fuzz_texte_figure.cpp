@@ -14,6 +14,7 @@
 #include "plane/model/demande.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
+#include "plane/render/installation.h"
 #include "plane/text/crochets.h"
 #include "plane/text/ecriture.h"
 #include "plane/text/lecture.h"
@@ -45,6 +46,8 @@ std::uint16_t lit(vr::TfigureVarenda& f, const std::string& texte) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     vkfuzz::chargeBibliotheque();
+    // The menu options of a text are read and written through the menu tree.
+    vr::installeMenus();
     return 0;
 }
 

@@ -1,14 +1,17 @@
 #include "plane/render/installation.h"
 
+#include "plane/foundation/crochets.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/figures.h"
 #include "plane/render/affichages.h"
+#include "plane/render/arbremenus.h"
 #include "plane/render/blocdessin.h"
 #include "plane/render/crochetsevenements.h"
 #include "plane/render/crochetssouris.h"
 #include "plane/render/eligibilite.h"
 #include "plane/render/evenements.h"
 #include "plane/render/imagefigure.h"
+#include "plane/render/menusfigure.h"
 #include "plane/render/pilotage.h"
 #include "plane/render/pipeline.h"
 #include "plane/render/souris.h"
@@ -72,6 +75,19 @@ void installeRendu() {
     libereImageImpressionCopie = [](void* image) {
         plat::deleteObject(static_cast<plat::HBitmap>(reinterpret_cast<std::uintptr_t>(image)));
     };
+    installeMenus();
+}
+
+void installeMenus() {
+    CrochetsRendu& c = crochetsRendu;
+    c.metAJourEtatMenus = metAJourEtatMenus;
+    crochetsEvenements.metAJourEtatMenus = metAJourEtatMenus;
+    c.interditMenu = interditMenu;
+    c.autoriseMenu = autoriseMenu;
+    c.listeMenusInterdits = listeMenusInterdits;
+    c.codeMenuDeCommande = codeMenuDeCommande;
+    c.commandeDeCodeMenu = commandeDeCodeMenu;
+    crochetsInterface.detruitMenusDesFigures = detruitMenusDesFigures;
 }
 
 }  // namespace vr

@@ -4,5 +4,7 @@
 namespace vr {
 
 void installeRendu();
+// Only the menu tree's side: what reading and writing figure texts needs of the menus.
+void installeMenus();
 
 }  // namespace vr

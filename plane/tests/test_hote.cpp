@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "base/chainefixe.h"
@@ -235,4 +236,46 @@ TEST_F(HoteVR32, PictureEntryPointsAnswerOnAnEmptySlot) {
     lie<void (*)()>("imprimeFigureDunmarel")();
     auto table = lie<TtableDesVariablesPartagees* (*)()>("VRTableDesVariablesPartagees");
     EXPECT_EQ(table()->imageImpressionCopie, nullptr);
+}
+
+// The menu records as a host reads them: a block of bytes, filled to its end and no further.
+TEST_F(HoteVR32, MenuStateRecordsAreFilledByteForByte) {
+    ASSERT_NE(lib, nullptr);
+    auto cree = lie<std::int32_t (*)(std::uintptr_t, const char*, std::int32_t)>("creeFigureVRPourFenetreExterne");
+    auto detruit = lie<void (*)(std::int32_t)>("VRdetruitFigureMeme");
+    auto menus = lie<void (*)(std::int32_t, void*)>("VRmiseAjourMenus");
+    auto boutons = lie<void (*)(std::int32_t, void*)>("VRmiseAjourBoutons");
+    auto affiche = lie<void (*)(std::int32_t)>("VRAfficheMenu");
+    auto menu = lie<std::uintptr_t (*)(std::int32_t)>("VRMenuDeLaFigure");
+    ASSERT_TRUE(cree && detruit && menus && boutons && affiche && menu);
+
+    unsigned char bloc[900];
+    std::memset(bloc, 0xAB, sizeof bloc);
+    menus(1, bloc);  // no figure yet: nothing written
+    EXPECT_EQ(bloc[0], 0xAB);
+    menus(1, nullptr);
+    const std::int32_t n = cree(0, "", 0xFFFFFF);
+    ASSERT_EQ(n, 1);
+    menus(n, bloc);
+    EXPECT_EQ(bloc[0], 0);  // no trace
+    EXPECT_EQ(bloc[1], 0);  // no review
+    for (int i = 2; i < 34; ++i) EXPECT_EQ(bloc[i], 0xFF) << i;  // every command allowed
+    EXPECT_EQ(bloc[66], 0);  // no prototype
+    EXPECT_EQ(bloc[892], 0xE8);  // last: 1000
+    EXPECT_EQ(bloc[893], 0x03);
+    EXPECT_EQ(bloc[895], 0);
+    EXPECT_EQ(bloc[896], 0xAB);
+
+    std::memset(bloc, 0xAB, sizeof bloc);
+    boutons(n, bloc);
+    EXPECT_EQ(bloc[0], 0);
+    for (int i = 1; i < 33; ++i) EXPECT_EQ(bloc[i], 0xFF) << i;
+    EXPECT_EQ(bloc[65], 0xAB);
+
+    // With no window to own it, the menu is built but not shown.
+    EXPECT_EQ(menu(n), 0u);
+    affiche(n);
+    EXPECT_NE(menu(n), 0u);
+    detruit(n);
+    EXPECT_EQ(menu(n), 0u);
 }
