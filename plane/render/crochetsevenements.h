@@ -37,8 +37,6 @@ struct CrochetsEvenements {
     void (*metAJourEtatMenus)(TfigureVarenda& figure) = nullptr;
     // Trace on demand: the objects of the trace selection leave their mark now.
     void (*marqueObjetsTraces)(TfigureVarenda& figure) = nullptr;
-    // Separates the labels of points drawn on one another; false when nothing moved.
-    bool (*separeNomsDesPoints)(TfigureVarenda& figure) = nullptr;
     // A stuck point dragged back onto its target: the mouse goes to that pixel.
     void (*placeSouris)(TfigureVarenda& figure, plat::Point pixel) = nullptr;
 

@@ -21,6 +21,7 @@
 #include "plane/model/objets.h"
 #include "plane/model/styles.h"
 #include "plane/model/suppression.h"
+#include "plane/render/affichages.h"
 #include "plane/render/blocdessin.h"
 #include "plane/render/crochetsevenements.h"
 #include "plane/render/pilotage.h"
@@ -325,7 +326,7 @@ bool executeCommandeClavier(TfigureVarenda& f, std::uint8_t k) {
         return true;
     case toucheS:
         if (!maj) break;
-        if (crochetsEvenements.separeNomsDesPoints) crochetsEvenements.separeNomsDesPoints(f);
+        separeNomsDesPoints(f);
         return true;
     case toucheT:
         if (!maj) break;
@@ -371,7 +372,7 @@ bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
         if (!basculeModeTrace(f, c == 83)) return true;
         break;
     case 85:
-        agi = crochetsEvenements.separeNomsDesPoints && crochetsEvenements.separeNomsDesPoints(f);
+        agi = separeNomsDesPoints(f);
         break;
     case 86: agi = zoomeCadrage(f, facteurZoom); break;
     case 87: agi = zoomeCadrage(f, 1 / facteurZoom); break;

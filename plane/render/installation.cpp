@@ -3,7 +3,6 @@
 #include "plane/foundation/crochets.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/figures.h"
-#include "plane/render/affichages.h"
 #include "plane/render/arbremenus.h"
 #include "plane/render/blocdessin.h"
 #include "plane/render/crochetsevenements.h"
@@ -61,7 +60,6 @@ void installeRendu() {
         VRAfficheEditeurFigure(static_cast<std::int16_t>(numero));
     };
     e.marqueObjetsTraces = marqueObjetsTraces;
-    e.separeNomsDesPoints = separeNomsDesPoints;
     crochetsSouris.deplaceCoteCadreImage = [](TfigureVarenda& f, std::int32_t x, std::int32_t y, std::uint8_t cote) {
         deplaceCoteCadreImage(f, x, y, cote);
     };
