@@ -3,6 +3,7 @@
 // load-time state (base/etatcharge.h) or never destroyed.
 #include "base/etat.h"
 #include "base/textesbase.h"
+#include "plane/dialogs/installation.h"
 #include "plane/foundation/fenetremere.h"
 #include "plane/foundation/modeles.h"
 #include "plane/foundation/partagefigures.h"
@@ -42,6 +43,7 @@ __attribute__((constructor)) void chargeVR32() {
     vr::creeFenetreMereVR();
     vr::installeDemarrageDiffere();
     vr::installeFenetresAnnexes();
+    vr::installeDialogues();
 }
 
 __attribute__((destructor)) void dechargeVR32() {

@@ -1,0 +1,19 @@
+#pragma once
+// The single tool window of the plane library: each kind of tool window registers how it is
+// closed and shown again when its code loads; the hidden parent window calls them on the
+// requests of the shared table's helpers (2076, 2077, 2080) and on a language change.
+#include <cstdint>
+
+namespace vr {
+
+using OperationFenetreAnnexe = void (*)();
+
+// Kinds 1..127. A kind left unregistered has nothing to close: closing it only frees the place.
+void enregistreGenreFenetreAnnexe(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre);
+
+// Closes whatever tool window is open, the closing flag set while its close runs.
+void fermeFenetreAnnexe();
+// Shows the open tool window again; nothing when none is open.
+void remontreFenetreAnnexe();
+
+}  // namespace vr

@@ -1,0 +1,12 @@
+#include "plane/dialogs/installation.h"
+
+#include "plane/dialogs/fenetresannexes.h"
+#include "plane/text/editeur.h"
+
+namespace vr {
+
+void installeDialogues() {
+    enregistreGenreFenetreAnnexe(typeAnnexeEditeur, fermeEditeurFigure, remontreEditeurFigure);
+}
+
+}  // namespace vr
