@@ -1,9 +1,12 @@
 #include "plane/dialogs/fenetresannexes.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "base/annexe.h"
 #include "plane/foundation/variablespartagees.h"
+#include "platform/dc.h"
 
 namespace vr {
 
@@ -16,7 +19,44 @@ struct OperationsGenre {
 
 std::array<OperationsGenre, base::premierTypeAnnexeEspace> operations{};
 
+// Widths in units of 7.5 pixels, measured in the forms' font.
+class MesureCombo {
+public:
+    MesureCombo() {
+        plat::LogFont police;
+        police.height = -13;
+        police.faceName = "MS Sans Serif";
+        police_ = plat::createFontIndirect(police);
+        dc_.selectObject(police_);
+    }
+    ~MesureCombo() {
+        dc_.selectObject(plat::getStockObject(plat::SYSTEM_FONT));
+        plat::deleteObject(police_);
+    }
+    MesureCombo(const MesureCombo&) = delete;
+    MesureCombo& operator=(const MesureCombo&) = delete;
+    long unites(std::string_view texte) const { return std::lround(dc_.textExtent(texte).cx / 7.5); }
+
+private:
+    plat::RecorderDc dc_;
+    plat::HFont police_ = 0;
+};
+
 }  // namespace
+
+std::uint32_t largeurComboTexte(std::string_view liste) {
+    const MesureCombo mesure;
+    long plusLarge = 0;
+    for (;;) {
+        const std::size_t fin = liste.find(';');
+        plusLarge = std::max(plusLarge, mesure.unites(liste.substr(0, fin)));
+        if (fin == std::string_view::npos) break;
+        liste.remove_prefix(fin + 1);
+    }
+    // A small system font makes the lists' own text wider than measured here.
+    if (mesure.unites("bonjour madame") < 15) plusLarge = std::lround(double(plusLarge) * 1.08);
+    return std::uint32_t(plusLarge + 1);
+}
 
 void enregistreGenreFenetreAnnexe(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre) {
     if (genre == 0 || genre >= operations.size()) return;
@@ -39,3 +79,5 @@ void remontreFenetreAnnexe() {
 }
 
 }  // namespace vr
+
+std::uint32_t largeurCombo(const base::ChaineCourte* liste) { return vr::largeurComboTexte(liste ? liste->vue() : std::string_view{}); }

@@ -3,6 +3,10 @@
 // closed and shown again when its code loads; the hidden parent window calls them on the
 // requests of the shared table's helpers (2076, 2077, 2080) and on a language change.
 #include <cstdint>
+#include <string_view>
+
+#include "base/chainefixe.h"
+#include "base/export.h"
 
 namespace vr {
 
@@ -16,4 +20,11 @@ void fermeFenetreAnnexe();
 // Shows the open tool window again; nothing when none is open.
 void remontreFenetreAnnexe();
 
+// The width a drop-down list needs for its longest item (items separated by ";"), in units of
+// 7.5 pixels of the forms' 13-pixel font, plus 1; 1 for an empty list.
+std::uint32_t largeurComboTexte(std::string_view liste);
+
 }  // namespace vr
+
+// The same for hosts; a null list is empty.
+VK_EXPORT std::uint32_t largeurCombo(const base::ChaineCourte* liste);

@@ -52,3 +52,21 @@ TEST_F(FenetresAnnexes, UnGenreNonEnregistreNeFaitQueLibererLaPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LargeurCombo, LePlusLongElementCompteOuQuilSoit) {
+    EXPECT_EQ(largeurComboTexte(""), 1u);
+    EXPECT_EQ(largeurComboTexte(";;"), 1u);
+    const std::uint32_t trois = largeurComboTexte("abc");
+    EXPECT_GT(trois, 1u);
+    EXPECT_EQ(largeurComboTexte("a;ab;abc"), trois);
+    EXPECT_EQ(largeurComboTexte("abc;a;ab"), trois);
+    EXPECT_EQ(largeurComboTexte("a;;abc"), trois);
+    // About 7.5 pixels a unit: a long item is many units wide.
+    const std::uint32_t long_ = largeurComboTexte("a;Segment de droite passant par deux points;b");
+    EXPECT_GT(long_, 20u);
+    EXPECT_LT(long_, 60u);
+}
+
+}  // namespace
