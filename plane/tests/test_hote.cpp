@@ -10,6 +10,8 @@
 
 #include "base/chainefixe.h"
 #include "base/tablepartagee.h"
+#include "platform/memory.h"
+#include "platform/widgetwindow.h"
 
 namespace {
 
@@ -278,4 +280,58 @@ TEST_F(HoteVR32, MenuStateRecordsAreFilledByteForByte) {
     EXPECT_NE(menu(n), 0u);
     detruit(n);
     EXPECT_EQ(menu(n), 0u);
+}
+
+// A control's life as it binds the library: every entry point by name, then a figure made in a
+// widget window of the layer standing for the control, read, painted, clicked and destroyed.
+TEST_F(HoteVR32, AControlBindsTheFigureEntryPointsByName) {
+    ASSERT_NE(lib, nullptr) << dlerror();
+    for (const char* nom :
+         {"VRCreeFigEtRenvoieNumero", "VRCreeFig", "VRDetruitFigure", "VRSize", "VRRepeintFigure", "VRMouseDown",
+          "VRChangeCouleurFondFigure", "VRRedessineBrutal", "VRValeurScalaireDouble", "VRAffecteScalaire",
+          "VRExecuteCommande", "VRObjetValide", "VRNomLibreActif", "VRDernierLibreBouge", "VRTexteFigure",
+          "VRHandleSurligneCreation", "VRfournitHandleSurTexte", "VRHandleSurPhraseDeNumero", "VRCopierDessin",
+          "VRCopierDessinAjuste", "VRDessineFigureEnTexte", "EcritExpr", "ParamEncombr",
+          "EnregistreTexteEtRenvoieLongueur", "CurseurVR", "VR32NumeroVersion", "VRphraseDeNumero",
+          "VRconfigureImprimante", "largeurCombo"})
+        EXPECT_NE(dlsym(lib, nom), nullptr) << nom;
+
+    auto cree = lie<std::int16_t (*)(plat::Hwnd, const char*, const char*, const char*)>("VRCreeFigEtRenvoieNumero");
+    auto detruit = lie<void (*)(std::int16_t)>("VRDetruitFigure");
+    auto valeur = lie<double (*)(std::int16_t, const char*)>("VRValeurScalaireDouble");
+    auto affecte = lie<std::int16_t (*)(std::int16_t, const char*, double)>("VRAffecteScalaire");
+    auto repeint = lie<void (*)(std::int16_t, plat::Dc*)>("VRRepeintFigure");
+    auto clic = lie<void (*)(std::int16_t, std::int16_t, std::int16_t, float, float)>("VRMouseDown");
+    auto texte = lie<plat::HGlobal (*)(std::int16_t)>("VRTexteFigure");
+    auto enregistre = lie<std::int32_t (*)(plat::HGlobal, const char*)>("EnregistreTexteEtRenvoieLongueur");
+    auto combo = lie<std::uint32_t (*)(const base::ChaineCourte*)>("largeurCombo");
+    auto version = lie<plat::HGlobal (*)()>("VR32NumeroVersion");
+
+    ASSERT_TRUE(plat::widgetApplication());
+    plat::WidgetWindow controle(plat::WindowKind::TopLevel);
+    controle.setClientSize(492, 264);
+    const std::int16_t n = cree(controle.handle(), nullptr,
+                                "Figure Varenda\r\na r\xE9" "el libre\r\nObjet libre a, param\xE8tre: 2.5\r\nb = 2*a\r\n"
+                                "Fin de la figure",
+                                "Nom=Triangle;");
+    ASSERT_EQ(n, 1);
+    EXPECT_DOUBLE_EQ(valeur(n, "b"), 5);
+    EXPECT_EQ(affecte(n, "a", 4), 0);
+    EXPECT_DOUBLE_EQ(valeur(n, "b"), 8);
+    plat::ImageDc dc(492, 264);
+    repeint(n, &dc);
+    clic(n, 1, 0, 0, 0);
+    const plat::HGlobal t = texte(n);
+    ASSERT_NE(t, 0u);
+    const std::string chemin = "/nonexistent-folder/t.txt";
+    EXPECT_GT(enregistre(t, chemin.c_str()), 20);
+    const base::ChaineCourte vide = base::ChaineCourte::de("");
+    EXPECT_EQ(combo(&vide), 1u);
+    EXPECT_EQ(combo(nullptr), 1u);
+    const plat::HGlobal v = version();
+    EXPECT_STREQ(static_cast<const char*>(plat::globalLock(v)), "1.4.0.0");
+    plat::globalUnlock(v);
+    plat::globalFree(v);
+    detruit(n);
+    EXPECT_DOUBLE_EQ(valeur(n, "b"), 2.430733063294);
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -30,11 +31,15 @@ public:
     FenetreHote() : WidgetWindow(plat::WindowKind::TopLevel) {}
     ~FenetreHote() override { destroy(); }
     plat::LResult handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) override {
-        if (message == plat::WM_KEYUP) touches.push_back(w);
+        if (message == plat::WM_KEYUP) {
+            touches.push_back(w);
+            if (surTouche) surTouche(w);
+        }
         if (message == plat::WM_PAINT) ++peintures;
         return WidgetWindow::handleMessage(message, w, l);
     }
     std::vector<plat::WParam> touches;
+    std::function<void(plat::WParam)> surTouche;
     int peintures = 0;
 };
 

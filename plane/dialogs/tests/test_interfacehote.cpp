@@ -2,6 +2,8 @@
 // by a click and hidden again, its values read and set, its texts given in blocks, destroyed.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "plane/mathtext/polices.h"
 #include "plane/model/styles.h"
 #include "plane/render/crochetsevenements.h"
+#include "plane/render/pipeline.h"
 #include "platform/clipboard.h"
 #include "platform/cursor.h"
 #include "platform/jpeg.h"
@@ -31,6 +34,19 @@ std::string texteBloc(plat::HGlobal bloc) {
     plat::globalUnlock(bloc);
     return t;
 }
+
+// The left presses that reach the figure's dispatcher, by their position, while it lives.
+struct PressionsNotees {
+    static inline std::vector<int> pressions;
+    CrochetsEvenements avant = crochetsEvenements;
+    PressionsNotees() {
+        pressions.clear();
+        crochetsEvenements.pressionSourisGauche = [](TfigureVarenda&, const TmessageFigure& m) {
+            pressions.push_back(m.lParam);
+        };
+    }
+    ~PressionsNotees() { crochetsEvenements = avant; }
+};
 
 class InterfaceHote : public Hote {
 protected:
@@ -164,8 +180,14 @@ TEST_F(InterfaceHote, TextsComeInBlocksAFailedQueryLeavesNone) {
 TEST_F(InterfaceHote, AClickLaysTheWindowOverTheHostWhichGetsItBackOnDeactivation) {
     const std::int16_t n = cree();
     const plat::Hwnd v = fenetre(n).handle();
+    // Inactive, the host paints it framed in cyan; active, its own window frames it in blue.
+    plat::ImageDc dc(492, 264);
+    VRRepeintFigure(n, &dc);
+    EXPECT_EQ(dc.getPixel(0, 0), plat::rgb(0, 255, 255));
     plat::activateWindow(hote.handle());
     VRMouseDown(n, 1, 0, 0, 0);
+    repeintFigureVRparNumero(n, &dc);
+    EXPECT_EQ(dc.getPixel(0, 0), plat::rgb(0, 0, 255));
     EXPECT_TRUE(plat::isWindowVisible(v));
     EXPECT_EQ(figure(n).fenetreDessin, v);
     EXPECT_EQ(plat::getParent(v), hote.handle());
@@ -201,12 +223,8 @@ TEST_F(InterfaceHote, AClickLaysTheWindowOverTheHostWhichGetsItBackOnDeactivatio
 }
 
 TEST_F(InterfaceHote, ShiftAltAsksTheHostADoubleClickOpensTheMenuOnce) {
-    static std::vector<int> pressions;
-    pressions.clear();
-    const CrochetsEvenements avant = crochetsEvenements;
-    crochetsEvenements.pressionSourisGauche = [](TfigureVarenda&, const TmessageFigure& m) {
-        pressions.push_back(m.lParam);
-    };
+    const PressionsNotees notees;
+    const std::vector<int>& pressions = PressionsNotees::pressions;
     const std::int16_t n = cree();
     VRMouseDown(n, 1, 0, 0, 0);
     const plat::Hwnd v = fenetre(n).handle();
@@ -225,16 +243,23 @@ TEST_F(InterfaceHote, ShiftAltAsksTheHostADoubleClickOpensTheMenuOnce) {
     EXPECT_EQ(pressions, std::vector<int>{7});
     // Moving without a button held passes nothing.
     plat::send(v, plat::WM_MOUSEMOVE, 0, 9);
-    crochetsEvenements = avant;
+    EXPECT_EQ(pressions.size(), 1u);
+    // A host that destroys the figure while the window asks it something: the window goes once
+    // its handler returned.
+    hote.surTouche = [n](plat::WParam) { VRDetruitFigure(n); };
+    plat::setAsyncKeyState(plat::VK_MENU, true);
+    plat::send(v, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON | plat::MK_SHIFT, 0);
+    plat::setAsyncKeyState(plat::VK_MENU, false);
+    hote.surTouche = nullptr;
+    EXPECT_EQ(figureNumero(n), nullptr);
+    EXPECT_EQ(fenetreFigureHote(n), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(plat::isWindow(v));
 }
 
 TEST_F(InterfaceHote, WithItsCommandDialogOpenAClickServesTheDialogWithoutActivating) {
-    static std::vector<int> pressions;
-    pressions.clear();
-    const CrochetsEvenements avant = crochetsEvenements;
-    crochetsEvenements.pressionSourisGauche = [](TfigureVarenda&, const TmessageFigure& m) {
-        pressions.push_back(m.lParam);
-    };
+    const PressionsNotees notees;
+    const std::vector<int>& pressions = PressionsNotees::pressions;
     const std::int16_t n = cree();
     TtableDesVariablesPartagees* t = tablePartagee();
     ASSERT_TRUE(base::reserveFenetreAnnexe(t, fenetre(n).handle(), n));
@@ -257,7 +282,6 @@ TEST_F(InterfaceHote, WithItsCommandDialogOpenAClickServesTheDialogWithoutActiva
     EXPECT_EQ(plat::getCursor(), plat::loadCursor("QUILLMARK"));
     EXPECT_NE(plat::getCursor(), 0u);
     plat::setCursor(0);
-    crochetsEvenements = avant;
 }
 
 TEST_F(InterfaceHote, ExpressionsAreWrittenInTheCellsOfSizeZero) {

@@ -1,0 +1,102 @@
+// Child widget windows follow their top-level window's activation; the suite's own cursors; the
+// printer set-up dialog through the modal responder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <filesystem>
+#include <vector>
+
+#include "platform/cursor.h"
+#include "platform/modal.h"
+#include "platform/printer.h"
+#include "platform/widgetwindow.h"
+#include "testing/applicationqt.h"
+
+using namespace plat;
+
+namespace {
+
+struct Enfant final : WidgetWindow {
+    Enfant(WindowKind kind, Hwnd parent) : WidgetWindow(kind, parent) {}
+    ~Enfant() override { destroy(); }
+    std::vector<WParam> activations;
+    LResult handleMessage(std::uint32_t m, WParam w, LParam l) override {
+        if (m == WM_ACTIVATE) activations.push_back(w);
+        return WidgetWindow::handleMessage(m, w, l);
+    }
+};
+
+class ActivationEnfants : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { app = new vktest::ApplicationQt<QApplication>; }
+    static void TearDownTestSuite() {
+        delete app;
+        app = nullptr;
+    }
+    void TearDown() override {
+        pumpUntilIdle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static vktest::ApplicationQt<QApplication>* app;
+};
+vktest::ApplicationQt<QApplication>* ActivationEnfants::app = nullptr;
+
+TEST_F(ActivationEnfants, ChildWindowsAreToldWhenTheirTopLevelWindowGainsOrLosesIt) {
+    Enfant haut(WindowKind::TopLevel, 0), autre(WindowKind::TopLevel, 0);
+    Enfant controle(WindowKind::Child, haut.handle());
+    Enfant dessus(WindowKind::Child, controle.handle());  // two levels down
+    Enfant possedee(WindowKind::TopLevel, haut.handle());  // owned, not a child
+    setClientSize(haut.handle(), 80, 60);
+    setClientSize(autre.handle(), 80, 60);
+    activateWindow(haut.handle());
+    activateWindow(autre.handle());
+    activateWindow(haut.handle());
+    EXPECT_EQ(controle.activations, (std::vector<WParam>{WA_ACTIVE, WA_INACTIVE, WA_ACTIVE}));
+    EXPECT_EQ(dessus.activations, controle.activations);
+    EXPECT_TRUE(possedee.activations.empty());
+    EXPECT_EQ(haut.activations, controle.activations);
+}
+
+TEST_F(ActivationEnfants, TheSuitesOwnCursorsByExactName) {
+    for (const char* nom : {"VR", "QUILLMARK", "QUILLMARK0"}) {
+        const HCursor c = loadCursor(nom);
+        ASSERT_NE(c, 0u) << nom;
+        setCursor(c);
+        EXPECT_EQ(getCursor(), c);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BitmapCursor);
+    }
+    EXPECT_NE(loadCursor("QUILLMARK"), loadCursor("QUILLMARK0"));
+    EXPECT_EQ(loadCursor("quillmark"), 0u);
+    EXPECT_EQ(loadCursor("VR "), 0u);
+    setCursor(0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ActivationEnfants, ThePageChosenInTheSetUpIsThePrintersFromThen) {
+    const std::string pdf = (std::filesystem::temp_directory_path() / "vk_mise_en_page.pdf").string();
+    usePdfPrinter({pdf});
+    const std::optional<PrinterPage> avant = printerPage();
+    ASSERT_TRUE(avant);
+    // Cancelled: nothing changes.
+    ModalResponder ancien = setModalResponder([](QDialog&) { return int(QDialog::Rejected); });
+    EXPECT_FALSE(printerSetupDialog());
+    EXPECT_EQ(printerPage()->horzSize, avant->horzSize);
+    // Confirmed in landscape: the page turns.
+    setModalResponder([](QDialog& d) {
+        auto& dialogue = dynamic_cast<QPageSetupDialog&>(d);
+        dialogue.printer()->setPageOrientation(QPageLayout::Landscape);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(printerSetupDialog());
+    EXPECT_EQ(printerPage()->horzSize, avant->vertSize);
+    EXPECT_EQ(printerPage()->vertSize, avant->horzSize);
+    setModalResponder(std::move(ancien));
+    useNoPrinter();
+    EXPECT_FALSE(printerSetupDialog());
+    useDefaultPrinter();
+}
+
+}  // namespace
