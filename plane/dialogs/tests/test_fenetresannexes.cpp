@@ -178,6 +178,23 @@ TEST_F(Annexes, ItsOwnCloseBoxClosesItAtTheNextPumpAndGivesTheHostedFigureTheInp
     EXPECT_EQ(figureNumero(n)->fenetreDessin, v);
 }
 
+TEST_F(Annexes, WhileTheShownFigureIsFollowedItsWindowTakesTheInputBack) {
+    const std::int16_t n = cree();
+    TtableDesVariablesPartagees* t = tablePartagee();
+    t->suiviFigureActive = true;
+    plat::FunctionWindow suivie(nullptr);
+    t->fenetreFigureActive = suivie.handle();
+    ASSERT_TRUE(ouvre(n, 3));
+    base::fermeFenetreAnnexeDe(t, outil->handle());
+    plat::pumpUntilIdle();
+    EXPECT_EQ(journal, (std::vector<std::string>{"ferme 3"}));
+    EXPECT_EQ(plat::getActiveWindow(), suivie.handle());
+    EXPECT_FALSE(plat::isWindowVisible(fenetreFigureHote(n)->handle()));
+    // Shown, the figure window becomes the followed one.
+    VRMouseDown(n, 1, 0, 0, 0);
+    EXPECT_EQ(t->fenetreFigureActive, fenetreFigureHote(n)->handle());
+}
+
 TEST_F(Annexes, ClosingTheExpressionWindowShowsTheToolWindowAgain) {
     const std::int16_t n = cree();
     ASSERT_TRUE(ouvre(n, 3));
