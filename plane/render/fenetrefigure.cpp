@@ -108,12 +108,13 @@ plat::LResult TVRFen::handleMessage(std::uint32_t message, plat::WParam w, plat:
     base::gardeEntree([&] {
         switch (message) {
         case plat::WM_LBUTTONDBLCLK:
-        case plat::WM_RBUTTONDBLCLK:
             // The menu answers the double click; the press that comes with it is swallowed.
             doubleClic_ = true;
             VRAfficheMenu(numero_);
-            if (numero_ != 0)
-                pression(message == plat::WM_LBUTTONDBLCLK ? plat::WM_LBUTTONDOWN : plat::WM_RBUTTONDOWN, w, l);
+            if (numero_ != 0) pression(plat::WM_LBUTTONDOWN, w, l);
+            break;
+        case plat::WM_RBUTTONDBLCLK:  // only a second press
+            pression(plat::WM_RBUTTONDOWN, w, l);
             break;
         case plat::WM_LBUTTONDOWN:
         case plat::WM_RBUTTONDOWN:
