@@ -328,7 +328,7 @@ bool executeCommandeClavier(TfigureVarenda& f, std::uint8_t k) {
         return autorise(f, 99) && executeCommandeMenu(f, 99);
     case toucheCtrlB:
         if (!fenetre(f) || occupee(f) || !autorise(f, 81)) return false;
-        executeCommandeMenu(f, f.commandeDialogue);
+        executeCommandeMenu(f, f.commandeCourante);
         return true;
     case toucheCtrlM:
         if (!fenetre(f) || occupee(f) || !autorise(f, 91)) return false;
@@ -366,7 +366,7 @@ bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
         break;
     case 80: agi = basculeNomsDesPoints(f); break;
     case 81:
-        if (fenetre(f) && !occupee(f) && f.commandeDialogue != 81) executeCommandeMenu(f, f.commandeDialogue);
+        if (fenetre(f) && !occupee(f) && f.commandeCourante != 81) executeCommandeMenu(f, f.commandeCourante);
         break;
     case 82: case 83:
         if (!basculeModeTrace(f, c == 83)) return true;
@@ -457,7 +457,7 @@ void appliqueCommandeASelection(TfigureVarenda& f) {
     } else if (p == 84) {
         f.selectionTrace = {};
     }
-    f.commandeDialogue = p;
+    f.commandeCourante = p;
     f.commandeSelectionEnAttente = 0;
     f.figureModifiee = 1;
 }

@@ -83,7 +83,7 @@ TEST_F(ModeleDialogue, DisplaysAndCommandObjectsGetTheFirstFreeName) {
     cree(60, "Roxy;A;2;Af0");
     cree(60, "Roxy;A;2;Af1");
     cree(76, "AUCUNE;Cm1");
-    TmodeleDialogue& a = modele(60);
+    TmodeleDialogue& a = modele(59);
     EXPECT_EQ(texte(a, a.nombreChamps), "Af2");
     TmodeleDialogue& c = modele(76);
     EXPECT_EQ(texte(c, c.nombreChamps), "Cm0");
@@ -96,6 +96,7 @@ TEST_F(ModeleDialogue, FrameAndUnitLists) {
     points({"A"});
     cree(55, "A;vec(i);vec(j);1;1;F");
     cree(56, "vec(i);U");
+    f.repereParDefaut = 0;
     TmodeleDialogue& m = modele(2);
     EXPECT_EQ(m.champs[0].phraseInvite, 4258);
     EXPECT_EQ(texte(m, 0), "Roxy;F");
@@ -399,6 +400,22 @@ TEST_F(ModeleDialogue, ARedefinitionKeepsTheObjectsOwnFrameAndUnit) {
     EXPECT_EQ(texte(m, 4), "U;Uoxy");
     choixDeLaFenetre(m);
     EXPECT_EQ(argumentsDuDialogue(m), "F;1;2;P;U");
+}
+
+// The defaults of a new curve are not written over the arguments of the one redefined.
+TEST_F(ModeleDialogue, ARedefinitionKeepsTheObjectsOwnArgumentsOverTheDefaults) {
+    points({"A"});
+    cree(23, "Roxy;s;cos(s);sin(s);0,2*pi;100;Z");
+    f.objetDialogue = objet("Z");
+    f.commandeCourante = commandeModifierObjet;
+    remplitDialogueDepuisObjet(f);
+    construitModeleDialogue(f);
+    const TmodeleDialogue& m = *f.modeleDialogue;
+    EXPECT_EQ(f.commandeDialogue, 23);
+    EXPECT_EQ(texte(m, 1), "s");
+    EXPECT_EQ(texte(m, 5), "100");
+    EXPECT_EQ(texte(m, 6), "Z");
+    EXPECT_EQ(m.champs[0].phraseInvite, 0);  // no frame of its own: Roxy goes without a list
 }
 
 TEST_F(ModeleDialogue, TheStyleGoesToTheSelection) {
