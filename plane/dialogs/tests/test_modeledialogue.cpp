@@ -325,6 +325,42 @@ void choixDeLaFenetre(TmodeleDialogue& m) {
 
 // An object read from its sentence, confirmed unchanged through command 91, keeps its creation
 // sentence byte for byte.
+// Command 91 on object n as the window runs it, its fields confirmed as they stand: the object
+// is redefined, its creation sentence unchanged.
+void confirmeInchange(TfigureVarenda& f, int n, std::uint16_t code) {
+    const std::string avant = phraseCreationObjet(f, n);
+    const int nombre = f.nbObjets;
+    // The creation road asks before it redefines the object: yes.
+    Reponses boites(plat::IDYES);
+
+    // First step: the object named in field 1.
+    f.commandeDialogue = commandeModifierObjet;
+    construitModeleDialogue(f);
+    f.modeleDialogue->champs[1].texteChamp.affecte(designationObjet(f, n));
+    ASSERT_TRUE(executeCommandeDialogue(f));
+    ASSERT_EQ(f.objetDialogue, n);
+    f.commandeCourante = commandeModifierObjet;
+
+    // Second step: its own command, its present arguments.
+    remplitDialogueDepuisObjet(f);
+    EXPECT_EQ(f.commandeDialogue, code);
+    construitModeleDialogue(f);
+    TmodeleDialogue& m = *f.modeleDialogue;
+    choixDeLaFenetre(m);
+    for (int c = 1; c <= m.nombreChamps; ++c) {
+        const TchampDialogue& champ = m.champs[static_cast<std::size_t>(c)];
+        EXPECT_FALSE(champ.texteChamp.estVide()) << "field " << c;
+        EXPECT_LE(champ.texteChamp.vue().size(), champ.longueurMax + 1u) << "field " << c;
+    }
+    const bool succes = executeCommandeDialogue(f);
+    std::string messages;
+    for (const auto& d : boites.demandes) messages += " [" + d.caption + ": " + d.text + "]";
+    EXPECT_TRUE(succes) << argumentsDuDialogue(m) << messages;
+    EXPECT_EQ(f.nbObjets, nombre);
+    EXPECT_EQ(phraseCreationObjet(f, n), avant);
+    libereModeleDialogue(f);
+}
+
 TEST(RedefinitionParDialogue, EveryObjectConfirmedUnchangedKeepsItsSentence) {
     EtatBibliotheque etat;
     std::set<std::uint16_t> essayes;
@@ -342,40 +378,22 @@ TEST(RedefinitionParDialogue, EveryObjectConfirmedUnchangedKeepsItsSentence) {
         construitFigureArguments(f);
         const std::uint8_t n = creeParTexte(f, k.code, k.phrase);
         ASSERT_NE(n, 0);
-        const std::string avant = phraseCreationObjet(f, n);
-        const int nombre = f.nbObjets;
-        // The creation road asks before it redefines the object: yes.
-        Reponses boites(plat::IDYES);
-
-        // First step: the object named in field 1.
-        f.commandeDialogue = commandeModifierObjet;
-        construitModeleDialogue(f);
-        f.modeleDialogue->champs[1].texteChamp.affecte(designationObjet(f, n));
-        ASSERT_TRUE(executeCommandeDialogue(f));
-        ASSERT_EQ(f.objetDialogue, n);
-        f.commandeCourante = commandeModifierObjet;
-
-        // Second step: its own command, its present arguments, confirmed as they stand.
-        remplitDialogueDepuisObjet(f);
-        EXPECT_EQ(f.commandeDialogue, code);
-        construitModeleDialogue(f);
-        TmodeleDialogue& m = *f.modeleDialogue;
-        choixDeLaFenetre(m);
-        for (int c = 1; c <= m.nombreChamps; ++c) {
-            const TchampDialogue& champ = m.champs[static_cast<std::size_t>(c)];
-            EXPECT_FALSE(champ.texteChamp.estVide()) << "field " << c;
-            EXPECT_LE(champ.texteChamp.vue().size(), champ.longueurMax + 1u) << "field " << c;
-        }
-        const bool succes = executeCommandeDialogue(f);
-        std::string messages;
-        for (const auto& d : boites.demandes) messages += " [" + d.caption + ": " + d.text + "]";
-        EXPECT_TRUE(succes) << argumentsDuDialogue(m) << messages;
-        EXPECT_EQ(f.nbObjets, nombre);
-        EXPECT_EQ(phraseCreationObjet(f, n), avant);
-        libereModeleDialogue(f);
+        confirmeInchange(f, n, code);
         essayes.insert(code);
     }
     EXPECT_GT(essayes.size(), 120u);
+}
+
+TEST_F(ModeleDialogue, AnObjectOfAPrototypeConfirmedUnchangedKeepsItsSentence) {
+    const std::string texteFigure = fichierFigure("prototypes.v2w");
+    ASSERT_FALSE(texteFigure.empty());
+    ASSERT_EQ(lit(texteFigure), 0);
+    for (const char* nom : {"I", "g"}) {
+        SCOPED_TRACE(nom);
+        const int n = objet(nom);
+        ASSERT_NE(f.objets[n].numeroPrototype, 0);
+        confirmeInchange(f, n, static_cast<std::uint16_t>(1000 + f.objets[n].numeroPrototype));
+    }
 }
 
 TEST_F(ModeleDialogue, ARedefinitionKeepsTheObjectsOwnFrameAndUnit) {
