@@ -6,6 +6,7 @@
 #include "base/chaines.h"
 #include "plane/dialogs/champsdialogue.h"
 #include "plane/foundation/phrases.h"
+#include "plane/model/commandedialogue.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
 #include "plane/model/moteur.h"
@@ -13,6 +14,7 @@
 #include "plane/model/prototypes.h"
 #include "plane/model/relations.h"
 #include "plane/model/styles.h"
+#include "plane/text/argumentscommande.h"
 #include "plane/text/definitions.h"
 #include "plane/text/ecriture.h"
 #include "plane/text/lecturesparticulieres.h"
@@ -23,12 +25,8 @@ namespace vr {
 
 namespace {
 
-constexpr std::uint16_t commandeRedefinition = 91;
 constexpr std::uint16_t commandePilotage = 115;
 constexpr std::uint16_t commandeDemiPlan = 173;
-constexpr std::uint16_t commandeImage = 124;
-constexpr std::uint16_t commandeImpression = 301;
-constexpr std::uint16_t commandeRythme = 100;
 constexpr std::uint16_t premierPrototype = 1001;
 constexpr std::uint16_t dernierPrototype = 1050;
 constexpr std::uint16_t codeAidePrototype = 119;
@@ -50,30 +48,19 @@ enum : std::uint16_t {
     phraseUniteReference = 4178,
     phraseInvitePas = 4186,
     phraseImageLimitee = 4075,
-    phraseRadian = 2401,
-    phraseDegre = 2400,
-    phraseOuiChoix = 4405,
     phraseNonChoix = 4406,
-    phraseOuvert = 2412,
-    phraseFerme = 2413,
     phrasePointParPoint = 10006,
-    phraseVectCouleur = 10007,
-    phraseVectNoirBlanc = 10008,
     phraseLongueurCercle = 4408,
     phraseLongueurArc = 4409,
     phraseLongueurSegment = 4410,
     phraseUniteUoxy = 4411,
     phraseUniteDeLaDroite = 4412,
     phraseBoucle = 4413,
-    phraseNonBouclee = 4414,
-    phraseLargeur = 4407,
 };
 
 enum : std::uint16_t {
     erreurMuetteManquante = 587,
     erreurSuiteSansNom = 561,
-    erreurLettreSuite = 579,
-    erreurMuettesIdentiques = 654,
     dernierCodeAccepte = 515,
 };
 
@@ -147,7 +134,7 @@ bool estUnite(const TfigureVarenda& f, int k) {
 
 // The object being redefined, when a redefinition is under way.
 int objetRedefini(const TfigureVarenda& f) {
-    return f.commandeCourante == commandeRedefinition && objetUtilisateur(f, f.objetDialogue) ? f.objetDialogue : 0;
+    return f.commandeCourante == commandeModifierObjet && objetUtilisateur(f, f.objetDialogue) ? f.objetDialogue : 0;
 }
 
 // The first name "Af0", "Af1" ... that names no object.
@@ -250,14 +237,14 @@ void reglagesImage(TfigureVarenda& f, TmodeleDialogue& m, bool redefinition) {
 std::string listeTypesCopie(const TfigureVarenda& f) {
     // A type other than 2 or 3 is read as point by point, so it lists as such.
     switch (f.typeCopie) {
-        case 2: return joint({phrase(phraseVectCouleur), phrase(phrasePointParPoint), phrase(phraseVectNoirBlanc)});
-        case 3: return joint({phrase(phraseVectNoirBlanc), phrase(phraseVectCouleur), phrase(phrasePointParPoint)});
-        default: return joint({phrase(phrasePointParPoint), phrase(phraseVectCouleur), phrase(phraseVectNoirBlanc)});
+        case 2: return joint({phrase(phraseVectoriseeCouleur), phrase(phrasePointParPoint), phrase(phraseVectoriseeNoirEtBlanc)});
+        case 3: return joint({phrase(phraseVectoriseeNoirEtBlanc), phrase(phraseVectoriseeCouleur), phrase(phrasePointParPoint)});
+        default: return joint({phrase(phrasePointParPoint), phrase(phraseVectoriseeCouleur), phrase(phraseVectoriseeNoirEtBlanc)});
     }
 }
 
 std::string listeReferences(const TfigureVarenda& f) {
-    const std::string uoxy = phrase(phraseUniteUoxy), largeur = phrase(phraseLargeur);
+    const std::string uoxy = phrase(phraseUniteUoxy), largeur = phrase(phraseLargeurImage);
     return f.referenceLargeurImage ? joint({largeur, uoxy}) : joint({uoxy, largeur});
 }
 
@@ -305,7 +292,7 @@ void modeleParametresPilotage(TfigureVarenda& f, TmodeleDialogue& m, bool redefi
     TchampDialogue* fin = slotFinal(m);
     const std::uint16_t c = o.codeConstruction;
     if ((c >= 3 && c <= 7) || c == 132 || c == 133) {
-        const std::string mesure = mesureSupport(f, k), largeur = phrase(phraseLargeur);
+        const std::string mesure = mesureSupport(f, k), largeur = phrase(phraseLargeurImage);
         const bool surCourbe = c == 3 || c == 6 || c == 7;
         const bool largeurDabord = referencePasPilotage(o) == surCourbe;
         fin->phraseInvite = phraseUnitePilotage;
@@ -313,7 +300,7 @@ void modeleParametresPilotage(TfigureVarenda& f, TmodeleDialogue& m, bool redefi
         fin->longueurMax = static_cast<std::uint8_t>(std::min<std::size_t>(std::max(mesure.size(), largeur.size()), 255));
         m.avecListeFinale = m.listeFinaleActive = 1;
     } else if (c == 44 || c == 45) {
-        const std::string boucle = phrase(phraseBoucle), non = phrase(phraseNonBouclee);
+        const std::string boucle = phrase(phraseBoucle), non = phrase(phraseNonBoucle);
         fin->phraseInvite = phrasePilotage;
         fin->longueurMax = 10;
         if (!redefinition) fin->texteChamp.affecte(pilotageEnBoucle(o) ? joint({boucle, non}) : joint({non, boucle}));
@@ -333,14 +320,14 @@ void modeleCommandesParticulieres(TfigureVarenda& f, TmodeleDialogue& m, std::ui
     }
     champsDeTable(f, m, c, FamilleChamps::particulieres, redefinition);
     switch (c) {
-        case commandeRedefinition:
+        case commandeModifierObjet:
             if (objetUtilisateur(f, f.objetDialogue) && slot(m, 1).texteChamp.estVide())
                 slot(m, 1).texteChamp.affecte(designationObjet(f, f.objetDialogue));
             break;
-        case commandeRythme:
+        case commandeRythmeTemps:
             if (!redefinition) slot(m, 1).texteChamp.affecte(entier(f.periodeTemps));
             break;
-        case commandeImage:
+        case commandeReglagesImage:
             m.marqueGroupe = '3';
             reglagesImage(f, m, redefinition);
             if (TchampDialogue* fin = slotFinal(m)) {
@@ -348,7 +335,7 @@ void modeleCommandesParticulieres(TfigureVarenda& f, TmodeleDialogue& m, std::ui
                 m.avecListeFinale = m.listeFinaleActive = m.listeFinaleSurSaLigne = 1;
             }
             break;
-        case commandeImpression:
+        case commandeReglagesImpression:
             m.marqueGroupe = '4';
             reglagesImage(f, m, redefinition);
             break;
@@ -405,7 +392,7 @@ void listeDeTete(TfigureVarenda& f, TmodeleDialogue& m, bool redefinition) {
         case '1': {
             const int k = f.objetPilote;
             const bool non = k >= 1 && k <= f.nbObjets && nonModifiable(f.objets[static_cast<std::size_t>(k)]);
-            const std::string oui = phrase(phraseOuiChoix), nonTexte = phrase(phraseNonChoix);
+            const std::string oui = phrase(phraseOui), nonTexte = phrase(phraseNonChoix);
             fixeListe(zero, phraseModifiableTouches, non ? joint({nonTexte, oui}) : joint({oui, nonTexte}));
             break;
         }
@@ -507,7 +494,7 @@ std::string listeUnitesDialogue(TfigureVarenda& f) {
 }
 
 void construitModeleDialogue(TfigureVarenda& f) {
-    const bool redefinition = f.commandeCourante == commandeRedefinition && f.modeleDialogue != nullptr;
+    const bool redefinition = f.commandeCourante == commandeModifierObjet && f.modeleDialogue != nullptr;
     if (redefinition) {
         if (f.modeleDialogue->estPrototype) return;
     } else {
@@ -621,13 +608,13 @@ void verifieChampDialogue(TfigureVarenda& f, bool& accepte) {
             muettes += v;
         }
         for (std::size_t i = 0; i < muettes.size(); ++i)
-            if (muettes.find(muettes[i], i + 1) != std::string::npos) e = erreurMuettesIdentiques;
+            if (muettes.find(muettes[i], i + 1) != std::string::npos) e = erreurVariablesMemeNom;
         if (e == 0) t = muettes + ";" + t;
     };
     auto terme = [&] {
         const std::string nom = champ(m, dernier);
         if (nom.empty()) e = erreurSuiteSansNom;
-        else if (!lettreAscii(nom[0]) || nom[0] == 'n') e = erreurLettreSuite;
+        else if (!lettreAscii(nom[0]) || nom[0] == 'n') e = erreurNomSuite;
         else t = ";" + nom.substr(0, 1) + t;
     };
     enum class Analyse { expression, liste, ponderes, vecteur, objetsOuExpressions, affichage, tableau } a =
