@@ -115,6 +115,10 @@ TEST_F(ModeleDialogue, FrameAndUnitLists) {
     EXPECT_EQ(texte(u, 0), "Uoxy;U");
     f.uniteParDefaut = objet("U");
     EXPECT_EQ(listeUnitesDialogue(f), "U;Uoxy");
+    f.uniteParDefaut = 0;
+    EXPECT_EQ(listeUnitesDialogue(f), "Uoxy;U");
+    EXPECT_EQ(f.uniteParDefaut, objetUoxy);
+    f.uniteParDefaut = objet("U");
 
     // The final unit list is prepared but stays hidden until a unit is asked for.
     TmodeleDialogue& fin = modele(8);
@@ -123,6 +127,13 @@ TEST_F(ModeleDialogue, FrameAndUnitLists) {
     EXPECT_EQ(fin.champs[4].phraseInvite, 4259);
     EXPECT_EQ(texte(fin, 4), "U;Uoxy");
     EXPECT_EQ(fin.nombreChamps, 3);
+
+    // A unit forbidden of access is no choice: with none left, no list either.
+    fixeMarqueObjet(f.objets[objet("U")], marqueAccesInterdit, true);
+    EXPECT_EQ(listeUnitesDialogue(f), "Uoxy");
+    EXPECT_EQ(f.uniteParDefaut, objetUoxy);
+    EXPECT_EQ(modele(8).avecListeFinale, 0);
+    EXPECT_EQ(modele(9).champs[0].phraseInvite, 0);
 
     f.anglesEnDegres = 1;
     EXPECT_EQ(texte(modele(50), 0), "degr\xE9;radian");
