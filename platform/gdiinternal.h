@@ -64,6 +64,16 @@ struct QtFontEntry {
     double height;
     std::unordered_map<std::string, QtShapedText> texts;  // by the text's bytes
 };
+// The object behind a handle as a DC selects it, found once: its type and its value, valid
+// until the next object is made or deleted. Type None for a dead handle.
+struct GdiValue {
+    ObjectType type = ObjectType::None;
+    const LogPen* pen = nullptr;
+    const LogBrush* brush = nullptr;
+    const LogFont* font = nullptr;
+};
+GdiValue gdiValue(HGdiObj object);
+
 QtFontEntry& cachedFont(const LogFont& font, double scaleX, double scaleY);
 const QtShapedText& shapedText(QtFontEntry& entry, const LogFont& font, const std::string& bytes);
 

@@ -563,7 +563,12 @@ bool texteDirect(QImage& image, const QtFontEntry& f, const QtShapedText& t, Poi
                 continue;
             }
             const std::uint8_t* c = g.coverage.data() + r.start;
-            for (int k = 0; k < r.length; ++k, ++c, ++p) *p = multiplie255(couleur, *c) + multiplie255(*p, 255u - *c);
+            if ((couleur & 0xFFFFFF) == 0) {
+                // Black ink, most texts: only the alpha byte of the ink's share is not 0.
+                for (int k = 0; k < r.length; ++k, ++c, ++p) *p = (QRgb(*c) << 24) + multiplie255(*p, 255u - *c);
+            } else {
+                for (int k = 0; k < r.length; ++k, ++c, ++p) *p = multiplie255(couleur, *c) + multiplie255(*p, 255u - *c);
+            }
         }
     }
     return true;
