@@ -3,6 +3,7 @@
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/dialogs/filtremenus.h"
 #include "plane/dialogs/historique.h"
+#include "plane/dialogs/rappels.h"
 #include "plane/render/crochetsevenements.h"
 #include "plane/text/editeur.h"
 
@@ -11,7 +12,9 @@ namespace vr {
 void installeDialogues() {
     enregistreGenreFenetreAnnexe(typeAnnexeEditeur, fermeEditeurFigure, remontreEditeurFigure);
 
-    // The menu filter and the step review.
+    // The recall list, the menu filter and the step review.
+    enregistreGenreFenetreAnnexe(typeAnnexeRappels, fermeRappels, remontreRappels);
+    crochetsEvenements.afficheRappels = afficheRappels;
     enregistreGenreFenetreAnnexe(typeAnnexeFiltreMenus, fermeFiltreMenus, remontreFiltreMenus);
     crochetsEvenements.afficheFiltreMenus = afficheFiltreMenus;
     crochetsEvenements.basculeHistorique = basculeHistorique;
