@@ -264,13 +264,9 @@ void TBoiteFiltreMenu::BoutonAnnulerClick() {
 
 void TBoiteFiltreMenu::BoutonAideClick() { AppelAideVR32(handle(), commandeAideFiltre, commandeFiltreMenus); }
 
+// The close box counts as Cancel.
 void TBoiteFiltreMenu::FormCloseQuery() {
-    const TtableDesVariablesPartagees* t = tablePartagee();
-    if (!t || t->fermetureAnnexeEnCours) {
-        plat::showWindow(handle(), plat::SW_HIDE);
-        return;
-    }
-    BoutonAnnulerClick();
+    if (!fermeeParLeGestionnaire(handle())) BoutonAnnulerClick();
 }
 
 plat::LResult TBoiteFiltreMenu::handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) {
@@ -296,15 +292,7 @@ plat::LResult TBoiteFiltreMenu::handleMessage(std::uint32_t message, plat::WPara
 TBoiteFiltreMenu* filtreMenusOuvert() { return ouvert; }
 
 void afficheFiltreMenus(std::int32_t numero) {
-    TfigureVarenda* f = figureNumero(numero);
-    TtableDesVariablesPartagees* t = tablePartagee();
-    if (!f || !t || !plat::widgetApplication()) return;
-    if (!base::reserveFenetreAnnexe(t, fenetreDessinFigure(*f), numero)) return;
-    auto* b = new TBoiteFiltreMenu(numero);
-    ouvert = b;
-    t->typeFenetreAnnexe = typeAnnexeFiltreMenus;
-    t->fenetreAnnexe = b->handle();
-    b->prepareFiltreMenus();
+    if (TBoiteFiltreMenu* b = ouvreAnnexe(numero, typeAnnexeFiltreMenus, ouvert)) b->prepareFiltreMenus();
 }
 
 void fermeFiltreMenus() { fermeEtOublie(ouvert); }

@@ -159,12 +159,7 @@ void TVRrappels::FormResize() {
 }
 
 void TVRrappels::FormCloseQuery() {
-    TtableDesVariablesPartagees* t = tablePartagee();
-    if (!t || t->fermetureAnnexeEnCours) {
-        plat::showWindow(handle(), plat::SW_HIDE);
-        return;
-    }
-    base::fermeFenetreAnnexeDe(t, handle());
+    if (!fermeeParLeGestionnaire(handle())) base::fermeFenetreAnnexeDe(tablePartagee(), handle());
 }
 
 plat::LResult TVRrappels::handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) {
@@ -178,18 +173,14 @@ plat::LResult TVRrappels::handleMessage(std::uint32_t message, plat::WParam w, p
 TVRrappels* rappelsOuverts() { return ouvert; }
 
 void afficheRappels(std::int32_t numero) {
-    TfigureVarenda* f = figureNumero(numero);
-    TtableDesVariablesPartagees* t = tablePartagee();
-    if (!f || !t || !plat::widgetApplication()) return;
+    const TfigureVarenda* f = figureNumero(numero);
+    if (!f) return;
     if (!existeObjetEligible(*f, eligibiliteRappels)) {
         base::afficheMessage(phraseDeNumero(phraseAucunObjet), phraseDeNumero(phraseErreur));
         return;
     }
-    if (!base::reserveFenetreAnnexe(t, fenetreDessinFigure(*f), numero)) return;
-    auto* r = new TVRrappels(numero);
-    ouvert = r;
-    t->typeFenetreAnnexe = typeAnnexeRappels;
-    t->fenetreAnnexe = r->handle();
+    TVRrappels* r = ouvreAnnexe(numero, typeAnnexeRappels, ouvert);
+    if (!r) return;
     r->remplitRappels();
     plat::showWindow(r->handle(), plat::SW_SHOW);
     if (r->indexEnteteCrees() != 0) r->montreEnHaut(r->indexEnteteCrees());

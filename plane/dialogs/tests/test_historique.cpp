@@ -12,18 +12,14 @@ namespace {
 
 // A, B, [AB], a display D, a command C, then I: C is no step of the review. The display zone
 // is there from the start, as high with D as without.
-const std::vector<std::string> figureRevue = {
-    "Hauteur de la zone des affichages: 40",
-    "A point libre",
-    "Objet libre A, param\xE8tres: 1, 1",
-    "B point libre",
-    "Objet libre B, param\xE8tres: 4, 3",
-    "Segment [AB]",
-    "D affichage du texte: bonjour",
-    "Position de l'affichage D: (200,5)",
-    "C (touche c) dessin en bloc de A",
-    "I milieu du segment [AB]",
-};
+const std::vector<std::string> figureRevue = [] {
+    std::vector<std::string> l = {"Hauteur de la zone des affichages: 40"};
+    for (const std::string& x : lignesSegmentAB()) l.push_back(x);
+    for (const char* x : {"D affichage du texte: bonjour", "Position de l'affichage D: (200,5)",
+                          "C (touche c) dessin en bloc de A", "I milieu du segment [AB]"})
+        l.emplace_back(x);
+    return l;
+}();
 
 class Historique : public FiguresEnFenetre {
 protected:

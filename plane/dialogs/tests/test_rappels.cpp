@@ -22,28 +22,22 @@ namespace vr::test {
 namespace {
 
 // Free points A and B, [AB], a display D and a command C, in that order.
-const std::vector<std::string> quatreGroupes = {
-    "A point libre",
-    "Objet libre A, param\xE8tres: 1, 1",
-    "B point libre",
-    "Objet libre B, param\xE8tres: 4, 3",
-    "Segment [AB]",
-    "D affichage du texte: bonjour",
-    "C (touche c) dessin en bloc de A",
-};
+const std::vector<std::string> quatreGroupes = [] {
+    std::vector<std::string> l = lignesSegmentAB();
+    l.emplace_back("D affichage du texte: bonjour");
+    l.emplace_back("C (touche c) dessin en bloc de A");
+    return l;
+}();
 
 // Two parallel lines and their intersection, which cannot be.
-const std::vector<std::string> paralleles = {
-    "A point libre",
-    "Objet libre A, param\xE8tres: 1, 1",
-    "B point libre",
-    "Objet libre B, param\xE8tres: 4, 3",
-    "E point libre",
-    "Objet libre E, param\xE8tres: 0, 3",
-    "Droite (AB)",
-    "d droite parall\xE8le \xE0 (AB) passant par E",
-    "M point d'intersection des droites (AB) et d",
-};
+const std::vector<std::string> paralleles = [] {
+    std::vector<std::string> l = lignesSegmentAB();
+    for (const char* x : {"E point libre", "Objet libre E, param\xE8tres: 0, 3", "Droite (AB)",
+                          "d droite parall\xE8le \xE0 (AB) passant par E",
+                          "M point d'intersection des droites (AB) et d"})
+        l.emplace_back(x);
+    return l;
+}();
 
 const std::string entetePredefinis = "$r----- OBJETS PR\xC9" "D\xC9" "FINIS -----";
 const std::string enteteCrees = "$r----- OBJETS CR\xC9\xC9S -----";
