@@ -9,6 +9,7 @@
 #include <memory>
 #include <numbers>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/cp1252.h"
 #include "platform/gdiinternal.h"
@@ -345,6 +346,87 @@ bool ligneFine(QImage& image, Point a, Point b, QRgb couleur) {
     return true;
 }
 
+// A figure draws its ellipses in a few sizes (point marks, circles of one radius). Without
+// antialiasing, the pixels the raster engine gives an ellipse only move with its box: each size
+// and pen is drawn once by Qt in stand-in colours, kept as runs of pen, fill and background
+// pixels, and written straight into the picture after that. Only boxes whose drawing lies wholly
+// inside the picture, and fills without hatching (its pattern stays put as the box moves).
+enum class Role : std::uint8_t { plume, brosse, fond };
+
+struct RunEllipse {
+    std::int16_t dy, x0, x1;  // from the box's top left corner, x1 excluded
+    Role role;
+};
+
+struct FormeEllipse {
+    bool cachable = false;
+    std::vector<RunEllipse> runs;
+};
+
+constexpr Colorref plumeEssai = 0x0000FF, brosseEssai = 0x00FF00, fondEssai = 0xFF0000;
+
+FormeEllipse faitFormeEllipse(int w, int h, const DcState& st, double sx, int marge, int largeur) {
+    FormeEllipse resultat;
+    QImage essai(w + 2 * marge, h + 2 * marge, QImage::Format_ARGB32);
+    essai.fill(Qt::transparent);
+    DcState e = st;
+    e.pen.color = plumeEssai;
+    e.brush.color = brosseEssai;
+    e.bkColor = fondEssai;
+    {
+        QPainter q(&essai);
+        preparePainter(q);
+        const QRectF r = rectPour(Boite{marge, marge, marge + w, marge + h}, largeur, st.pen.style == PS_INSIDEFRAME);
+        forme(q, e, sx, true, [&] { q.drawEllipse(r); });
+    }
+    const QRgb plume = toQColor(plumeEssai).rgb(), brosse = toQColor(brosseEssai).rgb(), fond = toQColor(fondEssai).rgb();
+    for (int y = 0; y < essai.height(); ++y) {
+        const QRgb* ligne = reinterpret_cast<const QRgb*>(essai.constScanLine(y));
+        for (int x = 0; x < essai.width();) {
+            const QRgb v = ligne[x];
+            if (qAlpha(v) == 0) {
+                ++x;
+                continue;
+            }
+            if (v != plume && v != brosse && v != fond) return resultat;  // blended: not a plain shape
+            // A pixel drawn in the margin's outer ring would be clipped at the picture's edge.
+            if (x == 0 || y == 0 || x == essai.width() - 1 || y == essai.height() - 1) return resultat;
+            int fin = x + 1;
+            while (fin < essai.width() && ligne[fin] == v) ++fin;
+            const Role role = v == plume ? Role::plume : v == brosse ? Role::brosse : Role::fond;
+            resultat.runs.push_back({std::int16_t(y - marge), std::int16_t(x - marge), std::int16_t(fin - marge), role});
+            x = fin;
+        }
+    }
+    resultat.cachable = true;
+    return resultat;
+}
+
+bool ellipseDirecte(QImage& image, const Boite& bx, const DcState& st, double sx, int largeur) {
+    if (st.brush.style == BS_HATCHED || image.format() != QImage::Format_RGB32 || !image.isDetached()) return false;
+    const int w = bx.r - bx.l, h = bx.b - bx.t;
+    const int marge = largeur + 2;
+    // Wide pens are stroked in floating point: a box too small for them may change with its place.
+    if (w > 2000 || h > 2000 || (largeur > 1 && std::min(w, h) < 4 * largeur) || bx.l - marge < 0 ||
+        bx.t - marge < 0 || bx.r + marge > image.width() || bx.b + marge > image.height())
+        return false;
+    const bool opaque = st.bkMode == OPAQUE && stylee(st.pen, sx);
+    const std::uint64_t cle = (std::uint64_t(w) << 48) | (std::uint64_t(h) << 32) |
+                              (std::uint64_t(std::uint16_t(largeur)) << 16) | (std::uint64_t(st.pen.style & 0xFF) << 8) |
+                              (opaque ? 2u : 0u) | (st.brush.style == BS_SOLID ? 1u : 0u);
+    static auto* formes = new Memoire<FormeEllipse>;
+    const FormeEllipse& forme = formes->obtient(cle, [&] { return faitFormeEllipse(w, h, st, sx, marge, largeur); });
+    if (!forme.cachable) return false;
+    const QRgb couleurs[] = {toQColor(st.pen.color).rgb(), toQColor(st.brush.color).rgb(), toQColor(st.bkColor).rgb()};
+    uchar* const bits = image.bits();
+    const qsizetype ligne = image.bytesPerLine();
+    for (const RunEllipse& r : forme.runs) {
+        QRgb* const p = reinterpret_cast<QRgb*>(bits + (bx.t + r.dy) * ligne) + bx.l;
+        std::fill(p + r.x0, p + r.x1, couleurs[static_cast<int>(r.role)]);
+    }
+    return true;
+}
+
 // Draws one call on a prepared painter and leaves it prepared; `image`, when given, is the
 // picture the painter draws on, unclipped.
 void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QImage* image) {
@@ -384,7 +466,7 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
         const QRectF r = rectPour(bx, largeur, st.pen.style == PS_INSIDEFRAME);
         if (c.kind == DrawKind::Rectangle)
             forme(p, st, sx, true, [&] { p.drawRect(r); });
-        else
+        else if (!image || !ellipseDirecte(*image, bx, st, sx, largeur))
             forme(p, st, sx, true, [&] { p.drawEllipse(r); });
         break;
     }
