@@ -251,12 +251,16 @@ void TBoiteFiltreMenu::appliqueFiltreMenus() {
 void TBoiteFiltreMenu::ferme() { base::fermeFenetreAnnexeDe(tablePartagee(), handle()); }
 
 void TBoiteFiltreMenu::BoutonOkClick() {
+    // The window stays until the manager closes it, next time round: a second click must not
+    // store the set again.
+    if (std::exchange(fini_, true)) return;
     annule_ = false;
     appliqueFiltreMenus();
     ferme();
 }
 
 void TBoiteFiltreMenu::BoutonAnnulerClick() {
+    if (std::exchange(fini_, true)) return;
     annule_ = true;
     appliqueFiltreMenus();
     ferme();

@@ -64,6 +64,7 @@ private:
     std::vector<std::uint16_t> numerosAutorises_;
     std::vector<std::uint16_t> numerosInterdits_;
     bool annule_ = true;
+    bool fini_ = false;  // Ok or Cancel given: the close is on its way
 
     std::unique_ptr<QObject> liaison_;  // the connections die with it, before the widgets
     QPointer<QLabel> titreAutorises_, titreInterdits_;

@@ -12,6 +12,7 @@
 
 #include "plane/dialogs/filtremenus.h"
 #include "plane/dialogs/tests/figuresenfenetre.h"
+#include "plane/model/annulation.h"
 #include "plane/render/arbremenus.h"
 #include "plane/text/ecriture.h"
 #include "plane/text/sauvegarde.h"
@@ -216,7 +217,13 @@ TEST_F(FiltreMenus, OkKeepsTheSetWithTheFigureAndUndoBringsBackTheFormerOne) {
     EXPECT_EQ(f.commandesDisponibles, avant);  // not before Ok
 
     f.menuFigure = plat::createPopupMenu();
-    clique("BoutonOk");
+    // Ok twice before the window is gone: one change, one undo step.
+    const int annulations = nbAnnulations(f);
+    enfant<QPushButton>("BoutonOk")->click();
+    enfant<QPushButton>("BoutonOk")->click();
+    enfant<QPushButton>("BoutonAnnuler")->click();
+    plat::pumpUntilIdle();
+    EXPECT_EQ(nbAnnulations(f), annulations + 1);
     EXPECT_EQ(filtre(), nullptr);
     EXPECT_EQ(tablePartagee()->typeFenetreAnnexe, 0);
     EXPECT_EQ(f.commandesDisponibles, avant - ensembleCommandesDuMenu(sousMenuPoint));
