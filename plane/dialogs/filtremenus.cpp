@@ -141,7 +141,8 @@ TBoiteFiltreMenu::TBoiteFiltreMenu(std::int32_t numero)
         auto* b = new QPushButton(texte, c);
         b->setObjectName(nom);
         b->setAutoDefault(false);
-        QObject::connect(b, &QPushButton::clicked, liaison_.get(), [this, clic] { base::gardeEntree([&] { (this->*clic)(); }); });
+        QObject::connect(b, &QPushButton::clicked, liaison_.get(),
+                         [this, clic] { base::gardeEntree([&] { (this->*clic)(); }); });
         return b;
     };
     ok_ = bouton("BoutonOk", "Ok", &TBoiteFiltreMenu::BoutonOkClick);
@@ -149,7 +150,8 @@ TBoiteFiltreMenu::TBoiteFiltreMenu(std::int32_t numero)
     aide_ = bouton("BoutonAide", QString(), &TBoiteFiltreMenu::BoutonAideClick);
     interdit_ = bouton("BoutonInterdit", ">>", &TBoiteFiltreMenu::BoutonInterditClick);
     permis_ = bouton("BoutonPermis", "<<", &TBoiteFiltreMenu::BoutonPermisClick);
-    for (QPushButton* b : {ok_.data(), annuler_.data(), aide_.data()}) b->setFont(policeFiche("MS Sans Serif", pixelsBoutons));
+    for (QPushButton* b : {ok_.data(), annuler_.data(), aide_.data()})
+        b->setFont(policeFiche("MS Sans Serif", pixelsBoutons));
 }
 
 TBoiteFiltreMenu::~TBoiteFiltreMenu() {
@@ -168,7 +170,8 @@ void TBoiteFiltreMenu::prepareFiltreMenus() {
     positions_ = listeCommandesOrdreMenu();
     permises_ = f->commandesDisponibles;
     plat::Rect parent{};
-    const int hauteur = rectangleClientFigure(numero_, parent) && parent.bottom > 1 ? parent.bottom - 1 : hauteurSansParent;
+    const int hauteur =
+        rectangleClientFigure(numero_, parent) && parent.bottom > 1 ? parent.bottom - 1 : hauteurSansParent;
     plat::moveWindow(handle(), 0, 0, largeurFenetre, hauteur);
     rattacheFenetreAFigure(numero_, handle());
     remplitListesFiltre();
@@ -197,7 +200,8 @@ void TBoiteFiltreMenu::remplitListesFiltre() {
     }
 }
 
-TensembleObjets TBoiteFiltreMenu::ensembleChoisi(const QListWidget* liste, const std::vector<std::uint16_t>& numeros) const {
+TensembleObjets TBoiteFiltreMenu::ensembleChoisi(const QListWidget* liste,
+                                                 const std::vector<std::uint16_t>& numeros) const {
     TensembleObjets e{};
     if (!liste) return e;
     for (int i = 0; i < liste->count() && static_cast<std::size_t>(i) < numeros.size(); ++i)

@@ -32,7 +32,8 @@ protected:
     }
     // The figure made of the first lines only, as it is painted without review.
     std::unique_ptr<plat::ImageDc> reference(std::size_t nombreLignes) {
-        const std::int32_t n = ouvreFigure({figureRevue.begin(), figureRevue.begin() + static_cast<long>(nombreLignes)});
+        const auto debut = figureRevue.begin();
+        const std::int32_t n = ouvreFigure({debut, debut + static_cast<long>(nombreLignes)});
         auto dc = image(n);
         VRdetruitFigureMeme(n);
         return dc;
@@ -47,7 +48,8 @@ protected:
     // The step shows the figure as it stood after its object: the same picture above the band.
     void montreCommeReference(std::int32_t n, const plat::ImageDc& attendue) {
         const auto vue = image(n);
-        EXPECT_TRUE(memesPixels(*vue, attendue, figure(n).blocDessin->hautBandeau)) << "step " << int(figure(n).etapeRevue);
+        EXPECT_TRUE(memesPixels(*vue, attendue, figure(n).blocDessin->hautBandeau))
+            << "step " << int(figure(n).etapeRevue);
     }
     static std::vector<int> etapes(const TfigureVarenda& f) {
         return {f.listeRevueEtapes.begin(), f.listeRevueEtapes.begin() + f.nbEtapesRevue};

@@ -69,7 +69,9 @@ protected:
         for (int i : objets) t.push_back(definitionObjetRappel(figure(n), i));
         return t;
     }
-    static void ajoute(std::vector<std::string>& a, const std::vector<std::string>& b) { a.insert(a.end(), b.begin(), b.end()); }
+    static void ajoute(std::vector<std::string>& a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+    }
 };
 
 TEST_F(Rappels, TheFourGroupsInTheirOrderScrolledToTheCreatedObjects) {
