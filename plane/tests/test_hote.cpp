@@ -279,3 +279,14 @@ TEST_F(HoteVR32, MenuStateRecordsAreFilledByteForByte) {
     detruit(n);
     EXPECT_EQ(menu(n), 0u);
 }
+
+// The recall list's entry point, for the controls and the space library.
+TEST_F(HoteVR32, RecallListEntryPointIgnoresNumbersOfNoFigure) {
+    ASSERT_NE(lib, nullptr);
+    auto rappels = lie<void (*)(std::int16_t)>("VRAfficheRappels");
+    ASSERT_NE(rappels, nullptr);
+    auto table = lie<TtableDesVariablesPartagees* (*)()>("VRTableDesVariablesPartagees");
+    ASSERT_NE(table, nullptr);
+    for (const std::int16_t n : {std::int16_t{0}, std::int16_t{65}, std::int16_t{-3}}) rappels(n);
+    EXPECT_EQ(table()->typeFenetreAnnexe, 0);
+}
