@@ -335,3 +335,14 @@ TEST_F(HoteVR32, AControlBindsTheFigureEntryPointsByName) {
     detruit(n);
     EXPECT_DOUBLE_EQ(valeur(n, "b"), 2.430733063294);
 }
+
+// The recall list's entry point, for the controls and the space library.
+TEST_F(HoteVR32, RecallListEntryPointIgnoresNumbersOfNoFigure) {
+    ASSERT_NE(lib, nullptr);
+    auto rappels = lie<void (*)(std::int16_t)>("VRAfficheRappels");
+    ASSERT_NE(rappels, nullptr);
+    auto table = lie<TtableDesVariablesPartagees* (*)()>("VRTableDesVariablesPartagees");
+    ASSERT_NE(table, nullptr);
+    for (const std::int16_t n : {std::int16_t{0}, std::int16_t{65}, std::int16_t{-3}}) rappels(n);
+    EXPECT_EQ(table()->typeFenetreAnnexe, 0);
+}
