@@ -542,9 +542,11 @@ void TFenetreValFon::BoutonOkClick() {
                 return;
             }
             empileAnnulation(f, f);
-            d.debutNom = ancien.debutNom;
-            d.longueurNom = ancien.longueurNom;
+            // Its name leaves the names text with its other entries, and comes back at the end.
             libereDonneesObjet(f, k);
+            d.longueurNom = static_cast<std::uint8_t>(nom.size());
+            d.debutNom = static_cast<std::uint16_t>(f.texteNoms.size() + 1);
+            f.texteNoms += nom;
             if (caseAncienne != 0) {
                 Tfonction*& place = f.stockFonctions->fonctions[caseAncienne - 1u];
                 nouvelleFonction(fonctionParValeurs, place);
