@@ -120,16 +120,9 @@ TVRFenCommentaire::TVRFenCommentaire(TfigureVarenda& figure, std::int32_t numero
     scrollBox_->setWidget(zone);
 
     const int largeurClient = largeurBoite < 280 ? 318 : largeurBoite > 748 ? 788 : largeurBoite + 38;
-    plat::moveWindow(handle(), 0, 0, largeurClient, 308);
-    if (hauteurBoite >= 280) {
-        plat::Rect r{};
-        plat::getWindowRect(handle(), r);
-        const int cadre = (r.bottom - r.top) - clientRect().bottom;
-        plat::setClientSize(handle(), largeurClient, 308 - cadre);
-    } else {
-        plat::setClientSize(handle(), largeurClient, hauteurBoite + 28);
-    }
     setBorderIcons(true);
+    // A tall comment scrolls in a window 308 high (the window manager's frame not counted).
+    plat::moveWindow(handle(), 0, 0, largeurClient, hauteurBoite >= 280 ? 308 : hauteurBoite + 28);
     const plat::Rect c = clientRect();
     scrollBox_->setGeometry(0, 0, c.right, c.bottom);
 }
