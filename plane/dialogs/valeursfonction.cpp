@@ -106,6 +106,29 @@ void copiePoints(const Tfonction& source, Tfonction& cible) {
 
 }  // namespace
 
+void ajouteLignesCollees(Tfonction& table, std::string_view texte) {
+    const auto ajouteLigne = [&](std::string ligne) {
+        ligne = sansBlancs(ligne);
+        std::replace(ligne.begin(), ligne.end(), ',', '.');
+        const std::size_t tab = ligne.find('\t');
+        if (tab == std::string::npos) return;
+        bool ok = false;
+        const double x = base::valeurDeTexteControlee(ligne.substr(0, tab), ok);
+        if (!ok) return;
+        const double y = base::valeurDeTexteControlee(sansBlancs(std::string_view(ligne).substr(tab + 1)), ok);
+        if (ok) ajoutePointFonction(table, x, y);
+    };
+    std::string ligne;
+    for (const char c : texte) {
+        if (c == '\r' || c == '\n') {
+            ajouteLigne(ligne);
+            ligne.clear();
+        } else if (ligne.size() < longueurLigneMax) {
+            ligne += c;
+        }
+    }
+}
+
 // ---- the window ----
 
 class TFenetreValFon::Liaison final : public QObject {
@@ -298,14 +321,6 @@ void TFenetreValFon::remplitGrilleValFon() {
     }
 }
 
-bool TFenetreValFon::valeurs(std::string_view ante, std::string_view image, double& x, double& y) const {
-    bool ok = false;
-    x = base::valeurDeTexteControlee(ante, ok);
-    if (!ok) return false;
-    y = base::valeurDeTexteControlee(image, ok);
-    return ok;
-}
-
 // ---- the window's undo ----
 
 void TFenetreValFon::empileEtat() {
@@ -385,16 +400,6 @@ void TFenetreValFon::ajoutePointSaisi() {
     antecedentPrecedent_ = x;
 }
 
-void TFenetreValFon::ajouteLigneCollee(std::string ligne) {
-    ligne = sansBlancs(ligne);
-    std::replace(ligne.begin(), ligne.end(), ',', '.');
-    const std::size_t tab = ligne.find('\t');
-    if (tab == std::string::npos) return;
-    double x = 0, y = 0;
-    if (!valeurs(ligne.substr(0, tab), sansBlancs(std::string_view(ligne).substr(tab + 1)), x, y)) return;
-    ajoutePointFonction(*courante_, x, y);
-}
-
 void TFenetreValFon::CollerClick() {
     std::string texte;
     if (plat::openClipboard(handle())) {
@@ -406,15 +411,7 @@ void TFenetreValFon::CollerClick() {
     }
     copiePoints(*courante_, *avant_);
     empileEtat();
-    std::string ligne;
-    for (const char c : texte) {
-        if (c == '\r' || c == '\n') {
-            ajouteLigneCollee(ligne);
-            ligne.clear();
-        } else if (ligne.size() < longueurLigneMax) {
-            ligne += c;
-        }
-    }
+    ajouteLignesCollees(*courante_, texte);
     remplitGrilleValFon();
     suppressionEnCours_ = false;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "plane/model/figure.h"
 #include "plane/model/fonctions.h"
@@ -23,6 +24,10 @@ namespace vr {
 constexpr std::uint8_t typeAnnexeValeursFonction = 10;
 constexpr int etatsAnnulationValFon = 10;
 constexpr int lignesMinValFon = 8;
+
+// Pasted text: each line ended by CR or LF, its first 80 characters, reads as antecedent, tab,
+// image (a decimal comma allowed); other lines, and points the table refuses, are skipped.
+void ajouteLignesCollees(Tfonction& table, std::string_view texte);
 
 class TFenetreValFon final : public plat::WidgetWindow {
 public:
@@ -65,9 +70,7 @@ private:
     void remplitGrilleValFon();
     void empileEtat();
     void echange(int position);
-    void ajouteLigneCollee(std::string ligne);
     void quitte();
-    bool valeurs(std::string_view ante, std::string_view image, double& x, double& y) const;
 
     TfigureVarenda* figure_;
     std::int32_t numeroFigure_;
