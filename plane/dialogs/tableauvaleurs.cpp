@@ -257,6 +257,7 @@ bool TFenetreDuTableauDeValeurs::prepare() {
 }
 
 bool TFenetreDuTableauDeValeurs::remplit() {
+    if (figureNumero(numeroFigure_) != figure_) return false;
     TfigureVarenda& f = *figure_;
     LectureTableau l;
     std::uint16_t erreur = 0;

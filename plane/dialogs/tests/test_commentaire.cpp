@@ -189,6 +189,27 @@ TEST_F(Commentaire, UnCommentaireTropLongPourLeTexteEstRefuse) {
     EXPECT_EQ(commentaire(figure(n)).size(), 60000u);
 }
 
+// Typing at the end of a long text scrolls the preview to the line being typed.
+TEST_F(Commentaire, LApercuSuitLeCurseur) {
+    commente(lignes(60, "ligne"));
+    TFenEditCom* e = edite();
+    ASSERT_NE(e, nullptr);
+    QScrollBar* barre = e->scrollBox()->verticalScrollBar();
+    EXPECT_EQ(barre->value(), 0);
+    e->memo()->moveCursor(QTextCursor::End);
+    e->memo()->insertPlainText("x");
+    EXPECT_GT(e->positionDefilement(), 0);
+    EXPECT_EQ(barre->value(), std::min(e->positionDefilement(), barre->maximum()));
+    EXPECT_GT(barre->value(), 0);
+    // Near the start it stays at the top.
+    e->memo()->moveCursor(QTextCursor::Start);
+    e->memo()->moveCursor(QTextCursor::Right);
+    barre->setValue(0);
+    e->memo()->insertPlainText("y");
+    EXPECT_LE(e->positionDefilement(), 0);
+    EXPECT_EQ(barre->value(), 0);
+}
+
 TEST_F(Commentaire, LEditeurNeDevientPasPlusPetitQue400Sur400) {
     TFenEditCom* e = edite();
     ASSERT_NE(e, nullptr);

@@ -106,6 +106,24 @@ TEST_F(ValeursFonction, CollerLitLesLignesFiniesParUnSautDeLigne) {
     EXPECT_EQ(pressePapiers(), "-1\t0.25\r\n1.5\t2\r\n4\t5\r\n");
 }
 
+TEST_F(ValeursFonction, UnPointDePlusQueCinqCentsEstRefuse) {
+    TFenetreValFon* w = ouvre();
+    ASSERT_NE(w, nullptr);
+    std::string texte;
+    for (int i = 1; i <= 500; ++i) texte += std::to_string(i) + "\t0\r\n";
+    ASSERT_TRUE(poseTexteDansPressePapiers(0, texte + "501\t0\r\n"));
+    w->CollerClick();
+    EXPECT_EQ(w->table().nbPoints, 500);
+    EXPECT_TRUE(boites.demandes.empty());
+    tape(*w, "1000 1");
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, "Structure satur\xE9" "e");
+    // An antecedent already there still takes its new image.
+    tape(*w, "7 1");
+    EXPECT_EQ(w->table().ordonnees[6], 1);
+    EXPECT_EQ(w->grille()->rowCount(), 501);
+}
+
 TEST_F(ValeursFonction, LaGrilleAAuMoinsHuitLignesDePoints) {
     TFenetreValFon* w = ouvre();
     ASSERT_NE(w, nullptr);
