@@ -82,9 +82,9 @@ struct Attente {
 constinit Attente attente{};
 
 std::string sansBlancs(std::string_view t) {
-    const std::size_t d = t.find_first_not_of(' ');
-    if (d == std::string_view::npos) return {};
-    return std::string(t.substr(d, t.find_last_not_of(' ') - d + 1));
+    std::string s(t);
+    base::oteBlancsExtremes(s);
+    return s;
 }
 
 std::unique_ptr<Tfonction> tableVide() {
