@@ -218,6 +218,24 @@ TEST_F(ValeursFonction, OkCreeLaFonctionEtLaFigureEstModifiee) {
     EXPECT_EQ(numero(n, "f"), 0);
 }
 
+// A hosted figure's host hears of the new function, its menus to refresh, as after the dialog.
+TEST_F(ValeursFonction, OkPrevientLHote) {
+    std::vector<plat::WParam> touches;
+    plat::FunctionWindow hote([&](plat::Hwnd, std::uint32_t m, plat::WParam w, plat::LParam) {
+        if (m == plat::WM_KEYUP) touches.push_back(w);
+        return plat::LResult{0};
+    });
+    TFenetreValFon* w = ouvre();
+    ASSERT_NE(w, nullptr);
+    tape(*w, "0 1");
+    w->editNom()->setText("h");
+    figure(n).fenetreHote = hote.handle();
+    w->BoutonOkClick();
+    figure(n).fenetreHote = 0;
+    EXPECT_EQ(touches, (std::vector<plat::WParam>{toucheTexteModifie, toucheFigureModifiee}));
+    EXPECT_GT(numero(n, "h"), 0);
+}
+
 TEST_F(ValeursFonction, AnnulerEtLesErreursDeNomLaissentLaFigure) {
     TFenetreValFon* w = ouvre();
     ASSERT_NE(w, nullptr);
