@@ -103,18 +103,40 @@ void TFenEditeurMath::ouvre() {
     if (champ_) champ_->setFocus(Qt::OtherFocusReason);
 }
 
-plat::Rect TFenEditeurMath::rectangleCellule(int i) const {
+plat::Rect rectangleModele(int haut, int i) {
     const int gauche = (i - 1) * (largeurCelluleModele + ecartCellules) + gaucheModeles;
-    return {gauche, hautPalette_, gauche + largeurCelluleModele, hautPalette_ + hauteurCelluleModele};
+    return {gauche, haut, gauche + largeurCelluleModele, haut + hauteurCelluleModele};
 }
 
-int TFenEditeurMath::celluleSous(plat::Point p) const {
+int modeleSous(int haut, plat::Point p) {
     for (int i = 1; i <= nombreModeles; ++i) {
-        const plat::Rect r = rectangleCellule(i);
+        const plat::Rect r = rectangleModele(haut, i);
         if (p.y > r.top && p.y < r.bottom && p.x > r.left && p.x < r.right) return i;
     }
     return 0;
 }
+
+void peintModeles(plat::Dc& dc, int haut) {
+    base::ObjetSelectionne plume(dc, plat::createPen(plat::PS_SOLID, 1, bleu));
+    base::ObjetSelectionne brosse(dc, plat::createSolidBrush(blanc), plat::NULL_BRUSH);
+    SetFontTailleEtType(1, 0);
+    SetTexteCoul(dc, std::int32_t(bleuMarine));
+    for (int i = 1; i <= nombreModeles; ++i) {
+        const plat::Rect c = rectangleModele(haut, i);
+        dc.rectangle(c.left, c.top, c.right, c.bottom);
+        const std::string_view m = modelesEditeur[std::size_t(i - 1)];
+        const std::string texte = i <= 10 ? entreBarres(m) : std::string(m);
+        bool drapeau = false;
+        const int w = encombrementExpression(texte, drapeau, grilleCourante()).largeur;
+        const int h = vr::haut();
+        KRexpformTailleTypCol(dc, texte, 1, double(c.left + (largeurCelluleModele - w) / 2 - 1) / larg(),
+                              double(haut + h / 2 + 2) / h, 0, std::int32_t(bleuMarine));
+    }
+}
+
+plat::Rect TFenEditeurMath::rectangleCellule(int i) const { return rectangleModele(hautPalette_, i); }
+
+int TFenEditeurMath::celluleSous(plat::Point p) const { return modeleSous(hautPalette_, p); }
 
 void TFenEditeurMath::insereModele(int i) {
     if (i < 1 || i > nombreModeles) return;
@@ -160,23 +182,7 @@ void TFenEditeurMath::PeintBoiteDeDialogue(plat::Dc& dc) {
     const double L = hautSeparateur_;
     DessineSegment(dc, 1, std::int32_t(blanc), 1, L - 6, r.right, L - 6);
     DessineSegment(dc, 1, std::int32_t(noir), 1, L - 4, r.right, L - 4);
-    {
-        base::ObjetSelectionne plume(dc, plat::createPen(plat::PS_SOLID, 1, bleu));
-        base::ObjetSelectionne brosse(dc, plat::createSolidBrush(blanc), plat::NULL_BRUSH);
-        SetFontTailleEtType(1, 0);
-        SetTexteCoul(dc, std::int32_t(bleuMarine));
-        for (int i = 1; i <= nombreModeles; ++i) {
-            const plat::Rect c = rectangleCellule(i);
-            dc.rectangle(c.left, c.top, c.right, c.bottom);
-            const std::string_view m = modelesEditeur[std::size_t(i - 1)];
-            const std::string texte = i <= 10 ? entreBarres(m) : std::string(m);
-            bool drapeau = false;
-            const int w = encombrementExpression(texte, drapeau, grilleCourante()).largeur;
-            const int h = haut();
-            KRexpformTailleTypCol(dc, texte, 1, double(c.left + (largeurCelluleModele - w) / 2 - 1) / larg(),
-                                  double(hautPalette_ + h / 2 + 2) / h, 0, std::int32_t(bleuMarine));
-        }
-    }
+    peintModeles(dc, hautPalette_);
     SetTexteCoul(dc, 1);
     SetFontTailleEtType(0, 0);
     peintApercu(dc);

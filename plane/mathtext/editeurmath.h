@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "plane/mathtext/palettemodeles.h"
 #include "platform/types.h"
 #include "platform/widgetwindow.h"
 
@@ -20,12 +21,6 @@ namespace vr {
 
 // The pseudo key code of the notification to the owner.
 constexpr plat::WParam toucheTexteModifie = 1025;
-
-constexpr int nombreModeles = 11;
-constexpr int largeurCelluleModele = 30;
-constexpr int hauteurCelluleModele = 22;
-// Cells 1 to 10 are expressions (drawn between backslashes), cell 11 plain text.
-extern const std::array<std::string_view, nombreModeles> modelesEditeur;
 
 class TFenEditeurMath;
 

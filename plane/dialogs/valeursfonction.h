@@ -1,0 +1,111 @@
+#pragma once
+// The function by values: tool window of kind 10. A function given by up to 500 points is
+// entered or edited in a grid, with its own ten-step undo; Ok creates or redefines the figure's
+// code-128 object.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "plane/model/figure.h"
+#include "plane/model/fonctions.h"
+#include "plane/model/renumerotation.h"
+#include "platform/widgetwindow.h"
+
+class QAction;
+
+namespace vr {
+
+constexpr std::uint8_t typeAnnexeValeursFonction = 10;
+constexpr int etatsAnnulationValFon = 10;
+constexpr int lignesMinValFon = 8;
+
+// Pasted text: each line ended by CR or LF, its first 80 characters, reads as antecedent, tab,
+// image (a decimal comma allowed); other lines, and points the table refuses, are skipped.
+void ajouteLignesCollees(Tfonction& table, std::string_view texte);
+
+class TFenetreValFon final : public plat::WidgetWindow {
+public:
+    TFenetreValFon(TfigureVarenda& figure, std::int32_t numero, std::uint8_t objet);
+    ~TFenetreValFon() override;
+
+    plat::LResult handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) override;
+
+    std::int32_t numeroFigure() const { return numeroFigure_; }
+    TfigureVarenda* figure() const { return figure_; }
+    std::uint8_t objet() const { return objet_; }
+    void suitObjet(std::uint8_t objet) { objet_ = objet; }
+    const Tfonction& table() const { return *courante_; }
+    int annulations() const { return nbAnnulations_; }
+    int retablissements() const { return nbRetablissements_; }
+    bool defaireActif() const;
+    bool refaireActif() const;
+
+    QLineEdit* editNom() const { return nom_; }
+    QLineEdit* editAnteIm() const { return anteIm_; }
+    QCheckBox* interpolation() const { return interpolation_; }
+    QTableWidget* grille() const { return grille_; }
+
+    void ajoutePointSaisi();
+    void CollerClick();
+    void CopierClick();
+    void SelectionnerToutClick();
+    void supprimeSelectionValFon();
+    void DefaireClick();
+    void RefaireClick();
+    void BoutonOkClick();
+    void boutonAnnulerClick();
+    // A key pressed in the edit or grid of that name; true when the window took it.
+    bool touche(QObject* controle, int touche);
+
+private:
+    class Liaison;
+    QAction* action(QWidget* menu, const char* nom, std::uint16_t phrase, QKeyCombination raccourci,
+                    void (TFenetreValFon::*faire)());
+    void remplitGrilleValFon();
+    void empileEtat();
+    void echange(int position);
+    void quitte();
+
+    TfigureVarenda* figure_;
+    std::int32_t numeroFigure_;
+    std::uint8_t objet_;
+    std::uint8_t caseFonction_ = 0;
+    std::unique_ptr<Tfonction> avant_;
+    std::unique_ptr<Tfonction> courante_;
+    std::array<std::unique_ptr<Tfonction>, etatsAnnulationValFon> etats_;
+    bool suppressionEnCours_ = false;
+    int nbAnnulations_ = 0;
+    int nbRetablissements_ = 0;
+    bool pointPrecedent_ = false;
+    double antecedentPrecedent_ = 0;
+
+    QPointer<QLineEdit> nom_;
+    QPointer<QLineEdit> anteIm_;
+    QPointer<QCheckBox> interpolation_;
+    QPointer<QTableWidget> grille_;
+    QPointer<QAction> defaire_;
+    QPointer<QAction> refaire_;
+    std::unique_ptr<Liaison> liaison_;
+};
+
+TFenetreValFon* fenetreValFonOuverte();
+// Set while the window exists: the figure's cursor requests are ignored meanwhile.
+bool valFonOuverte();
+
+// Opens the window on figure n: on the function the modification command chose, else empty.
+void afficheFenetreValFon(std::int32_t numero);
+void fermeFenetreValFon();
+void remontreFenetreValFon();
+// The function by values the modification command chose: the next window of its figure edits it.
+void editeFonctionParValeurs(TfigureVarenda& figure, int objet);
+// Objects renumbered: the function waiting for the window and the one it edits follow (0 when
+// deleted, the window then making a new one); an open table of values follows its object too.
+void renumeroteFenetreValFon(TfigureVarenda& figure, const TnouveauxNumeros& nouveaux);
+
+}  // namespace vr
