@@ -5,7 +5,6 @@
 #include "plane/dialogs/filtremenus.h"
 #include "plane/dialogs/historique.h"
 #include "plane/dialogs/rappels.h"
-
 #include "plane/dialogs/tableauvaleurs.h"
 #include "plane/dialogs/valeursfonction.h"
 #include "plane/model/crochetsdialogues.h"
