@@ -1,12 +1,15 @@
 #include "plane/dialogs/installation.h"
 
 #include "plane/dialogs/fenetresannexes.h"
+#include "plane/dialogs/rappelsutiles.h"
 #include "plane/text/editeur.h"
 
 namespace vr {
 
 void installeDialogues() {
     enregistreGenreFenetreAnnexe(typeAnnexeEditeur, fermeEditeurFigure, remontreEditeurFigure);
+    // The recall chooser and the Styles window.
+    installeRappelsUtiles();
 }
 
 }  // namespace vr
