@@ -1,6 +1,7 @@
 #include "plane/dialogs/installation.h"
 
 #include "plane/dialogs/fenetresannexes.h"
+#include "plane/dialogs/fenetrestyle.h"
 #include "plane/dialogs/rappelsutiles.h"
 #include "plane/text/editeur.h"
 
@@ -10,6 +11,7 @@ void installeDialogues() {
     enregistreGenreFenetreAnnexe(typeAnnexeEditeur, fermeEditeurFigure, remontreEditeurFigure);
     // The recall chooser and the Styles window.
     installeRappelsUtiles();
+    installeFenetreStyle();
 }
 
 }  // namespace vr

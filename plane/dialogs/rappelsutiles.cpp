@@ -15,6 +15,7 @@
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/dialogs/listemath.h"
 #include "plane/dialogs/modeledialogue.h"
+#include "plane/dialogs/suppressiondifferee.h"
 #include "plane/foundation/langues.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
@@ -69,16 +70,6 @@ std::string sansEtCommercial(std::string t) {
 
 constinit TFenRaPour* ouvert = nullptr;
 
-// A chooser closed while one of its handlers ran: deleted once Qt's events under way are over.
-class Abandon final : public QObject {
-public:
-    explicit Abandon(TFenRaPour* fenetre) : fenetre_(fenetre) {}
-    ~Abandon() override { delete fenetre_; }
-
-private:
-    TFenRaPour* fenetre_;
-};
-
 }  // namespace
 
 // Esc and F4 on the buttons, as on the list.
@@ -102,9 +93,7 @@ private:
 
 template <class F>
 void TFenRaPour::gere(F&& f) {
-    ++occupe_;
-    base::gardeEntree(f);
-    if (--occupe_ == 0 && abandonne_) (new Abandon(this))->deleteLater();
+    SuppressionDifferee<TFenRaPour>::gere(this, occupe_, abandonne_, f);
 }
 
 TFenRaPour::TFenRaPour(std::int32_t numero, plat::Hwnd proprietaire, std::uint16_t commande,
@@ -377,10 +366,7 @@ void fermeRappelsUtiles() {
     ouvert = nullptr;
     bool libre = false;
     base::ValeurPendant<bool> fermeture(t ? t->fermetureAnnexeEnCours : libre, true);
-    if (r->occupe_ > 0)
-        r->abandonne_ = true;
-    else
-        delete r;
+    SuppressionDifferee<TFenRaPour>::libere(r, r->occupe_, r->abandonne_);
 }
 
 void remontreRappelsUtiles() {

@@ -35,6 +35,7 @@ public:
 
     std::int32_t numeroFigure() const { return numero_; }
     std::uint16_t commande() const { return commande_; }
+    plat::Hwnd proprietaire() const { return proprietaire_; }
     std::uint16_t code() const { return code_; }
     bool pourAutreFenetre() const { return pourAutreFenetre_; }
     ListeMath* liste() const { return liste_; }
