@@ -259,7 +259,7 @@ void TFenRaPour::agit(bool confirme) {
         // What the command does to the figure is the chooser's own doing.
         base::ValeurPendant<bool> agit(agitSurLaFigure_, true);
         if (commande_ == commandeStyle) {
-            // STYLE-PENDING
+            if (!f->selection.estVide()) appliqueStyleASelection(*f);
         } else if (commande_ == commandeCopieRappels) {
             if (!copieRappelsChoisis(*f)) return;
         } else if (commandeAppliquee(commande_)) {

@@ -172,12 +172,6 @@ void choisitPourSelection(TfigureVarenda& f, std::uint16_t c) {
     appelle(crochetsEvenements.afficheRappelsUtiles, f.numeroFigure, fenetre(f), c, std::int32_t{0}, code);
 }
 
-bool commandeDialogue(std::uint16_t c) {
-    return (c >= 1 && c <= 76) || c == 89 || c == 90 || c == 91 || c == 95 || (c >= 100 && c <= 105) || c == 113 ||
-           c == 115 || (c >= 124 && c <= 127) || (c >= 129 && c <= 177) || (c >= 180 && c <= 182) || c == 216 ||
-           c == 217;
-}
-
 bool commandeSelection(std::uint16_t c) {
     return c == 77 || c == 84 || c == 92 || c == 96 || c == 97 || c == 98 || (c >= 106 && c <= 111) || c == 116;
 }
@@ -356,6 +350,12 @@ bool executeCommandeClavier(TfigureVarenda& f, std::uint8_t k) {
     return executeCommandesDeTouche(f, k);
 }
 
+bool commandeParDialogue(std::uint16_t c) {
+    return (c >= 1 && c <= 76) || c == 89 || c == 90 || c == 91 || c == 95 || (c >= 100 && c <= 105) || c == 113 ||
+           c == 115 || (c >= 124 && c <= 127) || (c >= 129 && c <= 177) || (c >= 180 && c <= 182) || c == 216 ||
+           c == 217;
+}
+
 bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
     bool agi = true;
     const std::int32_t n = f.numeroFigure;
@@ -412,7 +412,7 @@ bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
     case 305: executeCommandeClavier(f, toucheF1); break;
     default:
         if (c >= 1001 && c <= 1050) ouvreDialogue(f, c);
-        else if (commandeDialogue(c)) ouvreDialogue(f, c);
+        else if (commandeParDialogue(c)) ouvreDialogue(f, c);
         else if (commandeSelection(c)) choisitPourSelection(f, c);
         break;
     }
