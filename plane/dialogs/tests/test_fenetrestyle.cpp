@@ -191,6 +191,38 @@ TEST_F(Styles, DrawnOpensTheChooserOfTheHiddenObjectsBesideThePalette) {
     EXPECT_FALSE(objetDessine(objetNumero(f, numeroObjetDesigne(f, "h")).styleObjet));
 }
 
+TEST_F(Styles, OkInTheChooserShowsTheChosenHiddenObjectAndTheChooserCloses) {
+    TfigureVarenda& f = figure(1, texteSegment);
+    const std::uint8_t h = numeroObjetDesigne(f, "h");
+    cache(f, "h");
+    executeCommandeMenu(f, 88);
+    clique(61);
+    TFenRaPour* r = rappelsUtilesOuverts();
+    ASSERT_NE(r, nullptr);
+    // A double click applies the style and leaves the chooser for another pick.
+    cache(f, "[AB]");
+    changeCodeRappelsUtiles(codeEligibiliteDuStyle(41));
+    r->liste()->choisit(0, true);
+    r->ListeRappelsDblClick();
+    plat::pumpUntilIdle();
+    ASSERT_EQ(rappelsUtilesOuverts(), r);
+    const std::uint8_t ab = numeroObjetDesigne(f, "[AB]");
+    const std::vector<std::uint8_t> lignes = r->objetsDesLignes();
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_TRUE(objetDessine(objetNumero(f, lignes[0]).styleObjet));
+    EXPECT_FALSE(objetDessine(objetNumero(f, lignes[1]).styleObjet));
+    r->liste()->clearSelection();
+    r->liste()->choisit(1, true);
+    f.figureModifiee = 0;
+    r->BoutonOkClick();
+    EXPECT_TRUE(objetDessine(objetNumero(f, h).styleObjet));
+    EXPECT_TRUE(objetDessine(objetNumero(f, ab).styleObjet));
+    EXPECT_EQ(f.figureModifiee, 1);
+    plat::pumpUntilIdle();
+    EXPECT_EQ(rappelsUtilesOuverts(), nullptr);
+    EXPECT_NE(palette(), nullptr);
+}
+
 TEST_F(Styles, DrawnWithNothingHiddenSaysSoAndOpensNoChooser) {
     TfigureVarenda& f = figure(1, texteSegment);
     executeCommandeMenu(f, 88);
