@@ -16,8 +16,11 @@
 #include "plane/model/objets.h"
 #include "plane/model/styles.h"
 #include "plane/render/eligibilite.h"
+#include "plane/render/blocdessin.h"
+#include "plane/render/creationfigure.h"
 #include "plane/render/evenements.h"
 #include "plane/render/selectionobjet.h"
+#include "plane/text/ecriture.h"
 #include "platform/keys.h"
 #include "testing/photos.h"
 
@@ -275,7 +278,7 @@ TEST_F(Styles, ClosingTellsAHostLeavesStyleAsTheLastCommandAndTakesTheChooserAlo
 }
 
 TEST_F(Styles, ImageOfThePaletteOnDrawnWithItsChooser) {
-    TfigureVarenda& f = figure(1, texteSegment);
+    TfigureVarenda& f = figure(1, texteCercle);
     cache(f, "h");
     cache(f, "[AB]");
     executeCommandeMenu(f, 88);
@@ -284,8 +287,17 @@ TEST_F(Styles, ImageOfThePaletteOnDrawnWithItsChooser) {
     ASSERT_NE(r, nullptr);
     const QImage p = vktest::photo(palette()->frame());
     const QImage c = vktest::photo(r->frame());
-    QImage tout(c.width() + p.width() + 1, std::max(p.height(), c.height()), QImage::Format_RGB32);
-    tout.fill(Qt::white);
+    // The figure under them, as its window would show it.
+    const int largeur = 640, hauteur = std::max(p.height(), 480);
+    plat::ImageDc fond(largeur, hauteur);
+    crochetsRendu.libereBlocDessin = libereBlocDessin;
+    std::string etat;
+    ASSERT_EQ(ecritTexteFigure(f, etat), 0);
+    dessineFigureDeTexte(fond, 0, 0, etat.c_str(), static_cast<std::int16_t>(hauteur),
+                         static_cast<std::int16_t>(largeur));
+    const std::vector<std::uint8_t> png = fond.pngBytes();
+    QImage tout = QImage::fromData(png.data(), static_cast<int>(png.size())).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(tout.width(), largeur);
     {
         QPainter peintre(&tout);
         peintre.drawImage(0, 0, p);
