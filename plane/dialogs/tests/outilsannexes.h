@@ -18,27 +18,20 @@
 #include "plane/model/crochetsdialogues.h"
 #include "plane/render/crochetsevenements.h"
 #include "plane/render/crochetssouris.h"
+#include "plane/render/tests/evenements.h"
 #include "plane/text/tests/textefigure.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
 
 namespace vr::test {
 
-// A window that notes what it is sent and posted.
-struct FenetreNotee {
-    std::vector<plat::Msg> recus;
-    plat::FunctionWindow fenetre{[this](plat::Hwnd h, std::uint32_t m, plat::WParam w, plat::LParam l) {
-        recus.push_back({h, m, w, l, 0});
-        return plat::LResult{0};
-    }};
-    plat::Hwnd h() const { return fenetre.handle(); }
-    std::vector<plat::LParam> objetsChoisis() const {
-        std::vector<plat::LParam> r;
-        for (const plat::Msg& m : recus)
-            if (m.message == base::WM_OBJETS_CHOISIS) r.push_back(m.lParam);
-        return r;
-    }
-};
+// The lParams of the 2025 messages the window got: what a chooser told its owner.
+inline std::vector<plat::LParam> objetsChoisis(const FenetreNotee& f) {
+    std::vector<plat::LParam> r;
+    for (const plat::Msg& m : f.recus)
+        if (m.message == base::WM_OBJETS_CHOISIS) r.push_back(m.lParam);
+    return r;
+}
 
 class Annexes : public ::testing::Test {
 protected:

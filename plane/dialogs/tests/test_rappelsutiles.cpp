@@ -20,6 +20,7 @@
 
 using namespace vr;
 using vr::test::joint;
+using vr::test::objetsChoisis;
 
 namespace {
 
@@ -174,9 +175,9 @@ TEST_F(Rappels, ACompanionPostsItsChoiceToItsOwnerWhichClosesIt) {
     QTest::mouseClick(liste().viewport(), Qt::LeftButton, {}, ra.center());
     QTest::mouseDClick(liste().viewport(), Qt::LeftButton, {}, ra.center());
     EXPECT_EQ(f.selection, TensembleObjets::de({a}));
-    EXPECT_TRUE(dialogue.objetsChoisis().empty());  // posted, not sent
+    EXPECT_TRUE(objetsChoisis(dialogue).empty());  // posted, not sent
     plat::pumpUntilIdle();
-    EXPECT_EQ(dialogue.objetsChoisis(), (std::vector<plat::LParam>{rappelsDoubleClic}));
+    EXPECT_EQ(objetsChoisis(dialogue), (std::vector<plat::LParam>{rappelsDoubleClic}));
     ASSERT_NE(choix(), nullptr);
     EXPECT_EQ(f.nbObjets, objets);  // nothing applied: the owner reads the selection
 
@@ -184,10 +185,10 @@ TEST_F(Rappels, ACompanionPostsItsChoiceToItsOwnerWhichClosesIt) {
     bouton("BoutonOk")->click();
     plat::pumpUntilIdle();
     EXPECT_EQ(f.selection, TensembleObjets::de({b}));
-    EXPECT_EQ(dialogue.objetsChoisis(), (std::vector<plat::LParam>{rappelsDoubleClic, rappelsChoisis}));
+    EXPECT_EQ(objetsChoisis(dialogue), (std::vector<plat::LParam>{rappelsDoubleClic, rappelsChoisis}));
     bouton("BoutonAnnuler")->click();
     plat::pumpUntilIdle();
-    EXPECT_EQ(dialogue.objetsChoisis().back(), rappelsAnnules);
+    EXPECT_EQ(objetsChoisis(dialogue).back(), rappelsAnnules);
     // The owner closes it.
     fermeRappelsUtiles();
     EXPECT_EQ(choix(), nullptr);
@@ -290,6 +291,19 @@ TEST_F(Rappels, ObjectsDeletedMeanwhileCloseTheChooserAsCancelled) {
     plat::pumpUntilIdle();
     EXPECT_NE(numero(f, "B"), 0);
 
+    // Undone: the figure is read again from its former text.
+    executeCommandeMenu(f, 92);
+    choisis({numero(f, "B")});
+    bouton("BoutonOk")->click();
+    plat::pumpUntilIdle();
+    ASSERT_TRUE(f.annulationPossible);
+    const int apres = f.nbObjets;
+    executeCommandeMenu(f, 92);
+    ASSERT_NE(choix(), nullptr);
+    executeCommandeMenu(f, 93);
+    EXPECT_EQ(choix(), nullptr);
+    EXPECT_GT(f.nbObjets, apres);
+
     // A companion tells its owner it was cancelled.
     vr::test::FenetreNotee dialogue;
     afficheRappelsUtiles(1, dialogue.h(), 15, 300, eligibiliteTous);
@@ -297,7 +311,7 @@ TEST_F(Rappels, ObjectsDeletedMeanwhileCloseTheChooserAsCancelled) {
     VRExecuteLigneFig(1, "Supprimer A");
     EXPECT_EQ(choix(), nullptr);
     plat::pumpUntilIdle();
-    EXPECT_EQ(dialogue.objetsChoisis(), (std::vector<plat::LParam>{rappelsAnnules}));
+    EXPECT_EQ(objetsChoisis(dialogue), (std::vector<plat::LParam>{rappelsAnnules}));
 }
 
 }  // namespace
