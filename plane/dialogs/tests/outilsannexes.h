@@ -42,17 +42,18 @@ protected:
     CrochetsEvenements evenementsSauves = crochetsEvenements;
     CrochetsSouris sourisSauve = crochetsSouris;
     CrochetsDialogues dialoguesSauves = crochetsDialogues;
+    GestionnaireFenetreMere montreAvant = nullptr, fermeAvant = nullptr;
 
     void SetUp() override {
         ASSERT_TRUE(plat::widgetApplication());
         initialiseFiguresOuvertes();
         creeFenetreMereVR();
         installeDialogues();
-        installeGestionnaireFenetreMere(base::WM_MONTRE_FENETRE_ANNEXE, [](plat::WParam, plat::LParam) {
+        montreAvant = installeGestionnaireFenetreMere(base::WM_MONTRE_FENETRE_ANNEXE, [](plat::WParam, plat::LParam) {
             remontreFenetreAnnexe();
             return plat::LResult{0};
         });
-        installeGestionnaireFenetreMere(base::WM_FERME_FENETRE_ANNEXE, [](plat::WParam, plat::LParam) {
+        fermeAvant = installeGestionnaireFenetreMere(base::WM_FERME_FENETRE_ANNEXE, [](plat::WParam, plat::LParam) {
             fermeFenetreAnnexe();
             return plat::LResult{0};
         });
@@ -66,8 +67,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (TfigureVarenda*& f : tableFiguresOuvertes)
             if (f) libereFigure(f);
-        installeGestionnaireFenetreMere(base::WM_MONTRE_FENETRE_ANNEXE, nullptr);
-        installeGestionnaireFenetreMere(base::WM_FERME_FENETRE_ANNEXE, nullptr);
+        installeGestionnaireFenetreMere(base::WM_MONTRE_FENETRE_ANNEXE, montreAvant);
+        installeGestionnaireFenetreMere(base::WM_FERME_FENETRE_ANNEXE, fermeAvant);
         crochetsEvenements = evenementsSauves;
         crochetsSouris = sourisSauve;
         crochetsDialogues = dialoguesSauves;
