@@ -371,7 +371,8 @@ void TFenetreStyle::objetsChoisis(plat::LParam l) {
 
 void TFenetreStyle::quitteFenetreStyle() {
     if (chooserAMoi()) fermeRappelsUtiles();
-    if (TfigureVarenda* f = figure()) f->commandeDialogue = commandeStyle;
+    // "Repeat the last command" opens the palette again.
+    if (TfigureVarenda* f = figure()) f->commandeDialogue = f->commandeCourante = commandeStyle;
     previentHoteModification(numero_, false);
     base::fermeFenetreAnnexeDe(tablePartagee(), handle());
 }

@@ -176,7 +176,8 @@ void TFenRaPour::ajouteLignes(const TfigureVarenda& f, bool avecAucun) {
 void TFenRaPour::remplitRappelsUtiles() {
     TfigureVarenda* f = figure();
     if (!f || !liste_) return;
-    f->commandeSelectionEnAttente = commande_;
+    // A selection command waits for the Ok; a companion's owner has its own command pending.
+    if (!pourAutreFenetre_) f->commandeSelectionEnAttente = commande_;
     liste_->vide();
     boutonAnnuler_->setText(plat::toQString(phraseDeNumero(phraseAnnuler)));
     boutonAide_->setText(plat::toQString(phraseDeNumero(phraseAide)));

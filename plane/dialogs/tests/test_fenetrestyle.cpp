@@ -259,6 +259,7 @@ TEST_F(Styles, ClosingTellsAHostLeavesStyleAsTheLastCommandAndTakesTheChooserAlo
     bouton("BoutonFermer")->click();
     EXPECT_EQ(rappelsUtilesOuverts(), nullptr);
     EXPECT_EQ(f.commandeDialogue, 88);
+    EXPECT_EQ(f.commandeCourante, 88);
     std::vector<plat::WParam> touches;
     for (const plat::Msg& m : hote.recus)
         if (m.message == plat::WM_KEYUP) touches.push_back(m.wParam);

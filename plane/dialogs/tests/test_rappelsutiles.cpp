@@ -157,6 +157,7 @@ TEST_F(Rappels, ACompanionPostsItsChoiceToItsOwnerWhichClosesIt) {
     ASSERT_NE(choix(), nullptr);
     EXPECT_TRUE(tablePartagee()->rappelsPourDialogue);
     EXPECT_EQ(typeOuvert(), 0);  // not the tool window
+    EXPECT_EQ(f.commandeSelectionEnAttente, 0);  // the owner's command is pending, not a selection
     EXPECT_EQ(plat::getWindowText(choix()->handle()), "Rappels utiles");
     EXPECT_FALSE(bouton("BoutonAide")->isVisibleTo(choix()->frame()));
     plat::Rect r{};
