@@ -2,9 +2,11 @@
 
 #include "plane/dialogs/commentaire.h"
 #include "plane/dialogs/fenetresannexes.h"
+#include "plane/dialogs/fenetrestyle.h"
 #include "plane/dialogs/filtremenus.h"
 #include "plane/dialogs/historique.h"
 #include "plane/dialogs/rappels.h"
+#include "plane/dialogs/rappelsutiles.h"
 #include "plane/dialogs/tableauvaleurs.h"
 #include "plane/dialogs/valeursfonction.h"
 #include "plane/model/crochetsdialogues.h"
@@ -38,6 +40,10 @@ void installeDialogues() {
     crochetsDialogues.afficheTableauDeValeurs = afficheTableauDeValeurs;
     crochetsDialogues.renumeroteObjets = renumeroteFenetreValFon;
     crochetsDialogues.editeFonctionParValeurs = editeFonctionParValeurs;
+
+    // The recall chooser and the Styles window.
+    installeRappelsUtiles();
+    installeFenetreStyle();
 }
 
 }  // namespace vr
