@@ -1,5 +1,6 @@
 #include "plane/dialogs/installation.h"
 
+#include "plane/dialogs/fenetredialogue.h"
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/text/editeur.h"
 
@@ -7,6 +8,8 @@ namespace vr {
 
 void installeDialogues() {
     enregistreGenreFenetreAnnexe(typeAnnexeEditeur, fermeEditeurFigure, remontreEditeurFigure);
+    // The command dialog.
+    installeDialogueCommande();
 }
 
 }  // namespace vr
