@@ -26,5 +26,17 @@ std::uint32_t largeurComboTexte(std::string_view liste);
 
 }  // namespace vr
 
+namespace vr {
+
+// At library load: the hidden parent window's handlers of the tool-window requests (2076, 2077,
+// 2080) and the closing of the open tool window on a language change.
+void installeFenetreMereDialogues();
+void desinstalleFenetreMereDialogues();
+
+}  // namespace vr
+
+// The printer set-up dialog; the printable size is stored again whatever the user answered.
+// Answers the printable height in millimetres.
+VK_EXPORT std::int32_t VRconfigureImprimante();
 // The same for hosts; a null list is empty.
 VK_EXPORT std::uint32_t largeurCombo(const base::ChaineCourte* liste);

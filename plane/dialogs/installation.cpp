@@ -7,6 +7,7 @@
 namespace vr {
 
 void installeDialogues() {
+    installeFenetreMereDialogues();
     enregistreGenreFenetreAnnexe(typeAnnexeEditeur, fermeEditeurFigure, remontreEditeurFigure);
     // The command dialog.
     installeDialogueCommande();
