@@ -15,6 +15,7 @@
 
 #include "base/messagesprives.h"
 #include "plane/dialogs/fenetredialogue.h"
+#include "plane/dialogs/fenetresannexes.h"
 #include "plane/dialogs/installation.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
@@ -27,7 +28,6 @@
 #include "plane/render/crochetssouris.h"
 #include "plane/render/tests/rendu.h"
 #include "plane/text/ecriture.h"
-#include "plane/text/editeur.h"
 #include "platform/printer.h"
 #include "platform/qtext.h"
 #include "platform/widgetwindow.h"
@@ -45,7 +45,6 @@ protected:
 
     Dialogue() {
         initialiseFiguresOuvertes();
-        installeFenetresAnnexes();
         installeDialogues();
         vr::SetFontTaille(0);
     }
@@ -60,6 +59,7 @@ protected:
         }
         plat::pumpUntilIdle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        desinstalleFenetreMereDialogues();
         crochetsEvenements = evenementsSauves;
         crochetsSouris = sourisSauves;
         vr::SetFontTaille(0);
@@ -299,9 +299,9 @@ TEST_F(Dialogue, ARedefinitionRelaysForTheObjectsCommandFilledWithItsArgumentsAn
 
 TEST_F(Dialogue, TheObjectsOwnUnitShownInTheSecondStepIsPassedToTheCommand) {
     const std::int32_t n = figureAB({"U unit\xE9 de longueur (vecteur unitaire vec(i))",
-                                     "P point d'abscisse 2 dans le rep\xE8re (AB) (unit\xE9 de longueur U)"});
+                                     "P point d'abscisse AB dans le rep\xE8re (AB) (unit\xE9 de longueur U)"});
     ASSERT_NE(numero(n, "P"), 0);
-    ASSERT_NE(objetNumero(figure(n), numero(n, "P")).uniteObjet, 0);
+    ASSERT_NE(objetNumero(figure(n), numero(n, "P")).uniteObjet, 0) << ecrit(n);
     ouvreDialogueCommande(n, 91);
     ASSERT_NE(d(), nullptr);
     tape(1, "P");
