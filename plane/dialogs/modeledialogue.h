@@ -3,6 +3,8 @@
 // fields, choice lists), built for each command, for the prototypes and for the redefinition of
 // an object; the check of one field for the expression window; the style chosen in the Styles
 // window applied to the figure's selection.
+#include <string>
+
 #include "plane/model/figure.h"
 
 namespace vr {
@@ -19,5 +21,11 @@ void remplitDialogueDepuisObjet(TfigureVarenda& figure);
 void verifieChampDialogue(TfigureVarenda& figure, bool& accepte);
 // The Styles window's chosen style given to the objects of the figure's selection.
 void appliqueStyleASelection(TfigureVarenda& figure);
+
+// The choice lists, items separated by ";": the dialog frame first, then Roxy and the other
+// frames; the dialog unit (or, during a redefinition, the object's unit) first, then the other
+// units. An item that would pass 255 characters is left out whole.
+std::string listeReperesDialogue(TfigureVarenda& figure);
+std::string listeUnitesDialogue(TfigureVarenda& figure);
 
 }  // namespace vr

@@ -33,12 +33,12 @@ constexpr std::uint8_t copieVectoriseeNoirEtBlanc = 3;
 constexpr std::uint8_t copieBitmap = 1;
 constexpr char separateurDansChamp = '\xFF';
 
-bool lit(const base::Chaine80& texte, std::uint16_t phrase) { return texte.vue() == phraseDeNumero(phrase); }
+bool lit(const base::ChaineCourte& texte, std::uint16_t phrase) { return texte.vue() == phraseDeNumero(phrase); }
 
 // The slot after the last field, when the model offers it.
 const TchampDialogue* champFinal(const TmodeleDialogue& m) {
-    if (!m.avecListeFinale || !m.listeFinaleActive || m.dernierChamp + 1 >= capaciteChampsDialogue) return nullptr;
-    return &m.champs[static_cast<std::size_t>(m.dernierChamp + 1)];
+    if (!m.avecListeFinale || !m.listeFinaleActive || m.nombreChamps + 1 >= capaciteChampsDialogue) return nullptr;
+    return &m.champs[static_cast<std::size_t>(m.nombreChamps + 1)];
 }
 
 // A whole number from bas to haut evaluated from the text; else 608 naming the text, shown, with
@@ -113,9 +113,9 @@ bool reglagesImpression(TfigureVarenda& f) {
     return true;
 }
 
-// Command 91: the object to modify or duplicate, named in slot 0.
+// Command 91: the object to modify or duplicate, named in field 1.
 bool objetAModifier(TfigureVarenda& f) {
-    const std::string_view nom = texteChamp(*f.modeleDialogue, 0);
+    const std::string_view nom = texteChamp(*f.modeleDialogue, 1);
     nomErreur1.affecte(nom);
     const std::uint8_t k = numeroObjetDesigne(f, nom);
     f.objetDialogue = k;
@@ -147,17 +147,17 @@ std::string argumentsDuDialogue(const TmodeleDialogue& m) {
         if (groupe == '.') t = "Roxy;";
         else if (groupe == '/') t = "Uoxy;";
     }
-    const int dernier = std::min<int>(m.dernierChamp, capaciteChampsDialogue - 1);
+    const int dernier = std::min<int>(m.nombreChamps, capaciteChampsDialogue - 1);
     for (int k = envoieZero ? 0 : 1; k <= dernier; ++k) {
         const TchampDialogue& c = m.champs[static_cast<std::size_t>(k)];
-        if (!c.champEnvoye) continue;
+        if (c.longueurMax == 0) continue;
         std::string champ = c.texteChamp.str();
         for (char& ch : champ)
             if (ch == ';') ch = separateurDansChamp;
         t += champ + ";";
     }
     if (const TchampDialogue* c = champFinal(m)) {
-        if (groupe == '1' && c->champEnvoye)
+        if (groupe == '1' && c->longueurMax > 0)
             t += lit(c->texteChamp, phraseLargeurImage) || lit(c->texteChamp, phraseNonBoucle) ? "1;" : "0;";
         else
             t += c->texteChamp.str() + ";";
@@ -236,7 +236,7 @@ bool executeCommandeDialogue(TfigureVarenda& f) {
             restaureFigure(f);
         }
     }
-    if (!succes && m.champEnErreur != 0 && m.champEnErreur <= m.dernierChamp) m.champCourant = m.champEnErreur;
+    if (!succes && m.champEnErreur != 0 && m.champEnErreur <= m.nombreChamps) m.champCourant = m.champEnErreur;
     if (succes && crochetsRendu.exporteValeursPartagees) crochetsRendu.exporteValeursPartagees(f);
     return succes;
 }

@@ -354,7 +354,7 @@ void creeImagesParTransformation(TfigureVarenda& f, TdemandeCreation& d) {
     if (!apparieListes(objets, images, paires, cote)) {
         refuse(f, d, erreurListesInegales);
         if (f.modeleDialogue)
-            f.modeleDialogue->champEnErreur = static_cast<std::uint8_t>(f.modeleDialogue->dernierChamp - 2 + cote);
+            f.modeleDialogue->champEnErreur = static_cast<std::uint8_t>(f.modeleDialogue->nombreChamps - 2 + cote);
         return;
     }
     Repetition repetition(d);

@@ -156,17 +156,19 @@ struct TmessageFigure {
 };
 
 // One slot of the command dialog: slot 0 the leading choice list, 1..nombreChamps the fields,
-// the slot after them the final choice list.
+// the slot after them the final choice list. A slot is sent to the command when its longueurMax
+// is above 0 (for a choice list the window sets it to the list's width).
 struct TchampDialogue {
     std::uint16_t phraseInvite{};  // 0: no field; 1: a prototype field prompted by texteInvite
     base::Chaine80 texteInvite{};
-    base::Chaine80 texteChamp{};
+    // What the edit accepts (longueurMax + 1, up to 121 for a model sentence), or a choice
+    // list's items separated by ";", never cut inside an item.
+    base::ChaineCourte texteChamp{};
     std::uint8_t longueurMax{};
-    std::uint8_t inviteAGauche{};  // the option flag: 1 when the field is added
+    std::uint8_t inviteAGauche{};  // 1: the prompt beside the edit; 0: above a wide edit
     std::uint8_t champAntecedents{};
     std::uint16_t codeEligibilite{};
-    std::uint8_t estExpression{};  // set for kind 98
-    std::uint8_t champEnvoye{};
+    std::uint8_t estExpression{};  // set for code 98
 };
 
 // The command dialog's model, owned by the figure while its dialog is prepared and shown.
@@ -175,13 +177,14 @@ struct TmodeleDialogue {
     std::uint16_t phraseConseil{};
     std::uint8_t estPrototype{};
     std::uint8_t numeroPrototype{};
-    base::Chaine80 texteConseil{};
-    char marqueGroupe{};  // '-' none, '.', '/', '0' ... '4'
-    std::uint8_t avecListeFinale{};
-    std::uint8_t listeFinaleActive{};  // also set after message 596: the unit choice is offered
+    base::Chaine80 titrePrototype{};   // the dialog's title for a prototype
+    const char* aidePrototype{};       // its help text, owned by the prototype; null none
+    base::Chaine80 texteConseil{};  // the name put for "#1" in the hint, then the whole hint
+    char marqueGroupe{};  // the leading list: '-' none, '.', '/', '0' ... '4'
+    std::uint8_t avecListeFinale{};    // a final list is prepared in slot nombreChamps + 1
+    std::uint8_t listeFinaleActive{};  // it is shown and sent; also set after message 596
     std::uint8_t listeFinaleSurSaLigne{};
-    std::uint8_t nombreChamps{};
-    std::uint8_t dernierChamp{};  // the slot of the last field
+    std::uint8_t nombreChamps{};  // also the slot of the last field
     std::array<TchampDialogue, capaciteChampsDialogue> champs{};
     std::uint16_t codeCommande{};
     std::uint8_t champCourant{};  // the field to focus
@@ -289,8 +292,10 @@ struct TfigureVarenda {
     std::uint8_t pasPilotageAffiche{};
     std::uint8_t modeChangementPas{};
 
-    // Dialog state.
+    // Dialog state. commandeDialogue is the command the dialog serves (1000 + p for prototype
+    // p); commandeCourante the last command carried out, 91 while a redefinition is under way.
     std::uint16_t commandeDialogue{};
+    std::uint16_t commandeCourante{};
     std::uint16_t commandeSelectionEnAttente{};
     std::uint8_t objetDialogue{};
     std::uint8_t couleurNouveauxObjets{};

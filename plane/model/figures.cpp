@@ -216,7 +216,7 @@ void reinitialiseFigure(TfigureVarenda& f) {
     f.uniteParDefaut = objetUoxy;
     f.repereParDefaut = objetRoxy;
     f.anglesEnDegres = 0;
-    f.commandeDialogue = f.commandeSelectionEnAttente = 0;
+    f.commandeDialogue = f.commandeCourante = f.commandeSelectionEnAttente = 0;
     f.objetDialogue = 0;
     f.zoomInitial = f.zoom;
     f.decalageXInitial = f.decalageX;
@@ -449,7 +449,6 @@ bool ajouteChampDialogue(TmodeleDialogue& modele, std::uint16_t phraseInvite, st
                          std::uint16_t genre) {
     if (modele.nombreChamps >= nombreMaxChampsAjoutes) return false;
     ++modele.nombreChamps;
-    modele.dernierChamp = modele.nombreChamps;
     TchampDialogue& c = modele.champs[modele.nombreChamps];
     c.phraseInvite = phraseInvite;
     c.longueurMax = longueurMax;

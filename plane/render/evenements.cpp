@@ -172,12 +172,6 @@ void choisitPourSelection(TfigureVarenda& f, std::uint16_t c) {
     appelle(crochetsEvenements.afficheRappelsUtiles, f.numeroFigure, fenetre(f), c, std::int32_t{0}, code);
 }
 
-bool commandeDialogue(std::uint16_t c) {
-    return (c >= 1 && c <= 76) || c == 89 || c == 90 || c == 91 || c == 95 || (c >= 100 && c <= 105) || c == 113 ||
-           c == 115 || (c >= 124 && c <= 127) || (c >= 129 && c <= 177) || (c >= 180 && c <= 182) || c == 216 ||
-           c == 217;
-}
-
 bool commandeSelection(std::uint16_t c) {
     return c == 77 || c == 84 || c == 92 || c == 96 || c == 97 || c == 98 || (c >= 106 && c <= 111) || c == 116;
 }
@@ -334,7 +328,7 @@ bool executeCommandeClavier(TfigureVarenda& f, std::uint8_t k) {
         return autorise(f, 99) && executeCommandeMenu(f, 99);
     case toucheCtrlB:
         if (!fenetre(f) || occupee(f) || !autorise(f, 81)) return false;
-        executeCommandeMenu(f, f.commandeDialogue);
+        executeCommandeMenu(f, f.commandeCourante);
         return true;
     case toucheCtrlM:
         if (!fenetre(f) || occupee(f) || !autorise(f, 91)) return false;
@@ -356,6 +350,12 @@ bool executeCommandeClavier(TfigureVarenda& f, std::uint8_t k) {
     return executeCommandesDeTouche(f, k);
 }
 
+bool commandeParDialogue(std::uint16_t c) {
+    return (c >= 1 && c <= 76) || c == 89 || c == 90 || c == 91 || c == 95 || (c >= 100 && c <= 105) || c == 113 ||
+           c == 115 || (c >= 124 && c <= 127) || (c >= 129 && c <= 177) || (c >= 180 && c <= 182) || c == 216 ||
+           c == 217;
+}
+
 bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
     bool agi = true;
     const std::int32_t n = f.numeroFigure;
@@ -366,7 +366,7 @@ bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
         break;
     case 80: agi = basculeNomsDesPoints(f); break;
     case 81:
-        if (fenetre(f) && !occupee(f) && f.commandeDialogue != 81) executeCommandeMenu(f, f.commandeDialogue);
+        if (fenetre(f) && !occupee(f) && f.commandeCourante != 81) executeCommandeMenu(f, f.commandeCourante);
         break;
     case 82: case 83:
         if (!basculeModeTrace(f, c == 83)) return true;
@@ -412,7 +412,7 @@ bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
     case 305: executeCommandeClavier(f, toucheF1); break;
     default:
         if (c >= 1001 && c <= 1050) ouvreDialogue(f, c);
-        else if (commandeDialogue(c)) ouvreDialogue(f, c);
+        else if (commandeParDialogue(c)) ouvreDialogue(f, c);
         else if (commandeSelection(c)) choisitPourSelection(f, c);
         break;
     }
@@ -457,7 +457,7 @@ void appliqueCommandeASelection(TfigureVarenda& f) {
     } else if (p == 84) {
         f.selectionTrace = {};
     }
-    f.commandeDialogue = p;
+    f.commandeCourante = p;
     f.commandeSelectionEnAttente = 0;
     f.figureModifiee = 1;
 }

@@ -37,6 +37,8 @@ enum : std::int32_t {
 
 bool traiteMessageFigure(TfigureVarenda& figure, const TmessageFigure& message);
 bool executeCommandeMenu(TfigureVarenda& figure, std::uint16_t commande);
+// The menu commands below 1000 answered in the command dialog.
+bool commandeParDialogue(std::uint16_t commande);
 bool executeCommandeClavier(TfigureVarenda& figure, std::uint8_t touche);
 // The key codes of the key commands: a virtual key's (0 for a key that has none) and a
 // character's (letters upper-cased, Ctrl+A to Ctrl+Z as 129 to 154, 256 and above as 255).

@@ -91,7 +91,7 @@ void objetsNecessaires(const TfigureVarenda& f, int resultat, const TensembleObj
 bool creePrototype(TfigureVarenda& f) {
     TmodeleDialogue* m = f.modeleDialogue;
     if (!m) return false;
-    auto champ = [m](int k) { return std::string(m->champs[static_cast<std::size_t>(k - 1)].texteChamp.vue()); };
+    auto champ = [m](int k) { return std::string(m->champs[static_cast<std::size_t>(k)].texteChamp.vue()); };
     const bool nouvelleListe = !f.listePrototypes;
     if (nouvelleListe) nouvelleListePrototypes(f);
     TlistePrototypes& liste = *f.listePrototypes;

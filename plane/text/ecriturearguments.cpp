@@ -265,10 +265,15 @@ std::string Redacteur::donne(const Tprototype& p, int k) {
     return this->item(item, 0);
 }
 
-// Both forms follow the layout of the model sentence they fill: given objects first and the name
-// last would put the given objects where the model names the made object.
+// The sentence forms follow the layout of the model sentence they fill: given objects first and
+// the name last would put the given objects where the model names the made object. The dialog
+// form follows its fields: each given object in turn, then the name.
 std::string Redacteur::parPrototype(const Tprototype& p) {
     std::string t;
+    if (dialogue()) {
+        for (int k = 1; k <= p.nbDonnes; ++k) t += donne(p, k) + ";";
+        return t + objet(n_);
+    }
     for (const char c : p.ordreArguments.vue()) {
         const int k = c - '0';
         if (c == ';') t += ';';

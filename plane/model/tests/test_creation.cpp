@@ -234,7 +234,7 @@ TEST_F(Creation, ImageListsOfDifferentLengthsMakeNothing) {
     point("B", 2, 0);
     point("C", 3, 0);
     TmodeleDialogue modele{};
-    modele.dernierChamp = 4;
+    modele.nombreChamps = 4;
     f.modeleDialogue = &modele;
     vktest::BoitesNotees boites;
     const auto avant = f.nbObjets;

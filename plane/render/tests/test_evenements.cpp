@@ -262,7 +262,7 @@ TEST_F(Evenements, SelectionCommandsApplyToTheChosenObjects) {
     EXPECT_EQ(f.objetPilote, 0);
     EXPECT_TRUE(interditDePilotage(f.objets[x]));
     EXPECT_TRUE(f.selection.estVide());
-    EXPECT_EQ(f.commandeDialogue, 107);
+    EXPECT_EQ(f.commandeCourante, 107);
     EXPECT_EQ(f.commandeSelectionEnAttente, 0);
 
     f.commandeSelectionEnAttente = 77;

@@ -26,10 +26,10 @@ protected:
     void TearDown() override { f.modeleDialogue = nullptr; }
 
     bool cree(std::string_view titre, std::string_view donnes, std::string_view resultat, std::string_view phrase) {
-        modele.champs[0].texteChamp.affecte(titre);
-        modele.champs[1].texteChamp.affecte(donnes);
-        modele.champs[2].texteChamp.affecte(resultat);
-        modele.champs[3].texteChamp.affecte(phrase);
+        modele.champs[1].texteChamp.affecte(titre);
+        modele.champs[2].texteChamp.affecte(donnes);
+        modele.champs[3].texteChamp.affecte(resultat);
+        modele.champs[4].texteChamp.affecte(phrase);
         return creePrototype(f);
     }
 };

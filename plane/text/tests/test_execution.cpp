@@ -151,10 +151,10 @@ protected:
         TmodeleDialogue& m = *f.modeleDialogue;
         f.commandeDialogue = commande;
         m.marqueGroupe = groupe;
-        m.nombreChamps = m.dernierChamp = static_cast<std::uint8_t>(champs.size());
+        m.nombreChamps = static_cast<std::uint8_t>(champs.size());
         for (std::size_t k = 0; k < champs.size(); ++k) {
             m.champs[k + 1].texteChamp.affecte(champs[k]);
-            m.champs[k + 1].champEnvoye = 1;
+            m.champs[k + 1].longueurMax = 80;
         }
         return m;
     }
@@ -166,18 +166,18 @@ TEST_F(Dialogue, TheFieldsJoinIntoOneArgumentText) {
     m.marqueGroupe = '/';
     EXPECT_EQ(argumentsDuDialogue(m), "Uoxy;A;x\xFFy");
     m.champs[0].texteChamp.affecte("R");
-    m.champs[0].champEnvoye = 1;
+    m.champs[0].longueurMax = 4;
     EXPECT_EQ(argumentsDuDialogue(m), "R;A;x\xFFy");
     m.marqueGroupe = '1';
     EXPECT_EQ(argumentsDuDialogue(m), "0;A;x\xFFy");
     m.champs[0].texteChamp.affecte("Oui");
-    m.champs[2].champEnvoye = 0;
+    m.champs[2].longueurMax = 0;
     EXPECT_EQ(argumentsDuDialogue(m), "1;A");
     // The final choice, when both its marks are set.
     m.avecListeFinale = m.listeFinaleActive = 1;
     m.champs[3].texteChamp.affecte("largeur de l'image");
     EXPECT_EQ(argumentsDuDialogue(m), "1;A;largeur de l'image");
-    m.champs[3].champEnvoye = 1;
+    m.champs[3].longueurMax = 10;
     EXPECT_EQ(argumentsDuDialogue(m), "1;A;1");
     m.champs[3].texteChamp.affecte("autre");
     EXPECT_EQ(argumentsDuDialogue(m), "1;A;0");
@@ -207,8 +207,7 @@ TEST_F(Dialogue, APrototypeMadeFromTheDialogIsOneUndoStep) {
     construit({"A point libre", "B point libre", "M milieu du segment [AB]"});
     const std::string avant = ecrit();
     auto prototype = [&](const char* resultat) {
-        TmodeleDialogue& m = modele(commandeCreePrototype, {"A B", resultat, "M milieu de AB"});
-        m.champs[0].texteChamp.affecte("Milieu");
+        modele(commandeCreePrototype, {"Milieu", "A B", resultat, "M milieu de AB"});
         return executeCommandeDialogue(f);
     };
     EXPECT_FALSE(prototype("k"));
@@ -263,8 +262,7 @@ TEST_F(Dialogue, ModifyingRefusesThePredefinedAndUnknownObjects) {
              {"o", 590}, {"ox", 590}, {"oy", 590}, {"Roxy", 590}, {"k", 521}, {"A", 0}}) {
         SCOPED_TRACE(nom);
         boites.demandes.clear();
-        modele(commandeModifierObjet, {});
-        f.modeleDialogue->champs[0].texteChamp.affecte(nom);
+        modele(commandeModifierObjet, {std::string(nom)});
         EXPECT_EQ(executeCommandeDialogue(f), erreur == 0);
         EXPECT_EQ(boites.demandes.size(), erreur == 0 ? 0u : 1u);
         if (erreur) EXPECT_NE(boites.demandes[0].text.find(nom), std::string::npos) << boites.demandes[0].text;

@@ -102,7 +102,7 @@ TEST_F(RouteCreation, ImagesOfAListByACentralSymmetry) {
     point("B", 3, 0);
     point("C", -1, 1);
     TmodeleDialogue modele{};
-    modele.dernierChamp = 4;
+    modele.nombreChamps = 4;
     f.modeleDialogue = &modele;
     const auto avant = f.nbObjets;
     EXPECT_EQ(phrase(codeSymetrieCentrale, "o;A B C;A1 B1"), erreurListesInegales);

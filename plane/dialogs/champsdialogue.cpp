@@ -1,0 +1,243 @@
+#include "plane/dialogs/champsdialogue.h"
+
+#include <algorithm>
+
+namespace vr {
+
+namespace {
+
+constexpr std::uint8_t D = optionInviteDessus;
+
+constexpr DescriptionChamp C(std::uint16_t invite, std::uint8_t longueur, std::uint16_t code,
+                             std::uint8_t options = 0, const char* defaut = nullptr) {
+    return {invite, longueur, code, options, defaut};
+}
+
+using F = FamilleChamps;
+using N = NomAutomatique;
+
+// A row: command, second command, family, hint, note, automatic name, fields.
+constexpr ChampsCommande table[] = {
+    // Points, intersections, centres, images of points.
+    {1, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4187, 8, 21), C(4018, 4, 0)}},
+    {2, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4018, 4, 0)}},
+    {3, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4019, 8, 10), C(4018, 4, 0)}},
+    {4, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4238, 8, 11), C(4018, 4, 0)}},
+    {5, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4126, 8, 12), C(4018, 4, 0)}},
+    {6, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4023, 4, 3), C(4018, 4, 0)}},
+    {7, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4040, 4, 4), C(4018, 4, 0)}},
+    {8, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4187, 8, 21), C(4016, 80, 98), C(4018, 4, 0)}},
+    {9, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4035, 8, 11), C(4036, 80, 98), C(4018, 4, 0)}},
+    {10, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4196, 8, 12), C(4197, 8, 12), C(4198, 4, 0)}},
+    {11, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4126, 8, 12), C(4023, 4, 3), C(4199, 8, 0)}},
+    {12, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4126, 8, 12), C(4023, 4, 3), C(4201, 4, 1), C(4200, 4, 0)}},
+    {13, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4202, 4, 3), C(4203, 4, 3), C(4199, 8, 0)}},
+    {14, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4202, 4, 3), C(4203, 4, 3), C(4201, 4, 1), C(4200, 4, 0)}},
+    {15, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4019, 8, 10), C(4020, 4, 0)}},
+    {16, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4021, 12, 1), C(4242, 4, 0)}},
+    {17, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4021, 12, 1), C(4243, 4, 0)}},
+    {18, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4021, 12, 1), C(4244, 4, 0)}},
+    {19, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4021, 12, 1), C(4245, 4, 0)}},
+    {20, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4023, 4, 3), C(4022, 4, 0)}},
+    {21, 0, F::pointsEtImages, 4002, 0, N::aucun, {C(4028, 80, 98, D), C(4030, 4, 0)}},
+    {24, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4183, 80, 98, D), C(4181, 80, 1, D), C(4182, 80, 0, D)}},
+    {25, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4184, 8, 12), C(4181, 80, 1, D), C(4182, 80, 0, D)}},
+    {26, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4185, 4, 1), C(4181, 80, 1, D), C(4182, 80, 0, D)}},
+    {27, 0, F::pointsEtImages, 0, 0, N::aucun,
+     {C(4022, 4, 1), C(4141, 80, 98), C(4181, 80, 1, D), C(4182, 80, 0, D)}},
+    {28, 140, F::pointsEtImages, 0, 0, N::aucun,
+     {C(4022, 4, 1), C(4142, 4, 1), C(4143, 4, 1), C(4181, 80, 1, D), C(4182, 80, 0, D)}},
+    {29, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4195, 4, 14), C(4181, 80, 1, D), C(4182, 80, 0, D)}},
+    {105, 0, F::pointsEtImages, 0, 0, N::aucun,
+     {C(4033, 4, 1), C(4034, 4, 1), C(4181, 80, 1, D), C(4182, 80, 0, D)}},
+    {132, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4124, 40, 0)}},
+    {133, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4125, 4, 7), C(4018, 4, 0)}},
+    {134, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4016, 80, 98), C(4017, 80, 98), C(4018, 4, 0)}},
+    {135, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4023, 4, 3), C(4086, 80, 98), C(4018, 4, 0)}},
+    {136, 0, F::pointsEtImages, 0, 0, N::aucun, {C(4193, 8, 12), C(4181, 80, 1, D), C(4182, 80, 0, D)}},
+    {137, 0, F::pointsEtImages, 0, 0, N::aucun,
+     {C(4022, 4, 1), C(4138, 80, 98), C(4181, 80, 1, D), C(4182, 80, 0, D)}},
+    {138, 0, F::pointsEtImages, 0, 0, N::aucun,
+     {C(4022, 4, 1), C(4140, 12, 1), C(4181, 80, 1, D), C(4182, 80, 0, D)}},
+    {139, 0, F::pointsEtImages, 0, 0, N::aucun,
+     {C(4022, 4, 1), C(4138, 80, 98), C(4141, 80, 98), C(4181, 80, 1, D), C(4182, 80, 0, D)}},
+    {176, 0, F::pointsEtImages, 0, 0, N::aucun,
+     {C(4193, 8, 12), C(4278, 8, 12), C(4181, 80, 1, D), C(4182, 80, 0, D)}},
+
+    // Lines, circles, arcs, polygons, curves.
+    {23, 0, F::lignesEtCourbes, 0, 0, N::aucun,
+     {C(4227, 1, 97, 0, "t"), C(4043, 80, 98, D), C(4044, 80, 98, D), C(4230, 80, 98), C(4226, 80, 98, 0, "300"),
+      C(4041, 4, 0)}},
+    {30, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4257, 80, 1, D)}},
+    {31, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4140, 12, 1), C(4166, 4, 0)}},
+    {32, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4168, 8, 12), C(4026, 4, 14), C(4169, 4, 0)}},
+    {33, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4232, 80, 1, D)}},
+    {34, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4231, 80, 1, D)}},
+    {35, 36, F::lignesEtCourbes, 0, 0, N::aucun, {C(4021, 12, 1), C(4023, 4, 0)}},
+    {37, 0, F::lignesEtCourbes, 0, 0, N::aucun,
+     {C(4228, 4, 9), C(4229, 4, 1), C(4226, 80, 98, 0, "300"), C(4041, 4, 0)}},
+    {71, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4163, 4, 1), C(4261, 80, 98), C(4045, 80, 98), C(4126, 4, 0)}},
+    {125, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4162, 8, 1), C(4126, 4, 0)}},
+    {130, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4032, 4, 1), C(4286, 4, 1), C(4238, 4, 0)}},
+    {131, 0, F::lignesEtCourbes, 0, 0, N::aucun,
+     {C(4042, 80, 98, D), C(4230, 80, 98), C(4226, 80, 98, 0, "300"), C(4041, 4, 0)}},
+    {141, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4163, 4, 1), C(4164, 8, 12), C(4126, 4, 0)}},
+    {142, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4163, 4, 1), C(4165, 8, 12), C(4126, 4, 0)}},
+    {143, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4019, 8, 10), C(4167, 4, 0)}},
+    {144, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4163, 4, 1), C(4170, 80, 98, D), C(4126, 4, 0)}},
+    {145, 0, F::lignesEtCourbes, 4068, 0, N::aucun, {C(4172, 80, 98), C(4126, 4, 0)}},
+    {146, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4022, 4, 1), C(4025, 80, 98, D), C(4023, 4, 0)}},
+    {147, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4022, 4, 1), C(4024, 4, 1), C(4023, 4, 0)}},
+    {148, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4022, 4, 1), C(4085, 8, 12), C(4023, 4, 0)}},
+    {149, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4027, 8, 10), C(4023, 4, 0)}},
+    {150, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4083, 4, 3), C(4026, 4, 14), C(4084, 4, 0)}},
+    {151, 0, F::lignesEtCourbes, 4076, 0, N::aucun, {C(4032, 4, 1), C(4039, 4, 1), C(4040, 4, 0)}},
+    {152, 0, F::lignesEtCourbes, 4076, 0, N::aucun, {C(4023, 4, 3), C(4032, 4, 1), C(4039, 4, 1), C(4040, 4, 0)}},
+    {153, 0, F::lignesEtCourbes, 4076, 0, N::aucun, {C(4022, 4, 1), C(4032, 4, 1), C(4039, 4, 1), C(4040, 4, 0)}},
+    {154, 0, F::lignesEtCourbes, 0, 4078, N::aucun,
+     {C(4223, 4, 83), C(4230, 80, 98), C(4285, 80, 98, 0, "300"), C(4041, 4, 0)}},
+    {155, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4219, 80, 1, D), C(4220, 4, 0)}},
+    {156, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4222, 80, 98), C(4022, 4, 1), C(4221, 4, 1), C(4220, 4, 0)}},
+    {157, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4156, 8, 10), C(4157, 4, 0)}},
+    {158, 0, F::lignesEtCourbes, 0, 0, N::aucun,
+     {C(4158, 80, 98), C(4159, 80, 98), C(4160, 80, 98), C(4161, 80, 98), C(4157, 4, 0)}},
+    {175, 0, F::lignesEtCourbes, 4074, 0, N::aucun,
+     {C(4175, 1, 97, 0, "t"), C(4089, 80, 98, D), C(4230, 80, 98), C(4226, 80, 98, 0, "300"), C(4041, 4, 0)}},
+    {177, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4180, 4, 22), C(4263, 80, 98), C(4171, 4, 0)}},
+    {182, 0, F::lignesEtCourbes, 0, 0, N::aucun, {C(4287, 8, 1), C(4019, 4, 0)}},
+
+    // Displays: the number of decimals, then the name.
+    {59, 0, F::affichages, 0, 0, N::affichage, {C(4241, 4, 15), C(4269, 10, 97), C(4268, 4, 0)}},
+    {60, 0, F::affichages, 0, 0, N::affichage, {C(4018, 4, 1), C(4269, 10, 97), C(4268, 4, 0)}},
+    {113, 0, F::affichages, 0, 0, N::affichage, {C(4019, 8, 10), C(4269, 10, 97), C(4268, 4, 0)}},
+    {126, 0, F::affichages, 0, 0, N::affichage, {C(4279, 80, 0, D | optionExpression), C(4268, 4, 0)}},
+    {170, 171, F::affichages, 0, 0, N::affichage, {C(4126, 8, 12), C(4269, 10, 97), C(4268, 4, 0)}},
+    {180, 0, F::affichages, 0, 0, N::affichage, {C(4021, 12, 1), C(4269, 10, 97), C(4268, 4, 0)}},
+    {181, 0, F::affichages, 0, 0, N::affichage, {C(4140, 12, 1), C(4269, 10, 97), C(4268, 4, 0)}},
+
+    // Command objects: the key, then the name.
+    {22, 0, F::objetsCommandes, 0, 0, N::commande,
+     {C(4173, 80, 100, D), C(4174, 80, 98), C(4176, 80, 98), C(4273, 7, 100), C(4189, 4, 0)}},
+    {61, 0, F::objetsCommandes, 4001, 0, N::commande,
+     {C(4270, 40, 0), C(4271, 40, 0), C(4272, 40, 0), C(4273, 7, 100), C(4189, 4, 0)}},
+    {62, 63, F::objetsCommandes, 4001, 0, N::commande, {C(4274, 80, 51, D), C(4273, 7, 100), C(4189, 4, 0)}},
+    {64, 0, F::objetsCommandes, 4001, 0, N::commande, {C(4250, 80, 18, D), C(4029, 7, 100), C(4189, 4, 0)}},
+    {65, 0, F::objetsCommandes, 4001, 0, N::commande,
+     {C(4251, 80, 75, D), C(4252, 80, 98, D), C(4273, 7, 100), C(4189, 4, 0)}},
+    {66, 0, F::objetsCommandes, 4001, 0, N::commande, {C(4249, 80, 105, D), C(4031, 7, 100), C(4189, 4, 0)}},
+    {67, 0, F::objetsCommandes, 4001, 0, N::commande, {C(4275, 80, 104, D), C(4273, 7, 100), C(4189, 4, 0)}},
+    {72, 0, F::objetsCommandes, 4003, 0, N::commande, {C(4250, 80, 18, D), C(4029, 7, 100), C(4189, 4, 0)}},
+    {73, 0, F::objetsCommandes, 0, 0, N::commande, {C(4188, 4, 75, D), C(4273, 7, 100), C(4189, 4, 0)}},
+    {76, 0, F::objetsCommandes, 0, 0, N::commande, {C(4273, 7, 100), C(4189, 4, 0)}},
+    {127, 0, F::objetsCommandes, 4004, 0, N::commande,
+     {C(4280, 80, 98, D), C(4281, 80, 98), C(4282, 80, 98), C(4283, 80, 98), C(4273, 7, 100), C(4189, 4, 0)}},
+    {172, 0, F::objetsCommandes, 0, 0, N::commande, {C(4018, 4, 1), C(4141, 80, 98), C(4273, 7, 100), C(4189, 4, 0)}},
+
+    // Transformations, measures, variables, calculations, functions, vectors, sequences,
+    // half-planes.
+    {38, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4131, 80, 98, D), C(4132, 4, 0)}},
+    {39, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4134, 8, 12), C(4133, 4, 0)}},
+    {40, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4022, 4, 1), C(4133, 4, 0)}},
+    {41, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4022, 4, 1), C(4141, 80, 98), C(4144, 4, 0)}},
+    {42, 0, F::nombresEtTransformations, 0, 0, N::aucun,
+     {C(4022, 4, 1), C(4142, 4, 1), C(4143, 4, 1), C(4144, 4, 0)}},
+    {43, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4147, 4, 14), C(4148, 4, 14), C(4149, 4, 0)}},
+    {44, 45, F::nombresEtTransformations, 0, 0, N::aucun, {C(4230, 80, 98), C(4129, 4, 0)}},
+    {46, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4023, 4, 3), C(4205, 4, 0)}},
+    {47, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4021, 12, 1), C(4207, 4, 0)}},
+    {48, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4018, 4, 1), C(4126, 8, 12), C(4208, 4, 0)}},
+    {49, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4018, 4, 1), C(4212, 8, 21, D), C(4213, 4, 0)}},
+    {50, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4140, 12, 1), C(4214, 4, 0)}},
+    {51, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4131, 80, 98), C(4213, 4, 0)}},
+    {52, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4131, 80, 98), C(4216, 4, 0)}},
+    {53, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4240, 80, 98, D), C(4239, 4, 0)}},
+    {54, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4236, 1, 97), C(4237, 80, 98, D), C(4223, 4, 0)}},
+    {55, 0, F::nombresEtTransformations, 0, 0, N::aucun,
+     {C(4032, 4, 1), C(4209, 80, 98), C(4210, 80, 98), C(4090, 48, 98), C(4091, 48, 98), C(4123, 4, 0)}},
+    {56, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4261, 80, 98), C(4262, 4, 0)}},
+    {57, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4264, 80, 98), C(4265, 9, 0, optionExpression)}},
+    {58, 0, F::nombresEtTransformations, 0, 0, N::aucun,
+     {C(4016, 80, 98), C(4017, 80, 98), C(4265, 9, 0, optionExpression)}},
+    {74, 75, F::nombresEtTransformations, 0, 0, N::aucun, {C(4129, 4, 0)}},
+    {101, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4135, 80, 98), C(4136, 80, 98, D), C(4180, 1, 0)}},
+    {102, 0, F::nombresEtTransformations, 0, 0, N::aucun,
+     {C(4135, 80, 98), C(4145, 80, 98), C(4136, 80, 98, D), C(4180, 1, 0)}},
+    {103, 0, F::nombresEtTransformations, 0, 0, N::aucun,
+     {C(4135, 80, 98), C(4145, 80, 98), C(4146, 80, 98), C(4136, 80, 98, D), C(4180, 1, 0)}},
+    {104, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4033, 4, 1), C(4034, 4, 1), C(4132, 4, 0)}},
+    {129, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4180, 4, 22), C(4284, 4, 0)}},
+    {159, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4022, 4, 1), C(4138, 80, 98), C(4139, 4, 0)}},
+    {160, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4022, 4, 1), C(4140, 12, 1), C(4139, 4, 0)}},
+    {161, 0, F::nombresEtTransformations, 0, 0, N::aucun,
+     {C(4022, 4, 1), C(4138, 80, 98), C(4141, 80, 98), C(4266, 4, 0)}},
+    {162, 0, F::nombresEtTransformations, 0, 0, N::aucun,
+     {C(4022, 4, 1), C(4142, 4, 1), C(4143, 4, 1), C(4266, 4, 0)}},
+    {163, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4019, 8, 10), C(4204, 4, 0)}},
+    {164, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4126, 8, 12), C(4206, 4, 0)}},
+    {165, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4209, 80, 98), C(4210, 80, 98), C(4211, 4, 0)}},
+    {166, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4209, 80, 98), C(4210, 80, 98), C(4215, 4, 0)}},
+    {167, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4018, 4, 1), C(4213, 4, 0)}},
+    {168, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4018, 4, 1), C(4216, 4, 0)}},
+    {169, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4087, 8, 10), C(4088, 4, 0)}},
+    {173, 0, F::nombresEtTransformations, 0, 0, N::aucun, {C(4126, 8, 12), C(4018, 4, 1), C(4154, 4, 0)}},
+    {174, 0, F::nombresEtTransformations, 4071, 0, N::aucun, {C(4155, 80, 98), C(4154, 4, 0)}},
+    {216, 0, F::nombresEtTransformations, 0, 0, N::aucun,
+     {C(10001, 1, 97), C(10002, 1, 97), C(4237, 80, 98, D), C(4223, 4, 0)}},
+    {217, 0, F::nombresEtTransformations, 0, 0, N::aucun,
+     {C(10001, 1, 97), C(10002, 1, 97), C(10003, 1, 97), C(4237, 80, 98, D), C(4223, 4, 0)}},
+
+    // Particular commands; their prefills, hints and lists are the builder's.
+    {68, 0, F::particulieres, 0, 0, N::aucun, {C(4129, 4, 74), C(4253, 80, 98, D)}},
+    {69, 0, F::particulieres, 0, 0, N::aucun, {C(4018, 4, 73), C(4254, 4, 1)}},
+    {70, 0, F::particulieres, 0, 0, N::aucun, {C(4018, 4, 73), C(4016, 40, 98, D), C(4017, 40, 98, D)}},
+    {89, 0, F::particulieres, 4001, 0, N::aucun, {C(4125, 4, 7), C(4248, 80, 106, D)}},
+    {90, 0, F::particulieres, 4001, 0, N::aucun, {C(4246, 80, 20, D), C(4247, 80, 0, D)}},
+    {91, 0, F::particulieres, 0, 0, N::aucun, {C(4255, 10, 99)}},
+    {95, 0, F::particulieres, 0, 0, N::aucun,
+     {C(4153, 40, 97, D), C(4150, 80, 0, D | optionAntecedents), C(4151, 9, 0), C(4152, 120, 0, D)}},
+    {100, 0, F::particulieres, 0, 0, N::aucun, {C(4130, 8, 97)}},
+    {124, 0, F::particulieres, 0, 0, N::aucun, {C(4179, 4, 97)}},
+    {301, 0, F::particulieres, 0, 0, N::aucun, {C(4179, 4, 97)}},
+};
+
+constexpr std::uint16_t commandesRepere[] = {2,   23,  51,  52,  58,  60,  70,  131, 134, 144, 145,
+                                             154, 158, 164, 167, 168, 170, 171, 174, 175, 177};
+constexpr std::uint16_t commandesAngle[] = {50, 135, 137, 139, 159, 161, 166, 181};
+constexpr std::uint16_t commandesUnite[] = {9, 46, 47, 48, 113, 146, 163, 165, 180};
+constexpr std::uint16_t commandesUniteFinale[] = {8,   21,  22,  23,  24,  27,  37,  38,  41,  44,  45,  51,  52,
+                                                  53,  54,  55,  56,  57,  58,  71,  101, 102, 103, 131, 134, 135,
+                                                  137, 139, 144, 145, 154, 156, 158, 159, 161, 166, 174, 175, 177,
+                                                  216, 217};
+
+template <std::size_t N>
+bool contient(const std::uint16_t (&ensemble)[N], std::uint16_t c) {
+    return std::find(std::begin(ensemble), std::end(ensemble), c) != std::end(ensemble);
+}
+
+}  // namespace
+
+int ChampsCommande::nombreChamps() const {
+    int n = 0;
+    while (n < capaciteChampsLigne && champs[static_cast<std::size_t>(n)].invite != 0) ++n;
+    return n;
+}
+
+std::span<const ChampsCommande> tableChampsDialogue() { return table; }
+
+const ChampsCommande* champsDeCommande(std::uint16_t commande) {
+    if (commande == 0) return nullptr;
+    for (const ChampsCommande& l : table)
+        if (l.commande == commande || l.autreCommande == commande) return &l;
+    return nullptr;
+}
+
+char marqueGroupeDeCommande(std::uint16_t commande) {
+    if (contient(commandesRepere, commande)) return '.';
+    if (contient(commandesAngle, commande)) return '0';
+    if (contient(commandesUnite, commande)) return '/';
+    return '-';
+}
+
+bool commandeAvecUniteFinale(std::uint16_t commande) { return contient(commandesUniteFinale, commande); }
+
+}  // namespace vr

@@ -1,0 +1,694 @@
+#include "plane/dialogs/modeledialogue.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/chaines.h"
+#include "plane/dialogs/champsdialogue.h"
+#include "plane/foundation/phrases.h"
+#include "plane/model/commandedialogue.h"
+#include "plane/model/figures.h"
+#include "plane/model/formules.h"
+#include "plane/model/moteur.h"
+#include "plane/model/objets.h"
+#include "plane/model/prototypes.h"
+#include "plane/model/relations.h"
+#include "plane/model/styles.h"
+#include "plane/text/argumentscommande.h"
+#include "plane/text/definitions.h"
+#include "plane/text/ecriture.h"
+#include "plane/text/lecturesparticulieres.h"
+#include "plane/text/listes.h"
+#include "plane/text/noms.h"
+
+namespace vr {
+
+namespace {
+
+constexpr std::uint16_t commandePilotage = 115;
+constexpr std::uint16_t commandeDemiPlan = 173;
+constexpr std::uint16_t premierPrototype = 1001;
+constexpr std::uint16_t dernierPrototype = 1050;
+constexpr std::uint16_t codeAidePrototype = 119;
+constexpr std::uint16_t codeRepereConstruit = 55;
+constexpr std::uint16_t codeUniteConstruite = 56;
+constexpr std::uint16_t codeDroiteMunie = 71;
+
+enum : std::uint16_t {
+    phraseTitreBase = 4500,
+    phraseVariableConcernee = 4000,
+    phraseRepere = 4258,
+    phraseUnite = 4259,
+    phraseUniteAngle = 4260,
+    phraseModifiableTouches = 4190,
+    phraseUnitePilotage = 4191,
+    phrasePilotage = 4256,
+    phraseDemiPlan = 4276,
+    phraseTypeCopie = 10005,
+    phraseUniteReference = 4178,
+    phraseInvitePas = 4186,
+    phraseImageLimitee = 4075,
+    phraseNonChoix = 4406,
+    phrasePointParPoint = 10006,
+    phraseLongueurCercle = 4408,
+    phraseLongueurArc = 4409,
+    phraseLongueurSegment = 4410,
+    phraseUniteUoxy = 4411,
+    phraseUniteDeLaDroite = 4412,
+    phraseBoucle = 4413,
+};
+
+enum : std::uint16_t {
+    erreurMuetteManquante = 587,
+    erreurSuiteSansNom = 561,
+    dernierCodeAccepte = 515,
+};
+
+constexpr std::size_t capaciteTravail = 255;
+
+TchampDialogue& slot(TmodeleDialogue& m, int k) { return m.champs[static_cast<std::size_t>(k)]; }
+
+bool objetUtilisateur(const TfigureVarenda& f, int k) { return k > nombreObjetsPredefinis && k <= f.nbObjets; }
+
+// Items joined with ";"; an item that would pass the text's capacity is left out whole.
+std::string joint(const std::vector<std::string>& items) {
+    std::string t;
+    for (const std::string& i : items) {
+        if (i.empty()) continue;
+        const std::size_t ajout = i.size() + (t.empty() ? 0 : 1);
+        if (t.size() + ajout > base::ChaineCourte::capacite) continue;
+        if (!t.empty()) t += ';';
+        t += i;
+    }
+    return t;
+}
+
+std::vector<std::string> items(std::string_view liste) {
+    std::vector<std::string> v;
+    std::string reste(liste), i;
+    while (!reste.empty()) {
+        base::extraitChamp(reste, i);
+        if (!i.empty()) v.push_back(i);
+    }
+    return v;
+}
+
+// The list with the chosen item first and the others after it, empty items dropped.
+std::string avecEnTete(std::string_view premier, std::string_view liste) {
+    std::vector<std::string> v{std::string(premier)};
+    for (std::string& i : items(liste))
+        if (i != premier) v.push_back(std::move(i));
+    return joint(v);
+}
+
+// A provisional width, in characters, that marks a shown list as sent; the window measures it.
+std::uint8_t largeurListe(std::string_view liste) {
+    std::size_t l = 1;
+    for (const std::string& i : items(liste)) l = std::max(l, i.size());
+    return static_cast<std::uint8_t>(std::min<std::size_t>(l, 255));
+}
+
+void fixeListe(TchampDialogue& c, std::uint16_t invite, std::string_view liste) {
+    c.phraseInvite = invite;
+    c.texteChamp.affecte(liste);
+    c.longueurMax = largeurListe(liste);
+}
+
+bool accessible(const TfigureVarenda& f, int k) { return !accesInterdit(f.objets[static_cast<std::size_t>(k)]); }
+
+bool aRepereUtilisateur(const TfigureVarenda& f) {
+    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
+        if (f.objets[static_cast<std::size_t>(k)].codeConstruction == codeRepereConstruit && accessible(f, k)) return true;
+    return false;
+}
+
+bool aUniteUtilisateur(const TfigureVarenda& f) {
+    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
+        if (f.objets[static_cast<std::size_t>(k)].codeConstruction == codeUniteConstruite && accessible(f, k)) return true;
+    return false;
+}
+
+bool estUnite(const TfigureVarenda& f, int k) {
+    return k == objetUoxy || f.objets[static_cast<std::size_t>(k)].codeConstruction == codeUniteConstruite;
+}
+
+// The object being redefined, when a redefinition is under way.
+int objetRedefini(const TfigureVarenda& f) {
+    return f.commandeCourante == commandeModifierObjet && objetUtilisateur(f, f.objetDialogue) ? f.objetDialogue : 0;
+}
+
+// The first name "Af0", "Af1" ... that names no object.
+std::string nomLibre(const TfigureVarenda& f, std::string_view racine) {
+    for (int i = 0;; ++i) {
+        const std::string nom = std::string(racine) + std::to_string(i);
+        bool pris = false;
+        for (int k = 1; k <= f.nbObjets && !pris; ++k) pris = nomObjet(f, k) == nom;
+        if (!pris) return nom;
+    }
+}
+
+std::string phrase(std::uint16_t n) { return phraseDeNumero(n); }
+
+// The rows of the table for one family.
+void champsDeTable(TfigureVarenda& f, TmodeleDialogue& m, std::uint16_t commande, FamilleChamps famille,
+                   bool redefinition) {
+    const ChampsCommande* l = champsDeCommande(commande);
+    if (!l || l->famille != famille) return;
+    for (int k = 0; k < l->nombreChamps(); ++k) {
+        const DescriptionChamp& d = l->champs[static_cast<std::size_t>(k)];
+        if (!ajouteChampDialogue(m, d.invite, d.longueurMax, d.code)) return;
+        TchampDialogue& c = slot(m, m.nombreChamps);
+        if (d.options & optionInviteDessus) effaceOptionDernierChamp(m);
+        if (d.options & optionExpression) c.estExpression = 1;
+        if (d.options & optionAntecedents) c.champAntecedents = 1;
+        if (d.defaut && !redefinition) c.texteChamp.affecte(d.defaut);
+    }
+    if (l->conseil) m.phraseConseil = l->conseil;
+    if (l->note) m.phraseNote = l->note;
+    if (l->nom != NomAutomatique::aucun && m.nombreChamps > 0) {
+        TchampDialogue& nom = slot(m, m.nombreChamps);
+        if (nom.texteChamp.estVide())
+            nom.texteChamp.affecte(nomLibre(f, l->nom == NomAutomatique::affichage ? "Af" : "Cm"));
+    }
+}
+
+void modelePointsEtImages(TfigureVarenda& f, TmodeleDialogue& m, std::uint16_t c, bool r) {
+    champsDeTable(f, m, c, FamilleChamps::pointsEtImages, r);
+}
+void modeleLignesEtCourbes(TfigureVarenda& f, TmodeleDialogue& m, std::uint16_t c, bool r) {
+    champsDeTable(f, m, c, FamilleChamps::lignesEtCourbes, r);
+}
+void modeleAffichages(TfigureVarenda& f, TmodeleDialogue& m, std::uint16_t c, bool r) {
+    champsDeTable(f, m, c, FamilleChamps::affichages, r);
+}
+void modeleObjetsCommandes(TfigureVarenda& f, TmodeleDialogue& m, std::uint16_t c, bool r) {
+    champsDeTable(f, m, c, FamilleChamps::objetsCommandes, r);
+}
+void modeleNombresEtTransformations(TfigureVarenda& f, TmodeleDialogue& m, std::uint16_t c, bool r) {
+    champsDeTable(f, m, c, FamilleChamps::nombresEtTransformations, r);
+    if (c == commandeDemiPlan) m.marqueGroupe = '2';
+}
+
+// The fields of a prototype: one per given object, shaped by its category, then the result.
+void modelePrototype(TfigureVarenda& f, TmodeleDialogue& m, int numero) {
+    m.estPrototype = 1;
+    m.numeroPrototype = static_cast<std::uint8_t>(numero);
+    m.codeCommande = codeAidePrototype;
+    const TfigureVarenda& proprietaire = f.figureProprietaire ? *f.figureProprietaire : f;
+    const Tprototype* p = prototypeNumero(proprietaire.listePrototypes, numero);
+    if (!p) return;
+    m.titrePrototype = p->titre;
+    m.aidePrototype = p->commentaire;
+    // The dialog has ten edits: a prototype with more given objects is offered its first nine.
+    const int n = std::min<int>(p->nbDonnes, capaciteObjetsDonnes);
+    for (int k = 1; k <= n; ++k) {
+        const TcategorieObjet cat = p->categories[static_cast<std::size_t>(k - 1)];
+        std::uint8_t longueur = 4;
+        std::uint16_t code = 0;
+        switch (cat) {
+            case categoriePoint: code = 1; break;
+            case categorieDroite: code = 12; longueur = 8; break;
+            case categorieCercle: code = 3; break;
+            case categorieArc: code = 4; break;
+            case categorieRepere: code = 5; break;
+            case categorieReel: case categorieVecteur: code = 98; longueur = 80; break;
+            case categorieFonction: code = 83; break;
+            case categorieUniteLongueur: code = 90; break;
+            case categorieTransformation: code = 14; break;
+            case categorieFonction2: code = 107; break;
+            case categorieFonction3: code = 108; break;
+            default: break;
+        }
+        ajouteChampDialogue(m, 1, longueur, code);
+        slot(m, m.nombreChamps).texteInvite = p->invites[static_cast<std::size_t>(k - 1)];
+    }
+    ajouteChampDialogue(m, 1, 4, 0);
+    slot(m, m.nombreChamps).texteInvite = p->invites[static_cast<std::size_t>(n)];
+}
+
+std::string entier(std::int64_t v) { return std::to_string(v); }
+
+// Millimetres per unit, and the hint when the picture is limited to the double frame.
+void reglagesImage(TfigureVarenda& f, TmodeleDialogue& m, bool redefinition) {
+    if (f.mmUniteReference != 0 && !redefinition) slot(m, 1).texteChamp.affecte(entier(f.mmUniteReference));
+    if (f.doubleCadreActif) m.phraseConseil = phraseImageLimitee;
+}
+
+std::string listeTypesCopie(const TfigureVarenda& f) {
+    // A type other than 2 or 3 is read as point by point, so it lists as such.
+    switch (f.typeCopie) {
+        case 2: return joint({phrase(phraseVectoriseeCouleur), phrase(phrasePointParPoint), phrase(phraseVectoriseeNoirEtBlanc)});
+        case 3: return joint({phrase(phraseVectoriseeNoirEtBlanc), phrase(phraseVectoriseeCouleur), phrase(phrasePointParPoint)});
+        default: return joint({phrase(phrasePointParPoint), phrase(phraseVectoriseeCouleur), phrase(phraseVectoriseeNoirEtBlanc)});
+    }
+}
+
+std::string listeReferences(const TfigureVarenda& f) {
+    const std::string uoxy = phrase(phraseUniteUoxy), largeur = phrase(phraseLargeurImage);
+    return f.referenceLargeurImage ? joint({largeur, uoxy}) : joint({uoxy, largeur});
+}
+
+// The final list, after the last field.
+TchampDialogue* slotFinal(TmodeleDialogue& m) {
+    return m.nombreChamps + 1 < capaciteChampsDialogue ? &slot(m, m.nombreChamps + 1) : nullptr;
+}
+
+// The measure a piloted point's step is counted in.
+std::string mesureSupport(const TfigureVarenda& f, int point) {
+    const TdescripteurObjet& o = f.objets[static_cast<std::size_t>(point)];
+    const int a1 = o.nbAntecedentsObj >= 1 ? antecedent1(f, point) : 0;
+    const int a2 = o.nbAntecedentsObj >= 2 ? antecedent2(f, point) : 0;
+    const bool deuxPoints = a1 != 0 && a2 != 0 && f.objets[static_cast<std::size_t>(a1)].categorie == categoriePoint;
+    const bool axe = a1 == objetAxeX || a1 == objetAxeY;
+    switch (o.codeConstruction) {
+        case 3: case 4: case 5:
+            if (deuxPoints) return phraseAvecParametres(phraseLongueurSegment, "[" + nomObjet(f, a1) + nomObjet(f, a2) + "]");
+            if (a1 == 0 || axe) return phrase(phraseUniteUoxy);
+            if (o.codeConstruction == 5 || f.objets[static_cast<std::size_t>(a1)].categorie == categorieDroite) {
+                if (f.objets[static_cast<std::size_t>(a1)].codeConstruction == codeDroiteMunie)
+                    return phraseAvecParametres(phraseUniteDeLaDroite, nomObjet(f, a1));
+                return phrase(phraseUniteUoxy);
+            }
+            return phraseAvecParametres(phraseLongueurSegment, nomObjetAvecDelimiteurs(f, a1));
+        case 6: return phraseAvecParametres(phraseLongueurCercle, nomObjet(f, a1));
+        case 7: return phraseAvecParametres(phraseLongueurArc, nomObjet(f, a1));
+        default: return phrase(phraseUniteUoxy);
+    }
+}
+
+void modeleParametresPilotage(TfigureVarenda& f, TmodeleDialogue& m, bool redefinition) {
+    const int k = f.objetPilote;
+    if (k < 1 || k > f.nbObjets) return;
+    const TdescripteurObjet& o = f.objets[static_cast<std::size_t>(k)];
+    m.phraseConseil = phraseVariableConcernee;
+    m.texteConseil.affecte(nomObjet(f, k));
+    m.marqueGroupe = '1';
+    m.listeFinaleSurSaLigne = 1;
+    ajouteChampDialogue(m, phraseInvitePas, 40, genreChampExpression);
+    std::string pas;
+    pasPilotageParDefaut(f, k, pas);
+    slot(m, 1).texteChamp.affecte(pas);
+
+    TchampDialogue* fin = slotFinal(m);
+    const std::uint16_t c = o.codeConstruction;
+    if ((c >= 3 && c <= 7) || c == 132 || c == 133) {
+        const std::string mesure = mesureSupport(f, k), largeur = phrase(phraseLargeurImage);
+        const bool surCourbe = c == 3 || c == 6 || c == 7;
+        const bool largeurDabord = referencePasPilotage(o) == surCourbe;
+        fin->phraseInvite = phraseUnitePilotage;
+        fin->texteChamp.affecte(largeurDabord ? joint({largeur, mesure}) : joint({mesure, largeur}));
+        fin->longueurMax = static_cast<std::uint8_t>(std::min<std::size_t>(std::max(mesure.size(), largeur.size()), 255));
+        m.avecListeFinale = m.listeFinaleActive = 1;
+    } else if (c == 44 || c == 45) {
+        const std::string boucle = phrase(phraseBoucle), non = phrase(phraseNonBoucle);
+        fin->phraseInvite = phrasePilotage;
+        fin->longueurMax = 10;
+        if (!redefinition) fin->texteChamp.affecte(pilotageEnBoucle(o) ? joint({boucle, non}) : joint({non, boucle}));
+        fin->longueurMax = static_cast<std::uint8_t>(std::max<std::size_t>({fin->longueurMax, boucle.size(), non.size()}));
+        m.avecListeFinale = m.listeFinaleActive = 1;
+    }
+}
+
+void modeleCommandesParticulieres(TfigureVarenda& f, TmodeleDialogue& m, std::uint16_t c, bool redefinition) {
+    if (c >= premierPrototype && c <= dernierPrototype) {
+        modelePrototype(f, m, c - 1000);
+        return;
+    }
+    if (c == commandePilotage) {
+        modeleParametresPilotage(f, m, redefinition);
+        return;
+    }
+    champsDeTable(f, m, c, FamilleChamps::particulieres, redefinition);
+    switch (c) {
+        case commandeModifierObjet:
+            if (objetUtilisateur(f, f.objetDialogue) && slot(m, 1).texteChamp.estVide())
+                slot(m, 1).texteChamp.affecte(designationObjet(f, f.objetDialogue));
+            break;
+        case commandeRythmeTemps:
+            if (!redefinition) slot(m, 1).texteChamp.affecte(entier(f.periodeTemps));
+            break;
+        case commandeReglagesImage:
+            m.marqueGroupe = '3';
+            reglagesImage(f, m, redefinition);
+            if (TchampDialogue* fin = slotFinal(m)) {
+                fixeListe(*fin, phraseUniteReference, listeReferences(f));
+                m.avecListeFinale = m.listeFinaleActive = m.listeFinaleSurSaLigne = 1;
+            }
+            break;
+        case commandeReglagesImpression:
+            m.marqueGroupe = '4';
+            reglagesImage(f, m, redefinition);
+            break;
+        default: break;
+    }
+}
+
+bool particuliere(std::uint16_t c) {
+    switch (c) {
+        case 68: case 69: case 70: case 89: case 90: case 91: case 95: case 100: case 115: case 124: return true;
+        default: return c > 255;
+    }
+}
+
+void decritChamps(TfigureVarenda& f, TmodeleDialogue& m, std::uint16_t c, bool redefinition) {
+    if (particuliere(c)) {
+        modeleCommandesParticulieres(f, m, c, redefinition);
+        return;
+    }
+    const ChampsCommande* l = champsDeCommande(c);
+    if (!l) return;
+    switch (l->famille) {
+        case FamilleChamps::pointsEtImages: modelePointsEtImages(f, m, c, redefinition); break;
+        case FamilleChamps::lignesEtCourbes: modeleLignesEtCourbes(f, m, c, redefinition); break;
+        case FamilleChamps::affichages: modeleAffichages(f, m, c, redefinition); break;
+        case FamilleChamps::objetsCommandes: modeleObjetsCommandes(f, m, c, redefinition); break;
+        case FamilleChamps::nombresEtTransformations: modeleNombresEtTransformations(f, m, c, redefinition); break;
+        case FamilleChamps::particulieres: break;
+    }
+}
+
+void listeDeTete(TfigureVarenda& f, TmodeleDialogue& m, bool redefinition) {
+    TchampDialogue& zero = slot(m, 0);
+    auto liste = [&](std::uint16_t invite, const std::string& texte) {
+        if (redefinition) {
+            zero.phraseInvite = invite;
+            zero.longueurMax = largeurListe(zero.texteChamp.vue());
+        } else {
+            fixeListe(zero, invite, texte);
+        }
+    };
+    switch (m.marqueGroupe) {
+        case '.':
+            if (aRepereUtilisateur(f)) liste(phraseRepere, redefinition ? std::string() : listeReperesDialogue(f));
+            break;
+        case '/':
+            if (aUniteUtilisateur(f)) liste(phraseUnite, redefinition ? std::string() : listeUnitesDialogue(f));
+            break;
+        case '0': {
+            const std::string radian = phrase(phraseRadian), degre = phrase(phraseDegre);
+            liste(phraseUniteAngle, f.anglesEnDegres ? joint({degre, radian}) : joint({radian, degre}));
+            break;
+        }
+        case '1': {
+            const int k = f.objetPilote;
+            const bool non = k >= 1 && k <= f.nbObjets && nonModifiable(f.objets[static_cast<std::size_t>(k)]);
+            const std::string oui = phrase(phraseOui), nonTexte = phrase(phraseNonChoix);
+            fixeListe(zero, phraseModifiableTouches, non ? joint({nonTexte, oui}) : joint({oui, nonTexte}));
+            break;
+        }
+        case '2': liste(phraseDemiPlan, joint({phrase(phraseOuvert), phrase(phraseFerme)})); break;
+        case '3': fixeListe(zero, phraseTypeCopie, listeTypesCopie(f)); break;
+        case '4': fixeListe(zero, phraseUniteReference, listeReferences(f)); break;
+        default: break;
+    }
+}
+
+void listeFinale(TfigureVarenda& f, TmodeleDialogue& m, std::uint16_t c) {
+    if (c >= 256 || !commandeAvecUniteFinale(c) || !aUniteUtilisateur(f)) return;
+    TchampDialogue* fin = slotFinal(m);
+    if (!fin) return;
+    fin->phraseInvite = phraseUnite;
+    fin->longueurMax = 4;
+    fin->texteChamp.affecte(listeUnitesDialogue(f));
+    m.avecListeFinale = 1;
+    // During a redefinition the object's own unit is shown, and so it must be passed on.
+    const int o = objetRedefini(f);
+    if (o != 0 && f.objets[static_cast<std::size_t>(o)].uniteObjet != 0) m.listeFinaleActive = 1;
+}
+
+// The model's header for the pending command; during a redefinition the slots keep their texts
+// and lengths.
+void initialiseEntete(TmodeleDialogue& m, std::uint16_t pendante, bool redefinition) {
+    m.estPrototype = pendante >= premierPrototype && pendante <= dernierPrototype;
+    m.numeroPrototype = 0;
+    m.phraseTitre = 0;
+    m.phraseConseil = 0;
+    m.texteConseil.vide();
+    m.marqueGroupe = '-';
+    m.avecListeFinale = m.listeFinaleActive = m.listeFinaleSurSaLigne = 0;
+    m.nombreChamps = 0;
+    m.champCourant = 1;
+    m.texteTravail.vide();
+    m.phraseNote = 0;
+    m.codeCommande = m.estPrototype ? codeAidePrototype : pendante;
+    for (TchampDialogue& c : m.champs) {
+        c.phraseInvite = 0;
+        c.inviteAGauche = 1;
+        c.champAntecedents = 0;
+        c.codeEligibilite = 0;
+        c.estExpression = 0;
+        if (!redefinition) {
+            c.longueurMax = 0;
+            c.texteChamp.vide();
+        }
+    }
+}
+
+// One trimmed field text.
+std::string champ(const TmodeleDialogue& m, int k) {
+    if (k < 1 || k >= capaciteChampsDialogue) return {};
+    std::string t = m.champs[static_cast<std::size_t>(k)].texteChamp.str();
+    base::oteBlancsExtremes(t);
+    return t;
+}
+
+bool lettreAscii(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+}  // namespace
+
+std::string listeReperesDialogue(TfigureVarenda& f) {
+    const int d = f.repereParDefaut;
+    if (d == 0 || d > f.nbObjets || !accessible(f, d)) f.repereParDefaut = objetRoxy;
+    const int premier = f.repereParDefaut;
+    std::vector<std::string> v{nomObjet(f, premier)};
+    if (premier != objetRoxy) v.push_back(nomObjet(f, objetRoxy));
+    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
+        if (k != premier && f.objets[static_cast<std::size_t>(k)].codeConstruction == codeRepereConstruit &&
+            accessible(f, k))
+            v.push_back(nomObjet(f, k));
+    return joint(v);
+}
+
+std::string listeUnitesDialogue(TfigureVarenda& f) {
+    std::vector<std::string> v;
+    const int o = objetRedefini(f);
+    const int unite = o != 0 && commandeAvecUniteFinale(f.objets[static_cast<std::size_t>(o)].codeConstruction)
+                          ? f.objets[static_cast<std::size_t>(o)].uniteObjet
+                          : 0;
+    if (unite != 0 && unite <= f.nbObjets) {
+        v.push_back(nomObjet(f, unite));
+        for (int k = 1; k <= f.nbObjets; ++k)
+            if (k != unite && estUnite(f, k) && accessible(f, k)) v.push_back(nomObjet(f, k));
+        return joint(v);
+    }
+    const int d = f.uniteParDefaut;
+    if (d == 0 || d > f.nbObjets || !accessible(f, d)) f.uniteParDefaut = objetUoxy;
+    const int premier = f.uniteParDefaut;
+    v.push_back(nomObjet(f, premier));
+    if (premier != objetUoxy) v.push_back(nomObjet(f, objetUoxy));
+    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
+        if (k != premier && f.objets[static_cast<std::size_t>(k)].codeConstruction == codeUniteConstruite &&
+            accessible(f, k))
+            v.push_back(nomObjet(f, k));
+    return joint(v);
+}
+
+void construitModeleDialogue(TfigureVarenda& f) {
+    const bool redefinition = f.commandeCourante == commandeModifierObjet && f.modeleDialogue != nullptr;
+    if (redefinition) {
+        if (f.modeleDialogue->estPrototype) return;
+    } else {
+        libereModeleDialogue(f);
+        f.modeleDialogue = new TmodeleDialogue{};
+    }
+    TmodeleDialogue& m = *f.modeleDialogue;
+    const std::uint16_t c = f.commandeDialogue;
+    initialiseEntete(m, c, redefinition);
+    if (c < 1000) m.phraseTitre = static_cast<std::uint16_t>(phraseTitreBase + c);
+    if (c < 256) m.marqueGroupe = marqueGroupeDeCommande(c);
+    decritChamps(f, m, c, redefinition);
+    listeDeTete(f, m, redefinition);
+    listeFinale(f, m, c);
+}
+
+void libereModeleDialogue(TfigureVarenda& f) {
+    delete f.modeleDialogue;
+    f.modeleDialogue = nullptr;
+}
+
+void remplitDialogueDepuisObjet(TfigureVarenda& f) {
+    const int n = f.objetDialogue;
+    if (!objetUtilisateur(f, n)) return;
+    const TdescripteurObjet& o = f.objets[static_cast<std::size_t>(n)];
+    std::vector<std::string> pieces;
+    {
+        std::string reste = argumentsObjetPourDialogue(f, n, base::sansLimite), piece;
+        // Every piece counts, empty ones included: each is one field.
+        while (!reste.empty()) {
+            base::extraitChamp(reste, piece);
+            pieces.push_back(piece);
+        }
+    }
+    f.commandeDialogue = o.codeConstruction;
+    libereModeleDialogue(f);
+    f.modeleDialogue = new TmodeleDialogue{};
+    TmodeleDialogue& m = *f.modeleDialogue;
+
+    if (o.numeroPrototype != 0) {
+        f.commandeDialogue = static_cast<std::uint16_t>(1000 + o.numeroPrototype);
+        initialiseEntete(m, f.commandeDialogue, false);
+        modelePrototype(f, m, o.numeroPrototype);
+        for (int k = 1; k <= m.nombreChamps && k <= static_cast<int>(pieces.size()); ++k)
+            slot(m, k).texteChamp.affecte(pieces[static_cast<std::size_t>(k - 1)]);
+        return;
+    }
+
+    m.estPrototype = 0;
+    slot(m, 0) = {};
+    const std::uint16_t code = o.codeConstruction;
+    const char marque = code == commandeDemiPlan ? '2' : code < 256 ? marqueGroupeDeCommande(code) : '-';
+    if (marque != '-' && !pieces.empty()) {
+        const std::string premier = pieces.front();
+        std::string liste;
+        switch (marque) {
+            case '.':
+                if (aRepereUtilisateur(f)) liste = avecEnTete(premier, listeReperesDialogue(f));
+                break;
+            case '/':
+                if (aUniteUtilisateur(f)) liste = avecEnTete(premier, listeUnitesDialogue(f));
+                break;
+            case '0': {
+                const std::string radian = phrase(phraseRadian), degre = phrase(phraseDegre);
+                liste = joint({premier, premier == degre ? radian : degre});
+                break;
+            }
+            case '2': {
+                const std::string ouvert = phrase(phraseOuvert), ferme = phrase(phraseFerme);
+                liste = joint({premier, premier == ferme ? ouvert : ferme});
+                break;
+            }
+            default: break;
+        }
+        slot(m, 0).texteChamp.affecte(liste);
+        slot(m, 0).longueurMax = liste.empty() ? 0 : largeurListe(liste);
+        pieces.erase(pieces.begin());
+    }
+    for (int k = 1; k < capaciteChampsDialogue; ++k) {
+        TchampDialogue& c = slot(m, k);
+        if (k <= static_cast<int>(pieces.size())) {
+            c.texteChamp.affecte(pieces[static_cast<std::size_t>(k - 1)]);
+        } else {
+            c.texteChamp.vide();
+            c.longueurMax = 0;
+        }
+    }
+    m.champCourant = 1;
+}
+
+void verifieChampDialogue(TfigureVarenda& f, bool& accepte) {
+    accepte = false;
+    if (!f.modeleDialogue) return;
+    TmodeleDialogue& m = *f.modeleDialogue;
+    const int k = m.champCourant;
+    std::string t = champ(m, k);
+    m.texteTravail.affecte(t);
+    if (t.empty()) return;
+
+    const std::uint16_t c = f.commandeDialogue;
+    const int dernier = m.nombreChamps;
+    std::uint16_t e = 0;
+    auto avecMuettes = [&](std::initializer_list<int> champs) {
+        std::string muettes;
+        for (int i : champs) {
+            const std::string v = champ(m, i);
+            if (v.empty()) {
+                e = erreurMuetteManquante;
+                return;
+            }
+            muettes += v;
+        }
+        for (std::size_t i = 0; i < muettes.size(); ++i)
+            if (muettes.find(muettes[i], i + 1) != std::string::npos) e = erreurVariablesMemeNom;
+        if (e == 0) t = muettes + ";" + t;
+    };
+    auto terme = [&] {
+        const std::string nom = champ(m, dernier);
+        if (nom.empty()) e = erreurSuiteSansNom;
+        else if (!lettreAscii(nom[0]) || nom[0] == 'n') e = erreurNomSuite;
+        else t = ";" + nom.substr(0, 1) + t;
+    };
+    enum class Analyse { expression, liste, ponderes, vecteur, objetsOuExpressions, affichage, tableau } a =
+        Analyse::expression;
+    switch (c) {
+        case 21: a = Analyse::ponderes; break;
+        case 23:
+            if (k == 2 || k == 3) avecMuettes({1});
+            if (k == 4) a = Analyse::liste;
+            break;
+        case 44: case 45: a = Analyse::liste; break;
+        case 54: avecMuettes({1}); break;
+        case 57: case 58:
+            if (k == dernier) a = Analyse::vecteur;
+            break;
+        case 65: a = Analyse::objetsOuExpressions; break;
+        case 101:
+            if (k == 2) t = "n;" + t;
+            break;
+        case 102:
+            if (k == 3) terme();
+            break;
+        case 103:
+            if (k == 4) terme();
+            break;
+        case 126: a = Analyse::affichage; break;
+        case 127:
+            if (k == 1) a = Analyse::tableau;
+            break;
+        case 131:
+            if (k == 1) t = "X;" + t;
+            if (k == 2) a = Analyse::liste;
+            break;
+        case 154: case 177:
+            if (k == 2) a = Analyse::liste;
+            break;
+        case 175:
+            if (k == 2) avecMuettes({1});
+            if (k == 3) a = Analyse::liste;
+            break;
+        case 216: avecMuettes({1, 2}); break;
+        case 217: avecMuettes({1, 2, 3}); break;
+        default: break;
+    }
+    if (e == 0) {
+        switch (a) {
+            case Analyse::expression: normaliseExpression(f, t, capaciteTravail, e); break;
+            case Analyse::liste: analyseListeExpressions(f, t, capaciteTravail, e); break;
+            case Analyse::ponderes: analyseListePointsPonderes(f, t, capaciteTravail, e); break;
+            case Analyse::vecteur: normaliseNomVecteur(t, capaciteTravail, e); break;
+            case Analyse::objetsOuExpressions: analyseListeObjetsOuExpressions(f, t, capaciteTravail, e); break;
+            case Analyse::affichage: normaliseTexteAffichage(f, t, capaciteTravail); break;
+            case Analyse::tableau: analyseTableauDeValeurs(f, t, capaciteTravail, e); break;
+        }
+    }
+    accepte = e <= dernierCodeAccepte;
+    if (!accepte) {
+        afficheErreur(e);
+        return;
+    }
+    m.texteTravail.affecte(t);
+}
+
+void appliqueStyleASelection(TfigureVarenda& f) {
+    const std::uint8_t commande = f.derniereCommandeStyle;
+    const bool recalcule = commande == 23 || commande == 24 || commande == 41;
+    for (int k = 1; k <= f.nbObjets; ++k) {
+        if (!f.selection.contient(static_cast<unsigned>(k))) continue;
+        TdescripteurObjet& o = f.objets[static_cast<std::size_t>(k)];
+        appliqueStyle(o.styleObjet, commande);
+        if (recalcule && o.categorie == categorieCourbe) recalculeObjet(f, k);
+    }
+    f.figureModifiee = 1;
+    if (crochetsRendu.rafraichitFigure) crochetsRendu.rafraichitFigure(f);
+}
+
+}  // namespace vr
