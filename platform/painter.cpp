@@ -9,6 +9,7 @@
 #include <memory>
 #include <numbers>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/cp1252.h"
@@ -89,26 +90,43 @@ TableFontes& fontes() {
 
 bool videAvecApplication = false;
 
+// The font of the last text: most texts come in runs of one font. Forgotten with the table.
+struct DerniereFonte {
+    const CleFonte* cle = nullptr;
+    QtFontEntry* entree = nullptr;
+} derniere;
+
 void videFontes() {
     fontes().clear();
+    derniere = {};
     videAvecApplication = false;
 }
 
 }  // namespace
 
 QtFontEntry& cachedFont(const LogFont& font, double scaleX, double scaleY) {
+    if (derniere.cle && derniere.cle->sx == scaleX && derniere.cle->sy == scaleY && derniere.cle->police == font)
+        return *derniere.entree;
     TableFontes& table = fontes();
     CleFonte cle{font, scaleX, scaleY};
     auto it = table.find(cle);
-    if (it != table.end()) return it->second;
-    if (table.size() >= 256) table.clear();
+    if (it != table.end()) {
+        derniere = {&it->first, &it->second};
+        return it->second;
+    }
+    if (table.size() >= 256) {
+        table.clear();
+        derniere = {};
+    }
     if (!videAvecApplication && QCoreApplication::instance()) {
         qAddPostRoutine(videFontes);  // called once, as the application is destroyed
         videAvecApplication = true;
     }
     const QFont f = qtFont(font, scaleX, scaleY);
     const QFontMetricsF m(f);
-    return table.emplace(std::move(cle), QtFontEntry{f, m, m.ascent(), m.height(), {}}).first->second;
+    const auto nouvelle = table.emplace(std::move(cle), QtFontEntry{f, m, m.ascent(), m.height(), {}}).first;
+    derniere = {&nouvelle->first, &nouvelle->second};
+    return nouvelle->second;
 }
 
 const QtShapedText& shapedText(QtFontEntry& entry, const LogFont& font, const std::string& bytes) {
@@ -181,7 +199,7 @@ template <class Valeur>
 class Memoire {
 public:
     template <class Fabrique>
-    const Valeur& obtient(std::uint64_t cle, Fabrique fabrique) {
+    Valeur& obtient(std::uint64_t cle, Fabrique fabrique) {
         auto it = table_.find(cle);
         if (it != table_.end()) return it->second;
         if (table_.size() >= 512) table_.clear();
@@ -359,6 +377,8 @@ struct RunEllipse {
 };
 
 struct FormeEllipse {
+    bool vue = false;  // drawn once by Qt: a size seen only once (a circle growing) is not worth the shape
+    bool faite = false;
     bool cachable = false;
     std::vector<RunEllipse> runs;
 };
@@ -415,7 +435,12 @@ bool ellipseDirecte(QImage& image, const Boite& bx, const DcState& st, double sx
                               (std::uint64_t(std::uint16_t(largeur)) << 16) | (std::uint64_t(st.pen.style & 0xFF) << 8) |
                               (opaque ? 2u : 0u) | (st.brush.style == BS_SOLID ? 1u : 0u);
     static auto* formes = new Memoire<FormeEllipse>;
-    const FormeEllipse& forme = formes->obtient(cle, [&] { return faitFormeEllipse(w, h, st, sx, marge, largeur); });
+    FormeEllipse& forme = formes->obtient(cle, [] { return FormeEllipse{}; });
+    if (!forme.faite) {
+        if (!std::exchange(forme.vue, true)) return false;
+        forme = faitFormeEllipse(w, h, st, sx, marge, largeur);
+        forme.faite = true;
+    }
     if (!forme.cachable) return false;
     const QRgb couleurs[] = {toQColor(st.pen.color).rgb(), toQColor(st.brush.color).rgb(), toQColor(st.bkColor).rgb()};
     uchar* const bits = image.bits();

@@ -19,6 +19,7 @@
 #include "base/messagesprives.h"
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/dialogs/modeledialogue.h"
+#include "plane/dialogs/rappelsutiles.h"
 #include "plane/foundation/langues.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
@@ -45,8 +46,6 @@
 #include "platform/qtext.h"
 
 namespace vr {
-
-CrochetsDialogueCommande crochetsDialogueCommande;
 
 namespace {
 
@@ -757,8 +756,7 @@ void TFenDialog::changeChamp(int k) {
     if (boutonExpression_ && avecExpression_)
         boutonExpression_->setVisible(modele_.champs[static_cast<std::size_t>(k)].estExpression != 0);
     const TtableDesVariablesPartagees* t = tablePartagee();
-    if (t && t->rappelsPourDialogue && crochetsDialogueCommande.changeCodeRappelsUtiles)
-        crochetsDialogueCommande.changeCodeRappelsUtiles(modele_.champs[static_cast<std::size_t>(k)].codeEligibilite);
+    if (t && t->rappelsPourDialogue) changeCodeRappelsUtiles(modele_.champs[static_cast<std::size_t>(k)].codeEligibilite);
     plat::invalidateRect(handle(), nullptr, false);
 }
 
@@ -825,7 +823,7 @@ void TFenDialog::recoitObjetsCliques(plat::LParam origine) {
     const bool liste = c.longueurMax == 80 && c.codeEligibilite > 1 && c.codeEligibilite != 98;
     const bool unNom = c.longueurMax == 4 || c.longueurMax == 9;
     if (origine != choixDoubleClic) {
-        if (crochetsDialogueCommande.fermeRappelsUtiles) crochetsDialogueCommande.fermeRappelsUtiles();
+        fermeRappelsUtiles();
         if (f->fenetreHote) activeFenetreHote(numeroFigure_);
         plat::showWindow(handle(), plat::SW_SHOW);
     }
@@ -1000,8 +998,7 @@ void TFenDialog::quitteDialogue() {
         if (!(dialogueAnnule_ && f->commandeDialogue == commandeModifierObjet)) f->commandeCourante = f->commandeDialogue;
     }
     const TtableDesVariablesPartagees* t = tablePartagee();
-    if (t && t->rappelsPourDialogue && crochetsDialogueCommande.fermeRappelsUtiles)
-        crochetsDialogueCommande.fermeRappelsUtiles();
+    if (t && t->rappelsPourDialogue) fermeRappelsUtiles();
     base::fermeFenetreAnnexeDe(tablePartagee(), handle());
 }
 
@@ -1074,8 +1071,7 @@ void remontreDialogueCommande() {
 void fermeDialogueCommande() {
     const TtableDesVariablesPartagees* t = tablePartagee();
     if (t && t->expressionOuverte) fermeFenetreExpression();
-    if (t && t->rappelsPourDialogue && crochetsDialogueCommande.fermeRappelsUtiles)
-        crochetsDialogueCommande.fermeRappelsUtiles();
+    if (t && t->rappelsPourDialogue) fermeRappelsUtiles();
     TFenDialog* d = std::exchange(ouvert, nullptr);
     if (!d) return;
     plat::showWindow(d->handle(), plat::SW_HIDE);

@@ -31,15 +31,6 @@ constexpr plat::LParam objetsChoisis = 1002;
 constexpr plat::LParam choixAnnule = 1003;
 constexpr plat::LParam choixDoubleClic = 1007;
 
-// What the dialog needs of the recall chooser, which is built beside it.
-struct CrochetsDialogueCommande {
-    // Closes the chooser when it is open.
-    void (*fermeRappelsUtiles)() = nullptr;
-    // The open chooser serves the field of that eligibility code from now on.
-    void (*changeCodeRappelsUtiles)(std::uint16_t code) = nullptr;
-};
-extern CrochetsDialogueCommande crochetsDialogueCommande;
-
 // The layout, in client pixels, kept between laying out and painting.
 struct DispositionDialogue {
     std::int32_t largeur = 0, hauteur = 0;  // W and H

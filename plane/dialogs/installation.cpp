@@ -2,6 +2,8 @@
 
 #include "plane/dialogs/fenetredialogue.h"
 #include "plane/dialogs/fenetresannexes.h"
+#include "plane/dialogs/fenetrestyle.h"
+#include "plane/dialogs/rappelsutiles.h"
 #include "plane/text/editeur.h"
 
 namespace vr {
@@ -11,6 +13,9 @@ void installeDialogues() {
     enregistreGenreFenetreAnnexe(typeAnnexeEditeur, fermeEditeurFigure, remontreEditeurFigure);
     // The command dialog.
     installeDialogueCommande();
+    // The recall chooser and the Styles window.
+    installeRappelsUtiles();
+    installeFenetreStyle();
 }
 
 }  // namespace vr

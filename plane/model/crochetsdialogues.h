@@ -16,6 +16,9 @@ struct CrochetsDialogues {
     // The objects of the figure changed their numbers (0: deleted): the object the
     // function-by-values window edits follows.
     void (*renumeroteObjets)(TfigureVarenda& figure, const TnouveauxNumeros& nouveaux) = nullptr;
+    // The objects' numbers no longer name what they named (renumbered, deleted, or the figure
+    // reset): a window that lists the figure's objects by number must not act on them.
+    void (*numerosObjetsPerdus)(TfigureVarenda& figure) = nullptr;
     // The function by values the command dialog modifies becomes the one its window edits.
     void (*editeFonctionParValeurs)(TfigureVarenda& figure, int objet) = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "plane/foundation/crochets.h"
 #include "plane/foundation/partagefigures.h"
 #include "plane/model/commandes.h"
+#include "plane/model/crochetsdialogues.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/annulation.h"
@@ -174,6 +175,7 @@ void initialiseFigure(TfigureVarenda& f) {
 }
 
 void reinitialiseFigure(TfigureVarenda& f) {
+    if (crochetsDialogues.numerosObjetsPerdus) crochetsDialogues.numerosObjetsPerdus(f);
     // No timer may outlive the objects whose numbers it carries.
     arreteRepetitions(f);
     f.versionFigure = versionTexteFigure;

@@ -87,6 +87,7 @@ void renumeroteReferences(TfigureVarenda& f, const TnouveauxNumeros& nouveaux) {
             renumerote(octetOperandeNumero(f, x.premierOperande + 3 + j), nouveaux);
     }
     if (crochetsDialogues.renumeroteObjets) crochetsDialogues.renumeroteObjets(f, nouveaux);
+    if (crochetsDialogues.numerosObjetsPerdus) crochetsDialogues.numerosObjetsPerdus(f);
     if (f.importationActive && f.listeVariablesPartagees) inscritVariablesPartagees(f.numeroFigure);
 }
 

@@ -86,6 +86,21 @@ TEST(Objets, StockSelectionAndDeletion) {
     EXPECT_EQ(gdiObjectCount(), avant);
 }
 
+// Handles are never given twice: the object made after a deletion takes its place, not its
+// handle, and the deleted handle names nothing.
+TEST(Objets, ADeletedHandleStaysDeadWhenItsPlaceIsUsedAgain) {
+    const HPen mort = createPen(PS_SOLID, 1, rouge);
+    ASSERT_TRUE(deleteObject(mort));
+    const HBrush vivant = createSolidBrush(rouge);
+    EXPECT_NE(vivant, mort);
+    EXPECT_EQ(objectType(mort), ObjectType::None);
+    EXPECT_FALSE(deleteObject(mort));
+    EXPECT_EQ(objectType(vivant), ObjectType::Brush);
+    RecorderDc dc;
+    EXPECT_EQ(dc.selectObject(mort), 0u);
+    EXPECT_TRUE(deleteObject(vivant));
+}
+
 TEST(Etat, SaveAndRestoreByLevel) {
     RecorderDc dc;
     dc.setTextColor(rouge);

@@ -234,6 +234,30 @@ TEST_F(Dialogue, NamesClickedAfterTypedTextInAListFieldAreSeparatedByOneBlank) {
     EXPECT_EQ(texte(k), "C A B");
 }
 
+TEST_F(Dialogue, TheChooserServesTheCurrentFieldAndItsCancelInsertsNothing) {
+    const std::int32_t n = figureAB();
+    static std::vector<std::string> demandes;
+    demandes.clear();
+    crochetsEvenements.afficheRappelsUtiles = [](std::int32_t numero, plat::Hwnd fenetre, std::uint16_t commande,
+                                                 std::int32_t largeur, std::uint16_t code) {
+        demandes.push_back(std::to_string(numero) + " " + std::to_string(fenetre == d()->handle()) + " " +
+                           std::to_string(commande) + " " + std::to_string(largeur > 200) + " " + std::to_string(code));
+    };
+    ouvreDialogueCommande(n, 10);
+    ASSERT_NE(d(), nullptr);
+    bouton("BoutonRappels")->click();
+    EXPECT_EQ(demandes, (std::vector<std::string>{std::to_string(n) + " 1 10 1 12"}));
+    TfigureVarenda& f = figure(n);
+    f.selection = {};
+    f.selection.ajoute(static_cast<unsigned>(numero(n, "A")));
+    plat::post(d()->handle(), base::WM_OBJETS_CHOISIS, 0, choixAnnule);
+    plat::pumpUntilIdle();
+    EXPECT_EQ(texte(1), "");
+    plat::post(d()->handle(), base::WM_OBJETS_CHOISIS, 0, choixDoubleClic);
+    plat::pumpUntilIdle();
+    EXPECT_EQ(texte(1), "A");
+}
+
 // ---- the validation road ----
 
 TEST_F(Dialogue, AnEmptyFieldIsRefusedAndTakesTheFocusWhereverTheFocusWas) {
@@ -424,6 +448,15 @@ TEST_F(Dialogue, TheDispatcherOpensTheDialogAndASecondCommandShowsTheOpenOneAgai
     plat::pumpUntilIdle();
     EXPECT_EQ(d(), nullptr);
     EXPECT_EQ(tablePartagee()->typeFenetreAnnexe, 0);
+    EXPECT_EQ(figure(n).modeleDialogue, nullptr);
+    // The close box cancels through the manager as well.
+    crochetsEvenements.ouvreDialogueCommande(n, 10);
+    ASSERT_NE(d(), nullptr);
+    plat::send(d()->handle(), plat::WM_CLOSE);
+    plat::pumpUntilIdle();
+    EXPECT_EQ(d(), nullptr);
+    EXPECT_EQ(figure(n).modeleDialogue, nullptr);
+    EXPECT_EQ(figure(n).commandeCourante, 10);
 }
 
 // ---- what a person sees ----

@@ -1,0 +1,449 @@
+// The Styles window.
+#include "plane/dialogs/fenetrestyle.h"
+
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/annexe.h"
+#include "base/couleurs.h"
+#include "base/gardes.h"
+#include "base/messagesprives.h"
+#include "plane/dialogs/fenetresannexes.h"
+#include "plane/dialogs/modeledialogue.h"
+#include "plane/dialogs/rappelsutiles.h"
+#include "plane/dialogs/suppressiondifferee.h"
+#include "plane/foundation/langues.h"
+#include "plane/foundation/phrases.h"
+#include "plane/foundation/variablespartagees.h"
+#include "plane/model/figures.h"
+#include "plane/render/crochetsevenements.h"
+#include "plane/render/crochetssouris.h"
+#include "plane/render/eligibilite.h"
+#include "plane/render/selectionobjet.h"
+
+namespace vr {
+
+namespace {
+
+enum : std::uint16_t {
+    phraseStyles = 11295,
+    phrasePoint = 11297,
+    phraseLigne = 11298,
+    phraseRepere = 11300,
+    phraseMotif = 11301,
+    phraseSelection = 11302,
+    phraseCouleurCourante = 11305,
+};
+
+constexpr std::uint16_t commandeStyle = 88;
+constexpr std::uint8_t styleDessine = 41;
+constexpr int derniereCaseCouleur = 35;
+constexpr int largeurBouton = 39, hauteurBouton = 25;
+constexpr std::size_t longueurTitre = 12;
+constexpr int largeurCaractere = 8;
+
+constexpr plat::Colorref noir = plat::rgb(0, 0, 0);
+constexpr plat::Colorref blanc = plat::rgb(255, 255, 255);
+constexpr plat::Colorref rouge = plat::rgb(255, 0, 0);
+constexpr plat::Colorref marine = plat::rgb(0, 0, 128);
+constexpr plat::Colorref gris = plat::rgb(128, 128, 128);
+constexpr plat::Colorref grisClair = plat::rgb(192, 192, 192);
+
+constexpr std::array<std::uint8_t, 16> couleursDeBase{15, 0, 6, 7, 5, 13, 4, 10, 3, 12, 1, 11, 14, 8, 2, 9};
+constexpr std::array<std::uint8_t, 9> codesMotifs{31, 32, 33, 34, 36, 38, 35, 37, 39};
+// The hatches of cells 54 to 59, in their order.
+constexpr std::array<std::int32_t, 6> hachures{plat::HS_HORIZONTAL, plat::HS_FDIAGONAL, plat::HS_CROSS,
+                                               plat::HS_VERTICAL,   plat::HS_BDIAGONAL, plat::HS_DIAGCROSS};
+// Colours on which the current colour's caption is black.
+bool fondClair(std::uint8_t couleur) {
+    return couleur == 2 || couleur == 3 || couleur == 6 || couleur == 14 || couleur == 15;
+}
+
+struct Titre {
+    std::uint16_t phrase;  // 0: no text, the line only
+    std::int32_t y;
+};
+constexpr std::array<Titre, 7> titres{{{phrasePoint, 114},
+                                       {phraseLigne, 169},
+                                       {phraseRepere, 205},
+                                       {phraseMotif, 246},
+                                       {0, 321},
+                                       {phraseSelection, 348},
+                                       {0, 395}}};
+
+std::int32_t arrondi(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+
+plat::Rect rect(std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h) { return {x, y, x + l, y + h}; }
+
+plat::LogFont policeStyles() {
+    plat::LogFont p;
+    p.height = 16;
+    p.width = 8;
+    p.weight = 500;
+    p.pitchAndFamily = plat::FIXED_PITCH;
+    p.faceName = "Courier New";
+    return p;
+}
+
+constinit TFenetreStyle* ouverte = nullptr;
+
+// Drawing with objects made for the one stroke and dropped after it.
+void cadre(plat::Dc& dc, const plat::Rect& r, plat::Colorref trait, plat::HBrush brosse, std::int32_t epaisseur = 1,
+           std::int32_t style = plat::PS_SOLID) {
+    base::ObjetSelectionne b(dc, brosse);
+    base::ObjetSelectionne p(dc, plat::createPen(style, epaisseur, trait));
+    dc.rectangle(r.left, r.top, r.right, r.bottom);
+}
+
+void ligne(plat::Dc& dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, plat::Colorref c,
+           std::int32_t epaisseur = 1, std::int32_t style = plat::PS_SOLID) {
+    base::ObjetSelectionne p(dc, plat::createPen(style, epaisseur, c));
+    dc.moveToEx(x1, y1);
+    dc.lineTo(x2, y2);
+}
+
+void texte(plat::Dc& dc, std::int32_t x, std::int32_t y, std::string_view t, plat::Colorref c) {
+    dc.setTextColor(c);
+    dc.textOut(x, y, t);
+}
+
+void texteCentre(plat::Dc& dc, const plat::Rect& r, std::int32_t y, std::string_view t, plat::Colorref c) {
+    const plat::Size s = dc.textExtent(t);
+    texte(dc, arrondi((r.left + r.right - s.cx) / 2.0), y, t, c);
+}
+
+void marque(plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille) {
+    if (taille <= 0) return;
+    const plat::HBrush b = plat::createSolidBrush(noir);
+    const std::int32_t d = taille / 2;
+    dc.fillRect({x - d, y - d, x - d + taille, y - d + taille}, b);
+    plat::deleteObject(b);
+}
+
+}  // namespace
+
+std::array<TcaseStyle, nombreCasesStyle> casesStyle(std::int32_t largeur, std::int32_t b) {
+    std::array<TcaseStyle, nombreCasesStyle> c{};
+    for (int i = 0; i <= derniereCaseCouleur; ++i)
+        c[static_cast<std::size_t>(i)] = {rect((i % 6) * 20 + 2, (i / 6) * 18 + 2, 20, 18),
+                                          i < 16 ? couleursDeBase[static_cast<std::size_t>(i)]
+                                                 : static_cast<std::uint8_t>(101 + i - 16)};
+    for (int k = 0; k < 3; ++k) {
+        c[static_cast<std::size_t>(36 + k)] = {rect(k * 31 + 1, 128, 30, 18), static_cast<std::uint8_t>(16 + k)};
+        c[static_cast<std::size_t>(39 + k)] = {rect(k * 31 + 1, 147, 30, 18), static_cast<std::uint8_t>(19 + k)};
+    }
+    c[42] = {{94, 128, 124, 165}, 22};
+    for (int k = 0; k < 4; ++k) {
+        c[static_cast<std::size_t>(43 + k)] = {{k * 31 + 1, 182, k * 31 + 31, 200}, static_cast<std::uint8_t>(23 + k)};
+        c[static_cast<std::size_t>(47 + k)] = {{k * 31 + 1, 218, k * 31 + 31, 241}, static_cast<std::uint8_t>(27 + k)};
+    }
+    for (int k = 0; k < 9; ++k)
+        c[static_cast<std::size_t>(51 + k)] = {rect((k % 3) * 40 + 1, (k / 3) * 19 + 259, 39, 18),
+                                               codesMotifs[static_cast<std::size_t>(k)]};
+    const std::int32_t m = std::max(0, arrondi((largeur - 120) / 2.0));
+    for (int k = 0; k < 2; ++k)
+        c[static_cast<std::size_t>(60 + k)] = {{m + k * 60, 320, m + k * 60 + 58, 343}, static_cast<std::uint8_t>(40 + k)};
+    c[caseCouleurCourante] = {{2, b - 28, largeur - 5, b - 3}, 0};
+    return c;
+}
+
+// Its buttons' clicks.
+class TFenetreStyle::Liaison final : public QObject {};
+
+template <class F>
+void TFenetreStyle::gere(F&& f) {
+    SuppressionDifferee<TFenetreStyle>::gere(this, occupe_, abandonne_, f);
+}
+
+TFenetreStyle::TFenetreStyle(std::int32_t numero)
+    : WidgetWindow(plat::WindowKind::TopLevel),
+      numero_(numero),
+      figureChoisie_(figureNumero(numero)),
+      liaison_(std::make_unique<Liaison>()) {
+    setBackground(plat::rgb(212, 208, 200));
+    QWidget* c = client();
+    if (!c) return;
+    const auto bouton = [&](const char* nom, const char* texte, auto faire) {
+        auto* b = new QPushButton(QString::fromLatin1(texte), c);
+        b->setObjectName(nom);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(b, &QPushButton::clicked, liaison_.get(), [this, faire] { gere([&] { faire(); }); });
+        return b;
+    };
+    boutonRappel_ = bouton("BoutonRappel", "R", [this] { BoutonRappelClick(); });
+    boutonAide_ = bouton("BoutonAide", "?", [this] { BoutonAideClick(); });
+    boutonFermer_ = bouton("BoutonFermer", "", [this] { quitteFenetreStyle(); });
+}
+
+TFenetreStyle::~TFenetreStyle() {
+    liaison_.reset();
+    destroy();
+}
+
+TfigureVarenda* TFenetreStyle::figure() const {
+    TfigureVarenda* f = figureNumero(numero_);
+    return f == figureChoisie_ ? f : nullptr;
+}
+
+void TFenetreStyle::prepareFenetreStyle() {
+    plat::setWindowText(handle(), phraseDeNumero(phraseStyles));
+    plat::setClientSize(handle(), largeurClient, hauteurClient);
+    TfigureVarenda* f = figure();
+    if (f) f->commandeSelectionEnAttente = commandeStyle;
+    b_ = hauteurClient - 30;
+    apercu_ = {arrondi((largeurClient - 60) / 2.0) - 2, b_ - 62, arrondi((largeurClient - 60) / 2.0) - 2 + 60, b_ - 37};
+    caseCourante_ = caseStyleInitiale;
+    couleurCourante_ = f ? f->couleurNouveauxObjets : 0;
+    cases_ = casesStyle(largeurClient, b_);
+    // Picking and "R" read the figure's chosen style: it is the one shown as current.
+    if (f) f->derniereCommandeStyle = codeCourant();
+    if (boutonFermer_) {
+        boutonFermer_->setText("X");
+        boutonRappel_->setGeometry(2, b_, largeurBouton, hauteurBouton);
+        boutonAide_->setGeometry(43, b_, largeurBouton, hauteurBouton);
+        boutonFermer_->setGeometry(84, b_, largeurBouton, hauteurBouton);
+    }
+    rattacheFenetreAFigure(numero_, handle());
+    plat::setWindowPosition(handle(), 0, 0);
+}
+
+void TFenetreStyle::paint(plat::Dc& dc, const plat::PaintStruct&) {
+    gere([&] { PeintFenetreDeStyle(dc); });
+}
+
+void TFenetreStyle::PeintFenetreDeStyle(plat::Dc& dc) {
+    base::ObjetSelectionne police(dc, plat::createFontIndirect(policeStyles()));
+    base::ModeFond transparent(dc, plat::TRANSPARENT);
+    for (int i = 0; i < nombreCasesStyle; ++i) peintCase(dc, i, cases_[static_cast<std::size_t>(i)].rectangle);
+    for (const Titre& t : titres) {
+        ligne(dc, 0, t.y - 2, largeurClient, t.y - 2, marine, 2);
+        if (t.phrase == 0) continue;
+        const std::string s = phraseDeNumero(t.phrase).substr(0, longueurTitre);
+        texte(dc, arrondi((largeurClient - largeurCaractere * static_cast<double>(s.size())) / 2), t.y - 2, s, marine);
+    }
+    peintCase(dc, caseCourante_, apercu_);
+}
+
+void TFenetreStyle::peintCase(plat::Dc& dc, int i, const plat::Rect& r) const {
+    const std::uint8_t code = cases_[static_cast<std::size_t>(i)].code;
+    const std::int32_t milieuY = (r.top + r.bottom) / 2;
+    if (i <= derniereCaseCouleur) {
+        const base::Couleur c = base::couleurDIndice(code);
+        cadre(dc, r, code == 6 ? gris : c, plat::createSolidBrush(c));
+    } else if (i <= 41) {
+        // Point marks: with the name "A" (none, 2, 4 pixels), then without (1, 2, 4 pixels).
+        static constexpr std::array<std::int32_t, 6> tailles{0, 2, 4, 1, 2, 4};
+        const std::int32_t x = r.left + 8;
+        marque(dc, x, milieuY, tailles[static_cast<std::size_t>(i - 36)]);
+        if (i <= 38) texte(dc, x + 4, r.top, "A", noir);
+    } else if (i == 42) {
+        // The name turns about its point.
+        const std::int32_t cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+        marque(dc, cx, cy, 2);
+        texte(dc, cx + 2, r.top, "A", noir);
+        base::ObjetSelectionne p(dc, plat::createPen(plat::PS_SOLID, 1, rouge));
+        dc.arc(cx - 11, cy - 11, cx + 11, cy + 11, cx + 11, cy, cx - 11, cy);
+        dc.moveToEx(cx - 11, cy);
+        dc.lineTo(cx - 14, cy - 3);
+        dc.moveToEx(cx - 11, cy);
+        dc.lineTo(cx - 8, cy - 3);
+    } else if (i <= 46) {
+        const std::int32_t g = r.left + 3, d = r.right - 3;
+        switch (i) {
+        case 43: ligne(dc, g, milieuY, d, milieuY, noir, 2); break;
+        case 44: ligne(dc, g, milieuY, d, milieuY, noir, 4); break;
+        case 45:
+            for (std::int32_t y : {milieuY - 1, milieuY + 1}) ligne(dc, g, y, d, y, noir, 1, plat::PS_DOT);
+            break;
+        default:
+            for (std::int32_t y = milieuY - 2; y <= milieuY + 1; ++y) ligne(dc, g, y, d, y, noir, 1, plat::PS_DOT);
+            break;
+        }
+    } else if (i <= 50) {
+        // Two axes, then ticks, the figure 5, a grid.
+        const std::int32_t ox = r.left + 6, oy = r.bottom - 6;
+        if (i == 50)
+            for (std::int32_t k = 5; ox + k < r.right; k += 5) ligne(dc, ox + k, r.top, ox + k, r.bottom, rouge);
+        if (i == 50)
+            for (std::int32_t k = 5; oy - k > r.top; k += 5) ligne(dc, r.left, oy - k, r.right, oy - k, rouge);
+        if (i == 48 || i == 49) {
+            for (std::int32_t k = 5; ox + k < r.right; k += 5) ligne(dc, ox + k, oy - 2, ox + k, oy + 3, rouge);
+            for (std::int32_t k = 5; oy - k > r.top; k += 5) ligne(dc, ox - 2, oy - k, ox + 3, oy - k, rouge);
+        }
+        if (i == 49) texte(dc, ox + 8, r.top, "5", rouge);
+        ligne(dc, r.left, oy, r.right, oy, marine);
+        ligne(dc, ox, r.top, ox, r.bottom, marine);
+    } else if (i <= 59) {
+        if (i == 51) {
+            cadre(dc, r, noir, plat::createSolidBrush(grisClair));
+            texteCentre(dc, r, r.top + 1, "T", noir);
+        } else if (i == 52) {
+            cadre(dc, r, noir, plat::createSolidBrush(blanc));
+            texteCentre(dc, r, r.top + 1, "F", noir);
+        } else if (i == 53) {
+            cadre(dc, r, marine, plat::createSolidBrush(marine));
+            texteCentre(dc, r, r.top + 1, "P", blanc);
+        } else {
+            cadre(dc, r, marine, plat::createHatchBrush(hachures[static_cast<std::size_t>(i - 54)], marine));
+        }
+    } else if (i == 60) {
+        texteCentre(dc, r, r.top - 4, "  non  ", rouge);
+        texteCentre(dc, r, r.top + 8, "dessin\xE9", rouge);
+    } else if (i == 61) {
+        texteCentre(dc, r, r.top + 2, "dessin\xE9", marine);
+    } else {
+        // The current colour in a rounded frame, its caption readable on it.
+        const base::Couleur c = base::couleurDIndice(couleurCourante_);
+        const std::int32_t a = 5;
+        const std::array<plat::Point, 8> coins{{{r.left + a, r.top},
+                                                {r.right - 1 - a, r.top},
+                                                {r.right - 1, r.top + a},
+                                                {r.right - 1, r.bottom - 1 - a},
+                                                {r.right - 1 - a, r.bottom - 1},
+                                                {r.left + a, r.bottom - 1},
+                                                {r.left, r.bottom - 1 - a},
+                                                {r.left, r.top + a}}};
+        base::ObjetSelectionne b(dc, plat::createSolidBrush(c));
+        base::ObjetSelectionne p(dc, plat::createPen(plat::PS_SOLID, 1, noir));
+        dc.polygon(coins);
+        texteCentre(dc, r, r.top + 4, phraseDeNumero(phraseCouleurCourante),
+                    fondClair(couleurCourante_) ? noir : blanc);
+    }
+}
+
+int TFenetreStyle::caseSous(plat::Point p) const {
+    const auto dans = [&](const plat::Rect& r) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; };
+    if (dans(cases_[caseCouleurCourante].rectangle)) return caseCouleurCourante;
+    for (int i = 0; i < caseCouleurCourante; ++i)
+        if (dans(cases_[static_cast<std::size_t>(i)].rectangle)) return i;
+    return -1;
+}
+
+void TFenetreStyle::repeint(const plat::Rect& r) { plat::invalidateRect(handle(), &r, false); }
+
+bool TFenetreStyle::chooserAMoi() const {
+    const TtableDesVariablesPartagees* t = tablePartagee();
+    const TFenRaPour* r = rappelsUtilesOuverts();
+    return t && t->rappelsPourDialogue && r && r->proprietaire() == handle();
+}
+
+void TFenetreStyle::choisitCaseStyle(int i) {
+    TfigureVarenda* f = figure();
+    if (i < 0 || i >= nombreCasesStyle || !f) return;
+    if (i == caseCouleurCourante) {
+        if (caseCourante_ <= derniereCaseCouleur) {
+            couleurCourante_ = codeCourant();
+            repeint(cases_[caseCouleurCourante].rectangle);
+            f->couleurNouveauxObjets = couleurCourante_;
+        }
+    } else {
+        caseCourante_ = i;
+        repeint(apercu_);
+    }
+    const std::uint8_t code = codeCourant();
+    f->derniereCommandeStyle = code;
+    if (chooserAMoi())
+        changeCodeRappelsUtiles(codeEligibiliteDuStyle(code));
+    else if (code == styleDessine)
+        afficheRappelsUtiles(numero_, handle(), commandeStyle, largeurClient, codeEligibiliteDuStyle(code));
+}
+
+void TFenetreStyle::FormMouseDown(plat::Point p) { choisitCaseStyle(caseSous(p)); }
+
+void TFenetreStyle::BoutonRappelClick() {
+    const TfigureVarenda* f = figure();
+    if (!f) return;
+    afficheRappelsUtiles(numero_, handle(), commandeStyle, largeurClient,
+                         codeEligibiliteDuStyle(f->derniereCommandeStyle));
+}
+
+void TFenetreStyle::BoutonAideClick() { AppelAideVR32(handle(), 1, commandeStyle); }
+
+void TFenetreStyle::objetsChoisis(plat::LParam l) {
+    if (l == rappelsDoubleClic) return;
+    if (chooserAMoi()) fermeRappelsUtiles();
+    activeFenetreHote(numero_);
+    plat::showWindow(handle(), plat::SW_SHOW);
+}
+
+void TFenetreStyle::quitteFenetreStyle() {
+    if (chooserAMoi()) fermeRappelsUtiles();
+    // "Repeat the last command" opens the palette again.
+    if (TfigureVarenda* f = figure()) f->commandeDialogue = f->commandeCourante = commandeStyle;
+    previentHoteModification(numero_, false);
+    base::fermeFenetreAnnexeDe(tablePartagee(), handle());
+}
+
+void TFenetreStyle::FormCloseQuery() {
+    const TtableDesVariablesPartagees* t = tablePartagee();
+    if (!t || t->fermetureAnnexeEnCours) {
+        plat::showWindow(handle(), plat::SW_HIDE);
+        return;
+    }
+    quitteFenetreStyle();
+}
+
+plat::LResult TFenetreStyle::handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) {
+    switch (message) {
+    case plat::WM_LBUTTONDOWN:
+        gere([&] {
+            FormMouseDown({static_cast<std::int16_t>(plat::loWord(l)), static_cast<std::int16_t>(plat::hiWord(l))});
+        });
+        return 0;
+    case plat::WM_CLOSE: gere([this] { FormCloseQuery(); }); return 0;
+    case base::WM_OBJETS_CHOISIS: gere([&] { objetsChoisis(l); }); return 0;
+    default: return WidgetWindow::handleMessage(message, w, l);
+    }
+}
+
+// ---- the library's side ----
+
+TFenetreStyle* fenetreStyleOuverte() { return ouverte; }
+
+void afficheFenetreStyle(std::int32_t numero) {
+    if (!figureValide(numero)) return;
+    TtableDesVariablesPartagees* t = tablePartagee();
+    if (!t || !plat::widgetApplication()) return;
+    const TfigureVarenda& f = *figureNumero(numero);
+    if (!base::reserveFenetreAnnexe(t, fenetreDessinFigure(f), numero)) return;
+    // Another figure's palette was closed by the reservation; one of this figure's would have
+    // been shown again.
+    if (ouverte) fermeFenetreStyle();
+    auto* s = new TFenetreStyle(numero);
+    ouverte = s;
+    s->prepareFenetreStyle();
+    t->typeFenetreAnnexe = typeAnnexeStyles;
+    t->fenetreAnnexe = s->handle();
+    plat::showWindow(s->handle(), plat::SW_SHOW);
+}
+
+void remontreFenetreStyle() {
+    if (!ouverte) return;
+    if (QWidget* f = ouverte->frame()) f->showNormal();
+    plat::showWindow(ouverte->handle(), plat::SW_SHOWNORMAL);
+}
+
+void fermeFenetreStyle() {
+    TFenetreStyle* s = std::exchange(ouverte, nullptr);
+    if (!s) return;
+    // Its chooser would outlive it, applying a style from a palette that is gone.
+    const TFenRaPour* r = rappelsUtilesOuverts();
+    if (r && r->proprietaire() == s->handle()) fermeRappelsUtiles();
+    plat::showWindow(s->handle(), plat::SW_HIDE);
+    plat::setParent(s->handle(), 0);
+    SuppressionDifferee<TFenetreStyle>::libere(s, s->occupe_, s->abandonne_);
+}
+
+std::uint8_t styleCourant() { return ouverte ? ouverte->codeCourant() : 0; }
+
+void installeFenetreStyle() {
+    enregistreGenreFenetreAnnexe(typeAnnexeStyles, fermeFenetreStyle, remontreFenetreStyle);
+    crochetsEvenements.afficheFenetreStyle = afficheFenetreStyle;
+    crochetsSouris.styleCourant = styleCourant;
+    crochetsSouris.remontreFenetreStyle = remontreFenetreStyle;
+}
+
+}  // namespace vr
