@@ -121,7 +121,8 @@ HGdiObj ajoute(Objet o) {
     }
     // The first number is above the stock objects' handles.
     const HGdiObj h = (++t.serie << bitsPlace) | HGdiObj(place + 1);
-    t.entrees[place] = {h, std::move(o)};
+    t.entrees[place].handle = h;
+    t.entrees[place].objet = std::move(o);
     return h;
 }
 
@@ -196,7 +197,9 @@ bool deleteObject(HGdiObj object) {
     if (!o->stock) {
         Table& t = table();
         const std::size_t place = (object & masquePlace) - 1;
-        t.entrees[place] = {};
+        Entree& e = t.entrees[place];
+        e.handle = 0;
+        e.objet.image.reset();  // a bitmap's pixels go now; the rest is written over when the place is used
         t.libres.push_back(std::uint32_t(place));
     }
     return true;
@@ -248,6 +251,12 @@ std::size_t gdiObjectCount() {
 }
 
 namespace detail {
+
+GdiValue gdiValue(HGdiObj object) {
+    const Objet* o = trouve(object);
+    if (!o) return {};
+    return {o->type, &o->pen, &o->brush, &o->font};
+}
 
 std::shared_ptr<QImage> bitmapImage(HBitmap bitmap) {
     const Objet* o = trouve(bitmap);

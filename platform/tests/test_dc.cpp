@@ -398,7 +398,8 @@ TEST_F(Dessin, TextsWrittenFromTheirCoverageBlendAsQtDoes) {
         std::uniform_int_distribution<int> ux(-15, w + 5), uy(-15, h + 5), octet(0, 255);
         const int x = ux(hasard), y = uy(hasard);
         const Colorref fond = rgb(std::uint8_t(octet(hasard)), std::uint8_t(octet(hasard)), std::uint8_t(octet(hasard)));
-        const Colorref encre = rgb(std::uint8_t(octet(hasard)), std::uint8_t(octet(hasard)), std::uint8_t(octet(hasard)));
+        const Colorref couleur = rgb(std::uint8_t(octet(hasard)), std::uint8_t(octet(hasard)), std::uint8_t(octet(hasard)));
+        const Colorref encre = i % 3 == 0 ? 0 : couleur;  // black, as labels mostly are
         LogFont lf;
         lf.faceName = faces[i % 4];
         lf.height = (i % 2 ? -1 : 1) * (10 + i % 13);
