@@ -1,6 +1,7 @@
 #include "plane/dialogs/installation.h"
 
 #include "plane/dialogs/commentaire.h"
+#include "plane/dialogs/fenetredialogue.h"
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/dialogs/fenetrestyle.h"
 #include "plane/dialogs/filtremenus.h"
@@ -41,6 +42,8 @@ void installeDialogues() {
     crochetsDialogues.renumeroteObjets = renumeroteFenetreValFon;
     crochetsDialogues.editeFonctionParValeurs = editeFonctionParValeurs;
 
+    // The command dialog.
+    installeDialogueCommande();
     // The recall chooser and the Styles window.
     installeRappelsUtiles();
     installeFenetreStyle();

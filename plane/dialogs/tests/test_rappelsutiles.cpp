@@ -78,7 +78,7 @@ TEST_F(Rappels, PilotingListsNoneFirstWithThePilotedObjectChosenAndOkOnNoneStops
     choisis({0});
     bouton("BoutonOk")->click();
     EXPECT_EQ(f.objetPilote, 0);
-    EXPECT_EQ(f.commandeDialogue, 77);
+    EXPECT_EQ(f.commandeCourante, 77);
     EXPECT_EQ(f.commandeSelectionEnAttente, 0);
     EXPECT_EQ(f.figureModifiee, 1);
     plat::pumpUntilIdle();
