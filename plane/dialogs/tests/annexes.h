@@ -24,12 +24,12 @@
 
 namespace vr::test {
 
-class Annexes : public Rendu {
+class AnnexesDessinees : public Rendu {
 protected:
     CrochetsEvenements evenementsSauves = crochetsEvenements;
     CrochetsDialogues dialoguesSauves = crochetsDialogues;
 
-    Annexes() {
+    AnnexesDessinees() {
         initialiseFiguresOuvertes();
         installeDialogues();
         installeGestionnaireFenetreMere(base::WM_FERME_FENETRE_ANNEXE, [](plat::WParam, plat::LParam) {
@@ -41,7 +41,7 @@ protected:
             return plat::LResult{0};
         });
     }
-    ~Annexes() override {
+    ~AnnexesDessinees() override {
         fermeFenetreAnnexe();
         plat::pumpUntilIdle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

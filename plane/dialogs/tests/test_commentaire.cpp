@@ -16,7 +16,7 @@ using namespace vr;
 
 namespace {
 
-class Commentaire : public test::Annexes {
+class Commentaire : public test::AnnexesDessinees {
 protected:
     std::int32_t n = 0;
     void SetUp() override {

@@ -31,7 +31,7 @@ const std::string texteSegment = joint({"Figure Varenda", "A point libre", "Obje
                                          "B point libre", "Objet libre B, param\xE8tres: 4, 2", "Segment [AB]",
                                          "I milieu du segment [AB]"});
 
-class Rappels : public vr::test::Annexes {
+class RappelsUtiles : public vr::test::Annexes {
 protected:
     void SetUp() override {
         Annexes::SetUp();
@@ -58,7 +58,7 @@ protected:
     static std::uint8_t typeOuvert() { return tablePartagee()->typeFenetreAnnexe; }
 };
 
-TEST_F(Rappels, PilotingListsNoneFirstWithThePilotedObjectChosenAndOkOnNoneStopsIt) {
+TEST_F(RappelsUtiles, PilotingListsNoneFirstWithThePilotedObjectChosenAndOkOnNoneStopsIt) {
     TfigureVarenda& f = figure(1, texteAB);
     const std::uint8_t a = numero(f, "A"), b = numero(f, "B");
     ASSERT_EQ(f.objetPilote, b);
@@ -86,7 +86,7 @@ TEST_F(Rappels, PilotingListsNoneFirstWithThePilotedObjectChosenAndOkOnNoneStops
     EXPECT_EQ(typeOuvert(), 0);
 }
 
-TEST_F(Rappels, TheTraceSelectionIsChosenAtOpeningAndOkReplacesIt) {
+TEST_F(RappelsUtiles, TheTraceSelectionIsChosenAtOpeningAndOkReplacesIt) {
     TfigureVarenda& f = figure(1, texteSegment);
     const std::uint8_t a = numero(f, "A"), i = numero(f, "I");
     f.selectionTrace = TensembleObjets::de({a, i});
@@ -101,7 +101,7 @@ TEST_F(Rappels, TheTraceSelectionIsChosenAtOpeningAndOkReplacesIt) {
     EXPECT_EQ(f.selectionTrace, TensembleObjets::de({i}));
 }
 
-TEST_F(Rappels, DeleteIsTitledByItsCommandAndOkDeletesTheChosenObjects) {
+TEST_F(RappelsUtiles, DeleteIsTitledByItsCommandAndOkDeletesTheChosenObjects) {
     TfigureVarenda& f = figure(1, texteSegment);
     executeCommandeMenu(f, 92);
     ASSERT_NE(choix(), nullptr);
@@ -120,7 +120,7 @@ TEST_F(Rappels, DeleteIsTitledByItsCommandAndOkDeletesTheChosenObjects) {
     EXPECT_EQ(numero(f, "I"), 0);
 }
 
-TEST_F(Rappels, CancelEscapeF4AndTheCloseBoxLeaveTheFigureAsItWas) {
+TEST_F(RappelsUtiles, CancelEscapeF4AndTheCloseBoxLeaveTheFigureAsItWas) {
     TfigureVarenda& f = figure(1, texteSegment);
     const int avant = f.nbObjets;
     const auto annule = [&](auto&& comment) {
@@ -138,7 +138,7 @@ TEST_F(Rappels, CancelEscapeF4AndTheCloseBoxLeaveTheFigureAsItWas) {
     annule([&] { plat::send(choix()->handle(), plat::WM_CLOSE); });
 }
 
-TEST_F(Rappels, NothingEligibleSaysSoAndOpensNothing) {
+TEST_F(RappelsUtiles, NothingEligibleSaysSoAndOpensNothing) {
     TfigureVarenda& f = figure(1, joint({"Figure Varenda"}));
     executeCommandeMenu(f, 92);
     EXPECT_EQ(choix(), nullptr);
@@ -149,7 +149,7 @@ TEST_F(Rappels, NothingEligibleSaysSoAndOpensNothing) {
 }
 
 // Beside the command dialog of a segment: the owner gets the objects by 2025.
-TEST_F(Rappels, ACompanionPostsItsChoiceToItsOwnerWhichClosesIt) {
+TEST_F(RappelsUtiles, ACompanionPostsItsChoiceToItsOwnerWhichClosesIt) {
     TfigureVarenda& f = figure(1, texteSegment);
     const int objets = f.nbObjets;
     vr::test::FenetreNotee dialogue;
@@ -196,7 +196,7 @@ TEST_F(Rappels, ACompanionPostsItsChoiceToItsOwnerWhichClosesIt) {
     EXPECT_FALSE(tablePartagee()->rappelsPourDialogue);
 }
 
-TEST_F(Rappels, AnotherCodeRefillsTheCompanionOrClosesItWhenNothingQualifies) {
+TEST_F(RappelsUtiles, AnotherCodeRefillsTheCompanionOrClosesItWhenNothingQualifies) {
     TfigureVarenda& f = figure(1, texteSegment);
     vr::test::FenetreNotee dialogue;
     afficheRappelsUtiles(1, dialogue.h(), 15, 300, eligibiliteTous);
@@ -212,7 +212,7 @@ TEST_F(Rappels, AnotherCodeRefillsTheCompanionOrClosesItWhenNothingQualifies) {
     EXPECT_EQ(choix(), nullptr);
 }
 
-TEST_F(Rappels, EveryEligibleObjectOfAFullFigureHasItsRow) {
+TEST_F(RappelsUtiles, EveryEligibleObjectOfAFullFigureHasItsRow) {
     TfigureVarenda& f = figure(1, texteAB);
     for (int i = 0; f.nbObjets < capaciteObjets; ++i)
         vr::test::ajouteObjet(f, codeVariableReelleLibre, "a" + std::to_string(i), {double(i), 0});
@@ -230,7 +230,7 @@ TEST_F(Rappels, EveryEligibleObjectOfAFullFigureHasItsRow) {
     EXPECT_LE(bas.x, 800);
 }
 
-TEST_F(Rappels, AHostIsToldOfAConfirmedCommandNotOfACancel) {
+TEST_F(RappelsUtiles, AHostIsToldOfAConfirmedCommandNotOfACancel) {
     TfigureVarenda& f = figure(1, texteSegment);
     vr::test::FenetreNotee hote;
     heberge(f, hote);
@@ -249,7 +249,7 @@ TEST_F(Rappels, AHostIsToldOfAConfirmedCommandNotOfACancel) {
     EXPECT_EQ(touches, (std::vector<plat::WParam>{1025, 1088}));
 }
 
-TEST_F(Rappels, CopyingRecallsDrawsTheChosenDefinitionsAndStaysOpenWhenNothingIsChosen) {
+TEST_F(RappelsUtiles, CopyingRecallsDrawsTheChosenDefinitionsAndStaysOpenWhenNothingIsChosen) {
     TfigureVarenda& f = figure(1, texteSegment);
     const std::uint8_t a = numero(f, "A"), b = numero(f, "B");
     f.selection = TensembleObjets::de({b, a});
@@ -279,7 +279,7 @@ TEST_F(Rappels, CopyingRecallsDrawsTheChosenDefinitionsAndStaysOpenWhenNothingIs
 
 // Rows name objects by number: when the figure's objects change under it, Ok must not reach
 // other objects.
-TEST_F(Rappels, ObjectsDeletedMeanwhileCloseTheChooserAsCancelled) {
+TEST_F(RappelsUtiles, ObjectsDeletedMeanwhileCloseTheChooserAsCancelled) {
     TfigureVarenda& f = figure(1, texteSegment);
     executeCommandeMenu(f, 92);
     ASSERT_NE(choix(), nullptr);

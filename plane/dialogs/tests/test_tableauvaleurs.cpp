@@ -21,7 +21,7 @@ const std::vector<std::string> figureTableau{
     "a r\xE9" "el libre", "Objet libre a, param\xE8tre: 3", "b = a*a - 1",
     "tab (touche K) tableau de (a,1) (b,2) \xE0 partir de 0 (pas 0.5) (4 lignes)"};
 
-class Tableau : public test::Annexes {
+class Tableau : public test::AnnexesDessinees {
 protected:
     std::int32_t n = 0;
     void SetUp() override {

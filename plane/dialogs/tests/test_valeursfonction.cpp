@@ -24,7 +24,7 @@ using namespace vr;
 
 namespace {
 
-class ValeursFonction : public test::Annexes {
+class ValeursFonction : public test::AnnexesDessinees {
 protected:
     std::int32_t n = 0;
     void SetUp() override {
