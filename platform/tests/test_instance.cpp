@@ -32,6 +32,7 @@ fs::path dossierEssai() {
         fs::create_directories(p / "run");
         ::setenv("XDG_CONFIG_HOME", (p / "config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (p / "data").c_str(), 1);
+        fs::permissions(p / "run", fs::perms::owner_all);
         ::setenv("XDG_RUNTIME_DIR", (p / "run").c_str(), 1);
         return p;
     }();
