@@ -19,6 +19,7 @@
 #include "base/messagesprives.h"
 #include "plane/foundation/langues.h"
 #include "plane/text/execution.h"
+#include "platform/association.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
 #include "platform/settings.h"
@@ -239,6 +240,19 @@ TEST_F(Shell, NewFiguresAreNumberedAndSaveAsGivesTheWindowItsFile) {
     ASSERT_NE(fenetre->figureActive(), nullptr);
     EXPECT_EQ(fenetre->figureActive()->numero(), 2);
     EXPECT_TRUE(fenetre->Enregistrer->isEnabled());
+    // An activation asks for a refresh of the menus.
+    EXPECT_TRUE(fenetre->miseAJourEnAttente());
+
+    // Tiled horizontally the windows are strips one above another, vertically side by side.
+    const auto sous = fenetre->zone()->subWindowList();
+    fenetre->tuileHorizontale();
+    EXPECT_EQ(sous[0]->geometry().width(), sous[1]->geometry().width());
+    EXPECT_EQ(sous[0]->geometry().x(), sous[1]->geometry().x());
+    EXPECT_LT(sous[0]->geometry().bottom(), sous[1]->geometry().top());
+    fenetre->tuileVerticale();
+    EXPECT_EQ(sous[0]->geometry().height(), sous[1]->geometry().height());
+    EXPECT_LT(sous[0]->geometry().right(), sous[1]->geometry().left());
+    fenetre->zone()->setActiveSubWindow(sous[1]);
 
     const std::string nom = (dossierEssai() / "figures" / "d" / "carre.v2w").string();
     noms = {nom};
@@ -381,6 +395,21 @@ TEST_F(Shell, APictureThatCannotBeSavedBringsTheDialogBack) {
     EXPECT_FALSE(fenetre->figureActive()->enregistreImageDeLaFenetre());
 }
 
+TEST_F(Shell, AssociatingAsksFirstAndQuotesTheProgramsPath) {
+    lance();
+    EXPECT_TRUE(fenetre->ItemAssocier->isEnabled());
+    fs::remove(plat::desktopEntryFile());
+    reponses = {plat::IDNO};
+    fenetre->ItemAssocierClick();
+    EXPECT_FALSE(fs::exists(plat::desktopEntryFile()));
+    reponses = {plat::IDYES};
+    fenetre->ItemAssocierClick();
+    ASSERT_EQ(boites.size(), 2u);
+    EXPECT_EQ(boites[1].caption, phrase(11423));
+    const std::string programme = (dossierEssai() / "programme" / "VarendaKorimble").string();
+    EXPECT_NE(lit(plat::desktopEntryFile()).find("Exec=\"" + programme + "\" %f\n"), std::string::npos);
+}
+
 TEST_F(Shell, SecondStartsHandTheirFilesOverAndEndAtOnce) {
     const std::string serveur = plat::instanceServerName("vk-shell-essai");
     lance({}, serveur);
@@ -459,13 +488,23 @@ TEST_F(Shell, SpaceFiguresGoToTheSpaceLibrary) {
     ASSERT_NE(f, nullptr);
     f->frame()->repaint();
     plat::post(f->handle(), plat::WM_KEYDOWN, 65, 0);
+    // Moves count only with a button held; a middle button sends nothing.
+    plat::post(f->handle(), plat::WM_MOUSEMOVE, 0, plat::makeLParam(3, 4));
+    plat::post(f->handle(), plat::WM_MBUTTONDOWN, plat::MK_MBUTTON, plat::makeLParam(3, 4));
+    plat::post(f->handle(), plat::WM_MOUSEMOVE, plat::MK_LBUTTON, plat::makeLParam(5, 6));
     pompe();
+    fenetre->FigureSurFondNoirClick();
+    EXPECT_TRUE(fenetre->FigureSurFondNoir->isChecked());
+    EXPECT_TRUE(table()->figuresSurFondNoir);
+    fenetre->FigureSurFondNoirClick();
+    EXPECT_FALSE(table()->figuresSurFondNoir);
     nomSauve("");
     fenetre->SauverlaFigureExecute();
     const std::string j = journal();
     EXPECT_NE(j.find("cree  16777215\n"), std::string::npos) << j;
     EXPECT_NE(j.find("repeint 1\n"), std::string::npos) << j;
-    EXPECT_NE(j.find("message 1 {256, 65}\n"), std::string::npos) << j;
+    EXPECT_NE(j.find("message 1 {256, 65}\nmessage 1 {512, 65}\n"), std::string::npos) << j;
+    EXPECT_NE(j.find("metAjour 1\nmetAjour 1\n"), std::string::npos) << j;
     EXPECT_NE(j.find("sauveSous 1 Korimble_1\n"), std::string::npos) << j;
     EXPECT_TRUE(f->sansTitre());
 
