@@ -1,6 +1,7 @@
 #include "shell/demarrage.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +89,8 @@ int lanceProgramme(int argc, char** argv) {
     {
         TFenetrePrincipale fenetre(demarrage);
         fenetre.ecoute();
+        // The whole screen also where no window manager maximises.
+        if (QScreen* ecran = QGuiApplication::primaryScreen()) fenetre.setGeometry(ecran->availableGeometry());
         fenetre.showMaximized();
         // For trying the program by hand (make run): a new plane figure at once.
         if (const char* v = std::getenv("VK_NOUVELLE_FIGURE"); v && *v) fenetre.NouvellefigureduplanClick();
