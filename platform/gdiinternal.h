@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/dc.h"
 
@@ -29,9 +30,22 @@ QFont qtFont(const LogFont& font, double scaleX, double scaleY);
 QString textFor(const LogFont& font, std::string_view bytes);
 
 // A text shaped once in a font: its glyphs with the baseline at 0, and its advance.
+// What a text drawn at an integer origin puts on a picture: the coverage of each of its glyphs,
+// blended one after the other, made once by Qt the first time it is drawn there. Not usable when
+// Qt's drawing is more than that.
+struct QtGlyphCoverage {
+    int left = 0, top = 0, width = 0, height = 0;  // from the origin
+    std::vector<std::uint8_t> coverage;
+};
+struct QtTextMask {
+    bool usable = false;
+    std::vector<QtGlyphCoverage> glyphs;
+};
+
 struct QtShapedText {
     QList<QGlyphRun> runs;
     double advance;
+    mutable std::shared_ptr<const QtTextMask> mask = nullptr;
 };
 
 // A Qt font with its metrics and the texts shaped in it, made once for each logical font and

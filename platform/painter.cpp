@@ -9,6 +9,7 @@
 #include <memory>
 #include <numbers>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/cp1252.h"
 #include "platform/gdiinternal.h"
@@ -345,6 +346,174 @@ bool ligneFine(QImage& image, Point a, Point b, QRgb couleur) {
     return true;
 }
 
+// A figure draws its ellipses in a few sizes (point marks, circles of one radius). Without
+// antialiasing, the pixels the raster engine gives an ellipse only move with its box: each size
+// and pen is drawn once by Qt in stand-in colours, kept as runs of pen, fill and background
+// pixels, and written straight into the picture after that. Only boxes whose drawing lies wholly
+// inside the picture, and fills without hatching (its pattern stays put as the box moves).
+enum class Role : std::uint8_t { plume, brosse, fond };
+
+struct RunEllipse {
+    std::int16_t dy, x0, x1;  // from the box's top left corner, x1 excluded
+    Role role;
+};
+
+struct FormeEllipse {
+    bool cachable = false;
+    std::vector<RunEllipse> runs;
+};
+
+constexpr Colorref plumeEssai = 0x0000FF, brosseEssai = 0x00FF00, fondEssai = 0xFF0000;
+
+FormeEllipse faitFormeEllipse(int w, int h, const DcState& st, double sx, int marge, int largeur) {
+    FormeEllipse resultat;
+    QImage essai(w + 2 * marge, h + 2 * marge, QImage::Format_ARGB32);
+    essai.fill(Qt::transparent);
+    DcState e = st;
+    e.pen.color = plumeEssai;
+    e.brush.color = brosseEssai;
+    e.bkColor = fondEssai;
+    {
+        QPainter q(&essai);
+        preparePainter(q);
+        const QRectF r = rectPour(Boite{marge, marge, marge + w, marge + h}, largeur, st.pen.style == PS_INSIDEFRAME);
+        forme(q, e, sx, true, [&] { q.drawEllipse(r); });
+    }
+    const QRgb plume = toQColor(plumeEssai).rgb(), brosse = toQColor(brosseEssai).rgb(), fond = toQColor(fondEssai).rgb();
+    for (int y = 0; y < essai.height(); ++y) {
+        const QRgb* ligne = reinterpret_cast<const QRgb*>(essai.constScanLine(y));
+        for (int x = 0; x < essai.width();) {
+            const QRgb v = ligne[x];
+            if (qAlpha(v) == 0) {
+                ++x;
+                continue;
+            }
+            if (v != plume && v != brosse && v != fond) return resultat;  // blended: not a plain shape
+            // A pixel drawn in the margin's outer ring would be clipped at the picture's edge.
+            if (x == 0 || y == 0 || x == essai.width() - 1 || y == essai.height() - 1) return resultat;
+            int fin = x + 1;
+            while (fin < essai.width() && ligne[fin] == v) ++fin;
+            const Role role = v == plume ? Role::plume : v == brosse ? Role::brosse : Role::fond;
+            resultat.runs.push_back({std::int16_t(y - marge), std::int16_t(x - marge), std::int16_t(fin - marge), role});
+            x = fin;
+        }
+    }
+    resultat.cachable = true;
+    return resultat;
+}
+
+bool ellipseDirecte(QImage& image, const Boite& bx, const DcState& st, double sx, int largeur) {
+    if (st.brush.style == BS_HATCHED || image.format() != QImage::Format_RGB32 || !image.isDetached()) return false;
+    const int w = bx.r - bx.l, h = bx.b - bx.t;
+    const int marge = largeur + 2;
+    // Wide pens are stroked in floating point: a box too small for them may change with its place.
+    if (w > 2000 || h > 2000 || (largeur > 1 && std::min(w, h) < 4 * largeur) || bx.l - marge < 0 ||
+        bx.t - marge < 0 || bx.r + marge > image.width() || bx.b + marge > image.height())
+        return false;
+    const bool opaque = st.bkMode == OPAQUE && stylee(st.pen, sx);
+    const std::uint64_t cle = (std::uint64_t(w) << 48) | (std::uint64_t(h) << 32) |
+                              (std::uint64_t(std::uint16_t(largeur)) << 16) | (std::uint64_t(st.pen.style & 0xFF) << 8) |
+                              (opaque ? 2u : 0u) | (st.brush.style == BS_SOLID ? 1u : 0u);
+    static auto* formes = new Memoire<FormeEllipse>;
+    const FormeEllipse& forme = formes->obtient(cle, [&] { return faitFormeEllipse(w, h, st, sx, marge, largeur); });
+    if (!forme.cachable) return false;
+    const QRgb couleurs[] = {toQColor(st.pen.color).rgb(), toQColor(st.brush.color).rgb(), toQColor(st.bkColor).rgb()};
+    uchar* const bits = image.bits();
+    const qsizetype ligne = image.bytesPerLine();
+    for (const RunEllipse& r : forme.runs) {
+        QRgb* const p = reinterpret_cast<QRgb*>(bits + (bx.t + r.dy) * ligne) + bx.l;
+        std::fill(p + r.x0, p + r.x1, couleurs[static_cast<int>(r.role)]);
+    }
+    return true;
+}
+
+// Texts are drawn from the coverage of their glyphs, each blended into the picture as the
+// raster engine blends a glyph into an opaque pixel.
+bool couvertureGlyphe(const QtFontEntry& f, const QGlyphRun& glyphe, double largeur, QtGlyphCoverage& g) {
+    const int marge = int(std::ceil(f.height)) + 2;
+    const int w = int(std::ceil(largeur)) + 2 * marge, h = int(std::ceil(f.height)) + 2 * marge;
+    if (w > 4000 || h > 1000) return false;
+    QImage essai(w, h, QImage::Format_RGB32);
+    essai.fill(Qt::black);
+    {
+        QPainter q(&essai);
+        preparePainter(q);
+        q.setPen(QPen(Qt::white));
+        q.drawGlyphRun(QPointF(marge, marge + f.ascent), glyphe);
+    }
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const QRgb* ligne = reinterpret_cast<const QRgb*>(essai.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb v = ligne[x];
+            if ((v & 0xFFFFFF) == 0) continue;
+            // Coloured fringes (subpixel rendering) or ink on the border: Qt draws it itself.
+            if (qRed(v) != qGreen(v) || qRed(v) != qBlue(v) || x == 0 || y == 0 || x == w - 1 || y == h - 1) return false;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return true;
+    g.left = x0 - marge, g.top = y0 - marge, g.width = x1 - x0 + 1, g.height = y1 - y0 + 1;
+    g.coverage.resize(std::size_t(g.width) * g.height);
+    for (int y = 0; y < g.height; ++y) {
+        const QRgb* ligne = reinterpret_cast<const QRgb*>(essai.constScanLine(y0 + y)) + x0;
+        for (int x = 0; x < g.width; ++x) g.coverage[std::size_t(y) * g.width + x] = std::uint8_t(qRed(ligne[x]));
+    }
+    return true;
+}
+
+std::shared_ptr<const QtTextMask> faitMasque(const QtFontEntry& f, const QtShapedText& t) {
+    auto m = std::make_shared<QtTextMask>();
+    for (const QGlyphRun& r : t.runs) {
+        if (r.underline() || r.strikeOut() || r.overline()) return m;
+        const QList<quint32> indices = r.glyphIndexes();
+        const QList<QPointF> positions = r.positions();
+        for (qsizetype i = 0; i < indices.size() && i < positions.size(); ++i) {
+            QGlyphRun un(r);
+            un.setGlyphIndexes({indices[i]});
+            un.setPositions({positions[i]});
+            QtGlyphCoverage g;
+            if (!couvertureGlyphe(f, un, t.advance, g)) return m;
+            if (!g.coverage.empty()) m->glyphs.push_back(std::move(g));
+        }
+    }
+    m->usable = true;
+    return m;
+}
+
+// Each channel of x times a / 255, with the raster engine's rounding.
+constexpr QRgb multiplie255(QRgb x, std::uint32_t a) {
+    std::uint32_t t = (x & 0xff00ff) * a;
+    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    std::uint32_t u = ((x >> 8) & 0xff00ff) * a;
+    u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return u | t;
+}
+
+bool texteDirect(QImage& image, const QtFontEntry& f, const QtShapedText& t, Point o, QRgb couleur) {
+    if (image.format() != QImage::Format_RGB32 || !image.isDetached()) return false;
+    if (!t.mask) t.mask = faitMasque(f, t);
+    const QtTextMask& m = *t.mask;
+    if (!m.usable) return false;
+    for (const QtGlyphCoverage& g : m.glyphs) {
+        const int x0 = o.x + g.left, y0 = o.y + g.top;
+        if (x0 < 0 || y0 < 0 || x0 + g.width > image.width() || y0 + g.height > image.height()) return false;
+    }
+    uchar* const bits = image.bits();
+    const qsizetype ligne = image.bytesPerLine();
+    for (const QtGlyphCoverage& g : m.glyphs) {
+        const std::uint8_t* c = g.coverage.data();
+        for (int y = 0; y < g.height; ++y) {
+            QRgb* p = reinterpret_cast<QRgb*>(bits + (o.y + g.top + y) * ligne) + o.x + g.left;
+            for (int x = 0; x < g.width; ++x, ++c, ++p) {
+                if (*c == 0) continue;
+                *p = *c == 255 ? couleur : multiplie255(couleur, *c) + multiplie255(*p, 255u - *c);
+            }
+        }
+    }
+    return true;
+}
+
 // Draws one call on a prepared painter and leaves it prepared; `image`, when given, is the
 // picture the painter draws on, unclipped.
 void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QImage* image) {
@@ -384,7 +553,7 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
         const QRectF r = rectPour(bx, largeur, st.pen.style == PS_INSIDEFRAME);
         if (c.kind == DrawKind::Rectangle)
             forme(p, st, sx, true, [&] { p.drawRect(r); });
-        else
+        else if (!image || !ellipseDirecte(*image, bx, st, sx, largeur))
             forme(p, st, sx, true, [&] { p.drawEllipse(r); });
         break;
     }
@@ -428,6 +597,7 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
         if (st.bkMode == OPAQUE) p.fillRect(QRectF(o.x(), o.y(), t.advance, f.height), toQColor(st.bkColor));
         p.setPen(plumeTexte(st.textColor));
         if (image) {
+            if (st.font.escapement == 0 && texteDirect(*image, f, t, d, toQColor(st.textColor).rgb() | 0xFF000000u)) break;
             for (const QGlyphRun& r : t.runs) p.drawGlyphRun(QPointF(o.x(), o.y() + f.ascent), r);
         } else {
             // Printers get the text itself, which documents keep as text.

@@ -326,6 +326,92 @@ TEST_F(Dessin, ThinLinesDrawnDirectlyAreQtsLines) {
     }
 }
 
+// Ellipses the layer writes itself from a shape drawn once per size are Qt's own, pixel for
+// pixel: every pen width and kind, with and without a fill, near the edges and across them.
+TEST_F(Dessin, EllipsesDrawnFromTheirShapeAreQtsEllipses) {
+    constexpr int w = 97, h = 71;
+    ImageDc dc(w, h);
+    QImage attendu(w, h, QImage::Format_RGB32);
+    attendu.fill(Qt::white);
+    QPainter p(&attendu);
+    PainterDc reference(p);
+    std::mt19937 hasard(11);
+    const ImageDc::Run run(dc);
+    for (int i = 0; i < 1500; ++i) {
+        std::uniform_int_distribution<int> ux(-10, w + 10), uy(-10, h + 10), taille(1, i % 3 ? 16 : 60);
+        const int x1 = ux(hasard), y1 = uy(hasard);
+        const int x2 = x1 + taille(hasard), y2 = y1 + (i % 4 ? taille(hasard) : x1 - x2 + 2 * (x2 - x1));
+        const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
+        const Colorref fond = rgb(std::uint8_t(i * 53), std::uint8_t(i * 17), std::uint8_t(i * 29));
+        static constexpr std::int32_t styles[] = {PS_SOLID, PS_INSIDEFRAME, PS_NULL, PS_DASH, PS_DOT, PS_DASHDOTDOT};
+        static constexpr std::int32_t largeurs[] = {0, 1, 2, 3, 5};
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            const HPen plume = createPen(styles[i % 6], largeurs[(i / 6) % 5], couleur);
+            d->setBkMode(i % 4 == 1 ? TRANSPARENT : OPAQUE);
+            d->setBkColor(rgb(std::uint8_t(i * 7), 200, std::uint8_t(i * 3)));
+            const HBrush brosse = i % 7 == 0 ? createHatchBrush(i % 6, fond) : i % 2 ? createSolidBrush(fond) : 0;
+            const HGdiObj anciennePlume = d->selectObject(plume);
+            const HGdiObj ancienneBrosse = d->selectObject(brosse ? brosse : getStockObject(NULL_BRUSH));
+            d->ellipse(x1, y1, x2, y2);
+            d->selectObject(anciennePlume);
+            d->selectObject(ancienneBrosse);
+            deleteObject(plume);
+            if (brosse) deleteObject(brosse);
+        }
+        if (i % 50 == 49)
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
+                        << "after (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") #" << i << " at " << x << "," << y;
+    }
+}
+
+// Texts written from their coverage blend into what lies under them as Qt's own drawing does:
+// any colour over any colour, overlapping, near the edges and across them.
+TEST_F(Dessin, TextsWrittenFromTheirCoverageBlendAsQtDoes) {
+    constexpr int w = 120, h = 80;
+    ImageDc dc(w, h);
+    QImage attendu(w, h, QImage::Format_RGB32);
+    attendu.fill(Qt::white);
+    QPainter p(&attendu);
+    PainterDc reference(p);
+    std::mt19937 hasard(5);
+    const char* const textes[] = {"A", "AB", "x\xB2", "(d)", "Wy", "\xE9t\xE9", "M 2"};
+    const char* const faces[] = {"Arial", "Times New Roman", "Courier New", "Symbol"};
+    const ImageDc::Run run(dc);
+    for (int i = 0; i < 600; ++i) {
+        std::uniform_int_distribution<int> ux(-15, w + 5), uy(-15, h + 5), octet(0, 255);
+        const int x = ux(hasard), y = uy(hasard);
+        const Colorref fond = rgb(std::uint8_t(octet(hasard)), std::uint8_t(octet(hasard)), std::uint8_t(octet(hasard)));
+        const Colorref encre = rgb(std::uint8_t(octet(hasard)), std::uint8_t(octet(hasard)), std::uint8_t(octet(hasard)));
+        LogFont lf;
+        lf.faceName = faces[i % 4];
+        lf.height = (i % 2 ? -1 : 1) * (10 + i % 13);
+        lf.weight = i % 5 == 0 ? FW_BOLD : FW_NORMAL;
+        lf.italic = i % 7 == 0;
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            if (i % 3 == 0) {
+                const HBrush b = createSolidBrush(fond);
+                d->fillRect(Rect{x - 3, y + 2, x + 25, y + 9}, b);
+                deleteObject(b);
+            }
+            const HFont f = createFontIndirect(lf);
+            const HGdiObj ancienne = d->selectObject(f);
+            d->setTextColor(encre);
+            d->setBkMode(i % 11 == 0 ? OPAQUE : TRANSPARENT);
+            d->setBkColor(fond);
+            d->textOut(x, y, textes[i % 7]);
+            d->selectObject(ancienne);
+            deleteObject(f);
+        }
+        if (i % 20 == 19)
+            for (int py = 0; py < h; ++py)
+                for (int px = 0; px < w; ++px)
+                    ASSERT_EQ(dc.getPixel(px, py), detail::fromQRgb(attendu.pixel(px, py)))
+                        << "after " << textes[i % 7] << " at (" << x << "," << y << ") #" << i << ", pixel " << px << "," << py;
+    }
+}
+
 // Texts are shaped once per font and drawn from that: the picture is Qt's own text drawing.
 TEST_F(Dessin, TextDrawnFromItsShapingIsQtsText) {
     auto police = [](const char* face, std::int32_t hauteur, auto change) {
