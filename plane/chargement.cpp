@@ -17,6 +17,7 @@
 #include "plane/mathtext/polices.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
+#include "plane/render/fenetrefigure.h"
 #include "plane/render/installation.h"
 #include "plane/properties/phrasestest.h"
 #include "plane/text/crochets.h"
@@ -42,7 +43,6 @@ __attribute__((constructor)) void chargeVR32() {
     vr::initialiseModeles();
     vr::creeFenetreMereVR();
     vr::installeDemarrageDiffere();
-    vr::installeFenetresAnnexes();
     vr::installeDialogues();
 }
 
@@ -52,6 +52,7 @@ __attribute__((destructor)) void dechargeVR32() {
     vr::libereEditeurTexteMathematique();
     vr::fermeInfoObj();
     vr::libereEditeurFigure();
+    vr::libereFenetresFigures();
     vr::libereModeles();
     vr::detruitFenetreMereVR();
     vr::libereTablePartagee();

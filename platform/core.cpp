@@ -8,6 +8,7 @@
 #include <map>
 #include <unistd.h>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -252,13 +253,26 @@ bool moveFocus(Hwnd hwnd) {
     return true;
 }
 
+// The child widget windows inside the top-level window, which follow its activation.
+std::vector<Hwnd> enfantsSuivantActivation(Hwnd haut) {
+    std::vector<Hwnd> enfants;
+    if (haut == 0) return enfants;
+    for (const auto& [h, w] : core().windows)
+        if (w && w->followsTopLevelActivation() && rootWindow(h) == haut) enfants.push_back(h);
+    return enfants;
+}
+
 bool moveActivation(Hwnd hwnd) {
     Core& c = core();
     const Hwnd former = c.active;
     if (former == hwnd) return false;
     c.active = hwnd;
+    const std::vector<Hwnd> perdent = enfantsSuivantActivation(former);
+    const std::vector<Hwnd> gagnent = enfantsSuivantActivation(hwnd);
     if (former) send(former, WM_ACTIVATE, WA_INACTIVE, static_cast<LParam>(hwnd));
+    for (const Hwnd h : perdent) send(h, WM_ACTIVATE, WA_INACTIVE, static_cast<LParam>(hwnd));
     if (hwnd) send(hwnd, WM_ACTIVATE, WA_ACTIVE, static_cast<LParam>(former));
+    for (const Hwnd h : gagnent) send(h, WM_ACTIVATE, WA_ACTIVE, static_cast<LParam>(former));
     return true;
 }
 

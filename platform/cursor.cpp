@@ -2,6 +2,8 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
 
 namespace plat {
 
@@ -17,7 +19,10 @@ enum : HCursor {
     curseurOuestEst,
     curseurMain,
     curseurMainPincee,
-    curseurDernier = curseurMainPincee,
+    curseurVR,
+    curseurPlume,
+    curseurPlumeVide,
+    curseurDernier = curseurPlumeVide,
 };
 
 HCursor curseurCourant = 0;
@@ -39,6 +44,32 @@ Qt::CursorShape forme(HCursor c) {
     }
 }
 
+// The suite's own shapes, drawn here: a cross for the figures, a pen for writing (with a ring
+// at its point when nothing is written yet).
+QCursor curseurQt(HCursor c) {
+    if (c != curseurVR && c != curseurPlume && c != curseurPlumeVide) return QCursor(forme(c));
+    QPixmap image(32, 32);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setPen(QPen(Qt::black, 1));
+        if (c == curseurVR) {
+            p.drawLine(16, 4, 16, 28);
+            p.drawLine(4, 16, 28, 16);
+            p.drawEllipse(12, 12, 8, 8);
+            return QCursor(image, 16, 16);
+        }
+        p.setBrush(Qt::black);
+        const QPointF plume[] = {{2, 30}, {6, 20}, {24, 2}, {30, 8}, {12, 26}};
+        p.drawPolygon(plume, 5);
+        if (c == curseurPlumeVide) {
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(0, 24, 7, 7);
+        }
+    }
+    return QCursor(image, 2, 30);
+}
+
 // The shape is shown over every widget of the application while it is set, as the system's
 // cursor is; the arrow takes the override away.
 void montre(HCursor c) {
@@ -47,9 +78,9 @@ void montre(HCursor c) {
     if (fleche) {
         while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
     } else if (QGuiApplication::overrideCursor()) {
-        QGuiApplication::changeOverrideCursor(QCursor(forme(c)));
+        QGuiApplication::changeOverrideCursor(curseurQt(c));
     } else {
-        QGuiApplication::setOverrideCursor(QCursor(forme(c)));
+        QGuiApplication::setOverrideCursor(curseurQt(c));
     }
 }
 
@@ -89,6 +120,9 @@ HCursor loadCursor(SystemCursor cursor) {
 HCursor loadCursor(std::string_view name) {
     if (name == "main") return curseurMain;
     if (name == "mainPincee") return curseurMainPincee;
+    if (name == "VR") return curseurVR;
+    if (name == "QUILLMARK") return curseurPlume;
+    if (name == "QUILLMARK0") return curseurPlumeVide;
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "platform/cp1252.h"
+#include "platform/modal.h"
 #include "platform/painterdc.h"
 #include "platform/qtext.h"
 
@@ -24,6 +26,7 @@ struct Etat {
     PdfPrinter pdf;
     std::optional<PrintedPage> derniere;
     std::size_t pages = 0;
+    std::optional<QPageLayout> miseEnPageDefaut;  // chosen in the set-up dialog
 };
 
 // Never destroyed, as the rest of the layer.
@@ -57,6 +60,7 @@ std::unique_ptr<QPrinter> imprimante() {
     if (defaut.isNull()) return nullptr;
     auto p = std::make_unique<QPrinter>(defaut, QPrinter::HighResolution);
     if (!p->isValid()) return nullptr;
+    if (e.miseEnPageDefaut) p->setPageLayout(*e.miseEnPageDefaut);
     return p;
 }
 
@@ -64,7 +68,32 @@ std::int32_t entier(double v) { return std::int32_t(std::lround(v)); }
 
 }  // namespace
 
-void useDefaultPrinter() { etat().genre = Genre::Defaut; }
+void useDefaultPrinter() {
+    etat().genre = Genre::Defaut;
+    etat().miseEnPageDefaut.reset();
+}
+
+bool printerSetupDialog() {
+    const std::unique_ptr<QPrinter> p = imprimante();
+    if (!p) return false;
+    QPageSetupDialog dialogue(p.get());
+    if (execModal(dialogue) != QDialog::Accepted) return false;
+    Etat& e = etat();
+    const QPageLayout choisie = p->pageLayout();
+    if (e.genre == Genre::Pdf) {
+        const QRectF papier = choisie.fullRect(QPageLayout::Millimeter);
+        const QMarginsF marges = choisie.margins(QPageLayout::Millimeter);
+        e.pdf.paperWidthMm = papier.width();
+        e.pdf.paperHeightMm = papier.height();
+        e.pdf.marginLeftMm = marges.left();
+        e.pdf.marginTopMm = marges.top();
+        e.pdf.marginRightMm = marges.right();
+        e.pdf.marginBottomMm = marges.bottom();
+    } else {
+        e.miseEnPageDefaut = choisie;
+    }
+    return true;
+}
 
 void usePdfPrinter(const PdfPrinter& printer) {
     Etat& e = etat();

@@ -32,6 +32,11 @@ void useNoPrinter();
 // False when the current printer is the system's default and the system has none.
 bool printerAvailable();
 
+// The page set-up dialog of the current printer, run through the modal responder; confirmed,
+// its paper, orientation and margins are the printer's from then on. False when cancelled or
+// when there is no printer.
+bool printerSetupDialog();
+
 // The printable area in device units, its size in millimetres, and the unprintable margin at the
 // left and top in device units.
 struct PrinterPage {

@@ -71,6 +71,7 @@ public:
     void setParent(Hwnd parent) override;
     void focusGiven() override;
     void activate() override;
+    bool followsTopLevelActivation() const override { return kind() == WindowKind::Child; }
     void captureChanged(bool captured) override;
 
     struct Impl;

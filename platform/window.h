@@ -40,6 +40,9 @@ public:
     virtual void setClientSize(std::int32_t width, std::int32_t height) { clientSize_ = {width, height}; }
     // Brings the window to the front and gives it the input; widget-backed windows override it.
     virtual void activate() {}
+    // Child widget windows get WM_ACTIVATE too when their top-level window gains or loses the
+    // activation.
+    virtual bool followsTopLevelActivation() const { return false; }
 
     // Called after the layer gave the window the focus or the mouse capture (or took it away),
     // so that widget windows do the same with their widget.

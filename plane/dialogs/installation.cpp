@@ -6,6 +6,7 @@
 namespace vr {
 
 void installeDialogues() {
+    installeFenetreMereDialogues();
     enregistreGenreFenetreAnnexe(typeAnnexeEditeur, fermeEditeurFigure, remontreEditeurFigure);
 }
 

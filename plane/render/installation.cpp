@@ -9,6 +9,7 @@
 #include "plane/render/crochetssouris.h"
 #include "plane/render/eligibilite.h"
 #include "plane/render/evenements.h"
+#include "plane/render/fenetrefigure.h"
 #include "plane/render/imagefigure.h"
 #include "plane/render/menusfigure.h"
 #include "plane/render/pilotage.h"
@@ -73,6 +74,8 @@ void installeRendu() {
     libereImageImpressionCopie = [](void* image) {
         plat::deleteObject(static_cast<plat::HBitmap>(reinterpret_cast<std::uintptr_t>(image)));
     };
+    c.activeLaFigure = activeLaFigure;
+    c.attendPeintureHote = attendPeintureHote;
     installeMenus();
 }
 

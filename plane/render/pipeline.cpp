@@ -353,7 +353,8 @@ void dessineFigureDansBitmap(TfigureVarenda& f) {
 
 void redessineFigure(TfigureVarenda& f) {
     dessineFigureDansBitmap(f);
-    const plat::Hwnd fenetre = fenetreDessinFigure(f);
+    // An inactive hosted figure is painted by its host, whose window is then its drawing window.
+    const plat::Hwnd fenetre = f.fenetreDessin;
     if (fenetre == 0) return;
     plat::invalidateRect(fenetre, nullptr, false);
     plat::updateWindow(fenetre);

@@ -732,40 +732,6 @@ void libereEditeurFigure() {
     if (t) t->fermetureAnnexeEnCours = false;
 }
 
-namespace {
-
-plat::LResult montreFenetreAnnexe(plat::WParam, plat::LParam) {
-    const TtableDesVariablesPartagees* t = tablePartagee();
-    if (t && t->typeFenetreAnnexe == typeAnnexeEditeur) remontreEditeurFigure();
-    return 0;
-}
-
-// The library closes its tool window itself: no close query runs. wParam 1: the tool window
-// asked it, and its owner figure is reactivated.
-plat::LResult fermeFenetreAnnexe(plat::WParam w, plat::LParam) {
-    TtableDesVariablesPartagees* t = tablePartagee();
-    if (!t) return 0;
-    t->fermetureAnnexeEnCours = true;
-    if (t->typeFenetreAnnexe == typeAnnexeEditeur) fermeEditeurFigure();
-    t->fermetureAnnexeEnCours = false;
-    t->typeFenetreAnnexe = 0;
-    t->fenetreAnnexe = 0;
-    if (w == 1 && crochetsRendu.activeLaFigure) crochetsRendu.activeLaFigure(t->figureProprietaireAnnexe);
-    return 0;
-}
-
-}  // namespace
-
-void installeFenetresAnnexes() {
-    installeGestionnaireFenetreMere(base::WM_MONTRE_FENETRE_ANNEXE, montreFenetreAnnexe);
-    installeGestionnaireFenetreMere(base::WM_FERME_FENETRE_ANNEXE, fermeFenetreAnnexe);
-    crochetsInterface.fermeFenetreAnnexe = [] {
-        const TtableDesVariablesPartagees* t = tablePartagee();
-        if (t && t->typeFenetreAnnexe != 0 && t->typeFenetreAnnexe < base::premierTypeAnnexeEspace)
-            plat::send(t->fenetreMereVR, base::WM_FERME_FENETRE_ANNEXE, 0, 0);
-    };
-}
-
 }  // namespace vr
 
 VK_EXPORT void VRAfficheEditeurFigure(std::int16_t numero) {

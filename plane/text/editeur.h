@@ -135,9 +135,6 @@ void remontreEditeurFigure();
 // question asked.
 void fermeEditeurFigure();
 
-// At library load: the hidden parent window's handlers of the tool-window requests for kind 6,
-// and the language switch's closing of the open tool window.
-void installeFenetresAnnexes();
 // At unload: the editor goes without a question.
 void libereEditeurFigure();
 

@@ -48,39 +48,39 @@ struct LignesALigne : base::ValeurPendant<bool> {
     LignesALigne() : ValeurPendant(executionLigneALigne, true) {}
 };
 
-// The countdown of each figure's start-up text, in ticks; plain state.
-std::array<std::uint8_t, nombreFiguresOuvertes> comptesDemarrage{};
+// The countdown of each figure's start-up text, in ticks of its own timer on the hidden parent
+// window (identifier: figure number x 65536 + 1); plain state.
+std::array<std::int32_t, nombreFiguresOuvertes> comptesDemarrage{};
 GestionnaireFenetreMere minuteriePrecedente = nullptr;
+
+constexpr std::uint32_t genreDemarrage = 1;
 
 plat::LResult surDemarrage(plat::WParam, plat::LParam l) {
     const auto valeur = static_cast<std::uint32_t>(l);
     const std::uint32_t n = valeur >> 16;
-    if ((valeur & 0xFFFF) != 1 || n < 1 || n > nombreFiguresOuvertes) return 0;
+    if ((valeur & 0xFFFF) != genreDemarrage || !figureNumero(static_cast<std::int32_t>(n))) return 0;
     comptesDemarrage[n - 1] = ticksAvantDemarrage;
-    const plat::Hwnd fenetre = fenetreMereVR();
-    if (fenetre != 0 && !plat::timerExists(fenetre, minuterieDemarrage))
-        plat::setTimer(fenetre, minuterieDemarrage, periodeMinuterieDemarrage);
+    demarreMinuterieMere(valeur, periodeMinuterieDemarrage);
     return 0;
 }
 
 plat::LResult surMinuterie(plat::WParam w, plat::LParam l) {
-    if (w != minuterieDemarrage) return minuteriePrecedente ? minuteriePrecedente(w, l) : 0;
-    bool attente = false;
-    for (int n = 1; n <= nombreFiguresOuvertes; ++n) {
-        std::uint8_t& compte = comptesDemarrage[static_cast<std::size_t>(n - 1)];
-        if (compte == 0) continue;
-        const TfigureVarenda* f = figureNumero(n);
-        if (!f) {
-            compte = 0;
-            continue;
-        }
-        --compte;
-        // An embedded figure waits until its host has painted it once.
-        if (compte == 0 && crochetsRendu.attendPeintureHote && crochetsRendu.attendPeintureHote(*f)) compte = 1;
-        if (compte == 0) executeTexteDemarrage(n);
-        else attente = true;
+    const auto identifiant = static_cast<std::uint32_t>(w);
+    const std::uint32_t n = identifiant >> 16;
+    if ((identifiant & 0xFFFF) != genreDemarrage || n < 1 || n > nombreFiguresOuvertes)
+        return minuteriePrecedente ? minuteriePrecedente(w, l) : 0;
+    const TfigureVarenda* f = figureNumero(static_cast<std::int32_t>(n));
+    // A figure destroyed during its countdown gives its slot of the timer table back.
+    if (!f) {
+        arreteMinuterieMere(identifiant);
+        return 0;
     }
-    if (!attente) plat::killTimer(fenetreMereVR(), minuterieDemarrage);
+    std::int32_t& compte = comptesDemarrage[n - 1];
+    // An embedded figure waits at the last tick until its host has painted it once.
+    if (compte == 1 && crochetsRendu.attendPeintureHote && crochetsRendu.attendPeintureHote(*f)) compte = 2;
+    --compte;
+    if (compte < 1) arreteMinuterieMere(identifiant);
+    if (compte == 0) executeTexteDemarrage(static_cast<std::int32_t>(n));
     return 0;
 }
 
@@ -230,7 +230,7 @@ void annonceDemarrage(const TfigureVarenda& f) {
     const TtableDesVariablesPartagees* t = tablePartagee();
     if (!f.texteDemarrage || !t || t->fenetreMereVR == 0) return;
     plat::post(t->fenetreMereVR, base::WM_EXECUTE_DEMARRAGE, 0,
-               static_cast<plat::LParam>(static_cast<std::uint32_t>(f.numeroFigure) * 65536u + 1u));
+               static_cast<plat::LParam>(identifiantDemarrage(static_cast<std::uint32_t>(f.numeroFigure))));
 }
 
 void installeDemarrageDiffere() {
@@ -244,7 +244,7 @@ void desinstalleDemarrageDiffere() {
     installeGestionnaireFenetreMere(base::WM_EXECUTE_DEMARRAGE, nullptr);
     installeGestionnaireFenetreMere(plat::WM_TIMER, minuteriePrecedente);
     minuteriePrecedente = nullptr;
-    if (const plat::Hwnd fenetre = fenetreMereVR()) plat::killTimer(fenetre, minuterieDemarrage);
+    for (std::uint32_t n = 1; n <= nombreFiguresOuvertes; ++n) arreteMinuterieMere(identifiantDemarrage(n));
     comptesDemarrage.fill(0);
 }
 

@@ -15,7 +15,8 @@ namespace vr {
 // The start-up text runs this many ticks of the hidden parent window's timer after message 2079.
 constexpr int ticksAvantDemarrage = 10;
 constexpr std::uint32_t periodeMinuterieDemarrage = 100;  // ms
-constexpr std::uint32_t minuterieDemarrage = 1;           // its identifier on the hidden window
+// The identifier of figure n's timer on the hidden window, and its message's parameter.
+constexpr std::uint32_t identifiantDemarrage(std::uint32_t numero) { return numero * 65536u + 1u; }
 
 // Cuts the next line to run: blank lines and lines that begin with "%" are passed over; in the
 // line kept a "%" cuts off the rest with the blanks before it; at most 255 characters. False at

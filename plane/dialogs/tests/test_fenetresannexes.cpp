@@ -52,3 +52,172 @@ TEST_F(FenetresAnnexes, UnGenreNonEnregistreNeFaitQueLibererLaPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LargeurCombo, LePlusLongElementCompteOuQuilSoit) {
+    EXPECT_EQ(largeurComboTexte(""), 1u);
+    EXPECT_EQ(largeurComboTexte(";;"), 1u);
+    const std::uint32_t trois = largeurComboTexte("abc");
+    EXPECT_GT(trois, 1u);
+    EXPECT_EQ(largeurComboTexte("a;ab;abc"), trois);
+    EXPECT_EQ(largeurComboTexte("abc;a;ab"), trois);
+    EXPECT_EQ(largeurComboTexte("a;;abc"), trois);
+    // About 7.5 pixels a unit: a long item is many units wide.
+    const std::uint32_t long_ = largeurComboTexte("a;Segment de droite passant par deux points;b");
+    EXPECT_GT(long_, 20u);
+    EXPECT_LT(long_, 60u);
+}
+
+}  // namespace
+
+// The hidden parent window: its timer table, the tool-window requests of its messages, and the
+// start-up countdown of hosted figures.
+#include "base/annexe.h"
+#include "base/messagesprives.h"
+#include "plane/dialogs/tests/hote.h"
+#include "plane/foundation/langues.h"
+#include "plane/mathtext/fenetreexpression.h"
+
+namespace vr::test {
+namespace {
+
+TEST(MinuteriesMere, OneSlotATimerAHundredAtMostAllKilledWithTheWindow) {
+    plat::useManualClock(true);
+    creeFenetreMereVR();
+    const plat::Hwnd mere = fenetreMereVR();
+    EXPECT_TRUE(demarreMinuterieMere(65537, 100));
+    EXPECT_TRUE(demarreMinuterieMere(65537, 100));  // re-armed, not doubled
+    EXPECT_EQ(nombreMinuteriesMereEnCours(), 1u);
+    for (std::uint32_t id = 2; id <= nombreMinuteriesMere; ++id) ASSERT_TRUE(demarreMinuterieMere(id * 65536 + 1, 100));
+    EXPECT_EQ(nombreMinuteriesMereEnCours(), nombreMinuteriesMere);
+    // A full table refuses rather than losing a timer it could never stop.
+    EXPECT_FALSE(demarreMinuterieMere(7, 100));
+    EXPECT_FALSE(plat::timerExists(mere, 7));
+    arreteMinuterieMere(2 * 65536 + 1);
+    EXPECT_FALSE(plat::timerExists(mere, 2 * 65536 + 1));
+    EXPECT_TRUE(demarreMinuterieMere(7, 100));
+    arreteMinuterieMere(12345);  // not running: nothing
+    EXPECT_EQ(nombreMinuteriesMereEnCours(), nombreMinuteriesMere);
+    detruitFenetreMereVR();
+    EXPECT_EQ(nombreMinuteriesMereEnCours(), 0u);
+    EXPECT_FALSE(plat::timerExists(mere, 65537));
+    EXPECT_FALSE(demarreMinuterieMere(65537, 100));  // no window
+    plat::removeMessages(0, 0, 0);
+    plat::useManualClock(false);
+}
+
+// Two fake tool windows, kinds 1 and 3, that note their closes and showings.
+std::vector<std::string> journal;
+std::unique_ptr<plat::FunctionWindow> outil;
+
+class Annexes : public Hote {
+protected:
+    Annexes() {
+        journal.clear();
+        enregistreGenreFenetreAnnexe(1, [] { journal.push_back("ferme 1"); outil.reset(); },
+                                     [] { journal.push_back("montre 1"); });
+        enregistreGenreFenetreAnnexe(3, [] { journal.push_back("ferme 3"); outil.reset(); },
+                                     [] { journal.push_back("montre 3"); });
+    }
+    ~Annexes() override {
+        outil.reset();
+        enregistreGenreFenetreAnnexe(1, nullptr, nullptr);
+        enregistreGenreFenetreAnnexe(3, nullptr, nullptr);
+    }
+    // What an opener does: reserve the place, make its window, record kind and handle.
+    bool ouvre(std::int16_t n, std::uint8_t genre) {
+        TtableDesVariablesPartagees* t = tablePartagee();
+        if (!base::reserveFenetreAnnexe(t, fenetreDessinFigure(*figureNumero(n)), n)) return false;
+        outil = std::make_unique<plat::FunctionWindow>(nullptr);
+        t->typeFenetreAnnexe = genre;
+        t->fenetreAnnexe = outil->handle();
+        return true;
+    }
+};
+
+TEST_F(Annexes, OneToolWindowForAllFiguresItsOwnersOpeningShowsItAgain) {
+    const std::int16_t a = cree(), b = cree();
+    TtableDesVariablesPartagees* t = tablePartagee();
+    ASSERT_TRUE(ouvre(a, 1));
+    // The same figure, whatever kind it asks for, gets its open one shown again.
+    EXPECT_FALSE(ouvre(a, 3));
+    EXPECT_EQ(journal, (std::vector<std::string>{"montre 1"}));
+    // B's opening closes A's first.
+    ASSERT_TRUE(ouvre(b, 3));
+    EXPECT_EQ(journal, (std::vector<std::string>{"montre 1", "ferme 1"}));
+    EXPECT_EQ(t->typeFenetreAnnexe, 3);
+    EXPECT_EQ(t->figureProprietaireAnnexe, b);
+    // A language change closes it.
+    VRappliqueLangue(2);
+    VRappliqueLangue(1);
+    EXPECT_EQ(journal.back(), "ferme 3");
+    EXPECT_EQ(t->typeFenetreAnnexe, 0);
+    EXPECT_EQ(outil, nullptr);
+}
+
+TEST_F(Annexes, ItsOwnCloseBoxClosesItAtTheNextPumpAndGivesTheHostedFigureTheInputBack) {
+    const std::int16_t n = cree();
+    TtableDesVariablesPartagees* t = tablePartagee();
+    const plat::Hwnd v = fenetreFigureHote(n)->handle();
+    plat::ImageDc dc(492, 264);
+    VRRepeintFigure(n, &dc);  // hosts paint their figures before anything else
+    ASSERT_TRUE(ouvre(n, 1));
+    plat::activateWindow(outil->handle());
+    base::fermeFenetreAnnexeDe(t, outil->handle());
+    EXPECT_TRUE(journal.empty());  // its own handler runs to its end first
+    EXPECT_EQ(t->typeFenetreAnnexe, 1);
+    ASSERT_TRUE(plat::peekMessage(fenetreMereVR(), base::WM_FERME_FENETRE_ANNEXE, base::WM_FERME_FENETRE_ANNEXE, false));
+    plat::pumpUntilIdle();
+    EXPECT_EQ(journal, (std::vector<std::string>{"ferme 1"}));
+    EXPECT_EQ(t->typeFenetreAnnexe, 0);
+    EXPECT_FALSE(t->fermetureAnnexeEnCours);
+    EXPECT_EQ(plat::getActiveWindow(), hote.handle());
+    // 2081 laid the figure window over the host again.
+    EXPECT_TRUE(plat::isWindowVisible(v));
+    EXPECT_EQ(figureNumero(n)->fenetreDessin, v);
+}
+
+TEST_F(Annexes, ClosingTheExpressionWindowShowsTheToolWindowAgain) {
+    const std::int16_t n = cree();
+    ASSERT_TRUE(ouvre(n, 3));
+    montreExpression(outil->handle(), "x^2", 10, 10);
+    ASSERT_NE(fenetreExpression(), 0u);
+    plat::post(fenetreMereVR(), base::WM_FERME_FENETRE_EXPRESSION, 0, 0);
+    plat::pumpUntilIdle();
+    EXPECT_EQ(fenetreExpression(), 0u);
+    EXPECT_FALSE(tablePartagee()->expressionOuverte);
+    EXPECT_EQ(journal, (std::vector<std::string>{"montre 3"}));
+    EXPECT_EQ(tablePartagee()->typeFenetreAnnexe, 3);
+}
+
+const char* const texteDemarrage = "Figure Varenda\r\nD\xE9marrer avec le temps actif\r\nFin de la figure";
+
+TEST_F(Hote, AHostedFigureStartsOnlyOnceItsHostPaintedIt) {
+    const std::int16_t n = cree(texteDemarrage);
+    ASSERT_NE(n, 0);
+    plat::pumpUntilIdle();
+    EXPECT_TRUE(minuterieMereEnCours(identifiantDemarrage(n)));
+    avance(2000);
+    EXPECT_EQ(figureNumero(n)->tempsActif, 0);
+    plat::ImageDc dc(492, 264);
+    VRRepeintFigure(n, &dc);
+    avance(100);
+    EXPECT_EQ(figureNumero(n)->tempsActif, 1);
+    EXPECT_FALSE(minuterieMereEnCours(identifiantDemarrage(n)));
+    EXPECT_EQ(nombreMinuteriesMereEnCours(), 0u);
+}
+
+TEST_F(Hote, AnActivatedFigureStartsWithoutWaitingAndADestroyedOneGivesItsTimerBack) {
+    const std::int16_t n = cree(texteDemarrage);
+    const std::int16_t m = cree(texteDemarrage);
+    plat::pumpUntilIdle();
+    VRMouseDown(n, 1, 0, 0, 0);
+    VRDetruitFigure(m);
+    avance(1000);
+    EXPECT_EQ(figureNumero(n)->tempsActif, 1);
+    EXPECT_EQ(nombreMinuteriesMereEnCours(), 0u);
+}
+
+}  // namespace
+}  // namespace vr::test

@@ -598,7 +598,7 @@ TEST_F(Demarrage, TheStartUpTextRunsTenTicksAfterTheTextIsApplied) {
     avance(100);
     EXPECT_EQ(f.tempsActif, 1);
     EXPECT_EQ(f.demarrageEnAttente, 0);
-    EXPECT_FALSE(plat::timerExists(fenetreMereVR(), minuterieDemarrage));
+    EXPECT_FALSE(minuterieMereEnCours(identifiantDemarrage(static_cast<std::uint32_t>(n))));
     ASSERT_NE(f.texteDemarrage, nullptr);
     EXPECT_STREQ(f.texteDemarrage, "\r\n;\\;2238");
     avance(1000);

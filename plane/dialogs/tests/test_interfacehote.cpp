@@ -1,0 +1,317 @@
+// A figure in a host: made, titled and pictured from the host's properties, painted, activated
+// by a click and hidden again, its values read and set, its texts given in blocks, destroyed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "base/annexe.h"
+#include "base/messagesprives.h"
+#include "plane/dialogs/tests/hote.h"
+#include "plane/foundation/phrases.h"
+#include "plane/mathtext/polices.h"
+#include "plane/model/styles.h"
+#include "plane/render/crochetsevenements.h"
+#include "platform/clipboard.h"
+#include "platform/cursor.h"
+#include "platform/jpeg.h"
+#include "platform/keys.h"
+#include "platform/keystate.h"
+#include "platform/memory.h"
+#include "platform/modal.h"
+#include "platform/printer.h"
+
+namespace vr::test {
+namespace {
+
+std::string texteBloc(plat::HGlobal bloc) {
+    const auto* p = static_cast<const char*>(plat::globalLock(bloc));
+    std::string t = p ? std::string(p, strnlen(p, plat::globalSize(bloc))) : std::string();
+    plat::globalUnlock(bloc);
+    return t;
+}
+
+class InterfaceHote : public Hote {
+protected:
+    std::filesystem::path dossier = std::filesystem::temp_directory_path() /
+                                    ("vr_hote_" + std::to_string(::getpid()) + "_" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    InterfaceHote() { std::filesystem::create_directories(dossier); }
+    ~InterfaceHote() override { std::filesystem::remove_all(dossier); }
+    TfigureVarenda& figure(std::int16_t n) { return *figureNumero(n); }
+    TVRFen& fenetre(std::int16_t n) { return *fenetreFigureHote(n); }
+};
+
+TEST_F(InterfaceHote, TheHostsPropertiesGiveTheTitleAndTheBackground) {
+    const std::string image = (dossier / "p.jpg").string();
+    const plat::HBitmap b = plat::createBitmap(40, 30);
+    ASSERT_TRUE(plat::saveBitmapJpeg(b, image, 90));
+    plat::deleteObject(b);
+    const std::string proprietes = "Nom=Triangle;Image=" + image;
+    const std::int16_t n = cree(nullptr, proprietes.c_str());
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(figure(n).titre.vue(), "Triangle : ");
+    EXPECT_EQ(figure(n).fichierImageFond.vue(), image);
+    const auto taille = plat::bitmapSize(figure(n).imageFond);
+    ASSERT_TRUE(taille);
+    EXPECT_EQ(taille->cx, 40);
+    EXPECT_EQ(taille->cy, 30);
+    EXPECT_TRUE(objetDessine(figure(n).objets[objetRoxy].styleObjet));
+    EXPECT_TRUE(plat::timerExists(fenetre(n).handle(), minuterieBattement));
+    EXPECT_EQ(figure(n).fenetreDessin, hote.handle());
+    EXPECT_EQ(figure(n).fenetreHote, hote.handle());
+    EXPECT_FALSE(plat::isWindowVisible(fenetre(n).handle()));
+    EXPECT_TRUE(boites.demandes.empty());
+
+    EXPECT_EQ(titreDesProprietes("Nom=Triangle,Image=p.jpg", 1), "Triangle, : ");
+    EXPECT_EQ(titreDesProprietes("Image=p.jpg", 3), "Figure-Varenda n\xB0" "3 : ");
+    EXPECT_EQ(titreDesProprietes("Nom=ABC", 1), "ABC : ");
+    EXPECT_EQ(imageDesProprietes("Nom=x;BitMap=a.bmp;Image=b.jpg;"), "b.jpg");
+    EXPECT_EQ(imageDesProprietes("BitMap=a.bmp"), "a.bmp");
+    // A picture that does not load is reported and left out.
+    VRCreeFig(n, nullptr, nullptr, "Image=nulle-part.jpg");
+    EXPECT_EQ(figure(n).titre.vue(), "Figure-Varenda n\xB0" "1 : ");
+    EXPECT_TRUE(figure(n).fichierImageFond.estVide());
+    EXPECT_EQ(figure(n).imageFond, 0u);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_NE(boites.demandes[0].text.find("nulle-part.jpg"), std::string::npos);
+}
+
+TEST_F(InterfaceHote, SixtyFourFiguresAtMostAndADestroyedNumberIsReported) {
+    for (int k = 1; k <= nombreFiguresOuvertes; ++k) ASSERT_EQ(cree(), k);
+    EXPECT_EQ(cree(), 0);
+    VRDetruitFigure(5);
+    EXPECT_EQ(figureNumero(5), nullptr);
+    EXPECT_EQ(fenetreFigureHote(5), nullptr);
+    EXPECT_TRUE(boites.demandes.empty());
+    VRDetruitFigure(5);
+    VRDetruitFigure(0);
+    VRDetruitFigure(200);
+    ASSERT_EQ(boites.demandes.size(), 2u);
+    EXPECT_EQ(boites.demandes[0].caption, "Erreur: figure d\xE9j\xE0 d\xE9truite");
+    EXPECT_EQ(boites.demandes[0].text, "5");
+    EXPECT_EQ(cree(), 5);
+}
+
+const char* const texteReels =
+    "Figure Varenda\r\na r\xE9" "el libre\r\nObjet libre a, param\xE8tre: 2.5\r\nb = 2*a\r\nc = sqrt(a-10)\r\n"
+    "Fin de la figure";
+
+TEST_F(InterfaceHote, ValuesAreReadAndAFreeRealIsSet) {
+    const std::int16_t n = cree(texteReels);
+    ASSERT_NE(n, 0);
+    EXPECT_DOUBLE_EQ(VRValeurScalaireDouble(n, "b"), 5);
+    EXPECT_DOUBLE_EQ(VRValeurScalaireDouble(n, "c"), 1.430175116073);
+    EXPECT_DOUBLE_EQ(VRValeurScalaireDouble(n, "zz"), 2.430733063294);
+    EXPECT_DOUBLE_EQ(VRValeurScalaireDouble(70, "b"), 2.430733063294);
+    EXPECT_TRUE(VRObjetValide(n, "b"));
+    EXPECT_FALSE(VRObjetValide(n, "c"));
+    EXPECT_FALSE(VRObjetValide(n, "zz"));
+    plat::pumpUntilIdle();
+    hote.peintures = 0;
+    EXPECT_EQ(VRAffecteScalaire(n, "a", 4), 0);
+    EXPECT_DOUBLE_EQ(VRValeurScalaireDouble(n, "b"), 8);
+    EXPECT_EQ(figure(n).figureModifiee, 1);
+    plat::pumpUntilIdle();
+    EXPECT_GT(hote.peintures, 0);
+    // Not a free real: nothing.
+    EXPECT_EQ(VRAffecteScalaire(n, "b", 100), 0);
+    EXPECT_DOUBLE_EQ(VRValeurScalaireDouble(n, "b"), 8);
+}
+
+TEST_F(InterfaceHote, TextsComeInBlocksAFailedQueryLeavesNone) {
+    const std::int16_t n = cree(texteReels);
+    const std::size_t blocs = plat::globalBlockCount();
+    EXPECT_EQ(VRfournitHandleSurTexte(n, "xyz"), 0u);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].caption, "Phrase incorrecte.");
+    EXPECT_EQ(plat::globalBlockCount(), blocs);
+    EXPECT_EQ(figure(n).modeRequete, 0);
+
+    const plat::HGlobal texte = VRTexteFigure(n);
+    ASSERT_NE(texte, 0u);
+    EXPECT_EQ(plat::globalSize(texte), 65536u);
+    EXPECT_NE(texteBloc(texte).find("b = 2*a"), std::string::npos);
+    plat::globalFree(texte);
+
+    const plat::HGlobal version = VR32NumeroVersion();
+    EXPECT_EQ(texteBloc(version), "1.4.0.0");
+    EXPECT_EQ(plat::globalSize(version), 10u);
+    plat::globalFree(version);
+
+    // A name that fills the ten bytes gets a block of its own length.
+    EXPECT_EQ(VRNomLibreActif(n), 0u);
+    const plat::HGlobal abc = VRHandleSurPhraseDeNumero(11114);
+    ASSERT_NE(abc, 0u);
+    EXPECT_EQ(texteBloc(abc), phraseDeNumero(11114));
+    plat::globalFree(abc);
+
+    // The length is answered whether the file could be written or not; the block goes.
+    const plat::HGlobal bloc = plat::globalAlloc(plat::GMEM_FIXED | plat::GMEM_ZEROINIT, 100);
+    std::memcpy(plat::globalLock(bloc), "abc", 3);
+    plat::globalUnlock(bloc);
+    EXPECT_EQ(EnregistreTexteEtRenvoieLongueur(bloc, (dossier / "absent" / "t.txt").string().c_str()), 3);
+    EXPECT_EQ(plat::globalSize(bloc), 0u);
+    EXPECT_EQ(plat::globalBlockCount(), blocs);
+
+    const plat::HGlobal mesures = ParamEncombr("\\x^2\\");
+    EXPECT_GE(plat::globalSize(mesures), 22u);
+    EXPECT_EQ(texteBloc(mesures).back(), '1') << texteBloc(mesures);
+    plat::globalFree(mesures);
+}
+
+TEST_F(InterfaceHote, AClickLaysTheWindowOverTheHostWhichGetsItBackOnDeactivation) {
+    const std::int16_t n = cree();
+    const plat::Hwnd v = fenetre(n).handle();
+    plat::activateWindow(hote.handle());
+    VRMouseDown(n, 1, 0, 0, 0);
+    EXPECT_TRUE(plat::isWindowVisible(v));
+    EXPECT_EQ(figure(n).fenetreDessin, v);
+    EXPECT_EQ(plat::getParent(v), hote.handle());
+    plat::Rect r{};
+    ASSERT_TRUE(plat::getClientRect(v, r));
+    EXPECT_EQ(r.right, 492);
+    EXPECT_EQ(r.bottom, 264);
+
+    // Unchanged: hidden, nothing told.
+    FenetreHote autre;
+    plat::activateWindow(autre.handle());
+    plat::pumpUntilIdle();
+    EXPECT_FALSE(plat::isWindowVisible(v));
+    EXPECT_EQ(figure(n).fenetreDessin, hote.handle());
+    EXPECT_TRUE(hote.touches.empty());
+    // Changed: the host is told at each deactivation.
+    figure(n).figureModifiee = 1;
+    for (int fois = 1; fois <= 2; ++fois) {
+        plat::activateWindow(hote.handle());
+        VRMouseDown(n, 1, 0, 0, 0);
+        plat::activateWindow(autre.handle());
+        plat::pumpUntilIdle();
+        EXPECT_EQ(hote.touches, std::vector<plat::WParam>(static_cast<std::size_t>(fois), 1025));
+    }
+    // While a box of the library is up, losing the activation hides nothing.
+    plat::activateWindow(hote.handle());
+    VRMouseDown(n, 1, 0, 0, 0);
+    base::boiteMessageOuverte = true;
+    plat::activateWindow(autre.handle());
+    base::boiteMessageOuverte = false;
+    plat::pumpUntilIdle();
+    EXPECT_TRUE(plat::isWindowVisible(v));
+}
+
+TEST_F(InterfaceHote, ShiftAltAsksTheHostADoubleClickOpensTheMenuOnce) {
+    static std::vector<int> pressions;
+    pressions.clear();
+    const CrochetsEvenements avant = crochetsEvenements;
+    crochetsEvenements.pressionSourisGauche = [](TfigureVarenda&, const TmessageFigure& m) {
+        pressions.push_back(m.lParam);
+    };
+    const std::int16_t n = cree();
+    VRMouseDown(n, 1, 0, 0, 0);
+    const plat::Hwnd v = fenetre(n).handle();
+    plat::setAsyncKeyState(plat::VK_MENU, true);
+    plat::send(v, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON | plat::MK_SHIFT, 5 | (6 << 16));
+    plat::setAsyncKeyState(plat::VK_MENU, false);
+    EXPECT_EQ(hote.touches, std::vector<plat::WParam>{2048});
+    EXPECT_TRUE(pressions.empty());
+    // The first press of a double click is a press; the second belongs to the double click.
+    plat::send(v, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, 7);
+    plat::send(v, plat::WM_LBUTTONUP, 0, 7);
+    menus.clear();
+    plat::send(v, plat::WM_LBUTTONDBLCLK, plat::MK_LBUTTON, 7);
+    plat::send(v, plat::WM_LBUTTONUP, 0, 7);
+    EXPECT_EQ(menus.size(), 1u);
+    EXPECT_EQ(pressions, std::vector<int>{7});
+    // Moving without a button held passes nothing.
+    plat::send(v, plat::WM_MOUSEMOVE, 0, 9);
+    crochetsEvenements = avant;
+}
+
+TEST_F(InterfaceHote, WithItsCommandDialogOpenAClickServesTheDialogWithoutActivating) {
+    static std::vector<int> pressions;
+    pressions.clear();
+    const CrochetsEvenements avant = crochetsEvenements;
+    crochetsEvenements.pressionSourisGauche = [](TfigureVarenda&, const TmessageFigure& m) {
+        pressions.push_back(m.lParam);
+    };
+    const std::int16_t n = cree();
+    TtableDesVariablesPartagees* t = tablePartagee();
+    ASSERT_TRUE(base::reserveFenetreAnnexe(t, fenetre(n).handle(), n));
+    plat::FunctionWindow dialogue(nullptr);
+    t->typeFenetreAnnexe = 1;
+    t->fenetreAnnexe = dialogue.handle();
+    VRMouseDown(n, 1, 0, 10.4f, 20.6f);
+    EXPECT_EQ(pressions, std::vector<int>{10 | (21 << 16)});
+    EXPECT_FALSE(plat::isWindowVisible(fenetre(n).handle()));
+    VRMouseDown(n, 0, 0, 3, 3);
+    EXPECT_EQ(pressions.size(), 1u);
+    // The cursor is the dialog's meanwhile.
+    plat::setCursor(0);
+    CurseurVR("QUILLMARK");
+    EXPECT_EQ(plat::getCursor(), 0u);
+    t->typeFenetreAnnexe = 0;
+    CurseurVR("quillmark");
+    EXPECT_EQ(plat::getCursor(), 0u);
+    CurseurVR("QUILLMARK");
+    EXPECT_EQ(plat::getCursor(), plat::loadCursor("QUILLMARK"));
+    EXPECT_NE(plat::getCursor(), 0u);
+    plat::setCursor(0);
+    crochetsEvenements = avant;
+}
+
+TEST_F(InterfaceHote, ExpressionsAreWrittenInTheCellsOfSizeZero) {
+    for (const std::int32_t taille : {0, 4}) {
+        SetFontTaille(taille);
+        plat::ImageDc dc(100, 100);
+        EcritExpr(&dc, "A", 16, 30);
+        int gauche = 100, haut = 100, droite = -1, bas = -1;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (dc.getPixel(x, y) != plat::rgb(255, 255, 255)) {
+                    gauche = std::min(gauche, x), haut = std::min(haut, y);
+                    droite = std::max(droite, x), bas = std::max(bas, y);
+                }
+        EXPECT_GE(gauche, 15) << taille;  // a shade of the glyph's edge may fall one pixel out
+        EXPECT_GE(haut, 30) << taille;
+        EXPECT_LE(droite, 24) << taille;
+        EXPECT_LE(bas, 45) << taille;
+        EXPECT_LT(gauche, droite) << taille;
+        EXPECT_EQ(taillePoliceCourante(), taille);
+    }
+    SetFontTaille(1);
+}
+
+TEST_F(InterfaceHote, TheAdjustedCopyHasTheAskedWidth) {
+    const std::int16_t n = cree();
+    VRCopierDessinAjuste(n, 100);
+    ASSERT_TRUE(plat::openClipboard(hote.handle()));
+    const auto bitmap = static_cast<plat::HBitmap>(plat::getClipboardData(plat::CF_BITMAP));
+    plat::closeClipboard();
+    ASSERT_NE(bitmap, 0u);
+    const auto taille = plat::bitmapSize(bitmap);
+    ASSERT_TRUE(taille);
+    EXPECT_EQ(taille->cx, 379);
+    EXPECT_EQ(taille->cy, 204);
+}
+
+TEST_F(InterfaceHote, ThePrinterSizeIsStoredEvenWhenTheSetUpIsCancelled) {
+    plat::usePdfPrinter({(dossier / "p.pdf").string()});
+    TtableDesVariablesPartagees* t = tablePartagee();
+    t->largeurImprimableMm = 0;
+    t->hauteurImprimableMm = 0;
+    int dialogues = 0;
+    const plat::ModalResponder ancien = plat::setModalResponder([&](QDialog&) {
+        ++dialogues;
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(VRconfigureImprimante(), 297);
+    EXPECT_EQ(dialogues, 1);
+    EXPECT_EQ(t->largeurImprimableMm, 210);
+    EXPECT_EQ(t->hauteurImprimableMm, 297);
+    plat::setModalResponder(ancien);
+    plat::useDefaultPrinter();
+}
+
+}  // namespace
+}  // namespace vr::test
