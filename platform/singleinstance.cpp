@@ -57,14 +57,21 @@ bool InstanceServer::listen() {
             QObject::connect(s, &QLocalSocket::disconnected, this, [this, s, texte] {
                 *texte += s->readAll();
                 s->deleteLater();
-                // The text ends with a zero byte: a connection cut short hands nothing over.
-                if (texte->isEmpty() || texte->back() != '\0' || std::size_t(texte->size()) > maxText + 1) return;
-                texte->chop(1);
-                if (receiver_) receiver_(texte->toStdString());
+                // A connection cut short hands nothing over.
+                const auto t = handedOverText(std::string_view(texte->constData(), std::size_t(texte->size())));
+                if (t && receiver_) receiver_(*t);
             });
         }
     });
     return true;
+}
+
+std::optional<std::string> handedOverText(std::string_view bytes) {
+    if (bytes.empty() || bytes.back() != '\0' || bytes.size() > InstanceServer::maxText + 1) return std::nullopt;
+    bytes.remove_suffix(1);
+    // A zero inside would cut the name short where it is used.
+    if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
+    return std::string(bytes);
 }
 
 bool instanceRunning(const std::string& name) {

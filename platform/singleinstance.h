@@ -36,6 +36,10 @@ private:
     std::unique_ptr<QLocalServer> server_;
 };
 
+// The text that the bytes of one connection hand over: they end with a zero byte, which the
+// text does not hold, and hold at most maxText characters before it. Nothing otherwise.
+std::optional<std::string> handedOverText(std::string_view bytes);
+
 // True when an instance listens on the name.
 bool instanceRunning(const std::string& name);
 // Hands the text over to the instance listening on the name; false when none took it.

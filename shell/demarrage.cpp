@@ -34,11 +34,15 @@ TcodeLangue langueDuFichierIni(const std::string& dossierProgramme) {
     if (!f) return 1;
     std::string texte(longueurMaxIni, '\0');
     f.read(texte.data(), std::streamsize(texte.size()));
-    // A file of 100 characters or more does not fit and counts as unreadable.
-    if (std::size_t(f.gcount()) >= longueurMaxIni) return 1;
     texte.resize(std::size_t(f.gcount()));
-    if (texte.find("=EN") != std::string::npos) return 2;
-    if (texte.find("=DE") != std::string::npos) return 3;
+    return langueDuTexteIni(texte);
+}
+
+TcodeLangue langueDuTexteIni(std::string_view texte) {
+    // A file of 100 characters or more does not fit and counts as unreadable.
+    if (texte.size() >= longueurMaxIni) return 1;
+    if (texte.find("=EN") != std::string_view::npos) return 2;
+    if (texte.find("=DE") != std::string_view::npos) return 3;
     return 1;
 }
 

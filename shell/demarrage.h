@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/tablepartagee.h"
@@ -29,6 +30,8 @@ std::string dossierDe(const std::string& cheminProgramme);
 // "VarendaKorimble.ini" of the program's folder: 2 for "=EN", 3 for "=DE", 1 otherwise, and 1
 // when it is missing or holds 100 characters or more.
 TcodeLangue langueDuFichierIni(const std::string& dossierProgramme);
+// The same rule on the file's text.
+TcodeLangue langueDuTexteIni(std::string_view texte);
 TcodeLangue langueDeDemarrage(const std::string& dossierProgramme);
 
 // The arguments joined with single blanks.

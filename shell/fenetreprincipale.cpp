@@ -13,6 +13,7 @@
 
 #include "base/aide.h"
 #include "base/messagesprives.h"
+#include "plane/dialogs/fenetresannexes.h"
 #include "plane/foundation/langues.h"
 #include "platform/association.h"
 #include "platform/dialogs.h"
@@ -135,7 +136,7 @@ void TFenetrePrincipale::creeMenus() {
     FermeFigure = item(Fichier, [this] { FermeFigureClick(); });
     Fichier->addSeparator();
     Imprimer1 = item(Fichier, [this] { Imprimer(); });
-    configImpr = item(Fichier, [] {});
+    configImpr = item(Fichier, [this] { configImprClick(); });
     EnregistreImage = item(Fichier, [this] { EnregistreImageClick(); });
     QuitterDunmarel = item(Fichier, [this] { FileExit1Execute(); });
     SepRecent = Fichier->addSeparator();
@@ -147,8 +148,6 @@ void TFenetrePrincipale::creeMenus() {
     Enregistrer->setEnabled(false);
     EnregistrerSous->setEnabled(false);
     FermeFigure->setEnabled(false);
-    // The printer set-up comes with the plane library's printing entry points.
-    configImpr->setEnabled(false);
 
     Fenetre = barre->addMenu(QString());
     WindowCascadeItem = item(Fenetre, [this] { mdi_->cascadeSubWindows(); });
@@ -441,6 +440,8 @@ void TFenetrePrincipale::Imprimer() {
     if (TFenetreFigureDunmarel* f = figureActive()) f->imprimeFigureDeLaFenetre();
 }
 
+void TFenetrePrincipale::configImprClick() { VRconfigureImprimante(); }
+
 void TFenetrePrincipale::EnregistreImageClick() {
     if (TFenetreFigureDunmarel* f = figureActive()) f->enregistreImageDeLaFenetre();
 }
@@ -512,29 +513,22 @@ void TFenetrePrincipale::Timer1Timer() {
             if (a->isEnabled()) a->setEnabled(false);
 }
 
-void TFenetrePrincipale::tuileHorizontale() {
-    QList<QMdiSubWindow*> liste;
-    for (QMdiSubWindow* s : mdi_->subWindowList())
-        if (s->isVisible() && !s->isMinimized()) liste.append(s);
-    if (liste.isEmpty()) return;
-    const QSize taille = mdi_->viewport()->size();
-    const int h = taille.height() / int(liste.size());
-    for (int i = 0; i < liste.size(); ++i) {
-        liste[i]->showNormal();
-        liste[i]->setGeometry(0, i * h, taille.width(), h);
-    }
-}
+void TFenetrePrincipale::tuileHorizontale() { tuile(true); }
+void TFenetrePrincipale::tuileVerticale() { tuile(false); }
 
-void TFenetrePrincipale::tuileVerticale() {
+void TFenetrePrincipale::tuile(bool horizontale) {
     QList<QMdiSubWindow*> liste;
     for (QMdiSubWindow* s : mdi_->subWindowList())
         if (s->isVisible() && !s->isMinimized()) liste.append(s);
     if (liste.isEmpty()) return;
     const QSize taille = mdi_->viewport()->size();
-    const int l = taille.width() / int(liste.size());
-    for (int i = 0; i < liste.size(); ++i) {
+    const int n = int(liste.size());
+    for (int i = 0; i < n; ++i) {
         liste[i]->showNormal();
-        liste[i]->setGeometry(i * l, 0, l, taille.height());
+        if (horizontale)
+            liste[i]->setGeometry(0, i * (taille.height() / n), taille.width(), taille.height() / n);
+        else
+            liste[i]->setGeometry(i * (taille.width() / n), 0, taille.width() / n, taille.height());
     }
 }
 

@@ -65,6 +65,7 @@ public:
     void SauverlaFigureExecute();
     void SauverSousExecute();
     void Imprimer();
+    void configImprClick();
     void EnregistreImageClick();
     void FileExit1Execute();
     void AideVarendaWClick();
@@ -112,6 +113,7 @@ private:
     void ouvreNomDonne(const std::string& nom, std::uint8_t genre);
     void appliqueLangue(TcodeLangue code);
     void recoitNom(std::string nom);
+    void tuile(bool horizontale);
 
     Tdemarrage demarrage_;
     plat::FunctionWindow fenetre_;

@@ -138,6 +138,16 @@ TEST_F(Instance, TheFirstStartListensAndLaterStartsHandTheirTextsOverInOrder) {
     EXPECT_EQ(recus, (std::vector<std::string>{"a.V2W", "/d/b c.v2w", ""}));
 }
 
+TEST(HandOver, OnlyAWholeTextEndedByItsZeroIsHandedOver) {
+    using namespace std::string_literals;
+    EXPECT_EQ(plat::handedOverText("a.v2w\0"s), "a.v2w");
+    EXPECT_EQ(plat::handedOverText("\0"s), "");
+    EXPECT_EQ(plat::handedOverText(std::string(plat::InstanceServer::maxText, 'x') + '\0'),
+              std::string(plat::InstanceServer::maxText, 'x'));
+    for (const std::string& refuse : {""s, "a.v2w"s, "a\0b.v2w\0"s, std::string(plat::InstanceServer::maxText + 1, 'x') + '\0'})
+        EXPECT_EQ(plat::handedOverText(refuse), std::nullopt) << refuse.size();
+}
+
 TEST_F(Instance, ANameLeftByAnInstanceThatEndedIsTakenOver) {
     const std::string nom = plat::instanceServerName("vk-perime");
     // A socket bound and closed without removing its name, as after a crash.

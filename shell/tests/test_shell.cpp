@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,6 +23,8 @@
 #include "platform/association.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
+#include "platform/modal.h"
+#include "platform/printer.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
 #include "shell/espace.h"
@@ -393,6 +396,20 @@ TEST_F(Shell, APictureThatCannotBeSavedBringsTheDialogBack) {
     EXPECT_EQ(jpeg.substr(0, 2), "\xFF\xD8");
     // A cancelled dialog ends it.
     EXPECT_FALSE(fenetre->figureActive()->enregistreImageDeLaFenetre());
+
+    // The printer set-up stores the printable size, whatever the user answers.
+    plat::usePdfPrinter({(dossierEssai() / "figures" / "p.pdf").string()});
+    table()->hauteurImprimableMm = 0;
+    int reglages = 0;
+    const plat::ModalResponder ancien = plat::setModalResponder([&](QDialog&) {
+        ++reglages;
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(fenetre->configImpr->isEnabled());
+    fenetre->configImpr->trigger();
+    EXPECT_EQ(reglages, 1);
+    EXPECT_EQ(table()->hauteurImprimableMm, 297);
+    plat::setModalResponder(ancien);
 }
 
 TEST_F(Shell, AssociatingAsksFirstAndQuotesTheProgramsPath) {
@@ -458,6 +475,12 @@ TEST_F(Shell, TheProgramStartedTwiceEndsTheSecondStart) {
 TEST_F(Shell, WithoutTheSpaceLibraryItsItemsAreGreyAndItsFilesRefused) {
     ASSERT_EQ(bibliothequeEspace(), nullptr);
     EXPECT_FALSE(lieBibliothequeEspace((dossierEssai() / "programme").string() + "/"));
+    // A library of that name without the entry points binds nothing.
+    const fs::path autre = dossierEssai() / "autre";
+    fs::create_directories(autre);
+    fs::create_symlink(VK_BIBLIOTHEQUE_AUTRE, autre / nomBibliothequeEspace);
+    EXPECT_FALSE(lieBibliothequeEspace(autre.string()));
+    EXPECT_EQ(bibliothequeEspace(), nullptr);
     lance({"f.k3w"});
     for (QAction* a : {fenetre->Nouvellefiguredelespace, fenetre->OuvrirEspace, fenetre->BoutonChargerEspace,
                        fenetre->AideKorimblW})
