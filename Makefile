@@ -32,7 +32,7 @@ test: deps
 run: deps
 	$(call construit,$(REL_DIR),$(REL_OPTIONS))
 	@if [ -x $(REL_DIR)/shell/VarendaKorimble ]; then \
-		$(REL_DIR)/shell/VarendaKorimble; \
+		VK_NOUVELLE_FIGURE=1 $(REL_DIR)/shell/VarendaKorimble; \
 	else \
 		echo "The libraries are built; the main program is not built yet."; \
 	fi

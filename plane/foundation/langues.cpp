@@ -1,9 +1,6 @@
 #include "plane/foundation/langues.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-
+#include "base/aide.h"
 #include "base/annexe.h"
 #include "base/chaines.h"
 #include "base/erreurs.h"
@@ -30,21 +27,6 @@ void changeLangueCourante(TcodeLangue langue) {
     tablePartagee()->langue = langue;
     construitAtomesMotsCles();
     construitTableModeles(langue);
-}
-
-std::string suffixeAide() {
-    const TcodeLangue l = tablePartagee() ? tablePartagee()->langue : 1;
-    return l == 2 ? "EN" : l == 3 ? "DE" : "";
-}
-
-// The program's folder, ending with a separator: the one the main program recorded, else
-// the folder of the running program. Help is never looked for in the current folder.
-std::string dossierDuProgramme() {
-    if (const TtableDesVariablesPartagees* t = tablePartagee(); t && !t->dossierProgramme.estVide())
-        return t->dossierProgramme.str();
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : exe.parent_path().string() + "/";
 }
 
 bool aideOuverte(const std::string& nomBase) {
@@ -83,15 +65,7 @@ void demandeChangementLangue(TcodeLangue langue) {
         VRappliqueLangue(langue);
 }
 
-std::string fichierAide(const std::string& nomBase) {
-    const std::string dossier = dossierDuProgramme();
-    if (dossier.empty()) return {};
-    for (const char* extension : {".html", ".htm", ".pdf"}) {
-        const std::string f = dossier + nomBase + suffixeAide() + extension;
-        if (base::fichierExiste(f) && ::access(f.c_str(), R_OK) == 0) return f;
-    }
-    return {};
-}
+std::string fichierAide(const std::string& nomBase) { return base::fichierAide(tablePartagee(), nomBase); }
 
 void appelleAideQuillmark(plat::Hwnd, std::uint16_t) { aideOuverte("Quillmark"); }
 

@@ -1,0 +1,18 @@
+#pragma once
+// Help files of the suite: a base name, the language's suffix and a document extension, in the
+// program's folder. The plane library and the main program choose their files by this one rule.
+#include <string>
+
+#include "base/tablepartagee.h"
+
+namespace base {
+
+// "EN" for English, "DE" for German, nothing otherwise.
+std::string suffixeAide(TcodeLangue langue);
+// The program's folder, ending with a separator: the one recorded in the table, else the folder
+// of the running program. Help is never looked for in the current folder.
+std::string dossierDuProgramme(const TtableDesVariablesPartagees* table);
+// The readable help document of the base name in the table's language, or empty.
+std::string fichierAide(const TtableDesVariablesPartagees* table, const std::string& nomBase);
+
+}  // namespace base

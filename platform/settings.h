@@ -1,0 +1,18 @@
+#pragma once
+// The program's settings store, in place of the registry: the user's file of the organisation
+// "Dunmarel" (no application name, so $XDG_CONFIG_HOME/Dunmarel.conf), every value a text at the
+// top level. Texts are Windows-1252. Errors are never reported: a write that fails changes
+// nothing, a read that fails gives an empty text.
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// Written to the file at once, so that another process reads it next.
+void writeSetting(std::string_view name, std::string_view value);
+// Empty when the value is missing, not a text, or longer than 255 bytes.
+std::string readSetting(std::string_view name);
+// The store's file.
+std::string settingsFile();
+
+}  // namespace plat

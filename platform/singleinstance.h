@@ -1,0 +1,48 @@
+#pragma once
+// One running instance per user, in place of a named mutex: the first start listens on a local
+// server; a later start that reaches it hands its text over and ends.
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QLocalServer;
+
+namespace plat {
+
+// The server's path for this user: in $XDG_RUNTIME_DIR when set, else the temporary folder.
+std::string instanceServerName(std::string_view base);
+
+// The listening side. Every text handed over is given to the receiver, in the order the
+// connections ended; a text longer than the limit is dropped whole.
+class InstanceServer : public QObject {
+public:
+    using Receiver = std::function<void(std::string text)>;
+    InstanceServer(std::string name, Receiver receiver);
+    ~InstanceServer() override;
+
+    // Listens with user-only access; a name left by a process that ended is removed first.
+    // False when another instance answers on the name, or when listening failed.
+    bool listen();
+    bool listening() const;
+
+    static constexpr std::size_t maxText = 1024;
+
+private:
+    std::string name_;
+    Receiver receiver_;
+    std::unique_ptr<QLocalServer> server_;
+};
+
+// The text that the bytes of one connection hand over: they end with a zero byte, which the
+// text does not hold, and hold at most maxText characters before it. Nothing otherwise.
+std::optional<std::string> handedOverText(std::string_view bytes);
+
+// True when an instance listens on the name.
+bool instanceRunning(const std::string& name);
+// Hands the text over to the instance listening on the name; false when none took it.
+bool handOver(const std::string& name, std::string_view text);
+
+}  // namespace plat

@@ -1,0 +1,171 @@
+// The settings store, the file association and the single running instance, each in folders
+// of the test's own (XDG variables set before the first use of the store).
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/association.h"
+#include "platform/settings.h"
+#include "platform/singleinstance.h"
+#include "testing/applicationqt.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path dossierEssai() {
+    static const fs::path d = [] {
+        fs::path p = fs::temp_directory_path() / ("vk_instance_" + std::to_string(::getpid()));
+        fs::remove_all(p);
+        fs::create_directories(p / "config");
+        fs::create_directories(p / "data");
+        fs::create_directories(p / "run");
+        ::setenv("XDG_CONFIG_HOME", (p / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (p / "data").c_str(), 1);
+        fs::permissions(p / "run", fs::perms::owner_all);
+        ::setenv("XDG_RUNTIME_DIR", (p / "run").c_str(), 1);
+        return p;
+    }();
+    return d;
+}
+
+std::string lit(const std::string& nom) {
+    std::ifstream f(nom, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class Instance : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dossierEssai();
+        app = new vktest::ApplicationQt<QCoreApplication>;
+    }
+    static void TearDownTestSuite() {
+        delete app;
+        fs::remove_all(dossierEssai());
+    }
+    // Runs the event loop until the condition holds, for at most two seconds.
+    template <class F>
+    static bool attend(F condition) {
+        QElapsedTimer t;
+        t.start();
+        while (!condition() && t.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return condition();
+    }
+    static vktest::ApplicationQt<QCoreApplication>* app;
+};
+vktest::ApplicationQt<QCoreApplication>* Instance::app = nullptr;
+
+TEST_F(Instance, SettingsAreTextsAtTheTopOfTheOrganisationsFile) {
+    EXPECT_EQ(plat::settingsFile(), (dossierEssai() / "config" / "Dunmarel.conf").string());
+    plat::writeSetting("Dossier", "/tmp/caf\xE9");
+    plat::writeSetting("Fenetre", "0");
+    EXPECT_EQ(plat::readSetting("Dossier"), "/tmp/caf\xE9");
+    EXPECT_EQ(plat::readSetting("Fenetre"), "0");
+    EXPECT_EQ(plat::readSetting("Absent"), "");
+    plat::writeSetting("Fenetre", "");
+    EXPECT_EQ(plat::readSetting("Fenetre"), "");
+    // A value that does not fit into 255 bytes reads as empty, as a failed read does.
+    plat::writeSetting("Recent1", std::string(255, 'a'));
+    EXPECT_EQ(plat::readSetting("Recent1"), std::string(255, 'a'));
+    plat::writeSetting("Recent1", std::string(256, 'a'));
+    EXPECT_EQ(plat::readSetting("Recent1"), "");
+    const std::string texte = lit(plat::settingsFile());
+    EXPECT_NE(texte.find("Dossier="), std::string::npos) << texte;
+}
+
+TEST_F(Instance, TheDesktopEntryQuotesTheProgramSoABlankStartsNoOtherProgram) {
+    EXPECT_EQ(plat::desktopExec("/opt/vk/VarendaKorimble"), "\"/opt/vk/VarendaKorimble\" %f");
+    EXPECT_EQ(plat::desktopExec("/home/a b/VK"), "\"/home/a b/VK\" %f");
+    // Inside the quotes '"', '`', '$' and '\' are escaped, then every '\' once more; '%' doubled.
+    EXPECT_EQ(plat::desktopExec("/x\"y`$z\\w%"), "\"/x\\\\\"y\\\\`\\\\$z\\\\\\\\w%%\" %f");
+
+    ASSERT_TRUE(plat::canWriteAssociations());
+    ASSERT_TRUE(plat::associateFiles("/home/a b/VarendaKorimble"));
+    const std::string entree = lit(plat::desktopEntryFile());
+    EXPECT_NE(entree.find("\nExec=\"/home/a b/VarendaKorimble\" %f\n"), std::string::npos) << entree;
+    EXPECT_NE(entree.find("MimeType=application/x-varenda-figure;application/x-korimble-figure;"), std::string::npos);
+    const std::string paquet = lit(plat::mimePackageFile());
+    EXPECT_NE(paquet.find("pattern=\"*.v2w\""), std::string::npos) << paquet;
+    EXPECT_NE(paquet.find("pattern=\"*.k3w\""), std::string::npos) << paquet;
+}
+
+TEST_F(Instance, AssociationsNeedWritableFolders) {
+    const fs::path lecture = dossierEssai() / "lecture";
+    fs::create_directories(lecture / "applications");
+    fs::create_directories(lecture / "mime" / "packages");
+    ::chmod((lecture / "mime" / "packages").c_str(), 0500);
+    const std::string avant = std::getenv("XDG_DATA_HOME");
+    ::setenv("XDG_DATA_HOME", lecture.c_str(), 1);
+    // Root writes anywhere: the refusal only shows for an ordinary user.
+    if (::geteuid() != 0) EXPECT_FALSE(plat::canWriteAssociations());
+    ::chmod((lecture / "mime" / "packages").c_str(), 0700);
+    EXPECT_TRUE(plat::canWriteAssociations());
+    ::setenv("XDG_DATA_HOME", avant.c_str(), 1);
+}
+
+TEST_F(Instance, TheFirstStartListensAndLaterStartsHandTheirTextsOverInOrder) {
+    const std::string nom = plat::instanceServerName("vk-essai");
+    EXPECT_EQ(nom, (dossierEssai() / "run").string() + "/vk-essai-" + std::to_string(::getuid()));
+    std::vector<std::string> recus;
+    plat::InstanceServer premier(nom, [&](std::string t) { recus.push_back(std::move(t)); });
+    ASSERT_TRUE(premier.listen());
+    // Only the user reaches the server.
+    struct stat st{};
+    ASSERT_EQ(::stat(nom.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u);
+
+    plat::InstanceServer second(nom, nullptr);
+    EXPECT_FALSE(second.listen());
+    EXPECT_TRUE(plat::instanceRunning(nom));
+    EXPECT_TRUE(plat::handOver(nom, "a.V2W"));
+    EXPECT_TRUE(plat::handOver(nom, "/d/b c.v2w"));
+    EXPECT_TRUE(plat::handOver(nom, ""));
+    EXPECT_FALSE(plat::handOver(nom, std::string(plat::InstanceServer::maxText + 1, 'x')));
+    EXPECT_TRUE(attend([&] { return recus.size() == 3; }));
+    EXPECT_EQ(recus, (std::vector<std::string>{"a.V2W", "/d/b c.v2w", ""}));
+}
+
+TEST(HandOver, OnlyAWholeTextEndedByItsZeroIsHandedOver) {
+    using namespace std::string_literals;
+    EXPECT_EQ(plat::handedOverText("a.v2w\0"s), "a.v2w");
+    EXPECT_EQ(plat::handedOverText("\0"s), "");
+    EXPECT_EQ(plat::handedOverText(std::string(plat::InstanceServer::maxText, 'x') + '\0'),
+              std::string(plat::InstanceServer::maxText, 'x'));
+    for (const std::string& refuse : {""s, "a.v2w"s, "a\0b.v2w\0"s, std::string(plat::InstanceServer::maxText + 1, 'x') + '\0'})
+        EXPECT_EQ(plat::handedOverText(refuse), std::nullopt) << refuse.size();
+}
+
+TEST_F(Instance, ANameLeftByAnInstanceThatEndedIsTakenOver) {
+    const std::string nom = plat::instanceServerName("vk-perime");
+    // A socket bound and closed without removing its name, as after a crash.
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::snprintf(adresse.sun_path, sizeof adresse.sun_path, "%s", nom.c_str());
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    ::close(s);
+    ASSERT_TRUE(fs::exists(nom));
+    EXPECT_FALSE(plat::instanceRunning(nom));
+    EXPECT_FALSE(plat::handOver(nom, "a.v2w"));
+
+    std::string recu = "rien";
+    plat::InstanceServer serveur(nom, [&](std::string t) { recu = std::move(t); });
+    ASSERT_TRUE(serveur.listen());
+    EXPECT_TRUE(plat::handOver(nom, "a.v2w"));
+    EXPECT_TRUE(attend([&] { return recu == "a.v2w"; }));
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// The entry of the main program: the settings store, the start-up language, the command line
+// and the hand-over of a second start to the running instance.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/tablepartagee.h"
+#include "platform/types.h"
+
+namespace shell {
+
+// What a start is given: its arguments (the program's name left out), the program's full path,
+// and the name of the server on which the first instance listens.
+struct Tdemarrage {
+    std::vector<std::string> arguments;
+    std::string cheminProgramme;
+    std::string nomServeur;
+};
+
+constexpr const char* baseNomServeur = "VarendaKorimble";
+
+// The settings of the program, each a text.
+void ecritValeurRegistre(const std::string& nom, const std::string& valeur);
+std::string litValeurRegistre(const std::string& nom);
+
+// The program's folder with its final separator.
+std::string dossierDe(const std::string& cheminProgramme);
+// "VarendaKorimble.ini" of the program's folder: 2 for "=EN", 3 for "=DE", 1 otherwise, and 1
+// when it is missing or holds 100 characters or more.
+TcodeLangue langueDuFichierIni(const std::string& dossierProgramme);
+// The same rule on the file's text.
+TcodeLangue langueDuTexteIni(std::string_view texte);
+TcodeLangue langueDeDemarrage(const std::string& dossierProgramme);
+
+// The file association: whether the user's folders for it can be written, and the writing.
+bool peutEcrireAssociations();
+void associeFichiers(const std::string& cheminProgramme);
+// The program's own help file, "VarendaKorimble" and the language's suffix in its folder.
+void aideDunmarel(plat::Hwnd fenetre, std::uint16_t commande, std::uint16_t donnee);
+
+// The arguments joined with single blanks.
+std::string ligneDeCommande(const std::vector<std::string>& arguments);
+
+// A later start while an instance listens: hands a figure file over (or nothing, when several
+// instances are not allowed) and gives the exit code; nothing when this start goes on alone.
+std::optional<int> secondDemarrage(const Tdemarrage& demarrage);
+
+// The whole program, from its arguments.
+int lanceProgramme(int argc, char** argv);
+
+}  // namespace shell

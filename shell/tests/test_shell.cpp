@@ -1,0 +1,568 @@
+// The main program's windows driven in-process, offscreen, with the platform's responders
+// answering the boxes and file dialogs; the settings, data and runtime folders are the test's.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProcess>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "base/messagesprives.h"
+#include "plane/foundation/langues.h"
+#include "plane/text/execution.h"
+#include "platform/association.h"
+#include "platform/dialogs.h"
+#include "platform/documents.h"
+#include "platform/filedialogs.h"
+#include "platform/modal.h"
+#include "platform/printer.h"
+#include "platform/settings.h"
+#include "platform/singleinstance.h"
+#include "shell/espace.h"
+#include "shell/fenetreprincipale.h"
+#include "shell/outils.h"
+#include "testing/applicationqt.h"
+
+namespace fs = std::filesystem;
+using namespace shell;
+
+namespace {
+
+const fs::path& dossierEssai() {
+    static const fs::path d = [] {
+        fs::path p = fs::temp_directory_path() / ("vk_shell_" + std::to_string(::getpid()));
+        fs::remove_all(p);
+        for (const char* s : {"config", "data", "run", "programme", "figures/d"}) fs::create_directories(p / s);
+        ::setenv("XDG_CONFIG_HOME", (p / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (p / "data").c_str(), 1);
+        fs::permissions(p / "run", fs::perms::owner_all);
+        ::setenv("XDG_RUNTIME_DIR", (p / "run").c_str(), 1);
+        return p;
+    }();
+    return d;
+}
+
+struct Environnement : ::testing::Environment {
+    std::unique_ptr<vktest::ApplicationQt<QApplication>> application;
+    void SetUp() override {
+        dossierEssai();
+        application = std::make_unique<vktest::ApplicationQt<QApplication>>();
+    }
+    void TearDown() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        application.reset();
+        fs::remove_all(dossierEssai());
+    }
+};
+const auto* const environnement = ::testing::AddGlobalTestEnvironment(new Environnement);
+
+std::string lit(const fs::path& nom) {
+    std::ifstream f(nom, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void ecrit(const fs::path& nom, const std::string& texte) {
+    std::ofstream f(nom, std::ios::binary);
+    f << texte;
+}
+
+// Qt's events and the layer's queue, until both are quiet.
+void pompe() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        plat::pumpUntilIdle();
+    }
+}
+
+template <class F>
+bool attend(F condition, int ms = 3000) {
+    QElapsedTimer t;
+    t.start();
+    while (!condition() && t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        plat::pumpUntilIdle();
+    }
+    return condition();
+}
+
+struct Boite {
+    std::string caption, text;
+    std::uint32_t style;
+};
+
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* v : {"Langue", "Dossier", "Recent1", "Recent2", "Recent3", "Recent4", "Fenetre", "Parametre",
+                              "MultiLancement"})
+            plat::writeSetting(v, "");
+        fs::remove(dossierEssai() / "programme" / "VarendaKorimble.ini");
+        plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
+            boites.push_back({r.caption, r.text, r.style});
+            if (reponses.empty()) return plat::defaultButtonCode(r.style);
+            const int c = reponses.front();
+            reponses.erase(reponses.begin());
+            return c;
+        });
+        plat::setFileDialogResponder([this](const plat::FileDialogRequest& r) -> std::optional<std::string> {
+            dialogues.push_back(r);
+            if (noms.empty()) return std::nullopt;
+            std::optional<std::string> n = noms.front();
+            noms.erase(noms.begin());
+            return n;
+        });
+    }
+    void TearDown() override {
+        ferme();
+        plat::setMessageBoxResponder(nullptr);
+        plat::setFileDialogResponder(nullptr);
+        if (table() && table()->langue != 1) VRappliqueLangue(1);
+    }
+
+    TFenetrePrincipale& lance(std::vector<std::string> arguments = {}, std::string serveur = {}) {
+        fenetre = std::make_unique<TFenetrePrincipale>(
+            Tdemarrage{std::move(arguments), (dossierEssai() / "programme" / "VarendaKorimble").string(), serveur});
+        fenetre->show();
+        pompe();
+        return *fenetre;
+    }
+    // Closes everything without saving, the figures' tool window first.
+    void ferme() {
+        if (!fenetre) return;
+        if (table() && table()->typeFenetreAnnexe != 0) plat::send(table()->fenetreMereVR, base::WM_FERME_FENETRE_ANNEXE, 0, 0);
+        reponses.assign(20, plat::IDNO);
+        fenetre->close();
+        pompe();
+        fenetre.reset();
+        pompe();
+        reponses.clear();
+    }
+    std::vector<std::string> legendes() const {
+        std::vector<std::string> l;
+        for (QMdiSubWindow* s : fenetre->zone()->subWindowList()) l.push_back(depuisQt(s->windowTitle()));
+        return l;
+    }
+
+    std::unique_ptr<TFenetrePrincipale> fenetre;
+    std::vector<Boite> boites;
+    std::vector<int> reponses;
+    std::vector<plat::FileDialogRequest> dialogues;
+    std::vector<std::optional<std::string>> noms;
+};
+
+TEST_F(Shell, TheStartUpLanguageComesFromTheSettingsElseFromTheIniFile) {
+    struct Cas {
+        std::string langue, ini, fichier;
+    };
+    const fs::path ini = dossierEssai() / "programme" / "VarendaKorimble.ini";
+    const std::string allemand = "[Langue]\r\nL=DE";
+    const std::string long99 = allemand + std::string(99 - allemand.size(), ' ');
+    const std::string long100 = allemand + std::string(100 - allemand.size(), ' ');
+    for (const Cas& c : {Cas{"", allemand, "&Datei"}, Cas{"", long99, "&Datei"}, Cas{"", long100, "&Fichier"},
+                         Cas{"", "[Langue]\r\nL=EN", "&File"}, Cas{"EN", "[Langue]\r\nL=DE", "&File"},
+                         Cas{"XX", "[Langue]\r\nL=DE", "&Fichier"}, Cas{"", "", "&Fichier"}}) {
+        SCOPED_TRACE(c.langue + " / " + c.ini);
+        plat::writeSetting("Langue", c.langue);
+        if (c.ini.empty())
+            fs::remove(ini);
+        else
+            ecrit(ini, c.ini);
+        lance();
+        EXPECT_EQ(depuisQt(fenetre->Fichier->title()), c.fichier);
+        ferme();
+        if (table()->langue != 1) VRappliqueLangue(1);
+    }
+}
+
+TEST_F(Shell, ExitWritesTheSettingsAndRecentFilesListOnlyFilesThatExist) {
+    const fs::path x = dossierEssai() / "figures" / "x.v2w", y = dossierEssai() / "figures" / "y.v2w";
+    ecrit(x, "");
+    ecrit(y, "");
+    plat::writeSetting("Recent1", x.string());
+    plat::writeSetting("Recent2", (dossierEssai() / "absent.v2w").string());
+    plat::writeSetting("Recent3", y.string());
+    plat::writeSetting("Recent4", "ancien4");
+    plat::writeSetting("Parametre", "reste");
+    lance();
+    EXPECT_EQ(plat::readSetting("MultiLancement"), "Oui");
+    EXPECT_EQ(plat::readSetting("Fenetre"), std::to_string(fenetre->handle()));
+    EXPECT_EQ(table()->fenetrePrincipale, fenetre->handle());
+    EXPECT_TRUE(fenetre->SepRecent->isVisible());
+    EXPECT_EQ(depuisQt(fenetre->Recent[0]->text()), TFenetrePrincipale::abregeNomFichier(x.string()));
+    EXPECT_EQ(depuisQt(fenetre->Recent[1]->text()), TFenetrePrincipale::abregeNomFichier(y.string()));
+    EXPECT_TRUE(fenetre->Recent[1]->isVisible());
+    EXPECT_FALSE(fenetre->Recent[2]->isVisible());
+    EXPECT_FALSE(fenetre->Recent[3]->isVisible());
+
+    // A recent file opens a window and goes to the top of the working list, the menu unchanged.
+    fenetre->ouvreRecent(2);
+    pompe();
+    EXPECT_EQ(legendes(), std::vector<std::string>{y.string()});
+    EXPECT_EQ(fenetre->recentsTravail()[0], y.string());
+    EXPECT_EQ(fenetre->recentsTravail()[1], x.string());
+    EXPECT_EQ(fenetre->recentsMenu()[0], x.string());
+
+    fenetre->close();
+    pompe();
+    EXPECT_EQ(plat::readSetting("Fenetre"), "0");
+    EXPECT_EQ(plat::readSetting("Parametre"), "");
+    EXPECT_EQ(plat::readSetting("Langue"), "FR");
+    EXPECT_EQ(plat::readSetting("Recent1"), y.string());
+    EXPECT_EQ(plat::readSetting("Recent2"), x.string());
+    EXPECT_EQ(plat::readSetting("Recent3"), y.string());  // an empty entry keeps the old value
+    EXPECT_EQ(plat::readSetting("Recent4"), "ancien4");
+}
+
+TEST_F(Shell, RecentNamesAreShortenedAndTheWorkingListKeepsEachNameOnce) {
+    EXPECT_EQ(TFenetrePrincipale::abregeNomFichier(std::string(40, 'a')), std::string(40, 'a'));
+    const std::string long41 = "b" + std::string(3, 'c') + std::string(37, 'd');
+    EXPECT_EQ(TFenetrePrincipale::abregeNomFichier(long41), "..." + std::string(37, 'd'));
+    lance();
+    for (const char* n : {"a", "b", "c", "b", "d", "e"}) fenetre->metAjourRecents(n);
+    EXPECT_EQ(fenetre->recentsTravail(), (std::array<std::string, 4>{"e", "d", "b", "c"}));
+}
+
+TEST_F(Shell, NewFiguresAreNumberedAndSaveAsGivesTheWindowItsFile) {
+    lance();
+    fenetre->NouvellefigureduplanClick();
+    fenetre->NouvellefigureduplanClick();
+    pompe();
+    EXPECT_EQ(legendes(), (std::vector<std::string>{"Varenda_1", "Varenda_2"}));
+    ASSERT_NE(fenetre->figureActive(), nullptr);
+    EXPECT_EQ(fenetre->figureActive()->numero(), 2);
+    EXPECT_TRUE(fenetre->Enregistrer->isEnabled());
+    // An activation asks for a refresh of the menus.
+    EXPECT_TRUE(fenetre->miseAJourEnAttente());
+
+    // Tiled horizontally the windows are strips one above another, vertically side by side.
+    const auto sous = fenetre->zone()->subWindowList();
+    fenetre->tuileHorizontale();
+    EXPECT_EQ(sous[0]->geometry().width(), sous[1]->geometry().width());
+    EXPECT_EQ(sous[0]->geometry().x(), sous[1]->geometry().x());
+    EXPECT_LT(sous[0]->geometry().bottom(), sous[1]->geometry().top());
+    fenetre->tuileVerticale();
+    EXPECT_EQ(sous[0]->geometry().height(), sous[1]->geometry().height());
+    EXPECT_LT(sous[0]->geometry().right(), sous[1]->geometry().left());
+    fenetre->zone()->setActiveSubWindow(sous[1]);
+
+    const std::string nom = (dossierEssai() / "figures" / "d" / "carre.v2w").string();
+    noms = {nom};
+    fenetre->SauverlaFigureExecute();
+    ASSERT_EQ(dialogues.size(), 1u);
+    EXPECT_EQ(dialogues[0].kind, plat::FileDialogKind::Save);
+    EXPECT_EQ(dialogues[0].initialName, "Varenda_2");
+    TFenetreFigureDunmarel* f = fenetre->figureActive();
+    EXPECT_EQ(f->legende(), nom);
+    EXPECT_FALSE(f->sansTitre());
+    EXPECT_EQ(f->nomDeLaFigure(), "carre");
+    EXPECT_EQ(fenetre->recentsTravail()[0], nom);
+    EXPECT_TRUE(fs::exists(nom));
+
+    // A titled figure is saved to its file without a dialog.
+    fenetre->SauverlaFigureExecute();
+    EXPECT_EQ(dialogues.size(), 1u);
+}
+
+TEST_F(Shell, TheFigureNameDropsFoldersOfEitherKindAndTheExtension) {
+    lance();
+    fenetre->NouvellefigureduplanClick();
+    TFenetreFigureDunmarel* f = fenetre->figureActive();
+    ASSERT_NE(f, nullptr);
+    f->metSansTitre(false);
+    for (const auto& [legende, nom] : std::vector<std::pair<std::string, std::string>>{
+             {"/home/u/carre.v2w", "carre"}, {"C:\\fig\\tri.v2w", "tri"}, {"/a.b/sans", "sans"},
+             {"d/carre.v2w", "carre"}, {"cercle", "cercle"}}) {
+        f->metLegende(legende);
+        EXPECT_EQ(f->nomDeLaFigure(), nom) << legende;
+    }
+}
+
+TEST_F(Shell, AFaultyFileOpensUntitledWithTheEditorAndSaveGoesToSaveAs) {
+    const fs::path fautif = dossierEssai() / "figures" / "fautif.v2w";
+    ecrit(fautif, "Figure Varenda\r\nA point libre\r\nceci n'est pas une ligne\r\n");
+    lance();
+    noms = {fautif.string()};
+    fenetre->ChargerPlanExecute();
+    ASSERT_EQ(dialogues.size(), 1u);
+    EXPECT_EQ(dialogues[0].kind, plat::FileDialogKind::Open);
+    EXPECT_EQ(dialogues[0].title, "Ouvrir une figure du plan");
+    EXPECT_EQ(dialogues[0].filter, "Figure Varenda (.v2w)|*.v2w");
+    pompe();
+    // The reader names the faulty line in boxes of its own; the window adds one warning.
+    std::vector<Boite> avertissements;
+    for (const Boite& b : boites)
+        if (b.caption == "Erreur !") avertissements.push_back(b);
+    ASSERT_EQ(avertissements.size(), 1u);
+    EXPECT_EQ(avertissements[0].text, phrase(phraseFigureAcorriger));
+    boites.clear();
+    EXPECT_EQ(table()->typeFenetreAnnexe, 6);
+    TFenetreFigureDunmarel* f = fenetre->figureActive();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->sansTitre());
+    EXPECT_EQ(fenetre->recentsTravail()[0], fautif.string());
+
+    // Closing it is refused while its editor is open.
+    fenetre->FermeFigureClick();
+    pompe();
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].caption, "Attention !");
+    EXPECT_EQ(boites[0].text, phrase(phraseFermerDialogues));
+    EXPECT_EQ(fenetre->figures().size(), 1u);
+
+    // So is a language change.
+    fenetre->menuLangueVoulueClick(2);
+    ASSERT_EQ(boites.size(), 2u);
+    EXPECT_EQ(boites[1].caption, "Erreur !");
+    EXPECT_EQ(boites[1].text, phrase(phraseLangueRefusee));
+    EXPECT_EQ(table()->langue, 1);
+    EXPECT_EQ(depuisQt(fenetre->Fichier->title()), "&Fichier");
+
+    fenetre->SauverlaFigureExecute();
+    ASSERT_EQ(dialogues.size(), 2u);
+    EXPECT_EQ(dialogues[1].kind, plat::FileDialogKind::Save);
+}
+
+TEST_F(Shell, ClosingAsksOnlyForAModifiedFigureAndCancelKeepsIt) {
+    lance();
+    fenetre->NouvellefigureduplanClick();
+    pompe();
+    fenetre->FermeFigureClick();
+    pompe();
+    EXPECT_TRUE(boites.empty());
+    EXPECT_TRUE(fenetre->figures().empty());
+
+    fenetre->NouvellefigureduplanClick();
+    pompe();
+    TFenetreFigureDunmarel* f = fenetre->figureActive();
+    ASSERT_NE(f, nullptr);
+    VRExecuterTexte(std::int16_t(f->numero()), "Figure Varenda\r\nA point libre\r\nObjet libre A, param\xE8tres: 1, 2\r\n");
+    ASSERT_TRUE(f->figureDeLaFenetreModifiee());
+    const std::string legende = f->nomDeLaFigure();
+    reponses = {plat::IDCANCEL};
+    fenetre->FermeFigureClick();
+    pompe();
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].caption, legende + " : La figure a chang\xE9.");
+    EXPECT_EQ(boites[0].text, phrase(phraseVeutEnregistrer));
+    EXPECT_EQ(boites[0].style & plat::MB_TYPEMASK, plat::MB_YESNOCANCEL);
+    EXPECT_EQ(fenetre->figures().size(), 1u);
+
+    // Closing the main window: a refusal keeps everything and writes nothing.
+    plat::writeSetting("Fenetre", "avant");
+    reponses = {plat::IDCANCEL};
+    fenetre->close();
+    pompe();
+    EXPECT_TRUE(fenetre->isVisible());
+    EXPECT_EQ(fenetre->figures().size(), 1u);
+    EXPECT_EQ(plat::readSetting("Fenetre"), "avant");
+    EXPECT_FALSE(fenetre->fermeture());
+
+    reponses = {plat::IDNO};
+    fenetre->FermeFigureClick();
+    pompe();
+    EXPECT_TRUE(fenetre->figures().empty());
+    fenetre->Timer1Timer();
+    EXPECT_FALSE(fenetre->Enregistrer->isEnabled());
+    EXPECT_FALSE(fenetre->Imprimer1->isEnabled());
+}
+
+TEST_F(Shell, APictureThatCannotBeSavedBringsTheDialogBack) {
+    lance();
+    fenetre->NouvellefigureduplanClick();
+    pompe();
+    const fs::path png = dossierEssai() / "figures" / "p.png", jpg = dossierEssai() / "figures" / "p.jpg";
+    noms = {png.string(), jpg.string()};
+    fenetre->EnregistreImageClick();
+    ASSERT_EQ(dialogues.size(), 2u);
+    EXPECT_EQ(dialogues[0].defaultExtension, "jpg");
+    EXPECT_EQ(dialogues[0].filter, phrase(phraseFiltreImage));
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].caption, "Erreur !");
+    EXPECT_EQ(boites[0].text, "Erreur d'enregistrement");
+    const std::string jpeg = lit(jpg);
+    ASSERT_GE(jpeg.size(), 2u);
+    EXPECT_EQ(jpeg.substr(0, 2), "\xFF\xD8");
+    // A cancelled dialog ends it.
+    EXPECT_FALSE(fenetre->figureActive()->enregistreImageDeLaFenetre());
+
+    // The printer set-up stores the printable size, whatever the user answers.
+    plat::usePdfPrinter({(dossierEssai() / "figures" / "p.pdf").string()});
+    table()->hauteurImprimableMm = 0;
+    int reglages = 0;
+    const plat::ModalResponder ancien = plat::setModalResponder([&](QDialog&) {
+        ++reglages;
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(fenetre->configImpr->isEnabled());
+    fenetre->configImpr->trigger();
+    EXPECT_EQ(reglages, 1);
+    EXPECT_EQ(table()->hauteurImprimableMm, 297);
+    plat::setModalResponder(ancien);
+}
+
+TEST_F(Shell, TheProgramsHelpIsChosenByTheLibrariesRuleInItsFolder) {
+    std::vector<std::string> ouverts;
+    const plat::DocumentOpener ancien = plat::setDocumentOpener([&](const std::string& f) {
+        ouverts.push_back(f);
+        return true;
+    });
+    lance();
+    fenetre->AideDunmarelClick();  // nothing there: the user is told
+    EXPECT_TRUE(ouverts.empty());
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].text, phrase(phraseAideNonEcrite));
+    const fs::path programme = dossierEssai() / "programme";
+    ecrit(programme / "VarendaKorimbleDE.html", "x");
+    ecrit(programme / "VarendaKorimble.pdf", "x");
+    fenetre->AideDunmarelClick();
+    VRappliqueLangue(3);
+    fenetre->AideDunmarelClick();
+    EXPECT_EQ(ouverts, (std::vector<std::string>{(programme / "VarendaKorimble.pdf").string(),
+                                                 (programme / "VarendaKorimbleDE.html").string()}));
+    plat::setDocumentOpener(ancien);
+    fs::remove(programme / "VarendaKorimbleDE.html");
+    fs::remove(programme / "VarendaKorimble.pdf");
+}
+
+TEST_F(Shell, AssociatingAsksFirstAndQuotesTheProgramsPath) {
+    lance();
+    EXPECT_TRUE(fenetre->ItemAssocier->isEnabled());
+    fs::remove(plat::desktopEntryFile());
+    reponses = {plat::IDNO};
+    fenetre->ItemAssocierClick();
+    EXPECT_FALSE(fs::exists(plat::desktopEntryFile()));
+    reponses = {plat::IDYES};
+    fenetre->ItemAssocierClick();
+    ASSERT_EQ(boites.size(), 2u);
+    EXPECT_EQ(boites[1].caption, phrase(11423));
+    const std::string programme = (dossierEssai() / "programme" / "VarendaKorimble").string();
+    EXPECT_NE(lit(plat::desktopEntryFile()).find("Exec=\"" + programme + "\" %f\n"), std::string::npos);
+}
+
+TEST_F(Shell, SecondStartsHandTheirFilesOverAndEndAtOnce) {
+    const std::string serveur = plat::instanceServerName("vk-shell-essai");
+    lance({}, serveur);
+    ASSERT_TRUE(fenetre->ecoute());
+    EXPECT_EQ(secondDemarrage({{"a.V2W"}, "", serveur}), 0);
+    EXPECT_EQ(secondDemarrage({{"b.v2w"}, "", serveur}), 0);
+    // Without a figure file the start goes on alone, unless several instances are forbidden.
+    EXPECT_EQ(secondDemarrage({{}, "", serveur}), std::nullopt);
+    EXPECT_EQ(secondDemarrage({{"a.cfg"}, "", serveur}), std::nullopt);
+    plat::writeSetting("MultiLancement", "Non");
+    EXPECT_EQ(secondDemarrage({{}, "", serveur}), 0);
+    EXPECT_EQ(secondDemarrage({{"x"}, "", plat::instanceServerName("vk-personne")}), std::nullopt);
+    // A name over 255 characters is refused, not cut.
+    EXPECT_EQ(secondDemarrage({{std::string(300, 'n') + ".v2w"}, "", serveur}), 0);
+    EXPECT_TRUE(attend([&] { return legendes().size() >= 2 && !boites.empty(); }));
+    pompe();
+    EXPECT_EQ(legendes(), (std::vector<std::string>{"a.V2W", "b.v2w"}));
+    EXPECT_EQ(fenetre->recentsTravail()[0], "b.v2w");
+    EXPECT_EQ(fenetre->recentsTravail()[1], "a.V2W");
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites.back().caption, phrase(phraseChargementImpossible));
+    EXPECT_EQ(boites.back().text, std::string(300, 'n') + ".v2w");
+}
+
+TEST_F(Shell, TheProgramStartedTwiceEndsTheSecondStart) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    QProcess premier;
+    premier.setProcessEnvironment(env);
+    premier.start(VK_PROGRAMME, {});
+    ASSERT_TRUE(premier.waitForStarted());
+    const std::string serveur = plat::instanceServerName(baseNomServeur);
+    EXPECT_TRUE(attend([&] { return plat::instanceRunning(serveur); }, 60000));
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(VK_PROGRAMME, {"x.v2w"});
+    EXPECT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(premier.state(), QProcess::Running);
+    premier.kill();
+    premier.waitForFinished();
+}
+
+TEST_F(Shell, WithoutTheSpaceLibraryItsItemsAreGreyAndItsFilesRefused) {
+    ASSERT_EQ(bibliothequeEspace(), nullptr);
+    EXPECT_FALSE(lieBibliothequeEspace((dossierEssai() / "programme").string() + "/"));
+    // A library of that name without the entry points binds nothing.
+    const fs::path autre = dossierEssai() / "autre";
+    fs::create_directories(autre);
+    fs::create_symlink(VK_BIBLIOTHEQUE_AUTRE, autre / nomBibliothequeEspace);
+    EXPECT_FALSE(lieBibliothequeEspace(autre.string()));
+    EXPECT_EQ(bibliothequeEspace(), nullptr);
+    lance({"f.k3w"});
+    for (QAction* a : {fenetre->Nouvellefiguredelespace, fenetre->OuvrirEspace, fenetre->BoutonChargerEspace,
+                       fenetre->AideKorimblW})
+        EXPECT_FALSE(a->isEnabled()) << depuisQt(a->text());
+    EXPECT_TRUE(fenetre->OuvrirPlan->isEnabled());
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].caption, phrase(phraseChargementImpossible));
+    EXPECT_EQ(boites[0].text, "f.k3w");
+    EXPECT_TRUE(legendes().empty());
+    fenetre->NouvellefiguredelespaceClick();
+    EXPECT_TRUE(legendes().empty());
+}
+
+TEST_F(Shell, SpaceFiguresGoToTheSpaceLibrary) {
+    ASSERT_TRUE(lieBibliothequeEspace(VK_DOSSIER_FACTICE));
+    void* factice = dlopen(VK_DOSSIER_FACTICE "/libKorimble.so", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(factice, nullptr);
+    auto journal = reinterpret_cast<const char* (*)()>(dlsym(factice, "journalFactice"));
+    auto vide = reinterpret_cast<void (*)()>(dlsym(factice, "videJournalFactice"));
+    auto nomSauve = reinterpret_cast<void (*)(const char*)>(dlsym(factice, "nomSauveFactice"));
+    vide();
+    lance();
+    EXPECT_TRUE(fenetre->Nouvellefiguredelespace->isEnabled());
+    fenetre->NouvellefiguredelespaceClick();
+    pompe();
+    EXPECT_EQ(legendes(), std::vector<std::string>{"Korimble_1"});
+    TFenetreFigureDunmarel* f = fenetre->figureActive();
+    ASSERT_NE(f, nullptr);
+    f->frame()->repaint();
+    plat::post(f->handle(), plat::WM_KEYDOWN, 65, 0);
+    // Moves count only with a button held; a middle button sends nothing.
+    plat::post(f->handle(), plat::WM_MOUSEMOVE, 0, plat::makeLParam(3, 4));
+    plat::post(f->handle(), plat::WM_MBUTTONDOWN, plat::MK_MBUTTON, plat::makeLParam(3, 4));
+    plat::post(f->handle(), plat::WM_MOUSEMOVE, plat::MK_LBUTTON, plat::makeLParam(5, 6));
+    pompe();
+    fenetre->FigureSurFondNoirClick();
+    EXPECT_TRUE(fenetre->FigureSurFondNoir->isChecked());
+    EXPECT_TRUE(table()->figuresSurFondNoir);
+    fenetre->FigureSurFondNoirClick();
+    EXPECT_FALSE(table()->figuresSurFondNoir);
+    nomSauve("");
+    fenetre->SauverlaFigureExecute();
+    const std::string j = journal();
+    EXPECT_NE(j.find("cree  16777215\n"), std::string::npos) << j;
+    EXPECT_NE(j.find("repeint 1\n"), std::string::npos) << j;
+    EXPECT_NE(j.find("message 1 {256, 65}\nmessage 1 {512, 65}\n"), std::string::npos) << j;
+    EXPECT_NE(j.find("metAjour 1\nmetAjour 1\n"), std::string::npos) << j;
+    EXPECT_NE(j.find("sauveSous 1 Korimble_1\n"), std::string::npos) << j;
+    EXPECT_TRUE(f->sansTitre());
+
+    // The language goes through the space library, which passes it on.
+    fenetre->menuLangueVoulueClick(1);
+    EXPECT_NE(std::string(journal()).find("langue 1\n"), std::string::npos);
+    ferme();
+    EXPECT_NE(std::string(journal()).find("detruit 1\n"), std::string::npos);
+    dlclose(factice);
+    delieBibliothequeEspace();
+}
+
+}  // namespace
