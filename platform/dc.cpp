@@ -22,20 +22,21 @@ Dc::~Dc() = default;
 
 HGdiObj Dc::selectObject(HGdiObj object) {
     HGdiObj former = 0;
-    switch (objectType(object)) {
+    const detail::GdiValue v = detail::gdiValue(object);
+    switch (v.type) {
     case ObjectType::Pen:
         former = state_.penHandle;
-        state_.pen = *penOf(object);
+        state_.pen = *v.pen;
         state_.penHandle = object;
         return former;
     case ObjectType::Brush:
         former = state_.brushHandle;
-        state_.brush = *brushOf(object);
+        state_.brush = *v.brush;
         state_.brushHandle = object;
         return former;
     case ObjectType::Font:
         former = state_.fontHandle;
-        state_.font = *fontOf(object);
+        state_.font = *v.font;
         state_.fontHandle = object;
         return former;
     case ObjectType::Bitmap:

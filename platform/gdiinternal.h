@@ -33,9 +33,15 @@ QString textFor(const LogFont& font, std::string_view bytes);
 // What a text drawn at an integer origin puts on a picture: the coverage of each of its glyphs,
 // blended one after the other, made once by Qt the first time it is drawn there. Not usable when
 // Qt's drawing is more than that.
+struct QtCoverageRun {
+    std::int16_t dy, dx, length;  // from the glyph box's top left corner
+    bool full;                    // full ink; else `length` bytes of coverage from `start`
+    std::uint32_t start;
+};
 struct QtGlyphCoverage {
-    int left = 0, top = 0, width = 0, height = 0;  // from the origin
-    std::vector<std::uint8_t> coverage;
+    int left = 0, top = 0, width = 0, height = 0;  // the glyph's box, from the origin
+    std::vector<QtCoverageRun> runs;
+    std::vector<std::uint8_t> coverage;  // of the partial runs, one after the other
 };
 struct QtTextMask {
     bool usable = false;
@@ -58,6 +64,16 @@ struct QtFontEntry {
     double height;
     std::unordered_map<std::string, QtShapedText> texts;  // by the text's bytes
 };
+// The object behind a handle as a DC selects it, found once: its type and its value, valid
+// until the next object is made or deleted. Type None for a dead handle.
+struct GdiValue {
+    ObjectType type = ObjectType::None;
+    const LogPen* pen = nullptr;
+    const LogBrush* brush = nullptr;
+    const LogFont* font = nullptr;
+};
+GdiValue gdiValue(HGdiObj object);
+
 QtFontEntry& cachedFont(const LogFont& font, double scaleX, double scaleY);
 const QtShapedText& shapedText(QtFontEntry& entry, const LogFont& font, const std::string& bytes);
 

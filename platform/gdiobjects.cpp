@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <unordered_map>
+#include <array>
+#include <vector>
 
 #include "platform/cp1252.h"
 #include "platform/gdiinternal.h"
@@ -25,21 +26,34 @@ struct Objet {
 constexpr HGdiObj baseStock = 0x7F00;
 constexpr std::int32_t nombreStock = 18;
 
+// Objects live in slots used again once freed, as a figure makes and deletes a pen or a brush
+// for nearly every object it draws. A handle holds its slot and a number given once: a deleted
+// handle stays dead even when its slot holds another object.
+constexpr unsigned bitsPlace = 20;
+constexpr HGdiObj masquePlace = (HGdiObj(1) << bitsPlace) - 1;
+
+struct Entree {
+    HGdiObj handle = 0;  // 0: a free slot
+    Objet objet;
+};
+
 struct Table {
-    std::unordered_map<HGdiObj, Objet> objets;
-    HGdiObj suivant = 0x10000;
+    std::array<Objet, nombreStock> stock{};
+    std::vector<Entree> entrees;
+    std::vector<std::uint32_t> libres;
+    HGdiObj serie = 0;
 
     Table() {
-        objets.reserve(1024);
-        auto stock = [&](std::int32_t index, Objet o) {
+        entrees.reserve(1024);
+        auto stocke = [&](std::int32_t index, Objet o) {
             o.stock = true;
-            objets[baseStock + HGdiObj(index)] = std::move(o);
+            stock[std::size_t(index)] = std::move(o);
         };
         auto brosse = [&](std::int32_t index, std::uint32_t style, Colorref c) {
             Objet o;
             o.type = ObjectType::Brush;
             o.brush = {style, c, 0};
-            stock(index, o);
+            stocke(index, o);
         };
         brosse(WHITE_BRUSH, BS_SOLID, 0xFFFFFF);
         brosse(LTGRAY_BRUSH, BS_SOLID, 0xC0C0C0);
@@ -51,7 +65,7 @@ struct Table {
             Objet o;
             o.type = ObjectType::Pen;
             o.pen = {style, 1, c};
-            stock(index, o);
+            stocke(index, o);
         };
         plume(WHITE_PEN, PS_SOLID, 0xFFFFFF);
         plume(BLACK_PEN, PS_SOLID, 0);
@@ -64,7 +78,7 @@ struct Table {
             o.font.height = hauteur;
             o.font.weight = poids;
             o.font.pitchAndFamily = pas;
-            stock(index, o);
+            stocke(index, o);
         };
         police(OEM_FIXED_FONT, "Courier New", 12, FW_NORMAL, FIXED_PITCH);
         police(ANSI_FIXED_FONT, "Courier New", 13, FW_NORMAL, FIXED_PITCH);
@@ -82,16 +96,33 @@ Table& table() {
     return *t;
 }
 
-const Objet* trouve(HGdiObj h) {
-    auto& objets = table().objets;
-    auto it = objets.find(h);
-    return it == objets.end() ? nullptr : &it->second;
+Objet* trouve(HGdiObj h) {
+    Table& t = table();
+    if (h >= baseStock && h < baseStock + nombreStock) {
+        Objet& o = t.stock[h - baseStock];
+        return o.type == ObjectType::None ? nullptr : &o;
+    }
+    const HGdiObj place = h & masquePlace;
+    if (place == 0 || place > t.entrees.size()) return nullptr;
+    Entree& e = t.entrees[place - 1];
+    return e.handle == h ? &e.objet : nullptr;
 }
 
 HGdiObj ajoute(Objet o) {
     Table& t = table();
-    const HGdiObj h = t.suivant++;
-    t.objets[h] = std::move(o);
+    std::size_t place;
+    if (!t.libres.empty()) {
+        place = t.libres.back();
+        t.libres.pop_back();
+    } else {
+        if (t.entrees.size() >= masquePlace) return 0;
+        t.entrees.emplace_back();
+        place = t.entrees.size() - 1;
+    }
+    // The first number is above the stock objects' handles.
+    const HGdiObj h = (++t.serie << bitsPlace) | HGdiObj(place + 1);
+    t.entrees[place].handle = h;
+    t.entrees[place].objet = std::move(o);
     return h;
 }
 
@@ -161,9 +192,16 @@ HGdiObj getStockObject(std::int32_t index) {
 }
 
 bool deleteObject(HGdiObj object) {
-    const Objet* o = trouve(object);
+    Objet* o = trouve(object);
     if (!o) return false;
-    if (!o->stock) table().objets.erase(object);
+    if (!o->stock) {
+        Table& t = table();
+        const std::size_t place = (object & masquePlace) - 1;
+        Entree& e = t.entrees[place];
+        e.handle = 0;
+        e.objet.image.reset();  // a bitmap's pixels go now; the rest is written over when the place is used
+        t.libres.push_back(std::uint32_t(place));
+    }
     return true;
 }
 
@@ -208,13 +246,17 @@ Colorref bitmapPixel(HBitmap bitmap, std::int32_t x, std::int32_t y) {
 }
 
 std::size_t gdiObjectCount() {
-    std::size_t n = 0;
-    for (const auto& [h, o] : table().objets)
-        if (!o.stock) ++n;
-    return n;
+    const Table& t = table();
+    return t.entrees.size() - t.libres.size();
 }
 
 namespace detail {
+
+GdiValue gdiValue(HGdiObj object) {
+    const Objet* o = trouve(object);
+    if (!o) return {};
+    return {o->type, &o->pen, &o->brush, &o->font};
+}
 
 std::shared_ptr<QImage> bitmapImage(HBitmap bitmap) {
     const Objet* o = trouve(bitmap);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <numbers>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/cp1252.h"
@@ -89,26 +90,43 @@ TableFontes& fontes() {
 
 bool videAvecApplication = false;
 
+// The font of the last text: most texts come in runs of one font. Forgotten with the table.
+struct DerniereFonte {
+    const CleFonte* cle = nullptr;
+    QtFontEntry* entree = nullptr;
+} derniere;
+
 void videFontes() {
     fontes().clear();
+    derniere = {};
     videAvecApplication = false;
 }
 
 }  // namespace
 
 QtFontEntry& cachedFont(const LogFont& font, double scaleX, double scaleY) {
+    if (derniere.cle && derniere.cle->sx == scaleX && derniere.cle->sy == scaleY && derniere.cle->police == font)
+        return *derniere.entree;
     TableFontes& table = fontes();
     CleFonte cle{font, scaleX, scaleY};
     auto it = table.find(cle);
-    if (it != table.end()) return it->second;
-    if (table.size() >= 256) table.clear();
+    if (it != table.end()) {
+        derniere = {&it->first, &it->second};
+        return it->second;
+    }
+    if (table.size() >= 256) {
+        table.clear();
+        derniere = {};
+    }
     if (!videAvecApplication && QCoreApplication::instance()) {
         qAddPostRoutine(videFontes);  // called once, as the application is destroyed
         videAvecApplication = true;
     }
     const QFont f = qtFont(font, scaleX, scaleY);
     const QFontMetricsF m(f);
-    return table.emplace(std::move(cle), QtFontEntry{f, m, m.ascent(), m.height(), {}}).first->second;
+    const auto nouvelle = table.emplace(std::move(cle), QtFontEntry{f, m, m.ascent(), m.height(), {}}).first;
+    derniere = {&nouvelle->first, &nouvelle->second};
+    return nouvelle->second;
 }
 
 const QtShapedText& shapedText(QtFontEntry& entry, const LogFont& font, const std::string& bytes) {
@@ -181,7 +199,7 @@ template <class Valeur>
 class Memoire {
 public:
     template <class Fabrique>
-    const Valeur& obtient(std::uint64_t cle, Fabrique fabrique) {
+    Valeur& obtient(std::uint64_t cle, Fabrique fabrique) {
         auto it = table_.find(cle);
         if (it != table_.end()) return it->second;
         if (table_.size() >= 512) table_.clear();
@@ -329,6 +347,9 @@ bool ligneFine(QImage& image, Point a, Point b, QRgb couleur) {
     if (!bornee(a) || !bornee(b) || image.format() != QImage::Format_RGB32 || !image.isDetached()) return false;
     uchar* const bits = image.bits();
     const qsizetype ligne = image.bytesPerLine();
+    // The minor coordinate stays between the ends': with both ends inside, every pixel is.
+    const bool dedans = unsigned(a.x) < unsigned(w) && unsigned(b.x) < unsigned(w) && unsigned(a.y) < unsigned(h) &&
+                        unsigned(b.y) < unsigned(h);
     auto pixel = [&](int x, int y) {
         if (unsigned(x) < unsigned(w) && unsigned(y) < unsigned(h)) reinterpret_cast<QRgb*>(bits + y * ligne)[x] = couleur;
     };
@@ -336,12 +357,21 @@ bool ligneFine(QImage& image, Point a, Point b, QRgb couleur) {
         if (a.y > b.y) std::swap(a, b);
         const std::int64_t pas = (std::int64_t(b.x - a.x) << 16) / (b.y - a.y);
         std::int64_t x = (std::int64_t(a.x) << 16) + (pas > 0 ? (32 * pas) >> 6 : 0);
-        for (int y = a.y; y < b.y; ++y, x += pas) pixel(int(x >> 16), y);
+        if (dedans) {
+            uchar* rangee = bits + a.y * ligne;
+            for (int y = a.y; y < b.y; ++y, x += pas, rangee += ligne) reinterpret_cast<QRgb*>(rangee)[x >> 16] = couleur;
+        } else {
+            for (int y = a.y; y < b.y; ++y, x += pas) pixel(int(x >> 16), y);
+        }
     } else {
         if (a.x > b.x) std::swap(a, b);
         const std::int64_t pas = (std::int64_t(b.y - a.y) << 16) / (b.x - a.x);
         std::int64_t y = (std::int64_t(a.y) << 16) + (pas > 0 ? (32 * pas) >> 6 : 0);
-        for (int x = a.x; x < b.x; ++x, y += pas) pixel(x, int(y >> 16));
+        if (dedans) {
+            for (int x = a.x; x < b.x; ++x, y += pas) reinterpret_cast<QRgb*>(bits + (y >> 16) * ligne)[x] = couleur;
+        } else {
+            for (int x = a.x; x < b.x; ++x, y += pas) pixel(x, int(y >> 16));
+        }
     }
     return true;
 }
@@ -359,6 +389,8 @@ struct RunEllipse {
 };
 
 struct FormeEllipse {
+    bool vue = false;  // drawn once by Qt: a size seen only once (a circle growing) is not worth the shape
+    bool faite = false;
     bool cachable = false;
     std::vector<RunEllipse> runs;
 };
@@ -380,9 +412,10 @@ FormeEllipse faitFormeEllipse(int w, int h, const DcState& st, double sx, int ma
         forme(q, e, sx, true, [&] { q.drawEllipse(r); });
     }
     const QRgb plume = toQColor(plumeEssai).rgb(), brosse = toQColor(brosseEssai).rgb(), fond = toQColor(fondEssai).rgb();
-    for (int y = 0; y < essai.height(); ++y) {
+    const int largeurEssai = essai.width(), hauteurEssai = essai.height();
+    for (int y = 0; y < hauteurEssai; ++y) {
         const QRgb* ligne = reinterpret_cast<const QRgb*>(essai.constScanLine(y));
-        for (int x = 0; x < essai.width();) {
+        for (int x = 0; x < largeurEssai;) {
             const QRgb v = ligne[x];
             if (qAlpha(v) == 0) {
                 ++x;
@@ -390,9 +423,9 @@ FormeEllipse faitFormeEllipse(int w, int h, const DcState& st, double sx, int ma
             }
             if (v != plume && v != brosse && v != fond) return resultat;  // blended: not a plain shape
             // A pixel drawn in the margin's outer ring would be clipped at the picture's edge.
-            if (x == 0 || y == 0 || x == essai.width() - 1 || y == essai.height() - 1) return resultat;
+            if (x == 0 || y == 0 || x == largeurEssai - 1 || y == hauteurEssai - 1) return resultat;
             int fin = x + 1;
-            while (fin < essai.width() && ligne[fin] == v) ++fin;
+            while (fin < largeurEssai && ligne[fin] == v) ++fin;
             const Role role = v == plume ? Role::plume : v == brosse ? Role::brosse : Role::fond;
             resultat.runs.push_back({std::int16_t(y - marge), std::int16_t(x - marge), std::int16_t(fin - marge), role});
             x = fin;
@@ -415,7 +448,12 @@ bool ellipseDirecte(QImage& image, const Boite& bx, const DcState& st, double sx
                               (std::uint64_t(std::uint16_t(largeur)) << 16) | (std::uint64_t(st.pen.style & 0xFF) << 8) |
                               (opaque ? 2u : 0u) | (st.brush.style == BS_SOLID ? 1u : 0u);
     static auto* formes = new Memoire<FormeEllipse>;
-    const FormeEllipse& forme = formes->obtient(cle, [&] { return faitFormeEllipse(w, h, st, sx, marge, largeur); });
+    FormeEllipse& forme = formes->obtient(cle, [] { return FormeEllipse{}; });
+    if (!forme.faite) {
+        if (!std::exchange(forme.vue, true)) return false;
+        forme = faitFormeEllipse(w, h, st, sx, marge, largeur);
+        forme.faite = true;
+    }
     if (!forme.cachable) return false;
     const QRgb couleurs[] = {toQColor(st.pen.color).rgb(), toQColor(st.brush.color).rgb(), toQColor(st.bkColor).rgb()};
     uchar* const bits = image.bits();
@@ -454,10 +492,26 @@ bool couvertureGlyphe(const QtFontEntry& f, const QGlyphRun& glyphe, double larg
     }
     if (x1 < 0) return true;
     g.left = x0 - marge, g.top = y0 - marge, g.width = x1 - x0 + 1, g.height = y1 - y0 + 1;
-    g.coverage.resize(std::size_t(g.width) * g.height);
+    // Runs of full ink, and runs of partial coverage whose bytes are kept in order.
     for (int y = 0; y < g.height; ++y) {
         const QRgb* ligne = reinterpret_cast<const QRgb*>(essai.constScanLine(y0 + y)) + x0;
-        for (int x = 0; x < g.width; ++x) g.coverage[std::size_t(y) * g.width + x] = std::uint8_t(qRed(ligne[x]));
+        for (int x = 0; x < g.width;) {
+            const int c = qRed(ligne[x]);
+            if (c == 0) {
+                ++x;
+                continue;
+            }
+            const bool plein = c == 255;
+            const auto debut = std::uint32_t(g.coverage.size());
+            int fin = x;
+            for (; fin < g.width; ++fin) {
+                const int v = qRed(ligne[fin]);
+                if (v == 0 || (v == 255) != plein) break;
+                if (!plein) g.coverage.push_back(std::uint8_t(v));
+            }
+            g.runs.push_back({std::int16_t(y), std::int16_t(x), std::int16_t(fin - x), plein, debut});
+            x = fin;
+        }
     }
     return true;
 }
@@ -474,7 +528,7 @@ std::shared_ptr<const QtTextMask> faitMasque(const QtFontEntry& f, const QtShape
             un.setPositions({positions[i]});
             QtGlyphCoverage g;
             if (!couvertureGlyphe(f, un, t.advance, g)) return m;
-            if (!g.coverage.empty()) m->glyphs.push_back(std::move(g));
+            if (!g.runs.empty()) m->glyphs.push_back(std::move(g));
         }
     }
     m->usable = true;
@@ -502,12 +556,18 @@ bool texteDirect(QImage& image, const QtFontEntry& f, const QtShapedText& t, Poi
     uchar* const bits = image.bits();
     const qsizetype ligne = image.bytesPerLine();
     for (const QtGlyphCoverage& g : m.glyphs) {
-        const std::uint8_t* c = g.coverage.data();
-        for (int y = 0; y < g.height; ++y) {
-            QRgb* p = reinterpret_cast<QRgb*>(bits + (o.y + g.top + y) * ligne) + o.x + g.left;
-            for (int x = 0; x < g.width; ++x, ++c, ++p) {
-                if (*c == 0) continue;
-                *p = *c == 255 ? couleur : multiplie255(couleur, *c) + multiplie255(*p, 255u - *c);
+        for (const QtCoverageRun& r : g.runs) {
+            QRgb* p = reinterpret_cast<QRgb*>(bits + (o.y + g.top + r.dy) * ligne) + o.x + g.left + r.dx;
+            if (r.full) {
+                std::fill(p, p + r.length, couleur);
+                continue;
+            }
+            const std::uint8_t* c = g.coverage.data() + r.start;
+            if ((couleur & 0xFFFFFF) == 0) {
+                // Black ink, most texts: only the alpha byte of the ink's share is not 0.
+                for (int k = 0; k < r.length; ++k, ++c, ++p) *p = (QRgb(*c) << 24) + multiplie255(*p, 255u - *c);
+            } else {
+                for (int k = 0; k < r.length; ++k, ++c, ++p) *p = multiplie255(couleur, *c) + multiplie255(*p, 255u - *c);
             }
         }
     }

@@ -86,6 +86,21 @@ TEST(Objets, StockSelectionAndDeletion) {
     EXPECT_EQ(gdiObjectCount(), avant);
 }
 
+// Handles are never given twice: the object made after a deletion takes its place, not its
+// handle, and the deleted handle names nothing.
+TEST(Objets, ADeletedHandleStaysDeadWhenItsPlaceIsUsedAgain) {
+    const HPen mort = createPen(PS_SOLID, 1, rouge);
+    ASSERT_TRUE(deleteObject(mort));
+    const HBrush vivant = createSolidBrush(rouge);
+    EXPECT_NE(vivant, mort);
+    EXPECT_EQ(objectType(mort), ObjectType::None);
+    EXPECT_FALSE(deleteObject(mort));
+    EXPECT_EQ(objectType(vivant), ObjectType::Brush);
+    RecorderDc dc;
+    EXPECT_EQ(dc.selectObject(mort), 0u);
+    EXPECT_TRUE(deleteObject(vivant));
+}
+
 TEST(Etat, SaveAndRestoreByLevel) {
     RecorderDc dc;
     dc.setTextColor(rouge);
@@ -383,7 +398,8 @@ TEST_F(Dessin, TextsWrittenFromTheirCoverageBlendAsQtDoes) {
         std::uniform_int_distribution<int> ux(-15, w + 5), uy(-15, h + 5), octet(0, 255);
         const int x = ux(hasard), y = uy(hasard);
         const Colorref fond = rgb(std::uint8_t(octet(hasard)), std::uint8_t(octet(hasard)), std::uint8_t(octet(hasard)));
-        const Colorref encre = rgb(std::uint8_t(octet(hasard)), std::uint8_t(octet(hasard)), std::uint8_t(octet(hasard)));
+        const Colorref couleur = rgb(std::uint8_t(octet(hasard)), std::uint8_t(octet(hasard)), std::uint8_t(octet(hasard)));
+        const Colorref encre = i % 3 == 0 ? 0 : couleur;  // black, as labels mostly are
         LogFont lf;
         lf.faceName = faces[i % 4];
         lf.height = (i % 2 ? -1 : 1) * (10 + i % 13);
