@@ -81,6 +81,24 @@ TEST_F(MenusFigure, APlaneFigureShowsItsMenusNumberedAndCaptionedByTheLibrary) {
     EXPECT_NE(item(menu().Afficher1, 80)->isChecked(), noms);
 }
 
+TEST_F(MenusFigure, ALanguageChangeCaptionsEveryFigureMenuAgain) {
+    TFenetrePrincipale& f = demarre();
+    f.NouvellefigureduplanClick();
+    f.NouvellefigureduplanClick();
+    tic();
+    const std::vector<TFenetreFigureDunmarel*> figures = f.figures();
+    ASSERT_EQ(figures.size(), 2u);
+    for (TFenetreFigureDunmarel* w : figures) menuDeLaFigure(*w);
+    VRappliqueLangue(2);
+    f.legendeFenetrePrincipale();
+    for (TFenetreFigureDunmarel* w : figures) {
+        EXPECT_EQ(depuisQt(menuDeLaFigure(*w).Creer1->title()), phrase(232));
+        EXPECT_EQ(depuisQt(menuDeLaFigure(*w).sousMenu("pointLibre")->actions()[0]->text()), phrase(132));
+    }
+    EXPECT_NE(phrase(232), "&Cr\xE9""er");
+    EXPECT_EQ(depuisQt(boutonsFigure(f).BoutonTrace->toolTip()), phrase(11401));
+}
+
 TEST_F(MenusFigure, ButtonsComeAndGoWithinTwoTicksOfTheFigureWindows) {
     TFenetrePrincipale& f = demarre();
     EXPECT_FALSE(boutons().BoutonTraceAlaDemande->isVisible());
