@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/aide.h"
+#include "platform/association.h"
 #include "platform/cp1252.h"
+#include "platform/dialogs.h"
+#include "platform/documents.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
 #include "shell/espace.h"
@@ -50,6 +54,17 @@ TcodeLangue langueDeDemarrage(const std::string& dossierProgramme) {
     const std::string l = litValeurRegistre("Langue");
     if (l.empty()) return langueDuFichierIni(dossierProgramme);
     return l == "EN" ? 2 : l == "DE" ? 3 : 1;
+}
+
+bool peutEcrireAssociations() { return plat::canWriteAssociations(); }
+
+// Errors are not reported, as with the other settings.
+void associeFichiers(const std::string& cheminProgramme) { plat::associateFiles(cheminProgramme); }
+
+void aideDunmarel(plat::Hwnd fenetre, std::uint16_t, std::uint16_t) {
+    const std::string f = base::fichierAide(table(), "VarendaKorimble");
+    if (!f.empty() && plat::openDocument(f)) return;
+    plat::messageBox(fenetre, phrase(phraseAideNonEcrite), phrase(phraseAide), plat::MB_ICONINFORMATION);
 }
 
 std::string ligneDeCommande(const std::vector<std::string>& arguments) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/tablepartagee.h"
+#include "platform/types.h"
 
 namespace shell {
 
@@ -33,6 +34,12 @@ TcodeLangue langueDuFichierIni(const std::string& dossierProgramme);
 // The same rule on the file's text.
 TcodeLangue langueDuTexteIni(std::string_view texte);
 TcodeLangue langueDeDemarrage(const std::string& dossierProgramme);
+
+// The file association: whether the user's folders for it can be written, and the writing.
+bool peutEcrireAssociations();
+void associeFichiers(const std::string& cheminProgramme);
+// The program's own help file, "VarendaKorimble" and the language's suffix in its folder.
+void aideDunmarel(plat::Hwnd fenetre, std::uint16_t commande, std::uint16_t donnee);
 
 // The arguments joined with single blanks.
 std::string ligneDeCommande(const std::vector<std::string>& arguments);

@@ -11,13 +11,10 @@
 #include <QToolBar>
 #include <filesystem>
 
-#include "base/aide.h"
 #include "base/messagesprives.h"
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/foundation/langues.h"
-#include "platform/association.h"
 #include "platform/dialogs.h"
-#include "platform/documents.h"
 #include "shell/configuration.h"
 #include "shell/espace.h"
 #include "shell/menufigure.h"
@@ -146,7 +143,7 @@ void TFenetrePrincipale::creeMenus() {
     SepRecent = Fichier->addSeparator();
     SepRecent->setVisible(false);
     for (std::size_t k = 0; k < nombreRecents; ++k) {
-        Recent[k] = item(Fichier, [this, k] { ouvreRecent(int(k) + 1); });
+        Recent[k] = item(Fichier, [this, k] { Recent1Click(int(k) + 1); });
         Recent[k]->setVisible(false);
     }
     Enregistrer->setEnabled(false);
@@ -264,7 +261,7 @@ void TFenetrePrincipale::FormShow() {
     MenuEspagnol->setVisible(false);
     ecritValeurRegistre("MultiLancement", "Oui");
     if (extension == ".CFG" && appliqueFichierConfiguration(ligneCommande_)) appliqueConfigurationAlaFenetre(*this);
-    ItemAssocier->setEnabled(ItemAssocier->isVisible() && plat::canWriteAssociations());
+    ItemAssocier->setEnabled(ItemAssocier->isVisible() && peutEcrireAssociations());
     for (const char* nom : {"Recent1", "Recent2", "Recent3", "Recent4"}) ajouteRecentAuMenu(litValeurRegistre(nom));
     recentsTravail_ = recentsMenu_;
     legendeFenetrePrincipale();
@@ -464,12 +461,7 @@ void TFenetrePrincipale::AideKorimblWClick() {
     if (const TbibliothequeEspace* e = bibliothequeEspace()) e->AppelAideKR32(handle(), 3, 0);
 }
 
-void TFenetrePrincipale::AideDunmarelClick() {
-    // The program's own help, by the libraries' rule for help files.
-    const std::string f = base::fichierAide(table(), "VarendaKorimble");
-    if (!f.empty() && plat::openDocument(f)) return;
-    plat::messageBox(handle(), phrase(phraseAideNonEcrite), phrase(phraseAide), plat::MB_ICONINFORMATION);
-}
+void TFenetrePrincipale::AideDunmarelClick() { aideDunmarel(handle(), 3, 0); }
 
 void TFenetrePrincipale::appliqueLangue(TcodeLangue code) {
     if (const TbibliothequeEspace* e = bibliothequeEspace())
@@ -495,7 +487,7 @@ void TFenetrePrincipale::menuLangueVoulueClick(TcodeLangue code) {
 void TFenetrePrincipale::ItemAssocierClick() {
     const int r = plat::messageBox(handle(), phrase(11422), phrase(11423),
                                    plat::MB_YESNOCANCEL | plat::MB_ICONWARNING | plat::MB_DEFBUTTON1);
-    if (r == plat::IDYES) plat::associateFiles(demarrage_.cheminProgramme);
+    if (r == plat::IDYES) associeFichiers(demarrage_.cheminProgramme);
 }
 
 void TFenetrePrincipale::FigureSurFondNoirClick() {
@@ -572,6 +564,8 @@ void TFenetrePrincipale::metAjourRecents(const std::string& nom) {
     for (std::size_t k = nombreRecents - 1; k > 0; --k) r[k] = r[k - 1];
     r[0] = nom;
 }
+
+void TFenetrePrincipale::Recent1Click(int k) { ouvreRecent(k); }
 
 void TFenetrePrincipale::ouvreRecent(int k) {
     if (k < 1 || k > int(nombreRecents)) return;

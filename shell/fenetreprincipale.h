@@ -53,6 +53,8 @@ public:
     static std::string abregeNomFichier(const std::string& nom);
     const std::array<std::string, nombreRecents>& recentsMenu() const { return recentsMenu_; }
     const std::array<std::string, nombreRecents>& recentsTravail() const { return recentsTravail_; }
+    // The items Recent1 to Recent4, commands 1 to 4; other numbers are ignored.
+    void Recent1Click(int k);
     void ouvreRecent(int k);
 
     void legendeFenetrePrincipale();

@@ -22,6 +22,7 @@
 #include "plane/text/execution.h"
 #include "platform/association.h"
 #include "platform/dialogs.h"
+#include "platform/documents.h"
 #include "platform/filedialogs.h"
 #include "platform/modal.h"
 #include "platform/printer.h"
@@ -411,6 +412,30 @@ TEST_F(Shell, APictureThatCannotBeSavedBringsTheDialogBack) {
     EXPECT_EQ(reglages, 1);
     EXPECT_EQ(table()->hauteurImprimableMm, 297);
     plat::setModalResponder(ancien);
+}
+
+TEST_F(Shell, TheProgramsHelpIsChosenByTheLibrariesRuleInItsFolder) {
+    std::vector<std::string> ouverts;
+    const plat::DocumentOpener ancien = plat::setDocumentOpener([&](const std::string& f) {
+        ouverts.push_back(f);
+        return true;
+    });
+    lance();
+    fenetre->AideDunmarelClick();  // nothing there: the user is told
+    EXPECT_TRUE(ouverts.empty());
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].text, phrase(phraseAideNonEcrite));
+    const fs::path programme = dossierEssai() / "programme";
+    ecrit(programme / "VarendaKorimbleDE.html", "x");
+    ecrit(programme / "VarendaKorimble.pdf", "x");
+    fenetre->AideDunmarelClick();
+    VRappliqueLangue(3);
+    fenetre->AideDunmarelClick();
+    EXPECT_EQ(ouverts, (std::vector<std::string>{(programme / "VarendaKorimble.pdf").string(),
+                                                 (programme / "VarendaKorimbleDE.html").string()}));
+    plat::setDocumentOpener(ancien);
+    fs::remove(programme / "VarendaKorimbleDE.html");
+    fs::remove(programme / "VarendaKorimble.pdf");
 }
 
 TEST_F(Shell, AssociatingAsksFirstAndQuotesTheProgramsPath) {
