@@ -15,8 +15,11 @@
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/foundation/langues.h"
 #include "platform/dialogs.h"
+#include "shell/configuration.h"
 #include "shell/espace.h"
+#include "shell/menufigure.h"
 #include "shell/outils.h"
+#include "shell/preferences.h"
 
 namespace shell {
 
@@ -86,6 +89,7 @@ TFenetrePrincipale::TFenetrePrincipale(Tdemarrage demarrage)
     connect(mdi_, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow*) { plat::post(handle(), base::WM_MENUS_A_RAFRAICHIR, 0, 0); });
     creeMenus();
+    installeMenusFigure(*this);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
 
@@ -181,9 +185,7 @@ void TFenetrePrincipale::creeMenus() {
     MenuEspagnol = item(MenuLangue, [this] { menuLangueVoulueClick(4); });
     for (QAction* a : {menuFrancais, menuAnglais, menuAllemand, MenuEspagnol}) a->setCheckable(true);
     ItemAssocier = item(menuOptions, [this] { ItemAssocierClick(); });
-    // The preferences window comes with the configuration files.
-    Preference = item(menuOptions, [] {});
-    Preference->setEnabled(false);
+    Preference = item(menuOptions, [this] { montrePreferences(*this); });
     FigureSurFondNoir = item(menuOptions, [this] { FigureSurFondNoirClick(); });
     FigureSurFondNoir->setCheckable(true);
     Barredoutils1 = item(menuOptions, [this] { Barredoutils1Click(); });
@@ -225,6 +227,7 @@ void TFenetrePrincipale::legendeFenetrePrincipale() {
     menuAnglais->setChecked(langue == 2);
     menuAllemand->setChecked(langue == 3);
     MenuEspagnol->setChecked(false);
+    legendeTousMenusFigure(*this);
 }
 
 // ---- start-up and exit ----
@@ -257,6 +260,7 @@ void TFenetrePrincipale::FormShow() {
     MenuEspagnol->setData(4);
     MenuEspagnol->setVisible(false);
     ecritValeurRegistre("MultiLancement", "Oui");
+    if (extension == ".CFG" && appliqueFichierConfiguration(ligneCommande_)) appliqueConfigurationAlaFenetre(*this);
     ItemAssocier->setEnabled(ItemAssocier->isVisible() && peutEcrireAssociations());
     for (const char* nom : {"Recent1", "Recent2", "Recent3", "Recent4"}) ajouteRecentAuMenu(litValeurRegistre(nom));
     recentsTravail_ = recentsMenu_;
@@ -303,6 +307,7 @@ bool TFenetrePrincipale::FormCloseQuery() {
 plat::LResult TFenetrePrincipale::traiteMessage(std::uint32_t m, plat::WParam, plat::LParam) {
     switch (m) {
     case base::WM_MENUS_A_RAFRAICHIR: miseAJourEnAttente_ = true; return 0;
+    case WM_LIBERE_PREFERENCES: liberePreferences(); return 0;
     case WM_PASSE_PARAMETRE: {
         if (!nomsRecus_.empty()) {
             nomsAouvrir_.push_back(std::move(nomsRecus_.front()));
@@ -421,7 +426,8 @@ void TFenetrePrincipale::NouvellefiguredelespaceClick() {
 
 void TFenetrePrincipale::SauverlaFigureExecute() {
     TFenetreFigureDunmarel* f = figureActive();
-    if (!f) return;
+    // A hidden item saves nothing, by its button or its shortcut either.
+    if (!f || !Enregistrer->isVisible()) return;
     if (f->sansTitre())
         SauverSousExecute();
     else
@@ -466,7 +472,7 @@ void TFenetrePrincipale::appliqueLangue(TcodeLangue code) {
 
 void TFenetrePrincipale::menuLangueVoulueClick(TcodeLangue code) {
     const TtableDesVariablesPartagees* t = table();
-    if (t && t->typeFenetreAnnexe != 0) {
+    if ((t && t->typeFenetreAnnexe != 0) || preferencesOuvertes()) {
         plat::messageBox(handle(), phrase(phraseLangueRefusee), phrase(phraseErreurBang), plat::MB_ICONINFORMATION);
         return;
     }
@@ -503,6 +509,7 @@ void TFenetrePrincipale::Timer1Timer() {
     if (!figureActive())
         for (QAction* a : {Imprimer1, EnregistreImage, FermeFigure, Enregistrer, EnregistrerSous})
             if (a->isEnabled()) a->setEnabled(false);
+    miseAJourEnAttente_ = metAjourSurTic(*this, miseAJourEnAttente_);
 }
 
 void TFenetrePrincipale::tuileHorizontale() { tuile(true); }

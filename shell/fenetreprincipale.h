@@ -98,6 +98,7 @@ public:
     QAction *BoutonChargerPlan, *BoutonChargerEspace, *BoutonSauver;
     QTimer Timer1;
 
+    void interditRecents(bool interdits) { recentsInterdits_ = interdits; }
     bool fermeture() const { return fermeture_; }
     bool miseAJourEnAttente() const { return miseAJourEnAttente_; }
 

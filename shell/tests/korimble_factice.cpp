@@ -57,8 +57,19 @@ FACTICE std::int32_t creeFigureKRPourFenetreExterne(plat::Hwnd, const char* nom,
 FACTICE void KRAfficheMenu(std::int32_t numero) { note("menu " + std::to_string(numero)); }
 FACTICE void KRdetruitFigureMeme(std::int32_t numero) { note("detruit " + std::to_string(numero)); }
 FACTICE void KRimporteMouvement(std::int32_t numero) { note("importe " + std::to_string(numero)); }
-FACTICE void KRmiseAjourBoutons(std::int32_t, vr::TetatBoutons*) {}
-FACTICE void KRmiseAjourMenus(std::int32_t, vr::TetatMenus*) {}
+// The states the next refreshes read, set by the tests.
+static vr::TetatMenus etatMenusFactice{};
+static vr::TetatBoutons etatBoutonsFactice{};
+FACTICE void etatsFactices(const vr::TetatMenus* menus, const vr::TetatBoutons* boutons) {
+    etatMenusFactice = menus ? *menus : vr::TetatMenus{};
+    etatBoutonsFactice = boutons ? *boutons : vr::TetatBoutons{};
+}
+FACTICE void KRmiseAjourBoutons(std::int32_t, vr::TetatBoutons* etat) {
+    if (etat) *etat = etatBoutonsFactice;
+}
+FACTICE void KRmiseAjourMenus(std::int32_t, vr::TetatMenus* etat) {
+    if (etat) *etat = etatMenusFactice;
+}
 FACTICE void KRPhraseDeNumero(std::uint16_t numero, base::ChaineCourte* phrase) {
     if (phrase) phrase->affecte("phrase " + std::to_string(numero));
 }

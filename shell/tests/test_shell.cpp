@@ -237,6 +237,7 @@ TEST_F(Shell, RecentNamesAreShortenedAndTheWorkingListKeepsEachNameOnce) {
 
 TEST_F(Shell, NewFiguresAreNumberedAndSaveAsGivesTheWindowItsFile) {
     lance();
+    fenetre->Timer1.stop();  // the refresh would take the request
     fenetre->NouvellefigureduplanClick();
     fenetre->NouvellefigureduplanClick();
     pompe();

@@ -1,0 +1,530 @@
+#include "shell/menufigure.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "plane/foundation/phrases.h"
+#include "plane/render/menusfigure.h"
+#include "shell/configuration.h"
+#include "shell/espace.h"
+#include "shell/fenetrefigure.h"
+#include "shell/fenetreprincipale.h"
+#include "shell/outils.h"
+
+namespace shell {
+
+namespace {
+
+// The menu table. Entries: a number is an item with that command ("a/b": a for a plane figure, b
+// for a space figure), a name a submenu (its own row), "-" a separator; ":p" shown for plane
+// figures only, ":s" for space figures only. A submenu's command is its caption phrase less 230.
+struct TligneMenu {
+    const char* nom;
+    std::uint16_t phrasePlan, phraseEspace;
+    const char* entrees;
+};
+constexpr TligneMenu tableMenus[] = {
+    {"Creer1", 232, 232, "Point1 Ligne1 Plan1:s Transformation1 Numrique1 55 56 Vecteur1 Demiplan1:p - Solide1:s -:s "
+                         "Objetselonprototype - 169:p -:p Affichage1 - Commande1"},
+    {"Point1", 236, 236, "pointLibre Pointrepere1 10 161:s interdroitecercle1 intercercles1 interdroitesphere:s 15 "
+                         "Centre1 21 pointimagepar1"},
+    {"pointLibre", 240, 240, "132 148:s 2:p 133:p 3:p 5:s 4 3:s 5:p 6 7 2:s 1 189:s 206:s"},
+    {"Pointrepere1", 241, 241, "133:s 134 8 9 135:p"},
+    {"interdroitecercle1", 244, 244, "11 12"},
+    {"intercercles1", 245, 245, "13 14"},
+    {"interdroitesphere", 261, 261, "202 203"},
+    {"Centre1", 242, 242, "16 17 18 19 20"},
+    {"pointimagepar1", 243, 243, "29 - 25 26 139:s - 24 105 - 137:s -:s 27 28 - 137:p 138:p -:p 139:p 140:p -:p 136 "
+                                 "140:s 192:s 176:p"},
+    {"Ligne1", 237, 237, "Droites1 DemiDroite segment Polygoneconvexe:s Cercle1 153:s Arc1:p Courbe1 Rectangle Polygone:p"},
+    {"Droites1", 246, 246, "30 141 142 162:s 184:s 143:p 31 32 144 145:p 71 125"},
+    {"DemiDroite", 258, 258, "33 130"},
+    {"segment", 259, 259, "34 182"},
+    {"Polygoneconvexe", 251, 251, "155 138 209 156 135"},
+    {"Cercle1", 247, 247, "146 147 151:s 35 36 148:p 149:p 150:p 173:s 210:s"},
+    {"Arc1", 249, 249, "151 152 153"},
+    {"Courbe1", 248, 248, "23:s 37 154:p 131 23:p 175:p 177:p"},
+    {"Rectangle", 251, 264, "157/219 158/218"},
+    {"Polygone", 250, 250, "155 156"},
+    {"Plan1", 250, 250, "204 205 157 190 158 143 214 166 191"},
+    {"Transformation1", 238, 238, "187:s 39 40 - 38 104 - 159 160 - 41 42 - 161:p 162:p -:p 43"},
+    {"Numrique1", 239, 239, "45 74 - 44 75 - Calculgomtrique1 53 - MenuFonction 101 102 103 -:p 129"},
+    {"Calculgomtrique1", 252, 252, "163:p 46 48:s 164 47 48:p 165 163:s 50 166:p - 49 167 168 185:s 51 52 186:s 208:s"},
+    {"MenuFonction", 260, 260, "54 216 217 128"},
+    {"Vecteur1", 253, 253, "57 58"},
+    {"Demiplan1", 257, 257, "173 174"},
+    {"Solide1", 249, 249, "Polyedre1 172 188 197 201 175"},
+    {"Polyedre1", 257, 257, "181 174 176 150 211 212 213"},
+    {"Objetselonprototype", 0, 0, ""},
+    {"Affichage1", 256, 256, "59 113:s 60 170 171:p 113:p 180:p 181:p 126"},
+    {"Commande1", 255, 255, "62 63 64 72 76 73 - 65 67 66 172:p - Changementdevue:s -:s 61 22 127 -:s 196:s"},
+    {"Changementdevue", 263, 263, "149 154 169 145"},
+    {"Piloter1", 233, 233, "77 115 - 96 97 - 68 69 70 - 99 100 - 112"},
+    {"Afficher1", 234, 234, "84 82 83 - 78 79 - 80 85 178 117 - 86 87 179:p -:s 183:s 215:s -:s 199:s"},
+    {"Divers1", 235, 235, "88 89 116 - 91 81 92 90 - 94 - Filtrer1 98 111 114 95"},
+    {"Filtrer1", 254, 254, "107 108 110 109"},
+    {"Editer1", 231, 231, "123 124 106 - 118 120 - 93 122 - 121"},
+    {"Vues1", 262, 262, "177 - 179 152 195 198 - 171 180 - 200 - 193 194"},
+};
+constexpr const char* menusDuHaut[] = {"Creer1", "Piloter1", "Afficher1", "Divers1", "Editer1", "Vues1"};
+
+const TligneMenu* ligneDe(std::string_view nom) {
+    for (const TligneMenu& l : tableMenus)
+        if (nom == l.nom) return &l;
+    return nullptr;
+}
+
+constexpr int decalageSousMenu = 230;
+constexpr int commandeMaxEnsemble = 255;
+constexpr int messageCommande = 273;
+
+int tag(const QAction* a) { return a->data().toInt(); }
+void metTag(QAction* a, int t) { a->setData(t); }
+
+bool planFigure(const TFenetreFigureDunmarel& f) { return f.genre() == genrePlan; }
+
+std::string phraseDeFigure(const TFenetreFigureDunmarel& f, int numero) {
+    if (planFigure(f) || !bibliothequeEspace()) return phrase(std::uint16_t(numero));
+    base::ChaineCourte c{};
+    bibliothequeEspace()->KRPhraseDeNumero(std::uint16_t(numero), &c);
+    return c.str();
+}
+
+// The records as the library that owns the figure fills them.
+vr::TetatMenus etatMenus(const TFenetreFigureDunmarel& f) {
+    vr::TetatMenus e{};
+    if (planFigure(f))
+        VRmiseAjourMenus(f.numero(), &e);
+    else if (const TbibliothequeEspace* b = bibliothequeEspace())
+        b->KRmiseAjourMenus(f.numero(), &e);
+    return e;
+}
+
+vr::TetatBoutons etatBoutons(const TFenetreFigureDunmarel& f) {
+    vr::TetatBoutons e{};
+    if (planFigure(f))
+        VRmiseAjourBoutons(f.numero(), &e);
+    else if (const TbibliothequeEspace* b = bibliothequeEspace())
+        b->KRmiseAjourBoutons(f.numero(), &e);
+    return e;
+}
+
+bool dansEnsemble(const base::Ensemble256& e, int commande) {
+    return commande >= 0 && commande <= commandeMaxEnsemble && e.contient(unsigned(commande));
+}
+
+bool copieInterdite() { return table() && table()->copieInterdite; }
+bool sauverCache() { return table() && table()->optionsMenusCachees.contient(bitOptionEnregistrer); }
+
+// activeMenus on the children of a menu.
+bool activeMenus(QMenu* menu, const vr::TetatMenus& etat);
+
+void activeEntree(QAction* a, const vr::TetatMenus& etat) {
+    if (a->isSeparator() || !a->isVisible() || tag(a) == 0) return;
+    if (QMenu* sous = a->menu()) {
+        a->setEnabled(activeMenus(sous, etat));
+        return;
+    }
+    // Prototype items are enabled once shown; the library refuses one it does not allow.
+    a->setEnabled(tag(a) > 1000 || dansEnsemble(etat.commandesActives, tag(a)));
+}
+
+bool activeMenus(QMenu* menu, const vr::TetatMenus& etat) {
+    bool unActif = false;
+    bool apresPrototypes = false;
+    for (QAction* a : menu->actions()) {
+        if (apresPrototypes && a->isSeparator()) a->setVisible(etat.nbPrototypes > 0);
+        apresPrototypes = false;
+        if (tag(a) == tagMenuPrototypes && a->menu()) {
+            apresPrototypes = true;
+            const int n = std::min<int>(etat.nbPrototypes, nombreItemsPrototypes);
+            a->setVisible(n > 0);
+            a->setEnabled(n > 0);
+            const QList<QAction*> items = a->menu()->actions();
+            for (int k = 0; k < items.size(); ++k) {
+                items[k]->setVisible(k < n);
+                if (k >= n) continue;
+                metTag(items[k], etat.commandesPrototypes[k]);
+                items[k]->setText(versQt(etat.nomsPrototypes[k].str()));
+                items[k]->setEnabled(true);
+            }
+        } else {
+            activeEntree(a, etat);
+        }
+        if (!a->isSeparator() && a->isVisible() && a->isEnabled() && tag(a) > 0) unActif = true;
+    }
+    return unActif;
+}
+
+void cocheMenus(QMenu* menu, const vr::TetatMenus& etat) {
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible() || tag(a) == 0) continue;
+        if (QMenu* sous = a->menu()) {
+            cocheMenus(sous, etat);
+            continue;
+        }
+        const bool coche = dansEnsemble(etat.commandesCochees, tag(a));
+        a->setCheckable(coche || a->isChecked());
+        a->setChecked(coche);
+    }
+}
+
+void legendeMenu(const TFenetreFigureDunmarel& f, QMenu* menu) {
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        if (QMenu* sous = a->menu()) legendeMenu(f, sous);
+        const int t = tag(a);
+        if (t <= 0) continue;
+        if (a->menu() && t != tagMenuPrototypes)
+            a->setText(versQt(phraseDeFigure(f, t + decalageSousMenu)));
+        else if (t <= commandeMaxEnsemble || t == tagMenuPrototypes)
+            a->setText(versQt(phraseDeFigure(f, t)));
+    }
+}
+
+QIcon dessine(int numero) {
+    QPixmap p(20, 20);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(20, 40, 120), 1.5));
+    switch (numero) {
+    case 6:  // a magnifier
+        g.drawEllipse(QRectF(3, 3, 10, 10));
+        g.drawLine(QPointF(12, 12), QPointF(18, 18));
+        break;
+    case 7: case 20:  // axes, with a third one in space
+        g.drawLine(QPointF(3, 17), QPointF(18, 17));
+        g.drawLine(QPointF(3, 17), QPointF(3, 2));
+        if (numero == 7) g.drawLine(QPointF(3, 17), QPointF(12, 9));
+        break;
+    case 8: g.drawRect(QRectF(3, 5, 14, 10)); break;
+    case 13:  // a wire cube
+        g.drawRect(QRectF(3, 7, 10, 10));
+        g.drawRect(QRectF(7, 3, 10, 10));
+        break;
+    case 14:
+        g.setPen(QPen(QColor(20, 40, 120), 1.5, Qt::DotLine));
+        g.drawRect(QRectF(3, 4, 14, 12));
+        break;
+    default: {
+        static const char* const signes[] = {"", "", "St", "R", "<", ">", "", "", "", "B", "M", "T", "t", "",
+                                             "", "\xAB", "\xBB", "/", "F", "I"};
+        g.drawText(QRectF(0, 0, 20, 20), Qt::AlignCenter, versQt(signes[numero]));
+        break;
+    }
+    }
+    return QIcon(p);
+}
+
+struct TdefBouton {
+    QAction* TboutonsFigure::*champ;
+    int commande, image;
+    bool verrou;
+    std::uint16_t aide;
+};
+constexpr TdefBouton defBoutons[] = {
+    {&TboutonsFigure::BoutonRappels, 78, 3, false, 11392},
+    {&TboutonsFigure::BoutonStyle, 88, 2, false, 11393},
+    {&TboutonsFigure::BoutonInferieur, 86, 4, false, 11394},
+    {&TboutonsFigure::BoutonSuperieur, 87, 5, false, 11395},
+    {&TboutonsFigure::BoutonLoupe, 117, 6, true, 11396},
+    {&TboutonsFigure::BoutonRepereOxy, 178, 20, true, 11397},
+    {&TboutonsFigure::BoutonLimiteImage, 121, 8, true, 11398},
+    {&TboutonsFigure::BoutonBis, 81, 9, false, 11399},
+    {&TboutonsFigure::BoutonModifierDupliquer, 91, 10, false, 11400},
+    {&TboutonsFigure::BoutonTrace, 82, 11, true, 11401},
+    {&TboutonsFigure::BoutonTraceAlaDemande, 83, 12, true, 11402},
+    {nullptr, 0, 0, false, 0},
+    {&TboutonsFigure::BoutonFilDeFer, 183, 13, true, 11403},
+    {&TboutonsFigure::BoutonPointilles, 215, 14, true, 11404},
+    {nullptr, 0, 0, false, 0},
+    {&TboutonsFigure::BoutonVuePrecedente, 171, 15, false, 11405},
+    {&TboutonsFigure::BoutonVueSuivante, 180, 16, false, 11406},
+    {&TboutonsFigure::BoutonProjectionOblique, 193, 17, true, 11407},
+    {&TboutonsFigure::BoutonPlanDeFaceMaintenu, 200, 18, true, 11408},
+    {&TboutonsFigure::BoutonPlanIsole, 199, 19, true, 11409},
+};
+
+// The history panel keeps to the top right corner of its window; it goes with the window.
+class PanneauHistorique : public QWidget {
+public:
+    using QWidget::QWidget;
+    void place() { move(parentWidget()->width() - width(), 0); }
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (objet == parent() && e->type() == QEvent::Resize) place();
+        return false;
+    }
+};
+
+void montre(QAction* a, bool visible) {
+    if (a->isVisible() != visible) a->setVisible(visible);
+}
+
+}  // namespace
+
+// ---- the menu of a figure window ----
+
+TmenuFigure::TmenuFigure(TFenetreFigureDunmarel& fenetre) : QObject(fenetre.sousFenetre()), fenetre_(fenetre) {
+    const bool plan = planFigure(fenetre);
+    // Builds a row's menu, hidden entries included.
+    auto construit = [&](auto& soi, const TligneMenu& ligne, QMenu* parent) -> QMenu* {
+        auto* menu = new QMenu(parent);
+        sousMenus_.emplace_back(ligne.nom, menu);
+        const int phraseLigne = plan ? ligne.phrasePlan : ligne.phraseEspace;
+        metTag(menu->menuAction(), std::strcmp(ligne.nom, "Objetselonprototype") == 0 ? tagMenuPrototypes
+                                                                                         : phraseLigne - decalageSousMenu);
+        if (menu->menuAction()->data().toInt() == tagMenuPrototypes)
+            for (int k = 1; k <= nombreItemsPrototypes; ++k) {
+                QAction* a = menu->addAction(QStringLiteral("Proto%1").arg(k));
+                metTag(a, 1000 + k);
+                connect(a, &QAction::triggered, this, [this, a] { fenetre_.envoieCommande(tag(a)); });
+            }
+        std::istringstream entrees(ligne.entrees);
+        std::string jeton;
+        while (entrees >> jeton) {
+            bool visible = true;
+            if (const auto p = jeton.find(':'); p != std::string::npos) {
+                visible = (jeton[p + 1] == 'p') == plan;
+                jeton.resize(p);
+            }
+            QAction* a;
+            if (jeton == "-") {
+                a = menu->addSeparator();
+            } else if (const TligneMenu* sous = ligneDe(jeton)) {
+                a = menu->addMenu(soi(soi, *sous, menu));
+            } else {
+                const auto barre = jeton.find('/');
+                const int commande = std::stoi(barre == std::string::npos || plan ? jeton : jeton.substr(barre + 1));
+                a = menu->addAction(QString());
+                metTag(a, commande);
+                connect(a, &QAction::triggered, this, [this, a] { fenetre_.envoieCommande(tag(a)); });
+            }
+            a->setVisible(visible);
+        }
+        return menu;
+    };
+    QMenu* hauts[6];
+    for (int i = 0; i < 6; ++i) {
+        hauts[i] = construit(construit, *ligneDe(menusDuHaut[i]), nullptr);
+        hauts[i]->menuAction()->setProperty("menuFigure", true);
+    }
+    Creer1 = hauts[0];
+    Piloter1 = hauts[1];
+    Afficher1 = hauts[2];
+    Divers1 = hauts[3];
+    Editer1 = hauts[4];
+    Vues1 = hauts[5];
+    Vues1->menuAction()->setVisible(!plan);
+    Objetselonprototype = sousMenu("Objetselonprototype");
+
+    // The history panel, kept at the top right corner of the window.
+    auto* panneau = new PanneauHistorique(fenetre.frame());
+    PanelHistorique = panneau;
+    PanelHistorique->setFixedSize(28, 108);
+    auto* colonne = new QVBoxLayout(PanelHistorique);
+    colonne->setContentsMargins(1, 1, 1, 1);
+    colonne->setSpacing(1);
+    auto bouton = [&](int commande, const char* signe) {
+        auto* b = new QToolButton(PanelHistorique);
+        b->setText(QString::fromLatin1(signe));
+        b->setProperty("commande", commande);
+        connect(b, &QToolButton::clicked, this, [this, commande] { fenetre_.envoieCommande(commande); });
+        colonne->addWidget(b);
+        return b;
+    };
+    boutonHavance = bouton(303, ">");
+    BoutonHrecule = bouton(304, "<");
+    BoutonHaide = bouton(305, "?");
+    boutonHarret = bouton(94, "x");
+    PanelHistorique->hide();
+    fenetre.frame()->installEventFilter(panneau);
+    panneau->place();
+}
+
+TmenuFigure::~TmenuFigure() {
+    for (QMenu* m : menus()) delete m;
+}
+
+QMenu* TmenuFigure::sousMenu(const char* nom) const {
+    for (const auto& [n, m] : sousMenus_)
+        if (std::strcmp(n, nom) == 0) return m;
+    return nullptr;
+}
+
+TmenuFigure& menuDeLaFigure(TFenetreFigureDunmarel& f) {
+    for (QObject* o : f.sousFenetre()->children())
+        if (auto* m = dynamic_cast<TmenuFigure*>(o)) return *m;
+    auto* m = new TmenuFigure(f);
+    legendeMenusFigure(f);
+    return *m;
+}
+
+void legendeMenusFigure(TFenetreFigureDunmarel& f) {
+    TmenuFigure& m = menuDeLaFigure(f);
+    for (QMenu* haut : m.menus()) {
+        haut->setTitle(versQt(phraseDeFigure(f, tag(haut->menuAction()) + decalageSousMenu)));
+        legendeMenu(f, haut);
+    }
+    for (QToolButton* b : {m.boutonHavance, m.BoutonHrecule, m.BoutonHaide, m.boutonHarret})
+        b->setToolTip(versQt(phrase(std::uint16_t(b == m.boutonHarret ? 11450 : 11447 + (b->property("commande").toInt() - 303)))));
+}
+
+void legendeTousMenusFigure(TFenetrePrincipale& p) {
+    for (TFenetreFigureDunmarel* f : p.figures()) legendeMenusFigure(*f);
+    boutonsFigure(p).legende();
+}
+
+void metAjourMenusFigure(TFenetreFigureDunmarel& f) {
+    TmenuFigure& m = menuDeLaFigure(f);
+    vr::TetatMenus etat = etatMenus(f);
+    if (copieInterdite())
+        for (unsigned c : {106u, 123u, 124u}) etat.commandesActives.retire(c);
+    for (QMenu* haut : m.menus())
+        if (haut->menuAction()->isVisible()) activeMenus(haut, etat);
+    for (QMenu* haut : {m.Divers1, m.Piloter1, m.Afficher1, m.Editer1, m.Vues1})
+        if (haut->menuAction()->isVisible()) cocheMenus(haut, etat);
+    m.PanelHistorique->setVisible(etat.revueActive == 1);
+}
+
+// ---- the buttons ----
+
+TboutonsFigure::TboutonsFigure(TFenetrePrincipale& p) : QObject(&p) {
+    QToolBar* barre = p.BarreDeBoutons;
+    barre->addSeparator();
+    for (const TdefBouton& d : defBoutons) {
+        if (!d.champ) {
+            barre->addSeparator();
+            continue;
+        }
+        QAction* a = barre->addAction(dessine(d.image), QString());
+        this->*d.champ = a;
+        metTag(a, d.commande);
+        a->setProperty("image", d.image);
+        a->setCheckable(d.verrou);
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [&p, a] {
+            // A check button shows its command's state, not its own toggling.
+            if (a->isCheckable()) a->setChecked(!a->isChecked());
+            reponseBoutonOuItemStandard(p, tag(a));
+        });
+        if (QWidget* w = barre->widgetForAction(a)) w->setFixedSize(27, 26);
+    }
+}
+
+std::vector<QAction*> TboutonsFigure::communs() const {
+    return {BoutonRappels, BoutonStyle, BoutonInferieur, BoutonSuperieur, BoutonLoupe, BoutonRepereOxy,
+            BoutonLimiteImage, BoutonBis, BoutonModifierDupliquer, BoutonTrace, BoutonTraceAlaDemande};
+}
+
+std::vector<QAction*> TboutonsFigure::espace() const {
+    return {BoutonFilDeFer, BoutonPointilles, BoutonVuePrecedente, BoutonVueSuivante, BoutonProjectionOblique,
+            BoutonPlanDeFaceMaintenu, BoutonPlanIsole};
+}
+
+int TboutonsFigure::image(const QAction* bouton) { return bouton->property("image").toInt(); }
+
+void TboutonsFigure::legende() {
+    for (const TdefBouton& d : defBoutons)
+        if (d.champ) (this->*d.champ)->setToolTip(versQt(phrase(d.aide)));
+}
+
+TboutonsFigure& boutonsFigure(TFenetrePrincipale& p) {
+    for (QObject* o : p.children())
+        if (auto* b = dynamic_cast<TboutonsFigure*>(o)) return *b;
+    throw std::logic_error("figure buttons not installed");
+}
+
+void reponseBoutonOuItemStandard(TFenetrePrincipale& p, int commande) {
+    if (TFenetreFigureDunmarel* f = p.figureActive()) f->envoieCommande(commande);
+}
+
+// ---- the refresh ----
+
+namespace {
+
+// The active window's menus in the menu bar, between Fichier and Fenetre.
+void fusionneMenus(TFenetrePrincipale& p) {
+    QMenuBar* barre = p.menuBar();
+    for (QAction* a : barre->actions())
+        if (a->property("menuFigure").toBool()) barre->removeAction(a);
+    TFenetreFigureDunmarel* f = p.figureActive();
+    if (!f) return;
+    for (QMenu* m : menuDeLaFigure(*f).menus()) barre->insertAction(p.Fenetre->menuAction(), m->menuAction());
+}
+
+}  // namespace
+
+void installeMenusFigure(TFenetrePrincipale& p) {
+    auto* boutons = new TboutonsFigure(p);
+    boutons->legende();
+    // Like the other figure buttons, the save button waits for a figure window.
+    p.BoutonSauver->setVisible(false);
+    QObject::connect(p.zone(), &QMdiArea::subWindowActivated, boutons, [&p](QMdiSubWindow*) { fusionneMenus(p); });
+}
+
+void metAjourBarreEtMenus(TFenetrePrincipale& p) {
+    TboutonsFigure& b = boutonsFigure(p);
+    TFenetreFigureDunmarel* f = p.figureActive();
+    fusionneMenus(p);
+    if (!f) {
+        if (b.BoutonTraceAlaDemande->isVisible()) {
+            for (QAction* a : b.espace()) montre(a, false);
+            for (QAction* a : b.communs()) montre(a, false);
+            montre(p.BoutonSauver, false);
+        }
+        return;
+    }
+    const bool plan = planFigure(*f);
+    if (const int image = plan ? 20 : 7; TboutonsFigure::image(b.BoutonRepereOxy) != image) {
+        b.BoutonRepereOxy->setIcon(dessine(image));
+        b.BoutonRepereOxy->setProperty("image", image);
+    }
+    if (plan)
+        for (QAction* a : b.espace()) montre(a, false);
+    TmenuFigure& m = menuDeLaFigure(*f);
+    if (!b.BoutonTraceAlaDemande->isVisible()) {
+        for (QAction* a : b.communs()) montre(a, true);
+        m.boutonHavance->show();
+        m.BoutonHrecule->show();
+    }
+    // The save button follows its item: hidden by the configuration, it stays hidden.
+    montre(p.BoutonSauver, !sauverCache());
+    if (!plan)
+        for (QAction* a : b.espace()) montre(a, true);
+    p.BoutonSauver->setEnabled(!sauverCache());
+    const vr::TetatBoutons etat = etatBoutons(*f);
+    std::vector<QAction*> boutons = b.communs();
+    if (!plan)
+        for (QAction* a : b.espace()) boutons.push_back(a);
+    for (QAction* a : boutons) a->setEnabled(dansEnsemble(etat.commandesActives, tag(a)));
+    for (QAction* a : boutons)
+        if (a->isCheckable()) a->setChecked(dansEnsemble(etat.commandesEnfoncees, tag(a)));
+    if (copieInterdite())
+        for (QAction* a : {p.BoutonSauver, p.Enregistrer, p.EnregistrerSous, p.Imprimer1, p.configImpr, p.EnregistreImage})
+            a->setEnabled(false);
+    metAjourMenusFigure(*f);
+}
+
+bool metAjourSurTic(TFenetrePrincipale& p, bool enAttente) {
+    const bool boutonsMontres = boutonsFigure(p).BoutonTraceAlaDemande->isVisible();
+    if (!enAttente && boutonsMontres != (p.figureActive() != nullptr)) return true;
+    if (enAttente) metAjourBarreEtMenus(p);
+    return false;
+}
+
+}  // namespace shell

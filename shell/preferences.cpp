@@ -1,0 +1,211 @@
+#include "shell/preferences.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QPointer>
+
+#include "plane/foundation/phrases.h"
+#include "platform/filedialogs.h"
+#include "platform/window.h"
+#include "shell/configuration.h"
+#include "shell/fenetreprincipale.h"
+#include "shell/outils.h"
+
+extern "C" bool VREnregistreTexte(const char* texte, const base::ChaineCourte* nom);
+extern "C" void VREnregistreTexteSous(const char* texte, const base::ChaineCourte* nomPropose,
+                                      const base::ChaineCourte* extension, base::ChaineCourte* nomChoisi);
+
+namespace shell {
+
+namespace {
+
+// Owned by the main window, its parent: gone with it.
+QPointer<TFenetrePreferences> fenetre;
+
+constexpr std::size_t longueurMaxNomAffiche = 63;
+constexpr std::size_t finNomAffiche = 60;
+
+void cocheTout(QListWidget* liste, bool coche) {
+    for (int i = 0; i < liste->count(); ++i) liste->item(i)->setCheckState(coche ? Qt::Checked : Qt::Unchecked);
+}
+
+void ajouteCase(QListWidget* liste, const std::string& texte) {
+    auto* item = new QListWidgetItem(versQt(texte), liste);
+    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    item->setCheckState(Qt::Unchecked);
+}
+
+}  // namespace
+
+TFenetrePreferences::TFenetrePreferences(TFenetrePrincipale& principale)
+    : QWidget(&principale, Qt::Window), principale_(principale) {
+    auto* grille = new QGridLayout(this);
+    auto* barre = new QMenuBar(this);
+    grille->setMenuBar(barre);
+    Fichier = barre->addMenu(QString());
+    MenuItemOuvrir = Fichier->addAction(QString(), this, [this] { MenuItemOuvrirClick(); });
+    ItemEnregistrer = Fichier->addAction(QString(), this, [this] { ItemEnregistrerClick(); });
+    ItemEnregistrerSous = Fichier->addAction(QString(), this, [this] { ItemEnregistrerSousClick(); });
+    itemQuitter = Fichier->addAction(QString(), this, [this] { itemQuitterClick(); });
+    itemAide = barre->addAction(QString(), this, [this] { itemAideClick(); });
+    labelOptions = new QLabel(this);
+    listeOptions = new QListWidget(this);
+    labelChoix = new QLabel(this);
+    listeChoix = new QListWidget(this);
+    CheckBoxDossierDeTravail = new QCheckBox(this);
+    connect(CheckBoxDossierDeTravail, &QCheckBox::clicked, this, [this] { CheckBoxDossierDeTravailClick(); });
+    EditDossierInitial = new QLineEdit(this);
+    boutonParcourir = new QPushButton(this);
+    connect(boutonParcourir, &QPushButton::clicked, this, [this] { boutonParcourirClick(); });
+    labelInformation = new QLabel(this);
+    grille->addWidget(labelOptions, 0, 0, 1, 2);
+    grille->addWidget(listeOptions, 1, 0, 1, 2);
+    grille->addWidget(labelChoix, 2, 0, 1, 2);
+    grille->addWidget(listeChoix, 3, 0, 1, 2);
+    grille->addWidget(CheckBoxDossierDeTravail, 4, 0, 1, 2);
+    grille->addWidget(EditDossierInitial, 5, 0);
+    grille->addWidget(boutonParcourir, 5, 1);
+    grille->addWidget(labelInformation, 6, 0, 1, 2);
+    move(0, 35);
+    FormShow();
+}
+
+void TFenetrePreferences::FormShow() {
+    Fichier->setTitle(versQt(phrase(11001)));
+    ItemEnregistrer->setText(versQt(phrase(11007)));
+    ItemEnregistrerSous->setText(versQt(phrase(11006)));
+    MenuItemOuvrir->setText(versQt(phrase(11374)));
+    itemQuitter->setText(versQt(phrase(11375)));
+    itemAide->setText(versQt("&" + phraseSansEt(11050)));
+    labelOptions->setText(versQt(phrase(11426)));
+    labelChoix->setText(versQt(phrase(11427)));
+    labelInformation->setText(versQt(phrase(11430)));
+    boutonParcourir->setText(versQt(phrase(11429)));
+    CheckBoxDossierDeTravail->setText(versQt(phrase(11428)));
+    setWindowTitle(versQt(phraseSansEt(11424)));
+    listeOptions->clear();
+    bitsOptions_.clear();
+    for (unsigned n = 0; n <= derniereOption; ++n) {
+        if (n == optionNonUtilisee) continue;
+        ajouteCase(listeOptions, phraseSansEt(optionsMenus[n].phraseMenu) + " / " + phraseSansEt(optionsMenus[n].phraseItem));
+        bitsOptions_.push_back(n);
+    }
+    listeChoix->clear();
+    for (std::uint16_t p : phrasesChoix) ajouteCase(listeChoix, phrase(p));
+    cocheTout(listeOptions, true);
+    CheckBoxDossierDeTravail->setChecked(false);
+    CheckBoxDossierDeTravailClick();
+}
+
+void TFenetrePreferences::CheckBoxDossierDeTravailClick() {
+    const bool actif = CheckBoxDossierDeTravail->isChecked();
+    EditDossierInitial->setEnabled(actif);
+    boutonParcourir->setEnabled(actif);
+    QPalette p = EditDossierInitial->palette();
+    p.setColor(QPalette::Base, actif ? Qt::white : QColor(192, 192, 192));
+    p.setColor(QPalette::Text, actif ? Qt::black : Qt::gray);
+    EditDossierInitial->setPalette(p);
+}
+
+void TFenetrePreferences::boutonParcourirClick() {
+    const std::string depart =
+        EditDossierInitial->text().isEmpty() ? depuisQt(QDir::currentPath()) : depuisQt(EditDossierInitial->text());
+    plat::FileDialogRequest r{plat::FileDialogKind::Folder, phrase(11428), {}, depart, {}, {}, true};
+    if (const auto dossier = plat::fileDialog(r); dossier && !dossier->empty()) EditDossierInitial->setText(versQt(*dossier));
+}
+
+std::string TFenetrePreferences::texteConfiguration() const {
+    base::Ensemble256 options{}, choix{};
+    for (int i = 0; i < listeOptions->count(); ++i)
+        if (listeOptions->item(i)->checkState() != Qt::Checked) options.ajoute(bitsOptions_[std::size_t(i)]);
+    for (int i = 0; i < listeChoix->count(); ++i)
+        if (listeChoix->item(i)->checkState() == Qt::Checked) choix.ajoute(unsigned(i));
+    return shell::texteConfiguration(options, choix, CheckBoxDossierDeTravail->isChecked(),
+                                     depuisQt(EditDossierInitial->text()));
+}
+
+void TFenetrePreferences::legende(const std::string& nom) {
+    const std::string affiche = nom.size() > longueurMaxNomAffiche ? "..." + nom.substr(nom.size() - finNomAffiche) : nom;
+    setWindowTitle(versQt(phraseSansEt(11424) + " : " + affiche));
+}
+
+void TFenetrePreferences::MenuItemOuvrirClick() {
+    const base::ChaineCourte filtre = base::ChaineCourte::de(phrase(11425) + " (.cfg)|*.cfg");
+    const base::ChaineCourte titre = base::ChaineCourte::de(phraseSansEt(11374));
+    base::ChaineCourte nom{};
+    NomDuFichierAcharger(&filtre, &titre, &nom);
+    if (nom.estVide()) return;
+    Tconfiguration c;
+    if (litFichierConfiguration(nom.str(), c)) {
+        nomFichier_ = nom.str();
+        for (int i = 0; i < listeOptions->count(); ++i)
+            listeOptions->item(i)->setCheckState(c.optionsCachees.contient(bitsOptions_[std::size_t(i)]) ? Qt::Unchecked
+                                                                                                         : Qt::Checked);
+        for (int i = 0; i < listeChoix->count(); ++i)
+            listeChoix->item(i)->setCheckState(c.autresChoix.contient(unsigned(i)) ? Qt::Checked : Qt::Unchecked);
+        if (!c.dossier.estVide()) {
+            EditDossierInitial->setText(versQt(c.dossier.str()));
+            CheckBoxDossierDeTravail->setChecked(true);
+            CheckBoxDossierDeTravailClick();
+        }
+    }
+    legende(nom.str());
+}
+
+void TFenetrePreferences::ItemEnregistrerClick() {
+    if (!nomFichier_.empty()) {
+        const base::ChaineCourte nom = base::ChaineCourte::de(nomFichier_);
+        if (VREnregistreTexte(texteConfiguration().c_str(), &nom)) return;
+    }
+    ItemEnregistrerSousClick();
+}
+
+void TFenetrePreferences::ItemEnregistrerSousClick() {
+    const std::string texte = texteConfiguration();
+    const base::ChaineCourte propose = base::ChaineCourte::de(nomFichier_);
+    const base::ChaineCourte extension = base::ChaineCourte::de("cfg");
+    base::ChaineCourte choisi{};
+    VREnregistreTexteSous(texte.c_str(), &propose, &extension, &choisi);
+    if (choisi.estVide()) return;
+    nomFichier_ = choisi.str();
+    legende(nomFichier_);
+}
+
+void TFenetrePreferences::itemQuitterClick() { close(); }
+
+void TFenetrePreferences::itemAideClick() { principale_.AideDunmarelClick(); }
+
+void TFenetrePreferences::closeEvent(QCloseEvent* e) {
+    if (liberee_) {
+        e->accept();
+        return;
+    }
+    // Destroyed by the main window, once this close is over.
+    e->ignore();
+    if (const TtableDesVariablesPartagees* t = table()) plat::post(t->fenetrePrincipale, WM_LIBERE_PREFERENCES, 0, 0);
+}
+
+void montrePreferences(TFenetrePrincipale& principale) {
+    if (!fenetre) fenetre = new TFenetrePreferences(principale);
+    fenetre->show();
+    fenetre->raise();
+}
+
+bool preferencesOuvertes() { return fenetre != nullptr; }
+
+void liberePreferences() {
+    if (!fenetre) return;
+    fenetre->autoriseFermeture();
+    delete fenetre.data();
+}
+
+TFenetrePreferences* fenetrePreferences() { return fenetre.data(); }
+
+}  // namespace shell
