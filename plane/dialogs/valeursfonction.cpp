@@ -20,6 +20,7 @@
 #include "base/nombres.h"
 #include "plane/dialogs/annexesoutils.h"
 #include "plane/dialogs/fenetresannexes.h"
+#include "plane/dialogs/rappelsutiles.h"
 #include "plane/dialogs/tableauvaleurs.h"
 #include "plane/foundation/langues.h"
 #include "plane/foundation/partagefigures.h"
@@ -596,6 +597,8 @@ void afficheFenetreValFon(std::int32_t numero) {
 void fermeFenetreValFon() {
     TtableDesVariablesPartagees* t = tablePartagee();
     if (t && t->expressionOuverte) fermeFenetreExpression();
+    // A chooser serving the window goes with it.
+    if (ouverte && rappelsUtilesOuverts()) fermeRappelsUtiles();
     libereFenetreAnnexe(std::exchange(ouverte, nullptr));
 }
 

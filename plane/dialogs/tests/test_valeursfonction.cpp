@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "plane/dialogs/rappelsutiles.h"
 #include "plane/dialogs/tests/annexes.h"
 #include "plane/dialogs/valeursfonction.h"
 #include "plane/mathtext/memo.h"
@@ -376,6 +377,17 @@ TEST_F(ValeursFonction, Image) {
     peintre.drawImage(0, 0, fenetre);
     peintre.end();
     EXPECT_TRUE(image.save(QString::fromStdString(std::string(VK_DOSSIER_TESTS) + "/valeurs.png")));
+}
+
+// A chooser serving the window as its companion goes when the window closes.
+TEST_F(ValeursFonction, SaFermetureEmporteLeChoixQuiLeSert) {
+    TFenetreValFon* w = ouvre();
+    ASSERT_NE(w, nullptr);
+    afficheRappelsUtiles(n, w->handle(), 91, 300, 1);
+    ASSERT_NE(rappelsUtilesOuverts(), nullptr);
+    fermeFenetreAnnexe();
+    EXPECT_FALSE(valFonOuverte());
+    EXPECT_EQ(rappelsUtilesOuverts(), nullptr);
 }
 
 }  // namespace
