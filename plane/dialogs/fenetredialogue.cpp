@@ -66,8 +66,6 @@ enum : std::uint16_t {
 };
 
 enum : std::uint16_t {
-    commandePilotage = 115,
-    commandeFonctionParValeurs = 128,
     contexteAidePrototype = 119,
 };
 constexpr std::uint16_t commandeAide = 1;
@@ -1078,7 +1076,7 @@ void fermeDialogueCommande() {
     plat::setParent(d->handle(), 0);
     if (d->ouvreFonctionParValeurs_)
         if (TfigureVarenda* f = d->figure())
-            plat::post(fenetreDessinFigure(*f), plat::WM_COMMAND, commandeFonctionParValeurs, 0);
+            plat::post(fenetreDessinFigure(*f), plat::WM_COMMAND, codeFonctionParValeurs, 0);
     if (d->occupe_ > 0)
         d->abandonne_ = true;
     else

@@ -25,7 +25,6 @@ namespace vr {
 
 namespace {
 
-constexpr std::uint16_t commandePilotage = 115;
 constexpr std::uint16_t commandeDemiPlan = 173;
 constexpr std::uint16_t premierPrototype = 1001;
 constexpr std::uint16_t dernierPrototype = 1050;

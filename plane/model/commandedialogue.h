@@ -18,6 +18,7 @@ enum : std::uint16_t {
     commandeModifierObjet = 91,
     commandeCreePrototype = 95,
     commandeRythmeTemps = 100,
+    commandePilotage = 115,
     commandeReglagesImage = 124,
     commandeReglagesImpression = 301,
 };
