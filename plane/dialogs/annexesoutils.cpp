@@ -1,6 +1,7 @@
 #include "plane/dialogs/annexesoutils.h"
 
 #include "base/annexe.h"
+#include "plane/dialogs/outilsannexes.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
 #include "platform/qtext.h"
@@ -28,12 +29,8 @@ void libereFenetreAnnexe(plat::WidgetWindow* fenetre) {
 }
 
 bool fermetureParGestionnaire(plat::WidgetWindow& fenetre) {
-    TtableDesVariablesPartagees* t = tablePartagee();
-    if (!t || t->fermetureAnnexeEnCours) {
-        plat::showWindow(fenetre.handle(), plat::SW_HIDE);
-        return true;
-    }
-    base::fermeFenetreAnnexeDe(t, fenetre.handle());
+    if (fermeeParLeGestionnaire(fenetre.handle())) return true;
+    base::fermeFenetreAnnexeDe(tablePartagee(), fenetre.handle());
     return false;
 }
 
