@@ -275,19 +275,53 @@ double angleRayon(const QRectF& r, Point p) {
     return t * 180.0 / std::numbers::pi;
 }
 
+// Qt hands a fill of 96 spans or more to its thread pool, whose wake-ups cost more than the
+// fill itself. A tall fill on the picture is cut into bands of fewer rows: Qt steps each edge
+// down the rows from where it enters the band, in whole fixed-point steps, so the rows kept
+// are those of the whole fill.
+struct Bandes {
+    int haut = 0, bas = -1, pas = 0, largeur = 0;
+    bool actives() const { return pas > 0; }
+};
+
+// `etendue`: the fill's box; `spansParLigne`: how many runs one row of it can hold at most.
+Bandes bandesPour(const QImage* image, const QRectF& etendue, int spansParLigne) {
+    constexpr int spansSansPool = 95;
+    if (!image) return {};
+    const int haut = std::max(0, int(std::floor(etendue.top())));
+    const int bas = std::min(image->height() - 1, int(std::ceil(etendue.bottom())));
+    const int pas = std::max(4, spansSansPool / std::max(1, spansParLigne));
+    if (bas - haut < spansSansPool) return {};
+    return {haut, bas, pas, image->width()};
+}
+
 // Fills and outlines a shape; hatches get the background colour in their gaps when opaque,
-// styled lines likewise.
+// styled lines likewise. Outlines are never cut into bands: the line stroker clips its lines.
 template <class Dessin>
-void forme(QPainter& p, const DcState& st, double sx, bool avecBrosse, Dessin dessin) {
+void forme(QPainter& p, const DcState& st, double sx, bool avecBrosse, Dessin dessin, const Bandes& bandes = {}) {
+    const auto remplis = [&] {
+        if (!bandes.actives()) return dessin();
+        for (int y = bandes.haut; y <= bandes.bas; y += bandes.pas) {
+            p.setClipRect(QRect(0, y, bandes.largeur, bandes.pas));
+            dessin();
+        }
+        p.setClipping(false);
+    };
     if (avecBrosse && st.brush.style == BS_HATCHED && st.bkMode == OPAQUE) {
         p.setPen(Qt::NoPen);
         p.setBrush(toQColor(st.bkColor));
-        dessin();
+        remplis();
     }
     if (stylee(st.pen, sx) && st.bkMode == OPAQUE) {
         p.setPen(qtPen(st.pen, sx, st.bkColor));
         p.setBrush(Qt::NoBrush);
         dessin();
+    }
+    if (avecBrosse && bandes.actives() && st.brush.style != BS_NULL) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(qtBrush(st.brush));
+        remplis();
+        avecBrosse = false;
     }
     p.setPen(qtPen(st.pen, sx));
     if (avecBrosse)
@@ -603,7 +637,8 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
         if (c.kind == DrawKind::Polyline)
             forme(p, st, sx, false, [&] { p.drawPolyline(poly); });
         else
-            forme(p, st, sx, true, [&] { p.drawPolygon(poly, Qt::OddEvenFill); });
+            forme(p, st, sx, true, [&] { p.drawPolygon(poly, Qt::OddEvenFill); },
+                  bandesPour(image, poly.boundingRect(), int(poly.size()) / 2));
         break;
     }
     case DrawKind::Rectangle:
@@ -637,7 +672,8 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
             chemin.arcTo(r, debut, etendue);
             if (c.kind == DrawKind::Chord) chemin.closeSubpath();
         }
-        forme(p, st, sx, c.kind != DrawKind::Arc, [&] { p.drawPath(chemin); });
+        // Chords and pies are convex: one run per row.
+        forme(p, st, sx, c.kind != DrawKind::Arc, [&] { p.drawPath(chemin); }, bandesPour(image, r, 1));
         break;
     }
     case DrawKind::Text: {

@@ -381,6 +381,54 @@ TEST_F(Dessin, EllipsesDrawnFromTheirShapeAreQtsEllipses) {
     }
 }
 
+// Tall fills are cut into bands on the picture; the bands together are Qt's own fill, pixel for
+// pixel: polygons crossing themselves, pies and chords, hatched and opaque, across the edges too.
+TEST_F(Dessin, TallFillsCutIntoBandsAreQtsFills) {
+    constexpr int w = 150, h = 330;
+    ImageDc dc(w, h);
+    QImage attendu(w, h, QImage::Format_RGB32);
+    attendu.fill(Qt::white);
+    QPainter p(&attendu);
+    PainterDc reference(p);
+    std::mt19937 hasard(5);
+    const ImageDc::Run run(dc);
+    for (int i = 0; i < 400; ++i) {
+        std::uniform_int_distribution<int> ux(i % 5 ? 1 : -60, i % 5 ? w - 2 : w + 60), uy(-40, h + 40);
+        std::vector<Point> points(3 + i % 9);
+        for (Point& q : points) q = {ux(hasard), uy(hasard)};
+        if (i % 8 == 1) {
+            // Clipped to the window: upright and level edges on the picture's sides and beyond.
+            static constexpr int bords[] = {-3, 0, w - 1, w, w + 3};
+            const int a = bords[(i / 8) % 5], b = bords[(i / 40 + 2) % 5];
+            points = {{a, uy(hasard)}, {b, points[0].y}, {b, uy(hasard)}, {ux(hasard), uy(hasard)}, {a, uy(hasard)}};
+        }
+        const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
+        const Colorref fond = rgb(std::uint8_t(i * 53), std::uint8_t(i * 17), std::uint8_t(i * 29));
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            const HPen plume = createPen(i % 3 ? PS_SOLID : PS_DASH, (i / 3) % 3, couleur);
+            d->setBkMode(i % 4 == 1 ? TRANSPARENT : OPAQUE);
+            d->setBkColor(rgb(std::uint8_t(i * 7), 200, std::uint8_t(i * 3)));
+            const HBrush brosse = i % 7 == 0 ? createHatchBrush(i % 6, fond) : createSolidBrush(fond);
+            const HGdiObj anciennePlume = d->selectObject(plume);
+            const HGdiObj ancienneBrosse = d->selectObject(brosse);
+            switch (i % 4) {
+            case 0:
+            case 1: d->polygon(points); break;
+            case 2: d->pie(points[0].x, points[0].y, points[1].x, points[1].y, points[2].x, points[2].y, 0, 0); break;
+            case 3: d->chord(points[0].x, points[0].y, points[1].x, points[1].y, points[2].x, points[2].y, w, h); break;
+            }
+            d->selectObject(anciennePlume);
+            d->selectObject(ancienneBrosse);
+            deleteObject(plume);
+            deleteObject(brosse);
+        }
+        if (i % 20 == 19)
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y))) << "#" << i << " at " << x << "," << y;
+    }
+}
+
 // Texts written from their coverage blend into what lies under them as Qt's own drawing does:
 // any colour over any colour, overlapping, near the edges and across them.
 TEST_F(Dessin, TextsWrittenFromTheirCoverageBlendAsQtDoes) {
