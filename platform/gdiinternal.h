@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -87,6 +88,10 @@ void paintCall(QPainter& painter, const Dc& dc, const DrawCall& call, const DcSt
 void preparePainter(QPainter& painter);
 void paintPreparedCall(QPainter& painter, const Dc& dc, const DrawCall& call, const DcState& state,
                        QImage* image = nullptr);
+
+// Fills a polygon with the odd-even rule straight into an RGB32 picture, as Qt's aliased fill
+// with that brush would; false, with nothing drawn, where it leaves the fill to Qt.
+bool remplitPolygone(QImage& image, std::span<const QPointF> points, const LogBrush& brush);
 
 // An application of that kind made on demand, when the process has none, for hosts and tools
 // without one. It is gone before the process ends, with its caches.

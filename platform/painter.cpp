@@ -295,32 +295,39 @@ Bandes bandesPour(const QImage* image, const QRectF& etendue, int spansParLigne)
     return {haut, bas, pas, image->width()};
 }
 
+// How a shape's fill may be made other than with its outline in one Qt call: written into the
+// picture by the layer itself (polygons), or cut into bands.
+struct Remplissage {
+    QImage* image = nullptr;
+    const QPolygonF* polygone = nullptr;
+    Bandes bandes;
+    bool separe() const { return (image && polygone) || bandes.actives(); }
+};
+
 // Fills and outlines a shape; hatches get the background colour in their gaps when opaque,
 // styled lines likewise. Outlines are never cut into bands: the line stroker clips its lines.
 template <class Dessin>
-void forme(QPainter& p, const DcState& st, double sx, bool avecBrosse, Dessin dessin, const Bandes& bandes = {}) {
-    const auto remplis = [&] {
-        if (!bandes.actives()) return dessin();
-        for (int y = bandes.haut; y <= bandes.bas; y += bandes.pas) {
-            p.setClipRect(QRect(0, y, bandes.largeur, bandes.pas));
+void forme(QPainter& p, const DcState& st, double sx, bool avecBrosse, Dessin dessin, const Remplissage& r = {}) {
+    const auto remplis = [&](const LogBrush& brosse) {
+        if (r.image && r.polygone && remplitPolygone(*r.image, std::span(r.polygone->constData(), r.polygone->size()), brosse))
+            return;
+        p.setPen(Qt::NoPen);
+        p.setBrush(qtBrush(brosse));
+        if (!r.bandes.actives()) return dessin();
+        for (int y = r.bandes.haut; y <= r.bandes.bas; y += r.bandes.pas) {
+            p.setClipRect(QRect(0, y, r.bandes.largeur, r.bandes.pas));
             dessin();
         }
         p.setClipping(false);
     };
-    if (avecBrosse && st.brush.style == BS_HATCHED && st.bkMode == OPAQUE) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(toQColor(st.bkColor));
-        remplis();
-    }
+    if (avecBrosse && st.brush.style == BS_HATCHED && st.bkMode == OPAQUE) remplis(LogBrush{BS_SOLID, st.bkColor, 0});
     if (stylee(st.pen, sx) && st.bkMode == OPAQUE) {
         p.setPen(qtPen(st.pen, sx, st.bkColor));
         p.setBrush(Qt::NoBrush);
         dessin();
     }
-    if (avecBrosse && bandes.actives() && st.brush.style != BS_NULL) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(qtBrush(st.brush));
-        remplis();
+    if (avecBrosse && r.separe() && st.brush.style != BS_NULL) {
+        remplis(st.brush);
         avecBrosse = false;
     }
     p.setPen(qtPen(st.pen, sx));
@@ -638,7 +645,7 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
             forme(p, st, sx, false, [&] { p.drawPolyline(poly); });
         else
             forme(p, st, sx, true, [&] { p.drawPolygon(poly, Qt::OddEvenFill); },
-                  bandesPour(image, poly.boundingRect(), int(poly.size()) / 2));
+                  {image, &poly, bandesPour(image, poly.boundingRect(), int(poly.size()) / 2)});
         break;
     }
     case DrawKind::Rectangle:
@@ -673,7 +680,7 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
             if (c.kind == DrawKind::Chord) chemin.closeSubpath();
         }
         // Chords and pies are convex: one run per row.
-        forme(p, st, sx, c.kind != DrawKind::Arc, [&] { p.drawPath(chemin); }, bandesPour(image, r, 1));
+        forme(p, st, sx, c.kind != DrawKind::Arc, [&] { p.drawPath(chemin); }, {image, nullptr, bandesPour(image, r, 1)});
         break;
     }
     case DrawKind::Text: {

@@ -381,9 +381,10 @@ TEST_F(Dessin, EllipsesDrawnFromTheirShapeAreQtsEllipses) {
     }
 }
 
-// Tall fills are cut into bands on the picture; the bands together are Qt's own fill, pixel for
-// pixel: polygons crossing themselves, pies and chords, hatched and opaque, across the edges too.
-TEST_F(Dessin, TallFillsCutIntoBandsAreQtsFills) {
+// Polygons the layer fills itself, and tall fills it cuts into bands, are Qt's own fills, pixel
+// for pixel: polygons crossing themselves, pies and chords, hatched and opaque, small and tall,
+// across the picture's sides too.
+TEST_F(Dessin, FillsTheLayerMakesItselfAreQtsFills) {
     constexpr int w = 150, h = 330;
     ImageDc dc(w, h);
     QImage attendu(w, h, QImage::Format_RGB32);
@@ -392,10 +393,12 @@ TEST_F(Dessin, TallFillsCutIntoBandsAreQtsFills) {
     PainterDc reference(p);
     std::mt19937 hasard(5);
     const ImageDc::Run run(dc);
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         std::uniform_int_distribution<int> ux(i % 5 ? 1 : -60, i % 5 ? w - 2 : w + 60), uy(-40, h + 40);
         std::vector<Point> points(3 + i % 9);
         for (Point& q : points) q = {ux(hasard), uy(hasard)};
+        if (i % 3 == 2)
+            for (Point& q : points) q = {points[0].x + ux(hasard) % 40, points[0].y + uy(hasard) % 40};
         if (i % 8 == 1) {
             // Clipped to the window: upright and level edges on the picture's sides and beyond.
             static constexpr int bords[] = {-3, 0, w - 1, w, w + 3};
