@@ -75,6 +75,9 @@ struct GdiValue {
 };
 GdiValue gdiValue(HGdiObj object);
 
+// The Qt pattern of a hatch style (HS_HORIZONTAL...); out-of-range styles are clamped.
+Qt::BrushStyle qtHatchStyle(std::int32_t hatch);
+
 QtFontEntry& cachedFont(const LogFont& font, double scaleX, double scaleY);
 const QtShapedText& shapedText(QtFontEntry& entry, const LogFont& font, const std::string& bytes);
 

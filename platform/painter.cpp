@@ -129,6 +129,12 @@ QtFontEntry& cachedFont(const LogFont& font, double scaleX, double scaleY) {
     return nouvelle->second;
 }
 
+Qt::BrushStyle qtHatchStyle(std::int32_t hatch) {
+    static constexpr Qt::BrushStyle motifs[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                                Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    return motifs[std::clamp(hatch, 0, 5)];
+}
+
 const QtShapedText& shapedText(QtFontEntry& entry, const LogFont& font, const std::string& bytes) {
     auto it = entry.texts.find(bytes);
     if (it != entry.texts.end()) return it->second;
@@ -184,11 +190,7 @@ QPen faitPlume(const LogPen& lp, int w, Colorref couleurForcee) {
 QBrush faitBrosse(const LogBrush& lb) {
     switch (lb.style) {
     case BS_SOLID: return QBrush(toQColor(lb.color));
-    case BS_HATCHED: {
-        static constexpr Qt::BrushStyle motifs[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
-                                                    Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-        return QBrush(toQColor(lb.color), motifs[std::clamp(lb.hatch, 0, 5)]);
-    }
+    case BS_HATCHED: return QBrush(toQColor(lb.color), qtHatchStyle(lb.hatch));
     default: return QBrush(Qt::NoBrush);
     }
 }

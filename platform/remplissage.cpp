@@ -79,9 +79,7 @@ const std::array<std::uint8_t, 8>& motif(int hachure) {
         essai.fill(Qt::transparent);
         {
             QPainter p(&essai);
-            static constexpr Qt::BrushStyle styles[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
-                                                        Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-            p.fillRect(QRect(0, 0, 8, 8), QBrush(Qt::black, styles[h]));
+            p.fillRect(QRect(0, 0, 8, 8), QBrush(Qt::black, qtHatchStyle(h)));
         }
         for (int y = 0; y < 8; ++y) {
             std::uint8_t rangee = 0;
@@ -112,8 +110,9 @@ bool remplitPolygone(QImage& image, std::span<const QPointF> points, const LogBr
     const int bas = std::min<int>(h - 1, int((maxY - 32) >> 6));
     if (haut > bas) return true;
 
-    // The edges, each walked from its upper end; the picture's sides clip them as Qt does.
-    thread_local std::vector<Bord> bords;
+    // The edges, each walked from its upper end; the picture's sides clip them as Qt does. The
+    // layer draws on the GUI thread only: its buffers are kept from call to call.
+    static std::vector<Bord> bords;
     bords.clear();
     const Fixe gauche = 0, droite = Fixe(w) << 16;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -161,8 +160,8 @@ bool remplitPolygone(QImage& image, std::span<const QPointF> points, const LogBr
 
     // Each row's crossings; the odd-even rule fills between the first and second, third and
     // fourth, whatever the edges' directions.
-    thread_local std::vector<Bord*> actifs;
-    thread_local std::vector<int> xs;
+    static std::vector<Bord*> actifs;
+    static std::vector<int> xs;
     actifs.clear();
     std::size_t suivant = 0;
     for (int y = bords.front().haut; y <= bas; ++y) {
