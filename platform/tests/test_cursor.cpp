@@ -22,10 +22,10 @@ TEST(Cursor, PositionOnlyWithAnApplication) {
 }
 
 TEST(Cursor, PositionIsNotKnownOffscreenAndPuttingItThereIsHarmless) {
-    if (!QCoreApplication::instance()) EXPECT_FALSE(cursorPositionKnown());
+    if (!QCoreApplication::instance()) { EXPECT_FALSE(cursorPositionKnown()); }
     vktest::ApplicationQt<QGuiApplication> application;
     // The suite's tests run on the offscreen platform, where the pointer is nobody's.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) EXPECT_FALSE(cursorPositionKnown());
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) { EXPECT_FALSE(cursorPositionKnown()); }
     Point p{};
     setCursorPos({40, 50});
     EXPECT_TRUE(getCursorPos(p));

@@ -333,11 +333,12 @@ TEST_F(Dessin, ThinLinesDrawnDirectlyAreQtsLines) {
         qp.setCapStyle(Qt::FlatCap);
         p.setPen(qp);
         if (x1 != x2 || y1 != y2) p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-        if (i % 100 == 99)
+        if (i % 100 == 99) {
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
                     ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
                         << "after (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") at " << x << "," << y;
+        }
     }
 }
 
@@ -373,11 +374,12 @@ TEST_F(Dessin, EllipsesDrawnFromTheirShapeAreQtsEllipses) {
             deleteObject(plume);
             if (brosse) deleteObject(brosse);
         }
-        if (i % 50 == 49)
+        if (i % 50 == 49) {
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
                     ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
                         << "after (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") #" << i << " at " << x << "," << y;
+        }
     }
 }
 
@@ -425,10 +427,11 @@ TEST_F(Dessin, FillsTheLayerMakesItselfAreQtsFills) {
             deleteObject(plume);
             deleteObject(brosse);
         }
-        if (i % 20 == 19)
+        if (i % 20 == 19) {
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
                     ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y))) << "#" << i << " at " << x << "," << y;
+        }
     }
 }
 
@@ -471,11 +474,12 @@ TEST_F(Dessin, TextsWrittenFromTheirCoverageBlendAsQtDoes) {
             d->selectObject(ancienne);
             deleteObject(f);
         }
-        if (i % 20 == 19)
+        if (i % 20 == 19) {
             for (int py = 0; py < h; ++py)
                 for (int px = 0; px < w; ++px)
                     ASSERT_EQ(dc.getPixel(px, py), detail::fromQRgb(attendu.pixel(px, py)))
                         << "after " << textes[i % 7] << " at (" << x << "," << y << ") #" << i << ", pixel " << px << "," << py;
+        }
     }
 }
 

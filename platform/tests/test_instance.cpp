@@ -110,7 +110,7 @@ TEST_F(Instance, AssociationsNeedWritableFolders) {
     const std::string avant = std::getenv("XDG_DATA_HOME");
     ::setenv("XDG_DATA_HOME", lecture.c_str(), 1);
     // Root writes anywhere: the refusal only shows for an ordinary user.
-    if (::geteuid() != 0) EXPECT_FALSE(plat::canWriteAssociations());
+    if (::geteuid() != 0) { EXPECT_FALSE(plat::canWriteAssociations()); }
     ::chmod((lecture / "mime" / "packages").c_str(), 0700);
     EXPECT_TRUE(plat::canWriteAssociations());
     ::setenv("XDG_DATA_HOME", avant.c_str(), 1);

@@ -59,7 +59,7 @@ protected:
         installeFenetreMereDialogues();
         hote.setClientSize(492, 264);
         plat::showWindow(hote.handle(), plat::SW_SHOW);
-        if (QWidget* w = hote.frame()) EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        if (QWidget* w = hote.frame()) { EXPECT_TRUE(QTest::qWaitForWindowExposed(w)); }
         ancienMenu = plat::setPopupMenuResponder([this](const plat::PopupMenuRequest& r) {
             menus.push_back(r);
             return 0u;

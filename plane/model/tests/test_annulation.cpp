@@ -150,8 +150,9 @@ TEST_P(Place, AFullStoreTakesTheOldestEntryOfTheFigureThatCanSpareIt) {
         EXPECT_EQ(nbAnnulations(*figures[k]), c.apres[k]) << "figure " << k + 1;
         // What is left of a figure is its newest entries: the first held the new figure's 100.
         const int perdues = c.avant[k] - c.apres[k];
-        if (c.apres[k] && static_cast<int>(k + 1) != c.pousse)
+        if (c.apres[k] && static_cast<int>(k + 1) != c.pousse) {
             EXPECT_EQ(etats(*figures[k]).front(), perdues == 0 ? 100 : 1000 * static_cast<int>(k + 1) + perdues);
+        }
     }
 }
 

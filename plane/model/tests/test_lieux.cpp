@@ -136,7 +136,7 @@ TEST_F(Lieux, GapsAndJumpsStartNewStrokes) {
     const std::vector<Point> marches = points(lieu(n, b, 120));
     EXPECT_EQ(traits(marches), 6);
     for (std::size_t k = 1; k < marches.size(); ++k)
-        if (!marches[k].debut) EXPECT_NEAR(marches[k].y, marches[k - 1].y, 1e-3) << k;
+        if (!marches[k].debut) { EXPECT_NEAR(marches[k].y, marches[k - 1].y, 1e-3) << k; }
 }
 
 TEST_F(Lieux, AFreeIntegerPilotJoinsEverySample) {

@@ -88,8 +88,9 @@ TEST_F(Relations, RelationsThatAreRefused) {
         const auto d = demande(c.code, c.relation);
         EXPECT_EQ(d->erreur, c.erreur) << c.relation;
         // The messages that name the relation get it whole.
-        if (c.erreur == erreurPasEquationDroite || c.erreur == erreurPasInequation)
+        if (c.erreur == erreurPasEquationDroite || c.erreur == erreurPasInequation) {
             EXPECT_EQ(nomErreur1.vue(), c.relation);
+        }
     }
 }
 

@@ -146,7 +146,7 @@ TEST(EtiquettesNoms, IndexIsWrittenOneCellRightAndHalfALineLower) {
     EXPECT_EQ(tete, "A'");
     EXPECT_EQ(reste, "1");
     for (const auto& t : textes)
-        if (t.call.text == "1") EXPECT_EQ(t.call.points[0].x, 108);
+        if (t.call.text == "1") { EXPECT_EQ(t.call.points[0].x, 108); }
     // Without a prime: the letter alone, its index half a line (7.5 pixels) lower.
     plat::RecorderDc dc2;
     ecritEtiquette(dc2, 100, 50, 0, false, "A1");

@@ -101,7 +101,7 @@ TEST(ArbreMenus, SortKeysOrderEveryPositionAsTheTree) {
         const std::string p = codeMenuDeCommande(liste[i]);
         EXPECT_LE(p.size(), 8u) << p;
         EXPECT_EQ(commandeDeCodeMenu(p), liste[i]) << p;
-        if (i > 0) EXPECT_LT(cleTriPosition(codeMenuDeCommande(liste[i - 1])), cleTriPosition(p)) << p;
+        if (i > 0) { EXPECT_LT(cleTriPosition(codeMenuDeCommande(liste[i - 1])), cleTriPosition(p)) << p; }
     }
     // The key order is the order in which the tree is written.
     std::vector<std::uint16_t> arbre;

@@ -65,7 +65,7 @@ TEST_F(Peinture, ColourObjectsGiveTheirComponentOrNoRecord) {
         calculeDessinObjet(f, a);
         const TdessinObjet* r = dessinObjet(f, a);
         ASSERT_EQ(r != nullptr, c.dessine);
-        if (r) EXPECT_EQ(r->style.rouge, c.rouge);
+        if (r) { EXPECT_EQ(r->style.rouge, c.rouge); }
         EXPECT_EQ(couleurIndefinie(objetNumero(f, a).styleObjet), !c.dessine);
     }
 }

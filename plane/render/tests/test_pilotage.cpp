@@ -48,7 +48,7 @@ TEST_F(Pilotage, IntervalsStopAtTheirEndsOrLoop) {
         const double position = valeur(n, "x", 4);
         EXPECT_EQ(touche(n, c.vk), c.reponse) << c.nom;
         EXPECT_NEAR(valeur(n, "x"), c.attendu, 1e-9) << c.nom;
-        if (!c.reponse) EXPECT_EQ(valeur(n, "x", 4), position) << c.nom;
+        if (!c.reponse) { EXPECT_EQ(valeur(n, "x", 4), position) << c.nom; }
         VRdetruitFigureMeme(n);
     }
 }

@@ -108,8 +108,8 @@ TEST_F(Reperes, FrameMarksNeverLabelZeroAndStayOrdinaryWithTheOriginInView) {
     EXPECT_EQ(g.modeBord, 0);
     for (int k = 0; k < g.nbMarques; ++k) {
         const TmarqueNumerique& m = g.marques[static_cast<std::size_t>(k)];
-        if (m.orientation == 2) EXPECT_EQ(m.y, yEcranPoint(*f, 0));
-        if (m.orientation == 1) EXPECT_EQ(m.x, xEcranPoint(*f, 0));
+        if (m.orientation == 2) { EXPECT_EQ(m.y, yEcranPoint(*f, 0)); }
+        if (m.orientation == 1) { EXPECT_EQ(m.x, xEcranPoint(*f, 0)); }
     }
 }
 
@@ -160,8 +160,9 @@ TEST_F(Reperes, EdgeMarksSitOnTheCellTheyArePaintedIn) {
     SetFontTaille(0);
     const auto& d = std::get<TdessinRepereEcran>(dessinObjet(*f, objetRoxy)->donnees);
     for (int k = 0; k < d.nbMarques; ++k)
-        if (d.marques[static_cast<std::size_t>(k)].orientation == 2)
+        if (d.marques[static_cast<std::size_t>(k)].orientation == 2) {
             EXPECT_EQ(d.marques[static_cast<std::size_t>(k)].y, f->hauteurFenetre - 18);
+        }
 }
 
 TEST_F(Reperes, GraduatedLineLabelsZeroAndTicksEachStep) {

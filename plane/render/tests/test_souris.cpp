@@ -138,7 +138,7 @@ TEST_F(SourisSegment, RightButtonPansUnlessTheViewIsLockedOrTracing) {
 
     for (int cas = 0; cas < 2; ++cas) {
         f->modeTrace = cas == 0;
-        if (cas == 1) ASSERT_EQ(executePhrase(*f, "Changement de cadrage interdit", true, origineTexte), 0);
+        if (cas == 1) { ASSERT_EQ(executePhrase(*f, "Changement de cadrage interdit", true, origineTexte), 0); }
         const double x = f->decalageX;
         souris.envoie(messageDroitBas, 100, 100);
         souris.bouge(110, 100);
@@ -435,9 +435,10 @@ TEST_F(Souris, PictureFrameSidesAreGrabbedWithinTheirTolerance) {
         deplacements.clear();
         souris.presse(c.x, c.y);
         EXPECT_EQ(f->saisieBoutonGauche, c.cote != 0);
-        if (c.cote != 0)
+        if (c.cote != 0) {
             EXPECT_EQ(plat::getCursor(),
                       plat::loadCursor(c.cote % 2 ? plat::SystemCursor::SizeNS : plat::SystemCursor::SizeWE));
+        }
         souris.bouge(c.x + 5, c.y + 5);
         if (c.cote != 0)
             EXPECT_EQ(deplacements, (std::vector<std::array<std::int32_t, 3>>{{c.x + 5, c.y + 5, c.cote}}));

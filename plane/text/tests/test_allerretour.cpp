@@ -51,7 +51,7 @@ TEST(AllerRetour, EveryCodeReadsBackAsWritten) {
     std::size_t nombre = 0;
     const TargumentsCode* lignes = lignesArguments(nombre);
     for (std::size_t i = 0; i < nombre; ++i)
-        if (lignes[i].code != 115) EXPECT_TRUE(essayes.count(lignes[i].code)) << "code " << lignes[i].code;
+        if (lignes[i].code != 115) { EXPECT_TRUE(essayes.count(lignes[i].code)) << "code " << lignes[i].code; }
 }
 
 }  // namespace

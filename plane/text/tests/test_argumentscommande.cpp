@@ -47,7 +47,7 @@ protected:
         for (const Erreur& k : cas) {
             nomErreur1.vide();
             EXPECT_EQ(lis(k.code, k.texte), k.erreur) << k.code << " " << k.texte;
-            if (k.nom1) EXPECT_EQ(nomErreur1.str(), k.nom1) << k.code << " " << k.texte;
+            if (k.nom1) { EXPECT_EQ(nomErreur1.str(), k.nom1) << k.code << " " << k.texte; }
         }
     }
 };
@@ -388,7 +388,7 @@ TEST_F(Arguments, ChecksOfTheCodes) {
     for (const Cas& k : cas) {
         f.modeleDialogue->champEnErreur = 0;
         EXPECT_EQ(lis(k.code, k.texte), k.erreur) << k.code << " " << k.texte;
-        if (k.champ != 0) EXPECT_EQ(f.modeleDialogue->champEnErreur, k.champ) << k.code << " " << k.texte;
+        if (k.champ != 0) { EXPECT_EQ(f.modeleDialogue->champEnErreur, k.champ) << k.code << " " << k.texte; }
     }
     // A check says what it checked.
     lis(22, "Q;0;250;AUCUNE;Z");
@@ -584,7 +584,7 @@ TEST_F(Arguments, FreeObjectsTakeTheirFirstValues) {
             const double x = reel(k.reel);
             EXPECT_GE(x, k.min) << k.texte;
             EXPECT_LT(x, k.max + (k.entier ? 1 : 0)) << k.texte;
-            if (k.entier) EXPECT_EQ(x, std::round(x)) << k.texte;
+            if (k.entier) { EXPECT_EQ(x, std::round(x)) << k.texte; }
         }
     }
     // The steps come from their defaults.

@@ -108,7 +108,7 @@ TEST_F(Execution, ARenamingThatFailsChangesNoName) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.ligne);
         EXPECT_EQ(execute(c.ligne), c.resultat);
-        if (c.nomErreur) EXPECT_EQ(nomErreur1.str(), c.nomErreur);
+        if (c.nomErreur) { EXPECT_EQ(nomErreur1.str(), c.nomErreur); }
         EXPECT_EQ(ecrit(), avant);
         EXPECT_EQ(figureSauvegardee(), nullptr);
         EXPECT_EQ(objet("o"), objetOrigine);
@@ -265,7 +265,7 @@ TEST_F(Dialogue, ModifyingRefusesThePredefinedAndUnknownObjects) {
         modele(commandeModifierObjet, {std::string(nom)});
         EXPECT_EQ(executeCommandeDialogue(f), erreur == 0);
         EXPECT_EQ(boites.demandes.size(), erreur == 0 ? 0u : 1u);
-        if (erreur) EXPECT_NE(boites.demandes[0].text.find(nom), std::string::npos) << boites.demandes[0].text;
+        if (erreur) { EXPECT_NE(boites.demandes[0].text.find(nom), std::string::npos) << boites.demandes[0].text; }
     }
     EXPECT_EQ(f.objetDialogue, objet("A"));
     EXPECT_EQ(nbAnnulations(f), 0);
@@ -321,7 +321,7 @@ TEST_F(Dialogue, AssignmentsRenamingAndLimitsFromTheDialog) {
         EXPECT_EQ(f.modeleDialogue->champEnErreur, c.champ);
         EXPECT_EQ(f.modeleDialogue->champCourant, c.champ);
         EXPECT_EQ(boites.demandes.size(), 1u);
-        if (c.message) EXPECT_EQ(boites.demandes[0].text, message(c.message));
+        if (c.message) { EXPECT_EQ(boites.demandes[0].text, message(c.message)); }
         EXPECT_EQ(ecrit(), avant);
     }
     EXPECT_EQ(nbAnnulations(f), 2);

@@ -22,8 +22,8 @@ TEST_F(TexteFigure, FigureFilesReadAndWriteBackByteForByte) {
         ASSERT_FALSE(texte.empty()) << nom;
         // Windows-1252 with CR LF: no line break alone.
         for (std::size_t i = 0; i < texte.size(); ++i) {
-            if (texte[i] == '\n') ASSERT_TRUE(i > 0 && texte[i - 1] == '\r') << nom;
-            if (texte[i] == '\r') ASSERT_TRUE(i + 1 < texte.size() && texte[i + 1] == '\n') << nom;
+            if (texte[i] == '\n') { ASSERT_TRUE(i > 0 && texte[i - 1] == '\r') << nom; }
+            if (texte[i] == '\r') { ASSERT_TRUE(i + 1 < texte.size() && texte[i + 1] == '\n') << nom; }
         }
         Figure g;
         ASSERT_EQ(litTexteFigure(*g, texte.c_str(), origineTexte), 0) << nom;

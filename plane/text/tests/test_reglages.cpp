@@ -139,8 +139,9 @@ TEST_F(Reglages, ColoursComeFromNumbersOrRealObjects) {
     EXPECT_TRUE(nomAuDessus(a));
     // An extra colour of the table is written by its components too.
     ASSERT_EQ(phrase("Objet dessinable A, particularit\xE9s: couleur RVB(255, 128, 0)"), 0);
-    if (base::indiceCouleurDeRGB(255, 128, 0) != 255)
+    if (base::indiceCouleurDeRGB(255, 128, 0) != 255) {
         EXPECT_NE(particularitesDessin(f, objet("A")).find("couleur RVB(255,128,0)"), std::string::npos);
+    }
 }
 
 TEST_F(Reglages, WrongParticularsStopWithTheirMessage) {
@@ -164,7 +165,7 @@ TEST_F(Reglages, WrongParticularsStopWithTheirMessage) {
         nomErreur1.vide();
         EXPECT_EQ(phrase(c.ligne), c.erreur) << c.ligne;
         EXPECT_EQ(boites.demandes.size(), 1u) << c.ligne;
-        if (c.nom) EXPECT_EQ(nomErreur1.str(), c.nom) << c.ligne;
+        if (c.nom) { EXPECT_EQ(nomErreur1.str(), c.nom) << c.ligne; }
     }
 }
 
