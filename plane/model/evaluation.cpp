@@ -311,14 +311,18 @@ bool ajoutePointFonction(Tfonction& f, double x, double y) {
         f.xMax = f.abscisses[f.nbPoints - 1];
         return true;
     };
+    // No place for an abscissa that is not a number. An end equal to x counts as within 1e-6 of
+    // it even where 1e-6 is below the reals' spacing (large or infinite abscissas): the search
+    // below needs a point on each side of x.
+    if (std::isnan(x)) return false;
     if (n == 0) return insere(0, x, y);
     if (x > f.xMax + 1e-6) return insere(n, x, y);
     if (x < f.xMin - 1e-6) return insere(0, x, y);
-    if (x > f.xMax - 1e-6) {
+    if (x >= f.xMax - 1e-6) {
         f.ordonnees[n - 1] = y;
         return true;
     }
-    if (x < f.xMin + 1e-6) {
+    if (x <= f.xMin + 1e-6) {
         f.ordonnees[0] = y;
         return true;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -262,6 +263,21 @@ TEST_F(Fonctions, FunctionDefinedByValues) {
     EXPECT_EQ(g.nbPoints, 4);
     EXPECT_EQ(std::vector<double>(g.abscisses.begin(), g.abscisses.begin() + 4), (std::vector<double>{0, 1, 2, 3}));
     EXPECT_EQ(std::vector<double>(g.ordonnees.begin(), g.ordonnees.begin() + 4), (std::vector<double>{9, 6, 8, 1}));
+
+    // Ends met again where 1e-6 is below the reals' spacing replace their ordinate; no place for
+    // an abscissa that is not a number.
+    for (const double fin : {1e300, std::numeric_limits<double>::infinity()}) {
+        vr::Tfonction h{};
+        ASSERT_TRUE(vr::ajoutePointFonction(h, fin, 1));
+        ASSERT_TRUE(vr::ajoutePointFonction(h, fin, 2));
+        ASSERT_TRUE(vr::ajoutePointFonction(h, -fin, 3));
+        ASSERT_TRUE(vr::ajoutePointFonction(h, -fin, 4));
+        EXPECT_EQ(h.nbPoints, 2) << fin;
+        EXPECT_EQ(h.ordonnees[0], 4) << fin;
+        EXPECT_EQ(h.ordonnees[1], 2) << fin;
+        EXPECT_FALSE(vr::ajoutePointFonction(h, std::nan(""), 5));
+        EXPECT_EQ(h.nbPoints, 2);
+    }
     EXPECT_EQ(g.xMin, 0);
     EXPECT_EQ(g.xMax, 3);
 
