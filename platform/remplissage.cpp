@@ -146,6 +146,7 @@ bool remplitPolygone(QImage& image, std::span<const QPointF> points, const LogBr
     const auto remplis = [&](int y, int x0, int x1) {
         x0 = std::max(x0, 0);
         x1 = std::min(x1, w);
+        if (x0 >= x1) return;
         QRgb* const rangee = reinterpret_cast<QRgb*>(bits + y * ligne);
         if (!hachure) {
             std::fill(rangee + x0, rangee + x1, couleur);
