@@ -243,7 +243,14 @@ void executeDemandeCreation(TfigureVarenda& f, TdemandeCreation& d) {
         return;
     }
     sauvegardeFigure(f);
-    executeDemandeSansSauvegarde(f, d);
+    try {
+        executeDemandeSansSauvegarde(f, d);
+    } catch (...) {
+        // Stopped by an error: undone as a refused request is, and the backup not left behind.
+        restaureFigure(f);
+        reinscritVariablesPartagees(f);
+        throw;
+    }
     if (d.erreur > 516) restaureFigure(f);
     else libereSauvegardeFigure();
     reinscritVariablesPartagees(f);

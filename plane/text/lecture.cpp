@@ -265,6 +265,12 @@ void executePhraseCreation(TfigureVarenda& f, TphraseAnalysee& a) {
         concateneParametres(a);
     }
     const std::uint16_t code = constructionDePhrase(a.numeroPhrase);
+    if (code == 0) {
+        // A sentence of the creation range that makes nothing, such as the fixed description of
+        // the length unit of Roxy: a line that does not read.
+        a.erreur = erreurSyntaxe;
+        return;
+    }
     if (code == codeAffichageTexte) {
         // The text as written, blanks and case kept, from after the first ':' and one blank.
         const std::size_t deuxPoints = a.phraseLue.find(':');

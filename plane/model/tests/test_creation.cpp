@@ -10,6 +10,7 @@
 #include "../../../testing/substituts.h"
 #include "base/chaines.h"
 #include "base/couleurs.h"
+#include "base/erreurs.h"
 #include "creations.h"
 #include "outils.h"
 #include "plane/foundation/phrases.h"
@@ -20,6 +21,7 @@
 #include "plane/model/formules.h"
 #include "plane/model/objets.h"
 #include "plane/model/raisons.h"
+#include "plane/model/sauvegardefigure.h"
 #include "plane/model/styles.h"
 
 using namespace vr;
@@ -509,6 +511,25 @@ TEST_F(Creation, AnObjectWhoseCreationLineWouldBeCutIsRefused) {
     Lecture::nomEnDernier = false;
     EXPECT_EQ(phrase(codeAffichage, std::string(texteMax, 'x') + ";S"), 0);
     EXPECT_EQ(f.nbObjets, avant.compteurs[0] + 1);
+}
+
+// Lines run one by one: a request stopped by an error half-way is undone as a refused one is,
+// and leaves no backup behind for the next request to take as its own.
+TEST_F(Creation, ARequestStoppedByAnErrorIsUndoneAndLeavesNoBackup) {
+    const auto a = point("A", 1, 2);
+    const Contenu avant(f);
+    crochetsTexte.analyseArgumentsCommande = [](TfigureVarenda& g, TdemandeCreation&) {
+        fixeReelObjet(g, nombreObjetsPredefinis + 1, 1, 42);
+        throw base::ErreurIntervalle("stopped half-way");
+    };
+    f.executionEnLignes = 1;
+    std::uint8_t drapeau = 0, invalide = 0;
+    std::string nom;
+    EXPECT_THROW(creeObjetParPhrase(f, "[Ao];M", origineTexte, drapeau, invalide, nom, codeMilieu), base::ErreurExecution);
+    f.executionEnLignes = 0;
+    EXPECT_EQ(figureSauvegardee(), nullptr);
+    EXPECT_TRUE(Contenu(f) == avant);
+    EXPECT_DOUBLE_EQ(reelObjet1(f, a), 1);
 }
 
 TEST_F(Creation, ARedefinitionPutsTheObjectsBackInOrder) {

@@ -428,6 +428,20 @@ TEST_F(Execution, ALineThatFailsHalfWayLeavesTheFigureAsItWas) {
     EXPECT_DOUBLE_EQ(reel("M", 1), (3 + reel("B", 1)) / 2);
 }
 
+// The fixed description of Roxy's length unit reads like a creation but makes nothing: the line
+// does not read, and the figure keeps no backup.
+TEST_F(Execution, TheDescriptionOfThePredefinedLengthUnitCreatesNothing) {
+    construit({"A point libre"});
+    const std::string avant = ecrit();
+    VRExecuteLigneFig(n, "u unit\xE9 de longueur li\xE9" "e au rep\xE8re Roxy\r\nE point libre");
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].caption, phraseDeNumero(600));
+    EXPECT_EQ(objet("u"), 0);
+    EXPECT_EQ(objet("E"), 0);
+    EXPECT_EQ(ecrit(), avant);
+    EXPECT_EQ(figureSauvegardee(), nullptr);
+}
+
 TEST_F(Execution, PseudoLinesDecideWhatAHostsTextDoes) {
     construit({"A point libre"});
     tablePartagee()->langue = 1;
