@@ -9,7 +9,7 @@
 namespace base {
 
 struct Ensemble256 {
-    std::array<std::uint8_t, 32> octets;
+    std::array<std::uint8_t, 32> octets{};  // a set declared without a value is empty
 
     constexpr bool contient(unsigned e) const {
         return e < 256 && (octets[e / 8] >> (e % 8)) & 1u;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
+
 #include "base/chaines.h"
 
 using namespace base;
@@ -32,6 +35,16 @@ TEST(Ensemble256, UnionIntersectionDifference) {
     auto c = a;
     c -= a;
     EXPECT_TRUE(c.estVide());
+}
+
+// Sets declared without a value, then added to, hold what was added and nothing else.
+TEST(Ensemble256, ADeclaredSetStartsEmpty) {
+    alignas(Ensemble256) unsigned char place[sizeof(Ensemble256)];
+    std::memset(place, 0xFF, sizeof place);
+    auto* e = new (place) Ensemble256;
+    EXPECT_TRUE(e->estVide());
+    e->ajoute(3);
+    EXPECT_EQ(*e, Ensemble256::de({3}));
 }
 
 TEST(Chaines, Occurrences) {

@@ -1,6 +1,5 @@
 #include "plane/render/menusfigure.h"
 
-#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -214,7 +213,7 @@ void detruitMenusDesFigures() {
 }
 
 void remplitEtatMenus(const TfigureVarenda& f, TetatMenus& e) {
-    std::memset(&e, 0, sizeof e);
+    e = TetatMenus{};
     e.traceActive = modesTrace(f) ? 1 : 0;
     e.revueActive = f.revueEtapes ? 1 : 0;
     TensembleObjets actives = f.commandesDisponibles;
@@ -238,7 +237,7 @@ void remplitEtatMenus(const TfigureVarenda& f, TetatMenus& e) {
 }
 
 void remplitEtatBoutons(const TfigureVarenda& f, TetatBoutons& e) {
-    std::memset(&e, 0, sizeof e);
+    e = TetatBoutons{};
     e.traceActive = modesTrace(f) ? 1 : 0;
     TensembleObjets actives = f.commandesDisponibles;
     if (modesTrace(f)) actives -= TensembleObjets::de({81, 86, 87, 88, 91});

@@ -198,13 +198,13 @@ protected:
     std::uint32_t etatCommande(std::uint16_t c) { return plat::getMenuState(f->menuFigure, c, plat::MF_BYCOMMAND); }
     TetatMenus etatMenus() {
         TetatMenus e;
-        std::memset(&e, 0xAA, sizeof e);
+        std::memset(static_cast<void*>(&e), 0xAA, sizeof e);  // what the host left there
         VRmiseAjourMenus(n, &e);
         return e;
     }
     TetatBoutons etatBoutons() {
         TetatBoutons e;
-        std::memset(&e, 0xAA, sizeof e);
+        std::memset(static_cast<void*>(&e), 0xAA, sizeof e);  // what the host left there
         VRmiseAjourBoutons(n, &e);
         return e;
     }
