@@ -3,7 +3,7 @@
 set -euo pipefail
 
 paquets=(
-  g++ cmake ninja-build make pkg-config valgrind
+  g++ cmake ninja-build make pkg-config valgrind ccache
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
