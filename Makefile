@@ -6,6 +6,8 @@ BENCH_DIR := build/bench
 # The sanitizer build, and the optimised build that `make run` ships; the tests run in both.
 TEST_OPTIONS := -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON
 REL_OPTIONS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The tests' optimised build also compiles the benchmarks, so that none stops building unseen.
+REL_TEST_OPTIONS := $(REL_OPTIONS) -DVK_BENCH=ON
 
 # $(call construit,<folder>,<options>)
 define construit
@@ -26,11 +28,11 @@ deps:
 test: deps
 	$(call construit,$(TEST_DIR),$(TEST_OPTIONS))
 	$(call verifie,$(TEST_DIR))
-	$(call construit,$(REL_DIR),$(REL_OPTIONS))
+	$(call construit,$(REL_DIR),$(REL_TEST_OPTIONS))
 	$(call verifie,$(REL_DIR))
 
 run: deps
-	$(call construit,$(REL_DIR),$(REL_OPTIONS))
+	$(call construit,$(REL_DIR),$(REL_OPTIONS) -DVK_BENCH=OFF)
 	@if [ -x $(REL_DIR)/shell/VarendaKorimble ]; then \
 		VK_NOUVELLE_FIGURE=1 $(REL_DIR)/shell/VarendaKorimble; \
 	else \
@@ -39,7 +41,7 @@ run: deps
 
 bench: deps
 	$(call construit,$(BENCH_DIR),-DCMAKE_BUILD_TYPE=Release -DVK_BENCH=ON)
-	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
 
 clean:
 	rm -rf build
