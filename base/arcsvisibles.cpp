@@ -67,7 +67,16 @@ private:
     bool pointGarde(Point p) const;
     bool coteDuBord(Point p, Point q) const;
     void separeMorceaux();
+
+    // The arc's steps: the sector's direction and extent, the split of a filled arc at half a
+    // turn, the arcs cut to the sector, its radii, and the polygon kept inside it.
     void etapesArc();
+    void orienteSecteur();
+    void coupeAuDemiTour();
+    bool restreintArcs();
+    void rayon(TsegmentEntier& s, bool& visible, Point bout) const;
+    void jugeSansBord();
+    void placeRayons();
 };
 
 void Calcul::ouvreArc(int i) {
@@ -365,6 +374,30 @@ void Calcul::execute() {
 }
 
 void Calcul::etapesArc() {
+    orienteSecteur();
+    if (d_.remplir) coupeAuDemiTour();
+    if (!restreintArcs()) return;  // the whole of the arc is visible
+
+    d_.invisible = !d_.remplir && d_.nbArcs == 0;
+    if (d_.invisible || !d_.remplir) return;
+
+    rayon(d_.rayon1, d_.rayon1Visible, d_.depart);
+    rayon(d_.rayon2, d_.rayon2Visible, d_.arrivee);
+    if (d_.nbArcs == 0 && !d_.rayon1Visible && !d_.rayon2Visible) {
+        jugeSansBord();
+        rentrePolygone();
+        return;
+    }
+    placeRayons();
+    for (int i = d_.nbSommets - 1; i >= 0; --i)
+        if (!pointGarde(d_.sommets[i])) supprimeSommet(i);
+    separeMorceaux();
+    oteArcsMinuscules();
+    rentrePolygone();
+}
+
+// The start direction, the extent of the arc from it, and where the centre lies.
+void Calcul::orienteSecteur() {
     const double dx = d_.depart.x - cx_, dy = d_.depart.y - cy_;
     const double n = normeVecteurPlan(dx, dy);
     if (n > 0) {  // the start point is never the centre; keep a direction if it were
@@ -377,25 +410,28 @@ void Calcul::etapesArc() {
                      centre_.y < v_.bottom;
 
     if (d_.nbSommets == 2) std::swap(d_.sommets[0], d_.sommets[1]);
+}
 
-    // A filled arc of more than half a turn is split at the point opposite its start, so that
-    // each chord stays on the right side of its arc.
-    if (d_.remplir) {
-        for (int i = 0; i < d_.nbArcs; ++i) {
-            const Point s = debut(i), e = fin(i);
-            if ((s.x - cx_) * (e.y - cy_) - (e.x - cx_) * (s.y - cy_) > 0) {
-                ouvreArc(i + 1);
-                const Point oppose{arrondiEntier(2 * cx_ - s.x), arrondiEntier(2 * cy_ - s.y)};
-                fixeFin(i, oppose);
-                fixeDebut(i + 1, oppose);
-                fixeFin(i + 1, e);
-                insereAvant(oppose, e);
-                break;
-            }
+// A filled arc of more than half a turn is split at the point opposite its start, so that
+// each chord stays on the right side of its arc.
+void Calcul::coupeAuDemiTour() {
+    for (int i = 0; i < d_.nbArcs; ++i) {
+        const Point s = debut(i), e = fin(i);
+        if ((s.x - cx_) * (e.y - cy_) - (e.x - cx_) * (s.y - cy_) > 0) {
+            ouvreArc(i + 1);
+            const Point oppose{arrondiEntier(2 * cx_ - s.x), arrondiEntier(2 * cy_ - s.y)};
+            fixeFin(i, oppose);
+            fixeDebut(i + 1, oppose);
+            fixeFin(i + 1, e);
+            insereAvant(oppose, e);
+            break;
         }
     }
+}
 
-    // Restrict the visible arcs of the circle to [0, E].
+// Restricts the visible arcs of the circle to [0, E]. False when one visible arc holds the
+// whole of [0, E] and nothing is to be cut: the arc is then wholly visible.
+bool Calcul::restreintArcs() {
     const double E = etendue_;
     for (int i = 0; i < d_.nbArcs;) {
         const double a1 = angleDe(debut(i));
@@ -418,7 +454,7 @@ void Calcul::etapesArc() {
             // The visible arc holds the whole of [0, E].
             if (!d_.remplir || centreDansVue_) {
                 d_.toutVisible = true;
-                return;
+                return false;
             }
             insereAvant(d_.arrivee, fin(i));
             insereAvant(d_.depart, d_.arrivee);
@@ -443,42 +479,41 @@ void Calcul::etapesArc() {
             i += 2;
         }
     }
+    return true;
+}
 
-    d_.invisible = !d_.remplir && d_.nbArcs == 0;
-    if (d_.invisible || !d_.remplir) return;
-
-    // Radii of the sector, cut to the view, centre end first.
-    auto rayon = [&](TsegmentEntier& s, bool& visible, Point bout) {
-        s = {centre_.x, centre_.y, bout.x, bout.y};
-        visible = decoupeSegment(s.x1, s.y1, s.x2, s.y2, v_) > 0;
-        if (visible &&
-            (double(s.x2) - s.x1) * (bout.x - cx_) + (double(s.y2) - s.y1) * (bout.y - cy_) < 0) {
-            std::swap(s.x1, s.x2);
-            std::swap(s.y1, s.y2);
-        }
-    };
-    rayon(d_.rayon1, d_.rayon1Visible, d_.depart);
-    rayon(d_.rayon2, d_.rayon2Visible, d_.arrivee);
-
-    if (d_.nbArcs == 0 && !d_.rayon1Visible && !d_.rayon2Visible) {
-        // What the polygon covers lies wholly inside or wholly outside the sector: one point of
-        // it tells which. That is the view's centre when the polygon is the whole view; when
-        // the circle crosses the view, the view's centre may lie outside the disc, so the
-        // mean of the polygon's points (inside it, the polygon being convex) is taken.
-        Point temoin{static_cast<std::int32_t>((std::int64_t(v_.left) + v_.right) / 2),
-                     static_cast<std::int32_t>((std::int64_t(v_.top) + v_.bottom) / 2)};
-        if (!tousDedans_ && d_.nbSommets > 0) {
-            double sx = 0, sy = 0;
-            for (int i = 0; i < d_.nbSommets; ++i) {
-                sx += d_.sommets[i].x;
-                sy += d_.sommets[i].y;
-            }
-            temoin = {arrondiEntier(sx / d_.nbSommets), arrondiEntier(sy / d_.nbSommets)};
-        }
-        d_.invisible = (!tousDedans_ && d_.nbSommets == 0) || !pointGarde(temoin);
-        rentrePolygone();
-        return;
+// A radius of the sector, cut to the view, centre end first.
+void Calcul::rayon(TsegmentEntier& s, bool& visible, Point bout) const {
+    s = {centre_.x, centre_.y, bout.x, bout.y};
+    visible = decoupeSegment(s.x1, s.y1, s.x2, s.y2, v_) > 0;
+    if (visible &&
+        (double(s.x2) - s.x1) * (bout.x - cx_) + (double(s.y2) - s.y1) * (bout.y - cy_) < 0) {
+        std::swap(s.x1, s.x2);
+        std::swap(s.y1, s.y2);
     }
+}
+
+// No arc and no radius crosses the view: what the polygon covers lies wholly inside or wholly
+// outside the sector, and one point of it tells which. That is the view's centre when the
+// polygon is the whole view; when the circle crosses the view, the view's centre may lie
+// outside the disc, so the mean of the polygon's points (inside it, the polygon being convex)
+// is taken.
+void Calcul::jugeSansBord() {
+    Point temoin{static_cast<std::int32_t>((std::int64_t(v_.left) + v_.right) / 2),
+                 static_cast<std::int32_t>((std::int64_t(v_.top) + v_.bottom) / 2)};
+    if (!tousDedans_ && d_.nbSommets > 0) {
+        double sx = 0, sy = 0;
+        for (int i = 0; i < d_.nbSommets; ++i) {
+            sx += d_.sommets[i].x;
+            sy += d_.sommets[i].y;
+        }
+        temoin = {arrondiEntier(sx / d_.nbSommets), arrondiEntier(sy / d_.nbSommets)};
+    }
+    d_.invisible = (!tousDedans_ && d_.nbSommets == 0) || !pointGarde(temoin);
+}
+
+// The visible radii join the polygon, each beside the boundary point it reaches.
+void Calcul::placeRayons() {
     if (d_.rayon1Visible) {
         const TsegmentEntier& s = d_.rayon1;
         insereExtremiteRayon({s.x2, s.y2}, true);
@@ -497,11 +532,6 @@ void Calcul::etapesArc() {
             insereApres({s.x1, s.y1}, {s.x2, s.y2});
         }
     }
-    for (int i = d_.nbSommets - 1; i >= 0; --i)
-        if (!pointGarde(d_.sommets[i])) supprimeSommet(i);
-    separeMorceaux();
-    oteArcsMinuscules();
-    rentrePolygone();
 }
 
 }  // namespace

@@ -152,6 +152,141 @@ struct Entree {
     int code;
 };
 
+// The polygon's points with their regions; true when every point is inside or on the boundary.
+bool marqueSommets(std::span<const Point> points, const Rect& r, std::vector<Entree>& liste) {
+    liste.reserve(3 * points.size() + 1);
+    bool toutDedans = true;
+    for (const Point& p : points) {
+        const int code = codeRegion(p, r);
+        liste.push_back({p, code});
+        toutDedans = toutDedans && code < 9;
+    }
+    return toutDedans;
+}
+
+struct Croisements {
+    bool traverse = false;   // some edge crosses the boundary
+    bool interieur = false;  // some edge runs strictly inside
+};
+
+// The points where the edges (of the closed list) cross the boundary are put in between their
+// ends, last edge first, so that insertions never move the edges still to come.
+Croisements ajouteCroisements(std::vector<Entree>& liste, std::size_t nbAretes, const Rect& r) {
+    Croisements c;
+    auto insere = [&](std::size_t position, Point p) {
+        liste.insert(liste.begin() + std::ptrdiff_t(position), Entree{p, codeRegion(p, r)});
+        c.traverse = true;
+    };
+    for (std::size_t k = nbAretes; k-- > 0;) {
+        const Entree a = liste[k], b = liste[k + 1];
+        const bool inA = a.code < 9, inB = b.code < 9;
+        if (inA && inB) {
+            const std::int64_t mx = (std::int64_t(a.p.x) + b.p.x) / 2;
+            const std::int64_t my = (std::int64_t(a.p.y) + b.p.y) / 2;
+            if (strictementDedans(mx, my, r)) c.interieur = true;
+        } else if (inA || inB) {
+            Point o = inA ? b.p : a.p;
+            if (sortieDepuis(inA ? a.p : b.p, o, r)) insere(k + 1, o);
+        } else {
+            Point p1 = a.p, p2 = b.p;
+            if (traversee(p1, p2, r)) {
+                insere(k + 1, p2);
+                insere(k + 1, p1);
+            }
+        }
+    }
+    return c;
+}
+
+// Walks the boundary; the angle swept about the centre while outside tells which way the
+// polygon went round, hence which corners belong to the fill.
+class ParcoursBord {
+public:
+    ParcoursBord(const Rect& r, std::vector<Point>& sortie)
+        : r_(r), sortie_(sortie), cx_((std::int64_t(r.left) + r.right) / 2),
+          cy_((std::int64_t(r.top) + r.bottom) / 2) {}
+
+    // The list starts on a point inside and ends with it again.
+    void parcours(const std::vector<Entree>& liste) {
+        bool dedans = true;
+        int codeSortie = 0;
+        for (std::size_t k = 0; k < liste.size(); ++k) {
+            const Entree& en = liste[k];
+            const bool derniere = k + 1 == liste.size();
+            if (en.code < 9) {
+                if (!dedans) {
+                    avance(en.p);
+                    ajouteCoins(codeSortie, en.code);
+                    dedans = true;
+                }
+                if (!derniere) sortie_.push_back(en.p);
+            } else {
+                if (dedans) {
+                    dedans = false;
+                    const Entree& prec = liste[k - 1];
+                    codeSortie = prec.code;
+                    vx_ = double(prec.p.x) - double(cx_);
+                    vy_ = double(prec.p.y) - double(cy_);
+                    angle_ = 0;
+                }
+                avance(en.p);
+            }
+        }
+    }
+
+private:
+    void avance(Point p) {
+        const double wx = double(p.x) - double(cx_), wy = double(p.y) - double(cy_);
+        const double nv = normeVecteurPlan(vx_, vy_), nw = normeVecteurPlan(wx, wy);
+        if (nv > 0 && nw > 0) {
+            const double theta = arcCosinus((vx_ * wx + vy_ * wy) / (nv * nw));
+            if (vx_ * wy - vy_ * wx >= 0)
+                angle_ -= theta;
+            else
+                angle_ += theta;
+        }
+        vx_ = wx;
+        vy_ = wy;
+    }
+
+    // The corners passed between the exit at code e and the re-entry, in the way the polygon
+    // went round; none for a return where it left without a turn about the rectangle.
+    void ajouteCoins(int e, int rentree) {
+        if (e == rentree && std::abs(angle_) < std::numbers::pi) return;
+        if (angle_ > 0) {
+            if (rentree <= e) rentree += 8;
+            for (int k = e + 1; k <= rentree - 1; ++k) coin(k);
+        } else {
+            if (rentree >= e) e += 8;
+            for (int k = e - 1; k >= rentree + 1; --k) coin(k);
+        }
+    }
+
+    void coin(int k) {
+        switch (k > 8 ? k - 8 : k) {
+            case 2:
+                sortie_.push_back({r_.left, r_.bottom});
+                break;
+            case 4:
+                sortie_.push_back({r_.right, r_.bottom});
+                break;
+            case 6:
+                sortie_.push_back({r_.right, r_.top});
+                break;
+            case 8:
+                sortie_.push_back({r_.left, r_.top});
+                break;
+            default:
+                break;
+        }
+    }
+
+    const Rect& r_;
+    std::vector<Point>& sortie_;
+    const std::int64_t cx_, cy_;
+    double angle_ = 0, vx_ = 0, vy_ = 0;
+};
+
 }  // namespace
 
 bool decoupeSegmentReel(double xmin, double xmax, double ymin, double ymax, double& x1, double& y1,
@@ -284,124 +419,26 @@ int decoupePolygone(std::span<const plat::Point> points, std::vector<plat::Point
     const Rect& r = rectangle;
     sortie.clear();
     std::vector<Entree> liste;
-    liste.reserve(3 * points.size() + 1);
-    bool toutDedans = true;
-    for (const Point& p : points) {
-        const int code = codeRegion(p, r);
-        liste.push_back({p, code});
-        toutDedans = toutDedans && code < 9;
-    }
-    if (toutDedans) return decoupeEntier;
+    if (marqueSommets(points, r, liste)) return decoupeEntier;
 
     liste.push_back(liste.front());
-    bool traverse = false, interieur = false;
-    auto insere = [&](std::size_t position, Point p) {
-        liste.insert(liste.begin() + std::ptrdiff_t(position), Entree{p, codeRegion(p, r)});
-        traverse = true;
-    };
-    // Last edge first, so that insertions never move the edges still to come.
-    for (std::size_t k = points.size(); k-- > 0;) {
-        const Entree a = liste[k], b = liste[k + 1];
-        const bool inA = a.code < 9, inB = b.code < 9;
-        if (inA && inB) {
-            const std::int64_t mx = (std::int64_t(a.p.x) + b.p.x) / 2;
-            const std::int64_t my = (std::int64_t(a.p.y) + b.p.y) / 2;
-            if (strictementDedans(mx, my, r)) interieur = true;
-        } else if (inA || inB) {
-            Point o = inA ? b.p : a.p;
-            if (sortieDepuis(inA ? a.p : b.p, o, r)) insere(k + 1, o);
-        } else {
-            Point p1 = a.p, p2 = b.p;
-            if (traversee(p1, p2, r)) {
-                insere(k + 1, p2);
-                insere(k + 1, p1);
-            }
-        }
-    }
-
-    const std::int64_t cx = (std::int64_t(r.left) + r.right) / 2;
-    const std::int64_t cy = (std::int64_t(r.top) + r.bottom) / 2;
-    if (!traverse && !interieur) {
+    const Croisements c = ajouteCroisements(liste, points.size(), r);
+    if (!c.traverse && !c.interieur) {
         // The polygon surrounds the rectangle or misses it.
+        const std::int64_t cx = (std::int64_t(r.left) + r.right) / 2;
+        const std::int64_t cy = (std::int64_t(r.top) + r.bottom) / 2;
         if (!dansPolygonePairImpair(double(cx), double(cy), points)) return decoupeRien;
         sortie = {{r.left, r.top}, {r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}};
         return decoupeCoupe;
     }
 
+    // The walk starts on a point inside and comes back to it.
     liste.pop_back();
     const auto premier =
         std::find_if(liste.begin(), liste.end(), [](const Entree& e) { return e.code < 9; });
     std::rotate(liste.begin(), premier, liste.end());
     liste.push_back(liste.front());
-
-    // Walk the boundary; the angle swept about the centre while outside tells which way the
-    // polygon went round, hence which corners belong to the fill.
-    bool dedans = true;
-    int codeSortie = 0;
-    double angle = 0, vx = 0, vy = 0;
-    auto avance = [&](Point p) {
-        const double wx = double(p.x) - double(cx), wy = double(p.y) - double(cy);
-        const double nv = normeVecteurPlan(vx, vy), nw = normeVecteurPlan(wx, wy);
-        if (nv > 0 && nw > 0) {
-            const double theta = arcCosinus((vx * wx + vy * wy) / (nv * nw));
-            if (vx * wy - vy * wx >= 0)
-                angle -= theta;
-            else
-                angle += theta;
-        }
-        vx = wx;
-        vy = wy;
-    };
-    auto coins = [&](int e, int rentree) {
-        if (e == rentree && std::abs(angle) < std::numbers::pi) return;
-        auto coin = [&](int k) {
-            switch (k > 8 ? k - 8 : k) {
-                case 2:
-                    sortie.push_back({r.left, r.bottom});
-                    break;
-                case 4:
-                    sortie.push_back({r.right, r.bottom});
-                    break;
-                case 6:
-                    sortie.push_back({r.right, r.top});
-                    break;
-                case 8:
-                    sortie.push_back({r.left, r.top});
-                    break;
-                default:
-                    break;
-            }
-        };
-        if (angle > 0) {
-            if (rentree <= e) rentree += 8;
-            for (int k = e + 1; k <= rentree - 1; ++k) coin(k);
-        } else {
-            if (rentree >= e) e += 8;
-            for (int k = e - 1; k >= rentree + 1; --k) coin(k);
-        }
-    };
-    for (std::size_t k = 0; k < liste.size(); ++k) {
-        const Entree& en = liste[k];
-        const bool derniere = k + 1 == liste.size();
-        if (en.code < 9) {
-            if (!dedans) {
-                avance(en.p);
-                coins(codeSortie, en.code);
-                dedans = true;
-            }
-            if (!derniere) sortie.push_back(en.p);
-        } else {
-            if (dedans) {
-                dedans = false;
-                const Entree& prec = liste[k - 1];
-                codeSortie = prec.code;
-                vx = double(prec.p.x) - double(cx);
-                vy = double(prec.p.y) - double(cy);
-                angle = 0;
-            }
-            avance(en.p);
-        }
-    }
+    ParcoursBord(r, sortie).parcours(liste);
     return decoupeCoupe;
 }
 

@@ -265,52 +265,29 @@ struct EmfDc::Impl {
         bornes->right = std::max(bornes->right, r.right);
         bornes->bottom = std::max(bornes->bottom, r.bottom);
     }
-};
 
-EmfDc::EmfDc() : impl_(std::make_unique<Impl>()) {}
-EmfDc::~EmfDc() = default;
-
-void EmfDc::setFrame(const Rect& r) { impl_->cadre = r; }
-std::optional<Rect> EmfDc::bounds() const { return impl_->bornes; }
-std::size_t EmfDc::recordCount() const { return impl_->enregistrements.size() + 2; }
-const std::vector<RecorderDc::Entry>& EmfDc::calls() const { return impl_->appels; }
-
-void EmfDc::output(const DrawCall& c, const DcState& s) {
-    Impl& m = *impl_;
-    m.appels.push_back({c, s});
-    const DcState avant = s;
-    DcState cible = s;
-    std::optional<HBrush> brossePassagere;
-    if (c.kind == DrawKind::FillRect) {
-        // Filled as a rectangle without outline, with a brush of its own.
-        brossePassagere = createBrushIndirect(c.brush);
-        cible.brush = c.brush;
-        cible.brushHandle = *brossePassagere;
-        cible.pen = LogPen{PS_NULL, 1, 0};
-        cible.penHandle = getStockObject(NULL_PEN);
-    }
-    m.synchronise(cible);
-
-    // The bounds in device pixels, the pen's half width around the outline.
-    const int demi = s.pen.style == PS_NULL ? 0 : std::max(0, int(s.pen.width * std::abs(scaleX())) / 2);
-    auto etendPoints = [&](std::initializer_list<Point> pts, int marge) {
-        for (const Point& p : pts) {
-            const Point d = toDevice(p);
-            m.etend({d.x - marge, d.y - marge, d.x + marge, d.y + marge});
-        }
+    // The DC whose mapping places a record in device pixels, and the pen's half width.
+    struct Trace {
+        const Dc& dc;
+        int demi;
     };
-
-    switch (c.kind) {
-    case DrawKind::Line: {
-        const Point a = c.points[0], b = c.points[1];
-        if (!m.position || m.position->x != a.x || m.position->y != a.y) m.paire(EMR_MOVETOEX, a.x, a.y);
-        m.paire(EMR_LINETO, b.x, b.y);
-        m.position = b;
-        etendPoints({a, b}, demi);
-        break;
+    void etendPoints(const Trace& t, std::initializer_list<Point> pts, int marge) {
+        for (const Point& p : pts) {
+            const Point d = t.dc.toDevice(p);
+            etend({d.x - marge, d.y - marge, d.x + marge, d.y + marge});
+        }
     }
-    case DrawKind::Polyline:
-    case DrawKind::Polygon: {
+
+    // A line is a move (left out when the position is already there) and a line to.
+    void ligne(const DrawCall& c, const Trace& t) {
+        const Point a = c.points[0], b = c.points[1];
+        if (!position || position->x != a.x || position->y != a.y) paire(EMR_MOVETOEX, a.x, a.y);
+        paire(EMR_LINETO, b.x, b.y);
+        position = b;
+        etendPoints(t, {a, b}, t.demi);
+    }
+
+    void polygone(const DrawCall& c, const Trace& t) {
         Enreg e(c.kind == DrawKind::Polyline ? EMR_POLYLINE : EMR_POLYGON);
         Rect r{c.points[0].x, c.points[0].y, c.points[0].x, c.points[0].y};
         for (const Point& p : c.points) r = rectDe({std::min(r.left, p.x), std::min(r.top, p.y)},
@@ -319,14 +296,13 @@ void EmfDc::output(const DrawCall& c, const DcState& s) {
         e.u32(std::uint32_t(c.points.size()));
         for (const Point& p : c.points) {
             e.point(p);
-            etendPoints({p}, demi);
+            etendPoints(t, {p}, t.demi);
         }
-        m.ajoute(std::move(e));
-        break;
+        ajoute(std::move(e));
     }
-    case DrawKind::Rectangle:
-    case DrawKind::Ellipse:
-    case DrawKind::FillRect: {
+
+    // Rectangles, ellipses and filled rectangles.
+    void rectangle(const DrawCall& c, const Trace& t) {
         Enreg e(c.kind == DrawKind::Ellipse ? EMR_ELLIPSE : EMR_RECTANGLE);
         Rect r = rectDe(c.points[0], c.points[1]);
         if (c.kind == DrawKind::FillRect) {  // without a pen the rectangle loses a pixel
@@ -334,30 +310,31 @@ void EmfDc::output(const DrawCall& c, const DcState& s) {
             r.bottom += 1;
         }
         e.rect(r);
-        m.ajoute(std::move(e));
-        const Point a = toDevice({r.left, r.top}), b = toDevice({r.right, r.bottom});
+        ajoute(std::move(e));
+        const Point a = t.dc.toDevice({r.left, r.top}), b = t.dc.toDevice({r.right, r.bottom});
         const Rect d = rectDe(a, b);
-        m.etend({d.left - demi, d.top - demi, d.right - 1 + demi, d.bottom - 1 + demi});
-        break;
+        etend({d.left - t.demi, d.top - t.demi, d.right - 1 + t.demi, d.bottom - 1 + t.demi});
     }
-    case DrawKind::Arc:
-    case DrawKind::Chord:
-    case DrawKind::Pie: {
+
+    // Arcs, chords and pies: the box and the two radial points.
+    void arc(const DrawCall& c, const Trace& t) {
         Enreg e(c.kind == DrawKind::Arc ? EMR_ARC : c.kind == DrawKind::Chord ? EMR_CHORD : EMR_PIE);
         e.rect(rectDe(c.points[0], c.points[1]));
         e.point(c.points[2]);
         e.point(c.points[3]);
-        m.ajoute(std::move(e));
-        etendPoints({c.points[0], c.points[1]}, demi);
-        break;
+        ajoute(std::move(e));
+        etendPoints(t, {c.points[0], c.points[1]}, t.demi);
     }
-    case DrawKind::Text: {
+
+    // Text as UTF-16 with the advance of each character, measured with the DC's font.
+    void texte(const DrawCall& c, const DcState& s, const Trace& t) {
         ensureGuiApplication();
         const QString texte = detail::textFor(s.font, c.text);
         const std::u16string u = texte.toStdU16String();
-        const QFontMetricsF fm(detail::qtFont(s.font, std::abs(scaleX()), std::abs(scaleY())));
-        const double sx = std::abs(scaleX()) > 0 ? std::abs(scaleX()) : 1.0;
-        const double sy = std::abs(scaleY()) > 0 ? std::abs(scaleY()) : 1.0;
+        const double echelleX = std::abs(t.dc.scaleX()), echelleY = std::abs(t.dc.scaleY());
+        const QFontMetricsF fm(detail::qtFont(s.font, echelleX, echelleY));
+        const double sx = echelleX > 0 ? echelleX : 1.0;
+        const double sy = echelleY > 0 ? echelleY : 1.0;
         std::vector<std::int32_t> avances;
         std::int32_t largeur = 0;
         for (QChar ch : texte) {
@@ -384,87 +361,138 @@ void EmfDc::output(const DrawCall& c, const DcState& s) {
         for (char16_t ch : u) e.u16(ch);
         e.pad();
         for (std::int32_t a : avances) e.i32(a);
-        m.ajoute(std::move(e));
-        etendPoints({p, {boite.right, boite.bottom}}, 0);
-        break;
+        ajoute(std::move(e));
+        etendPoints(t, {p, {boite.right, boite.bottom}}, 0);
     }
-    case DrawKind::SetPixel: {
+
+    void pixel(const DrawCall& c, const Trace& t) {
         Enreg e(EMR_SETPIXELV);
         e.point(c.points[0]);
         e.u32(c.color);
-        m.ajoute(std::move(e));
-        etendPoints({c.points[0]}, 0);
-        break;
+        ajoute(std::move(e));
+        etendPoints(t, {c.points[0]}, 0);
     }
-    case DrawKind::BitBlt:
-    case DrawKind::StretchBlt: {
+
+    // Block copies: a raster operation alone without a source picture, else the source's pixels.
+    void bloc(const DrawCall& c, const Trace& t) {
+        const Point d = c.points[0], taille = c.points[1];
+        const Rect r = rectDe(d, {d.x + taille.x, d.y + taille.y});
+        if (!c.sourceImage)
+            operationSansSource(c, r);
+        else
+            pixelsSource(c, r);
+        etendPoints(t, {{r.left, r.top}, {r.right - 1, r.bottom - 1}}, 0);
+    }
+
+    void operationSansSource(const DrawCall& c, const Rect& r) {
+        const Point d = c.points[0], taille = c.points[1];
+        Enreg e(EMR_BITBLT);
+        e.rect(r);
+        e.i32(d.x);
+        e.i32(d.y);
+        e.i32(taille.x);
+        e.i32(taille.y);
+        e.u32(c.rop);
+        e.i32(0);
+        e.i32(0);
+        for (float f : {1.f, 0.f, 0.f, 1.f, 0.f, 0.f}) e.f32(f);
+        e.u32(0);
+        e.u32(0);
+        for (int i = 0; i < 4; ++i) e.u32(0);
+        ajoute(std::move(e));
+    }
+
+    // The source block as a bitmap of its own, bottom-up rows of 32 bits, stretched to the
+    // destination.
+    void pixelsSource(const DrawCall& c, const Rect& r) {
         const Point d = c.points[0], taille = c.points[1], src = c.points[2];
         const Point tailleSource = c.kind == DrawKind::StretchBlt ? c.points[3] : taille;
-        const Rect r = rectDe(d, {d.x + taille.x, d.y + taille.y});
-        if (!c.sourceImage) {
-            Enreg e(EMR_BITBLT);
-            e.rect(r);
-            e.i32(d.x);
-            e.i32(d.y);
-            e.i32(taille.x);
-            e.i32(taille.y);
-            e.u32(c.rop);
-            e.i32(0);
-            e.i32(0);
-            for (float f : {1.f, 0.f, 0.f, 1.f, 0.f, 0.f}) e.f32(f);
-            e.u32(0);
-            e.u32(0);
-            for (int i = 0; i < 4; ++i) e.u32(0);
-            m.ajoute(std::move(e));
-        } else {
-            const QImage morceau = c.sourceImage->copy(QRect(src.x, src.y, std::abs(tailleSource.x), std::abs(tailleSource.y)))
-                                       .convertToFormat(QImage::Format_RGB32);
-            const std::int32_t w = morceau.width(), h = morceau.height();
-            Enreg e(EMR_STRETCHDIBITS);
-            e.rect(r);
-            e.i32(d.x);
-            e.i32(d.y);
-            e.i32(0);
-            e.i32(0);
-            e.i32(w);
-            e.i32(h);
-            const std::uint32_t offBmi = 80, cbBmi = 40, offBits = offBmi + cbBmi;
-            const std::uint32_t cbBits = std::uint32_t(w) * std::uint32_t(h) * 4;
-            e.u32(offBmi);
-            e.u32(cbBmi);
-            e.u32(offBits);
-            e.u32(cbBits);
-            e.u32(0);  // colours as RGB
-            e.u32(c.rop);
-            e.i32(taille.x);
-            e.i32(taille.y);
-            e.u32(40);  // the bitmap's header, bottom-up rows of 32 bits
-            e.i32(w);
-            e.i32(h);
-            e.u16(1);
-            e.u16(32);
-            e.u32(0);
-            e.u32(cbBits);
-            e.i32(3780);
-            e.i32(3780);
-            e.u32(0);
-            e.u32(0);
-            for (int y = h - 1; y >= 0; --y)
-                for (int x = 0; x < w; ++x) {
-                    const QRgb px = morceau.pixel(x, y);
-                    e.u8(std::uint8_t(qBlue(px)));
-                    e.u8(std::uint8_t(qGreen(px)));
-                    e.u8(std::uint8_t(qRed(px)));
-                    e.u8(0);
-                }
-            m.ajoute(std::move(e));
-        }
-        etendPoints({{r.left, r.top}, {r.right - 1, r.bottom - 1}}, 0);
-        break;
+        const QImage morceau = c.sourceImage->copy(QRect(src.x, src.y, std::abs(tailleSource.x), std::abs(tailleSource.y)))
+                                   .convertToFormat(QImage::Format_RGB32);
+        const std::int32_t w = morceau.width(), h = morceau.height();
+        Enreg e(EMR_STRETCHDIBITS);
+        e.rect(r);
+        e.i32(d.x);
+        e.i32(d.y);
+        e.i32(0);
+        e.i32(0);
+        e.i32(w);
+        e.i32(h);
+        const std::uint32_t offBmi = 80, cbBmi = 40, offBits = offBmi + cbBmi;
+        const std::uint32_t cbBits = std::uint32_t(w) * std::uint32_t(h) * 4;
+        e.u32(offBmi);
+        e.u32(cbBmi);
+        e.u32(offBits);
+        e.u32(cbBits);
+        e.u32(0);  // colours as RGB
+        e.u32(c.rop);
+        e.i32(taille.x);
+        e.i32(taille.y);
+        e.u32(40);  // the bitmap's header, bottom-up rows of 32 bits
+        e.i32(w);
+        e.i32(h);
+        e.u16(1);
+        e.u16(32);
+        e.u32(0);
+        e.u32(cbBits);
+        e.i32(3780);
+        e.i32(3780);
+        e.u32(0);
+        e.u32(0);
+        for (int y = h - 1; y >= 0; --y)
+            for (int x = 0; x < w; ++x) {
+                const QRgb px = morceau.pixel(x, y);
+                e.u8(std::uint8_t(qBlue(px)));
+                e.u8(std::uint8_t(qGreen(px)));
+                e.u8(std::uint8_t(qRed(px)));
+                e.u8(0);
+            }
+        ajoute(std::move(e));
     }
+};
+
+EmfDc::EmfDc() : impl_(std::make_unique<Impl>()) {}
+EmfDc::~EmfDc() = default;
+
+void EmfDc::setFrame(const Rect& r) { impl_->cadre = r; }
+std::optional<Rect> EmfDc::bounds() const { return impl_->bornes; }
+std::size_t EmfDc::recordCount() const { return impl_->enregistrements.size() + 2; }
+const std::vector<RecorderDc::Entry>& EmfDc::calls() const { return impl_->appels; }
+
+void EmfDc::output(const DrawCall& c, const DcState& s) {
+    Impl& m = *impl_;
+    m.appels.push_back({c, s});
+    DcState cible = s;
+    std::optional<HBrush> brossePassagere;
+    if (c.kind == DrawKind::FillRect) {
+        // Filled as a rectangle without outline, with a brush of its own.
+        brossePassagere = createBrushIndirect(c.brush);
+        cible.brush = c.brush;
+        cible.brushHandle = *brossePassagere;
+        cible.pen = LogPen{PS_NULL, 1, 0};
+        cible.penHandle = getStockObject(NULL_PEN);
+    }
+    m.synchronise(cible);
+
+    // The bounds in device pixels, the pen's half width around the outline.
+    const int demi = s.pen.style == PS_NULL ? 0 : std::max(0, int(s.pen.width * std::abs(scaleX())) / 2);
+    const Impl::Trace t{*this, demi};
+    switch (c.kind) {
+    case DrawKind::Line: m.ligne(c, t); break;
+    case DrawKind::Polyline:
+    case DrawKind::Polygon: m.polygone(c, t); break;
+    case DrawKind::Rectangle:
+    case DrawKind::Ellipse:
+    case DrawKind::FillRect: m.rectangle(c, t); break;
+    case DrawKind::Arc:
+    case DrawKind::Chord:
+    case DrawKind::Pie: m.arc(c, t); break;
+    case DrawKind::Text: m.texte(c, s, t); break;
+    case DrawKind::SetPixel: m.pixel(c, t); break;
+    case DrawKind::BitBlt:
+    case DrawKind::StretchBlt: m.bloc(c, t); break;
     }
     if (brossePassagere) deleteObject(*brossePassagere);
-    (void)avant;
 }
 
 std::vector<std::uint8_t> EmfDc::bytes() const {

@@ -35,139 +35,140 @@ public:
 
     void noeud(const TnoeudAnalyse* n, double s) {
         if (!n) return;
-        const double P = n->avecParentheses ? 1 : 0;
-        const double H = n->posX, W = n->largeur, T = n->dessus, B = n->dessous;
-        const double Y0 = y0(n);
-        va(n, H, s);
-        const TnoeudAnalyse *c1 = n->fils1, *c2 = n->fils2, *c3 = n->fils3, *c4 = n->fils4;
+        va(n, n->posX, s);
         switch (n->genre) {
-        case genreOperation:
-            if (P) ouvrante(n, s);
-            if (n->code == '*' || n->code == '^' || n->code == '_') {
-                enfants(n, s);
-            } else if (n->code == '/') {
-                fraction(n, s);
-            } else {
-                const double g = (n->code == '+' || n->code == '-' || n->code == 215) ? 0.1 : 0.2;
-                noeud(c1, s);
-                va(n, H + P + w(c1) + g, s);
-                ecris(signeOperateur(n->code));
-                noeud(c2, s);
-            }
-            if (P) fermante(n, s);
-            break;
-        case genreFonction1: {
-            if (P) ouvrante(n, s);
-            const double haut1 = Y0 + T * haut(), bas1 = Y0 + B * haut();
-            switch (n->code) {
-            case fAbs:
-                vertical(col(H + 0.5 + 0.8 * P, s), haut1, bas1);
-                vertical(col(H + w(c1) + 1.3 + 1.2 * P, s), haut1, bas1);
-                break;
-            case fNorm:
-                for (double k : {H + 0.3 + 0.8 * P, H + 0.6 + 0.8 * P, H + w(c1) + 1.3 + 1.2 * P,
-                                 H + w(c1) + 1.6 + 1.2 * P})
-                    vertical(col(k, s), haut1, bas1);
-                break;
-            case fSqrt: {
-                const double k = H + P, d = B - T, yh = haut1 + 4;
-                trace({{col(k, s), yh}, {col(k + d / 4, s), bas1}, {col(k + d / 2, s), yh},
-                       {col(k + d / 2 + w(c1), s), yh}});
-                break;
-            }
-            case fBar: trace({{col(H + P, s), haut1 + 2}, {col(H + P + W, s), haut1 + 2}}); break;
-            case fFleche: fleche(col(H + P, s), haut1 + 2, col(H + P + W, s), haut1 + 2); break;
-            case fHat: chapeau(col(H + P, s), Y0 + t(c1) * haut() + 3, w(c1) * larg()); break;
-            case fArcor: arcOriente(col(H + P, s), Y0 + t(c1) * haut() + 3, w(c1) * larg()); break;
-            case fArc: arcSimple(col(H + P, s), Y0 + t(c1) * haut() + 3, w(c1) * larg()); break;
-            default: ecritNomFonction(n->code); break;
-            }
-            noeud(c1, s);
-            if (P) fermante(n, s);
-            break;
-        }
+        case genreOperation: entreParentheses(n, s, [&] { operation(n, s); }); break;
+        case genreFonction1: entreParentheses(n, s, [&] { fonction1(n, s); }); break;
         case genreSymbole:
             if (n->code == codeArgumentVide) break;
-            if (P) ouvrante(n, s);
-            ecritNom(nomSymbole(a_, n->code), false);
-            if (P) fermante(n, s);
+            entreParentheses(n, s, [&] { ecritNom(nomSymbole(a_, n->code), false); });
             break;
-        case genreNombre: ecris(P ? "(" + n->texte + ")" : n->texte); break;
-        case genreUnaire:
-            if (P) ouvrante(n, s);
-            if (n->code == '!') {
-                noeud(c1, s + P);
-                va(n, H + w(c1) + P, s);
-                ecris("!");
-            } else if (n->code == '\'') {
-                noeud(c1, s + P);
-                place(col(H + w(c1) + P, s), Y0 + t(c1) * haut());
-                ecris("'");
-            } else {
-                ecris(signeOperateur(n->code));
-                noeud(c1, s + P);
-            }
-            if (P) fermante(n, s);
-            break;
+        case genreNombre: ecris(n->avecParentheses ? "(" + n->texte + ")" : n->texte); break;
+        case genreUnaire: entreParentheses(n, s, [&] { unaire(n, s); }); break;
         case genreParentheses:
         case genreParenthesesVecteur: enfants(n, s); break;
         case genreFonction2: fonction2(n, s); break;
         case genreFonction3: fonction3(n, s); break;
-        case genreIntegrale:
-            if (P) ouvrante(n, s);
-            integrale(col(H + P, s), (Lg_ + posY(c2)) * haut(), (posY(c1) - posY(c2) + 0.5) * haut());
-            noeud(c2, s);
-            noeud(c1, s);
-            noeud(c3, s);
-            va(n, posX(c4) - 1, s);
-            if (w(c4) > 0) ecris("d");
-            noeud(c4, s);
-            if (P) fermante(n, s);
-            break;
-        case genreDistance:
-            if (P) ouvrante(n, s);
-            deuxNoms(n->texte);
-            if (P) fermante(n, s);
-            break;
+        case genreIntegrale: entreParentheses(n, s, [&] { integraleDefinie(n, s); }); break;
+        case genreDistance: entreParentheses(n, s, [&] { deuxNoms(n->texte); }); break;
         case genreSigneVecteur:
-            if (P) ouvrante(n, s);
-            ecris(std::string(1, static_cast<char>(n->code)));
-            noeud(c1, s + P);
-            if (P) fermante(n, s);
+            entreParentheses(n, s, [&] {
+                ecris(std::string(1, static_cast<char>(n->code)));
+                noeud(n->fils1, s + parentheses(n));
+            });
             break;
-        case genreOperationVecteurs: {
-            if (P) ouvrante(n, s);
-            noeud(c1, s);
-            va(n, H + P + w(c1) + (n->code == codeProduitVectoriel ? 0.2 : 0.1), s);
-            ecris(signeOperateur(n->code));
-            noeud(c2, s);
-            if (P) fermante(n, s);
+        case genreOperationVecteurs:
+            entreParentheses(n, s, [&] { binaire(n, s, n->code == codeProduitVectoriel ? 0.2 : 0.1); });
             break;
-        }
-        case genreVecteurNomme:
-            if (P) ouvrante(n, s);
-            if (n->texte.find(',') != std::string::npos)
-                deuxNoms(n->texte);
-            else
-                ecritNom(n->texte, false);
-            fleche(col(H + P, s), Y0, col(H + W - P, s), Y0);
-            if (P) fermante(n, s);
-            break;
-        case genreNombreFoisVecteur:
-            if (P) ouvrante(n, s);
-            enfants(n, s);
-            if (P) fermante(n, s);
-            break;
-        case genreVecteurSurNombre:
-            if (P) ouvrante(n, s);
-            fraction(n, s);
-            if (P) fermante(n, s);
-            break;
+        case genreVecteurNomme: entreParentheses(n, s, [&] { vecteurNomme(n, s); }); break;
+        case genreNombreFoisVecteur: entreParentheses(n, s, [&] { enfants(n, s); }); break;
+        case genreVecteurSurNombre: entreParentheses(n, s, [&] { fraction(n, s); }); break;
         default: break;
         }
     }
 
 private:
+    static double parentheses(const TnoeudAnalyse* n) { return n->avecParentheses ? 1 : 0; }
+
+    // What the node draws, between its own parentheses when it has them.
+    template <class Corps>
+    void entreParentheses(const TnoeudAnalyse* n, double s, Corps corps) {
+        if (n->avecParentheses) ouvrante(n, s);
+        corps();
+        if (n->avecParentheses) fermante(n, s);
+    }
+
+    void operation(const TnoeudAnalyse* n, double s) {
+        if (n->code == '*' || n->code == '^' || n->code == '_')
+            enfants(n, s);
+        else if (n->code == '/')
+            fraction(n, s);
+        else
+            binaire(n, s, (n->code == '+' || n->code == '-' || n->code == 215) ? 0.1 : 0.2);
+    }
+
+    // The left operand, the sign a gap g after it, the right operand.
+    void binaire(const TnoeudAnalyse* n, double s, double g) {
+        noeud(n->fils1, s);
+        va(n, n->posX + parentheses(n) + w(n->fils1) + g, s);
+        ecris(signeOperateur(n->code));
+        noeud(n->fils2, s);
+    }
+
+    // A function of one argument: its drawn sign (bars, root, accents) or its name, then the
+    // argument.
+    void fonction1(const TnoeudAnalyse* n, double s) {
+        const double P = parentheses(n);
+        const double H = n->posX, W = n->largeur, T = n->dessus, B = n->dessous;
+        const double Y0 = y0(n);
+        const TnoeudAnalyse* c1 = n->fils1;
+        const double haut1 = Y0 + T * haut(), bas1 = Y0 + B * haut();
+        switch (n->code) {
+        case fAbs:
+            vertical(col(H + 0.5 + 0.8 * P, s), haut1, bas1);
+            vertical(col(H + w(c1) + 1.3 + 1.2 * P, s), haut1, bas1);
+            break;
+        case fNorm:
+            for (double k : {H + 0.3 + 0.8 * P, H + 0.6 + 0.8 * P, H + w(c1) + 1.3 + 1.2 * P,
+                             H + w(c1) + 1.6 + 1.2 * P})
+                vertical(col(k, s), haut1, bas1);
+            break;
+        case fSqrt: {
+            const double k = H + P, d = B - T, yh = haut1 + 4;
+            trace({{col(k, s), yh}, {col(k + d / 4, s), bas1}, {col(k + d / 2, s), yh},
+                   {col(k + d / 2 + w(c1), s), yh}});
+            break;
+        }
+        case fBar: trace({{col(H + P, s), haut1 + 2}, {col(H + P + W, s), haut1 + 2}}); break;
+        case fFleche: fleche(col(H + P, s), haut1 + 2, col(H + P + W, s), haut1 + 2); break;
+        case fHat: chapeau(col(H + P, s), Y0 + t(c1) * haut() + 3, w(c1) * larg()); break;
+        case fArcor: arcOriente(col(H + P, s), Y0 + t(c1) * haut() + 3, w(c1) * larg()); break;
+        case fArc: arcSimple(col(H + P, s), Y0 + t(c1) * haut() + 3, w(c1) * larg()); break;
+        default: ecritNomFonction(n->code); break;
+        }
+        noeud(c1, s);
+    }
+
+    // Factorial and prime after their operand, the other signs before it.
+    void unaire(const TnoeudAnalyse* n, double s) {
+        const double P = parentheses(n);
+        const TnoeudAnalyse* c1 = n->fils1;
+        if (n->code == '!') {
+            noeud(c1, s + P);
+            va(n, n->posX + w(c1) + P, s);
+            ecris("!");
+        } else if (n->code == '\'') {
+            noeud(c1, s + P);
+            place(col(n->posX + w(c1) + P, s), y0(n) + t(c1) * haut());
+            ecris("'");
+        } else {
+            ecris(signeOperateur(n->code));
+            noeud(c1, s + P);
+        }
+    }
+
+    // The sign, the bounds, the integrand, then "d" and the variable.
+    void integraleDefinie(const TnoeudAnalyse* n, double s) {
+        const TnoeudAnalyse *c1 = n->fils1, *c2 = n->fils2, *c3 = n->fils3, *c4 = n->fils4;
+        integrale(col(n->posX + parentheses(n), s), (Lg_ + posY(c2)) * haut(), (posY(c1) - posY(c2) + 0.5) * haut());
+        noeud(c2, s);
+        noeud(c1, s);
+        noeud(c3, s);
+        va(n, posX(c4) - 1, s);
+        if (w(c4) > 0) ecris("d");
+        noeud(c4, s);
+    }
+
+    // One name or two, under an arrow.
+    void vecteurNomme(const TnoeudAnalyse* n, double s) {
+        const double P = parentheses(n), Y0 = y0(n);
+        if (n->texte.find(',') != std::string::npos)
+            deuxNoms(n->texte);
+        else
+            ecritNom(n->texte, false);
+        fleche(col(n->posX + P, s), Y0, col(n->posX + n->largeur - P, s), Y0);
+    }
+
     // The children of the node in order, each at its own place.
     void enfants(const TnoeudAnalyse* n, double s) {
         for (int k = 1; k <= n->nombreFils(); ++k) noeud(n->fils(k), s);

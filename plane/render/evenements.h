@@ -6,6 +6,7 @@
 
 #include "base/export.h"
 #include "plane/model/figure.h"
+#include "platform/types.h"
 
 namespace vr {
 
@@ -20,19 +21,19 @@ struct EtatClavier {
 };
 extern EtatClavier etatClavier;
 
-// Message numbers of the record.
+// Message numbers of the record: the platform's own.
 enum : std::int32_t {
-    messageTaille = 5,
-    messageToucheBas = 256,
-    messageToucheHaut = 257,
-    messageCaractere = 258,
-    messageCommande = 273,
-    messageMinuterie = 275,
-    messageSouris = 512,
-    messageGaucheBas = 513,
-    messageGaucheHaut = 514,
-    messageDroitBas = 516,
-    messageDroitHaut = 517,
+    messageTaille = plat::WM_SIZE,
+    messageToucheBas = plat::WM_KEYDOWN,
+    messageToucheHaut = plat::WM_KEYUP,
+    messageCaractere = plat::WM_CHAR,
+    messageCommande = plat::WM_COMMAND,
+    messageMinuterie = plat::WM_TIMER,
+    messageSouris = plat::WM_MOUSEMOVE,
+    messageGaucheBas = plat::WM_LBUTTONDOWN,
+    messageGaucheHaut = plat::WM_LBUTTONUP,
+    messageDroitBas = plat::WM_RBUTTONDOWN,
+    messageDroitHaut = plat::WM_RBUTTONUP,
 };
 
 bool traiteMessageFigure(TfigureVarenda& figure, const TmessageFigure& message);

@@ -74,9 +74,8 @@ void TVRFen::paint(plat::Dc& dc, const plat::PaintStruct&) {
 }
 
 void TVRFen::pression(std::uint32_t message, plat::WParam w, plat::LParam l) {
-    if (message == plat::WM_LBUTTONDOWN) messageEnCours.message = 513;
-    else if (message == plat::WM_RBUTTONDOWN) messageEnCours.message = 516;
-    else return;  // other buttons pass nothing
+    if (message != plat::WM_LBUTTONDOWN && message != plat::WM_RBUTTONDOWN) return;  // other buttons: nothing
+    messageEnCours.message = static_cast<std::int32_t>(message);
     messageEnCours.wParam = static_cast<std::int32_t>(w);
     messageEnCours.lParam = static_cast<std::int32_t>(l);
     const bool shift = (w & plat::MK_SHIFT) != 0;
@@ -124,14 +123,14 @@ plat::LResult TVRFen::handleMessage(std::uint32_t message, plat::WParam w, plat:
             const plat::Hwnd active = plat::getActiveWindow();
             const bool activee = active != 0 && (active == handle() || active == plat::rootWindow(handle()));
             if (activee && (w & (plat::MK_LBUTTON | plat::MK_RBUTTON))) {
-                messageEnCours = {512, static_cast<std::int32_t>(w), static_cast<std::int32_t>(l), 0};
+                messageEnCours = {plat::WM_MOUSEMOVE, static_cast<std::int32_t>(w), static_cast<std::int32_t>(l), 0};
                 transmet();
             }
             break;
         }
         case plat::WM_LBUTTONUP:
         case plat::WM_RBUTTONUP:
-            messageEnCours = {message == plat::WM_LBUTTONUP ? 514 : 517, static_cast<std::int32_t>(w),
+            messageEnCours = {static_cast<std::int32_t>(message), static_cast<std::int32_t>(w),
                               static_cast<std::int32_t>(l), 0};
             transmet();
             break;

@@ -237,7 +237,7 @@ void VRMouseDown(std::int16_t numero, std::int16_t bouton, std::int16_t genre, f
                     return std::clamp<long>(std::lround(std::isfinite(c) ? c : 0.0f), 0, 65535);
                 };
                 TmessageFigure& m = h.fenetre->messageEnCours;
-                m.message = bouton == 1 ? 513 : 516;
+                m.message = bouton == 1 ? plat::WM_LBUTTONDOWN : plat::WM_RBUTTONDOWN;
                 m.lParam = static_cast<std::int32_t>(coordonnee(x) | (coordonnee(y) << 16));
                 traiteMessageVRParNumero(numero, &m);
             }

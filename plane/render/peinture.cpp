@@ -11,8 +11,8 @@
 #include "plane/model/objets.h"
 #include "plane/model/styles.h"
 #include "plane/render/affichages.h"
+#include "plane/render/couleursfigure.h"
 #include "plane/render/etiquettes.h"
-#include "plane/render/pipeline.h"
 #include "plane/render/reperes.h"
 
 namespace vr {
@@ -281,6 +281,30 @@ void dessineSommetIsole(plat::Dc& dc, const TsommetEcran& s, base::Couleur coule
     if (etatPeinture().largeurPoint >= 3) dc.rectangle(p.x - 2, p.y - 2, p.x + 2, p.y + 2);
 }
 
+void remplitRectangle(plat::Dc& dc, const plat::Rect& r, base::Couleur couleur) {
+    const plat::HBrush brosse = plat::createSolidBrush(couleur);
+    dc.fillRect(r, brosse);
+    plat::deleteObject(brosse);
+}
+
+void peintFond(TfigureVarenda& f, plat::Dc& dc) {
+    const TblocDessin& b = *f.blocDessin;
+    const bool reglage = !f.couleurFondDonnee.estVide();
+    const base::Couleur fond = !reglage && etatPeinture().fondNoir ? noirPalette : couleurFondFigure(f);
+    dc.setBkMode(plat::OPAQUE);
+    remplitRectangle(dc, b.zoneDessin, fond);
+    if (f.imageFond) {
+        const auto taille = plat::bitmapSize(f.imageFond);
+        if (!taille) return;
+        plat::ImageDc source(taille->cx, taille->cy);
+        source.selectObject(f.imageFond);
+        const std::int32_t x = std::max(0, (f.largeurFenetre - taille->cx) / 2);
+        const std::int32_t y = std::max(0, (f.hauteurFenetre - taille->cy) / 2);
+        dc.bitBlt(x, y, taille->cx, taille->cy, source, 0, 0, plat::SRCCOPY);
+        source.selectObject(source.bitmap());
+    }
+}
+
 void dessineCercle(plat::Dc& dc, const plat::Rect& boite, bool rempli) {
     const plat::Rect b = echelonneRectangle(boite);
     base::TdecoupageCercle d;
@@ -406,9 +430,8 @@ void dessineObjet(TfigureVarenda& f, int n) {
     const RemiseObjet remise(f);
 
     const base::Couleur couleur = f.copieNoirEtBlanc ? base::Couleur{1} : couleurRVB(r->style);
-    const base::Couleur blanc = base::couleurRGB(255, 255, 255);
     SetTexteCoul(dc, static_cast<std::int32_t>(e.fondNoir && couleur == 1 ? blanc : couleur));
-    const base::Couleur trait = couleurSurFondNoir(couleur);
+    const base::Couleur trait = couleurSurFondNoir(couleur, e.fondNoir);
 
     TblocDessin& b = *f.blocDessin;
     if (r->cadre != 0) {

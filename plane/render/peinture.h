@@ -56,6 +56,9 @@ void dessineSommetsCourbe(TfigureVarenda& figure, plat::Dc& dc, const TstyleObje
                           std::span<const TsommetEcran> sommets, base::Couleur couleur);
 
 // Surfaces.
+void remplitRectangle(plat::Dc& dc, const plat::Rect& rectangle, base::Couleur couleur);
+// The figure's background (colour and picture) over the drawing zone.
+void peintFond(TfigureVarenda& figure, plat::Dc& dc);
 void dessineCercle(plat::Dc& dc, const plat::Rect& boite, bool rempli);
 void dessineArc(plat::Dc& dc, const plat::Rect& boite, bool rempli, plat::Point debut, plat::Point fin);
 void dessineRectangleObjet(plat::Dc& dc, plat::Point coin1, plat::Point coin2, bool rempli);

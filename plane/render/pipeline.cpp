@@ -16,6 +16,7 @@
 #include "plane/model/styles.h"
 #include "plane/render/affichages.h"
 #include "plane/render/blocdessin.h"
+#include "plane/render/couleursfigure.h"
 #include "plane/render/dessinsobjets.h"
 #include "plane/render/peinture.h"
 #include "plane/render/reperes.h"
@@ -31,8 +32,6 @@ void (*peintCadreImage)(TfigureVarenda& figure, plat::Dc& dc) = nullptr;
 
 namespace {
 
-constexpr base::Couleur noirPalette = 1;
-constexpr base::Couleur blanc = base::couleurRGB(255, 255, 255);
 constexpr base::Couleur bleu = base::couleurRGB(0, 0, 255);
 constexpr base::Couleur cyan = base::couleurRGB(0, 255, 255);
 constexpr base::Couleur jaune = base::couleurRGB(255, 255, 0);
@@ -103,12 +102,6 @@ private:
     bool saveDc_;
 };
 
-void remplit(plat::Dc& dc, const plat::Rect& r, base::Couleur couleur) {
-    const plat::HBrush brosse = plat::createSolidBrush(couleur);
-    dc.fillRect(r, brosse);
-    plat::deleteObject(brosse);
-}
-
 void ligneHorizontale(plat::Dc& dc, std::int32_t x1, std::int32_t x2, std::int32_t y) {
     dc.moveToEx(x1, y);
     dc.lineTo(x2, y);
@@ -141,7 +134,7 @@ void dessineBandeauRevue(TfigureVarenda& f, plat::Dc& dc) {
     b.hauteurBandeau = e.dessous - e.dessus + margeBandeau;
     b.hautBandeau = f.hauteurFenetre - b.hauteurBandeau;
     b.basBandeau = f.hauteurFenetre;
-    remplit(dc, {0, b.hautBandeau, f.largeurFenetre, b.basBandeau}, jauneClair);
+    remplitRectangle(dc, {0, b.hautBandeau, f.largeurFenetre, b.basBandeau}, jauneClair);
     {
         const plat::HPen plume = plat::createPen(plat::PS_SOLID, 1, etatPeinture().fondNoir ? blanc : noirPalette);
         const plat::HGdiObj ancienne = dc.selectObject(plume);
@@ -254,41 +247,7 @@ bool existeObjetDessine(const TfigureVarenda& f) {
 // ---------------------------------------------------------------------------------------------
 // Painting
 
-base::Couleur couleurSurFondNoir(base::Couleur c) {
-    if (!etatPeinture().fondNoir) return c;
-    if (c == noirPalette) return blanc;
-    if (c == blanc) return noirPalette;
-    return c;
-}
-
 bool fondNoirPourPeinture() { return etatPeinture().fondNoir; }
-
-bool figureSurFondNoir(const TfigureVarenda& f) {
-    const TtableDesVariablesPartagees* t = tablePartagee();
-    return t && t->figuresSurFondNoir && !f.copieMetafichierEnCours && f.fenetreRecouvrement == 0 && figureAutonome(f);
-}
-
-base::Couleur couleurFondFigure(const TfigureVarenda& f) {
-    return f.couleurFondDonnee.estVide() ? f.couleurFond : static_cast<base::Couleur>(f.codeCouleurFond);
-}
-
-void peintFond(TfigureVarenda& f, plat::Dc& dc) {
-    const TblocDessin& b = *f.blocDessin;
-    const bool reglage = !f.couleurFondDonnee.estVide();
-    const base::Couleur fond = !reglage && etatPeinture().fondNoir ? noirPalette : couleurFondFigure(f);
-    dc.setBkMode(plat::OPAQUE);
-    remplit(dc, b.zoneDessin, fond);
-    if (f.imageFond) {
-        const auto taille = plat::bitmapSize(f.imageFond);
-        if (!taille) return;
-        plat::ImageDc source(taille->cx, taille->cy);
-        source.selectObject(f.imageFond);
-        const std::int32_t x = std::max(0, (f.largeurFenetre - taille->cx) / 2);
-        const std::int32_t y = std::max(0, (f.hauteurFenetre - taille->cy) / 2);
-        dc.bitBlt(x, y, taille->cx, taille->cy, source, 0, 0, plat::SRCCOPY);
-        source.selectObject(source.bitmap());
-    }
-}
 
 void dessineFigure(TfigureVarenda& f) {
     if (!f.dcTampon || !f.blocDessin) return;
@@ -308,7 +267,7 @@ void dessineFigure(TfigureVarenda& f) {
     if (separation > 0) {
         for (int n = nombreObjetsPredefinis + 1; n <= dernier; ++n)
             if (objetNumero(f, n).categorie == categorieAffichage && dessinObjet(f, n)) dessineObjet(f, n);
-        remplit(dc, {0, separation - 1, f.largeurFenetre, f.hauteurFenetre},
+        remplitRectangle(dc, {0, separation - 1, f.largeurFenetre, f.hauteurFenetre},
                 e.fondNoir ? noirPalette : couleurFondFigure(f));
     }
     dessineTraces(f);

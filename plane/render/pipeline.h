@@ -30,19 +30,11 @@ void redessineFigure(TfigureVarenda& figure);
 void reconstruitDessinFigure(TfigureVarenda& figure);
 void rafraichitFigure(TfigureVarenda& figure);
 void copieImageFigureSurDC(TfigureVarenda& figure, plat::Dc& dc);
-// The figure's background (colour and picture) over the drawing zone.
-void peintFond(TfigureVarenda& figure, plat::Dc& dc);
 // Paints the whole figure on the figure's current DC (dcTampon); nothing without one.
 void dessineFigure(TfigureVarenda& figure);
 
-// Figures on black for the paint under way: the palette black (1) and white swap.
-base::Couleur couleurSurFondNoir(base::Couleur couleur);
+// Whether the paint under way is on black.
 bool fondNoirPourPeinture();
-// Whether a paint of the figure now would be on black (the shared setting, for figures of the
-// program's own windows outside metafile copies).
-bool figureSurFondNoir(const TfigureVarenda& figure);
-// The colour the background is painted with, outside figures on black.
-base::Couleur couleurFondFigure(const TfigureVarenda& figure);
 
 // Commands that change what is shown; false when refused.
 bool basculeNomsDesPoints(TfigureVarenda& figure);

@@ -7,15 +7,13 @@
 #include "plane/model/figures.h"
 #include "plane/model/objets.h"
 #include "plane/model/styles.h"
+#include "plane/render/couleursfigure.h"
 #include "plane/render/peinture.h"
-#include "plane/render/pipeline.h"
 #include "platform/window.h"
 
 namespace vr {
 
 namespace {
-
-bool modeTraceActif(const TfigureVarenda& f) { return f.modeTrace || f.modeTraceALaDemande; }
 
 std::int32_t capaciteType(std::uint8_t type) {
     switch (type) {
@@ -125,7 +123,8 @@ void rejoueTrace(TfigureVarenda& f, plat::Dc& dc, int n, const Ttrace& t) {
     const TdescripteurObjet& d = objetNumero(f, n);
     const TstyleObjet& s = d.styleObjet;
     EtatPeinture& e = etatPeinture();
-    const base::Couleur couleur = couleurSurFondNoir(f.copieNoirEtBlanc ? base::Couleur{1} : couleurRVB(s));
+    const base::Couleur couleur =
+        couleurSurFondNoir(f.copieNoirEtBlanc ? base::Couleur{1} : couleurRVB(s), e.fondNoir);
     TblocDessin& b = *f.blocDessin;
     e.decoupe = b.zoneGeometrie;
     if (d.cadreLimitant >= premierObjetCadre) {
@@ -189,19 +188,6 @@ Ttrace* TtracesFigure::tampon(int objet) const {
 
 TtracesFigure* tracesFigure(const TfigureVarenda& f) { return f.blocDessin ? f.blocDessin->traces.get() : nullptr; }
 
-void demarreModeTrace(TfigureVarenda& f) {
-    if (f.modeTrace || f.selectionTrace.estVide()) return;
-    f.modeTrace = 1;
-    creeTraces(f);
-    marqueObjetsTraces(f);
-}
-
-void demarreTraceALaDemande(TfigureVarenda& f) {
-    if (f.modeTraceALaDemande || f.selectionTrace.estVide()) return;
-    f.modeTraceALaDemande = 1;
-    creeTraces(f);
-}
-
 void marqueObjetsTraces(TfigureVarenda& f) {
     if (f.selectionTrace.estVide()) return;
     for (int n = 1; n <= f.nbObjets; ++n)
@@ -211,20 +197,7 @@ void marqueObjetsTraces(TfigureVarenda& f) {
 
 void ensembleDesAntecedents(TfigureVarenda& f, int objet) { f.selectionTrace = ensembleAntecedents(f, objet); }
 
-void arreteModesTrace(TfigureVarenda& f) {
-    if (!modeTraceActif(f)) return;
-    f.modeTrace = f.modeTraceALaDemande = 0;
-    for (int n = premierObjetCadre; n <= f.nbObjets; ++n)
-        objetNumero(f, n).styleObjet.motStyle &= static_cast<std::uint16_t>(~styleTraceGardee);
-    libereTraces(f);
-    rafraichitFigure(f);
-}
-
-void creeTraces(TfigureVarenda& f) {
-    libereTraces(f);
-    if (!f.blocDessin) return;
-    // Computed with no traces attached, so that nothing is recorded by it.
-    calculeDessinFigure(f);
+void attacheTraces(TfigureVarenda& f) {
     auto t = std::make_unique<TtracesFigure>();
     t->largeur = std::max(1, f.largeurFenetre);
     t->hauteur = std::max(1, f.hauteurFenetre);

@@ -66,13 +66,19 @@ struct TtracesFigure {
 // The figure's traces, null outside the trace modes.
 TtracesFigure* tracesFigure(const TfigureVarenda& figure);
 
+// The modes (modestrace.cpp, above the pipeline: they recompute and repaint the figure).
 void demarreModeTrace(TfigureVarenda& figure);
 void demarreTraceALaDemande(TfigureVarenda& figure);
+void arreteModesTrace(TfigureVarenda& figure);
+// The figure's records computed again, then new traces attached.
+void creeTraces(TfigureVarenda& figure);
+
 // Gives style bit 12 to every object of the trace selection.
 void marqueObjetsTraces(TfigureVarenda& figure);
 void ensembleDesAntecedents(TfigureVarenda& figure, int objet);
-void arreteModesTrace(TfigureVarenda& figure);
-void creeTraces(TfigureVarenda& figure);
+// An empty trace bitmap with the figure's background and no stored shapes; the figure has its
+// drawing block.
+void attacheTraces(TfigureVarenda& figure);
 void libereTraces(TfigureVarenda& figure);
 
 // Paints the object's current record into the trace bitmap and stores its shape; the caller
