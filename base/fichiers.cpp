@@ -1,7 +1,9 @@
 #include "base/fichiers.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "base/textesbase.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
+#include "platform/files.h"
 #include "platform/memory.h"
 #include "platform/window.h"
 
@@ -27,6 +30,12 @@ namespace {
 constexpr std::size_t tailleBlocNom = 256;
 constexpr std::size_t capaciteLecture = 65536;
 constexpr std::size_t limiteLecture = 65534;
+constexpr std::size_t longueurMaxNom = 255;  // a short string's room
+constexpr std::uint16_t phraseErreur = 11114;
+constexpr std::uint16_t phraseLectureSeule = 11152;
+constexpr std::uint16_t phraseNomIncorrect = 11276;
+constexpr std::uint16_t phraseDisquePlein = 11282;
+constexpr std::uint16_t phraseErreurEnregistrement = 11287;
 
 bool estFichier(const std::string& nom) {
     std::error_code ec;
@@ -40,6 +49,30 @@ plat::HGlobal blocTexte(std::string_view texte, std::size_t taille) {
     std::memcpy(p, texte.data(), std::min(texte.size(), taille - 1));
     plat::globalUnlock(h);
     return h;
+}
+
+// Read-only by its mark or for this user; the mark holds for the superuser too.
+bool lectureSeule(const std::string& nom) {
+    struct stat st {};
+    if (::stat(nom.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return ::access(nom.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The file's name and why it was not written, under "Erreur"; nothing while silent.
+void signaleEchecEcriture(const std::string& nom, int erreur) {
+    std::string texte;
+    switch (erreur) {
+    case ENOSPC: case EDQUOT: case EFBIG: texte = nom + "\r" + phraseBase(phraseDisquePlein); break;
+    case EROFS: case EACCES: case EPERM: texte = nom + "\r" + phraseBase(phraseLectureSeule); break;
+    case ENAMETOOLONG:
+        texte = phraseBase(phraseNomIncorrect);
+        remplaceToutLong(texte, "#1", nom);
+        break;
+    default: texte = nom + "\r" + phraseBase(phraseErreurEnregistrement); break;
+    }
+    if (modeSilencieux) return;
+    BoiteOuverte ouverte;
+    plat::messageBox(0, texte, phraseBase(phraseErreur), plat::MB_OK | plat::MB_TASKMODAL);
 }
 
 }  // namespace
@@ -67,8 +100,7 @@ int litFichierTexte(const std::string& nom, char* tampon, std::size_t n) {
 
 int choisitEtLitFichierTexte(char* tampon, const char* filtre, std::size_t n) {
     auto nom = plat::fileDialog({plat::FileDialogKind::Open, "", filtre ? filtre : "", "", "", "", false});
-    if (!nom) return 1;
-    coupe(*nom, 255);
+    if (!nom || nomTropLong(*nom)) return 1;
     return litFichierTexte(*nom, tampon, n);
 }
 
@@ -117,30 +149,30 @@ std::string dossierCourant() {
 }
 
 bool enregistreTexte(const char* texte, const std::string& nom) {
-    bool ok = false;
-    if (texte && !nom.empty()) {
-        if (std::FILE* f = std::fopen(nom.c_str(), "wb")) {
-            const std::size_t n = std::strlen(texte);
-            ok = std::fwrite(texte, 1, n, f) == n;
-            ok = (std::fflush(f) == 0) && ok;
-            ok = (std::fclose(f) == 0) && ok;
-        }
+    if (!texte || nom.empty()) return false;
+    // Replacing the file through another name would pass over its read-only mark, which holds
+    // for every user, the superuser included.
+    if (lectureSeule(nom)) {
+        signaleEchecEcriture(nom, EROFS);
+        return false;
     }
-    if (!ok && estFichier(nom) && ::access(nom.c_str(), W_OK) != 0) {
-        if (!modeSilencieux) {
-            BoiteOuverte ouverte;
-            plat::messageBox(0, nom + "\r" + phraseBase(11152), phraseBase(11114), plat::MB_OK | plat::MB_TASKMODAL);
-        }
-    }
-    return ok;
+    const int erreur = plat::replaceFile(nom, texte);
+    // A folder that does not exist is the caller's to handle: nothing was there to lose.
+    if (erreur != 0 && erreur != ENOENT) signaleEchecEcriture(nom, erreur);
+    return erreur == 0;
+}
+
+bool nomTropLong(std::string_view nom) {
+    if (nom.size() <= longueurMaxNom) return false;
+    signaleEchecEcriture(std::string(nom), ENAMETOOLONG);
+    return true;
 }
 
 std::string enregistreTexteSous(const char* texte, std::string_view nomPropose, std::string_view extension) {
     const std::string ext(extension);
     const std::string filtre = phraseBase(11151) + " " + ext + " (*." + ext + ")|*." + ext;
     auto choisi = plat::fileDialog({plat::FileDialogKind::Save, "", filtre, "", std::string(nomPropose), ext, false});
-    if (!choisi) return {};
-    coupe(*choisi, 255);
+    if (!choisi || nomTropLong(*choisi)) return {};
     if (estFichier(*choisi) && confirmeEcrasement() != plat::IDYES) return {};
     return enregistreTexte(texte, *choisi) ? *choisi : std::string();
 }
@@ -173,17 +205,13 @@ plat::HGlobal renvoieBlocNomFichier(const char* dossier, const char* filtre) {
     auto nom = plat::fileDialog({plat::FileDialogKind::Open, "", filtre ? filtre : "", dossier ? dossier : "", "", "", false});
     if (!nom) return 0;
     std::string contenu;
-    if (estFichier(*nom)) {
-        contenu = *nom;
-        coupe(contenu, 255);
-    }
+    if (estFichier(*nom) && !nomTropLong(*nom)) contenu = *nom;
     return blocTexte(contenu, tailleBlocNom);
 }
 
 std::string nomDuFichierAcharger(std::string_view filtre, std::string_view titre) {
     auto nom = plat::fileDialog({plat::FileDialogKind::Open, std::string(titre), std::string(filtre), dossierCourant(), "", "", true});
-    if (!nom || !estFichier(*nom)) return {};
-    coupe(*nom, 255);
+    if (!nom || !estFichier(*nom) || nomTropLong(*nom)) return {};
     return *nom;
 }
 

@@ -27,8 +27,13 @@ std::string dossierCourant();
 
 // Asks whether an existing file may be replaced: the platform's code of the button (IDYES ...).
 int confirmeEcrasement();
-// Writes the text as it is; false on failure (a read-only file is told to the user).
+// Writes the text as it is, whole or not at all: on failure the old file stays byte for byte and
+// the user is told the file's name and why (full disk, read-only, name too long ...); only a
+// folder that does not exist is not told. A file with its read-only mark is never replaced.
 bool enregistreTexte(const char* texte, const std::string& nom);
+// A file name longer than a short string holds is told to the user ("Le nom ... est incorrect."),
+// never cut into another file's name: true when it was.
+bool nomTropLong(std::string_view nom);
 // Save dialog and overwrite question; the name written, or empty.
 std::string enregistreTexteSous(const char* texte, std::string_view nomPropose, std::string_view extension);
 // The "<HTML>" rule, then enregistreTexteSous; a 256-byte block with the name, or 0.
