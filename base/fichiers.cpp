@@ -84,18 +84,38 @@ int confirmeEcrasement() {
                             plat::MB_YESNOCANCEL | plat::MB_ICONWARNING | plat::MB_TASKMODAL);
 }
 
-int litFichierTexte(const std::string& nom, char* tampon, std::size_t n) {
-    if (!tampon || !estFichier(nom)) return 1;
+LectureTexte litFichierTexteDetaille(const std::string& nom, char* tampon, std::size_t n) {
+    if (!tampon || nom.empty()) return LectureTexte::absente;
+    std::error_code ec;
+    // A link to nothing is a name that is there but cannot be read.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(nom, ec))) return LectureTexte::absente;
+    // A folder or a pipe is never opened: a pipe would wait for a writer.
+    if (!estFichier(nom)) return LectureTexte::illisible;
+    // A file that nobody may read is unreadable for the superuser too, as its marks say.
+    if (struct stat st {}; ::stat(nom.c_str(), &st) == 0 && (st.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0)
+        return LectureTexte::illisible;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(nom.c_str(), "rb"), &std::fclose);
-    if (!f) return 1;
+    if (!f) return LectureTexte::illisible;
     std::size_t i = 0;
-    for (int c; (c = std::fgetc(f.get())) != EOF && c != finDeFichier;) {
-        if (i >= n) return 1;
+    int c;
+    while ((c = std::fgetc(f.get())) != EOF && c != finDeFichier) {
+        if (i >= n) return LectureTexte::tropLongue;
         tampon[i++] = static_cast<char>(c);
     }
-    if (i >= n) return 1;  // no room left for the terminator
+    if (i >= n) return LectureTexte::tropLongue;  // no room left for the terminator
     tampon[i] = '\0';
-    return 0;
+    if (c == EOF) return std::ferror(f.get()) ? LectureTexte::illisible : LectureTexte::entiere;
+    // A Ctrl-Z ends the text; only the line ends and Ctrl-Z of an old editor may follow it.
+    while ((c = std::fgetc(f.get())) != EOF)
+        if (c != finDeFichier && c != '\r' && c != '\n') return LectureTexte::arretee;
+    return std::ferror(f.get()) ? LectureTexte::illisible : LectureTexte::entiere;
+}
+
+int litFichierTexte(const std::string& nom, char* tampon, std::size_t n) {
+    switch (litFichierTexteDetaille(nom, tampon, n)) {
+    case LectureTexte::entiere: case LectureTexte::arretee: return 0;
+    default: return 1;
+    }
 }
 
 int choisitEtLitFichierTexte(char* tampon, const char* filtre, std::size_t n) {

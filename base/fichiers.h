@@ -15,6 +15,11 @@ constexpr char sautDeLigneMath = '\xB6';  // line break inside mathematical text
 // 0 when the whole file went into the buffer, zero-terminated; 1 when there is no such file
 // or it holds n characters or more (the buffer then holds n characters and no terminator).
 int litFichierTexte(const std::string& nom, char* tampon, std::size_t n);
+// How a reading went: the whole file; no file of that name; a name that cannot be read (a folder,
+// a pipe, a link to nothing, no read permission, a read error); n characters or more (the buffer
+// as above); stopped at a Ctrl-Z that other characters follow (the text up to it, terminated).
+enum class LectureTexte { entiere, absente, illisible, tropLongue, arretee };
+LectureTexte litFichierTexteDetaille(const std::string& nom, char* tampon, std::size_t n);
 int choisitEtLitFichierTexte(char* tampon, const char* filtre, std::size_t n);
 
 // The line from the cursor to the next NUL, LF, CR or 182, tabs expanded to columns of 8, cut

@@ -83,6 +83,40 @@ TEST_F(Fichiers, ReadingStopsAtTheLimitAndAtCtrlZ) {
     EXPECT_EQ(litFichierTexte(dossier.string(), tampon, 10), 1);  // a folder
 }
 
+// Why a reading gave no whole text: what bears the name cannot be read (for the superuser too),
+// is too long, or stops at a Ctrl-Z that more text follows.
+TEST_F(Fichiers, ReadingsTellWhyTheyGaveNoWholeText) {
+    const std::string ecritSeulement = ecrit("ecrit-seulement", "abc");
+    fs::permissions(ecritSeulement, fs::perms::owner_write);
+    fs::create_directory(dossier / "dossier");
+    ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0644), 0);
+    fs::create_symlink(dossier / "nulle-part", dossier / "lien");
+    struct Cas {
+        std::string nom;
+        LectureTexte lecture;
+        const char* texte;  // the buffer after a reading that gives text
+    } cas[] = {
+        {(dossier / "absent").string(), LectureTexte::absente, nullptr},
+        {ecritSeulement, LectureTexte::illisible, nullptr},
+        {(dossier / "dossier").string(), LectureTexte::illisible, nullptr},
+        {(dossier / "tube").string(), LectureTexte::illisible, nullptr},
+        {(dossier / "lien").string(), LectureTexte::illisible, nullptr},
+        {ecrit("long", "1234567890"), LectureTexte::tropLongue, nullptr},
+        {ecrit("z-suite", "ab\x1A" "cd"), LectureTexte::arretee, "ab"},
+        {ecrit("z-final", "ab\r\n\x1A"), LectureTexte::entiere, "ab\r\n"},
+        {ecrit("z-dos", "ab\x1A\r\n\x1A"), LectureTexte::entiere, "ab"},
+        {ecrit("entier", "ab\r\ncd"), LectureTexte::entiere, "ab\r\ncd"},
+    };
+    for (const Cas& c : cas) {
+        char tampon[16] = "avant";
+        EXPECT_EQ(litFichierTexteDetaille(c.nom, tampon, 10), c.lecture) << c.nom;
+        if (c.texte) EXPECT_STREQ(tampon, c.texte) << c.nom;
+        const bool lu = c.lecture == LectureTexte::entiere || c.lecture == LectureTexte::arretee;
+        EXPECT_EQ(litFichierTexte(c.nom, tampon, 10), lu ? 0 : 1) << c.nom;
+    }
+    fs::permissions(ecritSeulement, fs::perms::owner_all);
+}
+
 TEST_F(Fichiers, LinesExpandTabsAndStopOnTheirTerminator) {
     struct Cas {
         const char* texte;

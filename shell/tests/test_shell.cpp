@@ -336,6 +336,33 @@ TEST_F(Shell, AFaultyFileOpensUntitledWithTheEditorAndSaveGoesToSaveAs) {
     EXPECT_EQ(dialogues[1].kind, plat::FileDialogKind::Save);
 }
 
+// A file the program cannot read opens as an untitled empty figure, told: saving it goes to
+// Save As and never writes the empty figure over the file.
+TEST_F(Shell, AnUnreadableFileOpensUntitledAndSavingLeavesItAsItWas) {
+    const fs::path fichier = dossierEssai() / "figures" / "ecrit-seulement.v2w";
+    const std::string texte = "Figure Varenda\r\nA point libre\r\nObjet libre A, param\xE8tres: 1, 2\r\n"
+                              "\r\nCommentaire\r\nFin de la figure";
+    ecrit(fichier, texte);
+    fs::permissions(fichier, fs::perms::owner_write);
+    lance();
+    noms = {fichier.string()};
+    fenetre->ChargerPlanExecute();
+    pompe();
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].text, "Chargement impossible\r\n" + fichier.string());
+    TFenetreFigureDunmarel* f = fenetre->figureActive();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->sansTitre());
+    EXPECT_EQ(f->legende(), "Varenda_" + std::to_string(f->numero()));
+    EXPECT_EQ(table()->typeFenetreAnnexe, 0);  // nothing to correct: no editor
+
+    fenetre->SauverlaFigureExecute();
+    ASSERT_EQ(dialogues.size(), 2u);
+    EXPECT_EQ(dialogues[1].kind, plat::FileDialogKind::Save);
+    fs::permissions(fichier, fs::perms::owner_all);
+    EXPECT_EQ(lit(fichier), texte);
+}
+
 TEST_F(Shell, ClosingAsksOnlyForAModifiedFigureAndCancelKeepsIt) {
     lance();
     fenetre->NouvellefigureduplanClick();
