@@ -75,6 +75,11 @@ int replaceFile(const std::string& path, std::string_view data) {
     std::string modele = (dossier / ".vk-XXXXXX").string();
     const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
     if (fd < 0) return errno;
+    // The replaced file's owner where the process may give it (the superuser saving a pupil's
+    // file); its permissions always.
+    if (existe && (ancien.st_uid != ::geteuid() || ancien.st_gid != ::getegid())) {
+        [[maybe_unused]] const int refuse = ::fchown(fd, ancien.st_uid, ancien.st_gid);
+    }
     int erreur = ::fchmod(fd, existe ? (ancien.st_mode & 07777) : (0666 & ~masqueCreation())) == 0 ? 0 : errno;
     if (erreur == 0) erreur = ecritTout(fd, data.data(), data.size());
     if (erreur == 0 && ::fsync(fd) != 0) erreur = errno;

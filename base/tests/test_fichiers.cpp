@@ -110,7 +110,9 @@ TEST_F(Fichiers, ReadingsTellWhyTheyGaveNoWholeText) {
     for (const Cas& c : cas) {
         char tampon[16] = "avant";
         EXPECT_EQ(litFichierTexteDetaille(c.nom, tampon, 10), c.lecture) << c.nom;
-        if (c.texte) EXPECT_STREQ(tampon, c.texte) << c.nom;
+        if (c.texte) {
+            EXPECT_STREQ(tampon, c.texte) << c.nom;
+        }
         const bool lu = c.lecture == LectureTexte::entiere || c.lecture == LectureTexte::arretee;
         EXPECT_EQ(litFichierTexte(c.nom, tampon, 10), lu ? 0 : 1) << c.nom;
     }
@@ -384,6 +386,16 @@ TEST_F(PannesEcriture, LinksAndPermissionsSurviveTheReplacement) {
     EXPECT_EQ(fs::status(cible).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(contenu(dossier), (std::vector<std::string>{"cible.v2w", "lien.v2w"}));
+    // The superuser saving somebody else's file leaves it theirs.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(cible.c_str(), 65534, 65534), 0);
+        EXPECT_TRUE(enregistreTexte("encore", cible));
+        struct stat st {};
+        ASSERT_EQ(::stat(cible.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+        EXPECT_EQ(lit(cible), "encore");
+    }
 
     // A folder in the file's place is not a file to replace.
     fs::create_directory(dossier / "dossier.v2w");
