@@ -1,7 +1,9 @@
 #include "base/fichiers.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "base/textesbase.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
+#include "platform/files.h"
 #include "platform/memory.h"
 #include "platform/window.h"
 
@@ -27,6 +30,12 @@ namespace {
 constexpr std::size_t tailleBlocNom = 256;
 constexpr std::size_t capaciteLecture = 65536;
 constexpr std::size_t limiteLecture = 65534;
+constexpr std::size_t longueurMaxNom = 255;  // a short string's room
+constexpr std::uint16_t phraseErreur = 11114;
+constexpr std::uint16_t phraseLectureSeule = 11152;
+constexpr std::uint16_t phraseNomIncorrect = 11276;
+constexpr std::uint16_t phraseDisquePlein = 11282;
+constexpr std::uint16_t phraseErreurEnregistrement = 11287;
 
 bool estFichier(const std::string& nom) {
     std::error_code ec;
@@ -42,6 +51,30 @@ plat::HGlobal blocTexte(std::string_view texte, std::size_t taille) {
     return h;
 }
 
+// Read-only by its mark or for this user; the mark holds for the superuser too.
+bool lectureSeule(const std::string& nom) {
+    struct stat st {};
+    if (::stat(nom.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return ::access(nom.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The file's name and why it was not written, under "Erreur"; nothing while silent.
+void signaleEchecEcriture(const std::string& nom, int erreur) {
+    std::string texte;
+    switch (erreur) {
+    case ENOSPC: case EDQUOT: case EFBIG: texte = nom + "\r" + phraseBase(phraseDisquePlein); break;
+    case EROFS: case EACCES: case EPERM: texte = nom + "\r" + phraseBase(phraseLectureSeule); break;
+    case ENAMETOOLONG:
+        texte = phraseBase(phraseNomIncorrect);
+        remplaceToutLong(texte, "#1", nom);
+        break;
+    default: texte = nom + "\r" + phraseBase(phraseErreurEnregistrement); break;
+    }
+    if (modeSilencieux) return;
+    BoiteOuverte ouverte;
+    plat::messageBox(0, texte, phraseBase(phraseErreur), plat::MB_OK | plat::MB_TASKMODAL);
+}
+
 }  // namespace
 
 int confirmeEcrasement() {
@@ -51,24 +84,43 @@ int confirmeEcrasement() {
                             plat::MB_YESNOCANCEL | plat::MB_ICONWARNING | plat::MB_TASKMODAL);
 }
 
-int litFichierTexte(const std::string& nom, char* tampon, std::size_t n) {
-    if (!tampon || !estFichier(nom)) return 1;
+LectureTexte litFichierTexteDetaille(const std::string& nom, char* tampon, std::size_t n) {
+    if (!tampon || nom.empty()) return LectureTexte::absente;
+    std::error_code ec;
+    // A link to nothing is a name that is there but cannot be read.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(nom, ec))) return LectureTexte::absente;
+    // A folder or a pipe is never opened: a pipe would wait for a writer.
+    if (!estFichier(nom)) return LectureTexte::illisible;
+    // A file that nobody may read is unreadable for the superuser too, as its marks say.
+    if (struct stat st {}; ::stat(nom.c_str(), &st) == 0 && (st.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0)
+        return LectureTexte::illisible;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(nom.c_str(), "rb"), &std::fclose);
-    if (!f) return 1;
+    if (!f) return LectureTexte::illisible;
     std::size_t i = 0;
-    for (int c; (c = std::fgetc(f.get())) != EOF && c != finDeFichier;) {
-        if (i >= n) return 1;
+    int c;
+    while ((c = std::fgetc(f.get())) != EOF && c != finDeFichier) {
+        if (i >= n) return LectureTexte::tropLongue;
         tampon[i++] = static_cast<char>(c);
     }
-    if (i >= n) return 1;  // no room left for the terminator
+    if (i >= n) return LectureTexte::tropLongue;  // no room left for the terminator
     tampon[i] = '\0';
-    return 0;
+    if (c == EOF) return std::ferror(f.get()) ? LectureTexte::illisible : LectureTexte::entiere;
+    // A Ctrl-Z ends the text; only the line ends and Ctrl-Z of an old editor may follow it.
+    while ((c = std::fgetc(f.get())) != EOF)
+        if (c != finDeFichier && c != '\r' && c != '\n') return LectureTexte::arretee;
+    return std::ferror(f.get()) ? LectureTexte::illisible : LectureTexte::entiere;
+}
+
+int litFichierTexte(const std::string& nom, char* tampon, std::size_t n) {
+    switch (litFichierTexteDetaille(nom, tampon, n)) {
+    case LectureTexte::entiere: case LectureTexte::arretee: return 0;
+    default: return 1;
+    }
 }
 
 int choisitEtLitFichierTexte(char* tampon, const char* filtre, std::size_t n) {
     auto nom = plat::fileDialog({plat::FileDialogKind::Open, "", filtre ? filtre : "", "", "", "", false});
-    if (!nom) return 1;
-    coupe(*nom, 255);
+    if (!nom || nomTropLong(*nom)) return 1;
     return litFichierTexte(*nom, tampon, n);
 }
 
@@ -117,30 +169,30 @@ std::string dossierCourant() {
 }
 
 bool enregistreTexte(const char* texte, const std::string& nom) {
-    bool ok = false;
-    if (texte && !nom.empty()) {
-        if (std::FILE* f = std::fopen(nom.c_str(), "wb")) {
-            const std::size_t n = std::strlen(texte);
-            ok = std::fwrite(texte, 1, n, f) == n;
-            ok = (std::fflush(f) == 0) && ok;
-            ok = (std::fclose(f) == 0) && ok;
-        }
+    if (!texte || nom.empty()) return false;
+    // Replacing the file through another name would pass over its read-only mark, which holds
+    // for every user, the superuser included.
+    if (lectureSeule(nom)) {
+        signaleEchecEcriture(nom, EROFS);
+        return false;
     }
-    if (!ok && estFichier(nom) && ::access(nom.c_str(), W_OK) != 0) {
-        if (!modeSilencieux) {
-            BoiteOuverte ouverte;
-            plat::messageBox(0, nom + "\r" + phraseBase(11152), phraseBase(11114), plat::MB_OK | plat::MB_TASKMODAL);
-        }
-    }
-    return ok;
+    const int erreur = plat::replaceFile(nom, texte);
+    // A folder that does not exist is the caller's to handle: nothing was there to lose.
+    if (erreur != 0 && erreur != ENOENT) signaleEchecEcriture(nom, erreur);
+    return erreur == 0;
+}
+
+bool nomTropLong(std::string_view nom) {
+    if (nom.size() <= longueurMaxNom) return false;
+    signaleEchecEcriture(std::string(nom), ENAMETOOLONG);
+    return true;
 }
 
 std::string enregistreTexteSous(const char* texte, std::string_view nomPropose, std::string_view extension) {
     const std::string ext(extension);
     const std::string filtre = phraseBase(11151) + " " + ext + " (*." + ext + ")|*." + ext;
     auto choisi = plat::fileDialog({plat::FileDialogKind::Save, "", filtre, "", std::string(nomPropose), ext, false});
-    if (!choisi) return {};
-    coupe(*choisi, 255);
+    if (!choisi || nomTropLong(*choisi)) return {};
     if (estFichier(*choisi) && confirmeEcrasement() != plat::IDYES) return {};
     return enregistreTexte(texte, *choisi) ? *choisi : std::string();
 }
@@ -173,17 +225,13 @@ plat::HGlobal renvoieBlocNomFichier(const char* dossier, const char* filtre) {
     auto nom = plat::fileDialog({plat::FileDialogKind::Open, "", filtre ? filtre : "", dossier ? dossier : "", "", "", false});
     if (!nom) return 0;
     std::string contenu;
-    if (estFichier(*nom)) {
-        contenu = *nom;
-        coupe(contenu, 255);
-    }
+    if (estFichier(*nom) && !nomTropLong(*nom)) contenu = *nom;
     return blocTexte(contenu, tailleBlocNom);
 }
 
 std::string nomDuFichierAcharger(std::string_view filtre, std::string_view titre) {
     auto nom = plat::fileDialog({plat::FileDialogKind::Open, std::string(titre), std::string(filtre), dossierCourant(), "", "", true});
-    if (!nom || !estFichier(*nom)) return {};
-    coupe(*nom, 255);
+    if (!nom || !estFichier(*nom) || nomTropLong(*nom)) return {};
     return *nom;
 }
 

@@ -15,6 +15,11 @@ constexpr char sautDeLigneMath = '\xB6';  // line break inside mathematical text
 // 0 when the whole file went into the buffer, zero-terminated; 1 when there is no such file
 // or it holds n characters or more (the buffer then holds n characters and no terminator).
 int litFichierTexte(const std::string& nom, char* tampon, std::size_t n);
+// How a reading went: the whole file; no file of that name; a name that cannot be read (a folder,
+// a pipe, a link to nothing, no read permission, a read error); n characters or more (the buffer
+// as above); stopped at a Ctrl-Z that other characters follow (the text up to it, terminated).
+enum class LectureTexte { entiere, absente, illisible, tropLongue, arretee };
+LectureTexte litFichierTexteDetaille(const std::string& nom, char* tampon, std::size_t n);
 int choisitEtLitFichierTexte(char* tampon, const char* filtre, std::size_t n);
 
 // The line from the cursor to the next NUL, LF, CR or 182, tabs expanded to columns of 8, cut
@@ -27,8 +32,13 @@ std::string dossierCourant();
 
 // Asks whether an existing file may be replaced: the platform's code of the button (IDYES ...).
 int confirmeEcrasement();
-// Writes the text as it is; false on failure (a read-only file is told to the user).
+// Writes the text as it is, whole or not at all: on failure the old file stays byte for byte and
+// the user is told the file's name and why (full disk, read-only, name too long ...); only a
+// folder that does not exist is not told. A file with its read-only mark is never replaced.
 bool enregistreTexte(const char* texte, const std::string& nom);
+// A file name longer than a short string holds is told to the user ("Le nom ... est incorrect."),
+// never cut into another file's name: true when it was.
+bool nomTropLong(std::string_view nom);
 // Save dialog and overwrite question; the name written, or empty.
 std::string enregistreTexteSous(const char* texte, std::string_view nomPropose, std::string_view extension);
 // The "<HTML>" rule, then enregistreTexteSous; a 256-byte block with the name, or 0.

@@ -1,11 +1,12 @@
 #include "platform/association.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <cstdlib>
+
+#include "platform/files.h"
 
 namespace plat {
 
@@ -24,9 +25,7 @@ bool dossierInscriptible(const QString& dossier) {
 }
 
 bool ecrit(const QString& nom, const QByteArray& contenu) {
-    QFile f(nom);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return f.write(contenu) == contenu.size() && f.flush();
+    return replaceFile(nom.toStdString(), std::string_view(contenu.constData(), std::size_t(contenu.size()))) == 0;
 }
 
 // The updaters take the folder as one argument each: no shell is involved.

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 
 #include "platform/cp1252.h"
 #include "platform/emfdc.h"
+#include "platform/files.h"
 #include "platform/gdiinternal.h"
 
 namespace plat {
@@ -541,10 +541,8 @@ std::vector<std::uint8_t> EmfDc::bytes() const {
 
 bool EmfDc::save(const std::string& path) const {
     const std::vector<std::uint8_t> o = bytes();
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(reinterpret_cast<const char*>(o.data()), std::streamsize(o.size()));
-    return bool(f);
+    // The old file is replaced only by a whole metafile.
+    return replaceFile(path, std::string_view(reinterpret_cast<const char*>(o.data()), o.size())) == 0;
 }
 
 }  // namespace plat

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include <jpeglib.h>
 
 #include "platform/cp1252.h"
+#include "platform/files.h"
 #include "platform/gdiinternal.h"
 
 namespace plat {
@@ -79,16 +83,20 @@ bool saveBitmapJpeg(HBitmap bitmap, std::string_view path, int quality, std::str
     const QImage copie = direct ? QImage() : image->convertToFormat(QImage::Format_RGB32);
     const QImage& pixels = direct ? *image : copie;
     const std::filesystem::path nom(cp1252ToUtf8(path));
-    std::FILE* fichier = std::fopen(nom.c_str(), "wb");
-    if (!fichier) return echec(error, "cannot create " + nom.string());
+    // Compressed in memory first: the file is replaced only by a whole picture.
+    char* octets = nullptr;
+    std::size_t taille = 0;
+    std::FILE* tampon = ::open_memstream(&octets, &taille);
+    if (!tampon) return echec(error, "no memory for " + nom.string());
     char message[JMSG_LENGTH_MAX] = {};
-    const bool fait = compresse(fichier, pixels.constBits(), std::size_t(pixels.bytesPerLine()), pixels.width(),
+    const bool fait = compresse(tampon, pixels.constBits(), std::size_t(pixels.bytesPerLine()), pixels.width(),
                                 pixels.height(), std::clamp(quality, 1, 100), message);
-    const bool ferme = std::fclose(fichier) == 0;
-    if (fait && ferme) return true;
-    std::error_code ignore;
-    std::filesystem::remove(nom, ignore);
-    return echec(error, fait ? "cannot write " + nom.string() : std::string(message));
+    const bool ferme = std::fclose(tampon) == 0;
+    const std::unique_ptr<char, decltype(&std::free)> libere(octets, &std::free);
+    if (!fait || !ferme) return echec(error, fait ? "no memory for " + nom.string() : std::string(message));
+    if (const int e = replaceFile(nom.string(), std::string_view(octets, taille)); e != 0)
+        return echec(error, "cannot write " + nom.string() + ": " + std::strerror(e));
+    return true;
 }
 
 }  // namespace plat

@@ -118,7 +118,10 @@ plat::LResult TFenetreFigureDunmarel::handleMessage(std::uint32_t m, plat::WPara
         if (fenetrePrincipale_) post(fenetrePrincipale_, base::WM_MENUS_A_RAFRAICHIR, 0, 0);
         return 0;
     case base::WM_TEXTE_A_CORRIGER:
+        // The file was not read whole: saving must never write over it.
         sansTitre_ = true;
+        metLegende(nomDeLaFigure());
+        if (w == vr::sansTexteACorriger) return 0;
         messageBox(handle(), phrase(phraseFigureAcorriger), phrase(phraseErreur) + " !", MB_TASKMODAL | MB_ICONWARNING);
         envoieCommande(commandeEditeurFigure);
         return 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "platform/filedialogs.h"
 #include "platform/memory.h"
 #include "platform/window.h"
+#include "testing/pannes.h"
 #include "testing/substituts.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +42,9 @@ protected:
                 case 11151: return "Fichiers";
                 case 11152: return "est un fichier en lecture seule";
                 case 11114: return "Erreur";
+                case 11276: return "Le nom  #1  est incorrect.";
+                case 11282: return "Il n'y a pas assez de place sur le disque.";
+                case 11287: return "Erreur d'enregistrement";
                 default: return "?";
             }
         };
@@ -76,6 +81,42 @@ TEST_F(Fichiers, ReadingStopsAtTheLimitAndAtCtrlZ) {
     EXPECT_STREQ(tampon, "a\r\nb");
     EXPECT_EQ(litFichierTexte((dossier / "absent").string(), tampon, 10), 1);
     EXPECT_EQ(litFichierTexte(dossier.string(), tampon, 10), 1);  // a folder
+}
+
+// Why a reading gave no whole text: what bears the name cannot be read (for the superuser too),
+// is too long, or stops at a Ctrl-Z that more text follows.
+TEST_F(Fichiers, ReadingsTellWhyTheyGaveNoWholeText) {
+    const std::string ecritSeulement = ecrit("ecrit-seulement", "abc");
+    fs::permissions(ecritSeulement, fs::perms::owner_write);
+    fs::create_directory(dossier / "dossier");
+    ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0644), 0);
+    fs::create_symlink(dossier / "nulle-part", dossier / "lien");
+    struct Cas {
+        std::string nom;
+        LectureTexte lecture;
+        const char* texte;  // the buffer after a reading that gives text
+    } cas[] = {
+        {(dossier / "absent").string(), LectureTexte::absente, nullptr},
+        {ecritSeulement, LectureTexte::illisible, nullptr},
+        {(dossier / "dossier").string(), LectureTexte::illisible, nullptr},
+        {(dossier / "tube").string(), LectureTexte::illisible, nullptr},
+        {(dossier / "lien").string(), LectureTexte::illisible, nullptr},
+        {ecrit("long", "1234567890"), LectureTexte::tropLongue, nullptr},
+        {ecrit("z-suite", "ab\x1A" "cd"), LectureTexte::arretee, "ab"},
+        {ecrit("z-final", "ab\r\n\x1A"), LectureTexte::entiere, "ab\r\n"},
+        {ecrit("z-dos", "ab\x1A\r\n\x1A"), LectureTexte::entiere, "ab"},
+        {ecrit("entier", "ab\r\ncd"), LectureTexte::entiere, "ab\r\ncd"},
+    };
+    for (const Cas& c : cas) {
+        char tampon[16] = "avant";
+        EXPECT_EQ(litFichierTexteDetaille(c.nom, tampon, 10), c.lecture) << c.nom;
+        if (c.texte) {
+            EXPECT_STREQ(tampon, c.texte) << c.nom;
+        }
+        const bool lu = c.lecture == LectureTexte::entiere || c.lecture == LectureTexte::arretee;
+        EXPECT_EQ(litFichierTexte(c.nom, tampon, 10), lu ? 0 : 1) << c.nom;
+    }
+    fs::permissions(ecritSeulement, fs::perms::owner_all);
 }
 
 TEST_F(Fichiers, LinesExpandTabsAndStopOnTheirTerminator) {
@@ -119,24 +160,26 @@ TEST_F(Fichiers, FirstLineAndBareNames) {
     for (const Cas& c : cas) EXPECT_EQ(nomSansCheminNiExtension(c.nom), c.attendu);
 }
 
-TEST_F(Fichiers, WritingFailuresAreToldOnlyForReadOnlyFiles) {
+TEST_F(Fichiers, ReadOnlyFilesAreToldAndKeptForEveryUser) {
     EXPECT_FALSE(enregistreTexte("x", (dossier / "absent" / "f.txt").string()));
     EXPECT_TRUE(boites.demandes.empty());
 
+    // The mark holds for the superuser too, as `make test` runs: the file is never replaced.
     const std::string ro = ecrit("lecture", "ancien");
     fs::permissions(ro, fs::perms::owner_read);
-    if (::access(ro.c_str(), W_OK) == 0) GTEST_SKIP() << "running as a user who writes read-only files";
     EXPECT_FALSE(enregistreTexte("nouveau", ro));
     ASSERT_EQ(boites.demandes.size(), 1u);
     EXPECT_EQ(boites.demandes[0].text, ro + "\rest un fichier en lecture seule");
     EXPECT_EQ(boites.demandes[0].caption, "Erreur");
     EXPECT_TRUE(boites.drapeaux[0]);
     EXPECT_FALSE(boiteMessageOuverte);
+    EXPECT_EQ(lit(ro), "ancien");
 
     modeSilencieux = true;
     EXPECT_FALSE(enregistreTexte("nouveau", ro));
     modeSilencieux = false;
     EXPECT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(lit(ro), "ancien");
 }
 
 TEST_F(Fichiers, SaveAsAsksBeforeOverwriting) {
@@ -172,15 +215,12 @@ TEST_F(Fichiers, BoxesLeaveTheFlagAndTheFocusAsTheyWere) {
     boites.reponse = plat::IDNO;
     const std::string ro = ecrit("lecture", "ancien");
     fs::permissions(ro, fs::perms::owner_read);
-    const bool lectureSeule = ::access(ro.c_str(), W_OK) != 0;
     for (bool dehors : {true, false}) {
         boiteMessageOuverte = dehors;
         boites.drapeaux.clear();
         EXPECT_EQ(enregistreTexteSous("x", "", "txt"), "");
-        if (lectureSeule) {
-            EXPECT_FALSE(enregistreTexte("x", ro));
-        }
-        EXPECT_EQ(boites.drapeaux, std::vector<bool>(lectureSeule ? 2 : 1, true));
+        EXPECT_FALSE(enregistreTexte("x", ro));
+        EXPECT_EQ(boites.drapeaux, std::vector<bool>(2, true));
         EXPECT_EQ(boiteMessageOuverte, dehors);
     }
 
@@ -193,13 +233,11 @@ TEST_F(Fichiers, BoxesLeaveTheFlagAndTheFocusAsTheyWere) {
     EXPECT_THROW(enregistreTexteSous("x", "", "txt"), std::runtime_error);
     EXPECT_FALSE(boiteMessageOuverte);
     EXPECT_EQ(plat::getFocus(), fenetre.handle());
-    if (lectureSeule) {
-        EXPECT_THROW(enregistreTexte("x", ro), std::runtime_error);
-        EXPECT_FALSE(boiteMessageOuverte);
-    }
+    EXPECT_THROW(enregistreTexte("x", ro), std::runtime_error);
+    EXPECT_FALSE(boiteMessageOuverte);
     plat::setFocus(0);
     EXPECT_EQ(lit(cible), "ancien");
-    if (!lectureSeule) GTEST_SKIP() << "the read-only file's box: running as a user who writes read-only files";
+    EXPECT_EQ(lit(ro), "ancien");
 }
 
 TEST_F(Fichiers, HtmlRuleProposesTheBareNameBeforeIt) {
@@ -251,4 +289,117 @@ TEST_F(Fichiers, BlocksForTheControls) {
 TEST(FiltresQt, WindowsFiltersBecomeQtFilters) {
     EXPECT_EQ(plat::qtFilter("Fichiers txt (*.txt)|*.txt"), "Fichiers txt (*.txt)");
     EXPECT_EQ(plat::qtFilter("Figures|*.v2w;*.k3w|Tous|*.*"), "Figures (*.v2w *.k3w);;Tous (*.*)");
+}
+
+// A full disk, a read-only folder, a name too long: the save fails as a whole, the old file keeps
+// every byte, no temporary file stays behind, and the user is told the file and the reason. Each
+// runs on a tmpfs of its own where the test may mount one, and always through failing writes.
+class PannesEcriture : public Fichiers {
+protected:
+    static std::string figure(std::size_t n, char c) {
+        std::string t = "Figure Varenda\r\n";
+        while (t.size() < n) t += std::string(1, c) + " point libre\r\n";
+        t.resize(n);
+        return t;
+    }
+    static std::vector<std::string> contenu(const fs::path& d) {
+        std::vector<std::string> noms;
+        for (const auto& e : fs::directory_iterator(d)) noms.push_back(e.path().filename().string());
+        std::sort(noms.begin(), noms.end());
+        return noms;
+    }
+};
+
+TEST_F(PannesEcriture, FullDiskKeepsTheOldFileAndSaysSo) {
+    const std::string ancien = figure(8271, 'A'), nouveau = figure(13522, 'B');
+    for (bool monter : {true, false}) {
+        vktest::DossierEnPanne d(dossier / "plein", monter);
+        if (monter && !d.monte()) continue;  // no mount here: the failing writes below stand in
+        const std::string nom = (d.chemin() / "carre.v2w").string();
+        ASSERT_TRUE(enregistreTexte(ancien.c_str(), nom));
+        d.remplit(4096);
+        const auto avant = contenu(d.chemin());
+        boites.demandes.clear();
+        EXPECT_FALSE(enregistreTexte(nouveau.c_str(), nom)) << monter;
+        EXPECT_EQ(lit(nom), ancien) << monter;
+        EXPECT_EQ(contenu(d.chemin()), avant) << monter;
+        ASSERT_EQ(boites.demandes.size(), 1u) << monter;
+        EXPECT_EQ(boites.demandes[0].text, nom + "\rIl n'y a pas assez de place sur le disque.");
+        EXPECT_EQ(boites.demandes[0].caption, "Erreur");
+
+        // A new file on the full disk is not left behind empty.
+        const std::string neuf = (d.chemin() / "neuf.v2w").string();
+        EXPECT_FALSE(enregistreTexte(nouveau.c_str(), neuf));
+        EXPECT_FALSE(fs::exists(neuf));
+        EXPECT_EQ(boites.demandes.size(), 2u);
+    }
+}
+
+TEST_F(PannesEcriture, ReadOnlyFolderKeepsTheOldFileAndSaysSo) {
+    vktest::DossierEnPanne d(dossier / "ro");
+    const std::string nom = (d.chemin() / "carre.v2w").string();
+    ASSERT_TRUE(enregistreTexte("ancien", nom));
+    d.metEnLectureSeule();
+    for (const std::string& cible : {nom, (d.chemin() / "neuf.v2w").string()}) {
+        boites.demandes.clear();
+        EXPECT_FALSE(enregistreTexte("nouveau", cible));
+        ASSERT_EQ(boites.demandes.size(), 1u) << cible;
+        EXPECT_EQ(boites.demandes[0].text, cible + "\rest un fichier en lecture seule");
+    }
+    EXPECT_EQ(lit(nom), "ancien");
+    EXPECT_EQ(contenu(d.chemin()), std::vector<std::string>{"carre.v2w"});
+}
+
+TEST_F(PannesEcriture, NamesAreKeptWholeOrRefused) {
+    const std::string longue = (dossier / (std::string(300, 'n') + ".v2w")).string();
+    EXPECT_FALSE(enregistreTexte("x", longue));
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, "Le nom  " + longue + "  est incorrect.");
+    EXPECT_TRUE(contenu(dossier).empty());
+
+    // A name longer than 255 characters that the system holds is written whole.
+    const fs::path profond = dossier / std::string(200, 'd');
+    fs::create_directories(profond);
+    const std::string entier = (profond / (std::string(100, 'f') + ".v2w")).string();
+    ASSERT_GT(entier.size(), 255u);
+    EXPECT_TRUE(enregistreTexte("tout", entier));
+    EXPECT_EQ(lit(entier), "tout");
+    EXPECT_EQ(contenu(profond), std::vector<std::string>{std::string(100, 'f') + ".v2w"});
+
+    // The dialogs never cut a name into another file's: the long one is refused and told.
+    reponseDialogue = entier;
+    boites.demandes.clear();
+    EXPECT_EQ(enregistreTexteSous("x", "", "v2w"), "");
+    EXPECT_EQ(nomDuFichierAcharger("*.v2w", "Ouvrir"), "");
+    EXPECT_EQ(boites.demandes.size(), 2u);
+    EXPECT_EQ(lit(entier), "tout");
+}
+
+TEST_F(PannesEcriture, LinksAndPermissionsSurviveTheReplacement) {
+    const std::string cible = ecrit("cible.v2w", "ancien");
+    fs::permissions(cible, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::path lien = dossier / "lien.v2w";
+    fs::create_symlink("cible.v2w", lien);
+    EXPECT_TRUE(enregistreTexte("nouveau", lien.string()));
+    EXPECT_TRUE(fs::is_symlink(lien));
+    EXPECT_EQ(lit(cible), "nouveau");
+    EXPECT_EQ(fs::status(cible).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(contenu(dossier), (std::vector<std::string>{"cible.v2w", "lien.v2w"}));
+    // The superuser saving somebody else's file leaves it theirs.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(cible.c_str(), 65534, 65534), 0);
+        EXPECT_TRUE(enregistreTexte("encore", cible));
+        struct stat st {};
+        ASSERT_EQ(::stat(cible.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+        EXPECT_EQ(lit(cible), "encore");
+    }
+
+    // A folder in the file's place is not a file to replace.
+    fs::create_directory(dossier / "dossier.v2w");
+    EXPECT_FALSE(enregistreTexte("x", (dossier / "dossier.v2w").string()));
+    EXPECT_TRUE(fs::is_directory(dossier / "dossier.v2w"));
+    EXPECT_EQ(boites.demandes.size(), 1u);
 }

@@ -31,10 +31,13 @@ namespace {
 
 constexpr std::uint16_t phraseChargementImpossible = 11112;
 constexpr std::uint16_t phraseErreur = 11114;
+constexpr std::uint16_t phraseDonneeManquante = 523;  // "Il manque une donnée."
 constexpr std::uint32_t derniereMinuterieRepetition = 255;
 constexpr const char* extensionImageCompagne = "jpg";
 
 bool finDeLigne(char c) { return c == '\r' || c == '\n'; }
+
+bool texteSansLigne(const char* t) { return std::string_view(t).find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 // A text read in part keeps its lines up to the last whole one.
 void coupeALaDerniereLigne(char* texte) {
@@ -118,23 +121,37 @@ std::uint16_t chargeFigureDepuisFichier(TfigureVarenda& f, std::string_view nom)
         ~Rearme() { rapportErreurActif = true; }
     } rearme;
     std::unique_ptr<char[]> tampon(new char[capaciteTexteACorriger]());
-    const bool existe = base::fichierExiste(fichier);
-    const bool entier = base::litFichierTexte(fichier, tampon.get(), longueurMaxFichierFigure) == 0;
+    const base::LectureTexte lecture = base::litFichierTexteDetaille(fichier, tampon.get(), longueurMaxFichierFigure);
+    if (lecture == base::LectureTexte::illisible) {
+        // Something bears the name but gives no text: the figure must never be saved over it.
+        f.nomCourtFichier.vide();
+        f.nomFichier.vide();
+        f.fichierImageFond.vide();
+        signaleFichierIlisible(nom, 0);
+        plat::post(f.fenetreDessin, base::WM_TEXTE_A_CORRIGER, sansTexteACorriger, 0);
+        vueInitiale(f);
+        return codeFichierIlisible;
+    }
+    const bool lu = lecture == base::LectureTexte::entiere || lecture == base::LectureTexte::absente;
+    // Every figure file ends with its end sentence: a text without it was cut short. An empty
+    // file holds nothing to lose.
+    const bool coupe = lecture != base::LectureTexte::absente &&
+                       (!lu || (!texteSansLigne(tampon.get()) && !texteFigureFini(f, tampon.get())));
     std::uint16_t r = 0;
-    if (entier) {
+    if (lecture == base::LectureTexte::entiere && !coupe) {
         const base::ValeurPendant<bool> enBloc(executionLigneALigne, false);
         r = litTexteFigure(f, tampon.get(), origineTexte);
     }
-    // A file of the maximum length or more fills the buffer; one that could not be read at all
-    // leaves it empty and stays missing.
-    const bool coupe = !entier && existe && tampon[longueurMaxFichierFigure - 1] != '\0';
     if (r != 0 || coupe) {
         // Read in error or in part: an empty figure with no name, so that saving it never writes
         // over the file; its text waits for the editor.
-        if (coupe) {
+        if (lecture == base::LectureTexte::tropLongue) {
             tampon[longueurMaxFichierFigure] = '\0';
             coupeALaDerniereLigne(tampon.get());
         }
+        if (coupe)
+            signaleFichierIlisible(nom, lecture == base::LectureTexte::tropLongue ? phraseFichierTropGrand
+                                                                                 : phraseDonneeManquante);
         remetFigureNouvelle(f);
         f.nomCourtFichier.vide();
         f.nomFichier.vide();
@@ -148,7 +165,14 @@ std::uint16_t chargeFigureDepuisFichier(TfigureVarenda& f, std::string_view nom)
     vueInitiale(f);
     chargeImageCompagne(f);
     if (crochetsRendu.exporteValeursPartagees) crochetsRendu.exporteValeursPartagees(f);
-    return entier ? 0 : codeFichierIlisible;
+    return lecture == base::LectureTexte::entiere ? 0 : codeFichierIlisible;
+}
+
+void signaleFichierIlisible(std::string_view nom, std::uint16_t raison) {
+    std::string texte = phraseDeNumero(phraseChargementImpossible);
+    if (!nom.empty()) texte += "\r\n" + std::string(nom);
+    if (raison != 0) texte += "\r\n" + phraseDeNumero(raison);
+    base::afficheMessage(texte, phraseDeNumero(phraseErreur));
 }
 
 TfigureVarenda* creeFigureDansFenetre(plat::Hwnd fenetre, std::string_view nom, std::int32_t n) {

@@ -15,12 +15,18 @@ namespace vr {
 
 constexpr std::size_t longueurMaxFichierFigure = 65536;  // a file this long or longer is not read
 constexpr std::uint16_t codeFichierIlisible = 2000;
+constexpr std::uint16_t phraseFichierTropGrand = 11111;
 // texteRefuse: a faulty text waits for the editor; a text cut at its last whole line too.
 constexpr std::uint8_t texteFautifEnAttente = 1;
 constexpr std::uint8_t texteCoupeEnAttente = 2;
+// wParam of WM_TEXTE_A_CORRIGER when the file gave no text: the figure is only untitled.
+constexpr std::uintptr_t sansTexteACorriger = 1;
 
 void initialiseNouvelleFigure(TfigureVarenda& figure);
+// A file that cannot be read, or that stops before its end, leaves the figure untitled, told.
 std::uint16_t chargeFigureDepuisFichier(TfigureVarenda& figure, std::string_view nom);
+// "Chargement impossible", the file's name when there is one, and the reason's phrase (0: none).
+void signaleFichierIlisible(std::string_view nom, std::uint16_t raison);
 // The figure of slot n drawn in the window; null when n is not a free slot 1..64.
 TfigureVarenda* creeFigureDansFenetre(plat::Hwnd fenetre, std::string_view nom, std::int32_t numero);
 void dessineFigureDeTexte(plat::Dc& dc, std::int16_t x, std::int16_t y, const char* texte, std::int16_t hauteur,

@@ -18,6 +18,7 @@
 #include "plane/mathtext/polices.h"
 #include "plane/model/commandes.h"
 #include "plane/model/demande.h"
+#include "plane/model/formules.h"
 #include "plane/model/miseajour.h"
 #include "plane/model/objets.h"
 #include "plane/model/styles.h"
@@ -96,6 +97,13 @@ void remplitFigure(std::int32_t n, TVRFen& v, const char* fichier, const char* t
     }
 }
 
+// A text longer than a figure file may be could never be saved: refused as such a file is.
+bool texteTropLong(const char* texte) {
+    if (vue(texte).size() < longueurMaxFichierFigure) return false;
+    signaleFichierIlisible({}, phraseFichierTropGrand);
+    return true;
+}
+
 std::uint8_t objetDeCategorie(const TfigureVarenda& f, const char* nom, TcategorieObjet categorie) {
     return chercheObjetDeCategorie(f, vue(nom), categorie);
 }
@@ -156,8 +164,12 @@ using namespace vr;
 
 std::int16_t VRCreeFigEtRenvoieNumero(plat::Hwnd hote, const char* fichier, const char* texte, const char* proprietes) {
     return base::gardeEntree(std::int16_t{0}, [&]() -> std::int16_t {
+        if (texteTropLong(texte)) return 0;
         const std::int32_t n = premiereFigureLibre();
-        if (n == 0) return 0;
+        if (n == 0) {
+            afficheErreur(erreurStructureSaturee);
+            return 0;
+        }
         auto* v = new TVRFen(n, hote);
         tableFenetresFigures[static_cast<std::size_t>(n - 1)] = v;
         v->basculement = true;
@@ -175,7 +187,7 @@ std::int16_t VRCreeFigEtRenvoieNumero(plat::Hwnd hote, const char* fichier, cons
 void VRCreeFig(std::int16_t numero, const char* fichier, const char* texte, const char* proprietes) {
     base::gardeEntree([&] {
         TVRFen* v = fenetreFigureHote(numero);
-        if (!v) return;
+        if (!v || texteTropLong(texte)) return;
         if (figureNumero(numero)) VRdetruitFigureMeme(numero);
         remplitFigure(numero, *v, fichier, texte, proprietes, false);
         if (TfigureVarenda* f = figureNumero(numero); f && f->fenetreHotePrincipale == 0)

@@ -487,10 +487,10 @@ bool TFenetreEditeur::litFichierChoisi(std::string& nom, std::string& texte) {
     nom = base::nomDuFichierAcharger("*.v2w|*.v2w", sansEtCommercial(phraseDeNumero(phraseOuvrir)));
     if (nom.empty()) return false;
     std::unique_ptr<char[]> tampon(new char[capaciteTexte]);
-    if (base::litFichierTexte(nom, tampon.get(), limiteLecture) != 0) {
+    if (const base::LectureTexte l = base::litFichierTexteDetaille(nom, tampon.get(), limiteLecture);
+        l != base::LectureTexte::entiere && l != base::LectureTexte::arretee) {
         // Said, and the memo keeps its text: a file too long to read whole, or not readable.
-        if (std::FILE* f = std::fopen(nom.c_str(), "rb")) {
-            std::fclose(f);
+        if (l == base::LectureTexte::tropLongue) {
             base::afficheMessage(phraseAvecSautsDeLigne(phraseStructureSaturee), phraseDeNumero(phraseErreur));
         } else {
             base::afficheMessage(phraseDeNumero(phraseChargementImpossible) + ":\r\n" + nom,

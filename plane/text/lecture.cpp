@@ -110,6 +110,13 @@ std::size_t finTexteFigure(std::string_view t) {
     return debutLigne;
 }
 
+bool texteFigureFini(const TfigureVarenda& f, const char* texte) {
+    if (!texte) return false;
+    const LangueDuTexte langue(f, texte);
+    const std::string_view t(texte);
+    return finTexteFigure(t) < t.size();
+}
+
 std::uint16_t litTexteFigure(TfigureVarenda& f, const char* texte, std::uint8_t origine) {
     if (!texte) return 0;
     f.demarrageEnAttente = 0;

@@ -52,6 +52,9 @@ std::size_t finTexteFigure(std::string_view texte);
 // text was read, else the number of the line it stopped on (after one message box). The text
 // is read in the language of its header and is not changed.
 std::uint16_t litTexteFigure(TfigureVarenda& figure, const char* texte, std::uint8_t origine);
+// The text has its end sentence in its own language: every figure file written has one, so a file
+// without it was cut short.
+bool texteFigureFini(const TfigureVarenda& figure, const char* texte);
 
 // One sentence: 0 done, 1 a query outside query mode, 97 a prototype block starts, 98
 // deferred, 99 or 644 the comment starts, 547 a construction failed, 600 no template matches,

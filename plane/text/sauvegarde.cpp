@@ -1,5 +1,7 @@
 #include "plane/text/sauvegarde.h"
 
+#include <algorithm>
+
 #include "base/chaines.h"
 #include "base/erreurs.h"
 #include "base/fichiers.h"
@@ -42,6 +44,8 @@ int enregistreFigure(const std::string& nom, const TfigureVarenda& f) {
         afficheErreur(erreurStructureSaturee);
         return 1;
     }
+    // The reader stops at a Ctrl-Z: one in a comment or a text would lose the rest of the figure.
+    std::replace(texte.begin(), texte.end(), base::finDeFichier, ' ');
     if (!base::enregistreTexte(texte.c_str(), nom)) return 1;
     const std::size_t separateur = nom.find_last_of("\\/");
     if (figureAutonome(f) && separateur != std::string::npos && tablePartagee())
@@ -55,9 +59,9 @@ VK_EXPORT std::int32_t VRsauveFigure(std::int32_t numero, const char* nom) {
     return base::gardeEntree<std::int32_t>(1, [&]() -> std::int32_t {
         vr::TfigureVarenda* f = vr::figureNumero(numero);
         if (!f || !nom) return 1;
-        std::string n(nom);
-        base::coupe(n, base::ChaineCourte::capacite);
-        if (vr::enregistreFigure(n, *f) != 0) return 1;
+        // The figure keeps its file's name whole: a name it cannot hold is refused, never cut.
+        const std::string n(nom);
+        if (base::nomTropLong(n) || vr::enregistreFigure(n, *f) != 0) return 1;
         f->nomFichier.affecte(n);
         const std::string court = vr::nomCourtDeFichier(n);
         f->titre.affecte(court + std::string(vr::separateurTitre));
@@ -84,7 +88,6 @@ VK_EXPORT const char* VRsauveFigureSous(std::int32_t numero, const base::ChaineC
         for (;;) {
             std::optional<std::string> nom = plat::fileDialog(demande);
             if (!nom) return;
-            base::coupe(*nom, base::ChaineCourte::capacite);
             if (base::fichierExiste(*nom) && base::confirmeEcrasement() != plat::IDYES) continue;
             if (VRsauveFigure(numero, nom->c_str()) == 0) {
                 choisi = *nom;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/emfdc.h"
+#include "platform/files.h"
 #include "platform/jpeg.h"
 #include "platform/pictures.h"
 #include "platform/printer.h"
@@ -167,6 +169,34 @@ TEST_F(Jpeg, FailuresAreReportedNeverFatal) {
         EXPECT_FALSE(saveBitmapJpeg(grand.bitmap(), "/dev/full", 100, &erreur));
         EXPECT_FALSE(erreur.empty());
     }
+}
+
+// A picture saved over another on a disk that fills up: the old picture keeps every byte and no
+// temporary file stays behind.
+TEST_F(Jpeg, AFailedSaveKeepsTheOldPicture) {
+    Source s;
+    ImageDc grand(200, 200);
+    const std::string jpg = chemin("ancien.jpg"), emf = chemin("ancien.emf");
+    ASSERT_TRUE(saveBitmapJpeg(s.dc.bitmap(), jpg, 100));
+    EmfDc metafichier;
+    metafichier.lineTo(10, 10);
+    ASSERT_TRUE(metafichier.save(emf));
+    auto lit = [](const std::string& nom) {
+        std::ifstream f(nom, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string avantJpg = lit(jpg), avantEmf = lit(emf);
+    setWriteFault(WriteFault{100, ENOSPC});
+    std::string erreur;
+    EXPECT_FALSE(saveBitmapJpeg(grand.bitmap(), jpg, 100, &erreur));
+    EXPECT_FALSE(erreur.empty());
+    EmfDc autre;
+    for (int i = 0; i < 50; ++i) autre.lineTo(i, 2 * i);
+    EXPECT_FALSE(autre.save(emf));
+    setWriteFault(std::nullopt);
+    EXPECT_EQ(lit(jpg), avantJpg);
+    EXPECT_EQ(lit(emf), avantEmf);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier_), {}), 2);
 }
 
 class PressePapiersImages : public ::testing::Test {

@@ -32,6 +32,7 @@
 #include "shell/fenetreprincipale.h"
 #include "shell/outils.h"
 #include "testing/applicationqt.h"
+#include "testing/pannes.h"
 
 namespace fs = std::filesystem;
 using namespace shell;
@@ -334,6 +335,77 @@ TEST_F(Shell, AFaultyFileOpensUntitledWithTheEditorAndSaveGoesToSaveAs) {
     fenetre->SauverlaFigureExecute();
     ASSERT_EQ(dialogues.size(), 2u);
     EXPECT_EQ(dialogues[1].kind, plat::FileDialogKind::Save);
+}
+
+// A file the program cannot read opens as an untitled empty figure, told: saving it goes to
+// Save As and never writes the empty figure over the file.
+TEST_F(Shell, AnUnreadableFileOpensUntitledAndSavingLeavesItAsItWas) {
+    const fs::path fichier = dossierEssai() / "figures" / "ecrit-seulement.v2w";
+    const std::string texte = "Figure Varenda\r\nA point libre\r\nObjet libre A, param\xE8tres: 1, 2\r\n"
+                              "\r\nCommentaire\r\nFin de la figure";
+    ecrit(fichier, texte);
+    fs::permissions(fichier, fs::perms::owner_write);
+    lance();
+    noms = {fichier.string()};
+    fenetre->ChargerPlanExecute();
+    pompe();
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].text, "Chargement impossible\r\n" + fichier.string());
+    TFenetreFigureDunmarel* f = fenetre->figureActive();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->sansTitre());
+    EXPECT_EQ(f->legende(), "Varenda_" + std::to_string(f->numero()));
+    EXPECT_EQ(table()->typeFenetreAnnexe, 0);  // nothing to correct: no editor
+
+    fenetre->SauverlaFigureExecute();
+    ASSERT_EQ(dialogues.size(), 2u);
+    EXPECT_EQ(dialogues[1].kind, plat::FileDialogKind::Save);
+    fs::permissions(fichier, fs::perms::owner_all);
+    EXPECT_EQ(lit(fichier), texte);
+}
+
+// Ctrl+S on a full disk: the failure is told, Save As comes and is cancelled, the file keeps
+// every byte, the figure stays modified, and quitting asks. On a tmpfs where the test may mount
+// one, else through failing writes.
+TEST_F(Shell, SavingOnAFullDiskIsToldAndQuittingStillAsks) {
+    vktest::DossierEnPanne d(dossierEssai() / "plein");
+    const fs::path fichier = d.chemin() / "carre.v2w";
+    const std::string texte = "Figure Varenda\r\nA point libre\r\nObjet libre A, param\xE8tres: 1, 2\r\n"
+                              "\r\nCommentaire\r\nFin de la figure";
+    ecrit(fichier, texte);
+    lance();
+    noms = {fichier.string()};
+    fenetre->ChargerPlanExecute();
+    pompe();
+    TFenetreFigureDunmarel* f = fenetre->figureActive();
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(f->sansTitre());
+    ASSERT_TRUE(boites.empty());
+    VRExecuterTexte(std::int16_t(f->numero()), "B point libre\r\nObjet libre B, param\xE8tres: 3, 4\r\n");
+    ASSERT_TRUE(f->figureDeLaFenetreModifiee());
+
+    d.remplit();
+    EXPECT_EQ(fenetre->Enregistrer->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    fenetre->Enregistrer->trigger();
+    pompe();
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].text, fichier.string() + "\rIl n'y a pas assez de place sur le disque.");
+    EXPECT_EQ(boites[0].caption, "Erreur");
+    ASSERT_EQ(dialogues.size(), 2u);  // Save As, cancelled
+    EXPECT_EQ(dialogues[1].kind, plat::FileDialogKind::Save);
+    EXPECT_EQ(lit(fichier), texte);
+    EXPECT_TRUE(f->figureDeLaFenetreModifiee());
+    EXPECT_EQ(f->legende(), fichier.string());
+
+    boites.clear();
+    reponses = {plat::IDCANCEL};
+    fenetre->close();
+    pompe();
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].caption, "carre : La figure a chang\xE9.");
+    EXPECT_TRUE(fenetre->isVisible());
+    EXPECT_EQ(fenetre->figures().size(), 1u);
+    EXPECT_EQ(lit(fichier), texte);
 }
 
 TEST_F(Shell, ClosingAsksOnlyForAModifiedFigureAndCancelKeepsIt) {

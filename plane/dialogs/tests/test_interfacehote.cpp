@@ -94,9 +94,38 @@ TEST_F(InterfaceHote, TheHostsPropertiesGiveTheTitleAndTheBackground) {
     EXPECT_NE(boites.demandes[0].text.find("nulle-part.jpg"), std::string::npos);
 }
 
+// A text no figure file could hold is refused when it is handed over, as such a file is: saving
+// the figure could only fail.
+TEST_F(InterfaceHote, ATextTooLongToBeSavedIsRefusedWhenHandedOver) {
+    std::string texte = "Figure Varenda\r\nA point libre\r\nCommentaire\r\n";
+    texte += std::string(65536 - texte.size() - 18, 'c') + "\r\nFin de la figure";
+    ASSERT_EQ(texte.size(), 65536u);
+    EXPECT_EQ(cree(texte.c_str()), 0);
+    EXPECT_EQ(figureNumero(1), nullptr);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, "Chargement impossible\r\nFichier trop grand.");
+    EXPECT_EQ(boites.demandes[0].caption, "Erreur");
+
+    // One character less is a figure; given again too long, it stays as it was.
+    texte.erase(texte.find('c'), 1);
+    const std::int16_t n = cree(texte.c_str());
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(figure(n).nbObjets, nombreObjetsPredefinis + 1);
+    texte.insert(texte.find('c'), 1, 'c');
+    VRCreeFig(n, nullptr, texte.c_str(), nullptr);
+    ASSERT_NE(figureNumero(n), nullptr);
+    EXPECT_EQ(figure(n).nbObjets, nombreObjetsPredefinis + 1);
+    EXPECT_EQ(boites.demandes.size(), 2u);
+}
+
 TEST_F(InterfaceHote, SixtyFourFiguresAtMostAndADestroyedNumberIsReported) {
     for (int k = 1; k <= nombreFiguresOuvertes; ++k) ASSERT_EQ(cree(), k);
+    EXPECT_TRUE(boites.demandes.empty());
+    // The 65th is refused, and the host's user is told.
     EXPECT_EQ(cree(), 0);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, phraseAvecSautsDeLigne(erreurStructureSaturee));
+    boites.demandes.clear();
     VRDetruitFigure(5);
     EXPECT_EQ(figureNumero(5), nullptr);
     EXPECT_EQ(fenetreFigureHote(5), nullptr);

@@ -2,6 +2,8 @@
 // destruction; a figure text drawn once.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "base/messagesprives.h"
@@ -139,9 +141,9 @@ TEST_F(CreationFigure, FileLengthLimit) {
         const std::string commentaire = "Commentaire\r\n";
         for (int i = 0; t.size() + commentaire.size() + 40 < longueur; ++i) t += "P" + std::to_string(i % 200) + " point libre\r\n";
         t += commentaire;
-        while (t.size() + 2 < longueur) t += t.size() + 82 < longueur ? std::string(80, 'x') + "\r\n" : "y";
-        t += "\r\n";
-        return t;
+        const std::string fin = "\r\nFin de la figure";
+        while (t.size() + fin.size() < longueur) t += t.size() + 82 + fin.size() < longueur ? std::string(80, 'x') + "\r\n" : "y";
+        return t + fin;
     };
     const std::string lisible = texteDeLongueur(65535);
     ASSERT_EQ(lisible.size(), 65535u);
@@ -166,6 +168,76 @@ TEST_F(CreationFigure, FileLengthLimit) {
     EXPECT_EQ(garde, long_.substr(0, fin));
     EXPECT_EQ(garde.substr(garde.size() - (fin - debutDerniere)), long_.substr(debutDerniere, fin - debutDerniere));
     EXPECT_TRUE(rapportErreurActif);
+}
+
+// A name that is there but gives no text opens an untitled empty figure, told: saving it can
+// never write over what bears the name. Each case fails for the superuser too.
+TEST_F(CreationFigure, UnreadableNamesOpenUntitledAndAreTold) {
+    const std::string ecritSeulement = ecritFichier("ecrit-seulement.v2w", texteSegment());
+    std::filesystem::permissions(ecritSeulement, std::filesystem::perms::owner_write);
+    std::filesystem::create_directory(dossier / "dossier.v2w");
+    ASSERT_EQ(::mkfifo((dossier / "tube.v2w").c_str(), 0644), 0);
+    std::filesystem::create_symlink(dossier / "nulle-part.v2w", dossier / "lien.v2w");
+    std::int32_t n = 0;
+    for (const char* nom : {"ecrit-seulement.v2w", "dossier.v2w", "tube.v2w", "lien.v2w"}) {
+        const std::string chemin = (dossier / nom).string();
+        boites.demandes.clear();
+        ASSERT_EQ(ouvre(chemin), ++n) << nom;
+        const TfigureVarenda& f = figure(n);
+        EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis) << nom;
+        EXPECT_TRUE(f.nomFichier.estVide()) << nom;
+        EXPECT_EQ(f.titre.vue(), "Figure Varenda " + std::to_string(n) + " : ") << nom;
+        EXPECT_EQ(f.texteACorriger, nullptr) << nom;
+        ASSERT_EQ(boites.demandes.size(), 1u) << nom;
+        EXPECT_EQ(boites.demandes[0].text, "Chargement impossible\r\n" + chemin);
+        EXPECT_EQ(boites.demandes[0].caption, "Erreur");
+        const auto m = plat::peekMessage(fenetre.handle(), base::WM_TEXTE_A_CORRIGER, base::WM_TEXTE_A_CORRIGER, true);
+        ASSERT_TRUE(m) << nom;
+        EXPECT_EQ(m->wParam, sansTexteACorriger) << nom;
+    }
+    std::filesystem::permissions(ecritSeulement, std::filesystem::perms::owner_all);
+    std::ifstream relu(ecritSeulement, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(relu), {}), texteSegment());
+}
+
+// A text that stops before its end sentence (cut at a line's end, or at a Ctrl-Z that more text
+// follows) is no figure to save over its file: untitled, told, its text waiting for the editor.
+// A Ctrl-Z that only ends the file, as old editors put it, is no cut.
+TEST_F(CreationFigure, FilesCutShortOpenUntitledAndAreTold) {
+    const std::string entier = texteSegment();
+    const std::string sansFin = entier.substr(0, entier.find("I milieu"));
+    const std::string avecCtrlZ = sansFin + "\x1A" + entier.substr(sansFin.size());
+    struct Cas {
+        const char* nom;
+        std::string texte;
+        std::string garde;  // empty: read whole
+    } cas[] = {{"sans-fin.v2w", sansFin, sansFin},
+               {"ctrl-z.v2w", avecCtrlZ, sansFin},
+               {"ctrl-z-final.v2w", entier + "\x1A", ""},
+               {"ctrl-z-final-crlf.v2w", entier + "\x1A\r\n\x1A", ""}};
+    std::int32_t n = 0;
+    for (const Cas& c : cas) {
+        const std::string chemin = ecritFichier(c.nom, c.texte);
+        boites.demandes.clear();
+        ASSERT_EQ(ouvre(chemin), ++n) << c.nom;
+        const TfigureVarenda& f = figure(n);
+        const std::size_t attente = messagesEnAttente(base::WM_TEXTE_A_CORRIGER);
+        if (c.garde.empty()) {
+            EXPECT_EQ(f.nomFichier.vue(), chemin) << c.nom;
+            EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis + 4) << c.nom;
+            EXPECT_TRUE(boites.demandes.empty()) << c.nom;
+            EXPECT_EQ(attente, 0u) << c.nom;
+            continue;
+        }
+        EXPECT_TRUE(f.nomFichier.estVide()) << c.nom;
+        EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis) << c.nom;
+        EXPECT_EQ(f.texteRefuse, texteCoupeEnAttente) << c.nom;
+        ASSERT_NE(f.texteACorriger, nullptr) << c.nom;
+        EXPECT_EQ(std::string(f.texteACorriger), c.garde) << c.nom;
+        EXPECT_EQ(attente, 1u) << c.nom;
+        ASSERT_EQ(boites.demandes.size(), 1u) << c.nom;
+        EXPECT_EQ(boites.demandes[0].text, "Chargement impossible\r\n" + chemin + "\r\nIl manque une donn\xE9" "e.");
+    }
 }
 
 TEST_F(CreationFigure, StartUpLinesAskTheHiddenParentWindowToRunThem) {

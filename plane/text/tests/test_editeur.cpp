@@ -671,17 +671,9 @@ TEST_F(Editeur, OpeningAFileReplacesTheTextAskingWhenItIsWrongAndSayingWhenItCan
     clique("Charger");
     EXPECT_EQ(editeur()->texte().size(), 65535u);
 
-    // Even for root the kernel's write-only attributes cannot be opened for reading.
-    std::string illisible;
-    for (const char* c : {"/sys/bus/cpu/uevent", "/sys/bus/pci/rescan", "/sys/bus/platform/uevent"}) {
-        std::FILE* lu = std::filesystem::is_regular_file(c) ? std::fopen(c, "rb") : nullptr;
-        if (lu) std::fclose(lu);
-        if (std::filesystem::is_regular_file(c) && !lu) {
-            illisible = c;
-            break;
-        }
-    }
-    if (illisible.empty()) GTEST_SKIP() << "no unreadable file here";
+    // A file nobody may read is unreadable for the superuser too.
+    const std::string illisible = fichier("ecrit-seulement.v2w", "Figure Varenda");
+    std::filesystem::permissions(illisible, std::filesystem::perms::owner_write);
     fichierChoisi = illisible;
     boites.demandes.clear();
     memo()->setPlainText("garde");

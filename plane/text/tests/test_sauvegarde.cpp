@@ -5,9 +5,12 @@
 #include <fstream>
 
 #include "base/fichiers.h"
+#include "base/gardes.h"
+#include "base/textesbase.h"
 #include "plane/foundation/phrases.h"
 #include "plane/text/sauvegarde.h"
 #include "platform/filedialogs.h"
+#include "testing/pannes.h"
 #include "textefigure.h"
 
 using namespace vr;
@@ -24,6 +27,8 @@ std::string contenu(const std::filesystem::path& p) {
 
 class Sauvegarde : public TexteFigure {
 protected:
+    // The base units' messages in the library's words, as the library installs them at load.
+    base::ValeurPendant<base::FonctionPhrase> phrasesBase{base::phraseDeNumeroBase, phraseDeNumero};
     std::filesystem::path dossier;
     std::vector<plat::FileDialogRequest> dialogues;
     std::vector<std::optional<std::string>> choix;
@@ -100,6 +105,88 @@ TEST_F(Sauvegarde, ATextTooLongLeavesTheFileAsItWas) {
     EXPECT_EQ(boites.demandes[0].text, phraseAvecSautsDeLigne(erreurStructureSaturee));
     EXPECT_EQ(contenu(fichier), avant);
     EXPECT_EQ(f.figureModifiee, 1);
+}
+
+// A comment that brings the figure's text to n characters exactly.
+class SauvegardeTaille : public Sauvegarde {
+protected:
+    std::string ecritDeTaille(std::size_t n) {
+        libereTexte(f.commentaire);
+        const std::size_t base = ecrit().size();
+        f.commentaire = nouveauTexte(std::string(n - base - 2, 'c') + "\r\n");
+        std::string t = ecrit();
+        EXPECT_EQ(t.size(), n);
+        return t;
+    }
+};
+
+// Saving over a figure on a full disk: the save is refused and told, the old figure keeps every
+// byte, and the figure stays modified under its old name so that closing still asks. On a tmpfs
+// the test mounts where it may, and always through failing writes.
+TEST_F(SauvegardeTaille, AFullDiskKeepsTheOldFigureByteForByte) {
+    for (bool monter : {true, false}) {
+        vktest::DossierEnPanne d(dossier / "plein", monter);
+        if (monter && !d.monte()) continue;
+        const std::string fichier = (d.chemin() / "carre.v2w").string();
+        const std::string ancien = ecritDeTaille(8271);
+        ASSERT_EQ(VRsauveFigure(numero, fichier.c_str()), 0);
+        ASSERT_EQ(contenu(fichier), ancien);
+        d.remplit(4096);
+        ecritDeTaille(13522);
+        f.figureModifiee = 1;
+        boites.demandes.clear();
+        EXPECT_EQ(VRsauveFigure(numero, fichier.c_str()), 1) << monter;
+        EXPECT_EQ(contenu(fichier), ancien) << monter;
+        ASSERT_EQ(boites.demandes.size(), 1u) << monter;
+        EXPECT_EQ(boites.demandes[0].text, fichier + "\rIl n'y a pas assez de place sur le disque.");
+        EXPECT_EQ(f.figureModifiee, 1);
+        EXPECT_EQ(VRfigureModifiee(numero), 1);
+        EXPECT_EQ(f.nomFichier.str(), fichier);
+    }
+}
+
+// A name the figure cannot hold is refused and told, never saved under its first 255 characters;
+// a name of 255 characters is kept whole.
+TEST_F(Sauvegarde, ANameTooLongIsRefusedNotCut) {
+    const std::filesystem::path profond = dossier / std::string(150, 'd');
+    std::filesystem::create_directories(profond);
+    const std::string trop = (profond / (std::string(120, 'f') + ".v2w")).string();
+    ASSERT_GT(trop.size(), 255u);
+    EXPECT_EQ(VRsauveFigure(numero, trop.c_str()), 1);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, "Le nom  " + trop + "  est incorrect.");
+    EXPECT_TRUE(std::filesystem::is_empty(profond));
+    EXPECT_TRUE(f.nomFichier.estVide());
+    EXPECT_EQ(f.figureModifiee, 1);
+
+    std::string juste = (profond / "x").string();
+    juste += std::string(255 - juste.size() - 4, 'f') + ".v2w";
+    ASSERT_EQ(juste.size(), 255u);
+    EXPECT_EQ(VRsauveFigure(numero, juste.c_str()), 0);
+    EXPECT_EQ(f.nomFichier.str(), juste);
+    EXPECT_EQ(contenu(juste), ecrit());
+
+    // Save As shows its dialog again after a name too long.
+    const base::ChaineCourte propose = base::ChaineCourte::de("carre");
+    choix = {trop, juste};
+    boites.reponse = plat::IDYES;
+    EXPECT_EQ(std::string(VRsauveFigureSous(numero, &propose)), juste);
+    EXPECT_EQ(dialogues.size(), 2u);
+}
+
+// The reader stops at a Ctrl-Z: one typed into the comment must not cut the figure's file there.
+TEST_F(Sauvegarde, ACtrlZInTheCommentDoesNotCutTheFile) {
+    f.commentaire = nouveauTexte("avant\x1A" "apr\xE8s\r\nsuite\r\n");
+    const std::string fichier = nom("dossier/z.v2w");
+    ASSERT_EQ(VRsauveFigure(numero, fichier.c_str()), 0);
+    std::vector<char> tampon(70000);
+    EXPECT_EQ(base::litFichierTexteDetaille(fichier, tampon.data(), 65536), base::LectureTexte::entiere);
+    EXPECT_EQ(std::string(tampon.data()), contenu(fichier));
+    Figure relue;
+    ASSERT_EQ(litTexteFigure(*relue, tampon.data(), origineTexte), 0);
+    ASSERT_NE(relue->commentaire, nullptr);
+    EXPECT_EQ(std::string(relue->commentaire), "avant apr\xE8s\r\nsuite");
+    EXPECT_EQ(relue->nbObjets, f.nbObjets);
 }
 
 TEST_F(Sauvegarde, SaveAsAsksUntilSavedOrCancelled) {

@@ -1,0 +1,24 @@
+#pragma once
+// Whole files replaced at once: the new contents go to a temporary file in the target's folder,
+// reach the disk, and only then take the target's name. A failure leaves the old file as it was.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// 0 when the file now holds exactly the data, otherwise the system's error number (ENOSPC,
+// EACCES, EROFS, ENAMETOOLONG ...) and no trace of the attempt. A link is followed: the file it
+// names is replaced, the link stays. A replaced file keeps its permissions.
+int replaceFile(const std::string& path, std::string_view data);
+
+// Tests: every write fails with `error` once `bytesBeforeFailure` bytes were written in all since
+// the fault was set, as on a disk that fills up. nullopt puts real writes back.
+struct WriteFault {
+    std::size_t bytesBeforeFailure = 0;
+    int error = 0;
+};
+void setWriteFault(std::optional<WriteFault> fault);
+
+}  // namespace plat
