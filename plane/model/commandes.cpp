@@ -26,19 +26,6 @@ namespace vr {
 
 namespace {
 
-enum : std::uint16_t {
-    codeDessinEnBloc = 62,
-    codeDessinParEtapes = 63,
-    codeTrace = 64,
-    codeAffectationsDirectes = 65,
-    codePositionsMemorisees = 66,
-    codeAffectationsAleatoires = 67,
-    codeTraceALaDemande = 72,
-    codeSelectionPilotage = 73,
-    codeSortieModeTrace = 76,
-    codeTableauDeValeurs = 127,
-    codeZoomSurPoint = 172,
-};
 
 constexpr std::uint16_t phraseCommandeTemps = 99;
 // A period a figure file may hold, in ms.
@@ -140,7 +127,7 @@ bool executeCommandesDeTouche(TfigureVarenda& f, std::uint8_t touche) {
     const std::vector<std::uint8_t> liste = commandesDeTouche(f, touche);
     if (!figureAutonome(f) && crochetsRendu.doitReposterMessage &&
         std::any_of(liste.begin(), liste.end(),
-                    [&](std::uint8_t o) { return objetNumero(f, o).codeConstruction == codeTableauDeValeurs; }) &&
+                    [&](std::uint8_t o) { return objetNumero(f, o).codeConstruction == codeTableauValeurs; }) &&
         crochetsRendu.doitReposterMessage(f))
         return false;
     if (liste.empty()) return false;
@@ -612,7 +599,7 @@ void executeObjetCommande(TfigureVarenda& f, int objet) {
         case codeTraceALaDemande: executeTraceALaDemande(f, objet); break;
         case codeSelectionPilotage: executeSelectionPilotage(f, objet); break;
         case codeSortieModeTrace: executeSortieModeTrace(f, objet); break;
-        case codeTableauDeValeurs:
+        case codeTableauValeurs:
             if (crochetsDialogues.afficheTableauDeValeurs) crochetsDialogues.afficheTableauDeValeurs(f.numeroFigure, objet);
             break;
         case codeZoomSurPoint: executeZoomSurPoint(f, objet); break;

@@ -33,8 +33,6 @@ namespace {
 
 constexpr std::uint16_t erreurUniteNecessaire = 596;
 constexpr std::uint16_t erreurListesInegales = 586;  // "Les 2 listes doivent avoir le même nombre d'éléments."
-constexpr std::uint16_t codePasPilotage = 115;
-constexpr std::uint16_t codeGrapheSuite = 177;
 constexpr std::size_t capaciteArguments = 255;
 // A written line holds at most this many characters, CR LF and indentation included.
 constexpr std::size_t longueurMaxLigneEcrite = 255;

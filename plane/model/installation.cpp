@@ -15,8 +15,6 @@ namespace vr {
 
 namespace {
 
-constexpr std::uint16_t codePolygone = 155;
-
 bool nommeParDeuxPoints(std::uint16_t code) {
     return code == codeDroiteDeuxPoints || code == codeDemiDroiteDeuxPoints || code == codeSegmentDeuxPoints;
 }

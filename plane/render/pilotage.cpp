@@ -11,6 +11,7 @@
 #include "base/noyau.h"
 #include "base/partage.h"
 #include "plane/foundation/variablespartagees.h"
+#include "plane/model/catalogue.h"
 #include "plane/model/dependants.h"
 #include "plane/model/figures.h"
 #include "plane/model/miseajour.h"
@@ -27,10 +28,6 @@ namespace vr {
 ParametresPilote parametresPilote;
 
 namespace {
-
-constexpr int codeLieu = 37;
-constexpr int codePointPlan = 132;
-constexpr int codePointCadre = 133;
 
 const TdescripteurObjet& objet(const TfigureVarenda& f, int o) { return objetNumero(f, o); }
 
@@ -145,7 +142,7 @@ bool avanceParametres(TfigureVarenda& f, int p, std::uint8_t d, double s) {
     case 1: case 5: case 6:
         ajoute(3, monte ? s : -s);
         return true;
-    case 2: case codePointPlan: {
+    case 2: case codePointLibrePlan: {
         // Integer coordinates: (u, v) in reals 3, 4; the plane: (x, y) in reals 1, 2.
         const int kx = code == 2 ? 3 : 1, ky = kx + 1;
         if (d == flecheHaut) ajoute(ky, s);
@@ -174,7 +171,7 @@ bool avanceParametres(TfigureVarenda& f, int p, std::uint8_t d, double s) {
     case 74: case 75:
         ajoute(1, monte ? s : -s);
         return true;
-    case codePointCadre: {
+    case codePointLibreCadre: {
         const int a = antecedent1(f, p);
         const bool vertical = d == flecheHaut || d == flecheBas;
         const double cote = vertical ? reelObjet4(f, a) - reelObjet2(f, a) : reelObjet3(f, a) - reelObjet1(f, a);
@@ -239,7 +236,7 @@ void prepareTouchesDePilotage(TfigureVarenda& f) {
         t[1] = vy > 0 ? flecheBas : flecheHaut;
         break;
     }
-    case 2: case codePointPlan: case codePointCadre:
+    case 2: case codePointLibrePlan: case codePointLibreCadre:
         t = {flecheHaut, flecheBas, flecheDroite, flecheGauche};
         break;
     case 6: case 44: case 45: case 74: case 75:
@@ -280,8 +277,8 @@ double pasDePilotage(const TfigureVarenda& f) {
     }
     case 74: return reelObjet2(f, p);
     case 75: return std::round(reelObjet2(f, p));
-    case codePointPlan: return reference ? reelObjet3(f, p) : w * reelObjet3(f, p);
-    case codePointCadre: return reference ? reelObjet5(f, p) : w * reelObjet5(f, p);
+    case codePointLibrePlan: return reference ? reelObjet3(f, p) : w * reelObjet3(f, p);
+    case codePointLibreCadre: return reference ? reelObjet5(f, p) : w * reelObjet5(f, p);
     default: return 1;
     }
 }
@@ -339,8 +336,8 @@ void memoriseParametresPilote(TfigureVarenda& f) {
     const int p = f.objetPilote;
     if (!objetPresent(f, p)) return;
     switch (objet(f, p).codeConstruction) {
-    case 2: case codePointCadre: parametresPilote = {reelObjet3(f, p), reelObjet4(f, p)}; break;
-    case codePointPlan: parametresPilote = {reelObjet1(f, p), reelObjet2(f, p)}; break;
+    case 2: case codePointLibreCadre: parametresPilote = {reelObjet3(f, p), reelObjet4(f, p)}; break;
+    case codePointLibrePlan: parametresPilote = {reelObjet1(f, p), reelObjet2(f, p)}; break;
     default: parametresPilote = {reelObjet3(f, p), 0}; break;
     }
 }
@@ -350,13 +347,13 @@ void bougeObjetPilote(TfigureVarenda& f, double p1, double p2) {
     if (!objetPresent(f, p)) return;
     const int code = objet(f, p).codeConstruction;
     const int b = objet(f, p).pointColle;
-    const bool colle = code == codePointPlan && b != 0;
+    const bool colle = code == codePointLibrePlan && b != 0;
     const Position ancienne = colle ? position(f, p) : Position{};
     const bool etaitColle = colle && objetValide(f, b) && pointsConfondus(f, p, b);
-    if (code == 2 || code == codePointCadre) {
+    if (code == 2 || code == codePointLibreCadre) {
         fixeReelObjet(f, p, 3, p1);
         fixeReelObjet(f, p, 4, p2);
-    } else if (code == codePointPlan) {
+    } else if (code == codePointLibrePlan) {
         place(f, p, {p1, p2});
     } else {
         fixeReelObjet(f, p, 3, p1);
@@ -401,7 +398,7 @@ void entraineObjetsColles(TfigureVarenda& f, TensembleObjets& m) {
     m.ajoute(static_cast<unsigned>(p));
     ajouteDependants(f, m);
     for (int i = nombreObjetsPredefinis + 1; i <= f.nbObjets; ++i) {
-        if (i == p || objet(f, i).codeConstruction != codePointPlan) continue;
+        if (i == p || objet(f, i).codeConstruction != codePointLibrePlan) continue;
         const int b = objet(f, i).pointColle;
         if (b == 0 || !m.contient(static_cast<unsigned>(b)) || !objetValide(f, b) || pointsConfondus(f, i, b))
             continue;

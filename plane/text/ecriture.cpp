@@ -34,10 +34,6 @@ namespace {
 constexpr std::string_view finDeLigne = "\r\n";
 constexpr std::uint8_t indentationLigneObjet = 3;
 constexpr std::uint8_t indentationValeurs = 2;
-constexpr std::uint16_t codeAffectationsMemorisees = 66;
-constexpr std::uint16_t codeGrapheFonction = 154;
-constexpr std::uint16_t codeGrapheSuite = 177;
-constexpr std::uint16_t codeLigneMunie = 71;
 
 std::string ligne(std::uint16_t numero, std::string_view parametres, std::uint8_t indentation) {
     return ligneTexteFigure(numero, parametres, indentation);
@@ -272,7 +268,7 @@ std::string particularitesDessin(const TfigureVarenda& f, int k) {
         if (avecQuadrillage(s)) mot(2389);
         if (avecMarquesNumeriques(s)) mot(2388);
     }
-    if (code == codeLigneMunie) {
+    if (code == codeDroiteMunieRepere) {
         if (!repereGradue(s)) mot(2387);
         if (avecMarquesNumeriques(s)) mot(2388);
     }
@@ -459,7 +455,7 @@ std::uint16_t ecritTexteFigure(const TfigureVarenda& f, std::string& resultat) {
             const TdescripteurObjet& o = objetNumero(f, k);
             if (o.categorie != categorieCommande) continue;
             if (ecritureSectionsSeparees) t.ajoute(phraseCreationObjet(f, k));
-            if (o.codeConstruction == codeAffectationsMemorisees) lignesParametresCommande(f, k, t);
+            if (o.codeConstruction == codePositionsMemorisees) lignesParametresCommande(f, k, t);
         }
     }
 

@@ -35,10 +35,6 @@ namespace {
 
 // A colour item is looked for before this position (from 1) of the particulars.
 constexpr std::size_t positionMaxCouleur = 246;
-constexpr std::uint16_t codeGrapheSuite = 177;
-constexpr std::uint16_t codeLieu = 37;
-constexpr std::uint16_t codeAffectationsMemorisees = 66;
-constexpr std::uint16_t codePasPilotage = 115;
 constexpr double composanteMax = 255;
 constexpr double positionAffichageMax = 30000;
 // A display keeps this far from the right and bottom edges, and from the left and top ones.
@@ -299,7 +295,7 @@ void positionAffichage(TfigureVarenda& f, TphraseAnalysee& a) {
 
 // 2206: values of a memorised-assignments object; its reals are given over several lines.
 void parametresCommande(TfigureVarenda& f, TphraseAnalysee& a) {
-    const std::uint8_t k = objetDuCode(f, a, categorieCommande, codeAffectationsMemorisees, erreurDonneeIncorrecte);
+    const std::uint8_t k = objetDuCode(f, a, categorieCommande, codePositionsMemorisees, erreurDonneeIncorrecte);
     if (k == 0) return;
     const TdescripteurObjet& o = objetNumero(f, k);
     std::uint16_t e = 0;

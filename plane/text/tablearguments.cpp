@@ -21,8 +21,6 @@ namespace vr {
 namespace {
 
 constexpr std::uint8_t styleLieuPointsSepares = 25;  // style command: a curve of separate points
-constexpr std::uint16_t codeEntierDansIntervalle = 44;
-constexpr std::uint16_t codeCadreDonne = 235;
 
 bool origineRemise(const TdemandeCreation& d) { return d.origine == origineRemiseAZero; }
 
@@ -86,7 +84,7 @@ void entierLibre(TfigureVarenda&, TdemandeCreation& d, int item, int) {
 void objetDonne(TfigureVarenda&, TdemandeCreation& d, int item, int) {
     if (item != apresLesItems) return;
     for (int k = 1; k <= 10; ++k) reelDemande(d, k) = 0;
-    if (d.code == codeCadreDonne) reelDemande(d, 3) = reelDemande(d, 6) = 1;
+    if (d.code == codeRepereDonne) reelDemande(d, 3) = reelDemande(d, 6) = 1;
 }
 
 // Checks and values of single codes.

@@ -18,12 +18,6 @@ namespace {
 using namespace geometrie;
 using Figure = TfigureVarenda;
 
-enum : std::uint16_t {
-    codeCourbeParametree = 23,
-    codeGrapheFormule = 131,
-    codeCourbePolaire = 175,
-    codeGrapheSuite = 177,
-};
 
 constexpr double coteSuite = 0.95;   // a step turning less goes on with the stroke
 constexpr double coteCassure = 0.1;  // one turning more (about 84 degrees) breaks it

@@ -17,25 +17,6 @@ namespace {
 
 using Figure = TfigureVarenda;
 
-enum : std::uint16_t {
-    codeRayon = 46,
-    codeAireTriangle = 47,
-    codeDistancePointDroite = 48,
-    codeAbscisseSurDroite = 49,
-    codeAngleGeometrique = 50,
-    codeAbscisseVecteur = 51,
-    codeOrdonneeVecteur = 52,
-    codeValeurNombre = 59,
-    codeCoordonneesPoint = 60,
-    codeArcCercle = 152,
-    codeLongueurSegment = 163,
-    codePente = 164,
-    codeProduitScalaire = 165,
-    codeAngleVecteurs = 166,
-    codeAbscissePoint = 167,
-    codeOrdonneePoint = 168,
-    codeEquationReduite = 171,
-};
 
 constexpr double toleranceAxe = 0.0005;  // a normal component below it is taken as 0
 
@@ -107,7 +88,7 @@ std::uint16_t mesure(Figure& f, int c, double& valeur) {
             valeur = code == codeAbscisseVecteur ? x : y;
             return 0;
         }
-        case codeValeurNombre:
+        case codeAffichageValeur:
             valeur = reelObjet1(f, a1);
             return 0;
         case codeLongueurSegment:
@@ -122,11 +103,11 @@ std::uint16_t mesure(Figure& f, int c, double& valeur) {
             valeur = y / x;
             return 0;
         }
-        case codeProduitScalaire:
+        case codeMesureProduitScalaire:
         case codeAngleVecteurs: {
             double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             if (!vecteur(f, c, 1, 2, x1, y1) || !vecteur(f, c, 2, 4, x2, y2)) return raisonCalculImpossible;
-            if (code == codeProduitScalaire) {
+            if (code == codeMesureProduitScalaire) {
                 valeur = (x1 * x2 + y1 * y2) / (u * u);
                 return 0;
             }
@@ -155,7 +136,7 @@ std::uint16_t mesure(Figure& f, int c, double& valeur) {
 }  // namespace
 
 std::uint16_t calculeMesure(Figure& f, std::uint8_t c) {
-    if (objetNumero(f, c).codeConstruction == codeCoordonneesPoint) {
+    if (objetNumero(f, c).codeConstruction == codeAffichageCoordonnees) {
         double x = reelObjet(f, c, 4), y = reelObjet(f, c, 5);
         coordonneesPointDansRepere(f, antecedentObjet(f, c, 2), antecedentObjet(f, c, 1), x, y);
         fixeReelObjet(f, c, 4, x);
@@ -187,7 +168,7 @@ std::uint16_t calculeEquationDroite(Figure& f, std::uint8_t c) {
     } else if (std::fabs(b) < toleranceAxe) {
         a = 1;
         b = 0;
-    } else if (objetNumero(f, c).codeConstruction != codeEquationReduite) {
+    } else if (objetNumero(f, c).codeConstruction != codeAffichageEquationReduite) {
         // Small whole numbers when the ratio has them, both positive rather than both negative.
         bool aNul = false, bNul = false, trouve = false;
         int p = 0, q = 0;
@@ -225,7 +206,7 @@ std::uint16_t calculeArc(Figure& f, std::uint8_t c) {
     const double cx = reelObjet1(f, a3), cy = reelObjet2(f, a3);
     const double dx = reelObjet1(f, a1) - cx, dy = reelObjet2(f, a1) - cy;
     double rayon = 0;
-    if (objetNumero(f, c).codeConstruction == codeArcCercle) {
+    if (objetNumero(f, c).codeConstruction == codeArcExtremitesCercle) {
         rayon = reelObjet3(f, a3);
         if (std::fabs(rayon) < toleranceNormeNulle) return raisonRayonArcNul;
         if (!base::pointSurCercle(dx, dy, rayon)) return raisonPointHorsCercle;
