@@ -3,7 +3,9 @@
 // object in the figure's pools, its category and the figure-text sentence that defines it.
 // Everything that goes by construction code (creation, the figure text, the engine) reads these
 // rows; a new construction is one new row.
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 
 #include "plane/model/figure.h"
@@ -14,25 +16,86 @@ namespace vr {
 // the reason why the object is undefined.
 using TcalculConstruction = std::uint16_t (*)(TfigureVarenda& figure, std::uint8_t objet);
 
-// One computation of a family of constructions (plane/model/constructions/), put into the
-// row of its code when the catalogue is built.
-struct TcalculDeCode {
-    std::uint16_t code;
-    TcalculConstruction calcul;
+// What else may be done with the objects of a code, as bits of a row's `usages`.
+enum : std::uint8_t {
+    usageDessinable = 1,      // drawn, and picked on the drawing
+    usageCherchable = 2,      // named in a search of objects by code
+    usagePrototype = 4,       // made by a prototype's sub-figure
+    usageDialogue = 8,        // made and redefined through the command dialog
+    usageDependDeLaVue = 16,  // recomputed when the view changes
 };
 
+// The list the command dialog offers with its first field: the figure's frames, the angle
+// units or its units of length.
+enum class TgroupeCode : std::uint8_t { aucun, repere, angle, unite };
+
+// The kinds of free object: what drags, keys, piloting and assignments set.
+enum class TgenreLibre : std::uint8_t {
+    aucun,
+    surDroiteGraduee,     // integer abscissa on a line with a frame
+    coordonneesEntieres,  // integer coordinates in a frame
+    surSegment,
+    surDemiDroite,
+    surDroite,
+    surCercle,
+    surArc,
+    plan,
+    cadre,  // in a box frame
+    entierDansIntervalle,
+    reelDansIntervalle,
+    reel,
+    entier,
+};
+
+// What a kind of free object is moved by: the reals that place it, and what may move them.
+struct TobjetLibre {
+    std::uint8_t premierReel = 0;  // the first of the reals that place it
+    std::uint8_t nbReels = 0;      // 1 or 2
+    bool pasEntier = false;        // its piloting step is a whole number
+    bool aleatoire = false;        // random assignments move it
+    bool pilote = false;           // it may drive a locus
+    bool intervalle = false;       // a number in an interval, placed by its position t (real 4)
+};
+
+// The kinds of free object, indexed by TgenreLibre; aucun places nothing.
+inline constexpr TobjetLibre objetsLibres[] = {
+    /* aucun */ {},
+    /* surDroiteGraduee */ {.premierReel = 3, .nbReels = 1, .pasEntier = true, .aleatoire = true},
+    /* coordonneesEntieres */ {.premierReel = 3, .nbReels = 2, .pasEntier = true, .aleatoire = true},
+    /* surSegment */ {.premierReel = 3, .nbReels = 1, .aleatoire = true, .pilote = true},
+    /* surDemiDroite */ {.premierReel = 3, .nbReels = 1},
+    /* surDroite */ {.premierReel = 3, .nbReels = 1},
+    /* surCercle */ {.premierReel = 3, .nbReels = 1, .aleatoire = true, .pilote = true},
+    /* surArc */ {.premierReel = 3, .nbReels = 1, .aleatoire = true, .pilote = true},
+    /* plan */ {.premierReel = 1, .nbReels = 2, .aleatoire = true},
+    /* cadre */ {.premierReel = 3, .nbReels = 2, .aleatoire = true},
+    /* entierDansIntervalle */
+    {.premierReel = 4, .nbReels = 1, .pasEntier = true, .aleatoire = true, .pilote = true, .intervalle = true},
+    /* reelDansIntervalle */ {.premierReel = 4, .nbReels = 1, .aleatoire = true, .pilote = true, .intervalle = true},
+    /* reel */ {.premierReel = 1, .nbReels = 1},
+    /* entier */ {.premierReel = 1, .nbReels = 1, .pasEntier = true},
+};
+static_assert(std::size(objetsLibres) == static_cast<std::size_t>(TgenreLibre::entier) + 1);
+
+constexpr const TobjetLibre& objetLibreDeGenre(TgenreLibre g) { return objetsLibres[static_cast<std::size_t>(g)]; }
+
+// Everything that is a fact of one construction code. Each family of constructions
+// (plane/model/constructions/) writes the rows of its codes beside their computations.
 struct TligneCatalogue {
-    std::uint16_t code;
+    std::uint16_t code = 0;
     // Sizes a new descriptor receives; 0 for the constructions sized by their arguments.
-    std::uint8_t nbAntecedents;
-    std::uint8_t nbReels;
-    std::uint8_t nbExpressions;
-    TcategorieObjet categorie;
-    std::uint16_t phrase;  // sentence template of the figure text
+    std::uint8_t nbAntecedents = 0;
+    std::uint8_t nbReels = 0;
+    std::uint8_t nbExpressions = 0;
+    TcategorieObjet categorie = 0;
+    std::uint16_t phrase = 0;  // sentence template of the figure text
     // The sentence one number lower adds the unit of length as a last argument.
-    bool varianteUnite;
-    // From the families of constructions; null for the codes that compute nothing.
-    TcalculConstruction calcul;
+    bool varianteUnite = false;
+    // Null for the codes that compute nothing.
+    TcalculConstruction calcul = nullptr;
+    std::uint8_t usages = 0;
+    TgroupeCode groupe = TgroupeCode::aucun;
+    TgenreLibre libre = TgenreLibre::aucun;
 };
 
 // Every construction code, named by the object it makes; nothing else names a code.
@@ -215,6 +278,14 @@ std::span<const TligneCatalogue> lignesCatalogue();
 // The row of a code, null when the code has none.
 const TligneCatalogue* ligneCatalogue(std::uint16_t code);
 
+// True when the code has a row and that row has the usage (usageDessinable ...).
+bool usageCode(std::uint16_t code, std::uint8_t usage);
+// The kind of free object a code makes; aucun for the other codes.
+TgenreLibre genreLibre(std::uint16_t code);
+bool codeObjetLibre(std::uint16_t code);
+// The free-object kind of a code: all zero for a code that makes no free object.
+const TobjetLibre& objetLibreDeCode(std::uint16_t code);
+
 // Fills the five outputs from the code's row; leaves them as they are for a code without one.
 void catalogueConstruction(std::uint16_t code, std::uint8_t& nbAntecedents, std::uint8_t& nbReels,
                            std::uint8_t& nbExpressions, TcategorieObjet& categorie,
@@ -232,7 +303,7 @@ std::uint16_t constructionDePhrase(std::uint16_t phrase);
 std::uint16_t phraseNomCategorie(TcategorieObjet categorie);
 
 // Null when the rows agree with each other and with the inverse table, else what is wrong.
-// Checked when the library is built; the tests walk the same rows.
+// Checked when the library is built (the computations when asked); the tests walk the same rows.
 const char* defautCatalogue();
 
 }  // namespace vr

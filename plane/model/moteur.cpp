@@ -20,13 +20,11 @@ std::uint8_t lieuxEnPointsSepares = 1;
 
 namespace {
 
-constexpr TensembleObjets codesDependantsDeLaVue = TensembleObjets::de({23, 37, 55, 131, 154, 155, 156, 175, 177});
-
 bool invalide(const TfigureVarenda& f, int objet) { return f.objets[static_cast<std::size_t>(objet)].nonValide != 0; }
 
 }  // namespace
 
-bool dependDeLaVue(std::uint16_t code) { return codesDependantsDeLaVue.contient(code); }
+bool dependDeLaVue(std::uint16_t code) { return usageCode(code, usageDependDeLaVue); }
 
 bool evalueExpressionObjet(TfigureVarenda& figure, int objet, int k, int i, double& valeur) {
     valeur = valeurExpressionObjet(figure, objet, k, i);

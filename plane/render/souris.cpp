@@ -119,11 +119,11 @@ void prepareContrainte(const TfigureVarenda& f, int p) {
     c = {};
     c.code = objetNumero(f, p).codeConstruction;
     const int a = antecedent1(f, p);
-    switch (c.code) {
-    case codePointDroiteGraduee:
-    case codePointSurSegment:
-    case codePointSurDemiDroite:
-    case codePointSurDroite: {
+    switch (genreLibre(c.code)) {
+    case TgenreLibre::surDroiteGraduee:
+    case TgenreLibre::surSegment:
+    case TgenreLibre::surDemiDroite:
+    case TgenreLibre::surDroite: {
         double vx = 0, vy = 0;
         vecteurDirecteur(f, a, antecedent2(f, p), vx, vy);
         c.parX = std::fabs(vx) > std::fabs(vy);
@@ -131,7 +131,7 @@ void prepareContrainte(const TfigureVarenda& f, int p) {
         c.diviseur = c.parX ? vx : vy;
         break;
     }
-    case codePointCoordonneesEntieres:
+    case TgenreLibre::coordonneesEntieres:
         c.ox = reelObjet1(f, a);
         c.oy = reelObjet2(f, a);
         c.ux = reelObjet3(f, a);
@@ -139,8 +139,8 @@ void prepareContrainte(const TfigureVarenda& f, int p) {
         c.vx = reelObjet5(f, a);
         c.vy = reelObjet6(f, a);
         break;
-    case codePointSurCercle:
-    case codePointSurArc:
+    case TgenreLibre::surCercle:
+    case TgenreLibre::surArc:
         c.ox = reelObjet1(f, a);
         c.oy = reelObjet2(f, a);
         if (c.code == codePointSurArc) {
@@ -149,7 +149,7 @@ void prepareContrainte(const TfigureVarenda& f, int p) {
             c.gamma = c.sigma / 2 + std::numbers::pi;
         }
         break;
-    case codePointLibreCadre:
+    case TgenreLibre::cadre:
         c.ox = reelObjet1(f, a);
         c.oy = reelObjet2(f, a);
         c.largeur = reelObjet3(f, a) - c.ox;
@@ -397,20 +397,20 @@ void contraintAuSupport(const TfigureVarenda& f, double X, double Y, double& p1,
         return true;
     };
     double t = 0;
-    switch (c.code) {
-    case codePointSurDroite:
+    switch (genreLibre(c.code)) {
+    case TgenreLibre::surDroite:
         if (surDroite(t)) p1 = t;
         break;
-    case codePointSurDemiDroite:
+    case TgenreLibre::surDemiDroite:
         if (surDroite(t)) p1 = std::max(t, 0.0);
         break;
-    case codePointSurSegment:
+    case TgenreLibre::surSegment:
         if (surDroite(t)) p1 = std::clamp(t, 0.0, 1.0);
         break;
-    case codePointDroiteGraduee:
+    case TgenreLibre::surDroiteGraduee:
         if (surDroite(t)) p1 = std::nearbyint(t);
         break;
-    case codePointCoordonneesEntieres: {
+    case TgenreLibre::coordonneesEntieres: {
         // Parallel axes give no solution: the point keeps its place.
         double u = 0, v = 0;
         bool soluble = false;
@@ -422,12 +422,12 @@ void contraintAuSupport(const TfigureVarenda& f, double X, double Y, double& p1,
         }
         break;
     }
-    case codePointSurCercle: {
+    case TgenreLibre::surCercle: {
         double theta = 0;
         if (angleAutourDuCentre(X - c.ox, Y - c.oy, theta)) p1 = theta;
         break;
     }
-    case codePointSurArc: {
+    case TgenreLibre::surArc: {
         double theta = 0;
         if (!angleAutourDuCentre(X - c.ox, Y - c.oy, theta) || c.sigma <= 0) break;
         theta = dansUnTour(theta - c.alpha);
@@ -437,11 +437,11 @@ void contraintAuSupport(const TfigureVarenda& f, double X, double Y, double& p1,
             p1 = theta / c.sigma;
         break;
     }
-    case codePointLibrePlan:
+    case TgenreLibre::plan:
         p1 = X;
         p2 = Y;
         break;
-    case codePointLibreCadre:
+    case TgenreLibre::cadre:
         // A box of no width or height keeps that coordinate.
         p2 = parametresPilote.p2;
         if (c.largeur != 0) p1 = std::clamp((X - c.ox) / c.largeur, 0.0, 1.0);

@@ -206,13 +206,13 @@ std::string lignePasPilotage(const TfigureVarenda& f, int k) {
     const TdescripteurObjet& o = objetNumero(f, k);
     const bool autre = referencePasPilotage(o);
     std::uint16_t reference = 0;
-    switch (o.codeConstruction) {
-        case 3: reference = autre ? motParFenetre : motParSegment; break;
-        case 4: reference = autre ? motParDemiDroite : motParFenetre; break;
-        case 5: reference = autre ? motParDroite : motParFenetre; break;
-        case 6: reference = autre ? motParFenetre : motParCercle; break;
-        case 7: reference = autre ? motParFenetre : motParArc; break;
-        case codePointLibrePlan: case 133: reference = autre ? motParRoxy : motParFenetre; break;
+    switch (genreLibre(o.codeConstruction)) {
+        case TgenreLibre::surSegment: reference = autre ? motParFenetre : motParSegment; break;
+        case TgenreLibre::surDemiDroite: reference = autre ? motParDemiDroite : motParFenetre; break;
+        case TgenreLibre::surDroite: reference = autre ? motParDroite : motParFenetre; break;
+        case TgenreLibre::surCercle: reference = autre ? motParFenetre : motParCercle; break;
+        case TgenreLibre::surArc: reference = autre ? motParFenetre : motParArc; break;
+        case TgenreLibre::plan: case TgenreLibre::cadre: reference = autre ? motParRoxy : motParFenetre; break;
         default: break;
     }
     std::string mots = phraseDeNumero(nonModifiable(o) ? motNonModifiable : motModifiable);

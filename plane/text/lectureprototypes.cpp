@@ -280,12 +280,7 @@ std::uint16_t analyseObjets(Tprototype& p, const TfigureVarenda& sf) {
 
 }  // namespace
 
-bool codeCreableParPrototype(std::uint16_t c) {
-    auto entre = [c](int a, int b) { return c >= a && c <= b; };
-    return entre(1, 21) || entre(23, 29) || c == 31 || c == 32 || entre(35, 58) || c == 71 || c == 74 || c == 75 ||
-           entre(101, 105) || c == 125 || entre(128, 169) || entre(173, 177) || c == 182 || c == 216 || c == 217 ||
-           entre(243, 245);
-}
+bool codeCreableParPrototype(std::uint16_t c) { return usageCode(c, usagePrototype); }
 
 std::string litLignePrototype(std::string_view t, std::size_t& p, std::uint16_t& erreur) {
     for (;;) {

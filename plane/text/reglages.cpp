@@ -212,13 +212,13 @@ void parametresLibres(TfigureVarenda& f, TphraseAnalysee& a) {
     for (std::size_t i = 0; i < n; ++i)
         if (!valeur(f, a, a.parametre(static_cast<int>(i) + 2), v[i])) return;
     bool admis = true;
-    switch (objetNumero(f, k).codeConstruction) {
-        case 1: case 75: admis = entier(v[0]); break;
-        case 2: admis = entier(v[0]) && entier(v[1]); break;
-        case 3: case 7: admis = !borneParametre(v[0]); break;
-        case 4: admis = v[0] >= 0; break;
-        case 133: admis = !borneParametre(v[0]) && !borneParametre(v[1]); break;
-        case 44: case 45: {
+    switch (genreLibre(objetNumero(f, k).codeConstruction)) {
+        case TgenreLibre::surDroiteGraduee: case TgenreLibre::entier: admis = entier(v[0]); break;
+        case TgenreLibre::coordonneesEntieres: admis = entier(v[0]) && entier(v[1]); break;
+        case TgenreLibre::surSegment: case TgenreLibre::surArc: admis = !borneParametre(v[0]); break;
+        case TgenreLibre::surDemiDroite: admis = v[0] >= 0; break;
+        case TgenreLibre::cadre: admis = !borneParametre(v[0]) && !borneParametre(v[1]); break;
+        case TgenreLibre::entierDansIntervalle: case TgenreLibre::reelDansIntervalle: {
             // A value out of the interval leaves the object where it is.
             double p1 = 0, p2 = 0;
             std::uint16_t refus = 0;
