@@ -513,7 +513,7 @@ void executeAffectationsAleatoires(TfigureVarenda& f, int objet) {
     const std::vector<std::uint8_t> liste = listeDe(f, objet);
     // Bounds are checked before anything is drawn, so that a refused run changes nothing.
     for (std::uint8_t o : liste)
-        if (o != 0 && o <= f.nbObjets && objetNumero(f, o).codeConstruction == 44 &&
+        if (o != 0 && o <= f.nbObjets && objetNumero(f, o).codeConstruction == codeEntierDansIntervalle &&
             (std::abs(reelObjet2(f, o)) > 30000 || std::abs(reelObjet3(f, o)) > 30000))
             return;
     TensembleObjets ensemble{};

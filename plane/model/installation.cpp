@@ -21,8 +21,8 @@ bool nommeParDeuxPoints(std::uint16_t code) {
 
 // Objects whose antecedents are a list of any length: commands and polygons.
 bool tailleParListe(std::uint16_t code) {
-    return code == codeRepetitionCommandes || (code >= codeCreationIterative && code <= 67) || code == 72 ||
-           code == codePolygone;
+    return code == codeRepetitionCommandes || (code >= codeCreationIterative && code <= codeAffectationsAleatoires) ||
+           code == codeTraceALaDemande || code == codePolygone;
 }
 
 void installeParPaires(TfigureVarenda& f, TdemandeCreation& d) {

@@ -223,8 +223,10 @@ void verifieRedefinitionPrototypes(const TfigureVarenda& f, int n, std::uint16_t
         const TdescripteurObjet& d = objetNumero(f, i);
         const Tprototype* p = prototypeNumero(proprietaire.listePrototypes, d.numeroPrototype);
         if (!p || p->droitesMunies.estVide()) continue;
-        const bool parSonPoint = ((d.codeConstruction == 1 || d.codeConstruction == 8) && antecedent1(f, i) == n) ||
-                                 (d.codeConstruction == 49 && antecedent2(f, i) == n);
+        const bool parSonPoint = ((d.codeConstruction == codePointDroiteGraduee ||
+                                   d.codeConstruction == codePointAbscisseSurDroite) &&
+                                  antecedent1(f, i) == n) ||
+                                 (d.codeConstruction == codeAbscisseSurDroite && antecedent2(f, i) == n);
         for (int g = 1; g <= p->nbDonnes && g <= capaciteObjetsDonnes; ++g) {
             const auto k = static_cast<std::size_t>(g - 1);
             const bool droiteMunie = p->categories[k] == categorieDroite &&

@@ -144,7 +144,7 @@ bool avanceParametres(TfigureVarenda& f, int p, std::uint8_t d, double s) {
         return true;
     case TgenreLibre::coordonneesEntieres: case TgenreLibre::plan: {
         // Integer coordinates: (u, v) in reals 3, 4; the plane: (x, y) in reals 1, 2.
-        const int kx = code == 2 ? 3 : 1, ky = kx + 1;
+        const int kx = code == codePointCoordonneesEntieres ? 3 : 1, ky = kx + 1;
         if (d == flecheHaut) ajoute(ky, s);
         else if (d == flecheBas) ajoute(ky, -s);
         else if (d == flecheDroite) ajoute(kx, s);
@@ -153,7 +153,7 @@ bool avanceParametres(TfigureVarenda& f, int p, std::uint8_t d, double s) {
     }
     case TgenreLibre::surSegment: case TgenreLibre::surDemiDroite: case TgenreLibre::surArc: {
         double t = reelObjet3(f, p);
-        const bool borne = code != 4;
+        const bool borne = code != codePointSurDemiDroite;
         if (monte) {
             if (borne && t == 1) return false;
             t += s;
@@ -227,7 +227,7 @@ void prepareTouchesDePilotage(TfigureVarenda& f) {
     switch (genreLibre(objet(f, p).codeConstruction)) {
     case TgenreLibre::surDroiteGraduee: case TgenreLibre::surSegment: case TgenreLibre::surDemiDroite:
     case TgenreLibre::surDroite: case TgenreLibre::surArc: {
-        const int support = objet(f, p).codeConstruction == 7 ? antecedent1(f, p) : p;
+        const int support = objet(f, p).codeConstruction == codePointSurArc ? antecedent1(f, p) : p;
         const int a = antecedent1(f, support), b = antecedent2(f, support);
         double vx = 0, vy = 0;
         vecteurDirecteur(f, a, b, vx, vy);
@@ -328,7 +328,7 @@ bool changePasDePilotage(TfigureVarenda& f, double facteur) {
     const double ancien = reelObjet(f, p, k);
     double nouveau = ancien * facteur;
     const int code = objet(f, p).codeConstruction;
-    if (code == 1 || code == 2 || code == 44 || code == 75) nouveau = std::max(1.0, std::round(nouveau));
+    if (objetLibreDeCode(static_cast<std::uint16_t>(code)).pasEntier) nouveau = std::max(1.0, std::round(nouveau));
     fixeReelObjet(f, p, k, nouveau);
     f.figureModifiee = 1;
     return nouveau != ancien;
@@ -352,7 +352,7 @@ void bougeObjetPilote(TfigureVarenda& f, double p1, double p2) {
     const bool colle = code == codePointLibrePlan && b != 0;
     const Position ancienne = colle ? position(f, p) : Position{};
     const bool etaitColle = colle && objetValide(f, b) && pointsConfondus(f, p, b);
-    if (code == 2 || code == codePointLibreCadre) {
+    if (code == codePointCoordonneesEntieres || code == codePointLibreCadre) {
         fixeReelObjet(f, p, 3, p1);
         fixeReelObjet(f, p, 4, p2);
     } else if (code == codePointLibrePlan) {

@@ -310,7 +310,8 @@ std::string Redacteur::texte() {
     }
     if (code != codePasPilotage) {
         std::string noms;
-        if (math() && (code == 11 || code == 13)) noms = nomsPointsIntersection(f_, n_);
+        if (math() && (code == codeIntersectionDroiteCercle || code == codeIntersectionCercles))
+            noms = nomsPointsIntersection(f_, n_);
         items.push_back(noms.empty() ? objet(n_) : nomMath(noms));
     }
     const TligneCatalogue* catalogue = ligneCatalogue(code);

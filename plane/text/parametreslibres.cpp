@@ -41,7 +41,7 @@ bool parametreIntervalle(const TfigureVarenda& f, int n, double x, double& p, st
         erreur = erreurAffectationImpossible;
         return false;
     }
-    if (o.codeConstruction == 45) {
+    if (o.codeConstruction == codeReelDansIntervalle) {
         p = (x - bas) / d;
         if (pilotageEnBoucle(o)) {
             p -= std::trunc(p);
