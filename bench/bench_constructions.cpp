@@ -22,8 +22,6 @@ using namespace vr;
 using vr::bench::cree;
 using vr::bench::Figure;
 
-constexpr std::uint16_t codeCercleCentrePoint = 147;
-
 void prepare() {
     initialiseFormules();
     initialisePartageFigures();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "plane/model/catalogue.h"
+
 namespace vr {
 
 namespace {
@@ -200,19 +202,8 @@ constexpr ChampsCommande table[] = {
     {301, 0, F::particulieres, 0, 0, N::aucun, {C(4179, 4, 97)}},
 };
 
-constexpr std::uint16_t commandesRepere[] = {2,   23,  51,  52,  58,  60,  70,  131, 134, 144, 145,
-                                             154, 158, 164, 167, 168, 170, 171, 174, 175, 177};
-constexpr std::uint16_t commandesAngle[] = {50, 135, 137, 139, 159, 161, 166, 181};
-constexpr std::uint16_t commandesUnite[] = {9, 46, 47, 48, 113, 146, 163, 165, 180};
-constexpr std::uint16_t commandesUniteFinale[] = {8,   21,  22,  23,  24,  27,  37,  38,  41,  44,  45,  51,  52,
-                                                  53,  54,  55,  56,  57,  58,  71,  101, 102, 103, 131, 134, 135,
-                                                  137, 139, 144, 145, 154, 156, 158, 159, 161, 166, 174, 175, 177,
-                                                  216, 217};
-
-template <std::size_t N>
-bool contient(const std::uint16_t (&ensemble)[N], std::uint16_t c) {
-    return std::find(std::begin(ensemble), std::end(ensemble), c) != std::end(ensemble);
-}
+// The particular command that places a point by its coordinates offers the frames too.
+constexpr std::uint16_t commandePlacementCoordonnees = 70;
 
 }  // namespace
 
@@ -232,12 +223,20 @@ const ChampsCommande* champsDeCommande(std::uint16_t commande) {
 }
 
 char marqueGroupeDeCommande(std::uint16_t commande) {
-    if (contient(commandesRepere, commande)) return '.';
-    if (contient(commandesAngle, commande)) return '0';
-    if (contient(commandesUnite, commande)) return '/';
+    if (commande == commandePlacementCoordonnees) return '.';
+    const TligneCatalogue* l = ligneCatalogue(commande);
+    switch (l ? l->groupe : TgroupeCode::aucun) {
+        case TgroupeCode::repere: return '.';
+        case TgroupeCode::angle: return '0';
+        case TgroupeCode::unite: return '/';
+        case TgroupeCode::aucun: break;
+    }
     return '-';
 }
 
-bool commandeAvecUniteFinale(std::uint16_t commande) { return contient(commandesUniteFinale, commande); }
+bool commandeAvecUniteFinale(std::uint16_t commande) {
+    const TligneCatalogue* l = ligneCatalogue(commande);
+    return l && l->varianteUnite;
+}
 
 }  // namespace vr

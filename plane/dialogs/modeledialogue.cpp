@@ -6,6 +6,7 @@
 #include "base/chaines.h"
 #include "plane/dialogs/champsdialogue.h"
 #include "plane/foundation/phrases.h"
+#include "plane/model/catalogue.h"
 #include "plane/model/commandedialogue.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
@@ -29,9 +30,6 @@ constexpr std::uint16_t commandeDemiPlan = 173;
 constexpr std::uint16_t premierPrototype = 1001;
 constexpr std::uint16_t dernierPrototype = 1050;
 constexpr std::uint16_t codeAidePrototype = 119;
-constexpr std::uint16_t codeRepereConstruit = 55;
-constexpr std::uint16_t codeUniteConstruite = 56;
-constexpr std::uint16_t codeDroiteMunie = 71;
 
 enum : std::uint16_t {
     phraseTitreBase = 4500,
@@ -117,18 +115,18 @@ bool accessible(const TfigureVarenda& f, int k) { return !accesInterdit(f.objets
 
 bool aRepereUtilisateur(const TfigureVarenda& f) {
     for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
-        if (f.objets[static_cast<std::size_t>(k)].codeConstruction == codeRepereConstruit && accessible(f, k)) return true;
+        if (f.objets[static_cast<std::size_t>(k)].codeConstruction == codeRepere && accessible(f, k)) return true;
     return false;
 }
 
 bool aUniteUtilisateur(const TfigureVarenda& f) {
     for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
-        if (f.objets[static_cast<std::size_t>(k)].codeConstruction == codeUniteConstruite && accessible(f, k)) return true;
+        if (f.objets[static_cast<std::size_t>(k)].codeConstruction == codeUniteLongueur && accessible(f, k)) return true;
     return false;
 }
 
 bool estUnite(const TfigureVarenda& f, int k) {
-    return k == objetUoxy || f.objets[static_cast<std::size_t>(k)].codeConstruction == codeUniteConstruite;
+    return k == objetUoxy || f.objets[static_cast<std::size_t>(k)].codeConstruction == codeUniteLongueur;
 }
 
 // The object being redefined, when a redefinition is under way.
@@ -264,7 +262,7 @@ std::string mesureSupport(const TfigureVarenda& f, int point) {
             if (deuxPoints) return phraseAvecParametres(phraseLongueurSegment, "[" + nomObjet(f, a1) + nomObjet(f, a2) + "]");
             if (a1 == 0 || axe) return phrase(phraseUniteUoxy);
             if (o.codeConstruction == 5 || f.objets[static_cast<std::size_t>(a1)].categorie == categorieDroite) {
-                if (f.objets[static_cast<std::size_t>(a1)].codeConstruction == codeDroiteMunie)
+                if (f.objets[static_cast<std::size_t>(a1)].codeConstruction == codeDroiteMunieRepere)
                     return phraseAvecParametres(phraseUniteDeLaDroite, nomObjet(f, a1));
                 return phrase(phraseUniteUoxy);
             }
@@ -462,7 +460,7 @@ std::string listeReperesDialogue(TfigureVarenda& f) {
     std::vector<std::string> v{nomObjet(f, premier)};
     if (premier != objetRoxy) v.push_back(nomObjet(f, objetRoxy));
     for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
-        if (k != premier && f.objets[static_cast<std::size_t>(k)].codeConstruction == codeRepereConstruit &&
+        if (k != premier && f.objets[static_cast<std::size_t>(k)].codeConstruction == codeRepere &&
             accessible(f, k))
             v.push_back(nomObjet(f, k));
     return joint(v);
@@ -486,7 +484,7 @@ std::string listeUnitesDialogue(TfigureVarenda& f) {
     v.push_back(nomObjet(f, premier));
     if (premier != objetUoxy) v.push_back(nomObjet(f, objetUoxy));
     for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
-        if (k != premier && f.objets[static_cast<std::size_t>(k)].codeConstruction == codeUniteConstruite &&
+        if (k != premier && f.objets[static_cast<std::size_t>(k)].codeConstruction == codeUniteLongueur &&
             accessible(f, k))
             v.push_back(nomObjet(f, k));
     return joint(v);

@@ -39,7 +39,6 @@ enum : std::uint16_t {
     phraseOption = 11168,
     phraseVirgule = 11169,
 };
-constexpr std::uint16_t codeTableauValeurs = 127;
 
 constinit TFenetreDuTableauDeValeurs* ouvert = nullptr;
 

@@ -11,13 +11,13 @@
 namespace vr {
 
 constexpr int nombreMaxFigures = 64;
-constexpr int codeReelLibre = 74;
 
 struct CrochetsFigures {
     // Slot 1..64 of the table of open figures is used.
     bool (*figureOuverte)(int figure) = nullptr;
     int (*nombreObjets)(int figure) = nullptr;
-    int (*codeConstruction)(int figure, int objet) = nullptr;
+    // The object is a free real: the free reals are the variables a figure shares.
+    bool (*variableReelleLibre)(int figure, int objet) = nullptr;
     std::uint8_t (*invalideObjet)(int figure, int objet) = nullptr;
     double (*reelObjet1)(int figure, int objet) = nullptr;
     std::string (*nomObjet)(int figure, int objet) = nullptr;

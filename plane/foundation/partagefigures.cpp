@@ -53,7 +53,7 @@ void inscritVariablesPartagees(int figure) {
     liste->fenetreFigure = c().fenetreDessinFigure ? c().fenetreDessinFigure(figure) : 0;
     const int nombre = c().nombreObjets ? c().nombreObjets(figure) : 0;
     for (int k = 9; k <= nombre && k <= 255; ++k) {
-        if (!c().codeConstruction || c().codeConstruction(figure, k) != codeReelLibre) continue;
+        if (!c().variableReelleLibre || !c().variableReelleLibre(figure, k)) continue;
         // The record holds 50 variables: further free reals take no part in the sharing.
         if (liste->nombreVariables >= nombreMaxVariablesFigure) break;
         const int j = liste->nombreVariables++;

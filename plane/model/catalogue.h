@@ -3,7 +3,9 @@
 // object in the figure's pools, its category and the figure-text sentence that defines it.
 // Everything that goes by construction code (creation, the figure text, the engine) reads these
 // rows; a new construction is one new row.
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 
 #include "plane/model/figure.h"
@@ -14,46 +16,249 @@ namespace vr {
 // the reason why the object is undefined.
 using TcalculConstruction = std::uint16_t (*)(TfigureVarenda& figure, std::uint8_t objet);
 
-// One computation of a family of constructions (plane/model/constructions/), put into the
-// row of its code when the catalogue is built.
-struct TcalculDeCode {
-    std::uint16_t code;
-    TcalculConstruction calcul;
+// What else may be done with the objects of a code, as bits of a row's `usages`.
+enum : std::uint8_t {
+    usageDessinable = 1,      // drawn, and picked on the drawing
+    usageCherchable = 2,      // named in a search of objects by code
+    usagePrototype = 4,       // made by a prototype's sub-figure
+    usageDialogue = 8,        // made and redefined through the command dialog
+    usageDependDeLaVue = 16,  // recomputed when the view changes
 };
 
+// The list the command dialog offers with its first field: the figure's frames, the angle
+// units or its units of length.
+enum class TgroupeCode : std::uint8_t { aucun, repere, angle, unite };
+
+// The kinds of free object: what drags, keys, piloting and assignments set.
+enum class TgenreLibre : std::uint8_t {
+    aucun,
+    surDroiteGraduee,     // integer abscissa on a line with a frame
+    coordonneesEntieres,  // integer coordinates in a frame
+    surSegment,
+    surDemiDroite,
+    surDroite,
+    surCercle,
+    surArc,
+    plan,
+    cadre,  // in a box frame
+    entierDansIntervalle,
+    reelDansIntervalle,
+    reel,
+    entier,
+};
+
+// What a kind of free object is moved by: the reals that place it, and what may move them.
+struct TobjetLibre {
+    std::uint8_t premierReel = 0;  // the first of the reals that place it
+    std::uint8_t nbReels = 0;      // 1 or 2
+    bool pasEntier = false;        // its piloting step is a whole number
+    bool aleatoire = false;        // random assignments move it
+    bool pilote = false;           // it may drive a locus
+    bool intervalle = false;       // a number in an interval, placed by its position t (real 4)
+};
+
+// The kinds of free object, indexed by TgenreLibre; aucun places nothing.
+inline constexpr TobjetLibre objetsLibres[] = {
+    /* aucun */ {},
+    /* surDroiteGraduee */ {.premierReel = 3, .nbReels = 1, .pasEntier = true, .aleatoire = true},
+    /* coordonneesEntieres */ {.premierReel = 3, .nbReels = 2, .pasEntier = true, .aleatoire = true},
+    /* surSegment */ {.premierReel = 3, .nbReels = 1, .aleatoire = true, .pilote = true},
+    /* surDemiDroite */ {.premierReel = 3, .nbReels = 1},
+    /* surDroite */ {.premierReel = 3, .nbReels = 1},
+    /* surCercle */ {.premierReel = 3, .nbReels = 1, .aleatoire = true, .pilote = true},
+    /* surArc */ {.premierReel = 3, .nbReels = 1, .aleatoire = true, .pilote = true},
+    /* plan */ {.premierReel = 1, .nbReels = 2, .aleatoire = true},
+    /* cadre */ {.premierReel = 3, .nbReels = 2, .aleatoire = true},
+    /* entierDansIntervalle */
+    {.premierReel = 4, .nbReels = 1, .pasEntier = true, .aleatoire = true, .pilote = true, .intervalle = true},
+    /* reelDansIntervalle */ {.premierReel = 4, .nbReels = 1, .aleatoire = true, .pilote = true, .intervalle = true},
+    /* reel */ {.premierReel = 1, .nbReels = 1},
+    /* entier */ {.premierReel = 1, .nbReels = 1, .pasEntier = true},
+};
+static_assert(std::size(objetsLibres) == static_cast<std::size_t>(TgenreLibre::entier) + 1);
+
+constexpr const TobjetLibre& objetLibreDeGenre(TgenreLibre g) { return objetsLibres[static_cast<std::size_t>(g)]; }
+
+// Everything that is a fact of one construction code. Each family of constructions
+// (plane/model/constructions/) writes the rows of its codes beside their computations.
 struct TligneCatalogue {
-    std::uint16_t code;
+    std::uint16_t code = 0;
     // Sizes a new descriptor receives; 0 for the constructions sized by their arguments.
-    std::uint8_t nbAntecedents;
-    std::uint8_t nbReels;
-    std::uint8_t nbExpressions;
-    TcategorieObjet categorie;
-    std::uint16_t phrase;  // sentence template of the figure text
+    std::uint8_t nbAntecedents = 0;
+    std::uint8_t nbReels = 0;
+    std::uint8_t nbExpressions = 0;
+    TcategorieObjet categorie = 0;
+    std::uint16_t phrase = 0;  // sentence template of the figure text
     // The sentence one number lower adds the unit of length as a last argument.
-    bool varianteUnite;
-    // From the families of constructions; null for the codes that compute nothing.
-    TcalculConstruction calcul;
+    bool varianteUnite = false;
+    // Null for the codes that compute nothing.
+    TcalculConstruction calcul = nullptr;
+    std::uint8_t usages = 0;
+    TgroupeCode groupe = TgroupeCode::aucun;
+    TgenreLibre libre = TgenreLibre::aucun;
 };
 
-// Codes that other parts name.
-enum : std::uint16_t {
-    codePointDroiteGraduee = 1,
+// Every construction code, named by the object it makes; nothing else names a code.
+enum CodeConstruction : std::uint16_t {
+    // Free points on their supports.
+    codePointDroiteGraduee = 1,  // integer abscissa on a line with a frame
+    codePointCoordonneesEntieres = 2,
+    codePointSurSegment = 3,
+    codePointSurDemiDroite = 4,
+    codePointSurDroite = 5,
+    codePointSurCercle = 6,
+    codePointSurArc = 7,
+    // Points.
+    codePointAbscisseSurDroite = 8,
+    codePointDistanceSurDemiDroite = 9,
+    codeIntersectionDroites = 10,
     codeIntersectionDroiteCercle = 11,
+    codeSecondeIntersectionDroiteCercle = 12,
     codeIntersectionCercles = 13,
     codeSecondeIntersectionCercles = 14,
+    codeMilieu = 15,
+    codeCentreGravite = 16,
+    codeCentreCercleInscrit = 17,
+    codeCentreCercleCirconscrit = 18,
+    codeOrthocentre = 19,
+    codeCentreCercle = 20,
+    codeBarycentre = 21,
     codeRepetitionCommandes = 22,
+    codeCourbeParametree = 23,
+    codeImageTranslationVecteur = 24,
+    codeImageSymetrieAxiale = 25,
+    codeImageSymetrieCentrale = 26,
+    codeImageHomothetie = 27,
+    codeImageHomothetieTroisPoints = 28,
+    codeImageTransformation = 29,
     codeDroiteDeuxPoints = 30,
+    codeBissectrice = 31,
+    codeImageDroite = 32,
     codeDemiDroiteDeuxPoints = 33,
     codeSegmentDeuxPoints = 34,
+    codeCercleCirconscrit = 35,
+    codeCercleInscrit = 36,
+    codeLieu = 37,
+    codeTranslationVecteur = 38,
+    codeSymetrieAxiale = 39,
+    codeSymetrieCentrale = 40,
+    codeHomothetie = 41,
+    codeHomothetieTroisPoints = 42,
+    codeComposeeTransformations = 43,
+    codeEntierDansIntervalle = 44,
+    codeReelDansIntervalle = 45,
+    codeRayon = 46,
+    codeAireTriangle = 47,
+    codeDistancePointDroite = 48,
+    codeAbscisseSurDroite = 49,
+    codeAngleGeometrique = 50,
+    codeAbscisseVecteur = 51,
+    codeOrdonneeVecteur = 52,
+    codeCalculAlgebrique = 53,
+    codeFonctionUneVariable = 54,
     codeRepere = 55,
     codeUniteLongueur = 56,
     codeExpressionVectorielle = 57,
+    codeVecteurCoordonnees = 58,
+    codeAffichageValeur = 59,
+    codeAffichageCoordonnees = 60,
+    // Command objects.
     codeCreationIterative = 61,
+    codeDessinEnBloc = 62,
+    codeDessinParEtapes = 63,
+    codeTrace = 64,
+    codeAffectationsDirectes = 65,
+    codePositionsMemorisees = 66,
+    codeAffectationsAleatoires = 67,
     codeDroiteMunieRepere = 71,
+    codeTraceALaDemande = 72,
+    codeSelectionPilotage = 73,
     codeVariableReelleLibre = 74,
+    codeVariableEntiereLibre = 75,
+    codeSortieModeTrace = 76,
+    codeSuite = 101,
+    codeSuiteRecurrenteOrdreUn = 102,
+    codeSuiteRecurrenteOrdreDeux = 103,
+    codeTranslationDeuxPoints = 104,
+    codeImageTranslationDeuxPoints = 105,
+    codeAffichageLongueur = 113,
+    // The piloting step of a free object, set through the creation road; it makes no object.
+    codePasPilotage = 115,
+    codeDroiteNommee = 125,
+    codeAffichageTexte = 126,
+    codeTableauValeurs = 127,
     codeFonctionParValeurs = 128,
+    codeIndicePremierTermeNul = 129,
+    codeDemiDroiteNommee = 130,
+    codeGrapheFormule = 131,  // curve y = f(x) given by its formula
     codePointLibrePlan = 132,
+    codePointLibreCadre = 133,
     codePointCoordonnees = 134,
+    codePointSurCercleAngle = 135,
+    codeProjeteOrthogonal = 136,
+    codeImageRotation = 137,
+    codeImageRotationTroisPoints = 138,
+    codeImageSimilitude = 139,
+    codeImageSimilitudeTroisPoints = 140,
+    codeParallele = 141,
+    codePerpendiculaire = 142,
+    codeMediatrice = 143,
+    codeDroitePointPente = 144,
+    codeDroiteEquation = 145,
+    codeCercleCentreRayon = 146,
+    codeCercleCentrePoint = 147,
+    codeCercleCentreTangente = 148,
+    codeCercleDiametre = 149,
+    codeImageCercle = 150,
+    codeDemiCercle = 151,
+    codeArcExtremitesCercle = 152,
+    codeArcExtremitesCentre = 153,
+    codeGrapheFonction = 154,  // graph of a function object already made
+    codePolygone = 155,        // by its vertices
+    codePolygoneRegulier = 156,
+    codeRectangleDiagonale = 157,
+    codeRectangleCoordonnees = 158,
+    codeRotation = 159,
+    codeRotationTroisPoints = 160,
+    codeSimilitude = 161,
+    codeSimilitudeTroisPoints = 162,
+    codeLongueurSegment = 163,
+    codePente = 164,
+    codeMesureProduitScalaire = 165,
+    codeAngleVecteurs = 166,
+    codeAbscissePoint = 167,
+    codeOrdonneePoint = 168,
+    codeCadre = 169,
+    codeAffichageEquation = 170,
+    codeAffichageEquationReduite = 171,
+    codeZoomSurPoint = 172,
+    codeDemiPlanDroitePoint = 173,
+    codeDemiPlanInequation = 174,
+    codeCourbePolaire = 175,
+    codeProjeteParallele = 176,
+    codeGrapheSuite = 177,
+    codeAffichageAire = 180,
+    codeAffichageAngle = 181,
+    codeSegmentNomme = 182,
+    codeFonctionDeuxVariables = 216,
+    codeFonctionTroisVariables = 217,
+    // The given objects of a prototype's sub-figure, its results and its dummy variables.
+    codePointDonne = 230,
+    codeDemiDroiteDonnee = 231,
+    codeCercleDonne = 232,
+    codeReelDonne = 233,
+    codeVecteurDonne = 234,
+    codeRepereDonne = 235,
+    codeUniteDonnee = 236,
+    codeTransformationDonnee = 237,
+    codeArcDonne = 238,
+    codeFonctionDonnee = 239,
+    codeSuiteDonnee = 240,
+    codeFonctionDeuxVariablesDonnee = 241,
+    codeFonctionTroisVariablesDonnee = 242,
+    codeFonctionDeuxVariablesPrototype = 243,
+    codeFonctionTroisVariablesPrototype = 244,
+    codeFonctionUneVariablePrototype = 245,
     codeVariableLocale = 246,
     codeDroiteDonnee = 247,
     codeSegmentDonne = 248,
@@ -62,7 +267,7 @@ enum : std::uint16_t {
 // The given objects of a prototype's sub-figure (230 to 242, 247, 248): they take their values
 // from the object the prototype makes.
 constexpr bool codeObjetDonne(std::uint16_t code) {
-    return (code >= 230 && code <= 242) || code == codeDroiteDonnee || code == codeSegmentDonne;
+    return (code >= codePointDonne && code <= codeFonctionTroisVariablesDonnee) || code == codeDroiteDonnee || code == codeSegmentDonne;
 }
 
 constexpr std::uint16_t premierePhraseConstruction = 2000;
@@ -72,6 +277,14 @@ constexpr std::uint16_t dernierePhraseConstruction = 2363;
 std::span<const TligneCatalogue> lignesCatalogue();
 // The row of a code, null when the code has none.
 const TligneCatalogue* ligneCatalogue(std::uint16_t code);
+
+// True when the code has a row and that row has the usage (usageDessinable ...).
+bool usageCode(std::uint16_t code, std::uint8_t usage);
+// The kind of free object a code makes; aucun for the other codes.
+TgenreLibre genreLibre(std::uint16_t code);
+bool codeObjetLibre(std::uint16_t code);
+// The free-object kind of a code: all zero for a code that makes no free object.
+const TobjetLibre& objetLibreDeCode(std::uint16_t code);
 
 // Fills the five outputs from the code's row; leaves them as they are for a code without one.
 void catalogueConstruction(std::uint16_t code, std::uint8_t& nbAntecedents, std::uint8_t& nbReels,
@@ -90,7 +303,7 @@ std::uint16_t constructionDePhrase(std::uint16_t phrase);
 std::uint16_t phraseNomCategorie(TcategorieObjet categorie);
 
 // Null when the rows agree with each other and with the inverse table, else what is wrong.
-// Checked when the library is built; the tests walk the same rows.
+// Checked when the library is built (the computations when asked); the tests walk the same rows.
 const char* defautCatalogue();
 
 }  // namespace vr

@@ -26,19 +26,6 @@ namespace vr {
 
 namespace {
 
-enum : std::uint16_t {
-    codeDessinEnBloc = 62,
-    codeDessinParEtapes = 63,
-    codeTrace = 64,
-    codeAffectationsDirectes = 65,
-    codePositionsMemorisees = 66,
-    codeAffectationsAleatoires = 67,
-    codeTraceALaDemande = 72,
-    codeSelectionPilotage = 73,
-    codeSortieModeTrace = 76,
-    codeTableauDeValeurs = 127,
-    codeZoomSurPoint = 172,
-};
 
 constexpr std::uint16_t phraseCommandeTemps = 99;
 // A period a figure file may hold, in ms.
@@ -140,7 +127,7 @@ bool executeCommandesDeTouche(TfigureVarenda& f, std::uint8_t touche) {
     const std::vector<std::uint8_t> liste = commandesDeTouche(f, touche);
     if (!figureAutonome(f) && crochetsRendu.doitReposterMessage &&
         std::any_of(liste.begin(), liste.end(),
-                    [&](std::uint8_t o) { return objetNumero(f, o).codeConstruction == codeTableauDeValeurs; }) &&
+                    [&](std::uint8_t o) { return objetNumero(f, o).codeConstruction == codeTableauValeurs; }) &&
         crochetsRendu.doitReposterMessage(f))
         return false;
     if (liste.empty()) return false;
@@ -526,7 +513,7 @@ void executeAffectationsAleatoires(TfigureVarenda& f, int objet) {
     const std::vector<std::uint8_t> liste = listeDe(f, objet);
     // Bounds are checked before anything is drawn, so that a refused run changes nothing.
     for (std::uint8_t o : liste)
-        if (o != 0 && o <= f.nbObjets && objetNumero(f, o).codeConstruction == 44 &&
+        if (o != 0 && o <= f.nbObjets && objetNumero(f, o).codeConstruction == codeEntierDansIntervalle &&
             (std::abs(reelObjet2(f, o)) > 30000 || std::abs(reelObjet3(f, o)) > 30000))
             return;
     TensembleObjets ensemble{};
@@ -535,9 +522,9 @@ void executeAffectationsAleatoires(TfigureVarenda& f, int objet) {
         ensemble.ajoute(o);
         const double u = plat::randomReal();
         const double u2 = plat::randomReal();
-        switch (objetNumero(f, o).codeConstruction) {
-            case 1: fixeReelObjet(f, o, 3, std::round(3 * u - 3)); break;
-            case 2: {
+        switch (genreLibre(objetNumero(f, o).codeConstruction)) {
+            case TgenreLibre::surDroiteGraduee: fixeReelObjet(f, o, 3, std::round(3 * u - 3)); break;
+            case TgenreLibre::coordonneesEntieres: {
                 const double x = abscisseDuPixel(f, static_cast<std::int32_t>(std::lround((0.8 * u + 0.1) * f.largeurFenetre)));
                 const double y = ordonneeDuPixel(
                     f, static_cast<std::int32_t>(std::lround((0.8 * u2 + 0.1) * (f.hauteurFenetre - f.hauteurZoneAffichages)) +
@@ -551,9 +538,10 @@ void executeAffectationsAleatoires(TfigureVarenda& f, int objet) {
                 fixeReelObjet(f, o, 4, std::round(cy));
                 break;
             }
-            case 3: case 4: case 5: case 7: fixeReelObjet(f, o, 3, u); break;
-            case 6: fixeReelObjet(f, o, 3, 2 * std::numbers::pi * u); break;
-            case 44: {
+            case TgenreLibre::surSegment: case TgenreLibre::surDemiDroite: case TgenreLibre::surDroite:
+            case TgenreLibre::surArc: fixeReelObjet(f, o, 3, u); break;
+            case TgenreLibre::surCercle: fixeReelObjet(f, o, 3, 2 * std::numbers::pi * u); break;
+            case TgenreLibre::entierDansIntervalle: {
                 const double lo = std::min(reelObjet2(f, o), reelObjet3(f, o));
                 const double hi = std::max(reelObjet2(f, o), reelObjet3(f, o));
                 const auto n = static_cast<std::uint32_t>(std::lround(hi - lo) + 1);
@@ -561,15 +549,15 @@ void executeAffectationsAleatoires(TfigureVarenda& f, int objet) {
                 fixeReelObjet(f, o, 4, hi == lo ? 0.0 : r / (hi - lo));
                 break;
             }
-            case 45: fixeReelObjet(f, o, 4, u); break;
-            case 132:
+            case TgenreLibre::reelDansIntervalle: fixeReelObjet(f, o, 4, u); break;
+            case TgenreLibre::plan:
                 fixeReelObjet(f, o, 1, abscisseDuPixel(f, static_cast<std::int32_t>(std::lround((0.8 * u + 0.1) * f.largeurFenetre))));
                 fixeReelObjet(f, o, 2,
                               ordonneeDuPixel(f, static_cast<std::int32_t>(std::lround(
                                                      (0.8 * u2 + 0.1) * (f.hauteurFenetre - f.hauteurZoneAffichages))) +
                                                      f.hauteurZoneAffichages));
                 break;
-            case 133:
+            case TgenreLibre::cadre:
                 fixeReelObjet(f, o, 3, u);
                 fixeReelObjet(f, o, 4, u2);
                 break;
@@ -612,7 +600,7 @@ void executeObjetCommande(TfigureVarenda& f, int objet) {
         case codeTraceALaDemande: executeTraceALaDemande(f, objet); break;
         case codeSelectionPilotage: executeSelectionPilotage(f, objet); break;
         case codeSortieModeTrace: executeSortieModeTrace(f, objet); break;
-        case codeTableauDeValeurs:
+        case codeTableauValeurs:
             if (crochetsDialogues.afficheTableauDeValeurs) crochetsDialogues.afficheTableauDeValeurs(f.numeroFigure, objet);
             break;
         case codeZoomSurPoint: executeZoomSurPoint(f, objet); break;

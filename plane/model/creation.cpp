@@ -33,8 +33,6 @@ namespace {
 
 constexpr std::uint16_t erreurUniteNecessaire = 596;
 constexpr std::uint16_t erreurListesInegales = 586;  // "Les 2 listes doivent avoir le même nombre d'éléments."
-constexpr std::uint16_t codePasPilotage = 115;
-constexpr std::uint16_t codeGrapheSuite = 177;
 constexpr std::size_t capaciteArguments = 255;
 // A written line holds at most this many characters, CR LF and indentation included.
 constexpr std::size_t longueurMaxLigneEcrite = 255;
@@ -202,7 +200,9 @@ bool creeObjetDuDialogue(TfigureVarenda& f, std::string_view arguments, std::uin
     }
     if (f.objetPilote == 0 && objetUtilisateur(f, d->numeroObjet)) {
         const std::uint16_t code = objetNumero(f, d->numeroObjet).codeConstruction;
-        if (code == 44 || code == 45 || code == codeVariableReelleLibre || code == 75) f.objetPilote = d->numeroObjet;
+        if (code == codeEntierDansIntervalle || code == codeReelDansIntervalle || code == codeVariableReelleLibre ||
+            code == codeVariableEntiereLibre)
+            f.objetPilote = d->numeroObjet;
     }
     apresCreation(f, hauteurAffichagesDialogue);
     return true;
@@ -405,10 +405,11 @@ void modifieParametresPilotage(TfigureVarenda& f, TdemandeCreation& d) {
     bool autreReference = false;
     if (const std::size_t p = texte.find(';'); p != std::string::npos) {
         autreReference = texte.back() == '0';
-        if (code == 3 || code == 6 || code == 7) autreReference = !autreReference;
+        if (code == codePointSurSegment || code == codePointSurCercle || code == codePointSurArc)
+            autreReference = !autreReference;
         texte.erase(p, 2);
     }
-    const int rang = code == 44 || code == 45 ? 3 : 1;
+    const int rang = code == codeEntierDansIntervalle || code == codeReelDansIntervalle ? 3 : 1;
     if (rang > objetNumero(f, n).nbExpressionsObj) {
         refuse(f, d, erreurDonneeIncorrecte);
         return;
@@ -457,7 +458,8 @@ void initialiseDescripteurObjet(const TfigureVarenda& f, std::uint8_t couleur, T
         s.octetCourbe = courbe ? 1 : 0;
         if (o.codeConstruction == codeGrapheSuite) s.motStyle |= styleGrapheSuite;
         if (o.categorie == categoriePoint) s.motStyle |= styleMarquePoint;
-        if (courbe && o.codeConstruction != 37 && o.codeConstruction != codeGrapheSuite) s.motStyle |= stylePointsLies;
+        if (courbe && o.codeConstruction != codeLieu && o.codeConstruction != codeGrapheSuite)
+            s.motStyle |= stylePointsLies;
         if (o.categorie == categorieDemiPlan) choisitMotifDemiPlan(f, s);
     }
     // Black first: a code that names no colour leaves it.

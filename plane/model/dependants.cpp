@@ -11,19 +11,11 @@ namespace vr {
 
 // The first of the object's reals that fix its place, 0 for an object that is not free.
 int premierParametreLibre(const TdescripteurObjet& o) {
-    if (!objetLibre(o)) return 0;
-    switch (o.codeConstruction) {
-        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 133: return 3;
-        case 44: case 45: return 4;
-        case 74: case 75: case codePointLibrePlan: return 1;
-        default: return 0;
-    }
+    return objetLibre(o) ? objetLibreDeCode(o.codeConstruction).premierReel : 0;
 }
 
 int nombreParametresLibres(const TdescripteurObjet& o) {
-    if (premierParametreLibre(o) == 0) return 0;
-    const std::uint16_t c = o.codeConstruction;
-    return c == 2 || c == 132 || c == 133 ? 2 : 1;
+    return objetLibre(o) ? objetLibreDeCode(o.codeConstruction).nbReels : 0;
 }
 
 void ajouteDependants(const TfigureVarenda& f, TensembleObjets& ensemble) {

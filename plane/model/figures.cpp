@@ -99,8 +99,8 @@ void installeCrochetsFigures() {
     CrochetsFigures& c = crochetsFigures;
     c.figureOuverte = [](int n) { return figureValide(n); };
     c.nombreObjets = [](int n) { return static_cast<int>(figureOuverte(n).nbObjets); };
-    c.codeConstruction = [](int n, int k) {
-        return static_cast<int>(objetNumero(figureOuverte(n), k).codeConstruction);
+    c.variableReelleLibre = [](int n, int k) {
+        return objetNumero(figureOuverte(n), k).codeConstruction == codeVariableReelleLibre;
     };
     c.invalideObjet = [](int n, int k) { return objetNumero(figureOuverte(n), k).nonValide; };
     c.reelObjet1 = [](int n, int k) { return reelObjet1(figureOuverte(n), k); };

@@ -7,6 +7,7 @@
 #include "base/chaines.h"
 #include "base/erreurs.h"
 #include "base/nombres.h"
+#include "plane/model/catalogue.h"
 #include "plane/model/expressionsstockees.h"
 #include "plane/model/fonctions.h"
 #include "plane/model/formules.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr double termeNul = 1e-10;
 constexpr std::size_t longueurMaxGroupe = 80;
 constexpr std::uint8_t modeAccesTexte = 1;
-constexpr std::uint16_t codeSuiteOrdreDeux = 103;
 
 // Which dummy variable stands alone in an image without instruction.
 enum : std::uint8_t { variableN = 1, variableTerme1 = 2, variableTerme2 = 3 };
@@ -170,7 +170,7 @@ void calculeSuiteRecurrente(TfigureVarenda& figure, int objet) {
     s.estConstante = expressionNumero(figure, e).marqueConstante;
     s.nSeul = 0;
     s.alternee = 0;
-    s.ordreDeux = objetNumero(figure, objet).codeConstruction == codeSuiteOrdreDeux ? 1 : 0;
+    s.ordreDeux = objetNumero(figure, objet).codeConstruction == codeSuiteRecurrenteOrdreDeux ? 1 : 0;
     s.terme0 = reelObjet6(figure, objet);
     if (s.ordreDeux) s.terme1 = reelObjet7(figure, objet);
     s.indiceEchec = 0;

@@ -15,16 +15,14 @@ namespace vr {
 
 namespace {
 
-constexpr std::uint16_t codePolygone = 155;
-
 bool nommeParDeuxPoints(std::uint16_t code) {
     return code == codeDroiteDeuxPoints || code == codeDemiDroiteDeuxPoints || code == codeSegmentDeuxPoints;
 }
 
 // Objects whose antecedents are a list of any length: commands and polygons.
 bool tailleParListe(std::uint16_t code) {
-    return code == codeRepetitionCommandes || (code >= codeCreationIterative && code <= 67) || code == 72 ||
-           code == codePolygone;
+    return code == codeRepetitionCommandes || (code >= codeCreationIterative && code <= codeAffectationsAleatoires) ||
+           code == codeTraceALaDemande || code == codePolygone;
 }
 
 void installeParPaires(TfigureVarenda& f, TdemandeCreation& d) {

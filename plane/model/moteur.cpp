@@ -20,18 +20,11 @@ std::uint8_t lieuxEnPointsSepares = 1;
 
 namespace {
 
-constexpr std::uint16_t codeLieu = 37;
-constexpr std::uint16_t codeTableValeurs = 127;
-constexpr std::uint16_t codeTrace = 64;
-constexpr std::uint16_t codeTraceALaDemande = 72;
-
-constexpr TensembleObjets codesDependantsDeLaVue = TensembleObjets::de({23, 37, 55, 131, 154, 155, 156, 175, 177});
-
 bool invalide(const TfigureVarenda& f, int objet) { return f.objets[static_cast<std::size_t>(objet)].nonValide != 0; }
 
 }  // namespace
 
-bool dependDeLaVue(std::uint16_t code) { return codesDependantsDeLaVue.contient(code); }
+bool dependDeLaVue(std::uint16_t code) { return usageCode(code, usageDependDeLaVue); }
 
 bool evalueExpressionObjet(TfigureVarenda& figure, int objet, int k, int i, double& valeur) {
     valeur = valeurExpressionObjet(figure, objet, k, i);
@@ -56,7 +49,7 @@ void fixeValiditeAntecedents(TfigureVarenda& f, int objet) {
     // object has up to 250). A table of values does not depend on the validity of the
     // objects it tabulates.
     TensembleObjets colonnes{};
-    if (code == codeTableValeurs)
+    if (code == codeTableauValeurs)
         for (int k = 0; k < d.nbAntecedentsObj; ++k) colonnes.ajoute(octetAntecedentNumero(f, d.premierAntecedent + k));
     bool nonValide = false;
     parcourtAntecedents(f, objet, [&](std::uint8_t a, int) {

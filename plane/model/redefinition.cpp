@@ -24,21 +24,6 @@ constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;
 // Far more moves than any order of 255 objects needs: past it the order cannot be restored.
 constexpr int deplacementsMax = capaciteObjets * capaciteObjets;
 
-enum : std::uint16_t {
-    codeCourbeXY = 23,
-    codeLieu = 37,
-    codeFonction = 54,
-    codeAffectationsDirectes = 65,
-    codePositionsMemorisees = 66,
-    codeAffectationsAleatoires = 67,
-    codeSelectionPilotage = 73,
-    codeCourbeParametree = 131,
-    codeRelationXY = 145,
-    codeInequationXY = 174,
-    codeGrapheIntervalle = 175,
-    codeFonction2 = 216,
-    codeFonction3 = 217,
-};
 
 bool bloque(std::uint16_t erreur) { return erreur > dernierCodeNonBloquant; }
 
@@ -139,12 +124,12 @@ std::string lettresVariables(const TfigureVarenda& f, int i, std::string_view no
     if (d.numeroPrototype != 0) return {};
     const auto debut = [&](int k, std::size_t n) { return std::string(texteFormule(f, i, k).substr(0, n)); };
     switch (d.codeConstruction) {
-        case codeFonction: return debut(1, 1);
-        case codeFonction2: return debut(1, 2);
-        case codeFonction3: return debut(1, 3);
-        case codeCourbeParametree: case codeRelationXY: case codeInequationXY: return "XY";
-        case codeGrapheIntervalle: return debut(4, 1);
-        case codeCourbeXY: {
+        case codeFonctionUneVariable: return debut(1, 1);
+        case codeFonctionDeuxVariables: return debut(1, 2);
+        case codeFonctionTroisVariables: return debut(1, 3);
+        case codeGrapheFormule: case codeDroiteEquation: case codeDemiPlanInequation: return "XY";
+        case codeCourbePolaire: return debut(4, 1);
+        case codeCourbeParametree: {
             const std::string t = debut(4, 1);
             if (t == "X" || t == "Y") echec(erreur, erreurLettreDeuxSens, t, nom);
             return "XY" + t;
@@ -238,8 +223,10 @@ void verifieRedefinitionPrototypes(const TfigureVarenda& f, int n, std::uint16_t
         const TdescripteurObjet& d = objetNumero(f, i);
         const Tprototype* p = prototypeNumero(proprietaire.listePrototypes, d.numeroPrototype);
         if (!p || p->droitesMunies.estVide()) continue;
-        const bool parSonPoint = ((d.codeConstruction == 1 || d.codeConstruction == 8) && antecedent1(f, i) == n) ||
-                                 (d.codeConstruction == 49 && antecedent2(f, i) == n);
+        const bool parSonPoint = ((d.codeConstruction == codePointDroiteGraduee ||
+                                   d.codeConstruction == codePointAbscisseSurDroite) &&
+                                  antecedent1(f, i) == n) ||
+                                 (d.codeConstruction == codeAbscisseSurDroite && antecedent2(f, i) == n);
         for (int g = 1; g <= p->nbDonnes && g <= capaciteObjetsDonnes; ++g) {
             const auto k = static_cast<std::size_t>(g - 1);
             const bool droiteMunie = p->categories[k] == categorieDroite &&

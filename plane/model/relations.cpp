@@ -5,14 +5,12 @@
 
 #include "base/chaines.h"
 #include "base/nombres.h"
+#include "plane/model/catalogue.h"
 #include "plane/model/styles.h"
 
 namespace vr {
 
 namespace {
-
-constexpr std::uint16_t codeEquationDroite = 145;
-constexpr std::uint16_t codeInequation = 174;
 constexpr std::size_t longueurMaxCote = 80;  // each side of a relation, and the form built of them
 
 constexpr std::string_view debutVal = "val(";
@@ -62,7 +60,7 @@ std::string coteRelation(std::string_view t) {
 }
 
 std::uint16_t analyse(const TfigureVarenda& f, TdemandeCreation& d) {
-    const bool inequation = d.code == codeInequation;
+    const bool inequation = d.code == codeDemiPlanInequation;
     std::string reste(d.texteArguments.vue()), relation;
     base::extraitChamp(reste, relation);
     base::oteBlancsExtremes(relation);

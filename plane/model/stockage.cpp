@@ -16,7 +16,6 @@ namespace {
 // Starts in the names text and the expressions text are 16-bit.
 constexpr std::size_t debutTexteMax = 65535;
 constexpr std::size_t longueurMaxEntreeNoms = 80;
-constexpr std::uint16_t codeTexteAffiche = 126;
 
 bool estObjetFonction(TcategorieObjet c) {
     return c == categorieFonction || c == categorieSuite || c == categorieFonction2 ||
@@ -126,7 +125,7 @@ void ecritExpression(TfigureVarenda& f, TdescripteurExpression& e, const Tanalys
 std::string entreeNomsDemande(const TdemandeCreation& d) {
     const std::uint16_t code = d.descripteurDemande.codeConstruction;
     if (nommeParDeuxPoints(code)) return {};
-    const base::Chaine80& suite = code == codeTexteAffiche ? d.texteAffiche : d.entreeNoms;
+    const base::Chaine80& suite = code == codeAffichageTexte ? d.texteAffiche : d.entreeNoms;
     std::string entree(d.nomDemande.vue());
     if (!suite.estVide()) {
         entree += ' ';

@@ -2,6 +2,7 @@
 
 #include "base/chaines.h"
 #include "plane/foundation/phrases.h"
+#include "plane/model/catalogue.h"
 
 namespace vr {
 
@@ -52,10 +53,6 @@ bool codeCouleur(std::uint8_t code) { return code <= 15 || (code >= 101 && code 
 
 bool fait(const TdescripteurObjet& d, std::uint16_t m) { return (d.marques & m) != 0; }
 bool parPrototype(const TdescripteurObjet& d) { return d.numeroPrototype != 0; }
-
-bool codeLibre(std::uint16_t c) {
-    return (c >= 1 && c <= 7) || c == 44 || c == 45 || c == 74 || c == 75 || c == 132 || c == 133;
-}
 
 }  // namespace
 
@@ -222,29 +219,19 @@ void fixeMarqueObjet(TdescripteurObjet& d, std::uint16_t masque, bool actif) {
         d.marques = static_cast<std::uint16_t>(d.marques & ~marqueProtegeSaufRedefinition);
 }
 
-bool objetDessinable(const TdescripteurObjet& d) {
-    const std::uint16_t c = d.codeConstruction;
-    return (c >= 1 && c <= 21) || (c >= 23 && c <= 37) || c == 55 || c == 59 || c == 60 || c == 71 ||
-           c == 105 || c == 113 || c == 125 || c == 126 || (c >= 130 && c <= 158) ||
-           (c >= 169 && c <= 171) || (c >= 173 && c <= 177) || (c >= 180 && c <= 182);
-}
+bool objetDessinable(const TdescripteurObjet& d) { return usageCode(d.codeConstruction, usageDessinable); }
 
-bool objetLibre(const TdescripteurObjet& d) { return codeLibre(d.codeConstruction) && !parPrototype(d); }
+bool objetLibre(const TdescripteurObjet& d) { return codeObjetLibre(d.codeConstruction) && !parPrototype(d); }
 
 bool nombreLibreDansIntervalle(const TdescripteurObjet& d) {
-    return (d.codeConstruction == 44 || d.codeConstruction == 45) && !parPrototype(d);
+    return objetLibreDeCode(d.codeConstruction).intervalle && !parPrototype(d);
 }
 
 bool convientAffectationAleatoire(const TdescripteurObjet& d) {
-    const std::uint16_t c = d.codeConstruction;
-    return ((c >= 1 && c <= 3) || c == 6 || c == 7 || c == 44 || c == 45 || c == 132 || c == 133) &&
-           !parPrototype(d);
+    return objetLibreDeCode(d.codeConstruction).aleatoire && !parPrototype(d);
 }
 
-bool peutEtrePilote(const TdescripteurObjet& d) {
-    const std::uint16_t c = d.codeConstruction;
-    return (c == 3 || c == 6 || c == 7 || c == 44 || c == 45) && !parPrototype(d);
-}
+bool peutEtrePilote(const TdescripteurObjet& d) { return objetLibreDeCode(d.codeConstruction).pilote && !parPrototype(d); }
 
 bool interditDePilotage(const TdescripteurObjet& d) { return objetLibre(d) && fait(d, marqueBloque); }
 

@@ -19,8 +19,6 @@
 namespace vr {
 
 namespace {
-
-constexpr std::uint16_t codeCalculAlgebrique = 53;
 constexpr int nombreNomsTemporaires = 256;
 constexpr std::size_t longueurNom = 10;
 

@@ -50,10 +50,7 @@ Champs champs(std::string_view liste) {
 
 std::string_view coupe10(std::string_view t) { return t.substr(0, std::min(t.size(), longueurComparee)); }
 
-bool codeCherchable(unsigned c) {
-    return (c >= 1 && c <= 21) || (c >= 23 && c <= 58) || c == 71 || c == 74 || c == 75 || (c >= 101 && c <= 105) ||
-           (c >= 131 && c <= 169) || c == 173 || c == 174 || c == 175 || c == 177;
-}
+bool codeCherchable(unsigned c) { return usageCode(static_cast<std::uint16_t>(c), usageCherchable); }
 
 bool genreCherchable(unsigned g) { return (g >= 1 && g <= 17) || g == 19 || g == 21 || g == 22 || g == genreQuelconque; }
 

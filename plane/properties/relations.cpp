@@ -6,6 +6,7 @@
 
 #include "base/erreurs.h"
 #include "base/noyau.h"
+#include "plane/model/catalogue.h"
 #include "plane/model/formules.h"
 #include "plane/model/objets.h"
 #include "plane/model/primitives.h"
@@ -28,7 +29,6 @@ namespace {
 double toleranceCourante = 0;
 
 constexpr double borneMesures = 1e-4;  // fixed bound of the measures, numbers and directions
-constexpr int codePolygoneDeSommets = 155;
 
 using Drapeaux = std::array<bool, capaciteArgumentsTest + 1>;  // [i] for argument i
 
@@ -543,7 +543,7 @@ void verifieTrianglesIsometriques(TverificationRelation& v) {
 // Kind 52. Vertices are integer screen positions of the point store.
 int nombreSommets(const TfigureVarenda& f, int p) {
     const TdescripteurObjet& d = objetNumero(f, p);
-    if (d.codeConstruction == codePolygoneDeSommets) return d.nbAntecedentsObj;
+    if (d.codeConstruction == codePolygone) return d.nbAntecedentsObj;
     const double n = std::nearbyint(reelObjet1(f, p));
     return n >= 0 && n <= capacitePointsCourbe ? static_cast<int>(n) : -1;
 }

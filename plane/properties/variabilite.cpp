@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "plane/model/catalogue.h"
 #include "plane/model/dependants.h"
 #include "plane/model/figures.h"
 #include "plane/model/moteur.h"
@@ -29,11 +30,6 @@ bool ecartNotable(const std::vector<double>& avant, const std::vector<double>& a
 }
 
 }  // namespace
-
-bool codeObjetLibre(std::uint16_t code) {
-    return (code >= 1 && code <= 7) || code == 44 || code == 45 || code == 74 || code == 75 || code == 132 ||
-           code == 133;
-}
 
 bool testeObjetVariable(TfigureVarenda& f, std::string_view texte, const TreglagesAgitation& reglages) {
     const int objet = numeroObjetDesigne(f, texte);

@@ -21,7 +21,5 @@ std::uint8_t testeVariabilite(TfigureVarenda& figure, std::string_view texte, st
 // Moves the free objects in the test's own copy of the figure, which is put back afterwards.
 bool testeObjetVariable(TfigureVarenda& figure, std::string_view texte, const TreglagesAgitation& reglages);
 bool testeAntecedentsVariables(TfigureVarenda& figure, std::string_view texte);
-// The construction codes of free objects (the time included).
-bool codeObjetLibre(std::uint16_t code);
 
 }  // namespace vr

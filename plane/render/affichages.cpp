@@ -7,6 +7,7 @@
 #include "base/noyau.h"
 #include "base/nombres.h"
 #include "plane/mathtext/miseenpage.h"
+#include "plane/model/catalogue.h"
 #include "plane/model/figures.h"
 #include "plane/model/objets.h"
 #include "plane/model/relations.h"
@@ -19,16 +20,6 @@ namespace vr {
 
 namespace {
 
-enum : std::uint16_t {
-    codeAffichageScalaire = 59,
-    codeAffichageCoordonnees = 60,
-    codeAffichageLongueur = 113,
-    codeAffichageTexte = 126,
-    codeAffichageEquation = 170,
-    codeAffichageEquationReduite = 171,
-    codeAffichageAire = 180,
-    codeAffichageAngle = 181,
-};
 
 constexpr char degre = '\xB0';
 constexpr std::int32_t margeDroiteAffichage = 50;
@@ -58,7 +49,7 @@ bool estZero(const std::string& texte) { return texte == "0" || texte == "-0"; }
 std::string nomPartie(const TfigureVarenda& f, int objet, const TdescripteurObjet& d, bool avecRepere) {
     std::string nom;
     switch (d.codeConstruction) {
-    case codeAffichageScalaire: nom = nomMathObjet(f, antecedent1(f, objet)); break;
+    case codeAffichageValeur: nom = nomMathObjet(f, antecedent1(f, objet)); break;
     case codeAffichageCoordonnees: nom = nomMathObjet(f, antecedent2(f, objet)); break;
     case codeAffichageLongueur: nom = nomMathObjet(f, antecedent1(f, objet)) + nomMathObjet(f, antecedent2(f, objet)); break;
     case codeAffichageEquation:
@@ -96,7 +87,7 @@ std::string valeurPartie(const TfigureVarenda& f, int objet, const TdescripteurO
         v = " *";
     } else {
         switch (d.codeConstruction) {
-        case codeAffichageScalaire: v = base::texteReelChiffres(reelObjet1(f, antecedent1(f, objet)), n); break;
+        case codeAffichageValeur: v = base::texteReelChiffres(reelObjet1(f, antecedent1(f, objet)), n); break;
         case codeAffichageCoordonnees:
             v = "(" + base::texteReelChiffres(reelObjet4(f, objet), n) + "," +
                 base::texteReelChiffres(reelObjet5(f, objet), n) + ")";

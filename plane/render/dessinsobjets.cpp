@@ -16,11 +16,6 @@
 namespace vr {
 
 namespace {
-
-constexpr std::uint16_t codePolygoneSommets = 155;
-constexpr std::uint16_t codePolygoneRegulier = 156;
-constexpr std::uint16_t codeDemiPlanDroite = 173;
-constexpr std::uint16_t codeDemiPlanInequation = 174;
 constexpr std::int32_t debordDemiPlan = 10;
 
 struct Vue {
@@ -172,7 +167,7 @@ bool calculeDessinRectangle(TfigureVarenda& f, int objet, TdessinObjet& r) {
 bool calculeDessinPolygone(TfigureVarenda& f, int objet, TdessinObjet& r) {
     const TdescripteurObjet& d = objetNumero(f, objet);
     TdessinPolygoneEcran p;
-    if (d.codeConstruction == codeDemiPlanDroite || d.codeConstruction == codeDemiPlanInequation) {
+    if (d.codeConstruction == codeDemiPlanDroitePoint || d.codeConstruction == codeDemiPlanInequation) {
         const double px = reelObjet1(f, objet), py = reelObjet2(f, objet);
         const double dx = reelObjet3(f, objet), dy = reelObjet4(f, objet);
         const Vue v = vue(f);
@@ -191,7 +186,7 @@ bool calculeDessinPolygone(TfigureVarenda& f, int objet, TdessinObjet& r) {
         }
     } else {
         int n = 0;
-        if (d.codeConstruction == codePolygoneSommets)
+        if (d.codeConstruction == codePolygone)
             n = d.nbPointsObj;
         else if (d.codeConstruction == codePolygoneRegulier)
             n = base::arrondiEntier(reelObjet1(f, objet));

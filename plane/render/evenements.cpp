@@ -15,6 +15,7 @@
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/annulation.h"
 #include "plane/model/arguments.h"
+#include "plane/model/catalogue.h"
 #include "plane/model/commandes.h"
 #include "plane/model/figures.h"
 #include "plane/model/miseajour.h"
@@ -351,9 +352,9 @@ bool executeCommandeClavier(TfigureVarenda& f, std::uint8_t k) {
 }
 
 bool commandeParDialogue(std::uint16_t c) {
-    return (c >= 1 && c <= 76) || c == 89 || c == 90 || c == 91 || c == 95 || (c >= 100 && c <= 105) || c == 113 ||
-           c == 115 || (c >= 124 && c <= 127) || (c >= 129 && c <= 177) || (c >= 180 && c <= 182) || c == 216 ||
-           c == 217;
+    // Beside the constructions, the commands of the dialog's particular rows.
+    return usageCode(c, usageDialogue) || (c >= 68 && c <= 70) || c == 89 || c == 90 || c == 91 || c == 95 ||
+           c == 100 || c == codePasPilotage || c == 124;
 }
 
 bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {

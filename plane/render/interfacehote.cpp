@@ -16,6 +16,7 @@
 #include "plane/mathtext/dessinlignes.h"
 #include "plane/mathtext/miseenpage.h"
 #include "plane/mathtext/polices.h"
+#include "plane/model/catalogue.h"
 #include "plane/model/commandes.h"
 #include "plane/model/demande.h"
 #include "plane/model/formules.h"
@@ -49,7 +50,6 @@ constexpr std::size_t tailleBlocTexte = 65536;
 constexpr std::uint16_t phraseChargementImpossible = 11112;
 constexpr std::uint16_t phraseErreur = 11114;
 constexpr std::uint8_t styleRoxyVisible = 41;
-constexpr std::uint16_t codeReelLibre = 74;
 constexpr base::Couleur blancFenetre = 0xFFFFFF;
 
 // A block of the text zero-terminated, at least `taille` bytes; 0 when none can be had.
@@ -302,7 +302,7 @@ std::int16_t VRAffecteScalaire(std::int16_t numero, const char* nom, double vale
         TfigureVarenda* f = figureNumero(numero);
         if (!f) return;
         const std::uint8_t a = objetDeCategorie(*f, nom, categorieReel);
-        if (a == 0 || f->objets[a].codeConstruction != codeReelLibre) return;
+        if (a == 0 || f->objets[a].codeConstruction != codeVariableReelleLibre) return;
         reelNumero(*f, f->objets[a].premierReel) = valeur;
         TensembleObjets change;
         change.ajoute(a);

@@ -11,6 +11,7 @@
 #include "base/noyau.h"
 #include "base/partage.h"
 #include "plane/foundation/variablespartagees.h"
+#include "plane/model/catalogue.h"
 #include "plane/model/dependants.h"
 #include "plane/model/figures.h"
 #include "plane/model/miseajour.h"
@@ -27,10 +28,6 @@ namespace vr {
 ParametresPilote parametresPilote;
 
 namespace {
-
-constexpr int codeLieu = 37;
-constexpr int codePointPlan = 132;
-constexpr int codePointCadre = 133;
 
 const TdescripteurObjet& objet(const TfigureVarenda& f, int o) { return objetNumero(f, o); }
 
@@ -141,22 +138,22 @@ bool avanceParametres(TfigureVarenda& f, int p, std::uint8_t d, double s) {
     const int code = objet(f, p).codeConstruction;
     const bool monte = d == flecheHaut;
     auto ajoute = [&](int k, double v) { fixeReelObjet(f, p, k, reelObjet(f, p, k) + v); };
-    switch (code) {
-    case 1: case 5: case 6:
+    switch (genreLibre(code)) {
+    case TgenreLibre::surDroiteGraduee: case TgenreLibre::surDroite: case TgenreLibre::surCercle:
         ajoute(3, monte ? s : -s);
         return true;
-    case 2: case codePointPlan: {
+    case TgenreLibre::coordonneesEntieres: case TgenreLibre::plan: {
         // Integer coordinates: (u, v) in reals 3, 4; the plane: (x, y) in reals 1, 2.
-        const int kx = code == 2 ? 3 : 1, ky = kx + 1;
+        const int kx = code == codePointCoordonneesEntieres ? 3 : 1, ky = kx + 1;
         if (d == flecheHaut) ajoute(ky, s);
         else if (d == flecheBas) ajoute(ky, -s);
         else if (d == flecheDroite) ajoute(kx, s);
         else if (d == flecheGauche) ajoute(kx, -s);
         return true;
     }
-    case 3: case 4: case 7: {
+    case TgenreLibre::surSegment: case TgenreLibre::surDemiDroite: case TgenreLibre::surArc: {
         double t = reelObjet3(f, p);
-        const bool borne = code != 4;
+        const bool borne = code != codePointSurDemiDroite;
         if (monte) {
             if (borne && t == 1) return false;
             t += s;
@@ -169,12 +166,12 @@ bool avanceParametres(TfigureVarenda& f, int p, std::uint8_t d, double s) {
         fixeReelObjet(f, p, 3, t);
         return true;
     }
-    case 44: return piloteEntierIntervalle(f, p, monte, s);
-    case 45: return piloteReelIntervalle(f, p, monte, s);
-    case 74: case 75:
+    case TgenreLibre::entierDansIntervalle: return piloteEntierIntervalle(f, p, monte, s);
+    case TgenreLibre::reelDansIntervalle: return piloteReelIntervalle(f, p, monte, s);
+    case TgenreLibre::reel: case TgenreLibre::entier:
         ajoute(1, monte ? s : -s);
         return true;
-    case codePointCadre: {
+    case TgenreLibre::cadre: {
         const int a = antecedent1(f, p);
         const bool vertical = d == flecheHaut || d == flecheBas;
         const double cote = vertical ? reelObjet4(f, a) - reelObjet2(f, a) : reelObjet3(f, a) - reelObjet1(f, a);
@@ -227,9 +224,10 @@ void prepareTouchesDePilotage(TfigureVarenda& f) {
     const int p = f.objetPilote;
     if (!objetValide(f, p)) return;
     auto& t = f.touchesPilotage;  // up, down, right, left
-    switch (objet(f, p).codeConstruction) {
-    case 1: case 3: case 4: case 5: case 7: {
-        const int support = objet(f, p).codeConstruction == 7 ? antecedent1(f, p) : p;
+    switch (genreLibre(objet(f, p).codeConstruction)) {
+    case TgenreLibre::surDroiteGraduee: case TgenreLibre::surSegment: case TgenreLibre::surDemiDroite:
+    case TgenreLibre::surDroite: case TgenreLibre::surArc: {
+        const int support = objet(f, p).codeConstruction == codePointSurArc ? antecedent1(f, p) : p;
         const int a = antecedent1(f, support), b = antecedent2(f, support);
         double vx = 0, vy = 0;
         vecteurDirecteur(f, a, b, vx, vy);
@@ -239,10 +237,11 @@ void prepareTouchesDePilotage(TfigureVarenda& f) {
         t[1] = vy > 0 ? flecheBas : flecheHaut;
         break;
     }
-    case 2: case codePointPlan: case codePointCadre:
+    case TgenreLibre::coordonneesEntieres: case TgenreLibre::plan: case TgenreLibre::cadre:
         t = {flecheHaut, flecheBas, flecheDroite, flecheGauche};
         break;
-    case 6: case 44: case 45: case 74: case 75:
+    case TgenreLibre::surCercle: case TgenreLibre::entierDansIntervalle:
+    case TgenreLibre::reelDansIntervalle: case TgenreLibre::reel: case TgenreLibre::entier:
         t = {flecheHaut, flecheBas, flecheHaut, flecheBas};
         break;
     default:
@@ -258,15 +257,15 @@ double pasDePilotage(const TfigureVarenda& f) {
     const double w = largeurVisible(f);
     auto entier = [](double x) { return std::max<double>(1, base::arrondiCoordonnee(x)); };
     auto surSupport = [&](double r) { return r * w / longueurVecteur(f, antecedent1(f, p), antecedent2(f, p)); };
-    switch (d.codeConstruction) {
-    case 1: return entier(reelObjet4(f, p));
-    case 2: case 44: return entier(reelObjet5(f, p));
-    case 3: return reference ? surSupport(reelObjet4(f, p)) : reelObjet4(f, p);
-    case 4: case 5: return reference ? reelObjet4(f, p) : surSupport(reelObjet4(f, p));
-    case 6:
+    switch (genreLibre(d.codeConstruction)) {
+    case TgenreLibre::surDroiteGraduee: return entier(reelObjet4(f, p));
+    case TgenreLibre::coordonneesEntieres: case TgenreLibre::entierDansIntervalle: return entier(reelObjet5(f, p));
+    case TgenreLibre::surSegment: return reference ? surSupport(reelObjet4(f, p)) : reelObjet4(f, p);
+    case TgenreLibre::surDemiDroite: case TgenreLibre::surDroite: return reference ? reelObjet4(f, p) : surSupport(reelObjet4(f, p));
+    case TgenreLibre::surCercle:
         return reference ? reelObjet4(f, p) * w / reelObjet3(f, antecedent1(f, p))
                          : reelObjet4(f, p) * 2 * std::numbers::pi;
-    case 7: {
+    case TgenreLibre::surArc: {
         if (!reference) return reelObjet4(f, p);
         const int arc = antecedent1(f, p);
         double sigma = reelObjet5(f, arc) - reelObjet4(f, arc);
@@ -274,14 +273,14 @@ double pasDePilotage(const TfigureVarenda& f) {
         const double dd = 2 * reelObjet3(f, arc) * sigma * std::numbers::pi / 180 / w;
         return dd == 0 ? 0 : reelObjet4(f, p) / dd;
     }
-    case 45: {
+    case TgenreLibre::reelDansIntervalle: {
         const double e = std::fabs(reelObjet3(f, p) - reelObjet2(f, p));
         return e == 0 ? 0 : reelObjet5(f, p) / e;
     }
-    case 74: return reelObjet2(f, p);
-    case 75: return std::round(reelObjet2(f, p));
-    case codePointPlan: return reference ? reelObjet3(f, p) : w * reelObjet3(f, p);
-    case codePointCadre: return reference ? reelObjet5(f, p) : w * reelObjet5(f, p);
+    case TgenreLibre::reel: return reelObjet2(f, p);
+    case TgenreLibre::entier: return std::round(reelObjet2(f, p));
+    case TgenreLibre::plan: return reference ? reelObjet3(f, p) : w * reelObjet3(f, p);
+    case TgenreLibre::cadre: return reference ? reelObjet5(f, p) : w * reelObjet5(f, p);
     default: return 1;
     }
 }
@@ -329,7 +328,7 @@ bool changePasDePilotage(TfigureVarenda& f, double facteur) {
     const double ancien = reelObjet(f, p, k);
     double nouveau = ancien * facteur;
     const int code = objet(f, p).codeConstruction;
-    if (code == 1 || code == 2 || code == 44 || code == 75) nouveau = std::max(1.0, std::round(nouveau));
+    if (objetLibreDeCode(static_cast<std::uint16_t>(code)).pasEntier) nouveau = std::max(1.0, std::round(nouveau));
     fixeReelObjet(f, p, k, nouveau);
     f.figureModifiee = 1;
     return nouveau != ancien;
@@ -338,9 +337,9 @@ bool changePasDePilotage(TfigureVarenda& f, double facteur) {
 void memoriseParametresPilote(TfigureVarenda& f) {
     const int p = f.objetPilote;
     if (!objetPresent(f, p)) return;
-    switch (objet(f, p).codeConstruction) {
-    case 2: case codePointCadre: parametresPilote = {reelObjet3(f, p), reelObjet4(f, p)}; break;
-    case codePointPlan: parametresPilote = {reelObjet1(f, p), reelObjet2(f, p)}; break;
+    switch (genreLibre(objet(f, p).codeConstruction)) {
+    case TgenreLibre::coordonneesEntieres: case TgenreLibre::cadre: parametresPilote = {reelObjet3(f, p), reelObjet4(f, p)}; break;
+    case TgenreLibre::plan: parametresPilote = {reelObjet1(f, p), reelObjet2(f, p)}; break;
     default: parametresPilote = {reelObjet3(f, p), 0}; break;
     }
 }
@@ -350,13 +349,13 @@ void bougeObjetPilote(TfigureVarenda& f, double p1, double p2) {
     if (!objetPresent(f, p)) return;
     const int code = objet(f, p).codeConstruction;
     const int b = objet(f, p).pointColle;
-    const bool colle = code == codePointPlan && b != 0;
+    const bool colle = code == codePointLibrePlan && b != 0;
     const Position ancienne = colle ? position(f, p) : Position{};
     const bool etaitColle = colle && objetValide(f, b) && pointsConfondus(f, p, b);
-    if (code == 2 || code == codePointCadre) {
+    if (code == codePointCoordonneesEntieres || code == codePointLibreCadre) {
         fixeReelObjet(f, p, 3, p1);
         fixeReelObjet(f, p, 4, p2);
-    } else if (code == codePointPlan) {
+    } else if (code == codePointLibrePlan) {
         place(f, p, {p1, p2});
     } else {
         fixeReelObjet(f, p, 3, p1);
@@ -401,7 +400,7 @@ void entraineObjetsColles(TfigureVarenda& f, TensembleObjets& m) {
     m.ajoute(static_cast<unsigned>(p));
     ajouteDependants(f, m);
     for (int i = nombreObjetsPredefinis + 1; i <= f.nbObjets; ++i) {
-        if (i == p || objet(f, i).codeConstruction != codePointPlan) continue;
+        if (i == p || objet(f, i).codeConstruction != codePointLibrePlan) continue;
         const int b = objet(f, i).pointColle;
         if (b == 0 || !m.contient(static_cast<unsigned>(b)) || !objetValide(f, b) || pointsConfondus(f, i, b))
             continue;

@@ -45,7 +45,6 @@ constexpr double ecartPanoramiquePerime = 20;
 constexpr std::uint16_t etatToucheEnfoncee = 256;
 constexpr std::uint16_t phraseCouleurNonStandard = 11165;
 constexpr std::uint16_t phraseAttention = 11308;
-constexpr std::uint16_t codeLieu = 37;
 constexpr std::uint8_t stylesCouleursFin = 16;  // colour codes: below this, or 101 to 120
 constexpr std::uint8_t stylesCouleursVariablesDebut = 101;
 constexpr std::uint8_t stylesCouleursVariablesFin = 120;
@@ -55,16 +54,6 @@ constexpr std::uint8_t styleTraitPointille = 24;
 enum : std::uint8_t { coteHaut = 1, coteGauche = 2, coteBas = 3, coteDroit = 4 };
 
 // Free objects that a drag moves, by construction code.
-enum : std::uint16_t {
-    codeAbscisseEntiere = 1,
-    codeCoordonneesEntieres = 2,
-    codeSurSegment = 3,
-    codeSurDemiDroite = 4,
-    codeSurDroite = 5,
-    codeSurCercle = 6,
-    codeSurArc = 7,
-    codeDansCadre = 133,
-};
 
 plat::Point positionDuMessage(const TmessageFigure& m) {
     return {static_cast<std::int16_t>(m.lParam & 0xFFFF), static_cast<std::int16_t>((m.lParam >> 16) & 0xFFFF)};
@@ -111,10 +100,10 @@ bool candidatLibre(const TfigureVarenda& f, int o) {
 // A point on a segment or an arc too small on screen is not taken for fear of its ends.
 bool supportAssezGrand(const TfigureVarenda& f, int o) {
     const std::uint16_t code = objetNumero(f, o).codeConstruction;
-    if (code == codeSurSegment && longueurEcran(f, antecedent1(f, o), antecedent2(f, o)) < longueurMinSupport)
+    if (code == codePointSurSegment && longueurEcran(f, antecedent1(f, o), antecedent2(f, o)) < longueurMinSupport)
         return false;
     const int arc = antecedent1(f, o);
-    if (code == codeSurArc && arc >= 1 && arc <= f.nbObjets && cordeEcran(f, arc) < longueurMinSupport) return false;
+    if (code == codePointSurArc && arc >= 1 && arc <= f.nbObjets && cordeEcran(f, arc) < longueurMinSupport) return false;
     return true;
 }
 
@@ -130,11 +119,11 @@ void prepareContrainte(const TfigureVarenda& f, int p) {
     c = {};
     c.code = objetNumero(f, p).codeConstruction;
     const int a = antecedent1(f, p);
-    switch (c.code) {
-    case codeAbscisseEntiere:
-    case codeSurSegment:
-    case codeSurDemiDroite:
-    case codeSurDroite: {
+    switch (genreLibre(c.code)) {
+    case TgenreLibre::surDroiteGraduee:
+    case TgenreLibre::surSegment:
+    case TgenreLibre::surDemiDroite:
+    case TgenreLibre::surDroite: {
         double vx = 0, vy = 0;
         vecteurDirecteur(f, a, antecedent2(f, p), vx, vy);
         c.parX = std::fabs(vx) > std::fabs(vy);
@@ -142,7 +131,7 @@ void prepareContrainte(const TfigureVarenda& f, int p) {
         c.diviseur = c.parX ? vx : vy;
         break;
     }
-    case codeCoordonneesEntieres:
+    case TgenreLibre::coordonneesEntieres:
         c.ox = reelObjet1(f, a);
         c.oy = reelObjet2(f, a);
         c.ux = reelObjet3(f, a);
@@ -150,17 +139,17 @@ void prepareContrainte(const TfigureVarenda& f, int p) {
         c.vx = reelObjet5(f, a);
         c.vy = reelObjet6(f, a);
         break;
-    case codeSurCercle:
-    case codeSurArc:
+    case TgenreLibre::surCercle:
+    case TgenreLibre::surArc:
         c.ox = reelObjet1(f, a);
         c.oy = reelObjet2(f, a);
-        if (c.code == codeSurArc) {
+        if (c.code == codePointSurArc) {
             c.alpha = reelObjet4(f, a) * std::numbers::pi / 180;
             c.sigma = dansUnTour(reelObjet5(f, a) * std::numbers::pi / 180 - c.alpha);
             c.gamma = c.sigma / 2 + std::numbers::pi;
         }
         break;
-    case codeDansCadre:
+    case TgenreLibre::cadre:
         c.ox = reelObjet1(f, a);
         c.oy = reelObjet2(f, a);
         c.largeur = reelObjet3(f, a) - c.ox;
@@ -408,20 +397,20 @@ void contraintAuSupport(const TfigureVarenda& f, double X, double Y, double& p1,
         return true;
     };
     double t = 0;
-    switch (c.code) {
-    case codeSurDroite:
+    switch (genreLibre(c.code)) {
+    case TgenreLibre::surDroite:
         if (surDroite(t)) p1 = t;
         break;
-    case codeSurDemiDroite:
+    case TgenreLibre::surDemiDroite:
         if (surDroite(t)) p1 = std::max(t, 0.0);
         break;
-    case codeSurSegment:
+    case TgenreLibre::surSegment:
         if (surDroite(t)) p1 = std::clamp(t, 0.0, 1.0);
         break;
-    case codeAbscisseEntiere:
+    case TgenreLibre::surDroiteGraduee:
         if (surDroite(t)) p1 = std::nearbyint(t);
         break;
-    case codeCoordonneesEntieres: {
+    case TgenreLibre::coordonneesEntieres: {
         // Parallel axes give no solution: the point keeps its place.
         double u = 0, v = 0;
         bool soluble = false;
@@ -433,12 +422,12 @@ void contraintAuSupport(const TfigureVarenda& f, double X, double Y, double& p1,
         }
         break;
     }
-    case codeSurCercle: {
+    case TgenreLibre::surCercle: {
         double theta = 0;
         if (angleAutourDuCentre(X - c.ox, Y - c.oy, theta)) p1 = theta;
         break;
     }
-    case codeSurArc: {
+    case TgenreLibre::surArc: {
         double theta = 0;
         if (!angleAutourDuCentre(X - c.ox, Y - c.oy, theta) || c.sigma <= 0) break;
         theta = dansUnTour(theta - c.alpha);
@@ -448,11 +437,11 @@ void contraintAuSupport(const TfigureVarenda& f, double X, double Y, double& p1,
             p1 = theta / c.sigma;
         break;
     }
-    case codePointLibrePlan:
+    case TgenreLibre::plan:
         p1 = X;
         p2 = Y;
         break;
-    case codeDansCadre:
+    case TgenreLibre::cadre:
         // A box of no width or height keeps that coordinate.
         p2 = parametresPilote.p2;
         if (c.largeur != 0) p1 = std::clamp((X - c.ox) / c.largeur, 0.0, 1.0);

@@ -31,15 +31,6 @@ namespace vr {
 TparametresPlacement parametresPlacement;
 
 namespace {
-
-constexpr std::uint16_t codeVecteurCalcule = 53;  // "#2 = #1": a real, or a vector named vec(..)
-constexpr std::uint16_t codeAbscissePoint = 167;
-constexpr std::uint16_t codeOrdonneePoint = 168;
-constexpr std::uint16_t codeAbscisseVecteur = 51;
-constexpr std::uint16_t codeOrdonneeVecteur = 52;
-constexpr std::uint16_t codePointRepereEntier = 2;
-constexpr std::uint16_t codePasPilotage = 115;
-constexpr std::uint16_t codePolygone = 155;
 constexpr std::size_t longueurMaxNomPoint = 4;
 constexpr std::size_t longueurMaxTexteAffiche = 80;
 constexpr std::int32_t margeAffichage = 101;
@@ -266,7 +257,7 @@ void placeObjetNouveau(TfigureVarenda& f, TdemandeCreation& d) {
             placeAuHasard(f, d);
         }
     }
-    if (o.codeConstruction == codePointRepereEntier) {
+    if (o.codeConstruction == codePointCoordonneesEntieres) {
         if (d.origine == origineRemiseAZero) {
             reelDemande(d, 3) = placement.u;
             reelDemande(d, 4) = placement.v;
@@ -379,7 +370,7 @@ void analyseArgumentSelonGenre(TfigureVarenda& f, TdemandeCreation& d, TgenreArg
         lisExpression(f, d, genreExpressionVectorielle, item, 1, 0);
         return;
     }
-    if (genre == genreExpression && d.code == codeVecteurCalcule && d.depuisPhrase && nomDeVecteurSuit(d)) {
+    if (genre == genreExpression && d.code == codeCalculAlgebrique && d.depuisPhrase && nomDeVecteurSuit(d)) {
         changeCode(d, codeExpressionVectorielle);
         genre = genreExpressionVectorielle;
     }

@@ -34,10 +34,6 @@ namespace {
 constexpr std::string_view finDeLigne = "\r\n";
 constexpr std::uint8_t indentationLigneObjet = 3;
 constexpr std::uint8_t indentationValeurs = 2;
-constexpr std::uint16_t codeAffectationsMemorisees = 66;
-constexpr std::uint16_t codeGrapheFonction = 154;
-constexpr std::uint16_t codeGrapheSuite = 177;
-constexpr std::uint16_t codeLigneMunie = 71;
 
 std::string ligne(std::uint16_t numero, std::string_view parametres, std::uint8_t indentation) {
     return ligneTexteFigure(numero, parametres, indentation);
@@ -210,13 +206,13 @@ std::string lignePasPilotage(const TfigureVarenda& f, int k) {
     const TdescripteurObjet& o = objetNumero(f, k);
     const bool autre = referencePasPilotage(o);
     std::uint16_t reference = 0;
-    switch (o.codeConstruction) {
-        case 3: reference = autre ? motParFenetre : motParSegment; break;
-        case 4: reference = autre ? motParDemiDroite : motParFenetre; break;
-        case 5: reference = autre ? motParDroite : motParFenetre; break;
-        case 6: reference = autre ? motParFenetre : motParCercle; break;
-        case 7: reference = autre ? motParFenetre : motParArc; break;
-        case codePointLibrePlan: case 133: reference = autre ? motParRoxy : motParFenetre; break;
+    switch (genreLibre(o.codeConstruction)) {
+        case TgenreLibre::surSegment: reference = autre ? motParFenetre : motParSegment; break;
+        case TgenreLibre::surDemiDroite: reference = autre ? motParDemiDroite : motParFenetre; break;
+        case TgenreLibre::surDroite: reference = autre ? motParDroite : motParFenetre; break;
+        case TgenreLibre::surCercle: reference = autre ? motParFenetre : motParCercle; break;
+        case TgenreLibre::surArc: reference = autre ? motParFenetre : motParArc; break;
+        case TgenreLibre::plan: case TgenreLibre::cadre: reference = autre ? motParRoxy : motParFenetre; break;
         default: break;
     }
     std::string mots = phraseDeNumero(nonModifiable(o) ? motNonModifiable : motModifiable);
@@ -272,7 +268,7 @@ std::string particularitesDessin(const TfigureVarenda& f, int k) {
         if (avecQuadrillage(s)) mot(2389);
         if (avecMarquesNumeriques(s)) mot(2388);
     }
-    if (code == codeLigneMunie) {
+    if (code == codeDroiteMunieRepere) {
         if (!repereGradue(s)) mot(2387);
         if (avecMarquesNumeriques(s)) mot(2388);
     }
@@ -459,7 +455,7 @@ std::uint16_t ecritTexteFigure(const TfigureVarenda& f, std::string& resultat) {
             const TdescripteurObjet& o = objetNumero(f, k);
             if (o.categorie != categorieCommande) continue;
             if (ecritureSectionsSeparees) t.ajoute(phraseCreationObjet(f, k));
-            if (o.codeConstruction == codeAffectationsMemorisees) lignesParametresCommande(f, k, t);
+            if (o.codeConstruction == codePositionsMemorisees) lignesParametresCommande(f, k, t);
         }
     }
 

@@ -25,11 +25,6 @@ namespace {
 constexpr char separateurMath = static_cast<char>(255);
 constexpr std::size_t longueurMaxListeMath = 150;
 constexpr std::size_t longueurMaxNomsIntersection = 10;
-constexpr std::uint16_t codeGrapheFonction = 154;
-constexpr std::uint16_t codeCourbePolaire = 175;
-constexpr std::uint16_t codeAffectationsDirectes = 65;
-constexpr std::uint16_t codePasPilotage = 115;
-constexpr std::uint16_t codeDroitePoints = 125;
 constexpr int premierSlotDecimales = 4;
 
 // The fixed descriptions of the predefined objects: phrase and its two parameters.
@@ -80,7 +75,7 @@ private:
         const std::uint8_t b = antecedent(p2);
         if (b == 0) return objet(a);
         // "droite (#1)" brackets the points itself.
-        if (dialogue() || o_.codeConstruction == codeDroitePoints) return nom(a) + nom(b);
+        if (dialogue() || o_.codeConstruction == codeDroiteNommee) return nom(a) + nom(b);
         return ouvrant + nom(a) + nom(b) + fermant;
     }
     // An item of a list: a line, half-line or segment named by its points with its brackets.
@@ -315,7 +310,8 @@ std::string Redacteur::texte() {
     }
     if (code != codePasPilotage) {
         std::string noms;
-        if (math() && (code == 11 || code == 13)) noms = nomsPointsIntersection(f_, n_);
+        if (math() && (code == codeIntersectionDroiteCercle || code == codeIntersectionCercles))
+            noms = nomsPointsIntersection(f_, n_);
         items.push_back(noms.empty() ? objet(n_) : nomMath(noms));
     }
     const TligneCatalogue* catalogue = ligneCatalogue(code);

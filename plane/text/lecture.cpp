@@ -30,7 +30,6 @@ constexpr std::uint16_t numeroLigneMax = 65535;
 constexpr std::uint16_t phraseGrapheParValeursUnite = 2096;
 constexpr std::uint16_t phraseGrapheParValeurs = 2097;
 constexpr std::uint16_t nombrePointsGrapheParValeurs = 300;
-constexpr std::uint16_t codeAffichageTexte = 126;
 
 bool blanc(char c) { return c == ' ' || c == '\t'; }
 bool finDeLigne(char c) { return c == '\r' || c == '\n'; }

@@ -6,6 +6,7 @@
 
 #include "base/erreurs.h"
 #include "plane/model/arguments.h"
+#include "plane/model/catalogue.h"
 #include "plane/model/objets.h"
 #include "plane/text/listes.h"
 #include "plane/text/noms.h"
@@ -16,8 +17,6 @@ namespace vr {
 static_assert(std::is_same_v<TlisteObjets, decltype(TdemandeCreation::liste)>);
 
 namespace {
-
-constexpr std::uint16_t codeGrapheFonction = 131;
 constexpr int slotVariableX = 4;  // the formula of a graph, in X
 
 void verifieIndice(int i, int dernier, const char* quoi) {
@@ -42,7 +41,7 @@ void analyseExpressionDemande(const TfigureVarenda& figure, TdemandeCreation& de
         case 'h': x.nbVariables = 3; break;
         default: break;
     }
-    if (demande.code == codeGrapheFonction && n == slotVariableX) x.lettresVariables[0] = 'X';
+    if (demande.code == codeGrapheFormule && n == slotVariableX) x.lettresVariables[0] = 'X';
     analyseExpression(figure, x, false, demande.erreur);
     if (x.uniteNecessaire) demande.uniteRequise = 1;
 }

@@ -23,8 +23,6 @@ namespace vr {
 namespace {
 
 constexpr std::size_t longueurMaxLigne = 255;
-constexpr std::uint16_t codeVariableMuette = 246;
-constexpr std::uint16_t codePolygoneParListe = 155;
 constexpr int largeurSousFigure = 491;
 constexpr int hauteurSousFigure = 263;
 
@@ -76,7 +74,7 @@ int reelsResultat(TcategorieObjet categorie, std::uint16_t code) {
     case categorieFonction2:
     case categorieFonction3: return 0;
     case categorieTransformation: return 6;
-    case categoriePolygone: return code == codePolygoneParListe ? 0 : 1;
+    case categoriePolygone: return code == codePolygone ? 0 : 1;
     default: return -1;
     }
 }
@@ -232,7 +230,7 @@ std::uint16_t analyseObjets(Tprototype& p, const TfigureVarenda& sf) {
     p.premierCree = static_cast<std::uint8_t>(n + 9);
     for (int o = p.premierCree; o < sf.nbObjets; ++o) {
         const TdescripteurObjet& d = objetNumero(sf, o);
-        if (d.codeConstruction != codeVariableMuette) continue;
+        if (d.codeConstruction != codeVariableLocale) continue;
         if (p.nbMuettes == capaciteVariablesMuettes) return erreurTropDeMuettes;
         p.muettes[p.nbMuettes] = static_cast<std::uint8_t>(o);
         p.reelsMuettes[p.nbMuettes] = d.premierReel;
@@ -282,12 +280,7 @@ std::uint16_t analyseObjets(Tprototype& p, const TfigureVarenda& sf) {
 
 }  // namespace
 
-bool codeCreableParPrototype(std::uint16_t c) {
-    auto entre = [c](int a, int b) { return c >= a && c <= b; };
-    return entre(1, 21) || entre(23, 29) || c == 31 || c == 32 || entre(35, 58) || c == 71 || c == 74 || c == 75 ||
-           entre(101, 105) || c == 125 || entre(128, 169) || entre(173, 177) || c == 182 || c == 216 || c == 217 ||
-           entre(243, 245);
-}
+bool codeCreableParPrototype(std::uint16_t c) { return usageCode(c, usagePrototype); }
 
 std::string litLignePrototype(std::string_view t, std::size_t& p, std::uint16_t& erreur) {
     for (;;) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/chaines.h"
+#include "plane/model/catalogue.h"
 #include "plane/model/formules.h"
 #include "plane/model/objets.h"
 #include "plane/model/styles.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr std::size_t longueurMaxGroupe = 80;
 constexpr int premierSlotDecimales = 4;  // slots 1 to 3 hold a table's start, step and rows
 constexpr int maxDecimales = 6;
-constexpr std::uint16_t codeRecurrenteOrdreUn = 102;
-constexpr std::uint16_t codeRecurrenteOrdreDeux = 103;
 constexpr int slotDefinitionSuite = 2;
 
 bool bloque(std::uint16_t erreur) { return erreur > dernierCodeNonBloquant; }
@@ -251,11 +250,11 @@ void lisDefinitionSuite(const TfigureVarenda& f, TdemandeCreation& d) {
         x.modeAcces = d.origine;
         const std::string terme1 = std::string(1, L) + "(n-1)";
         const std::string terme2 = std::string(1, L) + "(n-2)";
-        if (d.code == codeRecurrenteOrdreUn || d.code == codeRecurrenteOrdreDeux) {
+        if (d.code == codeSuiteRecurrenteOrdreUn || d.code == codeSuiteRecurrenteOrdreDeux) {
             x.lettresVariables[x.nbVariables++] = static_cast<char>(caractereTerme1);
             base::remplaceToutLong(definition, terme1, std::string(1, static_cast<char>(caractereTerme1)));
         }
-        if (d.code == codeRecurrenteOrdreDeux) {
+        if (d.code == codeSuiteRecurrenteOrdreDeux) {
             x.lettresVariables[x.nbVariables++] = static_cast<char>(caractereTerme2);
             base::remplaceToutLong(definition, terme2, std::string(1, static_cast<char>(caractereTerme2)));
         }

@@ -4,6 +4,7 @@
 
 #include "base/noyau.h"
 #include "plane/model/arguments.h"
+#include "plane/model/catalogue.h"
 #include "plane/model/formules.h"
 #include "plane/model/objets.h"
 #include "plane/model/primitives.h"
@@ -40,7 +41,7 @@ bool parametreIntervalle(const TfigureVarenda& f, int n, double x, double& p, st
         erreur = erreurAffectationImpossible;
         return false;
     }
-    if (o.codeConstruction == 45) {
+    if (o.codeConstruction == codeReelDansIntervalle) {
         p = (x - bas) / d;
         if (pilotageEnBoucle(o)) {
             p -= std::trunc(p);
@@ -91,8 +92,9 @@ void parametresObjetLibre(const TfigureVarenda& f, int n, double x, double y, do
     const int s = antecedent1(f, n);
     const int s2 = o.nbAntecedentsObj >= 2 ? antecedent2(f, n) : 0;
     auto refuse = [&erreur] { erreur = erreurAffectationImpossible; };
-    switch (o.codeConstruction) {
-        case 1: case 3: case 4: case 5: {
+    switch (genreLibre(o.codeConstruction)) {
+        case TgenreLibre::surDroiteGraduee: case TgenreLibre::surSegment: case TgenreLibre::surDemiDroite:
+        case TgenreLibre::surDroite: {
             const double x0 = reelObjet1(f, s), y0 = reelObjet2(f, s);
             double vx = 0, vy = 0;
             vecteurDirecteur(f, s, s2, vx, vy);
@@ -102,31 +104,31 @@ void parametresObjetLibre(const TfigureVarenda& f, int n, double x, double y, do
                 return;
             }
             double t = std::fabs(vx) > toleranceNulle ? (x - x0) / vx : (y - y0) / vy;
-            switch (o.codeConstruction) {
-                case 3:
+            switch (genreLibre(o.codeConstruction)) {
+                case TgenreLibre::surSegment:
                     if (!borne(t, erreur)) return;
                     break;
-                case 4:
+                case TgenreLibre::surDemiDroite:
                     if (!(t >= -toleranceParametre)) {
                         refuse();
                         return;
                     }
                     if (t < 0) t = 0;
                     break;
-                case 1: t = std::nearbyint(t); break;
+                case TgenreLibre::surDroiteGraduee: t = std::nearbyint(t); break;
                 default: break;
             }
             p1 = t;
             return;
         }
-        case 2: {
+        case TgenreLibre::coordonneesEntieres: {
             double u = 0, v = 0;
             coordonneesDansRepere(f, s, x - reelObjet1(f, s), y - reelObjet2(f, s), u, v);
             p1 = base::arrondiCoordonnee(u);
             p2 = base::arrondiCoordonnee(v);
             return;
         }
-        case 6: {
+        case TgenreLibre::surCercle: {
             const double dx = x - reelObjet1(f, s), dy = y - reelObjet2(f, s);
             const double r = std::sqrt(dx * dx + dy * dy);
             if (!(std::fabs(r - reelObjet3(f, s)) <= toleranceNulle) || r < toleranceNulle) {
@@ -137,7 +139,7 @@ void parametresObjetLibre(const TfigureVarenda& f, int n, double x, double y, do
             if (dy < 0) p1 = -p1;
             return;
         }
-        case 7: {
+        case TgenreLibre::surArc: {
             const double dx = x - reelObjet1(f, s), dy = y - reelObjet2(f, s);
             const double r = std::sqrt(dx * dx + dy * dy);
             if (r < toleranceNulle || !base::pointSurCercle(dx, dy, reelObjet3(f, s))) {
@@ -158,18 +160,18 @@ void parametresObjetLibre(const TfigureVarenda& f, int n, double x, double y, do
             p1 = t;
             return;
         }
-        case 44: case 45: {
+        case TgenreLibre::entierDansIntervalle: case TgenreLibre::reelDansIntervalle: {
             double p = 0;
             if (parametreIntervalle(f, n, x, p, erreur)) p1 = p;
             return;
         }
-        case 74: p1 = x; return;
-        case 75: p1 = std::nearbyint(x); return;
-        case 132:
+        case TgenreLibre::reel: p1 = x; return;
+        case TgenreLibre::entier: p1 = std::nearbyint(x); return;
+        case TgenreLibre::plan:
             p1 = x;
             p2 = y;
             return;
-        case 133: {
+        case TgenreLibre::cadre: {
             const double w = reelObjet3(f, s) - reelObjet1(f, s);
             const double h = reelObjet4(f, s) - reelObjet2(f, s);
             if (std::fabs(w) < toleranceNulle || std::fabs(h) < toleranceNulle) {

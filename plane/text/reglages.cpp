@@ -35,10 +35,6 @@ namespace {
 
 // A colour item is looked for before this position (from 1) of the particulars.
 constexpr std::size_t positionMaxCouleur = 246;
-constexpr std::uint16_t codeGrapheSuite = 177;
-constexpr std::uint16_t codeLieu = 37;
-constexpr std::uint16_t codeAffectationsMemorisees = 66;
-constexpr std::uint16_t codePasPilotage = 115;
 constexpr double composanteMax = 255;
 constexpr double positionAffichageMax = 30000;
 // A display keeps this far from the right and bottom edges, and from the left and top ones.
@@ -216,13 +212,13 @@ void parametresLibres(TfigureVarenda& f, TphraseAnalysee& a) {
     for (std::size_t i = 0; i < n; ++i)
         if (!valeur(f, a, a.parametre(static_cast<int>(i) + 2), v[i])) return;
     bool admis = true;
-    switch (objetNumero(f, k).codeConstruction) {
-        case 1: case 75: admis = entier(v[0]); break;
-        case 2: admis = entier(v[0]) && entier(v[1]); break;
-        case 3: case 7: admis = !borneParametre(v[0]); break;
-        case 4: admis = v[0] >= 0; break;
-        case 133: admis = !borneParametre(v[0]) && !borneParametre(v[1]); break;
-        case 44: case 45: {
+    switch (genreLibre(objetNumero(f, k).codeConstruction)) {
+        case TgenreLibre::surDroiteGraduee: case TgenreLibre::entier: admis = entier(v[0]); break;
+        case TgenreLibre::coordonneesEntieres: admis = entier(v[0]) && entier(v[1]); break;
+        case TgenreLibre::surSegment: case TgenreLibre::surArc: admis = !borneParametre(v[0]); break;
+        case TgenreLibre::surDemiDroite: admis = v[0] >= 0; break;
+        case TgenreLibre::cadre: admis = !borneParametre(v[0]) && !borneParametre(v[1]); break;
+        case TgenreLibre::entierDansIntervalle: case TgenreLibre::reelDansIntervalle: {
             // A value out of the interval leaves the object where it is.
             double p1 = 0, p2 = 0;
             std::uint16_t refus = 0;
@@ -299,7 +295,7 @@ void positionAffichage(TfigureVarenda& f, TphraseAnalysee& a) {
 
 // 2206: values of a memorised-assignments object; its reals are given over several lines.
 void parametresCommande(TfigureVarenda& f, TphraseAnalysee& a) {
-    const std::uint8_t k = objetDuCode(f, a, categorieCommande, codeAffectationsMemorisees, erreurDonneeIncorrecte);
+    const std::uint8_t k = objetDuCode(f, a, categorieCommande, codePositionsMemorisees, erreurDonneeIncorrecte);
     if (k == 0) return;
     const TdescripteurObjet& o = objetNumero(f, k);
     std::uint16_t e = 0;

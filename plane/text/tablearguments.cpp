@@ -21,8 +21,6 @@ namespace vr {
 namespace {
 
 constexpr std::uint8_t styleLieuPointsSepares = 25;  // style command: a curve of separate points
-constexpr std::uint16_t codeEntierDansIntervalle = 44;
-constexpr std::uint16_t codeCadreDonne = 235;
 
 bool origineRemise(const TdemandeCreation& d) { return d.origine == origineRemiseAZero; }
 
@@ -86,7 +84,7 @@ void entierLibre(TfigureVarenda&, TdemandeCreation& d, int item, int) {
 void objetDonne(TfigureVarenda&, TdemandeCreation& d, int item, int) {
     if (item != apresLesItems) return;
     for (int k = 1; k <= 10; ++k) reelDemande(d, k) = 0;
-    if (d.code == codeCadreDonne) reelDemande(d, 3) = reelDemande(d, 6) = 1;
+    if (d.code == codeRepereDonne) reelDemande(d, 3) = reelDemande(d, 6) = 1;
 }
 
 // Checks and values of single codes.
@@ -128,7 +126,7 @@ void pasPilotage(TfigureVarenda& f, TdemandeCreation& d, int item, int) {
     if (item != 1 || !slotConstant(d, 1)) return;
     const std::uint16_t c = d.descripteurDemande.codeConstruction;
     const double pas = reelDemande(d, 1);
-    if ((c == 1 || c == 2 || c == 44 || c == 75) && pas != std::round(pas))
+    if (objetLibreDeCode(c).pasEntier && pas != std::round(pas))
         signaleErreurArgument(f, d, erreurPasEntier, 1);
 }
 
@@ -164,15 +162,11 @@ void positionsMemorisees(TfigureVarenda& f, TdemandeCreation& d, int item, int) 
             valeurs[2] = f.decalageY;
             n = 3;
         } else {
-            int premier = 0;
-            switch (f.objets[o].codeConstruction) {
-                case 2: case 133: premier = 3; n = 2; break;
-                case 3: case 4: case 5: case 6: case 7: premier = 3; n = 1; break;
-                case 44: case 45: premier = 4; n = 1; break;
-                case 74: case 75: premier = 1; n = 1; break;
-                case codePointLibrePlan: premier = 1; n = 2; break;
-                default: break;
-            }
+            // A point on a graduated line is not among them.
+            const std::uint16_t c = f.objets[o].codeConstruction;
+            const TobjetLibre& libre = objetLibreDeCode(c);
+            const int premier = libre.premierReel;
+            if (c != codePointDroiteGraduee) n = libre.nbReels;
             for (int i = 0; i < n; ++i) valeurs[i] = reelObjet(f, o, premier + i);
         }
         if (n == 0) {

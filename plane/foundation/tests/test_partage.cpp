@@ -16,6 +16,9 @@ using namespace vr;
 
 namespace {
 
+// The code of a free real: the fakes only tell it from the other codes.
+constexpr int codeReelLibre = 74;
+
 struct Objet {
     std::string nom;
     int code;
@@ -47,7 +50,9 @@ FausseFigure* fig(int f) { return f >= 1 && f <= 64 ? figures[f].get() : nullptr
 void installeCrochets() {
     crochetsFigures.figureOuverte = [](int f) { return fig(f) != nullptr; };
     crochetsFigures.nombreObjets = [](int f) { return static_cast<int>(fig(f)->objets.size()); };
-    crochetsFigures.codeConstruction = [](int f, int k) { return fig(f)->objets[k - 1].code; };
+    crochetsFigures.variableReelleLibre = [](int f, int k) {
+        return fig(f)->objets[k - 1].code == codeReelLibre;
+    };
     crochetsFigures.invalideObjet = [](int f, int k) { return fig(f)->objets[k - 1].invalide; };
     crochetsFigures.reelObjet1 = [](int f, int k) { return fig(f)->objets[k - 1].valeur; };
     crochetsFigures.nomObjet = [](int f, int k) { return fig(f)->objets[k - 1].nom; };

@@ -18,12 +18,6 @@ namespace {
 using namespace geometrie;
 using Figure = TfigureVarenda;
 
-enum : std::uint16_t {
-    codeCourbeParametree = 23,
-    codeGrapheFormule = 131,
-    codeCourbePolaire = 175,
-    codeGrapheSuite = 177,
-};
 
 constexpr double coteSuite = 0.95;   // a step turning less goes on with the stroke
 constexpr double coteCassure = 0.1;  // one turning more (about 84 degrees) breaks it
@@ -148,23 +142,29 @@ Formule charge(const Figure& f, int objet, int k, int reel) {
 
 }  // namespace
 
+namespace {
+
+// The sampler of a curve given by its formulas: X(t), Y(t); Y = f(X) within the window's X
+// range; rho(t).
+enum class Forme { parametree, graphe, polaire };
+
+template <Forme forme>
 std::uint16_t calculeCourbe(Figure& f, int repere, int c) {
-    const std::uint16_t code = objetNumero(f, c).codeConstruction;
     const double n = reelObjet1(f, c);
     if (!nombrePointsCorrect(n)) return raisonNombrePointsCourbe;
     double a = 0, b = 0;
     bornes(f, c, a, b);
-    if (code == codeGrapheFormule && !dansFenetre(f, repere, a, b)) return raisonGrapheHorsFenetre;
+    if (forme == Forme::graphe && !dansFenetre(f, repere, a, b)) return raisonGrapheHorsFenetre;
     if (b - a < toleranceNormeNulle) return raisonBornes;
     const int points = static_cast<int>(n);
 
     Traceur traceur(f, repere, c);
     Formule premiere = charge(f, c, 4, 5);
-    if (code == codeCourbeParametree) {
+    if constexpr (forme == Forme::parametree) {
         Formule seconde = charge(f, c, 5, 6);
         echantillonne(traceur, [&](double t, Vecteur& p) { return premiere.valeur(t, p.x) && seconde.valeur(t, p.y); },
                       a, (b - a) / (points - 1), points, false);
-    } else if (code == codeGrapheFormule) {
+    } else if constexpr (forme == Forme::graphe) {
         echantillonne(traceur, [&](double t, Vecteur& p) {
             p.x = t;
             return premiere.valeur(t, p.y);
@@ -180,8 +180,30 @@ std::uint16_t calculeCourbe(Figure& f, int repere, int c) {
     return termine(f, c, traceur);
 }
 
-std::uint16_t calculeGrapheFonction(Figure& f, int repere, int g) {
-    const bool suite = objetNumero(f, g).codeConstruction == codeGrapheSuite;
+// The bounds and the number of points (but for a sequence's graph) from their formulas. False
+// leaves the curve as it is: hidden, it keeps its points until it is shown again; else the
+// reason is set.
+bool prepare(Figure& f, std::uint8_t o, bool nombre, std::uint16_t& raison) {
+    raison = 0;
+    if (!objetDessine(objetNumero(f, o).styleObjet)) return false;
+    double x = 0;
+    if ((nombre && !formule(f, o, 3, 1, x)) || !formule(f, o, 2, 4, x) || !formule(f, o, 1, 3, x)) {
+        raison = raisonCalculImpossible;
+        return false;
+    }
+    return true;
+}
+
+template <Forme forme>
+std::uint16_t courbeFormule(Figure& f, std::uint8_t o) {
+    std::uint16_t raison = 0;
+    if (!prepare(f, o, true, raison)) return raison;
+    return calculeCourbe<forme>(f, antecedent(f, o, 1), o);
+}
+
+}  // namespace
+
+std::uint16_t calculeGrapheFonction(Figure& f, int repere, int g, bool suite) {
     const int fonction = antecedentObjet(f, g, 2);
     double n = 0;
     if (!suite) {
@@ -255,19 +277,23 @@ std::uint16_t calculeGrapheParValeurs(Figure& f, int repere, int g) {
 
 namespace constructions {
 
-std::uint16_t courbe(Figure& f, std::uint8_t o) {
-    const TdescripteurObjet& d = objetNumero(f, o);
-    // A hidden curve keeps its points until it is shown again.
-    if (!objetDessine(d.styleObjet)) return 0;
-    const std::uint16_t code = d.codeConstruction;
-    double x = 0;
-    if (code != codeGrapheSuite && !formule(f, o, 3, 1, x)) return raisonCalculImpossible;
-    if (!formule(f, o, 2, 4, x) || !formule(f, o, 1, 3, x)) return raisonCalculImpossible;
+std::uint16_t courbeParametree(Figure& f, std::uint8_t o) { return courbeFormule<Forme::parametree>(f, o); }
+std::uint16_t grapheFormule(Figure& f, std::uint8_t o) { return courbeFormule<Forme::graphe>(f, o); }
+std::uint16_t courbePolaire(Figure& f, std::uint8_t o) { return courbeFormule<Forme::polaire>(f, o); }
+
+std::uint16_t grapheFonction(Figure& f, std::uint8_t o) {
+    std::uint16_t raison = 0;
+    if (!prepare(f, o, true, raison)) return raison;
     const int repere = antecedent(f, o, 1);
-    if (code == codeCourbeParametree || code == codeGrapheFormule || code == codeCourbePolaire) return calculeCourbe(f, repere, o);
-    const int fonction = antecedent(f, o, 2);
-    if (objetNumero(f, fonction).codeConstruction == codeFonctionParValeurs) return calculeGrapheParValeurs(f, repere, o);
-    return calculeGrapheFonction(f, repere, o);
+    if (objetNumero(f, antecedent(f, o, 2)).codeConstruction == codeFonctionParValeurs)
+        return calculeGrapheParValeurs(f, repere, o);
+    return calculeGrapheFonction(f, repere, o, false);
+}
+
+std::uint16_t grapheSuite(Figure& f, std::uint8_t o) {
+    std::uint16_t raison = 0;
+    if (!prepare(f, o, false, raison)) return raison;
+    return calculeGrapheFonction(f, antecedent(f, o, 1), o, true);
 }
 
 }  // namespace constructions

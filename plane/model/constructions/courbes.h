@@ -14,24 +14,46 @@ namespace vr {
 
 constexpr int nombreMaxPointsCourbe = 1500;
 
-// Codes 23 (X(t), Y(t)), 131 (Y = f(X), within the window's X range) and 175 (rho(t)).
-std::uint16_t calculeCourbe(TfigureVarenda& figure, int repere, int courbe);
 // Code 154 on a function given by a formula, 177 on a sequence (its terms as separate points).
-std::uint16_t calculeGrapheFonction(TfigureVarenda& figure, int repere, int graphe);
+std::uint16_t calculeGrapheFonction(TfigureVarenda& figure, int repere, int graphe, bool suite);
 // Code 154 on a function defined by values: its own points within the interval, with the
 // interpolated ends when it is drawn joined.
 std::uint16_t calculeGrapheParValeurs(TfigureVarenda& figure, int repere, int graphe);
 
 namespace constructions {
 
-// The bounds and number of points from their formulas, then the sampler of the code.
-std::uint16_t courbe(TfigureVarenda& figure, std::uint8_t objet);
+// The bounds and number of points from their formulas, then the sampler of the code: X(t),
+// Y(t); Y = f(X) within the window's X range; rho(t); the graph of a function object; the
+// terms of a sequence.
+std::uint16_t courbeParametree(TfigureVarenda& figure, std::uint8_t objet);
+std::uint16_t grapheFormule(TfigureVarenda& figure, std::uint8_t objet);
+std::uint16_t courbePolaire(TfigureVarenda& figure, std::uint8_t objet);
+std::uint16_t grapheFonction(TfigureVarenda& figure, std::uint8_t objet);
+std::uint16_t grapheSuite(TfigureVarenda& figure, std::uint8_t objet);
 
 }  // namespace constructions
 
-inline constexpr TcalculDeCode calculsCourbes[] = {
-    {23, constructions::courbe},  {131, constructions::courbe}, {154, constructions::courbe},
-    {175, constructions::courbe}, {177, constructions::courbe},
+inline constexpr TligneCatalogue lignesCourbes[] = {
+    {.code = codeCourbeParametree, .nbAntecedents = 1, .nbReels = 6, .nbExpressions = 5,
+     .categorie = categorieCourbe, .phrase = 2076, .varianteUnite = true, .calcul = constructions::courbeParametree,
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue | usageDependDeLaVue,
+     .groupe = TgroupeCode::repere},
+    {.code = codeGrapheFormule, .nbAntecedents = 1, .nbReels = 5, .nbExpressions = 4,
+     .categorie = categorieCourbe, .phrase = 2091, .varianteUnite = true, .calcul = constructions::grapheFormule,
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue | usageDependDeLaVue,
+     .groupe = TgroupeCode::repere},
+    {.code = codeGrapheFonction, .nbAntecedents = 2, .nbReels = 4, .nbExpressions = 3,
+     .categorie = categorieCourbe, .phrase = 2095, .varianteUnite = true, .calcul = constructions::grapheFonction,
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue | usageDependDeLaVue,
+     .groupe = TgroupeCode::repere},
+    {.code = codeCourbePolaire, .nbAntecedents = 1, .nbReels = 5, .nbExpressions = 4,
+     .categorie = categorieCourbe, .phrase = 2087, .varianteUnite = true, .calcul = constructions::courbePolaire,
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue | usageDependDeLaVue,
+     .groupe = TgroupeCode::repere},
+    {.code = codeGrapheSuite, .nbAntecedents = 2, .nbReels = 4, .nbExpressions = 2,
+     .categorie = categorieCourbe, .phrase = 2089, .varianteUnite = true, .calcul = constructions::grapheSuite,
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue | usageDependDeLaVue,
+     .groupe = TgroupeCode::repere},
 };
 
 }  // namespace vr

@@ -14,9 +14,6 @@ namespace vr {
 namespace {
 
 using Figure = TfigureVarenda;
-
-constexpr std::uint16_t codePointSurCercle = 6;
-constexpr std::uint16_t codeEntierLibre = 44;
 constexpr double coteSuite = 0.95;  // a step turning less is joined to the one before
 
 int reelParametre(const Figure& f, int pilote) {
@@ -126,7 +123,7 @@ std::uint16_t calculeLieu(Figure& f, std::uint8_t lieu) {
     const std::uint16_t codePilote = objetNumero(f, pilote).codeConstruction;
     const double etendue = codePilote == codePointSurCercle ? 2 * std::numbers::pi : 1;
     TechantillonnageLieu e{f, lieu, pilote, point, chaine, etendue / (n - 1),
-                           pointsNonLies(d.styleObjet) && lieuxEnPointsSepares == 1, codePilote == codeEntierLibre};
+                           pointsNonLies(d.styleObjet) && lieuxEnPointsSepares == 1, codePilote == codeEntierDansIntervalle};
     const double parametre = reelObjet(f, pilote, reelParametre(f, pilote));
     const int echantillons = static_cast<int>(n);
     for (int s = 0; s < echantillons; ++s) echantillonneLieu(e, s);

@@ -58,6 +58,10 @@ void stockePointDuLieu(TechantillonnageLieu& e, double x, double y);
 // Code 37. A hidden locus keeps its points.
 std::uint16_t calculeLieu(TfigureVarenda& figure, std::uint8_t lieu);
 
-inline constexpr TcalculDeCode calculsLieux[] = {{37, calculeLieu}};
+inline constexpr TligneCatalogue lignesLieux[] = {
+    {.code = codeLieu, .nbAntecedents = 2, .nbReels = 2, .nbExpressions = 1, .categorie = categorieCourbe,
+     .phrase = 2074, .varianteUnite = true, .calcul = calculeLieu,
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue | usageDependDeLaVue},
+};
 
 }  // namespace vr

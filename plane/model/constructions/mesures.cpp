@@ -17,25 +17,6 @@ namespace {
 
 using Figure = TfigureVarenda;
 
-enum : std::uint16_t {
-    codeRayon = 46,
-    codeAireTriangle = 47,
-    codeDistancePointDroite = 48,
-    codeAbscisseSurDroite = 49,
-    codeAngleGeometrique = 50,
-    codeAbscisseVecteur = 51,
-    codeOrdonneeVecteur = 52,
-    codeValeurNombre = 59,
-    codeCoordonneesPoint = 60,
-    codeArcCercle = 152,
-    codeLongueurSegment = 163,
-    codePente = 164,
-    codeProduitScalaire = 165,
-    codeAngleVecteurs = 166,
-    codeAbscissePoint = 167,
-    codeOrdonneePoint = 168,
-    codeEquationReduite = 171,
-};
 
 constexpr double toleranceAxe = 0.0005;  // a normal component below it is taken as 0
 
@@ -59,113 +40,119 @@ bool vecteur(Figure& f, int objet, int k, int i, double& x, double& y) {
     return true;
 }
 
-// Gives the value to write into real 1, or the reason of the failure.
-std::uint16_t mesure(Figure& f, int c, double& valeur) {
-    const std::uint16_t code = objetNumero(f, c).codeConstruction;
-    const int a1 = antecedentObjet(f, c, 1), a2 = antecedentObjet(f, c, 2), a3 = antecedentObjet(f, c, 3);
-    const double u = valeurUniteLongueur(f, c);
-    switch (code) {
-        case codeRayon:
-            valeur = reelObjet3(f, a1) / u;
-            return 0;
-        case codeAireTriangle: {
-            const double x1 = reelObjet1(f, a1), y1 = reelObjet2(f, a1);
-            const double produit = (reelObjet1(f, a2) - x1) * (reelObjet2(f, a3) - y1) -
-                                   (reelObjet2(f, a2) - y1) * (reelObjet1(f, a3) - x1);
-            valeur = std::fabs(produit) / 2 / (u * u);
-            return 0;
-        }
-        case codeDistancePointDroite: {
-            bool nulle = false;
-            const double d = distancePointDroiteObjet(f, a1, a2, a3, nulle);
-            if (nulle) return raisonDroitePointsConfondus;
-            valeur = d / u;
-            return 0;
-        }
-        case codeAbscisseSurDroite: {
-            double dx = 0, dy = 0;
-            vecteurDirecteur(f, a2, a3, dx, dy);
-            const double wx = reelObjet1(f, a1) - reelObjet1(f, a2), wy = reelObjet2(f, a1) - reelObjet2(f, a2);
-            if (!base::vecteursPlansColineaires(wx, wy, dx, dy)) return raisonPointHorsDroite;
-            if (std::fabs(dx) > toleranceNormeNulle) valeur = wx / dx;
-            else if (std::fabs(dy) > toleranceNormeNulle) valeur = wy / dy;
-            else return raisonDroitePointsConfondus;
-            return 0;
-        }
-        case codeAngleGeometrique: {
-            double ux, uy, vx, vy;
-            if (!unitaire(f, a2, a1, ux, uy) || !unitaire(f, a2, a3, vx, vy)) return raisonPointsConfondus;
-            valeur = enUniteAngle(f, c, base::arcCosinus(ux * vx + uy * vy));
-            return 0;
-        }
-        case codeAbscisseVecteur:
-        case codeOrdonneeVecteur: {
-            double vx = 0, vy = 0;
-            if (!vecteur(f, c, 1, 2, vx, vy)) return raisonCalculImpossible;
-            double x = reelObjet1(f, c), y = x;
-            coordonneesDansRepere(f, a1, vx, vy, x, y);
-            valeur = code == codeAbscisseVecteur ? x : y;
-            return 0;
-        }
-        case codeValeurNombre:
-            valeur = reelObjet1(f, a1);
-            return 0;
-        case codeLongueurSegment:
-            valeur = longueurVecteur(f, a1, a2) / u;
-            return 0;
-        case codePente: {
-            double ux, uy;
-            if (!unitaire(f, a2, a3, ux, uy)) return raisonDroitePointsConfondus;
-            double x = 0, y = 0;
-            coordonneesDansRepere(f, a1, ux, uy, x, y);
-            if (std::fabs(x) < toleranceNormeNulle) return raisonDroiteParalleleOrdonnees;
-            valeur = y / x;
-            return 0;
-        }
-        case codeProduitScalaire:
-        case codeAngleVecteurs: {
-            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            if (!vecteur(f, c, 1, 2, x1, y1) || !vecteur(f, c, 2, 4, x2, y2)) return raisonCalculImpossible;
-            if (code == codeProduitScalaire) {
-                valeur = (x1 * x2 + y1 * y2) / (u * u);
-                return 0;
-            }
-            const double n1 = base::normeVecteurPlan(x1, y1), n2 = base::normeVecteurPlan(x2, y2);
-            if (n1 < toleranceNormeNulle || n2 < toleranceNormeNulle) return raisonVecteursNuls;
-            x1 /= n1, y1 /= n1, x2 /= n2, y2 /= n2;
-            double angle = base::arcCosinus(x1 * x2 + y1 * y2);
-            if (x1 * y2 - x2 * y1 < 0) angle = -angle;
-            valeur = enUniteAngle(f, c, angle);
-            return 0;
-        }
-        case codeAbscissePoint:
-        case codeOrdonneePoint: {
-            double x = 0, y = 0;
-            coordonneesPointDansRepere(f, a2, a1, x, y);
-            valeur = code == codeAbscissePoint ? x : y;
-            return 0;
-        }
-        default:
-            // Not a measure: its value stays.
-            valeur = reelObjet1(f, c);
-            return 0;
-    }
+// Writes the measure into real 1 when it was computed; gives the reason otherwise.
+std::uint16_t ecrit(Figure& f, int c, std::uint16_t raison, double valeur) {
+    if (raison == 0) fixeReelObjet(f, c, 1, valeur);
+    return raison;
+}
+
+int ant(const Figure& f, int c, int k) { return antecedentObjet(f, c, k); }
+
+// A vector's coordinates in a frame: the first for the abscissa, else the ordinate.
+std::uint16_t coordonneeVecteur(Figure& f, int c, bool abscisse) {
+    double vx = 0, vy = 0;
+    if (!vecteur(f, c, 1, 2, vx, vy)) return raisonCalculImpossible;
+    double x = reelObjet1(f, c), y = x;
+    coordonneesDansRepere(f, ant(f, c, 1), vx, vy, x, y);
+    return ecrit(f, c, 0, abscisse ? x : y);
+}
+
+std::uint16_t coordonneePoint(Figure& f, int c, bool abscisse) {
+    double x = 0, y = 0;
+    coordonneesPointDansRepere(f, ant(f, c, 2), ant(f, c, 1), x, y);
+    return ecrit(f, c, 0, abscisse ? x : y);
 }
 
 }  // namespace
 
+namespace constructions {
+
+std::uint16_t rayon(Figure& f, std::uint8_t c) {
+    return ecrit(f, c, 0, reelObjet3(f, ant(f, c, 1)) / valeurUniteLongueur(f, c));
+}
+
+std::uint16_t aireTriangle(Figure& f, std::uint8_t c) {
+    const int a1 = ant(f, c, 1), a2 = ant(f, c, 2), a3 = ant(f, c, 3);
+    const double u = valeurUniteLongueur(f, c);
+    const double x1 = reelObjet1(f, a1), y1 = reelObjet2(f, a1);
+    const double produit = (reelObjet1(f, a2) - x1) * (reelObjet2(f, a3) - y1) -
+                           (reelObjet2(f, a2) - y1) * (reelObjet1(f, a3) - x1);
+    return ecrit(f, c, 0, std::fabs(produit) / 2 / (u * u));
+}
+
+std::uint16_t distancePointDroite(Figure& f, std::uint8_t c) {
+    bool nulle = false;
+    const double d = distancePointDroiteObjet(f, ant(f, c, 1), ant(f, c, 2), ant(f, c, 3), nulle);
+    if (nulle) return raisonDroitePointsConfondus;
+    return ecrit(f, c, 0, d / valeurUniteLongueur(f, c));
+}
+
+std::uint16_t abscisseSurDroite(Figure& f, std::uint8_t c) {
+    const int a1 = ant(f, c, 1), a2 = ant(f, c, 2), a3 = ant(f, c, 3);
+    double dx = 0, dy = 0;
+    vecteurDirecteur(f, a2, a3, dx, dy);
+    const double wx = reelObjet1(f, a1) - reelObjet1(f, a2), wy = reelObjet2(f, a1) - reelObjet2(f, a2);
+    if (!base::vecteursPlansColineaires(wx, wy, dx, dy)) return raisonPointHorsDroite;
+    if (std::fabs(dx) > toleranceNormeNulle) return ecrit(f, c, 0, wx / dx);
+    if (std::fabs(dy) > toleranceNormeNulle) return ecrit(f, c, 0, wy / dy);
+    return raisonDroitePointsConfondus;
+}
+
+std::uint16_t angleGeometrique(Figure& f, std::uint8_t c) {
+    const int a1 = ant(f, c, 1), a2 = ant(f, c, 2), a3 = ant(f, c, 3);
+    double ux, uy, vx, vy;
+    if (!unitaire(f, a2, a1, ux, uy) || !unitaire(f, a2, a3, vx, vy)) return raisonPointsConfondus;
+    return ecrit(f, c, 0, enUniteAngle(f, c, base::arcCosinus(ux * vx + uy * vy)));
+}
+
+std::uint16_t abscisseVecteur(Figure& f, std::uint8_t c) { return coordonneeVecteur(f, c, true); }
+std::uint16_t ordonneeVecteur(Figure& f, std::uint8_t c) { return coordonneeVecteur(f, c, false); }
+
+std::uint16_t longueurSegment(Figure& f, std::uint8_t c) {
+    return ecrit(f, c, 0, longueurVecteur(f, ant(f, c, 1), ant(f, c, 2)) / valeurUniteLongueur(f, c));
+}
+
+std::uint16_t pente(Figure& f, std::uint8_t c) {
+    double ux, uy;
+    if (!unitaire(f, ant(f, c, 2), ant(f, c, 3), ux, uy)) return raisonDroitePointsConfondus;
+    double x = 0, y = 0;
+    coordonneesDansRepere(f, ant(f, c, 1), ux, uy, x, y);
+    if (std::fabs(x) < toleranceNormeNulle) return raisonDroiteParalleleOrdonnees;
+    return ecrit(f, c, 0, y / x);
+}
+
+std::uint16_t produitScalaire(Figure& f, std::uint8_t c) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!vecteur(f, c, 1, 2, x1, y1) || !vecteur(f, c, 2, 4, x2, y2)) return raisonCalculImpossible;
+    const double u = valeurUniteLongueur(f, c);
+    return ecrit(f, c, 0, (x1 * x2 + y1 * y2) / (u * u));
+}
+
+std::uint16_t angleVecteurs(Figure& f, std::uint8_t c) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!vecteur(f, c, 1, 2, x1, y1) || !vecteur(f, c, 2, 4, x2, y2)) return raisonCalculImpossible;
+    const double n1 = base::normeVecteurPlan(x1, y1), n2 = base::normeVecteurPlan(x2, y2);
+    if (n1 < toleranceNormeNulle || n2 < toleranceNormeNulle) return raisonVecteursNuls;
+    x1 /= n1, y1 /= n1, x2 /= n2, y2 /= n2;
+    double angle = base::arcCosinus(x1 * x2 + y1 * y2);
+    if (x1 * y2 - x2 * y1 < 0) angle = -angle;
+    return ecrit(f, c, 0, enUniteAngle(f, c, angle));
+}
+
+std::uint16_t abscissePoint(Figure& f, std::uint8_t c) { return coordonneePoint(f, c, true); }
+std::uint16_t ordonneePoint(Figure& f, std::uint8_t c) { return coordonneePoint(f, c, false); }
+
+}  // namespace constructions
+
 std::uint16_t calculeMesure(Figure& f, std::uint8_t c) {
-    if (objetNumero(f, c).codeConstruction == codeCoordonneesPoint) {
+    if (objetNumero(f, c).codeConstruction == codeAffichageCoordonnees) {
         double x = reelObjet(f, c, 4), y = reelObjet(f, c, 5);
         coordonneesPointDansRepere(f, antecedentObjet(f, c, 2), antecedentObjet(f, c, 1), x, y);
         fixeReelObjet(f, c, 4, x);
         fixeReelObjet(f, c, 5, y);
         return 0;
     }
-    double valeur = 0;
-    const std::uint16_t raison = mesure(f, c, valeur);
-    if (raison == 0) fixeReelObjet(f, c, 1, valeur);
-    return raison;
+    return ecrit(f, c, 0, reelObjet1(f, antecedentObjet(f, c, 1)));
 }
 
 std::uint16_t calculeEquationDroite(Figure& f, std::uint8_t c) {
@@ -187,7 +174,7 @@ std::uint16_t calculeEquationDroite(Figure& f, std::uint8_t c) {
     } else if (std::fabs(b) < toleranceAxe) {
         a = 1;
         b = 0;
-    } else if (objetNumero(f, c).codeConstruction != codeEquationReduite) {
+    } else if (objetNumero(f, c).codeConstruction != codeAffichageEquationReduite) {
         // Small whole numbers when the ratio has them, both positive rather than both negative.
         bool aNul = false, bNul = false, trouve = false;
         int p = 0, q = 0;
@@ -225,7 +212,7 @@ std::uint16_t calculeArc(Figure& f, std::uint8_t c) {
     const double cx = reelObjet1(f, a3), cy = reelObjet2(f, a3);
     const double dx = reelObjet1(f, a1) - cx, dy = reelObjet2(f, a1) - cy;
     double rayon = 0;
-    if (objetNumero(f, c).codeConstruction == codeArcCercle) {
+    if (objetNumero(f, c).codeConstruction == codeArcExtremitesCercle) {
         rayon = reelObjet3(f, a3);
         if (std::fabs(rayon) < toleranceNormeNulle) return raisonRayonArcNul;
         if (!base::pointSurCercle(dx, dy, rayon)) return raisonPointHorsCercle;

@@ -11,8 +11,26 @@
 
 namespace vr {
 
-// Codes 46-52, 59, 60, 163-168: the value into real 1 (code 60: X and Y into reals 4 and 5).
+// The displays of a number (code 59: its value into real 1) and of a point's coordinates
+// (code 60: X and Y into reals 4 and 5).
 std::uint16_t calculeMesure(TfigureVarenda& figure, std::uint8_t objet);
+
+// The measures: each its value into real 1.
+namespace constructions {
+std::uint16_t rayon(TfigureVarenda& figure, std::uint8_t objet);
+std::uint16_t aireTriangle(TfigureVarenda& figure, std::uint8_t objet);
+std::uint16_t distancePointDroite(TfigureVarenda& figure, std::uint8_t objet);
+std::uint16_t abscisseSurDroite(TfigureVarenda& figure, std::uint8_t objet);
+std::uint16_t angleGeometrique(TfigureVarenda& figure, std::uint8_t objet);
+std::uint16_t abscisseVecteur(TfigureVarenda& figure, std::uint8_t objet);
+std::uint16_t ordonneeVecteur(TfigureVarenda& figure, std::uint8_t objet);
+std::uint16_t longueurSegment(TfigureVarenda& figure, std::uint8_t objet);
+std::uint16_t pente(TfigureVarenda& figure, std::uint8_t objet);
+std::uint16_t produitScalaire(TfigureVarenda& figure, std::uint8_t objet);
+std::uint16_t angleVecteurs(TfigureVarenda& figure, std::uint8_t objet);
+std::uint16_t abscissePoint(TfigureVarenda& figure, std::uint8_t objet);
+std::uint16_t ordonneePoint(TfigureVarenda& figure, std::uint8_t objet);
+}  // namespace constructions
 // Codes 170 and 171: A, B, C of A X + B Y = C into reals 4, 5, 6; code 170 with small whole
 // numbers when it finds them, 171 with the unit normal.
 std::uint16_t calculeEquationDroite(TfigureVarenda& figure, std::uint8_t objet);
@@ -25,11 +43,45 @@ std::uint16_t calculeArc(TfigureVarenda& figure, std::uint8_t objet);
 std::uint16_t calculePolygoneRegulier(TfigureVarenda& figure, int centre, int sommet, int n,
                                       int polygone);
 
-inline constexpr TcalculDeCode calculsMesures[] = {
-    {46, calculeMesure},  {47, calculeMesure},  {48, calculeMesure},  {49, calculeMesure},
-    {50, calculeMesure},  {51, calculeMesure},  {52, calculeMesure},  {163, calculeMesure},
-    {164, calculeMesure}, {165, calculeMesure}, {166, calculeMesure}, {167, calculeMesure},
-    {168, calculeMesure},
+inline constexpr TligneCatalogue lignesMesures[] = {
+    {.code = codeRayon, .nbAntecedents = 1, .nbReels = 1, .categorie = categorieReel, .phrase = 2136,
+     .calcul = constructions::rayon, .usages = usageCherchable | usagePrototype | usageDialogue,
+     .groupe = TgroupeCode::unite},
+    {.code = codeAireTriangle, .nbAntecedents = 3, .nbReels = 1, .categorie = categorieReel, .phrase = 2142,
+     .calcul = constructions::aireTriangle, .usages = usageCherchable | usagePrototype | usageDialogue,
+     .groupe = TgroupeCode::unite},
+    {.code = codeDistancePointDroite, .nbAntecedents = 3, .nbReels = 1, .categorie = categorieReel,
+     .phrase = 2137, .calcul = constructions::distancePointDroite, .usages = usageCherchable | usagePrototype | usageDialogue,
+     .groupe = TgroupeCode::unite},
+    {.code = codeAbscisseSurDroite, .nbAntecedents = 3, .nbReels = 1, .categorie = categorieReel,
+     .phrase = 2143, .calcul = constructions::abscisseSurDroite, .usages = usageCherchable | usagePrototype | usageDialogue},
+    {.code = codeAngleGeometrique, .nbAntecedents = 3, .nbReels = 1, .categorie = categorieReel,
+     .phrase = 2140, .calcul = constructions::angleGeometrique, .usages = usageCherchable | usagePrototype | usageDialogue,
+     .groupe = TgroupeCode::angle},
+    {.code = codeAbscisseVecteur, .nbAntecedents = 1, .nbReels = 3, .nbExpressions = 1,
+     .categorie = categorieReel, .phrase = 2145, .varianteUnite = true, .calcul = constructions::abscisseVecteur,
+     .usages = usageCherchable | usagePrototype | usageDialogue, .groupe = TgroupeCode::repere},
+    {.code = codeOrdonneeVecteur, .nbAntecedents = 1, .nbReels = 3, .nbExpressions = 1,
+     .categorie = categorieReel, .phrase = 2147, .varianteUnite = true, .calcul = constructions::ordonneeVecteur,
+     .usages = usageCherchable | usagePrototype | usageDialogue, .groupe = TgroupeCode::repere},
+    {.code = codeLongueurSegment, .nbAntecedents = 2, .nbReels = 1, .categorie = categorieReel,
+     .phrase = 2135, .calcul = constructions::longueurSegment, .usages = usageCherchable | usagePrototype | usageDialogue,
+     .groupe = TgroupeCode::unite},
+    {.code = codePente, .nbAntecedents = 3, .nbReels = 1, .categorie = categorieReel, .phrase = 2134,
+     .calcul = constructions::pente, .usages = usageCherchable | usagePrototype | usageDialogue,
+     .groupe = TgroupeCode::repere},
+    {.code = codeMesureProduitScalaire, .nbReels = 5, .nbExpressions = 2, .categorie = categorieReel,
+     .phrase = 2141, .calcul = constructions::produitScalaire, .usages = usageCherchable | usagePrototype | usageDialogue,
+     .groupe = TgroupeCode::unite},
+    {.code = codeAngleVecteurs, .nbReels = 5, .nbExpressions = 2, .categorie = categorieReel, .phrase = 2139,
+     .varianteUnite = true, .calcul = constructions::angleVecteurs,
+     .usages = usageCherchable | usagePrototype | usageDialogue, .groupe = TgroupeCode::angle},
+    {.code = codeAbscissePoint, .nbAntecedents = 2, .nbReels = 1, .categorie = categorieReel, .phrase = 2145,
+     .calcul = constructions::abscissePoint, .usages = usageCherchable | usagePrototype | usageDialogue,
+     .groupe = TgroupeCode::repere},
+    {.code = codeOrdonneePoint, .nbAntecedents = 2, .nbReels = 1, .categorie = categorieReel, .phrase = 2147,
+     .calcul = constructions::ordonneePoint, .usages = usageCherchable | usagePrototype | usageDialogue,
+     .groupe = TgroupeCode::repere},
 };
 
 }  // namespace vr

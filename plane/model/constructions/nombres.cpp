@@ -114,7 +114,7 @@ std::uint16_t suiteRecurrente(Figure& f, std::uint8_t o) {
     double u0 = 0, u1 = 0;
     if (!formule(f, o, 3, 6, u0)) return raisonCalculImpossible;
     const double k = reelObjet1(f, o);
-    if (objetNumero(f, o).codeConstruction == 103) {
+    if (objetNumero(f, o).codeConstruction == codeSuiteRecurrenteOrdreDeux) {
         // Order 2: the current term is u(k + 1), the one before it u(k).
         if (!formule(f, o, 4, 7, u1)) return raisonCalculImpossible;
         fixeReelObjet(f, o, 4, k + 1);

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "base/noyau.h"
+#include "plane/model/constructions/geometrie.h"
 #include "plane/model/moteur.h"
 #include "plane/model/objets.h"
 #include "plane/model/primitives.h"
@@ -23,20 +24,9 @@ namespace constructions {
 
 namespace {
 
+using namespace geometrie;
 using Figure = TfigureVarenda;
 
-struct Vecteur {
-    double x, y;
-};
-
-Vecteur operator-(Vecteur a, Vecteur b) { return {a.x - b.x, a.y - b.y}; }
-double scalaire(Vecteur a, Vecteur b) { return a.x * b.x + a.y * b.y; }
-double determinant(Vecteur a, Vecteur b) { return a.x * b.y - a.y * b.x; }
-double norme(Vecteur a) { return base::normeVecteurPlan(a.x, a.y); }
-
-int antecedent(const Figure& f, int objet, int k) { return antecedentObjet(f, objet, k); }
-Vecteur pointDe(const Figure& f, int objet) { return {reelObjet1(f, objet), reelObjet2(f, objet)}; }
-Vecteur pointAntecedent(const Figure& f, int objet, int k) { return pointDe(f, antecedent(f, objet, k)); }
 double reel(const Figure& f, int objet, int k) { return reelObjet(f, objet, k); }
 
 std::uint16_t place(Figure& f, int objet, double x, double y) {
@@ -47,13 +37,7 @@ std::uint16_t place(Figure& f, int objet, double x, double y) {
 std::uint16_t place(Figure& f, int objet, Vecteur p) { return place(f, objet, p.x, p.y); }
 
 // A line, half-line or segment argument in antecedents k and k + 1: two points, or the object
-// and 0. Its base point is the first object's point.
-struct Droite {
-    Vecteur base;
-    Vecteur direction;
-    bool nulle;  // the direction's norm below 1e-10
-};
-
+// and 0. Its base point is the first object's point; its direction unit or as it is.
 Droite droite(const Figure& f, int objet, int k, bool unitaire) {
     const int a = antecedent(f, objet, k), b = antecedent(f, objet, k + 1);
     Droite d{pointDe(f, a), {0, 0}, false};
@@ -71,10 +55,6 @@ Vecteur unitaire(const Figure& f, int a, int b, bool& nulle) {
     Vecteur u{0, 0};
     vecteurDirecteurUnitaire(f, a, b, u.x, u.y, nulle);
     return u;
-}
-
-bool formule(Figure& f, int objet, int k, int i, double& valeur) {
-    return evalueExpressionObjet(f, objet, k, i, valeur);
 }
 
 double radians(const Figure& f, int objet, double angle) {

@@ -21,14 +21,32 @@ std::uint16_t demiPlanInequation(TfigureVarenda& figure, std::uint8_t objet);
 
 }  // namespace constructions
 
-inline constexpr TcalculDeCode calculsSurfaces[] = {
-    {155, constructions::polygone},
-    {156, constructions::polygoneRegulier},
-    {157, constructions::rectangleDiagonale},
-    {158, constructions::rectangleDansRepere},
-    {169, constructions::rectangleDiagonale},
-    {173, constructions::demiPlanPoint},
-    {174, constructions::demiPlanInequation},
+inline constexpr TligneCatalogue lignesSurfaces[] = {
+    {.code = codePolygone, .categorie = categoriePolygone, .phrase = 2069, .calcul = constructions::polygone,
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue | usageDependDeLaVue},
+    {.code = codePolygoneRegulier, .nbAntecedents = 2, .nbReels = 1, .nbExpressions = 1,
+     .categorie = categoriePolygone, .phrase = 2068, .varianteUnite = true,
+     .calcul = constructions::polygoneRegulier,
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue | usageDependDeLaVue},
+    {.code = codeRectangleDiagonale, .nbAntecedents = 2, .nbReels = 4, .categorie = categorieRectangle,
+     .phrase = 2070, .calcul = constructions::rectangleDiagonale,
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue},
+    {.code = codeRectangleCoordonnees, .nbAntecedents = 1, .nbReels = 8, .nbExpressions = 4,
+     .categorie = categorieRectangle, .phrase = 2072, .varianteUnite = true,
+     .calcul = constructions::rectangleDansRepere,
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue,
+     .groupe = TgroupeCode::repere},
+    {.code = codeCadre, .nbAntecedents = 2, .nbReels = 4, .categorie = categorieCadre, .phrase = 2131,
+     .calcul = constructions::rectangleDiagonale,
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue},
+    {.code = codeDemiPlanDroitePoint, .nbAntecedents = 3, .nbReels = 4, .categorie = categorieDemiPlan,
+     .phrase = 2148, .calcul = constructions::demiPlanPoint,
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue},
+    {.code = codeDemiPlanInequation, .nbAntecedents = 1, .nbReels = 7, .nbExpressions = 4,
+     .categorie = categorieDemiPlan, .phrase = 2150, .varianteUnite = true,
+     .calcul = constructions::demiPlanInequation,
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue,
+     .groupe = TgroupeCode::repere},
 };
 
 }  // namespace vr

@@ -22,12 +22,6 @@ using vr::test::FormuleObjet;
 using Point = vr::test::PointTrace;
 
 namespace {
-
-constexpr std::uint16_t codeParametree = 23;
-constexpr std::uint16_t codeGrapheFormule = 131;
-constexpr std::uint16_t codePolaire = 175;
-constexpr std::uint16_t codeGraphe = 154;
-constexpr std::uint16_t codeGrapheSuite = 177;
 const double pi = std::acos(-1.0);
 
 class Courbes : public ::testing::Test {
@@ -95,7 +89,7 @@ TEST_F(Courbes, StrokesBreakAtPoles) {
 }
 
 TEST_F(Courbes, SmoothCurvesAreOneStroke) {
-    const auto cercle = courbe(codeParametree, 0, 2 * pi, 100, {{"cos(t)", "t"}, {"sin(t)", "t"}});
+    const auto cercle = courbe(codeCourbeParametree, 0, 2 * pi, 100, {{"cos(t)", "t"}, {"sin(t)", "t"}});
     ASSERT_TRUE(valide(cercle));
     const std::vector<Point> p = points(cercle);
     ASSERT_EQ(p.size(), 100u);
@@ -103,7 +97,7 @@ TEST_F(Courbes, SmoothCurvesAreOneStroke) {
     EXPECT_NEAR(p[25].x, std::cos(25 * 2 * pi / 99), 0.01);
     EXPECT_NEAR(p[25].y, std::sin(25 * 2 * pi / 99), 0.01);
     // A spiral in polar coordinates, and a parabola.
-    const auto spirale = courbe(codePolaire, 0, 4 * pi, 300, {{"t/4", "t"}});
+    const auto spirale = courbe(codeCourbePolaire, 0, 4 * pi, 300, {{"t/4", "t"}});
     ASSERT_TRUE(valide(spirale));
     EXPECT_EQ(traits(points(spirale)), 1);
     const auto parabole = courbe(codeGrapheFormule, -3, 3, 50, {{"X^2-1", "X"}});
@@ -124,18 +118,18 @@ TEST_F(Courbes, NumbersOfPointsAndBounds) {
     const Cas cas[] = {
         {codeGrapheFormule, -1, 1, 1, raisonNombrePointsCourbe},
         {codeGrapheFormule, -1, 1, 1500.5, raisonNombrePointsCourbe},
-        {codeParametree, -1, 1, 1501, raisonNombrePointsCourbe},
+        {codeCourbeParametree, -1, 1, 1501, raisonNombrePointsCourbe},
         {codeGrapheFormule, -1, 1, 1500, 0},
         {codeGrapheFormule, 1, 1, 10, raisonBornes},
         // A graph beyond the window's X range; a parametric curve is not held to it.
         {codeGrapheFormule, 20, 30, 10, raisonGrapheHorsFenetre},
-        {codeParametree, 20, 30, 10, 0},
-        {codePolaire, 20, 30, 10, 0},
+        {codeCourbeParametree, 20, 30, 10, 0},
+        {codeCourbePolaire, 20, 30, 10, 0},
     };
     for (const Cas& c : cas) {
         std::vector<FormuleObjet> formules{{"X", "X"}};
         if (c.code != codeGrapheFormule) formules = {{"t", "t"}, {"1", "t"}};
-        if (c.code == codePolaire) formules = {{"1", "t"}};
+        if (c.code == codeCourbePolaire) formules = {{"1", "t"}};
         const auto o = courbe(c.code, c.a, c.b, c.n, formules, {objetRoxy}, 1500);
         EXPECT_EQ(raison(o), c.raison) << c.code << " on [" << c.a << ", " << c.b << "] with " << c.n;
         EXPECT_EQ(valide(o), c.raison == 0);
@@ -156,7 +150,7 @@ TEST_F(Courbes, NumbersOfPointsAndBounds) {
 TEST_F(Courbes, GraphsOfFunctionsAndSequences) {
     const auto g = creeObjet(f, 54, "g", {}, {}, {"x^2"});
     recalculeObjet(f, g);
-    const auto graphe = courbe(codeGraphe, -2, 2, 41, {}, {objetRoxy, g});
+    const auto graphe = courbe(codeGrapheFonction, -2, 2, 41, {}, {objetRoxy, g});
     ASSERT_TRUE(valide(graphe));
     const std::vector<Point> p = points(graphe);
     ASSERT_EQ(p.size(), 41u);
@@ -193,7 +187,7 @@ TEST_F(Courbes, GraphsOfFunctionsDefinedByValues) {
         return v;
     };
     // Drawn joined: its own points within the interval and the interpolated ends.
-    const auto jointe = courbe(codeGraphe, 0.5, 2.5, 10, {}, {objetRoxy, fonction(true)});
+    const auto jointe = courbe(codeGrapheFonction, 0.5, 2.5, 10, {}, {objetRoxy, fonction(true)});
     ASSERT_TRUE(valide(jointe));
     std::vector<Point> p = points(jointe);
     ASSERT_EQ(p.size(), 4u);
@@ -204,16 +198,16 @@ TEST_F(Courbes, GraphsOfFunctionsDefinedByValues) {
         EXPECT_EQ(p[k].debut, k == 0) << k;
     }
     // Not joined: its own points only, each alone.
-    const auto separee = courbe(codeGraphe, 0.5, 2.5, 10, {}, {objetRoxy, fonction(false)});
+    const auto separee = courbe(codeGrapheFonction, 0.5, 2.5, 10, {}, {objetRoxy, fonction(false)});
     p = points(separee);
     ASSERT_EQ(p.size(), 2u);
     EXPECT_TRUE(p[0].debut && p[1].debut);
     // More points than its run holds: those that fit, and real 2 says how many.
-    const auto petite = courbe(codeGraphe, 0.5, 2.5, 10, {}, {objetRoxy, fonction(true)}, 3);
+    const auto petite = courbe(codeGrapheFonction, 0.5, 2.5, 10, {}, {objetRoxy, fonction(true)}, 3);
     EXPECT_TRUE(valide(petite));
     EXPECT_EQ(reelObjet(f, petite, 2), 3);
     // An interval outside its abscissas.
-    EXPECT_EQ(raison(courbe(codeGraphe, 5, 6, 10, {}, {objetRoxy, fonction(true)})), raisonGrapheHorsFenetre);
+    EXPECT_EQ(raison(courbe(codeGrapheFonction, 5, 6, 10, {}, {objetRoxy, fonction(true)})), raisonGrapheHorsFenetre);
 }
 
 TEST_F(Courbes, AHiddenCurveKeepsItsPoints) {

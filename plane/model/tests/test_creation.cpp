@@ -28,17 +28,6 @@ using namespace vr;
 using vr::test::creeObjet;
 
 namespace {
-
-constexpr std::uint16_t codeMilieu = 15;
-constexpr std::uint16_t codeIntersectionDroites = 10;
-constexpr std::uint16_t codeSymetrieCentrale = 26;
-constexpr std::uint16_t codeTranslation = 24;
-constexpr std::uint16_t codeAffichage = 126;
-constexpr std::uint16_t codePointSurSegment = 3;
-constexpr std::uint16_t codePositionsMemorisees = 66;
-constexpr std::uint16_t codePas = 115;
-constexpr std::uint16_t codeCercle = 150;
-constexpr std::uint16_t codeCalculReel = 53;
 constexpr std::uint16_t erreurListesInegales = 586;
 
 // The argument reading of these tests. Items are separated by ";"; an item that designates an
@@ -76,7 +65,7 @@ struct Lecture {
             d.erreur = erreurAnnulee;
             return;
         }
-        if (d.code == codePas) {
+        if (d.code == codePasPilotage) {
             TanalyseExpression& a = d.expressionsDemande[0];
             a.typeResultat = typeReel;
             a.modeAcces = d.origine;
@@ -108,7 +97,7 @@ struct Lecture {
         }
         for (std::size_t k = 0; k < liste.size(); ++k) d.liste[k] = liste[k];
         d.nombreListe = static_cast<std::uint8_t>(liste.size());
-        if (o.codeConstruction == codeAffichage) d.texteAffiche.affecte(items.front());
+        if (o.codeConstruction == codeAffichageTexte) d.texteAffiche.affecte(items.front());
         const std::vector<vr::test::FormuleObjet> formules(o.nbExpressionsObj, vr::test::FormuleObjet("0"));
         const auto modele = vr::test::demandeObjet(f, o.codeConstruction, nom, {}, {}, formules);
         d.expressionsDemande = modele->expressionsDemande;
@@ -180,8 +169,8 @@ TEST_F(Creation, RequestsForSeveralObjectsReadOneArgumentTextPerObject) {
         {"further names ignored", 13, "C;B;M N R", {"C;B;M", "C;B;N"}},
         {"made by a prototype", 3 * 256 + 11, "1;(AB);C;N", {"1;(AB);C;N"}},
         {"images paired in order", 26, "o;A, B C;A1 B1,C1", {"o;A;A1", "o;B;B1", "o;C;C1"}},
-        {"the unit after every image", codeTranslation, "w;A B;A1 B1;U", {"w;A;A1;U", "w;B;B1;U"}},
-        {"no unit with fewer fields", codeTranslation, "A B;A1 B1", {"A;A1", "B;B1"}},
+        {"the unit after every image", codeImageTranslationVecteur, "w;A B;A1 B1;U", {"w;A;A1;U", "w;B;B1;U"}},
+        {"no unit with fewer fields", codeImageTranslationVecteur, "A B;A1 B1", {"A;A1", "B;B1"}},
         // Lists longer than 80 characters lose nothing.
         {"sixteen images", 26, "o;" + objets + ";" + images, attendus16},
         {"free points", codePointLibrePlan, "M N,R", {"M", "N", "R"}},
@@ -209,7 +198,7 @@ TEST_F(Creation, RequestsForSeveralObjectsReadOneArgumentTextPerObject) {
 TEST_F(Creation, IntersectionPointsTakeTheSolutionAsked) {
     const auto a = point("A", 0, 0);
     point("B", 2, 0);
-    creeObjet(f, codeCercle, "c", {}, {0, 0, 2});
+    creeObjet(f, codeImageCercle, "c", {}, {0, 0, 2});
     EXPECT_EQ(phrase(11, "2;(AB);c;M"), 0);
     EXPECT_EQ(phrase(11, "1;(AB);c;N"), 0);
     f.objetsNonValidesPermis = 1;
@@ -248,7 +237,7 @@ TEST_F(Creation, ImageListsOfDifferentLengthsMakeNothing) {
     for (const Cas& c : {Cas{"o;A B C;A1 B1", 4}, Cas{"o;A B;A1 B1 C1", 3}}) {
         SCOPED_TRACE(c.texte);
         modele.champEnErreur = 0;
-        EXPECT_EQ(phrase(codeSymetrieCentrale, c.texte), erreurListesInegales);
+        EXPECT_EQ(phrase(codeImageSymetrieCentrale, c.texte), erreurListesInegales);
         EXPECT_EQ(modele.champEnErreur, c.champ);
         EXPECT_EQ(f.nbObjets, avant);
         EXPECT_TRUE(Lecture::textes.empty());
@@ -258,11 +247,11 @@ TEST_F(Creation, ImageListsOfDifferentLengthsMakeNothing) {
     f.modeleDialogue = nullptr;
 
     // Equal lists make one image of each object.
-    EXPECT_EQ(phrase(codeSymetrieCentrale, "o;A B C;A1 B1 C1"), 0);
+    EXPECT_EQ(phrase(codeImageSymetrieCentrale, "o;A B C;A1 B1 C1"), 0);
     for (const char* nom : {"A", "B", "C"}) {
         const auto image = objet((std::string(nom) + "1").c_str());
         ASSERT_NE(image, 0);
-        EXPECT_EQ(f.objets[image].codeConstruction, codeSymetrieCentrale);
+        EXPECT_EQ(f.objets[image].codeConstruction, codeImageSymetrieCentrale);
         EXPECT_EQ(antecedent2(f, image), objet(nom));
     }
 }
@@ -270,12 +259,12 @@ TEST_F(Creation, ImageListsOfDifferentLengthsMakeNothing) {
 TEST_F(Creation, FirstDisplayOpensTheZoneOfDisplays) {
     EXPECT_EQ(phrase(codeVariableReelleLibre, "a"), 0);
     EXPECT_EQ(f.hauteurZoneAffichages, 0);
-    EXPECT_EQ(phrase(codeAffichage, "Bonjour;T"), 0);
+    EXPECT_EQ(phrase(codeAffichageTexte, "Bonjour;T"), 0);
     EXPECT_EQ(f.hauteurZoneAffichages, hauteurAffichagesTexte);
     EXPECT_EQ(texteAffichageObjet(f, f.nbObjets), "Bonjour");
 
     vr::test::Figure autre;
-    autre->commandeDialogue = codeAffichage;
+    autre->commandeDialogue = codeAffichageTexte;
     EXPECT_TRUE(creeObjetDuDialogue(*autre, "Salut;S"));
     EXPECT_EQ(autre->hauteurZoneAffichages, hauteurAffichagesDialogue);
     // A zone the user sized stays.
@@ -357,7 +346,7 @@ TEST_F(Creation, NewObjectsTakeTheColourOfTheDialogAndTheStyleOfTheirKind) {
         std::uint8_t octetCourbe;
     };
     for (const Style& c : {Style{codePointLibrePlan, 1024, 0}, {codeMilieu, 1024, 0}, {23, 2048, 1}, {37, 0, 1},
-                           {177, 512, 1}, {codeCercle, 0, 0}, {codeVariableReelleLibre, 0, 0}}) {
+                           {177, 512, 1}, {codeImageCercle, 0, 0}, {codeVariableReelleLibre, 0, 0}}) {
         SCOPED_TRACE(c.code);
         TdescripteurObjet d{};
         d.codeConstruction = c.code;
@@ -374,12 +363,11 @@ TEST_F(Creation, NewObjectsTakeTheColourOfTheDialogAndTheStyleOfTheirKind) {
 }
 
 TEST_F(Creation, HalfPlanesTakeTheFirstHatchingNoObjectUses) {
-    constexpr std::uint16_t codeDemiPlan = 173;
-    ASSERT_EQ(categorieConstruction(codeDemiPlan), categorieDemiPlan);
+    ASSERT_EQ(categorieConstruction(codeDemiPlanDroitePoint), categorieDemiPlan);
     std::vector<int> motifs;
     for (int k = 0; k < 7; ++k) {
         TdescripteurObjet d{};
-        d.codeConstruction = codeDemiPlan;
+        d.codeConstruction = codeDemiPlanDroitePoint;
         initialiseDescripteurObjet(f, 0, d);
         motifs.push_back(motifRemplissage(d.styleObjet));
         EXPECT_TRUE(estRempli(d.styleObjet));
@@ -398,12 +386,12 @@ TEST_F(Creation, ThePilotedObjectsDependantsAreMarkedAfterEachCreation) {
     EXPECT_EQ(marquages, std::vector<int>{objet("b")});
     EXPECT_EQ(dialogue(codeVariableReelleLibre, "c"), 0);
     EXPECT_EQ(f.objetPilote, objet("b"));
-    EXPECT_EQ(phrase(codeAffichage, "x;T"), 0);
+    EXPECT_EQ(phrase(codeAffichageTexte, "x;T"), 0);
     EXPECT_EQ(marquages.size(), 3u);
     // Redefined as no free object, it is piloted no more.
     Lecture::nomEnDernier = true;
-    EXPECT_EQ(phrase(codeCalculReel, "2;b"), 0);
-    EXPECT_EQ(f.objets[objet("b")].codeConstruction, codeCalculReel);
+    EXPECT_EQ(phrase(codeCalculAlgebrique, "2;b"), 0);
+    EXPECT_EQ(f.objets[objet("b")].codeConstruction, codeCalculAlgebrique);
     EXPECT_EQ(f.objetPilote, 0);
     EXPECT_EQ(marquages.size(), 3u);
 }
@@ -440,7 +428,7 @@ TEST_F(Creation, PilotingStepOfThePilotedObject) {
                                                      : creeObjet(g, x.code, "p", {}, {3, 0.1}, {"0.1"});
         g.objets[n].marques = marqueSecondeSolution;
         g.objetPilote = n;
-        g.commandeDialogue = codePas;
+        g.commandeDialogue = codePasPilotage;
         vktest::BoitesNotees boites;
         std::uint16_t resultat = 0;
         EXPECT_EQ(creeObjetDuDialogue(g, x.texte, &resultat), x.resultat == 0);
@@ -457,7 +445,7 @@ TEST_F(Creation, PilotingStepOfThePilotedObject) {
     f.objets[b].nonValide = 1;
     const auto p = creeObjet(f, codeVariableReelleLibre, "p", {}, {3, 0.1}, {"0.1"});
     f.objetPilote = p;
-    f.commandeDialogue = codePas;
+    f.commandeDialogue = codePasPilotage;
     EXPECT_TRUE(creeObjetDuDialogue(f, "0;2*b"));
     EXPECT_EQ(expressionNumero(f, expressionObjet(f, p, 1)).longueurTexte, 3);
 }
@@ -492,24 +480,24 @@ TEST_F(Creation, AnObjectWhoseCreationLineWouldBeCutIsRefused) {
     Ecriture::supplements[2] = 0;
     Ecriture::supplements[3] = 180;
     const std::size_t texteMax = 255 - 2 - 2 - 180;  // CR LF, a blank and the name T
-    ASSERT_EQ(phrase(codeAffichage, "court;T"), 0);
+    ASSERT_EQ(phrase(codeAffichageTexte, "court;T"), 0);
     vktest::BoitesNotees boites;
 
     const Contenu avant(f);
-    EXPECT_EQ(phrase(codeAffichage, std::string(texteMax + 1, 'x') + ";S"), erreurStructureSaturee);
+    EXPECT_EQ(phrase(codeAffichageTexte, std::string(texteMax + 1, 'x') + ";S"), erreurStructureSaturee);
     EXPECT_TRUE(Contenu(f) == avant);
     // A redefinition too long keeps the old object whole.
     Lecture::nomEnDernier = true;
-    EXPECT_EQ(phrase(codeAffichage, std::string(texteMax, 'y') + "z;T"), erreurStructureSaturee);
+    EXPECT_EQ(phrase(codeAffichageTexte, std::string(texteMax, 'y') + "z;T"), erreurStructureSaturee);
     EXPECT_TRUE(Contenu(f) == avant);
     EXPECT_EQ(texteAffichageObjet(f, objet("T")), "court");
     ASSERT_EQ(boites.demandes.size(), 2u);
     EXPECT_EQ(boites.demandes[1].text, phraseAvecSautsDeLigne(erreurStructureSaturee));
 
-    EXPECT_EQ(phrase(codeAffichage, std::string(texteMax, 'y') + ";T"), 0);
+    EXPECT_EQ(phrase(codeAffichageTexte, std::string(texteMax, 'y') + ";T"), 0);
     EXPECT_EQ(texteAffichageObjet(f, objet("T")), std::string(texteMax, 'y'));
     Lecture::nomEnDernier = false;
-    EXPECT_EQ(phrase(codeAffichage, std::string(texteMax, 'x') + ";S"), 0);
+    EXPECT_EQ(phrase(codeAffichageTexte, std::string(texteMax, 'x') + ";S"), 0);
     EXPECT_EQ(f.nbObjets, avant.compteurs[0] + 1);
 }
 

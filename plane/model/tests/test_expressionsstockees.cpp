@@ -17,13 +17,6 @@ using vr::test::creeObjet;
 
 namespace {
 
-constexpr std::uint16_t codeReel = 74;  // value, step
-constexpr std::uint16_t codePoint = 132;
-constexpr std::uint16_t codeCoordonnees = 134;  // a frame; x, y formulas
-constexpr std::uint16_t codeVecteur = 57;
-constexpr std::uint16_t codeUnite = 56;
-constexpr std::uint16_t codeCourbe = 23;  // a frame; 6 reals; its 4th and 5th formulas in t
-
 class Stockees : public ::testing::Test {
 protected:
     vr::test::Figure figure;
@@ -33,7 +26,7 @@ protected:
     void SetUp() override {
         initialiseFormules();
         initialisePartageFigures();
-        a = creeObjet(f, codeReel, "a", {}, {3, 0}, {"3"});
+        a = creeObjet(f, codeVariableReelleLibre, "a", {}, {3, 0}, {"3"});
     }
     double reel(int o, int k) { return reelObjet(f, o, k); }
 };
@@ -48,7 +41,7 @@ TEST_F(Stockees, ObjectFormulasWriteTheirRealsAndValidity) {
     f.objets[a].nonValide = 0;
 
     // A real formula writes its real only.
-    const auto P = creeObjet(f, codeCoordonnees, "P", {objetRoxy}, {-1, -2, -3, -4}, {"sqrt(a-1)*2", "a"});
+    const auto P = creeObjet(f, codePointCoordonnees, "P", {objetRoxy}, {-1, -2, -3, -4}, {"sqrt(a-1)*2", "a"});
     f.objets[P].nonValide = 1;
     EXPECT_DOUBLE_EQ(valeurExpressionObjet(f, P, 1, 1), 2 * std::sqrt(2.0));
     EXPECT_EQ(f.objets[P].nonValide, 0);  // a success clears the flag set before
@@ -66,9 +59,9 @@ TEST_F(Stockees, ObjectFormulasWriteTheirRealsAndValidity) {
     EXPECT_DOUBLE_EQ(reel(P, 1), 2 * std::sqrt(2.0));
 
     // A vector formula writes reals i and i + 1, a lone vector both of its reals.
-    const auto u = creeObjet(f, codeVecteur, "u", {}, {0, 0}, {"vec(i)+2vec(j)"});
-    const auto w = creeObjet(f, codeVecteur, "w", {}, {0, 0, 9}, {"vec(u)"});
-    const auto v = creeObjet(f, codeVecteur, "v", {}, {0, 0, 9}, {"a*vec(u)"});
+    const auto u = creeObjet(f, codeExpressionVectorielle, "u", {}, {0, 0}, {"vec(i)+2vec(j)"});
+    const auto w = creeObjet(f, codeExpressionVectorielle, "w", {}, {0, 0, 9}, {"vec(u)"});
+    const auto v = creeObjet(f, codeExpressionVectorielle, "v", {}, {0, 0, 9}, {"a*vec(u)"});
     EXPECT_EQ(valeurExpressionObjet(f, u, 1, 1), 1);
     EXPECT_EQ(reel(u, 2), 2);
     EXPECT_EQ(valeurExpressionObjet(f, w, 1, 1), 1);
@@ -82,30 +75,30 @@ TEST_F(Stockees, OperandsLoadedAsTheAnalyserNumberedThem) {
     // A function object is called, not loaded: the real after it reads its own register.
     const auto fx = creeObjet(f, 54, "f", {}, {0}, {"x^2"});
     const auto g = creeObjet(f, 216, "g", {}, {0}, {"x+10y"});
-    creeObjet(f, codeReel, "b", {}, {5, 0}, {"5"});
+    creeObjet(f, codeVariableReelleLibre, "b", {}, {5, 0}, {"5"});
     calculeFonctionFormule(f, fx);
     calculeFonctionFormule(f, g);
     // Points take two registers.
-    creeObjet(f, codePoint, "A", {}, {1, 2, 0});
-    creeObjet(f, codePoint, "B", {}, {4, 6, 0});
-    const auto m = creeObjet(f, codeReel, "m", {}, {0, 0}, {"f(2)+AB+b"});
+    creeObjet(f, codePointLibrePlan, "A", {}, {1, 2, 0});
+    creeObjet(f, codePointLibrePlan, "B", {}, {4, 6, 0});
+    const auto m = creeObjet(f, codeVariableReelleLibre, "m", {}, {0, 0}, {"f(2)+AB+b"});
     EXPECT_EQ(valeurExpressionObjet(f, m, 1, 1), 4 + 5 + 5);
     // Every instruction after a call of a function of two variables runs.
-    const auto n = creeObjet(f, codeReel, "n", {}, {0, 0}, {"g(a,1)*2+b"});
+    const auto n = creeObjet(f, codeVariableReelleLibre, "n", {}, {0, 0}, {"g(a,1)*2+b"});
     EXPECT_EQ(valeurExpressionObjet(f, n, 1, 1), 26 + 5);
     // A call that cannot be evaluated fails the run.
     const auto l = creeObjet(f, 54, "l", {}, {0}, {"ln(x)"});
     calculeFonctionFormule(f, l);
-    const auto k = creeObjet(f, codeReel, "k", {}, {7, 0}, {"l(a-3)+1"});
+    const auto k = creeObjet(f, codeVariableReelleLibre, "k", {}, {7, 0}, {"l(a-3)+1"});
     EXPECT_EQ(valeurExpressionObjet(f, k, 1, 1), 0);
     EXPECT_EQ(f.objets[k].raisonNonValide, raisonCalculImpossible);
 }
 
 TEST_F(Stockees, LengthsMeasuredInTheObjectsUnit) {
-    creeObjet(f, codePoint, "A", {}, {0, 0, 0});
-    creeObjet(f, codePoint, "B", {}, {3, 4, 0});
-    const auto U = creeObjet(f, codeUnite, "U", {}, {2, 0, 0}, {"2"});
-    const auto d = creeObjet(f, codeReel, "d", {}, {0, 0}, {"AB+0"});
+    creeObjet(f, codePointLibrePlan, "A", {}, {0, 0, 0});
+    creeObjet(f, codePointLibrePlan, "B", {}, {3, 4, 0});
+    const auto U = creeObjet(f, codeUniteLongueur, "U", {}, {2, 0, 0}, {"2"});
+    const auto d = creeObjet(f, codeVariableReelleLibre, "d", {}, {0, 0}, {"AB+0"});
     EXPECT_EQ(valeurExpressionObjet(f, d, 1, 1), 5);
     f.objets[d].uniteObjet = U;
     EXPECT_EQ(valeurExpressionObjet(f, d, 1, 1), 2.5);
@@ -116,7 +109,7 @@ TEST_F(Stockees, LengthsMeasuredInTheObjectsUnit) {
 }
 
 TEST_F(Stockees, DummyVariablesOfAStoredRun) {
-    const auto c = creeObjet(f, codeCourbe, "c", {objetRoxy}, {0, 0, 0, 0, 0, 0},
+    const auto c = creeObjet(f, codeCourbeParametree, "c", {objetRoxy}, {0, 0, 0, 0, 0, 0},
                              {"0", "1", "50", {"t", "t"}, {"2.5*t+a", "t"}});
     TparametresExpression p{};
     p[0] = 4;
@@ -135,7 +128,7 @@ TEST_F(Stockees, DummyVariablesOfAStoredRun) {
 }
 
 TEST_F(Stockees, CurveSamplesThroughALoadedFormula) {
-    const auto c = creeObjet(f, codeCourbe, "c", {objetRoxy}, {0, 0, 50, 0, 0, 0},
+    const auto c = creeObjet(f, codeCourbeParametree, "c", {objetRoxy}, {0, 0, 50, 0, 0, 0},
                              {"0", "1", "50", {"t", "t"}, {"2.5*t+a", "t"}});
     const auto seul = chargeExpressionStockee(f, c, expressionObjet(f, c, 4), 0);
     const auto constante = chargeExpressionStockee(f, c, expressionObjet(f, c, 3), f.objets[c].premierReel + 2);

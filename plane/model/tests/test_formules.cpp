@@ -9,6 +9,7 @@
 #include "base/etat.h"
 #include "base/operateurs.h"
 #include "plane/foundation/partagefigures.h"
+#include "plane/model/catalogue.h"
 #include "plane/model/fonctions.h"
 #include "plane/model/formules.h"
 #include "plane/model/objets.h"
@@ -21,14 +22,9 @@ namespace {
 using vr::test::ajouteObjet;
 
 // Construction codes of the operands the tests use.
-constexpr std::uint16_t codeReel = 74;       // free real: value, step
-constexpr std::uint16_t codePoint = 132;     // free point: x, y, and a third real
-constexpr std::uint16_t codeVecteur = 57;    // x, y
-constexpr std::uint16_t codeUnite = 56;      // unit of length: its value first
-constexpr std::uint16_t codeFonction = 54;   // function of one variable
-constexpr std::uint16_t codeFonction2 = 216;
-constexpr std::uint16_t codeSuite = 101;
-constexpr std::uint16_t codeParValeurs = 128;
+using vr::codeExpressionVectorielle, vr::codeFonctionDeuxVariables, vr::codeFonctionParValeurs,
+    vr::codeFonctionUneVariable, vr::codePointLibrePlan, vr::codeSuite, vr::codeUniteLongueur,
+    vr::codeVariableReelleLibre;
 
 // The bytes of an analysis' code image.
 std::vector<int> image(const vr::TanalyseExpression& a) {
@@ -56,16 +52,16 @@ protected:
     void SetUp() override {
         vr::initialiseFormules();
         vr::initialisePartageFigures();
-        a = ajouteObjet(*figure, codeReel, "a", {3, 0});   // object 9
-        b = ajouteObjet(*figure, codeReel, "b", {4, 0});
-        k = ajouteObjet(*figure, codeReel, "k", {0, 0});
-        A = ajouteObjet(*figure, codeReel, "A", {12, 0});
-        B = ajouteObjet(*figure, codeReel, "B", {3, 0});
-        C = ajouteObjet(*figure, codeReel, "C", {2, 0});
-        u = ajouteObjet(*figure, codeVecteur, "u", {3, 4});
-        v = ajouteObjet(*figure, codeVecteur, "v", {1, 2});
-        P = ajouteObjet(*figure, codePoint, "P", {1, 1, 0});
-        Q = ajouteObjet(*figure, codePoint, "Q", {4, 5, 0});
+        a = ajouteObjet(*figure, codeVariableReelleLibre, "a", {3, 0});   // object 9
+        b = ajouteObjet(*figure, codeVariableReelleLibre, "b", {4, 0});
+        k = ajouteObjet(*figure, codeVariableReelleLibre, "k", {0, 0});
+        A = ajouteObjet(*figure, codeVariableReelleLibre, "A", {12, 0});
+        B = ajouteObjet(*figure, codeVariableReelleLibre, "B", {3, 0});
+        C = ajouteObjet(*figure, codeVariableReelleLibre, "C", {2, 0});
+        u = ajouteObjet(*figure, codeExpressionVectorielle, "u", {3, 4});
+        v = ajouteObjet(*figure, codeExpressionVectorielle, "v", {1, 2});
+        P = ajouteObjet(*figure, codePointLibrePlan, "P", {1, 1, 0});
+        Q = ajouteObjet(*figure, codePointLibrePlan, "Q", {4, 5, 0});
     }
 
     // Analyses a formula written with its dummy-variable prefix, expecting a type.
@@ -186,7 +182,7 @@ TEST_F(Formules, NamesAreCaseSensitiveWordsAreNot) {
     EXPECT_DOUBLE_EQ(valeur("COS(pi)+Pi"), std::numbers::pi - 1);
     // A is an object, a another; an object named only "A" is not found by "a".
     EXPECT_DOUBLE_EQ(valeur("A+a"), 15);
-    ajouteObjet(*figure, codeReel, "M", {1, 0});
+    ajouteObjet(*figure, codeVariableReelleLibre, "M", {1, 0});
     EXPECT_EQ(erreurDe("m+1"), 521);
     EXPECT_EQ(vr::nomErreur1.str(), "m");
     // With the dummy variables X and Y, x and y are most likely those.
@@ -194,11 +190,11 @@ TEST_F(Formules, NamesAreCaseSensitiveWordsAreNot) {
     EXPECT_EQ(erreurDe("XY;X+y"), 552);
     EXPECT_EQ(erreurDe("X;y"), 521);
     // Longer names are tried first: a2 is the real a2, not a times 2.
-    ajouteObjet(*figure, codeReel, "a2", {7, 0});
+    ajouteObjet(*figure, codeVariableReelleLibre, "a2", {7, 0});
     EXPECT_DOUBLE_EQ(valeur("a2"), 7);
     EXPECT_DOUBLE_EQ(valeur("a*2"), 6);
     // The last object of a name counts.
-    ajouteObjet(*figure, codeReel, "a", {10, 0});
+    ajouteObjet(*figure, codeVariableReelleLibre, "a", {10, 0});
     EXPECT_DOUBLE_EQ(valeur("a"), 10);
 }
 
@@ -291,7 +287,7 @@ TEST_F(Formules, FixedCapacitiesRefuseTheFormula) {
     EXPECT_EQ(erreurDe("wxyz;w+x"), 519);
     // 21 points take 42 registers of the 40.
     std::string points;
-    for (int i = 1; i <= 21; ++i) ajouteObjet(*figure, codePoint, "p" + std::to_string(i), {0, 0, 0});
+    for (int i = 1; i <= 21; ++i) ajouteObjet(*figure, codePointLibrePlan, "p" + std::to_string(i), {0, 0, 0});
     for (int i = 1; i <= 19; i += 2)
         points += (points.empty() ? "p" : "+p") + std::to_string(i) + "p" + std::to_string(i + 1);
     EXPECT_EQ(erreurDe(points), 0);
@@ -323,7 +319,7 @@ TEST_F(Formules, RunTimeFailuresAndUnits) {
     EXPECT_NEAR(valeur("norm(vec(u)/0.0000000001)"), 5e10, 1);
 
     // Lengths are in the default unit of length.
-    const std::uint8_t unite = ajouteObjet(*figure, codeUnite, "U", {2, 0, 0});
+    const std::uint8_t unite = ajouteObjet(*figure, codeUniteLongueur, "U", {2, 0, 0});
     figure->uniteParDefaut = unite;
     EXPECT_DOUBLE_EQ(valeur("norm(vec(u))"), 2.5);
     EXPECT_DOUBLE_EQ(valeur("vec(u)&vec(v)"), 11.0 / 4);
@@ -410,8 +406,8 @@ TEST_F(Formules, NormalisedStoredForm) {
         const char* texte;
         const char* stocke;
     };
-    ajouteObjet(*figure, codeFonction, "f", {0});
-    ajouteObjet(*figure, codeFonction2, "g", {0});
+    ajouteObjet(*figure, codeFonctionUneVariable, "f", {0});
+    ajouteObjet(*figure, codeFonctionDeuxVariables, "g", {0});
     ajouteObjet(*figure, codeSuite, "s", {0, 0});
     const Cas cas[] = {
         {"x;2x+a", "\\2x+a;s:x,a\\"},

@@ -20,11 +20,6 @@ using vr::test::installeDemandeObjet;
 
 namespace {
 
-constexpr std::uint16_t codeReel = 74;
-constexpr std::uint16_t codeEntier = 75;
-constexpr std::uint16_t codePolygone = 155;
-constexpr std::uint16_t codeMilieu = 15;
-
 // The object table and the pools, to compare a figure before and after.
 struct Pools {
     std::vector<TdescripteurObjet> objets;
@@ -72,12 +67,12 @@ protected:
 };
 
 TEST_F(Installation, ARedefinedFreeNumberKeepsItsPilotingFlagsWhileItsCodeStays) {
-    const auto a = creeObjet(f, codeReel, "a", {}, {3, 0}, {"0"});
-    const auto b = creeObjet(f, codeReel, "b", {}, {4, 0}, {"a"});
+    const auto a = creeObjet(f, codeVariableReelleLibre, "a", {}, {3, 0}, {"0"});
+    const auto b = creeObjet(f, codeVariableReelleLibre, "b", {}, {4, 0}, {"a"});
     f.objets[a].marques = marqueSecondeSolution | marqueBloque | marqueDegres;
     const auto nombre = f.nbObjets;
 
-    EXPECT_EQ(redefinit(a, codeReel, "a", {}, {5, 0}, {"0"}), 0);
+    EXPECT_EQ(redefinit(a, codeVariableReelleLibre, "a", {}, {5, 0}, {"0"}), 0);
     EXPECT_EQ(f.nbObjets, nombre);
     EXPECT_TRUE(pilotageEnBoucle(f.objets[a]));
     EXPECT_TRUE(interditDePilotage(f.objets[a]));
@@ -88,14 +83,14 @@ TEST_F(Installation, ARedefinedFreeNumberKeepsItsPilotingFlagsWhileItsCodeStays)
     EXPECT_EQ(reelObjet1(f, b), 4);
     EXPECT_TRUE(ensembleAntecedents(f, b).contient(a));
 
-    EXPECT_EQ(redefinit(a, codeEntier, "a", {}, {6, 0}, {"0"}), 0);
+    EXPECT_EQ(redefinit(a, codeVariableEntiereLibre, "a", {}, {6, 0}, {"0"}), 0);
     EXPECT_FALSE(pilotageEnBoucle(f.objets[a]));
     EXPECT_FALSE(interditDePilotage(f.objets[a]));
-    EXPECT_EQ(f.objets[a].codeConstruction, codeEntier);
+    EXPECT_EQ(f.objets[a].codeConstruction, codeVariableEntiereLibre);
 }
 
 TEST_F(Installation, ARedefinitionKeepsLabelProtectionAndStyleAndPutsItsEntriesInPlace) {
-    const auto a = creeObjet(f, codeReel, "a", {}, {3, 0}, {"0"});
+    const auto a = creeObjet(f, codeVariableReelleLibre, "a", {}, {3, 0}, {"0"});
     auto demande = demandeObjet(f, codePointLibrePlan, "P", {}, {1, 2, 0}, {"0"});
     demande->entreeNoms.affecte("point du milieu");
     const auto p = installeDemandeObjet(f, *demande);
@@ -132,7 +127,7 @@ TEST_F(Installation, ARedefinitionKeepsLabelProtectionAndStyleAndPutsItsEntriesI
 TEST_F(Installation, ARedefinitionThatDoesNotFitLeavesTheOldObjectWhole) {
     // A free point, one formula, becomes a point by its coordinates, two formulas, in a
     // figure whose formula table is full: even without the old formula the new ones do not fit.
-    ASSERT_NE(creeObjet(f, codeReel, "a", {}, {3, 0}, {"0"}), 0);
+    ASSERT_NE(creeObjet(f, codeVariableReelleLibre, "a", {}, {3, 0}, {"0"}), 0);
     const auto p = point("P", 1, 2);
     f.nbExpressions = capaciteExpressions;
     const Pools avant(f);
@@ -155,7 +150,7 @@ TEST_F(Installation, ObjectNumbersStopAt252) {
 TEST_F(Installation, ListsSizeCommandsAndPolygons) {
     const std::vector<std::uint8_t> sommets{point("A", 0, 0), point("B", 1, 0), point("C", 1, 1), point("D", 0, 1)};
     const int points = f.nbPointsCourbe;
-    for (const std::uint16_t code : {codePolygone, std::uint16_t{codeRepetitionCommandes}}) {
+    for (const std::uint16_t code : {std::uint16_t{codePolygone}, std::uint16_t{codeRepetitionCommandes}}) {
         auto d = demandeObjet(f, code, "p", sommets, {0, 0, 0}, {});
         d->descripteurDemande.nbAntecedentsObj = 0;
         installeDemande(f, *d);

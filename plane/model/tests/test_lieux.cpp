@@ -20,13 +20,6 @@ using vr::test::FormuleObjet;
 using Point = vr::test::PointTrace;
 
 namespace {
-
-constexpr std::uint16_t codeLieu = 37;
-constexpr std::uint16_t codePointSurCercle = 6;
-constexpr std::uint16_t codeMilieu = 15;
-constexpr std::uint16_t codeCercleCentrePoint = 147;
-constexpr std::uint16_t codeEntierLibre = 44;
-constexpr std::uint16_t codeReelLibre = 45;
 const double pi = std::acos(-1.0);
 
 class Lieux : public ::testing::Test {
@@ -120,7 +113,7 @@ TEST_F(Lieux, NumbersOfPointsAndPilots) {
 
 TEST_F(Lieux, GapsAndJumpsStartNewStrokes) {
     // (a, sqrt(a^2 - 1)) for a from -3 to 3: nothing between -1 and 1.
-    const auto a = nombre(codeReelLibre, "a", -3, 3, 0.5);
+    const auto a = nombre(codeReelDansIntervalle, "a", -3, 3, 0.5);
     const auto m = pointFormules("a", "sqrt(a^2-1)");
     const auto l = lieu(m, a, 60);
     ASSERT_TRUE(valide(l));
@@ -131,7 +124,7 @@ TEST_F(Lieux, GapsAndJumpsStartNewStrokes) {
     EXPECT_FALSE(valide(m));
 
     // (b, int(b)) jumps at each integer: never joined across a jump.
-    const auto b = nombre(codeReelLibre, "b", -2.99, 2.99, 0);
+    const auto b = nombre(codeReelDansIntervalle, "b", -2.99, 2.99, 0);
     const auto n = pointFormules("b", "int(b)");
     const std::vector<Point> marches = points(lieu(n, b, 120));
     EXPECT_EQ(traits(marches), 6);
@@ -141,7 +134,7 @@ TEST_F(Lieux, GapsAndJumpsStartNewStrokes) {
 
 TEST_F(Lieux, AFreeIntegerPilotJoinsEverySample) {
     // A sharp zigzag, joined all the same.
-    const auto n = nombre(codeEntierLibre, "n", 0, 6, 0);
+    const auto n = nombre(codeEntierDansIntervalle, "n", 0, 6, 0);
     const auto m = pointFormules("n", "3*(n-2*int(n/2))");
     const auto l = lieu(m, n, 13);
     ASSERT_TRUE(valide(l));

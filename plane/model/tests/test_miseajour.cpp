@@ -17,12 +17,6 @@ using Dessins = std::vector<int>;
 
 namespace {
 
-constexpr std::uint16_t codeMilieu = 15;
-constexpr std::uint16_t codeSegment = 34;
-constexpr std::uint16_t codeTexteAffiche = 126;
-constexpr std::uint16_t codeCadre = 169;
-constexpr std::uint16_t codeReelLibre = 74;
-
 TensembleObjets ensemble(std::initializer_list<unsigned> e) { return TensembleObjets::de(e); }
 
 // Free points A, B, C, M the midpoint of AB, N that of BC, a display that shows a value and one
@@ -34,8 +28,8 @@ protected:
     vr::test::DessinsNotes dessins;
     std::uint8_t a = point("A", 0, 0), b = point("B", 4, 0), c = point("C", 4, 4);
     std::uint8_t m = milieu("M", a, b), n = milieu("N", b, c);
-    std::uint8_t valeur = creeObjet(f, codeTexteAffiche, "D", {}, {10, 10}, {}, "AB = val(AB)");
-    std::uint8_t texte = creeObjet(f, codeTexteAffiche, "E", {}, {10, 30}, {}, "un texte");
+    std::uint8_t valeur = creeObjet(f, codeAffichageTexte, "D", {}, {10, 10}, {}, "AB = val(AB)");
+    std::uint8_t texte = creeObjet(f, codeAffichageTexte, "E", {}, {10, 30}, {}, "un texte");
 
     std::uint8_t point(const char* nom, double x, double y) {
         return creeObjet(f, codePointLibrePlan, nom, {}, {x, y, 0}, {"0"});
@@ -118,8 +112,8 @@ TEST_F(MiseAJour, WhenEveryVisibleObjectMovedTheWholeDrawingIsRebuiltUnlessTraci
 }
 
 TEST_F(MiseAJour, ANumberGivingAColourRebuildsWhatItColours) {
-    const auto k = creeObjet(f, codeReelLibre, "k", {}, {100, 0}, {"0"});
-    const auto s = creeObjet(f, codeSegment, "", {b, c});
+    const auto k = creeObjet(f, codeVariableReelleLibre, "k", {}, {100, 0}, {"0"});
+    const auto s = creeObjet(f, codeSegmentDeuxPoints, "", {b, c});
     f.objets[s].styleObjet.objetVert = k;
     fixeReelObjet(f, k, 1, 200);
     recalculeEtRedessineDependants(f, ensemble({k}));
@@ -161,7 +155,7 @@ TEST_F(MiseAJour, AStuckPointThatItsPointDependsOnKeepsItsPlace) {
 }
 
 TEST_F(MiseAJour, AMoveOfTheViewRecomputesNothingThatDependsOnItAndRedrawsAll) {
-    const auto k = creeObjet(f, codeReelLibre, "k", {}, {1, 0}, {"0"});
+    const auto k = creeObjet(f, codeVariableReelleLibre, "k", {}, {1, 0}, {"0"});
     recalculeEtRedessineDependants(f, ensemble({objetRoxy, k}));
     EXPECT_EQ(dessins.changementsRepere, 1);
     EXPECT_TRUE(dessins.objets.empty());

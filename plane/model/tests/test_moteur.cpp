@@ -18,13 +18,6 @@ using vr::test::creeObjet;
 
 namespace {
 
-constexpr std::uint16_t codeMilieu = 15;
-constexpr std::uint16_t codeDessinEnBloc = 62;
-constexpr std::uint16_t codeTrace = 64;
-constexpr std::uint16_t codeTraceALaDemande = 72;
-constexpr std::uint16_t codeTableValeurs = 127;
-constexpr std::uint16_t codeLieu = 37;
-
 class Moteur : public ::testing::Test {
 protected:
     vr::test::Figure figure;
@@ -112,10 +105,10 @@ TEST_F(Moteur, ObjectsThatDoNotFollowTheirAntecedents) {
         EXPECT_TRUE(valide(t)) << code;
     }
     // A table of values does not depend on its columns, but on its start, step and lines.
-    const auto table = creeObjet(f, codeTableValeurs, "T", {mauvais}, {0, 1, 10, 2}, {"0", "1", "10", "2"});
+    const auto table = creeObjet(f, codeTableauValeurs, "T", {mauvais}, {0, 1, 10, 2}, {"0", "1", "10", "2"});
     recalculeObjet(f, table);
     EXPECT_TRUE(valide(table));
-    const auto table2 = creeObjet(f, codeTableValeurs, "T2", {bon}, {0, 1, 10, 2}, {"k", "1", "10", "2"});
+    const auto table2 = creeObjet(f, codeTableauValeurs, "T2", {bon}, {0, 1, 10, 2}, {"k", "1", "10", "2"});
     recalculeObjet(f, table2);
     EXPECT_TRUE(valide(table2));
     f.objets[k].nonValide = 1;

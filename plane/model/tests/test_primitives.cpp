@@ -15,16 +15,13 @@ using vr::test::creeObjet;
 
 namespace {
 
-constexpr std::uint16_t codeCercle = 150;
-constexpr std::uint16_t codeRotation = 159;
-
 class Primitives : public ::testing::Test {
 protected:
     vr::test::Figure figure;
     TfigureVarenda& f = *figure;
 
     std::uint8_t point(double x, double y) { return creeObjet(f, codePointLibrePlan, "P", {}, {x, y, 0}); }
-    std::uint8_t cercle(double x, double y, double r) { return creeObjet(f, codeCercle, "c", {}, {x, y, r}); }
+    std::uint8_t cercle(double x, double y, double r) { return creeObjet(f, codeImageCercle, "c", {}, {x, y, r}); }
     void attendPoint(int objet, double x, double y) {
         EXPECT_NEAR(reelObjet1(f, objet), x, 1e-12) << objet;
         EXPECT_NEAR(reelObjet2(f, objet), y, 1e-12) << objet;

@@ -22,18 +22,6 @@ using vr::test::creeObjet;
 
 namespace {
 
-constexpr std::uint16_t codeMilieu = 15;
-constexpr std::uint16_t codePointSurSegment = 3;
-constexpr std::uint16_t codeLieu = 37;
-constexpr std::uint16_t codeAffectationsDirectes = 65;
-constexpr std::uint16_t codePositionsMemorisees = 66;
-constexpr std::uint16_t codeAffectationsAleatoires = 67;
-constexpr std::uint16_t codeSelectionPilotage = 73;
-constexpr std::uint16_t codeSuite = 101;
-constexpr std::uint16_t codeVecteur = 57;
-constexpr std::uint16_t codeRelationXY = 145;
-constexpr std::uint16_t codeCourbeXY = 23;
-
 class Redefinition : public ::testing::Test {
 protected:
     vr::test::Figure figure;
@@ -318,7 +306,7 @@ TEST_F(Redefinition, NamesOfTheWholeFigure) {
     };
     const auto suite = [](TfigureVarenda& g) { creeObjet(g, codeSuite, "u", {}, {0, 0}, {"0", "n"}); };
     const auto vecteur = [](const char* nom) {
-        return [nom](TfigureVarenda& g) { creeObjet(g, codeVecteur, nom, {}, {1, 0}, {"vec(i)"}); };
+        return [nom](TfigureVarenda& g) { creeObjet(g, codeExpressionVectorielle, nom, {}, {1, 0}, {"vec(i)"}); };
     };
     const Cas cas[] = {
         {"a sequence and a name of its letter", [&](TfigureVarenda& g) { suite(g); reelDe("u2")(g); }, 560, "u", "u2"},
@@ -339,16 +327,16 @@ TEST_F(Redefinition, NamesOfTheWholeFigure) {
         {"a relation in X and Y built on a real X",
          [&](TfigureVarenda& g) {
              reelDe("X")(g);
-             creeObjet(g, codeRelationXY, "r", {g.nbObjets});
+             creeObjet(g, codeDroiteEquation, "r", {g.nbObjets});
          },
          631, "X", "r"},
         {"a curve whose variable is X",
-         [](TfigureVarenda& g) { creeObjet(g, codeCourbeXY, "k", {objetRoxy}, {}, {"0", "0", "0", {"X", "X"}, "1"}); },
+         [](TfigureVarenda& g) { creeObjet(g, codeCourbeParametree, "k", {objetRoxy}, {}, {"0", "0", "0", {"X", "X"}, "1"}); },
          631, "X", "k"},
         {"a curve whose variable is a real it uses",
          [&](TfigureVarenda& g) {
              reelDe("t")(g);
-             creeObjet(g, codeCourbeXY, "k", {objetRoxy}, {}, {"t", "0", "0", {"t", "t"}, "1"});
+             creeObjet(g, codeCourbeParametree, "k", {objetRoxy}, {}, {"t", "0", "0", {"t", "t"}, "1"});
          },
          631, "t", "k"},
         {"a function named as its variable",

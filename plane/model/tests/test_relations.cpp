@@ -13,9 +13,6 @@ using vr::test::creeObjet;
 
 namespace {
 
-constexpr std::uint16_t codeEquation = 145;
-constexpr std::uint16_t codeInequation = 174;
-
 class Relations : public ::testing::Test {
 protected:
     vr::test::Figure figure;
@@ -33,7 +30,7 @@ protected:
 };
 
 TEST_F(Relations, AnEquationGivesItsFormAtThreePoints) {
-    const auto d = demande(codeEquation, " 2X+3Y = 6 ;Roxy");
+    const auto d = demande(codeDroiteEquation, " 2X+3Y = 6 ;Roxy");
     ASSERT_EQ(d->erreur, 0);
     const double attendus[3] = {-4, -3, -6};
     for (int k = 0; k < 3; ++k) {
@@ -47,7 +44,7 @@ TEST_F(Relations, AnEquationGivesItsFormAtThreePoints) {
     EXPECT_EQ(d->expressionsDemande[0].typeResultat, typeRelation);
     EXPECT_EQ(d->expressionsDemande[0].texteCode.vue(), "2A+3B=6");
     // A right side of 0 is not subtracted.
-    const auto nul = demande(codeEquation, "3X-Y/2=0");
+    const auto nul = demande(codeDroiteEquation, "3X-Y/2=0");
     ASSERT_EQ(nul->erreur, 0);
     EXPECT_EQ(nul->reels[4], 3);
     EXPECT_EQ(nul->reels[5], -0.5);
@@ -56,7 +53,7 @@ TEST_F(Relations, AnEquationGivesItsFormAtThreePoints) {
 
 TEST_F(Relations, AFormThatDependsOnAnObjectIsKeptAsAFormula) {
     const auto a = creeObjet(f, codeVariableReelleLibre, "a", {}, {2, 0}, {"0"});
-    const auto d = demande(codeEquation, "aX+Y=a");
+    const auto d = demande(codeDroiteEquation, "aX+Y=a");
     ASSERT_EQ(d->erreur, 0);
     for (int k = 1; k <= 3; ++k) {
         const TanalyseExpression& e = d->expressionsDemande[k];
@@ -74,15 +71,15 @@ TEST_F(Relations, RelationsThatAreRefused) {
         std::uint16_t erreur;
     };
     const Cas cas[] = {
-        {codeEquation, "X*Y=1", erreurNonLineaire},
-        {codeInequation, "X*Y<1", erreurInequationIncorrecte},
-        {codeEquation, "sqrt(X)=1", erreurNonLineaire},
-        {codeEquation, "X+Y", erreurPasEquationDroite},
-        {codeInequation, "X+Y", erreurPasInequation},
-        {codeEquation, "X<1", erreurPasEquationDroite},
-        {codeInequation, "X=1", erreurPasInequation},
-        {codeInequation, "X<>1", erreurPasInequation},
-        {codeEquation, "X+Z=1", erreurNomInconnu},
+        {codeDroiteEquation, "X*Y=1", erreurNonLineaire},
+        {codeDemiPlanInequation, "X*Y<1", erreurInequationIncorrecte},
+        {codeDroiteEquation, "sqrt(X)=1", erreurNonLineaire},
+        {codeDroiteEquation, "X+Y", erreurPasEquationDroite},
+        {codeDemiPlanInequation, "X+Y", erreurPasInequation},
+        {codeDroiteEquation, "X<1", erreurPasEquationDroite},
+        {codeDemiPlanInequation, "X=1", erreurPasInequation},
+        {codeDemiPlanInequation, "X<>1", erreurPasInequation},
+        {codeDroiteEquation, "X+Z=1", erreurNomInconnu},
     };
     for (const Cas& c : cas) {
         const auto d = demande(c.code, c.relation);
@@ -102,7 +99,7 @@ TEST_F(Relations, AnInequationSetsItsClosedAndSideFlags) {
     const Cas cas[] = {{"Y>=2X", true, true}, {"Y<2X", false, false}, {"Y>2X", false, true}, {"Y<=2X", true, false}};
     for (const Cas& c : cas) {
         auto d = std::make_unique<TdemandeCreation>();
-        d->code = codeInequation;
+        d->code = codeDemiPlanInequation;
         d->origine = origineTexte;
         // The flags from before are not kept.
         fixeMarqueObjet(d->descripteurDemande, marqueBloque, !c.fermee);
@@ -123,10 +120,10 @@ TEST_F(Relations, TheDialogCountsTheFieldRead) {
     auto modele = std::make_unique<TmodeleDialogue>();
     modele->compteurChamps = 3;
     f.modeleDialogue = modele.get();
-    demande(codeEquation, "X=1");
+    demande(codeDroiteEquation, "X=1");
     EXPECT_EQ(modele->compteurChamps, 4);
     EXPECT_EQ(modele->champEnErreur, 0);
-    demande(codeEquation, "X*X=1");
+    demande(codeDroiteEquation, "X*X=1");
     EXPECT_EQ(modele->compteurChamps, 4);
     EXPECT_EQ(modele->champEnErreur, 4);
     f.modeleDialogue = nullptr;

@@ -19,10 +19,6 @@ using vr::test::installeDemandeObjet;
 
 namespace {
 
-constexpr std::uint16_t codeReel = 74;
-constexpr std::uint16_t codeCourbe = 23;  // a frame; 6 reals; 5 formulas
-constexpr std::uint16_t codePointCoordonnees = 134;
-
 // Everything the stores hold, to compare a figure before and after.
 struct Etat {
     std::uint8_t nbObjets;
@@ -94,7 +90,7 @@ protected:
     // A curve with entries in every pool: reals, its frame, a name with a shown text, five
     // formulas with constants, operands and texts, and curve points.
     std::uint8_t courbe(const std::string& nom, double base, std::uint16_t points) {
-        auto d = demandeObjet(f, codeCourbe, nom, {objetRoxy}, {base, base + 1, base + 2, base + 3, base + 4, base + 5},
+        auto d = demandeObjet(f, codeCourbeParametree, nom, {objetRoxy}, {base, base + 1, base + 2, base + 3, base + 4, base + 5},
                               {"0", std::to_string(base) + "+a", "50", {"2.5*t+a", "t"}, {"t^2-" + std::to_string(base), "t"}});
         d->entreeNoms.affecte("shown " + nom);
         d->descripteurDemande.nbPointsObj = points;
@@ -103,7 +99,7 @@ protected:
 };
 
 TEST_F(Stockage, ObjectsMadeByTheFixtureReadBack) {
-    const auto a = creeObjet(f, codeReel, "a", {}, {3, 0.1}, {"3"});
+    const auto a = creeObjet(f, codeVariableReelleLibre, "a", {}, {3, 0.1}, {"3"});
     const auto P = creeObjet(f, codePointCoordonnees, "P", {objetRoxy}, {0, 0, 0, 0}, {"a+1", "2a"});
     ASSERT_EQ(a, 9);
     ASSERT_EQ(P, 10);
@@ -132,7 +128,7 @@ TEST_F(Stockage, ObjectsMadeByTheFixtureReadBack) {
 }
 
 TEST_F(Stockage, AFullPoolRefusesTheObjectAndLeavesEveryPoolAsItWas) {
-    const auto a = creeObjet(f, codeReel, "a", {}, {3, 0}, {"3"});
+    const auto a = creeObjet(f, codeVariableReelleLibre, "a", {}, {3, 0}, {"3"});
     ASSERT_NE(a, 0);
     // The object tried: two formulas with constants and an operand, reals, an antecedent.
     auto demande = [&] { return demandeObjet(f, codePointCoordonnees, "P", {objetRoxy}, {1, 2, 3, 4}, {"a+1.5", "2a-7"}); };
@@ -166,7 +162,7 @@ TEST_F(Stockage, AFullPoolRefusesTheObjectAndLeavesEveryPoolAsItWas) {
     for (const Cas& c : cas) {
         vr::test::Figure g;
         TfigureVarenda& h = *g;
-        creeObjet(h, codeReel, "a", {}, {3, 0}, {"3"});
+        creeObjet(h, codeVariableReelleLibre, "a", {}, {3, 0}, {"3"});
         c.remplit(h, octets, constantes);
         auto d = demande();
         if (std::string(c.pool) == "curve points") d->descripteurDemande.nbPointsObj = 1;
@@ -202,7 +198,7 @@ TEST_F(Stockage, AFullFunctionStoreRefusesAFunctionObject) {
 }
 
 TEST_F(Stockage, RemovingAnObjectLowersOnlyTheEntriesAfterIt) {
-    ASSERT_NE(creeObjet(f, codeReel, "a", {}, {3, 0}, {"3"}), 0);
+    ASSERT_NE(creeObjet(f, codeVariableReelleLibre, "a", {}, {3, 0}, {"3"}), 0);
     const auto A = courbe("A", 10, 5);
     const auto B = courbe("B", 20, 7);
     // A repetition keeps its timer where other objects keep their first curve point.
@@ -245,7 +241,7 @@ TEST_F(Stockage, RemovingAnObjectLowersOnlyTheEntriesAfterIt) {
 
     // Replacing A's first formula: its new entries go to the ends of the pools, the others stay.
     const int e = expressionObjet1(f, A);
-    auto d = demandeObjet(f, codeReel, "x", {}, {}, {"a*1.25+4.5"});
+    auto d = demandeObjet(f, codeVariableReelleLibre, "x", {}, {}, {"a*1.25+4.5"});
     stockeExpression(f, e, *d);
     EXPECT_EQ(d->erreur, 0);
     const TdescripteurExpression& x = expressionNumero(f, e);
@@ -266,11 +262,11 @@ TEST_F(Stockage, RemovingAnObjectLowersOnlyTheEntriesAfterIt) {
 }
 
 TEST_F(Stockage, AFormulaThatCannotFitKeepsTheOldOne) {
-    ASSERT_NE(creeObjet(f, codeReel, "a", {}, {3, 0}, {"3"}), 0);
+    ASSERT_NE(creeObjet(f, codeVariableReelleLibre, "a", {}, {3, 0}, {"3"}), 0);
     const auto P = creeObjet(f, codePointCoordonnees, "P", {objetRoxy}, {0, 0, 0, 0}, {"a+1", "2"});
     const int e = expressionObjet2(f, P);
     const Formule avant = formule(f, e);
-    auto d = demandeObjet(f, codeReel, "x", {}, {}, {"a*1.25+4.5"});
+    auto d = demandeObjet(f, codeVariableReelleLibre, "x", {}, {}, {"a*1.25+4.5"});
     f.nbConstantes = capaciteConstantes - 1;  // the old formula has none: two do not fit
     stockeExpression(f, e, *d);
     EXPECT_EQ(d->erreur, 519);

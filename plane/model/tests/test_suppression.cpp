@@ -29,13 +29,6 @@ using vr::test::creeObjet;
 
 namespace {
 
-constexpr std::uint16_t codeMilieu = 15;
-constexpr std::uint16_t codeSegment = 34;
-constexpr std::uint16_t codeAffichageCoordonnees = 60;
-constexpr std::uint16_t codeReelCalcule = 53;
-constexpr std::uint16_t codeReelLibre = 74;
-constexpr std::uint16_t codeCadre = 169;
-
 TensembleObjets ensemble(std::initializer_list<unsigned> e) { return TensembleObjets::de(e); }
 
 // The snapshot's text stands in for the figure's: only its existence matters here.
@@ -52,7 +45,7 @@ protected:
     vr::test::DessinsNotes dessins;
     vktest::BoitesNotees boites;
     std::uint8_t a = point("A", 0, 0), b = point("B", 4, 2);
-    std::uint8_t s = creeObjet(f, codeSegment, "", {a, b});
+    std::uint8_t s = creeObjet(f, codeSegmentDeuxPoints, "", {a, b});
     std::uint8_t m = creeObjet(f, codeMilieu, "M", {a, b});
     std::uint8_t d = creeObjet(f, codeAffichageCoordonnees, "D", {objetRoxy, b}, {10, 10, 2}, {"2"});
 
@@ -131,7 +124,7 @@ TEST_F(Suppression, AProtectedDependantStopsTheDeletionAndNamesTheObjectItIsBuil
 }
 
 TEST_F(Suppression, WithoutMemoryForTheSnapshotNothingIsDeletedAndSharingGoesOn) {
-    const auto k = creeObjet(f, codeReelLibre, "k", {}, {3, 0}, {"0"});
+    const auto k = creeObjet(f, codeVariableReelleLibre, "k", {}, {3, 0}, {"0"});
     f.importationActive = 1;
     inscritVariablesPartagees(1);
     ASSERT_NE(f.listeVariablesPartagees, nullptr);
@@ -151,7 +144,7 @@ TEST_F(Suppression, WithoutMemoryForTheSnapshotNothingIsDeletedAndSharingGoesOn)
 }
 
 TEST_F(Suppression, ObjectsMovedBackIntoOrderRegisterTheSharedVariablesAgain) {
-    const auto k = creeObjet(f, codeReelLibre, "k", {}, {3, 0}, {"0"});
+    const auto k = creeObjet(f, codeVariableReelleLibre, "k", {}, {3, 0}, {"0"});
     f.importationActive = 1;
     inscritVariablesPartagees(1);
     ASSERT_NE(f.listeVariablesPartagees, nullptr);
@@ -166,8 +159,8 @@ TEST_F(Suppression, EveryReferenceToADeletedObjectBecomesNoneAndThoseAboveComeDo
     const auto p = point("P", 1, 1), q = point("Q", 3, 3);
     const auto cadre = creeObjet(f, codeCadre, "K", {p, q});
     const auto c = point("C", 2, 2);
-    const auto k = creeObjet(f, codeReelLibre, "k", {}, {3, 0}, {"0"});
-    const auto h = creeObjet(f, codeReelCalcule, "h", {}, {0}, {"k*2"});
+    const auto k = creeObjet(f, codeVariableReelleLibre, "k", {}, {3, 0}, {"0"});
+    const auto h = creeObjet(f, codeCalculAlgebrique, "h", {}, {0}, {"k*2"});
     f.objets[c].cadreLimitant = cadre;
     f.objets[c].styleObjet.objetRouge = k;
     f.objets[c].pointColle = b;

@@ -25,18 +25,6 @@ using namespace vr;
 
 namespace {
 
-enum : std::uint16_t {
-    codeIntersectionDroites = 10,
-    codeMilieu = 15,
-    codeRepetition = 22,
-    codeSymetrieCentrale = 26,
-    codePointSurSegment = 3,
-    codePositionsMemorisees = 66,
-    codeAffectationsAleatoires = 67,
-    codeAffichage = 126,
-    codeSuite = 101,
-    codeCercleCentrePoint = 147,
-};
 constexpr std::uint16_t erreurListesInegales = 586;
 
 class RouteCreation : public ::testing::Test {
@@ -105,7 +93,7 @@ TEST_F(RouteCreation, ImagesOfAListByACentralSymmetry) {
     modele.nombreChamps = 4;
     f.modeleDialogue = &modele;
     const auto avant = f.nbObjets;
-    EXPECT_EQ(phrase(codeSymetrieCentrale, "o;A B C;A1 B1"), erreurListesInegales);
+    EXPECT_EQ(phrase(codeImageSymetrieCentrale, "o;A B C;A1 B1"), erreurListesInegales);
     EXPECT_EQ(modele.champEnErreur, 4);  // the images ran out
     EXPECT_EQ(f.nbObjets, avant);
     f.modeleDialogue = nullptr;
@@ -118,15 +106,15 @@ TEST_F(RouteCreation, ImagesOfAListByACentralSymmetry) {
         objets += nom + " ";
         images += "Q" + std::to_string(k) + ", ";
     }
-    EXPECT_EQ(phrase(codeSymetrieCentrale, "o;" + objets + ";" + images), 0);
+    EXPECT_EQ(phrase(codeImageSymetrieCentrale, "o;" + objets + ";" + images), 0);
     for (int k = 10; k < 26; ++k) verifiePoint(("Q" + std::to_string(k)).c_str(), -k, k);
 }
 
 TEST_F(RouteCreation, TheFirstDisplayOpensTheZoneOfDisplays) {
-    EXPECT_EQ(phrase(codeAffichage, "Bonjour;T"), 0);
+    EXPECT_EQ(phrase(codeAffichageTexte, "Bonjour;T"), 0);
     EXPECT_EQ(f.hauteurZoneAffichages, 20);
     vr::test::Figure autre;
-    autre->commandeDialogue = codeAffichage;
+    autre->commandeDialogue = codeAffichageTexte;
     EXPECT_TRUE(creeObjetDuDialogue(*autre, "Bonjour;T"));
     EXPECT_EQ(autre->hauteurZoneAffichages, 30);
 }
@@ -218,7 +206,7 @@ TEST_F(RouteCreation, ChecksOfTheRedefinedObjectAndOfTheNames) {
 TEST_F(RouteCreation, RequestsStartEmptyAndTakeTheDialogsColour) {
     point("A", 0, 0);
     ASSERT_EQ(phrase(codePositionsMemorisees, "A;K;C"), 0);
-    ASSERT_EQ(phrase(codeRepetition, "C;3;2*250;R;r"), 0);
+    ASSERT_EQ(phrase(codeRepetitionCommandes, "C;3;2*250;R;r"), 0);
     const auto r = objet("r");
     ASSERT_NE(r, 0);
     EXPECT_EQ(reelObjet(f, r, 2), 500);
