@@ -366,7 +366,12 @@ void compteChampDialogue(const TfigureVarenda& f, std::uint16_t erreur) {
 void analyseArgumentSelonGenre(TfigureVarenda& f, TdemandeCreation& d, TgenreArgument genre, std::string_view texte,
                                int p1, int p2, int p3) {
     std::string item(texte);
-    base::oteBlancsExtremes(item);
+    if (genre == genreTexte) {
+        // A displayed text keeps the blanks that end it: they are written back.
+        item.erase(0, std::min(item.size(), item.find_first_not_of(' ')));
+    } else {
+        base::oteBlancsExtremes(item);
+    }
     TdescripteurObjet& o = d.descripteurDemande;
     if (genre >= 1 && genre <= 50) {
         lisNomObjetACreer(f, d, item, genre);
