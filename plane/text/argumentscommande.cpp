@@ -531,7 +531,7 @@ void analyseObjetsParDeuxPoints(TfigureVarenda& f, TdemandeCreation& d) {
             const std::uint8_t x = antecedent1(f, k);
             const std::uint8_t y = antecedent2(f, k);
             const bool memes = (x == a && y == b) || (code != codeDemiDroiteDeuxPoints && x == b && y == a);
-            if (!memes) continue;
+            if (!memes || k == objetModifieParDialogue(f, d)) continue;
             nomErreur1.affecte(nomObjetAvecDelimiteurs(f, k));
             fixeErreur(d, erreurCreeDeuxFois);
             break;
