@@ -1,7 +1,6 @@
 // Any bytes read as a figure text into a reset figure, then the figure written back. With
 // VK_FUZZ_ALLER_RETOUR set, a text the writer gives must read again without a failing line and
-// write back the same sentences (numbers may move in their last decimals, blanks that end a line
-// mean nothing).
+// write back the same sentences (numbers may move in their last decimals).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

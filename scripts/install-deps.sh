@@ -7,7 +7,26 @@ paquets=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
+  locales
 )
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+
+# The number-text tests read and write numbers under a locale with a decimal comma.
+locale_virgule() { locale -a 2>/dev/null | grep -qiE '^fr_FR\.utf-?8$'; }
+installe_locale_virgule() {
+  locale_virgule && return 0
+  echo "Generating the fr_FR.UTF-8 locale"
+  if grep -qE '^[# ]*fr_FR\.UTF-8 UTF-8' /etc/locale.gen; then
+    "${sudo_cmd[@]}" sed -i -E 's/^[# ]*(fr_FR\.UTF-8 UTF-8)/\1/' /etc/locale.gen
+  else
+    echo "fr_FR.UTF-8 UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  fi
+  "${sudo_cmd[@]}" locale-gen >/dev/null
+}
 
 manquants=()
 for p in "${paquets[@]}"; do
@@ -16,13 +35,11 @@ for p in "${paquets[@]}"; do
   fi
 done
 
-[ ${#manquants[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${manquants[*]}"
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-  sudo_cmd=(sudo)
+if [ ${#manquants[@]} -gt 0 ]; then
+  echo "Installing: ${manquants[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+
+installe_locale_virgule

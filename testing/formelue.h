@@ -1,7 +1,7 @@
 #pragma once
 // A figure text as its reader sees it, to compare a text written with the one written again after
 // reading it: each number one mark (reals written with 11 decimals need not come back to the same
-// digits), no blank or tab at the end of a line.
+// digits), everything else as it stands, blanks that end a line included.
 #include <string>
 
 namespace vktest {
@@ -13,9 +13,6 @@ inline std::string formeLue(const std::string& t) {
         if (nombre(i)) {
             while (i < t.size() && nombre(i)) ++i;
             r += '#';
-        } else if (t[i] == '\r' || t[i] == '\n') {
-            while (!r.empty() && (r.back() == ' ' || r.back() == '\t')) r.pop_back();
-            r += t[i++];
         } else {
             r += t[i++];
         }

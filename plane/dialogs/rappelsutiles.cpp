@@ -235,7 +235,7 @@ void TFenRaPour::FormResize() {
 void TFenRaPour::changeCode(std::uint16_t code) {
     TfigureVarenda* f = figure();
     if (!f || !existeObjetEligible(*f, code)) {
-        fermeRappelsUtiles();
+        ferme();
         return;
     }
     code_ = code;
@@ -318,7 +318,11 @@ void TFenRaPour::objetsPerdus() {
         fermeRappelsUtiles();
         return;
     }
-    TtableDesVariablesPartagees* t = tablePartagee();
+    ferme();
+}
+
+void TFenRaPour::ferme() {
+    const TtableDesVariablesPartagees* t = tablePartagee();
     if (t && t->typeFenetreAnnexe == typeAnnexeRappelsUtiles && t->fenetreAnnexe == handle())
         fermeFenetreAnnexe();
     else

@@ -64,6 +64,9 @@ private:
     void prendSelection(TfigureVarenda& f);
     void agit(bool confirme);
     void termineRappelsUtiles();
+    // Closed by the library: through the tool-window table when it is the figure's tool window,
+    // so that the table does not keep its kind and a destroyed handle.
+    void ferme();
     void FormCloseQuery();
     void FormResize();
     void ajouteLignes(const TfigureVarenda& f, bool avecAucun);

@@ -204,10 +204,13 @@ void basculeRepetition(TfigureVarenda& f, int objet) {
 
 bool avanceRepetition(TfigureVarenda& f, std::uint32_t n) {
     if (n > f.nbObjets || !estRepetition(f, static_cast<int>(n))) return false;
-    const int objet = static_cast<int>(n);
-    executeListe(f, listeDe(f, objet));
-    // The list may have stopped it, or deleted and moved objects.
-    if (!estRepetition(f, objet) || objetNumero(f, objet).premierPoint != n) return true;
+    // The list may move the repetition itself (an iteration reorders the figure): it is followed
+    // to its new number, and a stop or a deletion ends the tick.
+    std::vector<std::uint8_t> repetition{static_cast<std::uint8_t>(n)};
+    const SuiviListe suivi(f, repetition);
+    executeListe(f, listeDe(f, static_cast<int>(n)));
+    const int objet = repetition.front();
+    if (objet == 0 || !estRepetition(f, objet) || objetNumero(f, objet).premierPoint != objet) return true;
     fixeReelObjet(f, objet, 3, reelObjet3(f, objet) + 1);
     if (reelObjet3(f, objet) >= reelObjet1(f, objet)) basculeRepetition(f, objet);
     return true;
@@ -222,7 +225,29 @@ void arreteRepetitions(TfigureVarenda& f) {
 }
 
 void numerosCommandesChanges(TfigureVarenda& f, const TnouveauxNumeros& nouveaux) {
-    arreteRepetitions(f);
+    // The descriptors are in their new places; a running repetition takes its timer with it. Every
+    // old timer goes before any new one is set, since a new id may be another's old one.
+    if (f.repetitionEnCours) {
+        const plat::Hwnd fenetre = fenetreDessinFigure(f);
+        std::vector<int> deplacees;
+        for (int o = nombreObjetsPredefinis + 1; o <= f.nbObjets; ++o) {
+            TdescripteurObjet& d = objetNumero(f, o);
+            if (!estRepetition(f, o) || d.premierPoint == 0 || d.premierPoint == o) continue;
+            if (fenetre) plat::killTimer(fenetre, d.premierPoint);
+            d.premierPoint = 0;
+            deplacees.push_back(o);
+        }
+        for (int o : deplacees) {
+            const double periode = std::round(reelObjet2(f, o));
+            if (fenetre && periode >= periodeMin && periode <= periodeMax &&
+                plat::setTimer(fenetre, static_cast<std::uint32_t>(o), static_cast<std::uint32_t>(periode)))
+                objetNumero(f, o).premierPoint = static_cast<std::uint16_t>(o);
+        }
+        if (!testeRepetitionsActives(f)) {
+            f.repetitionEnCours = 0;
+            metAJourMenus(f);
+        }
+    }
     for (const ListeEnCours& l : listesEnCours)
         if (l.figure == &f)
             for (std::uint8_t& o : *l.liste) o = nouveaux[o];

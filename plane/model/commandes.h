@@ -29,13 +29,13 @@ void basculeRepetition(TfigureVarenda& figure, int objet);
 bool avanceRepetition(TfigureVarenda& figure, std::uint32_t identifiant);
 // Stops the time object and every repetition.
 void arreteMinuteries(TfigureVarenda& figure);
-// Stops every running repetition, the time object going on: what must happen before objects
-// change their numbers or the figure is rebuilt, so that no timer id names another object.
+// Stops every running repetition, the time object going on: what must happen before the figure
+// is rebuilt, so that no timer id names another object.
 void arreteRepetitions(TfigureVarenda& figure);
 bool testeRepetitionsActives(const TfigureVarenda& figure);
-// Objects are about to take the new numbers: running repetitions stop, and the lists of
-// commands being run (a key's, a repetition's tick) follow, so that their next commands are
-// still the ones they named.
+// Objects have taken the new numbers: a running repetition's timer follows it to its new number
+// (its counter and list move with it), and the lists of commands being run (a key's, a
+// repetition's tick) follow, so that their next commands are still the ones they named.
 void numerosCommandesChanges(TfigureVarenda& figure, const TnouveauxNumeros& nouveaux);
 
 // The first name from the given one, its trailing number counting up (a name with none gets 1),

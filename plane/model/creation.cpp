@@ -326,6 +326,17 @@ void creePointsIntersection(TfigureVarenda& f, TdemandeCreation& d) {
     base::extraitNomObjet255(noms, nom);
     Repetition repetition(d);
     secondeSolutionDemandee = true;
+    // A lone point that names an intersection point already there is re-made with its own
+    // solution, not the first one.
+    std::string suite = noms, second;
+    base::extraitNomObjet255(suite, second);
+    if (second.empty()) {
+        const std::uint8_t k = numeroObjetDesigne(f, nom);
+        if (k > nombreObjetsPredefinis && k <= f.nbObjets &&
+            (objetNumero(f, k).codeConstruction == codeIntersectionDroiteCercle ||
+             objetNumero(f, k).codeConstruction == codeIntersectionCercles))
+            secondeSolutionDemandee = secondeSolution(objetNumero(f, k));
+    }
     repetition.cree(f, d, tete + nom);
     if (d.erreur != 0) return;
     base::extraitNomObjet255(noms, nom);

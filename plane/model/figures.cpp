@@ -348,6 +348,8 @@ void copieFigure(const TfigureVarenda& source, TfigureVarenda*& copie) {
     libereFigure(copie);
     auto* c = new TfigureVarenda(source);
     oteLiens(*c);
+    // Its curves are computed into points of its own.
+    if (source.pointsCourbe) c->pointsCourbe = new TtamponPointsCourbe(*source.pointsCourbe);
     c->stockFonctions = nullptr;
     if (source.stockFonctions) copieStockFonctions(source.stockFonctions, c->stockFonctions);
     copie = c;
@@ -359,6 +361,7 @@ void restaureCopieFigure(TfigureVarenda& figure, TfigureVarenda*& copie) {
     // The figure keeps what it owns; its record and its function store become the copy's,
     // and the store it had goes with the copy.
     TstockFonctions* ancien = figure.stockFonctions;
+    libereTamponPoints(c);
     pourChaqueLien(c, figure, [](auto& x, const auto& y) { x = y; });
     figure = c;
     oteLiens(c);

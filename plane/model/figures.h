@@ -125,8 +125,9 @@ void reinitialiseFigure(TfigureVarenda& figure);
 // afterwards. Given a slot of tableFiguresOuvertes, the slot becomes free.
 void libereFigure(TfigureVarenda*& figure);
 // Frees the old copy, then makes a plain copy of the source: the record with its own function
-// store. It refers to nothing it does not own (prototypes, drawing, shared variables, menu,
-// pictures, texts, curve points are none), so freeing it never frees the source's.
+// store and its own copy of the curve points. It refers to nothing it does not own (prototypes,
+// drawing, shared variables, menu, pictures, texts are none), so freeing it never frees the
+// source's.
 void copieFigure(const TfigureVarenda& source, TfigureVarenda*& copie);
 // Puts a plain copy of the figure back over it and frees the copy: the record and the function
 // store are the copy's again; what the figure owns behind its pointers (curve points, texts,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "plane/model/catalogue.h"
+#include "plane/model/commandedialogue.h"
 #include "plane/model/creation.h"
 #include "plane/model/formules.h"
 #include "plane/model/moteur.h"
@@ -12,6 +13,10 @@
 #include "plane/model/styles.h"
 
 namespace vr {
+
+std::uint8_t objetModifieParDialogue(const TfigureVarenda& f, const TdemandeCreation& d) {
+    return d.origine == origineDialogue && f.commandeCourante == commandeModifierObjet ? f.objetDialogue : 0;
+}
 
 namespace {
 
@@ -42,11 +47,13 @@ void installeParPaires(TfigureVarenda& f, TdemandeCreation& d) {
         f.nbObjets = static_cast<std::uint8_t>(n);
         recalculeObjet(f, n);
         const std::string designation = nomObjetAvecDelimiteurs(f, n);
-        if (numeroObjetDesigne(f, designation) != n) {
+        if (const std::uint8_t deja = numeroObjetDesigne(f, designation); deja != n) {
             // Already there: a second one would only be written twice and refused on reading.
             libereDonneesObjet(f, n);
             objet = {};
             f.nbObjets = static_cast<std::uint8_t>(n - 1);
+            // The object being modified, confirmed as it was, stays as it was.
+            if (deja != 0 && deja == objetModifieParDialogue(f, d)) continue;
             nomErreur1.affecte(designation);
             d.erreur = erreurCreeDeuxFois;
             return;

@@ -19,4 +19,8 @@ constexpr std::uint16_t erreurCreeDeuxFois = 543;  // "#1 ne peut pas être cré
 // request.
 void installeDemande(TfigureVarenda& figure, TdemandeCreation& demande);
 
+// The object command 91 is modifying, when the request comes from its second step; 0 otherwise.
+// Confirmed with the same two points, a line by two points is that object, not a second one.
+std::uint8_t objetModifieParDialogue(const TfigureVarenda& figure, const TdemandeCreation& demande);
+
 }  // namespace vr

@@ -74,6 +74,11 @@ void TVRFen::paint(plat::Dc& dc, const plat::PaintStruct&) {
 }
 
 void TVRFen::pression(std::uint32_t message, plat::WParam w, plat::LParam l) {
+    // Shown while another window is active: the press activates it before anything else.
+    const plat::Hwnd active = plat::getActiveWindow();
+    const plat::Hwnd racine = plat::rootWindow(handle());
+    if (active == 0 || (active != handle() && active != racine)) plat::activateWindow(racine != 0 ? racine : handle());
+    if (numero_ == 0) return;
     if (message != plat::WM_LBUTTONDOWN && message != plat::WM_RBUTTONDOWN) return;  // other buttons: nothing
     messageEnCours.message = static_cast<std::int32_t>(message);
     messageEnCours.wParam = static_cast<std::int32_t>(w);

@@ -10,6 +10,8 @@
 
 #include "base/chainefixe.h"
 #include "base/tablepartagee.h"
+#include "platform/clipboard.h"
+#include "platform/dc.h"
 #include "platform/memory.h"
 #include "platform/widgetwindow.h"
 
@@ -334,6 +336,113 @@ TEST_F(HoteVR32, AControlBindsTheFigureEntryPointsByName) {
     plat::globalFree(v);
     detruit(n);
     EXPECT_DOUBLE_EQ(valeur(n, "b"), 2.430733063294);
+}
+
+// What the entry points a control calls on its figure do, each seen from outside.
+TEST_F(HoteVR32, TheControlsFigureEntryPointsDoWhatTheySay) {
+    ASSERT_NE(lib, nullptr) << dlerror();
+    auto cree = lie<std::int16_t (*)(plat::Hwnd, const char*, const char*, const char*)>("VRCreeFigEtRenvoieNumero");
+    auto detruit = lie<void (*)(std::int16_t)>("VRDetruitFigure");
+    auto taille = lie<void (*)(std::int16_t, std::int32_t)>("VRSize");
+    auto repeint = lie<void (*)(std::int16_t, plat::Dc*)>("VRRepeintFigure");
+    auto fond = lie<void (*)(std::int16_t, std::int32_t)>("VRChangeCouleurFondFigure");
+    auto brutal = lie<void (*)(std::int16_t)>("VRRedessineBrutal");
+    auto ligne = lie<void (*)(std::int16_t, const char*)>("VRExecuteLigneFig");
+    auto commande = lie<void (*)(std::int16_t, const char*)>("VRExecuteCommande");
+    auto valeur = lie<double (*)(std::int16_t, const char*)>("VRValeurScalaireDouble");
+    auto dernier = lie<plat::HGlobal (*)(std::int16_t)>("VRDernierLibreBouge");
+    auto creation = lie<plat::HGlobal (*)(std::int16_t, const char*)>("VRHandleSurligneCreation");
+    auto copie = lie<void (*)(std::int16_t)>("VRCopierDessin");
+    auto enTexte = lie<void (*)(plat::Dc*, std::int32_t, std::int32_t, const char*)>("VRDessineFigureEnTexte");
+    ASSERT_TRUE(cree && detruit && taille && repeint && fond && brutal && ligne && commande && valeur && dernier &&
+                creation && copie && enTexte);
+    // The text of a global block, freed.
+    const auto texte = [](plat::HGlobal h) {
+        if (h == 0) return std::string("(none)");
+        std::string t(static_cast<const char*>(plat::globalLock(h)));
+        plat::globalUnlock(h);
+        plat::globalFree(h);
+        return t;
+    };
+    // The pixels of the figure painted as the control paints it, that differ from white.
+    const auto peint = [&](std::int16_t n, std::int32_t l, std::int32_t h) {
+        plat::ImageDc dc(l, h);
+        repeint(n, &dc);
+        return dc.pngBytes();
+    };
+
+    ASSERT_TRUE(plat::widgetApplication());
+    plat::WidgetWindow controle(plat::WindowKind::TopLevel);
+    controle.setClientSize(200, 150);
+    const std::int16_t n = cree(controle.handle(), nullptr,
+                                "Figure Varenda\r\na r\xE9" "el libre\r\nObjet libre a, param\xE8tre: 2.5\r\nb = 2*a\r\n"
+                                "A point libre\r\nObjet libre A, param\xE8tres: 0, 0\r\n"
+                                "C (touche c) valeur(s) de 7 affect\xE9" "e(s) \xE0 a\r\nFin de la figure",
+                                "");
+    ASSERT_EQ(n, 1);
+
+    // A command by its name: the value is assigned and the free object moved last is told.
+    EXPECT_EQ(texte(dernier(n)), "");
+    commande(n, "C");
+    EXPECT_DOUBLE_EQ(valeur(n, "b"), 14);
+    EXPECT_EQ(texte(dernier(n)), "a");
+    commande(n, "nothing");
+    commande(0, "C");
+    EXPECT_EQ(texte(dernier(0)), "(none)");
+    // The creation line of an object by its name.
+    EXPECT_EQ(texte(creation(n, "b")), "\r\nb = 2*a");
+    EXPECT_EQ(texte(creation(0, "b")), "(none)");
+
+    // A line run without redrawing leaves the drawing as it was until it is rebuilt.
+    const auto avant = peint(n, 200, 150);
+    ligne(n, "Objet libre A, param\xE8tres: 3, 2");
+    EXPECT_EQ(peint(n, 200, 150), avant);
+    brutal(n);
+    const auto apres = peint(n, 200, 150);
+    EXPECT_NE(apres, avant);
+
+    // Another background: the picture's corner takes it.
+    {
+        plat::ImageDc dc(200, 150);
+        repeint(n, &dc);
+        EXPECT_EQ(dc.getPixel(5, 5), 0xFFFFFFu);
+        fond(n, 0x00FF00);
+        repeint(n, &dc);
+        EXPECT_EQ(dc.getPixel(5, 5), 0x00FF00u);
+        EXPECT_EQ(dc.getPixel(150, 100), 0x00FF00u);
+    }
+    // The host window grown: the figure takes its new size.
+    controle.setClientSize(300, 250);
+    taille(n, 0);
+    {
+        plat::ImageDc dc(300, 250);
+        repeint(n, &dc);
+        EXPECT_EQ(dc.getPixel(290, 20), 0x00FF00u);
+        EXPECT_EQ(dc.getPixel(20, 220), 0x00FF00u);
+    }
+
+    // The picture goes to the clipboard.
+    ASSERT_TRUE(plat::openClipboard(controle.handle()));
+    plat::emptyClipboard();
+    plat::closeClipboard();
+    copie(n);
+    EXPECT_TRUE(plat::isClipboardFormatAvailable(plat::CF_BITMAP) ||
+                plat::isClipboardFormatAvailable(plat::CF_ENHMETAFILE) ||
+                plat::isClipboardFormatAvailable(plat::CF_METAFILEPICT));
+    detruit(n);
+
+    // A figure drawn from its text alone, into a picture of the caller's.
+    plat::ImageDc dessin(100, 100);
+    enTexte(&dessin, 100, 100,
+            "Figure Varenda\r\nA point libre\r\nObjet libre A, param\xE8tres: -3, -3\r\nB point libre\r\n"
+            "Objet libre B, param\xE8tres: 3, 3\r\nSegment [AB]\r\nFin de la figure");
+    int traces = 0;
+    for (int x = 0; x < 100; ++x)
+        for (int y = 0; y < 100; ++y) traces += dessin.getPixel(x, y) != 0xFFFFFFu;
+    EXPECT_GT(traces, 20);
+    plat::ImageDc vide(10, 10);
+    enTexte(&vide, 0, 10, "Figure Varenda\r\nFin de la figure");
+    enTexte(nullptr, 10, 10, "Figure Varenda\r\nFin de la figure");
 }
 
 // The recall list's entry point, for the controls and the space library.

@@ -357,7 +357,12 @@ void compteChampDialogue(const TfigureVarenda& f, std::uint16_t erreur) {
 void analyseArgumentSelonGenre(TfigureVarenda& f, TdemandeCreation& d, TgenreArgument genre, std::string_view texte,
                                int p1, int p2, int p3) {
     std::string item(texte);
-    base::oteBlancsExtremes(item);
+    if (genre == genreTexte) {
+        // A displayed text keeps the blanks that end it: they are written back.
+        item.erase(0, std::min(item.size(), item.find_first_not_of(' ')));
+    } else {
+        base::oteBlancsExtremes(item);
+    }
     TdescripteurObjet& o = d.descripteurDemande;
     if (genre >= 1 && genre <= 50) {
         lisNomObjetACreer(f, d, item, genre);
@@ -517,7 +522,7 @@ void analyseObjetsParDeuxPoints(TfigureVarenda& f, TdemandeCreation& d) {
             const std::uint8_t x = antecedent1(f, k);
             const std::uint8_t y = antecedent2(f, k);
             const bool memes = (x == a && y == b) || (code != codeDemiDroiteDeuxPoints && x == b && y == a);
-            if (!memes) continue;
+            if (!memes || k == objetModifieParDialogue(f, d)) continue;
             nomErreur1.affecte(nomObjetAvecDelimiteurs(f, k));
             fixeErreur(d, erreurCreeDeuxFois);
             break;

@@ -42,13 +42,6 @@ bool nommeParDeuxPoints(std::uint16_t code) {
     return code == codeDroiteDeuxPoints || code == codeDemiDroiteDeuxPoints || code == codeSegmentDeuxPoints;
 }
 
-// The prototype that made the object, null for the others.
-const Tprototype* prototypeDe(const TfigureVarenda& f, const TdescripteurObjet& o) {
-    if (o.numeroPrototype == 0) return nullptr;
-    const TfigureVarenda& proprietaire = f.figureProprietaire ? *f.figureProprietaire : f;
-    return prototypeNumero(proprietaire.listePrototypes, o.numeroPrototype);
-}
-
 // The definition of a user object in mathematical text: its sentence, or its prototype's model
 // sentence, filled with its arguments in that form.
 std::string phraseMath(const TfigureVarenda& f, int objet) {
@@ -62,6 +55,12 @@ std::string phraseMath(const TfigureVarenda& f, int objet) {
 }
 
 }  // namespace
+
+const Tprototype* prototypeDe(const TfigureVarenda& f, const TdescripteurObjet& o) {
+    if (o.numeroPrototype == 0) return nullptr;
+    const TfigureVarenda& proprietaire = f.figureProprietaire ? *f.figureProprietaire : f;
+    return prototypeNumero(proprietaire.listePrototypes, o.numeroPrototype);
+}
 
 std::string phraseCreationObjet(const TfigureVarenda& f, int objet) {
     if (const Tprototype* p = prototypeDe(f, objetNumero(f, objet))) {

@@ -15,6 +15,9 @@ namespace vr {
 // Wrapped definitions keep their lines within this many counted characters.
 constexpr std::size_t largeurLigneMax = 77;
 
+// The prototype that made the object, null for the others.
+const Tprototype* prototypeDe(const TfigureVarenda& figure, const TdescripteurObjet& objet);
+
 // CR LF and the object's sentence in the current language, its placeholders filled; a
 // prototype-made object fills its prototype's model sentence. Not cut: the writer refuses a
 // line that does not fit.

@@ -79,7 +79,7 @@ constexpr std::size_t longueurNomMontre = 50, finNomMontre = 48;
 constexpr int blancsImpression = 5;
 constexpr std::uint16_t commandeAide = 1;
 
-// The tree in the Part's notation: each node its phrase number, then its children in
+// The tree of sentences and keywords: each node its phrase number, then its children in
 // parentheses; a star marks a keyword.
 constexpr std::string_view arbre =
     "11054(236(240(2015,2013,2012,2009,2014,2010,2011,2008,2363),241(2020,2021,2018,2019,2025,"

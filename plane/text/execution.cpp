@@ -192,18 +192,23 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
     f->executionEnLignes = 1;
     CurseurTexte curseur{lignes};
     std::string ligne;
+    std::string ligneIncorrecte;
     bool echec = false;
+    int executees = 0;
     while (ligneSuivanteAExecuter(curseur, ligne)) {
         if (ligne.empty()) continue;
         const std::uint16_t r = executePhrase(*f, ligne, false, origineTexte);
         if (r > 516) {
-            montreLigneIncorrecte(ligne);
+            ligneIncorrecte = ligne;
             echec = true;
             break;
         }
+        ++executees;
     }
     f->executionEnLignes = 0;
-    if (!echec && !f->objetsAMettreAJour.estVide()) {
+    // The lines before a faulty one stay applied: the run ends as a good one does for them, and
+    // the faulty line is shown after.
+    if (!f->objetsAMettreAJour.estVide()) {
         TensembleObjets e = f->objetsAMettreAJour;
         ajouteDependants(*f, e);
         for (int k = nombreObjetsPredefinis + 1; k <= f->nbObjets; ++k)
@@ -213,9 +218,11 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
     // The figure's shared variables are subscribed again however the run ended: a failed
     // creation restored from its backup left them unsubscribed.
     if (f->importationActive) inscritVariablesPartagees(numero);
-    if (echec) return;
-    if (redessine && crochetsRendu.reconstruitDessinFigure) crochetsRendu.reconstruitDessinFigure(*f);
-    previentHoteModification(numero, true);
+    if (!echec || executees > 0) {
+        if (redessine && crochetsRendu.reconstruitDessinFigure) crochetsRendu.reconstruitDessinFigure(*f);
+        previentHoteModification(numero, true);
+    }
+    if (echec) montreLigneIncorrecte(ligneIncorrecte);
 }
 
 void demandeEtExecuteLigne(std::int32_t numero) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "base/chaines.h"
+#include "base/gardes.h"
 #include "base/messages.h"
 #include "plane/foundation/langues.h"
 #include "plane/foundation/phrases.h"
@@ -33,6 +35,10 @@ constexpr std::uint16_t nombrePointsGrapheParValeurs = 300;
 
 bool blanc(char c) { return c == ' ' || c == '\t'; }
 bool finDeLigne(char c) { return c == '\r' || c == '\n'; }
+
+// The blanks and tabs the line cutter dropped from the end of the line being read: a displayed
+// text that ends in them keeps them.
+std::string_view blancsFinLigne;
 
 bool phraseConstruction(std::uint16_t n) { return n == 2000 || (n >= 2008 && n <= 2185) || (n >= 2346 && n <= 2363); }
 bool phraseTest(std::uint16_t n) { return n >= 2280 && n <= 2345; }
@@ -150,7 +156,12 @@ std::uint16_t litTexteFigure(TfigureVarenda& f, const char* texte, std::uint8_t 
             }
             continue;
         }
-        erreur = executePhrase(f, ligne, false, origine);
+        {
+            const std::size_t finLigne = static_cast<std::size_t>(ligne.data() - curseur.texte.data()) + ligne.size();
+            const base::ValeurPendant<std::string_view> blancs(
+                blancsFinLigne, curseur.texte.substr(finLigne, curseur.position - finLigne));
+            erreur = executePhrase(f, ligne, false, origine);
+        }
         if (erreur == resultatPrototype) {
             // The list made for this block goes again when the block cannot be read.
             const bool nouvelleListe = !f.listePrototypes;
@@ -210,11 +221,15 @@ std::uint16_t litTexteFigure(TfigureVarenda& f, const char* texte, std::uint8_t 
 
 std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool redessine, std::uint8_t origine) {
     if (!phrase.empty() && phrase.front() == '%') return 0;
+    // Only this sentence takes the blanks that ended its line, and a quoted one has them after
+    // its quote.
+    std::string_view blancs = std::exchange(blancsFinLigne, {});
     auto a = std::make_unique<TphraseAnalysee>();
     a->niveauAcces = origine;
     a->redessiner = redessine;
     std::string s(phrase.substr(0, longueurMaxLigneLue));
     if (!s.empty() && (s.front() == '"' || s.front() == '\'')) {
+        blancs = {};
         s.erase(0, 1);
         if (!s.empty() && (s.back() == '"' || s.back() == '\'')) s.pop_back();
     }
@@ -235,6 +250,7 @@ std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool red
         return a->erreur;
     }
     if (phraseConstruction(n)) {
+        const base::ValeurPendant<std::string_view> finLigne(blancsFinLigne, blancs);
         executePhraseCreation(f, *a);
     } else if (n == phraseCommentaire) {
         a->erreur = resultatCommentaire;
@@ -285,6 +301,8 @@ void executePhraseCreation(TfigureVarenda& f, TphraseAnalysee& a) {
             std::size_t debut = deuxPoints + 1;
             if (debut < a.phraseLue.size() && a.phraseLue[debut] == ' ') ++debut;
             texte = a.phraseLue.substr(debut);
+            // Within the line's length.
+            texte += blancsFinLigne.substr(0, longueurMaxLigneLue - std::min(longueurMaxLigneLue, a.phraseLue.size()));
         }
         a.parametres[0] = std::move(texte);
         concateneParametres(a);

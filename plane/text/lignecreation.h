@@ -14,8 +14,8 @@ namespace vr {
 std::uint16_t numeroPhraseObjet(const TfigureVarenda& figure, int objet);
 
 // The object's creation line in the language (1 French, 2 English, 3 German) before any cut:
-// CR LF, then its sentence filled with its arguments in sentence form. Empty for an object made by
-// a prototype, whose model sentence comes with the prototypes.
+// CR LF, then its sentence filled with its arguments in sentence form; for an object made by a
+// prototype, the prototype's model sentence so filled.
 std::string ligneCreationObjet(const TfigureVarenda& figure, int objet, TcodeLangue langue);
 
 }  // namespace vr

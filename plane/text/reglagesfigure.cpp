@@ -369,6 +369,11 @@ void grosCaracteres(TfigureVarenda& f, TphraseAnalysee&) {
 
 void appliqueOptionsMenu(TfigureVarenda& f, TphraseAnalysee& a, bool autorise) {
     std::string liste = a.parametre(1);
+    bool change = false;
+    // The host's menus and buttons follow the new set, even when a later item is refused.
+    const auto rafraichit = [&] {
+        if (change && crochetsRendu.metAJourEtatMenus) crochetsRendu.metAJourEtatMenus(f);
+    };
     while (!liste.empty()) {
         const std::size_t virgule = liste.find(',');
         std::string item = liste.substr(0, virgule);
@@ -384,11 +389,14 @@ void appliqueOptionsMenu(TfigureVarenda& f, TphraseAnalysee& a, bool autorise) {
             crochetsRendu.interditMenu(item, f.commandesDisponibles, e);
         }
         if (e > dernierCodeNonBloquant) {
+            rafraichit();
             nomErreur1.affecte(item);
             echoue(a, e);
             return;
         }
+        change = true;
     }
+    rafraichit();
 }
 
 TgestionnairePhrase gestionnaireReglage(std::uint16_t numero) {

@@ -659,11 +659,17 @@ TEST_F(Dessin, BlockTransfersFromAnImage) {
 
     // A bitmap of one's own selected into an image DC, drawn on, then read back.
     const HBitmap b = createBitmap(4, 4);
+    const HBitmap propre = source.bitmap();
+    ASSERT_NE(propre, 0u);
     const HBitmap avant = source.selectObject(b);
-    EXPECT_EQ(avant, source.bitmap() == b ? avant : avant);
+    // The former bitmap comes back, and the new one is the one drawn into.
+    EXPECT_EQ(avant, propre);
+    EXPECT_EQ(source.bitmap(), b);
     source.setPixel(1, 1, rouge);
     EXPECT_EQ(bitmapPixel(b, 1, 1), rouge);
-    source.selectObject(avant);
+    EXPECT_EQ(source.selectObject(avant), b);
+    EXPECT_EQ(source.bitmap(), propre);
+    EXPECT_EQ(source.getPixel(0, 0), noir);
     deleteObject(b);
     deleteObject(rougeB);
 }

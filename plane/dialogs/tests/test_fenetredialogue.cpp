@@ -321,6 +321,32 @@ TEST_F(Dialogue, ARedefinitionRelaysForTheObjectsCommandFilledWithItsArgumentsAn
     EXPECT_EQ(figure(n).commandeCourante, 15);
 }
 
+// Confirmed unchanged, a redefinition re-makes the object as it was: a lone second intersection
+// point stays the second, a line named by its two points keeps its name.
+TEST_F(Dialogue, ARedefinitionConfirmedUnchangedRemakesTheObjectAsItWas) {
+    const std::vector<std::string> lignes = {
+        "d droite (AB)", "c cercle de centre B passant par A", "c2 cercle de centre A passant par B",
+        "N point d'intersection 2 de la droite d et du cercle c", "R point d'intersection 2 des cercles c et c2",
+        "Droite (AB)", "Demi-droite [AB)", "Segment [AB]"};
+    const std::int32_t n = figureAB(lignes);
+    for (const char* nom : {"N", "R", "(AB)", "[AB)", "[AB]"}) ASSERT_NE(numero(n, nom), 0) << nom << ecrit(n);
+    const std::string avant = ecrit(n);
+    boites.reponse = plat::IDYES;  // "Voulez-vous redéfinir ...?"
+    for (const char* nom : {"N", "R", "(AB)", "[AB)", "[AB]"}) {
+        boites.demandes.clear();
+        ouvreDialogueCommande(n, 91);
+        ASSERT_NE(d(), nullptr) << nom;
+        tape(1, nom);
+        ok();
+        ASSERT_NE(d(), nullptr) << nom;
+        ok();
+        EXPECT_EQ(d(), nullptr) << nom;
+        EXPECT_LE(textesBoites().size(), 1u) << nom << ": " << textesBoites().back();
+        EXPECT_EQ(ecrit(n), avant) << nom;
+        if (d()) touche(1, Qt::Key_Escape);
+    }
+}
+
 TEST_F(Dialogue, TheObjectsOwnUnitShownInTheSecondStepIsPassedToTheCommand) {
     const std::int32_t n = figureAB({"U unit\xE9 de longueur (vecteur unitaire vec(i))",
                                      "P point d'abscisse AB dans le rep\xE8re (AB) (unit\xE9 de longueur U)"});

@@ -251,6 +251,34 @@ TEST_F(InterfaceHote, AClickLaysTheWindowOverTheHostWhichGetsItBackOnDeactivatio
     EXPECT_TRUE(plat::isWindowVisible(v));
 }
 
+// Still shown while another window is active (a box of the library kept it), the figure window
+// is activated by a press before the press is handled.
+TEST_F(InterfaceHote, APressOnTheInactiveFigureWindowActivatesItFirst) {
+    const PressionsNotees notees;
+    const std::vector<int>& pressions = PressionsNotees::pressions;
+    const std::int16_t n = cree();
+    const plat::Hwnd v = fenetre(n).handle();
+    plat::activateWindow(hote.handle());
+    VRMouseDown(n, 1, 0, 0, 0);
+    FenetreHote autre;
+    base::boiteMessageOuverte = true;
+    plat::activateWindow(autre.handle());
+    base::boiteMessageOuverte = false;
+    plat::pumpUntilIdle();
+    ASSERT_TRUE(plat::isWindowVisible(v));
+    ASSERT_EQ(plat::getActiveWindow(), autre.handle());
+    crochetsEvenements.pressionSourisGauche = [](TfigureVarenda&, const TmessageFigure& m) {
+        PressionsNotees::pressions.push_back(m.lParam);
+        PressionsNotees::pressions.push_back(plat::getActiveWindow() == plat::rootWindow(fenetreFigureHote(1)->handle()));
+    };
+    plat::send(v, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, 7);
+    EXPECT_EQ(plat::getActiveWindow(), plat::rootWindow(v));
+    EXPECT_EQ(pressions, (std::vector<int>{7, 1}));
+    EXPECT_TRUE(plat::isWindowVisible(v));
+    plat::pumpUntilIdle();
+    EXPECT_TRUE(plat::isWindowVisible(v));
+}
+
 TEST_F(InterfaceHote, ShiftAltAsksTheHostADoubleClickOpensTheMenuOnce) {
     const PressionsNotees notees;
     const std::vector<int>& pressions = PressionsNotees::pressions;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "base/annexe.h"
 #include "plane/dialogs/listemath.h"
 #include "plane/dialogs/rappelsutiles.h"
 #include "plane/dialogs/tests/outilsannexes.h"
@@ -210,6 +211,24 @@ TEST_F(RappelsUtiles, AnotherCodeRefillsTheCompanionOrClosesItWhenNothingQualifi
     for (std::uint8_t o : choix()->objetsDesLignes()) EXPECT_TRUE(points.contient(o)) << int(o);
     changeCodeRappelsUtiles(eligibiliteAucun);
     EXPECT_EQ(choix(), nullptr);
+}
+
+// The figure's own chooser closed for want of eligible objects frees the tool-window place: a
+// place kept by a destroyed window would make the figure ignore its timers.
+TEST_F(RappelsUtiles, AnotherCodeWithNothingEligibleFreesTheToolWindowPlace) {
+    TfigureVarenda& f = figure(1, texteSegment);
+    executeCommandeMenu(f, 92);
+    ASSERT_NE(choix(), nullptr);
+    ASSERT_EQ(typeOuvert(), typeAnnexeRappelsUtiles);
+    changeCodeRappelsUtiles(eligibiliteAucun);
+    EXPECT_EQ(choix(), nullptr);
+    EXPECT_EQ(typeOuvert(), 0);
+    EXPECT_FALSE(base::fenetreAnnexeOuverte(tablePartagee()));
+    plat::pumpUntilIdle();
+    // The next tool window opens as on a figure that never had one.
+    executeCommandeMenu(f, 92);
+    ASSERT_NE(choix(), nullptr);
+    EXPECT_EQ(tablePartagee()->fenetreAnnexe, choix()->handle());
 }
 
 TEST_F(RappelsUtiles, EveryEligibleObjectOfAFullFigureHasItsRow) {

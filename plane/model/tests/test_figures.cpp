@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "base/erreurs.h"
@@ -279,7 +280,10 @@ TEST_F(Figures, ACopyNeverTouchesWhatTheSourceOwns) {
     EXPECT_EQ(copie->listePrototypes, nullptr);
     EXPECT_EQ(copie->listeVariablesPartagees, nullptr);
     EXPECT_EQ(copie->commentaire, nullptr);
-    EXPECT_EQ(copie->pointsCourbe, nullptr);
+    // Its own curve points, as they stood.
+    ASSERT_NE(copie->pointsCourbe, nullptr);
+    EXPECT_NE(copie->pointsCourbe, f.pointsCourbe);
+    EXPECT_EQ(std::memcmp(copie->pointsCourbe, f.pointsCourbe, sizeof *f.pointsCourbe), 0);
     EXPECT_EQ(copie->menuFigure, 0u);
     // Its own store, with its own records.
     ASSERT_NE(copie->stockFonctions, nullptr);

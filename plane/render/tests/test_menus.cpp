@@ -15,6 +15,7 @@
 #include "plane/render/menusfigure.h"
 #include "plane/render/tests/rendu.h"
 #include "plane/text/ecriture.h"
+#include "plane/text/execution.h"
 #include "plane/text/lecture.h"
 #include "platform/menu.h"
 #include "platform/popupmenu.h"
@@ -452,6 +453,27 @@ TEST_F(MenusFigure, ALanguageSwitchBringsTheNextMenuInTheNewLanguage) {
     ASSERT_EQ(demandes.size(), 2u);
     EXPECT_EQ(libelle(demandes[1].menu, 0), "&Create");
     VRappliqueLangue(1);
+}
+
+// A line typed in the direct-execution box or run by a host changes the options of a living
+// figure: the main program is told to refresh its menus and buttons, which then show the new set.
+TEST_F(MenusFigure, OptionLinesRunOnALivingFigureTellTheMainProgram) {
+    ASSERT_FALSE(ensembleCommandesDuMenu(240).estVide());
+    const unsigned premiere = membres(ensembleCommandesDuMenu(240)).front();
+    for (const char* ligne : {"Options interdites: 2-1-1", "Autoriser les options : 2-1-1"}) {
+        const bool interdit = ligne[0] == 'O';
+        plat::removeMessages(0, 0, 0);
+        VRExecuteLigneFig(static_cast<std::int16_t>(n), ligne);
+        EXPECT_EQ(messagesEnAttente(base::WM_MENUS_A_RAFRAICHIR), 1u) << ligne;
+        EXPECT_NE(etatMenus().commandesActives.contient(premiere), interdit) << ligne;
+        EXPECT_NE(etatBoutons().commandesActives.contient(premiere), interdit) << ligne;
+    }
+    // A refused item after a good one: what was applied is shown all the same.
+    plat::removeMessages(0, 0, 0);
+    EXPECT_EQ(phrase("Options interdites: 2-1-1, 7"), 0);
+    EXPECT_EQ(phrase("Autoriser les options : 2-1-1, 7"), erreurOptionMenuIncorrecte);
+    EXPECT_EQ(messagesEnAttente(base::WM_MENUS_A_RAFRAICHIR), 2u);
+    EXPECT_TRUE(etatMenus().commandesActives.contient(premiere));
 }
 
 TEST_F(MenusFigure, StatesTellAMainProgramWindowOnlyAndRecordsRefuseBadInput) {

@@ -2,7 +2,8 @@
 // The hooks a figure's sentences call in the rendering, the tool windows and the parts of the
 // model built later, noted in one journal ("calculeDessinObjet 9", "executeObjetCommande 12"),
 // and a small menu tree in place of the figure's menus: menu 1 holds commands 1 to 40 at items
-// "1-1" to "1-40", menu 2 holds command 94 at "2-1".
+// "1-1" to "1-40", menu 2 holds command 94 at "2-1", menu 3 command 115 at "3-2" (the last two
+// are positions of the real tree too, so that a file naming them reads the same with either).
 #include <string>
 #include <vector>
 
@@ -53,10 +54,12 @@ public:
             for (std::uint16_t k = 1; k <= 40; ++k)
                 if (!c.contient(k)) liste.push_back(k);
             if (!c.contient(94)) liste.push_back(94);
+            if (!c.contient(115)) liste.push_back(115);
             return liste;
         };
         r.codeMenuDeCommande = [](std::uint16_t k) -> std::string {
             if (k == 94) return "2-1";
+            if (k == 115) return "3-2";
             return k >= 1 && k <= 40 ? "1-" + std::to_string(k) : std::string();
         };
         crochetsDialogues.afficheCommentaire = [](std::int32_t n) { note("afficheCommentaire " + std::to_string(n)); };
@@ -113,6 +116,7 @@ private:
             return tout;
         }
         if (p == "2-1") return {94};
+        if (p == "3-2") return {115};
         if (p.substr(0, 2) != "1-") return {};
         const std::string n(p.substr(2));
         if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos || n.size() > 2) return {};

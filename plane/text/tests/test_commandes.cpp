@@ -193,7 +193,7 @@ TEST_F(Commandes, NoWindowNoTimer) {
     EXPECT_EQ(f.repetitionEnCours, 0);
 }
 
-TEST_F(Commandes, ObjectsChangingNumbersStopTheRunningRepetitions) {
+TEST_F(Commandes, RunningRepetitionsFollowTheirObjectsToTheirNewNumbers) {
     ASSERT_EQ(lit(joint({"Z point libre", figureEtapes})), 0);
     const int r = objet("R");
     const int s = objet("S");
@@ -202,33 +202,49 @@ TEST_F(Commandes, ObjectsChangingNumbersStopTheRunningRepetitions) {
     f.tempsActif = 1;
     ASSERT_TRUE(plat::setTimer(f.fenetreDessin, minuterieTemps, 100));
     avance(490);
-    // A deletion below them moves both down by one.
+    const double compteurR = reelObjet3(f, r);
+    const double compteurS = reelObjet3(f, s);
+    ASSERT_GT(compteurS, 0);
+    // A deletion below them moves both down by one: each timer takes the new number, no timer
+    // is left on an old one, and the counters go on.
     TensembleObjets a{};
     a.ajoute(objet("Z"));
     ASSERT_TRUE(supprimeEnsemble(f, a));
     ASSERT_EQ(objet("R"), r - 1);
+    ASSERT_EQ(objet("S"), s - 1);
+    std::set<std::uint32_t> minuteries;
+    for (std::uint32_t id = nombreObjetsPredefinis + 1; id < minuterieTemps; ++id)
+        if (plat::timerExists(f.fenetreDessin, id)) minuteries.insert(id);
+    EXPECT_EQ(minuteries, (std::set<std::uint32_t>{std::uint32_t(r - 1), std::uint32_t(s - 1)}));
+    EXPECT_EQ(f.repetitionEnCours, 1);
+    EXPECT_EQ(f.objets[objet("R")].premierPoint, r - 1);
+    EXPECT_EQ(f.objets[objet("S")].premierPoint, s - 1);
+    EXPECT_EQ(reelObjet3(f, objet("R")), compteurR);
+    EXPECT_EQ(reelObjet3(f, objet("S")), compteurS);
+    EXPECT_TRUE(plat::timerExists(f.fenetreDessin, minuterieTemps));  // the time object goes on
+    avance(500);
+    EXPECT_GT(reelObjet3(f, objet("R")), compteurR);
+
+    // A running repetition deleted stops: its timer goes, and so does the figure's running state.
+    a = {};
+    a.ajoute(objet("R"));
+    a.ajoute(objet("S"));
+    ASSERT_TRUE(supprimeEnsemble(f, a));
+    for (std::uint32_t id = nombreObjetsPredefinis + 1; id < minuterieTemps; ++id)
+        EXPECT_FALSE(plat::timerExists(f.fenetreDessin, id)) << id;
+    EXPECT_EQ(f.repetitionEnCours, 0);
+
+    // Undo rebuilds the figure: what ran before stops.
+    ASSERT_TRUE(annule(f));
+    ASSERT_NE(objet("R"), 0);
     for (std::uint32_t id = nombreObjetsPredefinis + 1; id < minuterieTemps; ++id)
         EXPECT_FALSE(plat::timerExists(f.fenetreDessin, id)) << id;
     EXPECT_EQ(f.repetitionEnCours, 0);
     EXPECT_EQ(f.objets[objet("R")].premierPoint, 0);
     EXPECT_EQ(f.objets[objet("S")].premierPoint, 0);
-    EXPECT_TRUE(plat::timerExists(f.fenetreDessin, minuterieTemps));  // the time object goes on
-    // No tick comes for the old numbers, and one for them meets no repetition.
-    avance(1000);
-    EXPECT_EQ(reelObjet3(f, objet("R")), 0);
-    EXPECT_FALSE(avanceRepetition(f, static_cast<std::uint32_t>(objet("B"))));
-
-    // Undo rebuilds the figure: what ran before stops too.
-    executeObjetCommande(f, objet("R"));
-    ASSERT_TRUE(annule(f));
-    ASSERT_EQ(objet("R"), r);
-    for (std::uint32_t id = nombreObjetsPredefinis + 1; id < minuterieTemps; ++id)
-        EXPECT_FALSE(plat::timerExists(f.fenetreDessin, id)) << id;
-    EXPECT_EQ(f.repetitionEnCours, 0);
-    EXPECT_EQ(f.objets[r].premierPoint, 0);
 }
 
-TEST_F(Commandes, ARepetitionWhoseListMovesObjectsStopsWithoutCountingTheTick) {
+TEST_F(Commandes, ARepetitionOverAnIterationFollowsItsCommandAndMakesOneStepATick) {
     ASSERT_EQ(lit(joint({
                   "A point libre", "Objet libre A, param\xE8tres: 0, 0",
                   "B1 point libre", "Objet libre B1, param\xE8tres: 8, 0",
@@ -238,15 +254,20 @@ TEST_F(Commandes, ARepetitionWhoseListMovesObjectsStopsWithoutCountingTheTick) {
               })),
               0);
     executeObjetCommande(f, objet("R"));
-    avance(50);
-    ASSERT_NE(objet("B3"), 0);
-    // The command moved after its copy, and the repetition with it: its timer is gone.
-    for (std::uint32_t id = nombreObjetsPredefinis + 1; id < minuterieTemps; ++id)
-        EXPECT_FALSE(plat::timerExists(f.fenetreDessin, id)) << id;
-    EXPECT_EQ(f.objets[objet("R")].premierPoint, 0);
-    EXPECT_EQ(reelObjet3(f, objet("R")), 0);
+    for (int pas = 1; pas <= 5; ++pas) {
+        avance(50);
+        const std::string cree = "B" + std::to_string(pas + 2);
+        ASSERT_NE(objet(cree), 0) << cree;
+        // The command moved after its copy, and the repetition with it: one timer, on its new number.
+        const int r = objet("R");
+        EXPECT_GT(r, objet(cree));
+        for (std::uint32_t id = nombreObjetsPredefinis + 1; id < minuterieTemps; ++id)
+            EXPECT_EQ(plat::timerExists(f.fenetreDessin, id), pas < 5 && id == std::uint32_t(r)) << pas << " " << id;
+        EXPECT_EQ(f.objets[r].premierPoint, pas < 5 ? r : 0) << pas;
+    }
+    EXPECT_EQ(f.repetitionEnCours, 0);
     avance(500);
-    EXPECT_EQ(objet("B4"), 0);
+    EXPECT_EQ(objet("B8"), 0);
 }
 
 TEST_F(Commandes, ARepetitionStopsAndRestartsAnotherWhoseCounterStartsAgain) {

@@ -375,7 +375,7 @@ TEST_F(Execution, LinesRunOneByOneUntilOneFails) {
     EXPECT_EQ(JournalCrochets::appels, (Appels{"demarreModeTrace", "metAJourEtatMenus"}));
     EXPECT_TRUE(boites.demandes.empty());
 
-    // The lines before a failing one stay applied; the host hears nothing of a failed run.
+    // The lines before a failing one stay applied.
     JournalCrochets::appels.clear();
     VRExecuteLigneFig(n, "C point libre\r\nLigne sans mod\xE8le\r\nE point libre");
     EXPECT_NE(objet("C"), 0);
@@ -402,6 +402,40 @@ TEST_F(Execution, LinesRunOneByOneUntilOneFails) {
     VRExecuterTexte(n, nullptr);
     EXPECT_EQ(objet("H"), 0);
     EXPECT_EQ(f.nbObjets, 13);
+}
+
+// The lines before a faulty one ran: they are recomputed, redrawn and told to the host as in a
+// good run, and the faulty line is shown after.
+TEST_F(Execution, ARunStoppedByAFaultyLineFinishesForTheLinesThatRan) {
+    construit({"g fonction d\xE9" "finie par valeurs (avec interpolation)", "Valeurs pour g: (0,1) (1,2) (2,3)",
+               "y = g(1)"});
+    ASSERT_DOUBLE_EQ(reel("y", 1), 2);
+    std::vector<plat::WParam> touches;
+    plat::FunctionWindow hote{[&](plat::Hwnd, std::uint32_t m, plat::WParam w, plat::LParam) -> plat::LResult {
+        if (m == plat::WM_KEYUP) JournalCrochets::appels.push_back("hote " + std::to_string(w));
+        return 0;
+    }};
+    f.fenetreHote = hote.handle();
+    boites.pendant = [](const plat::MessageBoxRequest& r) { JournalCrochets::appels.push_back("boite " + r.text); };
+    for (const bool redessine : {true, false}) {
+        JournalCrochets::appels.clear();
+        const std::string lignes = redessine ? "Valeurs pour g: (0,5) (1,7) (2,9)\r\nLigne sans mod\xE8le\r\nE point libre"
+                                             : "Valeurs pour g: (0,1) (1,4)\r\nLigne sans mod\xE8le";
+        if (redessine) VRExecuteLigneFigEtRedessine(n, lignes.c_str());
+        else VRExecuteLigneFig(n, lignes.c_str());
+        EXPECT_DOUBLE_EQ(reel("y", 1), redessine ? 7 : 4);
+        EXPECT_EQ(objet("E"), 0);
+        EXPECT_TRUE(f.objetsAMettreAJour.estVide());
+        EXPECT_EQ(f.executionEnLignes, 0);
+        Appels attendus{"hote 1025", "hote 1088", "boite Ligne sans mod\xE8le"};
+        if (redessine) attendus.insert(attendus.begin(), "reconstruitDessinFigure");
+        EXPECT_EQ(JournalCrochets::appels, attendus) << redessine;
+    }
+    // A faulty first line ran nothing: nothing to redraw or tell.
+    JournalCrochets::appels.clear();
+    VRExecuteLigneFigEtRedessine(n, "Ligne sans mod\xE8le\r\nE point libre");
+    EXPECT_EQ(JournalCrochets::appels, Appels{"boite Ligne sans mod\xE8le"});
+    f.fenetreHote = 0;
 }
 
 TEST_F(Execution, ALineThatFailsHalfWayLeavesTheFigureAsItWas) {

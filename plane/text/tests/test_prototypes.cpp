@@ -12,6 +12,7 @@
 #include "plane/model/prototypes.h"
 #include "plane/text/definitions.h"
 #include "plane/text/lectureprototypes.h"
+#include "plane/text/lignecreation.h"
 #include "textefigure.h"
 
 using namespace vr;
@@ -255,6 +256,51 @@ TEST_F(Prototypes, APrototypeWithADummyVariableGivesAFunctionEvaluatedInItsSubFi
     Figure relue;
     ASSERT_EQ(litTexteFigure(*relue, texte.c_str(), origineTexte), 0) << texte;
     EXPECT_DOUBLE_EQ(reelObjet(*relue, numeroObjetDesigne(*relue, "v"), 1), 12);
+}
+
+// A curve of the sub-figure that follows the dummy variable is computed into the copy's own
+// curve points at each evaluation.
+TEST_F(Prototypes, AFunctionWhoseSubFigureDrawsACurveOfItsVariableGivesItsValue) {
+    std::vector<std::string> lignes = blocCarre(
+        "c courbe d\xE9" "finie par Y=sin(X)*x, X d\xE9" "crivant [-9,9] (200 points, rep\xE8re Roxy)");
+    lignes.insert(lignes.begin() + 5, "y = b*x*x");
+    lignes.insert(lignes.end(), {"g carre de 9", "v = g(2)"});
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    EXPECT_TRUE(boites.demandes.empty());
+    const int g = objet("g");
+    ASSERT_NE(g, 0);
+    EXPECT_EQ(objetNumero(f, g).nonValide, 0);
+    EXPECT_DOUBLE_EQ(reel("v", 1), 12);
+    bool erreur = true;
+    double valeur = 0;
+    valeurFonctionObjet(f, g, erreur, valeur, 1, 0, 0);
+    EXPECT_FALSE(erreur);
+    EXPECT_DOUBLE_EQ(valeur, 3);
+    // The made function's copy has a buffer of its own: the prototype's stays as it was.
+    const Tfonction* fonction = fonctionObjet(f, static_cast<std::uint8_t>(g));
+    ASSERT_NE(fonction, nullptr);
+    ASSERT_NE(fonction->sousFigure, nullptr);
+    TfigureVarenda& copie = *fonction->sousFigure;
+    ASSERT_NE(copie.pointsCourbe, nullptr);
+    EXPECT_NE(copie.pointsCourbe, prototypeNumero(f.listePrototypes, 1)->sousFigure->pointsCourbe);
+    // The curve computed in the copy, as an evaluation that needs it does.
+    const int c = numeroObjetDesigne(copie, "c");
+    ASSERT_NE(c, 0);
+    EXPECT_NO_THROW(recalculeObjet(copie, c));
+    EXPECT_EQ(objetNumero(copie, c).nonValide, 0);
+}
+
+// The check of a creation's written length measures an object made by a prototype by its model
+// sentence, in every language written.
+TEST_F(Prototypes, AnObjectMadeByAPrototypeIsMeasuredByItsModelSentence) {
+    std::vector<std::string> lignes = blocCarre("y = b*x*x");
+    lignes.insert(lignes.end(), {"t r\xE9" "el libre", "g carre de t"});
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    const int g = objet("g");
+    ASSERT_NE(g, 0);
+    for (TcodeLangue l : {1, 2, 3}) EXPECT_EQ(ligneCreationObjet(f, g, l), "\r\ng carre de t") << l;
+    EXPECT_EQ(phraseCreationObjet(f, g), "\r\ng carre de t");
+    EXPECT_TRUE(ligneCreationAcceptable(f, g));
 }
 
 TEST_F(Prototypes, AnEvaluationThatFailsInTheSubFigureIsAnError) {

@@ -194,6 +194,27 @@ TEST_F(TexteFigure, QuotedLinesAndDoubledQuotes) {
     EXPECT_NE(ecrit().find("\r\nt affichage du texte: dit \"oui\"\r\n"), std::string::npos);
 }
 
+// A displayed text may end in blanks or a tab: they are its own, kept when written and read back.
+// Other lines still lose theirs.
+TEST_F(TexteFigure, ADisplayedTextKeepsTheBlanksThatEndIt) {
+    ASSERT_EQ(lit(joint({"A point libre  \t", "t affichage du texte: deux blancs  ", "u affichage du texte: tab\t",
+                         "w affichage du texte: rien"})),
+              0);
+    EXPECT_NE(objet("A"), 0);
+    EXPECT_EQ(texteAffichageObjet(f, objet("t")), "deux blancs  ");
+    EXPECT_EQ(texteAffichageObjet(f, objet("u")), "tab\t");
+    EXPECT_EQ(texteAffichageObjet(f, objet("w")), "rien");
+    const std::string ecrit1 = ecrit();
+    for (const char* ligne : {"\r\nt affichage du texte: deux blancs  \r\n", "\r\nu affichage du texte: tab\t\r\n",
+                              "\r\nw affichage du texte: rien\r\n"})
+        EXPECT_NE(ecrit1.find(ligne), std::string::npos) << ligne << ecrit1;
+    Figure g;
+    ASSERT_EQ(litTexteFigure(*g, ecrit1.c_str(), origineTexte), 0);
+    std::string ecrit2;
+    ASSERT_EQ(ecritTexteFigure(*g, ecrit2), 0);
+    EXPECT_EQ(ecrit2, ecrit1);
+}
+
 TEST_F(TexteFigure, TheCodedFormReadsInAnyLanguage) {
     langue(2);
     ASSERT_EQ(lit(joint({"Figure Varenda", ";\\;2015;\\;A", ";\\;2005;\\;A;\\;3;\\;4"})), 0);
