@@ -85,6 +85,7 @@ TFenetrePrincipale::TFenetrePrincipale(Tdemarrage demarrage)
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
+    fenetre_.setClientWidget(mdi_->viewport());
     // Activation and deactivation of a figure window ask for a refresh of the menus.
     connect(mdi_, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow*) { plat::post(handle(), base::WM_MENUS_A_RAFRAICHIR, 0, 0); });

@@ -11,9 +11,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProcess>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -28,6 +30,7 @@
 #include "platform/printer.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
+#include "platform/widgetwindow.h"
 #include "shell/espace.h"
 #include "shell/fenetreprincipale.h"
 #include "shell/outils.h"
@@ -567,3 +570,85 @@ TEST_F(Shell, SpaceFiguresGoToTheSpaceLibrary) {
 }
 
 }  // namespace
+
+TEST_F(Shell, AClosedFigureLeavesNoWindowBehind) {
+    lance();
+    const auto fenetres = [this] { return fenetre->zone()->subWindowList().size(); };
+    fenetre->NouvellefigureduplanClick();
+    pompe();
+    fenetre->FermeFigureClick();
+    pompe();
+    EXPECT_EQ(fenetres(), 0);
+
+    // Its own close box, "Non" to the question.
+    fenetre->NouvellefigureduplanClick();
+    pompe();
+    TFenetreFigureDunmarel* f = fenetre->figureActive();
+    ASSERT_NE(f, nullptr);
+    VRExecuterTexte(std::int16_t(f->numero()), "Figure Varenda\r\nA point libre\r\nObjet libre A, param\xE8tres: 1, 2\r\n");
+    reponses = {plat::IDNO};
+    f->sousFenetre()->close();
+    pompe();
+    EXPECT_EQ(boites.size(), 1u);
+    EXPECT_EQ(fenetres(), 0);
+
+    // Each language change opens and closes a figure of its own.
+    fenetre->NouvellefigureduplanClick();
+    pompe();
+    fenetre->menuLangueVoulueClick(2);
+    pompe();
+    fenetre->menuLangueVoulueClick(1);
+    pompe();
+    EXPECT_EQ(fenetres(), 1);
+    EXPECT_EQ(legendes(), std::vector<std::string>{"Varenda_1"});
+}
+
+// The tool windows hang from the main window: placed at the top left of its MDI area, sized
+// within it, and shown.
+TEST_F(Shell, ToolWindowsOpenShownAndSizedInsideTheFigureArea) {
+    lance();
+    fenetre->resize(900, 700);
+    pompe();
+    fenetre->NouvellefigureduplanClick();
+    pompe();
+    TFenetreFigureDunmarel* f = fenetre->figureActive();
+    ASSERT_NE(f, nullptr);
+    VRExecuterTexte(std::int16_t(f->numero()),
+                    "Figure Varenda\r\nA point libre\r\nObjet libre A, param\xE8tres: 1, 2\r\n"
+                    "a r\xE9" "el libre\r\nObjet libre a, param\xE8tre: 3\r\nb = a*a - 1\r\nc = 2*a\r\nd = a + 1\r\n"
+                    "tab (touche K) tableau de (a,1) (b,2) (c,2) (d,2) \xE0 partir de 0 (pas 0.5) (4 lignes)\r\n");
+    pompe();
+    QWidget* zone = fenetre->zone()->viewport();
+    const QRect dedans(zone->mapToGlobal(QPoint(0, 0)), zone->size());
+    struct Cas {
+        const char* nom;
+        std::function<void()> ouvre;
+    };
+    const Cas cas[] = {
+        {"chooser", [&] { f->envoieCommande(92); }},
+        {"recalls", [&] { f->envoieCommande(78); }},
+        {"table", [&] { QTest::keyClick(f->client(), Qt::Key_K); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.ouvre();
+        pompe();
+        ASSERT_NE(table()->typeFenetreAnnexe, 0);
+        const plat::Hwnd h = table()->fenetreAnnexe;
+        EXPECT_TRUE(plat::isWindowVisible(h));
+        plat::Rect r{};
+        ASSERT_TRUE(plat::getWindowRect(h, r));
+        const QRect g(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        EXPECT_GE(g.width(), 200);
+        EXPECT_GE(g.height(), 120);
+        EXPECT_TRUE(dedans.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+        auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(h));
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->frame()->isVisible());
+        // Owned by the main window, so kept above it.
+        EXPECT_EQ(w->frame()->parentWidget(), fenetre.get());
+        plat::send(table()->fenetreMereVR, base::WM_FERME_FENETRE_ANNEXE, 0, 0);
+        pompe();
+        EXPECT_EQ(table()->typeFenetreAnnexe, 0);
+    }
+}
