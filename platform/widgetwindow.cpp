@@ -358,6 +358,9 @@ void WidgetWindow::Impl::frameMoved() {
 void WidgetWindow::Impl::clientResized(QSize s) {
     if (!applying) clientSize = {s.width(), s.height()};
     sendSize();
+    // What was painted while the frame's geometry was changing may come from the window's
+    // former size: the whole area is painted again once the change is over.
+    if (client) client->update();
 }
 
 void WidgetWindow::Impl::forgetWidgets() {

@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <filesystem>
 
+#include "base/annexe.h"
 #include "base/messagesprives.h"
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/foundation/langues.h"
@@ -279,6 +280,10 @@ void TFenetrePrincipale::FormShow() {
 }
 
 void TFenetrePrincipale::closeEvent(QCloseEvent* e) {
+    // Quitting closes the open tool window of either library, which would otherwise keep its
+    // figure from closing.
+    if (TtableDesVariablesPartagees* t = table(); t && t->typeFenetreAnnexe != 0)
+        base::fermeFenetreAnnexeDe(t, t->fenetreProprietaireAnnexe);
     // Every figure window is asked first; one refusal keeps everything as it is.
     for (TFenetreFigureDunmarel* f : figures())
         if (!f->FormCloseQuery()) {

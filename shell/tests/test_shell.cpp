@@ -652,3 +652,42 @@ TEST_F(Shell, ToolWindowsOpenShownAndSizedInsideTheFigureArea) {
         EXPECT_EQ(table()->typeFenetreAnnexe, 0);
     }
 }
+
+TEST_F(Shell, CascadedFiguresKeepAUsableSize) {
+    lance();
+    fenetre->resize(900, 700);
+    pompe();
+    for (int i = 0; i < 3; ++i) {
+        fenetre->NouvellefigureduplanClick();
+        pompe();
+    }
+    fenetre->WindowCascadeItem->trigger();
+    pompe();
+    const QSize zone = fenetre->zone()->viewport()->size();
+    ASSERT_EQ(fenetre->zone()->subWindowList().size(), 3);
+    for (QMdiSubWindow* s : fenetre->zone()->subWindowList()) {
+        EXPECT_GE(s->width(), zone.width() / 2);
+        EXPECT_GE(s->height(), zone.height() / 2);
+        EXPECT_TRUE(QRect(QPoint(0, 0), zone).contains(s->geometry()));
+    }
+}
+
+// The open tool window would keep its figure from closing: quitting closes it first.
+TEST_F(Shell, QuittingClosesTheOpenToolWindow) {
+    lance();
+    fenetre->NouvellefigureduplanClick();
+    pompe();
+    TFenetreFigureDunmarel* f = fenetre->figureActive();
+    ASSERT_NE(f, nullptr);
+    VRExecuterTexte(std::int16_t(f->numero()), "Figure Varenda\r\nA point libre\r\nObjet libre A, param\xE8tres: 1, 2\r\n");
+    f->envoieCommande(78);
+    pompe();
+    ASSERT_NE(table()->typeFenetreAnnexe, 0);
+    reponses = {plat::IDNO};
+    fenetre->FileExit1Execute();
+    pompe();
+    EXPECT_FALSE(fenetre->isVisible());
+    EXPECT_EQ(table()->typeFenetreAnnexe, 0);
+    EXPECT_TRUE(fenetre->zone()->subWindowList().isEmpty());
+    for (const Boite& b : boites) EXPECT_NE(b.text, phrase(phraseFermerDialogues));
+}
