@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -690,4 +691,27 @@ TEST_F(Shell, QuittingClosesTheOpenToolWindow) {
     EXPECT_EQ(table()->typeFenetreAnnexe, 0);
     EXPECT_TRUE(fenetre->zone()->subWindowList().isEmpty());
     for (const Boite& b : boites) EXPECT_NE(b.text, phrase(phraseFermerDialogues));
+}
+
+// Qt's own texts speak the program's language, the program has its own icon, and its file
+// dialogs start in the user's documents.
+TEST_F(Shell, QtsTextsFollowTheLanguageAndTheWorkStartsInTheDocuments) {
+    const QString avant = QDir::currentPath();
+    const fs::path documents = dossierEssai() / "Mes documents";
+    fs::create_directories(documents);
+    ecrit(dossierEssai() / "config" / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + documents.string() + "\"\n");
+    lance();
+    EXPECT_EQ(fs::path(QDir::currentPath().toStdString()), documents);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuler");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Voir dans :");
+    fenetre->menuLangueVoulueClick(3);
+    pompe();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    fenetre->menuLangueVoulueClick(2);
+    pompe();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    EXPECT_FALSE(fenetre->windowIcon().isNull());
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    fs::remove(dossierEssai() / "config" / "user-dirs.dirs");
+    QDir::setCurrent(avant);
 }
