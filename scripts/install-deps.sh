@@ -7,6 +7,9 @@ paquets=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
+  qt6-translations-l10n
+  # The end-to-end test: an X server of its own and a window manager.
+  xvfb openbox
 )
 
 manquants=()
