@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPointer>
@@ -102,6 +103,10 @@ void TFenetrePreferences::FormShow() {
     cocheTout(listeOptions, true);
     CheckBoxDossierDeTravail->setChecked(false);
     CheckBoxDossierDeTravailClick();
+    // Each list as wide as its longest line in this language, so that no text is cut.
+    for (QListWidget* l : {listeOptions, listeChoix})
+        l->setMinimumWidth(l->sizeHintForColumn(0) + 2 * l->frameWidth() + l->verticalScrollBar()->sizeHint().width());
+    adjustSize();
 }
 
 void TFenetrePreferences::CheckBoxDossierDeTravailClick() {
