@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPointer>
@@ -198,7 +199,11 @@ void TFenetrePreferences::closeEvent(QCloseEvent* e) {
 }
 
 void montrePreferences(TFenetrePrincipale& principale) {
-    if (!fenetre) fenetre = new TFenetrePreferences(principale);
+    if (!fenetre) {
+        fenetre = new TFenetrePreferences(principale);
+        // At the top left of the main window's figure area, not over its menus.
+        fenetre->move(principale.zone()->viewport()->mapToGlobal(QPoint(0, 0)));
+    }
     fenetre->show();
     fenetre->raise();
 }

@@ -138,8 +138,8 @@ private:
 
 void Scenario::photo(const std::string& nom) {
     QTest::qWait(300);
-    char numero[8];
-    std::snprintf(numero, sizeof numero, "%02d-", ++numeroPhoto_);
+    ++numeroPhoto_;
+    const std::string numero = (numeroPhoto_ < 10 ? "0" : "") + std::to_string(numeroPhoto_) + "-";
     const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     image.save(QString::fromStdString((images_ / (numero + nom + ".png")).string()));
 }
