@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPointer>
@@ -75,7 +74,6 @@ TFenetrePreferences::TFenetrePreferences(TFenetrePrincipale& principale)
     grille->addWidget(EditDossierInitial, 5, 0);
     grille->addWidget(boutonParcourir, 5, 1);
     grille->addWidget(labelInformation, 6, 0, 1, 2);
-    move(0, 35);
     FormShow();
 }
 
@@ -201,8 +199,9 @@ void TFenetrePreferences::closeEvent(QCloseEvent* e) {
 void montrePreferences(TFenetrePrincipale& principale) {
     if (!fenetre) {
         fenetre = new TFenetrePreferences(principale);
-        // At the top left of the main window's figure area, not over its menus.
-        fenetre->move(principale.zone()->viewport()->mapToGlobal(QPoint(0, 0)));
+        // Left 0, top 35 in the main window's client area, under its menu bar: the figure area's
+        // corner, not the screen's.
+        fenetre->move(principale.mapToGlobal(QPoint(0, principale.menuBar()->height() + 35)));
     }
     fenetre->show();
     fenetre->raise();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMenu>
 #include <QToolBar>
 
@@ -181,7 +182,7 @@ TEST_F(Configuration, PreferencesOpenSaveAndStartAfreshOnceClosed) {
     ASSERT_EQ(p->listeOptions->count(), 21);
     // Every line shows whole.
     pompe();
-    EXPECT_EQ(p->pos(), f.zone()->viewport()->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(p->pos(), f.mapToGlobal(QPoint(0, f.menuBar()->height() + 35)));
     for (QListWidget* l : {p->listeOptions, p->listeChoix})
         EXPECT_GE(l->viewport()->width(), l->sizeHintForColumn(0)) << depuisQt(l->item(0)->text());
     EXPECT_EQ(depuisQt(p->listeOptions->item(1)->text()), "Fichier / Nouvelle figure de l'espace");
