@@ -529,7 +529,14 @@ bool showWindow(Hwnd hwnd, int command) {
     const bool was = d->visible;
     if (command == SW_HIDE) {
         d->visible = false;
-        if (d->frame) d->frame->hide();
+        if (d->frame) {
+            // An owned window that goes while active gives the input back to its owner, as the
+            // window manager does not always do.
+            QWidget* proprietaire = d->frame->isWindow() ? d->frame->parentWidget() : nullptr;
+            const bool active = d->frame->isActiveWindow();
+            d->frame->hide();
+            if (active && proprietaire && proprietaire->isVisible()) proprietaire->window()->activateWindow();
+        }
         if (getCapture() == hwnd) releaseCapture();
         if (getActiveWindow() == hwnd) detail::noteActivation(0);
         return was;

@@ -715,3 +715,27 @@ TEST_F(Shell, QtsTextsFollowTheLanguageAndTheWorkStartsInTheDocuments) {
     fs::remove(dossierEssai() / "config" / "user-dirs.dirs");
     QDir::setCurrent(avant);
 }
+
+// Once its command dialog closes, the figure has the input back: its keys open what they open
+// without a click in it.
+TEST_F(Shell, AFigureHasTheInputBackWhenItsDialogCloses) {
+    lance();
+    fenetre->activateWindow();
+    fenetre->NouvellefigureduplanClick();
+    pompe();
+    TFenetreFigureDunmarel* f = fenetre->figureActive();
+    ASSERT_NE(f, nullptr);
+    f->envoieCommande(132);
+    pompe();
+    ASSERT_NE(table()->typeFenetreAnnexe, 0);
+    ASSERT_TRUE(attend([] { return QApplication::focusWidget() != nullptr; }));
+    QTest::keyClicks(QApplication::focusWidget(), "A");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    pompe();
+    ASSERT_EQ(table()->typeFenetreAnnexe, 0);
+    EXPECT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); }));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    pompe();
+    EXPECT_NE(table()->typeFenetreAnnexe, 0);
+}
