@@ -629,6 +629,7 @@ TEST_F(Shell, ToolWindowsOpenShownAndSizedInsideTheFigureArea) {
         {"chooser", [&] { f->envoieCommande(92); }},
         {"recalls", [&] { f->envoieCommande(78); }},
         {"table", [&] { QTest::keyClick(f->client(), Qt::Key_K); }},
+        {"figure text editor", [&] { f->envoieCommande(118); }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
