@@ -202,7 +202,11 @@ void TFenetrePrincipale::creeMenus() {
     FermeFigure->setEnabled(false);
 
     Fenetre = barre->addMenu(QString());
-    WindowCascadeItem = item(Fenetre, [this] { mdi_->cascadeSubWindows(); });
+    WindowCascadeItem = item(Fenetre, [this] {
+        mdi_->cascadeSubWindows();
+        // The places the figures leave are painted again.
+        mdi_->viewport()->update();
+    });
     WindowTileItem = item(Fenetre, [this] { tuileHorizontale(); });
     WindowTileItem2 = item(Fenetre, [this] { tuileVerticale(); });
     // The list of figure windows follows the fixed items.
@@ -593,6 +597,7 @@ void TFenetrePrincipale::tuile(bool horizontale) {
         else
             liste[i]->setGeometry(i * (taille.width() / n), 0, taille.width() / n, taille.height());
     }
+    mdi_->viewport()->update();
 }
 
 // ---- recent files ----

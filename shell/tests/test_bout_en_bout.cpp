@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/metrics.h"
 #include "platform/widgetwindow.h"
 #include "shell/demarrage.h"
 #include "shell/fenetrefigure.h"
@@ -395,6 +396,7 @@ void Scenario::pointPuisFenetresOutils() {
         for (QAbstractButton* k : b->buttons()) textes.push_back(sansEt(k->text()));
         std::sort(textes.begin(), textes.end());
         for (const std::string& t : textes) boutons += t + ";";
+        EXPECT_GE(b->frameGeometry().width(), plat::captionWidth(depuisQt(b->windowTitle())));
         photo("question-figure-changee");
         for (QAbstractButton* k : b->buttons())
             if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
