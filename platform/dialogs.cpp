@@ -1,11 +1,14 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <vector>
 
+#include "platform/metrics.h"
 #include "platform/qtext.h"
 
 namespace plat {
@@ -64,6 +67,10 @@ int boiteQt(const MessageBoxRequest& r) {
     box.setDefaultButton(boutonQt(defaultButtonCode(r.style)));
     const bool annulable = std::find(codes.begin(), codes.end(), IDCANCEL) != codes.end();
     if (annulable) box.setEscapeButton(QMessageBox::Cancel);
+    // Wide enough for its whole caption, which Qt does not measure.
+    if (auto* grille = qobject_cast<QGridLayout*>(box.layout()))
+        grille->addItem(new QSpacerItem(captionWidth(r.caption), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                        grille->rowCount(), 0, 1, grille->columnCount());
     const int rendu = box.exec();
     for (int code : codes)
         if (rendu == boutonQt(code)) return code;

@@ -1,7 +1,11 @@
 #include "platform/metrics.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
+
+#include "platform/qtext.h"
 
 namespace plat {
 
@@ -9,6 +13,9 @@ namespace {
 
 constexpr std::int32_t hauteurLegende = 19;
 constexpr std::int32_t hauteurCurseurVertical = 16;
+constexpr std::int32_t largeurCaractereLegende = 8;
+// The icon, the minimise, maximise and close boxes and the margins around them.
+constexpr std::int32_t largeurBoutonsLegende = 4 * hauteurLegende + 24;
 
 Colorref colorOf(const QColor& c) {
     return rgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
@@ -23,6 +30,14 @@ std::int32_t getSystemMetrics(std::int32_t index) {
         case SM_CYVTHUMB: return hauteurCurseurVertical;
         default: return 0;
     }
+}
+
+std::int32_t captionWidth(std::string_view caption) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return static_cast<std::int32_t>(caption.size()) * largeurCaractereLegende + largeurBoutonsLegende;
+    QFont police = QGuiApplication::font();
+    police.setBold(true);
+    return QFontMetrics(police).horizontalAdvance(toQString(caption)) + largeurBoutonsLegende;
 }
 
 Colorref getSysColor(std::int32_t index) {

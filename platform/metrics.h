@@ -3,6 +3,7 @@
 // laid out from them has the same size on every desktop; the colours come from the desktop's
 // palette.
 #include <cstdint>
+#include <string_view>
 
 #include "platform/dc.h"
 
@@ -23,5 +24,10 @@ std::int32_t getSystemMetrics(std::int32_t index);
 // The palette's colour; a fixed light gray or blue without a GUI application; black for an
 // index the layer does not know.
 Colorref getSysColor(std::int32_t index);
+
+// The width a window needs for its caption (Windows-1252) to show whole in its title bar, with
+// the icon and the three boxes: the caption in the desktop's bold font, or 8 pixels a character
+// without a GUI application.
+std::int32_t captionWidth(std::string_view caption);
 
 }  // namespace plat

@@ -112,8 +112,13 @@ public:
     explicit FrameWidget(WidgetWindow::Impl* owner) : WidgetDeFenetre(owner, nullptr) {}
 
 protected:
-    // Closing is the window's decision: the close box sends WM_CLOSE.
+    // Closing is the window's decision: the close box sends WM_CLOSE. A frame inside a widget
+    // of the host (a figure in its MDI frame) is closed by that widget, which has decided.
     void closeEvent(QCloseEvent* e) override {
+        if (!isWindow() && windowOfWidget(parentWidget()) == 0) {
+            e->accept();
+            return;
+        }
         e->ignore();
         if (owner_) sansException([&] { send(handle_, WM_CLOSE, 0, 0); });
     }
@@ -217,6 +222,36 @@ WidgetWindow::Impl* implOf(Hwnd hwnd) {
     return w ? w->d_.get() : nullptr;
 }
 
+struct HostWindow::Impl {
+    Handler handler;
+    QPointer<QWidget> widget;
+};
+
+namespace {
+
+HostWindow* hostOf(Hwnd hwnd) { return dynamic_cast<HostWindow*>(windowFromHandle(hwnd)); }
+
+QWidget* hostWidget(Hwnd hwnd) {
+    const HostWindow* h = hostOf(hwnd);
+    return h ? h->clientWidget() : nullptr;
+}
+
+// Windows of the layer whose frames live inside this widget (those that are children of the
+// given window, when one is given) become top-level windows again, hidden, rather than going
+// with it.
+void letGoOfFrames(QWidget* widget, const QWidget* keep, Hwnd parent = 0) {
+    for (QWidget* w : widget->findChildren<QWidget*>()) {
+        auto* f = dynamic_cast<FrameWidget*>(w);
+        if (!f || f == keep || !f->owner()) continue;
+        Window* fenetre = windowFromHandle(f->handle());
+        if (parent != 0 && (!fenetre || fenetre->parent() != parent)) continue;
+        f->hide();
+        if (fenetre) fenetre->setParent(0);
+    }
+}
+
+}  // namespace
+
 bool widgetApplication() {
     detail::makeApplication<QApplication>();
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
@@ -228,7 +263,7 @@ std::int32_t WidgetWindow::Impl::menuHeight() const { return menu ? menu->sizeHi
 
 bool WidgetWindow::Impl::parentHoldsWidget() const {
     const Impl* p = implOf(window.parent());
-    return kind == WindowKind::Child && p && p->client;
+    return kind == WindowKind::Child && ((p && p->client) || hostWidget(window.parent()));
 }
 
 Point WidgetWindow::Impl::parentOrigin() const {
@@ -269,6 +304,8 @@ void WidgetWindow::Impl::applyParent() {
         } else if (p->frame) {
             qtParent = p->frame->window();  // owned: kept above its owner
         }
+    } else if (QWidget* h = hostWidget(window.parent())) {
+        qtParent = kind == WindowKind::Child ? h : h->window();
     }
     if (kind == WindowKind::Child && !qtParent) flags = Qt::Window | Qt::FramelessWindowHint;
     const bool shown = frame->isVisible();
@@ -321,6 +358,9 @@ void WidgetWindow::Impl::frameMoved() {
 void WidgetWindow::Impl::clientResized(QSize s) {
     if (!applying) clientSize = {s.width(), s.height()};
     sendSize();
+    // What was painted while the frame's geometry was changing may come from the window's
+    // former size: the whole area is painted again once the change is over.
+    if (client) client->update();
 }
 
 void WidgetWindow::Impl::forgetWidgets() {
@@ -333,14 +373,7 @@ void WidgetWindow::Impl::forgetWidgets() {
 
 void WidgetWindow::Impl::releaseWidgets() {
     if (!frame) return;
-    // Windows of the layer that live inside this one become top-level windows again, hidden,
-    // rather than going with its widgets.
-    for (QWidget* w : frame->findChildren<QWidget*>()) {
-        auto* f = dynamic_cast<FrameWidget*>(w);
-        if (!f || f == frame || !f->owner()) continue;
-        f->hide();
-        if (Window* w = windowFromHandle(f->handle())) w->setParent(0);
-    }
+    letGoOfFrames(frame, frame);
     frame->forget();
     if (client) client->forget();
     FrameWidget* f = frame;
@@ -454,6 +487,40 @@ void WidgetWindow::captureChanged(bool captured) {
         d_->client->releaseMouse();
 }
 
+// ---- HostWindow ----
+
+HostWindow::HostWindow(Handler handler) : d_(std::make_unique<Impl>()) { d_->handler = std::move(handler); }
+
+HostWindow::~HostWindow() {
+    const Hwnd self = handle();
+    if (d_->widget) letGoOfFrames(d_->widget->window(), nullptr, self);
+    destroy();
+}
+
+void HostWindow::setClientWidget(QWidget* widget) { d_->widget = widget; }
+QWidget* HostWindow::clientWidget() const { return d_->widget; }
+
+LResult HostWindow::handleMessage(std::uint32_t message, WParam wParam, LParam lParam) {
+    return d_->handler ? d_->handler(handle(), message, wParam, lParam) : 0;
+}
+
+Point HostWindow::clientOrigin() const {
+    if (!d_->widget) return {0, 0};
+    const QPoint g = d_->widget->mapToGlobal(QPoint(0, 0));
+    return {g.x(), g.y()};
+}
+
+Rect HostWindow::clientRect() const {
+    if (!d_->widget) return Window::clientRect();
+    return {0, 0, d_->widget->width(), d_->widget->height()};
+}
+
+void HostWindow::activate() {
+    if (!d_->widget) return;
+    d_->widget->window()->raise();
+    d_->widget->window()->activateWindow();
+}
+
 // ---- by handle ----
 
 bool showWindow(Hwnd hwnd, int command) {
@@ -462,7 +529,14 @@ bool showWindow(Hwnd hwnd, int command) {
     const bool was = d->visible;
     if (command == SW_HIDE) {
         d->visible = false;
-        if (d->frame) d->frame->hide();
+        if (d->frame) {
+            // An owned window that goes while active gives the input back to its owner, as the
+            // window manager does not always do.
+            QWidget* proprietaire = d->frame->isWindow() ? d->frame->parentWidget() : nullptr;
+            const bool active = d->frame->isActiveWindow();
+            d->frame->hide();
+            if (active && proprietaire && proprietaire->isVisible()) proprietaire->window()->activateWindow();
+        }
         if (getCapture() == hwnd) releaseCapture();
         if (getActiveWindow() == hwnd) detail::noteActivation(0);
         return was;

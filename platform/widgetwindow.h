@@ -6,6 +6,7 @@
 // The window keeps its caption, place, size and visibility itself, so it can be set up before
 // any widget exists: the widget is made when the window is first shown or asked for, and only
 // when a widget application exists or can be made. Loading a library never makes one.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,6 +84,29 @@ protected:
 private:
     std::unique_ptr<Impl> d_;
     friend Impl* implOf(Hwnd hwnd);
+};
+
+// A window of the layer whose client area is a widget the host program made (the main
+// program's MDI area). Top-level windows made its children are owned by the host's window, kept
+// above it and placed in that widget; they are let go, hidden, when the host's window goes.
+class HostWindow final : public Window {
+public:
+    using Handler = std::function<LResult(Hwnd, std::uint32_t, WParam, LParam)>;
+    explicit HostWindow(Handler handler);
+    ~HostWindow() override;
+
+    void setClientWidget(QWidget* widget);
+    QWidget* clientWidget() const;
+
+    LResult handleMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+    Point clientOrigin() const override;
+    Rect clientRect() const override;
+    void activate() override;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> d_;
 };
 
 // By handle; false (or empty) for a handle that is not a widget window.

@@ -8,6 +8,9 @@ paquets=(
   libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-urw-base35 fonts-dejavu-core
   locales
+  qt6-translations-l10n
+  # The end-to-end test: an X server of its own and a window manager.
+  xvfb openbox
 )
 
 sudo_cmd=()

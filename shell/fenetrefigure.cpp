@@ -260,6 +260,12 @@ void TFenetreFigureDunmarel::detruitFigureDeLaFenetre() {
 
 SousFenetreFigure::SousFenetreFigure() { setAttribute(Qt::WA_DeleteOnClose); }
 
+QSize SousFenetreFigure::sizeHint() const {
+    const QMdiArea* zone = mdiArea();
+    if (!zone) return QMdiSubWindow::sizeHint();
+    return zone->viewport()->size() * 2 / 3;
+}
+
 void SousFenetreFigure::fermeSansDemander() {
     demande_ = false;
     close();

@@ -87,6 +87,8 @@ public:
     void installe(std::unique_ptr<TFenetreFigureDunmarel> figure) { figure_ = std::move(figure); }
     // Closes without asking again (the main window asked every figure already).
     void fermeSansDemander();
+    // The size a cascade gives it: two thirds of the figure area.
+    QSize sizeHint() const override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -4,13 +4,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QToolBar>
+#include <QTranslator>
 #include <filesystem>
 
+#include "base/annexe.h"
 #include "base/messagesprives.h"
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/foundation/langues.h"
@@ -74,17 +78,64 @@ QIcon image(int sorte) {
     return QIcon(p);
 }
 
+// Qt's own texts (standard buttons, file dialogs) in the program's language, from the
+// translations installed with Qt.
+void traduitQt(TcodeLangue langue) {
+    static QTranslator* traducteur = nullptr;
+    if (traducteur) {
+        QCoreApplication::removeTranslator(traducteur);
+        delete traducteur;
+        traducteur = nullptr;
+    }
+    const char* suffixe = langue == 2 ? "en" : langue == 3 ? "de" : "fr";
+    auto* t = new QTranslator;
+    if (t->load(QStringLiteral("qtbase_") + QLatin1String(suffixe), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(t)) {
+        traducteur = t;
+        return;
+    }
+    delete t;
+}
+
+// The program's own icon: a triangle in its circumscribed circle, on a light square.
+QIcon iconeProgramme() {
+    QIcon icone;
+    for (const int cote : {16, 32, 64}) {
+        QPixmap p(cote, cote);
+        p.fill(Qt::transparent);
+        QPainter g(&p);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.scale(cote / 64.0, cote / 64.0);
+        g.setPen(QPen(QColor(40, 70, 150), 2));
+        g.setBrush(QColor(creme));
+        g.drawRoundedRect(QRectF(1, 1, 62, 62), 10, 10);
+        g.setPen(QPen(QColor(200, 30, 30), 4));
+        g.setBrush(Qt::NoBrush);
+        g.drawEllipse(QPointF(32, 34), 24, 24);
+        g.setPen(QPen(QColor(40, 70, 150), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF t[3] = {{32, 10}, {11.2, 46}, {52.8, 46}};
+        g.drawPolygon(t, 3);
+        g.end();
+        icone.addPixmap(p);
+    }
+    return icone;
+}
+
 }  // namespace
 
 TFenetrePrincipale::TFenetrePrincipale(Tdemarrage demarrage)
     : demarrage_(std::move(demarrage)),
       fenetre_([this](plat::Hwnd, std::uint32_t m, plat::WParam w, plat::LParam l) { return traiteMessage(m, w, l); }) {
     setWindowTitle(QStringLiteral("Varenda-Korimble"));
+    // Every window of the program carries it, the libraries' ones too.
+    QApplication::setWindowIcon(iconeProgramme());
+    setWindowIcon(QApplication::windowIcon());
     mdi_ = new QMdiArea(this);
     mdi_->setBackground(QColor(creme));
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
+    fenetre_.setClientWidget(mdi_->viewport());
     // Activation and deactivation of a figure window ask for a refresh of the menus.
     connect(mdi_, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow*) { plat::post(handle(), base::WM_MENUS_A_RAFRAICHIR, 0, 0); });
@@ -151,7 +202,11 @@ void TFenetrePrincipale::creeMenus() {
     FermeFigure->setEnabled(false);
 
     Fenetre = barre->addMenu(QString());
-    WindowCascadeItem = item(Fenetre, [this] { mdi_->cascadeSubWindows(); });
+    WindowCascadeItem = item(Fenetre, [this] {
+        mdi_->cascadeSubWindows();
+        // The places the figures leave are painted again.
+        mdi_->viewport()->update();
+    });
     WindowTileItem = item(Fenetre, [this] { tuileHorizontale(); });
     WindowTileItem2 = item(Fenetre, [this] { tuileVerticale(); });
     // The list of figure windows follows the fixed items.
@@ -251,8 +306,16 @@ void TFenetrePrincipale::FormShow() {
         t->fichePrincipale = this;
         t->fenetrePrincipale = handle();
     }
-    if (const std::string d = litValeurRegistre("Dossier"); !d.empty()) QDir::setCurrent(versQt(d));
+    // Without a folder of its own the work starts in the user's documents, not wherever the
+    // program was started from.
+    if (const std::string d = litValeurRegistre("Dossier"); !d.empty()) {
+        QDir::setCurrent(versQt(d));
+    } else if (const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+               !documents.isEmpty() && QDir(documents).exists()) {
+        QDir::setCurrent(documents);
+    }
     if (const TcodeLangue l = langueDeDemarrage(dossier); l != 1) appliqueLangue(l);
+    traduitQt(t ? t->langue : 1);
     FigureSurFondNoir->setChecked(t && t->figuresSurFondNoir);
     menuFrancais->setData(1);
     menuAnglais->setData(2);
@@ -278,6 +341,10 @@ void TFenetrePrincipale::FormShow() {
 }
 
 void TFenetrePrincipale::closeEvent(QCloseEvent* e) {
+    // Quitting closes the open tool window of either library, which would otherwise keep its
+    // figure from closing.
+    if (TtableDesVariablesPartagees* t = table(); t && t->typeFenetreAnnexe != 0)
+        base::fermeFenetreAnnexeDe(t, t->fenetreProprietaireAnnexe);
     // Every figure window is asked first; one refusal keeps everything as it is.
     for (TFenetreFigureDunmarel* f : figures())
         if (!f->FormCloseQuery()) {
@@ -468,6 +535,7 @@ void TFenetrePrincipale::appliqueLangue(TcodeLangue code) {
         e->KRappliqueLangue(code);
     else
         VRappliqueLangue(code);
+    traduitQt(code);
 }
 
 void TFenetrePrincipale::menuLangueVoulueClick(TcodeLangue code) {
@@ -529,6 +597,7 @@ void TFenetrePrincipale::tuile(bool horizontale) {
         else
             liste[i]->setGeometry(i * (taille.width() / n), 0, taille.width() / n, taille.height());
     }
+    mdi_->viewport()->update();
 }
 
 // ---- recent files ----

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/singleinstance.h"
+#include "platform/widgetwindow.h"
 #include "platform/window.h"
 #include "shell/demarrage.h"
 #include "shell/fenetrefigure.h"
@@ -119,7 +120,8 @@ private:
     void tuile(bool horizontale);
 
     Tdemarrage demarrage_;
-    plat::FunctionWindow fenetre_;
+    // Its client area is the MDI area, where the libraries place their tool windows.
+    plat::HostWindow fenetre_;
     QMdiArea* mdi_ = nullptr;
     std::unique_ptr<plat::InstanceServer> serveur_;
     std::array<std::string, nombreRecents> recentsMenu_, recentsTravail_;

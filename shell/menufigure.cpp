@@ -11,7 +11,11 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -196,39 +200,113 @@ void legendeMenu(const TFenetreFigureDunmarel& f, QMenu* menu) {
     }
 }
 
+// The drawn picture of a button, in the spirit of the desktop's icons, which come first when
+// its theme has them.
 QIcon dessine(int numero) {
     QPixmap p(20, 20);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(20, 40, 120), 1.5));
-    switch (numero) {
-    case 6:  // a magnifier
-        g.drawEllipse(QRectF(3, 3, 10, 10));
+    const QColor encre(20, 40, 120);
+    g.setPen(QPen(encre, 1.5));
+    const auto loupe = [&](bool plus) {
+        g.drawEllipse(QRectF(2.5, 2.5, 11, 11));
         g.drawLine(QPointF(12, 12), QPointF(18, 18));
+        g.drawLine(QPointF(5.5, 8), QPointF(10.5, 8));
+        if (plus) g.drawLine(QPointF(8, 5.5), QPointF(8, 10.5));
+    };
+    const char* theme = nullptr;
+    switch (numero) {
+    case 2:  // styles: three colours and a pencil
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(220, 40, 40));
+        g.drawEllipse(QRectF(2, 2, 7, 7));
+        g.setBrush(QColor(40, 160, 60));
+        g.drawEllipse(QRectF(11, 2, 7, 7));
+        g.setBrush(QColor(40, 80, 220));
+        g.drawEllipse(QRectF(2, 11, 7, 7));
+        g.setPen(QPen(encre, 2));
+        g.drawLine(QPointF(11, 18), QPointF(18, 11));
+        break;
+    case 3:  // the recall list
+        for (int k = 0; k < 4; ++k) g.drawLine(QPointF(3, 4.5 + 4 * k), QPointF(k % 2 ? 13 : 17, 4.5 + 4 * k));
+        break;
+    case 4: theme = "zoom-in"; loupe(true); break;
+    case 5: theme = "zoom-out"; loupe(false); break;
+    case 6:  // thick lines
+        g.setPen(QPen(encre, 1));
+        g.drawLine(QPointF(3, 5), QPointF(17, 5));
+        g.setPen(QPen(encre, 2.5));
+        g.drawLine(QPointF(3, 10), QPointF(17, 10));
+        g.setPen(QPen(encre, 4));
+        g.drawLine(QPointF(3, 16), QPointF(17, 16));
         break;
     case 7: case 20:  // axes, with a third one in space
         g.drawLine(QPointF(3, 17), QPointF(18, 17));
         g.drawLine(QPointF(3, 17), QPointF(3, 2));
         if (numero == 7) g.drawLine(QPointF(3, 17), QPointF(12, 9));
         break;
-    case 8: g.drawRect(QRectF(3, 5, 14, 10)); break;
+    case 8:  // the picture's limit
+        g.setPen(QPen(encre, 1.5, Qt::DashLine));
+        g.drawRect(QRectF(3, 5, 14, 10));
+        break;
+    case 9: {  // again: a turning arrow
+        theme = "edit-redo";
+        g.drawArc(QRectF(3, 4, 13, 13), 90 * 16, 270 * 16);
+        const QPointF fleche[3] = {{9.5, 1.5}, {13.5, 4.5}, {9.5, 7.5}};
+        g.setBrush(encre);
+        g.drawPolygon(fleche, 3);
+        break;
+    }
+    case 10: {  // modify: a pencil
+        theme = "document-edit";
+        const QPointF crayon[4] = {{4, 16}, {14, 6}, {16.5, 8.5}, {6.5, 18.5}};
+        g.drawPolygon(crayon, 4);
+        g.drawLine(QPointF(4, 16), QPointF(3, 19.5));
+        g.drawLine(QPointF(3, 19.5), QPointF(6.5, 18.5));
+        break;
+    }
+    case 11: case 12:  // traces: dots along a curve, shown as they are asked for
+        g.setBrush(numero == 11 ? QColor(220, 40, 40) : QColor(40, 160, 60));
+        for (int k = 0; k < 5; ++k) {
+            const double x = 3 + 3.5 * k;
+            g.drawEllipse(QPointF(x, 15 - 10 * std::sin(k * 0.7)), 1.6, 1.6);
+        }
+        if (numero == 12) g.drawLine(QPointF(15, 17), QPointF(19, 19));
+        break;
     case 13:  // a wire cube
         g.drawRect(QRectF(3, 7, 10, 10));
         g.drawRect(QRectF(7, 3, 10, 10));
         break;
     case 14:
-        g.setPen(QPen(QColor(20, 40, 120), 1.5, Qt::DotLine));
+        g.setPen(QPen(encre, 1.5, Qt::DotLine));
         g.drawRect(QRectF(3, 4, 14, 12));
         break;
     default: {
-        static const char* const signes[] = {"", "", "St", "R", "<", ">", "", "", "", "B", "M", "T", "t", "",
+        static const char* const signes[] = {"", "", "", "", "", "", "", "", "", "", "", "", "", "",
                                              "", "\xAB", "\xBB", "/", "F", "I"};
-        g.drawText(QRectF(0, 0, 20, 20), Qt::AlignCenter, versQt(signes[numero]));
+        if (numero >= 0 && numero < int(std::size(signes)))
+            g.drawText(QRectF(0, 0, 20, 20), Qt::AlignCenter, versQt(signes[numero]));
         break;
     }
     }
-    return QIcon(p);
+    g.end();
+    return theme ? QIcon::fromTheme(QString::fromLatin1(theme), QIcon(p)) : QIcon(p);
+}
+
+// The key of a command, as its caption ends: "&Agrandir (>)" gives ">", "&Rappels (F2)" gives
+// "F2", "(Ctrl B)" gives "Ctrl B"; a word in the brackets ("(bascule)") is not a key.
+std::string toucheDeLegende(std::string legende) {
+    legende.erase(std::remove(legende.begin(), legende.end(), '&'), legende.end());
+    if (legende.empty() || legende.back() != ')') return {};
+    const std::size_t ouvrante = legende.rfind('(');
+    if (ouvrante == std::string::npos) return {};
+    const std::string dedans = legende.substr(ouvrante + 1, legende.size() - ouvrante - 2);
+    const std::size_t blanc = dedans.rfind(' ');
+    const std::string derniere = blanc == std::string::npos ? dedans : dedans.substr(blanc + 1);
+    const bool touche = derniere.size() == 1 || (derniere.size() <= 3 && derniere[0] == 'F' &&
+                                                  std::isdigit(static_cast<unsigned char>(derniere[1])));
+    return touche ? dedans : std::string();
 }
 
 struct TdefBouton {
@@ -439,8 +517,14 @@ std::vector<QAction*> TboutonsFigure::espace() const {
 int TboutonsFigure::image(const QAction* bouton) { return bouton->property("image").toInt(); }
 
 void TboutonsFigure::legende() {
-    for (const TdefBouton& d : defBoutons)
-        if (d.champ) (this->*d.champ)->setToolTip(versQt(phrase(d.aide)));
+    // The hint, and the command's key as its menu item shows it.
+    for (const TdefBouton& d : defBoutons) {
+        if (!d.champ) continue;
+        std::string aide = phrase(d.aide);
+        if (const std::string touche = toucheDeLegende(phrase(std::uint16_t(d.commande))); !touche.empty())
+            aide += " (" + touche + ")";
+        (this->*d.champ)->setToolTip(versQt(aide));
+    }
 }
 
 TboutonsFigure& boutonsFigure(TFenetrePrincipale& p) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPointer>
@@ -73,7 +74,6 @@ TFenetrePreferences::TFenetrePreferences(TFenetrePrincipale& principale)
     grille->addWidget(EditDossierInitial, 5, 0);
     grille->addWidget(boutonParcourir, 5, 1);
     grille->addWidget(labelInformation, 6, 0, 1, 2);
-    move(0, 35);
     FormShow();
 }
 
@@ -102,6 +102,10 @@ void TFenetrePreferences::FormShow() {
     cocheTout(listeOptions, true);
     CheckBoxDossierDeTravail->setChecked(false);
     CheckBoxDossierDeTravailClick();
+    // Each list as wide as its longest line in this language, so that no text is cut.
+    for (QListWidget* l : {listeOptions, listeChoix})
+        l->setMinimumWidth(l->sizeHintForColumn(0) + 2 * l->frameWidth() + l->verticalScrollBar()->sizeHint().width());
+    adjustSize();
 }
 
 void TFenetrePreferences::CheckBoxDossierDeTravailClick() {
@@ -193,7 +197,12 @@ void TFenetrePreferences::closeEvent(QCloseEvent* e) {
 }
 
 void montrePreferences(TFenetrePrincipale& principale) {
-    if (!fenetre) fenetre = new TFenetrePreferences(principale);
+    if (!fenetre) {
+        fenetre = new TFenetrePreferences(principale);
+        // Left 0, top 35 in the main window's client area, under its menu bar: the figure area's
+        // corner, not the screen's.
+        fenetre->move(principale.mapToGlobal(QPoint(0, principale.menuBar()->height() + 35)));
+    }
     fenetre->show();
     fenetre->raise();
 }

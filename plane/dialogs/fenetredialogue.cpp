@@ -352,7 +352,9 @@ void TFenDialog::disposeModele() {
         titre = phraseDeNumero(m.phraseTitre);
     }
     plat::setWindowText(handle(), titre);
-    std::int32_t W = arrondi((static_cast<double>(titre.size()) + 12) * 8 * 0.8);
+    // Wide enough for the whole title in the desktop's caption font, which is wider than the
+    // 6.4 pixels a character counted here.
+    std::int32_t W = std::max(arrondi((static_cast<double>(titre.size()) + 12) * 8 * 0.8), plat::captionWidth(titre));
     std::int32_t H = plat::getSystemMetrics(plat::SM_CYCAPTION);
 
     // Hint.

@@ -24,6 +24,7 @@
 #include "plane/model/formules.h"
 #include "plane/model/moteur.h"
 #include "plane/model/objets.h"
+#include "platform/metrics.h"
 #include "platform/qtinput.h"
 #include "platform/qtext.h"
 
@@ -242,7 +243,9 @@ bool TFenetreDuTableauDeValeurs::prepare() {
     plat::Rect parent{};
     const bool avecParent = rectangleClientFigure(numeroFigure_, parent);
     plat::moveWindow(handle(), 0, 0, 445, 332);
-    plat::setClientSize(handle(), largeurTotale_, epais ? 500 : 300);
+    // As wide as the columns, and as its whole caption.
+    plat::setClientSize(handle(), std::max(largeurTotale_, plat::captionWidth(plat::getWindowText(handle()))),
+                        epais ? 500 : 300);
     plat::Rect r{};
     if (avecParent && plat::getWindowRect(handle(), r)) {
         const std::int32_t largeur = r.right - r.left, hauteur = r.bottom - r.top;

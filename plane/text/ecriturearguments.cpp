@@ -309,10 +309,12 @@ std::string Redacteur::texte() {
         items.push_back(item(i, listes));
     }
     if (code != codePasPilotage) {
-        std::string noms;
+        std::pair<std::string, std::string> noms;
         if (math() && (code == codeIntersectionDroiteCercle || code == codeIntersectionCercles))
-            noms = nomsPointsIntersection(f_, n_);
-        items.push_back(noms.empty() ? objet(n_) : nomMath(noms));
+            noms = nomsSeparesPointsIntersection(f_, n_);
+        // Each name its own symbol: one symbol "DE" would read D with index E.
+        items.push_back(noms.first.empty() ? objet(n_)
+                                           : nomMath(noms.first) + (noms.second.empty() ? "" : nomMath(noms.second)));
     }
     const TligneCatalogue* catalogue = ligneCatalogue(code);
     if (catalogue && catalogue->varianteUnite && o_.uniteObjet != 0) items.push_back(objet(o_.uniteObjet));
@@ -345,6 +347,11 @@ std::string argumentsPhraseObjet(const TfigureVarenda& f, int objet, bool& enBou
 }
 
 std::string nomsPointsIntersection(const TfigureVarenda& f, int objet) {
+    const auto [premier, second] = nomsSeparesPointsIntersection(f, objet);
+    return premier + second;
+}
+
+std::pair<std::string, std::string> nomsSeparesPointsIntersection(const TfigureVarenda& f, int objet) {
     const TdescripteurObjet& o = objetNumero(f, objet);
     for (int k = 1; k <= f.nbObjets; ++k) {
         const TdescripteurObjet& autre = f.objets[static_cast<std::size_t>(k)];
@@ -359,7 +366,8 @@ std::string nomsPointsIntersection(const TfigureVarenda& f, int objet) {
         const int second = premier == objet ? k : objet;
         std::string noms = nomObjet(f, premier) + nomObjet(f, second);
         base::coupe(noms, longueurMaxNomsIntersection);
-        return noms;
+        const std::size_t avant = std::min(noms.size(), nomObjet(f, premier).size());
+        return {noms.substr(0, avant), noms.substr(avant)};
     }
     return {};
 }

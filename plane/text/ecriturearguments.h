@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "plane/model/figure.h"
 
@@ -29,5 +30,7 @@ std::string argumentsPhraseObjet(const TfigureVarenda& figure, int objet, bool& 
 // on the same antecedents: both names side by side, the one taking the other solution first,
 // cut to 10 characters; empty otherwise.
 std::string nomsPointsIntersection(const TfigureVarenda& figure, int objet);
+// The same two names apart, the first one first.
+std::pair<std::string, std::string> nomsSeparesPointsIntersection(const TfigureVarenda& figure, int objet);
 
 }  // namespace vr

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMenuBar>
 #include <QMenu>
 #include <QToolBar>
 
@@ -178,6 +180,11 @@ TEST_F(Configuration, PreferencesOpenSaveAndStartAfreshOnceClosed) {
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(preferencesOuvertes());
     ASSERT_EQ(p->listeOptions->count(), 21);
+    // Every line shows whole.
+    pompe();
+    EXPECT_EQ(p->pos(), f.mapToGlobal(QPoint(0, f.menuBar()->height() + 35)));
+    for (QListWidget* l : {p->listeOptions, p->listeChoix})
+        EXPECT_GE(l->viewport()->width(), l->sizeHintForColumn(0)) << depuisQt(l->item(0)->text());
     EXPECT_EQ(depuisQt(p->listeOptions->item(1)->text()), "Fichier / Nouvelle figure de l'espace");
     EXPECT_EQ(depuisQt(p->listeOptions->item(15)->text()), "Aide / Aide pour Varenda-Korimble");  // bit 16
     EXPECT_EQ(p->texteConfiguration(), "Varenda-Korimble (FR)\r\n");

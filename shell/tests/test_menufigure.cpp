@@ -99,6 +99,28 @@ TEST_F(MenusFigure, ALanguageChangeCaptionsEveryFigureMenuAgain) {
     EXPECT_EQ(depuisQt(boutonsFigure(f).BoutonTrace->toolTip()), phrase(11401));
 }
 
+// A button's hint ends with its command's key as the menu shows it: the button that enlarges
+// is the one of ">".
+TEST_F(MenusFigure, ButtonsShowTheKeysOfTheirCommands) {
+    TFenetrePrincipale& f = demarre();
+    f.NouvellefigureduplanClick();
+    tic();
+    tic();
+    const struct {
+        QAction* bouton;
+        std::uint16_t aide;
+        const char* touche;
+    } cas[] = {{boutons().BoutonInferieur, 11394, " (>)"}, {boutons().BoutonSuperieur, 11395, " (<)"},
+               {boutons().BoutonRappels, 11392, " (F2)"}, {boutons().BoutonBis, 11399, " (Ctrl B)"},
+               {boutons().BoutonTrace, 11401, ""}};
+    for (const auto& c : cas) {
+        EXPECT_EQ(depuisQt(c.bouton->toolTip()), phrase(c.aide) + c.touche);
+        EXPECT_FALSE(c.bouton->icon().isNull());
+    }
+    EXPECT_NE(phrase(86).find("(>)"), std::string::npos);
+    EXPECT_NE(phrase(11394).find("Agrandir"), std::string::npos);
+}
+
 TEST_F(MenusFigure, ButtonsComeAndGoWithinTwoTicksOfTheFigureWindows) {
     TFenetrePrincipale& f = demarre();
     EXPECT_FALSE(boutons().BoutonTraceAlaDemande->isVisible());
@@ -111,7 +133,7 @@ TEST_F(MenusFigure, ButtonsComeAndGoWithinTwoTicksOfTheFigureWindows) {
     EXPECT_TRUE(f.BoutonSauver->isVisible());
     EXPECT_TRUE(f.BoutonSauver->isEnabled());
     EXPECT_EQ(TboutonsFigure::image(boutons().BoutonRepereOxy), 20);
-    EXPECT_EQ(depuisQt(boutons().BoutonRappels->toolTip()), phrase(11392));
+    EXPECT_EQ(depuisQt(boutons().BoutonRappels->toolTip()), phrase(11392) + " (F2)");
 
     f.FermeFigureClick();
     tic();

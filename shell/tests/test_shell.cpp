@@ -6,14 +6,17 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProcess>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -28,6 +31,7 @@
 #include "platform/printer.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
+#include "platform/widgetwindow.h"
 #include "shell/espace.h"
 #include "shell/fenetreprincipale.h"
 #include "shell/outils.h"
@@ -639,3 +643,172 @@ TEST_F(Shell, SpaceFiguresGoToTheSpaceLibrary) {
 }
 
 }  // namespace
+
+TEST_F(Shell, AClosedFigureLeavesNoWindowBehind) {
+    lance();
+    const auto fenetres = [this] { return fenetre->zone()->subWindowList().size(); };
+    fenetre->NouvellefigureduplanClick();
+    pompe();
+    fenetre->FermeFigureClick();
+    pompe();
+    EXPECT_EQ(fenetres(), 0);
+
+    // Its own close box, "Non" to the question.
+    fenetre->NouvellefigureduplanClick();
+    pompe();
+    TFenetreFigureDunmarel* f = fenetre->figureActive();
+    ASSERT_NE(f, nullptr);
+    VRExecuterTexte(std::int16_t(f->numero()), "Figure Varenda\r\nA point libre\r\nObjet libre A, param\xE8tres: 1, 2\r\n");
+    reponses = {plat::IDNO};
+    f->sousFenetre()->close();
+    pompe();
+    EXPECT_EQ(boites.size(), 1u);
+    EXPECT_EQ(fenetres(), 0);
+
+    // Each language change opens and closes a figure of its own.
+    fenetre->NouvellefigureduplanClick();
+    pompe();
+    fenetre->menuLangueVoulueClick(2);
+    pompe();
+    fenetre->menuLangueVoulueClick(1);
+    pompe();
+    EXPECT_EQ(fenetres(), 1);
+    EXPECT_EQ(legendes(), std::vector<std::string>{"Varenda_1"});
+}
+
+// The tool windows hang from the main window: placed at the top left of its MDI area, sized
+// within it, and shown.
+TEST_F(Shell, ToolWindowsOpenShownAndSizedInsideTheFigureArea) {
+    lance();
+    fenetre->resize(900, 700);
+    pompe();
+    fenetre->NouvellefigureduplanClick();
+    pompe();
+    TFenetreFigureDunmarel* f = fenetre->figureActive();
+    ASSERT_NE(f, nullptr);
+    VRExecuterTexte(std::int16_t(f->numero()),
+                    "Figure Varenda\r\nA point libre\r\nObjet libre A, param\xE8tres: 1, 2\r\n"
+                    "a r\xE9" "el libre\r\nObjet libre a, param\xE8tre: 3\r\nb = a*a - 1\r\nc = 2*a\r\nd = a + 1\r\n"
+                    "tab (touche K) tableau de (a,1) (b,2) (c,2) (d,2) \xE0 partir de 0 (pas 0.5) (4 lignes)\r\n");
+    pompe();
+    QWidget* zone = fenetre->zone()->viewport();
+    const QRect dedans(zone->mapToGlobal(QPoint(0, 0)), zone->size());
+    struct Cas {
+        const char* nom;
+        std::function<void()> ouvre;
+    };
+    const Cas cas[] = {
+        {"chooser", [&] { f->envoieCommande(92); }},
+        {"recalls", [&] { f->envoieCommande(78); }},
+        {"table", [&] { QTest::keyClick(f->client(), Qt::Key_K); }},
+        {"figure text editor", [&] { f->envoieCommande(118); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.ouvre();
+        pompe();
+        ASSERT_NE(table()->typeFenetreAnnexe, 0);
+        const plat::Hwnd h = table()->fenetreAnnexe;
+        EXPECT_TRUE(plat::isWindowVisible(h));
+        plat::Rect r{};
+        ASSERT_TRUE(plat::getWindowRect(h, r));
+        const QRect g(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        EXPECT_GE(g.width(), 200);
+        EXPECT_GE(g.height(), 120);
+        EXPECT_TRUE(dedans.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+        auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(h));
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->frame()->isVisible());
+        // Owned by the main window, so kept above it.
+        EXPECT_EQ(w->frame()->parentWidget(), fenetre.get());
+        plat::send(table()->fenetreMereVR, base::WM_FERME_FENETRE_ANNEXE, 0, 0);
+        pompe();
+        EXPECT_EQ(table()->typeFenetreAnnexe, 0);
+    }
+}
+
+TEST_F(Shell, CascadedFiguresKeepAUsableSize) {
+    lance();
+    fenetre->resize(900, 700);
+    pompe();
+    for (int i = 0; i < 3; ++i) {
+        fenetre->NouvellefigureduplanClick();
+        pompe();
+    }
+    fenetre->WindowCascadeItem->trigger();
+    pompe();
+    const QSize zone = fenetre->zone()->viewport()->size();
+    ASSERT_EQ(fenetre->zone()->subWindowList().size(), 3);
+    for (QMdiSubWindow* s : fenetre->zone()->subWindowList()) {
+        EXPECT_GE(s->width(), zone.width() / 2);
+        EXPECT_GE(s->height(), zone.height() / 2);
+        EXPECT_TRUE(QRect(QPoint(0, 0), zone).contains(s->geometry()));
+    }
+}
+
+// The open tool window would keep its figure from closing: quitting closes it first.
+TEST_F(Shell, QuittingClosesTheOpenToolWindow) {
+    lance();
+    fenetre->NouvellefigureduplanClick();
+    pompe();
+    TFenetreFigureDunmarel* f = fenetre->figureActive();
+    ASSERT_NE(f, nullptr);
+    VRExecuterTexte(std::int16_t(f->numero()), "Figure Varenda\r\nA point libre\r\nObjet libre A, param\xE8tres: 1, 2\r\n");
+    f->envoieCommande(78);
+    pompe();
+    ASSERT_NE(table()->typeFenetreAnnexe, 0);
+    reponses = {plat::IDNO};
+    fenetre->FileExit1Execute();
+    pompe();
+    EXPECT_FALSE(fenetre->isVisible());
+    EXPECT_EQ(table()->typeFenetreAnnexe, 0);
+    EXPECT_TRUE(fenetre->zone()->subWindowList().isEmpty());
+    for (const Boite& b : boites) EXPECT_NE(b.text, phrase(phraseFermerDialogues));
+}
+
+// Qt's own texts speak the program's language, the program has its own icon, and its file
+// dialogs start in the user's documents.
+TEST_F(Shell, QtsTextsFollowTheLanguageAndTheWorkStartsInTheDocuments) {
+    const QString avant = QDir::currentPath();
+    const fs::path documents = dossierEssai() / "Mes documents";
+    fs::create_directories(documents);
+    ecrit(dossierEssai() / "config" / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + documents.string() + "\"\n");
+    lance();
+    EXPECT_EQ(fs::path(QDir::currentPath().toStdString()), documents);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuler");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Voir dans :");
+    fenetre->menuLangueVoulueClick(3);
+    pompe();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    fenetre->menuLangueVoulueClick(2);
+    pompe();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    EXPECT_FALSE(fenetre->windowIcon().isNull());
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    fs::remove(dossierEssai() / "config" / "user-dirs.dirs");
+    QDir::setCurrent(avant);
+}
+
+// Once its command dialog closes, the figure has the input back: its keys open what they open
+// without a click in it.
+TEST_F(Shell, AFigureHasTheInputBackWhenItsDialogCloses) {
+    lance();
+    fenetre->activateWindow();
+    fenetre->NouvellefigureduplanClick();
+    pompe();
+    TFenetreFigureDunmarel* f = fenetre->figureActive();
+    ASSERT_NE(f, nullptr);
+    f->envoieCommande(132);
+    pompe();
+    ASSERT_NE(table()->typeFenetreAnnexe, 0);
+    ASSERT_TRUE(attend([] { return QApplication::focusWidget() != nullptr; }));
+    QTest::keyClicks(QApplication::focusWidget(), "A");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    pompe();
+    ASSERT_EQ(table()->typeFenetreAnnexe, 0);
+    EXPECT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); }));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    pompe();
+    EXPECT_NE(table()->typeFenetreAnnexe, 0);
+}

@@ -28,6 +28,7 @@
 #include "plane/render/crochetssouris.h"
 #include "plane/render/tests/rendu.h"
 #include "plane/text/ecriture.h"
+#include "platform/metrics.h"
 #include "platform/printer.h"
 #include "platform/qtext.h"
 #include "platform/widgetwindow.h"
@@ -538,6 +539,20 @@ TEST_F(Dialogue, ImageOfTheDialogOfCommand8OverItsFigure) {
     EXPECT_GT(vktest::pixelsDe(dialogue, QColor(255, 0, 0), 60), 20);
     EXPECT_GT(vktest::pixelsDe(image, QColor(0, 0, 0), 60), 100);
     tablePartagee()->fenetrePrincipale = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The caption bar shows the whole title: "Cercle défini par centre et rayon" is not cut.
+TEST_F(Dialogue, TheWindowIsWideEnoughForItsWholeTitle) {
+    const std::int32_t n = figureAB();
+    ouvreDialogueCommande(n, 146);
+    ASSERT_NE(d(), nullptr);
+    const std::string titre = plat::getWindowText(d()->handle());
+    EXPECT_EQ(titre.substr(0, 17), "Cercle d\xE9" "fini par");
+    EXPECT_GE(d()->clientRect().right, plat::captionWidth(titre)) << titre;
 }
 
 }  // namespace

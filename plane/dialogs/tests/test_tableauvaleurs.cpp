@@ -11,6 +11,7 @@
 #include "plane/model/commandes.h"
 #include "plane/model/suppression.h"
 #include "platform/keys.h"
+#include "platform/metrics.h"
 #include "testing/photos.h"
 
 using namespace vr;
@@ -60,6 +61,8 @@ TEST_F(Tableau, LesLignesSontCalculeesSurLaFigureQuiResteCommeAvant) {
     EXPECT_EQ(plat::getWindowText(t->handle()), std::string(figure(n).titre.vue()) + "Tableau de valeurs");
     // Each column is as wide as its text: character width 10, 10 more, 2 between, 16 for the rest.
     EXPECT_EQ(t->largeurTotale(), (10 * 4 + 10 + 2) + (10 * 5 + 10 + 2) + 16);
+    // Its caption shows whole, though two columns are narrower.
+    EXPECT_GE(t->clientRect().right, plat::captionWidth(plat::getWindowText(t->handle())));
 }
 
 TEST_F(Tableau, LesTouchesDeDefilementDecalentLeTableauAuDelaDeSesBords) {

@@ -122,7 +122,8 @@ TEST_F(Ecriture, BothIntersectionPoints) {
     EXPECT_EQ(ecrit(f, M, TformeArguments::dialogue), "AB;c;M");
     EXPECT_EQ(nomsPointsIntersection(f, M), "MN");
     EXPECT_EQ(nomsPointsIntersection(f, N), "MN");
-    EXPECT_EQ(lisible(ecrit(f, N, TformeArguments::math)), "2;(\\A|s:A\\\\B|s:B\\);\\c|s:c\\;\\MN|s:MN\\");
+    // Each name its own symbol, side by side: "MN" as one symbol would read M with index N.
+    EXPECT_EQ(lisible(ecrit(f, N, TformeArguments::math)), "2;(\\A|s:A\\\\B|s:B\\);\\c|s:c\\;\\M|s:M\\\\N|s:N\\");
     // Not the point of the same solution, nor one on other antecedents, nor one out of reach.
     const std::uint8_t P2 = cree(11, "(AC);c;P2");
     fixeMarqueObjet(f.objets[P2], marqueSecondeSolution, true);

@@ -1,0 +1,511 @@
+// The main program as a user meets it: started as the program starts, on an X server with a
+// window manager (sur-ecran-x.sh), with its real windows, dialogs and boxes, and driven through
+// its menus and keys by QTest. A picture of the screen is written after each step into
+// "bout-en-bout" beside this program, for a person to look at.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <algorithm>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/metrics.h"
+#include "platform/widgetwindow.h"
+#include "shell/demarrage.h"
+#include "shell/fenetrefigure.h"
+#include "shell/fenetreprincipale.h"
+#include "shell/outils.h"
+
+namespace fs = std::filesystem;
+using namespace shell;
+
+namespace {
+
+constexpr int commandePointDansLePlan = 132;
+constexpr int commandeSupprimer = 92;
+constexpr int attenteMs = 10000;
+
+// Figures of the test, Windows-1252 with CR LF.
+void ecritFigure(const fs::path& nom, std::initializer_list<std::string> lignes) {
+    std::ofstream f(nom, std::ios::binary);
+    f << "Figure Varenda\r\nNum\xE9ro de version: 2\r\n\r\n";
+    for (const std::string& l : lignes) f << l << "\r\n";
+    f << "\r\nCommentaire\r\n\r\nFin de la figure\r\n";
+}
+
+// A thick red circle in the middle, to be seen on the screen.
+const std::initializer_list<std::string> figureCercle{
+    "Position de Roxy: Xmin: -5, Xmax: 5, Ymax: 5", "O point libre", "   Objet libre O, param\xE8tres: 0, 0",
+    "P point libre", "   Objet libre P, param\xE8tres: 2, 1", "c cercle de centre O passant par P",
+    "   Objet dessinable c, particularit\xE9s: rouge, trait \xE9pais"};
+
+const QColor rouge(255, 0, 0);
+
+template <class F>
+bool attend(F condition, int ms = attenteMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!condition() && t.elapsed() < ms) QTest::qWait(20);
+    return condition();
+}
+
+std::string sansEt(QString t) {
+    t.remove('&');
+    return t.toStdString();
+}
+
+class Scenario {
+public:
+    explicit Scenario(fs::path dossier) : dossier_(std::move(dossier)) {
+        std::error_code ec;
+        images_ = fs::read_symlink("/proc/self/exe", ec).parent_path() / "bout-en-bout";
+        fs::remove_all(images_);
+        fs::create_directories(images_);
+    }
+
+    void deroule();
+    bool fini() const { return fini_; }
+
+private:
+    TFenetrePrincipale& principale() const { return *principale_; }
+    QMdiArea* zone() const { return principale_->zone(); }
+    std::vector<QMdiSubWindow*> sousFenetres() const {
+        std::vector<QMdiSubWindow*> v;
+        for (QMdiSubWindow* s : zone()->subWindowList()) v.push_back(s);
+        return v;
+    }
+    // The figure area on the screen.
+    QRect zoneEcran() const {
+        QWidget* v = zone()->viewport();
+        return {v->mapToGlobal(QPoint(0, 0)), v->size()};
+    }
+
+    void photo(const std::string& nom);
+    // The screen as the X server shows it, in part.
+    static QImage ecran(const QRect& r) {
+        return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    }
+    static int pixelsDe(const QImage& image, const QColor& c);
+
+    // Menus clicked as a user clicks them: the menu bar's title, then each item of the path.
+    void choisit(const std::vector<QAction*>& chemin);
+    void choisitTexte(std::initializer_list<const char*> textes);
+    void choisitCommande(int commande);
+    bool cheminDe(QMenu* menu, int commande, std::vector<QAction*>& chemin) const;
+    // What to do once a modal window (a box, a file dialog) shows, and waiting for it.
+    void quandModal(std::function<void(QWidget*)> action);
+    bool modalTraite() const { return modalTraite_; }
+    void touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
+
+    void ouvreFichier(const fs::path& nom);
+    void verifieFenetreOutil(const char* quoi, const std::function<int()>& lignes);
+    void fermeFenetreOutil();
+    TFenetreFigureDunmarel* figureActive() const { return principale_->figureActive(); }
+
+    void demarrage();
+    void ouvreEtFerme();
+    void pointPuisFenetresOutils();
+    void mosaiqueEtCascade();
+    void langues();
+    void quitte();
+
+    fs::path dossier_, images_;
+    TFenetrePrincipale* principale_ = nullptr;
+    int numeroPhoto_ = 0;
+    bool modalTraite_ = false;
+    bool fini_ = false;
+};
+
+void Scenario::photo(const std::string& nom) {
+    QTest::qWait(300);
+    ++numeroPhoto_;
+    const std::string numero = (numeroPhoto_ < 10 ? "0" : "") + std::to_string(numeroPhoto_) + "-";
+    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    image.save(QString::fromStdString((images_ / (numero + nom + ".png")).string()));
+}
+
+int Scenario::pixelsDe(const QImage& image, const QColor& c) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            n += std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) + std::abs(p.blue() - c.blue()) <= 60;
+        }
+    return n;
+}
+
+void Scenario::choisit(const std::vector<QAction*>& chemin) {
+    ASSERT_FALSE(chemin.empty());
+    QMenuBar* barre = principale().menuBar();
+    const QRect titre = barre->actionGeometry(chemin.front());
+    ASSERT_TRUE(titre.isValid()) << sansEt(chemin.front()->text());
+    QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, titre.center());
+    QMenu* menu = chemin.front()->menu();
+    for (std::size_t i = 1; i < chemin.size(); ++i) {
+        ASSERT_TRUE(attend([&] { return menu->isVisible(); })) << sansEt(chemin[i]->text());
+        QTest::qWait(50);
+        const QRect r = menu->actionGeometry(chemin[i]);
+        ASSERT_TRUE(r.isValid()) << sansEt(chemin[i]->text());
+        if (QMenu* sous = chemin[i]->menu()) {
+            QTest::mouseMove(menu, r.center());
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, r.center());
+            menu = sous;
+        } else {
+            QTest::mouseMove(menu, r.center());
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, r.center());
+        }
+    }
+    QTest::qWait(100);
+}
+
+bool Scenario::cheminDe(QMenu* menu, int commande, std::vector<QAction*>& chemin) const {
+    for (QAction* a : menu->actions()) {
+        if (!a->isVisible() || a->isSeparator()) continue;
+        chemin.push_back(a);
+        if (a->menu() ? cheminDe(a->menu(), commande, chemin) : a->data().toInt() == commande) return true;
+        chemin.pop_back();
+    }
+    return false;
+}
+
+void Scenario::choisitCommande(int commande) {
+    for (QAction* haut : principale().menuBar()->actions()) {
+        if (!haut->isVisible() || !haut->menu()) continue;
+        std::vector<QAction*> chemin{haut};
+        if (cheminDe(haut->menu(), commande, chemin)) {
+            choisit(chemin);
+            return;
+        }
+    }
+    FAIL() << "no item for command " << commande;
+}
+
+void Scenario::choisitTexte(std::initializer_list<const char*> textes) {
+    std::vector<QAction*> chemin;
+    QList<QAction*> actions = principale().menuBar()->actions();
+    for (const char* t : textes) {
+        QAction* trouvee = nullptr;
+        for (QAction* a : actions)
+            if (a->isVisible() && sansEt(a->text()).rfind(t, 0) == 0) trouvee = a;
+        ASSERT_NE(trouvee, nullptr) << t;
+        chemin.push_back(trouvee);
+        if (trouvee->menu()) actions = trouvee->menu()->actions();
+    }
+    choisit(chemin);
+}
+
+void Scenario::quandModal(std::function<void(QWidget*)> action) {
+    modalTraite_ = false;
+    auto* minuterie = new QTimer;
+    minuterie->setInterval(50);
+    QObject::connect(minuterie, &QTimer::timeout, [this, minuterie, action] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible()) return;
+        minuterie->stop();
+        minuterie->deleteLater();
+        if (!QTest::qWaitForWindowExposed(m)) return;
+        QTest::qWait(200);
+        action(m);
+        modalTraite_ = true;
+    });
+    minuterie->start();
+}
+
+void Scenario::touche(Qt::Key k, Qt::KeyboardModifiers m) {
+    QWidget* cible = QApplication::focusWidget();
+    ASSERT_NE(cible, nullptr);
+    QTest::keyClick(cible, k, m);
+    QTest::qWait(100);
+}
+
+// Fichier > Ouvrir, the name typed into the file dialog.
+void Scenario::ouvreFichier(const fs::path& nom) {
+    const std::size_t avant = sousFenetres().size();
+    std::string dossierDialogue;
+    quandModal([&](QWidget* m) {
+        auto* d = qobject_cast<QFileDialog*>(m);
+        if (!d) return;
+        dossierDialogue = d->directory().absolutePath().toStdString();
+        if (numeroPhoto_ == 1) photo("dialogue-ouvrir");
+        auto* nomFichier = d->findChild<QLineEdit*>("fileNameEdit");
+        if (!nomFichier) return;
+        nomFichier->setFocus();
+        QTest::keyClicks(nomFichier, QString::fromStdString(nom.string()));
+        QTest::keyClick(nomFichier, Qt::Key_Return);
+    });
+    choisitTexte({"Fichier", "Ouvrir une figure du plan"});
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == avant + 1; }));
+    // In the user's documents, not where the program was started.
+    EXPECT_EQ(fs::path(dossierDialogue), dossier_ / "Documents");
+}
+
+void Scenario::deroule() {
+    for (auto etape : {&Scenario::demarrage, &Scenario::ouvreEtFerme, &Scenario::pointPuisFenetresOutils,
+                       &Scenario::mosaiqueEtCascade, &Scenario::langues, &Scenario::quitte}) {
+        (this->*etape)();
+        if (::testing::Test::HasFatalFailure()) {
+            photo("echec");
+            QApplication::exit(1);
+            return;
+        }
+    }
+}
+
+void Scenario::demarrage() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = dynamic_cast<TFenetrePrincipale*>(w)) principale_ = p;
+    ASSERT_NE(principale_, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principale_));
+    ASSERT_TRUE(attend([&] { return principale_->isActiveWindow(); }));
+    EXPECT_FALSE(principale_->windowIcon().isNull());
+    photo("demarrage");
+}
+
+// A figure file opened from the documents folder, then closed: nothing of it is left.
+void Scenario::ouvreEtFerme() {
+    ecritFigure(dossier_ / "Documents" / "cercle.v2w", figureCercle);
+    ouvreFichier(dossier_ / "Documents" / "cercle.v2w");
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_NE(figureActive(), nullptr);
+    EXPECT_NE(depuisQt(sousFenetres().front()->windowTitle()).find("cercle.v2w"), std::string::npos);
+    photo("figure-ouverte");
+
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+    // The window menu lists no figure either.
+    QMenu* fenetre = principale().Fenetre;
+    QTest::mouseClick(principale().menuBar(), Qt::LeftButton, Qt::NoModifier,
+                      principale().menuBar()->actionGeometry(fenetre->menuAction()).center());
+    ASSERT_TRUE(attend([&] { return fenetre->isVisible(); }));
+    int figures = 0;
+    for (QAction* a : fenetre->actions()) figures += a->property("fenetreFigure").toBool() && !a->isSeparator();
+    EXPECT_EQ(figures, 0);
+    photo("figure-fermee-menu-fenetre");
+    QTest::keyClick(fenetre, Qt::Key_Escape);
+    QTest::keyClick(principale().menuBar(), Qt::Key_Escape);
+    EXPECT_TRUE(attend([&] { return !fenetre->isVisible(); }));
+}
+
+void Scenario::verifieFenetreOutil(const char* quoi, const std::function<int()>& lignes) {
+    SCOPED_TRACE(quoi);
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
+    auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    ASSERT_NE(w, nullptr);
+    QWidget* cadre = w->frame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre));
+    QTest::qWait(200);
+    const QRect g = cadre->frameGeometry();
+    EXPECT_GE(g.width(), 200);
+    EXPECT_GE(g.height(), 120);
+    const QRect zone = zoneEcran();
+    EXPECT_TRUE(zone.contains(cadre->geometry())) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(g));
+    EXPECT_GT(lignes(), 2);
+    photo(quoi);
+}
+
+void Scenario::fermeFenetreOutil() {
+    auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    ASSERT_NE(w, nullptr);
+    // Its close box.
+    w->frame()->close();
+    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    EXPECT_TRUE(attend([] { return QApplication::activeWindow() != nullptr; }));
+}
+
+// A point made through its dialog; at once, without a click in the figure, the chooser, the
+// recall list and the table of values open where they can be seen.
+void Scenario::pointPuisFenetresOutils() {
+    ecritFigure(dossier_ / "Documents" / "tableau.v2w",
+                {"a r\xE9" "el libre", "   Objet libre a, param\xE8tre: 3", "b = a*a - 1", "c = 2*a", "d = a + 1",
+                 "tab (touche K) tableau de (a,1) (b,2) (c,2) (d,2) \xE0 partir de 0 (pas 0.5) (4 lignes)"});
+    ouvreFichier(dossier_ / "Documents" / "tableau.v2w");
+    if (::testing::Test::HasFatalFailure()) return;
+    TFenetreFigureDunmarel* f = figureActive();
+    ASSERT_NE(f, nullptr);
+
+    choisitCommande(commandePointDansLePlan);
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
+    auto* dialogue = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialogue->frame()));
+    // At the top left of the figure area, not over the menus.
+    EXPECT_TRUE(zoneEcran().contains(dialogue->frame()->geometry().topLeft()));
+    ASSERT_TRUE(attend([&] { return QApplication::focusWidget() && dialogue->frame()->isAncestorOf(QApplication::focusWidget()); }));
+    QTest::keyClicks(QApplication::focusWidget(), "A");
+    photo("dialogue-point");
+    touche(Qt::Key_Return);
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    // The figure has the input back.
+    EXPECT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); }));
+    photo("point-cree");
+
+    choisitCommande(commandeSupprimer);
+    verifieFenetreOutil("choix-supprimer", [] {
+        auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+        auto* l = w->frame()->findChild<QListWidget*>();
+        return l ? l->count() : 0;
+    });
+    fermeFenetreOutil();
+
+    touche(Qt::Key_F2);
+    verifieFenetreOutil("rappels", [] {
+        auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+        auto* l = w->frame()->findChild<QListWidget*>();
+        return l ? l->count() : 0;
+    });
+    fermeFenetreOutil();
+
+    EXPECT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); }));
+    touche(Qt::Key_K);
+    verifieFenetreOutil("tableau-de-valeurs", [] {
+        auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+        auto* t = w->frame()->findChild<QTableWidget*>();
+        return t ? t->rowCount() : 0;
+    });
+    fermeFenetreOutil();
+
+    // The figure changed: "Non" to its question, in the program's language.
+    std::string boutons;
+    quandModal([&](QWidget* m) {
+        auto* b = qobject_cast<QMessageBox*>(m);
+        if (!b) return;
+        std::vector<std::string> textes;
+        for (QAbstractButton* k : b->buttons()) textes.push_back(sansEt(k->text()));
+        std::sort(textes.begin(), textes.end());
+        for (const std::string& t : textes) boutons += t + ";";
+        EXPECT_GE(b->frameGeometry().width(), plat::captionWidth(depuisQt(b->windowTitle())));
+        photo("question-figure-changee");
+        for (QAbstractButton* k : b->buttons())
+            if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
+    });
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    EXPECT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+    EXPECT_EQ(boutons, "Annuler;Non;Oui;");
+}
+
+// Three figures tiled both ways and cascaded: each keeps a usable size and is painted.
+void Scenario::mosaiqueEtCascade() {
+    for (const char* nom : {"un.v2w", "deux.v2w", "trois.v2w"}) {
+        ecritFigure(dossier_ / "Documents" / nom, figureCercle);
+        ouvreFichier(dossier_ / "Documents" / nom);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    const auto verifie = [&](const char* quoi) {
+        SCOPED_TRACE(quoi);
+        QTest::qWait(300);
+        const auto liste = sousFenetres();
+        ASSERT_EQ(liste.size(), 3u);
+        for (QMdiSubWindow* s : liste) {
+            auto* f = dynamic_cast<SousFenetreFigure*>(s);
+            ASSERT_NE(f, nullptr);
+            QWidget* client = f->figure()->client();
+            ASSERT_NE(client, nullptr);
+            EXPECT_GE(client->width(), 200);
+            EXPECT_GE(client->height(), 120);
+            // The red circle, where the window shows (the active one lies above the others).
+            QRect r(client->mapToGlobal(QPoint(0, 0)), client->size());
+            r = r.intersected(zoneEcran());
+            if (s != zone()->activeSubWindow())
+                for (QMdiSubWindow* autre : liste)
+                    if (autre != s && autre->geometry().intersects(s->geometry()) &&
+                        zone()->subWindowList(QMdiArea::StackingOrder).indexOf(autre) >
+                            zone()->subWindowList(QMdiArea::StackingOrder).indexOf(s))
+                        r = QRect();
+            if (!r.isEmpty()) {
+                EXPECT_GT(pixelsDe(ecran(r), rouge), 20) << depuisQt(s->windowTitle());
+            }
+        }
+    };
+    choisitTexte({"Fenêtre", "Mosaïque horizontale"});
+    verifie("mosaique-horizontale");
+    photo("mosaique-horizontale");
+    choisitTexte({"Fenêtre", "Mosaïque verticale"});
+    verifie("mosaique-verticale");
+    photo("mosaique-verticale");
+    choisitTexte({"Fenêtre", "Cascade"});
+    verifie("cascade");
+    photo("cascade");
+    // Two of them closed, unchanged: no question.
+    for (int i = 0; i < 2; ++i) {
+        choisitTexte({"Fichier", "Fermer la figure active"});
+        EXPECT_TRUE(attend([&, i] { return sousFenetres().size() == std::size_t(2 - i); }));
+    }
+}
+
+// English, then German: the captions follow, the one figure window stays alone.
+void Scenario::langues() {
+    ASSERT_EQ(sousFenetres().size(), 1u);
+    choisitTexte({"Options", "Langue", "Anglais"});
+    EXPECT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "File"; }));
+    EXPECT_EQ(sousFenetres().size(), 1u);
+    photo("anglais");
+    choisitTexte({"Options", "Language", "German"});
+    EXPECT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "Datei"; }));
+    EXPECT_EQ(sousFenetres().size(), 1u);
+    photo("allemand");
+}
+
+// Quitting with a tool window open: it closes and the program ends.
+void Scenario::quitte() {
+    touche(Qt::Key_F2);
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
+    photo("avant-de-quitter");
+    fini_ = true;
+    choisitTexte({"Datei", "Beenden"});
+}
+
+Scenario* scenario = nullptr;
+
+}  // namespace
+
+TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
+    const fs::path dossier = fs::temp_directory_path() / ("vk_bout_en_bout_" + std::to_string(::getpid()));
+    fs::remove_all(dossier);
+    for (const char* s : {"config", "data", "run", "Documents"}) fs::create_directories(dossier / s);
+    fs::permissions(dossier / "run", fs::perms::owner_all);
+    ::setenv("HOME", dossier.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (dossier / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (dossier / "data").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (dossier / "run").c_str(), 1);
+    ::unsetenv("VK_NOUVELLE_FIGURE");
+    ::unsetenv("LANGUAGE");
+    ::setenv("LANG", "C.UTF-8", 1);
+
+    Scenario s(dossier);
+    scenario = &s;
+    // Once the program's application exists, the scenario waits for its event loop.
+    qAddPreRoutine([] { QTimer::singleShot(0, [] { scenario->deroule(); }); });
+    char nom[] = "VarendaKorimble";
+    char* argv[] = {nom, nullptr};
+    int argc = 1;
+    const int code = lanceProgramme(argc, argv);
+    EXPECT_TRUE(s.fini());
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(table()->typeFenetreAnnexe, 0);
+    scenario = nullptr;
+    fs::remove_all(dossier);
+}
