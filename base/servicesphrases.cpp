@@ -25,7 +25,7 @@ void changeItemMenuPhrase(RecherchePhrase phrase, plat::Hmenu menu, std::uint16_
 
 // The sentence filled from the list, kept within the capacity.
 std::string remplitPhrase(RecherchePhrase phrase, std::uint16_t numero, std::string_view parametres,
-                          std::size_t capacite) {
+                          std::size_t capacite, bool rogneChamps) {
     std::string t = phrase(numero);
     std::string liste(parametres);
     const std::string dieseDouble(2, code255);
@@ -43,6 +43,7 @@ std::string remplitPhrase(RecherchePhrase phrase, std::uint16_t numero, std::str
             extraitChamp(liste, champ);
         }
         code255EnPointVirgule(champ);
+        if (rogneChamps) oteBlancsExtremes(champ);
         // A '#' brought in by a field must not be taken for a placeholder.
         remplaceTout(champ, "#", dieseDouble, capacite);
         for (std::size_t pos; (pos = t.find(p)) != std::string::npos;) {
@@ -65,17 +66,19 @@ std::string phraseAvecSautsDeLigne(RecherchePhrase phrase, std::uint16_t numero)
     return t;
 }
 
-std::string phraseAvecParametres(RecherchePhrase phrase, std::uint16_t numero, std::string_view parametres) {
-    return remplitPhrase(phrase, numero, parametres.substr(0, 255), 255);
+std::string phraseAvecParametres(RecherchePhrase phrase, std::uint16_t numero, std::string_view parametres,
+                                 bool rogneChamps) {
+    return remplitPhrase(phrase, numero, parametres.substr(0, 255), 255, rogneChamps);
 }
 
-std::string phraseAvecTousParametres(RecherchePhrase phrase, std::uint16_t numero, std::string_view parametres) {
-    return remplitPhrase(phrase, numero, parametres, sansLimite);
+std::string phraseAvecTousParametres(RecherchePhrase phrase, std::uint16_t numero, std::string_view parametres,
+                                     bool rogneChamps) {
+    return remplitPhrase(phrase, numero, parametres, sansLimite, rogneChamps);
 }
 
 std::string lignePhraseAvecParametres(RecherchePhrase phrase, std::uint16_t numero, std::string_view parametres,
-                                      std::uint8_t indentation) {
-    std::string l = phraseAvecParametres(phrase, numero, parametres);
+                                      std::uint8_t indentation, bool rogneChamps) {
+    std::string l = phraseAvecParametres(phrase, numero, parametres, rogneChamps);
     l.insert(0, indentation, ' ');
     coupe(l, 255);
     l.insert(0, "\r\n");

@@ -14,13 +14,16 @@ namespace base {
 // The phrase with each '$' turned into CR LF, cut at 255.
 std::string phraseAvecSautsDeLigne(RecherchePhrase phrase, std::uint16_t numero);
 // The phrase with its placeholders #1, #2 ... filled from the ';'-separated list; a character
-// 255 in a field stands for a ';' of the field.
-std::string phraseAvecParametres(RecherchePhrase phrase, std::uint16_t numero, std::string_view parametres);
+// 255 in a field stands for a ';' of the field. With rogneChamps, the blanks around each field
+// are dropped first, as the space library fills its sentences.
+std::string phraseAvecParametres(RecherchePhrase phrase, std::uint16_t numero, std::string_view parametres,
+                                 bool rogneChamps = false);
 // The same from the whole list, however long: what a sentence would be before any cut.
-std::string phraseAvecTousParametres(RecherchePhrase phrase, std::uint16_t numero, std::string_view parametres);
+std::string phraseAvecTousParametres(RecherchePhrase phrase, std::uint16_t numero, std::string_view parametres,
+                                     bool rogneChamps = false);
 // One line of figure text: CR LF, the indent in blanks, then phraseAvecParametres.
 std::string lignePhraseAvecParametres(RecherchePhrase phrase, std::uint16_t numero, std::string_view parametres,
-                                      std::uint8_t indentation);
+                                      std::uint8_t indentation, bool rogneChamps = false);
 
 // The item captioned with the phrase ('&' included), in the menu or any sub-menu, is greyed,
 // enabled, checked or unchecked; nothing happens when no item has that caption.

@@ -33,6 +33,12 @@ TEST(ServicesPhrases, PlaceholdersAreFilledFromTheList) {
     for (const Cas& c : cas) EXPECT_EQ(base::phraseAvecParametres(phrase, c.numero, c.parametres), c.attendu);
 }
 
+TEST(ServicesPhrases, FieldsLoseTheirBlanksWhereTheLibraryAsks) {
+    EXPECT_EQ(base::phraseAvecParametres(phrase, 2204, "  A  ;rouge"), "Dessin de   A  : rouge");
+    EXPECT_EQ(base::phraseAvecParametres(phrase, 2204, "  A  ; rouge ", true), "Dessin de A: rouge");
+    EXPECT_EQ(base::lignePhraseAvecParametres(phrase, 2204, " A; rouge", 1, true), "\r\n Dessin de A: rouge");
+}
+
 TEST(ServicesPhrases, LinesAndLineBreaks) {
     EXPECT_EQ(base::lignePhraseAvecParametres(phrase, 2204, "A;rouge", 2), "\r\n  Dessin de A: rouge");
     const std::string t = base::phraseAvecSautsDeLigne(phrase, 536);
