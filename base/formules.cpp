@@ -262,6 +262,8 @@ public:
         : l_(l), d_(l.dialecte), M(l.dialecte.messages), a_(a), erreur_(erreur) {
         // Values that depend on the dummies of an equation, when the formula must be linear in them.
         for (std::size_t k = 0; k < d_.muettesEquation.size(); ++k) dependants_.set(premierRegistreVariable + k);
+        for (std::size_t k = 0; k < d_.niveaux.size() && k < 255; ++k)
+            for (char c : d_.niveaux[k].operateurs) niveauDe_[octet(c)] = static_cast<std::uint8_t>(k + 1);
     }
 
     bool compile(std::string_view t, Partie& p);
@@ -302,6 +304,7 @@ private:
     int nbNoeuds_ = 0;
     unsigned registreLibre_ = premierRegistreIntermediaire;
     std::bitset<256> dependants_;
+    std::array<std::uint8_t, 256> niveauDe_{};  // 1 + the level of an operator, 0 for other bytes
 };
 
 bool Compilateur::ajouteConstante(double v, Partie& p) {
@@ -386,9 +389,10 @@ bool Compilateur::compileNombre(std::string_view t, Partie& p) {
 
 bool Compilateur::compile(std::string_view t, Partie& p) {
     if (t.empty()) return echec(M.syntaxe);
-    for (const NiveauOperateurs& niveau : d_.niveaux) {
-        const std::size_t i = chercheOperateurHorsParentheses(
-            t, [&niveau](std::uint8_t c) { return niveau.operateurs.find(static_cast<char>(c)) != std::string_view::npos; });
+    for (std::size_t k = 0; k < d_.niveaux.size(); ++k) {
+        const NiveauOperateurs& niveau = d_.niveaux[k];
+        const auto rang = static_cast<std::uint8_t>(k + 1);
+        const std::size_t i = chercheOperateurHorsParentheses(t, [this, rang](std::uint8_t c) { return niveauDe_[c] == rang; });
         if (i == std::string_view::npos) continue;
         if (i + 1 == t.size()) return echec(M.syntaxe);
         const std::uint8_t op = octet(t[i]);

@@ -313,7 +313,8 @@ bool ReconnaissancePhrases::equilibreRequisPour(std::uint16_t n) const {
 
 bool ReconnaissancePhrases::compareAuModeleNumero(TphraseAnalysee& a, std::uint16_t numero) const {
     if (!regles_.modeles.contient(numero)) return false;
-    a.equilibreRequis = equilibreRequisPour(numero);
+    const std::size_t k = numero - regles_.modeles.premier;
+    a.equilibreRequis = courante_ ? courante_->equilibre[k] : equilibreRequisPour(numero);
     return compareAuModele(a, modele(numero));
 }
 
@@ -342,6 +343,7 @@ void ReconnaissancePhrases::construitTableModeles(TcodeLangue langue) {
     if (!slot) {
         auto t = std::make_unique<TableModeles>();
         t->modeles.resize(regles_.modeles.taille());
+        t->equilibre.resize(regles_.modeles.taille());
         // A number the table lacks yields its absent-number text: such a template matches nothing.
         const std::string absent = regles_.phrase(0);
         for (std::uint32_t n = regles_.modeles.premier; n <= regles_.modeles.dernier; ++n) {
@@ -349,6 +351,7 @@ void ReconnaissancePhrases::construitTableModeles(TcodeLangue langue) {
             const std::string texte = regles_.phrase(static_cast<std::uint16_t>(n));
             m.texteModele = texte == absent ? std::string() : texte;
             analysePhraseModele(m);
+            t->equilibre[n - regles_.modeles.premier] = equilibreRequisPour(static_cast<std::uint16_t>(n));
         }
         t->ordre = ordreDeLangue(langue);
         slot = std::move(t);

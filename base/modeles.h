@@ -141,6 +141,7 @@ private:
     struct TableModeles {
         std::vector<TphraseModele> modeles;
         std::vector<std::uint16_t> ordre;
+        std::vector<bool> equilibre;  // equilibreRequisPour, read once per template
     };
     using TablesEnCache = std::array<std::unique_ptr<TableModeles>, 4>;
 
