@@ -6,15 +6,10 @@
 #include "base/chaines.h"
 #include "base/couleurs.h"
 #include "base/erreurs.h"
-#include "base/etat.h"
-#include "base/fenetres.h"
-#include "base/gardes.h"
 #include "base/nombres.h"
+#include "base/servicesphrases.h"
 #include "plane/foundation/tablesphrases.h"
 #include "plane/foundation/variablespartagees.h"
-#include "platform/dialogs.h"
-#include "platform/menu.h"
-#include "platform/window.h"
 
 namespace vr {
 
@@ -31,22 +26,6 @@ std::string cherche(std::span<const EntreePhrase> table, std::uint16_t numero,
         [](const EntreePhrase& e, std::uint16_t n) { return e.numero < n; });
     if (it != table.end() && it->numero == numero) return std::string(it->texte);
     return std::string(absent);
-}
-
-// Applies a menu call, by position, to the item captioned with the phrase, when there is one.
-void changeItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero, int (*appel)(plat::Hmenu, std::uint32_t, std::uint32_t),
-                          std::uint32_t etat) {
-    const std::string libelle = phraseDeNumero(numero);
-    const plat::Hmenu contenant = base::chercheMenuDeItem(menu, libelle);
-    if (!contenant) return;
-    const int position = base::positionItemMenu(contenant, libelle);
-    if (position >= 0) appel(contenant, static_cast<std::uint32_t>(position), plat::MF_BYPOSITION | etat);
-}
-
-// Puts s in place of the occurrence of motif at pos, keeping the text within 255 characters.
-void substitue(std::string& t, std::size_t pos, std::size_t longueur, std::string_view s) {
-    t.replace(pos, longueur, s);
-    base::coupe(t, 255);
 }
 
 }  // namespace
@@ -88,61 +67,20 @@ void phraseDeNumeroPChar(std::uint16_t numero, char* destination) {
 }
 
 std::string phraseAvecSautsDeLigne(std::uint16_t numero) {
-    std::string t = phraseDeNumero(numero);
-    for (std::size_t p; (p = t.find('$')) != std::string::npos;) substitue(t, p, 1, "\r\n");
-    return t;
+    return base::phraseAvecSautsDeLigne(phraseDeNumero, numero);
 }
-
-namespace {
-
-// The sentence filled from the list, kept within the capacity.
-std::string remplitPhrase(std::uint16_t numero, std::string_view parametres, std::size_t capacite) {
-    std::string t = phraseDeNumero(numero);
-    std::string liste(parametres);
-    const std::string dieseDouble(2, base::code255);
-    unsigned k = 0;
-    while (!liste.empty()) {
-        ++k;
-        std::string p = "#" + std::to_string(k);
-        base::coupe(p, 10);
-        std::string champ;
-        if (std::count(t.begin(), t.end(), '#') == 1) {
-            // The one placeholder left takes the rest of the list, separators included.
-            champ = std::move(liste);
-            liste.clear();
-        } else {
-            base::extraitChamp(liste, champ);
-        }
-        base::code255EnPointVirgule(champ);
-        // A '#' brought in by a field must not be taken for a placeholder.
-        base::remplaceTout(champ, "#", dieseDouble, capacite);
-        for (std::size_t pos; (pos = t.find(p)) != std::string::npos;) {
-            t.replace(pos, p.size(), champ);
-            base::coupe(t, capacite);
-        }
-    }
-    base::remplaceTout(t, dieseDouble, "#", capacite);
-    return t;
-}
-
-}  // namespace
 
 std::string phraseAvecParametres(std::uint16_t numero, std::string_view parametres) {
-    return remplitPhrase(numero, parametres.substr(0, 255), 255);
+    return base::phraseAvecParametres(phraseDeNumero, numero, parametres);
 }
 
 std::string phraseAvecTousParametres(std::uint16_t numero, std::string_view parametres) {
-    return remplitPhrase(numero, parametres, base::sansLimite);
+    return base::phraseAvecTousParametres(phraseDeNumero, numero, parametres);
 }
 
 std::string lignePhraseAvecParametres(std::uint16_t numero, std::string_view parametres,
                                       std::uint8_t indentation) {
-    std::string l = phraseAvecParametres(numero, parametres);
-    l.insert(0, indentation, ' ');
-    base::coupe(l, 255);
-    l.insert(0, "\r\n");
-    base::coupe(l, 255);
-    return l;
+    return base::lignePhraseAvecParametres(phraseDeNumero, numero, parametres, indentation);
 }
 
 std::string texteCouleurRVB(std::uint32_t couleur) {
@@ -152,37 +90,25 @@ std::string texteCouleurRVB(std::uint32_t couleur) {
 }
 
 void griseItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
-    changeItemMenuPhrase(menu, numero, plat::enableMenuItem, plat::MF_GRAYED);
+    base::griseItemMenuPhrase(phraseDeNumero, menu, numero);
 }
 
 void activeItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
-    changeItemMenuPhrase(menu, numero, plat::enableMenuItem, plat::MF_ENABLED);
+    base::activeItemMenuPhrase(phraseDeNumero, menu, numero);
 }
 
 void cocheItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
-    changeItemMenuPhrase(menu, numero, plat::checkMenuItem, plat::MF_CHECKED);
+    base::cocheItemMenuPhrase(phraseDeNumero, menu, numero);
 }
 
 void decocheItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
-    changeItemMenuPhrase(menu, numero, plat::checkMenuItem, plat::MF_UNCHECKED);
+    base::decocheItemMenuPhrase(phraseDeNumero, menu, numero);
 }
 
-void detruitMenu(plat::Hmenu menu) {
-    if (!plat::isMenu(menu)) return;
-    while (plat::getMenuItemCount(menu) > 0) {
-        if (const plat::Hmenu sousMenu = plat::getSubMenu(menu, 0)) detruitMenu(sousMenu);
-        if (!plat::deleteMenu(menu, 0, plat::MF_BYPOSITION)) break;
-    }
-    plat::destroyMenu(menu);
-}
+void detruitMenu(plat::Hmenu menu) { base::detruitMenu(menu); }
 
 void messagePhrases(std::uint16_t phraseTexte, std::uint16_t phraseTitre, std::uint32_t style) {
-    if (base::modeSilencieux) return;
-    const std::string texte = phraseDeNumero(phraseTexte);
-    const std::string titre = phraseDeNumero(phraseTitre);
-    base::FocusRendu focus;  // declared first: the flag is put back before the focus comes back
-    base::BoiteOuverte ouverte;
-    plat::messageBox(0, texte, titre, style | plat::MB_TASKMODAL);
+    base::messagePhrases(phraseDeNumero, phraseTexte, phraseTitre, style);
 }
 
 }  // namespace vr

@@ -1,8 +1,8 @@
 #pragma once
-// Figure formulas: the analyser that reads a formula against the objects of a figure, the
-// compiler that writes its code image, and the register machine that runs it. The reals,
-// vectors and conditions that objects compute from other objects are all formulas of this
-// language. It shares words with the expression language of mathematical text, not code.
+// Figure formulas: the shared formula language (base/formules.h) bound to the plane's dialect,
+// state and figure. The reals, vectors and conditions that objects compute from other objects
+// are all formulas of this language. It shares words with the expression language of
+// mathematical text, not code.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,76 +10,70 @@
 #include <string_view>
 
 #include "base/chainefixe.h"
+#include "base/formules.h"
 #include "plane/model/figure.h"
 #include "plane/model/fonctions.h"
 
 namespace vr {
 
 // Types of values, numbered like the object categories.
-enum : std::uint8_t {
-    typePoint = 1,
-    typeReel = 8,
-    typeVecteur = 14,
-    typeRelation = 18,
-};
+using base::typePoint;
+using base::typeReel;
+using base::typeVecteur;
+using base::typeRelation;
 // Registers a value of the type takes: 2 for a point or a vector, 1 for a real or a relation.
 std::uint8_t nbReelsType(std::uint8_t type);
 
 // Registers of the machine.
-enum : std::uint8_t {
-    registreUnite = 0,  // the unit of length the formula measures with
-    registreResultat = 1,  // and 2 for a vector
-    premierRegistreVariable = 4,
-    premierRegistreConstante = 13,
-    dernierRegistreLitteral = 28,
-    dernierRegistreConstante = 40,
-    premierRegistreOperande = 41,
-    dernierRegistreOperande = 80,
-    premierRegistreIntermediaire = 81,
-    dernierRegistre = 180,
-};
+using base::registreUnite;
+using base::registreResultat;
+using base::premierRegistreVariable;
+using base::premierRegistreConstante;
+constexpr std::uint8_t dernierRegistreLitteral = 28;  // written constants; folded ones go on to 40
+using base::dernierRegistreConstante;
+using base::premierRegistreOperande;
+using base::dernierRegistreOperande;
+using base::premierRegistreIntermediaire;
+using base::dernierRegistre;
 
 // Bytes of the coded text: each reserved word becomes one byte.
-enum : std::uint8_t {
-    motArccos = 11,
-    motArcsin = 12,
-    motArctan = 13,
-    motRac = 14,
-    motMin = 15,
-    motMax = 16,
-    motSqrt = 17,
-    motAbs = 18,
-    motCos = 19,
-    motSin = 20,
-    motTan = 21,
-    motExp = 22,
-    motInt = 23,
-    motLn = 24,
-    motAnp = 25,
-    motCnp = 26,
-    motVec = 27,
-    motNorm = 28,
-    motDist = 29,
-    motVecDeuxPoints = 31,  // vec(A,B)
-    motDifferent = 165,     // <>
-    motPi = 227,
-    motSupEgal = 242,
-    motInfEgal = 243,
-    motEt = 244,
-    motOu = 245,
-    motNon = 246,
-    caractereCarre = 178,   // the square sign, read as ^2
-    caractereMu = 181,      // the number of a condition, 1 or 0
-    caractereTerme1 = 251,  // u(n-1) of a recurrent sequence being read
-    caractereTerme2 = 252,  // u(n-2)
-};
+using base::motArccos;
+using base::motArcsin;
+using base::motArctan;
+using base::motRac;
+using base::motMin;
+using base::motMax;
+using base::motSqrt;
+using base::motAbs;
+using base::motCos;
+using base::motSin;
+using base::motTan;
+using base::motExp;
+using base::motInt;
+using base::motLn;
+using base::motAnp;
+using base::motCnp;
+using base::motVec;
+using base::motNorm;
+using base::motDist;
+using base::motVecDeuxPoints;
+using base::motDifferent;
+using base::motPi;
+using base::motSupEgal;
+using base::motInfEgal;
+using base::motEt;
+using base::motOu;
+using base::motNon;
+using base::caractereCarre;
+using base::caractereMu;
+using base::caractereTerme1;
+using base::caractereTerme2;
 
-constexpr int capaciteNoeuds = 40;
-constexpr int capaciteLettres = 26;
-constexpr int capaciteOperandes = 40;
-constexpr int capaciteConstantesFormule = dernierRegistreConstante - premierRegistreConstante + 1;
-// Characters of a formula's coded text and of its display form.
-constexpr std::size_t longueurMaxFormule = 80;
+using base::capaciteNoeuds;
+using base::capaciteLettres;
+using base::capaciteOperandes;
+using base::capaciteConstantesFormule;
+using base::longueurMaxFormule;
 
 // Phrase numbers of the analyser's messages.
 enum : std::uint16_t {
@@ -116,56 +110,36 @@ enum : std::uint16_t {
 // Errors above this one stop the work; those up to it are reasons that let it go on.
 constexpr std::uint16_t dernierCodeNonBloquant = 516;
 
-// One operation built by the analyser: children come before their parents, the root last.
-struct TnoeudFormule {
-    std::uint8_t code{};
-    std::uint8_t registreResultat{};
-    std::uint8_t typeResultat{};
-    std::uint8_t nbOperandes{};  // 1 to 3
-    std::array<std::uint8_t, 3> operandes{};
-};
+using TnoeudFormule = base::TnoeudFormule;
+using TanalyseExpression = base::TanalyseExpression;
+using TexpressionCompilee = base::TexpressionCompilee;
 
-// The analysis of one formula. The caller sets the dummy variables, the expected type, the
-// access mode and the text; the analyser fills the rest.
-struct TanalyseExpression {
-    std::array<std::uint8_t, capaciteProgramme> imageCode{};  // byte k at [k - 1]
-    std::uint8_t nbVariables{};  // dummy variables, 0 to 3
-    std::array<std::uint8_t, 3> categoriesVariables{};  // 8 real, 22 sequence
-    std::array<char, 3> lettresVariables{};  // as written; 251 and 252 for the sequence terms
-    std::uint8_t typeResultat{};  // expected on entry, found on exit
-    std::uint8_t longueurImage{};
-    std::uint8_t nbOperandes{};  // operand objects, in the order of their letters
-    std::array<std::uint8_t, capaciteOperandes> operandes{};
-    std::array<std::uint8_t, capaciteLettres> premierRegistre{};  // of the letters A to Z
-    std::array<std::uint8_t, capaciteLettres> categorieLettre{};
-    std::uint8_t dernierRegistreOperandes{dernierRegistreConstante};
-    // The text analysed; on exit the dummy variables' letters and the display form, in which
-    // each operand is its letter.
-    base::ChaineCourte texteCode{};
-    std::uint8_t derniereConstante{premierRegistreConstante - 1};
-    std::array<double, capaciteConstantesFormule> constantes{};  // register 13 at [0]
-    std::uint8_t estConstante{};  // the value is constant register 13
-    std::uint8_t uniteNecessaire{};  // the formula measures lengths
-    std::uint8_t modeAcces{};  // 2 and above: forbidden objects refused, invalid ones reported
-    std::uint8_t operateurPrincipal{};
-};
+// The plane's formula language and its state; the names below are its fields.
+base::LangageFormules& langageFormules();
+extern base::ChaineCourte& nomErreur1;  // replaces #1 in the next message shown
+extern base::ChaineCourte& nomErreur2;  // replaces #2
+extern bool& rapportErreurActif;        // when clear, the next report is skipped
+extern bool& controleLinearite;         // the formula must be linear in X and Y
+extern std::uint16_t& codeSuiteEnDefinition;  // 0, or 102 or 103 while a recurrent sequence is read
+extern base::Chaine10& nomSuiteEnDefinition;
 
-// A formula made ready to run as many times as wanted.
-struct TexpressionCompilee : TexecutionProgramme {
-    std::uint8_t arretExecution{};  // nothing to run: the value is already in register 1
-    std::uint8_t erreurExecution{};
-    std::uint8_t nbObjetsProgramme{};
-    std::uint8_t nbVariablesProgramme{};
-    std::uint16_t registreParametre{premierRegistreVariable};  // where a curve's parameter goes
-};
+// The plane figure as the formulas read it.
+class FigureFormulesVarenda final : public base::FigureFormules {
+public:
+    explicit FigureFormulesVarenda(const TfigureVarenda& figure) : f_(figure) {}
+    int nbObjets() const override;
+    std::string nomObjet(int objet) const override;
+    std::uint8_t categorie(int objet) const override;
+    bool nonValide(int objet) const override;
+    bool accesInterdit(int objet) const override;
+    double reel(int objet, int k) const override;
+    int uniteParDefaut() const override;
+    std::uint16_t commandeDialogue() const override;
+    bool valeurFonction(int objet, double x1, double x2, double x3, double& valeur) const override;
 
-// State of the analyser, one analysis at a time on the user-interface thread.
-extern base::ChaineCourte nomErreur1;  // replaces #1 in the next message shown
-extern base::ChaineCourte nomErreur2;  // replaces #2
-extern bool rapportErreurActif;        // when clear, the next report is skipped
-extern bool controleLinearite;         // the formula must be linear in X and Y
-extern std::uint16_t codeSuiteEnDefinition;  // 0, or 102 or 103 while a recurrent sequence is read
-extern base::Chaine10 nomSuiteEnDefinition;
+private:
+    const TfigureVarenda& f_;
+};
 
 // The resting state, at library load.
 void initialiseFormules();
@@ -193,18 +167,15 @@ std::unique_ptr<TanalyseExpression> analyseAvecVariables(const TfigureVarenda& f
                                                          std::uint16_t& erreur,
                                                          std::uint8_t typeAttendu);
 
-// Lexical passes shared with the display of stored formulas.
-void remplaceCarres(std::string& texte, std::size_t capacite);
-// u_(n)^2 becomes (u_(n))^2, and the same before "!".
-void parentheseIndicesAvantPuissance(std::string& texte, std::size_t capacite);
-// Reserved words become their one-byte codes; names are case-sensitive, words are not.
-void codeMotsReserves(std::string& texte);
-// Codes back to words, "et", "ou" and "non" between blanks.
-std::string decodeMotsReserves(std::string_view texte);
+// Lexical passes shared with the display of stored formulas (base/formules.h).
+using base::remplaceCarres;
+using base::parentheseIndicesAvantPuissance;
+using base::codeMotsReserves;
+using base::decodeMotsReserves;
 // Passes on a coded text whose operands are letters of the analysis: two adjacent points become
 // their distance; then the parentheses are checked (646), implicit products get their "*" and a
 // vector must be written vec(u) (568, #1 its name).
-void distancesImplicites(const TanalyseExpression& analyse, std::string& texte);
+using base::distancesImplicites;
 void verifieParenthesesEtProduits(const TfigureVarenda& figure, const TanalyseExpression& analyse,
                                   std::string& texte, std::uint16_t& erreur);
 
@@ -236,7 +207,7 @@ void valeurFonctionFormule(Tfonction& fonction, bool& erreur, double& valeur, do
 // The term of index x, a whole number from premierIndice on.
 void termeSuite(Tfonction& suite, bool& erreur, double& valeur, double x);
 // The same for a recurrent sequence, from the cached terms or the first ones; an index at or
-// past a known failing index fails at once.
+// past a known failing index, or more than 1048320 ranks past the first one, fails at once.
 void termeSuiteRecurrente(Tfonction& suite, bool& erreur, double& valeur, double x);
 // The cache of a recurrent sequence back on its first terms.
 void remetCacheAuDebut(Tfonction& suite);

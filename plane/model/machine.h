@@ -1,19 +1,12 @@
 #pragma once
-// The register machine of figure formulas. One runner for every record that holds a program;
-// what differs between them is where a call of function k goes, given by the caller:
-//     bool appel(unsigned k, unsigned nbArguments, double x1, double x2, double x3, double& v)
-// returns true when the function cannot be evaluated there.
-// The runner reads one byte per code and operand and allocates nothing. A program that names a
-// register past 180, or whose last instruction runs past its end, fails instead of reading or
-// writing outside the record.
-#include <algorithm>
+// The plane's dialect of the formula language and its register machine (base/machine.h):
+// two registers per point or vector, its vector instruction codes, its operators and messages.
 #include <array>
-#include <cmath>
 #include <cstdint>
 
-#include "base/noyau.h"
-#include "base/operateurs.h"
+#include "base/machine.h"
 #include "plane/model/fonctions.h"
+#include "plane/model/formules.h"
 
 namespace vr {
 
@@ -31,136 +24,120 @@ enum : std::uint8_t {
     codeSommeVecteurs = 121,
     codeDifferenceVecteurs = 122,
     codeVecteurDeDeuxPoints = 123,
-    codeAppel = 200,  // 200 + k calls function k, k = 1 to 26
+};
+using base::codeAppel;  // 200 + k calls function k, k = 1 to 26
+
+namespace dialecte {
+
+using base::OperationVecteur;
+using base::FormeNiveau;
+
+inline constexpr base::InstructionVecteur instructions[] = {
+    {codeNorme, 1, OperationVecteur::norme},
+    {codeCarreVecteur, 1, OperationVecteur::carre},
+    {codeProduitScalaire, 2, OperationVecteur::produitScalaire},
+    {codeVecteursEgaux, 2, OperationVecteur::egaux},
+    {codeVecteursDifferents, 2, OperationVecteur::differents},
+    {codeDistance, 2, OperationVecteur::distance},
+    {codeOpposeVecteur, 1, OperationVecteur::oppose},
+    {codeReelParVecteur, 2, OperationVecteur::reelParVecteur},
+    {codeVecteurSurReel, 2, OperationVecteur::vecteurSurReel},
+    {codeSommeVecteurs, 2, OperationVecteur::somme},
+    {codeDifferenceVecteurs, 2, OperationVecteur::difference},
+    {codeVecteurDeDeuxPoints, 2, OperationVecteur::deDeuxPoints},
+};
+
+// From the weakest.
+inline constexpr base::NiveauOperateurs niveaux[] = {
+    {",", FormeNiveau::virgule},
+    {"\xF4\xF5", FormeNiveau::infixe},  // et, ou
+    {"\xF6", FormeNiveau::prefixe},     // non
+    {"<=>\xA5\xF2\xF3", FormeNiveau::infixe},  // < = > <> >= <=
+    {"+-", FormeNiveau::signe},
+    {"*/", FormeNiveau::infixe},
+    {"&", FormeNiveau::infixe},
+    {"^", FormeNiveau::infixe},
+};
+
+inline constexpr base::OperationInfixe operations[] = {
+    {'+', typeReel, typeReel, typeReel, base::opAddition},
+    {'+', typeVecteur, typeVecteur, typeVecteur, codeSommeVecteurs},
+    {'-', typeReel, typeReel, typeReel, base::opSoustraction},
+    {'-', typeVecteur, typeVecteur, typeVecteur, codeDifferenceVecteurs},
+    {'*', typeReel, typeReel, typeReel, base::opMultiplication},
+    {'*', typeReel, typeVecteur, typeVecteur, codeReelParVecteur},
+    {'/', typeReel, typeReel, typeReel, base::opDivision},
+    {'/', typeVecteur, typeReel, typeVecteur, codeVecteurSurReel},
+    {'^', typeReel, typeReel, typeReel, base::opPuissanceReelle},
+    {'^', typeVecteur, typeReel, typeReel, base::opPuissanceReelle},
+    {'&', typeVecteur, typeVecteur, typeReel, codeProduitScalaire, true},
+    {'=', typeReel, typeReel, typeRelation, base::opEgal},
+    {'=', typeVecteur, typeVecteur, typeRelation, codeVecteursEgaux},
+    {motDifferent, typeReel, typeReel, typeRelation, base::opDifferent},
+    {motDifferent, typeVecteur, typeVecteur, typeRelation, codeVecteursDifferents},
+    {'>', typeReel, typeReel, typeRelation, base::opSuperieur},
+    {'<', typeReel, typeReel, typeRelation, base::opInferieur},
+    {motSupEgal, typeReel, typeReel, typeRelation, base::opSuperieurOuEgal},
+    {motInfEgal, typeReel, typeReel, typeRelation, base::opInferieurOuEgal},
+    {motEt, typeRelation, typeRelation, typeRelation, base::opEt},
+    {motOu, typeRelation, typeRelation, typeRelation, base::opOu},
+};
+
+// The curve and the locus by an equation in X and Y.
+inline constexpr std::uint16_t commandesEquation[] = {145, 174};
+
+}  // namespace dialecte
+
+inline constexpr base::DialecteFormules dialectePlan{
+    .reelsParVecteur = 2,
+    .instructions = dialecte::instructions,
+    .niveaux = dialecte::niveaux,
+    .operations = dialecte::operations,
+    .dernierRegistreLitteral = dernierRegistreLitteral,
+    .muettesEquation = "XY",
+    .commandesEquation = dialecte::commandesEquation,
+    .messages = {
+        .operandeNonValide = erreurOperandeNonValide,
+        .dernierNonBloquant = dernierCodeNonBloquant,
+        .titreErreur = 601,
+        .structureSaturee = erreurStructureSaturee,
+        .nomInconnu = erreurNomInconnu,
+        .tropDeVariables = erreurTropDeVariables,
+        .syntaxe = erreurSyntaxe,
+        .tropDeConstantes = erreurTropDeConstantes,
+        .calculImpossible = erreurCalculImpossible,
+        .pasVectorielle = erreurPasVectorielle,
+        .pasNumerique = erreurPasNumerique,
+        .pasRelation = erreurPasRelation,
+        .argumentSansParentheses = erreurArgumentSansParentheses,
+        .termeSuite1 = erreurTermeSuite1,
+        .termeSuite2 = erreurTermeSuite2,
+        .vecteurSansVec = erreurVecteurSansVec,
+        .typesIncompatibles = erreurTypesIncompatibles,
+        .ambiguDivisionProduit = erreurAmbiguDivisionProduit,
+        .ambiguDivisions = erreurAmbiguDivisions,
+        .ambiguPuissances = erreurAmbiguPuissances,
+        .relationArgument = erreurRelationArgument,
+        .muSansRelation = erreurMuSansRelation,
+        .vecteurMalEcrit = erreurVecteurMalEcrit,
+        .virguleManquante2 = erreurVirguleManquante2,
+        .virguleManquante3 = erreurVirguleManquante3,
+        .virgule = erreurVirgule,
+        .accesInterdit = erreurAccesInterdit,
+        .nonLineaire = erreurNonLineaire,
+        .parentheses = erreurParentheses,
+        .majuscules = {erreurMajusculeX, erreurMajusculeY, 0},
+    },
 };
 
 // The operand count of every code, read once from the kernel's classeOperateur: the runner
 // looks it up for each instruction.
-inline const std::array<std::uint8_t, 256> classesOperateurs = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (unsigned c = 0; c < t.size(); ++c) t[c] = base::classeOperateur(static_cast<std::uint8_t>(c));
-    return t;
-}();
+inline const std::array<std::uint8_t, 256>& classesOperateurs = base::tablesMachine<dialectePlan>.classes;
 
-// Runs x's program from debutProgramme while no instruction fails and the position is below
-// finProgramme. True when one failed; registers then hold partial values.
+// Runs x's program with the plane's dialect (base::executeProgramme).
 template <class Appel>
 bool executeProgramme(TexecutionProgramme& x, Appel&& appel) {
-    double* const r = x.registres.data();
-    const std::uint8_t* const octets = x.programme.data();
-    const unsigned fin = std::min<unsigned>(x.finProgramme, capaciteProgramme);
-    unsigned p = x.debutProgramme;
-    bool echec = false;
-    std::uint8_t code = 0;
-    while (!echec && p < fin && p >= 1) {
-        const std::uint8_t* o = octets + (p - 1);  // o[0] the code, o[1] the result register
-        code = o[0];
-        if (code > codeAppel) {
-            // code, result, argument count, then one register per argument
-            if (p + 2 > fin || o[2] < 1 || o[2] > 3 || p + 2u + o[2] > fin) {
-                echec = true;
-                break;
-            }
-            const unsigned n = o[2];
-            double arguments[3] = {0, 0, 0};
-            std::uint8_t plusHaut = o[1];
-            for (unsigned i = 0; i < n; ++i) plusHaut = std::max(plusHaut, o[3 + i]);
-            if (plusHaut > dernierRegistre) {
-                echec = true;
-                break;
-            }
-            for (unsigned i = 0; i < n; ++i) arguments[i] = r[o[3 + i]];
-            double v = 0;
-            echec = appel(code - codeAppel, n, arguments[0], arguments[1], arguments[2], v);
-            if (!echec) {
-                x.resultatAppel = v;
-                r[o[1]] = v;
-            }
-            p += 3 + n;
-            continue;
-        }
-        const unsigned classe = classesOperateurs[code];
-        if (p + 1 + classe > fin) {
-            echec = true;
-            break;
-        }
-        const std::uint8_t res = o[1];
-        const std::uint8_t a = classe >= 1 ? o[2] : 0;
-        const std::uint8_t b = classe >= 2 ? o[3] : 0;
-        // Vector instructions also use the register after each of theirs.
-        if (std::max({res, a, b}) > (code > 50 ? dernierRegistre - 1 : dernierRegistre)) {
-            echec = true;
-            break;
-        }
-        const double u = r[registreUnite];
-        if (code <= 30) {
-            if (classe) base::appliqueFonctionUnaire(code, r[a], r[res], echec);
-        } else if (code <= 50) {
-            base::appliqueOperateurBinaire(code, r[a], r[b], r[res], echec);
-        } else {
-            switch (code) {
-            case codeNorme: r[res] = base::normeVecteurPlan(r[a], r[a + 1]) / u; break;
-            case codeCarreVecteur:
-                r[res] = (r[a] * r[a] + r[a + 1] * r[a + 1]) / (u * u);
-                break;
-            case codeProduitScalaire:
-                r[res] = (r[a] * r[b] + r[a + 1] * r[b + 1]) / (u * u);
-                break;
-            case codeVecteursEgaux:
-                r[res] = (r[a] == r[b] && r[a + 1] == r[b + 1]) ? 1 : 0;
-                break;
-            case codeVecteursDifferents:
-                r[res] = (r[a] != r[b] || r[a + 1] != r[b + 1]) ? 1 : 0;
-                break;
-            case codeDistance:
-                r[res] = base::normeVecteurPlan(r[b] - r[a], r[b + 1] - r[a + 1]) / u;
-                break;
-            case codeOpposeVecteur:
-                r[res] = -r[a];
-                r[res + 1] = -r[a + 1];
-                break;
-            case codeReelParVecteur: {
-                const double k = r[a];
-                r[res] = k * r[b];
-                r[res + 1] = k * r[b + 1];
-                break;
-            }
-            case codeVecteurSurReel: {
-                const double k = r[b];
-                if (std::fabs(k) < 1e-10) {
-                    echec = true;
-                } else {
-                    r[res] = r[a] / k;
-                    r[res + 1] = r[a + 1] / k;
-                }
-                break;
-            }
-            case codeSommeVecteurs: {
-                const double vx = r[a] + r[b], vy = r[a + 1] + r[b + 1];
-                r[res] = vx;
-                r[res + 1] = vy;
-                break;
-            }
-            case codeDifferenceVecteurs: {
-                const double vx = r[a] - r[b], vy = r[a + 1] - r[b + 1];
-                r[res] = vx;
-                r[res + 1] = vy;
-                break;
-            }
-            case codeVecteurDeDeuxPoints: {
-                const double vx = r[b] - r[a], vy = r[b + 1] - r[a + 1];
-                r[res] = vx;
-                r[res + 1] = vy;
-                break;
-            }
-            default: break;  // not an instruction: skipped with its operands
-            }
-        }
-        p += 2 + classe;
-    }
-    x.codeCourant = code;
-    x.compteurProgramme = static_cast<std::uint8_t>(std::min(p, 255u));
-    return echec;
+    return base::executeProgramme<dialectePlan>(x, std::forward<Appel>(appel));
 }
 
 }  // namespace vr

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "plane/foundation/modeles.h"
 #include "plane/model/prototypes.h"
 
 namespace vr {
@@ -34,8 +35,6 @@ int litPrototype(TlistePrototypes& liste, TfigureVarenda& figure, std::string_vi
 }  // namespace vr
 
 namespace vr {
-
-struct TphraseAnalysee;
 
 // The sentence made into an object by the first complete prototype (slot 1 to 50) whose model
 // it matches: false when none does. A sentence that names one given object differently in two
