@@ -257,18 +257,18 @@ std::string mesureSupport(const TfigureVarenda& f, int point) {
     const int a2 = o.nbAntecedentsObj >= 2 ? antecedent2(f, point) : 0;
     const bool deuxPoints = a1 != 0 && a2 != 0 && f.objets[static_cast<std::size_t>(a1)].categorie == categoriePoint;
     const bool axe = a1 == objetAxeX || a1 == objetAxeY;
-    switch (o.codeConstruction) {
-        case 3: case 4: case 5:
+    switch (genreLibre(o.codeConstruction)) {
+        case TgenreLibre::surSegment: case TgenreLibre::surDemiDroite: case TgenreLibre::surDroite:
             if (deuxPoints) return phraseAvecParametres(phraseLongueurSegment, "[" + nomObjet(f, a1) + nomObjet(f, a2) + "]");
             if (a1 == 0 || axe) return phrase(phraseUniteUoxy);
-            if (o.codeConstruction == 5 || f.objets[static_cast<std::size_t>(a1)].categorie == categorieDroite) {
+            if (genreLibre(o.codeConstruction) == TgenreLibre::surDroite || f.objets[static_cast<std::size_t>(a1)].categorie == categorieDroite) {
                 if (f.objets[static_cast<std::size_t>(a1)].codeConstruction == codeDroiteMunieRepere)
                     return phraseAvecParametres(phraseUniteDeLaDroite, nomObjet(f, a1));
                 return phrase(phraseUniteUoxy);
             }
             return phraseAvecParametres(phraseLongueurSegment, nomObjetAvecDelimiteurs(f, a1));
-        case 6: return phraseAvecParametres(phraseLongueurCercle, nomObjet(f, a1));
-        case 7: return phraseAvecParametres(phraseLongueurArc, nomObjet(f, a1));
+        case TgenreLibre::surCercle: return phraseAvecParametres(phraseLongueurCercle, nomObjet(f, a1));
+        case TgenreLibre::surArc: return phraseAvecParametres(phraseLongueurArc, nomObjet(f, a1));
         default: return phrase(phraseUniteUoxy);
     }
 }

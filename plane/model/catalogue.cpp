@@ -173,6 +173,16 @@ TgenreLibre genreLibre(std::uint16_t code) {
 
 bool codeObjetLibre(std::uint16_t code) { return genreLibre(code) != TgenreLibre::aucun; }
 
+bool codeNommeParDeuxPoints(std::uint16_t code) {
+    const TligneCatalogue* l = trouveLigne(code);
+    return l && l->delimiteurs != nullptr;
+}
+
+std::uint16_t codeNommeDe(std::uint16_t code) {
+    const TligneCatalogue* l = trouveLigne(code);
+    return l && l->codeNomme != 0 ? l->codeNomme : code;
+}
+
 const TobjetLibre& objetLibreDeCode(std::uint16_t code) { return objetLibreDeGenre(genreLibre(code)); }
 
 void catalogueConstruction(std::uint16_t code, std::uint8_t& nbAntecedents, std::uint8_t& nbReels,
