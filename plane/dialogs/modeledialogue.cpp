@@ -617,43 +617,43 @@ void verifieChampDialogue(TfigureVarenda& f, bool& accepte) {
     enum class Analyse { expression, liste, ponderes, vecteur, objetsOuExpressions, affichage, tableau } a =
         Analyse::expression;
     switch (c) {
-        case 21: a = Analyse::ponderes; break;
-        case 23:
+        case codeBarycentre: a = Analyse::ponderes; break;
+        case codeCourbeParametree:
             if (k == 2 || k == 3) avecMuettes({1});
             if (k == 4) a = Analyse::liste;
             break;
-        case 44: case 45: a = Analyse::liste; break;
-        case 54: avecMuettes({1}); break;
-        case 57: case 58:
+        case codeEntierDansIntervalle: case codeReelDansIntervalle: a = Analyse::liste; break;
+        case codeFonctionUneVariable: avecMuettes({1}); break;
+        case codeExpressionVectorielle: case codeVecteurCoordonnees:
             if (k == dernier) a = Analyse::vecteur;
             break;
-        case 65: a = Analyse::objetsOuExpressions; break;
-        case 101:
+        case codeAffectationsDirectes: a = Analyse::objetsOuExpressions; break;
+        case codeSuite:
             if (k == 2) t = "n;" + t;
             break;
-        case 102:
+        case codeSuiteRecurrenteOrdreUn:
             if (k == 3) terme();
             break;
-        case 103:
+        case codeSuiteRecurrenteOrdreDeux:
             if (k == 4) terme();
             break;
-        case 126: a = Analyse::affichage; break;
-        case 127:
+        case codeAffichageTexte: a = Analyse::affichage; break;
+        case codeTableauValeurs:
             if (k == 1) a = Analyse::tableau;
             break;
-        case 131:
+        case codeGrapheFormule:
             if (k == 1) t = "X;" + t;
             if (k == 2) a = Analyse::liste;
             break;
-        case 154: case 177:
+        case codeGrapheFonction: case codeGrapheSuite:
             if (k == 2) a = Analyse::liste;
             break;
-        case 175:
+        case codeCourbePolaire:
             if (k == 2) avecMuettes({1});
             if (k == 3) a = Analyse::liste;
             break;
-        case 216: avecMuettes({1, 2}); break;
-        case 217: avecMuettes({1, 2, 3}); break;
+        case codeFonctionDeuxVariables: avecMuettes({1, 2}); break;
+        case codeFonctionTroisVariables: avecMuettes({1, 2, 3}); break;
         default: break;
     }
     if (e == 0) {
