@@ -342,7 +342,9 @@ void modeleCommandesParticulieres(TfigureVarenda& f, TmodeleDialogue& m, std::ui
 
 bool particuliere(std::uint16_t c) {
     switch (c) {
-        case 68: case 69: case 70: case 89: case 90: case 91: case 95: case 100: case 115: case 124: return true;
+        // The dialog's own commands, and the piloting step that rides on the creation road.
+        case 68: case 69: case 70: case 89: case 90: case 91: case 95: case 100: case 124: return true;
+        case codePasPilotage: return true;
         default: return c > 255;
     }
 }
