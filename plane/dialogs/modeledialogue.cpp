@@ -257,18 +257,18 @@ std::string mesureSupport(const TfigureVarenda& f, int point) {
     const int a2 = o.nbAntecedentsObj >= 2 ? antecedent2(f, point) : 0;
     const bool deuxPoints = a1 != 0 && a2 != 0 && f.objets[static_cast<std::size_t>(a1)].categorie == categoriePoint;
     const bool axe = a1 == objetAxeX || a1 == objetAxeY;
-    switch (o.codeConstruction) {
-        case 3: case 4: case 5:
+    switch (genreLibre(o.codeConstruction)) {
+        case TgenreLibre::surSegment: case TgenreLibre::surDemiDroite: case TgenreLibre::surDroite:
             if (deuxPoints) return phraseAvecParametres(phraseLongueurSegment, "[" + nomObjet(f, a1) + nomObjet(f, a2) + "]");
             if (a1 == 0 || axe) return phrase(phraseUniteUoxy);
-            if (o.codeConstruction == 5 || f.objets[static_cast<std::size_t>(a1)].categorie == categorieDroite) {
+            if (genreLibre(o.codeConstruction) == TgenreLibre::surDroite || f.objets[static_cast<std::size_t>(a1)].categorie == categorieDroite) {
                 if (f.objets[static_cast<std::size_t>(a1)].codeConstruction == codeDroiteMunieRepere)
                     return phraseAvecParametres(phraseUniteDeLaDroite, nomObjet(f, a1));
                 return phrase(phraseUniteUoxy);
             }
             return phraseAvecParametres(phraseLongueurSegment, nomObjetAvecDelimiteurs(f, a1));
-        case 6: return phraseAvecParametres(phraseLongueurCercle, nomObjet(f, a1));
-        case 7: return phraseAvecParametres(phraseLongueurArc, nomObjet(f, a1));
+        case TgenreLibre::surCercle: return phraseAvecParametres(phraseLongueurCercle, nomObjet(f, a1));
+        case TgenreLibre::surArc: return phraseAvecParametres(phraseLongueurArc, nomObjet(f, a1));
         default: return phrase(phraseUniteUoxy);
     }
 }
@@ -342,7 +342,9 @@ void modeleCommandesParticulieres(TfigureVarenda& f, TmodeleDialogue& m, std::ui
 
 bool particuliere(std::uint16_t c) {
     switch (c) {
-        case 68: case 69: case 70: case 89: case 90: case 91: case 95: case 100: case 115: case 124: return true;
+        // The dialog's own commands, and the piloting step that rides on the creation road.
+        case 68: case 69: case 70: case 89: case 90: case 91: case 95: case 100: case 124: return true;
+        case codePasPilotage: return true;
         default: return c > 255;
     }
 }
@@ -617,43 +619,43 @@ void verifieChampDialogue(TfigureVarenda& f, bool& accepte) {
     enum class Analyse { expression, liste, ponderes, vecteur, objetsOuExpressions, affichage, tableau } a =
         Analyse::expression;
     switch (c) {
-        case 21: a = Analyse::ponderes; break;
-        case 23:
+        case codeBarycentre: a = Analyse::ponderes; break;
+        case codeCourbeParametree:
             if (k == 2 || k == 3) avecMuettes({1});
             if (k == 4) a = Analyse::liste;
             break;
-        case 44: case 45: a = Analyse::liste; break;
-        case 54: avecMuettes({1}); break;
-        case 57: case 58:
+        case codeEntierDansIntervalle: case codeReelDansIntervalle: a = Analyse::liste; break;
+        case codeFonctionUneVariable: avecMuettes({1}); break;
+        case codeExpressionVectorielle: case codeVecteurCoordonnees:
             if (k == dernier) a = Analyse::vecteur;
             break;
-        case 65: a = Analyse::objetsOuExpressions; break;
-        case 101:
+        case codeAffectationsDirectes: a = Analyse::objetsOuExpressions; break;
+        case codeSuite:
             if (k == 2) t = "n;" + t;
             break;
-        case 102:
+        case codeSuiteRecurrenteOrdreUn:
             if (k == 3) terme();
             break;
-        case 103:
+        case codeSuiteRecurrenteOrdreDeux:
             if (k == 4) terme();
             break;
-        case 126: a = Analyse::affichage; break;
-        case 127:
+        case codeAffichageTexte: a = Analyse::affichage; break;
+        case codeTableauValeurs:
             if (k == 1) a = Analyse::tableau;
             break;
-        case 131:
+        case codeGrapheFormule:
             if (k == 1) t = "X;" + t;
             if (k == 2) a = Analyse::liste;
             break;
-        case 154: case 177:
+        case codeGrapheFonction: case codeGrapheSuite:
             if (k == 2) a = Analyse::liste;
             break;
-        case 175:
+        case codeCourbePolaire:
             if (k == 2) avecMuettes({1});
             if (k == 3) a = Analyse::liste;
             break;
-        case 216: avecMuettes({1, 2}); break;
-        case 217: avecMuettes({1, 2, 3}); break;
+        case codeFonctionDeuxVariables: avecMuettes({1, 2}); break;
+        case codeFonctionTroisVariables: avecMuettes({1, 2, 3}); break;
         default: break;
     }
     if (e == 0) {

@@ -119,7 +119,17 @@ constexpr const char* verifie() {
             return "a row is larger than any construction";
         for (const auto& p : lectureSeule)
             if (l.phrase == p.phrase || (l.varianteUnite && l.phrase - 1 == p.phrase))
-                return "a row claims a reading-only sentence";
+                return "a row claims a reading-only sentence";        if ((l.delimiteurs != nullptr) != (l.codeNomme != 0))
+            return "a line by two points lacks its brackets or its named code";
+        if (l.champsAvecUnite != 0 && !(l.varianteUnite && l.imagesEnListe))
+            return "a unit field on a code without a unit variant or images by list";
+        if (l.formuleVariables > l.nbExpressions) return "variables read from a formula the row does not hold";
+    }
+    for (const auto& l : lignes) {
+        if (l.codeNomme == 0) continue;
+        const TligneCatalogue* nomme = trouveLigne(l.codeNomme);
+        if (!nomme || nomme->categorie != l.categorie || nomme->delimiteurs != nullptr)
+            return "a named code is no row of the same category";
     }
     if (variantes != 41) return "41 codes have a unit variant";
     // Every sentence a row writes reads back as that row's code, or as the code preferred for a
@@ -172,6 +182,16 @@ TgenreLibre genreLibre(std::uint16_t code) {
 }
 
 bool codeObjetLibre(std::uint16_t code) { return genreLibre(code) != TgenreLibre::aucun; }
+
+bool codeNommeParDeuxPoints(std::uint16_t code) {
+    const TligneCatalogue* l = trouveLigne(code);
+    return l && l->delimiteurs != nullptr;
+}
+
+std::uint16_t codeNommeDe(std::uint16_t code) {
+    const TligneCatalogue* l = trouveLigne(code);
+    return l && l->codeNomme != 0 ? l->codeNomme : code;
+}
 
 const TobjetLibre& objetLibreDeCode(std::uint16_t code) { return objetLibreDeGenre(genreLibre(code)); }
 

@@ -96,6 +96,19 @@ struct TligneCatalogue {
     std::uint8_t usages = 0;
     TgroupeCode groupe = TgroupeCode::aucun;
     TgenreLibre libre = TgenreLibre::aucun;
+    // A line, half-line or segment named by its two points: the brackets around them ("()", "[)",
+    // "[]"), and the code of the same object made under a name of its own.
+    const char* delimiteurs = nullptr;
+    std::uint16_t codeNomme = 0;
+    // Made from a list of objects and a list of names, one image of each object.
+    bool imagesEnListe = false;
+    // The number of creation fields that makes the last one a unit of length; 0 without a unit.
+    std::uint8_t champsAvecUnite = 0;
+    // The letters of its formulas' variables: X and Y, then the first nbLettresVariables letters
+    // of formula formuleVariables; a name made of one of them would read two ways.
+    bool variablesXY = false;
+    std::uint8_t formuleVariables = 0;
+    std::uint8_t nbLettresVariables = 0;
 };
 
 // Every construction code, named by the object it makes; nothing else names a code.
@@ -283,6 +296,10 @@ bool usageCode(std::uint16_t code, std::uint8_t usage);
 // The kind of free object a code makes; aucun for the other codes.
 TgenreLibre genreLibre(std::uint16_t code);
 bool codeObjetLibre(std::uint16_t code);
+// True for the codes whose objects are named by their two points between brackets.
+bool codeNommeParDeuxPoints(std::uint16_t code);
+// The code of the same object made under a name of its own; the code itself for the others.
+std::uint16_t codeNommeDe(std::uint16_t code);
 // The free-object kind of a code: all zero for a code that makes no free object.
 const TobjetLibre& objetLibreDeCode(std::uint16_t code);
 

@@ -52,23 +52,17 @@ constexpr std::uint8_t premiereCommandeHachures = 34;
 
 bool bloque(std::uint16_t erreur) { return erreur > dernierCodeNonBloquant; }
 
-bool nommeParDeuxPoints(std::uint16_t code) {
-    return code == codeDroiteDeuxPoints || code == codeDemiDroiteDeuxPoints || code == codeSegmentDeuxPoints;
-}
+bool nommeParDeuxPoints(std::uint16_t code) { return codeNommeParDeuxPoints(code); }
 
 bool imageParTransformation(std::uint16_t code) {
-    return (code >= 24 && code <= 29) || code == 105 || (code >= 136 && code <= 140) || code == 176;
+    const TligneCatalogue* l = ligneCatalogue(code);
+    return l && l->imagesEnListe;
 }
 
 // The number of fields that makes the last one a unit of length, for the codes that take one.
 std::size_t champsAvecUnite(std::uint16_t code) {
-    switch (code) {
-        case 24: return 4;
-        case 27: return 5;
-        case 137: return 6;
-        case 139: return 7;
-        default: return 0;
-    }
+    const TligneCatalogue* l = ligneCatalogue(code);
+    return l ? l->champsAvecUnite : 0;
 }
 
 void analyse(TfigureVarenda& f, TdemandeCreation& d) {

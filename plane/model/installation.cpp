@@ -20,9 +20,7 @@ std::uint8_t objetModifieParDialogue(const TfigureVarenda& f, const TdemandeCrea
 
 namespace {
 
-bool nommeParDeuxPoints(std::uint16_t code) {
-    return code == codeDroiteDeuxPoints || code == codeDemiDroiteDeuxPoints || code == codeSegmentDeuxPoints;
-}
+bool nommeParDeuxPoints(std::uint16_t code) { return codeNommeParDeuxPoints(code); }
 
 // Objects whose antecedents are a list of any length: commands and polygons.
 bool tailleParListe(std::uint16_t code) {

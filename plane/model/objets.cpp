@@ -13,9 +13,7 @@ namespace {
 constexpr double normeNulle = 1e-10;
 constexpr double limiteHuitiemes = 30000;
 
-bool nommeParDeuxPoints(std::uint16_t code) {
-    return code == codeDroiteDeuxPoints || code == codeDemiDroiteDeuxPoints || code == codeSegmentDeuxPoints;
-}
+bool nommeParDeuxPoints(std::uint16_t code) { return codeNommeParDeuxPoints(code); }
 
 bool existe(const TfigureVarenda& figure, int objet) { return objet >= 1 && objet <= figure.nbObjets; }
 
@@ -176,12 +174,9 @@ std::string designationObjet(const TfigureVarenda& figure, int objet) {
 
 std::string nomObjetAvecDelimiteurs(const TfigureVarenda& figure, int objet) {
     if (!existe(figure, objet)) return {};
-    switch (figure.objets[static_cast<std::size_t>(objet)].codeConstruction) {
-        case codeDroiteDeuxPoints: return coupe80("(" + nomObjet(figure, objet) + ")");
-        case codeDemiDroiteDeuxPoints: return coupe80("[" + nomObjet(figure, objet) + ")");
-        case codeSegmentDeuxPoints: return coupe80("[" + nomObjet(figure, objet) + "]");
-        default: return designationObjet(figure, objet);
-    }
+    const TligneCatalogue* l = ligneCatalogue(figure.objets[static_cast<std::size_t>(objet)].codeConstruction);
+    if (!l || !l->delimiteurs) return designationObjet(figure, objet);
+    return coupe80(l->delimiteurs[0] + nomObjet(figure, objet) + l->delimiteurs[1]);
 }
 
 std::uint8_t chercheObjetDeCategorie(const TfigureVarenda& figure, std::string_view texte,

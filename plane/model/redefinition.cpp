@@ -27,10 +27,7 @@ constexpr int deplacementsMax = capaciteObjets * capaciteObjets;
 
 bool bloque(std::uint16_t erreur) { return erreur > dernierCodeNonBloquant; }
 
-bool nommeParDeuxPoints(const TdescripteurObjet& d) {
-    const std::uint16_t c = d.codeConstruction;
-    return c == codeDroiteDeuxPoints || c == codeDemiDroiteDeuxPoints || c == codeSegmentDeuxPoints;
-}
+bool nommeParDeuxPoints(const TdescripteurObjet& d) { return codeNommeParDeuxPoints(d.codeConstruction); }
 
 bool libre(const TfigureVarenda& f, int n) { return objetLibre(objetNumero(f, n)); }
 
@@ -123,19 +120,13 @@ std::string lettresVariables(const TfigureVarenda& f, int i, std::string_view no
     const TdescripteurObjet& d = objetNumero(f, i);
     if (d.numeroPrototype != 0) return {};
     const auto debut = [&](int k, std::size_t n) { return std::string(texteFormule(f, i, k).substr(0, n)); };
-    switch (d.codeConstruction) {
-        case codeFonctionUneVariable: return debut(1, 1);
-        case codeFonctionDeuxVariables: return debut(1, 2);
-        case codeFonctionTroisVariables: return debut(1, 3);
-        case codeGrapheFormule: case codeDroiteEquation: case codeDemiPlanInequation: return "XY";
-        case codeCourbePolaire: return debut(4, 1);
-        case codeCourbeParametree: {
-            const std::string t = debut(4, 1);
-            if (t == "X" || t == "Y") echec(erreur, erreurLettreDeuxSens, t, nom);
-            return "XY" + t;
-        }
-        default: return {};
-    }
+    const TligneCatalogue* l = ligneCatalogue(d.codeConstruction);
+    if (!l) return {};
+    const std::string lettre =
+        l->formuleVariables != 0 ? debut(l->formuleVariables, l->nbLettresVariables) : std::string();
+    if (!l->variablesXY) return lettre;
+    if (lettre == "X" || lettre == "Y") echec(erreur, erreurLettreDeuxSens, lettre, nom);
+    return "XY" + lettre;
 }
 
 void verifieLettres(const TfigureVarenda& f, int i, std::string_view nom, std::uint16_t& erreur) {

@@ -103,14 +103,7 @@ void dansRepere(const TfigureVarenda& f, std::uint8_t repere, double x, double y
     Y = reelObjet(f, repere, 2) + reelObjet(f, repere, 4) * x + reelObjet(f, repere, 6) * y;
 }
 
-std::uint16_t codeNomme(std::uint16_t code) {
-    switch (code) {
-        case codeDroiteDeuxPoints: return 125;
-        case codeDemiDroiteDeuxPoints: return 130;
-        case codeSegmentDeuxPoints: return 182;
-        default: return code;
-    }
-}
+std::uint16_t codeNomme(std::uint16_t code) { return codeNommeDe(code); }
 
 }  // namespace
 

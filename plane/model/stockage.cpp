@@ -22,9 +22,7 @@ bool estObjetFonction(TcategorieObjet c) {
            c == categorieFonction3;
 }
 
-bool nommeParDeuxPoints(std::uint16_t code) {
-    return code == codeDroiteDeuxPoints || code == codeDemiDroiteDeuxPoints || code == codeSegmentDeuxPoints;
-}
+bool nommeParDeuxPoints(std::uint16_t code) { return codeNommeParDeuxPoints(code); }
 
 // Removes entries premier .. premier + nombre - 1 of a pool filled up to compteur: the entries
 // after them move down and the freed tail is cleared.

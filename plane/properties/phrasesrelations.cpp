@@ -91,12 +91,9 @@ std::string designationCandidat(const TfigureVarenda& f, int objet) {
     const std::string nom = nomObjet(f, objet).substr(0, longueurNom);
     const TdescripteurObjet& d = objetNumero(f, objet);
     if (d.categorie == categorieVecteur) return "vec(" + nom + ")";
-    switch (d.codeConstruction) {
-        case codeDroiteDeuxPoints: return "(" + nom + ")";
-        case codeDemiDroiteDeuxPoints: return "[" + nom + ")";
-        case codeSegmentDeuxPoints: return "[" + nom + "]";
-        default: return nom;
-    }
+    const TligneCatalogue* l = ligneCatalogue(d.codeConstruction);
+    if (!l || !l->delimiteurs) return nom;
+    return l->delimiteurs[0] + nom + l->delimiteurs[1];
 }
 
 // 2304..2307: an object of the figure equal to #1.

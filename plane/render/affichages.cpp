@@ -65,14 +65,13 @@ std::string nomPartie(const TfigureVarenda& f, int objet, const TdescripteurObje
     default: break;
     }
     if (!avecRepere) return nom;
-    switch (d.codeConstruction) {
-    case codeAffichageCoordonnees:
-    case codeAffichageEquation:
-    case codeAffichageEquationReduite:
+    // The frame or the unit the display is read in, from the list its first field offered.
+    const TligneCatalogue* l = ligneCatalogue(d.codeConstruction);
+    switch (l && d.categorie == categorieAffichage ? l->groupe : TgroupeCode::aucun) {
+    case TgroupeCode::repere:
         if (!aucunRepereUtilisateur(f)) nom += "/" + nomMathObjet(f, antecedent1(f, objet));
         break;
-    case codeAffichageLongueur:
-    case codeAffichageAire:
+    case TgroupeCode::unite:
         if (!aucuneUniteUtilisateur(f) && d.uniteObjet != 0) nom += "/" + nomMathObjet(f, d.uniteObjet);
         break;
     default: break;

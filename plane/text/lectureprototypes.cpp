@@ -57,7 +57,11 @@ int reelsResultat(TcategorieObjet categorie, std::uint16_t code) {
     switch (categorie) {
     case categoriePoint:
     case categorieVecteur:
-    case categorieCourbe: return (code == 1 || (code >= 3 && code <= 7)) ? 4 : 2;
+    case categorieCourbe: {
+        // A point placed by one parameter on its support gives that parameter back too.
+        const TobjetLibre& l = objetLibreDeCode(code);
+        return l.premierReel == 3 && l.nbReels == 1 ? 4 : 2;
+    }
     case categorieSegment:
     case categorieDroite:
     case categorieDemiDroite:

@@ -336,8 +336,9 @@ void pasPilotage(TfigureVarenda& f, TphraseAnalysee& a) {
             return;
         }
         if (mot == motModifiable || mot == motNonModifiable) modifiable.insert(0, mot == motModifiable ? "1;" : "0;");
-        const bool fenetre =
-            mot == motParFenetre && ((code >= 3 && code <= 7) || code == codePointLibrePlan || code == 133);
+        // The points free on a support or in the plane or a box frame; not those on the grid.
+        const TgenreLibre genre = genreLibre(code);
+        const bool fenetre = mot == motParFenetre && genre >= TgenreLibre::surSegment && genre <= TgenreLibre::cadre;
         if (fenetre) reference = "1";
         else if (mot >= motParFenetre && mot <= motParDroite) reference = "0";
     }

@@ -46,7 +46,8 @@ inline constexpr TligneCatalogue lignesSurfaces[] = {
      .categorie = categorieDemiPlan, .phrase = 2150, .varianteUnite = true,
      .calcul = constructions::demiPlanInequation,
      .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue,
-     .groupe = TgroupeCode::repere},
+     .groupe = TgroupeCode::repere,
+     .variablesXY = true},
 };
 
 }  // namespace vr
