@@ -48,6 +48,22 @@ std::string qtFilter(std::string_view filter) {
     return out;
 }
 
+std::string filterExtension(std::string_view filter, std::size_t index) {
+    // Entries go by pairs: description, patterns.
+    std::size_t debut = 0;
+    for (std::size_t k = 0; k < 2 * index + 1; ++k) {
+        const std::size_t barre = filter.find('|', debut);
+        if (barre == std::string_view::npos) return {};
+        debut = barre + 1;
+    }
+    std::string_view motifs = filter.substr(debut, filter.find('|', debut) - debut);
+    const std::string_view premier = motifs.substr(0, motifs.find(';'));
+    if (premier.size() < 3 || premier.substr(0, 2) != "*.") return {};
+    const std::string_view extension = premier.substr(2);
+    if (extension.find_first_of("*?[") != std::string_view::npos) return {};
+    return std::string(extension);
+}
+
 std::optional<std::string> fileDialog(const FileDialogRequest& r) {
     if (repondeur()) return repondeur()(r);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return std::nullopt;
@@ -70,7 +86,18 @@ std::optional<std::string> fileDialog(const FileDialogRequest& r) {
             break;
     }
     if (!r.filter.empty() && r.kind != FileDialogKind::Folder) d.setNameFilter(toQString(qtFilter(r.filter)));
-    if (!r.defaultExtension.empty()) d.setDefaultSuffix(toQString(r.defaultExtension));
+    if (!r.defaultExtension.empty()) {
+        d.setDefaultSuffix(toQString(r.defaultExtension));
+        // A name typed without extension takes the type the user chose, as the list shows it.
+        if (r.kind == FileDialogKind::Save && !r.filter.empty()) {
+            QObject::connect(&d, &QFileDialog::filterSelected, &d, [&d, &r](const QString& choisi) {
+                const qsizetype index = d.nameFilters().indexOf(choisi);
+                if (index < 0) return;
+                const std::string extension = filterExtension(r.filter, static_cast<std::size_t>(index));
+                if (!extension.empty()) d.setDefaultSuffix(toQString(extension));
+            });
+        }
+    }
     if (!r.initialName.empty()) d.selectFile(toQString(r.initialName));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
     return fromQString(d.selectedFiles().front());

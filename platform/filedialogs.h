@@ -31,4 +31,8 @@ std::optional<std::string> fileDialog(const FileDialogRequest& request);
 // "Text files|*.txt;*.text|All|*.*" -> "Text files (*.txt *.text);;All (*.*)"
 std::string qtFilter(std::string_view filter);
 
+// The extension a name gets under the filter's entry `index` (from 0): that of its first pattern
+// when it is one plain "*.ext"; empty for "*.*", a pattern with wildcards or no such entry.
+std::string filterExtension(std::string_view filter, std::size_t index);
+
 }  // namespace plat

@@ -185,8 +185,10 @@ bool TFenetreFigureDunmarel::sauveFigureSousDeLaFenetre() {
 
 bool TFenetreFigureDunmarel::enregistreImageDeLaFenetre() {
     if (numero_ <= 0) return false;
-    plat::FileDialogRequest demande{plat::FileDialogKind::Save, phraseSansEt(phraseTitreImage),
-                                    phrase(phraseFiltreImage), {}, {}, "jpg", false};
+    // The first type is the default; the dialog gives a bare name the type the user picks.
+    const std::string types = phrase(phraseFiltreImage);
+    plat::FileDialogRequest demande{plat::FileDialogKind::Save, phraseSansEt(phraseTitreImage), types, {}, {},
+                                    plat::filterExtension(types, 0), false};
     for (;;) {
         const auto nom = plat::fileDialog(demande);
         if (!nom) return false;
