@@ -25,8 +25,6 @@ namespace {
 constexpr plat::Colorref blanc = 0xFFFFFF;
 constexpr std::int32_t commandeEditeurFigure = 118;
 constexpr std::int32_t commandeImpression = 301;
-constexpr std::int32_t messageTaille = 5;
-constexpr std::int32_t messageCommande = 273;
 constexpr std::size_t longueurMaxNom = 255;
 // Bits of the configuration's sets.
 constexpr unsigned choixSansProposerSauvegarde = 4;
@@ -78,7 +76,7 @@ void TFenetreFigureDunmarel::envoie(std::int32_t message, std::int32_t wParam, s
     traiteMessage();
 }
 
-void TFenetreFigureDunmarel::envoieCommande(std::int32_t commande) { envoie(messageCommande, commande, message_.lParam); }
+void TFenetreFigureDunmarel::envoieCommande(std::int32_t commande) { envoie(plat::WM_COMMAND, commande, message_.lParam); }
 
 plat::LResult TFenetreFigureDunmarel::handleMessage(std::uint32_t m, plat::WParam w, plat::LParam l) {
     using namespace plat;
@@ -86,7 +84,7 @@ plat::LResult TFenetreFigureDunmarel::handleMessage(std::uint32_t m, plat::WPara
     const auto l32 = static_cast<std::int32_t>(l);
     switch (m) {
     case WM_SIZE:
-        if (numero_ > 0) envoie(messageTaille, message_.wParam, message_.lParam);
+        if (numero_ > 0) envoie(WM_SIZE, message_.wParam, message_.lParam);
         return 0;
     case WM_KEYDOWN: case WM_SYSKEYDOWN: envoie(WM_KEYDOWN, w32, message_.lParam); return 0;
     case WM_KEYUP: case WM_SYSKEYUP: envoie(WM_KEYUP, w32, message_.lParam); return 0;

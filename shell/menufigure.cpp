@@ -94,7 +94,6 @@ const TligneMenu* ligneDe(std::string_view nom) {
 
 constexpr int decalageSousMenu = 230;
 constexpr int commandeMaxEnsemble = 255;
-constexpr int messageCommande = 273;
 
 int tag(const QAction* a) { return a->data().toInt(); }
 void metTag(QAction* a, int t) { a->setData(t); }

@@ -119,7 +119,8 @@ constexpr const char* verifie() {
             return "a row is larger than any construction";
         for (const auto& p : lectureSeule)
             if (l.phrase == p.phrase || (l.varianteUnite && l.phrase - 1 == p.phrase))
-                return "a row claims a reading-only sentence";        if ((l.delimiteurs != nullptr) != (l.codeNomme != 0))
+                return "a row claims a reading-only sentence";
+        if ((l.delimiteurs != nullptr) != (l.codeNomme != 0))
             return "a line by two points lacks its brackets or its named code";
         if (l.champsAvecUnite != 0 && !(l.varianteUnite && l.imagesEnListe))
             return "a unit field on a code without a unit variant or images by list";
