@@ -1,0 +1,23 @@
+// The shortest life of a host of the space library: load it by name (it brings the plane
+// library with it), unload it and leave through exit(). Anything wrong at load, at unload or in
+// the exit handlers shows as a non-zero status or a signal.
+#include <dlfcn.h>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "chargement_kr32: no library given\n");
+        return 2;
+    }
+    void* lib = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        std::fprintf(stderr, "chargement_kr32: %s\n", dlerror());
+        return 1;
+    }
+    if (dlclose(lib) != 0) {
+        std::fprintf(stderr, "chargement_kr32: %s\n", dlerror());
+        return 1;
+    }
+    return 0;
+}
