@@ -451,6 +451,9 @@ constexpr const char* verifie() {
             ++libres;
             // No code above 207 is free.
             if (l.code > 207) return "a free code above 207";
+            const TobjetLibre& genre = objetLibreDeGenre(l.libre);
+            if (genre.nbReels == 0 || genre.premierReel + genre.nbReels - 1 > l.nbReels)
+                return "a free object placed by reals it does not have";
         }
         if ((l.delimiteurs != nullptr) != (l.code == codeDroiteDeuxPoints || l.code == codeDemiDroiteDeuxPoints ||
                                            l.code == codeSegmentDeuxPoints))

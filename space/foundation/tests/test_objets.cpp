@@ -3,11 +3,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "base/erreurs.h"
+#include "base/tablepartagee.h"
+#include "platform/window.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/objets.h"
 #include "figureessai.h"
+
+extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
 namespace kr {
 namespace {
@@ -307,6 +313,56 @@ TEST(ObjetsEspace, tableDesFiguresOuvertes) {
     EXPECT_EQ(e.f->blocOptionnel, nullptr);
     videTableFigures();
     EXPECT_FALSE(figureValide(5));
+}
+
+}  // namespace
+}  // namespace kr
+
+namespace kr {
+namespace {
+
+static_assert(!std::is_copy_assignable_v<TfigureKorimble> && !std::is_move_assignable_v<TfigureKorimble>,
+              "a figure shares its stores with any copy: never assigned");
+
+TEST(ObjetsEspace, figureEtSonHote) {
+    videTableFigures();
+    FigureEssai e;
+    tableFiguresOuvertes[2] = e.f.get();
+    std::vector<plat::WParam> recues;
+    plat::FunctionWindow hote([&](plat::Hwnd, std::uint32_t m, plat::WParam w, plat::LParam) -> plat::LResult {
+        if (m == plat::WM_KEYUP) recues.push_back(w);
+        return 0;
+    });
+    plat::FunctionWindow mere(nullptr), parentHote(nullptr), outil(nullptr);
+    mere.setClientSize(640, 480);
+    parentHote.setClientSize(300, 200);
+    TtableDesVariablesPartagees* table = VRTableDesVariablesPartagees();
+    ASSERT_NE(table, nullptr);
+    const plat::Hwnd mereAvant = table->fenetreMereKR;
+    table->fenetreMereKR = mere.handle();
+
+    // Autonomous: nothing to tell, the tool window goes under the library's mother window.
+    previentHoteModification(3, true);
+    EXPECT_TRUE(recues.empty());
+    rattacheFenetreAFigure(3, outil.handle());
+    EXPECT_EQ(plat::getParent(outil.handle()), mere.handle());
+    plat::Rect r{};
+    ASSERT_TRUE(rectangleClientFigure(3, r));
+    EXPECT_EQ(r.right, 640);
+    EXPECT_FALSE(rectangleClientFigure(4, r));
+
+    e.f->fenetreHote = hote.handle();
+    e.f->fenetreParentHote = parentHote.handle();
+    previentHoteModification(3, false);
+    previentHoteModification(3, true);
+    EXPECT_EQ(recues, (std::vector<plat::WParam>{1025, 1025, 1088}));
+    rattacheFenetreAFigure(3, outil.handle());
+    EXPECT_EQ(plat::getParent(outil.handle()), parentHote.handle());
+    ASSERT_TRUE(rectangleClientFigure(3, r));
+    EXPECT_EQ(r.bottom, 200);
+
+    table->fenetreMereKR = mereAvant;
+    videTableFigures();
 }
 
 }  // namespace
