@@ -17,6 +17,7 @@ struct UniteEspace {
 
 constexpr UniteEspace unites[] = {
     {base::initialiseUnitesBase, nullptr},
+    // The phrase tables follow base: they give its copy of the base units their phrase lookup.
     {kr::videTableFigures, nullptr},
     // The families of constructions register their computations after the catalogue.
     {nullptr, kr::oublieCalculs},
