@@ -5,10 +5,15 @@
 #include <iterator>
 
 #include "base/etat.h"
+#include "base/textesbase.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/figures.h"
+#include "space/foundation/phrases.h"
 
 namespace {
+
+// Base's own texts come from the space tables.
+void donnePhrasesABase() { base::phraseDeNumeroBase = kr::phraseDeNumero; }
 
 struct UniteEspace {
     void (*charge)();
@@ -17,7 +22,7 @@ struct UniteEspace {
 
 constexpr UniteEspace unites[] = {
     {base::initialiseUnitesBase, nullptr},
-    // The phrase tables follow base: they give its copy of the base units their phrase lookup.
+    {donnePhrasesABase, nullptr},
     {kr::videTableFigures, nullptr},
     // The families of constructions register their computations after the catalogue.
     {nullptr, kr::oublieCalculs},

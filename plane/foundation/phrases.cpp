@@ -1,6 +1,5 @@
 #include "plane/foundation/phrases.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "base/chaines.h"
@@ -19,29 +18,20 @@ constexpr std::string_view absentFrancais = "numero de phrase non pr\xE9sent sur
 constexpr std::string_view absentAnglais = "phrase number not in the list";
 constexpr std::string_view absentAllemand = "Satznummer nicht in der Liste";
 
-std::string cherche(std::span<const EntreePhrase> table, std::uint16_t numero,
-                    std::string_view absent) {
-    const auto it = std::lower_bound(
-        table.begin(), table.end(), numero,
-        [](const EntreePhrase& e, std::uint16_t n) { return e.numero < n; });
-    if (it != table.end() && it->numero == numero) return std::string(it->texte);
-    return std::string(absent);
-}
-
 }  // namespace
 
 std::string phraseFrancaise(std::uint16_t numero) {
-    return cherche(entreesFrancaises(), numero, absentFrancais);
+    return base::textePhrase(entreesFrancaises(), numero, absentFrancais);
 }
 std::string phraseAnglaise(std::uint16_t numero) {
-    return cherche(entreesAnglaises(), numero, absentAnglais);
+    return base::textePhrase(entreesAnglaises(), numero, absentAnglais);
 }
 std::string phraseAllemande(std::uint16_t numero) {
-    return cherche(entreesAllemandes(), numero, absentAllemand);
+    return base::textePhrase(entreesAllemandes(), numero, absentAllemand);
 }
 // The fourth table was started from the French one and kept its absent-number text.
 std::string phraseEspagnole(std::uint16_t numero) {
-    return cherche(entreesEspagnoles(), numero, absentFrancais);
+    return base::textePhrase(entreesEspagnoles(), numero, absentFrancais);
 }
 
 TtablePhrases tablePhrasesDeLangue(TcodeLangue langue) {

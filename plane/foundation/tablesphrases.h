@@ -1,16 +1,13 @@
 #pragma once
 // The four phrase tables as the generator writes them from phrases/*.txt: sorted by number,
 // Windows-1252 texts.
-#include <cstdint>
 #include <span>
-#include <string_view>
+
+#include "base/tablephrases.h"
 
 namespace vr {
 
-struct EntreePhrase {
-    std::uint16_t numero;
-    std::string_view texte;
-};
+using base::EntreePhrase;
 
 std::span<const EntreePhrase> entreesFrancaises();
 std::span<const EntreePhrase> entreesAnglaises();

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -72,6 +73,32 @@ TEST_F(GenPhrases, RefusesBadLines) {
     }
     std::string s;
     EXPECT_EQ(lance("1\t\"" + std::string(255, 'x') + "\"\r\n", s), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The same generator writes the space library's tables into its own namespace.
+TEST_F(GenPhrases, WritesIntoTheNamespaceItIsGiven) {
+    const fs::path entree = dossier / "t.txt", cible = dossier / "t.cpp";
+    std::ofstream(entree, std::ios::binary) << "5\t\"a\"\n";
+    const auto lanceAvec = [&](const std::string& espace) {
+        fs::remove(cible);
+        const std::string commande = std::string("'") + GENPHRASES + "' '" + entree.string() + "' '" +
+                                     cible.string() + "' entreesEssai " + espace + " 2>/dev/null";
+        const int r = std::system(commande.c_str());
+        std::ifstream f(cible, std::ios::binary);
+        std::ostringstream o;
+        o << f.rdbuf();
+        return std::make_pair(WIFEXITED(r) ? WEXITSTATUS(r) : -1, o.str());
+    };
+    const auto [r, s] = lanceAvec("kr");
+    ASSERT_EQ(r, 0);
+    EXPECT_NE(s.find("namespace kr {"), std::string::npos) << s;
+    EXPECT_EQ(s.find("namespace vr"), std::string::npos) << s;
+    EXPECT_EQ(lanceAvec("'k r'").first, 1);
+    EXPECT_EQ(lanceAvec("9kr").first, 1);
 }
 
 }  // namespace
