@@ -101,6 +101,31 @@ TEST(DonneesPhrasesKR, TranslationsKeepTheFrenchMarks) {
     }
 }
 
+// The test sentences name a construction by its description, 5000 + code, then by its second
+// description, 5500 + code, the first equal text giving the code: two codes must never share one.
+TEST(DonneesPhrasesKR, EveryConstructionHasADescriptionOfItsOwn) {
+    std::vector<std::uint16_t> codes;
+    const std::pair<int, int> plages[] = {{1, 67},    {71, 76},   {101, 105}, {113, 113}, {125, 151},
+                                          {153, 170}, {172, 176}, {181, 182}, {184, 192}, {196, 197},
+                                          {201, 206}, {208, 214}, {216, 219}, {232, 232}, {249, 254}};
+    for (const auto& [de, a] : plages)
+        for (int c = de; c <= a; ++c) codes.push_back(static_cast<std::uint16_t>(5000 + c));
+    for (std::uint16_t c : {10, 11, 12, 13, 14, 29, 41, 42, 54, 59, 104, 131, 136, 140, 159, 160, 170, 202, 203})
+        codes.push_back(static_cast<std::uint16_t>(5500 + c));
+    for (const auto& l : langues()) {
+        std::set<std::string_view> vus;
+        for (std::uint16_t n : codes) {
+            const auto* e = trouve(l.entrees, n);
+            if (n > 5500 && l.nom != std::string("fr")) {
+                EXPECT_EQ(e, nullptr) << l.nom << " " << n;
+                continue;
+            }
+            ASSERT_NE(e, nullptr) << l.nom << " " << n;
+            EXPECT_TRUE(vus.insert(e->texte).second) << l.nom << " " << n << ": " << e->texte;
+        }
+    }
+}
+
 TEST(DonneesPhrasesKR, TestSentencesAndHeaders) {
     const Table fr = kr::entreesFrancaises();
     for (const auto& l : langues()) {

@@ -52,6 +52,36 @@ TEST_F(PhrasesKR, EachTableAndItsAbsentNumberText) {
     }
 }
 
+// Texts kept as they were given, oddities included: files and peers read them so.
+TEST_F(PhrasesKR, GivenTextsStandAsGiven) {
+    struct Cas {
+        TcodeLangue langue;
+        std::uint16_t numero;
+        std::string texte;
+    };
+    const Cas cas[] = {{2, 2523, "witout"},
+                       {3, 2458, "dunkelblau "},
+                       {2, 437, "At least one antecedent is invalid."},
+                       {2, 2534, w("calotte sphérique")},
+                       {2, 2421, w("#4 sphère de centre #2 et de rayon #3 (unité #1)")},
+                       {3, 2325, w("Egalité des valeurs de #1 et #2 (tolérance: #3)")},
+                       {1, 490, w("L'origine et l'extémité doivent être dans\rle même plan perpendiculaire à l'axe.")},
+                       {1, 2270, w("Démarrer en exécutant  #1 fois les commandes #2")},
+                       {1, 121, "Limiter l'image"}};
+    for (const auto& c : cas) {
+        langue(c.langue);
+        EXPECT_EQ(kr::phraseDeNumero(c.numero), c.texte) << c.numero;
+    }
+}
+
+// A prototype block without its interface description is reported with a text of its own.
+TEST_F(PhrasesKR, MessageOfAMissingInterfaceDescription) {
+    for (TcodeLangue code : {1, 2, 3}) {
+        langue(code);
+        EXPECT_NE(kr::phraseDeNumero(699), kr::tablePhrasesDeLangue(code)(0)) << code;
+    }
+}
+
 TEST_F(PhrasesKR, LanguagesWithoutATableAnswerInFrench) {
     for (TcodeLangue code : {4, 0, -1, 99}) {
         langue(code);
