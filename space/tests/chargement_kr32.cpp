@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <initializer_list>
 
 int main(int argc, char** argv) {
     if (argc < 2) {
