@@ -16,8 +16,12 @@ define construit
 endef
 
 # $(call verifie,<folder>)
+# Each build's tests keep their files in a folder of their own: two suites run at once (two
+# builds, two clones) would otherwise write the same names in /tmp.
 define verifie
-	cd $(1) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	rm -rf $(1)/tmp && mkdir -p $(1)/tmp
+	cd $(1) && TMPDIR=$(CURDIR)/$(1)/tmp TEST_TMPDIR=$(CURDIR)/$(1)/tmp QT_QPA_PLATFORM=offscreen \
+		ctest --output-on-failure -j $(JOBS)
 endef
 
 .PHONY: deps test run bench clean
