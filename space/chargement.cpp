@@ -8,6 +8,7 @@
 #include "base/textesbase.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/figures.h"
+#include "space/foundation/modeles.h"
 #include "space/foundation/phrases.h"
 
 namespace {
@@ -23,6 +24,7 @@ struct UniteEspace {
 constexpr UniteEspace unites[] = {
     {base::initialiseUnitesBase, nullptr},
     {donnePhrasesABase, nullptr},
+    {kr::initialiseModeles, kr::libereModeles},
     {kr::videTableFigures, nullptr},
     // The families of constructions register their computations after the catalogue.
     {nullptr, kr::oublieCalculs},

@@ -1,0 +1,58 @@
+#include "space/foundation/langues.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "base/erreurs.h"
+#include "base/fichiers.h"
+#include "space/foundation/modeles.h"
+#include "space/foundation/phrases.h"
+
+// Entry points of the plane library, which this one links.
+extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
+extern "C" void VRappliqueLangue(TcodeLangue langue);
+
+namespace kr {
+
+CrochetsLangue crochetsLangue;
+
+namespace {
+
+void installeTables(TcodeLangue langue) {
+    construitAtomesMotsCles();
+    construitTableModeles(langue);
+}
+
+}  // namespace
+
+void installeLangueProvisoire(TcodeLangue langue) {
+    TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+    if (!t || langue == 0 || langue == t->langue) return;
+    t->langue = langue;
+    installeTables(langue);
+}
+
+void desinstalleLangueProvisoire() {
+    if (const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees()) installeLangueProvisoire(t->langueSauvee);
+}
+
+TcodeLangue langueDuTexteFigure(const char* texte) {
+    if (!texte) return 0;
+    static constexpr std::pair<std::uint16_t, TcodeLangue> entetes[] = {{2258, 2}, {2259, 3}, {2257, 1}};
+    for (const auto& [phrase, code] : entetes)
+        if (base::premiereLigneContient(phraseDeNumero(phrase), texte)) return code;
+    return 0;
+}
+
+}  // namespace kr
+
+VK_EXPORT void KRappliqueLangue(TcodeLangue langue) {
+    base::gardeEntree([&] {
+        if (langue == 0 || !VRTableDesVariablesPartagees()) return;
+        if (kr::crochetsLangue.detruitMenusDesFigures) kr::crochetsLangue.detruitMenusDesFigures();
+        // The plane library stores the code as current and saved language and renews its tables.
+        VRappliqueLangue(langue);
+        kr::installeTables(langue);
+        kr::verifieOrdreTousModeles();
+    });
+}
