@@ -270,6 +270,37 @@ TEST_F(Formules, ValuesWithDummiesAndFailures) {
     EXPECT_EQ(nomErreur1.vue(), "b");
 }
 
+// Function words whatever their case, names as written; an object named like a word cannot be
+// reached.
+TEST_F(Formules, WordsAndNames) {
+    figure.reel("a", 0);
+    figure.reel("A", 2);
+    figure.reel("cos", 5);
+    EXPECT_EQ(valeur("COS(a)+Cos(A)*0"), 1);
+    EXPECT_EQ(valeur("A+a"), 2);
+    valeur("cos+1", erreurArgumentSansParentheses);
+    // A recurrent sequence being defined: its own name is its previous terms only.
+    codeSuiteEnDefinition = 102;
+    nomSuiteEnDefinition.affecte("w");
+    std::uint16_t erreur = 0;
+    analyse("w+1", erreur);
+    EXPECT_EQ(erreur, erreurTermeSuite1);
+    codeSuiteEnDefinition = 103;
+    analyse("w+1", erreur);
+    EXPECT_EQ(erreur, erreurTermeSuite2);
+    EXPECT_EQ(nomErreur1.vue(), "w");
+    initialiseFormules();
+    EXPECT_EQ(codeSuiteEnDefinition, 0);
+    // Products, norms and distances need the unit of length; sums do not.
+    figure.vecteur("u", 1, 0, 0);
+    const auto avec = analyse("norm(vec(u)\xA7vec(u))", erreur);
+    ASSERT_TRUE(avec);
+    EXPECT_EQ(avec->uniteNecessaire, 1);
+    const auto somme = analyse("vec(u)+vec(u)", erreur, typeVecteur);
+    ASSERT_TRUE(somme);
+    EXPECT_EQ(somme->uniteNecessaire, 0);
+}
+
 TEST(FormulesMessages, ReportsShowNamesOnceUnlessSuppressed) {
     vktest::BoitesNotees boites;
     base::modeSilencieux = false;
