@@ -2,7 +2,7 @@
 // never reads or writes outside its tables, its code image and constants stay within theirs,
 // the program runs from a compiled record and from the figure's pools, and stored forms and
 // display texts stay within their capacity.
-#include <cmath>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -10,22 +10,23 @@
 
 namespace kr {
 
-// Instruction codes beyond the kernel's one- and two-operand codes.
+// Instruction codes beyond the kernel's one- and two-operand codes, named like the kernel's:
+// code names are the construction codes of the catalogue.
 enum : std::uint8_t {
-    codeCarreVecteur = 52,         // u^2, computed as 182
-    codeVecteursDifferents = 73,   // u<>v: not all components equal
-    codeSommeVecteurs = 131,
-    codeDifferenceVecteurs = 132,
-    codeVecteurDeDeuxPoints = 133,
-    codeProduitVectoriel = 134,
-    codeReelParVecteur = 135,
-    codeVecteurSurReel = 136,
-    codeOpposeVecteur = 151,
-    codeProduitScalaire = 161,
-    codeVecteursEgaux = 162,       // u=v: every component equal, exactly
-    codeDistance = 164,
-    codeNorme = 181,
-    codeCarreNorme = 182,
+    opCarreVecteur = 52,        // u^2, computed as 182
+    opVecteursDifferents = 73,  // u<>v: not all components equal
+    opSommeVecteurs = 131,
+    opDifferenceVecteurs = 132,
+    opVecteurDeDeuxPoints = 133,
+    opProduitVectoriel = 134,
+    opReelParVecteur = 135,
+    opVecteurSurReel = 136,
+    opOpposeVecteur = 151,
+    opProduitScalaire = 161,
+    opVecteursEgaux = 162,      // u=v: every component equal, exactly
+    opDistance = 164,
+    opNorme = 181,
+    opCarreNorme = 182,
 };
 using base::codeAppel;  // 200 + k calls function k, k = 1 to 26
 
@@ -36,20 +37,20 @@ using base::OperationVecteur;
 
 // The analyser emits the first code of an operation: 52 for the square of a vector.
 inline constexpr base::InstructionVecteur instructions[] = {
-    {codeCarreVecteur, 1, OperationVecteur::carre},
-    {codeCarreNorme, 1, OperationVecteur::carre},
-    {codeNorme, 1, OperationVecteur::norme},
-    {codeProduitScalaire, 2, OperationVecteur::produitScalaire},
-    {codeVecteursEgaux, 2, OperationVecteur::egaux},
-    {codeVecteursDifferents, 2, OperationVecteur::differents},
-    {codeDistance, 2, OperationVecteur::distance},
-    {codeOpposeVecteur, 1, OperationVecteur::oppose},
-    {codeReelParVecteur, 2, OperationVecteur::reelParVecteur},
-    {codeVecteurSurReel, 2, OperationVecteur::vecteurSurReel},
-    {codeSommeVecteurs, 2, OperationVecteur::somme},
-    {codeDifferenceVecteurs, 2, OperationVecteur::difference},
-    {codeVecteurDeDeuxPoints, 2, OperationVecteur::deDeuxPoints},
-    {codeProduitVectoriel, 2, OperationVecteur::produitVectoriel},
+    {opCarreVecteur, 1, OperationVecteur::carre},
+    {opCarreNorme, 1, OperationVecteur::carre},
+    {opNorme, 1, OperationVecteur::norme},
+    {opProduitScalaire, 2, OperationVecteur::produitScalaire},
+    {opVecteursEgaux, 2, OperationVecteur::egaux},
+    {opVecteursDifferents, 2, OperationVecteur::differents},
+    {opDistance, 2, OperationVecteur::distance},
+    {opOpposeVecteur, 1, OperationVecteur::oppose},
+    {opReelParVecteur, 2, OperationVecteur::reelParVecteur},
+    {opVecteurSurReel, 2, OperationVecteur::vecteurSurReel},
+    {opSommeVecteurs, 2, OperationVecteur::somme},
+    {opDifferenceVecteurs, 2, OperationVecteur::difference},
+    {opVecteurDeDeuxPoints, 2, OperationVecteur::deDeuxPoints},
+    {opProduitVectoriel, 2, OperationVecteur::produitVectoriel},
 };
 
 // From the weakest.
@@ -69,21 +70,21 @@ inline constexpr std::uint8_t signeProduitVectoriel = 167;
 
 inline constexpr base::OperationInfixe operations[] = {
     {'+', typeReel, typeReel, typeReel, base::opAddition},
-    {'+', typeVecteur, typeVecteur, typeVecteur, codeSommeVecteurs},
+    {'+', typeVecteur, typeVecteur, typeVecteur, opSommeVecteurs},
     {'-', typeReel, typeReel, typeReel, base::opSoustraction},
-    {'-', typeVecteur, typeVecteur, typeVecteur, codeDifferenceVecteurs},
+    {'-', typeVecteur, typeVecteur, typeVecteur, opDifferenceVecteurs},
     {'*', typeReel, typeReel, typeReel, base::opMultiplication},
-    {'*', typeReel, typeVecteur, typeVecteur, codeReelParVecteur},
+    {'*', typeReel, typeVecteur, typeVecteur, opReelParVecteur},
     {'/', typeReel, typeReel, typeReel, base::opDivision},
-    {'/', typeVecteur, typeReel, typeVecteur, codeVecteurSurReel},
+    {'/', typeVecteur, typeReel, typeVecteur, opVecteurSurReel},
     {'^', typeReel, typeReel, typeReel, base::opPuissanceReelle},
     {'^', typeVecteur, typeReel, typeReel, base::opPuissanceReelle},
-    {'&', typeVecteur, typeVecteur, typeReel, codeProduitScalaire, true},
-    {signeProduitVectoriel, typeVecteur, typeVecteur, typeVecteur, codeProduitVectoriel, true},
+    {'&', typeVecteur, typeVecteur, typeReel, opProduitScalaire, true},
+    {signeProduitVectoriel, typeVecteur, typeVecteur, typeVecteur, opProduitVectoriel, true},
     {'=', typeReel, typeReel, typeRelation, base::opEgal},
-    {'=', typeVecteur, typeVecteur, typeRelation, codeVecteursEgaux},
+    {'=', typeVecteur, typeVecteur, typeRelation, opVecteursEgaux},
     {base::motDifferent, typeReel, typeReel, typeRelation, base::opDifferent},
-    {base::motDifferent, typeVecteur, typeVecteur, typeRelation, codeVecteursDifferents},
+    {base::motDifferent, typeVecteur, typeVecteur, typeRelation, opVecteursDifferents},
     {'>', typeReel, typeReel, typeRelation, base::opSuperieur},
     {'<', typeReel, typeReel, typeRelation, base::opInferieur},
     {base::motSupEgal, typeReel, typeReel, typeRelation, base::opSuperieurOuEgal},

@@ -161,7 +161,7 @@ TEST_F(Formules, VectorsHaveThreeComponents) {
     const auto somme = analyse("vec(u)+vec(v)", erreur, typeVecteur);
     ASSERT_TRUE(somme) << erreur;
     EXPECT_EQ(somme->typeResultat, typeVecteur);
-    EXPECT_EQ(codes(*somme), (std::vector<int>{codeSommeVecteurs}));
+    EXPECT_EQ(codes(*somme), (std::vector<int>{opSommeVecteurs}));
     // Operands take three registers each from 41.
     EXPECT_EQ(somme->premierRegistre[0], 41);
     EXPECT_EQ(somme->premierRegistre[1], 44);
@@ -175,10 +175,10 @@ TEST_F(Formules, VectorsHaveThreeComponents) {
     // The vector product stands between + - and * /: 2*u§v is (2u)§v, u§v+u is (u§v)+u.
     const auto produit = analyse("vec(u)\xA7vec(v)+vec(u)", erreur, typeVecteur);
     ASSERT_TRUE(produit) << erreur;
-    EXPECT_EQ(codes(*produit), (std::vector<int>{codeProduitVectoriel, codeSommeVecteurs}));
+    EXPECT_EQ(codes(*produit), (std::vector<int>{opProduitVectoriel, opSommeVecteurs}));
     const auto produit2 = analyse("2*vec(u)\xA7vec(v)", erreur, typeVecteur);
     ASSERT_TRUE(produit2) << erreur;
-    EXPECT_EQ(codes(*produit2), (std::vector<int>{codeReelParVecteur, codeProduitVectoriel}));
+    EXPECT_EQ(codes(*produit2), (std::vector<int>{opReelParVecteur, opProduitVectoriel}));
 
     // AB is the distance, vec(A,B) the vector from A to B.
     EXPECT_DOUBLE_EQ(valeur("AB"), 5);
