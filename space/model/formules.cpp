@@ -36,7 +36,9 @@ std::uint8_t FigureFormulesKorimble::categorie(int objet) const { return objetNu
 bool FigureFormulesKorimble::nonValide(int objet) const { return objetNumero(f_, objet).objetInvalide != 0; }
 bool FigureFormulesKorimble::accesInterdit(int objet) const { return kr::accesInterdit(objetNumero(f_, objet)); }
 double FigureFormulesKorimble::reel(int objet, int k) const { return reelObjet(f_, objet, k); }
-int FigureFormulesKorimble::uniteParDefaut() const { return f_.uniteParDefaut; }
+// Deleting the default unit leaves none: lengths are then measured in Uxyz, whose value is 1, as
+// for an object without a unit of its own.
+int FigureFormulesKorimble::uniteParDefaut() const { return f_.uniteParDefaut ? f_.uniteParDefaut : objetUxyz; }
 std::uint16_t FigureFormulesKorimble::commandeDialogue() const { return f_.commandeDialogue; }
 bool FigureFormulesKorimble::valeurFonction(int objet, double x1, double x2, double x3, double& valeur) const {
     bool erreur = false;

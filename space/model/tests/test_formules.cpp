@@ -238,6 +238,9 @@ TEST_F(Formules, VectorCodesAndUnits) {
         {"norm(2vec(t))", 10},
     };
     for (const Cas& c : cas) EXPECT_DOUBLE_EQ(valeur(c.texte), c.valeur) << c.texte;
+    // Deleting the default unit leaves the figure without one: lengths are not divided.
+    f.uniteParDefaut = 0;
+    EXPECT_DOUBLE_EQ(valeur("norm(vec(t))"), 5);
     // A vector over zero fails when run.
     figure.reel("z0", 0);
     valeur("norm(vec(t)/z0)", erreurCalculImpossible);
