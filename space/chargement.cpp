@@ -10,6 +10,7 @@
 #include "space/foundation/figures.h"
 #include "space/foundation/modeles.h"
 #include "space/foundation/phrases.h"
+#include "space/model/formules.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr UniteEspace unites[] = {
     {donnePhrasesABase, nullptr},
     {kr::initialiseModeles, kr::libereModeles},
     {kr::videTableFigures, nullptr},
+    {kr::initialiseFormules, nullptr},
     // The families of constructions register their computations after the catalogue.
     {nullptr, kr::oublieCalculs},
 };
