@@ -1,12 +1,14 @@
 #include "plane/dialogs/modeledialogue.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "base/chaines.h"
 #include "plane/dialogs/champsdialogue.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/genreslibres.h"
 #include "plane/model/commandedialogue.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
@@ -250,27 +252,56 @@ TchampDialogue* slotFinal(TmodeleDialogue& m) {
     return m.nombreChamps + 1 < capaciteChampsDialogue ? &slot(m, m.nombreChamps + 1) : nullptr;
 }
 
-// The measure a piloted point's step is counted in.
-std::string mesureSupport(const TfigureVarenda& f, int point) {
+// The measure a piloted point's step is counted in, by the kind of the point: along a line, the
+// segment between its two points, the unit of its frame or of the line with a frame, or the
+// segment it lies on; the circle's or the arc's length; the frame's unit for the others.
+std::string mesureSurLigne(const TfigureVarenda& f, int point, bool droite) {
     const TdescripteurObjet& o = f.objets[static_cast<std::size_t>(point)];
     const int a1 = o.nbAntecedentsObj >= 1 ? antecedent1(f, point) : 0;
     const int a2 = o.nbAntecedentsObj >= 2 ? antecedent2(f, point) : 0;
     const bool deuxPoints = a1 != 0 && a2 != 0 && f.objets[static_cast<std::size_t>(a1)].categorie == categoriePoint;
     const bool axe = a1 == objetAxeX || a1 == objetAxeY;
-    switch (genreLibre(o.codeConstruction)) {
-        case TgenreLibre::surSegment: case TgenreLibre::surDemiDroite: case TgenreLibre::surDroite:
-            if (deuxPoints) return phraseAvecParametres(phraseLongueurSegment, "[" + nomObjet(f, a1) + nomObjet(f, a2) + "]");
-            if (a1 == 0 || axe) return phrase(phraseUniteUoxy);
-            if (genreLibre(o.codeConstruction) == TgenreLibre::surDroite || f.objets[static_cast<std::size_t>(a1)].categorie == categorieDroite) {
-                if (f.objets[static_cast<std::size_t>(a1)].codeConstruction == codeDroiteMunieRepere)
-                    return phraseAvecParametres(phraseUniteDeLaDroite, nomObjet(f, a1));
-                return phrase(phraseUniteUoxy);
-            }
-            return phraseAvecParametres(phraseLongueurSegment, nomObjetAvecDelimiteurs(f, a1));
-        case TgenreLibre::surCercle: return phraseAvecParametres(phraseLongueurCercle, nomObjet(f, a1));
-        case TgenreLibre::surArc: return phraseAvecParametres(phraseLongueurArc, nomObjet(f, a1));
-        default: return phrase(phraseUniteUoxy);
+    if (deuxPoints) return phraseAvecParametres(phraseLongueurSegment, "[" + nomObjet(f, a1) + nomObjet(f, a2) + "]");
+    if (a1 == 0 || axe) return phrase(phraseUniteUoxy);
+    if (droite || f.objets[static_cast<std::size_t>(a1)].categorie == categorieDroite) {
+        if (f.objets[static_cast<std::size_t>(a1)].codeConstruction == codeDroiteMunieRepere)
+            return phraseAvecParametres(phraseUniteDeLaDroite, nomObjet(f, a1));
+        return phrase(phraseUniteUoxy);
     }
+    return phraseAvecParametres(phraseLongueurSegment, nomObjetAvecDelimiteurs(f, a1));
+}
+std::string mesureSurSegment(const TfigureVarenda& f, int point) { return mesureSurLigne(f, point, false); }
+std::string mesureSurDroite(const TfigureVarenda& f, int point) { return mesureSurLigne(f, point, true); }
+std::string mesureSurCercle(const TfigureVarenda& f, int point) {
+    return phraseAvecParametres(phraseLongueurCercle, nomObjet(f, antecedent1(f, point)));
+}
+std::string mesureSurArc(const TfigureVarenda& f, int point) {
+    return phraseAvecParametres(phraseLongueurArc, nomObjet(f, antecedent1(f, point)));
+}
+std::string mesureUoxy(const TfigureVarenda&, int) { return phrase(phraseUniteUoxy); }
+
+using TmesureSupport = std::string (*)(const TfigureVarenda& f, int point);
+constexpr TmesureSupport mesuresSupport[] = {
+    /* aucun */ mesureUoxy,
+    /* surDroiteGraduee */ mesureUoxy,
+    /* coordonneesEntieres */ mesureUoxy,
+    /* surSegment */ mesureSurSegment,
+    /* surDemiDroite */ mesureSurSegment,
+    /* surDroite */ mesureSurDroite,
+    /* surCercle */ mesureSurCercle,
+    /* surArc */ mesureSurArc,
+    /* plan */ mesureUoxy,
+    /* cadre */ mesureUoxy,
+    /* entierDansIntervalle */ mesureUoxy,
+    /* reelDansIntervalle */ mesureUoxy,
+    /* reel */ mesureUoxy,
+    /* entier */ mesureUoxy,
+};
+static_assert(std::size(mesuresSupport) == nombreGenresLibres, "one measure per kind of free object");
+
+std::string mesureSupport(const TfigureVarenda& f, int point) {
+    const TgenreLibre genre = genreLibre(f.objets[static_cast<std::size_t>(point)].codeConstruction);
+    return mesuresSupport[static_cast<std::size_t>(genre)](f, point);
 }
 
 void modeleParametresPilotage(TfigureVarenda& f, TmodeleDialogue& m, bool redefinition) {
@@ -287,16 +318,16 @@ void modeleParametresPilotage(TfigureVarenda& f, TmodeleDialogue& m, bool redefi
     slot(m, 1).texteChamp.affecte(pas);
 
     TchampDialogue* fin = slotFinal(m);
-    const std::uint16_t c = o.codeConstruction;
-    if ((c >= 3 && c <= 7) || c == 132 || c == 133) {
+    const TobjetLibre& libre = objetLibreDeCode(o.codeConstruction);
+    if (libre.reference != TreferencePas::aucune) {
         const std::string mesure = mesureSupport(f, k), largeur = phrase(phraseLargeurImage);
-        const bool surCourbe = c == 3 || c == 6 || c == 7;
-        const bool largeurDabord = referencePasPilotage(o) == surCourbe;
+        const bool surSupport = libre.reference == TreferencePas::support;
+        const bool largeurDabord = referencePasPilotage(o) == surSupport;
         fin->phraseInvite = phraseUnitePilotage;
         fin->texteChamp.affecte(largeurDabord ? joint({largeur, mesure}) : joint({mesure, largeur}));
         fin->longueurMax = static_cast<std::uint8_t>(std::min<std::size_t>(std::max(mesure.size(), largeur.size()), 255));
         m.avecListeFinale = m.listeFinaleActive = 1;
-    } else if (c == 44 || c == 45) {
+    } else if (libre.intervalle) {
         const std::string boucle = phrase(phraseBoucle), non = phrase(phraseNonBoucle);
         fin->phraseInvite = phrasePilotage;
         fin->longueurMax = 10;

@@ -194,8 +194,6 @@ std::uint16_t codeNommeDe(std::uint16_t code) {
     return l && l->codeNomme != 0 ? l->codeNomme : code;
 }
 
-const TobjetLibre& objetLibreDeCode(std::uint16_t code) { return objetLibreDeGenre(genreLibre(code)); }
-
 void catalogueConstruction(std::uint16_t code, std::uint8_t& nbAntecedents, std::uint8_t& nbReels,
                            std::uint8_t& nbExpressions, TcategorieObjet& categorie,
                            std::uint16_t& phrase) {

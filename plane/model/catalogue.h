@@ -46,38 +46,8 @@ enum class TgenreLibre : std::uint8_t {
     reel,
     entier,
 };
-
-// What a kind of free object is moved by: the reals that place it, and what may move them.
-struct TobjetLibre {
-    std::uint8_t premierReel = 0;  // the first of the reals that place it
-    std::uint8_t nbReels = 0;      // 1 or 2
-    bool pasEntier = false;        // its piloting step is a whole number
-    bool aleatoire = false;        // random assignments move it
-    bool pilote = false;           // it may drive a locus
-    bool intervalle = false;       // a number in an interval, placed by its position t (real 4)
-};
-
-// The kinds of free object, indexed by TgenreLibre; aucun places nothing.
-inline constexpr TobjetLibre objetsLibres[] = {
-    /* aucun */ {},
-    /* surDroiteGraduee */ {.premierReel = 3, .nbReels = 1, .pasEntier = true, .aleatoire = true},
-    /* coordonneesEntieres */ {.premierReel = 3, .nbReels = 2, .pasEntier = true, .aleatoire = true},
-    /* surSegment */ {.premierReel = 3, .nbReels = 1, .aleatoire = true, .pilote = true},
-    /* surDemiDroite */ {.premierReel = 3, .nbReels = 1},
-    /* surDroite */ {.premierReel = 3, .nbReels = 1},
-    /* surCercle */ {.premierReel = 3, .nbReels = 1, .aleatoire = true, .pilote = true},
-    /* surArc */ {.premierReel = 3, .nbReels = 1, .aleatoire = true, .pilote = true},
-    /* plan */ {.premierReel = 1, .nbReels = 2, .aleatoire = true},
-    /* cadre */ {.premierReel = 3, .nbReels = 2, .aleatoire = true},
-    /* entierDansIntervalle */
-    {.premierReel = 4, .nbReels = 1, .pasEntier = true, .aleatoire = true, .pilote = true, .intervalle = true},
-    /* reelDansIntervalle */ {.premierReel = 4, .nbReels = 1, .aleatoire = true, .pilote = true, .intervalle = true},
-    /* reel */ {.premierReel = 1, .nbReels = 1},
-    /* entier */ {.premierReel = 1, .nbReels = 1, .pasEntier = true},
-};
-static_assert(std::size(objetsLibres) == static_cast<std::size_t>(TgenreLibre::entier) + 1);
-
-constexpr const TobjetLibre& objetLibreDeGenre(TgenreLibre g) { return objetsLibres[static_cast<std::size_t>(g)]; }
+// The rows of the kinds are in plane/model/genreslibres.h.
+inline constexpr std::size_t nombreGenresLibres = static_cast<std::size_t>(TgenreLibre::entier) + 1;
 
 // Everything that is a fact of one construction code. Each family of constructions
 // (plane/model/constructions/) writes the rows of its codes beside their computations.
@@ -300,8 +270,6 @@ bool codeObjetLibre(std::uint16_t code);
 bool codeNommeParDeuxPoints(std::uint16_t code);
 // The code of the same object made under a name of its own; the code itself for the others.
 std::uint16_t codeNommeDe(std::uint16_t code);
-// The free-object kind of a code: all zero for a code that makes no free object.
-const TobjetLibre& objetLibreDeCode(std::uint16_t code);
 
 // Fills the five outputs from the code's row; leaves them as they are for a code without one.
 void catalogueConstruction(std::uint16_t code, std::uint8_t& nbAntecedents, std::uint8_t& nbReels,

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "plane/foundation/phrases.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/genreslibres.h"
 #include "plane/model/crochetsdialogues.h"
 #include "plane/model/crochetstexte.h"
 #include "plane/model/dependants.h"
@@ -537,57 +537,20 @@ void executePositionsMemorisees(TfigureVarenda& f, int objet) {
 void executeAffectationsAleatoires(TfigureVarenda& f, int objet) {
     const std::vector<std::uint8_t> liste = listeDe(f, objet);
     // Bounds are checked before anything is drawn, so that a refused run changes nothing.
-    for (std::uint8_t o : liste)
-        if (o != 0 && o <= f.nbObjets && objetNumero(f, o).codeConstruction == codeEntierDansIntervalle &&
-            (std::abs(reelObjet2(f, o)) > 30000 || std::abs(reelObjet3(f, o)) > 30000))
-            return;
+    for (std::uint8_t o : liste) {
+        if (o == 0 || o > f.nbObjets) continue;
+        const TobjetLibre& libre = objetLibreDeCode(objetNumero(f, o).codeConstruction);
+        if (libre.tirable && !libre.tirable(f, o)) return;
+    }
     TensembleObjets ensemble{};
     for (std::uint8_t o : liste) {
         if (o == 0 || o > f.nbObjets) continue;
         ensemble.ajoute(o);
+        // Two draws for every object, whatever it uses, so that a seeded run stays the same.
         const double u = plat::randomReal();
         const double u2 = plat::randomReal();
-        switch (genreLibre(objetNumero(f, o).codeConstruction)) {
-            case TgenreLibre::surDroiteGraduee: fixeReelObjet(f, o, 3, std::round(3 * u - 3)); break;
-            case TgenreLibre::coordonneesEntieres: {
-                const double x = abscisseDuPixel(f, static_cast<std::int32_t>(std::lround((0.8 * u + 0.1) * f.largeurFenetre)));
-                const double y = ordonneeDuPixel(
-                    f, static_cast<std::int32_t>(std::lround((0.8 * u2 + 0.1) * (f.hauteurFenetre - f.hauteurZoneAffichages)) +
-                                                f.hauteurZoneAffichages));
-                double cx = x;
-                double cy = y;
-                const int repere = antecedent1(f, o);
-                if (repere != 0 && repere != objetRoxy)
-                    coordonneesDansRepere(f, repere, x - reelObjet1(f, repere), y - reelObjet2(f, repere), cx, cy);
-                fixeReelObjet(f, o, 3, std::round(cx));
-                fixeReelObjet(f, o, 4, std::round(cy));
-                break;
-            }
-            case TgenreLibre::surSegment: case TgenreLibre::surDemiDroite: case TgenreLibre::surDroite:
-            case TgenreLibre::surArc: fixeReelObjet(f, o, 3, u); break;
-            case TgenreLibre::surCercle: fixeReelObjet(f, o, 3, 2 * std::numbers::pi * u); break;
-            case TgenreLibre::entierDansIntervalle: {
-                const double lo = std::min(reelObjet2(f, o), reelObjet3(f, o));
-                const double hi = std::max(reelObjet2(f, o), reelObjet3(f, o));
-                const auto n = static_cast<std::uint32_t>(std::lround(hi - lo) + 1);
-                const std::uint32_t r = plat::randomInt(n);
-                fixeReelObjet(f, o, 4, hi == lo ? 0.0 : r / (hi - lo));
-                break;
-            }
-            case TgenreLibre::reelDansIntervalle: fixeReelObjet(f, o, 4, u); break;
-            case TgenreLibre::plan:
-                fixeReelObjet(f, o, 1, abscisseDuPixel(f, static_cast<std::int32_t>(std::lround((0.8 * u + 0.1) * f.largeurFenetre))));
-                fixeReelObjet(f, o, 2,
-                              ordonneeDuPixel(f, static_cast<std::int32_t>(std::lround(
-                                                     (0.8 * u2 + 0.1) * (f.hauteurFenetre - f.hauteurZoneAffichages))) +
-                                                     f.hauteurZoneAffichages));
-                break;
-            case TgenreLibre::cadre:
-                fixeReelObjet(f, o, 3, u);
-                fixeReelObjet(f, o, 4, u2);
-                break;
-            default: break;
-        }
+        const TobjetLibre& libre = objetLibreDeCode(objetNumero(f, o).codeConstruction);
+        if (libre.tire) libre.tire(f, o, u, u2);
     }
     f.dernierLibreBouge = liste.empty() ? 0 : liste.back();
     recalculeEtRedessineDependants(f, ensemble);

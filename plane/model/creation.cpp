@@ -9,6 +9,7 @@
 #include "plane/foundation/phrases.h"
 #include "plane/model/arguments.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/genreslibres.h"
 #include "plane/model/crochetstexte.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
@@ -410,11 +411,11 @@ void modifieParametresPilotage(TfigureVarenda& f, TdemandeCreation& d) {
     bool autreReference = false;
     if (const std::size_t p = texte.find(';'); p != std::string::npos) {
         autreReference = texte.back() == '0';
-        if (code == codePointSurSegment || code == codePointSurCercle || code == codePointSurArc)
-            autreReference = !autreReference;
+        if (objetLibreDeCode(code).reference == TreferencePas::support) autreReference = !autreReference;
         texte.erase(p, 2);
     }
-    const int rang = code == codeEntierDansIntervalle || code == codeReelDansIntervalle ? 3 : 1;
+    // A number in an interval keeps its step after its two bounds.
+    const int rang = objetLibreDeCode(code).intervalle ? 3 : 1;
     if (rang > objetNumero(f, n).nbExpressionsObj) {
         refuse(f, d, erreurDonneeIncorrecte);
         return;

@@ -1,6 +1,7 @@
 #include "plane/model/dependants.h"
 
 #include "plane/model/catalogue.h"
+#include "plane/model/genreslibres.h"
 #include "plane/model/figures.h"
 #include "plane/model/miseajour.h"
 #include "plane/model/moteur.h"

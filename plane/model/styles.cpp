@@ -3,6 +3,7 @@
 #include "base/chaines.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/genreslibres.h"
 
 namespace vr {
 

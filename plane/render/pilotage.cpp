@@ -12,6 +12,7 @@
 #include "base/partage.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/genreslibres.h"
 #include "plane/model/dependants.h"
 #include "plane/model/figures.h"
 #include "plane/model/miseajour.h"
@@ -82,110 +83,10 @@ void entraineEtRedessine(TfigureVarenda& f) {
     redessineApresMouvement(f, m);
 }
 
-// The integers of [a, b] (in either order): lo and their count.
-void entiersIntervalle(double a, double b, double& lo, double& n) {
-    lo = std::ceil(std::min(a, b) - 1e-10);
-    const double hi = std::floor(std::max(a, b) + 1e-10);
-    n = std::max(0.0, hi - lo + 1);
-}
-
-// An arrow on a free integer in an interval; false when it does not move.
-bool piloteEntierIntervalle(TfigureVarenda& f, int p, bool monte, double s) {
-    if (std::fabs(s) > 1e8) return false;
-    const double a = reelObjet2(f, p), b = reelObjet3(f, p);
-    const double d = std::fabs(b - a);
-    if (d == 0) return false;
-    const double pas = monte ? s : -s;
-    const double avant = reelObjet4(f, p);
-    if (!pilotageEnBoucle(objet(f, p))) {
-        if (monte ? avant == 1 : avant == 0) return false;
-        fixeReelObjet(f, p, 4, std::clamp(avant + pas / d, 0.0, 1.0));
-        return true;
-    }
-    const double apres = avant + pas / d;
-    if (monte ? apres <= 1 : apres >= 0) {
-        fixeReelObjet(f, p, 4, apres);
-        return true;
-    }
-    double lo, n;
-    entiersIntervalle(a, b, lo, n);
-    if (n < 2) return false;
-    double w = reelObjet1(f, p) + pas - lo;
-    w -= std::floor(w / n) * n;
-    fixeReelObjet(f, p, 4, w / d);
-    return true;
-}
-
-// An arrow on a free real in an interval; false when it does not move.
-bool piloteReelIntervalle(TfigureVarenda& f, int p, bool monte, double s) {
-    const bool boucle = pilotageEnBoucle(objet(f, p));
-    double r = reelObjet4(f, p);
-    if (monte) {
-        if (!boucle && r == 1) return false;
-        r += s;
-        if (r > 1) r = boucle ? r - 1 : 1;
-    } else {
-        if (!boucle && r == 0) return false;
-        r -= s;
-        if (r < 0) r = !boucle ? 0 : (r < -1e-10 ? r + 1 : 0);
-    }
-    fixeReelObjet(f, p, 4, r);
-    return true;
-}
-
 // Moves the parameters of P by one step in direction d; false when nothing moved.
 bool avanceParametres(TfigureVarenda& f, int p, std::uint8_t d, double s) {
-    const int code = objet(f, p).codeConstruction;
-    const bool monte = d == flecheHaut;
-    auto ajoute = [&](int k, double v) { fixeReelObjet(f, p, k, reelObjet(f, p, k) + v); };
-    switch (genreLibre(code)) {
-    case TgenreLibre::surDroiteGraduee: case TgenreLibre::surDroite: case TgenreLibre::surCercle:
-        ajoute(3, monte ? s : -s);
-        return true;
-    case TgenreLibre::coordonneesEntieres: case TgenreLibre::plan: {
-        // Integer coordinates: (u, v) in reals 3, 4; the plane: (x, y) in reals 1, 2.
-        const int kx = code == codePointCoordonneesEntieres ? 3 : 1, ky = kx + 1;
-        if (d == flecheHaut) ajoute(ky, s);
-        else if (d == flecheBas) ajoute(ky, -s);
-        else if (d == flecheDroite) ajoute(kx, s);
-        else if (d == flecheGauche) ajoute(kx, -s);
-        return true;
-    }
-    case TgenreLibre::surSegment: case TgenreLibre::surDemiDroite: case TgenreLibre::surArc: {
-        double t = reelObjet3(f, p);
-        const bool borne = code != codePointSurDemiDroite;
-        if (monte) {
-            if (borne && t == 1) return false;
-            t += s;
-            if (borne && t > 1) t = 1;
-        } else {
-            if (t == 0) return false;
-            t -= s;
-            if (t < 0) t = 0;
-        }
-        fixeReelObjet(f, p, 3, t);
-        return true;
-    }
-    case TgenreLibre::entierDansIntervalle: return piloteEntierIntervalle(f, p, monte, s);
-    case TgenreLibre::reelDansIntervalle: return piloteReelIntervalle(f, p, monte, s);
-    case TgenreLibre::reel: case TgenreLibre::entier:
-        ajoute(1, monte ? s : -s);
-        return true;
-    case TgenreLibre::cadre: {
-        const int a = antecedent1(f, p);
-        const bool vertical = d == flecheHaut || d == flecheBas;
-        const double cote = vertical ? reelObjet4(f, a) - reelObjet2(f, a) : reelObjet3(f, a) - reelObjet1(f, a);
-        const double sp = s / cote;
-        const int k = vertical ? 4 : 3;
-        const double r = reelObjet(f, p, k);
-        // A step that would reach or cross the edge is not made.
-        if ((d == flecheHaut || d == flecheDroite) && 1 - sp > r) fixeReelObjet(f, p, k, r + sp);
-        else if ((d == flecheBas || d == flecheGauche) && r > sp) fixeReelObjet(f, p, k, r - sp);
-        return true;
-    }
-    default:
-        return false;
-    }
+    const TobjetLibre& libre = objetLibreDeCode(objet(f, p).codeConstruction);
+    return libre.avance && libre.avance(f, p, d, s);
 }
 
 }  // namespace
@@ -223,66 +124,16 @@ void recalculeDependantsPilote(TfigureVarenda& f) {
 void prepareTouchesDePilotage(TfigureVarenda& f) {
     const int p = f.objetPilote;
     if (!objetValide(f, p)) return;
-    auto& t = f.touchesPilotage;  // up, down, right, left
-    switch (genreLibre(objet(f, p).codeConstruction)) {
-    case TgenreLibre::surDroiteGraduee: case TgenreLibre::surSegment: case TgenreLibre::surDemiDroite:
-    case TgenreLibre::surDroite: case TgenreLibre::surArc: {
-        const int support = objet(f, p).codeConstruction == codePointSurArc ? antecedent1(f, p) : p;
-        const int a = antecedent1(f, support), b = antecedent2(f, support);
-        double vx = 0, vy = 0;
-        vecteurDirecteur(f, a, b, vx, vy);
-        t[2] = vx > 0 ? flecheHaut : flecheBas;
-        t[3] = vx > 0 ? flecheBas : flecheHaut;
-        t[0] = vy > 0 ? flecheHaut : flecheBas;
-        t[1] = vy > 0 ? flecheBas : flecheHaut;
-        break;
-    }
-    case TgenreLibre::coordonneesEntieres: case TgenreLibre::plan: case TgenreLibre::cadre:
-        t = {flecheHaut, flecheBas, flecheDroite, flecheGauche};
-        break;
-    case TgenreLibre::surCercle: case TgenreLibre::entierDansIntervalle:
-    case TgenreLibre::reelDansIntervalle: case TgenreLibre::reel: case TgenreLibre::entier:
-        t = {flecheHaut, flecheBas, flecheHaut, flecheBas};
-        break;
-    default:
-        break;
-    }
+    const TobjetLibre& libre = objetLibreDeCode(objet(f, p).codeConstruction);
+    if (libre.fleches) libre.fleches(f, p, f.touchesPilotage);
 }
 
 double pasDePilotage(const TfigureVarenda& f) {
     const int p = f.objetPilote;
     if (!objetValide(f, p)) return 1;
     const TdescripteurObjet& d = objet(f, p);
-    const bool reference = referencePasPilotage(d);
-    const double w = largeurVisible(f);
-    auto entier = [](double x) { return std::max<double>(1, base::arrondiCoordonnee(x)); };
-    auto surSupport = [&](double r) { return r * w / longueurVecteur(f, antecedent1(f, p), antecedent2(f, p)); };
-    switch (genreLibre(d.codeConstruction)) {
-    case TgenreLibre::surDroiteGraduee: return entier(reelObjet4(f, p));
-    case TgenreLibre::coordonneesEntieres: case TgenreLibre::entierDansIntervalle: return entier(reelObjet5(f, p));
-    case TgenreLibre::surSegment: return reference ? surSupport(reelObjet4(f, p)) : reelObjet4(f, p);
-    case TgenreLibre::surDemiDroite: case TgenreLibre::surDroite: return reference ? reelObjet4(f, p) : surSupport(reelObjet4(f, p));
-    case TgenreLibre::surCercle:
-        return reference ? reelObjet4(f, p) * w / reelObjet3(f, antecedent1(f, p))
-                         : reelObjet4(f, p) * 2 * std::numbers::pi;
-    case TgenreLibre::surArc: {
-        if (!reference) return reelObjet4(f, p);
-        const int arc = antecedent1(f, p);
-        double sigma = reelObjet5(f, arc) - reelObjet4(f, arc);
-        if (sigma < 0) sigma += 360;
-        const double dd = 2 * reelObjet3(f, arc) * sigma * std::numbers::pi / 180 / w;
-        return dd == 0 ? 0 : reelObjet4(f, p) / dd;
-    }
-    case TgenreLibre::reelDansIntervalle: {
-        const double e = std::fabs(reelObjet3(f, p) - reelObjet2(f, p));
-        return e == 0 ? 0 : reelObjet5(f, p) / e;
-    }
-    case TgenreLibre::reel: return reelObjet2(f, p);
-    case TgenreLibre::entier: return std::round(reelObjet2(f, p));
-    case TgenreLibre::plan: return reference ? reelObjet3(f, p) : w * reelObjet3(f, p);
-    case TgenreLibre::cadre: return reference ? reelObjet5(f, p) : w * reelObjet5(f, p);
-    default: return 1;
-    }
+    const TobjetLibre& libre = objetLibreDeCode(d.codeConstruction);
+    return libre.pas ? libre.pas(f, p, referencePasPilotage(d), largeurVisible(f)) : 1;
 }
 
 bool piloteAuClavier(TfigureVarenda& f, std::uint8_t fleche) {
@@ -337,11 +188,11 @@ bool changePasDePilotage(TfigureVarenda& f, double facteur) {
 void memoriseParametresPilote(TfigureVarenda& f) {
     const int p = f.objetPilote;
     if (!objetPresent(f, p)) return;
-    switch (genreLibre(objet(f, p).codeConstruction)) {
-    case TgenreLibre::coordonneesEntieres: case TgenreLibre::cadre: parametresPilote = {reelObjet3(f, p), reelObjet4(f, p)}; break;
-    case TgenreLibre::plan: parametresPilote = {reelObjet1(f, p), reelObjet2(f, p)}; break;
-    default: parametresPilote = {reelObjet3(f, p), 0}; break;
-    }
+    const TobjetLibre& libre = objetLibreDeCode(objet(f, p).codeConstruction);
+    if (libre.nbReels == 2)
+        parametresPilote = {reelObjet(f, p, libre.premierReel), reelObjet(f, p, libre.premierReel + 1)};
+    else
+        parametresPilote = {reelObjet3(f, p), 0};
 }
 
 void bougeObjetPilote(TfigureVarenda& f, double p1, double p2) {
@@ -352,11 +203,10 @@ void bougeObjetPilote(TfigureVarenda& f, double p1, double p2) {
     const bool colle = code == codePointLibrePlan && b != 0;
     const Position ancienne = colle ? position(f, p) : Position{};
     const bool etaitColle = colle && objetValide(f, b) && pointsConfondus(f, p, b);
-    if (code == codePointCoordonneesEntieres || code == codePointLibreCadre) {
-        fixeReelObjet(f, p, 3, p1);
-        fixeReelObjet(f, p, 4, p2);
-    } else if (code == codePointLibrePlan) {
-        place(f, p, {p1, p2});
+    const TobjetLibre& libre = objetLibreDeCode(static_cast<std::uint16_t>(code));
+    if (libre.nbReels == 2) {
+        fixeReelObjet(f, p, libre.premierReel, p1);
+        fixeReelObjet(f, p, libre.premierReel + 1, p2);
     } else {
         fixeReelObjet(f, p, 3, p1);
     }

@@ -6,6 +6,7 @@
 
 #include "base/export.h"
 #include "plane/model/figure.h"
+#include "plane/model/genreslibres.h"  // the arrow codes
 
 namespace vr {
 
@@ -18,8 +19,6 @@ enum : std::uint8_t {
     raisonSaisie = 16,
 };
 
-// Arrow codes, the entries of touchesPilotage in this order.
-enum : std::uint8_t { flecheHaut = 2, flecheBas = 3, flecheDroite = 4, flecheGauche = 5 };
 
 // A valid object becomes the piloted one, its dependants marked, its arrows prepared; nothing
 // for an invalid one.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "base/annexe.h"
 #include "base/messages.h"
@@ -12,6 +11,7 @@
 #include "plane/foundation/variablespartagees.h"
 #include "plane/mathtext/infoobjet.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/genreslibres.h"
 #include "plane/model/figures.h"
 #include "plane/model/moteur.h"
 #include "plane/model/objets.h"
@@ -34,8 +34,6 @@ EtatSouris etatSouris;
 
 namespace {
 
-constexpr double deuxPi = 2 * std::numbers::pi;
-constexpr double normeNulle = 1e-10;
 constexpr double distanceSaisieLibre = 5;   // pixels from a free point to grab it
 constexpr double ecartPointsDistincts = 4;  // two points nearer than this are one for the mouse
 constexpr double longueurMinSupport = 10;   // a support shorter on screen cannot be told from its ends
@@ -52,8 +50,6 @@ constexpr std::uint8_t styleTraitPlein = 23;
 constexpr std::uint8_t styleTraitPointille = 24;
 
 enum : std::uint8_t { coteHaut = 1, coteGauche = 2, coteBas = 3, coteDroit = 4 };
-
-// Free objects that a drag moves, by construction code.
 
 plat::Point positionDuMessage(const TmessageFigure& m) {
     return {static_cast<std::int16_t>(m.lParam & 0xFFFF), static_cast<std::int16_t>((m.lParam >> 16) & 0xFFFF)};
@@ -107,66 +103,12 @@ bool supportAssezGrand(const TfigureVarenda& f, int o) {
     return true;
 }
 
-// A negative angle plus as many turns as bring it to 0 or above (an angle of any size).
-double dansUnTour(double angle) {
-    if (angle >= 0) return angle;
-    const double r = std::fmod(angle, deuxPi);
-    return r < 0 ? r + deuxPi : r;
-}
-
 void prepareContrainte(const TfigureVarenda& f, int p) {
     ContrainteSupport& c = etatSouris.contrainte;
     c = {};
     c.code = objetNumero(f, p).codeConstruction;
-    const int a = antecedent1(f, p);
-    switch (genreLibre(c.code)) {
-    case TgenreLibre::surDroiteGraduee:
-    case TgenreLibre::surSegment:
-    case TgenreLibre::surDemiDroite:
-    case TgenreLibre::surDroite: {
-        double vx = 0, vy = 0;
-        vecteurDirecteur(f, a, antecedent2(f, p), vx, vy);
-        c.parX = std::fabs(vx) > std::fabs(vy);
-        c.origine = c.parX ? reelObjet1(f, a) : reelObjet2(f, a);
-        c.diviseur = c.parX ? vx : vy;
-        break;
-    }
-    case TgenreLibre::coordonneesEntieres:
-        c.ox = reelObjet1(f, a);
-        c.oy = reelObjet2(f, a);
-        c.ux = reelObjet3(f, a);
-        c.uy = reelObjet4(f, a);
-        c.vx = reelObjet5(f, a);
-        c.vy = reelObjet6(f, a);
-        break;
-    case TgenreLibre::surCercle:
-    case TgenreLibre::surArc:
-        c.ox = reelObjet1(f, a);
-        c.oy = reelObjet2(f, a);
-        if (c.code == codePointSurArc) {
-            c.alpha = reelObjet4(f, a) * std::numbers::pi / 180;
-            c.sigma = dansUnTour(reelObjet5(f, a) * std::numbers::pi / 180 - c.alpha);
-            c.gamma = c.sigma / 2 + std::numbers::pi;
-        }
-        break;
-    case TgenreLibre::cadre:
-        c.ox = reelObjet1(f, a);
-        c.oy = reelObjet2(f, a);
-        c.largeur = reelObjet3(f, a) - c.ox;
-        c.hauteur = reelObjet4(f, a) - c.oy;
-        break;
-    default:
-        break;
-    }
-}
-
-// The angle of (dx, dy) in -pi..pi; false at the centre.
-bool angleAutourDuCentre(double dx, double dy, double& theta) {
-    const double r = std::hypot(dx, dy);
-    if (r < normeNulle) return false;
-    theta = base::arcCosinus(dx / r);
-    if (dy < 0) theta = -theta;
-    return true;
+    const TobjetLibre& libre = objetLibreDeCode(c.code);
+    if (libre.prepareSupport) libre.prepareSupport(f, p, c);
 }
 
 bool saisitObjetLibre(TfigureVarenda& f, std::int32_t x, std::int32_t y) {
@@ -387,69 +329,12 @@ std::uint8_t objetLibreSousLaSouris(const TfigureVarenda& f, std::int32_t x, std
     return static_cast<std::uint8_t>(meilleur);
 }
 
-void contraintAuSupport(const TfigureVarenda& f, double X, double Y, double& p1, double& p2) {
+void contraintAuSupport(const TfigureVarenda&, double X, double Y, double& p1, double& p2) {
     const ContrainteSupport& c = etatSouris.contrainte;
+    const TobjetLibre& libre = objetLibreDeCode(c.code);
     p1 = parametresPilote.p1;
-    p2 = 0;
-    const auto surDroite = [&](double& t) {
-        if (c.diviseur == 0) return false;  // a support of no length: the point stays
-        t = ((c.parX ? X : Y) - c.origine) / c.diviseur;
-        return true;
-    };
-    double t = 0;
-    switch (genreLibre(c.code)) {
-    case TgenreLibre::surDroite:
-        if (surDroite(t)) p1 = t;
-        break;
-    case TgenreLibre::surDemiDroite:
-        if (surDroite(t)) p1 = std::max(t, 0.0);
-        break;
-    case TgenreLibre::surSegment:
-        if (surDroite(t)) p1 = std::clamp(t, 0.0, 1.0);
-        break;
-    case TgenreLibre::surDroiteGraduee:
-        if (surDroite(t)) p1 = std::nearbyint(t);
-        break;
-    case TgenreLibre::coordonneesEntieres: {
-        // Parallel axes give no solution: the point keeps its place.
-        double u = 0, v = 0;
-        bool soluble = false;
-        base::resoutSysteme2(c.ux, c.uy, c.vx, c.vy, X - c.ox, Y - c.oy, u, v, soluble);
-        p2 = parametresPilote.p2;
-        if (soluble) {
-            p1 = std::nearbyint(u);
-            p2 = std::nearbyint(v);
-        }
-        break;
-    }
-    case TgenreLibre::surCercle: {
-        double theta = 0;
-        if (angleAutourDuCentre(X - c.ox, Y - c.oy, theta)) p1 = theta;
-        break;
-    }
-    case TgenreLibre::surArc: {
-        double theta = 0;
-        if (!angleAutourDuCentre(X - c.ox, Y - c.oy, theta) || c.sigma <= 0) break;
-        theta = dansUnTour(theta - c.alpha);
-        if (theta > c.sigma)
-            p1 = theta > c.gamma ? 0 : 1;  // in the gap: the nearer end
-        else
-            p1 = theta / c.sigma;
-        break;
-    }
-    case TgenreLibre::plan:
-        p1 = X;
-        p2 = Y;
-        break;
-    case TgenreLibre::cadre:
-        // A box of no width or height keeps that coordinate.
-        p2 = parametresPilote.p2;
-        if (c.largeur != 0) p1 = std::clamp((X - c.ox) / c.largeur, 0.0, 1.0);
-        if (c.hauteur != 0) p2 = std::clamp((Y - c.oy) / c.hauteur, 0.0, 1.0);
-        break;
-    default:
-        break;
-    }
+    p2 = libre.nbReels == 2 ? parametresPilote.p2 : 0;
+    if (libre.projette) libre.projette(c, X, Y, p1, p2);
 }
 
 void placeSouris(TfigureVarenda& f, plat::Point pixel) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "plane/model/figure.h"
+#include "plane/model/genreslibres.h"
 #include "platform/cursor.h"
 #include "platform/types.h"
 
@@ -15,20 +16,7 @@ namespace vr {
 constexpr plat::LParam objetsChoisisParClic = 1002;
 
 // How a grabbed free point is held on its support, prepared at the grab.
-struct ContrainteSupport {
-    std::uint16_t code{};
-    // Codes 1, 3, 4, 5: the parameter read from x (else from y), from its origin and divisor.
-    bool parX{};
-    double origine{};
-    double diviseur{};
-    // Code 2: the frame's origin and axes; codes 6, 7: the centre; code 133: the box's corner.
-    double ox{}, oy{};
-    double ux{}, uy{}, vx{}, vy{};
-    // Code 7: start angle, sweep and middle of the gap, in radians.
-    double alpha{}, sigma{}, gamma{};
-    // Code 133.
-    double largeur{}, hauteur{};
-};
+using ContrainteSupport = TsupportLibre;
 
 // One per library: what is being dragged and how.
 struct EtatSouris {

@@ -1,6 +1,7 @@
 #include "plane/text/ecriture.h"
 
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/genreslibres.h"
 #include "plane/model/demande.h"
 #include "plane/model/fonctions.h"
 #include "plane/model/formules.h"
@@ -167,23 +169,44 @@ std::string valeursObjetLibre(const TfigureVarenda& f, int k) {
     const TdescripteurObjet& o = objetNumero(f, k);
     const std::uint16_t c = o.codeConstruction;
     std::string valeurs = nomObjet(f, k) + ";";
-    if (c == 2 || c == 133) {
-        valeurs += texteNombre(reelObjet3(f, k)) + ";" + texteNombre(reelObjet4(f, k));
-    } else if (c == codePointLibrePlan) {
-        valeurs += texteNombre(reelObjet1(f, k)) + ";" + texteNombre(reelObjet2(f, k));
-    } else if (c == 44 || c == 45 || c == 74 || c == 75) {
-        valeurs += texteNombre(reelObjet1(f, k));
-    } else {
-        valeurs += texteNombre(reelObjet3(f, k));
-    }
-    const bool deux = c == 2 || c == codePointLibrePlan || c == 133;
+    const TobjetLibre& libre = objetLibreDeCode(c);
+    const bool deux = libre.nbReels == 2;
+    if (deux)
+        valeurs += texteNombre(reelObjet(f, k, libre.premierReel)) + ";" + texteNombre(reelObjet(f, k, libre.premierReel + 1));
+    else
+        valeurs += texteNombre(reelObjet(f, k, libre.reelEcrit));
     return ligne(deux ? phraseObjetLibreDeuxParametres : phraseObjetLibreParametre, valeurs, indentationLigneObjet);
 }
 
+namespace {
+
+// The word naming each kind's support as the measure of its piloting step; 0 for the kinds
+// whose step has no choice of measure.
+constexpr std::uint16_t motsSupportPas[] = {
+    /* aucun */ 0,
+    /* surDroiteGraduee */ 0,
+    /* coordonneesEntieres */ 0,
+    /* surSegment */ motParSegment,
+    /* surDemiDroite */ motParDemiDroite,
+    /* surDroite */ motParDroite,
+    /* surCercle */ motParCercle,
+    /* surArc */ motParArc,
+    /* plan */ motParRoxy,
+    /* cadre */ motParRoxy,
+    /* entierDansIntervalle */ 0,
+    /* reelDansIntervalle */ 0,
+    /* reel */ 0,
+    /* entier */ 0,
+};
+static_assert(std::size(motsSupportPas) == nombreGenresLibres, "one word per kind of free object");
+
+}  // namespace
+
 bool pasPilotageParDefaut(const TfigureVarenda& f, int k, std::string& pas) {
     const TdescripteurObjet& o = objetNumero(f, k);
-    const std::uint16_t c = o.codeConstruction;
-    const int rang = c == 44 || c == 45 ? 3 : 1;
+    const TobjetLibre& libre = objetLibreDeCode(o.codeConstruction);
+    // A number in an interval keeps its step after its two bounds.
+    const int rang = libre.intervalle ? 3 : 1;
     pas.clear();
     double v = 0;
     if (rang <= o.nbExpressionsObj) {
@@ -194,10 +217,7 @@ bool pasPilotageParDefaut(const TfigureVarenda& f, int k, std::string& pas) {
     }
     const double r = o.nbReelsObj > 0 ? reelObjet(f, k, o.nbReelsObj) : 0;
     if (!(std::fabs(v - r) <= 0.1 * v)) pas = texteNombre(r);
-    const char* parDefaut = (c >= 3 && c <= 7) || c == codePointLibrePlan || c == 133 ? "0.01"
-                            : c == 45 || c == 74                                    ? "0.1"
-                                                                                    : "1";
-    return pas == parDefaut && (nombreLibreDansIntervalle(o) || !referencePasPilotage(o)) && !nonModifiable(o);
+    return pas == libre.pasParDefaut && (nombreLibreDansIntervalle(o) || !referencePasPilotage(o)) && !nonModifiable(o);
 }
 
 std::string lignePasPilotage(const TfigureVarenda& f, int k) {
@@ -205,16 +225,12 @@ std::string lignePasPilotage(const TfigureVarenda& f, int k) {
     if (pasPilotageParDefaut(f, k, pas)) return {};
     const TdescripteurObjet& o = objetNumero(f, k);
     const bool autre = referencePasPilotage(o);
-    std::uint16_t reference = 0;
-    switch (genreLibre(o.codeConstruction)) {
-        case TgenreLibre::surSegment: reference = autre ? motParFenetre : motParSegment; break;
-        case TgenreLibre::surDemiDroite: reference = autre ? motParDemiDroite : motParFenetre; break;
-        case TgenreLibre::surDroite: reference = autre ? motParDroite : motParFenetre; break;
-        case TgenreLibre::surCercle: reference = autre ? motParFenetre : motParCercle; break;
-        case TgenreLibre::surArc: reference = autre ? motParFenetre : motParArc; break;
-        case TgenreLibre::plan: case TgenreLibre::cadre: reference = autre ? motParRoxy : motParFenetre; break;
-        default: break;
-    }
+    // The window, or the support's own measure, whichever the step is counted in.
+    const TgenreLibre genre = genreLibre(o.codeConstruction);
+    const std::uint16_t support = motsSupportPas[static_cast<std::size_t>(genre)];
+    const bool surSupport = autre != (objetLibreDeGenre(genre).reference == TreferencePas::support);
+    const std::uint16_t fenetre = motParFenetre;
+    const std::uint16_t reference = support == 0 ? 0 : surSupport ? support : fenetre;
     std::string mots = phraseDeNumero(nonModifiable(o) ? motNonModifiable : motModifiable);
     if (reference != 0) mots = phraseDeNumero(reference) + "," + mots;
     return ligne(phrasePasPilotage, nomObjet(f, k) + ";" + pas + ";" + mots, indentationLigneObjet);

@@ -9,6 +9,7 @@
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/modeles.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/genreslibres.h"
 #include "plane/model/creation.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"

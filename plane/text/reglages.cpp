@@ -11,6 +11,7 @@
 #include "plane/foundation/phrases.h"
 #include "plane/model/arguments.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/genreslibres.h"
 #include "plane/model/creation.h"
 #include "plane/model/dependants.h"
 #include "plane/model/figures.h"
@@ -212,22 +213,16 @@ void parametresLibres(TfigureVarenda& f, TphraseAnalysee& a) {
     for (std::size_t i = 0; i < n; ++i)
         if (!valeur(f, a, a.parametre(static_cast<int>(i) + 2), v[i])) return;
     bool admis = true;
-    switch (genreLibre(objetNumero(f, k).codeConstruction)) {
-        case TgenreLibre::surDroiteGraduee: case TgenreLibre::entier: admis = entier(v[0]); break;
-        case TgenreLibre::coordonneesEntieres: admis = entier(v[0]) && entier(v[1]); break;
-        case TgenreLibre::surSegment: case TgenreLibre::surArc: admis = !borneParametre(v[0]); break;
-        case TgenreLibre::surDemiDroite: admis = v[0] >= 0; break;
-        case TgenreLibre::cadre: admis = !borneParametre(v[0]) && !borneParametre(v[1]); break;
-        case TgenreLibre::entierDansIntervalle: case TgenreLibre::reelDansIntervalle: {
-            // A value out of the interval leaves the object where it is.
-            double p1 = 0, p2 = 0;
-            std::uint16_t refus = 0;
-            parametresObjetLibre(f, k, v[0], 0, p1, p2, refus);
-            if (refus != 0) return;
-            v[0] = p1;
-            break;
-        }
-        default: break;
+    const TobjetLibre& libre = objetLibreDeCode(objetNumero(f, k).codeConstruction);
+    if (libre.intervalle) {
+        // A value out of the interval leaves the object where it is.
+        double p1 = 0, p2 = 0;
+        std::uint16_t refus = 0;
+        parametresObjetLibre(f, k, v[0], 0, p1, p2, refus);
+        if (refus != 0) return;
+        v[0] = p1;
+    } else if (libre.admet) {
+        admis = libre.admet(v[0], v[1]);
     }
     if (!admis) {
         nomErreur1.affecte(nom);
@@ -337,8 +332,7 @@ void pasPilotage(TfigureVarenda& f, TphraseAnalysee& a) {
         }
         if (mot == motModifiable || mot == motNonModifiable) modifiable.insert(0, mot == motModifiable ? "1;" : "0;");
         // The points free on a support or in the plane or a box frame; not those on the grid.
-        const TgenreLibre genre = genreLibre(code);
-        const bool fenetre = mot == motParFenetre && genre >= TgenreLibre::surSegment && genre <= TgenreLibre::cadre;
+        const bool fenetre = mot == motParFenetre && objetLibreDeCode(code).reference != TreferencePas::aucune;
         if (fenetre) reference = "1";
         else if (mot >= motParFenetre && mot <= motParDroite) reference = "0";
     }

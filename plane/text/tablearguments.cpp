@@ -8,6 +8,7 @@
 #include "base/noyau.h"
 #include "plane/model/arguments.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/genreslibres.h"
 #include "plane/model/formules.h"
 #include "plane/model/objets.h"
 #include "plane/model/primitives.h"
@@ -166,7 +167,7 @@ void positionsMemorisees(TfigureVarenda& f, TdemandeCreation& d, int item, int) 
             const std::uint16_t c = f.objets[o].codeConstruction;
             const TobjetLibre& libre = objetLibreDeCode(c);
             const int premier = libre.premierReel;
-            if (c != codePointDroiteGraduee) n = libre.nbReels;
+            if (libre.memorisable) n = libre.nbReels;
             for (int i = 0; i < n; ++i) valeurs[i] = reelObjet(f, o, premier + i);
         }
         if (n == 0) {

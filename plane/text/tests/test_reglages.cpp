@@ -7,6 +7,7 @@
 #include "plane/foundation/phrases.h"
 #include "plane/model/dependants.h"
 #include "plane/model/fonctions.h"
+#include "plane/model/genreslibres.h"
 #include "plane/model/styles.h"
 #include "plane/model/fonctionsobjets.h"
 #include "plane/text/noms.h"
@@ -319,6 +320,82 @@ TEST_F(Reglages, ValuesGoOnlyToAFunctionByValues) {
     // Not the last object: it is brought up to date later.
     EXPECT_TRUE(f.objetsAMettreAJour.contient(objet("v")));
     EXPECT_EQ(phrase("Valeurs pour v: (0,1) (2 3)"), erreurSyntaxe);
+}
+
+// One free object of each kind: its values and its piloting step, with each reference, are
+// written and read back as they were.
+TEST(ReglagesGenresLibres, EveryKindWritesItsValuesAndStepAndReadsThemBack) {
+    const std::string figureGenres = joint({
+        "A point libre", "Objet libre A, param\xE8tres: 1, 1",
+        "B point libre", "Objet libre B, param\xE8tres: 3, 1",
+        "C point libre", "Objet libre C, param\xE8tres: 1, 3",
+        "D point libre", "Objet libre D, param\xE8tres: 3, 2",
+        "g droite munie du rep\xE8re (A,vec(i)) graduation 1",
+        "P1 point \xE0 abscisse enti\xE8re sur g",
+        "P2 point libre \xE0 coordonn\xE9" "es enti\xE8res (rep\xE8re Roxy)",
+        "P3 point libre sur le segment [AB]",
+        "h demi-droite d'origine A passant par B",
+        "P4 point libre sur la demi-droite h",
+        "P5 point libre sur la droite (AB)",
+        "c cercle de centre A passant par B",
+        "P6 point libre sur le cercle c",
+        "a arc d'origine B et d'extr\xE9mit\xE9 C sur un cercle de centre A",
+        "P7 point libre sur l'arc a",
+        "P8 point libre",
+        "K cadre de diagonale [AD]",
+        "P9 point libre dans le cadre K",
+        "n entier libre de [-5,5]",
+        "x r\xE9" "el libre de [0,2]",
+        "r r\xE9" "el libre",
+        "k entier libre",
+    });
+    const std::pair<const char*, const char*> valeurs[] = {
+        {"P1", "2"},        {"P2", "1, -1"}, {"P3", "0.25"},    {"P4", "1.5"}, {"P5", "-0.5"},
+        {"P6", "1"},        {"P7", "0.5"},   {"P8", "2, 3"},    {"P9", "0.5, 0.25"},
+        {"n", "2"},         {"x", "0.5"},    {"r", "3"},        {"k", "4"},
+    };
+    // Counted on the support, each kind names its own.
+    const std::pair<const char*, std::uint16_t> mots[] = {
+        {"P3", motParSegment}, {"P4", motParDemiDroite}, {"P5", motParDroite}, {"P6", motParCercle},
+        {"P7", motParArc},     {"P8", motParRoxy},       {"P9", motParRoxy},
+    };
+    for (const char* reference : {"/ fen\xEAtre,", "/ Roxy,", ""}) {
+        EtatBibliotheque etat;
+        vktest::BoitesNotees boites;
+        Figure figure;
+        TfigureVarenda& f = *figure;
+        ASSERT_EQ(litTexteFigure(f, figureGenres.c_str(), origineTexte), 0);
+        for (const auto& [nom, v] : valeurs) {
+            const std::string pluriel = std::string(v).find(',') != std::string::npos ? "s" : "";
+            ASSERT_EQ(executePhrase(f, std::string("Objet libre ") + nom + ", param\xE8tre" + pluriel + ": " + v, false,
+                                    origineTexte), 0) << nom;
+            ASSERT_EQ(executePhrase(f, std::string("Pas de pilotage au clavier de ") + nom + ": 2 (" + reference +
+                                           "modifiable)", false, origineTexte), 0) << nom;
+        }
+        EXPECT_EQ(reelObjet(f, numeroObjetDesigne(f, "n"), 1), 2);
+        EXPECT_EQ(reelObjet(f, numeroObjetDesigne(f, "x"), 1), 0.5);
+        for (const auto& [nom, mot] : mots) {
+            const std::string attendu = std::string(reference) == "/ Roxy," ? phraseDeNumero(mot) : phraseDeNumero(motParFenetre);
+            EXPECT_NE(lignePasPilotage(f, numeroObjetDesigne(f, nom)).find("(" + attendu + ","), std::string::npos)
+                << nom << " " << reference;
+        }
+        std::string texte;
+        ASSERT_EQ(ecritTexteFigure(f, texte), 0);
+        Figure relue;
+        ASSERT_EQ(litTexteFigure(*relue, texte.c_str(), origineTexte), 0) << texte;
+        for (const auto& [nom, v] : valeurs) {
+            const int o = numeroObjetDesigne(f, nom), r = numeroObjetDesigne(*relue, nom);
+            ASSERT_NE(r, 0) << nom;
+            EXPECT_NE(lignePasPilotage(f, o), "") << nom;
+            EXPECT_EQ(lignePasPilotage(*relue, r), lignePasPilotage(f, o)) << nom;
+            // The kinds with a choice of measure keep it; the others have none to write.
+            if (objetLibreDeCode(f.objets[o].codeConstruction).reference != TreferencePas::aucune) {
+                EXPECT_EQ(referencePasPilotage(relue->objets[r]), referencePasPilotage(f.objets[o])) << nom;
+            }
+            for (int k = 1; k <= f.objets[o].nbReelsObj; ++k)
+                EXPECT_NEAR(reelObjet(*relue, r, k), reelObjet(f, o, k), 1e-9) << nom << " real " << k;
+        }
+    }
 }
 
 }  // namespace
