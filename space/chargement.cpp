@@ -9,6 +9,7 @@
 #include "space/foundation/catalogue.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/phrases.h"
+#include "space/model/nouvellefigure.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr UniteEspace unites[] = {
     {base::initialiseUnitesBase, nullptr},
     {donnePhrasesABase, nullptr},
     {kr::videTableFigures, nullptr},
+    {kr::videCrochetsFigure, kr::videCrochetsFigure},
     // The families of constructions register their computations after the catalogue.
     {nullptr, kr::oublieCalculs},
 };
