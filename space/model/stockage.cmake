@@ -2,6 +2,7 @@
 # functions and prototypes, and its shared variables. Included from the library's list, so
 # paths are given from this file's folder.
 add_library(kr_stockage OBJECT
+  ${CMAKE_CURRENT_LIST_DIR}/descripteurobjet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/listeprototypes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/nouvellefigure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stockage.cpp
