@@ -91,6 +91,20 @@ void installePredefinis(TfigureKorimble& f) {
     }
 }
 
+// A graph's mesh names its function record without owning it: in a copy it names the copy's
+// record of the same slot, never the source's, which may be freed first.
+void rattacheFonctionsMaillages(const TfigureKorimble& source, TfigureKorimble& copie) {
+    if (!copie.maillages) return;
+    for (Tmaillage* m : copie.maillages->maillages) {
+        if (!m || !m->fonction) continue;
+        Tfonction* propre = nullptr;
+        if (source.stockFonctions && copie.stockFonctions)
+            for (std::size_t k = 0; k < source.stockFonctions->fonctions.size(); ++k)
+                if (source.stockFonctions->fonctions[k] == m->fonction) propre = copie.stockFonctions->fonctions[k];
+        m->fonction = propre;
+    }
+}
+
 }  // namespace
 
 CrochetsFigure& crochetsFigure() {
@@ -284,6 +298,7 @@ void copieFigure(const TfigureKorimble& f, TfigureKorimble*& copie) {
     copieStockSolides(f.solides, c->solides);
     copieExtensions(f.extensions, c->extensions);
     copieMaillages(f.maillages, c->maillages);
+    rattacheFonctionsMaillages(f, *c);
     copie = c.release();
 }
 

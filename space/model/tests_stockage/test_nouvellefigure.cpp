@@ -250,6 +250,20 @@ TEST(CopieFigure, laCopieAToutEnPropre) {
     crochetsFigure() = ancien;
 }
 
+TEST(CopieFigure, leGrapheDeLaCopieLitSaFonction) {
+    Figure f;
+    const int g = f.ajoute(216, categorieFonction2, "g");
+    objetNumero(*f, g).fonctionObjet = nouvelleFonctionObjet(*f, 216);
+    const std::uint8_t place = ajouteMaillage(*f, typeMaillageGraphe);
+    ASSERT_NE(place, 0);
+    f->maillages->maillages[place - 1u]->fonction = fonctionObjet(*f, g);
+    TfigureKorimble* c = nullptr;
+    copieFigure(*f, c);
+    EXPECT_EQ(c->maillages->maillages[place - 1u]->fonction, fonctionObjet(*c, g));
+    EXPECT_NE(fonctionObjet(*c, g), fonctionObjet(*f, g));
+    libereFigure(c);
+}
+
 TEST(CopieFigure, sousFigureDUneFonctionCopieeAvecElle) {
     Figure f;
     const int g = f.ajoute(245, categorieFonction, "g");
