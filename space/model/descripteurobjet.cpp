@@ -4,7 +4,7 @@
 #include "space/foundation/styles.h"
 #include "space/model/stockage.h"
 #include "space/model/stockfonctions.h"
-#include "space/solids/solides.h"
+#include "space/model/solides.h"
 
 namespace kr {
 

@@ -10,7 +10,7 @@
 #include "space/model/nouvellefigure.h"
 #include "space/model/stockage.h"
 #include "space/model/stockfonctions.h"
-#include "space/solids/solides.h"
+#include "space/model/solides.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 

@@ -1,4 +1,4 @@
-#include "space/solids/solides.h"
+#include "space/model/solides.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 
 #include "space/foundation/tests/figureessai.h"
 #include "space/foundation/vecteurs.h"
-#include "space/solids/solides.h"
+#include "space/model/solides.h"
 
 namespace kr {
 namespace {
