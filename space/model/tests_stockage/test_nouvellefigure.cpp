@@ -5,6 +5,7 @@
 
 #include "base/couleurs.h"
 #include "base/tablepartagee.h"
+#include "space/foundation/figures.h"
 #include "space/foundation/objets.h"
 #include "space/model/listeprototypes.h"
 #include "space/model/nouvellefigure.h"
@@ -141,6 +142,18 @@ TEST(NouvelleFigure, reinitialisationVideTout) {
         EXPECT_EQ(f->largeurFenetre, 800);
         EXPECT_EQ(objetNumero(*f, 0), TdescripteurObjet{});
     }
+}
+
+TEST(NouvelleFigure, libereeElleQuitteLaTableDesFigures) {
+    auto* f = new TfigureKorimble{};
+    initialiseFigure(*f);
+    tableFiguresOuvertes[4] = f;
+    EXPECT_EQ(figureDeNumero(5), f);
+    libereFigure(f);
+    EXPECT_EQ(f, nullptr);
+    EXPECT_FALSE(figureValide(5));
+    TfigureKorimble* aucune = nullptr;
+    libereFigure(aucune);  // nothing
 }
 
 TEST(VariablesPartagees, reelsLibresSeulement) {
