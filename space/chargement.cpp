@@ -11,6 +11,7 @@
 #include "space/foundation/modeles.h"
 #include "space/foundation/phrases.h"
 #include "space/model/formules.h"
+#include "space/model/nouvellefigure.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr UniteEspace unites[] = {
     {kr::initialiseModeles, kr::libereModeles},
     {kr::videTableFigures, nullptr},
     {kr::initialiseFormules, nullptr},
+    {kr::videCrochetsFigure, kr::videCrochetsFigure},
     // The families of constructions register their computations after the catalogue.
     {nullptr, kr::oublieCalculs},
 };

@@ -209,9 +209,9 @@ struct TmodeleDialogue {
 };
 
 // Parts a figure owns, declared where they are made.
-struct Textension;
+struct TstockExtensions;
 struct TstockSolides;
-struct Tmaillage;
+struct TstockMaillages;
 struct TtablePreDessins;
 struct TblocDessin;
 struct TtableTraces;
@@ -281,9 +281,9 @@ struct TfigureKorimble {
     std::uint8_t modeTraceALaDemande{};
     std::uint8_t repetitionsEnMarche{};
     std::uint8_t figureModifiee{};
-    Textension* extensions{};     // owned
+    TstockExtensions* extensions{};  // owned
     TstockSolides* solides{};     // owned
-    Tmaillage* maillages{};       // owned
+    TstockMaillages* maillages{};    // owned
     TtablePreDessins* preDessins{};  // owned
     TblocDessin* blocDessin{};    // owned
     TtableTraces* traces{};       // owned, null outside trace modes
