@@ -1,0 +1,177 @@
+#include "plane/model/structure.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "plane/model/catalogue.h"
+#include "plane/model/objets.h"
+
+namespace vr {
+
+namespace {
+
+constexpr std::size_t fermeturesRetenues = 8;
+
+// The figure whose pass is under way, if any.
+const TfigureVarenda* figureEnPasse = nullptr;
+
+std::uint64_t octets(const std::uint8_t* p, std::size_t n) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, p, std::min<std::size_t>(n, 8));
+    return v;
+}
+
+// Hands every word of the structure to emet, which stops the walk by answering false; true
+// when it went to the end.
+template <class Emet>
+bool parcourtStructure(const TfigureVarenda& f, Emet&& emet) {
+    if (!emet((std::uint64_t{f.nbObjets} << 48) | (std::uint64_t{f.nbOctetsAntecedents} << 32) |
+              (std::uint64_t{f.nbExpressions} << 16) | f.nbOctetsOperandes))
+        return false;
+    for (int k = 1; k <= f.nbObjets; ++k) {
+        const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
+        if (!emet(std::uint64_t{d.codeConstruction} | std::uint64_t{d.uniteObjet} << 16 |
+                  std::uint64_t{d.nbAntecedentsObj} << 24 | std::uint64_t{d.premierAntecedent} << 32 |
+                  std::uint64_t{d.nbExpressionsObj} << 48 | std::uint64_t{d.numeroPrototype} << 56))
+            return false;
+        if (!emet(std::uint64_t{d.premiereExpression} | std::uint64_t{d.debutNom} << 16 |
+                  std::uint64_t{d.longueurNom} << 32 | std::uint64_t{d.categorie} << 40))
+            return false;
+    }
+    for (std::size_t i = 0; i < f.nbOctetsAntecedents; i += 8)
+        if (!emet(octets(f.octetsAntecedents.data() + i, f.nbOctetsAntecedents - i))) return false;
+    for (std::size_t i = 0; i < f.nbOctetsOperandes; i += 8)
+        if (!emet(octets(f.octetsOperandes.data() + i, f.nbOctetsOperandes - i))) return false;
+    for (std::size_t i = 0; i < f.nbExpressions; ++i) {
+        const TdescripteurExpression& x = f.descripteursExpressions[i];
+        if (!emet(std::uint64_t{x.premierOperande} | std::uint64_t{x.nbOperandes} << 16)) return false;
+    }
+    return true;
+}
+
+bool structureInchangee(const TfigureVarenda& f, const TcachesFigure& c) {
+    if (c.empreinte.empty() || c.noms.size() != f.texteNoms.size() ||
+        std::memcmp(c.noms.data(), f.texteNoms.data(), c.noms.size()) != 0)
+        return false;
+    std::size_t i = 0;
+    const bool egale = parcourtStructure(f, [&](std::uint64_t v) {
+        return i < c.empreinte.size() && c.empreinte[i++] == v;
+    });
+    return egale && i == c.empreinte.size();
+}
+
+std::uint32_t hache(std::string_view s) {
+    std::uint32_t h = 2166136261u;
+    for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+void construit(const TfigureVarenda& f, TcachesFigure& c) {
+    c.empreinte.clear();
+    parcourtStructure(f, [&](std::uint64_t v) {
+        c.empreinte.push_back(v);
+        return true;
+    });
+    c.noms.assign(f.texteNoms.begin(), f.texteNoms.end());
+    c.fermetures.clear();
+
+    const auto n = static_cast<std::size_t>(f.nbObjets);
+    c.antecedents.assign(n + 1, TensembleObjets{});
+    c.debutsValidite.assign(n + 2, 0);
+    c.antecedentsValidite.clear();
+    c.index.clear();
+    for (int k = 1; k <= f.nbObjets; ++k) {
+        c.antecedents[static_cast<std::size_t>(k)] = ensembleAntecedents(f, k);
+        c.debutsValidite[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(c.antecedentsValidite.size());
+        // As fixeValiditeAntecedents reads them: below the object, the columns of a table of
+        // values left out.
+        const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
+        TensembleObjets colonnes{};
+        if (d.codeConstruction == codeTableauValeurs)
+            for (int j = 0; j < d.nbAntecedentsObj; ++j) colonnes.ajoute(octetAntecedentNumero(f, d.premierAntecedent + j));
+        TensembleObjets vus{};
+        parcourtAntecedents(f, k, [&](std::uint8_t a, int) {
+            if (a < k && !colonnes.contient(a) && !vus.contient(a)) {
+                vus.ajoute(a);
+                c.antecedentsValidite.push_back(a);
+            }
+        });
+    }
+    c.debutsValidite[n + 1] = static_cast<std::uint16_t>(c.antecedentsValidite.size());
+    c.indexFait = false;
+}
+
+void construitIndex(const TfigureVarenda& f, TcachesFigure& c) {
+    c.index.clear();
+    for (int k = 1; k <= f.nbObjets; ++k) {
+        if (codeNommeParDeuxPoints(f.objets[static_cast<std::size_t>(k)].codeConstruction)) continue;
+        const std::string designation = designationObjet(f, k);
+        if (!designation.empty()) c.index.push_back({hache(designation), static_cast<std::uint8_t>(k)});
+    }
+    std::sort(c.index.begin(), c.index.end(), [](const TcachesFigure::Nom& a, const TcachesFigure::Nom& b) {
+        return a.empreinte != b.empreinte ? a.empreinte < b.empreinte : a.objet > b.objet;
+    });
+    c.indexFait = true;
+}
+
+}  // namespace
+
+const TcachesFigure& structureAJour(const TfigureVarenda& f) {
+    TcachesFigure& c = f.caches;
+    if (figureEnPasse != &f && !structureInchangee(f, c)) construit(f, c);
+    return c;
+}
+
+void fermeSurDependants(const TfigureVarenda& f, TensembleObjets& s) {
+    const TcachesFigure& c = structureAJour(f);
+    auto& fermetures = f.caches.fermetures;
+    for (std::size_t i = 0; i < fermetures.size(); ++i) {
+        if (!(fermetures[i].depart == s)) continue;
+        s = fermetures[i].fermee;
+        std::rotate(fermetures.begin() + static_cast<std::ptrdiff_t>(i),
+                    fermetures.begin() + static_cast<std::ptrdiff_t>(i) + 1, fermetures.end());
+        return;
+    }
+    const TensembleObjets depart = s;
+    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
+        if (s.contient(static_cast<unsigned>(k))) continue;
+        if (!(c.antecedents[static_cast<std::size_t>(k)] & s).estVide()) s.ajoute(static_cast<unsigned>(k));
+    }
+    if (fermetures.size() >= fermeturesRetenues) fermetures.erase(fermetures.begin());
+    fermetures.push_back({depart, s});
+}
+
+PasseDeRecalcul::PasseDeRecalcul(const TfigureVarenda& f) : precedente_(figureEnPasse) {
+    structureAJour(f);
+    figureEnPasse = &f;
+}
+
+PasseDeRecalcul::~PasseDeRecalcul() { figureEnPasse = precedente_; }
+
+bool antecedentsDeValidite(const TfigureVarenda& f, int objet, std::span<const std::uint8_t>& liste) {
+    if (figureEnPasse != &f || objet < 1 || objet > f.nbObjets) return false;
+    const TcachesFigure& c = f.caches;
+    const std::size_t k = static_cast<std::size_t>(objet);
+    if (k + 1 >= c.debutsValidite.size()) return false;
+    liste = std::span<const std::uint8_t>(c.antecedentsValidite.data() + c.debutsValidite[k],
+                                          c.debutsValidite[k + 1] - c.debutsValidite[k]);
+    return true;
+}
+
+std::span<const TcachesFigure::Nom> candidatsDuNom(const TfigureVarenda& f, std::string_view designation,
+                                                  bool& connus) {
+    connus = false;
+    TcachesFigure& c = f.caches;
+    // While objects are being made one after another, a search costs less than an index.
+    if (designation.empty() || (figureEnPasse != &f && !structureInchangee(f, c))) return {};
+    if (!c.indexFait) construitIndex(f, c);
+    connus = true;
+    const std::uint32_t h = hache(designation);
+    const auto debut = std::lower_bound(c.index.begin(), c.index.end(), h,
+                                        [](const TcachesFigure::Nom& a, std::uint32_t v) { return a.empreinte < v; });
+    auto fin = debut;
+    while (fin != c.index.end() && fin->empreinte == h) ++fin;
+    return {debut, fin};
+}
+
+}  // namespace vr
