@@ -66,7 +66,8 @@ std::uint32_t hache(std::string_view s) {
     return h;
 }
 
-void construit(const TfigureVarenda& f, TcachesFigure& c) {
+// The structure noted, what is worked out from it left to be made.
+void note(const TfigureVarenda& f, TcachesFigure& c) {
     c.empreinte.clear();
     parcourtStructure(f, [&](std::uint64_t v) {
         c.empreinte.push_back(v);
@@ -74,12 +75,20 @@ void construit(const TfigureVarenda& f, TcachesFigure& c) {
     });
     c.noms.assign(f.texteNoms.begin(), f.texteNoms.end());
     c.fermetures.clear();
+    c.antecedents.clear();
+    c.debutsValidite.clear();
+    c.antecedentsValidite.clear();
+    c.index.clear();
+    c.indexFait = false;
+}
 
+bool ensemblesFaits(const TcachesFigure& c) { return !c.debutsValidite.empty(); }
+
+void construitEnsembles(const TfigureVarenda& f, TcachesFigure& c) {
     const auto n = static_cast<std::size_t>(f.nbObjets);
     c.antecedents.assign(n + 1, TensembleObjets{});
     c.debutsValidite.assign(n + 2, 0);
     c.antecedentsValidite.clear();
-    c.index.clear();
     for (int k = 1; k <= f.nbObjets; ++k) {
         c.antecedents[static_cast<std::size_t>(k)] = ensembleAntecedents(f, k);
         c.debutsValidite[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(c.antecedentsValidite.size());
@@ -98,7 +107,20 @@ void construit(const TfigureVarenda& f, TcachesFigure& c) {
         });
     }
     c.debutsValidite[n + 1] = static_cast<std::uint16_t>(c.antecedentsValidite.size());
-    c.indexFait = false;
+}
+
+// The cache made for the figure's structure when that structure has stood still since the last
+// look: while objects are being made one after another (a figure read), only the structure is
+// noted, and the callers work as without a cache. False then.
+bool ensemblesAJour(const TfigureVarenda& f) {
+    TcachesFigure& c = f.caches;
+    if (figureEnPasse == &f) return ensemblesFaits(c);
+    if (!structureInchangee(f, c)) {
+        note(f, c);
+        return false;
+    }
+    if (!ensemblesFaits(c)) construitEnsembles(f, c);
+    return true;
 }
 
 void construitIndex(const TfigureVarenda& f, TcachesFigure& c) {
@@ -116,14 +138,15 @@ void construitIndex(const TfigureVarenda& f, TcachesFigure& c) {
 
 }  // namespace
 
-const TcachesFigure& structureAJour(const TfigureVarenda& f) {
-    TcachesFigure& c = f.caches;
-    if (figureEnPasse != &f && !structureInchangee(f, c)) construit(f, c);
-    return c;
-}
-
 void fermeSurDependants(const TfigureVarenda& f, TensembleObjets& s) {
-    const TcachesFigure& c = structureAJour(f);
+    if (!ensemblesAJour(f)) {
+        for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
+            if (s.contient(static_cast<unsigned>(k))) continue;
+            if (!(ensembleAntecedents(f, k) & s).estVide()) s.ajoute(static_cast<unsigned>(k));
+        }
+        return;
+    }
+    const TcachesFigure& c = f.caches;
     auto& fermetures = f.caches.fermetures;
     for (std::size_t i = 0; i < fermetures.size(); ++i) {
         if (!(fermetures[i].depart == s)) continue;
@@ -142,15 +165,16 @@ void fermeSurDependants(const TfigureVarenda& f, TensembleObjets& s) {
 }
 
 PasseDeRecalcul::PasseDeRecalcul(const TfigureVarenda& f) : precedente_(figureEnPasse) {
-    structureAJour(f);
-    figureEnPasse = &f;
+    // Without the cache made, the pass reads the antecedents from the record as ever.
+    if (figureEnPasse == &f || ensemblesAJour(f)) figureEnPasse = &f;
+    else figureEnPasse = nullptr;
 }
 
 PasseDeRecalcul::~PasseDeRecalcul() { figureEnPasse = precedente_; }
 
 bool antecedentsDeValidite(const TfigureVarenda& f, int objet, std::span<const std::uint8_t>& liste) {
-    if (figureEnPasse != &f || objet < 1 || objet > f.nbObjets) return false;
     const TcachesFigure& c = f.caches;
+    if (figureEnPasse != &f || !ensemblesFaits(c) || objet < 1 || objet > f.nbObjets) return false;
     const std::size_t k = static_cast<std::size_t>(objet);
     if (k + 1 >= c.debutsValidite.size()) return false;
     liste = std::span<const std::uint8_t>(c.antecedentsValidite.data() + c.debutsValidite[k],
@@ -163,7 +187,11 @@ std::span<const TcachesFigure::Nom> candidatsDuNom(const TfigureVarenda& f, std:
     connus = false;
     TcachesFigure& c = f.caches;
     // While objects are being made one after another, a search costs less than an index.
-    if (designation.empty() || (figureEnPasse != &f && !structureInchangee(f, c))) return {};
+    if (designation.empty()) return {};
+    if (figureEnPasse != &f && !structureInchangee(f, c)) {
+        note(f, c);
+        return {};
+    }
     if (!c.indexFait) construitIndex(f, c);
     connus = true;
     const std::uint32_t h = hache(designation);

@@ -10,9 +10,6 @@
 
 namespace vr {
 
-// The cache, brought up to date with the figure first.
-const TcachesFigure& structureAJour(const TfigureVarenda& figure);
-
 // ajouteDependants through the kept structure and closures.
 void fermeSurDependants(const TfigureVarenda& figure, TensembleObjets& ensemble);
 

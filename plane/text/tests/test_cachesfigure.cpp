@@ -28,8 +28,8 @@ class CachesFigure : public FigureReglages {
 protected:
     void SetUp() override {
         ASSERT_EQ(lit(milieux), 0);
-        // A first step fills what the next ones keep.
-        deplace("A", 2, 0);
+        // The first steps fill what the next ones keep.
+        for (const double xA : {1.0, 3.0, 2.0}) deplace("A", xA, 0);
         ASSERT_DOUBLE_EQ(reel("M", 1), 3);
     }
     void TearDown() override { libereSauvegardeFigure(); }
