@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "plane/model/catalogue.h"
 #include "plane/model/objets.h"
@@ -15,49 +16,52 @@ constexpr std::size_t fermeturesRetenues = 8;
 // The figure whose pass is under way, if any.
 const TfigureVarenda* figureEnPasse = nullptr;
 
-std::uint64_t octets(const std::uint8_t* p, std::size_t n) {
-    std::uint64_t v = 0;
-    std::memcpy(&v, p, std::min<std::size_t>(n, 8));
-    return v;
+// The structure as words: the pool counts; per object its code, unit, name and the ranges of
+// its antecedents and expressions; per expression its operand range; then the antecedent and
+// operand bytes as they lie.
+// Counts beyond a pool's size are read as its size.
+std::size_t nbExpressions(const TfigureVarenda& f) { return std::min<std::size_t>(f.nbExpressions, capaciteExpressions); }
+std::size_t nbOctetsAntecedents(const TfigureVarenda& f) {
+    return std::min<std::size_t>(f.nbOctetsAntecedents, capaciteOctetsAntecedents);
+}
+std::size_t nbOctetsOperandes(const TfigureVarenda& f) {
+    return std::min<std::size_t>(f.nbOctetsOperandes, capaciteOctetsOperandes);
 }
 
-// Hands every word of the structure to emet, which stops the walk by answering false; true
-// when it went to the end.
-template <class Emet>
-bool parcourtStructure(const TfigureVarenda& f, Emet&& emet) {
-    if (!emet((std::uint64_t{f.nbObjets} << 48) | (std::uint64_t{f.nbOctetsAntecedents} << 32) |
-              (std::uint64_t{f.nbExpressions} << 16) | f.nbOctetsOperandes))
-        return false;
+std::size_t motsStructure(const TfigureVarenda& f) {
+    return 1 + 2 * std::size_t{f.nbObjets} + nbExpressions(f) + (nbOctetsAntecedents(f) + 7) / 8 +
+           (nbOctetsOperandes(f) + 7) / 8;
+}
+
+void ecritStructure(const TfigureVarenda& f, std::uint64_t* m) {
+    *m++ = (std::uint64_t{f.nbObjets} << 48) | (std::uint64_t{f.nbOctetsAntecedents} << 32) |
+           (std::uint64_t{f.nbExpressions} << 16) | f.nbOctetsOperandes;
     for (int k = 1; k <= f.nbObjets; ++k) {
         const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
-        if (!emet(std::uint64_t{d.codeConstruction} | std::uint64_t{d.uniteObjet} << 16 |
-                  std::uint64_t{d.nbAntecedentsObj} << 24 | std::uint64_t{d.premierAntecedent} << 32 |
-                  std::uint64_t{d.nbExpressionsObj} << 48 | std::uint64_t{d.numeroPrototype} << 56))
-            return false;
-        if (!emet(std::uint64_t{d.premiereExpression} | std::uint64_t{d.debutNom} << 16 |
-                  std::uint64_t{d.longueurNom} << 32 | std::uint64_t{d.categorie} << 40))
-            return false;
+        *m++ = std::uint64_t{d.codeConstruction} | std::uint64_t{d.uniteObjet} << 16 |
+               std::uint64_t{d.nbAntecedentsObj} << 24 | std::uint64_t{d.premierAntecedent} << 32 |
+               std::uint64_t{d.nbExpressionsObj} << 48 | std::uint64_t{d.numeroPrototype} << 56;
+        *m++ = std::uint64_t{d.premiereExpression} | std::uint64_t{d.debutNom} << 16 |
+               std::uint64_t{d.longueurNom} << 32 | std::uint64_t{d.categorie} << 40;
     }
-    for (std::size_t i = 0; i < f.nbOctetsAntecedents; i += 8)
-        if (!emet(octets(f.octetsAntecedents.data() + i, f.nbOctetsAntecedents - i))) return false;
-    for (std::size_t i = 0; i < f.nbOctetsOperandes; i += 8)
-        if (!emet(octets(f.octetsOperandes.data() + i, f.nbOctetsOperandes - i))) return false;
-    for (std::size_t i = 0; i < f.nbExpressions; ++i) {
+    for (std::size_t i = 0; i < nbExpressions(f); ++i) {
         const TdescripteurExpression& x = f.descripteursExpressions[i];
-        if (!emet(std::uint64_t{x.premierOperande} | std::uint64_t{x.nbOperandes} << 16)) return false;
+        *m++ = std::uint64_t{x.premierOperande} | std::uint64_t{x.nbOperandes} << 16;
     }
-    return true;
+    const std::size_t mA = (nbOctetsAntecedents(f) + 7) / 8, mO = (nbOctetsOperandes(f) + 7) / 8;
+    std::memset(m, 0, (mA + mO) * sizeof *m);
+    std::memcpy(m, f.octetsAntecedents.data(), nbOctetsAntecedents(f));
+    std::memcpy(m + mA, f.octetsOperandes.data(), nbOctetsOperandes(f));
 }
 
 bool structureInchangee(const TfigureVarenda& f, const TcachesFigure& c) {
-    if (c.empreinte.empty() || c.noms.size() != f.texteNoms.size() ||
+    if (c.empreinte.size() != motsStructure(f) || c.noms.size() != f.texteNoms.size() ||
         std::memcmp(c.noms.data(), f.texteNoms.data(), c.noms.size()) != 0)
         return false;
-    std::size_t i = 0;
-    const bool egale = parcourtStructure(f, [&](std::uint64_t v) {
-        return i < c.empreinte.size() && c.empreinte[i++] == v;
-    });
-    return egale && i == c.empreinte.size();
+    thread_local std::vector<std::uint64_t> mots;
+    mots.resize(c.empreinte.size());
+    ecritStructure(f, mots.data());
+    return std::memcmp(mots.data(), c.empreinte.data(), mots.size() * sizeof(std::uint64_t)) == 0;
 }
 
 std::uint32_t hache(std::string_view s) {
@@ -68,11 +72,8 @@ std::uint32_t hache(std::string_view s) {
 
 // The structure noted, what is worked out from it left to be made.
 void note(const TfigureVarenda& f, TcachesFigure& c) {
-    c.empreinte.clear();
-    parcourtStructure(f, [&](std::uint64_t v) {
-        c.empreinte.push_back(v);
-        return true;
-    });
+    c.empreinte.assign(motsStructure(f), 0);
+    ecritStructure(f, c.empreinte.data());
     c.noms.assign(f.texteNoms.begin(), f.texteNoms.end());
     c.fermetures.clear();
     c.antecedents.clear();
