@@ -192,11 +192,24 @@ void executeTexteDemarrage(std::int32_t numero) {
 
 namespace {
 
+// Figures whose lines ran without a redraw: their screen records may be stale anywhere, and
+// their next redraw by lines rebuilds them all.
+std::array<bool, nombreFiguresOuvertes + 1> dessinsPerimes{};
+
+bool dessinPerime(std::int32_t numero) {
+    return numero < 1 || numero > nombreFiguresOuvertes || dessinsPerimes[static_cast<std::size_t>(numero)];
+}
+
+void marqueDessin(std::int32_t numero, bool perime) {
+    if (numero >= 1 && numero <= nombreFiguresOuvertes) dessinsPerimes[static_cast<std::size_t>(numero)] = perime;
+}
+
 // The free objects' places before a run of lines, and whether every line only placed free
 // objects.
 class PlacementsDeLignes {
 public:
-    PlacementsDeLignes(const TfigureVarenda& f, bool actif) : actif_(actif && !f.modeTrace && !f.modeTraceALaDemande) {
+    PlacementsDeLignes(const TfigureVarenda& f, std::int32_t numero, bool actif)
+        : actif_(actif && !f.modeTrace && !f.modeTraceALaDemande && !dessinPerime(numero)) {
         if (!actif_) return;
         nbObjets_ = f.nbObjets;
         for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
@@ -254,7 +267,7 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
     int executees = 0;
     // Lines that only place free objects (a host driving a drag) are redrawn as the mouse
     // redraws: only what moved.
-    PlacementsDeLignes placements(*f, redessine);
+    PlacementsDeLignes placements(*f, numero, redessine);
     while (ligneSuivanteAExecuter(curseur, ligne)) {
         if (ligne.empty()) continue;
         std::uint16_t phrase = 0;
@@ -284,6 +297,7 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
     if (!echec || executees > 0) {
         if (redessine && !placements.redessine(*f) && crochetsRendu.reconstruitDessinFigure)
             crochetsRendu.reconstruitDessinFigure(*f);
+        marqueDessin(numero, !redessine);
         previentHoteModification(numero, true);
     }
     if (echec) montreLigneIncorrecte(ligneIncorrecte);

@@ -50,4 +50,24 @@ TEST_F(RedessinParLignes, MovingAFreePointGivesThePictureOfAFullRebuild) {
     }
 }
 
+// Lines run without a redraw may have moved anything: the next redraw by lines rebuilds it all.
+TEST_F(RedessinParLignes, LinesRunWithoutARedrawAreShownByTheNextOne) {
+    const char* dossierDonnees = std::getenv("VK_TESTDATA");
+    const std::int32_t n = ouvre(std::string(dossierDonnees ? dossierDonnees : "testdata") + "/figures/glissement.v2w");
+    ASSERT_GT(n, 0);
+    TfigureVarenda& f = figure(n);
+    const auto numero = static_cast<std::int16_t>(n);
+    VRExecuteLigneFigEtRedessine(numero, "Objet libre A, param\xE8tres: -5.5, -4");
+    VRExecuteLigneFig(numero, "Objet libre B, param\xE8tres: 5, -2");
+    VRExecuteLigneFigEtRedessine(numero, "Objet libre A, param\xE8tres: -5, -4");
+    const std::vector<std::uint8_t> parLigne = image(n);
+    reconstruitDessinFigure(f);
+    EXPECT_TRUE(parLigne == image(n));
+    // Then the drawing is up to date again, and the next line redraws only what it moves.
+    VRExecuteLigneFigEtRedessine(numero, "Objet libre C, param\xE8tres: 1, 5.5");
+    const std::vector<std::uint8_t> suivante = image(n);
+    reconstruitDessinFigure(f);
+    EXPECT_TRUE(suivante == image(n));
+}
+
 }  // namespace
