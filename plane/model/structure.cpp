@@ -15,6 +15,8 @@ constexpr std::size_t fermeturesRetenues = 8;
 
 // The figure whose pass is under way, if any.
 const TfigureVarenda* figureEnPasse = nullptr;
+// Readings of whole texts under way.
+int suspensions = 0;
 
 // The structure as words: the pool counts; per object its code, unit, name and the ranges of
 // its antecedents and expressions; per expression its operand range; then the antecedent and
@@ -116,6 +118,7 @@ void construitEnsembles(const TfigureVarenda& f, TcachesFigure& c) {
 bool ensemblesAJour(const TfigureVarenda& f) {
     TcachesFigure& c = f.caches;
     if (figureEnPasse == &f) return ensemblesFaits(c);
+    if (suspensions > 0) return false;
     if (!structureInchangee(f, c)) {
         note(f, c);
         return false;
@@ -173,6 +176,9 @@ PasseDeRecalcul::PasseDeRecalcul(const TfigureVarenda& f) : precedente_(figureEn
 
 PasseDeRecalcul::~PasseDeRecalcul() { figureEnPasse = precedente_; }
 
+SuspensionCaches::SuspensionCaches() { ++suspensions; }
+SuspensionCaches::~SuspensionCaches() { --suspensions; }
+
 bool antecedentsDeValidite(const TfigureVarenda& f, int objet, std::span<const std::uint8_t>& liste) {
     const TcachesFigure& c = f.caches;
     if (figureEnPasse != &f || !ensemblesFaits(c) || objet < 1 || objet > f.nbObjets) return false;
@@ -187,11 +193,15 @@ std::span<const TcachesFigure::Nom> candidatsDuNom(const TfigureVarenda& f, std:
                                                   bool& connus) {
     connus = false;
     TcachesFigure& c = f.caches;
-    // While objects are being made one after another, a search costs less than an index.
+    // While objects are being made one after another (a figure read), the cache is not made
+    // and names are searched as ever: a check would cost what the search costs.
     if (designation.empty()) return {};
-    if (figureEnPasse != &f && !structureInchangee(f, c)) {
-        note(f, c);
-        return {};
+    if (figureEnPasse != &f) {
+        if (suspensions > 0 || !ensemblesFaits(c)) return {};
+        if (!structureInchangee(f, c)) {
+            note(f, c);
+            return {};
+        }
     }
     if (!c.indexFait) construitIndex(f, c);
     connus = true;

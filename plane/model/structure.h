@@ -27,6 +27,16 @@ private:
     const TfigureVarenda* precedente_;
 };
 
+// While one lives (a whole figure text read, objects made one after another), nothing is
+// kept: every lookup and closure works from the record.
+class SuspensionCaches {
+public:
+    SuspensionCaches();
+    ~SuspensionCaches();
+    SuspensionCaches(const SuspensionCaches&) = delete;
+    SuspensionCaches& operator=(const SuspensionCaches&) = delete;
+};
+
 // The antecedents whose validity counts for the object, from the cache, when a pass over the
 // figure is under way; false otherwise.
 bool antecedentsDeValidite(const TfigureVarenda& figure, int objet, std::span<const std::uint8_t>& liste);

@@ -14,6 +14,7 @@
 #include "plane/model/creation.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
+#include "plane/model/structure.h"
 #include "plane/text/lectureprototypes.h"
 #include "plane/text/phrasesfigure.h"
 #include "plane/text/reglages.h"
@@ -125,6 +126,7 @@ bool texteFigureFini(const TfigureVarenda& f, const char* texte) {
 std::uint16_t litTexteFigure(TfigureVarenda& f, const char* texte, std::uint8_t origine) {
     if (!texte) return 0;
     f.demarrageEnAttente = 0;
+    const SuspensionCaches sansCaches;
     const LangueDuTexte langue(f, texte);
     if (f.figureProprietaire == &f || !f.figureProprietaire) oublieValeursCommande();
     const std::string_view tout(texte);

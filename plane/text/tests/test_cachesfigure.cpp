@@ -108,7 +108,7 @@ TEST_F(CachesFigure, ARenamedObjectIsFoundByItsNewNameOnly) {
 
 TEST_F(CachesFigure, AnotherFigureReadIntoTheRecordIsSeenByTheNextStep) {
     // The same counts and names, other constructions: M on B and C, N on A and C.
-    initialiseFigure(f);
+    reinitialiseFigure(f);
     ASSERT_EQ(lit(joint({"A point libre", "Objet libre A, param\xE8tres: 0, 0", "B point libre",
                          "Objet libre B, param\xE8tres: 4, 0", "C point libre",
                          "Objet libre C, param\xE8tres: 0, 4", "M milieu du segment [BC]",
