@@ -1,6 +1,7 @@
 #pragma once
-// The figure of about 250 objects of every drawing type open in a 1000 x 700 window, for the
-// benchmarks of the events on a figure; closed with the messages it left.
+// A figure of testdata open in a 1000 x 700 window (by default the one of about 250 objects of
+// every drawing type), for the benchmarks of the events on a figure; closed with the messages it
+// left.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -20,14 +21,14 @@ struct GrandeFigure {
     TfigureVarenda* f = nullptr;
 
     // Null f, and the benchmark told, when the figure was not read.
-    explicit GrandeFigure(benchmark::State& state) {
+    explicit GrandeFigure(benchmark::State& state, const char* nom = "tous-dessins.v2w", int nbObjetsMinimum = 250) {
         chargeBibliotheque();
         installeRendu();
         fenetre.setClientSize(1000, 700);
-        const std::string fichier = std::string(VK_TESTDATA_DIR) + "/figures/tous-dessins.v2w";
+        const std::string fichier = std::string(VK_TESTDATA_DIR) + "/figures/" + nom;
         numero = creeFigureVRPourFenetreExterne(fenetre.handle(), fichier.c_str(), 0xFFFFFF);
         f = figureNumero(numero);
-        if (!f || f->nbObjets < 250) {
+        if (!f || f->nbObjets < nbObjetsMinimum) {
             f = nullptr;
             state.SkipWithError("the figure was not read");
         }

@@ -6,6 +6,7 @@
 #include "plane/model/miseajour.h"
 #include "plane/model/moteur.h"
 #include "plane/model/objets.h"
+#include "plane/model/structure.h"
 #include "plane/model/styles.h"
 
 namespace vr {
@@ -19,13 +20,7 @@ int nombreParametresLibres(const TdescripteurObjet& o) {
     return objetLibre(o) ? objetLibreDeCode(o.codeConstruction).nbReels : 0;
 }
 
-void ajouteDependants(const TfigureVarenda& f, TensembleObjets& ensemble) {
-    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
-        if (ensemble.contient(static_cast<unsigned>(k))) continue;
-        const TensembleObjets antecedents = ensembleAntecedents(f, k);
-        if (!(antecedents & ensemble).estVide()) ensemble.ajoute(static_cast<unsigned>(k));
-    }
-}
+void ajouteDependants(const TfigureVarenda& f, TensembleObjets& ensemble) { fermeSurDependants(f, ensemble); }
 
 std::vector<double> litValeursObjetsLibres(const TfigureVarenda& f, const TensembleObjets& ensemble) {
     std::vector<double> valeurs;
@@ -53,6 +48,7 @@ void placeObjetsLibres(TfigureVarenda& f, const TensembleObjets& ensemble, std::
         recalculeEtRedessineDependants(f, ensemble);
         return;
     }
+    const PasseDeRecalcul passe(f);
     TensembleObjets aRecalculer = ensemble;
     ajouteDependants(f, aRecalculer);
     for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)

@@ -1,6 +1,8 @@
 // Running figure formulas: compiled records, the value of a typed formula, and the function
 // records that calls reach, by the shared evaluators bound to the plane's dialect. The value of
 // a record made by a prototype is computed here, in its plane sub-figure.
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -21,8 +23,39 @@ void evalueExpressionCompilee(const TfigureVarenda& figure, TexpressionCompilee&
     base::evalueExpressionCompilee<dialectePlan>(FigureFormulesVarenda(figure), x);
 }
 
+namespace {
+
+constexpr std::size_t longueurNombreSimple = 24;
+
+// A plain decimal number, "-" allowed in front, "." only between digits: its value, as the
+// analyser reads it. Zero is left to the analyser, which alone knows the sign it gives "-0".
+bool nombreSimple(std::string_view t, double& v) {
+    if (t.empty() || t.size() > longueurNombreSimple) return false;
+    const bool negatif = t.front() == '-';
+    if (negatif) t.remove_prefix(1);
+    if (t.empty() || t.front() == '.' || t.back() == '.') return false;
+    int points = 0;
+    for (const char c : t) {
+        if (c == '.') ++points;
+        else if (c < '0' || c > '9') return false;
+    }
+    if (points > 1) return false;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v) || v == 0) return false;
+    if (negatif) v = -v;
+    return true;
+}
+
+}  // namespace
+
 void valeurExpression(const TfigureVarenda& figure, std::string_view texte, std::uint8_t modeAcces,
                       std::uint16_t& erreur, double& valeur) {
+    // The numbers of sentences such as a free object's parameters at every step of a drag.
+    if (double v = 0; nombreSimple(texte, v)) {
+        erreur = 0;
+        valeur = v;
+        return;
+    }
     base::valeurExpression<dialectePlan>(langageFormules(), FigureFormulesVarenda(figure), texte, modeAcces,
                                          erreur, valeur);
 }

@@ -16,6 +16,7 @@
 #include "base/ensemble.h"
 #include "base/erreurs.h"
 #include "base/tablepartagee.h"
+#include "plane/model/caches.h"
 #include "platform/dc.h"
 #include "platform/types.h"
 
@@ -354,6 +355,9 @@ struct TfigureVarenda {
     TensembleObjets droitesDonneesMunies{};
     TmessageFigure messageEnCours{};
     TensembleObjets parametresLibresDonnes{};
+
+    // Worked out from the fields above and checked against them at each use (structure.h).
+    mutable TcachesFigure caches{};
 };
 
 // Pool entries by their number (from 1), checked: a number outside the pool is a range error.

@@ -1,11 +1,14 @@
 #include "plane/model/miseajour.h"
 
+#include <optional>
+
 #include "plane/model/catalogue.h"
 #include "plane/model/dependants.h"
 #include "plane/model/figures.h"
 #include "plane/model/moteur.h"
 #include "plane/model/objets.h"
 #include "plane/model/primitives.h"
+#include "plane/model/structure.h"
 #include "plane/model/styles.h"
 
 namespace vr {
@@ -18,6 +21,7 @@ bool contient(const TensembleObjets& s, int k) { return s.contient(static_cast<u
 void ajoute(TensembleObjets& s, int k) { s.ajoute(static_cast<unsigned>(k)); }
 
 void recalculeMembres(TfigureVarenda& f, const TensembleObjets& s) {
+    const PasseDeRecalcul passe(f);
     for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
         if (contient(s, k)) recalculeObjet(f, k);
 }
@@ -97,6 +101,7 @@ void recolleLesPoints(TfigureVarenda& f, TensembleObjets& s) {
 
 void recalculeEtRedessineDependants(TfigureVarenda& f, TensembleObjets s) {
     if (s.estVide()) return;
+    std::optional<PasseDeRecalcul> passe(std::in_place, f);
     ajouteDependants(f, s);
     const bool vue = contient(s, objetRoxy);
     // The full redraw below recomputes what depends on the view, for the new view.
@@ -105,6 +110,7 @@ void recalculeEtRedessineDependants(TfigureVarenda& f, TensembleObjets s) {
             if (dependDeLaVue(f.objets[static_cast<std::size_t>(k)].codeConstruction)) s.retire(static_cast<unsigned>(k));
     recalculeMembres(f, s);
     recolleLesPoints(f, s);
+    passe.reset();
 
     if (!vue && !contientCadre(f, s) && (visibleHorsEnsemble(f, s, objetRoxy) || modeTraceActif(f))) {
         for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {

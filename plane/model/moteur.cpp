@@ -12,6 +12,7 @@
 #include "plane/model/objets.h"
 #include "plane/model/prototypes.h"
 #include "plane/model/raisons.h"
+#include "plane/model/structure.h"
 #include "plane/model/styles.h"
 
 namespace vr {
@@ -48,13 +49,22 @@ void fixeValiditeAntecedents(TfigureVarenda& f, int objet) {
     // Every antecedent numbered below the object counts, however many there are (a command
     // object has up to 250). A table of values does not depend on the validity of the
     // objects it tabulates.
-    TensembleObjets colonnes{};
-    if (code == codeTableauValeurs)
-        for (int k = 0; k < d.nbAntecedentsObj; ++k) colonnes.ajoute(octetAntecedentNumero(f, d.premierAntecedent + k));
     bool nonValide = false;
-    parcourtAntecedents(f, objet, [&](std::uint8_t a, int) {
-        if (a < objet && !colonnes.contient(a) && invalide(f, a)) nonValide = true;
-    });
+    std::span<const std::uint8_t> retenus;
+    if (antecedentsDeValidite(f, objet, retenus)) {
+        for (const std::uint8_t a : retenus)
+            if (invalide(f, a)) {
+                nonValide = true;
+                break;
+            }
+    } else {
+        TensembleObjets colonnes{};
+        if (code == codeTableauValeurs)
+            for (int k = 0; k < d.nbAntecedentsObj; ++k) colonnes.ajoute(octetAntecedentNumero(f, d.premierAntecedent + k));
+        parcourtAntecedents(f, objet, [&](std::uint8_t a, int) {
+            if (a < objet && !colonnes.contient(a) && invalide(f, a)) nonValide = true;
+        });
+    }
     // A locus whose point is invalid at the pilot's current position is still sampled.
     if (nonValide && code == codeLieu && invalide(f, antecedent1(f, objet))) nonValide = false;
     if (nonValide) marqueNonValide(d, raisonAntecedentNonValide);

@@ -4,6 +4,7 @@
 
 #include "base/noyau.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/structure.h"
 #include "plane/model/styles.h"
 
 namespace vr {
@@ -204,7 +205,10 @@ std::uint8_t numeroObjetDesigne(const TfigureVarenda& figure, std::string_view t
         return 0;
     }
     // Objects with a name of their own first, those named by their two points last.
-    for (int passe = 0; passe < 2; ++passe)
+    bool connus = false;
+    for (const TcachesFigure::Nom& c : candidatsDuNom(figure, t, connus))
+        if (c.objet <= figure.nbObjets && designationEgale(figure, c.objet, t)) return c.objet;
+    for (int passe = connus ? 1 : 0; passe < 2; ++passe)
         for (int k = figure.nbObjets; k >= 1; --k) {
             const bool deuxPoints = nommeParDeuxPoints(figure.objets[static_cast<std::size_t>(k)].codeConstruction);
             if (deuxPoints == (passe == 1) && designationEgale(figure, k, t)) return static_cast<std::uint8_t>(k);

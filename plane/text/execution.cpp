@@ -1,8 +1,10 @@
 #include "plane/text/execution.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "base/erreurs.h"
 #include "base/fichiers.h"
@@ -18,8 +20,12 @@
 #include "plane/model/dependants.h"
 #include "plane/model/demande.h"
 #include "plane/model/figures.h"
+#include "plane/model/miseajour.h"
 #include "plane/model/moteur.h"
+#include "plane/model/styles.h"
 #include "plane/text/application.h"
+#include "plane/text/lecture.h"
+#include "plane/text/phrasesfigure.h"
 #include "platform/dialogs.h"
 #include "platform/pictures.h"
 #include "platform/timer.h"
@@ -184,6 +190,70 @@ void executeTexteDemarrage(std::int32_t numero) {
     if ((f = figureNumero(numero))) f->demarrageEnAttente = 0;
 }
 
+namespace {
+
+// Figures whose lines ran without a redraw: their screen records may be stale anywhere, and
+// their next redraw by lines rebuilds them all.
+std::array<bool, nombreFiguresOuvertes + 1> dessinsPerimes{};
+
+bool dessinPerime(std::int32_t numero) {
+    return numero < 1 || numero > nombreFiguresOuvertes || dessinsPerimes[static_cast<std::size_t>(numero)];
+}
+
+void marqueDessin(std::int32_t numero, bool perime) {
+    if (numero >= 1 && numero <= nombreFiguresOuvertes) dessinsPerimes[static_cast<std::size_t>(numero)] = perime;
+}
+
+// The free objects' places before a run of lines, and whether every line only placed free
+// objects.
+class PlacementsDeLignes {
+public:
+    PlacementsDeLignes(const TfigureVarenda& f, std::int32_t numero, bool actif)
+        : actif_(actif && !f.modeTrace && !f.modeTraceALaDemande && !dessinPerime(numero)) {
+        if (!actif_) return;
+        nbObjets_ = f.nbObjets;
+        for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
+            if (objetLibre(f.objets[static_cast<std::size_t>(k)])) libres_.ajoute(static_cast<unsigned>(k));
+        valeurs_ = litValeursObjetsLibres(f, libres_);
+    }
+    void note(std::uint16_t phrase) {
+        if (phrase != phraseObjetLibreParametre && phrase != phraseObjetLibreDeuxParametres) actif_ = false;
+    }
+    void ajoute(const TensembleObjets& e) { autres_ |= e; }
+    // Redraws what the lines moved, when they only placed free objects; false when the whole
+    // drawing must be rebuilt.
+    bool redessine(TfigureVarenda& f) const {
+        if (!actif_ || f.nbObjets != nbObjets_ || !f.blocDessin) return false;
+        const std::vector<double> apres = litValeursObjetsLibres(f, libres_);
+        if (apres.size() != valeurs_.size()) return false;
+        TensembleObjets bouges = autres_;
+        std::size_t i = 0;
+        for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
+            if (!libres_.contient(static_cast<unsigned>(k))) continue;
+            const int n = nombreParametresLibres(f.objets[static_cast<std::size_t>(k)]);
+            for (int j = 0; j < n; ++j, ++i)
+                if (!(apres[i] == valeurs_[i]) && !(std::isnan(apres[i]) && std::isnan(valeurs_[i])))
+                    bouges.ajoute(static_cast<unsigned>(k));
+        }
+        if (bouges.estVide()) return true;
+        ajouteDependants(f, bouges);
+        // The host learns of the change by its own message, as after a full rebuild.
+        const std::uint8_t modifiee = f.figureModifiee;
+        redessineApresMouvement(f, bouges);
+        f.figureModifiee = modifiee;
+        return true;
+    }
+
+private:
+    bool actif_;
+    int nbObjets_ = 0;
+    TensembleObjets libres_{};
+    TensembleObjets autres_{};
+    std::vector<double> valeurs_;
+};
+
+}  // namespace
+
 void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine) {
     TfigureVarenda* f = figureNumero(numero);
     if (!f || !texte) return;
@@ -195,9 +265,14 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
     std::string ligneIncorrecte;
     bool echec = false;
     int executees = 0;
+    // Lines that only place free objects (a host driving a drag) are redrawn as the mouse
+    // redraws: only what moved.
+    PlacementsDeLignes placements(*f, numero, redessine);
     while (ligneSuivanteAExecuter(curseur, ligne)) {
         if (ligne.empty()) continue;
-        const std::uint16_t r = executePhrase(*f, ligne, false, origineTexte);
+        std::uint16_t phrase = 0;
+        const std::uint16_t r = executePhrase(*f, ligne, false, origineTexte, phrase);
+        placements.note(phrase);
         if (r > 516) {
             ligneIncorrecte = ligne;
             echec = true;
@@ -213,13 +288,16 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
         ajouteDependants(*f, e);
         for (int k = nombreObjetsPredefinis + 1; k <= f->nbObjets; ++k)
             if (e.contient(static_cast<unsigned>(k))) recalculeObjet(*f, k);
+        placements.ajoute(e);
     }
     f->objetsAMettreAJour.vide();
     // The figure's shared variables are subscribed again however the run ended: a failed
     // creation restored from its backup left them unsubscribed.
     if (f->importationActive) inscritVariablesPartagees(numero);
     if (!echec || executees > 0) {
-        if (redessine && crochetsRendu.reconstruitDessinFigure) crochetsRendu.reconstruitDessinFigure(*f);
+        if (redessine && !placements.redessine(*f) && crochetsRendu.reconstruitDessinFigure)
+            crochetsRendu.reconstruitDessinFigure(*f);
+        marqueDessin(numero, !redessine);
         previentHoteModification(numero, true);
     }
     if (echec) montreLigneIncorrecte(ligneIncorrecte);

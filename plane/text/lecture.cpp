@@ -14,6 +14,7 @@
 #include "plane/model/creation.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
+#include "plane/model/structure.h"
 #include "plane/text/lectureprototypes.h"
 #include "plane/text/phrasesfigure.h"
 #include "plane/text/reglages.h"
@@ -125,6 +126,7 @@ bool texteFigureFini(const TfigureVarenda& f, const char* texte) {
 std::uint16_t litTexteFigure(TfigureVarenda& f, const char* texte, std::uint8_t origine) {
     if (!texte) return 0;
     f.demarrageEnAttente = 0;
+    const SuspensionCaches sansCaches;
     const LangueDuTexte langue(f, texte);
     if (f.figureProprietaire == &f || !f.figureProprietaire) oublieValeursCommande();
     const std::string_view tout(texte);
@@ -220,6 +222,13 @@ std::uint16_t litTexteFigure(TfigureVarenda& f, const char* texte, std::uint8_t 
 }
 
 std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool redessine, std::uint8_t origine) {
+    std::uint16_t numero = 0;
+    return executePhrase(f, phrase, redessine, origine, numero);
+}
+
+std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool redessine, std::uint8_t origine,
+                            std::uint16_t& numeroPhrase) {
+    numeroPhrase = 0;
     if (!phrase.empty() && phrase.front() == '%') return 0;
     // Only this sentence takes the blanks that ended its line, and a quoted one has them after
     // its quote.
@@ -244,6 +253,7 @@ std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool red
     reconnaitPhrase(*a);
     if (a->erreur != 0) return a->erreur;
     const std::uint16_t n = a->numeroPhrase;
+    numeroPhrase = n;
     if (f.modeRequete) {
         if (!phraseRequete(n)) return resultatRequete;
         if (const TgestionnairePhrase g = gestionnairePhrase(n)) g(f, *a);

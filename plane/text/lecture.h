@@ -60,6 +60,9 @@ bool texteFigureFini(const TfigureVarenda& figure, const char* texte);
 // deferred, 99 or 644 the comment starts, 547 a construction failed, 600 no template matches,
 // another message number a handler's failure that it has shown.
 std::uint16_t executePhrase(TfigureVarenda& figure, std::string_view phrase, bool redessine, std::uint8_t origine);
+// The same, with the number of the sentence recognised (0 when none was, or a prototype's).
+std::uint16_t executePhrase(TfigureVarenda& figure, std::string_view phrase, bool redessine, std::uint8_t origine,
+                            std::uint16_t& numeroPhrase);
 // executePhrase without redraw; a result other than 0, 99 and 644 shows the sentence in a
 // box captioned "Phrase incorrecte.".
 std::uint16_t executePhraseAvecMessage(TfigureVarenda& figure, std::string_view phrase, std::uint8_t origine);

@@ -1,0 +1,42 @@
+#pragma once
+// What the drag of a free object would otherwise work out again at every mouse move, kept with
+// the figure record: its structure (who is built from whom), the closures of changed sets over
+// their dependants, and an index of the names. Plain values, copied with the record; every use
+// checks the cache against the record first (structure.h), so a copy, a backup put back or any
+// change of the figure is seen by the next use.
+#include <cstdint>
+#include <vector>
+
+#include "base/ensemble.h"
+
+namespace vr {
+
+struct TcachesFigure {
+    // The structure the cache was worked out for: per object its code, unit, name and the
+    // ranges of its antecedents and expressions; the antecedent and operand bytes; the
+    // expressions' operand ranges; the names text.
+    std::vector<std::uint64_t> empreinte;
+    std::vector<char> noms;
+    // Per object k, its antecedents numbered below it whose validity counts for it, at
+    // [debutsValidite[k], debutsValidite[k + 1]) of antecedentsValidite.
+    std::vector<std::uint16_t> debutsValidite;
+    std::vector<std::uint8_t> antecedentsValidite;
+    // Per object, the objects it is built from directly.
+    std::vector<base::Ensemble256> antecedents;
+    // Sets closed over their dependants, the last used at the end.
+    struct Fermeture {
+        base::Ensemble256 depart;
+        base::Ensemble256 fermee;
+    };
+    std::vector<Fermeture> fermetures;
+    // Objects with a name of their own by the hash of their designation, in increasing hash;
+    // made at the first lookup of a name once the structure stands still.
+    bool indexFait{};
+    struct Nom {
+        std::uint32_t empreinte;
+        std::uint8_t objet;
+    };
+    std::vector<Nom> index;
+};
+
+}  // namespace vr

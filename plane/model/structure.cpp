@@ -1,0 +1,216 @@
+#include "plane/model/structure.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "plane/model/catalogue.h"
+#include "plane/model/objets.h"
+
+namespace vr {
+
+namespace {
+
+constexpr std::size_t fermeturesRetenues = 8;
+
+// The figure whose pass is under way, if any.
+const TfigureVarenda* figureEnPasse = nullptr;
+// Readings of whole texts under way.
+int suspensions = 0;
+
+// The structure as words: the pool counts; per object its code, unit, name and the ranges of
+// its antecedents and expressions; per expression its operand range; then the antecedent and
+// operand bytes as they lie.
+// Counts beyond a pool's size are read as its size.
+std::size_t nbExpressions(const TfigureVarenda& f) { return std::min<std::size_t>(f.nbExpressions, capaciteExpressions); }
+std::size_t nbOctetsAntecedents(const TfigureVarenda& f) {
+    return std::min<std::size_t>(f.nbOctetsAntecedents, capaciteOctetsAntecedents);
+}
+std::size_t nbOctetsOperandes(const TfigureVarenda& f) {
+    return std::min<std::size_t>(f.nbOctetsOperandes, capaciteOctetsOperandes);
+}
+
+std::size_t motsStructure(const TfigureVarenda& f) {
+    return 1 + 2 * std::size_t{f.nbObjets} + nbExpressions(f) + (nbOctetsAntecedents(f) + 7) / 8 +
+           (nbOctetsOperandes(f) + 7) / 8;
+}
+
+void ecritStructure(const TfigureVarenda& f, std::uint64_t* m) {
+    *m++ = (std::uint64_t{f.nbObjets} << 48) | (std::uint64_t{f.nbOctetsAntecedents} << 32) |
+           (std::uint64_t{f.nbExpressions} << 16) | f.nbOctetsOperandes;
+    for (int k = 1; k <= f.nbObjets; ++k) {
+        const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
+        *m++ = std::uint64_t{d.codeConstruction} | std::uint64_t{d.uniteObjet} << 16 |
+               std::uint64_t{d.nbAntecedentsObj} << 24 | std::uint64_t{d.premierAntecedent} << 32 |
+               std::uint64_t{d.nbExpressionsObj} << 48 | std::uint64_t{d.numeroPrototype} << 56;
+        *m++ = std::uint64_t{d.premiereExpression} | std::uint64_t{d.debutNom} << 16 |
+               std::uint64_t{d.longueurNom} << 32 | std::uint64_t{d.categorie} << 40;
+    }
+    for (std::size_t i = 0; i < nbExpressions(f); ++i) {
+        const TdescripteurExpression& x = f.descripteursExpressions[i];
+        *m++ = std::uint64_t{x.premierOperande} | std::uint64_t{x.nbOperandes} << 16;
+    }
+    const std::size_t mA = (nbOctetsAntecedents(f) + 7) / 8, mO = (nbOctetsOperandes(f) + 7) / 8;
+    std::memset(m, 0, (mA + mO) * sizeof *m);
+    std::memcpy(m, f.octetsAntecedents.data(), nbOctetsAntecedents(f));
+    std::memcpy(m + mA, f.octetsOperandes.data(), nbOctetsOperandes(f));
+}
+
+bool structureInchangee(const TfigureVarenda& f, const TcachesFigure& c) {
+    if (c.empreinte.size() != motsStructure(f) || c.noms.size() != f.texteNoms.size() ||
+        std::memcmp(c.noms.data(), f.texteNoms.data(), c.noms.size()) != 0)
+        return false;
+    thread_local std::vector<std::uint64_t> mots;
+    mots.resize(c.empreinte.size());
+    ecritStructure(f, mots.data());
+    return std::memcmp(mots.data(), c.empreinte.data(), mots.size() * sizeof(std::uint64_t)) == 0;
+}
+
+std::uint32_t hache(std::string_view s) {
+    std::uint32_t h = 2166136261u;
+    for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+// The structure noted, what is worked out from it left to be made.
+void note(const TfigureVarenda& f, TcachesFigure& c) {
+    c.empreinte.assign(motsStructure(f), 0);
+    ecritStructure(f, c.empreinte.data());
+    c.noms.assign(f.texteNoms.begin(), f.texteNoms.end());
+    c.fermetures.clear();
+    c.antecedents.clear();
+    c.debutsValidite.clear();
+    c.antecedentsValidite.clear();
+    c.index.clear();
+    c.indexFait = false;
+}
+
+bool ensemblesFaits(const TcachesFigure& c) { return !c.debutsValidite.empty(); }
+
+void construitEnsembles(const TfigureVarenda& f, TcachesFigure& c) {
+    const auto n = static_cast<std::size_t>(f.nbObjets);
+    c.antecedents.assign(n + 1, TensembleObjets{});
+    c.debutsValidite.assign(n + 2, 0);
+    c.antecedentsValidite.clear();
+    for (int k = 1; k <= f.nbObjets; ++k) {
+        c.antecedents[static_cast<std::size_t>(k)] = ensembleAntecedents(f, k);
+        c.debutsValidite[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(c.antecedentsValidite.size());
+        // As fixeValiditeAntecedents reads them: below the object, the columns of a table of
+        // values left out.
+        const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
+        TensembleObjets colonnes{};
+        if (d.codeConstruction == codeTableauValeurs)
+            for (int j = 0; j < d.nbAntecedentsObj; ++j) colonnes.ajoute(octetAntecedentNumero(f, d.premierAntecedent + j));
+        TensembleObjets vus{};
+        parcourtAntecedents(f, k, [&](std::uint8_t a, int) {
+            if (a < k && !colonnes.contient(a) && !vus.contient(a)) {
+                vus.ajoute(a);
+                c.antecedentsValidite.push_back(a);
+            }
+        });
+    }
+    c.debutsValidite[n + 1] = static_cast<std::uint16_t>(c.antecedentsValidite.size());
+}
+
+// The cache made for the figure's structure when that structure has stood still since the last
+// look: while objects are being made one after another (a figure read), only the structure is
+// noted, and the callers work as without a cache. False then.
+bool ensemblesAJour(const TfigureVarenda& f) {
+    TcachesFigure& c = f.caches;
+    if (figureEnPasse == &f) return ensemblesFaits(c);
+    if (suspensions > 0) return false;
+    if (!structureInchangee(f, c)) {
+        note(f, c);
+        return false;
+    }
+    if (!ensemblesFaits(c)) construitEnsembles(f, c);
+    return true;
+}
+
+void construitIndex(const TfigureVarenda& f, TcachesFigure& c) {
+    c.index.clear();
+    for (int k = 1; k <= f.nbObjets; ++k) {
+        if (codeNommeParDeuxPoints(f.objets[static_cast<std::size_t>(k)].codeConstruction)) continue;
+        const std::string designation = designationObjet(f, k);
+        if (!designation.empty()) c.index.push_back({hache(designation), static_cast<std::uint8_t>(k)});
+    }
+    std::sort(c.index.begin(), c.index.end(), [](const TcachesFigure::Nom& a, const TcachesFigure::Nom& b) {
+        return a.empreinte != b.empreinte ? a.empreinte < b.empreinte : a.objet > b.objet;
+    });
+    c.indexFait = true;
+}
+
+}  // namespace
+
+void fermeSurDependants(const TfigureVarenda& f, TensembleObjets& s) {
+    if (!ensemblesAJour(f)) {
+        for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
+            if (s.contient(static_cast<unsigned>(k))) continue;
+            if (!(ensembleAntecedents(f, k) & s).estVide()) s.ajoute(static_cast<unsigned>(k));
+        }
+        return;
+    }
+    const TcachesFigure& c = f.caches;
+    auto& fermetures = f.caches.fermetures;
+    for (std::size_t i = 0; i < fermetures.size(); ++i) {
+        if (!(fermetures[i].depart == s)) continue;
+        s = fermetures[i].fermee;
+        std::rotate(fermetures.begin() + static_cast<std::ptrdiff_t>(i),
+                    fermetures.begin() + static_cast<std::ptrdiff_t>(i) + 1, fermetures.end());
+        return;
+    }
+    const TensembleObjets depart = s;
+    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
+        if (s.contient(static_cast<unsigned>(k))) continue;
+        if (!(c.antecedents[static_cast<std::size_t>(k)] & s).estVide()) s.ajoute(static_cast<unsigned>(k));
+    }
+    if (fermetures.size() >= fermeturesRetenues) fermetures.erase(fermetures.begin());
+    fermetures.push_back({depart, s});
+}
+
+PasseDeRecalcul::PasseDeRecalcul(const TfigureVarenda& f) : precedente_(figureEnPasse) {
+    // Without the cache made, the pass reads the antecedents from the record as ever.
+    if (figureEnPasse == &f || ensemblesAJour(f)) figureEnPasse = &f;
+    else figureEnPasse = nullptr;
+}
+
+PasseDeRecalcul::~PasseDeRecalcul() { figureEnPasse = precedente_; }
+
+SuspensionCaches::SuspensionCaches() { ++suspensions; }
+SuspensionCaches::~SuspensionCaches() { --suspensions; }
+
+bool antecedentsDeValidite(const TfigureVarenda& f, int objet, std::span<const std::uint8_t>& liste) {
+    const TcachesFigure& c = f.caches;
+    if (figureEnPasse != &f || !ensemblesFaits(c) || objet < 1 || objet > f.nbObjets) return false;
+    const std::size_t k = static_cast<std::size_t>(objet);
+    if (k + 1 >= c.debutsValidite.size()) return false;
+    liste = std::span<const std::uint8_t>(c.antecedentsValidite.data() + c.debutsValidite[k],
+                                          c.debutsValidite[k + 1] - c.debutsValidite[k]);
+    return true;
+}
+
+std::span<const TcachesFigure::Nom> candidatsDuNom(const TfigureVarenda& f, std::string_view designation,
+                                                  bool& connus) {
+    connus = false;
+    TcachesFigure& c = f.caches;
+    // While objects are being made one after another (a figure read), the cache is not made
+    // and names are searched as ever: a check would cost what the search costs.
+    if (designation.empty()) return {};
+    if (figureEnPasse != &f) {
+        if (suspensions > 0 || !ensemblesFaits(c)) return {};
+        if (!structureInchangee(f, c)) {
+            note(f, c);
+            return {};
+        }
+    }
+    if (!c.indexFait) construitIndex(f, c);
+    connus = true;
+    const std::uint32_t h = hache(designation);
+    const auto debut = std::lower_bound(c.index.begin(), c.index.end(), h,
+                                        [](const TcachesFigure::Nom& a, std::uint32_t v) { return a.empreinte < v; });
+    auto fin = debut;
+    while (fin != c.index.end() && fin->empreinte == h) ++fin;
+    return {debut, fin};
+}
+
+}  // namespace vr

@@ -1,0 +1,49 @@
+#pragma once
+// The figure's structure kept between the steps of a drag (caches.h): worked out again only
+// when the record no longer matches what it was worked out for, which a creation, a deletion,
+// a redefinition, a renumbering, a renaming, a reading or an undo all bring about.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "plane/model/figure.h"
+
+namespace vr {
+
+// ajouteDependants through the kept structure and closures.
+void fermeSurDependants(const TfigureVarenda& figure, TensembleObjets& ensemble);
+
+// While one lives, the figure's structure is taken as fixed: the recomputation of its objects
+// reads the antecedents whose validity counts from the cache. For a pass over many objects that
+// creates or deletes nothing.
+class PasseDeRecalcul {
+public:
+    explicit PasseDeRecalcul(const TfigureVarenda& figure);
+    ~PasseDeRecalcul();
+    PasseDeRecalcul(const PasseDeRecalcul&) = delete;
+    PasseDeRecalcul& operator=(const PasseDeRecalcul&) = delete;
+
+private:
+    const TfigureVarenda* precedente_;
+};
+
+// While one lives (a whole figure text read, objects made one after another), nothing is
+// kept: every lookup and closure works from the record.
+class SuspensionCaches {
+public:
+    SuspensionCaches();
+    ~SuspensionCaches();
+    SuspensionCaches(const SuspensionCaches&) = delete;
+    SuspensionCaches& operator=(const SuspensionCaches&) = delete;
+};
+
+// The antecedents whose validity counts for the object, from the cache, when a pass over the
+// figure is under way; false otherwise.
+bool antecedentsDeValidite(const TfigureVarenda& figure, int objet, std::span<const std::uint8_t>& liste);
+
+// The objects with a name of their own that may bear the designation, the last made first, when
+// the index can answer (connus): none of the others bears it. The caller checks each one.
+std::span<const TcachesFigure::Nom> candidatsDuNom(const TfigureVarenda& figure, std::string_view designation,
+                                                  bool& connus);
+
+}  // namespace vr

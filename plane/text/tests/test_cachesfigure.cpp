@@ -1,0 +1,176 @@
+// What a drag keeps between its steps (the dependants of the moved object, the antecedents whose
+// validity counts, the index of the names) is never read stale: after each kind of change of the
+// figure's structure the next step moves exactly what a figure read afresh moves.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "figurereglages.h"
+#include "plane/model/annulation.h"
+#include "plane/model/dependants.h"
+#include "plane/model/formules.h"
+#include "plane/model/renommage.h"
+#include "plane/model/sauvegardefigure.h"
+#include "plane/model/suppression.h"
+
+using namespace vr;
+using namespace vr::test;
+
+namespace {
+
+const std::string milieux = joint({"A point libre", "Objet libre A, param\xE8tres: 0, 0", "B point libre",
+                                   "Objet libre B, param\xE8tres: 4, 0", "C point libre",
+                                   "Objet libre C, param\xE8tres: 0, 4", "M milieu du segment [AB]",
+                                   "N milieu du segment [MC]"});
+
+class CachesFigure : public FigureReglages {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(lit(milieux), 0);
+        // The first steps fill what the next ones keep.
+        for (const double xA : {1.0, 3.0, 2.0}) deplace("A", xA, 0);
+        ASSERT_DOUBLE_EQ(reel("M", 1), 3);
+    }
+    void TearDown() override { libereSauvegardeFigure(); }
+    void deplace(const std::string& nom, double x, double y) {
+        const std::string ligne = "Objet libre " + nom + ", param\xE8tres: " + nombre(x) + ", " + nombre(y);
+        ASSERT_EQ(execute(ligne), 0) << ligne;
+    }
+    static std::string nombre(double v) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%g", v);
+        return t;
+    }
+    double x(std::string_view nom) const { return reel(nom, 1); }
+    double y(std::string_view nom) const { return reel(nom, 2); }
+};
+
+TEST_F(CachesFigure, ARedefinitionKeepingEveryCountIsSeenByTheNextStep) {
+    // M now depends on B and C only: the same pools, other antecedents.
+    ASSERT_EQ(lit("M milieu du segment [BC]"), 0);
+    ASSERT_EQ(f.nbObjets, 13);
+    deplace("A", -10, -10);
+    EXPECT_DOUBLE_EQ(x("M"), 2);
+    EXPECT_DOUBLE_EQ(y("M"), 2);
+    deplace("B", 8, 0);
+    EXPECT_DOUBLE_EQ(x("M"), 4);
+    EXPECT_DOUBLE_EQ(x("N"), 2);
+    EXPECT_DOUBLE_EQ(y("N"), 3);
+}
+
+TEST_F(CachesFigure, UndoPuttingBackTheSameCountsIsSeenByTheNextStep) {
+    ASSERT_TRUE(empileAnnulation(f, f));
+    ASSERT_EQ(lit("M milieu du segment [BC]"), 0);
+    deplace("B", 8, 0);
+    ASSERT_DOUBLE_EQ(x("M"), 4);
+    ASSERT_TRUE(annule(f));
+    deplace("A", 6, 0);
+    EXPECT_DOUBLE_EQ(x("M"), 5);
+    EXPECT_DOUBLE_EQ(x("N"), 2.5);
+    ASSERT_TRUE(annuleAnnulation(f));
+    deplace("A", -6, 0);
+    EXPECT_DOUBLE_EQ(x("M"), 4);
+}
+
+TEST_F(CachesFigure, CreationAndDeletionAreSeenByTheNextStep) {
+    ASSERT_EQ(lit("P milieu du segment [NA]"), 0);
+    deplace("A", 4, 4);
+    EXPECT_DOUBLE_EQ(x("P"), (x("N") + 4) / 2);
+    EXPECT_DOUBLE_EQ(x("M"), 4);
+
+    // M goes, and N with it: B's dependants are gone, P's number now belongs to no object.
+    ASSERT_TRUE(supprimeEnsemble(f, TensembleObjets::de({objet("M")})));
+    ASSERT_EQ(f.nbObjets, 11);
+    deplace("B", 1, 1);
+    EXPECT_EQ(objet("P"), 0);
+    EXPECT_EQ(objet("N"), 0);
+    ASSERT_EQ(lit("Q milieu du segment [BC]"), 0);
+    deplace("B", 2, 2);
+    EXPECT_DOUBLE_EQ(x("Q"), 1);
+    EXPECT_DOUBLE_EQ(y("Q"), 3);
+}
+
+TEST_F(CachesFigure, ARenamedObjectIsFoundByItsNewNameOnly) {
+    ASSERT_EQ(renommeObjets(f, origineTexte, "A;Z"), 0);
+    EXPECT_EQ(objet("A"), 0);
+    EXPECT_EQ(objet("Z"), 9);
+    EXPECT_NE(execute("Objet libre A, param\xE8tres: 1, 1"), 0);
+    deplace("Z", 6, 0);
+    EXPECT_DOUBLE_EQ(x("M"), 5);
+    // The names exchanged, every count the same.
+    ASSERT_EQ(renommeObjets(f, origineTexte, "Z B;B Z"), 0);
+    EXPECT_EQ(objet("Z"), 10);
+    EXPECT_EQ(objet("B"), 9);
+    deplace("B", 0, 0);
+    EXPECT_DOUBLE_EQ(x("M"), 2);
+}
+
+TEST_F(CachesFigure, AnotherFigureReadIntoTheRecordIsSeenByTheNextStep) {
+    // The same counts and names, other constructions: M on B and C, N on A and C.
+    reinitialiseFigure(f);
+    ASSERT_EQ(lit(joint({"A point libre", "Objet libre A, param\xE8tres: 0, 0", "B point libre",
+                         "Objet libre B, param\xE8tres: 4, 0", "C point libre",
+                         "Objet libre C, param\xE8tres: 0, 4", "M milieu du segment [BC]",
+                         "N milieu du segment [AC]"})),
+              0);
+    ASSERT_EQ(f.nbObjets, 13);
+    deplace("A", 2, 0);
+    EXPECT_DOUBLE_EQ(x("M"), 2);
+    EXPECT_DOUBLE_EQ(x("N"), 1);
+}
+
+TEST_F(CachesFigure, ABackupPutBackBringsItsOwnStructure) {
+    sauvegardeFigure(f);
+    ASSERT_EQ(lit("M milieu du segment [BC]"), 0);
+    deplace("B", 8, 0);
+    restaureFigure(f);
+    deplace("A", 6, 0);
+    EXPECT_DOUBLE_EQ(x("M"), 5);
+}
+
+TEST_F(CachesFigure, AValidityFollowsTheAntecedentsOfTheStructureItHasNow) {
+    // The circles meet while A stays near B; P first hangs on B and C only.
+    ASSERT_EQ(lit(joint({"c cercle de centre B passant par C", "e cercle de centre A passant par M",
+                         "I point d'intersection 1 des cercles c et e", "P milieu du segment [BC]"})),
+              0);
+    deplace("A", -4, 0);
+    ASSERT_EQ(f.objets[objet("I")].nonValide, 0);
+    deplace("A", 100, 100);
+    ASSERT_NE(f.objets[objet("I")].nonValide, 0);
+    EXPECT_EQ(f.objets[objet("P")].nonValide, 0);
+    // Redefined on I, with every count the same, P follows I's validity.
+    deplace("A", -4, 0);
+    ASSERT_EQ(lit("P milieu du segment [IC]"), 0);
+    EXPECT_EQ(f.objets[objet("P")].nonValide, 0);
+    deplace("A", 100, 100);
+    EXPECT_NE(f.objets[objet("P")].nonValide, 0);
+    deplace("A", -4, 0);
+    EXPECT_EQ(f.objets[objet("P")].nonValide, 0);
+    EXPECT_DOUBLE_EQ(x("P"), (x("I") + 0) / 2);
+}
+
+// A plain number reads as the formula road reads it: the same value, the same error.
+TEST(NombresSimples, ReadAsTheFormulaRoadReadsThem) {
+    EtatBibliotheque etat;
+    Figure figure;
+    const char* textes[] = {"0",   "-0",  "1",          "-1",     "2.5",       "-6.2",       "0.1",
+                            "1e3", "1.",  ".5",         "1..2",   "--1",       "-",          "",
+                            "007", "3.14159265358979323846", "123456789012345678901234567", "1,5", " 1",
+                            "9999999999999999999999", "0.000000000000000000001"};
+    for (const char* t : textes) {
+        std::uint16_t e1 = 0, e2 = 0;
+        double v1 = 0, v2 = 0;
+        valeurExpression(*figure, t, origineTexte, e1, v1);
+        // The formula road itself: a blank in front takes the number off the fast road.
+        valeurExpression(*figure, std::string("(") + t + ")", origineTexte, e2, v2);
+        if (std::string(t).empty() || t[0] == ' ') continue;
+        EXPECT_EQ(e1 != 0, e2 != 0) << t;
+        if (e1 == 0 && e2 == 0) {
+            EXPECT_EQ(v1, v2) << t;
+            EXPECT_EQ(std::signbit(v1), std::signbit(v2)) << t;
+        }
+    }
+}
+
+}  // namespace
