@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "plane/model/catalogue.h"
+#include "plane/model/genresarguments.h"
 #include "plane/model/constructions/mesures.h"
 #include "plane/model/figure.h"
 
@@ -26,35 +27,50 @@ std::uint16_t demiCercle(TfigureVarenda& figure, std::uint8_t objet);
 inline constexpr TligneCatalogue lignesCercles[] = {
     {.code = codeCercleCirconscrit, .nbAntecedents = 3, .nbReels = 3, .categorie = categorieCercle,
      .phrase = 2082, .calcul = constructions::cercleTroisPoints,
-     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue},
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue,
+     .arguments = {{genreTriangle, 1, 2, 3}},
+     .autresOrdres = ordresTriangle},
     {.code = codeCercleInscrit, .nbAntecedents = 3, .nbReels = 3, .categorie = categorieCercle,
      .phrase = 2083, .calcul = constructions::cercleInscrit,
-     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue},
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue,
+     .arguments = {{genreTriangle, 1, 2, 3}},
+     .autresOrdres = ordresTriangle},
     {.code = codeCercleCentreRayon, .nbAntecedents = 1, .nbReels = 4, .nbExpressions = 1,
      .categorie = categorieCercle, .phrase = 2081, .calcul = constructions::cercleCentreRayon,
      .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue,
-     .groupe = TgroupeCode::unite},
+     .groupe = TgroupeCode::unite,
+     .arguments = {{genreUniteLongueur}, {genrePoint, 1}, {genreDistance, 1, 4}}},
     {.code = codeCercleCentrePoint, .nbAntecedents = 2, .nbReels = 3, .categorie = categorieCercle,
      .phrase = 2080, .calcul = constructions::cercleCentrePoint,
-     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue},
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue,
+     .arguments = {{genrePoint, 1}, {genrePoint, 2}}},
     {.code = codeCercleCentreTangente, .nbAntecedents = 3, .nbReels = 3, .categorie = categorieCercle,
      .phrase = 2084, .calcul = constructions::cercleCentreTangente,
-     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue},
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue,
+     .arguments = {{genrePoint, 1}, {genreDroite, 2, 3}},
+     .essaisRecherche = TessaisRecherche::echange12},
     {.code = codeCercleDiametre, .nbAntecedents = 2, .nbReels = 3, .categorie = categorieCercle,
      .phrase = 2085, .calcul = constructions::cercleDiametre,
-     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue},
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue,
+     .arguments = {{genreSegment, 1, 2}},
+     .autresOrdres = ordresEchange12},
     {.code = codeImageCercle, .nbAntecedents = 2, .nbReels = 3, .categorie = categorieCercle, .phrase = 2036,
      .calcul = constructions::imageCercle,
-     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue},
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue,
+     .arguments = {{genreCercle, 1}, {genreTransformation, 2}}},
     {.code = codeDemiCercle, .nbAntecedents = 2, .nbReels = 9, .categorie = categorieArc, .phrase = 2077,
      .calcul = constructions::demiCercle,
-     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue},
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue,
+     .arguments = {{genrePoint, 1}, {genrePoint, 2}},
+     .autresOrdres = ordresEchange12},
     {.code = codeArcExtremitesCercle, .nbAntecedents = 3, .nbReels = 9, .categorie = categorieArc,
      .phrase = 2079, .calcul = calculeArc,
-     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue},
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue,
+     .arguments = {{genreCercle, 3}, {genrePoint, 1}, {genrePoint, 2}}},
     {.code = codeArcExtremitesCentre, .nbAntecedents = 3, .nbReels = 9, .categorie = categorieArc,
      .phrase = 2078, .calcul = calculeArc,
-     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue},
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue,
+     .arguments = {{genrePoint, 3}, {genrePoint, 1}, {genrePoint, 2}}},
 };
 
 }  // namespace vr
