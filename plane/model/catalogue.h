@@ -115,6 +115,13 @@ using TexecutionCommande = void (*)(TfigureVarenda& figure, int objet);
 // coordinates in its reals 4-5, or the equation of its line.
 enum class TvaleurAffichage : std::uint8_t { reel, valeurAntecedent, coordonnees, equation };
 
+// Which reals of an object a search by expressions compares with one expression it is given: one
+// real (second 0), or two compared with a vector's two; premier 0 leaves the expression out.
+struct TreelsCompares {
+    std::uint8_t premier = 0;
+    std::uint8_t second = 0;
+};
+
 // Everything that is a fact of one construction code. Each family of constructions
 // (plane/model/constructions/) writes the rows of its codes beside their computations.
 struct TligneCatalogue {
@@ -159,6 +166,8 @@ struct TligneCatalogue {
     // The orders in which a search by antecedents tries the names it is given.
     TessaisRecherche essaisRecherche = TessaisRecherche::liste;
     std::span<const TordreRecherche> autresOrdres{};
+    // A search by expressions: the reals compared with each of its expressions, in order.
+    TreelsCompares reelsCompares[4]{};
 };
 
 // Every construction code, named by the object it makes; nothing else names a code.

@@ -33,6 +33,7 @@ constexpr int nombreEssaisExpressions = 251;
 constexpr double ecartAdmis = 0.1;
 constexpr int nombreMaxParametres = 4;
 static_assert(std::tuple_size_v<TordreRecherche> == nombreMaxParametres);
+static_assert(sizeof(TligneCatalogue::reelsCompares) / sizeof(TreelsCompares) == nombreMaxParametres);
 // "Every kind" in the form tests of names.
 constexpr TcategorieObjet formeToutGenre = 0;
 
@@ -88,44 +89,6 @@ bool formeAcceptable(TcategorieObjet genre, std::string_view nom) {
     }
 }
 
-// Which real of the candidate each parameter of a search by expressions is compared with: a
-// real (second 0) or a pair of reals compared with a vector's two; 0 leaves it out.
-struct ReelsCompares {
-    std::uint8_t premier = 0, second = 0;
-};
-struct ComparaisonDeCode {
-    std::initializer_list<std::uint16_t> codes;
-    std::array<ReelsCompares, nombreMaxParametres> parametres;
-};
-const ComparaisonDeCode comparaisons[] = {
-    {{2, 133, 144}, {{{5}}}},
-    {{3, 4, 5, 6, 7}, {{{4}}}},
-    {{8, 9, 27, 59, 60, 132, 135, 137, 146, 170, 171}, {{{3}}}},
-    {{37, 41, 53, 156}, {{{1}}}},
-    {{74, 75}, {{{2}}}},
-    {{159}, {{{7}}}},
-    {{101}, {{{1}, {2}}}},
-    {{102}, {{{1}, {2}, {6}}}},
-    {{103}, {{{1}, {2}, {6}, {7}}}},
-    {{44, 45}, {{{2}, {3}, {5}}}},
-    {{58, 134, 139}, {{{3}, {4}}}},
-    {{154}, {{{3}, {4}, {1}}}},
-    {{158}, {{{1}, {2}, {3}, {4}}}},
-    {{161}, {{{7}, {8}}}},
-    {{24}, {{{3, 4}}}},
-    {{38}, {{{3, 6}}}},
-    {{51, 52, 56}, {{{2, 3}}}},
-    {{57}, {{{1, 2}}}},
-    {{165, 166}, {{{2, 3}, {4, 5}}}},
-    {{55}, {{{3, 4}, {5, 6}, {11}, {12}}}},
-};
-
-const ComparaisonDeCode* comparaisonDeCode(std::uint16_t code) {
-    for (const ComparaisonDeCode& c : comparaisons)
-        if (std::find(c.codes.begin(), c.codes.end(), code) != c.codes.end()) return &c;
-    return nullptr;
-}
-
 // One search: the record and where its failure stops it.
 class Recherche {
 public:
@@ -136,9 +99,11 @@ public:
             const int code = seulCode();
             if (code < 0) return echoue(rechercheUnSeulCode);
             const auto c = static_cast<std::uint16_t>(code);
-            if (!r_.Exp.empty() && (c == 23 || c == 54 || c == 131 || c == 155 || c == 175))
+            if (!r_.Exp.empty() && (c == codeCourbeParametree || c == codeFonctionUneVariable ||
+                                    c == codeGrapheFormule || c == codePolygone || c == codeCourbePolaire))
                 return echoue(rechercheCodeSansExpressions);
-            if (!r_.Ante.empty() && (c == 21 || c == 155)) return echoue(rechercheBarycentresPolygones);
+            if (!r_.Ante.empty() && (c == codeBarycentre || c == codePolygone))
+                return echoue(rechercheBarycentresPolygones);
             if (!r_.Exp.empty()) parExpressions(c);
             else parAntecedents(c, resultat_);
         } else {
@@ -314,13 +279,13 @@ private:
     // of the free objects; the figure is put back whatever happens.
     bool candidatConvient(int o, const Champs& expressions) {
         CopieDeTest copie(f_);
-        const ComparaisonDeCode* comparaison = comparaisonDeCode(code(o));
+        const TligneCatalogue* ligne = ligneCatalogue(code(o));
         std::array<std::uint8_t, nombreMaxParametres> parametres{};
         for (std::size_t k = 0; k < expressions.size() && k < parametres.size(); ++k) {
             if (expressions[k] == "?") continue;
             // A parameter compared with a pair of reals is a vector: its sentence names one, by
             // a name the vector names accept.
-            const bool vecteur = comparaison && comparaison->parametres[k].second != 0;
+            const bool vecteur = ligne && ligne->reelsCompares[k].second != 0;
             const std::string nom = (vecteur ? std::string("w\"") : std::string("w\"w")) + static_cast<char>('1' + k);
             const std::string phrase = (vecteur ? "vec(" + nom + ")" : nom) + " = " + expressions[k];
             if (executePhraseAvecMessage(f_, phrase, origineTexte) != 0) {
@@ -354,10 +319,10 @@ private:
     }
 
     bool parametresEgaux(int o, const std::array<std::uint8_t, nombreMaxParametres>& parametres) const {
-        const ComparaisonDeCode* c = comparaisonDeCode(code(o));
-        if (!c) return true;
+        const TligneCatalogue* ligne = ligneCatalogue(code(o));
+        if (!ligne) return true;
         for (std::size_t k = 0; k < parametres.size(); ++k) {
-            const ReelsCompares& r = c->parametres[k];
+            const TreelsCompares& r = ligne->reelsCompares[k];
             const int p = parametres[k];
             if (r.premier == 0 || p == 0) continue;
             bool egal = std::fabs(reelObjet(f_, p, 1) - reelObjet(f_, o, r.premier)) < ecartAdmis;

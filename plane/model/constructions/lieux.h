@@ -63,7 +63,8 @@ inline constexpr TligneCatalogue lignesLieux[] = {
     {.code = codeLieu, .nbAntecedents = 2, .nbReels = 2, .nbExpressions = 1, .categorie = categorieCourbe,
      .phrase = 2074, .varianteUnite = true, .calcul = calculeLieu,
      .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue | usageDependDeLaVue,
-     .arguments = {{genrePilote, 2}, {genrePoint, 1}, {genreExpression, 1, 1}}},
+     .arguments = {{genrePilote, 2}, {genrePoint, 1}, {genreExpression, 1, 1}},
+     .reelsCompares = {{1}}},
 };
 
 }  // namespace vr
