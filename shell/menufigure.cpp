@@ -28,69 +28,11 @@
 #include "shell/fenetrefigure.h"
 #include "shell/fenetreprincipale.h"
 #include "shell/outils.h"
+#include "shell/tablemenus.h"
 
 namespace shell {
 
 namespace {
-
-// The menu table. Entries: a number is an item with that command ("a/b": a for a plane figure, b
-// for a space figure), a name a submenu (its own row), "-" a separator; ":p" shown for plane
-// figures only, ":s" for space figures only. A submenu's command is its caption phrase less 230.
-struct TligneMenu {
-    const char* nom;
-    std::uint16_t phrasePlan, phraseEspace;
-    const char* entrees;
-};
-constexpr TligneMenu tableMenus[] = {
-    {"Creer1", 232, 232, "Point1 Ligne1 Plan1:s Transformation1 Numrique1 55 56 Vecteur1 Demiplan1:p - Solide1:s -:s "
-                         "Objetselonprototype - 169:p -:p Affichage1 - Commande1"},
-    {"Point1", 236, 236, "pointLibre Pointrepere1 10 161:s interdroitecercle1 intercercles1 interdroitesphere:s 15 "
-                         "Centre1 21 pointimagepar1"},
-    {"pointLibre", 240, 240, "132 148:s 2:p 133:p 3:p 5:s 4 3:s 5:p 6 7 2:s 1 189:s 206:s"},
-    {"Pointrepere1", 241, 241, "133:s 134 8 9 135:p"},
-    {"interdroitecercle1", 244, 244, "11 12"},
-    {"intercercles1", 245, 245, "13 14"},
-    {"interdroitesphere", 261, 261, "202 203"},
-    {"Centre1", 242, 242, "16 17 18 19 20"},
-    {"pointimagepar1", 243, 243, "29 - 25 26 139:s - 24 105 - 137:s -:s 27 28 - 137:p 138:p -:p 139:p 140:p -:p 136 "
-                                 "140:s 192:s 176:p"},
-    {"Ligne1", 237, 237, "Droites1 DemiDroite segment Polygoneconvexe:s Cercle1 153:s Arc1:p Courbe1 Rectangle Polygone:p"},
-    {"Droites1", 246, 246, "30 141 142 162:s 184:s 143:p 31 32 144 145:p 71 125"},
-    {"DemiDroite", 258, 258, "33 130"},
-    {"segment", 259, 259, "34 182"},
-    {"Polygoneconvexe", 251, 251, "155 138 209 156 135"},
-    {"Cercle1", 247, 247, "146 147 151:s 35 36 148:p 149:p 150:p 173:s 210:s"},
-    {"Arc1", 249, 249, "151 152 153"},
-    {"Courbe1", 248, 248, "23:s 37 154:p 131 23:p 175:p 177:p"},
-    {"Rectangle", 251, 264, "157/219 158/218"},
-    {"Polygone", 250, 250, "155 156"},
-    {"Plan1", 250, 250, "204 205 157 190 158 143 214 166 191"},
-    {"Transformation1", 238, 238, "187:s 39 40 - 38 104 - 159 160 - 41 42 - 161:p 162:p -:p 43"},
-    {"Numrique1", 239, 239, "45 74 - 44 75 - Calculgomtrique1 53 - MenuFonction 101 102 103 -:p 129"},
-    {"Calculgomtrique1", 252, 252, "163:p 46 48:s 164 47 48:p 165 163:s 50 166:p - 49 167 168 185:s 51 52 186:s 208:s"},
-    {"MenuFonction", 260, 260, "54 216 217 128"},
-    {"Vecteur1", 253, 253, "57 58"},
-    {"Demiplan1", 257, 257, "173 174"},
-    {"Solide1", 249, 249, "Polyedre1 172 188 197 201 175"},
-    {"Polyedre1", 257, 257, "181 174 176 150 211 212 213"},
-    {"Objetselonprototype", 0, 0, ""},
-    {"Affichage1", 256, 256, "59 113:s 60 170 171:p 113:p 180:p 181:p 126"},
-    {"Commande1", 255, 255, "62 63 64 72 76 73 - 65 67 66 172:p - Changementdevue:s -:s 61 22 127 -:s 196:s"},
-    {"Changementdevue", 263, 263, "149 154 169 145"},
-    {"Piloter1", 233, 233, "77 115 - 96 97 - 68 69 70 - 99 100 - 112"},
-    {"Afficher1", 234, 234, "84 82 83 - 78 79 - 80 85 178 117 - 86 87 179:p -:s 183:s 215:s -:s 199:s"},
-    {"Divers1", 235, 235, "88 89 116 - 91 81 92 90 - 94 - Filtrer1 98 111 114 95"},
-    {"Filtrer1", 254, 254, "107 108 110 109"},
-    {"Editer1", 231, 231, "123 124 106 - 118 120 - 93 122 - 121"},
-    {"Vues1", 262, 262, "177 - 179 152 195 198 - 171 180 - 200 - 193 194"},
-};
-constexpr const char* menusDuHaut[] = {"Creer1", "Piloter1", "Afficher1", "Divers1", "Editer1", "Vues1"};
-
-const TligneMenu* ligneDe(std::string_view nom) {
-    for (const TligneMenu& l : tableMenus)
-        if (nom == l.nom) return &l;
-    return nullptr;
-}
 
 constexpr int decalageSousMenu = 230;
 constexpr int commandeMaxEnsemble = 255;
@@ -374,19 +316,14 @@ TmenuFigure::TmenuFigure(TFenetreFigureDunmarel& fenetre) : QObject(fenetre.sous
         std::istringstream entrees(ligne.entrees);
         std::string jeton;
         while (entrees >> jeton) {
-            bool visible = true;
-            if (const auto p = jeton.find(':'); p != std::string::npos) {
-                visible = (jeton[p + 1] == 'p') == plan;
-                jeton.resize(p);
-            }
+            const bool visible = visibleSelonFigure(jeton, plan);
             QAction* a;
             if (jeton == "-") {
                 a = menu->addSeparator();
             } else if (const TligneMenu* sous = ligneDe(jeton)) {
                 a = menu->addMenu(soi(soi, *sous, menu));
             } else {
-                const auto barre = jeton.find('/');
-                const int commande = std::stoi(barre == std::string::npos || plan ? jeton : jeton.substr(barre + 1));
+                const int commande = commandeDeJeton(jeton, plan);
                 a = menu->addAction(QString());
                 metTag(a, commande);
                 connect(a, &QAction::triggered, this, [this, a] { fenetre_.envoieCommande(tag(a)); });

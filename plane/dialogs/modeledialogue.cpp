@@ -28,7 +28,6 @@ namespace vr {
 
 namespace {
 
-constexpr std::uint16_t commandeDemiPlan = 173;
 constexpr std::uint16_t premierPrototype = 1001;
 constexpr std::uint16_t dernierPrototype = 1050;
 constexpr std::uint16_t codeAidePrototype = 119;
@@ -185,7 +184,7 @@ void modeleObjetsCommandes(TfigureVarenda& f, TmodeleDialogue& m, std::uint16_t 
 }
 void modeleNombresEtTransformations(TfigureVarenda& f, TmodeleDialogue& m, std::uint16_t c, bool r) {
     champsDeTable(f, m, c, FamilleChamps::nombresEtTransformations, r);
-    if (c == commandeDemiPlan) m.marqueGroupe = '2';
+    if (c == codeDemiPlanDroitePoint) m.marqueGroupe = '2';
 }
 
 // The fields of a prototype: one per given object, shaped by its category, then the result.
@@ -576,7 +575,7 @@ void remplitDialogueDepuisObjet(TfigureVarenda& f) {
     m.estPrototype = 0;
     slot(m, 0) = {};
     const std::uint16_t code = o.codeConstruction;
-    const char marque = code == commandeDemiPlan ? '2' : code < 256 ? marqueGroupeDeCommande(code) : '-';
+    const char marque = code == codeDemiPlanDroitePoint ? '2' : code < 256 ? marqueGroupeDeCommande(code) : '-';
     if (marque != '-' && !pieces.empty()) {
         const std::string premier = pieces.front();
         std::string liste;

@@ -13,6 +13,7 @@
 #include "plane/model/constructions/points.h"
 #include "plane/model/constructions/surfaces.h"
 #include "plane/model/constructions/transformations.h"
+#include "plane/model/genresarguments.h"
 
 namespace vr {
 
@@ -125,6 +126,15 @@ constexpr const char* verifie() {
         if (l.champsAvecUnite != 0 && !(l.varianteUnite && l.imagesEnListe))
             return "a unit field on a code without a unit variant or images by list";
         if (l.formuleVariables > l.nbExpressions) return "variables read from a formula the row does not hold";
+        if (l.genreFonction != 0 && l.categorie != categorieFonction && l.categorie != categorieFonction2 &&
+            l.categorie != categorieFonction3 && l.categorie != categorieSuite)
+            return "a function record for an object that is no function";
+        // (A runner's address is no constant: only the rows that may have none are asked.)
+        if (l.categorie != categorieCommande && l.execution != nullptr)
+            return "a runner for an object that is no command";
+        for (const std::uint8_t k : l.antecedentsNommes)
+            if (k > l.nbAntecedents || (k != 0 && l.categorie != categorieAffichage))
+                return "a display's name from an antecedent it lacks";
     }
     for (const auto& l : lignes) {
         if (l.codeNomme == 0) continue;
@@ -171,6 +181,20 @@ static_assert(verifie() == nullptr);
 std::span<const TligneCatalogue> lignesCatalogue() { return lignes; }
 
 const TligneCatalogue* ligneCatalogue(std::uint16_t code) { return trouveLigne(code); }
+
+const TitemArgument* argumentsConstruction(std::uint16_t code) {
+    // The new step: one number, into slot 1 and real 1.
+    static constexpr TitemArgument pasPilotage[nombreMaxItems] = {{genreExpression, 1, 1}};
+    if (code == codePasPilotage) return pasPilotage;
+    const TligneCatalogue* l = trouveLigne(code);
+    return l ? l->arguments : nullptr;
+}
+
+int nombreArguments(const TitemArgument* arguments) {
+    int n = 0;
+    while (n < nombreMaxItems && arguments[n].genre != 0) ++n;
+    return n;
+}
 
 bool usageCode(std::uint16_t code, std::uint8_t usage) {
     const TligneCatalogue* l = trouveLigne(code);

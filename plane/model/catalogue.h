@@ -3,6 +3,7 @@
 // object in the figure's pools, its category and the figure-text sentence that defines it.
 // Everything that goes by construction code (creation, the figure text, the engine) reads these
 // rows; a new construction is one new row.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -49,6 +50,48 @@ enum class TgenreLibre : std::uint8_t {
 // The rows of the kinds are in plane/model/genreslibres.h.
 inline constexpr std::size_t nombreGenresLibres = static_cast<std::size_t>(TgenreLibre::entier) + 1;
 
+// How one item of a construction's argument text is read and written (the kinds are named in
+// genresarguments.h). 1 to 50: the name of the object to create, of that category.
+using TgenreArgument = std::uint8_t;
+// One item: its kind and up to three positions. By kind a position is an entry of the
+// request's list (antecedent), an expression slot or a real; an expression goes to slot p1 and,
+// when it is a single number, to real p2. A step has its slot in p1, its real in p2 and its
+// default text in p3.
+struct TitemArgument {
+    TgenreArgument genre = 0;
+    std::uint8_t p1 = 0;
+    std::uint8_t p2 = 0;
+    std::uint8_t p3 = 0;
+};
+
+constexpr int nombreMaxItems = 6;
+
+// The lists a search by antecedents tries besides the names as written: the first two swapped,
+// the second and third swapped, or for two lines by two points each pair's two swapped.
+enum class TessaisRecherche : std::uint8_t { liste, echange12, echange23, quadrilatere };
+// Another order of the names a search tries when none of its basic lists matches: field k of the
+// new list is field ordre[k] of the written one (from 0).
+using TordreRecherche = std::array<std::uint8_t, 4>;
+inline constexpr TordreRecherche ordresEchange12[] = {{1, 0, 2, 3}};
+inline constexpr TordreRecherche ordresEchange13[] = {{2, 1, 0, 3}};
+inline constexpr TordreRecherche ordresPairesEchangees[] = {{2, 3, 0, 1}};
+inline constexpr TordreRecherche ordresTriangle[] = {
+    {1, 0, 2, 3}, {0, 2, 1, 3}, {1, 2, 0, 3}, {2, 0, 1, 3}, {2, 1, 0, 3}};
+
+// What running a command object does (by its key, its button or a line of text).
+using TexecutionCommande = void (*)(TfigureVarenda& figure, int objet);
+
+// How a display writes its value: the display's real 4, the value of its first antecedent, the
+// coordinates in its reals 4-5, or the equation of its line.
+enum class TvaleurAffichage : std::uint8_t { reel, valeurAntecedent, coordonnees, equation };
+
+// Which reals of an object a search by expressions compares with one expression it is given: one
+// real (second 0), or two compared with a vector's two; premier 0 leaves the expression out.
+struct TreelsCompares {
+    std::uint8_t premier = 0;
+    std::uint8_t second = 0;
+};
+
 // Everything that is a fact of one construction code. Each family of constructions
 // (plane/model/constructions/) writes the rows of its codes beside their computations.
 struct TligneCatalogue {
@@ -79,6 +122,22 @@ struct TligneCatalogue {
     bool variablesXY = false;
     std::uint8_t formuleVariables = 0;
     std::uint8_t nbLettresVariables = 0;
+    // The items of its argument text in its sentence's placeholder order (the name of the new
+    // object and its unit after them); genre 0 ends them.
+    TitemArgument arguments[nombreMaxItems]{};
+    TexecutionCommande execution = nullptr;
+    // A display: the antecedents whose names it shows, in order (0 ends them; one the object
+    // lacks is left out), and how it writes its value.
+    std::uint8_t antecedentsNommes[3]{};
+    TvaleurAffichage valeurAffichage = TvaleurAffichage::reel;
+    // The kind of its function record (base::fonctionFormule ...); 0 for the codes that make
+    // none of their own, whose record is the header only.
+    std::uint8_t genreFonction = 0;
+    // The orders in which a search by antecedents tries the names it is given.
+    TessaisRecherche essaisRecherche = TessaisRecherche::liste;
+    std::span<const TordreRecherche> autresOrdres{};
+    // A search by expressions: the reals compared with each of its expressions, in order.
+    TreelsCompares reelsCompares[4]{};
 };
 
 // Every construction code, named by the object it makes; nothing else names a code.
@@ -260,6 +319,12 @@ constexpr std::uint16_t dernierePhraseConstruction = 2363;
 std::span<const TligneCatalogue> lignesCatalogue();
 // The row of a code, null when the code has none.
 const TligneCatalogue* ligneCatalogue(std::uint16_t code);
+
+// The items of a code's argument text (genre 0 ends them, or the sixth); null for a code that no
+// sentence makes. The piloting step's change has its own, without a row.
+const TitemArgument* argumentsConstruction(std::uint16_t code);
+// The number of items before the end.
+int nombreArguments(const TitemArgument* arguments);
 
 // True when the code has a row and that row has the usage (usageDessinable ...).
 bool usageCode(std::uint16_t code, std::uint8_t usage);

@@ -574,26 +574,14 @@ void executeZoomSurPoint(TfigureVarenda& f, int objet) {
     if (crochetsRendu.changeRepereEcran) crochetsRendu.changeRepereEcran(f);
 }
 
+void executeTableauValeurs(TfigureVarenda& f, int objet) {
+    if (crochetsDialogues.afficheTableauDeValeurs) crochetsDialogues.afficheTableauDeValeurs(f.numeroFigure, objet);
+}
+
 void executeObjetCommande(TfigureVarenda& f, int objet) {
     if (objet <= nombreObjetsPredefinis || objet > f.nbObjets) return;
-    switch (objetNumero(f, objet).codeConstruction) {
-        case codeRepetitionCommandes: basculeRepetition(f, objet); break;
-        case codeCreationIterative: executeCreationIterative(f, objet); break;
-        case codeDessinEnBloc: executeDessinEnBloc(f, objet); break;
-        case codeDessinParEtapes: executeDessinParEtapes(f, objet); break;
-        case codeTrace: executeTrace(f, objet); break;
-        case codeAffectationsDirectes: executeAffectationsDirectes(f, objet); break;
-        case codePositionsMemorisees: executePositionsMemorisees(f, objet); break;
-        case codeAffectationsAleatoires: executeAffectationsAleatoires(f, objet); break;
-        case codeTraceALaDemande: executeTraceALaDemande(f, objet); break;
-        case codeSelectionPilotage: executeSelectionPilotage(f, objet); break;
-        case codeSortieModeTrace: executeSortieModeTrace(f, objet); break;
-        case codeTableauValeurs:
-            if (crochetsDialogues.afficheTableauDeValeurs) crochetsDialogues.afficheTableauDeValeurs(f.numeroFigure, objet);
-            break;
-        case codeZoomSurPoint: executeZoomSurPoint(f, objet); break;
-        default: break;
-    }
+    const TligneCatalogue* l = ligneCatalogue(objetNumero(f, objet).codeConstruction);
+    if (l && l->execution) l->execution(f, objet);
 }
 
 }  // namespace vr

@@ -44,7 +44,7 @@ void numerosCommandesChanges(TfigureVarenda& figure, const TnouveauxNumeros& nou
 std::string nomLibreSuivant(const TfigureVarenda& figure, std::string_view nom, TcategorieObjet categorie,
                             const std::vector<std::string>& dejaChoisis = {});
 
-// The runners, by code.
+// The runners, each named by its code's catalogue row.
 void executeCreationIterative(TfigureVarenda& figure, int objet);
 void executeDessinEnBloc(TfigureVarenda& figure, int objet);
 void executeDessinParEtapes(TfigureVarenda& figure, int objet);
@@ -56,5 +56,7 @@ void executePositionsMemorisees(TfigureVarenda& figure, int objet);
 void executeAffectationsAleatoires(TfigureVarenda& figure, int objet);
 void executeSelectionPilotage(TfigureVarenda& figure, int objet);
 void executeZoomSurPoint(TfigureVarenda& figure, int objet);
+// Shows the table of values in its window.
+void executeTableauValeurs(TfigureVarenda& figure, int objet);
 
 }  // namespace vr

@@ -1,18 +1,14 @@
 #include "plane/model/fonctions.h"
 
+#include "plane/model/catalogue.h"
 #include "plane/model/figures.h"
 
 namespace vr {
 
 std::uint8_t genreFonctionDeCode(std::uint16_t code) {
-    switch (code) {
-        case 54: case 216: case 217: return fonctionFormule;
-        case 101: return fonctionSuite;
-        case 102: case 103: return fonctionSuiteRecurrente;
-        case 128: return fonctionParValeurs;
-        case 243: case 244: case 245: return fonctionConstruction;
-        default: return fonctionAutre;
-    }
+    const TligneCatalogue* l = ligneCatalogue(code);
+    if (l && l->genreFonction != 0) return l->genreFonction;
+    return fonctionAutre;
 }
 
 void nouveauStockFonctions(TstockFonctions*& stock) {

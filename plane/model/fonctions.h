@@ -16,8 +16,8 @@ using base::capaciteRegistres;
 using base::capaciteProgramme;
 using base::capacitePointsFonction;
 
-// The kind of a record, from the construction code of its object: 1 for 54, 216, 217; 2 for
-// 101; 3 for 102, 103; 4 for 128; 6 for 243, 244, 245; 5 otherwise.
+// The kind of a record, from the construction code of its object as its catalogue row gives it;
+// fonctionAutre for the codes whose row gives none.
 using base::fonctionFormule;
 using base::fonctionSuite;
 using base::fonctionSuiteRecurrente;

@@ -32,6 +32,8 @@ constexpr std::size_t longueurComparee = 10;
 constexpr int nombreEssaisExpressions = 251;
 constexpr double ecartAdmis = 0.1;
 constexpr int nombreMaxParametres = 4;
+static_assert(std::tuple_size_v<TordreRecherche> == nombreMaxParametres);
+static_assert(sizeof(TligneCatalogue::reelsCompares) / sizeof(TreelsCompares) == nombreMaxParametres);
 // "Every kind" in the form tests of names.
 constexpr TcategorieObjet formeToutGenre = 0;
 
@@ -87,76 +89,6 @@ bool formeAcceptable(TcategorieObjet genre, std::string_view nom) {
     }
 }
 
-// The orders of the antecedent fields tried for a code, so that a construction symmetric in
-// its antecedents is found whatever the order written.
-enum class EssaisDeBase { liste, echange12, echange23, quadrilatere };
-struct OrdresDeCode {
-    std::uint16_t premier, dernier;
-    EssaisDeBase essais;
-};
-constexpr OrdresDeCode essaisDeBase[] = {
-    {5, 5, EssaisDeBase::echange12},     {11, 12, EssaisDeBase::echange12},   {32, 32, EssaisDeBase::echange12},
-    {39, 39, EssaisDeBase::echange12},   {141, 142, EssaisDeBase::echange12}, {148, 148, EssaisDeBase::echange12},
-    {25, 25, EssaisDeBase::echange23},   {48, 49, EssaisDeBase::echange23},   {136, 136, EssaisDeBase::echange23},
-    {164, 164, EssaisDeBase::echange23}, {10, 10, EssaisDeBase::quadrilatere},
-};
-// Other lists tried through the basic tries when none matches: field k of the new list is
-// field ordre[k] of the written one (from 0).
-using Ordre = std::array<std::uint8_t, nombreMaxParametres>;
-constexpr Ordre echange12{1, 0, 2, 3}, echange13{2, 1, 0, 3}, paires34Et12{2, 3, 0, 1};
-constexpr Ordre ordresTriangle[] = {{1, 0, 2, 3}, {0, 2, 1, 3}, {1, 2, 0, 3}, {2, 0, 1, 3}, {2, 1, 0, 3}};
-struct AutresOrdres {
-    std::uint16_t premier, dernier;
-    std::span<const Ordre> ordres;
-};
-constexpr Ordre seulEchange12[] = {echange12};
-constexpr Ordre seulEchange13[] = {echange13};
-constexpr Ordre seulesPaires[] = {paires34Et12};
-constexpr AutresOrdres autresOrdres[] = {
-    {3, 3, seulEchange12},     {13, 15, seulEchange12},   {16, 19, ordresTriangle}, {30, 30, seulEchange12},
-    {34, 34, seulEchange12},   {35, 36, ordresTriangle},  {47, 47, ordresTriangle}, {143, 143, seulEchange12},
-    {149, 149, seulEchange12}, {151, 151, seulEchange12}, {157, 157, seulEchange12}, {163, 163, seulEchange12},
-    {31, 31, seulEchange13},   {50, 50, seulEchange13},   {10, 10, seulesPaires},
-};
-
-// Which real of the candidate each parameter of a search by expressions is compared with: a
-// real (second 0) or a pair of reals compared with a vector's two; 0 leaves it out.
-struct ReelsCompares {
-    std::uint8_t premier = 0, second = 0;
-};
-struct ComparaisonDeCode {
-    std::initializer_list<std::uint16_t> codes;
-    std::array<ReelsCompares, nombreMaxParametres> parametres;
-};
-const ComparaisonDeCode comparaisons[] = {
-    {{2, 133, 144}, {{{5}}}},
-    {{3, 4, 5, 6, 7}, {{{4}}}},
-    {{8, 9, 27, 59, 60, 132, 135, 137, 146, 170, 171}, {{{3}}}},
-    {{37, 41, 53, 156}, {{{1}}}},
-    {{74, 75}, {{{2}}}},
-    {{159}, {{{7}}}},
-    {{101}, {{{1}, {2}}}},
-    {{102}, {{{1}, {2}, {6}}}},
-    {{103}, {{{1}, {2}, {6}, {7}}}},
-    {{44, 45}, {{{2}, {3}, {5}}}},
-    {{58, 134, 139}, {{{3}, {4}}}},
-    {{154}, {{{3}, {4}, {1}}}},
-    {{158}, {{{1}, {2}, {3}, {4}}}},
-    {{161}, {{{7}, {8}}}},
-    {{24}, {{{3, 4}}}},
-    {{38}, {{{3, 6}}}},
-    {{51, 52, 56}, {{{2, 3}}}},
-    {{57}, {{{1, 2}}}},
-    {{165, 166}, {{{2, 3}, {4, 5}}}},
-    {{55}, {{{3, 4}, {5, 6}, {11}, {12}}}},
-};
-
-const ComparaisonDeCode* comparaisonDeCode(std::uint16_t code) {
-    for (const ComparaisonDeCode& c : comparaisons)
-        if (std::find(c.codes.begin(), c.codes.end(), code) != c.codes.end()) return &c;
-    return nullptr;
-}
-
 // One search: the record and where its failure stops it.
 class Recherche {
 public:
@@ -167,9 +99,11 @@ public:
             const int code = seulCode();
             if (code < 0) return echoue(rechercheUnSeulCode);
             const auto c = static_cast<std::uint16_t>(code);
-            if (!r_.Exp.empty() && (c == 23 || c == 54 || c == 131 || c == 155 || c == 175))
+            if (!r_.Exp.empty() && (c == codeCourbeParametree || c == codeFonctionUneVariable ||
+                                    c == codeGrapheFormule || c == codePolygone || c == codeCourbePolaire))
                 return echoue(rechercheCodeSansExpressions);
-            if (!r_.Ante.empty() && (c == 21 || c == 155)) return echoue(rechercheBarycentresPolygones);
+            if (!r_.Ante.empty() && (c == codeBarycentre || c == codePolygone))
+                return echoue(rechercheBarycentresPolygones);
             if (!r_.Exp.empty()) parExpressions(c);
             else parAntecedents(c, resultat_);
         } else {
@@ -281,15 +215,14 @@ private:
     static bool estZero(const Champs& liste, std::size_t i) { return i < liste.size() && liste[i] == "0"; }
 
     bool essaisDeBaseTiennent(int o, std::uint16_t c, const Champs& liste) {
-        EssaisDeBase essais = EssaisDeBase::liste;
-        for (const OrdresDeCode& e : essaisDeBase)
-            if (c >= e.premier && c <= e.dernier) essais = e.essais;
+        const TligneCatalogue* ligne = ligneCatalogue(c);
+        const TessaisRecherche essais = ligne ? ligne->essaisRecherche : TessaisRecherche::liste;
         std::vector<Champs> listes{liste};
-        if (essais == EssaisDeBase::echange12 || essais == EssaisDeBase::quadrilatere) {
+        if (essais == TessaisRecherche::echange12 || essais == TessaisRecherche::quadrilatere) {
             if (!estZero(liste, 1)) echange(listes.emplace_back(liste), 0, 1);
         }
-        if (essais == EssaisDeBase::echange23 && !estZero(liste, 2)) echange(listes.emplace_back(liste), 1, 2);
-        if (essais == EssaisDeBase::quadrilatere) {
+        if (essais == TessaisRecherche::echange23 && !estZero(liste, 2)) echange(listes.emplace_back(liste), 1, 2);
+        if (essais == TessaisRecherche::quadrilatere) {
             if (!estZero(liste, 3)) echange(listes.emplace_back(liste), 2, 3);
             Champs deux = liste;
             if (!estZero(liste, 1)) echange(deux, 0, 1);
@@ -305,15 +238,14 @@ private:
 
     bool antecedentsTiennent(int o, std::uint16_t c, const Champs& liste) {
         if (essaisDeBaseTiennent(o, c, liste) || enEchec()) return !enEchec();
-        for (const AutresOrdres& a : autresOrdres) {
-            if (c < a.premier || c > a.dernier) continue;
-            for (const Ordre& ordre : a.ordres) {
-                Champs autre = liste;
-                for (std::size_t k = 0; k < ordre.size() && k < liste.size(); ++k)
-                    if (ordre[k] < liste.size()) autre[k] = liste[ordre[k]];
-                if (essaisDeBaseTiennent(o, c, autre)) return true;
-                if (enEchec()) return false;
-            }
+        const TligneCatalogue* ligne = ligneCatalogue(c);
+        if (!ligne) return false;
+        for (const TordreRecherche& ordre : ligne->autresOrdres) {
+            Champs autre = liste;
+            for (std::size_t k = 0; k < ordre.size() && k < liste.size(); ++k)
+                if (ordre[k] < liste.size()) autre[k] = liste[ordre[k]];
+            if (essaisDeBaseTiennent(o, c, autre)) return true;
+            if (enEchec()) return false;
         }
         return false;
     }
@@ -347,13 +279,13 @@ private:
     // of the free objects; the figure is put back whatever happens.
     bool candidatConvient(int o, const Champs& expressions) {
         CopieDeTest copie(f_);
-        const ComparaisonDeCode* comparaison = comparaisonDeCode(code(o));
+        const TligneCatalogue* ligne = ligneCatalogue(code(o));
         std::array<std::uint8_t, nombreMaxParametres> parametres{};
         for (std::size_t k = 0; k < expressions.size() && k < parametres.size(); ++k) {
             if (expressions[k] == "?") continue;
             // A parameter compared with a pair of reals is a vector: its sentence names one, by
             // a name the vector names accept.
-            const bool vecteur = comparaison && comparaison->parametres[k].second != 0;
+            const bool vecteur = ligne && ligne->reelsCompares[k].second != 0;
             const std::string nom = (vecteur ? std::string("w\"") : std::string("w\"w")) + static_cast<char>('1' + k);
             const std::string phrase = (vecteur ? "vec(" + nom + ")" : nom) + " = " + expressions[k];
             if (executePhraseAvecMessage(f_, phrase, origineTexte) != 0) {
@@ -387,10 +319,10 @@ private:
     }
 
     bool parametresEgaux(int o, const std::array<std::uint8_t, nombreMaxParametres>& parametres) const {
-        const ComparaisonDeCode* c = comparaisonDeCode(code(o));
-        if (!c) return true;
+        const TligneCatalogue* ligne = ligneCatalogue(code(o));
+        if (!ligne) return true;
         for (std::size_t k = 0; k < parametres.size(); ++k) {
-            const ReelsCompares& r = c->parametres[k];
+            const TreelsCompares& r = ligne->reelsCompares[k];
             const int p = parametres[k];
             if (r.premier == 0 || p == 0) continue;
             bool egal = std::fabs(reelObjet(f_, p, 1) - reelObjet(f_, o, r.premier)) < ecartAdmis;

@@ -48,25 +48,15 @@ bool estZero(const std::string& texte) { return texte == "0" || texte == "-0"; }
 
 std::string nomPartie(const TfigureVarenda& f, int objet, const TdescripteurObjet& d, bool avecRepere) {
     std::string nom;
-    switch (d.codeConstruction) {
-    case codeAffichageValeur: nom = nomMathObjet(f, antecedent1(f, objet)); break;
-    case codeAffichageCoordonnees: nom = nomMathObjet(f, antecedent2(f, objet)); break;
-    case codeAffichageLongueur: nom = nomMathObjet(f, antecedent1(f, objet)) + nomMathObjet(f, antecedent2(f, objet)); break;
-    case codeAffichageEquation:
-    case codeAffichageEquationReduite:
-        nom = nomMathObjet(f, antecedent2(f, objet));
-        if (d.nbAntecedentsObj >= 3 && antecedent3(f, objet) != 0) nom += nomMathObjet(f, antecedent3(f, objet));
-        break;
-    case codeAffichageAire:
-    case codeAffichageAngle:
-        nom = nomMathObjet(f, antecedent1(f, objet)) + nomMathObjet(f, antecedent2(f, objet)) +
-              nomMathObjet(f, antecedent3(f, objet));
-        break;
-    default: break;
-    }
+    const TligneCatalogue* l = ligneCatalogue(d.codeConstruction);
+    if (l)
+        for (const std::uint8_t k : l->antecedentsNommes) {
+            if (k == 0 || k > d.nbAntecedentsObj) break;
+            const int a = antecedentObjet(f, objet, k);
+            if (a != 0) nom += nomMathObjet(f, a);
+        }
     if (!avecRepere) return nom;
     // The frame or the unit the display is read in, from the list its first field offered.
-    const TligneCatalogue* l = ligneCatalogue(d.codeConstruction);
     switch (l && d.categorie == categorieAffichage ? l->groupe : TgroupeCode::aucun) {
     case TgroupeCode::repere:
         if (!aucunRepereUtilisateur(f)) nom += "/" + nomMathObjet(f, antecedent1(f, objet));
@@ -85,15 +75,17 @@ std::string valeurPartie(const TfigureVarenda& f, int objet, const TdescripteurO
     if (d.nonValide) {
         v = " *";
     } else {
-        switch (d.codeConstruction) {
-        case codeAffichageValeur: v = base::texteReelChiffres(reelObjet1(f, antecedent1(f, objet)), n); break;
-        case codeAffichageCoordonnees:
+        const TligneCatalogue* l = ligneCatalogue(d.codeConstruction);
+        switch (l ? l->valeurAffichage : TvaleurAffichage::reel) {
+        case TvaleurAffichage::valeurAntecedent:
+            v = base::texteReelChiffres(reelObjet1(f, antecedent1(f, objet)), n);
+            break;
+        case TvaleurAffichage::coordonnees:
             v = "(" + base::texteReelChiffres(reelObjet4(f, objet), n) + "," +
                 base::texteReelChiffres(reelObjet5(f, objet), n) + ")";
             break;
-        case codeAffichageEquation:
-        case codeAffichageEquationReduite: v = texteEquationDroite(f, objet); break;
-        default: v = base::texteReelDecimales(reelObjet4(f, objet), n); break;
+        case TvaleurAffichage::equation: v = texteEquationDroite(f, objet); break;
+        case TvaleurAffichage::reel: v = base::texteReelDecimales(reelObjet4(f, objet), n); break;
         }
     }
     if (d.codeConstruction == codeAffichageAngle && angleEnDegres(d)) v += degre;

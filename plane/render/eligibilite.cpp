@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "plane/model/catalogue.h"
 #include "plane/model/objets.h"
 #include "plane/model/styles.h"
 
@@ -65,9 +66,12 @@ constexpr Regle regles[] = {
      }},
     {19, objetsUtilisateur, Roxy::jamais, true, [](F, int, D d, bool) { return !objetProtege(d); }},
     {20, objetsUtilisateur, Roxy::jamais, true,
-     [](F, int, D d, bool) { return !objetProtege(d) && d.codeConstruction != 33 && d.codeConstruction != 34; }},
+     [](F, int, D d, bool) {
+         return !objetProtege(d) && d.codeConstruction != codeDemiDroiteDeuxPoints &&
+                d.codeConstruction != codeSegmentDeuxPoints;
+     }},
     {21, tousObjets, Roxy::jamais, true,
-     [](F, int, D d, bool) { return d.categorie == categoriePoint || d.codeConstruction == 71; }},
+     [](F, int, D d, bool) { return d.categorie == categoriePoint || d.codeConstruction == codeDroiteMunieRepere; }},
     {22, tousObjets, Roxy::jamais, true, [](F, int, D d, bool) { return d.categorie == categorieSuite; }},
     {51, objetsUtilisateur, Roxy::toujours, true, [](F, int, D d, bool) { return !objetProtege(d) && objetDessinable(d); }},
     {52, objetsUtilisateur, Roxy::jamais, true,
@@ -111,7 +115,7 @@ constexpr Regle regles[] = {
     {95, objetsUtilisateur, Roxy::toujours, true,
      [](F, int, D d, bool) {
          return !objetProtege(d) && (d.categorie == categorieRepere ||
-                                     (d.categorie == categorieDroite && d.codeConstruction == 71));
+                                     (d.categorie == categorieDroite && d.codeConstruction == codeDroiteMunieRepere));
      }},
     {96, tousObjets, Roxy::jamais, true, [](F, int, D d, bool) { return d.cadreLimitant != 0; }},
     {97, tousObjets, Roxy::jamais, true, [](F, int, D, bool) { return false; }},

@@ -134,7 +134,7 @@ bool controleRespecte(TdemandeCreation& d, const TcontroleArgument& c) {
 }
 
 void verifieControles(TfigureVarenda& f, TdemandeCreation& d, const TargumentsCode& ligne, int item) {
-    for (const TcontroleArgument& c : ligne.controles) {
+    for (const TcontroleArgument& c : ligne.suite->controles) {
         if (c.genre == 0 || bloque(d) || itemDuControle(ligne, c) != item) continue;
         if (!controleRespecte(d, c)) signaleErreurArgument(f, d, c.erreur, c.champ);
     }
@@ -307,19 +307,19 @@ void lisItems(TfigureVarenda& f, TdemandeCreation& d, const TargumentsCode& lign
             default: litArgumentSuivant(f, d, i.genre, i.p1, i.p2, i.p3); break;
         }
         verifieControles(f, d, ligne, k);
-        if (!bloque(d) && ligne.complement) ligne.complement(f, d, k, avant);
+        if (!bloque(d) && ligne.suite->complement) ligne.suite->complement(f, d, k, avant);
     }
     if (bloque(d)) return;
-    for (const TreelFixe& r : ligne.reelsFixes)
+    for (const TreelFixe& r : ligne.suite->reelsFixes)
         if (r.reel != 0) reelDemande(d, r.reel) = r.valeur;
-    const TpointsCourbe& p = ligne.points;
+    const TpointsCourbe& p = ligne.suite->points;
     if (p.defaut != 0) {
         std::uint16_t points = p.defaut;
         if (p.slot != 0 && slotConstant(d, p.slot))
             points = static_cast<std::uint16_t>(std::max<double>(reelDemande(d, p.reel), p.minimum));
         d.descripteurDemande.nbPointsObj = points;
     }
-    if (ligne.complement) ligne.complement(f, d, apresLesItems, d.nombreListe);
+    if (ligne.suite->complement) ligne.suite->complement(f, d, apresLesItems, d.nombreListe);
 }
 
 }  // namespace
@@ -634,7 +634,7 @@ void analyseArgumentsCommande(TfigureVarenda& f, TdemandeCreation& d) {
         lisArgumentsPrototype(f, d);
         return;
     }
-    const TargumentsCode* ligne = argumentsCode(d.code);
+    const std::optional<TargumentsCode> ligne = argumentsCode(d.code);
     if (!ligne) throw base::ErreurIntervalle("construction code without arguments");
     if (d.code == codeDroiteDeuxPoints || d.code == codeDemiDroiteDeuxPoints || d.code == codeSegmentDeuxPoints) {
         analyseObjetsParDeuxPoints(f, d);

@@ -284,7 +284,7 @@ std::string Redacteur::texte() {
         const Tprototype* p = prototypeNumero(proprietaire.listePrototypes, o_.numeroPrototype);
         return p ? parPrototype(*p) : std::string();
     }
-    const TargumentsCode* ligne = argumentsCode(o_.codeConstruction);
+    const std::optional<TargumentsCode> ligne = argumentsCode(o_.codeConstruction);
     if (!ligne) return {};
     const std::uint16_t code = o_.codeConstruction;
     if (nommeParDeuxPoints(code)) {

@@ -240,14 +240,6 @@ void creationIterative(TfigureVarenda& f, TdemandeCreation& d, int item, int ava
 
 // The rows.
 
-constexpr TitemArgument I(TgenreArgument g, std::uint8_t p1 = 0, std::uint8_t p2 = 0, std::uint8_t p3 = 0) {
-    return {g, p1, p2, p3};
-}
-// The hidden step: its slot, its real and its default text.
-constexpr TitemArgument pas(std::uint8_t slot, std::uint8_t reel, std::uint8_t defaut) {
-    return {itemPas, slot, reel, defaut};
-}
-
 constexpr TcontroleArgument entier(std::uint8_t slot, std::uint8_t reel, double min, double max,
                                    std::uint16_t erreur, std::uint8_t champ) {
     return {controleEntierEntre, slot, reel, min, max, erreur, champ};
@@ -269,13 +261,9 @@ constexpr TcontroleArgument distincts(std::uint8_t i, std::uint8_t j, std::uint1
 }
 
 struct Ligne {
-    TargumentsCode l;
+    TsuiteArguments l;
 
-    constexpr Ligne(std::uint16_t code, std::initializer_list<TitemArgument> items) {
-        l.code = code;
-        std::size_t k = 0;
-        for (const TitemArgument& i : items) l.items[k++] = i;
-    }
+    constexpr explicit Ligne(std::uint16_t code) { l.code = code; }
     constexpr Ligne controles(TcontroleArgument a, TcontroleArgument b = {}) const {
         Ligne r = *this;
         r.l.controles = {a, b};
@@ -297,200 +285,97 @@ struct Ligne {
         r.l.complement = c;
         return r;
     }
-    constexpr operator TargumentsCode() const { return l; }
+    constexpr operator TsuiteArguments() const { return l; }
 };
 
-// Kinds by their numbers, as the sentences' items are: [63] s1→r3 is I(63, 1, 3).
-const TargumentsCode lignes[] = {
-    Ligne(codePointDroiteGraduee, {I(75, 1, 2), pas(1, 4, pasUn)}).complement(pointSurDroiteGraduee),
-    Ligne(codePointCoordonneesEntieres, {I(62, 1), pas(1, 5, pasUn)}).complement(pointRepereEntier),
-    Ligne(codePointSurSegment, {I(90, 1, 2), pas(1, 4, pasCentieme)}).complement(pointSurSupport),
-    Ligne(codePointSurDemiDroite, {I(72, 1, 2), pas(1, 4, pasCentieme)}).complement(pointSurSupport),
-    Ligne(codePointSurDroite, {I(55, 1, 2), pas(1, 4, pasCentieme)}).complement(pointSurSupport),
-    Ligne(codePointSurCercle, {I(60, 1), pas(1, 4, pasCentieme)}).complement(pointSurCercle),
-    Ligne(codePointSurArc, {I(61, 1), pas(1, 4, pasCentieme)}).complement(pointSurArc),
-    Ligne(codePointAbscisseSurDroite, {I(75, 1, 2), I(63, 1, 3)}),
-    Ligne(codePointDistanceSurDemiDroite, {I(65), I(72, 1, 2), I(78, 1, 3)}),
-    Ligne(codeIntersectionDroites, {I(55, 1, 2), I(55, 3, 4)}),
-    Ligne(codeIntersectionDroiteCercle, {I(itemSolution), I(55, 1, 2), I(60, 3)}),
-    Ligne(codeSecondeIntersectionDroiteCercle, {I(55, 1, 2), I(60, 3), I(51, 4)}),
-    Ligne(codeIntersectionCercles, {I(itemSolution), I(60, 1), I(60, 2)}),
-    Ligne(codeSecondeIntersectionCercles, {I(60, 1), I(60, 2), I(51, 3)}),
-    Ligne(codeMilieu, {I(89, 1, 2)}),
-    Ligne(codeCentreGravite, {I(59, 1, 2, 3)}),
-    Ligne(codeCentreCercleInscrit, {I(59, 1, 2, 3)}),
-    Ligne(codeCentreCercleCirconscrit, {I(59, 1, 2, 3)}),
-    Ligne(codeOrthocentre, {I(59, 1, 2, 3)}),
-    Ligne(codeCentreCercle, {I(60, 1)}),
-    Ligne(codeBarycentre, {I(itemPointsPonderes)}),
-    Ligne(codeRepetitionCommandes, {I(93), I(63, 1, 1), I(63, 2, 2), I(85)})
+// The items themselves are the catalogue rows'; here only what reading them checks and adds.
+const TsuiteArguments lignes[] = {
+    Ligne(codePointDroiteGraduee).complement(pointSurDroiteGraduee),
+    Ligne(codePointCoordonneesEntieres).complement(pointRepereEntier),
+    Ligne(codePointSurSegment).complement(pointSurSupport),
+    Ligne(codePointSurDemiDroite).complement(pointSurSupport),
+    Ligne(codePointSurDroite).complement(pointSurSupport),
+    Ligne(codePointSurCercle).complement(pointSurCercle),
+    Ligne(codePointSurArc).complement(pointSurArc),
+    Ligne(codeRepetitionCommandes)
         .controles(entier(1, 1, 1, 100000000, erreurValeurIncorrecte, 2),
                    entier(2, 2, 20, 60000, erreurValeurIncorrecte, 3)),
-    Ligne(codeCourbeParametree, {I(62, 1), I(77, 4, 5), I(80, 4, 5), I(80, 5, 6), I(95, 1, 3), I(63, 3, 1)})
-        .controles(nombrePoints(5))
-        .points(3, 1, 1500),
-    Ligne(codeImageTranslationVecteur, {I(76, 1, 3), I(51, 1)}),
-    Ligne(codeImageSymetrieAxiale, {I(55, 2, 3), I(51, 1)}),
-    Ligne(codeImageSymetrieCentrale, {I(51, 2), I(51, 1)}),
-    Ligne(codeImageHomothetie, {I(51, 2), I(63, 1, 3), I(51, 1)})
-        .controles(nonNul(1, 3, erreurRapportHomothetieNul, 2)),
-    Ligne(codeImageHomothetieTroisPoints, {I(51, 2), I(51, 3), I(51, 4), I(51, 1)})
-        .controles(distincts(2, 3, erreurAntecedentCentre, 2), distincts(2, 4, erreurRapportHomothetieNul, 3)),
-    Ligne(codeImageTransformation, {I(68, 2), I(51, 1)}),
-    Ligne(codeDroiteDeuxPoints, {I(itemPaires)}),
-    Ligne(codeBissectrice, {I(58, 1, 2, 3)}),
-    Ligne(codeImageDroite, {I(55, 1, 2), I(68, 3)}),
-    Ligne(codeDemiDroiteDeuxPoints, {I(itemPaires)}),
-    Ligne(codeSegmentDeuxPoints, {I(itemPaires)}),
-    Ligne(codeCercleCirconscrit, {I(59, 1, 2, 3)}),
-    Ligne(codeCercleInscrit, {I(59, 1, 2, 3)}),
-    Ligne(codeLieu, {I(73, 2), I(51, 1), I(63, 1, 1)})
-        .controles(entier(1, 1, 20, 1500, erreurNombrePoints, 3))
+    Ligne(codeCourbeParametree).controles(nombrePoints(5)).points(3, 1, 1500),
+    Ligne(codeImageHomothetie).controles(nonNul(1, 3, erreurRapportHomothetieNul, 2)),
+    Ligne(codeImageHomothetieTroisPoints)
+        .controles(distincts(2, 3, erreurAntecedentCentre, 2),
+                   distincts(2, 4, erreurRapportHomothetieNul, 3)),
+    Ligne(codeLieu).controles(entier(1, 1, 20, 1500, erreurNombrePoints, 3))
         .points(1, 1, 1500)
         .complement(lieu),
-    Ligne(codeTranslationVecteur, {I(76, 1)}).reels({{1, 1}, {2, 0}, {4, 0}, {5, 1}}),
-    Ligne(codeSymetrieAxiale, {I(55, 1, 2)}),
-    Ligne(codeSymetrieCentrale, {I(51, 1)}).reels({{1, -1}, {2, 0}, {4, 0}, {5, -1}}),
-    Ligne(codeHomothetie, {I(51, 1), I(63, 1, 1)})
-        .controles(nonNul(1, 1, erreurRapportHomothetieNul, 2))
+    Ligne(codeTranslationVecteur).reels({{1, 1}, {2, 0}, {4, 0}, {5, 1}}),
+    Ligne(codeSymetrieCentrale).reels({{1, -1}, {2, 0}, {4, 0}, {5, -1}}),
+    Ligne(codeHomothetie).controles(nonNul(1, 1, erreurRapportHomothetieNul, 2))
         .reels({{2, 0}, {4, 0}})
         .complement(homothetie),
-    Ligne(codeHomothetieTroisPoints, {I(51, 1), I(51, 2), I(51, 3)})
-        .controles(distincts(1, 2, erreurAntecedentCentre, 2), distincts(1, 3, erreurRapportHomothetieNul, 3))
+    Ligne(codeHomothetieTroisPoints)
+        .controles(distincts(1, 2, erreurAntecedentCentre, 2),
+                   distincts(1, 3, erreurRapportHomothetieNul, 3))
         .reels({{2, 0}, {4, 0}}),
-    Ligne(codeComposeeTransformations, {I(68, 1), I(68, 2)}),
-    Ligne(codeEntierDansIntervalle, {I(95, 1, 2), pas(3, 5, pasUn)})
-        .reels({{1, 0}}).complement(nombreDansIntervalle),
-    Ligne(codeReelDansIntervalle, {I(95, 1, 2), pas(3, 5, pasDixieme)})
-        .reels({{1, 0}}).complement(nombreDansIntervalle),
-    Ligne(codeRayon, {I(65), I(60, 1)}),
-    Ligne(codeAireTriangle, {I(65), I(59, 1, 2, 3)}),
-    Ligne(codeDistancePointDroite, {I(65), I(51, 1), I(55, 2, 3)}),
-    Ligne(codeAbscisseSurDroite, {I(51, 1), I(75, 2, 3)}).complement(abscisseSurDroite),
-    Ligne(codeAngleGeometrique, {I(79), I(58, 1, 2, 3)}),
-    Ligne(codeAbscisseVecteur, {I(62, 1), I(76, 1)}),
-    Ligne(codeOrdonneeVecteur, {I(62, 1), I(76, 1)}),
-    Ligne(codeCalculAlgebrique, {I(63, 1, 1)}),
-    Ligne(codeFonctionUneVariable, {I(77, 1), I(80, 1, 1)}),
-    Ligne(codeRepere, {I(51, 1), I(76, 1), I(76, 2), I(63, 3, 11), I(63, 4, 12)})
-        .controles(positif(3, 11, 4), positif(4, 12, 5)),
-    Ligne(codeUniteLongueur, {I(76, 1)}),
-    Ligne(codeExpressionVectorielle, {I(76, 1)}),
-    Ligne(codeVecteurCoordonnees, {I(62, 1), I(63, 1, 3), I(63, 2, 4)}),
-    Ligne(codeAffichageValeur, {I(71, 1), I(63, 1, 3)}).controles(decimales(2)),
-    Ligne(codeAffichageCoordonnees, {I(62, 1), I(51, 2), I(63, 1, 3)}).controles(decimales(2)),
-    Ligne(codeCreationIterative, {I(81), I(83), I(83), I(85)}).complement(creationIterative),
-    Ligne(codeDessinEnBloc, {I(92), I(85)}),
-    Ligne(codeDessinParEtapes, {I(92), I(85)}),
-    Ligne(codeTrace, {I(91), I(85)}),
-    Ligne(codeAffectationsDirectes, {I(87), I(itemValeursAffectees), I(85)}).complement(affectationsDirectes),
-    Ligne(codePositionsMemorisees, {I(81), I(85)}).complement(positionsMemorisees),
-    Ligne(codeAffectationsAleatoires, {I(87), I(85)}).complement(affectationAleatoire),
-    Ligne(codeDroiteMunieRepere, {I(51, 1), I(76, 1), I(63, 2, 7)}),
-    Ligne(codeTraceALaDemande, {I(91), I(85)}),
-    Ligne(codeSelectionPilotage, {I(86, 1), I(85)}),
-    Ligne(codeVariableReelleLibre, {pas(1, 2, pasDixieme)}).complement(reelLibre),
-    Ligne(codeVariableEntiereLibre, {pas(1, 2, pasUn)}).complement(entierLibre),
-    Ligne(codeSortieModeTrace, {I(85)}),
-    Ligne(codeSuite, {I(63, 1, 1), I(itemDefinitionSuite)})
-        .controles(entier(1, 1, 0, 30000, erreurIndicesSuite, 1)),
-    Ligne(codeSuiteRecurrenteOrdreUn, {I(63, 1, 1), I(63, 3, 6), I(itemDefinitionSuite)})
-        .controles(entier(1, 1, 0, 30000, erreurIndicesSuite, 1)),
-    Ligne(codeSuiteRecurrenteOrdreDeux, {I(63, 1, 1), I(63, 3, 6), I(63, 4, 7), I(itemDefinitionSuite)})
-        .controles(entier(1, 1, 0, 30000, erreurIndicesSuite, 1)),
-    Ligne(codeTranslationDeuxPoints, {I(51, 1), I(51, 2)}).reels({{1, 1}, {2, 0}, {4, 0}, {5, 1}}),
-    Ligne(codeImageTranslationDeuxPoints, {I(51, 2), I(51, 3), I(51, 1)}),
-    Ligne(codeAffichageLongueur, {I(65), I(89, 1, 2), I(63, 1, 3)}).controles(decimales(2)),
-    Ligne(codePasPilotage, {I(63, 1, 1)}).controles(positif(1, 1, 1)).complement(pasPilotage),
-    Ligne(codeDroiteNommee, {I(55, 1, 2)}),
-    Ligne(codeAffichageTexte, {I(97)}),
-    Ligne(codeTableauValeurs, {I(itemTableauValeurs), I(63, 1, 1), I(63, 2, 2), I(63, 3, 3), I(85)}),
-    Ligne(codeFonctionParValeurs, {I(100)}),
-    Ligne(codeIndicePremierTermeNul, {I(96, 1)}),
-    Ligne(codeDemiDroiteNommee, {I(51, 1), I(51, 2)}),
-    Ligne(codeGrapheFormule, {I(62, 1), I(80, 4, 5), I(95, 1, 3), I(63, 3, 1)})
-        .controles(nombrePoints(3)).points(3, 1, 1500),
-    Ligne(codePointLibrePlan, {pas(1, 3, pasCentieme)}),
-    Ligne(codePointLibreCadre, {I(70, 1), pas(1, 5, pasCentieme)}).complement(pointDansCadre),
-    Ligne(codePointCoordonnees, {I(62, 1), I(63, 1, 3), I(63, 2, 4)}),
-    Ligne(codePointSurCercleAngle, {I(79), I(60, 1), I(63, 1, 3)}),
-    Ligne(codeProjeteOrthogonal, {I(55, 2, 3), I(51, 1)}),
-    Ligne(codeImageRotation, {I(79), I(51, 2), I(63, 1, 3), I(51, 1)}),
-    Ligne(codeImageRotationTroisPoints, {I(51, 2), I(58, 4, 3, 5), I(51, 1)}),
-    Ligne(codeImageSimilitude, {I(79), I(51, 2), I(63, 1, 3), I(63, 2, 4), I(51, 1)})
-        .controles(nonNul(2, 4, erreurRapportSimilitudeNul, 3)),
-    Ligne(codeImageSimilitudeTroisPoints, {I(51, 2), I(51, 3), I(51, 4), I(51, 1)})
-        .controles(distincts(2, 3, erreurRapportSimilitudeNul, 1), distincts(2, 4, erreurRapportSimilitudeNul, 1)),
-    Ligne(codeParallele, {I(51, 3), I(55, 1, 2)}),
-    Ligne(codePerpendiculaire, {I(51, 3), I(55, 1, 2)}),
-    Ligne(codeMediatrice, {I(90, 1, 2)}),
-    Ligne(codeDroitePointPente, {I(62, 1), I(51, 2), I(63, 1, 5)}),
-    Ligne(codeDroiteEquation, {I(62, 1), I(itemRelation)}).complement(relation),
-    Ligne(codeCercleCentreRayon, {I(65), I(51, 1), I(78, 1, 4)}),
-    Ligne(codeCercleCentrePoint, {I(51, 1), I(51, 2)}),
-    Ligne(codeCercleCentreTangente, {I(51, 1), I(55, 2, 3)}),
-    Ligne(codeCercleDiametre, {I(89, 1, 2)}),
-    Ligne(codeImageCercle, {I(60, 1), I(68, 2)}),
-    Ligne(codeDemiCercle, {I(51, 1), I(51, 2)}),
-    Ligne(codeArcExtremitesCercle, {I(60, 3), I(51, 1), I(51, 2)}),
-    Ligne(codeArcExtremitesCentre, {I(51, 3), I(51, 1), I(51, 2)}),
+    Ligne(codeEntierDansIntervalle).reels({{1, 0}}).complement(nombreDansIntervalle),
+    Ligne(codeReelDansIntervalle).reels({{1, 0}}).complement(nombreDansIntervalle),
+    Ligne(codeAbscisseSurDroite).complement(abscisseSurDroite),
+    Ligne(codeRepere).controles(positif(3, 11, 4), positif(4, 12, 5)),
+    Ligne(codeAffichageValeur).controles(decimales(2)),
+    Ligne(codeAffichageCoordonnees).controles(decimales(2)),
+    Ligne(codeCreationIterative).complement(creationIterative),
+    Ligne(codeAffectationsDirectes).complement(affectationsDirectes),
+    Ligne(codePositionsMemorisees).complement(positionsMemorisees),
+    Ligne(codeAffectationsAleatoires).complement(affectationAleatoire),
+    Ligne(codeVariableReelleLibre).complement(reelLibre),
+    Ligne(codeVariableEntiereLibre).complement(entierLibre),
+    Ligne(codeSuite).controles(entier(1, 1, 0, 30000, erreurIndicesSuite, 1)),
+    Ligne(codeSuiteRecurrenteOrdreUn).controles(entier(1, 1, 0, 30000, erreurIndicesSuite, 1)),
+    Ligne(codeSuiteRecurrenteOrdreDeux).controles(entier(1, 1, 0, 30000, erreurIndicesSuite, 1)),
+    Ligne(codeTranslationDeuxPoints).reels({{1, 1}, {2, 0}, {4, 0}, {5, 1}}),
+    Ligne(codeAffichageLongueur).controles(decimales(2)),
+    Ligne(codePasPilotage).controles(positif(1, 1, 1)).complement(pasPilotage),
+    Ligne(codeGrapheFormule).controles(nombrePoints(3)).points(3, 1, 1500),
+    Ligne(codePointLibreCadre).complement(pointDansCadre),
+    Ligne(codeImageSimilitude).controles(nonNul(2, 4, erreurRapportSimilitudeNul, 3)),
+    Ligne(codeImageSimilitudeTroisPoints)
+        .controles(distincts(2, 3, erreurRapportSimilitudeNul, 1),
+                   distincts(2, 4, erreurRapportSimilitudeNul, 1)),
+    Ligne(codeDroiteEquation).complement(relation),
     // A graph of a function by values makes up to 502 points whatever its count.
-    Ligne(codeGrapheFonction, {I(62, 1), I(64, 2), I(95, 1, 3), I(63, 3, 1)})
-        .controles(nombrePoints(3)).points(3, 1, 1500, 502),
-    Ligne(codePolygone, {I(itemSommets)}),
-    Ligne(codePolygoneRegulier, {I(63, 1, 1), I(51, 1), I(51, 2)})
-        .controles(entier(1, 1, 3, 40, erreurNombreSommets, 1))
+    Ligne(codeGrapheFonction).controles(nombrePoints(3)).points(3, 1, 1500, 502),
+    Ligne(codePolygoneRegulier).controles(entier(1, 1, 3, 40, erreurNombreSommets, 1))
         .points(1, 1, 40),
-    Ligne(codeRectangleDiagonale, {I(90, 1, 2)}),
-    Ligne(codeRectangleCoordonnees, {I(62, 1), I(63, 1, 5), I(63, 2, 6), I(63, 3, 7), I(63, 4, 8)}),
-    Ligne(codeRotation, {I(79), I(51, 1), I(63, 1, 7)}),
-    Ligne(codeRotationTroisPoints, {I(51, 1), I(58, 3, 2, 4)}),
-    Ligne(codeSimilitude, {I(79), I(51, 1), I(63, 1, 7), I(63, 2, 8)})
-        .controles(nonNul(2, 8, erreurRapportSimilitudeNul, 3)),
-    Ligne(codeSimilitudeTroisPoints, {I(51, 1), I(51, 2), I(51, 3)})
-        .controles(distincts(1, 2, erreurPointsIdentiques, 1), distincts(1, 3, erreurPointsIdentiques, 1)),
-    Ligne(codeLongueurSegment, {I(65), I(89, 1, 2)}),
-    Ligne(codePente, {I(62, 1), I(55, 2, 3)}),
-    Ligne(codeMesureProduitScalaire, {I(65), I(76, 1), I(76, 2)}),
-    Ligne(codeAngleVecteurs, {I(79), I(76, 1), I(76, 2)}),
-    Ligne(codeAbscissePoint, {I(62, 1), I(51, 2)}),
-    Ligne(codeOrdonneePoint, {I(62, 1), I(51, 2)}),
-    Ligne(codeCadre, {I(90, 1, 2)}),
-    Ligne(codeAffichageEquation, {I(62, 1), I(55, 2, 3), I(63, 1, 3)}).controles(decimales(2)),
-    Ligne(codeAffichageEquationReduite, {I(62, 1), I(55, 2, 3), I(63, 1, 3)}).controles(decimales(2)),
-    Ligne(codeZoomSurPoint, {I(51, 1), I(63, 1, 1), I(85)})
-        .controles({controleEntre, 1, 1, 0.1, 10, erreurValeurIncorrecte, 2}),
-    Ligne(codeDemiPlanDroitePoint, {I(88), I(55, 1, 2), I(51, 3)}).complement(demiPlan),
-    Ligne(codeDemiPlanInequation, {I(62, 1), I(itemRelation)}).complement(relation),
-    Ligne(codeCourbePolaire, {I(62, 1), I(77, 4), I(80, 4, 5), I(95, 1, 3), I(63, 3, 1)})
-        .controles(nombrePoints(4))
+    Ligne(codeSimilitude).controles(nonNul(2, 8, erreurRapportSimilitudeNul, 3)),
+    Ligne(codeSimilitudeTroisPoints)
+        .controles(distincts(1, 2, erreurPointsIdentiques, 1),
+                   distincts(1, 3, erreurPointsIdentiques, 1)),
+    Ligne(codeAffichageEquation).controles(decimales(2)),
+    Ligne(codeAffichageEquationReduite).controles(decimales(2)),
+    Ligne(codeZoomSurPoint).controles({controleEntre, 1, 1, 0.1, 10, erreurValeurIncorrecte, 2}),
+    Ligne(codeDemiPlanDroitePoint).complement(demiPlan),
+    Ligne(codeDemiPlanInequation).complement(relation),
+    Ligne(codeCourbePolaire).controles(nombrePoints(4))
         .points(3, 1, 1500),
-    Ligne(codeProjeteParallele, {I(55, 2, 3), I(55, 4, 5), I(51, 1)}),
-    Ligne(codeGrapheSuite, {I(62, 1), I(96, 2), I(95, 1, 3)}).reels({{1, 0}}).points(0, 0, 1500),
-    Ligne(codeAffichageAire, {I(65), I(59, 1, 2, 3), I(63, 1, 3)}).controles(decimales(2)),
-    Ligne(codeAffichageAngle, {I(79), I(58, 1, 2, 3), I(63, 1, 3)}).controles(decimales(2)),
-    Ligne(codeSegmentNomme, {I(52, 1, 2)}),
-    Ligne(codeFonctionDeuxVariables, {I(77, 1), I(101, 1), I(103, 1, 1)}),
-    Ligne(codeFonctionTroisVariables, {I(77, 1), I(101, 1), I(102, 1), I(104, 1, 1)}),
-    Ligne(codePointDonne, {}).complement(objetDonne),
-    Ligne(codeDemiDroiteDonnee, {}).complement(objetDonne),
-    Ligne(codeCercleDonne, {}).complement(objetDonne),
-    Ligne(codeReelDonne, {}).complement(objetDonne),
-    Ligne(codeVecteurDonne, {}).complement(objetDonne),
-    Ligne(codeRepereDonne, {}).complement(objetDonne),
-    Ligne(codeUniteDonnee, {}).complement(objetDonne),
-    Ligne(codeTransformationDonnee, {}).complement(objetDonne),
-    Ligne(codeArcDonne, {}).complement(objetDonne),
-    Ligne(codeFonctionDonnee, {}).complement(objetDonne),
-    Ligne(codeSuiteDonnee, {}).complement(objetDonne),
-    Ligne(codeFonctionDeuxVariablesDonnee, {}).complement(objetDonne),
-    Ligne(codeFonctionTroisVariablesDonnee, {}).complement(objetDonne),
-    Ligne(codeFonctionDeuxVariablesPrototype, {}),
-    Ligne(codeFonctionTroisVariablesPrototype, {}),
-    Ligne(codeFonctionUneVariablePrototype, {}),
-    Ligne(codeVariableLocale, {}).complement(objetDonne),
-    Ligne(codeDroiteDonnee, {}).complement(objetDonne),
-    Ligne(codeSegmentDonne, {}).complement(objetDonne),
+    Ligne(codeGrapheSuite).reels({{1, 0}}).points(0, 0, 1500),
+    Ligne(codeAffichageAire).controles(decimales(2)),
+    Ligne(codeAffichageAngle).controles(decimales(2)),
+    Ligne(codePointDonne).complement(objetDonne),
+    Ligne(codeDemiDroiteDonnee).complement(objetDonne),
+    Ligne(codeCercleDonne).complement(objetDonne),
+    Ligne(codeReelDonne).complement(objetDonne),
+    Ligne(codeVecteurDonne).complement(objetDonne),
+    Ligne(codeRepereDonne).complement(objetDonne),
+    Ligne(codeUniteDonnee).complement(objetDonne),
+    Ligne(codeTransformationDonnee).complement(objetDonne),
+    Ligne(codeArcDonne).complement(objetDonne),
+    Ligne(codeFonctionDonnee).complement(objetDonne),
+    Ligne(codeSuiteDonnee).complement(objetDonne),
+    Ligne(codeFonctionDeuxVariablesDonnee).complement(objetDonne),
+    Ligne(codeFonctionTroisVariablesDonnee).complement(objetDonne),
+    Ligne(codeVariableLocale).complement(objetDonne),
+    Ligne(codeDroiteDonnee).complement(objetDonne),
+    Ligne(codeSegmentDonne).complement(objetDonne),
 };
 
 constexpr std::size_t nombreLignes = std::size(lignes);
@@ -506,22 +391,20 @@ const char* textePas(std::uint8_t pas) {
     }
 }
 
-const TargumentsCode* argumentsCode(std::uint16_t code) {
+std::optional<TargumentsCode> argumentsCode(std::uint16_t code) {
+    const TitemArgument* items = argumentsConstruction(code);
+    if (!items) return std::nullopt;
+    static constexpr TsuiteArguments sansSuite{};
     const auto* fin = lignes + nombreLignes;
     const auto* l = std::lower_bound(lignes, fin, code,
-                                     [](const TargumentsCode& a, std::uint16_t c) { return a.code < c; });
-    return l != fin && l->code == code ? l : nullptr;
+                                     [](const TsuiteArguments& a, std::uint16_t c) { return a.code < c; });
+    return TargumentsCode{code, {items, static_cast<std::size_t>(nombreArguments(items))},
+                          l != fin && l->code == code ? l : &sansSuite};
 }
 
-const TargumentsCode* lignesArguments(std::size_t& nombre) {
+const TsuiteArguments* lignesArguments(std::size_t& nombre) {
     nombre = nombreLignes;
     return lignes;
-}
-
-int nombreItems(const TargumentsCode& ligne) {
-    int n = 0;
-    while (n < nombreMaxItems && ligne.items[static_cast<std::size_t>(n)].genre != 0) ++n;
-    return n;
 }
 
 }  // namespace vr

@@ -5,6 +5,7 @@
 
 #include "base/chaines.h"
 #include "plane/model/formules.h"
+#include "plane/model/catalogue.h"
 #include "plane/model/objets.h"
 
 namespace vr {
@@ -127,7 +128,9 @@ std::string texteDefinitionSuite(const TfigureVarenda& f, int objet, bool math, 
     Lettres l;
     l.muettes = {"n"};
     l.muettesMath = {"n"};
-    const int termes = d.codeConstruction == 103 ? 2 : d.codeConstruction == 102 ? 1 : 0;
+    const int termes = d.codeConstruction == codeSuiteRecurrenteOrdreDeux ? 2
+                       : d.codeConstruction == codeSuiteRecurrenteOrdreUn ? 1
+                                                                          : 0;
     for (int k = 1; k <= termes; ++k) {
         const std::string indice = "(n-" + std::to_string(k) + ")";
         l.muettes.push_back(nom + indice);

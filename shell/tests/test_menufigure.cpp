@@ -12,6 +12,7 @@
 #include "plane/text/execution.h"
 #include "shell/espace.h"
 #include "shell/menufigure.h"
+#include "shell/tablemenus.h"
 #include "shell/tests/principaleessai.h"
 
 namespace {
@@ -79,6 +80,24 @@ TEST_F(MenusFigure, APlaneFigureShowsItsMenusNumberedAndCaptionedByTheLibrary) {
     item(menu().Afficher1, 80)->trigger();
     tic();
     EXPECT_NE(item(menu().Afficher1, 80)->isChecked(), noms);
+}
+
+// The commands the catalogue walk reads are those a plane figure's menus show.
+TEST_F(MenusFigure, TheWalkedCommandsAreThoseAPlaneFigureShows) {
+    TFenetrePrincipale& f = demarre();
+    f.NouvellefigureduplanClick();
+    tic();
+    std::vector<int> montrees;
+    auto parcourt = [&](auto& soi, QMenu* m) -> void {
+        for (QAction* a : m->actions()) {
+            if (!a->isVisible() || a->isSeparator()) continue;
+            if (a->menu()) soi(soi, a->menu());
+            else if (a->data().toInt() < 1000) montrees.push_back(a->data().toInt());  // not a prototype
+        }
+    };
+    for (QMenu* m : menu().menus())
+        if (m->menuAction()->isVisible()) parcourt(parcourt, m);
+    EXPECT_EQ(montrees, commandesDesMenus(true));
 }
 
 TEST_F(MenusFigure, ALanguageChangeCaptionsEveryFigureMenuAgain) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "plane/model/catalogue.h"
+#include "plane/model/genresarguments.h"
 #include "plane/model/figure.h"
 
 namespace vr {
@@ -38,25 +39,34 @@ inline constexpr TligneCatalogue lignesCourbes[] = {
      .categorie = categorieCourbe, .phrase = 2076, .varianteUnite = true, .calcul = constructions::courbeParametree,
      .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue | usageDependDeLaVue,
      .groupe = TgroupeCode::repere,
-     .variablesXY = true, .formuleVariables = 4, .nbLettresVariables = 1},
+     .variablesXY = true, .formuleVariables = 4, .nbLettresVariables = 1,
+     .arguments = {{genreRepere, 1}, {genreLettre, 4, 5}, {genreExpressionUneVariable, 4, 5},
+                   {genreExpressionUneVariable, 5, 6}, {genreIntervalle, 1, 3}, {genreExpression, 3, 1}}},
     {.code = codeGrapheFormule, .nbAntecedents = 1, .nbReels = 5, .nbExpressions = 4,
      .categorie = categorieCourbe, .phrase = 2091, .varianteUnite = true, .calcul = constructions::grapheFormule,
      .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue | usageDependDeLaVue,
      .groupe = TgroupeCode::repere,
-     .variablesXY = true},
+     .variablesXY = true,
+     .arguments = {{genreRepere, 1}, {genreExpressionUneVariable, 4, 5}, {genreIntervalle, 1, 3},
+                   {genreExpression, 3, 1}}},
     {.code = codeGrapheFonction, .nbAntecedents = 2, .nbReels = 4, .nbExpressions = 3,
      .categorie = categorieCourbe, .phrase = 2095, .varianteUnite = true, .calcul = constructions::grapheFonction,
      .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue | usageDependDeLaVue,
-     .groupe = TgroupeCode::repere},
+     .groupe = TgroupeCode::repere,
+     .arguments = {{genreRepere, 1}, {genreFonction, 2}, {genreIntervalle, 1, 3}, {genreExpression, 3, 1}},
+     .reelsCompares = {{3}, {4}, {1}}},
     {.code = codeCourbePolaire, .nbAntecedents = 1, .nbReels = 5, .nbExpressions = 4,
      .categorie = categorieCourbe, .phrase = 2087, .varianteUnite = true, .calcul = constructions::courbePolaire,
      .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue | usageDependDeLaVue,
      .groupe = TgroupeCode::repere,
-     .formuleVariables = 4, .nbLettresVariables = 1},
+     .formuleVariables = 4, .nbLettresVariables = 1,
+     .arguments = {{genreRepere, 1}, {genreLettre, 4}, {genreExpressionUneVariable, 4, 5}, {genreIntervalle, 1, 3},
+                   {genreExpression, 3, 1}}},
     {.code = codeGrapheSuite, .nbAntecedents = 2, .nbReels = 4, .nbExpressions = 2,
      .categorie = categorieCourbe, .phrase = 2089, .varianteUnite = true, .calcul = constructions::grapheSuite,
      .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue | usageDependDeLaVue,
-     .groupe = TgroupeCode::repere},
+     .groupe = TgroupeCode::repere,
+     .arguments = {{genreRepere, 1}, {genreSuite, 2}, {genreIntervalle, 1, 3}}},
 };
 
 }  // namespace vr

@@ -1,6 +1,7 @@
 #pragma once
 // The given objects of a prototype's sub-figure, which take their values from the object the
 // prototype makes, and the functions a prototype makes: rows only, nothing to compute.
+#include "base/fonctionsformules.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/figure.h"
 
@@ -21,11 +22,14 @@ inline constexpr TligneCatalogue lignesDonnes[] = {
     {.code = codeFonctionDeuxVariablesDonnee, .categorie = categorieFonction2, .phrase = 2357},
     {.code = codeFonctionTroisVariablesDonnee, .categorie = categorieFonction3, .phrase = 2358},
     {.code = codeFonctionDeuxVariablesPrototype, .categorie = categorieFonction2, .phrase = 2156,
-     .usages = usagePrototype},
+     .usages = usagePrototype,
+     .genreFonction = base::fonctionConstruction},
     {.code = codeFonctionTroisVariablesPrototype, .categorie = categorieFonction3, .phrase = 2156,
-     .usages = usagePrototype},
+     .usages = usagePrototype,
+     .genreFonction = base::fonctionConstruction},
     {.code = codeFonctionUneVariablePrototype, .categorie = categorieFonction, .phrase = 2156,
-     .usages = usagePrototype},
+     .usages = usagePrototype,
+     .genreFonction = base::fonctionConstruction},
     {.code = codeDroiteDonnee, .nbReels = 6, .categorie = categorieDroite, .phrase = 2359},
     {.code = codeSegmentDonne, .nbReels = 4, .categorie = categorieSegment, .phrase = 2360},
 };

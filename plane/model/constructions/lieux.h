@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "plane/model/catalogue.h"
+#include "plane/model/genresarguments.h"
 #include "plane/model/figure.h"
 
 namespace vr {
@@ -61,7 +62,9 @@ std::uint16_t calculeLieu(TfigureVarenda& figure, std::uint8_t lieu);
 inline constexpr TligneCatalogue lignesLieux[] = {
     {.code = codeLieu, .nbAntecedents = 2, .nbReels = 2, .nbExpressions = 1, .categorie = categorieCourbe,
      .phrase = 2074, .varianteUnite = true, .calcul = calculeLieu,
-     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue | usageDependDeLaVue},
+     .usages = usageDessinable | usageCherchable | usagePrototype | usageDialogue | usageDependDeLaVue,
+     .arguments = {{genrePilote, 2}, {genrePoint, 1}, {genreExpression, 1, 1}},
+     .reelsCompares = {{1}}},
 };
 
 }  // namespace vr

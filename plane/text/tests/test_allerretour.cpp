@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "casarguments.h"
@@ -47,11 +48,8 @@ TEST(AllerRetour, EveryCodeReadsBackAsWritten) {
         EXPECT_EQ(dialogue, champs) << "code " << k.code << " from the dialog";
         EXPECT_TRUE(jamais.demandes.empty()) << champs;
     }
-    // Every row of the table is tried, but the change of a piloting step, which has no sentence.
-    std::size_t nombre = 0;
-    const TargumentsCode* lignes = lignesArguments(nombre);
-    for (std::size_t i = 0; i < nombre; ++i)
-        if (lignes[i].code != 115) { EXPECT_TRUE(essayes.count(lignes[i].code)) << "code " << lignes[i].code; }
+    // Every code of the catalogue is tried.
+    for (const TligneCatalogue& l : lignesCatalogue()) EXPECT_TRUE(essayes.count(l.code)) << "code " << l.code;
 }
 
 }  // namespace
@@ -62,8 +60,8 @@ namespace {
 // of the catalogue has its row.
 TEST(AllerRetour, RowsFitTheCatalogue) {
     for (const TligneCatalogue& c : lignesCatalogue()) {
-        const TargumentsCode* l = argumentsCode(c.code);
-        ASSERT_NE(l, nullptr) << "code " << c.code;
+        const std::optional<TargumentsCode> l = argumentsCode(c.code);
+        ASSERT_TRUE(l) << "code " << c.code;
         for (int k = 0; k < nombreItems(*l); ++k) {
             const TitemArgument& i = l->items[static_cast<std::size_t>(k)];
             const bool expression = i.genre == 63 || i.genre == 76 || i.genre == 78 || i.genre == 80 ||
@@ -76,8 +74,8 @@ TEST(AllerRetour, RowsFitTheCatalogue) {
                 EXPECT_LE(std::max({i.p1, i.p2, i.p3}), c.nbAntecedents) << "code " << c.code << " item " << k + 1;
             }
         }
-        for (const TreelFixe& r : l->reelsFixes) EXPECT_LE(r.reel, c.nbReels) << "code " << c.code;
-        EXPECT_LE(l->points.reel, c.nbReels) << "code " << c.code;
+        for (const TreelFixe& r : l->suite->reelsFixes) EXPECT_LE(r.reel, c.nbReels) << "code " << c.code;
+        EXPECT_LE(l->suite->points.reel, c.nbReels) << "code " << c.code;
     }
 }
 
