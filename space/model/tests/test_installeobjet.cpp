@@ -86,6 +86,25 @@ TEST(InstalleObjet, lesFormulesInstalleesSeCalculent) {
     EXPECT_DOUBLE_EQ(reelObjet(*f, m, 2), 5);
 }
 
+// After a reset the pools start again: the next formula starts at character 1, the next real
+// after the predefined ones.
+TEST(InstalleObjet, apresReinitialisationLesPoolsRepartent) {
+    FigureNeuve f;
+    creeObjet(*f, codeFonctionUneVariable, "g", {}, {}, {"3x+1"});
+    creeObjet(*f, codeVariableReelleLibre, "a", {}, {2, 0}, {"2"});
+    for (int tour = 0; tour < 2; ++tour) {
+        reinitialiseFigure(*f);
+        const int b = creeObjet(*f, codeVariableReelleLibre, "b", {}, {4, 0}, {"4"});
+        EXPECT_EQ(b, 14);
+        EXPECT_EQ(objetNumero(*f, b).premierReel, 89);
+        EXPECT_EQ(objetNumero(*f, b).premiereExpression, 1);
+        EXPECT_EQ(expressionNumero(*f, 1).debutTexte, 1);
+        EXPECT_EQ(f->texteExpressions.size(), expressionNumero(*f, 1).longueurTexte);
+        const int g = creeObjet(*f, codeFonctionUneVariable, "g", {}, {}, {"b*x"});
+        EXPECT_EQ(objetNumero(*f, g).fonctionObjet, 1);
+    }
+}
+
 TEST(InstalleObjet, entreeDuTexteDesNoms) {
     FigureNeuve f;
     const int a = creeObjet(*f, codePointCoordonnees, "A", {1}, {}, {"0", "0", "0"});
