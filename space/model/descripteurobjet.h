@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "space/foundation/figure.h"
+#include "space/model/demande.h"
 
 namespace kr {
 
@@ -40,5 +42,16 @@ struct TbesoinsObjet {
 
 // 0 when everything fits, else 535; reads the figure only.
 std::uint16_t verifiePlacesObjet(const TfigureKorimble& f, const TbesoinsObjet& b);
+
+// The object's entry in the names text: its name, then one blank and its display text when it
+// has one (for a text display, its text argument), at most 80 characters; empty for an object
+// named by its two points.
+std::string entreeNomsDemande(const TdemandeCreation& d);
+
+// Gives the request's descriptor its slots and pool stretches (solid, extension or mesh slot,
+// reals, antecedents, names entry, function record, curve points, formulas) and copies the
+// request's data into them. Everything is checked first: a refused object sets erreur to 535
+// and leaves the figure as it was. The descriptor itself is not stored.
+void installeObjet(TfigureKorimble& f, TdemandeCreation& d);
 
 }  // namespace kr
