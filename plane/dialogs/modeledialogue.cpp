@@ -498,7 +498,7 @@ void construitModeleDialogue(TfigureVarenda& f) {
         if (f.modeleDialogue->estPrototype) return;
     } else {
         libereModeleDialogue(f);
-        f.modeleDialogue = new TmodeleDialogue{};
+        f.modeleDialogue = std::make_unique<TmodeleDialogue>();
     }
     TmodeleDialogue& m = *f.modeleDialogue;
     const std::uint16_t c = f.commandeDialogue;
@@ -510,10 +510,7 @@ void construitModeleDialogue(TfigureVarenda& f) {
     listeFinale(f, m, c);
 }
 
-void libereModeleDialogue(TfigureVarenda& f) {
-    delete f.modeleDialogue;
-    f.modeleDialogue = nullptr;
-}
+void libereModeleDialogue(TfigureVarenda& f) { f.modeleDialogue.reset(); }
 
 void remplitDialogueDepuisObjet(TfigureVarenda& f) {
     const int n = f.objetDialogue;
@@ -530,7 +527,7 @@ void remplitDialogueDepuisObjet(TfigureVarenda& f) {
     }
     f.commandeDialogue = o.codeConstruction;
     libereModeleDialogue(f);
-    f.modeleDialogue = new TmodeleDialogue{};
+    f.modeleDialogue = std::make_unique<TmodeleDialogue>();
     TmodeleDialogue& m = *f.modeleDialogue;
 
     if (o.numeroPrototype != 0) {

@@ -162,7 +162,7 @@ bool creeObjetDuDialogue(TfigureVarenda& f, std::string_view arguments, std::uin
     auto d = std::make_unique<TdemandeCreation>();
     d->origine = origineDialogue;
     TdescripteurObjet& o = d->descripteurDemande;
-    TmodeleDialogue* modele = f.modeleDialogue;
+    TmodeleDialogue* modele = f.modeleDialogue.get();
     if (modele && modele->estPrototype) {
         const TfigureVarenda& proprietaire = f.figureProprietaire ? *f.figureProprietaire : f;
         const Tprototype* p = prototypeNumero(proprietaire.listePrototypes, modele->numeroPrototype);

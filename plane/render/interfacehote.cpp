@@ -154,7 +154,6 @@ void appliqueProprietesFigure(std::int32_t numero) {
         base::afficheMessage(phraseDeNumero(phraseChargementImpossible) + "\r\n" + image, phraseDeNumero(phraseErreur));
         return;
     }
-    if (f.imageFond) plat::deleteObject(f.imageFond);
     f.imageFond = bitmap;
 }
 

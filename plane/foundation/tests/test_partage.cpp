@@ -39,7 +39,7 @@ bool enPompe = false;
 // drawing window that records what it receives, and its list of shared variables.
 struct FausseFigure {
     std::vector<Objet> objets;  // [k - 1] is object k
-    TlisteVariablesPartagees* liste = nullptr;
+    TlisteVariablesDetenue liste;
     std::unique_ptr<plat::FunctionWindow> fenetre;
 };
 
