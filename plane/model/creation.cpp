@@ -1,6 +1,7 @@
 #include "plane/model/creation.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -237,13 +238,18 @@ void executeDemandeCreation(TfigureVarenda& f, TdemandeCreation& d) {
         return;
     }
     sauvegardeFigure(f);
-    try {
-        executeDemandeSansSauvegarde(f, d);
-    } catch (...) {
+    {
         // Stopped by an error: undone as a refused request is, and the backup not left behind.
-        restaureFigure(f);
-        reinscritVariablesPartagees(f);
-        throw;
+        struct AnnuleSiInterrompue {
+            TfigureVarenda& f;
+            const int exceptions = std::uncaught_exceptions();
+            ~AnnuleSiInterrompue() {
+                if (std::uncaught_exceptions() <= exceptions) return;
+                restaureFigure(f);
+                reinscritVariablesPartagees(f);
+            }
+        } annule{f};
+        executeDemandeSansSauvegarde(f, d);
     }
     if (d.erreur > 516) restaureFigure(f);
     else libereSauvegardeFigure();
