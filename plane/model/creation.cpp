@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/chaines.h"
-#include "base/messages.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/arguments.h"
 #include "plane/model/catalogue.h"
@@ -18,6 +17,7 @@
 #include "plane/model/objets.h"
 #include "plane/model/prototypes.h"
 #include "plane/model/raisons.h"
+#include "plane/model/rapport.h"
 #include "plane/model/redefinition.h"
 #include "plane/model/sauvegardefigure.h"
 #include "plane/model/stockage.h"
@@ -503,10 +503,10 @@ std::uint16_t signaleCreationImpossible(std::uint16_t resultat, std::string_view
     constexpr std::string_view ligneVide = "\r\n\r\n";
     if (nonValidesPermis) {
         const std::string question = raison + std::string(ligneVide) + phraseAvecSautsDeLigne(phraseConfirmeCreation);
-        return base::questionOuiNonSansIcone(question, titre) == plat::IDYES ? 0 : erreurAnnulee;
+        return demandeOuiNon(question, titre, false) ? 0 : erreurAnnulee;
     }
-    base::afficheMessageAvecStyle(titre + std::string(ligneVide) + raison,
-                                  phraseDeNumero(phraseCreationNonValidesInterdite), plat::MB_ICONSTOP);
+    rapporte(titre + std::string(ligneVide) + raison, phraseDeNumero(phraseCreationNonValidesInterdite),
+             plat::MB_ICONSTOP);
     return erreurAnnulee;
 }
 
