@@ -141,13 +141,13 @@ void parentheseIndicesAvantPuissance(std::string& texte, std::size_t capacite) {
 // ---------------------------------------------------------------------------------------------
 // Messages
 
-void afficheErreur(LangageFormules& l, std::uint16_t numero) {
+bool texteErreur(LangageFormules& l, std::uint16_t numero, std::string& texte, std::string& titre) {
     if (!l.rapportErreurActif) {
         l.rapportErreurActif = true;
-        return;
+        return false;
     }
     const std::string phrase = phraseAvecSautsDeLigne(l.phrase, numero);
-    std::string texte;
+    texte.clear();
     for (std::size_t i = 0; i < phrase.size(); ++i) {
         if (phrase[i] != '#') {
             texte += phrase[i];
@@ -157,7 +157,13 @@ void afficheErreur(LangageFormules& l, std::uint16_t numero) {
         texte += second ? l.nomErreur2.vue() : l.nomErreur1.vue();
         ++i;  // the character after "#" goes with it
     }
-    afficheMessage(texte, l.phrase(l.dialecte.messages.titreErreur));
+    titre = l.phrase(l.dialecte.messages.titreErreur);
+    return true;
+}
+
+void afficheErreur(LangageFormules& l, std::uint16_t numero) {
+    std::string texte, titre;
+    if (texteErreur(l, numero, texte, titre)) afficheMessage(texte, titre);
 }
 
 // ---------------------------------------------------------------------------------------------

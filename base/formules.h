@@ -183,8 +183,10 @@ void distancesImplicites(const TanalyseExpression& analyse, std::string& texte);
 void verifieParenthesesEtProduits(LangageFormules& l, const FigureFormules& figure,
                                   const TanalyseExpression& analyse, std::string& texte, std::uint16_t& erreur);
 
-// Shows message n with #1 and #2 replaced by nomErreur1 and nomErreur2, under the dialect's
-// error caption.
+// Message n with #1 and #2 replaced by nomErreur1 and nomErreur2, and the dialect's error
+// caption; false, and nothing to tell, when the report was switched off for this one error.
+bool texteErreur(LangageFormules& l, std::uint16_t numero, std::string& texte, std::string& titre);
+// Shows that message under that caption.
 void afficheErreur(LangageFormules& l, std::uint16_t numero);
 
 // A new compiled record of an analysis, loaded with the current values of its operand

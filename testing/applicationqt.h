@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <memory>
 
+#include "platform/window.h"
+
 namespace vktest {
 
 template <class Application>
@@ -22,5 +24,14 @@ private:
     char* argv_[2] = {nom_, nullptr};
     std::unique_ptr<Application> application_;
 };
+
+// Qt's events and the layer's queue, until both are quiet.
+inline void pompe() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        plat::pumpUntilIdle();
+    }
+}
 
 }  // namespace vktest

@@ -5,6 +5,7 @@
 #include "base/annexe.h"
 #include "base/messagesprives.h"
 #include "platform/window.h"
+#include "testing/pompe.h"
 
 using namespace base;
 
@@ -40,11 +41,7 @@ protected:
         t.fenetreMereVR = mereVR.handle();
         t.fenetreMereKR = mereKR.handle();
     }
-    void pompe() {
-        enPompe = true;
-        plat::pumpUntilIdle();
-        enPompe = false;
-    }
+    void pompe() { vktest::pompe(enPompe); }
     void ouvre(plat::Hwnd proprietaire, int figure, std::uint8_t type) {
         ASSERT_TRUE(reserveFenetreAnnexe(&t, proprietaire, figure));
         t.fenetreAnnexe = outil.handle();

@@ -372,17 +372,14 @@ void TFenEditCom::prepareFermeture() {
     if (!annule_ && f) {
         mesureApercu();
         const std::string texte = memo1_->texte();
-        char* ancien = f->commentaire;
-        f->commentaire = texte.empty() ? nullptr : nouveauTexte(texte);
+        TtexteDetenu ancien = std::exchange(f->commentaire, texte.empty() ? TtexteDetenu() : TtexteDetenu(texte));
         // The figure must still be writable whole, or it could be neither saved nor undone.
         std::string ecrit;
         if (ecritTexteFigure(*f, ecrit) != 0) {
-            libereTexte(f->commentaire);
-            f->commentaire = ancien;
+            f->commentaire = std::move(ancien);
             afficheErreur(erreurStructureSaturee);
             return;
         }
-        libereTexte(ancien);
         f->figureModifiee = 1;
         previentHoteModification(numeroFigure_, true);
     }

@@ -528,7 +528,7 @@ void construitModeleDialogue(TfigureVarenda& f) {
         if (f.modeleDialogue->estPrototype) return;
     } else {
         libereModeleDialogue(f);
-        f.modeleDialogue = new TmodeleDialogue{};
+        f.modeleDialogue = std::make_unique<TmodeleDialogue>();
     }
     TmodeleDialogue& m = *f.modeleDialogue;
     const std::uint16_t c = f.commandeDialogue;
@@ -540,10 +540,7 @@ void construitModeleDialogue(TfigureVarenda& f) {
     listeFinale(f, m, c);
 }
 
-void libereModeleDialogue(TfigureVarenda& f) {
-    delete f.modeleDialogue;
-    f.modeleDialogue = nullptr;
-}
+void libereModeleDialogue(TfigureVarenda& f) { f.modeleDialogue.reset(); }
 
 void remplitDialogueDepuisObjet(TfigureVarenda& f) {
     const int n = f.objetDialogue;
@@ -560,7 +557,7 @@ void remplitDialogueDepuisObjet(TfigureVarenda& f) {
     }
     f.commandeDialogue = o.codeConstruction;
     libereModeleDialogue(f);
-    f.modeleDialogue = new TmodeleDialogue{};
+    f.modeleDialogue = std::make_unique<TmodeleDialogue>();
     TmodeleDialogue& m = *f.modeleDialogue;
 
     if (o.numeroPrototype != 0) {

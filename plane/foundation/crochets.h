@@ -3,6 +3,7 @@
 // hooks when the library loads; tests fill them with fake figures. A hook left empty answers
 // as if there were no figure.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,12 @@
 namespace vr {
 
 constexpr int nombreMaxFigures = 64;
+
+// A figure's list of shared variables: freeing it withdraws its registration first.
+struct LibereListeVariables {
+    void operator()(TlisteVariablesPartagees* liste) const noexcept;
+};
+using TlisteVariablesDetenue = std::unique_ptr<TlisteVariablesPartagees, LibereListeVariables>;
 
 struct CrochetsFigures {
     // Slot 1..64 of the table of open figures is used.
@@ -23,8 +30,8 @@ struct CrochetsFigures {
     std::string (*nomObjet)(int figure, int objet) = nullptr;
     int (*numeroObjetDesigne)(int figure, std::string_view texte) = nullptr;
     plat::Hwnd (*fenetreDessinFigure)(int figure) = nullptr;
-    // The figure's own pointer to its list of shared variables.
-    TlisteVariablesPartagees** (*listeVariables)(int figure) = nullptr;
+    // The figure's own list of shared variables.
+    TlisteVariablesDetenue* (*listeVariables)(int figure) = nullptr;
 };
 
 extern CrochetsFigures crochetsFigures;

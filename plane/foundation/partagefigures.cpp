@@ -30,24 +30,25 @@ const CrochetsFigures& c() { return crochetsFigures; }
 
 bool figureOuverte(int figure) { return c().figureOuverte && c().figureOuverte(figure); }
 
-TlisteVariablesPartagees** emplacementListe(int figure) {
+TlisteVariablesDetenue* emplacementListe(int figure) {
     return figureOuverte(figure) && c().listeVariables ? c().listeVariables(figure) : nullptr;
 }
 
 }  // namespace
 
+void LibereListeVariables::operator()(TlisteVariablesPartagees* liste) const noexcept {
+    if (liste->numeroInscription != 0) desinscription(liste->numeroInscription);
+    delete liste;
+}
+
 void libereVariablesPartagees(int figure) {
-    TlisteVariablesPartagees** place = emplacementListe(figure);
-    if (!place || !*place) return;
-    desinscription((*place)->numeroInscription);
-    delete *place;
-    *place = nullptr;
+    if (TlisteVariablesDetenue* place = emplacementListe(figure)) place->reset();
 }
 
 void inscritVariablesPartagees(int figure) {
-    TlisteVariablesPartagees** place = emplacementListe(figure);
+    TlisteVariablesDetenue* place = emplacementListe(figure);
     if (!place) return;
-    if (*place) libereVariablesPartagees(figure);
+    place->reset();
 
     auto liste = std::make_unique<TlisteVariablesPartagees>();
     liste->fenetreFigure = c().fenetreDessinFigure ? c().fenetreDessinFigure(figure) : 0;
@@ -64,8 +65,8 @@ void inscritVariablesPartagees(int figure) {
         liste->indicesPartages[j] = 0;
     }
     if (liste->nombreVariables == 0) return;
-    *place = liste.release();
-    inscription(*place);
+    *place = TlisteVariablesDetenue(liste.release());
+    inscription(place->get());
 }
 
 void fusionneNomsPartages() {
@@ -109,7 +110,7 @@ void collecteValeursPartagees() {
     if (!t || !base::existeInscription(t) || t->nombreDeNomsPartages == 0) return;
     for (int f = 1; f <= nombreMaxFigures; ++f) {
         if (!figureOuverte(f)) continue;
-        TlisteVariablesPartagees** place = c().listeVariables ? c().listeVariables(f) : nullptr;
+        const TlisteVariablesDetenue* place = c().listeVariables ? c().listeVariables(f) : nullptr;
         if (place && *place && (*place)->numeroInscription != 0 &&
             (*place)->numeroInscription == t->derniereInscription)
             continue;

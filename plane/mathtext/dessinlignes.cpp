@@ -234,14 +234,10 @@ bool copieDessinTexte(const char* texte) {
         throw base::ErreurDebordement("image");
 
     auto metafichier = metafichierImage(e.largeur, std::int32_t(hauteur));
-    setSaveDCautorise(false);
-    try {
+    {
+        const SaveDCInterdit interdit;
         expformTexte(*metafichier, court.c_str(), 0, -double(e.dessus) / haut());
-    } catch (...) {
-        setSaveDCautorise(true);
-        throw;
     }
-    setSaveDCautorise(true);
     return poseImageDansPressePapiers(std::move(metafichier), e.largeur, std::int32_t(hauteur), 0);
 }
 

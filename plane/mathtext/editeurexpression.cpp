@@ -102,14 +102,10 @@ protected:
         }
         const std::int32_t hauteur = dessous_ - dessus_;
         auto metafichier = metafichierImage(largeur_, hauteur);
-        setSaveDCautorise(false);
-        try {
+        {
+            const SaveDCInterdit interdit;
             KRexpformTailleTypCol(*metafichier, entreBarres(expression_), 0, 0, -double(dessus_) / haut(), 0, 1);
-        } catch (...) {
-            setSaveDCautorise(true);
-            throw;
         }
-        setSaveDCautorise(true);
         poseImageDansPressePapiers(std::move(metafichier), largeur_, hauteur, handle());
     }
 

@@ -21,6 +21,16 @@ std::int32_t CouleurTexte();
 bool saveDCautorise();
 bool setSaveDCautorise(bool autorise);
 
+// No DC is saved for the guard's time (while a metafile is drawn); allowed again after,
+// however the drawing ends.
+class SaveDCInterdit {
+public:
+    SaveDCInterdit() { setSaveDCautorise(false); }
+    ~SaveDCInterdit() { setSaveDCautorise(true); }
+    SaveDCInterdit(const SaveDCInterdit&) = delete;
+    SaveDCInterdit& operator=(const SaveDCInterdit&) = delete;
+};
+
 // Runs when the library loads: seeds the random generator, default description at size 0,
 // text colour 1.
 void initialisePolices();

@@ -71,8 +71,8 @@ void restaure(TfigureVarenda& f, plat::HGlobal bloc) {
     const std::uint8_t traitsEpais = f.traitsEpais;
     const std::uint8_t tempsActif = f.tempsActif;
     const std::uint16_t periode = f.periodeTemps;
-    libereTexte(f.commentaire);
-    libereTexte(f.texteDemarrage);
+    f.commentaire.libere();
+    f.texteDemarrage.libere();
     liberePrototypes(f);
     reinitialiseFigure(f);
     if (crochetsTexte.litTexteAnnulation)

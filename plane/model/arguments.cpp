@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "base/chaines.h"
-#include "base/messages.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
 #include "plane/model/objets.h"
+#include "plane/model/rapport.h"
 #include "plane/model/styles.h"
 #include "platform/dialogs.h"
 #include "platform/window.h"
@@ -74,7 +74,7 @@ void extraitNomObjetVerifie(std::string& texte, std::string& nom, std::uint16_t&
 }
 
 bool questionOuiNon(std::string_view texte) {
-    return base::questionOuiNonSansIcone(texte.substr(0, longueurMaxQuestion), {}) == plat::IDYES;
+    return demandeOuiNon(texte.substr(0, longueurMaxQuestion), {}, false);
 }
 
 std::uint8_t codeTouche(std::string_view texte) {

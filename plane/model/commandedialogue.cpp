@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/messages.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/annulation.h"
@@ -13,6 +12,7 @@
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
 #include "plane/model/objets.h"
+#include "plane/model/rapport.h"
 #include "plane/model/renommage.h"
 #include "plane/model/sauvegardefigure.h"
 #include "plane/model/styles.h"
@@ -176,8 +176,7 @@ bool verifieFormatImpression(TfigureVarenda& f, const plat::Rect& image) {
                                  : largeurPixels * f.mmUniteReference / f.pixelsParUnite;
     t->largeurCopieMm = largeurMm;
     auto refuse = [&](std::uint16_t phrase, std::int32_t disponible) {
-        base::afficheMessage(phraseAvecParametres(phrase, std::to_string(disponible)),
-                             phraseDeNumero(phraseImpressionImpossible));
+        rapporte(phraseAvecParametres(phrase, std::to_string(disponible)), phraseDeNumero(phraseImpressionImpossible));
         return false;
     };
     if (t->largeurImprimableMm < largeurMm) return refuse(phraseLargeurImpression, t->largeurImprimableMm);

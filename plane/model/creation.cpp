@@ -1,11 +1,11 @@
 #include "plane/model/creation.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <vector>
 
 #include "base/chaines.h"
-#include "base/messages.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/arguments.h"
 #include "plane/model/catalogue.h"
@@ -18,6 +18,7 @@
 #include "plane/model/objets.h"
 #include "plane/model/prototypes.h"
 #include "plane/model/raisons.h"
+#include "plane/model/rapport.h"
 #include "plane/model/redefinition.h"
 #include "plane/model/sauvegardefigure.h"
 #include "plane/model/stockage.h"
@@ -163,7 +164,7 @@ bool creeObjetDuDialogue(TfigureVarenda& f, std::string_view arguments, std::uin
     auto d = std::make_unique<TdemandeCreation>();
     d->origine = origineDialogue;
     TdescripteurObjet& o = d->descripteurDemande;
-    TmodeleDialogue* modele = f.modeleDialogue;
+    TmodeleDialogue* modele = f.modeleDialogue.get();
     if (modele && modele->estPrototype) {
         const TfigureVarenda& proprietaire = f.figureProprietaire ? *f.figureProprietaire : f;
         const Tprototype* p = prototypeNumero(proprietaire.listePrototypes, modele->numeroPrototype);
@@ -238,13 +239,18 @@ void executeDemandeCreation(TfigureVarenda& f, TdemandeCreation& d) {
         return;
     }
     sauvegardeFigure(f);
-    try {
-        executeDemandeSansSauvegarde(f, d);
-    } catch (...) {
+    {
         // Stopped by an error: undone as a refused request is, and the backup not left behind.
-        restaureFigure(f);
-        reinscritVariablesPartagees(f);
-        throw;
+        struct AnnuleSiInterrompue {
+            TfigureVarenda& f;
+            const int exceptions = std::uncaught_exceptions();
+            ~AnnuleSiInterrompue() {
+                if (std::uncaught_exceptions() <= exceptions) return;
+                restaureFigure(f);
+                reinscritVariablesPartagees(f);
+            }
+        } annule{f};
+        executeDemandeSansSauvegarde(f, d);
     }
     if (d.erreur > 516) restaureFigure(f);
     else libereSauvegardeFigure();
@@ -498,10 +504,10 @@ std::uint16_t signaleCreationImpossible(std::uint16_t resultat, std::string_view
     constexpr std::string_view ligneVide = "\r\n\r\n";
     if (nonValidesPermis) {
         const std::string question = raison + std::string(ligneVide) + phraseAvecSautsDeLigne(phraseConfirmeCreation);
-        return base::questionOuiNonSansIcone(question, titre) == plat::IDYES ? 0 : erreurAnnulee;
+        return demandeOuiNon(question, titre, false) ? 0 : erreurAnnulee;
     }
-    base::afficheMessageAvecStyle(titre + std::string(ligneVide) + raison,
-                                  phraseDeNumero(phraseCreationNonValidesInterdite), plat::MB_ICONSTOP);
+    rapporte(titre + std::string(ligneVide) + raison, phraseDeNumero(phraseCreationNonValidesInterdite),
+             plat::MB_ICONSTOP);
     return erreurAnnulee;
 }
 

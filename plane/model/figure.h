@@ -1,15 +1,19 @@
 #pragma once
-// The plane figure record and the records it is made of. Plain data: a record is copied whole
-// for backups and prototype sub-figures, written to texts and read by hosts; what a figure owns
-// behind its pointers is made, copied and freed by the routines of figures.h, fonctions.h and
-// prototypes.h, never by the record itself. Every field starts at zero (none, empty), so a
-// record made with new TfigureVarenda{} is in a known state before initialiseFigure.
+// The plane figure record and the records it is made of. A figure is two parts: its plain
+// record (TenregistrementFigure), a value copied whole for backups and prototype sub-figures,
+// written to texts and read by hosts; and what it owns or is attached to (TpossessionsFigure),
+// whose members free themselves, so that a figure is freed by its destructor. Every plain field
+// starts at zero (none, empty), so a record made with new TfigureVarenda{} is in a known state
+// before initialiseFigure.
 //
 // Pools are numbered from 1 as in the rest of the system: entry i lives at [i - 1]. The object
 // table is the exception: entry 0 exists and stands for "no object", so objets[n] is object n.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "base/chainefixe.h"
 #include "base/couleurs.h"
@@ -17,6 +21,7 @@
 #include "base/erreurs.h"
 #include "base/tablepartagee.h"
 #include "plane/model/caches.h"
+#include "plane/foundation/crochets.h"
 #include "platform/dc.h"
 #include "platform/types.h"
 
@@ -204,10 +209,84 @@ struct TstockFonctions;
 struct TlistePrototypes;
 struct Tfonction;
 struct Tprototype;
+struct TfigureVarenda;
 
-// One plane figure. Fields in the system's order; the comment after a field says what it holds
-// when it is not plain from its name.
-struct TfigureVarenda {
+// How each owned part is freed (figures.cpp, fonctions.cpp): the drawing block through the
+// rendering's hook, the store with the records it owns.
+struct LibereBlocDessin {
+    void operator()(TblocDessin* bloc) const noexcept;
+};
+struct LibereStockFonctions {
+    void operator()(TstockFonctions* stock) const noexcept;
+};
+struct LibereBlocOptionnel {
+    void operator()(void* bloc) const noexcept;
+};
+using TblocDessinDetenu = std::unique_ptr<TblocDessin, LibereBlocDessin>;
+using TstockFonctionsDetenu = std::unique_ptr<TstockFonctions, LibereStockFonctions>;
+// Shared only between a figure and the backup a command keeps of it.
+using TlistePrototypesPartagee = std::shared_ptr<TlistePrototypes>;
+
+// A zero-terminated text a figure owns; null when there is none. Read as a C text; a copy is a
+// text of its own.
+class TtexteDetenu {
+public:
+    TtexteDetenu() = default;
+    explicit TtexteDetenu(std::string_view texte);
+    // Takes over a buffer made with new[], a text of fixed capacity.
+    explicit TtexteDetenu(std::unique_ptr<char[]> tampon) noexcept : texte_(std::move(tampon)) {}
+    TtexteDetenu(const TtexteDetenu& autre);
+    TtexteDetenu& operator=(const TtexteDetenu& autre);
+    TtexteDetenu(TtexteDetenu&&) noexcept = default;
+    TtexteDetenu& operator=(TtexteDetenu&&) noexcept = default;
+    ~TtexteDetenu() = default;
+
+    operator const char*() const noexcept { return texte_.get(); }
+    const char* texte() const noexcept { return texte_.get(); }
+    char* donnees() noexcept { return texte_.get(); }
+    void affecte(std::string_view texte) { *this = TtexteDetenu(texte); }
+    void libere() noexcept { texte_.reset(); }
+
+private:
+    std::unique_ptr<char[]> texte_;
+};
+
+// A platform handle the figure owns, freed by `libere` when replaced or at the end. Read as the
+// handle; assigning a handle takes it over and frees the one held before.
+template <class H, void (*libere)(H)>
+class PoigneeDetenue {
+public:
+    PoigneeDetenue() = default;
+    PoigneeDetenue(const PoigneeDetenue&) = delete;
+    PoigneeDetenue& operator=(const PoigneeDetenue&) = delete;
+    ~PoigneeDetenue() { vide(); }
+
+    PoigneeDetenue& operator=(H poignee) noexcept {
+        if (poignee != poignee_) {
+            vide();
+            poignee_ = poignee;
+        }
+        return *this;
+    }
+    operator H() const noexcept { return poignee_; }
+    // Gives the handle up without freeing it.
+    H lache() noexcept { return std::exchange(poignee_, H{}); }
+
+private:
+    void vide() noexcept {
+        if (poignee_) libere(std::exchange(poignee_, H{}));
+    }
+    H poignee_{};
+};
+
+void libereMenuFigure(plat::Hmenu menu) noexcept;
+void libereImageFigure(plat::HBitmap image) noexcept;
+using TmenuDetenu = PoigneeDetenue<plat::Hmenu, libereMenuFigure>;
+using TimageDetenue = PoigneeDetenue<plat::HBitmap, libereImageFigure>;
+
+// The plain record of a plane figure. Fields in the system's order; the comment after a field
+// says what it holds when it is not plain from its name.
+struct TenregistrementFigure {
     std::uint8_t nbObjets{};
     std::uint16_t nbReels{};
     std::uint16_t nbPointsCourbe{};
@@ -233,14 +312,12 @@ struct TfigureVarenda {
     base::Chaine80 nomCourtFichier{};
     base::ChaineCourte nomFichier{};
     std::uint8_t texteRefuse{};
-    char* texteACorriger{};  // owned, capaciteTexteACorriger bytes
     std::uint8_t nbCommandesTouche{};
     std::string texteNoms{};
 
     std::array<double, capaciteReels> reels{};
     std::array<double, capaciteConstantes> constantes{};
     std::array<std::uint8_t, capaciteOctetsAntecedents> octetsAntecedents{};
-    TtamponPointsCourbe* pointsCourbe{};  // owned
     std::array<std::uint8_t, capaciteOctetsOperandes> octetsOperandes{};
     std::string texteExpressions{};
     std::array<TdescripteurExpression, capaciteExpressions> descripteursExpressions{};
@@ -253,7 +330,6 @@ struct TfigureVarenda {
     std::uint8_t modeTraceALaDemande{};
     std::uint8_t repetitionEnCours{};
     std::uint8_t figureModifiee{};
-    TblocDessin* blocDessin{};  // owned; made and freed by the rendering
     std::int32_t largeurFenetre{};
     std::int32_t hauteurFenetre{};
 
@@ -262,19 +338,11 @@ struct TfigureVarenda {
     std::int32_t hauteurBitmapTrace{};
     std::int32_t largeurAjustee{};  // used when the window is fitted to the picture
     std::int32_t hauteurAjustee{};
-    plat::Dc* dcTampon{};  // the back buffer's device context
-    plat::HGdiObj objetGdi{};
     std::uint8_t styloSelectionne{};
     std::uint8_t brosseSelectionnee{};
-    plat::HBitmap bitmapTrace{};  // owned by the rendering
     std::uint8_t copieNoirEtBlanc{};
     std::uint8_t impressionEnCours{};
     std::uint8_t copieMetafichierEnCours{};
-
-    plat::Hwnd fenetreDessin{};
-    plat::Hwnd fenetreHote{};  // none for a program figure
-    plat::Hwnd fenetreRecouvrement{};
-    plat::Hwnd fenetreHotePrincipale{};
 
     // Mouse state.
     std::int32_t xDebutSaisie{};
@@ -302,7 +370,6 @@ struct TfigureVarenda {
     std::uint8_t couleurNouveauxObjets{};
     std::uint8_t derniereCommandeStyle{};
     std::uint8_t modeClicStyle{};
-    TmodeleDialogue* modeleDialogue{};  // owned
 
     std::uint8_t uniteParDefaut{};
     std::uint8_t repereParDefaut{};
@@ -314,14 +381,10 @@ struct TfigureVarenda {
     std::uint8_t typeCopie{};
     std::uint8_t doubleCadreActif{};
     std::int32_t hauteurZoneAffichages{};
-    void* blocOptionnel{};  // owned, freed with std::free
     TensembleObjets selection{};
     std::uint8_t traitsEpais{};
     std::uint8_t objetsNonValidesPermis{};
-    char* commentaire{};     // owned
-    char* texteDemarrage{};  // owned
     std::uint8_t importationActive{};
-    TlisteVariablesPartagees* listeVariablesPartagees{};  // owned, registered in the shared table
     std::uint8_t annulationPossible{};
     std::uint8_t retablissementPossible{};
     std::uint8_t revueEtapes{};
@@ -332,7 +395,6 @@ struct TfigureVarenda {
     std::uint8_t periodeTempsModifiee{};
     std::uint8_t tempsActif{};
     std::uint8_t cadrageInterdit{};
-    TlistePrototypes* listePrototypes{};  // owned
     std::uint8_t exportationPermise{};
     base::Couleur couleurFond{};
     std::int32_t codeCouleurFond{};
@@ -340,16 +402,12 @@ struct TfigureVarenda {
     std::uint8_t grosCaracteres{};
     std::uint8_t reglageNonValidesEcrit{};
     std::int32_t numeroFigure{};
-    plat::Hmenu menuFigure{};  // owned
     base::Chaine80 titre{};
-    plat::HBitmap imageFond{};  // owned by the rendering
     base::ChaineCourte fichierImageFond{};
     TfigureVarenda* figureProprietaire{};  // itself, or the figure holding the prototype
-    TstockFonctions* stockFonctions{};     // owned
     std::uint8_t executionEnLignes{};
     TensembleObjets objetsAMettreAJour{};
     std::uint8_t modeRequete{};
-    plat::HGlobal reponseRequete{};
     std::uint8_t demarrageEnAttente{};
     std::uint8_t prototypeHorsMenu{};
     TensembleObjets droitesDonneesMunies{};
@@ -359,6 +417,45 @@ struct TfigureVarenda {
     // Worked out from the fields above and checked against them at each use (structure.h).
     mutable TcachesFigure caches{};
 };
+
+// What a figure owns or is attached to. A copy of a figure (a prototype's sub-figure, a
+// backup) has curve points and a function store of its own, duplicated; it holds none of the
+// rest, which belongs to the figure's windows and session, so freeing a copy never frees,
+// stops or unregisters anything of its source.
+struct TpossessionsFigure {
+    TpossessionsFigure() = default;
+    TpossessionsFigure(const TpossessionsFigure& source);
+    TpossessionsFigure& operator=(const TpossessionsFigure&) = delete;
+    ~TpossessionsFigure();
+
+    // Members are freed in the reverse of this order.
+    TmenuDetenu menuFigure;
+    std::unique_ptr<TmodeleDialogue> modeleDialogue;  // while the command dialog is prepared and shown
+    TlistePrototypesPartagee listePrototypes;
+    TstockFonctionsDetenu stockFonctions;
+    TtexteDetenu commentaire;
+    TtexteDetenu texteDemarrage;
+    TtexteDetenu texteACorriger;  // capaciteTexteACorriger bytes
+    std::unique_ptr<TtamponPointsCourbe> pointsCourbe;
+    TlisteVariablesDetenue listeVariablesPartagees;  // registered in the shared table
+    TimageDetenue imageFond;
+    std::unique_ptr<void, LibereBlocOptionnel> blocOptionnel;  // made with std::malloc
+    TblocDessinDetenu blocDessin;  // made by the rendering
+
+    // Attached, not owned: the windows, and the rendering's handles into its drawing block.
+    plat::Hwnd fenetreDessin{};
+    plat::Hwnd fenetreHote{};  // none for a program figure
+    plat::Hwnd fenetreRecouvrement{};
+    plat::Hwnd fenetreHotePrincipale{};
+    plat::Dc* dcTampon{};  // the back buffer's device context
+    plat::HGdiObj objetGdi{};
+    plat::HBitmap bitmapTrace{};  // the trace bitmap, which the drawing block owns
+    plat::HGlobal reponseRequete{};  // handed to the host, which frees it
+};
+
+// One plane figure: freeing it is its destructor (figures.h: libereFigure also stops its
+// timers and forgets its undo snapshots).
+struct TfigureVarenda : TenregistrementFigure, TpossessionsFigure {};
 
 // Pool entries by their number (from 1), checked: a number outside the pool is a range error.
 namespace detail {

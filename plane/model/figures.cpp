@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "base/noyau.h"
 #include "base/partage.h"
@@ -18,6 +20,7 @@
 #include "plane/model/objets.h"
 #include "plane/model/prototypes.h"
 #include "plane/model/styles.h"
+#include "platform/dc.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 
@@ -59,16 +62,6 @@ constexpr Predefini predefinis[nombreObjetsPredefinis] = {
 // Reals 1..6 and 11..17 of a new figure; 7..10 come from the view.
 constexpr double reelsDebut[] = {0, 0, 1, 0, 0, 1};
 constexpr double reelsFin[] = {1, 1, 0, 0, 0, 1, 0};
-
-void libereTamponPoints(TfigureVarenda& f) {
-    delete f.pointsCourbe;
-    f.pointsCourbe = nullptr;
-}
-
-void libereModeleDialogue(TfigureVarenda& f) {
-    delete f.modeleDialogue;
-    f.modeleDialogue = nullptr;
-}
 
 void libereTraces(TfigureVarenda& f) {
     if (crochetsRendu.libereTraces) crochetsRendu.libereTraces(f);
@@ -127,6 +120,44 @@ TfigureVarenda* figureNumero(std::int32_t numero) {
     return figureValide(numero) ? tableFiguresOuvertes[numero - 1] : nullptr;
 }
 
+TtexteDetenu::TtexteDetenu(std::string_view texte) : texte_(new char[texte.size() + 1]) {
+    std::memcpy(texte_.get(), texte.data(), texte.size());
+    texte_[texte.size()] = '\0';
+}
+
+TtexteDetenu::TtexteDetenu(const TtexteDetenu& autre) {
+    if (autre.texte_) *this = TtexteDetenu(std::string_view(autre.texte_.get()));
+}
+
+TtexteDetenu& TtexteDetenu::operator=(const TtexteDetenu& autre) {
+    if (this != &autre) *this = TtexteDetenu(autre);
+    return *this;
+}
+
+void LibereBlocDessin::operator()(TblocDessin* bloc) const noexcept {
+    if (crochetsRendu.libereBlocDessin) crochetsRendu.libereBlocDessin(bloc);
+}
+
+void LibereBlocOptionnel::operator()(void* bloc) const noexcept { std::free(bloc); }
+
+void libereMenuFigure(plat::Hmenu menu) noexcept { detruitMenu(menu); }
+
+void libereImageFigure(plat::HBitmap image) noexcept {
+    if (crochetsRendu.libereImageFond) crochetsRendu.libereImageFond(image);
+    else plat::deleteObject(image);
+}
+
+TpossessionsFigure::TpossessionsFigure(const TpossessionsFigure& source)
+    : pointsCourbe(source.pointsCourbe ? std::make_unique<TtamponPointsCourbe>(*source.pointsCourbe) : nullptr) {
+    if (source.stockFonctions) {
+        TstockFonctions* stock = nullptr;
+        copieStockFonctions(source.stockFonctions.get(), stock);
+        stockFonctions.reset(stock);
+    }
+}
+
+TpossessionsFigure::~TpossessionsFigure() = default;
+
 char* nouveauTexte(std::string_view texte) {
     char* t = new char[texte.size() + 1];
     std::memcpy(t, texte.data(), texte.size());
@@ -139,28 +170,10 @@ void libereTexte(char*& texte) {
     texte = nullptr;
 }
 
-void libereListeVariablesFigure(TfigureVarenda& figure) {
-    TlisteVariablesPartagees*& liste = figure.listeVariablesPartagees;
-    if (!liste) return;
-    if (liste->numeroInscription != 0) desinscription(liste->numeroInscription);
-    delete liste;
-    liste = nullptr;
-}
-
-void libereBlocOptionnel(TfigureVarenda& figure) {
-    std::free(figure.blocOptionnel);
-    figure.blocOptionnel = nullptr;
-}
+void libereListeVariablesFigure(TfigureVarenda& figure) { figure.listeVariablesPartagees.reset(); }
 
 void initialiseFigure(TfigureVarenda& f) {
-    f.blocDessin = nullptr;
-    f.texteACorriger = nullptr;
-    f.pointsCourbe = nullptr;
-    f.listePrototypes = nullptr;
-    f.listeVariablesPartagees = nullptr;
-    f.menuFigure = 0;
-    f.stockFonctions = nullptr;
-    f.imageFond = 0;
+    // A fresh record: its owned members are still empty.
     f.fenetreHote = 0;
     f.fenetreRecouvrement = 0;
     f.texteNoms.clear();
@@ -180,11 +193,15 @@ void reinitialiseFigure(TfigureVarenda& f) {
     arreteRepetitions(f);
     f.versionFigure = versionTexteFigure;
     detruitMenuFigure(f);
-    libereTamponPoints(f);
+    f.pointsCourbe.reset();
     libereListeVariablesFigure(f);
-    libereStockFonctions(f.stockFonctions);
-    nouveauStockFonctions(f.stockFonctions);
-    f.pointsCourbe = new TtamponPointsCourbe{};
+    f.stockFonctions.reset();
+    {
+        TstockFonctions* stock = nullptr;
+        nouveauStockFonctions(stock);
+        f.stockFonctions.reset(stock);
+    }
+    f.pointsCourbe = std::make_unique<TtamponPointsCourbe>();
 
     f.modeTrace = f.modeTraceALaDemande = 0;
     f.repetitionEnCours = 0;
@@ -198,8 +215,8 @@ void reinitialiseFigure(TfigureVarenda& f) {
     f.periodeTempsModifiee = 0;
     // What the figure owned there is released, not dropped.
     libereTraces(f);
-    libereModeleDialogue(f);
-    libereBlocOptionnel(f);
+    f.modeleDialogue.reset();
+    f.blocOptionnel.reset();
     f.selectionTrace.vide();
 
     f.couleurNouveauxObjets = 0;
@@ -264,8 +281,8 @@ void reinitialiseFigure(TfigureVarenda& f) {
 
     calculeRepereEcran(f);
 
-    libereTexte(f.commentaire);
-    libereTexte(f.texteDemarrage);
+    f.commentaire.libere();
+    f.texteDemarrage.libere();
     f.importationActive = 0;
     liberePrototypes(f);
 
@@ -291,81 +308,25 @@ void reinitialiseFigure(TfigureVarenda& f) {
 void libereFigure(TfigureVarenda*& figure) {
     if (!figure) return;
     TfigureVarenda& f = *figure;
+    // What is not the record's to own: its undo snapshots, its window's timers, the rendering's
+    // traces. The rest goes with the record.
     oublieAnnulations(f);
-    if (crochetsRendu.libereBlocDessin && f.blocDessin) crochetsRendu.libereBlocDessin(f.blocDessin);
-    libereBlocOptionnel(f);
-    if (crochetsRendu.libereImageFond && f.imageFond) crochetsRendu.libereImageFond(f.imageFond);
-    libereListeVariablesFigure(f);
-    libereTamponPoints(f);
-    libereTexte(f.texteACorriger);
-    libereTexte(f.commentaire);
-    libereTexte(f.texteDemarrage);
-    libereTraces(f);
-    libereStockFonctions(f.stockFonctions);
     arreteMinuteriesFigure(f);
-    liberePrototypes(f);
-    libereModeleDialogue(f);
-    detruitMenuFigure(f);
-    delete figure;
-    figure = nullptr;
+    libereTraces(f);
+    delete std::exchange(figure, nullptr);
 }
-
-namespace {
-
-// Every field through which a record owns or refers to something outside itself, its function
-// store apart: a plain copy holds none of them.
-template <class F>
-void pourChaqueLien(TfigureVarenda& a, TfigureVarenda& b, F&& f) {
-    f(a.pointsCourbe, b.pointsCourbe);
-    f(a.texteACorriger, b.texteACorriger);
-    f(a.commentaire, b.commentaire);
-    f(a.texteDemarrage, b.texteDemarrage);
-    f(a.listePrototypes, b.listePrototypes);
-    f(a.blocDessin, b.blocDessin);
-    f(a.blocOptionnel, b.blocOptionnel);
-    f(a.listeVariablesPartagees, b.listeVariablesPartagees);
-    f(a.modeleDialogue, b.modeleDialogue);
-    f(a.menuFigure, b.menuFigure);
-    f(a.imageFond, b.imageFond);
-    f(a.bitmapTrace, b.bitmapTrace);
-    f(a.dcTampon, b.dcTampon);
-    f(a.objetGdi, b.objetGdi);
-    f(a.reponseRequete, b.reponseRequete);
-    // Nor does a copy draw: freeing it must not stop the timers of the source's window.
-    f(a.fenetreDessin, b.fenetreDessin);
-    f(a.fenetreHote, b.fenetreHote);
-    f(a.fenetreRecouvrement, b.fenetreRecouvrement);
-    f(a.fenetreHotePrincipale, b.fenetreHotePrincipale);
-}
-
-void oteLiens(TfigureVarenda& c) {
-    pourChaqueLien(c, c, [](auto& x, auto&) { x = {}; });
-}
-
-}  // namespace
 
 void copieFigure(const TfigureVarenda& source, TfigureVarenda*& copie) {
     libereFigure(copie);
-    auto* c = new TfigureVarenda(source);
-    oteLiens(*c);
-    // Its curves are computed into points of its own.
-    if (source.pointsCourbe) c->pointsCourbe = new TtamponPointsCourbe(*source.pointsCourbe);
-    c->stockFonctions = nullptr;
-    if (source.stockFonctions) copieStockFonctions(source.stockFonctions, c->stockFonctions);
-    copie = c;
+    copie = new TfigureVarenda(source);
 }
 
 void restaureCopieFigure(TfigureVarenda& figure, TfigureVarenda*& copie) {
     if (!copie) return;
-    TfigureVarenda& c = *copie;
-    // The figure keeps what it owns; its record and its function store become the copy's,
-    // and the store it had goes with the copy.
-    TstockFonctions* ancien = figure.stockFonctions;
-    libereTamponPoints(c);
-    pourChaqueLien(c, figure, [](auto& x, const auto& y) { x = y; });
-    figure = c;
-    oteLiens(c);
-    c.stockFonctions = ancien;
+    // The record and the function store become the copy's; the store the figure had goes with
+    // the copy.
+    static_cast<TenregistrementFigure&>(figure) = *copie;
+    std::swap(figure.stockFonctions, copie->stockFonctions);
     libereFigure(copie);
 }
 
@@ -395,10 +356,7 @@ double abscisseDuPixel(const TfigureVarenda& f, std::int32_t x) { return (x - f.
 
 double ordonneeDuPixel(const TfigureVarenda& f, std::int32_t y) { return (f.origineEcranY - y) / f.pixelsParUnite; }
 
-void detruitMenuFigure(TfigureVarenda& figure) {
-    if (figure.menuFigure) detruitMenu(figure.menuFigure);
-    figure.menuFigure = 0;
-}
+void detruitMenuFigure(TfigureVarenda& figure) { figure.menuFigure = 0; }
 
 void detruitMenuFigure(std::int32_t numero) {
     if (TfigureVarenda* f = figureNumero(numero)) detruitMenuFigure(*f);

@@ -3,6 +3,7 @@
 // and reset, its plain copy and its freeing, the view, its windows and the dialog model fields.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,26 +122,28 @@ void initialiseFigure(TfigureVarenda& figure);
 // settings; keeps its windows, number, title, background and file name.
 void reinitialiseFigure(TfigureVarenda& figure);
 
-// Frees everything the record owns, its undo snapshots and the record; the pointer is null
-// afterwards. Given a slot of tableFiguresOuvertes, the slot becomes free.
+// Stops the figure's timers, forgets its undo snapshots and frees the record with all it owns;
+// the pointer is null afterwards. Given a slot of tableFiguresOuvertes, the slot becomes free.
 void libereFigure(TfigureVarenda*& figure);
-// Frees the old copy, then makes a plain copy of the source: the record with its own function
-// store and its own copy of the curve points. It refers to nothing it does not own (prototypes,
-// drawing, shared variables, menu, pictures, texts are none), so freeing it never frees the
-// source's.
+// A figure record held by a routine, freed with libereFigure however the routine ends.
+struct LibereFigure {
+    void operator()(TfigureVarenda* figure) const { libereFigure(figure); }
+};
+using FigureDetenue = std::unique_ptr<TfigureVarenda, LibereFigure>;
+// Frees the old copy, then makes a copy of the source (figure.h: what a copy of a figure holds).
 void copieFigure(const TfigureVarenda& source, TfigureVarenda*& copie);
 // Puts a plain copy of the figure back over it and frees the copy: the record and the function
 // store are the copy's again; what the figure owns behind its pointers (curve points, texts,
 // drawing, windows, prototypes, shared variables ...) stays its own, unchanged.
 void restaureCopieFigure(TfigureVarenda& figure, TfigureVarenda*& copie);
 
-// Owned zero-terminated texts (comment, start-up text, kept text).
+// Zero-terminated texts held by raw pointer outside the figure (a prototype's help, the shared
+// table's new-figure texts).
 char* nouveauTexte(std::string_view texte);
 void libereTexte(char*& texte);
 
 // Withdraws the record's own shared-variable list from the shared table and frees it.
 void libereListeVariablesFigure(TfigureVarenda& figure);
-void libereBlocOptionnel(TfigureVarenda& figure);
 
 // The view from zoom, offsets and window size, with Roxy's visible bounds (reals 7..10).
 void calculeRepereEcran(TfigureVarenda& figure);

@@ -24,6 +24,8 @@ void libereStockFonctions(TstockFonctions*& stock) {
     stock = nullptr;
 }
 
+void LibereStockFonctions::operator()(TstockFonctions* stock) const noexcept { libereStockFonctions(stock); }
+
 void copieStockFonctions(const TstockFonctions* source, TstockFonctions*& stock) {
     libereStockFonctions(stock);
     stock = new TstockFonctions{};

@@ -2,12 +2,12 @@
 // figure.
 #include "plane/model/formules.h"
 
-#include "base/messages.h"
 #include "plane/foundation/partagefigures.h"
 #include "plane/foundation/phrases.h"
 #include "platform/dialogs.h"
 #include "plane/model/machine.h"
 #include "plane/model/objets.h"
+#include "plane/model/rapport.h"
 #include "plane/model/styles.h"
 
 namespace vr {
@@ -50,11 +50,13 @@ void verifieParenthesesEtProduits(const TfigureVarenda& figure, const TanalyseEx
     base::verifieParenthesesEtProduits(langage, FigureFormulesVarenda(figure), analyse, texte, erreur);
 }
 
-void afficheErreur(std::uint16_t numero) { base::afficheErreur(langage, numero); }
+void afficheErreur(std::uint16_t numero) {
+    std::string texte, titre;
+    if (base::texteErreur(langage, numero, texte, titre)) rapporte(texte, titre);
+}
 
 bool confirmeGroupementTouche() {
-    return base::questionOuiNon(phraseAvecSautsDeLigne(4415), phraseDeNumero(11308)) ==
-           plat::IDYES;
+    return demandeOuiNon(phraseAvecSautsDeLigne(4415), phraseDeNumero(11308), true);
 }
 
 void analyseExpression(const TfigureVarenda& figure, TanalyseExpression& analyse, bool formesExplicites,

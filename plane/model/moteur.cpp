@@ -265,13 +265,13 @@ void calculeParPrototype(TfigureVarenda& f, int objet) {
     if (dependDeLaVue(dernier.codeConstruction)) copieVue(f, sf);
     // A locus made by a prototype is drawn joined or not as the made object says.
     if (dernier.codeConstruction == codeLieu) lieuxEnPointsSepares = pointsNonLies(d.styleObjet) ? 1 : 0;
-    try {
+    {
+        // Loci are joined again however the recomputation ends.
+        struct LieuxJoints {
+            ~LieuxJoints() { lieuxEnPointsSepares = 1; }
+        } joints;
         for (int o = p->premierCree; o <= sf.nbObjets; ++o) recalculeObjet(sf, o);
-    } catch (...) {
-        lieuxEnPointsSepares = 1;
-        throw;
     }
-    lieuxEnPointsSepares = 1;
     if (p->couleurVariable) {
         if (crochetsRendu.evalueCouleurVariable) crochetsRendu.evalueCouleurVariable(sf, sf.nbObjets);
         const TstyleObjet& modele = dernier.styleObjet;

@@ -4,18 +4,21 @@
 
 namespace vr {
 
-void nouvelleListePrototypes(TfigureVarenda& figure) {
-    liberePrototypes(figure);
-    figure.listePrototypes = new TlistePrototypes{};
-}
+namespace {
 
-void liberePrototypes(TfigureVarenda& figure) {
-    TlistePrototypes*& liste = figure.listePrototypes;
-    if (!liste) return;
+void detruitListe(TlistePrototypes* liste) {
     for (int k = 1; k <= capacitePrototypes; ++k) liberePrototype(*liste, k);
     delete liste;
-    liste = nullptr;
 }
+
+}  // namespace
+
+void nouvelleListePrototypes(TfigureVarenda& figure) {
+    liberePrototypes(figure);
+    figure.listePrototypes = TlistePrototypesPartagee(new TlistePrototypes{}, detruitListe);
+}
+
+void liberePrototypes(TfigureVarenda& figure) { figure.listePrototypes.reset(); }
 
 void liberePrototype(TlistePrototypes& liste, int numero) {
     if (numero < 1 || numero > capacitePrototypes) return;

@@ -61,11 +61,15 @@ struct TlistePrototypes {
 
 // Frees the figure's list and gives it a new one with every slot empty.
 void nouvelleListePrototypes(TfigureVarenda& figure);
-// Frees every prototype and the list; the figure has none afterwards.
+// The figure lets its list go; the list and every prototype in it are freed with the last
+// holder (a command's backup may hold it a while longer).
 void liberePrototypes(TfigureVarenda& figure);
 // Frees the prototype of slot 1..50 with its sub-figure; the slot becomes empty.
 void liberePrototype(TlistePrototypes& liste, int numero);
 // The prototype of slot 1..50, null when empty or out of range.
 Tprototype* prototypeNumero(const TlistePrototypes* liste, int numero);
+inline Tprototype* prototypeNumero(const TlistePrototypesPartagee& liste, int numero) {
+    return prototypeNumero(liste.get(), numero);
+}
 
 }  // namespace vr

@@ -211,7 +211,7 @@ void substitueVariablesRelation(TanalyseExpression& a, double x, double y, std::
 void analyseRelation(const TfigureVarenda& f, TdemandeCreation& d) {
     const std::uint16_t erreur = analyse(f, d);
     if (erreur != 0) d.erreur = erreur;
-    if (TmodeleDialogue* m = f.modeleDialogue) {
+    if (TmodeleDialogue* m = f.modeleDialogue.get()) {
         if (erreur > dernierCodeNonBloquant) m->champEnErreur = m->compteurChamps;
         else ++m->compteurChamps;
     }

@@ -1,5 +1,7 @@
 #include "plane/model/sauvegardefigure.h"
 
+#include <memory>
+
 #include "plane/foundation/partagefigures.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/figures.h"
@@ -11,9 +13,7 @@ namespace vr {
 namespace {
 
 // Plain state: the unload never needs it, and a backup lives within one call.
-TfigureVarenda* sauvegarde = nullptr;
-
-char* copieTexte(const char* texte) { return texte ? nouveauTexte(texte) : nullptr; }
+std::unique_ptr<TfigureVarenda> sauvegarde;
 
 // The command may have stopped repetitions (a reset, objects renumbered): the record put back
 // must not claim timers that no longer run.
@@ -29,17 +29,6 @@ void oublieRepetitionsArretees(TfigureVarenda& f) {
     if (!enCours) f.repetitionEnCours = 0;
 }
 
-// What the backup owns, freed; the record itself too.
-void libereCopie(TfigureVarenda*& s) {
-    if (!s) return;
-    delete s->pointsCourbe;
-    libereStockFonctions(s->stockFonctions);
-    libereTexte(s->commentaire);
-    libereTexte(s->texteDemarrage);
-    delete s;
-    s = nullptr;
-}
-
 }  // namespace
 
 void reinscritVariablesPartagees(TfigureVarenda& f) {
@@ -50,67 +39,34 @@ void reinscritVariablesPartagees(TfigureVarenda& f) {
 void sauvegardeFigure(TfigureVarenda& f) {
     libereSauvegardeFigure();
     libereListeVariablesFigure(f);
-    auto* s = new TfigureVarenda(f);
-    s->pointsCourbe = f.pointsCourbe ? new TtamponPointsCourbe(*f.pointsCourbe) : nullptr;
-    s->stockFonctions = nullptr;
-    if (f.stockFonctions) copieStockFonctions(f.stockFonctions, s->stockFonctions);
-    s->commentaire = copieTexte(f.commentaire);
-    s->texteDemarrage = copieTexte(f.texteDemarrage);
-    sauvegarde = s;
+    // A copy of the figure, with its texts, sharing its prototypes.
+    auto s = std::make_unique<TfigureVarenda>(f);
+    s->commentaire = f.commentaire;
+    s->texteDemarrage = f.texteDemarrage;
+    s->listePrototypes = f.listePrototypes;
+    sauvegarde = std::move(s);
 }
 
 void restaureFigure(TfigureVarenda& f) {
     if (!sauvegarde) return;
-    TfigureVarenda& s = *sauvegarde;
-    // Kept from the figure: its buffer, and what the backup only pointed to, which the command
-    // may have freed or replaced meanwhile.
-    TtamponPointsCourbe* const points = f.pointsCourbe;
-    char* const commentaire = f.commentaire;
-    char* const demarrage = f.texteDemarrage;
-    TblocDessin* const bloc = f.blocDessin;
-    TmodeleDialogue* const modele = f.modeleDialogue;
-    void* const blocOptionnel = f.blocOptionnel;
-    char* const texteACorriger = f.texteACorriger;
-    const plat::Hmenu menu = f.menuFigure;
-    const plat::HBitmap imageFond = f.imageFond;
-    const plat::HBitmap bitmapTrace = f.bitmapTrace;
-    plat::Dc* const dcTampon = f.dcTampon;
-    const plat::HGdiObj objetGdi = f.objetGdi;
-    const plat::HGlobal reponse = f.reponseRequete;
+    const std::unique_ptr<TfigureVarenda> s = std::move(sauvegarde);
+    // The record, the texts, the function store and the prototypes are the backup's again.
+    // The figure keeps its curve buffer, filled with the backup's points, and everything that
+    // belongs to its windows and session.
     libereListeVariablesFigure(f);
-    libereStockFonctions(f.stockFonctions);
-
-    f = s;
+    static_cast<TenregistrementFigure&>(f) = *s;
     f.figureProprietaire = &f;
-    f.listeVariablesPartagees = nullptr;
-    f.blocDessin = bloc;
-    f.modeleDialogue = modele;
-    f.blocOptionnel = blocOptionnel;
-    f.texteACorriger = texteACorriger;
-    f.menuFigure = menu;
-    f.imageFond = imageFond;
-    f.bitmapTrace = bitmapTrace;
-    f.dcTampon = dcTampon;
-    f.objetGdi = objetGdi;
-    f.reponseRequete = reponse;
-    f.pointsCourbe = points;
-    if (points && s.pointsCourbe) *points = *s.pointsCourbe;
-    // The function store and the prototype list are the figure's again.
-    s.stockFonctions = nullptr;
-    s.listePrototypes = nullptr;
-    char* c = commentaire;
-    char* d = demarrage;
-    libereTexte(c);
-    libereTexte(d);
-    f.commentaire = copieTexte(s.commentaire);
-    f.texteDemarrage = copieTexte(s.texteDemarrage);
+    if (f.pointsCourbe && s->pointsCourbe) *f.pointsCourbe = *s->pointsCourbe;
+    f.stockFonctions = std::move(s->stockFonctions);
+    f.listePrototypes = std::move(s->listePrototypes);
+    f.commentaire = std::move(s->commentaire);
+    f.texteDemarrage = std::move(s->texteDemarrage);
     oublieRepetitionsArretees(f);
-    libereSauvegardeFigure();
     reinscritVariablesPartagees(f);
 }
 
-void libereSauvegardeFigure() { libereCopie(sauvegarde); }
+void libereSauvegardeFigure() { sauvegarde.reset(); }
 
-TfigureVarenda* figureSauvegardee() { return sauvegarde; }
+TfigureVarenda* figureSauvegardee() { return sauvegarde.get(); }
 
 }  // namespace vr

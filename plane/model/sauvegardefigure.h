@@ -1,9 +1,8 @@
 #pragma once
 // The backup a command that may fail keeps of the figure it changes: one for the whole library,
-// made and dropped within one command. It holds its own copies of the curve points, the
-// function store, the comment and the start-up text; everything else behind a pointer (drawing,
-// windows, menu, dialog model, prototypes, pictures) stays the figure's, and is the figure's
-// current one again after a restore.
+// made and dropped within one command. It is a copy of the figure (figure.h) with its comment
+// and start-up text, sharing its prototype list; everything else the figure owns (drawing,
+// windows, menu, dialog model, pictures) stays the figure's alone, unchanged by a restore.
 #include "plane/model/figure.h"
 
 namespace vr {

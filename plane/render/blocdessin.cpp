@@ -102,9 +102,9 @@ TdecoupeCadre& decoupeCadre(TblocDessin& bloc, int cadre) {
     return bloc.decoupesCadres[static_cast<std::size_t>(cadre - premierObjetCadre)];
 }
 
-void creeBlocDessin(TblocDessin*& bloc) {
-    libereBlocDessin(bloc);
-    bloc = new TblocDessin{};
+void creeBlocDessin(TblocDessinDetenu& bloc) {
+    bloc.reset();
+    bloc.reset(new TblocDessin{});
 }
 
 void libereBlocDessin(TblocDessin*& bloc) {

@@ -164,7 +164,7 @@ struct TblocDessin {
 TdessinObjet* dessinObjet(const TfigureVarenda& figure, int objet);
 TdecoupeCadre& decoupeCadre(TblocDessin& bloc, int cadre);
 
-void creeBlocDessin(TblocDessin*& bloc);
+void creeBlocDessin(TblocDessinDetenu& bloc);
 void libereBlocDessin(TblocDessin*& bloc);
 void libereDessinObjet(TblocDessin& bloc, int objet);
 

@@ -49,7 +49,7 @@ void coupeALaDerniereLigne(char* texte) {
 
 // Back to an empty new figure with a new drawing block, everything read freed.
 void remetFigureNouvelle(TfigureVarenda& f) {
-    libereBlocDessin(f.blocDessin);
+    f.blocDessin.reset();
     f.largeurFenetre = largeurFigureSansFenetre;
     f.hauteurFenetre = hauteurFigureSansFenetre;
     reinitialiseFigure(f);
@@ -157,8 +157,7 @@ std::uint16_t chargeFigureDepuisFichier(TfigureVarenda& f, std::string_view nom)
         f.nomFichier.vide();
         f.fichierImageFond.vide();
         f.texteRefuse = coupe ? texteCoupeEnAttente : texteFautifEnAttente;
-        libereTexte(f.texteACorriger);
-        f.texteACorriger = tampon.release();
+        f.texteACorriger = TtexteDetenu(std::move(tampon));
         plat::post(f.fenetreDessin, base::WM_TEXTE_A_CORRIGER, 0, 0);
         return coupe ? codeFichierIlisible : r;
     }
@@ -183,7 +182,6 @@ TfigureVarenda* creeFigureDansFenetre(plat::Hwnd fenetre, std::string_view nom, 
     auto* f = new TfigureVarenda{};
     f->fenetreDessin = fenetre;
     f->numeroFigure = n;
-    f->menuFigure = 0;
     tableFiguresOuvertes[static_cast<std::size_t>(n - 1)] = f;
     chargeFigureDepuisFichier(*f, nom);
     f->figureModifiee = 0;
@@ -195,11 +193,7 @@ TfigureVarenda* creeFigureDansFenetre(plat::Hwnd fenetre, std::string_view nom, 
 void dessineFigureDeTexte(plat::Dc& dc, std::int16_t x, std::int16_t y, const char* texte, std::int16_t hauteur,
                           std::int16_t largeur) {
     if (!texte || hauteur <= 0 || largeur <= 0) return;
-    auto* f = new TfigureVarenda{};
-    struct Libere {
-        TfigureVarenda*& f;
-        ~Libere() { libereFigure(f); }
-    } libere{f};
+    const FigureDetenue f(new TfigureVarenda{});
     f->largeurFenetre = largeur;
     f->hauteurFenetre = hauteur;
     initialiseFigure(*f);
@@ -224,19 +218,10 @@ VK_EXPORT std::int32_t creeFigureVRPourFenetreExterne(plat::Hwnd fenetre, const 
             plat::Hwnd fenetre;
             ~Retire() { retireSablier(fenetre); }
         } retire{fenetre};
-        auto f = std::make_unique<TfigureVarenda>();
+        // A figure that never reaches its slot is freed whole.
+        FigureDetenue f(new TfigureVarenda{});
         f->fenetreDessin = fenetre;
-        f->menuFigure = 0;
         f->numeroFigure = n;
-        struct Libere {
-            std::unique_ptr<TfigureVarenda>& f;
-            ~Libere() {
-                // A figure that never reached its slot is freed whole.
-                if (!f) return;
-                TfigureVarenda* p = f.release();
-                libereFigure(p);
-            }
-        } libere{f};
         chargeFigureDepuisFichier(*f, fichier);
         f->couleurFond = static_cast<base::Couleur>(couleurFond < 0 ? 0 : couleurFond);
         const TtableDesVariablesPartagees* t = tablePartagee();

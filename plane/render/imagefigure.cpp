@@ -95,7 +95,7 @@ bool imagePresente(const TtableDesVariablesPartagees* t) { return t && t->largeu
 plat::Rect calculeRectangleImage(TfigureVarenda& f) {
     const std::int32_t l = f.largeurFenetre, h = f.hauteurFenetre;
     Cotes c{0, 0, l, h};
-    TblocDessin* b = f.blocDessin;
+    TblocDessin* b = f.blocDessin.get();
     const int demande = b ? b->demandeCadreImage : 0;
     if (f.doubleCadreActif) {
         c = cotesCadre(f);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "base/annexe.h"
 #include "base/erreurs.h"
@@ -154,7 +155,6 @@ void appliqueProprietesFigure(std::int32_t numero) {
         base::afficheMessage(phraseDeNumero(phraseChargementImpossible) + "\r\n" + image, phraseDeNumero(phraseErreur));
         return;
     }
-    if (f.imageFond) plat::deleteObject(f.imageFond);
     f.imageFond = bitmap;
 }
 
@@ -382,19 +382,16 @@ plat::HGlobal VRfournitHandleSurTexte(std::int16_t numero, const char* phrase) {
                 f.reponseRequete = 0;
             }
         };
-        std::uint16_t code = 1;
-        try {
-            const ModeRequete mode(*f, bloc);
-            code = executePhraseAvecMessage(*f, vue(phrase).substr(0, 255), origineTexte);
-        } catch (...) {
-            plat::globalFree(bloc);
-            throw;
-        }
-        if (code != 0) {
-            plat::globalFree(bloc);
-            return 0;
-        }
-        return bloc;
+        // The block is the host's only once the answer is in it.
+        struct BlocDetenu {
+            plat::HGlobal bloc;
+            ~BlocDetenu() {
+                if (bloc) plat::globalFree(bloc);
+            }
+        } detenu{bloc};
+        const ModeRequete mode(*f, bloc);
+        if (executePhraseAvecMessage(*f, vue(phrase).substr(0, 255), origineTexte) != 0) return 0;
+        return std::exchange(detenu.bloc, 0);
     });
 }
 

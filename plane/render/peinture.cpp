@@ -10,10 +10,8 @@
 #include "plane/mathtext/polices.h"
 #include "plane/model/objets.h"
 #include "plane/model/styles.h"
-#include "plane/render/affichages.h"
 #include "plane/render/couleursfigure.h"
 #include "plane/render/etiquettes.h"
-#include "plane/render/reperes.h"
 
 namespace vr {
 
@@ -97,49 +95,6 @@ void remplitSansPlume(plat::Dc& dc, const base::TdecoupageCercle& d, const plat:
 
 void dessineArcsVisibles(plat::Dc& dc, const base::TdecoupageCercle& d, const plat::Rect& b) {
     for (int i = 0; i < d.nbArcs; ++i) dc.arc(b.left, b.top, b.right, b.bottom, d.debutX[i], d.debutY[i], d.finX[i], d.finY[i]);
-}
-
-void dessineCourbe(TfigureVarenda& f, plat::Dc& dc, const TdessinObjet& r, base::Couleur couleur) {
-    dessineSommetsCourbe(f, dc, r.style, std::get<TdessinCourbeEcran>(r.donnees).sommets, couleur);
-}
-
-// What an object's painting changes, put back however it ends.
-class RemiseObjet {
-public:
-    explicit RemiseObjet(TfigureVarenda& f) : f_(f) {}
-    ~RemiseObjet() {
-        EtatPeinture& e = etatPeinture();
-        if (e.etiquetteAgrandie) SetFontTailleEtType(0, 0);
-        e.etiquetteAgrandie = false;
-        e.tirets = false;
-        if (f_.dcTampon) {
-            retirePlume(f_);
-            retireBrosse(f_);
-        }
-    }
-    RemiseObjet(const RemiseObjet&) = delete;
-    RemiseObjet& operator=(const RemiseObjet&) = delete;
-
-private:
-    TfigureVarenda& f_;
-};
-
-void dessineEtiquette(TfigureVarenda& f, plat::Dc& dc, const TdessinObjet& r, base::Couleur couleurTrait) {
-    const auto& p = std::get<TdessinPointEcran>(r.donnees);
-    retireBrosse(f);
-    retirePlume(f);
-    dc.setTextColor(couleurTrait);
-    const EtatPeinture& e = etatPeinture();
-    plat::Point position = p.etiquette;
-    if (e.sortieEchelonnee) {
-        const plat::Point point = echelonnePoint(p.point.x, p.point.y);
-        if (horsZone(point.x, point.y)) return;
-        position = {point.x + p.etiquette.x - p.point.x, point.y + p.etiquette.y - p.point.y};
-    } else if (horsZone(position.x, position.y)) {
-        return;
-    }
-    const std::int32_t taille = e.etiquetteAgrandie ? tailleEtiquette(f, r.style, p.texteMath != 0) : 0;
-    ecritEtiquette(dc, position.x, position.y, taille, p.texteMath != 0, p.texte.vue());
 }
 
 }  // namespace
@@ -420,74 +375,5 @@ void dessineSommetsCourbe(TfigureVarenda& f, plat::Dc& dc, const TstyleObjet& st
     }
 }
 
-
-void dessineObjet(TfigureVarenda& f, int n) {
-    if (!f.dcTampon) return;
-    TdessinObjet* r = dessinObjet(f, n);
-    if (!r) return;
-    plat::Dc& dc = *f.dcTampon;
-    EtatPeinture& e = etatPeinture();
-    const RemiseObjet remise(f);
-
-    const base::Couleur couleur = f.copieNoirEtBlanc ? base::Couleur{1} : couleurRVB(r->style);
-    SetTexteCoul(dc, static_cast<std::int32_t>(e.fondNoir && couleur == 1 ? blanc : couleur));
-    const base::Couleur trait = couleurSurFondNoir(couleur, e.fondNoir);
-
-    TblocDessin& b = *f.blocDessin;
-    if (r->cadre != 0) {
-        const TdecoupeCadre& d = decoupeCadre(b, r->cadre);
-        if (d.vide) return;
-        e.decoupe = d.rectangle;
-    } else {
-        e.decoupe = r->typeDessin == dessinAffichage ? b.zoneAffichages : b.zoneGeometrie;
-    }
-
-    if (r->typeDessin == dessinCercle || r->typeDessin == dessinArc)
-        choisitPlumeCercle(f, r->style, trait);
-    else
-        choisitPlume(f, r->style, trait);
-    if (estRempli(r->style))
-        choisitBrosse(f, r->style, trait);
-    else
-        retireBrosse(f);
-    if (f.traitsEpais && r->typeDessin == dessinPoint) e.etiquetteAgrandie = true;
-
-    const bool rempli = estRempli(r->style);
-    switch (r->typeDessin) {
-    case dessinPoint: {
-        const auto& p = std::get<TdessinPointEcran>(r->donnees);
-        if (marqueDessinee(r->style)) dessineMarque(f, p.point.x, p.point.y, trait, tailleMarque(r->style));
-        if (nomDessine(r->style) && f.nomsPointsAffiches && !e.dessinTrace) dessineEtiquette(f, dc, *r, trait);
-        break;
-    }
-    case dessinSegment: {
-        const auto& s = std::get<TdessinDeuxPoints>(r->donnees);
-        traceSegmentEchelonne(dc, s.p1.x, s.p1.y, s.p2.x, s.p2.y);
-        break;
-    }
-    case dessinCercle: dessineCercle(dc, std::get<TdessinCercleEcran>(r->donnees).boite, rempli); break;
-    case dessinCourbe: dessineCourbe(f, dc, *r, trait); break;
-    case dessinRectangle: {
-        const auto& s = std::get<TdessinDeuxPoints>(r->donnees);
-        dessineRectangleObjet(dc, s.p1, s.p2, rempli);
-        break;
-    }
-    case dessinPolygone: {
-        const TdescripteurObjet& d = objetNumero(f, n);
-        dessinePolygone(dc, std::get<TdessinPolygoneEcran>(r->donnees).sommets, f, trait, demiPlanFerme(d),
-                        d.categorie == categorieDemiPlan, rempli);
-        break;
-    }
-    case dessinArc: {
-        const auto& a = std::get<TdessinArcEcran>(r->donnees);
-        dessineArc(dc, a.boite, rempli, a.debut, a.fin);
-        break;
-    }
-    case dessinAffichage: dessineAffichage(f, n, trait); break;
-    case dessinRepere: dessineRepere(f, *r, trait, n == objetRoxy); break;
-    case dessinDroiteGraduee: dessineDroiteGraduee(f, *r, trait); break;
-    default: break;
-    }
-}
 
 }  // namespace vr

@@ -25,8 +25,6 @@ struct EtatPeinture {
 };
 EtatPeinture& etatPeinture();
 
-void dessineObjet(TfigureVarenda& figure, int objet);
-
 // Pens and brushes of the current object, made and selected on the figure's DC; the one made
 // before is deleted.
 void choisitPlume(TfigureVarenda& figure, const TstyleObjet& style, base::Couleur couleur);

@@ -303,7 +303,7 @@ void exporteValeursPartagees(TfigureVarenda& f) {
 }
 
 void integreImportation(TfigureVarenda& f) {
-    TlisteVariablesPartagees* l = f.listeVariablesPartagees;
+    TlisteVariablesPartagees* l = f.listeVariablesPartagees.get();
     if (!l || l->objetsModifies.estVide()) return;
     const int n = std::min<int>(l->nombreVariables, nombreMaxVariablesFigure);
     for (int j = 0; j < n; ++j) {

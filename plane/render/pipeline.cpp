@@ -17,6 +17,7 @@
 #include "plane/render/affichages.h"
 #include "plane/render/blocdessin.h"
 #include "plane/render/couleursfigure.h"
+#include "plane/render/dessinobjet.h"
 #include "plane/render/dessinsobjets.h"
 #include "plane/render/peinture.h"
 #include "plane/render/reperes.h"

@@ -8,6 +8,7 @@
 #include "plane/model/objets.h"
 #include "plane/model/styles.h"
 #include "plane/render/couleursfigure.h"
+#include "plane/render/dessinobjet.h"
 #include "plane/render/peinture.h"
 #include "platform/window.h"
 

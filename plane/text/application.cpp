@@ -92,22 +92,13 @@ bool appliqueTexteFigure(TfigureVarenda& f, const char* texte, bool depuisEditeu
 std::uint16_t testeTexteFigureNouvelle(const char* texte) {
     if (!texte) return 0;
     const base::ValeurPendant<bool> silence(base::modeSilencieux, true);
-    auto essai = std::make_unique<TfigureVarenda>();
-    TfigureVarenda* f = essai.release();
+    const FigureDetenue f(new TfigureVarenda{});
     f->largeurFenetre = largeurFigureSansFenetre;
     f->hauteurFenetre = hauteurFigureSansFenetre;
     initialiseFigure(*f);
     f->numeroFigure = 0;
-    std::uint16_t resultat = 0;
-    try {
-        const std::string copie = std::string(texte).substr(0, capaciteTexte);
-        resultat = litTexteEntier(*f, copie.c_str());
-    } catch (...) {
-        libereFigure(f);
-        throw;
-    }
-    libereFigure(f);
-    return resultat;
+    const std::string copie = std::string(texte).substr(0, capaciteTexte);
+    return litTexteEntier(*f, copie.c_str());
 }
 
 }  // namespace vr

@@ -348,7 +348,7 @@ void decompteChampDialogue(const TfigureVarenda& f) {
 }
 
 void compteChampDialogue(const TfigureVarenda& f, std::uint16_t erreur) {
-    TmodeleDialogue* m = f.modeleDialogue;
+    TmodeleDialogue* m = f.modeleDialogue.get();
     if (!m) return;
     if (erreur <= dernierCodeNonBloquant) ++m->compteurChamps;
     else m->champEnErreur = m->compteurChamps;

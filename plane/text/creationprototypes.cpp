@@ -89,7 +89,7 @@ void objetsNecessaires(const TfigureVarenda& f, int resultat, const TensembleObj
 }
 
 bool creePrototype(TfigureVarenda& f) {
-    TmodeleDialogue* m = f.modeleDialogue;
+    TmodeleDialogue* m = f.modeleDialogue.get();
     if (!m) return false;
     auto champ = [m](int k) { return std::string(m->champs[static_cast<std::size_t>(k)].texteChamp.vue()); };
     const bool nouvelleListe = !f.listePrototypes;

@@ -486,7 +486,7 @@ std::uint16_t ecritTexteFigure(const TfigureVarenda& f, std::string& resultat) {
     t.ligneVide();
     t.ajoute(ligneSeule(phraseCommentaire));
     t.brut(finDeLigne);
-    if (f.commentaire) t.brut(f.commentaire);
+    if (f.commentaire) t.brut(f.commentaire.texte());
     t.ajoute(ligneSeule(phraseFinFigure));
     if (!t.tropLong()) return 0;
     resultat.clear();

@@ -696,7 +696,7 @@ void afficheEditeurFigure(std::int32_t numero) {
     auto* e = new TFenetreEditeur(f, static_cast<std::int16_t>(numero), texte);
     ouvert = e;
     // The editor has taken the kept text over.
-    if (garde) libereTexte(f.texteACorriger);
+    if (garde) f.texteACorriger.libere();
     t->typeFenetreAnnexe = typeAnnexeEditeur;
     t->fenetreAnnexe = e->handle();
     e->remplitArborescencePhrases();

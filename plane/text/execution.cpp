@@ -110,10 +110,6 @@ bool executePseudoLigne(TfigureVarenda& f, std::int32_t n, const std::string& t)
                                      phraseDeNumero(phraseErreur));
                 return true;
             }
-            if (f.imageFond) {
-                if (crochetsRendu.libereImageFond) crochetsRendu.libereImageFond(f.imageFond);
-                else plat::deleteObject(f.imageFond);
-            }
             f.imageFond = image;
             if (crochetsRendu.reconstruitDessinFigure) crochetsRendu.reconstruitDessinFigure(f);
             return true;

@@ -193,8 +193,7 @@ std::uint16_t litTexteFigure(TfigureVarenda& f, const char* texte, std::uint8_t 
             std::size_t fin = curseur.texte.size();
             while (fin > debut && (finDeLigne(curseur.texte[fin - 1]) || curseur.texte[fin - 1] == ' ')) --fin;
             if (debut < fin) {
-                libereTexte(f.commentaire);
-                f.commentaire = nouveauTexte(curseur.texte.substr(debut, fin - debut));
+                f.commentaire.affecte(curseur.texte.substr(debut, fin - debut));
             }
             erreur = 0;
             break;
@@ -213,8 +212,7 @@ std::uint16_t litTexteFigure(TfigureVarenda& f, const char* texte, std::uint8_t 
         }
     }
     if (erreur == 0 && !demarrage.empty()) {
-        libereTexte(f.texteDemarrage);
-        f.texteDemarrage = nouveauTexte(demarrage);
+        f.texteDemarrage.affecte(demarrage);
         f.demarrageEnAttente = 1;
     }
     if (erreur == 0) return 0;

@@ -435,7 +435,7 @@ int litPrototype(TlistePrototypes& liste, TfigureVarenda& figure, std::string_vi
 
 bool creeObjetSelonPrototype(TfigureVarenda& figure, TphraseAnalysee& a) {
     const TfigureVarenda& proprietaire = figure.figureProprietaire ? *figure.figureProprietaire : figure;
-    const TlistePrototypes* liste = proprietaire.listePrototypes;
+    const TlistePrototypes* liste = proprietaire.listePrototypes.get();
     if (!liste) return false;
     int slot = 0;
     const Tprototype* p = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/window.h"
 #include "shell/fenetreprincipale.h"
 #include "shell/outils.h"
+#include "testing/applicationqt.h"
 
 namespace essai {
 
@@ -35,13 +36,7 @@ inline std::string lignes(std::initializer_list<std::string> l) {
     return t;
 }
 
-inline void pompe() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        plat::pumpUntilIdle();
-    }
-}
+using vktest::pompe;
 
 struct Boite {
     std::string caption, text;

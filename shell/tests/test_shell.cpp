@@ -83,14 +83,7 @@ void ecrit(const fs::path& nom, const std::string& texte) {
     f << texte;
 }
 
-// Qt's events and the layer's queue, until both are quiet.
-void pompe() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        plat::pumpUntilIdle();
-    }
-}
+using vktest::pompe;
 
 template <class F>
 bool attend(F condition, int ms = 3000) {

@@ -24,8 +24,8 @@ protected:
         ASSERT_GT(n, 0);
     }
     void commente(const std::string& texte) {
-        libereTexte(figure(n).commentaire);
-        if (!texte.empty()) figure(n).commentaire = nouveauTexte(texte);
+        figure(n).commentaire.libere();
+        if (!texte.empty()) figure(n).commentaire.affecte(texte);
     }
     TFenEditCom* edite() {
         TmessageFigure m{messageCommande, 120, 0, 0};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plane/foundation/tablesphrases.h"
+#include "testing/entreesphrases.h"
 
 namespace {
 
@@ -23,11 +24,7 @@ std::vector<Table> tables() {
             {"es", vr::entreesEspagnoles()}};
 }
 
-const vr::EntreePhrase* trouve(std::span<const vr::EntreePhrase> t, std::uint16_t n) {
-    const auto it = std::lower_bound(t.begin(), t.end(), n,
-                                     [](const vr::EntreePhrase& e, std::uint16_t v) { return e.numero < v; });
-    return it != t.end() && it->numero == n ? &*it : nullptr;
-}
+using vktest::trouve;
 
 // The placeholders of a text, '#' followed by one digit, in the order they stand.
 std::multiset<char> placeholders(std::string_view t) {

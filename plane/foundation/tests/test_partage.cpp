@@ -10,6 +10,7 @@
 #include "plane/foundation/crochets.h"
 #include "plane/foundation/partagefigures.h"
 #include "plane/foundation/variablespartagees.h"
+#include "testing/pompe.h"
 #include "platform/window.h"
 
 using namespace vr;
@@ -39,7 +40,7 @@ bool enPompe = false;
 // drawing window that records what it receives, and its list of shared variables.
 struct FausseFigure {
     std::vector<Objet> objets;  // [k - 1] is object k
-    TlisteVariablesPartagees* liste = nullptr;
+    TlisteVariablesDetenue liste;
     std::unique_ptr<plat::FunctionWindow> fenetre;
 };
 
@@ -84,11 +85,7 @@ void ferme(int f) {
     figures[f].reset();
 }
 
-void pompe() {
-    enPompe = true;
-    plat::pumpUntilIdle();
-    enPompe = false;
-}
+void pompe() { vktest::pompe(enPompe); }
 
 // What the drawing side does after a free object of the figure moved.
 void exporte(int f) {

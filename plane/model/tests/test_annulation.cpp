@@ -235,7 +235,7 @@ TEST_F(Annulation, UndoKeepsTheRunningTimeWithTheRestoredPeriodAndTheThickLines)
     f.tempsActif = 1;
     plat::setTimer(fenetre.handle(), minuterieTemps, 300);
     f.traitsEpais = 1;
-    f.commentaire = nouveauTexte("un commentaire");
+    f.commentaire.affecte("un commentaire");
     ASSERT_TRUE(annule(f));
     EXPECT_EQ(f.tempsActif, 1);
     EXPECT_EQ(f.traitsEpais, 1);

@@ -8,16 +8,13 @@
 
 #include "plane/foundation/tablesphrases.h"
 #include "plane/model/catalogue.h"
+#include "testing/entreesphrases.h"
 
 using namespace vr;
 
 namespace {
 
-const EntreePhrase* trouve(std::span<const EntreePhrase> t, std::uint16_t n) {
-    const auto it = std::lower_bound(t.begin(), t.end(), n,
-                                     [](const EntreePhrase& e, std::uint16_t v) { return e.numero < v; });
-    return it != t.end() && it->numero == n ? &*it : nullptr;
-}
+using vktest::trouve;
 
 // The distinct placeholders "#1" .. "#9" of a sentence.
 std::set<char> placeholders(std::string_view t) {

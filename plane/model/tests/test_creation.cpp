@@ -224,9 +224,8 @@ TEST_F(Creation, ImageListsOfDifferentLengthsMakeNothing) {
     point("A", 1, 0);
     point("B", 2, 0);
     point("C", 3, 0);
-    TmodeleDialogue modele{};
+    TmodeleDialogue& modele = *(f.modeleDialogue = std::make_unique<TmodeleDialogue>());
     modele.nombreChamps = 4;
-    f.modeleDialogue = &modele;
     vktest::BoitesNotees boites;
     const auto avant = f.nbObjets;
     struct Cas {
@@ -583,9 +582,8 @@ TEST_F(Creation, AnObjectACommandUsesAsFreeStaysFree) {
 TEST_F(Creation, TheDialogChecksTheNamesOfTheWholeFigure) {
     creeObjet(f, 101, "u", {}, {0, 0}, {"0", "n"});
     creeObjet(f, codeVariableReelleLibre, "u2", {}, {1, 0}, {"0"});
-    TmodeleDialogue modele{};
+    TmodeleDialogue& modele = *(f.modeleDialogue = std::make_unique<TmodeleDialogue>());
     modele.compteurChamps = 2;
-    f.modeleDialogue = &modele;
     vktest::BoitesNotees boites;
     EXPECT_EQ(dialogue(codeVariableReelleLibre, "a"), 560);
     EXPECT_EQ(nomErreur1, "u");

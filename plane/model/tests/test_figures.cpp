@@ -155,7 +155,7 @@ TEST_F(Figures, NewFigureInA491By263Window) {
     EXPECT_EQ(f.objetsNonValidesPermis, 1);
     EXPECT_NE(f.pointsCourbe, nullptr);
     ASSERT_NE(f.stockFonctions, nullptr);
-    EXPECT_EQ(nombreFonctions(f.stockFonctions), 0);
+    EXPECT_EQ(nombreFonctions(f.stockFonctions.get()), 0);
 }
 
 TEST_F(Figures, TheViewFollowsZoomOffsetsAndSize) {
@@ -201,10 +201,10 @@ TEST_F(Figures, ResetEmptiesTheFigureAndKeepsWhatItIs) {
     auto* sous = new TfigureVarenda{};
     initialiseFigure(*sous);
     f.listePrototypes->prototypes[0]->sousFigure = sous;
-    f.commentaire = nouveauTexte("un commentaire");
-    f.texteDemarrage = nouveauTexte("Dessin");
-    f.blocOptionnel = std::malloc(16);
-    f.modeleDialogue = new TmodeleDialogue{};
+    f.commentaire.affecte("un commentaire");
+    f.texteDemarrage.affecte("Dessin");
+    f.blocOptionnel.reset(std::malloc(16));
+    f.modeleDialogue = std::make_unique<TmodeleDialogue>();
     f.menuFigure = plat::createPopupMenu();
     const plat::Hmenu menu = f.menuFigure;
     f.objets[objetRoxy].styleObjet.motStyle = 0;
@@ -221,7 +221,7 @@ TEST_F(Figures, ResetEmptiesTheFigureAndKeepsWhatItIs) {
     reinitialiseFigure(f);
     EXPECT_EQ(f.nbObjets, 8);
     EXPECT_EQ(f.listePrototypes, nullptr);
-    EXPECT_EQ(nombreFonctions(f.stockFonctions), 0);
+    EXPECT_EQ(nombreFonctions(f.stockFonctions.get()), 0);
     EXPECT_EQ(f.listeVariablesPartagees, nullptr);
     EXPECT_EQ(inscriptions(), 0);
     EXPECT_EQ(f.commentaire, nullptr);
@@ -247,7 +247,7 @@ TEST_F(Figures, ResetEmptiesTheFigureAndKeepsWhatItIs) {
     // A second reset changes nothing more.
     reinitialiseFigure(f);
     attendMemeEtat(f, *neuve);
-    EXPECT_EQ(nombreFonctions(f.stockFonctions), 0);
+    EXPECT_EQ(nombreFonctions(f.stockFonctions.get()), 0);
 }
 
 // Reset and freeing work on the record they are given, never on the figure whose number it
@@ -264,7 +264,7 @@ TEST_F(Figures, ACopyNeverTouchesWhatTheSourceOwns) {
     fonction->nbPoints = 1;
     fonction->abscisses[0] = 4;
     nouvelleListePrototypes(f);
-    f.commentaire = nouveauTexte("texte");
+    f.commentaire.affecte("texte");
     f.menuFigure = plat::createPopupMenu();
     plat::FunctionWindow fenetre(nullptr);
     f.fenetreDessin = fenetre.handle();
@@ -283,7 +283,7 @@ TEST_F(Figures, ACopyNeverTouchesWhatTheSourceOwns) {
     // Its own curve points, as they stood.
     ASSERT_NE(copie->pointsCourbe, nullptr);
     EXPECT_NE(copie->pointsCourbe, f.pointsCourbe);
-    EXPECT_EQ(std::memcmp(copie->pointsCourbe, f.pointsCourbe, sizeof *f.pointsCourbe), 0);
+    EXPECT_EQ(std::memcmp(copie->pointsCourbe.get(), f.pointsCourbe.get(), sizeof *f.pointsCourbe), 0);
     EXPECT_EQ(copie->menuFigure, 0u);
     // Its own store, with its own records.
     ASSERT_NE(copie->stockFonctions, nullptr);
@@ -312,13 +312,13 @@ TEST_F(Figures, ACopyNeverTouchesWhatTheSourceOwns) {
     const double x = f.reels[20];
     f.reels[20] = x + 7;
     fonctionObjet(f, g)->abscisses[0] = 9;
-    TlistePrototypes* const prototypes = f.listePrototypes;
+    TlistePrototypes* const prototypes = f.listePrototypes.get();
     const plat::Hmenu menu = f.menuFigure;
     restaureCopieFigure(f, copie);
     EXPECT_EQ(copie, nullptr);
     EXPECT_EQ(f.reels[20], x);
     EXPECT_EQ(fonctionObjet(f, g)->abscisses[0], 4);
-    EXPECT_EQ(f.listePrototypes, prototypes);
+    EXPECT_EQ(f.listePrototypes.get(), prototypes);
     EXPECT_EQ(f.menuFigure, menu);
     EXPECT_TRUE(plat::isMenu(f.menuFigure));
     EXPECT_EQ(inscriptions(), 1);
@@ -394,9 +394,9 @@ TEST_F(Figures, FreeingStopsTimersAndCallsTheRendering) {
     plat::setTimer(fenetre.handle(), arretee, 100);  // not the repetition's: its own is stopped
     f.tempsActif = 1;
     static char bloc;
-    f.blocDessin = reinterpret_cast<TblocDessin*>(&bloc);
+    f.blocDessin.reset(reinterpret_cast<TblocDessin*>(&bloc));
     f.imageFond = 77;
-    f.texteACorriger = new char[capaciteTexteACorriger]{};
+    f.texteACorriger = TtexteDetenu(std::make_unique<char[]>(capaciteTexteACorriger));
 
     libereFigure(tableFiguresOuvertes[4]);
     EXPECT_EQ(blocs, 1);

@@ -9,10 +9,12 @@
 #include "base/etat.h"
 #include "base/operateurs.h"
 #include "plane/foundation/partagefigures.h"
+#include "plane/model/arguments.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/fonctions.h"
 #include "plane/model/formules.h"
 #include "plane/model/objets.h"
+#include "plane/model/rapport.h"
 #include "plane/model/tests/outils.h"
 #include "platform/dialogs.h"
 #include "testing/substituts.h"
@@ -475,6 +477,39 @@ TEST(FormulesTexte, LexicalPasses) {
     EXPECT_EQ(t, std::string{vr::motArccos} + "(x)" + char(vr::motInfEgal) + char(vr::motCos) + "x" +
                      char(vr::motDifferent) + char(vr::motPi) + char(vr::motNon));
     EXPECT_EQ(vr::decodeMotsReserves(t), "arccos(x)<=cosx<>pi non ");
+}
+
+// A host with no window system puts its own report in place of the boxes: the model's errors,
+// refusals and questions reach it, and no box is asked for.
+TEST(FormulesMessages, AReportHookTakesThePlaceOfTheBoxes) {
+    vktest::BoitesNotees boites;
+    base::modeSilencieux = false;
+    static std::vector<std::string> recus;
+    static bool reponse = false;
+    recus.clear();
+    const vr::CrochetsRapport ancien = vr::crochetsRapport;
+    vr::crochetsRapport.message = [](std::string_view texte, std::string_view titre, std::uint32_t) {
+        recus.push_back(std::string(titre) + ": " + std::string(texte));
+    };
+    vr::crochetsRapport.question = [](std::string_view texte, std::string_view, bool avertissement) {
+        recus.push_back((avertissement ? "! " : "? ") + std::string(texte.substr(0, 5)));
+        return reponse;
+    };
+    vr::nomErreur1.affecte("AB");
+    vr::afficheErreur(568);
+    reponse = true;
+    EXPECT_TRUE(vr::confirmeGroupementTouche());
+    reponse = false;
+    EXPECT_FALSE(vr::questionOuiNon("Garder la figure ?"));
+    vr::crochetsRapport = {};
+    vr::afficheErreur(568);  // nobody to tell: nothing, and no answer is yes
+    EXPECT_FALSE(vr::confirmeGroupementTouche());
+    vr::crochetsRapport = ancien;
+    EXPECT_TRUE(boites.demandes.empty());
+    ASSERT_EQ(recus.size(), 3u);
+    EXPECT_EQ(recus[0], "ERREUR: Ecrire vec(AB) pour le vecteur AB");
+    EXPECT_EQ(recus[1][0], '!');
+    EXPECT_EQ(recus[2], "? Garde");
 }
 
 TEST(FormulesMessages, ReportShowsNamesOnceUnlessSuppressed) {

@@ -141,8 +141,8 @@ TEST_F(Moteur, ObjectsThatDoNotFollowTheirAntecedents) {
 
 TEST_F(Moteur, ASharedVariableJustReceivedKeepsItsValidity) {
     const auto v = reel("v", 3);
-    auto liste = std::make_unique<TlisteVariablesPartagees>();
-    f.listeVariablesPartagees = liste.get();
+    TlisteVariablesPartagees* liste = new TlisteVariablesPartagees{};
+    f.listeVariablesPartagees.reset(liste);
     f.objets[v].nonValide = 1;
     liste->objetsModifies.ajoute(v);
     recalculeObjet(f, v);

@@ -117,9 +117,8 @@ TEST_F(Relations, AnInequationSetsItsClosedAndSideFlags) {
 }
 
 TEST_F(Relations, TheDialogCountsTheFieldRead) {
-    auto modele = std::make_unique<TmodeleDialogue>();
+    TmodeleDialogue* modele = (f.modeleDialogue = std::make_unique<TmodeleDialogue>()).get();
     modele->compteurChamps = 3;
-    f.modeleDialogue = modele.get();
     demande(codeDroiteEquation, "X=1");
     EXPECT_EQ(modele->compteurChamps, 4);
     EXPECT_EQ(modele->champEnErreur, 0);

@@ -56,7 +56,7 @@ TEST(StockFonctions, ASlotThatRefersIsEmptiedWithoutFreeing) {
 
 TEST(StockFonctions, CopiesAreDeepAndOwned) {
     vr::test::Figure figure;
-    TstockFonctions* source = figure->stockFonctions;
+    TstockFonctions* source = figure->stockFonctions.get();
     // A formula calling a record it owns and one it only refers to, a function by values, and
     // a function defined in a sub-figure.
     Tfonction* appelee = nullptr;
@@ -113,7 +113,7 @@ TEST(StockFonctions, CopiesAreDeepAndOwned) {
     EXPECT_EQ(copie, nullptr);
     EXPECT_EQ(formule->fonctionsImbriquees[3]->genreFonction, fonctionSuite);
     copieStockFonctions(source, copie);
-    libereStockFonctions(figure->stockFonctions);
+    figure->stockFonctions.reset();
     EXPECT_EQ(copie->fonctions[1]->fonctionsImbriquees[0]->nbPoints, 2);
     libereStockFonctions(copie);
 }

@@ -140,7 +140,7 @@ TEST_F(Suppression, WithoutMemoryForTheSnapshotNothingIsDeletedAndSharingGoesOn)
     EXPECT_EQ(f.listeVariablesPartagees->objetsVariables[0], k - 3);
     EXPECT_NE(f.listeVariablesPartagees->numeroInscription, 0);
     EXPECT_EQ(tablePartagee()->listesInscrites[f.listeVariablesPartagees->numeroInscription - 1],
-              f.listeVariablesPartagees);
+              f.listeVariablesPartagees.get());
 }
 
 TEST_F(Suppression, ObjectsMovedBackIntoOrderRegisterTheSharedVariablesAgain) {
@@ -152,7 +152,7 @@ TEST_F(Suppression, ObjectsMovedBackIntoOrderRegisterTheSharedVariablesAgain) {
     ASSERT_NE(f.listeVariablesPartagees, nullptr);
     EXPECT_EQ(f.listeVariablesPartagees->objetsVariables[0], k - 1);
     EXPECT_EQ(tablePartagee()->listesInscrites[f.listeVariablesPartagees->numeroInscription - 1],
-              f.listeVariablesPartagees);
+              f.listeVariablesPartagees.get());
 }
 
 TEST_F(Suppression, EveryReferenceToADeletedObjectBecomesNoneAndThoseAboveComeDown) {

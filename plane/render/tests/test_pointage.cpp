@@ -188,7 +188,7 @@ TEST_F(Pointage, OnlyDrawnObjectsInsideTheirBoxFrame) {
 
 TEST_F(Pointage, ToolWindowOfTheFigureNarrowsWhatCanBePicked) {
     point("C", 150, 110);
-    TmodeleDialogue* modele = f->modeleDialogue = new TmodeleDialogue{};
+    TmodeleDialogue* modele = (f->modeleDialogue = std::make_unique<TmodeleDialogue>()).get();
     modele->champCourant = 1;
     modele->champs[1].codeEligibilite = eligibilitePoints;
     ouvreAnnexe(typeAnnexeDialogue);
@@ -239,13 +239,12 @@ TEST_F(Pointage, AxesAndRoxyOnlyWhileRoxyIsShown) {
         reconstruitDessinFigure(*f);
         ASSERT_EQ(dessinObjet(*f, objetRoxy) != nullptr, montre);
         EXPECT_EQ(sousLaSouris(400, yAxe + 1), montre ? "Roxy" : "");
-        TmodeleDialogue* modele = f->modeleDialogue = new TmodeleDialogue{};
+        TmodeleDialogue* modele = (f->modeleDialogue = std::make_unique<TmodeleDialogue>()).get();
         modele->champCourant = 1;
         modele->champs[1].codeEligibilite = eligibilitePointsOuDroites;
         ouvreAnnexe(typeAnnexeDialogue);
         EXPECT_EQ(sousLaSouris(400, yAxe + 1), montre ? "ox" : "");
         tablePartagee()->typeFenetreAnnexe = 0;
-        delete f->modeleDialogue;
         f->modeleDialogue = nullptr;
     }
 }

@@ -29,7 +29,7 @@ protected:
         return d->erreur;
     }
     TmodeleDialogue& dialogue() {
-        if (!f.modeleDialogue) f.modeleDialogue = new TmodeleDialogue{};
+        if (!f.modeleDialogue) f.modeleDialogue = std::make_unique<TmodeleDialogue>();
         return *f.modeleDialogue;
     }
     double reel(int k) { return reelDemande(*d, k); }

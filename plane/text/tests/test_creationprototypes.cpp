@@ -14,14 +14,15 @@ namespace {
 
 class CreationPrototype : public TexteFigure {
 protected:
-    TmodeleDialogue modele{};
+    TmodeleDialogue* modele_{};
+    TmodeleDialogue& modele = *(modele_ = new TmodeleDialogue{});
 
     void SetUp() override {
         ASSERT_EQ(lit(joint({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 0, 0", "B point libre",
                              "Objet libre B, param\xE8tres: 4, 2", "C point libre", "M milieu du segment [AB]",
                              "Fin de la figure"})),
                   0);
-        f.modeleDialogue = &modele;
+        f.modeleDialogue.reset(modele_);
     }
     void TearDown() override { f.modeleDialogue = nullptr; }
 

@@ -376,7 +376,7 @@ TEST_F(Editeur, AKeptTextIsAppliedAtOnceUnlessItWasCutShort) {
     {
         // A file that failed to read: the editor shows the faulty line at once.
         TfigureVarenda& f = figure(1, "Figure Varenda");
-        f.texteACorriger = nouveauTexte(faux);
+        f.texteACorriger.affecte(faux);
         f.texteRefuse = 1;
         VRAfficheEditeurFigure(1);
         ASSERT_NE(editeur(), nullptr);
@@ -389,7 +389,7 @@ TEST_F(Editeur, AKeptTextIsAppliedAtOnceUnlessItWasCutShort) {
     {
         // A correct kept text: the question of a correct text at once.
         TfigureVarenda& f = figure(2, "Figure Varenda");
-        f.texteACorriger = nouveauTexte(texteSegment);
+        f.texteACorriger.affecte(texteSegment);
         f.texteRefuse = 1;
         boites.demandes.clear();
         boites.reponse = plat::IDYES;
@@ -402,7 +402,7 @@ TEST_F(Editeur, AKeptTextIsAppliedAtOnceUnlessItWasCutShort) {
     {
         // Cut short: shown, not applied; the figure stays empty until the user applies.
         TfigureVarenda& f = figure(3, "Figure Varenda");
-        f.texteACorriger = nouveauTexte(texteSegment);
+        f.texteACorriger.affecte(texteSegment);
         f.texteRefuse = texteRefuseCoupe;
         boites.demandes.clear();
         VRAfficheEditeurFigure(3);
@@ -419,7 +419,7 @@ TEST_F(Editeur, AKeptTextIsAppliedAtOnceUnlessItWasCutShort) {
 TEST_F(Editeur, AFigureTooLongToWriteWholeOpensNoEditor) {
     TfigureVarenda& f = figure(1);
     // A comment that alone passes the bounds of a figure text.
-    f.commentaire = nouveauTexte(std::string(70000, 'x'));
+    f.commentaire.affecte(std::string(70000, 'x'));
     VRAfficheEditeurFigure(1);
     EXPECT_EQ(editeur(), nullptr);
     EXPECT_EQ(tablePartagee()->typeFenetreAnnexe, 0);

@@ -146,8 +146,7 @@ TEST_F(Execution, AssignmentsPlaceFreeObjectsAndRefuseTheOthers) {
 class Dialogue : public Execution {
 protected:
     TmodeleDialogue& modele(std::uint16_t commande, std::vector<std::string> champs, char groupe = '-') {
-        delete f.modeleDialogue;
-        f.modeleDialogue = new TmodeleDialogue{};
+        f.modeleDialogue = std::make_unique<TmodeleDialogue>();
         TmodeleDialogue& m = *f.modeleDialogue;
         f.commandeDialogue = commande;
         m.marqueGroupe = groupe;
@@ -545,7 +544,6 @@ TEST_F(Execution, APictureLineLoadsTheBackgroundPictureOrSaysWhy) {
     // An empty name goes on to the lines.
     VRExecuteLigneFigEtRedessine(n, "Image=");
     EXPECT_EQ(boites.demandes.size(), 2u);
-    plat::deleteObject(f.imageFond);
     f.imageFond = 0;
     std::remove(chemin.c_str());
 }
@@ -554,11 +552,11 @@ TEST_F(Execution, AWholeTextReplacesTheFigureWithAnUndoStepOrIsRefused) {
     construit({"A point libre", "B point libre"});
     const std::string avant = ecrit();
     nouvelleListePrototypes(f);
-    TlistePrototypes* prototypes = f.listePrototypes;
+    TlistePrototypes* prototypes = f.listePrototypes.get();
 
     VRExecuteLigneFigEtRedessine(n, "Figure Varenda\r\nC point libre\r\nLigne sans mod\xE8le\r\nFin de la figure");
     EXPECT_EQ(ecrit(), avant);
-    EXPECT_EQ(f.listePrototypes, prototypes);
+    EXPECT_EQ(f.listePrototypes.get(), prototypes);
     EXPECT_EQ(nbAnnulations(f), 0);
     ASSERT_EQ(boites.demandes.size(), 2u);
     EXPECT_EQ(boites.demandes[1].text, phraseDeNumero(11158));
@@ -688,7 +686,7 @@ TEST_F(Demarrage, AnEmbeddedFigureWaitsUntilItsHostPaintedIt) {
 }
 
 TEST_F(Demarrage, AFailingStartUpLineIsShownAndStopsTheRun) {
-    f.texteDemarrage = nouveauTexte("\r\n% une remarque\r\nMode trace\r\nLigne sans mod\xE8le\r\nD\xE9marrer avec le temps actif");
+    f.texteDemarrage.affecte("\r\n% une remarque\r\nMode trace\r\nLigne sans mod\xE8le\r\nD\xE9marrer avec le temps actif");
     f.demarrageEnAttente = 1;
     executeTexteDemarrage(n);
     EXPECT_EQ(JournalCrochets::appels, (Appels{"demarreModeTrace", "metAJourEtatMenus"}));

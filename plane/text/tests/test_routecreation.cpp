@@ -89,9 +89,8 @@ TEST_F(RouteCreation, ImagesOfAListByACentralSymmetry) {
     point("A", 1, 2);
     point("B", 3, 0);
     point("C", -1, 1);
-    TmodeleDialogue modele{};
+    TmodeleDialogue& modele = *(f.modeleDialogue = std::make_unique<TmodeleDialogue>());
     modele.nombreChamps = 4;
-    f.modeleDialogue = &modele;
     const auto avant = f.nbObjets;
     EXPECT_EQ(phrase(codeImageSymetrieCentrale, "o;A B C;A1 B1"), erreurListesInegales);
     EXPECT_EQ(modele.champEnErreur, 4);  // the images ran out

@@ -97,7 +97,7 @@ TEST_F(Sauvegarde, ATextTooLongLeavesTheFileAsItWas) {
     const std::string fichier = nom("dossier/carre.v2w");
     ASSERT_EQ(VRsauveFigure(numero, fichier.c_str()), 0);
     const std::string avant = contenu(fichier);
-    f.commentaire = nouveauTexte(std::string(longueurMaxTexteFigure, 'c'));
+    f.commentaire.affecte(std::string(longueurMaxTexteFigure, 'c'));
     f.figureModifiee = 1;
     boites.demandes.clear();
     EXPECT_EQ(VRsauveFigure(numero, fichier.c_str()), 1);
@@ -111,9 +111,9 @@ TEST_F(Sauvegarde, ATextTooLongLeavesTheFileAsItWas) {
 class SauvegardeTaille : public Sauvegarde {
 protected:
     std::string ecritDeTaille(std::size_t n) {
-        libereTexte(f.commentaire);
+        f.commentaire.libere();
         const std::size_t base = ecrit().size();
-        f.commentaire = nouveauTexte(std::string(n - base - 2, 'c') + "\r\n");
+        f.commentaire.affecte(std::string(n - base - 2, 'c') + "\r\n");
         std::string t = ecrit();
         EXPECT_EQ(t.size(), n);
         return t;
@@ -176,7 +176,7 @@ TEST_F(Sauvegarde, ANameTooLongIsRefusedNotCut) {
 
 // The reader stops at a Ctrl-Z: one typed into the comment must not cut the figure's file there.
 TEST_F(Sauvegarde, ACtrlZInTheCommentDoesNotCutTheFile) {
-    f.commentaire = nouveauTexte("avant\x1A" "apr\xE8s\r\nsuite\r\n");
+    f.commentaire.affecte("avant\x1A" "apr\xE8s\r\nsuite\r\n");
     const std::string fichier = nom("dossier/z.v2w");
     ASSERT_EQ(VRsauveFigure(numero, fichier.c_str()), 0);
     std::vector<char> tampon(70000);

@@ -157,7 +157,7 @@ TEST_F(TexteFigure, RemarkLinesWaitInTheStartUpTextAndComeBackAmongItsLines) {
 }
 
 TEST_F(TexteFigure, CodedStartUpLinesAreWrittenAsSentencesOfTheCurrentLanguage) {
-    f.texteDemarrage = nouveauTexte("\r\n;\\;2234\r\n  ;\\;2236;\\;3;\\;A  \r\n%remarque");
+    f.texteDemarrage.affecte("\r\n;\\;2234\r\n  ;\\;2236;\\;3;\\;A  \r\n%remarque");
     std::vector<std::string> l = lignesDe(ecrit());
     std::vector<std::string> debut(l.end() - 8, l.end() - 3);
     EXPECT_EQ(debut, (std::vector<std::string>{"D\xE9marrer en mode trace", "",
@@ -409,11 +409,11 @@ TEST_F(TexteFigure, TheWriterNeverCutsItRefusesATextThatDoesNotFit) {
 
     // A comment that takes the text past 65,535 characters.
     Figure g;
-    g->commentaire = nouveauTexte(std::string(longueurMaxTexteFigure - nouvelleFigure.size() + 1, 'c'));
+    g->commentaire.affecte(std::string(longueurMaxTexteFigure - nouvelleFigure.size() + 1, 'c'));
     EXPECT_EQ(ecritTexteFigure(*g, t), erreurStructureSaturee);
     EXPECT_TRUE(t.empty());
-    libereTexte(g->commentaire);
-    g->commentaire = nouveauTexte(std::string(longueurMaxTexteFigure - nouvelleFigure.size(), 'c'));
+    g->commentaire.libere();
+    g->commentaire.affecte(std::string(longueurMaxTexteFigure - nouvelleFigure.size(), 'c'));
     ASSERT_EQ(ecritTexteFigure(*g, t), 0);
     EXPECT_EQ(t.size(), longueurMaxTexteFigure);
 }
