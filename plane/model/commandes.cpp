@@ -269,17 +269,10 @@ void arreteMinuteries(TfigureVarenda& f) {
 
 // ---- the runners ----
 
-void executeCreationIterative(TfigureVarenda& f, int objet) {
-    if (enModeTrace(f)) return;
-    const std::vector<std::uint8_t> liste = listeDe(f, objet);
-    const int k = objetNumero(f, objet).premierPoint;
-    if (k <= 0 || k > static_cast<int>(liste.size())) return;
-    const int p = (static_cast<int>(liste.size()) - k) / 2;
-    for (std::uint8_t o : liste)
-        if (o == 0 || o > f.nbObjets) return;
+namespace {
 
-    // Room, names and function records are all settled before the first copy: a run is all
-    // or nothing.
+// Room and function records are settled before the first copy: a run is all or nothing.
+bool placePourCopies(const TfigureVarenda& f, const std::vector<std::uint8_t>& liste, int k) {
     int reels = 0, antecedents = 0, expressions = 0, points = 0, constantes = 0, operandes = 0, fonctions = 0;
     for (int i = 0; i < k; ++i) {
         const TdescripteurObjet& b = objetNumero(f, liste[static_cast<std::size_t>(i)]);
@@ -298,15 +291,20 @@ void executeCreationIterative(TfigureVarenda& f, int objet) {
         f.nbOctetsAntecedents + antecedents > capaciteOctetsAntecedents ||
         f.nbPointsCourbe + points > capacitePointsCourbe || f.nbObjets + k > dernierObjetCopie ||
         f.nbConstantes + constantes > capaciteConstantes || f.nbOctetsOperandes + operandes > capaciteOctetsOperandes)
-        return;
+        return false;
     if (fonctions > 0) {
-        if (!f.stockFonctions) return;
+        if (!f.stockFonctions) return false;
         int libres = 0;
         for (const auto& fct : f.stockFonctions->fonctions)
             if (!fct) ++libres;
-        if (libres < fonctions) return;
+        if (libres < fonctions) return false;
     }
-    std::vector<std::string> noms(static_cast<std::size_t>(k));
+    return true;
+}
+
+// The copies' names, chosen before any copy is made; false when one has no free name left.
+bool nomsDesCopies(TfigureVarenda& f, const std::vector<std::uint8_t>& liste, int k, std::vector<std::string>& noms) {
+    noms.assign(static_cast<std::size_t>(k), std::string{});
     std::vector<std::string> choisis;
     for (int i = 0; i < k; ++i) {
         const int b = liste[static_cast<std::size_t>(i)];
@@ -315,95 +313,127 @@ void executeCreationIterative(TfigureVarenda& f, int objet) {
         const std::string nom = nomObjet(f, b);
         std::string libre = nomLibreSuivant(f, nom.substr(0, std::min<std::size_t>(nom.size(), longueurNomMax)),
                                             d.categorie, choisis);
-        if (libre.empty()) return;
+        if (libre.empty()) return false;
         choisis.push_back(libre);
         noms[static_cast<std::size_t>(i)] = std::move(libre);
     }
+    return true;
+}
 
+// The source objects and the objects already copied, with what each stands for in the copy.
+struct ImagesCopie {
     TensembleObjets s{};
     std::array<std::uint8_t, capaciteObjets + 1> image{};
-    for (int i = 0; i < p; ++i) {
-        const std::uint8_t r = liste[static_cast<std::size_t>(k + i)];
-        s.ajoute(r);
-        image[r] = liste[static_cast<std::size_t>(k + p + i)];
-    }
-    const auto imageDe = [&](std::uint8_t o) { return s.contient(o) ? image[o] : o; };
-    for (int i = 0; i < k; ++i) {
-        const std::uint8_t b = liste[static_cast<std::size_t>(i)];
-        s.ajoute(b);
-        const int n = ++f.nbObjets;
-        image[b] = static_cast<std::uint8_t>(n);
-        const TdescripteurObjet source = objetNumero(f, b);
-        TdescripteurObjet& d = objetNumero(f, n);
-        d = source;
-        d.uniteObjet = imageDe(d.uniteObjet);
-        d.longueurNom = 0;
-        d.debutNom = 0;
-        if (!noms[static_cast<std::size_t>(i)].empty()) {
-            d.debutNom = static_cast<std::uint16_t>(f.texteNoms.size() + 1);
-            d.longueurNom = static_cast<std::uint8_t>(noms[static_cast<std::size_t>(i)].size());
-            f.texteNoms += noms[static_cast<std::size_t>(i)];
-        }
-        if (d.nbAntecedentsObj > 0) {
-            d.premierAntecedent = static_cast<std::uint16_t>(f.nbOctetsAntecedents + 1);
-            for (int a = 0; a < d.nbAntecedentsObj; ++a)
-                octetAntecedentNumero(f, d.premierAntecedent + a) =
-                    imageDe(octetAntecedentNumero(f, source.premierAntecedent + a));
-            f.nbOctetsAntecedents = static_cast<std::uint16_t>(f.nbOctetsAntecedents + d.nbAntecedentsObj);
-        }
-        if (d.nbReelsObj > 0) {
-            d.premierReel = static_cast<std::uint16_t>(f.nbReels + 1);
-            for (int r = 0; r < d.nbReelsObj; ++r) reelNumero(f, d.premierReel + r) = reelNumero(f, source.premierReel + r);
-            f.nbReels = static_cast<std::uint16_t>(f.nbReels + d.nbReelsObj);
-        }
-        if (d.nbPointsObj > 0) {
-            d.premierPoint = static_cast<std::uint16_t>(f.nbPointsCourbe + 1);
-            f.nbPointsCourbe = static_cast<std::uint16_t>(f.nbPointsCourbe + d.nbPointsObj);
-        }
-        if (d.nbExpressionsObj > 0) {
-            d.premiereExpression = static_cast<std::uint16_t>(f.nbExpressions + 1);
-            for (int e = 0; e < d.nbExpressionsObj; ++e) {
-                const TdescripteurExpression x = expressionNumero(f, source.premiereExpression + e);
-                TdescripteurExpression& y = expressionNumero(f, d.premiereExpression + e);
-                y = x;
-                y.premiereConstante = static_cast<std::uint16_t>(f.nbConstantes + 1);
-                for (int c = 0; c < x.nbConstantes; ++c)
-                    constanteNumero(f, y.premiereConstante + c) = constanteNumero(f, x.premiereConstante + c);
-                f.nbConstantes = static_cast<std::uint16_t>(f.nbConstantes + x.nbConstantes);
-                if (x.longueurTexte > 0) {
-                    y.debutTexte = static_cast<std::uint16_t>(f.texteExpressions.size() + 1);
-                    f.texteExpressions += f.texteExpressions.substr(x.debutTexte - 1u, x.longueurTexte);
-                }
-                y.premierOperande = static_cast<std::uint16_t>(f.nbOctetsOperandes + 1);
-                for (int c = 0; c < x.nbOperandes; ++c)
-                    octetOperandeNumero(f, y.premierOperande + c) = octetOperandeNumero(f, x.premierOperande + c);
-                f.nbOctetsOperandes = static_cast<std::uint16_t>(f.nbOctetsOperandes + x.nbOperandes);
-                if (y.nbOperandes >= 2) {
-                    const int nb = octetOperandeNumero(f, y.premierOperande + 1);
-                    for (int j = 0; j < nb && 4 + j <= y.nbOperandes; ++j) {
-                        std::uint8_t& op = octetOperandeNumero(f, y.premierOperande + 3 + j);
-                        op = imageDe(op);
-                    }
-                }
-            }
-            f.nbExpressions = static_cast<std::uint16_t>(f.nbExpressions + d.nbExpressionsObj);
-        }
-        // A copied function gets its own record: two objects never share one.
-        if (source.caseFonction != 0) d.caseFonction = nouvelleFonctionObjet(f, d.codeConstruction);
-        recalculeObjet(f, n);
-    }
-    const TdescripteurObjet& commande = objetNumero(f, objet);
-    for (int a = 0; a < commande.nbAntecedentsObj; ++a) {
-        std::uint8_t& o = octetAntecedentNumero(f, commande.premierAntecedent + a);
-        o = imageDe(o);
-    }
+    std::uint8_t operator()(std::uint8_t o) const { return s.contient(o) ? image[o] : o; }
+};
 
+void copieExpressions(TfigureVarenda& f, TdescripteurObjet& d, const TdescripteurObjet& source,
+                      const ImagesCopie& imageDe) {
+    d.premiereExpression = static_cast<std::uint16_t>(f.nbExpressions + 1);
+    for (int e = 0; e < d.nbExpressionsObj; ++e) {
+        const TdescripteurExpression x = expressionNumero(f, source.premiereExpression + e);
+        TdescripteurExpression& y = expressionNumero(f, d.premiereExpression + e);
+        y = x;
+        y.premiereConstante = static_cast<std::uint16_t>(f.nbConstantes + 1);
+        for (int c = 0; c < x.nbConstantes; ++c)
+            constanteNumero(f, y.premiereConstante + c) = constanteNumero(f, x.premiereConstante + c);
+        f.nbConstantes = static_cast<std::uint16_t>(f.nbConstantes + x.nbConstantes);
+        if (x.longueurTexte > 0) {
+            y.debutTexte = static_cast<std::uint16_t>(f.texteExpressions.size() + 1);
+            f.texteExpressions += f.texteExpressions.substr(x.debutTexte - 1u, x.longueurTexte);
+        }
+        y.premierOperande = static_cast<std::uint16_t>(f.nbOctetsOperandes + 1);
+        for (int c = 0; c < x.nbOperandes; ++c)
+            octetOperandeNumero(f, y.premierOperande + c) = octetOperandeNumero(f, x.premierOperande + c);
+        f.nbOctetsOperandes = static_cast<std::uint16_t>(f.nbOctetsOperandes + x.nbOperandes);
+        if (y.nbOperandes >= 2) {
+            const int nb = octetOperandeNumero(f, y.premierOperande + 1);
+            for (int j = 0; j < nb && 4 + j <= y.nbOperandes; ++j) {
+                std::uint8_t& op = octetOperandeNumero(f, y.premierOperande + 3 + j);
+                op = imageDe(op);
+            }
+        }
+    }
+    f.nbExpressions = static_cast<std::uint16_t>(f.nbExpressions + d.nbExpressionsObj);
+}
+
+// One copy appended as object n, its references moved to the copies made so far.
+void copieObjet(TfigureVarenda& f, std::uint8_t b, int n, const std::string& nom, const ImagesCopie& imageDe) {
+    const TdescripteurObjet source = objetNumero(f, b);
+    TdescripteurObjet& d = objetNumero(f, n);
+    d = source;
+    d.uniteObjet = imageDe(d.uniteObjet);
+    d.longueurNom = 0;
+    d.debutNom = 0;
+    if (!nom.empty()) {
+        d.debutNom = static_cast<std::uint16_t>(f.texteNoms.size() + 1);
+        d.longueurNom = static_cast<std::uint8_t>(nom.size());
+        f.texteNoms += nom;
+    }
+    if (d.nbAntecedentsObj > 0) {
+        d.premierAntecedent = static_cast<std::uint16_t>(f.nbOctetsAntecedents + 1);
+        for (int a = 0; a < d.nbAntecedentsObj; ++a)
+            octetAntecedentNumero(f, d.premierAntecedent + a) =
+                imageDe(octetAntecedentNumero(f, source.premierAntecedent + a));
+        f.nbOctetsAntecedents = static_cast<std::uint16_t>(f.nbOctetsAntecedents + d.nbAntecedentsObj);
+    }
+    if (d.nbReelsObj > 0) {
+        d.premierReel = static_cast<std::uint16_t>(f.nbReels + 1);
+        for (int r = 0; r < d.nbReelsObj; ++r) reelNumero(f, d.premierReel + r) = reelNumero(f, source.premierReel + r);
+        f.nbReels = static_cast<std::uint16_t>(f.nbReels + d.nbReelsObj);
+    }
+    if (d.nbPointsObj > 0) {
+        d.premierPoint = static_cast<std::uint16_t>(f.nbPointsCourbe + 1);
+        f.nbPointsCourbe = static_cast<std::uint16_t>(f.nbPointsCourbe + d.nbPointsObj);
+    }
+    if (d.nbExpressionsObj > 0) copieExpressions(f, d, source, imageDe);
+    // A copied function gets its own record: two objects never share one.
+    if (source.caseFonction != 0) d.caseFonction = nouvelleFonctionObjet(f, d.codeConstruction);
+    recalculeObjet(f, n);
+}
+
+void redessineApresCopies(TfigureVarenda& f, int objet) {
     std::uint16_t erreur = 0;
     verifieDependances(f, erreur);
     if (f.objetPilote != 0 && crochetsRendu.choisitObjetPilote) crochetsRendu.choisitObjetPilote(f, f.objetPilote);
     if (crochetsRendu.calculeDessinObjet)
         for (int o = objet; o <= f.nbObjets; ++o) crochetsRendu.calculeDessinObjet(f, o);
     if (crochetsRendu.redessineFigure) crochetsRendu.redessineFigure(f);
+}
+
+}  // namespace
+
+void executeCreationIterative(TfigureVarenda& f, int objet) {
+    if (enModeTrace(f)) return;
+    const std::vector<std::uint8_t> liste = listeDe(f, objet);
+    const int k = objetNumero(f, objet).premierPoint;
+    if (k <= 0 || k > static_cast<int>(liste.size())) return;
+    const int p = (static_cast<int>(liste.size()) - k) / 2;
+    for (std::uint8_t o : liste)
+        if (o == 0 || o > f.nbObjets) return;
+
+    std::vector<std::string> noms;
+    if (!placePourCopies(f, liste, k) || !nomsDesCopies(f, liste, k, noms)) return;
+
+    ImagesCopie imageDe;
+    for (int i = 0; i < p; ++i) {
+        const std::uint8_t r = liste[static_cast<std::size_t>(k + i)];
+        imageDe.s.ajoute(r);
+        imageDe.image[r] = liste[static_cast<std::size_t>(k + p + i)];
+    }
+    for (int i = 0; i < k; ++i) {
+        const std::uint8_t b = liste[static_cast<std::size_t>(i)];
+        imageDe.s.ajoute(b);
+        const int n = ++f.nbObjets;
+        imageDe.image[b] = static_cast<std::uint8_t>(n);
+        copieObjet(f, b, n, noms[static_cast<std::size_t>(i)], imageDe);
+    }
+    const TdescripteurObjet& commande = objetNumero(f, objet);
+    for (int a = 0; a < commande.nbAntecedentsObj; ++a) {
+        std::uint8_t& o = octetAntecedentNumero(f, commande.premierAntecedent + a);
+        o = imageDe(o);
+    }
+    redessineApresCopies(f, objet);
 }
 
 void executeDessinEnBloc(TfigureVarenda& f, int objet) {
