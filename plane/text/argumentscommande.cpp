@@ -354,8 +354,9 @@ void compteChampDialogue(const TfigureVarenda& f, std::uint16_t erreur) {
     else m->champEnErreur = m->compteurChamps;
 }
 
-void analyseArgumentSelonGenre(TfigureVarenda& f, TdemandeCreation& d, TgenreArgument genre, std::string_view texte,
-                               int p1, int p2, int p3) {
+namespace {
+
+std::string itemNettoye(std::string_view texte, TgenreArgument genre) {
     std::string item(texte);
     if (genre == genreTexte) {
         // A displayed text keeps the blanks that end it: they are written back.
@@ -363,17 +364,22 @@ void analyseArgumentSelonGenre(TfigureVarenda& f, TdemandeCreation& d, TgenreArg
     } else {
         base::oteBlancsExtremes(item);
     }
-    TdescripteurObjet& o = d.descripteurDemande;
+    return item;
+}
+
+// The genres read by a reader of their own, or turned into another genre first; true when read.
+bool analyseGenreRedirige(TfigureVarenda& f, TdemandeCreation& d, TgenreArgument& genre, std::string& item,
+                          int p1, int p2) {
     if (genre >= 1 && genre <= 50) {
         lisNomObjetACreer(f, d, item, genre);
-        return;
+        return true;
     }
     if (genre == genrePoint && d.depuisPhrase && item.size() > longueurMaxNomPoint &&
         (d.code == codeAbscissePoint || d.code == codeOrdonneePoint)) {
         // Longer than any point name: a vector expression, whose abscissa or ordinate it is.
         changeCode(d, d.code == codeAbscissePoint ? codeAbscisseVecteur : codeOrdonneeVecteur);
         lisExpression(f, d, genreExpressionVectorielle, item, 1, 0);
-        return;
+        return true;
     }
     if (genre == genreExpression && d.code == codeCalculAlgebrique && d.depuisPhrase && nomDeVecteurSuit(d)) {
         changeCode(d, codeExpressionVectorielle);
@@ -382,12 +388,19 @@ void analyseArgumentSelonGenre(TfigureVarenda& f, TdemandeCreation& d, TgenreArg
     if (const TcategorieObjet c = categorieDuGenre(genre); c != 0) {
         lisObjetExistant(f, d, item, c, p1);
         if (genre == genreRepere && f.modeleDialogue && !bloque(d)) f.repereParDefaut = entreeListe(d, p1);
-        return;
+        return true;
     }
     if (estGenreExpression(genre)) {
         lisExpression(f, d, genre, item, p1, p2);
-        return;
+        return true;
     }
+    return false;
+}
+
+// Points, lines, angles and the other objects of the figure; false for a genre not among them.
+bool analyseGenreObjets(TfigureVarenda& f, TdemandeCreation& d, TgenreArgument genre, const std::string& item,
+                        int p1, int p2, int p3) {
+    TdescripteurObjet& o = d.descripteurDemande;
     switch (genre) {
         case genreDeuxPoints:
             analyseDeuxPoints(f, item, d.origine, entreeListe(d, p1), entreeListe(d, p2), d.erreur);
@@ -435,6 +448,16 @@ void analyseArgumentSelonGenre(TfigureVarenda& f, TdemandeCreation& d, TgenreArg
             break;
         }
         case genreObjetLibre: objetLibreDeNom(f, item, d.origine, entreeListe(d, p1), d.erreur); break;
+        default: return false;
+    }
+    return true;
+}
+
+// Letters, units, keywords, lists, keys, intervals and texts.
+void analyseGenreReglages(TfigureVarenda& f, TdemandeCreation& d, TgenreArgument genre, const std::string& item,
+                          int p1, int p2) {
+    TdescripteurObjet& o = d.descripteurDemande;
+    switch (genre) {
         case genreLettre:
             if (!lettreSeule(item, d)) break;
             slotDemande(d, p1).lettresVariables[0] = item[0];
@@ -482,6 +505,15 @@ void analyseArgumentSelonGenre(TfigureVarenda& f, TdemandeCreation& d, TgenreArg
         case genreTexte: d.texteAffiche.affecte(item.substr(0, std::min(item.size(), longueurMaxTexteAffiche))); break;
         default: break;
     }
+}
+
+}  // namespace
+
+void analyseArgumentSelonGenre(TfigureVarenda& f, TdemandeCreation& d, TgenreArgument genre, std::string_view texte,
+                               int p1, int p2, int p3) {
+    std::string item = itemNettoye(texte, genre);
+    if (analyseGenreRedirige(f, d, genre, item, p1, p2)) return;
+    if (!analyseGenreObjets(f, d, genre, item, p1, p2, p3)) analyseGenreReglages(f, d, genre, item, p1, p2);
 }
 
 std::string prendItem(TdemandeCreation& d) {
