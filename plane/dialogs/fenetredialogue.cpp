@@ -621,29 +621,27 @@ void TFenDialog::placeControles() {
 
 // ---- painting ----
 
-void TFenDialog::paint(plat::Dc& dc, const plat::PaintStruct&) {
-    const DispositionDialogue& d = dispo_;
-    const TmodeleDialogue& m = modele_;
-    const int n = std::min<int>(m.nombreChamps, nombreEditsDialogue);
-    const std::int32_t tailleAvant = taillePoliceCourante();
-    SetFontTailleEtType(0, styleGras);
-    const Cellules cel{larg(), haut()};
-    const std::int32_t modeAvant = dc.setBkMode(plat::TRANSPARENT);
-    const plat::Colorref face = plat::getSysColor(plat::COLOR_BTNFACE);
+namespace {
 
-    const auto ecrit = [&](std::string_view texte, std::int32_t couleur, double x, double y) {
+// The pens and brushes the dialog paints with, each put back as soon as it has drawn.
+struct PeintreDialogue {
+    plat::Dc& dc;
+    Cellules cel;
+    std::int32_t largeur;
+
+    void ecrit(std::string_view texte, std::int32_t couleur, double x, double y) const {
         std::int32_t ce = couleur, ct = couleur, se = styleGras, st = styleGras;
         ExpFormColExpColTxtTypExpTypTxtTaille(dc, texte, ce, x / cel.larg, y / cel.haut, ct, se, st, 0);
-    };
-    const auto trait = [&](plat::Colorref c, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    }
+    void trait(plat::Colorref c, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) const {
         const plat::HPen p = plat::createPen(plat::PS_SOLID, 1, c);
         const plat::HGdiObj avant = dc.selectObject(p);
         dc.moveToEx(x1, y1);
         dc.lineTo(x2, y2);
         dc.selectObject(avant);
         plat::deleteObject(p);
-    };
-    const auto cadre = [&](plat::Colorref c, std::int32_t g, std::int32_t h, std::int32_t dr, std::int32_t b) {
+    }
+    void cadre(plat::Colorref c, std::int32_t g, std::int32_t h, std::int32_t dr, std::int32_t b) const {
         const plat::HPen p = plat::createPen(plat::PS_SOLID, 1, c);
         const plat::HGdiObj avantPlume = dc.selectObject(p);
         const plat::HGdiObj avantBrosse = dc.selectObject(plat::getStockObject(plat::NULL_BRUSH));
@@ -651,92 +649,116 @@ void TFenDialog::paint(plat::Dc& dc, const plat::PaintStruct&) {
         dc.selectObject(avantBrosse);
         dc.selectObject(avantPlume);
         plat::deleteObject(p);
-    };
-    const auto remplit = [&](plat::Colorref c, const plat::Rect& r) {
+    }
+    void remplit(plat::Colorref c, const plat::Rect& r) const {
         const plat::HBrush b = plat::createSolidBrush(c);
         dc.fillRect(r, b);
         plat::deleteObject(b);
-    };
-    const auto ligneGravee = [&](std::int32_t y) {
-        trait(plat::rgb(255, 255, 255), 0, y - 1, d.largeur + 3, y - 1);
-        trait(noirPixel, 0, y + 1, d.largeur + 3, y + 1);
-    };
+    }
+    void ligneGravee(std::int32_t y) const {
+        trait(plat::rgb(255, 255, 255), 0, y - 1, largeur + 3, y - 1);
+        trait(noirPixel, 0, y + 1, largeur + 3, y + 1);
+    }
+};
+
+void peintConseil(const PeintreDialogue& p, const DispositionDialogue& d, const TmodeleDialogue& m,
+                  plat::Colorref face) {
+    p.remplit(gris, {3, 3, d.largeur - 6, 25});
+    p.trait(plat::rgb(255, 255, 255), 3, 25, d.largeur - 6, 25);
+    p.trait(plat::rgb(255, 255, 255), d.largeur - 6, 3, d.largeur - 6, 26);
+    p.trait(noirPixel, 3, 3, d.largeur - 6, 3);
+    p.trait(noirPixel, 3, 3, 3, 25);
+    const Grille g{static_cast<double>(p.cel.larg), static_cast<double>(p.cel.haut)};
+    bool drapeau = false;
+    const Encombrement e = encombrementExpression(m.texteConseil.vue(), drapeau, g);
+    p.remplit(face, {d.xConseil, 5, d.xConseil + e.largeur, 22});
+    p.ecrit(m.texteConseil.vue(), noir, d.xConseil, 3 + 1 - e.dessus);
+}
+
+void peintBandeListes(const PeintreDialogue& p, const DispositionDialogue& d, const TmodeleDialogue& m,
+                      bool listeFinaleMontree) {
+    p.ligneGravee(d.bandeConseil + d.hauteurBandeListes);
+    if (m.marqueGroupe != '-' && !d.inviteRepUA.empty())
+        p.ecrit(d.inviteRepUA, bleuTexte, d.gaucheBandeRepUA, d.bandeConseil + 6);
+    if (listeFinaleMontree && !d.inviteUL.empty())
+        p.ecrit(d.inviteUL, bleuTexte, d.gaucheBandeUL, d.bandeConseil + 6 + (m.listeFinaleSurSaLigne ? ecartLignesListes : 0));
+}
+
+// The group box and its prompts, the current one red; returns the box's bottom.
+std::int32_t peintGroupe(const PeintreDialogue& p, const DispositionDialogue& d, int n, int champCourant) {
+    const std::int32_t bas = d.hautGroupe + d.hauteurGroupe;
+    p.trait(noirPixel, d.colonne + 5, d.hautGroupe, 5, d.hautGroupe);
+    p.trait(noirPixel, 5, d.hautGroupe, 5, bas);
+    p.trait(plat::rgb(255, 255, 255), 5, bas, d.colonne + 5, bas);
+    p.trait(plat::rgb(255, 255, 255), d.colonne + 5, bas, d.colonne + 5, d.hautGroupe);
+
+    for (int k = 1; k <= n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (d.invites[i].empty()) continue;
+        p.ecrit(d.invites[i], k == champCourant ? rouge : bleuTexte, d.xInvite + 1, d.yInvite[i] + 1);
+    }
+    p.ligneGravee(bas + 5);
+    return bas;
+}
+
+// The row of examples, each in its box, in the small font.
+void peintExemples(const PeintreDialogue& p, const DispositionDialogue& d, std::int32_t bas) {
+    plat::Dc& dc = p.dc;
+    p.ligneGravee(bas + hauteurRangee + 15);
+    const plat::HPen plume = plat::createPen(plat::PS_SOLID, 1, plat::rgb(0, 0, 255));
+    const plat::HBrush b = plat::createSolidBrush(plat::rgb(255, 255, 255));
+    const plat::HGdiObj avantPlume = dc.selectObject(plume);
+    const plat::HGdiObj avantBrosse = dc.selectObject(b);
+    const Grille g = grilleCourante();
+    for (int i = 0; i < nombreExemplesDialogue; ++i) {
+        const auto j = static_cast<std::size_t>(i);
+        dc.rectangle(d.gaucheExemple[j], d.hautExemples, d.droiteExemple[j], d.basExemples);
+    }
+    dc.selectObject(avantBrosse);
+    dc.selectObject(avantPlume);
+    plat::deleteObject(plume);
+    plat::deleteObject(b);
+    SetFontTailleEtType(1, styleNormal);
+    const Cellules c1{larg(), haut()};
+    const Grille g1{static_cast<double>(c1.larg), static_cast<double>(c1.haut)};
+    (void)g;
+    for (int i = 0; i < nombreExemplesDialogue; ++i) {
+        const auto j = static_cast<std::size_t>(i);
+        const std::string texte = "\\" + std::string(exemples[j]) + "\\";
+        bool drapeau = false;
+        const Encombrement e = encombrementExpression(texte, drapeau, g1);
+        const std::int32_t x = d.gaucheExemple[j] + (largeurCase - e.largeur) / 2;
+        const std::int32_t y = d.hautExemples + c1.haut / 2 + 2;
+        std::int32_t ce = marineTexte, ct = marineTexte, se = styleNormal, st = styleNormal;
+        ExpFormColExpColTxtTypExpTypTxtTaille(dc, texte, ce, static_cast<double>(x) / c1.larg,
+                                              static_cast<double>(y) / c1.haut, ct, se, st, 1);
+    }
+}
+
+}  // namespace
+
+void TFenDialog::paint(plat::Dc& dc, const plat::PaintStruct&) {
+    const DispositionDialogue& d = dispo_;
+    const TmodeleDialogue& m = modele_;
+    const int n = std::min<int>(m.nombreChamps, nombreEditsDialogue);
+    const std::int32_t tailleAvant = taillePoliceCourante();
+    SetFontTailleEtType(0, styleGras);
+    const PeintreDialogue p{dc, Cellules{larg(), haut()}, d.largeur};
+    const std::int32_t modeAvant = dc.setBkMode(plat::TRANSPARENT);
+    const plat::Colorref face = plat::getSysColor(plat::COLOR_BTNFACE);
 
     // The frames of the edits: the current one maroon.
     for (int k = 1; k <= n; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const QLineEdit* e = edit(k);
         const std::int32_t hauteurEdit = e ? e->height() : 0;
-        cadre(k == champCourant_ ? marron : face, d.gaucheEdit[i] - 1, d.hautEdit[i] - 1,
-              d.gaucheEdit[i] + d.largeurEdit[i] + 1, d.hautEdit[i] + hauteurEdit + 1);
+        p.cadre(k == champCourant_ ? marron : face, d.gaucheEdit[i] - 1, d.hautEdit[i] - 1,
+                d.gaucheEdit[i] + d.largeurEdit[i] + 1, d.hautEdit[i] + hauteurEdit + 1);
     }
-
-    if (m.phraseConseil != 0) {
-        remplit(gris, {3, 3, d.largeur - 6, 25});
-        trait(plat::rgb(255, 255, 255), 3, 25, d.largeur - 6, 25);
-        trait(plat::rgb(255, 255, 255), d.largeur - 6, 3, d.largeur - 6, 26);
-        trait(noirPixel, 3, 3, d.largeur - 6, 3);
-        trait(noirPixel, 3, 3, 3, 25);
-        const Grille g{static_cast<double>(cel.larg), static_cast<double>(cel.haut)};
-        bool drapeau = false;
-        const Encombrement e = encombrementExpression(m.texteConseil.vue(), drapeau, g);
-        remplit(face, {d.xConseil, 5, d.xConseil + e.largeur, 22});
-        ecrit(m.texteConseil.vue(), noir, d.xConseil, 3 + 1 - e.dessus);
-    }
-
-    if (d.hauteurBandeListes > 0) {
-        ligneGravee(d.bandeConseil + d.hauteurBandeListes);
-        if (m.marqueGroupe != '-' && !d.inviteRepUA.empty())
-            ecrit(d.inviteRepUA, bleuTexte, d.gaucheBandeRepUA, d.bandeConseil + 6);
-        if (listeFinaleMontree_ && !d.inviteUL.empty())
-            ecrit(d.inviteUL, bleuTexte, d.gaucheBandeUL, d.bandeConseil + 6 + (m.listeFinaleSurSaLigne ? ecartLignesListes : 0));
-    }
-
-    // The group box.
-    const std::int32_t bas = d.hautGroupe + d.hauteurGroupe;
-    trait(noirPixel, d.colonne + 5, d.hautGroupe, 5, d.hautGroupe);
-    trait(noirPixel, 5, d.hautGroupe, 5, bas);
-    trait(plat::rgb(255, 255, 255), 5, bas, d.colonne + 5, bas);
-    trait(plat::rgb(255, 255, 255), d.colonne + 5, bas, d.colonne + 5, d.hautGroupe);
-
-    for (int k = 1; k <= n; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        if (d.invites[i].empty()) continue;
-        ecrit(d.invites[i], k == champCourant_ ? rouge : bleuTexte, d.xInvite + 1, d.yInvite[i] + 1);
-    }
-    ligneGravee(bas + 5);
-
-    if (d.rangeeExemples) {
-        ligneGravee(bas + hauteurRangee + 15);
-        const plat::HPen p = plat::createPen(plat::PS_SOLID, 1, plat::rgb(0, 0, 255));
-        const plat::HBrush b = plat::createSolidBrush(plat::rgb(255, 255, 255));
-        const plat::HGdiObj avantPlume = dc.selectObject(p);
-        const plat::HGdiObj avantBrosse = dc.selectObject(b);
-        const Grille g = grilleCourante();
-        for (int i = 0; i < nombreExemplesDialogue; ++i) {
-            const auto j = static_cast<std::size_t>(i);
-            dc.rectangle(d.gaucheExemple[j], d.hautExemples, d.droiteExemple[j], d.basExemples);
-        }
-        dc.selectObject(avantBrosse);
-        dc.selectObject(avantPlume);
-        plat::deleteObject(p);
-        plat::deleteObject(b);
-        SetFontTailleEtType(1, styleNormal);
-        const Cellules c1{larg(), haut()};
-        const Grille g1{static_cast<double>(c1.larg), static_cast<double>(c1.haut)};
-        (void)g;
-        for (int i = 0; i < nombreExemplesDialogue; ++i) {
-            const auto j = static_cast<std::size_t>(i);
-            const std::string texte = "\\" + std::string(exemples[j]) + "\\";
-            bool drapeau = false;
-            const Encombrement e = encombrementExpression(texte, drapeau, g1);
-            const std::int32_t x = d.gaucheExemple[j] + (largeurCase - e.largeur) / 2;
-            const std::int32_t y = d.hautExemples + c1.haut / 2 + 2;
-            std::int32_t ce = marineTexte, ct = marineTexte, se = styleNormal, st = styleNormal;
-            ExpFormColExpColTxtTypExpTypTxtTaille(dc, texte, ce, static_cast<double>(x) / c1.larg,
-                                                  static_cast<double>(y) / c1.haut, ct, se, st, 1);
-        }
-    }
+    if (m.phraseConseil != 0) peintConseil(p, d, m, face);
+    if (d.hauteurBandeListes > 0) peintBandeListes(p, d, m, listeFinaleMontree_);
+    const std::int32_t bas = peintGroupe(p, d, n, champCourant_);
+    if (d.rangeeExemples) peintExemples(p, d, bas);
     SetFontTailleEtType(0, styleNormal);
     dc.setBkMode(modeAvant);
     SetFontTaille(tailleAvant);
