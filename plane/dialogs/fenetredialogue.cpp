@@ -336,42 +336,26 @@ void TFenDialog::prepareFenetreDialogue() {
     champPrecedent_ = 1;
 }
 
-void TFenDialog::disposeModele() {
-    DispositionDialogue& d = dispo_;
-    const Cellules cel = cellulesTaille0();
-    const std::int32_t cw = cel.larg;
-    const int thumb = plat::getSystemMetrics(plat::SM_CYVTHUMB);
-    TmodeleDialogue& m = modele_;
-    const int n = std::min<int>(m.nombreChamps, nombreEditsDialogue);
+namespace {
 
-    // Title.
-    std::string titre;
-    if (m.estPrototype) {
-        titre = m.titrePrototype.str();
-    } else {
-        titre = phraseDeNumero(m.phraseTitre);
+std::string titreDialogue(const TmodeleDialogue& m) {
+    return m.estPrototype ? m.titrePrototype.str() : phraseDeNumero(m.phraseTitre);
+}
+
+// The advice band: its text, with the model's own text in place of the '#', and its width.
+void disposeConseil(DispositionDialogue& d, TmodeleDialogue& m, std::int32_t cw) {
+    std::string conseil = phraseDeNumero(m.phraseConseil);
+    if (!m.texteConseil.estVide()) {
+        if (const std::size_t i = conseil.find('#'); i != std::string::npos)
+            conseil.replace(i, std::min<std::size_t>(2, conseil.size() - i), m.texteConseil.str() + " ");
     }
-    plat::setWindowText(handle(), titre);
-    // Wide enough for the whole title in the desktop's caption font, which is wider than the
-    // 6.4 pixels a character counted here.
-    std::int32_t W = std::max(arrondi((static_cast<double>(titre.size()) + 12) * 8 * 0.8), plat::captionWidth(titre));
-    std::int32_t H = plat::getSystemMetrics(plat::SM_CYCAPTION);
+    m.texteConseil.affecte(conseil);
+    d.bandeConseil = hauteurBandeConseil;
+    d.largeurConseil = cw * static_cast<std::int32_t>(m.texteConseil.vue().size()) + 10;
+}
 
-    // Hint.
-    if (m.phraseConseil != 0) {
-        std::string conseil = phraseDeNumero(m.phraseConseil);
-        if (!m.texteConseil.estVide()) {
-            if (const std::size_t i = conseil.find('#'); i != std::string::npos)
-                conseil.replace(i, std::min<std::size_t>(2, conseil.size() - i), m.texteConseil.str() + " ");
-        }
-        m.texteConseil.affecte(conseil);
-        d.bandeConseil = hauteurBandeConseil;
-        d.largeurConseil = cw * static_cast<std::int32_t>(m.texteConseil.vue().size()) + 10;
-        W = std::max(W, d.largeurConseil);
-        H += hauteurBandeConseil;
-    }
-
-    // Choice lists.
+// The band of the two choice lists, each on its line or side by side.
+void disposeListes(DispositionDialogue& d, TmodeleDialogue& m, int n, std::int32_t cw, int thumb) {
     const auto bande = [&](std::size_t longueurInvite, std::uint8_t plusLarge) {
         return cw * static_cast<std::int32_t>(longueurInvite + 1) + arrondi((plusLarge + 1) * 7.5) + thumb;
     };
@@ -400,28 +384,32 @@ void TFenDialog::disposeModele() {
             d.hauteurBandeListes = std::max(d.hauteurBandeListes, hauteurLigneListe);
         }
     }
-    W = std::max(W, d.largeurBandeListes);
-    H += d.hauteurBandeListes;
-    std::int32_t y = d.bandeConseil + d.hauteurBandeListes + 8;
-    d.hautGroupe = d.bandeConseil + d.hauteurBandeListes + 5;
-    d.hauteurGroupe = 3;
+}
 
-    // Fields, by column class.
-    enum Classe { court, moyen, longue, dessus };
+enum Classe { court, moyen, longue, dessus };
+
+// The fields sorted by column class, with the widest prompt and field of each class.
+struct ChampsParClasse {
     std::array<Classe, nombreEditsDialogue + 1> classes{};
     std::size_t invitesLongues = 0, invitesCourtes = 0, invitesDessus = 0;
     int longueurMoyenne = 0, longueurDessus = 0;
     bool existe[4] = {false, false, false, false};
+};
+
+// Stacks the fields from height y down; the group box grows with them.
+ChampsParClasse classeChamps(DispositionDialogue& d, const TmodeleDialogue& m, int n, std::int32_t y,
+                             bool& avecExpression) {
+    ChampsParClasse r;
     for (int k = 1; k <= n; ++k) {
         const TchampDialogue& c = m.champs[static_cast<std::size_t>(k)];
-        if (c.estExpression) avecExpression_ = true;
+        if (c.estExpression) avecExpression = true;
         std::string invite = m.estPrototype || c.phraseInvite == 1 ? c.texteInvite.str()
                              : c.phraseInvite != 0                ? phraseDeNumero(c.phraseInvite)
                                                                   : std::string();
         if (invite.size() > base::Chaine80::capacite) invite.resize(base::Chaine80::capacite);
         d.invites[static_cast<std::size_t>(k)] = invite;
         if (c.longueurMax == 0) continue;
-        Classe& cl = classes[static_cast<std::size_t>(k)];
+        Classe& cl = r.classes[static_cast<std::size_t>(k)];
         if (c.inviteAGauche) {
             d.yInvite[static_cast<std::size_t>(k)] = y + 3;
             d.hautEdit[static_cast<std::size_t>(k)] = y;
@@ -429,14 +417,14 @@ void TFenDialog::disposeModele() {
             d.hauteurGroupe += 28;
             if (c.longueurMax <= 4) {
                 cl = court;
-                invitesCourtes = std::max(invitesCourtes, invite.size());
+                r.invitesCourtes = std::max(r.invitesCourtes, invite.size());
             } else if (c.longueurMax <= 15) {
                 cl = moyen;
-                longueurMoyenne = std::max<int>(longueurMoyenne, c.longueurMax);
-                invitesCourtes = std::max(invitesCourtes, invite.size());
+                r.longueurMoyenne = std::max<int>(r.longueurMoyenne, c.longueurMax);
+                r.invitesCourtes = std::max(r.invitesCourtes, invite.size());
             } else {
                 cl = longue;
-                invitesLongues = std::max(invitesLongues, invite.size());
+                r.invitesLongues = std::max(r.invitesLongues, invite.size());
             }
         } else {
             cl = dessus;
@@ -444,20 +432,81 @@ void TFenDialog::disposeModele() {
             d.hautEdit[static_cast<std::size_t>(k)] = y + 16;
             y += 44;
             d.hauteurGroupe += 44;
-            invitesDessus = std::max(invitesDessus, invite.size());
-            longueurDessus = std::min(30, std::max<int>(longueurDessus, c.longueurMax));
+            r.invitesDessus = std::max(r.invitesDessus, invite.size());
+            r.longueurDessus = std::min(30, std::max<int>(r.longueurDessus, c.longueurMax));
         }
-        existe[cl] = true;
+        r.existe[cl] = true;
     }
+    return r;
+}
+
+struct ColonneEdits {
+    std::int32_t C, eCourt, eMoyen, eLong, eDessus, pLongues, pCourtes, pDessus;
+};
+
+// Each edit at the right of the column, and the prompts left of the widest ones.
+void placeEdits(DispositionDialogue& d, const ChampsParClasse& r, int n, const ColonneEdits& colonne) {
+    const auto [C, eCourt, eMoyen, eLong, eDessus, pLongues, pCourtes, pDessus] = colonne;
+    const auto& existe = r.existe;
+    const std::int32_t gauche[4] = {C - eCourt + 2, C - eMoyen + 2, C - eLong + 2, C - eDessus + 2};
+    const std::int32_t largeur[4] = {eCourt, eMoyen, eLong, eDessus};
+    for (int k = 1; k <= n; ++k) {
+        const Classe cl = r.classes[static_cast<std::size_t>(k)];
+        d.gaucheEdit[static_cast<std::size_t>(k)] = gauche[cl];
+        d.largeurEdit[static_cast<std::size_t>(k)] = largeur[cl];
+    }
+    const bool seulementDessus = existe[dessus] && !existe[court] && !existe[moyen] && !existe[longue];
+    if (seulementDessus) {
+        d.xInvite = gauche[dessus];
+    } else {
+        if (existe[longue])
+            d.xInvite = std::min({gauche[longue] - pLongues - 3, gauche[moyen] - pCourtes - 3, gauche[court] - pCourtes - 3});
+        else if (existe[moyen])
+            d.xInvite = gauche[moyen] - pCourtes - 3;
+        else
+            d.xInvite = gauche[court] - pCourtes - 3;
+        if (existe[dessus]) d.xInvite = std::min(d.xInvite, C + 2 - pDessus);
+    }
+}
+
+}  // namespace
+
+void TFenDialog::disposeModele() {
+    DispositionDialogue& d = dispo_;
+    const Cellules cel = cellulesTaille0();
+    const std::int32_t cw = cel.larg;
+    const int thumb = plat::getSystemMetrics(plat::SM_CYVTHUMB);
+    TmodeleDialogue& m = modele_;
+    const int n = std::min<int>(m.nombreChamps, nombreEditsDialogue);
+
+    const std::string titre = titreDialogue(m);
+    plat::setWindowText(handle(), titre);
+    // Wide enough for the whole title in the desktop's caption font, which is wider than the
+    // 6.4 pixels a character counted here.
+    std::int32_t W = std::max(arrondi((static_cast<double>(titre.size()) + 12) * 8 * 0.8), plat::captionWidth(titre));
+    std::int32_t H = plat::getSystemMetrics(plat::SM_CYCAPTION);
+
+    if (m.phraseConseil != 0) {
+        disposeConseil(d, m, cw);
+        W = std::max(W, d.largeurConseil);
+        H += hauteurBandeConseil;
+    }
+    disposeListes(d, m, n, cw, thumb);
+    W = std::max(W, d.largeurBandeListes);
+    H += d.hauteurBandeListes;
+    const std::int32_t y = d.bandeConseil + d.hauteurBandeListes + 8;
+    d.hautGroupe = d.bandeConseil + d.hauteurBandeListes + 5;
+    d.hauteurGroupe = 3;
+    const ChampsParClasse r = classeChamps(d, m, n, y, avecExpression_);
     H += d.hauteurGroupe + 10;
-    const std::int32_t pLongues = cw * static_cast<std::int32_t>(invitesLongues);
-    const std::int32_t pCourtes = cw * static_cast<std::int32_t>(invitesCourtes);
-    const std::int32_t pDessus = cw * static_cast<std::int32_t>(invitesDessus);
+    const std::int32_t pLongues = cw * static_cast<std::int32_t>(r.invitesLongues);
+    const std::int32_t pCourtes = cw * static_cast<std::int32_t>(r.invitesCourtes);
+    const std::int32_t pDessus = cw * static_cast<std::int32_t>(r.invitesDessus);
     const auto largeurEdit = [](int longueur) { return arrondi((longueur + 1) * 11.5); };
-    std::int32_t eCourt = existe[court] ? largeurEdit(4) : 0;
-    std::int32_t eMoyen = existe[moyen] ? largeurEdit(longueurMoyenne) : 0;
-    std::int32_t eLong = existe[longue] ? largeurEdit(15) : 0;
-    std::int32_t eDessus = existe[dessus] ? longueurDessus * 8 + 8 : 0;
+    std::int32_t eCourt = r.existe[court] ? largeurEdit(4) : 0;
+    std::int32_t eMoyen = r.existe[moyen] ? largeurEdit(r.longueurMoyenne) : 0;
+    std::int32_t eLong = r.existe[longue] ? largeurEdit(15) : 0;
+    std::int32_t eDessus = r.existe[dessus] ? r.longueurDessus * 8 + 8 : 0;
     std::int32_t C = std::max({pLongues + eLong + 3, pCourtes + eMoyen + 3, pCourtes + eCourt + 3, pDessus, eDessus});
     eDessus = C;
     C += 6;
@@ -484,25 +533,7 @@ void TFenDialog::disposeModele() {
     d.gaucheBandeUL = m.listeFinaleSurSaLigne ? W - 5 - d.largeurBandeUL : 5;
     d.xConseil = arrondi((W - d.largeurConseil) / 2.0);
 
-    const std::int32_t gauche[4] = {C - eCourt + 2, C - eMoyen + 2, C - eLong + 2, C - eDessus + 2};
-    const std::int32_t largeur[4] = {eCourt, eMoyen, eLong, eDessus};
-    for (int k = 1; k <= n; ++k) {
-        const Classe cl = classes[static_cast<std::size_t>(k)];
-        d.gaucheEdit[static_cast<std::size_t>(k)] = gauche[cl];
-        d.largeurEdit[static_cast<std::size_t>(k)] = largeur[cl];
-    }
-    const bool seulementDessus = existe[dessus] && !existe[court] && !existe[moyen] && !existe[longue];
-    if (seulementDessus) {
-        d.xInvite = gauche[dessus];
-    } else {
-        if (existe[longue])
-            d.xInvite = std::min({gauche[longue] - pLongues - 3, gauche[moyen] - pCourtes - 3, gauche[court] - pCourtes - 3});
-        else if (existe[moyen])
-            d.xInvite = gauche[moyen] - pCourtes - 3;
-        else
-            d.xInvite = gauche[court] - pCourtes - 3;
-        if (existe[dessus]) d.xInvite = std::min(d.xInvite, C + 2 - pDessus);
-    }
+    placeEdits(d, r, n, {C, eCourt, eMoyen, eLong, eDessus, pLongues, pCourtes, pDessus});
     d.colonne = C;
     d.largeur = W;
     d.hauteur = H;
