@@ -208,6 +208,61 @@ void TFenetreEditeur::gere(F&& f) {
     if (--occupe_ == 0 && abandonne_) (new Abandon(this))->deleteLater();
 }
 
+namespace {
+
+MemoLimite* nouveauMemo(const char* nom) {
+    auto* m = new MemoLimite(longueurMaxMemoEditeur, nullptr);
+    m->setObjectName(nom);
+    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return m;
+}
+
+// The tree of the sentences, its clicks watched by filtre.
+QTreeWidget* nouvelleArborescence(QObject* filtre) {
+    auto* a = new QTreeWidget;
+    a->setObjectName("ArborescenceDesPhrases");
+    a->setHeaderHidden(true);
+    a->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    a->setIndentation(18);
+    QFont police = a->font();
+    police.setPointSize(8);
+    a->setFont(police);
+    QPalette p = a->palette();
+    p.setColor(QPalette::Text, couleurQt(bleuMarine));
+    a->setPalette(p);
+    std::vector<QTreeWidgetItem*> parents;
+    for (const TnoeudPhrase& n : noeudsArborescencePhrases()) {
+        parents.resize(n.profondeur);
+        auto* item = n.profondeur == 0 ? new QTreeWidgetItem(a) : new QTreeWidgetItem(parents.back());
+        item->setData(0, Qt::UserRole, n.phrase);
+        item->setData(0, Qt::UserRole + 1, n.motCle);
+        parents.push_back(item);
+    }
+    a->viewport()->installEventFilter(filtre);
+    return a;
+}
+
+// The pane of the second text: its name above its memo.
+QWidget* nouveauPanelAutreTexte(QLabel*& label, MemoLimite*& memo) {
+    auto* panel = new QWidget;
+    panel->setObjectName("PanelAutreTexte");
+    auto* colonne = new QVBoxLayout(panel);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(0);
+    label = new QLabel;
+    label->setObjectName("LabelNomAutreTexte");
+    // A long name is cut at the pane's edge rather than widening it.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    colonne->addWidget(label);
+    memo = nouveauMemo("MemoAutreTexte");
+    colonne->addWidget(memo);
+    return panel;
+}
+
+}  // namespace
+
 TFenetreEditeur::TFenetreEditeur(TfigureVarenda& figure, std::int16_t numero, std::string_view texte)
     : WidgetWindow(plat::WindowKind::TopLevel),
       figureEditee_(&figure),
@@ -216,59 +271,25 @@ TFenetreEditeur::TFenetreEditeur(TfigureVarenda& figure, std::int16_t numero, st
     QWidget* c = client();
     c->setFocusPolicy(Qt::NoFocus);  // the keys go to the memos
 
-    const auto memo = [&](const char* nom) {
-        auto* m = new MemoLimite(longueurMaxMemoEditeur, nullptr);
-        m->setObjectName(nom);
-        m->setLineWrapMode(QPlainTextEdit::NoWrap);
-        m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        return m;
-    };
     splitter_ = new QSplitter(Qt::Horizontal, c);
     splitter_->setObjectName("Splitter1");
     splitter_->setHandleWidth(largeurSplitter);
     splitter_->setOpaqueResize(true);
     splitter_->setChildrenCollapsible(false);
 
-    memo_ = memo("memo");
+    memo_ = nouveauMemo("memo");
     memo_->setPlainText(lignesDuMemo(texte));
     splitter_->addWidget(memo_);
 
-    arborescence_ = new QTreeWidget;
-    arborescence_->setObjectName("ArborescenceDesPhrases");
-    arborescence_->setHeaderHidden(true);
-    arborescence_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    arborescence_->setIndentation(18);
-    QFont police = arborescence_->font();
-    police.setPointSize(8);
-    arborescence_->setFont(police);
-    QPalette p = arborescence_->palette();
-    p.setColor(QPalette::Text, couleurQt(bleuMarine));
-    arborescence_->setPalette(p);
-    std::vector<QTreeWidgetItem*> parents;
-    for (const TnoeudPhrase& n : noeudsArborescencePhrases()) {
-        parents.resize(n.profondeur);
-        auto* item = n.profondeur == 0 ? new QTreeWidgetItem(arborescence_) : new QTreeWidgetItem(parents.back());
-        item->setData(0, Qt::UserRole, n.phrase);
-        item->setData(0, Qt::UserRole + 1, n.motCle);
-        parents.push_back(item);
-    }
-    arborescence_->viewport()->installEventFilter(liaison_.get());
+    arborescence_ = nouvelleArborescence(liaison_.get());
     arborescence_->hide();
     splitter_->addWidget(arborescence_);
 
-    panelAutreTexte_ = new QWidget;
-    panelAutreTexte_->setObjectName("PanelAutreTexte");
-    auto* colonne = new QVBoxLayout(panelAutreTexte_);
-    colonne->setContentsMargins(0, 0, 0, 0);
-    colonne->setSpacing(0);
-    labelNomAutreTexte_ = new QLabel;
-    labelNomAutreTexte_->setObjectName("LabelNomAutreTexte");
-    // A long name is cut at the pane's edge rather than widening it.
-    labelNomAutreTexte_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    colonne->addWidget(labelNomAutreTexte_);
-    memoAutreTexte_ = memo("MemoAutreTexte");
-    colonne->addWidget(memoAutreTexte_);
+    QLabel* label = nullptr;
+    MemoLimite* memoAutre = nullptr;
+    panelAutreTexte_ = nouveauPanelAutreTexte(label, memoAutre);
+    labelNomAutreTexte_ = label;
+    memoAutreTexte_ = memoAutre;
     panelAutreTexte_->hide();
     splitter_->addWidget(panelAutreTexte_);
     // The memo keeps its width when the window grows; the tree or the second text takes the rest.
@@ -283,7 +304,15 @@ TFenetreEditeur::TFenetreEditeur(TfigureVarenda& figure, std::int16_t numero, st
                          [this, m] { gere([&] { selectionChange(*m); }); });
     }
 
-    // The menu.
+    creeMenuFichier();
+    creeMenusEditionEtAide();
+
+    plat::setWindowText(handle(), std::string(figure.titre.vue()) + phraseDeNumero(phraseEditionDuTexte));
+    plat::moveWindow(handle(), 0, 0, largeurFenetre, hauteurFenetre);
+    place(0);
+}
+
+void TFenetreEditeur::creeMenuFichier() {
     QMenuBar* barre = menuBar();
     QMenu* fichier = barre->addMenu(phraseQt(phraseFichier));
     fichier->setObjectName("Fichier");
@@ -312,7 +341,10 @@ TFenetreEditeur::TFenetreEditeur(TfigureVarenda& figure, std::int16_t numero, st
     separateur->setVisible(false);
     item("AppliquerAutreTexte", phraseAppliquer, [this] { AppliquerClick(true); })->setVisible(false);
     action(fichier, "FermerEditeur", phraseFermer, [this] { plat::send(handle(), plat::WM_CLOSE); });
+}
 
+void TFenetreEditeur::creeMenusEditionEtAide() {
+    QMenuBar* barre = menuBar();
     QMenu* editer = barre->addMenu(phraseQt(phraseEditer));
     editer->setObjectName("Editer");
     const auto edition = [&](const char* nom, std::uint16_t phrase, QKeyCombination raccourci, void (QPlainTextEdit::*faire)()) {
@@ -346,10 +378,6 @@ TFenetreEditeur::TFenetreEditeur(TfigureVarenda& figure, std::int16_t numero, st
     listeDesPhrases_->setCheckable(true);
     for (const char* nom : {"Couper", "Copier", "Selectionnertout"})
         itemsSauvegarde_.emplace_back(editer->findChild<QAction*>(nom));
-
-    plat::setWindowText(handle(), std::string(figure.titre.vue()) + phraseDeNumero(phraseEditionDuTexte));
-    plat::moveWindow(handle(), 0, 0, largeurFenetre, hauteurFenetre);
-    place(0);
 }
 
 TFenetreEditeur::~TFenetreEditeur() {

@@ -74,6 +74,8 @@ private:
     template <class F>
     void gere(F&& f);
     QAction* action(QWidget* menu, const char* nom, std::uint16_t phrase, std::function<void()> faire);
+    void creeMenuFichier();
+    void creeMenusEditionEtAide();
     void place(int largeurMemo);
     void elargit();
     std::int32_t largeurClient() const;
