@@ -115,7 +115,7 @@ constexpr TligneCatalogue lignes[] = {
     // 53: "#2 = #1"
     {.code = codeCalculAlgebrique, .phrase = 2201, .varianteUnite = true, .nbReels = 1, .nbExpressions = 1, .categorie = categorieReel},
     // 54: "#3 fonction: #1|->#2"
-    {.code = codeFonctionUneVariable, .phrase = 2176, .varianteUnite = true, .nbReels = 1, .nbExpressions = 1, .categorie = categorieFonction},
+    {.code = codeFonctionUneVariable, .phrase = 2176, .varianteUnite = true, .nbReels = 1, .nbExpressions = 1, .categorie = categorieFonction, .genreFonction = base::fonctionFormule},
     // 55: "#5 repère (#1,#2,#3,#4)"
     {.code = codeRepere, .phrase = 2170, .varianteUnite = true, .nbReels = 12, .nbAntecedents = 1, .nbExpressions = 3, .categorie = categorieRepere},
     // 56: "#2 unité de longueur (vecteur unitaire #1)"
@@ -155,11 +155,11 @@ constexpr TligneCatalogue lignes[] = {
     // 76: "#2 (touche #1) quitter un mode trace"
     {.code = codeSortieModeTrace, .phrase = 2142, .categorie = categorieCommande},
     // 101: "#3 suite définie à partir de #1 par #2"
-    {.code = codeSuite, .phrase = 2186, .varianteUnite = true, .nbReels = 2, .nbExpressions = 2, .categorie = categorieSuite},
+    {.code = codeSuite, .phrase = 2186, .varianteUnite = true, .nbReels = 2, .nbExpressions = 2, .categorie = categorieSuite, .genreFonction = base::fonctionSuite},
     // 102: "#4 suite définie à partir de #1 par #3 et le premier terme #2"
-    {.code = codeSuiteRecurrenteOrdreUn, .phrase = 2184, .varianteUnite = true, .nbReels = 6, .nbExpressions = 3, .categorie = categorieSuite},
+    {.code = codeSuiteRecurrenteOrdreUn, .phrase = 2184, .varianteUnite = true, .nbReels = 6, .nbExpressions = 3, .categorie = categorieSuite, .genreFonction = base::fonctionSuiteRecurrente},
     // 103: "#5 suite définie à partir de #1 par #4 et les premiers termes #2 et #3"
-    {.code = codeSuiteRecurrenteOrdreDeux, .phrase = 2182, .varianteUnite = true, .nbReels = 8, .nbExpressions = 4, .categorie = categorieSuite},
+    {.code = codeSuiteRecurrenteOrdreDeux, .phrase = 2182, .varianteUnite = true, .nbReels = 8, .nbExpressions = 4, .categorie = categorieSuite, .genreFonction = base::fonctionSuiteRecurrente},
     // 104: "#3 translation transformant #1 en #2"
     {.code = codeTranslationDeuxPoints, .phrase = 2113, .nbReels = 12, .nbAntecedents = 2, .categorie = categorieTransformation},
     // 105: "#4 image de #3 par la translation transformant #1 en #2"
@@ -173,7 +173,7 @@ constexpr TligneCatalogue lignes[] = {
     // 127: "#6 (touche #5) tableau de #1 à partir de #2 (pas #3) (#4 lignes)"
     {.code = codeTableauValeurs, .phrase = 2150, .nbReels = 3, .nbExpressions = 3, .categorie = categorieCommande},
     // 128: "#2 fonction définie par valeurs (#1 interpolation)"
-    {.code = codeFonctionParValeurs, .phrase = 2198, .categorie = categorieFonction},
+    {.code = codeFonctionParValeurs, .phrase = 2198, .categorie = categorieFonction, .genreFonction = base::fonctionParValeurs},
     // 129: "#2 indice du premier terme nul de la suite #1"
     {.code = codeIndicePremierTermeNul, .phrase = 2199, .nbReels = 1, .nbAntecedents = 1, .categorie = categorieReel},
     // 130: "#3 demi-droite d'origine #1 passant par #2"
@@ -321,9 +321,9 @@ constexpr TligneCatalogue lignes[] = {
     // 214: "#3 plan d'équation #2 dans le repère #1"
     {.code = codePlanEquation, .phrase = 2091, .varianteUnite = true, .nbReels = 8, .nbAntecedents = 1, .nbExpressions = 5, .categorie = categoriePlan},
     // 216: "#4 fonction: (#1,#2)|->#3"
-    {.code = codeFonctionDeuxVariables, .phrase = 2174, .varianteUnite = true, .nbReels = 1, .nbExpressions = 1, .categorie = categorieFonction2},
+    {.code = codeFonctionDeuxVariables, .phrase = 2174, .varianteUnite = true, .nbReels = 1, .nbExpressions = 1, .categorie = categorieFonction2, .genreFonction = base::fonctionFormule},
     // 217: "#5 fonction: (#1,#2,#3)|->#4"
-    {.code = codeFonctionTroisVariables, .phrase = 2172, .varianteUnite = true, .nbReels = 1, .nbExpressions = 1, .categorie = categorieFonction3},
+    {.code = codeFonctionTroisVariables, .phrase = 2172, .varianteUnite = true, .nbReels = 1, .nbExpressions = 1, .categorie = categorieFonction3, .genreFonction = base::fonctionFormule},
     // 218: "#7 graphe de #2 sur [#3] x [#5] (#4 x #6 points, repère #1)"
     {.code = codeGrapheDeuxVariables, .phrase = 2085, .varianteUnite = true, .nbReels = 6, .nbAntecedents = 2, .nbExpressions = 6, .categorie = categorieMaillage, .usages = usageDessinable},
     // 219: "#6 lieu du point #5, pilotes #1 et #3 (#2 x #4 points)"
@@ -355,11 +355,11 @@ constexpr TligneCatalogue lignes[] = {
     // 242: "#1 fonction à 3 variables donnée"
     {.code = codeFonctionTroisVariablesDonnee, .phrase = 2435, .categorie = categorieFonction3, .usages = usageDonne},
     // 243: "#3 fonction: #1|->#2"
-    {.code = codeFonctionDeuxVariablesPrototype, .phrase = 2176, .categorie = categorieFonction2, .usages = usageDonne},
+    {.code = codeFonctionDeuxVariablesPrototype, .phrase = 2176, .categorie = categorieFonction2, .usages = usageDonne, .genreFonction = base::fonctionConstruction},
     // 244: "#3 fonction: #1|->#2"
-    {.code = codeFonctionTroisVariablesPrototype, .phrase = 2176, .categorie = categorieFonction3, .usages = usageDonne},
+    {.code = codeFonctionTroisVariablesPrototype, .phrase = 2176, .categorie = categorieFonction3, .usages = usageDonne, .genreFonction = base::fonctionConstruction},
     // 245: "#3 fonction: #1|->#2"
-    {.code = codeFonctionUneVariablePrototype, .phrase = 2176, .categorie = categorieFonction, .usages = usageDonne},
+    {.code = codeFonctionUneVariablePrototype, .phrase = 2176, .categorie = categorieFonction, .usages = usageDonne, .genreFonction = base::fonctionConstruction},
     // 246: "#1 variable muette"
     {.code = codeVariableMuette, .phrase = 2197, .nbReels = 1, .categorie = categorieReel, .usages = usageDonne},
     // 247: "#1 droite donnée"

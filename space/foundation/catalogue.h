@@ -9,6 +9,7 @@
 #include <iterator>
 #include <span>
 
+#include "base/fonctionsformules.h"
 #include "space/foundation/figure.h"
 
 namespace kr {
@@ -93,6 +94,8 @@ struct TligneCatalogue {
     TgenreLibre libre = TgenreLibre::aucun;
     // A line, half-line or segment named by its two points: the brackets around them.
     const char* delimiteurs = nullptr;
+    // The kind of the function record its object holds (base::fonction...).
+    std::uint8_t genreFonction = base::fonctionAutre;
 };
 
 // Every construction code, named by the object it makes; nothing else names a code.

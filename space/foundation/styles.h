@@ -70,6 +70,7 @@ void marqueCouleurIndefinie(TstyleObjet& s, bool indefinie);
 void fixeRVB(TstyleObjet& s, std::uint8_t rouge, std::uint8_t vert, std::uint8_t bleu);
 void fixeCouleurEntiere(TstyleObjet& s, std::int32_t couleur);
 // Codes 0..15 and 101..120; black is stored as (1, 0, 0) so that it never reads as "none".
+constexpr int couleurRouge = 4;  // colour code of red
 void fixeCouleurParCode(TstyleObjet& s, int code);
 void fixeCouleurVariable(TstyleObjet& s, std::uint8_t rouge, std::uint8_t vert, std::uint8_t bleu,
                          std::uint8_t objetRouge, std::uint8_t objetVert, std::uint8_t objetBleu);

@@ -9,6 +9,7 @@
 #include "base/tablepartagee.h"
 #include "plane/foundation/partagefigures.h"
 #include "platform/menu.h"
+#include "space/foundation/catalogue.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/repereecran.h"
@@ -23,9 +24,6 @@ extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 namespace kr {
 
 namespace {
-
-constexpr int codeReelLibre = 74;
-constexpr int codeCouleurRouge = 4;
 
 void appelle(void (*crochet)(TfigureKorimble&), TfigureKorimble& f) {
     if (crochet) crochet(f);
@@ -82,11 +80,11 @@ void installePredefinis(TfigureKorimble& f) {
     objetNumero(f, objetRxyz).style.motStyle = styleNonDessine;
     TdescripteurObjet& o = objetNumero(f, objetOrigine);
     o.style.motStyle = 2u << 9;  // normal mark
-    fixeCouleurParCode(o.style, codeCouleurRouge);
+    fixeCouleurParCode(o.style, couleurRouge);
     o.marques = 0;
     for (int n : {objetAxeX, objetAxeY, objetAxeZ}) {
         TdescripteurObjet& d = objetNumero(f, n);
-        fixeCouleurParCode(d.style, codeCouleurRouge);
+        fixeCouleurParCode(d.style, couleurRouge);
         d.marques = 0;
     }
 }
@@ -315,7 +313,7 @@ void inscritVariablesPartagees(TfigureKorimble& f) {
     *liste = TlisteVariablesPartagees{};
     liste->fenetreFigure = fenetreDessinFigure(f);
     for (int n = nombreObjetsPredefinis + 1; n <= f.nombreObjets; ++n) {
-        if (objetNumero(f, n).codeConstruction != codeReelLibre) continue;
+        if (objetNumero(f, n).codeConstruction != codeVariableReelleLibre) continue;
         // The list holds 50: further free reals take no part in the sharing.
         if (liste->nombreVariables >= nombreMaxVariablesFigure) break;
         const std::size_t j = liste->nombreVariables++;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/vecteurs.h"
 
@@ -181,7 +182,7 @@ void calculeSolideDeRevolution(TfigureKorimble& f, int objet) {
     double r2 = 0;
     Tpoint3 c1{}, c2{};
     switch (d.codeConstruction) {
-    case 188: {
+    case codeCylindre: {
         std::array<double, 6> e{};
         extremitesObjet(f, antecedent1(f, objet), antecedent2(f, objet), e);
         c1 = {e[0], e[1], e[2]};
@@ -189,11 +190,11 @@ void calculeSolideDeRevolution(TfigureKorimble& f, int objet) {
         r2 = r1;
         break;
     }
-    case 197:
+    case codeCone:
         c1 = pointObjet(f, antecedent2(f, objet));
         c2 = pointObjet(f, antecedent1(f, objet));
         break;
-    case 201:
+    case codeTroncCone:
         r2 = reelObjet2(f, objet);
         c1 = pointObjet(f, antecedent1(f, objet));
         c2 = pointObjet(f, antecedent2(f, objet));

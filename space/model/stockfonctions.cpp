@@ -1,23 +1,13 @@
 #include "space/model/stockfonctions.h"
 
+#include "space/foundation/catalogue.h"
 #include "space/model/nouvellefigure.h"
 
 namespace kr {
 
 std::uint8_t genreFonctionDeCode(std::uint16_t code) {
-    switch (code) {
-    case 54:
-    case 216:
-    case 217: return base::fonctionFormule;
-    case 101: return base::fonctionSuite;
-    case 102:
-    case 103: return base::fonctionSuiteRecurrente;
-    case 128: return base::fonctionParValeurs;
-    case 243:
-    case 244:
-    case 245: return base::fonctionConstruction;
-    default: return base::fonctionAutre;
-    }
+    const TligneCatalogue* l = ligneCatalogue(code);
+    return l ? l->genreFonction : base::fonctionAutre;
 }
 
 void nouveauStockFonctions(TfigureKorimble& f) {
