@@ -10,7 +10,9 @@
 #include "space/foundation/figures.h"
 #include "space/foundation/modeles.h"
 #include "space/foundation/phrases.h"
+#include "space/model/constructions/geometrie.h"
 #include "space/model/formules.h"
+#include "space/model/moteur.h"
 #include "space/model/nouvellefigure.h"
 
 namespace {
@@ -30,8 +32,10 @@ constexpr UniteEspace unites[] = {
     {kr::videTableFigures, nullptr},
     {kr::initialiseFormules, nullptr},
     {kr::videCrochetsFigure, kr::videCrochetsFigure},
+    {kr::initialiseMoteur, nullptr},
     // The families of constructions register their computations after the catalogue.
     {nullptr, kr::oublieCalculs},
+    {kr::enregistreCalculsMesures, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {

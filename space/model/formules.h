@@ -10,6 +10,7 @@
 #include "base/chainefixe.h"
 #include "base/formules.h"
 #include "space/foundation/figure.h"
+#include "space/model/raisons.h"
 
 namespace kr {
 
@@ -58,8 +59,6 @@ enum : std::uint16_t {
 };
 // Errors above this one stop the work; those up to it are reasons that let it go on.
 constexpr std::uint16_t dernierCodeNonBloquant = 532;
-// The reason an object is invalid when one of its formulas cannot be computed.
-constexpr std::uint16_t raisonCalculImpossible = 441;
 
 // The space library's formula language and its state; the names below are its fields.
 base::LangageFormules& langageFormules();
