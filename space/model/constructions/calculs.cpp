@@ -14,7 +14,10 @@ bool formuleVecteur(TfigureKorimble& f, int objet, int k, int j, Tvecteur3& v) {
 }
 
 bool direction(const TfigureKorimble& f, int objet, int k, Tvecteur3& point, Tvecteur3& u) {
-    return droiteUnitaire(f, antecedent(f, objet, k), antecedent(f, objet, k + 1), point, u);
+    bool nul = false;
+    vecteurDirecteurUnitaire(f, antecedent(f, objet, k), antecedent(f, objet, k + 1), nul, u.x, u.y, u.z);
+    point = pointAntecedent(f, objet, k);
+    return !nul;
 }
 
 bool plan(const TfigureKorimble& f, int objet, int k, std::array<double, 4>& equation) {
