@@ -23,8 +23,14 @@ constexpr double parametreObliqueMax = 2;
 
 bool presqueEntier(double x) { return std::fabs(x - std::nearbyint(x)) <= ecartEntier; }
 
-// The number of decimals into real 3, brought onto 0..6 and rounded (halves to even).
-bool decimales(TfigureKorimble& f, int o) {
+// An angle of the view in radians, from degrees when the object says so.
+double radians(const TfigureKorimble& f, int o, double angle) {
+    return angleEnDegres(descripteur(f, o)) ? angle * std::numbers::pi / 180 : angle;
+}
+
+}  // namespace
+
+bool decimalesAffichage(TfigureKorimble& f, int o) {
     double n = 0;
     if (!evalueExpressionDansReel(f, o, 1, 3, n)) return false;
     if (!(n >= 0)) n = 0;
@@ -33,31 +39,9 @@ bool decimales(TfigureKorimble& f, int o) {
     return true;
 }
 
-// An angle of the view in radians, from degrees when the object says so.
-double radians(const TfigureKorimble& f, int o, double angle) {
-    return angleEnDegres(descripteur(f, o)) ? angle * std::numbers::pi / 180 : angle;
-}
-
-}  // namespace
-
-void calculeAffichageValeur(TfigureKorimble& f, std::uint8_t o) {
-    if (decimales(f, o)) calculeMesure(f, o);
-}
-
-void calculeAffichageCoordonnees(TfigureKorimble& f, std::uint8_t o) {
-    if (decimales(f, o)) calculeMesure(f, o);
-}
-
 void calculeAffichageLongueur(TfigureKorimble& f, std::uint8_t o) {
-    if (!decimales(f, o)) return;
+    if (!decimalesAffichage(f, o)) return;
     fixeReel(f, o, 4, longueurVecteur(f, antecedent(f, o, 1), antecedent(f, o, 2)) / valeurUniteLongueur(f, o));
-}
-
-void calculeDistancePointPlan(TfigureKorimble& f, std::uint8_t o) {
-    std::array<double, 4> e{};
-    if (!plan(f, o, 2, e)) return marqueInvalide(f, o, raisonPlanNonValide);
-    const Tvecteur3 p = pointAntecedent(f, o, 1);
-    fixeReel(f, o, 1, std::fabs(e[0] * p.x + e[1] * p.y + e[2] * p.z + e[3]) / valeurUniteLongueur(f, o));
 }
 
 void calculeRepetition(TfigureKorimble& f, std::uint8_t o) {
@@ -120,10 +104,7 @@ void calculeProjectionOblique(TfigureKorimble& f, std::uint8_t o) {
 
 std::span<const TenregistrementCalcul> calculsAffichages() {
     static constexpr TenregistrementCalcul famille[] = {
-        {codeAffichageValeur, calculeAffichageValeur},
-        {codeAffichageCoordonnees, calculeAffichageCoordonnees},
         {codeAffichageLongueur, calculeAffichageLongueur},
-        {codeDistancePointPlan, calculeDistancePointPlan},
         {codeRepetitionCommandes, calculeRepetition},
         {codeTableauValeurs, calculeTableauValeurs},
         {codeRotationAbsolue, calculeRotationAbsolue},

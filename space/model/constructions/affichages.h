@@ -11,10 +11,12 @@
 
 namespace kr {
 
-void calculeAffichageValeur(TfigureKorimble& figure, std::uint8_t objet);        // 59
-void calculeAffichageCoordonnees(TfigureKorimble& figure, std::uint8_t objet);   // 60
+// The first step of every numeric display (59, 60, 113, 170): its first expression, the
+// number of decimals, into real 3, brought onto 0..6 and rounded, halves to even. False when
+// the expression cannot be computed (the display is then invalid with 441).
+bool decimalesAffichage(TfigureKorimble& figure, int objet);
+
 void calculeAffichageLongueur(TfigureKorimble& figure, std::uint8_t objet);      // 113
-void calculeDistancePointPlan(TfigureKorimble& figure, std::uint8_t objet);      // 164
 void calculeRepetition(TfigureKorimble& figure, std::uint8_t objet);             // 22
 void calculeTableauValeurs(TfigureKorimble& figure, std::uint8_t objet);         // 127
 void calculeRotationAbsolue(TfigureKorimble& figure, std::uint8_t objet);        // 145

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "space/model/constructions/affichages.h"
 #include "valeursessai.h"
 
 using namespace kr;
@@ -20,10 +21,10 @@ protected:
     std::uint8_t entier(double a, double b, double t) {
         return objet(codeEntierDansIntervalle, "n", {}, {0, a, b, t, 0}, {"0", "0", "0"});
     }
-    // A display of a number with that many decimals asked.
+    // A display of a length with that many decimals asked.
     std::uint8_t affichage(double decimales) {
-        const auto a = reelLibre("a", 1.25);
-        return objet(codeAffichageValeur, "d", {a}, {0, 0, decimales}, {"0"});
+        const auto a = point("A", 0, 0, 0), b = point("B", 0, 0, 1);
+        return objet(codeAffichageLongueur, "l", {a, b}, {0, 0, decimales}, {"0"});
     }
     // A repetition of no command, its count and delay given by formulas of the reals c and t.
     std::uint8_t repetition(double compte, double delai) {
@@ -93,13 +94,11 @@ TEST_F(Nombres, DisplaysKeepTheirDecimalsWithinZeroToSix) {
     EXPECT_DOUBLE_EQ(r(l, 4), 2.5);
     EXPECT_EQ(r(l, 3), 2);
 
-    // The distance from a point to a plane, in the same unit.
-    const auto d = essai::creeObjet(f, codeDistancePointPlan, "d", {point("P", 1, 2, -5), objetPlanOxy, 0, 0}, {0});
-    objetNumero(f, d).objetUnite = u;
-    recalculeObjet(f, d);
-    EXPECT_DOUBLE_EQ(r(d, 1), 2.5);
-    const auto p = point("P", 0, 0, 0), q = point("Q", 1, 1, 1), s = point("S", 2, 2, 2);
-    EXPECT_EQ(raison(objet(codeDistancePointPlan, "d", {a, p, q, s}, {0})), raisonPlanNonValide);
+    // The first step of every display: a formula that fails leaves it invalid with 441.
+    const auto x = reelLibre("x", -1);
+    const auto v = essai::creeObjet(f, codeAffichageValeur, "v", {x}, {0, 0, 0}, {"sqrt(x)"});
+    EXPECT_FALSE(decimalesAffichage(f, v));
+    EXPECT_EQ(raison(v), raisonCalculImpossible);
 }
 
 TEST_F(Nombres, ARepetitionNeedsAWholeCountAndAWholeDelay) {
