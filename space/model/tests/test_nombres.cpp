@@ -171,3 +171,37 @@ TEST_F(Nombres, RotationsAndViewsOfTheView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CalculsValeurs, EveryCodeOfTheFamilyHasItsComputation) {
+    enregistreCalculsMesures();
+    enregistreCalculsValeurs();
+    // Vectors, frames, transformations and planes; numbers, measures, displays and commands.
+    const std::uint8_t calcules[] = {
+        codeVecteurPredefini, codeVecteurCoordonnees, codeUniteLongueur, codeRepere,
+        codeTranslationVecteur, codeTranslationDeuxPoints, codeSymetrieAxiale, codeSymetrieCentrale,
+        codeHomothetie, codeHomothetieTroisPoints, codeComposeeTransformations, codeRotation,
+        codeRotationTroisPoints, codeSymetriePlan, codePlanMediateur, codePlanParallele,
+        codePlanPerpendiculaireDroite, codePlanParalleleDroites, codePlanNomme, codePlanPointDroite,
+        codePlanDeuxDroites, codePlanMuniRepere, codePlanEquation, codeEntierDansIntervalle,
+        codeReelDansIntervalle, codeCalculAlgebrique, codeRayon, codeAireTriangle,
+        codeDistancePointDroite, codeAbscisseSurDroite, codeAngleGeometrique, codeAbscisseVecteur,
+        codeOrdonneeVecteur, codeCoteVecteur, codeDistancePointPlan, codeAbscissePoint,
+        codeOrdonneePoint, codeCotePoint, codeAffichageValeur, codeAffichageCoordonnees,
+        codeAffichageLongueur, codeRepetitionCommandes, codeTableauValeurs, codeRotationAbsolue,
+        codeRotationRelative, codeVueDeFace, codeProjectionOblique,
+    };
+    for (const std::uint8_t code : calcules) EXPECT_NE(calculConstruction(code), nullptr) << int{code};
+    // Free numbers take their value when moved, texts and functions by values when edited, and
+    // the other commands hold no value.
+    const std::uint8_t sansCalcul[] = {
+        codeVariableReelleLibre, codeVariableEntiereLibre, codeAffichageTexte, codeFonctionParValeurs,
+        codeCreationIterative, codeDessinEnBloc, codeDessinParEtapes, codeTrace, codeAffectationsDirectes,
+        codePositionsMemorisees, codeAffectationsAleatoires, codeTraceALaDemande, codeSelectionPilotage,
+        codeSortieModeTrace, codeVueMemorisee,
+    };
+    for (const std::uint8_t code : sansCalcul) EXPECT_EQ(calculConstruction(code), nullptr) << int{code};
+}
+
+}  // namespace
