@@ -18,7 +18,6 @@ constexpr double repetitionsMax = 1e8;
 constexpr double delaiMin = 50, delaiMax = 60000;  // ms, as the figure text accepts them
 constexpr double lignesMax = 500;
 constexpr double ecartDecimales = 0.1;
-constexpr double normeNulle = 1e-10;
 constexpr double parametreObliqueMax = 2;
 
 bool presqueEntier(double x) { return std::fabs(x - std::nearbyint(x)) <= ecartEntier; }

@@ -116,7 +116,9 @@ TEST_F(Nombres, ARepetitionNeedsAWholeCountAndAWholeDelay) {
         const int n = repetition(c.compte, c.delai);
         EXPECT_EQ(raison(n), c.raison) << c.compte << " " << c.delai;
         // The timer reads the delay its formula gives.
-        if (c.raison == 0) EXPECT_EQ(r(n, 2), c.delai);
+        if (c.raison == 0) {
+            EXPECT_EQ(r(n, 2), c.delai);
+        }
     }
     // A stale reason is never left on a count out of bounds.
     const int n = repetition(3, 300);

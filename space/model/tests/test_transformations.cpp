@@ -50,16 +50,17 @@ TEST_F(Transformations, VectorsUnitsAndFrames) {
     EXPECT_NEAR(r(nul, 1), 1e-11 * std::sqrt(14.0), 1e-24);
 
     const int o = point("O", 1, 1, 1);
-    const int w = vecteur("w", 0, 0, 2);
-    const int j = vecteur("j2", 0, 1, 0);
-    const int repere = objet(codeRepere, "R", {static_cast<std::uint8_t>(o)}, {}, {vecteurFormule("vec(u)"), vecteurFormule("vec(j2)"), vecteurFormule("vec(w)")});
+    vecteur("w", 0, 0, 2);
+    vecteur("j2", 0, 1, 0);
+    const int repere = objet(codeRepere, "R", {static_cast<std::uint8_t>(o)}, {},
+                             {vecteurFormule("vec(u)"), vecteurFormule("vec(j2)"), vecteurFormule("vec(w)")});
     EXPECT_TRUE(valide(repere));
     EXPECT_TRUE(proches(r3(repere, 1), {1, 1, 1}));
     EXPECT_TRUE(proches(r3(repere, 10), {0, 0, 2}));
     // Three coplanar vectors make no frame.
-    const int plat = objet(codeRepere, "R2", {static_cast<std::uint8_t>(o)}, {}, {vecteurFormule("vec(u)"), vecteurFormule("vec(j2)"), vecteurFormule("vec(u)+vec(j2)")});
+    const int plat = objet(codeRepere, "R2", {static_cast<std::uint8_t>(o)}, {},
+                           {vecteurFormule("vec(u)"), vecteurFormule("vec(j2)"), vecteurFormule("vec(u)+vec(j2)")});
     EXPECT_EQ(raison(plat), raisonVecteursRepereCoplanaires);
-    (void)j;
 
     // Components in a frame of its own are taken along its vectors.
     const int dansR = objet(codeVecteurCoordonnees, "c", {static_cast<std::uint8_t>(repere)}, {0, 0, 0, 1, 1, 1},
@@ -68,7 +69,6 @@ TEST_F(Transformations, VectorsUnitsAndFrames) {
 }
 
 TEST_F(Transformations, TranslationsAndTheirComposition) {
-    const int o = objetOrigine;
     vecteur("u", 1, 2, 3);
     const int t = objet(codeTranslationVecteur, "t", {}, identite, {vecteurFormule("vec(u)")});
     EXPECT_TRUE(proches(image(t, {0, 0, 0}), {1, 2, 3}));
@@ -96,7 +96,6 @@ TEST_F(Transformations, TranslationsAndTheirComposition) {
     const int ts = objet(codeComposeeTransformations, "ts", {static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(s)},
                          identite);
     EXPECT_TRUE(proches(image(ts, {1, 0, 0}), image(s, image(t, {1, 0, 0}))));
-    (void)o;
 }
 
 TEST_F(Transformations, Homotheties) {
