@@ -43,6 +43,11 @@ void calculeAffichageLongueur(TfigureKorimble& f, std::uint8_t o) {
     fixeReel(f, o, 4, longueurVecteur(f, antecedent(f, o, 1), antecedent(f, o, 2)) / valeurUniteLongueur(f, o));
 }
 
+// A display of a value or of coordinates: its decimals first, then what it measures.
+void calculeAffichageMesure(TfigureKorimble& f, std::uint8_t o) {
+    if (decimalesAffichage(f, o)) calculeMesure(f, o);
+}
+
 void calculeRepetition(TfigureKorimble& f, std::uint8_t o) {
     double n = 0, delai = 0;
     if (!evalueExpressionDansReel(f, o, 1, 1, n)) return;
@@ -104,6 +109,8 @@ void calculeProjectionOblique(TfigureKorimble& f, std::uint8_t o) {
 std::span<const TenregistrementCalcul> calculsAffichages() {
     static constexpr TenregistrementCalcul famille[] = {
         {codeAffichageLongueur, calculeAffichageLongueur},
+        {codeAffichageValeur, calculeAffichageMesure},
+        {codeAffichageCoordonnees, calculeAffichageMesure},
         {codeRepetitionCommandes, calculeRepetition},
         {codeTableauValeurs, calculeTableauValeurs},
         {codeRotationAbsolue, calculeRotationAbsolue},

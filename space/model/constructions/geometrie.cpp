@@ -683,8 +683,7 @@ constexpr TenregistrementCalcul calculsMesures[] = {
     {codeRayon, calculeMesure},           {codeAireTriangle, calculeMesure},
     {codeDistancePointDroite, calculeMesure}, {codeAbscisseSurDroite, calculeMesure},
     {codeAngleGeometrique, calculeMesure}, {codeAbscisseVecteur, calculeMesure},
-    {codeOrdonneeVecteur, calculeMesure}, {codeAffichageValeur, calculeMesure},
-    {codeAffichageCoordonnees, calculeMesure}, {codeAbscissePoint, calculeMesure},
+    {codeOrdonneeVecteur, calculeMesure}, {codeAbscissePoint, calculeMesure},
     {codeOrdonneePoint, calculeMesure},   {codeCotePoint, calculeMesure},
     {codeCoteVecteur, calculeMesure},     {codeDistancePointPlan, calculeMesure},
 };

@@ -9,6 +9,7 @@
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
 #include "space/model/constructions/geometrie.h"
+#include "space/model/constructions/nombres.h"
 #include "space/model/moteur.h"
 #include "space/model/raisons.h"
 #include "space/model/solides.h"
@@ -30,6 +31,7 @@ protected:
     void SetUp() override {
         oublieCalculs();
         enregistreCalculsMesures();
+        enregistreCalculsValeurs();
     }
     void TearDown() override { oublieCalculs(); }
 
@@ -560,11 +562,21 @@ TEST_F(Mesures, coordonneesDUnPointEtAffichages) {
     const auto a = creeObjet(*f, codeVariableReelleLibre, "a", {}, {2.5, 0}, {"2.5"});
     const auto valeurAffichee = creeObjet(*f, codeAffichageValeur, nom(), {a}, {0, 0, 0}, {"2"});
     EXPECT_DOUBLE_EQ(valeur(valeurAffichee), 2.5);
+
+    // The displays bound the decimals asked to 0..6 before they show anything.
+    const auto tropDeDecimales = creeObjet(*f, codeAffichageValeur, nom(), {a}, {0, 0, 7.4}, {"0"});
+    EXPECT_DOUBLE_EQ(valeur(tropDeDecimales), 2.5);
+    EXPECT_EQ(reelObjet3(*f, tropDeDecimales), 6);
+    const auto negatives = creeObjet(*f, codeAffichageCoordonnees, nom(), {r, m}, {0, 0, -3, 0, 0, 0}, {"0"});
+    EXPECT_EQ(valeur(negatives, 4), 2);
+    EXPECT_EQ(reelObjet3(*f, negatives), 0);
 }
 
 TEST_F(Mesures, enregistrement) {
-    for (const std::uint8_t code : {46, 47, 48, 49, 50, 51, 52, 59, 60, 164, 167, 168, 185, 186})
+    for (const std::uint8_t code : {46, 47, 48, 49, 50, 51, 52, 164, 167, 168, 185, 186})
         EXPECT_EQ(calculConstruction(code), calculeMesure) << int(code);
+    // The two displays of measures take their decimals first.
+    for (const std::uint8_t code : {59, 60}) EXPECT_NE(calculConstruction(code), nullptr) << int(code);
     for (const std::uint8_t code : {163, 165, 208}) EXPECT_EQ(calculConstruction(code), nullptr) << int(code);
 }
 
