@@ -1,5 +1,6 @@
 #include "space/model/constructions/points.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -25,6 +26,13 @@ constexpr double toleranceParallele = 1e-8;
 V3 versV3(const Tpoint3& p) { return {p[0], p[1], p[2]}; }
 double reel(const Figure& f, int objet, int k) { return reelObjet(f, objet, k); }
 V3 pointAntecedent(const Figure& f, int objet, int k) { return pointObjet(f, antecedent(f, objet, k)); }
+
+// The disc record of a circle; null for an arc, or a circle without its record, whose values are
+// then read from its reals.
+const TsolideDisque* disque(const Figure& f, int cercle) {
+    const Tsolide* s = solideObjet(f, cercle);
+    return s && s->genre == solideDisque ? static_cast<const TsolideDisque*>(s) : nullptr;
+}
 
 void place(Figure& f, int objet, V3 p) { fixeCoordonnees(f, objet, p.x, p.y, p.z); }
 void invalide(Figure& f, int objet, std::uint16_t raison) { marqueInvalide(f, objet, raison); }
@@ -109,7 +117,7 @@ void pointLibreSurCercle(Figure& f, std::uint8_t o) {
     const int c = antecedent(f, o, 1);
     const double theta = reel(f, o, 4);
     V3 centre, u, v;
-    if (const auto* s = dynamic_cast<const TsolideDisque*>(solideObjet(f, c))) {
+    if (const TsolideDisque* s = disque(f, c)) {
         centre = versV3(s->centre), u = versV3(s->rayonVecteur), v = versV3(s->rayonOrthogonal);
     } else {
         // A circle without its record: the same vectors from its reals.
@@ -136,8 +144,9 @@ void pointLibreSphere(Figure& f, std::uint8_t o) {
     const int sphere = antecedent(f, o, 1);
     V3 c;
     double r = 0;
-    if (const auto* s = dynamic_cast<const TsolideSphere*>(solideObjet(f, sphere))) {
-        c = versV3(s->centre), r = s->rayon;
+    if (const Tsolide* s = solideObjet(f, sphere); s && s->genre == solideSphere) {
+        const auto* boule = static_cast<const TsolideSphere*>(s);
+        c = versV3(boule->centre), r = boule->rayon;
     } else {
         c = reels3(f, sphere, 1), r = reel(f, sphere, 4);
     }
@@ -256,7 +265,7 @@ void centreTriangle(Figure& f, std::uint8_t o) { calculeCentreTriangle(f, o); }
 
 void centreCercle(Figure& f, std::uint8_t o) {
     const int c = antecedent(f, o, 1);
-    if (const auto* s = dynamic_cast<const TsolideDisque*>(solideObjet(f, c))) return place(f, o, versV3(s->centre));
+    if (const TsolideDisque* s = disque(f, c)) return place(f, o, versV3(s->centre));
     // An arc, or a circle without its record: its centre is its reals 1-3.
     place(f, o, reels3(f, c, 1));
 }

@@ -99,6 +99,14 @@ TEST(Points, surLesDroitesEtLesDemiDroites) {
         {"free point on a line object", [](Construction& k) {
              return k.objet(codePointSurDroite, {k.droite({1, 0, 0}, ez), 0}, {0, 0, 0, -3, 0}, {"0"});
          }, P3{1, 0, -3}},
+        {"free point on a graduated line: its frame vector, not its unit direction", [](Construction& k) {
+             const auto d = k.objet(codeDroiteMunieRepere, {0}, {1, 0, 0, 0, 1, 0, 0, 2, 0, 0, 0, 0}, {"0", "0", "0", "0"});
+             return k.objet(codePointDroiteGraduee, {d, 0}, {0, 0, 0, 3, 0}, {"0"});
+         }, P3{1, 6, 0}},
+        {"free point on a half-line object", [](Construction& k) {
+             const auto d = k.objet(codeDemiDroiteDeuxPoints, {}, {1, 1, 1, 0, 0, -1});
+             return k.objet(codePointSurDemiDroite, {d, 0}, {0, 0, 0, 2.5, 0}, {"0"});
+         }, P3{1, 1, -1.5}},
         {"free point on a segment", [](Construction& k) {
              return k.objet(codePointSurSegment, {k.point({0, 0, 0}), k.point({4, 2, 2})}, {0, 0, 0, 0.25, 0}, {"0"});
          }, P3{1, 0.5, 0.5}},
@@ -162,6 +170,9 @@ TEST(Points, centresDUnTriangle) {
     verifie({
         {"aligned incentre", triangle(codeCentreCercleInscrit, o, ex, {2, 0, 0}), std::nullopt, raisonPointsAlignes},
         {"aligned centroid", triangle(codeCentreGravite, o, ex, {2, 0, 0}), std::nullopt, raisonPointsAlignes},
+        {"centre of an arc, which has no solid record", [](Construction& k) {
+             return k.objet(codeCentreCercle, {k.objet(codeArcAxe, {}, {1, 2, 3, 0, 0, 1, 2, 3, 2, 3, 1})});
+         }, P3{1, 2, 3}},
         {"centre of a circle", [](Construction& k) { return k.objet(codeCentreCercle, {k.cercle({1, 2, 3}, ex, 2, ey)}); },
          P3{1, 2, 3}},
         {"barycentre with a negative weight", [](Construction& k) {
@@ -267,6 +278,18 @@ TEST(Points, pointsLibresSurLeursSupports) {
              return k.objet(codeImageTranslationVecteur, {k.point({1, 1, 1})}, {}, {{v, "", typeVecteur}});
          }, P3{2, 3, 4}},
     });
+}
+
+TEST(Points, uneFormuleQuiNeSeCalculePasArreteLeCalcul) {
+    Construction k;
+    const auto a = k.objet(codeVariableReelleLibre, {}, {0, 0}, {"0"});
+    const auto m = k.objet(codeImageHomothetie, {k.point({1, 1, 1}), k.point(o)}, {0, 0, 0, 7},
+                           {{"1/" + nomObjet(k.f, a)}});
+    fixeCoordonnees(k.f, m, 4, 5, 6);
+    recalculeObjet(k.f, m);
+    EXPECT_EQ(k.descripteur(m).objetInvalide, 1);
+    EXPECT_EQ(k.descripteur(m).raisonInvalidite, raisonCalculImpossible);
+    EXPECT_EQ(k.coordonnees(m), (P3{4, 5, 6}));
 }
 
 TEST(Points, unPointLibreDeLEspacePrendSaDerniereValeurDeSaFormule) {
