@@ -51,6 +51,10 @@ struct Construction {
         calculeSolideSphere(f, o);
         return o;
     }
+    // The frame of origin (1, 1, 1) and vectors (2, 0, 0), (0, 3, 0), (0, 0, 4).
+    std::uint8_t repere() {
+        return objet(codeRepere, {0}, {1, 1, 1, 2, 0, 0, 0, 3, 0, 0, 0, 4}, {"0", "0", "0"});
+    }
     // The plane a x + b y + c z + d = 0, (a, b, c) unit.
     std::uint8_t plan(double a, double b, double c, double d) { return objet(codePlanNomme, {}, {a, b, c, d}); }
 
@@ -163,13 +167,77 @@ TEST(Points, intersectionDeDeuxDroites) {
     });
 }
 
+TEST(Points, intersectionsAvecLesCerclesEtLesSpheres) {
+    const double r2 = std::sqrt(2.0);
+    const auto cercles = [r2](Construction& k, bool autre) {
+        const auto c1 = k.cercle(o, ez, r2, ex), c2 = k.cercle({2, 0, 0}, ez, r2, ex);
+        const auto n = k.objet(codeIntersectionCercles, {c1, c2});
+        if (autre) k.marque(n, marqueAutreSolution);
+        return n;
+    };
+    const auto cercleUnite = [](Construction& k, P3 p, P3 u, bool autre) {
+        const auto n = k.objet(codeIntersectionDroiteCercle, {k.droite(p, u), 0, k.cercle(o, ez, 1, ex)});
+        if (autre) k.marque(n, marqueAutreSolution);
+        return n;
+    };
+    verifie({
+        {"two circles, other solution", [&](Construction& k) { return cercles(k, true); }, P3{1, 1, 0}},
+        {"two circles", [&](Construction& k) { return cercles(k, false); }, P3{1, -1, 0}},
+        {"two circles other than (1,1,0)", [r2](Construction& k) {
+             const auto c1 = k.cercle(o, ez, r2, ex), c2 = k.cercle({2, 0, 0}, ez, r2, ex);
+             return k.objet(codeSecondeIntersectionCercles, {c1, c2, k.point({1, 1, 0})});
+         }, P3{1, -1, 0}},
+        {"line and circle other than (1,0,0)", [](Construction& k) {
+             return k.objet(codeSecondeIntersectionDroiteCercle,
+                            {k.droite({-2, 0, 0}, ex), 0, k.cercle(o, ez, 1, ex), k.point(ex)});
+         }, P3{-1, 0, 0}},
+        {"line and circle other than a point off the circle", [](Construction& k) {
+             return k.objet(codeSecondeIntersectionDroiteCercle,
+                            {k.droite({-2, 0, 0}, ex), 0, k.cercle(o, ez, 1, ex), k.point({0.5, 0, 0})});
+         }, std::nullopt, raisonPremierPointHorsIntersection},
+        {"concentric circles in parallel planes", [](Construction& k) {
+             return k.objet(codeIntersectionCercles, {k.cercle(o, ez, 1, ex), k.cercle({0, 0, 1}, ez, 1, ex)});
+         }, std::nullopt, raisonCerclesNonSecants},
+        {"tangent line, other solution", [&](Construction& k) { return cercleUnite(k, {-2, 1, 0}, ex, true); }, P3{0, 1, 0}},
+        {"tangent line", [&](Construction& k) { return cercleUnite(k, {-2, 1, 0}, ex, false); }, P3{0, 1, 0}},
+        {"line through the circle's plane, other solution", [&](Construction& k) {
+             return cercleUnite(k, {1, 0, -1}, ez, true);
+         }, P3{1, 0, 0}},
+        {"line through the circle's plane", [&](Construction& k) { return cercleUnite(k, {1, 0, -1}, ez, false); },
+         std::nullopt, raisonDroiteCercleSecantsUnPoint},
+        {"line and sphere, other solution", [](Construction& k) {
+             const auto n = k.objet(codeIntersectionDroiteSphere, {k.droite({0, 0, -5}, ez), 0, k.sphere({0, 0, 1}, 2)});
+             k.marque(n, marqueAutreSolution);
+             return n;
+         }, P3{0, 0, 3}},
+        {"line and sphere", [](Construction& k) {
+             return k.objet(codeIntersectionDroiteSphere, {k.droite({0, 0, -5}, ez), 0, k.sphere({0, 0, 1}, 2)});
+         }, P3{0, 0, -1}},
+        {"line and sphere other than (0,0,3)", [](Construction& k) {
+             return k.objet(codeSecondeIntersectionDroiteSphere,
+                            {k.droite({0, 0, -5}, ez), 0, k.sphere({0, 0, 1}, 2), k.point({0, 0, 3})});
+         }, P3{0, 0, -1}},
+        {"line missing the sphere", [](Construction& k) {
+             return k.objet(codeIntersectionDroiteSphere, {k.droite({3, 0, 0}, ez), 0, k.sphere(o, 2)});
+         }, std::nullopt, raisonDroiteSphereNonSecantes},
+    });
+}
+
 TEST(Points, centresDUnTriangle) {
     const auto triangle = [](std::uint8_t code, P3 a, P3 b, P3 c) {
         return [=](Construction& k) { return k.objet(code, {k.point(a), k.point(b), k.point(c)}); };
     };
     verifie({
+        {"circumcentre", triangle(codeCentreCercleCirconscrit, o, {2, 0, 0}, {0, 2, 0}), P3{1, 1, 0}},
+        {"orthocentre", triangle(codeOrthocentre, o, {2, 0, 0}, {0, 2, 0}), P3{0, 0, 0}},
+        {"incentre", triangle(codeCentreCercleInscrit, o, {4, 0, 0}, {0, 3, 0}), P3{1, 1, 0}},
+        {"centroid", triangle(codeCentreGravite, {0, 0, 3}, {3, 0, 0}, {0, 3, 0}), P3{1, 1, 1}},
+        {"aligned circumcentre", triangle(codeCentreCercleCirconscrit, o, ex, {2, 0, 0}), std::nullopt, raisonPointsAlignes},
+        {"aligned orthocentre", triangle(codeOrthocentre, o, ex, {2, 0, 0}), std::nullopt, raisonPointsAlignes},
         {"aligned incentre", triangle(codeCentreCercleInscrit, o, ex, {2, 0, 0}), std::nullopt, raisonPointsAlignes},
         {"aligned centroid", triangle(codeCentreGravite, o, ex, {2, 0, 0}), std::nullopt, raisonPointsAlignes},
+        {"midpoint", [](Construction& k) { return k.objet(codeMilieu, {k.point({1, 2, 3}), k.point({3, 2, 1})}); },
+         P3{2, 2, 2}},
         {"centre of an arc, which has no solid record", [](Construction& k) {
              return k.objet(codeCentreCercle, {k.objet(codeArcAxe, {}, {1, 2, 3, 0, 0, 1, 2, 3, 2, 3, 1})});
          }, P3{1, 2, 3}},
@@ -216,6 +284,13 @@ TEST(Points, imagesParLesTransformations) {
         {"homothety of ratio 0", [](Construction& k) {
              return k.objet(codeImageHomothetie, {k.point({1, 1, 1}), k.point(o)}, {0, 0, 0, 0}, {"0"});
          }, std::nullopt, raisonRapportHomothetieNul},
+        {"central symmetry", [](Construction& k) {
+             return k.objet(codeImageSymetrieCentrale, {k.point({1, 2, 3}), k.point({1, 1, 1})});
+         }, P3{1, 0, -1}},
+        {"image by a transformation", [](Construction& k) {
+             const auto t = k.objet(codeTranslationVecteur, {}, {1, 1, 0, 0, 2, 0, 1, 0, 3, 0, 0, 1}, {"0"});
+             return k.objet(codeImageTransformation, {k.point({1, 1, 1}), t});
+         }, P3{2, 3, 4}},
         {"half-turn about a line", [](Construction& k) {
              return k.objet(codeImageSymetrieAxiale, {k.point({1, 2, 3}), k.point(o), k.point({0, 0, 4})});
          }, P3{-1, -2, 3}},
@@ -272,6 +347,21 @@ TEST(Points, pointsLibresSurLeursSupports) {
         {"on a sphere at theta 90, phi 0", [](Construction& k) {
              return k.objet(codePointLibreSphere, {k.sphere({1, 2, 3}, 2)}, {0, 0, 0, 90, 0, 0}, {"0"});
          }, P3{1, 4, 3}},
+        {"in the plane z = 0 by its coordinates", [](Construction& k) {
+             return k.objet(codePointLibrePlan, {objetPlanOxy, 0, 0}, {0, 0, 0, 2, 3, 0}, {"0"});
+         }, P3{2, 3, 0}},
+        {"in the plane of three points", [](Construction& k) {
+             return k.objet(codePointCoordonneesPlan, {k.point(o), k.point({2, 0, 0}), k.point({0, 0, 2})}, {0, 0, 0, 0.5, 1}, {"0.5", "1"});
+         }, P3{1, 0, 2}},
+        {"by its coordinates in Rxyz", [](Construction& k) {
+             return k.objet(codePointCoordonnees, {objetRxyz}, {0, 0, 0, 1, 2, 3}, {"1", "2", "3"});
+         }, P3{1, 2, 3}},
+        {"by its coordinates in a frame", [](Construction& k) {
+             return k.objet(codePointCoordonnees, {k.repere()}, {0, 0, 0, 1, -1, 0.5}, {"1", "-1", "0.5"});
+         }, P3{3, -2, 3}},
+        {"free, with integer coordinates in a frame", [](Construction& k) {
+             return k.objet(codePointCoordonneesEntieres, {k.repere()}, {0, 0, 0, 1, 1, 1, 0}, {"0"});
+         }, P3{3, 4, 5}},
         {"by the translation of a vector", [](Construction& k) {
              const auto a = k.point(ex), b = k.point({2, 2, 3});
              const std::string v = "vec(" + nomObjet(k.f, a) + "," + nomObjet(k.f, b) + ")";
