@@ -1,6 +1,5 @@
 #include "space/model/constructions/points.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -187,8 +186,10 @@ void pointCoordonneesPlan(Figure& f, std::uint8_t o) {
 
 void barycentre(Figure& f, std::uint8_t o) {
     const TdescripteurObjet& d = objetNumero(f, o);
-    // Weight i lives in real i + 3: a list longer than the object's reals or formulas stops there.
-    const int n = std::min<int>({d.nbAntecedents, d.nbExpressions, d.nbReels - 3});
+    // Weight i is formula i, kept in real i + 3: a list longer than the object's formulas or
+    // reals would read and write the next object's.
+    const int n = d.nbAntecedents;
+    if (d.nbExpressions < n || d.nbReels < n + 3) return invalide(f, o, raisonNonPrecisee);
     double somme = 0;
     V3 p;
     for (int i = 1; i <= n; ++i) {

@@ -370,6 +370,19 @@ TEST(Points, pointsLibresSurLeursSupports) {
     });
 }
 
+TEST(Points, unBarycentreSansPoidsPourChaquePointNeToucheQuASesPropresReels) {
+    Construction k;
+    const auto r = k.objet(codeVariableReelleLibre, {}, {3, 0}, {"3"});
+    const auto a = k.point(ex), b = k.point(ey), c = k.point(ez);
+    // Three points, two weights: the third would be the next object's formula and first real.
+    const auto g = k.objet(codeBarycentre, {a, b, c}, {0, 0, 0, 1, 1}, {"1", "1"});
+    const auto suivant = k.objet(codePointLibreEspace, {}, {7, 8, 9, 0}, {{"2*" + nomObjet(k.f, r)}});
+    recalculeObjet(k.f, g);
+    EXPECT_EQ(k.descripteur(g).objetInvalide, 1);
+    EXPECT_EQ(k.descripteur(g).raisonInvalidite, raisonNonPrecisee);
+    EXPECT_EQ(k.coordonnees(suivant), (P3{7, 8, 9}));
+}
+
 TEST(Points, uneFormuleQuiNeSeCalculePasArreteLeCalcul) {
     Construction k;
     const auto a = k.objet(codeVariableReelleLibre, {}, {0, 0}, {"0"});
