@@ -100,9 +100,9 @@ void droiteEtPlan(Figure& f, int objet, V3 p, V3 u, const Plan& pl, std::uint16_
 void pointLibreSurDroite(Figure& f, std::uint8_t o) { surDroite(f, o, reel(f, o, 4)); }
 
 void pointCoordonneesEntieres(Figure& f, std::uint8_t o) {
-    double x = 0, y = 0, z = 0;
-    pointDansRepere(f, antecedent(f, o, 1), reel(f, o, 4), reel(f, o, 5), reel(f, o, 6), x, y, z);
-    place(f, o, {x, y, z});
+    V3 p;
+    pointDansRepere(f, antecedent(f, o, 1), reel(f, o, 4), reel(f, o, 5), reel(f, o, 6), p.x, p.y, p.z);
+    place(f, o, p);
 }
 
 void pointLibreSurSegment(Figure& f, std::uint8_t o) {
@@ -174,8 +174,9 @@ void pointDistanceSurDemiDroite(Figure& f, std::uint8_t o) {
 void pointCoordonnees(Figure& f, std::uint8_t o) {
     double x = 0, y = 0, z = 0;
     if (!formule(f, o, 1, 4, x) || !formule(f, o, 2, 5, y) || !formule(f, o, 3, 6, z)) return;
-    pointDansRepere(f, antecedent(f, o, 1), x, y, z, x, y, z);
-    place(f, o, {x, y, z});
+    V3 p;
+    pointDansRepere(f, antecedent(f, o, 1), x, y, z, p.x, p.y, p.z);
+    place(f, o, p);
 }
 
 void pointCoordonneesPlan(Figure& f, std::uint8_t o) {

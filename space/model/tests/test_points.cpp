@@ -114,6 +114,10 @@ TEST(Points, surLesDroitesEtLesDemiDroites) {
         {"free point on a segment", [](Construction& k) {
              return k.objet(codePointSurSegment, {k.point({0, 0, 0}), k.point({4, 2, 2})}, {0, 0, 0, 0.25, 0}, {"0"});
          }, P3{1, 0.5, 0.5}},
+        {"free point on a segment object", [](Construction& k) {
+             const auto s = k.objet(codeSegmentDeuxPoints, {}, {0, 0, 0, 4, 2, 2});
+             return k.objet(codePointSurSegment, {s, 0}, {0, 0, 0, 0.75, 0}, {"0"});
+         }, P3{3, 1.5, 1.5}},
         {"point of abscissa 3 in the frame of (A, B)", [](Construction& k) {
              return k.objet(codePointAbscisseSurDroite, {k.point({1, 0, 0}), k.point({1, 2, 0})}, {0, 0, 0, 3}, {"1+2"});
          }, P3{1, 6, 0}},
