@@ -12,6 +12,7 @@
 #include "space/foundation/phrases.h"
 #include "space/model/constructions/geometrie.h"
 #include "space/model/constructions/nombres.h"
+#include "space/model/constructions/points.h"
 #include "space/model/formules.h"
 #include "space/model/moteur.h"
 #include "space/model/nouvellefigure.h"
@@ -38,6 +39,7 @@ constexpr UniteEspace unites[] = {
     {nullptr, kr::oublieCalculs},
     {kr::enregistreCalculsMesures, nullptr},
     {kr::enregistreCalculsValeurs, nullptr},
+    {kr::enregistreCalculsPoints, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {
