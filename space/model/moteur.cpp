@@ -57,17 +57,27 @@ void fixeValiditeAntecedents(TfigureKorimble& f, int objet) {
         d.objetInvalide = 1;
         return;
     }
-    const TensembleObjets liste = ensembleAntecedents(f, objet);
     // A table of values tabulates its columns whatever their validity: its columns are exactly
     // its own antecedent bytes, never the objects its formulas name past them.
     TensembleObjets colonnes{};
     if (code == codeTableauValeurs)
         for (int k = 1; k <= d.nbAntecedents; ++k) colonnes.ajoute(antecedentObjet(f, objet, k));
-    bool invalide = false;
-    for (int a = 1; a < objet && !invalide; ++a)
-        if (liste.contient(static_cast<unsigned>(a)) && !colonnes.contient(static_cast<unsigned>(a)) &&
-            objetInvalide(f, a))
-            invalide = true;
+    // The antecedent list read in place (its unit, its bytes, the objects its formulas name):
+    // a drag step runs this for every dependant, so no set of the list is built.
+    const auto invalideDansListe = [&](int a) {
+        return a > 0 && a < objet && !colonnes.contient(static_cast<unsigned>(a)) && objetInvalide(f, a);
+    };
+    bool invalide = invalideDansListe(d.objetUnite);
+    for (int k = 0; k < d.nbAntecedents && !invalide; ++k)
+        invalide = invalideDansListe(antecedentNumero(f, d.premierAntecedent + k));
+    for (int e = 0; e < d.nbExpressions && !invalide; ++e) {
+        const TdescripteurExpression& x = expressionNumero(f, d.premiereExpression + e);
+        if (x.nbOperandes == 0) continue;
+        // The second operand byte counts the object numbers that follow from the fourth.
+        const int nombre = operandeNumero(f, x.premierOperande + 1L);
+        for (int i = 0; i < nombre && !invalide; ++i)
+            invalide = invalideDansListe(operandeNumero(f, x.premierOperande + 3L + i));
+    }
     // A locus whose traced point is invalid at the pilot's position is still swept; so is one
     // with two pilots whose traced point, or failing that whose second antecedent, is invalid.
     if (invalide && code == codeLieu && objetInvalide(f, antecedent(f, objet, 1))) invalide = false;
