@@ -11,6 +11,7 @@
 #include "space/foundation/modeles.h"
 #include "space/foundation/phrases.h"
 #include "space/model/constructions/geometrie.h"
+#include "space/model/constructions/lignessurfaces.h"
 #include "space/model/formules.h"
 #include "space/model/moteur.h"
 #include "space/model/nouvellefigure.h"
@@ -36,6 +37,7 @@ constexpr UniteEspace unites[] = {
     // The families of constructions register their computations after the catalogue.
     {nullptr, kr::oublieCalculs},
     {kr::enregistreCalculsMesures, nullptr},
+    {kr::enregistreCalculsLignesEtSurfaces, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {
