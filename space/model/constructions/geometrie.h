@@ -116,8 +116,8 @@ void calculePointDansPlan(TfigureKorimble& f, int objet, int a, int b, int c);
 
 // Code 153: axis (two bytes), origin, end. 454, 487, 490, 489.
 void calculeArcAxe(TfigureKorimble& f, int objet);
-// Codes 46-52, 59, 60, 167, 168, 185, 186: the value into real 1 (reals 4-6 for 60), in the
-// object's unit of length. 454, 448, 434, 475.
+// Codes 46-52, 59, 60, 164, 167, 168, 185, 186: the value into real 1 (reals 4-6 for 60), in
+// the object's unit of length. 454, 448, 434, 475, 476.
 void calculeMesure(TfigureKorimble& f, std::uint8_t objet);
 // Registers the measures' computations in the catalogue, at library load.
 void enregistreCalculsMesures();
