@@ -151,6 +151,16 @@ TEST(CourbesEspace, uneCourbeNeDebordePasDeSaPlace) {
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(e.pointCourbe(suivante, k).y, avant[static_cast<std::size_t>(k - 1)]) << k;
 }
 
+TEST(CourbesEspace, unChangementDEchelleRecalculeLesPointsEntiers) {
+    FigureCourbes e;
+    const int c = e.graphe(e.oxy(), "X", 0, 1, 2);
+    ASSERT_EQ(e.pointCourbe(c, 2).x, coordonneeEntiere(*e, 1));
+    e->echelleEntiere *= 2;
+    recalculeCourbes(*e);
+    EXPECT_EQ(e.pointCourbe(c, 2).x, coordonneeEntiere(*e, 1));
+    EXPECT_EQ(e.pointCourbe(c, 2).y, e.pointCourbe(c, 2).x);
+}
+
 TEST(CourbesEspace, courbeParametreeDansUnRepere) {
     FigureCourbes e;
     const std::vector<FormuleObjet> formules{"0", "1", "3", FormuleObjet("t", "t"), FormuleObjet("t*t", "t"),

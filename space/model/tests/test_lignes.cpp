@@ -56,7 +56,7 @@ std::uint8_t u8(int n) { return static_cast<std::uint8_t>(n); }
 TEST(LignesEspace, chaqueCodeDesLignesEtSurfacesASonCalcul) {
     FigureLignes e;
     constexpr std::uint8_t codes[] = {23,  30,  31,  32,  33,  34,  35,  36,  71,  125, 130, 131, 141,
-                                      142, 144, 146, 147, 151, 153, 162, 173, 182, 184, 210};
+                                      142, 144, 146, 147, 151, 153, 162, 170, 173, 182, 184, 210};
     for (std::uint8_t code : codes) EXPECT_NE(calculConstruction(code), nullptr) << int(code);
 }
 
@@ -162,6 +162,50 @@ TEST(LignesEspace, intersectionDePlans) {
         const int n = e.calcule(codeIntersectionPlans, "n", {objetPlanOxy, 0, 0, autre, 0, 0});
         EXPECT_EQ(e.objet(n).raisonInvalidite, raisonPlansNonSecants) << int(autre);
     }
+}
+
+TEST(LignesEspace, imagesDeDroitesEtSegments) {
+    FigureLignes e;
+    const auto a = u8(e.point("A", 0, 0, 0)), b = u8(e.point("B", 1, 0, 0));
+    // x' = 1 + 2x, y' = 2 + 2y, z' = 3 + 2z; and a transformation that flattens x onto nothing.
+    const auto t = u8(creeObjet(*e, codeTranslationVecteur, "t", {}, {1, 2, 0, 0, 2, 0, 2, 0, 3, 0, 0, 2}));
+    const auto plat = u8(creeObjet(*e, codeTranslationVecteur, "p", {}, {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
+    const int image = e.calcule(codeImageDroite, "d", {a, b, t});
+    ASSERT_FALSE(e.objet(image).objetInvalide);
+    attendReels(e, image, 1, {1, 2, 3, 1, 0, 0});
+    const int ecrasee = creeObjet(*e, codeImageDroite, "n", {a, b, plat});
+    objetNumero(*e, ecrasee).raisonInvalidite = raisonCalculImpossible;
+    recalculeObjet(*e, ecrasee);
+    EXPECT_TRUE(e.objet(ecrasee).objetInvalide);
+    EXPECT_EQ(e.objet(ecrasee).raisonInvalidite, raisonCalculImpossible);
+
+    for (std::uint8_t code : {codeSegmentDeuxPoints, codeSegmentNomme}) {
+        const int s = e.calcule(code, "s", {b, a});
+        attendReels(e, s, 1, {1, 0, 0, 0, 0, 0});
+    }
+}
+
+TEST(CerclesEspace, cerclesDuTriangleEtArcOntLeursValeurs) {
+    FigureLignes e;
+    const auto o = u8(e.point("O", 0, 0, 0)), a = u8(e.point("A", 4, 0, 0)), b = u8(e.point("B", 0, 3, 0));
+    const int circonscrit = e.calcule(codeCercleCirconscrit, "c", {o, a, b});
+    ASSERT_FALSE(e.objet(circonscrit).objetInvalide);
+    attendReels(e, circonscrit, 1, {2, 1.5, 0}, 1e-9);
+    EXPECT_NEAR(e.reel(circonscrit, 7), 2.5, 1e-9);
+    ASSERT_NE(solideObjet(*e, circonscrit), nullptr);
+    EXPECT_NEAR(static_cast<const TsolideDisque*>(solideObjet(*e, circonscrit))->rayon, 2.5, 1e-9);
+    const int inscrit = e.calcule(codeCercleInscrit, "i", {o, a, b});
+    ASSERT_FALSE(e.objet(inscrit).objetInvalide);
+    EXPECT_NEAR(static_cast<const TsolideDisque*>(solideObjet(*e, inscrit))->rayon, 1, 1e-9);
+    const auto c = u8(e.point("C", 8, 0, 0));
+    const int aligne = e.calcule(codeCercleInscrit, "j", {o, a, c});
+    EXPECT_EQ(e.objet(aligne).raisonInvalidite, raisonPointsAlignes);
+
+    const auto z = u8(e.point("Z", 0, 0, 1)), p = u8(e.point("P", 2, 0, 3)), q = u8(e.point("Q", 0, 2, 3));
+    const int arc = e.calcule(codeArcAxe, "a", {o, z, p, q});
+    ASSERT_FALSE(e.objet(arc).objetInvalide);
+    EXPECT_NEAR(e.reel(arc, 11), std::acos(0.0), 1e-12);
+    EXPECT_EQ(solideObjet(*e, arc), nullptr);
 }
 
 TEST(CerclesEspace, centreEtRayonDansUnPlan) {
