@@ -29,8 +29,7 @@ double ecartAuPlan(const std::array<double, 4>& e, const Tvecteur3& p) {
     return e[0] * p.x + e[1] * p.y + e[2] * p.z + e[3];
 }
 
-// Reals 1-10 of the circle; its origin of angles when none is given is the centre plus the
-// radius along the unit vector orthogonal to the normal.
+// Reals 1-10 of the circle.
 void fixeCercle(Figure& f, int o, const Tvecteur3& centre, const Tvecteur3& normale, double rayon,
                 const Tvecteur3& point) {
     fixeReels3(f, o, 1, centre);
@@ -39,6 +38,8 @@ void fixeCercle(Figure& f, int o, const Tvecteur3& centre, const Tvecteur3& norm
     fixeReels3(f, o, 8, point);
 }
 
+// The origin of angles of a circle given no point of its own: the centre plus the radius along
+// the unit vector orthogonal to the normal.
 Tvecteur3 pointOrigine(const Tvecteur3& centre, const Tvecteur3& normale, double rayon) {
     Tvecteur3 w;
     vecteurUnitaireOrthogonal(w.x, w.y, w.z, normale.x, normale.y, normale.z);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <iterator>
 
 #include "space/foundation/objets.h"
 #include "space/foundation/vecteurs.h"

@@ -238,6 +238,21 @@ TEST(CerclesEspace, centreEtRayonDansUnPlan) {
     }
 }
 
+TEST(CerclesEspace, leRayonDonneSeMesureDansLUniteDuCercle) {
+    FigureLignes e;
+    const auto unite = u8(creeObjet(*e, codeUniteLongueur, "u", {}, {2, 1, 0, 0}));
+    const auto centre = u8(e.point("C", 0, 0, 0));
+    std::vector<double> reels(11, 0.0);
+    reels[10] = 3;
+    const int k = creeObjet(*e, codeCercleCentreRayon, "c", {objetPlanOxy, 0, 0, centre}, reels, {"3"});
+    objetNumero(*e, k).objetUnite = unite;
+    recalculeObjet(*e, k);
+    ASSERT_FALSE(e.objet(k).objetInvalide);
+    EXPECT_EQ(e.reel(k, 11), 3);
+    EXPECT_EQ(e.reel(k, 7), 6);
+    EXPECT_NEAR(static_cast<const TsolideDisque*>(solideObjet(*e, k))->rayon, 6, 1e-12);
+}
+
 TEST(CerclesEspace, centreEtPointDansUnPlan) {
     FigureLignes e;
     const auto c = u8(e.point("C", 0, 0, 0)), p = u8(e.point("P", 3, 4, 0));
