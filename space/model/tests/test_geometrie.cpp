@@ -101,6 +101,13 @@ TEST_F(Geometrie, droiteEtCercle) {
         calculeIntersectionDroiteCercle(*f, m);
         attendPoint(m, {0, 1, 0});
     }
+    // A shortfall of the discriminant within 1e-6 still touches.
+    const auto a2 = point(-2, 1 + 1e-7, 0), b2 = point(-1, 1 + 1e-7, 0);
+    for (const bool autre : {false, true}) {
+        const auto m = resultat(codeIntersectionDroiteCercle, {a2, b2, c}, autre);
+        calculeIntersectionDroiteCercle(*f, m);
+        attendPoint(m, {0, 1 + 1e-7, 0});
+    }
     // Secant in the plane: the flag picks the farther point along the direction.
     const auto e = point(-2, 0, 0), g = point(3, 0, 0);
     auto m = resultat(codeIntersectionDroiteCercle, {e, g, c}, true);
