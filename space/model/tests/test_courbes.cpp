@@ -105,6 +105,12 @@ TEST(CourbesEspace, nombreDePointsEtBornesRefuses) {
     // Three points O, I, J in line make no frame.
     const auto i = static_cast<std::uint8_t>(e.point("I", 1, 0, 0)), j = static_cast<std::uint8_t>(e.point("J", 2, 0, 0));
     EXPECT_EQ(e.objet(e.graphe({objetOrigine, i, j}, "X", 0, 1, 5)).raisonInvalidite, raisonPointsAlignes);
+    // A plane without a frame of its own gives none either; the curve keeps the reason it had.
+    const auto plan = static_cast<std::uint8_t>(
+        creeObjet(*e, codePlanNomme, "P", {objetOrigine, objetOrigine, objetOrigine}, {0, 0, 1, 0}));
+    const int sansRepere = e.graphe({plan, 0, 0}, "X", 0, 1, 5);
+    EXPECT_TRUE(e.objet(sansRepere).objetInvalide);
+    EXPECT_EQ(e.objet(sansRepere).raisonInvalidite, 0);
 }
 
 TEST(CourbesEspace, uneCourbeSansAucunPointValideLeDit) {
