@@ -13,6 +13,7 @@
 #include "space/model/constructions/geometrie.h"
 #include "space/model/constructions/nombres.h"
 #include "space/model/constructions/points.h"
+#include "space/model/constructions/lignessurfaces.h"
 #include "space/model/formules.h"
 #include "space/model/moteur.h"
 #include "space/model/nouvellefigure.h"
@@ -40,6 +41,7 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreCalculsMesures, nullptr},
     {kr::enregistreCalculsValeurs, nullptr},
     {kr::enregistreCalculsPoints, nullptr},
+    {kr::enregistreCalculsLignesEtSurfaces, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {

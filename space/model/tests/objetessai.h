@@ -177,3 +177,22 @@ inline std::uint8_t creeObjet(TfigureKorimble& f, std::uint8_t code, std::string
 }
 
 }  // namespace kr::essai
+
+namespace kr::essai {
+
+// An object whose run of curve points holds nbPoints entries, as the reader reserves it for a
+// curve; made as creeObjet makes it.
+inline std::uint8_t creeObjetAvecPoints(TfigureKorimble& f, std::uint16_t nbPoints, std::uint8_t code,
+                                        std::string_view nom, const std::vector<std::uint8_t>& antecedents = {},
+                                        const std::vector<double>& reels = {},
+                                        const std::vector<FormuleObjet>& formules = {}) {
+    const auto d = demandeObjet(f, code, nom, antecedents, reels, formules);
+    d->descripteurDemande.nbPointsCourbe = nbPoints;
+    const std::uint8_t n = installeDemandeObjet(f, *d);
+    if (n == 0)
+        echecFixture("object " + std::string(nom) + " of code " + std::to_string(code) + " refused with " +
+                     std::to_string(d->erreur));
+    return n;
+}
+
+}  // namespace kr::essai
