@@ -1,6 +1,6 @@
 // The store of undo snapshots shared by the open figures: pushing, making room, undo and redo
-// with their flags, and every path where memory runs out. The figure text is stood in for by a
-// text that holds the figure's time period, which is enough to see which state came back.
+// with their flags, and every path where memory runs out. The figure's time period is enough to
+// see which state came back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,27 +18,12 @@ using namespace vr;
 
 namespace {
 
-std::size_t longueurTexteForcee = 0;  // 0: the plain text
-
-std::uint16_t ecritFactice(const TfigureVarenda& f, std::string& texte) {
-    texte = std::to_string(f.periodeTemps);
-    if (longueurTexteForcee) texte.resize(longueurTexteForcee, ' ');
-    return 0;
-}
-
-std::uint16_t litFactice(TfigureVarenda& f, const char* texte) {
-    f.periodeTemps = static_cast<std::uint16_t>(std::stoi(texte));
-    return 0;
-}
-
 class Annulation : public ::testing::Test {
 protected:
     vr::test::DessinsNotes dessins;
 
     void SetUp() override {
         initialiseFiguresOuvertes();
-        crochetsTexte.ecritTexteAnnulation = ecritFactice;
-        crochetsTexte.litTexteAnnulation = litFactice;
         plat::useManualClock(true);
     }
     void TearDown() override {
@@ -47,7 +32,6 @@ protected:
         EXPECT_EQ(pileAnnulations.nombre, 0);
         crochetsTexte = {};
         faitEchouerAllocationsAnnulation(0);
-        longueurTexteForcee = 0;
         plat::pumpUntilIdle();
         plat::useManualClock(false);
     }
@@ -64,7 +48,7 @@ protected:
         std::vector<int> v;
         for (int i = 1; i <= pileAnnulations.nombre; ++i) {
             const TentreeAnnulation& e = pileAnnulations.entrees[static_cast<std::size_t>(i - 1)];
-            if (e.figure == &f) v.push_back(std::stoi(static_cast<const char*>(plat::globalLock(e.bloc))));
+            if (e.figure == &f) v.push_back(e.instantane->enregistrement->periodeTemps);
         }
         return v;
     }
@@ -185,24 +169,6 @@ TEST_F(Annulation, WithoutMemoryEntriesAreFreedUntilABlockComesOrNothingIsLeft) 
     EXPECT_FALSE(annule(g));
 }
 
-TEST_F(Annulation, ATextThatNoBlockHoldsIsNoSnapshot) {
-    TfigureVarenda& f = ouvre(1);
-    change(f, 200);
-    longueurTexteForcee = tailleBlocAnnulation;  // no room left for the terminating zero
-    EXPECT_FALSE(change(f, 300));
-    EXPECT_EQ(nbAnnulations(f), 1);
-    verifieDrapeaux(f, 1, 0);
-    longueurTexteForcee = tailleBlocAnnulation - 1;
-    EXPECT_TRUE(change(f, 400));
-
-    // Nor is a text the writer refuses, nor one without a writer.
-    crochetsTexte.ecritTexteAnnulation = [](const TfigureVarenda&, std::string&) -> std::uint16_t { return 519; };
-    EXPECT_FALSE(empileAnnulation(f, f));
-    crochetsTexte.ecritTexteAnnulation = nullptr;
-    EXPECT_FALSE(empileAnnulation(f, f));
-    EXPECT_EQ(nbAnnulations(f), 2);
-}
-
 TEST_F(Annulation, UndoAndRedoRestoreEvenWhenTheirOwnSnapshotCannotBePushed) {
     TfigureVarenda& f = ouvre(1);
     TfigureVarenda& g = ouvre(2);
@@ -269,13 +235,12 @@ TEST_F(Annulation, EntriesAreFreedOneByOneOrAllForAFigure) {
     change(f, 201);
     change(g, 301);
     change(f, 202);
-    const std::size_t blocs = plat::globalBlockCount();
     libereAnnulation(0);
     libereAnnulation(4);
     EXPECT_EQ(pileAnnulations.nombre, 3);
     EXPECT_EQ(derniereAnnulation(f), 3);
     libereAnnulation(2);
-    EXPECT_EQ(plat::globalBlockCount(), blocs - 1);
+    EXPECT_EQ(pileAnnulations.nombre, 2);
     EXPECT_EQ(derniereAnnulation(f), 2);
     EXPECT_EQ(derniereAnnulation(g), 0);
     oublieAnnulationAncienne(f);
