@@ -4,6 +4,7 @@
 #include "plane/model/prototypes.h"
 #include "plane/model/crochetstexte.h"
 #include "plane/model/renommage.h"
+#include "plane/model/sauvegardefigure.h"
 #include "plane/model/suppression.h"
 #include "plane/text/actions.h"
 #include "plane/text/argumentscommande.h"
@@ -35,19 +36,27 @@ private:
 };
 
 // The prototypes of an undo snapshot: read back as a file's are, each into the slot after the
-// last, they keep their slots.
+// last, they keep their slots. A command's backup shares its list with the figure: the
+// prototypes the command made are not the backup's.
 void ecritPrototypesAnnulation(const TfigureVarenda& f, std::string& texte) {
     texte.clear();
+    const bool sauvegarde = &f == figureSauvegardee();
     for (int k = 1; k <= capacitePrototypes; ++k) {
         const Tprototype* p = prototypeNumero(f.listePrototypes, k);
-        if (p && !p->incomplet && p->sousFigure) ecritPrototypes(*p, f, texte);
+        if (p && !p->incomplet && p->sousFigure && (!sauvegarde || prototypeSauvegarde(k)))
+            ecritPrototypes(*p, f, texte);
     }
     if (!texte.empty()) texte.insert(0, ligneEnTeteFigure() + "\r\n");
 }
 
+// The objects the prototypes made are not made again: each prototype notes where their given
+// objects lie as making one would.
 std::uint16_t litPrototypesAnnulation(TfigureVarenda& f, const char* texte) {
     const Bascule enLignes(executionLigneALigne, false);
-    return litTexteFigure(f, texte, origineTexte);
+    const std::uint16_t ligne = litTexteFigure(f, texte, origineTexte);
+    for (int k = 1; k <= capacitePrototypes; ++k)
+        if (Tprototype* p = prototypeNumero(f.listePrototypes, k)) notePositionsDonnes(*p);
+    return ligne;
 }
 
 }  // namespace
