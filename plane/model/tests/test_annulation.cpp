@@ -9,6 +9,8 @@
 #include "dessins.h"
 #include "outils.h"
 #include "plane/model/annulation.h"
+#include "plane/model/catalogue.h"
+#include "plane/model/objets.h"
 #include "plane/model/crochetstexte.h"
 #include "platform/memory.h"
 #include "platform/timer.h"
@@ -256,6 +258,91 @@ TEST_F(Annulation, EntriesAreFreedOneByOneOrAllForAFigure) {
     libereFigure(h);
     EXPECT_EQ(pileAnnulations.nombre, 1);
     EXPECT_EQ(nbAnnulations(g), 1);
+}
+
+// A snapshot is a copy of the record with its curve points, comment and start-up text: what
+// comes back is the state before the change, bit for bit; what belongs to the window and the
+// session stays the figure's.
+TEST_F(Annulation, TheStateComesBackWholeAndTheSessionStaysTheFigures) {
+    plat::useManualClock(true);
+    plat::FunctionWindow fenetre(nullptr);
+    TfigureVarenda& f = ouvre(1);
+    f.fenetreDessin = fenetre.handle();
+    f.titre.affecte("Figure 1");
+    const std::uint8_t a = vr::test::ajouteObjet(f, codePointLibrePlan, "A", {1.0 / 3, -2, 0});
+    const std::uint8_t r = vr::test::ajouteObjet(f, codeRepetitionCommandes, "R", {});
+    f.objets[r].premierPoint = r;  // running, on its timer
+    plat::setTimer(fenetre.handle(), r, 500);
+    f.repetitionEnCours = 1;
+    f.nbPointsCourbe = 2;
+    (*f.pointsCourbe)[1] = {1, 70, -3};
+    f.commentaire.affecte("avant");
+    f.texteDemarrage.affecte("\r\nAfficher A");
+    f.zoom = 2.5;
+    calculeRepereEcran(f);
+    f.objetPilote = a;
+    f.selection.ajoute(a);
+    ASSERT_TRUE(empileAnnulation(f, f));
+    EXPECT_TRUE(instantaneAnnulation(1)->enregistrement->caches.empreinte.empty());
+
+    const TenregistrementFigure avant = f;
+    f.reels[f.objets[a].premierReel - 1] = 7;
+    vr::test::ajouteObjet(f, codePointLibrePlan, "B", {4, 4, 0});
+    (*f.pointsCourbe)[1] = {};
+    f.commentaire.affecte("apr\xE8s");
+    f.texteDemarrage.libere();
+    f.titre.affecte("Figure 1 bis");
+    ASSERT_TRUE(annule(f));
+
+    EXPECT_EQ(f.nbObjets, avant.nbObjets);
+    EXPECT_EQ(f.texteNoms, avant.texteNoms);
+    EXPECT_EQ(f.reels, avant.reels);
+    EXPECT_EQ(f.nbReels, avant.nbReels);
+    for (int k = 0; k <= f.nbObjets; ++k)
+        if (k != r) { EXPECT_EQ(f.objets[k], avant.objets[k]) << k; }
+    EXPECT_EQ((*f.pointsCourbe)[1].x, 70);
+    EXPECT_EQ((*f.pointsCourbe)[1].y, -3);
+    EXPECT_STREQ(f.commentaire, "avant");
+    EXPECT_STREQ(f.texteDemarrage, "\r\nAfficher A");
+    EXPECT_EQ(f.demarrageEnAttente, 1);
+    EXPECT_EQ(f.objetPilote, a);
+    EXPECT_DOUBLE_EQ(f.zoom, 2.5);
+    EXPECT_DOUBLE_EQ(f.zoomInitial, 2.5);
+    EXPECT_DOUBLE_EQ(f.pixelsParUnite, 2.5 * f.echelleBase);
+    // The reset stopped the repetition: the object claims no timer.
+    EXPECT_EQ(f.objets[r].premierPoint, 0);
+    EXPECT_EQ(f.repetitionEnCours, 0);
+    EXPECT_FALSE(plat::timerExists(fenetre.handle(), r));
+    // The window's and the session's own.
+    EXPECT_EQ(f.titre.str(), "Figure 1 bis");
+    EXPECT_EQ(f.numeroFigure, 1);
+    EXPECT_EQ(f.fenetreDessin, fenetre.handle());
+    EXPECT_EQ(f.figureProprietaire, &f);
+    EXPECT_TRUE(f.selection.estVide());
+
+    // Redo: the state the undo left, the new object with it.
+    ASSERT_TRUE(annuleAnnulation(f));
+    EXPECT_EQ(f.nbObjets, avant.nbObjets + 1);
+    EXPECT_STREQ(f.commentaire, "apr\xE8s");
+    EXPECT_EQ(f.texteDemarrage, nullptr);
+    EXPECT_EQ(f.demarrageEnAttente, 0);
+    f.fenetreDessin = 0;
+    plat::useManualClock(false);
+}
+
+// The view of the snapshot in the window as it is now: objects drawn across the window follow
+// its new size.
+TEST_F(Annulation, UndoAfterTheWindowChangedSizeShowsTheSnapshotInTheWindowAsItIs) {
+    TfigureVarenda& f = ouvre(1);
+    ASSERT_TRUE(empileAnnulation(f, f));
+    f.largeurFenetre = 800;
+    f.hauteurFenetre = 600;
+    calculeRepereEcran(f);
+    const double xmax = reelObjet(f, objetRoxy, 8);
+    ASSERT_TRUE(annule(f));
+    EXPECT_EQ(f.largeurFenetre, 800);
+    EXPECT_DOUBLE_EQ(f.echelleBase, 3);
+    EXPECT_DOUBLE_EQ(reelObjet(f, objetRoxy, 8), xmax);
 }
 
 }  // namespace
