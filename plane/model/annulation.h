@@ -2,9 +2,10 @@
 // Undo and redo over snapshots of whole figures. Before a command changes a figure, a copy of
 // its record, pools and texts goes as a snapshot into one store of 30 shared by every open
 // figure of the library; undo puts the figure's newest snapshot back into the emptied figure,
-// redo puts back the state the last undo left. A figure that made many changes gives up its oldest snapshots when others need
-// room. The figure's annulationPossible is set exactly when it owns a snapshot other than its
-// redo snapshot, retablissementPossible exactly when its newest one is that redo snapshot.
+// redo puts back the state the last undo left. A figure that made many changes gives up its
+// oldest snapshots when others need room. The figure's annulationPossible is set exactly when
+// it owns a snapshot other than its redo snapshot, retablissementPossible exactly when its
+// newest one is that redo snapshot.
 #include <array>
 #include <cstddef>
 #include <cstdint>
