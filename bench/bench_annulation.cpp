@@ -1,5 +1,5 @@
 // Undo and the update of dependants on the 250-object figure of testdata: a snapshot pushed
-// (goal: under 2 ms), an undo that empties the figure and reads its snapshot back (goal: under
+// (goal: under 2 ms), an undo that empties the figure and puts its snapshot back (goal: under
 // 2 ms), and the recomputation after a move of the free point 203 objects depend on, with empty
 // drawing hooks (goal: under 0.5 ms).
 #include <benchmark/benchmark.h>

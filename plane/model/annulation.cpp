@@ -1,12 +1,16 @@
 #include "plane/model/annulation.h"
 
-#include <cstring>
-#include <string>
+#include <algorithm>
+#include <new>
+#include <utility>
 
+#include "plane/model/catalogue.h"
 #include "plane/model/crochetstexte.h"
 #include "plane/model/figures.h"
+#include "plane/model/fonctions.h"
+#include "plane/model/moteur.h"
 #include "plane/model/prototypes.h"
-#include "platform/memory.h"
+#include "plane/model/sauvegardefigure.h"
 #include "platform/timer.h"
 
 namespace vr {
@@ -19,19 +23,21 @@ namespace {
 constexpr int seuilAutreFigure = 7;
 // A figure holding more than this many recycles its own.
 constexpr int seuilPropreFigure = 8;
+// The period a figure text writes no line for.
+constexpr std::uint16_t periodeTempsParDefaut = 100;
 
 int echecsAllocationAVenir = 0;
 
 TentreeAnnulation& entree(int i) { return pileAnnulations.entrees[static_cast<std::size_t>(i - 1)]; }
 
-// Takes entry i out of the store without freeing its block; the later entries move down.
-plat::HGlobal retireEntree(int i) {
+// Takes entry i out of the store without freeing its snapshot; the later entries move down.
+TinstantaneFigure* retireEntree(int i) {
     TpileAnnulations& p = pileAnnulations;
-    const plat::HGlobal bloc = entree(i).bloc;
+    TinstantaneFigure* instantane = entree(i).instantane;
     for (int k = i; k < p.nombre; ++k) entree(k) = entree(k + 1);
     entree(p.nombre) = {};
     --p.nombre;
-    return bloc;
+    return instantane;
 }
 
 // Flags that would promise what the figure no longer owns are cleared; a reset figure keeps
@@ -42,32 +48,100 @@ void ajusteDrapeaux(TfigureVarenda& f) {
     if (n <= (f.retablissementPossible ? 1 : 0)) f.annulationPossible = 0;
 }
 
-// Writes the figure's snapshot text and appends it as the owner's newest entry; makes room first
-// when the store is full, and again each time no block can be had.
-bool empileTexte(TfigureVarenda& proprietaire, const TfigureVarenda& aEcrire) {
-    if (!crochetsTexte.ecritTexteAnnulation) return false;
-    std::string texte;
-    // Written before anything is freed: a text that cannot be had costs no entry.
-    if (crochetsTexte.ecritTexteAnnulation(aEcrire, texte) != 0 || texte.size() >= tailleBlocAnnulation)
-        return false;
+// Appends a snapshot of the figure as the owner's newest entry; makes room first when the store
+// is full, and again each time no snapshot can be had.
+bool empileInstantane(TfigureVarenda& proprietaire, const TfigureVarenda& aCopier) {
     TpileAnnulations& p = pileAnnulations;
     if (p.nombre >= capacitePileAnnulations) faitPlaceAnnulation(proprietaire);
-    plat::HGlobal bloc;
-    while ((bloc = alloueBlocAnnulation()) == 0) {
+    TinstantaneFigure* instantane;
+    while ((instantane = alloueInstantane(aCopier)) == nullptr) {
         if (p.nombre == 0) return false;
         faitPlaceAnnulation(proprietaire);
     }
-    auto* octets = static_cast<char*>(plat::globalLock(bloc));
-    std::memcpy(octets, texte.c_str(), texte.size() + 1);
-    plat::globalUnlock(bloc);
     ++p.nombre;
-    entree(p.nombre) = {bloc, &proprietaire};
+    entree(p.nombre) = {instantane, &proprietaire};
     return true;
 }
 
-// The figure emptied and read back from the snapshot, keeping its thick lines and its running
-// time; the time's timer follows a period read from the text.
-void restaure(TfigureVarenda& f, plat::HGlobal bloc) {
+// What reading the snapshot's text would have set, taken from the snapshot itself: the pools,
+// the objects, the view and the settings the text writes. The rest stays as the reset left it.
+void remetContenu(TfigureVarenda& f, TinstantaneFigure& s) {
+    TenregistrementFigure& e = *s.enregistrement;
+    f.nbObjets = e.nbObjets;
+    f.nbReels = e.nbReels;
+    f.nbPointsCourbe = e.nbPointsCourbe;
+    f.nbOctetsAntecedents = e.nbOctetsAntecedents;
+    f.nbExpressions = e.nbExpressions;
+    f.nbConstantes = e.nbConstantes;
+    f.nbOctetsOperandes = e.nbOctetsOperandes;
+    f.texteNoms = std::move(e.texteNoms);
+    f.reels = e.reels;
+    f.constantes = e.constantes;
+    f.octetsAntecedents = e.octetsAntecedents;
+    f.octetsOperandes = e.octetsOperandes;
+    f.texteExpressions = std::move(e.texteExpressions);
+    f.descripteursExpressions = e.descripteursExpressions;
+    f.objets = e.objets;
+    // No repetition runs after a reset: none may claim a timer.
+    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
+        TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
+        if (d.codeConstruction == codeRepetitionCommandes) d.premierPoint = 0;
+    }
+    if (f.pointsCourbe)
+        std::copy_n(s.pointsCourbe.begin(), std::min(s.pointsCourbe.size(), f.pointsCourbe->size()),
+                    f.pointsCourbe->begin());
+    if (s.stockFonctions) f.stockFonctions = std::move(s.stockFonctions);
+    f.commentaire = std::move(s.commentaire);
+    f.texteDemarrage = std::move(s.texteDemarrage);
+    f.demarrageEnAttente = f.texteDemarrage && *f.texteDemarrage ? 1 : 0;
+
+    // The view as the text's framing sets it: the framing read is the initial one.
+    f.zoom = f.zoomInitial = e.zoom;
+    f.decalageX = f.decalageXInitial = e.decalageX;
+    f.decalageY = f.decalageYInitial = e.decalageY;
+    calculeRepereEcran(f);
+    // Objects drawn across the window were computed for the window of the snapshot.
+    if (e.largeurFenetre != f.largeurFenetre || e.hauteurFenetre != f.hauteurFenetre) recalculeCourbes(f);
+
+    f.versionFigure = e.versionFigure;
+    f.nomsPointsAffiches = e.nomsPointsAffiches;
+    f.nbCommandesTouche = e.nbCommandesTouche;
+    f.selectionTrace = e.selectionTrace;
+    f.objetPilote = e.objetPilote;
+    f.uniteParDefaut = e.uniteParDefaut;
+    f.repereParDefaut = e.repereParDefaut;
+    f.anglesEnDegres = e.anglesEnDegres;
+    f.doubleCadreImage = e.doubleCadreImage;
+    f.mmUniteReference = e.mmUniteReference;
+    f.referenceLargeurImage = e.referenceLargeurImage;
+    f.cadreLimitantImage = e.cadreLimitantImage;
+    f.typeCopie = e.typeCopie;
+    f.hauteurZoneAffichages = e.hauteurZoneAffichages;
+    f.objetsNonValidesPermis = e.objetsNonValidesPermis;
+    f.reglageNonValidesEcrit = e.reglageNonValidesEcrit;
+    f.periodeTemps = e.periodeTemps;
+    f.periodeTempsModifiee = e.periodeTemps != periodeTempsParDefaut ? 1 : 0;
+    f.cadrageInterdit = e.cadrageInterdit;
+    f.exportationPermise = e.exportationPermise;
+    f.codeCouleurFond = e.codeCouleurFond;
+    f.couleurFondDonnee = e.couleurFondDonnee;
+    f.grosCaracteres = e.grosCaracteres;
+    f.prototypeHorsMenu = e.prototypeHorsMenu;
+    f.droitesDonneesMunies = e.droitesDonneesMunies;
+    f.parametresLibresDonnes = e.parametresLibresDonnes;
+    f.importationActive = e.importationActive;
+    reinscritVariablesPartagees(f);
+    f.commandesDisponibles = e.commandesDisponibles;
+    if (crochetsRendu.metAJourEtatMenus) {
+        TensembleObjets toutes{};
+        toutes.octets.fill(0xFF);
+        if (!(f.commandesDisponibles == toutes)) crochetsRendu.metAJourEtatMenus(f);
+    }
+}
+
+// The figure emptied and given the snapshot's state, keeping its thick lines and its running
+// time; the time's timer follows the snapshot's period. The snapshot is used up.
+void restaure(TfigureVarenda& f, TinstantaneFigure& s) {
     const std::uint8_t traitsEpais = f.traitsEpais;
     const std::uint8_t tempsActif = f.tempsActif;
     const std::uint16_t periode = f.periodeTemps;
@@ -75,9 +149,10 @@ void restaure(TfigureVarenda& f, plat::HGlobal bloc) {
     f.texteDemarrage.libere();
     liberePrototypes(f);
     reinitialiseFigure(f);
-    if (crochetsTexte.litTexteAnnulation)
-        crochetsTexte.litTexteAnnulation(f, static_cast<const char*>(plat::globalLock(bloc)));
-    plat::globalUnlock(bloc);
+    // Read before the objects, as the text puts them: objects made by a prototype name its slot.
+    if (!s.prototypes.empty() && crochetsTexte.litPrototypesAnnulation)
+        crochetsTexte.litPrototypesAnnulation(f, s.prototypes.c_str());
+    remetContenu(f, s);
     f.tempsActif = tempsActif;
     if (tempsActif && f.periodeTemps != periode) {
         const plat::Hwnd fenetre = fenetreDessinFigure(f);
@@ -87,23 +162,65 @@ void restaure(TfigureVarenda& f, plat::HGlobal bloc) {
     if (crochetsRendu.redimensionneFigure) crochetsRendu.redimensionneFigure(f);
 }
 
+void libereInstantane(TinstantaneFigure* instantane) { delete instantane; }
+
 void libereRetablissement(TfigureVarenda& f) {
     if (!f.retablissementPossible) return;
     libereAnnulation(derniereAnnulation(f));
     f.retablissementPossible = 0;
 }
 
+// The figure's caches, set aside while its record is copied: a snapshot does not keep them.
+class CachesDeCote {
+public:
+    explicit CachesDeCote(const TfigureVarenda& f) : f_(f), caches_(std::move(f.caches)) { f.caches = {}; }
+    ~CachesDeCote() { f_.caches = std::move(caches_); }
+    CachesDeCote(const CachesDeCote&) = delete;
+    CachesDeCote& operator=(const CachesDeCote&) = delete;
+
+private:
+    const TfigureVarenda& f_;
+    TcachesFigure caches_;
+};
+
 }  // namespace
 
-plat::HGlobal alloueBlocAnnulation() {
+TinstantaneFigure* alloueInstantane(const TfigureVarenda& f) {
     if (echecsAllocationAVenir > 0) {
         --echecsAllocationAVenir;
-        return 0;
+        return nullptr;
     }
-    return plat::globalAlloc(plat::GMEM_MOVEABLE, tailleBlocAnnulation);
+    try {
+        auto s = std::make_unique<TinstantaneFigure>();
+        {
+            const CachesDeCote sansCaches(f);
+            s->enregistrement = std::make_unique<TenregistrementFigure>(f);
+        }
+        if (f.pointsCourbe) {
+            const std::size_t n = std::min<std::size_t>(f.nbPointsCourbe, f.pointsCourbe->size());
+            s->pointsCourbe.assign(f.pointsCourbe->begin(), f.pointsCourbe->begin() + static_cast<std::ptrdiff_t>(n));
+        }
+        if (f.stockFonctions) {
+            TstockFonctions* stock = nullptr;
+            copieStockFonctions(f.stockFonctions.get(), stock);
+            s->stockFonctions.reset(stock);
+        }
+        s->commentaire = f.commentaire;
+        s->texteDemarrage = f.texteDemarrage;
+        if (f.listePrototypes && crochetsTexte.ecritPrototypesAnnulation)
+            crochetsTexte.ecritPrototypesAnnulation(f, s->prototypes);
+        return s.release();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 void faitEchouerAllocationsAnnulation(int n) { echecsAllocationAVenir = n > 0 ? n : 0; }
+
+const TinstantaneFigure* instantaneAnnulation(int index) {
+    if (index < 1 || index > pileAnnulations.nombre) return nullptr;
+    return entree(index).instantane;
+}
 
 int nbAnnulations(const TfigureVarenda& f) {
     int n = 0;
@@ -119,7 +236,7 @@ int derniereAnnulation(const TfigureVarenda& f) {
 
 void libereAnnulation(int index) {
     if (index < 1 || index > pileAnnulations.nombre) return;
-    plat::globalFree(retireEntree(index));
+    libereInstantane(retireEntree(index));
 }
 
 void oublieAnnulations(const TfigureVarenda& f) {
@@ -156,7 +273,7 @@ void faitPlaceAnnulation(TfigureVarenda& f) {
 
 bool empileAnnulation(TfigureVarenda& proprietaire, const TfigureVarenda& aEcrire) {
     libereRetablissement(proprietaire);
-    if (!empileTexte(proprietaire, aEcrire)) {
+    if (!empileInstantane(proprietaire, aEcrire)) {
         ajusteDrapeaux(proprietaire);
         return false;
     }
@@ -164,7 +281,7 @@ bool empileAnnulation(TfigureVarenda& proprietaire, const TfigureVarenda& aEcrir
     return true;
 }
 
-bool empileRetablissement(TfigureVarenda& f) { return empileTexte(f, f); }
+bool empileRetablissement(TfigureVarenda& f) { return empileInstantane(f, f); }
 
 bool annule(TfigureVarenda& f) {
     if (!f.annulationPossible) return false;
@@ -175,10 +292,9 @@ bool annule(TfigureVarenda& f) {
         return false;
     }
     // Out of the store before the present state goes in: making room can never free it.
-    const plat::HGlobal instantane = retireEntree(i);
+    const std::unique_ptr<TinstantaneFigure> instantane(retireEntree(i));
     const bool retablissement = empileRetablissement(f);
-    restaure(f, instantane);
-    plat::globalFree(instantane);
+    restaure(f, *instantane);
     f.retablissementPossible = retablissement ? 1 : 0;
     f.annulationPossible = nbAnnulations(f) > (retablissement ? 1 : 0) ? 1 : 0;
     f.figureModifiee = 1;
@@ -191,10 +307,9 @@ bool annuleAnnulation(TfigureVarenda& f) {
     f.retablissementPossible = 0;
     const int i = derniereAnnulation(f);
     if (i == 0) return false;
-    const plat::HGlobal instantane = retireEntree(i);
+    const std::unique_ptr<TinstantaneFigure> instantane(retireEntree(i));
     empileRetablissement(f);
-    restaure(f, instantane);
-    plat::globalFree(instantane);
+    restaure(f, *instantane);
     f.annulationPossible = nbAnnulations(f) > 0 ? 1 : 0;
     f.figureModifiee = 1;
     previentHoteModification(f.numeroFigure, true);

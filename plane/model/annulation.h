@@ -1,13 +1,17 @@
 #pragma once
-// Undo and redo over whole figure texts. Before a command changes a figure, the figure's text
-// goes as a snapshot into one store of 30 shared by every open figure of the library; undo reads
-// the figure's newest snapshot back into the emptied figure, redo reads back the state the last
-// undo left. A figure that made many changes gives up its oldest snapshots when others need
-// room. The figure's annulationPossible is set exactly when it owns a snapshot other than its
-// redo snapshot, retablissementPossible exactly when its newest one is that redo snapshot.
+// Undo and redo over snapshots of whole figures. Before a command changes a figure, a copy of
+// its record, pools and texts goes as a snapshot into one store of 30 shared by every open
+// figure of the library; undo puts the figure's newest snapshot back into the emptied figure,
+// redo puts back the state the last undo left. A figure that made many changes gives up its
+// oldest snapshots when others need room. The figure's annulationPossible is set exactly when
+// it owns a snapshot other than its redo snapshot, retablissementPossible exactly when its
+// newest one is that redo snapshot.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "plane/model/figure.h"
 #include "platform/types.h"
@@ -15,10 +19,22 @@
 namespace vr {
 
 constexpr int capacitePileAnnulations = 30;
-constexpr std::size_t tailleBlocAnnulation = 65536;  // one zero-terminated figure text
+
+// What a snapshot keeps of a figure: what a backup copy holds (its plain record, the curve
+// points in use, its function store, comment and start-up text), and its prototypes in the
+// figure text's words, read back as a file's are. The record's caches are not kept: they are
+// checked at each use.
+struct TinstantaneFigure {
+    std::unique_ptr<TenregistrementFigure> enregistrement;
+    std::vector<TsommetEcran> pointsCourbe;
+    TstockFonctionsDetenu stockFonctions;
+    TtexteDetenu commentaire;
+    TtexteDetenu texteDemarrage;
+    std::string prototypes;  // empty when the figure has none
+};
 
 struct TentreeAnnulation {
-    plat::HGlobal bloc{};
+    TinstantaneFigure* instantane{};  // owned; plain state, freed with the entry
     TfigureVarenda* figure{};  // the owner
 };
 
@@ -31,15 +47,16 @@ struct TpileAnnulations {
 // The library's store, empty when the library loads.
 extern TpileAnnulations pileAnnulations;
 
-// Every snapshot block comes from here: a movable block of tailleBlocAnnulation bytes, 0 when
-// memory cannot be had.
-plat::HGlobal alloueBlocAnnulation();
-// The next n calls of alloueBlocAnnulation fail, as when memory runs out.
+// Every snapshot comes from here: a copy of the figure, null when memory cannot be had.
+TinstantaneFigure* alloueInstantane(const TfigureVarenda& figure);
+// The next n calls of alloueInstantane fail, as when memory runs out.
 void faitEchouerAllocationsAnnulation(int n);
+// The snapshot of entry 1..nombre, null past the count.
+const TinstantaneFigure* instantaneAnnulation(int index);
 
-// Pushes the text of aEcrire as an undo snapshot of the owner, the figure being changed (its
+// Pushes a snapshot of aEcrire as an undo snapshot of the owner, the figure being changed (its
 // redo snapshot is dropped first). False, with no snapshot, when no memory can be found even
-// after every entry has been freed, or when the text cannot be written into a block.
+// after every entry has been freed.
 bool empileAnnulation(TfigureVarenda& proprietaire, const TfigureVarenda& aEcrire);
 // Pushes a snapshot of the figure without touching its flags.
 bool empileRetablissement(TfigureVarenda& figure);

@@ -34,13 +34,12 @@ struct CrochetsTexte {
     // the error slot gets 589 when it cannot be reached, 588 when the object is not free.
     void (*parametresObjetLibre)(const TfigureVarenda& figure, int objet, double x, double y, double& p1,
                                  double& p2, std::uint16_t& erreur) = nullptr;
-    // The text of an undo snapshot: every object in the order of its number, displays and
-    // command objects among them, so that reading it back gives each object its number again.
-    // 0, or 519 (and no text) when it would not fit.
-    std::uint16_t (*ecritTexteAnnulation)(const TfigureVarenda& figure, std::string& texte) = nullptr;
-    // Reads an undo snapshot back into the emptied figure as a file is read: start sentences
-    // wait in the start-up text, actions are ignored. 0, or the line it stopped on.
-    std::uint16_t (*litTexteAnnulation)(TfigureVarenda& figure, const char* texte) = nullptr;
+    // The figure's prototypes as its text writes them, after the text's first line (its
+    // language); empty when it has none. Left empty, an undo snapshot keeps no prototypes.
+    void (*ecritPrototypesAnnulation)(const TfigureVarenda& figure, std::string& texte) = nullptr;
+    // Reads them back into the emptied figure, slot after slot as they were written, as a
+    // file's are read: 0, or the line it stopped on.
+    std::uint16_t (*litPrototypesAnnulation)(TfigureVarenda& figure, const char* texte) = nullptr;
 
     // The names and lists the commands on existing objects read (renaming, assignments, limits
     // of drawings), with the readers' conventions: the error slot, nomErreur1, the origin. Left

@@ -6,6 +6,7 @@
 #include "plane/model/catalogue.h"
 #include "plane/model/figures.h"
 #include "plane/model/fonctions.h"
+#include "plane/model/prototypes.h"
 #include "platform/timer.h"
 
 namespace vr {
@@ -14,6 +15,7 @@ namespace {
 
 // Plain state: the unload never needs it, and a backup lives within one call.
 std::unique_ptr<TfigureVarenda> sauvegarde;
+TensembleObjets prototypesSauvegardes{};
 
 // The command may have stopped repetitions (a reset, objects renumbered): the record put back
 // must not claim timers that no longer run.
@@ -44,6 +46,9 @@ void sauvegardeFigure(TfigureVarenda& f) {
     s->commentaire = f.commentaire;
     s->texteDemarrage = f.texteDemarrage;
     s->listePrototypes = f.listePrototypes;
+    prototypesSauvegardes.vide();
+    for (int k = 1; k <= capacitePrototypes; ++k)
+        if (prototypeNumero(f.listePrototypes, k)) prototypesSauvegardes.ajoute(static_cast<unsigned>(k));
     sauvegarde = std::move(s);
 }
 
@@ -68,5 +73,9 @@ void restaureFigure(TfigureVarenda& f) {
 void libereSauvegardeFigure() { sauvegarde.reset(); }
 
 TfigureVarenda* figureSauvegardee() { return sauvegarde.get(); }
+
+bool prototypeSauvegarde(int slot) {
+    return slot >= 1 && slot <= capacitePrototypes && prototypesSauvegardes.contient(static_cast<unsigned>(slot));
+}
 
 }  // namespace vr

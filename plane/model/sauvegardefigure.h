@@ -16,6 +16,9 @@ void restaureFigure(TfigureVarenda& figure);
 void libereSauvegardeFigure();
 // The backup record, null when there is none.
 TfigureVarenda* figureSauvegardee();
+// Whether the prototype slot (1..50) was taken when the backup was made: a prototype the
+// command makes goes into the list the backup shares, but is not the backup's.
+bool prototypeSauvegarde(int slot);
 
 // Registers the figure's shared variables again when it imports them and has no list: what a
 // command that made a backup does when it ends, whatever the outcome.

@@ -588,6 +588,24 @@ void analyseSommetsPolygone(TfigureVarenda& f, TdemandeCreation& d) {
     compteChampDialogue(f, d.erreur);
 }
 
+void notePositionsDonnes(Tprototype& p) {
+    int antecedents = 0, expressions = 0;
+    for (int k = 0; k < p.nbDonnes && k < capaciteObjetsDonnes; ++k) {
+        std::uint8_t& position = p.positionsDonnes[static_cast<std::size_t>(k)];
+        switch (p.categories[static_cast<std::size_t>(k)]) {
+            case categorieReel:
+            case categorieVecteur: position = static_cast<std::uint8_t>(++expressions); break;
+            case categorieSegment:
+            case categorieDroite:
+            case categorieDemiDroite:
+                position = static_cast<std::uint8_t>(antecedents + 1);
+                antecedents += 2;
+                break;
+            default: position = static_cast<std::uint8_t>(++antecedents); break;
+        }
+    }
+}
+
 namespace {
 
 // An object made by a prototype: one item per given object, read by its category at the next
@@ -605,11 +623,10 @@ void lisArgumentsPrototype(TfigureVarenda& f, TdemandeCreation& d) {
     o.nbExpressionsObj = 0;
     o.nbReelsObj = p->nbReelsResultat;
     o.nbPointsObj = objetNumero(*p->sousFigure, p->sousFigure->nbObjets).nbPointsObj;
+    notePositionsDonnes(*p);
     for (int k = 0; k < p->nbDonnes && !bloque(d); ++k) {
         const TcategorieObjet c = p->categories[static_cast<std::size_t>(k)];
         const int a = o.nbAntecedentsObj + 1;
-        std::uint8_t& position = p->positionsDonnes[static_cast<std::size_t>(k)];
-        position = static_cast<std::uint8_t>(a);
         int antecedents = 1;
         switch (c) {
             case categoriePoint: litArgumentSuivant(f, d, genrePoint, a); break;
@@ -624,7 +641,6 @@ void lisArgumentsPrototype(TfigureVarenda& f, TdemandeCreation& d) {
             case categorieReel:
             case categorieVecteur: {
                 const int slot = o.nbExpressionsObj + 1;
-                position = static_cast<std::uint8_t>(slot);
                 const bool vecteur = c == categorieVecteur;
                 litArgumentSuivant(f, d, vecteur ? genreExpressionVectorielle : genreExpression, slot, o.nbReelsObj + 1);
                 o.nbExpressionsObj = static_cast<std::uint8_t>(slot);

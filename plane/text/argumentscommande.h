@@ -86,6 +86,12 @@ bool slotConstant(const TdemandeCreation& demande, int k);
 // result first.
 void analyseArgumentsCommande(TfigureVarenda& figure, TdemandeCreation& demande);
 
+struct Tprototype;
+// Where each given object of an object made by the prototype lies, by the categories of the
+// given objects: its first antecedent, or for a number or a vector its expression slot. Noted
+// in the prototype, which the computation and the writer read.
+void notePositionsDonnes(Tprototype& prototype);
+
 // Cuts the next item off the argument text (the whole rest when no ";" is left), character 255
 // back to ";"; the item becomes nomErreur1.
 std::string prendItem(TdemandeCreation& demande);

@@ -1,8 +1,10 @@
 #include "plane/text/crochets.h"
 
 #include "plane/model/commandes.h"
+#include "plane/model/prototypes.h"
 #include "plane/model/crochetstexte.h"
 #include "plane/model/renommage.h"
+#include "plane/model/sauvegardefigure.h"
 #include "plane/model/suppression.h"
 #include "plane/text/actions.h"
 #include "plane/text/argumentscommande.h"
@@ -33,17 +35,28 @@ private:
     bool avant_;
 };
 
-// Undo snapshots keep displays and command objects in object order, so that every object reads
-// back into its own number.
-std::uint16_t ecritTexteAnnulation(const TfigureVarenda& f, std::string& texte) {
-    const Bascule sections(ecritureSectionsSeparees, false);
-    return ecritTexteFigure(f, texte);
+// The prototypes of an undo snapshot: read back as a file's are, each into the slot after the
+// last, they keep their slots. A command's backup shares its list with the figure: the
+// prototypes the command made are not the backup's.
+void ecritPrototypesAnnulation(const TfigureVarenda& f, std::string& texte) {
+    texte.clear();
+    const bool sauvegarde = &f == figureSauvegardee();
+    for (int k = 1; k <= capacitePrototypes; ++k) {
+        const Tprototype* p = prototypeNumero(f.listePrototypes, k);
+        if (p && !p->incomplet && p->sousFigure && (!sauvegarde || prototypeSauvegarde(k)))
+            ecritPrototypes(*p, f, texte);
+    }
+    if (!texte.empty()) texte.insert(0, ligneEnTeteFigure() + "\r\n");
 }
 
-// Read back as a file is: the sentences that need the window wait in the start-up text.
-std::uint16_t litTexteAnnulation(TfigureVarenda& f, const char* texte) {
+// The objects the prototypes made are not made again: each prototype notes where their given
+// objects lie as making one would.
+std::uint16_t litPrototypesAnnulation(TfigureVarenda& f, const char* texte) {
     const Bascule enLignes(executionLigneALigne, false);
-    return litTexteFigure(f, texte, origineTexte);
+    const std::uint16_t ligne = litTexteFigure(f, texte, origineTexte);
+    for (int k = 1; k <= capacitePrototypes; ++k)
+        if (Tprototype* p = prototypeNumero(f.listePrototypes, k)) notePositionsDonnes(*p);
+    return ligne;
 }
 
 }  // namespace
@@ -55,8 +68,8 @@ void remplitCrochetsTexte() {
     crochetsTexte.litTexteFigure = litTexteFigure;
     crochetsTexte.ecritTexteFigure = ecritTexteFigure;
     crochetsTexte.parametresObjetLibre = parametresObjetLibre;
-    crochetsTexte.ecritTexteAnnulation = ecritTexteAnnulation;
-    crochetsTexte.litTexteAnnulation = litTexteAnnulation;
+    crochetsTexte.ecritPrototypesAnnulation = ecritPrototypesAnnulation;
+    crochetsTexte.litPrototypesAnnulation = litPrototypesAnnulation;
     crochetsTexte.analyseListeObjetsModifiables = analyseListeObjetsModifiables;
     crochetsTexte.analyseListeObjetsDessinables = analyseListeObjetsDessinables;
     crochetsTexte.objetExistant = objetExistant;

@@ -403,10 +403,17 @@ void ecritPrototypes(const Tprototype& p, const TfigureVarenda&, std::string& te
     ligneFinie(lignePhraseAvecParametres(phraseFinPrototype, titre, 0));
 }
 
+std::string ligneEnTeteFigure() {
+    const TcodeLangue langue = tablePartagee() ? tablePartagee()->langue : 1;
+    return phraseDeNumero(langue == 2   ? phraseEnteteAnglais
+                          : langue == 3 ? phraseEnteteAllemand
+                          : langue == 4 ? phraseEnteteEspagnol
+                                        : phraseEnteteFrancais);
+}
+
 std::uint16_t ecritTexteFigure(const TfigureVarenda& f, std::string& resultat) {
     Texte t(resultat);
-    const TcodeLangue langue = tablePartagee() ? tablePartagee()->langue : 1;
-    t.ajoute(phraseDeNumero(langue == 2 ? 2224 : langue == 3 ? 2225 : langue == 4 ? 2226 : 2223));
+    t.ajoute(ligneEnTeteFigure());
     t.ajoute(ligne(phraseVersion, base::texteReel(f.versionFigure), 0));
     t.ligneVide();
     t.ajoute(lignePositionRoxy(f));

@@ -25,13 +25,16 @@ constexpr std::size_t longueurMaxItem = 80;
 constexpr std::size_t longueurMorceau = 60;
 
 // On from the loading of the library: displays and command objects are written in their own
-// blocks after the other objects. Off while an undo snapshot is written: they stay in object
-// order and their blocks keep only their extra lines.
+// blocks after the other objects. Off, they stay in object order and their blocks keep only
+// their extra lines.
 extern bool ecritureSectionsSeparees;
 
 // Writes the whole figure text into texte: 0, or 519 when it would not fit (texte is then
 // empty). The figure is not changed.
 std::uint16_t ecritTexteFigure(const TfigureVarenda& figure, std::string& texte);
+
+// The text's first line, naming the language in force, without line break.
+std::string ligneEnTeteFigure();
 
 // The lines below begin with CR LF and are not cut; an empty string means no line.
 // Sentence n with its ';'-separated arguments after the indentation.

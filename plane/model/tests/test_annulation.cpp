@@ -1,6 +1,6 @@
 // The store of undo snapshots shared by the open figures: pushing, making room, undo and redo
-// with their flags, and every path where memory runs out. The figure text is stood in for by a
-// text that holds the figure's time period, which is enough to see which state came back.
+// with their flags, and every path where memory runs out. The figure's time period is enough to
+// see which state came back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,8 @@
 #include "dessins.h"
 #include "outils.h"
 #include "plane/model/annulation.h"
+#include "plane/model/catalogue.h"
+#include "plane/model/objets.h"
 #include "plane/model/crochetstexte.h"
 #include "platform/memory.h"
 #include "platform/timer.h"
@@ -18,27 +20,12 @@ using namespace vr;
 
 namespace {
 
-std::size_t longueurTexteForcee = 0;  // 0: the plain text
-
-std::uint16_t ecritFactice(const TfigureVarenda& f, std::string& texte) {
-    texte = std::to_string(f.periodeTemps);
-    if (longueurTexteForcee) texte.resize(longueurTexteForcee, ' ');
-    return 0;
-}
-
-std::uint16_t litFactice(TfigureVarenda& f, const char* texte) {
-    f.periodeTemps = static_cast<std::uint16_t>(std::stoi(texte));
-    return 0;
-}
-
 class Annulation : public ::testing::Test {
 protected:
     vr::test::DessinsNotes dessins;
 
     void SetUp() override {
         initialiseFiguresOuvertes();
-        crochetsTexte.ecritTexteAnnulation = ecritFactice;
-        crochetsTexte.litTexteAnnulation = litFactice;
         plat::useManualClock(true);
     }
     void TearDown() override {
@@ -47,7 +34,6 @@ protected:
         EXPECT_EQ(pileAnnulations.nombre, 0);
         crochetsTexte = {};
         faitEchouerAllocationsAnnulation(0);
-        longueurTexteForcee = 0;
         plat::pumpUntilIdle();
         plat::useManualClock(false);
     }
@@ -64,7 +50,7 @@ protected:
         std::vector<int> v;
         for (int i = 1; i <= pileAnnulations.nombre; ++i) {
             const TentreeAnnulation& e = pileAnnulations.entrees[static_cast<std::size_t>(i - 1)];
-            if (e.figure == &f) v.push_back(std::stoi(static_cast<const char*>(plat::globalLock(e.bloc))));
+            if (e.figure == &f) v.push_back(e.instantane->enregistrement->periodeTemps);
         }
         return v;
     }
@@ -185,24 +171,6 @@ TEST_F(Annulation, WithoutMemoryEntriesAreFreedUntilABlockComesOrNothingIsLeft) 
     EXPECT_FALSE(annule(g));
 }
 
-TEST_F(Annulation, ATextThatNoBlockHoldsIsNoSnapshot) {
-    TfigureVarenda& f = ouvre(1);
-    change(f, 200);
-    longueurTexteForcee = tailleBlocAnnulation;  // no room left for the terminating zero
-    EXPECT_FALSE(change(f, 300));
-    EXPECT_EQ(nbAnnulations(f), 1);
-    verifieDrapeaux(f, 1, 0);
-    longueurTexteForcee = tailleBlocAnnulation - 1;
-    EXPECT_TRUE(change(f, 400));
-
-    // Nor is a text the writer refuses, nor one without a writer.
-    crochetsTexte.ecritTexteAnnulation = [](const TfigureVarenda&, std::string&) -> std::uint16_t { return 519; };
-    EXPECT_FALSE(empileAnnulation(f, f));
-    crochetsTexte.ecritTexteAnnulation = nullptr;
-    EXPECT_FALSE(empileAnnulation(f, f));
-    EXPECT_EQ(nbAnnulations(f), 2);
-}
-
 TEST_F(Annulation, UndoAndRedoRestoreEvenWhenTheirOwnSnapshotCannotBePushed) {
     TfigureVarenda& f = ouvre(1);
     TfigureVarenda& g = ouvre(2);
@@ -269,13 +237,12 @@ TEST_F(Annulation, EntriesAreFreedOneByOneOrAllForAFigure) {
     change(f, 201);
     change(g, 301);
     change(f, 202);
-    const std::size_t blocs = plat::globalBlockCount();
     libereAnnulation(0);
     libereAnnulation(4);
     EXPECT_EQ(pileAnnulations.nombre, 3);
     EXPECT_EQ(derniereAnnulation(f), 3);
     libereAnnulation(2);
-    EXPECT_EQ(plat::globalBlockCount(), blocs - 1);
+    EXPECT_EQ(pileAnnulations.nombre, 2);
     EXPECT_EQ(derniereAnnulation(f), 2);
     EXPECT_EQ(derniereAnnulation(g), 0);
     oublieAnnulationAncienne(f);
@@ -291,6 +258,91 @@ TEST_F(Annulation, EntriesAreFreedOneByOneOrAllForAFigure) {
     libereFigure(h);
     EXPECT_EQ(pileAnnulations.nombre, 1);
     EXPECT_EQ(nbAnnulations(g), 1);
+}
+
+// A snapshot is a copy of the record with its curve points, comment and start-up text: what
+// comes back is the state before the change, bit for bit; what belongs to the window and the
+// session stays the figure's.
+TEST_F(Annulation, TheStateComesBackWholeAndTheSessionStaysTheFigures) {
+    plat::useManualClock(true);
+    plat::FunctionWindow fenetre(nullptr);
+    TfigureVarenda& f = ouvre(1);
+    f.fenetreDessin = fenetre.handle();
+    f.titre.affecte("Figure 1");
+    const std::uint8_t a = vr::test::ajouteObjet(f, codePointLibrePlan, "A", {1.0 / 3, -2, 0});
+    const std::uint8_t r = vr::test::ajouteObjet(f, codeRepetitionCommandes, "R", {});
+    f.objets[r].premierPoint = r;  // running, on its timer
+    plat::setTimer(fenetre.handle(), r, 500);
+    f.repetitionEnCours = 1;
+    f.nbPointsCourbe = 2;
+    (*f.pointsCourbe)[1] = {1, 70, -3};
+    f.commentaire.affecte("avant");
+    f.texteDemarrage.affecte("\r\nAfficher A");
+    f.zoom = 2.5;
+    calculeRepereEcran(f);
+    f.objetPilote = a;
+    f.selection.ajoute(a);
+    ASSERT_TRUE(empileAnnulation(f, f));
+    EXPECT_TRUE(instantaneAnnulation(1)->enregistrement->caches.empreinte.empty());
+
+    const TenregistrementFigure avant = f;
+    f.reels[f.objets[a].premierReel - 1] = 7;
+    vr::test::ajouteObjet(f, codePointLibrePlan, "B", {4, 4, 0});
+    (*f.pointsCourbe)[1] = {};
+    f.commentaire.affecte("apr\xE8s");
+    f.texteDemarrage.libere();
+    f.titre.affecte("Figure 1 bis");
+    ASSERT_TRUE(annule(f));
+
+    EXPECT_EQ(f.nbObjets, avant.nbObjets);
+    EXPECT_EQ(f.texteNoms, avant.texteNoms);
+    EXPECT_EQ(f.reels, avant.reels);
+    EXPECT_EQ(f.nbReels, avant.nbReels);
+    for (int k = 0; k <= f.nbObjets; ++k)
+        if (k != r) { EXPECT_EQ(f.objets[k], avant.objets[k]) << k; }
+    EXPECT_EQ((*f.pointsCourbe)[1].x, 70);
+    EXPECT_EQ((*f.pointsCourbe)[1].y, -3);
+    EXPECT_STREQ(f.commentaire, "avant");
+    EXPECT_STREQ(f.texteDemarrage, "\r\nAfficher A");
+    EXPECT_EQ(f.demarrageEnAttente, 1);
+    EXPECT_EQ(f.objetPilote, a);
+    EXPECT_DOUBLE_EQ(f.zoom, 2.5);
+    EXPECT_DOUBLE_EQ(f.zoomInitial, 2.5);
+    EXPECT_DOUBLE_EQ(f.pixelsParUnite, 2.5 * f.echelleBase);
+    // The reset stopped the repetition: the object claims no timer.
+    EXPECT_EQ(f.objets[r].premierPoint, 0);
+    EXPECT_EQ(f.repetitionEnCours, 0);
+    EXPECT_FALSE(plat::timerExists(fenetre.handle(), r));
+    // The window's and the session's own.
+    EXPECT_EQ(f.titre.str(), "Figure 1 bis");
+    EXPECT_EQ(f.numeroFigure, 1);
+    EXPECT_EQ(f.fenetreDessin, fenetre.handle());
+    EXPECT_EQ(f.figureProprietaire, &f);
+    EXPECT_TRUE(f.selection.estVide());
+
+    // Redo: the state the undo left, the new object with it.
+    ASSERT_TRUE(annuleAnnulation(f));
+    EXPECT_EQ(f.nbObjets, avant.nbObjets + 1);
+    EXPECT_STREQ(f.commentaire, "apr\xE8s");
+    EXPECT_EQ(f.texteDemarrage, nullptr);
+    EXPECT_EQ(f.demarrageEnAttente, 0);
+    f.fenetreDessin = 0;
+    plat::useManualClock(false);
+}
+
+// The view of the snapshot in the window as it is now: objects drawn across the window follow
+// its new size.
+TEST_F(Annulation, UndoAfterTheWindowChangedSizeShowsTheSnapshotInTheWindowAsItIs) {
+    TfigureVarenda& f = ouvre(1);
+    ASSERT_TRUE(empileAnnulation(f, f));
+    f.largeurFenetre = 800;
+    f.hauteurFenetre = 600;
+    calculeRepereEcran(f);
+    const double xmax = reelObjet(f, objetRoxy, 8);
+    ASSERT_TRUE(annule(f));
+    EXPECT_EQ(f.largeurFenetre, 800);
+    EXPECT_DOUBLE_EQ(f.echelleBase, 3);
+    EXPECT_DOUBLE_EQ(reelObjet(f, objetRoxy, 8), xmax);
 }
 
 }  // namespace

@@ -31,12 +31,6 @@ namespace {
 
 TensembleObjets ensemble(std::initializer_list<unsigned> e) { return TensembleObjets::de(e); }
 
-// The snapshot's text stands in for the figure's: only its existence matters here.
-std::uint16_t ecritFactice(const TfigureVarenda& f, std::string& texte) {
-    texte = std::to_string(f.nbObjets);
-    return 0;
-}
-
 // A, B, the segment [AB], M its midpoint and D the display of B's coordinates in Roxy, in the
 // figure of slot 1.
 class Suppression : public ::testing::Test {
@@ -53,7 +47,6 @@ protected:
         initialiseFormules();
         initialiseTablePartagee();
         initialiseFiguresOuvertes();
-        crochetsTexte.ecritTexteAnnulation = ecritFactice;
         return vr::test::ouvreFigure(1);
     }
     void TearDown() override {

@@ -2,11 +2,17 @@
 // the figure text itself, objects keeping their numbers, references following a deletion.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "plane/foundation/langues.h"
 #include "plane/model/annulation.h"
+#include "plane/model/catalogue.h"
+#include "plane/model/commandedialogue.h"
+#include "plane/model/prototypes.h"
+#include "plane/text/application.h"
 #include "plane/model/dependants.h"
 #include "plane/model/miseajour.h"
 #include "plane/model/moteur.h"
@@ -192,6 +198,164 @@ TEST_F(AnnulationFigure, ALargeFigureComesBackWholeFromItsSnapshot) {
     ASSERT_EQ(f.nbObjets, 250);
     for (int k = 1; k <= f.nbObjets; ++k) EXPECT_EQ(nomObjet(f, k), noms[static_cast<std::size_t>(k - 1)]);
     EXPECT_EQ(ecrit(), ecrit1);
+    EXPECT_TRUE(boites.demandes.empty());
+}
+
+// Commands as the user runs them, each pushing the figure as it was by its own road, on every
+// figure of testdata.
+class AnnulationCommandes : public AnnulationFigure {
+protected:
+    // The command dialog's model for the command, its fields from slot 1.
+    bool dialogue(std::uint16_t commande, std::vector<std::string> champs, char groupe = '-') {
+        f.modeleDialogue = std::make_unique<TmodeleDialogue>();
+        TmodeleDialogue& m = *f.modeleDialogue;
+        f.commandeDialogue = commande;
+        m.marqueGroupe = groupe;
+        m.nombreChamps = static_cast<std::uint8_t>(champs.size());
+        for (std::size_t k = 0; k < champs.size(); ++k) {
+            m.champs[k + 1].texteChamp.affecte(champs[k]);
+            m.champs[k + 1].longueurMax = 80;
+        }
+        return executeCommandeDialogue(f);
+    }
+    // The last user object with a name of its own, 0 when none.
+    int dernierNomme() {
+        for (int k = f.nbObjets; k > nombreObjetsPredefinis; --k)
+            if (f.objets[k].longueurNom > 0 && objet(nomObjet(f, k)) == k) return k;
+        return 0;
+    }
+    int premierDeCode(std::uint16_t code) {
+        for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
+            if (f.objets[k].codeConstruction == code) return k;
+        return 0;
+    }
+    std::vector<double> reels() { return {f.reels.begin(), f.reels.begin() + f.nbReels}; }
+    // The figure's text and reals before and after the command come back with undo and redo.
+    void verifieAllerRetour(const std::string& nom, const std::function<bool()>& commande) {
+        SCOPED_TRACE(nom);
+        const std::string avant = ecrit();
+        const std::vector<double> reelsAvant = reels();
+        const int nombre = nbAnnulations(f);
+        if (!commande()) {
+            EXPECT_EQ(ecrit(), avant);
+            EXPECT_EQ(nbAnnulations(f), nombre);
+            return;
+        }
+        ASSERT_EQ(nbAnnulations(f), nombre + 1);
+        const std::string apres = ecrit();
+        const std::vector<double> reelsApres = reels();
+        ASSERT_TRUE(annule(f));
+        EXPECT_EQ(ecrit(), avant);
+        EXPECT_EQ(reels(), reelsAvant);
+        ASSERT_TRUE(annuleAnnulation(f));
+        EXPECT_EQ(ecrit(), apres);
+        EXPECT_EQ(reels(), reelsApres);
+        // And back once more, from the snapshot the redo pushed.
+        ASSERT_TRUE(annule(f));
+        EXPECT_EQ(ecrit(), avant);
+    }
+};
+
+TEST_F(AnnulationCommandes, EveryCommandOnEveryTestFigureIsUndoneAndRedoneToTheSameText) {
+    const char* dossier = std::getenv("VK_TESTDATA");
+    const std::filesystem::path figures = std::filesystem::path(dossier ? dossier : "testdata") / "figures";
+    std::vector<std::string> noms;
+    for (const auto& e : std::filesystem::directory_iterator(figures))
+        if (e.path().extension() == ".v2w") noms.push_back(e.path().filename().string());
+    ASSERT_GE(noms.size(), 10u);
+    boites.reponse = plat::IDYES;
+    int commandesFaites = 0;
+    for (const std::string& nom : noms) {
+        SCOPED_TRACE(nom);
+        const std::string texte = fichierFigure(nom);
+        using Commande = std::pair<const char*, std::function<bool()>>;
+        const std::vector<Commande> commandes = {
+            {"deletion of the last object",
+             [&] { return f.nbObjets > nombreObjetsPredefinis && supprimeEnsemble(f, TensembleObjets::de({f.nbObjets})); }},
+            {"deletion of the first object and its dependants",
+             [&] {
+                 return f.nbObjets > nombreObjetsPredefinis &&
+                        supprimeEnsemble(f, TensembleObjets::de({nombreObjetsPredefinis + 1u}));
+             }},
+            {"protection",
+             [&] {
+                 TensembleObjets tous{};
+                 for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) tous.ajoute(static_cast<unsigned>(k));
+                 return appliqueAttributEnsemble(f, tous, true);
+             }},
+            {"creation", [&] { return dialogue(codeAffichageTexte, {"Bonjour", "Zq"}); }},
+            {"renaming",
+             [&] { return dernierNomme() != 0 && dialogue(commandeRenommer, {nomObjet(f, dernierNomme()), "Zr"}); }},
+            {"assignment",
+             [&] {
+                 const int a = premierDeCode(codePointLibrePlan);
+                 return a != 0 && dialogue(commandeAffecteCoordonnees, {nomObjet(f, a), "1.5", "-2"}, '.');
+             }},
+            {"time rhythm", [&] { return dialogue(commandeRythmeTemps, {"250"}); }},
+            {"text replaced",
+             [&] {
+                 std::int32_t ligne = 0;
+                 return appliqueTexteFigure(f, figureMilieu.c_str(), false, ligne);
+             }},
+        };
+        for (const auto& [intitule, commande] : commandes) {
+            oublieAnnulations(f);
+            reinitialiseFigure(f);
+            ASSERT_EQ(lit(texte), 0);
+            verifieAllerRetour(intitule, commande);
+            ++commandesFaites;
+        }
+    }
+    EXPECT_GE(commandesFaites, 80);
+}
+
+const std::string figureRedefinition = joint(
+    {"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 0, 0", "B point libre",
+     "Objet libre B, param\xE8tres: 4, 2", "C point libre", "Objet libre C, param\xE8tres: 1, 5",
+     "M milieu du segment [AB]", "N milieu du segment [CM]", "Fin de la figure"});
+
+TEST_F(AnnulationCommandes, UndoAcrossARedefinitionARenamingAndADeletion) {
+    boites.reponse = plat::IDYES;
+    ASSERT_EQ(lit(figureRedefinition), 0);
+    const std::string debut = ecrit();
+    // M redefined as the midpoint of [BC]: N, made after it, follows.
+    verifieAllerRetour("redefinition", [&] { return dialogue(codeMilieu, {"[BC]", "M"}); });
+    ASSERT_TRUE(annuleAnnulation(f));
+    EXPECT_DOUBLE_EQ(reel("M", 1), 2.5);
+    EXPECT_DOUBLE_EQ(reel("N", 1), 1.75);
+    verifieAllerRetour("renaming", [&] { return dialogue(commandeRenommer, {"M", "P"}); });
+    ASSERT_TRUE(annuleAnnulation(f));
+    EXPECT_NE(objet("P"), 0);
+    verifieAllerRetour("deletion", [&] { return supprimeEnsemble(f, TensembleObjets::de({objet("C")})); });
+    ASSERT_TRUE(annuleAnnulation(f));
+    EXPECT_EQ(objet("N"), 0);
+    // Three undos go back to the figure as it was read, the redefined M with it.
+    ASSERT_TRUE(annule(f));
+    ASSERT_TRUE(annule(f));
+    ASSERT_TRUE(annule(f));
+    EXPECT_EQ(ecrit(), debut);
+    EXPECT_DOUBLE_EQ(reel("M", 1), 2);
+}
+
+// A figure holding prototypes already: the one made by the command goes with its undo, the
+// others stay in their slots, and objects made by them are still theirs.
+TEST_F(AnnulationCommandes, APrototypeMadeWhenOthersExistGoesWithItsUndo) {
+    ASSERT_EQ(lit(fichierFigure("prototypes.v2w")), 0);
+    ASSERT_NE(prototypeNumero(f.listePrototypes, 2), nullptr);
+    ASSERT_EQ(prototypeNumero(f.listePrototypes, 3), nullptr);
+    const std::string avant = ecrit();
+    ASSERT_TRUE(dialogue(commandeCreePrototype, {"Centre", "C D", "I", "I centre de CD"}));
+    ASSERT_NE(prototypeNumero(f.listePrototypes, 3), nullptr);
+    const std::string apres = ecrit();
+    ASSERT_TRUE(annule(f));
+    EXPECT_EQ(prototypeNumero(f.listePrototypes, 3), nullptr);
+    EXPECT_EQ(ecrit(), avant);
+    ASSERT_TRUE(annuleAnnulation(f));
+    EXPECT_NE(prototypeNumero(f.listePrototypes, 3), nullptr);
+    EXPECT_EQ(ecrit(), apres);
+    // The objects made by the prototypes of the file read again through their slots.
+    EXPECT_EQ(executePhrase(f, "h carre de t", false, origineTexte), 0);
+    EXPECT_EQ(f.objets[objet("h")].numeroPrototype, f.objets[objet("g")].numeroPrototype);
     EXPECT_TRUE(boites.demandes.empty());
 }
 
