@@ -31,10 +31,10 @@ int echecsAllocationAVenir = 0;
 TentreeAnnulation& entree(int i) { return pileAnnulations.entrees[static_cast<std::size_t>(i - 1)]; }
 
 // Takes entry i out of the store without freeing its snapshot; the later entries move down.
-TinstantaneFigure* retireEntree(int i) {
+std::unique_ptr<TinstantaneFigure> retireEntree(int i) {
     TpileAnnulations& p = pileAnnulations;
-    TinstantaneFigure* instantane = entree(i).instantane;
-    for (int k = i; k < p.nombre; ++k) entree(k) = entree(k + 1);
+    std::unique_ptr<TinstantaneFigure> instantane = std::move(entree(i).instantane);
+    for (int k = i; k < p.nombre; ++k) entree(k) = std::move(entree(k + 1));
     entree(p.nombre) = {};
     --p.nombre;
     return instantane;
@@ -53,13 +53,13 @@ void ajusteDrapeaux(TfigureVarenda& f) {
 bool empileInstantane(TfigureVarenda& proprietaire, const TfigureVarenda& aCopier) {
     TpileAnnulations& p = pileAnnulations;
     if (p.nombre >= capacitePileAnnulations) faitPlaceAnnulation(proprietaire);
-    TinstantaneFigure* instantane;
+    std::unique_ptr<TinstantaneFigure> instantane;
     while ((instantane = alloueInstantane(aCopier)) == nullptr) {
         if (p.nombre == 0) return false;
         faitPlaceAnnulation(proprietaire);
     }
     ++p.nombre;
-    entree(p.nombre) = {instantane, &proprietaire};
+    entree(p.nombre) = {std::move(instantane), &proprietaire};
     return true;
 }
 
@@ -162,8 +162,6 @@ void restaure(TfigureVarenda& f, TinstantaneFigure& s) {
     if (crochetsRendu.redimensionneFigure) crochetsRendu.redimensionneFigure(f);
 }
 
-void libereInstantane(TinstantaneFigure* instantane) { delete instantane; }
-
 void libereRetablissement(TfigureVarenda& f) {
     if (!f.retablissementPossible) return;
     libereAnnulation(derniereAnnulation(f));
@@ -185,7 +183,7 @@ private:
 
 }  // namespace
 
-TinstantaneFigure* alloueInstantane(const TfigureVarenda& f) {
+std::unique_ptr<TinstantaneFigure> alloueInstantane(const TfigureVarenda& f) {
     if (echecsAllocationAVenir > 0) {
         --echecsAllocationAVenir;
         return nullptr;
@@ -209,7 +207,7 @@ TinstantaneFigure* alloueInstantane(const TfigureVarenda& f) {
         s->texteDemarrage = f.texteDemarrage;
         if (f.listePrototypes && crochetsTexte.ecritPrototypesAnnulation)
             crochetsTexte.ecritPrototypesAnnulation(f, s->prototypes);
-        return s.release();
+        return s;
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
@@ -219,7 +217,7 @@ void faitEchouerAllocationsAnnulation(int n) { echecsAllocationAVenir = n > 0 ? 
 
 const TinstantaneFigure* instantaneAnnulation(int index) {
     if (index < 1 || index > pileAnnulations.nombre) return nullptr;
-    return entree(index).instantane;
+    return entree(index).instantane.get();
 }
 
 int nbAnnulations(const TfigureVarenda& f) {
@@ -236,7 +234,7 @@ int derniereAnnulation(const TfigureVarenda& f) {
 
 void libereAnnulation(int index) {
     if (index < 1 || index > pileAnnulations.nombre) return;
-    libereInstantane(retireEntree(index));
+    retireEntree(index);
 }
 
 void oublieAnnulations(const TfigureVarenda& f) {
@@ -292,7 +290,7 @@ bool annule(TfigureVarenda& f) {
         return false;
     }
     // Out of the store before the present state goes in: making room can never free it.
-    const std::unique_ptr<TinstantaneFigure> instantane(retireEntree(i));
+    const std::unique_ptr<TinstantaneFigure> instantane = retireEntree(i);
     const bool retablissement = empileRetablissement(f);
     restaure(f, *instantane);
     f.retablissementPossible = retablissement ? 1 : 0;
@@ -307,7 +305,7 @@ bool annuleAnnulation(TfigureVarenda& f) {
     f.retablissementPossible = 0;
     const int i = derniereAnnulation(f);
     if (i == 0) return false;
-    const std::unique_ptr<TinstantaneFigure> instantane(retireEntree(i));
+    const std::unique_ptr<TinstantaneFigure> instantane = retireEntree(i);
     empileRetablissement(f);
     restaure(f, *instantane);
     f.annulationPossible = nbAnnulations(f) > 0 ? 1 : 0;

@@ -34,7 +34,7 @@ struct TinstantaneFigure {
 };
 
 struct TentreeAnnulation {
-    TinstantaneFigure* instantane{};  // owned; plain state, freed with the entry
+    std::unique_ptr<TinstantaneFigure> instantane;
     TfigureVarenda* figure{};  // the owner
 };
 
@@ -48,7 +48,7 @@ struct TpileAnnulations {
 extern TpileAnnulations pileAnnulations;
 
 // Every snapshot comes from here: a copy of the figure, null when memory cannot be had.
-TinstantaneFigure* alloueInstantane(const TfigureVarenda& figure);
+std::unique_ptr<TinstantaneFigure> alloueInstantane(const TfigureVarenda& figure);
 // The next n calls of alloueInstantane fail, as when memory runs out.
 void faitEchouerAllocationsAnnulation(int n);
 // The snapshot of entry 1..nombre, null past the count.
