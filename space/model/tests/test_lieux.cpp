@@ -10,6 +10,7 @@
 #include "space/foundation/objets.h"
 #include "space/model/constructions/lieux.h"
 #include "space/model/constructions/maillages.h"
+#include "space/model/constructions/nombres.h"
 #include "space/model/constructions/points.h"
 #include "space/model/constructions/polygones.h"
 #include "space/model/formules.h"
@@ -54,10 +55,13 @@ protected:
         return essai::creeObjet(f, code, nom(), antecedents, reels, formules);
     }
     std::uint8_t point(P3 q) { return objet(codePointLibreEspace, {}, {q[0], q[1], q[2], 0}, {"0"}); }
-    // The locus of `trace` piloted by `pilote`, its run holding 1000 points, computed.
-    std::uint8_t lieu(std::uint8_t trace, std::uint8_t pilote, const char* n) {
+    // The locus of `trace` piloted by `pilote`, its run holding 1000 points, its points joined
+    // unless asked otherwise, computed.
+    std::uint8_t lieu(std::uint8_t trace, std::uint8_t pilote, const char* n, bool separes = false) {
         const std::uint8_t l = essai::creeObjetAvecPoints(f, 1000, codeLieu, nom(), {trace, pilote},
                                                                  {std::stod(n), 0}, {n});
+        std::uint16_t& style = objetNumero(f, l).style.motStyle;
+        style = static_cast<std::uint16_t>(separes ? style & ~(1u << 11) : style | (1u << 11));
         recalculeObjet(f, l);
         return l;
     }
@@ -106,6 +110,44 @@ TEST_F(Lieux, piloteSurUnCercleParcourtDeuxPi) {
     EXPECT_EQ(pointLieu(l, 2), entier({-2, 0, 0}));
     EXPECT_EQ(pointLieu(l, 3), entier({2, 0, 0}));
     EXPECT_EQ(reelObjet4(f, q), 1);
+}
+
+// Whatever the pilot, its fourth real runs over [0; 1]: on a sphere that is one degree of
+// longitude.
+TEST_F(Lieux, piloteSurUneSphereNeParcourtQuUnDegre) {
+    const auto sphere = objet(codeSphere, {}, {0, 0, 0, 5, 5});
+    calculeSolideSphere(f, sphere);
+    const auto q = objet(codePointLibreSphere, {sphere}, {0, 0, 0, 0.5, 0, 0}, {"0"});
+    recalculeObjet(f, q);
+    const auto l = lieu(q, q, "2");
+    ASSERT_EQ(d(l).objetInvalide, 0) << d(l).raisonInvalidite;
+    const double degre = std::numbers::pi / 180;
+    EXPECT_EQ(pointLieu(l, 1), entier({5, 0, 0}));
+    EXPECT_EQ(pointLieu(l, 2), entier({5 * std::cos(degre), 5 * std::sin(degre), 0}));
+}
+
+// A free integer as pilot joins all its positions, however sharply they turn.
+TEST_F(Lieux, piloteEntierJointTousSesPoints) {
+    enregistreCalculsValeurs();
+    const auto n = essai::creeObjet(f, codeEntierDansIntervalle, "n", {}, {0, 0, 4, 0, 0}, {"0", "0", "4"});
+    recalculeObjet(f, n);
+    const auto q = objet(codePointCoordonnees, {objetRxyz}, {0, 0, 0, 0, 0, 0}, {"n", "(n-2)^2*3", "0"});
+    recalculeObjet(f, q);
+    const auto l = lieu(q, n, "5");
+    ASSERT_EQ(d(l).objetInvalide, 0) << d(l).raisonInvalidite;
+    ASSERT_EQ(reelObjet2(f, l), 5);
+    EXPECT_EQ(pointLieu(l, 5), entier({4, 12, 0}));
+    EXPECT_EQ(pointCourbeNumero(f, d(l).premierPointCourbe).nouveauMorceau, 1);
+    for (int k = 2; k <= 5; ++k) EXPECT_EQ(pointCourbeNumero(f, d(l).premierPointCourbe + k - 1L).nouveauMorceau, 0) << k;
+    EXPECT_EQ(reelObjet1(f, n), 0);
+
+    // Points not joined start no piece; the library's flag may join them all the same.
+    const auto separe = lieu(q, n, "5", true);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(pointCourbeNumero(f, d(separe).premierPointCourbe + k - 1L).nouveauMorceau, 0) << k;
+    pointsNonLiesPermis = 0;
+    const auto lie = lieu(q, n, "5", true);
+    pointsNonLiesPermis = 1;
+    EXPECT_EQ(pointCourbeNumero(f, d(lie).premierPointCourbe).nouveauMorceau, 1);
 }
 
 TEST_F(Lieux, refusesEtPilotesNonValides) {
