@@ -11,6 +11,7 @@
 #include "space/foundation/modeles.h"
 #include "space/foundation/phrases.h"
 #include "space/model/constructions/geometrie.h"
+#include "space/model/constructions/lieux.h"
 #include "space/model/constructions/nombres.h"
 #include "space/model/constructions/points.h"
 #include "space/model/constructions/lignessurfaces.h"
@@ -42,6 +43,7 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreCalculsValeurs, nullptr},
     {kr::enregistreCalculsPoints, nullptr},
     {kr::enregistreCalculsLignesEtSurfaces, nullptr},
+    {kr::enregistreCalculsLieux, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {
