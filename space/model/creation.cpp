@@ -121,6 +121,17 @@ void installeObjetsNommesParPoints(TfigureKorimble& f, TdemandeCreation& d, std:
     }
 }
 
+// A written line holds at most this many characters, CR LF and indentation included.
+constexpr std::size_t longueurMaxLigneEcrite = 255;
+constexpr std::uint8_t languesEcrites[] = {1, 2, 3};
+
+bool ligneCreationAcceptable(const TfigureKorimble& f, int objet) {
+    if (!crochetsCreation.ligneCreationObjet) return true;
+    for (std::uint8_t langue : languesEcrites)
+        if (crochetsCreation.ligneCreationObjet(f, objet, langue).size() > longueurMaxLigneEcrite) return false;
+    return true;
+}
+
 // What installeDemande made for a request of codes 30, 33, 34, for the steps after it.
 std::vector<std::uint8_t> objetsFaits;
 
@@ -160,7 +171,21 @@ void installeDemande(TfigureKorimble& f, TdemandeCreation& d) {
     // refusal leaves the object whole.
     installeObjet(f, d);
     if (bloque(d.erreur)) return;
-    if (redefinition) libereDonneesObjet(f, n, &o);
+    // The new descriptor stands after the last object while its creation line is measured.
+    const int attente = f.nombreObjets + 1;
+    objetNumero(f, attente) = o;
+    f.nombreObjets = static_cast<std::uint8_t>(attente);
+    const bool acceptable = ligneCreationAcceptable(f, attente);
+    if (!acceptable) libereDonneesObjet(f, attente);
+    else if (redefinition) libereDonneesObjet(f, n);
+    o = objetNumero(f, attente);
+    objetNumero(f, attente) = {};
+    f.nombreObjets = static_cast<std::uint8_t>(attente - 1);
+    if (!acceptable) {
+        // Saved, it would be cut and its file would no longer read.
+        d.erreur = erreurStructureSaturee;
+        return;
+    }
     if (!redefinition && o.prototypeObjet != 0 && objetDessinable(o)) {
         const TlistePrototypes* liste = listePrototypesDe(f);
         const Tprototype* p = liste && o.prototypeObjet <= capacitePrototypes ? liste->prototypes[o.prototypeObjet - 1u] : nullptr;

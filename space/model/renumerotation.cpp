@@ -152,12 +152,10 @@ void stockeExpression(TfigureKorimble& f, int k, const TanalyseExpression& a, st
     ecritExpression(f, expressionNumero(f, k), &a);
 }
 
-void libereDonneesObjet(TfigureKorimble& f, int n, TdescripteurObjet* enAttente) {
+void libereDonneesObjet(TfigureKorimble& f, int n) {
     TdescripteurObjet& o = objetNumero(f, n);
-    // The objects whose first indices follow the removals: the user objects, and the pending one.
     auto pourChaque = [&](auto&& action) {
         for (int k = premierObjetUtilisateur; k <= f.nombreObjets; ++k) action(objetNumero(f, k));
-        if (enAttente) action(*enAttente);
     };
 
     if (const int b = o.nbReels; b > 0) {

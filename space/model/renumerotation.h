@@ -17,10 +17,9 @@ void stockeExpression(TfigureKorimble& f, int k, const TanalyseExpression& analy
 // Frees formula k's constants, text and code bytes (k from 1 to 500; others are ignored).
 void libereExpression(TfigureKorimble& f, int k);
 void retireTexteExpression(TfigureKorimble& f, int k);
-// Removes object n's entries from every pool and store; its descriptor is left as it was. A
-// descriptor not yet in the table (the new version of a redefined object) may be given: its
-// first indices follow the others'.
-void libereDonneesObjet(TfigureKorimble& f, int n, TdescripteurObjet* enAttente = nullptr);
+// Removes object n's entries from every pool and store, lowering the later first indices of
+// the user objects that have entries; its descriptor is left as it was.
+void libereDonneesObjet(TfigureKorimble& f, int n);
 
 // A user object (14 and above) is a display.
 bool contientAffichage(const TfigureKorimble& f);

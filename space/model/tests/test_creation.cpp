@@ -175,6 +175,23 @@ TEST_F(Creation, The251stObjectIsRefusedWithThePoolsAsTheyWere) {
     EXPECT_EQ(boites[0].text, phraseDeNumero(535));
 }
 
+TEST_F(Creation, AnObjectWhoseLineWouldBeCutIsRefused) {
+    reel("a", 1);
+    const Pools avant(f);
+    crochetsCreation.ligneCreationObjet = [](const TfigureKorimble&, int, std::uint8_t langue) {
+        return std::string(langue == 2 ? 256 : 10, 'x');
+    };
+    EXPECT_FALSE(phrase(codeCalculAlgebrique, "c;a+1"));
+    EXPECT_EQ(Pools(f), avant);
+    EXPECT_FALSE(phrase(codeCalculAlgebrique, "a;2"));
+    EXPECT_EQ(Pools(f), avant);
+    EXPECT_EQ(nomObjet(f, 14), "a");
+    crochetsCreation.ligneCreationObjet = [](const TfigureKorimble&, int, std::uint8_t) { return std::string(255, 'x'); };
+    EXPECT_TRUE(phrase(codeCalculAlgebrique, "a;2"));
+    EXPECT_EQ(objetNumero(f, 14).codeConstruction, codeCalculAlgebrique);
+    EXPECT_EQ(f.nombreObjets, 14);
+}
+
 TEST_F(Creation, SegmentsOfPairsAreMadeWhileThereIsRoomAndNeverTwice) {
     point("A", 0, 0, 0);
     point("B", 1, 0, 0);
@@ -223,12 +240,14 @@ protected:
 TEST_F(Redefinition, APilotOfALocusStaysAFreeObjectOnAnInterval) {
     EXPECT_FALSE(phrase(codeIntersectionDroites, "A;B;C;D;P"));
     ASSERT_FALSE(boites.empty());
-    EXPECT_EQ(boites.back().text.find(phraseDeNumero(554).substr(3, 10)) != std::string::npos, true);
+    std::string attendu = phraseAvecSautsDeLigne(554);
+    attendu.replace(attendu.find("#1"), 2, "P");
+    EXPECT_EQ(boites.back().text, attendu);
 }
 
 TEST_F(Redefinition, APilotOfALocusMayBecomeAFreePointOnACircle) {
     phrase(codePointSurCercle, "P;c;0.5");
-    for (const auto& boite : boites) EXPECT_EQ(boite.text.find("pilote"), std::string::npos) << boite.text;
+    EXPECT_TRUE(boites.empty());
     EXPECT_EQ(objetNumero(f, numero("P")).codeConstruction, codePointSurCercle);
 }
 
