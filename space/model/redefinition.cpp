@@ -79,9 +79,8 @@ int utilisateurAvecRepere(const TfigureKorimble& f, int a, TcategorieObjet categ
         const Tprototype* p = prototypeDe(f, i);
         if (!p || p->droitesDonneesGraduees.estVide()) continue;
         for (int g = 1; g <= p->nombreDonnes && g <= nombreMaxDonnes; ++g) {
-            const auto k = static_cast<std::size_t>(g);
             const auto place = static_cast<std::size_t>(g - 1);
-            const bool donneeMunie = p->categoriesDonnes[k - 1] == categorie &&
+            const bool donneeMunie = p->categoriesDonnes[place] == categorie &&
                                      p->droitesDonneesGraduees.contient(static_cast<unsigned>(g + nombreObjetsPredefinis)) &&
                                      antecedentObjet(f, i, p->placesDonnes[place]) == a;
             if (donneeMunie || parSonCode(i)) return i;
@@ -92,10 +91,12 @@ int utilisateurAvecRepere(const TfigureKorimble& f, int a, TcategorieObjet categ
 
 }  // namespace
 
-void verifieRedefinition(const TfigureKorimble& f, int a, std::uint8_t code, std::uint16_t& erreur) {
-    if (bloque(erreur)) return;
+void verifieRedefinition(const TfigureKorimble& f, int a, std::uint8_t code, std::uint16_t& erreurDemande) {
+    if (bloque(erreurDemande)) return;
     (void)code;  // the new code is the one now installed at a
     const std::string nom = nomObjet(f, a);
+    // A reason the request already carries does not stop the checks.
+    std::uint16_t erreur = 0;
     for (int c = premierObjetUtilisateur; c <= f.nombreObjets; ++c) {
         const TdescripteurObjet& d = objetNumero(f, c);
         switch (d.codeConstruction) {
@@ -124,7 +125,10 @@ void verifieRedefinition(const TfigureKorimble& f, int a, std::uint8_t code, std
                 break;
             default: break;
         }
-        if (erreur != 0) return;
+        if (erreur != 0) {
+            erreurDemande = erreur;
+            return;
+        }
     }
 }
 

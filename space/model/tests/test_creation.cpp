@@ -259,6 +259,17 @@ TEST_F(Redefinition, AnObjectSetByADirectAssignmentStaysFree) {
     EXPECT_EQ(boites.back().text, attendu);
 }
 
+TEST_F(Redefinition, AReasonFromTheReadingDoesNotHideAnObjectThatMustStayFree) {
+    // The formula reads an invalid object: the reading gives reason 437.
+    const auto z = reel("z", 1);
+    objetNumero(f, z).objetInvalide = 1;
+    EXPECT_FALSE(phrase(codeCalculAlgebrique, "a;z+1"));
+    ASSERT_FALSE(boites.empty());
+    std::string attendu = phraseAvecSautsDeLigne(546);
+    attendu.replace(attendu.find("#1"), 2, "a");
+    EXPECT_EQ(boites.back().text, attendu);
+}
+
 TEST_F(Redefinition, AnObjectRedefinedFromALaterOneMovesAfterIt) {
     const auto c = objet(codeCalculAlgebrique, "m", {}, {}, {"a+1"});
     const auto d = reel("d", 5);
