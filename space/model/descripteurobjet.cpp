@@ -31,16 +31,18 @@ bool avecSolide(const TdescripteurObjet& o) {
     return codeSolide(o.codeConstruction) && genreSolideDeCategorie(o.categorie) != 0;
 }
 
+// The request's analysis of formula k (from 0), or none past the request's slots.
+const TanalyseExpression* analyseDemande(const TdemandeCreation& d, int k) {
+    return k < capaciteExpressionsDemande ? &d.expressionsDemande[static_cast<std::size_t>(k)] : nullptr;
+}
+
+}  // namespace
+
 // The constants a formula stores: none when its value is kept in a real of its object.
 std::uint8_t constantesStockees(const TanalyseExpression& a) {
     if (a.estConstante) return 0;
     const int n = a.derniereConstante - (base::premierRegistreConstante - 1);
     return static_cast<std::uint8_t>(std::clamp(n, 0, base::capaciteConstantesFormule));
-}
-
-// The request's analysis of formula k (from 0), or none past the request's slots.
-const TanalyseExpression* analyseDemande(const TdemandeCreation& d, int k) {
-    return k < capaciteExpressionsDemande ? &d.expressionsDemande[static_cast<std::size_t>(k)] : nullptr;
 }
 
 // Writes one formula at the ends of the text, operand and constant pools; the room has been
@@ -65,8 +67,6 @@ void ecritExpression(TfigureKorimble& f, TdescripteurExpression& e, const Tanaly
         f.nombreConstantes = static_cast<std::uint16_t>(f.nombreConstantes + e.nbConstantes);
     }
 }
-
-}  // namespace
 
 void initialiseDescripteurObjet(const TfigureKorimble&, int couleur, TdescripteurObjet& d) {
     d.objetUnite = 0;

@@ -48,6 +48,12 @@ std::uint16_t verifiePlacesObjet(const TfigureKorimble& f, const TbesoinsObjet& 
 // named by its two points.
 std::string entreeNomsDemande(const TdemandeCreation& d);
 
+// The constants a formula stores: none when its value is kept in a real of its object.
+std::uint8_t constantesStockees(const TanalyseExpression& a);
+// Writes one formula (none: an empty one) at the ends of the text, operand and constant pools
+// into e; the room has been checked.
+void ecritExpression(TfigureKorimble& f, TdescripteurExpression& e, const TanalyseExpression* a);
+
 // Gives the request's descriptor its slots and pool stretches (solid, extension or mesh slot,
 // reals, antecedents, names entry, function record, curve points, formulas) and copies the
 // request's data into them. Everything is checked first: a refused object sets erreur to 535

@@ -1,0 +1,44 @@
+#pragma once
+// What the model asks of the figure text and of the windows, the subsystems built above it:
+// the reading of a request's arguments, the rules of names, the list of objects to rename, an
+// object's creation line, and two window services. Those subsystems fill this one table when
+// the library loads; tests fill it with a request builder. An empty entry does what its
+// comment says.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "space/foundation/figure.h"
+#include "space/model/demande.h"
+
+namespace kr {
+
+struct CrochetsCreation {
+    // Reads the request's argument text by its code into its descriptor, reals, antecedents,
+    // formulas, name and object number; leaves 0, a reason or an error in erreur. Empty: every
+    // request is refused with 517.
+    void (*analyseArgumentsCommande)(TfigureKorimble& figure, TdemandeCreation& demande) = nullptr;
+    // Leaves erreur alone when the name follows the category's rules, else the rule's phrase
+    // (595, 637-642) with #1 set. Empty: every name is valid.
+    void (*verifieNom)(TcategorieObjet categorie, std::string_view nom, std::uint16_t& erreur) = nullptr;
+    // The name u of a vector's designation "vec(u)"; erreur when it is not of that form. Empty:
+    // the designation is read as it is.
+    void (*extraitNomVecteur)(std::string& nom, std::uint16_t& erreur) = nullptr;
+    // The existing objects a rename may take, in the order written (667 for codes 33 and 34).
+    // Empty: 517.
+    void (*analyseListeObjetsRenommables)(const TfigureKorimble& figure, std::string_view item, std::uint8_t origine,
+                                          std::uint8_t& nombre, std::array<std::uint8_t, 256>& liste,
+                                          std::uint16_t& erreur) = nullptr;
+    // The object's creation line in that language (1 French, 2 English, 3 German), as the
+    // figure text writes it, not cut. Empty: no line is measured.
+    std::string (*ligneCreationObjet)(const TfigureKorimble& figure, int objet, std::uint8_t langue) = nullptr;
+    // The dependants of the keyboard-piloted object marked again. Empty: nothing.
+    void (*marqueDependantsPilote)(TfigureKorimble& figure) = nullptr;
+    // The figure's shared values handed to the other figures. Empty: nothing.
+    void (*exporteValeursPartagees)(TfigureKorimble& figure) = nullptr;
+};
+
+extern CrochetsCreation crochetsCreation;
+
+}  // namespace kr

@@ -1,0 +1,281 @@
+#include "space/model/renumerotation.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+#include <string>
+
+#include "space/foundation/objets.h"
+#include "space/model/descripteurobjet.h"
+#include "space/model/solides.h"
+#include "space/model/stockage.h"
+#include "space/model/stockfonctions.h"
+
+namespace kr {
+
+namespace {
+
+constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;
+// Far more moves than any order of 255 objects needs: past it the order cannot be reached.
+constexpr long deplacementsMax = static_cast<long>(capaciteObjets) * capaciteObjets;
+constexpr std::uint16_t erreurAutoDependance = 562;
+constexpr std::uint16_t erreurDependanceMutuelle = 536;
+
+bool bloque(std::uint16_t erreur) { return erreur > dernierCodeNonBloquant; }
+
+// Removes b entries at first index p (from 1) of a pool of n used entries.
+template <class T, std::size_t N>
+void retireEntrees(std::array<T, N>& pool, std::uint16_t& n, int p, int b) {
+    if (b <= 0 || p < 1 || p - 1 + b > n) throw base::ErreurIntervalle("pool stretch");
+    std::copy(pool.begin() + (p - 1 + b), pool.begin() + n, pool.begin() + (p - 1));
+    std::fill(pool.begin() + (n - b), pool.begin() + n, T{});
+    n = static_cast<std::uint16_t>(n - b);
+}
+
+// Every stretch with entries starting above p moves down by b.
+template <class Nombre, class Premier>
+void abaisseDebuts(Nombre& nombre, Premier& premier, int p, int b) {
+    if (nombre != 0 && premier > p) premier = static_cast<Premier>(premier - b);
+}
+
+void renumerote(std::uint8_t& numero, const TnouveauxNumeros& nouveaux) { numero = nouveaux[numero]; }
+
+void renumeroteEnsemble(TensembleObjets& ensemble, const TnouveauxNumeros& nouveaux) {
+    if (ensemble.estVide()) return;
+    TensembleObjets nouvel{};
+    for (unsigned k = 1; k < 256; ++k)
+        if (ensemble.contient(k)) nouvel.ajoute(nouveaux[k]);
+    nouvel.retire(0);
+    ensemble = nouvel;
+}
+
+// The smallest member of the set above n, 0 when there is none.
+int premierMembreApres(const TensembleObjets& s, int n) {
+    for (int e = n + 1; e < 256;) {
+        const unsigned octet = s.octets[static_cast<std::size_t>(e / 8)] >> (e % 8);
+        if (octet != 0) return e + std::countr_zero(octet);
+        e = (e / 8 + 1) * 8;
+    }
+    return 0;
+}
+
+void echec(std::uint16_t& erreur, std::uint16_t numero, const std::string& un, const std::string& deux = {}) {
+    erreur = numero;
+    nomErreur1.affecte(un);
+    nomErreur2.affecte(deux);
+}
+
+// The first object i from debut built from a later object, and the first such object j;
+// 562 when i is built from itself.
+bool chercheAntecedentPosterieur(const TfigureKorimble& f, int debut, int& i, int& j, std::uint16_t& erreur) {
+    for (i = debut; i <= f.nombreObjets; ++i) {
+        const TensembleObjets antecedents = ensembleAntecedents(f, i);
+        if (antecedents.contient(static_cast<unsigned>(i))) {
+            echec(erreur, erreurAutoDependance, designationObjet(f, i));
+            return false;
+        }
+        j = premierMembreApres(antecedents, i);
+        if (j != 0 && j <= f.nombreObjets) return true;
+    }
+    return false;
+}
+
+bool peutDeplacerObjet(const TfigureKorimble& f, int m, int j) {
+    for (int k = m; k <= j; ++k)
+        if (ensembleAntecedents(f, k).contient(static_cast<unsigned>(m))) return false;
+    return true;
+}
+
+// Moves the nearest object before j that may go after it: its number, 0 when none may.
+int repousseObjet(TfigureKorimble& f, int j) {
+    for (int m = j - 1; m >= premierObjetUtilisateur; --m) {
+        if (!peutDeplacerObjet(f, m, j)) continue;
+        deplaceObjet(f, m, j);
+        return m;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void retireTexteExpression(TfigureKorimble& f, int k) {
+    if (k < 1 || k > capaciteExpressions) return;
+    TdescripteurExpression& x = expressionNumero(f, k);
+    const int b = x.longueurTexte;
+    const int p = x.debutTexte;
+    x.longueurTexte = 0;
+    if (b == 0) return;
+    if (p < 1 || static_cast<std::size_t>(p - 1 + b) > f.texteExpressions.size())
+        throw base::ErreurIntervalle("expression text");
+    for (int e = 1; e <= f.nombreExpressions; ++e) {
+        TdescripteurExpression& y = expressionNumero(f, e);
+        if (y.longueurTexte != 0 && y.debutTexte > p) y.debutTexte = static_cast<std::uint16_t>(y.debutTexte - b);
+    }
+    f.texteExpressions.erase(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(b));
+}
+
+void libereExpression(TfigureKorimble& f, int k) {
+    if (k < 1 || k > capaciteExpressions) return;
+    TdescripteurExpression& x = expressionNumero(f, k);
+    if (const int b = x.nbConstantes; b > 0) {
+        const int p = x.premiereConstante;
+        x.nbConstantes = 0;
+        for (int e = 1; e <= f.nombreExpressions; ++e) {
+            TdescripteurExpression& y = expressionNumero(f, e);
+            abaisseDebuts(y.nbConstantes, y.premiereConstante, p, b);
+        }
+        retireEntrees(f.constantes, f.nombreConstantes, p, b);
+    }
+    retireTexteExpression(f, k);
+    if (const int b = x.nbOperandes; b > 0) {
+        const int p = x.premierOperande;
+        x.nbOperandes = 0;
+        for (int e = 1; e <= f.nombreExpressions; ++e) {
+            TdescripteurExpression& y = expressionNumero(f, e);
+            abaisseDebuts(y.nbOperandes, y.premierOperande, p, b);
+        }
+        retireEntrees(f.operandes, f.nombreOperandes, p, b);
+    }
+}
+
+void stockeExpression(TfigureKorimble& f, int k, const TanalyseExpression& a, std::uint16_t& erreur) {
+    if (k < 1 || k > capaciteExpressions) throw base::ErreurIntervalle("expression number");
+    const TdescripteurExpression& ancienne = expressionNumero(f, k);
+    const std::size_t texte = f.texteExpressions.size() - ancienne.longueurTexte;
+    const int operandes = f.nombreOperandes - ancienne.nbOperandes + a.longueurImage;
+    const int constantes = f.nombreConstantes - ancienne.nbConstantes + constantesStockees(a);
+    if (texte + 1 > debutMaxTexte || operandes > capaciteOperandes || constantes > capaciteConstantes) {
+        erreur = messageStructureSaturee;
+        return;
+    }
+    libereExpression(f, k);
+    ecritExpression(f, expressionNumero(f, k), &a);
+}
+
+void libereDonneesObjet(TfigureKorimble& f, int n) {
+    TdescripteurObjet& o = objetNumero(f, n);
+    auto pourChaque = [&](auto&& action) {
+        for (int k = premierObjetUtilisateur; k <= f.nombreObjets; ++k) action(objetNumero(f, k));
+    };
+
+    if (const int b = o.nbReels; b > 0) {
+        const int p = o.premierReel;
+        pourChaque([&](TdescripteurObjet& d) { abaisseDebuts(d.nbReels, d.premierReel, p, b); });
+        retireEntrees(f.reels, f.nombreReels, p, b);
+    }
+    if (const int b = o.nbExpressions; b > 0) {
+        const int p = o.premiereExpression;
+        for (int e = 0; e < b; ++e) libereExpression(f, p + e);
+        pourChaque([&](TdescripteurObjet& d) { abaisseDebuts(d.nbExpressions, d.premiereExpression, p, b); });
+        retireEntrees(f.descripteursExpressions, f.nombreExpressions, p, b);
+    }
+    if (const int b = o.nbAntecedents; b > 0) {
+        const int p = o.premierAntecedent;
+        pourChaque([&](TdescripteurObjet& d) { abaisseDebuts(d.nbAntecedents, d.premierAntecedent, p, b); });
+        retireEntrees(f.antecedents, f.nombreAntecedents, p, b);
+    }
+    if (const int b = o.longueurNom; b > 0) {
+        const int p = o.debutNom;
+        if (p < 1 || static_cast<std::size_t>(p - 1 + b) > f.texteNoms.size()) throw base::ErreurIntervalle("name");
+        pourChaque([&](TdescripteurObjet& d) { abaisseDebuts(d.longueurNom, d.debutNom, p, b); });
+        f.texteNoms.erase(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(b));
+    }
+    if (const int b = o.nbPointsCourbe; b > 0) {
+        const int p = o.premierPointCourbe;
+        pourChaque([&](TdescripteurObjet& d) { abaisseDebuts(d.nbPointsCourbe, d.premierPointCourbe, p, b); });
+        if (f.pointsCourbes) retireEntrees(*f.pointsCourbes, f.nombrePointsCourbes, p, b);
+        else f.nombrePointsCourbes = static_cast<std::uint16_t>(std::max(0, f.nombrePointsCourbes - b));
+    }
+    if (o.rangementObjet != 0) {
+        if (o.codeConstruction == typePointDansPolygone) libereExtension(f, o.rangementObjet);
+        else if (o.codeConstruction == typeMaillageGraphe || o.codeConstruction == typeMaillageLieu)
+            libereMaillage(f, o.rangementObjet);
+        else supprimeSolide(f, o.rangementObjet);
+    }
+    libereFonctionObjet(f, n);
+}
+
+bool contientAffichage(const TfigureKorimble& f) {
+    for (int k = premierObjetUtilisateur; k <= f.nombreObjets; ++k)
+        if (objetNumero(f, k).categorie == categorieAffichage) return true;
+    return false;
+}
+
+TnouveauxNumeros numerosInchanges() {
+    TnouveauxNumeros t{};
+    std::iota(t.begin(), t.end(), std::uint8_t{0});
+    return t;
+}
+
+void renumeroteReferences(TfigureKorimble& f, const TnouveauxNumeros& nouveaux) {
+    renumerote(f.objetPilote, nouveaux);
+    renumerote(f.dernierLibreBouge, nouveaux);
+    renumerote(f.objetDialogue, nouveaux);
+    renumerote(f.uniteParDefaut, nouveaux);
+    renumerote(f.repereParDefaut, nouveaux);
+    if (f.planDeFace[0] != 0)
+        for (std::uint8_t& o : f.planDeFace) renumerote(o, nouveaux);
+    if (f.planIsole[0] != 0)
+        for (std::uint8_t& o : f.planIsole) renumerote(o, nouveaux);
+    for (std::uint8_t& o : f.objetsEtapes) renumerote(o, nouveaux);
+    renumeroteEnsemble(f.selectionTrace, nouveaux);
+    renumeroteEnsemble(f.selectionCommande, nouveaux);
+    renumeroteEnsemble(f.ensembleClavier, nouveaux);
+    renumeroteEnsemble(f.objetsPlacesAleatoirement, nouveaux);
+    renumeroteEnsemble(f.droitesDonneesGraduees, nouveaux);
+    renumeroteEnsemble(f.objetsValeursEcrites, nouveaux);
+
+    for (int k = premierObjetUtilisateur; k <= f.nombreObjets; ++k) {
+        TdescripteurObjet& d = objetNumero(f, k);
+        renumerote(d.pointColle, nouveaux);
+        renumerote(d.boiteLimite, nouveaux);
+        renumerote(d.objetUnite, nouveaux);
+        for (std::uint8_t& o : d.style.objetsCouleur) renumerote(o, nouveaux);
+    }
+    for (int i = 1; i <= f.nombreAntecedents; ++i) renumerote(antecedentNumero(f, i), nouveaux);
+    for (int e = 1; e <= f.nombreExpressions; ++e) {
+        const TdescripteurExpression& x = expressionNumero(f, e);
+        if (x.nbOperandes < 2) continue;
+        // Code image: byte 2 the operand count, the operands from byte 4.
+        const int n = operandeNumero(f, x.premierOperande + 1L);
+        for (int j = 0; j < n && 4 + j <= x.nbOperandes; ++j)
+            renumerote(operandeNumero(f, x.premierOperande + 3L + j), nouveaux);
+    }
+}
+
+void deplaceObjet(TfigureKorimble& f, int m, int j) {
+    if (m < premierObjetUtilisateur || j < premierObjetUtilisateur || m > f.nombreObjets || j > f.nombreObjets)
+        throw base::ErreurIntervalle("object to move");
+    if (m == j) return;
+    TnouveauxNumeros nouveaux = numerosInchanges();
+    auto debut = f.descripteurs.begin();
+    nouveaux[static_cast<std::size_t>(m)] = static_cast<std::uint8_t>(j);
+    if (m < j) {
+        std::rotate(debut + m, debut + m + 1, debut + j + 1);
+        for (int k = m + 1; k <= j; ++k) nouveaux[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(k - 1);
+    } else {
+        std::rotate(debut + j, debut + m, debut + m + 1);
+        for (int k = j; k < m; ++k) nouveaux[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(k + 1);
+    }
+    renumeroteReferences(f, nouveaux);
+}
+
+bool verifieDependances(TfigureKorimble& f, std::uint16_t& erreur) {
+    if (bloque(erreur)) return true;
+    // A move from m leaves the objects below m and below i as they were: the search goes on
+    // from the lower of the two.
+    int debut = premierObjetUtilisateur;
+    for (long deplacements = 0;; ++deplacements) {
+        int i = 0, j = 0;
+        if (!chercheAntecedentPosterieur(f, debut, i, j, erreur)) return bloque(erreur);
+        const int m = deplacements < deplacementsMax ? repousseObjet(f, j) : 0;
+        if (m != 0) {
+            debut = std::min(i, m);
+            continue;
+        }
+        echec(erreur, erreurDependanceMutuelle, designationObjet(f, j), designationObjet(f, i));
+        return true;
+    }
+}
+
+}  // namespace kr
