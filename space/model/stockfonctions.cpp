@@ -15,31 +15,6 @@ void nouveauStockFonctions(TfigureKorimble& f) {
     f.stockFonctions = new TstockFonctions{};
 }
 
-void libereStockFonctions(TstockFonctions*& stock) {
-    if (!stock) return;
-    for (std::size_t k = 0; k < stock->fonctions.size(); ++k)
-        if (stock->possedees[k]) libereFonction(stock->fonctions[k]);
-    delete stock;
-    stock = nullptr;
-}
-
-void copieStockFonctions(const TstockFonctions* source, TstockFonctions*& cible) {
-    libereStockFonctions(cible);
-    cible = new TstockFonctions{};
-    if (!source) return;
-    for (std::size_t k = 0; k < source->fonctions.size(); ++k) {
-        if (!source->fonctions[k]) continue;
-        copieFonction(source->fonctions[k], cible->fonctions[k]);
-        cible->possedees[k] = 1;
-    }
-}
-
-std::uint8_t premiereFonctionLibre(const TstockFonctions& stock) {
-    for (std::size_t k = 0; k < stock.fonctions.size(); ++k)
-        if (!stock.fonctions[k]) return static_cast<std::uint8_t>(k + 1);
-    return 0;
-}
-
 int nombreFonctionsLibres(const TstockFonctions& stock) {
     int n = 0;
     for (const Tfonction* p : stock.fonctions)
@@ -83,35 +58,16 @@ Tfonction* fonctionObjet(const TfigureKorimble& f, int objet) {
     return f.stockFonctions->fonctions[place - 1u];
 }
 
-void nouvelleFonction(std::uint8_t genre, Tfonction*& fonction) {
-    libereFonction(fonction);
-    fonction = new Tfonction{};
-    fonction->genreFonction = genre;
-}
-
-void libereFonction(Tfonction*& fonction) {
-    if (!fonction) return;
-    for (std::size_t k = 0; k < fonction->fonctionsImbriquees.size(); ++k)
-        if (fonction->imbriqueesPossedees[k]) libereFonction(fonction->fonctionsImbriquees[k]);
-    libereFigure(fonction->sousFigure);
-    delete fonction;
-    fonction = nullptr;
-}
-
-void copieFonction(const Tfonction* source, Tfonction*& fonction) {
-    libereFonction(fonction);
-    if (!source) return;
-    fonction = new Tfonction(*source);
-    // The copy owns what it holds: called records and sub-figure are copied, never shared.
-    for (std::size_t k = 0; k < fonction->fonctionsImbriquees.size(); ++k) {
-        fonction->fonctionsImbriquees[k] = nullptr;
-        fonction->imbriqueesPossedees[k] = 0;
-        if (!source->fonctionsImbriquees[k]) continue;
-        copieFonction(source->fonctionsImbriquees[k], fonction->fonctionsImbriquees[k]);
-        fonction->imbriqueesPossedees[k] = 1;
-    }
-    fonction->sousFigure = nullptr;
-    if (source->sousFigure) copieFigure(*source->sousFigure, fonction->sousFigure);
-}
-
 }  // namespace kr
+
+template <>
+void base::libereSousFigure<kr::TfigureKorimble>(kr::TfigureKorimble* figure) noexcept {
+    kr::libereFigure(figure);
+}
+
+template <>
+kr::TfigureKorimble* base::copieSousFigure<kr::TfigureKorimble>(const kr::TfigureKorimble& figure) {
+    kr::TfigureKorimble* copie = nullptr;
+    kr::copieFigure(figure, copie);
+    return copie;
+}
