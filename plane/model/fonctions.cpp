@@ -1,5 +1,6 @@
 #include "plane/model/fonctions.h"
 
+#include "base/stockfonctions.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/figures.h"
 
@@ -19,33 +20,17 @@ void nouveauStockFonctions(TstockFonctions*& stock) {
 void LibereStockFonctions::operator()(TstockFonctions* stock) const noexcept { libereStockFonctions(stock); }
 
 std::uint8_t nouvelleFonctionObjet(TfigureVarenda& figure, std::uint16_t code) {
-    if (!figure.stockFonctions) return 0;
-    TstockFonctions& stock = *figure.stockFonctions;
-    const std::uint8_t place = emplacementFonctionLibre(stock);
-    if (place == 0) return 0;
-    nouvelleFonction(genreFonctionDeCode(code), stock.fonctions[place - 1u]);
-    stock.possedees[place - 1u] = 1;
-    return place;
+    return base::nouvelleFonctionEnPlace(figure.stockFonctions.get(), genreFonctionDeCode(code));
 }
 
 void libereFonctionObjet(TfigureVarenda& figure, std::uint8_t objet) {
     TdescripteurObjet& d = objetNumero(figure, objet);
-    const std::uint8_t place = d.caseFonction;
-    if (place == 0) return;
-    if (figure.stockFonctions && place <= capaciteStockFonctions) {
-        TstockFonctions& stock = *figure.stockFonctions;
-        if (stock.possedees[place - 1u])
-            libereFonction(stock.fonctions[place - 1u]);
-        stock.fonctions[place - 1u] = nullptr;
-        stock.possedees[place - 1u] = 0;
-    }
+    base::libereFonctionEnPlace(figure.stockFonctions.get(), d.caseFonction);
     d.caseFonction = 0;
 }
 
 Tfonction* fonctionObjet(const TfigureVarenda& figure, std::uint8_t objet) {
-    const std::uint8_t place = objetNumero(figure, objet).caseFonction;
-    if (place == 0 || place > capaciteStockFonctions || !figure.stockFonctions) return nullptr;
-    return figure.stockFonctions->fonctions[place - 1u];
+    return base::fonctionEnPlace(figure.stockFonctions.get(), objetNumero(figure, objet).caseFonction);
 }
 
 }  // namespace vr

@@ -1,5 +1,6 @@
 #include "space/model/stockfonctions.h"
 
+#include "base/stockfonctions.h"
 #include "space/foundation/catalogue.h"
 #include "space/model/nouvellefigure.h"
 
@@ -23,13 +24,7 @@ int nombreFonctionsLibres(const TstockFonctions& stock) {
 }
 
 std::uint8_t nouvelleFonctionObjet(TfigureKorimble& f, std::uint16_t code) {
-    if (!f.stockFonctions) return 0;
-    TstockFonctions& stock = *f.stockFonctions;
-    const std::uint8_t place = premiereFonctionLibre(stock);
-    if (place == 0) return 0;
-    nouvelleFonction(genreFonctionDeCode(code), stock.fonctions[place - 1u]);
-    stock.possedees[place - 1u] = 1;
-    return place;
+    return base::nouvelleFonctionEnPlace(f.stockFonctions, genreFonctionDeCode(code));
 }
 
 void libereFonctionObjet(TfigureKorimble& f, int objet) {
@@ -41,21 +36,12 @@ void libereFonctionObjet(TfigureKorimble& f, int objet) {
     case categorieFonction3: break;
     default: return;
     }
-    const std::uint8_t place = d.fonctionObjet;
-    if (place == 0) return;
-    if (f.stockFonctions && place <= capaciteStockFonctions) {
-        TstockFonctions& stock = *f.stockFonctions;
-        if (stock.possedees[place - 1u]) libereFonction(stock.fonctions[place - 1u]);
-        stock.fonctions[place - 1u] = nullptr;
-        stock.possedees[place - 1u] = 0;
-    }
+    base::libereFonctionEnPlace(f.stockFonctions, d.fonctionObjet);
     d.fonctionObjet = 0;
 }
 
 Tfonction* fonctionObjet(const TfigureKorimble& f, int objet) {
-    const std::uint8_t place = objetNumero(f, objet).fonctionObjet;
-    if (place == 0 || place > capaciteStockFonctions || !f.stockFonctions) return nullptr;
-    return f.stockFonctions->fonctions[place - 1u];
+    return base::fonctionEnPlace(f.stockFonctions, objetNumero(f, objet).fonctionObjet);
 }
 
 }  // namespace kr
