@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 #include "base/ensemble.h"
 #include "base/machine.h"
@@ -30,17 +33,109 @@ enum : std::uint8_t {
     fonctionConstruction = 6,  // computed in its own sub-figure
 };
 
+// How a sub-figure a record owns is freed and copied: each library declares both for its figure
+// record beside its record type; a plain figure is deleted and copied as a value.
+template <class Figure>
+void libereSousFigure(Figure* figure) noexcept {
+    delete figure;
+}
+template <class Figure>
+Figure* copieSousFigure(const Figure& figure) {
+    return new Figure(figure);
+}
+
+// A figure a record owns, null when none. Read as the pointer; assigning a pointer takes that
+// figure over and frees the one held before; a copy is a figure of its own.
+template <class Figure>
+class SousFigureDetenue {
+public:
+    SousFigureDetenue() = default;
+    SousFigureDetenue(const SousFigureDetenue& source)
+        : figure_(source.figure_ ? copieSousFigure(*source.figure_) : nullptr) {}
+    SousFigureDetenue(SousFigureDetenue&& source) noexcept : figure_(std::exchange(source.figure_, nullptr)) {}
+    SousFigureDetenue& operator=(SousFigureDetenue source) noexcept {
+        std::swap(figure_, source.figure_);
+        return *this;
+    }
+    ~SousFigureDetenue() { vide(); }
+
+    SousFigureDetenue& operator=(Figure* figure) noexcept {
+        if (figure != figure_) {
+            vide();
+            figure_ = figure;
+        }
+        return *this;
+    }
+    operator Figure*() const noexcept { return figure_; }
+    Figure* operator->() const noexcept { return figure_; }
+    Figure& operator*() const noexcept { return *figure_; }
+
+private:
+    void vide() noexcept {
+        if (figure_) libereSousFigure(std::exchange(figure_, nullptr));
+    }
+    Figure* figure_{};
+};
+
+namespace detail {
+
+// A table of records, some owned (flag 1), the others borrowed.
+template <class Fonction, std::size_t N>
+void libereTableFonctions(std::array<Fonction*, N>& fonctions, std::array<std::uint8_t, N>& possedees) noexcept {
+    for (std::size_t k = 0; k < N; ++k) {
+        if (possedees[k]) delete fonctions[k];
+        fonctions[k] = nullptr;
+        possedees[k] = 0;
+    }
+}
+
+// Into an empty table: every record of the source copied, and owned, never shared.
+template <class Fonction, std::size_t N>
+void copieTableFonctions(const std::array<Fonction*, N>& source, std::array<Fonction*, N>& fonctions,
+                         std::array<std::uint8_t, N>& possedees) {
+    for (std::size_t k = 0; k < N; ++k) {
+        if (!source[k]) continue;
+        fonctions[k] = new Fonction(*source[k]);
+        possedees[k] = 1;
+    }
+}
+
+}  // namespace detail
+
+// The records the calls of a formula or sequence reach, code 200 + k at [k - 1], and which of
+// them the record owns. Freed with the record; a copy owns a copy of each.
+template <class Fonction>
+struct TappelsImbriques {
+    std::array<Fonction*, capaciteFonctionsImbriquees> fonctionsImbriquees{};
+    std::array<std::uint8_t, capaciteFonctionsImbriquees> imbriqueesPossedees{};
+
+    TappelsImbriques() = default;
+    // Delegating first, so that what was copied before a failure is freed.
+    TappelsImbriques(const TappelsImbriques& source) : TappelsImbriques() {
+        detail::copieTableFonctions(source.fonctionsImbriquees, fonctionsImbriquees, imbriqueesPossedees);
+    }
+    TappelsImbriques(TappelsImbriques&& source) noexcept : TappelsImbriques() { echange(source); }
+    TappelsImbriques& operator=(TappelsImbriques source) noexcept {
+        echange(source);
+        return *this;
+    }
+    ~TappelsImbriques() { detail::libereTableFonctions(fonctionsImbriquees, imbriqueesPossedees); }
+
+private:
+    void echange(TappelsImbriques& autre) noexcept {
+        std::swap(fonctionsImbriquees, autre.fonctionsImbriquees);
+        std::swap(imbriqueesPossedees, autre.imbriqueesPossedees);
+    }
+};
+
 // One function record. Which fields mean something depends on genreFonction; the others stay
-// zero.
+// zero. It owns its nested records and its sub-figure: freeing it is its destructor, and a copy
+// is deep.
 template <class Figure, class Fonction>
-struct TfonctionFormules : TexecutionProgramme {
+struct TfonctionFormules : TexecutionProgramme, TappelsImbriques<Fonction> {
     std::uint8_t genreFonction{};
     std::int32_t premierIndice{};  // first index of a sequence
 
-    // Formulas and sequences (kinds 1 to 3): the records their calls reach, code 200 + k at
-    // [k - 1], and which of them this record owns.
-    std::array<Fonction*, capaciteFonctionsImbriquees> fonctionsImbriquees{};
-    std::array<std::uint8_t, capaciteFonctionsImbriquees> imbriqueesPossedees{};
     std::uint8_t estConstante{};
     std::array<std::uint8_t, 3> variableSeule{};  // the formula is x, y or z alone
     double valeurConstante{};
@@ -68,9 +163,68 @@ struct TfonctionFormules : TexecutionProgramme {
     std::array<std::uint16_t, 3> reelsEntrees{};
     Ensemble256 objetsARecalculer{};
     std::uint16_t reelResultat{};
-    Figure* sousFigure{};  // owned
+    SousFigureDetenue<Figure> sousFigure;
     std::uint8_t premierObjetARecalculer{};
 };
+
+// A figure's store of records, slot k at [k - 1]. A prototype's sub-figure may refer to the
+// records of its owner's given functions without owning them (possedees 0). Freed with the
+// records it owns; a copy owns a copy of every record.
+template <class Fonction, std::size_t N>
+struct TstockFonctionsFormules {
+    std::array<Fonction*, N> fonctions{};
+    std::array<std::uint8_t, N> possedees{};
+
+    TstockFonctionsFormules() = default;
+    TstockFonctionsFormules(const TstockFonctionsFormules& source) : TstockFonctionsFormules() {
+        detail::copieTableFonctions(source.fonctions, fonctions, possedees);
+    }
+    TstockFonctionsFormules& operator=(const TstockFonctionsFormules&) = delete;
+    ~TstockFonctionsFormules() { detail::libereTableFonctions(fonctions, possedees); }
+};
+
+// The store freed with every record it owns; the pointer is null afterwards.
+template <class Stock>
+void libereStockFonctions(Stock*& stock) noexcept {
+    delete std::exchange(stock, nullptr);
+}
+
+// The target is given a new store holding an owned copy of every record of the source (an empty
+// one when there is no source); the one it held is freed.
+template <class Stock>
+void copieStockFonctions(const Stock* source, Stock*& cible) {
+    delete std::exchange(cible, source ? new Stock(*source) : new Stock{});
+}
+
+// The lowest slot with no record, 0 when all are taken.
+template <class Fonction, std::size_t N>
+std::uint8_t emplacementFonctionLibre(const TstockFonctionsFormules<Fonction, N>& stock) {
+    for (std::size_t k = 0; k < N; ++k)
+        if (!stock.fonctions[k]) return static_cast<std::uint8_t>(k + 1);
+    return 0;
+}
+
+// Records: made of a kind (the one held freed first), freed with what they own, copied deep (the
+// one held freed once the copy is made).
+template <class Fonction>
+concept FonctionFormules = std::derived_from<Fonction, TappelsImbriques<Fonction>>;
+
+template <FonctionFormules Fonction>
+void libereFonction(Fonction*& fonction) noexcept {
+    delete std::exchange(fonction, nullptr);
+}
+
+template <FonctionFormules Fonction>
+void nouvelleFonction(std::uint8_t genre, Fonction*& fonction) {
+    libereFonction(fonction);
+    fonction = new Fonction{};
+    fonction->genreFonction = genre;
+}
+
+template <FonctionFormules Fonction>
+void copieFonction(const std::type_identity_t<Fonction>* source, Fonction*& fonction) {
+    delete std::exchange(fonction, source ? new Fonction(*source) : nullptr);
+}
 
 // The value of a genre-6 record: each library defines it for its record type.
 template <class Fonction>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -346,6 +347,47 @@ double distanceDroite(double px, double py, double ax, double ay, double bx, dou
     return std::abs((bx - ax) * (py - ay) - (by - ay) * (px - ax)) / l;
 }
 
+// What the visible parts paint at (px, py), none when the point lies too near one of their
+// edges to say.
+std::optional<bool> peintParMorceaux(const TdecoupageCercle& d, const Figure& f, double px, double py, double dc,
+                                     double marge) {
+    bool peint = false;
+    for (int i = 0; i < d.nbArcs && !peint; ++i) {
+        const double sx = d.debutX[i], sy = d.debutY[i], ex = d.finX[i], ey = d.finY[i];
+        if (d.remplir) {
+            // The device's chord joins the points where the radials through the
+            // two ends meet the circle.
+            const double ns = std::hypot(sx - f.cx, sy - f.cy),
+                         ne = std::hypot(ex - f.cx, ey - f.cy);
+            const double csx = f.cx + (sx - f.cx) * f.rayon / ns,
+                         csy = f.cy + (sy - f.cy) * f.rayon / ns,
+                         cex = f.cx + (ex - f.cx) * f.rayon / ne,
+                         cey = f.cy + (ey - f.cy) * f.rayon / ne;
+            if (distanceDroite(px, py, csx, csy, cex, cey) < marge) return std::nullopt;
+            peint =
+                dc < f.rayon && (cex - csx) * (py - csy) - (cey - csy) * (px - csx) > 0;
+        } else {
+            Figure depuisDebut = f;
+            const double m = std::hypot(sx - f.cx, sy - f.cy);
+            depuisDebut.ux = (sx - f.cx) / m;
+            depuisDebut.uy = (sy - f.cy) / m;
+            const double fin =
+                sx == ex && sy == ey ? 2 * M_PI : angleDepuis(depuisDebut, ex, ey);
+            const double a = angleDepuis(depuisDebut, px, py);
+            if (std::min(a, std::abs(a - fin)) * f.rayon < marge) return std::nullopt;
+            peint = a <= fin;
+        }
+    }
+    if (!peint && d.remplir && d.nbSommets > 2) {
+        for (int i = 0, j = d.nbSommets - 1; i < d.nbSommets; j = i++)
+            if (distanceDroite(px, py, d.sommets[i].x, d.sommets[i].y, d.sommets[j].x,
+                               d.sommets[j].y) < marge)
+                return std::nullopt;
+        peint = dansPolygone(d, px, py);
+    }
+    return peint;
+}
+
 }  // namespace
 
 TEST(ArcsVisibles, RandomCirclesAndArcsPaintTheirVisiblePart) {
@@ -425,47 +467,15 @@ TEST(ArcsVisibles, RandomCirclesAndArcsPaintTheirVisiblePart) {
                 attendu = attendu && a <= f.etendue;
             }
             // What is painted there.
-            bool peint = false;
-            if (d.toutVisible) {
-                peint = attendu;  // the device draws the whole figure
-            } else if (!d.invisible) {
-                for (int i = 0; i < d.nbArcs && !peint; ++i) {
-                    const double sx = d.debutX[i], sy = d.debutY[i], ex = d.finX[i], ey = d.finY[i];
-                    if (d.remplir) {
-                        // The device's chord joins the points where the radials through the
-                        // two ends meet the circle.
-                        const double ns = std::hypot(sx - f.cx, sy - f.cy),
-                                     ne = std::hypot(ex - f.cx, ey - f.cy);
-                        const double csx = f.cx + (sx - f.cx) * f.rayon / ns,
-                                     csy = f.cy + (sy - f.cy) * f.rayon / ns,
-                                     cex = f.cx + (ex - f.cx) * f.rayon / ne,
-                                     cey = f.cy + (ey - f.cy) * f.rayon / ne;
-                        if (distanceDroite(px, py, csx, csy, cex, cey) < marge) goto suivant;
-                        peint =
-                            dc < f.rayon && (cex - csx) * (py - csy) - (cey - csy) * (px - csx) > 0;
-                    } else {
-                        Figure depuisDebut = f;
-                        const double m = std::hypot(sx - f.cx, sy - f.cy);
-                        depuisDebut.ux = (sx - f.cx) / m;
-                        depuisDebut.uy = (sy - f.cy) / m;
-                        const double fin =
-                            sx == ex && sy == ey ? 2 * M_PI : angleDepuis(depuisDebut, ex, ey);
-                        const double a = angleDepuis(depuisDebut, px, py);
-                        if (std::min(a, std::abs(a - fin)) * f.rayon < marge) goto suivant;
-                        peint = a <= fin;
-                    }
-                }
-                if (!peint && d.remplir && d.nbSommets > 2) {
-                    for (int i = 0, j = d.nbSommets - 1; i < d.nbSommets; j = i++)
-                        if (distanceDroite(px, py, d.sommets[i].x, d.sommets[i].y, d.sommets[j].x,
-                                           d.sommets[j].y) < marge)
-                            goto suivant;
-                    peint = dansPolygone(d, px, py);
-                }
+            bool peint = attendu;  // the device draws the whole figure
+            if (!d.toutVisible) {
+                const std::optional<bool> p = d.invisible ? std::optional<bool>(false)
+                                                          : peintParMorceaux(d, f, px, py, dc, marge);
+                if (!p) continue;
+                peint = *p;
             }
             ASSERT_EQ(peint, attendu) << "at " << px << "," << py;
             peints += peint;
-        suivant:;
         }
     }
     EXPECT_GT(peints, 1000);  // the samples do reach painted parts

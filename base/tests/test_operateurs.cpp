@@ -9,6 +9,21 @@ namespace {
 // Failure is 1, success 0, and 2 a flag left untouched (the flag starts from a sentinel).
 enum Drapeau { succes = 0, echoue = 1, intact = 2 };
 
+// The flag and the result an operator left, against what the case expects.
+void verifieIssue(Drapeau attendu, bool echec, bool avant, double r, double resultat) {
+    switch (attendu) {
+    case succes:
+        EXPECT_FALSE(echec);
+        EXPECT_DOUBLE_EQ(r, resultat);
+        break;
+    case echoue: EXPECT_TRUE(echec); break;
+    case intact:
+        EXPECT_EQ(echec, avant);
+        EXPECT_DOUBLE_EQ(r, resultat);
+        break;
+    }
+}
+
 struct Binaire {
     int code;
     double x, y;
@@ -72,18 +87,8 @@ TEST(Operateurs, Binaires) {
         bool echec = c.drapeau == succes;  // the opposite of what success expects
         const bool avant = echec;
         base::appliqueOperateurBinaire(static_cast<std::uint8_t>(c.code), c.x, c.y, r, echec);
-        switch (c.drapeau) {
-        case succes:
-            EXPECT_FALSE(echec);
-            EXPECT_DOUBLE_EQ(r, c.resultat);
-            break;
-        case echoue: EXPECT_TRUE(echec); break;
-        case intact:
-            EXPECT_EQ(echec, avant);
-            EXPECT_DOUBLE_EQ(r, c.resultat);
-            EXPECT_EQ(std::signbit(r), std::signbit(c.resultat));
-            break;
-        }
+        verifieIssue(c.drapeau, echec, avant, r, c.resultat);
+        if (c.drapeau == intact) EXPECT_EQ(std::signbit(r), std::signbit(c.resultat));
     }
 }
 
@@ -137,17 +142,7 @@ TEST(Operateurs, Unaires) {
         bool echec = c.drapeau == succes;
         const bool avant = echec;
         base::appliqueFonctionUnaire(static_cast<std::uint8_t>(c.code), c.x, r, echec);
-        switch (c.drapeau) {
-        case succes:
-            EXPECT_FALSE(echec);
-            EXPECT_DOUBLE_EQ(r, c.resultat);
-            break;
-        case echoue: EXPECT_TRUE(echec); break;
-        case intact:
-            EXPECT_EQ(echec, avant);
-            EXPECT_DOUBLE_EQ(r, c.resultat);
-            break;
-        }
+        verifieIssue(c.drapeau, echec, avant, r, c.resultat);
     }
 }
 

@@ -137,8 +137,8 @@ void copieFigure(const TfigureVarenda& source, TfigureVarenda*& copie);
 // drawing, windows, prototypes, shared variables ...) stays its own, unchanged.
 void restaureCopieFigure(TfigureVarenda& figure, TfigureVarenda*& copie);
 
-// Zero-terminated texts held by raw pointer outside the figure (a prototype's help, the shared
-// table's new-figure texts).
+// Zero-terminated texts held by raw pointer outside the figure (the shared table's new-figure
+// texts).
 char* nouveauTexte(std::string_view texte);
 void libereTexte(char*& texte);
 

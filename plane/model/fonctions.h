@@ -34,19 +34,16 @@ struct Tfonction : base::TfonctionFormules<TfigureVarenda, Tfonction> {};
 
 // A figure's records, slot k at [k - 1]. A prototype's sub-figure may refer to the records of
 // its owner's given functions without owning them.
-struct TstockFonctions {
-    std::array<Tfonction*, capaciteStockFonctions> fonctions{};
-    std::array<std::uint8_t, capaciteStockFonctions> possedees{};
-};
+struct TstockFonctions : base::TstockFonctionsFormules<Tfonction, capaciteStockFonctions> {};
 
 // The store: made empty (an existing one freed first), freed with every record it owns, copied
 // deep (every record of the copy is its own).
 void nouveauStockFonctions(TstockFonctions*& stock);
-void libereStockFonctions(TstockFonctions*& stock);
-void copieStockFonctions(const TstockFonctions* source, TstockFonctions*& stock);
+using base::libereStockFonctions;
+using base::copieStockFonctions;
 
 // The lowest slot with no record, 0 when all are taken.
-std::uint8_t emplacementFonctionLibre(const TstockFonctions& stock);
+using base::emplacementFonctionLibre;
 // A new owned record of the code's kind in the lowest free slot; 0 when the store is full or
 // the figure has none.
 std::uint8_t nouvelleFonctionObjet(TfigureVarenda& figure, std::uint16_t code);
@@ -55,12 +52,18 @@ void libereFonctionObjet(TfigureVarenda& figure, std::uint8_t objet);
 // The record in the object's slot, null when there is none.
 Tfonction* fonctionObjet(const TfigureVarenda& figure, std::uint8_t objet);
 
-// Records: made of a kind (the one held freed first), freed with what they own, copied deep.
-void nouvelleFonction(std::uint8_t genre, Tfonction*& fonction);
-void libereFonction(Tfonction*& fonction);
-void copieFonction(const Tfonction* source, Tfonction*& fonction);
+// Records: made of a kind, freed with what they own, copied deep.
+using base::nouvelleFonction;
+using base::libereFonction;
+using base::copieFonction;
 
 }  // namespace vr
+
+// A record's sub-figure is freed and copied as any plane figure (fonctions.cpp).
+template <>
+void base::libereSousFigure<vr::TfigureVarenda>(vr::TfigureVarenda* figure) noexcept;
+template <>
+vr::TfigureVarenda* base::copieSousFigure<vr::TfigureVarenda>(const vr::TfigureVarenda& figure);
 
 // A plane record of genre 6 is computed in its sub-figure (plane/model/evaluation.cpp).
 template <>

@@ -207,7 +207,7 @@ void donneFonctionPrototype(TfigureVarenda& f, int objet, const Tprototype& p, c
             return;
         }
     }
-    copieFigure(sf, fonction->sousFigure);
+    fonction->sousFigure = base::copieSousFigure(sf);
 }
 
 // The result copied back: validity and reason, function record, reals and curve points.

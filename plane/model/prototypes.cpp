@@ -1,5 +1,7 @@
 #include "plane/model/prototypes.h"
 
+#include <utility>
+
 #include "plane/model/figures.h"
 
 namespace vr {
@@ -24,10 +26,7 @@ void liberePrototype(TlistePrototypes& liste, int numero) {
     if (numero < 1 || numero > capacitePrototypes) return;
     Tprototype*& p = liste.prototypes[static_cast<std::size_t>(numero - 1)];
     if (!p) return;
-    libereFigure(p->sousFigure);
-    libereTexte(p->commentaire);
-    delete p;
-    p = nullptr;
+    delete std::exchange(p, nullptr);
 }
 
 Tprototype* prototypeNumero(const TlistePrototypes* liste, int numero) {

@@ -8,6 +8,7 @@
 #include "base/chainefixe.h"
 #include "plane/foundation/modeles.h"
 #include "plane/model/figure.h"
+#include "plane/model/fonctions.h"
 
 namespace vr {
 
@@ -21,7 +22,7 @@ struct Tprototype {
     base::Chaine80 titre;  // without its brackets
     // Prompt k for given object k, prompt n + 1 for the result.
     std::array<base::Chaine80, capaciteObjetsDonnes + 1> invites{};
-    char* commentaire{};  // owned, one line of help; null when none
+    TtexteDetenu commentaire;  // one line of help; null when none
     base::ChaineCourte modeleCode;  // the model sentence as a pattern with "#1", "#2" ...
     base::ChaineCourte modeleEcrit;
     TphraseModele modele;
@@ -47,7 +48,7 @@ struct Tprototype {
     TensembleObjets nommables{};
     std::array<std::uint16_t, capaciteObjetsDonnes> reelsDonnes{};
     base::Chaine80 ordreArguments;
-    TfigureVarenda* sousFigure{};  // owned
+    base::SousFigureDetenue<TfigureVarenda> sousFigure;
     std::string definition;  // at most capaciteDefinitionPrototype characters
     std::uint8_t styleDuModele{};
     std::uint8_t couleurVariable{};
@@ -64,7 +65,7 @@ void nouvelleListePrototypes(TfigureVarenda& figure);
 // The figure lets its list go; the list and every prototype in it are freed with the last
 // holder (a command's backup may hold it a while longer).
 void liberePrototypes(TfigureVarenda& figure);
-// Frees the prototype of slot 1..50 with its sub-figure; the slot becomes empty.
+// Frees the prototype of slot 1..50 with what it owns; the slot becomes empty.
 void liberePrototype(TlistePrototypes& liste, int numero);
 // The prototype of slot 1..50, null when empty or out of range.
 Tprototype* prototypeNumero(const TlistePrototypes* liste, int numero);

@@ -11,29 +11,18 @@
 #include "plane/model/formules.h"
 #include "plane/model/machine.h"
 #include "plane/model/tests/outils.h"
+#include "testing/modelesplan.h"
 
 using namespace vr;
 
 namespace {
 
-class LangagePlan : public ::testing::Test {
+class LangagePlan : public vktest::ModelesPlan {
 protected:
     void SetUp() override {
-        initialiseTablePartagee();
-        initialiseModeles();
+        ModelesPlan::SetUp();
         initialiseFormules();
         initialisePartageFigures();
-    }
-    void TearDown() override {
-        libereModeles();
-        libereTablePartagee();
-    }
-    static TphraseAnalysee reconnais(std::string ligne) {
-        TphraseAnalysee a;
-        a.phraseLue = std::move(ligne);
-        prepareAnalysePhrase(a);
-        reconnaitPhrase(a);
-        return a;
     }
 };
 

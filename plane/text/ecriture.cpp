@@ -399,7 +399,7 @@ void ecritPrototypes(const Tprototype& p, const TfigureVarenda&, std::string& te
     ligneFinie(p.modeleEcrit.str());
     for (int k = 0; k < p.nbDonnes; ++k) ligneFinie(p.invites[static_cast<std::size_t>(k)].str());
     texte += p.invites[p.nbDonnes].str();
-    if (p.commentaire) texte += std::string(finDeLigne) + p.commentaire;
+    if (p.commentaire) texte += std::string(finDeLigne) + p.commentaire.texte();
     ligneFinie(lignePhraseAvecParametres(phraseFinPrototype, titre, 0));
 }
 

@@ -315,7 +315,7 @@ void analysePrototype(Tprototype& p, std::string_view t, std::size_t& position, 
     montre = true;
     p.incomplet = 1;
     p.droitesMunies.vide();
-    libereFigure(p.sousFigure);
+    p.sousFigure = nullptr;
     ligneErreur = numeroLigne;
 
     std::size_t finPremiere = position;
@@ -401,9 +401,9 @@ void analysePrototype(Tprototype& p, std::string_view t, std::size_t& position, 
     if (erreur != 0) return;
     std::size_t encore = apres;
     std::uint16_t ignore = 0;
-    libereTexte(p.commentaire);
+    p.commentaire.libere();
     if (!suivante.empty() && !litLignePrototype(interface, encore, ignore).empty())
-        p.commentaire = nouveauTexte(suivante);
+        p.commentaire.affecte(suivante);
 
     position += bloc.size();
     numeroLigne += sautsDeLigne(bloc);

@@ -20,16 +20,13 @@ std::uint8_t genreFonctionDeCode(std::uint16_t code);
 struct Tfonction : base::TfonctionFormules<TfigureKorimble, Tfonction> {};
 
 // Slot k at [k - 1]. A prototype's sub-figure may borrow its owner's records (possedees 0).
-struct TstockFonctions {
-    std::array<Tfonction*, capaciteStockFonctions> fonctions{};
-    std::array<std::uint8_t, capaciteStockFonctions> possedees{};
-};
+struct TstockFonctions : base::TstockFonctionsFormules<Tfonction, capaciteStockFonctions> {};
 
 void nouveauStockFonctions(TfigureKorimble& f);
-void libereStockFonctions(TstockFonctions*& stock);
+using base::libereStockFonctions;
 // The target is given a new store holding an owned deep copy of every record of the source.
-void copieStockFonctions(const TstockFonctions* source, TstockFonctions*& cible);
-std::uint8_t premiereFonctionLibre(const TstockFonctions& stock);
+using base::copieStockFonctions;
+inline std::uint8_t premiereFonctionLibre(const TstockFonctions& stock) { return base::emplacementFonctionLibre(stock); }
 int nombreFonctionsLibres(const TstockFonctions& stock);
 // A new owned record of the code's kind in the lowest free slot; 0 when full or without store.
 std::uint8_t nouvelleFonctionObjet(TfigureKorimble& f, std::uint16_t code);
@@ -37,9 +34,15 @@ std::uint8_t nouvelleFonctionObjet(TfigureKorimble& f, std::uint16_t code);
 void libereFonctionObjet(TfigureKorimble& f, int objet);
 Tfonction* fonctionObjet(const TfigureKorimble& f, int objet);
 
-// Records: made of a kind (the one held freed first), freed with what they own, copied deep.
-void nouvelleFonction(std::uint8_t genre, Tfonction*& fonction);
-void libereFonction(Tfonction*& fonction);
-void copieFonction(const Tfonction* source, Tfonction*& fonction);
+// Records: made of a kind, freed with what they own, copied deep.
+using base::nouvelleFonction;
+using base::libereFonction;
+using base::copieFonction;
 
 }  // namespace kr
+
+// A record's sub-figure is freed and copied as any space figure (stockfonctions.cpp).
+template <>
+void base::libereSousFigure<kr::TfigureKorimble>(kr::TfigureKorimble* figure) noexcept;
+template <>
+kr::TfigureKorimble* base::copieSousFigure<kr::TfigureKorimble>(const kr::TfigureKorimble& figure);

@@ -8,30 +8,16 @@
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
 #include "platform/dialogs.h"
+#include "testing/modelesplan.h"
 #include "testing/substituts.h"
 
 using namespace vr;
 
 namespace {
 
-class Modeles : public ::testing::Test {
+class Modeles : public vktest::ModelesPlan {
 protected:
     vktest::BoitesNotees boites;
-    void SetUp() override {
-        initialiseTablePartagee();
-        initialiseModeles();
-    }
-    void TearDown() override {
-        libereModeles();
-        libereTablePartagee();
-    }
-    static TphraseAnalysee reconnais(std::string ligne) {
-        TphraseAnalysee a;
-        a.phraseLue = std::move(ligne);
-        prepareAnalysePhrase(a);
-        reconnaitPhrase(a);
-        return a;
-    }
 };
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST(Prototypes, ListSlotsAndTheirRecords) {
         initialiseFigure(*p->sousFigure);
         p->sousFigure->figureProprietaire = &f;
         nouvelleFonctionObjet(*p->sousFigure, 54);
-        p->commentaire = nouveauTexte("aide");
+        p->commentaire.affecte("aide");
         p->definition = "[milieu]";
         f.listePrototypes->prototypes[slot - 1] = p;
     }
