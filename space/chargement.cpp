@@ -17,6 +17,7 @@
 #include "space/model/formules.h"
 #include "space/model/moteur.h"
 #include "space/model/nouvellefigure.h"
+#include "space/solids/calculssolides.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreCalculsValeurs, nullptr},
     {kr::enregistreCalculsPoints, nullptr},
     {kr::enregistreCalculsLignesEtSurfaces, nullptr},
+    {kr::enregistreCalculsSolides, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {
