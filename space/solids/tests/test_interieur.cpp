@@ -101,5 +101,75 @@ TEST_F(Solides, sphereEtSegment) {
 }
 
 
+TEST_F(Solides, interieurDuCubeEtDuCarre) {
+    const auto c = static_cast<std::uint8_t>(cube());
+    EXPECT_TRUE(pointDansSolide(f, c, 0.5, 0.5, 1 + 0.5e-6));
+    EXPECT_FALSE(pointDansSolide(f, c, 0.5, 0.5, 1 + 2e-6));
+    Tpoint3 a{-1, 0.5, 0.5}, b{3, 0.5, 0.5};
+    bool echec = true;
+    restreintSegmentASolide(f, c, a, echec, b);
+    ASSERT_FALSE(echec);
+    EXPECT_NEAR(a[0], 0, 1e-12);
+    EXPECT_NEAR(b[0], 1, 1e-12);
+    a = {-1, 2, 0.5};
+    b = {3, 2, 0.5};
+    restreintSegmentASolide(f, c, a, echec, b);
+    EXPECT_TRUE(echec);
+    EXPECT_EQ(a[0], -1);
+
+    // A square in the plane z = 0: its side planes bound it.
+    const auto Q = point("Q", 0, 0, 0), R = point("R", 2, 0, 0), S = point("S", 2, 2, 0), T = point("T", 0, 2, 0);
+    const int carre = objet(codePolygoneSommets, "carre", {Q, R, S, T});
+    ASSERT_TRUE(valide(carre)) << raison(carre);
+    EXPECT_TRUE(pointDansSolide(f, carre, 1, 1, 0));
+    EXPECT_FALSE(pointDansSolide(f, carre, 1, 1, 0.01));
+    EXPECT_FALSE(pointDansSolide(f, carre, 2.01, 1, 0));
+    EXPECT_FALSE(pointDansSolide(f, carre, -0.01, 1, 0));
+    a = {-1, 1, 0};
+    b = {3, 1, 0};
+    restreintSegmentASolide(f, carre, a, echec, b);
+    ASSERT_FALSE(echec);
+    EXPECT_NEAR(a[0], 0, 1e-12);
+    EXPECT_NEAR(b[0], 2, 1e-12);
+    EXPECT_NEAR(aireSolide(f, carre), 4, 1e-12);
+    EXPECT_EQ(volumeSolide(f, carre), 0);
+}
+
+TEST_F(Solides, disque) {
+    Tsolide* solide = nullptr;
+    creeSolide(solideDisque, solide);
+    auto& d = static_cast<TsolideDisque&>(*solide);
+    d.centre = {0, 0, 1};
+    d.normale = {0, 0, 1};
+    d.constante = -1;
+    d.rayon = 2;
+    EXPECT_TRUE(pointDansDisque(d, {1, 1, 1}));
+    EXPECT_FALSE(pointDansDisque(d, {1, 1, 1.01}));
+    EXPECT_FALSE(pointDansDisque(d, {2, 1, 1}));
+    EXPECT_NEAR(aireDisque(d), 4 * pi, 1e-12);
+    Tpoint3 a{-4, 0, 1}, b{4, 0, 1};
+    bool echec = true;
+    restreintSegmentADisque(d, a, echec, b);
+    ASSERT_FALSE(echec);
+    EXPECT_NEAR(a[0], -2, 1e-12);
+    EXPECT_NEAR(b[0], 2, 1e-12);
+    a = {-4, 0, 1};
+    b = {4, 0, 1.5};  // leaves the plane
+    restreintSegmentADisque(d, a, echec, b);
+    EXPECT_TRUE(echec);
+    libereSolide(solide);
+}
+
+TEST_F(Solides, calotteToujoursInvalide) {
+    const auto O = point("O", 0, 0, 0), K = point("K", 0, 0, 1), L = point("L", 1, 0, 0), M = point("M", 0, 1, 0);
+    const int sphere = objet(codeSphere, "s", {O}, {0, 0, 0, 0, 1}, {"1"});
+    ASSERT_TRUE(valide(sphere));
+    const auto d = essai::demandeObjet(f, codeCalotte, "cal", {static_cast<std::uint8_t>(sphere), K, L, M, O});
+    const auto n = essai::installeDemandeObjet(f, *d);
+    ASSERT_NE(n, 0);
+    recalculeObjet(f, n);
+    EXPECT_FALSE(valide(n));
+}
+
 }  // namespace
 }  // namespace kr

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "solidesessai.h"
@@ -170,6 +171,33 @@ TEST_F(Solides, prismeDeQuaranteCotes) {
     EXPECT_EQ(p.nombreAretes, 120);
     attendFacesOrientees(p);
     EXPECT_NEAR(volumePolyedre(p), 40 * std::sin(2 * std::numbers::pi / 40) / 2, 1e-9);
+}
+
+TEST_F(Solides, capacitesDesFacesEtDesCotes) {
+    // 41 points of a circle: a face of 41 sides.
+    std::vector<std::uint8_t> cercle;
+    for (int k = 0; k < 41; ++k) {
+        const double t = 2 * std::numbers::pi * k / 41;
+        cercle.push_back(point("", std::cos(t), std::sin(t), 0));
+    }
+    EXPECT_EQ(raison(objet(codePolygoneSommets, "x", cercle)), raisonCotesFace);
+    // 50 points of a sphere: a hull of 96 triangles.
+    std::vector<std::uint8_t> sphere;
+    for (int k = 0; k < 50; ++k) {
+        const double z = 1 - (2 * k + 1) / 50.0, t = k * std::numbers::pi * (3 - std::sqrt(5.0));
+        const double rho = std::sqrt(1 - z * z);
+        sphere.push_back(point("", rho * std::cos(t), rho * std::sin(t), z));
+    }
+    EXPECT_EQ(raison(objet(codePolyedreEnveloppe, "x", sphere)), raisonFacesPolyedre);
+    // 20 of them fit: a closed hull with Euler's count.
+    sphere.resize(20);
+    const int vingt = objet(codePolyedreEnveloppe, "y", sphere);
+    ASSERT_TRUE(valide(vingt)) << raison(vingt);
+    const TsolidePolyedre& p = polyedre(vingt);
+    EXPECT_EQ(p.nombreSommets - p.nombreAretes + p.nombreFaces, 2);
+    attendFacesOrientees(p);
+    for (int k = 0; k < p.nombreAretes; ++k)
+        EXPECT_NE(p.aretes[static_cast<std::size_t>(k)].premiereFace, p.aretes[static_cast<std::size_t>(k)].secondeFace);
 }
 
 TEST_F(Solides, sectionsEtIntersections) {
