@@ -1,6 +1,7 @@
 // Convex hulls as a drag step rebuilds them: a cube from its 8 vertices (goal under 20 us), a
 // regular prism of 40 sides (80 vertices, 42 faces) and the intersection of two such prisms
-// turned by 10 degrees about their common axis (each under 1 ms).
+// turned by 10 degrees about their common axis (each under 1 ms). The common base of the last
+// has 80 sides, more than a face holds: the step measured ends in that refusal.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -71,7 +72,7 @@ void BM_IntersectionDeDeuxPrismes(benchmark::State& state) {
     essai::FigureNeuve figure;
     TfigureKorimble& f = *figure;
     const std::uint8_t a = prisme(f, 0), b = prisme(f, 10 * std::numbers::pi / 180);
-    mesure(state, f, calcule(f, creeObjet(f, codeIntersectionPolyedres, "", {a, b})));
+    mesure(state, f, creeObjet(f, codeIntersectionPolyedres, "", {a, b}));
 }
 
 BENCHMARK(BM_CubeDeHuitSommets)->Unit(benchmark::kMicrosecond);

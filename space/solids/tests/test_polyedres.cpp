@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -198,6 +199,43 @@ TEST_F(Solides, capacitesDesFacesEtDesCotes) {
     attendFacesOrientees(p);
     for (int k = 0; k < p.nombreAretes; ++k)
         EXPECT_NE(p.aretes[static_cast<std::size_t>(k)].premiereFace, p.aretes[static_cast<std::size_t>(k)].secondeFace);
+}
+
+TEST_F(Solides, nomsDesSommetsRefuses) {
+    const auto Q = point("Q", 0, 0, 0), Q2 = point("Q2", 0, 0, 0), R = point("R", 2, 0, 0), S = point("S", 0, 2, 0),
+               T = point("T", 0, 0, 2), I = point("I", 0.5, 0.5, 0);
+    EXPECT_EQ(raison(objet(codePolyedreSommets, "x", {Q, Q2, R, S, T})), raisonSommetsConfondus);
+    EXPECT_EQ(nomErreur1.str(), "Q");
+    EXPECT_EQ(nomErreur2.str(), "Q2");
+
+    EXPECT_EQ(raison(objet(codePolygoneSommets, "x", {Q, R, S, I})), raisonInterieurPolygone);
+    EXPECT_EQ(nomErreur1.str(), "I");
+    std::string face = nomErreur2.str();
+    std::sort(face.begin(), face.end());
+    EXPECT_EQ(face, "QRS");
+
+    std::vector<std::uint8_t> liste = sommetsCube();
+    liste.push_back(point("J", 0.5, 0.5, 0));
+    EXPECT_EQ(raison(objet(codePolyedreSommets, "x", liste)), raisonInterieurFace);
+    EXPECT_EQ(nomErreur1.str(), "J");
+    face = nomErreur2.str();
+    std::sort(face.begin(), face.end());
+    EXPECT_EQ(face, "BDEG");  // the face z = 0
+}
+
+TEST_F(Solides, intersectionDeDeuxPrismesTournes) {
+    const auto prisme = [&](double angle) {
+        const auto O = point("", 0, 0, 0), K = point("", 0, 0, 1), P = point("", std::cos(angle), std::sin(angle), 0);
+        return static_cast<std::uint8_t>(objet(codePrismeRegulier, "", {O, K, P}, {1, 40, 0}, {"1", "40"}));
+    };
+    // Turned by 10 degrees, the common base has 80 sides: more than a face holds.
+    const auto a = prisme(0);
+    EXPECT_EQ(raison(objet(codeIntersectionPolyedres, "x", {a, prisme(10 * std::numbers::pi / 180)})), raisonCotesFace);
+    // Turned by one step, the prisms coincide: every cut lies on a face.
+    const int inter = objet(codeIntersectionPolyedres, "inter", {a, prisme(9 * std::numbers::pi / 180)});
+    ASSERT_TRUE(valide(inter)) << raison(inter);
+    EXPECT_EQ(polyedre(inter).nombreFaces, 42);
+    EXPECT_NEAR(volumePolyedre(polyedre(inter)), volumePolyedre(polyedre(a)), 1e-9);
 }
 
 TEST_F(Solides, sectionsEtIntersections) {
