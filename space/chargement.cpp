@@ -18,6 +18,7 @@
 #include "space/model/formules.h"
 #include "space/model/moteur.h"
 #include "space/model/nouvellefigure.h"
+#include "space/solids/calculssolides.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreCalculsPoints, nullptr},
     {kr::enregistreCalculsLignesEtSurfaces, nullptr},
     {kr::enregistreCalculsLieux, nullptr},
+    {kr::enregistreCalculsSolides, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {
