@@ -4,6 +4,8 @@ set -euo pipefail
 
 paquets=(
   g++ cmake ninja-build make pkg-config valgrind ccache
+  # The linker the builds use when it is there: much quicker than the default on large links.
+  lld
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-urw-base35 fonts-dejavu-core

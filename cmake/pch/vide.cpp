@@ -1,0 +1,1 @@
+// Carries a shared precompiled header; nothing of it is linked.
