@@ -1,5 +1,6 @@
 #include "plane/render/etiquettes.h"
 
+#include <memory>
 #include <string>
 
 #include "plane/mathtext/dessinlignes.h"
@@ -112,6 +113,43 @@ void ecritEtiquette(plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t t
     const std::size_t tete = texte.size() >= 2 && estPrime(texte[1]) ? 2 : 1;
     EmessG(dc, texte.substr(0, tete), x, y);
     if (texte.size() > tete) EmessG(dc, texte.substr(tete), x + g.larg, y + g.haut / 2);
+}
+
+namespace {
+
+// A name's pixels hang on its text, size and colour, and on the parity of its place: the index
+// goes half a cell down, and halves round to even.
+std::string cleEtiquette(std::string_view texte, std::int32_t taille, plat::Colorref couleur, std::int32_t x,
+                         std::int32_t y) {
+    std::string cle(texte);
+    cle.push_back(char(taille));
+    for (int k = 0; k < 4; ++k) cle.push_back(char((couleur >> (8 * k)) & 0xFF));
+    cle.push_back(char((x & 1) | ((y & 1) << 1)));
+    return cle;
+}
+
+}  // namespace
+
+void ecritEtiquetteGardee(TblocDessin& bloc, plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille,
+                          bool math, std::string_view texte) {
+    texte = texte.substr(0, longueurMaxEtiquetteEcrite);
+    // Math labels are laid out in fractions of cells: their pixels are not moved with them.
+    if (math || texte.empty()) return ecritEtiquette(dc, x, y, taille, math, texte);
+    TmemoireDessin& memoire = memoireDessin(bloc);
+    const std::string cle = cleEtiquette(texte, taille, dc.textColor(), x, y);
+    const plat::PreparedTexts* gardee = memoire.etiquette(cle);
+    if (!gardee) {
+        plat::RecorderDc enregistreur;
+        enregistreur.setTextColor(dc.textColor());
+        enregistreur.setBkMode(dc.bkMode());
+        ecritEtiquette(enregistreur, x, y, taille, false, texte);
+        gardee = &memoire.gardeEtiquette(cle, std::make_unique<plat::PreparedTexts>(enregistreur.calls(), plat::Point{x, y}));
+    }
+    if (!dc.drawPrepared(*gardee, {x, y})) return ecritEtiquette(dc, x, y, taille, false, texte);
+    // What writing it leaves: the label's size put back as it was, the system font selected and
+    // the font made before deleted.
+    SetFontTailleEtType(taillePoliceCourante(), typePoliceCourant());
+    plat::deleteObject(dc.selectObject(plat::getStockObject(plat::SYSTEM_FONT)));
 }
 
 }  // namespace vr
