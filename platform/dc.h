@@ -431,6 +431,7 @@ private:
         Point offset;        // of the text's cell from the origin
         std::uint32_t ink;   // the colour as the picture holds it
         std::shared_ptr<const detail::QtTextMask> mask;
+        std::vector<std::vector<std::uint32_t>> inkShares;  // the ink's part of each partial pixel, by glyph
     };
     std::vector<Piece> pieces_;
     bool usable_ = false;

@@ -640,6 +640,38 @@ void fondMasque(QImage& image, const QtTextMask& m, Point o, QRgb couleur) {
     }
 }
 
+// The same with the ink's share of each partial pixel worked out before: the glyphs' coverage in
+// one colour, as a prepared text keeps it.
+std::vector<std::vector<QRgb>> partsEncre(const QtTextMask& m, QRgb couleur) {
+    std::vector<std::vector<QRgb>> parts;
+    for (const QtGlyphCoverage& g : m.glyphs) {
+        std::vector<QRgb>& p = parts.emplace_back();
+        p.reserve(g.coverage.size());
+        for (const std::uint8_t c : g.coverage) p.push_back(multiplie255(couleur, c));
+    }
+    return parts;
+}
+
+void fondMasqueEncre(QImage& image, const QtTextMask& m, const std::vector<std::vector<QRgb>>& parts, Point o,
+                     QRgb couleur) {
+    uchar* const bits = image.bits();
+    const qsizetype ligne = image.bytesPerLine();
+    for (std::size_t i = 0; i < m.glyphs.size(); ++i) {
+        const QtGlyphCoverage& g = m.glyphs[i];
+        const QRgb* const encre = parts[i].data();
+        for (const QtCoverageRun& r : g.runs) {
+            QRgb* p = reinterpret_cast<QRgb*>(bits + (o.y + g.top + r.dy) * ligne) + o.x + g.left + r.dx;
+            if (r.full) {
+                std::fill(p, p + r.length, couleur);
+                continue;
+            }
+            const std::uint8_t* c = g.coverage.data() + r.start;
+            const QRgb* e = encre + r.start;
+            for (int k = 0; k < r.length; ++k, ++c, ++e, ++p) *p = *e + multiplie255(*p, 255u - *c);
+        }
+    }
+}
+
 bool imageDirecte(const QImage& image) { return image.format() == QImage::Format_RGB32 && image.isDetached(); }
 
 bool texteDirect(QImage& image, const QtFontEntry& f, const QtShapedText& t, Point o, QRgb couleur) {
@@ -878,7 +910,8 @@ PreparedTexts::PreparedTexts(std::span<const RecorderDc::Entry> calls, Point ori
         if (!t.mask) t.mask = detail::faitMasque(f, t);
         if (!t.mask->usable) return;
         const Point p = e.call.points[0];
-        pieces_.push_back({{p.x - origin.x, p.y - origin.y}, detail::encre(st.textColor), t.mask});
+        const QRgb encre = detail::encre(st.textColor);
+        pieces_.push_back({{p.x - origin.x, p.y - origin.y}, encre, t.mask, detail::partsEncre(*t.mask, encre)});
     }
     usable_ = true;
 }
@@ -893,7 +926,7 @@ bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
     auto place = [&](const PreparedTexts::Piece& p) { return Point{origin.x + p.offset.x, origin.y + p.offset.y}; };
     for (const PreparedTexts::Piece& p : texts.pieces_)
         if (!detail::masqueDansImage(*image_, *p.mask, place(p))) return false;
-    for (const PreparedTexts::Piece& p : texts.pieces_) detail::fondMasque(*image_, *p.mask, place(p), p.ink);
+    for (const PreparedTexts::Piece& p : texts.pieces_) detail::fondMasqueEncre(*image_, *p.mask, p.inkShares, place(p), p.ink);
     return true;
 }
 

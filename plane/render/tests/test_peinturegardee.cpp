@@ -131,6 +131,21 @@ TEST_F(PeintureGardee, AStyleAFontOrASizeChangedGivesThePictureOfAPaintWithNothi
     EXPECT_TRUE(image() == sansMemoire());
 }
 
+// A frame's marks are written from the shapes kept, as names are.
+TEST_F(PeintureGardee, TheMarksOfTheFrameGiveThePictureOfAPaintWithNothingKept) {
+    ouvreDonnees("tous-dessins.v2w");
+    // The main frame shown with its grid and numeric marks.
+    objetNumero(*f, objetRoxy).styleObjet.motStyle = styleNomCache | styleNonGradue | styleRempli;
+    rafraichitFigure(*f);
+    redessineFigure(*f);
+    EXPECT_TRUE(image() == sansMemoire());
+    // Panned by an odd number of pixels, then with thick lines.
+    ASSERT_TRUE(decaleCadrage(*f, 37, -21));
+    EXPECT_TRUE(image() == sansMemoire());
+    basculeTraitsEpais(*f);
+    EXPECT_TRUE(image() == sansMemoire());
+}
+
 // The background picture is made once and copied; a paint made on another DC draws it as
 // always. Either way the same pixels, and again after the background's colour changes.
 TEST_F(PeintureGardee, TheBackgroundPictureIsCopiedFromTheOneKept) {
