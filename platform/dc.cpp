@@ -95,6 +95,8 @@ void Dc::play(const DrawCall& call, const DcState& state) {
     output(call, state_);
 }
 
+bool Dc::drawPrepared(const PreparedTexts&, Point) { return false; }
+
 bool Dc::lineTo(std::int32_t x, std::int32_t y) {
     DrawCall c;
     c.kind = DrawKind::Line;

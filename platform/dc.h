@@ -21,6 +21,12 @@ class QPainter;
 
 namespace plat {
 
+namespace detail {
+struct QtTextMask;
+}
+
+class PreparedTexts;
+
 // 0x00BBGGRR: red in the low byte.
 using Colorref = std::uint32_t;
 constexpr Colorref rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -319,6 +325,10 @@ public:
     const DcState& state() const { return state_; }
     // Draws a recorded call with the state it was recorded with; the DC keeps that state.
     void play(const DrawCall& call, const DcState& state);
+    // Draws prepared texts with `origin` where they were recorded with theirs, pixel for pixel as
+    // their text calls would; false, with nothing drawn, where this DC would draw them otherwise
+    // (the caller then makes the calls). The DC's state is left as it is.
+    virtual bool drawPrepared(const PreparedTexts& texts, Point origin);
 
 protected:
     // Each backend draws one call with the state in force.
@@ -365,6 +375,8 @@ public:
         ImageDc& dc_;
     };
 
+    bool drawPrepared(const PreparedTexts& texts, Point origin) override;
+
 protected:
     void output(const DrawCall& call, const DcState& state) override;
     bool selectBitmap(HBitmap bitmap, HBitmap& former) override;
@@ -398,6 +410,31 @@ protected:
 
 private:
     std::vector<Entry> calls_;
+};
+
+// Texts recorded once, their glyphs shaped and their coverage taken then, to be drawn again at
+// other places without being made again: a name painted at every repaint.
+class PreparedTexts {
+public:
+    // From the calls a RecorderDc kept, placed by `origin`. Usable only when every call is a text
+    // in an unturned font on a transparent background, recorded with the plain mapping, and Qt
+    // draws each as the coverage of its glyphs.
+    PreparedTexts(std::span<const RecorderDc::Entry> calls, Point origin);
+    ~PreparedTexts();
+    PreparedTexts(const PreparedTexts&) = delete;
+    PreparedTexts& operator=(const PreparedTexts&) = delete;
+    bool usable() const { return usable_; }
+
+private:
+    friend class ImageDc;
+    struct Piece {
+        Point offset;        // of the text's cell from the origin
+        std::uint32_t ink;   // the colour as the picture holds it
+        std::shared_ptr<const detail::QtTextMask> mask;
+        std::vector<std::vector<std::uint32_t>> inkShares;  // the ink's part of each partial pixel, by glyph
+    };
+    std::vector<Piece> pieces_;
+    bool usable_ = false;
 };
 
 // The Symbol face's encoding: the character its byte stands for.

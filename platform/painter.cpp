@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <unordered_map>
@@ -379,6 +380,28 @@ void blt(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st) {
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+// A plain copy between two RGB32 pictures, both blocks wholly inside, goes row by row: Qt would
+// copy the block out first, then draw it.
+bool copieDirecte(QImage& image, const Dc& dc, const DrawCall& c) {
+    const auto& source = c.sourceImage;
+    if (c.rop != SRCCOPY || !source || source.get() == &image || dc.scaleX() != 1 || dc.scaleY() != 1) return false;
+    if (image.format() != QImage::Format_RGB32 || source->format() != QImage::Format_RGB32 || !image.isDetached() ||
+        image.constBits() == source->constBits())
+        return false;
+    const Point d = dc.toDevice(c.points[0]), s = c.points[2];
+    const int w = c.points[1].x, h = c.points[1].y;
+    if (w <= 0 || h <= 0 || d.x < 0 || d.y < 0 || s.x < 0 || s.y < 0 || d.x + w > image.width() ||
+        d.y + h > image.height() || s.x + w > source->width() || s.y + h > source->height())
+        return false;
+    uchar* const cible = image.bits();
+    const uchar* const origine = source->constBits();
+    const qsizetype ligneCible = image.bytesPerLine(), ligneOrigine = source->bytesPerLine();
+    for (int y = 0; y < h; ++y)
+        std::memcpy(cible + (d.y + y) * ligneCible + d.x * 4, origine + (s.y + y) * ligneOrigine + s.x * 4,
+                    std::size_t(w) * 4);
+    return true;
+}
+
 // Thin solid lines go straight into an RGB32 picture, pixel for pixel as the raster engine's
 // cosmetic stroker puts them: one pixel per step along the major axis from the lower end, the
 // minor coordinate advancing in 16.16 steps, half a step ahead when the step is positive, the far
@@ -587,15 +610,16 @@ constexpr QRgb multiplie255(QRgb x, std::uint32_t a) {
     return u | t;
 }
 
-bool texteDirect(QImage& image, const QtFontEntry& f, const QtShapedText& t, Point o, QRgb couleur) {
-    if (image.format() != QImage::Format_RGB32 || !image.isDetached()) return false;
-    if (!t.mask) t.mask = faitMasque(f, t);
-    const QtTextMask& m = *t.mask;
-    if (!m.usable) return false;
+bool masqueDansImage(const QImage& image, const QtTextMask& m, Point o) {
     for (const QtGlyphCoverage& g : m.glyphs) {
         const int x0 = o.x + g.left, y0 = o.y + g.top;
         if (x0 < 0 || y0 < 0 || x0 + g.width > image.width() || y0 + g.height > image.height()) return false;
     }
+    return true;
+}
+
+// The glyphs blended one after the other at o, which masqueDansImage accepted.
+void fondMasque(QImage& image, const QtTextMask& m, Point o, QRgb couleur) {
     uchar* const bits = image.bits();
     const qsizetype ligne = image.bytesPerLine();
     for (const QtGlyphCoverage& g : m.glyphs) {
@@ -614,8 +638,53 @@ bool texteDirect(QImage& image, const QtFontEntry& f, const QtShapedText& t, Poi
             }
         }
     }
+}
+
+// The same with the ink's share of each partial pixel worked out before: the glyphs' coverage in
+// one colour, as a prepared text keeps it.
+std::vector<std::vector<QRgb>> partsEncre(const QtTextMask& m, QRgb couleur) {
+    std::vector<std::vector<QRgb>> parts;
+    for (const QtGlyphCoverage& g : m.glyphs) {
+        std::vector<QRgb>& p = parts.emplace_back();
+        p.reserve(g.coverage.size());
+        for (const std::uint8_t c : g.coverage) p.push_back(multiplie255(couleur, c));
+    }
+    return parts;
+}
+
+void fondMasqueEncre(QImage& image, const QtTextMask& m, const std::vector<std::vector<QRgb>>& parts, Point o,
+                     QRgb couleur) {
+    uchar* const bits = image.bits();
+    const qsizetype ligne = image.bytesPerLine();
+    for (std::size_t i = 0; i < m.glyphs.size(); ++i) {
+        const QtGlyphCoverage& g = m.glyphs[i];
+        const QRgb* const encre = parts[i].data();
+        for (const QtCoverageRun& r : g.runs) {
+            QRgb* p = reinterpret_cast<QRgb*>(bits + (o.y + g.top + r.dy) * ligne) + o.x + g.left + r.dx;
+            if (r.full) {
+                std::fill(p, p + r.length, couleur);
+                continue;
+            }
+            const std::uint8_t* c = g.coverage.data() + r.start;
+            const QRgb* e = encre + r.start;
+            for (int k = 0; k < r.length; ++k, ++c, ++e, ++p) *p = *e + multiplie255(*p, 255u - *c);
+        }
+    }
+}
+
+bool imageDirecte(const QImage& image) { return image.format() == QImage::Format_RGB32 && image.isDetached(); }
+
+bool texteDirect(QImage& image, const QtFontEntry& f, const QtShapedText& t, Point o, QRgb couleur) {
+    if (!imageDirecte(image)) return false;
+    if (!t.mask) t.mask = faitMasque(f, t);
+    const QtTextMask& m = *t.mask;
+    if (!m.usable || !masqueDansImage(image, m, o)) return false;
+    fondMasque(image, m, o, couleur);
     return true;
 }
+
+// The colour a text is drawn in on the picture.
+QRgb encre(Colorref couleur) { return toQColor(couleur).rgb() | 0xFF000000u; }
 
 // Draws one call on a prepared painter and leaves it prepared; `image`, when given, is the
 // picture the painter draws on, unclipped.
@@ -702,7 +771,7 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
         if (st.bkMode == OPAQUE) p.fillRect(QRectF(o.x(), o.y(), t.advance, f.height), toQColor(st.bkColor));
         p.setPen(plumeTexte(st.textColor));
         if (image) {
-            if (st.font.escapement == 0 && texteDirect(*image, f, t, d, toQColor(st.textColor).rgb() | 0xFF000000u)) break;
+            if (st.font.escapement == 0 && texteDirect(*image, f, t, d, encre(st.textColor))) break;
             for (const QGlyphRun& r : t.runs) p.drawGlyphRun(QPointF(o.x(), o.y() + f.ascent), r);
         } else {
             // Printers get the text itself, which documents keep as text.
@@ -725,6 +794,9 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
         break;
     }
     case DrawKind::BitBlt:
+        if (image && copieDirecte(*image, dc, c)) break;
+        blt(p, dc, c, st);
+        break;
     case DrawKind::StretchBlt: blt(p, dc, c, st); break;
     }
 }
@@ -820,6 +892,41 @@ bool ImageDc::selectBitmap(HBitmap bitmap, HBitmap& former) {
     former = bitmap_;
     bitmap_ = bitmap;
     image_ = std::move(image);
+    return true;
+}
+
+PreparedTexts::PreparedTexts(std::span<const RecorderDc::Entry> calls, Point origin) {
+    ensureGuiApplication();
+    for (const RecorderDc::Entry& e : calls) {
+        const DcState& st = e.state;
+        if (e.call.kind != DrawKind::Text || e.call.points.size() != 1) return;
+        if (e.call.text.empty()) continue;
+        // The plain mapping, as an image DC's calls are drawn: device points are logical ones.
+        if (st.mapMode != MM_TEXT || st.windowOrg.x != 0 || st.windowOrg.y != 0 || st.viewportOrg.x != 0 ||
+            st.viewportOrg.y != 0 || st.font.escapement != 0 || st.bkMode == OPAQUE)
+            return;
+        detail::QtFontEntry& f = detail::cachedFont(st.font, 1, 1);
+        const detail::QtShapedText& t = detail::shapedText(f, st.font, e.call.text);
+        if (!t.mask) t.mask = detail::faitMasque(f, t);
+        if (!t.mask->usable) return;
+        const Point p = e.call.points[0];
+        const QRgb encre = detail::encre(st.textColor);
+        pieces_.push_back({{p.x - origin.x, p.y - origin.y}, encre, t.mask, detail::partsEncre(*t.mask, encre)});
+    }
+    usable_ = true;
+}
+
+PreparedTexts::~PreparedTexts() = default;
+
+bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
+    const DcState& st = state();
+    if (!texts.usable() || !image_ || !detail::imageDirecte(*image_) || st.mapMode != MM_TEXT || st.windowOrg.x != 0 ||
+        st.windowOrg.y != 0 || st.viewportOrg.x != 0 || st.viewportOrg.y != 0)
+        return false;
+    auto place = [&](const PreparedTexts::Piece& p) { return Point{origin.x + p.offset.x, origin.y + p.offset.y}; };
+    for (const PreparedTexts::Piece& p : texts.pieces_)
+        if (!detail::masqueDansImage(*image_, *p.mask, place(p))) return false;
+    for (const PreparedTexts::Piece& p : texts.pieces_) detail::fondMasqueEncre(*image_, *p.mask, p.inkShares, place(p), p.ink);
     return true;
 }
 

@@ -14,7 +14,6 @@
 #include "plane/model/styles.h"
 #include "plane/render/etiquettes.h"
 #include "plane/render/peinture.h"
-#include "plane/render/pipeline.h"
 
 namespace vr {
 
@@ -185,18 +184,18 @@ void dessineAffichage(TfigureVarenda& f, int objet, base::Couleur couleur) {
     ecritEtiquette(dc, x, y, f.traitsEpais ? tailleEtiquetteGrande : tailleEtiquetteNormale, true, a->texte.vue());
 }
 
-void deplaceAffichage(TfigureVarenda& f, int objet, std::int32_t x, std::int32_t y) {
+bool deplaceAffichage(TfigureVarenda& f, int objet, std::int32_t x, std::int32_t y) {
     TdessinObjet* r = dessinObjet(f, objet);
-    if (!r) return;
+    if (!r) return false;
     auto* a = std::get_if<TdessinAffichageEcran>(&r->donnees);
-    if (!a) return;
+    if (!a) return false;
     x = std::max(std::min(x, f.largeurFenetre - a->largeur), gaucheMinDeplacement);
     y = std::max(std::min(y, f.hauteurZoneAffichages - a->hauteur), hautMinDeplacement);
-    if (x == a->x && y == a->y) return;
+    if (x == a->x && y == a->y) return false;
     f.figureModifiee = 1;
     a->x = x;
     a->y = y;
-    redessineFigure(f);
+    return true;
 }
 
 bool separeNomsDesPoints(TfigureVarenda& f) {
@@ -243,7 +242,6 @@ bool separeNomsDesPoints(TfigureVarenda& f) {
         p->etiquette = choisi;
         entre(rectangle(choisi.x, choisi.y));
     }
-    if (resultat) redessineFigure(f);
     return resultat;
 }
 

@@ -23,11 +23,12 @@ std::string texteAffichage(const TfigureVarenda& figure, int objet, bool& erreur
 
 bool calculeDessinAffichage(TfigureVarenda& figure, int objet, TdessinObjet& dessin);
 void dessineAffichage(TfigureVarenda& figure, int objet, base::Couleur couleur);
-// Moves a display's record while it is dragged, kept inside the display zone; the figure is
-// repainted when it moved. Its reals are the dragging code's business.
-void deplaceAffichage(TfigureVarenda& figure, int objet, std::int32_t x, std::int32_t y);
+// Moves a display's record while it is dragged, kept inside the display zone; true when it
+// moved, and the caller repaints. Its reals are the dragging code's business.
+bool deplaceAffichage(TfigureVarenda& figure, int objet, std::int32_t x, std::int32_t y);
 
-// Moves the labels of points that overlap others; false when refused or nothing to do.
+// Moves the labels of points that overlap others; false when refused or nothing to do. The
+// caller repaints.
 bool separeNomsDesPoints(TfigureVarenda& figure);
 
 }  // namespace vr

@@ -8,9 +8,7 @@
 #include "plane/model/figures.h"
 #include "plane/model/moteur.h"
 #include "plane/model/objets.h"
-#include "plane/render/peinture.h"
-#include "plane/render/pipeline.h"
-#include "plane/render/traces.h"
+#include "plane/render/etatpeinture.h"
 #include "platform/window.h"
 
 namespace vr {
@@ -18,11 +16,6 @@ namespace vr {
 namespace {
 
 constexpr std::int32_t ecartLigneSeparation = 2;
-constexpr std::int32_t ligneSeparationMin = 3;
-constexpr std::int32_t margeBasLigneSeparation = 5;
-
-bool modeTraceActif(const TfigureVarenda& f) { return f.modeTrace || f.modeTraceALaDemande; }
-
 // A metafile shows only the inside of the image frame, or of the picture-limiting box frame.
 void limiteZoneImage(const TfigureVarenda& f, plat::Rect& z) {
     const std::int32_t l = f.largeurFenetre, h = f.hauteurFenetre;
@@ -102,6 +95,11 @@ TdecoupeCadre& decoupeCadre(TblocDessin& bloc, int cadre) {
     return bloc.decoupesCadres[static_cast<std::size_t>(cadre - premierObjetCadre)];
 }
 
+TmemoireDessin& memoireDessin(TblocDessin& bloc) {
+    if (!bloc.memoire) bloc.memoire = std::make_unique<TmemoireDessin>();
+    return *bloc.memoire;
+}
+
 void creeBlocDessin(TblocDessinDetenu& bloc) {
     bloc.reset();
     bloc.reset(new TblocDessin{});
@@ -115,12 +113,6 @@ void libereBlocDessin(TblocDessin*& bloc) {
 void libereDessinObjet(TblocDessin& bloc, int objet) {
     if (objet < 0 || objet > capaciteObjets) return;
     bloc.dessins[static_cast<std::size_t>(objet)].reset();
-}
-
-void changeRepereEcran(TfigureVarenda& f) {
-    calculeRepereEcran(f);
-    recalculeCourbes(f);
-    reconstruitDessinFigure(f);
 }
 
 bool ajusteTailleFenetre(TfigureVarenda& f) {
@@ -149,46 +141,6 @@ bool ajusteTailleFenetre(TfigureVarenda& f) {
     return true;
 }
 
-void redimensionneFigure(TfigureVarenda& f) {
-    const bool change = ajusteTailleFenetre(f);
-    TtracesFigure* t = tracesFigure(f);
-    if (change && t && modeTraceActif(f)) {
-        recaleTraces(f);
-        refaitBitmapTraces(f);
-    }
-    // The rebuild records nothing while the traces are replayed, and paints them by replay.
-    reconstruitDessinFigure(f);
-    if (t) t->rejeu = 0;
-}
-
-bool zoomeCadrage(TfigureVarenda& f, double facteur) {
-    if (modeTraceActif(f) || f.cadrageInterdit) return false;
-    f.zoom *= facteur;
-    f.decalageX *= facteur;
-    f.decalageY *= facteur;
-    changeRepereEcran(f);
-    f.figureModifiee = 1;
-    return true;
-}
-
-bool decaleCadrage(TfigureVarenda& f, double dx, double dy) {
-    if (modeTraceActif(f) || f.cadrageInterdit) return false;
-    f.decalageX += dx;
-    f.decalageY += dy;
-    changeRepereEcran(f);
-    f.figureModifiee = 1;
-    return true;
-}
-
-void revientAuCadrageInitial(TfigureVarenda& f) {
-    if (f.cadrageInterdit) return;
-    f.zoom = f.zoomInitial;
-    f.decalageX = f.decalageXInitial;
-    f.decalageY = f.decalageYInitial;
-    changeRepereEcran(f);
-    f.figureModifiee = 1;
-}
-
 void calculeZonesDeDessin(TfigureVarenda& f) {
     if (!f.blocDessin) return;
     TblocDessin& b = *f.blocDessin;
@@ -212,14 +164,6 @@ void calculeZonesDeDessin(TfigureVarenda& f) {
         d.vide = r.left >= r.right || r.top >= r.bottom ? 1 : 0;
     }
     if (etatPeinture().sortieEchelonnee) echelonneZones(f, b);
-}
-
-void deplaceLigneSeparation(TfigureVarenda& f, std::int32_t y) {
-    y = std::max(std::min(y, f.hauteurFenetre - margeBasLigneSeparation), ligneSeparationMin);
-    if (y == f.hauteurZoneAffichages) return;
-    f.figureModifiee = 1;
-    f.hauteurZoneAffichages = y;
-    reconstruitDessinFigure(f);
 }
 
 }  // namespace vr

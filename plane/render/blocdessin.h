@@ -1,7 +1,6 @@
 #pragma once
 // The drawing block of a figure: the screen records of its objects, the zones of its window and
-// its back buffer; and the screen frame, the view's transform and its changes (zoom, pan,
-// initial view, resize, the separation line).
+// its back buffer.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "base/chainefixe.h"
 #include "plane/model/figure.h"
+#include "plane/render/memoiredessin.h"
 #include "platform/dc.h"
 
 namespace vr {
@@ -124,6 +124,10 @@ struct TdecoupeCadre {
 constexpr int premierObjetCadre = 9;
 
 struct TtracesFigure;
+// The traces are the trace unit's; it frees them.
+struct LibereTracesFigure {
+    void operator()(TtracesFigure* traces) const noexcept;
+};
 
 struct TblocDessin {
     plat::Rect zoneAffichages{};
@@ -152,7 +156,9 @@ struct TblocDessin {
     // A box frame the next picture is limited to, once; 0 none.
     std::uint8_t demandeCadreImage{};
     // The traces, while a trace mode is on; freed with the block.
-    std::unique_ptr<TtracesFigure> traces;
+    std::unique_ptr<TtracesFigure, LibereTracesFigure> traces;
+    // Pens, brushes and shaped names kept from one paint to the next; made by the first paint.
+    std::unique_ptr<TmemoireDessin> memoire;
 
     TblocDessin();
     ~TblocDessin();
@@ -163,19 +169,15 @@ struct TblocDessin {
 // The record of object n, null when it has none (or the figure no block).
 TdessinObjet* dessinObjet(const TfigureVarenda& figure, int objet);
 TdecoupeCadre& decoupeCadre(TblocDessin& bloc, int cadre);
+TmemoireDessin& memoireDessin(TblocDessin& bloc);
 
 void creeBlocDessin(TblocDessinDetenu& bloc);
 void libereBlocDessin(TblocDessin*& bloc);
 void libereDessinObjet(TblocDessin& bloc, int objet);
 
-// View and window size.
-void changeRepereEcran(TfigureVarenda& figure);
+// The window's size read again; true when it changed. The view's changes that rebuild the
+// figure are in cadrage.h.
 bool ajusteTailleFenetre(TfigureVarenda& figure);
-void redimensionneFigure(TfigureVarenda& figure);
-bool zoomeCadrage(TfigureVarenda& figure, double facteur);
-bool decaleCadrage(TfigureVarenda& figure, double dx, double dy);
-void revientAuCadrageInitial(TfigureVarenda& figure);
 void calculeZonesDeDessin(TfigureVarenda& figure);
-void deplaceLigneSeparation(TfigureVarenda& figure, std::int32_t y);
 
 }  // namespace vr

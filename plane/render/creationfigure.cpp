@@ -18,6 +18,7 @@
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
 #include "plane/render/blocdessin.h"
+#include "plane/render/cadrage.h"
 #include "plane/render/pipeline.h"
 #include "plane/text/execution.h"
 #include "plane/text/lecture.h"

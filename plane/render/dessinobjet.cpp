@@ -56,7 +56,10 @@ void dessineEtiquette(TfigureVarenda& f, plat::Dc& dc, const TdessinObjet& r, ba
         return;
     }
     const std::int32_t taille = e.etiquetteAgrandie ? tailleEtiquette(f, r.style, p.texteMath != 0) : 0;
-    ecritEtiquette(dc, position.x, position.y, taille, p.texteMath != 0, p.texte.vue());
+    if (e.sortieEchelonnee)
+        ecritEtiquette(dc, position.x, position.y, taille, p.texteMath != 0, p.texte.vue());
+    else
+        ecritEtiquetteGardee(*f.blocDessin, dc, position.x, position.y, taille, p.texteMath != 0, p.texte.vue());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "plane/render/etiquettes.h"
 
+#include <memory>
 #include <string>
 
 #include "plane/mathtext/dessinlignes.h"
@@ -112,6 +113,66 @@ void ecritEtiquette(plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t t
     const std::size_t tete = texte.size() >= 2 && estPrime(texte[1]) ? 2 : 1;
     EmessG(dc, texte.substr(0, tete), x, y);
     if (texte.size() > tete) EmessG(dc, texte.substr(tete), x + g.larg, y + g.haut / 2);
+}
+
+void ecritTexteEtiquette(plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille, std::string_view texte) {
+    const PoliceEtiquette police(taille);
+    EmessG(dc, texte, x, y);
+}
+
+namespace {
+
+// A text's pixels hang on the text, how it is written, its size and colour, and on the parity of
+// its place: a name's index goes half a cell down, and halves round to even.
+std::string cleTexte(std::string_view texte, bool nom, std::int32_t taille, plat::Colorref couleur, std::int32_t x,
+                     std::int32_t y) {
+    std::string cle(texte);
+    cle.push_back(char(taille));
+    for (int k = 0; k < 4; ++k) cle.push_back(char((couleur >> (8 * k)) & 0xFF));
+    cle.push_back(char((x & 1) | ((y & 1) << 1) | (nom ? 4 : 0)));
+    return cle;
+}
+
+// `nom`: a point's plain name (ecritEtiquette), else a text in one piece (ecritTexteEtiquette).
+void ecritTexteGarde(TblocDessin& bloc, plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille,
+                     std::string_view texte, bool nom) {
+    const auto ecrit = [&](plat::Dc& cible) {
+        if (nom)
+            ecritEtiquette(cible, x, y, taille, false, texte);
+        else
+            ecritTexteEtiquette(cible, x, y, taille, texte);
+    };
+    TmemoireDessin& memoire = memoireDessin(bloc);
+    const std::string cle = cleTexte(texte, nom, taille, dc.textColor(), x, y);
+    const plat::PreparedTexts* garde = memoire.etiquette(cle);
+    if (!garde) {
+        plat::RecorderDc enregistreur;
+        enregistreur.setTextColor(dc.textColor());
+        enregistreur.setBkMode(dc.bkMode());
+        ecrit(enregistreur);
+        garde = &memoire.gardeEtiquette(cle, std::make_unique<plat::PreparedTexts>(enregistreur.calls(), plat::Point{x, y}));
+    }
+    if (!dc.drawPrepared(*garde, {x, y})) return ecrit(dc);
+    // What writing it leaves: the size put back as it was, the system font selected and the
+    // font made before deleted.
+    SetFontTailleEtType(taillePoliceCourante(), typePoliceCourant());
+    plat::deleteObject(dc.selectObject(plat::getStockObject(plat::SYSTEM_FONT)));
+}
+
+}  // namespace
+
+void ecritEtiquetteGardee(TblocDessin& bloc, plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille,
+                          bool math, std::string_view texte) {
+    texte = texte.substr(0, longueurMaxEtiquetteEcrite);
+    // Math labels are laid out in fractions of cells: their pixels are not moved with them.
+    if (math || texte.empty()) return ecritEtiquette(dc, x, y, taille, math, texte);
+    ecritTexteGarde(bloc, dc, x, y, taille, texte, true);
+}
+
+void ecritTexteEtiquetteGarde(TblocDessin& bloc, plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille,
+                              std::string_view texte) {
+    if (texte.empty()) return;
+    ecritTexteGarde(bloc, dc, x, y, taille, texte, false);
 }
 
 }  // namespace vr

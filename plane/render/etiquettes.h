@@ -35,5 +35,13 @@ void placeNomPoint(const TfigureVarenda& figure, int objet, TdessinObjet& dessin
 // Writes a label with its top-left at (x, y), in size `taille` (0, 3 or 4).
 void ecritEtiquette(plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille, bool math,
                     std::string_view texte);
+// The same, a plain name drawn from the shapes the block keeps for its text, size and colour:
+// the same pixels and the same fonts left selected, without shaping it again.
+void ecritEtiquetteGardee(TblocDessin& bloc, plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille,
+                          bool math, std::string_view texte);
+// A text in one piece in a label's size (a frame's marks), and the same from the block's shapes.
+void ecritTexteEtiquette(plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille, std::string_view texte);
+void ecritTexteEtiquetteGarde(TblocDessin& bloc, plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille,
+                              std::string_view texte);
 
 }  // namespace vr

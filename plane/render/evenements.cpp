@@ -24,6 +24,7 @@
 #include "plane/model/suppression.h"
 #include "plane/render/affichages.h"
 #include "plane/render/blocdessin.h"
+#include "plane/render/cadrage.h"
 #include "plane/render/crochetsevenements.h"
 #include "plane/render/pilotage.h"
 #include "plane/render/pipeline.h"
@@ -321,7 +322,7 @@ bool executeCommandeClavier(TfigureVarenda& f, std::uint8_t k) {
         return true;
     case toucheS:
         if (!maj) break;
-        separeNomsDesPoints(f);
+        if (separeNomsDesPoints(f)) redessineFigure(f);
         return true;
     case toucheT:
         if (!maj) break;
@@ -374,6 +375,7 @@ bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
         break;
     case 85:
         agi = separeNomsDesPoints(f);
+        if (agi) redessineFigure(f);
         break;
     case 86: agi = zoomeCadrage(f, facteurZoom); break;
     case 87: agi = zoomeCadrage(f, 1 / facteurZoom); break;

@@ -5,6 +5,7 @@
 #include "plane/model/figures.h"
 #include "plane/render/arbremenus.h"
 #include "plane/render/blocdessin.h"
+#include "plane/render/cadrage.h"
 #include "plane/render/crochetsevenements.h"
 #include "plane/render/crochetssouris.h"
 #include "plane/render/eligibilite.h"

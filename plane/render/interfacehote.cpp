@@ -25,6 +25,7 @@
 #include "plane/model/objets.h"
 #include "plane/model/styles.h"
 #include "plane/render/blocdessin.h"
+#include "plane/render/cadrage.h"
 #include "plane/render/creationfigure.h"
 #include "plane/render/evenements.h"
 #include "plane/render/fenetrefigure.h"

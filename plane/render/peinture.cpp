@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "base/arcsvisibles.h"
@@ -28,17 +29,31 @@ plat::Dc& dcFigure(TfigureVarenda& f) {
 
 std::int32_t arrondi(double v) { return base::arrondiEntier(v); }
 
-// Selects a pen made for the current object; the one made before is deleted.
+// Selects a pen for the current object: one the figure keeps, or, without a drawing block, one
+// made for it, deleted when the next is selected.
 void selectionnePlume(TfigureVarenda& f, plat::HPen plume) {
     const plat::HGdiObj ancien = dcFigure(f).selectObject(plume);
-    if (f.styloSelectionne) plat::deleteObject(ancien);
+    if (f.styloSelectionne && !(f.blocDessin && f.blocDessin->memoire && f.blocDessin->memoire->detient(ancien)))
+        plat::deleteObject(ancien);
     f.styloSelectionne = 1;
 }
 
 void selectionneBrosse(TfigureVarenda& f, plat::HBrush brosse) {
     const plat::HGdiObj ancien = dcFigure(f).selectObject(brosse);
-    if (f.brosseSelectionnee) plat::deleteObject(ancien);
+    if (f.brosseSelectionnee && !(f.blocDessin && f.blocDessin->memoire && f.blocDessin->memoire->detient(ancien)))
+        plat::deleteObject(ancien);
     f.brosseSelectionnee = 1;
+}
+
+plat::HPen plumeFigure(TfigureVarenda& f, std::int32_t style, std::int32_t largeur, base::Couleur couleur) {
+    if (!f.blocDessin) return plat::createPen(style, largeur, couleur);
+    return memoireDessin(*f.blocDessin).plume(style, largeur, couleur);
+}
+
+plat::HBrush brosseFigure(TfigureVarenda& f, std::uint32_t genre, std::int32_t motif, base::Couleur couleur) {
+    if (!f.blocDessin)
+        return genre == plat::BS_HATCHED ? plat::createHatchBrush(motif, couleur) : plat::createSolidBrush(couleur);
+    return memoireDessin(*f.blocDessin).brosse(genre, motif, couleur);
 }
 
 std::int32_t largeurPlume(const TfigureVarenda& f, std::int32_t largeur) { return f.traitsEpais ? 2 * largeur : largeur; }
@@ -99,58 +114,40 @@ void dessineArcsVisibles(plat::Dc& dc, const base::TdecoupageCercle& d, const pl
 
 }  // namespace
 
-EtatPeinture& etatPeinture() {
-    static EtatPeinture etat;
-    return etat;
-}
-
-std::int32_t echelonne(std::int32_t c) {
-    const EtatPeinture& e = etatPeinture();
-    return e.sortieEchelonnee ? arrondi(c * e.echelle) : c;
-}
-
-plat::Point echelonnePoint(std::int32_t x, std::int32_t y) { return {echelonne(x), echelonne(y)}; }
-
-plat::Rect echelonneRectangle(const plat::Rect& r) {
-    return {echelonne(r.left), echelonne(r.top), echelonne(r.right), echelonne(r.bottom)};
-}
-
 void choisitPlume(TfigureVarenda& f, const TstyleObjet& s, base::Couleur couleur) {
     etatPeinture().tirets = traitTirete(s) == plat::PS_DOT;
-    selectionnePlume(f, plat::createPen(plat::PS_SOLID, largeurPlume(f, epaisseurTrait(s)), couleur));
+    selectionnePlume(f, plumeFigure(f, plat::PS_SOLID, largeurPlume(f, epaisseurTrait(s)), couleur));
 }
 
 void choisitPlumeCercle(TfigureVarenda& f, const TstyleObjet& s, base::Couleur couleur) {
-    selectionnePlume(f, plat::createPen(traitTirete(s), largeurPlume(f, epaisseurTrait(s)), couleur));
+    selectionnePlume(f, plumeFigure(f, traitTirete(s), largeurPlume(f, epaisseurTrait(s)), couleur));
 }
 
 void choisitPlumeRepere(TfigureVarenda& f, const TstyleObjet& s, base::Couleur couleur) {
     const bool tirets = traitTirete(s) == plat::PS_DOT;
     etatPeinture().tirets = tirets;
-    selectionnePlume(f, plat::createPen(plat::PS_SOLID, tirets ? 1 : largeurPlume(f, epaisseurTrait(s)), couleur));
+    selectionnePlume(f, plumeFigure(f, plat::PS_SOLID, tirets ? 1 : largeurPlume(f, epaisseurTrait(s)), couleur));
 }
 
 void choisitPlumePleine(TfigureVarenda& f, std::int32_t largeur, base::Couleur couleur) {
     const std::int32_t l = largeurPlume(f, largeur);
     etatPeinture().largeurPoint = l;
-    selectionnePlume(f, plat::createPen(plat::PS_SOLID, l, couleur));
+    selectionnePlume(f, plumeFigure(f, plat::PS_SOLID, l, couleur));
 }
 
 void retirePlume(TfigureVarenda& f) {
-    const plat::HGdiObj ancien = dcFigure(f).selectObject(plat::getStockObject(plat::BLACK_PEN));
-    if (f.styloSelectionne) plat::deleteObject(ancien);
+    selectionnePlume(f, plat::getStockObject(plat::BLACK_PEN));
     f.styloSelectionne = 0;
 }
 
 void choisitBrosse(TfigureVarenda& f, const TstyleObjet& s, base::Couleur couleur) {
     if (rempliCouleurFond(s)) couleur = couleurFondFigure(f);
-    selectionneBrosse(f, genreBrosse(s) == plat::BS_HATCHED ? plat::createHatchBrush(motifHachures(s), couleur)
-                                                              : plat::createSolidBrush(couleur));
+    selectionneBrosse(f, genreBrosse(s) == plat::BS_HATCHED ? brosseFigure(f, plat::BS_HATCHED, motifHachures(s), couleur)
+                                                              : brosseFigure(f, plat::BS_SOLID, 0, couleur));
 }
 
 void retireBrosse(TfigureVarenda& f) {
-    const plat::HGdiObj ancien = dcFigure(f).selectObject(plat::getStockObject(plat::NULL_BRUSH));
-    if (f.brosseSelectionnee) plat::deleteObject(ancien);
+    selectionneBrosse(f, plat::getStockObject(plat::NULL_BRUSH));
     f.brosseSelectionnee = 0;
 }
 
@@ -198,7 +195,10 @@ bool horsZone(std::int32_t x, std::int32_t y) {
     return !(d.left < x && x < d.right && d.top < y && y < d.bottom);
 }
 
-void dessinePoint(plat::Dc& dc, std::int32_t x, std::int32_t y, base::Couleur couleur) {
+namespace {
+
+// `memoire`: the figure's, which gives the dot's brush; else one is made for the dot.
+void dessinePointAvec(plat::Dc& dc, std::int32_t x, std::int32_t y, base::Couleur couleur, TmemoireDessin* memoire) {
     const plat::Point p = echelonnePoint(x, y);
     if (!dansDecoupe(p)) return;
     const std::int32_t l = etatPeinture().largeurPoint;
@@ -207,18 +207,24 @@ void dessinePoint(plat::Dc& dc, std::int32_t x, std::int32_t y, base::Couleur co
         return;
     }
     // A round dot of the pen's width.
-    const plat::HBrush brosse = plat::createSolidBrush(couleur);
+    const plat::HBrush brosse = memoire ? memoire->brosse(plat::BS_SOLID, 0, couleur) : plat::createSolidBrush(couleur);
     const PlumePendant sansPlume(dc, plat::getStockObject(plat::NULL_PEN));
     const plat::HGdiObj ancienne = dc.selectObject(brosse);
     const std::int32_t gauche = p.x - l / 2, haut = p.y - l / 2;
     dc.ellipse(gauche, haut, gauche + l + 1, haut + l + 1);
     dc.selectObject(ancienne);
-    plat::deleteObject(brosse);
+    if (!memoire) plat::deleteObject(brosse);
+}
+
+}  // namespace
+
+void dessinePoint(plat::Dc& dc, std::int32_t x, std::int32_t y, base::Couleur couleur) {
+    dessinePointAvec(dc, x, y, couleur, nullptr);
 }
 
 void dessineMarque(TfigureVarenda& f, std::int32_t x, std::int32_t y, base::Couleur couleur, std::uint8_t taille) {
     choisitPlumePleine(f, taille, couleur);
-    dessinePoint(dcFigure(f), x, y, couleur);
+    dessinePointAvec(dcFigure(f), x, y, couleur, f.blocDessin ? &memoireDessin(*f.blocDessin) : nullptr);
     retirePlume(f);
 }
 
@@ -242,22 +248,63 @@ void remplitRectangle(plat::Dc& dc, const plat::Rect& r, base::Couleur couleur) 
     plat::deleteObject(brosse);
 }
 
+namespace {
+
+// The colour over the zone, then the picture at its own size, centred; it may reach past the
+// zone.
+void peintFondSur(plat::Dc& dc, const plat::Rect& zone, base::Couleur fond, plat::HBitmap image, plat::Size taille,
+                  plat::Point coin) {
+    remplitRectangle(dc, zone, fond);
+    plat::ImageDc source(taille.cx, taille.cy);
+    source.selectObject(image);
+    dc.bitBlt(coin.x, coin.y, taille.cx, taille.cy, source, 0, 0, plat::SRCCOPY);
+    source.selectObject(source.bitmap());
+}
+
+plat::Rect intersection(const plat::Rect& a, const plat::Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+bool memeRectangle(const plat::Rect& a, const plat::Rect& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+void copieBloc(plat::Dc& dc, const plat::ImageDc& source, const plat::Rect& r) {
+    if (r.right > r.left && r.bottom > r.top)
+        dc.bitBlt(r.left, r.top, r.right - r.left, r.bottom - r.top, source, r.left, r.top, plat::SRCCOPY);
+}
+
+}  // namespace
+
 void peintFond(TfigureVarenda& f, plat::Dc& dc) {
-    const TblocDessin& b = *f.blocDessin;
+    TblocDessin& b = *f.blocDessin;
     const bool reglage = !f.couleurFondDonnee.estVide();
     const base::Couleur fond = !reglage && etatPeinture().fondNoir ? noirPalette : couleurFondFigure(f);
     dc.setBkMode(plat::OPAQUE);
-    remplitRectangle(dc, b.zoneDessin, fond);
-    if (f.imageFond) {
-        const auto taille = plat::bitmapSize(f.imageFond);
-        if (!taille) return;
-        plat::ImageDc source(taille->cx, taille->cy);
-        source.selectObject(f.imageFond);
-        const std::int32_t x = std::max(0, (f.largeurFenetre - taille->cx) / 2);
-        const std::int32_t y = std::max(0, (f.hauteurFenetre - taille->cy) / 2);
-        dc.bitBlt(x, y, taille->cx, taille->cy, source, 0, 0, plat::SRCCOPY);
-        source.selectObject(source.bitmap());
+    const auto taille = f.imageFond ? plat::bitmapSize(f.imageFond) : std::nullopt;
+    if (!taille) {
+        // A plain colour is filled: copying a kept picture would move twice the bytes.
+        remplitRectangle(dc, b.zoneDessin, fond);
+        return;
     }
+    const plat::Point coin{std::max(0, (f.largeurFenetre - taille->cx) / 2), std::max(0, (f.hauteurFenetre - taille->cy) / 2)};
+    if (&dc != b.tampon.get()) return peintFondSur(dc, b.zoneDessin, fond, f.imageFond, *taille, coin);
+    // Into the back buffer: the background made once, on a picture of the buffer's size, and
+    // copied at each paint while the colour, the picture and the zone stay.
+    TmemoireDessin::Fond& garde = memoireDessin(b).fond;
+    const std::int32_t l = b.tampon->width(), h = b.tampon->height();
+    if (!garde.image || garde.image->width() != l || garde.image->height() != h || garde.couleur != fond ||
+        garde.imageFond != f.imageFond || !memeRectangle(garde.zone, b.zoneDessin)) {
+        garde.image = std::make_unique<plat::ImageDc>(l, h);
+        garde.image->setBkMode(plat::OPAQUE);
+        peintFondSur(*garde.image, b.zoneDessin, fond, f.imageFond, *taille, coin);
+        garde.couleur = fond;
+        garde.imageFond = f.imageFond;
+        garde.zone = b.zoneDessin;
+    }
+    const plat::Rect fenetre{0, 0, l, h};
+    copieBloc(dc, *garde.image, intersection(b.zoneDessin, fenetre));
+    copieBloc(dc, *garde.image, intersection({coin.x, coin.y, coin.x + taille->cx, coin.y + taille->cy}, fenetre));
 }
 
 void dessineCercle(plat::Dc& dc, const plat::Rect& boite, bool rempli) {

@@ -8,22 +8,10 @@
 
 #include "plane/model/figure.h"
 #include "plane/render/blocdessin.h"
+#include "plane/render/etatpeinture.h"
 #include "platform/dc.h"
 
 namespace vr {
-
-// One paint's state; paints never overlap, so it is the library's.
-struct EtatPeinture {
-    plat::Rect decoupe{};  // the clipping rectangle
-    bool tirets = false;   // every line goes through traceTirets
-    std::int32_t largeurPoint = 1;
-    bool etiquetteAgrandie = false;  // the label is drawn with the thick-lines font
-    bool dessinTrace = false;        // an old shape painted into the trace bitmap: no names
-    bool sortieEchelonnee = false;
-    double echelle = 1;
-    bool fondNoir = false;  // figures on black, for this paint only
-};
-EtatPeinture& etatPeinture();
 
 // Pens and brushes of the current object, made and selected on the figure's DC; the one made
 // before is deleted.
@@ -62,10 +50,5 @@ void dessineArc(plat::Dc& dc, const plat::Rect& boite, bool rempli, plat::Point 
 void dessineRectangleObjet(plat::Dc& dc, plat::Point coin1, plat::Point coin2, bool rempli);
 void dessinePolygone(plat::Dc& dc, std::span<const plat::Point> sommets, TfigureVarenda& figure,
                      base::Couleur couleur, bool ferme, bool demiPlan, bool rempli);
-
-// Scaled output (metafile copies); the identity otherwise.
-std::int32_t echelonne(std::int32_t coordonnee);
-plat::Point echelonnePoint(std::int32_t x, std::int32_t y);
-plat::Rect echelonneRectangle(const plat::Rect& rectangle);
 
 }  // namespace vr

@@ -41,13 +41,14 @@ std::int32_t taillePoliceMarques(const TfigureVarenda& f) {
     return f.traitsEpais ? tailleEtiquetteEpaisse : tailleEtiquetteNormale;
 }
 
-// Writes a mark's text or an axis name with its top-left at (x, y).
+// Writes a mark's text or an axis name with its top-left at (x, y); outside metafiles, from the
+// shapes the figure keeps.
 void ecritTexteRepere(plat::Dc& dc, const TfigureVarenda& f, std::int32_t x, std::int32_t y, std::string_view texte) {
     const std::int32_t taille = taillePoliceMarques(f);
-    const std::int32_t ancienneTaille = taillePoliceCourante(), ancienType = typePoliceCourant();
-    SetFontTailleEtType(taille, taille == tailleEtiquetteNormale ? 0 : styleEtiquetteEpaisse);
-    EmessG(dc, texte, x, y);
-    SetFontTailleEtType(ancienneTaille, ancienType);
+    if (f.blocDessin && !metafichier(f))
+        ecritTexteEtiquetteGarde(*f.blocDessin, dc, x, y, taille, texte);
+    else
+        ecritTexteEtiquette(dc, x, y, taille, texte);
 }
 
 struct Repere {

@@ -18,6 +18,7 @@
 #include "plane/model/styles.h"
 #include "plane/render/affichages.h"
 #include "plane/render/blocdessin.h"
+#include "plane/render/cadrage.h"
 #include "plane/render/crochetssouris.h"
 #include "plane/render/pilotage.h"
 #include "plane/render/pipeline.h"
@@ -375,10 +376,11 @@ void mouvementSouris(TfigureVarenda& f, const TmessageFigure& m) {
         return;
     }
     if (!f.saisieBoutonGauche) return;
-    if (etatSouris.glissementAffichage)
-        deplaceAffichage(f, etatSouris.affichageGlisse, p.x - etatSouris.decalageSaisieX,
-                         p.y - etatSouris.decalageSaisieY);
-    else if (etatSouris.glissementLigne)
+    if (etatSouris.glissementAffichage) {
+        if (deplaceAffichage(f, etatSouris.affichageGlisse, p.x - etatSouris.decalageSaisieX,
+                             p.y - etatSouris.decalageSaisieY))
+            redessineFigure(f);
+    } else if (etatSouris.glissementLigne)
         deplaceLigneSeparation(f, p.y);
     else if (etatSouris.glissementCote) {
         if (crochetsSouris.deplaceCoteCadreImage) crochetsSouris.deplaceCoteCadreImage(f, p.x, p.y, etatSouris.coteCadre);

@@ -187,6 +187,8 @@ Ttrace* TtracesFigure::tampon(int objet) const {
     return tampons[static_cast<std::size_t>(objet - premierObjetCadre)].get();
 }
 
+void LibereTracesFigure::operator()(TtracesFigure* traces) const noexcept { delete traces; }
+
 TtracesFigure* tracesFigure(const TfigureVarenda& f) { return f.blocDessin ? f.blocDessin->traces.get() : nullptr; }
 
 void marqueObjetsTraces(TfigureVarenda& f) {
@@ -199,7 +201,7 @@ void marqueObjetsTraces(TfigureVarenda& f) {
 void ensembleDesAntecedents(TfigureVarenda& f, int objet) { f.selectionTrace = ensembleAntecedents(f, objet); }
 
 void attacheTraces(TfigureVarenda& f) {
-    auto t = std::make_unique<TtracesFigure>();
+    std::unique_ptr<TtracesFigure, LibereTracesFigure> t(new TtracesFigure());
     t->largeur = std::max(1, f.largeurFenetre);
     t->hauteur = std::max(1, f.hauteurFenetre);
     t->bitmap = std::make_unique<plat::ImageDc>(t->largeur, t->hauteur);

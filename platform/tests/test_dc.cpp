@@ -756,3 +756,111 @@ TEST(ImageDcRun, OnePainterForARunGivesTheSamePictureAndEndsBeforeItIsRead) {
     for (int x = 0; x < 80; ++x)
         for (int y = 0; y < 80; ++y) ASSERT_EQ(suite.getPixel(x, y), seul.getPixel(x, y)) << x << "," << y;
 }
+
+namespace {
+
+// Every pixel of two pictures of one size.
+std::vector<Colorref> pixels(const ImageDc& dc) {
+    std::vector<Colorref> p;
+    for (int y = 0; y < dc.height(); ++y)
+        for (int x = 0; x < dc.width(); ++x) p.push_back(dc.getPixel(x, y));
+    return p;
+}
+
+// A picture with a pattern of colours, for texts blended onto it and blocks copied from it.
+void bariole(ImageDc& dc) {
+    const ImageDc::Run suite(dc);
+    for (int y = 0; y < dc.height(); ++y)
+        for (int x = 0; x < dc.width(); ++x) dc.setPixel(x, y, rgb(std::uint8_t(x * 7), std::uint8_t(y * 5), std::uint8_t((x + y) * 3)));
+}
+
+// Texts as a label writes them: one cell per character, an index lower, a Symbol character.
+void ecrit(Dc& dc, Point o) {
+    LogFont courier;
+    courier.faceName = "Courier New";
+    courier.height = 16;
+    courier.pitchAndFamily = FIXED_PITCH;
+    LogFont symbole;
+    symbole.faceName = "Symbol";
+    symbole.height = 17;
+    const HFont c = createFontIndirect(courier), s = createFontIndirect(symbole);
+    dc.selectObject(c);
+    dc.textOut(o.x, o.y, "P");
+    dc.textOut(o.x + 8, o.y + 7, "2");
+    dc.selectObject(s);
+    dc.textOut(o.x + 16, o.y - 2, "a");
+    dc.selectObject(getStockObject(SYSTEM_FONT));
+    deleteObject(c);
+    deleteObject(s);
+}
+
+}  // namespace
+
+TEST_F(Dessin, PreparedTextsGiveThePixelsOfTheirCallsWhereverTheyGo) {
+    RecorderDc enregistreur;
+    enregistreur.setBkMode(TRANSPARENT);
+    for (const Colorref couleur : {noir, rouge, rgb(0, 128, 0)}) {
+        enregistreur.clear();
+        enregistreur.setTextColor(couleur);
+        ecrit(enregistreur, {10, 10});
+        const PreparedTexts textes(enregistreur.calls(), {10, 10});
+        ASSERT_TRUE(textes.usable());
+        for (const Point o : {Point{10, 10}, Point{31, 4}, Point{2, 17}}) {
+            ImageDc attendu(60, 40), prepare(60, 40);
+            bariole(attendu);
+            bariole(prepare);
+            attendu.setBkMode(TRANSPARENT);
+            attendu.setTextColor(couleur);
+            ecrit(attendu, o);
+            ASSERT_TRUE(prepare.drawPrepared(textes, o));
+            EXPECT_EQ(pixels(prepare), pixels(attendu)) << couleur << " at " << o.x << ", " << o.y;
+        }
+        // A glyph past the picture's edge: nothing drawn, the caller draws it the ordinary way.
+        ImageDc bord(60, 40);
+        EXPECT_FALSE(bord.drawPrepared(textes, {55, 10}));
+        EXPECT_FALSE(encreDans(bord, 0, 0, 59, 39));
+        // Only pictures take them.
+        RecorderDc autre;
+        EXPECT_FALSE(autre.drawPrepared(textes, {10, 10}));
+    }
+}
+
+TEST_F(Dessin, OnlyPlainTextsArePrepared) {
+    RecorderDc opaque;
+    opaque.setBkMode(OPAQUE);
+    opaque.textOut(0, 0, "A");
+    EXPECT_FALSE(PreparedTexts(opaque.calls(), {0, 0}).usable());
+    RecorderDc ligne;
+    ligne.setBkMode(TRANSPARENT);
+    ligne.textOut(0, 0, "A");
+    ligne.moveToEx(0, 0);
+    ligne.lineTo(5, 5);
+    EXPECT_FALSE(PreparedTexts(ligne.calls(), {0, 0}).usable());
+    RecorderDc echelle;
+    echelle.setBkMode(TRANSPARENT);
+    echelle.setViewportOrgEx(3, 0);
+    echelle.textOut(0, 0, "A");
+    EXPECT_FALSE(PreparedTexts(echelle.calls(), {0, 0}).usable());
+}
+
+// Blocks wholly inside both pictures are copied row by row; the others as before: either way
+// the pixels of the source's block.
+TEST_F(Dessin, CopiedBlocksHoldTheSourcePixels) {
+    ImageDc source(50, 40);
+    bariole(source);
+    struct Cas {
+        Point cible, origine, taille;
+    };
+    for (const Cas& c : {Cas{{0, 0}, {0, 0}, {50, 40}}, Cas{{7, 3}, {11, 5}, {20, 17}}, Cas{{40, 30}, {2, 2}, {30, 30}},
+                         Cas{{-5, 2}, {0, 0}, {20, 10}}}) {
+        ImageDc cible(60, 45);
+        ASSERT_TRUE(cible.bitBlt(c.cible.x, c.cible.y, c.taille.x, c.taille.y, source, c.origine.x, c.origine.y, SRCCOPY));
+        for (int y = 0; y < 45; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const int sx = x - c.cible.x + c.origine.x, sy = y - c.cible.y + c.origine.y;
+                const bool dedans = x >= c.cible.x && x < c.cible.x + c.taille.x && y >= c.cible.y &&
+                                    y < c.cible.y + c.taille.y && sx < 50 && sy < 40;
+                ASSERT_EQ(cible.getPixel(x, y), dedans ? source.getPixel(sx, sy) : blanc) << x << ", " << y;
+            }
+    }
+}

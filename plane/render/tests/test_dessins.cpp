@@ -4,6 +4,7 @@
 #include "plane/mathtext/polices.h"
 #include "plane/model/moteur.h"
 #include "plane/model/styles.h"
+#include "plane/render/cadrage.h"
 #include "plane/render/dessinsobjets.h"
 #include "plane/render/etiquettes.h"
 #include "plane/render/tests/rendu.h"

@@ -10,6 +10,7 @@
 
 #include "base/tablepartagee.h"
 #include "plane/foundation/variablespartagees.h"
+#include "plane/render/cadrage.h"
 #include "plane/render/imagefigure.h"
 #include "plane/render/peinture.h"
 #include "plane/render/sortieimage.h"

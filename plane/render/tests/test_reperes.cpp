@@ -6,6 +6,7 @@
 
 #include "plane/mathtext/polices.h"
 #include "plane/model/styles.h"
+#include "plane/render/cadrage.h"
 #include "plane/render/dessinobjet.h"
 #include "plane/render/peinture.h"
 #include "plane/render/reperes.h"

@@ -6,6 +6,7 @@
 
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/styles.h"
+#include "plane/render/cadrage.h"
 #include "plane/render/peinture.h"
 #include "plane/render/traces.h"
 #include "plane/render/tests/rendu.h"

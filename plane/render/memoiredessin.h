@@ -1,0 +1,53 @@
+#pragma once
+// What a figure's paints keep from one paint to the next, for the figure's life: the pens and
+// brushes made for its styles, its point names shaped once and its background picture. Freed
+// with its drawing block.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/dc.h"
+
+namespace vr {
+
+class TmemoireDessin {
+public:
+    TmemoireDessin() = default;
+    ~TmemoireDessin();
+    TmemoireDessin(const TmemoireDessin&) = delete;
+    TmemoireDessin& operator=(const TmemoireDessin&) = delete;
+
+    // The pen or brush of that value, made the first time; the memory deletes it.
+    plat::HPen plume(std::int32_t style, std::int32_t largeur, plat::Colorref couleur);
+    plat::HBrush brosse(std::uint32_t genre, std::int32_t motif, plat::Colorref couleur);
+    // Whether the handle is one of the memory's, which nobody else deletes.
+    bool detient(plat::HGdiObj objet) const;
+
+    // A label's texts prepared once: null when not yet kept.
+    const plat::PreparedTexts* etiquette(const std::string& cle) const;
+    const plat::PreparedTexts& gardeEtiquette(std::string_view cle, std::unique_ptr<plat::PreparedTexts> textes);
+
+    // The background with its picture as the last paint made it, and what it was made of.
+    struct Fond {
+        std::unique_ptr<plat::ImageDc> image;
+        plat::Rect zone{};
+        plat::Colorref couleur{};
+        plat::HBitmap imageFond{};
+    };
+    Fond fond;
+
+    // Bounds: a figure with more different names or styles than that starts its memory again.
+    static constexpr std::size_t capaciteEtiquettes = 1024;
+    static constexpr std::size_t capaciteObjets = 256;
+
+private:
+    void videObjets();
+
+    std::unordered_map<std::uint64_t, plat::HGdiObj> objets_;
+    std::unordered_map<plat::HGdiObj, bool> detenus_;
+    std::unordered_map<std::string, std::unique_ptr<plat::PreparedTexts>> etiquettes_;
+};
+
+}  // namespace vr
