@@ -1,13 +1,15 @@
 // Convex hulls as a drag step rebuilds them: a cube from its 8 vertices (goal under 20 us), a
-// regular prism of 40 sides (80 vertices, 42 faces) and the intersection of two such prisms
-// turned by 10 degrees about their common axis (each under 1 ms). The common base of the last
-// has 80 sides, more than a face holds: the step measured ends in that refusal.
+// regular prism of 40 sides (80 vertices, 42 faces) and the intersection of two prisms turned by
+// 10 degrees about their common axis (each under 1 ms). Two prisms of 40 sides turned so would
+// meet in a base of 80 sides, more than a face holds (refused with 460): the intersection is
+// timed on prisms of 20 sides, whose common base has the 40 sides a face holds.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "space/foundation/catalogue.h"
@@ -55,10 +57,11 @@ void BM_CubeDeHuitSommets(benchmark::State& state) {
     mesure(state, f, calcule(f, creeObjet(f, codePolyedreSommets, "cube", sommets)));
 }
 
-std::uint8_t prisme(TfigureKorimble& f, double angle) {
+std::uint8_t prisme(TfigureKorimble& f, double angle, int cotes = 40) {
     const std::uint8_t o = point(f, 0, 0, 0), k = point(f, 0, 0, 1);
     const std::uint8_t p = point(f, std::cos(angle), std::sin(angle), 0);
-    return calcule(f, creeObjet(f, codePrismeRegulier, "", {o, k, p}, {1, 40, 0}, {"1", "40"}));
+    return calcule(f, creeObjet(f, codePrismeRegulier, "", {o, k, p}, {1, static_cast<double>(cotes), 0},
+                                {"1", std::to_string(cotes)}));
 }
 
 void BM_PrismeDeQuaranteCotes(benchmark::State& state) {
@@ -71,8 +74,8 @@ void BM_IntersectionDeDeuxPrismes(benchmark::State& state) {
     enregistre();
     essai::FigureNeuve figure;
     TfigureKorimble& f = *figure;
-    const std::uint8_t a = prisme(f, 0), b = prisme(f, 10 * std::numbers::pi / 180);
-    mesure(state, f, creeObjet(f, codeIntersectionPolyedres, "", {a, b}));
+    const std::uint8_t a = prisme(f, 0, 20), b = prisme(f, 10 * std::numbers::pi / 180, 20);
+    mesure(state, f, calcule(f, creeObjet(f, codeIntersectionPolyedres, "", {a, b})));
 }
 
 BENCHMARK(BM_CubeDeHuitSommets)->Unit(benchmark::kMicrosecond);
