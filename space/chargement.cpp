@@ -10,6 +10,7 @@
 #include "space/foundation/figures.h"
 #include "space/foundation/modeles.h"
 #include "space/foundation/phrases.h"
+#include "space/model/constructions/fonctions.h"
 #include "space/model/constructions/geometrie.h"
 #include "space/model/constructions/nombres.h"
 #include "space/model/constructions/points.h"
@@ -42,6 +43,7 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreCalculsValeurs, nullptr},
     {kr::enregistreCalculsPoints, nullptr},
     {kr::enregistreCalculsLignesEtSurfaces, nullptr},
+    {kr::enregistreCalculsFonctions, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {
