@@ -481,4 +481,77 @@ void evalueFonction(Fonction* f, bool& erreur, double& valeur, double x1, double
     if (erreur) valeur = 0;
 }
 
+// A term below this in magnitude is a zero of its sequence.
+constexpr double termeNul = 1e-10;
+
+namespace detail {
+
+// The first index from debut on, up to the reach of the search, whose term is zero; a failing
+// term is the error, and so is no zero.
+template <class Fonction, class Terme>
+void chercheTermeNul(Fonction& s, std::int64_t debut, Terme terme, bool& erreur, std::int32_t& indice) {
+    for (std::int64_t n = debut; n <= rangsMaxSuiteRecurrente; ++n) {
+        double v = 0;
+        terme(s, erreur, v, static_cast<double>(n));
+        if (erreur) return;
+        if (std::fabs(v) < termeNul) {
+            indice = static_cast<std::int32_t>(n);
+            return;
+        }
+    }
+    erreur = true;
+}
+
+}  // namespace detail
+
+// The index of the first zero term of a sequence, searched up to index 1,048,320; erreur when
+// there is none there or a term fails.
+template <const DialecteFormules& D, class Fonction>
+void premierTermeNulSuite(Fonction& s, bool& erreur, std::int32_t& indice) {
+    erreur = false;
+    if (s.estConstante) {
+        if (s.valeurConstante == 0) indice = s.premierIndice;
+        else erreur = true;
+        return;
+    }
+    if (s.nSeul) {
+        if (s.premierIndice <= 0) indice = 0;
+        else erreur = true;
+        return;
+    }
+    detail::chercheTermeNul(s, s.premierIndice, termeSuite<D, Fonction>, erreur, indice);
+}
+
+// The same for a recurrent sequence. A constant or the index alone is known past the first
+// terms without running; the cache is left on the term found, or on the last one computed.
+template <const DialecteFormules& D, class Fonction>
+void premierTermeNulSuiteRecurrente(Fonction& s, bool& erreur, std::int32_t& indice) {
+    erreur = false;
+    if (std::fabs(s.terme0) < termeNul) {
+        indice = s.premierIndice;
+        return;
+    }
+    if (s.ordreDeux && std::fabs(s.terme1) < termeNul) {
+        indice = s.premierIndice + 1;
+        return;
+    }
+    // The terms after the first ones.
+    const std::int64_t premierCalcule = static_cast<std::int64_t>(s.premierIndice) + (s.ordreDeux ? 2 : 1);
+    if (s.estConstante) {
+        erreur = !(std::fabs(s.valeurConstante) < termeNul && premierCalcule <= rangsMaxSuiteRecurrente);
+        if (!erreur) indice = static_cast<std::int32_t>(premierCalcule);
+        return;
+    }
+    if (s.nSeul) {
+        erreur = premierCalcule > 0;
+        if (!erreur) indice = 0;
+        return;
+    }
+    if (s.alternee || (s.indiceEchec != 0 && s.indiceEchec <= rangsMaxSuiteRecurrente)) {
+        erreur = true;
+        return;
+    }
+    detail::chercheTermeNul(s, premierCalcule, termeSuiteRecurrente<D, Fonction>, erreur, indice);
+}
+
 }  // namespace base

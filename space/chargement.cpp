@@ -10,6 +10,7 @@
 #include "space/foundation/figures.h"
 #include "space/foundation/modeles.h"
 #include "space/foundation/phrases.h"
+#include "space/model/constructions/fonctions.h"
 #include "space/model/constructions/geometrie.h"
 #include "space/model/constructions/lieux.h"
 #include "space/model/constructions/nombres.h"
@@ -46,6 +47,7 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreCalculsLignesEtSurfaces, nullptr},
     {kr::enregistreCalculsLieux, nullptr},
     {kr::enregistreCalculsSolides, nullptr},
+    {kr::enregistreCalculsFonctions, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {

@@ -11,13 +11,13 @@
 #include "plane/model/expressionsstockees.h"
 #include "plane/model/fonctions.h"
 #include "plane/model/formules.h"
+#include "plane/model/machine.h"
 #include "plane/model/objets.h"
 
 namespace vr {
 
 namespace {
 
-constexpr double termeNul = 1e-10;
 constexpr std::size_t longueurMaxGroupe = 80;
 constexpr std::uint8_t modeAccesTexte = 1;
 
@@ -112,22 +112,6 @@ bool litCoordonnee(const TfigureVarenda& figure, std::string_view texte, double&
     return estNombre;
 }
 
-// The first index from `debut` on whose term is below 1e-10 in magnitude, up to the last index
-// searched; a failing term is the error.
-void chercheTermeNul(Tfonction& s, std::int64_t debut, void (*terme)(Tfonction&, bool&, double&, double),
-                     bool& erreur, std::int32_t& indice) {
-    for (std::int64_t n = debut; n <= dernierIndiceRecherche; ++n) {
-        double v = 0;
-        terme(s, erreur, v, static_cast<double>(n));
-        if (erreur) return;
-        if (std::fabs(v) < termeNul) {
-            indice = static_cast<std::int32_t>(n);
-            return;
-        }
-    }
-    erreur = true;
-}
-
 }  // namespace
 
 void calculeFonctionFormule(TfigureVarenda& figure, int objet) {
@@ -201,47 +185,11 @@ void indicePremierTermeNul(TfigureVarenda& figure, int objet, bool& erreur, std:
 }
 
 void premierTermeNulSuite(Tfonction& s, bool& erreur, std::int32_t& indice) {
-    erreur = false;
-    if (s.estConstante) {
-        if (s.valeurConstante == 0) indice = s.premierIndice;
-        else erreur = true;
-        return;
-    }
-    if (s.nSeul) {
-        if (s.premierIndice <= 0) indice = 0;
-        else erreur = true;
-        return;
-    }
-    chercheTermeNul(s, s.premierIndice, termeSuite, erreur, indice);
+    base::premierTermeNulSuite<dialectePlan>(s, erreur, indice);
 }
 
 void premierTermeNulSuiteRecurrente(Tfonction& s, bool& erreur, std::int32_t& indice) {
-    erreur = false;
-    if (std::fabs(s.terme0) < termeNul) {
-        indice = s.premierIndice;
-        return;
-    }
-    if (s.ordreDeux && std::fabs(s.terme1) < termeNul) {
-        indice = s.premierIndice + 1;
-        return;
-    }
-    // The terms after the first ones.
-    const std::int64_t premierCalcule = static_cast<std::int64_t>(s.premierIndice) + (s.ordreDeux ? 2 : 1);
-    if (s.estConstante) {
-        erreur = !(std::fabs(s.valeurConstante) < termeNul && premierCalcule <= dernierIndiceRecherche);
-        if (!erreur) indice = static_cast<std::int32_t>(premierCalcule);
-        return;
-    }
-    if (s.nSeul) {
-        erreur = premierCalcule > 0;
-        if (!erreur) indice = 0;
-        return;
-    }
-    if (s.alternee || (s.indiceEchec != 0 && s.indiceEchec <= dernierIndiceRecherche)) {
-        erreur = true;
-        return;
-    }
-    chercheTermeNul(s, premierCalcule, termeSuiteRecurrente, erreur, indice);
+    base::premierTermeNulSuiteRecurrente<dialectePlan>(s, erreur, indice);
 }
 
 void analysePointsFonction(TfigureVarenda& figure, std::uint8_t caseFonction, std::string texte,
