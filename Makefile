@@ -4,7 +4,9 @@ TEST_DIR := build/test
 REL_DIR := build/release
 BENCH_DIR := build/bench
 # The sanitizer build, and the optimised build that `make run` ships; the tests run in both.
-TEST_OPTIONS := -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON
+# The sanitizer build keeps line tables only (-g1): its reports still name file and line, and
+# full debug information costs a fifth of its compile time.
+TEST_OPTIONS := -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
 REL_OPTIONS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The tests' optimised build also compiles the benchmarks, so that none stops building unseen.
 REL_TEST_OPTIONS := $(REL_OPTIONS) -DVK_BENCH=ON
