@@ -179,6 +179,7 @@ enum CodeConstruction : std::uint8_t {
     codeTranslationDeuxPoints = 104,
     codeImageTranslationDeuxPoints = 105,
     codeAffichageLongueur = 113,
+    codeParametresPilotage = 115,  // the piloting settings of a free object: a request with no row
     codeDroiteNommee = 125,
     codeAffichageTexte = 126,
     codeTableauValeurs = 127,

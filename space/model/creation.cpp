@@ -407,19 +407,12 @@ void executeDemandeCreation(TfigureKorimble& f, TdemandeCreation& d) {
         creeOuRedefinitObjet(f, d);
         return;
     }
-    switch (o.codeConstruction) {
-        case codeIntersectionDroiteCercle:
-        case codeIntersectionCercles:
-        case codeIntersectionDroiteSphere: creeIntersection(f, d); break;
-        case codeImageTranslationVecteur: case codeImageSymetrieAxiale: case codeImageSymetrieCentrale:
-        case codeImageHomothetie: case codeImageHomothetieTroisPoints: case codeImageTransformation:
-        case codeImageTranslationDeuxPoints: case codeProjeteOrthogonalDroite: case codeImageRotation:
-        case codeImageSymetriePlan: case codeProjeteOrthogonalPlan: case codeProjeteParallele:
-            creeImagesParTransformation(f, d);
-            break;
-        case codeParametresPilotage: modifieParametresPilotage(f, d); break;
-        default: creeOuRedefinitObjet(f, d); break;
-    }
+    // The rows say which codes a request prepares otherwise: an intersection naming both
+    // solutions, one image per object of a list.
+    if (o.codeConstruction == codeParametresPilotage) modifieParametresPilotage(f, d);
+    else if (usageCode(o.codeConstruction, usageChoixSolution)) creeIntersection(f, d);
+    else if (usageCode(o.codeConstruction, usageImagesEnListe)) creeImagesParTransformation(f, d);
+    else creeOuRedefinitObjet(f, d);
 }
 
 namespace {

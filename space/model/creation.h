@@ -36,9 +36,6 @@ enum : std::uint16_t {
     phraseConfirmeCreation = 4403,
 };
 
-// The piloting settings of a free object: a command with no row of its own.
-constexpr std::uint16_t codeParametresPilotage = 115;
-
 // The zone of displays opened by the first display.
 constexpr std::int32_t hauteurZoneAffichagesInitiale = 50;
 

@@ -17,7 +17,6 @@ namespace kr {
 namespace {
 
 constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;
-constexpr std::uint16_t erreurRenommageImpossible = 667;
 constexpr std::size_t longueurMaxRegionNom = 80;
 
 bool bloque(std::uint16_t erreur) { return erreur > dernierCodeNonBloquant; }
