@@ -160,6 +160,16 @@ struct TexecutionProgramme {
     double resultatAppel{};
 };
 
+// The header of a stored code image, as loaded into a run record.
+struct TenteteProgramme {
+    std::uint8_t type{};         // 14 for a vector
+    std::uint8_t nbObjets{};     // operand objects
+    std::uint8_t nbVariables{};  // dummy-variable bytes
+    std::uint8_t longueur{};     // bytes of the image
+    // No instruction: a lone operand object, or a lone dummy variable by its number (byte 4).
+    bool sansInstruction() const { return longueur < nbObjets + nbVariables + 5; }
+};
+
 // The operand count and the vector operation of every code of a dialect, read once.
 struct TablesMachine {
     std::array<std::uint8_t, 256> classes{};

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/lecturegroupes.h"
 #include "plane/model/demande.h"
 #include "plane/model/figure.h"
 
@@ -18,10 +19,7 @@ namespace vr {
 std::size_t finPremierGroupe(std::string_view texte);
 
 // Groups "(first part,second part)" separated by blanks and commas.
-struct TgroupeArgument {
-    std::string premier;
-    std::string second;
-};
+using TgroupeArgument = base::GroupeArgument;
 // Takes the next group off the text: false, the error slot untouched, when only blanks and
 // commas are left; false with 547 (syntax) or 523 (empty group) in the slot on a bad group.
 bool lisGroupe(std::string& texte, TgroupeArgument& groupe, std::uint16_t& erreur);

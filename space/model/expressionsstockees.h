@@ -15,15 +15,7 @@ constexpr int nombreParametresExpression = 9;
 // The dummy variables of a run, registers 4 to 12.
 using TparametresExpression = std::array<double, nombreParametresExpression>;
 
-// The header of a stored code image, as loaded into a run record.
-struct TenteteProgramme {
-    std::uint8_t type{};         // 14 for a vector: the value has x, y and z
-    std::uint8_t nbObjets{};     // operand objects
-    std::uint8_t nbVariables{};  // dummy-variable bytes
-    std::uint8_t longueur{};     // bytes of the image
-    // No instruction: a lone operand object, or a lone dummy variable by its number (byte 4).
-    bool sansInstruction() const { return longueur < nbObjets + nbVariables + 5; }
-};
+using base::TenteteProgramme;
 
 // Copies stored formula e's code image into the record's program and, when it holds
 // instructions, its constants into registers 13 on and the values of its operand objects into
