@@ -21,6 +21,7 @@
 #include "space/model/nouvellefigure.h"
 #include "space/solids/calculssolides.h"
 #include "space/solids/predessin.h"
+#include "space/solids/traces.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreCalculsSolides, nullptr},
     {kr::enregistreCalculsFonctions, nullptr},
     {kr::enregistrePreDessins, nullptr},
+    {kr::enregistreTraces, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {

@@ -1,13 +1,18 @@
 #include "space/solids/boite.h"
 
-#include <cmath>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
 #include "space/foundation/objets.h"
+#include "space/foundation/styles.h"
+#include "space/foundation/vecteurs.h"
 #include "space/model/solides.h"
 #include "space/solids/interieur.h"
+#include "space/solids/predessin.h"
+#include "space/solids/traces.h"
 
 namespace kr {
 
@@ -47,6 +52,80 @@ bool presDeLaBoite(const TfigureKorimble& f, const Tpoint3& p) {
     return std::fabs(p[0]) <= marge && std::fabs(p[1]) <= marge && std::fabs(p[2]) <= marge;
 }
 
+bool dansLePlan(const TfigureKorimble& f, const TpointEntier& p) { return procheDuPlanFrontal(f, p[0], p[1], p[2]); }
+
+// A polyline lies in the plane when it has points and every one of them does.
+bool courbeDansLePlan(const TfigureKorimble& f, const TpreDessinCourbe& c) {
+    if (c.nombrePoints == 0) return false;
+    const int n = std::min<int>(c.nombrePoints, capacitePointsPolyligne);
+    for (int i = 0; i < n; ++i) {
+        const TpointPreDessin& p = c.points[static_cast<std::size_t>(i)];
+        if (!procheDuPlanFrontal(f, p.x, p.y, p.z)) return false;
+    }
+    return true;
+}
+
+// Marks each edge that is drawn with whether it lies in the plane; true when one does.
+template <class P>
+bool marqueAretes(const TfigureKorimble& f, P& p) {
+    bool une = false;
+    const int n = std::min<int>(p.nombreAretes, capaciteAretesPreDessin);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+        if (p.areteDehors[i]) continue;
+        const bool dans = dansLePlan(f, p.premieres[i]) && dansLePlan(f, p.secondes[i]);
+        p.areteDansPlanIsole[i] = dans ? 1 : 0;
+        une = une || dans;
+    }
+    return une;
+}
+
+bool memePlanIsole(const TfigureKorimble& f, const Tplan& plan) {
+    const auto& e = f.equationPlanIsole;
+    return memePlan(plan[0], plan[1], plan[2], plan[3], e[0], e[1], e[2], e[3]);
+}
+
+// The plane of face k (from 0) of the object's polyhedron or net; false when it has none.
+bool planFace(const TfigureKorimble& f, int n, std::size_t k, Tplan& plan) {
+    const Tsolide* s = solideObjet(f, n);
+    if (!s) return false;
+    if (objetNumero(f, n).categorie == categoriePatron) {
+        if (s->genre != solidePatron) return false;
+        const auto& p = static_cast<const TsolidePatron&>(*s);
+        if (k >= p.nombreFaces) return false;
+        plan = p.faces[k].plan;
+        return true;
+    }
+    if (s->genre != solidePolyedre) return false;
+    const auto& p = static_cast<const TsolidePolyedre&>(*s);
+    if (k >= p.nombreFaces) return false;
+    plan = p.faces[k].plan;
+    return true;
+}
+
+void restreintPolyedre(const TfigureKorimble& f, int n, TpreDessinPolyedre& p) {
+    p.dansPlanIsole = marqueAretes(f, p) ? 1 : 0;
+    if (!surfaceHachuree(objetNumero(f, n).style)) return;
+    const std::size_t faces = std::min<std::size_t>(p.nombreFaces, capaciteFacesPreDessin);
+    for (std::size_t k = 0; k < faces; ++k) {
+        THachures* h = p.faces[k];
+        if (!h) continue;
+        Tplan plan{};
+        h->dansPlanIsole = planFace(f, n, k, plan) && memePlanIsole(f, plan) ? 1 : 0;
+    }
+}
+
+void restreintRevolution(const TfigureKorimble& f, int n, TpreDessinRevolution& p) {
+    const Tsolide* s = solideObjet(f, n);
+    if (!s || s->genre != solideRevolution) {
+        p.premiereBaseDansPlanIsole = p.secondeBaseDansPlanIsole = p.dansPlanIsole = 0;
+        return;
+    }
+    const auto& r = static_cast<const TsolideRevolution&>(*s);
+    const auto& a = r.axe;
+    p.premiereBaseDansPlanIsole = memePlanIsole(f, {a[0], a[1], a[2], r.constanteAxe}) ? 1 : 0;
+    p.secondeBaseDansPlanIsole = memePlanIsole(f, {a[0], a[1], a[2], r.constanteAxe + r.hauteur}) ? 1 : 0;
+    p.dansPlanIsole = p.premiereBaseDansPlanIsole || p.secondeBaseDansPlanIsole ? 1 : 0;
+}
 
 }  // namespace
 
@@ -117,6 +196,81 @@ void calculePlanIsole(TfigureKorimble& f) {
     }
     stockee = e;
     f.constantePlanIsoleEntiere = e[3] * f.echelleEntiere;
+}
+
+void restreintObjetAuPlanIsole(TfigureKorimble& f, int n) {
+    TpreDessin* p = preDessinObjet(f, n);
+    if (!p || !f.planIsoleActif || !objetDessinable(objetNumero(f, n))) return;
+    if (f.planIsoleIndefini) {
+        p->dansPlanIsole = 0;
+        return;
+    }
+    switch (p->genre) {
+    case genrePreDessinPoint: p->dansPlanIsole = dansLePlan(f, commePreDessin<TpreDessinPoint>(*p).point); break;
+    case genrePreDessinSegment: {
+        const auto& s = commePreDessin<TpreDessinSegment>(*p);
+        p->dansPlanIsole = dansLePlan(f, s.premiere) && dansLePlan(f, s.seconde);
+        break;
+    }
+    case genrePreDessinAxeGradue: {
+        const auto& s = commePreDessin<TpreDessinAxeGradue>(*p);
+        p->dansPlanIsole = dansLePlan(f, s.premiere) && dansLePlan(f, s.seconde);
+        break;
+    }
+    case genrePreDessinCourbe: p->dansPlanIsole = courbeDansLePlan(f, commePreDessin<TpreDessinCourbe>(*p)); break;
+    case genrePreDessinPolyedre: restreintPolyedre(f, n, commePreDessin<TpreDessinPolyedre>(*p)); break;
+    case genrePreDessinRevolution: restreintRevolution(f, n, commePreDessin<TpreDessinRevolution>(*p)); break;
+    default: p->dansPlanIsole = 0; break;  // spheres and meshes never lie in a plane
+    }
+}
+
+void restreintTracesAuPlanIsole(TfigureKorimble& f) {
+    for (int n = premierObjetTrace; n <= capaciteObjets; ++n) {
+        Ttrace* t = traceObjet(f, n);
+        if (!t || !objetDessinable(objetNumero(f, n))) continue;
+        const int nombre = std::clamp(t->nombre, 0, capaciteTrace(t->genre));
+        switch (t->genre) {
+        case genreTracePoint: {
+            auto& r = commeTrace<TtracePoint>(*t);
+            for (int i = 1; i <= nombre; ++i) {
+                TpositionPoint& p = positionTrace(r, i);
+                p.dansPlanIsole = dansLePlan(f, p.point);
+            }
+            break;
+        }
+        case genreTraceLigne: {
+            auto& r = commeTrace<TtraceLigne>(*t);
+            for (int i = 1; i <= nombre; ++i) {
+                TpositionLigne& p = positionTrace(r, i);
+                p.dansPlanIsole = dansLePlan(f, p.premiere) && dansLePlan(f, p.seconde);
+            }
+            break;
+        }
+        case genreTraceCourbe:
+            for (TpositionCopie& p : commeTrace<TtraceCourbe>(*t).positions)
+                if (p.copie) p.copie->dansPlanIsole = courbeDansLePlan(f, commePreDessin<TpreDessinCourbe>(*p.copie));
+            break;
+        case genreTracePolyedre:
+            for (TpositionCopie& p : commeTrace<TtracePolyedre>(*t).positions)
+                if (p.copie) {
+                    auto& a = commePreDessin<TpreDessinAretes>(*p.copie);
+                    a.dansPlanIsole = marqueAretes(f, a) ? 1 : 0;
+                }
+            break;
+        case genreTraceMaillage:
+            for (TpositionCopie& p : commeTrace<TtraceMaillage>(*t).positions)
+                if (p.copie) p.copie->dansPlanIsole = 0;
+            break;
+        default: break;
+        }
+    }
+}
+
+void restreintDessinsAuPlanIsole(TfigureKorimble& f) {
+    if (!f.planIsoleActif) return;
+    for (int n = premierObjetPreDessine; n <= f.nombreObjets; ++n)
+        if (objetDessinable(objetNumero(f, n)) && preDessinObjet(f, n)) restreintObjetAuPlanIsole(f, n);
+    if (f.traces) restreintTracesAuPlanIsole(f);
 }
 
 }  // namespace kr
