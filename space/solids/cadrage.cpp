@@ -7,11 +7,12 @@
 namespace kr {
 
 bool ajusteTailleFenetre(TfigureKorimble& f) {
-    if (f.fenetreFigure == 0) return false;
     const bool autonome = figureAutonome(f);
+    const plat::Hwnd fenetre = autonome ? f.fenetreFigure : f.fenetreHote;
+    if (fenetre == 0) return false;
     plat::Rect client{};
     // A window that cannot answer leaves the old size in force.
-    if (!plat::getClientRect(autonome ? f.fenetreFigure : f.fenetreHote, client)) {
+    if (!plat::getClientRect(fenetre, client)) {
         calculeRepereEcran(f);
         return false;
     }

@@ -11,6 +11,7 @@
 #include "space/foundation/repereecran.h"
 #include "space/foundation/styles.h"
 #include "space/model/constructions/calculs.h"
+#include "space/model/listeprototypes.h"
 #include "space/model/stockage.h"
 #include "space/solids/cadrage.h"
 #include "space/solids/predessin.h"
@@ -206,6 +207,17 @@ TEST_F(PreDessins, lesFacesHachureesOntUnSegmentParNiveau) {
                 }
         }
     }
+    // A plane polygon has one face; 35 units across at 0.35 is 100 steps: 50 of 0.7, 49 segments.
+    const auto A = point("A", 0, 0, 0), B = point("B", 35, 0, 0), C = point("C", 35, 35, 0), D = point("D", 0, 35, 0);
+    const auto carre = objet(codePolygoneSommets, "carre", {A, B, C, D});
+    ASSERT_TRUE(valide(carre)) << raison(carre);
+    objetNumero(f, carre).style.motStyle = 0;
+    hachure(carre);
+    const auto& p = dessinComme<TpreDessinPolyedre>(carre);
+    EXPECT_EQ(p.plat, 1);
+    ASSERT_EQ(p.nombreFaces, 1);
+    EXPECT_EQ(p.faces[0]->nombre, 49);
+
     // Drawn with its surface filled, the solid says the redraw has hiding to do.
     f.surfacesPleinesPresentes = 0;
     dessin(c);
@@ -284,6 +296,19 @@ TEST_F(PreDessins, lesCouleursVariablesSontArrondiesOuIndefinies) {
     objetNumero(f, rouge).objetInvalide = 1;
     fixeCouleurVariable(objetNumero(f, M).style, 1, 2, 3, rouge, 0, 0);
     EXPECT_EQ(dessin(M), nullptr);
+
+    // The result of a prototype whose colour varies keeps the colour its prototype gives it.
+    nouvelleListePrototypes(f);
+    f.listePrototypes->prototypes[0] = new Tprototype{};
+    f.listePrototypes->prototypes[0]->couleurVariableResultat = 1;
+    objetNumero(f, M).prototypeObjet = 1;
+    evalueCouleurVariable(f, M);
+    EXPECT_TRUE(couleurIndefinie(objetNumero(f, M).style));
+    f.listePrototypes->prototypes[0]->couleurVariableResultat = 0;
+    objetNumero(f, rouge).objetInvalide = 0;
+    evalueCouleurVariable(f, M);
+    EXPECT_FALSE(couleurIndefinie(objetNumero(f, M).style));
+    EXPECT_EQ(objetNumero(f, M).style.rouge, 10);
 }
 
 TEST_F(PreDessins, lesPointsEtLesDroitesSontCoupesALaBoite) {
@@ -616,8 +641,10 @@ TEST(Cadrage, uneFigureHebergeeDessineDansLeCadreDeSonHote) {
     EXPECT_FALSE(ajusteTailleFenetre(f));
     EXPECT_EQ(f.largeurFenetre, 299);
     // Without a window there is nothing to read.
+    f.fenetreHote = 0;
     f.fenetreFigure = 0;
     EXPECT_FALSE(ajusteTailleFenetre(f));
+    EXPECT_EQ(f.largeurFenetre, 299);
 }
 
 }  // namespace
