@@ -17,6 +17,7 @@
 #include "space/model/stockage.h"
 #include "space/solids/boite.h"
 #include "space/solids/interieur.h"
+#include "space/solids/traces.h"
 
 namespace kr {
 
@@ -793,7 +794,7 @@ void preDessineObjet(TfigureKorimble& f, int n) {
     TpreDessin*& place = placePreDessin(f, n);
     const bool avait = place != nullptr;
     if ((f.modeTrace || f.modeTraceALaDemande) && avait && traceGardee(d.style)) {
-        // KEEP-TRACE
+        if (objetDessine(d.style)) gardePositionTrace(f, n);
         // One position per demand.
         if (f.modeTraceALaDemande) d.style.motStyle &= static_cast<std::uint16_t>(~styleTrace);
     }
