@@ -14,6 +14,7 @@
 #include "space/model/stockage.h"
 #include "space/solids/cadrage.h"
 #include "space/solids/predessin.h"
+#include "space/solids/traces.h"
 
 namespace kr {
 namespace {
@@ -29,6 +30,7 @@ protected:
     void SetUp() override {
         Solides::SetUp();
         enregistrePreDessins();
+        enregistreTraces();
     }
 
     // An object given by its reals, made as the creation road makes it, not computed.
@@ -133,8 +135,8 @@ TEST_F(PreDessins, unePolyligneQuiSortDeLaBoiteLeveLaPlume) {
     EXPECT_EQ(traits, 2);
     EXPECT_EQ(c.nombrePoints, 26);
     EXPECT_EQ(c.points[13].nouveauTrait, 1);
-    // Wholly outside: no record.
-    EXPECT_EQ(dessin(cercle({60, 0, 0}, {0, 0, 1}, 1, {1, 0, 0})), nullptr);
+    // Wholly outside: a record without points.
+    EXPECT_EQ(dessinComme<TpreDessinCourbe>(cercle({60, 0, 0}, {0, 0, 1}, 1, {1, 0, 0})).nombrePoints, 0);
 }
 
 TEST_F(PreDessins, lesDisquesHachuresOntLeursCordes) {
@@ -459,9 +461,11 @@ TEST_F(PreDessins, lesEnregistrementsSeCopientEnProfondeur) {
         TpreDessin* p = nullptr;
         creePreDessin(k.categorie, p);
         EXPECT_EQ(p ? p->genre : 0, k.genre) << int(k.categorie);
-        TpreDessin* meme = p;
-        creePreDessin(categoriePoint, p);
-        EXPECT_EQ(p, meme);
+        if (p) {
+            TpreDessin* meme = p;
+            creePreDessin(categoriePoint, p);
+            EXPECT_EQ(p, meme);
+        }
         TpreDessin* double_ = nullptr;
         copiePreDessin(p, double_);
         EXPECT_EQ(double_ ? double_->genre : 0, k.genre);
@@ -482,6 +486,72 @@ TEST_F(PreDessins, uneFigureLibereSesPreDessinsEtUneCopieNEnAPas) {
     EXPECT_EQ(copie->preDessins, nullptr);
     libereFigure(copie);
     // The figure's own table goes with it at the end of the test (the leak checker watches).
+}
+
+TEST_F(PreDessins, unObjetTraceGardeSaPositionPrecedente) {
+    const auto M = point("M", 1, 0, 0);
+    TdescripteurObjet& d = objetNumero(f, M);
+    d.style.motStyle = static_cast<std::uint16_t>(d.style.motStyle | styleTrace | (2u << 9));
+    // Outside a trace mode nothing is kept.
+    dessin(M);
+    dessin(M);
+    EXPECT_EQ(f.traces, nullptr);
+    f.modeTrace = 1;
+    for (double x : {2.0, 3.0}) {
+        reelNumero(f, d.premierReel) = x;
+        dessin(M);
+    }
+    // Each new pre-drawing kept the one it replaced: x = 1, then x = 2.
+    const Ttrace* t = traceObjet(f, M);
+    ASSERT_NE(t, nullptr);
+    const auto& points = commeTrace<TtracePoint>(*t);
+    ASSERT_EQ(points.nombre, 2);
+    EXPECT_EQ(positionTrace(points, 1).point[0], 10240);
+    EXPECT_EQ(positionTrace(points, 2).point[0], 20480);
+    EXPECT_EQ(commePreDessin<TpreDessinPoint>(*preDessinObjet(f, M)).point[0], 30720);
+
+    // On demand: one position, then the trace bit is gone.
+    f.modeTrace = 0;
+    f.modeTraceALaDemande = 1;
+    dessin(M);
+    EXPECT_EQ(commeTrace<TtracePoint>(*traceObjet(f, M)).nombre, 3);
+    EXPECT_FALSE(traceGardee(d.style));
+    dessin(M);
+    EXPECT_EQ(commeTrace<TtracePoint>(*traceObjet(f, M)).nombre, 3);
+    // An object that is not drawn keeps nothing, and loses its record.
+    d.style.motStyle = static_cast<std::uint16_t>(d.style.motStyle | styleTrace | styleNonDessine);
+    dessin(M);
+    EXPECT_EQ(commeTrace<TtracePoint>(*traceObjet(f, M)).nombre, 3);
+    EXPECT_EQ(preDessinObjet(f, M), nullptr);
+}
+
+TEST_F(PreDessins, lesPassesPartiellesNeRefontQueCeQuiABouge) {
+    const auto A = point("A", 1, 0, 0), B = point("B", 2, 0, 0);
+    const auto boule = sphere({0, 0, 0}, 3);
+    objetNumero(f, B).boiteLimite = boule;
+    const auto c = cube();
+    appliqueStyle(objetNumero(f, c).style, commandeStyleOpaque);
+    preDessineTout(f);
+    for (int n : {int(A), int(B), int(boule), int(c)}) ASSERT_NE(preDessinObjet(f, n), nullptr) << n;
+    // Only what a pass names is made again: a moved point that is not named keeps its record.
+    reelNumero(f, objetNumero(f, A).premierReel) = 4;
+    reelNumero(f, objetNumero(f, B).premierReel) = 2.5;
+    TensembleObjets ensemble{};
+    ensemble.ajoute(boule);
+    f.surfacesPleinesPresentes = 1;
+    preDessineEnsemble(f, ensemble);
+    EXPECT_EQ(commePreDessin<TpreDessinPoint>(*preDessinObjet(f, A)).point[0], 10240);
+    EXPECT_EQ(commePreDessin<TpreDessinPoint>(*preDessinObjet(f, B)).point[0], 25600);  // by its limit
+    EXPECT_EQ(f.surfacesPleinesPresentes, 0);
+
+    objetNumero(f, A).marques |= marqueDependDuPilote;
+    objetNumero(f, c).marques |= marqueDependDuPilote;
+    preDessineDependantsDuPilote(f);
+    EXPECT_EQ(commePreDessin<TpreDessinPoint>(*preDessinObjet(f, A)).point[0], 40960);
+    EXPECT_EQ(f.surfacesPleinesPresentes, 1);  // the opaque cube was made again
+    // Displays and objects of codes that are not drawn are left alone.
+    preDessineTout(f);
+    EXPECT_EQ(preDessinObjet(f, objetUxyz), nullptr);
 }
 
 // The view of a figure in a window, and the size read from it.
