@@ -3,9 +3,13 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
+#include "dessinsessai.h"
 #include "solidesessai.h"
 #include "space/solids/boite.h"
+#include "space/solids/traces.h"
 
 namespace kr {
 namespace {
@@ -173,6 +177,142 @@ TEST_F(PlanIsole, unObjetPlan) {
     EXPECT_EQ(f.planIsoleModifie, 1);
     EXPECT_EQ(f.equationPlanIsole, (std::array<double, 4>{0, 0, 1, 0}));
     EXPECT_EQ(f.constantePlanIsoleEntiere, 0);
+}
+
+// The plane oxy isolated, so that every pre-drawing is marked as it is made.
+class DansLePlan : public essai::Dessins {
+protected:
+    void SetUp() override {
+        Dessins::SetUp();
+        f.planIsole = {objetPlanOxy, 0, 0};
+        f.planIsoleActif = 1;
+        f.planIsoleIndefini = 1;
+        calculePlanIsole(f);
+    }
+    bool dans(int n) {
+        const TpreDessin* p = dessin(n);
+        if (!p) throw std::logic_error("no pre-drawing of object " + std::to_string(n));
+        return p->dansPlanIsole != 0;
+    }
+};
+
+TEST_F(DansLePlan, aDixUnitesEntieresPres) {
+    struct Cas {
+        double zEntier;
+        bool dans;
+    };
+    for (const Cas& c : {Cas{0, true}, Cas{9, true}, Cas{-9, true}, Cas{10, false}, Cas{-10, false}}) {
+        const auto P = point("", 0.5, -2, c.zEntier / 10240);
+        EXPECT_EQ(dans(P), c.dans) << c.zEntier;
+    }
+}
+
+TEST_F(DansLePlan, cerclesSegmentsEtSpheres) {
+    EXPECT_TRUE(dans(cercle({1, 1, 0}, {0, 0, 1}, 2, {1, 0, 0})));
+    EXPECT_FALSE(dans(cercle({0, 0, 0}, {1, 0, 0}, 2, {0, 1, 0})));
+    EXPECT_FALSE(dans(cercle({0, 0, 1}, {0, 0, 1}, 2, {1, 0, 0})));
+    EXPECT_FALSE(dans(sphere({0, 0, 0}, 2)));
+    EXPECT_TRUE(dans(segment({0, 0, 0}, {1, 2, 0})));
+    EXPECT_FALSE(dans(segment({0, 0, 0}, {1, 2, 0.01})));
+}
+
+TEST_F(DansLePlan, aretesEtFacesDUnPolyedre) {
+    const int c = cube();
+    ASSERT_TRUE(valide(c)) << raison(c);
+    appliqueStyle(objetNumero(f, c).style, commandeStyleHorizontal);
+    const auto& p = dessinComme<TpreDessinPolyedre>(c);
+    EXPECT_EQ(p.dansPlanIsole, 1);
+    int aretes = 0;
+    for (int i = 0; i < p.nombreAretes; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const bool auSol = p.premieres[k][2] == 0 && p.secondes[k][2] == 0;
+        EXPECT_EQ(p.areteDansPlanIsole[k], auSol ? 1 : 0) << i;
+        aretes += p.areteDansPlanIsole[k];
+    }
+    EXPECT_EQ(aretes, 4);
+    int faces = 0;
+    for (int k = 0; k < p.nombreFaces; ++k)
+        if (const THachures* h = p.faces[static_cast<std::size_t>(k)]) faces += h->dansPlanIsole;
+    EXPECT_EQ(faces, 1);
+
+    // Lifted off the plane, nothing of it lies there.
+    f.planIsole = {point("", 0, 0, -1), point("", 1, 0, -1), point("", 0, 1, -1)};
+    calculePlanIsole(f);
+    EXPECT_FALSE(dans(c));
+}
+
+TEST_F(DansLePlan, basesDesSolidesDeRevolution) {
+    const auto O = point("O", 0, 0, 0), K = point("K", 0, 0, 1), L = point("L", 0, 0, 0.5);
+    const int posee = objet(codeCylindre, "c1", {O, K}, {1}, {"1"});
+    const int levee = objet(codeCylindre, "c2", {L, K}, {1}, {"1"});
+    ASSERT_TRUE(valide(posee) && valide(levee));
+    const auto& r = dessinComme<TpreDessinRevolution>(posee);
+    EXPECT_EQ(r.dansPlanIsole, 1);
+    EXPECT_EQ(r.premiereBaseDansPlanIsole + r.secondeBaseDansPlanIsole, 1);
+    const auto& s = dessinComme<TpreDessinRevolution>(levee);
+    EXPECT_EQ(s.dansPlanIsole, 0);
+    EXPECT_EQ(s.premiereBaseDansPlanIsole + s.secondeBaseDansPlanIsole, 0);
+}
+
+TEST_F(DansLePlan, unPlanIndefiniNeContientRien) {
+    const auto A = point("A", 0, 0, 0), B = point("B", 1, 0, 0), C = point("C", 0, 1, 0);
+    f.planIsole = {A, B, C};
+    calculePlanIsole(f);
+    const auto P = point("P", 3, 3, 0);
+    ASSERT_TRUE(dans(P));
+    objetNumero(f, C).objetInvalide = 1;
+    calculePlanIsole(f);
+    restreintDessinsAuPlanIsole(f);
+    EXPECT_EQ(preDessinObjet(f, P)->dansPlanIsole, 0);
+    // Out of the mode the marks are left as they are.
+    objetNumero(f, C).objetInvalide = 0;
+    f.planIsoleIndefini = 0;
+    f.planIsoleActif = 0;
+    restreintDessinsAuPlanIsole(f);
+    EXPECT_EQ(preDessinObjet(f, P)->dansPlanIsole, 0);
+}
+
+TEST_F(DansLePlan, lesPositionsGardeesSontMarquees) {
+    f.modeTrace = 1;
+    const auto P = point("P", 0, 0, 0);
+    const auto c = cercle({0, 0, 0}, {0, 0, 1}, 1, {1, 0, 0});
+    const int k = cube();
+    for (int n : {static_cast<int>(P), static_cast<int>(c), k}) {
+        objetNumero(f, n).style.motStyle |= styleTrace;
+        preDessineObjet(f, n);
+    }
+    // Two positions each, the isolated plane moving in between: the marks follow the plane.
+    for (int n : {static_cast<int>(P), static_cast<int>(c), k}) preDessineObjet(f, n);
+    f.planIsole = {point("", 0, 0, 1), point("", 1, 0, 1), point("", 0, 1, 1)};
+    calculePlanIsole(f);
+    for (int n : {static_cast<int>(P), static_cast<int>(c), k}) preDessineObjet(f, n);
+
+    // Back to oxy: only the first positions lie in it.
+    f.planIsole = {objetPlanOxy, 0, 0};
+    calculePlanIsole(f);
+    place(P, {0, 0, 1});
+    restreintDessinsAuPlanIsole(f);
+    const auto& points = commeTrace<TtracePoint>(*traceObjet(f, P));
+    ASSERT_EQ(points.nombre, 2);
+    EXPECT_EQ(positionTrace(points, 1).dansPlanIsole, 1);
+    EXPECT_EQ(positionTrace(points, 2).dansPlanIsole, 1);
+    const auto& cercles = commeTrace<TtraceCourbe>(*traceObjet(f, c));
+    EXPECT_EQ(positionTrace(cercles, 1).copie->dansPlanIsole, 1);
+    EXPECT_EQ(positionTrace(cercles, 2).copie->dansPlanIsole, 1);
+    const auto& cubes = commeTrace<TtracePolyedre>(*traceObjet(f, k));
+    const auto& aretes = commePreDessin<TpreDessinAretes>(*positionTrace(cubes, 1).copie);
+    EXPECT_EQ(aretes.dansPlanIsole, 1);
+    int auSol = 0;
+    for (int i = 0; i < aretes.nombreAretes; ++i) auSol += aretes.areteDansPlanIsole[static_cast<std::size_t>(i)];
+    EXPECT_EQ(auSol, 4);
+
+    // In the plane z = 1 the point's positions are out, the cube's top edges in.
+    f.planIsole = {point("", 0, 0, 1), point("", 1, 0, 1), point("", 0, 1, 1)};
+    calculePlanIsole(f);
+    restreintTracesAuPlanIsole(f);
+    EXPECT_EQ(positionTrace(points, 1).dansPlanIsole, 0);
+    EXPECT_EQ(positionTrace(cercles, 1).copie->dansPlanIsole, 0);
+    EXPECT_EQ(aretes.dansPlanIsole, 1);
 }
 
 }  // namespace
