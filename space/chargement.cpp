@@ -20,6 +20,8 @@
 #include "space/model/moteur.h"
 #include "space/model/nouvellefigure.h"
 #include "space/solids/calculssolides.h"
+#include "space/solids/predessin.h"
+#include "space/solids/traces.h"
 
 namespace {
 
@@ -48,6 +50,8 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreCalculsLieux, nullptr},
     {kr::enregistreCalculsSolides, nullptr},
     {kr::enregistreCalculsFonctions, nullptr},
+    {kr::enregistrePreDessins, nullptr},
+    {kr::enregistreTraces, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {
