@@ -186,12 +186,13 @@ bool pointSurDemiDroiteAvecTolerance(const TcontexteRelation& c, int p, int a, i
 bool pointSurSegmentAvecTolerance(const TcontexteRelation& c, int p, int a, int b);
 // |a x + b y + c z + d| below the hundredths tolerance (fallback 1e-6).
 bool pointDansPlanAvecTolerance(const TcontexteRelation& c, const std::array<double, 4>& plan, const Tvecteur3& p);
-// The three 2x2 minors of u and v below the hundredths tolerance; only for t != 0 (t = 0 uses
-// vecteursColineaires).
+// The three 2x2 minors of u and v below the hundredths tolerance; at t = 0 below 1e-8, as
+// vecteursColineaires.
 bool colineairesAvecTolerance(const TcontexteRelation& c, const Tvecteur3& u, const Tvecteur3& v);
 // Collinear (vecteursColineaires, resp. colineairesAvecTolerance) and the same way: the sign of
 // the x components when |u.x| reaches the threshold (1e-4, resp. the hundredths tolerance), else
-// of the y components when |u.y| does, else of the z components.
+// of the y components when |u.y| does, else of the z components. At t = 0 the tolerance form is
+// the exact one.
 bool memeSensExact(const Tvecteur3& u, const Tvecteur3& v);
 bool memeSensAvecTolerance(const TcontexteRelation& c, const Tvecteur3& u, const Tvecteur3& v);
 // |u . v| below the hundredths tolerance (fallback 1e-4).
