@@ -13,6 +13,8 @@
 namespace kr::essai {
 namespace {
 
+using Octets = std::array<int, 5>;
+
 TEST(TableRelations, OneRowPerTypeAndTheTypesWithoutAChecker) {
     EXPECT_EQ(ligneRelation(0), nullptr);
     EXPECT_EQ(ligneRelation(72), nullptr);
@@ -121,6 +123,19 @@ TEST_F(Relations, TheOrderOfTwoNumbersIsTheirOtherTypeWithTheOperandsExchanged) 
     const auto r62 = evalue(62, {entreeSansObjet, entreeSansObjet}, 0, {3, 2});
     EXPECT_EQ(r63.vrai, 1);
     EXPECT_EQ(r62.vrai, 0);
+}
+
+TEST_F(Relations, TwoLinesAreSecantWhenCoplanarAndNotParallel) {
+    if (!ligneRelation(31)->verificateur || !ligneRelation(22)->verificateur)
+        GTEST_SKIP() << "coplanar and parallel lines are not built here";
+    const int a = point(0, 0, 0), b = point(1, 0, 0), c = point(0, 1, 0), d = point(1, 1, 0), e = point(0, 1, 1);
+    const int u = point(5, 5, 5);
+    indefini(u);
+    EXPECT_EQ(octets(evalue(30, {a, b, c, d})), (Octets{0, 1, 0, 0, 0}));  // parallel
+    EXPECT_EQ(evalue(31, {a, b, c, d}).vrai, 1);
+    EXPECT_EQ(octets(evalue(30, {a, d, b, c})), (Octets{1, 1, 0, 0, 0}));  // crossing
+    EXPECT_EQ(octets(evalue(30, {a, b, c, e})), (Octets{0, 1, 0, 0, 0}));  // skew
+    EXPECT_EQ(evalue(30, {a, b, c, u}).objetIndefini, 1);
 }
 
 // ---- Validity ---------------------------------------------------------------------------------
