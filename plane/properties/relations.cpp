@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/echantillons.h"
 #include "base/erreurs.h"
 #include "base/noyau.h"
 #include "plane/model/catalogue.h"
@@ -689,14 +690,12 @@ void verifieSuitesEgales(TverificationRelation& v) {
     conclut(v, valeursSuitesEgales(v.f, u, w, a.x, b.x, borneNombres()));
 }
 
-// Two values of functions at x agree: both undefined, or both defined and within e.
 bool valeursEnAccord(const TfigureVarenda& f, int g1, int g2, double x, double e) {
     bool erreur1 = false, erreur2 = false;
     double y1 = 0, y2 = 0;
     valeurFonctionObjet(f, g1, erreur1, y1, x, 0, 0);
     valeurFonctionObjet(f, g2, erreur2, y2, x, 0, 0);
-    if (erreur1 || erreur2) return erreur1 && erreur2;
-    return std::fabs(y1 - y2) < e;
+    return base::valeursEnAccord(erreur1, y1, erreur2, y2, e);
 }
 
 using R = ToleranceRelation;
@@ -777,22 +776,11 @@ void evalueRelation(const TfigureVarenda& f, std::uint8_t genre, const Targument
 }
 
 bool valeursFonctionsEgales(const TfigureVarenda& f, int g1, int g2, double a, double b, double n, double e) {
-    const double points = std::nearbyint(n);
-    if (!(points >= 1)) return false;
-    if (b < a) std::swap(a, b);
-    // One point: compared at a alone, where the step would divide by zero.
-    const double pas = points > 1 ? (b - a) / (points - 1) : 0;
-    for (int l = 1; l <= static_cast<int>(points); ++l)
-        if (!valeursEnAccord(f, g1, g2, a + (l - 1) * pas, e)) return false;
-    return true;
+    return base::accordAuxPoints(a, b, n, [&](double x) { return valeursEnAccord(f, g1, g2, x, e); });
 }
 
 bool valeursSuitesEgales(const TfigureVarenda& f, int u, int v, double a, double b, double e) {
-    double ka = std::nearbyint(a), kb = std::nearbyint(b);
-    if (kb < ka) std::swap(ka, kb);
-    for (double k = ka; k <= kb; ++k)
-        if (!valeursEnAccord(f, u, v, k, e)) return false;
-    return true;
+    return base::accordAuxEntiers(a, b, [&](double k) { return valeursEnAccord(f, u, v, k, e); });
 }
 
 }  // namespace vr

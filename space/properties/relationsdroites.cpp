@@ -1,0 +1,261 @@
+#include "space/properties/relationsdroites.h"
+
+#include <array>
+#include <cmath>
+
+#include "space/foundation/objets.h"
+#include "space/foundation/vecteurs.h"
+#include "space/model/constructions/geometrie.h"
+
+namespace kr {
+
+namespace {
+
+using Tplan4 = std::array<double, 4>;
+
+// Line item i is entries 2i - 1 and 2i.
+int premiereEntreeDroite(int i) { return 2 * i - 1; }
+
+// The unit direction of a defined line item (its validity already says it is not null).
+Tvecteur3 directionItem(const TfigureKorimble& f, const TargumentsRelation& a, int i) {
+    const int e = premiereEntreeDroite(i);
+    Tvecteur3 u;
+    bool nul = false;
+    vecteurDirecteurUnitaire(f, a.objet(e), a.objet(e + 1), nul, u.x, u.y, u.z);
+    return u;
+}
+
+// Collinear within the hundredths tolerance, or exactly (minors below 1e-8) when t = 0.
+bool colineaires(const TcontexteRelation& c, const Tvecteur3& u, const Tvecteur3& v) {
+    if (c.tolerance != 0) return colineairesAvecTolerance(c, u, v);
+    return vecteursColineaires(u.x, u.y, u.z, v.x, v.y, v.z);
+}
+
+enum class ComparaisonDroites { paralleles, orthogonales, egales, demiDroitesEgales, coplanaires };
+
+// Line item i against the reference item r, as the type compares them.
+bool compareDroites(const TcontexteRelation& c, const TargumentsRelation& a, ComparaisonDroites genre, int i,
+                    int r) {
+    const TfigureKorimble& f = c.figure;
+    const Tvecteur3 u = directionItem(f, a, r), v = directionItem(f, a, i);
+    const int pi = a.objet(premiereEntreeDroite(i)), pr = a.objet(premiereEntreeDroite(r));
+    switch (genre) {
+    case ComparaisonDroites::paralleles: return colineaires(c, v, u);
+    case ComparaisonDroites::orthogonales: return orthogonauxAvecTolerance(c, v, u);
+    case ComparaisonDroites::egales:
+        return colineaires(c, v, u) && pointSurDroiteAvecTolerance(c, pi, pr, a.objet(premiereEntreeDroite(r) + 1));
+    case ComparaisonDroites::demiDroitesEgales:
+        // The sign test reads the components of the reference's direction.
+        return (c.tolerance != 0 ? memeSensAvecTolerance(c, u, v) : memeSensExact(u, v)) &&
+               pointsConfondusAvecTolerance(c, pi, pr);
+    case ComparaisonDroites::coplanaires: {
+        Tvecteur3 w;
+        vecteurDirecteur(f, pr, pi, w.x, w.y, w.z);
+        return std::fabs(scalaire(vectoriel(u, v), w)) < c.toleranceCentiemes(1e-8);
+    }
+    }
+    return false;
+}
+
+// Line items compared one after another with a reference line (types 22 to 25, 31 and the
+// negations 32, 33 through the context).
+void compareAvecReference(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r,
+                          ComparaisonDroites genre) {
+    const bool demiDroites = genre == ComparaisonDroites::demiDroitesEgales;
+    const bool egalite = demiDroites || genre == ComparaisonDroites::egales;
+    const bool orthogonales = genre == ComparaisonDroites::orthogonales;
+    r.objetIndefini = 0;
+    if (egalite) r.indefiniPartiel = 0, r.rangIndefini = 0;
+    const TbilanValidite b = bilanValiditeDroites(c.figure, a, a.nbEntrees);
+    // Half-lines are the one kind that an undefined argument leaves unequal.
+    const std::uint8_t siIndefini = demiDroites ? 0 : 1;
+    if (b.tousIndefinis) {
+        r.vrai = siIndefini;
+        r.objetIndefini = 1;
+        return;
+    }
+    if (!b.tousDefinis) {
+        r.objetIndefini = 1;
+        r.vrai = siIndefini;
+        if (egalite) r.indefiniPartiel = 1, r.rangIndefini = static_cast<std::uint8_t>(b.premierIndefini);
+    }
+    const bool referenceSeule = genre == ComparaisonDroites::paralleles || genre == ComparaisonDroites::coplanaires;
+    if (referenceSeule && b.dernierDefini == 1) {
+        r.vrai = c.negation ? 0 : 1;
+        return;
+    }
+    if (orthogonales) {
+        // The reference is the last line, which must be defined.
+        if (b.dernierDefini != b.nombre) {
+            r.vrai = 1;
+            return;
+        }
+        // No line is orthogonal to itself: with no defined line before the reference there is
+        // nothing to compare, and the lines hold as a single line is parallel.
+        if (b.premierDefini == b.dernierDefini) {
+            r.vrai = c.negation ? 0 : 1;
+            return;
+        }
+    }
+    const int reference = b.dernierDefini;
+    int i = b.premierDefini;
+    do {
+        if (b.indefini[static_cast<std::size_t>(i)]) r.vrai = 1;
+        else r.vrai = compareDroites(c, a, genre, i, reference) ? 1 : 0;
+        ++i;
+    } while (r.vrai && i < reference);
+    if (c.negation) r.vrai = !r.vrai;
+}
+
+enum class ComparaisonPlan { dans, paralleles, perpendiculaires };
+
+// Line items, then a plane item in the last three entries (types 27, 28, 29).
+void compareAuPlan(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r, ComparaisonPlan genre) {
+    const TfigureKorimble& f = c.figure;
+    r.objetIndefini = 0;
+    const int n = a.nbEntrees;
+    const TbilanValidite b = bilanValiditeDroites(f, a, n - 3);
+    if (b.tousIndefinis) {
+        r.vrai = 1;
+        r.objetIndefini = 1;
+        return;
+    }
+    if (!b.tousDefinis) r.objetIndefini = 1, r.vrai = 1;
+    Tplan4 plan{};
+    if (planSupportIndefini(f, a.objet(n - 2), a.objet(n - 1), a.objet(n), plan)) {
+        r.vrai = 1;
+        r.objetIndefini = 1;
+        return;
+    }
+    const Tvecteur3 normale{plan[0], plan[1], plan[2]};
+    for (int i = b.premierDefini; i <= b.dernierDefini; ++i) {
+        if (b.indefini[static_cast<std::size_t>(i)]) continue;
+        const Tvecteur3 v = directionItem(f, a, i);
+        bool vrai = false;
+        switch (genre) {
+        case ComparaisonPlan::dans:
+            vrai = pointDansPlanAvecTolerance(c, plan, pointObjet(f, a.objet(premiereEntreeDroite(i)))) &&
+                   orthogonauxAvecTolerance(c, v, normale);
+            break;
+        case ComparaisonPlan::paralleles: vrai = orthogonauxAvecTolerance(c, v, normale); break;
+        case ComparaisonPlan::perpendiculaires: vrai = colineaires(c, v, normale); break;
+        }
+        r.vrai = vrai ? 1 : 0;
+        if (!vrai) return;
+    }
+}
+
+Tplan4 oppose(const Tplan4& p) { return {-p[0], -p[1], -p[2], -p[3]}; }
+
+// Plane items compared with the last defined plane (types 41, 42).
+void comparePlans(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r, bool egaux) {
+    const TfigureKorimble& f = c.figure;
+    r.objetIndefini = 0;
+    if (egaux) r.indefiniPartiel = 0, r.rangIndefini = 0;
+    const TbilanValidite b = bilanValiditePlans(f, a, a.nbEntrees);
+    if (b.tousIndefinis || (!egaux && b.dernierDefini == 1)) {
+        r.vrai = 1;
+        r.objetIndefini = 1;
+        return;
+    }
+    if (!b.tousDefinis) {
+        r.objetIndefini = 1;
+        r.vrai = 1;
+        if (egaux) r.indefiniPartiel = 1, r.rangIndefini = static_cast<std::uint8_t>(b.premierIndefini);
+    }
+    const auto equation = [&](int i) {
+        Tplan4 e{};
+        bool nul = false;
+        equationPlan(f, a.objet(3 * i - 2), a.objet(3 * i - 1), a.objet(3 * i), nul, e);
+        return e;
+    };
+    const int reference = b.dernierDefini;
+    const Tplan4 E = equation(reference);
+    const double e = c.toleranceCentiemes(1e-4);
+    int i = b.premierDefini;
+    do {
+        if (!b.indefini[static_cast<std::size_t>(i)]) {
+            const Tplan4 F = equation(i);
+            bool vrai = false;
+            if (egaux) {
+                vrai = quatreValeursEgales(e, E, F) || quatreValeursEgales(e, E, oppose(F));
+            } else {
+                const std::array<double, 3> n{E[0], E[1], E[2]}, m{F[0], F[1], F[2]}, moinsM{-F[0], -F[1], -F[2]};
+                vrai = troisValeursEgales(e, n, m) || troisValeursEgales(e, n, moinsM);
+            }
+            r.vrai = vrai ? 1 : 0;
+        }
+        ++i;
+    } while (r.vrai && i < reference);
+}
+
+}  // namespace
+
+void testeDroitesParalleles(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
+    compareAvecReference(c, a, r, ComparaisonDroites::paralleles);
+}
+void testeDroitesOrthogonales(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
+    compareAvecReference(c, a, r, ComparaisonDroites::orthogonales);
+}
+void testeDroitesEgales(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
+    compareAvecReference(c, a, r, ComparaisonDroites::egales);
+}
+void testeDemiDroitesEgales(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
+    compareAvecReference(c, a, r, ComparaisonDroites::demiDroitesEgales);
+}
+void testeDroitesCoplanaires(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
+    compareAvecReference(c, a, r, ComparaisonDroites::coplanaires);
+}
+
+void testeSegmentsEgaux(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
+    const TfigureKorimble& f = c.figure;
+    r.objetIndefini = 0;
+    r.indefiniPartiel = 0;
+    r.rangIndefini = 0;
+    // Coincident ends leave a segment defined: only an undefined end makes it undefined.
+    std::array<bool, capaciteEntreesRelation + 1> indefinis{};
+    const int nombre = a.nbEntrees / 2;
+    for (int i = 1; i <= nombre; ++i)
+        indefinis[static_cast<std::size_t>(i)] =
+            entreeIndefinie(f, a.objet(2 * i - 1)) || entreeIndefinie(f, a.objet(2 * i));
+    const TbilanValidite b = bilanValidite(indefinis, nombre);
+    if (b.tousIndefinis) {
+        r.vrai = 1;
+        r.objetIndefini = 1;
+        return;
+    }
+    if (!b.tousDefinis) {
+        r.objetIndefini = 1;
+        r.vrai = 1;
+        r.indefiniPartiel = 1;
+        r.rangIndefini = static_cast<std::uint8_t>(b.premierIndefini);
+    }
+    const int reference = b.dernierDefini;
+    const int A = a.objet(2 * reference - 1), B = a.objet(2 * reference);
+    const double e = c.toleranceLongueur(1e-6);
+    int i = b.premierDefini;
+    do {
+        if (b.indefini[static_cast<std::size_t>(i)]) r.vrai = 1;
+        else r.vrai = segmentsConfondus(f, A, B, a.objet(2 * i - 1), a.objet(2 * i), e) ? 1 : 0;
+        ++i;
+    } while (r.vrai && i < reference);
+}
+
+void testeDroitesDansPlan(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
+    compareAuPlan(c, a, r, ComparaisonPlan::dans);
+}
+void testeDroitesParallelesAuPlan(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
+    compareAuPlan(c, a, r, ComparaisonPlan::paralleles);
+}
+void testeDroitesPerpendiculairesAuPlan(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
+    compareAuPlan(c, a, r, ComparaisonPlan::perpendiculaires);
+}
+
+void testePlansEgaux(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
+    comparePlans(c, a, r, true);
+}
+void testePlansParalleles(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
+    comparePlans(c, a, r, false);
+}
+
+}  // namespace kr
