@@ -1,5 +1,6 @@
 #include "base/chaines.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace base {
@@ -142,6 +143,45 @@ void extraitChamp(std::string& texte, std::string& champ) {
     }
     champ = texte.substr(0, p);
     texte.erase(0, p + 1);
+}
+
+namespace {
+
+enum class Separation { partout, virgulesHorsParentheses, horsParentheses };
+
+std::vector<std::string> mots(std::string_view texte, Separation separation) {
+    constexpr std::size_t longueurMaxListe = 255;
+    std::vector<std::string> resultat;
+    std::string mot;
+    int profondeur = 0;
+    for (char c : texte.substr(0, std::min(texte.size(), longueurMaxListe))) {
+        if (c == '(') ++profondeur;
+        if (c == ')') --profondeur;
+        const bool dehors = profondeur <= 0;
+        bool separe = false;
+        if (c == ' ') separe = separation != Separation::horsParentheses || dehors;
+        else if (c == ',') separe = separation == Separation::partout || dehors;
+        if (!separe) {
+            if (c != ' ' || (!mot.empty() && mot.back() != ' ')) mot += c;
+        } else if (!mot.empty()) {
+            resultat.push_back(std::move(mot));
+            mot.clear();
+        }
+    }
+    if (!mot.empty()) resultat.push_back(std::move(mot));
+    return resultat;
+}
+
+}  // namespace
+
+std::vector<std::string> motsDeListe(std::string_view texte) { return mots(texte, Separation::partout); }
+
+std::vector<std::string> motsDeListeProfondeur(std::string_view texte) {
+    return mots(texte, Separation::virgulesHorsParentheses);
+}
+
+std::vector<std::string> motsHorsParentheses(std::string_view texte) {
+    return mots(texte, Separation::horsParentheses);
 }
 
 void supprimeCaracteres(std::string& texte, const Ensemble256& caracteres) {

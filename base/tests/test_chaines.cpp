@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "base/chaines.h"
 
@@ -136,6 +137,32 @@ TEST(Chaines, ExtraitChamp) {
         EXPECT_EQ(champ, c.champ);
         EXPECT_EQ(t, c.reste);
     }
+}
+
+// The three ways of cutting a list; the plain and formula ways are also checked by the plane.
+TEST(Chaines, WordsOfAList) {
+    using Mots = std::vector<std::string>;
+    struct Cas {
+        const char* texte;
+        Mots partout;
+        Mots profondeur;
+        Mots horsParentheses;
+    } cas[] = {
+        {"A, B,,C", {"A", "B", "C"}, {"A", "B", "C"}, {"A", "B", "C"}},
+        {"  A   B ", {"A", "B"}, {"A", "B"}, {"A", "B"}},
+        {"", {}, {}, {}},
+        {"min(1, 2) 3", {"min(1", "2)", "3"}, {"min(1,", "2)", "3"}, {"min(1, 2)", "3"}},
+        {"f(g(1,  2),3),4", {"f(g(1", "2)", "3)", "4"}, {"f(g(1,", "2),3)", "4"}, {"f(g(1, 2),3)", "4"}},
+        {"1),2 x", {"1)", "2", "x"}, {"1)", "2", "x"}, {"1)", "2", "x"}},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(motsDeListe(c.texte), c.partout) << c.texte;
+        EXPECT_EQ(motsDeListeProfondeur(c.texte), c.profondeur) << c.texte;
+        EXPECT_EQ(motsHorsParentheses(c.texte), c.horsParentheses) << c.texte;
+    }
+    // Only the first 255 characters are read.
+    const std::string longue = std::string(254, 'a') + " b";
+    EXPECT_EQ(motsDeListe(longue), Mots{std::string(254, 'a')});
 }
 
 TEST(Chaines, CharacterSetsAndSemicolons) {
