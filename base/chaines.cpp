@@ -184,6 +184,42 @@ std::vector<std::string> motsHorsParentheses(std::string_view texte) {
     return mots(texte, Separation::horsParentheses);
 }
 
+std::size_t finPremierGroupe(std::string_view texte) {
+    int compte = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (texte[i] == '(') {
+            ++compte;
+        } else if (texte[i] == ')') {
+            if (compte == 1) return i + 2;
+            --compte;
+        }
+    }
+    return 0;
+}
+
+LectureGroupe lisGroupe(std::string& texte, TgroupeArgument& groupe, std::size_t longueurMax) {
+    texte.erase(0, std::min(texte.find_first_not_of(" ,"), texte.size()));
+    if (texte.empty()) return LectureGroupe::fin;
+    const std::size_t k = finPremierGroupe(texte);
+    if (k == 0) return LectureGroupe::syntaxe;
+    std::string g = texte.substr(0, std::min(k - 1, longueurMax));
+    texte.erase(0, k - 1);
+    if (g.empty() || g.front() != '(') return LectureGroupe::syntaxe;
+    g = g.size() >= 2 ? g.substr(1, g.size() - 2) : std::string();
+    if (g.empty()) return LectureGroupe::vide;
+    int profondeur = 0;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        if (g[i] == '(') ++profondeur;
+        else if (g[i] == ')') --profondeur;
+        else if (g[i] == ',' && profondeur == 0) {
+            groupe.premier = g.substr(0, i);
+            groupe.second = g.substr(i + 1);
+            return LectureGroupe::lu;
+        }
+    }
+    return LectureGroupe::syntaxe;
+}
+
 void supprimeCaracteres(std::string& texte, const Ensemble256& caracteres) {
     std::string r;
     r.reserve(texte.size());

@@ -165,6 +165,38 @@ TEST(Chaines, WordsOfAList) {
     EXPECT_EQ(motsDeListe(longue), Mots{std::string(254, 'a')});
 }
 
+TEST(Chaines, GroupsOfTwoParts) {
+    struct Cas {
+        const char* texte;
+        LectureGroupe lecture;
+        const char* premier;
+        const char* second;
+        const char* reste;
+    } cas[] = {
+        {" ,(A,1) (B,2)", LectureGroupe::lu, "A", "1", " (B,2)"},
+        {"(A,min(1,2)),x", LectureGroupe::lu, "A", "min(1,2)", ",x"},
+        {"(f(1,2),k)", LectureGroupe::lu, "f(1,2)", "k", ""},
+        {" , ", LectureGroupe::fin, "", "", ""},
+        {"(A,1", LectureGroupe::syntaxe, "", "", "(A,1"},
+        {"A,1)", LectureGroupe::syntaxe, "", "", "A,1)"},
+        {"x(A,1)", LectureGroupe::syntaxe, "", "", ""},
+        {"(A 1)", LectureGroupe::syntaxe, "", "", ""},
+        {"() (A,1)", LectureGroupe::vide, "", "", " (A,1)"},
+    };
+    for (const Cas& c : cas) {
+        std::string t = c.texte;
+        TgroupeArgument g;
+        EXPECT_EQ(lisGroupe(t, g, sansLimite), c.lecture) << c.texte;
+        EXPECT_EQ(g.premier, c.premier) << c.texte;
+        EXPECT_EQ(g.second, c.second) << c.texte;
+        EXPECT_EQ(t, c.reste) << c.texte;
+    }
+    // A group is cut before it is split: its comma may fall beyond the cut.
+    std::string t = "(AB,1)";
+    TgroupeArgument g;
+    EXPECT_EQ(lisGroupe(t, g, 3), LectureGroupe::syntaxe);
+}
+
 TEST(Chaines, CharacterSetsAndSemicolons) {
     std::string t = "a-b+c";
     supprimeCaracteres(t, Ensemble256::de({'-', '+'}));

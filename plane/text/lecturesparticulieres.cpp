@@ -29,17 +29,6 @@ std::string sansBlancsExtremes(std::string s) {
     return s;
 }
 
-// The position of the first comma outside parentheses, npos when none.
-std::size_t virguleHorsParentheses(std::string_view s) {
-    int profondeur = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '(') ++profondeur;
-        else if (s[i] == ')') --profondeur;
-        else if (s[i] == ',' && profondeur == 0) return i;
-    }
-    return std::string_view::npos;
-}
-
 // Slot n takes the text and is analysed as a real; its value goes to real r when it is a single
 // number. False when it holds no single number.
 bool lisCoefficient(const TfigureVarenda& f, TdemandeCreation& d, int n, std::string_view texte, int r) {
@@ -88,46 +77,14 @@ std::vector<std::string> valeursAffectees(std::string_view champ) { return motsD
 
 }  // namespace
 
-std::size_t finPremierGroupe(std::string_view texte) {
-    int compte = 0;
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        if (texte[i] == '(') {
-            ++compte;
-        } else if (texte[i] == ')') {
-            if (compte == 1) return i + 2;
-            --compte;
-        }
-    }
-    return 0;
-}
-
 bool lisGroupe(std::string& texte, TgroupeArgument& groupe, std::uint16_t& erreur) {
-    texte.erase(0, std::min(texte.find_first_not_of(" ,"), texte.size()));
-    if (texte.empty()) return false;
-    const std::size_t k = finPremierGroupe(texte);
-    if (k == 0) {
-        erreur = erreurSyntaxe;
-        return false;
+    switch (base::lisGroupe(texte, groupe, longueurMaxGroupe)) {
+        case base::LectureGroupe::lu: return true;
+        case base::LectureGroupe::fin: return false;
+        case base::LectureGroupe::syntaxe: erreur = erreurSyntaxe; return false;
+        case base::LectureGroupe::vide: erreur = erreurDonneeManquante; return false;
     }
-    std::string g = texte.substr(0, std::min(k - 1, longueurMaxGroupe));
-    texte.erase(0, k - 1);
-    if (g.front() != '(') {
-        erreur = erreurSyntaxe;
-        return false;
-    }
-    g = g.size() >= 2 ? g.substr(1, g.size() - 2) : std::string();
-    if (g.empty()) {
-        erreur = erreurDonneeManquante;
-        return false;
-    }
-    const std::size_t virgule = virguleHorsParentheses(g);
-    if (virgule == std::string::npos) {
-        erreur = erreurSyntaxe;
-        return false;
-    }
-    groupe.premier = g.substr(0, virgule);
-    groupe.second = g.substr(virgule + 1);
-    return true;
+    return false;
 }
 
 void lisPointsPonderes(const TfigureVarenda& f, TdemandeCreation& d) {
