@@ -20,6 +20,7 @@
 #include "space/model/moteur.h"
 #include "space/model/nouvellefigure.h"
 #include "space/solids/calculssolides.h"
+#include "space/text/noms.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreCalculsLieux, nullptr},
     {kr::enregistreCalculsSolides, nullptr},
     {kr::enregistreCalculsFonctions, nullptr},
+    {kr::installeCrochetsNoms, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {

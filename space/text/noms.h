@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "space/foundation/figure.h"
+#include "space/model/creation.h"
 #include "space/model/formules.h"
 
 namespace kr {
