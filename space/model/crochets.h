@@ -45,6 +45,11 @@ struct CrochetsCreation {
     // (666, 437). Empty: 517.
     void (*analysePlan)(const TfigureKorimble& figure, std::string_view texte, std::uint8_t origine,
                         std::uint8_t& a, std::uint8_t& b, std::uint8_t& c, std::uint16_t& erreur) = nullptr;
+    // The existing objects of a list that may be drawn, in the order written (600, 606 from
+    // origin 2; 619 for one that is not drawable). Empty: 517.
+    void (*analyseListeObjetsDessinables)(const TfigureKorimble& figure, std::string_view item, std::uint8_t origine,
+                                          std::uint8_t& nombre, std::array<std::uint8_t, 256>& liste,
+                                          std::uint16_t& erreur) = nullptr;
 };
 
 extern CrochetsCreation crochetsCreation;

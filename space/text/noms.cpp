@@ -14,6 +14,7 @@
 #include "space/model/creation.h"
 #include "space/model/crochets.h"
 #include "space/model/solides.h"
+#include "space/text/listes.h"
 
 namespace kr {
 
@@ -511,6 +512,7 @@ void installeCrochetsNoms() {
     crochetsCreation.extraitNomVecteur = extraitNomVecteur;
     crochetsCreation.objetExistant = objetExistant;
     crochetsCreation.analysePlan = analysePlan;
+    installeCrochetsListes();
 }
 
 }  // namespace kr
