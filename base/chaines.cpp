@@ -1,5 +1,6 @@
 #include "base/chaines.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace base {
@@ -142,6 +143,81 @@ void extraitChamp(std::string& texte, std::string& champ) {
     }
     champ = texte.substr(0, p);
     texte.erase(0, p + 1);
+}
+
+namespace {
+
+enum class Separation { partout, virgulesHorsParentheses, horsParentheses };
+
+std::vector<std::string> mots(std::string_view texte, Separation separation) {
+    constexpr std::size_t longueurMaxListe = 255;
+    std::vector<std::string> resultat;
+    std::string mot;
+    int profondeur = 0;
+    for (char c : texte.substr(0, std::min(texte.size(), longueurMaxListe))) {
+        if (c == '(') ++profondeur;
+        if (c == ')') --profondeur;
+        const bool dehors = profondeur <= 0;
+        bool separe = false;
+        if (c == ' ') separe = separation != Separation::horsParentheses || dehors;
+        else if (c == ',') separe = separation == Separation::partout || dehors;
+        if (!separe) {
+            if (c != ' ' || (!mot.empty() && mot.back() != ' ')) mot += c;
+        } else if (!mot.empty()) {
+            resultat.push_back(std::move(mot));
+            mot.clear();
+        }
+    }
+    if (!mot.empty()) resultat.push_back(std::move(mot));
+    return resultat;
+}
+
+}  // namespace
+
+std::vector<std::string> motsDeListe(std::string_view texte) { return mots(texte, Separation::partout); }
+
+std::vector<std::string> motsDeListeProfondeur(std::string_view texte) {
+    return mots(texte, Separation::virgulesHorsParentheses);
+}
+
+std::vector<std::string> motsHorsParentheses(std::string_view texte) {
+    return mots(texte, Separation::horsParentheses);
+}
+
+std::size_t finPremierGroupe(std::string_view texte) {
+    int compte = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (texte[i] == '(') {
+            ++compte;
+        } else if (texte[i] == ')') {
+            if (compte == 1) return i + 2;
+            --compte;
+        }
+    }
+    return 0;
+}
+
+LectureGroupe lisGroupe(std::string& texte, TgroupeArgument& groupe, std::size_t longueurMax) {
+    texte.erase(0, std::min(texte.find_first_not_of(" ,"), texte.size()));
+    if (texte.empty()) return LectureGroupe::fin;
+    const std::size_t k = finPremierGroupe(texte);
+    if (k == 0) return LectureGroupe::syntaxe;
+    std::string g = texte.substr(0, std::min(k - 1, longueurMax));
+    texte.erase(0, k - 1);
+    if (g.empty() || g.front() != '(') return LectureGroupe::syntaxe;
+    g = g.size() >= 2 ? g.substr(1, g.size() - 2) : std::string();
+    if (g.empty()) return LectureGroupe::vide;
+    int profondeur = 0;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        if (g[i] == '(') ++profondeur;
+        else if (g[i] == ')') --profondeur;
+        else if (g[i] == ',' && profondeur == 0) {
+            groupe.premier = g.substr(0, i);
+            groupe.second = g.substr(i + 1);
+            return LectureGroupe::lu;
+        }
+    }
+    return LectureGroupe::syntaxe;
 }
 
 void supprimeCaracteres(std::string& texte, const Ensemble256& caracteres) {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/chainefixe.h"
 #include "base/ensemble.h"
@@ -38,6 +39,32 @@ void remplaceTout80(std::string& texte, std::string_view motif, std::string_view
 void extraitNomObjet(std::string& texte, std::string& nom);
 void extraitNomObjet255(std::string& texte, std::string& nom);
 void extraitChamp(std::string& texte, std::string& champ);
+
+// The words of a list, read on its first 255 characters: commas and runs of blanks separate
+// them.
+std::vector<std::string> motsDeListe(std::string_view texte);
+// The same where a comma inside parentheses stays in its word: lists of formulas.
+std::vector<std::string> motsDeListeProfondeur(std::string_view texte);
+// Blanks and commas separate only outside parentheses, so a formula keeps its blanks (a run of
+// them shrunk to one): compound items such as values to assign or the bounds of an interval.
+std::vector<std::string> motsHorsParentheses(std::string_view texte);
+
+// Groups "(first part,second part)" separated by blanks and commas (weighted points, columns of a
+// table): the position (from 1) just after the ")" that closes the text's first group, 0 when
+// none does.
+std::size_t finPremierGroupe(std::string_view texte);
+struct TgroupeArgument {
+    std::string premier;
+    std::string second;
+};
+enum class LectureGroupe : std::uint8_t {
+    lu,
+    fin,      // only blanks and commas were left
+    syntaxe,  // no closing parenthesis, no opening one first, or no comma outside parentheses
+    vide,     // "()"
+};
+// Takes the next group off the text, the group cut to longueurMax characters first.
+LectureGroupe lisGroupe(std::string& texte, TgroupeArgument& groupe, std::size_t longueurMax);
 
 void supprimeCaracteres(std::string& texte, const Ensemble256& caracteres);
 void supprimeCaracteres255(std::string& texte, const Ensemble256& caracteres);

@@ -10,7 +10,6 @@
 #include "base/chaines.h"
 #include "base/chainefixe.h"
 #include "base/fonctionsformules.h"
-#include "base/lecturegroupes.h"
 #include "base/machine.h"
 #include "base/nombres.h"
 
@@ -119,7 +118,8 @@ void compileSuiteRecurrente(Fonction& s, const DonneesSuiteRecurrente& d, Charge
 // Message numbers of the points reader, which differ between the libraries.
 struct MessagesPointsFonction {
     std::uint16_t dernierNonBloquant{};  // nothing happens from it on
-    MessagesGroupe groupe{};
+    std::uint16_t syntaxe{};
+    std::uint16_t donneeManquante{};
     std::uint16_t valeurIncorrecte{};  // #1 the group without its parentheses
     std::uint16_t structureSaturee{};
 };
@@ -132,8 +132,14 @@ void analysePointsFonction(Fonction& f, std::string texte, std::size_t longueurG
                            const MessagesPointsFonction& messages, ChaineCourte& nomErreur, std::uint16_t& erreur) {
     constexpr std::size_t longueurNomErreur = 80;
     if (erreur >= messages.dernierNonBloquant) return;
-    GroupeArgument g;
-    while (lisGroupe(texte, longueurGroupe, messages.groupe, g, erreur)) {
+    TgroupeArgument g;
+    while (true) {
+        switch (lisGroupe(texte, g, longueurGroupe)) {
+            case LectureGroupe::lu: break;
+            case LectureGroupe::fin: return;
+            case LectureGroupe::syntaxe: erreur = messages.syntaxe; return;
+            case LectureGroupe::vide: erreur = messages.donneeManquante; return;
+        }
         double x = 0, y = 0;
         if (!litCoordonnee(std::string_view(g.premier), x) || !litCoordonnee(std::string_view(g.second), y)) {
             std::string nom = g.premier + ',' + g.second;

@@ -22,6 +22,7 @@
 #include "space/solids/calculssolides.h"
 #include "space/solids/predessin.h"
 #include "space/solids/traces.h"
+#include "space/text/noms.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreCalculsFonctions, nullptr},
     {kr::enregistrePreDessins, nullptr},
     {kr::enregistreTraces, nullptr},
+    {kr::installeCrochetsNoms, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "base/chaines.h"
 
@@ -136,6 +137,64 @@ TEST(Chaines, ExtraitChamp) {
         EXPECT_EQ(champ, c.champ);
         EXPECT_EQ(t, c.reste);
     }
+}
+
+// The three ways of cutting a list; the plain and formula ways are also checked by the plane.
+TEST(Chaines, WordsOfAList) {
+    using Mots = std::vector<std::string>;
+    struct Cas {
+        const char* texte;
+        Mots partout;
+        Mots profondeur;
+        Mots horsParentheses;
+    } cas[] = {
+        {"A, B,,C", {"A", "B", "C"}, {"A", "B", "C"}, {"A", "B", "C"}},
+        {"  A   B ", {"A", "B"}, {"A", "B"}, {"A", "B"}},
+        {"", {}, {}, {}},
+        {"min(1, 2) 3", {"min(1", "2)", "3"}, {"min(1,", "2)", "3"}, {"min(1, 2)", "3"}},
+        {"f(g(1,  2),3),4", {"f(g(1", "2)", "3)", "4"}, {"f(g(1,", "2),3)", "4"}, {"f(g(1, 2),3)", "4"}},
+        {"1),2 x", {"1)", "2", "x"}, {"1)", "2", "x"}, {"1)", "2", "x"}},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(motsDeListe(c.texte), c.partout) << c.texte;
+        EXPECT_EQ(motsDeListeProfondeur(c.texte), c.profondeur) << c.texte;
+        EXPECT_EQ(motsHorsParentheses(c.texte), c.horsParentheses) << c.texte;
+    }
+    // Only the first 255 characters are read.
+    const std::string longue = std::string(254, 'a') + " b";
+    EXPECT_EQ(motsDeListe(longue), Mots{std::string(254, 'a')});
+}
+
+TEST(Chaines, GroupsOfTwoParts) {
+    struct Cas {
+        const char* texte;
+        LectureGroupe lecture;
+        const char* premier;
+        const char* second;
+        const char* reste;
+    } cas[] = {
+        {" ,(A,1) (B,2)", LectureGroupe::lu, "A", "1", " (B,2)"},
+        {"(A,min(1,2)),x", LectureGroupe::lu, "A", "min(1,2)", ",x"},
+        {"(f(1,2),k)", LectureGroupe::lu, "f(1,2)", "k", ""},
+        {" , ", LectureGroupe::fin, "", "", ""},
+        {"(A,1", LectureGroupe::syntaxe, "", "", "(A,1"},
+        {"A,1)", LectureGroupe::syntaxe, "", "", "A,1)"},
+        {"x(A,1)", LectureGroupe::syntaxe, "", "", ""},
+        {"(A 1)", LectureGroupe::syntaxe, "", "", ""},
+        {"() (A,1)", LectureGroupe::vide, "", "", " (A,1)"},
+    };
+    for (const Cas& c : cas) {
+        std::string t = c.texte;
+        TgroupeArgument g;
+        EXPECT_EQ(lisGroupe(t, g, sansLimite), c.lecture) << c.texte;
+        EXPECT_EQ(g.premier, c.premier) << c.texte;
+        EXPECT_EQ(g.second, c.second) << c.texte;
+        EXPECT_EQ(t, c.reste) << c.texte;
+    }
+    // A group is cut before it is split: its comma may fall beyond the cut.
+    std::string t = "(AB,1)";
+    TgroupeArgument g;
+    EXPECT_EQ(lisGroupe(t, g, 3), LectureGroupe::syntaxe);
 }
 
 TEST(Chaines, CharacterSetsAndSemicolons) {

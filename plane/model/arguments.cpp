@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/chaines.h"
+#include "base/nomsobjets.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/figures.h"
@@ -19,18 +20,6 @@ namespace {
 
 constexpr double toleranceParametre = 0.000001;
 constexpr std::size_t longueurMaxQuestion = 80;
-constexpr std::size_t chiffresApresLettre = 3;
-
-// The words of formulas a name may not hold, in the order they are looked for.
-constexpr std::string_view motsReserves[] = {
-    "MIN", "MAX", "NORM", "DIST", "ANP", "CNP", "ABS", "COS", "SIN", "TAN", "EXP", "INT", "LN",
-    "PI",  "SQRT", "VEC", "ET",   "OU",  "NON", "RAC", "ARC", "HAT", "PROD", "LIM", "BAR", "ROOT",
-};
-
-bool estLettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool estChiffre(char c) { return c >= '0' && c <= '9'; }
-
-std::string majuscules10(std::string_view texte) { return base::majuscules(texte.substr(0, longueurMaxNom)); }
 
 }  // namespace
 
@@ -57,20 +46,7 @@ std::string nomAvecCategorie(std::string_view nom, TcategorieObjet categorie, st
 
 void extraitNomObjetVerifie(std::string& texte, std::string& nom, std::uint16_t& erreur) {
     if (erreur > dernierCodeNonBloquant) return;
-    nom.clear();
-    const std::size_t debut = texte.find_first_not_of(" ,");
-    texte.erase(0, debut == std::string::npos ? texte.size() : debut);
-    if (texte.empty()) return;
-    if (!estLettre(texte[0])) {
-        erreur = erreurNomSansLettre;
-        return;
-    }
-    std::size_t n = 1;
-    while (n < texte.size() && n <= chiffresApresLettre &&
-           (estChiffre(texte[n]) || texte[n] == '"' || texte[n] == '\''))
-        ++n;
-    nom = texte.substr(0, n);
-    texte.erase(0, n);
+    if (!base::extraitNomPoint(texte, nom)) erreur = erreurNomSansLettre;
 }
 
 bool questionOuiNon(std::string_view texte) {
@@ -78,16 +54,7 @@ bool questionOuiNon(std::string_view texte) {
 }
 
 std::uint8_t codeTouche(std::string_view texte) {
-    const std::string t = majuscules10(texte);
-    if (t == base::majuscules(phraseDeNumero(phraseEspace))) return ' ';
-    if (t == base::majuscules(phraseDeNumero(phraseAucune))) return toucheAucune;
-    if (t.size() == 1 && (estChiffre(t[0]) || estLettre(t[0]))) return static_cast<std::uint8_t>(t[0]);
-    constexpr std::string_view ctrl = "CTRL-";
-    if (t.size() == ctrl.size() + 1 && t.starts_with(ctrl)) {
-        const char c = t.back();
-        if (estLettre(c) && c != 'B' && c != 'M') return static_cast<std::uint8_t>(c + 64);
-    }
-    return 0;
+    return base::codeTouche(texte, phraseDeNumero(phraseEspace), phraseDeNumero(phraseAucune));
 }
 
 bool contientAffichage(const TfigureVarenda& figure) {
@@ -109,13 +76,10 @@ void extraitNomVecteur(std::string& texte, std::uint16_t& erreur) {
 }
 
 bool motReserveDansNom(std::string_view nom) {
-    const std::string t = majuscules10(nom);
-    for (std::string_view mot : motsReserves) {
-        if (t.find(mot) == std::string::npos) continue;
-        nomErreur2.affecte(mot);
-        return true;
-    }
-    return false;
+    const std::string_view mot = base::motReserveDansNom(nom);
+    if (mot.empty()) return false;
+    nomErreur2.affecte(mot);
+    return true;
 }
 
 }  // namespace vr

@@ -123,7 +123,8 @@ void analysePointsFonction(TfigureVarenda& figure, std::uint8_t caseFonction, st
     };
     const base::MessagesPointsFonction messages{
         .dernierNonBloquant = dernierCodeNonBloquant,
-        .groupe = {.syntaxe = erreurSyntaxe, .donneeManquante = erreurDonneeManquante},
+        .syntaxe = erreurSyntaxe,
+        .donneeManquante = erreurDonneeManquante,
         .valeurIncorrecte = erreurValeurIncorrecte,
         .structureSaturee = erreurStructureSaturee,
     };

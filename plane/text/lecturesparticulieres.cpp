@@ -29,8 +29,6 @@ std::string sansBlancsExtremes(std::string s) {
     return s;
 }
 
-using base::virguleHorsParentheses;
-
 // Slot n takes the text and is analysed as a real; its value goes to real r when it is a single
 // number. False when it holds no single number.
 bool lisCoefficient(const TfigureVarenda& f, TdemandeCreation& d, int n, std::string_view texte, int r) {
@@ -79,14 +77,14 @@ std::vector<std::string> valeursAffectees(std::string_view champ) { return motsD
 
 }  // namespace
 
-std::size_t finPremierGroupe(std::string_view texte) {
-    const std::size_t n = base::finPremierGroupe(texte);
-    return n == 0 ? 0 : n + 1;
-}
-
 bool lisGroupe(std::string& texte, TgroupeArgument& groupe, std::uint16_t& erreur) {
-    return base::lisGroupe(texte, longueurMaxGroupe, {.syntaxe = erreurSyntaxe, .donneeManquante = erreurDonneeManquante},
-                           groupe, erreur);
+    switch (base::lisGroupe(texte, groupe, longueurMaxGroupe)) {
+        case base::LectureGroupe::lu: return true;
+        case base::LectureGroupe::fin: return false;
+        case base::LectureGroupe::syntaxe: erreur = erreurSyntaxe; return false;
+        case base::LectureGroupe::vide: erreur = erreurDonneeManquante; return false;
+    }
+    return false;
 }
 
 void lisPointsPonderes(const TfigureVarenda& f, TdemandeCreation& d) {

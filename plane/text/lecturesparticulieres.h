@@ -8,18 +8,15 @@
 #include <string>
 #include <string_view>
 
-#include "base/lecturegroupes.h"
+#include "base/chaines.h"
 #include "plane/model/demande.h"
 #include "plane/model/figure.h"
 
 namespace vr {
 
-// The position (from 1) just after the ")" that closes the text's first group, or 0 when none
-// does.
-std::size_t finPremierGroupe(std::string_view texte);
-
-// Groups "(first part,second part)" separated by blanks and commas.
-using TgroupeArgument = base::GroupeArgument;
+// Groups "(first part,second part)" separated by blanks and commas (base/chaines.h).
+using base::finPremierGroupe;
+using base::TgroupeArgument;
 // Takes the next group off the text: false, the error slot untouched, when only blanks and
 // commas are left; false with 547 (syntax) or 523 (empty group) in the slot on a bad group.
 bool lisGroupe(std::string& texte, TgroupeArgument& groupe, std::uint16_t& erreur);

@@ -19,26 +19,6 @@ constexpr std::size_t longueurMaxTouche = 10;
 
 std::string_view coupeItem(std::string_view s) { return s.substr(0, std::min(s.size(), longueurMaxItem)); }
 
-// Commas become blanks (only at depth 0 when parProfondeur), then the words between blanks.
-std::vector<std::string> mots(std::string_view texte, bool parProfondeur) {
-    std::vector<std::string> resultat;
-    std::string mot;
-    int profondeur = 0;
-    for (char c : coupeItem(texte)) {
-        if (c == '(') ++profondeur;
-        if (c == ')') --profondeur;
-        const bool separe = c == ' ' || (c == ',' && (!parProfondeur || profondeur <= 0));
-        if (!separe) {
-            mot += c;
-        } else if (!mot.empty()) {
-            resultat.push_back(std::move(mot));
-            mot.clear();
-        }
-    }
-    if (!mot.empty()) resultat.push_back(std::move(mot));
-    return resultat;
-}
-
 // Appends an object read to the list; 519 on a full list (an item of 255 characters never
 // fills it).
 bool ajouteAListe(std::uint8_t n, std::uint8_t& nombre, TlisteObjets& liste, std::uint16_t& erreur) {
@@ -90,10 +70,6 @@ void verifieListe(const TfigureVarenda& figure, std::uint8_t nombre, const Tlist
 }
 
 }  // namespace
-
-std::vector<std::string> motsDeListe(std::string_view texte) { return mots(texte, false); }
-
-std::vector<std::string> motsDeListeProfondeur(std::string_view texte) { return mots(texte, true); }
 
 void analyseListeObjets(const TfigureVarenda& figure, std::string_view item, std::uint8_t origine,
                         std::uint8_t& nombre, TlisteObjets& liste, std::uint16_t& erreur) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/chaines.h"
 #include "plane/model/figure.h"
 
 namespace vr {
@@ -22,10 +23,9 @@ constexpr int capaciteListeNombres = 40;
 using TlisteObjets = std::array<std::uint8_t, capaciteListeObjets>;
 using TlisteNombres = std::array<double, capaciteListeNombres>;
 
-// The words of a list: commas and runs of blanks separate them.
-std::vector<std::string> motsDeListe(std::string_view texte);
-// The same where only the commas outside parentheses separate: lists of formulas.
-std::vector<std::string> motsDeListeProfondeur(std::string_view texte);
+// The words of a list, and of a list of formulas (base/chaines.h).
+using base::motsDeListe;
+using base::motsDeListeProfondeur;
 
 // Object lists, names separated by blanks or commas, each resolved by chercheObjetParNom; an
 // empty item is an empty list. A name that fails stops the reader, except while the figure runs

@@ -385,6 +385,10 @@ struct TfigureKorimble {
     TensembleObjets droitesDonneesGraduees{};
     TmessageFigure dernierMessage{};
     TensembleObjets objetsValeursEcrites{};
+    // Set only while the entry points that run figure-text lines on an existing figure run one:
+    // the tolerant object lists then skip a name they cannot resolve, and the points of a
+    // function by values are read as expressions. One flag for both.
+    std::uint8_t lignesSurFigureExistante{};
 };
 
 // Pool entries by their number (from 1), checked: a number outside the pool is a range error.

@@ -37,6 +37,19 @@ struct CrochetsCreation {
     void (*marqueDependantsPilote)(TfigureKorimble& figure) = nullptr;
     // The figure's shared values handed to the other figures. Empty: nothing.
     void (*exporteValeursPartagees)(TfigureKorimble& figure) = nullptr;
+    // The existing object of a compatible category that a name designates (537, 596, 600; 437
+    // from the command dialog for an invalid one). Empty: 517.
+    void (*objetExistant)(const TfigureKorimble& figure, TcategorieObjet categorie, std::string_view nom,
+                          std::uint8_t origine, std::uint8_t& numero, std::uint16_t& erreur) = nullptr;
+    // A plane: a coordinate plane or a plane object and two zeros, or three points not aligned
+    // (666, 437). Empty: 517.
+    void (*analysePlan)(const TfigureKorimble& figure, std::string_view texte, std::uint8_t origine,
+                        std::uint8_t& a, std::uint8_t& b, std::uint8_t& c, std::uint16_t& erreur) = nullptr;
+    // The existing objects of a list that may be drawn, in the order written (600, 606 from
+    // origin 2; 619 for one that is not drawable). Empty: 517.
+    void (*analyseListeObjetsDessinables)(const TfigureKorimble& figure, std::string_view item, std::uint8_t origine,
+                                          std::uint8_t& nombre, std::array<std::uint8_t, 256>& liste,
+                                          std::uint16_t& erreur) = nullptr;
 };
 
 extern CrochetsCreation crochetsCreation;

@@ -136,7 +136,8 @@ void analysePointsFonction(TfigureKorimble& figure, std::uint8_t caseFonction, s
     };
     const base::MessagesPointsFonction messages{
         .dernierNonBloquant = dernierCodeNonBloquant,
-        .groupe = {.syntaxe = erreurSyntaxe, .donneeManquante = erreurDonneeManquante},
+        .syntaxe = erreurSyntaxe,
+        .donneeManquante = erreurDonneeManquante,
         .valeurIncorrecte = erreurValeurIncorrecte,
         .structureSaturee = erreurStructureSaturee,
     };

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "space/foundation/figure.h"
+#include "space/model/creation.h"
 #include "space/model/stockfonctions.h"
 
 namespace kr {
 
-// Phrase numbers of the point readers' messages.
+// Phrase numbers of the point readers' messages; 539 is the model's (creation.h).
 enum : std::uint16_t {
-    erreurDonneeManquante = 539,
     erreurValeurIncorrecte = 624,
 };
 
