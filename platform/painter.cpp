@@ -1033,6 +1033,19 @@ bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
     auto place = [&](const PreparedTexts::Piece& p) { return Point{origin.x + p.offset.x, origin.y + p.offset.y}; };
     for (const PreparedTexts::Piece& p : texts.pieces_)
         if (!detail::masqueDansImage(*image_, *p.mask, place(p))) return false;
+    // The rows under the texts are rarely in the cache by now: asked for all at once, they come
+    // in together instead of one after the other.
+    const uchar* const bits = image_->constBits();
+    const qsizetype ligne = image_->bytesPerLine();
+    for (const PreparedTexts::Piece& p : texts.pieces_) {
+        const Point o = place(p);
+        for (const detail::QtGlyphCoverage& g : p.mask->glyphs)
+            for (int y = 0; y < g.height; ++y) {
+                const uchar* debut = bits + (o.y + g.top + y) * ligne + (o.x + g.left) * 4;
+                __builtin_prefetch(debut, 1);
+                __builtin_prefetch(debut + (g.width - 1) * 4, 1);
+            }
+    }
     for (const PreparedTexts::Piece& p : texts.pieces_) detail::fondMasqueEncre(*image_, *p.mask, p.inkShares, place(p), p.ink);
     return true;
 }
