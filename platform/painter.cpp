@@ -531,6 +531,113 @@ bool ellipseDirecte(QImage& image, const Boite& bx, const DcState& st, double sx
     return true;
 }
 
+// Thin solid pens and plain fills: the raster engine draws an ellipse whose box has whole
+// coordinates by the integer midpoint algorithm, in runs of whole pixels, the fill's runs of a
+// row before the pen's; that is written here straight into the picture, clipped to it, for any
+// size and place (circles change size at every step of a drag).
+class EllipseMilieu {
+public:
+    // `l, t, w, h`: the box as the engine takes it; a null colour draws nothing.
+    EllipseMilieu(QImage& image, int l, int t, int w, int h, const QRgb* plume, const QRgb* brosse)
+        : bits_(image.bits()), ligne_(image.bytesPerLine()), largeur_(image.width()), hauteur_(image.height()),
+          l_(l), t_(t), w_(w), h_(h), plume_(plume), brosse_(brosse) {}
+
+    void trace() {
+        const double a = double(w_) / 2, b = double(h_) / 2;
+        const double a2 = a * a, b2 = b * b;
+        double d = b2 - (a2 * b) + 0.25 * a2;
+        int x = 0, y = (h_ + 1) / 2, debut = 0;
+        // Where the slope is under 1: a step east at each pixel, south now and then.
+        while (a2 * (2 * y - 1) > 2 * b2 * (x + 1)) {
+            if (d < 0) {
+                d += b2 * (2 * x + 3);
+                ++x;
+            } else {
+                d += b2 * (2 * x + 3) + a2 * (-2 * y + 2);
+                quatre(debut, y, x - debut + 1);
+                debut = ++x;
+                --y;
+            }
+        }
+        quatre(debut, y, x - debut + 1);
+        // Then a step south at each row.
+        d = b2 * (x + 0.5) * (x + 0.5) + a2 * ((y - 1) * (y - 1) - b2);
+        const int basMin = h_ & 1;
+        while (y > basMin) {
+            if (d < 0) {
+                d += b2 * (2 * x + 2) + a2 * (-2 * y + 3);
+                ++x;
+            } else {
+                d += a2 * (-2 * y + 3);
+            }
+            --y;
+            quatre(x, y, 1);
+        }
+    }
+
+private:
+    struct Run {
+        int x, n, y;
+    };
+
+    void remplit(const Run& r, QRgb couleur) {
+        if (r.y < 0 || r.y >= hauteur_) return;
+        const int x0 = std::max(r.x, 0);
+        const int x1 = std::min<std::int64_t>(std::int64_t(r.x) + r.n, largeur_);
+        if (x1 <= x0) return;
+        QRgb* const p = reinterpret_cast<QRgb*>(bits_ + r.y * ligne_);
+        std::fill(p + x0, p + x1, couleur);
+    }
+
+    // The run of `n` pixels from (x, y), counted from the middle upwards, in the four quarters.
+    void quatre(int x, int y, int n) {
+        if (n == 0) return;
+        const int mx = l_ + (w_ + 1) / 2, my = t_ + (h_ + 1) / 2;
+        const int px = x + mx, py = my - y;
+        const int gauche = mx + (mx - px) - (n - 1) - (w_ & 1);
+        const int basY = my + (my - py) - (h_ & 1);
+        const Run hautGauche{gauche, std::min(n, px - gauche), py}, hautDroit{px, n, py};
+        const Run basGauche{gauche, hautGauche.n, basY}, basDroit{px, n, basY};
+        if (brosse_ && hautGauche.x + hautGauche.n < hautDroit.x) {
+            const int xh = hautGauche.x + hautGauche.n - 1, xb = basGauche.x + basGauche.n - 1;
+            remplit({xh, std::max(0, hautDroit.x - xh), py}, *brosse_);
+            if (py < basY) remplit({xb, std::max(0, basDroit.x - xb), basY}, *brosse_);
+        }
+        if (plume_) {
+            remplit(hautGauche, *plume_);
+            remplit(hautDroit, *plume_);
+            if (hautDroit.y < basGauche.y) {
+                remplit(basGauche, *plume_);
+                remplit(basDroit, *plume_);
+            }
+        }
+    }
+
+    uchar* bits_;
+    qsizetype ligne_;
+    int largeur_, hauteur_;
+    int l_, t_, w_, h_;
+    const QRgb* plume_;
+    const QRgb* brosse_;
+};
+
+bool ellipseMilieu(QImage& image, const Boite& bx, const DcState& st, int largeur) {
+    constexpr int limite = 32767;
+    const bool sansPlume = st.pen.style == PS_NULL;
+    const bool plumeFine = (st.pen.style == PS_SOLID || st.pen.style == PS_INSIDEFRAME) && largeur <= 1;
+    if (!(sansPlume || plumeFine) || (st.brush.style != BS_SOLID && st.brush.style != BS_NULL)) return false;
+    if (image.format() != QImage::Format_RGB32 || !image.isDetached()) return false;
+    // The box the engine gets leaves out the right and bottom edges; an empty one is not drawn so.
+    const std::int64_t w = std::int64_t(bx.r) - bx.l - 1, h = std::int64_t(bx.b) - bx.t - 1;
+    if (w < 1 || h < 1 || w >= limite || h >= limite || std::abs(bx.l) > 8 * limite || std::abs(bx.t) > 8 * limite)
+        return false;
+    const QRgb plume = toQColor(st.pen.color).rgb(), brosse = toQColor(st.brush.color).rgb();
+    EllipseMilieu(image, bx.l, bx.t, int(w), int(h), sansPlume ? nullptr : &plume,
+                  st.brush.style == BS_SOLID ? &brosse : nullptr)
+        .trace();
+    return true;
+}
+
 // Texts are drawn from the coverage of their glyphs, each blended into the picture as the
 // raster engine blends a glyph into an opaque pixel.
 bool couvertureGlyphe(const QtFontEntry& f, const QGlyphRun& glyphe, double largeur, QtGlyphCoverage& g) {
@@ -726,7 +833,7 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
         const QRectF r = rectPour(bx, largeur, st.pen.style == PS_INSIDEFRAME);
         if (c.kind == DrawKind::Rectangle)
             forme(p, st, sx, true, [&] { p.drawRect(r); });
-        else if (!image || !ellipseDirecte(*image, bx, st, sx, largeur))
+        else if (!image || !(ellipseMilieu(*image, bx, st, largeur) || ellipseDirecte(*image, bx, st, sx, largeur)))
             forme(p, st, sx, true, [&] { p.drawEllipse(r); });
         break;
     }
@@ -926,6 +1033,19 @@ bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
     auto place = [&](const PreparedTexts::Piece& p) { return Point{origin.x + p.offset.x, origin.y + p.offset.y}; };
     for (const PreparedTexts::Piece& p : texts.pieces_)
         if (!detail::masqueDansImage(*image_, *p.mask, place(p))) return false;
+    // The rows under the texts are rarely in the cache by now: asked for all at once, they come
+    // in together instead of one after the other.
+    const uchar* const bits = image_->constBits();
+    const qsizetype ligne = image_->bytesPerLine();
+    for (const PreparedTexts::Piece& p : texts.pieces_) {
+        const Point o = place(p);
+        for (const detail::QtGlyphCoverage& g : p.mask->glyphs)
+            for (int y = 0; y < g.height; ++y) {
+                const uchar* debut = bits + (o.y + g.top + y) * ligne + (o.x + g.left) * 4;
+                __builtin_prefetch(debut, 1);
+                __builtin_prefetch(debut + (g.width - 1) * 4, 1);
+            }
+    }
     for (const PreparedTexts::Piece& p : texts.pieces_) detail::fondMasqueEncre(*image_, *p.mask, p.inkShares, place(p), p.ink);
     return true;
 }

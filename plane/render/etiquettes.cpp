@@ -124,13 +124,16 @@ namespace {
 
 // A text's pixels hang on the text, how it is written, its size and colour, and on the parity of
 // its place: a name's index goes half a cell down, and halves round to even.
-std::string cleTexte(std::string_view texte, bool nom, std::int32_t taille, plat::Colorref couleur, std::int32_t x,
-                     std::int32_t y) {
-    std::string cle(texte);
-    cle.push_back(char(taille));
-    for (int k = 0; k < 4; ++k) cle.push_back(char((couleur >> (8 * k)) & 0xFF));
-    cle.push_back(char((x & 1) | ((y & 1) << 1) | (nom ? 4 : 0)));
-    return cle;
+// Written into one buffer kept for all paints (painting happens on the GUI thread only): a paint
+// looks up every name, and would otherwise make a string for each.
+std::string_view cleTexte(std::string_view texte, bool nom, std::int32_t taille, plat::Colorref couleur,
+                          std::int32_t x, std::int32_t y) {
+    static auto* cle = new std::string;
+    cle->assign(texte);
+    cle->push_back(char(taille));
+    for (int k = 0; k < 4; ++k) cle->push_back(char((couleur >> (8 * k)) & 0xFF));
+    cle->push_back(char((x & 1) | ((y & 1) << 1) | (nom ? 4 : 0)));
+    return *cle;
 }
 
 // `nom`: a point's plain name (ecritEtiquette), else a text in one piece (ecritTexteEtiquette).
@@ -143,14 +146,15 @@ void ecritTexteGarde(TblocDessin& bloc, plat::Dc& dc, std::int32_t x, std::int32
             ecritTexteEtiquette(cible, x, y, taille, texte);
     };
     TmemoireDessin& memoire = memoireDessin(bloc);
-    const std::string cle = cleTexte(texte, nom, taille, dc.textColor(), x, y);
+    const std::string_view cle = cleTexte(texte, nom, taille, dc.textColor(), x, y);
     const plat::PreparedTexts* garde = memoire.etiquette(cle);
     if (!garde) {
+        const std::string gardee(cle);  // the buffer is the next key's
         plat::RecorderDc enregistreur;
         enregistreur.setTextColor(dc.textColor());
         enregistreur.setBkMode(dc.bkMode());
         ecrit(enregistreur);
-        garde = &memoire.gardeEtiquette(cle, std::make_unique<plat::PreparedTexts>(enregistreur.calls(), plat::Point{x, y}));
+        garde = &memoire.gardeEtiquette(gardee, std::make_unique<plat::PreparedTexts>(enregistreur.calls(), plat::Point{x, y}));
     }
     if (!dc.drawPrepared(*garde, {x, y})) return ecrit(dc);
     // What writing it leaves: the size put back as it was, the system font selected and the

@@ -43,7 +43,7 @@ plat::HBrush TmemoireDessin::brosse(std::uint32_t genre, std::int32_t motif, pla
 
 bool TmemoireDessin::detient(plat::HGdiObj objet) const { return detenus_.contains(objet); }
 
-const plat::PreparedTexts* TmemoireDessin::etiquette(const std::string& cle) const {
+const plat::PreparedTexts* TmemoireDessin::etiquette(std::string_view cle) const {
     const auto it = etiquettes_.find(cle);
     return it == etiquettes_.end() ? nullptr : it->second.get();
 }

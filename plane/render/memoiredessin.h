@@ -26,7 +26,7 @@ public:
     bool detient(plat::HGdiObj objet) const;
 
     // A label's texts prepared once: null when not yet kept.
-    const plat::PreparedTexts* etiquette(const std::string& cle) const;
+    const plat::PreparedTexts* etiquette(std::string_view cle) const;
     const plat::PreparedTexts& gardeEtiquette(std::string_view cle, std::unique_ptr<plat::PreparedTexts> textes);
 
     // The background with its picture as the last paint made it, and what it was made of.
@@ -47,7 +47,12 @@ private:
 
     std::unordered_map<std::uint64_t, plat::HGdiObj> objets_;
     std::unordered_map<plat::HGdiObj, bool> detenus_;
-    std::unordered_map<std::string, std::unique_ptr<plat::PreparedTexts>> etiquettes_;
+    // Looked up by a view: a paint looks up every name without making a string for it.
+    struct HachageTexte {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<plat::PreparedTexts>, HachageTexte, std::equal_to<>> etiquettes_;
 };
 
 }  // namespace vr

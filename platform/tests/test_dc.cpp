@@ -342,8 +342,9 @@ TEST_F(Dessin, ThinLinesDrawnDirectlyAreQtsLines) {
     }
 }
 
-// Ellipses the layer writes itself from a shape drawn once per size are Qt's own, pixel for
-// pixel: every pen width and kind, with and without a fill, near the edges and across them.
+// Ellipses the layer writes itself (from a shape drawn once per size, or run by run) are Qt's
+// own, pixel for pixel: every pen width and kind, with and without a fill, near the edges and
+// across them, small and larger than the picture.
 TEST_F(Dessin, EllipsesDrawnFromTheirShapeAreQtsEllipses) {
     constexpr int w = 97, h = 71;
     ImageDc dc(w, h);
@@ -354,7 +355,7 @@ TEST_F(Dessin, EllipsesDrawnFromTheirShapeAreQtsEllipses) {
     std::mt19937 hasard(11);
     const ImageDc::Run run(dc);
     for (int i = 0; i < 1500; ++i) {
-        std::uniform_int_distribution<int> ux(-10, w + 10), uy(-10, h + 10), taille(1, i % 3 ? 16 : 60);
+        std::uniform_int_distribution<int> ux(-10, w + 10), uy(-10, h + 10), taille(1, i % 3 ? 16 : i % 9 ? 60 : 300);
         const int x1 = ux(hasard), y1 = uy(hasard);
         const int x2 = x1 + taille(hasard), y2 = y1 + (i % 4 ? taille(hasard) : x1 - x2 + 2 * (x2 - x1));
         const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
