@@ -1,4 +1,4 @@
-// Pre-drawing a whole figure of 100 opaque solids with segments and circles at zoom 0.1, as a
+// Pre-drawing a whole figure of 100 opaque solids with segments and arcs at zoom 0.1, as a
 // resize or a zoom rebuilds it: goal under 4 ms; with every surface hatched, under 10 ms.
 #include <benchmark/benchmark.h>
 

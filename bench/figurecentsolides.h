@@ -1,11 +1,11 @@
 #pragma once
 // A space figure of 100 opaque, overlapping solids for the drawing benchmarks: 30 cubes, 20
 // regular prisms and pyramids of 6 to 12 sides, 20 spheres, 30 cylinders, cones and frustums,
-// with segments and circles among them. A figure holds 250 objects: after the 24 points the
-// solids stand on, 80 segments and 30 circles fill it to 247. Every object is computed by the
-// engine; the figure is freed with the fixture.
+// with segments and arcs among them. A figure holds 250 objects: after the 24 points the solids
+// stand on, 80 segments and 30 arcs fill it to 247. The store of solids is full with the 100
+// solids, so the round lines are arcs: a circle would need a solid of its own. Every object is
+// computed by the engine; the figure is freed with the fixture.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,7 +26,7 @@ class FigureCentSolides {
 public:
     static constexpr int nombreSolides = 100;
     static constexpr int nombreSegments = 80;
-    static constexpr int nombreCercles = 30;
+    static constexpr int nombreArcs = 30;
 
     FigureCentSolides() {
         enregistreCalculsMesures();
@@ -59,7 +59,10 @@ private:
         TfigureKorimble& f = *figure_;
         const std::uint8_t n = essai::creeObjet(f, code, "", antecedents, reels, formules);
         recalculeObjet(f, n);
-        if (objetNumero(f, n).objetInvalide) std::abort();
+        const TdescripteurObjet& d = objetNumero(f, n);
+        if (d.objetInvalide)
+            essai::echecFixture("object " + std::to_string(n) + " of code " + std::to_string(code) + " invalid: " +
+                                std::to_string(d.raisonInvalidite));
         return n;
     }
     // Bottom point i (0..11) on a 4 x 3 grid of unit steps, and the point one unit above it.
@@ -87,8 +90,10 @@ private:
                            {std::stod(r), static_cast<double>(cotes), 0}, {r, std::to_string(cotes)}));
         }
         for (int k = 0; k < 20; ++k) {
-            const std::string r = std::to_string(0.4 + 0.05 * (k % 9));
-            solide(calcule(codeSphere, {k % 2 ? haut(k) : bas(k)}, {0, 0, 0, 0, 0}, {r}));
+            // A constant formula keeps its value in the object's real.
+            const char* rayons[] = {"0.4", "0.45", "0.5", "0.55", "0.6", "0.65", "0.7", "0.75", "0.8"};
+            solide(calcule(codeSphere, {k % 2 ? haut(k) : bas(k)}, {0, 0, 0, 0, std::stod(rayons[k % 9])},
+                           {rayons[k % 9]}));
         }
         for (int k = 0; k < 30; ++k) {
             switch (k % 3) {
@@ -100,10 +105,17 @@ private:
         for (int k = 0; k < nombreSegments; ++k)
             calcule(codeSegmentDeuxPoints, {points_[static_cast<std::size_t>(k % 24)],
                                             points_[static_cast<std::size_t>((k * 7 + 5) % 24)]});
-        for (int k = 0; k < nombreCercles; ++k) {
-            std::vector<double> reels(11, 0.0);
-            const std::string r = std::to_string(0.5 + 0.1 * (k % 10));
-            calcule(codeCercleCentreRayon, {objetPlanOxy, 0, 0, points_[static_cast<std::size_t>(k % 24)]}, reels, {r});
+        // Round a vertical axis of the grid through a point that has a neighbour in x and one in y,
+        // from one of them to the other: a quarter or three quarters of a unit circle, low or high,
+        // either way round.
+        constexpr int centres[] = {0, 1, 2, 4, 5, 6};
+        for (int k = 0; k < nombreArcs; ++k) {
+            const int c = centres[k % 6], variante = k / 6;
+            auto niveau = [&](int i) { return variante & 2 ? haut(i) : bas(i); };
+            const std::uint8_t x = niveau(c + 1), y = niveau(c + 4);
+            const bool inverse = variante & 1;
+            calcule(codeArcAxe, {inverse ? haut(c) : bas(c), inverse ? bas(c) : haut(c), variante >= 4 ? y : x,
+                                 variante >= 4 ? x : y});
         }
     }
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/figurecentsolides.h"
 #include "platform/window.h"
 #include "solidesessai.h"
 #include "space/foundation/repereecran.h"
@@ -577,6 +578,29 @@ TEST_F(PreDessins, lesPassesPartiellesNeRefontQueCeQuiABouge) {
     // Displays and objects of codes that are not drawn are left alone.
     preDessineTout(f);
     EXPECT_EQ(preDessinObjet(f, objetUxyz), nullptr);
+}
+
+// The benchmarks' figure of 100 solids: every object valid, every solid pre-drawn, opaque and
+// hatched.
+TEST(FigureCentSolides, chaqueSolideAUnPreDessin) {
+    bench::FigureCentSolides figure;
+    TfigureKorimble& f = *figure;
+    ASSERT_EQ(figure.solides().size(), 100u);
+    EXPECT_EQ(f.nombreObjets, 247);
+    preDessineTout(f);
+    for (std::uint8_t n : figure.solides()) EXPECT_NE(preDessinObjet(f, n), nullptr) << int(n);
+    EXPECT_EQ(f.surfacesPleinesPresentes, 1);
+    figure.remplit(commandeStyleDiagonal);
+    preDessineTout(f);
+    int hachures = 0;
+    for (std::uint8_t n : figure.solides()) {
+        const TpreDessin* p = preDessinObjet(f, n);
+        ASSERT_NE(p, nullptr) << int(n);
+        if (p->genre == genrePreDessinPolyedre) hachures += commePreDessin<TpreDessinPolyedre>(*p).faces[0] != nullptr;
+        if (p->genre == genrePreDessinSphere) hachures += commePreDessin<TpreDessinSphere>(*p).paralleles != nullptr;
+        if (p->genre == genrePreDessinRevolution) hachures += commePreDessin<TpreDessinRevolution>(*p).hachures != nullptr;
+    }
+    EXPECT_EQ(hachures, 100);
 }
 
 // The view of a figure in a window, and the size read from it.
