@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "space/foundation/objets.h"
-#include "space/foundation/vecteurs.h"
 #include "space/model/constructions/geometrie.h"
 
 namespace kr {
@@ -25,12 +24,6 @@ Tvecteur3 directionItem(const TfigureKorimble& f, const TargumentsRelation& a, i
     return u;
 }
 
-// Collinear within the hundredths tolerance, or exactly (minors below 1e-8) when t = 0.
-bool colineaires(const TcontexteRelation& c, const Tvecteur3& u, const Tvecteur3& v) {
-    if (c.tolerance != 0) return colineairesAvecTolerance(c, u, v);
-    return vecteursColineaires(u.x, u.y, u.z, v.x, v.y, v.z);
-}
-
 enum class ComparaisonDroites { paralleles, orthogonales, egales, demiDroitesEgales, coplanaires };
 
 // Line item i against the reference item r, as the type compares them.
@@ -40,14 +33,14 @@ bool compareDroites(const TcontexteRelation& c, const TargumentsRelation& a, Com
     const Tvecteur3 u = directionItem(f, a, r), v = directionItem(f, a, i);
     const int pi = a.objet(premiereEntreeDroite(i)), pr = a.objet(premiereEntreeDroite(r));
     switch (genre) {
-    case ComparaisonDroites::paralleles: return colineaires(c, v, u);
+    case ComparaisonDroites::paralleles: return colineairesAvecTolerance(c, v, u);
     case ComparaisonDroites::orthogonales: return orthogonauxAvecTolerance(c, v, u);
     case ComparaisonDroites::egales:
-        return colineaires(c, v, u) && pointSurDroiteAvecTolerance(c, pi, pr, a.objet(premiereEntreeDroite(r) + 1));
+        return colineairesAvecTolerance(c, v, u) &&
+               pointSurDroiteAvecTolerance(c, pi, pr, a.objet(premiereEntreeDroite(r) + 1));
     case ComparaisonDroites::demiDroitesEgales:
         // The sign test reads the components of the reference's direction.
-        return (c.tolerance != 0 ? memeSensAvecTolerance(c, u, v) : memeSensExact(u, v)) &&
-               pointsConfondusAvecTolerance(c, pi, pr);
+        return memeSensAvecTolerance(c, u, v) && pointsConfondusAvecTolerance(c, pi, pr);
     case ComparaisonDroites::coplanaires: {
         Tvecteur3 w;
         vecteurDirecteur(f, pr, pi, w.x, w.y, w.z);
@@ -138,7 +131,7 @@ void compareAuPlan(const TcontexteRelation& c, const TargumentsRelation& a, Tres
                    orthogonauxAvecTolerance(c, v, normale);
             break;
         case ComparaisonPlan::paralleles: vrai = orthogonauxAvecTolerance(c, v, normale); break;
-        case ComparaisonPlan::perpendiculaires: vrai = colineaires(c, v, normale); break;
+        case ComparaisonPlan::perpendiculaires: vrai = colineairesAvecTolerance(c, v, normale); break;
         }
         r.vrai = vrai ? 1 : 0;
         if (!vrai) return;

@@ -6,7 +6,6 @@
 #include "base/echantillons.h"
 #include "base/erreurs.h"
 #include "space/foundation/objets.h"
-#include "space/foundation/vecteurs.h"
 #include "space/model/constructions/geometrie.h"
 #include "space/model/formules.h"
 #include "space/model/solides.h"
@@ -290,9 +289,7 @@ void testeCerclesSurSphere(const TcontexteRelation& c, const TargumentsRelation&
         const Tvecteur3 D = pointObjet(f, cercle) - pointObjet(f, sphere);
         const Tvecteur3 normale = reels3(f, cercle, 4);
         const double d = norme(D), rayon = reelObjet7(f, cercle);
-        const bool axe = c.tolerance != 0 ? colineairesAvecTolerance(c, D, normale)
-                                          : vecteursColineaires(D.x, D.y, D.z, normale.x, normale.y, normale.z);
-        return axe && std::fabs(d * d + rayon * rayon - R * R) < e;
+        return colineairesAvecTolerance(c, D, normale) && std::fabs(d * d + rayon * rayon - R * R) < e;
     });
 }
 
