@@ -748,13 +748,17 @@ void fondMasque(QImage& image, const QtTextMask& m, Point o, QRgb couleur) {
 }
 
 // The same with the ink's share of each partial pixel worked out before: the glyphs' coverage in
-// one colour, as a prepared text keeps it.
+// one colour, as a prepared text keeps it. Each glyph's shares are followed by the blended pixels
+// over white, where most of a name falls.
+constexpr QRgb blancOpaque = 0xFFFFFFFFu;
+
 std::vector<std::vector<QRgb>> partsEncre(const QtTextMask& m, QRgb couleur) {
     std::vector<std::vector<QRgb>> parts;
     for (const QtGlyphCoverage& g : m.glyphs) {
         std::vector<QRgb>& p = parts.emplace_back();
-        p.reserve(g.coverage.size());
+        p.reserve(2 * g.coverage.size());
         for (const std::uint8_t c : g.coverage) p.push_back(multiplie255(couleur, c));
+        for (std::size_t k = 0; k < g.coverage.size(); ++k) p.push_back(p[k] + multiplie255(blancOpaque, 255u - g.coverage[k]));
     }
     return parts;
 }
@@ -774,7 +778,14 @@ void fondMasqueEncre(QImage& image, const QtTextMask& m, const std::vector<std::
             }
             const std::uint8_t* c = g.coverage.data() + r.start;
             const QRgb* e = encre + r.start;
-            for (int k = 0; k < r.length; ++k, ++c, ++e, ++p) *p = *e + multiplie255(*p, 255u - *c);
+            const QRgb* surBlanc = e + g.coverage.size();
+            for (int k = 0; k < r.length; ++k, ++c, ++e, ++surBlanc, ++p) {
+                if (*p == blancOpaque) {
+                    *p = *surBlanc;
+                    continue;
+                }
+                *p = *e + multiplie255(*p, 255u - *c);
+            }
         }
     }
 }

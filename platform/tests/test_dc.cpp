@@ -808,8 +808,17 @@ TEST_F(Dessin, PreparedTextsGiveThePixelsOfTheirCallsWhereverTheyGo) {
         ASSERT_TRUE(textes.usable());
         for (const Point o : {Point{10, 10}, Point{31, 4}, Point{2, 17}}) {
             ImageDc attendu(60, 40), prepare(60, 40);
-            bariole(attendu);
-            bariole(prepare);
+            // On colours everywhere, or on white crossed by lines.
+            for (ImageDc* d : {&attendu, &prepare}) {
+                if (o.x != 31) {
+                    bariole(*d);
+                    continue;
+                }
+                for (int k = 0; k < 60; k += 5) {
+                    d->moveToEx(k, 0);
+                    d->lineTo(60 - k, 40);
+                }
+            }
             attendu.setBkMode(TRANSPARENT);
             attendu.setTextColor(couleur);
             ecrit(attendu, o);
