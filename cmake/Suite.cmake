@@ -1,5 +1,50 @@
 # Helpers shared by the directories of the suite.
 
+# A test program can compile its sources in batches of VK_UNITY_BATCH, one compiler run per
+# batch: the test framework's templates are instantiated, and the precompiled headers loaded, once
+# per batch instead of once per source (base_tests: 56 s of processor time instead of 94 s).
+# Off by default: this CMake links the batches in reverse order and the sources that compile
+# alone after them, so a program whose windows' tests must run first or last (platform_tests,
+# vr_mathtext_tests) runs its tests in another order and fails; with VK_UNITY_BATCH 0 each program
+# is one batch and keeps its order, but the sources below still move to its end.
+option(VK_UNITY "Compile the sources of each test program in batches" OFF)
+set(VK_UNITY_BATCH 8 CACHE STRING "Sources in a batch of a test program")
+
+# Test sources that compile alone: each defines, in its own unnamed namespace, a helper under a
+# name that another source of its program uses too, or includes a header that cannot share a
+# source with another one. A new source that fails in a batch (a "redefinition" or an ambiguous
+# call in Unity/unity_*.cxx) is added here.
+set(VK_UNITY_SEULS
+  base/tests/test_decoupage.cpp
+  base/tests/test_modeles.cpp
+  base/tests/test_servicesphrases.cpp
+  platform/tests/test_pictureoutput.cpp
+  platform/tests/test_pictures.cpp
+  platform/tests/test_widgetwindow.cpp
+  plane/mathtext/tests/test_dessincas.cpp
+  plane/mathtext/tests/test_ecrivaincontrole.cpp
+  plane/mathtext/tests/test_miseenpage.cpp
+  plane/model/tests/test_courbes.cpp
+  plane/model/tests/test_creation.cpp
+  plane/model/tests/test_lieux.cpp
+  plane/model/tests/test_mesures.cpp
+  plane/model/tests/test_nombres.cpp
+  plane/model/tests/test_suppression.cpp
+  plane/text/tests/test_allerretour.cpp
+  plane/text/tests/test_annulationfigure.cpp
+  plane/text/tests/test_argumentscommande.cpp
+  plane/text/tests/test_ecriturearguments.cpp
+  plane/text/tests/test_execution.cpp
+  plane/text/tests/test_textefigure.cpp
+  plane/render/tests/test_pointage.cpp
+  plane/dialogs/tests/test_fenetredialogue.cpp
+  plane/dialogs/tests/test_fenetrestyle.cpp
+  space/foundation/tests/test_langues.cpp
+  space/model/tests/test_fonctions.cpp
+  space/model/tests/test_nouvellefigure.cpp
+  space/model/tests/test_stockage.cpp
+)
+
 # vk_add_tests(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable per directory, registered as one CTest test. Its main (testing/)
 # makes a fault caught inside an entry point fail the test.
@@ -11,4 +56,12 @@ function(vk_add_tests name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VK_TESTDATA=${PROJECT_SOURCE_DIR}/testdata"
     TIMEOUT 600)
+  if(VK_UNITY AND NOT VK_FUZZ)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VK_UNITY_BATCH})
+    # In a batch, a source's fixtures in its unnamed namespace look as if they came from a header.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    foreach(f IN LISTS VK_UNITY_SEULS)
+      set_source_files_properties(${PROJECT_SOURCE_DIR}/${f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endforeach()
+  endif()
 endfunction()
