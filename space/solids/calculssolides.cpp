@@ -15,12 +15,16 @@
 namespace kr {
 namespace {
 
-void polyedre(TfigureKorimble& f, std::uint8_t objet) { calculePolyedre(f, objet); }
+// A polyhedron or polygon whose vertices are made as its row says.
+template <SommetsPolyedre S>
+void polyedre(TfigureKorimble& f, std::uint8_t objet) {
+    calculePolyedre(f, objet, S);
+}
 
 void polygoneRegulier(TfigureKorimble& f, std::uint8_t objet) {
     double n = 0;
     if (!evalueExpressionDansReel(f, objet, 1, 1, n)) return;
-    calculePolyedre(f, objet);
+    calculePolyedre(f, objet, SommetsPolyedre::regulier);
 }
 
 void prismeOuPyramide(TfigureKorimble& f, std::uint8_t objet) {
@@ -28,7 +32,7 @@ void prismeOuPyramide(TfigureKorimble& f, std::uint8_t objet) {
     if (!evalueExpressionDansReel(f, objet, 1, 1, h) || !evalueExpressionDansReel(f, objet, 2, 2, n)) return;
     if (!(h >= 1e-6)) return marqueInvalide(f, objet, raisonHauteurNonPositive);
     fixeReel(f, objet, 3, h * valeurUniteLongueur(f, objet));
-    calculePolyedre(f, objet);
+    calculePolyedre(f, objet, SommetsPolyedre::regulier);
 }
 
 void sphere(TfigureKorimble& f, std::uint8_t objet) {
@@ -74,27 +78,27 @@ void mesureSolide(TfigureKorimble& f, std::uint8_t objet) {
 }
 
 constexpr TenregistrementCalcul calculs[] = {
-    {codePolygoneEnveloppe, polyedre},
-    {codeSectionPolyedre, polyedre},
-    {codeImagePolyedre, polyedre},
-    {codePolygoneSommets, polyedre},
+    {codePolygoneEnveloppe, polyedre<SommetsPolyedre::enveloppe>},
+    {codeSectionPolyedre, polyedre<SommetsPolyedre::section>},
+    {codeImagePolyedre, polyedre<SommetsPolyedre::image>},
+    {codePolygoneSommets, polyedre<SommetsPolyedre::donnes>},
     {codePolygoneRegulier, polygoneRegulier},
     {codeVolume, mesureSolide},
     {codeAireConvexe, mesureSolide},
     {codeSphere, sphere},
-    {codeIntersectionPolyedreDemiEspace, polyedre},
+    {codeIntersectionPolyedreDemiEspace, polyedre<SommetsPolyedre::demiEspace>},
     {codePatron, patron},
-    {codeIntersectionPolyedres, polyedre},
-    {codePolyedreSommets, polyedre},
+    {codeIntersectionPolyedres, polyedre<SommetsPolyedre::intersection>},
+    {codePolyedreSommets, polyedre<SommetsPolyedre::donnes>},
     {codeCylindre, revolution},
     {codeCone, revolution},
     {codeTroncCone, revolution},
     {codeCalotte, calotte},
     {codePerimetre, mesureSolide},
-    {codeImagePolygone, polyedre},
+    {codeImagePolygone, polyedre<SommetsPolyedre::image>},
     {codePrismeRegulier, prismeOuPyramide},
     {codePyramideReguliere, prismeOuPyramide},
-    {codePolyedreEnveloppe, polyedre},
+    {codePolyedreEnveloppe, polyedre<SommetsPolyedre::enveloppe>},
 };
 
 }  // namespace

@@ -665,7 +665,7 @@ void enveloppePolygone(TsolidePolyedre& p, bool& echec, std::uint16_t& raison) {
     raison = e.raison;
 }
 
-void calculePolyedre(TfigureKorimble& f, int objet) {
+void calculePolyedre(TfigureKorimble& f, int objet, SommetsPolyedre sommets) {
     TsolidePolyedre* solide = polyedreObjet(f, objet);
     if (!solide) return;
     TsolidePolyedre& p = *solide;
@@ -675,20 +675,14 @@ void calculePolyedre(TfigureKorimble& f, int objet) {
     p.aReplacer = p.polygone && f.placementAleatoire && !f.octetsCalcul[0];
     p.sommetsNommes = 0;
     std::uint16_t raison = 0;
-    switch (d.codeConstruction) {
-    case codePolygoneEnveloppe:
-    case codePolyedreEnveloppe: raison = rassembleSommets(f, objet, p); break;
-    case codeSectionPolyedre: raison = calculeSectionParPlan(f, objet, p); break;
-    case codeImagePolyedre:
-    case codeImagePolygone: raison = calculeImagePolyedre(f, objet, p); break;
-    case codePolygoneSommets:
-    case codePolyedreSommets: raison = sommetsDonnes(f, objet, p); break;
-    case codePolygoneRegulier:
-    case codePrismeRegulier:
-    case codePyramideReguliere: raison = calculePolygoneOuPrisme(f, objet, p, d.codeConstruction); break;
-    case codeIntersectionPolyedreDemiEspace: raison = calculeSectionParDemiEspace(f, objet, p); break;
-    case codeIntersectionPolyedres: raison = calculeIntersectionPolyedres(f, objet, p); break;
-    default: return;
+    switch (sommets) {
+    case SommetsPolyedre::enveloppe: raison = rassembleSommets(f, objet, p); break;
+    case SommetsPolyedre::section: raison = calculeSectionParPlan(f, objet, p); break;
+    case SommetsPolyedre::image: raison = calculeImagePolyedre(f, objet, p); break;
+    case SommetsPolyedre::donnes: raison = sommetsDonnes(f, objet, p); break;
+    case SommetsPolyedre::regulier: raison = calculePolygoneOuPrisme(f, objet, p, d.codeConstruction); break;
+    case SommetsPolyedre::demiEspace: raison = calculeSectionParDemiEspace(f, objet, p); break;
+    case SommetsPolyedre::intersection: raison = calculeIntersectionPolyedres(f, objet, p); break;
     }
     if (raison) return marqueInvalide(f, objet, raison);
     Tpoint3 centre{};

@@ -10,10 +10,20 @@
 
 namespace kr {
 
-// Builds the vertices by the object's construction code, the centre and the hull; marks the
-// object invalid with its reason on failure, naming the vertices for the constructions of given
-// vertices.
-void calculePolyedre(TfigureKorimble& f, int objet);
+// How a construction gives the vertices of its polyhedron or polygon; its catalogue row says it.
+enum class SommetsPolyedre : std::uint8_t {
+    enveloppe,     // the hull of the listed objects' points
+    section,       // cut by a plane
+    image,         // image by a transformation
+    donnes,        // listed vertices
+    regulier,      // regular polygon, prism or pyramid
+    demiEspace,    // kept in a half-space
+    intersection,  // common part of two polyhedra
+};
+
+// Builds the vertices as the row says, the centre and the hull; marks the object invalid with
+// its reason on failure, naming the vertices for the constructions of given vertices.
+void calculePolyedre(TfigureKorimble& f, int objet, SommetsPolyedre sommets);
 // The net of antecedent 1's polyhedron by the opening in real 1, which the caller has checked to
 // lie within 0..1.
 void calculePatron(TfigureKorimble& f, int objet);
