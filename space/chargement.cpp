@@ -20,6 +20,7 @@
 #include "space/model/moteur.h"
 #include "space/model/nouvellefigure.h"
 #include "space/solids/calculssolides.h"
+#include "space/solids/dessinecran.h"
 #include "space/solids/predessin.h"
 #include "space/solids/traces.h"
 #include "space/text/noms.h"
@@ -53,6 +54,7 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreCalculsFonctions, nullptr},
     {kr::enregistrePreDessins, nullptr},
     {kr::enregistreTraces, nullptr},
+    {kr::enregistreBlocDessin, nullptr},
     {kr::installeCrochetsNoms, nullptr},
 };
 

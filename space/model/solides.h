@@ -17,8 +17,8 @@ constexpr int capaciteSommetsPolyedre = 160;
 constexpr int capaciteAretesPolyedre = 160;
 constexpr int capaciteFacesPolyedre = 80;
 constexpr int capaciteCotesFace = 40;
-constexpr int capacitePlansCachants = 120;
-constexpr int capacitePlansCachantsPatron = 320;
+constexpr int capacitePlansCachants = 240;  // 80 front faces, 160 silhouette edges
+constexpr int capacitePlansCachantsPatron = 400;  // 80 face planes, 320 sides
 
 // Kinds of solid records.
 enum : std::uint8_t {
