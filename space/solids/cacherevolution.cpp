@@ -1,0 +1,1 @@
+#include "space/solids/cache.h"
