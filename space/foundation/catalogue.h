@@ -54,6 +54,7 @@ struct TobjetLibre {
     std::uint8_t nbReels = 0;
     bool pasEntier = false;   // moves by whole steps
     bool intervalle = false;  // a number in an interval, placed by its parameter (real 4)
+    bool pilote = false;      // runs over a bounded path: may drive a locus
 };
 
 // The kinds of free object, indexed by TgenreLibre; aucun places nothing.
@@ -61,13 +62,13 @@ inline constexpr TobjetLibre objetsLibres[] = {
     /* aucun */ {},
     /* surDroiteGraduee */ {.premierReel = 4, .nbReels = 1, .pasEntier = true},
     /* coordonneesEntieres */ {.premierReel = 4, .nbReels = 3, .pasEntier = true},
-    /* surSegment */ {.premierReel = 4, .nbReels = 1},
+    /* surSegment */ {.premierReel = 4, .nbReels = 1, .pilote = true},
     /* surDemiDroite */ {.premierReel = 4, .nbReels = 1},
     /* surDroite */ {.premierReel = 4, .nbReels = 1},
-    /* surCercle */ {.premierReel = 4, .nbReels = 1},
-    /* surArc */ {.premierReel = 4, .nbReels = 1},
-    /* entierDansIntervalle */ {.premierReel = 4, .nbReels = 1, .pasEntier = true, .intervalle = true},
-    /* reelDansIntervalle */ {.premierReel = 4, .nbReels = 1, .intervalle = true},
+    /* surCercle */ {.premierReel = 4, .nbReels = 1, .pilote = true},
+    /* surArc */ {.premierReel = 4, .nbReels = 1, .pilote = true},
+    /* entierDansIntervalle */ {.premierReel = 4, .nbReels = 1, .pasEntier = true, .intervalle = true, .pilote = true},
+    /* reelDansIntervalle */ {.premierReel = 4, .nbReels = 1, .intervalle = true, .pilote = true},
     /* reel */ {.premierReel = 1, .nbReels = 1},
     /* entier */ {.premierReel = 1, .nbReels = 1, .pasEntier = true},
     /* espace */ {.premierReel = 1, .nbReels = 3},

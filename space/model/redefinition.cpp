@@ -27,12 +27,7 @@ bool libre(const TfigureKorimble& f, int n) { return objetLibre(objetNumero(f, n
 
 // A pilot of a locus stays a free object varying on an interval.
 bool peutPiloter(const TfigureKorimble& f, int n) {
-    if (!libre(f, n)) return false;
-    switch (objetNumero(f, n).codeConstruction) {
-        case codePointSurSegment: case codePointSurCercle: case codePointSurArc:
-        case codeEntierDansIntervalle: case codeReelDansIntervalle: return true;
-        default: return false;
-    }
+    return libre(f, n) && objetLibreDeGenre(genreLibre(objetNumero(f, n).codeConstruction)).pilote;
 }
 
 bool parmiPremiersAntecedents(const TfigureKorimble& f, int i, int nombre, int n) {

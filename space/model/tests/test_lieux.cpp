@@ -16,6 +16,8 @@
 #include "space/model/formules.h"
 #include "space/model/moteur.h"
 #include "space/model/raisons.h"
+#include "space/model/redefinition.h"
+#include "space/model/creation.h"
 #include "space/model/solides.h"
 #include "space/model/stockage.h"
 #include "space/model/stockfonctions.h"
@@ -200,6 +202,25 @@ TEST_F(Lieux, objetsMusSeulementEntreLePiloteEtLePoint) {
     EXPECT_EQ(nombre, 1);
     objetsMusParPilote(f, p, c, liste, nombre, independant);
     EXPECT_TRUE(independant);
+}
+
+// A redefinition must leave a locus's pilot free on a bounded path: a point free in space or on a
+// whole line cannot drive it, one on a segment, a circle or an arc, or a number in an interval can.
+TEST_F(Lieux, unPiloteRedefiniDoitResterPilotable) {
+    lieu(m, p, "100");
+    struct Cas {
+        std::uint8_t code;
+        bool accepte;
+    };
+    for (const Cas c : {Cas{codePointSurSegment, true}, Cas{codePointSurCercle, true}, Cas{codePointSurArc, true},
+                        Cas{codeReelDansIntervalle, true}, Cas{codeEntierDansIntervalle, true},
+                        Cas{codePointLibreEspace, false}, Cas{codePointSurDroite, false}, Cas{codeMilieu, false}}) {
+        objetNumero(f, p).codeConstruction = c.code;
+        std::uint16_t erreur = 0;
+        verifieRedefinition(f, p, c.code, erreur);
+        EXPECT_EQ(erreur, c.accepte ? 0 : erreurDoitResterPilotable) << int(c.code);
+    }
+    objetNumero(f, p).codeConstruction = codePointSurSegment;
 }
 
 TEST_F(Lieux, deuxPilotes) {
