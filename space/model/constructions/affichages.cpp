@@ -43,10 +43,14 @@ void calculeAffichageLongueur(TfigureKorimble& f, std::uint8_t o) {
     fixeReel(f, o, 4, longueurVecteur(f, antecedent(f, o, 1), antecedent(f, o, 2)) / valeurUniteLongueur(f, o));
 }
 
-// A display of a value or of coordinates: its decimals first, then what it measures.
+// A display of coordinates: its decimals first, then what it measures.
 void calculeAffichageMesure(TfigureKorimble& f, std::uint8_t o) {
     if (decimalesAffichage(f, o)) calculeMesure(f, o);
 }
+
+// A display of a number reads the number when drawn: its reals 1 and 2 are its place on the
+// screen, which the number's value must not overwrite.
+void calculeAffichageValeur(TfigureKorimble& f, std::uint8_t o) { decimalesAffichage(f, o); }
 
 void calculeRepetition(TfigureKorimble& f, std::uint8_t o) {
     double n = 0, delai = 0;
@@ -109,7 +113,7 @@ void calculeProjectionOblique(TfigureKorimble& f, std::uint8_t o) {
 std::span<const TenregistrementCalcul> calculsAffichages() {
     static constexpr TenregistrementCalcul famille[] = {
         {codeAffichageLongueur, calculeAffichageLongueur},
-        {codeAffichageValeur, calculeAffichageMesure},
+        {codeAffichageValeur, calculeAffichageValeur},
         {codeAffichageCoordonnees, calculeAffichageMesure},
         {codeRepetitionCommandes, calculeRepetition},
         {codeTableauValeurs, calculeTableauValeurs},

@@ -660,7 +660,6 @@ void calculeMesure(Figure& f, std::uint8_t objet) {
     case codeCoteVecteur:
         if (composantesVecteur(f, objet, x, y, z)) fixeReel(f, objet, 1, z);
         return;
-    case codeAffichageValeur: fixeReel(f, objet, 1, reelObjet1(f, antecedent(f, objet, 1))); return;
     case codeAffichageCoordonnees:
         if (coordonneesPoint(f, objet, x, y, z)) fixeReels3(f, objet, 4, {x, y, z});
         return;

@@ -560,12 +560,14 @@ TEST_F(Mesures, coordonneesDUnPointEtAffichages) {
     attendEchec(mesure(codeOrdonneePoint, {plat, m}), raisonVecteursRepereCoplanaires);
 
     const auto a = creeObjet(*f, codeVariableReelleLibre, "a", {}, {2.5, 0}, {"2.5"});
-    const auto valeurAffichee = creeObjet(*f, codeAffichageValeur, nom(), {a}, {0, 0, 0}, {"2"});
-    EXPECT_DOUBLE_EQ(valeur(valeurAffichee), 2.5);
+    // A display of a number keeps its place (reals 1 and 2): it reads the number when drawn.
+    const auto valeurAffichee = creeObjet(*f, codeAffichageValeur, nom(), {a}, {120, 30, 2}, {"2"});
+    EXPECT_EQ(valeur(valeurAffichee, 1), 120);
+    EXPECT_EQ(reelObjet2(*f, valeurAffichee), 30);
 
     // The displays bound the decimals asked to 0..6 before they show anything.
     const auto tropDeDecimales = creeObjet(*f, codeAffichageValeur, nom(), {a}, {0, 0, 7.4}, {"0"});
-    EXPECT_DOUBLE_EQ(valeur(tropDeDecimales), 2.5);
+    recalculeObjet(*f, tropDeDecimales);
     EXPECT_EQ(reelObjet3(*f, tropDeDecimales), 6);
     const auto negatives = creeObjet(*f, codeAffichageCoordonnees, nom(), {r, m}, {0, 0, -3, 0, 0, 0}, {"0"});
     EXPECT_EQ(valeur(negatives, 4), 2);
