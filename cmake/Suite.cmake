@@ -1,14 +1,13 @@
 # Helpers shared by the directories of the suite.
 
-# A test program can compile its sources in batches of VK_UNITY_BATCH, one compiler run per
-# batch: the test framework's templates are instantiated, and the precompiled headers loaded, once
-# per batch instead of once per source (base_tests: 56 s of processor time instead of 94 s).
-# Off by default: this CMake links the batches in reverse order and the sources that compile
-# alone after them, so a program whose windows' tests must run first or last (platform_tests,
-# vr_mathtext_tests) runs its tests in another order and fails; with VK_UNITY_BATCH 0 each program
-# is one batch and keeps its order, but the sources below still move to its end.
-option(VK_UNITY "Compile the sources of each test program in batches" OFF)
-set(VK_UNITY_BATCH 8 CACHE STRING "Sources in a batch of a test program")
+# A test program compiles its sources as one batch, one compiler run: the test framework's
+# templates are instantiated, and the precompiled headers loaded, once per program instead of
+# once per source (vr_model_tests: 85 s of processor time instead of 166 s). One batch keeps the
+# program's order of tests, which the window tests of platform_tests and vr_mathtext_tests need;
+# the sources listed below compile alone and run after the batch. VK_UNITY_BATCH splits a
+# program into batches of that many sources, which this CMake links in reverse order.
+option(VK_UNITY "Compile the sources of each test program as one batch" ON)
+set(VK_UNITY_BATCH 0 CACHE STRING "Sources in a batch of a test program; 0 for one batch")
 
 # Test sources that compile alone: each defines, in its own unnamed namespace, a helper under a
 # name that another source of its program uses too, or includes a header that cannot share a
@@ -39,6 +38,11 @@ set(VK_UNITY_SEULS
   plane/render/tests/test_pointage.cpp
   plane/dialogs/tests/test_fenetredialogue.cpp
   plane/dialogs/tests/test_fenetrestyle.cpp
+  plane/dialogs/tests/test_fenetresannexes.cpp
+  space/solids/tests/test_predessin.cpp
+  space/text/tests/test_composes.cpp
+  space/text/tests/test_listes.cpp
+  space/text/tests/test_groupes.cpp
   space/foundation/tests/test_langues.cpp
   space/model/tests/test_fonctions.cpp
   space/model/tests/test_nouvellefigure.cpp
