@@ -158,7 +158,7 @@ void ajouteIntervalleCache(TdecoupageSegment& s, double ta, double tb) {
     const int pieces = tete + queue - 1;
     if (pieces > capaciteMorceauxDecoupage) return;  // the record holds no more
 
-    std::array<double, capaciteMorceauxDecoupage + 1> fin{};
+    std::array<double, capaciteMorceauxDecoupage + 1> fin;
     const int reste = n - suite + 1;
     std::copy_n(s.t.begin() + suite, reste, fin.begin());
     int k = debut + 1;
