@@ -1,6 +1,6 @@
 // The hidden parts of a figure of 100 overlapping solids with segments and arcs, default view in
 // a 1000 x 700 window, as every change of view rebuilds them: the hiding solids collected and
-// prepared, then every edge, hatch line and segment split and every arc point asked. Goal, opaque:
+// prepared, then every edge, outline, hatch line and segment split and every arc point asked. Goal, opaque:
 // under 6 ms; hatched: under 20 ms.
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,23 @@ namespace {
 
 using namespace kr;
 
-void decoupeTout(TfigureKorimble& f, TdessinPolyedre& polyedre) {
+struct Enregistrements {
+    TdessinObjet* polyedre = nullptr;
+    TdessinObjet* cylindre = nullptr;
+    Enregistrements() {
+        alloueDessinObjet(categoriePolyedre, polyedre);
+        alloueDessinObjet(categorieCylindre, cylindre);
+    }
+    ~Enregistrements() {
+        libereDessinObjet(polyedre);
+        libereDessinObjet(cylindre);
+    }
+    Enregistrements(const Enregistrements&) = delete;
+    Enregistrements& operator=(const Enregistrements&) = delete;
+};
+
+void decoupeTout(TfigureKorimble& f, Enregistrements& e) {
+    auto& polyedre = commeDessin<TdessinPolyedre>(*e.polyedre);
     prepareSolidesCachants(f);
     int caches = 0;
     for (int n = premierObjetPreDessine; n <= f.nombreObjets; ++n) {
@@ -27,6 +43,9 @@ void decoupeTout(TfigureKorimble& f, TdessinPolyedre& polyedre) {
             morceauxCachesPolyedre(f, n, polyedre);
             break;
         }
+        case genrePreDessinRevolution:
+            morceauxCachesRevolution(f, n, commeDessin<TdessinCylindre>(*e.cylindre));
+            break;
         case genrePreDessinSegment: {
             const auto& pre = commePreDessin<TpreDessinSegment>(*p);
             TsegmentDecoupe m;
@@ -56,12 +75,9 @@ void mesure(benchmark::State& state, int remplissage) {
     f.hauteurFenetre = 700;
     calculeRepereEcran(f);
     preDessineTout(f);
-    TdessinObjet* d = nullptr;
-    alloueDessinObjet(categoriePolyedre, d);
-    auto& polyedre = commeDessin<TdessinPolyedre>(*d);
-    for (auto _ : state) decoupeTout(f, polyedre);
+    Enregistrements e;
+    for (auto _ : state) decoupeTout(f, e);
     state.counters["solides"] = f.nombreSolidesCachants;
-    libereDessinObjet(d);
 }
 
 void BM_CacheCentSolidesOpaques(benchmark::State& state) { mesure(state, commandeStyleOpaque); }
