@@ -195,6 +195,9 @@ void separeMorceauxCaches(const TfigureKorimble& f, const TpointEntier& a, const
 void prepareVueSolide(Tsolide& s, const TfigureKorimble& f) {
     switch (s.genre) {
     case solidePolyedre: prepareVuePolyedre(static_cast<TsolidePolyedre&>(s), f); break;
+    case solideSphere: prepareVueSphere(static_cast<TsolideSphere&>(s), f); break;
+    case solideDisque: prepareVueDisque(static_cast<TsolideDisque&>(s), f); break;
+    case solidePatron: prepareVuePatron(static_cast<TsolidePatron&>(s), f); break;
     default: break;
     }
 }
@@ -202,6 +205,9 @@ void prepareVueSolide(Tsolide& s, const TfigureKorimble& f) {
 bool pointCacheSolide(const Tsolide& s, const TpointEntier& p) {
     switch (s.genre) {
     case solidePolyedre: return pointCachePolyedre(static_cast<const TsolidePolyedre&>(s), p);
+    case solideSphere: return pointCacheSphere(static_cast<const TsolideSphere&>(s), p);
+    case solideDisque: return pointCacheDisque(static_cast<const TsolideDisque&>(s), p);
+    case solidePatron: return pointCachePatron(static_cast<const TsolidePatron&>(s), p);
     default: return false;
     }
 }
@@ -209,6 +215,9 @@ bool pointCacheSolide(const Tsolide& s, const TpointEntier& p) {
 void intervalleCacheSolide(const Tsolide& s, TdecoupageSegment& d) {
     switch (s.genre) {
     case solidePolyedre: intervalleCachePolyedre(static_cast<const TsolidePolyedre&>(s), d); break;
+    case solideSphere: intervalleCacheSphere(static_cast<const TsolideSphere&>(s), d); break;
+    case solideDisque: intervalleCacheDisque(static_cast<const TsolideDisque&>(s), d); break;
+    case solidePatron: intervalleCachePatron(static_cast<const TsolidePatron&>(s), d); break;
     default: break;
     }
 }
