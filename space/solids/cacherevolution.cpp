@@ -287,7 +287,7 @@ bool pointCacheRevolution(const TsolideRevolution& r, const TpointEntier& x) {
     const double fw = valeur(v.w, v.constanteW, p);
     const double rho = std::sqrt(fm * fm + fw * fw);
 
-    // The big base lies between the point and the viewer, or behind the point (seen through).
+    // The big base's plane lies between the point and the viewer.
     const bool grandeBaseDevant = v.axeVersObservateur || alpha > -1;
     const auto grandeBase = [&] { return carreDistanceBase(v, p, alpha, v.c1Echelle) < v.rayon1MoinsUnCarre; };
     const auto petiteBase = [&] {
