@@ -491,6 +491,29 @@ TEST_F(Cache, unPatronOuvertPeutCacherSesAretesArriereMaisPasCellesDeFace) {
     }
 }
 
+// While a plane is isolated nothing hides, and the hatch lines are those of the faces in that
+// plane, front or back.
+TEST_F(Cache, avecUnPlanIsoleLesHachuresDesFacesDansCePlan) {
+    const int c = cubeEn({0, 0, 0}, 2);
+    hachure(c);
+    vueDeFace();
+    prepare();
+    auto& pre = commePreDessin<TpreDessinPolyedre>(*preDessinObjet(f, c));
+    int arriere = -1;  // the face x = 0, turned away
+    for (int k = 0; k < pre.nombreFaces; ++k)
+        if (polyedre(c).faces[static_cast<std::size_t>(k)].plan[0] < -0.5) arriere = k;
+    ASSERT_GE(arriere, 0);
+    f.planIsoleActif = 1;
+    prepareSolidesCachants(f);
+    EXPECT_EQ(f.nombreSolidesCachants, 0);
+    for (int k = 0; k < pre.nombreFaces; ++k) pre.faces[static_cast<std::size_t>(k)]->dansPlanIsole = k == arriere;
+    DessinPolyedre d(f, c);
+    morceauxCachesPolyedre(f, c, *d);
+    for (int k = 0; k < pre.nombreFaces; ++k) EXPECT_EQ((*d).faces[static_cast<std::size_t>(k)] != nullptr, k == arriere) << k;
+    for (int k = 0; k < pre.nombreAretes; ++k) EXPECT_EQ((*d).aretes[static_cast<std::size_t>(k)].premierCache, 0) << k;
+    f.planIsoleActif = 0;
+}
+
 // Pieces: the breakpoints and whether the first piece is hidden.
 struct Decoupage {
     std::vector<double> t;
