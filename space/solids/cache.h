@@ -109,5 +109,7 @@ bool planSilhouette(const Tpoint3& v1, const Tpoint3& v2, const Tpoint3& vue, co
 // value is at least seuil. False when no part is.
 bool intervalleSousPlans(std::span<const Tplan> plans, const TdecoupageSegment& s, double seuil, double& ta,
                          double& tb);
+// The integer point as a screen vertex (1/32 pixel), with its stroke and hidden marks.
+void sommetEcranCache(const TfigureKorimble& f, TsommetEcran& v, const TpointEntier& x, bool nouveauTrait, bool cache);
 
 }  // namespace kr

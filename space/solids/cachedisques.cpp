@@ -311,17 +311,13 @@ void intervalleCachePatron(const TsolidePatron& p, TdecoupageSegment& s) {
 
 // ---- The hatching of a sphere ------------------------------------------------------------------
 
-namespace {
-
-void sommetReseau(const TfigureKorimble& f, TsommetEcran& v, const TpointEntier& x, bool nouveauTrait, bool cache) {
+void sommetEcranCache(const TfigureKorimble& f, TsommetEcran& v, const TpointEntier& x, bool nouveauTrait, bool cache) {
     const auto ecran = [&](const std::array<double, 3>& ligne, double decalage) {
         return x[0] * ligne[0] + x[1] * ligne[1] + x[2] * ligne[2] + decalage;
     };
     fixeSommetEcran(v, ecran(f.ligneEcranX, f.decalageX), ecran(f.ligneEcranY, f.decalageY), nouveauTrait);
     marqueSommetCache(v, cache);
 }
-
-}  // namespace
 
 void morceauxCachesSphere(const TfigureKorimble& f, int objet, TdessinSphere& d) {
     const TpreDessin* pre = preDessinObjet(f, objet);
@@ -349,7 +345,7 @@ void morceauxCachesSphere(const TfigureKorimble& f, int objet, TdessinSphere& d)
             }
             if (reseau.nombre >= capaciteSommetsReseau) return;
             const bool cache = pointCacheParAutres(f, soi, x);
-            sommetReseau(f, reseau.sommets[reseau.nombre++], x, cache || point.nouveauTrait || coupe, cache);
+            sommetEcranCache(f, reseau.sommets[reseau.nombre++], x, cache || point.nouveauTrait || coupe, cache);
             coupe = cache;
         }
     }

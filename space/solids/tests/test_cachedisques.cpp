@@ -159,23 +159,16 @@ TEST_F(CacheDisques, unDisqueUnPeuTourneCacheDansSonContourAUneUniteDeSonPlan) {
         const char* nom;
         TpointEntier p;
         bool cache;
-    } const unites[] = {
+    } const cas[] = {
         {"0.95 unit behind its plane", {-19, 0, 0}, false},
         {"1.05 units behind its plane", {-21, 0, 0}, true},
         {"in front of it", {100, 0, 0}, false},
+        {"behind, inside the outline's height", entier({-2, 0, 0.04}), true},
+        {"behind, above the outline", entier({-2, 0, 0.06}), false},
+        {"behind, inside its width", entier({-2, 0.9, 0}), true},
+        {"behind, beyond its width", entier({-2, 1.1, 0}), false},
     };
-    for (const Cas& u : unites) EXPECT_EQ(pointCache(f, u.p), u.cache) << u.nom;
-    struct CasMonde {
-        const char* nom;
-        P3 p;
-        bool cache;
-    } const monde[] = {
-        {"behind, inside the outline's height", {-2, 0, 0.04}, true},
-        {"behind, above the outline", {-2, 0, 0.06}, false},
-        {"behind, inside its width", {-2, 0.9, 0}, true},
-        {"behind, beyond its width", {-2, 1.1, 0}, false},
-    };
-    for (const CasMonde& m : monde) EXPECT_EQ(cache(m.p), m.cache) << m.nom;
+    for (const Cas& u : cas) EXPECT_EQ(pointCache(f, u.p), u.cache) << u.nom;
     attendu(coupe({-2, -3, 0}, {-2, 3, 0}), {0, 1.0 / 3 - 0.001, 2.0 / 3 + 0.001, 1}, false, "behind, across");
     attendu(coupe({2, -3, 0}, {2, 3, 0}), {0, 1}, false, "in front, across");
     const TsegmentDecoupe m = decoupe({-2, -3, 0}, {-2, 3, 0});
