@@ -36,6 +36,31 @@ TEST_F(Cache, unCubeOpaqueCacheLeMilieuDuSegmentDerriereLui) {
     EXPECT_FALSE(cache({-1, 3, 1}));  // beside
 }
 
+TEST_F(Cache, lesSegmentsDevantDerriereEtATraversLeCube) {
+    const int c = cubeEn({0, 0, 0}, 2);
+    opaque(c);
+    vueDeFace();
+    prepare();
+    struct Cas {
+        const char* nom;
+        P3 a, b;
+        int morceaux;
+        int premierCache;
+    };
+    for (const Cas& cas : {Cas{"in front", {3, -2, 1}, {3, 4, 1}, 1, 0},
+                           Cas{"beside", {-2, 3, 1}, {-2, 5, 1}, 1, 0},
+                           Cas{"wholly behind", {-1, 1, 1}, {-2, 1.5, 1.5}, 1, 1},
+                           Cas{"inside", {1, 1, 1}, {1, 1.5, 1}, 1, 1},
+                           Cas{"through the front face", {3, 1, 1}, {-1, 1.5, 1}, 2, 0},
+                           Cas{"out through the back", {-1, 1, 1}, {-1, 1, 3}, 2, 1},
+                           Cas{"upright behind", {-2, 1, -2}, {-2, 1, 4}, 3, 0},
+                           Cas{"diagonal behind", {-2, -2, -2}, {-2, 4, 4}, 3, 0}}) {
+        const TsegmentDecoupe m = decoupe(cas.a, cas.b);
+        EXPECT_EQ(m.nombreMorceaux, cas.morceaux) << cas.nom;
+        EXPECT_EQ(m.premierCache, cas.premierCache) << cas.nom;
+    }
+}
+
 TEST_F(Cache, sansSolideCachantLeSegmentResteEntier) {
     struct Cas {
         const char* nom;
