@@ -136,18 +136,29 @@ TEST_F(CacheDisques, unSegmentVuEnBoutEstCacheDesQuIlPasseDerriere) {
 
 // ---- Discs -------------------------------------------------------------------------------------
 
-TEST_F(CacheDisques, unDisqueVuDeChantNeCacheRien) {
+// A filled circle in z = 0 and the flat net of the unit cube, seen edge-on from +x, hide
+// nothing. The net is a cross in z = 0: face 1 on [0,1]^2, a face on each of its sides, and the
+// sixth beyond the one on y in [-1, 0].
+TEST_F(CacheDisques, unDisqueEtUnPatronPlatVusDeChantNeCachentRien) {
     const int c = cercle({0, 0, 0}, {0, 0, 1}, 1, {1, 0, 0});
-    opaque(c);
+    const int n = patronDe(cubeEn({0, 0, 0}, 1), 1);
+    ASSERT_TRUE(valide(n)) << raison(n);
     vueDeFace();
-    prepare();
-    ASSERT_EQ(f.nombreSolidesCachants, 1);
+    for (const int o : {c, n}) {
+        sansRemplissage(c);
+        sansRemplissage(n);
+        opaque(o);
+        prepare();
+        ASSERT_EQ(f.nombreSolidesCachants, 1);
+        EXPECT_FALSE(cache({-2, 0.5, 0})) << o;
+        EXPECT_FALSE(cache({-2, 0.5, 0.001})) << o;
+        attendu(coupe({-2, -3, 0}, {-2, 3, 0}), {0, 1}, false, "behind, in its plane");
+        const TsegmentDecoupe m = decoupe({-2, -3, 0}, {-2, 3, 0});
+        EXPECT_EQ(m.nombreMorceaux, 1) << o;
+        EXPECT_EQ(m.premierCache, 0) << o;
+    }
     EXPECT_EQ(solideDisqueDe(c).cache, 0);
-    EXPECT_FALSE(cache({-2, 0, 0}));
-    EXPECT_FALSE(cache({-2, 0.5, 0.001}));
-    const TsegmentDecoupe m = decoupe({-2, -3, 0}, {-2, 3, 0});
-    EXPECT_EQ(m.nombreMorceaux, 1);
-    EXPECT_EQ(m.premierCache, 0);
+    EXPECT_EQ(patron(n).nombrePlansCachants, 0);
 }
 
 // Turned by a little from edge-on (its normal's x is 0.05), the disc is a thin ellipse on the
@@ -227,19 +238,6 @@ TEST_F(CacheDisques, unPatronFermeCacheCommeSonPolyedre) {
     EXPECT_EQ(m.premierCache, 0);
 }
 
-// The flat net of the unit cube lies in z = 0 as a cross: face 1 on [0,1]^2, faces on each of
-// its sides, and the sixth beyond the one on y in [-1, 0].
-TEST_F(CacheDisques, unPatronPlatVuDeChantNeCacheRien) {
-    const int n = patronDe(cubeEn({0, 0, 0}, 1), 1);
-    ASSERT_TRUE(valide(n)) << raison(n);
-    opaque(n);
-    vueDeFace();
-    prepare();
-    ASSERT_EQ(f.nombreSolidesCachants, 1);
-    EXPECT_EQ(patron(n).nombrePlansCachants, 0);
-    EXPECT_FALSE(cache({-1, 0.5, 0}));
-    attendu(coupe({-1, -3, 0}, {-1, 3, 0}), {0, 1}, false, "behind, in its plane");
-}
 
 TEST_F(CacheDisques, unPatronOuvertCacheParChacuneDeSesFaces) {
     const int n = patronDe(cubeEn({0, 0, 0}, 1), 1);
