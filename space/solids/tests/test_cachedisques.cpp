@@ -225,8 +225,10 @@ TEST_F(CacheDisques, unPatronFermeCacheCommeSonPolyedre) {
             ASSERT_EQ(a.nombreMorceaux, b.nombreMorceaux) << vueTexte << ", segment " << k;
             EXPECT_EQ(a.premierCache, b.premierCache) << vueTexte << ", segment " << k;
             for (int i = 0; i <= a.nombreMorceaux; ++i) {
-                EXPECT_NEAR(a.x[static_cast<std::size_t>(i)], b.x[static_cast<std::size_t>(i)], 1) << vueTexte << ", segment " << k;
-                EXPECT_NEAR(a.y[static_cast<std::size_t>(i)], b.y[static_cast<std::size_t>(i)], 1) << vueTexte << ", segment " << k;
+                EXPECT_NEAR(a.x[static_cast<std::size_t>(i)], b.x[static_cast<std::size_t>(i)], 1)
+                    << vueTexte << ", segment " << k;
+                EXPECT_NEAR(a.y[static_cast<std::size_t>(i)], b.y[static_cast<std::size_t>(i)], 1)
+                    << vueTexte << ", segment " << k;
             }
         }
     }
@@ -285,7 +287,8 @@ TEST_F(CacheDisques, unPatronGardeTousSesPlansCachants) {
         const TfacePatron& face = p.faces[static_cast<std::size_t>(g)];
         P3 milieu{};
         for (int k = 0; k < face.nombreCotes; ++k)
-            for (std::size_t i = 0; i < 3; ++i) milieu[i] += p.sommets[face.sommets[static_cast<std::size_t>(k)] - 1u][i] / face.nombreCotes;
+            for (std::size_t i = 0; i < 3; ++i)
+                milieu[i] += p.sommets[face.sommets[static_cast<std::size_t>(k)] - 1u][i] / face.nombreCotes;
         const P3 derriere = {milieu[0] - 0.01 * f.directionVue[0], milieu[1] - 0.01 * f.directionVue[1],
                              milieu[2] - 0.01 * f.directionVue[2]};
         EXPECT_TRUE(pointCachePatron(p, entier(derriere))) << "face " << g + 1;
@@ -359,8 +362,10 @@ TEST_F(CacheDisques, lesHachuresDUneSphereSArretentALaCapaciteDuReseau) {
     paralleles.l = nombreMaxParalleles;
     for (TcercleParallele& cercle : paralleles.cercles) {
         cercle.nombre = capacitePointsParallele;
-        for (int j = 0; j < cercle.nombre; ++j)
-            cercle.points[static_cast<std::size_t>(j)] = {0, coordonneeEntiere(f, 0.9), coordonneeEntiere(f, j / 300.0), 0};
+        for (int j = 0; j < cercle.nombre; ++j) {
+            const TpointPreDessin devant = {0, coordonneeEntiere(f, 0.9), coordonneeEntiere(f, j / 300.0), 0};
+            cercle.points[static_cast<std::size_t>(j)] = devant;
+        }
     }
     TdessinSphere d;
     morceauxCachesSphere(f, s, d);
@@ -425,7 +430,8 @@ Verite veritePatron(const TsolidePatron& patron) {
     for (int g = 0; g < patron.nombreFaces; ++g) {
         const TfacePatron& face = patron.faces[static_cast<std::size_t>(g)];
         Face& f = faces.emplace_back(Face{{}, {face.plan[0], face.plan[1], face.plan[2]}, face.plan[3]});
-        for (int k = 0; k < face.nombreCotes; ++k) f.sommets.push_back(patron.sommets[face.sommets[static_cast<std::size_t>(k)] - 1u]);
+        for (int k = 0; k < face.nombreCotes; ++k)
+            f.sommets.push_back(patron.sommets[face.sommets[static_cast<std::size_t>(k)] - 1u]);
     }
     return [faces, ferme = patron.ferme != 0](const P3& p, const P3& vue) {
         bool dedans = ferme;
@@ -453,15 +459,17 @@ TEST_F(CacheDisques, lesTestsSuiventLeRayonVersLObservateur) {
     };
     const int cube = cubeEn({-1, -1, -1}, 2);
     const int pointe = objet(codePolyedreSommets, "pointe",
-                             {point("p1", 0, 0, 0), point("p2", 2, 0, 0.3), point("p3", 0, 1.5, 0), point("p4", 0.2, 0, 1.8),
-                              point("p5", 1.1, 1.2, 1.3)});
-    for (const auto& [polyedre, ouverture] : {std::pair{cube, 0.0}, {cube, 0.4}, {cube, 1.0}, {pointe, 0.0}, {pointe, 0.7}}) {
+                             {point("p1", 0, 0, 0), point("p2", 2, 0, 0.3), point("p3", 0, 1.5, 0),
+                              point("p4", 0.2, 0, 1.8), point("p5", 1.1, 1.2, 1.3)});
+    for (const auto& [polyedre, ouverture] :
+         {std::pair{cube, 0.0}, {cube, 0.4}, {cube, 1.0}, {pointe, 0.0}, {pointe, 0.7}}) {
         const int n = patronDe(polyedre, ouverture);
         ASSERT_TRUE(valide(n)) << raison(n);
         solides.push_back({n, veritePatron(patron(n))});
     }
 
-    std::vector<std::array<double, 3>> vues = {{0.2, 0.3, 0}, {pi / 2 + 0.1, 0, 0}, {0, pi / 2 - 0.2, 0.3}, {-0.349, 0.436, 0}};
+    std::vector<std::array<double, 3>> vues = {
+        {0.2, 0.3, 0}, {pi / 2 + 0.1, 0, 0}, {0, pi / 2 - 0.2, 0.3}, {-0.349, 0.436, 0}};
     std::mt19937 alea(123);
     std::uniform_real_distribution<double> angle(-pi, pi);
     for (int i = 0; i < 8; ++i) vues.push_back({angle(alea), angle(alea), angle(alea)});
