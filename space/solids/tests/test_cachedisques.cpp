@@ -344,6 +344,10 @@ TEST_F(CacheDisques, uneSphereHachureeNEcritQueSaMoitieAvant) {
         }
     }
     EXPECT_EQ(reseau->nombre, k);
+    // Built again, the record keeps its hatching and writes it afresh.
+    morceauxCachesSphere(f, s, d);
+    EXPECT_EQ(d.reseau, reseau.get());
+    EXPECT_EQ(reseau->nombre, k);
     EXPECT_GT(caches, 20);
     EXPECT_GT(visibles, 20);
     EXPECT_GT(derriere, 100);
