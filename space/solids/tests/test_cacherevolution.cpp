@@ -507,6 +507,7 @@ protected:
         if (!o) alloueDessinObjet(categorieCylindre, o);
         auto& d = commeDessin<TdessinCylindre>(*o);
         auto& p = commePreDessin<TpreDessinRevolution>(*preDessinObjet(f, n));
+        if (positionSolideCachant(f, n) == 0) prepareVueRevolution(solide(n), f);
         const TvueRevolution& v = solide(n).vue;
         for (std::size_t i = 0; i < 2; ++i) {
             d.generatriceNonDessinee[i] = v.sansContour;
@@ -627,6 +628,34 @@ TEST_F(DessinRevolution, lesGeneratricesDeDevantEtUnCubeDevant) {
     int caches = 0;
     for (std::size_t i = 0; i < 2; ++i) caches += e.generatrices[i].nombreMorceaux > 1 || e.generatrices[i].premierCache;
     EXPECT_GT(caches, 0);
+}
+
+// While a plane is isolated nothing hides, only the base in that plane is drawn and hatched,
+// and no generatrix is hatched, whatever the view.
+TEST_F(DessinRevolution, unPlanIsoleNeGardeQueSaBase) {
+    const int c = cylindre({0, 0, 0}, {0, 2, 0}, 1);
+    hachure(c);
+    vueDeFace();
+    prepare();
+    ASSERT_TRUE(solide(c).vue.vueDeCote);
+    f.planIsoleActif = 1;
+    prepare();
+    EXPECT_EQ(f.nombreSolidesCachants, 0);
+    auto& p = commePreDessin<TpreDessinRevolution>(*preDessinObjet(f, c));
+    ASSERT_NE(p.hachures, nullptr);
+    p.premiereBaseDansPlanIsole = 1;
+    p.secondeBaseDansPlanIsole = 0;
+    (*p.hachures)[0].dansPlanIsole = 1;
+    (*p.hachures)[1].dansPlanIsole = 0;
+    const TdessinCylindre& d = cache(c);
+    EXPECT_GT(d.nombreSommets1, 50);
+    EXPECT_EQ(compte(d.sommets1, d.nombreSommets1).caches, 0);
+    EXPECT_EQ(d.nombreSommets2, 0);
+    ASSERT_NE(d.hachures[0], nullptr);
+    EXPECT_EQ(d.hachures[0]->nombre, (*p.hachures)[0].nombre);
+    EXPECT_EQ(d.hachures[1], nullptr);
+    EXPECT_EQ(d.hachures[2], nullptr);
+    f.planIsoleActif = 0;
 }
 
 }  // namespace
