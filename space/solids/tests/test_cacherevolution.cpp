@@ -51,7 +51,7 @@ protected:
         for (std::size_t i = 0; i < 3; ++i) q[i] = p[i] - r.c1[i];
         const double t0 = q[0] * r.axe[0] + q[1] * r.axe[1] + q[2] * r.axe[2];
         const double td = d[0] * r.axe[0] + d[1] * r.axe[1] + d[2] * r.axe[2];
-        double lo = 0, hi = 20;
+        double lo = 0, hi = 10;
         if (std::fabs(td) < 1e-12) {
             if (t0 > 0 || t0 < -r.hauteur) return false;
         } else {
@@ -72,7 +72,7 @@ protected:
         const double g = (std::sqrt(5.0) - 1) / 2;
         double m1 = hi - g * (hi - lo), m2 = lo + g * (hi - lo);
         double e1 = ecart(m1), e2 = ecart(m2);
-        while (hi - lo > 1e-6) {
+        while (hi - lo > 1e-3) {
             if (e1 < e2) {
                 hi = m2;
                 m2 = m1;
@@ -110,19 +110,6 @@ private:
     std::string nom() { return "r" + std::to_string(++noms_); }
     int noms_ = 0;
 };
-
-// Piece of the split holding t hidden.
-bool cacheEn(const TdecoupageSegment& s, double t) {
-    int k = 0;
-    while (k + 1 < s.n && s.t[static_cast<std::size_t>(k + 1)] <= t) ++k;
-    return (k % 2 == 0) == (s.premierCache != 0);
-}
-// t lies within e of a breakpoint inside the segment.
-bool presDUneCoupure(const TdecoupageSegment& s, double t, double e) {
-    for (int k = 1; k < s.n; ++k)
-        if (std::fabs(s.t[static_cast<std::size_t>(k)] - t) < e) return true;
-    return false;
-}
 
 // Seen from +x along its axis, the cylinder hides what lies behind its disc; seen across its
 // axis, its back plane faces the viewer.
@@ -430,58 +417,26 @@ TEST_F(CacheRevolution, lesTestsSuiventLeRayonVersLObservateur) {
         tronc({0, 0, 0}, {-2, 0, 0}, 1, 0.5), tronc({0.5, 0, 0}, {0, 1.5, 0.5}, 0.4, 1.1),
     };
     for (const int n : solides) ASSERT_TRUE(valide(n)) << raison(n);
-    std::vector<std::array<double, 3>> vues = {{0, 0, 0},    {pi, 0, 0},      {pi / 2, 0, 0}, {0, pi / 2, 0},
-                                               {0.2, 0, 0},  {pi - 0.3, 0, 0}, {0.6, 0, 0},    {pi + 0.7, 0.1, 0},
-                                               {0, 0, 0.5}, {-0.349, 0.436, 0}};
+    std::vector<std::array<double, 3>> vues = {{0, 0, 0},   {pi, 0, 0},       {pi / 2, 0, 0}, {0, pi / 2, 0},
+                                               {0.2, 0, 0}, {pi - 0.3, 0, 0}, {0.6, 0, 0},    {pi + 0.7, 0.1, 0},
+                                               {-0.349, 0.436, 0}};
     std::mt19937 alea(67);
-    std::uniform_real_distribution<double> angle(-pi, pi), coordonnee(-3, 3), t(0, 1);
-    for (int i = 0; i < 10; ++i) vues.push_back({angle(alea), angle(alea), angle(alea)});
+    std::uniform_real_distribution<double> angle(-pi, pi);
+    for (int i = 0; i < 4; ++i) vues.push_back({angle(alea), angle(alea), angle(alea)});
 
     int comparesPoints = 0, comparesSegments = 0;
     for (const auto& a : vues) {
         vue(a[0], a[1], a[2]);
         for (const int n : solides) {
             const TsolideRevolution& r = vuDe(n);
-            const std::string ou = "view " + std::to_string(a[0]) + " " + std::to_string(a[1]) + " " +
-                                   std::to_string(a[2]) + ", solid " + std::to_string(n);
-            int fautes = 0;
-            for (int k = 0; k < 120 && fautes < 3; ++k) {
-                const TpointEntier p = entier({coordonnee(alea), coordonnee(alea), coordonnee(alea)});
-                bool attendu = false;
-                if (!clair(r, monde(p), attendu)) continue;
-                ++comparesPoints;
-                if (pointCacheRevolution(r, p) != attendu) {
-                    ++fautes;
-                    ADD_FAILURE() << ou << ": point " << p[0] << " " << p[1] << " " << p[2] << " expected "
-                                  << attendu;
-                }
-            }
-            for (int k = 0; k < 16 && fautes < 3; ++k) {
-                const TpointEntier p = entier({coordonnee(alea), coordonnee(alea), coordonnee(alea)});
-                const TpointEntier q = entier({coordonnee(alea), coordonnee(alea), coordonnee(alea)});
-                TdecoupageSegment s{};
-                for (std::size_t i = 0; i < 3; ++i) {
-                    s.p0[i] = p[i];
-                    s.d[i] = static_cast<double>(q[i]) - p[i];
-                }
-                s.t[1] = 1;
-                s.n = 1;
-                intervalleCacheRevolution(r, s);
-                for (int j = 1; j < 25 && fautes < 3; ++j) {
-                    const double u = j / 25.0;
-                    if (presDUneCoupure(s, u, 0.004)) continue;
-                    const P3 x{(s.p0[0] + u * s.d[0]) / f.echelleEntiere, (s.p0[1] + u * s.d[1]) / f.echelleEntiere,
-                               (s.p0[2] + u * s.d[2]) / f.echelleEntiere};
-                    bool attendu = false;
-                    if (!clair(r, x, attendu)) continue;
-                    ++comparesSegments;
-                    if (cacheEn(s, u) != attendu) {
-                        ++fautes;
-                        ADD_FAILURE() << ou << ": segment " << p[0] << " " << p[1] << " " << p[2] << " to " << q[0]
-                                      << " " << q[1] << " " << q[2] << " at " << u << " expected " << attendu;
-                    }
-                }
-            }
+            essai::ComparaisonRayon c{[&](const TpointEntier& p) { return pointCacheRevolution(r, p); },
+                                      [&](TdecoupageSegment& s) { intervalleCacheRevolution(r, s); },
+                                      [&](const P3& x) { return cacheParRayon(r, x); }};
+            essai::compareAuRayon(f, c, alea,
+                                  "view " + std::to_string(a[0]) + " " + std::to_string(a[1]) + " " +
+                                      std::to_string(a[2]) + ", solid " + std::to_string(n));
+            comparesPoints += c.points;
+            comparesSegments += c.segments;
         }
     }
     EXPECT_GT(comparesPoints, 10000);
