@@ -36,6 +36,31 @@ TEST_F(Cache, unCubeOpaqueCacheLeMilieuDuSegmentDerriereLui) {
     EXPECT_FALSE(cache({-1, 3, 1}));  // beside
 }
 
+TEST_F(Cache, lesSegmentsDevantDerriereEtATraversLeCube) {
+    const int c = cubeEn({0, 0, 0}, 2);
+    opaque(c);
+    vueDeFace();
+    prepare();
+    struct Cas {
+        const char* nom;
+        P3 a, b;
+        int morceaux;
+        int premierCache;
+    };
+    for (const Cas& cas : {Cas{"in front", {3, -2, 1}, {3, 4, 1}, 1, 0},
+                           Cas{"beside", {-2, 3, 1}, {-2, 5, 1}, 1, 0},
+                           Cas{"wholly behind", {-1, 1, 1}, {-2, 1.5, 1.5}, 1, 1},
+                           Cas{"inside", {1, 1, 1}, {1, 1.5, 1}, 1, 1},
+                           Cas{"through the front face", {3, 1, 1}, {-1, 1.5, 1}, 2, 0},
+                           Cas{"out through the back", {-1, 1, 1}, {-1, 1, 3}, 2, 1},
+                           Cas{"upright behind", {-2, 1, -2}, {-2, 1, 4}, 3, 0},
+                           Cas{"diagonal behind", {-2, -2, -2}, {-2, 4, 4}, 3, 0}}) {
+        const TsegmentDecoupe m = decoupe(cas.a, cas.b);
+        EXPECT_EQ(m.nombreMorceaux, cas.morceaux) << cas.nom;
+        EXPECT_EQ(m.premierCache, cas.premierCache) << cas.nom;
+    }
+}
+
 TEST_F(Cache, sansSolideCachantLeSegmentResteEntier) {
     struct Cas {
         const char* nom;
@@ -385,6 +410,133 @@ TEST_F(Cache, auPlusQuinzeMorceauxALEcran) {
     s.dehors = 1;
     morceauxVersEcran(f, s, m);
     EXPECT_EQ(m.nombreMorceaux, 0);
+}
+
+// A cylinder in front of a cube: each solid hides its own part, in list order, and the cube's
+// edges are split by the cylinder but not by the cube itself.
+TEST_F(Cache, unCylindreDevantUnCube) {
+    const int c = cubeEn({0, 0, 0}, 2);
+    const int cy = objet(codeCylindre, "cy", {point("cy1", 3, 3, -1), point("cy2", 3, 3, 3)}, {0.5}, {"0.5"});
+    ASSERT_TRUE(valide(cy)) << raison(cy);
+    opaque(c);
+    opaque(cy);
+    vueDeFace();
+    prepare();
+    ASSERT_EQ(f.nombreSolidesCachants, 2);
+    EXPECT_EQ(positionSolideCachant(f, cy), 2);
+    // Behind both: hidden by the cube over y 0..2, by the cylinder over 2.5..3.5.
+    const TsegmentDecoupe m = decoupe({-2, -2, 1}, {-2, 5, 1});
+    ASSERT_EQ(m.nombreMorceaux, 5);
+    EXPECT_EQ(m.premierCache, 0);
+    const double pixels = f.pixelsParUnite;
+    const double bords[] = {-2, 0, 2, 2.5, 3.5, 5};
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(m.x[i], 245.5 + bords[i] * pixels, 1) << i;
+    EXPECT_TRUE(cache({-1, 3, 1}));
+    EXPECT_FALSE(cache({-1, 2.25, 1}));
+
+    // The cube moved behind the cylinder: its front top edge (x = 2, z = 2) is hidden where the
+    // cylinder passes, around y = 3.
+    const int d = cubeEn({0, 2, 0}, 2);
+    opaque(d);
+    prepare();
+    DessinPolyedre r(f, d);
+    morceauxCachesPolyedre(f, d, *r);
+    const auto& pre = commePreDessin<TpreDessinPolyedre>(*preDessinObjet(f, d));
+    int coupees = 0;
+    for (int k = 0; k < pre.nombreAretes; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (pre.premieres[i][0] != entier({2, 0, 0})[0] || pre.secondes[i][0] != pre.premieres[i][0]) continue;
+        if (pre.premieres[i][1] == pre.secondes[i][1]) continue;  // the vertical ones
+        const TsegmentDecoupe& a = (*r).aretes[i];
+        EXPECT_EQ(a.nombreMorceaux, 3) << k;
+        EXPECT_EQ(a.premierCache, 0) << k;
+        ++coupees;
+    }
+    EXPECT_EQ(coupees, 2);
+}
+
+// The nets of the cube [0,2]^3 in the default view: closed, it hides its back edges as the cube
+// does; flat, it never hides itself; half open, its front edges are not asked of itself.
+TEST_F(Cache, unPatronNeSeCacheQueQuandIlEstOuvert) {
+    const int c = cubeEn({0, 0, 0}, 2);
+    sansRemplissage(c);
+    struct Cas {
+        const char* ouverture;
+        int arriereCachees;  // back edges wholly hidden
+    };
+    for (const Cas& cas : {Cas{"0", 3}, Cas{"1", 0}}) {
+        const int n = objet(codePatron, std::string("n") + cas.ouverture, {c}, {std::stod(cas.ouverture)}, {cas.ouverture});
+        ASSERT_TRUE(valide(n)) << raison(n);
+        opaque(n);
+        prepare();
+        ASSERT_EQ(f.nombreSolidesCachants, 1) << cas.ouverture;
+        DessinPolyedre d(f, n);
+        morceauxCachesPatron(f, n, *d);
+        const auto& pre = commePreDessin<TpreDessinPolyedre>(*preDessinObjet(f, n));
+        int cachees = 0;
+        for (int k = 0; k < pre.nombreAretes; ++k) {
+            const TsegmentDecoupe& m = (*d).aretes[static_cast<std::size_t>(k)];
+            if (m.nombreMorceaux == 0) continue;
+            EXPECT_EQ(m.nombreMorceaux, 1) << cas.ouverture << " edge " << k;
+            cachees += m.premierCache;
+        }
+        EXPECT_EQ(cachees, cas.arriereCachees) << cas.ouverture;
+        objetNumero(f, n).style.motStyle |= styleNonDessine;
+    }
+}
+
+TEST_F(Cache, unPatronOuvertPeutCacherSesAretesArriereMaisPasCellesDeFace) {
+    const int c = cubeEn({0, 0, 0}, 2);
+    sansRemplissage(c);
+    const int n = objet(codePatron, "n", {c}, {0.5}, {"0.5"});
+    ASSERT_TRUE(valide(n)) << raison(n);
+    hachure(n);
+    prepare();
+    ASSERT_EQ(f.nombreSolidesCachants, 1);
+    DessinPolyedre d(f, n);
+    morceauxCachesPatron(f, n, *d);
+    const TsolidePatron& p = patron(n);
+    const auto& pre = commePreDessin<TpreDessinPolyedre>(*preDessinObjet(f, n));
+    int arriereCachees = 0;
+    for (int k = 0; k < pre.nombreAretes; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const TsegmentDecoupe& m = (*d).aretes[i];
+        if (p.aretes[i].deFace) {
+            EXPECT_EQ(m.nombreMorceaux, 1) << k;
+            EXPECT_EQ(m.premierCache, 0) << k;
+        } else {
+            arriereCachees += avecCache(m);
+        }
+    }
+    EXPECT_GT(arriereCachees, 0);
+    // An open net shows the hatch lines of every face, front or back.
+    for (int k = 0; k < pre.nombreFaces; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        EXPECT_EQ((*d).faces[i] != nullptr, pre.faces[i] && pre.faces[i]->nombre > 0) << k;
+    }
+}
+
+// While a plane is isolated nothing hides, and the hatch lines are those of the faces in that
+// plane, front or back.
+TEST_F(Cache, avecUnPlanIsoleLesHachuresDesFacesDansCePlan) {
+    const int c = cubeEn({0, 0, 0}, 2);
+    hachure(c);
+    vueDeFace();
+    prepare();
+    auto& pre = commePreDessin<TpreDessinPolyedre>(*preDessinObjet(f, c));
+    int arriere = -1;  // the face x = 0, turned away
+    for (int k = 0; k < pre.nombreFaces; ++k)
+        if (polyedre(c).faces[static_cast<std::size_t>(k)].plan[0] < -0.5) arriere = k;
+    ASSERT_GE(arriere, 0);
+    f.planIsoleActif = 1;
+    prepareSolidesCachants(f);
+    EXPECT_EQ(f.nombreSolidesCachants, 0);
+    for (int k = 0; k < pre.nombreFaces; ++k) pre.faces[static_cast<std::size_t>(k)]->dansPlanIsole = k == arriere;
+    DessinPolyedre d(f, c);
+    morceauxCachesPolyedre(f, c, *d);
+    for (int k = 0; k < pre.nombreFaces; ++k) EXPECT_EQ((*d).faces[static_cast<std::size_t>(k)] != nullptr, k == arriere) << k;
+    for (int k = 0; k < pre.nombreAretes; ++k) EXPECT_EQ((*d).aretes[static_cast<std::size_t>(k)].premierCache, 0) << k;
+    f.planIsoleActif = 0;
 }
 
 // Pieces: the breakpoints and whether the first piece is hidden.
