@@ -41,8 +41,7 @@ void sommetCourbe(const TfigureKorimble& f, TsommetEcran& s, const TpointEntier&
         nouveauTrait = nouveauTrait || cache || precedentCache;
         precedentCache = cache;
     }
-    fixeSommetEcran(s, xEcranPoint(f, p), yEcranPoint(f, p), nouveauTrait);
-    marqueSommetCache(s, cache);
+    sommetEcranCache(f, s, p, nouveauTrait, cache);
 }
 
 // The record of object n made for category k, freed however its building ends.
@@ -148,7 +147,7 @@ void reseauSphereSeule(const TfigureKorimble& f, const TsolideSphere& s, const T
                 continue;
             }
             if (r.nombre >= capaciteSommetsReseau) return;
-            fixeSommetEcran(r.sommets[r.nombre], xEcranPoint(f, e), yEcranPoint(f, e), saute || q.nouveauTrait);
+            sommetEcranCache(f, r.sommets[r.nombre], e, saute || q.nouveauTrait, false);
             ++r.nombre;
             saute = false;
         }

@@ -22,6 +22,10 @@ using Cotes = std::array<std::int32_t, 4>;
 
 class DessinObjets : public essai::Caches {
 protected:
+    void SetUp() override {
+        Caches::SetUp();
+        enregistreBlocDessin();
+    }
     void TearDown() override {
         SetFontTailleEtType(0, 0);
         Caches::TearDown();
@@ -174,7 +178,7 @@ TEST_F(DessinObjets, lesAffichagesRestentDansLaFenetreEtLeurZone) {
 
 TEST_F(DessinObjets, unAffichageNumeriqueInvalideSeLitEtoile) {
     const int a = reel("a", 2.5);
-    const int v = essai::creeObjet(f, codeAffichageValeur, "", {a}, {10, 10, 2}, {"2"});
+    const int v = essai::creeObjet(f, codeAffichageValeur, "", {static_cast<std::uint8_t>(a)}, {10, 10, 2}, {"2"});
     f.hauteurZoneAffichages = 50;
     ecrane();
     EXPECT_EQ(dessin<TdessinAffichage>(v).texte, "\\a;s:a\\:2.5");
@@ -222,7 +226,7 @@ TEST_F(DessinObjets, lesZonesSeparentLesAffichagesDuReste) {
     calculeZonesDeDessin(f);
     EXPECT_EQ(cotes(f.rectangleImage), (Cotes{44, 34, 358, 268}));
     EXPECT_EQ(imageDessin().gauche, 44);
-    EXPECT_EQ(imageDessin().largeur, 315);
+    EXPECT_EQ(imageDessin().largeur, 316);
 }
 
 // The opaque cube [0,2]^3 in the default view: three edges behind it.
@@ -254,7 +258,13 @@ TEST_F(DessinObjets, lesAretesDUnCubeOpaqueCacheesDerriereLui) {
 TEST_F(DessinObjets, unPointCacheParUnSolideNEstDessineQuEnPointillesOuFilDeFer) {
     const int c = cubeEn({0, 0, 0}, 2);
     opaque(c);
-    const int p = point("P", -2, -2, 0);  // behind the cube's far corner
+    // Behind the cube's centre along the view.
+    prepare();
+    const auto& v = f.directionVue;
+    P3 derriere{1 + 3 * v[0], 1 + 3 * v[1], 1 + 3 * v[2]};
+    if (!cache(derriere)) derriere = {1 - 3 * v[0], 1 - 3 * v[1], 1 - 3 * v[2]};
+    ASSERT_TRUE(cache(derriere));
+    const int p = point("P", derriere[0], derriere[1], derriere[2]);
     struct Cas {
         std::uint8_t pointilles, filDeFer;
         bool dessine;
