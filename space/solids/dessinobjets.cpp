@@ -131,29 +131,6 @@ bool aretesPolyedre(const TfigureKorimble& f, int n, TdessinPolyedre& d) {
     return true;
 }
 
-// The hatch lines of a sphere hidden by nothing but itself: a point is kept when it faces the
-// viewer.
-void reseauSphereSeule(const TfigureKorimble& f, const TsolideSphere& s, const TparallelesSphere& p,
-                       TreseauEcran& r) {
-    const int l = std::min<int>(p.l, nombreMaxParalleles);
-    for (int i = -l; i <= l; ++i) {
-        const TcercleParallele& c = p.parallele(i);
-        bool saute = true;  // the first point of each line starts it
-        for (int k = 0; k < std::min<int>(c.nombre, capacitePointsParallele); ++k) {
-            const TpointPreDessin& q = c.points[static_cast<std::size_t>(k)];
-            const TpointEntier e = pointEntier(q);
-            if (valeurPlanVueSphere(s, e) <= -1) {
-                saute = true;
-                continue;
-            }
-            if (r.nombre >= capaciteSommetsReseau) return;
-            sommetEcranCache(f, r.sommets[r.nombre], e, saute || q.nouveauTrait, false);
-            ++r.nombre;
-            saute = false;
-        }
-    }
-}
-
 }  // namespace
 
 std::int32_t taillePoliceNom(const TfigureKorimble& f, const TstyleObjet& s, bool math) {
@@ -423,13 +400,8 @@ bool construitDessinSphere(TfigureKorimble& f, int n, TdessinSphere& d) {
         saute = false;
     }
     d.nombreSommets = static_cast<std::int16_t>(nombre);
-    if (!surfaceHachuree(o.style) || f.filDeFer || !p->paralleles) return true;
-    if (f.nombreSolidesCachants == 1 && positionSolideCachant(f, n) == 1) {
-        d.reseau = new TreseauEcran{};
-        reseauSphereSeule(f, sphere, *p->paralleles, *d.reseau);
-    } else {
-        morceauxCachesSphere(f, n, d);
-    }
+    // Its hatch lines keep their front half, cut by the other hiding solids.
+    if (surfaceHachuree(o.style) && !f.filDeFer && p->paralleles) morceauxCachesSphere(f, n, d);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -52,6 +53,22 @@ protected:
         return essai::creeObjet(f, codeAffichageTexte, "", {}, {x, y}, {}, t);
     }
     using Caches::point;
+
+    // A point hidden behind the centre c of an opaque solid, d along the view.
+    P3 derriere(P3 c, double d) {
+        prepare();
+        const auto& v = f.directionVue;
+        P3 p{c[0] + d * v[0], c[1] + d * v[1], c[2] + d * v[2]};
+        if (!cache(p)) p = {c[0] - d * v[0], c[1] - d * v[1], c[2] - d * v[2]};
+        if (!cache(p)) throw std::logic_error("no point behind the solid");
+        return p;
+    }
+    // A unit vector across the view, along the screen's x.
+    P3 travers() const {
+        const auto& l = f.ligneEcranX;
+        const double n = std::sqrt(l[0] * l[0] + l[1] * l[1] + l[2] * l[2]);
+        return {l[0] / n, l[1] / n, l[2] / n};
+    }
 };
 
 // The default figure in its 491 x 263 window: the origin is the window's centre.
@@ -258,13 +275,8 @@ TEST_F(DessinObjets, lesAretesDUnCubeOpaqueCacheesDerriereLui) {
 TEST_F(DessinObjets, unPointCacheParUnSolideNEstDessineQuEnPointillesOuFilDeFer) {
     const int c = cubeEn({0, 0, 0}, 2);
     opaque(c);
-    // Behind the cube's centre along the view.
-    prepare();
-    const auto& v = f.directionVue;
-    P3 derriere{1 + 3 * v[0], 1 + 3 * v[1], 1 + 3 * v[2]};
-    if (!cache(derriere)) derriere = {1 - 3 * v[0], 1 - 3 * v[1], 1 - 3 * v[2]};
-    ASSERT_TRUE(cache(derriere));
-    const int p = point("P", derriere[0], derriere[1], derriere[2]);
+    const P3 q = derriere({1, 1, 1}, 3);
+    const int p = point("P", q[0], q[1], q[2]);
     struct Cas {
         std::uint8_t pointilles, filDeFer;
         bool dessine;
@@ -326,16 +338,96 @@ TEST_F(DessinObjets, unObjetInvalideOuHorsDuPlanIsolePerdSonEnregistrement) {
     EXPECT_NE(dessinObjet(f, t), nullptr);
 }
 
+// The axes are drawn with the frame Rxyz; each letter goes beside its far end, away from the
+// window's centre, in the size it is painted in.
 TEST_F(DessinObjets, lesAxesPortentLeurLettreLoinDuCentre) {
     ecrane();
-    for (int n : {static_cast<int>(objetAxeX), static_cast<int>(objetAxeY), static_cast<int>(objetAxeZ)}) {
-        SCOPED_TRACE(n);
-        if (!dessinObjet(f, n)) continue;
-        const auto& d = dessin<TdessinAxe>(n);
-        EXPECT_EQ(d.lettre, "xyz"[n - objetAxeX]);
-        EXPECT_EQ(d.finVisible, 1);
-        EXPECT_GT(d.segment.nombreMorceaux, 0);
+    EXPECT_EQ(dessinObjet(f, objetAxeX), nullptr);
+    objetNumero(f, objetRxyz).style.motStyle &= static_cast<std::uint16_t>(~styleNonDessine);
+    for (int epais : {0, 1}) {
+        f.traitsEpais = static_cast<std::uint8_t>(epais);
+        const std::int32_t w = epais ? 14 : 8, h = epais ? 18 : 15;
+        ecrane();
+        for (int n : {static_cast<int>(objetAxeX), static_cast<int>(objetAxeY), static_cast<int>(objetAxeZ)}) {
+            SCOPED_TRACE(n);
+            const auto& d = dessin<TdessinAxe>(n);
+            EXPECT_EQ(d.lettre, "xyz"[n - objetAxeX]);
+            EXPECT_EQ(d.finVisible, 1);
+            EXPECT_GT(d.segment.nombreMorceaux, 0);
+            const auto& p = commePreDessin<TpreDessinAxeGradue>(*preDessinObjet(f, n));
+            const std::int32_t ex = xEcranPoint(f, p.seconde), ey = yEcranPoint(f, p.seconde);
+            EXPECT_EQ(d.xLettre, ex > f.largeurFenetre / 2 ? ex + 2 : ex - w - 2);
+            EXPECT_EQ(d.yLettre, ey > f.hauteurFenetre / 2 ? ey + 2 : ey - h - 2);
+        }
     }
+}
+
+TEST_F(DessinObjets, unSegmentEtUnCercleDerriereUnCubeOpaqueSontCoupes) {
+    const int c = cubeEn({0, 0, 0}, 2);
+    opaque(c);
+    const P3 q = derriere({1, 1, 1}, 3), u = travers();
+    const int s = segment({q[0] - 4 * u[0], q[1] - 4 * u[1], q[2] - 4 * u[2]}, {q[0] + 4 * u[0], q[1] + 4 * u[1], q[2] + 4 * u[2]});
+    const auto& v = f.directionVue;
+    const int k = cercle(q, {v[0], v[1], v[2]}, 3, u);
+    ecrane();
+    const TsegmentDecoupe& m = dessin<TdessinLigne>(s).segment;
+    EXPECT_EQ(m.nombreMorceaux, 3);
+    EXPECT_EQ(m.premierCache, 0);
+    // The circle round the cube's shadow: hidden vertices, each one and the one after it
+    // starting a stroke.
+    const auto& d = dessin<TdessinCourbe>(k);
+    int caches = 0;
+    for (int i = 0; i < d.nombreSommets; ++i) {
+        const TsommetEcran& x = d.sommets[static_cast<std::size_t>(i)];
+        if (!sommetCache(x)) continue;
+        ++caches;
+        EXPECT_TRUE(sommetDebutDeTrait(x)) << i;
+        if (i + 1 < d.nombreSommets) EXPECT_TRUE(sommetDebutDeTrait(d.sommets[static_cast<std::size_t>(i + 1)])) << i;
+    }
+    EXPECT_EQ(caches, 0) << "a circle of radius 3 around the shadow of a cube of half-diagonal 1.8";
+    const int petit = cercle(q, {v[0], v[1], v[2]}, 0.5, u);
+    ecrane();
+    const auto& e = dessin<TdessinCourbe>(petit);
+    for (int i = 0; i < e.nombreSommets; ++i) EXPECT_TRUE(sommetCache(e.sommets[static_cast<std::size_t>(i)])) << i;
+    f.filDeFer = 1;
+    ecrane();
+    EXPECT_EQ(dessin<TdessinLigne>(s).segment.nombreMorceaux, 1);
+    const auto& g = dessin<TdessinCourbe>(petit);
+    for (int i = 0; i < g.nombreSommets; ++i) EXPECT_FALSE(sommetCache(g.sommets[static_cast<std::size_t>(i)])) << i;
+}
+
+TEST_F(DessinObjets, leContourDUneSphereEstUnCercleDeLEcranEtSesHachuresSaMoitieAvant) {
+    const int s = sphere({0, 0, 0}, 2);
+    hachure(s);
+    ecrane();
+    const auto& d = dessin<TdessinSphere>(s);
+    ASSERT_GT(d.nombreSommets, 10);
+    const double cx = f.decalageX, cy = f.decalageY;
+    double min = 1e9, max = 0;
+    for (int i = 0; i < d.nombreSommets; ++i) {
+        const TsommetEcran& x = d.sommets[static_cast<std::size_t>(i)];
+        EXPECT_FALSE(sommetCache(x));
+        const double r = std::hypot(xSommetEcran(x) - cx, ySommetEcran(x) - cy);
+        min = std::min(min, r);
+        max = std::max(max, r);
+    }
+    EXPECT_LT(max - min, 1.0);
+    EXPECT_NEAR(max, 2 * f.pixelsParUnite, 0.5);
+    ASSERT_NE(d.reseau, nullptr);
+    EXPECT_GT(d.reseau->nombre, 0);
+    for (int i = 0; i < d.reseau->nombre; ++i) EXPECT_FALSE(sommetCache(d.reseau->sommets[static_cast<std::size_t>(i)]));
+    const int entiere = d.nombreSommets;
+    // Cut by the box: the samples outside it are skipped, the next kept one starts a stroke.
+    f.filDeFer = 1;
+    place(s, {49, 0, 0});
+    calculeSolideSphere(f, s);
+    ecrane();
+    const auto& e = dessin<TdessinSphere>(s);
+    EXPECT_EQ(e.reseau, nullptr);
+    int traits = 0;
+    for (int i = 0; i < e.nombreSommets; ++i) traits += sommetDebutDeTrait(e.sommets[static_cast<std::size_t>(i)]) ? 1 : 0;
+    EXPECT_GE(traits, 1);
+    EXPECT_LT(e.nombreSommets, entiere);
 }
 
 }  // namespace
