@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -428,6 +429,36 @@ TEST_F(DessinObjets, leContourDUneSphereEstUnCercleDeLEcranEtSesHachuresSaMoitie
     for (int i = 0; i < e.nombreSommets; ++i) traits += sommetDebutDeTrait(e.sommets[static_cast<std::size_t>(i)]) ? 1 : 0;
     EXPECT_GE(traits, 1);
     EXPECT_LT(e.nombreSommets, entiere);
+}
+
+// The cone of apex (0,0,4) on the disc of centre o and radius 2: its two outline generatrices run
+// from its base to its apex, clipped to the box, unless it is seen along its axis or a plane is
+// isolated.
+TEST_F(DessinObjets, lesGeneratricesDuContourDUnCone) {
+    const int s = point("S", 0, 0, 4), o = point("O", 0, 0, 0);
+    const int c = objet(codeCone, "c", {static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(o)}, {2}, {"2"});
+    opaque(c);
+    ecrane();
+    const TpointEntier sommet{0, 0, coordonneeEntiere(f, 4)};
+    {
+        const auto& d = dessin<TdessinCylindre>(c);
+        const auto& p = commePreDessin<TpreDessinRevolution>(*preDessinObjet(f, c));
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(d.generatriceNonDessinee[i], 0);
+            EXPECT_TRUE(p.premieresGeneratrices[i] == sommet || p.secondesGeneratrices[i] == sommet);
+        }
+        EXPECT_NE(p.premieresGeneratrices[0], p.premieresGeneratrices[1]);
+    }
+    // Not filled: the solid hides nothing, and is prepared for the view by its drawing.
+    sansRemplissage(c);
+    ecrane();
+    EXPECT_EQ(dessin<TdessinCylindre>(c).generatriceNonDessinee, (std::array<std::uint8_t, 2>{0, 0}));
+    opaque(c);
+    vue(0, std::numbers::pi / 2, 0);
+    ecrane();
+    EXPECT_EQ(dessin<TdessinCylindre>(c).generatriceNonDessinee, (std::array<std::uint8_t, 2>{1, 1}))
+        << f.directionVue[0] << " " << f.directionVue[1] << " " << f.directionVue[2];
 }
 
 }  // namespace
