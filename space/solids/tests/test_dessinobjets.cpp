@@ -12,6 +12,7 @@
 #include "cacheessai.h"
 #include "plane/mathtext/polices.h"
 #include "space/foundation/styles.h"
+#include "space/model/stockage.h"
 #include "space/solids/boite.h"
 #include "space/solids/cache.h"
 #include "space/solids/dessinecran.h"
@@ -459,6 +460,96 @@ TEST_F(DessinObjets, lesGeneratricesDuContourDUnCone) {
     ecrane();
     EXPECT_EQ(dessin<TdessinCylindre>(c).generatriceNonDessinee, (std::array<std::uint8_t, 2>{1, 1}))
         << f.directionVue[0] << " " << f.directionVue[1] << " " << f.directionVue[2];
+}
+
+TEST_F(DessinObjets, lesTextesDesAffichages) {
+    const auto A = static_cast<std::uint8_t>(point("A", 0, 0, 0)), B = static_cast<std::uint8_t>(point("B", 0, 0, 1));
+    const auto C = static_cast<std::uint8_t>(point("C", 0, 1, 0));
+    const auto a = static_cast<std::uint8_t>(reel("a", 2.5));
+    f.hauteurZoneAffichages = 100;
+    const int coordonnees = essai::creeObjet(f, codeAffichageCoordonnees, "", {objetRxyz, A}, {10, 10, 1, 1, 2.26, -3});
+    const int longueur = essai::creeObjet(f, codeAffichageLongueur, "", {A, B}, {10, 10, 2, 1.5});
+    const int equation = essai::creeObjet(f, codeAffichageEquationPlan, "", {objetRxyz, A, B, C}, {10, 10, 0});
+    const int valeur = texte(10, 10, "a=val(a,1)");
+    const int fausse = texte(10, 10, "val(1/(a-a),1)");
+    const int m = essai::creeObjet(f, codePointLibreEspace, "M", {}, {0, 1, 1, 0}, {"0"}, "M=val(1/(a-a),1)");
+    objetNumero(f, equation).objetInvalide = 1;
+    ecrane();
+    EXPECT_EQ(dessinObjet(f, m), nullptr) << "a point whose label cannot be computed";
+    EXPECT_EQ(dessin<TdessinAffichage>(coordonnees).texte, "\\A;s:A\\:(1,2.3,-3)");
+    EXPECT_EQ(dessin<TdessinAffichage>(longueur).texte, "\\A;s:A\\\\B;s:B\\:1.5");
+    EXPECT_EQ(dessin<TdessinAffichage>(equation).texte, "\\A;s:A\\\\B;s:B\\\\C;s:C\\: *");
+    EXPECT_EQ(dessin<TdessinAffichage>(valeur).texte, "a=2.5");
+    // A value that cannot be computed drops the text display.
+    EXPECT_EQ(dessinObjet(f, fausse), nullptr);
+    // Vectors and the predefined unit and time are written without their symbol.
+    EXPECT_EQ(designationAffichage(f, objetVecteurI), "\\i\\");
+    EXPECT_EQ(designationAffichage(f, objetUxyz), "\\Uxyz\\");
+    EXPECT_EQ(designationAffichage(f, a), "\\a;s:a\\");
+}
+
+TEST_F(DessinObjets, unAffichageDeCouleurIndefinieNEstPasDessine) {
+    const auto a = static_cast<std::uint8_t>(reel("a", 100));
+    const int t = texte(10, 10);
+    f.hauteurZoneAffichages = 50;
+    objetNumero(f, t).style.objetsCouleur = {a, 0, 0};
+    ecrane();
+    ASSERT_NE(dessinObjet(f, t), nullptr);
+    EXPECT_EQ(dessin<TdessinAffichage>(t).style.rouge, 100);
+    reelNumero(f, objetNumero(f, a).premierReel) = 300;
+    ecrane();
+    EXPECT_EQ(dessinObjet(f, t), nullptr);
+}
+
+// Of a hosted figure drawing into the host's window, the picture leaves the host's frame.
+TEST_F(DessinObjets, uneFigureHebergeeLaisseLeCadreDeSonHote) {
+    f.fenetreHote = 7;
+    f.fenetreDessinHote = 8;
+    f.fenetreFigure = 9;
+    calculeRectangleDessin(f);
+    EXPECT_EQ(cotes(f.rectangleImage), (Cotes{0, 0, 491, 263}));
+    f.fenetreFigure = 8;
+    calculeRectangleDessin(f);
+    EXPECT_EQ(cotes(f.rectangleImage), (Cotes{0, 0, 489, 261}));
+    EXPECT_EQ(imageDessin().largeur, 491);
+    EXPECT_EQ(imageDessin().hauteur, 262);
+    f.fenetreHote = 0;
+}
+
+// A mesh of 2 x 2 points: undefined, defined and visible, or hidden behind an opaque cube.
+TEST_F(DessinObjets, unMaillageMarqueSesPointsIndefinisEtCaches) {
+    const int c = cubeEn({0, 0, 0}, 2);
+    opaque(c);
+    const P3 q = derriere({1, 1, 1}, 3);
+    const std::uint8_t place = ajouteMaillage(f, typeMaillageGraphe);
+    ASSERT_NE(place, 0);
+    Tmaillage& m = *f.maillages->maillages[place - 1u];
+    m.n1 = m.n2 = 2;
+    m.nombrePoints = 4;
+    const P3 points[4] = {{0, -4, 0}, {0, 4, 0}, q, {0, 0, 5}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        m.x[k] = static_cast<float>(points[k][0]);
+        m.y[k] = static_cast<float>(points[k][1]);
+        m.z[k] = static_cast<float>(points[k][2]);
+    }
+    m.indefini[1] = 1;
+    const int n = ++f.nombreObjets;
+    TdescripteurObjet& d = objetNumero(f, n);
+    d.categorie = categorieMaillage;
+    d.codeConstruction = codeGrapheDeuxVariables;
+    d.rangementObjet = place;
+    ecrane();
+    const auto& e = dessin<TdessinMaillage>(n);
+    EXPECT_EQ(e.nU, 2);
+    EXPECT_EQ(e.nV, 2);
+    EXPECT_EQ(e.maillageComplet, 0);
+    EXPECT_EQ(e.sommets[0].marques, 128);
+    EXPECT_EQ(e.sommets[1].marques, 0);
+    EXPECT_EQ(e.sommets[2].marques, 128 | 2);
+    EXPECT_EQ(e.sommets[3].marques, 128);
+    f.filDeFer = 1;
+    ecrane();
+    EXPECT_EQ(dessin<TdessinMaillage>(n).sommets[2].marques, 128);
 }
 
 }  // namespace
