@@ -1,8 +1,8 @@
 #include "space/solids/dessinobjets.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
+#include <string>
 
 #include "base/etiquettes.h"
 #include "base/noyau.h"
@@ -135,6 +135,7 @@ bool aretesPolyedre(const TfigureKorimble& f, int n, TdessinPolyedre& d) {
 
 std::int32_t taillePoliceNom(const TfigureKorimble& f, const TstyleObjet& s, bool math) {
     if (!f.traitsEpais) return taillePoliceNormale;
+    // Style bit 13 asks for the large size.
     return math && avecMarquesNumeriques(s) ? taillePoliceGrande : taillePoliceEpaisse;
 }
 
