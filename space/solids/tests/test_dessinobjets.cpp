@@ -274,6 +274,26 @@ TEST_F(DessinObjets, lesAretesDUnCubeOpaqueCacheesDerriereLui) {
     for (std::size_t i = 0; i < d.nombreAretes; ++i) EXPECT_EQ(d.aretes[i].premierCache, 0);
 }
 
+// With the plane z = 0 isolated, only the cube's four edges in it are drawn; its net has its
+// record of the same kind.
+TEST_F(DessinObjets, unPlanIsoleNeGardeQueLesAretesQuiYSont) {
+    const int c = cubeEn({0, 0, 0}, 2);
+    const int p = objet(codePatron, "n", {static_cast<std::uint8_t>(c)}, {0.5}, {"0.5"});
+    ecrane();
+    EXPECT_EQ(dessin<TdessinPolyedre>(p).genre, genreDessinPolyedre);
+    EXPECT_GT(dessin<TdessinPolyedre>(p).nombreAretes, 0);
+    f.planIsoleActif = 1;
+    f.equationPlanIsole = {0, 0, 1, 0};
+    f.constantePlanIsoleEntiere = 0;
+    prepare();
+    restreintDessinsAuPlanIsole(f);
+    calculeDessinFigure(f);
+    const auto& d = dessin<TdessinPolyedre>(c);
+    int dessinees = 0;
+    for (std::size_t i = 0; i < d.nombreAretes; ++i) dessinees += d.areteNonDessinee[i] ? 0 : 1;
+    EXPECT_EQ(dessinees, 4);
+}
+
 TEST_F(DessinObjets, unPointCacheParUnSolideNEstDessineQuEnPointillesOuFilDeFer) {
     const int c = cubeEn({0, 0, 0}, 2);
     opaque(c);
