@@ -453,3 +453,144 @@ TEST_F(CacheRevolution, lesTestsSuiventLeRayonVersLObservateur) {
 
 }  // namespace
 }  // namespace kr
+
+namespace kr {
+namespace {
+
+// The screen record of a solid of revolution as its builder leaves it before the hiding: the
+// outline generatrices of the view in the pre-drawing, drawn unless there is no outline.
+class DessinRevolution : public CacheRevolution {
+protected:
+    TdessinObjet* o = nullptr;
+    void TearDown() override {
+        libereDessinObjet(o);
+        CacheRevolution::TearDown();
+    }
+    TdessinCylindre& cache(int n) {
+        if (!o) alloueDessinObjet(categorieCylindre, o);
+        auto& d = commeDessin<TdessinCylindre>(*o);
+        auto& p = commePreDessin<TpreDessinRevolution>(*preDessinObjet(f, n));
+        const TvueRevolution& v = solide(n).vue;
+        for (std::size_t i = 0; i < 2; ++i) {
+            d.generatriceNonDessinee[i] = v.sansContour;
+            p.premieresGeneratrices[i] = entier({v.contourGrandeBase[0][i], v.contourGrandeBase[1][i], v.contourGrandeBase[2][i]});
+            p.secondesGeneratrices[i] = entier({v.contourPetiteBase[0][i], v.contourPetiteBase[1][i], v.contourPetiteBase[2][i]});
+        }
+        morceauxCachesRevolution(f, n, d);
+        return d;
+    }
+};
+
+struct Sommets {
+    int total = 0;
+    int caches = 0;
+    bool traitsCoupes = true;  // every hidden vertex starts a stroke, and so does the one after it
+};
+Sommets compte(const std::array<TsommetEcran, capaciteSommetsCourbeEcran>& s, int n) {
+    Sommets c;
+    c.total = n;
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!sommetCache(s[k])) {
+            if (i > 0 && sommetCache(s[k - 1]) && !sommetDebutDeTrait(s[k])) c.traitsCoupes = false;
+            continue;
+        }
+        ++c.caches;
+        if (!sommetDebutDeTrait(s[k])) c.traitsCoupes = false;
+    }
+    return c;
+}
+
+// Alone and opaque, a cylinder hides the back half of its far base and nothing else of itself;
+// drawn as wire, nothing.
+TEST_F(DessinRevolution, unCylindreCacheLaMoitieArriereDeSaBaseDuFond) {
+    const int c = cylindre({0, 0, 0}, {-2, 0, 0}, 1);
+    opaque(c);
+    vue(0.5, 0.4, 0);
+    prepare();
+    ASSERT_EQ(f.nombreSolidesCachants, 1);
+    const TvueRevolution& v = solide(c).vue;
+    ASSERT_FALSE(v.sansContour);
+    ASSERT_TRUE(v.axeVersObservateur);
+    const TdessinCylindre& d = cache(c);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(d.generatrices[i].nombreMorceaux, 1) << i;
+        EXPECT_EQ(d.generatrices[i].premierCache, 0) << i;
+    }
+    const Sommets devant = compte(d.sommets1, d.nombreSommets1), fond = compte(d.sommets2, d.nombreSommets2);
+    EXPECT_GT(devant.total, 50);
+    EXPECT_EQ(devant.caches, 0);
+    EXPECT_EQ(fond.total, devant.total);
+    EXPECT_NEAR(fond.caches, fond.total / 2, fond.total / 20 + 2);
+    EXPECT_TRUE(fond.traitsCoupes);
+    for (const auto h : d.hachures) EXPECT_EQ(h, nullptr);
+
+    f.filDeFer = 1;
+    prepare();
+    const TdessinCylindre& fil = cache(c);
+    EXPECT_EQ(compte(fil.sommets2, fil.nombreSommets2).caches, 0);
+    f.filDeFer = 0;
+}
+
+// Seen along its axis from its apex, an opaque cone hides its whole base; hatched, its lateral
+// lines are all drawn and visible. Seen from its base, only the base is hatched.
+TEST_F(DessinRevolution, unConeVuDeSonSommetCacheSaBase) {
+    const int c = cone({2, 0, 0}, {0, 0, 0}, 1);
+    hachure(c);
+    vueDeFace();
+    prepare();
+    ASSERT_EQ(f.nombreSolidesCachants, 1);
+    ASSERT_TRUE(solide(c).vue.sansContour);
+    const TdessinCylindre& d = cache(c);
+    const Sommets base = compte(d.sommets1, d.nombreSommets1);
+    EXPECT_GT(base.total, 50);
+    EXPECT_EQ(base.caches, base.total);
+    EXPECT_EQ(d.nombreSommets2, 0);
+    EXPECT_EQ(d.hachures[0], nullptr);
+    EXPECT_EQ(d.hachures[1], nullptr);
+    ASSERT_NE(d.hachures[2], nullptr);
+    const auto& pre = commePreDessin<TpreDessinRevolution>(*preDessinObjet(f, c));
+    EXPECT_EQ(d.hachures[2]->nombre, (*pre.hachures)[2].nombre);
+    for (int i = 0; i < d.hachures[2]->nombre; ++i) {
+        const TsegmentDecoupe& m = d.hachures[2]->segments[static_cast<std::size_t>(i)];
+        EXPECT_EQ(m.premierCache, 0) << i;
+        EXPECT_EQ(m.nombreMorceaux, 1) << i;
+    }
+
+    vue(pi, 0, 0);
+    prepare();
+    const TdessinCylindre& e = cache(c);
+    EXPECT_EQ(compte(e.sommets1, e.nombreSommets1).caches, 0);
+    ASSERT_NE(e.hachures[0], nullptr);
+    EXPECT_EQ(e.hachures[2], nullptr);
+}
+
+// With an outline, only the generatrices in front of it are hatched; a cube in front hides part
+// of the outline, which its own solid never does.
+TEST_F(DessinRevolution, lesGeneratricesDeDevantEtUnCubeDevant) {
+    const int c = cylindre({0, 0, 0}, {0, 0, 2}, 1);
+    hachure(c);
+    vue(0.3, 0.3, 0);
+    prepare();
+    const TvueRevolution& v = solide(c).vue;
+    ASSERT_FALSE(v.sansContour);
+    const auto& pre = commePreDessin<TpreDessinRevolution>(*preDessinObjet(f, c));
+    const TdessinCylindre& d = cache(c);
+    ASSERT_NE(d.hachures[2], nullptr);
+    EXPECT_LT(d.hachures[2]->nombre, (*pre.hachures)[2].nombre * 0.6);
+    EXPECT_GT(d.hachures[2]->nombre, (*pre.hachures)[2].nombre * 0.4);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(d.generatrices[i].nombreMorceaux, 1);
+
+    // A cube between the viewer and the top of the cylinder.
+    const int cube = cubeEn({3, -4, 0.8}, 8);
+    opaque(cube);
+    prepare();
+    ASSERT_EQ(f.nombreSolidesCachants, 2);
+    const TdessinCylindre& e = cache(c);
+    int caches = 0;
+    for (std::size_t i = 0; i < 2; ++i) caches += e.generatrices[i].nombreMorceaux > 1 || e.generatrices[i].premierCache;
+    EXPECT_GT(caches, 0);
+}
+
+}  // namespace
+}  // namespace kr
