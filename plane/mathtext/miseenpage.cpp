@@ -674,17 +674,34 @@ Encombrement encombrementTexte(const char* texte, const Grille& g) {
 
 }  // namespace vr
 
-VK_EXPORT void EncombrementExpG(const base::ChaineCourte* texte, std::int32_t* dessus, std::int32_t* dessous,
-                                std::uint8_t* drapeau, std::int32_t* largeur) {
+namespace {
+
+void encombrementEnPixels(const base::ChaineCourte* texte, const vr::Grille& g, std::int32_t* dessus,
+                          std::int32_t* dessous, std::uint8_t* drapeau, std::int32_t* largeur) {
     if (!texte || !dessus || !dessous || !drapeau || !largeur) return;
     base::gardeEntree([&] {
         bool valide = *drapeau != 0;
-        const vr::Encombrement e = vr::encombrementExpression(texte->vue(), valide, vr::grilleCourante());
+        const vr::Encombrement e = vr::encombrementExpression(texte->vue(), valide, g);
         *dessus = e.dessus;
         *dessous = e.dessous;
         *largeur = e.largeur;
         *drapeau = valide ? 1 : 0;
     });
+}
+
+}  // namespace
+
+VK_EXPORT void EncombrementExpG(const base::ChaineCourte* texte, std::int32_t* dessus, std::int32_t* dessous,
+                                std::uint8_t* drapeau, std::int32_t* largeur) {
+    encombrementEnPixels(texte, vr::grilleCourante(), dessus, dessous, drapeau, largeur);
+}
+
+VK_EXPORT void EncombrementExpCellulesG(const base::ChaineCourte* texte, std::int32_t largeurCellule,
+                                        std::int32_t hauteurCellule, std::int32_t* dessus, std::int32_t* dessous,
+                                        std::uint8_t* drapeau, std::int32_t* largeur) {
+    if (largeurCellule <= 0 || hauteurCellule <= 0) return;
+    encombrementEnPixels(texte, {static_cast<double>(largeurCellule), static_cast<double>(hauteurCellule)}, dessus,
+                         dessous, drapeau, largeur);
 }
 
 VK_EXPORT void EncombrementExp(const base::ChaineCourte* texte, double* dessus, double* dessous,

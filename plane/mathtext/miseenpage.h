@@ -77,3 +77,7 @@ VK_EXPORT void EncombrementExp(const base::ChaineCourte* texte, double* dessus, 
                                std::uint8_t* drapeau, double* largeur);
 VK_EXPORT void EncomBrementTexteG(const char* texte, std::int32_t* dessus, std::int32_t* dessous,
                                   std::int32_t* largeur);
+// As EncombrementExpG in cells of the size given (pixels), whatever size was set last.
+VK_EXPORT void EncombrementExpCellulesG(const base::ChaineCourte* texte, std::int32_t largeurCellule,
+                                        std::int32_t hauteurCellule, std::int32_t* dessus, std::int32_t* dessous,
+                                        std::uint8_t* drapeau, std::int32_t* largeur);

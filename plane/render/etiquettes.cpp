@@ -11,8 +11,6 @@ namespace vr {
 
 namespace {
 
-constexpr std::size_t longueurMaxNomMesure = 10;
-
 bool estPrime(char c) { return c == '"' || c == '\''; }
 
 // The math-text size and style for the time of one label.
@@ -39,21 +37,11 @@ std::int32_t tailleEtiquette(const TfigureVarenda& f, const TstyleObjet& s, bool
 }
 
 Grille grilleTaille(std::int32_t taille) {
-    switch (taille) {
-    case tailleEtiquetteEpaisse: return {14, 18};
-    case tailleEtiquetteGrande: return {26, 45};
-    default: return {8, 15};
-    }
+    const base::CelluleEtiquette c = base::celluleEtiquette(taille);
+    return {static_cast<double>(c.larg), static_cast<double>(c.haut)};
 }
 
-TailleNom mesureNomPoint(std::string_view nom, const Grille& g) {
-    nom = nom.substr(0, longueurMaxNomMesure);
-    const auto n = static_cast<std::int32_t>(nom.size());
-    TailleNom t{static_cast<std::int32_t>(n * g.larg), static_cast<std::int32_t>(g.haut)};
-    if (n > 2 && estPrime(nom[1])) t.largeur -= static_cast<std::int32_t>(g.larg);
-    if ((n == 2 && !estPrime(nom[1])) || n > 2) t.hauteur += static_cast<std::int32_t>(g.haut / 2);
-    return t;
-}
+TailleNom mesureNomPoint(std::string_view nom, const Grille& g) { return base::mesureNomPoint(nom, g.larg, g.haut); }
 
 void placeNomPoint(const TfigureVarenda& f, int objet, TdessinObjet& r) {
     (void)objet;
@@ -75,28 +63,11 @@ void placeNomPoint(const TfigureVarenda& f, int objet, TdessinObjet& r) {
         b = n.hauteur;
         w = n.largeur;
     }
-    const std::int32_t px = p->point.x, py = p->point.y;
     const TstyleObjet& s = r.style;
-    const bool dessus = nomAuDessus(s), dessous = nomAuDessous(s), gauche = nomAGauche(s), droite = nomADroite(s);
-    std::int32_t x = 0, y = 0;
-    if (dessus || dessous) {
-        if (gauche)
-            x = px - w - 2;
-        else if (droite)
-            x = px + 2;
-        else
-            x = px - w / 2;
-        const bool seul = !gauche && !droite;
-        y = dessus ? py - b - (seul ? 4 : 2) : py - t + (seul ? 4 : 2);
-    } else if (gauche || droite) {
-        x = gauche ? px - w - 4 : px + 4;
-        y = py - b / 2;
-    } else {
-        // No place given: away from the window's centre.
-        x = px > f.largeurFenetre / 2 ? px + 2 : px - w - 2;
-        y = py <= f.hauteurFenetre / 2 ? py - b - 2 : py + 2;
-    }
-    p->etiquette = {x, y};
+    const base::PointEtiquette e = base::placeEtiquette({nomAuDessus(s), nomAuDessous(s), nomAGauche(s), nomADroite(s)},
+                                                        p->point.x, p->point.y, t, b, w, f.largeurFenetre,
+                                                        f.hauteurFenetre);
+    p->etiquette = {e.x, e.y};
 }
 
 void ecritEtiquette(plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille, bool math,

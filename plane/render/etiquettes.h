@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/etiquettes.h"
 #include "plane/mathtext/miseenpage.h"
 #include "plane/model/figure.h"
 #include "plane/render/blocdessin.h"
@@ -12,9 +13,9 @@ namespace vr {
 
 // Math-text sizes of labels: the normal one, and the thick-lines ones (the large one for a math
 // label whose style has bit 13).
-constexpr std::int32_t tailleEtiquetteNormale = 0;
-constexpr std::int32_t tailleEtiquetteEpaisse = 3;
-constexpr std::int32_t tailleEtiquetteGrande = 4;
+constexpr std::int32_t tailleEtiquetteNormale = base::tailleEtiquetteNormale;
+constexpr std::int32_t tailleEtiquetteEpaisse = base::tailleEtiquetteEpaisse;
+constexpr std::int32_t tailleEtiquetteGrande = base::tailleEtiquetteGrande;
 constexpr std::int32_t styleEtiquetteEpaisse = 2;
 constexpr std::size_t longueurMaxEtiquetteEcrite = 80;
 
@@ -22,10 +23,7 @@ constexpr std::size_t longueurMaxEtiquetteEcrite = 80;
 std::int32_t tailleEtiquette(const TfigureVarenda& figure, const TstyleObjet& style, bool math);
 Grille grilleTaille(std::int32_t taille);
 
-struct TailleNom {
-    std::int32_t largeur = 0;
-    std::int32_t hauteur = 0;
-};
+using TailleNom = base::TailleNom;
 // A plain name in those cells: a prime shares its letter's cell, an index hangs half a line.
 TailleNom mesureNomPoint(std::string_view nom, const Grille& grille);
 

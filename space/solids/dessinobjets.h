@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/etiquettes.h"
 #include "space/foundation/figure.h"
 #include "space/foundation/objets.h"
 #include "space/solids/dessinecran.h"
@@ -15,9 +16,9 @@ namespace kr {
 
 // Math-text size codes labels and displays are painted in: the normal one, and with thick
 // lines the bigger one, or the large one for a display or a math label with style bit 13.
-constexpr std::int32_t taillePoliceNormale = 0;
-constexpr std::int32_t taillePoliceEpaisse = 3;
-constexpr std::int32_t taillePoliceGrande = 4;
+constexpr std::int32_t taillePoliceNormale = base::tailleEtiquetteNormale;
+constexpr std::int32_t taillePoliceEpaisse = base::tailleEtiquetteEpaisse;
+constexpr std::int32_t taillePoliceGrande = base::tailleEtiquetteGrande;
 // The font style of the thick-line sizes (bold).
 constexpr std::int32_t stylePoliceEpaisse = 2;
 
@@ -41,12 +42,13 @@ TencombrementTexte mesureTexteMath(std::string_view texte, std::int32_t taille);
 TencombrementTexte tailleTexteSimple(std::string_view nom, std::int32_t taille);
 
 // The picture the figure is painted into, from calculeRectangleDessin: left, top, width, height
-// in window pixels. Painting reads it.
+// in window pixels. Painting reads it; a metafile's painting sets dessinMetafichier for its time.
 struct TimageDessin {
     std::int32_t gauche{};
     std::int32_t haut{};
     std::int32_t largeur{};
     std::int32_t hauteur{};
+    std::uint8_t dessinMetafichier{};
 };
 TimageDessin& imageDessin();
 
