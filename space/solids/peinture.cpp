@@ -204,8 +204,7 @@ void dessineHachures(TfigureKorimble& f, plat::Dc& dc, const ThachuresEcran* h, 
 
 void dessinePoint(TfigureKorimble& f, plat::Dc& dc, const TdessinPoint& d, std::int32_t k) {
     if (marqueDessinee(d.style)) {
-        const int largeur = tailleMarque(d.style) * (traitsEpais(f) ? 2 : 1);
-        choisitPlumePleine(f, largeur, k);
+        choisitPlumePleine(f, tailleMarque(d.style), k);
         dc.moveToEx(d.x, d.y);
         dc.lineTo(d.x, d.y);
         restaurePlume(f);
@@ -547,7 +546,7 @@ void dessineObjet(TfigureKorimble& f, int n) {
     EtatPeintureEspace& e = etatPeintureEspace();
     dc.setBkMode(plat::TRANSPARENT);
     const std::int32_t couleur = couleurRVB(d.style);
-    ::SetTexteCoul(&dc, couleurSurFond(couleur));
+    ::SetTexteCoul(&dc, e.fondNoir && couleur == couleurNoire ? couleurBlanche : couleur);
     const std::int32_t k = couleurSurFond(couleur);
     e.rectangleDecoupage = d.genre == genreDessinAffichage ? f.blocDessin->zoneAffichage : f.blocDessin->zoneDessin;
     choisitPlumeStyle(f, d.style, k);
