@@ -195,6 +195,7 @@ void separeMorceauxCaches(const TfigureKorimble& f, const TpointEntier& a, const
 void prepareVueSolide(Tsolide& s, const TfigureKorimble& f) {
     switch (s.genre) {
     case solidePolyedre: prepareVuePolyedre(static_cast<TsolidePolyedre&>(s), f); break;
+    case solideRevolution: prepareVueRevolution(static_cast<TsolideRevolution&>(s), f); break;
     default: break;
     }
 }
@@ -202,6 +203,7 @@ void prepareVueSolide(Tsolide& s, const TfigureKorimble& f) {
 bool pointCacheSolide(const Tsolide& s, const TpointEntier& p) {
     switch (s.genre) {
     case solidePolyedre: return pointCachePolyedre(static_cast<const TsolidePolyedre&>(s), p);
+    case solideRevolution: return pointCacheRevolution(static_cast<const TsolideRevolution&>(s), p);
     default: return false;
     }
 }
@@ -209,6 +211,7 @@ bool pointCacheSolide(const Tsolide& s, const TpointEntier& p) {
 void intervalleCacheSolide(const Tsolide& s, TdecoupageSegment& d) {
     switch (s.genre) {
     case solidePolyedre: intervalleCachePolyedre(static_cast<const TsolidePolyedre&>(s), d); break;
+    case solideRevolution: intervalleCacheRevolution(static_cast<const TsolideRevolution&>(s), d); break;
     default: break;
     }
 }

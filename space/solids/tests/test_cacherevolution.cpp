@@ -1,1 +1,399 @@
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cacheessai.h"
+#include "space/solids/cache.h"
+#include "space/solids/interieur.h"
+
+namespace kr {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+using P3 = std::array<double, 3>;
+
+class CacheRevolution : public essai::Caches {
+protected:
+    // A cylinder from a to b (a the first end), a cone of apex s over the disc of centre o, a
+    // frustum between the discs of centres a and b.
+    int cylindre(P3 a, P3 b, double r) {
+        return objet(codeCylindre, nom(), {point(nom(), a[0], a[1], a[2]), point(nom(), b[0], b[1], b[2])}, {r},
+                     {std::to_string(r)});
+    }
+    int cone(P3 s, P3 o, double r) {
+        return objet(codeCone, nom(), {point(nom(), s[0], s[1], s[2]), point(nom(), o[0], o[1], o[2])}, {r},
+                     {std::to_string(r)});
+    }
+    int tronc(P3 a, P3 b, double ra, double rb) {
+        return objet(codeTroncCone, nom(), {point(nom(), a[0], a[1], a[2]), point(nom(), b[0], b[1], b[2])},
+                     {ra, rb}, {std::to_string(ra), std::to_string(rb)});
+    }
+    TsolideRevolution& solide(int n) { return static_cast<TsolideRevolution&>(*solideObjet(f, n)); }
+    // The solid alone prepared for the current view.
+    TsolideRevolution& vuDe(int n) {
+        TsolideRevolution& r = solide(n);
+        prepareVueRevolution(r, f);
+        return r;
+    }
+
+    // What the viewer sees, from the solid itself: the point is inside it or the ray from it
+    // towards the viewer meets it.
+    bool cacheParRayon(const TsolideRevolution& r, const P3& p) const {
+        Tpoint3 a = p, b{};
+        for (std::size_t i = 0; i < 3; ++i) b[i] = p[i] + 100 * f.directionVue[i];
+        bool dehors = true;
+        restreintSegmentARevolution(r, a, dehors, b);
+        return !dehors;
+    }
+    // The same answer at the point and a little way off along each axis: far from the surface
+    // and from the outline, where the margins of the tests do not count.
+    bool clair(const TsolideRevolution& r, const P3& p, bool& cache) const {
+        cache = cacheParRayon(r, p);
+        constexpr double ecart = 0.01;
+        for (std::size_t i = 0; i < 3; ++i)
+            for (const double s : {-ecart, ecart}) {
+                P3 q = p;
+                q[i] += s;
+                if (cacheParRayon(r, q) != cache) return false;
+            }
+        return true;
+    }
+    P3 monde(const TpointEntier& p) const {
+        return {p[0] / f.echelleEntiere, p[1] / f.echelleEntiere, p[2] / f.echelleEntiere};
+    }
+
+private:
+    std::string nom() { return "r" + std::to_string(++noms_); }
+    int noms_ = 0;
+};
+
+// Piece of the split holding t hidden.
+bool cacheEn(const TdecoupageSegment& s, double t) {
+    int k = 0;
+    while (k + 1 < s.n && s.t[static_cast<std::size_t>(k + 1)] <= t) ++k;
+    return (k % 2 == 0) == (s.premierCache != 0);
+}
+// t lies within e of a breakpoint inside the segment.
+bool presDUneCoupure(const TdecoupageSegment& s, double t, double e) {
+    for (int k = 1; k < s.n; ++k)
+        if (std::fabs(s.t[static_cast<std::size_t>(k)] - t) < e) return true;
+    return false;
+}
+
+// Seen from +x along its axis, the cylinder hides what lies behind its disc; seen across its
+// axis, its back plane faces the viewer.
+TEST_F(CacheRevolution, unCylindreVuEnBoutEtDeCote) {
+    const int c = cylindre({0, 0, 0}, {2, 0, 0}, 1);
+    ASSERT_TRUE(valide(c)) << raison(c);
+    opaque(c);
+    vueDeFace();
+    prepare();
+    ASSERT_EQ(f.nombreSolidesCachants, 1);
+    const TvueRevolution& v = solide(c).vue;
+    EXPECT_TRUE(v.vueEnBout);
+    EXPECT_TRUE(v.sansContour);
+    EXPECT_FALSE(v.vueDeCote);
+    EXPECT_TRUE(cache({-1, 0, 0.99}));
+    EXPECT_TRUE(cache({-1, 0.99, 0}));
+    EXPECT_TRUE(cache({1, 0.5, 0.5}));  // inside
+    EXPECT_FALSE(cache({-1, 0, 1.01}));
+    EXPECT_FALSE(cache({3, 0, 0}));
+
+    vue(pi / 2, 0, 0);
+    prepare();
+    EXPECT_FALSE(v.vueEnBout);
+    EXPECT_FALSE(v.sansContour);
+    EXPECT_TRUE(v.vueDeCote);
+    EXPECT_NEAR(v.q[0], 0, 1e-12);
+    EXPECT_NEAR(v.q[1], -1, 1e-12);
+    EXPECT_NEAR(v.q[2], 0, 1e-12);
+    // The outline generatrices run along the axis at a radius on either side of it.
+    const double e = f.echelleEntiere;
+    EXPECT_NEAR(std::fabs(valeurPlanContourRevolution(solide(c), entier({1, 0, 1}))), 0, 1);
+    EXPECT_NEAR(valeurPlanContourRevolution(solide(c), entier({1, -0.5, 0})), 0.5 * e, 1);
+    EXPECT_TRUE(cache({1, 2, 0}));      // behind
+    EXPECT_TRUE(cache({1, 0.5, 0.5}));  // inside
+    EXPECT_FALSE(cache({1, -2, 0}));    // in front
+    EXPECT_FALSE(cache({3, 2, 0}));     // beyond its end
+    EXPECT_FALSE(cache({1, 2, 1.1}));   // beyond its side
+}
+
+// Seen across its axis, the cone hides within its triangle: half-width 0.75 at height 0.5.
+TEST_F(CacheRevolution, unConeVuDeCote) {
+    const int c = cone({0, 0, 2}, {0, 0, 0}, 1);
+    ASSERT_TRUE(valide(c)) << raison(c);
+    opaque(c);
+    vueDeFace();
+    prepare();
+    ASSERT_EQ(f.nombreSolidesCachants, 1);
+    EXPECT_TRUE(solide(c).vue.vueDeCote);
+    EXPECT_TRUE(cache({-2, 0, 0.5}));
+    EXPECT_TRUE(cache({-2, 0.7, 0.5}));
+    EXPECT_TRUE(cache({-2, -0.7, 0.5}));
+    EXPECT_FALSE(cache({-2, 0.8, 0.5}));
+    EXPECT_FALSE(cache({-2, -0.8, 0.5}));
+    EXPECT_TRUE(cache({0.2, 0, 0.5}));  // inside
+    EXPECT_FALSE(cache({2, 0, 0.5}));
+    EXPECT_FALSE(cache({-2, 0, 2.1}));  // above the apex
+    EXPECT_FALSE(cache({-2, 0, -0.1}));  // below the base
+}
+
+// A cone or frustum seen nearly along its axis shows no outline: the apex falls inside the big
+// base's image. Tilted further, the outline comes back.
+TEST_F(CacheRevolution, presDeLAxePasDeContour) {
+    const int c = cone({2, 0, 0}, {0, 0, 0}, 1);
+    const int t = tronc({0, 0, 5}, {2, 0, 5}, 1, 0.5);
+    ASSERT_TRUE(valide(c) && valide(t));
+    for (const double angle : {0.0, 0.2, -0.2}) {
+        vue(angle, 0, 0);
+        EXPECT_TRUE(vuDe(c).vue.sansContour) << angle;
+        EXPECT_TRUE(vuDe(t).vue.sansContour) << angle;
+        EXPECT_EQ(solide(c).vue.vueEnBout, angle == 0) << angle;
+    }
+    vue(0.6, 0, 0);
+    EXPECT_FALSE(vuDe(c).vue.sansContour);
+    EXPECT_FALSE(vuDe(t).vue.sansContour);
+    // The outline touches the big base's circle and meets the apex.
+    const TvueRevolution& v = solide(c).vue;
+    const TsolideRevolution& r = solide(c);
+    for (std::size_t k = 0; k < 2; ++k) {
+        const P3 t1{v.contourGrandeBase[0][k], v.contourGrandeBase[1][k], v.contourGrandeBase[2][k]};
+        EXPECT_NEAR(std::hypot(t1[1], t1[2]), 1, 1e-12);
+        EXPECT_NEAR(t1[0], 0, 1e-12);
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(v.contourPetiteBase[i][k], r.sommet[i], 1e-12);
+    }
+    // Both outline points and the apex lie in the back plane.
+    for (std::size_t k = 0; k < 2; ++k)
+        EXPECT_NEAR(valeurPlanContourRevolution(
+                        r, entier({v.contourGrandeBase[0][k], v.contourGrandeBase[1][k], v.contourGrandeBase[2][k]})),
+                    0, 1);
+    EXPECT_NEAR(valeurPlanContourRevolution(r, entier(r.sommet)), 0, 1);
+}
+
+// A point of the lateral surface that faces the viewer is not hidden by it: the limit of the
+// ratio is 0.9999. Ten units inside, it is.
+TEST_F(CacheRevolution, unPointDeLaSurfaceNEstPasCache) {
+    const int c = cylindre({-1, 0, 0}, {1, 0, 0}, 1);
+    const int k = cone({0, 0, 2}, {0, 0, -2}, 2);
+    vue(0.3, 0.2, 0);
+    const TsolideRevolution& r = vuDe(c);
+    const TsolideRevolution& s = vuDe(k);
+    const auto& d = f.directionVue;
+    const double dedans = 1 - 10 / f.echelleEntiere;
+    int vus = 0;
+    for (int i = 0; i < 360; i += 5) {
+        const double a = i * pi / 180, x = std::cos(a), y = std::sin(a);
+        // On the cylinder at mid-length, on the cone at mid-height (radius 1, normal (x, y, 1/2)).
+        if (y * d[1] + x * d[2] > 0.05) {
+            ++vus;
+            EXPECT_FALSE(pointCacheRevolution(r, entier({0, y, x}))) << i;
+            EXPECT_TRUE(pointCacheRevolution(r, entier({0, dedans * y, dedans * x}))) << i;
+        }
+        if (x * d[0] + y * d[1] + 0.5 * d[2] > 0.05) {
+            ++vus;
+            EXPECT_FALSE(pointCacheRevolution(s, entier({x, y, 0}))) << i;
+            EXPECT_TRUE(pointCacheRevolution(s, entier({dedans * x, dedans * y, 0}))) << i;
+        }
+    }
+    EXPECT_GT(vus, 60);
+}
+
+// A plane that a segment crosses by less than two integer units is parallel to it: the start
+// value decides. Across the axis, f_M is the height z in integer units and R1 = 10239.
+TEST_F(CacheRevolution, unSegmentParalleleEstDecideParSonDebut) {
+    const int c = cylindre({0, 0, 0}, {2, 0, 0}, 1);
+    vue(pi / 2, 0, 0);  // the viewer on the side of -y
+    const TsolideRevolution& r = vuDe(c);
+    ASSERT_TRUE(r.vue.vueDeCote);
+    ASSERT_NEAR(std::fabs(r.vue.m[2]), 1, 1e-12);
+    const std::int32_t e = 10240;
+    struct Cas {
+        std::int32_t z0;
+        std::int32_t z1;
+        std::int32_t y;
+        int morceaux;
+    };
+    for (const Cas& cas : {Cas{10239, 10240, 2 * e, 3},   // starts within: hidden along the axis
+                           Cas{10240, 10239, 2 * e, 1},   // starts beyond
+                           Cas{10239, 10240, -2 * e, 1},  // in front
+                           Cas{-10239, -10240, 2 * e, 3}, Cas{-10240, -10239, 2 * e, 1}}) {
+        TdecoupageSegment s{};
+        initialiseDecoupage(f, s, {-e, cas.y, cas.z0}, {3 * e, cas.y, cas.z1});
+        intervalleCacheRevolution(r, s);
+        EXPECT_EQ(s.n, cas.morceaux) << cas.z0 << " " << cas.y;
+        EXPECT_EQ(s.premierCache, 0);
+        if (s.n == 3) {
+            EXPECT_NEAR(s.t[1], 0.25 - 0.001, 1e-4);
+            EXPECT_NEAR(s.t[2], 0.75 + 0.001, 1e-4);
+        }
+    }
+}
+
+// Seen across its axis, a cylinder splits a segment behind it and leaves one in front whole.
+TEST_F(CacheRevolution, unSegmentDerriereUnCylindreVuDeCote) {
+    const int c = cylindre({0, 0, 0}, {0, 2, 0}, 1);
+    opaque(c);
+    vueDeFace();
+    prepare();
+    ASSERT_TRUE(solide(c).vue.vueDeCote);
+    TsegmentDecoupe m = decoupe({-2, -2, 0}, {-2, 4, 0});
+    ASSERT_EQ(m.nombreMorceaux, 3);
+    EXPECT_EQ(m.premierCache, 0);
+    // The hidden piece is y from 0 to 2, widened by 0.001 of the segment.
+    const std::int32_t x0 = xEcranPoint(f, entier({-2, 0, 0})), x2 = xEcranPoint(f, entier({-2, 2, 0}));
+    EXPECT_NEAR(m.x[1], x0, 1);
+    EXPECT_NEAR(m.x[2], x2, 1);
+    m = decoupe({2, -2, 0}, {2, 4, 0});
+    EXPECT_EQ(m.nombreMorceaux, 1);
+    EXPECT_EQ(m.premierCache, 0);
+    // Through it: hidden from where it enters.
+    m = decoupe({2, 1, 0}, {-2, 1, 0});
+    EXPECT_EQ(m.nombreMorceaux, 2);
+    EXPECT_EQ(m.premierCache, 0);
+}
+
+// A frustum seen from its small base and from its big base.
+TEST_F(CacheRevolution, unTroncDeCone) {
+    const int t = tronc({0, 0, 0}, {2, 0, 0}, 1, 0.5);
+    opaque(t);
+    vueDeFace();
+    prepare();
+    const TvueRevolution& v = solide(t).vue;
+    EXPECT_TRUE(v.vueEnBout);
+    EXPECT_FALSE(v.axeVersObservateur);  // the small base faces the viewer
+    EXPECT_TRUE(cache({-1, 0, 0.9}));    // behind the big base
+    EXPECT_TRUE(cache({1, 0, 0.7}));     // inside, radius 0.75 there
+    EXPECT_FALSE(cache({1, 0, 0.8}));    // on the slanted side, which faces the viewer
+    EXPECT_FALSE(cache({3, 0, 0}));
+    EXPECT_TRUE(cache({1.5, 0.4, 0.4}));
+
+    vue(pi, 0, 0);  // from -x: the big base faces the viewer
+    prepare();
+    EXPECT_TRUE(v.axeVersObservateur);
+    EXPECT_TRUE(cache({3, 0, 0.9}));
+    EXPECT_FALSE(cache({-1, 0, 0.5}));
+    EXPECT_FALSE(cache({3, 0, 1.1}));
+}
+
+// Below one integer unit of radius or of length, the solid hides nothing: its margins swallow
+// it, and the tests would divide by zero.
+TEST_F(CacheRevolution, unSolideDUneUniteNeCacheRien) {
+    const double u = 1 / 10240.0;
+    const int petitRayon = cylindre({0, 0, 0}, {2, 0, 0}, u);
+    const int courtCone = cone({0.5 * u, 0, 0}, {0, 0, 0}, 1);
+    const int courtTronc = tronc({0, 0, 0}, {0.4 * u, 0, 0}, 1, 0.5);  // 0.8 unit to its apex
+    vue(0.3, 0.4, 0);
+    for (const int n : {petitRayon, courtCone, courtTronc}) {
+        ASSERT_TRUE(valide(n)) << raison(n);
+        const TsolideRevolution& r = vuDe(n);
+        EXPECT_FALSE(pointCacheRevolution(r, entier({-1, 0, 0}))) << n;
+        EXPECT_FALSE(pointCacheRevolution(r, entier({0, 0, 0}))) << n;
+        TdecoupageSegment s{};
+        initialiseDecoupage(f, s, entier({-3, -0.5, 0}), entier({-3, 0.5, 0}));
+        intervalleCacheRevolution(r, s);
+        EXPECT_EQ(s.n, 1) << n;
+        EXPECT_EQ(s.premierCache, 0) << n;
+    }
+}
+
+// A segment whose ends are the same integer point is that point, hidden or not, for every kind;
+// the cone's test never divides by its length.
+TEST_F(CacheRevolution, unSegmentDeLongueurNulleEstUnPoint) {
+    const int c = cone({0, 0, 2}, {0, 0, 0}, 1);
+    const int t = tronc({0, 0, 4}, {0, 0, 6}, 1, 0.5);
+    const int y = cylindre({0, 4, 0}, {0, 6, 0}, 1);
+    vue(0.3, 0.4, 0);
+    for (const int n : {c, t, y}) {
+        const TsolideRevolution& r = vuDe(n);
+        const P3 centre{(r.c1[0] + r.c2[0]) / 2, (r.c1[1] + r.c2[1]) / 2, (r.c1[2] + r.c2[2]) / 2};
+        for (const double dx : {-3.0, 0.0, 3.0}) {
+            const P3 p{centre[0] + dx, centre[1], centre[2]};
+            TdecoupageSegment s{};
+            s.p0 = monde(entier(p));
+            for (double& x : s.p0) x *= f.echelleEntiere;
+            s.t[1] = 1;
+            s.n = 1;
+            intervalleCacheRevolution(r, s);
+            EXPECT_EQ(s.premierCache != 0, pointCacheRevolution(r, entier(p))) << n << " " << dx;
+            EXPECT_EQ(s.n, 1);
+        }
+    }
+}
+
+// Every answer of the point test and of the split, far from the surface, agrees with the ray
+// from the point towards the viewer: cylinders, cones and frustums in both directions, seen
+// along, across and at random angles.
+TEST_F(CacheRevolution, lesTestsSuiventLeRayonVersLObservateur) {
+    const std::vector<int> solides = {
+        cylindre({0, 0, 0}, {2, 0, 0}, 1),   cylindre({0, 0, 0}, {-1.5, 0.5, 0.3}, 0.7),
+        cone({2, 0, 0}, {0, 0, 0}, 1),       cone({-2, 0, 0}, {0, 0, 0}, 1),
+        cone({0, 0, 2}, {0.2, 0.1, 0}, 1.3), tronc({0, 0, 0}, {2, 0, 0}, 1, 0.5),
+        tronc({0, 0, 0}, {-2, 0, 0}, 1, 0.5), tronc({0.5, 0, 0}, {0, 1.5, 0.5}, 0.4, 1.1),
+    };
+    for (const int n : solides) ASSERT_TRUE(valide(n)) << raison(n);
+    std::vector<std::array<double, 3>> vues = {{0, 0, 0},    {pi, 0, 0},      {pi / 2, 0, 0}, {0, pi / 2, 0},
+                                               {0.2, 0, 0},  {pi - 0.3, 0, 0}, {0.6, 0, 0},    {pi + 0.7, 0.1, 0},
+                                               {0, 0, 0.5}, {-0.349, 0.436, 0}};
+    std::mt19937 alea(67);
+    std::uniform_real_distribution<double> angle(-pi, pi), coordonnee(-3, 3), t(0, 1);
+    for (int i = 0; i < 14; ++i) vues.push_back({angle(alea), angle(alea), angle(alea)});
+
+    int comparesPoints = 0, comparesSegments = 0;
+    for (const auto& a : vues) {
+        vue(a[0], a[1], a[2]);
+        for (const int n : solides) {
+            const TsolideRevolution& r = vuDe(n);
+            const std::string ou = "view " + std::to_string(a[0]) + " " + std::to_string(a[1]) + " " +
+                                   std::to_string(a[2]) + ", solid " + std::to_string(n);
+            int fautes = 0;
+            for (int k = 0; k < 150 && fautes < 3; ++k) {
+                const TpointEntier p = entier({coordonnee(alea), coordonnee(alea), coordonnee(alea)});
+                bool attendu = false;
+                if (!clair(r, monde(p), attendu)) continue;
+                ++comparesPoints;
+                if (pointCacheRevolution(r, p) != attendu) {
+                    ++fautes;
+                    ADD_FAILURE() << ou << ": point " << p[0] << " " << p[1] << " " << p[2] << " expected "
+                                  << attendu;
+                }
+            }
+            for (int k = 0; k < 25 && fautes < 3; ++k) {
+                const TpointEntier p = entier({coordonnee(alea), coordonnee(alea), coordonnee(alea)});
+                const TpointEntier q = entier({coordonnee(alea), coordonnee(alea), coordonnee(alea)});
+                TdecoupageSegment s{};
+                for (std::size_t i = 0; i < 3; ++i) {
+                    s.p0[i] = p[i];
+                    s.d[i] = static_cast<double>(q[i]) - p[i];
+                }
+                s.t[1] = 1;
+                s.n = 1;
+                intervalleCacheRevolution(r, s);
+                for (int j = 1; j < 40 && fautes < 3; ++j) {
+                    const double u = j / 40.0;
+                    if (presDUneCoupure(s, u, 0.004)) continue;
+                    const P3 x{(s.p0[0] + u * s.d[0]) / f.echelleEntiere, (s.p0[1] + u * s.d[1]) / f.echelleEntiere,
+                               (s.p0[2] + u * s.d[2]) / f.echelleEntiere};
+                    bool attendu = false;
+                    if (!clair(r, x, attendu)) continue;
+                    ++comparesSegments;
+                    if (cacheEn(s, u) != attendu) {
+                        ++fautes;
+                        ADD_FAILURE() << ou << ": segment " << p[0] << " " << p[1] << " " << p[2] << " to " << q[0]
+                                      << " " << q[1] << " " << q[2] << " at " << u << " expected " << attendu;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(comparesPoints, 20000);
+    EXPECT_GT(comparesSegments, 100000);
+}
+
+}  // namespace
+}  // namespace kr
