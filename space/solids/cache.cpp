@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "space/foundation/styles.h"
 
@@ -158,7 +159,7 @@ void ajouteIntervalleCache(TdecoupageSegment& s, double ta, double tb) {
     const int pieces = tete + queue - 1;
     if (pieces > capaciteMorceauxDecoupage) return;  // the record holds no more
 
-    std::array<double, capaciteMorceauxDecoupage + 1> fin{};
+    std::array<double, capaciteMorceauxDecoupage + 1> fin;
     const int reste = n - suite + 1;
     std::copy_n(s.t.begin() + suite, reste, fin.begin());
     int k = debut + 1;
@@ -195,6 +196,9 @@ void separeMorceauxCaches(const TfigureKorimble& f, const TpointEntier& a, const
 void prepareVueSolide(Tsolide& s, const TfigureKorimble& f) {
     switch (s.genre) {
     case solidePolyedre: prepareVuePolyedre(static_cast<TsolidePolyedre&>(s), f); break;
+    case solideSphere: prepareVueSphere(static_cast<TsolideSphere&>(s), f); break;
+    case solideDisque: prepareVueDisque(static_cast<TsolideDisque&>(s), f); break;
+    case solidePatron: prepareVuePatron(static_cast<TsolidePatron&>(s), f); break;
     case solideRevolution: prepareVueRevolution(static_cast<TsolideRevolution&>(s), f); break;
     default: break;
     }
@@ -203,6 +207,9 @@ void prepareVueSolide(Tsolide& s, const TfigureKorimble& f) {
 bool pointCacheSolide(const Tsolide& s, const TpointEntier& p) {
     switch (s.genre) {
     case solidePolyedre: return pointCachePolyedre(static_cast<const TsolidePolyedre&>(s), p);
+    case solideSphere: return pointCacheSphere(static_cast<const TsolideSphere&>(s), p);
+    case solideDisque: return pointCacheDisque(static_cast<const TsolideDisque&>(s), p);
+    case solidePatron: return pointCachePatron(static_cast<const TsolidePatron&>(s), p);
     case solideRevolution: return pointCacheRevolution(static_cast<const TsolideRevolution&>(s), p);
     default: return false;
     }
@@ -211,13 +218,16 @@ bool pointCacheSolide(const Tsolide& s, const TpointEntier& p) {
 void intervalleCacheSolide(const Tsolide& s, TdecoupageSegment& d) {
     switch (s.genre) {
     case solidePolyedre: intervalleCachePolyedre(static_cast<const TsolidePolyedre&>(s), d); break;
+    case solideSphere: intervalleCacheSphere(static_cast<const TsolideSphere&>(s), d); break;
+    case solideDisque: intervalleCacheDisque(static_cast<const TsolideDisque&>(s), d); break;
+    case solidePatron: intervalleCachePatron(static_cast<const TsolidePatron&>(s), d); break;
     case solideRevolution: intervalleCacheRevolution(static_cast<const TsolideRevolution&>(s), d); break;
     default: break;
     }
 }
 
 void prepareVuePolyedre(TsolidePolyedre& p, const TfigureKorimble& f) {
-    const Tpoint3 vue = {f.directionVue[0], f.directionVue[1], f.directionVue[2]};
+    const Tpoint3& vue = f.directionVue;
     int nombre = 0;
     auto ajoute = [&](const Tplan& plan) {
         if (nombre < capacitePlansCachants) p.plansCachants[static_cast<std::size_t>(nombre++)] = plan;
@@ -233,16 +243,9 @@ void prepareVuePolyedre(TsolidePolyedre& p, const TfigureKorimble& f) {
         const bool premiere = deFace(a.premiereFace), seconde = deFace(a.secondeFace);
         a.deFace = (premiere || seconde || p.polygone) ? 1 : 0;
         if (premiere == seconde) continue;
-        const Tpoint3& v1 = p.sommets[a.premierSommet - 1u];
-        const Tpoint3& v2 = p.sommets[a.secondSommet - 1u];
-        const Tpoint3 u = {v1[0] - v2[0], v1[1] - v2[1], v1[2] - v2[2]};
-        Tpoint3 n = {u[1] * vue[2] - u[2] * vue[1], u[2] * vue[0] - u[0] * vue[2], u[0] * vue[1] - u[1] * vue[0]};
-        const double l = std::sqrt(produit(n, n));
-        if (l < 1e-12) continue;  // an edge seen end on bounds nothing
-        for (double& c : n) c /= l;
-        Tplan plan = {n[0], n[1], n[2], -produit(n, v1)};
-        if (produit(n, p.centre) + plan[3] > 0)
-            for (double& c : plan) c = -c;
+        Tplan plan;
+        if (!planSilhouette(p.sommets[a.premierSommet - 1u], p.sommets[a.secondSommet - 1u], vue, p.centre, plan))
+            continue;  // an edge seen end on bounds nothing
         ajoute(plan);
     }
     for (int k = 0; k < nombre; ++k) {
@@ -272,23 +275,8 @@ bool pointCachePolyedre(const TsolidePolyedre& p, const TpointEntier& x) {
 void intervalleCachePolyedre(const TsolidePolyedre& p, TdecoupageSegment& s) {
     if (p.nombrePlansCachants == 0) return;
     double ta = 0, tb = 1;
-    for (int k = 0; k < p.nombrePlansCachants; ++k) {
-        const Tplan& q = p.plansCachants[static_cast<std::size_t>(k)];
-        const double a = q[0] * s.d[0] + q[1] * s.d[1] + q[2] * s.d[2];
-        const double b = q[0] * s.p0[0] + q[1] * s.p0[1] + q[2] * s.p0[2] + q[3];
-        if (std::fabs(a) >= 10) {
-            const double t = -b / a;
-            if (a > 0) {
-                if (t < ta) return;
-                tb = std::min(tb, t);
-            } else if (t >= ta) {
-                if (t > tb) return;
-                ta = t;
-            }
-        } else if (b >= -5) {
-            return;
-        }
-    }
+    if (!intervalleSousPlans(std::span<const Tplan>(p.plansCachants).first(p.nombrePlansCachants), s, -5, ta, tb))
+        return;
     s.ta = ta;
     s.tb = tb;
     ajouteIntervalleCache(s, ta, tb);

@@ -6,6 +6,7 @@
 // value times echelleEntiere); one unit is the margin of every test.
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "space/foundation/figure.h"
 #include "space/foundation/objets.h"
@@ -99,5 +100,16 @@ void intervalleCacheRevolution(const TsolideRevolution& r, TdecoupageSegment& s)
 // The point's value for the plane of the outline (integer units), which morceauxCachesRevolution
 // compares with -1 and 1.
 double valeurPlanContourRevolution(const TsolideRevolution& r, const TpointEntier& x);
+
+// Shared by polyhedra and closed nets, in world units: the plane through the edge v1 v2 along the
+// view direction, the centre on its inner (negative) side; false for an edge seen end-on.
+bool planSilhouette(const Tpoint3& v1, const Tpoint3& v2, const Tpoint3& vue, const Tpoint3& centre, Tplan& plan);
+// The part [ta, tb] of the segment on the inner side of every plane (integer units): a plane the
+// segment crosses at a rate of at least 10 bounds it, one it runs along hides nothing when its
+// value is at least seuil. False when no part is.
+bool intervalleSousPlans(std::span<const Tplan> plans, const TdecoupageSegment& s, double seuil, double& ta,
+                         double& tb);
+// The integer point as a screen vertex (1/32 pixel), with its stroke and hidden marks.
+void sommetEcranCache(const TfigureKorimble& f, TsommetEcran& v, const TpointEntier& x, bool nouveauTrait, bool cache);
 
 }  // namespace kr

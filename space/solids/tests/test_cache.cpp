@@ -387,6 +387,49 @@ TEST_F(Cache, auPlusQuinzeMorceauxALEcran) {
     EXPECT_EQ(m.nombreMorceaux, 0);
 }
 
+// A cylinder in front of a cube: each solid hides its own part, in list order, and the cube's
+// edges are split by the cylinder but not by the cube itself.
+TEST_F(Cache, unCylindreDevantUnCube) {
+    const int c = cubeEn({0, 0, 0}, 2);
+    const int cy = objet(codeCylindre, "cy", {point("cy1", 3, 3, -1), point("cy2", 3, 3, 3)}, {0.5}, {"0.5"});
+    ASSERT_TRUE(valide(cy)) << raison(cy);
+    opaque(c);
+    opaque(cy);
+    vueDeFace();
+    prepare();
+    ASSERT_EQ(f.nombreSolidesCachants, 2);
+    EXPECT_EQ(positionSolideCachant(f, cy), 2);
+    // Behind both: hidden by the cube over y 0..2, by the cylinder over 2.5..3.5.
+    const TsegmentDecoupe m = decoupe({-2, -2, 1}, {-2, 5, 1});
+    ASSERT_EQ(m.nombreMorceaux, 5);
+    EXPECT_EQ(m.premierCache, 0);
+    const double pixels = f.pixelsParUnite;
+    const double bords[] = {-2, 0, 2, 2.5, 3.5, 5};
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(m.x[i], 245.5 + bords[i] * pixels, 1) << i;
+    EXPECT_TRUE(cache({-1, 3, 1}));
+    EXPECT_FALSE(cache({-1, 2.25, 1}));
+
+    // The cube moved behind the cylinder: its front top edge (x = 2, z = 2) is hidden where the
+    // cylinder passes, around y = 3.
+    const int d = cubeEn({0, 2, 0}, 2);
+    opaque(d);
+    prepare();
+    DessinPolyedre r(f, d);
+    morceauxCachesPolyedre(f, d, *r);
+    const auto& pre = commePreDessin<TpreDessinPolyedre>(*preDessinObjet(f, d));
+    int coupees = 0;
+    for (int k = 0; k < pre.nombreAretes; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (pre.premieres[i][0] != entier({2, 0, 0})[0] || pre.secondes[i][0] != pre.premieres[i][0]) continue;
+        if (pre.premieres[i][1] == pre.secondes[i][1]) continue;  // the vertical ones
+        const TsegmentDecoupe& a = (*r).aretes[i];
+        EXPECT_EQ(a.nombreMorceaux, 3) << k;
+        EXPECT_EQ(a.premierCache, 0) << k;
+        ++coupees;
+    }
+    EXPECT_EQ(coupees, 2);
+}
+
 // Pieces: the breakpoints and whether the first piece is hidden.
 struct Decoupage {
     std::vector<double> t;
