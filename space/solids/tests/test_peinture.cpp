@@ -436,7 +436,7 @@ TEST_F(PeintureFigure, imageDuCubeCoupe) {
     const std::uint8_t section = objet(codeSectionPolyedre, "S", {cube, I, J, K});
     for (std::uint8_t n : {cube, I, J, K, partie, section}) ASSERT_TRUE(valide(n)) << int(n) << " " << raison(n);
     opaque(partie);
-    fixeRVB(style(partie), 255, 230, 170);
+    fixeRVB(style(partie), 0, 128, 0);
     hachure(section, commandeStyleDiagonal);
     fixeRVB(style(section), 255, 0, 0);
     f.pointillesCaches = 1;
@@ -465,6 +465,8 @@ TEST_F(PeintureFigure, imageDuConeEtDeLaSphere) {
     dessineFigureDansBitmap(f);
     ASSERT_TRUE(f.blocDessin->tampon->savePng(aCoteDuProgramme("cone-sphere.png").string()));
     EXPECT_NE(dessinObjet(f, mn), nullptr);
+    EXPECT_NE(dessinObjet(f, cone), nullptr);
+    EXPECT_NE(dessinObjet(f, sphere), nullptr);
 }
 
 }  // namespace
