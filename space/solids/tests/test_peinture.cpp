@@ -203,6 +203,47 @@ TEST_F(Peinture, aucunePlumeNeFuitDUnePeinture) {
     EXPECT_EQ(f.penCree, 0);
 }
 
+TEST_F(Peinture, uneCourbeJointSesTraitsEtNeMontreSesSommetsCachesQuEnPointilles) {
+    fenetre(200, 100);
+    const std::uint8_t n = segment({0, 0, 0}, {1, 1, 1});
+    TdessinObjet*& d = placeDessin(f, n);
+    alloueDessinObjet(categorieCourbe, d);
+    auto& c = commeDessin<TdessinCourbe>(*d);
+    c.style = objetNumero(f, n).style;
+    // 1-2 joined, 3 hidden alone, 4-5 joined; in 1/32 pixel.
+    const std::uint8_t marques[] = {1, 0, 3, 1, 0};
+    for (int i = 0; i < 5; ++i) c.sommets[static_cast<std::size_t>(i)] = {marques[i], 32 * (10 + 20 * i), 32 * 50};
+    c.nombreSommets = 5;
+    zonesEntieres();
+    f.nombreSolidesCachants = 1;
+    using Traces = std::vector<std::vector<plat::Point>>;
+    auto point = [](std::int32_t x) { return std::vector<plat::Point>{{x, 50}, {x, 50}}; };
+    auto trait = [](std::int32_t x1, std::int32_t x2) { return std::vector<plat::Point>{{x1, 50}, {x2, 50}}; };
+    struct Cas {
+        bool lies;
+        std::uint8_t pointilles;
+        Traces attendu;
+    };
+    const Cas cas[] = {
+        {true, 0, {trait(10, 30), trait(70, 90)}},
+        {true, 1, {trait(10, 30), point(50), trait(70, 90)}},
+        {false, 0, {point(10), point(30), point(70), point(90)}},
+        {false, 1, {point(10), point(30), point(50), point(70), point(90)}},
+    };
+    for (const Cas& k : cas) {
+        // Bit 11 joins the points of a curve.
+        if (k.lies)
+            c.style.motStyle |= styleNomCache;
+        else
+            c.style.motStyle &= static_cast<std::uint16_t>(~styleNomCache);
+        f.pointillesCaches = k.pointilles;
+        Traces traces;
+        for (const Appel& a : appels(estLigne)) traces.push_back(a.call.points);
+        EXPECT_EQ(traces, k.attendu) << k.lies << int(k.pointilles);
+    }
+    f.nombreSolidesCachants = 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Display zone, caption, frames
 
@@ -215,6 +256,34 @@ TEST_F(Peinture, sansAffichageDessinePasDeLigneDeSeparation) {
     for (const Appel& a : lignes) EXPECT_NE(a.call.points[0].y, 49);
     EXPECT_EQ(lignes.size(), 1u);
     EXPECT_EQ(f.hauteurZoneAffichages, 50);  // set to 0 for the paint only
+}
+
+TEST_F(Peinture, unAffichageDessineSeparaSaZoneParDeuxLignes) {
+    fenetre(300, 200);
+    const std::uint8_t n = segment({0, 0, 0}, {1, 1, 1});
+    objetNumero(f, n).categorie = categorieAffichage;
+    TdessinObjet*& d = placeDessin(f, n);
+    alloueDessinObjet(categorieAffichage, d);
+    auto& a = commeDessin<TdessinAffichage>(*d);
+    a.style = objetNumero(f, n).style;
+    a.x = 5;
+    a.y = 5;
+    a.hauteur = 15;
+    a.texte.affecte("x");
+    f.hauteurZoneAffichages = 50;
+    zonesEntieres();
+    plat::RecorderDc dc;
+    peintSur(dc);
+    std::vector<std::int32_t> separations;
+    for (const Appel& e : dc.calls())
+        if (estLigne(e) && e.call.points[0].x == 0 && e.call.points[1].x == 300) separations.push_back(e.call.points[0].y);
+    EXPECT_EQ(separations, (std::vector<std::int32_t>{49, 51}));
+    ASSERT_FALSE(dc.texts().empty());
+    // The band below the zone is cleared after the displays, before the other objects.
+    bool bande = false;
+    for (const Appel& e : dc.calls())
+        if (e.call.kind == plat::DrawKind::FillRect && e.call.points[0] == plat::Point{0, 49}) bande = true;
+    EXPECT_TRUE(bande);
 }
 
 TEST_F(Peinture, uneFigureHebergeeEstEncadreeDeBleuDansSaFenetreEtDeCyanAilleurs) {
@@ -282,6 +351,9 @@ TEST_F(Peinture, laRevueDesEtapesEncadreLaDefinitionEtArreteLesObjetsALEtape) {
         if (a.call.points == std::vector<plat::Point>{{0, haut}, {300, haut}}) ligneDuCadre = true;
     }
     EXPECT_FALSE(secondDessine) << int(second);
+    EXPECT_EQ(std::count_if(dc.calls().begin(), dc.calls().end(),
+                            [](const Appel& a) { return estLigne(a) && a.call.points[0].y == 20; }),
+              1);
     EXPECT_TRUE(ligneDuCadre);
     EXPECT_FALSE(dc.texts().empty());
 }
