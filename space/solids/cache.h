@@ -112,4 +112,11 @@ bool intervalleSousPlans(std::span<const Tplan> plans, const TdecoupageSegment& 
 // The integer point as a screen vertex (1/32 pixel), with its stroke and hidden marks.
 void sommetEcranCache(const TfigureKorimble& f, TsommetEcran& v, const TpointEntier& x, bool nouveauTrait, bool cache);
 
+// Shared by the object routines: the segment split by every hiding solid but the one at
+// position exclu; the hatch lines of one surface likewise, into a new record the caller owns
+// (null without lines).
+void decoupeSegment(const TfigureKorimble& f, TdecoupageSegment& s, const TpointEntier& a, const TpointEntier& b,
+                    int exclu, TsegmentDecoupe& morceaux);
+ThachuresEcran* hachuresDecoupees(const TfigureKorimble& f, TdecoupageSegment& s, const THachures* h, int exclu);
+
 }  // namespace kr

@@ -7,8 +7,6 @@
 
 namespace kr {
 
-namespace {
-
 // The segment split by every hiding solid but the one at position exclu.
 void decoupeSegment(const TfigureKorimble& f, TdecoupageSegment& s, const TpointEntier& a, const TpointEntier& b,
                     int exclu, TsegmentDecoupe& morceaux) {
@@ -17,6 +15,8 @@ void decoupeSegment(const TfigureKorimble& f, TdecoupageSegment& s, const Tpoint
     morceauxVersEcran(f, s, morceaux);
 }
 
+namespace {
+
 // The segment wholly hidden without asking any solid (a back edge of a hiding solid).
 void segmentCache(const TfigureKorimble& f, TdecoupageSegment& s, const TpointEntier& a, const TpointEntier& b,
                   TsegmentDecoupe& morceaux) {
@@ -24,6 +24,8 @@ void segmentCache(const TfigureKorimble& f, TdecoupageSegment& s, const TpointEn
     ajouteIntervalleCache(s, 0, 1);
     morceauxVersEcran(f, s, morceaux);
 }
+
+}  // namespace
 
 // The hatch lines of one surface, each split by every hiding solid but exclu; null without lines.
 ThachuresEcran* hachuresDecoupees(const TfigureKorimble& f, TdecoupageSegment& s, const THachures* h, int exclu) {
@@ -36,6 +38,8 @@ ThachuresEcran* hachuresDecoupees(const TfigureKorimble& f, TdecoupageSegment& s
     }
     return e.release();
 }
+
+namespace {
 
 void libereFaces(TdessinPolyedre& d) {
     for (ThachuresEcran*& h : d.faces) delete std::exchange(h, nullptr);

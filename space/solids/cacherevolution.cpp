@@ -4,6 +4,8 @@
 // f_Z1 and f_Z2 the outline's sides.
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "space/foundation/styles.h"
 #include "space/foundation/vecteurs.h"
@@ -495,9 +497,64 @@ void intervalleCacheRevolution(const TsolideRevolution& r, TdecoupageSegment& s)
 }
 
 void morceauxCachesRevolution(const TfigureKorimble& f, int objet, TdessinCylindre& d) {
-    (void)f;
-    (void)objet;
-    (void)d;
+    for (ThachuresEcran*& h : d.hachures) delete std::exchange(h, nullptr);
+    d.nombreSommets1 = d.nombreSommets2 = 0;
+    const TpreDessin* brut = preDessinObjet(f, objet);
+    const Tsolide* solide = solideObjet(f, objet);
+    if (!brut || brut->genre != genrePreDessinRevolution || !solide || solide->genre != solideRevolution) return;
+    const auto& p = commePreDessin<TpreDessinRevolution>(*brut);
+    const auto& r = static_cast<const TsolideRevolution&>(*solide);
+    const TvueRevolution& v = r.vue;
+    const int soi = positionSolideCachant(f, objet);
+    const bool isole = f.planIsoleActif != 0;
+    TdecoupageSegment s;
+
+    for (std::size_t i = 0; i < 2; ++i)
+        if (!d.generatriceNonDessinee[i])
+            decoupeSegment(f, s, p.premieresGeneratrices[i], p.secondesGeneratrices[i], soi, d.generatrices[i]);
+
+    // The base circles. The base that faces the viewer is never hidden by its own solid; the
+    // other is behind the outline's plane, or wholly hidden without outline.
+    const bool sansSoi = f.filDeFer || isole || !surfaceRemplie(objetNumero(f, objet).style);
+    const auto base = [&](const std::array<TpointPreDessin, capacitePointsPolyligne>& points, int nombre,
+                          bool faceAuVue, std::array<TsommetEcran, capaciteSommetsCourbeEcran>& sommets) {
+        nombre = std::min({nombre, capacitePointsPolyligne, capaciteSommetsCourbeEcran});
+        bool coupe = true;
+        for (int i = 0; i < nombre; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const TpointEntier x{points[k].x, points[k].y, points[k].z};
+            bool cache = !sansSoi && !faceAuVue && (v.sansContour || valeurPlanContourRevolution(r, x) < -1);
+            cache = cache || pointCacheParAutres(f, soi, x);
+            sommetEcranCache(f, sommets[k], x, cache || coupe || points[k].nouveauTrait, cache);
+            coupe = cache;
+        }
+        return static_cast<std::int16_t>(nombre);
+    };
+    if (!isole || p.premiereBaseDansPlanIsole)
+        d.nombreSommets1 = base(p.base1, p.nombrePoints1, v.axeVersObservateur, d.sommets1);
+    if (!r.cone && (!isole || p.secondeBaseDansPlanIsole))
+        d.nombreSommets2 = base(p.base2, p.nombrePoints2, !v.axeVersObservateur, d.sommets2);
+
+    // Hatch lines: of the bases that face the viewer, and of the generatrices in front.
+    if (f.filDeFer || !p.hachures) return;
+    const THachuresRevolution& h = *p.hachures;
+    bool grande = v.vueDeCote ? isole : v.axeVersObservateur || isole;
+    bool petite = (!r.cone && !v.vueDeCote && !v.axeVersObservateur) || isole;
+    if (isole) {
+        grande = grande && h[0].dansPlanIsole;
+        petite = petite && h[1].dansPlanIsole;
+    }
+    if (grande) d.hachures[0] = hachuresDecoupees(f, s, &h[0], soi);
+    if (petite) d.hachures[1] = hachuresDecoupees(f, s, &h[1], soi);
+    if (isole || (v.axeVersObservateur && v.sansContour)) return;
+    auto laterale = std::make_unique<ThachuresEcran>();
+    const int n = std::min<int>(h[2].nombre, capaciteSegmentsHachures);
+    for (int i = 0; i < n && laterale->nombre < capaciteSegmentsHachuresEcran; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!v.sansContour && valeurPlanContourRevolution(r, h[2].premieres[k]) < 1) continue;
+        decoupeSegment(f, s, h[2].premieres[k], h[2].secondes[k], soi, laterale->segments[laterale->nombre++]);
+    }
+    if (laterale->nombre > 0) d.hachures[2] = laterale.release();
 }
 
 }  // namespace kr

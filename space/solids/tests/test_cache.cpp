@@ -430,6 +430,67 @@ TEST_F(Cache, unCylindreDevantUnCube) {
     EXPECT_EQ(coupees, 2);
 }
 
+// The nets of the cube [0,2]^3 in the default view: closed, it hides its back edges as the cube
+// does; flat, it never hides itself; half open, its front edges are not asked of itself.
+TEST_F(Cache, unPatronNeSeCacheQueQuandIlEstOuvert) {
+    const int c = cubeEn({0, 0, 0}, 2);
+    sansRemplissage(c);
+    struct Cas {
+        const char* ouverture;
+        int arriereCachees;  // back edges wholly hidden
+    };
+    for (const Cas& cas : {Cas{"0", 3}, Cas{"1", 0}}) {
+        const int n = objet(codePatron, std::string("n") + cas.ouverture, {c}, {std::stod(cas.ouverture)}, {cas.ouverture});
+        ASSERT_TRUE(valide(n)) << raison(n);
+        opaque(n);
+        prepare();
+        ASSERT_EQ(f.nombreSolidesCachants, 1) << cas.ouverture;
+        DessinPolyedre d(f, n);
+        morceauxCachesPatron(f, n, *d);
+        const auto& pre = commePreDessin<TpreDessinPolyedre>(*preDessinObjet(f, n));
+        int cachees = 0;
+        for (int k = 0; k < pre.nombreAretes; ++k) {
+            const TsegmentDecoupe& m = (*d).aretes[static_cast<std::size_t>(k)];
+            if (m.nombreMorceaux == 0) continue;
+            EXPECT_EQ(m.nombreMorceaux, 1) << cas.ouverture << " edge " << k;
+            cachees += m.premierCache;
+        }
+        EXPECT_EQ(cachees, cas.arriereCachees) << cas.ouverture;
+        objetNumero(f, n).style.motStyle |= styleNonDessine;
+    }
+}
+
+TEST_F(Cache, unPatronOuvertPeutCacherSesAretesArriereMaisPasCellesDeFace) {
+    const int c = cubeEn({0, 0, 0}, 2);
+    sansRemplissage(c);
+    const int n = objet(codePatron, "n", {c}, {0.5}, {"0.5"});
+    ASSERT_TRUE(valide(n)) << raison(n);
+    hachure(n);
+    prepare();
+    ASSERT_EQ(f.nombreSolidesCachants, 1);
+    DessinPolyedre d(f, n);
+    morceauxCachesPatron(f, n, *d);
+    const TsolidePatron& p = patron(n);
+    const auto& pre = commePreDessin<TpreDessinPolyedre>(*preDessinObjet(f, n));
+    int arriereCachees = 0;
+    for (int k = 0; k < pre.nombreAretes; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const TsegmentDecoupe& m = (*d).aretes[i];
+        if (p.aretes[i].deFace) {
+            EXPECT_EQ(m.nombreMorceaux, 1) << k;
+            EXPECT_EQ(m.premierCache, 0) << k;
+        } else {
+            arriereCachees += avecCache(m);
+        }
+    }
+    EXPECT_GT(arriereCachees, 0);
+    // An open net shows the hatch lines of every face, front or back.
+    for (int k = 0; k < pre.nombreFaces; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        EXPECT_EQ((*d).faces[i] != nullptr, pre.faces[i] && pre.faces[i]->nombre > 0) << k;
+    }
+}
+
 // Pieces: the breakpoints and whether the first piece is hidden.
 struct Decoupage {
     std::vector<double> t;

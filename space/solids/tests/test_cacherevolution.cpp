@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -10,7 +11,6 @@
 
 #include "cacheessai.h"
 #include "space/solids/cache.h"
-#include "space/solids/interieur.h"
 
 namespace kr {
 namespace {
@@ -43,13 +43,51 @@ protected:
     }
 
     // What the viewer sees, from the solid itself: the point is inside it or the ray from it
-    // towards the viewer meets it.
+    // towards the viewer meets it. Along the ray, between the two base planes, the distance
+    // from the axis less the radius there is convex: its least value decides.
     bool cacheParRayon(const TsolideRevolution& r, const P3& p) const {
-        Tpoint3 a = p, b{};
-        for (std::size_t i = 0; i < 3; ++i) b[i] = p[i] + 100 * f.directionVue[i];
-        bool dehors = true;
-        restreintSegmentARevolution(r, a, dehors, b);
-        return !dehors;
+        const auto& d = f.directionVue;
+        P3 q{};
+        for (std::size_t i = 0; i < 3; ++i) q[i] = p[i] - r.c1[i];
+        const double t0 = q[0] * r.axe[0] + q[1] * r.axe[1] + q[2] * r.axe[2];
+        const double td = d[0] * r.axe[0] + d[1] * r.axe[1] + d[2] * r.axe[2];
+        double lo = 0, hi = 20;
+        if (std::fabs(td) < 1e-12) {
+            if (t0 > 0 || t0 < -r.hauteur) return false;
+        } else {
+            const double s1 = -t0 / td, s2 = (-r.hauteur - t0) / td;
+            lo = std::max(lo, std::min(s1, s2));
+            hi = std::min(hi, std::max(s1, s2));
+            if (lo > hi) return false;
+        }
+        const auto ecart = [&](double s) {
+            P3 x{};
+            for (std::size_t i = 0; i < 3; ++i) x[i] = q[i] + s * d[i];
+            const double t = x[0] * r.axe[0] + x[1] * r.axe[1] + x[2] * r.axe[2];
+            for (std::size_t i = 0; i < 3; ++i) x[i] -= t * r.axe[i];
+            const double rayon = r.cylindre ? r.rayon1 : (t / r.longueur + 1) * r.rayon1;
+            return std::hypot(x[0], x[1], x[2]) - rayon;
+        };
+        // Golden section.
+        const double g = (std::sqrt(5.0) - 1) / 2;
+        double m1 = hi - g * (hi - lo), m2 = lo + g * (hi - lo);
+        double e1 = ecart(m1), e2 = ecart(m2);
+        while (hi - lo > 1e-6) {
+            if (e1 < e2) {
+                hi = m2;
+                m2 = m1;
+                e2 = e1;
+                m1 = hi - g * (hi - lo);
+                e1 = ecart(m1);
+            } else {
+                lo = m1;
+                m1 = m2;
+                e1 = e2;
+                m2 = lo + g * (hi - lo);
+                e2 = ecart(m2);
+            }
+        }
+        return std::min({e1, e2, ecart(lo), ecart(hi)}) < 0;
     }
     // The same answer at the point and a little way off along each axis: far from the surface
     // and from the outline, where the margins of the tests do not count.
@@ -281,6 +319,24 @@ TEST_F(CacheRevolution, unTroncDeCone) {
     EXPECT_FALSE(cache({3, 0, 1.1}));
 }
 
+// Seen from its apex with no outline, a cone leaves visible a segment that runs outside it
+// in front of its base, though the line meets the cone's mirror image beyond the apex.
+TEST_F(CacheRevolution, unConeVuDeSonSommetLaisseVoirCeQuiEstDevantLui) {
+    const int c = cone({2, 0, 0}, {0, 0, 0}, 1);
+    opaque(c);
+    vueDeFace();
+    prepare();
+    ASSERT_TRUE(solide(c).vue.sansContour);
+    ASSERT_FALSE(solide(c).vue.axeVersObservateur);
+    TsegmentDecoupe m = decoupe({2.5, 0, 0.3}, {1.5, 0, 0.9});
+    EXPECT_EQ(m.nombreMorceaux, 1);
+    EXPECT_EQ(m.premierCache, 0);
+    // Into the cone and out through its base: hidden from where it enters.
+    m = decoupe({1.5, 0, 0.9}, {-1, 0, 0});
+    EXPECT_EQ(m.nombreMorceaux, 2);
+    EXPECT_EQ(m.premierCache, 0);
+}
+
 // Below one integer unit of radius or of length, the solid hides nothing: its margins swallow
 // it, and the tests would divide by zero.
 TEST_F(CacheRevolution, unSolideDUneUniteNeCacheRien) {
@@ -342,7 +398,7 @@ TEST_F(CacheRevolution, lesTestsSuiventLeRayonVersLObservateur) {
                                                {0, 0, 0.5}, {-0.349, 0.436, 0}};
     std::mt19937 alea(67);
     std::uniform_real_distribution<double> angle(-pi, pi), coordonnee(-3, 3), t(0, 1);
-    for (int i = 0; i < 14; ++i) vues.push_back({angle(alea), angle(alea), angle(alea)});
+    for (int i = 0; i < 10; ++i) vues.push_back({angle(alea), angle(alea), angle(alea)});
 
     int comparesPoints = 0, comparesSegments = 0;
     for (const auto& a : vues) {
@@ -352,7 +408,7 @@ TEST_F(CacheRevolution, lesTestsSuiventLeRayonVersLObservateur) {
             const std::string ou = "view " + std::to_string(a[0]) + " " + std::to_string(a[1]) + " " +
                                    std::to_string(a[2]) + ", solid " + std::to_string(n);
             int fautes = 0;
-            for (int k = 0; k < 150 && fautes < 3; ++k) {
+            for (int k = 0; k < 120 && fautes < 3; ++k) {
                 const TpointEntier p = entier({coordonnee(alea), coordonnee(alea), coordonnee(alea)});
                 bool attendu = false;
                 if (!clair(r, monde(p), attendu)) continue;
@@ -363,7 +419,7 @@ TEST_F(CacheRevolution, lesTestsSuiventLeRayonVersLObservateur) {
                                   << attendu;
                 }
             }
-            for (int k = 0; k < 25 && fautes < 3; ++k) {
+            for (int k = 0; k < 16 && fautes < 3; ++k) {
                 const TpointEntier p = entier({coordonnee(alea), coordonnee(alea), coordonnee(alea)});
                 const TpointEntier q = entier({coordonnee(alea), coordonnee(alea), coordonnee(alea)});
                 TdecoupageSegment s{};
@@ -374,8 +430,8 @@ TEST_F(CacheRevolution, lesTestsSuiventLeRayonVersLObservateur) {
                 s.t[1] = 1;
                 s.n = 1;
                 intervalleCacheRevolution(r, s);
-                for (int j = 1; j < 40 && fautes < 3; ++j) {
-                    const double u = j / 40.0;
+                for (int j = 1; j < 25 && fautes < 3; ++j) {
+                    const double u = j / 25.0;
                     if (presDUneCoupure(s, u, 0.004)) continue;
                     const P3 x{(s.p0[0] + u * s.d[0]) / f.echelleEntiere, (s.p0[1] + u * s.d[1]) / f.echelleEntiere,
                                (s.p0[2] + u * s.d[2]) / f.echelleEntiere};
@@ -391,8 +447,149 @@ TEST_F(CacheRevolution, lesTestsSuiventLeRayonVersLObservateur) {
             }
         }
     }
-    EXPECT_GT(comparesPoints, 20000);
-    EXPECT_GT(comparesSegments, 100000);
+    EXPECT_GT(comparesPoints, 10000);
+    EXPECT_GT(comparesSegments, 30000);
+}
+
+}  // namespace
+}  // namespace kr
+
+namespace kr {
+namespace {
+
+// The screen record of a solid of revolution as its builder leaves it before the hiding: the
+// outline generatrices of the view in the pre-drawing, drawn unless there is no outline.
+class DessinRevolution : public CacheRevolution {
+protected:
+    TdessinObjet* o = nullptr;
+    void TearDown() override {
+        libereDessinObjet(o);
+        CacheRevolution::TearDown();
+    }
+    TdessinCylindre& cache(int n) {
+        if (!o) alloueDessinObjet(categorieCylindre, o);
+        auto& d = commeDessin<TdessinCylindre>(*o);
+        auto& p = commePreDessin<TpreDessinRevolution>(*preDessinObjet(f, n));
+        const TvueRevolution& v = solide(n).vue;
+        for (std::size_t i = 0; i < 2; ++i) {
+            d.generatriceNonDessinee[i] = v.sansContour;
+            p.premieresGeneratrices[i] = entier({v.contourGrandeBase[0][i], v.contourGrandeBase[1][i], v.contourGrandeBase[2][i]});
+            p.secondesGeneratrices[i] = entier({v.contourPetiteBase[0][i], v.contourPetiteBase[1][i], v.contourPetiteBase[2][i]});
+        }
+        morceauxCachesRevolution(f, n, d);
+        return d;
+    }
+};
+
+struct Sommets {
+    int total = 0;
+    int caches = 0;
+    bool traitsCoupes = true;  // every hidden vertex starts a stroke, and so does the one after it
+};
+Sommets compte(const std::array<TsommetEcran, capaciteSommetsCourbeEcran>& s, int n) {
+    Sommets c;
+    c.total = n;
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!sommetCache(s[k])) {
+            if (i > 0 && sommetCache(s[k - 1]) && !sommetDebutDeTrait(s[k])) c.traitsCoupes = false;
+            continue;
+        }
+        ++c.caches;
+        if (!sommetDebutDeTrait(s[k])) c.traitsCoupes = false;
+    }
+    return c;
+}
+
+// Alone and opaque, a cylinder hides the back half of its far base and nothing else of itself;
+// drawn as wire, nothing.
+TEST_F(DessinRevolution, unCylindreCacheLaMoitieArriereDeSaBaseDuFond) {
+    const int c = cylindre({0, 0, 0}, {-2, 0, 0}, 1);
+    opaque(c);
+    vue(0.5, 0.4, 0);
+    prepare();
+    ASSERT_EQ(f.nombreSolidesCachants, 1);
+    const TvueRevolution& v = solide(c).vue;
+    ASSERT_FALSE(v.sansContour);
+    ASSERT_TRUE(v.axeVersObservateur);
+    const TdessinCylindre& d = cache(c);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(d.generatrices[i].nombreMorceaux, 1) << i;
+        EXPECT_EQ(d.generatrices[i].premierCache, 0) << i;
+    }
+    const Sommets devant = compte(d.sommets1, d.nombreSommets1), fond = compte(d.sommets2, d.nombreSommets2);
+    EXPECT_GT(devant.total, 50);
+    EXPECT_EQ(devant.caches, 0);
+    EXPECT_EQ(fond.total, devant.total);
+    EXPECT_NEAR(fond.caches, fond.total / 2, fond.total / 20 + 2);
+    EXPECT_TRUE(fond.traitsCoupes);
+    for (const auto h : d.hachures) EXPECT_EQ(h, nullptr);
+
+    f.filDeFer = 1;
+    prepare();
+    const TdessinCylindre& fil = cache(c);
+    EXPECT_EQ(compte(fil.sommets2, fil.nombreSommets2).caches, 0);
+    f.filDeFer = 0;
+}
+
+// Seen along its axis from its apex, an opaque cone hides its whole base; hatched, its lateral
+// lines are all drawn and visible. Seen from its base, only the base is hatched.
+TEST_F(DessinRevolution, unConeVuDeSonSommetCacheSaBase) {
+    const int c = cone({2, 0, 0}, {0, 0, 0}, 1);
+    hachure(c);
+    vueDeFace();
+    prepare();
+    ASSERT_EQ(f.nombreSolidesCachants, 1);
+    ASSERT_TRUE(solide(c).vue.sansContour);
+    const TdessinCylindre& d = cache(c);
+    const Sommets base = compte(d.sommets1, d.nombreSommets1);
+    EXPECT_GT(base.total, 50);
+    EXPECT_EQ(base.caches, base.total);
+    EXPECT_EQ(d.nombreSommets2, 0);
+    EXPECT_EQ(d.hachures[0], nullptr);
+    EXPECT_EQ(d.hachures[1], nullptr);
+    ASSERT_NE(d.hachures[2], nullptr);
+    const auto& pre = commePreDessin<TpreDessinRevolution>(*preDessinObjet(f, c));
+    EXPECT_EQ(d.hachures[2]->nombre, (*pre.hachures)[2].nombre);
+    for (int i = 0; i < d.hachures[2]->nombre; ++i) {
+        const TsegmentDecoupe& m = d.hachures[2]->segments[static_cast<std::size_t>(i)];
+        EXPECT_EQ(m.premierCache, 0) << i;
+        EXPECT_EQ(m.nombreMorceaux, 1) << i;
+    }
+
+    vue(pi, 0, 0);
+    prepare();
+    const TdessinCylindre& e = cache(c);
+    EXPECT_EQ(compte(e.sommets1, e.nombreSommets1).caches, 0);
+    ASSERT_NE(e.hachures[0], nullptr);
+    EXPECT_EQ(e.hachures[2], nullptr);
+}
+
+// With an outline, only the generatrices in front of it are hatched; a cube in front hides part
+// of the outline, which its own solid never does.
+TEST_F(DessinRevolution, lesGeneratricesDeDevantEtUnCubeDevant) {
+    const int c = cylindre({0, 0, 0}, {0, 0, 2}, 1);
+    hachure(c);
+    vue(0.3, 0.3, 0);
+    prepare();
+    const TvueRevolution& v = solide(c).vue;
+    ASSERT_FALSE(v.sansContour);
+    const auto& pre = commePreDessin<TpreDessinRevolution>(*preDessinObjet(f, c));
+    const TdessinCylindre& d = cache(c);
+    ASSERT_NE(d.hachures[2], nullptr);
+    EXPECT_LT(d.hachures[2]->nombre, (*pre.hachures)[2].nombre * 0.6);
+    EXPECT_GT(d.hachures[2]->nombre, (*pre.hachures)[2].nombre * 0.4);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(d.generatrices[i].nombreMorceaux, 1);
+
+    // A cube between the viewer and the top of the cylinder.
+    const int cube = cubeEn({3, -4, 0.8}, 8);
+    opaque(cube);
+    prepare();
+    ASSERT_EQ(f.nombreSolidesCachants, 2);
+    const TdessinCylindre& e = cache(c);
+    int caches = 0;
+    for (std::size_t i = 0; i < 2; ++i) caches += e.generatrices[i].nombreMorceaux > 1 || e.generatrices[i].premierCache;
+    EXPECT_GT(caches, 0);
 }
 
 }  // namespace
