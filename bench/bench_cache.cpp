@@ -1,7 +1,7 @@
 // The hidden parts of a figure of 100 overlapping solids with segments and arcs, default view in
 // a 1000 x 700 window, as every change of view rebuilds them: the hiding solids collected and
-// prepared, then every edge, outline, hatch line and segment split and every arc point asked. Goal, opaque:
-// under 6 ms; hatched: under 20 ms.
+// prepared, then every edge, outline, hatch line and segment split, every sphere's hatching
+// screened and every arc point asked. Goal, opaque: under 6 ms; hatched: under 20 ms.
 #include <benchmark/benchmark.h>
 
 #include "figurecentsolides.h"
@@ -16,13 +16,16 @@ using namespace kr;
 struct Enregistrements {
     TdessinObjet* polyedre = nullptr;
     TdessinObjet* cylindre = nullptr;
+    TdessinObjet* sphere = nullptr;
     Enregistrements() {
         alloueDessinObjet(categoriePolyedre, polyedre);
         alloueDessinObjet(categorieCylindre, cylindre);
+        alloueDessinObjet(categorieSphere, sphere);
     }
     ~Enregistrements() {
         libereDessinObjet(polyedre);
         libereDessinObjet(cylindre);
+        libereDessinObjet(sphere);
     }
     Enregistrements(const Enregistrements&) = delete;
     Enregistrements& operator=(const Enregistrements&) = delete;
@@ -45,6 +48,10 @@ void decoupeTout(TfigureKorimble& f, Enregistrements& e) {
         }
         case genrePreDessinRevolution:
             morceauxCachesRevolution(f, n, commeDessin<TdessinCylindre>(*e.cylindre));
+            break;
+        case genrePreDessinSphere:
+            if (commePreDessin<TpreDessinSphere>(*p).paralleles)
+                morceauxCachesSphere(f, n, commeDessin<TdessinSphere>(*e.sphere));
             break;
         case genrePreDessinSegment: {
             const auto& pre = commePreDessin<TpreDessinSegment>(*p);

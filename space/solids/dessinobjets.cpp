@@ -95,7 +95,8 @@ bool texteAffichage(TfigureKorimble& f, int n, std::string& texte) {
     };
     switch (o.codeConstruction) {
     case codeAffichageValeur:
-        texte = designationAffichage(f, antecedent(1)) + ":" + (invalide ? " *" : valeur(reel(4)));
+        texte = designationAffichage(f, antecedent(1)) + ":" +
+                (invalide ? " *" : valeur(reelNumero(f, objetNumero(f, antecedent(1)).premierReel)));
         return true;
     case codeAffichageCoordonnees:
         texte = designationAffichage(f, antecedent(2)) + repere() + ":" +

@@ -36,6 +36,31 @@ TEST_F(Cache, unCubeOpaqueCacheLeMilieuDuSegmentDerriereLui) {
     EXPECT_FALSE(cache({-1, 3, 1}));  // beside
 }
 
+TEST_F(Cache, lesSegmentsDevantDerriereEtATraversLeCube) {
+    const int c = cubeEn({0, 0, 0}, 2);
+    opaque(c);
+    vueDeFace();
+    prepare();
+    struct Cas {
+        const char* nom;
+        P3 a, b;
+        int morceaux;
+        int premierCache;
+    };
+    for (const Cas& cas : {Cas{"in front", {3, -2, 1}, {3, 4, 1}, 1, 0},
+                           Cas{"beside", {-2, 3, 1}, {-2, 5, 1}, 1, 0},
+                           Cas{"wholly behind", {-1, 1, 1}, {-2, 1.5, 1.5}, 1, 1},
+                           Cas{"inside", {1, 1, 1}, {1, 1.5, 1}, 1, 1},
+                           Cas{"through the front face", {3, 1, 1}, {-1, 1.5, 1}, 2, 0},
+                           Cas{"out through the back", {-1, 1, 1}, {-1, 1, 3}, 2, 1},
+                           Cas{"upright behind", {-2, 1, -2}, {-2, 1, 4}, 3, 0},
+                           Cas{"diagonal behind", {-2, -2, -2}, {-2, 4, 4}, 3, 0}}) {
+        const TsegmentDecoupe m = decoupe(cas.a, cas.b);
+        EXPECT_EQ(m.nombreMorceaux, cas.morceaux) << cas.nom;
+        EXPECT_EQ(m.premierCache, cas.premierCache) << cas.nom;
+    }
+}
+
 TEST_F(Cache, sansSolideCachantLeSegmentResteEntier) {
     struct Cas {
         const char* nom;
@@ -489,6 +514,29 @@ TEST_F(Cache, unPatronOuvertPeutCacherSesAretesArriereMaisPasCellesDeFace) {
         const auto i = static_cast<std::size_t>(k);
         EXPECT_EQ((*d).faces[i] != nullptr, pre.faces[i] && pre.faces[i]->nombre > 0) << k;
     }
+}
+
+// While a plane is isolated nothing hides, and the hatch lines are those of the faces in that
+// plane, front or back.
+TEST_F(Cache, avecUnPlanIsoleLesHachuresDesFacesDansCePlan) {
+    const int c = cubeEn({0, 0, 0}, 2);
+    hachure(c);
+    vueDeFace();
+    prepare();
+    auto& pre = commePreDessin<TpreDessinPolyedre>(*preDessinObjet(f, c));
+    int arriere = -1;  // the face x = 0, turned away
+    for (int k = 0; k < pre.nombreFaces; ++k)
+        if (polyedre(c).faces[static_cast<std::size_t>(k)].plan[0] < -0.5) arriere = k;
+    ASSERT_GE(arriere, 0);
+    f.planIsoleActif = 1;
+    prepareSolidesCachants(f);
+    EXPECT_EQ(f.nombreSolidesCachants, 0);
+    for (int k = 0; k < pre.nombreFaces; ++k) pre.faces[static_cast<std::size_t>(k)]->dansPlanIsole = k == arriere;
+    DessinPolyedre d(f, c);
+    morceauxCachesPolyedre(f, c, *d);
+    for (int k = 0; k < pre.nombreFaces; ++k) EXPECT_EQ((*d).faces[static_cast<std::size_t>(k)] != nullptr, k == arriere) << k;
+    for (int k = 0; k < pre.nombreAretes; ++k) EXPECT_EQ((*d).aretes[static_cast<std::size_t>(k)].premierCache, 0) << k;
+    f.planIsoleActif = 0;
 }
 
 // Pieces: the breakpoints and whether the first piece is hidden.
