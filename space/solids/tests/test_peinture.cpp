@@ -528,9 +528,9 @@ TEST_F(PeintureFigure, imageDuConeEtDeLaSphere) {
     const std::uint8_t mn = objet(codeSegmentDeuxPoints, "", {m, n});
     for (std::uint8_t o : {cone, sphere, mn}) ASSERT_TRUE(valide(o)) << int(o) << " " << raison(o);
     opaque(cone);
-    fixeRVB(style(cone), 200, 220, 255);
+    fixeRVB(style(cone), 0, 128, 0);
     opaque(sphere);
-    fixeRVB(style(sphere), 255, 200, 200);
+    fixeRVB(style(sphere), 200, 0, 0);
     fixeRVB(style(mn), 0, 0, 200);
     f.pointillesCaches = 1;
     prepareDessinComplet(f);
