@@ -1,8 +1,12 @@
 // Drawing a space figure: the 100-solid figure at 1000 x 700, opaque with hidden parts dotted,
 // pre-drawn, its hiding solids collected, screened and painted into the back buffer (goal: one
 // frame, under 16 ms); the same hatched (under 40 ms); and the copy of the back buffer onto a
-// window's DC, painted as a widget is (under 2 ms).
+// window's DC, painted as a widget is (under 2 ms). VK_BENCH_PNG: a path prefix the two
+// pictures are written to, the fill's style command and ".png" after it.
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
 
 #include <QImage>
 #include <QPainter>
@@ -37,6 +41,8 @@ void dessin(benchmark::State& state, int remplissage) {
         dessineFigureDansBitmap(f);
     }
     state.counters["solides_cachants"] = f.nombreSolidesCachants;
+    if (const char* png = std::getenv("VK_BENCH_PNG"); png && f.blocDessin && f.blocDessin->tampon)
+        f.blocDessin->tampon->savePng(png + std::to_string(remplissage) + ".png");
 }
 
 void dessinOpaque(benchmark::State& state) { dessin(state, commandeStyleOpaque); }
