@@ -38,6 +38,7 @@ constexpr std::uint8_t sommetDefini = 128;
 constexpr std::int32_t margeCadreLegende = 8;
 constexpr std::int32_t retraitLegende = 4;
 constexpr std::int32_t styleGras = 2;
+constexpr std::int32_t margeMessagePas = 10;
 
 base::ChaineCourte chaine(std::string_view s) { return base::ChaineCourte::de(s); }
 
@@ -392,6 +393,22 @@ void dessineLegendeEtape(TfigureKorimble& f, plat::Dc& dc) {
     ::SetFontTailleEtType(0, 0);
 }
 
+// The step of a rotation or of piloting in a box at the top left, for one paint.
+void dessineMessagePas(TfigureKorimble& f, plat::Dc& dc) {
+    f.messagePasAffiche = 0;
+    if (f.messagePasAAfficher) {
+        ::SetFontTaille(0);
+        const base::ChaineCourte texte = chaine(f.texteMessagePas.vue());
+        const bool rotation = f.messagePasRotation != 0;
+        ::EmessStylePave(&dc, &texte, rotation ? couleurBleue : couleurJaune, 0, 0,
+                         double(texte.longueur) * ::larg() + margeMessagePas, double(::haut()) + margeMessagePas,
+                         rotation ? couleurJaune : couleurNoire, styleGras);
+        ::SetFontTailleEtType(0, 0);
+        f.messagePasAffiche = 1;
+    }
+    f.messagePasAAfficher = 0;
+}
+
 // Whether some display among 7..count is drawn.
 bool affichageDessine(const TfigureKorimble& f) {
     for (int n = premierObjetDessine; n <= f.nombreObjets; ++n) {
@@ -631,6 +648,7 @@ void dessineFigure(TfigureKorimble& f) {
         dc.selectObject(plat::getStockObject(plat::BLACK_PEN));
         dc.selectObject(plat::getStockObject(plat::WHITE_BRUSH));
     }
+    dessineMessagePas(f, dc);
     if (!figureAutonome(f) && f.fenetreFigure != 0 && f.fenetreFigure == f.fenetreDessinHote)
         ::DessineRectangle(&dc, 1, couleurBleue, 0, 0, f.largeurFenetre - 1, f.hauteurFenetre - 1);
     if (revueActive(f)) dessineLegendeEtape(f, dc);

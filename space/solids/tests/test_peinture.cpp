@@ -318,6 +318,51 @@ TEST_F(Peinture, uneFigureHebergeeEstEncadreeDeBleuDansSaFenetreEtDeCyanAilleurs
     EXPECT_EQ(dc.calls().size(), 1u);
 }
 
+TEST_F(Peinture, leMessageDuPasSAfficheUneFoisEnHautAGauche) {
+    fenetre(300, 200);
+    zonesEntieres();
+    f.texteMessagePas.affecte("5");
+    struct Cas {
+        std::uint8_t rotation;
+        plat::Colorref fond, texte;
+    };
+    for (const Cas c : {Cas{1, 0xFFFF, 0xFF0000}, Cas{0, 1, 0xFFFF}}) {
+        f.messagePasAAfficher = 1;
+        f.messagePasRotation = c.rotation;
+        plat::RecorderDc dc;
+        peintSur(dc);
+        EXPECT_EQ(f.messagePasAAfficher, 0);
+        EXPECT_EQ(f.messagePasAffiche, 1);
+        bool boite = false;
+        for (const Appel& a : dc.calls())
+            if ((a.call.kind == plat::DrawKind::FillRect || a.call.kind == plat::DrawKind::Rectangle) &&
+                a.call.points[0] == plat::Point{0, 0} && a.call.brush.color != 0xFFFFFF)
+                boite = boite || a.call.brush.color == c.fond || a.state.brush.color == c.fond;
+        EXPECT_TRUE(boite) << int(c.rotation);
+        const auto textes = dc.texts();
+        ASSERT_FALSE(textes.empty());
+        EXPECT_EQ(textes.back().state.textColor, c.texte);
+        // Shown once: the next paint leaves it out.
+        plat::RecorderDc suivant;
+        peintSur(suivant);
+        EXPECT_EQ(f.messagePasAffiche, 0);
+        EXPECT_TRUE(suivant.texts().empty());
+    }
+}
+
+TEST_F(Peinture, lImageDeFondDonneeParLHoteEstCopieeSousLaFigure) {
+    fenetre(300, 200);
+    zonesEntieres();
+    f.imageHote = plat::createBitmap(40, 30);
+    plat::RecorderDc dc;
+    peintSur(dc);
+    ASSERT_GE(dc.calls().size(), 2u);
+    EXPECT_EQ(dc.calls()[1].call.kind, plat::DrawKind::BitBlt);
+    EXPECT_EQ(dc.calls()[1].call.points[1], (plat::Point{40, 30}));
+    plat::deleteObject(f.imageHote);
+    f.imageHote = 0;
+}
+
 TEST_F(Peinture, laRevueDesEtapesEncadreLaDefinitionEtArreteLesObjetsALEtape) {
     fenetre(300, 200);
     const std::uint8_t premier = ligneEcran(10, 100, 20);
