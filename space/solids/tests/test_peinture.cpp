@@ -244,6 +244,89 @@ TEST_F(Peinture, uneCourbeJointSesTraitsEtNeMontreSesSommetsCachesQuEnPointilles
     f.nombreSolidesCachants = 0;
 }
 
+// A record of the category's kind in the slot of a new segment object (the painter reads the
+// record's kind, not the object's).
+template <class T>
+T& enregistrementDe(TfigureKorimble& f, std::uint8_t n, TcategorieObjet categorie) {
+    TdessinObjet*& d = placeDessin(f, n);
+    alloueDessinObjet(categorie, d);
+    T& r = commeDessin<T>(*d);
+    r.style = objetNumero(f, n).style;
+    return r;
+}
+
+TEST_F(Peinture, unMaillageNeDessineQueSesPointsDefinisEtSesLignesDemandees) {
+    fenetre(200, 100);
+    const std::uint8_t n = segment({0, 0, 0}, {1, 1, 1});
+    auto& m = enregistrementDe<TdessinMaillage>(f, n, categorieMaillage);
+    m.nU = m.nV = 2;
+    m.nombrePoints = 4;
+    // (1,1) (1,2) / (2,1) (2,2) at x 10, 30 and y 10, 30.
+    for (int i = 0; i < 4; ++i)
+        m.sommets[static_cast<std::size_t>(i)] = {128, 32 * (10 + 20 * (i % 2)), 32 * (10 + 20 * (i / 2))};
+    zonesEntieres();
+    auto compte = [&] {
+        std::size_t points = 0, traits = 0;
+        for (const Appel& a : appels(estLigne)) (a.call.points[0] == a.call.points[1] ? points : traits)++;
+        return std::pair{points, traits};
+    };
+    struct Cas {
+        bool lies, complet;
+        std::uint16_t bits;  // level lines of the first (bit 4) and second (bit 5) parameter
+        std::uint8_t indefini;
+        std::pair<std::size_t, std::size_t> attendu;
+    };
+    const Cas cas[] = {
+        {false, false, 0, 1, {3, 0}},      // points apart: only the defined ones
+        {true, true, 0, 4, {0, 4}},        // both families
+        {true, true, 1u << 4, 4, {0, 2}},  // one family left out
+        {true, true, 3u << 4, 4, {0, 0}},
+        {true, false, 0, 1, {0, 2}},       // an undefined point breaks its two lines
+    };
+    for (const Cas& c : cas) {
+        m.style.motStyle = static_cast<std::uint16_t>((m.style.motStyle & ~(styleNomCache | (3u << 4))) | c.bits |
+                                                      (c.lies ? styleNomCache : 0));
+        m.maillageComplet = c.complet;
+        for (int i = 0; i < 4; ++i) m.sommets[static_cast<std::size_t>(i)].marques = i == c.indefini ? 0 : 128;
+        EXPECT_EQ(compte(), c.attendu) << c.lies << c.complet << c.bits << int(c.indefini);
+    }
+}
+
+TEST_F(Peinture, laLettreEtLesGraduationsDUnAxe) {
+    fenetre(200, 100);
+    const std::uint8_t n = segment({0, 0, 0}, {1, 1, 1});
+    auto& a = enregistrementDe<TdessinAxe>(f, n, categorieAxeGradue);
+    a.segment.x = {10, 150};
+    a.segment.y = {50, 50};
+    a.segment.nombreMorceaux = 1;
+    a.lettre = 'x';
+    a.xLettre = 152;
+    a.yLettre = 52;
+    a.nombreGraduations = 3;
+    for (std::size_t i = 0; i < 3; ++i) a.graduations[i] = {static_cast<std::int32_t>(40 + 30 * i), 50};
+    a.graduationCachee[1] = 1;
+    a.style.motStyle &= static_cast<std::uint16_t>(~styleNonGradue);
+    zonesEntieres();
+    f.nombreSolidesCachants = 1;
+    struct Cas {
+        std::uint8_t finVisible, pointilles;
+        bool lettre;
+        std::size_t graduations;
+    };
+    for (const Cas c : {Cas{1, 0, true, 2}, Cas{0, 0, false, 2}, Cas{0, 1, true, 3}}) {
+        a.finVisible = c.finVisible;
+        f.pointillesCaches = c.pointilles;
+        plat::RecorderDc dc;
+        peintSur(dc);
+        EXPECT_EQ(!dc.texts().empty(), c.lettre) << int(c.finVisible) << int(c.pointilles);
+        const auto marques = std::count_if(dc.calls().begin(), dc.calls().end(), [](const Appel& e) {
+            return estLigne(e) && e.call.points[0] == e.call.points[1] && e.state.pen.width == 3;
+        });
+        EXPECT_EQ(static_cast<std::size_t>(marques), c.graduations);
+    }
+    f.nombreSolidesCachants = 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Display zone, caption, frames
 
