@@ -327,6 +327,42 @@ TEST_F(Peinture, laLettreEtLesGraduationsDUnAxe) {
     f.nombreSolidesCachants = 0;
 }
 
+TEST_F(Peinture, unNomDePointSeDessineALaPlaceDeSonEtiquetteEnGrasAvecLesTraitsEpais) {
+    fenetre(200, 100);
+    const std::uint8_t n = point("A1", 0, 0, 0);
+    auto& p = enregistrementDe<TdessinPoint>(f, n, categoriePoint);
+    p.x = 50;
+    p.y = 50;
+    p.xNom = 30;
+    p.yNom = 20;
+    p.nom.affecte("A1");
+    appliqueStyle(p.style, commandeStyleSansMarque);
+    p.style.motStyle &= static_cast<std::uint16_t>(~styleNomCache);
+    ASSERT_TRUE(nomDessine(p.style));
+    f.nomsPointsAffiches = 1;
+    zonesEntieres();
+    for (const std::uint8_t epais : {0, 1}) {
+        f.traitsEpais = epais;
+        plat::RecorderDc dc;
+        peintSur(dc);
+        const auto textes = dc.texts();
+        ASSERT_EQ(textes.size(), 2u);  // the letter, then its index half a cell lower
+        EXPECT_EQ(textes[0].call.text, "A");
+        EXPECT_EQ(textes[1].call.text, "1");
+        EXPECT_EQ(textes[0].call.points[0].y, 20);
+        EXPECT_GT(textes[1].call.points[0].x, 30);
+        EXPECT_GT(textes[1].call.points[0].y, 20);
+        EXPECT_EQ(textes[0].state.font.weight, epais ? plat::FW_BOLD : plat::FW_NORMAL);
+        // No mark: no dot.
+        for (const Appel& a : dc.calls()) EXPECT_FALSE(estLigne(a));
+    }
+    // Names hidden in the figure: nothing.
+    f.nomsPointsAffiches = 0;
+    plat::RecorderDc dc;
+    peintSur(dc);
+    EXPECT_TRUE(dc.texts().empty());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Display zone, caption, frames
 
