@@ -29,12 +29,16 @@ Tpoint3 normaleDeProfil(const Tpoint3& v1, const Tpoint3& v2, const Tpoint3& vue
 
 // ---- Nets --------------------------------------------------------------------------------------
 
-// The net's own planes, which only its hiding routines read.
-constexpr double seuilPatron = -1;       // a point hides at most this far out of each plane
-constexpr double seuilLePatron = -2;     // a segment along a plane is hidden this far inside it
-constexpr double marqueCotePatron = 2;   // integer units an open net's face reaches past its sides
+// Margins of a net's planes, in integer units.
+constexpr double seuilPointPatron = -1;    // a point is hidden at this value of every plane or below
+constexpr double seuilSegmentPatron = -2;  // a plane a segment runs along hides it from this value down
+constexpr double debordCotePatron = 2;     // how far an open net's face reaches past its sides
 
 Tpoint3 sommetPatron(const TsolidePatron& p, int sommet) { return p.sommets.at(static_cast<std::size_t>(sommet - 1)); }
+// False for a face number the net does not have.
+bool faceDeFace(const TsolidePatron& p, int face) {
+    return face >= 1 && face <= p.nombreFaces && p.faces[static_cast<std::size_t>(face - 1)].deFace != 0;
+}
 
 bool ajoutePlan(TsolidePatron& p, const Tplan& q) {
     if (p.nombrePlansCachants >= capacitePlansCachantsPatron) return false;
@@ -55,7 +59,7 @@ void prepareVuePatronFerme(TsolidePatron& p, const Tpoint3& vue) {
         if (p.faces[static_cast<std::size_t>(k)].deFace) ajoutePlan(p, p.faces[static_cast<std::size_t>(k)].plan);
     for (int k = 0; k < p.nombreAretes; ++k) {
         const TaretePolyedre& a = p.aretes[static_cast<std::size_t>(k)];
-        if (p.faces.at(a.premiereFace - 1u).deFace == p.faces.at(a.secondeFace - 1u).deFace) continue;
+        if (faceDeFace(p, a.premiereFace) == faceDeFace(p, a.secondeFace)) continue;
         Tplan q{};
         if (!planSilhouette(sommetPatron(p, a.premierSommet), sommetPatron(p, a.secondSommet), vue, p.centre, q))
             continue;
@@ -74,12 +78,13 @@ void prepareVuePatronOuvert(TsolidePatron& p, const Tpoint3& vue, double echelle
         if (face.deChant) continue;
         const double signe = face.deFace ? 1 : -1;
         face.premierPlanCachant = p.nombrePlansCachants;
-        bool tient = ajoutePlan(p, {signe * face.plan[0], signe * face.plan[1], signe * face.plan[2], signe * face.plan[3]});
+        bool tient =
+            ajoutePlan(p, {signe * face.plan[0], signe * face.plan[1], signe * face.plan[2], signe * face.plan[3]});
         for (int c = 0; tient && c < face.nombreCotes; ++c) {
             const Tpoint3 v1 = sommetPatron(p, face.sommets.at(static_cast<std::size_t>(c)));
             const Tpoint3 v2 = sommetPatron(p, face.sommets.at(static_cast<std::size_t>(c) + 1));
             const Tpoint3 n = fois(signe, normaleDeProfil(v1, v2, vue));
-            tient = ajoutePlan(p, {n[0], n[1], n[2], -scalaire(n, v1) - marqueCotePatron / echelle});
+            tient = ajoutePlan(p, {n[0], n[1], n[2], -scalaire(n, v1) - debordCotePatron / echelle});
         }
         if (!tient) {
             // The record is full: this face, and those after it, hide nothing.
@@ -152,7 +157,8 @@ void intervalleCacheDisque(const TsolideDisque& d, TdecoupageSegment& s) {
     if (!d.cache) return;
     double ta = 0, tb = 1;
     // The part behind the disc's plane.
-    const double a = scalaire(d.normaleVersObservateur, s.d), b = scalaire(d.normaleVersObservateur, s.p0) + d.constanteVersObservateur;
+    const double a = scalaire(d.normaleVersObservateur, s.d),
+                 b = scalaire(d.normaleVersObservateur, s.p0) + d.constanteVersObservateur;
     if (std::fabs(a) >= 1) {
         const double t = -b / a;
         if (a > 0) {
@@ -270,7 +276,7 @@ void prepareVuePatron(TsolidePatron& p, const TfigureKorimble& f) {
     }
     for (int k = 0; k < p.nombreAretes; ++k) {
         TaretePolyedre& a = p.aretes[static_cast<std::size_t>(k)];
-        a.deFace = p.faces.at(a.premiereFace - 1u).deFace || p.faces.at(a.secondeFace - 1u).deFace;
+        a.deFace = faceDeFace(p, a.premiereFace) || faceDeFace(p, a.secondeFace);
     }
     if (p.ferme)
         prepareVuePatronFerme(p, vue);
@@ -283,7 +289,7 @@ bool pointCachePatron(const TsolidePatron& p, const TpointEntier& x) {
     if (p.nombrePlansCachants == 0) return false;
     const Tpoint3 point = reel(x);
     const auto derriere = [&](std::span<const Tplan> plans) {
-        return std::ranges::all_of(plans, [&](const Tplan& q) { return valeur(q, point) <= seuilPatron; });
+        return std::ranges::all_of(plans, [&](const Tplan& q) { return valeur(q, point) <= seuilPointPatron; });
     };
     if (p.ferme) return derriere(std::span<const Tplan>(p.plansCachants).first(p.nombrePlansCachants));
     for (int k = 0; k < p.nombreFaces; ++k) {
@@ -297,15 +303,16 @@ void intervalleCachePatron(const TsolidePatron& p, TdecoupageSegment& s) {
     if (p.nombrePlansCachants == 0) return;
     double ta = 0, tb = 1;
     if (p.ferme) {
-        if (intervalleSousPlans(std::span<const Tplan>(p.plansCachants).first(p.nombrePlansCachants), s, seuilLePatron,
-                                ta, tb))
+        if (intervalleSousPlans(std::span<const Tplan>(p.plansCachants).first(p.nombrePlansCachants), s,
+                                seuilSegmentPatron, ta, tb))
             ajouteIntervalleCache(s, ta, tb);
         return;
     }
     // Each face hides on its own: one net may hide several parts of a segment.
     for (int k = 0; k < p.nombreFaces; ++k) {
         const std::span<const Tplan> plans = plansFace(p, p.faces[static_cast<std::size_t>(k)]);
-        if (!plans.empty() && intervalleSousPlans(plans, s, seuilLePatron, ta, tb)) ajouteIntervalleCache(s, ta, tb);
+        if (!plans.empty() && intervalleSousPlans(plans, s, seuilSegmentPatron, ta, tb))
+            ajouteIntervalleCache(s, ta, tb);
     }
 }
 

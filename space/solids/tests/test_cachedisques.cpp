@@ -3,8 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@ namespace kr {
 namespace {
 
 using Points = std::vector<std::array<std::int32_t, 2>>;
+using P3 = std::array<double, 3>;
 constexpr double pi = std::numbers::pi;
 
 class CacheDisques : public essai::Caches {
@@ -133,18 +136,29 @@ TEST_F(CacheDisques, unSegmentVuEnBoutEstCacheDesQuIlPasseDerriere) {
 
 // ---- Discs -------------------------------------------------------------------------------------
 
-TEST_F(CacheDisques, unDisqueVuDeChantNeCacheRien) {
+// A filled circle in z = 0 and the flat net of the unit cube, seen edge-on from +x, hide
+// nothing. The net is a cross in z = 0: face 1 on [0,1]^2, a face on each of its sides, and the
+// sixth beyond the one on y in [-1, 0].
+TEST_F(CacheDisques, unDisqueEtUnPatronPlatVusDeChantNeCachentRien) {
     const int c = cercle({0, 0, 0}, {0, 0, 1}, 1, {1, 0, 0});
-    opaque(c);
+    const int n = patronDe(cubeEn({0, 0, 0}, 1), 1);
+    ASSERT_TRUE(valide(n)) << raison(n);
     vueDeFace();
-    prepare();
-    ASSERT_EQ(f.nombreSolidesCachants, 1);
+    for (const int o : {c, n}) {
+        sansRemplissage(c);
+        sansRemplissage(n);
+        opaque(o);
+        prepare();
+        ASSERT_EQ(f.nombreSolidesCachants, 1);
+        EXPECT_FALSE(cache({-2, 0.5, 0})) << o;
+        EXPECT_FALSE(cache({-2, 0.5, 0.001})) << o;
+        attendu(coupe({-2, -3, 0}, {-2, 3, 0}), {0, 1}, false, "behind, in its plane");
+        const TsegmentDecoupe m = decoupe({-2, -3, 0}, {-2, 3, 0});
+        EXPECT_EQ(m.nombreMorceaux, 1) << o;
+        EXPECT_EQ(m.premierCache, 0) << o;
+    }
     EXPECT_EQ(solideDisqueDe(c).cache, 0);
-    EXPECT_FALSE(cache({-2, 0, 0}));
-    EXPECT_FALSE(cache({-2, 0.5, 0.001}));
-    const TsegmentDecoupe m = decoupe({-2, -3, 0}, {-2, 3, 0});
-    EXPECT_EQ(m.nombreMorceaux, 1);
-    EXPECT_EQ(m.premierCache, 0);
+    EXPECT_EQ(patron(n).nombrePlansCachants, 0);
 }
 
 // Turned by a little from edge-on (its normal's x is 0.05), the disc is a thin ellipse on the
@@ -211,8 +225,10 @@ TEST_F(CacheDisques, unPatronFermeCacheCommeSonPolyedre) {
             ASSERT_EQ(a.nombreMorceaux, b.nombreMorceaux) << vueTexte << ", segment " << k;
             EXPECT_EQ(a.premierCache, b.premierCache) << vueTexte << ", segment " << k;
             for (int i = 0; i <= a.nombreMorceaux; ++i) {
-                EXPECT_NEAR(a.x[static_cast<std::size_t>(i)], b.x[static_cast<std::size_t>(i)], 1) << vueTexte << ", segment " << k;
-                EXPECT_NEAR(a.y[static_cast<std::size_t>(i)], b.y[static_cast<std::size_t>(i)], 1) << vueTexte << ", segment " << k;
+                EXPECT_NEAR(a.x[static_cast<std::size_t>(i)], b.x[static_cast<std::size_t>(i)], 1)
+                    << vueTexte << ", segment " << k;
+                EXPECT_NEAR(a.y[static_cast<std::size_t>(i)], b.y[static_cast<std::size_t>(i)], 1)
+                    << vueTexte << ", segment " << k;
             }
         }
     }
@@ -224,19 +240,6 @@ TEST_F(CacheDisques, unPatronFermeCacheCommeSonPolyedre) {
     EXPECT_EQ(m.premierCache, 0);
 }
 
-// The flat net of the unit cube lies in z = 0 as a cross: face 1 on [0,1]^2, faces on each of
-// its sides, and the sixth beyond the one on y in [-1, 0].
-TEST_F(CacheDisques, unPatronPlatVuDeChantNeCacheRien) {
-    const int n = patronDe(cubeEn({0, 0, 0}, 1), 1);
-    ASSERT_TRUE(valide(n)) << raison(n);
-    opaque(n);
-    vueDeFace();
-    prepare();
-    ASSERT_EQ(f.nombreSolidesCachants, 1);
-    EXPECT_EQ(patron(n).nombrePlansCachants, 0);
-    EXPECT_FALSE(cache({-1, 0.5, 0}));
-    attendu(coupe({-1, -3, 0}, {-1, 3, 0}), {0, 1}, false, "behind, in its plane");
-}
 
 TEST_F(CacheDisques, unPatronOuvertCacheParChacuneDeSesFaces) {
     const int n = patronDe(cubeEn({0, 0, 0}, 1), 1);
@@ -284,7 +287,8 @@ TEST_F(CacheDisques, unPatronGardeTousSesPlansCachants) {
         const TfacePatron& face = p.faces[static_cast<std::size_t>(g)];
         P3 milieu{};
         for (int k = 0; k < face.nombreCotes; ++k)
-            for (std::size_t i = 0; i < 3; ++i) milieu[i] += p.sommets[face.sommets[static_cast<std::size_t>(k)] - 1u][i] / face.nombreCotes;
+            for (std::size_t i = 0; i < 3; ++i)
+                milieu[i] += p.sommets[face.sommets[static_cast<std::size_t>(k)] - 1u][i] / face.nombreCotes;
         const P3 derriere = {milieu[0] - 0.01 * f.directionVue[0], milieu[1] - 0.01 * f.directionVue[1],
                              milieu[2] - 0.01 * f.directionVue[2]};
         EXPECT_TRUE(pointCachePatron(p, entier(derriere))) << "face " << g + 1;
@@ -340,6 +344,10 @@ TEST_F(CacheDisques, uneSphereHachureeNEcritQueSaMoitieAvant) {
         }
     }
     EXPECT_EQ(reseau->nombre, k);
+    // Built again, the record keeps its hatching and writes it afresh.
+    morceauxCachesSphere(f, s, d);
+    EXPECT_EQ(d.reseau, reseau.get());
+    EXPECT_EQ(reseau->nombre, k);
     EXPECT_GT(caches, 20);
     EXPECT_GT(visibles, 20);
     EXPECT_GT(derriere, 100);
@@ -358,8 +366,10 @@ TEST_F(CacheDisques, lesHachuresDUneSphereSArretentALaCapaciteDuReseau) {
     paralleles.l = nombreMaxParalleles;
     for (TcercleParallele& cercle : paralleles.cercles) {
         cercle.nombre = capacitePointsParallele;
-        for (int j = 0; j < cercle.nombre; ++j)
-            cercle.points[static_cast<std::size_t>(j)] = {0, coordonneeEntiere(f, 0.9), coordonneeEntiere(f, j / 300.0), 0};
+        for (int j = 0; j < cercle.nombre; ++j) {
+            const TpointPreDessin devant = {0, coordonneeEntiere(f, 0.9), coordonneeEntiere(f, j / 300.0), 0};
+            cercle.points[static_cast<std::size_t>(j)] = devant;
+        }
     }
     TdessinSphere d;
     morceauxCachesSphere(f, s, d);
@@ -369,6 +379,124 @@ TEST_F(CacheDisques, lesHachuresDUneSphereSArretentALaCapaciteDuReseau) {
     // The last is point 29 of the nineteenth circle.
     const TpointEntier dernier = {coordonneeEntiere(f, 0.9), coordonneeEntiere(f, 29 / 300.0), 0};
     EXPECT_NEAR(xSommetEcranEntier(reseau->sommets.back()), xEcranPoint(f, dernier), 1);
+}
+
+// ---- Against the ray towards the viewer --------------------------------------------------------
+
+P3 moinsP(const P3& a, const P3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+double scalaireP(const P3& a, const P3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// What the viewer sees, from the solid's own shape (world units): hidden when the point lies in
+// the solid or the ray from it towards the viewer meets it.
+using Verite = std::function<bool(const P3& p, const P3& vue)>;
+
+Verite veriteSphere(P3 c, double r) {
+    return [=](const P3& p, const P3& vue) {
+        const P3 e = moinsP(c, p);
+        const double l = scalaireP(e, vue);
+        return scalaireP(e, e) < r * r || (l > 0 && scalaireP(e, e) - l * l < r * r);
+    };
+}
+
+// The ray meets the convex polygon of the given vertices.
+bool rayonDansPolygone(const P3& p, const P3& vue, const std::vector<P3>& sommets, const P3& n, double d) {
+    const double taux = scalaireP(n, vue);
+    if (std::fabs(taux) < 1e-12) return false;
+    const double l = -(scalaireP(n, p) + d) / taux;
+    if (l <= 0) return false;
+    const P3 q = {p[0] + l * vue[0], p[1] + l * vue[1], p[2] + l * vue[2]};
+    int positifs = 0, negatifs = 0;
+    for (std::size_t k = 0; k < sommets.size(); ++k) {
+        const P3 a = moinsP(sommets[(k + 1) % sommets.size()], sommets[k]), b = moinsP(q, sommets[k]);
+        const P3 c = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+        (scalaireP(c, n) >= 0 ? positifs : negatifs)++;
+    }
+    return positifs == 0 || negatifs == 0;
+}
+
+Verite veriteDisque(P3 c, P3 n, double r) {
+    return [=](const P3& p, const P3& vue) {
+        const double taux = scalaireP(n, vue);
+        if (std::fabs(taux) < 1e-12) return false;
+        const double l = -scalaireP(n, moinsP(p, c)) / taux;
+        const P3 q = moinsP({p[0] + l * vue[0], p[1] + l * vue[1], p[2] + l * vue[2]}, c);
+        return l > 0 && scalaireP(q, q) < r * r;
+    };
+}
+
+Verite veritePatron(const TsolidePatron& patron) {
+    struct Face {
+        std::vector<P3> sommets;
+        P3 n;
+        double d;
+    };
+    std::vector<Face> faces;
+    for (int g = 0; g < patron.nombreFaces; ++g) {
+        const TfacePatron& face = patron.faces[static_cast<std::size_t>(g)];
+        Face& f = faces.emplace_back(Face{{}, {face.plan[0], face.plan[1], face.plan[2]}, face.plan[3]});
+        for (int k = 0; k < face.nombreCotes; ++k)
+            f.sommets.push_back(patron.sommets[face.sommets[static_cast<std::size_t>(k)] - 1u]);
+    }
+    return [faces, ferme = patron.ferme != 0](const P3& p, const P3& vue) {
+        bool dedans = ferme;
+        for (const Face& face : faces) {
+            if (rayonDansPolygone(p, vue, face.sommets, face.n, face.d)) return true;
+            dedans = dedans && scalaireP(face.n, p) + face.d < 0;
+        }
+        return dedans;
+    };
+}
+
+// Every answer of each kind's point test and split, far from its surface and outline, agrees
+// with the ray from the point towards the viewer, in fixed and random views.
+TEST_F(CacheDisques, lesTestsSuiventLeRayonVersLObservateur) {
+    struct Solide {
+        int objet;
+        Verite verite;
+    };
+    std::vector<Solide> solides = {
+        {sphere({0.3, -0.2, 0.1}, 1.2), veriteSphere({0.3, -0.2, 0.1}, 1.2)},
+        {sphere({1.5, 1, -1}, 0.4), veriteSphere({1.5, 1, -1}, 0.4)},
+        {cercle({0, 0, 0}, {0, 0, 1}, 1.5, {1, 0, 0}), veriteDisque({0, 0, 0}, {0, 0, 1}, 1.5)},
+        {cercle({0.5, -0.5, 0.5}, {1.0 / 3, 2.0 / 3, 2.0 / 3}, 1, {2.0 / 3, 1.0 / 3, -2.0 / 3}),
+         veriteDisque({0.5, -0.5, 0.5}, {1.0 / 3, 2.0 / 3, 2.0 / 3}, 1)},
+    };
+    const int cube = cubeEn({-1, -1, -1}, 2);
+    const int pointe = objet(codePolyedreSommets, "pointe",
+                             {point("p1", 0, 0, 0), point("p2", 2, 0, 0.3), point("p3", 0, 1.5, 0),
+                              point("p4", 0.2, 0, 1.8), point("p5", 1.1, 1.2, 1.3)});
+    for (const auto& [polyedre, ouverture] :
+         {std::pair{cube, 0.0}, {cube, 0.4}, {cube, 1.0}, {pointe, 0.0}, {pointe, 0.7}}) {
+        const int n = patronDe(polyedre, ouverture);
+        ASSERT_TRUE(valide(n)) << raison(n);
+        solides.push_back({n, veritePatron(patron(n))});
+    }
+
+    std::vector<std::array<double, 3>> vues = {
+        {0.2, 0.3, 0}, {pi / 2 + 0.1, 0, 0}, {0, pi / 2 - 0.2, 0.3}, {-0.349, 0.436, 0}};
+    std::mt19937 alea(123);
+    std::uniform_real_distribution<double> angle(-pi, pi);
+    for (int i = 0; i < 8; ++i) vues.push_back({angle(alea), angle(alea), angle(alea)});
+
+    int comparesPoints = 0, comparesSegments = 0;
+    for (const auto& a : vues) {
+        vue(a[0], a[1], a[2]);
+        const P3 vueMonde = f.directionVue;
+        for (const Solide& solide : solides) {
+            Tsolide& s = *solideObjet(f, solide.objet);
+            prepareVueSolide(s, f);
+            essai::ComparaisonRayon c{[&](const TpointEntier& p) { return pointCacheSolide(s, p); },
+                                      [&](TdecoupageSegment& d) { intervalleCacheSolide(s, d); },
+                                      [&](const P3& p) { return solide.verite(p, vueMonde); }};
+            essai::compareAuRayon(f, c, alea,
+                                  "view " + std::to_string(a[0]) + " " + std::to_string(a[1]) + " " +
+                                      std::to_string(a[2]) + ", solid " + std::to_string(solide.objet));
+            comparesPoints += c.points;
+            comparesSegments += c.segments;
+        }
+    }
+    EXPECT_GT(comparesPoints, 15000);
+    EXPECT_GT(comparesSegments, 100000);
 }
 
 }  // namespace
