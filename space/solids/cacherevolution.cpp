@@ -4,6 +4,7 @@
 // f_Z1 and f_Z2 the outline's sides.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -286,17 +287,18 @@ bool pointCacheRevolution(const TsolideRevolution& r, const TpointEntier& x) {
     const double fw = valeur(v.w, v.constanteW, p);
     const double rho = std::sqrt(fm * fm + fw * fw);
 
-    const bool devantGrandeBase = v.axeVersObservateur || alpha > -1;
+    // The big base's plane lies between the point and the viewer.
+    const bool grandeBaseDevant = v.axeVersObservateur || alpha > -1;
     const auto grandeBase = [&] { return carreDistanceBase(v, p, alpha, v.c1Echelle) < v.rayon1MoinsUnCarre; };
     const auto petiteBase = [&] {
         return carreDistanceBase(v, p, alpha + r.hauteurEchelle, v.c2Echelle) < v.rayon2MoinsUnCarre;
     };
     if (v.vueEnBout) {
-        if (devantGrandeBase || r.cylindre) return rho * rho < v.rayon1MoinsUnCarre;
+        if (grandeBaseDevant || r.cylindre) return rho * rho < v.rayon1MoinsUnCarre;
         if (rho > v.rayon1MoinsUn) return false;
     } else if (!v.vueDeCote) {
         if (v.sansContour || g > v.e1) {
-            if (devantGrandeBase) return grandeBase();
+            if (grandeBaseDevant) return grandeBase();
         } else if (r.cone || g >= v.e2) {
             if (valeur(v.q, v.constanteQ, p) < 0) return true;
         } else if (!v.axeVersObservateur || alpha < -v.hauteurMoinsUn) {
@@ -424,76 +426,71 @@ void intervalleCacheRevolution(const TsolideRevolution& r, TdecoupageSegment& s)
         }
         return ajoute();
     }
-    // 9. The lateral surface of a cone or frustum.
+    // 9. The lateral surface of a cone or frustum. What lies on the far side of the reference
+    // plane (beyond the big base without outline, behind the back plane with it) is hidden, and
+    // so is what lies inside the cone; the hidden part runs from the first of these to the last.
     if (v.axeVersObservateur && v.sansContour) return ajoute();
     const Tlineaire& reference = v.sansContour ? fa : fq;
-    const bool refParallele = reference.parallele();
-    const double tRef = refParallele ? 0 : -reference.f0 / reference.f1;
-    bool teste = false;
-    if (v.sansContour) {
-        teste = refParallele ? fa.f0 < -1 : (fa.f1 > 0 ? tRef > i.lo + 1e-6 : tRef < i.hi - 1e-6);
+    const double infini = std::numeric_limits<double>::infinity();
+    Tintervalle fond{-infini, infini};
+    if (reference.parallele()) {
+        if (v.sansContour ? fa.f0 < -1 : fq.f0 > -1) fond = {infini, -infini};
     } else {
-        teste = refParallele ? fq.f0 > -1 : (fq.f1 > 0 ? tRef < i.hi - 0.001 : tRef > i.lo + 0.001);
+        const double t = -reference.f0 / reference.f1;
+        if ((reference.f1 > 0) == v.sansContour)
+            fond.lo = t;
+        else
+            fond.hi = t;
     }
-    if (!teste) return ajoute();
-    // Around the apex: (f_M, f_W, z) with z = f_A + L E.
+    // Around the apex: (f_M, f_W, z) with z = f_A + L E; inside the whole cone where
+    // c t^2 + 2 P' t + Q' < 0, on the solid's side of the apex where z > 0.
     const double z0 = fa.f0 + r.longueurEchelle;
     const double n = fm.f1 * fm.f1 + fw.f1 * fw.f1 + fa.f1 * fa.f1;
     const double pm = fm.f1 * fm.f0 + fw.f1 * fw.f0 + fa.f1 * z0;
     const double qm = fm.f0 * fm.f0 + fw.f0 * fw.f0 + z0 * z0;
     const double kappa = r.cosinusDemiAngleCarre;
     const double cc = kappa - fa.f1 * fa.f1 / n;
-    if (std::sqrt(qm) < 1 || 1 - std::fabs(pm) / (std::sqrt(qm) * std::sqrt(n)) < 1e-6) {
-        // Through the apex.
-        if (cc < -0.001) ajoute();
-        return;
-    }
     const double pp = (kappa * pm - fa.f1 * z0) / n;
     const double qp = (kappa * qm - z0 * z0) / n;
-    const auto devantQ = [&](double t) { return fq.parallele() || fq.en(t) > 0; };
-    // The side of the reference plane where the lateral surface is seen: before the big base
-    // without outline, before the back plane with it.
-    const auto coteVu = [&](double t) { return v.sansContour ? fa.en(t) < 0 : fq.en(t) > 0; };
+    Tintervalle dedans{-infini, infini};
     if (std::fabs(cc) < 0.001) {
-        if (std::fabs(pp) < 0.001) return;
-        const double t0 = -qp / (2 * pp);
-        if (fa.f1 > 0) {
-            if (v.sansContour) {
-                if ((!refParallele && t0 > tRef) || t0 > i.hi) return;
-                i.lo = std::max(i.lo, t0);
-            } else if (devantQ(t0) && !i.monte(t0)) {
-                return;
-            }
+        if (std::fabs(pp) < 0.001) {
+            if (qp >= 0) dedans = {infini, -infini};
+        } else if (pp > 0) {
+            dedans.hi = -qp / (2 * pp);
         } else {
-            if (!v.sansContour && !devantQ(t0)) return ajoute();
-            if (v.sansContour && !refParallele && t0 < tRef) return;
-            if (!i.baisse(t0)) return;
+            dedans.lo = -qp / (2 * pp);
         }
-        return ajoute();
+    } else {
+        const double disc = pp * pp - cc * qp;
+        if (disc >= 0) {
+            const double racine = std::sqrt(disc);
+            const double t1 = (-pp - racine) / cc, t2 = (racine - pp) / cc;
+            if (cc > 0)
+                dedans = {t1, t2};
+            else if (fa.f1 > 0)
+                dedans.lo = std::max(t1, t2);
+            else
+                dedans.hi = std::min(t1, t2);
+        } else if (cc > 0) {
+            dedans = {infini, -infini};
+        }
     }
-    const double disc = pp * pp - cc * qp;
-    if (disc < 1e-8) return;
-    const double racine = std::sqrt(disc);
-    const double t1 = (-pp - racine) / cc, t2 = (racine - pp) / cc;
-    if (cc > 0) {
-        if ((refParallele || coteVu(t1)) && !i.monte(t1)) return;
-        // Leaving through the far side: hidden to the end.
-        if (!refParallele && !coteVu(t2)) return ajoute();
-        if (!i.baisse(t2)) return;
+    if (std::fabs(fa.f1) < 1e-12) {
+        if (z0 <= 0) dedans = {infini, -infini};
     } else if (fa.f1 > 0) {
-        if (v.sansContour) {
-            if ((!refParallele && t1 > tRef) || t1 > i.hi) return;
-            i.lo = std::max(i.lo, t1);
-        } else if (devantQ(t1) && !i.monte(t1)) {
-            return;
-        }
-    } else if (v.sansContour) {
-        if (!((refParallele || t2 >= tRef) && t2 >= i.lo)) return;
-        i.hi = std::min(i.hi, t2);
-    } else if (devantQ(t2) && !i.baisse(t2)) {
-        return;
+        dedans.lo = std::max(dedans.lo, -z0 / fa.f1);
+    } else {
+        dedans.hi = std::min(dedans.hi, -z0 / fa.f1);
     }
-    ajoute();
+    double debut = infini, fin = -infini;
+    for (const Tintervalle& morceau : {fond, dedans}) {
+        const double a = std::max(morceau.lo, i.lo), b = std::min(morceau.hi, i.hi);
+        if (a > b) continue;
+        debut = std::min(debut, a);
+        fin = std::max(fin, b);
+    }
+    if (debut <= fin) ajouteIntervalleCache(s, debut, fin);
 }
 
 void morceauxCachesRevolution(const TfigureKorimble& f, int objet, TdessinCylindre& d) {

@@ -337,6 +337,43 @@ TEST_F(CacheRevolution, unConeVuDeSonSommetLaisseVoirCeQuiEstDevantLui) {
     EXPECT_EQ(m.premierCache, 0);
 }
 
+// Segments that pass beside a cone or frustum while their line meets its whole cone beyond the
+// base, beyond the apex, or nearly along a generatrix: nothing of them is hidden.
+TEST_F(CacheRevolution, unSegmentQuiPasseACoteDUnConeResteVisible) {
+    const int penche = cone({0, 0, 2}, {0.2, 0.1, 0}, 1.3);
+    const int couche = cone({-2, 0, 0}, {0, 0, 0}, 1);
+    const int tronque = tronc({0.5, 0, 0}, {0, 1.5, 0.5}, 0.4, 1.1);
+    struct Cas {
+        int solide;
+        std::array<double, 3> vue;
+        TpointEntier a;
+        TpointEntier b;
+    };
+    for (const Cas& cas : {Cas{penche, {-0.413511, 1.568908, 0.152930}, {-2979, -10845, 21418}, {-17224, 3440, -12804}},
+                           Cas{couche, {0.843044, 2.382509, 0.544389}, {8721, 7584, 26300}, {-29938, 3207, -3282}},
+                           Cas{tronque, {1.2932, -0.398961, -0.596505}, {11168, -11395, -30643}, {-22345, 24279, 23415}},
+                           Cas{couche, {2.222425, 2.216049, -2.311078}, {-19213, 1250, 5877}, {13740, 17761, 5766}}}) {
+        vue(cas.vue[0], cas.vue[1], cas.vue[2]);
+        const TsolideRevolution& r = vuDe(cas.solide);
+        TdecoupageSegment s{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            s.p0[i] = cas.a[i];
+            s.d[i] = static_cast<double>(cas.b[i]) - cas.a[i];
+        }
+        s.t[1] = 1;
+        s.n = 1;
+        intervalleCacheRevolution(r, s);
+        EXPECT_EQ(s.n, 1) << cas.vue[0];
+        EXPECT_EQ(s.premierCache, 0) << cas.vue[0];
+        for (int j = 0; j <= 20; ++j) {
+            const double u = j / 20.0;
+            EXPECT_FALSE(cacheParRayon(r, {(s.p0[0] + u * s.d[0]) / f.echelleEntiere, (s.p0[1] + u * s.d[1]) / f.echelleEntiere,
+                                           (s.p0[2] + u * s.d[2]) / f.echelleEntiere}))
+                << cas.vue[0] << " " << u;
+        }
+    }
+}
+
 // Below one integer unit of radius or of length, the solid hides nothing: its margins swallow
 // it, and the tests would divide by zero.
 TEST_F(CacheRevolution, unSolideDUneUniteNeCacheRien) {
@@ -470,6 +507,7 @@ protected:
         if (!o) alloueDessinObjet(categorieCylindre, o);
         auto& d = commeDessin<TdessinCylindre>(*o);
         auto& p = commePreDessin<TpreDessinRevolution>(*preDessinObjet(f, n));
+        if (positionSolideCachant(f, n) == 0) prepareVueRevolution(solide(n), f);
         const TvueRevolution& v = solide(n).vue;
         for (std::size_t i = 0; i < 2; ++i) {
             d.generatriceNonDessinee[i] = v.sansContour;
@@ -590,6 +628,34 @@ TEST_F(DessinRevolution, lesGeneratricesDeDevantEtUnCubeDevant) {
     int caches = 0;
     for (std::size_t i = 0; i < 2; ++i) caches += e.generatrices[i].nombreMorceaux > 1 || e.generatrices[i].premierCache;
     EXPECT_GT(caches, 0);
+}
+
+// While a plane is isolated nothing hides, only the base in that plane is drawn and hatched,
+// and no generatrix is hatched, whatever the view.
+TEST_F(DessinRevolution, unPlanIsoleNeGardeQueSaBase) {
+    const int c = cylindre({0, 0, 0}, {0, 2, 0}, 1);
+    hachure(c);
+    vueDeFace();
+    prepare();
+    ASSERT_TRUE(solide(c).vue.vueDeCote);
+    f.planIsoleActif = 1;
+    prepare();
+    EXPECT_EQ(f.nombreSolidesCachants, 0);
+    auto& p = commePreDessin<TpreDessinRevolution>(*preDessinObjet(f, c));
+    ASSERT_NE(p.hachures, nullptr);
+    p.premiereBaseDansPlanIsole = 1;
+    p.secondeBaseDansPlanIsole = 0;
+    (*p.hachures)[0].dansPlanIsole = 1;
+    (*p.hachures)[1].dansPlanIsole = 0;
+    const TdessinCylindre& d = cache(c);
+    EXPECT_GT(d.nombreSommets1, 50);
+    EXPECT_EQ(compte(d.sommets1, d.nombreSommets1).caches, 0);
+    EXPECT_EQ(d.nombreSommets2, 0);
+    ASSERT_NE(d.hachures[0], nullptr);
+    EXPECT_EQ(d.hachures[0]->nombre, (*p.hachures)[0].nombre);
+    EXPECT_EQ(d.hachures[1], nullptr);
+    EXPECT_EQ(d.hachures[2], nullptr);
+    f.planIsoleActif = 0;
 }
 
 }  // namespace
