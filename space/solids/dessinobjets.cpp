@@ -1,8 +1,8 @@
 #include "space/solids/dessinobjets.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
+#include <string>
 
 #include "base/etiquettes.h"
 #include "base/noyau.h"
@@ -41,8 +41,7 @@ void sommetCourbe(const TfigureKorimble& f, TsommetEcran& s, const TpointEntier&
         nouveauTrait = nouveauTrait || cache || precedentCache;
         precedentCache = cache;
     }
-    fixeSommetEcran(s, xEcranPoint(f, p), yEcranPoint(f, p), nouveauTrait);
-    marqueSommetCache(s, cache);
+    sommetEcranCache(f, s, p, nouveauTrait, cache);
 }
 
 // The record of object n made for category k, freed however its building ends.
@@ -132,33 +131,11 @@ bool aretesPolyedre(const TfigureKorimble& f, int n, TdessinPolyedre& d) {
     return true;
 }
 
-// The hatch lines of a sphere hidden by nothing but itself: a point is kept when it faces the
-// viewer.
-void reseauSphereSeule(const TfigureKorimble& f, const TsolideSphere& s, const TparallelesSphere& p,
-                       TreseauEcran& r) {
-    const int l = std::min<int>(p.l, nombreMaxParalleles);
-    for (int i = -l; i <= l; ++i) {
-        const TcercleParallele& c = p.parallele(i);
-        bool saute = true;  // the first point of each line starts it
-        for (int k = 0; k < std::min<int>(c.nombre, capacitePointsParallele); ++k) {
-            const TpointPreDessin& q = c.points[static_cast<std::size_t>(k)];
-            const TpointEntier e = pointEntier(q);
-            if (valeurPlanVueSphere(s, e) <= -1) {
-                saute = true;
-                continue;
-            }
-            if (r.nombre >= capaciteSommetsReseau) return;
-            fixeSommetEcran(r.sommets[r.nombre], xEcranPoint(f, e), yEcranPoint(f, e), saute || q.nouveauTrait);
-            ++r.nombre;
-            saute = false;
-        }
-    }
-}
-
 }  // namespace
 
 std::int32_t taillePoliceNom(const TfigureKorimble& f, const TstyleObjet& s, bool math) {
     if (!f.traitsEpais) return taillePoliceNormale;
+    // Style bit 13 asks for the large size.
     return math && avecMarquesNumeriques(s) ? taillePoliceGrande : taillePoliceEpaisse;
 }
 
@@ -424,13 +401,8 @@ bool construitDessinSphere(TfigureKorimble& f, int n, TdessinSphere& d) {
         saute = false;
     }
     d.nombreSommets = static_cast<std::int16_t>(nombre);
-    if (!surfaceHachuree(o.style) || f.filDeFer || !p->paralleles) return true;
-    if (f.nombreSolidesCachants == 1 && positionSolideCachant(f, n) == 1) {
-        d.reseau = new TreseauEcran{};
-        reseauSphereSeule(f, sphere, *p->paralleles, *d.reseau);
-    } else {
-        morceauxCachesSphere(f, n, d);
-    }
+    // Its hatch lines keep their front half, cut by the other hiding solids.
+    if (surfaceHachuree(o.style) && !f.filDeFer && p->paralleles) morceauxCachesSphere(f, n, d);
     return true;
 }
 
