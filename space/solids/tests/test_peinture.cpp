@@ -641,6 +641,14 @@ TEST_F(PeintureFigure, redimensionneeLaFigureRepeintUnTamponDeLaNouvelleTaille) 
     f.fenetreFigure = 0;
 }
 
+TEST_F(PeintureFigure, leSablierCaptureLaSourisJusquACeQuIlSoitRetire) {
+    plat::FunctionWindow fenetre(nullptr);
+    afficheSablier(fenetre.handle());
+    EXPECT_EQ(plat::getCapture(), fenetre.handle());
+    retireSablier(fenetre.handle());
+    EXPECT_EQ(plat::getCapture(), plat::Hwnd{0});
+}
+
 TEST_F(PeintureFigure, lesExportsRepeignentUneFigureOuverte) {
     segment({0, 0, 0}, {1, 2, 3});
     prepareDessinComplet(f);
