@@ -190,7 +190,7 @@ void dessinePointsSepares(TfigureKorimble& f, plat::Dc& dc, const std::array<Tso
     }
 }
 
-void dessineHachures(TfigureKorimble& f, plat::Dc& dc, const ThachuresEcran* h, bool caches) {
+void dessineHachures(plat::Dc& dc, const ThachuresEcran* h, bool caches) {
     if (!h) return;
     if (h->nombre > capaciteSegmentsHachuresEcran) throw base::ErreurIntervalle("hatch lines");
     for (int i = 0; i < h->nombre; ++i) {
@@ -200,7 +200,6 @@ void dessineHachures(TfigureKorimble& f, plat::Dc& dc, const ThachuresEcran* h, 
         else
             dessineMorceauxVisibles(dc, s);
     }
-    (void)f;
 }
 
 void dessinePoint(TfigureKorimble& f, plat::Dc& dc, const TdessinPoint& d, std::int32_t k) {
@@ -225,10 +224,10 @@ void dessineCourbe(TfigureKorimble& f, plat::Dc& dc, const TdessinCourbe& d, std
     else
         dessineSommetsLies(f, dc, d.sommets, d.nombreSommets, k);
     if (!d.hachures) return;
-    dessineHachures(f, dc, d.hachures, false);
+    dessineHachures(dc, d.hachures, false);
     if (!cachesEnPointilles(f)) return;
     choisitPlumePointillee(f, k);
-    dessineHachures(f, dc, d.hachures, true);
+    dessineHachures(dc, d.hachures, true);
 }
 
 void dessineSphere(TfigureKorimble& f, plat::Dc& dc, const TdessinSphere& d, std::int32_t k) {
@@ -244,12 +243,12 @@ void dessineCylindre(TfigureKorimble& f, plat::Dc& dc, const TdessinCylindre& d,
     dessineSommetsLies(f, dc, d.sommets2, d.nombreSommets2, k);
     for (std::size_t i = 0; i < 2; ++i)
         if (!d.generatriceNonDessinee[i]) dessineMorceauxVisibles(dc, d.generatrices[i]);
-    for (const ThachuresEcran* h : d.hachures) dessineHachures(f, dc, h, false);
+    for (const ThachuresEcran* h : d.hachures) dessineHachures(dc, h, false);
     if (!cachesEnPointilles(f)) return;
     choisitPlumePointillee(f, k);
     for (std::size_t i = 0; i < 2; ++i)
         if (!d.generatriceNonDessinee[i]) dessineMorceauxCaches(dc, d.generatrices[i]);
-    for (const ThachuresEcran* h : d.hachures) dessineHachures(f, dc, h, true);
+    for (const ThachuresEcran* h : d.hachures) dessineHachures(dc, h, true);
 }
 
 void dessinePolyedre(TfigureKorimble& f, plat::Dc& dc, const TdessinPolyedre& d, std::int32_t k) {
@@ -263,7 +262,7 @@ void dessinePolyedre(TfigureKorimble& f, plat::Dc& dc, const TdessinPolyedre& d,
             else
                 dessineMorceauxVisibles(dc, d.aretes[i]);
         }
-        for (std::size_t i = 0; i < d.nombreFaces; ++i) dessineHachures(f, dc, d.faces[i], caches);
+        for (std::size_t i = 0; i < d.nombreFaces; ++i) dessineHachures(dc, d.faces[i], caches);
     };
     passe(false);
     if (!cachesEnPointilles(f)) return;
