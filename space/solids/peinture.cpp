@@ -395,7 +395,7 @@ void dessineLegendeEtape(TfigureKorimble& f, plat::Dc& dc) {
 // The step of a rotation or of piloting in a box at the top left, for one paint.
 void dessineMessagePas(TfigureKorimble& f, plat::Dc& dc) {
     f.messagePasAffiche = 0;
-    if (f.messagePasAAfficher) {
+    if (f.messagePasAAfficher && !f.impressionEnCours) {
         ::SetFontTaille(0);
         const base::ChaineCourte texte = chaine(f.texteMessagePas.vue());
         const bool rotation = f.messagePasRotation != 0;
@@ -640,7 +640,9 @@ void dessineFigure(TfigureKorimble& f) {
         ligneHorizontale(dc, 0, f.largeurFenetre, f.hauteurZoneAffichages + 1);
         dc.selectObject(plat::getStockObject(plat::BLACK_PEN));
     }
-    if (f.cadreImageAffiche) {
+    // The frames and the step message belong to the window, not to a print.
+    const bool ecran = !f.impressionEnCours;
+    if (ecran && f.cadreImageAffiche) {
         dc.selectObject(plat::getStockObject(plat::NULL_BRUSH));
         dc.selectObject(plat::getStockObject(e.fondNoir ? plat::WHITE_PEN : plat::BLACK_PEN));
         dessineCadreImage(f, dc);
@@ -648,7 +650,7 @@ void dessineFigure(TfigureKorimble& f) {
         dc.selectObject(plat::getStockObject(plat::WHITE_BRUSH));
     }
     dessineMessagePas(f, dc);
-    if (!figureAutonome(f) && f.fenetreFigure != 0 && f.fenetreFigure == f.fenetreDessinHote)
+    if (ecran && !figureAutonome(f) && f.fenetreFigure != 0 && f.fenetreFigure == f.fenetreDessinHote)
         ::DessineRectangle(&dc, 1, couleurBleue, 0, 0, f.largeurFenetre - 1, f.hauteurFenetre - 1);
     if (revueActive(f)) dessineLegendeEtape(f, dc);
     e.rectangleDecoupage = f.rectangleImage;
