@@ -430,6 +430,16 @@ TEST_F(Peinture, uneFigureHebergeeEstEncadreeDeBleuDansSaFenetreEtDeCyanAilleurs
         EXPECT_EQ(dc.calls().front().call.kind, plat::DrawKind::BitBlt);
         EXPECT_EQ(dc.state().penHandle, plat::getStockObject(plat::BLACK_PEN));
     }
+    // Painted in the host's drawing window, the picture itself gets a blue frame.
+    for (const plat::Hwnd dessin : {plat::Hwnd(7001), plat::Hwnd(7003)}) {
+        f.fenetreDessinHote = dessin;
+        plat::RecorderDc dc;
+        peintSur(dc);
+        const bool bleu = std::any_of(dc.calls().begin(), dc.calls().end(), [](const Appel& a) {
+            return a.call.kind != plat::DrawKind::FillRect && a.state.pen.color == 0xFF0000;
+        });
+        EXPECT_EQ(bleu, dessin == 7001);
+    }
     // An autonomous figure gets no frame.
     f.fenetreHote = 0;
     plat::RecorderDc dc;
