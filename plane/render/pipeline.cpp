@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/erreurs.h"
+#include "base/sablier.h"
 #include "base/tablepartagee.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/mathtext/miseenpage.h"
@@ -23,7 +24,6 @@
 #include "plane/render/reperes.h"
 #include "plane/render/traces.h"
 #include "plane/text/definitions.h"
-#include "platform/cursor.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
 
@@ -380,37 +380,9 @@ bool basculeRepereAffiche(TfigureVarenda& f) {
 // ---------------------------------------------------------------------------------------------
 // Hourglass
 
-namespace {
-
-struct Sablier {
-    bool affiche = false;
-    plat::HCursor remplace = 0;
-};
-Sablier& sablier() {
-    static Sablier s;
-    return s;
-}
-
-}  // namespace
-
-void afficheSablier(plat::Hwnd fenetre) {
-    Sablier& s = sablier();
-    if (s.affiche || fenetre == 0) return;
-    s.remplace = plat::setCursor(plat::loadCursor(plat::SystemCursor::Wait));
-    plat::setCapture(fenetre);
-    s.affiche = true;
-}
-
-void retireSablier(plat::Hwnd fenetre) {
-    Sablier& s = sablier();
-    if (!s.affiche) return;
-    plat::setCursor(s.remplace != 0 ? s.remplace : plat::loadCursor(plat::SystemCursor::Arrow));
-    plat::removeMessages(fenetre, plat::WM_MOUSEMOVE, plat::WM_MOUSEWHEEL);
-    plat::releaseCapture();
-    s.affiche = false;
-}
-
-bool sablierAffiche() { return sablier().affiche; }
+void afficheSablier(plat::Hwnd fenetre) { base::afficheSablier(fenetre); }
+void retireSablier(plat::Hwnd fenetre) { base::retireSablier(fenetre); }
+bool sablierAffiche() { return base::sablierAffiche(); }
 
 }  // namespace vr
 

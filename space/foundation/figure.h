@@ -389,6 +389,11 @@ struct TfigureKorimble {
     // the tolerant object lists then skip a name they cannot resolve, and the points of a
     // function by values are read as expressions. One flag for both.
     std::uint8_t lignesSurFigureExistante{};
+    // The step message the keyboard handler asks to show once, in the next paint.
+    std::uint8_t messagePasAAfficher{};
+    std::uint8_t messagePasRotation{};  // a rotation step, else a piloting step
+    std::uint8_t messagePasAffiche{};   // set while it is shown
+    base::Chaine80 texteMessagePas{};
 };
 
 // Pool entries by their number (from 1), checked: a number outside the pool is a range error.

@@ -50,6 +50,9 @@ struct CrochetsCreation {
     void (*analyseListeObjetsDessinables)(const TfigureKorimble& figure, std::string_view item, std::uint8_t origine,
                                           std::uint8_t& nombre, std::array<std::uint8_t, 256>& liste,
                                           std::uint16_t& erreur) = nullptr;
+    // The object's definition as mathematical text, the caption of a reviewed step. Empty: no
+    // caption text.
+    std::string (*definitionMathObjet)(const TfigureKorimble& figure, int objet) = nullptr;
 };
 
 extern CrochetsCreation crochetsCreation;
