@@ -18,7 +18,7 @@ namespace {
 
 using Points = std::vector<std::array<std::int32_t, 2>>;
 using P3 = std::array<double, 3>;
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 class CacheDisques : public essai::Caches {
 protected:

@@ -15,7 +15,7 @@
 namespace kr {
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 using P3 = std::array<double, 3>;
 
 class CacheRevolution : public essai::Caches {

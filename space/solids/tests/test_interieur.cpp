@@ -11,7 +11,7 @@ namespace kr {
 namespace {
 
 using essai::Solides;
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 TEST_F(Solides, aireEtVolumeDesSolidesDeRevolution) {
     const auto S = point("S", 0, 0, 4), O = point("O", 0, 0, 0), K = point("K", 0, 0, 1);
