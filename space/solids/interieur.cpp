@@ -177,8 +177,10 @@ void restreintSegmentARevolution(const TsolideRevolution& r, Tpoint3& a, bool& e
                     hi = std::min(hi, t);
                 }
             } else {
+                // Xp and Zp are per squared length: the tangency margin is taken per unit of
+                // length, or a long segment close to the axis would count as tangent.
                 const double disc = Xp * Xp - c * Zp;
-                if (disc < 1e-8) return;
+                if (disc * dd < 1e-8) return;
                 const double t1 = (-Xp - std::sqrt(disc)) / c, t2 = (std::sqrt(disc) - Xp) / c;
                 if (c > 0) {
                     if (t1 > hi || t2 < lo) return;

@@ -67,6 +67,18 @@ TEST_F(Solides, aireEtVolumeDesSolidesDeRevolution) {
     restreintSegmentASolide(f, cone, a, echec, b);
     EXPECT_TRUE(echec);
     EXPECT_EQ(a[0], 5);
+
+    // Long segments along the frustum's axis, on it or beside it, keep its height: the test of a
+    // tangent line does not depend on how long the segment is.
+    for (const double ecart : {0.0, 0.01, -0.01, 0.05, 0.9})
+        for (const double longueur : {4.0, 100.0, 10000.0}) {
+            a = {ecart, 0, -1.17};
+            b = {ecart, 0, -1.17 + longueur};
+            restreintSegmentASolide(f, tronc, a, echec, b);
+            ASSERT_FALSE(echec) << ecart << " " << longueur;
+            EXPECT_NEAR(a[2], 0, 1e-6) << ecart << " " << longueur;
+            EXPECT_NEAR(b[2], 1, 1e-6) << ecart << " " << longueur;
+        }
 }
 
 TEST_F(Solides, sphereEtSegment) {
