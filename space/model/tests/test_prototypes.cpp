@@ -17,6 +17,7 @@
 #include "space/model/creation.h"
 #include "space/model/crochets.h"
 #include "space/model/prototypes.h"
+#include "space/model/stockfonctions.h"
 #include "valeursessai.h"
 
 using namespace kr;
@@ -66,6 +67,7 @@ void analyseEssai(TfigureKorimble& f, TdemandeCreation& d) {
     };
     if (o.prototypeObjet != 0) {
         for (std::size_t k = 0; k + 1 < c.size(); ++k) d.antecedents[k] = objet(c[k]);
+        o.nbAntecedents = static_cast<std::uint8_t>(c.size() - 1);
         d.nomDemande.affecte(c.back());
     } else {
         switch (o.codeConstruction) {
@@ -139,6 +141,11 @@ bool executeLigne(TfigureKorimble& f, const std::string& ligne) {
     // "M milieu de AB": the plain sentence of the same construction.
     if (m.size() == 4 && m[1] == "milieu" && m[2] == "de" && m[3].size() == 2)
         return cree(f, codeMilieu, m[3].substr(0, 1) + ";" + m[3].substr(1, 1) + ";" + m[0]);
+    // "C point (x,0,0)": a point of Rxyz by its coordinates.
+    if (m.size() == 3 && m[1] == "point" && m[2].size() > 2 && m[2].front() == '(' && m[2].back() == ')') {
+        const std::vector<std::string> x = champs(m[2].substr(1, m[2].size() - 2), ',');
+        return x.size() == 3 && essai::creeObjet(f, 133, m[0], {1}, {}, {x[0].c_str(), x[1].c_str(), x[2].c_str()}) != 0;
+    }
     if (m.size() == 5 && m[1] == "intersection") return cree(f, codeSecondeIntersectionCercles, m[3] + ";" + m[4] + ";" + m[0]);
     if (m.size() == 5 && m[1] == "point" && m[2] == "de") return cree(f, codePointSurDemiDroite, m[3] + ";" + m[4] + ";" + m[0]);
     return false;
@@ -572,6 +579,51 @@ TEST_F(Prototypes, AnInvalidResultGivesItsReason) {
     recalculeObjet(f, n);
     EXPECT_FALSE(valide(n));
     EXPECT_EQ(raison(n), raisonNonPrecisee) << "a result invalid without a reason";
+}
+
+// With a dummy variable the made object is a function of the sub-figure: its record learns
+// where the variable goes and what to recompute, and the objects that do not vary must be valid.
+TEST_F(Prototypes, ADummyVariableMakesAFunctionOfTheSubFigure) {
+    const std::vector<std::string> bloc = {
+        "D" + e + "but de [F]", "A point donn" + e, "x variable muette", "C point (x,0,0)",
+        "F milieu du segment [AA]", "G milieu du segment [FA]", "R milieu du segment [GC]",
+        "Description de l'interface", "g fonction de A", "A:", "R:", "Fin de [F]"};
+    ASSERT_EQ(lit(joint(bloc)), 1) << dernierMessage();
+    const Tprototype& p = prototype(1);
+    EXPECT_EQ(p.nombreMuettes, 1);
+    EXPECT_EQ(p.codeResultat, codeFonctionUneVariablePrototype);
+    EXPECT_EQ(p.categorieResultat, categorieFonction);
+    EXPECT_EQ(p.nombreReelsResultat, 0);
+    EXPECT_EQ(p.premierVariable, 16);
+    EXPECT_TRUE(p.objetsVariables.contient(16) && p.objetsVariables.contient(19));
+    EXPECT_FALSE(p.objetsVariables.contient(17) || p.objetsVariables.contient(15));
+    EXPECT_TRUE(p.objetsFixes.contient(17) && p.objetsFixes.contient(18));
+    EXPECT_EQ(p.signature.vue(), std::string("\x02;\x01"));
+
+    ASSERT_TRUE(cree(f, codePointLibreEspace, "P;1;2;3", 0));
+    ASSERT_TRUE(cree(f, 256 + codeFonctionUneVariablePrototype, "P;g", 0)) << dernierMessage();
+    const int g = numero("g");
+    ASSERT_NE(g, 0);
+    recalculeObjet(f, g);
+    ASSERT_TRUE(valide(g)) << raison(g);
+    const Tfonction* fonction = fonctionObjet(f, g);
+    ASSERT_NE(fonction, nullptr);
+    EXPECT_EQ(fonction->genreFonction, 6);
+    EXPECT_EQ(fonction->nbEntrees, 1);
+    EXPECT_EQ(fonction->reelsEntrees[0], objetNumero(*p.sousFigure, 15).premierReel);
+    EXPECT_EQ(fonction->premierObjetARecalculer, 16);
+    EXPECT_EQ(fonction->reelResultat, objetNumero(*p.sousFigure, 19).premierReel);
+    ASSERT_NE(static_cast<TfigureKorimble*>(fonction->sousFigure), nullptr);
+    EXPECT_DOUBLE_EQ(reelNumero(*fonction->sousFigure, objetNumero(*p.sousFigure, 14).premierReel + 1L), 2)
+        << "the copy holds the given point";
+
+    // F fails with its own reason and G after it: the lowest says why.
+    TdescripteurObjet& fsf = objetNumero(*p.sousFigure, 17);
+    fsf.codeConstruction = codePointDonne;
+    fsf.raisonInvalidite = 450;
+    recalculeObjet(f, g);
+    EXPECT_FALSE(valide(g));
+    EXPECT_EQ(raison(g), 450);
 }
 
 }  // namespace
