@@ -136,7 +136,8 @@ std::uint16_t codeNoms(const Tprototype& p, const TfigureKorimble& sf, std::stri
         if (v == std::string::npos) break;
         const std::size_t fin = modele.find(')', v + 4);
         if (fin == std::string::npos) return erreurVec;
-        const std::string nom = modele.substr(v, fin + 1 - v);
+        // A vector is designated "vec(u)" however the sentence writes the word.
+        const std::string nom = "vec(" + modele.substr(v + 4, fin - v - 4) + ")";
         const int o = numeroObjetDesigne(sf, nom);
         if (!nommable(o)) {
             nomErreur1.affecte(nom);

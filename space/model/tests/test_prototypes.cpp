@@ -412,6 +412,8 @@ TEST_F(Prototypes, FaultyBlocksAreRefusedWithTheirMessageAndFreeTheirSlot) {
         {"no end line", sans(lignesMilieu, {"Fin de [Milieu]"}), 694},
         {"5000 characters", long5000, 695},
         {"no interface", sans(lignesMilieu, {"Description de l'interface"}), 699},
+        {"vec( not closed", avec(lignesMilieu, 5, "M milieu de AB Vec(A"), 701},
+        {"vec( of no given object", avec(lignesMilieu, 5, "M milieu de AB vec(w)"), 702},
         {"result not first", avec(lignesMilieu, 5, "milieu de AB M"), 703},
         {"circles side by side", cercles, 704},
         {"model without B", avec(lignesMilieu, 5, "M milieu de A"), 705},
@@ -431,6 +433,11 @@ TEST_F(Prototypes, FaultyBlocksAreRefusedWithTheirMessageAndFreeTheirSlot) {
         EXPECT_EQ(boites[0].text.substr(0, debutMessage(c.code).size()), debutMessage(c.code));
         EXPECT_EQ(f.listePrototypes->prototypes[0], nullptr);
     }
+    // One character less and the block is read.
+    long5000[1].pop_back();
+    boites.clear();
+    EXPECT_EQ(lit(joint(long5000)), 1) << dernierMessage();
+    liberePrototype(*f.listePrototypes, 1);
     // With a word between them the circles are two arguments.
     cercles[5] = "I intersection de c1 et c2";
     boites.clear();
@@ -495,6 +502,7 @@ TEST_F(Prototypes, APrototypeMadeFromTheFigureGivesTheBlock) {
 
 TEST_F(Prototypes, CreationRefusesFaultyFields) {
     pointsEtMilieu();
+    ASSERT_TRUE(cree(f, codeDemiDroiteDeuxPoints, "A B", 0));
     const struct {
         const char* titre;
         const char* donnes;
@@ -508,6 +516,9 @@ TEST_F(Prototypes, CreationRefusesFaultyFields) {
         {"T", "A B C", "M", 708, 2, "C"},
         {"T", "A B M", "M", 709, 3, ""},
         {"T", "A B A B A B A B A", "M", 535, 2, ""},
+        {"T", "A o", "M", 706, 2, "o"},
+        {"T", "A B", "[AB)", 698, 3, ""},
+        {"T", "A B", "Z", 537, 3, ""},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.code);
