@@ -409,10 +409,11 @@ void analysePrototype(Tprototype& p, std::string_view t, std::size_t& position, 
 
 std::string_view aidePrototype(const Tprototype& p) {
     if (p.aide == 0 || p.aide > p.texte.size()) return {};
-    const std::string_view t(p.texte.data(), std::find(p.texte.begin(), p.texte.end(), '\0') - p.texte.begin());
+    // The line ends at its line break or at the end of the text, whichever comes first.
+    const std::string_view t(p.texte.data(), p.texte.size());
     const std::size_t debut = p.aide - 1u;
     std::size_t fin = debut;
-    while (fin < t.size() && !finDeLigne(t[fin])) ++fin;
+    while (fin < t.size() && t[fin] != '\0' && !finDeLigne(t[fin])) ++fin;
     std::string_view ligne = t.substr(debut, fin - debut);
     while (!ligne.empty() && blanc(ligne.back())) ligne.remove_suffix(1);
     return ligne;

@@ -327,6 +327,16 @@ TEST_F(Prototypes, TheMilieuBlockFillsItsSlot) {
     EXPECT_TRUE(boites.empty());
 }
 
+TEST_F(Prototypes, ANulCharacterInsideTheBlockLeavesTheHelpLineWhole) {
+    std::vector<std::string> lignes = lignesMilieu;
+    lignes[5] += std::string("\0x", 2);
+    ASSERT_EQ(lit(joint(lignes)), 1) << dernierMessage();
+    EXPECT_EQ(aidePrototype(prototype(1)), "Aide particuli\xE8re non " + e + "crite.");
+    std::string t;
+    ecritPrototypes(prototype(1), t);
+    EXPECT_EQ(t, crlf + joint(lignes) + crlf);
+}
+
 TEST_F(Prototypes, AMatchingSentenceMakesTheResultWhichFollowsItsGivenObjects) {
     ASSERT_EQ(lit(joint(lignesMilieu)), 1);
     ASSERT_TRUE(cree(f, codePointLibreEspace, "P;0;0;0", 0));
