@@ -32,7 +32,13 @@ void analyse(TfigureKorimble& f, TdemandeCreation& d) {
                 d.erreur = erreurDonneeIncorrecte;
                 return;
             }
-            d.antecedents[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(numeroObjetDesigne(f, reste.substr(0, p)));
+            // As the real argument reader does, a name that no object bears is refused.
+            const int a = numeroObjetDesigne(f, reste.substr(0, p));
+            if (a == 0) {
+                d.erreur = 537;
+                return;
+            }
+            d.antecedents[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(a);
             reste.erase(0, p + 1);
         }
     }

@@ -721,6 +721,15 @@ bool copieDonne(TfigureKorimble& f, int objet, const Tprototype& p, TfigureKorim
     const int donne = premierDonne + i;
     const TcategorieObjet categorie = p.categoriesDonnes[static_cast<std::size_t>(i)];
     auto suivant = [&] { return antecedent(f, objet, ++a); };
+    if (categorie == categorieReel || categorie == categorieVecteur) {
+        // The value is kept in the made object's own reals, past the result's: an object sized
+        // without room for it is refused rather than written past.
+        const TdescripteurObjet& d = objetNumero(f, objet);
+        if (e + 1 > d.nbExpressions || r + (categorie == categorieVecteur ? 3 : 1) > d.nbReels) {
+            marqueInvalide(f, objet, raisonNonPrecisee);
+            return false;
+        }
+    }
     switch (categorie) {
         case categoriePoint: copieReels(f, suivant(), sf, donne, 3); return true;
         case categorieSegment: {

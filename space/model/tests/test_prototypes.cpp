@@ -52,6 +52,9 @@ bool finit(std::string_view t, std::string_view fin, std::string& debut) {
     return true;
 }
 
+// Whether the reader sizes a prototype's object with room for its given reals.
+bool reelsPourLesDonnes = true;
+
 // The argument reader of the tests, by code; a prototype's object takes its given objects from
 // the fields in order, its name from the last.
 void analyseEssai(TfigureKorimble& f, TdemandeCreation& d) {
@@ -66,8 +69,19 @@ void analyseEssai(TfigureKorimble& f, TdemandeCreation& d) {
         analyseExpression(f, a, false, d.erreur);
     };
     if (o.prototypeObjet != 0) {
-        for (std::size_t k = 0; k + 1 < c.size(); ++k) d.antecedents[k] = objet(c[k]);
-        o.nbAntecedents = static_cast<std::uint8_t>(c.size() - 1);
+        // A given real is a formula; the others are objects.
+        const Tprototype* p = listePrototypesDe(f)->prototypes[o.prototypeObjet - 1u];
+        int antecedents = 0, formules = 0;
+        for (std::size_t k = 0; k + 1 < c.size(); ++k) {
+            if (p && p->categoriesDonnes[k] == categorieReel) {
+                // A constant formula keeps its value in the real it fills.
+                d.reels[static_cast<std::size_t>(o.nbReels + formules)] = std::strtod(c[k].c_str(), nullptr);
+                formule(formules++, c[k]);
+            }
+            else d.antecedents[static_cast<std::size_t>(antecedents++)] = objet(c[k]);
+        }
+        o.nbAntecedents = static_cast<std::uint8_t>(antecedents);
+        if (reelsPourLesDonnes) o.nbReels = static_cast<std::uint8_t>(o.nbReels + formules);
         d.nomDemande.affecte(c.back());
     } else {
         switch (o.codeConstruction) {
@@ -95,6 +109,11 @@ void analyseEssai(TfigureKorimble& f, TdemandeCreation& d) {
                 d.nomDemande.affecte(c[2]);
                 formule(0, "0");
                 break;
+            case codeCalculAlgebrique:
+                d.nomDemande.affecte(c[0]);
+                formule(0, c[1]);
+                break;
+            case codeReelDonne:
             case codePointDonne:
             case codeDemiDroiteDonnee:
             case codeCercleDonne:
@@ -133,6 +152,9 @@ bool executeLigne(TfigureKorimble& f, const std::string& ligne) {
     if (finit(ligne, " point donn\xE9", nom)) return cree(f, codePointDonne, nom);
     if (finit(ligne, " demi-droite donn\xE9" "e", nom)) return cree(f, codeDemiDroiteDonnee, nom);
     if (finit(ligne, " cercle donn\xE9", nom)) return cree(f, codeCercleDonne, nom);
+    if (finit(ligne, " r\xE9" "el donn\xE9", nom)) return cree(f, codeReelDonne, nom);
+    if (const std::size_t egal = ligne.find(" = "); egal != std::string::npos)
+        return cree(f, codeCalculAlgebrique, ligne.substr(0, egal) + ";" + ligne.substr(egal + 3));
     if (finit(ligne, " variable muette", nom)) return cree(f, codeVariableMuette, nom);
     const std::vector<std::string> m = mots(ligne);
     // "M milieu du segment [AB]", single-letter points.
@@ -273,6 +295,7 @@ protected:
         nouvelleListePrototypes(f);
     }
     void TearDown() override {
+        reelsPourLesDonnes = true;
         plat::setMessageBoxResponder(ancien);
         crochetsCreation = {};
         crochetsTexte = {};
@@ -645,6 +668,29 @@ TEST_F(Prototypes, ADummyVariableMakesAFunctionOfTheSubFigure) {
     recalculeObjet(f, g);
     EXPECT_FALSE(valide(g));
     EXPECT_EQ(raison(g), 450);
+}
+
+// A given real is evaluated into the made object's own reals, after the result's.
+TEST_F(Prototypes, AGivenRealIsKeptInTheMadeObjectAndNeverPastIt) {
+    const std::vector<std::string> bloc = {"D" + e + "but de [Double]", "a r" + e + "el donn" + e, "c = a*2",
+                                           "Description de l'interface", "c double de a", "a:", "c:",
+                                           "Fin de [Double]"};
+    ASSERT_EQ(lit(joint(bloc)), 1) << dernierMessage();
+    ASSERT_TRUE(cree(f, 256 + codeCalculAlgebrique, "3;c", 0)) << dernierMessage();
+    const int c = numero("c");
+    EXPECT_TRUE(valide(c)) << raison(c);
+    EXPECT_DOUBLE_EQ(r(c, 1), 6);
+    EXPECT_DOUBLE_EQ(r(c, 2), 3);
+
+    // Sized for its result alone, the object is refused and the next object keeps its reals.
+    reelsPourLesDonnes = false;
+    ASSERT_TRUE(cree(f, 256 + codeCalculAlgebrique, "5;c2", 2));
+    const int c2 = numero("c2");
+    ASSERT_TRUE(cree(f, codePointLibreEspace, "Z;7;8;9", 0));
+    recalculeObjet(f, c2);
+    EXPECT_FALSE(valide(c2));
+    EXPECT_EQ(raison(c2), raisonNonPrecisee);
+    EXPECT_TRUE(essai::proches(r3(numero("Z"), 1), {7, 8, 9}));
 }
 
 }  // namespace
