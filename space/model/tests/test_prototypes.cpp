@@ -191,6 +191,14 @@ std::int32_t litTexteEssai(TfigureKorimble& f, std::string_view texte, bool& des
         while (!ligne.empty() && ligne.back() == ' ') ligne.pop_back();
         while (!ligne.empty() && ligne.front() == ' ') ligne.erase(0, 1);
         if (ligne.empty() || ligne[0] == '%') continue;
+        // "Dessin de M: couleur a": the drawing of the object then last, its red from object a.
+        if (ligne.starts_with("Dessin de ")) {
+            dessinDernier = true;
+            if (const std::size_t c = ligne.find("couleur "); c != std::string::npos)
+                objetNumero(f, f.nombreObjets).style.objetsCouleur[0] =
+                    static_cast<std::uint8_t>(numeroObjetDesigne(f, ligne.substr(c + 8)));
+            continue;
+        }
         if (ligne == marque) {
             f.texteCommentaire = nouveauTexte(texte.substr(std::min(p, texte.size())));
             return 0;
@@ -296,6 +304,7 @@ protected:
     }
     void TearDown() override {
         reelsPourLesDonnes = true;
+        crochetsFigure().evalueCouleurVariable = nullptr;
         plat::setMessageBoxResponder(ancien);
         crochetsCreation = {};
         crochetsTexte = {};
@@ -691,6 +700,50 @@ TEST_F(Prototypes, AGivenRealIsKeptInTheMadeObjectAndNeverPastIt) {
     EXPECT_FALSE(valide(c2));
     EXPECT_EQ(raison(c2), raisonNonPrecisee);
     EXPECT_TRUE(essai::proches(r3(numero("Z"), 1), {7, 8, 9}));
+}
+
+// The writer gives the value lines asked for, the result's drawing, the menu flag and the
+// start-up lines before the interface.
+TEST_F(Prototypes, TheWriterGivesWhatTheSubFigureCarries) {
+    std::vector<std::string> lignes = lignesMilieu;
+    lignes.insert(lignes.begin() + 4, "Dessin de M: couleur A");
+    ASSERT_EQ(lit(joint(lignes)), 1) << dernierMessage();
+    Tprototype& p = *f.listePrototypes->prototypes[0];
+    EXPECT_EQ(p.dessinResultat, 1);
+    EXPECT_EQ(p.couleurVariableResultat, 1);
+    TfigureKorimble& sf = *p.sousFigure;
+    sf.objetsValeursEcrites.ajoute(14);
+    sf.prototypeHorsMenu = 1;
+    sf.texteDemarrage = nouveauTexte("Au d\xE9marrage");
+    crochetsTexte.valeursObjetLibre = [](const TfigureKorimble& g, int o) { return "Valeur de " + nomObjet(g, o); };
+    crochetsTexte.particularitesDessin = [](const TfigureKorimble& g, int o) { return "Dessin de " + nomObjet(g, o); };
+    std::string t;
+    ecritPrototypes(p, t);
+    std::vector<std::string> attendu = lignesMilieu;
+    attendu.insert(attendu.begin() + 2, "Valeur de A");
+    attendu.insert(attendu.begin() + 5, {"Dessin de M", phraseDeNumero(2274), "Au d\xE9marrage"});
+    EXPECT_EQ(t, crlf + joint(attendu) + crlf);
+}
+
+// A result whose colour comes from objects takes the colour its sub-figure gives it.
+TEST_F(Prototypes, AVariableColourIsCopiedFromTheResult) {
+    std::vector<std::string> lignes = lignesMilieu;
+    lignes.insert(lignes.begin() + 4, "Dessin de M: couleur A");
+    ASSERT_EQ(lit(joint(lignes)), 1) << dernierMessage();
+    crochetsFigure().evalueCouleurVariable = [](TfigureKorimble& g, int o) {
+        TstyleObjet& s = objetNumero(g, o).style;
+        s.rouge = static_cast<std::uint8_t>(reelNumero(g, objetNumero(g, antecedentObjet(g, o, 1)).premierReel));
+        s.vert = 7;
+        s.bleu = 9;
+    };
+    ASSERT_TRUE(cree(f, codePointLibreEspace, "P;200;0;0", 0));
+    ASSERT_TRUE(cree(f, codePointLibreEspace, "Q;0;0;0", 0));
+    ASSERT_TRUE(cree(f, 256 + codeMilieu, "P;Q;N", 0));
+    const TstyleObjet& s = objetNumero(f, numero("N")).style;
+    EXPECT_EQ(s.rouge, 200);
+    EXPECT_EQ(s.vert, 7);
+    EXPECT_EQ(s.bleu, 9);
+    EXPECT_EQ(s.objetsCouleur, (std::array<std::uint8_t, 3>{}));
 }
 
 }  // namespace
