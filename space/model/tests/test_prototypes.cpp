@@ -454,6 +454,7 @@ TEST_F(Prototypes, FaultyBlocksAreRefusedWithTheirMessageAndFreeTheirSlot) {
         {"no end line", sans(lignesMilieu, {"Fin de [Milieu]"}), 694},
         {"5000 characters", long5000, 695},
         {"no interface", sans(lignesMilieu, {"Description de l'interface"}), 699},
+        {"template over 150 characters", avec(lignesMilieu, 5, "M milieu de AB " + std::string(137, 'x')), 695},
         {"vec( not closed", avec(lignesMilieu, 5, "M milieu de AB Vec(A"), 701},
         {"vec( of no given object", avec(lignesMilieu, 5, "M milieu de AB vec(w)"), 702},
         {"result not first", avec(lignesMilieu, 5, "milieu de AB M"), 703},
@@ -474,6 +475,15 @@ TEST_F(Prototypes, FaultyBlocksAreRefusedWithTheirMessageAndFreeTheirSlot) {
         ASSERT_EQ(boites.size(), 1u);
         EXPECT_EQ(boites[0].text.substr(0, debutMessage(c.code).size()), debutMessage(c.code));
         EXPECT_EQ(f.listePrototypes->prototypes[0], nullptr);
+    }
+    // A template of 150 characters is read.
+    boites.clear();
+    {
+        std::vector<std::string> l = lignesMilieu;
+        l[5] = "M milieu de AB " + std::string(134, 'x');
+        EXPECT_EQ(lit(joint(l)), 1) << dernierMessage();
+        EXPECT_EQ(prototype(1).phraseModele.size(), 150u);
+        liberePrototype(*f.listePrototypes, 1);
     }
     // One character less and the block is read.
     long5000[1].pop_back();
