@@ -13,9 +13,10 @@ bool caractereIndice(char c, int n) { return c >= 1 && c <= n + 1; }
 }  // namespace
 
 std::string ligneSuivanteBloc(std::string_view t, std::size_t& p, std::uint16_t& erreur, std::size_t longueurMax,
-                              std::uint16_t codeTropLongue) {
+                              std::uint16_t codeTropLongue, std::size_t* debut) {
     for (;;) {
         while (p < t.size() && (blanc(t[p]) || finDeLigne(t[p]))) ++p;
+        if (debut) *debut = p;
         if (p >= t.size()) return {};
         std::size_t fin = p;
         while (fin < t.size() && !finDeLigne(t[fin])) ++fin;

@@ -13,9 +13,10 @@ namespace base {
 
 // The next line from the position: blanks, tabs and line breaks before it skipped, blanks and
 // tabs after it dropped; a line beginning with "%" skipped, text from a "%" cut. Empty at the end
-// of the text. A line longer than longueurMax gives codeTropLongue, and an empty line.
+// of the text. A line longer than longueurMax gives codeTropLongue, and an empty line. debut,
+// when given, receives where the line read starts in the text.
 std::string ligneSuivanteBloc(std::string_view texte, std::size_t& position, std::uint16_t& erreur,
-                              std::size_t longueurMax, std::uint16_t codeTropLongue);
+                              std::size_t longueurMax, std::uint16_t codeTropLongue, std::size_t* debut = nullptr);
 
 // Line breaks of a text as the readers count them: CR LF once, CR or LF alone once.
 std::uint32_t sautsDeLigne(std::string_view texte);

@@ -278,9 +278,9 @@ std::uint16_t analyseObjets(Tprototype& p, const TfigureKorimble& sf) {
 // The line of the text that starts at or after the position, as ligneSuivante reads it, with
 // where it starts.
 std::string ligneAvecDebut(std::string_view t, std::size_t& position, std::uint16_t& code, std::size_t& debut) {
-    const std::size_t avant = position;
-    std::string ligne = ligneSuivante(t, position, code);
-    debut = ligne.empty() ? std::string_view::npos : t.find(ligne, avant);
+    std::string ligne =
+        base::ligneSuivanteBloc(t, position, code, longueurMaxLignePrototype, erreurSyntaxePrototype, &debut);
+    if (ligne.empty()) debut = std::string_view::npos;
     return ligne;
 }
 

@@ -359,6 +359,13 @@ TEST_F(Prototypes, TheMilieuBlockFillsItsSlot) {
     EXPECT_TRUE(boites.empty());
 }
 
+TEST_F(Prototypes, TheHelpLineIsTheOneAfterTheComments) {
+    std::vector<std::string> lignes = lignesMilieu;
+    lignes.insert(lignes.begin() + 9, "% Aide particuli\xE8re non " + e + "crite. (autrefois)");
+    ASSERT_EQ(lit(joint(lignes)), 1) << dernierMessage();
+    EXPECT_EQ(aidePrototype(prototype(1)), "Aide particuli\xE8re non " + e + "crite.");
+}
+
 TEST_F(Prototypes, ANulCharacterInsideTheBlockLeavesTheHelpLineWhole) {
     std::vector<std::string> lignes = lignesMilieu;
     lignes[5] += std::string("\0x", 2);
