@@ -911,6 +911,18 @@ void calculeParPrototype(TfigureKorimble& f, std::uint8_t objet) {
         marqueInvalide(f, objet, raisonNonPrecisee);
         return;
     }
+    // A sub-figure that names its own prototype, or one that names it back (a code word read
+    // from a text), would recompute itself without end: a chain longer than the list cannot be
+    // one of distinct prototypes.
+    static int profondeur = 0;
+    if (profondeur >= capacitePrototypes) {
+        marqueInvalide(f, objet, raisonNonPrecisee);
+        return;
+    }
+    struct Niveau {
+        Niveau() { ++profondeur; }
+        ~Niveau() { --profondeur; }
+    } niveau;
     TfigureKorimble& sf = *p->sousFigure;
     sf.borneMin = f.borneMin;
     sf.borneMax = f.borneMax;

@@ -636,6 +636,18 @@ TEST_F(Prototypes, AGivenHalfLineTakesOnlyTheRealsItHolds) {
     }
 }
 
+TEST_F(Prototypes, ASubFigureNamingItsOwnPrototypeIsInvalidNotEndless) {
+    ASSERT_EQ(lit(joint(lignesMilieu)), 1);
+    ASSERT_TRUE(cree(f, codePointLibreEspace, "P;0;0;0", 0));
+    ASSERT_TRUE(cree(f, codePointLibreEspace, "Q;2;4;6", 0));
+    ASSERT_TRUE(cree(f, 256 + codeMilieu, "P;Q;N", 0));
+    const int n = numero("N");
+    objetNumero(*prototype(1).sousFigure, 16).prototypeObjet = 1;
+    recalculeObjet(f, n);
+    EXPECT_FALSE(valide(n));
+    EXPECT_EQ(raison(n), raisonNonPrecisee);
+}
+
 TEST_F(Prototypes, AnInvalidResultGivesItsReason) {
     ASSERT_EQ(lit(joint(lignesMilieu)), 1);
     ASSERT_TRUE(cree(f, codePointLibreEspace, "P;0;0;0", 0));
