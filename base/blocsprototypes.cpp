@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "base/chaines.h"
+
 namespace base {
 
 namespace {
@@ -70,6 +72,42 @@ std::uint16_t ordreArguments(std::string_view code, int n, bool (*estPoint)(cons
     for (int k = 1; k <= n; ++k)
         if (!present[static_cast<std::size_t>(k)]) return r.erreurDonneAbsent;
     return 0;
+}
+
+std::uint16_t bornesBloc(std::string_view t, std::size_t position, std::size_t capacite, const ErreursBornesBloc& e,
+                         std::string_view& crochets, std::string_view& bloc, std::size_t& finPremiere) {
+    finPremiere = position;
+    while (finPremiere < t.size() && !finDeLigne(t[finPremiere])) ++finPremiere;
+    const std::string_view premiere = t.substr(position, finPremiere - position);
+    const std::size_t ouvrant = premiere.find('[');
+    const std::size_t fermant = ouvrant == std::string_view::npos ? ouvrant : premiere.find(']', ouvrant);
+    if (fermant == std::string_view::npos) return e.sansCrochets;
+    crochets = premiere.substr(ouvrant, fermant + 1 - ouvrant);
+    const std::size_t fin = t.find(crochets, finPremiere);
+    if (fin == std::string_view::npos) return e.finManquante;
+    bloc = t.substr(position, fin + crochets.size() - position);
+    if (bloc.size() >= capacite) return e.tropLong;
+    return 0;
+}
+
+bool repartitParametres(TphraseAnalysee& a, std::string_view ordre, char decalage, int n) {
+    concateneParametres(a);
+    std::string reste = a.parametresJoints;
+    a.nombreParametres = static_cast<std::uint8_t>(n + 1);
+    for (std::size_t k = 0; k < nombreMaxParametres; ++k) a.parametres[k].clear();
+    for (std::size_t i = 0; i < ordre.size(); ++i) {
+        if (ordre[i] == ';') continue;
+        const int k = ordre[i] - decalage;
+        if (k < 1 || k > static_cast<int>(nombreMaxParametres)) continue;
+        std::string morceau;
+        if (i + 1 == ordre.size() || ordre[i + 1] == ';') extraitChamp(reste, morceau);
+        else extraitNomObjet(reste, morceau);
+        std::string& parametre = a.parametres[static_cast<std::size_t>(k - 1)];
+        if (morceau.empty() || (!parametre.empty() && parametre != morceau)) return false;
+        parametre = std::move(morceau);
+    }
+    concateneParametres(a);
+    return true;
 }
 
 std::string motifModele(std::string_view code, int n) {

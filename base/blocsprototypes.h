@@ -9,7 +9,22 @@
 #include <string>
 #include <string_view>
 
+#include "base/modeles.h"
+
 namespace base {
+
+// The bounds of a block whose first line (from the position) holds its title between "[" and
+// "]": 0, with the bracketed title and the block up to that title's next occurrence (its end
+// line), or the fault: sansCrochets, finManquante, or tropLong when the block holds capacite
+// characters or more.
+struct ErreursBornesBloc {
+    std::uint16_t sansCrochets;
+    std::uint16_t finManquante;
+    std::uint16_t tropLong;
+};
+std::uint16_t bornesBloc(std::string_view texte, std::size_t position, std::size_t capacite,
+                         const ErreursBornesBloc& erreurs, std::string_view& crochets, std::string_view& bloc,
+                         std::size_t& finPremiereLigne);
 
 // The next line from the position: blanks, tabs and line breaks before it skipped, blanks and
 // tabs after it dropped; a line beginning with "%" skipped, text from a "%" cut. Empty at the end
@@ -39,6 +54,12 @@ struct ReglesOrdreArguments {
 // fault.
 std::uint16_t ordreArguments(std::string_view code, int n, bool (*estPoint)(const void* contexte, int k),
                              const void* contexte, const ReglesOrdreArguments& regles, std::string& ordre);
+
+// The matched sentence's arguments re-cut by the argument order: argument k (1 to n + 1) takes an
+// object name where the order lists it before another index of the same argument, else the whole
+// next ";"-field. False when a piece is empty or one index is given two different texts; the
+// sentence then keeps its arguments as cut so far.
+bool repartitParametres(TphraseAnalysee& phrase, std::string_view ordre, char decalage, int n);
 
 // The sentence pattern of a coded model sentence: each run of index characters (1 to n + 1)
 // becomes "#" followed by its rank from the left.

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <utility>
-#include <vector>
 
 #include "base/blocsprototypes.h"
 #include "base/chaines.h"
@@ -47,7 +46,6 @@ enum : std::uint16_t {
 };
 
 bool blanc(char c) { return c == ' ' || c == '\t'; }
-bool finDeLigne(char c) { return c == '\r' || c == '\n'; }
 
 bool categorieAFonction(TcategorieObjet c) {
     return c == categorieFonction || c == categorieSuite || c == categorieFonction2 || c == categorieFonction3;
@@ -264,26 +262,12 @@ void analysePrototype(Tprototype& p, std::string_view t, std::size_t& position, 
     p.sousFigure = nullptr;
     ligneErreur = numeroLigne;
 
+    static constexpr base::ErreursBornesBloc erreursBornes{erreurTitreSansCrochets, erreurFinManquante,
+                                                          erreurDefinitionTropLongue};
+    std::string_view titreCrochets, bloc;
     std::size_t finPremiere = position;
-    while (finPremiere < t.size() && !finDeLigne(t[finPremiere])) ++finPremiere;
-    const std::string_view premiere = t.substr(position, finPremiere - position);
-    const std::size_t ouvrant = premiere.find('[');
-    const std::size_t fermant = ouvrant == std::string_view::npos ? ouvrant : premiere.find(']', ouvrant);
-    if (fermant == std::string_view::npos) {
-        erreur = erreurTitreSansCrochets;
-        return;
-    }
-    const std::string_view titreCrochets = premiere.substr(ouvrant, fermant + 1 - ouvrant);
-    const std::size_t fin = t.find(titreCrochets, finPremiere);
-    if (fin == std::string_view::npos) {
-        erreur = erreurFinManquante;
-        return;
-    }
-    const std::string_view bloc = t.substr(position, fin + titreCrochets.size() - position);
-    if (bloc.size() >= capaciteDefinitionPrototype) {
-        erreur = erreurDefinitionTropLongue;
-        return;
-    }
+    erreur = base::bornesBloc(t, position, capaciteDefinitionPrototype, erreursBornes, titreCrochets, bloc, finPremiere);
+    if (erreur != 0) return;
     p.titre.affecte(titreCrochets.substr(1, titreCrochets.size() - 2));
     p.definition.assign(bloc);
     const std::string marqueInterface = phraseDeNumero(phraseDescriptionInterface);
@@ -393,25 +377,10 @@ bool creeObjetSelonPrototype(TfigureVarenda& figure, TphraseAnalysee& a) {
         }
     }
     if (!p) return false;
-    concateneParametres(a);
-    std::string reste = a.parametresJoints;
-    a.nombreParametres = static_cast<std::uint8_t>(p->nbDonnes + 1);
-    for (std::size_t k = 0; k < nombreMaxParametres; ++k) a.parametres[k].clear();
-    const std::string_view ordre = p->ordreArguments.vue();
-    for (std::size_t i = 0; i < ordre.size(); ++i) {
-        if (ordre[i] == ';') continue;
-        const int k = ordre[i] - '0';
-        std::string argument;
-        if (i + 1 == ordre.size() || ordre[i + 1] == ';') base::extraitChamp(reste, argument);
-        else base::extraitNomObjet(reste, argument);
-        std::string& parametre = a.parametres[static_cast<std::size_t>(k - 1)];
-        if (argument.empty() || (!parametre.empty() && parametre != argument)) {
-            a.erreur = erreurSyntaxe;
-            return true;
-        }
-        parametre = std::move(argument);
+    if (!base::repartitParametres(a, p->ordreArguments.vue(), '0', p->nbDonnes)) {
+        a.erreur = erreurSyntaxe;
+        return true;
     }
-    concateneParametres(a);
     std::uint8_t drapeau = 0, invalide = 0;
     std::string nom;
     const auto motCode = static_cast<std::uint16_t>(slot * 256 + p->codeResultat);

@@ -301,26 +301,12 @@ void analysePrototype(Tprototype& p, std::string_view t, std::size_t& position, 
     p.aide = 0;
 
     // 1-2. Title, end line, the block's text.
+    static constexpr base::ErreursBornesBloc erreursBornes{erreurTitreSansCrochets, erreurFinPrototypeManquante,
+                                                          erreurPrototypeTropLong};
+    std::string_view crochets, bloc;
     std::size_t finPremiere = position;
-    while (finPremiere < t.size() && !finDeLigne(t[finPremiere])) ++finPremiere;
-    const std::string_view premiere = t.substr(position, finPremiere - position);
-    const std::size_t ouvrant = premiere.find('[');
-    const std::size_t fermant = ouvrant == std::string_view::npos ? ouvrant : premiere.find(']', ouvrant);
-    if (fermant == std::string_view::npos) {
-        code = erreurTitreSansCrochets;
+    if ((code = base::bornesBloc(t, position, capaciteTextePrototype, erreursBornes, crochets, bloc, finPremiere)) != 0)
         return;
-    }
-    const std::string_view crochets = premiere.substr(ouvrant, fermant + 1 - ouvrant);
-    const std::size_t fin = t.find(crochets, finPremiere);
-    if (fin == std::string_view::npos) {
-        code = erreurFinPrototypeManquante;
-        return;
-    }
-    const std::string_view bloc = t.substr(position, fin + crochets.size() - position);
-    if (bloc.size() >= capaciteTextePrototype) {
-        code = erreurPrototypeTropLong;
-        return;
-    }
     p.titre.affecte(crochets.substr(1, crochets.size() - 2));
     std::fill(p.texte.begin(), p.texte.end(), '\0');
     std::copy(bloc.begin(), bloc.end(), p.texte.begin());
@@ -582,7 +568,7 @@ bool creePrototype(TfigureKorimble& f) {
         if (crochetsTexte.chercheObjetParNom)
             crochetsTexte.chercheObjetParNom(f, titreNettoye(champ(3)), origineDialogue, resultat, e);
         else e = erreurDonneeIncorrecteTexte;
-        if (e > dernierCodeNonBloquant || (e == 0 && resultat == 0)) faute(e ? e : erreurDonneeIncorrecteTexte, 3);
+        if (e > dernierCodeNonBloquant || (e == 0 && resultat == 0)) faute(e != 0 ? e : std::uint16_t{erreurDonneeIncorrecteTexte}, 3);
         else if (ensembleDonnes.contient(resultat)) faute(erreurResultatDonne, 3);
         else if (!codesResultat().test(objetNumero(f, resultat).codeConstruction)) {
             nomErreur1.affecte(designationObjet(f, resultat));
@@ -661,26 +647,10 @@ bool creeObjetSelonPrototype(TfigureKorimble& f, base::TphraseAnalysee& a) {
         }
     }
     if (!p) return false;
-    base::concateneParametres(a);
-    std::string reste = a.parametresJoints;
-    a.nombreParametres = static_cast<std::uint8_t>(p->nombreDonnes + 1);
-    for (std::size_t k = 0; k < base::nombreMaxParametres; ++k) a.parametres[k].clear();
-    const std::string_view signature = p->signature.vue();
-    for (std::size_t i = 0; i < signature.size(); ++i) {
-        if (signature[i] == ';') continue;
-        const int c = signature[i];
-        if (c < 1 || c > static_cast<int>(base::nombreMaxParametres)) continue;
-        std::string morceau;
-        if (i + 1 == signature.size() || signature[i + 1] == ';') base::extraitChamp(reste, morceau);
-        else base::extraitNomObjet(reste, morceau);
-        std::string& parametre = a.parametres[static_cast<std::size_t>(c - 1)];
-        if (morceau.empty() || (!parametre.empty() && parametre != morceau)) {
-            a.erreur = erreurSyntaxePrototype;
-            return true;
-        }
-        parametre = std::move(morceau);
+    if (!base::repartitParametres(a, p->signature.vue(), 0, p->nombreDonnes)) {
+        a.erreur = erreurSyntaxePrototype;
+        return true;
     }
-    base::concateneParametres(a);
     std::string nom;
     std::uint8_t invalide = 0, drapeau = 0;
     const auto motCode = static_cast<std::uint16_t>(slot * 256 + p->codeResultat);
@@ -826,7 +796,7 @@ bool copieDonne(TfigureKorimble& f, int objet, const Tprototype& p, TfigureKorim
     }
 }
 
-std::uint16_t raisonOuNonPrecisee(std::uint16_t raison) { return raison != 0 ? raison : raisonNonPrecisee; }
+std::uint16_t raisonOuNonPrecisee(std::uint16_t raison) { return raison != 0 ? raison : std::uint16_t{raisonNonPrecisee}; }
 
 // With dummy variables the made object is a function of the sub-figure (kind 6).
 void donneFonction(TfigureKorimble& f, int objet, const Tprototype& p, const TfigureKorimble& sf) {
