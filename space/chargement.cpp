@@ -19,6 +19,7 @@
 #include "space/model/formules.h"
 #include "space/model/moteur.h"
 #include "space/model/nouvellefigure.h"
+#include "space/model/prototypes.h"
 #include "space/solids/calculssolides.h"
 #include "space/solids/dessinecran.h"
 #include "space/solids/predessin.h"
@@ -56,6 +57,7 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreTraces, nullptr},
     {kr::enregistreBlocDessin, nullptr},
     {kr::installeCrochetsNoms, nullptr},
+    {[] { kr::installePrototypes(), kr::crochetsFigure().evalueCouleurVariable = kr::evalueCouleurVariable; }, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {

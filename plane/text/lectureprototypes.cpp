@@ -2,8 +2,8 @@
 
 #include <array>
 #include <utility>
-#include <vector>
 
+#include "base/blocsprototypes.h"
 #include "base/chaines.h"
 #include "plane/foundation/crochets.h"
 #include "plane/foundation/phrases.h"
@@ -46,7 +46,6 @@ enum : std::uint16_t {
 };
 
 bool blanc(char c) { return c == ' ' || c == '\t'; }
-bool finDeLigne(char c) { return c == '\r' || c == '\n'; }
 
 bool categorieAFonction(TcategorieObjet c) {
     return c == categorieFonction || c == categorieSuite || c == categorieFonction2 || c == categorieFonction3;
@@ -88,13 +87,7 @@ std::uint16_t indiceObjet(const TdescripteurObjet& d) {
     return categorieAFonction(d.categorie) ? d.caseFonction : d.premierReel;
 }
 
-// Line breaks of a text as the reader counts them: CR LF once, CR or LF alone once.
-std::uint32_t sautsDeLigne(std::string_view t) {
-    std::uint32_t n = 0;
-    for (std::size_t i = 0; i < t.size(); ++i)
-        if (t[i] == '\r' || (t[i] == '\n' && (i == 0 || t[i - 1] != '\r'))) ++n;
-    return n;
-}
+using base::sautsDeLigne;
 
 bool lettre(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0; }
 bool suiteDeMot(unsigned char c) { return lettre(c) || (c >= '0' && c <= '9') || c == '"' || c == '\''; }
@@ -166,50 +159,19 @@ std::uint16_t codeNoms(const Tprototype& p, const TfigureVarenda& sf, std::strin
     return 0;
 }
 
-bool caractereIndice(char c, int n) { return c >= 1 && c <= n + 1; }
+bool estPointDuPrototype(const void* contexte, int k) {
+    return static_cast<const Tprototype*>(contexte)->categories[static_cast<std::size_t>(k - 1)] == categoriePoint;
+}
 
 // The argument order from the coded model, then the pattern. 0 or the fault.
 std::uint16_t ordreEtModele(Tprototype& p, const std::string& code) {
-    const int n = p.nbDonnes;
-    if (code.empty() || code[0] != static_cast<char>(n + 1)) return erreurNomCreeEnTete;
-    std::string ordre(1, static_cast<char>('0' + n + 1));
-    std::vector<bool> present(static_cast<std::size_t>(n + 2), false);
-    int precedent = n + 1;   // index of the last one met, 0 after other text
-    for (std::size_t i = 1; i < code.size(); ++i) {
-        const char c = code[i];
-        if (c == ' ') continue;
-        if (!caractereIndice(c, n)) {
-            precedent = 0;
-            continue;
-        }
-        const int k = c;
-        if (precedent != 0) {
-            if (precedent == n + 1 || k == n + 1) return erreurNomCreeEnTete;
-            if (p.categories[static_cast<std::size_t>(precedent - 1)] != categoriePoint ||
-                p.categories[static_cast<std::size_t>(k - 1)] != categoriePoint)
-                return erreurNomsASeparer;
-        } else {
-            ordre += ';';
-        }
-        ordre += static_cast<char>('0' + k);
-        present[static_cast<std::size_t>(k)] = true;
-        precedent = k;
-    }
-    for (int k = 1; k <= n; ++k)
-        if (!present[static_cast<std::size_t>(k)]) return erreurDonneAbsentDuModele;
+    static constexpr base::ReglesOrdreArguments regles{'0', true, erreurNomCreeEnTete, erreurNomsASeparer,
+                                                       erreurDonneAbsentDuModele};
+    std::string ordre;
+    if (const std::uint16_t e = base::ordreArguments(code, p.nbDonnes, estPointDuPrototype, &p, regles, ordre); e != 0)
+        return e;
     p.ordreArguments.affecte(ordre);
-
-    std::string motif;
-    int numero = 0;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        if (!caractereIndice(code[i], n)) {
-            motif += code[i];
-            continue;
-        }
-        while (i + 1 < code.size() && caractereIndice(code[i + 1], n)) ++i;
-        motif += '#';
-        motif += std::to_string(++numero);
-    }
+    const std::string motif = base::motifModele(code, p.nbDonnes);
     p.modeleCode.affecte(motif);
     p.modele = TphraseModele{};
     p.modele.texteModele = motif;
@@ -288,25 +250,7 @@ std::uint16_t analyseObjets(Tprototype& p, const TfigureVarenda& sf) {
 bool codeCreableParPrototype(std::uint16_t c) { return usageCode(c, usagePrototype); }
 
 std::string litLignePrototype(std::string_view t, std::size_t& p, std::uint16_t& erreur) {
-    for (;;) {
-        while (p < t.size() && (blanc(t[p]) || finDeLigne(t[p]))) ++p;
-        if (p >= t.size()) return {};
-        std::size_t fin = p;
-        while (fin < t.size() && !finDeLigne(t[fin])) ++fin;
-        std::string_view ligne = t.substr(p, fin - p);
-        p = fin;
-        while (!ligne.empty() && blanc(ligne.back())) ligne.remove_suffix(1);
-        if (ligne.size() > longueurMaxLigne) {
-            erreur = erreurSyntaxe;
-            return {};
-        }
-        if (ligne.front() == '%') continue;
-        if (const std::size_t pc = ligne.find('%'); pc != std::string_view::npos) {
-            ligne = ligne.substr(0, pc);
-            while (!ligne.empty() && blanc(ligne.back())) ligne.remove_suffix(1);
-        }
-        return std::string(ligne);
-    }
+    return base::ligneSuivanteBloc(t, p, erreur, longueurMaxLigne, erreurSyntaxe);
 }
 
 void analysePrototype(Tprototype& p, std::string_view t, std::size_t& position, std::uint16_t& erreur, bool& montre,
@@ -318,26 +262,12 @@ void analysePrototype(Tprototype& p, std::string_view t, std::size_t& position, 
     p.sousFigure = nullptr;
     ligneErreur = numeroLigne;
 
+    static constexpr base::ErreursBornesBloc erreursBornes{erreurTitreSansCrochets, erreurFinManquante,
+                                                          erreurDefinitionTropLongue};
+    std::string_view titreCrochets, bloc;
     std::size_t finPremiere = position;
-    while (finPremiere < t.size() && !finDeLigne(t[finPremiere])) ++finPremiere;
-    const std::string_view premiere = t.substr(position, finPremiere - position);
-    const std::size_t ouvrant = premiere.find('[');
-    const std::size_t fermant = ouvrant == std::string_view::npos ? ouvrant : premiere.find(']', ouvrant);
-    if (fermant == std::string_view::npos) {
-        erreur = erreurTitreSansCrochets;
-        return;
-    }
-    const std::string_view titreCrochets = premiere.substr(ouvrant, fermant + 1 - ouvrant);
-    const std::size_t fin = t.find(titreCrochets, finPremiere);
-    if (fin == std::string_view::npos) {
-        erreur = erreurFinManquante;
-        return;
-    }
-    const std::string_view bloc = t.substr(position, fin + titreCrochets.size() - position);
-    if (bloc.size() >= capaciteDefinitionPrototype) {
-        erreur = erreurDefinitionTropLongue;
-        return;
-    }
+    erreur = base::bornesBloc(t, position, capaciteDefinitionPrototype, erreursBornes, titreCrochets, bloc, finPremiere);
+    if (erreur != 0) return;
     p.titre.affecte(titreCrochets.substr(1, titreCrochets.size() - 2));
     p.definition.assign(bloc);
     const std::string marqueInterface = phraseDeNumero(phraseDescriptionInterface);
@@ -447,25 +377,10 @@ bool creeObjetSelonPrototype(TfigureVarenda& figure, TphraseAnalysee& a) {
         }
     }
     if (!p) return false;
-    concateneParametres(a);
-    std::string reste = a.parametresJoints;
-    a.nombreParametres = static_cast<std::uint8_t>(p->nbDonnes + 1);
-    for (std::size_t k = 0; k < nombreMaxParametres; ++k) a.parametres[k].clear();
-    const std::string_view ordre = p->ordreArguments.vue();
-    for (std::size_t i = 0; i < ordre.size(); ++i) {
-        if (ordre[i] == ';') continue;
-        const int k = ordre[i] - '0';
-        std::string argument;
-        if (i + 1 == ordre.size() || ordre[i + 1] == ';') base::extraitChamp(reste, argument);
-        else base::extraitNomObjet(reste, argument);
-        std::string& parametre = a.parametres[static_cast<std::size_t>(k - 1)];
-        if (argument.empty() || (!parametre.empty() && parametre != argument)) {
-            a.erreur = erreurSyntaxe;
-            return true;
-        }
-        parametre = std::move(argument);
+    if (!base::repartitParametres(a, p->ordreArguments.vue(), '0', p->nbDonnes)) {
+        a.erreur = erreurSyntaxe;
+        return true;
     }
-    concateneParametres(a);
     std::uint8_t drapeau = 0, invalide = 0;
     std::string nom;
     const auto motCode = static_cast<std::uint16_t>(slot * 256 + p->codeResultat);

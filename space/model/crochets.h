@@ -6,6 +6,7 @@
 // comment says.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,5 +57,34 @@ struct CrochetsCreation {
 };
 
 extern CrochetsCreation crochetsCreation;
+
+// The figure text's reader, writers and list readers that the prototypes use; the figure text
+// fills them when the library loads. Lines come without their line breaks. An empty reader
+// refuses every text at its first line; an empty writer writes nothing; an empty list reader
+// gives 517.
+struct CrochetsTexte {
+    // Reads a figure text into the figure (its objects, style and option lines; everything after
+    // "Description de l'interface" as the figure's comment): 0, or the line (from 1) of the first
+    // fault, already reported. dessinDernier: whether a drawing-particulars line was read for the
+    // object that was then the figure's last.
+    std::int32_t (*litTexteFigure)(TfigureKorimble& figure, std::string_view texte, bool& dessinDernier) = nullptr;
+    // The object's definition sentence in a prototype block (a given object's sentence, "#1
+    // variable muette", else its creation sentence).
+    std::string (*phraseDefinitionObjet)(const TfigureKorimble& figure, int objet) = nullptr;
+    std::string (*phraseCreationObjet)(const TfigureKorimble& figure, int objet) = nullptr;
+    // The value line of a free object; empty when it has none.
+    std::string (*valeursObjetLibre)(const TfigureKorimble& figure, int objet) = nullptr;
+    // The drawing-particulars line of the object ("Dessin de #1: #2").
+    std::string (*particularitesDessin)(const TfigureKorimble& figure, int objet) = nullptr;
+    void (*analyseListeObjets)(const TfigureKorimble& figure, std::string_view texte, std::uint8_t origine,
+                               std::uint8_t& nombre, std::span<std::uint8_t> objets, std::uint16_t& erreur) = nullptr;
+    void (*analyseListeObjetsDonnes)(const TfigureKorimble& figure, std::string_view texte, std::uint8_t origine,
+                                     std::uint8_t& nombre, std::span<std::uint8_t> objets,
+                                     std::uint16_t& erreur) = nullptr;
+    void (*chercheObjetParNom)(const TfigureKorimble& figure, std::string_view texte, std::uint8_t acces,
+                               std::uint8_t& numero, std::uint16_t& erreur) = nullptr;
+};
+
+extern CrochetsTexte crochetsTexte;
 
 }  // namespace kr

@@ -22,6 +22,12 @@ struct CrochetsFigure {
     // The undo and redo snapshots of the figure.
     void (*libereAnnulations)(TfigureKorimble& f) = nullptr;
     void (*arreteMinuteries)(TfigureKorimble& f) = nullptr;
+    // The colour of an object whose style names colour objects, from their values.
+    void (*evalueCouleurVariable)(TfigureKorimble& f, int objet) = nullptr;
+    // The figure's drawing rebuilt after a change.
+    void (*reconstruitDessinFigure)(TfigureKorimble& f) = nullptr;
+    // The figure's menus brought up to date (a new prototype among them).
+    void (*metAJourEtatMenus)(TfigureKorimble& f) = nullptr;
 };
 CrochetsFigure& crochetsFigure();
 // Empties the hooks (library unload: they point into code that is going away).

@@ -261,6 +261,10 @@ void installeCrochetsListes() {
            std::array<std::uint8_t, 256>& objets, std::uint16_t& erreur) {
             analyseListeObjetsDessinables(f, texte, origine, nombre, objets, erreur);
         };
+    // The prototypes read their given objects and the points of their model sentence.
+    crochetsTexte.analyseListeObjets = analyseListeObjets;
+    crochetsTexte.analyseListeObjetsDonnes = analyseListeObjetsDonnes;
+    crochetsTexte.chercheObjetParNom = chercheObjetParNom;
 }
 
 }  // namespace kr

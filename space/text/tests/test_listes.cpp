@@ -263,4 +263,23 @@ TEST_F(Listes, TheModelsHooksReadLists) {
     crochetsCreation = ancien;
 }
 
+TEST_F(Listes, ThePrototypesReadListsThroughTheTextHooks) {
+    const CrochetsTexte ancien = crochetsTexte;
+    crochetsTexte = {};
+    installeCrochetsNoms();
+    ASSERT_NE(crochetsTexte.analyseListeObjets, nullptr);
+    ASSERT_NE(crochetsTexte.analyseListeObjetsDonnes, nullptr);
+    ASSERT_NE(crochetsTexte.chercheObjetParNom, nullptr);
+    std::array<std::uint8_t, 256> liste{};
+    std::uint8_t nombre = 0;
+    std::uint16_t erreur = 0;
+    crochetsTexte.analyseListeObjetsDonnes(f, "AB", 0, nombre, liste, erreur);
+    EXPECT_EQ(erreur, 0);
+    EXPECT_EQ(nombre, 2);
+    std::uint8_t numero = 0;
+    crochetsTexte.chercheObjetParNom(f, "inconnu", 0, numero, erreur);
+    EXPECT_EQ(erreur, 537);
+    crochetsTexte = ancien;
+}
+
 }  // namespace
