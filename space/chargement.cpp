@@ -22,6 +22,7 @@
 #include "space/model/prototypes.h"
 #include "space/solids/calculssolides.h"
 #include "space/solids/dessinecran.h"
+#include "space/solids/peinture.h"
 #include "space/solids/predessin.h"
 #include "space/solids/traces.h"
 #include "space/text/noms.h"
@@ -55,7 +56,7 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreCalculsFonctions, nullptr},
     {kr::enregistrePreDessins, nullptr},
     {kr::enregistreTraces, nullptr},
-    {kr::enregistreBlocDessin, nullptr},
+    {[] { kr::enregistreBlocDessin(), kr::crochetsFigure().reconstruitDessinFigure = kr::reconstruitDessinFigure; }, nullptr},
     {kr::installeCrochetsNoms, nullptr},
     {[] { kr::installePrototypes(), kr::crochetsFigure().evalueCouleurVariable = kr::evalueCouleurVariable; }, nullptr},
 };
