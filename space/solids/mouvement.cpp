@@ -119,7 +119,10 @@ void redessineApresMouvement(TfigureKorimble& f) {
         for (int n = premierObjetDessine; n <= f.nombreObjets; ++n) {
             const TdescripteurObjet& d = objetNumero(f, n);
             if (!objetDessinable(d)) continue;
-            if (dependDuPilote(d) || couleurDependDuPilote(f, d) || afficheDesValeurs(f, n)) calculeDessinObjet(f, n);
+            // A colour taken from a moved number is evaluated again by the pre-drawing.
+            const bool couleur = !dependDuPilote(d) && couleurDependDuPilote(f, d);
+            if (couleur) preDessineObjet(f, n);
+            if (dependDuPilote(d) || couleur || afficheDesValeurs(f, n)) calculeDessinObjet(f, n);
         }
     } else {
         prepareSolidesCachants(f);
@@ -142,7 +145,10 @@ void recalculeEtRedessineDependants(TfigureKorimble& f, TensembleObjets s) {
     if (f.planIsoleActif) calculePlanIsole(f);
     for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
         const TdescripteurObjet& d = objetNumero(f, n);
-        if (!objetDessinable(d) || !(contient(s, n) || (d.boiteLimite != 0 && contient(s, d.boiteLimite)))) continue;
+        // An object coloured by a member takes its new colour through the pre-drawing.
+        if (!objetDessinable(d) ||
+            !(contient(s, n) || (d.boiteLimite != 0 && contient(s, d.boiteLimite)) || couleurDans(d, s)))
+            continue;
         preDessineObjet(f, n);
         ajoute(s, n);
     }
