@@ -1,7 +1,6 @@
 #include "space/solids/tracesecran.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "space/foundation/objets.h"
 #include "space/foundation/styles.h"

@@ -12,6 +12,7 @@
 #include "platform/dc.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/styles.h"
+#include "space/model/constructions/lignessurfaces.h"
 #include "space/model/constructions/points.h"
 #include "space/solids/dessinecran.h"
 #include "space/solids/dessinobjets.h"
@@ -31,6 +32,7 @@ protected:
     void SetUp() override {
         Caches::SetUp();
         enregistreCalculsPoints();
+        enregistreCalculsLignesEtSurfaces();
         enregistreBlocDessin();
         plat::ensureGuiApplication();
         vueDeFace();
@@ -223,6 +225,45 @@ TEST_F(TracesEcran, unPolyedreTraceGardeSesCopiesProjeteesEtPeintes) {
     const auto avecTrace = lignes();
     arreteModesTrace(f);
     EXPECT_GT(avecTrace, lignes());
+}
+
+TEST_F(TracesEcran, unSegmentEtUnCercleTracesSontProjetesEtPeints) {
+    const std::uint8_t a = point("A", 0, -1, -1), b = point("B", 0, 1, 1), c = point("C", 0, 1, -1);
+    const int s = objet(codeSegmentDeuxPoints, "s", {a, b});
+    const int k = objet(codeCercleCirconscrit, "k", {a, b, c});
+    ASSERT_FALSE(objetNumero(f, s).objetInvalide);
+    ASSERT_FALSE(objetNumero(f, k).objetInvalide);
+    selectionne({s, k});
+    prepareDessinComplet(f);
+    demarreModeTrace(f);
+    TensembleObjets libres{};
+    libres.ajoute(a);
+    const std::array<double, 3> v{0, -2, -1};
+    placeObjetsLibres(f, libres, v, true);
+    Ttrace* ts = traceObjet(f, s);
+    Ttrace* tk = traceObjet(f, k);
+    ASSERT_NE(ts, nullptr);
+    ASSERT_NE(tk, nullptr);
+    const TpositionLigne& ligne = positionTrace(commeTrace<TtraceLigne>(*ts), 1);
+    ASSERT_EQ(ligne.ecran.nombreMorceaux, 1);
+    const TpositionCopie& copie = positionTrace(commeTrace<TtraceCourbe>(*tk), 1);
+    ASSERT_NE(copie.ecran, nullptr);
+    const auto& courbe = commeDessin<TdessinCourbe>(*copie.ecran);
+    EXPECT_GT(courbe.nombreSommets, 10);
+    EXPECT_EQ(courbe.nombreSommets, commePreDessin<TpreDessinCourbe>(*copie.copie).nombrePoints);
+
+    plat::RecorderDc dc;
+    f.contexteDessin = &dc;
+    dessineFigure(f);
+    f.contexteDessin = nullptr;
+    const plat::Point debut{ligne.ecran.x[0], ligne.ecran.y[0]}, fin{ligne.ecran.x[1], ligne.ecran.y[1]};
+    EXPECT_EQ(std::count_if(dc.calls().begin(), dc.calls().end(),
+                            [&](const plat::RecorderDc::Entry& e) {
+                                return e.call.kind == plat::DrawKind::Line && e.call.points.size() == 2 &&
+                                       e.call.points[0] == debut && e.call.points[1] == fin;
+                            }),
+              1)
+        << "the kept segment is painted once, where the segment was";
 }
 
 }  // namespace
