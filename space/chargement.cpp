@@ -23,6 +23,7 @@
 #include "space/solids/dessinecran.h"
 #include "space/solids/predessin.h"
 #include "space/solids/traces.h"
+#include "space/solids/vues.h"
 #include "space/text/noms.h"
 
 namespace {
@@ -56,6 +57,7 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreTraces, nullptr},
     {kr::enregistreBlocDessin, nullptr},
     {kr::installeCrochetsNoms, nullptr},
+    {kr::enregistreVues, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {
