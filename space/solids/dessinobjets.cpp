@@ -19,6 +19,7 @@
 #include "space/solids/cache.h"
 #include "space/solids/interieur.h"
 #include "space/solids/predessin.h"
+#include "space/solids/tracesecran.h"
 
 namespace kr {
 
@@ -217,7 +218,7 @@ bool existeObjetDessine(const TfigureKorimble& f) {
 
 void calculeDessinFigure(TfigureKorimble& f) {
     calculeZonesDeDessin(f);
-
+    if (f.traces) calculeTraces(f);
     for (int n = premierObjetDessine; n <= f.nombreObjets; ++n) calculeDessinObjet(f, n);
 }
 
@@ -320,13 +321,7 @@ bool construitDessinAxe(TfigureKorimble& f, int n, TdessinAxe& d) {
 bool construitDessinCourbe(TfigureKorimble& f, int n, TdessinCourbe& d) {
     const auto* p = preDessinComme<TpreDessinCourbe>(f, n);
     if (!p) return false;
-    const int nombre = std::min<int>({p->nombrePoints, capacitePointsPolyligne, capaciteSommetsCourbeEcran});
-    bool precedentCache = true;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(nombre); ++i) {
-        const TpointPreDessin& q = p->points[i];
-        sommetCourbe(f, d.sommets[i], pointEntier(q), q.nouveauTrait != 0, precedentCache);
-    }
-    d.nombreSommets = static_cast<std::int16_t>(nombre);
+    projettePolyligne(f, *p, d);
     if (p->hachures && solideObjet(f, n)) morceauxCachesHachures(f, n, d);
     return true;
 }
@@ -433,23 +428,37 @@ bool construitDessinCylindre(TfigureKorimble& f, int n, TdessinCylindre& d) {
 bool construitDessinMaillage(TfigureKorimble& f, int n, TdessinMaillage& d) {
     const auto* p = preDessinComme<TpreDessinMaillage>(f, n);
     if (!p) return false;
-    d.parametresPermutes = p->permute;
-    d.octetStock = p->uneLigne;
-    d.maillageComplet = p->maillageComplet;
-    d.nombrePoints = p->nombrePoints;
-    d.nU = p->n1;
-    d.nV = p->n2;
+    projetteMaillage(f, *p, d);
+    return true;
+}
+
+void projettePolyligne(const TfigureKorimble& f, const TpreDessinCourbe& p, TdessinCourbe& d) {
+    const int nombre = std::min<int>({p.nombrePoints, capacitePointsPolyligne, capaciteSommetsCourbeEcran});
+    bool precedentCache = true;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(nombre); ++i) {
+        const TpointPreDessin& q = p.points[i];
+        sommetCourbe(f, d.sommets[i], pointEntier(q), q.nouveauTrait != 0, precedentCache);
+    }
+    d.nombreSommets = static_cast<std::int16_t>(nombre);
+}
+
+void projetteMaillage(const TfigureKorimble& f, const TpreDessinMaillage& p, TdessinMaillage& d) {
+    d.parametresPermutes = p.permute;
+    d.octetStock = p.uneLigne;
+    d.maillageComplet = p.maillageComplet;
+    d.nombrePoints = p.nombrePoints;
+    d.nU = p.n1;
+    d.nV = p.n2;
     const long total = std::clamp<long>(static_cast<long>(std::max(0, d.nU)) * std::max(0, d.nV), 0,
                                         std::min(capaciteSommetsMaillageEcran, capacitePointsMaillagePreDessin));
     const bool cache = cacheActif(f);
     for (std::size_t i = 0; i < static_cast<std::size_t>(total); ++i) {
-        const TpointMaillagePreDessin& q = p->points[i];
+        const TpointMaillagePreDessin& q = p.points[i];
         const TpointEntier e{q.x, q.y, q.z};
         TsommetEcran& s = d.sommets[i];
         fixeSommetMaillage(s, q.indefini != 0, xEcranPoint(f, e), yEcranPoint(f, e));
         if (cache && !q.indefini) marqueSommetCache(s, pointCache(f, e));
     }
-    return true;
 }
 
 }  // namespace kr

@@ -11,6 +11,7 @@
 #include "space/foundation/figure.h"
 #include "space/foundation/objets.h"
 #include "space/solids/dessinecran.h"
+#include "space/solids/predessin.h"
 
 namespace kr {
 
@@ -79,6 +80,11 @@ bool construitDessinPatron(TfigureKorimble& figure, int n, TdessinPolyedre& dess
 bool construitDessinSphere(TfigureKorimble& figure, int n, TdessinSphere& dessin);
 bool construitDessinCylindre(TfigureKorimble& figure, int n, TdessinCylindre& dessin);
 bool construitDessinMaillage(TfigureKorimble& figure, int n, TdessinMaillage& dessin);
+
+// The vertices of a polyline or of a mesh as the screen record of an object and a kept position
+// of its trace take them: hidden marks and strokes by the rules of curves and meshes.
+void projettePolyligne(const TfigureKorimble& figure, const TpreDessinCourbe& p, TdessinCourbe& dessin);
+void projetteMaillage(const TfigureKorimble& figure, const TpreDessinMaillage& p, TdessinMaillage& dessin);
 
 // An object's name as mathematical text in a display: "\u\" for a vector or for objects 2 and 3,
 // else "\A;s:A\".

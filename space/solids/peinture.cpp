@@ -25,6 +25,7 @@
 #include "space/solids/cadrage.h"
 #include "space/solids/dessinobjets.h"
 #include "space/solids/predessin.h"
+#include "space/solids/tracesecran.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
@@ -597,6 +598,14 @@ void dessineObjet(TfigureKorimble& f, int n) {
     restaurePlume(f);
 }
 
+void peintCourbe(TfigureKorimble& f, plat::Dc& dc, const TdessinCourbe& d, std::int32_t k) { dessineCourbe(f, dc, d, k); }
+void peintPolyedre(TfigureKorimble& f, plat::Dc& dc, const TdessinPolyedre& d, std::int32_t k) {
+    dessinePolyedre(f, dc, d, k);
+}
+void peintMaillage(TfigureKorimble& f, plat::Dc& dc, const TdessinMaillage& d, std::int32_t k) {
+    dessineMaillage(f, dc, d, k);
+}
+
 void dessineFigure(TfigureKorimble& f) {
     plat::Dc* pdc = contextePeinture(f);
     if (!pdc || !f.blocDessin) return;
@@ -624,6 +633,7 @@ void dessineFigure(TfigureKorimble& f) {
         peintFond(f, dc, fond, f.hauteurZoneAffichages - 1);
     }
     ::SetFontTailleEtType(0, 0);
+    if (f.traces) dessineTraces(f);
 
     for (int n = premierObjetDessine; n <= dernier; ++n) {
         const TcategorieObjet c = objetNumero(f, n).categorie;

@@ -44,6 +44,12 @@ void redessineFigure(TfigureKorimble& f);
 void copieImageFigureSurDC(TfigureKorimble& f, plat::Dc& dc);
 void dessineObjet(TfigureKorimble& f, int n);
 
+// The painters of curves, polyhedra and meshes, for records that belong to no object (the kept
+// positions of traces); k is the drawing colour.
+void peintCourbe(TfigureKorimble& f, plat::Dc& dc, const TdessinCourbe& d, std::int32_t k);
+void peintPolyedre(TfigureKorimble& f, plat::Dc& dc, const TdessinPolyedre& d, std::int32_t k);
+void peintMaillage(TfigureKorimble& f, plat::Dc& dc, const TdessinMaillage& d, std::int32_t k);
+
 // Pens: each selects a new pen into the context and deletes the one it replaces when the
 // painter made it.
 void choisitPlumeStyle(TfigureKorimble& f, const TstyleObjet& style, std::int32_t couleur);

@@ -147,7 +147,10 @@ void libereTrace(Ttrace*& t) {
     selonGenre(*t, [](auto& r) {
         using T = std::remove_reference_t<decltype(r)>;
         if constexpr (aDesCopies<T>)
-            for (TpositionCopie& position : r.positions) liberePreDessin(position.copie);
+            for (TpositionCopie& position : r.positions) {
+                liberePreDessin(position.copie);
+                libereDessinObjet(position.ecran);
+            }
         delete &r;
     });
     t = nullptr;
@@ -161,10 +164,15 @@ void copieTrace(const Ttrace* source, Ttrace*& cible) {
         auto* copie = new T(r);
         if constexpr (aDesCopies<T>) {
             // The copies are the source's until each is copied: none may stay shared.
-            for (TpositionCopie& position : copie->positions) position.copie = nullptr;
+            for (TpositionCopie& position : copie->positions) {
+                position.copie = nullptr;
+                position.ecran = nullptr;
+            }
             try {
-                for (std::size_t i = 0; i < r.positions.size(); ++i)
+                for (std::size_t i = 0; i < r.positions.size(); ++i) {
                     copiePreDessin(r.positions[i].copie, copie->positions[i].copie);
+                    copieDessinObjet(r.positions[i].ecran, copie->positions[i].ecran);
+                }
             } catch (...) {
                 Ttrace* t = copie;
                 libereTrace(t);

@@ -13,6 +13,7 @@
 
 #include "space/foundation/figure.h"
 #include "space/foundation/objets.h"
+#include "space/solids/dessinecran.h"
 #include "space/solids/predessin.h"
 #include "space/solids/segmentdecoupe.h"
 
@@ -58,6 +59,7 @@ struct TpositionCopie {
     std::int32_t couleur{};
     std::uint8_t plat{};     // polyhedra: a plane polygon
     TpreDessin* copie{};     // owned; null until the slot is first used
+    TdessinObjet* ecran{};   // owned; the copy projected by the screen drawing of the traces
 };
 
 // The head every kind shares.

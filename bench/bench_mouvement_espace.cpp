@@ -1,0 +1,78 @@
+// A space figure in motion: the 100-solid figure at 1000 x 700, opaque with hidden parts dotted.
+// recalculeEtRedessineDependants after a free point has moved, the point chosen among the
+// figure's 24 so that about 20 objects and 5 solids depend on it (the counters say how many):
+// goal one frame, under 16 ms.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstdint>
+
+#include "figurecentsolides.h"
+#include "platform/dc.h"
+#include "space/foundation/objets.h"
+#include "space/foundation/repereecran.h"
+#include "space/model/moteur.h"
+#include "space/solids/dessinecran.h"
+#include "space/solids/mouvement.h"
+#include "space/solids/peinture.h"
+
+namespace {
+
+using namespace kr;
+
+void prepareFigureMouvement(TfigureKorimble& f) {
+    enregistreBlocDessin();
+    plat::ensureGuiApplication();
+    f.largeurFenetre = 1000;
+    f.hauteurFenetre = 700;
+    f.pointillesCaches = 1;
+    calculeRepereEcran(f);
+}
+
+int compteSolides(const bench::FigureCentSolides& figure, const TensembleObjets& s) {
+    int n = 0;
+    for (std::uint8_t solide : figure.solides())
+        if (s.contient(solide)) ++n;
+    return n;
+}
+
+void dependantsApresMouvement(benchmark::State& state) {
+    bench::FigureCentSolides figure;
+    TfigureKorimble& f = *figure;
+    prepareFigureMouvement(f);
+    figure.remplit(commandeStyleOpaque);
+    prepareDessinComplet(f);
+    // The free point whose dependants come nearest to 20 objects, 5 of them solids.
+    int choisi = 0, ecart = 1 << 30, objets = 0, solides = 0;
+    for (int n = nombreObjetsPredefinis + 1; n <= f.nombreObjets; ++n) {
+        if (objetNumero(f, n).codeConstruction != codePointLibreEspace) continue;
+        TensembleObjets s{};
+        s.ajoute(static_cast<unsigned>(n));
+        ajouteDependants(f, s);
+        int o = -1;
+        for (int k = 0; k < 256; ++k) o += s.contient(static_cast<unsigned>(k)) ? 1 : 0;
+        const int so = compteSolides(figure, s);
+        const int e = std::abs(o - 20) + 4 * std::abs(so - 5);
+        if (e < ecart) {
+            ecart = e;
+            choisi = n;
+            objets = o;
+            solides = so;
+        }
+    }
+    TensembleObjets deplace{};
+    deplace.ajoute(static_cast<unsigned>(choisi));
+    const double x = reelObjet1(f, choisi);
+    double pas = 0.01;
+    for (auto _ : state) {
+        fixeReel(f, choisi, 1, x + pas);
+        pas = -pas;
+        recalculeEtRedessineDependants(f, deplace);
+    }
+    state.counters["dependants"] = objets;
+    state.counters["solides_dependants"] = solides;
+}
+
+}  // namespace
+
+BENCHMARK(dependantsApresMouvement)->Unit(benchmark::kMillisecond);
