@@ -72,9 +72,12 @@ void propageVueAuxFigures(TfigureKorimble& f) {
 
 void tourneVue(TfigureKorimble& f, double ax, double ay, double az, double angle) {
     // The rotation of the angles' matrix needs a unit axis; a null one would fill them with
-    // nonsense.
-    if (angle != 0 && normaliseVecteurNonNul(ax, ay, az))
-        tourneAngles(f.angleVertical, f.angleHorizontal, f.angleFrontal, ax, ay, az, angle);
+    // nonsense, so it turns by nothing.
+    if (!normaliseVecteurNonNul(ax, ay, az)) {
+        ax = 1, ay = 0, az = 0;
+        angle = 0;
+    }
+    tourneAngles(f.angleVertical, f.angleHorizontal, f.angleFrontal, ax, ay, az, angle);
     metEnPlaceVue(f);
 }
 

@@ -183,6 +183,22 @@ TEST_F(Vues, tournerSansRedessinerNeMarquePasLaFigure) {
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(angles(f)[i], tournee[i], 1e-12);
 }
 
+TEST_F(Vues, unTourNulRemetLaVueEnPlaceEtRepeint) {
+    chronometrePeintures();
+    const auto avant = angles(f);
+    const auto ligneX = f.ligneEcranX;
+    f.projectionOblique = 1;
+    f.parametresOblique = {0.5, 0.25};
+    f.figureModifiee = 0;
+    EXPECT_TRUE(tourneVueEtRedessine(f, 1, 0, 0, 0));
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(angles(f)[i], avant[i], 1e-12);
+    EXPECT_GT(std::fabs(f.ligneEcranX[0] - ligneX[0]) + std::fabs(f.ligneEcranX[1] - ligneX[1]) +
+                  std::fabs(f.ligneEcranX[2] - ligneX[2]),
+              1e-3);
+    EXPECT_EQ(instantsPeintures.size(), 1u);
+    EXPECT_EQ(f.figureModifiee, 1);
+}
+
 TEST_F(Vues, unTourClavierDAngleNulNeFaitRienEtUnAutreEstEnregistre) {
     const auto avant = angles(f);
     EXPECT_FALSE(tourneVueEtMemorise(f, 0, 0, 1, 0));
@@ -227,6 +243,12 @@ TEST_F(Vues, lesRotationsExporteesTournentLaSecondeFigureSeulement) {
     tourneVueEtRedessine(g, 0, 1, 0, 0.3);
     EXPECT_EQ(angles(f), premiere);
     EXPECT_NE(angles(g), premiere);
+
+    // Walking the history passes the view on too.
+    ASSERT_TRUE(tourneVueEtMemorise(f, 0, 1, 0, 0.2));
+    ASSERT_TRUE(vuePrecedente(f));
+    EXPECT_EQ(angles(f), premiere);
+    EXPECT_EQ(angles(g), premiere);
 
     // Without export nothing is passed on.
     f.exporteRotations = 0;
