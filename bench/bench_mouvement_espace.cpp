@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstdint>
+#include <numbers>
 
 #include "figurecentsolides.h"
 #include "platform/dc.h"
@@ -15,6 +16,7 @@
 #include "space/solids/dessinecran.h"
 #include "space/solids/mouvement.h"
 #include "space/solids/peinture.h"
+#include "space/solids/vues.h"
 
 namespace {
 
@@ -76,3 +78,21 @@ void dependantsApresMouvement(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(dependantsApresMouvement)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The view turned by 5 degrees about (0, 0, 1), as while the user turns it: projection, hiding
+// solids and screen records made again, then the paint. Goal one frame, under 16 ms.
+void vueTourneeEtRedessinee(benchmark::State& state) {
+    bench::FigureCentSolides figure;
+    TfigureKorimble& f = *figure;
+    prepareFigureMouvement(f);
+    figure.remplit(commandeStyleOpaque);
+    prepareDessinComplet(f);
+    for (auto _ : state) tourneVueEtRedessine(f, 0, 0, 1, 5 * std::numbers::pi / 180);
+    state.counters["solides_cachants"] = f.nombreSolidesCachants;
+}
+
+}  // namespace
+
+BENCHMARK(vueTourneeEtRedessinee)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <vector>
@@ -418,6 +419,14 @@ void advanceClock(std::uint32_t ms) {
         fireDueTimers();
     }
     c.manualNow = target;
+}
+
+void pauseMs(std::uint32_t ms) {
+    if (core().manualClock) {
+        advanceClock(ms);
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 }  // namespace plat

@@ -20,4 +20,8 @@ std::uint32_t tickCount();
 void useManualClock(bool manual);
 void advanceClock(std::uint32_t ms);
 
+// Blocks the calling thread for ms milliseconds, handling nothing meanwhile. Under the manual
+// clock it advances the clock by ms instead (posting the ticks that fall due) and returns at once.
+void pauseMs(std::uint32_t ms);
+
 }  // namespace plat

@@ -25,6 +25,7 @@
 #include "space/solids/peinture.h"
 #include "space/solids/predessin.h"
 #include "space/solids/traces.h"
+#include "space/solids/vues.h"
 #include "space/text/noms.h"
 
 namespace {
@@ -59,6 +60,7 @@ constexpr UniteEspace unites[] = {
     {[] { kr::enregistreBlocDessin(), kr::crochetsFigure().reconstruitDessinFigure = kr::reconstruitDessinFigure; }, nullptr},
     {kr::installeCrochetsNoms, nullptr},
     {[] { kr::installePrototypes(), kr::crochetsFigure().evalueCouleurVariable = kr::evalueCouleurVariable; }, nullptr},
+    {kr::enregistreVues, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {

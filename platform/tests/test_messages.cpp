@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "platform/timer.h"
@@ -151,6 +152,26 @@ TEST_F(Messages, TimerTicksCoalesceAndStopWhenKilled) {
     advanceClock(1000);
     EXPECT_EQ(queuedMessageCount(), 0u);
     EXPECT_FALSE(killTimer(j.h(), id));
+}
+
+TEST_F(Messages, APauseUnderTheManualClockAdvancesItAndHandlesNothing) {
+    Journal j;
+    setTimer(j.h(), 3, 100);
+    const std::uint32_t debut = tickCount();
+    pauseMs(250);
+    EXPECT_EQ(tickCount() - debut, 250u);
+    // The ticks that fell due wait in the queue, one per timer: the pause handled nothing.
+    EXPECT_TRUE(j.recus.empty());
+    EXPECT_EQ(queuedMessageCount(), 1u);
+    pauseMs(0);
+    EXPECT_EQ(tickCount() - debut, 250u);
+}
+
+TEST(Pause, ARealPauseLastsAtLeastItsLength) {
+    useManualClock(false);
+    const auto debut = std::chrono::steady_clock::now();
+    pauseMs(20);
+    EXPECT_GE(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(20));
 }
 
 TEST_F(Messages, TwoTimersOfOneWindowTickSeparately) {
