@@ -16,6 +16,7 @@
 #include "platform/printer.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/repereecran.h"
+#include "space/foundation/styles.h"
 #include "space/model/constructions/lignessurfaces.h"
 #include "space/model/constructions/points.h"
 #include "space/solids/dessinecran.h"
@@ -312,6 +313,65 @@ TEST_F(SortieImage, preparePageImpressionGardeLeRapportExactement3) {
         EXPECT_EQ(dc.clipRect()->right - dc.clipRect()->left, std::lround(401 * attendu * 3));
     }
     f.impressionEnCours = 0;
+}
+
+}  // namespace
+}  // namespace kr
+
+namespace kr {
+namespace {
+
+TEST_F(SortieImage, aEchelleUnNomGardeSonDecalageEnPixelsDeSonPoint) {
+    TimageDessin& image = imageDessin();
+    image.dessinAEchelle = 1;
+    image.facteurEchelle = 2;
+    etatPeintureEspace().rectangleDecoupage = {0, 0, 1000, 1000};
+    plat::RecorderDc dc;
+    dessineNomPointDecale(dc, {50, 40}, {55, 30}, false, false, "A");
+    dessineNomPointA(dc, 55, 30, false, false, "B");
+    // A point whose scaled place leaves the clip keeps its label out too.
+    dessineNomPointDecale(dc, {600, 40}, {5, 30}, false, false, "C");
+    image.dessinAEchelle = 0;
+    image.facteurEchelle = 1;
+    const auto textes = dc.texts();
+    ASSERT_EQ(textes.size(), 2u);
+    EXPECT_EQ(textes[0].call.points[0], (plat::Point{105, 70}));  // (100, 80) + (5, -10)
+    EXPECT_EQ(textes[1].call.points[0], (plat::Point{110, 60}));
+}
+
+TEST_F(SortieImage, laCopieEcranGardeLaTailleEtLaCopieNoirEtBlancNeGardeQueLeNoir) {
+    vue(0, 0, 0, 0.1, 400, 300);
+    const std::uint8_t n = segmentEcran({10, 300}, 40, false);
+    fixeCouleurEntiere(dessinObjet(f, n)->style, couleurBleue);
+    TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+    t->largeurCopieMm = 77;
+    videPressePapiers();
+    copieImageFigure(f, copieBitmapEcran);
+    EXPECT_DOUBLE_EQ(t->largeurCopieMm, 77);  // a copy as it is measures nothing
+    ASSERT_TRUE(plat::openClipboard(0));
+    const auto taille = plat::bitmapSize(static_cast<plat::HBitmap>(plat::getClipboardData(plat::CF_BITMAP)));
+    plat::closeClipboard();
+    ASSERT_TRUE(taille);
+    EXPECT_EQ(taille->cx, 401);
+    EXPECT_EQ(taille->cy, 301);
+
+    f.referenceLargeurImage = 1;
+    f.millimetresReference = 100;
+    for (const std::uint8_t noir : {0, 1}) {
+        imageDessin().impressionNoirEtBlanc = noir;
+        copieImageFigure(f, 2);
+        const plat::EmfDc* m = metafichierCopie();
+        ASSERT_NE(m, nullptr);
+        int lignes = 0;
+        for (const AppelSortie& a : m->calls())
+            if (a.call.kind == plat::DrawKind::Line) {
+                ++lignes;
+                EXPECT_EQ(a.state.pen.color, noir ? plat::Colorref(couleurNoire) : plat::Colorref(couleurBleue));
+            }
+        EXPECT_EQ(lignes, 1);
+        EXPECT_EQ(imageDessin().monochrome, 0);
+    }
+    imageDessin().impressionNoirEtBlanc = 0;
 }
 
 }  // namespace
