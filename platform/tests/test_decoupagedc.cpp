@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <vector>
 
 #include "platform/emfdc.h"
 #include "platform/metrics.h"
+#include "platform/painterdc.h"
 #include "testing/applicationqt.h"
 
 using namespace plat;
@@ -55,6 +58,28 @@ TEST_F(DecoupageDc, ImageDrawsOnlyInsideTheClipInDeviceUnits) {
              {10, 10, true}, {29, 29, true}, {20, 20, true}, {9, 20, false}, {30, 20, false},
              {20, 30, false}, {2, 2, false}, {50, 50, false}})
         EXPECT_EQ(dc.getPixel(x, y) == 0, dedans) << x << "," << y;
+}
+
+TEST_F(DecoupageDc, PainterBackendAndPlayedCallsKeepTheClip) {
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    RecorderDc enregistre;
+    const Rect clip{5, 5, 15, 15};
+    enregistre.selectClipRect(&clip);
+    const HBrush noir = createSolidBrush(0);
+    enregistre.fillRect({0, 0, 30, 30}, noir);
+    deleteObject(noir);
+    {
+        QPainter peintre(&image);
+        PainterDc dc(peintre);
+        // As a printed page is drawn: the recorded calls played with their states.
+        for (const RecorderDc::Entry& e : enregistre.calls()) dc.play(e.call, e.state);
+    }
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(14, 14), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(15, 10), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(4, 10), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(25, 25), QColor(Qt::white));
 }
 
 TEST_F(DecoupageDc, ClipIsSavedAndRestoredWithTheDc) {
