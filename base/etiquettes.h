@@ -1,8 +1,13 @@
 #pragma once
 // Point labels as both libraries size and place them: the cells a label is painted in, the size
 // of a plain name in those cells, and where the label goes beside its point.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
+
+#include "platform/types.h"
 
 namespace base {
 
@@ -67,5 +72,42 @@ constexpr PointEtiquette placeEtiquette(const PositionNom& p, std::int32_t px, s
     if (p.gauche || p.droite) return {p.gauche ? px - w - 4 : px + 4, py - bas / 2};
     return {px > largeurFenetre / 2 ? px + 2 : px - w - 2, py <= hauteurFenetre / 2 ? py - bas - 2 : py + 2};
 }
+
+// Labels pulled apart one after the other: each keeps its place when that is free, else tries
+// the place flipped up or down, then flipped left or right, and takes both flips when none is
+// free. Rectangles touching by a side do not meet. At most 250 places are kept; later labels
+// are still placed but occupy nothing.
+class EtiquettesSeparees {
+public:
+    static constexpr std::size_t capacite = 250;
+
+    void occupe(const plat::Rect& r) {
+        if (occupes_.size() < capacite) occupes_.push_back(r);
+    }
+    // The place of a label of that size now at (x0, y0) beside its point (px, py); occupied.
+    PointEtiquette place(std::int32_t px, std::int32_t py, std::int32_t x0, std::int32_t y0, std::int32_t largeur,
+                         std::int32_t hauteur) {
+        const std::int32_t yInverse = y0 < py ? py + 2 : py - hauteur - 2;
+        const std::int32_t xInverse = x0 < px ? px + 2 : px - largeur - 3;
+        const PointEtiquette essais[] = {{x0, y0}, {x0, yInverse}, {xInverse, y0}};
+        PointEtiquette choisi{xInverse, yInverse};
+        for (const PointEtiquette& e : essais) {
+            if (libre({e.x, e.y, e.x + largeur, e.y + hauteur})) {
+                choisi = e;
+                break;
+            }
+        }
+        occupe({choisi.x, choisi.y, choisi.x + largeur, choisi.y + hauteur});
+        return choisi;
+    }
+
+private:
+    bool libre(const plat::Rect& r) const {
+        return std::none_of(occupes_.begin(), occupes_.end(), [&](const plat::Rect& o) {
+            return r.left < o.right && o.left < r.right && r.top < o.bottom && o.top < r.bottom;
+        });
+    }
+    std::vector<plat::Rect> occupes_;
+};
 
 }  // namespace base

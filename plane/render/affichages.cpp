@@ -26,7 +26,6 @@ constexpr std::int32_t margeBasAffichage = 14;
 constexpr std::int32_t hautMinAffichage = 2;
 constexpr std::int32_t gaucheMinDeplacement = 2;
 constexpr std::int32_t hautMinDeplacement = 1;
-constexpr std::size_t capaciteRectanglesNoms = 250;
 
 // The size-4 cells of thick lines over the size-0 ones.
 constexpr double rapportLargeurEpaisse = 26.0 / 8;
@@ -89,10 +88,6 @@ std::string valeurPartie(const TfigureVarenda& f, int objet, const TdescripteurO
     }
     if (d.codeConstruction == codeAffichageAngle && angleEnDegres(d)) v += degre;
     return v;
-}
-
-bool rectanglesSeCoupent(const plat::Rect& a, const plat::Rect& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 }  // namespace
@@ -201,20 +196,13 @@ bool deplaceAffichage(TfigureVarenda& f, int objet, std::int32_t x, std::int32_t
 bool separeNomsDesPoints(TfigureVarenda& f) {
     if (!f.commandesDisponibles.contient(commandeSepareNoms)) return false;
     if (!f.nomsPointsAffiches || f.modeTrace || f.modeTraceALaDemande) return false;
-    std::vector<plat::Rect> occupes;
-    occupes.reserve(capaciteRectanglesNoms);
-    auto entre = [&](const plat::Rect& r) {
-        if (occupes.size() < capaciteRectanglesNoms) occupes.push_back(r);
-    };
-    auto libre = [&](const plat::Rect& r) {
-        return std::none_of(occupes.begin(), occupes.end(), [&](const plat::Rect& o) { return rectanglesSeCoupent(r, o); });
-    };
+    base::EtiquettesSeparees etiquettes;
     const Grille normale = grilleTaille(tailleEtiquetteNormale);
     if (const TdessinObjet* roxy = dessinObjet(f, objetRoxy)) {
         if (const auto* rep = std::get_if<TdessinRepereEcran>(&roxy->donnees)) {
             const TailleNom o = mesureNomPoint("o", normale);
             const std::int32_t gauche = rep->axe2Debut.x - o.largeur - 1, haut = rep->axe1Debut.y + 1;
-            entre({gauche, haut, gauche + o.largeur, haut + o.hauteur});
+            etiquettes.occupe({gauche, haut, gauche + o.largeur, haut + o.hauteur});
         }
     }
     bool resultat = false;
@@ -226,21 +214,9 @@ bool separeNomsDesPoints(TfigureVarenda& f) {
         resultat = true;
         f.figureModifiee = 1;
         const TailleNom t = mesureNomPoint(p->texte.vue(), grilleTaille(tailleEtiquette(f, r->style, false)));
-        const std::int32_t px = p->point.x, py = p->point.y;
-        auto rectangle = [&](std::int32_t x, std::int32_t y) { return plat::Rect{x, y, x + t.largeur, y + t.hauteur}; };
-        const std::int32_t x0 = p->etiquette.x, y0 = p->etiquette.y;
-        const std::int32_t yInverse = y0 < py ? py + 2 : py - t.hauteur - 2;
-        const std::int32_t xInverse = x0 < px ? px + 2 : px - t.largeur - 3;
-        const plat::Point essais[] = {{x0, y0}, {x0, yInverse}, {xInverse, y0}};
-        plat::Point choisi{xInverse, yInverse};
-        for (const plat::Point& e : essais) {
-            if (libre(rectangle(e.x, e.y))) {
-                choisi = e;
-                break;
-            }
-        }
-        p->etiquette = choisi;
-        entre(rectangle(choisi.x, choisi.y));
+        const base::PointEtiquette choisi =
+            etiquettes.place(p->point.x, p->point.y, p->etiquette.x, p->etiquette.y, t.largeur, t.hauteur);
+        p->etiquette = {choisi.x, choisi.y};
     }
     return resultat;
 }

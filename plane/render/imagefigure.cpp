@@ -143,20 +143,9 @@ void dessineCadreImage(TfigureVarenda& f, plat::Dc& dc) {
 void deplaceCoteCadreImage(TfigureVarenda& f, std::int32_t x, std::int32_t y, int cote) {
     const std::int32_t l = f.largeurFenetre, h = f.hauteurFenetre;
     if (l <= 0 || h <= 0) return;
-    Cotes c = cotesCadre(f);
-    std::int32_t* bouge = cote == coteHaut ? &c.haut : cote == coteGauche ? &c.gauche : cote == coteBas ? &c.bas
-                          : cote == coteDroit ? &c.droite : nullptr;
-    if (!bouge) return;
-    const std::int32_t valeur = cote == coteHaut || cote == coteBas ? y : x;
-    if (*bouge == valeur) return;
-    *bouge = valeur;
-    if (c.gauche > c.droite) std::swap(c.gauche, c.droite);
-    if (c.haut > c.bas) std::swap(c.haut, c.bas);
-    c.gauche = std::max(c.gauche, retraitCadreImage);
-    if (c.droite > l) c.droite = l - retraitCadreImage;
-    c.haut = std::max(c.haut, retraitCadreImage);
-    if (c.bas > h) c.bas = h - retraitCadreImage;
-    if (c.droite - c.gauche < ecartMinCadreImage || c.bas - c.haut < ecartMinCadreImage) return;
+    const Cotes avant = cotesCadre(f);
+    base::CotesCadreImage c{avant.gauche, avant.haut, avant.droite, avant.bas};
+    if (!base::deplaceCoteCadreImage(c, x, y, cote, l, h, ecartMinCadreImage)) return;
     f.doubleCadreImage = {milliemes(double(c.gauche) / l), milliemes(double(c.haut) / h),
                           milliemes(double(c.droite) / l), milliemes(double(c.bas) / h)};
     f.figureModifiee = 1;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/cadreimage.h"
 #include "base/export.h"
 #include "plane/model/figure.h"
 #include "platform/dc.h"
@@ -19,13 +20,12 @@ constexpr std::uint8_t copieMetafichierNoir = 3;
 constexpr std::uint8_t copieBitmapEcran = 4;
 
 // Sides of the image frame.
-constexpr int coteHaut = 1;
-constexpr int coteGauche = 2;
-constexpr int coteBas = 3;
-constexpr int coteDroit = 4;
+constexpr int coteHaut = base::coteCadreHaut;
+constexpr int coteGauche = base::coteCadreGauche;
+constexpr int coteBas = base::coteCadreBas;
+constexpr int coteDroit = base::coteCadreDroit;
 
 constexpr std::int32_t ecartMinCadreImage = 10;  // pixels between opposite sides
-constexpr std::int32_t retraitCadreImage = 2;    // a side dragged out of the window stays this far in
 
 // The picture rectangle (left, top, width, height) into the shared table and the drawing block;
 // the box request is used and cleared. Its width or height is 0 when nothing of it is in the

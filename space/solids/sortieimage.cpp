@@ -18,6 +18,7 @@
 #include "platform/metrics.h"
 #include "platform/printer.h"
 #include "space/foundation/figures.h"
+#include "space/solids/cadrage.h"
 #include "space/solids/dessinobjets.h"
 #include "space/solids/peinture.h"
 
@@ -99,23 +100,10 @@ private:
 
 }  // namespace
 
-plat::Rect rectangleImageSortie(TfigureKorimble& f) {
-    calculeRectangleDessin(f);
-    const TimageDessin& image = imageDessin();
-    const plat::Rect r{image.gauche, image.haut, image.largeur, image.hauteur};
-    if (TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees()) {
-        t->origineImageX = r.left;
-        t->origineImageY = r.top;
-        t->largeurImage = r.right;
-        t->hauteurImage = r.bottom;
-    }
-    return r;
-}
-
 void copieImageFigure(TfigureKorimble& f, std::uint8_t genre) {
     // Copied before its first paint, the figure is painted first.
     plat::ImageDc& image = tampon(f);
-    const plat::Rect r = rectangleImageSortie(f);
+    const plat::Rect r = calculeRectangleImage(f);
     TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
     // A picture squeezed to nothing by the frame gives no copy.
     if (!imagePresente(t)) return;
@@ -233,7 +221,7 @@ bool imprimeFigure(TfigureKorimble& f) {
     const std::optional<plat::PrinterPage> page = plat::printerPage();
     if (!page || page->pageWidth <= 0 || page->pageHeight <= 0 || page->horzSize <= 0) return false;
     if (!f.blocDessin) tampon(f);
-    const plat::Rect r = rectangleImageSortie(f);
+    const plat::Rect r = calculeRectangleImage(f);
     if (r.right < 1 || r.bottom < 1) return false;
     return plat::printOnePage(f.titreFigure.vue(), [&](plat::Dc& dc) { dessineFigureImprimee(f, dc); });
 }
@@ -247,7 +235,7 @@ VK_EXPORT std::int32_t KRenregistreImageFigure(std::int32_t numero, const char* 
         const std::string_view texte(nom);
         // Saved before its first paint, the figure is painted first.
         plat::ImageDc& image = kr::tampon(*f);
-        const plat::Rect r = kr::rectangleImageSortie(*f);
+        const plat::Rect r = kr::calculeRectangleImage(*f);
         if (r.right < 1 || r.bottom < 1) return 0;
         const std::string fin = base::majuscules(texte.substr(texte.size() - std::min<std::size_t>(4, texte.size())));
         if (fin == ".JPG") {

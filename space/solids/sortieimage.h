@@ -16,10 +16,6 @@ namespace kr {
 constexpr std::uint8_t copieBitmapAjustee = 1;
 constexpr std::uint8_t copieBitmapEcran = 4;
 
-// The picture rectangle of copies and files (left, top, width, height), also in the shared
-// table.
-plat::Rect rectangleImageSortie(TfigureKorimble& f);
-
 void copieImageFigure(TfigureKorimble& f, std::uint8_t genre);
 void copieMetafichierFigure(TfigureKorimble& f);
 bool enregistreMetafichierFigure(TfigureKorimble& f, std::string_view nom);

@@ -206,9 +206,10 @@ TEST_F(SortieImage, enregistreImageFigureParLaFinDuNom) {
 }
 
 TEST_F(SortieImage, uneImageDeMoinsDUnPixelNeDonneNiCopieNiFichierNiPage) {
-    // A hosted figure drawing in the host's window loses 2 pixels each way: 1 x 1 leaves no row.
-    vue(0, 0, 0, 0.1, 1, 1);
-    f.fenetreHote = f.fenetreDessinHote = f.fenetreFigure = 4242;
+    // A double frame squeezed by a resize: its sides less their margins cross.
+    vue(0, 0, 0, 0.1, 400, 300);
+    f.cadreImageAffiche = 1;
+    f.cadreImage = {0.5, 0.5, 0.5, 0.5};
     const std::int32_t n = numerote();
     EXPECT_EQ(KRenregistreImageFigure(n, fichier("v.jpg").c_str()), 0);
     EXPECT_EQ(KRenregistreImageFigure(n, fichier("v.emf").c_str()), 0);
@@ -226,7 +227,6 @@ TEST_F(SortieImage, uneImageDeMoinsDUnPixelNeDonneNiCopieNiFichierNiPage) {
     const std::size_t pages = plat::printedPageCount();
     EXPECT_FALSE(imprimeFigure(f));
     EXPECT_EQ(plat::printedPageCount(), pages);
-    f.fenetreHote = f.fenetreDessinHote = f.fenetreFigure = 0;
 }
 
 TEST_F(SortieImage, sansImprimanteRienNEstImprime) {
