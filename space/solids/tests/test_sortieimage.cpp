@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "base/tablepartagee.h"
 #include "cacheessai.h"
 #include "plane/render/sortieimage.h"
