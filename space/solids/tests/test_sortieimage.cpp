@@ -245,6 +245,13 @@ TEST_F(SortieImage, sansImprimanteRienNEstImprime) {
     EXPECT_FALSE(preparePageImpression(f));
     f.contexteDessin = nullptr;
     EXPECT_EQ(dc.mapMode(), plat::MM_TEXT);
+    // A print painted on such a context draws nothing at all and ends as any print.
+    segmentEcran({10, 300}, 40, false);
+    dessineFigureImprimee(f, dc);
+    EXPECT_TRUE(dc.calls().empty());
+    EXPECT_EQ(f.impressionEnCours, 0);
+    EXPECT_EQ(imageDessin().dessinAEchelle, 0);
+    EXPECT_EQ(dc.saveDepth(), 0);
 }
 
 TEST_F(SortieImage, lImpressionPdfA300PpPlaceLImageALaLargeurDeReferenceDansSonDecoupage) {
