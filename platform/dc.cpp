@@ -228,6 +228,19 @@ bool Dc::restoreDc(std::int32_t level) {
     return true;
 }
 
+bool Dc::selectClipRect(const Rect* device) {
+    if (!device) {
+        state_.clip.reset();
+        return true;
+    }
+    if (device->right <= device->left || device->bottom <= device->top) {
+        state_.clip.reset();
+        return false;
+    }
+    state_.clip = *device;
+    return true;
+}
+
 std::int32_t Dc::setMapMode(std::int32_t mode) {
     if (mode != MM_TEXT && mode != MM_ISOTROPIC && mode != MM_ANISOTROPIC) return 0;
     const std::int32_t former = state_.mapMode;

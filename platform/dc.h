@@ -217,6 +217,9 @@ struct DcState {
     Size windowExt{1, 1};
     Point viewportOrg{0, 0};
     Size viewportExt{1, 1};
+    // Drawing is kept inside this rectangle of device units (right and bottom left out); none
+    // when empty. Saved and restored with the rest.
+    std::optional<Rect> clip;
 };
 
 // One drawing call as a backend receives it, in logical coordinates.
@@ -293,6 +296,11 @@ public:
     bool stretchBlt(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, const Dc& source,
                     std::int32_t xSource, std::int32_t ySource, std::int32_t widthSource, std::int32_t heightSource,
                     std::uint32_t rop);
+
+    // Keeps drawing inside the rectangle in device units, or anywhere for null; false (and no
+    // clip kept) for a rectangle with no inside.
+    bool selectClipRect(const Rect* device);
+    std::optional<Rect> clipRect() const { return state_.clip; }
 
     // Returns the new depth (1 for the first save).
     std::int32_t saveDc();

@@ -41,6 +41,7 @@ enum : std::uint32_t {
     EMR_CHORD = 46,
     EMR_PIE = 47,
     EMR_LINETO = 54,
+    EMR_EXTSELECTCLIPRGN = 75,
     EMR_BITBLT = 76,
     EMR_STRETCHDIBITS = 81,
     EMR_EXTCREATEFONTINDIRECTW = 82,
@@ -90,6 +91,11 @@ struct Enreg {
         return std::move(o);
     }
 };
+
+bool memeDecoupe(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    if (!a || !b) return !a && !b;
+    return a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
+}
 
 Rect rectDe(Point a, Point b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -217,6 +223,27 @@ struct EmfDc::Impl {
         emis.fontHandle = h;
     }
 
+    // The clip region in device units: one rectangle, or none (a region of no data).
+    void decoupe(const std::optional<Rect>& r) {
+        constexpr std::uint32_t rgnCopy = 5, rdhRectangles = 1, enTeteRegion = 32;
+        Enreg e(EMR_EXTSELECTCLIPRGN);
+        if (!r) {
+            e.u32(0);
+            e.u32(rgnCopy);
+            ajoute(std::move(e));
+            return;
+        }
+        e.u32(enTeteRegion + 16);
+        e.u32(rgnCopy);
+        e.u32(enTeteRegion);
+        e.u32(rdhRectangles);
+        e.u32(1);
+        e.u32(16);
+        e.rect(*r);
+        e.rect(*r);
+        ajoute(std::move(e));
+    }
+
     void synchronise(const DcState& s) {
         if (premier) {
             simple(EMR_SETTEXTALIGN, 0);  // top-left, without updating the position
@@ -244,6 +271,9 @@ struct EmfDc::Impl {
         if (premier || s.bkMode != emis.bkMode) simple(EMR_SETBKMODE, std::uint32_t(s.bkMode));
         if (premier || s.bkColor != emis.bkColor) simple(EMR_SETBKCOLOR, s.bkColor);
         if (premier || s.textColor != emis.textColor) simple(EMR_SETTEXTCOLOR, s.textColor);
+        if ((premier && s.clip) || !memeDecoupe(s.clip, emis.clip)) decoupe(s.clip);
+        emis.clip = s.clip;
+
         emis.bkMode = s.bkMode;
         emis.bkColor = s.bkColor;
         emis.textColor = s.textColor;

@@ -1,9 +1,12 @@
 #include "platform/metrics.h"
 
+#include <cmath>
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 
 #include "platform/qtext.h"
 
@@ -38,6 +41,16 @@ std::int32_t captionWidth(std::string_view caption) {
     QFont police = QGuiApplication::font();
     police.setBold(true);
     return QFontMetrics(police).horizontalAdvance(toQString(caption)) + largeurBoutonsLegende;
+}
+
+std::int32_t screenPixelsPerInch() {
+    constexpr std::int32_t pixelsParPouceDefaut = 96;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ||
+        QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return pixelsParPouceDefaut;
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const double ppp = ecran ? ecran->logicalDotsPerInchX() : 0;
+    return ppp >= 1 && ppp < 10000 ? static_cast<std::int32_t>(std::lround(ppp)) : pixelsParPouceDefaut;
 }
 
 Colorref getSysColor(std::int32_t index) {

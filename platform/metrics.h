@@ -25,6 +25,9 @@ std::int32_t getSystemMetrics(std::int32_t index);
 // index the layer does not know.
 Colorref getSysColor(std::int32_t index);
 
+// Horizontal pixels per inch of the screen: 96 offscreen or without a GUI application.
+std::int32_t screenPixelsPerInch();
+
 // The width a window needs for its caption (Windows-1252) to show whole in its title bar, with
 // the icon and the three boxes: the caption in the desktop's bold font, or 8 pixels a character
 // without a GUI application.

@@ -929,12 +929,24 @@ void preparePainter(QPainter& p) {
 }
 
 void paintPreparedCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QImage* image) {
-    dessine(p, dc, c, st, image);
+    if (!st.clip) {
+        dessine(p, dc, c, st, image);
+        return;
+    }
+    // Clipped calls go through the painter: the direct ways into the picture know no clip.
+    const Rect& r = *st.clip;
+    p.setClipRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+    dessine(p, dc, c, st, nullptr);
+    p.setClipping(false);
 }
 
 void paintCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st) {
     p.save();
     preparePainter(p);
+    if (st.clip) {
+        const Rect& r = *st.clip;
+        p.setClipRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), Qt::IntersectClip);
+    }
     dessine(p, dc, c, st, nullptr);
     p.restore();
 }
@@ -1021,7 +1033,7 @@ PreparedTexts::PreparedTexts(std::span<const RecorderDc::Entry> calls, Point ori
         if (e.call.text.empty()) continue;
         // The plain mapping, as an image DC's calls are drawn: device points are logical ones.
         if (st.mapMode != MM_TEXT || st.windowOrg.x != 0 || st.windowOrg.y != 0 || st.viewportOrg.x != 0 ||
-            st.viewportOrg.y != 0 || st.font.escapement != 0 || st.bkMode == OPAQUE)
+            st.viewportOrg.y != 0 || st.font.escapement != 0 || st.bkMode == OPAQUE || st.clip)
             return;
         detail::QtFontEntry& f = detail::cachedFont(st.font, 1, 1);
         const detail::QtShapedText& t = detail::shapedText(f, st.font, e.call.text);
@@ -1038,7 +1050,7 @@ PreparedTexts::~PreparedTexts() = default;
 
 bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
     const DcState& st = state();
-    if (!texts.usable() || !image_ || !detail::imageDirecte(*image_) || st.mapMode != MM_TEXT || st.windowOrg.x != 0 ||
+    if (!texts.usable() || !image_ || !detail::imageDirecte(*image_) || st.clip || st.mapMode != MM_TEXT || st.windowOrg.x != 0 ||
         st.windowOrg.y != 0 || st.viewportOrg.x != 0 || st.viewportOrg.y != 0)
         return false;
     auto place = [&](const PreparedTexts::Piece& p) { return Point{origin.x + p.offset.x, origin.y + p.offset.y}; };

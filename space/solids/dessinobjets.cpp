@@ -207,7 +207,25 @@ void calculeZonesDeDessin(TfigureKorimble& f) {
     const plat::Rect& r = f.rectangleImage;
     const std::int32_t y = f.hauteurZoneAffichages;
     b.zoneAffichage = y > 0 ? plat::Rect{r.left, r.top, r.right, std::min(y - 2, r.bottom)} : plat::Rect{};
-    b.zoneDessin = {r.left, y > 0 && r.top < y + 2 ? y + 2 : r.top, r.right, r.bottom};
+    const bool sousAffichages = y > 0 && r.top < y + 2;
+    b.zoneDessin = {r.left, sousAffichages ? y + 2 : r.top, r.right, r.bottom};
+    const TimageDessin& image = imageDessin();
+    if (!image.dessinAEchelle) return;
+    // To scale, the display zone keeps its pixel height and the line below it stays put.
+    const auto echelle = [&](std::int32_t& v) { v = base::arrondiCoordonnee(v * image.facteurEchelle); };
+    if (y > 0) {
+        echelle(b.zoneAffichage.left);
+        echelle(b.zoneAffichage.top);
+        echelle(b.zoneAffichage.right);
+    }
+    echelle(b.zoneDessin.left);
+    echelle(b.zoneDessin.right);
+    echelle(b.zoneDessin.bottom);
+    if (!sousAffichages) echelle(b.zoneDessin.top);
+    echelle(f.rectangleImage.left);
+    echelle(f.rectangleImage.top);
+    echelle(f.rectangleImage.right);
+    echelle(f.rectangleImage.bottom);
 }
 
 bool existeObjetDessine(const TfigureKorimble& f) {

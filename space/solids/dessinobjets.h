@@ -50,6 +50,12 @@ struct TimageDessin {
     std::int32_t largeur{};
     std::int32_t hauteur{};
     std::uint8_t dessinMetafichier{};
+    // Drawing to scale (a print or a metafile copy): positions times facteurEchelle, logical
+    // units per window pixel. monochrome paints every colour near-black while set.
+    std::uint8_t dessinAEchelle{};
+    double facteurEchelle{1};
+    std::uint8_t monochrome{};
+    std::uint8_t impressionNoirEtBlanc{};  // prints and metafile copies in black and white
 };
 TimageDessin& imageDessin();
 

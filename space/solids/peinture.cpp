@@ -26,6 +26,7 @@
 #include "space/solids/dessinobjets.h"
 #include "space/solids/predessin.h"
 #include "space/solids/tracesecran.h"
+#include "space/solids/sortieimage.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
@@ -52,6 +53,9 @@ void fixeOctetFondNoir(bool valeur) {
 }
 
 bool traitsEpais(const TfigureKorimble& f) { return f.traitsEpais != 0; }
+bool aEchelle() { return imageDessin().dessinAEchelle != 0; }
+// The paint goes to a print or a metafile, not to the window.
+bool horsEcran(const TfigureKorimble& f) { return f.impressionEnCours || imageDessin().dessinMetafichier; }
 bool solidesCachent(const TfigureKorimble& f) { return f.nombreSolidesCachants != 0 && !f.filDeFer; }
 // Hidden pieces are drawn dotted: dotted mode with some solid hiding, outside wire frame.
 bool cachesEnPointilles(const TfigureKorimble& f) { return f.pointillesCaches && solidesCachent(f); }
@@ -102,6 +106,31 @@ private:
     std::int32_t couleurFond_;
     std::int32_t hauteurZone_;
     bool rapportErreur_;
+};
+
+constexpr std::int32_t hauteurMinZoneImprimee = 5;
+
+// A print's state ends with its paint, however it ends: the zones are the screen's again.
+class FinImpression {
+public:
+    explicit FinImpression(TfigureKorimble& f) : f_(f) {}
+    ~FinImpression() {
+        if (!f_.impressionEnCours) return;
+        TimageDessin& image = imageDessin();
+        image.monochrome = 0;
+        image.dessinAEchelle = 0;
+        f_.impressionEnCours = 0;
+        try {
+            calculeZonesDeDessin(f_);
+        } catch (...) {
+            base::signaleSiFaute();
+        }
+    }
+    FinImpression(const FinImpression&) = delete;
+    FinImpression& operator=(const FinImpression&) = delete;
+
+private:
+    TfigureKorimble& f_;
 };
 
 // The DC of the paint and SaveDC forbidden around mathematical text while it lasts.
@@ -186,8 +215,7 @@ void dessinePointsSepares(TfigureKorimble& f, plat::Dc& dc, const std::array<Tso
         const TsommetEcran& v = sommets[static_cast<std::size_t>(i)];
         if (definisSeulement && !(v.marques & sommetDefini)) continue;
         if (omisCaches && (v.marques & sommetCache)) continue;
-        const plat::Point p = sommetEnPixels(v);
-        dessinePointIsole(dc, p.x, p.y);
+        dessinePointIsole(dc, base::arrondiCoordonnee(v.x / 32.0), base::arrondiCoordonnee(v.y / 32.0));
     }
 }
 
@@ -206,15 +234,20 @@ void dessineHachures(plat::Dc& dc, const ThachuresEcran* h, bool caches) {
 void dessinePoint(TfigureKorimble& f, plat::Dc& dc, const TdessinPoint& d, std::int32_t k) {
     if (marqueDessinee(d.style)) {
         choisitPlumePleine(f, tailleMarque(d.style), k);
-        dc.moveToEx(d.x, d.y);
-        dc.lineTo(d.x, d.y);
+        const std::int32_t x = metAEchelle(d.x), y = metAEchelle(d.y);
+        dc.moveToEx(x, y);
+        dc.lineTo(x, y);
         restaurePlume(f);
     }
     if (nomDessine(d.style) && f.nomsPointsAffiches) {
         restaurePlume(f);
         ::SetTexteCoul(&dc, k);
-        dessineNomPointA(dc, d.xNom, d.yNom, d.nomMathematique != 0,
-                         taillePoliceNom(f, d.style, d.nomMathematique != 0) == taillePoliceGrande, d.nom.vue());
+        const bool math = d.nomMathematique != 0;
+        const bool grand = taillePoliceNom(f, d.style, math) == taillePoliceGrande;
+        if (horsEcran(f))
+            dessineNomPointDecale(dc, {d.x, d.y}, {d.xNom, d.yNom}, math, grand, d.nom.vue());
+        else
+            dessineNomPointA(dc, d.xNom, d.yNom, math, grand, d.nom.vue());
     }
 }
 
@@ -277,7 +310,7 @@ void dessineAxe(TfigureKorimble& f, plat::Dc& dc, const TdessinAxe& d, std::int3
         d.yLettre >= f.hauteurZoneAffichages) {
         ::SetTexteCoul(&dc, k);
         const base::ChaineCourte lettre = chaine(std::string_view(&d.lettre, 1));
-        ::EmessG(&dc, &lettre, d.xLettre, d.yLettre);
+        ::EmessG(&dc, &lettre, metAEchelle(d.xLettre), metAEchelle(d.yLettre));
     }
     if (!repereGradue(d.style) || d.nombreGraduations == 0) return;
     if (d.nombreGraduations > capaciteGraduationsEcran) throw base::ErreurIntervalle("marks of an axis");
@@ -285,8 +318,9 @@ void dessineAxe(TfigureKorimble& f, plat::Dc& dc, const TdessinAxe& d, std::int3
     const bool omisCaches = cachesOmis(f);
     for (std::size_t i = 0; i < d.nombreGraduations; ++i) {
         if (omisCaches && d.graduationCachee[i]) continue;
-        dc.moveToEx(d.graduations[i].x, d.graduations[i].y);
-        dc.lineTo(d.graduations[i].x, d.graduations[i].y);
+        const std::int32_t x = metAEchelle(d.graduations[i].x), y = metAEchelle(d.graduations[i].y);
+        dc.moveToEx(x, y);
+        dc.lineTo(x, y);
     }
 }
 
@@ -294,7 +328,10 @@ void dessineAffichage(TfigureKorimble& f, plat::Dc& dc, const TdessinAffichage& 
     ::SetTexteCoul(&dc, k);
     restaurePlume(f);
     if (d.y - d.haut + d.hauteur > f.hauteurZoneAffichages) return;
-    dessineNomPointA(dc, d.x, d.y - d.haut, true, true, d.texte.vue());
+    // The display zone keeps its pixel height: only x is scaled.
+    const std::int32_t x = metAEchelle(d.x), y = d.y - d.haut;
+    if (horsDecoupage(x, y)) return;
+    dessineNomPoint(dc, x, y, true, true, d.texte.vue());
 }
 
 void dessineMaillage(TfigureKorimble& f, plat::Dc& dc, const TdessinMaillage& d, std::int32_t k) {
@@ -396,7 +433,7 @@ void dessineLegendeEtape(TfigureKorimble& f, plat::Dc& dc) {
 // The step of a rotation or of piloting in a box at the top left, for one paint.
 void dessineMessagePas(TfigureKorimble& f, plat::Dc& dc) {
     f.messagePasAffiche = 0;
-    if (f.messagePasAAfficher && !f.impressionEnCours) {
+    if (f.messagePasAAfficher && !horsEcran(f)) {
         ::SetFontTaille(0);
         const base::ChaineCourte texte = chaine(f.texteMessagePas.vue());
         const bool rotation = f.messagePasRotation != 0;
@@ -422,7 +459,8 @@ void peintFond(TfigureKorimble& f, plat::Dc& dc, std::int32_t couleur, std::int3
     const plat::HBrush brosse = plat::createSolidBrush(static_cast<plat::Colorref>(couleur));
     const plat::HGdiObj anciennePlume = dc.selectObject(plat::getStockObject(plat::NULL_PEN));
     const std::int32_t ancienMode = dc.setBkMode(plat::OPAQUE);
-    dc.fillRect({0, haut, f.largeurFenetre + 1, f.hauteurFenetre + 1}, brosse);
+    // To scale the background still covers the whole picture.
+    dc.fillRect({0, haut, metAEchelle(f.largeurFenetre + 1), metAEchelle(f.hauteurFenetre + 1)}, brosse);
     dc.selectObject(anciennePlume);
     dc.selectObject(plat::getStockObject(plat::BLACK_PEN));
     dc.setBkMode(ancienMode);
@@ -460,8 +498,10 @@ std::int32_t couleurSurFond(std::int32_t couleur) {
 }
 
 void choisitPlumeStyle(TfigureKorimble& f, const TstyleObjet& style, std::int32_t couleur) {
-    const int largeur = epaisseurTrait(style) * (traitsEpais(f) ? 2 : 1);
-    selectionnePlume(f, traitTirete(style) ? plat::PS_DASH : plat::PS_SOLID, largeur, couleur);
+    const bool tirete = traitTirete(style);
+    // Printers draw dashes only with pens of width 0.
+    const int largeur = tirete && f.impressionEnCours ? 0 : epaisseurTrait(style) * (traitsEpais(f) ? 2 : 1);
+    selectionnePlume(f, tirete ? plat::PS_DASH : plat::PS_SOLID, largeur, couleur);
 }
 
 void choisitPlumeDescripteur(TfigureKorimble& f, const TstyleObjet& style, std::int32_t couleur) {
@@ -472,7 +512,11 @@ void choisitPlumePleine(TfigureKorimble& f, std::int32_t largeur, std::int32_t c
     selectionnePlume(f, plat::PS_SOLID, largeur * (traitsEpais(f) ? 2 : 1), couleur);
 }
 
-void choisitPlumePointillee(TfigureKorimble& f, std::int32_t couleur) { selectionnePlume(f, plat::PS_DOT, 1, couleur); }
+void choisitPlumePointillee(TfigureKorimble& f, std::int32_t couleur) {
+    // To scale, hidden pieces are dashes drawn by hand with the pen in place.
+    if (aEchelle()) return;
+    selectionnePlume(f, plat::PS_DOT, f.impressionEnCours ? 0 : 1, couleur);
+}
 
 void restaurePlume(TfigureKorimble& f) {
     if (!f.penCree) return;
@@ -497,8 +541,32 @@ void traceSegmentClippe(plat::Dc& dc, std::int32_t x1, std::int32_t y1, std::int
     traceLigneDC(dc, x1, y1, x2, y2);
 }
 
+std::int32_t metAEchelle(std::int32_t n) {
+    return aEchelle() ? base::arrondiCoordonnee(n * imageDessin().facteurEchelle) : n;
+}
+
+void traceSegment(plat::Dc& dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    traceSegmentClippe(dc, metAEchelle(x1), metAEchelle(y1), metAEchelle(x2), metAEchelle(y2));
+}
+
 plat::Point sommetEnPixels(const TsommetEcran& v) {
-    return {base::arrondiCoordonnee(v.x / 32.0), base::arrondiCoordonnee(v.y / 32.0)};
+    const double k = aEchelle() ? imageDessin().facteurEchelle : 1.0;
+    return {base::arrondiCoordonnee(v.x / 32.0 * k), base::arrondiCoordonnee(v.y / 32.0 * k)};
+}
+
+void traitPointilleManuel(plat::Dc& dc, plat::Point a, plat::Point b) {
+    a = {metAEchelle(a.x), metAEchelle(a.y)};
+    b = {metAEchelle(b.x), metAEchelle(b.y)};
+    if (base::decoupeSegment(a.x, a.y, b.x, b.y, etatPeintureEspace().rectangleDecoupage) == base::decoupeRien) return;
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    long n = std::max(3L, std::lround(std::hypot(dx, dy) / 4));
+    if (n % 2 == 0) --n;
+    const double px = dx / double(n), py = dy / double(n);
+    for (long k = 1; k <= n - 2; k += 2) {
+        const double x = a.x + double(k) * px, y = a.y + double(k) * py;
+        traceLigneDC(dc, base::arrondiCoordonnee(x + 0.1 * px), base::arrondiCoordonnee(y + 0.1 * py),
+                     base::arrondiCoordonnee(x + 0.8 * px), base::arrondiCoordonnee(y + 0.8 * py));
+    }
 }
 
 void traceArete(plat::Dc& dc, const TsommetEcran& a, const TsommetEcran& b) {
@@ -507,6 +575,8 @@ void traceArete(plat::Dc& dc, const TsommetEcran& a, const TsommetEcran& b) {
 }
 
 void dessinePointIsole(plat::Dc& dc, std::int32_t x, std::int32_t y) {
+    x = metAEchelle(x);
+    y = metAEchelle(y);
     if (horsDecoupage(x, y)) return;
     dc.moveToEx(x, y);
     dc.lineTo(x, y);
@@ -515,13 +585,18 @@ void dessinePointIsole(plat::Dc& dc, std::int32_t x, std::int32_t y) {
 void dessineMorceauxVisibles(plat::Dc& dc, const TsegmentDecoupe& s) {
     verifieMorceaux(s);
     for (std::size_t i = s.premierCache ? 1 : 0; i < s.nombreMorceaux; i += 2)
-        traceSegmentClippe(dc, s.x[i], s.y[i], s.x[i + 1], s.y[i + 1]);
+        traceSegment(dc, s.x[i], s.y[i], s.x[i + 1], s.y[i + 1]);
 }
 
 void dessineMorceauxCaches(plat::Dc& dc, const TsegmentDecoupe& s) {
     verifieMorceaux(s);
-    for (std::size_t i = s.premierCache ? 0 : 1; i < s.nombreMorceaux; i += 2)
-        traceSegmentClippe(dc, s.x[i], s.y[i], s.x[i + 1], s.y[i + 1]);
+    const bool aLaMain = aEchelle();
+    for (std::size_t i = s.premierCache ? 0 : 1; i < s.nombreMorceaux; i += 2) {
+        if (aLaMain)
+            traitPointilleManuel(dc, {s.x[i], s.y[i]}, {s.x[i + 1], s.y[i + 1]});
+        else
+            traceSegment(dc, s.x[i], s.y[i], s.x[i + 1], s.y[i + 1]);
+    }
 }
 
 void dessineNomPoint(plat::Dc& dc, std::int32_t x, std::int32_t y, bool mathematique, bool grand,
@@ -547,8 +622,19 @@ void dessineNomPoint(plat::Dc& dc, std::int32_t x, std::int32_t y, bool mathemat
 
 void dessineNomPointA(plat::Dc& dc, std::int32_t x, std::int32_t y, bool mathematique, bool grand,
                       std::string_view texte) {
+    x = metAEchelle(x);
+    y = metAEchelle(y);
     if (horsDecoupage(x, y)) return;
     dessineNomPoint(dc, x, y, mathematique, grand, texte);
+}
+
+void dessineNomPointDecale(plat::Dc& dc, plat::Point point, plat::Point nom, bool mathematique, bool grand,
+                           std::string_view texte) {
+    const std::int32_t x = metAEchelle(point.x), y = metAEchelle(point.y);
+    if (horsDecoupage(x, y)) return;
+    // The label keeps its distance in pixels from its point, whatever the scale.
+    dessineNomPoint(dc, base::arrondiCoordonnee(double(x) + nom.x - point.x),
+                    base::arrondiCoordonnee(double(y) + nom.y - point.y), mathematique, grand, texte);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -562,7 +648,7 @@ void dessineObjet(TfigureKorimble& f, int n) {
     const TdessinObjet& d = *pd;
     EtatPeintureEspace& e = etatPeintureEspace();
     dc.setBkMode(plat::TRANSPARENT);
-    const std::int32_t couleur = couleurRVB(d.style);
+    const std::int32_t couleur = imageDessin().monochrome ? couleurNoire : couleurRVB(d.style);
     ::SetTexteCoul(&dc, e.fondNoir && couleur == couleurNoire ? couleurBlanche : couleur);
     const std::int32_t k = couleurSurFond(couleur);
     e.rectangleDecoupage = d.genre == genreDessinAffichage ? f.blocDessin->zoneAffichage : f.blocDessin->zoneDessin;
@@ -615,9 +701,21 @@ void dessineFigure(TfigureKorimble& f) {
     e.rectangleDecoupage = f.rectangleImage;
 
     if (f.fondPropre) f.couleurFond = f.couleurFondPropre;
-    e.fondNoir = octetFondNoir() && figureAutonome(f) && !f.fondPropre && !f.impressionEnCours;
+    e.fondNoir = octetFondNoir() && figureAutonome(f) && !f.fondPropre && !horsEcran(f);
     fixeOctetFondNoir(e.fondNoir);
     const std::int32_t fond = e.fondNoir ? couleurNoire : f.couleurFond;
+
+    // A print is mapped onto its page before anything is painted, so that the background and
+    // the displays land on the picture, inside its clip.
+    const FinImpression finImpression(f);
+    if (f.impressionEnCours) {
+        if (f.hauteurZoneAffichages < hauteurMinZoneImprimee || !affichageDessine(f)) f.hauteurZoneAffichages = 0;
+        imageDessin().dessinAEchelle = 1;
+        // A page that cannot be measured prints nothing.
+        if (!preparePageImpression(f)) return;
+        calculeZonesDeDessin(f);
+        imageDessin().monochrome = imageDessin().impressionNoirEtBlanc;
+    }
 
     peintFond(f, dc, fond, 0);
     copieImageFond(f, dc);
@@ -646,12 +744,13 @@ void dessineFigure(TfigureKorimble& f) {
     if (f.hauteurZoneAffichages > 0) {
         e.rectangleDecoupage = f.rectangleImage;
         dc.selectObject(plat::getStockObject(e.fondNoir ? plat::WHITE_PEN : plat::BLACK_PEN));
-        ligneHorizontale(dc, 0, f.largeurFenetre, f.hauteurZoneAffichages - 1);
-        ligneHorizontale(dc, 0, f.largeurFenetre, f.hauteurZoneAffichages + 1);
+        const std::int32_t droite = metAEchelle(f.largeurFenetre);
+        ligneHorizontale(dc, 0, droite, f.hauteurZoneAffichages - 1);
+        ligneHorizontale(dc, 0, droite, f.hauteurZoneAffichages + 1);
         dc.selectObject(plat::getStockObject(plat::BLACK_PEN));
     }
     // The frames and the step message belong to the window, not to a print.
-    const bool ecran = !f.impressionEnCours;
+    const bool ecran = !horsEcran(f);
     if (ecran && f.cadreImageAffiche) {
         dc.selectObject(plat::getStockObject(plat::NULL_BRUSH));
         dc.selectObject(plat::getStockObject(e.fondNoir ? plat::WHITE_PEN : plat::BLACK_PEN));
@@ -664,6 +763,10 @@ void dessineFigure(TfigureKorimble& f) {
         ::DessineRectangle(&dc, 1, couleurBleue, 0, 0, f.largeurFenetre - 1, f.hauteurFenetre - 1);
     if (revueActive(f)) dessineLegendeEtape(f, dc);
     e.rectangleDecoupage = f.rectangleImage;
+    if (f.impressionEnCours) {
+        const plat::Rect& r = f.rectangleImage;
+        ::DessineRectangle(&dc, 1, couleurNoire, r.left, r.top, r.right, r.bottom);
+    }
 }
 
 void dessineFigureDansBitmap(TfigureKorimble& f) {

@@ -63,6 +63,13 @@ void restaurePlume(TfigureKorimble& f);
 void traceLigneDC(plat::Dc& dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 bool horsDecoupage(std::int32_t x, std::int32_t y);
 void traceSegmentClippe(plat::Dc& dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+// To scale (a print or a metafile copy): n times facteurEchelle, bounded; else n.
+std::int32_t metAEchelle(std::int32_t n);
+// Both ends scaled when drawing to scale, then clipped.
+void traceSegment(plat::Dc& dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+// A hidden piece as dashes drawn by hand (pens of printers and metafiles draw no dots to scale):
+// both ends scaled and clipped, an odd number of slots of about 4 units, every other slot a dash.
+void traitPointilleManuel(plat::Dc& dc, plat::Point a, plat::Point b);
 plat::Point sommetEnPixels(const TsommetEcran& v);
 void traceArete(plat::Dc& dc, const TsommetEcran& a, const TsommetEcran& b);
 void dessinePointIsole(plat::Dc& dc, std::int32_t x, std::int32_t y);
@@ -75,6 +82,9 @@ void dessineNomPoint(plat::Dc& dc, std::int32_t x, std::int32_t y, bool mathemat
                      std::string_view texte);
 void dessineNomPointA(plat::Dc& dc, std::int32_t x, std::int32_t y, bool mathematique, bool grand,
                       std::string_view texte);
+// To scale, the point's place is scaled and the label keeps its offset in pixels from it.
+void dessineNomPointDecale(plat::Dc& dc, plat::Point point, plat::Point nom, bool mathematique, bool grand,
+                           std::string_view texte);
 
 // The full path: pre-drawing, hiding solids, isolated plane, screen records.
 void prepareDessinComplet(TfigureKorimble& f);

@@ -1,0 +1,248 @@
+#include "space/solids/sortieimage.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/chaines.h"
+#include "base/erreurs.h"
+#include "base/noyau.h"
+#include "base/tablepartagee.h"
+#include "plane/mathtext/polices.h"
+#include "plane/render/sortieimage.h"
+#include "platform/clipboard.h"
+#include "platform/cp1252.h"
+#include "platform/emfdc.h"
+#include "platform/metrics.h"
+#include "platform/printer.h"
+#include "space/foundation/figures.h"
+#include "space/solids/cadrage.h"
+#include "space/solids/dessinobjets.h"
+#include "space/solids/peinture.h"
+
+extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
+
+namespace kr {
+
+namespace {
+
+constexpr double mmParPouce = 25.4;
+constexpr double centiemesMmParPixel = 2540 / vr::pixelsParPouceCopie;
+// The print is mapped at three device units per logical unit, exactly.
+constexpr std::int32_t etendueFenetreImpression = 1000;
+constexpr std::int32_t etendueVueImpression = 3000;
+constexpr double margeImpression = 0.05;
+
+// Nearest integer, halves to even; empty when it does not fit 32 bits.
+std::optional<std::int32_t> arrondi32(double v) {
+    const double r = std::nearbyint(v);
+    if (!(r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(r);
+}
+
+bool imagePresente(const TtableDesVariablesPartagees* t) { return t && t->largeurImage > 0 && t->hauteurImage > 0; }
+
+// The back buffer, painted first when the figure has none yet.
+plat::ImageDc& tampon(TfigureKorimble& f) {
+    if (!f.blocDessin || !f.blocDessin->tampon) dessineFigureDansBitmap(f);
+    return *f.blocDessin->tampon;
+}
+
+// The figure painted on a context other than its back buffer, SaveDC forbidden around
+// mathematical text and the context dropped however the paint ends.
+class PeintureSur {
+public:
+    PeintureSur(TfigureKorimble& f, plat::Dc& dc) : f_(f) {
+        ::setSaveDCautorise(false);
+        f.contexteDessin = &dc;
+    }
+    ~PeintureSur() {
+        f_.contexteDessin = nullptr;
+        ::setSaveDCautorise(true);
+    }
+    PeintureSur(const PeintureSur&) = delete;
+    PeintureSur& operator=(const PeintureSur&) = delete;
+    void peint() { dessineFigure(f_); }
+
+private:
+    TfigureKorimble& f_;
+};
+
+// A metafile paint: to scale or not, then the screen's zones again however it ends.
+class SortieMetafichier {
+public:
+    SortieMetafichier(TfigureKorimble& f, bool aEchelle, double echelle, bool monochrome) : f_(f) {
+        TimageDessin& image = imageDessin();
+        image.dessinMetafichier = 1;
+        image.monochrome = monochrome ? 1 : 0;
+        image.dessinAEchelle = aEchelle ? 1 : 0;
+        if (aEchelle) image.facteurEchelle = echelle;
+        calculeZonesDeDessin(f);
+    }
+    ~SortieMetafichier() {
+        TimageDessin& image = imageDessin();
+        image.dessinMetafichier = image.dessinAEchelle = image.monochrome = 0;
+        try {
+            calculeZonesDeDessin(f_);
+        } catch (...) {
+            base::signaleSiFaute();
+        }
+    }
+    SortieMetafichier(const SortieMetafichier&) = delete;
+    SortieMetafichier& operator=(const SortieMetafichier&) = delete;
+
+private:
+    TfigureKorimble& f_;
+};
+
+}  // namespace
+
+void copieImageFigure(TfigureKorimble& f, std::uint8_t genre) {
+    // Copied before its first paint, the figure is painted first.
+    plat::ImageDc& image = tampon(f);
+    const plat::Rect r = calculeRectangleImage(f);
+    TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+    // A picture squeezed to nothing by the frame gives no copy.
+    if (!imagePresente(t)) return;
+    if (genre != copieBitmapEcran)
+        t->largeurCopieMm = f.referenceLargeurImage || !(f.pixelsParUnite > 0)
+                                ? f.millimetresReference
+                                : std::nearbyint(f.millimetresReference * double(r.right) / f.pixelsParUnite);
+    if (genre == copieBitmapAjustee) {
+        ::remplitBitmapImpressionCopie(image.bitmap());
+        ::copieAjusteeBitmapFigureDunmarel();
+    } else if (genre == copieBitmapEcran) {
+        ::remplitBitmapImpressionCopie(image.bitmap());
+        ::copieBitmapFigureDunmarel();
+    } else {
+        copieMetafichierFigure(f);
+    }
+}
+
+void copieMetafichierFigure(TfigureKorimble& f) {
+    const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+    if (!imagePresente(t)) return;
+    const double largeurPixels = t->largeurImage, hauteurPixels = t->hauteurImage;
+    const double ppp = plat::screenPixelsPerInch();
+    // Without a width the picture keeps its own size.
+    const double largeurMm = t->largeurCopieMm > 0 ? t->largeurCopieMm : largeurPixels * mmParPouce / ppp;
+    const double k = ppp * largeurMm / mmParPouce / largeurPixels;
+    const auto largeurCadre = arrondi32(largeurMm * 100);
+    if (!largeurCadre || *largeurCadre <= 0) return;
+    const auto hauteurCadre = arrondi32(*largeurCadre / largeurPixels * hauteurPixels);
+    const auto origineX = arrondi32(t->origineImageX * k), origineY = arrondi32(t->origineImageY * k);
+    if (!hauteurCadre || !origineX || !origineY) return;
+    std::unique_ptr<plat::EmfDc> dc = plat::createMetafile();
+    dc->setFrame({0, 0, *largeurCadre, *hauteurCadre});
+    {
+        const SortieMetafichier sortie(f, true, k, imageDessin().impressionNoirEtBlanc != 0);
+        dc->setWindowOrgEx(*origineX, *origineY);
+        PeintureSur(f, *dc).peint();
+    }
+    const plat::HMetafile metafichier = plat::closeMetafile(std::move(dc));
+    if (!plat::openClipboard(t->fenetreMereKR)) {
+        plat::deleteMetafile(metafichier);
+        return;
+    }
+    plat::emptyClipboard();
+    if (!plat::setClipboardData(plat::CF_ENHMETAFILE, metafichier)) plat::deleteMetafile(metafichier);
+    plat::closeClipboard();
+}
+
+bool enregistreMetafichierFigure(TfigureKorimble& f, std::string_view nom) {
+    const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+    if (!imagePresente(t)) return false;
+    try {
+        plat::EmfDc dc;
+        dc.setFrame({0, 0, base::arrondiEntier(t->largeurImage * centiemesMmParPixel),
+                     base::arrondiEntier(t->hauteurImage * centiemesMmParPixel)});
+        {
+            const SortieMetafichier sortie(f, false, 1, false);
+            dc.setWindowOrgEx(t->origineImageX, t->origineImageY);
+            PeintureSur(f, dc).peint();
+        }
+        return dc.save(plat::cp1252ToUtf8(nom));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool preparePageImpression(TfigureKorimble& f) {
+    plat::Dc* dc = contextePeinture(f);
+    const std::optional<plat::PrinterPage> page = plat::printerPage();
+    if (!dc || !page || page->pageWidth <= 0 || page->pageHeight <= 0 || page->horzSize <= 0) return false;
+    calculeRectangleDessin(f);
+    TimageDessin& image = imageDessin();
+    if (image.largeur < 1 || image.hauteur < 1) return false;
+    const double p = double(page->pageWidth) / page->horzSize;
+    double facteur = 0;
+    if (f.referenceLargeurImage)
+        facteur = p * (f.millimetresReference / double(image.largeur)) / 3;
+    else if (f.pixelsParUnite > 0)
+        facteur = f.millimetresReference / f.pixelsParUnite * p / 3;
+    if (!(facteur > 0) || !std::isfinite(facteur)) return false;
+    const plat::Size e = dc->windowExt();
+    const auto origineX = arrondi32(image.gauche * facteur), origineY = arrondi32(image.haut * facteur);
+    const auto largeur = arrondi32(image.largeur * facteur * 3), hauteur = arrondi32(image.hauteur * facteur * 3);
+    const auto margeX = arrondi32(page->pageWidth * margeImpression);
+    const auto margeY = arrondi32(page->pageHeight * margeImpression);
+    if (!origineX || !origineY || !largeur || !hauteur || !margeX || !margeY) return false;
+    image.facteurEchelle = facteur;
+    // Exactly three device units a logical one: rounding f and 3f apart would not keep it.
+    dc->setMapMode(plat::MM_ANISOTROPIC);
+    dc->setWindowExtEx(e.cx * etendueFenetreImpression, e.cy * etendueFenetreImpression);
+    dc->setViewportExtEx(e.cx * etendueVueImpression, e.cy * etendueVueImpression);
+    dc->setWindowOrgEx(*origineX, *origineY);
+    dc->offsetViewportOrgEx(*margeX, *margeY);
+    const plat::Point o = dc->viewportOrg();
+    const plat::Rect decoupe{o.x, o.y, o.x + *largeur, o.y + *hauteur};
+    dc->selectClipRect(&decoupe);
+    return true;
+}
+
+void dessineFigureImprimee(TfigureKorimble& f, plat::Dc& dc) {
+    const std::int32_t niveau = dc.saveDc();
+    f.impressionEnCours = 1;
+    try {
+        PeintureSur(f, dc).peint();
+    } catch (...) {
+        f.impressionEnCours = 0;
+        dc.restoreDc(niveau);
+        throw;
+    }
+    f.impressionEnCours = 0;
+    dc.restoreDc(niveau);
+}
+
+bool imprimeFigure(TfigureKorimble& f) {
+    const std::optional<plat::PrinterPage> page = plat::printerPage();
+    if (!page || page->pageWidth <= 0 || page->pageHeight <= 0 || page->horzSize <= 0) return false;
+    if (!f.blocDessin) tampon(f);
+    const plat::Rect r = calculeRectangleImage(f);
+    if (r.right < 1 || r.bottom < 1) return false;
+    return plat::printOnePage(f.titreFigure.vue(), [&](plat::Dc& dc) { dessineFigureImprimee(f, dc); });
+}
+
+}  // namespace kr
+
+VK_EXPORT std::int32_t KRenregistreImageFigure(std::int32_t numero, const char* nom) {
+    return base::gardeEntree(std::int32_t{0}, [&]() -> std::int32_t {
+        kr::TfigureKorimble* f = kr::figureDeNumero(numero);
+        if (!f || !nom) return 0;
+        const std::string_view texte(nom);
+        // Saved before its first paint, the figure is painted first.
+        plat::ImageDc& image = kr::tampon(*f);
+        const plat::Rect r = kr::calculeRectangleImage(*f);
+        if (r.right < 1 || r.bottom < 1) return 0;
+        const std::string fin = base::majuscules(texte.substr(texte.size() - std::min<std::size_t>(4, texte.size())));
+        if (fin == ".JPG") {
+            ::remplitBitmapImpressionCopie(image.bitmap());
+            return ::enregistreImageJpegFigureDunmarel(nom) ? 1 : 0;
+        }
+        if (fin == ".EMF") return kr::enregistreMetafichierFigure(*f, texte) ? 1 : 0;
+        return 0;
+    });
+}
