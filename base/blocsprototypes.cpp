@@ -125,4 +125,13 @@ std::string motifModele(std::string_view code, int n) {
     return motif;
 }
 
+std::string titreNettoye(std::string_view champ) {
+    std::string t;
+    for (const char c : champ)
+        if (c != '\t') t += c;
+    const std::size_t debut = t.find_first_not_of(' ');
+    if (debut == std::string::npos) return {};
+    return t.substr(debut, t.find_last_not_of(' ') + 1 - debut);
+}
+
 }  // namespace base

@@ -65,4 +65,7 @@ bool repartitParametres(TphraseAnalysee& phrase, std::string_view ordre, char de
 // becomes "#" followed by its rank from the left.
 std::string motifModele(std::string_view code, int n);
 
+// A field of the prototype dialog without its tabs and outer blanks (a title, a name).
+std::string titreNettoye(std::string_view champ);
+
 }  // namespace base

@@ -269,4 +269,16 @@ std::optional<ClipboardPicture> lastClipboardPicture() {
     return e.image;
 }
 
+bool placeMetafileOnClipboard(Hwnd owner, HMetafile metafile) {
+    if (!openClipboard(owner)) {
+        deleteMetafile(metafile);
+        return false;
+    }
+    emptyClipboard();
+    const bool place = setClipboardData(CF_ENHMETAFILE, metafile);
+    if (!place) deleteMetafile(metafile);
+    closeClipboard();
+    return place;
+}
+
 }  // namespace plat

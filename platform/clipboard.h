@@ -53,6 +53,9 @@ bool emptyClipboard();
 // CF_ENHMETAFILE take a bitmap or a metafile handle in place of a block: offered outside as an
 // image, the metafile as a picture record is (its frame giving the record's extents).
 bool setClipboardData(std::uint32_t format, HGlobal block);
+// Opens the clipboard for the owner, empties it and hands it the metafile, which is deleted
+// when the clipboard cannot be opened or refuses it.
+bool placeMetafileOnClipboard(Hwnd owner, HMetafile metafile);
 // The block the clipboard holds (still its own), 0 when it holds none of that format.
 HGlobal getClipboardData(std::uint32_t format);
 bool isClipboardFormatAvailable(std::uint32_t format);

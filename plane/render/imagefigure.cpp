@@ -200,13 +200,7 @@ void copieMetafichierFigure(TfigureVarenda& f) {
         dessineFigureSurDC(f, *dc);
     }
     const plat::HMetafile metafichier = plat::closeMetafile(std::move(dc));
-    if (!plat::openClipboard(t->fenetreMereVR)) {
-        plat::deleteMetafile(metafichier);
-        return;
-    }
-    plat::emptyClipboard();
-    if (!plat::setClipboardData(plat::CF_ENHMETAFILE, metafichier)) plat::deleteMetafile(metafichier);
-    plat::closeClipboard();
+    plat::placeMetafileOnClipboard(t->fenetreMereVR, metafichier);
 }
 
 bool enregistreMetafichierFigure(TfigureVarenda& f, std::string_view nom) {

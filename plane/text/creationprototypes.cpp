@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/blocsprototypes.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/figures.h"
@@ -63,15 +64,6 @@ std::uint16_t phraseDonne(TcategorieObjet c) {
 
 std::string nomType(TcategorieObjet c) { return phraseDeNumero(phraseNomCategorie(c)); }
 
-std::string titreNettoye(std::string_view champ) {
-    std::string t;
-    for (const char c : champ)
-        if (c != '\t') t += c;
-    const std::size_t debut = t.find_first_not_of(' ');
-    if (debut == std::string::npos) return {};
-    return t.substr(debut, t.find_last_not_of(' ') + 1 - debut);
-}
-
 }  // namespace
 
 void objetsNecessaires(const TfigureVarenda& f, int resultat, const TensembleObjets& donnes, int& inutile,
@@ -106,7 +98,7 @@ bool creePrototype(TfigureVarenda& f) {
         erreur = e;
         champFautif = c;
     };
-    const std::string titre = titreNettoye(champ(1));
+    const std::string titre = base::titreNettoye(champ(1));
     TlisteObjets donnes{};
     std::uint8_t nombre = 0;
     std::uint8_t resultat = 0;

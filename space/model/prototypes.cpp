@@ -509,15 +509,6 @@ std::uint16_t phraseDonne(TcategorieObjet c) {
 
 std::string nomType(TcategorieObjet c) { return phraseDeNumero(phraseNomCategorie(c)); }
 
-std::string titreNettoye(std::string_view champ) {
-    std::string t;
-    for (const char c : champ)
-        if (c != '\t') t += c;
-    const std::size_t debut = t.find_first_not_of(' ');
-    if (debut == std::string::npos) return {};
-    return t.substr(debut, t.find_last_not_of(' ') + 1 - debut);
-}
-
 }  // namespace
 
 bool creePrototype(TfigureKorimble& f) {
@@ -537,7 +528,7 @@ bool creePrototype(TfigureKorimble& f) {
         erreur = e;
         champFautif = c;
     };
-    const std::string titre = titreNettoye(champ(1));
+    const std::string titre = base::titreNettoye(champ(1));
     std::array<std::uint8_t, 256> donnes{};
     std::uint8_t nombre = 0;
     std::uint8_t resultat = 0;
@@ -566,7 +557,7 @@ bool creePrototype(TfigureKorimble& f) {
     if (erreur == 0) {
         std::uint16_t e = 0;
         if (crochetsTexte.chercheObjetParNom)
-            crochetsTexte.chercheObjetParNom(f, titreNettoye(champ(3)), origineDialogue, resultat, e);
+            crochetsTexte.chercheObjetParNom(f, base::titreNettoye(champ(3)), origineDialogue, resultat, e);
         else e = erreurDonneeIncorrecteTexte;
         if (e > dernierCodeNonBloquant || (e == 0 && resultat == 0)) faute(e != 0 ? e : std::uint16_t{erreurDonneeIncorrecteTexte}, 3);
         else if (ensembleDonnes.contient(resultat)) faute(erreurResultatDonne, 3);

@@ -143,13 +143,7 @@ void copieMetafichierFigure(TfigureKorimble& f) {
         PeintureSur(f, *dc).peint();
     }
     const plat::HMetafile metafichier = plat::closeMetafile(std::move(dc));
-    if (!plat::openClipboard(t->fenetreMereKR)) {
-        plat::deleteMetafile(metafichier);
-        return;
-    }
-    plat::emptyClipboard();
-    if (!plat::setClipboardData(plat::CF_ENHMETAFILE, metafichier)) plat::deleteMetafile(metafichier);
-    plat::closeClipboard();
+    plat::placeMetafileOnClipboard(t->fenetreMereKR, metafichier);
 }
 
 bool enregistreMetafichierFigure(TfigureKorimble& f, std::string_view nom) {

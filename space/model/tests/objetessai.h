@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -193,6 +194,27 @@ inline std::uint8_t creeObjetAvecPoints(TfigureKorimble& f, std::uint16_t nbPoin
         echecFixture("object " + std::string(nom) + " of code " + std::to_string(code) + " refused with " +
                      std::to_string(d->erreur));
     return n;
+}
+
+// The fields of a test's argument text, and its words.
+inline std::vector<std::string> champs(std::string_view texte, char separateur) {
+    std::vector<std::string> r;
+    std::string c;
+    for (char x : texte) {
+        if (x == separateur) {
+            r.push_back(c);
+            c.clear();
+        } else c += x;
+    }
+    r.push_back(c);
+    return r;
+}
+
+inline std::vector<std::string> mots(std::string_view texte) {
+    std::vector<std::string> r;
+    std::istringstream in{std::string(texte)};
+    for (std::string m; in >> m;) r.push_back(m);
+    return r;
 }
 
 }  // namespace kr::essai

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "space/model/tests/objetessai.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/phrases.h"
 #include "space/model/constructions/points.h"
@@ -20,25 +21,8 @@ using namespace kr;
 
 namespace {
 
-std::vector<std::string> champs(std::string_view texte, char separateur) {
-    std::vector<std::string> r;
-    std::string c;
-    for (char x : texte) {
-        if (x == separateur) {
-            r.push_back(c);
-            c.clear();
-        } else c += x;
-    }
-    r.push_back(c);
-    return r;
-}
-
-std::vector<std::string> mots(std::string_view texte) {
-    std::vector<std::string> r;
-    std::istringstream in{std::string(texte)};
-    for (std::string m; in >> m;) r.push_back(m);
-    return r;
-}
+using essai::champs;
+using essai::mots;
 
 // The object a test names, or the next number for a new one.
 std::uint8_t numeroPour(const TfigureKorimble& f, std::string_view nom) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "space/model/tests/objetessai.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/phrases.h"
 #include "space/model/constructions/lignessurfaces.h"
@@ -26,25 +27,8 @@ namespace {
 
 const std::string crlf = "\r\n";
 
-std::vector<std::string> champsBloc(std::string_view texte, char separateur) {
-    std::vector<std::string> r;
-    std::string c;
-    for (char x : texte) {
-        if (x == separateur) {
-            r.push_back(c);
-            c.clear();
-        } else c += x;
-    }
-    r.push_back(c);
-    return r;
-}
-
-std::vector<std::string> motsBloc(std::string_view texte) {
-    std::vector<std::string> r;
-    std::istringstream in{std::string(texte)};
-    for (std::string m; in >> m;) r.push_back(m);
-    return r;
-}
+using essai::champs;
+using essai::mots;
 
 bool finit(std::string_view t, std::string_view fin, std::string& debut) {
     if (t.size() <= fin.size() || t.substr(t.size() - fin.size()) != fin) return false;
@@ -59,7 +43,7 @@ bool reelsPourLesDonnes = true;
 // the fields in order, its name from the last.
 void analyseEssaiBloc(TfigureKorimble& f, TdemandeCreation& d) {
     TdescripteurObjet& o = d.descripteurDemande;
-    const std::vector<std::string> c = champsBloc(d.texteArguments.vue(), ';');
+    const std::vector<std::string> c = champs(d.texteArguments.vue(), ';');
     auto objet = [&](const std::string& nom) { return static_cast<std::uint8_t>(numeroObjetDesigne(f, nom)); };
     auto formule = [&](int k, std::string_view texte) {
         TanalyseExpression& a = d.expressionsDemande[static_cast<std::size_t>(k)];
@@ -92,7 +76,7 @@ void analyseEssaiBloc(TfigureKorimble& f, TdemandeCreation& d) {
                 formule(0, "0");
                 break;
             case codeDemiDroiteDeuxPoints: {
-                const std::vector<std::string> m = motsBloc(c[0]);
+                const std::vector<std::string> m = mots(c[0]);
                 d.antecedents[0] = static_cast<std::uint8_t>(m.size() / 2);
                 for (std::size_t k = 0; k < m.size(); ++k) d.antecedents[k + 1] = objet(m[k]);
                 return;
@@ -156,7 +140,7 @@ bool executeLigne(TfigureKorimble& f, const std::string& ligne) {
     if (const std::size_t egal = ligne.find(" = "); egal != std::string::npos)
         return cree(f, codeCalculAlgebrique, ligne.substr(0, egal) + ";" + ligne.substr(egal + 3));
     if (finit(ligne, " variable muette", nom)) return cree(f, codeVariableMuette, nom);
-    const std::vector<std::string> m = motsBloc(ligne);
+    const std::vector<std::string> m = mots(ligne);
     // "M milieu du segment [AB]", single-letter points.
     if (m.size() == 5 && m[1] == "milieu" && m[4].size() == 4)
         return cree(f, codeMilieu, m[4].substr(1, 1) + ";" + m[4].substr(2, 1) + ";" + m[0]);
@@ -165,7 +149,7 @@ bool executeLigne(TfigureKorimble& f, const std::string& ligne) {
         return cree(f, codeMilieu, m[3].substr(0, 1) + ";" + m[3].substr(1, 1) + ";" + m[0]);
     // "C point (x,0,0)": a point of Rxyz by its coordinates.
     if (m.size() == 3 && m[1] == "point" && m[2].size() > 2 && m[2].front() == '(' && m[2].back() == ')') {
-        const std::vector<std::string> x = champsBloc(m[2].substr(1, m[2].size() - 2), ',');
+        const std::vector<std::string> x = champs(m[2].substr(1, m[2].size() - 2), ',');
         return x.size() == 3 && essai::creeObjet(f, 133, m[0], {1}, {}, {x[0].c_str(), x[1].c_str(), x[2].c_str()}) != 0;
     }
     if (m.size() == 5 && m[1] == "intersection") return cree(f, codeSecondeIntersectionCercles, m[3] + ";" + m[4] + ";" + m[0]);
@@ -227,7 +211,7 @@ std::string phraseEssai(const TfigureKorimble& f, int o) {
 void listeEssai(const TfigureKorimble& f, std::string_view texte, std::uint8_t, std::uint8_t& nombre,
                 std::span<std::uint8_t> objets, std::uint16_t& erreur) {
     nombre = 0;
-    for (const std::string& m : motsBloc(texte)) {
+    for (const std::string& m : mots(texte)) {
         const int n = numeroObjetDesigne(f, m);
         if (n == 0) {
             nomErreur1.affecte(m);
