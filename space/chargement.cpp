@@ -17,10 +17,15 @@
 #include "space/model/constructions/points.h"
 #include "space/model/constructions/lignessurfaces.h"
 #include "space/model/formules.h"
+#include "space/model/commandes.h"
 #include "space/model/moteur.h"
 #include "space/model/nouvellefigure.h"
 #include "space/model/prototypes.h"
+#include "space/solids/cache.h"
 #include "space/solids/calculssolides.h"
+#include "space/solids/dessinobjets.h"
+#include "space/solids/mouvement.h"
+#include "space/solids/tracesecran.h"
 #include "space/solids/dessinecran.h"
 #include "space/solids/peinture.h"
 #include "space/solids/predessin.h"
@@ -32,6 +37,30 @@ namespace {
 
 // Base's own texts come from the space tables.
 void donnePhrasesABase() { base::phraseDeNumeroBase = kr::phraseDeNumero; }
+
+// The command objects draw, trace and turn the view through the solids; the figure's release
+// stops their timers.
+void installeCrochetsCommandes() {
+    kr::CrochetsCommandes& c = kr::crochetsCommandes();
+    c.preDessineObjet = kr::preDessineObjet;
+    c.calculeDessinObjet = kr::calculeDessinObjet;
+    c.prepareSolidesCachants = kr::prepareSolidesCachants;
+    c.calculeDessinFigure = kr::calculeDessinFigure;
+    c.redessineFigure = kr::redessineFigure;
+    c.ensembleDesAntecedents = kr::ensembleDesAntecedents;
+    c.demarreModeTrace = kr::demarreModeTrace;
+    c.demarreTraceALaDemande = kr::demarreTraceALaDemande;
+    c.arreteModesTrace = kr::arreteModesTrace;
+    c.fixeVueEtMemorise = kr::fixeVueEtMemorise;
+    c.tourneVuePasAPas = kr::tourneVuePasAPas;
+    c.memoriseVue = kr::memoriseVue;
+    c.tourneVueAutourAxeEcran = kr::tourneVueAutourAxeEcran;
+    c.tourneVueEtMemorise = kr::tourneVueEtMemorise;
+    c.tourneVueEtRedessine = kr::tourneVueEtRedessine;
+    c.placeObjetsLibres = kr::placeObjetsLibres;
+    c.recalculeEtRedessineDependants = kr::recalculeEtRedessineDependants;
+    kr::crochetsFigure().arreteMinuteries = kr::arreteMinuteries;
+}
 
 struct UniteEspace {
     void (*charge)();
@@ -61,6 +90,7 @@ constexpr UniteEspace unites[] = {
     {kr::installeCrochetsNoms, nullptr},
     {[] { kr::installePrototypes(), kr::crochetsFigure().evalueCouleurVariable = kr::evalueCouleurVariable; }, nullptr},
     {kr::enregistreVues, nullptr},
+    {installeCrochetsCommandes, [] { kr::crochetsCommandes() = {}; }},
 };
 
 __attribute__((constructor)) void chargeKorimble() {

@@ -1,0 +1,421 @@
+// Command objects of a space figure. Runs happen on the figure window's thread: a key press, a
+// timer tick or an export runs its commands to the end before the next message.
+#include "space/model/commandes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/system.h"
+#include "platform/timer.h"
+#include "space/foundation/catalogue.h"
+#include "space/foundation/figures.h"
+#include "space/foundation/objets.h"
+#include "space/foundation/phrases.h"
+#include "space/foundation/styles.h"
+#include "space/model/moteur.h"
+#include "space/model/nouvellefigure.h"
+
+namespace kr {
+
+CrochetsCommandes& crochetsCommandes() {
+    static CrochetsCommandes crochets;
+    return crochets;
+}
+
+namespace {
+
+constexpr std::uint32_t minuterieTemps = 271;
+constexpr std::uint16_t phraseTempsActif = 99;
+// The reader's bounds for a constant period.
+constexpr double periodeMin = 50, periodeMax = 60000;
+constexpr int valeursParPlacement = 40;
+
+double& reel(TfigureKorimble& f, int n, int k) { return reelNumero(f, objetNumero(f, n).premierReel + k - 1L); }
+
+void metAJourMenus(TfigureKorimble& f) {
+    if (crochetsFigure().metAJourEtatMenus) crochetsFigure().metAJourEtatMenus(f);
+}
+
+void redessine(TfigureKorimble& f) {
+    if (crochetsCommandes().redessineFigure) crochetsCommandes().redessineFigure(f);
+}
+
+bool modeTraceActif(const TfigureKorimble& f) { return f.modeTrace != 0 || f.modeTraceALaDemande != 0; }
+
+TensembleObjets ensembleDesObjetsAntecedents(const TfigureKorimble& f, int objet) {
+    TensembleObjets e;
+    for (int k = 1; k <= objetNumero(f, objet).nbAntecedents; ++k) e.ajoute(antecedentObjet(f, objet, k));
+    return e;
+}
+
+// The object becomes drawn (a curve recomputed first) or not drawn.
+void fixeDessine(TfigureKorimble& f, int n, bool dessine) {
+    TdescripteurObjet& d = objetNumero(f, n);
+    appliqueStyle(d.style, dessine ? commandeStyleDessine : commandeStyleNonDessine);
+    if (dessine && d.categorie == categorieCourbe) recalculeObjet(f, n);
+}
+
+// The objects pre-drawn (displays: their screen record rebuilt), then the screen drawing
+// rebuilt, wholly when a filled solid now hides things, and the figure repainted.
+void montreObjets(TfigureKorimble& f, const std::vector<int>& objets) {
+    const CrochetsCommandes& c = crochetsCommandes();
+    f.surfacesPleinesPresentes = 0;
+    for (int n : objets) {
+        if (objetNumero(f, n).categorie == categorieAffichage) {
+            if (c.calculeDessinObjet) c.calculeDessinObjet(f, n);
+        } else if (c.preDessineObjet) {
+            c.preDessineObjet(f, n);
+        }
+    }
+    if (f.surfacesPleinesPresentes) {
+        if (c.prepareSolidesCachants) c.prepareSolidesCachants(f);
+        if (c.calculeDessinFigure) c.calculeDessinFigure(f);
+    } else if (c.calculeDessinObjet) {
+        for (int n : objets) c.calculeDessinObjet(f, n);
+    }
+    redessine(f);
+}
+
+void dessineEnBloc(TfigureKorimble& f, int objet) {
+    std::vector<int> objets;
+    for (int k = 1; k <= objetNumero(f, objet).nbAntecedents; ++k) {
+        const int n = antecedentObjet(f, objet, k);
+        fixeDessine(f, n, !objetDessine(objetNumero(f, n).style));
+        objets.push_back(n);
+    }
+    montreObjets(f, objets);
+}
+
+void dessineParEtapes(TfigureKorimble& f, int objet) {
+    const int nb = objetNumero(f, objet).nbAntecedents;
+    for (int k = 1; k <= nb; ++k) {
+        const int n = antecedentObjet(f, objet, k);
+        if (objetDessine(objetNumero(f, n).style)) continue;
+        fixeDessine(f, n, true);
+        montreObjets(f, {n});
+        return;
+    }
+    std::vector<int> objets;
+    for (int k = 1; k <= nb; ++k) {
+        const int n = antecedentObjet(f, objet, k);
+        fixeDessine(f, n, false);
+        objets.push_back(n);
+    }
+    montreObjets(f, objets);
+}
+
+void commenceTrace(TfigureKorimble& f, int objet, bool aLaDemande) {
+    if (modeTraceActif(f)) return;
+    const CrochetsCommandes& c = crochetsCommandes();
+    if (c.ensembleDesAntecedents) c.ensembleDesAntecedents(f, objet);
+    if (auto demarre = aLaDemande ? c.demarreTraceALaDemande : c.demarreModeTrace) demarre(f);
+    metAJourMenus(f);
+}
+
+void quitteTrace(TfigureKorimble& f) {
+    if (!modeTraceActif(f)) return;
+    if (crochetsCommandes().arreteModesTrace) crochetsCommandes().arreteModesTrace(f);
+    metAJourMenus(f);
+}
+
+// Every target is placed: the values go to placeObjetsLibres in runs of whole objects of at
+// most the 40 values its list holds.
+void placeParTranches(TfigureKorimble& f, const std::vector<std::pair<int, std::vector<double>>>& cibles) {
+    auto place = crochetsCommandes().placeObjetsLibres;
+    if (!place) return;
+    TensembleObjets tranche;
+    std::vector<double> valeurs;
+    auto vide = [&] {
+        if (valeurs.empty()) return;
+        place(f, tranche, valeurs, true);
+        tranche.vide();
+        valeurs.clear();
+    };
+    for (const auto& [n, v] : cibles) {
+        if (valeurs.size() + v.size() > valeursParPlacement) vide();
+        tranche.ajoute(n);
+        valeurs.insert(valeurs.end(), v.begin(), v.end());
+    }
+    vide();
+}
+
+void affecteDirectement(TfigureKorimble& f, int objet) {
+    const TdescripteurObjet& d = objetNumero(f, objet);
+    const int h = (d.nbAntecedents + d.nbExpressions) / 2;
+    if (h < 1 || h > d.nbAntecedents) return;
+    // Sources in order: the points of the second half for point targets, the expressions for numbers.
+    std::vector<int> cibles;
+    for (int k = 1; k <= h; ++k) cibles.push_back(antecedentObjet(f, objet, k));
+    std::vector<std::array<double, 3>> valeurs(cibles.size());
+    int source = h, expression = 0;
+    for (std::size_t i = 0; i < cibles.size(); ++i) {
+        const int c = cibles[i];
+        if (objetNumero(f, c).categorie == categoriePoint) {
+            const int p = antecedentObjet(f, objet, ++source);
+            if (p == 0) return;
+            valeurs[i] = {reelObjet(f, p, 1), reelObjet(f, p, 2), reelObjet(f, p, 3)};
+        } else {
+            ++expression;
+            if (expression > d.nbExpressions) return;
+            double v = 0;
+            if (!evalueExpressionDansReel(f, objet, expression, expression, v)) {
+                objetNumero(f, objet).objetInvalide = 0;
+                return;
+            }
+            valeurs[i] = {v, 0, 0};
+        }
+    }
+    f.dernierLibreBouge = static_cast<std::uint8_t>(cibles.back());
+    std::vector<std::size_t> ordre(cibles.size());
+    for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(), [&](auto a, auto b) { return cibles[a] < cibles[b]; });
+    std::vector<std::pair<int, std::vector<double>>> places;
+    for (std::size_t i : ordre) {
+        const int c = cibles[i];
+        std::array<double, 3> p = valeurs[i];
+        if (auto conv = crochetsCommandes().parametresObjetLibre; conv && !conv(f, c, valeurs[i], p)) return;
+        const int nb = nombreParametresLibres(objetNumero(f, c).codeConstruction);
+        places.emplace_back(c, std::vector<double>(p.begin(), p.begin() + nb));
+    }
+    placeParTranches(f, places);
+    if (crochetsCommandes().signaleMouvementPilote) crochetsCommandes().signaleMouvementPilote(f, 2);
+}
+
+void restaurePositions(TfigureKorimble& f, int objet) {
+    const TdescripteurObjet& d = objetNumero(f, objet);
+    int r = 1;
+    auto prend = [&](int n, int premier, int nombre) {
+        for (int i = 0; i < nombre; ++i, ++r) {
+            if (r > objetNumero(f, objet).nbReels) return;
+            reel(f, n, premier + i) = reelObjet(f, objet, r);
+        }
+    };
+    for (int k = 1; k <= d.nbAntecedents; ++k) {
+        const int n = antecedentObjet(f, objet, k);
+        switch (objetNumero(f, n).codeConstruction) {
+            case 1: case 3: case 4: case 5: case 6: case 7: case 44: case 45: prend(n, 4, 1); break;
+            case 2: prend(n, 4, 3); break;
+            case 74: case 75: prend(n, 1, 1); break;
+            case 132: prend(n, 1, 3); break;
+            case 148: case 189: case 206: prend(n, 4, 2); break;
+            default: break;
+        }
+    }
+    if (d.nbAntecedents == 0) return;
+    f.dernierLibreBouge = antecedentObjet(f, objet, d.nbAntecedents);
+    if (crochetsCommandes().recalculeEtRedessineDependants)
+        crochetsCommandes().recalculeEtRedessineDependants(f, ensembleDesObjetsAntecedents(f, objet));
+    if (crochetsCommandes().signaleMouvementPilote) crochetsCommandes().signaleMouvementPilote(f, 3);
+}
+
+void affecteAleatoirement(TfigureKorimble& f, int objet) {
+    const int nb = objetNumero(f, objet).nbAntecedents;
+    if (nb == 0) return;
+    // Every free integer's bounds first: one too wide changes nothing at all.
+    for (int k = 1; k <= nb; ++k) {
+        const int n = antecedentObjet(f, objet, k);
+        if (objetNumero(f, n).codeConstruction != 44) continue;
+        if (std::abs(reelObjet(f, n, 2)) > 30000 || std::abs(reelObjet(f, n, 3)) > 30000) return;
+    }
+    for (int k = 1; k <= nb; ++k) {
+        const int n = antecedentObjet(f, objet, k);
+        f.objetsPlacesAleatoirement.ajoute(n);
+        switch (objetNumero(f, n).codeConstruction) {
+            case 1: reel(f, n, 4) = std::round(3 * plat::randomReal() - 3); break;
+            case 3: case 4: case 5: case 7: case 45: reel(f, n, 4) = plat::randomReal(); break;
+            case 6: reel(f, n, 4) = 2 * std::numbers::pi * plat::randomReal(); break;
+            case 44: {
+                const double lo = std::min(reelObjet(f, n, 2), reelObjet(f, n, 3));
+                const double hi = std::max(reelObjet(f, n, 2), reelObjet(f, n, 3));
+                const double etendue = std::round(hi - lo);
+                reel(f, n, 4) = hi == lo || etendue < 1
+                                    ? 0
+                                    : plat::randomInt(static_cast<std::uint32_t>(etendue) + 1) / (hi - lo);
+                break;
+            }
+            case 206: {
+                reel(f, n, 4) = (2 * plat::randomReal() - 1) * 180;
+                reel(f, n, 5) = 90 - std::acos(2 * plat::randomReal() - 1) * 180 / std::numbers::pi;
+                break;
+            }
+            default: break;
+        }
+    }
+    f.placementAleatoire = 1;
+    if (crochetsCommandes().recalculeEtRedessineDependants)
+        crochetsCommandes().recalculeEtRedessineDependants(f, ensembleDesObjetsAntecedents(f, objet));
+    f.placementAleatoire = 0;
+    f.objetsPlacesAleatoirement.vide();
+    f.dernierLibreBouge = antecedentObjet(f, objet, nb);
+    if (crochetsCommandes().signaleMouvementPilote) crochetsCommandes().signaleMouvementPilote(f, 4);
+}
+
+void commandeDeVue(TfigureKorimble& f, int objet) {
+    const TdescripteurObjet& d = objetNumero(f, objet);
+    const CrochetsCommandes& c = crochetsCommandes();
+    auto r = [&](int k) { return k <= d.nbReels ? reelObjet(f, objet, k) : 0.0; };
+    if (d.codeConstruction == 149) {
+        if (c.fixeVueEtMemorise) c.fixeVueEtMemorise(f, r(1), r(2), r(3));
+        return;
+    }
+    if (d.objetInvalide) return;
+    switch (d.codeConstruction) {
+        case 154: {
+            const double etapes = std::clamp(std::round(r(4)), 0.0, 255.0);
+            if (c.tourneVuePasAPas) c.tourneVuePasAPas(f, static_cast<std::uint8_t>(etapes), r(1), r(2), r(3));
+            if (c.memoriseVue) c.memoriseVue(f);
+            break;
+        }
+        case 169:
+            if (r(4) == 0) break;
+            if (c.tourneVueAutourAxeEcran) c.tourneVueAutourAxeEcran(f, r(1), r(2), r(3), r(4));
+            if (c.memoriseVue) c.memoriseVue(f);
+            break;
+        case 145:
+            if (c.tourneVueEtMemorise) c.tourneVueEtMemorise(f, r(1), r(2), r(3), r(4));
+            break;
+        case 196:
+            if (r(1) != 0 || r(2) != 0) {
+                const bool etait = f.projectionOblique != 0;
+                f.projectionOblique = 1;
+                f.parametresOblique = {r(1), r(2)};
+                if (c.tourneVueEtRedessine) c.tourneVueEtRedessine(f, 1, 0, 0, 0);
+                if (!etait) metAJourMenus(f);
+            } else if (f.projectionOblique) {
+                f.projectionOblique = 0;
+                if (c.tourneVueEtRedessine) c.tourneVueEtRedessine(f, 1, 0, 0, 0);
+                metAJourMenus(f);
+            }
+            break;
+        default: break;
+    }
+}
+
+bool estRepetition(const TfigureKorimble& f, std::uint32_t t) {
+    return t >= 1 && t <= f.nombreObjets && objetNumero(f, static_cast<long>(t)).codeConstruction == 22;
+}
+
+}  // namespace
+
+int nombreParametresLibres(std::uint8_t code) {
+    switch (code) {
+        case 2: case 132: return 3;
+        case 148: case 189: case 206: return 2;
+        default: return 1;
+    }
+}
+
+void executeObjetCommande(TfigureKorimble& figure, int objet) {
+    if (objet < 1 || objet > figure.nombreObjets) return;
+    switch (objetNumero(figure, objet).codeConstruction) {
+        case 22: basculeRepetition(figure, objet); break;
+        case 62: dessineEnBloc(figure, objet); break;
+        case 63: dessineParEtapes(figure, objet); break;
+        case 64: commenceTrace(figure, objet, false); break;
+        case 72: commenceTrace(figure, objet, true); break;
+        case 76: quitteTrace(figure); break;
+        case 65: affecteDirectement(figure, objet); break;
+        case 66: restaurePositions(figure, objet); break;
+        case 67: affecteAleatoirement(figure, objet); break;
+        case 73:
+            if (objetNumero(figure, objet).nbAntecedents == 0) break;
+            figure.objetPilote = antecedentObjet(figure, objet, 1);
+            if (crochetsCommandes().choisitObjetPilote) crochetsCommandes().choisitObjetPilote(figure, figure.objetPilote);
+            break;
+        case 127:
+            if (crochetsCommandes().afficheTableauDeValeurs)
+                crochetsCommandes().afficheTableauDeValeurs(figure.numeroFigure, objet);
+            break;
+        case 145: case 149: case 154: case 169: case 196: commandeDeVue(figure, objet); break;
+        default: break;
+    }
+}
+
+std::vector<std::uint8_t> commandesDeTouche(const TfigureKorimble& figure, std::uint8_t touche) {
+    std::vector<std::uint8_t> liste;
+    for (int n = nombreObjetsPredefinis + 1; n <= figure.nombreObjets; ++n) {
+        const TdescripteurObjet& d = objetNumero(figure, n);
+        if (d.categorie == categorieCommande && toucheCommande(d) == touche) liste.push_back(static_cast<std::uint8_t>(n));
+    }
+    return liste;
+}
+
+bool executeCommandesDeTouche(TfigureKorimble& figure, std::uint8_t touche) {
+    const std::vector<std::uint8_t> liste = commandesDeTouche(figure, touche);
+    if (liste.empty()) return false;
+    figure.figureModifiee = 1;
+    for (std::uint8_t n : liste) executeObjetCommande(figure, n);
+    return true;
+}
+
+void basculeRepetition(TfigureKorimble& figure, int objet) {
+    if (!figure.fenetreFigure || !estRepetition(figure, static_cast<std::uint32_t>(objet))) return;
+    TdescripteurObjet& d = objetNumero(figure, objet);
+    const plat::Hwnd fenetre = fenetreDessinFigure(figure);
+    if (d.premierPointCourbe == 0) {
+        // A period the reader would refuse for a constant starts nothing.
+        const double periode = std::round(reelObjet(figure, objet, 2));
+        if (!(periode >= periodeMin && periode <= periodeMax)) return;
+        if (!plat::setTimer(fenetre, static_cast<std::uint32_t>(objet), static_cast<std::uint32_t>(periode))) return;
+        d.premierPointCourbe = static_cast<std::uint16_t>(objet);
+        reel(figure, objet, 3) = 0;
+        if (!figure.repetitionsEnMarche) {
+            figure.repetitionsEnMarche = 1;
+            metAJourMenus(figure);
+        }
+        return;
+    }
+    plat::killTimer(fenetre, d.premierPointCourbe);
+    d.premierPointCourbe = 0;
+    figure.repetitionsEnMarche = repetitionEnCours(figure) ? 1 : 0;
+    if (!figure.repetitionsEnMarche) {
+        if (crochetsCommandes().retireMessagesEnAttente) crochetsCommandes().retireMessagesEnAttente(figure);
+        metAJourMenus(figure);
+    }
+}
+
+bool avanceRepetition(TfigureKorimble& figure, std::uint32_t t) {
+    // Only a running repetition whose timer is t: a stray tick of a renumbered one does nothing.
+    if (!estRepetition(figure, t) || objetNumero(figure, static_cast<long>(t)).premierPointCourbe != t) return false;
+    const int objet = static_cast<int>(t);
+    const int nb = objetNumero(figure, objet).nbAntecedents;
+    for (int k = 1; k <= nb && k <= objetNumero(figure, objet).nbAntecedents; ++k)
+        executeObjetCommande(figure, antecedentObjet(figure, objet, k));
+    if (!estRepetition(figure, t)) return true;
+    reel(figure, objet, 3) += 1;
+    if (reelObjet(figure, objet, 3) >= reelObjet(figure, objet, 1) && objetNumero(figure, objet).premierPointCourbe != 0)
+        basculeRepetition(figure, objet);
+    return true;
+}
+
+bool repetitionEnCours(const TfigureKorimble& figure) {
+    if (!figure.repetitionsEnMarche) return false;
+    for (int n = nombreObjetsPredefinis + 1; n <= figure.nombreObjets; ++n) {
+        const TdescripteurObjet& d = objetNumero(figure, n);
+        if (d.codeConstruction == 22 && d.premierPointCourbe != 0) return true;
+    }
+    return false;
+}
+
+void arreteMinuteries(TfigureKorimble& figure) {
+    const plat::Hwnd fenetre = fenetreDessinFigure(figure);
+    if (figure.horlogeEnMarche && figure.fenetreFigure) {
+        plat::killTimer(fenetre, minuterieTemps);
+        figure.horlogeEnMarche = 0;
+        if (figure.menuFigure) decocheItemMenuPhrase(figure.menuFigure, phraseTempsActif);
+    }
+    if (figure.repetitionsEnMarche) {
+        for (int n = nombreObjetsPredefinis + 1; n <= figure.nombreObjets; ++n) {
+            TdescripteurObjet& d = objetNumero(figure, n);
+            if (d.codeConstruction != 22 || d.premierPointCourbe == 0) continue;
+            plat::killTimer(fenetre, d.premierPointCourbe);
+            d.premierPointCourbe = 0;
+        }
+    }
+    figure.repetitionsEnMarche = 0;
+    if (crochetsCommandes().retireMessagesEnAttente) crochetsCommandes().retireMessagesEnAttente(figure);
+    metAJourMenus(figure);
+}
+
+}  // namespace kr

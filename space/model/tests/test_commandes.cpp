@@ -1,0 +1,226 @@
+// Command objects of space figures run: keys, drawing by steps and in block, repetitions on
+// the figure window's timers, view commands.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "objetessai.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+#include "space/foundation/catalogue.h"
+#include "space/foundation/objets.h"
+#include "space/foundation/styles.h"
+#include "space/model/commandes.h"
+
+using namespace kr;
+using namespace kr::essai;
+
+namespace {
+
+std::vector<std::string>* journalCommandes = nullptr;
+
+class ObjetsCommandes : public ::testing::Test {
+protected:
+    FigureNeuve f;
+    std::unique_ptr<plat::FunctionWindow> fenetre;
+    std::vector<std::string> appels;
+
+    void SetUp() override {
+        plat::useManualClock(true);
+        journalCommandes = &appels;
+        // The figure window's message handling: ticks 0..270 go to the repetitions.
+        fenetre = std::make_unique<plat::FunctionWindow>(
+            [this](plat::Hwnd h, std::uint32_t message, plat::WParam w, plat::LParam) -> plat::LResult {
+                if (message == plat::WM_TIMER && w <= 270 && avanceRepetition(*f, static_cast<std::uint32_t>(w)))
+                    retireTickCommande(h, static_cast<std::uint32_t>(w));
+                return 0;
+            });
+        f->fenetreFigure = fenetre->handle();
+        CrochetsCommandes& c = crochetsCommandes();
+        c = {};
+        c.preDessineObjet = [](TfigureKorimble&, int o) { journalCommandes->push_back("predessin " + std::to_string(o)); };
+        c.calculeDessinObjet = [](TfigureKorimble&, int o) { journalCommandes->push_back("dessin " + std::to_string(o)); };
+        c.redessineFigure = [](TfigureKorimble&) { journalCommandes->push_back("redessine"); };
+        c.tourneVueEtRedessine = [](TfigureKorimble&, double, double, double, double) {
+            journalCommandes->push_back("tourne");
+            return true;
+        };
+        c.tourneVueAutourAxeEcran = [](TfigureKorimble&, double, double, double, double) {
+            journalCommandes->push_back("axe ecran");
+            return true;
+        };
+        c.memoriseVue = [](TfigureKorimble&) { journalCommandes->push_back("memorise"); };
+    }
+    void TearDown() override {
+        arreteMinuteries(*f);
+        crochetsCommandes() = {};
+        f->fenetreFigure = 0;
+        fenetre.reset();
+        plat::pumpUntilIdle();
+        plat::useManualClock(false);
+        journalCommandes = nullptr;
+    }
+    static void retireTickCommande(plat::Hwnd h, std::uint32_t id) {
+        std::vector<plat::Msg> autres;
+        while (auto m = plat::peekMessage(h, plat::WM_TIMER, plat::WM_TIMER, true))
+            if (m->wParam != id) autres.push_back(*m);
+        for (const plat::Msg& m : autres) plat::post(h, m.message, m.wParam, m.lParam);
+    }
+    void avanceHorloge(std::uint32_t ms) {
+        for (std::uint32_t t = 0; t < ms; t += 10) {
+            plat::advanceClock(std::min<std::uint32_t>(10, ms - t));
+            plat::pumpUntilIdle();
+        }
+    }
+    std::uint8_t pointCache(const std::string& nom, double x) {
+        const std::uint8_t p = creeObjet(*f, codePointLibreEspace, nom, {}, {x, 0, 0, 0}, {"0"});
+        appliqueStyle(objetNumero(*f, p).style, commandeStyleNonDessine);
+        return p;
+    }
+    std::uint8_t commande(std::uint8_t code, const std::string& nom, char touche, const std::vector<std::uint8_t>& ant,
+                          const std::vector<double>& reels = {}, const std::vector<FormuleObjet>& formules = {}) {
+        const std::uint8_t c = creeObjet(*f, code, nom, ant, reels, formules);
+        fixeToucheCommande(objetNumero(*f, c), static_cast<std::uint8_t>(touche));
+        return c;
+    }
+    int dessinesParmi(const std::vector<std::uint8_t>& objets) {
+        int n = 0;
+        for (auto o : objets) n += objetDessine(objetNumero(*f, o).style);
+        return n;
+    }
+    // The reals are given as the engine leaves them.
+    std::uint8_t repetition(char touche, std::uint8_t cible, double fois, double delai) {
+        return commande(codeRepetitionCommandes, "r", touche, {cible}, {fois, delai, 0},
+                        {std::to_string(fois).c_str(), std::to_string(delai).c_str()});
+    }
+};
+
+TEST_F(ObjetsCommandes, UneToucheLanceSesCommandesDansLOrdreEtMarqueLaFigure) {
+    const auto a = pointCache("A", 0), b = pointCache("B", 1);
+    commande(codeDessinEnBloc, "c1", 'k', {b});
+    commande(codeDessinEnBloc, "c2", 'k', {a});
+    commande(codeDessinEnBloc, "c3", 'j', {a, b});
+    EXPECT_EQ(commandesDeTouche(*f, 'k').size(), 2u);
+    f->figureModifiee = 0;
+    EXPECT_FALSE(executeCommandesDeTouche(*f, 'z'));
+    EXPECT_EQ(f->figureModifiee, 0);
+    EXPECT_TRUE(appels.empty());
+    EXPECT_TRUE(executeCommandesDeTouche(*f, 'k'));
+    EXPECT_EQ(f->figureModifiee, 1);
+    EXPECT_EQ(dessinesParmi({a, b}), 2);
+    const std::vector<std::string> attendu{"predessin " + std::to_string(b), "dessin " + std::to_string(b), "redessine",
+                                           "predessin " + std::to_string(a), "dessin " + std::to_string(a), "redessine"};
+    EXPECT_EQ(appels, attendu);
+    executeCommandesDeTouche(*f, 'k');
+    EXPECT_EQ(dessinesParmi({a, b}), 0);
+}
+
+TEST_F(ObjetsCommandes, LeDessinParEtapesMontreUnObjetParPressionPuisCacheTout) {
+    const auto a = pointCache("A", 0), b = pointCache("B", 1), c = pointCache("C", 2);
+    commande(codeDessinParEtapes, "e", 'e', {a, b, c});
+    for (int n = 1; n <= 3; ++n) {
+        executeCommandesDeTouche(*f, 'e');
+        EXPECT_EQ(dessinesParmi({a, b, c}), n);
+    }
+    EXPECT_TRUE(objetDessine(objetNumero(*f, a).style) && objetDessine(objetNumero(*f, c).style));
+    executeCommandesDeTouche(*f, 'e');
+    EXPECT_EQ(dessinesParmi({a, b, c}), 0);
+}
+
+TEST_F(ObjetsCommandes, UneRepetitionTourneSurSaMinuterieEtSArreteApresSonCompte) {
+    const auto a = pointCache("A", 0), b = pointCache("B", 1), c = pointCache("C", 2);
+    const auto e = commande(codeDessinParEtapes, "e", 'e', {a, b, c});
+    const auto r = repetition('r', e, 3, 500);
+    ASSERT_FALSE(objetInvalide(*f, r));
+    executeCommandesDeTouche(*f, 'r');
+    EXPECT_EQ(f->repetitionsEnMarche, 1);
+    EXPECT_TRUE(plat::timerExists(fenetre->handle(), r));
+    for (int n = 1; n <= 3; ++n) {
+        avanceHorloge(490);
+        EXPECT_EQ(dessinesParmi({a, b, c}), n - 1);
+        avanceHorloge(10);
+        EXPECT_EQ(dessinesParmi({a, b, c}), n);
+    }
+    EXPECT_FALSE(plat::timerExists(fenetre->handle(), r));
+    EXPECT_EQ(f->repetitionsEnMarche, 0);
+    EXPECT_FALSE(repetitionEnCours(*f));
+    avanceHorloge(1000);
+    EXPECT_EQ(dessinesParmi({a, b, c}), 3);
+
+    // Pressed while it runs it stops; pressed again it starts over.
+    executeCommandesDeTouche(*f, 'r');
+    avanceHorloge(500);
+    EXPECT_EQ(reelObjet(*f, r, 3), 1);
+    executeCommandesDeTouche(*f, 'r');
+    EXPECT_FALSE(plat::timerExists(fenetre->handle(), r));
+    EXPECT_EQ(f->repetitionsEnMarche, 0);
+    executeCommandesDeTouche(*f, 'r');
+    EXPECT_EQ(reelObjet(*f, r, 3), 0);
+    EXPECT_TRUE(plat::timerExists(fenetre->handle(), r));
+}
+
+TEST_F(ObjetsCommandes, UneRepetitionSansFenetreOuDePeriodeHorsBornesNeDemarrePas) {
+    const auto a = pointCache("A", 0);
+    const auto e = commande(codeDessinEnBloc, "e", 'e', {a});
+    const auto r = repetition('r', e, 3, 500);
+    f->fenetreFigure = 0;
+    basculeRepetition(*f, r);
+    EXPECT_EQ(f->repetitionsEnMarche, 0);
+    EXPECT_FALSE(plat::timerExists(fenetre->handle(), r));
+    f->fenetreFigure = fenetre->handle();
+    // A period below the reader's bound (even one the engine let through) starts nothing.
+    objetNumero(*f, r).objetInvalide = 0;
+    reelNumero(*f, objetNumero(*f, r).premierReel + 1L) = 20;
+    basculeRepetition(*f, r);
+    EXPECT_EQ(f->repetitionsEnMarche, 0);
+    EXPECT_EQ(objetNumero(*f, r).premierPointCourbe, 0);
+    EXPECT_FALSE(plat::timerExists(fenetre->handle(), r));
+}
+
+TEST_F(ObjetsCommandes, UnTickDUnObjetQuiNEstPlusSaRepetitionNeFaitRien) {
+    const auto a = pointCache("A", 0);
+    const auto e = commande(codeDessinEnBloc, "e", 'e', {a});
+    const auto r = repetition('r', e, 3, 500);
+    EXPECT_FALSE(avanceRepetition(*f, r));  // stopped: its timer word is 0
+    EXPECT_FALSE(avanceRepetition(*f, e));
+    EXPECT_FALSE(avanceRepetition(*f, 250));
+    EXPECT_EQ(dessinesParmi({a}), 0);
+}
+
+TEST_F(ObjetsCommandes, ArreteMinuteriesTueTouteLesMinuteries) {
+    const auto a = pointCache("A", 0), b = pointCache("B", 1);
+    const auto e1 = commande(codeDessinEnBloc, "e1", 'e', {a});
+    const auto e2 = commande(codeDessinEnBloc, "e2", 'e', {b});
+    const auto r1 = repetition('r', e1, 5, 100);
+    const auto r2 = repetition('r', e2, 5, 200);
+    executeCommandesDeTouche(*f, 'r');
+    ASSERT_TRUE(plat::setTimer(fenetre->handle(), 271, 1000));
+    f->horlogeEnMarche = 1;
+    ASSERT_EQ(f->repetitionsEnMarche, 1);
+    arreteMinuteries(*f);
+    for (std::uint32_t t : {std::uint32_t{r1}, std::uint32_t{r2}, 271u})
+        EXPECT_FALSE(plat::timerExists(fenetre->handle(), t)) << t;
+    EXPECT_EQ(f->repetitionsEnMarche, 0);
+    EXPECT_EQ(f->horlogeEnMarche, 0);
+    EXPECT_EQ(objetNumero(*f, r1).premierPointCourbe, 0);
+}
+
+TEST_F(ObjetsCommandes, LaProjectionObliqueSeMetEtSEnleve) {
+    const auto o = commande(codeProjectionOblique, "o", 'o', {}, {0.5, 0}, {"0.5", "0"});
+    const auto n = commande(codeProjectionOblique, "n", 'n', {}, {0, 0}, {"0", "0"});
+    ASSERT_FALSE(objetInvalide(*f, o));
+    executeObjetCommande(*f, o);
+    EXPECT_EQ(f->projectionOblique, 1);
+    EXPECT_EQ(f->parametresOblique[0], 0.5);
+    EXPECT_EQ(f->parametresOblique[1], 0);
+    executeObjetCommande(*f, n);
+    EXPECT_EQ(f->projectionOblique, 0);
+    EXPECT_EQ(appels, (std::vector<std::string>{"tourne", "tourne"}));
+    appels.clear();
+    executeObjetCommande(*f, n);  // already off: nothing
+    EXPECT_TRUE(appels.empty());
+}
+
+}  // namespace
