@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "objetessai.h"
+#include "platform/system.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "space/foundation/catalogue.h"
@@ -221,6 +223,97 @@ TEST_F(ObjetsCommandes, LaProjectionObliqueSeMetEtSEnleve) {
     appels.clear();
     executeObjetCommande(*f, n);  // already off: nothing
     EXPECT_TRUE(appels.empty());
+}
+
+std::vector<int>* tranchesPlacees = nullptr;
+
+TEST_F(ObjetsCommandes, LesAffectationsDirectesPlacentToutesLeursCiblesParTranches) {
+    std::vector<std::uint8_t> cibles, sources;
+    for (int i = 0; i < 14; ++i) cibles.push_back(creeObjet(*f, codePointLibreEspace, "P" + std::to_string(i), {}, {0, 0, 0, 0}, {"0"}));
+    for (int i = 0; i < 14; ++i)
+        sources.push_back(creeObjet(*f, codePointLibreEspace, "S" + std::to_string(i), {}, {double(i), 1, 2, 0}, {"0"}));
+    std::vector<std::uint8_t> ant = cibles;
+    ant.insert(ant.end(), sources.begin(), sources.end());
+    const auto c = commande(codeAffectationsDirectes, "c", 'c', ant);
+    std::vector<int> tranches;
+    tranchesPlacees = &tranches;
+    crochetsCommandes().placeObjetsLibres = [](TfigureKorimble& fig, const TensembleObjets& e, std::span<const double> v, bool) {
+        int n = 0;
+        for (int o = 14; o <= fig.nombreObjets; ++o) n += e.contient(o);
+        EXPECT_EQ(v.size(), 3u * n);
+        tranchesPlacees->push_back(n);
+        return true;
+    };
+    executeObjetCommande(*f, c);
+    // 14 points of three values each: the list's 40 values take 13 of them, the 14th goes next.
+    EXPECT_EQ(tranches, (std::vector<int>{13, 1}));
+    EXPECT_EQ(f->dernierLibreBouge, cibles.back());
+
+    // A first target that cannot take its place: nothing is placed.
+    tranches.clear();
+    crochetsCommandes().parametresObjetLibre = [](TfigureKorimble&, int o, const std::array<double, 3>&,
+                                                  std::array<double, 3>&) { return o != 14; };
+    executeObjetCommande(*f, c);
+    EXPECT_TRUE(tranches.empty());
+    tranchesPlacees = nullptr;
+}
+
+TEST_F(ObjetsCommandes, LesPositionsMemoriseesRendentSesReelsAUnPointSurUneSphere) {
+    const auto p = creeObjet(*f, codePointLibreSphere, "P", {}, {0, 0, 0, 0, 0}, {"0"});
+    ASSERT_GE(objetNumero(*f, p).nbReels, 5);
+    const auto c = commande(66, "m", 'm', {p}, {30, -40});
+    executeObjetCommande(*f, c);
+    EXPECT_EQ(reelObjet(*f, p, 4), 30);
+    EXPECT_EQ(reelObjet(*f, p, 5), -40);
+    EXPECT_EQ(f->dernierLibreBouge, p);
+}
+
+TEST_F(ObjetsCommandes, LesValeursAleatoiresRestentDansLeurDomaine) {
+    const auto d = creeObjet(*f, codePointLibreEspace, "A", {}, {0, 0, 0, 0}, {"0"});
+    const auto p = creeObjet(*f, codePointDroiteGraduee, "P", {d}, {0, 0, 0, 0}, {"0"});
+    ASSERT_GE(objetNumero(*f, p).nbReels, 4);
+    const auto c = commande(codeAffectationsAleatoires, "h", 'h', {p});
+    plat::setRandomSeed(12345);
+    std::set<double> vus;
+    for (int i = 0; i < 1000; ++i) {
+        executeObjetCommande(*f, c);
+        vus.insert(reelObjet(*f, p, 4));
+    }
+    EXPECT_EQ(vus, (std::set<double>{-3, -2, -1, 0}));
+    EXPECT_EQ(f->placementAleatoire, 0);
+    EXPECT_TRUE(f->objetsPlacesAleatoirement.estVide());
+}
+
+TEST_F(ObjetsCommandes, UnEntierLibreTropLargeEmpecheToutLeTirage) {
+    const auto x = creeObjet(*f, codeReelDansIntervalle, "x", {}, {0.5, 0, 1, 0.5}, {"0", "1"});
+    const auto n = creeObjet(*f, codeEntierDansIntervalle, "n", {}, {5, 0, 40000, 0.25}, {"0", "40000"});
+    ASSERT_GE(objetNumero(*f, n).nbReels, 4);
+    const auto c = commande(codeAffectationsAleatoires, "h", 'h', {x, n});
+    crochetsCommandes().recalculeEtRedessineDependants = [](TfigureKorimble&, TensembleObjets) {
+        journalCommandes->push_back("recalcule");
+    };
+    plat::setRandomSeed(7);
+    executeObjetCommande(*f, c);
+    EXPECT_EQ(reelObjet(*f, x, 4), 0.5);
+    EXPECT_EQ(reelObjet(*f, n, 4), 0.25);
+    EXPECT_TRUE(appels.empty());
+}
+
+TEST_F(ObjetsCommandes, LesCommandesDeVueSuiventLeursReels) {
+    struct Vue { double v, h, fr; };
+    static Vue vue{};
+    crochetsCommandes().fixeVueEtMemorise = [](TfigureKorimble&, double v, double h, double fr) { vue = {v, h, fr}; };
+    const auto m = commande(codeVueMemorisee, "v", 'v', {}, {0.1, 0.2, 0.3});
+    executeObjetCommande(*f, m);
+    EXPECT_EQ(vue.v, 0.1);
+    EXPECT_EQ(vue.h, 0.2);
+    EXPECT_EQ(vue.fr, 0.3);
+    const auto nul = commande(169, "r0", 'r', {}, {0, 0, 1, 0});
+    const auto tour = commande(169, "r1", 's', {}, {0, 0, 1, 0.5});
+    executeObjetCommande(*f, nul);
+    EXPECT_TRUE(appels.empty());
+    executeObjetCommande(*f, tour);
+    EXPECT_EQ(appels, (std::vector<std::string>{"axe ecran", "memorise"}));
 }
 
 }  // namespace
