@@ -13,7 +13,10 @@
 #include "space/foundation/objets.h"
 #include "space/foundation/phrases.h"
 #include "space/foundation/styles.h"
+#include "space/model/crochets.h"
 #include "space/model/moteur.h"
+#include "space/model/renumerotation.h"
+#include "space/model/solides.h"
 #include "space/model/nouvellefigure.h"
 
 namespace kr {
@@ -40,6 +43,22 @@ void metAJourMenus(TfigureKorimble& f) {
 void redessine(TfigureKorimble& f) {
     if (crochetsCommandes().redessineFigure) crochetsCommandes().redessineFigure(f);
 }
+
+// The lists of objects being run (a key's commands, a repetition and its commands): they follow
+// objects that change numbers meanwhile, as an iteration early in a list moves the later ones.
+struct ListeSuivie;
+std::vector<ListeSuivie*> listesEnCours;
+
+struct ListeSuivie {
+    const TfigureKorimble* figure;
+    std::vector<int> objets;
+    ListeSuivie(const TfigureKorimble& f, std::vector<int> o) : figure(&f), objets(std::move(o)) {
+        listesEnCours.push_back(this);
+    }
+    ~ListeSuivie() { listesEnCours.pop_back(); }
+    ListeSuivie(const ListeSuivie&) = delete;
+    ListeSuivie& operator=(const ListeSuivie&) = delete;
+};
 
 bool modeTraceActif(const TfigureKorimble& f) { return f.modeTrace != 0 || f.modeTraceALaDemande != 0; }
 
@@ -292,6 +311,142 @@ void commandeDeVue(TfigureKorimble& f, int objet) {
     }
 }
 
+bool estRepetition(const TfigureKorimble& f, std::uint32_t t);
+
+}  // namespace
+
+std::string nomLibreSuivant(const TfigureKorimble& figure, bool vecteur, std::string_view nom,
+                            TcategorieObjet categorie, const std::vector<std::string>& dejaChoisis) {
+    std::string base(nom);
+    std::string chiffres;
+    while (!base.empty() && base.back() >= '0' && base.back() <= '9') {
+        chiffres.insert(chiffres.begin(), base.back());
+        base.pop_back();
+    }
+    // Leading zeros are kept out of the count: A07 goes on as A8.
+    unsigned long long numero = chiffres.empty() ? 1 : std::stoull(chiffres.substr(0, 18));
+    for (;; ++numero) {
+        const std::string candidat = base + std::to_string(numero);
+        if (candidat.size() > 10) return {};
+        if (std::find(dejaChoisis.begin(), dejaChoisis.end(), candidat) != dejaChoisis.end()) continue;
+        if (numeroObjetDesigne(figure, vecteur ? "vec(" + candidat + ")" : candidat) != 0) continue;
+        std::uint16_t erreur = 0;
+        if (crochetsCreation.verifieNom) crochetsCreation.verifieNom(categorie, candidat, erreur);
+        if (erreur != 0) return {};
+        return candidat;
+    }
+}
+
+namespace {
+
+void creeParIterationInterne(TfigureKorimble& f, int objet) {
+    if (modeTraceActif(f)) return;
+    const TdescripteurObjet commandeIt = objetNumero(f, objet);
+    const int k = commandeIt.premierPointCourbe;
+    if (k < 1 || k > commandeIt.nbAntecedents) return;
+    const int p = (commandeIt.nbAntecedents - k) / 2;
+    std::vector<int> aReproduire;
+    for (int i = 1; i <= k; ++i) aReproduire.push_back(antecedentObjet(f, objet, i));
+
+    // Room first: nothing is made unless all of it fits.
+    long reels = 0, antecedents = 0, expressions = 0, points = 0, constantes = 0, operandes = 0, solides = 0;
+    for (int x : aReproduire) {
+        const TdescripteurObjet& d = objetNumero(f, x);
+        reels += d.nbReels, antecedents += d.nbAntecedents, expressions += d.nbExpressions;
+        points += d.nbPointsCourbe;
+        for (int e = 0; e < d.nbExpressions; ++e) {
+            const TdescripteurExpression& x2 = expressionNumero(f, d.premiereExpression + e);
+            constantes += x2.nbConstantes, operandes += x2.nbOperandes;
+        }
+        solides += codeSolide(d.codeConstruction);
+    }
+    if (f.nombreReels + reels > capaciteReels || f.nombreExpressions + expressions > capaciteExpressions ||
+        f.nombreAntecedents + antecedents > capaciteAntecedents ||
+        f.nombrePointsCourbes + points > capacitePointsCourbes || f.nombreObjets + long(k) > 250 ||
+        f.nombreConstantes + constantes > capaciteConstantes || f.nombreOperandes + operandes > capaciteOperandes)
+        return;
+    if (solides > 0 && (!f.solides || nombrePlacesLibresSolides(*f.solides) < solides)) return;
+
+    // Every name is chosen before the first copy: one that cannot be found makes nothing.
+    std::vector<std::string> noms;
+    for (int x : aReproduire) {
+        const TdescripteurObjet& d = objetNumero(f, x);
+        std::string nom;
+        if (d.longueurNom > 0) {
+            nom = nomLibreSuivant(f, d.categorie == categorieVecteur, nomObjet(f, x), d.categorie, noms);
+            if (nom.empty()) return;
+        }
+        noms.push_back(nom);
+    }
+
+    std::array<std::uint8_t, 256> image{};
+    for (int i = 0; i < 256; ++i) image[i] = static_cast<std::uint8_t>(i);
+    for (int i = 1; i <= p; ++i)
+        image[antecedentObjet(f, objet, k + i)] = antecedentObjet(f, objet, k + p + i);
+
+    for (std::size_t i = 0; i < aReproduire.size(); ++i) {
+        const int x = aReproduire[i];
+        const TdescripteurObjet d = objetNumero(f, x);
+        const int n = f.nombreObjets + 1;
+        TdescripteurObjet c = d;
+        image[x] = static_cast<std::uint8_t>(n);
+        c.objetUnite = image[d.objetUnite];
+        if (d.longueurNom > 0) {
+            c.debutNom = static_cast<std::uint16_t>(f.texteNoms.size() + 1);
+            c.longueurNom = static_cast<std::uint8_t>(noms[i].size());
+            f.texteNoms += noms[i];
+        }
+        c.premierAntecedent = static_cast<std::uint16_t>(f.nombreAntecedents + 1);
+        for (int a = 1; a <= d.nbAntecedents; ++a)
+            antecedentNumero(f, ++f.nombreAntecedents) = image[antecedentObjet(f, x, a)];
+        c.premierReel = static_cast<std::uint16_t>(f.nombreReels + 1);
+        for (int r = 1; r <= d.nbReels; ++r) reelNumero(f, ++f.nombreReels) = reelObjet(f, x, r);
+        if (d.codeConstruction == 22) {
+            c.premierPointCourbe = 0;  // a copy starts stopped
+        } else if (d.codeConstruction != 61) {
+            c.premierPointCourbe = static_cast<std::uint16_t>(f.nombrePointsCourbes + 1);
+            f.nombrePointsCourbes = static_cast<std::uint16_t>(f.nombrePointsCourbes + d.nbPointsCourbe);
+        }
+        c.premiereExpression = static_cast<std::uint16_t>(f.nombreExpressions + 1);
+        for (int e = 0; e < d.nbExpressions; ++e) {
+            const TdescripteurExpression src = expressionNumero(f, d.premiereExpression + e);
+            TdescripteurExpression nx = src;
+            nx.premiereConstante = static_cast<std::uint16_t>(f.nombreConstantes + 1);
+            for (int q = 0; q < src.nbConstantes; ++q)
+                constanteNumero(f, ++f.nombreConstantes) = constanteNumero(f, src.premiereConstante + q);
+            nx.debutTexte = static_cast<std::uint16_t>(f.texteExpressions.size() + 1);
+            f.texteExpressions += f.texteExpressions.substr(src.debutTexte - 1, src.longueurTexte);
+            nx.premierOperande = static_cast<std::uint16_t>(f.nombreOperandes + 1);
+            const int nbObjetsOperandes = src.nbOperandes >= 2 ? operandeNumero(f, src.premierOperande + 1L) : 0;
+            for (int q = 1; q <= src.nbOperandes; ++q) {
+                std::uint8_t b = operandeNumero(f, src.premierOperande + q - 1L);
+                if (q >= 4 && q <= nbObjetsOperandes + 3) b = image[b];
+                operandeNumero(f, ++f.nombreOperandes) = b;
+            }
+            expressionNumero(f, ++f.nombreExpressions) = nx;
+        }
+        if (codeSolide(d.codeConstruction)) c.rangementObjet = ajouteSolide(f, d.categorie);
+        f.nombreObjets = static_cast<std::uint8_t>(n);
+        objetNumero(f, n) = c;
+        recalculeObjet(f, n);
+    }
+    // The command moves on, every antecedent through the map (the replacements too): the next
+    // run builds the next step.
+    TdescripteurObjet& dc = objetNumero(f, objet);
+    for (int a = 1; a <= k + 2 * p; ++a) {
+        std::uint8_t& b = antecedentNumero(f, dc.premierAntecedent + a - 1L);
+        b = image[b];
+    }
+    std::uint16_t erreur = 0;
+    verifieDependances(f, erreur);
+    if (f.objetPilote && crochetsCommandes().choisitObjetPilote) crochetsCommandes().choisitObjetPilote(f, f.objetPilote);
+    std::vector<int> objets;
+    const int premier = std::min<int>(objet, f.nombreObjets);
+    for (int o = nombreObjetsPredefinis + 1; o <= f.nombreObjets; ++o)
+        if (o >= premier || std::find(aReproduire.begin(), aReproduire.end(), o) != aReproduire.end()) objets.push_back(o);
+    montreObjets(f, objets);
+}
+
 bool estRepetition(const TfigureKorimble& f, std::uint32_t t) {
     return t >= 1 && t <= f.nombreObjets && objetNumero(f, static_cast<long>(t)).codeConstruction == 22;
 }
@@ -310,6 +465,7 @@ void executeObjetCommande(TfigureKorimble& figure, int objet) {
     if (objet < 1 || objet > figure.nombreObjets) return;
     switch (objetNumero(figure, objet).codeConstruction) {
         case 22: basculeRepetition(figure, objet); break;
+        case 61: creeParIteration(figure, objet); break;
         case 62: dessineEnBloc(figure, objet); break;
         case 63: dessineParEtapes(figure, objet); break;
         case 64: commenceTrace(figure, objet, false); break;
@@ -345,7 +501,9 @@ bool executeCommandesDeTouche(TfigureKorimble& figure, std::uint8_t touche) {
     const std::vector<std::uint8_t> liste = commandesDeTouche(figure, touche);
     if (liste.empty()) return false;
     figure.figureModifiee = 1;
-    for (std::uint8_t n : liste) executeObjetCommande(figure, n);
+    ListeSuivie suivie(figure, {liste.begin(), liste.end()});
+    for (std::size_t i = 0; i < suivie.objets.size(); ++i)
+        if (suivie.objets[i] != 0) executeObjetCommande(figure, suivie.objets[i]);
     return true;
 }
 
@@ -378,15 +536,45 @@ void basculeRepetition(TfigureKorimble& figure, int objet) {
 bool avanceRepetition(TfigureKorimble& figure, std::uint32_t t) {
     // Only a running repetition whose timer is t: a stray tick of a renumbered one does nothing.
     if (!estRepetition(figure, t) || objetNumero(figure, static_cast<long>(t)).premierPointCourbe != t) return false;
-    const int objet = static_cast<int>(t);
-    const int nb = objetNumero(figure, objet).nbAntecedents;
-    for (int k = 1; k <= nb && k <= objetNumero(figure, objet).nbAntecedents; ++k)
-        executeObjetCommande(figure, antecedentObjet(figure, objet, k));
-    if (!estRepetition(figure, t)) return true;
+    std::vector<int> liste{static_cast<int>(t)};
+    for (int k = 1; k <= objetNumero(figure, static_cast<long>(t)).nbAntecedents; ++k)
+        liste.push_back(antecedentObjet(figure, static_cast<int>(t), k));
+    // The repetition itself heads the list: its commands may move it.
+    ListeSuivie suivie(figure, std::move(liste));
+    for (std::size_t i = 1; i < suivie.objets.size(); ++i)
+        if (suivie.objets[i] != 0) executeObjetCommande(figure, suivie.objets[i]);
+    const int objet = suivie.objets[0];
+    if (objet == 0 || objetNumero(figure, objet).codeConstruction != 22) return true;
     reel(figure, objet, 3) += 1;
     if (reelObjet(figure, objet, 3) >= reelObjet(figure, objet, 1) && objetNumero(figure, objet).premierPointCourbe != 0)
         basculeRepetition(figure, objet);
     return true;
+}
+
+void creeParIteration(TfigureKorimble& figure, int objet) { creeParIterationInterne(figure, objet); }
+
+void numerosRepetitionsChanges(TfigureKorimble& figure, const std::array<std::uint8_t, 256>& nouveaux) {
+    for (ListeSuivie* liste : listesEnCours)
+        if (liste->figure == &figure)
+            for (int& o : liste->objets)
+            if (o >= 0 && o <= 255) o = nouveaux[static_cast<std::size_t>(o)];
+    if (!figure.repetitionsEnMarche) return;
+    const plat::Hwnd fenetre = fenetreDessinFigure(figure);
+    // Every moved timer is killed before any is set again: two may trade numbers.
+    for (int o = 1; o <= capaciteObjets; ++o)
+        if (nouveaux[o] != o && plat::timerExists(fenetre, static_cast<std::uint32_t>(o)))
+            plat::killTimer(fenetre, static_cast<std::uint32_t>(o));
+    for (int n = nombreObjetsPredefinis + 1; n <= figure.nombreObjets; ++n) {
+        TdescripteurObjet& d = objetNumero(figure, n);
+        if (d.codeConstruction != 22 || d.premierPointCourbe == 0 || d.premierPointCourbe > capaciteObjets) continue;
+        const std::uint8_t nouveau = nouveaux[d.premierPointCourbe];
+        if (nouveau == d.premierPointCourbe) continue;
+        d.premierPointCourbe = nouveau;
+        if (nouveau == 0) continue;
+        const double periode = std::round(reelObjet(figure, n, 2));
+        if (!plat::setTimer(fenetre, nouveau, static_cast<std::uint32_t>(periode))) d.premierPointCourbe = 0;
+    }
+    figure.repetitionsEnMarche = repetitionEnCours(figure) ? 1 : 0;
 }
 
 bool repetitionEnCours(const TfigureKorimble& figure) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "space/foundation/figure.h"
@@ -61,6 +63,19 @@ bool avanceRepetition(TfigureKorimble& figure, std::uint32_t t);
 bool repetitionEnCours(const TfigureKorimble& figure);
 // Stops the time object's timer and every repetition.
 void arreteMinuteries(TfigureKorimble& figure);
+
+// A running repetition's timer follows its object to its new number (same period and counter);
+// the timer of one that is gone is killed. Called by the one renumbering routine.
+void numerosRepetitionsChanges(TfigureKorimble& figure, const std::array<std::uint8_t, 256>& nouveaux);
+
+// The name from the given one, its trailing number counting up ("1" appended when it has none),
+// that no object bears (as "vec(" name ")" for a vector) and the name rules accept, and that is
+// not among those already chosen; empty when none of at most 10 characters is.
+std::string nomLibreSuivant(const TfigureKorimble& figure, bool vecteur, std::string_view nom,
+                            TcategorieObjet categorie, const std::vector<std::string>& dejaChoisis = {});
+// Builds the next step of an iterated construction (code 61): copies of the objects to
+// reproduce, the replaced objects replaced by their replacements, then the command moved on.
+void creeParIteration(TfigureKorimble& figure, int objet);
 
 // The free-parameter count a direct assignment gives a free object of that code.
 int nombreParametresLibres(std::uint8_t code);

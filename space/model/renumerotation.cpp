@@ -6,6 +6,7 @@
 #include <string>
 
 #include "space/foundation/objets.h"
+#include "space/model/commandes.h"
 #include "space/model/descripteurobjet.h"
 #include "space/model/solides.h"
 #include "space/model/stockage.h"
@@ -224,6 +225,7 @@ void renumeroteReferences(TfigureKorimble& f, const TnouveauxNumeros& nouveaux) 
     renumeroteEnsemble(f.objetsPlacesAleatoirement, nouveaux);
     renumeroteEnsemble(f.droitesDonneesGraduees, nouveaux);
     renumeroteEnsemble(f.objetsValeursEcrites, nouveaux);
+    numerosRepetitionsChanges(f, nouveaux);
 
     for (int k = premierObjetUtilisateur; k <= f.nombreObjets; ++k) {
         TdescripteurObjet& d = objetNumero(f, k);

@@ -2,12 +2,16 @@
 // the figure window's timers, view commands.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "objetessai.h"
+#include "space/model/constructions/points.h"
+#include "space/model/crochets.h"
+#include "space/model/moteur.h"
 #include "platform/system.h"
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -314,6 +318,82 @@ TEST_F(ObjetsCommandes, LesCommandesDeVueSuiventLeursReels) {
     EXPECT_TRUE(appels.empty());
     executeObjetCommande(*f, tour);
     EXPECT_EQ(appels, (std::vector<std::string>{"axe ecran", "memorise"}));
+}
+
+// A name rule as the figure text's: at most three digits after the letters.
+void regleNomCommandes(TcategorieObjet, std::string_view nom, std::uint16_t& erreur) {
+    std::size_t chiffres = 0;
+    while (chiffres < nom.size() && std::isdigit(static_cast<unsigned char>(nom[nom.size() - 1 - chiffres]))) ++chiffres;
+    if (chiffres > 3) erreur = 637;
+}
+
+class IterationsCommandes : public ObjetsCommandes {
+protected:
+    std::uint8_t a{}, b{}, m{}, it{};
+    void SetUp() override {
+        ObjetsCommandes::SetUp();
+        enregistreCalculsPoints();
+        crochetsCreation.verifieNom = regleNomCommandes;
+        a = creeObjet(*f, codePointLibreEspace, "A", {}, {0, 0, 0, 0}, {"0"});
+        b = creeObjet(*f, codePointLibreEspace, "B", {}, {8, 0, 0, 0}, {"0"});
+    }
+    void TearDown() override {
+        crochetsCreation.verifieNom = nullptr;
+        ObjetsCommandes::TearDown();
+    }
+    // M midpoint of A and B, iterated replacing A, B by B, M.
+    void iteration(const std::string& nomMilieu) {
+        m = creeObjet(*f, codeMilieu, nomMilieu, {a, b}, {0, 0, 0});
+        recalculeObjet(*f, m);
+        it = commande(61, "it", 'i', {m, a, b, b, m});
+        objetNumero(*f, it).premierPointCourbe = 1;
+    }
+    double abscisse(const std::string& nom) {
+        const int n = numeroObjetDesigne(*f, nom);
+        EXPECT_NE(n, 0) << nom;
+        return n ? reelObjet(*f, n, 1) : -1;
+    }
+};
+
+TEST_F(IterationsCommandes, NomLibreSuivantCompteEtRespecteLesRegles) {
+    for (const char* nom : {"M1", "P9", "A999", "ABCDEFGH99"}) creeObjet(*f, codePointLibreEspace, nom, {}, {0, 0, 0, 0}, {"0"});
+    struct Cas { const char* nom; const char* attendu; };
+    for (const Cas& c : {Cas{"M", "M2"}, Cas{"M1", "M2"}, Cas{"A", "A1"}, Cas{"P9", "P10"}, Cas{"Q9", "Q9"}, Cas{"A999", ""},
+                         Cas{"ABCDEFGH99", ""}})
+        EXPECT_EQ(nomLibreSuivant(*f, false, c.nom, categoriePoint), c.attendu) << c.nom;
+    EXPECT_EQ(nomLibreSuivant(*f, false, "M", categoriePoint, {"M2", "M3"}), "M4");
+}
+
+TEST_F(IterationsCommandes, UneRepetitionDIterationSuitSesObjetsRenumerotes) {
+    iteration("M");
+    EXPECT_EQ(reelObjet(*f, m, 1), 4);
+    const auto r = repetition('r', it, 2, 100);
+    executeCommandesDeTouche(*f, 'r');
+    avanceHorloge(100);
+    EXPECT_EQ(abscisse("M1"), 6);
+    // The command and its repetition went after the copy; the timer went with the repetition.
+    const int r1 = r + 1;
+    ASSERT_EQ(objetNumero(*f, r1).codeConstruction, 22);
+    EXPECT_EQ(objetNumero(*f, r1).premierPointCourbe, r1);
+    EXPECT_TRUE(plat::timerExists(fenetre->handle(), r1));
+    EXPECT_FALSE(plat::timerExists(fenetre->handle(), r));
+    EXPECT_EQ(reelObjet(*f, r1, 3), 1);
+    avanceHorloge(100);
+    EXPECT_EQ(abscisse("M2"), 5);
+    EXPECT_EQ(f->repetitionsEnMarche, 0);
+    for (std::uint32_t t = 14; t <= 255; ++t) EXPECT_FALSE(plat::timerExists(fenetre->handle(), t)) << t;
+    avanceHorloge(300);
+    EXPECT_EQ(numeroObjetDesigne(*f, "M3"), 0);
+}
+
+TEST_F(IterationsCommandes, UneIterationSansNomPossibleNeFaitRien) {
+    iteration("A999");
+    const int avant = f->nombreObjets;
+    const auto noms = f->texteNoms;
+    executeObjetCommande(*f, it);
+    EXPECT_EQ(f->nombreObjets, avant);
+    EXPECT_EQ(f->texteNoms, noms);
+    EXPECT_EQ(antecedentObjet(*f, it, 1), m);
 }
 
 }  // namespace
