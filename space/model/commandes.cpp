@@ -14,6 +14,7 @@
 #include "space/foundation/phrases.h"
 #include "space/foundation/styles.h"
 #include "space/model/crochets.h"
+#include "space/model/descripteurobjet.h"
 #include "space/model/moteur.h"
 #include "space/model/renumerotation.h"
 #include "space/model/solides.h"
@@ -378,6 +379,16 @@ void creeParIterationInterne(TfigureKorimble& f, int objet) {
         }
         noms.push_back(nom);
     }
+    // The text starts are 16-bit: texts that would pass them make nothing.
+    std::size_t longueurNoms = 0, longueurTextes = 0;
+    for (std::size_t i = 0; i < aReproduire.size(); ++i) {
+        const TdescripteurObjet& d = objetNumero(f, aReproduire[i]);
+        longueurNoms += noms[i].size();
+        for (int e = 0; e < d.nbExpressions; ++e) longueurTextes += expressionNumero(f, d.premiereExpression + e).longueurTexte;
+    }
+    if (f.texteNoms.size() + longueurNoms + 1 > debutMaxTexte ||
+        f.texteExpressions.size() + longueurTextes + 1 > debutMaxTexte)
+        return;
 
     std::array<std::uint8_t, 256> image{};
     for (int i = 0; i < 256; ++i) image[i] = static_cast<std::uint8_t>(i);

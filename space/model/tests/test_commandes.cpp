@@ -123,6 +123,24 @@ TEST_F(ObjetsCommandes, UneToucheLanceSesCommandesDansLOrdreEtMarqueLaFigure) {
     EXPECT_EQ(dessinesParmi({a, b}), 0);
 }
 
+TEST_F(ObjetsCommandes, UnSolidePleinDessineEnBlocRefaitLesCachesEtToutLeDessin) {
+    const auto a = pointCache("A", 0), b = pointCache("B", 1);
+    const auto c = commande(codeDessinEnBloc, "c", 'c', {a, b});
+    CrochetsCommandes& h = crochetsCommandes();
+    // The pre-drawing of a (standing for an opaque cube) finds a filled surface.
+    static int plein = 0;
+    plein = a;
+    h.preDessineObjet = [](TfigureKorimble& fig, int o) {
+        journalCommandes->push_back("predessin " + std::to_string(o));
+        if (o == plein) fig.surfacesPleinesPresentes = 1;
+    };
+    h.prepareSolidesCachants = [](TfigureKorimble&) { journalCommandes->push_back("cachants"); };
+    h.calculeDessinFigure = [](TfigureKorimble&) { journalCommandes->push_back("dessin figure"); };
+    executeObjetCommande(*f, c);
+    EXPECT_EQ(appels, (std::vector<std::string>{"predessin " + std::to_string(a), "predessin " + std::to_string(b),
+                                                "cachants", "dessin figure", "redessine"}));
+}
+
 TEST_F(ObjetsCommandes, LeDessinParEtapesMontreUnObjetParPressionPuisCacheTout) {
     const auto a = pointCache("A", 0), b = pointCache("B", 1), c = pointCache("C", 2);
     commande(codeDessinParEtapes, "e", 'e', {a, b, c});
