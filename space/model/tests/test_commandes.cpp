@@ -12,11 +12,13 @@
 #include "space/model/constructions/points.h"
 #include "space/model/crochets.h"
 #include "space/model/moteur.h"
+#include "platform/menu.h"
 #include "platform/system.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
+#include "space/foundation/phrases.h"
 #include "space/foundation/styles.h"
 #include "space/model/commandes.h"
 
@@ -222,6 +224,9 @@ TEST_F(ObjetsCommandes, ArreteMinuteriesTueTouteLesMinuteries) {
     executeCommandesDeTouche(*f, 'r');
     ASSERT_TRUE(plat::setTimer(fenetre->handle(), 271, 1000));
     f->horlogeEnMarche = 1;
+    const plat::Hmenu menu = plat::createPopupMenu();
+    plat::appendMenu(menu, plat::MF_STRING | plat::MF_CHECKED, 7, phraseDeNumero(99));
+    f->menuFigure = menu;
     ASSERT_EQ(f->repetitionsEnMarche, 1);
     arreteMinuteries(*f);
     for (std::uint32_t t : {std::uint32_t{r1}, std::uint32_t{r2}, 271u})
@@ -229,6 +234,9 @@ TEST_F(ObjetsCommandes, ArreteMinuteriesTueTouteLesMinuteries) {
     EXPECT_EQ(f->repetitionsEnMarche, 0);
     EXPECT_EQ(f->horlogeEnMarche, 0);
     EXPECT_EQ(objetNumero(*f, r1).premierPointCourbe, 0);
+    EXPECT_EQ(plat::getMenuState(menu, 7, plat::MF_BYCOMMAND) & plat::MF_CHECKED, 0u);
+    f->menuFigure = {};
+    plat::destroyMenu(menu);
 }
 
 TEST_F(ObjetsCommandes, LaProjectionObliqueSeMetEtSEnleve) {
