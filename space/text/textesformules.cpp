@@ -1,0 +1,1 @@
+#include "space/text/textesformules.h"
