@@ -210,3 +210,49 @@ TEST(ParametresObjetLibre, CountsTheIntegersOfAnInterval) {
 
 }  // namespace
 }  // namespace kr
+
+// ---- Texts of stored expressions ------------------------------------------------------------
+
+#include "space/text/textesformules.h"
+
+namespace kr {
+namespace {
+
+// The display form's separator, ";" once the text is cut into argument items.
+std::string separateursLisiblesStockes(std::string t) {
+    for (char& c : t)
+        if (c == static_cast<char>(255)) c = ';';
+    return t;
+}
+
+TEST(TexteExpressionStockee, DisplayAndTextForms) {
+    essai::FigureNeuve figure;
+    TfigureKorimble& f = *figure;
+    const std::uint8_t P = essai::creeObjet(f, codePointLibreEspace, "P", {}, {0, 0, 0, 0}, {"0"});
+    const std::uint8_t Q = essai::creeObjet(f, codePointLibreEspace, "Q", {}, {3, 4, 0, 0}, {"0"});
+    const std::uint8_t a = essai::creeObjet(f, codeVariableReelleLibre, "a", {}, {2, 0}, {"2"});
+    const std::uint8_t g = essai::creeObjet(f, codeFonctionUneVariable, "g", {}, {}, {"x+1"});
+    const std::uint8_t u = essai::creeObjet(f, codeSuite, "u", {}, {0, 0}, {"0", "n"});
+    struct {
+        const char* formule;
+        const char* texte;
+        const char* affichage;
+    } cas[] = {
+        {"PQ+1", "PQ+1", "\\dist(P,Q)+1\\"},
+        {"PQ*a", "PQ*a", "\\dist(P,Q)*a;s:a\\"},
+        {"g(a)+u(2)", "g(a)+u(2)", "\\g(a)+u_(2);s:a,u;f:g\\"},
+        {"a\xB2", "a\xB2", "\\a^2;s:a\\"},
+        {"7", "7", "\\7\\"},
+    };
+    (void)P, (void)Q, (void)a, (void)g, (void)u;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.formule);
+        const std::uint8_t n = essai::creeObjet(f, codeCalculAlgebrique, "", {}, {0}, {c.formule});
+        const int e = expressionObjet1(f, n);
+        EXPECT_EQ(texteExpressionStockee(f, e, false), c.texte);
+        EXPECT_EQ(separateursLisiblesStockes(texteExpressionStockee(f, e, true)), c.affichage);
+    }
+}
+
+}  // namespace
+}  // namespace kr
