@@ -27,6 +27,7 @@
 #include "space/solids/traces.h"
 #include "space/solids/vues.h"
 #include "space/text/noms.h"
+#include "space/text/parametreslibres.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ constexpr UniteEspace unites[] = {
     {kr::installeCrochetsNoms, nullptr},
     {[] { kr::installePrototypes(), kr::crochetsFigure().evalueCouleurVariable = kr::evalueCouleurVariable; }, nullptr},
     {kr::enregistreVues, nullptr},
+    {kr::installeCrochetsParametresLibres, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {

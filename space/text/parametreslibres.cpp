@@ -5,10 +5,13 @@
 #include <numbers>
 
 #include "base/noyau.h"
+#include "platform/window.h"
 #include "space/foundation/catalogue.h"
+#include "space/foundation/figures.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/vecteurs.h"
 #include "space/model/constructions/geometrie.h"
+#include "space/model/crochets.h"
 #include "space/model/constructions/polygones.h"
 #include "space/model/formules.h"
 #include "space/model/solides.h"
@@ -266,12 +269,7 @@ static_assert(std::size(placements) == std::size(objetsLibres));
 
 }  // namespace
 
-bool rameneEntreZeroEtUn(double& p) {
-    if (p < -1e-6 || p > 1.000001) return true;
-    if (p < 0) p = 0;
-    else if (p > 1) p = 1;
-    return false;
-}
+bool rameneEntreZeroEtUn(double& p) { return base::rameneEntreZeroEtUn(p); }
 
 std::int32_t nombreEntiersIntervalle(const TfigureKorimble& f, int n, std::int32_t& premier) {
     double b1 = reelObjet2(f, n), b2 = reelObjet3(f, n);
@@ -282,6 +280,16 @@ std::int32_t nombreEntiersIntervalle(const TfigureKorimble& f, int n, std::int32
     if (b2 + 1e-10 < dernier) --dernier;
     const std::int64_t nombre = std::int64_t{dernier} - premier + 1;
     return nombre < 0 ? 0 : static_cast<std::int32_t>(nombre);
+}
+
+void retireMessagesEnAttente(const TfigureKorimble& f, std::uint32_t message) {
+    const plat::Hwnd fenetre = fenetreDessinFigure(f);
+    if (fenetre != 0) plat::removeMessages(fenetre, message, message);
+}
+
+void installeCrochetsParametresLibres() {
+    crochetsTexte.parametresObjetLibre = parametresObjetLibre;
+    crochetsTexte.retireMessagesEnAttente = retireMessagesEnAttente;
 }
 
 void parametresObjetLibre(const TfigureKorimble& f, int n, double& p1, double x, double y, double z, double& p2,
@@ -299,8 +307,9 @@ void parametresObjetLibre(const TfigureKorimble& f, int n, double& p1, double x,
         erreur = erreurObjetNonLibre;
         return;
     }
+    // A target that is not a number passes every tolerance test unseen: refused before them.
     Cible c{f, n, x, y, z};
-    if (!place(c)) {
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) || !place(c)) {
         erreur = erreurAffectationImpossible;
         return;
     }

@@ -12,7 +12,8 @@ enum : std::uint16_t {
     erreurAffectationImpossible = 605,  // "L'affectation est impossible."
 };
 
-// True (refused) when p is below -1e-6 or above 1.000001; otherwise p brought into [0, 1].
+// True (refused) when p is below -1e-6, above 1.000001 or not a number; otherwise p brought
+// into [0, 1].
 bool rameneEntreZeroEtUn(double& p);
 
 // The number of integers of free integer n's interval (its reals 2 and 3, in either order);
@@ -25,5 +26,12 @@ std::int32_t nombreEntiersIntervalle(const TfigureKorimble& figure, int objet, s
 // name. Nothing happens when erreur already holds a refusal (above 532).
 void parametresObjetLibre(const TfigureKorimble& figure, int objet, double& p1, double x, double y, double z,
                           double& p2, double& p3, std::uint16_t& erreur);
+
+// Every waiting message of that number removed from the queue of the figure's drawing window;
+// nothing when it has none.
+void retireMessagesEnAttente(const TfigureKorimble& figure, std::uint32_t message);
+
+// Gives the two routines above to the model's text hooks (library load).
+void installeCrochetsParametresLibres();
 
 }  // namespace kr

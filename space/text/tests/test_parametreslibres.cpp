@@ -9,6 +9,8 @@
 
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
+#include "platform/window.h"
+#include "space/model/crochets.h"
 #include "space/model/formules.h"
 #include "space/foundation/vecteurs.h"
 #include "space/model/solides.h"
@@ -191,6 +193,59 @@ TEST(ParametresObjetLibre, BringsIntoZeroOne) {
         EXPECT_EQ(rameneEntreZeroEtUn(p), c.refuse) << c.p;
         EXPECT_EQ(p, c.resultat) << c.p;
     }
+    double rien = std::nan("");
+    EXPECT_TRUE(rameneEntreZeroEtUn(rien));
+}
+
+TEST(ParametresObjetLibre, UndefinedTargetIsRefused) {
+    const double nan = std::nan("");
+    struct {
+        const char* nom;
+        std::uint8_t (*construit)(FigureLibres&);
+        double x, y, z;
+    } cas[] = {
+        {"looping real", [](FigureLibres& k) { return k.intervalle(codeReelDansIntervalle, 0, 1, true); }, nan, 0, 0},
+        {"looping integer", [](FigureLibres& k) { return k.intervalle(codeEntierDansIntervalle, 0, 10, true); }, nan,
+         0, 0},
+        {"circle", [](FigureLibres& k) { return k.surCercle(); }, nan, 0, 0},
+        {"sphere", [](FigureLibres& k) { return k.surSphere(); }, 1, 1, nan},
+        {"free real", [](FigureLibres& k) { return essai::creeObjet(k.f, codeVariableReelleLibre, k.nom(), {}, {0, 0}, {"0"}); },
+         INFINITY, 0, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        FigureLibres k;
+        const std::uint8_t n = c.construit(k);
+        double p1 = 7, p2 = 7, p3 = 7;
+        std::uint16_t erreur = 0;
+        parametresObjetLibre(k.f, n, p1, c.x, c.y, c.z, p2, p3, erreur);
+        EXPECT_EQ(erreur, erreurAffectationImpossible);
+        EXPECT_EQ(p1, 7);
+    }
+}
+
+TEST(ParametresObjetLibre, HooksAndWaitingMessages) {
+    crochetsTexte = {};
+    installeCrochetsParametresLibres();
+    EXPECT_EQ(crochetsTexte.parametresObjetLibre, &parametresObjetLibre);
+    EXPECT_EQ(crochetsTexte.retireMessagesEnAttente, &retireMessagesEnAttente);
+    crochetsTexte = {};
+
+    std::vector<std::uint32_t> recus;
+    plat::FunctionWindow fenetre([&](plat::Hwnd, std::uint32_t m, plat::WParam, plat::LParam) {
+        recus.push_back(m);
+        return plat::LResult{0};
+    });
+    FigureLibres k;
+    retireMessagesEnAttente(k.f, plat::WM_TIMER);  // no window: nothing
+    k.f.fenetreFigure = fenetre.handle();
+    plat::post(fenetre.handle(), plat::WM_TIMER);
+    plat::post(fenetre.handle(), plat::WM_USER);
+    plat::post(fenetre.handle(), plat::WM_TIMER);
+    retireMessagesEnAttente(k.f, plat::WM_TIMER);
+    plat::pumpUntilIdle();
+    k.f.fenetreFigure = 0;
+    EXPECT_EQ(recus, std::vector<std::uint32_t>{plat::WM_USER});
 }
 
 TEST(ParametresObjetLibre, CountsTheIntegersOfAnInterval) {
