@@ -53,6 +53,13 @@ struct FigureLibres {
         calculeSolideCercle(f, c);
         return essai::creeObjet(f, codePointSurCercle, nom(), {c}, {2, 0, 0, 0, 0}, {"0"});
     }
+    // The half circle of centre (0, 0, 0), radius 2, normal (0, 0, 1) from (2, 0, 0), and a point
+    // on it.
+    std::uint8_t surArc() {
+        const std::uint8_t a =
+            essai::creeObjet(f, codeArcAxe, nom(), {}, {0, 0, 0, 0, 0, 1, 2, 2, 0, 0, std::numbers::pi});
+        return essai::creeObjet(f, codePointSurArc, nom(), {a}, {2, 0, 0, 0, 0}, {"0"});
+    }
     // The sphere of centre (1, 1, 1) and radius 3, and a point on it.
     std::uint8_t surSphere() {
         const std::uint8_t s = essai::creeObjet(f, codeSphere, nom(), {}, {1, 1, 1, 3, 3});
@@ -123,6 +130,29 @@ TEST(ParametresObjetLibre, TargetsOfEachKind) {
         {"sphere, north pole", [](FigureLibres& k) { return k.surSphere(); }, 1, 1, 4, 0, 0, 90},
         {"sphere, on the equator west", [](FigureLibres& k) { return k.surSphere(); }, 1, -2, 1, 0, -90, 0},
         {"sphere, off it", [](FigureLibres& k) { return k.surSphere(); }, 1, 1, 5, 605, 0},
+        {"arc, a quarter round", [](FigureLibres& k) { return k.surArc(); }, 0, 2, 0, 0, 0.5},
+        {"arc, its far end", [](FigureLibres& k) { return k.surArc(); }, -2, 0, 0, 0, 1},
+        {"arc, on its circle past its end", [](FigureLibres& k) { return k.surArc(); }, 0, -2, 0, 605, 0},
+        {"arc, off its plane", [](FigureLibres& k) { return k.surArc(); }, 0, 2, 0.1, 605, 0},
+        {"integer coordinates, rounded in the frame",
+         [](FigureLibres& k) {
+             const std::uint8_t r = essai::creeObjet(k.f, codeRepere, k.nom(), {0},
+                                                     {1, 1, 1, 2, 0, 0, 0, 3, 0, 0, 0, 4}, {"0", "0", "0"});
+             return essai::creeObjet(k.f, codePointCoordonneesEntieres, k.nom(), {r}, {1, 1, 1, 0, 0, 0, 0}, {"0"});
+         },
+         4.9, 7.2, -3, 0, 2, 2, -1},
+        {"plane through three points",
+         [](FigureLibres& k) {
+             const std::uint8_t c = k.pointLibre(0, 2, 0);
+             return essai::creeObjet(k.f, codePointLibrePlan, k.nom(), {k.A, k.B, c}, {0, 0, 0, 0, 0, 0}, {"0"});
+         },
+         3, 4, 0, 0, 3, 2},
+        {"plane through three points, off it",
+         [](FigureLibres& k) {
+             const std::uint8_t c = k.pointLibre(0, 2, 0);
+             return essai::creeObjet(k.f, codePointLibrePlan, k.nom(), {k.A, k.B, c}, {0, 0, 0, 0, 0, 0}, {"0"});
+         },
+         3, 4, 1e-3, 605, 0},
         {"plane given by an object", [](FigureLibres& k) {
              return essai::creeObjet(k.f, codePointLibrePlan, k.nom(), {k.plan, 0, 0}, {0, 0, 2, 0, 0, 0}, {"0"}); },
          0, 0, 3, 605, 0},
