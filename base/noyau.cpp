@@ -141,6 +141,14 @@ std::int32_t arrondiCoordonnee(double x) {
     return static_cast<std::int32_t>(std::nearbyint(x));
 }
 
+bool rameneEntreZeroEtUn(double& t) {
+    constexpr double tolerance = 0.000001;
+    if (!(t >= -tolerance && t <= 1 + tolerance)) return true;
+    if (t < 0) t = 0;
+    else if (t > 1) t = 1;
+    return false;
+}
+
 std::int32_t arrondiEntier(double x) {
     if (x > 2000000000) return 2000000000;
     if (x < -2000000000) return -2000000000;

@@ -20,6 +20,9 @@ double minReel(double x, double y);
 // Rounding to drawing coordinates: nearest integer, halves to even, within bounds.
 std::int32_t arrondiCoordonnee(double x);  // bounds +-1048320
 std::int32_t arrondiEntier(double x);      // bounds +-2000000000
+// A parameter on [0, 1] with a tolerance of 1e-6 at both ends: true (refused) outside it or
+// for NaN; otherwise p clamped to [0, 1].
+bool rameneEntreZeroEtUn(double& p);
 double distanceEntiere(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 
 // Ratios.

@@ -2,6 +2,7 @@
 // unit loads after the units it uses and unloads before them. A unit takes one line of the
 // table. The unload routine runs after the library's static destructors: what it frees or
 // touches is plain load-time state (base/etatcharge.h) or never destroyed.
+#include <array>
 #include <iterator>
 
 #include "base/etat.h"
@@ -32,6 +33,8 @@
 #include "space/solids/traces.h"
 #include "space/solids/vues.h"
 #include "space/text/noms.h"
+#include "space/text/parametreslibres.h"
+#include "platform/types.h"
 
 namespace {
 
@@ -59,6 +62,15 @@ void installeCrochetsCommandes() {
     c.tourneVueEtRedessine = kr::tourneVueEtRedessine;
     c.placeObjetsLibres = kr::placeObjetsLibres;
     c.recalculeEtRedessineDependants = kr::recalculeEtRedessineDependants;
+    // The text's reader of free parameters: a value it refuses leaves the command undone.
+    c.parametresObjetLibre = [](kr::TfigureKorimble& f, int objet, const std::array<double, 3>& valeur,
+                                std::array<double, 3>& parametres) {
+        std::uint16_t erreur = 0;
+        kr::parametresObjetLibre(f, objet, parametres[0], valeur[0], valeur[1], valeur[2], parametres[1],
+                                 parametres[2], erreur);
+        return erreur == 0;
+    };
+    c.retireMessagesEnAttente = [](kr::TfigureKorimble& f) { kr::retireMessagesEnAttente(f, plat::WM_TIMER); };
     kr::crochetsFigure().arreteMinuteries = kr::arreteMinuteries;
 }
 
@@ -91,6 +103,7 @@ constexpr UniteEspace unites[] = {
     {[] { kr::installePrototypes(), kr::crochetsFigure().evalueCouleurVariable = kr::evalueCouleurVariable; }, nullptr},
     {kr::enregistreVues, nullptr},
     {installeCrochetsCommandes, [] { kr::crochetsCommandes() = {}; }},
+    {kr::installeCrochetsParametresLibres, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {

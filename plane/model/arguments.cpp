@@ -18,7 +18,6 @@ namespace vr {
 
 namespace {
 
-constexpr double toleranceParametre = 0.000001;
 constexpr std::size_t longueurMaxQuestion = 80;
 
 }  // namespace
@@ -28,12 +27,7 @@ void retireMessagesEnAttente(const TfigureVarenda& figure, std::uint32_t message
     if (fenetre != 0) plat::removeMessages(fenetre, message, message);
 }
 
-bool borneParametre(double& t) {
-    if (!(t >= -toleranceParametre && t <= 1 + toleranceParametre)) return true;
-    if (t < 0) t = 0;
-    else if (t > 1) t = 1;
-    return false;
-}
+bool borneParametre(double& t) { return base::rameneEntreZeroEtUn(t); }
 
 std::string nomAvecCategorie(std::string_view nom, TcategorieObjet categorie, std::size_t capacite) {
     std::string texte(nom);

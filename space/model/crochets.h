@@ -83,6 +83,13 @@ struct CrochetsTexte {
                                      std::uint16_t& erreur) = nullptr;
     void (*chercheObjetParNom)(const TfigureKorimble& figure, std::string_view texte, std::uint8_t acces,
                                std::uint8_t& numero, std::uint16_t& erreur) = nullptr;
+    // The parameters that bring free object n to (x, y, z), or a free number to the value x;
+    // 604 or 605 with nothing written when it cannot. Empty: 605.
+    void (*parametresObjetLibre)(const TfigureKorimble& figure, int objet, double& p1, double x, double y, double z,
+                                 double& p2, double& p3, std::uint16_t& erreur) = nullptr;
+    // Every waiting message of that number removed from the figure's drawing window. Empty:
+    // nothing.
+    void (*retireMessagesEnAttente)(const TfigureKorimble& figure, std::uint32_t message) = nullptr;
 };
 
 extern CrochetsTexte crochetsTexte;
