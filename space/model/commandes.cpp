@@ -213,14 +213,8 @@ void restaurePositions(TfigureKorimble& f, int objet) {
     };
     for (int k = 1; k <= d.nbAntecedents; ++k) {
         const int n = antecedentObjet(f, objet, k);
-        switch (objetNumero(f, n).codeConstruction) {
-            case 1: case 3: case 4: case 5: case 6: case 7: case 44: case 45: prend(n, 4, 1); break;
-            case 2: prend(n, 4, 3); break;
-            case 74: case 75: prend(n, 1, 1); break;
-            case 132: prend(n, 1, 3); break;
-            case 148: case 189: case 206: prend(n, 4, 2); break;
-            default: break;
-        }
+        const TobjetLibre& l = objetLibreDeGenre(genreLibre(objetNumero(f, n).codeConstruction));
+        prend(n, l.premierReel, l.nbReels);
     }
     if (d.nbAntecedents == 0) return;
     f.dernierLibreBouge = antecedentObjet(f, objet, d.nbAntecedents);
@@ -235,17 +229,21 @@ void affecteAleatoirement(TfigureKorimble& f, int objet) {
     // Every free integer's bounds first: one too wide changes nothing at all.
     for (int k = 1; k <= nb; ++k) {
         const int n = antecedentObjet(f, objet, k);
-        if (objetNumero(f, n).codeConstruction != 44) continue;
+        if (objetNumero(f, n).codeConstruction != codeEntierDansIntervalle) continue;
         if (std::abs(reelObjet(f, n, 2)) > 30000 || std::abs(reelObjet(f, n, 3)) > 30000) return;
     }
     for (int k = 1; k <= nb; ++k) {
         const int n = antecedentObjet(f, objet, k);
         f.objetsPlacesAleatoirement.ajoute(n);
-        switch (objetNumero(f, n).codeConstruction) {
-            case 1: reel(f, n, 4) = std::round(3 * plat::randomReal() - 3); break;
-            case 3: case 4: case 5: case 7: case 45: reel(f, n, 4) = plat::randomReal(); break;
-            case 6: reel(f, n, 4) = 2 * std::numbers::pi * plat::randomReal(); break;
-            case 44: {
+        switch (genreLibre(objetNumero(f, n).codeConstruction)) {
+            case TgenreLibre::surDroiteGraduee: reel(f, n, 4) = std::round(3 * plat::randomReal() - 3); break;
+            case TgenreLibre::surSegment:
+            case TgenreLibre::surDemiDroite:
+            case TgenreLibre::surDroite:
+            case TgenreLibre::surArc:
+            case TgenreLibre::reelDansIntervalle: reel(f, n, 4) = plat::randomReal(); break;
+            case TgenreLibre::surCercle: reel(f, n, 4) = 2 * std::numbers::pi * plat::randomReal(); break;
+            case TgenreLibre::entierDansIntervalle: {
                 const double lo = std::min(reelObjet(f, n, 2), reelObjet(f, n, 3));
                 const double hi = std::max(reelObjet(f, n, 2), reelObjet(f, n, 3));
                 const double etendue = std::round(hi - lo);
@@ -254,7 +252,7 @@ void affecteAleatoirement(TfigureKorimble& f, int objet) {
                                     : plat::randomInt(static_cast<std::uint32_t>(etendue) + 1) / (hi - lo);
                 break;
             }
-            case 206: {
+            case TgenreLibre::sphere: {
                 reel(f, n, 4) = (2 * plat::randomReal() - 1) * 180;
                 reel(f, n, 5) = 90 - std::acos(2 * plat::randomReal() - 1) * 180 / std::numbers::pi;
                 break;
@@ -275,27 +273,27 @@ void commandeDeVue(TfigureKorimble& f, int objet) {
     const TdescripteurObjet& d = objetNumero(f, objet);
     const CrochetsCommandes& c = crochetsCommandes();
     auto r = [&](int k) { return k <= d.nbReels ? reelObjet(f, objet, k) : 0.0; };
-    if (d.codeConstruction == 149) {
+    if (d.codeConstruction == codeVueMemorisee) {
         if (c.fixeVueEtMemorise) c.fixeVueEtMemorise(f, r(1), r(2), r(3));
         return;
     }
     if (d.objetInvalide) return;
     switch (d.codeConstruction) {
-        case 154: {
+        case codeVueDeFace: {
             const double etapes = std::clamp(std::round(r(4)), 0.0, 255.0);
             if (c.tourneVuePasAPas) c.tourneVuePasAPas(f, static_cast<std::uint8_t>(etapes), r(1), r(2), r(3));
             if (c.memoriseVue) c.memoriseVue(f);
             break;
         }
-        case 169:
+        case codeRotationRelative:
             if (r(4) == 0) break;
             if (c.tourneVueAutourAxeEcran) c.tourneVueAutourAxeEcran(f, r(1), r(2), r(3), r(4));
             if (c.memoriseVue) c.memoriseVue(f);
             break;
-        case 145:
+        case codeRotationAbsolue:
             if (c.tourneVueEtMemorise) c.tourneVueEtMemorise(f, r(1), r(2), r(3), r(4));
             break;
-        case 196:
+        case codeProjectionOblique:
             if (r(1) != 0 || r(2) != 0) {
                 const bool etait = f.projectionOblique != 0;
                 f.projectionOblique = 1;
@@ -412,9 +410,9 @@ void creeParIterationInterne(TfigureKorimble& f, int objet) {
             antecedentNumero(f, ++f.nombreAntecedents) = image[antecedentObjet(f, x, a)];
         c.premierReel = static_cast<std::uint16_t>(f.nombreReels + 1);
         for (int r = 1; r <= d.nbReels; ++r) reelNumero(f, ++f.nombreReels) = reelObjet(f, x, r);
-        if (d.codeConstruction == 22) {
+        if (d.codeConstruction == codeRepetitionCommandes) {
             c.premierPointCourbe = 0;  // a copy starts stopped
-        } else if (d.codeConstruction != 61) {
+        } else if (d.codeConstruction != codeCreationIterative) {
             c.premierPointCourbe = static_cast<std::uint16_t>(f.nombrePointsCourbes + 1);
             f.nombrePointsCourbes = static_cast<std::uint16_t>(f.nombrePointsCourbes + d.nbPointsCourbe);
         }
@@ -459,42 +457,40 @@ void creeParIterationInterne(TfigureKorimble& f, int objet) {
 }
 
 bool estRepetition(const TfigureKorimble& f, std::uint32_t t) {
-    return t >= 1 && t <= f.nombreObjets && objetNumero(f, static_cast<long>(t)).codeConstruction == 22;
+    return t >= 1 && t <= f.nombreObjets && objetNumero(f, static_cast<long>(t)).codeConstruction == codeRepetitionCommandes;
 }
 
 }  // namespace
 
-int nombreParametresLibres(std::uint8_t code) {
-    switch (code) {
-        case 2: case 132: return 3;
-        case 148: case 189: case 206: return 2;
-        default: return 1;
-    }
-}
+int nombreParametresLibres(std::uint8_t code) { return std::max<int>(1, objetLibreDeGenre(genreLibre(code)).nbReels); }
 
 void executeObjetCommande(TfigureKorimble& figure, int objet) {
     if (objet < 1 || objet > figure.nombreObjets) return;
     switch (objetNumero(figure, objet).codeConstruction) {
-        case 22: basculeRepetition(figure, objet); break;
-        case 61: creeParIteration(figure, objet); break;
-        case 62: dessineEnBloc(figure, objet); break;
-        case 63: dessineParEtapes(figure, objet); break;
-        case 64: commenceTrace(figure, objet, false); break;
-        case 72: commenceTrace(figure, objet, true); break;
-        case 76: quitteTrace(figure); break;
-        case 65: affecteDirectement(figure, objet); break;
-        case 66: restaurePositions(figure, objet); break;
-        case 67: affecteAleatoirement(figure, objet); break;
-        case 73:
+        case codeRepetitionCommandes: basculeRepetition(figure, objet); break;
+        case codeCreationIterative: creeParIteration(figure, objet); break;
+        case codeDessinEnBloc: dessineEnBloc(figure, objet); break;
+        case codeDessinParEtapes: dessineParEtapes(figure, objet); break;
+        case codeTrace: commenceTrace(figure, objet, false); break;
+        case codeTraceALaDemande: commenceTrace(figure, objet, true); break;
+        case codeSortieModeTrace: quitteTrace(figure); break;
+        case codeAffectationsDirectes: affecteDirectement(figure, objet); break;
+        case codePositionsMemorisees: restaurePositions(figure, objet); break;
+        case codeAffectationsAleatoires: affecteAleatoirement(figure, objet); break;
+        case codeSelectionPilotage:
             if (objetNumero(figure, objet).nbAntecedents == 0) break;
             figure.objetPilote = antecedentObjet(figure, objet, 1);
             if (crochetsCommandes().choisitObjetPilote) crochetsCommandes().choisitObjetPilote(figure, figure.objetPilote);
             break;
-        case 127:
+        case codeTableauValeurs:
             if (crochetsCommandes().afficheTableauDeValeurs)
                 crochetsCommandes().afficheTableauDeValeurs(figure.numeroFigure, objet);
             break;
-        case 145: case 149: case 154: case 169: case 196: commandeDeVue(figure, objet); break;
+        case codeRotationAbsolue:
+        case codeVueMemorisee:
+        case codeVueDeFace:
+        case codeRotationRelative:
+        case codeProjectionOblique: commandeDeVue(figure, objet); break;
         default: break;
     }
 }
@@ -555,7 +551,7 @@ bool avanceRepetition(TfigureKorimble& figure, std::uint32_t t) {
     for (std::size_t i = 1; i < suivie.objets.size(); ++i)
         if (suivie.objets[i] != 0) executeObjetCommande(figure, suivie.objets[i]);
     const int objet = suivie.objets[0];
-    if (objet == 0 || objetNumero(figure, objet).codeConstruction != 22) return true;
+    if (objet == 0 || objetNumero(figure, objet).codeConstruction != codeRepetitionCommandes) return true;
     reel(figure, objet, 3) += 1;
     if (reelObjet(figure, objet, 3) >= reelObjet(figure, objet, 1) && objetNumero(figure, objet).premierPointCourbe != 0)
         basculeRepetition(figure, objet);
@@ -577,7 +573,7 @@ void numerosRepetitionsChanges(TfigureKorimble& figure, const std::array<std::ui
             plat::killTimer(fenetre, static_cast<std::uint32_t>(o));
     for (int n = nombreObjetsPredefinis + 1; n <= figure.nombreObjets; ++n) {
         TdescripteurObjet& d = objetNumero(figure, n);
-        if (d.codeConstruction != 22 || d.premierPointCourbe == 0 || d.premierPointCourbe > capaciteObjets) continue;
+        if (d.codeConstruction != codeRepetitionCommandes || d.premierPointCourbe == 0 || d.premierPointCourbe > capaciteObjets) continue;
         const std::uint8_t nouveau = nouveaux[d.premierPointCourbe];
         if (nouveau == d.premierPointCourbe) continue;
         d.premierPointCourbe = nouveau;
@@ -592,7 +588,7 @@ bool repetitionEnCours(const TfigureKorimble& figure) {
     if (!figure.repetitionsEnMarche) return false;
     for (int n = nombreObjetsPredefinis + 1; n <= figure.nombreObjets; ++n) {
         const TdescripteurObjet& d = objetNumero(figure, n);
-        if (d.codeConstruction == 22 && d.premierPointCourbe != 0) return true;
+        if (d.codeConstruction == codeRepetitionCommandes && d.premierPointCourbe != 0) return true;
     }
     return false;
 }
@@ -607,7 +603,7 @@ void arreteMinuteries(TfigureKorimble& figure) {
     if (figure.repetitionsEnMarche) {
         for (int n = nombreObjetsPredefinis + 1; n <= figure.nombreObjets; ++n) {
             TdescripteurObjet& d = objetNumero(figure, n);
-            if (d.codeConstruction != 22 || d.premierPointCourbe == 0) continue;
+            if (d.codeConstruction != codeRepetitionCommandes || d.premierPointCourbe == 0) continue;
             plat::killTimer(fenetre, d.premierPointCourbe);
             d.premierPointCourbe = 0;
         }
