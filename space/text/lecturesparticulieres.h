@@ -1,0 +1,25 @@
+#pragma once
+// What the kinds of a code's items cannot say: the objects made by a prototype, iterative
+// creation, memorised positions, assignments, and the step that finishes every request (given
+// objects, the name, the unit of length, first places of free points and displays, shared keys).
+#include <cstdint>
+
+#include "space/foundation/figure.h"
+#include "space/model/demande.h"
+
+namespace kr {
+
+// An object made by a prototype: one item per given object of the prototype, by its category,
+// then the name; nothing else.
+void lisObjetsDonnesPrototype(TfigureKorimble& figure, TdemandeCreation& demande);
+
+// The items of the codes whose reading is an algorithm of its own (61, 65, 66, 67).
+void lisCreationIterative(TfigureKorimble& figure, TdemandeCreation& demande);
+void lisPositionsMemorisees(TfigureKorimble& figure, TdemandeCreation& demande);
+void lisAffectationsDirectes(TfigureKorimble& figure, TdemandeCreation& demande);
+void lisAffectationAleatoire(TfigureKorimble& figure, TdemandeCreation& demande);
+
+// The finishing step of every request, after its items.
+void termineArguments(TfigureKorimble& figure, TdemandeCreation& demande);
+
+}  // namespace kr
