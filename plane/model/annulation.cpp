@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "base/annulations.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/crochetstexte.h"
 #include "plane/model/figures.h"
@@ -19,10 +20,6 @@ TpileAnnulations pileAnnulations;
 
 namespace {
 
-// A figure keeps its last entries while others hold fewer than this many.
-constexpr int seuilAutreFigure = 7;
-// A figure holding more than this many recycles its own.
-constexpr int seuilPropreFigure = 8;
 // The period a figure text writes no line for.
 constexpr std::uint16_t periodeTempsParDefaut = 100;
 
@@ -261,8 +258,7 @@ void faitPlaceAnnulation(TfigureVarenda& f) {
             autre = g;
         }
     }
-    TfigureVarenda& cede =
-        plusGrand >= seuilAutreFigure || (nbAnnulations(f) <= seuilPropreFigure && plusGrand > 0) ? *autre : f;
+    TfigureVarenda& cede = base::figureDemandeuseCede(plusGrand, nbAnnulations(f)) ? f : *autre;
     const int avant = pileAnnulations.nombre;
     oublieAnnulationAncienne(cede);
     // Entries of a figure outside the table of open figures: the oldest entry goes.

@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "base/annulations.h"
 #include "plane/model/figure.h"
 #include "platform/types.h"
 
 namespace vr {
 
-constexpr int capacitePileAnnulations = 30;
+constexpr int capacitePileAnnulations = base::capacitePileAnnulations;
 
 // What a snapshot keeps of a figure: what a backup copy holds (its plain record, the curve
 // points in use, its function store, comment and start-up text), and its prototypes in the

@@ -19,11 +19,6 @@ TpileAnnulations pileAnnulations;
 
 namespace {
 
-// The figure asking keeps its entries while another holds at least this many.
-constexpr int seuilAutreFigure = 7;
-// Past this many, the figure asking recycles its own entries.
-constexpr int seuilPropreFigure = 8;
-
 int echecsAllocationAVenir = 0;
 
 TentreeAnnulation& entree(int i) { return pileAnnulations.entrees[static_cast<std::size_t>(i - 1)]; }
@@ -205,7 +200,7 @@ void faitPlaceAnnulation(TfigureKorimble& f) {
             candidat = g;
         }
     }
-    TfigureKorimble& cede = m < seuilAutreFigure && (nbAnnulations(&f) > seuilPropreFigure || m == 0) ? f : *candidat;
+    TfigureKorimble& cede = base::figureDemandeuseCede(m, nbAnnulations(&f)) ? f : *candidat;
     const int avant = pileAnnulations.nombre;
     oublieAnnulationAncienne(cede);
     if (pileAnnulations.nombre != avant || avant == 0) return;

@@ -11,12 +11,13 @@
 #include <cstdint>
 #include <string>
 
+#include "base/annulations.h"
 #include "platform/types.h"
 #include "space/foundation/figure.h"
 
 namespace kr {
 
-constexpr int capacitePileAnnulations = 30;
+constexpr int capacitePileAnnulations = base::capacitePileAnnulations;
 // A snapshot's block: its text and the null after it fit whole or the push fails.
 constexpr std::size_t tailleBlocAnnulation = 65536;
 

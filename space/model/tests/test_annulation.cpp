@@ -260,6 +260,16 @@ TEST_F(Annulations, SansMemoireLesFlagsNePromettentRien) {
     EXPECT_EQ(f.annulationPossible, 0);
     EXPECT_EQ(pileAnnulations.nombre, 0);
     EXPECT_FALSE(annuleAnnulation(f));
+
+    // Nor does a redo whose undo snapshot cannot be pushed offer an undo.
+    changeAvecAnnulation(f);
+    ASSERT_TRUE(annule(f));
+    faitEchouerAllocationsAnnulation(1);
+    ASSERT_TRUE(annuleAnnulation(f));
+    EXPECT_EQ(f.nombreObjets, nombreObjetsPredefinis + 2);
+    EXPECT_EQ(f.annulationPossible, 0);
+    EXPECT_EQ(f.retablissementPossible, 0);
+    EXPECT_FALSE(annule(f));
 }
 
 // The window's timers across an undo: the clock keeps running at the period the snapshot
