@@ -17,6 +17,7 @@
 #include "space/model/constructions/nombres.h"
 #include "space/model/constructions/points.h"
 #include "space/model/constructions/lignessurfaces.h"
+#include "space/model/annulation.h"
 #include "space/model/formules.h"
 #include "space/model/commandes.h"
 #include "space/model/moteur.h"
@@ -86,6 +87,7 @@ constexpr UniteEspace unites[] = {
     {kr::videTableFigures, nullptr},
     {kr::initialiseFormules, nullptr},
     {kr::videCrochetsFigure, kr::videCrochetsFigure},
+    {[] { kr::crochetsFigure().libereAnnulations = kr::oublieAnnulations; }, nullptr},
     {kr::initialiseMoteur, nullptr},
     // The families of constructions register their computations after the catalogue.
     {nullptr, kr::oublieCalculs},

@@ -29,7 +29,6 @@ CrochetsCommandes& crochetsCommandes() {
 
 namespace {
 
-constexpr std::uint32_t minuterieTemps = 271;
 constexpr std::uint16_t phraseTempsActif = 99;
 // The reader's bounds for a constant period.
 constexpr double periodeMin = 50, periodeMax = 60000;
@@ -600,7 +599,14 @@ void arreteMinuteries(TfigureKorimble& figure) {
         figure.horlogeEnMarche = 0;
         if (figure.menuFigure) decocheItemMenuPhrase(figure.menuFigure, phraseTempsActif);
     }
+    arreteRepetitions(figure);
+    if (crochetsCommandes().retireMessagesEnAttente) crochetsCommandes().retireMessagesEnAttente(figure);
+    metAJourMenus(figure);
+}
+
+void arreteRepetitions(TfigureKorimble& figure) {
     if (figure.repetitionsEnMarche) {
+        const plat::Hwnd fenetre = fenetreDessinFigure(figure);
         for (int n = nombreObjetsPredefinis + 1; n <= figure.nombreObjets; ++n) {
             TdescripteurObjet& d = objetNumero(figure, n);
             if (d.codeConstruction != codeRepetitionCommandes || d.premierPointCourbe == 0) continue;
@@ -609,8 +615,6 @@ void arreteMinuteries(TfigureKorimble& figure) {
         }
     }
     figure.repetitionsEnMarche = 0;
-    if (crochetsCommandes().retireMessagesEnAttente) crochetsCommandes().retireMessagesEnAttente(figure);
-    metAJourMenus(figure);
 }
 
 }  // namespace kr

@@ -12,6 +12,9 @@
 
 namespace kr {
 
+// The timer of the time object; a repetition's timer is its object number.
+constexpr std::uint32_t minuterieTemps = 271;
+
 // What the commands ask of the drawing, the figure text and the windows, built above the
 // model; they fill these when they load. An empty hook does nothing (an empty
 // parametresObjetLibre takes the value as the parameters).
@@ -63,6 +66,8 @@ bool avanceRepetition(TfigureKorimble& figure, std::uint32_t t);
 bool repetitionEnCours(const TfigureKorimble& figure);
 // Stops the time object's timer and every repetition.
 void arreteMinuteries(TfigureKorimble& figure);
+// Stops every running repetition; the time object's timer goes on.
+void arreteRepetitions(TfigureKorimble& figure);
 
 // A running repetition's timer follows its object to its new number (same period and counter);
 // the timer of one that is gone is killed. Called by the one renumbering routine.

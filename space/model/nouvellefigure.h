@@ -28,6 +28,8 @@ struct CrochetsFigure {
     void (*reconstruitDessinFigure)(TfigureKorimble& f) = nullptr;
     // The figure's menus brought up to date (a new prototype among them).
     void (*metAJourEtatMenus)(TfigureKorimble& f) = nullptr;
+    // The figure's popup menu destroyed; it is built again at its next display.
+    void (*detruitMenuFigure)(TfigureKorimble& f) = nullptr;
 };
 CrochetsFigure& crochetsFigure();
 // Empties the hooks (library unload: they point into code that is going away).
