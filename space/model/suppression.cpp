@@ -39,11 +39,6 @@ int objetEntrainant(const TfigureKorimble& f, int protege, const TensembleObjets
 void supprimeMembres(TfigureKorimble& f, const TensembleObjets& s) {
     const bool inscrite = f.echangeActif && f.variablesPartagees;
     if (inscrite) libereVariablesPartagees(f);
-    // A drawing limited by an object that goes is no longer limited.
-    for (int k = objetOrigine; k <= f.nombreObjets; ++k) {
-        TdescripteurObjet& d = objetNumero(f, k);
-        if (d.boiteLimite != 0 && contient(s, d.boiteLimite) && objetDessinable(d)) d.boiteLimite = 0;
-    }
     for (int n = f.nombreObjets; n >= premierObjetUtilisateur; --n)
         if (contient(s, n)) supprimeObjet(f, n);
     if (!contientAffichage(f)) f.hauteurZoneAffichages = 0;
@@ -104,8 +99,9 @@ void supprimeObjet(TfigureKorimble& f, int n) {
     std::rotate(debut + n, debut + n + 1, debut + dernier + 1);
     f.descripteurs[static_cast<std::size_t>(dernier)] = {};
     f.nombreObjets = static_cast<std::uint8_t>(dernier - 1);
-    // n itself becomes none; the routine also moves a running repetition's timer with its object
-    // and kills the timer of one that is gone.
+    // Every number of n becomes none (a drawing limited by n is no longer limited, a point stuck
+    // to n is free); the routine also moves a running repetition's timer with its object and
+    // kills the timer of one that is gone.
     TnouveauxNumeros nouveaux = numerosInchanges();
     nouveaux[static_cast<std::size_t>(n)] = 0;
     for (int k = n + 1; k <= capaciteObjets; ++k) nouveaux[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(k - 1);

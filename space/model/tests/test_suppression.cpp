@@ -297,7 +297,7 @@ TEST_F(SuppressionMinuteries, RepetitionTimersFollowTheirObjects) {
     EXPECT_FALSE(minuterie(r2 - 1u));
     EXPECT_EQ(f->repetitionsEnMarche, 1);
 
-    supprimeEnsembleSansSauvegarde(*f, ensemble({a}));
+    supprimeEnsembleSansSauvegarde(*f, ensemble({a - 1u}));
     EXPECT_EQ(f->nombreObjets, 13);
     EXPECT_FALSE(minuterie(r1 - 1u));
     EXPECT_EQ(f->repetitionsEnMarche, 0);
