@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "annulationessai.h"
 #include "base/tablepartagee.h"
 #include "objetessai.h"
 #include "platform/system.h"
@@ -27,9 +28,11 @@ using essai::creeObjet;
 
 namespace {
 
-// A figure of slot 1 whose drawing rebuilds and menu updates are counted.
+// A figure of slot 1 whose drawing rebuilds and menu updates are counted; its snapshots are
+// copies of it.
 class Suppression : public ::testing::Test {
 protected:
+    essai::InstantanesParCopie instantanes;
     essai::FigureNeuve f;
     vktest::BoitesNotees boites;
     inline static int reconstructions = 0;
@@ -120,6 +123,11 @@ TEST_F(Suppression, AProtectedDependantRefusesTheDeletionNamingTheObjectItIsBuil
     EXPECT_EQ(reconstructions, 1);
     EXPECT_FALSE(supprimeEnsemble(*f, TensembleObjets{}));
     EXPECT_EQ(nbAnnulations(f.f), 1);
+    // The snapshot holds the figure before the deletion.
+    ASSERT_TRUE(annule(*f));
+    EXPECT_EQ(f->nombreObjets, 16);
+    EXPECT_EQ(nomObjet(*f, 14), "A");
+    EXPECT_EQ(objet(s).codeConstruction, codeSegmentDeuxPoints);
 }
 
 TEST_F(Suppression, AStuckPointLosesADeletedPointAndFollowsALaterOne) {
