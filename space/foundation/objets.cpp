@@ -259,6 +259,13 @@ TensembleObjets ensembleAntecedents(const TfigureKorimble& f, int n) {
     return s;
 }
 
+void ajouteDependants(const TfigureKorimble& f, TensembleObjets& ensemble) {
+    for (int b = nombreObjetsPredefinis + 1; b <= f.nombreObjets; ++b) {
+        if (ensemble.contient(static_cast<unsigned>(b))) continue;
+        if (!(ensembleAntecedents(f, b) & ensemble).estVide()) ensemble.ajoute(static_cast<unsigned>(b));
+    }
+}
+
 void listeAntecedents(const TfigureKorimble& f, int n, int& nombre, std::array<std::uint8_t, 256>& liste) {
     const TensembleObjets s = ensembleAntecedents(f, n);
     nombre = 0;

@@ -85,6 +85,9 @@ void vecteurDirecteurUnitaire(const TfigureKorimble& f, int a, int b, bool& nul,
 void normalePlan(const TfigureKorimble& f, int a, int b, int c, bool& nul, double& x, double& y, double& z);
 void equationPlan(const TfigureKorimble& f, int a, int b, int c, bool& nul, std::array<double, 4>& equation);
 TensembleObjets ensembleAntecedents(const TfigureKorimble& f, int n);
+// Adds every user object that depends on a member. One pass in increasing order suffices:
+// objects come after their antecedents.
+void ajouteDependants(const TfigureKorimble& f, TensembleObjets& ensemble);
 // The antecedents 1..n-1, increasing; count is their number.
 void listeAntecedents(const TfigureKorimble& f, int n, int& nombre, std::array<std::uint8_t, 256>& liste);
 bool objetMobile(const TfigureKorimble& f, int n);

@@ -227,6 +227,8 @@ void renumeroteReferences(TfigureKorimble& f, const TnouveauxNumeros& nouveaux) 
     renumeroteEnsemble(f.objetsValeursEcrites, nouveaux);
     numerosRepetitionsChanges(f, nouveaux);
 
+    // The drawings of the origin, the axes and the coordinate planes may be limited too.
+    for (int k = objetOrigine; k < premierObjetUtilisateur; ++k) renumerote(objetNumero(f, k).boiteLimite, nouveaux);
     for (int k = premierObjetUtilisateur; k <= f.nombreObjets; ++k) {
         TdescripteurObjet& d = objetNumero(f, k);
         renumerote(d.pointColle, nouveaux);

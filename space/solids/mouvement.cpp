@@ -99,13 +99,6 @@ int parcourtObjetsLibres(const TfigureKorimble& f, const TensembleObjets& s, int
 
 }  // namespace
 
-void ajouteDependants(const TfigureKorimble& f, TensembleObjets& ensemble) {
-    for (int b = premierObjetUtilisateur; b <= f.nombreObjets; ++b) {
-        if (contient(ensemble, b)) continue;
-        if (!(ensembleAntecedents(f, b) & ensemble).estVide()) ajoute(ensemble, b);
-    }
-}
-
 void redessineApresMouvement(TfigureKorimble& f) {
     preDessineDependantsDuPilote(f);
     if (f.planIsoleActif && f.planIsoleModifie) {

@@ -18,10 +18,6 @@ using TvaleursLibres = std::array<double, capaciteValeursLibres>;
 // After the piloted or dragged free object moved (its dependants carry dependDuPilote).
 void redessineApresMouvement(TfigureKorimble& f);
 
-// Adds every user object that depends on a member. One pass in increasing order suffices:
-// objects come after their antecedents.
-void ajouteDependants(const TfigureKorimble& f, TensembleObjets& ensemble);
-
 // After the free objects of the set were given new values: what depends on them recomputed,
 // stuck points put back on their points, pre-drawn and screened again, then the repaint.
 void recalculeEtRedessineDependants(TfigureKorimble& f, TensembleObjets ensemble);
