@@ -72,10 +72,11 @@ protected:
         return {d.antecedents.begin(), d.antecedents.begin() + d.nombreAntecedents};
     }
     // The failing field of the open dialog, 0 without one.
-    int champEnErreur() const { return f.modeleDialogue ? f.modeleDialogue->champACorriger : 0; }
+    int champEnErreur() const { return f.modeleDialogue ? f.modeleDialogue->argumentEnErreur : 0; }
     void ouvreDialogue() {
         f.modeleDialogue = new TmodeleDialogue{};
         f.modeleDialogue->nombreChamps = 5;
+        f.modeleDialogue->premierArgument = 1;
     }
     void fermeDialogue() {
         delete f.modeleDialogue;
@@ -280,7 +281,7 @@ TEST_F(ObjetsDePrototype, EachItemIsReadByItsGivenObjectsKind) {
     }
     // A line that must carry a frame refuses one that has none.
     p->droitesDonneesGraduees.ajoute(nombreObjetsPredefinis + 2);
-    EXPECT_EQ(fait("A;d;P;R")->erreur, 623);
+    EXPECT_EQ(fait("A;d;P;R")->erreur, erreurDroiteNonMunie);
     EXPECT_EQ(fait("A;(AB);P;R")->erreur, 0);
 }
 
