@@ -428,7 +428,8 @@ TEST_F(LecturesParticulieres, DisplayPlacesByOriginBandAndWidth) {
         double r1, r2;
     } cas[] = {
         {"no band", 0, 300, origineDialogue, "a;Ty", 2, 1},
-        {"a window too narrow for the band", 50, 100, origineDialogue, "a;Ty", 2, 1},
+        {"a window too narrow for the band", 50, 60, origineDialogue, "a;Ty", 2, 1},
+        {"a window one pixel short", 50, 100, origineDialogue, "a;Ty", 2, 1},
         {"a window just wide enough", 50, 101, origineDialogue, "a;Ty", 2, 1},
         {"redefined", 50, 300, 1, "a;Tx", 40, 3},
         {"origin 0, the kept numbers", 50, 300, 0, "a;Ty", 0.25, 0.75},
