@@ -17,6 +17,7 @@
 #include "space/model/descripteurobjet.h"
 #include "space/model/listeprototypes.h"
 #include "space/model/nouvellefigure.h"
+#include "space/model/raisons.h"
 #include "space/text/argumentscommande.h"
 #include "space/text/lecturesparticulieres.h"
 #include "space/text/noms.h"
@@ -345,7 +346,7 @@ TEST_F(LecturesParticulieres, AReasonOfInvalidityDoesNotSkipTheUnit) {
     ajouteUnite();
     // B and D lie at the same place: the line (BD) gives 434 from a figure file.
     const auto d = lis(codePointAbscisseSurDroite, "(BD);AB;X1;U", 2);
-    EXPECT_EQ(d->erreur, 434);
+    EXPECT_EQ(d->erreur, raisonPointsConfondus);
     EXPECT_EQ(d->descripteurDemande.objetUnite, U);
     EXPECT_EQ(d->nomDemande.str(), "X1");
     EXPECT_EQ(lis(codePointAbscisseSurDroite, "(BD);AB;X1", 2)->erreur, erreurUniteNecessaire);
