@@ -345,11 +345,11 @@ void lisArgumentSelonGenre(TfigureKorimble& f, TdemandeCreation& d, TgenreArgume
         case genreObjetLibre: objetLibreDeNom(f, item, d.origine, antecedentDemande(d, n1), d.erreur); break;
         case genreSolide:
             lisObjetNomme(f, d, item, n1, erreurPasSolide,
-                          [](const TdescripteurObjet& x) { return codeSolide(x.codeConstruction); });
+                          [](const TdescripteurObjet& x) { return codeDeSolide(x.codeConstruction); });
             break;
         case genreConvexe:
             lisObjetNomme(f, d, item, n1, erreurPasConvexe,
-                          [](const TdescripteurObjet& x) { return codeConvexe(x.codeConstruction); });
+                          [](const TdescripteurObjet& x) { return codeDeConvexe(x.codeConstruction); });
             break;
         case genreNombre:
         case genreDistance:

@@ -17,26 +17,20 @@
 namespace kr {
 
 // Messages of the argument readers; those of names, lists and compound arguments are named in
-// noms.h, listes.h, composes.h and the model (creation.h, formules.h, raisons.h).
+// noms.h, listes.h, composes.h and the model (creation.h, formules.h, raisons.h), those of the
+// algorithmic codes in lecturesparticulieres.h.
 enum : std::uint16_t {
     erreurRapportHomothetieNul = 545,
     erreurDistanceNegative = 549,
     erreurNombrePoints = 557,
     erreurVariablesInterdites = 567,
     erreurAntecedentCentre = 574,
-    erreurAffectationAleatoire = 579,
-    erreurRemplacement = 581,
     erreurNonPilotable = 601,
     erreurPasPositif = 608,
     erreurPasEntier = 609,
     erreurIndicesSuite = 614,
-    erreurRemplacantsHorsListe = 615,
     erreurDroiteNonMunie = 623,
     erreurUniteAngle = 625,
-    erreurReproduitEtRemplace = 651,
-    erreurSansObjetAReproduire = 652,
-    erreurInutileAReproduire = 654,
-    erreurNonReproductible = 656,
     erreurCoefficientsNuls = 659,
     erreurPlanNonMuni = 660,
     erreurPasConvexe = 661,

@@ -330,11 +330,11 @@ std::optional<TargumentsCode> argumentsCode(std::uint16_t code) {
 
 std::span<const TsuiteArguments> lignesArguments() { return lignes; }
 
-bool codeSolide(std::uint16_t code) {
+bool codeDeSolide(std::uint16_t code) {
     const TcategorieObjet c = categorieConstruction(code);
     return usageCode(code, usageSolide) && c != categorieCercle && c != categoriePolygone;
 }
 
-bool codeConvexe(std::uint16_t code) { return usageCode(code, usageConvexe); }
+bool codeDeConvexe(std::uint16_t code) { return usageCode(code, usageConvexe); }
 
 }  // namespace kr

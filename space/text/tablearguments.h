@@ -82,7 +82,7 @@ std::optional<TargumentsCode> argumentsCode(std::uint16_t code);
 std::span<const TsuiteArguments> lignesArguments();
 
 // Whether objects of that code are solids (a volume), or convex objects (an area).
-bool codeSolide(std::uint16_t code);
-bool codeConvexe(std::uint16_t code);
+bool codeDeSolide(std::uint16_t code);
+bool codeDeConvexe(std::uint16_t code);
 
 }  // namespace kr
