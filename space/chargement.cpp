@@ -32,6 +32,7 @@
 #include "space/solids/predessin.h"
 #include "space/solids/traces.h"
 #include "space/solids/vues.h"
+#include "space/text/argumentscommande.h"
 #include "space/text/definitions.h"
 #include "space/text/noms.h"
 #include "space/text/parametreslibres.h"
@@ -101,6 +102,7 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreTraces, nullptr},
     {[] { kr::enregistreBlocDessin(), kr::crochetsFigure().reconstruitDessinFigure = kr::reconstruitDessinFigure; }, nullptr},
     {kr::installeCrochetsNoms, nullptr},
+    {kr::installeCrochetsArguments, nullptr},
     {[] { kr::installePrototypes(), kr::crochetsFigure().evalueCouleurVariable = kr::evalueCouleurVariable; }, nullptr},
     {kr::enregistreVues, nullptr},
     {installeCrochetsCommandes, [] { kr::crochetsCommandes() = {}; }},

@@ -201,6 +201,7 @@ struct TmodeleDialogue {
     std::uint8_t groupeActif{};
     std::uint8_t champACorriger{};  // 0 none
     std::uint8_t champCourant{};
+    std::uint8_t premierArgument{1};   // the first field's count: 0 with a top list, else 1
     std::uint8_t compteurArguments{};  // arguments analysed so far
     std::uint8_t argumentEnErreur{};
     std::uint8_t uniteDemandee{};  // message 612 asked for a unit of length

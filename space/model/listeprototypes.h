@@ -43,6 +43,7 @@ struct Tprototype {
     std::array<std::uint8_t, nombreMaxDonnes + 1> categoriesDonnes{};
     std::uint8_t premierCree{};
     std::array<std::uint16_t, nombreMaxDonnes> placesDonnes{};
+    std::array<std::uint8_t, nombreMaxDonnes> slotsDonnes{};  // request antecedent or expression read into
     std::array<std::uint8_t, nombreMaxDonnes> solidesDonnes{};
     base::Chaine80 signature{};
     TfigureKorimble* sousFigure{};  // owned

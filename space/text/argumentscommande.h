@@ -16,6 +16,38 @@
 
 namespace kr {
 
+// Messages of the argument readers; those of names, lists and compound arguments are named in
+// noms.h, listes.h, composes.h and the model (creation.h, formules.h, raisons.h), those of the
+// algorithmic codes in lecturesparticulieres.h.
+enum : std::uint16_t {
+    erreurRapportHomothetieNul = 545,
+    erreurDistanceNegative = 549,
+    erreurNombrePoints = 557,
+    erreurVariablesInterdites = 567,
+    erreurAntecedentCentre = 574,
+    erreurNonPilotable = 601,
+    erreurPasPositif = 608,
+    erreurPasEntier = 609,
+    erreurIndicesSuite = 614,
+    erreurDroiteNonMunie = 623,
+    erreurUniteAngle = 625,
+    erreurCoefficientsNuls = 659,
+    erreurPlanNonMuni = 660,
+    erreurPasConvexe = 661,
+    erreurPasSolide = 662,
+    erreurInterpolation = 674,
+    erreurVariablesMemeNom = 677,
+    erreurPilotesEgaux = 678,
+};
+
+// The words of the angle-unit and interpolation items, compared exactly.
+enum : std::uint16_t {
+    phraseDegre = 2481,
+    phraseRadian = 2482,
+    phraseAvec = 2522,
+    phraseSans = 2523,
+};
+
 // The two uniform numbers in [0, 1) drawn at each reading of a request whose origin is not 0,
 // kept in between for the requests of origin 0; both 0 at load.
 struct TnombresGardes {
@@ -53,5 +85,8 @@ void refuseArgument(const TfigureKorimble& figure, TdemandeCreation& demande, st
                     std::uint8_t champ);
 // One field less in the open dialog: for an item the text did not hold (a default step).
 void decompteChampDialogue(const TfigureKorimble& figure);
+
+// The model's hook of argument reading (crochets.h), filled when the library loads.
+void installeCrochetsArguments();
 
 }  // namespace kr

@@ -14,6 +14,9 @@
 #include "space/model/formules.h"
 #include "space/foundation/vecteurs.h"
 #include "space/model/solides.h"
+#include "space/model/constructions/polygones.h"
+#include "space/model/moteur.h"
+#include "space/solids/calculssolides.h"
 #include "space/model/tests/objetessai.h"
 #include "space/text/noms.h"
 #include "space/text/parametreslibres.h"
@@ -290,6 +293,86 @@ TEST(ParametresObjetLibre, CountsTheIntegersOfAnInterval) {
         std::int32_t premier = 99;
         EXPECT_EQ(nombreEntiersIntervalle(k.f, n, premier), c.nombre) << c.b1 << " " << c.b2;
         EXPECT_EQ(premier, c.premier) << c.b1 << " " << c.b2;
+    }
+}
+
+// A free point in the square (0,0,0) (1,0,0) (1,1,0) (0,1,0), computed by the engine so that the
+// square has its solid and the point its frame (first vertex, towards the second and the last).
+class LibreDansPolygone : public ::testing::Test {
+protected:
+    FigureLibres k;
+    std::uint8_t point = 0;
+
+    void SetUp() override {
+        enregistreCalculsSolides();
+        enregistreCalculs(calculsPolygones());
+        const std::uint8_t c = k.pointLibre(1, 1, 0), d = k.pointLibre(0, 1, 0);
+        const std::uint8_t carre = essai::creeObjet(k.f, codePolygoneSommets, k.nom(), {k.A, k.B, c, d});
+        recalculeObjet(k.f, carre);
+        point = essai::creeObjet(k.f, codePointLibrePolygone, k.nom(), {carre}, {0, 0, 0, 0.5, 0.5, 0}, {"0"});
+        recalculeObjet(k.f, point);
+        ASSERT_EQ(objetNumero(k.f, point).objetInvalide, 0);
+    }
+    void TearDown() override { oublieCalculs(); }
+};
+
+TEST_F(LibreDansPolygone, InsideGivesItsPlaneCoordinatesOutsideIsRefused) {
+    struct {
+        double x, y, z;
+        std::uint16_t erreur;
+        double s, t;
+    } cas[] = {
+        {0.25, 0.5, 0, 0, 0.25, 0.5},
+        {1, 1, 0, 0, 1, 1},   // a vertex
+        {0, 0.75, 0, 0, 0, 0.75},  // on a side
+        {1.5, 0.5, 0, erreurAffectationImpossible, 0, 0},
+        {0.5, 0.5, 0.5, erreurAffectationImpossible, 0, 0},  // above it
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.z);
+        double p1 = -99, p2 = -99, p3 = -99;
+        std::uint16_t erreur = 0;
+        parametresObjetLibre(k.f, point, p1, c.x, c.y, c.z, p2, p3, erreur);
+        EXPECT_EQ(erreur, c.erreur);
+        if (c.erreur != 0) {
+            EXPECT_EQ(p1, -99);
+            EXPECT_EQ(p2, -99);
+            continue;
+        }
+        EXPECT_NEAR(p1, c.s, 1e-9);
+        EXPECT_NEAR(p2, c.t, 1e-9);
+    }
+}
+
+// A plane with its own frame (code 166) places a point in that frame, not in the plane's unit
+// frame: O (1, 1, 2), e1 (2, 0, 0), e2 (0, 3, 0) in the plane z = 2.
+TEST(ParametresObjetLibre, PointOfAFramedPlaneUsesTheFrame) {
+    FigureLibres k;
+    const std::uint8_t plan = essai::creeObjet(k.f, codePlanMuniRepere, k.nom(), {k.A},
+                                               {0, 0, 1, -2, 2, 0, 0, 0, 3, 0, 1, 1, 2}, {"0", "0"});
+    const std::uint8_t n = essai::creeObjet(k.f, codePointLibrePlan, k.nom(), {plan, 0, 0}, {0, 0, 2, 0, 0, 0}, {"0"});
+    struct {
+        double x, y, z;
+        std::uint16_t erreur;
+        double p1, p2;
+    } cas[] = {
+        {3, 4, 2, 0, 1, 1},
+        {1, 1, 2, 0, 0, 0},
+        {0, -2, 2, 0, -0.5, -1},
+        {3, 4, 2.5, erreurAffectationImpossible, 0, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.z);
+        double p1 = -99, p2 = -99, p3 = -99;
+        std::uint16_t erreur = 0;
+        parametresObjetLibre(k.f, n, p1, c.x, c.y, c.z, p2, p3, erreur);
+        EXPECT_EQ(erreur, c.erreur);
+        if (c.erreur != 0) {
+            EXPECT_EQ(p1, -99);
+            continue;
+        }
+        EXPECT_NEAR(p1, c.p1, 1e-9);
+        EXPECT_NEAR(p2, c.p2, 1e-9);
     }
 }
 
