@@ -17,6 +17,7 @@
 #include "space/foundation/styles.h"
 #include "space/model/crochets.h"
 #include "space/model/listeprototypes.h"
+#include "space/text/argumentscommande.h"
 #include "space/text/textesformules.h"
 
 // Entry point of the plane library, which this one links.
@@ -35,13 +36,8 @@ constexpr std::size_t longueurMaxNomsJumeaux = 10;
 // Hull members in mathematical text longer than this are written plainly.
 constexpr std::size_t longueurMaxMembresMath = 200;
 
-enum : std::uint16_t {
-    phraseDegre = 2481,
-    phraseRadian = 2482,
-    phraseEnBoucle = 2491,
-    phraseAvec = 2522,
-    phraseSans = 2523,
-};
+// The keywords of angle units and interpolation are the reader's (argumentscommande.h).
+constexpr std::uint16_t phraseEnBoucle = 2491;
 
 // The fixed sentences of the predefined objects, plain and in mathematical text.
 struct PhraseFixe {

@@ -10,11 +10,22 @@
 #include "figurelistes.h"
 #include "space/foundation/phrases.h"
 #include "space/foundation/styles.h"
+#include "space/model/constructions/fonctions.h"
+#include "space/model/constructions/geometrie.h"
+#include "space/model/constructions/lieux.h"
+#include "space/model/constructions/lignessurfaces.h"
+#include "space/model/constructions/nombres.h"
+#include "space/model/constructions/points.h"
+#include "space/solids/calculssolides.h"
 #include "space/model/creation.h"
 #include "space/model/crochets.h"
 #include "space/model/listeprototypes.h"
 #include "space/model/relations.h"
+#include "space/text/argumentscommande.h"
 #include "space/text/definitions.h"
+#include "space/text/listes.h"
+#include "space/text/noms.h"
+#include "platform/dialogs.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
@@ -416,6 +427,141 @@ TEST_F(Definitions, TheCreationRoadRefusesALineLongerThan255InOneLanguage) {
     EXPECT_EQ(ligneCreationObjet(f, m, 1).size(), 253u);
     EXPECT_EQ(ligneCreationObjet(f, m, 2).size(), 250u);
     EXPECT_EQ(VRTableDesVariablesPartagees()->langue, 1);
+}
+
+// What the writer writes, the reader reads back: an object made from a text, redefined from
+// its own arguments, keeps them, family by family.
+class DefinitionsAllerRetour : public Definitions {
+protected:
+    plat::MessageBoxResponder ancienneBoite;
+    std::vector<std::string> boites;
+
+    void SetUp() override {
+        Definitions::SetUp();
+        enregistreCalculsMesures();
+        enregistreCalculsValeurs();
+        enregistreCalculsPoints();
+        enregistreCalculsLignesEtSurfaces();
+        enregistreCalculsLieux();
+        enregistreCalculsSolides();
+        enregistreCalculsFonctions();
+        installeCrochetsNoms();
+        installeCrochetsListes();
+        installeCrochetsArguments();
+        f.objetsInvalidesPermis = 1;
+        ancienneBoite = plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
+            boites.push_back(r.text);
+            return plat::IDYES;
+        });
+    }
+    void TearDown() override {
+        plat::setMessageBoxResponder(ancienneBoite);
+        Definitions::TearDown();
+    }
+    // The object the text makes or redefines; 0 when it is refused.
+    int lit(std::uint8_t code, std::string_view texte) {
+        std::string nom;
+        std::uint8_t invalide = 0, drapeau = 0;
+        if (!creeObjetParPhrase(f, texte, 1, code, nom, invalide, drapeau)) return 0;
+        const int n = numeroObjetDesigne(f, nom);
+        return n != 0 ? n : numeroObjetDesigne(f, "vec(" + nom + ")");
+    }
+};
+
+TEST_F(DefinitionsAllerRetour, WrittenArgumentsReadBackTheSame) {
+    const auto c = cercle("c");
+    const auto M1 = essai::creeObjet(f, codePointSurSegment, "M1", {A, B}, {0, 0, 0, 0.5, 0.01}, {"0.01"});
+    struct Cas {
+        std::uint8_t code;
+        const char* texte;
+    };
+    const Cas cas[] = {
+        {codePointSurSegment, "[AB];M2"},
+        {codePointSurDroite, "d;M3"},
+        {codePointSurDemiDroite, "h;M4"},
+        {codeIntersectionDroites, "(AB);d;I1"},
+        {codeIntersectionDroiteCercle, "2;(AB);c;R1"},
+        {codeIntersectionDroiteCercle, "1;(AB);c;R2"},
+        {codeMilieu, "s;K1"},
+        {codeCentreGravite, "ABC;G"},
+        {codeBarycentre, "(A,1) (B,2*k);G2"},
+        {codeRepetitionCommandes, "q;3;100;R;r"},
+        {codeCourbeParametree, "Rxyz;t;cos(t);sin(t);t;0,1;100;cp"},
+        {codeImageTranslationVecteur, "vec(v);A;A2"},
+        {codeImageHomothetie, "A;2;B;B2"},
+        {codeBissectrice, "BAC;b1"},
+        {codeHomothetie, "A;k;h1"},
+        {codeEntierDansIntervalle, "0,10;n1"},
+        {codeReelDansIntervalle, "-1,k;r1"},
+        {codeAireTriangle, "Uxyz;ABC;a1"},
+        {codeDistancePointDroite, "Uxyz;C;(AB);dd"},
+        {codeAngleGeometrique, "degr\xE9;BAC;an"},
+        {codeCalculAlgebrique, "k+1;c2"},
+        {codeFonctionUneVariable, "x;x*x+k;g"},
+        {codeFonctionDeuxVariables, "x;y;x+y;h2"},
+        {codeFonctionTroisVariables, "x;y;z;x+y*z;f3"},
+        {codeVecteurCoordonnees, "Rxyz;1;2;k;vec(w)"},
+        {codeAffichageValeur, "k;2;av"},
+        {codeDessinEnBloc, "d, s, [AC];X;b"},
+        {codeTrace, "A, d;T;tr"},
+        {codeAffectationsDirectes, "k, A;2, B;Y;wa"},
+        {codePositionsMemorisees, "A, k;P;pm"},
+        {codeAffectationsAleatoires, "M1;Z;ra"},
+        {codeSuite, "0;z(n)=n*n+k;z"},
+        {codeSuiteRecurrenteOrdreUn, "0;1;y(n)=2*y(n-1);y"},
+        {codeAffichageTexte, "bonjour\xFFtout;tx"},
+        {codeTableauValeurs, "(k,2) (c2,3);0;1;10;V;tv"},
+        {codeFonctionParValeurs, "sans;fv"},
+        {codePointCoordonnees, "Rxyz;1;k;3;M5"},
+        {codePointCoordonneesPlan, "ABC;1;2;M6"},
+        {codePolygoneEnveloppe, "ABA' T;e1"},
+        {codeImageRotation, "degr\xE9;(AB);90;C;C2"},
+        {codeSectionPolyedre, "H;ABC;S3"},
+        {codeParallele, "C;(AB);d2"},
+        {codeCercleCentreRayon, "Uxyz;ABC;A;2;c3"},
+        {codePointLibrePlan, "P;M7"},
+        {codePolygoneSommets, "ABA';T2"},
+        {codePolygoneRegulier, "(AB);C;5;R5"},
+        {codeSphere, "Uxyz;A;2;S2"},
+        {codePlanEquation, "Rxyz;X+Y+Z=k;p3"},
+        {codeGrapheDeuxVariables, "Rxyz;h2;0,1;10;0,1;10;g2"},
+        {codeProjectionOblique, "0.5;0.5;O;po"},
+        {codeCone, "Uxyz;A;B;1;k2"},
+        {codeTroncCone, "Uxyz;A;1;B;2;t2"},
+        {codePrismeRegulier, "Uxyz;(AB);2;C;5;p2"},
+        {codeLieu, "M1;G;100;l1"},
+        {codeLieuDeuxPilotes, "M1;10;n1;10;G;l2"},
+        {codeGrapheFormule, "ABC;X*X;0,1;50;gf"},
+        {codeCreationIterative, "G;A;G;I;it"},
+        {codeDroiteMunieRepere, "A;vec(v);1;0,5;g3"},
+        {codePlanMuniRepere, "A;vec(v);vec(w);p4"},
+        {codeRotationAbsolue, "degr\xE9;30;1;0;0;A;ro"},
+        {codeRotationRelative, "radian;vec(v);0.1;B;rr"},
+        {codeVueDeFace, "ABC;3;F;vf"},
+        {codeCylindre, "Uxyz;[AB];1;j2"},
+        {codeAffichageCoordonnees, "Rxyz;A;2;ac"},
+        {codeSuiteRecurrenteOrdreDeux, "1;1;1;x(n)=x(n-1)+x(n-2);x"},
+    };
+    for (const Cas& x : cas) {
+        SCOPED_TRACE(x.texte);
+        boites.clear();
+        const int n = lit(x.code, x.texte);
+        ASSERT_NE(n, 0) << (boites.empty() ? std::string() : boites.back());
+        const std::string ecrit = arguments(n);
+        const std::string phrase = phraseDefinitionObjet(f, n);
+        const int objets = f.nombreObjets;
+        EXPECT_EQ(lit(x.code, ecrit), n) << ecrit;
+        EXPECT_EQ(f.nombreObjets, objets);
+        EXPECT_EQ(arguments(n), ecrit);
+        EXPECT_EQ(phraseDefinitionObjet(f, n), phrase);
+    }
+    // A length needs a unit: the figure's own, written last by the sentence's variant.
+    const int c4 = lit(codeCalculAlgebrique, "AB+1;c4");
+    ASSERT_NE(c4, 0);
+    EXPECT_EQ(arguments(c4), "AB+1;c4;Uxyz");
+    EXPECT_EQ(phraseDefinitionObjet(f, c4), phraseAvecParametres(phraseConstruction(codeCalculAlgebrique, true), "AB+1;c4;Uxyz"));
+    EXPECT_EQ(lit(codeCalculAlgebrique, arguments(c4)), c4);
+    EXPECT_EQ(objetNumero(f, c4).objetUnite, objetUxyz);
 }
 
 }  // namespace
