@@ -395,40 +395,6 @@ TEST_F(Definitions, APrototypeMadeObjectFillsItsModel) {
     EXPECT_EQ(definitionMathObjet(f, m), "\\m;s:m\\ milieu de \\A;s:A\\\\B;s:B\\");
 }
 
-// The creation road refuses, with nothing made, an object whose creation line would pass 255
-// characters in any language; the German sentence is the longest here.
-TEST_F(Definitions, TheCreationRoadRefusesALineLongerThan255InOneLanguage) {
-    std::vector<std::uint8_t> libres;
-    for (int i = 100; i <= 135; ++i)
-        libres.push_back(essai::creeObjet(f, codeReelDansIntervalle, "P" + std::to_string(i), {}, {0, 0, 1, 0.5, 0.1},
-                                          {"0", "1", "0.1"}));
-    const auto Q10 = essai::creeObjet(f, codeReelDansIntervalle, "Q10", {}, {0, 0, 1, 0.5, 0.1}, {"0", "1", "0.1"});
-    std::vector<std::uint8_t> liste255(libres.begin(), libres.end() - 1), liste256 = libres;
-    liste255.push_back(Q10);
-
-    auto installe = [&](const std::vector<std::uint8_t>& liste) {
-        auto d = essai::demandeObjet(f, codeAffectationsAleatoires, "m", liste);
-        fixeToucheCommande(d->descripteurDemande, 'X');
-        installeDemande(f, *d);
-        return d->erreur;
-    };
-    const int avant = f.nombreObjets;
-    const std::string noms = f.texteNoms;
-    const std::uint16_t antecedents = f.nombreAntecedents;
-    EXPECT_EQ(installe(liste256), phraseStructureSaturee);
-    EXPECT_EQ(f.nombreObjets, avant);
-    EXPECT_EQ(f.texteNoms, noms);
-    EXPECT_EQ(f.nombreAntecedents, antecedents);
-
-    ASSERT_EQ(installe(liste255), 0);
-    const int m = f.nombreObjets;
-    ASSERT_EQ(m, avant + 1);
-    EXPECT_EQ(ligneCreationObjet(f, m, 3).size(), 255u);
-    EXPECT_EQ(ligneCreationObjet(f, m, 1).size(), 253u);
-    EXPECT_EQ(ligneCreationObjet(f, m, 2).size(), 250u);
-    EXPECT_EQ(VRTableDesVariablesPartagees()->langue, 1);
-}
-
 // What the writer writes, the reader reads back: an object made from a text, redefined from
 // its own arguments, keeps them, family by family.
 class DefinitionsAllerRetour : public Definitions {
@@ -562,6 +528,42 @@ TEST_F(DefinitionsAllerRetour, WrittenArgumentsReadBackTheSame) {
     EXPECT_EQ(phraseDefinitionObjet(f, c4), phraseAvecParametres(phraseConstruction(codeCalculAlgebrique, true), "AB+1;c4;Uxyz"));
     EXPECT_EQ(lit(codeCalculAlgebrique, arguments(c4)), c4);
     EXPECT_EQ(objetNumero(f, c4).objetUnite, objetUxyz);
+}
+
+// The creation road refuses, with nothing made, an object whose creation line would pass 255
+// characters in any language, and keeps an object whose redefinition would; the German sentence
+// is the longest here.
+TEST_F(DefinitionsAllerRetour, TheCreationRoadRefusesALineLongerThan255InOneLanguage) {
+    std::string liste255, liste256;
+    for (int i = 100; i <= 135; ++i) {
+        const std::string nom = "P" + std::to_string(i);
+        essai::creeObjet(f, codeReelDansIntervalle, nom, {}, {0, 0, 1, 0.5, 0.1}, {"0", "1", "0.1"});
+        liste256 += (i > 100 ? ", " : "") + nom;
+        if (i < 135) liste255 += (i > 100 ? ", " : "") + nom;
+    }
+    essai::creeObjet(f, codeReelDansIntervalle, "Q10", {}, {0, 0, 1, 0.5, 0.1}, {"0", "1", "0.1"});
+    liste255 += ", Q10";
+    const int avant = f.nombreObjets;
+    const std::string noms = f.texteNoms;
+    const std::uint16_t antecedents = f.nombreAntecedents;
+    boites.clear();
+    EXPECT_EQ(lit(codeAffectationsAleatoires, liste256 + ";X;e"), 0);
+    EXPECT_EQ(boites, std::vector<std::string>{phraseDeNumero(phraseStructureSaturee)});
+    EXPECT_EQ(f.nombreObjets, avant);
+    EXPECT_EQ(f.texteNoms, noms);
+    EXPECT_EQ(f.nombreAntecedents, antecedents);
+
+    const int m = lit(codeAffectationsAleatoires, liste255 + ";X;e");
+    ASSERT_EQ(m, avant + 1);
+    EXPECT_EQ(ligneCreationObjet(f, m, 3).size(), 255u);
+    EXPECT_EQ(ligneCreationObjet(f, m, 1).size(), 253u);
+    EXPECT_EQ(ligneCreationObjet(f, m, 2).size(), 250u);
+    EXPECT_EQ(VRTableDesVariablesPartagees()->langue, 1);
+    // Redefined too long, it stays as it was.
+    const std::string phrase = phraseCreationObjet(f, m);
+    EXPECT_EQ(lit(codeAffectationsAleatoires, liste256 + ";X;e"), 0);
+    EXPECT_EQ(phraseCreationObjet(f, m), phrase);
+    EXPECT_EQ(f.nombreObjets, m);
 }
 
 }  // namespace
