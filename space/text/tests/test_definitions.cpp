@@ -161,6 +161,10 @@ TEST_F(Definitions, CreationSentencesAndDialogFieldsByFamily) {
     const auto R = essai::creeObjet(f, codeIntersectionDroiteCercle, "R", {A, B, c});
     const auto S2 = essai::creeObjet(f, codeIntersectionDroiteCercle, "S2", {A, B, c});
     fixeMarqueObjet(objetNumero(f, S2), marqueAutreSolution, true);
+    // The twin of a point on a sphere, as of one on a circle.
+    const auto R3 = essai::creeObjet(f, codeIntersectionDroiteSphere, "R3", {A, B, S});
+    const auto R4 = essai::creeObjet(f, codeIntersectionDroiteSphere, "R4", {A, B, S});
+    fixeMarqueObjet(objetNumero(f, R4), marqueAutreSolution, true);
     const auto X = essai::creeObjet(f, codeImageSymetriePlan, "X", {D, A, B, C});
     const auto Y = essai::creeObjet(f, codeImageSymetriePlan, "Y", {A, P, 0, 0});
     const auto b = commande(codeDessinEnBloc, "b", {d, s, AC, AB1}, 'X');
@@ -184,6 +188,7 @@ TEST_F(Definitions, CreationSentencesAndDialogFieldsByFamily) {
         {G2, "G2 barycentre de (A,1) (B,2*k)", "(A,1) (B,2*k);G2"},
         {R, "R point d'intersection 2 de la droite (AB) et du cercle c", "AB;c;S2R"},
         {S2, "S2 point d'intersection 1 de la droite (AB) et du cercle c", "AB;c;S2R"},
+        {R3, "R3 point d'intersection 2 de la droite (AB) et de la sphère S", "AB;S;R4R3"},
         {X, "X image de D dans la symétrie par rapport au plan ABC", "ABC;D;X"},
         {Y, "Y image de A dans la symétrie par rapport au plan P", "P;A;Y"},
         {b, "b (touche X) dessin en bloc de d, s, [AC], [AB)", "d, s, [AC], [AB);X;b"},
