@@ -117,6 +117,7 @@ private:
     // coordinate plane only its designation between backslashes, and a line, half-line or
     // segment named by its points those points between its brackets.
     std::string objet(int a) const {
+        if (a == 0) return {};
         if (!math()) return designationObjet(f_, a);
         const TdescripteurObjet& d = descripteur(a);
         if (d.categorie == categorieVecteur || (a >= objetAxeX && a <= objetPlanOzx))
@@ -125,7 +126,7 @@ private:
         return symbole(nomObjet(f_, a));
     }
     // A point among points written together.
-    std::string nom(int a) const { return math() ? symbole(nomObjet(f_, a)) : nomObjet(f_, a); }
+    std::string nom(int a) const { return math() && a != 0 ? symbole(nomObjet(f_, a)) : nomObjet(f_, a); }
     // A line, half-line or segment named by its two points: those points between its brackets.
     std::string parSesPoints(int a) const {
         const TligneCatalogue* l = ligneCatalogue(descripteur(a).codeConstruction);
