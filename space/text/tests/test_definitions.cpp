@@ -398,6 +398,22 @@ TEST_F(Definitions, APrototypeMadeObjectFillsItsModel) {
     EXPECT_EQ(phraseCreationObjet(f, m), "\r\nm milieu de AB");
     EXPECT_EQ(argumentsObjetPourDialogue(f, m, base::sansLimite), "A;B;m");
     EXPECT_EQ(definitionMathObjet(f, m), "\\m;s:m\\ milieu de \\A;s:A\\\\B;s:B\\");
+
+    // A given segment takes two places: given by its points, it is written with its brackets.
+    Tprototype*& q = f.listePrototypes->prototypes[3];
+    q = new Tprototype{};
+    q->nombreDonnes = 1;
+    q->categoriesDonnes[0] = categorieSegment;
+    q->categoriesDonnes[1] = categoriePoint;
+    q->signature.affecte(std::string{'\2', ';', '\1'});
+    q->phraseModele = "#1 milieu de #2";
+    const auto m2 = essai::creeObjet(f, codeMilieu, "m2", {A, B});
+    objetNumero(f, m2).prototypeObjet = 4;
+    const auto m3 = essai::creeObjet(f, codeMilieu, "m3", {s, 0});
+    objetNumero(f, m3).prototypeObjet = 4;
+    EXPECT_EQ(phraseDefinitionObjet(f, m2), "m2 milieu de [AB]");
+    EXPECT_EQ(phraseDefinitionObjet(f, m3), "m3 milieu de s");
+    EXPECT_EQ(argumentsObjetPourDialogue(f, m2, base::sansLimite), "AB;m2");
 }
 
 // What the writer writes, the reader reads back: an object made from a text, redefined from
@@ -526,6 +542,10 @@ TEST_F(DefinitionsAllerRetour, WrittenArgumentsReadBackTheSame) {
         EXPECT_EQ(arguments(n), ecrit);
         EXPECT_EQ(phraseDefinitionObjet(f, n), phrase);
     }
+    // The dialog's field holds a sequence's formula alone.
+    const int z = numeroObjetDesigne(f, "z");
+    EXPECT_EQ(arguments(z), "0;z(n)=n*n+k;z");
+    EXPECT_EQ(argumentsObjetPourDialogue(f, z, base::sansLimite), "0;n*n+k;z");
     // A length needs a unit: the figure's own, written last by the sentence's variant.
     const int c4 = lit(codeCalculAlgebrique, "AB+1;c4");
     ASSERT_NE(c4, 0);
