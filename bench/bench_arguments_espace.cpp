@@ -78,6 +78,9 @@ const std::vector<Ligne>& modeleBloc() {
         {codePolyedreSommets, "A#B#C#D#;py#"},
         {codeCylindre, "Uxyz;[A#B#];1;cy#"},
         {codeCone, "Uxyz;A#;B#;1;co#"},
+        {codeTroncCone, "Uxyz;A#;1;B#;2;tc#"},
+        {codePrismeRegulier, "Uxyz;(A#B#);2;C#;5;pz#"},
+        {codePatron, "py#;0.5;pa#"},
         // Transformations and images.
         {codeSymetrieCentrale, "A#;sc#"},
         {codeImageTransformation, "sc#;B#;L#"},
@@ -96,6 +99,7 @@ const std::vector<Ligne>& modeleBloc() {
         // Curves and loci.
         {codeLieu, "E#;Q#;100;lc#"},
         {codeCourbeParametree, "Rxyz;t;cos(t);sin(t);t;0,6;200;cp#"},
+        {codeGrapheDeuxVariables, "Rxyz;g#;0,1;10;0,1;10;gr#"},
         // Displays.
         {codeAffichageValeur, "k#;2;av#"},
         {codeAffichageTexte, "bonjour;tx#"},
@@ -109,14 +113,14 @@ const std::vector<Ligne>& modeleBloc() {
         {codePositionsMemorisees, "k# A# E#;aucune;mp#"},
         {codeAffectationsAleatoires, "E# n#;aucune;al#"},
         {codeSelectionPilotage, "E#;aucune;sp#"},
-        {codeSortieModeTrace, "aucune;qt#"},
+        {codeSortieModeTrace, "aucune;Sq#"},
     };
     return lignes;
 }
 
 std::vector<Ligne> lignesFigure() {
     std::vector<Ligne> lignes;
-    const std::string suites = "abcdfgjmquvwz";
+    const std::string suites = "uwzq";  // no other name starts with them
     const std::size_t place = static_cast<std::size_t>(nombreMaxObjets - nombreObjetsPredefinis);
     for (int bloc = 1; lignes.size() < place; ++bloc) {
         for (const Ligne& l : modeleBloc()) {
@@ -148,9 +152,14 @@ void installe() {
 }
 
 void BM_LectureArgumentsFigure(benchmark::State& state) {
+    static bool premiereFois = true;
     installe();
+    std::string dernierMessage;
     const plat::MessageBoxResponder ancien =
-        plat::setMessageBoxResponder([](const plat::MessageBoxRequest&) { return plat::IDYES; });
+        plat::setMessageBoxResponder([&dernierMessage](const plat::MessageBoxRequest& q) {
+            dernierMessage = q.text;
+            return plat::IDYES;
+        });
     essai::FigureNeuve figure;
     TfigureKorimble& f = *figure;
     std::vector<Ligne> faites;
@@ -158,10 +167,11 @@ void BM_LectureArgumentsFigure(benchmark::State& state) {
     for (const Ligne& l : lignesFigure()) {
         std::string nom;
         std::uint8_t invalide = 0, drapeau = 0;
+        dernierMessage.clear();
         if (creeObjetParPhrase(f, l.texte, 1, l.code, nom, invalide, drapeau)) {
             faites.push_back(l);
-        } else if (++refusees <= 5) {
-            std::fprintf(stderr, "refused: %d \"%s\"\n", l.code, l.texte.c_str());
+        } else if (++refusees <= 20 && premiereFois) {
+            std::fprintf(stderr, "refused: %d \"%s\": %s\n", l.code, l.texte.c_str(), dernierMessage.c_str());
         }
     }
     // The requests as the road prepares them, copied before each reading.
@@ -186,6 +196,7 @@ void BM_LectureArgumentsFigure(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(demande->erreur);
     }
+    premiereFois = false;
     plat::setMessageBoxResponder(ancien);
     crochetsCreation = {};
     state.counters["objets"] = f.nombreObjets;

@@ -11,14 +11,14 @@ namespace kr {
 
 // Refusals of these readers.
 enum : std::uint16_t {
-    erreurAffectationAleatoire = 579,   // "La variable #1 n'est pas acceptée\rpour une affectation aléatoire"
-    erreurRemplacement = 581,           // "L'objet #1 ne peut pas\rremplacer l'objet #2."
-    erreurRemplacantsHorsListe = 615,   // the replacements must be among the objects to reproduce
-    erreurTropDeParametres = 618,       // memorised positions past the request's 40 reals
+    erreurAffectationAleatoire = 579,  // "La variable #1 n'est pas acceptée\rpour une affectation aléatoire"
+    erreurRemplacement = 581,          // "L'objet #1 ne peut pas\rremplacer l'objet #2."
+    erreurRemplacantsHorsListe = 615,  // the replacements must be among the objects to reproduce
+    erreurTropDeParametres = 618,      // memorised positions past the request's 40 reals
     erreurReproduitEtRemplace = 651,
-    erreurSansObjetAReproduire = 652,   // an object to reproduce uses none of the two lists
-    erreurInutileAReproduire = 654,     // an object replaced is used by none to reproduce
-    erreurNonReproductible = 656,       // displays and commands
+    erreurSansObjetAReproduire = 652,  // an object to reproduce uses none of the first two lists
+    erreurInutileAReproduire = 654,    // an object replaced is used by none to reproduce
+    erreurNonReproductible = 656,      // displays and commands
 };
 
 // An object made by a prototype: one item per given object of the prototype, by its category,

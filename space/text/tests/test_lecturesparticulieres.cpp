@@ -17,6 +17,7 @@
 #include "space/model/descripteurobjet.h"
 #include "space/model/listeprototypes.h"
 #include "space/model/nouvellefigure.h"
+#include "space/model/raisons.h"
 #include "space/text/argumentscommande.h"
 #include "space/text/lecturesparticulieres.h"
 #include "space/text/noms.h"
@@ -72,10 +73,11 @@ protected:
         return {d.antecedents.begin(), d.antecedents.begin() + d.nombreAntecedents};
     }
     // The failing field of the open dialog, 0 without one.
-    int champEnErreur() const { return f.modeleDialogue ? f.modeleDialogue->champACorriger : 0; }
+    int champEnErreur() const { return f.modeleDialogue ? f.modeleDialogue->argumentEnErreur : 0; }
     void ouvreDialogue() {
         f.modeleDialogue = new TmodeleDialogue{};
         f.modeleDialogue->nombreChamps = 5;
+        f.modeleDialogue->premierArgument = 1;
     }
     void fermeDialogue() {
         delete f.modeleDialogue;
@@ -280,7 +282,7 @@ TEST_F(ObjetsDePrototype, EachItemIsReadByItsGivenObjectsKind) {
     }
     // A line that must carry a frame refuses one that has none.
     p->droitesDonneesGraduees.ajoute(nombreObjetsPredefinis + 2);
-    EXPECT_EQ(fait("A;d;P;R")->erreur, 623);
+    EXPECT_EQ(fait("A;d;P;R")->erreur, erreurDroiteNonMunie);
     EXPECT_EQ(fait("A;(AB);P;R")->erreur, 0);
 }
 
@@ -344,7 +346,7 @@ TEST_F(LecturesParticulieres, AReasonOfInvalidityDoesNotSkipTheUnit) {
     ajouteUnite();
     // B and D lie at the same place: the line (BD) gives 434 from a figure file.
     const auto d = lis(codePointAbscisseSurDroite, "(BD);AB;X1;U", 2);
-    EXPECT_EQ(d->erreur, 434);
+    EXPECT_EQ(d->erreur, raisonPointsConfondus);
     EXPECT_EQ(d->descripteurDemande.objetUnite, U);
     EXPECT_EQ(d->nomDemande.str(), "X1");
     EXPECT_EQ(lis(codePointAbscisseSurDroite, "(BD);AB;X1", 2)->erreur, erreurUniteNecessaire);
@@ -427,7 +429,8 @@ TEST_F(LecturesParticulieres, DisplayPlacesByOriginBandAndWidth) {
         double r1, r2;
     } cas[] = {
         {"no band", 0, 300, origineDialogue, "a;Ty", 2, 1},
-        {"a window too narrow for the band", 50, 100, origineDialogue, "a;Ty", 2, 1},
+        {"a window too narrow for the band", 50, 60, origineDialogue, "a;Ty", 2, 1},
+        {"a window one pixel short", 50, 100, origineDialogue, "a;Ty", 2, 1},
         {"a window just wide enough", 50, 101, origineDialogue, "a;Ty", 2, 1},
         {"redefined", 50, 300, 1, "a;Tx", 40, 3},
         {"origin 0, the kept numbers", 50, 300, 0, "a;Ty", 0.25, 0.75},
