@@ -34,6 +34,7 @@
 #include "space/solids/traces.h"
 #include "space/solids/vues.h"
 #include "space/text/argumentscommande.h"
+#include "space/text/definitions.h"
 #include "space/text/noms.h"
 #include "space/text/parametreslibres.h"
 #include "platform/types.h"
@@ -108,6 +109,7 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreVues, nullptr},
     {installeCrochetsCommandes, [] { kr::crochetsCommandes() = {}; }},
     {kr::installeCrochetsParametresLibres, nullptr},
+    {kr::installeCrochetsDefinitions, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {
