@@ -158,6 +158,12 @@ const QtShapedText& shapedText(QtFontEntry& entry, const LogFont& font, const st
 
 namespace {
 
+// The opaque pixel of a colour, as QColor's rgb() gives it, without making a QColor: the direct
+// ways into the picture ask for one at every call.
+constexpr QRgb pixelDe(Colorref c) {
+    return 0xFF000000u | (QRgb(redOf(c)) << 16) | (QRgb(greenOf(c)) << 8) | QRgb(blueOf(c));
+}
+
 // Device pen width: geometric widths scale with the mapping; 0 and 1 are one pixel.
 int largeurPlume(const LogPen& lp, double sx) {
     return std::max(1, int(std::lround(lp.width * std::abs(sx))));
@@ -521,7 +527,7 @@ bool ellipseDirecte(QImage& image, const Boite& bx, const DcState& st, double sx
         forme.faite = true;
     }
     if (!forme.cachable) return false;
-    const QRgb couleurs[] = {toQColor(st.pen.color).rgb(), toQColor(st.brush.color).rgb(), toQColor(st.bkColor).rgb()};
+    const QRgb couleurs[] = {pixelDe(st.pen.color), pixelDe(st.brush.color), pixelDe(st.bkColor)};
     uchar* const bits = image.bits();
     const qsizetype ligne = image.bytesPerLine();
     for (const RunEllipse& r : forme.runs) {
@@ -631,7 +637,7 @@ bool ellipseMilieu(QImage& image, const Boite& bx, const DcState& st, int largeu
     const std::int64_t w = std::int64_t(bx.r) - bx.l - 1, h = std::int64_t(bx.b) - bx.t - 1;
     if (w < 1 || h < 1 || w >= limite || h >= limite || std::abs(bx.l) > 8 * limite || std::abs(bx.t) > 8 * limite)
         return false;
-    const QRgb plume = toQColor(st.pen.color).rgb(), brosse = toQColor(st.brush.color).rgb();
+    const QRgb plume = pixelDe(st.pen.color), brosse = pixelDe(st.brush.color);
     EllipseMilieu(image, bx.l, bx.t, int(w), int(h), sansPlume ? nullptr : &plume,
                   st.brush.style == BS_SOLID ? &brosse : nullptr)
         .trace();
@@ -802,7 +808,7 @@ bool texteDirect(QImage& image, const QtFontEntry& f, const QtShapedText& t, Poi
 }
 
 // The colour a text is drawn in on the picture.
-QRgb encre(Colorref couleur) { return toQColor(couleur).rgb() | 0xFF000000u; }
+QRgb encre(Colorref couleur) { return pixelDe(couleur); }
 
 // Draws one call on a prepared painter and leaves it prepared; `image`, when given, is the
 // picture the painter draws on, unclipped.
@@ -822,7 +828,7 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
             break;
         }
         const bool pleine = st.pen.style == PS_SOLID || st.pen.style == PS_INSIDEFRAME;
-        if (image && pleine && largeur <= 1 && ligneFine(*image, a, b, toQColor(st.pen.color).rgb())) break;
+        if (image && pleine && largeur <= 1 && ligneFine(*image, a, b, pixelDe(st.pen.color))) break;
         forme(p, st, sx, false, [&] { p.drawLine(centre(a, largeur), centre(b, largeur)); });
         break;
     }
