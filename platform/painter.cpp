@@ -546,7 +546,7 @@ public:
     // `l, t, w, h`: the box as the engine takes it; a null colour draws nothing.
     EllipseMilieu(QImage& image, int l, int t, int w, int h, const QRgb* plume, const QRgb* brosse)
         : bits_(image.bits()), ligne_(image.bytesPerLine()), largeur_(image.width()), hauteur_(image.height()),
-          l_(l), t_(t), w_(w), h_(h), plume_(plume), brosse_(brosse) {}
+          l_(l), t_(t), w_(w), h_(h), mx_(l + (w + 1) / 2), my_(t + (h + 1) / 2), plume_(plume), brosse_(brosse) {}
 
     void trace() {
         const double a = double(w_) / 2, b = double(h_) / 2;
@@ -596,9 +596,19 @@ private:
     }
 
     // The run of `n` pixels from (x, y), counted from the middle upwards, in the four quarters.
+    // A run of the pen: along the steep sides of an ellipse every run is one pixel, written
+    // without the clipping arithmetic when it is in the picture.
+    void remplitPlume(const Run& r) {
+        if (r.n == 1 && unsigned(r.x) < unsigned(largeur_) && unsigned(r.y) < unsigned(hauteur_)) {
+            reinterpret_cast<QRgb*>(bits_ + r.y * ligne_)[r.x] = *plume_;
+            return;
+        }
+        remplit(r, *plume_);
+    }
+
     void quatre(int x, int y, int n) {
         if (n == 0) return;
-        const int mx = l_ + (w_ + 1) / 2, my = t_ + (h_ + 1) / 2;
+        const int mx = mx_, my = my_;
         const int px = x + mx, py = my - y;
         const int gauche = mx + (mx - px) - (n - 1) - (w_ & 1);
         const int basY = my + (my - py) - (h_ & 1);
@@ -610,11 +620,11 @@ private:
             if (py < basY) remplit({xb, std::max(0, basDroit.x - xb), basY}, *brosse_);
         }
         if (plume_) {
-            remplit(hautGauche, *plume_);
-            remplit(hautDroit, *plume_);
+            remplitPlume(hautGauche);
+            remplitPlume(hautDroit);
             if (hautDroit.y < basGauche.y) {
-                remplit(basGauche, *plume_);
-                remplit(basDroit, *plume_);
+                remplitPlume(basGauche);
+                remplitPlume(basDroit);
             }
         }
     }
@@ -623,6 +633,7 @@ private:
     qsizetype ligne_;
     int largeur_, hauteur_;
     int l_, t_, w_, h_;
+    int mx_, my_;  // the middle pixel the quarters are mirrored about
     const QRgb* plume_;
     const QRgb* brosse_;
 };
