@@ -158,6 +158,12 @@ const QtShapedText& shapedText(QtFontEntry& entry, const LogFont& font, const st
 
 namespace {
 
+// The opaque pixel of a colour, as QColor's rgb() gives it, without making a QColor: the direct
+// ways into the picture ask for one at every call.
+constexpr QRgb pixelDe(Colorref c) {
+    return 0xFF000000u | (QRgb(redOf(c)) << 16) | (QRgb(greenOf(c)) << 8) | QRgb(blueOf(c));
+}
+
 // Device pen width: geometric widths scale with the mapping; 0 and 1 are one pixel.
 int largeurPlume(const LogPen& lp, double sx) {
     return std::max(1, int(std::lround(lp.width * std::abs(sx))));
@@ -521,7 +527,7 @@ bool ellipseDirecte(QImage& image, const Boite& bx, const DcState& st, double sx
         forme.faite = true;
     }
     if (!forme.cachable) return false;
-    const QRgb couleurs[] = {toQColor(st.pen.color).rgb(), toQColor(st.brush.color).rgb(), toQColor(st.bkColor).rgb()};
+    const QRgb couleurs[] = {pixelDe(st.pen.color), pixelDe(st.brush.color), pixelDe(st.bkColor)};
     uchar* const bits = image.bits();
     const qsizetype ligne = image.bytesPerLine();
     for (const RunEllipse& r : forme.runs) {
@@ -540,7 +546,7 @@ public:
     // `l, t, w, h`: the box as the engine takes it; a null colour draws nothing.
     EllipseMilieu(QImage& image, int l, int t, int w, int h, const QRgb* plume, const QRgb* brosse)
         : bits_(image.bits()), ligne_(image.bytesPerLine()), largeur_(image.width()), hauteur_(image.height()),
-          l_(l), t_(t), w_(w), h_(h), plume_(plume), brosse_(brosse) {}
+          l_(l), t_(t), w_(w), h_(h), mx_(l + (w + 1) / 2), my_(t + (h + 1) / 2), plume_(plume), brosse_(brosse) {}
 
     void trace() {
         const double a = double(w_) / 2, b = double(h_) / 2;
@@ -590,9 +596,19 @@ private:
     }
 
     // The run of `n` pixels from (x, y), counted from the middle upwards, in the four quarters.
+    // A run of the pen: along the steep sides of an ellipse every run is one pixel, written
+    // without the clipping arithmetic when it is in the picture.
+    void remplitPlume(const Run& r) {
+        if (r.n == 1 && unsigned(r.x) < unsigned(largeur_) && unsigned(r.y) < unsigned(hauteur_)) {
+            reinterpret_cast<QRgb*>(bits_ + r.y * ligne_)[r.x] = *plume_;
+            return;
+        }
+        remplit(r, *plume_);
+    }
+
     void quatre(int x, int y, int n) {
         if (n == 0) return;
-        const int mx = l_ + (w_ + 1) / 2, my = t_ + (h_ + 1) / 2;
+        const int mx = mx_, my = my_;
         const int px = x + mx, py = my - y;
         const int gauche = mx + (mx - px) - (n - 1) - (w_ & 1);
         const int basY = my + (my - py) - (h_ & 1);
@@ -604,11 +620,11 @@ private:
             if (py < basY) remplit({xb, std::max(0, basDroit.x - xb), basY}, *brosse_);
         }
         if (plume_) {
-            remplit(hautGauche, *plume_);
-            remplit(hautDroit, *plume_);
+            remplitPlume(hautGauche);
+            remplitPlume(hautDroit);
             if (hautDroit.y < basGauche.y) {
-                remplit(basGauche, *plume_);
-                remplit(basDroit, *plume_);
+                remplitPlume(basGauche);
+                remplitPlume(basDroit);
             }
         }
     }
@@ -617,6 +633,7 @@ private:
     qsizetype ligne_;
     int largeur_, hauteur_;
     int l_, t_, w_, h_;
+    int mx_, my_;  // the middle pixel the quarters are mirrored about
     const QRgb* plume_;
     const QRgb* brosse_;
 };
@@ -631,7 +648,7 @@ bool ellipseMilieu(QImage& image, const Boite& bx, const DcState& st, int largeu
     const std::int64_t w = std::int64_t(bx.r) - bx.l - 1, h = std::int64_t(bx.b) - bx.t - 1;
     if (w < 1 || h < 1 || w >= limite || h >= limite || std::abs(bx.l) > 8 * limite || std::abs(bx.t) > 8 * limite)
         return false;
-    const QRgb plume = toQColor(st.pen.color).rgb(), brosse = toQColor(st.brush.color).rgb();
+    const QRgb plume = pixelDe(st.pen.color), brosse = pixelDe(st.brush.color);
     EllipseMilieu(image, bx.l, bx.t, int(w), int(h), sansPlume ? nullptr : &plume,
                   st.brush.style == BS_SOLID ? &brosse : nullptr)
         .trace();
@@ -802,7 +819,7 @@ bool texteDirect(QImage& image, const QtFontEntry& f, const QtShapedText& t, Poi
 }
 
 // The colour a text is drawn in on the picture.
-QRgb encre(Colorref couleur) { return toQColor(couleur).rgb() | 0xFF000000u; }
+QRgb encre(Colorref couleur) { return pixelDe(couleur); }
 
 // Draws one call on a prepared painter and leaves it prepared; `image`, when given, is the
 // picture the painter draws on, unclipped.
@@ -822,7 +839,7 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
             break;
         }
         const bool pleine = st.pen.style == PS_SOLID || st.pen.style == PS_INSIDEFRAME;
-        if (image && pleine && largeur <= 1 && ligneFine(*image, a, b, toQColor(st.pen.color).rgb())) break;
+        if (image && pleine && largeur <= 1 && ligneFine(*image, a, b, pixelDe(st.pen.color))) break;
         forme(p, st, sx, false, [&] { p.drawLine(centre(a, largeur), centre(b, largeur)); });
         break;
     }

@@ -35,35 +35,51 @@ std::size_t motsStructure(const TfigureVarenda& f) {
            (nbOctetsOperandes(f) + 7) / 8;
 }
 
-void ecritStructure(const TfigureVarenda& f, std::uint64_t* m) {
-    *m++ = (std::uint64_t{f.nbObjets} << 48) | (std::uint64_t{f.nbOctetsAntecedents} << 32) |
-           (std::uint64_t{f.nbExpressions} << 16) | f.nbOctetsOperandes;
+// Hands the structure's words to `mot` one by one, up to the antecedent and operand bytes,
+// while it answers true; false when it stopped.
+template <class Mot>
+bool parcourtMotsStructure(const TfigureVarenda& f, Mot mot) {
+    if (!mot((std::uint64_t{f.nbObjets} << 48) | (std::uint64_t{f.nbOctetsAntecedents} << 32) |
+             (std::uint64_t{f.nbExpressions} << 16) | f.nbOctetsOperandes))
+        return false;
     for (int k = 1; k <= f.nbObjets; ++k) {
         const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
-        *m++ = std::uint64_t{d.codeConstruction} | std::uint64_t{d.uniteObjet} << 16 |
-               std::uint64_t{d.nbAntecedentsObj} << 24 | std::uint64_t{d.premierAntecedent} << 32 |
-               std::uint64_t{d.nbExpressionsObj} << 48 | std::uint64_t{d.numeroPrototype} << 56;
-        *m++ = std::uint64_t{d.premiereExpression} | std::uint64_t{d.debutNom} << 16 |
-               std::uint64_t{d.longueurNom} << 32 | std::uint64_t{d.categorie} << 40;
+        if (!mot(std::uint64_t{d.codeConstruction} | std::uint64_t{d.uniteObjet} << 16 |
+                 std::uint64_t{d.nbAntecedentsObj} << 24 | std::uint64_t{d.premierAntecedent} << 32 |
+                 std::uint64_t{d.nbExpressionsObj} << 48 | std::uint64_t{d.numeroPrototype} << 56) ||
+            !mot(std::uint64_t{d.premiereExpression} | std::uint64_t{d.debutNom} << 16 |
+                 std::uint64_t{d.longueurNom} << 32 | std::uint64_t{d.categorie} << 40))
+            return false;
     }
     for (std::size_t i = 0; i < nbExpressions(f); ++i) {
         const TdescripteurExpression& x = f.descripteursExpressions[i];
-        *m++ = std::uint64_t{x.premierOperande} | std::uint64_t{x.nbOperandes} << 16;
+        if (!mot(std::uint64_t{x.premierOperande} | std::uint64_t{x.nbOperandes} << 16)) return false;
     }
+    return true;
+}
+
+void ecritStructure(const TfigureVarenda& f, std::uint64_t* m) {
+    parcourtMotsStructure(f, [&](std::uint64_t v) {
+        *m++ = v;
+        return true;
+    });
     const std::size_t mA = (nbOctetsAntecedents(f) + 7) / 8, mO = (nbOctetsOperandes(f) + 7) / 8;
     std::memset(m, 0, (mA + mO) * sizeof *m);
     std::memcpy(m, f.octetsAntecedents.data(), nbOctetsAntecedents(f));
     std::memcpy(m + mA, f.octetsOperandes.data(), nbOctetsOperandes(f));
 }
 
+// Checked against the words noted as they are made, with no copy: every step of a drag asks.
+// The bytes' counts are in the first word, and the padding of their last words is 0 on both sides.
 bool structureInchangee(const TfigureVarenda& f, const TcachesFigure& c) {
     if (c.empreinte.size() != motsStructure(f) || c.noms.size() != f.texteNoms.size() ||
         std::memcmp(c.noms.data(), f.texteNoms.data(), c.noms.size()) != 0)
         return false;
-    thread_local std::vector<std::uint64_t> mots;
-    mots.resize(c.empreinte.size());
-    ecritStructure(f, mots.data());
-    return std::memcmp(mots.data(), c.empreinte.data(), mots.size() * sizeof(std::uint64_t)) == 0;
+    const std::uint64_t* m = c.empreinte.data();
+    if (!parcourtMotsStructure(f, [&](std::uint64_t v) { return *m++ == v; })) return false;
+    const std::size_t mA = (nbOctetsAntecedents(f) + 7) / 8;
+    return std::memcmp(m, f.octetsAntecedents.data(), nbOctetsAntecedents(f)) == 0 &&
+           std::memcmp(m + mA, f.octetsOperandes.data(), nbOctetsOperandes(f)) == 0;
 }
 
 std::uint32_t hache(std::string_view s) {

@@ -144,6 +144,9 @@ struct TblocDessin {
     std::int32_t basBandeau{};
     // Slot n: the record of object n (4..255), or none.
     std::array<std::unique_ptr<TdessinObjet>, capaciteObjets + 1> dessins{};
+    // A record the last rebuild of an object let go, made into the next one: records are large,
+    // and a drag remakes most of them at every step.
+    std::unique_ptr<TdessinObjet> dessinDeReserve;
     std::array<TdecoupeCadre, capaciteObjets + 1 - premierObjetCadre> decoupesCadres{};
     std::unique_ptr<plat::ImageDc> tampon;  // the back buffer
     // What the window's size was before the last reading of it.

@@ -85,14 +85,18 @@ void dessineObjet(TfigureVarenda& f, int n) {
         e.decoupe = r->typeDessin == dessinAffichage ? b.zoneAffichages : b.zoneGeometrie;
     }
 
-    if (r->typeDessin == dessinCercle || r->typeDessin == dessinArc)
-        choisitPlumeCercle(f, r->style, trait);
-    else
-        choisitPlume(f, r->style, trait);
-    if (estRempli(r->style))
-        choisitBrosse(f, r->style, trait);
-    else
-        retireBrosse(f);
+    // A point's mark is drawn with a brush of its own and no pen, its name with neither: the
+    // object's pen and brush would only be selected and put back.
+    if (r->typeDessin != dessinPoint) {
+        if (r->typeDessin == dessinCercle || r->typeDessin == dessinArc)
+            choisitPlumeCercle(f, r->style, trait);
+        else
+            choisitPlume(f, r->style, trait);
+        if (estRempli(r->style))
+            choisitBrosse(f, r->style, trait);
+        else
+            retireBrosse(f);
+    }
     if (f.traitsEpais && r->typeDessin == dessinPoint) e.etiquetteAgrandie = true;
 
     const bool rempli = estRempli(r->style);

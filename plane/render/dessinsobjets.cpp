@@ -72,9 +72,14 @@ std::uint8_t typeDessinObjet(const TdescripteurObjet& d) {
     }
 }
 
-std::unique_ptr<TdessinObjet> alloueDessinObjet(const TfigureVarenda& f, int objet, std::uint8_t type) {
+std::unique_ptr<TdessinObjet> alloueDessinObjet(const TfigureVarenda& f, int objet, std::uint8_t type,
+                                                std::unique_ptr<TdessinObjet> reutilise) {
     const TdescripteurObjet& d = objetNumero(f, objet);
-    auto r = std::make_unique<TdessinObjet>();
+    std::unique_ptr<TdessinObjet> r = std::move(reutilise);
+    if (r)
+        r->donnees.emplace<std::monostate>();
+    else
+        r = std::make_unique<TdessinObjet>();
     r->style = d.styleObjet;
     r->cadre = d.cadreLimitant;
     r->typeDessin = type;

@@ -14,7 +14,9 @@ constexpr double rayonMaxEcran = 10000;  // pixels: larger circles and arcs are 
 // The drawing type of an object from its category and construction code; 0 when none.
 std::uint8_t typeDessinObjet(const TdescripteurObjet& d);
 // A new empty record of that type, with its style, box frame and type filled from the object.
-std::unique_ptr<TdessinObjet> alloueDessinObjet(const TfigureVarenda& figure, int objet, std::uint8_t type);
+// `reutilise`, when given, is emptied and made the new record instead of allocating one.
+std::unique_ptr<TdessinObjet> alloueDessinObjet(const TfigureVarenda& figure, int objet, std::uint8_t type,
+                                                std::unique_ptr<TdessinObjet> reutilise = nullptr);
 
 bool calculeDessinPoint(TfigureVarenda& figure, int objet, TdessinObjet& dessin);
 bool calculeDessinSegment(TfigureVarenda& figure, int objet, TdessinObjet& dessin);

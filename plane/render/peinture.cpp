@@ -223,9 +223,9 @@ void dessinePoint(plat::Dc& dc, std::int32_t x, std::int32_t y, base::Couleur co
 }
 
 void dessineMarque(TfigureVarenda& f, std::int32_t x, std::int32_t y, base::Couleur couleur, std::uint8_t taille) {
-    choisitPlumePleine(f, taille, couleur);
+    // The dot is a pixel or a disc drawn without a pen: only the pen's width counts.
+    etatPeinture().largeurPoint = largeurPlume(f, taille);
     dessinePointAvec(dcFigure(f), x, y, couleur, f.blocDessin ? &memoireDessin(*f.blocDessin) : nullptr);
-    retirePlume(f);
 }
 
 plat::Point pixelSommetEcran(const TsommetEcran& s) {

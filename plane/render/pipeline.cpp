@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "base/erreurs.h"
 #include "base/sablier.h"
@@ -207,12 +208,13 @@ void calculeDessinObjet(TfigureVarenda& f, int n) {
         const std::uint8_t type = typeDessinObjet(d);
         const Constructeur c = constructeur(d, type);
         if (!couleurIndefinie(d.styleObjet) && c) {
-            nouveau = alloueDessinObjet(f, n, type);
-            if (!c(f, n, *nouveau)) nouveau.reset();
+            nouveau = alloueDessinObjet(f, n, type, std::move(b.dessinDeReserve));
+            if (!c(f, n, *nouveau)) b.dessinDeReserve = std::move(nouveau);
         }
     }
     // No new record: the object disappears from the screen.
-    b.dessins[static_cast<std::size_t>(n)] = std::move(nouveau);
+    std::unique_ptr<TdessinObjet> ancien = std::exchange(b.dessins[static_cast<std::size_t>(n)], std::move(nouveau));
+    if (ancien && !b.dessinDeReserve) b.dessinDeReserve = std::move(ancien);
 }
 
 void calculeDessinFigure(TfigureVarenda& f) {

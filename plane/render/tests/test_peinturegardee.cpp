@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "plane/render/cadrage.h"
 #include "plane/render/evenements.h"
 #include "plane/render/pilotage.h"
+#include "plane/render/pipeline.h"
 #include "plane/render/tests/rendu.h"
 #include "plane/text/execution.h"
 
@@ -173,6 +175,31 @@ TEST_F(PeintureGardee, TheBackgroundPictureIsCopiedFromTheOneKept) {
         EXPECT_TRUE(garde == pixels(autre)) << fond;
         // The picture's columns past the window's middle are painted, over the figure's colour.
         EXPECT_NE(garde[std::size_t(f->largeurFenetre / 2)], garde[std::size_t(f->largeurFenetre - 1)]);
+    }
+}
+
+// A record is remade in the place the record of another object, of another drawing type, left:
+// it holds only its own, and the picture is the one of records made afresh.
+TEST_F(PeintureGardee, RecordsRemadeInThePlaceOfOthersGiveThePictureOfRecordsMadeAfresh) {
+    ouvreDonnees("tous-dessins.v2w");
+    f->blocDessin->dessinDeReserve.reset();
+    const std::vector<plat::Colorref> afresh = sansMemoire();
+    std::vector<std::size_t> genres;
+    for (int k = objetRoxy; k <= f->nbObjets; ++k) {
+        const TdessinObjet* r = dessinObjet(*f, k);
+        genres.push_back(r ? r->donnees.index() + 1 : 0);
+    }
+    ASSERT_GT(std::set<std::size_t>(genres.begin(), genres.end()).size(), 6u);
+    // Upwards, each record made where the one before it was; then downwards.
+    for (const bool montant : {true, false}) {
+        for (int i = 0; i <= f->nbObjets - objetRoxy; ++i) calculeDessinObjet(*f, montant ? objetRoxy + i : f->nbObjets - i);
+        ASSERT_NE(f->blocDessin->dessinDeReserve, nullptr);
+        for (int k = objetRoxy; k <= f->nbObjets; ++k) {
+            const TdessinObjet* r = dessinObjet(*f, k);
+            EXPECT_EQ(r ? r->donnees.index() + 1 : 0, genres[std::size_t(k - objetRoxy)]) << k;
+        }
+        redessineFigure(*f);
+        EXPECT_TRUE(image() == afresh) << montant;
     }
 }
 
