@@ -32,6 +32,7 @@
 #include "space/solids/predessin.h"
 #include "space/solids/traces.h"
 #include "space/solids/vues.h"
+#include "space/text/ecriture.h"
 #include "space/text/noms.h"
 #include "space/text/parametreslibres.h"
 #include "platform/types.h"
@@ -104,6 +105,7 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreVues, nullptr},
     {installeCrochetsCommandes, [] { kr::crochetsCommandes() = {}; }},
     {kr::installeCrochetsParametresLibres, nullptr},
+    {kr::installeCrochetsEcriture, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {
