@@ -13,6 +13,8 @@
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/styles.h"
+#include "space/model/crochets.h"
+#include "space/model/listeprototypes.h"
 #include "space/model/nouvellefigure.h"
 #include "space/model/stockfonctions.h"
 #include "space/model/tests/objetessai.h"
@@ -315,6 +317,55 @@ TEST_F(EcritureEspace, ObjectSettingsListsAndSinglePlaces) {
         EXPECT_GT(i, avant) << a;  // in the order of the steps
         avant = i;
     }
+}
+
+}  // namespace
+}  // namespace kr
+
+namespace kr {
+namespace {
+
+// The prototype blocks come right after the version's blank line, their lines as the model's
+// writer gives them, with the free values the hooks answer.
+TEST_F(EcritureEspace, PrototypeBlocksComeBeforeTheView) {
+    const CrochetsTexte avant = crochetsTexte;
+    installeCrochetsEcriture();
+    crochetsTexte.phraseDefinitionObjet = [](const TfigureKorimble& s, int k) { return nomObjet(s, k) + " point"; };
+    nouvelleListePrototypes(f);
+    auto* p = new Tprototype{};
+    f.listePrototypes->prototypes[2] = p;
+    p->titre.affecte("Milieu");
+    p->sousFigure = new TfigureKorimble{};
+    initialiseFigure(*p->sousFigure);
+    const std::uint8_t a = essai::creeObjet(*p->sousFigure, codePointLibreEspace, "P", {}, {1, 2, 3, 0.1}, {"0.1"});
+    p->sousFigure->objetsValeursEcrites.ajoute(a);
+    p->nombreDonnes = 1;
+    p->invites[0].affecte("Point:");
+    p->invites[1].affecte("Milieu:");
+    p->phraseModeleEcrite = "P milieu de P";
+    const std::string t = texte();
+    crochetsTexte = avant;
+    EXPECT_TRUE(t.starts_with("Figure Korimble\r\nNuméro de version: 1\r\n\r\nDébut de [Milieu]\r\nP point\r\n"
+                              "   Objet libre P, paramètres: 1, 2, 3\r\nDescription de l'interface\r\nP milieu de P\r\n"
+                              "Point:\r\nMilieu:\r\nFin de [Milieu]\r\nUxyz par rapport"))
+        << t;
+}
+
+// The positions of the forbidden commands go over lines of a little more than 50 characters,
+// each without its last comma.
+TEST_F(EcritureEspace, ForbiddenMenuPositionsAreChunked) {
+    const CrochetsEcriture avant = crochetsEcriture;
+    crochetsEcriture.positionsMenusInterdits = [](const TfigureKorimble&) {
+        std::vector<std::string> r;
+        for (int i = 1; i <= 12; ++i) r.push_back("2-1-" + std::to_string(i) + "-9");
+        return r;
+    };
+    const std::vector<std::string> l = lignes(texte());
+    crochetsEcriture = avant;
+    const std::size_t i = indice(l, "Options interdites: 2-1-1-9,2-1-2-9,2-1-3-9,2-1-4-9,2-1-5-9,2-1-6-9,2-1-7-9");
+    ASSERT_LT(i, l.size());
+    EXPECT_EQ(l[i - 1], "");
+    EXPECT_EQ(l[i + 1], "Options interdites: 2-1-8-9,2-1-9-9,2-1-10-9,2-1-11-9,2-1-12-9");
 }
 
 }  // namespace
