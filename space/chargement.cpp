@@ -32,6 +32,7 @@
 #include "space/solids/predessin.h"
 #include "space/solids/traces.h"
 #include "space/solids/vues.h"
+#include "space/text/definitions.h"
 #include "space/text/ecriture.h"
 #include "space/text/noms.h"
 #include "space/text/parametreslibres.h"
@@ -105,6 +106,7 @@ constexpr UniteEspace unites[] = {
     {kr::enregistreVues, nullptr},
     {installeCrochetsCommandes, [] { kr::crochetsCommandes() = {}; }},
     {kr::installeCrochetsParametresLibres, nullptr},
+    {kr::installeCrochetsDefinitions, nullptr},
     {kr::installeCrochetsEcriture, nullptr},
 };
 

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <span>
 
+#include "base/itemsarguments.h"
 #include "plane/model/figure.h"
 
 namespace vr {
@@ -53,16 +54,8 @@ inline constexpr std::size_t nombreGenresLibres = static_cast<std::size_t>(Tgenr
 // How one item of a construction's argument text is read and written (the kinds are named in
 // genresarguments.h). 1 to 50: the name of the object to create, of that category.
 using TgenreArgument = std::uint8_t;
-// One item: its kind and up to three positions. By kind a position is an entry of the
-// request's list (antecedent), an expression slot or a real; an expression goes to slot p1 and,
-// when it is a single number, to real p2. A step has its slot in p1, its real in p2 and its
-// default text in p3.
-struct TitemArgument {
-    TgenreArgument genre = 0;
-    std::uint8_t p1 = 0;
-    std::uint8_t p2 = 0;
-    std::uint8_t p3 = 0;
-};
+// One item: its kind and up to three positions (the list's entries, slots or reals).
+using base::TitemArgument;
 
 constexpr int nombreMaxItems = 6;
 

@@ -11,6 +11,7 @@
 
 #include "base/fonctionsformules.h"
 #include "space/foundation/figure.h"
+#include "space/foundation/genresarguments.h"
 
 namespace kr {
 
@@ -80,6 +81,9 @@ static_assert(std::size(objetsLibres) == static_cast<std::size_t>(TgenreLibre::s
 
 constexpr const TobjetLibre& objetLibreDeGenre(TgenreLibre g) { return objetsLibres[static_cast<std::size_t>(g)]; }
 
+// The most items a code's argument text has before the name.
+constexpr int nombreMaxItems = 8;
+
 // Everything that is a fact of one construction code.
 struct TligneCatalogue {
     std::uint8_t code = 0;
@@ -97,6 +101,9 @@ struct TligneCatalogue {
     const char* delimiteurs = nullptr;
     // The kind of the function record its object holds (base::fonction...).
     std::uint8_t genreFonction = base::fonctionAutre;
+    // The items of its argument text in its sentence's placeholder order, without the name of
+    // the new object read after them (and its unit); genre 0 ends them.
+    TitemArgument arguments[nombreMaxItems]{};
 };
 
 // Every construction code, named by the object it makes; nothing else names a code.
@@ -304,6 +311,9 @@ bool codeLibre(std::uint16_t code);
 bool codeDessinable(std::uint16_t code);
 // Line (30), half-line (33) and segment (34) named by their two points.
 bool codeNommeParDeuxPoints(std::uint16_t code);
+
+// The items of a code's argument text (none for a code without a row).
+std::span<const TitemArgument> argumentsConstruction(std::uint16_t code);
 
 // Fills the five outputs from the code's row; leaves them as they are for a code without one.
 void catalogueConstruction(std::uint16_t code, std::uint16_t& phrase, std::uint8_t& nbAntecedents,
