@@ -370,3 +370,27 @@ TEST_F(EcritureEspace, ForbiddenMenuPositionsAreChunked) {
 
 }  // namespace
 }  // namespace kr
+
+namespace kr {
+namespace {
+
+TEST_F(EcritureEspace, PlanesAndTheChoiceOnInvalidObjects) {
+    const std::uint8_t A = pointEspace("A"), B = pointEspace("B", 1), C = pointEspace("C", 0, 1);
+    f.planDeFace = {objetPlanOxy, 0, 0};
+    f.etapesPlanDeFace = 12;
+    f.planIsole = {A, B, C};
+    std::vector<std::string> l = lignes(texte());
+    EXPECT_LT(indice(l, "Plan de face par défaut: oxy en 12 étapes"), l.size());
+    EXPECT_LT(indice(l, "Plan ABC isolé par défaut"), l.size());
+    EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const std::string& x) { return x.find("objets non valides") != std::string::npos; }), 0);
+    f.planIsoleActif = 1;
+    f.objetsInvalidesPermis = table().objetsNonValidesPermis ? 0 : 1;
+    l = lignes(texte());
+    EXPECT_LT(indice(l, "Plan ABC isolé"), l.size());
+    EXPECT_LT(indice(l, f.objetsInvalidesPermis ? "Autoriser la création des objets non valides"
+                                                : "Interdire la création des objets non valides"),
+              l.size());
+}
+
+}  // namespace
+}  // namespace kr
