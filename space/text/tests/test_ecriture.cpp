@@ -394,3 +394,24 @@ TEST_F(EcritureEspace, PlanesAndTheChoiceOnInvalidObjects) {
 
 }  // namespace
 }  // namespace kr
+
+namespace kr {
+namespace {
+
+// A file keeps its displays even without a display zone; a snapshot keeps them in their place.
+TEST_F(EcritureEspace, DisplaysAreWrittenWithoutAZone) {
+    const std::uint8_t k = essai::creeObjet(f, codeVariableReelleLibre, "k", {}, {3, 0.1}, {"0.1"});
+    const std::uint8_t a = essai::creeObjet(f, codeAffichageValeur, "", {k}, {0.25, 0.5, 2}, {"2"});
+    const std::uint8_t A = pointEspace("A");
+    ASSERT_EQ(f.hauteurZoneAffichages, 0);
+    std::vector<std::string> l = lignes(texte(true));
+    const std::size_t i = indice(l, creation(a));
+    ASSERT_LT(i, l.size());
+    EXPECT_GT(i, indice(l, creation(A)));
+    EXPECT_EQ(l[i + 1], "   Position de l'affichage " + nomObjet(f, a) + ": (0.25,0.5)");
+    l = lignes(plat::cp1252ToUtf8(texteInstantaneFigure(f)));
+    EXPECT_LT(indice(l, creation(a)), indice(l, creation(A)));
+}
+
+}  // namespace
+}  // namespace kr
