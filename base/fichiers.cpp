@@ -148,6 +148,14 @@ bool premiereLigneContient(std::string_view motif, const char* texte) {
     return p < cr && p < lf;
 }
 
+std::string nomCourtDeFichier(std::string_view nom) {
+    // Folders go first, so that a dot in a folder's name is no extension.
+    if (const std::size_t p = nom.find_last_of("\\/"); p != std::string_view::npos) nom.remove_prefix(p + 1);
+    if (const std::size_t p = nom.find(':'); p != std::string_view::npos) nom.remove_prefix(p + 1);
+    if (const std::size_t p = nom.rfind('.'); p != std::string_view::npos) nom = nom.substr(0, p);
+    return std::string(nom);
+}
+
 std::string nomSansCheminNiExtension(std::string_view nom) {
     // Folders end at '\' as the figure files name them and at '/' as this system does.
     const std::size_t sep = nom.find_last_of("\\/");

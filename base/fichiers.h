@@ -27,6 +27,9 @@ int choisitEtLitFichierTexte(char* tampon, const char* filtre, std::size_t n);
 void litLigne(const char*& curseur, std::string& ligne);
 bool premiereLigneContient(std::string_view motif, const char* texte);
 std::string nomSansCheminNiExtension(std::string_view nom);
+// The name a figure is shown by: its file name without folders ('\\' or '/'), without what comes
+// up to a ':' and without its extension (from its last '.').
+std::string nomCourtDeFichier(std::string_view nom);
 bool fichierExiste(const std::string& nom);
 std::string dossierCourant();
 

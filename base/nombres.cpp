@@ -164,6 +164,22 @@ std::string texteReel(double x) {
     return nettoie(ecritureFixe(x, 0, 15));
 }
 
+std::string texteNombre(double x) {
+    if (!std::isfinite(x) || std::fabs(x) < 0x1p100) return texteReel(x);
+    char tampon[40];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, 16);
+    const std::string_view s(tampon, static_cast<std::size_t>(r.ptr - tampon));
+    const std::size_t e = s.find('e');
+    int exposant = 0;
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exposant);
+    std::string t;
+    for (char c : s.substr(0, e))
+        if (c != '.') t += c;
+    const std::size_t signe = t[0] == '-' ? 1 : 0;
+    t.resize(signe + static_cast<std::size_t>(exposant) + 1, '0');
+    return t;
+}
+
 std::string texteReelChiffres(double x, int n) {
     if (x == 0) return "0";
     if (!std::isfinite(x)) return texteNonFini(x);

@@ -9,6 +9,9 @@ namespace base {
 
 // The shortest exact-looking text of x: the form used inside figure texts and messages.
 std::string texteReel(double x);
+// A number as the figure-text readers read it back: texteReel, but in whole digits where
+// texteReel would take its scientific form (the readers know no exponent).
+std::string texteNombre(double x);
 // x with at most n decimals (n clamped to 0..11), or a two-decimal mantissa with "E+nn"/"E-nn".
 std::string texteReelChiffres(double x, int n);
 // x with at most n decimals (n clamped to 0..11), or a mantissa followed by " x 10^(e)".

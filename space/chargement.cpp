@@ -35,6 +35,7 @@
 #include "space/solids/vues.h"
 #include "space/text/argumentscommande.h"
 #include "space/text/definitions.h"
+#include "space/text/ecriture.h"
 #include "space/text/noms.h"
 #include "space/text/parametreslibres.h"
 #include "platform/types.h"
@@ -110,6 +111,7 @@ constexpr UniteEspace unites[] = {
     {installeCrochetsCommandes, [] { kr::crochetsCommandes() = {}; }},
     {kr::installeCrochetsParametresLibres, nullptr},
     {kr::installeCrochetsDefinitions, nullptr},
+    {kr::installeCrochetsEcriture, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {

@@ -41,23 +41,7 @@ std::string ligne(std::uint16_t numero, std::string_view parametres, std::uint8_
     return ligneTexteFigure(numero, parametres, indentation);
 }
 
-// A number as the reader reads it back: texteReel, but in whole digits where texteReel would
-// take its scientific form (the reader knows no exponent).
-std::string texteNombre(double x) {
-    if (!std::isfinite(x) || std::fabs(x) < 0x1p100) return base::texteReel(x);
-    char tampon[40];
-    const auto r = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, 16);
-    const std::string_view s(tampon, static_cast<std::size_t>(r.ptr - tampon));
-    const std::size_t e = s.find('e');
-    int exposant = 0;
-    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exposant);
-    std::string t;
-    for (char c : s.substr(0, e))
-        if (c != '.') t += c;
-    const std::size_t signe = t[0] == '-' ? 1 : 0;
-    t.resize(signe + static_cast<std::size_t>(exposant) + 1, '0');
-    return t;
-}
+using base::texteNombre;
 
 std::string ligneSeule(std::uint16_t numero) { return std::string(finDeLigne) + phraseDeNumero(numero); }
 

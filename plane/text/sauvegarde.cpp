@@ -30,13 +30,7 @@ std::string sansEtCommercial(std::uint16_t numero) {
 
 }  // namespace
 
-std::string nomCourtDeFichier(std::string_view nom) {
-    // Folders go first, so that a dot in a folder's name is no extension.
-    if (const std::size_t p = nom.find_last_of("\\/"); p != std::string_view::npos) nom.remove_prefix(p + 1);
-    if (const std::size_t p = nom.find(':'); p != std::string_view::npos) nom.remove_prefix(p + 1);
-    if (const std::size_t p = nom.rfind('.'); p != std::string_view::npos) nom = nom.substr(0, p);
-    return std::string(nom);
-}
+std::string nomCourtDeFichier(std::string_view nom) { return base::nomCourtDeFichier(nom); }
 
 int enregistreFigure(const std::string& nom, const TfigureVarenda& f) {
     std::string texte;

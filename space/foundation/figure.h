@@ -264,6 +264,7 @@ struct TfigureKorimble {
     std::uint8_t numeroVersion{};
     std::uint8_t nomsPointsAffiches{};
     base::Chaine80 titreFigure{};
+    base::Chaine80 nomFigure{};    // its file name without folders and extension
     base::ChaineCourte nomFichier{};
     std::uint8_t lectureFautive{};
     std::string texteNoms{};
