@@ -229,7 +229,8 @@ bool empileRetablissement(TfigureKorimble& f) {
 }
 
 bool annule(TfigureKorimble& f) {
-    if (!f.annulationPossible) return false;
+    // Without a reader the reset would leave the figure empty.
+    if (!f.annulationPossible || !crochetsTexte.litTexteAnnulation) return false;
     libereRetablissement(f);
     const int i = derniereAnnulation(&f);
     if (i == 0) {
@@ -252,7 +253,7 @@ bool annule(TfigureKorimble& f) {
 }
 
 bool annuleAnnulation(TfigureKorimble& f) {
-    if (!f.retablissementPossible) return false;
+    if (!f.retablissementPossible || !crochetsTexte.litTexteAnnulation) return false;
     f.retablissementPossible = 0;
     const int i = derniereAnnulation(&f);
     if (i == 0) {

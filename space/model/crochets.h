@@ -99,7 +99,7 @@ struct CrochetsTexte {
     // The undo store's reader: reads a snapshot's text into the figure, which the store has
     // just reset, with the sentences that act on the window kept as start-up lines instead of
     // being run (the deferral of a whole-text read, set and cleared around it). The text is
-    // followed by a null. 0, or the line of the first fault.
+    // followed by a null. 0, or the line of the first fault. Empty: undo and redo do nothing.
     std::int32_t (*litTexteAnnulation)(TfigureKorimble& figure, std::string_view texte) = nullptr;
 };
 

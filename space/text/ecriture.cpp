@@ -841,6 +841,7 @@ void installeCrochetsEcriture() {
     crochetsTexte.particularitesDessin = [](const TfigureKorimble& f, int k) {
         return sansFinDeLigne(particularitesDessin(f, k));
     };
+    crochetsTexte.ecritTexteAnnulation = texteInstantaneFigure;
 }
 
 }  // namespace kr
