@@ -97,6 +97,7 @@ set(VK_UNITY_SEULS_BIBLIOTHEQUES
   plane/model/commandes.cpp
   plane/model/constructions/courbes.cpp
   plane/model/constructions/lieux.cpp
+  plane/model/constructions/points.cpp
   plane/model/creation.cpp
   plane/model/genreslibres.cpp
   plane/model/objets.cpp
@@ -108,7 +109,9 @@ set(VK_UNITY_SEULS_BIBLIOTHEQUES
   plane/render/souris.cpp
   plane/text/creationprototypes.cpp
   plane/text/editeur.cpp
+  plane/text/lectureprototypes.cpp
   plane/text/listes.cpp
+  plane/text/noms.cpp
   space/model/constructions/cercles.cpp
   space/model/constructions/courbes.cpp
   space/model/constructions/droites.cpp
