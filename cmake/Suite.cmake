@@ -78,12 +78,15 @@ set(VK_UNITY_LOT_BIBLIOTHEQUES 16 CACHE STRING "Sources in a batch of a library"
 
 # Library sources that compile alone. In a batch, every source shares one unnamed namespace,
 # one set of macros and the `using` directives of the sources before it; a source listed here
-# defines a helper under a name that another source of its library defines too (or brings a
-# namespace into scope that makes another source's call ambiguous). When a new source fails
+# defines a helper under a name that another source of its library defines too, or under the
+# name of a function or constant of a header that a later source of the batch uses (there the
+# helper would be taken silently, the failure showing only in the tests), or brings a
+# namespace into scope that makes another source's call ambiguous. When a new source fails
 # to compile only in a batch ("redefinition of", "conflicting declaration", "is ambiguous" in a
-# file under .../Unity/unity_*.cxx), give the helper a distinct name, fold a true duplicate
-# into one shared function in a header, or, in a folder where that is not yet possible, add
-# the source here.
+# file under .../Unity/unity_*.cxx), or a test fails only with batches on (configure with
+# -DVK_UNITY_BIBLIOTHEQUES=OFF to compare), give the helper a distinct name, fold a true
+# duplicate into one shared function in a header, or, in a folder where that is not yet
+# possible, add the source here.
 set(VK_UNITY_SEULS_BIBLIOTHEQUES
   plane/dialogs/commentaire.cpp
   plane/dialogs/fenetredialogue.cpp
