@@ -7,8 +7,6 @@ namespace base {
 
 namespace {
 
-bool estLettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 void remplace(std::string& texte, std::string_view motif, std::string_view remplacement,
               std::size_t capacite) {
     motif = motif.substr(0, 10);

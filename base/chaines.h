@@ -17,6 +17,10 @@ namespace base {
 constexpr std::size_t sansLimite = std::numeric_limits<std::size_t>::max();
 constexpr char code255 = static_cast<char>(255);
 
+// ASCII letters and digits only: the bytes above 127 are not letters here.
+constexpr bool estLettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool estChiffre(char c) { return c >= '0' && c <= '9'; }
+
 // The smallest member among 0..254; 255 when none is.
 std::uint8_t premierElement(const Ensemble256& s);
 

@@ -103,13 +103,6 @@ void remplaceCarres(std::string& texte, std::size_t capacite) {
     coupe(texte, capacite);
 }
 
-namespace {
-
-bool estChiffre(char c) { return c >= '0' && c <= '9'; }
-bool estLettreAscii(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-}  // namespace
-
 void parentheseIndicesAvantPuissance(std::string& texte, std::size_t capacite) {
     for (std::size_t i = 1; i < texte.size(); ++i) {
         if ((texte[i] != '^' && texte[i] != '!') || texte[i - 1] != ')') continue;
@@ -129,7 +122,7 @@ void parentheseIndicesAvantPuissance(std::string& texte, std::size_t capacite) {
         while (debut > 0 && (estChiffre(texte[debut - 1]) || texte[debut - 1] == '"' ||
                              texte[debut - 1] == '\''))
             --debut;
-        if (debut == 0 || !estLettreAscii(texte[debut - 1])) continue;
+        if (debut == 0 || !estLettre(texte[debut - 1])) continue;
         --debut;
         texte.insert(i, 1, ')');
         texte.insert(debut, 1, '(');
@@ -844,14 +837,14 @@ private:
 
 bool estDebutMot(char c) {
     const auto u = octet(c);
-    return estLettreAscii(c) || u == caractereTerme1 || u == caractereTerme2;
+    return estLettre(c) || u == caractereTerme1 || u == caractereTerme2;
 }
 
 // A word as messages name it: its first character and the letters, digits, double quotes and
 // primes that follow.
 std::string_view motEnTete(std::string_view t) {
     std::size_t n = 1;
-    while (n < t.size() && (estLettreAscii(t[n]) || estChiffre(t[n]) || t[n] == '"' || t[n] == '\''))
+    while (n < t.size() && (estLettre(t[n]) || estChiffre(t[n]) || t[n] == '"' || t[n] == '\''))
         ++n;
     return t.substr(0, n);
 }
@@ -1142,7 +1135,7 @@ void normaliseExpression(LangageFormules& l, const FigureFormules& figure, std::
     if (l.bloquant(erreur)) return;
     auto a = std::make_unique<TanalyseExpression>();
     // ";u..." declares the sequence u and its index n.
-    if (texte.size() >= 2 && texte[0] == ';' && estLettreAscii(texte[1])) {
+    if (texte.size() >= 2 && texte[0] == ';' && estLettre(texte[1])) {
         a->lettresVariables[0] = texte[1];
         a->categoriesVariables[0] = typeSuite;
         a->lettresVariables[1] = 'n';
@@ -1152,7 +1145,7 @@ void normaliseExpression(LangageFormules& l, const FigureFormules& figure, std::
     }
     if (!litVariables(d.messages, texte, *a, erreur)) return;
     for (int k = 0; k < a->nbVariables; ++k) {
-        if (!estLettreAscii(a->lettresVariables[k])) {
+        if (!estLettre(a->lettresVariables[k])) {
             erreur = d.messages.syntaxe;
             return;
         }

@@ -10,7 +10,7 @@ constexpr std::size_t longueurNomLu = 10;
 constexpr std::size_t marquesApresLettre = 3;
 
 // In the order they are looked for: the first one found is the one reported.
-constexpr std::string_view motsReserves[] = {
+constexpr std::string_view motsReservesNoms[] = {
     "MIN", "MAX", "NORM", "DIST", "ANP", "CNP", "ABS", "COS", "SIN", "TAN", "EXP", "INT", "LN",
     "PI",  "SQRT", "VEC", "ET",   "OU",  "NON", "RAC", "ARC", "HAT", "PROD", "LIM", "BAR", "ROOT",
 };
@@ -19,9 +19,6 @@ constexpr std::uint8_t codeEspace = 32;
 constexpr std::uint8_t codeAucune = 255;
 constexpr std::uint8_t codeMain = 227;
 constexpr std::uint8_t decalageCtrl = 64;
-
-bool estLettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool estChiffre(char c) { return c >= '0' && c <= '9'; }
 
 std::string majuscules10(std::string_view texte) { return majuscules(texte.substr(0, longueurNomLu)); }
 
@@ -44,7 +41,7 @@ bool extraitNomPoint(std::string& texte, std::string& nom) {
 
 std::string_view motReserveDansNom(std::string_view nom) {
     const std::string t = majuscules10(nom);
-    for (std::string_view mot : motsReserves)
+    for (std::string_view mot : motsReservesNoms)
         if (t.find(mot) != std::string::npos) return mot;
     return {};
 }

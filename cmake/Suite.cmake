@@ -69,3 +69,109 @@ function(vk_add_tests name)
     endforeach()
   endif()
 endfunction()
+
+# The libraries' sources compile in batches too: a batch parses the Qt and suite headers once
+# for all its sources. Batches of VK_UNITY_LOT_BIBLIOTHEQUES sources keep enough compiler runs
+# for 2 to 8 cores. Off in the fuzzing build, which keeps one run per source.
+option(VK_UNITY_BIBLIOTHEQUES "Compile the libraries' sources in batches" ON)
+set(VK_UNITY_LOT_BIBLIOTHEQUES 16 CACHE STRING "Sources in a batch of a library")
+
+# Library sources that compile alone. In a batch, every source shares one unnamed namespace,
+# one set of macros and the `using` directives of the sources before it; a source listed here
+# defines a helper under a name that another source of its library defines too, or under the
+# name of a function or constant of a header that a later source of the batch uses (there the
+# helper would be taken silently, the failure showing only in the tests), or brings a
+# namespace into scope that makes another source's call ambiguous. When a new source fails
+# to compile only in a batch ("redefinition of", "conflicting declaration", "is ambiguous" in a
+# file under .../Unity/unity_*.cxx), or a test fails only with batches on (configure with
+# -DVK_UNITY_BIBLIOTHEQUES=OFF to compare), give the helper a distinct name, fold a true
+# duplicate into one shared function in a header, or, in a folder where that is not yet
+# possible, add the source here.
+set(VK_UNITY_SEULS_BIBLIOTHEQUES
+  plane/dialogs/commentaire.cpp
+  plane/dialogs/fenetredialogue.cpp
+  plane/dialogs/fenetrestyle.cpp
+  plane/dialogs/filtremenus.cpp
+  plane/dialogs/rappels.cpp
+  plane/dialogs/rappelsutiles.cpp
+  plane/dialogs/tableauvaleurs.cpp
+  plane/dialogs/valeursfonction.cpp
+  plane/model/commandedialogue.cpp
+  plane/model/commandes.cpp
+  plane/model/constructions/courbes.cpp
+  plane/model/constructions/lieux.cpp
+  plane/model/constructions/points.cpp
+  plane/model/creation.cpp
+  plane/model/genreslibres.cpp
+  plane/model/objets.cpp
+  plane/model/stockage.cpp
+  plane/model/suppression.cpp
+  plane/render/interfacehote.cpp
+  plane/render/peinture.cpp
+  plane/render/pipeline.cpp
+  plane/render/souris.cpp
+  plane/text/creationprototypes.cpp
+  plane/text/editeur.cpp
+  plane/text/lectureprototypes.cpp
+  plane/text/listes.cpp
+  plane/text/noms.cpp
+  space/model/constructions/cercles.cpp
+  space/model/constructions/courbes.cpp
+  space/model/constructions/droites.cpp
+  space/model/constructions/lieux.cpp
+  space/model/constructions/maillages.cpp
+  space/model/constructions/plans.cpp
+  space/model/constructions/points.cpp
+  space/model/constructions/polygones.cpp
+  space/model/constructions/transformations.cpp
+  space/model/creation.cpp
+  space/model/creationnoms.cpp
+  space/model/redefinition.cpp
+  space/model/solides.cpp
+  space/text/composes.cpp
+  space/text/listes.cpp
+)
+
+# Called once all targets exist: every library of the suite with more than one source.
+function(vk_unifier_bibliotheques)
+  if(NOT VK_UNITY_BIBLIOTHEQUES OR VK_FUZZ)
+    return()
+  endif()
+  set(cibles)
+  foreach(dir base platform plane space shell)
+    vk_cibles_sous(${PROJECT_SOURCE_DIR}/${dir} c)
+    list(APPEND cibles ${c})
+  endforeach()
+  foreach(t IN LISTS cibles)
+    get_target_property(type ${t} TYPE)
+    get_target_property(dossier ${t} SOURCE_DIR)
+    if(NOT type MATCHES "^(OBJECT|STATIC|SHARED)_LIBRARY$" OR dossier MATCHES "/tests$")
+      continue()
+    endif()
+    get_target_property(sources ${t} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(LENGTH sources n)
+    if(n LESS 2)
+      continue()
+    endif()
+    set_target_properties(${t} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${VK_UNITY_LOT_BIBLIOTHEQUES})
+    # A class of one source with a member of its unnamed namespace looks, in a batch, as if it
+    # came from a header.
+    target_compile_options(${t} PRIVATE -Wno-subobject-linkage)
+    set(seuls)
+    foreach(f IN LISTS VK_UNITY_SEULS_BIBLIOTHEQUES)
+      list(APPEND seuls ${PROJECT_SOURCE_DIR}/${f})
+    endforeach()
+    # The phrase tables made at build time compile alone: each names its table alike.
+    foreach(f IN LISTS sources)
+      if(f MATCHES "^${PROJECT_BINARY_DIR}/")
+        list(APPEND seuls ${f})
+      endif()
+    endforeach()
+    if(seuls)
+      set_source_files_properties(${seuls} TARGET_DIRECTORY ${t}
+        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()

@@ -31,7 +31,7 @@ bool avecApplication() { return qobject_cast<QGuiApplication*>(QCoreApplication:
 
 bool plateformeWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
-Qt::CursorShape forme(HCursor c) {
+Qt::CursorShape formeCurseur(HCursor c) {
     switch (c) {
     case curseurAttente: return Qt::WaitCursor;
     case curseurDemarrage: return Qt::BusyCursor;
@@ -47,7 +47,7 @@ Qt::CursorShape forme(HCursor c) {
 // The suite's own shapes, drawn here: a cross for the figures, a pen for writing (with a ring
 // at its point when nothing is written yet).
 QCursor curseurQt(HCursor c) {
-    if (c != curseurVR && c != curseurPlume && c != curseurPlumeVide) return QCursor(forme(c));
+    if (c != curseurVR && c != curseurPlume && c != curseurPlumeVide) return QCursor(formeCurseur(c));
     QPixmap image(32, 32);
     image.fill(Qt::transparent);
     {

@@ -37,13 +37,13 @@ struct Entree {
     Objet objet;
 };
 
-struct Table {
+struct TableObjets {
     std::array<Objet, nombreStock> stock{};
     std::vector<Entree> entrees;
     std::vector<std::uint32_t> libres;
     HGdiObj serie = 0;
 
-    Table() {
+    TableObjets() {
         entrees.reserve(1024);
         auto stocke = [&](std::int32_t index, Objet o) {
             o.stock = true;
@@ -91,13 +91,13 @@ struct Table {
 };
 
 // Never destroyed, as the rest of the layer: libraries unloading at exit may still free objects.
-Table& table() {
-    static Table* t = new Table;
+TableObjets& tableObjets() {
+    static TableObjets* t = new TableObjets;
     return *t;
 }
 
-Objet* trouve(HGdiObj h) {
-    Table& t = table();
+Objet* trouveObjet(HGdiObj h) {
+    TableObjets& t = tableObjets();
     if (h >= baseStock && h < baseStock + nombreStock) {
         Objet& o = t.stock[h - baseStock];
         return o.type == ObjectType::None ? nullptr : &o;
@@ -109,7 +109,7 @@ Objet* trouve(HGdiObj h) {
 }
 
 HGdiObj ajoute(Objet o) {
-    Table& t = table();
+    TableObjets& t = tableObjets();
     std::size_t place;
     if (!t.libres.empty()) {
         place = t.libres.back();
@@ -188,14 +188,14 @@ HBitmap createBitmap(std::int32_t width, std::int32_t height) {
 HGdiObj getStockObject(std::int32_t index) {
     if (index < 0 || index >= nombreStock) return 0;
     const HGdiObj h = baseStock + HGdiObj(index);
-    return trouve(h) ? h : 0;
+    return trouveObjet(h) ? h : 0;
 }
 
 bool deleteObject(HGdiObj object) {
-    Objet* o = trouve(object);
+    Objet* o = trouveObjet(object);
     if (!o) return false;
     if (!o->stock) {
-        Table& t = table();
+        TableObjets& t = tableObjets();
         const std::size_t place = (object & masquePlace) - 1;
         Entree& e = t.entrees[place];
         e.handle = 0;
@@ -206,35 +206,35 @@ bool deleteObject(HGdiObj object) {
 }
 
 ObjectType objectType(HGdiObj object) {
-    const Objet* o = trouve(object);
+    const Objet* o = trouveObjet(object);
     return o ? o->type : ObjectType::None;
 }
 
 bool isStockObject(HGdiObj object) {
-    const Objet* o = trouve(object);
+    const Objet* o = trouveObjet(object);
     return o && o->stock;
 }
 
 std::optional<LogPen> penOf(HGdiObj object) {
-    const Objet* o = trouve(object);
+    const Objet* o = trouveObjet(object);
     if (!o || o->type != ObjectType::Pen) return std::nullopt;
     return o->pen;
 }
 
 std::optional<LogBrush> brushOf(HGdiObj object) {
-    const Objet* o = trouve(object);
+    const Objet* o = trouveObjet(object);
     if (!o || o->type != ObjectType::Brush) return std::nullopt;
     return o->brush;
 }
 
 std::optional<LogFont> fontOf(HGdiObj object) {
-    const Objet* o = trouve(object);
+    const Objet* o = trouveObjet(object);
     if (!o || o->type != ObjectType::Font) return std::nullopt;
     return o->font;
 }
 
 std::optional<Size> bitmapSize(HGdiObj object) {
-    const Objet* o = trouve(object);
+    const Objet* o = trouveObjet(object);
     if (!o || o->type != ObjectType::Bitmap) return std::nullopt;
     return Size{o->image->width(), o->image->height()};
 }
@@ -246,20 +246,20 @@ Colorref bitmapPixel(HBitmap bitmap, std::int32_t x, std::int32_t y) {
 }
 
 std::size_t gdiObjectCount() {
-    const Table& t = table();
+    const TableObjets& t = tableObjets();
     return t.entrees.size() - t.libres.size();
 }
 
 namespace detail {
 
 GdiValue gdiValue(HGdiObj object) {
-    const Objet* o = trouve(object);
+    const Objet* o = trouveObjet(object);
     if (!o) return {};
     return {o->type, &o->pen, &o->brush, &o->font};
 }
 
 std::shared_ptr<QImage> bitmapImage(HBitmap bitmap) {
-    const Objet* o = trouve(bitmap);
+    const Objet* o = trouveObjet(bitmap);
     if (!o || o->type != ObjectType::Bitmap) return nullptr;
     return o->image;
 }

@@ -35,7 +35,7 @@ struct Erreur {
 // Warnings are not fatal and go nowhere.
 void taisMessage(j_common_ptr) {}
 
-bool echec(std::string* error, const std::string& raison) {
+bool echecJpeg(std::string* error, const std::string& raison) {
     if (error) *error = raison;
     return false;
 }
@@ -76,8 +76,8 @@ bool compresse(std::FILE* fichier, const std::uint8_t* pixels, std::size_t pas, 
 
 bool saveBitmapJpeg(HBitmap bitmap, std::string_view path, int quality, std::string* error) {
     const std::shared_ptr<QImage> image = detail::bitmapImage(bitmap);
-    if (!image || image->isNull()) return echec(error, "not a bitmap");
-    if (path.empty()) return echec(error, "no file name");
+    if (!image || image->isNull()) return echecJpeg(error, "not a bitmap");
+    if (path.empty()) return echecJpeg(error, "no file name");
     // The bitmap's own rows when they are 32-bit and opaque, a converted copy otherwise.
     const bool direct = image->format() == QImage::Format_RGB32;
     const QImage copie = direct ? QImage() : image->convertToFormat(QImage::Format_RGB32);
@@ -87,15 +87,15 @@ bool saveBitmapJpeg(HBitmap bitmap, std::string_view path, int quality, std::str
     char* octets = nullptr;
     std::size_t taille = 0;
     std::FILE* tampon = ::open_memstream(&octets, &taille);
-    if (!tampon) return echec(error, "no memory for " + nom.string());
+    if (!tampon) return echecJpeg(error, "no memory for " + nom.string());
     char message[JMSG_LENGTH_MAX] = {};
     const bool fait = compresse(tampon, pixels.constBits(), std::size_t(pixels.bytesPerLine()), pixels.width(),
                                 pixels.height(), std::clamp(quality, 1, 100), message);
     const bool ferme = std::fclose(tampon) == 0;
     const std::unique_ptr<char, decltype(&std::free)> libere(octets, &std::free);
-    if (!fait || !ferme) return echec(error, fait ? "no memory for " + nom.string() : std::string(message));
+    if (!fait || !ferme) return echecJpeg(error, fait ? "no memory for " + nom.string() : std::string(message));
     if (const int e = replaceFile(nom.string(), std::string_view(octets, taille)); e != 0)
-        return echec(error, "cannot write " + nom.string() + ": " + std::strerror(e));
+        return echecJpeg(error, "cannot write " + nom.string() + ": " + std::strerror(e));
     return true;
 }
 

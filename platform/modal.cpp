@@ -4,7 +4,7 @@ namespace plat {
 
 namespace {
 
-ModalResponder& repondeur() {
+ModalResponder& repondeurModal() {
     static auto* r = new ModalResponder;
     return *r;
 }
@@ -12,13 +12,13 @@ ModalResponder& repondeur() {
 }  // namespace
 
 ModalResponder setModalResponder(ModalResponder responder) {
-    ModalResponder former = std::move(repondeur());
-    repondeur() = std::move(responder);
+    ModalResponder former = std::move(repondeurModal());
+    repondeurModal() = std::move(responder);
     return former;
 }
 
 int execModal(QDialog& dialog) {
-    if (repondeur()) return repondeur()(dialog);
+    if (repondeurModal()) return repondeurModal()(dialog);
     return dialog.exec();
 }
 

@@ -13,7 +13,7 @@ namespace plat {
 
 namespace {
 
-PopupMenuResponder& repondeur() {
+PopupMenuResponder& repondeurMenu() {
     static PopupMenuResponder* r = new PopupMenuResponder;
     return *r;
 }
@@ -42,14 +42,14 @@ std::uint32_t menuQt(Hmenu menu, std::uint32_t flags, Point point) {
 }  // namespace
 
 PopupMenuResponder setPopupMenuResponder(PopupMenuResponder responder) {
-    PopupMenuResponder ancien = std::move(repondeur());
-    repondeur() = std::move(responder);
+    PopupMenuResponder ancien = std::move(repondeurMenu());
+    repondeurMenu() = std::move(responder);
     return ancien;
 }
 
 std::uint32_t trackPopupMenu(Hmenu menu, std::uint32_t flags, Point point, Hwnd owner) {
     if (!isMenu(menu)) return 0;
-    const std::uint32_t id = repondeur() ? repondeur()({menu, owner, point, flags}) : menuQt(menu, flags, point);
+    const std::uint32_t id = repondeurMenu() ? repondeurMenu()({menu, owner, point, flags}) : menuQt(menu, flags, point);
     if (id != 0) post(owner, WM_COMMAND, id, 0);
     return id;
 }

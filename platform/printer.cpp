@@ -21,7 +21,7 @@ namespace {
 
 enum class Genre { Defaut, Pdf, Aucune };
 
-struct Etat {
+struct EtatImprimante {
     Genre genre = Genre::Defaut;
     PdfPrinter pdf;
     std::optional<PrintedPage> derniere;
@@ -30,8 +30,8 @@ struct Etat {
 };
 
 // Never destroyed, as the rest of the layer.
-Etat& etat() {
-    static Etat* e = new Etat;
+EtatImprimante& etatImprimante() {
+    static EtatImprimante* e = new EtatImprimante;
     return *e;
 }
 
@@ -44,7 +44,7 @@ QPageLayout miseEnPage(const PdfPrinter& p) {
 
 // A printer set up as the current one; null when there is none.
 std::unique_ptr<QPrinter> imprimante() {
-    const Etat& e = etat();
+    const EtatImprimante& e = etatImprimante();
     if (e.genre == Genre::Aucune) return nullptr;
     ensureGuiApplication();
     if (e.genre == Genre::Pdf) {
@@ -69,8 +69,8 @@ std::int32_t entier(double v) { return std::int32_t(std::lround(v)); }
 }  // namespace
 
 void useDefaultPrinter() {
-    etat().genre = Genre::Defaut;
-    etat().miseEnPageDefaut.reset();
+    etatImprimante().genre = Genre::Defaut;
+    etatImprimante().miseEnPageDefaut.reset();
 }
 
 bool printerSetupDialog() {
@@ -78,7 +78,7 @@ bool printerSetupDialog() {
     if (!p) return false;
     QPageSetupDialog dialogue(p.get());
     if (execModal(dialogue) != QDialog::Accepted) return false;
-    Etat& e = etat();
+    EtatImprimante& e = etatImprimante();
     const QPageLayout choisie = p->pageLayout();
     if (e.genre == Genre::Pdf) {
         const QRectF papier = choisie.fullRect(QPageLayout::Millimeter);
@@ -96,15 +96,15 @@ bool printerSetupDialog() {
 }
 
 void usePdfPrinter(const PdfPrinter& printer) {
-    Etat& e = etat();
+    EtatImprimante& e = etatImprimante();
     e.genre = Genre::Pdf;
     e.pdf = printer;
 }
 
-void useNoPrinter() { etat().genre = Genre::Aucune; }
+void useNoPrinter() { etatImprimante().genre = Genre::Aucune; }
 
 bool printerAvailable() {
-    const Etat& e = etat();
+    const EtatImprimante& e = etatImprimante();
     if (e.genre == Genre::Pdf) return true;
     if (e.genre == Genre::Aucune) return false;
     ensureGuiApplication();
@@ -142,13 +142,13 @@ bool printOnePage(std::string_view title, const std::function<void(Dc&)>& draw) 
         for (const RecorderDc::Entry& e : page.calls()) dc.play(e.call, e.state);
     }
     peintre.end();
-    Etat& e = etat();
+    EtatImprimante& e = etatImprimante();
     e.derniere = PrintedPage{std::string(title), page.calls()};
     ++e.pages;
     return true;
 }
 
-std::optional<PrintedPage> lastPrintedPage() { return etat().derniere; }
-std::size_t printedPageCount() { return etat().pages; }
+std::optional<PrintedPage> lastPrintedPage() { return etatImprimante().derniere; }
+std::size_t printedPageCount() { return etatImprimante().pages; }
 
 }  // namespace plat

@@ -28,7 +28,7 @@ std::int32_t borne(std::int64_t v) {
         std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-std::int32_t arrondi(double v) {
+std::int32_t arrondiMesure(double v) {
     if (!(std::fabs(v) < 2147483647.0)) throw base::ErreurIntervalle("mesure");
     return static_cast<std::int32_t>(std::nearbyint(v));
 }
@@ -179,7 +179,7 @@ std::int32_t hauteurExpression(const char* texte) {
     return mesure(texte, [](const std::string& t) -> std::int32_t {
         if (!aRetour(t)) {
             const Encombrement e = mesureTexte(t);
-            return std::max(0, arrondi(2.0 * std::max<double>(e.dessous, -double(e.dessus))));
+            return std::max(0, arrondiMesure(2.0 * std::max<double>(e.dessous, -double(e.dessus))));
         }
         if (estMatrice(t)) return std::max(0, analyseMatrice(t).hauteur);
         const Encombrement e = mesureTexte(aAccolade(t) ? t.substr(1) : t);
@@ -198,7 +198,7 @@ std::int32_t largeurExpression(const char* texte) {
 std::int32_t audessusExpression(const char* texte) {
     return mesure(texte, [](const std::string& t) -> std::int32_t {
         // A matrix stands centred on the reference line, as its extent below says.
-        if (aRetour(t) && estMatrice(t)) return std::min(0, -arrondi(analyseMatrice(t).hauteur * 0.5));
+        if (aRetour(t) && estMatrice(t)) return std::min(0, -arrondiMesure(analyseMatrice(t).hauteur * 0.5));
         const Encombrement e = mesureTexte(aRetour(t) && aAccolade(t) ? t.substr(1) : t);
         return std::min(0, e.dessus);
     });
@@ -206,7 +206,7 @@ std::int32_t audessusExpression(const char* texte) {
 
 std::int32_t audessousExpression(const char* texte) {
     return mesure(texte, [](const std::string& t) -> std::int32_t {
-        if (aRetour(t) && estMatrice(t)) return std::max(0, arrondi(analyseMatrice(t).hauteur * 0.5));
+        if (aRetour(t) && estMatrice(t)) return std::max(0, arrondiMesure(analyseMatrice(t).hauteur * 0.5));
         const Encombrement e = mesureTexte(aRetour(t) && aAccolade(t) ? t.substr(1) : t);
         return std::max(0, e.dessous);
     });

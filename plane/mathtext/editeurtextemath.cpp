@@ -24,12 +24,12 @@ enum : std::uint16_t {
     phraseTexteEnLigne = 11183,
     phraseTexteDessine = 11184,
 };
-constexpr std::uint16_t contexteAide = 1051;
-constexpr int hautFenetre = 123, largeurClient = 530, hauteurClient = 300;
+constexpr std::uint16_t contexteAideTexteMath = 1051;
+constexpr int hautFenetreTexteMath = 123, largeurClientTexteMath = 530, hauteurClientTexteMath = 300;
 constexpr int hautMemo = 32, hauteurMemo = 84, hautDessine = 150;
 
 // Plain load-time state: the library's unloading frees what it holds.
-constinit UniteEditeur unite;
+constinit UniteEditeur uniteTexteMath;
 
 class TFenEditTexMath;
 
@@ -47,8 +47,8 @@ private:
 class TFenEditTexMath final : public TFenEditeurMath {
 public:
     TFenEditTexMath(plat::Hwnd proprietaire, std::string_view texte)
-        : TFenEditeurMath(unite, proprietaire, phraseTitre, contexteAide, limiteSaisieTexteMath, hautFenetre,
-                          largeurClient, hauteurClient),
+        : TFenEditeurMath(uniteTexteMath, proprietaire, phraseTitre, contexteAideTexteMath, limiteSaisieTexteMath, hautFenetreTexteMath,
+                          largeurClientTexteMath, hauteurClientTexteMath),
           texteInitial_(texte),
           texteCourant_(texte) {
         etiquette(phraseTexteEnLigne, 72, 8)->setObjectName("ExpressionEnLigne");
@@ -67,7 +67,7 @@ public:
         scrollBox1_ = new QScrollArea(client());
         scrollBox1_->setObjectName("ScrollBox1");
         const int haut = hautDessine + 16 + 5;
-        scrollBox1_->setGeometry(8, haut, 513, haut + 32 < hauteurClient ? hauteurClient - haut - 2 : 30);
+        scrollBox1_->setGeometry(8, haut, 513, haut + 32 < hauteurClientTexteMath ? hauteurClientTexteMath - haut - 2 : 30);
         QPalette fond = scrollBox1_->viewport()->palette();
         fond.setColor(QPalette::Window, couleurQt(blanc));
         scrollBox1_->viewport()->setPalette(fond);
@@ -168,12 +168,12 @@ void PaintBox::paintEvent(QPaintEvent*) {
 }  // namespace
 
 std::int32_t afficheEditeurTexteMathematique(plat::Hwnd proprietaire, const char* texte) {
-    return afficheEditeur<TFenEditTexMath>(unite, proprietaire, texte);
+    return afficheEditeur<TFenEditTexMath>(uniteTexteMath, proprietaire, texte);
 }
 
-plat::HGlobal termineEditeurTexteMathematique() { return termineEditeur(unite); }
-void libereEditeurTexteMathematique() { libereEditeur(unite); }
-plat::Hwnd fenetreEditeurTexteMathematique() { return unite.editeur ? unite.editeur->handle() : 0; }
+plat::HGlobal termineEditeurTexteMathematique() { return termineEditeur(uniteTexteMath); }
+void libereEditeurTexteMathematique() { libereEditeur(uniteTexteMath); }
+plat::Hwnd fenetreEditeurTexteMathematique() { return uniteTexteMath.editeur ? uniteTexteMath.editeur->handle() : 0; }
 
 }  // namespace vr
 

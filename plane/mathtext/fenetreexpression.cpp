@@ -21,7 +21,7 @@ namespace vr {
 
 namespace {
 
-int arrondi(double v) { return static_cast<int>(std::nearbyint(v)); }
+int arrondiFenetre(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 class TFenetreExpression final : public plat::WidgetWindow {
 public:
@@ -52,11 +52,11 @@ public:
         dessous_ = e.dessous;
         largeur_ = e.largeur;
         const int largeurClient = std::max(largeur_ + 20, largeurMinFenetreExpression);
-        texteX_ = arrondi(largeurClient / 2.0 - largeur_ / 2.0);
+        texteX_ = arrondiFenetre(largeurClient / 2.0 - largeur_ / 2.0);
         const int hauteurClient = (dessous_ - dessus_) + hauteurBoutonOk + 6;
         plat::setClientSize(handle(), largeurClient, hauteurClient);
         if (boutonOk_)
-            boutonOk_->move(arrondi(largeurClient / 2.0 - largeurBoutonOk / 2.0), hauteurClient - hauteurBoutonOk - 3);
+            boutonOk_->move(arrondiFenetre(largeurClient / 2.0 - largeurBoutonOk / 2.0), hauteurClient - hauteurBoutonOk - 3);
         texteY_ = -dessus_;
         plat::invalidateRect(handle(), nullptr, true);
     }

@@ -24,7 +24,7 @@ constexpr int marge = 4;
 constexpr plat::Colorref presqueNoir = plat::rgb(1, 0, 0);
 constexpr plat::Colorref argent = plat::rgb(192, 192, 192);
 
-int arrondi(double v) { return static_cast<int>(std::nearbyint(v)); }
+int arrondiInfo(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // The system's tooltip background.
 plat::Colorref fondInfoBulle() {
@@ -94,8 +94,8 @@ plat::Point placeInfoObj(std::int32_t x, std::int32_t y, std::int32_t W, std::in
     const bool dessus = y - 4 - H > e.top;
     if (!aDroite && !aGauche && !dessous && !dessus) return {20, 20};
     plat::Point p;
-    p.x = aDroite ? x + 8 : aGauche ? x - 4 - W : arrondi((e.left + e.right - W) / 2.0);
-    p.y = dessous ? y + 16 : dessus ? y - 4 - H : arrondi((e.top + e.bottom - H) / 2.0);
+    p.x = aDroite ? x + 8 : aGauche ? x - 4 - W : arrondiInfo((e.left + e.right - W) / 2.0);
+    p.y = dessous ? y + 16 : dessus ? y - 4 - H : arrondiInfo((e.top + e.bottom - H) / 2.0);
     return p;
 }
 

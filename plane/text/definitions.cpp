@@ -16,7 +16,7 @@ namespace vr {
 
 namespace {
 
-constexpr char separateurMath = static_cast<char>(255);
+constexpr char separateurMathDefinition = static_cast<char>(255);
 // A definition longer than this is wrapped.
 constexpr std::size_t longueurAvantCoupure = largeurLigneMax + 20;
 constexpr std::uint16_t phraseEnBoucle = 2410;
@@ -38,7 +38,7 @@ constexpr DescriptionMath descriptionsMath[nombreObjetsPredefinis] = {
 };
 #undef VK_ROXY
 
-bool nommeParDeuxPoints(std::uint16_t code) {
+bool nommeParDeuxPointsDefinition(std::uint16_t code) {
     return code == codeDroiteDeuxPoints || code == codeDemiDroiteDeuxPoints || code == codeSegmentDeuxPoints;
 }
 
@@ -94,7 +94,7 @@ std::string definitionMathObjet(const TfigureVarenda& f, int objet) {
         t = phraseAvecTousParametres(d.phrase, d.parametres);
     } else {
         const TdescripteurObjet& o = objetNumero(f, objet);
-        if (protegeRappelLimite(o) && !nommeParDeuxPoints(o.codeConstruction)) {
+        if (protegeRappelLimite(o) && !nommeParDeuxPointsDefinition(o.codeConstruction)) {
             // Only its name and its type.
             const std::string designation = designationObjet(f, objet);
             t = "\\" + designation;
@@ -104,7 +104,7 @@ std::string definitionMathObjet(const TfigureVarenda& f, int objet) {
             t = phraseMath(f, objet);
         }
     }
-    std::replace(t.begin(), t.end(), separateurMath, ';');
+    std::replace(t.begin(), t.end(), separateurMathDefinition, ';');
     if (t.size() > longueurAvantCoupure) coupeLignesLongues(t);
     return t;
 }

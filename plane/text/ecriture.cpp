@@ -33,7 +33,7 @@ std::string ligneTexteFigure(std::uint16_t numero, std::string_view parametres, 
 
 namespace {
 
-constexpr std::string_view finDeLigne = "\r\n";
+constexpr std::string_view finDeLigneTexte = "\r\n";
 constexpr std::uint8_t indentationLigneObjet = 3;
 constexpr std::uint8_t indentationValeurs = 2;
 
@@ -43,7 +43,7 @@ std::string ligne(std::uint16_t numero, std::string_view parametres, std::uint8_
 
 using base::texteNombre;
 
-std::string ligneSeule(std::uint16_t numero) { return std::string(finDeLigne) + phraseDeNumero(numero); }
+std::string ligneSeule(std::uint16_t numero) { return std::string(finDeLigneTexte) + phraseDeNumero(numero); }
 
 // The text of the figure as it grows, refusing what would not fit.
 class Texte {
@@ -56,13 +56,13 @@ public:
         if (l.size() > longueurMaxLigneFigure) tropLong_ = true;
         brut(l);
     }
-    void ligneVide() { brut(finDeLigne); }
+    void ligneVide() { brut(finDeLigneTexte); }
     // A start-up line as it was read: the reader's bound, without line break and indentation.
     void ajouteDemarrage(std::string_view l) {
         // A coded line with arguments comes back as a sentence after a line break of its own.
-        const std::string_view phrase = l.substr(l.rfind(finDeLigne) == std::string_view::npos ? 0 : l.rfind(finDeLigne) + 2);
+        const std::string_view phrase = l.substr(l.rfind(finDeLigneTexte) == std::string_view::npos ? 0 : l.rfind(finDeLigneTexte) + 2);
         if (phrase.size() > longueurMaxLigneFigure) tropLong_ = true;
-        brut(finDeLigne);
+        brut(finDeLigneTexte);
         brut(l);
     }
     // Text without lines to check: the comment.
@@ -364,7 +364,7 @@ void ecritPrototypes(const Tprototype& p, const TfigureVarenda&, std::string& te
     const std::string titre = "[" + p.titre.str() + "]";
     auto ligneFinie = [&texte](std::string_view l) {
         texte += l;
-        texte += finDeLigne;
+        texte += finDeLigneTexte;
     };
     ligneFinie(lignePhraseAvecParametres(phraseDebutPrototype, titre, 0));
     for (int k = nombreObjetsPredefinis + 1; k <= sf.nbObjets; ++k) {
@@ -374,7 +374,7 @@ void ecritPrototypes(const Tprototype& p, const TfigureVarenda&, std::string& te
     }
     if (p.styleDuModele) {
         std::string particularites = particularitesDessin(sf, sf.nbObjets);
-        if (particularites.starts_with(finDeLigne)) particularites.erase(0, std::string_view(finDeLigne).size());
+        if (particularites.starts_with(finDeLigneTexte)) particularites.erase(0, std::string_view(finDeLigneTexte).size());
         ligneFinie(particularites);
     }
     if (sf.prototypeHorsMenu) ligneFinie(phraseDeNumero(phrasePrototypeHorsMenu));
@@ -383,7 +383,7 @@ void ecritPrototypes(const Tprototype& p, const TfigureVarenda&, std::string& te
     ligneFinie(p.modeleEcrit.str());
     for (int k = 0; k < p.nbDonnes; ++k) ligneFinie(p.invites[static_cast<std::size_t>(k)].str());
     texte += p.invites[p.nbDonnes].str();
-    if (p.commentaire) texte += std::string(finDeLigne) + p.commentaire.texte();
+    if (p.commentaire) texte += std::string(finDeLigneTexte) + p.commentaire.texte();
     ligneFinie(lignePhraseAvecParametres(phraseFinPrototype, titre, 0));
 }
 
@@ -476,7 +476,7 @@ std::uint16_t ecritTexteFigure(const TfigureVarenda& f, std::string& resultat) {
     }
     t.ligneVide();
     t.ajoute(ligneSeule(phraseCommentaire));
-    t.brut(finDeLigne);
+    t.brut(finDeLigneTexte);
     if (f.commentaire) t.brut(f.commentaire.texte());
     t.ajoute(ligneSeule(phraseFinFigure));
     if (!t.tropLong()) return 0;

@@ -37,7 +37,7 @@ constexpr DescriptionFixe descriptionsFixes[nombreObjetsPredefinis] = {
     {2464, "vec(i);Roxy"}, {2465, "vec(j);Roxy"}, {2174, "Uoxy;Roxy"}, {2466, "time"},
 };
 
-bool nommeParDeuxPoints(std::uint16_t code) {
+bool nommeParDeuxPointsArguments(std::uint16_t code) {
     return code == codeDroiteDeuxPoints || code == codeDemiDroiteDeuxPoints || code == codeSegmentDeuxPoints;
 }
 
@@ -65,7 +65,7 @@ private:
         if (!math()) return designationObjet(f_, a);
         if (a == objetAxeX || a == objetAxeY || f_.objets[static_cast<std::size_t>(a)].categorie == categorieVecteur)
             return "\\" + designationObjet(f_, a) + "\\";
-        if (nommeParDeuxPoints(f_.objets[static_cast<std::size_t>(a)].codeConstruction)) return objetDeListe(a);
+        if (nommeParDeuxPointsArguments(f_.objets[static_cast<std::size_t>(a)].codeConstruction)) return objetDeListe(a);
         return nomMath(nomObjet(f_, a));
     }
     std::string nom(int a) const { return math() ? nomMath(nomObjet(f_, a)) : nomObjet(f_, a); }
@@ -81,7 +81,7 @@ private:
     // An item of a list: a line, half-line or segment named by its points with its brackets.
     std::string objetDeListe(int a) const {
         const TdescripteurObjet& d = f_.objets[static_cast<std::size_t>(a)];
-        if (!math() || !nommeParDeuxPoints(d.codeConstruction)) return math() ? objet(a) : nomObjetAvecDelimiteurs(f_, a);
+        if (!math() || !nommeParDeuxPointsArguments(d.codeConstruction)) return math() ? objet(a) : nomObjetAvecDelimiteurs(f_, a);
         const char ouvrant = d.codeConstruction == codeDroiteDeuxPoints ? '(' : '[';
         const char fermant = d.codeConstruction == codeSegmentDeuxPoints ? ']' : ')';
         return ouvrant + nom(antecedent1(f_, a)) + nom(antecedent2(f_, a)) + fermant;
@@ -287,7 +287,7 @@ std::string Redacteur::texte() {
     const std::optional<TargumentsCode> ligne = argumentsCode(o_.codeConstruction);
     if (!ligne) return {};
     const std::uint16_t code = o_.codeConstruction;
-    if (nommeParDeuxPoints(code)) {
+    if (nommeParDeuxPointsArguments(code)) {
         if (dialogue()) return nom(antecedent(1)) + nom(antecedent(2));
         return objetDeListe(n_);
     }

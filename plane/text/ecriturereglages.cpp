@@ -18,13 +18,13 @@ namespace {
 
 constexpr std::string_view ligneVide = "\r\n";
 // The longest line the reader takes; a list that is not chunked goes on another line before it.
-constexpr std::size_t longueurMaxLigneLue = 250;
+constexpr std::size_t longueurMaxLigneLueReglages = 250;
 constexpr std::size_t longueurMaxFraction = 10;
 constexpr std::uint8_t indentationPreferences = 2;
 constexpr std::uint16_t periodeTempsParDefaut = 100;
 using Lignes = std::vector<std::string>;
 
-std::string ligne(std::uint16_t numero, std::string_view parametres = {}, std::uint8_t indentation = 0) {
+std::string ligneReglage(std::uint16_t numero, std::string_view parametres = {}, std::uint8_t indentation = 0) {
     return ligneTexteFigure(numero, parametres, indentation);
 }
 
@@ -47,7 +47,7 @@ void ecritListe(Lignes& lignes, std::uint16_t premiere, std::uint16_t suite, con
     std::string liste;
     std::uint16_t numero = premiere;
     auto ecrit = [&] {
-        lignes.push_back(ligne(numero, liste));
+        lignes.push_back(ligneReglage(numero, liste));
         liste.clear();
         numero = suite;
     };
@@ -77,28 +77,28 @@ void lignesDessinsLimites(const TfigureVarenda& f, Lignes& lignes) {
             if (!objetDessinable(f.objets[k]) || f.objets[k].cadreLimitant != cadre) continue;
             std::string item = nomObjetAvecDelimiteurs(f, k);
             base::coupe(item, longueurMaxItem);
-            if (!liste.empty() && phrase + nom.size() + liste.size() + 2 + item.size() > longueurMaxLigneLue) {
-                lignes.push_back(ligne(phraseDessinsLimites, nom + ";" + liste));
+            if (!liste.empty() && phrase + nom.size() + liste.size() + 2 + item.size() > longueurMaxLigneLueReglages) {
+                lignes.push_back(ligneReglage(phraseDessinsLimites, nom + ";" + liste));
                 liste.clear();
             }
             if (!liste.empty()) liste += ", ";
             liste += item;
         }
-        if (!liste.empty()) lignes.push_back(ligne(phraseDessinsLimites, nom + ";" + liste));
+        if (!liste.empty()) lignes.push_back(ligneReglage(phraseDessinsLimites, nom + ";" + liste));
     }
 }
 
 void lignesPreferencesImage(const TfigureVarenda& f, Lignes& lignes) {
     if (f.mmUniteReference <= 0) return;
-    lignes.push_back(ligne(phrasePreferencesImage));
+    lignes.push_back(ligneReglage(phrasePreferencesImage));
     const std::uint16_t reference = f.referenceLargeurImage ? phraseLargeurImage : phraseUniteUoxy;
-    lignes.push_back(ligne(phraseUniteReference,
+    lignes.push_back(ligneReglage(phraseUniteReference,
                            phraseDeNumero(reference) + ";" + base::texteReel(f.mmUniteReference),
                            indentationPreferences));
     const std::uint16_t type = f.typeCopie == typeCopieVectoriseeCouleur       ? phraseVectoriseeCouleur
                                : f.typeCopie == typeCopieVectoriseeNoirEtBlanc ? phraseVectoriseeNoirEtBlanc
                                                                                : phrasePointParPoint;
-    lignes.push_back(ligne(phraseTypeCopie, phraseDeNumero(type), indentationPreferences));
+    lignes.push_back(ligneReglage(phraseTypeCopie, phraseDeNumero(type), indentationPreferences));
 }
 
 void lignesProtections(const TfigureVarenda& f, Lignes& lignes) {
@@ -143,7 +143,7 @@ std::string ligneDoubleCadre(const TfigureVarenda& f) {
         base::coupe(valeurs[i], longueurMaxFraction);
     }
     if (valeurs[0] == "0.1" && valeurs[1] == "0.1" && valeurs[2] == "0.9" && valeurs[3] == "0.9") return {};
-    return ligne(phraseDoubleCadre, valeurs[0] + ";" + valeurs[1] + ";" + valeurs[2] + ";" + valeurs[3]);
+    return ligneReglage(phraseDoubleCadre, valeurs[0] + ";" + valeurs[1] + ";" + valeurs[2] + ";" + valeurs[3]);
 }
 
 std::vector<std::string> lignesOptionsInterdites(const TfigureVarenda& f) {
@@ -152,7 +152,7 @@ std::vector<std::string> lignesOptionsInterdites(const TfigureVarenda& f) {
     std::string texte;
     auto ferme = [&] {
         texte.pop_back();  // the last ","
-        lignes.push_back(ligne(phraseOptionsInterdites, texte));
+        lignes.push_back(ligneReglage(phraseOptionsInterdites, texte));
         texte.clear();
     };
     for (std::uint16_t commande : crochetsRendu.listeMenusInterdits(f.commandesDisponibles)) {
@@ -170,7 +170,7 @@ std::vector<std::string> lignesReglages(const TfigureVarenda& f) {
     auto d = [&f](int k) -> const TdescripteurObjet& { return f.objets[static_cast<std::size_t>(k)]; };
     auto seule = [](Lignes& l, std::uint16_t numero, bool ligneVideAvant) {
         if (ligneVideAvant) l.emplace_back(ligneVide);
-        l.push_back(ligne(numero));
+        l.push_back(ligneReglage(numero));
     };
     Lignes l;
 
@@ -182,7 +182,7 @@ std::vector<std::string> lignesReglages(const TfigureVarenda& f) {
     // read back.
     if (f.objetPilote != 0 && f.objetPilote <= f.nbObjets) {
         l.emplace_back(ligneVide);
-        l.push_back(ligne(phraseObjetPilote, nomObjet(f, f.objetPilote)));
+        l.push_back(ligneReglage(phraseObjetPilote, nomObjet(f, f.objetPilote)));
     }
     ecritListe(l, phraseSelectionTrace, phraseSuiteSelectionTrace,
                noms(f, premier, [&](int k) { return f.selectionTrace.contient(static_cast<unsigned>(k)); },
@@ -195,11 +195,11 @@ std::vector<std::string> lignesReglages(const TfigureVarenda& f) {
     lignesPreferencesImage(f, l);
     if (f.repereParDefaut > nombreObjetsPredefinis && f.repereParDefaut <= f.nbObjets) {
         l.emplace_back(ligneVide);
-        l.push_back(ligne(phraseRepereParDefaut, nomObjet(f, f.repereParDefaut)));
+        l.push_back(ligneReglage(phraseRepereParDefaut, nomObjet(f, f.repereParDefaut)));
     }
     if (f.uniteParDefaut > nombreObjetsPredefinis && f.uniteParDefaut <= f.nbObjets) {
         l.emplace_back(ligneVide);
-        l.push_back(ligne(phraseUniteParDefaut, nomObjet(f, f.uniteParDefaut)));
+        l.push_back(ligneReglage(phraseUniteParDefaut, nomObjet(f, f.uniteParDefaut)));
     }
     if (f.anglesEnDegres) seule(l, phraseAnglesEnDegres, true);
     lignesProtections(f, l);
@@ -207,7 +207,7 @@ std::vector<std::string> lignesReglages(const TfigureVarenda& f) {
     if (f.nomsPointsAffiches == 0) seule(l, phraseNomsPointsCaches, false);
     if (f.periodeTemps != periodeTempsParDefaut) {
         l.emplace_back(ligneVide);
-        l.push_back(ligne(phrasePeriodeTemps, base::texteReel(f.periodeTemps)));
+        l.push_back(ligneReglage(phrasePeriodeTemps, base::texteReel(f.periodeTemps)));
     }
     if (f.exportationPermise == 0) seule(l, phraseExportationInterdite, false);
     if (f.reglageNonValidesEcrit)
@@ -215,19 +215,19 @@ std::vector<std::string> lignesReglages(const TfigureVarenda& f) {
     if (f.cadrageInterdit) seule(l, phraseCadrageInterdit, false);
     if (!f.couleurFondDonnee.estVide()) {
         l.emplace_back(ligneVide);
-        l.push_back(ligne(phraseCouleurFond, texteCouleurRVB(static_cast<std::uint32_t>(f.codeCouleurFond))));
+        l.push_back(ligneReglage(phraseCouleurFond, texteCouleurRVB(static_cast<std::uint32_t>(f.codeCouleurFond))));
     }
     lignesParObjet(f, l, [&](int k) {
         if (d(k).codeConstruction != codePointLibrePlan || d(k).pointColle == 0 || d(k).pointColle > f.nbObjets)
             return std::string();
-        return ligne(phrasePointColle, nomObjet(f, k) + ";" + nomObjet(f, d(k).pointColle));
+        return ligneReglage(phrasePointColle, nomObjet(f, k) + ";" + nomObjet(f, d(k).pointColle));
     });
     lignesParObjet(f, l, [&](int k) {
         if (d(k).categorie != categoriePoint) return std::string();
         const std::string texte = texteAffichageObjet(f, k);
         if (texte.empty()) return std::string();
         const bool enGrand = (d(k).styleObjet.motStyle & styleAffichageEnGrand) != 0;
-        return ligne(enGrand ? phraseAfficherEnGrand : phraseAfficherALaPlace, nomObjet(f, k) + ";" + texte);
+        return ligneReglage(enGrand ? phraseAfficherEnGrand : phraseAfficherALaPlace, nomObjet(f, k) + ";" + texte);
     });
     const Lignes options = lignesOptionsInterdites(f);
     if (!options.empty()) l.emplace_back(ligneVide);

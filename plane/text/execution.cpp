@@ -35,17 +35,17 @@ namespace vr {
 
 namespace {
 
-constexpr std::size_t longueurMaxLigne = 255;
+constexpr std::size_t longueurMaxLigneExecution = 255;
 constexpr std::size_t capaciteTexteFichier = 65536;  // characters of a template file, terminator apart
 constexpr std::uint32_t toucheTexteDeLaFigure = 1028;  // the host hands the figure its text property
 constexpr std::uint16_t phraseChargementImpossible = 11112;
 constexpr std::uint16_t phraseErreur = 11114;
 constexpr const char* reponseParDefaut = "Anglais";
 
-bool blanc(char c) { return c == ' ' || c == '\t'; }
-bool finDeLigne(char c) { return c == '\r' || c == '\n'; }
+bool blancExecution(char c) { return c == ' ' || c == '\t'; }
+bool finDeLigneExecution(char c) { return c == '\r' || c == '\n'; }
 
-void montreLigneIncorrecte(std::string_view ligne) {
+void montreLigneIncorrecteExecution(std::string_view ligne) {
     base::afficheMessage(ligne, phraseDeNumero(erreurPhraseIncorrecte));
 }
 
@@ -98,8 +98,8 @@ bool executePseudoLigne(TfigureVarenda& f, std::int32_t n, const std::string& t)
         return true;
     }
     if (contient("BitMap=") || contient("Image=")) {
-        std::string nom = t.substr(t.find('=') + 1, longueurMaxLigne);
-        while (!nom.empty() && (blanc(nom.back()) || finDeLigne(nom.back()))) nom.pop_back();
+        std::string nom = t.substr(t.find('=') + 1, longueurMaxLigneExecution);
+        while (!nom.empty() && (blancExecution(nom.back()) || finDeLigneExecution(nom.back()))) nom.pop_back();
         f.fichierImageFond.affecte(nom);
         if (!nom.empty()) {
             std::string raison;
@@ -157,12 +157,12 @@ bool ligneSuivanteAExecuter(CurseurTexte& c, std::string& ligne) {
             ligne.clear();
             return false;
         }
-        ligne.assign(lue.substr(0, longueurMaxLigne));
+        ligne.assign(lue.substr(0, longueurMaxLigneExecution));
         if (ligne.front() == '%') continue;
         const std::size_t remarque = ligne.find('%');
         if (remarque != std::string::npos) {
             ligne.erase(remarque);
-            while (!ligne.empty() && blanc(ligne.back())) ligne.pop_back();
+            while (!ligne.empty() && blancExecution(ligne.back())) ligne.pop_back();
         }
         return true;
     }
@@ -179,7 +179,7 @@ void executeTexteDemarrage(std::int32_t numero) {
     while (ligneSuivanteDemarrage(curseur, ligne)) {
         if (ligne.empty()) continue;
         if (executePhrase(*f, ligne, false, origineTexte) != 0) {
-            montreLigneIncorrecte(ligne);
+            montreLigneIncorrecteExecution(ligne);
             break;
         }
     }
@@ -296,7 +296,7 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
         marqueDessin(numero, !redessine);
         previentHoteModification(numero, true);
     }
-    if (echec) montreLigneIncorrecte(ligneIncorrecte);
+    if (echec) montreLigneIncorrecteExecution(ligneIncorrecte);
 }
 
 void demandeEtExecuteLigne(std::int32_t numero) {

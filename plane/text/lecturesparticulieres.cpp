@@ -18,7 +18,7 @@ namespace vr {
 namespace {
 
 constexpr std::size_t longueurMaxGroupe = 80;
-constexpr int premierSlotDecimales = 4;  // slots 1 to 3 hold a table's start, step and rows
+constexpr int premierSlotDecimalesLu = 4;  // slots 1 to 3 hold a table's start, step and rows
 constexpr int maxDecimales = 6;
 constexpr int slotDefinitionSuite = 2;
 
@@ -119,7 +119,7 @@ void lisPointsPonderes(const TfigureVarenda& f, TdemandeCreation& d) {
 
 void lisTableauDeValeurs(const TfigureVarenda& f, TdemandeCreation& d) {
     d.nombreListe = 0;
-    d.nombreExpressionsLues = premierSlotDecimales - 1;
+    d.nombreExpressionsLues = premierSlotDecimalesLu - 1;
     std::string champ = prendItem(d);
     TgroupeArgument g;
     while (!bloque(d.erreur) && lisGroupe(champ, g, d.erreur)) {
@@ -148,7 +148,7 @@ void lisTableauDeValeurs(const TfigureVarenda& f, TdemandeCreation& d) {
     if (!bloque(d.erreur)) {
         TdescripteurObjet& o = d.descripteurDemande;
         o.nbAntecedentsObj = d.nombreListe;
-        o.nbExpressionsObj = o.nbReelsObj = static_cast<std::uint8_t>(d.nombreListe + premierSlotDecimales - 1);
+        o.nbExpressionsObj = o.nbReelsObj = static_cast<std::uint8_t>(d.nombreListe + premierSlotDecimalesLu - 1);
     }
     compteChampDialogue(f, d.erreur);
 }

@@ -35,7 +35,7 @@ constexpr double fractionCadreMin = 0.01;
 constexpr double fractionCadreMax = 0.99;
 constexpr double fractionCadreArrondi = 1000;  // 3 decimals
 constexpr double cadreMinPixels = 5;
-constexpr double composanteMax = 255;
+constexpr double composanteMaxFigure = 255;
 constexpr double couleurMax = 0xFFFFFF;
 constexpr std::size_t longueurMaxOption = 80;
 constexpr std::size_t longueurMaxEntreeNoms = 80;
@@ -312,7 +312,7 @@ void couleurFond(TfigureVarenda& f, TphraseAnalysee& a) {
             std::uint16_t e = 0;
             if (i < 2 && virgule == std::string::npos) e = erreurCouleurRVB;
             if (e == 0) valeurExpression(f, reste.substr(0, virgule), a.niveauAcces, e, c[i]);
-            if (e != 0 || !(c[i] >= 0 && c[i] <= composanteMax)) {
+            if (e != 0 || !(c[i] >= 0 && c[i] <= composanteMaxFigure)) {
                 echoue(a, erreurCouleurRVB);
                 return;
             }

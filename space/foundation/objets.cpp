@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t longueurMaxNom = 80;
 constexpr std::size_t longueurDesignation = 10;
-constexpr double presqueNul = 1e-10;
+constexpr double presqueNulObjets = 1e-10;
 
 const TdescripteurObjet& objet(const TfigureKorimble& f, int n) { return objetNumero(f, n); }
 
@@ -229,7 +229,7 @@ void normalePlan(const TfigureKorimble& f, int a, int b, int c, bool& nul, doubl
     point(f, b, bx, by, bz);
     point(f, c, cx, cy, cz);
     produitVectoriel(x, y, z, bx - ax, by - ay, bz - az, cx - ax, cy - ay, cz - az);
-    nul = normeVecteur(x, y, z) < presqueNul;
+    nul = normeVecteur(x, y, z) < presqueNulObjets;
     if (!nul) normaliseVecteur(x, y, z);
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "space/foundation/styles.h"
+#include "space/solids/points3.h"
 
 namespace kr {
 
@@ -24,7 +25,7 @@ const Tsolide* solideCachant(const TfigureKorimble& f, int k) {
 
 bool morceauCache(const TdecoupageSegment& s, int k) { return ((k % 2) == 0) == (s.premierCache != 0); }
 
-double produit(const Tpoint3& a, const Tpoint3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+using points3::scalaire;
 
 bool solideRetenu(const TfigureKorimble& f, int n, int dernier) {
     const TdescripteurObjet& d = objetNumero(f, n);
@@ -87,11 +88,11 @@ void initialiseDecoupage(const TfigureKorimble& f, TdecoupageSegment& s, const T
     s.dehors = 0;
     s.ta = 0;
     s.tb = 1;
-    const double v = produit(f.ligneEcranX, s.d), w = produit(f.ligneEcranY, s.d);
+    const double v = scalaire(f.ligneEcranX, s.d), w = scalaire(f.ligneEcranY, s.d);
     const double largeur = f.largeurFenetre, hauteur = f.hauteurFenetre;
     if (std::fabs(v) < largeur && std::fabs(w) < hauteur) return;
     const bool axeX = std::fabs(v) * hauteur >= std::fabs(w) * largeur;
-    const double x = axeX ? produit(f.ligneEcranX, s.p0) + f.decalageX : produit(f.ligneEcranY, s.p0) + f.decalageY;
+    const double x = axeX ? scalaire(f.ligneEcranX, s.p0) + f.decalageX : scalaire(f.ligneEcranY, s.p0) + f.decalageY;
     const double e = axeX ? v : w;
     const double l = axeX ? largeur : hauteur;
     if ((e > 0 && (x > l - 1 || x + e < 1)) || (e < 0 && (x < 1 || x + e > l - 1))) {
@@ -115,7 +116,7 @@ void appliqueSolidesCachants(const TfigureKorimble& f, TdecoupageSegment& s, int
     if (s.dehors || f.nombreSolidesCachants == 0) return;
     // Shorter than one integer unit (the same integer point at both ends): one point, which
     // the interval routines, dividing by the length, cannot take.
-    if (produit(s.d, s.d) < 1) {
+    if (scalaire(s.d, s.d) < 1) {
         const TpointEntier m = {static_cast<std::int32_t>(std::lround(s.p0[0] + s.d[0] / 2)),
                                 static_cast<std::int32_t>(std::lround(s.p0[1] + s.d[1] / 2)),
                                 static_cast<std::int32_t>(std::lround(s.p0[2] + s.d[2] / 2))};
@@ -234,7 +235,7 @@ void prepareVuePolyedre(TsolidePolyedre& p, const TfigureKorimble& f) {
     };
     for (int k = 0; k < p.nombreFaces; ++k) {
         TfacePolyedre& face = p.faces[static_cast<std::size_t>(k)];
-        face.deFace = produit(vue, {face.plan[0], face.plan[1], face.plan[2]}) > 1e-4 ? 1 : 0;
+        face.deFace = scalaire(vue, {face.plan[0], face.plan[1], face.plan[2]}) > 1e-4 ? 1 : 0;
         if (face.deFace) ajoute(face.plan);
     }
     auto deFace = [&](int face) { return face >= 1 && face <= p.nombreFaces && p.faces[face - 1u].deFace != 0; };

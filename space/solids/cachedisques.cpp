@@ -6,15 +6,16 @@
 
 #include "space/foundation/objets.h"
 #include "space/foundation/vecteurs.h"
+#include "space/solids/points3.h"
 
 namespace kr {
 namespace {
 
-Tpoint3 reel(const TpointEntier& x) { return {double(x[0]), double(x[1]), double(x[2])}; }
-Tpoint3 moins(const Tpoint3& a, const Tpoint3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-Tpoint3 fois(double k, const Tpoint3& a) { return {k * a[0], k * a[1], k * a[2]}; }
-double scalaire(const Tpoint3& a, const Tpoint3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-double valeur(const Tplan& q, const Tpoint3& x) { return q[0] * x[0] + q[1] * x[1] + q[2] * x[2] + q[3]; }
+using points3::reel;
+using points3::moins;
+using points3::fois;
+using points3::scalaire;
+using points3::valeur;
 Tpoint3 normale(const Tplan& q) { return {q[0], q[1], q[2]}; }
 
 // The unit normal of the plane through v1 v2 along the view direction, null for a side seen

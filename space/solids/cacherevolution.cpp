@@ -11,6 +11,7 @@
 #include "space/foundation/styles.h"
 #include "space/foundation/vecteurs.h"
 #include "space/solids/cache.h"
+#include "space/solids/points3.h"
 
 namespace kr {
 namespace {
@@ -21,7 +22,8 @@ constexpr double rateParallele = 2;
 Tpoint3 difference(const Tpoint3& a, const Tpoint3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 Tpoint3 somme(const Tpoint3& a, const Tpoint3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
 Tpoint3 multiple(double k, const Tpoint3& a) { return {k * a[0], k * a[1], k * a[2]}; }
-double produit(const Tpoint3& a, const Tpoint3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+using points3::scalaire;
+using points3::reel;
 Tpoint3 croise(const Tpoint3& a, const Tpoint3& b) {
     Tpoint3 c{};
     produitVectoriel(c[0], c[1], c[2], a[0], a[1], a[2], b[0], b[1], b[2]);
@@ -31,13 +33,12 @@ Tpoint3 unitaire(Tpoint3 v) {
     normaliseVecteurNonNul(v[0], v[1], v[2]);
     return v;
 }
-Tpoint3 reel(const TpointEntier& p) { return {double(p[0]), double(p[1]), double(p[2])}; }
 TpointEntier arrondi(const Tpoint3& p) {
     return {static_cast<std::int32_t>(std::lround(p[0])), static_cast<std::int32_t>(std::lround(p[1])),
             static_cast<std::int32_t>(std::lround(p[2]))};
 }
 
-double valeur(const Tpoint3& normale, double constante, const Tpoint3& p) { return produit(normale, p) + constante; }
+double valeur(const Tpoint3& normale, double constante, const Tpoint3& p) { return scalaire(normale, p) + constante; }
 
 // A plane value along the segment: f0 + t f1.
 struct Tlineaire {
@@ -48,7 +49,7 @@ struct Tlineaire {
 };
 
 Tlineaire leLong(const Tpoint3& normale, double constante, const TdecoupageSegment& s) {
-    return {valeur(normale, constante, s.p0), produit(normale, s.d)};
+    return {valeur(normale, constante, s.p0), scalaire(normale, s.d)};
 }
 
 // The hidden parameter interval being narrowed; every step answers false to stop (nothing hidden).
@@ -109,7 +110,7 @@ bool racinesCercle(const Tlineaire& x, const Tlineaire& y, double rayonCarre, do
 // P carried along the view by alpha, from centre, squared distance (integer units).
 double carreDistanceBase(const TvueRevolution& v, const Tpoint3& p, double alpha, const Tpoint3& centre) {
     const Tpoint3 q = difference(difference(p, multiple(alpha, v.dPrime)), centre);
-    return produit(q, q);
+    return scalaire(q, q);
 }
 
 // Steps 6 and 7 of the interval: the base seen through, with y carried along the view by
@@ -149,7 +150,7 @@ void prepareVueRevolution(TsolideRevolution& r, const TfigureKorimble& f) {
 
     // Axis against the view.
     Tpoint3 axe = a;
-    const double c0 = produit(d, axe);
+    const double c0 = scalaire(d, axe);
     double c = c0;
     v.vueDeCote = std::fabs(c) < 1e-6;
     if (v.vueDeCote) c = 0;
@@ -170,12 +171,12 @@ void prepareVueRevolution(TsolideRevolution& r, const TfigureKorimble& f) {
         vecteurUnitaireOrthogonal(v.m[0], v.m[1], v.m[2], axe[0], axe[1], axe[2]);
     else
         v.m = unitaire(croise(axe, d));
-    v.constanteM = -produit(v.m, c1) * e;
+    v.constanteM = -scalaire(v.m, c1) * e;
     v.mVectA = croise(v.m, a);
 
     // Along the axis' image, decreasing towards the apex.
     v.g = croise(v.m, d);
-    v.constanteG = -produit(v.g, c1);
+    v.constanteG = -scalaire(v.g, c1);
     if (valeur(v.g, v.constanteG, s) > 0) {
         v.g = multiple(-1, v.g);
         v.constanteG = -v.constanteG;
@@ -198,10 +199,10 @@ void prepareVueRevolution(TsolideRevolution& r, const TfigureKorimble& f) {
         v.sansContour = 0;
         if (v.vueDeCote) {
             v.q = d;
-            v.constanteQ = -produit(d, c1) * e;
+            v.constanteQ = -scalaire(d, c1) * e;
         } else {
             v.q = croise(v.m, axe);
-            v.constanteQ = -produit(v.q, c1) * e;
+            v.constanteQ = -scalaire(v.q, c1) * e;
         }
         t1 = somme(c1, multiple(r1, v.m));
         t1p = difference(c1, multiple(r1, v.m));
@@ -219,7 +220,7 @@ void prepareVueRevolution(TsolideRevolution& r, const TfigureKorimble& f) {
             t1p = difference(v.piedCorde, multiple(v.demiCorde, v.m));
             v.q = unitaire(croise(difference(s, v.piedCorde), v.m));
             if (!v.axeVersObservateur) v.q = multiple(-1, v.q);
-            v.constanteQ = -produit(v.q, s) * e;
+            v.constanteQ = -scalaire(v.q, s) * e;
             if (r.cone) {
                 t2 = s;
                 t2p = s;
@@ -242,7 +243,7 @@ void prepareVueRevolution(TsolideRevolution& r, const TfigureKorimble& f) {
 
     v.b2 = v.sansContour ? -v.b1 : -(r.hauteur * v.sinVue + r2 * c) * e;
     v.a = a;
-    v.constanteA = -produit(a, c1) * e;
+    v.constanteA = -scalaire(a, c1) * e;
 
     // The outline's sides: inside gives values below 0 for both.
     v.z1 = {};
@@ -251,16 +252,16 @@ void prepareVueRevolution(TsolideRevolution& r, const TfigureKorimble& f) {
     if (!v.sansContour) {
         v.z1 = unitaire(croise(difference(t1, t2), d));
         if (!v.axeVersObservateur) v.z1 = multiple(-1, v.z1);
-        v.constanteZ1 = -produit(v.z1, s) * e;
+        v.constanteZ1 = -scalaire(v.z1, s) * e;
         v.z2 = unitaire(croise(difference(t1p, t2p), d));
         if (v.axeVersObservateur) v.z2 = multiple(-1, v.z2);
-        v.constanteZ2 = -produit(v.z2, s) * e;
+        v.constanteZ2 = -scalaire(v.z2, s) * e;
     }
 
     v.w = croise(v.m, a);
-    if (produit(d, v.w) < 0) v.w = multiple(-1, v.w);
-    v.constanteW = -produit(v.w, c1) * e;
-    v.k = v.vueDeCote ? 0 : -produit(v.w, d) / c0;
+    if (scalaire(d, v.w) < 0) v.w = multiple(-1, v.w);
+    v.constanteW = -scalaire(v.w, c1) * e;
+    v.k = v.vueDeCote ? 0 : -scalaire(v.w, d) / c0;
 
     v.c1Echelle = multiple(e, c1);
     v.c2Echelle = multiple(e, c2);
@@ -317,7 +318,7 @@ void intervalleCacheRevolution(const TsolideRevolution& r, TdecoupageSegment& s)
     const TvueRevolution& v = r.vue;
     // Shorter than one integer unit: one point, which the point test decides (the cone's test
     // divides by the length).
-    if (produit(s.d, s.d) < 1) {
+    if (scalaire(s.d, s.d) < 1) {
         if (pointCacheRevolution(r, arrondi(s.p0))) ajouteIntervalleCache(s, 0, 1);
         return;
     }

@@ -26,13 +26,13 @@ void libereExtensions(TdessinObjet& d) {
 }
 
 template <class T>
-T* dupliqueSiPresent(const T* p) {
+T* dupliqueSiPresentEcran(const T* p) {
     return p ? new T(*p) : nullptr;
 }
 
 template <class T, std::size_t N>
 void dupliqueTous(std::array<T*, N>& cible, const std::array<T*, N>& source) {
-    for (std::size_t i = 0; i < N; ++i) cible[i] = dupliqueSiPresent(source[i]);
+    for (std::size_t i = 0; i < N; ++i) cible[i] = dupliqueSiPresentEcran(source[i]);
 }
 
 // A deep copy of a record of kind T: the plain copy shares the hatchings, replaced at once.
@@ -41,14 +41,14 @@ TdessinObjet* copieProfonde(const TdessinObjet& s) {
     auto* c = new T(static_cast<const T&>(s));
     if constexpr (std::is_same_v<T, TdessinCourbe>) {
         c->hachures = nullptr;
-        c->hachures = dupliqueSiPresent(static_cast<const T&>(s).hachures);
+        c->hachures = dupliqueSiPresentEcran(static_cast<const T&>(s).hachures);
     } else if constexpr (std::is_same_v<T, TdessinPolyedre>) {
         dupliqueTous(c->faces, static_cast<const T&>(s).faces);
     } else if constexpr (std::is_same_v<T, TdessinCylindre>) {
         dupliqueTous(c->hachures, static_cast<const T&>(s).hachures);
     } else if constexpr (std::is_same_v<T, TdessinSphere>) {
         c->reseau = nullptr;
-        c->reseau = dupliqueSiPresent(static_cast<const T&>(s).reseau);
+        c->reseau = dupliqueSiPresentEcran(static_cast<const T&>(s).reseau);
     }
     return c;
 }

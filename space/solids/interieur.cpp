@@ -6,17 +6,17 @@
 
 #include "space/foundation/objets.h"
 #include "space/solids/polyedres.h"
+#include "space/solids/points3.h"
 
 namespace kr {
 namespace {
 
-constexpr double tolerance = 1e-6;
-
-Tpoint3 moins(const Tpoint3& a, const Tpoint3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-Tpoint3 plus(const Tpoint3& a, const Tpoint3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
-Tpoint3 fois(double k, const Tpoint3& a) { return {k * a[0], k * a[1], k * a[2]}; }
-double scalaire(const Tpoint3& a, const Tpoint3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-double valeur(const Tplan& q, const Tpoint3& x) { return q[0] * x[0] + q[1] * x[1] + q[2] * x[2] + q[3]; }
+using points3::tolerance;
+using points3::moins;
+using points3::plus;
+using points3::fois;
+using points3::scalaire;
+using points3::valeur;
 
 // The planes that bound a polyhedron, or a polygon with its two faces and its side planes.
 int nombrePlans(const TsolidePolyedre& p) { return p.polygone ? 2 + p.nombreAretes : p.nombreFaces; }

@@ -13,22 +13,24 @@
 #include "space/model/formules.h"
 #include "space/model/moteur.h"
 #include "space/model/raisons.h"
+#include "space/solids/points3.h"
 
 namespace kr {
 namespace {
 
 using Ensemble = base::Ensemble256;
-constexpr double tolerance = 1e-6;
 
-Tpoint3 moins(const Tpoint3& a, const Tpoint3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-Tpoint3 plus(const Tpoint3& a, const Tpoint3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
-Tpoint3 fois(double k, const Tpoint3& a) { return {k * a[0], k * a[1], k * a[2]}; }
-double scalaire(const Tpoint3& a, const Tpoint3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+using points3::tolerance;
+using points3::moins;
+using points3::plus;
+using points3::fois;
+using points3::scalaire;
+using points3::valeur;
+
 Tpoint3 vectoriel(const Tpoint3& a, const Tpoint3& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 double norme(const Tpoint3& a) { return std::sqrt(scalaire(a, a)); }
-double valeur(const Tplan& q, const Tpoint3& x) { return q[0] * x[0] + q[1] * x[1] + q[2] * x[2] + q[3]; }
 Tplan planPar(const Tpoint3& normale, const Tpoint3& point) {
     return {normale[0], normale[1], normale[2], -scalaire(normale, point)};
 }

@@ -12,9 +12,9 @@ namespace kr {
 
 namespace {
 
-bool cacheActif(const TfigureKorimble& f) { return f.nombreSolidesCachants > 0 && !f.filDeFer; }
+bool cacheActifEcran(const TfigureKorimble& f) { return f.nombreSolidesCachants > 0 && !f.filDeFer; }
 // Hidden kept points are drawn like the others in wire frame and in dotted mode.
-bool pointsCachesOmis(const TfigureKorimble& f) { return cacheActif(f) && !f.pointillesCaches; }
+bool pointsCachesOmis(const TfigureKorimble& f) { return cacheActifEcran(f) && !f.pointillesCaches; }
 
 void projettePoint(const TfigureKorimble& f, TpositionPoint& p) {
     p.xEcran = xEcranPoint(f, p.point);
@@ -79,7 +79,7 @@ void dessineTraceLignes(TfigureKorimble& f, plat::Dc& dc, const TstyleObjet& sty
         if (t.couleursDiverses) choisitPlumeDescripteur(f, style, couleurPeinte(l.couleur));
         dessineMorceauxVisibles(dc, l.ecran);
     }
-    if (f.planIsoleActif || !f.pointillesCaches || !cacheActif(f)) return;
+    if (f.planIsoleActif || !f.pointillesCaches || !cacheActifEcran(f)) return;
     choisitPlumePointillee(f, couleurPeinte(t.premiereCouleur));
     for (int i = 0; i < nombre; ++i) {
         const TpositionLigne& l = t.positions[static_cast<std::size_t>(i)];
