@@ -30,6 +30,7 @@ constexpr int capaciteOperandes = 4000;
 constexpr int capaciteObjets = 255;
 constexpr int nombreMaxObjets = 250;  // creation refuses the 251st object
 constexpr int nombreObjetsPredefinis = 13;
+constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;
 constexpr int capaciteEtapes = 250;
 constexpr int capaciteChampsDialogue = 12;  // slots 0..11
 constexpr int nombreMaxChampsAjoutes = 11;  // fields 1..11
@@ -446,5 +447,6 @@ inline TdescripteurObjet& objetNumero(TfigureKorimble& f, long n) {
 inline const TdescripteurObjet& objetNumero(const TfigureKorimble& f, long n) {
     return objetNumero(const_cast<TfigureKorimble&>(f), n);
 }
+inline const TdescripteurObjet& objet(const TfigureKorimble& f, int n) { return objetNumero(f, n); }
 
 }  // namespace kr

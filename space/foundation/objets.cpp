@@ -15,7 +15,6 @@ constexpr std::size_t longueurMaxNom = 80;
 constexpr std::size_t longueurDesignation = 10;
 constexpr double presqueNulObjets = 1e-10;
 
-const TdescripteurObjet& objet(const TfigureKorimble& f, int n) { return objetNumero(f, n); }
 
 // The object's region of the names text.
 std::string_view regionNom(const TfigureKorimble& f, int n) {

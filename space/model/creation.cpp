@@ -25,12 +25,10 @@ bool secondeSolutionDemandee = false;
 
 namespace {
 
-constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;
 constexpr std::size_t capaciteArguments = 255;
 constexpr std::size_t longueurMaxNomSignale = 80;
 constexpr std::size_t longueurMaxNomRendu = 10;
 
-bool bloque(std::uint16_t erreur) { return erreur > dernierCodeNonBloquant; }
 
 void analyse(TfigureKorimble& f, TdemandeCreation& d) {
     if (crochetsCreation.analyseArgumentsCommande) crochetsCreation.analyseArgumentsCommande(f, d);

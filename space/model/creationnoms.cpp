@@ -16,10 +16,8 @@ namespace kr {
 
 namespace {
 
-constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;
 constexpr std::size_t longueurMaxRegionNom = 80;
 
-bool bloque(std::uint16_t erreur) { return erreur > dernierCodeNonBloquant; }
 
 void echec(std::uint16_t& erreur, std::uint16_t numero, std::string_view un, std::string_view deux = {}) {
     erreur = numero;

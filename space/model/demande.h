@@ -47,4 +47,7 @@ struct TdemandeCreation {
     std::uint8_t invaliditeAcceptee{};
 };
 
+// A refusal has stopped the reading.
+inline bool bloque(const TdemandeCreation& demande) { return bloque(demande.erreur); }
+
 }  // namespace kr

@@ -59,6 +59,7 @@ enum : std::uint16_t {
 };
 // Errors above this one stop the work; those up to it are reasons that let it go on.
 constexpr std::uint16_t dernierCodeNonBloquant = 532;
+constexpr bool bloque(std::uint16_t erreur) { return erreur > dernierCodeNonBloquant; }
 
 // The space library's formula language and its state; the names below are its fields.
 base::LangageFormules& langageFormules();

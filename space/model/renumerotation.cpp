@@ -16,13 +16,11 @@ namespace kr {
 
 namespace {
 
-constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;
 // Far more moves than any order of 255 objects needs: past it the order cannot be reached.
 constexpr long deplacementsMax = static_cast<long>(capaciteObjets) * capaciteObjets;
 constexpr std::uint16_t erreurAutoDependance = 562;
 constexpr std::uint16_t erreurDependanceMutuelle = 536;
 
-bool bloque(std::uint16_t erreur) { return erreur > dernierCodeNonBloquant; }
 
 // Removes b entries at first index p (from 1) of a pool of n used entries.
 template <class T, std::size_t N>

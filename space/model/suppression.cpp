@@ -12,7 +12,6 @@ namespace kr {
 
 namespace {
 
-constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;  // 14
 // The first object whose designation may name the cause of a refusal: the axes and after.
 constexpr int premierObjetNomme = objetAxeX;
 

@@ -20,7 +20,6 @@ namespace kr {
 
 namespace {
 
-constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;  // 14
 
 bool contient(const TensembleObjets& s, int n) { return n >= 0 && s.contient(static_cast<unsigned>(n)); }
 void ajoute(TensembleObjets& s, int n) { s.ajoute(static_cast<unsigned>(n)); }

@@ -31,7 +31,6 @@ namespace {
 constexpr std::size_t longueurMaxTexteAffiche = 80;
 constexpr char premierCodeVecteur[] = "VEC";
 
-bool bloque(const TdemandeCreation& d) { return d.erreur > dernierCodeNonBloquant; }
 
 void fixeErreur(TdemandeCreation& d, std::uint16_t erreur) {
     if (!bloque(d)) d.erreur = erreur;
@@ -45,7 +44,6 @@ T& entree(std::array<T, N>& tableau, int k, const char* quoi) {
 
 std::uint8_t codeDe(const TdemandeCreation& d) { return d.descripteurDemande.codeConstruction; }
 
-const TdescripteurObjet& objet(const TfigureKorimble& f, int n) { return objetNumero(f, n); }
 
 bool estLettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 

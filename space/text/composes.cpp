@@ -30,14 +30,12 @@ constexpr std::size_t longueurNomSuite = 1;
 constexpr std::string_view prefixeSuite = "(n)=";
 constexpr int creationsMax = 250;
 
-bool bloque(std::uint16_t erreur) { return erreur > dernierCodeNonBloquant; }
 
 void refuse(std::uint16_t& erreur, std::uint16_t numero, std::string_view nom1) {
     erreur = numero;
     nomErreur1.affecte(nom1);
 }
 
-const TdescripteurObjet& objet(const TfigureKorimble& f, int n) { return objetNumero(f, n); }
 
 std::string sansBlancsExtremes(std::string s) {
     base::oteBlancsExtremes(s);

@@ -28,7 +28,6 @@ namespace kr {
 namespace {
 
 constexpr char separateurMath = base::code255;
-constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;
 // A definition longer than this is broken into lines.
 constexpr std::size_t longueurAvantCoupure = 100;
 // The names of two intersection points together, as the dialog's name field shows them.

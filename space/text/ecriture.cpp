@@ -88,7 +88,6 @@ private:
 namespace {
 
 using Lignes = std::vector<std::string>;
-constexpr int premierObjetUtilisateur = nombreObjetsPredefinis + 1;
 constexpr std::int32_t periodeHeureParDefaut = 100;
 constexpr double pasRotationParDefaut = 5;
 constexpr double positionRxyzParDefaut = 0.5, ecartPositionRxyz = 0.01;

@@ -21,7 +21,6 @@ namespace kr {
 
 namespace {
 
-bool bloque(const TdemandeCreation& d) { return d.erreur > dernierCodeNonBloquant; }
 
 // Given objects of a prototype's sub-figure: they get their values when the prototype is
 // applied. The functions a prototype makes and its dummy variable are not among them.

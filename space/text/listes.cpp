@@ -19,14 +19,12 @@ namespace {
 constexpr std::size_t longueurMaxListe = 255;
 constexpr int capaciteMaxListe = 255;  // the count is a byte
 
-bool bloque(std::uint16_t erreur) { return erreur > dernierCodeNonBloquant; }
 
 void refuse(std::uint16_t& erreur, std::uint16_t numero, std::string_view nom1) {
     erreur = numero;
     nomErreur1.affecte(nom1);
 }
 
-const TdescripteurObjet& objet(const TfigureKorimble& f, int n) { return objetNumero(f, n); }
 
 std::size_t capacite(std::span<std::uint8_t> objets) {
     return std::min(objets.size(), static_cast<std::size_t>(capaciteMaxListe));

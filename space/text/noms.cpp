@@ -24,7 +24,6 @@ constexpr std::size_t longueurDeuxPoints = 10;
 constexpr std::size_t longueurMaxQuestion = 79;
 constexpr std::size_t longueurNomPlanCoordonnees = 3;
 
-bool bloque(std::uint16_t erreur) { return erreur > dernierCodeNonBloquant; }
 
 void refuse(std::uint16_t& erreur, std::uint16_t numero, std::string_view nom1) {
     erreur = numero;
@@ -58,7 +57,6 @@ bool deuxiemeCaractereValide(TcategorieObjet c, char x) {
 
 bool suiteValide(TcategorieObjet c, char x) { return chiffre(x) || (!nomDePoint(c) && lettre(x)); }
 
-const TdescripteurObjet& objet(const TfigureKorimble& f, int n) { return objetNumero(f, n); }
 
 bool nommeParDeuxPoints(const TfigureKorimble& f, int n) {
     return codeNommeParDeuxPoints(objet(f, n).codeConstruction);
