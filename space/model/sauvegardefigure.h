@@ -1,0 +1,21 @@
+#pragma once
+// The backups of a space figure: a stack of deep copies of its model side, taken before a
+// command that may fail and put back when it fails, so that a half-done command leaves no trace.
+#include <cstdint>
+#include <string_view>
+
+#include "space/foundation/figure.h"
+
+namespace kr {
+
+// Pushes a backup of the figure (at most 10: an eleventh replaces the newest).
+void sauvegardeFigure(TfigureKorimble& figure);
+// Puts the most recent backup back into the figure and pops it; nothing when there is none.
+void restaureFigure(TfigureKorimble& figure);
+// Pops and frees the most recent backup; nothing when there is none.
+void libereSauvegardeFigure();
+
+// Renames objects under a backup: the figure is unchanged when the renaming fails.
+std::uint16_t renommeObjetAvecSauvegarde(TfigureKorimble& figure, std::uint8_t origine, std::string_view texte);
+
+}  // namespace kr
