@@ -33,7 +33,7 @@ std::string ligneTexteFigure(std::uint16_t numero, std::string_view parametres, 
 
 namespace {
 
-constexpr std::string_view finDeLigneTexte = "\r\n";
+using base::finDeLigneTexte;
 constexpr std::uint8_t indentationLigneObjet = 3;
 constexpr std::uint8_t indentationValeurs = 2;
 
@@ -46,39 +46,18 @@ using base::texteNombre;
 std::string ligneSeule(std::uint16_t numero) { return std::string(finDeLigneTexte) + phraseDeNumero(numero); }
 
 // The text of the figure as it grows, refusing what would not fit.
-class Texte {
+class Texte : public base::TexteFigureBorne {
 public:
-    explicit Texte(std::string& t) : t_(t) { t_.clear(); }
+    using TexteFigureBorne::TexteFigureBorne;
 
-    // A line beginning with CR LF (or the first line); an empty one adds nothing.
-    void ajoute(std::string_view l) {
-        if (l.empty()) return;
-        if (l.size() > longueurMaxLigneFigure) tropLong_ = true;
-        brut(l);
-    }
-    void ligneVide() { brut(finDeLigneTexte); }
     // A start-up line as it was read: the reader's bound, without line break and indentation.
     void ajouteDemarrage(std::string_view l) {
         // A coded line with arguments comes back as a sentence after a line break of its own.
         const std::string_view phrase = l.substr(l.rfind(finDeLigneTexte) == std::string_view::npos ? 0 : l.rfind(finDeLigneTexte) + 2);
-        if (phrase.size() > longueurMaxLigneFigure) tropLong_ = true;
+        if (phrase.size() > longueurMaxLigneFigure) refuse();
         brut(finDeLigneTexte);
         brut(l);
     }
-    // Text without lines to check: the comment.
-    void brut(std::string_view s) {
-        if (tropLong_) return;
-        if (t_.size() + s.size() > longueurMaxTexteFigure) {
-            tropLong_ = true;
-            return;
-        }
-        t_ += s;
-    }
-    bool tropLong() const { return tropLong_; }
-
-private:
-    std::string& t_;
-    bool tropLong_ = false;
 };
 
 // The keyword of a standard colour, 0 for black and the others that have none.

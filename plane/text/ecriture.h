@@ -11,14 +11,15 @@
 #include <vector>
 
 #include "base/tablepartagee.h"
+#include "base/textefigure.h"
 #include "plane/model/figure.h"
 
 namespace vr {
 
 // Bounds of a figure text: its characters before the terminating zero, and one written line
 // with its CR LF and indentation.
-constexpr std::size_t longueurMaxTexteFigure = 65535;
-constexpr std::size_t longueurMaxLigneFigure = 255;
+using base::longueurMaxTexteFigure;
+using base::longueurMaxLigneFigure;
 // Items of the written lists are cut to longueurMaxItem characters; a list written over several
 // lines goes to a new line as soon as it passes longueurMorceau characters.
 constexpr std::size_t longueurMaxItem = 80;

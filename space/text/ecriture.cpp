@@ -42,47 +42,16 @@ std::string ligneEnTeteFigure() {
 }
 
 // The text as it grows: every line checked against its bound, the whole against the text's.
-class EcritureFigure {
+class EcritureFigure : public base::TexteFigureBorne {
 public:
     EcritureFigure(const TfigureKorimble& figure, std::string& texte, bool enSections)
-        : f(figure), sections(enSections), t_(texte) {
-        t_.clear();
-    }
+        : TexteFigureBorne(texte), f(figure), sections(enSections) {}
 
     const TfigureKorimble& f;
     const bool sections;
     TensembleObjets differees{};
 
-    // A line that begins with CR LF (the first line alone does not); empty adds nothing.
-    void ligne(std::string_view l) {
-        if (l.empty()) return;
-        if (l.size() > longueurMaxLigneFigure) tropLong_ = true;
-        brut(l);
-    }
-    void ligneVide() { brut(finDeLigneTexte); }
-    // Lines given as one text, each checked.
-    void bloc(std::string_view b) {
-        for (std::size_t debut = 0; debut <= b.size();) {
-            const std::size_t fin = std::min(b.find(finDeLigneTexte, debut), b.size());
-            if (fin - debut + finDeLigneTexte.size() > longueurMaxLigneFigure) tropLong_ = true;
-            debut = fin + finDeLigneTexte.size();
-        }
-        brut(b);
-    }
-    // Text without lines to check: the comment.
-    void brut(std::string_view s) {
-        if (tropLong_) return;
-        if (t_.size() + s.size() > longueurMaxTexteFigure) {
-            tropLong_ = true;
-            return;
-        }
-        t_ += s;
-    }
-    bool tropLong() const { return tropLong_; }
-
-private:
-    std::string& t_;
-    bool tropLong_ = false;
+    void ligne(std::string_view l) { ajoute(l); }
 };
 
 namespace {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/textefigure.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/figure.h"
 #include "space/foundation/phrases.h"
@@ -22,12 +23,12 @@ namespace kr {
 // Bounds of the text: its characters before the terminating zero, one written line with its CR
 // LF and indentation, an item of a list, and the length past which a list goes to a new line
 // (names and values; menu positions).
-constexpr std::size_t longueurMaxTexteFigure = 65535;
-constexpr std::size_t longueurMaxLigneFigure = 255;
+using base::longueurMaxTexteFigure;
+using base::longueurMaxLigneFigure;
 constexpr std::size_t longueurMaxItem = 80;
 constexpr std::size_t longueurMorceau = 60;
 constexpr std::size_t longueurMorceauPositions = 50;
-constexpr std::string_view finDeLigneTexte = "\r\n";
+using base::finDeLigneTexte;
 constexpr std::uint8_t indentationObjet = 3;   // free values, piloting, particulars, positions
 constexpr std::uint8_t indentationValeurs = 2; // points of a function, picture preferences
 

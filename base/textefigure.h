@@ -1,0 +1,55 @@
+#pragma once
+// A figure text as it grows, for the writers of both libraries: each line checked against the
+// line bound, the whole against the text's size. What would not fit marks the text too long and
+// nothing more is written: a writer never gives a cut text.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+// Characters of a figure text before its terminating zero, and of one written line with its CR
+// LF and indentation.
+constexpr std::size_t longueurMaxTexteFigure = 65535;
+constexpr std::size_t longueurMaxLigneFigure = 255;
+constexpr std::string_view finDeLigneTexte = "\r\n";
+
+class TexteFigureBorne {
+public:
+    explicit TexteFigureBorne(std::string& t) : t_(t) { t_.clear(); }
+
+    // A line that begins with CR LF (the first line alone does not); an empty one adds nothing.
+    void ajoute(std::string_view l) {
+        if (l.empty()) return;
+        if (l.size() > longueurMaxLigneFigure) tropLong_ = true;
+        brut(l);
+    }
+    void ligneVide() { brut(finDeLigneTexte); }
+    // Lines given as one text, each checked.
+    void bloc(std::string_view b) {
+        for (std::size_t debut = 0; debut <= b.size();) {
+            const std::size_t fin = std::min(b.find(finDeLigneTexte, debut), b.size());
+            if (fin - debut + finDeLigneTexte.size() > longueurMaxLigneFigure) tropLong_ = true;
+            debut = fin + finDeLigneTexte.size();
+        }
+        brut(b);
+    }
+    // Text without lines to check: the comment.
+    void brut(std::string_view s) {
+        if (tropLong_) return;
+        if (t_.size() + s.size() > longueurMaxTexteFigure) {
+            tropLong_ = true;
+            return;
+        }
+        t_ += s;
+    }
+    void refuse() { tropLong_ = true; }
+    bool tropLong() const { return tropLong_; }
+
+private:
+    std::string& t_;
+    bool tropLong_ = false;
+};
+
+}  // namespace base
