@@ -2,6 +2,7 @@
 // One item of a construction's argument text, as the catalogue rows of both libraries hold
 // them: the kind that reads it and up to three positions in the creation request. Each library
 // names its own kinds (1 to 50 being the name of the object to create, of that category).
+#include <cmath>
 #include <cstdint>
 
 namespace base {
@@ -15,5 +16,36 @@ struct TitemArgument {
     std::uint8_t p2 = 0;
     std::uint8_t p3 = 0;
 };
+
+// A check made once the item that reads its expression slot, or the later of its two
+// antecedents, is read. Value checks look at slot i only when it holds a single constant, whose
+// value real j holds; a formula is judged when the object is computed.
+enum : std::uint8_t {
+    controleEntierEntre = 1,  // an integer from min to max
+    controleEntre,            // from min to max
+    controleNonNul,
+    controlePositif,          // above 0
+    controleDistincts,        // antecedents i and j are different objects
+};
+struct TcontroleArgument {
+    std::uint8_t genre = 0;
+    std::uint8_t i = 0;
+    std::uint8_t j = 0;
+    double min = 0;
+    double max = 0;
+    std::uint16_t erreur = 0;
+    std::uint8_t champ = 0;  // the dialog field reported as failing; 0 none
+};
+
+// Whether a constant passes a value check (controleDistincts is not one).
+inline bool valeurAdmise(const TcontroleArgument& c, double x) {
+    switch (c.genre) {
+        case controleEntierEntre: return x == std::round(x) && x >= c.min && x <= c.max;
+        case controleEntre: return x >= c.min && x <= c.max;
+        case controleNonNul: return x != 0;
+        case controlePositif: return x > 0;
+        default: return true;
+    }
+}
 
 }  // namespace base

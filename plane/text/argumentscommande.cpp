@@ -123,14 +123,7 @@ bool controleRespecte(TdemandeCreation& d, const TcontroleArgument& c) {
     if (c.genre == controleDistincts) return entreeListe(d, c.i) != entreeListe(d, c.j);
     // A formula is accepted whatever its value.
     if (!slotConstant(d, c.i)) return true;
-    const double x = reelDemande(d, c.j);
-    switch (c.genre) {
-        case controleEntierEntre: return x == std::round(x) && x >= c.min && x <= c.max;
-        case controleEntre: return x >= c.min && x <= c.max;
-        case controleNonNul: return x != 0;
-        case controlePositif: return x > 0;
-        default: return true;
-    }
+    return base::valeurAdmise(c, reelDemande(d, c.j));
 }
 
 void verifieControles(TfigureVarenda& f, TdemandeCreation& d, const TargumentsCode& ligne, int item) {

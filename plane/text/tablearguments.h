@@ -9,6 +9,8 @@
 #include <optional>
 #include <span>
 
+#include "base/itemsarguments.h"
+
 #include "plane/model/demande.h"
 #include "plane/model/figure.h"
 #include "plane/model/genresarguments.h"
@@ -18,24 +20,12 @@ namespace vr {
 // The default text of a step kind (pasUn ...).
 const char* textePas(std::uint8_t pas);
 
-// A check made once the item that fills its slot or its later antecedent is read. Value checks
-// look at slot i only when it holds a single number, whose value real j holds.
-enum : std::uint8_t {
-    controleEntierEntre = 1,  // an integer from min to max
-    controleEntre,            // from min to max
-    controleNonNul,
-    controlePositif,          // above 0
-    controleDistincts,        // list entries i and j name different objects
-};
-struct TcontroleArgument {
-    std::uint8_t genre = 0;
-    std::uint8_t i = 0;
-    std::uint8_t j = 0;
-    double min = 0;
-    double max = 0;
-    std::uint16_t erreur = 0;
-    std::uint8_t champ = 0;  // the dialog field given as faulty; 0 none
-};
+using base::TcontroleArgument;
+using base::controleDistincts;
+using base::controleEntierEntre;
+using base::controleEntre;
+using base::controleNonNul;
+using base::controlePositif;
 
 // The number of curve points a curve reserves: the value of slot `slot` (real `reel`) when a
 // single number, at least `minimum`, else `defaut`; slot 0 always gives `defaut`.

@@ -108,14 +108,7 @@ int itemDuControle(const TargumentsCode& ligne, const TcontroleArgument& c) {
 bool controleRespecte(TdemandeCreation& d, const TcontroleArgument& c) {
     if (c.genre == controleDistincts) return antecedentDemande(d, c.i) != antecedentDemande(d, c.j);
     if (!expressionConstante(d, c.i)) return true;
-    const double x = reelDemande(d, c.j);
-    switch (c.genre) {
-        case controleEntierEntre: return x == std::round(x) && x >= c.min && x <= c.max;
-        case controleEntre: return x >= c.min && x <= c.max;
-        case controleNonNul: return x != 0;
-        case controlePositif: return x > 0;
-        default: return true;
-    }
+    return base::valeurAdmise(c, reelDemande(d, c.j));
 }
 
 void verifieControles(TfigureKorimble& f, TdemandeCreation& d, const TargumentsCode& ligne, int item) {

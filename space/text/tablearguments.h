@@ -10,6 +10,8 @@
 #include <optional>
 #include <span>
 
+#include "base/itemsarguments.h"
+
 #include "space/foundation/figure.h"
 #include "space/foundation/genresarguments.h"
 #include "space/model/demande.h"
@@ -19,25 +21,12 @@ namespace kr {
 // The default text of a step kind (pasUn ...), "" for another value.
 const char* textePas(std::uint8_t pas);
 
-// A check made once the item that reads its expression slot, or the later of its two
-// antecedents, is read. Value checks look at slot i only when it holds a single constant, whose
-// value real j holds; a formula is judged when the object is computed.
-enum : std::uint8_t {
-    controleEntierEntre = 1,  // an integer from min to max
-    controleEntre,            // from min to max
-    controleNonNul,
-    controlePositif,          // above 0
-    controleDistincts,        // antecedents i and j are different objects
-};
-struct TcontroleArgument {
-    std::uint8_t genre = 0;
-    std::uint8_t i = 0;
-    std::uint8_t j = 0;
-    double min = 0;
-    double max = 0;
-    std::uint16_t erreur = 0;
-    std::uint8_t champ = 0;  // the dialog field reported as failing
-};
+using base::TcontroleArgument;
+using base::controleDistincts;
+using base::controleEntierEntre;
+using base::controleEntre;
+using base::controleNonNul;
+using base::controlePositif;
 
 // The curve points of a curve: the constant of slot `slot` (real `reel`), else `defaut`, also
 // when the reading failed.
