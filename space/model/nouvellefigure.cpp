@@ -286,6 +286,8 @@ void copieFigure(const TfigureKorimble& f, TfigureKorimble*& copie) {
     // Nothing behind the source's pointers is the copy's until copied below.
     effacePointeursFigure(*c);
     c->menuFigure = 0;
+    // The windows stay the source's: freeing the copy must not stop their timers.
+    c->fenetreFigure = c->fenetreOutil = c->fenetreHote = c->fenetreDessinHote = c->fenetreParentHote = 0;
     c->listePrototypes = f.listePrototypes;
     c->pointsCourbes = new TtamponPointsCourbes;
     if (f.pointsCourbes) *c->pointsCourbes = *f.pointsCourbes;

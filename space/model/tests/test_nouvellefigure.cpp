@@ -7,6 +7,9 @@
 #include "base/tablepartagee.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/objets.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+#include "space/model/commandes.h"
 #include "space/model/listeprototypes.h"
 #include "space/model/nouvellefigure.h"
 #include "space/model/stockage.h"
@@ -294,6 +297,28 @@ TEST(CopieFigure, sousFigureDUneFonctionCopieeAvecElle) {
     EXPECT_NE(copiee->sousFigure, construite->sousFigure);
     EXPECT_EQ(pointCourbeNumero(*copiee->sousFigure, 3).y, 4);
     libereFigure(c);
+}
+
+// A copy (a prototype's sub-figure, a function's) freed while the figure's clock runs leaves
+// the figure's window its timer.
+TEST(CopieFigure, liberationDeLaCopieLaisseLesMinuteriesDeLaFigure) {
+    plat::useManualClock(true);
+    const auto crochet = crochetsFigure().arreteMinuteries;
+    crochetsFigure().arreteMinuteries = arreteMinuteries;
+    Figure f;
+    auto fenetre = std::make_unique<plat::FunctionWindow>(
+        [](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; });
+    f->fenetreFigure = fenetre->handle();
+    f->horlogeEnMarche = 1;
+    plat::setTimer(f->fenetreFigure, minuterieTemps, 100);
+    TfigureKorimble* c = nullptr;
+    copieFigure(*f, c);
+    libereFigure(c);
+    EXPECT_TRUE(plat::timerExists(f->fenetreFigure, minuterieTemps));
+    EXPECT_EQ(f->horlogeEnMarche, 1);
+    plat::killTimer(f->fenetreFigure, minuterieTemps);
+    crochetsFigure().arreteMinuteries = crochet;
+    plat::useManualClock(false);
 }
 
 }  // namespace
