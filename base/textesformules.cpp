@@ -74,4 +74,21 @@ std::string texteFormule(std::string texte, const std::vector<OperandeFormule>& 
     return stocke;
 }
 
+LettresFormule lettresSuite(const std::string& nom, int termes, bool dialogue) {
+    LettresFormule l;
+    l.muettes = {"n"};
+    l.muettesMath = {"n"};
+    for (int k = 1; k <= termes; ++k) {
+        const std::string indice = "(n-" + std::to_string(k) + ")";
+        l.muettes.push_back(nom + indice);
+        l.muettesMath.push_back(nom + "_" + indice);
+    }
+    l.symboles = "n," + nom + ",";
+    if (!dialogue) {
+        l.avant = nom + "(n)=";
+        l.avantMath = nom + "_(n)=";
+    }
+    return l;
+}
+
 }  // namespace base

@@ -29,6 +29,10 @@ struct LettresFormule {
     std::string avantMath;
 };
 
+// The letters of a sequence's defining formula: its index n and its `termes` previous terms
+// (0 to 2), after its name and "(n)=" unless in the dialog, whose field holds the formula alone.
+LettresFormule lettresSuite(const std::string& nom, int termes, bool dialogue);
+
 // The stored characters of a formula, each operand a capital letter, written with the names.
 std::string texteFormule(std::string texte, const std::vector<OperandeFormule>& operandes, bool formeMath,
                          const LettresFormule& lettres);

@@ -63,22 +63,10 @@ std::string texteExpressionFonction(const TfigureVarenda& f, int e, bool math, i
 std::string texteDefinitionSuite(const TfigureVarenda& f, int objet, bool math, bool dialogue) {
     const TdescripteurObjet& d = objetNumero(f, objet);
     const std::string nom = nomObjet(f, objet);
-    Lettres l;
-    l.muettes = {"n"};
-    l.muettesMath = {"n"};
     const int termes = d.codeConstruction == codeSuiteRecurrenteOrdreDeux ? 2
                        : d.codeConstruction == codeSuiteRecurrenteOrdreUn ? 1
                                                                           : 0;
-    for (int k = 1; k <= termes; ++k) {
-        const std::string indice = "(n-" + std::to_string(k) + ")";
-        l.muettes.push_back(nom + indice);
-        l.muettesMath.push_back(nom + "_" + indice);
-    }
-    l.symboles = "n," + nom + ",";
-    if (!dialogue) {
-        l.avant = nom + "(n)=";
-        l.avantMath = nom + "_(n)=";
-    }
+    const Lettres l = base::lettresSuite(nom, termes, dialogue);
     return texteFormule(f, expressionObjet(f, objet, 2), math, l);
 }
 

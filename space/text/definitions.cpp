@@ -257,22 +257,10 @@ std::string Redacteur::valeursAffectees() const {
 // the dialog, whose field holds the formula alone.
 std::string Redacteur::suite() const {
     const std::string nom = nomObjet(f_, n_);
-    base::LettresFormule l;
-    l.muettes = {"n"};
-    l.muettesMath = {"n"};
     const int termes = o_.codeConstruction == codeSuiteRecurrenteOrdreDeux  ? 2
                        : o_.codeConstruction == codeSuiteRecurrenteOrdreUn ? 1
                                                                             : 0;
-    for (int k = 1; k <= termes; ++k) {
-        const std::string indice = "(n-" + std::to_string(k) + ")";
-        l.muettes.push_back(nom + indice);
-        l.muettesMath.push_back(nom + "_" + indice);
-    }
-    l.symboles = "n," + nom + ",";
-    if (!dialogue()) {
-        l.avant = nom + "(n)=";
-        l.avantMath = nom + "_(n)=";
-    }
+    const base::LettresFormule l = base::lettresSuite(nom, termes, dialogue());
     constexpr int expressionDefinition = 2;
     return aExpression(expressionDefinition) ? texteAvecMuettes(f_, expression(expressionDefinition), math(), l)
                                              : std::string();
