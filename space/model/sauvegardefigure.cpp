@@ -174,10 +174,8 @@ void restaureFigure(TfigureKorimble& f) {
     if (p.nombre == 0) return;
     TfigureKorimble& s = *p.figures[static_cast<std::size_t>(p.nombre - 1)];
     libereVariablesPartagees(f);
-    // Whatever may fail to allocate is done before the figure is touched.
-    std::unique_ptr<char[]> commentaire = dupliqueTexteSauvegarde(s.texteCommentaire);
-    std::unique_ptr<char[]> demarrage = dupliqueTexteSauvegarde(s.texteDemarrage);
     const PartsPropresFigure propres = partsPropres(f);
+    // Moved, not copied: nothing below can fail once the figure's record is gone.
     std::string noms = std::move(s.texteNoms);
     std::string expressions = std::move(s.texteExpressions);
 
@@ -195,10 +193,9 @@ void restaureFigure(TfigureKorimble& f) {
     // The figure owns the backup's function store, which the backup's meshes name.
     f.stockFonctions = std::exchange(s.stockFonctions, nullptr);
     s.stockFonctions = propres.stockFonctions;
-    s.texteCommentaire = propres.texteCommentaire;
-    s.texteDemarrage = propres.texteDemarrage;
-    f.texteCommentaire = commentaire.release();
-    f.texteDemarrage = demarrage.release();
+    // The texts too: the backup is freed below with the figure's old ones.
+    f.texteCommentaire = std::exchange(s.texteCommentaire, propres.texteCommentaire);
+    f.texteDemarrage = std::exchange(s.texteDemarrage, propres.texteDemarrage);
 
     oublieMinuteriesArretees(f);
     if (f.echangeActif) inscritVariablesPartagees(f);
