@@ -212,6 +212,33 @@ TEST_F(SauvegardesEspace, LaPileVideNeFaitRienEtLaLiberationGardeLaFigure) {
     EXPECT_EQ(etatModeleSauvegarde(*f), apres);
 }
 
+// The blocks of a freed backup serve the next one: nothing of the former figure may stay in it.
+TEST_F(SauvegardesEspace, UneSauvegardeRecycleeNeGardeRienDeLaFigurePrecedente) {
+    changeTout();
+    sauvegardeFigure(*f);
+    libereSauvegardeFigure();
+
+    FigureNeuve g;
+    const std::uint8_t h = creeObjet(*g, codeFonctionParValeurs, "h");
+    fonctionObjet(*g, h)->nbPoints = 1;
+    fonctionObjet(*g, h)->ordonnees[0] = 42;
+    const std::uint8_t place = ajouteMaillage(*g, typeMaillageGraphe);
+    g->maillages->maillages[place - 1u]->fonction = fonctionObjet(*g, h);
+    const std::string avant = etatModeleSauvegarde(*g);
+    sauvegardeFigure(*g);
+    const TfigureKorimble& s = *sauvegardeRecente();
+    EXPECT_EQ(etatModeleSauvegarde(s), avant);
+    EXPECT_EQ(s.listePrototypes, g->listePrototypes);
+    EXPECT_NE(s.stockFonctions->fonctions[0], g->stockFonctions->fonctions[0]);
+    EXPECT_EQ(s.maillages->maillages[place - 1u]->fonction, s.stockFonctions->fonctions[0]);
+
+    creeObjet(*g, codeFonctionParValeurs, "k");
+    fonctionObjet(*g, h)->ordonnees[0] = 1;
+    restaureFigure(*g);
+    EXPECT_EQ(etatModeleSauvegarde(*g), avant);
+    EXPECT_EQ(g->maillages->maillages[place - 1u]->fonction, fonctionObjet(*g, h));
+}
+
 TEST_F(SauvegardesEspace, UneOnziemeSauvegardeRemplaceLaDixieme) {
     std::vector<std::string> etats;
     for (int k = 1; k <= 11; ++k) {
