@@ -94,13 +94,41 @@ struct PartsPropresFigure {
 };
 
 PartsPropresFigure partsPropres(const TfigureKorimble& f) {
-    return {f.pointsCourbes,  f.extensions,     f.solides,        f.maillages,         f.stockFonctions,
-            f.texteCommentaire, f.texteDemarrage, f.listePrototypes, f.figureProprietaire, f.variablesPartagees,
-            f.preDessins,     f.blocDessin,     f.traces,         f.modeTrace,         f.modeTraceALaDemande,
-            f.etatGlisser,    f.historiqueVues, f.modeleDialogue, f.blocOptionnel,     f.contexteDessin,
-            f.penCree,        f.menuFigure,     f.fenetreFigure,  f.fenetreOutil,      f.fenetreHote,
-            f.fenetreDessinHote, f.fenetreParentHote, f.rectangleClient, f.largeurFenetre, f.hauteurFenetre,
-            f.imageHote,      f.imageHoteActive, f.numeroFigure};
+    return {
+        .pointsCourbes = f.pointsCourbes,
+        .extensions = f.extensions,
+        .solides = f.solides,
+        .maillages = f.maillages,
+        .stockFonctions = f.stockFonctions,
+        .texteCommentaire = f.texteCommentaire,
+        .texteDemarrage = f.texteDemarrage,
+        .listePrototypes = f.listePrototypes,
+        .figureProprietaire = f.figureProprietaire,
+        .variablesPartagees = f.variablesPartagees,
+        .preDessins = f.preDessins,
+        .blocDessin = f.blocDessin,
+        .traces = f.traces,
+        .modeTrace = f.modeTrace,
+        .modeTraceALaDemande = f.modeTraceALaDemande,
+        .etatGlisser = f.etatGlisser,
+        .historiqueVues = f.historiqueVues,
+        .modeleDialogue = f.modeleDialogue,
+        .blocOptionnel = f.blocOptionnel,
+        .contexteDessin = f.contexteDessin,
+        .penCree = f.penCree,
+        .menuFigure = f.menuFigure,
+        .fenetreFigure = f.fenetreFigure,
+        .fenetreOutil = f.fenetreOutil,
+        .fenetreHote = f.fenetreHote,
+        .fenetreDessinHote = f.fenetreDessinHote,
+        .fenetreParentHote = f.fenetreParentHote,
+        .rectangleClient = f.rectangleClient,
+        .largeurFenetre = f.largeurFenetre,
+        .hauteurFenetre = f.hauteurFenetre,
+        .imageHote = f.imageHote,
+        .imageHoteActive = f.imageHoteActive,
+        .numeroFigure = f.numeroFigure,
+    };
 }
 
 void reprendPartsPropres(TfigureKorimble& f, const PartsPropresFigure& p) {
