@@ -188,6 +188,9 @@ void lisPlan(const TfigureKorimble& f, std::string_view texte, std::uint8_t orig
     else erreur = 517;
 }
 
+// A refusal of a plane command: an error, or points that make no plane.
+bool planRefuse(std::uint16_t e) { return bloque(e) || e == raisonPlanNonValide; }
+
 // The plane's equation, 476 when its points are aligned.
 std::array<double, 4> equationDuPlan(const TfigureKorimble& f, const std::array<std::uint8_t, 3>& p,
                                      std::uint16_t& erreur) {
@@ -495,9 +498,9 @@ bool mettreDeFaceCommande(TfigureKorimble& f, std::uint8_t origine, std::string_
     }
     if (!bloque(e)) {
         equationDuPlan(f, objets, e);
-        if (bloque(e)) nomErreur1.affecte(plan);
+        if (planRefuse(e)) nomErreur1.affecte(plan);
     }
-    if (bloque(e)) {
+    if (planRefuse(e)) {
         if (champ == 0) champ = 1;
         afficheErreur(e);
         return false;
@@ -519,7 +522,7 @@ bool isolePlanCommande(TfigureKorimble& f, std::uint8_t origine, std::string_vie
     std::array<std::uint8_t, 3> objets{};
     lisPlan(f, texte, origine, objets, e);
     const std::array<double, 4> equation = equationDuPlan(f, objets, e);
-    if (bloque(e)) {
+    if (planRefuse(e)) {
         nomErreur1.affecte(texte);
         champ = 1;
         afficheErreur(e);
