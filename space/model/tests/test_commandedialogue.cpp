@@ -373,6 +373,14 @@ TEST_F(CommandeDialogueEspace, IsolatedPlaneWithItsChoiceOfFacing) {
     EXPECT_TRUE(isolePlanCommande(f, origineDialogue, "0;(oxy)", champ));
     EXPECT_EQ(f.optionPlanIsole, 0);
     EXPECT_EQ(journal.appels, (std::vector<std::string>{"restreint", "ecran", "repeint", "menus"}));
+    // Aligned points isolate nothing.
+    point("A", 0, 0, 0);
+    point("B", 1, 1, 1);
+    point("C", 2, 2, 2);
+    boites.clear();
+    EXPECT_FALSE(isolePlanCommande(f, origineDialogue, "A B C", champ));
+    EXPECT_EQ(boites.size(), 1u);
+    EXPECT_EQ(f.planIsole, (std::array<std::uint8_t, 3>{11, 0, 0}));
 }
 
 TEST_F(CommandeDialogueEspace, PrintSettingsRefuseAPictureWiderThanThePage) {
@@ -465,10 +473,17 @@ TEST_F(CommandeDialogueEspace, AssignmentFromTheDialogMovesAndTellsTheHost) {
     EXPECT_TRUE(refuse(erreurDialoguePasLibre, 1, "b"));
     EXPECT_FALSE(commande(commandeDialogueAffecteReel, {"a", "1/"}));
     EXPECT_EQ(f.modeleDialogue->champCourant, 2);
+    EXPECT_EQ(r(a, 1), 1);
     EXPECT_TRUE(commande(commandeDialogueAffecteReel, {"a", "5"}));
     EXPECT_EQ(r(a, 1), 5);
     EXPECT_EQ(f.dernierLibreBouge, a);
-    EXPECT_TRUE(commande(commandeDialogueAffecteCoordonnees, {"M", "1", "2", "3"}, "Rxyz"));
+    // The frame is the top list (field 0), the point field 1.
+    f.modeleDialogue->marqueGroupe = '.';
+    fixeMarqueObjet(objetNumero(f, m), marqueSansPilotage, true);
+    EXPECT_FALSE(commande(commandeDialogueAffecteCoordonnees, {"M", "1", "2", "3"}, "Rxyz"));
+    EXPECT_TRUE(refuse(erreurDialoguePilotageInterdit, 1, "M"));
+    fixeMarqueObjet(objetNumero(f, m), marqueSansPilotage, false);
+    EXPECT_TRUE(commande(commandeDialogueAffecteCoordonnees, {"M", "1", "2", "3"}));  // the empty top list: the default frame
     EXPECT_TRUE(essai::proches(r3(m, 1), Tvecteur3{1, 2, 3}));
     EXPECT_EQ(journal.raisons, (std::vector<int>{raisonAffecteReel, raisonAffecteCoordonnees}));
 }
