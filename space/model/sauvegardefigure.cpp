@@ -20,10 +20,20 @@ namespace kr {
 
 namespace {
 
-// Plain state of the library: every push is matched by a pop on the same road.
+void libereCopieSauvegardee(TfigureKorimble*& s);
+
+// Plain state of the library: every push is matched by a pop on the same road. The last backup
+// freed is kept as a reserve whose record, curve buffer and function records the next push
+// fills again: a push and free of fresh blocks of a few hundred kilobytes would make the heap
+// give its top back and fault it in again at every command.
 struct PileSauvegardes {
     int nombre = 0;
     std::array<TfigureKorimble*, capaciteSauvegardes> figures{};
+    TfigureKorimble* reserve = nullptr;
+    ~PileSauvegardes() {
+        for (int k = 0; k < nombre; ++k) libereCopieSauvegardee(figures[static_cast<std::size_t>(k)]);
+        libereCopieSauvegardee(reserve);
+    }
 };
 PileSauvegardes pileSauvegardes;
 
@@ -84,13 +94,41 @@ struct PartsPropresFigure {
 };
 
 PartsPropresFigure partsPropres(const TfigureKorimble& f) {
-    return {f.pointsCourbes,  f.extensions,     f.solides,        f.maillages,         f.stockFonctions,
-            f.texteCommentaire, f.texteDemarrage, f.listePrototypes, f.figureProprietaire, f.variablesPartagees,
-            f.preDessins,     f.blocDessin,     f.traces,         f.modeTrace,         f.modeTraceALaDemande,
-            f.etatGlisser,    f.historiqueVues, f.modeleDialogue, f.blocOptionnel,     f.contexteDessin,
-            f.penCree,        f.menuFigure,     f.fenetreFigure,  f.fenetreOutil,      f.fenetreHote,
-            f.fenetreDessinHote, f.fenetreParentHote, f.rectangleClient, f.largeurFenetre, f.hauteurFenetre,
-            f.imageHote,      f.imageHoteActive, f.numeroFigure};
+    return {
+        .pointsCourbes = f.pointsCourbes,
+        .extensions = f.extensions,
+        .solides = f.solides,
+        .maillages = f.maillages,
+        .stockFonctions = f.stockFonctions,
+        .texteCommentaire = f.texteCommentaire,
+        .texteDemarrage = f.texteDemarrage,
+        .listePrototypes = f.listePrototypes,
+        .figureProprietaire = f.figureProprietaire,
+        .variablesPartagees = f.variablesPartagees,
+        .preDessins = f.preDessins,
+        .blocDessin = f.blocDessin,
+        .traces = f.traces,
+        .modeTrace = f.modeTrace,
+        .modeTraceALaDemande = f.modeTraceALaDemande,
+        .etatGlisser = f.etatGlisser,
+        .historiqueVues = f.historiqueVues,
+        .modeleDialogue = f.modeleDialogue,
+        .blocOptionnel = f.blocOptionnel,
+        .contexteDessin = f.contexteDessin,
+        .penCree = f.penCree,
+        .menuFigure = f.menuFigure,
+        .fenetreFigure = f.fenetreFigure,
+        .fenetreOutil = f.fenetreOutil,
+        .fenetreHote = f.fenetreHote,
+        .fenetreDessinHote = f.fenetreDessinHote,
+        .fenetreParentHote = f.fenetreParentHote,
+        .rectangleClient = f.rectangleClient,
+        .largeurFenetre = f.largeurFenetre,
+        .hauteurFenetre = f.hauteurFenetre,
+        .imageHote = f.imageHote,
+        .imageHoteActive = f.imageHoteActive,
+        .numeroFigure = f.numeroFigure,
+    };
 }
 
 void reprendPartsPropres(TfigureKorimble& f, const PartsPropresFigure& p) {
@@ -151,14 +189,95 @@ void oublieMinuteriesArretees(TfigureKorimble& f) {
     if (f.horlogeEnMarche && !existe(minuterieTemps)) f.horlogeEnMarche = 0;
 }
 
+// A backup kept for the next push: the blocks worth keeping stay (record, curve buffer, plain
+// function records); what may name other figures or is cheap to make again is freed.
+TfigureKorimble* metEnReserve(TfigureKorimble* s) {
+    libereExtensions(s->extensions);
+    libereStockSolides(s->solides);
+    libereMaillages(s->maillages);
+    libereTexte(s->texteCommentaire);
+    libereTexte(s->texteDemarrage);
+    s->listePrototypes = nullptr;
+    s->figureProprietaire = nullptr;
+    if (TstockFonctions* stock = s->stockFonctions)
+        for (std::size_t k = 0; k < stock->fonctions.size(); ++k) {
+            Tfonction*& g = stock->fonctions[k];
+            if (!g) continue;
+            bool imbriquees = false;
+            for (const Tfonction* h : g->fonctionsImbriquees) imbriquees = imbriquees || h != nullptr;
+            if (stock->possedees[k] && !g->sousFigure && !imbriquees) continue;
+            if (stock->possedees[k]) delete g;
+            g = nullptr;
+            stock->possedees[k] = 0;
+        }
+    return s;
+}
+
+// The reserve made a backup of the figure as copieFigure would make a new one, its blocks
+// filled in place.
+void recopieDansReserve(const TfigureKorimble& f, TfigureKorimble* s) {
+    TtamponPointsCourbes* tampon = std::exchange(s->pointsCourbes, nullptr);
+    TstockFonctions* fonctions = std::exchange(s->stockFonctions, nullptr);
+    std::destroy_at(s);
+    std::construct_at(s, f);
+    effacePointeursFigure(*s);
+    s->menuFigure = 0;
+    s->listePrototypes = f.listePrototypes;
+    s->pointsCourbes = tampon;
+    s->stockFonctions = fonctions;
+    try {
+        if (!s->pointsCourbes) s->pointsCourbes = new TtamponPointsCourbes;
+        if (f.pointsCourbes) *s->pointsCourbes = *f.pointsCourbes;
+        else *s->pointsCourbes = TtamponPointsCourbes{};
+        nouvellesExtensions(s->extensions);
+        nouveauxMaillages(s->maillages);
+        creeStockSolides(s->solides);
+        if (!f.stockFonctions) libereStockFonctions(s->stockFonctions);
+        else {
+            if (!s->stockFonctions) s->stockFonctions = new TstockFonctions{};
+            TstockFonctions& cible = *s->stockFonctions;
+            for (std::size_t k = 0; k < cible.fonctions.size(); ++k) {
+                const Tfonction* source = f.stockFonctions->fonctions[k];
+                Tfonction*& g = cible.fonctions[k];
+                if (source && g) *g = *source;
+                else if (source) {
+                    g = new Tfonction(*source);
+                    cible.possedees[k] = 1;
+                } else if (g) {
+                    delete g;
+                    g = nullptr;
+                    cible.possedees[k] = 0;
+                }
+            }
+        }
+        copieStockSolides(f.solides, s->solides);
+        copieExtensions(f.extensions, s->extensions);
+        copieMaillages(f.maillages, s->maillages);
+    } catch (...) {
+        libereCopieSauvegardee(s);
+        throw;
+    }
+    // A graph's mesh names the backup's record of the same slot, never the figure's.
+    if (s->maillages)
+        for (Tmaillage* m : s->maillages->maillages) {
+            if (!m || !m->fonction) continue;
+            Tfonction* propre = nullptr;
+            if (f.stockFonctions && s->stockFonctions)
+                for (std::size_t k = 0; k < f.stockFonctions->fonctions.size(); ++k)
+                    if (f.stockFonctions->fonctions[k] == m->fonction) propre = s->stockFonctions->fonctions[k];
+            m->fonction = propre;
+        }
+}
+
 }  // namespace
 
 void sauvegardeFigure(TfigureKorimble& f) {
     PileSauvegardes& p = pileSauvegardes;
     if (p.nombre >= capaciteSauvegardes) libereSauvegardeFigure();
     libereVariablesPartagees(f);
-    TfigureKorimble* s = nullptr;
-    copieFigure(f, s);
+    TfigureKorimble* s = std::exchange(p.reserve, nullptr);
+    if (s) recopieDansReserve(f, s);
+    else copieFigure(f, s);
     try {
         s->texteCommentaire = dupliqueTexteSauvegarde(f.texteCommentaire).release();
         s->texteDemarrage = dupliqueTexteSauvegarde(f.texteDemarrage).release();
@@ -174,10 +293,8 @@ void restaureFigure(TfigureKorimble& f) {
     if (p.nombre == 0) return;
     TfigureKorimble& s = *p.figures[static_cast<std::size_t>(p.nombre - 1)];
     libereVariablesPartagees(f);
-    // Whatever may fail to allocate is done before the figure is touched.
-    std::unique_ptr<char[]> commentaire = dupliqueTexteSauvegarde(s.texteCommentaire);
-    std::unique_ptr<char[]> demarrage = dupliqueTexteSauvegarde(s.texteDemarrage);
     const PartsPropresFigure propres = partsPropres(f);
+    // Moved, not copied: nothing below can fail once the figure's record is gone.
     std::string noms = std::move(s.texteNoms);
     std::string expressions = std::move(s.texteExpressions);
 
@@ -195,10 +312,9 @@ void restaureFigure(TfigureKorimble& f) {
     // The figure owns the backup's function store, which the backup's meshes name.
     f.stockFonctions = std::exchange(s.stockFonctions, nullptr);
     s.stockFonctions = propres.stockFonctions;
-    s.texteCommentaire = propres.texteCommentaire;
-    s.texteDemarrage = propres.texteDemarrage;
-    f.texteCommentaire = commentaire.release();
-    f.texteDemarrage = demarrage.release();
+    // The texts too: the backup is freed below with the figure's old ones.
+    f.texteCommentaire = std::exchange(s.texteCommentaire, propres.texteCommentaire);
+    f.texteDemarrage = std::exchange(s.texteDemarrage, propres.texteDemarrage);
 
     oublieMinuteriesArretees(f);
     if (f.echangeActif) inscritVariablesPartagees(f);
@@ -209,7 +325,9 @@ void libereSauvegardeFigure() {
     PileSauvegardes& p = pileSauvegardes;
     if (p.nombre == 0) return;
     --p.nombre;
-    libereCopieSauvegardee(p.figures[static_cast<std::size_t>(p.nombre)]);
+    TfigureKorimble*& s = p.figures[static_cast<std::size_t>(p.nombre)];
+    if (p.reserve) libereCopieSauvegardee(s);
+    else p.reserve = metEnReserve(std::exchange(s, nullptr));
 }
 
 const TfigureKorimble* sauvegardeRecente() {
