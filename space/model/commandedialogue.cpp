@@ -122,9 +122,8 @@ void placeObjetLibre(TfigureKorimble& f, int n, double x, double y, double z, bo
     const int nb = std::clamp(nombreParametresLibres(objetNumero(f, n).codeConstruction), 0, 3);
     TensembleObjets ensemble;
     ensemble.ajoute(static_cast<unsigned>(n));
-    if (crochetsCommandes().placeObjetsLibres)
-        crochetsCommandes().placeObjetsLibres(f, ensemble, std::span<const double>(p.data(), static_cast<std::size_t>(nb)),
-                                              redessine);
+    const std::span<const double> valeurs(p.data(), static_cast<std::size_t>(nb));
+    if (crochetsCommandes().placeObjetsLibres) crochetsCommandes().placeObjetsLibres(f, ensemble, valeurs, redessine);
 }
 
 // An existing object of the category, or the hook's refusal.
@@ -164,7 +163,8 @@ void exporte(TfigureKorimble& f) {
 
 // The plane of three objects facing the viewer: its normal turned toward the view direction.
 bool normaleVersVue(const TfigureKorimble& f, int a, int b, int c, std::array<double, 3>& n) {
-    if (a < 1 || a > f.nombreObjets || b > f.nombreObjets || c > f.nombreObjets) return false;
+    auto calculable = [&](int n) { return n >= 1 && n <= f.nombreObjets && objetNumero(f, n).objetInvalide == 0; };
+    if (!calculable(a) || (b != 0 && (!calculable(b) || !calculable(c)))) return false;
     bool nul = false;
     std::array<double, 4> e{};
     equationPlan(f, a, b, c, nul, e);
@@ -222,13 +222,14 @@ bool reglagesCopie(TfigureKorimble& f) {
     const TmodeleDialogue& m = *f.modeleDialogue;
     double v = 0;
     if (!entierDialogue(f, m.champs[1].texteChamp.vue(), copieMmMin, copieMmMax, 1, v)) return false;
-    const std::uint8_t type = champLit(m.champs[0], phraseDialogueVectoriseeCouleur)       ? copieDialogueVectoriseeCouleur
-                              : champLit(m.champs[0], phraseDialogueVectoriseeNoirEtBlanc) ? copieDialogueVectoriseeNoirEtBlanc
-                                                                                           : copieDialogueBitmap;
+    std::uint8_t type = copieDialogueBitmap;
+    if (champLit(m.champs[0], phraseDialogueVectoriseeCouleur)) type = copieDialogueVectoriseeCouleur;
+    else if (champLit(m.champs[0], phraseDialogueVectoriseeNoirEtBlanc)) type = copieDialogueVectoriseeNoirEtBlanc;
     const TchampDialogue* c = champOptionnelFinal(m);
     const std::uint8_t reference = c && champLit(*c, phraseDialogueLargeurImage) ? 1 : 0;
     const auto mm = static_cast<std::int32_t>(v);
-    if (type != f.typeCopie || reference != f.referenceLargeurImage || mm != f.millimetresReference) f.figureModifiee = 1;
+    if (type != f.typeCopie || reference != f.referenceLargeurImage || mm != f.millimetresReference)
+        f.figureModifiee = 1;
     f.typeCopie = type;
     f.referenceLargeurImage = reference;
     f.millimetresReference = mm;

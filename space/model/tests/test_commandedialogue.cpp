@@ -166,7 +166,9 @@ protected:
         d.remplitBitmapImpressionCopie = [](TfigureKorimble&) { journalDialogue->appels.push_back("bitmap"); };
         d.restreintDessinsAuPlanIsole = [](TfigureKorimble&) { journalDialogue->appels.push_back("restreint"); };
         crochetsFigureAvant = crochetsFigure();
-        crochetsFigure().reconstruitDessinFigure = [](TfigureKorimble&) { journalDialogue->appels.push_back("reconstruit"); };
+        crochetsFigure().reconstruitDessinFigure = [](TfigureKorimble&) {
+            journalDialogue->appels.push_back("reconstruit");
+        };
         crochetsFigure().metAJourEtatMenus = [](TfigureKorimble&) { journalDialogue->appels.push_back("menus"); };
         ancienRepondeur = plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
             boites.push_back(r);
@@ -282,11 +284,13 @@ TEST_F(CommandeDialogueEspace, ObliqueProjectionChecksBothParameters) {
         int champ;
     };
     const std::array<double, 2> avant = f.parametresOblique;
-    for (const Cas& c : {Cas{"0", "0", erreurDialogueProjectionOrthogonale, 2}, Cas{"3", "0", erreurDialogueValeurIncorrecte, 1},
+    for (const Cas& c : {Cas{"0", "0", erreurDialogueProjectionOrthogonale, 2},
+                         Cas{"3", "0", erreurDialogueValeurIncorrecte, 1},
                          Cas{"0", "-2.5", erreurDialogueValeurIncorrecte, 2}}) {
         SCOPED_TRACE(std::string(c.a) + " " + c.b);
         EXPECT_FALSE(commande(commandeDialogueProjectionOblique, {c.a, c.b}));
-        EXPECT_TRUE(refuse(c.erreur, c.champ, c.erreur == erreurDialogueValeurIncorrecte ? (c.champ == 1 ? c.a : c.b) : ""));
+        const char* nom = c.erreur != erreurDialogueValeurIncorrecte ? "" : c.champ == 1 ? c.a : c.b;
+        EXPECT_TRUE(refuse(c.erreur, c.champ, nom));
         EXPECT_EQ(f.parametresOblique, avant);
     }
     EXPECT_FALSE(appele("redessine vue"));
@@ -351,6 +355,13 @@ TEST_F(CommandeDialogueEspace, FrontPlaneUnsetOrUndefinedTurnsNothing) {
     const std::uint8_t c = point("C", 2, 2, 2);
     f.planDeFace = {a, b, c};
     f.etapesPlanDeFace = 5;
+    metPlanDeFace(f);
+    // A third point missing or invalid makes no plane either.
+    f.planDeFace = {a, b, 0};
+    metPlanDeFace(f);
+    const std::uint8_t d = point("D", 1, 0, 0);
+    objetNumero(f, d).objetInvalide = 1;
+    f.planDeFace = {a, b, d};
     metPlanDeFace(f);
     EXPECT_TRUE(journal.appels.empty());
 }
@@ -483,7 +494,8 @@ TEST_F(CommandeDialogueEspace, AssignmentFromTheDialogMovesAndTellsTheHost) {
     EXPECT_FALSE(commande(commandeDialogueAffecteCoordonnees, {"M", "1", "2", "3"}, "Rxyz"));
     EXPECT_TRUE(refuse(erreurDialoguePilotageInterdit, 1, "M"));
     fixeMarqueObjet(objetNumero(f, m), marqueSansPilotage, false);
-    EXPECT_TRUE(commande(commandeDialogueAffecteCoordonnees, {"M", "1", "2", "3"}));  // the empty top list: the default frame
+    // An empty top list: the default frame.
+    EXPECT_TRUE(commande(commandeDialogueAffecteCoordonnees, {"M", "1", "2", "3"}));
     EXPECT_TRUE(essai::proches(r3(m, 1), Tvecteur3{1, 2, 3}));
     EXPECT_EQ(journal.raisons, (std::vector<int>{raisonAffecteReel, raisonAffecteCoordonnees}));
 }
