@@ -236,7 +236,7 @@ bool reglagesCopie(TfigureKorimble& f) {
     return true;
 }
 
-plat::Rect rectangleImage(TfigureKorimble& f) {
+plat::Rect rectangleImageDialogue(TfigureKorimble& f) {
     if (crochetsDialogue().calculeRectangleImage) return crochetsDialogue().calculeRectangleImage(f);
     return plat::Rect{0, 0, f.largeurFenetre, f.hauteurFenetre};
 }
@@ -262,7 +262,7 @@ bool reglagesImpression(TfigureKorimble& f) {
 }
 
 // Command 194: the oblique projection's two parameters.
-bool projectionOblique(TfigureKorimble& f, std::string_view t) {
+bool reglageProjectionOblique(TfigureKorimble& f, std::string_view t) {
     const std::vector<std::string> items = itemsDuTexte(t);
     const int premier = premierChamp(f);
     std::array<double, 2> p{};
@@ -550,7 +550,7 @@ bool isolePlanCommande(TfigureKorimble& f, std::uint8_t origine, std::string_vie
 
 bool verifieFormatImpression(TfigureKorimble& f) {
     TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
-    const plat::Rect image = rectangleImage(f);
+    const plat::Rect image = rectangleImageDialogue(f);
     const double largeurPixels = image.right;
     const double hauteurPixels = image.bottom;
     if (!t || largeurPixels <= 0 || hauteurPixels <= 0) return false;
@@ -610,7 +610,7 @@ bool executeCommandeDialogue(TfigureKorimble& f) {
         case commandeDialogueCreePrototype: succes = creePrototype(f); break;
         case commandeDialogueRythmeTemps: succes = rythmeTemps(f, t); break;
         case commandeDialogueReglagesCopie: succes = reglagesCopie(f); break;
-        case commandeDialogueProjectionOblique: succes = projectionOblique(f, t); break;
+        case commandeDialogueProjectionOblique: succes = reglageProjectionOblique(f, t); break;
         case commandeDialoguePlanDeFace:
             succes = mettreDeFaceCommande(f, origineDialogue, t, champ);
             if (!succes) marqueChampACorriger(f, champ);
