@@ -13,11 +13,13 @@ namespace kr {
 enum : std::uint16_t {
     commandeGrosCaracteres = 117,
     erreurObjetPasCommande = 533,
+    erreurValeurObjetLibre = 605,
     erreurTropDeNombres = 618,
     erreurMotCleInconnu = 620,
     erreurPilotageClavierInterdit = 621,
     erreurValeurHorsBornes = 624,
     erreurPositionMenu = 627,
+    erreurPasFonctionParValeurs = 673,
     erreurComposanteCouleur = 676,
 };
 
