@@ -21,6 +21,7 @@
 #include "space/model/moteur.h"
 #include "space/model/formules.h"
 #include "space/model/nouvellefigure.h"
+#include "space/solids/vues.h"
 #include "space/text/argumentscommande.h"
 #include "space/text/crochetsinterface.h"
 #include "space/text/ecriture.h"
@@ -212,10 +213,15 @@ void rotationsRxyz(TfigureKorimble& f, TphraseAnalysee& a) {
     for (int i = 0; i < 3; ++i)
         if (!rgValeur(f, a, a.parametre(i + 1), v[static_cast<std::size_t>(i)])) return;
     constexpr double radiansParDegre = 3.14159265358979323846 / 180;
+    if (a.redessiner) {
+        // Redrawn, and passed on to the figures that import the rotations.
+        fixeAnglesDeVue(f, v[0] * radiansParDegre, v[1] * radiansParDegre, v[2] * radiansParDegre);
+        return;
+    }
     f.angleVertical = v[0] * radiansParDegre;
     f.angleHorizontal = v[1] * radiansParDegre;
     f.angleFrontal = v[2] * radiansParDegre;
-    rgVue(f, a);
+    calculeRepereEcran(f);
 }
 
 std::int32_t hauteurClient(const TfigureKorimble& f) { return f.rectangleClient.bottom - f.rectangleClient.top; }

@@ -9,6 +9,7 @@
 #include "platform/cp1252.h"
 #include "space/foundation/modeles.h"
 #include "space/foundation/styles.h"
+#include "space/model/commandes.h"
 #include "space/text/crochetsinterface.h"
 #include "space/text/ecriture.h"
 #include "space/text/reglagesfigure.h"
@@ -50,7 +51,9 @@ protected:
         return a.erreur;
     }
     // A writer's line, with its CR LF and indentation.
-    std::uint16_t relit(const std::string& ligne) { return executeReglage(ligne, false); }
+    std::uint16_t relit(const std::string& ligne) {
+        return executeReglage(ligne.rfind("\r\n", 0) == 0 ? ligne.substr(2) : ligne, false);
+    }
 };
 
 TEST_F(ReglagesEspace, ValuesAreHeldWithinTheirBounds) {
@@ -251,6 +254,52 @@ TEST_F(ReglagesEspace, WhatTheWriterWritesReadsBack) {
     ASSERT_EQ(ecritTexteFigure(f, apres), 0);
     EXPECT_EQ(plat::cp1252ToUtf8(apres), plat::cp1252ToUtf8(avant));
     EXPECT_EQ(particularitesDessin(f, A), particularites);
+}
+
+TEST_F(ReglagesEspace, APointShowsItsTextInPlaceOfItsName) {
+    EXPECT_EQ(executeReglage("A la place de A, afficher en grand: Le Sommet  A"), 0);
+    EXPECT_EQ(texteAffichageObjet(f, A), "Le Sommet  A");
+    EXPECT_EQ(nomObjet(f, A), "A");
+    EXPECT_EQ(nomObjet(f, B), "B") << "the other entries of the names text keep their place";
+    EXPECT_TRUE(avecMarquesNumeriques(objetNumero(f, A).style));
+    EXPECT_EQ(executeReglage("A la place de A, afficher: A"), 0);
+    EXPECT_EQ(texteAffichageObjet(f, A), "");
+    EXPECT_FALSE(avecMarquesNumeriques(objetNumero(f, A).style));
+    EXPECT_EQ(executeReglage("A la place de o, afficher: origine"), erreurDonneeIncorrecteTexte);
+    const std::string ligne = ligneTexteFigure(phraseAfficherALaPlace, "B;deux mots", 0);
+    EXPECT_EQ(relit(ligne), 0);
+    EXPECT_EQ(texteAffichageObjet(f, B), "deux mots");
+}
+
+TEST_F(ReglagesEspace, FreeValuesAreCheckedByTheKindOfObject) {
+    const std::uint8_t m = essai::creeObjet(f, codePointSurSegment, "M", {A, B}, {2, 0, 0, 0.5, 0.01}, {"0.01"});
+    static std::vector<double> places;
+    places.clear();
+    crochetsCommandes().placeObjetsLibres = [](TfigureKorimble&, const TensembleObjets&, std::span<const double> v,
+                                               bool) {
+        places.assign(v.begin(), v.end());
+        return true;
+    };
+    EXPECT_EQ(executeReglage("Objet libre M, paramètre: 1.0000005"), 0);
+    EXPECT_EQ(places, std::vector<double>{1});
+    EXPECT_TRUE(f.objetsValeursEcrites.contient(m));
+    EXPECT_EQ(executeReglage("Objet libre M, paramètre: 1.1"), erreurValeurObjetLibre);
+    EXPECT_EQ(executeReglage("Objet libre A, paramètres: 1, 2, 3"), 0);
+    EXPECT_EQ(places, (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(executeReglage("Objet libre d, paramètre: 1"), erreurObjetNonLibre);
+    crochetsCommandes().placeObjetsLibres = nullptr;
+}
+
+TEST_F(ReglagesEspace, WindowActionsGoThroughTheInterfaceHooks) {
+    static std::vector<std::uint16_t> postees;
+    postees.clear();
+    crochetsInterface().posteCommande = [](TfigureKorimble&, std::uint16_t c) { postees.push_back(c); };
+    EXPECT_EQ(executeReglage("Affichage en gros caractères"), 0);
+    EXPECT_TRUE(postees.empty()) << "a figure without a window posts nothing";
+    f.fenetreFigure = plat::Hwnd{1};
+    EXPECT_EQ(executeReglage("Affichage en gros caractères"), 0);
+    f.fenetreFigure = {};
+    EXPECT_EQ(postees, std::vector<std::uint16_t>{commandeGrosCaracteres});
 }
 
 }  // namespace
