@@ -203,6 +203,9 @@ TEST_F(ReglagesEspace, WhatTheWriterWritesReadsBack) {
     s.motStyle = static_cast<std::uint16_t>(s.motStyle | styleNomAuDessous | styleNomADroite);
     fixeMarqueObjet(objetNumero(f, B), marqueProtege, true);
     fixeMarqueObjet(objetNumero(f, C), marqueAccesInterdit, true);
+    TstyleObjet& segment = objetNumero(f, AC).style;
+    segment.motStyle = static_cast<std::uint16_t>(segment.motStyle | styleTirete | styleEpais);
+    const TstyleObjet styleSegment = segment;
     f.angleVertical = 0.5;
     f.pasRotationClavier = 12.5;
     f.delaiHorloge = 250;
@@ -219,6 +222,7 @@ TEST_F(ReglagesEspace, WhatTheWriterWritesReadsBack) {
     ASSERT_FALSE(particularites.empty());
 
     s = {};
+    segment = {};
     fixeMarqueObjet(objetNumero(f, B), marqueProtege, false);
     fixeMarqueObjet(objetNumero(f, C), marqueAccesInterdit, false);
     f.angleVertical = 0;
@@ -254,6 +258,7 @@ TEST_F(ReglagesEspace, WhatTheWriterWritesReadsBack) {
     ASSERT_EQ(ecritTexteFigure(f, apres), 0);
     EXPECT_EQ(plat::cp1252ToUtf8(apres), plat::cp1252ToUtf8(avant));
     EXPECT_EQ(particularitesDessin(f, A), particularites);
+    EXPECT_EQ(segment.motStyle, styleSegment.motStyle);
 }
 
 TEST_F(ReglagesEspace, APointShowsItsTextInPlaceOfItsName) {
@@ -288,6 +293,37 @@ TEST_F(ReglagesEspace, FreeValuesAreCheckedByTheKindOfObject) {
     EXPECT_EQ(places, (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(executeReglage("Objet libre d, paramètre: 1"), erreurObjetNonLibre);
     crochetsCommandes().placeObjetsLibres = nullptr;
+}
+
+// Only a function that is not the last object waits in the objects to update: the last one is
+// brought up to date by its own creation.
+TEST_F(ReglagesEspace, FunctionValuesMarkTheFunctionToUpdateWhenItIsNotLast) {
+    const std::uint8_t g = essai::creeObjet(f, codeFonctionParValeurs, "g");
+    EXPECT_EQ(executeReglage("Valeurs pour g: (1,2) (3,4)"), 0);
+    EXPECT_FALSE(f.ensembleDialogue.contient(g));
+    const std::uint8_t h2 = essai::creeObjet(f, codeFonctionParValeurs, "h2");
+    EXPECT_EQ(executeReglage("Valeurs pour g: (5,6)"), 0);
+    EXPECT_TRUE(f.ensembleDialogue.contient(g));
+    EXPECT_FALSE(f.ensembleDialogue.contient(h2));
+    const std::vector<std::string> lignes = lignesValeursFonction(f, g);
+    ASSERT_EQ(lignes.size(), 1u);
+    EXPECT_NE(lignes[0].find("(5,6)"), std::string::npos) << lignes[0];
+    EXPECT_EQ(executeReglage("Valeurs pour k: (1,2)"), erreurPasFonctionParValeurs);
+}
+
+// The reference of a point's step is kept through its line; a number's line gives none.
+TEST_F(ReglagesEspace, APointsStepReferenceReadsBack) {
+    const std::uint8_t m = essai::creeObjet(f, codePointSurSegment, "M", {A, B}, {2, 0, 0, 0.5, 0.01}, {"0.01"});
+    for (const char* mot : {"/ Uxyz", "/ segment"}) {
+        const std::string phrase = std::string("Pas de pilotage au clavier de M: 0.02 (") + mot + ", modifiable)";
+        EXPECT_EQ(executeReglage(phrase), 0) << phrase;
+        const std::string ligne = lignePasPilotage(f, m);
+        const TdescripteurObjet avant = objetNumero(f, m);
+        fixeMarqueObjet(objetNumero(f, m), marqueAutreSolution, !referencePasPilotage(avant));
+        EXPECT_EQ(relit(ligne), 0) << plat::cp1252ToUtf8(ligne);
+        EXPECT_EQ(referencePasPilotage(objetNumero(f, m)), referencePasPilotage(avant)) << mot;
+        EXPECT_EQ(lignePasPilotage(f, m), ligne);
+    }
 }
 
 TEST_F(ReglagesEspace, WindowActionsGoThroughTheInterfaceHooks) {
