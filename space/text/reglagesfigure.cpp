@@ -66,7 +66,13 @@ constexpr double etapesPlanDeFaceMax = 50;
 constexpr std::size_t longueurMaxMotsPilotage = 255;
 
 enum : std::uint16_t {
+    phraseAffichageGrosCaracteres = 2220,
     phraseCopieAjustee = 2237,
+    phraseExportationInterdite = 2262,
+    phrasePrototypeHorsMenu = 2274,
+    phraseExportationAutorisee = 2299,
+    phraseImportationRotationsInactive = 2311,
+    phraseExportationRotationsInactive = 2313,
     phraseParticularitesAncienne = 2420,
     motEnBoucle = 2491,
     motCouleur = 2503,
@@ -802,7 +808,7 @@ constexpr EntreeReglage tableReglages[] = {
     {phraseRepereParDefaut, repereParDefaut},
     {phraseUniteParDefaut, uniteParDefaut},
     {phrasePilotageEnBoucle, pilotageEnBoucleListe},
-    {2220, afficheGrosCaracteres},
+    {phraseAffichageGrosCaracteres, afficheGrosCaracteres},
     {phraseNomsPointsCaches, nomsPointsCaches},
     {phrasePositionAffichage, positionAffichage},
     {phraseParametresPour, parametresPour},
@@ -823,17 +829,17 @@ constexpr EntreeReglage tableReglages[] = {
     {phraseSuiteSelectionTrace, selectionTrace},
     {phraseProtegeSaufRedefinition, protegesSaufRedefinition},
     {phraseProtegesRappelLimite, protegesRappelLimite},
-    {2262, exportationInterdite},
+    {phraseExportationInterdite, exportationInterdite},
     {phraseInterditNonValides, nonValides},
     {phraseAutoriseNonValides, nonValides},
     {phraseGrosCaracteres, grosCaracteres},
     {phraseCouleurFond, couleurFond},
-    {2274, prototypeHorsMenu},
-    {2299, exportationAutorisee},
+    {phrasePrototypeHorsMenu, prototypeHorsMenu},
+    {phraseExportationAutorisee, exportationAutorisee},
     {phraseImportationRotations, rotationsImportees},
-    {phraseImportationRotations + 1, rotationsImportees},
+    {phraseImportationRotationsInactive, rotationsImportees},
     {phraseExportationRotations, rotationsExportees},
-    {phraseExportationRotations + 1, rotationsExportees},
+    {phraseExportationRotationsInactive, rotationsExportees},
 };
 
 }  // namespace

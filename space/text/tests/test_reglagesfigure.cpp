@@ -206,6 +206,11 @@ TEST_F(ReglagesEspace, WhatTheWriterWritesReadsBack) {
     TstyleObjet& segment = objetNumero(f, AC).style;
     segment.motStyle = static_cast<std::uint16_t>(segment.motStyle | styleTirete | styleEpais);
     const TstyleObjet styleSegment = segment;
+    f.planDeFace = {P, 0, 0};
+    f.etapesPlanDeFace = 7;
+    f.planIsole = {A, B, C};
+    f.planIsoleActif = 1;
+    objetNumero(f, A1).pointColle = B;
     f.angleVertical = 0.5;
     f.pasRotationClavier = 12.5;
     f.delaiHorloge = 250;
@@ -223,6 +228,11 @@ TEST_F(ReglagesEspace, WhatTheWriterWritesReadsBack) {
 
     s = {};
     segment = {};
+    f.planDeFace = {};
+    f.etapesPlanDeFace = 0;
+    f.planIsole = {};
+    f.planIsoleActif = 0;
+    objetNumero(f, A1).pointColle = 0;
     fixeMarqueObjet(objetNumero(f, B), marqueProtege, false);
     fixeMarqueObjet(objetNumero(f, C), marqueAccesInterdit, false);
     f.angleVertical = 0;
