@@ -230,8 +230,9 @@ void rotationsRxyz(TfigureKorimble& f, TphraseAnalysee& a) {
     calculeRepereEcran(f);
 }
 
-std::int32_t hauteurClient(const TfigureKorimble& f) { return f.rectangleClient.bottom - f.rectangleClient.top; }
-std::int32_t largeurClient(const TfigureKorimble& f) { return f.rectangleClient.right - f.rectangleClient.left; }
+// The drawing window's client size, which a figure without a window keeps too.
+std::int32_t hauteurClient(const TfigureKorimble& f) { return f.hauteurFenetre; }
+std::int32_t largeurClient(const TfigureKorimble& f) { return f.largeurFenetre; }
 
 void hauteurAffichages(TfigureKorimble& f, TphraseAnalysee& a) {
     double v = 0;

@@ -26,7 +26,6 @@ protected:
     void SetUp() override {
         initialiseModeles();
         FigureTexte::SetUp();
-        f.rectangleClient = {0, 0, largeurFigureSansFenetre, hauteurFigureSansFenetre};
         oublieParametresCommande();
     }
     void TearDown() override {
