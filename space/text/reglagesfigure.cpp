@@ -38,7 +38,9 @@ CrochetsInterface& crochetsInterface() {
     return c;
 }
 
-namespace {
+// A named namespace rather than an unnamed one: the text library compiles its sources together,
+// and the handlers' short names must not meet those of the other sentence handlers.
+namespace reglagesespace {
 
 constexpr double hauteurZoneMin = 4;
 constexpr std::int32_t margeZoneAffichages = 10;
@@ -843,17 +845,17 @@ constexpr EntreeReglage tableReglages[] = {
     {phraseExportationRotationsInactive, rotationsExportees},
 };
 
-}  // namespace
+}  // namespace reglagesespace
 
-void oublieParametresCommande() { suiteParametresCommande = {}; }
+void oublieParametresCommande() { reglagesespace::suiteParametresCommande = {}; }
 
 TgestionnairePhrase gestionnaireReglage(std::uint16_t numero) {
-    for (const EntreeReglage& e : tableReglages)
+    for (const reglagesespace::EntreeReglage& e : reglagesespace::tableReglages)
         if (e.numero == numero) return e.gestionnaire;
     return nullptr;
 }
 
-namespace {
+namespace reglagesespace {
 
 // The colour code of each colour keyword, in keyword order from "blanc".
 constexpr std::uint16_t premierMotCouleur = 2447;
@@ -990,9 +992,10 @@ void rgMotCle(TstyleObjet& s, std::uint16_t mot) {
     }
 }
 
-}  // namespace
+}  // namespace reglagesespace
 
 void appliqueParticularites(TfigureKorimble& f, int k, TphraseAnalysee& a, bool remiseAZero) {
+    using namespace reglagesespace;
     TdescripteurObjet& o = objetNumero(f, k);
     TstyleObjet& s = o.style;
     a.nomPremierParametre = nomObjet(f, k).substr(0, longueurMaxNomLu);
