@@ -653,8 +653,13 @@ void pasPilotage(TfigureKorimble& f, TphraseAnalysee& a) {
     while (!mots.empty()) {
         std::string item;
         std::uint16_t mot = 0;
+        const std::size_t reste = mots.size();
         extraitMotCle(mots, longueurMaxMotsPilotage, item, mot);
-        if (item.empty() && mot == 0) continue;
+        base::oteBlancsExtremes(item);
+        if (item.empty() && mot == 0) {
+            if (mots.size() >= reste) break;
+            continue;
+        }
         if (mot == motModifiable) modifiable = "1";
         else if (mot == motNonModifiable) modifiable = "0";
         else if (mot == motParUxyz) reference = "1";

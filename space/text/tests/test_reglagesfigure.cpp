@@ -219,6 +219,7 @@ TEST_F(ReglagesEspace, WhatTheWriterWritesReadsBack) {
     f.projectionOblique = 1;
     f.cadreImage = {0.2, 0.25, 0.8, 0.75};
     f.millimetresReference = 120;
+    f.referenceLargeurImage = 1;
     f.typeCopie = 3;
     std::string avant;
     ASSERT_EQ(ecritTexteFigure(f, avant), 0);
@@ -243,6 +244,7 @@ TEST_F(ReglagesEspace, WhatTheWriterWritesReadsBack) {
     f.projectionOblique = 0;
     f.cadreImage = {0.1, 0.1, 0.9, 0.9};
     f.millimetresReference = 0;
+    f.referenceLargeurImage = 0;
     f.typeCopie = 1;
 
     // Every line of the text that a settings handler answers for, read again.
