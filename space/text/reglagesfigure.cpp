@@ -213,7 +213,10 @@ void zoom(TfigureKorimble& f, TphraseAnalysee& a) {
     double v = 0;
     if (!rgValeur(f, a, a.parametre(1), v)) return;
     f.zoom = v;
-    rgVue(f, a);
+    calculeRepereEcran(f);
+    // The curves keep their points at the integer scale, which the zoom changes.
+    recalculeCourbes(f);
+    rgRedessine(f, a);
 }
 
 void rotationsRxyz(TfigureKorimble& f, TphraseAnalysee& a) {
