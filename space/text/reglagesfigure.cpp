@@ -21,6 +21,7 @@
 #include "space/model/moteur.h"
 #include "space/model/formules.h"
 #include "space/model/nouvellefigure.h"
+#include "space/solids/boite.h"
 #include "space/solids/vues.h"
 #include "space/text/argumentscommande.h"
 #include "space/text/crochetsinterface.h"
@@ -756,7 +757,7 @@ void planIsole(TfigureKorimble& f, TphraseAnalysee& a) {
     f.planIsole = plan;
     f.planIsoleActif = 1;
     f.octetPlanDeFace = 0;
-    f.planIsoleModifie = 1;
+    calculePlanIsole(f);
     rgMenus(f);
     rgRedessine(f, a);
 }

@@ -270,6 +270,9 @@ TEST_F(ReglagesEspace, WhatTheWriterWritesReadsBack) {
     EXPECT_EQ(plat::cp1252ToUtf8(apres), plat::cp1252ToUtf8(avant));
     EXPECT_EQ(particularitesDessin(f, A), particularites);
     EXPECT_EQ(segment.motStyle, styleSegment.motStyle);
+    EXPECT_EQ(f.planIsoleActif, 1);
+    EXPECT_EQ(f.planIsoleIndefini, 0);
+    EXPECT_NE(f.equationPlanIsole[2], 0) << "the isolated plane ABC is z = 0";
 }
 
 TEST_F(ReglagesEspace, APointShowsItsTextInPlaceOfItsName) {
