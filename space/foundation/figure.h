@@ -400,8 +400,6 @@ struct TfigureKorimble {
     // Set only while a host's query sentence runs; the answer goes into its block.
     std::uint8_t modeRequete{};
     plat::HGlobal reponseRequete{};  // handed to the host, which frees it
-    // Emptied and used by the line-by-line execution of a host's lines.
-    TensembleObjets objetsAMettreAJour{};
 };
 
 // Pool entries by their number (from 1), checked: a number outside the pool is a range error.

@@ -131,14 +131,14 @@ void executeCommandes(TfigureKorimble& f, TphraseAnalysee& a) {
 void tempsActif(TfigureKorimble& f, TphraseAnalysee& a) {
     if (a.numeroPhrase == phraseDemarreTemps ? actionDifferee(a) : demarrageDiffere) return;
     if (f.horlogeEnMarche || f.fenetreFigure == 0) return;
-    if (crochetsInterface.demarreMinuterieTemps) crochetsInterface.demarreMinuterieTemps(f);
+    if (crochetsInterface().demarreMinuterieTemps) crochetsInterface().demarreMinuterieTemps(f);
     f.horlogeEnMarche = 1;
     menusAJour(f);
 }
 
 void demarreCommentaire(TfigureKorimble& f, TphraseAnalysee& a) {
     if (actionDifferee(a)) return;
-    if (crochetsInterface.afficheCommentaire) crochetsInterface.afficheCommentaire(f.numeroFigure);
+    if (crochetsInterface().afficheCommentaire) crochetsInterface().afficheCommentaire(f.numeroFigure);
 }
 
 // 2276: points of a function by values removed over a domain.
@@ -152,7 +152,7 @@ void supprimeImages(TfigureKorimble& f, TphraseAnalysee& a) {
         refuseAction(a, erreurPasFonctionParValeurs);
         return;
     }
-    f.objetsAMettreAJour.ajoute(k);
+    f.ensembleDialogue.ajoute(k);  // the objects a host's lines bring up to date
     analyseDomaine(f, objet(f, k).fonctionObjet, a.parametre(2), e);
     actionBloquee(a, e);
 }
@@ -193,7 +193,7 @@ void affecte(TfigureKorimble& f, TphraseAnalysee& a) {
 }
 
 void historique(TfigureKorimble& f, TphraseAnalysee&) {
-    if (f.fenetreFigure != 0 && crochetsInterface.envoieCommande) crochetsInterface.envoieCommande(f, commandeHistorique);
+    if (f.fenetreFigure != 0 && crochetsInterface().posteCommande) crochetsInterface().posteCommande(f, commandeHistorique);
 }
 
 // 2284 and 2294: piloting allowed again, up to the first object that is not free.
@@ -226,7 +226,7 @@ void modeTrace(TfigureKorimble& f, TphraseAnalysee& a) {
 
 void tempsInactif(TfigureKorimble& f, TphraseAnalysee&) {
     if (demarrageDiffere || !f.horlogeEnMarche || fenetreDessinFigure(f) == 0) return;
-    if (crochetsInterface.arreteMinuterieTemps) crochetsInterface.arreteMinuterieTemps(f);
+    if (crochetsInterface().arreteMinuterieTemps) crochetsInterface().arreteMinuterieTemps(f);
     f.horlogeEnMarche = 0;
     menusAJour(f);
 }
@@ -279,7 +279,12 @@ void autoriseOptions(TfigureKorimble& f, TphraseAnalysee& a) {
         base::oteBlancsExtremes(position);
         if (position.empty()) continue;
         if (crochetsFigure().detruitMenuFigure) crochetsFigure().detruitMenuFigure(f);
-        if (!crochetsInterface.autoriseMenu || !crochetsInterface.autoriseMenu(f, position)) {
+        std::uint16_t e = erreurPositionMenu;
+        if (crochetsInterface().autoriseMenu) {
+            e = 0;
+            crochetsInterface().autoriseMenu(position, f.commandesPermises, e);
+        }
+        if (e != 0) {
             nomErreur1.affecte(position);
             refuseAction(a, erreurPositionMenu);
             return;
@@ -340,6 +345,25 @@ void supprime(TfigureKorimble& f, TphraseAnalysee& a) {
     supprimeEnsembleSansSauvegarde(f, ensemble);
     // The objects after them have new numbers: every drawing record is rebuilt.
     if (a.redessiner) dessinReconstruit(f);
+}
+
+// 2315: particulars added to the style of each drawable object of the list, up to the first
+// error.
+void changeDessin(TfigureKorimble& f, TphraseAnalysee& a) {
+    std::uint8_t nombre = 0;
+    std::array<std::uint8_t, capaciteObjets> liste{};
+    std::uint16_t e = 0;
+    analyseListeObjetsDessinables(f, a.parametre(1), a.niveauAcces, nombre, liste, e);
+    for (int i = 0; i < nombre; ++i) {
+        const std::uint8_t k = liste[static_cast<std::size_t>(i)];
+        if (!objetDessinable(objet(f, k))) break;
+        appliqueParticularites(f, k, a, false);
+        if (a.erreur != 0) {
+            afficheErreur(a.erreur);
+            return;
+        }
+    }
+    actionBloquee(a, e);
 }
 
 // The answer written, or 535 when it does not fit.
@@ -435,6 +459,7 @@ constexpr EntreeAction tableActions[] = {
     {phraseModePointilles, modeCaches},
     {phraseVueAutorisee, vueAutorisee},
     {phraseSupprimer, supprime},
+    {phraseChangerDessin, changeDessin},
     {phraseTexteFigure, texteFigureRequete},
     {phraseCreationDe, creationDeRequete},
     {phrasesCreationAuDela, creationsAuDelaRequete},

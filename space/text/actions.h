@@ -62,12 +62,7 @@ enum : std::uint16_t {
     phraseNomObjetPilote = 2320,
 };
 
-enum : std::uint16_t {
-    erreurPositionMenu = 627,           // "#1" the position
-    erreurPasFonctionParValeurs = 673,  // "#1" the name
-};
-
-constexpr std::uint32_t commandeHistorique = 94;  // the step review the history sentence opens
+constexpr std::uint16_t commandeHistorique = 94;  // the step review the history sentence opens
 constexpr int repetitionsMax = 32000;             // runs of the command sentences
 
 // Capacity of the answer block a host hands over (terminating zero included).

@@ -1,7 +1,7 @@
 #pragma once
-// What the figure-text sentences ask of the figure's windows: menu commands posted to them, the
-// time object's timer, the comment window, the menu tree. The interface fills these when the
-// library loads; an empty hook does nothing. Tests record the calls.
+// What the sentences of a figure text ask of the windows and menus: posted commands, timers,
+// the comment window and the menu tree. The window layer fills these when it loads; tests
+// record the calls. An empty entry does nothing (the menu entries then refuse with 627).
 #include <cstdint>
 #include <string_view>
 
@@ -10,15 +10,19 @@
 namespace kr {
 
 struct CrochetsInterface {
-    // WM_COMMAND posted to the figure's drawing window.
-    void (*envoieCommande)(TfigureKorimble& f, std::uint32_t commande) = nullptr;
-    // Timer 271 started with the figure's period on its drawing window.
-    void (*demarreMinuterieTemps)(TfigureKorimble& f) = nullptr;
-    void (*arreteMinuterieTemps)(TfigureKorimble& f) = nullptr;
+    // Posts a menu command (WM_COMMAND) to the figure's drawing window.
+    void (*posteCommande)(TfigureKorimble& figure, std::uint16_t commande) = nullptr;
+    // Takes the commands of a menu position ("2-1-11") out of the allowed set; 627 when the
+    // position names no entry, the set then unchanged.
+    void (*interditMenu)(std::string_view position, TensembleObjets& permises, std::uint16_t& erreur) = nullptr;
+    // Puts them back into the allowed set, with the same answer.
+    void (*autoriseMenu)(std::string_view position, TensembleObjets& permises, std::uint16_t& erreur) = nullptr;
+    // Timer 271 started with the figure's period on its drawing window, or stopped.
+    void (*demarreMinuterieTemps)(TfigureKorimble& figure) = nullptr;
+    void (*arreteMinuterieTemps)(TfigureKorimble& figure) = nullptr;
+    // The comment window of the figure opened.
     void (*afficheCommentaire)(std::int32_t numeroFigure) = nullptr;
-    // The commands of a menu position ("2-1-11") allowed again; false for no such position.
-    bool (*autoriseMenu)(TfigureKorimble& f, std::string_view position) = nullptr;
 };
-inline CrochetsInterface crochetsInterface;
+CrochetsInterface& crochetsInterface();
 
 }  // namespace kr

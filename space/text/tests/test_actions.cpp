@@ -26,6 +26,7 @@
 #include "space/text/gestionnaires.h"
 #include "space/text/listes.h"
 #include "space/text/noms.h"
+#include "space/text/reglagesfigure.h"
 #include "testing/substituts.h"
 
 // The reader owns the deferral flag; this stands in until it is linked with the tests.
@@ -52,7 +53,7 @@ protected:
     bool ancienDiffere = demarrageDiffere;
     CrochetsCommandes ancienCommandes = crochetsCommandes();
     CrochetsFigure ancienFigure = crochetsFigure();
-    CrochetsInterface ancienInterface = crochetsInterface;
+    CrochetsInterface ancienInterface = crochetsInterface();
 
     void SetUp() override {
         vr::initialiseTablePartagee();
@@ -67,21 +68,21 @@ protected:
         crochetsFigure().metAJourEtatMenus = [](TfigureKorimble&) { noteAction("menus"); };
         crochetsFigure().detruitMenuFigure = [](TfigureKorimble&) { noteAction("menu detruit"); };
         crochetsFigure().reconstruitDessinFigure = [](TfigureKorimble&) { noteAction("dessin"); };
-        crochetsInterface.envoieCommande = [](TfigureKorimble&, std::uint32_t n) {
+        crochetsInterface().posteCommande = [](TfigureKorimble&, std::uint16_t n) {
             noteAction("commande " + std::to_string(n));
         };
-        crochetsInterface.demarreMinuterieTemps = [](TfigureKorimble&) { noteAction("temps"); };
-        crochetsInterface.arreteMinuterieTemps = [](TfigureKorimble&) { noteAction("fin temps"); };
-        crochetsInterface.afficheCommentaire = [](std::int32_t n) { noteAction("commentaire " + std::to_string(n)); };
-        crochetsInterface.autoriseMenu = [](TfigureKorimble&, std::string_view p) {
+        crochetsInterface().demarreMinuterieTemps = [](TfigureKorimble&) { noteAction("temps"); };
+        crochetsInterface().arreteMinuterieTemps = [](TfigureKorimble&) { noteAction("fin temps"); };
+        crochetsInterface().afficheCommentaire = [](std::int32_t n) { noteAction("commentaire " + std::to_string(n)); };
+        crochetsInterface().autoriseMenu = [](std::string_view p, TensembleObjets&, std::uint16_t& e) {
             noteAction("option " + std::string(p));
-            return p != "9-9";
+            if (p == "9-9") e = erreurPositionMenu;
         };
     }
     void TearDown() override {
         crochetsCommandes() = ancienCommandes;
         crochetsFigure() = ancienFigure;
-        crochetsInterface = ancienInterface;
+        crochetsInterface() = ancienInterface;
         demarrageDiffere = ancienDiffere;
         libereModeles();
         vr::libereModeles();
