@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "figurelistes.h"
-#include "plane/foundation/modeles.h"
-#include "plane/foundation/variablespartagees.h"
 #include "platform/cp1252.h"
 #include "platform/memory.h"
 #include "space/foundation/modeles.h"
@@ -56,7 +54,6 @@ protected:
     CrochetsInterface ancienInterface = crochetsInterface();
 
     void SetUp() override {
-        vr::initialiseTablePartagee();
         initialiseModeles();
         FigureListes::SetUp();
         appelsActions = {};
@@ -85,8 +82,6 @@ protected:
         crochetsInterface() = ancienInterface;
         demarrageDiffere = ancienDiffere;
         libereModeles();
-        vr::libereModeles();
-        vr::libereTablePartagee();
     }
 
     // The sentence recognised and carried out by its handler: its code.
