@@ -340,6 +340,39 @@ TEST_F(Actions, DeletingTakesTheDependantsAlong) {
     EXPECT_NE(numeroObjetDesigne(f, "T"), 0);
 }
 
+TEST_F(Actions, DeletingWithRedrawRebuildsTheDrawing) {
+    EXPECT_EQ(execute("Supprimer H", true), 0);
+    EXPECT_EQ(appels(), Appels{"dessin"});
+}
+
+TEST_F(Actions, ParticularsAddedToEachObjectUpToTheFirstError) {
+    EXPECT_EQ(execute("Changer le dessin de A, B, particularités: tireté"), 0);
+    EXPECT_TRUE(objet(f, A).style.motStyle & styleTirete);
+    EXPECT_TRUE(objet(f, B).style.motStyle & styleTirete);
+    // Added, not replacing: the dash stays.
+    EXPECT_EQ(execute("Changer le dessin de A, particularités: trait épais"), 0);
+    EXPECT_TRUE(objet(f, A).style.motStyle & styleTirete);
+    EXPECT_EQ(execute("Changer le dessin de C, particularités: tireté, zigzag"), erreurMotCleInconnu);
+    EXPECT_EQ(nomErreur(), "zigzag");
+    EXPECT_EQ(execute("Changer le dessin de D, k, E, particularités: tireté"), erreurObjetNonDessinable);
+    EXPECT_TRUE(objet(f, D).style.motStyle & styleTirete);
+    EXPECT_FALSE(objet(f, E).style.motStyle & styleTirete);
+}
+
+TEST_F(Actions, RenamingUnderABackup) {
+    installeCrochetsNoms();
+    installeCrochetsListes();
+    EXPECT_EQ(execute("Renommer A: Z", true), 0);
+    EXPECT_EQ(nomObjet(f, A), "Z");
+    EXPECT_EQ(appels(), Appels{"dessin"});
+    // Refused: the figure is as it was.
+    const int avant = f.nombreObjets;
+    EXPECT_NE(execute("Renommer Z: B", true), 0);
+    EXPECT_EQ(nomObjet(f, A), "Z");
+    EXPECT_EQ(f.nombreObjets, avant);
+    EXPECT_EQ(appels(), Appels{"dessin"});
+}
+
 // A list that cannot be read deletes nothing, and the line is no faulty line.
 TEST_F(Actions, DeletingAnUnknownNameDeletesNothingAndPasses) {
     const int avant = f.nombreObjets;
@@ -373,6 +406,7 @@ protected:
 };
 
 TEST_F(Requetes, TheAnswersGoIntoTheBlock) {
+    objetNumero(f, q).style.motStyle = 'A';  // a command without a key would write a zero
     std::string texte;
     ASSERT_EQ(ecritTexteFigure(f, texte), 0);
     EXPECT_EQ(execute("Texte de la figure"), 0);
