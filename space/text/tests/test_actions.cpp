@@ -16,6 +16,7 @@
 #include "space/foundation/styles.h"
 #include "space/model/commandes.h"
 #include "space/model/nouvellefigure.h"
+#include "space/solids/mouvement.h"
 #include "space/text/actions.h"
 #include "space/text/crochetsinterface.h"
 #include "space/text/definitions.h"
@@ -24,6 +25,7 @@
 #include "space/text/gestionnaires.h"
 #include "space/text/listes.h"
 #include "space/text/noms.h"
+#include "space/text/parametreslibres.h"
 #include "space/text/reglagesfigure.h"
 #include "testing/substituts.h"
 
@@ -56,6 +58,9 @@ protected:
     void SetUp() override {
         initialiseModeles();
         FigureListes::SetUp();
+        installeCrochetsNoms();
+        installeCrochetsListes();
+        installeCrochetsParametresLibres();
         appelsActions = {};
         demarrageDiffere = false;
         CrochetsCommandes& c = crochetsCommandes();
@@ -359,9 +364,21 @@ TEST_F(Actions, ParticularsAddedToEachObjectUpToTheFirstError) {
     EXPECT_FALSE(objet(f, E).style.motStyle & styleTirete);
 }
 
+TEST_F(Actions, AssignmentsPlaceFreeObjectsOrReportTheirRefusal) {
+    crochetsCommandes().placeObjetsLibres = placeObjetsLibres;
+    EXPECT_EQ(execute("Affecter la variable numérique k, valeur: 2*4"), 0);
+    EXPECT_DOUBLE_EQ(reelObjet1(f, k), 8);
+    EXPECT_EQ(execute("Affecter le point libre A, valeur: A'"), 0);
+    EXPECT_DOUBLE_EQ(reelObjet3(f, A), 1);
+    EXPECT_EQ(execute("Affecter le point libre B, coordonnées: (1,2,3) dans le repère Rxyz"), 0);
+    EXPECT_DOUBLE_EQ(reelObjet2(f, B), 2);
+    EXPECT_DOUBLE_EQ(reelObjet3(f, B), 3);
+    EXPECT_EQ(execute("Affecter la variable numérique m, valeur: 5"), erreurObjetNonLibre);
+    EXPECT_EQ(nomErreur(), "m");
+    EXPECT_DOUBLE_EQ(reelObjet1(f, k), 8);
+}
+
 TEST_F(Actions, RenamingUnderABackup) {
-    installeCrochetsNoms();
-    installeCrochetsListes();
     EXPECT_EQ(execute("Renommer A: Z", true), 0);
     EXPECT_EQ(nomObjet(f, A), "Z");
     EXPECT_EQ(appels(), Appels{"dessin"});
