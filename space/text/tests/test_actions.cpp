@@ -16,6 +16,7 @@
 #include "space/foundation/styles.h"
 #include "space/model/commandes.h"
 #include "space/model/nouvellefigure.h"
+#include "space/model/stockfonctions.h"
 #include "space/solids/mouvement.h"
 #include "space/text/actions.h"
 #include "space/text/crochetsinterface.h"
@@ -328,6 +329,18 @@ TEST_F(Actions, ImportOffReleasesTheSharedVariablesOnce) {
     EXPECT_EQ(f.echangeActif, 0);
     EXPECT_EQ(execute("Importation inactive"), 0);
     EXPECT_EQ(appels(), Appels{"menus"});
+}
+
+TEST_F(Actions, RemovingImagesOfAFunctionByValuesOverADomain) {
+    const std::uint8_t g = essai::creeObjet(f, codeFonctionParValeurs, "g");
+    Tfonction* fonction = fonctionObjet(f, g);
+    ASSERT_NE(fonction, nullptr);
+    for (const double x : {-1.0, 0.0, 1.0, 2.0, 3.0}) ASSERT_TRUE(base::ajoutePointFonction(*fonction, x, x));
+    EXPECT_EQ(execute("Supprimer pour g les images de: -inf..0, 2"), 0);
+    ASSERT_EQ(fonction->nbPoints, 2);
+    EXPECT_EQ(fonction->abscisses[0], 1);
+    EXPECT_EQ(fonction->abscisses[1], 3);
+    EXPECT_TRUE(f.ensembleDialogue.contient(g));  // brought up to date after a host's lines
 }
 
 TEST_F(Actions, RemovingImagesNeedsAFunctionByValues) {
