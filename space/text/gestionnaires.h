@@ -18,4 +18,8 @@ TgestionnairePhrase gestionnaireReglage(std::uint16_t numero);
 // The handler of a start-up, action or query sentence; null for the other sentences.
 TgestionnairePhrase gestionnaireAction(std::uint16_t numero);
 
+// "Paramètres pour" lines continue filling a command object only after a line for the same
+// object in the same read: every read of a whole text starts by forgetting the last one.
+void oublieParametresCommande();
+
 }  // namespace kr

@@ -1,0 +1,21 @@
+#pragma once
+// What the sentences of a figure text ask of the windows and menus: posted commands, timers,
+// the comment window and the menu tree. The window layer fills these when it loads; tests
+// record the calls. An empty entry does nothing (the menu entries then refuse with 627).
+#include <cstdint>
+#include <string_view>
+
+#include "space/foundation/figure.h"
+
+namespace kr {
+
+struct CrochetsInterface {
+    // Posts a menu command (WM_COMMAND) to the figure's drawing window.
+    void (*posteCommande)(TfigureKorimble& figure, std::uint16_t commande) = nullptr;
+    // Takes the commands of a menu position ("2-1-11") out of the allowed set; 627 when the
+    // position names no entry, the set then unchanged.
+    void (*interditMenu)(std::string_view position, TensembleObjets& permises, std::uint16_t& erreur) = nullptr;
+};
+CrochetsInterface& crochetsInterface();
+
+}  // namespace kr
