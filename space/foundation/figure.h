@@ -397,6 +397,9 @@ struct TfigureKorimble {
     std::uint8_t messagePasRotation{};  // a rotation step, else a piloting step
     std::uint8_t messagePasAffiche{};   // set while it is shown
     base::Chaine80 texteMessagePas{};
+    // Set only while a host's query sentence runs; the answer goes into its block.
+    std::uint8_t modeRequete{};
+    plat::HGlobal reponseRequete{};  // handed to the host, which frees it
 };
 
 // Pool entries by their number (from 1), checked: a number outside the pool is a range error.

@@ -8,12 +8,20 @@
 
 namespace kr {
 
+// The stack of backups holds at most this many.
+constexpr int capaciteSauvegardes = 10;
+
 // Pushes a backup of the figure (at most 10: an eleventh replaces the newest).
 void sauvegardeFigure(TfigureKorimble& figure);
 // Puts the most recent backup back into the figure and pops it; nothing when there is none.
 void restaureFigure(TfigureKorimble& figure);
 // Pops and frees the most recent backup; nothing when there is none.
 void libereSauvegardeFigure();
+
+// The most recent backup (the state before the running command), null when the stack is empty.
+const TfigureKorimble* sauvegardeRecente();
+// How many backups the stack holds.
+int nombreSauvegardes();
 
 // Renames objects under a backup: the figure is unchanged when the renaming fails.
 std::uint16_t renommeObjetAvecSauvegarde(TfigureKorimble& figure, std::uint8_t origine, std::string_view texte);

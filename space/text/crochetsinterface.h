@@ -15,6 +15,13 @@ struct CrochetsInterface {
     // Takes the commands of a menu position ("2-1-11") out of the allowed set; 627 when the
     // position names no entry, the set then unchanged.
     void (*interditMenu)(std::string_view position, TensembleObjets& permises, std::uint16_t& erreur) = nullptr;
+    // Puts them back into the allowed set, with the same answer.
+    void (*autoriseMenu)(std::string_view position, TensembleObjets& permises, std::uint16_t& erreur) = nullptr;
+    // Timer 271 started with the figure's period on its drawing window, or stopped.
+    void (*demarreMinuterieTemps)(TfigureKorimble& figure) = nullptr;
+    void (*arreteMinuterieTemps)(TfigureKorimble& figure) = nullptr;
+    // The comment window of the figure opened.
+    void (*afficheCommentaire)(std::int32_t numeroFigure) = nullptr;
 };
 CrochetsInterface& crochetsInterface();
 
