@@ -11,11 +11,11 @@
 #include "space/model/prototypes.h"
 #include "space/text/crochetsproprietes.h"
 #include "space/text/gestionnaires.h"
+#include "space/text/reglagesfigure.h"
 
 namespace kr {
 
 std::string ligneDemarrageCodee;
-bool particularitesDernierObjet = false;
 CrochetsProprietes crochetsProprietes;
 
 namespace {
@@ -93,7 +93,7 @@ std::uint16_t executePhrase(TfigureKorimble& f, std::string_view phrase, bool re
     }
     reconnaitPhrase(*a);
     if (a->erreur != 0) return a->erreur;
-    if (modeRequete(f)) {
+    if (f.modeRequete) {
         executeRequete(f, *a);
         return a->erreur;
     }

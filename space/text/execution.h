@@ -37,12 +37,6 @@ constexpr std::size_t longueurMaxPhrase = 255;
 
 // The coded form of the last sentence answered with 98, for the reader's start-up lines.
 extern std::string ligneDemarrageCodee;
-// Set by a particulars sentence on the figure's last object, cleared by every creation
-// sentence: the prototype reader learns from it that a sub-figure's result has its own style.
-extern bool particularitesDernierObjet;
-
-// The figure answers queries for the time of one sentence (its host asked one).
-inline bool modeRequete(const TfigureKorimble& f) { return f.octetPoigneeTexte != 0; }
 
 // 0, 1, 97, 98, 99, 670 or the phrase number of the error met.
 std::uint16_t executePhrase(TfigureKorimble& figure, std::string_view phrase, bool redessiner, std::uint8_t mode);

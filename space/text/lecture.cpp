@@ -17,6 +17,8 @@
 #include "space/model/prototypes.h"
 #include "space/text/ecriture.h"
 #include "space/text/execution.h"
+#include "space/text/gestionnaires.h"
+#include "space/text/reglagesfigure.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 extern "C" void VRInstalleTexteFigureNouvelleEspace(const char* texte);
@@ -122,6 +124,7 @@ std::int32_t litTexte(TfigureKorimble& f, std::string_view texte, std::uint8_t m
     LectureEnCours lecture;
     const base::ValeurPendant<LectureEnCours*> enCours(lectureEnCours, &lecture);
     const LangueDuTexteLu langue(f, texte);
+    oublieParametresCommande();
     CurseurTexte c{texte.substr(0, finTexteFigure(texte))};
     std::uint16_t code = 0;
     std::string_view ligne;

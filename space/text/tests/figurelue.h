@@ -19,12 +19,14 @@
 #include "space/model/constructions/lignessurfaces.h"
 #include "space/model/constructions/nombres.h"
 #include "space/model/constructions/points.h"
+#include "space/model/commandes.h"
 #include "space/model/crochets.h"
 #include "space/model/moteur.h"
 #include "space/model/nouvellefigure.h"
 #include "space/model/prototypes.h"
 #include "space/model/tests/objetessai.h"
 #include "space/solids/calculssolides.h"
+#include "space/solids/mouvement.h"
 #include "space/text/argumentscommande.h"
 #include "space/text/definitions.h"
 #include "space/text/ecriture.h"
@@ -48,6 +50,8 @@ protected:
     void SetUp() override {
         creationAvant_ = crochetsCreation;
         texteAvant_ = crochetsTexte;
+        commandesAvant_ = crochetsCommandes();
+        crochetsCommandes().placeObjetsLibres = placeObjetsLibres;
         langueAvant_ = table().langue;
         langueSauveeAvant_ = table().langueSauvee;
         installeLangue(1);
@@ -74,6 +78,7 @@ protected:
         table().langueSauvee = langueSauveeAvant_;
         crochetsCreation = creationAvant_;
         crochetsTexte = texteAvant_;
+        crochetsCommandes() = commandesAvant_;
     }
 
     static TtableDesVariablesPartagees& table() { return *VRTableDesVariablesPartagees(); }
@@ -105,6 +110,7 @@ protected:
 private:
     CrochetsCreation creationAvant_;
     CrochetsTexte texteAvant_;
+    CrochetsCommandes commandesAvant_;
     TcodeLangue langueAvant_ = 1;
     TcodeLangue langueSauveeAvant_ = 1;
     bool demarrageDiffereAvant_ = true;

@@ -20,6 +20,7 @@
 #include "space/text/definitions.h"
 #include "space/text/ecriture.h"
 #include "space/text/execution.h"
+#include "space/text/reglagesfigure.h"
 #include "testing/substituts.h"
 #include "figurelue.h"
 
@@ -72,13 +73,13 @@ TEST_F(ExecutionEspace, TheReaderSentencesAnswerTheirCodesAndTheOthersZeroOrTheE
 }
 
 TEST_F(ExecutionEspace, InQueryModeOnlyQueriesActAndEveryOtherSentenceAnswersOne) {
-    f.octetPoigneeTexte = 1;
+    f.modeRequete = 1;
     EXPECT_EQ(execute("Fin de la figure"), resultatPasRequete);
     EXPECT_EQ(execute("A point libre dans l'espace"), resultatPasRequete);
     EXPECT_EQ(execute("Commentaire"), resultatPasRequete);
     EXPECT_EQ(execute("n'importe quoi"), erreurPhraseIncorrecte);
     EXPECT_EQ(f.nombreObjets, nombreObjetsPredefinis);
-    f.octetPoigneeTexte = 0;
+    f.modeRequete = 0;
     EXPECT_EQ(execute("A point libre dans l'espace"), 0);
     EXPECT_EQ(f.nombreObjets, premierObjetUtilisateur);
 }
