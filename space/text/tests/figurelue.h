@@ -71,6 +71,8 @@ protected:
         installeCrochetsEcriture();
         installeCrochetsLecture();
         demarrageDiffereAvant_ = demarrageDiffere;
+        // As in a window of a figure's default size.
+        f.rectangleClient = {0, 0, largeurFigureSansFenetre, hauteurFigureSansFenetre};
     }
     void TearDown() override {
         demarrageDiffere = demarrageDiffereAvant_;

@@ -227,3 +227,105 @@ TEST_F(LectureEspace, UndoAndRedoGoThroughTheRealWriterAndReader) {
 
 }  // namespace
 }  // namespace kr
+
+namespace kr {
+namespace {
+
+// A figure that takes most of the writer's steps: free points with their values, lines, a
+// circle and an arc with points on them, a free real, a display, drawing particulars, view and
+// protection settings, a remark, a start-up line and a comment.
+const std::vector<std::string> lectureCorpus = {
+    "Figure Korimble",
+    "Numéro de version: 1",
+    "A point libre dans l'espace",
+    "   Objet libre A, paramètres: 1, 2, 3",
+    "B point libre dans l'espace",
+    "   Objet libre B, paramètres: 4, 0, 0",
+    "C point libre dans l'espace",
+    "   Objet libre C, paramètres: 0, 4, 0",
+    "s segment [AB]",
+    "d droite (BC)",
+    "h demi-droite d'origine A passant par C",
+    "c cercle d'axe d passant par A",
+    "E point libre sur le cercle c",
+    "   Objet libre E, paramètre: 1",
+    "a arc de cercle d'axe (BC), d'origine A et d'extrémité E",
+    "M point libre sur le segment s",
+    "   Objet libre M, paramètre: 0.25",
+    "N point libre sur la droite d",
+    "P point libre sur la demi-droite h",
+    "Q point libre sur le cercle c",
+    "R point libre sur l'arc a",
+    "   Dessin de s: trait épais, tireté, rouge",
+    "   Dessin de M: nom à gauche, bleu",
+    "Af affichage du texte: Bonjour; le monde",
+    "Repère Rxyz affiché",
+    "Projection oblique",
+    "Paramètres de projection: -0.25, -0.4",
+    "Figure en fil de fer",
+    "Changement de vue interdit",
+    "Objets protégés: A, B",
+    "% remarque",
+    "Démarrer en mode trace",
+    "Commentaire",
+    "Un commentaire",
+    "sur deux lignes",
+    "Fin de la figure"};
+
+class AllerRetourEspace : public essai::TexteLuEspace {
+protected:
+    // The text written in each language reads back into a new figure that writes it again the
+    // same.
+    void verifieAllerRetour(const TfigureKorimble& source) {
+        for (const TcodeLangue langue : {1, 2, 3}) {
+            installeLangue(langue);
+            const std::string t = ecrit(source);
+            essai::FigureNeuve copie;
+            copie->rectangleClient = f.rectangleClient;
+            ASSERT_EQ(litTexteFigure(*copie, t, 2), 0) << int(langue) << "\n"
+                                                        << utf8(t) << "\n"
+                                                        << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+            EXPECT_EQ(utf8(ecrit(*copie)), utf8(t)) << int(langue);
+        }
+        installeLangue(1);
+    }
+};
+
+TEST_F(AllerRetourEspace, AFigureWrittenInEachLanguageReadsBackToTheSameText) {
+    demarrageDiffere = true;
+    ASSERT_EQ(lit(lectureCorpus, 2), 0) << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+    verifieAllerRetour(f);
+}
+
+TEST_F(AllerRetourEspace, ANewFiguresTextReadsBackWithoutAFaultyLine) {
+    verifieAllerRetour(f);
+}
+
+TEST_F(AllerRetourEspace, PointsOnTheirSupportsKeepTheirStepReferenceAfterSaveAndReload) {
+    const std::vector<std::string> points = {"M", "N", "P", "Q", "R"};
+    const std::vector<std::string> supports = {"segment", "repère de la droite", "repère de la demi-droite", "cercle", "arc"};
+    for (const bool uxyz : {true, false}) {
+        essai::FigureNeuve g;
+        g->rectangleClient = f.rectangleClient;
+        std::vector<std::string> lignes(lectureCorpus.begin(), lectureCorpus.end() - 1);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            lignes.push_back("Pas de pilotage au clavier de " + points[i] + ": 0.5 (/ " + (uxyz ? std::string("Uxyz") : supports[i]) +
+                             ", modifiable)");
+        demarrageDiffere = true;
+        ASSERT_EQ(lit(*g, lignes, 2), 0) << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+        const std::string t = ecrit(*g);
+        essai::FigureNeuve relue;
+        relue->rectangleClient = f.rectangleClient;
+        ASSERT_EQ(litTexteFigure(*relue, t, 2), 0);
+        for (const std::string& p : points) {
+            const int avant = numeroObjetDesigne(*g, p), apres = numeroObjetDesigne(*relue, p);
+            ASSERT_NE(apres, 0) << p;
+            EXPECT_EQ(objet(*g, avant).marques & marqueAutreSolution, objet(*relue, apres).marques & marqueAutreSolution)
+                << p << " " << uxyz;
+        }
+        EXPECT_EQ(utf8(ecrit(*relue)), utf8(t));
+    }
+}
+
+}  // namespace
+}  // namespace kr
