@@ -20,10 +20,13 @@
 #include "space/model/annulation.h"
 #include "space/model/formules.h"
 #include "space/model/commandes.h"
+#include "space/model/commandedialogue.h"
 #include "space/model/moteur.h"
 #include "space/model/nouvellefigure.h"
 #include "space/model/prototypes.h"
+#include "space/solids/boite.h"
 #include "space/solids/cache.h"
+#include "space/solids/cadrage.h"
 #include "space/solids/calculssolides.h"
 #include "space/solids/dessinobjets.h"
 #include "space/solids/mouvement.h"
@@ -31,6 +34,7 @@
 #include "space/solids/dessinecran.h"
 #include "space/solids/peinture.h"
 #include "space/solids/predessin.h"
+#include "space/solids/sortieimage.h"
 #include "space/solids/traces.h"
 #include "space/solids/vues.h"
 #include "space/text/argumentscommande.h"
@@ -79,6 +83,14 @@ void installeCrochetsCommandes() {
     kr::crochetsFigure().arreteMinuteries = kr::arreteMinuteries;
 }
 
+// The dialog commands measure, fill and restrict the picture through the solids.
+void installeCrochetsDialogue() {
+    kr::CrochetsDialogue& c = kr::crochetsDialogue();
+    c.calculeRectangleImage = kr::calculeRectangleImage;
+    c.remplitBitmapImpressionCopie = kr::remplitBitmapImpressionFigure;
+    c.restreintDessinsAuPlanIsole = kr::restreintDessinsAuPlanIsole;
+}
+
 struct UniteEspace {
     void (*charge)();
     void (*decharge)();
@@ -110,6 +122,7 @@ constexpr UniteEspace unites[] = {
     {[] { kr::installePrototypes(), kr::crochetsFigure().evalueCouleurVariable = kr::evalueCouleurVariable; }, nullptr},
     {kr::enregistreVues, nullptr},
     {installeCrochetsCommandes, [] { kr::crochetsCommandes() = {}; }},
+    {installeCrochetsDialogue, [] { kr::crochetsDialogue() = {}; }},
     {kr::installeCrochetsParametresLibres, nullptr},
     {kr::installeCrochetsDefinitions, nullptr},
     {kr::installeCrochetsEcriture, nullptr},

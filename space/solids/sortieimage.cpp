@@ -122,6 +122,8 @@ void copieImageFigure(TfigureKorimble& f, std::uint8_t genre) {
     }
 }
 
+void remplitBitmapImpressionFigure(TfigureKorimble& f) { ::remplitBitmapImpressionCopie(tampon(f).bitmap()); }
+
 void copieMetafichierFigure(TfigureKorimble& f) {
     const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
     if (!imagePresente(t)) return;

@@ -17,6 +17,8 @@ constexpr std::uint8_t copieBitmapAjustee = 1;
 constexpr std::uint8_t copieBitmapEcran = 4;
 
 void copieImageFigure(TfigureKorimble& f, std::uint8_t genre);
+// The plane library's print and copy bitmap filled from the figure's back buffer.
+void remplitBitmapImpressionFigure(TfigureKorimble& f);
 void copieMetafichierFigure(TfigureKorimble& f);
 bool enregistreMetafichierFigure(TfigureKorimble& f, std::string_view nom);
 

@@ -56,34 +56,34 @@ bool actionDifferee(TphraseAnalysee& a) {
     return true;
 }
 
-void menusAJour(TfigureKorimble& f) {
+void acMenusAJour(TfigureKorimble& f) {
     if (crochetsFigure().metAJourEtatMenus) crochetsFigure().metAJourEtatMenus(f);
 }
 
-void dessinReconstruit(TfigureKorimble& f) {
+void acDessinReconstruit(TfigureKorimble& f) {
     if (crochetsFigure().reconstruitDessinFigure) crochetsFigure().reconstruitDessinFigure(f);
 }
 
-void figureRedessinee(TfigureKorimble& f) {
+void acFigureRedessinee(TfigureKorimble& f) {
     if (crochetsCommandes().redessineFigure) crochetsCommandes().redessineFigure(f);
 }
 
-bool traceEnCours(const TfigureKorimble& f) { return f.modeTrace || f.modeTraceALaDemande; }
+bool acTraceEnCours(const TfigureKorimble& f) { return f.modeTrace || f.modeTraceALaDemande; }
 
-void traceDemarree(TfigureKorimble& f, bool aLaDemande) {
+void acTraceDemarree(TfigureKorimble& f, bool aLaDemande) {
     CrochetsCommandes& c = crochetsCommandes();
     if (auto demarre = aLaDemande ? c.demarreTraceALaDemande : c.demarreModeTrace) demarre(f);
-    menusAJour(f);
+    acMenusAJour(f);
 }
 
 // 2267 and 2268.
-void demarreTraces(TfigureKorimble& f, TphraseAnalysee& a) {
-    if (actionDifferee(a) || traceEnCours(f)) return;
-    traceDemarree(f, a.numeroPhrase == phraseDemarreTraceALaDemande);
+void acDemarreTraces(TfigureKorimble& f, TphraseAnalysee& a) {
+    if (actionDifferee(a) || acTraceEnCours(f)) return;
+    acTraceDemarree(f, a.numeroPhrase == phraseDemarreTraceALaDemande);
 }
 
 // The number of runs: a whole number from 1 to 32000; refused with the sentence's own message.
-bool nombreExecutions(const TfigureKorimble& f, TphraseAnalysee& a, std::uint16_t refus, int& n) {
+bool acNombreExecutions(const TfigureKorimble& f, TphraseAnalysee& a, std::uint16_t refus, int& n) {
     std::uint16_t e = 0;
     double v = 0;
     valeurExpression(f, a.parametre(1), a.niveauAcces, e, v);
@@ -100,13 +100,13 @@ bool nombreExecutions(const TfigureKorimble& f, TphraseAnalysee& a, std::uint16_
 // 2269, 2270, 2300 and 2301: the commands of a key, or those of a list in list order, run n
 // times. The arguments are checked before a start-up sentence waits, so that a faulty one is a
 // faulty line of the text that holds it.
-void executeCommandes(TfigureKorimble& f, TphraseAnalysee& a) {
+void acExecuteCommandes(TfigureKorimble& f, TphraseAnalysee& a) {
     const std::uint16_t p = a.numeroPhrase;
     const bool demarrage = p == phraseDemarreCommandesTouche || p == phraseDemarreCommandes;
     const bool parTouche = p == phraseDemarreCommandesTouche || p == phraseExecuteCommandesTouche;
     int n = 0;
     const std::uint16_t refus = demarrage ? std::uint16_t{erreurDonneeIncorrecteTexte} : std::uint16_t{erreurValeurIncorrecte};
-    if (!nombreExecutions(f, a, refus, n)) return;
+    if (!acNombreExecutions(f, a, refus, n)) return;
     std::uint8_t touche = 0, nombre = 0;
     std::array<std::uint8_t, capaciteObjets> liste{};
     std::uint16_t e = 0;
@@ -128,21 +128,21 @@ void executeCommandes(TfigureKorimble& f, TphraseAnalysee& a) {
 }
 
 // 2271 and 2288: the time object starts on the figure's own window.
-void tempsActif(TfigureKorimble& f, TphraseAnalysee& a) {
+void acTempsActif(TfigureKorimble& f, TphraseAnalysee& a) {
     if (a.numeroPhrase == phraseDemarreTemps ? actionDifferee(a) : demarrageDiffere) return;
     if (f.horlogeEnMarche || f.fenetreFigure == 0) return;
     if (crochetsInterface().demarreMinuterieTemps) crochetsInterface().demarreMinuterieTemps(f);
     f.horlogeEnMarche = 1;
-    menusAJour(f);
+    acMenusAJour(f);
 }
 
-void demarreCommentaire(TfigureKorimble& f, TphraseAnalysee& a) {
+void acDemarreCommentaire(TfigureKorimble& f, TphraseAnalysee& a) {
     if (actionDifferee(a)) return;
     if (crochetsInterface().afficheCommentaire) crochetsInterface().afficheCommentaire(f.numeroFigure);
 }
 
 // 2276: points of a function by values removed over a domain.
-void supprimeImages(TfigureKorimble& f, TphraseAnalysee& a) {
+void acSupprimeImages(TfigureKorimble& f, TphraseAnalysee& a) {
     std::uint8_t k = 0;
     std::uint16_t e = 0;
     chercheObjetParNom(f, a.parametre(1), a.niveauAcces, k, e);
@@ -158,7 +158,7 @@ void supprimeImages(TfigureKorimble& f, TphraseAnalysee& a) {
 }
 
 // 2277 and 2278: flags cleared on the user objects the list names; other names are passed over.
-void enleveMarques(TfigureKorimble& f, TphraseAnalysee& a) {
+void acEnleveMarques(TfigureKorimble& f, TphraseAnalysee& a) {
     const std::uint16_t masque = a.numeroPhrase == phraseAutoriseAcces
                                      ? std::uint16_t{marqueAccesInterdit}
                                      : static_cast<std::uint16_t>(marqueProtege | marqueProtegeSaufRedefinition);
@@ -168,13 +168,13 @@ void enleveMarques(TfigureKorimble& f, TphraseAnalysee& a) {
 }
 
 // 2279: the renaming reports its own refusal; the figure is then as before.
-void renomme(TfigureKorimble& f, TphraseAnalysee& a) {
+void acRenomme(TfigureKorimble& f, TphraseAnalysee& a) {
     a.erreur = renommeObjetAvecSauvegarde(f, a.niveauAcces, a.parametre(1) + ";" + a.parametre(2));
-    if (a.erreur == 0 && a.redessiner) dessinReconstruit(f);
+    if (a.erreur == 0 && a.redessiner) acDessinReconstruit(f);
 }
 
 // 2280 to 2282: the free object placed, and redrawn with the sentence's redraw.
-void affecte(TfigureKorimble& f, TphraseAnalysee& a) {
+void acAffecte(TfigureKorimble& f, TphraseAnalysee& a) {
     std::uint16_t r = 0;
     const std::uint8_t dessin = a.redessiner ? 1 : 0;
     switch (a.numeroPhrase) {
@@ -192,12 +192,12 @@ void affecte(TfigureKorimble& f, TphraseAnalysee& a) {
     if (r != 0) refuseAction(a, r);
 }
 
-void historique(TfigureKorimble& f, TphraseAnalysee&) {
+void acHistorique(TfigureKorimble& f, TphraseAnalysee&) {
     if (f.fenetreFigure != 0 && crochetsInterface().posteCommande) crochetsInterface().posteCommande(f, commandeHistorique);
 }
 
 // 2284 and 2294: piloting allowed again, up to the first object that is not free.
-void autorisePilotage(TfigureKorimble& f, TphraseAnalysee& a) {
+void acAutorisePilotage(TfigureKorimble& f, TphraseAnalysee& a) {
     std::uint8_t nombre = 0;
     std::array<std::uint8_t, capaciteObjets> liste{};
     std::uint16_t e = 0;
@@ -214,35 +214,35 @@ void autorisePilotage(TfigureKorimble& f, TphraseAnalysee& a) {
     actionBloquee(a, e);
 }
 
-void sortTraces(TfigureKorimble& f, TphraseAnalysee&) {
-    if (!traceEnCours(f)) return;
+void acSortTraces(TfigureKorimble& f, TphraseAnalysee&) {
+    if (!acTraceEnCours(f)) return;
     if (crochetsCommandes().arreteModesTrace) crochetsCommandes().arreteModesTrace(f);
-    menusAJour(f);
+    acMenusAJour(f);
 }
 
-void modeTrace(TfigureKorimble& f, TphraseAnalysee& a) {
-    traceDemarree(f, a.numeroPhrase == phraseModeTraceALaDemande);
+void acModeTrace(TfigureKorimble& f, TphraseAnalysee& a) {
+    acTraceDemarree(f, a.numeroPhrase == phraseModeTraceALaDemande);
 }
 
-void tempsInactif(TfigureKorimble& f, TphraseAnalysee&) {
+void acTempsInactif(TfigureKorimble& f, TphraseAnalysee&) {
     if (demarrageDiffere || !f.horlogeEnMarche || fenetreDessinFigure(f) == 0) return;
     if (crochetsInterface().arreteMinuterieTemps) crochetsInterface().arreteMinuterieTemps(f);
     f.horlogeEnMarche = 0;
-    menusAJour(f);
+    acMenusAJour(f);
 }
 
-void cadrageAutorise(TfigureKorimble& f, TphraseAnalysee&) { f.cadrageInterdit = 0; }
+void acCadrageAutorise(TfigureKorimble& f, TphraseAnalysee&) { f.cadrageInterdit = 0; }
 
-void nomsPointsAffiches(TfigureKorimble& f, TphraseAnalysee& a) {
+void acNomsPointsAffiches(TfigureKorimble& f, TphraseAnalysee& a) {
     if (demarrageDiffere || f.nomsPointsAffiches) return;
     f.nomsPointsAffiches = 1;
-    if (a.redessiner) dessinReconstruit(f);
-    menusAJour(f);
+    if (a.redessiner) acDessinReconstruit(f);
+    acMenusAJour(f);
 }
 
 // 2292 and 2293: the hidden objects of the list shown, or the drawn ones hidden, up to the
 // first one that cannot be drawn; curves shown again are computed, since a hidden one is not.
-void montreOuCache(TfigureKorimble& f, TphraseAnalysee& a) {
+void acMontreOuCache(TfigureKorimble& f, TphraseAnalysee& a) {
     const bool montre = a.numeroPhrase == phraseDessiner;
     std::uint8_t nombre = 0;
     std::array<std::uint8_t, capaciteObjets> liste{};
@@ -262,14 +262,14 @@ void montreOuCache(TfigureKorimble& f, TphraseAnalysee& a) {
         for (int k = objetRxyz; k <= f.nombreObjets; ++k)
             if (changes.contient(static_cast<unsigned>(k)) && crochetsCommandes().calculeDessinObjet)
                 crochetsCommandes().calculeDessinObjet(f, k);
-        figureRedessinee(f);
+        acFigureRedessinee(f);
     }
     actionBloquee(a, e);
 }
 
 // 2295: each position of the comma-separated list allowed again; the popup menu is dropped
 // before each, so that it is built again at its next display.
-void autoriseOptions(TfigureKorimble& f, TphraseAnalysee& a) {
+void acAutoriseOptions(TfigureKorimble& f, TphraseAnalysee& a) {
     if (demarrageDiffere) return;
     std::string_view reste = a.parametre(1);
     while (!reste.empty()) {
@@ -292,50 +292,50 @@ void autoriseOptions(TfigureKorimble& f, TphraseAnalysee& a) {
     }
 }
 
-void importationInactive(TfigureKorimble& f, TphraseAnalysee&) {
+void acImportationInactive(TfigureKorimble& f, TphraseAnalysee&) {
     if (!f.echangeActif) return;
     f.echangeActif = 0;
     libereVariablesPartagees(f);
-    menusAJour(f);
+    acMenusAJour(f);
 }
 
-void planNonIsole(TfigureKorimble& f, TphraseAnalysee&) {
+void acPlanNonIsole(TfigureKorimble& f, TphraseAnalysee&) {
     f.planIsoleActif = 0;
-    dessinReconstruit(f);
-    menusAJour(f);
+    acDessinReconstruit(f);
+    acMenusAJour(f);
 }
 
-void projectionOrthogonale(TfigureKorimble& f, TphraseAnalysee& a) {
+void acProjectionOrthogonale(TfigureKorimble& f, TphraseAnalysee& a) {
     f.projectionOblique = 0;
     calculeRepereEcran(f);
-    menusAJour(f);
-    if (a.redessiner) dessinReconstruit(f);
+    acMenusAJour(f);
+    if (a.redessiner) acDessinReconstruit(f);
 }
 
 // 2305 and 2308: wire frame off, hidden parts dotted or not.
-void modeCaches(TfigureKorimble& f, TphraseAnalysee& a) {
+void acModeCaches(TfigureKorimble& f, TphraseAnalysee& a) {
     f.filDeFer = 0;
     f.pointillesCaches = a.numeroPhrase == phraseModePointilles ? 1 : 0;
-    if (a.redessiner) dessinReconstruit(f);
-    menusAJour(f);
+    if (a.redessiner) acDessinReconstruit(f);
+    acMenusAJour(f);
 }
 
-void repereNonAffiche(TfigureKorimble& f, TphraseAnalysee& a) {
+void acRepereNonAffiche(TfigureKorimble& f, TphraseAnalysee& a) {
     appliqueStyle(objetNumero(f, objetRxyz).style, commandeStyleNonDessine);
-    if (a.redessiner) dessinReconstruit(f);
-    menusAJour(f);
+    if (a.redessiner) acDessinReconstruit(f);
+    acMenusAJour(f);
 }
 
-void planDeFaceNonMaintenu(TfigureKorimble& f, TphraseAnalysee&) {
+void acPlanDeFaceNonMaintenu(TfigureKorimble& f, TphraseAnalysee&) {
     f.planDeFaceMaintenu = 0;
-    menusAJour(f);
+    acMenusAJour(f);
 }
 
-void vueAutorisee(TfigureKorimble& f, TphraseAnalysee&) { f.vueModifiable = 1; }
+void acVueAutorisee(TfigureKorimble& f, TphraseAnalysee&) { f.vueModifiable = 1; }
 
 // 2314: the user objects of the list deleted with what is built on them. A list that cannot be
 // read deletes nothing, and the sentence passes.
-void supprime(TfigureKorimble& f, TphraseAnalysee& a) {
+void acSupprime(TfigureKorimble& f, TphraseAnalysee& a) {
     TensembleObjets ensemble{};
     std::uint16_t e = 0;
     analyseEnsembleObjets(f, a.parametre(1), a.niveauAcces, ensemble, e);
@@ -344,12 +344,12 @@ void supprime(TfigureKorimble& f, TphraseAnalysee& a) {
     if (ensemble.estVide()) return;
     supprimeEnsembleSansSauvegarde(f, ensemble);
     // The objects after them have new numbers: every drawing record is rebuilt.
-    if (a.redessiner) dessinReconstruit(f);
+    if (a.redessiner) acDessinReconstruit(f);
 }
 
 // 2315: particulars added to the style of each drawable object of the list, up to the first
 // error.
-void changeDessin(TfigureKorimble& f, TphraseAnalysee& a) {
+void acChangeDessin(TfigureKorimble& f, TphraseAnalysee& a) {
     std::uint8_t nombre = 0;
     std::array<std::uint8_t, capaciteObjets> liste{};
     std::uint16_t e = 0;
@@ -422,44 +422,44 @@ struct EntreeAction {
 };
 
 constexpr EntreeAction tableActions[] = {
-    {phraseDemarreTrace, demarreTraces},
-    {phraseDemarreTraceALaDemande, demarreTraces},
-    {phraseDemarreCommandesTouche, executeCommandes},
-    {phraseDemarreCommandes, executeCommandes},
-    {phraseDemarreTemps, tempsActif},
-    {phraseDemarreCommentaire, demarreCommentaire},
-    {phraseSupprimeImages, supprimeImages},
-    {phraseAutoriseAcces, enleveMarques},
-    {phraseDeproteger, enleveMarques},
-    {phraseRenommer, renomme},
-    {phraseAffecteVariable, affecte},
-    {phraseAffectePoint, affecte},
-    {phraseAffecteCoordonnees, affecte},
-    {phraseHistorique, historique},
-    {phraseAutorisePiloter, autorisePilotage},
-    {phraseSortirTrace, sortTraces},
-    {phraseModeTrace, modeTrace},
-    {phraseModeTraceALaDemande, modeTrace},
-    {phraseTempsActif, tempsActif},
-    {phraseTempsInactif, tempsInactif},
-    {phraseCadrageAutorise, cadrageAutorise},
-    {phraseNomsPointsAffiches, nomsPointsAffiches},
-    {phraseDessiner, montreOuCache},
-    {phraseGommer, montreOuCache},
-    {phraseDebloquer, autorisePilotage},
-    {phraseAutoriseOptions, autoriseOptions},
-    {phraseImportationInactive, importationInactive},
-    {phraseExecuteCommandesTouche, executeCommandes},
-    {phraseExecuteCommandes, executeCommandes},
-    {phrasePlanNonIsole, planNonIsole},
-    {phraseProjectionOrthogonale, projectionOrthogonale},
-    {phraseModeOpaque, modeCaches},
-    {phraseRepereNonAffiche, repereNonAffiche},
-    {phrasePlanDeFaceNonMaintenu, planDeFaceNonMaintenu},
-    {phraseModePointilles, modeCaches},
-    {phraseVueAutorisee, vueAutorisee},
-    {phraseSupprimer, supprime},
-    {phraseChangerDessin, changeDessin},
+    {phraseDemarreTrace, acDemarreTraces},
+    {phraseDemarreTraceALaDemande, acDemarreTraces},
+    {phraseDemarreCommandesTouche, acExecuteCommandes},
+    {phraseDemarreCommandes, acExecuteCommandes},
+    {phraseDemarreTemps, acTempsActif},
+    {phraseDemarreCommentaire, acDemarreCommentaire},
+    {phraseSupprimeImages, acSupprimeImages},
+    {phraseAutoriseAcces, acEnleveMarques},
+    {phraseDeproteger, acEnleveMarques},
+    {phraseRenommer, acRenomme},
+    {phraseAffecteVariable, acAffecte},
+    {phraseAffectePoint, acAffecte},
+    {phraseAffecteCoordonnees, acAffecte},
+    {phraseHistorique, acHistorique},
+    {phraseAutorisePiloter, acAutorisePilotage},
+    {phraseSortirTrace, acSortTraces},
+    {phraseModeTrace, acModeTrace},
+    {phraseModeTraceALaDemande, acModeTrace},
+    {phraseTempsActif, acTempsActif},
+    {phraseTempsInactif, acTempsInactif},
+    {phraseCadrageAutorise, acCadrageAutorise},
+    {phraseNomsPointsAffiches, acNomsPointsAffiches},
+    {phraseDessiner, acMontreOuCache},
+    {phraseGommer, acMontreOuCache},
+    {phraseDebloquer, acAutorisePilotage},
+    {phraseAutoriseOptions, acAutoriseOptions},
+    {phraseImportationInactive, acImportationInactive},
+    {phraseExecuteCommandesTouche, acExecuteCommandes},
+    {phraseExecuteCommandes, acExecuteCommandes},
+    {phrasePlanNonIsole, acPlanNonIsole},
+    {phraseProjectionOrthogonale, acProjectionOrthogonale},
+    {phraseModeOpaque, acModeCaches},
+    {phraseRepereNonAffiche, acRepereNonAffiche},
+    {phrasePlanDeFaceNonMaintenu, acPlanDeFaceNonMaintenu},
+    {phraseModePointilles, acModeCaches},
+    {phraseVueAutorisee, acVueAutorisee},
+    {phraseSupprimer, acSupprime},
+    {phraseChangerDessin, acChangeDessin},
     {phraseTexteFigure, texteFigureRequete},
     {phraseCreationDe, creationDeRequete},
     {phrasesCreationAuDela, creationsAuDelaRequete},

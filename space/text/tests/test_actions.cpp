@@ -16,6 +16,8 @@
 #include "space/foundation/styles.h"
 #include "space/model/commandes.h"
 #include "space/model/nouvellefigure.h"
+#include "space/model/stockfonctions.h"
+#include "space/solids/mouvement.h"
 #include "space/text/actions.h"
 #include "space/text/crochetsinterface.h"
 #include "space/text/definitions.h"
@@ -24,6 +26,7 @@
 #include "space/text/gestionnaires.h"
 #include "space/text/listes.h"
 #include "space/text/noms.h"
+#include "space/text/parametreslibres.h"
 #include "space/text/reglagesfigure.h"
 #include "testing/substituts.h"
 
@@ -56,6 +59,9 @@ protected:
     void SetUp() override {
         initialiseModeles();
         FigureListes::SetUp();
+        installeCrochetsNoms();
+        installeCrochetsListes();
+        installeCrochetsParametresLibres();
         appelsActions = {};
         demarrageDiffere = false;
         CrochetsCommandes& c = crochetsCommandes();
@@ -325,6 +331,18 @@ TEST_F(Actions, ImportOffReleasesTheSharedVariablesOnce) {
     EXPECT_EQ(appels(), Appels{"menus"});
 }
 
+TEST_F(Actions, RemovingImagesOfAFunctionByValuesOverADomain) {
+    const std::uint8_t g = essai::creeObjet(f, codeFonctionParValeurs, "g");
+    Tfonction* fonction = fonctionObjet(f, g);
+    ASSERT_NE(fonction, nullptr);
+    for (const double x : {-1.0, 0.0, 1.0, 2.0, 3.0}) ASSERT_TRUE(base::ajoutePointFonction(*fonction, x, x));
+    EXPECT_EQ(execute("Supprimer pour g les images de: -inf..0, 2"), 0);
+    ASSERT_EQ(fonction->nbPoints, 2);
+    EXPECT_EQ(fonction->abscisses[0], 1);
+    EXPECT_EQ(fonction->abscisses[1], 3);
+    EXPECT_TRUE(f.ensembleDialogue.contient(g));  // brought up to date after a host's lines
+}
+
 TEST_F(Actions, RemovingImagesNeedsAFunctionByValues) {
     EXPECT_EQ(execute("Supprimer pour A les images de: 1..2"), erreurPasFonctionParValeurs);
     EXPECT_EQ(nomErreur(), "A");
@@ -338,6 +356,51 @@ TEST_F(Actions, DeletingTakesTheDependantsAlong) {
     EXPECT_EQ(numeroObjetDesigne(f, "A'"), 0);
     EXPECT_EQ(numeroObjetDesigne(f, "H"), 0);
     EXPECT_NE(numeroObjetDesigne(f, "T"), 0);
+}
+
+TEST_F(Actions, DeletingWithRedrawRebuildsTheDrawing) {
+    EXPECT_EQ(execute("Supprimer H", true), 0);
+    EXPECT_EQ(appels(), Appels{"dessin"});
+}
+
+TEST_F(Actions, ParticularsAddedToEachObjectUpToTheFirstError) {
+    EXPECT_EQ(execute("Changer le dessin de A, B, particularités: tireté"), 0);
+    EXPECT_TRUE(objet(f, A).style.motStyle & styleTirete);
+    EXPECT_TRUE(objet(f, B).style.motStyle & styleTirete);
+    // Added, not replacing: the dash stays.
+    EXPECT_EQ(execute("Changer le dessin de A, particularités: trait épais"), 0);
+    EXPECT_TRUE(objet(f, A).style.motStyle & styleTirete);
+    EXPECT_EQ(execute("Changer le dessin de C, particularités: tireté, zigzag"), erreurMotCleInconnu);
+    EXPECT_EQ(nomErreur(), "zigzag");
+    EXPECT_EQ(execute("Changer le dessin de D, k, E, particularités: tireté"), erreurObjetNonDessinable);
+    EXPECT_TRUE(objet(f, D).style.motStyle & styleTirete);
+    EXPECT_FALSE(objet(f, E).style.motStyle & styleTirete);
+}
+
+TEST_F(Actions, AssignmentsPlaceFreeObjectsOrReportTheirRefusal) {
+    crochetsCommandes().placeObjetsLibres = placeObjetsLibres;
+    EXPECT_EQ(execute("Affecter la variable numérique k, valeur: 2*4"), 0);
+    EXPECT_DOUBLE_EQ(reelObjet1(f, k), 8);
+    EXPECT_EQ(execute("Affecter le point libre A, valeur: A'"), 0);
+    EXPECT_DOUBLE_EQ(reelObjet3(f, A), 1);
+    EXPECT_EQ(execute("Affecter le point libre B, coordonnées: (1,2,3) dans le repère Rxyz"), 0);
+    EXPECT_DOUBLE_EQ(reelObjet2(f, B), 2);
+    EXPECT_DOUBLE_EQ(reelObjet3(f, B), 3);
+    EXPECT_EQ(execute("Affecter la variable numérique m, valeur: 5"), erreurObjetNonLibre);
+    EXPECT_EQ(nomErreur(), "m");
+    EXPECT_DOUBLE_EQ(reelObjet1(f, k), 8);
+}
+
+TEST_F(Actions, RenamingUnderABackup) {
+    EXPECT_EQ(execute("Renommer A: Z", true), 0);
+    EXPECT_EQ(nomObjet(f, A), "Z");
+    EXPECT_EQ(appels(), Appels{"dessin"});
+    // Refused: the figure is as it was.
+    const int avant = f.nombreObjets;
+    EXPECT_NE(execute("Renommer Z: B", true), 0);
+    EXPECT_EQ(nomObjet(f, A), "Z");
+    EXPECT_EQ(f.nombreObjets, avant);
+    EXPECT_EQ(appels(), Appels{"dessin"});
 }
 
 // A list that cannot be read deletes nothing, and the line is no faulty line.
@@ -373,6 +436,7 @@ protected:
 };
 
 TEST_F(Requetes, TheAnswersGoIntoTheBlock) {
+    objetNumero(f, q).style.motStyle = 'A';  // a command without a key would write a zero
     std::string texte;
     ASSERT_EQ(ecritTexteFigure(f, texte), 0);
     EXPECT_EQ(execute("Texte de la figure"), 0);
