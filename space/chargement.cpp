@@ -40,6 +40,7 @@
 #include "space/text/argumentscommande.h"
 #include "space/text/definitions.h"
 #include "space/text/ecriture.h"
+#include "space/text/lecture.h"
 #include "space/text/noms.h"
 #include "space/text/parametreslibres.h"
 #include "platform/types.h"
@@ -125,6 +126,7 @@ constexpr UniteEspace unites[] = {
     {kr::installeCrochetsParametresLibres, nullptr},
     {kr::installeCrochetsDefinitions, nullptr},
     {kr::installeCrochetsEcriture, nullptr},
+    {kr::installeCrochetsLecture, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {

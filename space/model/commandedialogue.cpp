@@ -17,6 +17,7 @@
 #include "space/foundation/phrases.h"
 #include "space/model/annulation.h"
 #include "space/model/commandes.h"
+#include "space/model/constructions/geometrie.h"
 #include "space/model/creation.h"
 #include "space/model/crochets.h"
 #include "space/model/demande.h"

@@ -1,0 +1,331 @@
+// Whole space figure texts read back: the header's language, the end line, the lines that count
+// in the faulty line's number, remarks and deferred start-up lines, the comment, prototype
+// blocks, undo snapshots, templates, and the round trip through the writer.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/chainefixe.h"
+#include "base/gardes.h"
+#include "space/foundation/objets.h"
+#include "space/foundation/phrases.h"
+#include "space/model/annulation.h"
+#include "space/model/suppression.h"
+#include "figurelue.h"
+
+namespace kr {
+namespace {
+
+class LectureEspace : public essai::TexteLuEspace {
+protected:
+    static std::string demarrage(const TfigureKorimble& g) { return g.texteDemarrage ? g.texteDemarrage : ""; }
+    static std::string commentaire(const TfigureKorimble& g) {
+        return g.texteCommentaire ? utf8(g.texteCommentaire) : "";
+    }
+    int objetNomme(const std::string& nom) { return numeroObjetDesigne(f, nom); }
+};
+
+const std::string lectureEntete = "Figure Korimble";
+const std::string lecturePoint = "A point libre dans l'espace";
+
+TEST_F(LectureEspace, TheNineLineTextKeepsItsRemarkStartUpLineAndCommentAndWritesBackTheSame) {
+    demarrageDiffere = true;
+    const std::vector<std::string> neuf = {lectureEntete, "Numéro de version: 1", lecturePoint,
+                                           "   Objet libre A, paramètres: 1, 2, 3", "% remarque",
+                                           "Démarrer en mode trace", "Commentaire", "Bonjour", "Fin de la figure"};
+    ASSERT_EQ(lit(neuf, 2), 0);
+    const int a = objetNomme("A");
+    ASSERT_NE(a, 0);
+    EXPECT_EQ(reelNumero(f, objet(f, a).premierReel), 1);
+    EXPECT_EQ(reelNumero(f, objet(f, a).premierReel + 1), 2);
+    EXPECT_EQ(reelNumero(f, objet(f, a).premierReel + 2), 3);
+    EXPECT_EQ(demarrage(f), "\r\n% remarque\r\n;\\;2267");
+    EXPECT_EQ(f.modeTrace, 0);
+    EXPECT_EQ(commentaire(f), "Bonjour");
+    const std::string t = utf8(ecrit(f));
+    const std::size_t remarque = t.find("\r\n% remarque\r\nDémarrer en mode trace\r\n\r\nCommentaire\r\nBonjour\r\nFin de la figure");
+    EXPECT_NE(remarque, std::string::npos) << t;
+
+    essai::FigureNeuve autre;
+    std::vector<std::string> faux = neuf;
+    faux[5] = "Bonjour le monde";
+    EXPECT_EQ(lit(*autre, faux, 2), 6);
+    EXPECT_NE(numeroObjetDesigne(*autre, "A"), 0);
+    EXPECT_EQ(autre->texteDemarrage, nullptr);
+    EXPECT_EQ(autre->texteCommentaire, nullptr);
+}
+
+TEST_F(LectureEspace, BlankTabAndRemarkLinesCountInTheFaultyLinesNumber) {
+    EXPECT_EQ(lit({lectureEntete, "", "\t", "% remarque", lecturePoint, " \t ", "n'importe quoi", "B point libre dans l'espace"}), 7);
+    EXPECT_NE(objetNomme("A"), 0);
+    EXPECT_EQ(objetNomme("B"), 0);
+    EXPECT_EQ(f.texteDemarrage, nullptr);
+    ASSERT_FALSE(boites.demandes.empty());
+    EXPECT_EQ(boites.demandes.back().text, "n'importe quoi");
+    EXPECT_EQ(boites.demandes.back().caption, phraseDeNumero(erreurPhraseIncorrecte));
+    // Lone CR and lone LF are line breaks too.
+    essai::FigureNeuve autre;
+    EXPECT_EQ(litTexteFigure(*autre, cp("Figure Korimble\r\rA point libre dans l'espace\n\nrien"), 1), 5);
+}
+
+TEST_F(LectureEspace, AnEmptyTextReadsAndChangesNothing) {
+    EXPECT_EQ(litTexteFigure(f, "", 2), 0);
+    EXPECT_EQ(litTexteFigure(f, "\r\n \t\r\n", 2), 0);
+    EXPECT_EQ(f.nombreObjets, nombreObjetsPredefinis);
+    EXPECT_EQ(f.texteDemarrage, nullptr);
+    EXPECT_EQ(f.texteCommentaire, nullptr);
+}
+
+TEST_F(LectureEspace, TheTextEndsAtItsLastExactEndLineAndTheCommentKeepsTheWordsOfTheEnd) {
+    struct Cas {
+        std::vector<std::string> lignes;
+        const char* commentaire;
+    };
+    const std::vector<Cas> cas = {
+        {{lectureEntete, "Commentaire", "le mot Fin de la figure ici", "  Fin de la figure  ", "suite", "Fin de la figure"},
+         "le mot Fin de la figure ici\r\n  Fin de la figure  \r\nsuite"},
+        {{lectureEntete, "Commentaire", "Bonjour", "", "   "}, "Bonjour"},
+        {{lectureEntete, "Commentaire", "Fin de la figure"}, ""},
+        {{lectureEntete, "Commentaire", "Bonjour", "Fin de la figure", "après la fin"}, "Bonjour"},
+    };
+    for (const Cas& c : cas) {
+        essai::FigureNeuve g;
+        EXPECT_EQ(lit(*g, c.lignes), 0);
+        EXPECT_EQ(commentaire(*g), c.commentaire);
+    }
+    // Lines after the end line are not read.
+    EXPECT_EQ(lit({lectureEntete, lecturePoint, "Fin de la figure", "n'importe quoi"}), 0);
+    EXPECT_NE(objetNomme("A"), 0);
+}
+
+TEST_F(LectureEspace, LinesOfUpTo255CharactersReadALongerOneIsFaulty) {
+    const std::string remarque = "%" + std::string(254, 'r');
+    EXPECT_EQ(lit({lectureEntete, "  " + remarque + "  "}), 0);
+    EXPECT_EQ(demarrage(f), "\r\n" + remarque);
+    essai::FigureNeuve autre;
+    EXPECT_EQ(lit(*autre, {lectureEntete, lecturePoint, remarque + "r", "B point libre dans l'espace"}), 3);
+    EXPECT_EQ(numeroObjetDesigne(*autre, "B"), 0);
+    ASSERT_FALSE(boites.demandes.empty());
+    EXPECT_EQ(boites.demandes.back().text.size(), longueurMaxLigneTexteLu);
+}
+
+TEST_F(LectureEspace, StartUpLinesPastTheirCapacityStopTheReadWith535AtThatLine) {
+    // 79 remarks of 250 characters take 79 x 252 of the 20,000; the 80th does not fit.
+    std::vector<std::string> lignes = {lectureEntete};
+    for (int k = 0; k < 80; ++k) lignes.push_back("%" + std::string(249, 'x'));
+    lignes.push_back(lecturePoint);
+    EXPECT_EQ(lit(lignes), 81);
+    EXPECT_EQ(f.texteDemarrage, nullptr);
+    EXPECT_EQ(objetNomme("A"), 0);
+    bool saturee = false;
+    for (const auto& b : boites.demandes) saturee = saturee || b.text.find(phraseDeNumero(phraseStructureSaturee)) != std::string::npos;
+    EXPECT_TRUE(saturee);
+    lignes.erase(lignes.begin() + 1);
+    essai::FigureNeuve autre;
+    EXPECT_EQ(lit(*autre, lignes), 0);
+    EXPECT_EQ(std::string(autre->texteDemarrage).size(), 79u * 252u);
+}
+
+TEST_F(LectureEspace, ATextReadsInTheLanguageOfItsHeaderAndTheUsersLanguageStays) {
+    installeLangue(2);
+    EXPECT_EQ(lit({lectureEntete, lecturePoint, "Fin de la figure"}), 0);
+    EXPECT_NE(objetNomme("A"), 0);
+    EXPECT_EQ(table().langue, 2);
+    // Without a header: the current language; French for a language the library has no table of.
+    essai::FigureNeuve anglais;
+    EXPECT_EQ(lit(*anglais, {"A free point in space"}), 0);
+    EXPECT_EQ(lit(*anglais, {lecturePoint}), 1);
+    installeLangue(4);
+    essai::FigureNeuve espagnol;
+    EXPECT_EQ(lit(*espagnol, {lecturePoint, "Fin de la figure", "rien"}), 0);
+    EXPECT_NE(numeroObjetDesigne(*espagnol, "A"), 0);
+    EXPECT_EQ(table().langue, 4);
+}
+
+TEST_F(LectureEspace, APrototypeBlockReadsInTheLanguageOfTheHeaderAndItsSentencesCreate) {
+    installeLangue(2);
+    const std::vector<std::string> texte = {
+        lectureEntete, "Début de [Milieu]", "A point donné", "B point donné", "M milieu du segment [AB]",
+        "Description de l'interface", "M milieu de AB", "Antécédent 1 (point):", "Antécédent 2 (point):",
+        "Résultat (point):", "Aide particulière non écrite.", "Fin de [Milieu]", lecturePoint,
+        "B point libre dans l'espace", "I milieu de AB", "Fin de la figure"};
+    ASSERT_EQ(lit(texte), 0) << (boites.demandes.empty() ? "" : boites.demandes.back().text);
+    EXPECT_EQ(table().langue, 2);
+    ASSERT_NE(f.listePrototypes, nullptr);
+    EXPECT_NE(f.listePrototypes->prototypes[0], nullptr);
+    const int i = objetNomme("I");
+    ASSERT_NE(i, 0);
+    EXPECT_EQ(objet(f, i).prototypeObjet, 1);
+}
+
+TEST_F(LectureEspace, AFaultyPrototypeBlockStopsTheReadAndLeavesNoList) {
+    EXPECT_NE(lit({lectureEntete, "Début de [Milieu]", "A point donné", "Fin de [Milieu]", lecturePoint}), 0);
+    EXPECT_EQ(f.listePrototypes, nullptr);
+}
+
+TEST_F(LectureEspace, CodedLinesReadAsTheirSentences) {
+    EXPECT_EQ(lit({lectureEntete, ";\\;2009;\\;A", ";\\;2207;\\;1"}), 0);
+    EXPECT_NE(objetNomme("A"), 0);
+}
+
+TEST_F(LectureEspace, TheStartUpLinesRunWithoutRemarksAndWithoutTheTextAfterAPercentSign) {
+    const std::string t = "\r\n% une remarque\r\n  A point libre dans l'espace \t% pour voir\r\n\r\n;\\;2267";
+    CurseurTexte c{t};
+    std::string ligne;
+    std::vector<std::string> lues;
+    while (ligneSuivanteDemarrage(c, ligne)) lues.push_back(ligne);
+    EXPECT_EQ(lues, (std::vector<std::string>{"A point libre dans l'espace", ";\\;2267"}));
+}
+
+TEST_F(LectureEspace, ATemplateIsInstalledOnlyWhenItReadsAndWithoutAnyMessage) {
+    const std::string dossier = ::testing::TempDir();
+    auto ecritFichier = [&](const std::string& nom, const std::string& contenu) {
+        std::ofstream(dossier + nom, std::ios::binary) << contenu;
+        base::ChaineCourte n;
+        n.affecte(dossier + nom);
+        return n;
+    };
+    char* avant = table().texteFigureNouvelleKR;
+    const std::string bon = joint({lectureEntete, lecturePoint, "Fin de la figure"});
+    const base::ChaineCourte nomBon = ecritFichier("modele_bon.k3w", bon);
+    const base::ChaineCourte nomFaux = ecritFichier("modele_faux.k3w", joint({lectureEntete, "rien"}));
+    const base::ChaineCourte nomLong = ecritFichier("modele_long.k3w", bon + std::string(65536, ' '));
+    base::ChaineCourte absent;
+    absent.affecte(dossier + "absent.k3w");
+    EXPECT_FALSE(KRInstalleTexteFigureNouvelle(&nomFaux));
+    EXPECT_FALSE(KRInstalleTexteFigureNouvelle(&nomLong));
+    EXPECT_FALSE(KRInstalleTexteFigureNouvelle(&absent));
+    EXPECT_EQ(table().texteFigureNouvelleKR, avant);
+    EXPECT_TRUE(boites.demandes.empty());
+    EXPECT_TRUE(KRInstalleTexteFigureNouvelle(&nomBon));
+    ASSERT_NE(table().texteFigureNouvelleKR, nullptr);
+    EXPECT_EQ(std::string(table().texteFigureNouvelleKR), bon);
+    EXPECT_EQ(testeTexteFigureNouvelle(joint({lectureEntete, lecturePoint, "rien"})), 3);
+    EXPECT_TRUE(boites.demandes.empty());
+}
+
+TEST_F(LectureEspace, UndoAndRedoGoThroughTheRealWriterAndReader) {
+    ASSERT_EQ(lit({lectureEntete, lecturePoint, "   Objet libre A, paramètres: 1, 2, 3", "B point libre dans l'espace",
+                   "   Objet libre B, paramètres: 4, 5, 6", "s segment [AB]"}),
+              0);
+    const std::string avant = ecrit(f);
+    ASSERT_TRUE(empileAnnulation(f, f));
+    TensembleObjets b;
+    b.ajoute(static_cast<unsigned>(objetNomme("B")));
+    supprimeEnsembleSansSauvegarde(f, b);
+    ASSERT_EQ(objetNomme("s"), 0);
+    const std::string apres = ecrit(f);
+    ASSERT_TRUE(annule(f));
+    EXPECT_EQ(ecrit(f), avant);
+    ASSERT_TRUE(annuleAnnulation(f));
+    EXPECT_EQ(ecrit(f), apres);
+    oublieAnnulations(f);
+}
+
+}  // namespace
+}  // namespace kr
+
+namespace kr {
+namespace {
+
+// A figure that takes most of the writer's steps: free points with their values, lines, a
+// circle and an arc with points on them, a free real, a display, drawing particulars, view and
+// protection settings, a remark, a start-up line and a comment.
+const std::vector<std::string> lectureCorpus = {
+    "Figure Korimble",
+    "Numéro de version: 1",
+    "A point libre dans l'espace",
+    "   Objet libre A, paramètres: 1, 2, 3",
+    "B point libre dans l'espace",
+    "   Objet libre B, paramètres: 4, 0, 0",
+    "C point libre dans l'espace",
+    "   Objet libre C, paramètres: 0, 4, 0",
+    "s segment [AB]",
+    "d droite (BC)",
+    "h demi-droite d'origine A passant par C",
+    "c cercle d'axe d passant par A",
+    "E point libre sur le cercle c",
+    "   Objet libre E, paramètre: 1",
+    "a arc de cercle d'axe (BC), d'origine A et d'extrémité E",
+    "M point libre sur le segment s",
+    "   Objet libre M, paramètre: 0.25",
+    "N point libre sur la droite d",
+    "P point libre sur la demi-droite h",
+    "Q point libre sur le cercle c",
+    "R point libre sur l'arc a",
+    "   Dessin de s: trait épais, tireté, rouge",
+    "   Dessin de M: nom à gauche, bleu",
+    "Af affichage du texte: Bonjour; le monde",
+    "Repère Rxyz affiché",
+    "Projection oblique",
+    "Paramètres de projection: -0.25, -0.4",
+    "Figure en fil de fer",
+    "Changement de vue interdit",
+    "Objets protégés: A, B",
+    "% remarque",
+    "Démarrer en mode trace",
+    "Commentaire",
+    "Un commentaire",
+    "sur deux lignes",
+    "Fin de la figure"};
+
+class AllerRetourEspace : public essai::TexteLuEspace {
+protected:
+    // The text written in each language reads back into a new figure that writes it again the
+    // same.
+    void verifieAllerRetour(const TfigureKorimble& source) {
+        for (const TcodeLangue langue : {1, 2, 3}) {
+            installeLangue(langue);
+            const std::string t = ecrit(source);
+            essai::FigureNeuve copie;
+            copie->rectangleClient = f.rectangleClient;
+            ASSERT_EQ(litTexteFigure(*copie, t, 2), 0) << int(langue) << "\n"
+                                                        << utf8(t) << "\n"
+                                                        << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+            EXPECT_EQ(utf8(ecrit(*copie)), utf8(t)) << int(langue);
+        }
+        installeLangue(1);
+    }
+};
+
+TEST_F(AllerRetourEspace, AFigureWrittenInEachLanguageReadsBackToTheSameText) {
+    demarrageDiffere = true;
+    ASSERT_EQ(lit(lectureCorpus, 2), 0) << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+    verifieAllerRetour(f);
+}
+
+TEST_F(AllerRetourEspace, ANewFiguresTextReadsBackWithoutAFaultyLine) {
+    verifieAllerRetour(f);
+}
+
+TEST_F(AllerRetourEspace, PointsOnTheirSupportsKeepTheirStepReferenceAfterSaveAndReload) {
+    const std::vector<std::string> points = {"M", "N", "P", "Q", "R"};
+    const std::vector<std::string> supports = {"segment", "repère de la droite", "repère de la demi-droite", "cercle", "arc"};
+    for (const bool uxyz : {true, false}) {
+        essai::FigureNeuve g;
+        g->rectangleClient = f.rectangleClient;
+        std::vector<std::string> lignes(lectureCorpus.begin(), lectureCorpus.end() - 1);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            lignes.push_back("Pas de pilotage au clavier de " + points[i] + ": 0.5 (/ " + (uxyz ? std::string("Uxyz") : supports[i]) +
+                             ", modifiable)");
+        demarrageDiffere = true;
+        ASSERT_EQ(lit(*g, lignes, 2), 0) << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+        const std::string t = ecrit(*g);
+        essai::FigureNeuve relue;
+        relue->rectangleClient = f.rectangleClient;
+        ASSERT_EQ(litTexteFigure(*relue, t, 2), 0);
+        for (const std::string& p : points) {
+            const int avant = numeroObjetDesigne(*g, p), apres = numeroObjetDesigne(*relue, p);
+            ASSERT_NE(apres, 0) << p;
+            EXPECT_EQ(objet(*g, avant).marques & marqueAutreSolution, objet(*relue, apres).marques & marqueAutreSolution)
+                << p << " " << uxyz;
+        }
+        EXPECT_EQ(utf8(ecrit(*relue)), utf8(t));
+    }
+}
+
+}  // namespace
+}  // namespace kr
