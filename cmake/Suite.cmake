@@ -96,38 +96,9 @@ set(VK_UNITY_SEULS_BIBLIOTHEQUES
   plane/dialogs/rappelsutiles.cpp
   plane/dialogs/tableauvaleurs.cpp
   plane/dialogs/valeursfonction.cpp
-  plane/model/commandedialogue.cpp
-  plane/model/commandes.cpp
-  plane/model/constructions/courbes.cpp
-  plane/model/constructions/lieux.cpp
-  plane/model/constructions/points.cpp
-  plane/model/creation.cpp
-  plane/model/genreslibres.cpp
-  plane/model/objets.cpp
-  plane/model/stockage.cpp
-  plane/model/suppression.cpp
-  plane/render/interfacehote.cpp
-  plane/render/peinture.cpp
-  plane/render/pipeline.cpp
-  plane/render/souris.cpp
-  plane/text/creationprototypes.cpp
-  plane/text/editeur.cpp
-  plane/text/lectureprototypes.cpp
-  plane/text/listes.cpp
-  plane/text/noms.cpp
-  space/model/constructions/cercles.cpp
-  space/model/constructions/courbes.cpp
-  space/model/constructions/droites.cpp
-  space/model/constructions/lieux.cpp
-  space/model/constructions/maillages.cpp
-  space/model/constructions/plans.cpp
-  space/model/constructions/points.cpp
-  space/model/constructions/polygones.cpp
-  space/model/constructions/transformations.cpp
   space/model/creation.cpp
   space/model/creationnoms.cpp
   space/model/redefinition.cpp
-  space/model/solides.cpp
   space/text/composes.cpp
   space/text/listes.cpp
 )

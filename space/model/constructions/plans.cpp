@@ -13,7 +13,6 @@ namespace {
 using namespace calculs;
 
 constexpr double ecartCoplanaires = 1e-8;
-constexpr double normeNulle = 1e-10;
 
 // The plane of unit normal n through p.
 void fixePlan(TfigureKorimble& f, int o, const Tvecteur3& n, const Tvecteur3& p) {
@@ -23,7 +22,6 @@ void fixePlan(TfigureKorimble& f, int o, const Tvecteur3& n, const Tvecteur3& p)
 
 Tvecteur3 normale(const std::array<double, 4>& e) { return {e[0], e[1], e[2]}; }
 
-bool predefini(int objet) { return objet <= nombreObjetsPredefinis; }
 
 }  // namespace
 

@@ -351,7 +351,7 @@ void parRapportAPlan(Figure& f, std::uint8_t o, double c) {
 void imageSymetriePlan(Figure& f, std::uint8_t o) { parRapportAPlan(f, o, -2); }
 void projeteOrthogonalPlan(Figure& f, std::uint8_t o) { parRapportAPlan(f, o, -1); }
 
-constexpr TenregistrementCalcul calculs[] = {
+constexpr TenregistrementCalcul tablePoints[] = {
     {codePointDroiteGraduee, pointLibreSurDroite},
     {codePointCoordonneesEntieres, pointCoordonneesEntieres},
     {codePointSurSegment, pointLibreSurSegment},
@@ -405,7 +405,7 @@ void calculePoint(TfigureKorimble& figure, std::uint8_t objet) {
     d.objetInvalide = 1;
 }
 
-std::span<const TenregistrementCalcul> calculsPoints() { return calculs; }
+std::span<const TenregistrementCalcul> calculsPoints() { return tablePoints; }
 
 void enregistreCalculsPoints() { enregistreCalculs(calculsPoints()); }
 

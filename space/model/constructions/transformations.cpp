@@ -16,7 +16,6 @@ using namespace calculs;
 constexpr double rapportNulPoint = 1e-6;   // a ratio given by a formula
 constexpr double rapportNulCalcule = 1e-10;
 constexpr double rapportMax = 1e10;
-constexpr double normeNulle = 1e-10;
 
 // The translation part, reals 1, 5 and 9.
 void fixeTranslation(TfigureKorimble& f, int o, const Tvecteur3& t) {

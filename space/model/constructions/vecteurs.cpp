@@ -10,13 +10,11 @@ namespace {
 
 using namespace calculs;
 
-constexpr double normeNulle = 1e-10;
 constexpr double determinantRepereMin = 1e-6;
 
-// The predefined frame, unit and vectors have no formula: they keep their values.
-bool predefini(int objet) { return objet <= nombreObjetsPredefinis; }
-
 }  // namespace
+
+// The predefined frame, unit and vectors have no formula: they keep their values.
 
 void calculeVecteurExpression(TfigureKorimble& f, std::uint8_t o) {
     if (predefini(o)) return;
