@@ -88,14 +88,9 @@ set(VK_UNITY_LOT_BIBLIOTHEQUES 16 CACHE STRING "Sources in a batch of a library"
 # duplicate into one shared function in a header, or, in a folder where that is not yet
 # possible, add the source here.
 set(VK_UNITY_SEULS_BIBLIOTHEQUES
-  plane/dialogs/commentaire.cpp
-  plane/dialogs/fenetredialogue.cpp
-  plane/dialogs/fenetrestyle.cpp
-  plane/dialogs/filtremenus.cpp
-  plane/dialogs/rappels.cpp
-  plane/dialogs/rappelsutiles.cpp
-  plane/dialogs/tableauvaleurs.cpp
-  plane/dialogs/valeursfonction.cpp
+  # The argument kinds (plane/model/genresarguments.h) and the formula node kinds
+  # (plane/mathtext/expressions.h) share names with other values.
+  plane/dialogs/modeledialogue.cpp
   space/model/creation.cpp
   space/model/creationnoms.cpp
   space/model/redefinition.cpp
