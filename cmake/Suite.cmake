@@ -14,9 +14,6 @@ set(VK_UNITY_BATCH 0 CACHE STRING "Sources in a batch of a test program; 0 for o
 # source with another one. A new source that fails in a batch (a "redefinition" or an ambiguous
 # call in Unity/unity_*.cxx) is added here.
 set(VK_UNITY_SEULS
-  base/tests/test_decoupage.cpp
-  base/tests/test_modeles.cpp
-  base/tests/test_servicesphrases.cpp
   platform/tests/test_pictureoutput.cpp
   platform/tests/test_pictures.cpp
   platform/tests/test_widgetwindow.cpp
@@ -35,15 +32,9 @@ set(VK_UNITY_SEULS
   plane/text/tests/test_ecriturearguments.cpp
   plane/text/tests/test_execution.cpp
   plane/text/tests/test_textefigure.cpp
-  plane/render/tests/test_pointage.cpp
-  plane/dialogs/tests/test_fenetredialogue.cpp
-  plane/dialogs/tests/test_fenetrestyle.cpp
-  plane/dialogs/tests/test_fenetresannexes.cpp
-  space/solids/tests/test_predessin.cpp
   space/text/tests/test_composes.cpp
   space/text/tests/test_listes.cpp
   space/text/tests/test_groupes.cpp
-  space/foundation/tests/test_langues.cpp
   space/model/tests/test_fonctions.cpp
   space/model/tests/test_nouvellefigure.cpp
   space/model/tests/test_stockage.cpp

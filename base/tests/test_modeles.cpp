@@ -14,7 +14,7 @@ std::map<std::uint16_t, std::string>& textes() {
     return t;
 }
 
-std::string phrase(std::uint16_t n) {
+std::string phraseModeles(std::uint16_t n) {
     const auto it = textes().find(n);
     return it == textes().end() ? "phrase absente" : it->second;
 }
@@ -31,7 +31,7 @@ constexpr base::ReglesPhrases regles{
     .erreurPhraseIncorrecte = 616,
     .emplacement = emplacement,
     .avancees = {},
-    .phrase = phrase,
+    .phrase = phraseModeles,
 };
 
 class SecondesRegles : public ::testing::Test {
