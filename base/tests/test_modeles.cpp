@@ -118,7 +118,7 @@ TEST_F(SecondesRegles, KeywordsOfTheRulesRange) {
 TEST_F(SecondesRegles, TwoLibrariesKeepTheirOwnTables) {
     constexpr base::ReglesPhrases autres{
         .modeles = {2000, 2364}, .motsCles = {2365, 2456}, .tests = {2280, 2345}, .sansEquilibre = {},
-        .erreurPhraseIncorrecte = 600, .emplacement = emplacement, .avancees = {}, .phrase = phrase};
+        .erreurPhraseIncorrecte = 600, .emplacement = emplacement, .avancees = {}, .phrase = phraseModeles};
     base::ReconnaissancePhrases plan{autres};
     textes()[2208] = "Titre seul: #1";
     plan.construitTableModeles(1);

@@ -51,7 +51,7 @@ namespace {
 
 enum : std::uint16_t {
     phraseOk = 11250,
-    phraseAide = 11251,
+    phraseAideDialogue = 11251,
     phraseAnnuler = 11252,
     phrasePiloteAbsent = 11268,
     phraseModificationImpossible = 11269,
@@ -68,7 +68,7 @@ enum : std::uint16_t {
 enum : std::uint16_t {
     contexteAidePrototype = 119,
 };
-constexpr std::uint16_t commandeAide = 1;
+constexpr std::uint16_t commandeAideDialogue = 1;
 constexpr std::uint16_t phraseTitreBaseDialogue = 4500;
 
 // Sizes of the form, in pixels.
@@ -311,7 +311,7 @@ void TFenDialog::prepareFenetreDialogue() {
     TfigureVarenda* f = figure();
     if (!f || !client()) return;
     if (boutonAnnuler_) boutonAnnuler_->setText(plat::toQString(phraseDeNumero(phraseAnnuler)));
-    if (boutonAide_) boutonAide_->setText(plat::toQString(phraseDeNumero(phraseAide)));
+    if (boutonAide_) boutonAide_->setText(plat::toQString(phraseDeNumero(phraseAideDialogue)));
     arreteMinuteries(*f);
     dialogueAnnule_ = false;
     plat::setWindowPosition(handle(), 0, 1);
@@ -632,7 +632,7 @@ void TFenDialog::placeControles() {
         remplace(texteNote_, "##", "\r");
         place(boutonAsterisque_);
     }
-    boutonAide_->setText(plat::toQString(phraseDeNumero(phraseAide)));
+    boutonAide_->setText(plat::toQString(phraseDeNumero(phraseAideDialogue)));
     place(boutonAide_);
     boutonAnnuler_->setText(plat::toQString(phraseDeNumero(phraseAnnuler)));
     place(boutonAnnuler_);
@@ -941,14 +941,14 @@ void TFenDialog::BoutonRappelsClick() {
 
 void TFenDialog::BoutonAideClick() {
     if (!modele_.estPrototype) {
-        AppelAideVR32(handle(), commandeAide, modele_.codeCommande);
+        AppelAideVR32(handle(), commandeAideDialogue, modele_.codeCommande);
         return;
     }
     const std::string aide =
         modele_.aidePrototype ? std::string(modele_.aidePrototype) : phraseDeNumero(phraseAideNonEcrite);
     const std::string boutons = phraseDeNumero(phraseFermer) + "," + phraseDeNumero(phraseAideGenerale);
     if (alerte(aide, phraseDeNumero(phraseAidePrototype), boutons) == 2)
-        AppelAideVR32(handle(), commandeAide, contexteAidePrototype);
+        AppelAideVR32(handle(), commandeAideDialogue, contexteAidePrototype);
 }
 
 void TFenDialog::asteriqueEnfonce(std::int32_t x, std::int32_t y) {

@@ -56,7 +56,7 @@ enum : std::uint16_t {
     phraseRefaire = 11003,
     phraseCopierValFon = 11011,
     phraseCollerValFon = 11012,
-    phraseSupprimer = 11014,
+    phraseSupprimerValFon = 11014,
     phraseAnnulerMenu = 11015,
     phraseNomFonction = 11173,
     phraseAnteIm = 11174,
@@ -216,7 +216,7 @@ TFenetreValFon::TFenetreValFon(TfigureVarenda& figure, std::int32_t numero, std:
     action(editer, "SelectionnerTout", phraseSelectionnerToutValFon, Qt::CTRL | Qt::Key_A, &TFenetreValFon::SelectionnerToutClick);
     action(editer, "Copier", phraseCopierValFon, Qt::CTRL | Qt::Key_C, &TFenetreValFon::CopierClick);
     action(editer, "Coller", phraseCollerValFon, Qt::CTRL | Qt::Key_V, &TFenetreValFon::CollerClick);
-    action(editer, "Supprimer", phraseSupprimer, Qt::CTRL | Qt::Key_Delete, &TFenetreValFon::supprimeSelectionValFon);
+    action(editer, "Supprimer", phraseSupprimerValFon, Qt::CTRL | Qt::Key_Delete, &TFenetreValFon::supprimeSelectionValFon);
 
     plat::setWindowText(handle(), phraseDeNumero(phraseTitre));
     plat::moveWindow(handle(), 0, 0, 296, 360);

@@ -37,7 +37,7 @@ enum : std::uint16_t {
     erreurInterfaceManquante = 683,
     erreurModeleManquant = 684,
     erreurVec = 685,
-    erreurNomInconnu = 686,
+    erreurNomInconnuPrototype = 686,
     erreurNomCreeEnTete = 687,
     erreurNomsASeparer = 688,
     erreurDonneAbsentDuModele = 689,
@@ -115,7 +115,7 @@ std::uint16_t codeNoms(const Tprototype& p, const TfigureVarenda& sf, std::strin
         const int o = numeroObjetDesigne(sf, nom);
         if (!nommable(o)) {
             nomErreur1.affecte(nom);
-            return erreurNomInconnu;
+            return erreurNomInconnuPrototype;
         }
         modele.replace(v, f + 1 - v, 1, static_cast<char>(indice(o)));
         debut = v + 1;
