@@ -14,9 +14,6 @@ set(VK_UNITY_BATCH 0 CACHE STRING "Sources in a batch of a test program; 0 for o
 # source with another one. A new source that fails in a batch (a "redefinition" or an ambiguous
 # call in Unity/unity_*.cxx) is added here.
 set(VK_UNITY_SEULS
-  base/tests/test_decoupage.cpp
-  base/tests/test_modeles.cpp
-  base/tests/test_servicesphrases.cpp
   platform/tests/test_pictureoutput.cpp
   platform/tests/test_pictures.cpp
   platform/tests/test_widgetwindow.cpp
@@ -35,15 +32,9 @@ set(VK_UNITY_SEULS
   plane/text/tests/test_ecriturearguments.cpp
   plane/text/tests/test_execution.cpp
   plane/text/tests/test_textefigure.cpp
-  plane/render/tests/test_pointage.cpp
-  plane/dialogs/tests/test_fenetredialogue.cpp
-  plane/dialogs/tests/test_fenetrestyle.cpp
-  plane/dialogs/tests/test_fenetresannexes.cpp
-  space/solids/tests/test_predessin.cpp
   space/text/tests/test_composes.cpp
   space/text/tests/test_listes.cpp
   space/text/tests/test_groupes.cpp
-  space/foundation/tests/test_langues.cpp
   space/model/tests/test_fonctions.cpp
   space/model/tests/test_nouvellefigure.cpp
   space/model/tests/test_stockage.cpp
@@ -88,46 +79,12 @@ set(VK_UNITY_LOT_BIBLIOTHEQUES 16 CACHE STRING "Sources in a batch of a library"
 # duplicate into one shared function in a header, or, in a folder where that is not yet
 # possible, add the source here.
 set(VK_UNITY_SEULS_BIBLIOTHEQUES
-  plane/dialogs/commentaire.cpp
-  plane/dialogs/fenetredialogue.cpp
-  plane/dialogs/fenetrestyle.cpp
-  plane/dialogs/filtremenus.cpp
-  plane/dialogs/rappels.cpp
-  plane/dialogs/rappelsutiles.cpp
-  plane/dialogs/tableauvaleurs.cpp
-  plane/dialogs/valeursfonction.cpp
-  plane/model/commandedialogue.cpp
-  plane/model/commandes.cpp
-  plane/model/constructions/courbes.cpp
-  plane/model/constructions/lieux.cpp
-  plane/model/constructions/points.cpp
-  plane/model/creation.cpp
-  plane/model/genreslibres.cpp
-  plane/model/objets.cpp
-  plane/model/stockage.cpp
-  plane/model/suppression.cpp
-  plane/render/interfacehote.cpp
-  plane/render/peinture.cpp
-  plane/render/pipeline.cpp
-  plane/render/souris.cpp
-  plane/text/creationprototypes.cpp
-  plane/text/editeur.cpp
-  plane/text/lectureprototypes.cpp
-  plane/text/listes.cpp
-  plane/text/noms.cpp
-  space/model/constructions/cercles.cpp
-  space/model/constructions/courbes.cpp
-  space/model/constructions/droites.cpp
-  space/model/constructions/lieux.cpp
-  space/model/constructions/maillages.cpp
-  space/model/constructions/plans.cpp
-  space/model/constructions/points.cpp
-  space/model/constructions/polygones.cpp
-  space/model/constructions/transformations.cpp
+  # The argument kinds (plane/model/genresarguments.h) and the formula node kinds
+  # (plane/mathtext/expressions.h) share names with other values.
+  plane/dialogs/modeledialogue.cpp
   space/model/creation.cpp
   space/model/creationnoms.cpp
   space/model/redefinition.cpp
-  space/model/solides.cpp
   space/text/composes.cpp
   space/text/listes.cpp
 )

@@ -13,7 +13,7 @@ using plat::Rect;
 
 namespace {
 
-const Rect vue{0, 0, 100, 100};
+const Rect vueDecoupage{0, 0, 100, 100};
 
 std::vector<Point> polygone(std::initializer_list<Point> p) { return p; }
 
@@ -107,7 +107,7 @@ TEST(DecoupeSegment, Cases) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         std::int32_t x1 = c.p1.x, y1 = c.p1.y, x2 = c.p2.x, y2 = c.p2.y;
-        ASSERT_EQ(decoupeSegment(x1, y1, x2, y2, vue), c.resultat);
+        ASSERT_EQ(decoupeSegment(x1, y1, x2, y2, vueDecoupage), c.resultat);
         if (c.resultat == 2) {
             EXPECT_EQ(paire({x1, y1}), paire(c.r1));
             EXPECT_EQ(paire({x2, y2}), paire(c.r2));
@@ -120,24 +120,24 @@ TEST(DecoupeSegment, Cases) {
 
 TEST(DecoupePolygone, WholeSurroundingOrBeside) {
     std::vector<Point> sortie{{7, 7}};
-    EXPECT_EQ(decoupePolygone({}, sortie, vue), 1);
+    EXPECT_EQ(decoupePolygone({}, sortie, vueDecoupage), 1);
     EXPECT_TRUE(sortie.empty());
 
     const auto dedans = polygone({{10, 10}, {90, 10}, {100, 100}, {0, 50}});
-    EXPECT_EQ(decoupePolygone(dedans, sortie, vue), 1);
+    EXPECT_EQ(decoupePolygone(dedans, sortie, vueDecoupage), 1);
     EXPECT_TRUE(sortie.empty());
 
     const auto autour = polygone({{-10, -10}, {110, -10}, {110, 110}, {-10, 110}});
-    ASSERT_EQ(decoupePolygone(autour, sortie, vue), 2);
+    ASSERT_EQ(decoupePolygone(autour, sortie, vueDecoupage), 2);
     EXPECT_EQ(paires(sortie), paires(polygone({{0, 0}, {0, 100}, {100, 100}, {100, 0}})));
 
     const auto aCote = polygone({{110, -10}, {200, 50}, {120, 120}});
-    EXPECT_EQ(decoupePolygone(aCote, sortie, vue), 0);
+    EXPECT_EQ(decoupePolygone(aCote, sortie, vueDecoupage), 0);
     EXPECT_TRUE(sortie.empty());
 
     // Beside the rectangle, reaching above and below it.
     const auto enL = polygone({{-50, -50}, {-20, -50}, {-20, 200}, {-50, 200}});
-    EXPECT_EQ(decoupePolygone(enL, sortie, vue), 0);
+    EXPECT_EQ(decoupePolygone(enL, sortie, vueDecoupage), 0);
 }
 
 TEST(DecoupePolygone, CornersFollowTheTurning) {
@@ -171,7 +171,7 @@ TEST(DecoupePolygone, CornersFollowTheTurning) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         std::vector<Point> sortie;
-        ASSERT_EQ(decoupePolygone(c.entree, sortie, vue), 2);
+        ASSERT_EQ(decoupePolygone(c.entree, sortie, vueDecoupage), 2);
         EXPECT_EQ(paires(sortie), paires(c.attendu));
     }
 }

@@ -14,7 +14,7 @@ std::map<std::uint16_t, std::string>& textes() {
     return t;
 }
 
-std::string phrase(std::uint16_t n) {
+std::string phraseModeles(std::uint16_t n) {
     const auto it = textes().find(n);
     return it == textes().end() ? "phrase absente" : it->second;
 }
@@ -31,7 +31,7 @@ constexpr base::ReglesPhrases regles{
     .erreurPhraseIncorrecte = 616,
     .emplacement = emplacement,
     .avancees = {},
-    .phrase = phrase,
+    .phrase = phraseModeles,
 };
 
 class SecondesRegles : public ::testing::Test {
@@ -118,7 +118,7 @@ TEST_F(SecondesRegles, KeywordsOfTheRulesRange) {
 TEST_F(SecondesRegles, TwoLibrariesKeepTheirOwnTables) {
     constexpr base::ReglesPhrases autres{
         .modeles = {2000, 2364}, .motsCles = {2365, 2456}, .tests = {2280, 2345}, .sansEquilibre = {},
-        .erreurPhraseIncorrecte = 600, .emplacement = emplacement, .avancees = {}, .phrase = phrase};
+        .erreurPhraseIncorrecte = 600, .emplacement = emplacement, .avancees = {}, .phrase = phraseModeles};
     base::ReconnaissancePhrases plan{autres};
     textes()[2208] = "Titre seul: #1";
     plan.construitTableModeles(1);

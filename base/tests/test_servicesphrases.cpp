@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string phrase(std::uint16_t n) {
+std::string phraseServices(std::uint16_t n) {
     switch (n) {
     case 536: return "Les objets #1 et #2 ne peuvent chacun$\xEAtre d\xE9" "fini \xE0 partir de l'autre.";
     case 537: return "Le nom #1 est inconnu.";
@@ -30,21 +30,21 @@ TEST(ServicesPhrases, PlaceholdersAreFilledFromTheList) {
         {2204, "", "Dessin de #1: #2"},
         {2204, std::string("a\xFF" "b;c"), "Dessin de a;b: c"},
     };
-    for (const Cas& c : cas) EXPECT_EQ(base::phraseAvecParametres(phrase, c.numero, c.parametres), c.attendu);
+    for (const Cas& c : cas) EXPECT_EQ(base::phraseAvecParametres(phraseServices, c.numero, c.parametres), c.attendu);
 }
 
 TEST(ServicesPhrases, FieldsLoseTheirBlanksWhereTheLibraryAsks) {
-    EXPECT_EQ(base::phraseAvecParametres(phrase, 2204, "  A  ;rouge"), "Dessin de   A  : rouge");
-    EXPECT_EQ(base::phraseAvecParametres(phrase, 2204, "  A  ; rouge ", true), "Dessin de A: rouge");
-    EXPECT_EQ(base::lignePhraseAvecParametres(phrase, 2204, " A; rouge", 1, true), "\r\n Dessin de A: rouge");
+    EXPECT_EQ(base::phraseAvecParametres(phraseServices, 2204, "  A  ;rouge"), "Dessin de   A  : rouge");
+    EXPECT_EQ(base::phraseAvecParametres(phraseServices, 2204, "  A  ; rouge ", true), "Dessin de A: rouge");
+    EXPECT_EQ(base::lignePhraseAvecParametres(phraseServices, 2204, " A; rouge", 1, true), "\r\n Dessin de A: rouge");
 }
 
 TEST(ServicesPhrases, LinesAndLineBreaks) {
-    EXPECT_EQ(base::lignePhraseAvecParametres(phrase, 2204, "A;rouge", 2), "\r\n  Dessin de A: rouge");
-    const std::string t = base::phraseAvecSautsDeLigne(phrase, 536);
+    EXPECT_EQ(base::lignePhraseAvecParametres(phraseServices, 2204, "A;rouge", 2), "\r\n  Dessin de A: rouge");
+    const std::string t = base::phraseAvecSautsDeLigne(phraseServices, 536);
     EXPECT_NE(t.find("chacun\r\n\xEAtre"), std::string::npos);
     EXPECT_EQ(t.find('$'), std::string::npos);
     const std::string longue(300, 'x');
-    EXPECT_EQ(base::phraseAvecParametres(phrase, 537, longue).size(), 255u);
-    EXPECT_EQ(base::phraseAvecTousParametres(phrase, 537, longue).size(), 300u + 20);
+    EXPECT_EQ(base::phraseAvecParametres(phraseServices, 537, longue).size(), 255u);
+    EXPECT_EQ(base::phraseAvecTousParametres(phraseServices, 537, longue).size(), 300u + 20);
 }

@@ -42,8 +42,8 @@ enum : std::uint16_t {
     phraseSelectionnerTout = 11002,
     phraseCopier = 11011,
     phraseColler = 11012,
-    phraseAnnuler = 11015,
-    phraseAide = 11050,
+    phraseAnnulerCommentaire = 11015,
+    phraseAideCommentaire = 11050,
     phraseAppliquer = 11062,
     phraseTexteModifie = 11161,
     phraseCopierDessin = 11180,
@@ -53,7 +53,7 @@ enum : std::uint16_t {
 };
 constexpr std::uint16_t contexteAide = 120;
 constexpr plat::Colorref jauneClair = plat::rgb(255, 255, 224);
-constexpr plat::Colorref noir = plat::rgb(0, 0, 0);
+constexpr plat::Colorref noirCommentaire = plat::rgb(0, 0, 0);
 constexpr int tailleMin = 400;
 
 constinit TVRFenCommentaire* commentaireOuvert = nullptr;
@@ -227,10 +227,10 @@ TFenEditCom::TFenEditCom(TfigureVarenda& figure, std::int32_t numero)
         copieTravail_ = memo1_->texte();
         copieDessinTexte(copieTravail_.c_str());
     });
-    action(editer, "Dfaire1", phraseAnnuler, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { memo1_->undo(); });
+    action(editer, "Dfaire1", phraseAnnulerCommentaire, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { memo1_->undo(); });
     action(editer, "Slectionnertout1", phraseSelectionnerTout, {}, [this] { memo1_->selectAll(); });
     action(barre, "Appliquer", phraseAppliquer, {}, [this] { AppliquerClick(); });
-    action(barre, "Aide", phraseAide, {}, [this] { aide(); });
+    action(barre, "Aide", phraseAideCommentaire, {}, [this] { aide(); });
 
     plat::setWindowText(handle(), std::string(figure.titre.vue()) + phraseDeNumero(phraseEditionCommentaire));
     plat::moveWindow(handle(), 0, 0, 500, 400);
@@ -330,7 +330,7 @@ void TFenEditCom::paint(plat::Dc& dc, const plat::PaintStruct&) {
         const plat::Rect r = clientRect();
         const double y = expressionDessinee_ ? expressionDessinee_->geometry().top() : 0;
         DessineSegment(dc, 1, std::int32_t(blanc), 1, y - 6, r.right - 1, y - 6);
-        DessineSegment(dc, 1, std::int32_t(noir), 1, y - 4, r.right - 1, y - 4);
+        DessineSegment(dc, 1, std::int32_t(noirCommentaire), 1, y - 4, r.right - 1, y - 4);
         peintModeles(dc, hautPalette_);
         SetTexteCoul(dc, 1);
         SetFontTailleEtType(0, 0);

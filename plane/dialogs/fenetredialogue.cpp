@@ -51,7 +51,7 @@ namespace {
 
 enum : std::uint16_t {
     phraseOk = 11250,
-    phraseAide = 11251,
+    phraseAideDialogue = 11251,
     phraseAnnuler = 11252,
     phrasePiloteAbsent = 11268,
     phraseModificationImpossible = 11269,
@@ -68,8 +68,8 @@ enum : std::uint16_t {
 enum : std::uint16_t {
     contexteAidePrototype = 119,
 };
-constexpr std::uint16_t commandeAide = 1;
-constexpr std::uint16_t phraseTitreBase = 4500;
+constexpr std::uint16_t commandeAideDialogue = 1;
+constexpr std::uint16_t phraseTitreBaseDialogue = 4500;
 
 // Sizes of the form, in pixels.
 constexpr int largeurBouton = 60, hauteurBouton = 22;
@@ -110,8 +110,8 @@ Cellules cellulesTaille0() {
     return c;
 }
 
-// The ";"-separated items, empty ones skipped.
-std::vector<std::string> items(std::string_view liste) {
+// The ";"-separated itemsDialogue, empty ones skipped.
+std::vector<std::string> itemsDialogue(std::string_view liste) {
     std::vector<std::string> r;
     while (!liste.empty()) {
         const std::size_t i = liste.find(';');
@@ -160,10 +160,10 @@ protected:
 };
 
 // A dialog closed while one of its handlers ran: deleted once Qt's events under way are over.
-class Abandon final : public QObject {
+class AbandonDialogue final : public QObject {
 public:
-    explicit Abandon(TFenDialog* d) : dialogue_(d) {}
-    ~Abandon() override { delete dialogue_; }
+    explicit AbandonDialogue(TFenDialog* d) : dialogue_(d) {}
+    ~AbandonDialogue() override { delete dialogue_; }
 
 private:
     TFenDialog* dialogue_;
@@ -216,7 +216,7 @@ template <class F>
 void TFenDialog::gere(F&& f) {
     ++occupe_;
     base::gardeEntree(f);
-    if (--occupe_ == 0 && abandonne_) (new Abandon(this))->deleteLater();
+    if (--occupe_ == 0 && abandonne_) (new AbandonDialogue(this))->deleteLater();
 }
 
 TFenDialog::TFenDialog() : WidgetWindow(plat::WindowKind::TopLevel), liaison_(std::make_unique<Liaison>(*this)) {
@@ -311,7 +311,7 @@ void TFenDialog::prepareFenetreDialogue() {
     TfigureVarenda* f = figure();
     if (!f || !client()) return;
     if (boutonAnnuler_) boutonAnnuler_->setText(plat::toQString(phraseDeNumero(phraseAnnuler)));
-    if (boutonAide_) boutonAide_->setText(plat::toQString(phraseDeNumero(phraseAide)));
+    if (boutonAide_) boutonAide_->setText(plat::toQString(phraseDeNumero(phraseAideDialogue)));
     arreteMinuteries(*f);
     dialogueAnnule_ = false;
     plat::setWindowPosition(handle(), 0, 1);
@@ -554,7 +554,7 @@ void TFenDialog::placeControles() {
         b->setFont(police);
         colore(b, bleuMarine);
         b->clear();
-        for (const std::string& i : items(c.texteChamp.vue())) b->addItem(plat::toQString(i));
+        for (const std::string& i : itemsDialogue(c.texteChamp.vue())) b->addItem(plat::toQString(i));
         b->setCurrentIndex(b->count() > 0 ? 0 : -1);
         b->setGeometry(gaucheBande + static_cast<std::int32_t>(invite.size() + 1) * cel.larg, y - 3,
                        arrondi((c.longueurMax + 1) * 7.5) + thumb, b->sizeHint().height());
@@ -632,7 +632,7 @@ void TFenDialog::placeControles() {
         remplace(texteNote_, "##", "\r");
         place(boutonAsterisque_);
     }
-    boutonAide_->setText(plat::toQString(phraseDeNumero(phraseAide)));
+    boutonAide_->setText(plat::toQString(phraseDeNumero(phraseAideDialogue)));
     place(boutonAide_);
     boutonAnnuler_->setText(plat::toQString(phraseDeNumero(phraseAnnuler)));
     place(boutonAnnuler_);
@@ -941,14 +941,14 @@ void TFenDialog::BoutonRappelsClick() {
 
 void TFenDialog::BoutonAideClick() {
     if (!modele_.estPrototype) {
-        AppelAideVR32(handle(), commandeAide, modele_.codeCommande);
+        AppelAideVR32(handle(), commandeAideDialogue, modele_.codeCommande);
         return;
     }
     const std::string aide =
         modele_.aidePrototype ? std::string(modele_.aidePrototype) : phraseDeNumero(phraseAideNonEcrite);
     const std::string boutons = phraseDeNumero(phraseFermer) + "," + phraseDeNumero(phraseAideGenerale);
     if (alerte(aide, phraseDeNumero(phraseAidePrototype), boutons) == 2)
-        AppelAideVR32(handle(), commandeAide, contexteAidePrototype);
+        AppelAideVR32(handle(), commandeAideDialogue, contexteAidePrototype);
 }
 
 void TFenDialog::asteriqueEnfonce(std::int32_t x, std::int32_t y) {

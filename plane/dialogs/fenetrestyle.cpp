@@ -31,24 +31,24 @@ enum : std::uint16_t {
     phraseStyles = 11295,
     phrasePoint = 11297,
     phraseLigne = 11298,
-    phraseRepere = 11300,
+    phraseRepereStyle = 11300,
     phraseMotif = 11301,
     phraseSelection = 11302,
     phraseCouleurCourante = 11305,
 };
 
-constexpr std::uint16_t commandeStyle = 88;
+constexpr std::uint16_t commandeStyleStyle = 88;
 constexpr std::uint8_t styleDessine = 41;
 constexpr int derniereCaseCouleur = 35;
-constexpr int largeurBouton = 39, hauteurBouton = 25;
+constexpr int largeurBoutonStyle = 39, hauteurBoutonStyle = 25;
 constexpr std::size_t longueurTitre = 12;
 constexpr int largeurCaractere = 8;
 
-constexpr plat::Colorref noir = plat::rgb(0, 0, 0);
-constexpr plat::Colorref blanc = plat::rgb(255, 255, 255);
-constexpr plat::Colorref rouge = plat::rgb(255, 0, 0);
+constexpr plat::Colorref noirStyle = plat::rgb(0, 0, 0);
+constexpr plat::Colorref blancStyle = plat::rgb(255, 255, 255);
+constexpr plat::Colorref rougeStyle = plat::rgb(255, 0, 0);
 constexpr plat::Colorref marine = plat::rgb(0, 0, 128);
-constexpr plat::Colorref gris = plat::rgb(128, 128, 128);
+constexpr plat::Colorref grisStyle = plat::rgb(128, 128, 128);
 constexpr plat::Colorref grisClair = plat::rgb(192, 192, 192);
 
 constexpr std::array<std::uint8_t, 16> couleursDeBase{15, 0, 6, 7, 5, 13, 4, 10, 3, 12, 1, 11, 14, 8, 2, 9};
@@ -67,13 +67,13 @@ struct Titre {
 };
 constexpr std::array<Titre, 7> titres{{{phrasePoint, 114},
                                        {phraseLigne, 169},
-                                       {phraseRepere, 205},
+                                       {phraseRepereStyle, 205},
                                        {phraseMotif, 246},
                                        {0, 321},
                                        {phraseSelection, 348},
                                        {0, 395}}};
 
-std::int32_t arrondi(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+std::int32_t arrondiStyle(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
 plat::Rect rect(std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h) { return {x, y, x + l, y + h}; }
 
@@ -111,12 +111,12 @@ void texte(plat::Dc& dc, std::int32_t x, std::int32_t y, std::string_view t, pla
 
 void texteCentre(plat::Dc& dc, const plat::Rect& r, std::int32_t y, std::string_view t, plat::Colorref c) {
     const plat::Size s = dc.textExtent(t);
-    texte(dc, arrondi((r.left + r.right - s.cx) / 2.0), y, t, c);
+    texte(dc, arrondiStyle((r.left + r.right - s.cx) / 2.0), y, t, c);
 }
 
 void marque(plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille) {
     if (taille <= 0) return;
-    const plat::HBrush b = plat::createSolidBrush(noir);
+    const plat::HBrush b = plat::createSolidBrush(noirStyle);
     const std::int32_t d = taille / 2;
     dc.fillRect({x - d, y - d, x - d + taille, y - d + taille}, b);
     plat::deleteObject(b);
@@ -142,7 +142,7 @@ std::array<TcaseStyle, nombreCasesStyle> casesStyle(std::int32_t largeur, std::i
     for (int k = 0; k < 9; ++k)
         c[static_cast<std::size_t>(51 + k)] = {rect((k % 3) * 40 + 1, (k / 3) * 19 + 259, 39, 18),
                                                codesMotifs[static_cast<std::size_t>(k)]};
-    const std::int32_t m = std::max(0, arrondi((largeur - 120) / 2.0));
+    const std::int32_t m = std::max(0, arrondiStyle((largeur - 120) / 2.0));
     for (int k = 0; k < 2; ++k)
         c[static_cast<std::size_t>(60 + k)] = {{m + k * 60, 320, m + k * 60 + 58, 343}, static_cast<std::uint8_t>(40 + k)};
     c[caseCouleurCourante] = {{2, b - 28, largeur - 5, b - 3}, 0};
@@ -192,9 +192,9 @@ void TFenetreStyle::prepareFenetreStyle() {
     plat::setWindowText(handle(), phraseDeNumero(phraseStyles));
     plat::setClientSize(handle(), largeurClient, hauteurClient);
     TfigureVarenda* f = figure();
-    if (f) f->commandeSelectionEnAttente = commandeStyle;
+    if (f) f->commandeSelectionEnAttente = commandeStyleStyle;
     b_ = hauteurClient - 30;
-    apercu_ = {arrondi((largeurClient - 60) / 2.0) - 2, b_ - 62, arrondi((largeurClient - 60) / 2.0) - 2 + 60, b_ - 37};
+    apercu_ = {arrondiStyle((largeurClient - 60) / 2.0) - 2, b_ - 62, arrondiStyle((largeurClient - 60) / 2.0) - 2 + 60, b_ - 37};
     caseCourante_ = caseStyleInitiale;
     couleurCourante_ = f ? f->couleurNouveauxObjets : 0;
     cases_ = casesStyle(largeurClient, b_);
@@ -202,9 +202,9 @@ void TFenetreStyle::prepareFenetreStyle() {
     if (f) f->derniereCommandeStyle = codeCourant();
     if (boutonFermer_) {
         boutonFermer_->setText("X");
-        boutonRappel_->setGeometry(2, b_, largeurBouton, hauteurBouton);
-        boutonAide_->setGeometry(43, b_, largeurBouton, hauteurBouton);
-        boutonFermer_->setGeometry(84, b_, largeurBouton, hauteurBouton);
+        boutonRappel_->setGeometry(2, b_, largeurBoutonStyle, hauteurBoutonStyle);
+        boutonAide_->setGeometry(43, b_, largeurBoutonStyle, hauteurBoutonStyle);
+        boutonFermer_->setGeometry(84, b_, largeurBoutonStyle, hauteurBoutonStyle);
     }
     rattacheFenetreAFigure(numero_, handle());
     plat::setWindowPosition(handle(), 0, 0);
@@ -222,7 +222,7 @@ void TFenetreStyle::PeintFenetreDeStyle(plat::Dc& dc) {
         ligne(dc, 0, t.y - 2, largeurClient, t.y - 2, marine, 2);
         if (t.phrase == 0) continue;
         const std::string s = phraseDeNumero(t.phrase).substr(0, longueurTitre);
-        texte(dc, arrondi((largeurClient - largeurCaractere * static_cast<double>(s.size())) / 2), t.y - 2, s, marine);
+        texte(dc, arrondiStyle((largeurClient - largeurCaractere * static_cast<double>(s.size())) / 2), t.y - 2, s, marine);
     }
     peintCase(dc, caseCourante_, apercu_);
 }
@@ -232,19 +232,19 @@ void TFenetreStyle::peintCase(plat::Dc& dc, int i, const plat::Rect& r) const {
     const std::int32_t milieuY = (r.top + r.bottom) / 2;
     if (i <= derniereCaseCouleur) {
         const base::Couleur c = base::couleurDIndice(code);
-        cadre(dc, r, code == 6 ? gris : c, plat::createSolidBrush(c));
+        cadre(dc, r, code == 6 ? grisStyle : c, plat::createSolidBrush(c));
     } else if (i <= 41) {
         // Point marks: with the name "A" (none, 2, 4 pixels), then without (1, 2, 4 pixels).
         static constexpr std::array<std::int32_t, 6> tailles{0, 2, 4, 1, 2, 4};
         const std::int32_t x = r.left + 8;
         marque(dc, x, milieuY, tailles[static_cast<std::size_t>(i - 36)]);
-        if (i <= 38) texte(dc, x + 4, r.top, "A", noir);
+        if (i <= 38) texte(dc, x + 4, r.top, "A", noirStyle);
     } else if (i == 42) {
         // The name turns about its point.
         const std::int32_t cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
         marque(dc, cx, cy, 2);
-        texte(dc, cx + 2, r.top, "A", noir);
-        base::ObjetSelectionne p(dc, plat::createPen(plat::PS_SOLID, 1, rouge));
+        texte(dc, cx + 2, r.top, "A", noirStyle);
+        base::ObjetSelectionne p(dc, plat::createPen(plat::PS_SOLID, 1, rougeStyle));
         dc.arc(cx - 11, cy - 11, cx + 11, cy + 11, cx + 11, cy, cx - 11, cy);
         dc.moveToEx(cx - 11, cy);
         dc.lineTo(cx - 14, cy - 3);
@@ -253,45 +253,45 @@ void TFenetreStyle::peintCase(plat::Dc& dc, int i, const plat::Rect& r) const {
     } else if (i <= 46) {
         const std::int32_t g = r.left + 3, d = r.right - 3;
         switch (i) {
-        case 43: ligne(dc, g, milieuY, d, milieuY, noir, 2); break;
-        case 44: ligne(dc, g, milieuY, d, milieuY, noir, 4); break;
+        case 43: ligne(dc, g, milieuY, d, milieuY, noirStyle, 2); break;
+        case 44: ligne(dc, g, milieuY, d, milieuY, noirStyle, 4); break;
         case 45:
-            for (std::int32_t y : {milieuY - 1, milieuY + 1}) ligne(dc, g, y, d, y, noir, 1, plat::PS_DOT);
+            for (std::int32_t y : {milieuY - 1, milieuY + 1}) ligne(dc, g, y, d, y, noirStyle, 1, plat::PS_DOT);
             break;
         default:
-            for (std::int32_t y = milieuY - 2; y <= milieuY + 1; ++y) ligne(dc, g, y, d, y, noir, 1, plat::PS_DOT);
+            for (std::int32_t y = milieuY - 2; y <= milieuY + 1; ++y) ligne(dc, g, y, d, y, noirStyle, 1, plat::PS_DOT);
             break;
         }
     } else if (i <= 50) {
         // Two axes, then ticks, the figure 5, a grid.
         const std::int32_t ox = r.left + 6, oy = r.bottom - 6;
         if (i == 50)
-            for (std::int32_t k = 5; ox + k < r.right; k += 5) ligne(dc, ox + k, r.top, ox + k, r.bottom, rouge);
+            for (std::int32_t k = 5; ox + k < r.right; k += 5) ligne(dc, ox + k, r.top, ox + k, r.bottom, rougeStyle);
         if (i == 50)
-            for (std::int32_t k = 5; oy - k > r.top; k += 5) ligne(dc, r.left, oy - k, r.right, oy - k, rouge);
+            for (std::int32_t k = 5; oy - k > r.top; k += 5) ligne(dc, r.left, oy - k, r.right, oy - k, rougeStyle);
         if (i == 48 || i == 49) {
-            for (std::int32_t k = 5; ox + k < r.right; k += 5) ligne(dc, ox + k, oy - 2, ox + k, oy + 3, rouge);
-            for (std::int32_t k = 5; oy - k > r.top; k += 5) ligne(dc, ox - 2, oy - k, ox + 3, oy - k, rouge);
+            for (std::int32_t k = 5; ox + k < r.right; k += 5) ligne(dc, ox + k, oy - 2, ox + k, oy + 3, rougeStyle);
+            for (std::int32_t k = 5; oy - k > r.top; k += 5) ligne(dc, ox - 2, oy - k, ox + 3, oy - k, rougeStyle);
         }
-        if (i == 49) texte(dc, ox + 8, r.top, "5", rouge);
+        if (i == 49) texte(dc, ox + 8, r.top, "5", rougeStyle);
         ligne(dc, r.left, oy, r.right, oy, marine);
         ligne(dc, ox, r.top, ox, r.bottom, marine);
     } else if (i <= 59) {
         if (i == 51) {
-            cadre(dc, r, noir, plat::createSolidBrush(grisClair));
-            texteCentre(dc, r, r.top + 1, "T", noir);
+            cadre(dc, r, noirStyle, plat::createSolidBrush(grisClair));
+            texteCentre(dc, r, r.top + 1, "T", noirStyle);
         } else if (i == 52) {
-            cadre(dc, r, noir, plat::createSolidBrush(blanc));
-            texteCentre(dc, r, r.top + 1, "F", noir);
+            cadre(dc, r, noirStyle, plat::createSolidBrush(blancStyle));
+            texteCentre(dc, r, r.top + 1, "F", noirStyle);
         } else if (i == 53) {
             cadre(dc, r, marine, plat::createSolidBrush(marine));
-            texteCentre(dc, r, r.top + 1, "P", blanc);
+            texteCentre(dc, r, r.top + 1, "P", blancStyle);
         } else {
             cadre(dc, r, marine, plat::createHatchBrush(hachures[static_cast<std::size_t>(i - 54)], marine));
         }
     } else if (i == 60) {
-        texteCentre(dc, r, r.top - 4, "  non  ", rouge);
-        texteCentre(dc, r, r.top + 8, "dessin\xE9", rouge);
+        texteCentre(dc, r, r.top - 4, "  non  ", rougeStyle);
+        texteCentre(dc, r, r.top + 8, "dessin\xE9", rougeStyle);
     } else if (i == 61) {
         texteCentre(dc, r, r.top + 2, "dessin\xE9", marine);
     } else {
@@ -307,10 +307,10 @@ void TFenetreStyle::peintCase(plat::Dc& dc, int i, const plat::Rect& r) const {
                                                 {r.left, r.bottom - 1 - a},
                                                 {r.left, r.top + a}}};
         base::ObjetSelectionne b(dc, plat::createSolidBrush(c));
-        base::ObjetSelectionne p(dc, plat::createPen(plat::PS_SOLID, 1, noir));
+        base::ObjetSelectionne p(dc, plat::createPen(plat::PS_SOLID, 1, noirStyle));
         dc.polygon(coins);
         texteCentre(dc, r, r.top + 4, phraseDeNumero(phraseCouleurCourante),
-                    fondClair(couleurCourante_) ? noir : blanc);
+                    fondClair(couleurCourante_) ? noirStyle : blancStyle);
     }
 }
 
@@ -348,7 +348,7 @@ void TFenetreStyle::choisitCaseStyle(int i) {
     if (chooserAMoi())
         changeCodeRappelsUtiles(codeEligibiliteDuStyle(code));
     else if (code == styleDessine)
-        afficheRappelsUtiles(numero_, handle(), commandeStyle, largeurClient, codeEligibiliteDuStyle(code));
+        afficheRappelsUtiles(numero_, handle(), commandeStyleStyle, largeurClient, codeEligibiliteDuStyle(code));
 }
 
 void TFenetreStyle::FormMouseDown(plat::Point p) { choisitCaseStyle(caseSous(p)); }
@@ -356,11 +356,11 @@ void TFenetreStyle::FormMouseDown(plat::Point p) { choisitCaseStyle(caseSous(p))
 void TFenetreStyle::BoutonRappelClick() {
     const TfigureVarenda* f = figure();
     if (!f) return;
-    afficheRappelsUtiles(numero_, handle(), commandeStyle, largeurClient,
+    afficheRappelsUtiles(numero_, handle(), commandeStyleStyle, largeurClient,
                          codeEligibiliteDuStyle(f->derniereCommandeStyle));
 }
 
-void TFenetreStyle::BoutonAideClick() { AppelAideVR32(handle(), 1, commandeStyle); }
+void TFenetreStyle::BoutonAideClick() { AppelAideVR32(handle(), 1, commandeStyleStyle); }
 
 void TFenetreStyle::objetsChoisis(plat::LParam l) {
     if (l == rappelsDoubleClic) return;
@@ -372,7 +372,7 @@ void TFenetreStyle::objetsChoisis(plat::LParam l) {
 void TFenetreStyle::quitteFenetreStyle() {
     if (chooserAMoi()) fermeRappelsUtiles();
     // "Repeat the last command" opens the palette again.
-    if (TfigureVarenda* f = figure()) f->commandeDialogue = f->commandeCourante = commandeStyle;
+    if (TfigureVarenda* f = figure()) f->commandeDialogue = f->commandeCourante = commandeStyleStyle;
     previentHoteModification(numero_, false);
     base::fermeFenetreAnnexeDe(tablePartagee(), handle());
 }

@@ -31,24 +31,24 @@ enum : std::uint16_t {
     phraseMenusInterdits = 11171,
     phraseFiltrerLesMenus = 11172,
     phraseBoutonAide = 11251,
-    phraseAnnuler = 11252,
+    phraseAnnulerFiltre = 11252,
 };
 
 constexpr int largeurFenetre = 672;
 constexpr int hauteurSansParent = 480;
-constexpr int hautListes = 58, largeurListe = 304, gaucheAutorises = 4, gaucheInterdits = 355, margeBas = 4;
+constexpr int hautListes = 58, largeurListeFiltre = 304, gaucheAutorises = 4, gaucheInterdits = 355, margeBas = 4;
 constexpr int hautTitres = 32, hauteurTitre = 24;
-constexpr int hautBoutons = 4, largeurBouton = 96, hauteurBouton = 24;
+constexpr int hautBoutons = 4, largeurBoutonFiltre = 96, hauteurBoutonFiltre = 24;
 constexpr int gaucheOk = 64, gaucheAnnuler = 286, gaucheAide = 498;
 constexpr int gaucheFleches = 313, hautInterdit = 96, hautPermis = 256, largeurFleche = 41, hauteurFleche = 96;
 constexpr int pointsListes = 8, pixelsBoutons = 11, pointsTitres = 12;
-constexpr plat::Colorref marron = plat::rgb(128, 0, 0);
+constexpr plat::Colorref marronFiltre = plat::rgb(128, 0, 0);
 constexpr std::string_view retraitSousMenu = "       ";
 constexpr std::uint16_t commandeAideFiltre = 1;
 
-constinit TBoiteFiltreMenu* ouvert = nullptr;
+constinit TBoiteFiltreMenu* ouvertFiltre = nullptr;
 
-QString phraseQt(std::uint16_t n) { return plat::toQString(phraseDeNumero(n)); }
+QString phraseQtFiltre(std::uint16_t n) { return plat::toQString(phraseDeNumero(n)); }
 
 }  // namespace
 
@@ -123,7 +123,7 @@ TBoiteFiltreMenu::TBoiteFiltreMenu(std::int32_t numero)
         return l;
     };
     titreAutorises_ = titre("TitreAutorises", bleuMarine);
-    titreInterdits_ = titre("TitreInterdits", marron);
+    titreInterdits_ = titre("TitreInterdits", marronFiltre);
     const auto liste = [&](const char* nom, bool autorises, plat::Colorref couleur) {
         auto* l = new Liste(*this, autorises, c);
         l->setObjectName(nom);
@@ -136,7 +136,7 @@ TBoiteFiltreMenu::TBoiteFiltreMenu(std::int32_t numero)
         return l;
     };
     autorises_ = liste("boiteListeAutorises", true, bleuMarine);
-    interdits_ = liste("BoiteListeInterdits", false, marron);
+    interdits_ = liste("BoiteListeInterdits", false, marronFiltre);
     const auto bouton = [&](const char* nom, const QString& texte, void (TBoiteFiltreMenu::*clic)()) {
         auto* b = new QPushButton(texte, c);
         b->setObjectName(nom);
@@ -163,10 +163,10 @@ void TBoiteFiltreMenu::prepareFiltreMenus() {
     const TfigureVarenda* f = figureNumero(numero_);
     if (!f) return;
     plat::setWindowText(handle(), std::string(f->titre.vue()) + phraseDeNumero(phraseFiltrerLesMenus));
-    annuler_->setText(phraseQt(phraseAnnuler));
-    aide_->setText(phraseQt(phraseBoutonAide));
-    titreAutorises_->setText(phraseQt(phraseMenusAutorises));
-    titreInterdits_->setText(phraseQt(phraseMenusInterdits));
+    annuler_->setText(phraseQtFiltre(phraseAnnulerFiltre));
+    aide_->setText(phraseQtFiltre(phraseBoutonAide));
+    titreAutorises_->setText(phraseQtFiltre(phraseMenusAutorises));
+    titreInterdits_->setText(phraseQtFiltre(phraseMenusInterdits));
     positions_ = listeCommandesOrdreMenu();
     permises_ = f->commandesDisponibles;
     plat::Rect parent{};
@@ -281,13 +281,13 @@ plat::LResult TBoiteFiltreMenu::handleMessage(std::uint32_t message, plat::WPara
     switch (message) {
     case plat::WM_SIZE: {
         const int hauteurListe = std::max(0, int(plat::hiWord(l)) - hautListes - margeBas);
-        if (autorises_) autorises_->setGeometry(gaucheAutorises, hautListes, largeurListe, hauteurListe);
-        if (interdits_) interdits_->setGeometry(gaucheInterdits, hautListes, largeurListe, hauteurListe);
-        if (titreAutorises_) titreAutorises_->setGeometry(gaucheAutorises, hautTitres, largeurListe, hauteurTitre);
-        if (titreInterdits_) titreInterdits_->setGeometry(gaucheInterdits, hautTitres, largeurListe, hauteurTitre);
-        if (ok_) ok_->setGeometry(gaucheOk, hautBoutons, largeurBouton, hauteurBouton);
-        if (annuler_) annuler_->setGeometry(gaucheAnnuler, hautBoutons, largeurBouton, hauteurBouton);
-        if (aide_) aide_->setGeometry(gaucheAide, hautBoutons, largeurBouton, hauteurBouton);
+        if (autorises_) autorises_->setGeometry(gaucheAutorises, hautListes, largeurListeFiltre, hauteurListe);
+        if (interdits_) interdits_->setGeometry(gaucheInterdits, hautListes, largeurListeFiltre, hauteurListe);
+        if (titreAutorises_) titreAutorises_->setGeometry(gaucheAutorises, hautTitres, largeurListeFiltre, hauteurTitre);
+        if (titreInterdits_) titreInterdits_->setGeometry(gaucheInterdits, hautTitres, largeurListeFiltre, hauteurTitre);
+        if (ok_) ok_->setGeometry(gaucheOk, hautBoutons, largeurBoutonFiltre, hauteurBoutonFiltre);
+        if (annuler_) annuler_->setGeometry(gaucheAnnuler, hautBoutons, largeurBoutonFiltre, hauteurBoutonFiltre);
+        if (aide_) aide_->setGeometry(gaucheAide, hautBoutons, largeurBoutonFiltre, hauteurBoutonFiltre);
         if (interdit_) interdit_->setGeometry(gaucheFleches, hautInterdit, largeurFleche, hauteurFleche);
         if (permis_) permis_->setGeometry(gaucheFleches, hautPermis, largeurFleche, hauteurFleche);
         return 0;
@@ -297,14 +297,14 @@ plat::LResult TBoiteFiltreMenu::handleMessage(std::uint32_t message, plat::WPara
     }
 }
 
-TBoiteFiltreMenu* filtreMenusOuvert() { return ouvert; }
+TBoiteFiltreMenu* filtreMenusOuvert() { return ouvertFiltre; }
 
 void afficheFiltreMenus(std::int32_t numero) {
-    if (TBoiteFiltreMenu* b = ouvreAnnexe(numero, typeAnnexeFiltreMenus, ouvert)) b->prepareFiltreMenus();
+    if (TBoiteFiltreMenu* b = ouvreAnnexe(numero, typeAnnexeFiltreMenus, ouvertFiltre)) b->prepareFiltreMenus();
 }
 
-void fermeFiltreMenus() { fermeEtOublie(ouvert); }
+void fermeFiltreMenus() { fermeEtOublie(ouvertFiltre); }
 
-void remontreFiltreMenus() { remontreNormale(ouvert); }
+void remontreFiltreMenus() { remontreNormale(ouvertFiltre); }
 
 }  // namespace vr

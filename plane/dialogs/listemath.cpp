@@ -15,8 +15,8 @@ namespace vr {
 
 namespace {
 
-constexpr plat::Colorref blanc = plat::rgb(255, 255, 255);
-constexpr plat::Colorref bleu = plat::rgb(0, 0, 255);
+constexpr plat::Colorref blancListe = plat::rgb(255, 255, 255);
+constexpr plat::Colorref bleuListe = plat::rgb(0, 0, 255);
 
 plat::Colorref couleurDe(const QColor& c) {
     return plat::rgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
@@ -56,7 +56,7 @@ private:
     ListeMath& liste_;
 };
 
-ListeMath::ListeMath(QWidget* parent) : QListWidget(parent), couleurTexte_(bleu) {
+ListeMath::ListeMath(QWidget* parent) : QListWidget(parent), couleurTexte_(bleuListe) {
     setItemDelegate(new Delegue(*this));
     setUniformItemSizes(false);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -125,8 +125,8 @@ void ListeMath::montreEnHaut(int i) {
 void ListeMath::peintLigne(plat::Dc& dc, int i, const plat::Rect& r, bool choisie) const {
     if (i < 0 || i >= nombre()) return;
     const bool marquee = choisie && !lectureSeule_;
-    const plat::Colorref fond = marquee ? couleurDe(palette().color(QPalette::Active, QPalette::Highlight)) : blanc;
-    const plat::Colorref texte = marquee ? blanc : couleurTexte_;
+    const plat::Colorref fond = marquee ? couleurDe(palette().color(QPalette::Active, QPalette::Highlight)) : blancListe;
+    const plat::Colorref texte = marquee ? blancListe : couleurTexte_;
     const plat::HBrush brosse = plat::createSolidBrush(fond);
     dc.fillRect(r, brosse);
     plat::deleteObject(brosse);

@@ -27,8 +27,8 @@ enum : std::uint16_t {
     phraseInterditDePilotage = 2457,
     phraseNonValide = 2458,
     phraseObjetsDeLaFigure = 11163,
-    phraseAucunObjet = 11164,
-    phraseErreur = 11291,
+    phraseAucunObjetRappels = 11164,
+    phraseErreurRappels = 11291,
     phraseObjetsPredefinis = 11322,
     phraseObjetsCrees = 11323,
     phraseAffichages = 11324,
@@ -36,11 +36,11 @@ enum : std::uint16_t {
 };
 
 constexpr std::uint16_t eligibiliteRappels = 81;  // every object not of forbidden access
-constexpr std::int32_t largeurMin = 200, margeLargeur = 15, margeHauteur = 15, margeBasParent = 25;
+constexpr std::int32_t largeurMin = 200, margeLargeur = 15, margeHauteur = 15, margeBasParentRappels = 25;
 constexpr int pixelsLabels = 13;
 constexpr std::string_view marqueRouge = "$r";
 
-constinit TVRrappels* ouvert = nullptr;
+constinit TVRrappels* ouvertRappels = nullptr;
 
 }  // namespace
 
@@ -139,7 +139,7 @@ void TVRrappels::remplitRappels() {
     std::int32_t largeur = plusLarge_ + margeLargeur, hauteur = hauteurTotale_;
     if (plat::Rect parent{}; rectangleClientFigure(numero_, parent)) {
         largeur = std::min(largeur, parent.right);
-        hauteur = std::min(hauteur, parent.bottom - margeBasParent);
+        hauteur = std::min(hauteur, parent.bottom - margeBasParentRappels);
     }
     plat::setClientSize(handle(), std::max(largeur, 0), std::max(hauteur, 0));
     rattacheFenetreAFigure(numero_, handle());
@@ -170,25 +170,25 @@ plat::LResult TVRrappels::handleMessage(std::uint32_t message, plat::WParam w, p
     }
 }
 
-TVRrappels* rappelsOuverts() { return ouvert; }
+TVRrappels* rappelsOuverts() { return ouvertRappels; }
 
 void afficheRappels(std::int32_t numero) {
     const TfigureVarenda* f = figureNumero(numero);
     if (!f) return;
     if (!existeObjetEligible(*f, eligibiliteRappels)) {
-        base::afficheMessage(phraseDeNumero(phraseAucunObjet), phraseDeNumero(phraseErreur));
+        base::afficheMessage(phraseDeNumero(phraseAucunObjetRappels), phraseDeNumero(phraseErreurRappels));
         return;
     }
-    TVRrappels* r = ouvreAnnexe(numero, typeAnnexeRappels, ouvert);
+    TVRrappels* r = ouvreAnnexe(numero, typeAnnexeRappels, ouvertRappels);
     if (!r) return;
     r->remplitRappels();
     plat::showWindow(r->handle(), plat::SW_SHOW);
     if (r->indexEnteteCrees() != 0) r->montreEnHaut(r->indexEnteteCrees());
 }
 
-void fermeRappels() { fermeEtOublie(ouvert); }
+void fermeRappels() { fermeEtOublie(ouvertRappels); }
 
-void remontreRappels() { remontreNormale(ouvert); }
+void remontreRappels() { remontreNormale(ouvertRappels); }
 
 }  // namespace vr
 

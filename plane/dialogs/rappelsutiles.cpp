@@ -36,10 +36,10 @@ namespace {
 
 enum : std::uint16_t {
     phraseAucun = 4416,
-    phraseErreur = 11114,
-    phraseAucunObjet = 11164,
-    phraseAide = 11251,
-    phraseAnnuler = 11252,
+    phraseErreurUtiles = 11114,
+    phraseAucunObjetUtiles = 11164,
+    phraseAideUtiles = 11251,
+    phraseAnnulerUtiles = 11252,
     phraseRappelsUtiles = 11326,
 };
 
@@ -48,8 +48,8 @@ constexpr std::uint16_t commandePiloter = 77;
 constexpr std::uint16_t commandeTrace = 84;
 constexpr std::uint16_t commandeCopieRappels = 106;
 
-constexpr int largeurBouton = 75, hauteurBouton = 25, margeBoutons = 3;
-constexpr int hautListe = hauteurBouton + 2 * margeBoutons;
+constexpr int largeurBoutonUtiles = 75, hauteurBoutonUtiles = 25, margeBoutons = 3;
+constexpr int hautListe = hauteurBoutonUtiles + 2 * margeBoutons;
 constexpr int largeurMinimale = 280;
 constexpr int margeBasParent = 25;
 constexpr std::size_t capaciteCopie = 80000;
@@ -68,7 +68,7 @@ std::string sansEtCommercial(std::string t) {
     return t;
 }
 
-constinit TFenRaPour* ouvert = nullptr;
+constinit TFenRaPour* ouvertUtiles = nullptr;
 
 }  // namespace
 
@@ -112,7 +112,7 @@ TFenRaPour::TFenRaPour(std::int32_t numero, plat::Hwnd proprietaire, std::uint16
     const auto bouton = [&](const char* nom, int rang, auto faire) {
         auto* b = new QPushButton(c);
         b->setObjectName(nom);
-        b->setGeometry(margeBoutons + rang * (largeurBouton + 2), margeBoutons, largeurBouton, hauteurBouton);
+        b->setGeometry(margeBoutons + rang * (largeurBoutonUtiles + 2), margeBoutons, largeurBoutonUtiles, hauteurBoutonUtiles);
         b->setAutoDefault(false);
         QObject::connect(b, &QPushButton::clicked, liaison_.get(), [this, faire] { gere([&] { (this->*faire)(); }); });
         b->installEventFilter(liaison_.get());
@@ -179,8 +179,8 @@ void TFenRaPour::remplitRappelsUtiles() {
     // A selection command waits for the Ok; a companion's owner has its own command pending.
     if (!pourAutreFenetre_) f->commandeSelectionEnAttente = commande_;
     liste_->vide();
-    boutonAnnuler_->setText(plat::toQString(phraseDeNumero(phraseAnnuler)));
-    boutonAide_->setText(plat::toQString(phraseDeNumero(phraseAide)));
+    boutonAnnuler_->setText(plat::toQString(phraseDeNumero(phraseAnnulerUtiles)));
+    boutonAide_->setText(plat::toQString(phraseDeNumero(phraseAideUtiles)));
     boutonAide_->setVisible(!pourAutreFenetre_);
     plat::setWindowText(handle(), commandeTitree(commande_) ? sansEtCommercial(phraseDeNumero(commande_))
                                                             : phraseDeNumero(phraseRappelsUtiles));
@@ -331,7 +331,7 @@ void TFenRaPour::ferme() {
 
 // ---- the library's side ----
 
-TFenRaPour* rappelsUtilesOuverts() { return ouvert; }
+TFenRaPour* rappelsUtilesOuverts() { return ouvertUtiles; }
 
 void afficheRappelsUtiles(std::int32_t numero, plat::Hwnd proprietaire, std::uint16_t commande,
                           std::int32_t largeurProprietaire, std::uint16_t code) {
@@ -340,14 +340,14 @@ void afficheRappelsUtiles(std::int32_t numero, plat::Hwnd proprietaire, std::uin
     if (!t || !plat::widgetApplication()) return;
     const TfigureVarenda& f = *figureNumero(numero);
     if (!existeObjetEligible(f, code)) {
-        base::afficheMessage(phraseDeNumero(phraseAucunObjet), phraseDeNumero(phraseErreur));
+        base::afficheMessage(phraseDeNumero(phraseAucunObjetUtiles), phraseDeNumero(phraseErreurUtiles));
         return;
     }
     if (largeurProprietaire == 0 && !base::reserveFenetreAnnexe(t, fenetreDessinFigure(f), numero)) return;
-    if (ouvert) return;
+    if (ouvertUtiles) return;
     if (largeurProprietaire != 0) t->rappelsPourDialogue = true;
     auto* r = new TFenRaPour(numero, proprietaire, commande, largeurProprietaire, code);
-    ouvert = r;
+    ouvertUtiles = r;
     if (largeurProprietaire == 0) {
         t->typeFenetreAnnexe = typeAnnexeRappelsUtiles;
         t->fenetreAnnexe = r->handle();
@@ -358,26 +358,26 @@ void afficheRappelsUtiles(std::int32_t numero, plat::Hwnd proprietaire, std::uin
 }
 
 void changeCodeRappelsUtiles(std::uint16_t code) {
-    if (ouvert) ouvert->changeCode(code);
+    if (ouvertUtiles) ouvertUtiles->changeCode(code);
 }
 
 void fermeRappelsUtiles() {
-    TFenRaPour* r = ouvert;
+    TFenRaPour* r = ouvertUtiles;
     if (!r) return;
     plat::showWindow(r->handle(), plat::SW_HIDE);
     plat::setParent(r->handle(), 0);
     TtableDesVariablesPartagees* t = tablePartagee();
     if (t) t->rappelsPourDialogue = false;
-    ouvert = nullptr;
+    ouvertUtiles = nullptr;
     bool libre = false;
     base::ValeurPendant<bool> fermeture(t ? t->fermetureAnnexeEnCours : libre, true);
     SuppressionDifferee<TFenRaPour>::libere(r, r->occupe_, r->abandonne_);
 }
 
 void remontreRappelsUtiles() {
-    if (!ouvert) return;
-    if (QWidget* f = ouvert->frame()) f->showNormal();
-    plat::showWindow(ouvert->handle(), plat::SW_SHOWNORMAL);
+    if (!ouvertUtiles) return;
+    if (QWidget* f = ouvertUtiles->frame()) f->showNormal();
+    plat::showWindow(ouvertUtiles->handle(), plat::SW_SHOWNORMAL);
 }
 
 std::string texteRappelsChoisis(const TfigureVarenda& f) {
@@ -405,8 +405,8 @@ void installeRappelsUtiles() {
     enregistreGenreFenetreAnnexe(typeAnnexeRappelsUtiles, fermeRappelsUtiles, remontreRappelsUtiles);
     crochetsEvenements.afficheRappelsUtiles = afficheRappelsUtiles;
     crochetsDialogues.numerosObjetsPerdus = [](TfigureVarenda& f) {
-        if (ouvert && ouvert->numeroFigure() == f.numeroFigure && figureNumero(f.numeroFigure) == &f)
-            ouvert->objetsPerdus();
+        if (ouvertUtiles && ouvertUtiles->numeroFigure() == f.numeroFigure && figureNumero(f.numeroFigure) == &f)
+            ouvertUtiles->objetsPerdus();
     };
 }
 

@@ -33,7 +33,7 @@ namespace vr {
 namespace {
 
 enum : std::uint16_t {
-    phraseNonValide = 595,  // "#1 serait non valide."
+    phraseNonValideTableau = 595,  // "#1 serait non valide."
     phraseNonLibre = 588,   // "L'objet #1 n'est pas libre."
     phraseTableau = 11166,
     phraseCopierTableau = 11167,
@@ -41,7 +41,7 @@ enum : std::uint16_t {
     phraseVirgule = 11169,
 };
 
-constinit TFenetreDuTableauDeValeurs* ouvert = nullptr;
+constinit TFenetreDuTableauDeValeurs* ouvertTableau = nullptr;
 
 // One column laid out: the cells right-aligned on their decimal point.
 struct ColonneFormee {
@@ -75,7 +75,7 @@ ColonneFormee formeColonne(const std::vector<std::string>& brutes, std::size_t l
 bool litObjetTableau(const TfigureVarenda& f, int objet, LectureTableau& l, std::uint16_t& erreur, std::string& nom) {
     l = {};
     nom = nomObjet(f, objet);
-    erreur = phraseNonValide;
+    erreur = phraseNonValideTableau;
     if (objet <= nombreObjetsPredefinis || objet > f.nbObjets) return false;
     const TdescripteurObjet& d = objetNumero(f, objet);
     if (d.codeConstruction != codeTableauValeurs || d.nbAntecedentsObj < 2) return false;
@@ -373,7 +373,7 @@ void TFenetreDuTableauDeValeurs::demandeFermeture() {
 
 // ---- the library's side ----
 
-TFenetreDuTableauDeValeurs* tableauDeValeursOuvert() { return ouvert; }
+TFenetreDuTableauDeValeurs* tableauDeValeursOuvert() { return ouvertTableau; }
 
 void prepareTableauDeValeurs(TFenetreDuTableauDeValeurs& fenetre) { fenetre.prepare(); }
 void remplitTableauDeValeurs(TFenetreDuTableauDeValeurs& fenetre) { fenetre.remplit(); }
@@ -391,10 +391,10 @@ void afficheTableauDeValeurs(std::int32_t numero, int objet) {
         afficheErreur(erreur);
         return;
     }
-    if (ouvert) fermeFenetreAnnexe();
+    if (ouvertTableau) fermeFenetreAnnexe();
     if (!base::reserveFenetreAnnexe(t, fenetreDessinFigure(f), numero)) return;
     auto* w = new TFenetreDuTableauDeValeurs(f, numero, static_cast<std::uint8_t>(objet));
-    ouvert = w;
+    ouvertTableau = w;
     t->typeFenetreAnnexe = typeAnnexeTableauDeValeurs;
     t->fenetreAnnexe = w->handle();
     if (!w->prepare()) {
@@ -404,18 +404,18 @@ void afficheTableauDeValeurs(std::int32_t numero, int objet) {
     plat::showWindow(w->handle(), plat::SW_SHOW);
 }
 
-void fermeTableauDeValeurs() { libereFenetreAnnexe(std::exchange(ouvert, nullptr)); }
+void fermeTableauDeValeurs() { libereFenetreAnnexe(std::exchange(ouvertTableau, nullptr)); }
 
 void remontreTableauDeValeurs() {
-    if (ouvert) plat::showWindow(ouvert->handle(), plat::SW_SHOW);
+    if (ouvertTableau) plat::showWindow(ouvertTableau->handle(), plat::SW_SHOW);
 }
 
 void renumeroteTableauDeValeurs(TfigureVarenda& f, const TnouveauxNumeros& nouveaux) {
-    if (!ouvert || ouvert->figure() != &f) return;
+    if (!ouvertTableau || ouvertTableau->figure() != &f) return;
     // The command object follows its number; its antecedents are renumbered in the figure.
-    const std::uint8_t nouveau = nouveaux[ouvert->objetCommande()];
+    const std::uint8_t nouveau = nouveaux[ouvertTableau->objetCommande()];
     if (nouveau != 0) {
-        ouvert->suitObjet(nouveau);
+        ouvertTableau->suitObjet(nouveau);
         return;
     }
     const TtableDesVariablesPartagees* t = tablePartagee();

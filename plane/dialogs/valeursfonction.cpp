@@ -49,14 +49,14 @@ namespace vr {
 namespace {
 
 enum : std::uint16_t {
-    phraseEditer = 231,
+    phraseEditerValFon = 231,
     phraseSepareParEspace = 652,
     phraseValeurIncorrecte = 608,
-    phraseSelectionnerTout = 11002,
+    phraseSelectionnerToutValFon = 11002,
     phraseRefaire = 11003,
-    phraseCopier = 11011,
-    phraseColler = 11012,
-    phraseSupprimer = 11014,
+    phraseCopierValFon = 11011,
+    phraseCollerValFon = 11012,
+    phraseSupprimerValFon = 11014,
     phraseAnnulerMenu = 11015,
     phraseNomFonction = 11173,
     phraseAnteIm = 11174,
@@ -64,16 +64,16 @@ enum : std::uint16_t {
     phraseAntecedents = 11176,
     phraseImages = 11177,
     phraseAvecInterpolation = 11178,
-    phraseAide = 11251,
-    phraseAnnuler = 11252,
+    phraseAideValFon = 11251,
+    phraseAnnulerValFon = 11252,
     phraseTitre = 4628,
 };
-constexpr std::uint16_t contexteAide = 128;
+constexpr std::uint16_t contexteAideValFon = 128;
 constexpr std::uint8_t origineAvecConfirmation = 4;
 constexpr int objetMaxCree = 252;
 constexpr std::size_t longueurLigneMax = 80;
 
-constinit TFenetreValFon* ouverte = nullptr;
+constinit TFenetreValFon* ouverteValFon = nullptr;
 
 // The function the modification command chose, waiting for its figure's window.
 struct Attente {
@@ -177,11 +177,11 @@ TFenetreValFon::TFenetreValFon(TfigureVarenda& figure, std::int32_t numero, std:
                              [this, faire] { base::gardeEntree([&] { (this->*faire)(); }); });
         return b;
     };
-    bouton("boutonAnnuler", phraseQt(phraseAnnuler), 216, 8, &TFenetreValFon::boutonAnnulerClick);
+    bouton("boutonAnnuler", phraseQt(phraseAnnulerValFon), 216, 8, &TFenetreValFon::boutonAnnulerClick);
     bouton("BoutonOk", "Ok", 216, 40, &TFenetreValFon::BoutonOkClick);
-    QPushButton* aide = bouton("BoutonAide", phraseQt(phraseAide), 136, 48, nullptr);
+    QPushButton* aide = bouton("BoutonAide", phraseQt(phraseAideValFon), 136, 48, nullptr);
     QObject::connect(aide, &QPushButton::clicked, liaison_.get(),
-                     [this] { AppelAideVR32(handle(), 1, contexteAide); });
+                     [this] { AppelAideVR32(handle(), 1, contexteAideValFon); });
     auto* anteImTitre = new QLabel(phraseQt(phraseAnteIm), c);
     place(anteImTitre, "InvAnteIm", 24, 70);
     anteIm_ = new QLineEdit(c);
@@ -206,17 +206,17 @@ TFenetreValFon::TFenetreValFon(TfigureVarenda& figure, std::int32_t numero, std:
                        static_cast<QObject*>(grille_.data())})
         o->installEventFilter(liaison_.get());
 
-    QMenu* editer = menuBar()->addMenu(phraseQt(phraseEditer));
+    QMenu* editer = menuBar()->addMenu(phraseQt(phraseEditerValFon));
     editer->setObjectName("Editer");
     defaire_ = action(editer, "Defaire", phraseAnnulerMenu, Qt::CTRL | Qt::Key_Z, &TFenetreValFon::DefaireClick);
     refaire_ = action(editer, "Refaire", phraseRefaire, Qt::CTRL | Qt::ALT | Qt::Key_Z, &TFenetreValFon::RefaireClick);
     defaire_->setEnabled(false);
     refaire_->setEnabled(false);
     editer->addSeparator()->setObjectName("N1");
-    action(editer, "SelectionnerTout", phraseSelectionnerTout, Qt::CTRL | Qt::Key_A, &TFenetreValFon::SelectionnerToutClick);
-    action(editer, "Copier", phraseCopier, Qt::CTRL | Qt::Key_C, &TFenetreValFon::CopierClick);
-    action(editer, "Coller", phraseColler, Qt::CTRL | Qt::Key_V, &TFenetreValFon::CollerClick);
-    action(editer, "Supprimer", phraseSupprimer, Qt::CTRL | Qt::Key_Delete, &TFenetreValFon::supprimeSelectionValFon);
+    action(editer, "SelectionnerTout", phraseSelectionnerToutValFon, Qt::CTRL | Qt::Key_A, &TFenetreValFon::SelectionnerToutClick);
+    action(editer, "Copier", phraseCopierValFon, Qt::CTRL | Qt::Key_C, &TFenetreValFon::CopierClick);
+    action(editer, "Coller", phraseCollerValFon, Qt::CTRL | Qt::Key_V, &TFenetreValFon::CollerClick);
+    action(editer, "Supprimer", phraseSupprimerValFon, Qt::CTRL | Qt::Key_Delete, &TFenetreValFon::supprimeSelectionValFon);
 
     plat::setWindowText(handle(), phraseDeNumero(phraseTitre));
     plat::moveWindow(handle(), 0, 0, 296, 360);
@@ -269,7 +269,7 @@ bool TFenetreValFon::refaireActif() const { return refaire_ && refaire_->isEnabl
 
 bool TFenetreValFon::touche(QObject* controle, int t) {
     if (t == plat::VK_F1) {
-        AppelAideVR32(handle(), 1, contexteAide);
+        AppelAideVR32(handle(), 1, contexteAideValFon);
         return true;
     }
     if (t == plat::VK_ESCAPE || t == plat::VK_F4) {
@@ -573,8 +573,8 @@ void TFenetreValFon::BoutonOkClick() {
 
 // ---- the library's side ----
 
-TFenetreValFon* fenetreValFonOuverte() { return ouverte; }
-bool valFonOuverte() { return ouverte != nullptr; }
+TFenetreValFon* fenetreValFonOuverte() { return ouverteValFon; }
+bool valFonOuverte() { return ouverteValFon != nullptr; }
 
 void afficheFenetreValFon(std::int32_t numero) {
     if (numero < 1 || numero > nombreFiguresOuvertes || !figureValide(numero)) return;
@@ -585,7 +585,7 @@ void afficheFenetreValFon(std::int32_t numero) {
     std::uint8_t objet = 0;
     if (attente.figure == &f) objet = std::exchange(attente, {}).objet;
     auto* w = new TFenetreValFon(f, numero, objet);
-    ouverte = w;
+    ouverteValFon = w;
     t->typeFenetreAnnexe = typeAnnexeValeursFonction;
     t->fenetreAnnexe = w->handle();
     rattacheFenetreAFigure(numero, w->handle());
@@ -598,14 +598,14 @@ void fermeFenetreValFon() {
     TtableDesVariablesPartagees* t = tablePartagee();
     if (t && t->expressionOuverte) fermeFenetreExpression();
     // A chooser serving the window goes with it.
-    if (ouverte && rappelsUtilesOuverts()) fermeRappelsUtiles();
-    libereFenetreAnnexe(std::exchange(ouverte, nullptr));
+    if (ouverteValFon && rappelsUtilesOuverts()) fermeRappelsUtiles();
+    libereFenetreAnnexe(std::exchange(ouverteValFon, nullptr));
 }
 
 void remontreFenetreValFon() {
-    if (!ouverte) return;
-    plat::showWindow(ouverte->handle(), plat::SW_SHOW);
-    if (ouverte->editAnteIm()) ouverte->editAnteIm()->setFocus(Qt::OtherFocusReason);
+    if (!ouverteValFon) return;
+    plat::showWindow(ouverteValFon->handle(), plat::SW_SHOW);
+    if (ouverteValFon->editAnteIm()) ouverteValFon->editAnteIm()->setFocus(Qt::OtherFocusReason);
 }
 
 void editeFonctionParValeurs(TfigureVarenda& f, int objet) {
@@ -614,7 +614,7 @@ void editeFonctionParValeurs(TfigureVarenda& f, int objet) {
 
 void renumeroteFenetreValFon(TfigureVarenda& f, const TnouveauxNumeros& nouveaux) {
     if (attente.figure == &f) attente.objet = nouveaux[attente.objet];
-    if (ouverte && ouverte->figure() == &f) ouverte->suitObjet(nouveaux[ouverte->objet()]);
+    if (ouverteValFon && ouverteValFon->figure() == &f) ouverteValFon->suitObjet(nouveaux[ouverteValFon->objet()]);
     renumeroteTableauDeValeurs(f, nouveaux);
 }
 

@@ -23,15 +23,15 @@ namespace vr {
 namespace {
 
 constexpr std::uint8_t accesDialogue = 4;
-constexpr double periodeMin = 50;
-constexpr double periodeMax = 60000;
+constexpr double periodeMinDialogue = 50;
+constexpr double periodeMaxDialogue = 60000;
 constexpr double mmMin = 1;
 constexpr double mmMax = 500;
 constexpr double mmParPouce = 25.4;
 constexpr std::uint8_t copieVectoriseeCouleur = 2;
 constexpr std::uint8_t copieVectoriseeNoirEtBlanc = 3;
 constexpr std::uint8_t copieBitmap = 1;
-constexpr char separateurDansChamp = '\xFF';
+constexpr char separateurChampDialogue = '\xFF';
 
 bool lit(const base::ChaineCourte& texte, std::uint16_t phrase) { return texte.vue() == phraseDeNumero(phrase); }
 
@@ -59,7 +59,7 @@ bool entierDuChamp(TfigureVarenda& f, std::string_view texte, double bas, double
 
 bool rythmeTemps(TfigureVarenda& f, const std::string& arguments) {
     double v = 0;
-    if (!entierDuChamp(f, arguments, periodeMin, periodeMax, v)) return false;
+    if (!entierDuChamp(f, arguments, periodeMinDialogue, periodeMaxDialogue, v)) return false;
     const auto periode = static_cast<std::uint16_t>(v);
     if (periode == f.periodeTemps) return true;
     f.periodeTemps = periode;
@@ -153,7 +153,7 @@ std::string argumentsDuDialogue(const TmodeleDialogue& m) {
         if (c.longueurMax == 0) continue;
         std::string champ = c.texteChamp.str();
         for (char& ch : champ)
-            if (ch == ';') ch = separateurDansChamp;
+            if (ch == ';') ch = separateurChampDialogue;
         t += champ + ";";
     }
     if (const TchampDialogue* c = champFinal(m)) {

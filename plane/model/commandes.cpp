@@ -29,8 +29,8 @@ namespace {
 
 constexpr std::uint16_t phraseCommandeTemps = 99;
 // A period a figure file may hold, in ms.
-constexpr double periodeMin = 20;
-constexpr double periodeMax = 60000;
+constexpr double periodeMinCommande = 20;
+constexpr double periodeMaxCommande = 60000;
 // The last object an iterative creation may make.
 constexpr int dernierObjetCopie = 252;
 constexpr double zoomMin = 1e-10;
@@ -187,7 +187,7 @@ void basculeRepetition(TfigureVarenda& f, int objet) {
     if (d.premierPoint == 0) {
         // Only the periods a figure file may hold start a timer.
         const double periode = std::round(reelObjet2(f, objet));
-        if (!(periode >= periodeMin && periode <= periodeMax)) return;
+        if (!(periode >= periodeMinCommande && periode <= periodeMaxCommande)) return;
         if (!plat::setTimer(fenetre, static_cast<std::uint32_t>(objet), static_cast<std::uint32_t>(periode))) return;
         d.premierPoint = static_cast<std::uint16_t>(objet);
         fixeReelObjet(f, objet, 3, 0);
@@ -239,7 +239,7 @@ void numerosCommandesChanges(TfigureVarenda& f, const TnouveauxNumeros& nouveaux
         }
         for (int o : deplacees) {
             const double periode = std::round(reelObjet2(f, o));
-            if (fenetre && periode >= periodeMin && periode <= periodeMax &&
+            if (fenetre && periode >= periodeMinCommande && periode <= periodeMaxCommande &&
                 plat::setTimer(fenetre, static_cast<std::uint32_t>(o), static_cast<std::uint32_t>(periode)))
                 objetNumero(f, o).premierPoint = static_cast<std::uint16_t>(o);
         }

@@ -52,9 +52,7 @@ constexpr std::uint16_t stylePointsLies = 2048;
 constexpr std::uint8_t motifsDemiPlan[] = {5, 6, 4, 1, 2, 3};
 constexpr std::uint8_t premiereCommandeHachures = 34;
 
-bool bloque(std::uint16_t erreur) { return erreur > dernierCodeNonBloquant; }
-
-bool nommeParDeuxPoints(std::uint16_t code) { return codeNommeParDeuxPoints(code); }
+bool bloqueCreation(std::uint16_t erreur) { return erreur > dernierCodeNonBloquant; }
 
 bool imageParTransformation(std::uint16_t code) {
     const TligneCatalogue* l = ligneCatalogue(code);
@@ -273,20 +271,20 @@ void creeOuRedefinitObjet(TfigureVarenda& f, TdemandeCreation& d) {
 
     // Lines, half-lines and segments by two points are always new.
     const bool redefinition =
-        !nommeParDeuxPoints(o.codeConstruction) && d.numeroObjet != 0 && d.numeroObjet <= f.nbObjets;
-    if (!bloque(d.erreur)) installeDemande(f, d);
+        !codeNommeParDeuxPoints(o.codeConstruction) && d.numeroObjet != 0 && d.numeroObjet <= f.nbObjets;
+    if (!bloqueCreation(d.erreur)) installeDemande(f, d);
     // Only once the new definition is in: a refused request leaves the piloted object alone.
-    if (!bloque(d.erreur) && d.numeroObjet == f.objetPilote && !objetLibre(o)) f.objetPilote = 0;
-    if (redefinition && !bloque(d.erreur)) {
+    if (!bloqueCreation(d.erreur) && d.numeroObjet == f.objetPilote && !objetLibre(o)) f.objetPilote = 0;
+    if (redefinition && !bloqueCreation(d.erreur)) {
         const int n = d.numeroObjet;
         verifieRedefinition(f, n, d.erreur);
         const TdescripteurObjet& nouvel = objetNumero(f, n);
-        if (!bloque(d.erreur) && nouvel.categorie == categorieDroite &&
+        if (!bloqueCreation(d.erreur) && nouvel.categorie == categorieDroite &&
             nouvel.codeConstruction != codeDroiteMunieRepere)
             verifieRedefinitionPrototypes(f, n, nouvel.codeConstruction, d.erreur);
         verifieDependances(f, d.erreur);
     }
-    if (!bloque(d.erreur)) {
+    if (!bloqueCreation(d.erreur)) {
         // Where the object stands after the checks; the last one made when its name does not
         // find it (lines by two points carry none).
         const std::uint8_t trouve = chercheObjetDeCategorie(f, d.nomDemande.vue(), o.categorie);
@@ -306,10 +304,10 @@ void creeOuRedefinitObjet(TfigureVarenda& f, TdemandeCreation& d) {
             nomErreur1.affecte(nomObjetAvecDelimiteurs(f, n));
         }
     }
-    if (d.erreur != 0 && (d.origine == origineDialogue || bloque(d.erreur)))
+    if (d.erreur != 0 && (d.origine == origineDialogue || bloqueCreation(d.erreur)))
         d.erreur = signale(f, d.erreur, nomObjetAvecDelimiteurs(f, d.numeroObjet));
-    if (d.erreur != 0 && !bloque(d.erreur) && d.origine > origineTexte) d.invaliditeAcceptee = 1;
-    if (!bloque(d.erreur)) d.erreur = 0;
+    if (d.erreur != 0 && !bloqueCreation(d.erreur) && d.origine > origineTexte) d.invaliditeAcceptee = 1;
+    if (!bloqueCreation(d.erreur)) d.erreur = 0;
 }
 
 void creePointsIntersection(TfigureVarenda& f, TdemandeCreation& d) {
@@ -381,7 +379,7 @@ void creeImagesParTransformation(TfigureVarenda& f, TdemandeCreation& d) {
     if (paires.empty()) paires.emplace_back();
     for (const std::string& paire : paires) {
         repetition.cree(f, d, tete + paire + finale);
-        if (bloque(d.erreur)) return;
+        if (bloqueCreation(d.erreur)) return;
     }
 }
 
@@ -428,9 +426,9 @@ void modifieParametresPilotage(TfigureVarenda& f, TdemandeCreation& d) {
     }
     d.texteArguments.affecte(texte);
     analyse(f, d);
-    if (modifiable && !bloque(d.erreur) && !d.expressionsDemande[0].estConstante) d.erreur = erreurPasParametreModifiable;
-    if (!bloque(d.erreur)) stockeExpression(f, expressionObjet(f, n, rang), d);
-    if (!bloque(d.erreur)) {
+    if (modifiable && !bloqueCreation(d.erreur) && !d.expressionsDemande[0].estConstante) d.erreur = erreurPasParametreModifiable;
+    if (!bloqueCreation(d.erreur)) stockeExpression(f, expressionObjet(f, n, rang), d);
+    if (!bloqueCreation(d.erreur)) {
         TdescripteurObjet& objet = objetNumero(f, n);
         fixeReelObjet(f, n, objet.nbReelsObj, d.reels[0]);
         fixeMarqueObjet(objet, marqueSecondeSolution, autreReference);
@@ -439,7 +437,7 @@ void modifieParametresPilotage(TfigureVarenda& f, TdemandeCreation& d) {
     const TcategorieObjet categorie = objetNumero(f, n).categorie;
     d.nomDemande.affecte(nomObjet(f, n));
     verifieDependances(f, d.erreur);
-    if (!bloque(d.erreur)) {
+    if (!bloqueCreation(d.erreur)) {
         d.numeroObjet = chercheObjetDeCategorie(f, d.nomDemande.vue(), categorie);
         recalculeObjet(f, d.numeroObjet);
         // A step built on an invalid object is stored all the same: the change is made.
@@ -494,7 +492,7 @@ void choisitMotifDemiPlan(const TfigureVarenda& f, TstyleObjet& style) {
 
 std::uint16_t signaleCreationImpossible(std::uint16_t resultat, std::string_view nom, bool nonValidesPermis) {
     if (resultat == 0 || !signalementCreationActif || resultat == erreurAnnulee) return resultat;
-    if (bloque(resultat)) {
+    if (bloqueCreation(resultat)) {
         afficheErreur(resultat);
         return resultat;
     }

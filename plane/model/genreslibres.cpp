@@ -18,7 +18,7 @@ namespace vr {
 namespace {
 
 constexpr double deuxPi = 2 * std::numbers::pi;
-constexpr double normeNulle = 1e-10;
+constexpr double normeNulleLibre = 1e-10;
 constexpr double normeMinimale = 1e-8;
 constexpr double toleranceNulle = 1e-10;
 constexpr double toleranceParametre = 1e-6;
@@ -44,7 +44,7 @@ double dansUnTour(double angle) {
 // The angle of (dx, dy) in -pi..pi; false at the centre.
 bool angleAutourDuCentre(double dx, double dy, double& theta) {
     const double r = std::hypot(dx, dy);
-    if (r < normeNulle) return false;
+    if (r < normeNulleLibre) return false;
     theta = base::arcCosinus(dx / r);
     if (dy < 0) theta = -theta;
     return true;

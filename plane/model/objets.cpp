@@ -14,8 +14,6 @@ namespace {
 constexpr double normeNulle = 1e-10;
 constexpr double limiteHuitiemes = 30000;
 
-bool nommeParDeuxPoints(std::uint16_t code) { return codeNommeParDeuxPoints(code); }
-
 bool existe(const TfigureVarenda& figure, int objet) { return objet >= 1 && objet <= figure.nbObjets; }
 
 // The object's entry in the names text: its name, then for a point or a display a blank and
@@ -37,7 +35,7 @@ std::string_view coupe10(std::string_view s) { return s.substr(0, std::min(s.siz
 // start with it. Names are not built: every name lookup of a figure text's reading compares a
 // name with each object.
 bool retireNom(const TfigureVarenda& figure, int objet, std::string_view& reste) {
-    if (nommeParDeuxPoints(figure.objets[static_cast<std::size_t>(objet)].codeConstruction)) {
+    if (codeNommeParDeuxPoints(figure.objets[static_cast<std::size_t>(objet)].codeConstruction)) {
         for (int k = 1; k <= 2; ++k) {
             const int p = antecedentObjet(figure, objet, k);
             if (p >= 1 && p < objet && !retireNom(figure, p, reste)) return false;
@@ -145,7 +143,7 @@ void vecteurDirecteurUnitaire(const TfigureVarenda& figure, int a, int b, double
 std::string nomObjet(const TfigureVarenda& figure, int objet) {
     if (!existe(figure, objet)) return {};
     const TdescripteurObjet& d = figure.objets[static_cast<std::size_t>(objet)];
-    if (nommeParDeuxPoints(d.codeConstruction)) {
+    if (codeNommeParDeuxPoints(d.codeConstruction)) {
         // Its two points come before it; a later one would be a broken record, named by nothing.
         std::string nom;
         for (int k = 1; k <= 2; ++k) {
@@ -210,7 +208,7 @@ std::uint8_t numeroObjetDesigne(const TfigureVarenda& figure, std::string_view t
         if (c.objet <= figure.nbObjets && designationEgale(figure, c.objet, t)) return c.objet;
     for (int passe = connus ? 1 : 0; passe < 2; ++passe)
         for (int k = figure.nbObjets; k >= 1; --k) {
-            const bool deuxPoints = nommeParDeuxPoints(figure.objets[static_cast<std::size_t>(k)].codeConstruction);
+            const bool deuxPoints = codeNommeParDeuxPoints(figure.objets[static_cast<std::size_t>(k)].codeConstruction);
             if (deuxPoints == (passe == 1) && designationEgale(figure, k, t)) return static_cast<std::uint8_t>(k);
         }
     return 0;

@@ -22,8 +22,6 @@ bool estObjetFonction(TcategorieObjet c) {
            c == categorieFonction3;
 }
 
-bool nommeParDeuxPoints(std::uint16_t code) { return codeNommeParDeuxPoints(code); }
-
 // Removes entries premier .. premier + nombre - 1 of a pool filled up to compteur: the entries
 // after them move down and the freed tail is cleared.
 template <class T, std::size_t N>
@@ -122,7 +120,7 @@ void ecritExpression(TfigureVarenda& f, TdescripteurExpression& e, const Tanalys
 // shows after one blank.
 std::string entreeNomsDemande(const TdemandeCreation& d) {
     const std::uint16_t code = d.descripteurDemande.codeConstruction;
-    if (nommeParDeuxPoints(code)) return {};
+    if (codeNommeParDeuxPoints(code)) return {};
     const base::Chaine80& suite = code == codeAffichageTexte ? d.texteAffiche : d.entreeNoms;
     std::string entree(d.nomDemande.vue());
     if (!suite.estVide()) {

@@ -19,7 +19,7 @@ namespace vr {
 
 namespace {
 
-bool contient(const TensembleObjets& s, int k) { return s.contient(static_cast<unsigned>(k)); }
+bool contientObjet(const TensembleObjets& s, int k) { return s.contient(static_cast<unsigned>(k)); }
 
 bool resteUnAffichage(const TfigureVarenda& f) {
     for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
@@ -33,7 +33,7 @@ void supprimeMembres(TfigureVarenda& f, const TensembleObjets& s) {
     const bool inscrite = f.importationActive && f.listeVariablesPartagees;
     if (inscrite) libereListeVariablesFigure(f);
     for (int n = f.nbObjets; n > nombreObjetsPredefinis; --n)
-        if (contient(s, n)) supprimeObjet(f, n);
+        if (contientObjet(s, n)) supprimeObjet(f, n);
     if (!resteUnAffichage(f)) f.hauteurZoneAffichages = 0;
     if (inscrite) inscritVariablesPartagees(f.numeroFigure);
 }
@@ -43,9 +43,9 @@ void supprimeMembres(TfigureVarenda& f, const TensembleObjets& s) {
 int objetEntrainant(const TfigureVarenda& f, int protege, const TensembleObjets& s) {
     const TensembleObjets communs = ensembleAntecedents(f, protege) & s;
     for (int k = objetTemps; k <= capaciteObjets; ++k)
-        if (contient(communs, k)) return k;
+        if (contientObjet(communs, k)) return k;
     for (int k = 1; k < objetTemps; ++k)
-        if (contient(communs, k)) return k;
+        if (contientObjet(communs, k)) return k;
     return 0;
 }
 
@@ -53,7 +53,7 @@ int objetEntrainant(const TfigureVarenda& f, int protege, const TensembleObjets&
 
 bool verifieSuppression(TfigureVarenda& f, TensembleObjets& s) {
     for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
-        if (contient(s, k) || (ensembleAntecedents(f, k) & s).estVide()) continue;
+        if (contientObjet(s, k) || (ensembleAntecedents(f, k) & s).estVide()) continue;
         const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
         if (objetProtege(d) || protegeSaufRedefinition(d)) {
             nomErreur1.affecte(designationObjet(f, objetEntrainant(f, k, s)));
@@ -114,7 +114,7 @@ bool appliqueAttributEnsemble(TfigureVarenda& f, const TensembleObjets& s, bool 
     empileAnnulation(f, f);
     f.figureModifiee = 1;
     for (int k = 1; k <= f.nbObjets; ++k)
-        if (contient(s, k)) fixeMarqueObjet(f.objets[static_cast<std::size_t>(k)], marqueProtege, protege);
+        if (contientObjet(s, k)) fixeMarqueObjet(f.objets[static_cast<std::size_t>(k)], marqueProtege, protege);
     return true;
 }
 

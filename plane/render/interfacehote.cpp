@@ -49,8 +49,8 @@ namespace {
 constexpr double valeurObjetAbsent = 2.430733063294;
 constexpr double valeurObjetInvalide = 1.430175116073;
 constexpr std::size_t tailleBlocTexte = 65536;
-constexpr std::uint16_t phraseChargementImpossible = 11112;
-constexpr std::uint16_t phraseErreur = 11114;
+constexpr std::uint16_t phraseChargementImpossibleHote = 11112;
+constexpr std::uint16_t phraseErreurHote = 11114;
 constexpr std::uint8_t styleRoxyVisible = 41;
 constexpr base::Couleur blancFenetre = 0xFFFFFF;
 
@@ -153,7 +153,7 @@ void appliqueProprietesFigure(std::int32_t numero) {
     const plat::HBitmap bitmap = plat::loadPictureFile(image);
     if (bitmap == 0) {
         f.fichierImageFond.vide();
-        base::afficheMessage(phraseDeNumero(phraseChargementImpossible) + "\r\n" + image, phraseDeNumero(phraseErreur));
+        base::afficheMessage(phraseDeNumero(phraseChargementImpossibleHote) + "\r\n" + image, phraseDeNumero(phraseErreurHote));
         return;
     }
     f.imageFond = bitmap;

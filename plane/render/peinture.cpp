@@ -27,8 +27,6 @@ plat::Dc& dcFigure(TfigureVarenda& f) {
     return *f.dcTampon;
 }
 
-std::int32_t arrondi(double v) { return base::arrondiEntier(v); }
-
 // Selects a pen for the current object: one the figure keeps, or, without a drawing block, one
 // made for it, deleted when the next is selected.
 void selectionnePlume(TfigureVarenda& f, plat::HPen plume) {
@@ -158,15 +156,15 @@ void traceTirets(plat::Dc& dc, std::int32_t x1, std::int32_t y1, std::int32_t x2
         ligneSimple(dc, x1, y1, x2, y2);
         return;
     }
-    const std::int32_t vx = arrondi(longueurTiret * dx / l), vy = arrondi(longueurTiret * dy / l);
+    const std::int32_t vx = base::arrondiEntier(longueurTiret * dx / l), vy = base::arrondiEntier(longueurTiret * dy / l);
     const double pas = pasTirets / l, tiret = longueurTiret / l;
     double t = 0;
     for (; t + tiret < 1; t += pas) {
-        const std::int32_t x = arrondi(x1 + t * dx), y = arrondi(y1 + t * dy);
+        const std::int32_t x = base::arrondiEntier(x1 + t * dx), y = base::arrondiEntier(y1 + t * dy);
         ligneSimple(dc, x, y, x + vx, y + vy);
     }
     // The last dash ends on the end point.
-    if (t < 1) ligneSimple(dc, arrondi(x1 + t * dx), arrondi(y1 + t * dy), x2, y2);
+    if (t < 1) ligneSimple(dc, base::arrondiEntier(x1 + t * dx), base::arrondiEntier(y1 + t * dy), x2, y2);
 }
 
 void traceLigne(plat::Dc& dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -231,7 +229,7 @@ void dessineMarque(TfigureVarenda& f, std::int32_t x, std::int32_t y, base::Coul
 plat::Point pixelSommetEcran(const TsommetEcran& s) {
     const EtatPeinture& e = etatPeinture();
     if (!e.sortieEchelonnee) return {s.x, s.y};
-    return {arrondi(xSommetEcran(s) * e.echelle), arrondi(ySommetEcran(s) * e.echelle)};
+    return {base::arrondiEntier(xSommetEcran(s) * e.echelle), base::arrondiEntier(ySommetEcran(s) * e.echelle)};
 }
 
 void dessineSommetIsole(plat::Dc& dc, const TsommetEcran& s, base::Couleur couleur) {
@@ -261,7 +259,7 @@ void peintFondSur(plat::Dc& dc, const plat::Rect& zone, base::Couleur fond, plat
     source.selectObject(source.bitmap());
 }
 
-plat::Rect intersection(const plat::Rect& a, const plat::Rect& b) {
+plat::Rect intersectionRects(const plat::Rect& a, const plat::Rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
@@ -303,8 +301,8 @@ void peintFond(TfigureVarenda& f, plat::Dc& dc) {
         garde.zone = b.zoneDessin;
     }
     const plat::Rect fenetre{0, 0, l, h};
-    copieBloc(dc, *garde.image, intersection(b.zoneDessin, fenetre));
-    copieBloc(dc, *garde.image, intersection({coin.x, coin.y, coin.x + taille->cx, coin.y + taille->cy}, fenetre));
+    copieBloc(dc, *garde.image, intersectionRects(b.zoneDessin, fenetre));
+    copieBloc(dc, *garde.image, intersectionRects({coin.x, coin.y, coin.x + taille->cx, coin.y + taille->cy}, fenetre));
 }
 
 void dessineCercle(plat::Dc& dc, const plat::Rect& boite, bool rempli) {

@@ -44,7 +44,7 @@ constexpr std::int32_t margeBoitePas = 10;
 constexpr std::int32_t margeBandeau = 8;
 constexpr std::int32_t retraitLegende = 4;
 
-bool modeTraceActif(const TfigureVarenda& f) { return f.modeTrace || f.modeTraceALaDemande; }
+bool modeTraceActifPipeline(const TfigureVarenda& f) { return f.modeTrace || f.modeTraceALaDemande; }
 
 // The builder of a drawing type.
 using Constructeur = bool (*)(TfigureVarenda&, int, TdessinObjet&);
@@ -324,14 +324,14 @@ void redessineFigure(TfigureVarenda& f) {
 
 void reconstruitDessinFigure(TfigureVarenda& f) {
     if (!f.blocDessin) return;
-    if (!modeTraceActif(f))
+    if (!modeTraceActifPipeline(f))
         for (int n = objetRoxy; n <= capaciteObjets; ++n) libereDessinObjet(*f.blocDessin, n);
     calculeDessinFigure(f);
     redessineFigure(f);
 }
 
 void rafraichitFigure(TfigureVarenda& f) {
-    if (modeTraceActif(f)) {
+    if (modeTraceActifPipeline(f)) {
         calculeDessinFigure(f);
         redessineFigure(f);
     } else {

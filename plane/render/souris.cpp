@@ -58,20 +58,18 @@ plat::Point positionDuMessage(const TmessageFigure& m) {
 
 bool toucheEnfoncee(std::uint32_t vk) { return plat::getAsyncKeyState(vk) >= etatToucheEnfoncee; }
 
-plat::Hwnd fenetre(const TfigureVarenda& f) { return fenetreDessinFigure(f); }
-
 // The figure's tool window of that kind is open.
 bool annexeDeLaFigure(const TfigureVarenda& f, std::uint8_t type) {
     const TtableDesVariablesPartagees* t = tablePartagee();
-    return base::fenetreAnnexeOuverte(t) && t->typeFenetreAnnexe == type && t->fenetreProprietaireAnnexe == fenetre(f);
+    return base::fenetreAnnexeOuverte(t) && t->typeFenetreAnnexe == type && t->fenetreProprietaireAnnexe == fenetreDessinFigure(f);
 }
 
-void montreAnnexe(const TfigureVarenda& f) { base::montreFenetreAnnexeDe(tablePartagee(), fenetre(f)); }
+void montreAnnexe(const TfigureVarenda& f) { base::montreFenetreAnnexeDe(tablePartagee(), fenetreDessinFigure(f)); }
 
 void curseurFleche() { plat::setCursor(plat::loadCursor(plat::SystemCursor::Arrow)); }
 
 void capture(const TfigureVarenda& f) {
-    if (const plat::Hwnd h = fenetre(f)) plat::setCapture(h);
+    if (const plat::Hwnd h = fenetreDessinFigure(f)) plat::setCapture(h);
 }
 
 void pixelPoint(const TfigureVarenda& f, int o, std::int32_t& x, std::int32_t& y) {
@@ -225,7 +223,7 @@ void deplaceVue(TfigureVarenda& f, std::int32_t x, std::int32_t y) {
     // A record from before the pointer moved on: where the platform tells where it is.
     plat::Point curseur{};
     if (f.glissementBoutonDroit && plat::cursorPositionKnown() && plat::getCursorPos(curseur) &&
-        plat::screenToClient(fenetre(f), curseur) &&
+        plat::screenToClient(fenetreDessinFigure(f), curseur) &&
         base::distanceEntiere(x, y, curseur.x, curseur.y) > ecartPanoramiquePerime) {
         f.decalageX = ancienX;
         f.decalageY = ancienY;
@@ -298,7 +296,7 @@ void montreDefinition(const TfigureVarenda& f, std::int32_t x, std::int32_t y) {
     const std::uint8_t o = objetSousLaSouris(f, x, y);
     if (o == 0) return;
     plat::Point p{x, y};
-    plat::clientToScreen(fenetre(f), p);
+    plat::clientToScreen(fenetreDessinFigure(f), p);
     afficheInfoObj(p.x, p.y, definitionObjetEtEtat(f, o));
 }
 
@@ -341,7 +339,7 @@ void contraintAuSupport(const TfigureVarenda&, double X, double Y, double& p1, d
 void placeSouris(TfigureVarenda& f, plat::Point pixel) {
     f.xSaisie = pixel.x;
     f.ySaisie = pixel.y;
-    if (plat::clientToScreen(fenetre(f), pixel)) plat::setCursorPos(pixel);
+    if (plat::clientToScreen(fenetreDessinFigure(f), pixel)) plat::setCursorPos(pixel);
 }
 
 void pressionSourisGauche(TfigureVarenda& f, const TmessageFigure& m) {

@@ -26,7 +26,7 @@ enum : std::uint16_t {
     phraseAntecedent = 9932,
     phraseAideNonEcrite = 9933,
     phraseResultat = 9934,
-    erreurResultatInterdit = 682,
+    erreurResultatDonneInterdit = 682,
     erreurNonAntecedent = 690,
     erreurTitreInterdit = 691,
     erreurDonneInutile = 692,
@@ -128,7 +128,7 @@ bool creePrototype(TfigureVarenda& f) {
         else if (ensembleDonnes.contient(resultat)) faute(erreurResultatDonne, 3);
         else if (!codeCreableParPrototype(objetNumero(f, resultat).codeConstruction)) {
             nomErreur1.affecte(nomObjetAvecDelimiteurs(f, resultat));
-            faute(erreurResultatInterdit, 3);
+            faute(erreurResultatDonneInterdit, 3);
         }
     }
     TensembleObjets aCopier{};

@@ -38,38 +38,38 @@ namespace vr {
 namespace {
 
 enum : std::uint16_t {
-    phraseAnnuler = 93,
-    phraseEditer = 231,
-    phraseStructureSaturee = 519,
-    phraseErreur = 601,
-    phraseFichier = 11001,
-    phraseSelectionnerTout = 11002,
-    phraseListeDesPhrases = 11004,
-    phraseEnregistrerSous = 11006,
-    phraseEnregistrer = 11007,
-    phraseCouper = 11010,
-    phraseCopier = 11011,
-    phraseColler = 11012,
-    phraseSupprimer = 11014,
-    phraseAide = 11050,
-    phraseImprimer = 11053,
-    phraseAppliquer = 11061,
-    phraseChargementImpossible = 11112,
-    phraseTitreErreur = 11114,
-    phraseEditionDuTexte = 11156,
-    phraseTexteIncorrectCharge = 11159,
-    phraseTexteIncorrectEnregistre = 11160,
-    phraseTexteModifie = 11161,
-    phraseCouleurRVB = 11162,
-    phraseAttention = 11308,
-    phraseOuvrir = 11374,
-    phraseFermer = 11412,
-    phraseTexteAuxiliaire = 11413,
-    phraseAutreTexteModifie = 11414,
-    phraseCouleurDuFond = 2240,
+    phraseEditeurAnnuler = 93,
+    phraseEditeurEditer = 231,
+    phraseEditeurStructureSaturee = 519,
+    phraseEditeurErreur = 601,
+    phraseEditeurFichier = 11001,
+    phraseEditeurSelectionnerTout = 11002,
+    phraseEditeurListeDesPhrases = 11004,
+    phraseEditeurEnregistrerSous = 11006,
+    phraseEditeurEnregistrer = 11007,
+    phraseEditeurCouper = 11010,
+    phraseEditeurCopier = 11011,
+    phraseEditeurColler = 11012,
+    phraseEditeurSupprimer = 11014,
+    phraseEditeurAide = 11050,
+    phraseEditeurImprimer = 11053,
+    phraseEditeurAppliquer = 11061,
+    phraseEditeurChargementImpossible = 11112,
+    phraseEditeurTitreErreur = 11114,
+    phraseEditeurEditionDuTexte = 11156,
+    phraseEditeurTexteIncorrectCharge = 11159,
+    phraseEditeurTexteIncorrectEnregistre = 11160,
+    phraseEditeurTexteModifie = 11161,
+    phraseEditeurCouleurRVB = 11162,
+    phraseEditeurAttention = 11308,
+    phraseEditeurOuvrir = 11374,
+    phraseEditeurFermer = 11412,
+    phraseEditeurTexteAuxiliaire = 11413,
+    phraseEditeurAutreTexteModifie = 11414,
+    phraseEditeurCouleurDuFond = 2240,
 };
 
-constexpr std::size_t capaciteTexte = 65537;   // a figure text and its terminator, with room
+constexpr std::size_t capaciteTexteEditeur = 65537;   // a figure text and its terminator, with room
 constexpr std::size_t limiteLecture = 65536;   // a file of this many characters is too long
 constexpr int largeurFenetre = 620, hauteurFenetre = 400;
 constexpr int largeurSplitter = 3;
@@ -160,9 +160,9 @@ const std::vector<TnoeudPhrase>& noeudsArborescencePhrases() {
 
 std::string afficheNoeudPhrase(std::uint16_t phrase, bool motCle) {
     std::string p = phraseDeNumero(phrase);
-    if (phrase == phraseCouleurDuFond) {
+    if (phrase == phraseEditeurCouleurDuFond) {
         if (const std::size_t i = p.find("#1"); i != std::string::npos) p.erase(i, 2);
-        p += phraseDeNumero(phraseCouleurRVB);
+        p += phraseDeNumero(phraseEditeurCouleurRVB);
     }
     std::string t;
     for (std::size_t i = 0; i < p.size(); ++i) {
@@ -307,45 +307,45 @@ TFenetreEditeur::TFenetreEditeur(TfigureVarenda& figure, std::int16_t numero, st
     creeMenuFichier();
     creeMenusEditionEtAide();
 
-    plat::setWindowText(handle(), std::string(figure.titre.vue()) + phraseDeNumero(phraseEditionDuTexte));
+    plat::setWindowText(handle(), std::string(figure.titre.vue()) + phraseDeNumero(phraseEditeurEditionDuTexte));
     plat::moveWindow(handle(), 0, 0, largeurFenetre, hauteurFenetre);
     place(0);
 }
 
 void TFenetreEditeur::creeMenuFichier() {
     QMenuBar* barre = menuBar();
-    QMenu* fichier = barre->addMenu(phraseQt(phraseFichier));
+    QMenu* fichier = barre->addMenu(phraseQt(phraseEditeurFichier));
     fichier->setObjectName("Fichier");
-    action(fichier, "Charger", phraseOuvrir, [this] { ChargerClick(false); })->setToolTip("remplace le texte actuel");
-    itemsSauvegarde_.emplace_back(action(fichier, "Enregistrer", phraseEnregistrer, [this] { EnregistrerClick(false); }));
+    action(fichier, "Charger", phraseEditeurOuvrir, [this] { ChargerClick(false); })->setToolTip("remplace le texte actuel");
+    itemsSauvegarde_.emplace_back(action(fichier, "Enregistrer", phraseEditeurEnregistrer, [this] { EnregistrerClick(false); }));
     itemsSauvegarde_.back()->setToolTip(plat::toQString("Concerne le texte de l'\xE9" "diteur"));
     itemsSauvegarde_.emplace_back(
-        action(fichier, "Enregistrersous", phraseEnregistrerSous, [this] { EnregistrersousClick(false); }));
-    itemsSauvegarde_.emplace_back(action(fichier, "Imprimer", phraseImprimer, [this] { ImprimerClick(false); }));
-    QMenu* autre = fichier->addMenu(phraseQt(phraseTexteAuxiliaire));
+        action(fichier, "Enregistrersous", phraseEditeurEnregistrerSous, [this] { EnregistrersousClick(false); }));
+    itemsSauvegarde_.emplace_back(action(fichier, "Imprimer", phraseEditeurImprimer, [this] { ImprimerClick(false); }));
+    QMenu* autre = fichier->addMenu(phraseQt(phraseEditeurTexteAuxiliaire));
     autre->setObjectName("AutreTexte");
-    action(autre, "OuvrirAutreTexte", phraseOuvrir, [this] { ChargerClick(true); });
+    action(autre, "OuvrirAutreTexte", phraseEditeurOuvrir, [this] { ChargerClick(true); });
     const auto item = [&](const char* nom, std::uint16_t phrase, std::function<void()> faire) {
         QAction* a = action(autre, nom, phrase, std::move(faire));
         a->setEnabled(false);
         itemsAutreTexte_.emplace_back(a);
         return a;
     };
-    itemsSauvegarde_.emplace_back(item("EnregistrerAutreTexte", phraseEnregistrer, [this] { EnregistrerClick(true); }));
+    itemsSauvegarde_.emplace_back(item("EnregistrerAutreTexte", phraseEditeurEnregistrer, [this] { EnregistrerClick(true); }));
     itemsSauvegarde_.emplace_back(
-        item("EnregistrerSousAutreTexte", phraseEnregistrerSous, [this] { EnregistrersousClick(true); }));
-    item("ImprimerAutreTexte", phraseImprimer, [this] { ImprimerClick(true); });
-    item("fermerAutreTexte", phraseFermer, [this] { fermerAutreTexte(); });
+        item("EnregistrerSousAutreTexte", phraseEditeurEnregistrerSous, [this] { EnregistrersousClick(true); }));
+    item("ImprimerAutreTexte", phraseEditeurImprimer, [this] { ImprimerClick(true); });
+    item("fermerAutreTexte", phraseEditeurFermer, [this] { fermerAutreTexte(); });
     QAction* separateur = autre->addSeparator();
     separateur->setObjectName("separateur");
     separateur->setVisible(false);
-    item("AppliquerAutreTexte", phraseAppliquer, [this] { AppliquerClick(true); })->setVisible(false);
-    action(fichier, "FermerEditeur", phraseFermer, [this] { plat::send(handle(), plat::WM_CLOSE); });
+    item("AppliquerAutreTexte", phraseEditeurAppliquer, [this] { AppliquerClick(true); })->setVisible(false);
+    action(fichier, "FermerEditeur", phraseEditeurFermer, [this] { plat::send(handle(), plat::WM_CLOSE); });
 }
 
 void TFenetreEditeur::creeMenusEditionEtAide() {
     QMenuBar* barre = menuBar();
-    QMenu* editer = barre->addMenu(phraseQt(phraseEditer));
+    QMenu* editer = barre->addMenu(phraseQt(phraseEditeurEditer));
     editer->setObjectName("Editer");
     const auto edition = [&](const char* nom, std::uint16_t phrase, QKeyCombination raccourci, void (QPlainTextEdit::*faire)()) {
         // On the second text when it has the focus, else on the main text.
@@ -357,24 +357,24 @@ void TFenetreEditeur::creeMenusEditionEtAide() {
         a->setShortcut(QKeySequence(raccourci));
         return a;
     };
-    edition("Annuler", phraseAnnuler, Qt::CTRL | Qt::Key_Z, &QPlainTextEdit::undo);
-    edition("Couper", phraseCouper, Qt::CTRL | Qt::Key_X, &QPlainTextEdit::cut);
-    action(editer, "Copier", phraseCopier, [this] {
+    edition("Annuler", phraseEditeurAnnuler, Qt::CTRL | Qt::Key_Z, &QPlainTextEdit::undo);
+    edition("Couper", phraseEditeurCouper, Qt::CTRL | Qt::Key_X, &QPlainTextEdit::cut);
+    action(editer, "Copier", phraseEditeurCopier, [this] {
         if (MemoLimite* m = memoAvecFocus()) m->copy();
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    edition("Coller", phraseColler, Qt::CTRL | Qt::Key_V, &QPlainTextEdit::paste);
-    action(editer, "Supprimer", phraseSupprimer, [this] {
+    edition("Coller", phraseEditeurColler, Qt::CTRL | Qt::Key_V, &QPlainTextEdit::paste);
+    action(editer, "Supprimer", phraseEditeurSupprimer, [this] {
         MemoLimite* m = memoAvecFocus();
         if (!m) m = memo_;
         if (m) m->textCursor().removeSelectedText();
     });
-    edition("Selectionnertout", phraseSelectionnerTout, Qt::CTRL | Qt::Key_A, &QPlainTextEdit::selectAll);
-    action(barre, "Appliquer", phraseAppliquer, [this] { AppliquerClick(false); })
+    edition("Selectionnertout", phraseEditeurSelectionnerTout, Qt::CTRL | Qt::Key_A, &QPlainTextEdit::selectAll);
+    action(barre, "Appliquer", phraseEditeurAppliquer, [this] { AppliquerClick(false); })
         ->setToolTip(plat::toQString("Tester puis appliquer si texte correct"));
     QMenu* aide = barre->addMenu("?");
     aide->setObjectName("AideEtPhrases");
-    action(aide, "Aide1", phraseAide, [this] { AppelAideVR32(handle(), commandeAide, contexteAideEditeur); });
-    listeDesPhrases_ = action(aide, "Listedesphrases", phraseListeDesPhrases, [this] { ListedesphrasesClick(); });
+    action(aide, "Aide1", phraseEditeurAide, [this] { AppelAideVR32(handle(), commandeAide, contexteAideEditeur); });
+    listeDesPhrases_ = action(aide, "Listedesphrases", phraseEditeurListeDesPhrases, [this] { ListedesphrasesClick(); });
     listeDesPhrases_->setCheckable(true);
     for (const char* nom : {"Couper", "Copier", "Selectionnertout"})
         itemsSauvegarde_.emplace_back(editer->findChild<QAction*>(nom));
@@ -512,24 +512,24 @@ void TFenetreEditeur::ListedesphrasesClick() {
 
 // The file chosen, read whole, that reads as a figure or that the user takes all the same.
 bool TFenetreEditeur::litFichierChoisi(std::string& nom, std::string& texte) {
-    nom = base::nomDuFichierAcharger("*.v2w|*.v2w", sansEtCommercial(phraseDeNumero(phraseOuvrir)));
+    nom = base::nomDuFichierAcharger("*.v2w|*.v2w", sansEtCommercial(phraseDeNumero(phraseEditeurOuvrir)));
     if (nom.empty()) return false;
-    std::unique_ptr<char[]> tampon(new char[capaciteTexte]);
+    std::unique_ptr<char[]> tampon(new char[capaciteTexteEditeur]);
     if (const base::LectureTexte l = base::litFichierTexteDetaille(nom, tampon.get(), limiteLecture);
         l != base::LectureTexte::entiere && l != base::LectureTexte::arretee) {
         // Said, and the memo keeps its text: a file too long to read whole, or not readable.
         if (l == base::LectureTexte::tropLongue) {
-            base::afficheMessage(phraseAvecSautsDeLigne(phraseStructureSaturee), phraseDeNumero(phraseErreur));
+            base::afficheMessage(phraseAvecSautsDeLigne(phraseEditeurStructureSaturee), phraseDeNumero(phraseEditeurErreur));
         } else {
-            base::afficheMessage(phraseDeNumero(phraseChargementImpossible) + ":\r\n" + nom,
-                                 phraseDeNumero(phraseTitreErreur));
+            base::afficheMessage(phraseDeNumero(phraseEditeurChargementImpossible) + ":\r\n" + nom,
+                                 phraseDeNumero(phraseEditeurTitreErreur));
         }
         return false;
     }
     texte.assign(tampon.get());
     if (testeTexteFigureNouvelle(texte.c_str()) != 0 &&
-        base::questionOuiNonAnnuler(nom + "\r\n" + phraseDeNumero(phraseTexteIncorrectCharge),
-                                    phraseDeNumero(phraseAttention), 2) != plat::IDYES)
+        base::questionOuiNonAnnuler(nom + "\r\n" + phraseDeNumero(phraseEditeurTexteIncorrectCharge),
+                                    phraseDeNumero(phraseEditeurAttention), 2) != plat::IDYES)
         return false;
     return true;
 }
@@ -573,7 +573,7 @@ void TFenetreEditeur::montreAutreTexte(const std::string& nom) {
 
 // The text may be saved: it reads as a figure, or the user saves it all the same.
 bool TFenetreEditeur::texteAEnregistrer(const std::string& texte) {
-    return testeTexteFigureNouvelle(texte.c_str()) == 0 || confirmation(phraseTexteIncorrectEnregistre) == plat::IDYES;
+    return testeTexteFigureNouvelle(texte.c_str()) == 0 || confirmation(phraseEditeurTexteIncorrectEnregistre) == plat::IDYES;
 }
 
 bool TFenetreEditeur::EnregistrerClick(bool autre) {
@@ -621,7 +621,7 @@ void TFenetreEditeur::ImprimerClick(bool autre) {
 bool TFenetreEditeur::fermerAutreTexte() {
     if (!panelAutreTexte_ || panelAutreTexte_->isHidden()) return true;
     if (autreTexteModifie_) {
-        switch (confirmation(phraseAutreTexteModifie)) {
+        switch (confirmation(phraseEditeurAutreTexteModifie)) {
         case plat::IDYES:
             if (!EnregistrerClick(true)) return false;
             break;
@@ -688,9 +688,9 @@ void TFenetreEditeur::FormCloseQuery() {
         plat::showWindow(handle(), plat::SW_HIDE);
         return;
     }
-    bool ferme = !texteModifie_ || confirmation(phraseTexteModifie) == plat::IDYES;
+    bool ferme = !texteModifie_ || confirmation(phraseEditeurTexteModifie) == plat::IDYES;
     if (ferme && autreTexteModifie_) {
-        switch (confirmation(phraseAutreTexteModifie)) {
+        switch (confirmation(phraseEditeurAutreTexteModifie)) {
         case plat::IDYES: EnregistrerClick(true); break;
         case plat::IDNO: autreTexteModifie_ = 0; break;
         default: break;
@@ -718,7 +718,7 @@ void afficheEditeurFigure(std::int32_t numero) {
         texte.assign(f.texteACorriger, strnlen(f.texteACorriger, capaciteTexteACorriger));
     } else if (ecritTexteFigure(f, texte) != 0) {
         // Too long to be written whole: an editor on part of it could only lose the rest.
-        base::afficheMessage(phraseAvecSautsDeLigne(phraseStructureSaturee), phraseDeNumero(phraseErreur));
+        base::afficheMessage(phraseAvecSautsDeLigne(phraseEditeurStructureSaturee), phraseDeNumero(phraseEditeurErreur));
         return;
     }
     auto* e = new TFenetreEditeur(f, static_cast<std::int16_t>(numero), texte);

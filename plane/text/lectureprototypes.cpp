@@ -37,7 +37,7 @@ enum : std::uint16_t {
     erreurInterfaceManquante = 683,
     erreurModeleManquant = 684,
     erreurVec = 685,
-    erreurNomInconnu = 686,
+    erreurNomInconnuPrototype = 686,
     erreurNomCreeEnTete = 687,
     erreurNomsASeparer = 688,
     erreurDonneAbsentDuModele = 689,
@@ -45,7 +45,7 @@ enum : std::uint16_t {
     erreurInviteManquante = 695,
 };
 
-bool blanc(char c) { return c == ' ' || c == '\t'; }
+bool blancPrototype(char c) { return c == ' ' || c == '\t'; }
 
 bool categorieAFonction(TcategorieObjet c) {
     return c == categorieFonction || c == categorieSuite || c == categorieFonction2 || c == categorieFonction3;
@@ -110,12 +110,12 @@ std::uint16_t codeNoms(const Tprototype& p, const TfigureVarenda& sf, std::strin
         const std::size_t f = modele.find(')', v + 4);
         if (f == std::string::npos) return erreurVec;
         std::string_view nom = std::string_view(modele).substr(v + 4, f - v - 4);
-        while (!nom.empty() && blanc(nom.front())) nom.remove_prefix(1);
-        while (!nom.empty() && blanc(nom.back())) nom.remove_suffix(1);
+        while (!nom.empty() && blancPrototype(nom.front())) nom.remove_prefix(1);
+        while (!nom.empty() && blancPrototype(nom.back())) nom.remove_suffix(1);
         const int o = numeroObjetDesigne(sf, nom);
         if (!nommable(o)) {
             nomErreur1.affecte(nom);
-            return erreurNomInconnu;
+            return erreurNomInconnuPrototype;
         }
         modele.replace(v, f + 1 - v, 1, static_cast<char>(indice(o)));
         debut = v + 1;

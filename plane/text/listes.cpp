@@ -14,10 +14,10 @@ namespace vr {
 
 namespace {
 
-constexpr std::size_t longueurMaxItem = 255;
+constexpr std::size_t longueurMaxItemListe = 255;
 constexpr std::size_t longueurMaxTouche = 10;
 
-std::string_view coupeItem(std::string_view s) { return s.substr(0, std::min(s.size(), longueurMaxItem)); }
+std::string_view coupeItem(std::string_view s) { return s.substr(0, std::min(s.size(), longueurMaxItemListe)); }
 
 // Appends an object read to the list; 519 on a full list (an item of 255 characters never
 // fills it).
@@ -218,7 +218,7 @@ void analyseListeExpressions(const TfigureVarenda& figure, std::string& item, st
     }
     std::string resultat;
     for (std::string mot : liste) {
-        normaliseExpression(figure, mot, longueurMaxItem, erreur);
+        normaliseExpression(figure, mot, longueurMaxItemListe, erreur);
         if (erreur > dernierCodeNonBloquant) return;
         resultat += ' ';
         resultat += mot;

@@ -15,19 +15,19 @@ void copieSelonGenre(const Tsolide& source, Tsolide& cible) {
     static_cast<T&>(cible) = static_cast<const T&>(source);
 }
 
-Tpoint3 pointObjet(const TfigureKorimble& f, int n) { return {reelObjet1(f, n), reelObjet2(f, n), reelObjet3(f, n)}; }
+Tpoint3 pointSolide3(const TfigureKorimble& f, int n) { return {reelObjet1(f, n), reelObjet2(f, n), reelObjet3(f, n)}; }
 
-Tpoint3 moins(const Tpoint3& a, const Tpoint3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-Tpoint3 plus(const Tpoint3& a, const Tpoint3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
-Tpoint3 fois(double k, const Tpoint3& a) { return {k * a[0], k * a[1], k * a[2]}; }
-double scalaire(const Tpoint3& a, const Tpoint3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-Tpoint3 vectoriel(const Tpoint3& a, const Tpoint3& b) {
+Tpoint3 moins3(const Tpoint3& a, const Tpoint3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+Tpoint3 plus3(const Tpoint3& a, const Tpoint3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+Tpoint3 fois3(double k, const Tpoint3& a) { return {k * a[0], k * a[1], k * a[2]}; }
+double scalaire3(const Tpoint3& a, const Tpoint3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Tpoint3 vectoriel3(const Tpoint3& a, const Tpoint3& b) {
     Tpoint3 r{};
     produitVectoriel(r[0], r[1], r[2], a[0], a[1], a[2], b[0], b[1], b[2]);
     return r;
 }
 
-void invalide(TfigureKorimble& f, int objet, std::uint16_t raison) {
+void invalideSolide(TfigureKorimble& f, int objet, std::uint16_t raison) {
     TdescripteurObjet& d = objetNumero(f, objet);
     d.objetInvalide = 1;
     d.raisonInvalidite = raison;
@@ -162,9 +162,9 @@ void calculeSolideCercle(TfigureKorimble& f, int objet) {
     s->normale = {reelObjet4(f, objet), reelObjet5(f, objet), reelObjet6(f, objet)};
     s->rayon = reelObjet7(f, objet);
     s->point = {reelObjet8(f, objet), reelObjet9(f, objet), reelObjet10(f, objet)};
-    s->constante = -scalaire(s->normale, s->centre);
-    s->rayonVecteur = moins(s->point, s->centre);
-    s->rayonOrthogonal = vectoriel(s->normale, s->rayonVecteur);
+    s->constante = -scalaire3(s->normale, s->centre);
+    s->rayonVecteur = moins3(s->point, s->centre);
+    s->rayonOrthogonal = vectoriel3(s->normale, s->rayonVecteur);
 }
 
 void calculeSolideSphere(TfigureKorimble& f, int objet) {
@@ -191,13 +191,13 @@ void calculeSolideDeRevolution(TfigureKorimble& f, int objet) {
         break;
     }
     case codeCone:
-        c1 = pointObjet(f, antecedent2(f, objet));
-        c2 = pointObjet(f, antecedent1(f, objet));
+        c1 = pointSolide3(f, antecedent2(f, objet));
+        c2 = pointSolide3(f, antecedent1(f, objet));
         break;
     case codeTroncCone:
         r2 = reelObjet2(f, objet);
-        c1 = pointObjet(f, antecedent1(f, objet));
-        c2 = pointObjet(f, antecedent2(f, objet));
+        c1 = pointSolide3(f, antecedent1(f, objet));
+        c2 = pointSolide3(f, antecedent2(f, objet));
         break;
     default: return;
     }
@@ -212,15 +212,15 @@ void calculeSolideDeRevolution(TfigureKorimble& f, int objet) {
     s->c2 = c2;
     s->rayon1 = r1;
     s->rayon2 = r2;
-    if (r1 < 1e-10) return invalide(f, objet, messageRayonNonPositif);
+    if (r1 < 1e-10) return invalideSolide(f, objet, messageRayonNonPositif);
     s->cone = std::fabs(r2) < 1e-10;
     if (s->cone) r2 = s->rayon2 = 0;
-    if (r2 < 0) return invalide(f, objet, messageRayonNonPositif);
-    const Tpoint3 D = moins(c1, c2);
+    if (r2 < 0) return invalideSolide(f, objet, messageRayonNonPositif);
+    const Tpoint3 D = moins3(c1, c2);
     const double h = normeVecteur(D[0], D[1], D[2]);
     s->c1MoinsC2 = D;
     s->hauteur = h;
-    if (h < 1e-10) return invalide(f, objet, messageHauteurNonPositive);
+    if (h < 1e-10) return invalideSolide(f, objet, messageHauteurNonPositive);
     s->cylindre = r1 - r2 < 1e-6;
     if (s->cylindre) {
         r2 = s->rayon2 = r1;
@@ -234,24 +234,24 @@ void calculeSolideDeRevolution(TfigureKorimble& f, int objet) {
     } else {
         s->distancePetiteBase = r2 * h / (r1 - r2);
         s->longueur = h + s->distancePetiteBase;
-        s->sommet = plus(c1, fois(s->longueur / h, moins(c2, c1)));
+        s->sommet = plus3(c1, fois3(s->longueur / h, moins3(c2, c1)));
     }
     s->rayon1Carre = r1 * r1;
     s->rayon2Carre = r2 * r2;
-    s->axe = fois(1 / h, D);
-    s->constanteAxe = -scalaire(s->axe, c1);
+    s->axe = fois3(1 / h, D);
+    s->constanteAxe = -scalaire3(s->axe, c1);
     vecteurUnitaireOrthogonal(s->u[0], s->u[1], s->u[2], s->axe[0], s->axe[1], s->axe[2]);
-    s->constanteU = -scalaire(s->u, c1);
-    s->w = vectoriel(s->axe, s->u);
-    s->constanteW = -scalaire(s->w, c2);
-    s->r1U = fois(r1, s->u);
-    s->r1W = fois(r1, s->w);
-    s->r2U = fois(r2, s->u);
-    s->r2W = fois(r2, s->w);
-    s->c1PlusR1U = plus(c1, s->r1U);
-    s->c1PlusR1W = plus(c1, s->r1W);
-    s->c2PlusR2U = plus(c2, s->r2U);
-    s->c2PlusR2W = plus(c2, s->r2W);
+    s->constanteU = -scalaire3(s->u, c1);
+    s->w = vectoriel3(s->axe, s->u);
+    s->constanteW = -scalaire3(s->w, c2);
+    s->r1U = fois3(r1, s->u);
+    s->r1W = fois3(r1, s->w);
+    s->r2U = fois3(r2, s->u);
+    s->r2W = fois3(r2, s->w);
+    s->c1PlusR1U = plus3(c1, s->r1U);
+    s->c1PlusR1W = plus3(c1, s->r1W);
+    s->c2PlusR2U = plus3(c2, s->r2U);
+    s->c2PlusR2W = plus3(c2, s->r2W);
     if (!s->cylindre) {
         const double L = s->longueur;
         s->cosinusDemiAngle = L / std::sqrt(L * L + r1 * r1);

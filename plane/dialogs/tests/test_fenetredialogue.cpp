@@ -35,7 +35,6 @@
 #include "testing/photos.h"
 
 using namespace vr;
-using vr::test::lignes;
 
 namespace {
 
@@ -71,7 +70,7 @@ protected:
         std::vector<std::string> tout{"Figure Varenda"};
         tout.insert(tout.end(), l.begin(), l.end());
         tout.push_back("Fin de la figure");
-        const std::string chemin = ecritFichier("f" + std::to_string(++fichiers_) + ".v2w", lignes(tout));
+        const std::string chemin = ecritFichier("f" + std::to_string(++fichiers_) + ".v2w", vr::test::lignes(tout));
         return creeFigureVRPourFenetreExterne(fenetre.handle(), chemin.c_str(), 0xFFFFFF);
     }
     std::int32_t figureAB(const std::vector<std::string>& autres = {}) {
@@ -98,7 +97,7 @@ protected:
         f.selection = {};
         f.selection.ajoute(static_cast<unsigned>(numeroObjetDesigne(f, nom)));
         ASSERT_NE(d(), nullptr);
-        plat::post(d()->handle(), base::WM_OBJETS_CHOISIS, 0, objetsChoisis);
+        plat::post(d()->handle(), base::WM_OBJETS_CHOISIS, 0, vr::objetsChoisis);
         plat::pumpUntilIdle();
     }
     void tape(int k, std::string_view t) {
@@ -504,7 +503,7 @@ TEST_F(Dialogue, ImageOfTheDialogOfCommand8OverItsFigure) {
     plat::setWindowText(fenetreFigure.handle(), "Figure");
     plat::moveWindow(fenetreFigure.handle(), 40, 40, 520, 380);
     const std::string chemin =
-        ecritFichier("image.v2w", lignes({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: -3, -1",
+        ecritFichier("image.v2w", vr::test::lignes({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: -3, -1",
                                           "B point libre", "Objet libre B, param\xE8tres: 3, 2", "Droite (AB)",
                                           "Fin de la figure"}));
     const std::int32_t n = creeFigureVRPourFenetreExterne(fenetreFigure.handle(), chemin.c_str(), 0xFFFFFF);

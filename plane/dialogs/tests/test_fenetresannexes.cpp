@@ -108,17 +108,17 @@ TEST(MinuteriesMere, OneSlotATimerAHundredAtMostAllKilledWithTheWindow) {
 }
 
 // Two fake tool windows, kinds 1 and 3, that note their closes and showings.
-std::vector<std::string> journal;
+std::vector<std::string> journalAnnexes;
 std::unique_ptr<plat::FunctionWindow> outil;
 
 class Annexes : public Hote {
 protected:
     Annexes() {
-        journal.clear();
-        enregistreGenreFenetreAnnexe(1, [] { journal.push_back("ferme 1"); outil.reset(); },
-                                     [] { journal.push_back("montre 1"); });
-        enregistreGenreFenetreAnnexe(3, [] { journal.push_back("ferme 3"); outil.reset(); },
-                                     [] { journal.push_back("montre 3"); });
+        journalAnnexes.clear();
+        enregistreGenreFenetreAnnexe(1, [] { journalAnnexes.push_back("ferme 1"); outil.reset(); },
+                                     [] { journalAnnexes.push_back("montre 1"); });
+        enregistreGenreFenetreAnnexe(3, [] { journalAnnexes.push_back("ferme 3"); outil.reset(); },
+                                     [] { journalAnnexes.push_back("montre 3"); });
     }
     ~Annexes() override {
         outil.reset();
@@ -142,16 +142,16 @@ TEST_F(Annexes, OneToolWindowForAllFiguresItsOwnersOpeningShowsItAgain) {
     ASSERT_TRUE(ouvre(a, 1));
     // The same figure, whatever kind it asks for, gets its open one shown again.
     EXPECT_FALSE(ouvre(a, 3));
-    EXPECT_EQ(journal, (std::vector<std::string>{"montre 1"}));
+    EXPECT_EQ(journalAnnexes, (std::vector<std::string>{"montre 1"}));
     // B's opening closes A's first.
     ASSERT_TRUE(ouvre(b, 3));
-    EXPECT_EQ(journal, (std::vector<std::string>{"montre 1", "ferme 1"}));
+    EXPECT_EQ(journalAnnexes, (std::vector<std::string>{"montre 1", "ferme 1"}));
     EXPECT_EQ(t->typeFenetreAnnexe, 3);
     EXPECT_EQ(t->figureProprietaireAnnexe, b);
     // A language change closes it.
     VRappliqueLangue(2);
     VRappliqueLangue(1);
-    EXPECT_EQ(journal.back(), "ferme 3");
+    EXPECT_EQ(journalAnnexes.back(), "ferme 3");
     EXPECT_EQ(t->typeFenetreAnnexe, 0);
     EXPECT_EQ(outil, nullptr);
 }
@@ -165,11 +165,11 @@ TEST_F(Annexes, ItsOwnCloseBoxClosesItAtTheNextPumpAndGivesTheHostedFigureTheInp
     ASSERT_TRUE(ouvre(n, 1));
     plat::activateWindow(outil->handle());
     base::fermeFenetreAnnexeDe(t, outil->handle());
-    EXPECT_TRUE(journal.empty());  // its own handler runs to its end first
+    EXPECT_TRUE(journalAnnexes.empty());  // its own handler runs to its end first
     EXPECT_EQ(t->typeFenetreAnnexe, 1);
     ASSERT_TRUE(plat::peekMessage(fenetreMereVR(), base::WM_FERME_FENETRE_ANNEXE, base::WM_FERME_FENETRE_ANNEXE, false));
     plat::pumpUntilIdle();
-    EXPECT_EQ(journal, (std::vector<std::string>{"ferme 1"}));
+    EXPECT_EQ(journalAnnexes, (std::vector<std::string>{"ferme 1"}));
     EXPECT_EQ(t->typeFenetreAnnexe, 0);
     EXPECT_FALSE(t->fermetureAnnexeEnCours);
     EXPECT_EQ(plat::getActiveWindow(), hote.handle());
@@ -187,7 +187,7 @@ TEST_F(Annexes, WhileTheShownFigureIsFollowedItsWindowTakesTheInputBack) {
     ASSERT_TRUE(ouvre(n, 3));
     base::fermeFenetreAnnexeDe(t, outil->handle());
     plat::pumpUntilIdle();
-    EXPECT_EQ(journal, (std::vector<std::string>{"ferme 3"}));
+    EXPECT_EQ(journalAnnexes, (std::vector<std::string>{"ferme 3"}));
     EXPECT_EQ(plat::getActiveWindow(), suivie.handle());
     EXPECT_FALSE(plat::isWindowVisible(fenetreFigureHote(n)->handle()));
     // Shown, the figure window becomes the followed one.
@@ -204,7 +204,7 @@ TEST_F(Annexes, ClosingTheExpressionWindowShowsTheToolWindowAgain) {
     plat::pumpUntilIdle();
     EXPECT_EQ(fenetreExpression(), 0u);
     EXPECT_FALSE(tablePartagee()->expressionOuverte);
-    EXPECT_EQ(journal, (std::vector<std::string>{"montre 3"}));
+    EXPECT_EQ(journalAnnexes, (std::vector<std::string>{"montre 3"}));
     EXPECT_EQ(tablePartagee()->typeFenetreAnnexe, 3);
 }
 

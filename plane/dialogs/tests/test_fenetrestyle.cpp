@@ -29,10 +29,10 @@ using vr::test::joint;
 
 namespace {
 
-const std::string texteSegment = joint({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 0, 0",
+const std::string texteSegmentStyle = joint({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 0, 0",
                                          "B point libre", "Objet libre B, param\xE8tres: 4, 2", "Segment [AB]",
                                          "h milieu du segment [AB]"});
-const std::string texteCercle = texteSegment + "\r\nc cercle de centre A passant par B";
+const std::string texteCercle = texteSegmentStyle + "\r\nc cercle de centre A passant par B";
 
 class Styles : public vr::test::Annexes {
 protected:
@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(Styles, OpensOnTheNormalLineWhichBecomesTheFiguresChosenStyle) {
-    TfigureVarenda& f = figure(1, texteSegment);
+    TfigureVarenda& f = figure(1, texteSegmentStyle);
     f.derniereCommandeStyle = 41;
     executeCommandeMenu(f, 88);
     ASSERT_NE(palette(), nullptr);
@@ -121,7 +121,7 @@ TEST_F(Styles, TheCellTable) {
 }
 
 TEST_F(Styles, AClickChoosesACellAndTheCurrentColourTakesAColourCell) {
-    TfigureVarenda& f = figure(1, texteSegment);
+    TfigureVarenda& f = figure(1, texteSegmentStyle);
     executeCommandeMenu(f, 88);
     ASSERT_NE(palette(), nullptr);
     clique(126, 10);  // between the colours and the edge
@@ -195,7 +195,7 @@ TEST_F(Styles, DrawnOpensTheChooserOfTheHiddenObjectsBesideThePalette) {
 }
 
 TEST_F(Styles, OkInTheChooserShowsTheChosenHiddenObjectAndTheChooserCloses) {
-    TfigureVarenda& f = figure(1, texteSegment);
+    TfigureVarenda& f = figure(1, texteSegmentStyle);
     const std::uint8_t h = numeroObjetDesigne(f, "h");
     cache(f, "h");
     executeCommandeMenu(f, 88);
@@ -227,7 +227,7 @@ TEST_F(Styles, OkInTheChooserShowsTheChosenHiddenObjectAndTheChooserCloses) {
 }
 
 TEST_F(Styles, DrawnWithNothingHiddenSaysSoAndOpensNoChooser) {
-    TfigureVarenda& f = figure(1, texteSegment);
+    TfigureVarenda& f = figure(1, texteSegmentStyle);
     executeCommandeMenu(f, 88);
     clique(61);
     EXPECT_EQ(rappelsUtilesOuverts(), nullptr);
@@ -237,7 +237,7 @@ TEST_F(Styles, DrawnWithNothingHiddenSaysSoAndOpensNoChooser) {
 }
 
 TEST_F(Styles, RecallOpensTheChooserForTheChosenStyle) {
-    TfigureVarenda& f = figure(1, texteSegment);
+    TfigureVarenda& f = figure(1, texteSegmentStyle);
     executeCommandeMenu(f, 88);
     clique(10);  // a colour: every object that takes one
     bouton("BoutonRappel")->click();
@@ -248,7 +248,7 @@ TEST_F(Styles, RecallOpensTheChooserForTheChosenStyle) {
 }
 
 TEST_F(Styles, ClosingTellsAHostLeavesStyleAsTheLastCommandAndTakesTheChooserAlong) {
-    TfigureVarenda& f = figure(1, texteSegment);
+    TfigureVarenda& f = figure(1, texteSegmentStyle);
     vr::test::FenetreNotee hote;
     heberge(f, hote);
     cache(f, "h");

@@ -14,13 +14,13 @@ namespace vr {
 namespace {
 
 using Figure = TfigureVarenda;
-constexpr double coteSuite = 0.95;  // a step turning less is joined to the one before
+constexpr double coteSuiteLieu = 0.95;  // a step turning less is joined to the one before
 
 int reelParametre(const Figure& f, int pilote) {
     return objetNumero(f, pilote).categorie == categoriePoint ? 3 : 4;
 }
 
-bool valide(const Figure& f, int objet) { return objetNumero(f, objet).nonValide == 0; }
+bool valideLieu(const Figure& f, int objet) { return objetNumero(f, objet).nonValide == 0; }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ bool placePiloteEtLitPoint(Figure& f, int pilote, const TchaineLieu& chaine, int
     fixeReelObjet(f, pilote, reelParametre(f, pilote), parametre);
     calculeObjetSelonCode(f, pilote);
     for (int k = 0; k < chaine.nombre; ++k) recalculeObjet(f, chaine.objets[static_cast<std::size_t>(k)]);
-    if (!valide(f, point)) return false;
+    if (!valideLieu(f, point)) return false;
     x = reelObjet1(f, point);
     y = reelObjet2(f, point);
     return true;
@@ -70,7 +70,7 @@ void testeMilieuDuPas(TechantillonnageLieu& e, int s, double x, double y) {
     if (!placePiloteEtLitPoint(e.figure, e.pilote, e.chaine, e.point, s * e.pas - e.pas / 2, xm, ym)) return;
     double x1 = xm - e.xPrecedent, y1 = ym - e.yPrecedent, x2 = x - xm, y2 = y - ym;
     if (!base::normaliseVecteurPlanControle(x1, y1) || !base::normaliseVecteurPlanControle(x2, y2)) return;
-    if (x1 * x2 + y1 * y2 > coteSuite) {
+    if (x1 * x2 + y1 * y2 > coteSuiteLieu) {
         e.etat = 2;
         e.dx = x2;
         e.dy = y2;
@@ -97,7 +97,7 @@ void echantillonneLieu(TechantillonnageLieu& e, int s) {
                 e.etat = 1;
                 return;
             }
-            if (ux * e.dx + uy * e.dy > coteSuite) {
+            if (ux * e.dx + uy * e.dy > coteSuiteLieu) {
                 e.dx = ux;
                 e.dy = uy;
             } else {
@@ -114,7 +114,7 @@ std::uint16_t calculeLieu(Figure& f, std::uint8_t lieu) {
     const int point = antecedentObjet(f, lieu, 1), pilote = antecedentObjet(f, lieu, 2);
     TchaineLieu chaine;
     chaineDuLieu(f, pilote, point, chaine);
-    if (!valide(f, pilote)) return raisonPiloteNonValide;
+    if (!valideLieu(f, pilote)) return raisonPiloteNonValide;
     if (chaine.independant) return raisonLieuIndependant;
     double n = 0;
     if (!evalueExpressionObjet(f, lieu, 1, 1, n)) return raisonCalculImpossible;

@@ -15,7 +15,7 @@
 namespace vr::test {
 namespace {
 
-std::vector<unsigned> membres(const TensembleObjets& s, unsigned jusqua = 255) {
+std::vector<unsigned> membresPointage(const TensembleObjets& s, unsigned jusqua = 255) {
     std::vector<unsigned> v;
     for (unsigned o = 1; o <= jusqua; ++o)
         if (s.contient(o)) v.push_back(o);
@@ -27,7 +27,7 @@ protected:
     std::vector<unsigned> eligibles(std::uint16_t code, std::uint8_t pointage = 0) {
         TensembleObjets s;
         objetsEligibles(*f, code, pointage, s);
-        return membres(s);
+        return membresPointage(s);
     }
 };
 

@@ -17,7 +17,7 @@ using namespace kr;
 
 namespace {
 
-std::string w(std::string_view utf8) { return plat::utf8ToCp1252(utf8); }
+std::string wLangues(std::string_view utf8) { return plat::utf8ToCp1252(utf8); }
 
 int menusDetruits = 0;
 
@@ -149,7 +149,7 @@ TEST_F(LanguesKR, LoadedUnderAnotherLanguageTheTableIsThatLanguages) {
     installeLangueProvisoire(1);
     EXPECT_EQ(langueInstallee(), 1);
     EXPECT_EQ(modele(2011).texteModele, modeleDe(1, 2011));
-    const TphraseAnalysee a = reconnais(w("M point de coordonnées (1,2,3) dans le repère Rxyz"));
+    const TphraseAnalysee a = reconnais(wLangues("M point de coordonnées (1,2,3) dans le repère Rxyz"));
     EXPECT_EQ(a.erreur, 0);
     EXPECT_EQ(a.numeroPhrase, 2011);
     desinstalleLangueProvisoire();

@@ -10,8 +10,6 @@ namespace kr {
 
 namespace {
 
-using namespace calculs;
-
 constexpr double decimalesMax = 6;
 constexpr double ecartEntier = 1e-8;  // a count this close to a whole number is that number
 constexpr double repetitionsMax = 1e8;
@@ -91,7 +89,7 @@ void calculeRotationAbsolue(TfigureKorimble& f, std::uint8_t o) {
 void calculeRotationRelative(TfigureKorimble& f, std::uint8_t o) {
     Tvecteur3 u;
     double angle = 0;
-    if (!formuleVecteur(f, o, 1, 1, u) || !evalueExpressionDansReel(f, o, 2, 5, angle)) return;
+    if (!calculs::formuleVecteur(f, o, 1, 1, u) || !evalueExpressionDansReel(f, o, 2, 5, angle)) return;
     if (!unitaire(u)) return marqueInvalide(f, o, raisonVecteurAxialNul);
     fixeReels3(f, o, 1, u);
     fixeReel(f, o, 4, radians(f, o, angle));
@@ -99,7 +97,7 @@ void calculeRotationRelative(TfigureKorimble& f, std::uint8_t o) {
 
 void calculeVueDeFace(TfigureKorimble& f, std::uint8_t o) {
     std::array<double, 4> e{};
-    if (!plan(f, o, 1, e)) return marqueInvalide(f, o, raisonPlanNonValide);
+    if (!calculs::plan(f, o, 1, e)) return marqueInvalide(f, o, raisonPlanNonValide);
     fixeReels3(f, o, 1, {e[0], e[1], e[2]});
 }
 

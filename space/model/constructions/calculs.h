@@ -11,6 +11,11 @@
 
 namespace kr::calculs {
 
+// A direction or a normal shorter than this is null.
+constexpr double normeNulle = 1e-10;
+// The predefined objects (origin, axes, base planes) are set once and never computed.
+inline bool predefini(int objet) { return objet <= nombreObjetsPredefinis; }
+
 // Real k of the object, from 1.
 double& reel(TfigureKorimble& f, int objet, int k);
 // Reals 1-3 of antecedent k: a point, the point of a line, the origin of a frame.

@@ -5,6 +5,7 @@
 
 #include "space/foundation/objets.h"
 #include "space/foundation/vecteurs.h"
+#include "space/model/constructions/calculs.h"
 #include "space/model/constructions/geometrie.h"
 #include "space/model/moteur.h"
 #include "space/model/solides.h"
@@ -15,15 +16,10 @@ namespace {
 
 using Figure = TfigureKorimble;
 
-constexpr double toleranceIncidence = 1e-6;
+constexpr double toleranceIncidenceCercle = 1e-6;
 constexpr double toleranceRayon = 1e-10;
 constexpr double toleranceCentres = 1e-6;
 
-bool planAntecedents(const Figure& f, int o, int k, std::array<double, 4>& e) {
-    bool nul = false;
-    equationPlan(f, antecedent(f, o, k), antecedent(f, o, k + 1), antecedent(f, o, k + 2), nul, e);
-    return !nul;
-}
 
 double ecartAuPlan(const std::array<double, 4>& e, const Tvecteur3& p) {
     return e[0] * p.x + e[1] * p.y + e[2] * p.z + e[3];
@@ -62,12 +58,12 @@ void cercleTriangle(Figure& f, std::uint8_t o) {
 
 void cercleCentreRayon(Figure& f, std::uint8_t o) {
     std::array<double, 4> e{};
-    if (!planAntecedents(f, o, 1, e)) {
+    if (!calculs::plan(f, o, 1, e)) {
         marqueInvalide(f, o, raisonPlanNonValide);
         return;
     }
     const Tvecteur3 c = pointObjet(f, antecedent(f, o, 4));
-    if (std::fabs(ecartAuPlan(e, c)) > toleranceIncidence) {
+    if (std::fabs(ecartAuPlan(e, c)) > toleranceIncidenceCercle) {
         marqueInvalide(f, o, raisonCentreHorsPlan);
         return;
     }
@@ -85,17 +81,17 @@ void cercleCentreRayon(Figure& f, std::uint8_t o) {
 
 void cercleCentrePoint(Figure& f, std::uint8_t o) {
     std::array<double, 4> e{};
-    if (!planAntecedents(f, o, 1, e)) {
+    if (!calculs::plan(f, o, 1, e)) {
         marqueInvalide(f, o, raisonPlanNonValide);
         return;
     }
     const Tvecteur3 c = pointObjet(f, antecedent(f, o, 4));
     const Tvecteur3 p = pointObjet(f, antecedent(f, o, 5));
-    if (std::fabs(ecartAuPlan(e, c)) > toleranceIncidence) {
+    if (std::fabs(ecartAuPlan(e, c)) > toleranceIncidenceCercle) {
         marqueInvalide(f, o, raisonCentreHorsPlan);
         return;
     }
-    if (std::fabs(ecartAuPlan(e, p)) > toleranceIncidence) {
+    if (std::fabs(ecartAuPlan(e, p)) > toleranceIncidenceCercle) {
         marqueInvalide(f, o, raisonPointHorsPlan);
         return;
     }
@@ -134,7 +130,7 @@ void sectionSphere(Figure& f, std::uint8_t o) {
         return;
     }
     std::array<double, 4> e{};
-    if (!planAntecedents(f, o, 2, e)) {
+    if (!calculs::plan(f, o, 2, e)) {
         marqueInvalide(f, o, raisonPlanNonValide);
         return;
     }
@@ -181,7 +177,7 @@ void cercleIntersectionSpheres(Figure& f, std::uint8_t o) {
 
 namespace {
 
-constexpr TenregistrementCalcul calculs[] = {
+constexpr TenregistrementCalcul tableCercles[] = {
     {codeCercleCirconscrit, constructions::cercleTriangle},
     {codeCercleInscrit, constructions::cercleTriangle},
     {codeCercleCentreRayon, constructions::cercleCentreRayon},
@@ -194,6 +190,6 @@ constexpr TenregistrementCalcul calculs[] = {
 
 }  // namespace
 
-std::span<const TenregistrementCalcul> calculsCercles() { return calculs; }
+std::span<const TenregistrementCalcul> calculsCercles() { return tableCercles; }
 
 }  // namespace kr

@@ -21,7 +21,7 @@ using Figure = TfigureKorimble;
 constexpr double coteDirectionsProches = 0.95;
 constexpr double toleranceBornes = 1e-10;
 constexpr double coefficientNegligeable = 0.0005;
-constexpr double toleranceEntier = 1e-5;
+constexpr double toleranceEntierCourbe = 1e-5;
 constexpr int rapportMaxEntiers = 20;
 constexpr double decimalesMaxEquation = 6;
 
@@ -227,7 +227,7 @@ void coefficientsEntiers(std::array<double, 3>& e) {
         if (std::fabs(rp) > rapportMaxEntiers) return;
         for (int i = 1; i <= rapportMaxEntiers; ++i) {
             const double ip = i * rp, iq = i * rq;
-            if (std::fabs(ip - std::nearbyint(ip)) < toleranceEntier && std::fabs(iq - std::nearbyint(iq)) < toleranceEntier) {
+            if (std::fabs(ip - std::nearbyint(ip)) < toleranceEntierCourbe && std::fabs(iq - std::nearbyint(iq)) < toleranceEntierCourbe) {
                 e[r] = i;
                 e[p] = std::nearbyint(ip);
                 e[q] = std::nearbyint(iq);
@@ -341,7 +341,7 @@ void affichageEquationPlan(Figure& f, std::uint8_t o) {
 
 namespace {
 
-constexpr TenregistrementCalcul calculs[] = {
+constexpr TenregistrementCalcul tableCourbes[] = {
     {codeCourbeParametree, constructions::courbeFormule},
     {codeGrapheFormule, constructions::courbeFormule},
 };
@@ -352,7 +352,7 @@ constexpr TenregistrementCalcul calculsEquations[] = {
 
 }  // namespace
 
-std::span<const TenregistrementCalcul> calculsCourbes() { return calculs; }
+std::span<const TenregistrementCalcul> calculsCourbes() { return tableCourbes; }
 std::span<const TenregistrementCalcul> calculsEquationsAffichees() { return calculsEquations; }
 
 }  // namespace kr

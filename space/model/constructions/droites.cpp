@@ -5,6 +5,7 @@
 
 #include "space/foundation/objets.h"
 #include "space/foundation/vecteurs.h"
+#include "space/model/constructions/calculs.h"
 #include "space/model/constructions/geometrie.h"
 #include "space/model/moteur.h"
 
@@ -29,12 +30,6 @@ void lignePointDirection(Figure& f, std::uint8_t o, std::uint16_t raisonDirectio
     fixeDroite(f, o, point, u);
 }
 
-// The plane of three antecedent bytes from k (a plane and two 0, or three points).
-bool planAntecedents(const Figure& f, int o, int k, std::array<double, 4>& e) {
-    bool nul = false;
-    equationPlan(f, antecedent(f, o, k), antecedent(f, o, k + 1), antecedent(f, o, k + 2), nul, e);
-    return !nul;
-}
 
 }  // namespace
 
@@ -147,7 +142,7 @@ void perpendiculairePlan(Figure& f, std::uint8_t o) {
 
 void intersectionPlans(Figure& f, std::uint8_t o) {
     std::array<double, 4> e1{}, e2{};
-    if (!planAntecedents(f, o, 1, e1) || !planAntecedents(f, o, 4, e2)) {
+    if (!calculs::plan(f, o, 1, e1) || !calculs::plan(f, o, 4, e2)) {
         marqueInvalide(f, o, raisonPlanNonValide);
         return;
     }
@@ -177,7 +172,7 @@ void intersectionPlans(Figure& f, std::uint8_t o) {
 
 namespace {
 
-constexpr TenregistrementCalcul calculs[] = {
+constexpr TenregistrementCalcul tableDroites[] = {
     {codeDroiteDeuxPoints, constructions::droiteDeuxPoints},
     {codeBissectrice, constructions::bissectrice},
     {codeImageDroite, constructions::imageDroite},
@@ -196,6 +191,6 @@ constexpr TenregistrementCalcul calculs[] = {
 
 }  // namespace
 
-std::span<const TenregistrementCalcul> calculsDroites() { return calculs; }
+std::span<const TenregistrementCalcul> calculsDroites() { return tableDroites; }
 
 }  // namespace kr

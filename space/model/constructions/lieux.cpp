@@ -20,13 +20,13 @@ namespace {
 using Figure = TfigureKorimble;
 using Liste = std::array<std::uint8_t, 256>;
 
-constexpr double toleranceEntier = 1e-6;
+constexpr double toleranceEntierLieu = 1e-6;
 
 double pasPilote(const Figure& f, int pilote, double pas) {
     return objetNumero(f, pilote).codeConstruction == codePointSurCercle ? pas * 2 * std::numbers::pi : pas;
 }
 
-bool dansLesBornes(const Figure& f, const Tvecteur3& p) {
+bool dansLesBornesLieu(const Figure& f, const Tvecteur3& p) {
     return !horsDesBornes(f, p.x) && !horsDesBornes(f, p.y) && !horsDesBornes(f, p.z);
 }
 
@@ -54,7 +54,7 @@ int listeCroissante(const TensembleObjets& s, int de, int a, std::uint8_t* liste
 
 bool nombreEntier(double n, int min, int max, int& entier) {
     const double r = std::round(n);
-    if (!(std::fabs(n - r) <= toleranceEntier) || r < min || r > max) return false;
+    if (!(std::fabs(n - r) <= toleranceEntierLieu) || r < min || r > max) return false;
     entier = static_cast<int>(r);
     return true;
 }
@@ -146,7 +146,7 @@ private:
 void lieu(Figure& f, std::uint8_t objet) { calculeLieu(f, objet); }
 void lieuDeuxPilotes(Figure& f, std::uint8_t objet) { calculeLieuDeuxPilotes(f, objet); }
 
-constexpr TenregistrementCalcul calculs[] = {
+constexpr TenregistrementCalcul tableLieux[] = {
     {codeLieu, lieu},
     {codeLieuDeuxPilotes, lieuDeuxPilotes},
 };
@@ -171,7 +171,7 @@ bool placePiloteLieu(Figure& f, int pilote, int point, std::span<const std::uint
     for (const std::uint8_t n : liste) recalculeObjet(f, n);
     if (objetInvalide(f, point)) return false;
     const Tvecteur3 p = pointObjet(f, point);
-    if (!dansLesBornes(f, p)) return false;
+    if (!dansLesBornesLieu(f, p)) return false;
     x = p.x, y = p.y, z = p.z;
     return true;
 }
@@ -275,7 +275,7 @@ void calculeLieuDeuxPilotes(Figure& f, int objet) {
             fixeReel(f, p2, 4, j * m->pas2);
             recalcule(m->aRecalculer2, m->nombreARecalculer2);
             const Tvecteur3 p = pointObjet(f, point);
-            const bool indefini = objetInvalide(f, point) || !dansLesBornes(f, p);
+            const bool indefini = objetInvalide(f, point) || !dansLesBornesLieu(f, p);
             m->indefini[k - 1] = indefini ? 1 : 0;
             if (!indefini) {
                 m->x[k - 1] = static_cast<float>(p.x);
@@ -293,7 +293,7 @@ void calculeLieuDeuxPilotes(Figure& f, int objet) {
     m->compteurPoints = k;
 }
 
-std::span<const TenregistrementCalcul> calculsLieux() { return calculs; }
+std::span<const TenregistrementCalcul> calculsLieux() { return tableLieux; }
 
 void enregistreCalculsLieux() {
     enregistreCalculs(calculsLieux());

@@ -15,12 +15,12 @@ namespace {
 
 using Figure = TfigureKorimble;
 
-constexpr double toleranceBornes = 1e-10;
-constexpr double toleranceEntier = 1e-6;
+constexpr double toleranceBornesGrille = 1e-10;
+constexpr double toleranceEntierGrille = 1e-6;
 
 bool tailleGrille(double v, std::int32_t& n) {
     const double r = std::round(v);
-    if (!(std::fabs(v - r) <= toleranceEntier) || r < 1 || r > capacitePointsMaillage) return false;
+    if (!(std::fabs(v - r) <= toleranceEntierGrille) || r < 1 || r > capacitePointsMaillage) return false;
     n = static_cast<std::int32_t>(r);
     return true;
 }
@@ -32,7 +32,7 @@ void grapheDeuxVariables(Figure& f, std::uint8_t objet) {
     calculeMaillageGraphe(f, objet);
 }
 
-constexpr TenregistrementCalcul calculs[] = {
+constexpr TenregistrementCalcul tableMaillages[] = {
     {codeGrapheDeuxVariables, grapheDeuxVariables},
 };
 
@@ -50,8 +50,8 @@ void calculeMaillageGraphe(Figure& f, int objet) {
     m->permute = 0;
     m->intervalleX = {reelObjet(f, objet, 3), reelObjet(f, objet, 4)};
     m->intervalleY = {reelObjet(f, objet, 5), reelObjet(f, objet, 6)};
-    if (std::fabs(m->intervalleX[1] - m->intervalleX[0]) < toleranceBornes ||
-        std::fabs(m->intervalleY[1] - m->intervalleY[0]) < toleranceBornes)
+    if (std::fabs(m->intervalleX[1] - m->intervalleX[0]) < toleranceBornesGrille ||
+        std::fabs(m->intervalleY[1] - m->intervalleY[0]) < toleranceBornesGrille)
         return marqueInvalide(f, objet, raisonBornes);
     std::int32_t n1 = 0, n2 = 0;
     if (!tailleGrille(reelObjet(f, objet, 1), n1) || !tailleGrille(reelObjet(f, objet, 2), n2) ||
@@ -109,6 +109,6 @@ void calculeGrilleMaillage(const Figure& f, Tmaillage& m, int fonction) {
     }
 }
 
-std::span<const TenregistrementCalcul> calculsMaillages() { return calculs; }
+std::span<const TenregistrementCalcul> calculsMaillages() { return tableMaillages; }
 
 }  // namespace kr

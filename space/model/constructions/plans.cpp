@@ -10,10 +10,7 @@ namespace kr {
 
 namespace {
 
-using namespace calculs;
-
 constexpr double ecartCoplanaires = 1e-8;
-constexpr double normeNulle = 1e-10;
 
 // The plane of unit normal n through p.
 void fixePlan(TfigureKorimble& f, int o, const Tvecteur3& n, const Tvecteur3& p) {
@@ -23,13 +20,12 @@ void fixePlan(TfigureKorimble& f, int o, const Tvecteur3& n, const Tvecteur3& p)
 
 Tvecteur3 normale(const std::array<double, 4>& e) { return {e[0], e[1], e[2]}; }
 
-bool predefini(int objet) { return objet <= nombreObjetsPredefinis; }
 
 }  // namespace
 
 void calculePlanMediateur(TfigureKorimble& f, std::uint8_t o) {
     Tvecteur3 a, n;
-    if (!direction(f, o, 1, a, n)) return marqueInvalide(f, o, raisonPointsConfondus);
+    if (!calculs::direction(f, o, 1, a, n)) return marqueInvalide(f, o, raisonPointsConfondus);
     Tvecteur3 m;
     calculeMilieu(f, antecedent(f, o, 1), antecedent(f, o, 2), m.x, m.y, m.z);
     fixePlan(f, o, n, m);
@@ -37,35 +33,35 @@ void calculePlanMediateur(TfigureKorimble& f, std::uint8_t o) {
 
 void calculePlanParallele(TfigureKorimble& f, std::uint8_t o) {
     std::array<double, 4> e{};
-    if (!plan(f, o, 2, e)) return marqueInvalide(f, o, raisonPlanNonValide);
-    fixePlan(f, o, normale(e), pointAntecedent(f, o, 1));
+    if (!calculs::plan(f, o, 2, e)) return marqueInvalide(f, o, raisonPlanNonValide);
+    fixePlan(f, o, normale(e), calculs::pointAntecedent(f, o, 1));
 }
 
 void calculePlanPerpendiculaireDroite(TfigureKorimble& f, std::uint8_t o) {
     Tvecteur3 a, n;
-    if (!direction(f, o, 2, a, n)) return marqueInvalide(f, o, raisonDroitePointsConfondus);
-    fixePlan(f, o, n, pointAntecedent(f, o, 1));
+    if (!calculs::direction(f, o, 2, a, n)) return marqueInvalide(f, o, raisonDroitePointsConfondus);
+    fixePlan(f, o, n, calculs::pointAntecedent(f, o, 1));
 }
 
 void calculePlanParalleleDroites(TfigureKorimble& f, std::uint8_t o) {
     Tvecteur3 a1, u1, a2, u2;
-    if (!direction(f, o, 2, a1, u1) || !direction(f, o, 4, a2, u2))
+    if (!calculs::direction(f, o, 2, a1, u1) || !calculs::direction(f, o, 4, a2, u2))
         return marqueInvalide(f, o, raisonDroitePointsConfondus);
     Tvecteur3 n = vectoriel(u1, u2);
     if (!unitaire(n)) return marqueInvalide(f, o, raisonDroitesParalleles);
-    fixePlan(f, o, n, pointAntecedent(f, o, 1));
+    fixePlan(f, o, n, calculs::pointAntecedent(f, o, 1));
 }
 
 void calculePlanTroisPoints(TfigureKorimble& f, std::uint8_t o) {
     std::array<double, 4> e{};
-    if (!plan(f, o, 1, e)) return marqueInvalide(f, o, raisonPlanNonValide);
-    fixePlan(f, o, normale(e), pointAntecedent(f, o, 1));
+    if (!calculs::plan(f, o, 1, e)) return marqueInvalide(f, o, raisonPlanNonValide);
+    fixePlan(f, o, normale(e), calculs::pointAntecedent(f, o, 1));
 }
 
 void calculePlanPointDroite(TfigureKorimble& f, std::uint8_t o) {
     Tvecteur3 a, u;
-    if (!direction(f, o, 2, a, u)) return marqueInvalide(f, o, raisonDroitePointsConfondus);
-    const Tvecteur3 p = pointAntecedent(f, o, 1);
+    if (!calculs::direction(f, o, 2, a, u)) return marqueInvalide(f, o, raisonDroitePointsConfondus);
+    const Tvecteur3 p = calculs::pointAntecedent(f, o, 1);
     Tvecteur3 n = vectoriel(u, a - p);
     if (!unitaire(n)) return marqueInvalide(f, o, raisonPointSurDroite);
     fixePlan(f, o, n, p);
@@ -73,7 +69,7 @@ void calculePlanPointDroite(TfigureKorimble& f, std::uint8_t o) {
 
 void calculePlanDeuxDroites(TfigureKorimble& f, std::uint8_t o) {
     Tvecteur3 a1, u1, a2, u2;
-    if (!direction(f, o, 1, a1, u1) || !direction(f, o, 3, a2, u2))
+    if (!calculs::direction(f, o, 1, a1, u1) || !calculs::direction(f, o, 3, a2, u2))
         return marqueInvalide(f, o, raisonDroitePointsConfondus);
     const Tvecteur3 w = a2 - a1;
     Tvecteur3 n = vectoriel(u1, u2);
@@ -88,12 +84,12 @@ void calculePlanDeuxDroites(TfigureKorimble& f, std::uint8_t o) {
 }
 
 void calculePlanMuniRepere(TfigureKorimble& f, std::uint8_t o) {
-    if (predefini(o)) return;
+    if (calculs::predefini(o)) return;
     Tvecteur3 u, v;
-    if (!formuleVecteur(f, o, 1, 5, u) || !formuleVecteur(f, o, 2, 8, v)) return;
+    if (!calculs::formuleVecteur(f, o, 1, 5, u) || !calculs::formuleVecteur(f, o, 2, 8, v)) return;
     Tvecteur3 n = vectoriel(u, v);
     if (!unitaire(n)) return marqueInvalide(f, o, raisonVecteursRepereColineaires);
-    const Tvecteur3 origine = pointAntecedent(f, o, 1);
+    const Tvecteur3 origine = calculs::pointAntecedent(f, o, 1);
     fixePlan(f, o, n, origine);
     fixeReels3(f, o, 11, origine);
 }
@@ -106,7 +102,7 @@ void calculePlanEquation(TfigureKorimble& f, std::uint8_t o) {
     Tvecteur3 n{e[0] - e[3], e[1] - e[3], e[2] - e[3]};
     double d = e[3];
     const double longueur = norme(n);
-    if (longueur < normeNulle) return marqueInvalide(f, o, raisonCoefficientsNuls);
+    if (longueur < calculs::normeNulle) return marqueInvalide(f, o, raisonCoefficientsNuls);
     n = (1 / longueur) * n;
     d /= longueur;
     const int repere = antecedent(f, o, 1);

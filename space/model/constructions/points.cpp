@@ -23,7 +23,7 @@ constexpr double presqueNul = 1e-10;
 constexpr double toleranceParallele = 1e-8;
 
 V3 versV3(const Tpoint3& p) { return {p[0], p[1], p[2]}; }
-double reel(const Figure& f, int objet, int k) { return reelObjet(f, objet, k); }
+double reelPoint(const Figure& f, int objet, int k) { return reelObjet(f, objet, k); }
 V3 pointAntecedent(const Figure& f, int objet, int k) { return pointObjet(f, antecedent(f, objet, k)); }
 
 // The disc record of a circle; null for an arc, or a circle without its record, whose values are
@@ -97,11 +97,11 @@ void droiteEtPlan(Figure& f, int objet, V3 p, V3 u, const Plan& pl, std::uint16_
 
 // ---- free points ----
 
-void pointLibreSurDroite(Figure& f, std::uint8_t o) { surDroite(f, o, reel(f, o, 4)); }
+void pointLibreSurDroite(Figure& f, std::uint8_t o) { surDroite(f, o, reelPoint(f, o, 4)); }
 
 void pointCoordonneesEntieres(Figure& f, std::uint8_t o) {
     V3 p;
-    pointDansRepere(f, antecedent(f, o, 1), reel(f, o, 4), reel(f, o, 5), reel(f, o, 6), p.x, p.y, p.z);
+    pointDansRepere(f, antecedent(f, o, 1), reelPoint(f, o, 4), reelPoint(f, o, 5), reelPoint(f, o, 6), p.x, p.y, p.z);
     place(f, o, p);
 }
 
@@ -109,12 +109,12 @@ void pointLibreSurSegment(Figure& f, std::uint8_t o) {
     std::array<double, 6> e{};
     extremitesObjet(f, antecedent(f, o, 1), antecedent(f, o, 2), e);
     const V3 a{e[0], e[1], e[2]}, b{e[3], e[4], e[5]};
-    place(f, o, a + reel(f, o, 4) * (b - a));
+    place(f, o, a + reelPoint(f, o, 4) * (b - a));
 }
 
 void pointLibreSurCercle(Figure& f, std::uint8_t o) {
     const int c = antecedent(f, o, 1);
-    const double theta = reel(f, o, 4);
+    const double theta = reelPoint(f, o, 4);
     V3 centre, u, v;
     if (const TsolideDisque* s = disque(f, c)) {
         centre = versV3(s->centre), u = versV3(s->rayonVecteur), v = versV3(s->rayonOrthogonal);
@@ -131,7 +131,7 @@ void pointLibreSurArc(Figure& f, std::uint8_t o) {
     const int arc = antecedent(f, o, 1);
     const V3 c = reels3(f, arc, 1), axe = reels3(f, arc, 4), e = reels3(f, arc, 8);
     const V3 r = e - c, s = vectoriel(axe, r);
-    const double theta = reel(f, o, 4) * reel(f, arc, 11);
+    const double theta = reelPoint(f, o, 4) * reelPoint(f, arc, 11);
     place(f, o, c + std::cos(theta) * r + std::sin(theta) * s);
 }
 
@@ -147,10 +147,10 @@ void pointLibreSphere(Figure& f, std::uint8_t o) {
         const auto* boule = static_cast<const TsolideSphere*>(s);
         c = versV3(boule->centre), r = boule->rayon;
     } else {
-        c = reels3(f, sphere, 1), r = reel(f, sphere, 4);
+        c = reels3(f, sphere, 1), r = reelPoint(f, sphere, 4);
     }
     constexpr double degre = std::numbers::pi / 180;
-    const double theta = reel(f, o, 4) * degre, phi = reel(f, o, 5) * degre;
+    const double theta = reelPoint(f, o, 4) * degre, phi = reelPoint(f, o, 5) * degre;
     place(f, o, c + r * V3{std::cos(phi) * std::cos(theta), std::cos(phi) * std::sin(theta), std::sin(phi)});
 }
 
@@ -351,7 +351,7 @@ void parRapportAPlan(Figure& f, std::uint8_t o, double c) {
 void imageSymetriePlan(Figure& f, std::uint8_t o) { parRapportAPlan(f, o, -2); }
 void projeteOrthogonalPlan(Figure& f, std::uint8_t o) { parRapportAPlan(f, o, -1); }
 
-constexpr TenregistrementCalcul calculs[] = {
+constexpr TenregistrementCalcul tablePoints[] = {
     {codePointDroiteGraduee, pointLibreSurDroite},
     {codePointCoordonneesEntieres, pointCoordonneesEntieres},
     {codePointSurSegment, pointLibreSurSegment},
@@ -405,7 +405,7 @@ void calculePoint(TfigureKorimble& figure, std::uint8_t objet) {
     d.objetInvalide = 1;
 }
 
-std::span<const TenregistrementCalcul> calculsPoints() { return calculs; }
+std::span<const TenregistrementCalcul> calculsPoints() { return tablePoints; }
 
 void enregistreCalculsPoints() { enregistreCalculs(calculsPoints()); }
 

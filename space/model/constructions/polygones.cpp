@@ -73,7 +73,7 @@ void position(const Textension& e, double s, double t, double& x, double& y, dou
 
 void pointDansPolygone(Figure& f, std::uint8_t objet) { calculePointDansPolygone(f, objet); }
 
-constexpr TenregistrementCalcul calculs[] = {
+constexpr TenregistrementCalcul tablePolygones[] = {
     {codePointLibrePolygone, pointDansPolygone},
 };
 
@@ -195,6 +195,6 @@ bool parametresPointDansPolygone(const Figure& f, int point, double& s, double& 
     return true;
 }
 
-std::span<const TenregistrementCalcul> calculsPolygones() { return calculs; }
+std::span<const TenregistrementCalcul> calculsPolygones() { return tablePolygones; }
 
 }  // namespace kr

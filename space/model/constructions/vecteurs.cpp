@@ -8,20 +8,16 @@ namespace kr {
 
 namespace {
 
-using namespace calculs;
-
-constexpr double normeNulle = 1e-10;
 constexpr double determinantRepereMin = 1e-6;
-
-// The predefined frame, unit and vectors have no formula: they keep their values.
-bool predefini(int objet) { return objet <= nombreObjetsPredefinis; }
 
 }  // namespace
 
+// The predefined frame, unit and vectors have no formula: they keep their values.
+
 void calculeVecteurExpression(TfigureKorimble& f, std::uint8_t o) {
-    if (predefini(o)) return;
+    if (calculs::predefini(o)) return;
     Tvecteur3 v;
-    formuleVecteur(f, o, 1, 1, v);
+    calculs::formuleVecteur(f, o, 1, 1, v);
 }
 
 void calculeVecteurCoordonnees(TfigureKorimble& f, std::uint8_t o) {
@@ -36,21 +32,21 @@ void calculeVecteurCoordonnees(TfigureKorimble& f, std::uint8_t o) {
 }
 
 void calculeUniteLongueur(TfigureKorimble& f, std::uint8_t o) {
-    if (predefini(o)) return;
+    if (calculs::predefini(o)) return;
     Tvecteur3 v;
-    if (!formuleVecteur(f, o, 1, 2, v)) return;
+    if (!calculs::formuleVecteur(f, o, 1, 2, v)) return;
     // The length is kept even when it is too small to measure with.
     const double longueur = norme(v);
     fixeReel(f, o, 1, longueur);
-    if (longueur < normeNulle) marqueInvalide(f, o, raisonVecteurDonneNul);
+    if (longueur < calculs::normeNulle) marqueInvalide(f, o, raisonVecteurDonneNul);
 }
 
 void calculeRepere(TfigureKorimble& f, std::uint8_t o) {
-    if (predefini(o)) return;
+    if (calculs::predefini(o)) return;
     Tvecteur3 i, j, k;
-    if (!formuleVecteur(f, o, 1, 4, i) || !formuleVecteur(f, o, 2, 7, j) || !formuleVecteur(f, o, 3, 10, k))
+    if (!calculs::formuleVecteur(f, o, 1, 4, i) || !calculs::formuleVecteur(f, o, 2, 7, j) || !calculs::formuleVecteur(f, o, 3, 10, k))
         return;
-    fixeReels3(f, o, 1, pointAntecedent(f, o, 1));
+    fixeReels3(f, o, 1, calculs::pointAntecedent(f, o, 1));
     if (std::fabs(determinant3(i.x, i.y, i.z, j.x, j.y, j.z, k.x, k.y, k.z)) < determinantRepereMin)
         marqueInvalide(f, o, raisonVecteursRepereCoplanaires);
 }

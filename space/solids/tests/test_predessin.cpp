@@ -21,7 +21,6 @@
 namespace kr {
 namespace {
 
-constexpr double pi = std::numbers::pi;
 using P3 = std::array<double, 3>;
 
 // A figure at zoom 0.1 (bounds +-50, 10240 integer units per unit) whose circles, arcs and
@@ -109,9 +108,9 @@ TEST_F(PreDessins, lesCerclesArcsEtSpheresSontEchantillonnesSelonLeurTailleALEcr
         EXPECT_EQ(courbe.hachures, nullptr);
     }
 
-    EXPECT_EQ(dessinComme<TpreDessinCourbe>(arc(5, pi)).nombrePoints, 126);
-    EXPECT_EQ(dessinComme<TpreDessinCourbe>(arc(0.1, pi)).nombrePoints, 11);  // 2 steps, raised to 10
-    EXPECT_EQ(dessin(arc(0.005, pi)), nullptr);
+    EXPECT_EQ(dessinComme<TpreDessinCourbe>(arc(5, std::numbers::pi)).nombrePoints, 126);
+    EXPECT_EQ(dessinComme<TpreDessinCourbe>(arc(0.1, std::numbers::pi)).nombrePoints, 11);  // 2 steps, raised to 10
+    EXPECT_EQ(dessin(arc(0.005, std::numbers::pi)), nullptr);
 
     const auto& s = dessinComme<TpreDessinSphere>(sphere({0, 0, 0}, 2));
     EXPECT_EQ(s.n, 100);
@@ -245,7 +244,7 @@ TEST_F(PreDessins, lesSolidesDeRevolutionOntLeursBasesEtLeursGeneratrices) {
     ASSERT_NE(h.hachures, nullptr);
     EXPECT_EQ((*h.hachures)[0].nombre, 5);
     EXPECT_EQ((*h.hachures)[1].nombre, 5);
-    EXPECT_EQ((*h.hachures)[2].nombre, 18);  // round(2 pi / 0.35)
+    EXPECT_EQ((*h.hachures)[2].nombre, 18);  // round(2 std::numbers::pi / 0.35)
     // A generatrix runs along the axis between the bases.
     const THachures& laterale = (*h.hachures)[2];
     EXPECT_EQ(std::abs(laterale.premieres[0][2] - laterale.secondes[0][2]), 10240);
@@ -253,7 +252,7 @@ TEST_F(PreDessins, lesSolidesDeRevolutionOntLeursBasesEtLeursGeneratrices) {
     const auto& hk = dessinComme<TpreDessinRevolution>(cone);
     ASSERT_NE(hk.hachures, nullptr);
     EXPECT_EQ((*hk.hachures)[1].nombre, 0);
-    EXPECT_EQ((*hk.hachures)[2].nombre, 50);  // round(6 pi / 0.35) = 54, at most 50
+    EXPECT_EQ((*hk.hachures)[2].nombre, 50);  // round(6 std::numbers::pi / 0.35) = 54, at most 50
 }
 
 TEST_F(PreDessins, uneSphereHachureeADesParalleles) {
@@ -268,7 +267,7 @@ TEST_F(PreDessins, uneSphereHachureeADesParalleles) {
     EXPECT_EQ(equateur.points[0].nouveauTrait, 1);
     for (int q = 0; q < equateur.nombre; ++q) EXPECT_EQ(equateur.points[static_cast<std::size_t>(q)].z, 0);
     // The last parallel is small: at least 10 steps.
-    EXPECT_EQ(p.paralleles->parallele(7).nombre, 21);  // radius 2 cos(7 pi / 16), 20 steps
+    EXPECT_EQ(p.paralleles->parallele(7).nombre, 21);  // radius 2 cos(7 std::numbers::pi / 16), 20 steps
     EXPECT_GT(p.paralleles->parallele(7).points[0].z, 0);
     EXPECT_LT(p.paralleles->parallele(-7).points[0].z, 0);
 }
