@@ -1,5 +1,6 @@
 #include "space/foundation/objets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -135,12 +136,22 @@ int chercheObjetDeCategorie(const TfigureKorimble& f, std::string_view texte, Tc
     return 0;
 }
 
+// Compared in place, with no text built: a figure text looks up names for every line it reads.
+bool designeSousSonNom(const TfigureKorimble& f, int n, std::string_view texte) {
+    std::string_view nom = regionNom(f, n);
+    nom = nom.substr(0, std::min(nom.find(' '), longueurMaxNom));
+    if (objet(f, n).categorie != categorieVecteur) return nom == texte;
+    constexpr std::string_view debut = "vec(";
+    return texte.size() == debut.size() + nom.size() + 1 && texte.starts_with(debut) && texte.ends_with(')') &&
+           texte.substr(debut.size(), nom.size()) == nom;
+}
+
 int numeroObjetDesigne(const TfigureKorimble& f, std::string_view texte) {
     texte = texte.substr(0, longueurDesignation);
     if (!texte.empty() && (texte.front() == '(' || texte.front() == '[')) return chercheParDelimiteurs(f, texte);
     // An object under a name of its own wins over a line named by the same two points.
     for (int n = f.nombreObjets; n >= 1; --n)
-        if (!nommeParDeuxPoints(objet(f, n).codeConstruction) && designationObjet(f, n) == texte) return n;
+        if (!nommeParDeuxPoints(objet(f, n).codeConstruction) && designeSousSonNom(f, n, texte)) return n;
     for (int n = f.nombreObjets; n >= 1; --n)
         if (designationObjet(f, n) == texte) return n;
     return 0;

@@ -69,6 +69,8 @@ std::string designationObjet(const TfigureKorimble& f, int n);
 std::string nomObjetAvecDelimiteurs(const TfigureKorimble& f, int n);
 // The text is cut to 10 characters; 0 when no object answers.
 int chercheObjetDeCategorie(const TfigureKorimble& f, std::string_view texte, TcategorieObjet categorie);
+// Whether the text is the designation of object n, an object under a name of its own.
+bool designeSousSonNom(const TfigureKorimble& f, int n, std::string_view texte);
 int numeroObjetDesigne(const TfigureKorimble& f, std::string_view texte);
 double valeurUniteLongueur(const TfigureKorimble& f, int n);
 bool aucunRepereUtilisateur(const TfigureKorimble& f);

@@ -101,7 +101,7 @@ void verifieNomsObjet(const TfigureKorimble& f, int i, std::uint16_t& erreur) {
     }
     for (int k = 1; k < i; ++k) {
         if (nommeParDeuxPoints(f, k)) continue;
-        if (designationObjet(f, k) == designation) {
+        if (designeSousSonNom(f, k, designation)) {
             echec(erreur, erreurNomDejaPris, designation);
             return;
         }
