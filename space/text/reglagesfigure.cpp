@@ -26,6 +26,7 @@
 #include "space/text/argumentscommande.h"
 #include "space/text/crochetsinterface.h"
 #include "space/text/ecriture.h"
+#include "space/text/lecture.h"
 #include "space/text/listes.h"
 #include "space/text/noms.h"
 #include "space/text/parametreslibres.h"
@@ -201,7 +202,10 @@ void rotationsExportees(TfigureKorimble& f, TphraseAnalysee& a) {
     f.exporteRotations = a.numeroPhrase == phraseExportationRotations ? 1 : 0;
 }
 void exportationInterdite(TfigureKorimble& f, TphraseAnalysee&) { f.octetValeursPartagees = 0; }
-void exportationAutorisee(TfigureKorimble& f, TphraseAnalysee&) { f.octetValeursPartagees = 1; }
+// A direct sentence: nothing while the start-up lines are deferred.
+void exportationAutorisee(TfigureKorimble& f, TphraseAnalysee&) {
+    if (!demarrageDiffere) f.octetValeursPartagees = 1;
+}
 // Posted to the drawing window when there is one.
 void afficheGrosCaracteres(TfigureKorimble& f, TphraseAnalysee&) {
     if (f.fenetreFigure && crochetsInterface().posteCommande)

@@ -12,6 +12,7 @@
 #include "space/model/commandes.h"
 #include "space/text/crochetsinterface.h"
 #include "space/text/ecriture.h"
+#include "space/text/lecture.h"
 #include "space/text/reglagesfigure.h"
 #include "space/text/tests/figuretexte.h"
 #include "testing/substituts.h"
@@ -54,6 +55,20 @@ protected:
         return executeReglage(ligne.rfind("\r\n", 0) == 0 ? ligne.substr(2) : ligne, false);
     }
 };
+
+// Export is forbidden always, allowed again only outside deferred start-up reading.
+TEST_F(ReglagesEspace, ExportAllowedOnlyWhenNotDeferred) {
+    const bool differe = demarrageDiffere;
+    EXPECT_EQ(executeReglage("Exportation interdite"), 0);
+    EXPECT_EQ(f.octetValeursPartagees, 0);
+    demarrageDiffere = true;
+    EXPECT_EQ(executeReglage("Exportation autorisée"), 0);
+    EXPECT_EQ(f.octetValeursPartagees, 0);
+    demarrageDiffere = false;
+    EXPECT_EQ(executeReglage("Exportation autorisée"), 0);
+    EXPECT_EQ(f.octetValeursPartagees, 1);
+    demarrageDiffere = differe;
+}
 
 TEST_F(ReglagesEspace, ValuesAreHeldWithinTheirBounds) {
     struct Cas {
