@@ -17,6 +17,17 @@ struct TitemArgument {
     std::uint8_t p3 = 0;
 };
 
+// The default texts of the piloting steps, by the step kinds both libraries name alike.
+enum : std::uint8_t { pasUn = 1, pasCentieme = 2, pasDixieme = 3 };
+inline const char* textePas(std::uint8_t pas) {
+    switch (pas) {
+        case pasUn: return "1";
+        case pasCentieme: return "0.01";
+        case pasDixieme: return "0.1";
+        default: return "";
+    }
+}
+
 // A check made once the item that reads its expression slot, or the later of its two
 // antecedents, is read. Value checks look at slot i only when it holds a single constant, whose
 // value real j holds; a formula is judged when the object is computed.

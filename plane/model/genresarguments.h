@@ -4,6 +4,8 @@
 // layers have kinds of their own by the same names.
 #include <cstdint>
 
+#include "base/itemsarguments.h"
+
 #include "plane/model/catalogue.h"
 
 namespace vr {
@@ -68,6 +70,8 @@ enum : TgenreArgument {
 };
 
 // The default texts of steps.
-enum : std::uint8_t { pasUn = 1, pasCentieme = 2, pasDixieme = 3 };
+using base::pasCentieme;
+using base::pasDixieme;
+using base::pasUn;
 
 }  // namespace vr

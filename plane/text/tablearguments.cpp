@@ -382,15 +382,6 @@ constexpr std::size_t nombreLignes = std::size(lignes);
 
 }  // namespace
 
-const char* textePas(std::uint8_t pas) {
-    switch (pas) {
-        case pasUn: return "1";
-        case pasCentieme: return "0.01";
-        case pasDixieme: return "0.1";
-        default: return "";
-    }
-}
-
 std::optional<TargumentsCode> argumentsCode(std::uint16_t code) {
     const TitemArgument* items = argumentsConstruction(code);
     if (!items) return std::nullopt;

@@ -17,8 +17,7 @@
 
 namespace vr {
 
-// The default text of a step kind (pasUn ...).
-const char* textePas(std::uint8_t pas);
+using base::textePas;
 
 using base::TcontroleArgument;
 using base::controleDistincts;

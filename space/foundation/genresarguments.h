@@ -85,7 +85,9 @@ constexpr std::uint8_t genreNomPremier = 1;
 constexpr std::uint8_t genreNomDernier = 50;
 
 // The default texts of steps (p3 of itemPas).
-enum : std::uint8_t { pasUn = 1, pasCentieme = 2, pasDixieme = 3 };
+using base::pasCentieme;
+using base::pasDixieme;
+using base::pasUn;
 
 // Whether the kind is one the reader knows.
 constexpr bool genreConnu(std::uint8_t g) {

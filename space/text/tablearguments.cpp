@@ -307,15 +307,6 @@ constexpr TitemArgument itemsPilotage[] = {{genreNombre, 1, 1}};
 
 }  // namespace
 
-const char* textePas(std::uint8_t pas) {
-    switch (pas) {
-        case pasUn: return "1";
-        case pasCentieme: return "0.01";
-        case pasDixieme: return "0.1";
-        default: return "";
-    }
-}
-
 std::optional<TargumentsCode> argumentsCode(std::uint16_t code) {
     std::span<const TitemArgument> items;
     if (code == codeParametresPilotage) items = itemsPilotage;

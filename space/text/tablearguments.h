@@ -18,8 +18,7 @@
 
 namespace kr {
 
-// The default text of a step kind (pasUn ...), "" for another value.
-const char* textePas(std::uint8_t pas);
+using base::textePas;
 
 using base::TcontroleArgument;
 using base::controleDistincts;

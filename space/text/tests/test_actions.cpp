@@ -30,11 +30,6 @@
 #include "space/text/reglagesfigure.h"
 #include "testing/substituts.h"
 
-// The reader owns the deferral flag; this stands in until it is linked with the tests.
-namespace kr {
-[[gnu::weak]] bool demarrageDiffere = true;
-}
-
 using namespace kr;
 
 namespace {
