@@ -51,7 +51,7 @@ constexpr TligneCatalogue lignes[] = {
     // 21: "#2 barycentre de #1"
     {.code = codeBarycentre, .phrase = 2018, .varianteUnite = true, .categorie = categoriePoint, .usages = usageDessinable, .arguments = {{itemPointsPonderes}}},
     // 22: "#5 (touche #4) répéter #2 fois: #1 (délai #3 ms)"
-    {.code = codeRepetitionCommandes, .phrase = 2141, .varianteUnite = true, .nbReels = 3, .nbExpressions = 2, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListeCommandes}, {genreNombre, 1, 1}, {genreNombre, 2, 2}, {genreTouche}}},
+    {.code = codeRepetitionCommandes, .phrase = 2141, .varianteUnite = true, .nbReels = 3, .nbExpressions = 2, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListeCommandes}, {genreNombre, 1, 1}, {genreNombre, 2, 2}, {genreTouche}}, .commande = TgenreCommande::repetition},
     // 23: "#8 courbe paramétrée par X=#3, Y=#4, Z=#5, #2 décrivant [#6] (#7 points, repère #1)"
     {.code = codeCourbeParametree, .phrase = 2065, .varianteUnite = true, .nbReels = 7, .nbAntecedents = 1, .nbExpressions = 6, .categorie = categorieCourbe, .usages = usageDessinable, .arguments = {{genreRepere, 1}, {genreVariable, 4, 5}, {genreExpressionUneVariable, 4, 5}, {genreExpressionUneVariable, 5, 6}, {genreExpressionUneVariable, 6, 7}, {genreIntervalle, 1, 3}, {genreNombre, 3, 1}}},
     // 24: "#3 image de #2 par la translation de vecteur #1"
@@ -129,31 +129,31 @@ constexpr TligneCatalogue lignes[] = {
     // 60: "#4 affichage des coordonnées du point #2 (repère #1) (#3 décimales)"
     {.code = codeAffichageCoordonnees, .phrase = 2192, .nbReels = 6, .nbAntecedents = 2, .nbExpressions = 1, .categorie = categorieAffichage, .usages = usageDessinable, .arguments = {{genreRepere, 1}, {genrePoint, 2}, {genreNombre, 1, 3}}},
     // 61: "#5 (touche #4) itération: #1 en remplaçant #2 respectivement par #3"
-    {.code = codeCreationIterative, .phrase = 2130, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListe}, {genreListeAjoutee}, {genreListeAjoutee}, {genreTouche}}},
+    {.code = codeCreationIterative, .phrase = 2130, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListe}, {genreListeAjoutee}, {genreListeAjoutee}, {genreTouche}}, .commande = TgenreCommande::iteration},
     // 62: "#3 (touche #2) dessin en bloc de #1"
-    {.code = codeDessinEnBloc, .phrase = 2131, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListeDessinables}, {genreTouche}}},
+    {.code = codeDessinEnBloc, .phrase = 2131, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListeDessinables}, {genreTouche}}, .commande = TgenreCommande::dessinEnBloc},
     // 63: "#3 (touche #2) dessin par étapes de #1"
-    {.code = codeDessinParEtapes, .phrase = 2132, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListeDessinables}, {genreTouche}}},
+    {.code = codeDessinParEtapes, .phrase = 2132, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListeDessinables}, {genreTouche}}, .commande = TgenreCommande::dessinParEtapes},
     // 64: "#3 (touche #2) garder la trace de #1"
-    {.code = codeTrace, .phrase = 2135, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListeTracables}, {genreTouche}}},
+    {.code = codeTrace, .phrase = 2135, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListeTracables}, {genreTouche}}, .commande = TgenreCommande::trace},
     // 65: "#4 (touche #3) valeur(s) de #2 affectée(s) à #1"
-    {.code = codeAffectationsDirectes, .phrase = 2136, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListeLibres}, {itemValeursAffectees}, {genreTouche}}},
+    {.code = codeAffectationsDirectes, .phrase = 2136, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListeLibres}, {itemValeursAffectees}, {genreTouche}}, .commande = TgenreCommande::affectationsDirectes},
     // 66: "#3 (touche #2) position mémorisée de #1"
-    {.code = codePositionsMemorisees, .phrase = 2134, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListe}, {genreTouche}}},
+    {.code = codePositionsMemorisees, .phrase = 2134, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListe}, {genreTouche}}, .commande = TgenreCommande::positionsMemorisees},
     // 67: "#3 (touche #2) affectation aléatoire de #1"
-    {.code = codeAffectationsAleatoires, .phrase = 2133, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListeLibres}, {genreTouche}}},
+    {.code = codeAffectationsAleatoires, .phrase = 2133, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListeLibres}, {genreTouche}}, .commande = TgenreCommande::affectationsAleatoires},
     // 71: "#5 droite munie du repère (#1,#2) graduation #3 sur [#4]"
     {.code = codeDroiteMunieRepere, .phrase = 2074, .varianteUnite = true, .nbReels = 12, .nbAntecedents = 1, .nbExpressions = 4, .categorie = categorieDroite, .usages = usageDessinable, .arguments = {{genrePoint, 1}, {genreVecteur, 1}, {genreNombre, 2, 10}, {genreIntervalle, 3, 11}}},
     // 72: "#3 (touche #2) garder à la demande la trace de #1"
-    {.code = codeTraceALaDemande, .phrase = 2138, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListeTracables}, {genreTouche}}},
+    {.code = codeTraceALaDemande, .phrase = 2138, .categorie = categorieCommande, .usages = usageAntecedentsDeListe, .arguments = {{genreListeTracables}, {genreTouche}}, .commande = TgenreCommande::traceALaDemande},
     // 73: "#3 (touche #2) sélection de #1 pour pilotage au clavier"
-    {.code = codeSelectionPilotage, .phrase = 2139, .nbAntecedents = 1, .categorie = categorieCommande, .arguments = {{genreObjetLibre, 1}, {genreTouche}}},
+    {.code = codeSelectionPilotage, .phrase = 2139, .nbAntecedents = 1, .categorie = categorieCommande, .arguments = {{genreObjetLibre, 1}, {genreTouche}}, .commande = TgenreCommande::selectionPilotage},
     // 74: "#1 réel libre"
     {.code = codeVariableReelleLibre, .phrase = 2196, .nbReels = 2, .nbExpressions = 1, .categorie = categorieReel, .libre = TgenreLibre::reel, .arguments = {{itemPas, 1, 2, pasDixieme}}},
     // 75: "#1 entier libre"
     {.code = codeVariableEntiereLibre, .phrase = 2195, .nbReels = 2, .nbExpressions = 1, .categorie = categorieReel, .libre = TgenreLibre::entier, .arguments = {{itemPas, 1, 2, pasUn}}},
     // 76: "#2 (touche #1) quitter un mode trace"
-    {.code = codeSortieModeTrace, .phrase = 2142, .categorie = categorieCommande, .arguments = {{genreTouche}}},
+    {.code = codeSortieModeTrace, .phrase = 2142, .categorie = categorieCommande, .arguments = {{genreTouche}}, .commande = TgenreCommande::sortieModeTrace},
     // 101: "#3 suite définie à partir de #1 par #2"
     {.code = codeSuite, .phrase = 2186, .varianteUnite = true, .nbReels = 2, .nbExpressions = 2, .categorie = categorieSuite, .genreFonction = base::fonctionSuite, .arguments = {{genreNombre, 1, 1}, {itemDefinitionSuite}}},
     // 102: "#4 suite définie à partir de #1 par #3 et le premier terme #2"
@@ -171,7 +171,7 @@ constexpr TligneCatalogue lignes[] = {
     // 126: "#2 affichage du texte: #1"
     {.code = codeAffichageTexte, .phrase = 2000, .nbReels = 2, .categorie = categorieAffichage, .usages = usageDessinable, .arguments = {{genreTexte}}},
     // 127: "#6 (touche #5) tableau de #1 à partir de #2 (pas #3) (#4 lignes)"
-    {.code = codeTableauValeurs, .phrase = 2150, .nbReels = 3, .nbExpressions = 3, .categorie = categorieCommande, .arguments = {{itemColonnesTableau}, {genreNombre, 1, 1}, {genreNombre, 2, 2}, {genreNombre, 3, 3}, {genreTouche}}},
+    {.code = codeTableauValeurs, .phrase = 2150, .nbReels = 3, .nbExpressions = 3, .categorie = categorieCommande, .arguments = {{itemColonnesTableau}, {genreNombre, 1, 1}, {genreNombre, 2, 2}, {genreNombre, 3, 3}, {genreTouche}}, .commande = TgenreCommande::tableauValeurs},
     // 128: "#2 fonction définie par valeurs (#1 interpolation)"
     {.code = codeFonctionParValeurs, .phrase = 2198, .categorie = categorieFonction, .genreFonction = base::fonctionParValeurs, .arguments = {{genreInterpolation}}},
     // 129: "#2 indice du premier terme nul de la suite #1"
@@ -207,7 +207,7 @@ constexpr TligneCatalogue lignes[] = {
     // 144: "#3 droite passant par #1 et de vecteur directeur #2"
     {.code = codeDroitePointVecteur, .phrase = 2061, .varianteUnite = true, .nbReels = 6, .nbAntecedents = 1, .nbExpressions = 1, .categorie = categorieDroite, .usages = usageDessinable, .arguments = {{genrePoint, 1}, {genreVecteur, 1}}},
     // 145: "#7 (touche #6) rotation absolue d'angle #5 (#1) dirigée par (#2,#3,#4)"
-    {.code = codeRotationAbsolue, .phrase = 2146, .varianteUnite = true, .nbReels = 8, .nbExpressions = 4, .categorie = categorieCommande, .arguments = {{genreUniteAngle}, {genreNombre, 1, 5}, {genreNombre, 2, 6}, {genreNombre, 3, 7}, {genreNombre, 4, 8}, {genreTouche}}},
+    {.code = codeRotationAbsolue, .phrase = 2146, .varianteUnite = true, .nbReels = 8, .nbExpressions = 4, .categorie = categorieCommande, .arguments = {{genreUniteAngle}, {genreNombre, 1, 5}, {genreNombre, 2, 6}, {genreNombre, 3, 7}, {genreNombre, 4, 8}, {genreTouche}}, .commande = TgenreCommande::rotationAbsolue},
     // 146: "#5 cercle de centre #3 et de rayon #4 dans le plan #2 (unité #1)"
     {.code = codeCercleCentreRayon, .phrase = 2069, .nbReels = 11, .nbAntecedents = 4, .nbExpressions = 1, .categorie = categorieCercle, .usages = usageDessinable | usageSolide | usageConvexe, .arguments = {{genreUnite}, {genrePlan, 1}, {genrePoint, 4}, {genreDistance, 1, 11}}},
     // 147: "#4 cercle de centre #2 passant par #3 dans le plan #1"
@@ -215,7 +215,7 @@ constexpr TligneCatalogue lignes[] = {
     // 148: "#2 point libre dans le plan #1"
     {.code = codePointLibrePlan, .phrase = 2046, .nbReels = 6, .nbAntecedents = 3, .nbExpressions = 1, .categorie = categoriePoint, .usages = usageDessinable, .libre = TgenreLibre::plan, .arguments = {{genrePlan, 1}, {itemPas, 1, 6, pasDixieme}}},
     // 149: "#2 (touche #1) vue mémorisée"
-    {.code = codeVueMemorisee, .phrase = 2137, .nbReels = 3, .categorie = categorieCommande, .arguments = {{genreTouche}}},
+    {.code = codeVueMemorisee, .phrase = 2137, .nbReels = 3, .categorie = categorieCommande, .arguments = {{genreTouche}}, .commande = TgenreCommande::vueMemorisee},
     // 150: "#3 image du polyèdre #1 par la transformation #2"
     {.code = codeImagePolyedre, .phrase = 2053, .nbAntecedents = 2, .categorie = categoriePolyedre, .usages = usageDessinable | usageSolide | usageConvexe, .arguments = {{genrePolyedre, 1}, {genreTransformation, 2}}},
     // 151: "#3 cercle d'axe #1 passant par #2"
@@ -223,7 +223,7 @@ constexpr TligneCatalogue lignes[] = {
     // 153: "#4 arc de cercle d'axe #1, d'origine #2 et d'extrémité #3"
     {.code = codeArcAxe, .phrase = 2067, .nbReels = 11, .nbAntecedents = 4, .categorie = categorieArc, .usages = usageDessinable, .arguments = {{genreDroiteMunie, 1}, {genrePoint, 3}, {genrePoint, 4}}},
     // 154: "#4 (touche #3) vue de face du plan #1 en #2 étape(s)"
-    {.code = codeVueDeFace, .phrase = 2147, .nbReels = 4, .nbAntecedents = 3, .nbExpressions = 1, .categorie = categorieCommande, .arguments = {{genrePlan, 1}, {genreNombre, 1, 4}, {genreTouche}}},
+    {.code = codeVueDeFace, .phrase = 2147, .nbReels = 4, .nbAntecedents = 3, .nbExpressions = 1, .categorie = categorieCommande, .arguments = {{genrePlan, 1}, {genreNombre, 1, 4}, {genreTouche}}, .commande = TgenreCommande::vueDeFace},
     // 155: "#2 polygone convexe de sommets #1"
     {.code = codePolygoneSommets, .phrase = 2115, .categorie = categoriePolygone, .usages = usageDessinable | usageAntecedentsDeListe | usageSolide | usageConvexe, .arguments = {{itemSommetsPolygone}}},
     // 156: "#4 polygone régulier d'axe #1, de sommet #2, à #3 côtés"
@@ -253,7 +253,7 @@ constexpr TligneCatalogue lignes[] = {
     // 168: "#3 ordonnée du point #2 (repère #1)"
     {.code = codeOrdonneePoint, .phrase = 2161, .nbReels = 1, .nbAntecedents = 2, .categorie = categorieReel, .arguments = {{genreRepere, 1}, {genrePoint, 2}}},
     // 169: "#5 (touche #4) rotation relative d'angle #3 (#1) dirigée par #2"
-    {.code = codeRotationRelative, .phrase = 2144, .varianteUnite = true, .nbReels = 5, .nbExpressions = 2, .categorie = categorieCommande, .arguments = {{genreUniteAngle}, {genreVecteur, 1, 1}, {genreNombre, 2, 5}, {genreTouche}}},
+    {.code = codeRotationRelative, .phrase = 2144, .varianteUnite = true, .nbReels = 5, .nbExpressions = 2, .categorie = categorieCommande, .arguments = {{genreUniteAngle}, {genreVecteur, 1, 1}, {genreNombre, 2, 5}, {genreTouche}}, .commande = TgenreCommande::rotationRelative},
     // 170: "#4 affichage d'une équation du plan #2 (repère #1) (#3 décimales)"
     {.code = codeAffichageEquationPlan, .phrase = 2194, .nbReels = 7, .nbAntecedents = 4, .nbExpressions = 1, .categorie = categorieAffichage, .usages = usageDessinable, .arguments = {{genreRepere, 1}, {genrePlan, 2}, {genreNombre, 1, 3}}},
     // 172: "#4 sphère de centre #2 et de rayon #3 (unité de longueur #1)"
@@ -289,7 +289,7 @@ constexpr TligneCatalogue lignes[] = {
     // 192: "#4 projeté de #3 sur le plan #1 parallèlement à la droite #2"
     {.code = codeProjeteParallele, .phrase = 2048, .nbReels = 3, .nbAntecedents = 6, .categorie = categoriePoint, .usages = usageDessinable | usageImagesEnListe, .arguments = {{genrePlan, 2}, {genreDroite, 5}, {genrePoint, 1}}},
     // 196: "#4 (touche #3) projection oblique de paramètres #1, #2"
-    {.code = codeProjectionOblique, .phrase = 2149, .varianteUnite = true, .nbReels = 2, .nbExpressions = 2, .categorie = categorieCommande, .arguments = {{genreNombre, 1, 1}, {genreNombre, 2, 2}, {genreTouche}}},
+    {.code = codeProjectionOblique, .phrase = 2149, .varianteUnite = true, .nbReels = 2, .nbExpressions = 2, .categorie = categorieCommande, .arguments = {{genreNombre, 1, 1}, {genreNombre, 2, 2}, {genreTouche}}, .commande = TgenreCommande::projectionOblique},
     // 197: "#5 cône de sommet #2 et de base de centre #3 et de rayon #4 (unité de longueur #1)"
     {.code = codeCone, .phrase = 2124, .nbReels = 1, .nbAntecedents = 2, .nbExpressions = 1, .categorie = categorieCone, .usages = usageDessinable | usageSolide | usageConvexe, .arguments = {{genreUnite}, {genrePoint, 1}, {genrePoint, 2}, {genreDistance, 1, 1}}},
     // 201: "#6 tronc de cône de bases (#2, #3) et (#4, #5) (unité de longueur #1)"

@@ -84,6 +84,28 @@ constexpr const TobjetLibre& objetLibreDeGenre(TgenreLibre g) { return objetsLib
 // The most items a code's argument text has before the name.
 constexpr int nombreMaxItems = 8;
 
+// What running a command object does, by kind; the model holds one routine per kind.
+enum class TgenreCommande : std::uint8_t {
+    aucune,
+    repetition,
+    iteration,
+    dessinEnBloc,
+    dessinParEtapes,
+    trace,
+    traceALaDemande,
+    sortieModeTrace,
+    affectationsDirectes,
+    positionsMemorisees,
+    affectationsAleatoires,
+    selectionPilotage,
+    tableauValeurs,
+    vueMemorisee,
+    vueDeFace,
+    rotationRelative,
+    rotationAbsolue,
+    projectionOblique,
+};
+
 // Everything that is a fact of one construction code.
 struct TligneCatalogue {
     std::uint8_t code = 0;
@@ -104,6 +126,8 @@ struct TligneCatalogue {
     // The items of its argument text in its sentence's placeholder order, without the name of
     // the new object read after them (and its unit); genre 0 ends them.
     TitemArgument arguments[nombreMaxItems]{};
+    // A command object: what running it does.
+    TgenreCommande commande = TgenreCommande::aucune;
 };
 
 // Every construction code, named by the object it makes; nothing else names a code.

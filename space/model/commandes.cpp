@@ -268,44 +268,54 @@ void affecteAleatoirement(TfigureKorimble& f, int objet) {
     if (crochetsCommandes().signaleMouvementPilote) crochetsCommandes().signaleMouvementPilote(f, 4);
 }
 
-void commandeDeVue(TfigureKorimble& f, int objet) {
-    const TdescripteurObjet& d = objetNumero(f, objet);
+// The reals of a view command, 0 past its count.
+double reelVue(const TfigureKorimble& f, int objet, int k) {
+    return k <= objetNumero(f, objet).nbReels ? reelObjet(f, objet, k) : 0.0;
+}
+
+void vueMemorisee(TfigureKorimble& f, int objet) {
+    auto r = [&](int k) { return reelVue(f, objet, k); };
+    if (const auto c = crochetsCommandes().fixeVueEtMemorise) c(f, r(1), r(2), r(3));
+}
+
+void vueDeFace(TfigureKorimble& f, int objet) {
+    if (objetNumero(f, objet).objetInvalide) return;
     const CrochetsCommandes& c = crochetsCommandes();
-    auto r = [&](int k) { return k <= d.nbReels ? reelObjet(f, objet, k) : 0.0; };
-    if (d.codeConstruction == codeVueMemorisee) {
-        if (c.fixeVueEtMemorise) c.fixeVueEtMemorise(f, r(1), r(2), r(3));
-        return;
-    }
-    if (d.objetInvalide) return;
-    switch (d.codeConstruction) {
-        case codeVueDeFace: {
-            const double etapes = std::clamp(std::round(r(4)), 0.0, 255.0);
-            if (c.tourneVuePasAPas) c.tourneVuePasAPas(f, static_cast<std::uint8_t>(etapes), r(1), r(2), r(3));
-            if (c.memoriseVue) c.memoriseVue(f);
-            break;
-        }
-        case codeRotationRelative:
-            if (r(4) == 0) break;
-            if (c.tourneVueAutourAxeEcran) c.tourneVueAutourAxeEcran(f, r(1), r(2), r(3), r(4));
-            if (c.memoriseVue) c.memoriseVue(f);
-            break;
-        case codeRotationAbsolue:
-            if (c.tourneVueEtMemorise) c.tourneVueEtMemorise(f, r(1), r(2), r(3), r(4));
-            break;
-        case codeProjectionOblique:
-            if (r(1) != 0 || r(2) != 0) {
-                const bool etait = f.projectionOblique != 0;
-                f.projectionOblique = 1;
-                f.parametresOblique = {r(1), r(2)};
-                if (c.tourneVueEtRedessine) c.tourneVueEtRedessine(f, 1, 0, 0, 0);
-                if (!etait) metAJourMenus(f);
-            } else if (f.projectionOblique) {
-                f.projectionOblique = 0;
-                if (c.tourneVueEtRedessine) c.tourneVueEtRedessine(f, 1, 0, 0, 0);
-                metAJourMenus(f);
-            }
-            break;
-        default: break;
+    auto r = [&](int k) { return reelVue(f, objet, k); };
+    const double etapes = std::clamp(std::round(r(4)), 0.0, 255.0);
+    if (c.tourneVuePasAPas) c.tourneVuePasAPas(f, static_cast<std::uint8_t>(etapes), r(1), r(2), r(3));
+    if (c.memoriseVue) c.memoriseVue(f);
+}
+
+void rotationRelative(TfigureKorimble& f, int objet) {
+    if (objetNumero(f, objet).objetInvalide) return;
+    const CrochetsCommandes& c = crochetsCommandes();
+    auto r = [&](int k) { return reelVue(f, objet, k); };
+    if (r(4) == 0) return;
+    if (c.tourneVueAutourAxeEcran) c.tourneVueAutourAxeEcran(f, r(1), r(2), r(3), r(4));
+    if (c.memoriseVue) c.memoriseVue(f);
+}
+
+void rotationAbsolue(TfigureKorimble& f, int objet) {
+    if (objetNumero(f, objet).objetInvalide) return;
+    auto r = [&](int k) { return reelVue(f, objet, k); };
+    if (const auto c = crochetsCommandes().tourneVueEtMemorise) c(f, r(1), r(2), r(3), r(4));
+}
+
+void projectionOblique(TfigureKorimble& f, int objet) {
+    if (objetNumero(f, objet).objetInvalide) return;
+    const CrochetsCommandes& c = crochetsCommandes();
+    auto r = [&](int k) { return reelVue(f, objet, k); };
+    if (r(1) != 0 || r(2) != 0) {
+        const bool etait = f.projectionOblique != 0;
+        f.projectionOblique = 1;
+        f.parametresOblique = {r(1), r(2)};
+        if (c.tourneVueEtRedessine) c.tourneVueEtRedessine(f, 1, 0, 0, 0);
+        if (!etait) metAJourMenus(f);
+    } else if (f.projectionOblique) {
+        f.projectionOblique = 0;
+        if (c.tourneVueEtRedessine) c.tourneVueEtRedessine(f, 1, 0, 0, 0);
+        metAJourMenus(f);
     }
 }
 
@@ -463,35 +473,49 @@ bool estRepetition(const TfigureKorimble& f, std::uint32_t t) {
 
 int nombreParametresLibres(std::uint8_t code) { return std::max<int>(1, objetLibreDeGenre(genreLibre(code)).nbReels); }
 
+namespace {
+
+void selectionPilotage(TfigureKorimble& figure, int objet) {
+    if (objetNumero(figure, objet).nbAntecedents == 0) return;
+    figure.objetPilote = antecedentObjet(figure, objet, 1);
+    if (crochetsCommandes().choisitObjetPilote) crochetsCommandes().choisitObjetPilote(figure, figure.objetPilote);
+}
+
+void tableauValeurs(TfigureKorimble& figure, int objet) {
+    if (crochetsCommandes().afficheTableauDeValeurs) crochetsCommandes().afficheTableauDeValeurs(figure.numeroFigure, objet);
+}
+
+// What running a command object does, by its catalogue row's kind of command.
+using TexecutionCommande = void (*)(TfigureKorimble& figure, int objet);
+constexpr TexecutionCommande executionsCommandes[] = {
+    /* aucune */ nullptr,
+    /* repetition */ basculeRepetition,
+    /* iteration */ creeParIteration,
+    /* dessinEnBloc */ dessineEnBloc,
+    /* dessinParEtapes */ dessineParEtapes,
+    /* trace */ [](TfigureKorimble& f, int o) { commenceTrace(f, o, false); },
+    /* traceALaDemande */ [](TfigureKorimble& f, int o) { commenceTrace(f, o, true); },
+    /* sortieModeTrace */ [](TfigureKorimble& f, int) { quitteTrace(f); },
+    /* affectationsDirectes */ affecteDirectement,
+    /* positionsMemorisees */ restaurePositions,
+    /* affectationsAleatoires */ affecteAleatoirement,
+    /* selectionPilotage */ selectionPilotage,
+    /* tableauValeurs */ tableauValeurs,
+    /* vueMemorisee */ vueMemorisee,
+    /* vueDeFace */ vueDeFace,
+    /* rotationRelative */ rotationRelative,
+    /* rotationAbsolue */ rotationAbsolue,
+    /* projectionOblique */ projectionOblique,
+};
+static_assert(std::size(executionsCommandes) == static_cast<std::size_t>(TgenreCommande::projectionOblique) + 1);
+
+}  // namespace
+
 void executeObjetCommande(TfigureKorimble& figure, int objet) {
     if (objet < 1 || objet > figure.nombreObjets) return;
-    switch (objetNumero(figure, objet).codeConstruction) {
-        case codeRepetitionCommandes: basculeRepetition(figure, objet); break;
-        case codeCreationIterative: creeParIteration(figure, objet); break;
-        case codeDessinEnBloc: dessineEnBloc(figure, objet); break;
-        case codeDessinParEtapes: dessineParEtapes(figure, objet); break;
-        case codeTrace: commenceTrace(figure, objet, false); break;
-        case codeTraceALaDemande: commenceTrace(figure, objet, true); break;
-        case codeSortieModeTrace: quitteTrace(figure); break;
-        case codeAffectationsDirectes: affecteDirectement(figure, objet); break;
-        case codePositionsMemorisees: restaurePositions(figure, objet); break;
-        case codeAffectationsAleatoires: affecteAleatoirement(figure, objet); break;
-        case codeSelectionPilotage:
-            if (objetNumero(figure, objet).nbAntecedents == 0) break;
-            figure.objetPilote = antecedentObjet(figure, objet, 1);
-            if (crochetsCommandes().choisitObjetPilote) crochetsCommandes().choisitObjetPilote(figure, figure.objetPilote);
-            break;
-        case codeTableauValeurs:
-            if (crochetsCommandes().afficheTableauDeValeurs)
-                crochetsCommandes().afficheTableauDeValeurs(figure.numeroFigure, objet);
-            break;
-        case codeRotationAbsolue:
-        case codeVueMemorisee:
-        case codeVueDeFace:
-        case codeRotationRelative:
-        case codeProjectionOblique: commandeDeVue(figure, objet); break;
-        default: break;
-    }
+    const TligneCatalogue* l = ligneCatalogue(objetNumero(figure, objet).codeConstruction);
+    if (!l || l->commande == TgenreCommande::aucune) return;
+    executionsCommandes[static_cast<std::size_t>(l->commande)](figure, objet);
 }
 
 std::vector<std::uint8_t> commandesDeTouche(const TfigureKorimble& figure, std::uint8_t touche) {
