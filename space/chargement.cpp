@@ -43,6 +43,8 @@
 #include "space/text/lecture.h"
 #include "space/text/noms.h"
 #include "space/text/parametreslibres.h"
+#include "space/properties/phrasestest.h"
+#include "space/ui/installation.h"
 #include "platform/types.h"
 
 namespace {
@@ -127,6 +129,8 @@ constexpr UniteEspace unites[] = {
     {kr::installeCrochetsDefinitions, nullptr},
     {kr::installeCrochetsEcriture, nullptr},
     {kr::installeCrochetsLecture, nullptr},
+    {kr::installeVerification, nullptr},
+    {kr::installeInterfaceEspace, nullptr},
 };
 
 __attribute__((constructor)) void chargeKorimble() {

@@ -1,0 +1,5 @@
+#include "space/properties/executiontest.h"
+
+namespace kr {
+
+}  // namespace kr

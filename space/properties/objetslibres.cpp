@@ -1,0 +1,5 @@
+#include "space/properties/objetslibres.h"
+
+namespace kr {
+
+}  // namespace kr

@@ -1,0 +1,7 @@
+#include "space/properties/phrasestest.h"
+
+namespace kr {
+
+void installeVerification() {}
+
+}  // namespace kr

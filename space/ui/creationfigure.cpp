@@ -1,0 +1,7 @@
+#include "space/ui/creationfigure.h"
+
+namespace kr {
+
+void installeCreationFigure() {}
+
+}  // namespace kr

@@ -1,0 +1,7 @@
+#include "space/ui/eligibilite.h"
+
+namespace kr {
+
+void installeEligibilite() {}
+
+}  // namespace kr

@@ -1,0 +1,7 @@
+#include "space/ui/fenetremere.h"
+
+namespace kr {
+
+void installeFenetreMere() {}
+
+}  // namespace kr

@@ -1,0 +1,7 @@
+#include "space/ui/historique.h"
+
+namespace kr {
+
+void installeHistorique() {}
+
+}  // namespace kr

@@ -1,0 +1,26 @@
+// Each unit fills its own entries of the hook tables; the order is that of their dependencies.
+#include "space/ui/installation.h"
+
+#include "space/ui/creationfigure.h"
+#include "space/ui/eligibilite.h"
+#include "space/ui/evenements.h"
+#include "space/ui/fenetremere.h"
+#include "space/ui/historique.h"
+#include "space/ui/menusfigure.h"
+#include "space/ui/pilotage.h"
+#include "space/ui/souris.h"
+
+namespace kr {
+
+void installeInterfaceEspace() {
+    installeEvenements();
+    installePilotage();
+    installeCreationFigure();
+    installeFenetreMere();
+    installeEligibilite();
+    installeSouris();
+    installeMenus();
+    installeHistorique();
+}
+
+}  // namespace kr

@@ -1,0 +1,7 @@
+#pragma once
+// The space figure's interface units, installed when the library loads.
+namespace kr {
+
+void installeInterfaceEspace();
+
+}  // namespace kr

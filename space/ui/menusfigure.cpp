@@ -1,0 +1,7 @@
+#include "space/ui/menusfigure.h"
+
+namespace kr {
+
+void installeMenus() {}
+
+}  // namespace kr

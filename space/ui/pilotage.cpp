@@ -1,0 +1,7 @@
+#include "space/ui/pilotage.h"
+
+namespace kr {
+
+void installePilotage() {}
+
+}  // namespace kr

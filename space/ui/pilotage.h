@@ -1,0 +1,33 @@
+#pragma once
+// Keyboard piloting of a space figure's free object, the moves it makes to its dependants, the
+// host told of every move, and the values shared with other figures.
+#include <cstdint>
+
+#include "base/export.h"
+#include "space/foundation/figure.h"
+
+namespace kr {
+
+// Makes the object the piloted one unless it is invalid; marks its dependants.
+void choisitObjetPilote(TfigureKorimble& figure, int objet);
+void marqueDependantsPilote(TfigureKorimble& figure);
+void recalculeDependantsPilote(TfigureKorimble& figure);
+// The parameter increment of one key press.
+double pasDePilotage(const TfigureKorimble& figure);
+bool changePasDePilotage(TfigureKorimble& figure, double facteur);
+// Code 246 moves up the ladder, any other down. Always true.
+bool changePasRotation(TfigureKorimble& figure, std::uint8_t code);
+// One keyboard move of the piloted object (key command codes 2..7).
+bool piloteAuClavier(TfigureKorimble& figure, std::uint8_t code);
+void entraineObjetsColles(TfigureKorimble& figure, TensembleObjets& deplaces);
+void redessineEnsembleModifie(TfigureKorimble& figure, const TensembleObjets& objets);
+void signaleMouvementPilote(TfigureKorimble& figure, std::uint8_t raison);
+void exporteValeursPartagees(TfigureKorimble& figure);
+void integreImportation(TfigureKorimble& figure);
+
+// Library load: the model's interface hooks.
+void installePilotage();
+
+}  // namespace kr
+
+VK_EXPORT void KRimporteMouvement(std::int32_t numero);

@@ -1,0 +1,6 @@
+#include "space/ui/selectionobjet.h"
+
+namespace kr {
+
+
+}  // namespace kr

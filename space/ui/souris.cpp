@@ -1,0 +1,7 @@
+#include "space/ui/souris.h"
+
+namespace kr {
+
+void installeSouris() {}
+
+}  // namespace kr
