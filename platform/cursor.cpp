@@ -22,7 +22,9 @@ enum : HCursor {
     curseurVR,
     curseurPlume,
     curseurPlumeVide,
-    curseurDernier = curseurPlumeVide,
+    curseurMainTournante,
+    curseurMainPlateTournante,
+    curseurDernier = curseurMainPlateTournante,
 };
 
 HCursor curseurCourant = 0;
@@ -44,9 +46,32 @@ Qt::CursorShape formeCurseur(HCursor c) {
     }
 }
 
+// A hand turning the view: a round arrow about the pointer's spot, drawn as a circle seen
+// from the front, or flattened when the view turns in its own plane.
+QCursor curseurTournant(bool plat) {
+    QPixmap image(32, 32);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 2));
+        const QRectF tour = plat ? QRectF(3, 9, 26, 14) : QRectF(4, 4, 24, 24);
+        p.drawArc(tour, 30 * 16, 300 * 16);
+        // The arrow's head at the end of the turn.
+        const QPointF bout = plat ? QPointF(27, 12) : QPointF(26.4, 10);
+        const QPointF tete[] = {bout, bout + QPointF(-6, -2), bout + QPointF(0, 6)};
+        p.setBrush(Qt::black);
+        p.drawPolygon(tete, 3);
+        p.drawEllipse(QPointF(16, 16), 2, 2);
+    }
+    return QCursor(image, 16, 16);
+}
+
 // The suite's own shapes, drawn here: a cross for the figures, a pen for writing (with a ring
-// at its point when nothing is written yet).
+// at its point when nothing is written yet), the turning hands.
 QCursor curseurQt(HCursor c) {
+    if (c == curseurMainTournante || c == curseurMainPlateTournante)
+        return curseurTournant(c == curseurMainPlateTournante);
     if (c != curseurVR && c != curseurPlume && c != curseurPlumeVide) return QCursor(formeCurseur(c));
     QPixmap image(32, 32);
     image.fill(Qt::transparent);
@@ -120,6 +145,8 @@ HCursor loadCursor(SystemCursor cursor) {
 HCursor loadCursor(std::string_view name) {
     if (name == "main") return curseurMain;
     if (name == "mainPincee") return curseurMainPincee;
+    if (name == "mainTournante") return curseurMainTournante;
+    if (name == "mainPlateTournante") return curseurMainPlateTournante;
     if (name == "VR") return curseurVR;
     if (name == "QUILLMARK") return curseurPlume;
     if (name == "QUILLMARK0") return curseurPlumeVide;

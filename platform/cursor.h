@@ -21,7 +21,8 @@ using HCursor = std::uintptr_t;
 enum class SystemCursor { Arrow, Wait, AppStarting, No, SizeNS, SizeWE };
 
 // The system's shapes, and the suite's own by resource name: "main" (open hand), "mainPincee"
-// (closed hand), "VR" (a cross), "QUILLMARK" and "QUILLMARK0" (pens); 0 for a name the suite
+// (closed hand), "mainTournante" and "mainPlateTournante" (turning the view, about the screen
+// or in its plane), "VR" (a cross), "QUILLMARK" and "QUILLMARK0" (pens); 0 for a name the suite
 // does not have. Names are compared exactly.
 HCursor loadCursor(SystemCursor cursor);
 HCursor loadCursor(std::string_view name);

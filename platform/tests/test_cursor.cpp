@@ -56,3 +56,20 @@ TEST(Cursor, ShapesByHandleGiveBackTheFormerOne) {
     setCursor(12345);
     EXPECT_EQ(getCursor(), 0u);
 }
+
+TEST(Cursor, TurningHandsAreTheSuitesOwnPictures) {
+    vktest::ApplicationQt<QGuiApplication> application;
+    const HCursor tournante = loadCursor("mainTournante"), plate = loadCursor("mainPlateTournante");
+    ASSERT_NE(tournante, 0u);
+    ASSERT_NE(plate, 0u);
+    EXPECT_NE(tournante, plate);
+    EXPECT_NE(tournante, loadCursor("main"));
+    for (HCursor c : {tournante, plate}) {
+        setCursor(c);
+        EXPECT_EQ(getCursor(), c);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BitmapCursor);
+        EXPECT_FALSE(QGuiApplication::overrideCursor()->pixmap().isNull());
+    }
+    setCursor(loadCursor(SystemCursor::Arrow));
+}
