@@ -7,6 +7,7 @@
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/styles.h"
+#include "space/text/listes.h"
 #include "space/ui/crochetsevenements.h"
 #include "space/ui/selectionobjet.h"
 
@@ -56,13 +57,6 @@ bool codePointsEtPolygones(std::uint16_t code) {
 }
 bool codeSommets(std::uint16_t code) {
     return codePointsEtPolygones(code) || eligCategorieDuCode(code) == categoriePolyedre;
-}
-// Given lines, half-lines, segments and arcs leave no trace; given circles do, as they close.
-bool codeTracable(std::uint16_t code) {
-    const TcategorieObjet c = eligCategorieDuCode(code);
-    if (codeSommets(code) || c == categorieCercle) return true;
-    return !eligDonne(code) && eligParmi(c, {categorieDroite, categorieDemiDroite, categorieSegment, categorieArc,
-                                              categorieCourbe, categorieMaillage});
 }
 bool codeSolide(std::uint16_t code) {
     return eligParmi(eligCategorieDuCode(code), {categoriePolyedre, categorieSphere, categoriePatron, categorieCylindre,
