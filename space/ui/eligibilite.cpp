@@ -7,7 +7,9 @@
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/styles.h"
+#include "space/text/composes.h"
 #include "space/text/listes.h"
+#include "space/text/tablearguments.h"
 #include "space/ui/crochetsevenements.h"
 #include "space/ui/selectionobjet.h"
 
@@ -45,32 +47,10 @@ bool eligValide(EligD d) { return d.objetInvalide == 0; }
 bool eligDessine(EligD d) { return objetDessine(d.style); }
 bool eligLibrePilotable(EligD d) { return objetLibre(d) && !interditDePilotage(d); }
 TcategorieObjet eligCategorieDuCode(std::uint16_t code) { return categorieConstruction(code); }
-bool eligDonne(std::uint16_t code) { return usageCode(code, usageDonne); }
+// Closed figures (and nets): the objects with a record in the solids store.
+bool eligFermeOuPatron(std::uint16_t code) { return usageCode(code, usageSolide); }
+bool eligFerme(std::uint16_t code) { return eligFermeOuPatron(code) && eligCategorieDuCode(code) != categoriePatron; }
 
-}  // namespace
-
-// Built points, every convex polygon and every convex polyhedron; the given point is a
-// prototype's placeholder, never a vertex.
-bool codePointsEtPolygones(std::uint16_t code) {
-    const TcategorieObjet c = eligCategorieDuCode(code);
-    return (c == categoriePoint && !eligDonne(code)) || c == categoriePolygone;
-}
-bool codeSommets(std::uint16_t code) {
-    return codePointsEtPolygones(code) || eligCategorieDuCode(code) == categoriePolyedre;
-}
-bool codeSolide(std::uint16_t code) {
-    return eligParmi(eligCategorieDuCode(code), {categoriePolyedre, categorieSphere, categoriePatron, categorieCylindre,
-                                                 categorieCone, categorieTroncCone});
-}
-bool codeFigureFermee(std::uint16_t code) {
-    return eligParmi(eligCategorieDuCode(code), {categorieCercle, categoriePolygone, categoriePolyedre, categorieSphere,
-                                                 categorieCylindre, categorieCone, categorieTroncCone});
-}
-bool codeFigureFermeeOuPatron(std::uint16_t code) {
-    return codeFigureFermee(code) || eligCategorieDuCode(code) == categoriePatron;
-}
-
-namespace {
 
 // Free points on a segment, circle or arc and free numbers in an interval: the free objects that
 // run over a bounded path.
@@ -92,7 +72,7 @@ constexpr EligRegle eligRegles[] = {
     {3, eligTousObjets, {categorieCercle}, nullptr},
     {4, eligTousObjets, {categorieArc}, nullptr},
     {5, eligTousObjets, {categorieRepere}, nullptr},
-    {7, eligObjetsUtilisateur, eligAucune, [](EligF, int, EligD d) { return codeFigureFermee(d.codeConstruction); }},
+    {7, eligObjetsUtilisateur, eligAucune, [](EligF, int, EligD d) { return eligFerme(d.codeConstruction); }},
     {8, eligTousObjets, {categoriePoint, categoriePlan}, nullptr},
     {9, eligTousObjets, eligAucune, [](EligF, int, EligD d) { return eligLibreBorne(d); }},
     {10, eligTousObjets, {categoriePoint, categorieSegment}, nullptr},
@@ -125,11 +105,11 @@ constexpr EligRegle eligRegles[] = {
      }},
     {24, eligTousObjets, {categoriePolyedre}, nullptr},
     {25, eligTousObjets, {categorieSphere}, nullptr},
-    {26, eligObjetsUtilisateur, eligAucune, [](EligF, int, EligD d) { return codeSolide(d.codeConstruction); }},
-    {27, eligObjetsUtilisateur, eligAucune, [](EligF, int, EligD d) { return codeFigureFermee(d.codeConstruction); }},
+    {26, eligObjetsUtilisateur, eligAucune, [](EligF, int, EligD d) { return codeDeSolide(d.codeConstruction); }},
+    {27, eligObjetsUtilisateur, eligAucune, [](EligF, int, EligD d) { return eligFerme(d.codeConstruction); }},
     {28, eligTousObjets, {categoriePolygone}, nullptr},
-    {29, eligTousObjets, eligAucune, [](EligF, int, EligD d) { return codeSommets(d.codeConstruction); }},
-    {30, eligTousObjets, eligAucune, [](EligF, int, EligD d) { return codePointsEtPolygones(d.codeConstruction); }},
+    {29, eligTousObjets, eligAucune, [](EligF, int, EligD d) { return codeMembreEnveloppe(d.codeConstruction, true); }},
+    {30, eligTousObjets, eligAucune, [](EligF, int, EligD d) { return codeMembreEnveloppe(d.codeConstruction, false); }},
     {51, eligDepuisOrigine, eligAucune, [](EligF, int, EligD d) { return !objetProtege(d) && objetDessinable(d); }},
     {52, eligObjetsUtilisateur, eligAucune,
      [](EligF, int, EligD d) {
@@ -146,7 +126,7 @@ constexpr EligRegle eligRegles[] = {
     {58, eligDepuisOrigine, eligAucune,
      [](EligF, int, EligD d) { return !objetProtege(d) && d.categorie == categorieRepere; }},
     {65, eligTousObjets, eligAucune,
-     [](EligF, int, EligD d) { return !objetProtege(d) && codeFigureFermeeOuPatron(d.codeConstruction); }},
+     [](EligF, int, EligD d) { return !objetProtege(d) && eligFermeOuPatron(d.codeConstruction); }},
     {73, eligObjetsUtilisateur, eligAucune,
      [](EligF, int, EligD d) { return d.categorie == categoriePoint && eligValide(d) && eligLibrePilotable(d); }},
     {74, eligObjetsUtilisateur, eligAucune,

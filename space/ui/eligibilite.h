@@ -28,14 +28,6 @@ bool aucunObjetEligible(const TfigureKorimble& figure, std::uint16_t code);
 std::uint16_t codeEligibiliteDeCommande(std::uint16_t commande);
 std::uint16_t codeEligibiliteDuStyle(std::uint16_t style);
 
-// The construction-code sets some codes go by, from the catalogue's rows (the traceable
-// objects: codeTracable of the list readers).
-bool codeSommets(std::uint16_t code);           // vertex objects
-bool codePointsEtPolygones(std::uint16_t code);  // the same without the polyhedra
-bool codeSolide(std::uint16_t code);
-bool codeFigureFermee(std::uint16_t code);
-bool codeFigureFermeeOuPatron(std::uint16_t code);
-
 // Library load: the pick radius and the dispatcher's hook.
 void installeEligibilite();
 
