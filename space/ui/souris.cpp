@@ -41,8 +41,6 @@ namespace kr {
 
 namespace {
 
-constexpr std::uint8_t annexeDialogueCommande = 129;
-constexpr std::uint8_t annexeStyles = 132;
 constexpr plat::LParam objetsCliques = 1002;
 constexpr double rayonSaisieLibre = 20;      // pixels from a free object's point to grab it
 constexpr double ecartPointsConfondus = 4;   // two points nearer than this are one for the mouse
@@ -97,7 +95,7 @@ bool sourisAnnexeDeLaFigure(const TfigureKorimble& f, std::uint8_t type) {
 
 bool sourisStylesOuverts(const TfigureKorimble& f) {
     if (crochetsSouris().fenetreStyleOuverte) return crochetsSouris().fenetreStyleOuverte(f);
-    return sourisAnnexeDeLaFigure(f, annexeStyles);
+    return sourisAnnexeDeLaFigure(f, typeAnnexeStyles);
 }
 
 void sourisMontreAnnexe(const TfigureKorimble& f) {
@@ -175,6 +173,7 @@ double sourisLongueurEcran(const TfigureKorimble& f, const P3& a, const P3& b) {
 // A point on a segment or an arc drawn too small cannot be told from the support's ends.
 bool sourisSupportAssezGrand(const TfigureKorimble& f, int n) {
     const TgenreLibre g = sourisGenre(f, n);
+    if (g != TgenreLibre::surSegment && g != TgenreLibre::surArc) return true;
     const int s = antecedent1(f, n);
     if (!sourisObjetPresent(f, s)) return false;
     if (g == TgenreLibre::surSegment) {
@@ -441,9 +440,10 @@ void sourisEcritParametres(TfigureKorimble& f, int n, const P3& q) {
     for (int k = 0; k < l.nbReels && k < 3; ++k) fixeReel(f, n, l.premierReel + k, q[static_cast<std::size_t>(k)]);
 }
 
-void sourisFinMouvement(TfigureKorimble& f, TetatSouris& e) {
+// False when the host freed the figure as it heard of the move.
+bool sourisFinMouvement(TfigureKorimble& f, TetatSouris& e) {
     e.parametresAppliques = e.nouveauxParametres;
-    signaleMouvementPilote(f, 0);
+    return signaleMouvementEtVerifie(f, raisonMouvementGlissement);
 }
 
 // A point glued to another: it sticks to it whenever the other is in sight.
@@ -565,10 +565,6 @@ bool sourisCouleurDeStyle(std::uint8_t k) {
     return k < styleCouleursFin || (k >= styleCouleursVariablesDebut && k <= styleCouleursVariablesFin);
 }
 
-// The figure still open under its number after the host was told (the host may free it).
-bool sourisFigureVivante(const TfigureKorimble& f, std::int32_t numero) {
-    return numero < 1 || figureDeNumero(numero) == &f;
-}
 
 }  // namespace
 
@@ -642,9 +638,7 @@ bool saisitObjetLibre(TfigureKorimble& f) {
     f.dernierLibreBouge = static_cast<std::uint8_t>(n);
     // Piloted before the host hears of the grab, so that the notice names the grabbed object.
     choisitObjetPilote(f, n);
-    const std::int32_t numero = f.numeroFigure;
-    signaleMouvementPilote(f, raisonSaisieSouris);
-    if (!sourisFigureVivante(f, numero) || f.etatGlisser != &e) return true;
+    if (!signaleMouvementEtVerifie(f, raisonMouvementSaisie) || f.etatGlisser != &e) return true;
     std::int32_t px = e.xSouris, py = e.ySouris;
     sourisPixelObjet(f, n, px, py);
     e.xReference = px;
@@ -746,7 +740,7 @@ void appliqueStyleObjetClique(TfigureKorimble& f, std::int32_t x, std::int32_t y
     int o = 0;
     objetSousLaSouris(f, x, y, o);
     if (o != 0 && !objetProtege(objetNumero(f, o))) {
-        const std::uint8_t k = crochetsSouris().styleCourant ? crochetsSouris().styleCourant(f) : 0;
+        const std::uint8_t k = crochetsPointage().styleCourant ? crochetsPointage().styleCourant(f) : f.octetPalette;
         TdescripteurObjet& d = objetNumero(f, o);
         bool applique = true;
         if (sourisCouleurDeStyle(k) && !couleurStandard(d.style)) {
@@ -782,16 +776,18 @@ void pressionSourisGauche(TfigureKorimble& f, const TmessageFigure& m) {
         appliqueStyleObjetClique(f, x, y);
         return;
     }
-    if (sourisAnnexeDeLaFigure(f, annexeDialogueCommande)) {
+    if (sourisAnnexeDeLaFigure(f, typeAnnexeDialogueCommande)) {
         sourisDonneObjetAuDialogue(f, x, y);
         return;
     }
     TetatSouris& e = creeEtatSouris(f);
     e.xSouris = x;
     e.ySouris = y;
+    const std::int32_t numero = f.numeroFigure;
+    const bool enTable = figureDeNumero(numero) == &f;
     if (!e.glisserActif) saisitObjetLibre(f);
-    // The host told of the grab may have ended the drag, or freed the figure.
-    if (f.etatGlisser != &e) return;
+    // The host told of the grab may have freed the figure, or ended the drag.
+    if ((enTable && figureDeNumero(numero) != &f) || f.etatGlisser != &e) return;
     if (!e.glisserActif) sourisSaisitCoteImage(f, e);
     if (!e.glisserActif) sourisSaisitLimiteZone(f, e);
     if (!e.glisserActif) sourisSaisitAffichage(f, e);
@@ -812,8 +808,13 @@ void mouvementSouris(TfigureKorimble& f, const TmessageFigure& m) {
             deplaceLimiteZoneAffichage(f, e.ySouris);
         else if (e.coteImageSaisi)
             deplaceBordImage(f, e.xSouris, e.ySouris, e.coteImage);
-        else
+        else {
+            // The host told of the move may free the figure.
+            const std::int32_t numero = f.numeroFigure;
+            const bool enTable = figureDeNumero(numero) == &f;
             deplaceObjetPilote(f);
+            if (enTable && figureDeNumero(numero) != &f) return;
+        }
     }
     f.figureModifiee = 1;
 }

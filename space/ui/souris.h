@@ -54,9 +54,6 @@ struct TetatGlisser {
 };
 using TetatSouris = TetatGlisser;
 
-// The grab of a free object tells the host with this reason.
-constexpr std::uint8_t raisonSaisieSouris = 16;
-
 void mouvementSouris(TfigureKorimble& figure, const TmessageFigure& message);
 void pressionSourisGauche(TfigureKorimble& figure, const TmessageFigure& message);
 void relachementSourisGauche(TfigureKorimble& figure, const TmessageFigure& message);
