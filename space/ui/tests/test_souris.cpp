@@ -15,6 +15,7 @@
 #include "space/foundation/figures.h"
 #include "space/foundation/phrases.h"
 #include "space/foundation/repereecran.h"
+#include "space/foundation/styles.h"
 #include "space/foundation/vecteurs.h"
 #include "space/model/solides.h"
 #include "space/solids/dessinecran.h"
@@ -25,6 +26,7 @@
 #include "space/ui/evenements.h"
 #include "space/ui/pilotage.h"
 #include "space/ui/selectionobjet.h"
+#include "space/ui/crochetssouris.h"
 #include "space/ui/souris.h"
 
 namespace kr {
@@ -399,6 +401,71 @@ TEST_F(SourisEspace, AHostHearsTheGrabbedObjectAndADragBackReturnsIt) {
     f.fenetreHote = 0;
 }
 
+TEST_F(SourisEspace, PointsInSpaceAndInPlanesFollowTheMouse) {
+    const P3 d = droite(), b = bas(), v = vue();
+    const std::uint8_t o = point({0, 0, 0}), x = point(d), y = point(b), z = point(v);
+    const std::uint8_t xy = point({d[0] + b[0], d[1] + b[1], d[2] + b[2]});
+    const std::uint8_t carre = cree(codePolygoneSommets, {o, x, xy, y}, {});
+    struct Cas {
+        const char* nom;
+        std::uint8_t objet;
+        int dx, dy;  // where the pixel goes for a move of (20, 15)
+    };
+    const auto dans = [&](P3 p) { return P3{0.3 * p[0], 0.3 * p[1], 0.3 * p[2]}; };
+    const P3 q = dans({d[0] + b[0], d[1] + b[1], d[2] + b[2]});
+    const std::uint8_t espace = point({-q[0], -q[1], -q[2]});
+    const std::uint8_t face = cree(codePointLibrePlan, {o, x, y}, {0, 0, 0, 0, 0, 0}, {"0"});
+    const std::uint8_t tranche = cree(codePointLibrePlan, {o, x, z}, {0, 0, 0, 0, 0, 0}, {"0"});
+    const std::uint8_t polygone = cree(codePointLibrePolygone, {carre}, {0, 0, 0, 0.5, 0.5, 0}, {"0"});
+    // Placed apart on the screen before they are screened.
+    for (auto [n, p] : {std::pair{face, dans(d)}, std::pair{tranche, dans({-d[0], -d[1], -d[2]})}}) {
+        double p1 = 0, p2 = 0, p3 = 0;
+        std::uint16_t erreur = 0;
+        parametresObjetLibre(f, n, p1, p[0], p[1], p[2], p2, p3, erreur);
+        ASSERT_EQ(erreur, 0);
+        fixeReel(f, n, 4, p1);
+        fixeReel(f, n, 5, p2);
+        recalculeObjet(f, n);
+    }
+    ecran();
+    // The plane seen edge-on keeps its point on the line it makes on the screen.
+    for (const Cas& c : {Cas{"space", espace, 20, 15}, Cas{"plane", face, 20, 15}, Cas{"plane edge-on", tranche, 20, 0},
+                         Cas{"polygon", polygone, 20, 15}}) {
+        SCOPED_TRACE(c.nom);
+        const plat::Point depart = pixel(c.objet);
+        gaucheBas(depart);
+        ASSERT_EQ(f.objetPilote, c.objet);
+        bouge({depart.x + 20, depart.y + 15});
+        EXPECT_NEAR(pixel(c.objet).x, depart.x + c.dx, 1);
+        EXPECT_NEAR(pixel(c.objet).y, depart.y + c.dy, 1);
+        gaucheHaut({depart.x + 20, depart.y + 15});
+    }
+}
+
+TEST_F(SourisEspace, AGluedPointJumpsOntoItsGluePointWhenItIsInSight) {
+    const P3 d = droite();
+    // The glue point first beyond the window's right side.
+    const double loin = (f.largeurFenetre + 50.0) / f.pixelsParUnite;
+    const std::uint8_t b = point({loin * d[0], loin * d[1], loin * d[2]}), a = point({0, 0, 0});
+    objetNumero(f, a).pointColle = b;
+    ecran();
+    const plat::Point depart = pixel(a);
+    gaucheBas(depart);
+    ASSERT_EQ(f.objetPilote, a);
+    bouge({depart.x, depart.y + 30});
+    EXPECT_EQ(pixel(a).y, depart.y + 30);
+    // In sight, it takes the glue point's place, and keeps it.
+    fixeReel(f, b, 1, d[0]);
+    fixeReel(f, b, 2, d[1]);
+    fixeReel(f, b, 3, d[2]);
+    recalculeObjet(f, b);
+    bouge({depart.x, depart.y + 40});
+    EXPECT_EQ(position(a), position(b));
+    bouge({depart.x, depart.y + 50});
+    EXPECT_EQ(position(a), position(b));
+    gaucheHaut({depart.x, depart.y + 50});
+}
+
 // ---- Limits and displays ------------------------------------------------------------------------
 
 TEST_F(SourisEspace, TheZoneEdgeAndTheImageSidesAreDragged) {
@@ -422,6 +489,52 @@ TEST_F(SourisEspace, TheZoneEdgeAndTheImageSidesAreDragged) {
     // Nothing under the mouse: no drag is left behind.
     gaucheBas({400, 300});
     EXPECT_EQ(f.etatGlisser, nullptr);
+}
+
+TEST_F(SourisEspace, ADisplayBoxIsDraggedAndItsPlaceKept) {
+    f.hauteurZoneAffichages = 80;
+    ASSERT_EQ(lit({"e affichage du texte: bonjour"}), 0);
+    const int e = numeroObjetDesigne(f, "e");
+    ecran();
+    const TdessinObjet* r = dessinObjet(f, e);
+    ASSERT_NE(r, nullptr);
+    const auto& boite = commeDessin<TdessinAffichage>(*r);
+    const plat::Point dedans{boite.x + 3, boite.y + 3};
+    gaucheBas(dedans);
+    ASSERT_NE(f.etatGlisser, nullptr);
+    bouge({dedans.x + 40, dedans.y + 5});
+    const auto& apres = commeDessin<TdessinAffichage>(*dessinObjet(f, e));
+    EXPECT_EQ(apres.x, dedans.x + 40 - 3);
+    gaucheHaut({dedans.x + 40, dedans.y + 5});
+    EXPECT_EQ(f.etatGlisser, nullptr);
+    EXPECT_EQ(reelObjet1(f, e), apres.x);
+    EXPECT_EQ(reelObjet2(f, e), apres.y);
+}
+
+TEST_F(SourisEspace, AClickWithTheStylesWindowGivesTheStyleUnlessProtected) {
+    const std::uint8_t a = point({0, 0, 0});
+    ecran();
+    const CrochetsSouris crochetsAvant = crochetsSouris();
+    const CrochetsPointage pointageAvant = crochetsPointage();
+    crochetsSouris().fenetreStyleOuverte = [](const TfigureKorimble&) { return true; };
+    crochetsPointage().styleCourant = [](const TfigureKorimble&) { return std::uint8_t{couleurRouge}; };
+    const TstyleObjet avant = objetNumero(f, a).style;
+    TstyleObjet rouge = avant;
+    appliqueStyle(rouge, couleurRouge);
+    ASSERT_NE(rouge, avant);
+
+    fixeMarqueObjet(objetNumero(f, a), marqueProtege, true);
+    gaucheBas(pixel(a));
+    EXPECT_EQ(objetNumero(f, a).style, avant);
+    fixeMarqueObjet(objetNumero(f, a), marqueProtege, false);
+    f.figureModifiee = 0;
+    gaucheBas(pixel(a));
+    EXPECT_EQ(f.etatGlisser, nullptr);
+    EXPECT_EQ(objetNumero(f, a).style, rouge);
+    EXPECT_EQ(f.figureModifiee, 1);
+    EXPECT_TRUE(boites.demandes.empty());
+    crochetsSouris() = crochetsAvant;
+    crochetsPointage() = pointageAvant;
 }
 
 // ---- Clicks for the tool windows and the bubble -----------------------------------------------
