@@ -442,6 +442,23 @@ TEST_F(SourisEspace, PointsInSpaceAndInPlanesFollowTheMouse) {
     }
 }
 
+TEST_F(SourisEspace, APointOfIntegerCoordinatesJumpsFromNodeToNode) {
+    const std::uint8_t p = cree(codePointCoordonneesEntieres, {objetRxyz}, {0, 0, 0, 0, 0, 0, 1}, {"1"});
+    ecran();
+    const plat::Point depart = pixel(p);
+    gaucheBas(depart);
+    ASSERT_EQ(f.objetPilote, p);
+    const double u = f.pixelsParUnite;
+    bouge({depart.x + static_cast<std::int32_t>(std::lround(2.3 * u)), depart.y + static_cast<std::int32_t>(std::lround(0.4 * u))});
+    for (int k = 4; k <= 6; ++k) EXPECT_EQ(reelObjet(f, p, k), std::round(reelObjet(f, p, k))) << k;
+    EXPECT_NE(position(p), (P3{0, 0, 0}));
+    // The node it is on is the one nearest the mouse in the screen's plane through the point.
+    const P3 pos = position(p);
+    const P3 d = droite();
+    EXPECT_NEAR(produitScalaire(pos[0], pos[1], pos[2], d[0], d[1], d[2]), 2.3, 1);
+    gaucheHaut(depart);
+}
+
 TEST_F(SourisEspace, AGluedPointJumpsOntoItsGluePointWhenItIsInSight) {
     const P3 d = droite();
     // The glue point first beyond the window's right side.
