@@ -11,6 +11,8 @@
 #include "base/messagesprives.h"
 #include "platform/cursor.h"
 #include "platform/dc.h"
+#include "platform/keys.h"
+#include "platform/keystate.h"
 #include "platform/window.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/phrases.h"
@@ -23,6 +25,7 @@
 #include "space/solids/predessin.h"
 #include "space/solids/vues.h"
 #include "space/text/tests/figurelue.h"
+#include "space/ui/crochetsevenements.h"
 #include "space/ui/evenements.h"
 #include "space/ui/pilotage.h"
 #include "space/ui/selectionobjet.h"
@@ -194,6 +197,32 @@ TEST_F(SourisEspace, ViewAndFramingBansStopTheRightDrag) {
         EXPECT_NEAR(f.decalageX, c.decale ? x + 40 : x, 1e-9);
         droitHaut({340, 300});
     }
+}
+
+TEST_F(SourisEspace, TheDispatcherHandsTheMouseMessagesOverWithTheHeldKeys) {
+    const CrochetsEvenements avant = crochetsEvenements();
+    installeSouris();
+    f.numeroFigure = 1;
+    tableFiguresOuvertes[0] = &f;
+    const double x = f.decalageX;
+    const auto envoie = [&](std::int32_t message, std::int32_t px, std::int32_t py) {
+        TmessageFigure m = sourisMessage(message, px, py);
+        return traiteMessageKRParNumero(1, &m);
+    };
+    plat::setAsyncKeyState(plat::VK_CONTROL, true);
+    EXPECT_TRUE(envoie(messageFigureDroitBas, 300, 300));
+    plat::setAsyncKeyState(plat::VK_CONTROL, false);
+    ASSERT_NE(f.etatGlisser, nullptr);
+    EXPECT_TRUE(f.etatGlisser->decalage);
+    envoie(messageFigureSouris, 310, 305);
+    EXPECT_NEAR(f.decalageX, x + 10, 1e-9);
+    // A left release does not end a view move; the right one does.
+    envoie(messageFigureGaucheHaut, 310, 305);
+    EXPECT_NE(f.etatGlisser, nullptr);
+    envoie(messageFigureDroitHaut, 310, 305);
+    EXPECT_EQ(f.etatGlisser, nullptr);
+    tableFiguresOuvertes[0] = nullptr;
+    crochetsEvenements() = avant;
 }
 
 // ---- Grabbing free objects ---------------------------------------------------------------------
