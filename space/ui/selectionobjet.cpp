@@ -202,11 +202,14 @@ int pointageAffichage(const TfigureKorimble& f, const TensembleObjets& eligibles
 
 }  // namespace
 
+std::int32_t distancePointagePourLargeur(std::int32_t largeur) {
+    if (largeur <= 0) largeur = pointageLargeurEcranParDefaut;
+    return base::arrondiEntier(pointageProportionEcran * largeur);
+}
+
 void initialiseDistancePointage() {
     const plat::Rect ecran = plat::desktopRect();
-    std::int32_t largeur = ecran.right - ecran.left;
-    if (largeur <= 0) largeur = pointageLargeurEcranParDefaut;
-    distancePointage = base::arrondiEntier(pointageProportionEcran * largeur);
+    distancePointage = distancePointagePourLargeur(ecran.right - ecran.left);
 }
 
 std::uint16_t codeEligibiliteDuPointage(const TfigureKorimble& f) {
