@@ -161,6 +161,11 @@ TEST_F(Eligibilite, EachCodeSelectsItsKindOfObject) {
         {112, false, {maillage}},
     };
     for (const Cas& c : cas) EXPECT_EQ(eligibles(c.code, c.pointage), c.attendus) << "code " << c.code;
+    // The form without the flag is the one that does not pick.
+    TensembleObjets sansDrapeau, nonPointage;
+    objetsEligibles(f, eligibilitePointsOuDroites, sansDrapeau);
+    objetsEligibles(f, eligibilitePointsOuDroites, false, nonPointage);
+    EXPECT_EQ(sansDrapeau, nonPointage);
 }
 
 TEST_F(Eligibilite, DrawnAndHiddenObjectsGoToHideAndShow) {
