@@ -80,7 +80,7 @@ constexpr EligRegle eligRegles[] = {
     {12, eligTousObjets, {categoriePoint, categorieDroite}, nullptr},
     {14, eligTousObjets, {categorieTransformation}, nullptr},
     {15, eligTousObjets, {categorieReel}, nullptr},
-    {16, eligObjetsUtilisateur, eligAucune,
+    {16, eligDepuisOrigine, eligAucune,
      [](EligF, int, EligD d) { return objetDessinable(d) && !objetProtege(d) && eligDessine(d); }},
     {eligibiliteDessinables, eligDepuisOrigine, eligAucune, [](EligF, int, EligD d) { return objetDessinable(d); },
      true},

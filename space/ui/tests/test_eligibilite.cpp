@@ -177,6 +177,10 @@ TEST_F(Eligibilite, DrawnAndHiddenObjectsGoToHideAndShow) {
     EXPECT_FALSE(contient(dessines, cercleCache));
     EXPECT_FALSE(contient(dessines, pointProtege));
     EXPECT_FALSE(contient(dessines, reelLibre));  // not drawable
+    // Hiding may take o and the axes, which a new figure leaves open.
+    const std::vector<int> aCacher = tousEligibles(codeEligibiliteDuStyle(45));
+    EXPECT_EQ(aCacher.front(), objetOrigine);
+    EXPECT_TRUE(contient(aCacher, objetAxeZ));
 
     // Wide lines never go to points, frames, displays or meshes.
     const std::vector<int> lignes = eligibles(codeEligibiliteDuStyle(23));
