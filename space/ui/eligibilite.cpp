@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "base/pointage.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/styles.h"
@@ -80,7 +81,7 @@ constexpr EligRegle eligRegles[] = {
     {12, eligTousObjets, {categoriePoint, categorieDroite}, nullptr},
     {14, eligTousObjets, {categorieTransformation}, nullptr},
     {15, eligTousObjets, {categorieReel}, nullptr},
-    {16, eligObjetsUtilisateur, eligAucune,
+    {16, eligDepuisOrigine, eligAucune,
      [](EligF, int, EligD d) { return objetDessinable(d) && !objetProtege(d) && eligDessine(d); }},
     {eligibiliteDessinables, eligDepuisOrigine, eligAucune, [](EligF, int, EligD d) { return objetDessinable(d); },
      true},
@@ -221,27 +222,7 @@ bool aucunObjetEligible(const TfigureKorimble& figure, std::uint16_t code) {
     return s.estVide();
 }
 
-std::uint16_t codeEligibiliteDeCommande(std::uint16_t commande) {
-    struct Paire {
-        std::uint16_t commande, code;
-    };
-    static constexpr Paire paires[] = {
-        {77, 75},   // "&Piloter au clavier"
-        {84, eligibiliteTracables},  // "&Sélection trace"
-        {92, 19},   // "S&upprimer"
-        {96, 102},  // "&Boucler le pilotage"
-        {97, 101},  // "&Déboucler le pilotage"
-        {98, 78},   // "&Protéger"
-        {107, 80},  // "&Interdire piloter"
-        {108, 79},  // "&Autoriser piloter"
-        {109, eligibiliteAccesInterdit},  // "A&utoriser accès"
-        {111, 77},  // "Déproté&ger"
-        {116, 96},  // "&Ne pas limiter des dessins"
-    };
-    for (const Paire& p : paires)
-        if (p.commande == commande) return p.code;
-    return eligibiliteAccesPermis;
-}
+std::uint16_t codeEligibiliteDeCommande(std::uint16_t commande) { return base::codeEligibiliteDeCommande(commande); }
 
 std::uint16_t codeEligibiliteDuStyle(std::uint16_t style) {
     struct Plage {

@@ -5,6 +5,7 @@
 
 #include "base/annexe.h"
 #include "base/noyau.h"
+#include "base/pointage.h"
 #include "platform/widgetwindow.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/objets.h"
@@ -24,8 +25,6 @@ CrochetsPointage& crochetsPointage() {
 
 namespace {
 
-constexpr double pointageProportionEcran = 0.03;
-constexpr std::int32_t pointageLargeurEcranParDefaut = 1024;
 constexpr double pointageSansMorceau = 1000;
 // A point wins unless another object is much nearer; a later class must beat the best so far.
 constexpr double pointageFacteurPoints = 0.4;
@@ -202,11 +201,11 @@ int pointageAffichage(const TfigureKorimble& f, const TensembleObjets& eligibles
 
 }  // namespace
 
+std::int32_t distancePointagePourLargeur(std::int32_t largeur) { return base::distancePointagePourLargeur(largeur); }
+
 void initialiseDistancePointage() {
     const plat::Rect ecran = plat::desktopRect();
-    std::int32_t largeur = ecran.right - ecran.left;
-    if (largeur <= 0) largeur = pointageLargeurEcranParDefaut;
-    distancePointage = base::arrondiEntier(pointageProportionEcran * largeur);
+    distancePointage = distancePointagePourLargeur(ecran.right - ecran.left);
 }
 
 std::uint16_t codeEligibiliteDuPointage(const TfigureKorimble& f) {

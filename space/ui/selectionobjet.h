@@ -14,6 +14,8 @@ constexpr std::uint8_t typeAnnexeStyles = 132;
 extern std::int32_t distancePointage;
 // round(0.03 x the desktop's width); a 1024-pixel screen when the platform cannot tell.
 void initialiseDistancePointage();
+// The radius for a desktop of that width (0 or less: unknown).
+std::int32_t distancePointagePourLargeur(std::int32_t largeurEcran);
 
 // What picking asks of the windows built above it. Left empty: the current field of the
 // figure's dialog model, and the figure's current style.
