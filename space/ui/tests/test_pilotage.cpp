@@ -291,7 +291,7 @@ TEST_F(PilotageEspace, StepOfNoFiniteSizeMovesNothing) {
 }
 
 TEST_F(PilotageEspace, StepDoublesAndHalvesWithinItsLimits) {
-    ASSERT_EQ(lit({"m entier libre de [0,10]", "x réel libre", "Objet libre actif au clavier: m"}), 0);
+    ASSERT_EQ(lit({"m entier libre de [0,10]", "x réel libre", "n entier libre", "Objet libre actif au clavier: m"}), 0);
     const int m = numero("m"), x = numero("x");
     ASSERT_EQ(pasDePilotage(f), 1);
     EXPECT_FALSE(changePasDePilotage(f, 0.5)) << "half of a whole step 1 is rounded back to 1";
@@ -302,6 +302,17 @@ TEST_F(PilotageEspace, StepDoublesAndHalvesWithinItsLimits) {
     fixeMarqueObjet(objetNumero(f, m), marquePasNonModifiable, true);
     EXPECT_FALSE(changePasDePilotage(f, 2));
     EXPECT_EQ(reel("m", 5), 2);
+
+    // A free integer without interval: whole steps too.
+    const int n = numero("n");
+    choisitObjetPilote(f, n);
+    ASSERT_EQ(f.objetPilote, n);
+    const int kn = objetNumero(f, n).nbReels;
+    ASSERT_EQ(reelObjet(f, n, kn), 1);
+    EXPECT_FALSE(changePasDePilotage(f, 0.5));
+    EXPECT_EQ(reelObjet(f, n, kn), 1);
+    EXPECT_TRUE(changePasDePilotage(f, 2));
+    EXPECT_EQ(reelObjet(f, n, kn), 2);
 
     choisitObjetPilote(f, x);
     const int k = objetNumero(f, x).nbReels;
@@ -326,6 +337,9 @@ TEST_F(PilotageEspace, RotationStepFollowsItsLadder) {
         {90, commandePasRotationPlus, 90}, {90, 247, 45},  {0.01, 247, 0.01},
         {0.01, commandePasRotationPlus, 0.02}, {10 + 1e-7, commandePasRotationPlus, 30},
     };
+    // As a figure text sets it.
+    ASSERT_EQ(lit({"Pas de rotation au clavier en degrés: 7.5"}), 0);
+    ASSERT_EQ(f.pasRotationClavier, 7.5);
     for (const Cas& c : cas) {
         f.pasRotationClavier = c.pas;
         f.figureModifiee = 0;
