@@ -91,79 +91,89 @@ bool avanceReelClavier(TfigureKorimble& f, int p, int k, Regle&& regle) {
     return true;
 }
 
-// The three coordinates of a point moved by the six keys: reals x, y, z in their key order.
-void avanceTroisAxesClavier(TfigureKorimble& f, int p, std::uint8_t k, double s, int kx, int ky, int kz) {
+// Two parameters u (real ku) and v (real kv): Up and Down move v, Right and Left move u.
+void avanceDeuxAxesClavier(TfigureKorimble& f, int p, std::uint8_t k, double s, int ku, int kv) {
     switch (k) {
-    case touchePiloteHaut: ajouteAuReelClavier(f, p, kz, s); break;
-    case touchePiloteBas: ajouteAuReelClavier(f, p, kz, -s); break;
-    case touchePiloteDroite: ajouteAuReelClavier(f, p, ky, s); break;
-    case touchePiloteGauche: ajouteAuReelClavier(f, p, ky, -s); break;
-    case touchePilotePageHaut: ajouteAuReelClavier(f, p, kx, -s); break;
-    case touchePilotePageBas: ajouteAuReelClavier(f, p, kx, s); break;
+    case touchePiloteHaut: ajouteAuReelClavier(f, p, kv, s); break;
+    case touchePiloteBas: ajouteAuReelClavier(f, p, kv, -s); break;
+    case touchePiloteDroite: ajouteAuReelClavier(f, p, ku, s); break;
+    case touchePiloteGauche: ajouteAuReelClavier(f, p, ku, -s); break;
     default: break;
     }
 }
+// Three coordinates from real kx on: y and z as above, and Page Up and Page Down move x towards
+// the viewer and away.
+void avanceTroisAxesClavier(TfigureKorimble& f, int p, std::uint8_t k, double s, int kx) {
+    if (k == touchePilotePageHaut) ajouteAuReelClavier(f, p, kx, -s);
+    else if (k == touchePilotePageBas) ajouteAuReelClavier(f, p, kx, s);
+    else avanceDeuxAxesClavier(f, p, k, s, kx + 1, kx + 2);
+}
 
-// Longitude (real 4) and latitude (real 5) on a sphere: no longitude move at a pole.
-bool avanceSurSphereClavier(TfigureKorimble& f, int p, std::uint8_t k, double s) {
-    const double latitude = reelObjet5(f, p);
+// Longitude (real kl) and latitude (real kl + 1) on a sphere, in degrees: no longitude move at
+// a pole, and the page keys move nothing.
+bool avanceSurSphereClavier(TfigureKorimble& f, int p, std::uint8_t k, double s, int kl) {
+    const int kb = kl + 1;
+    const double latitude = reelObjet(f, p, kb);
     switch (k) {
     case touchePiloteHaut:
         if (latitude == latitudePoleClavier) return false;
-        fixeReel(f, p, 5, std::min(latitudePoleClavier, latitude + s));
+        fixeReel(f, p, kb, std::min(latitudePoleClavier, latitude + s));
         return true;
     case touchePiloteBas:
         if (latitude == -latitudePoleClavier) return false;
-        fixeReel(f, p, 5, std::max(-latitudePoleClavier, latitude - s));
+        fixeReel(f, p, kb, std::max(-latitudePoleClavier, latitude - s));
         return true;
     case touchePiloteDroite: {
         if (std::fabs(latitude) == latitudePoleClavier) return false;
-        double longitude = reelObjet4(f, p) + s;
+        double longitude = reelObjet(f, p, kl) + s;
         if (longitude > demiTourClavier) longitude -= tourClavier;
-        fixeReel(f, p, 4, longitude);
+        fixeReel(f, p, kl, longitude);
         return true;
     }
     case touchePiloteGauche: {
         if (std::fabs(latitude) == latitudePoleClavier) return false;
-        double longitude = reelObjet4(f, p) - s;
+        double longitude = reelObjet(f, p, kl) - s;
         if (longitude <= -demiTourClavier) longitude += tourClavier;
-        fixeReel(f, p, 4, longitude);
+        fixeReel(f, p, kl, longitude);
         return true;
     }
     default: return true;
     }
 }
 
-// One key step of p by its kind of free object: false, nothing changed, when refused.
+// One key step of p by its kind of free object, on the reals its kind's row says place it:
+// false, nothing changed, when refused.
 bool avanceObjetLibreClavier(TfigureKorimble& f, int p, std::uint8_t k, double s) {
     const bool haut = monteClavier(k);
     const bool boucle = pilotageEnBoucle(objet(f, p));
-    switch (genreLibreClavier(f, p)) {
+    const TgenreLibre genre = genreLibreClavier(f, p);
+    const int r = objetLibreDeGenre(genre).premierReel;
+    const auto borne = [&](bool fermee) {
+        return avanceReelClavier(f, p, r, [&](double& t) { return base::avanceParametreBorne(t, haut, s, fermee); });
+    };
+    switch (genre) {
     case TgenreLibre::surDroiteGraduee:
     case TgenreLibre::surDroite:
-    case TgenreLibre::surCercle: ajouteAuReelClavier(f, p, 4, haut ? s : -s); return true;
-    case TgenreLibre::coordonneesEntieres: avanceTroisAxesClavier(f, p, k, s, 4, 5, 6); return true;
+    case TgenreLibre::surCercle:
+    case TgenreLibre::reel:
+    case TgenreLibre::entier: ajouteAuReelClavier(f, p, r, haut ? s : -s); return true;
+    case TgenreLibre::coordonneesEntieres:
+    case TgenreLibre::espace: avanceTroisAxesClavier(f, p, k, s, r); return true;
     case TgenreLibre::surSegment:
-    case TgenreLibre::surArc:
-        return avanceReelClavier(f, p, 4, [&](double& t) { return base::avanceParametreBorne(t, haut, s, true); });
-    case TgenreLibre::surDemiDroite:
-        return avanceReelClavier(f, p, 4, [&](double& t) { return base::avanceParametreBorne(t, haut, s, false); });
+    case TgenreLibre::surArc: return borne(true);
+    case TgenreLibre::surDemiDroite: return borne(false);
     case TgenreLibre::entierDansIntervalle: {
+        // The value (real 1) wraps over the integers of the bounds (reals 2 and 3).
         const double valeur = reelObjet1(f, p), a = reelObjet2(f, p), b = reelObjet3(f, p);
-        return avanceReelClavier(f, p, 4, [&](double& t) {
+        return avanceReelClavier(f, p, r, [&](double& t) {
             return base::avanceEntierIntervalle(valeur, a, b, t, haut, s, boucle);
         });
     }
     case TgenreLibre::reelDansIntervalle:
-        return avanceReelClavier(f, p, 4, [&](double& t) { return base::avanceReelIntervalle(t, haut, s, boucle); });
-    case TgenreLibre::reel:
-    case TgenreLibre::entier: ajouteAuReelClavier(f, p, 1, haut ? s : -s); return true;
-    case TgenreLibre::espace: avanceTroisAxesClavier(f, p, k, s, 1, 2, 3); return true;
+        return avanceReelClavier(f, p, r, [&](double& t) { return base::avanceReelIntervalle(t, haut, s, boucle); });
     case TgenreLibre::plan:
-    case TgenreLibre::polygone:
-        if (k != touchePilotePageHaut && k != touchePilotePageBas) avanceTroisAxesClavier(f, p, k, s, 0, 4, 5);
-        return true;
-    case TgenreLibre::sphere: return avanceSurSphereClavier(f, p, k, s);
+    case TgenreLibre::polygone: avanceDeuxAxesClavier(f, p, k, s, r, r + 1); return true;
+    case TgenreLibre::sphere: return avanceSurSphereClavier(f, p, k, s, r);
     case TgenreLibre::aucun: return true;
     }
     return true;

@@ -144,6 +144,45 @@ TEST_F(PilotageEspace, IntervalsStopAtTheirEndsOrLoop) {
     }
 }
 
+TEST_F(PilotageEspace, PointsOnLinesStopAtTheirEnds) {
+    // Position t (real 4) on [AB], [AB) or (AB), moved by a step of 0.1 counted in t.
+    struct Cas {
+        const char* nom;
+        const char* support;
+        double depart;
+        std::uint8_t touche;
+        bool reponse;
+        double arrivee;
+    } cas[] = {
+        {"segment at its end", "P point libre sur le segment [AB]", 1, touchePiloteHaut, false, 1},
+        {"segment stopping at its end", "P point libre sur le segment [AB]", 0.95, touchePilotePageHaut, true, 1},
+        {"segment at its start", "P point libre sur le segment [AB]", 0, touchePiloteGauche, false, 0},
+        {"half-line beyond B", "P point libre sur la demi-droite [AB)", 1, touchePiloteDroite, true, 1.1},
+        {"half-line stopping at A", "P point libre sur la demi-droite [AB)", 0.05, touchePiloteBas, true, 0},
+        {"half-line at A", "P point libre sur la demi-droite [AB)", 0, touchePilotePageBas, false, 0},
+        {"line before A", "P point libre sur la droite (AB)", 0, touchePiloteBas, true, -0.1},
+    };
+    for (const Cas& c : cas) {
+        FigureNeuve neuve;
+        TfigureKorimble& g = *neuve;
+        // A step counted on the support, so that it does not depend on the segment's length.
+        const bool segment = std::string(c.support).find("segment") != std::string::npos;
+        ASSERT_EQ(lit(g, {"A point libre dans l'espace", "Objet libre A, paramètres: 0, 0, 0", "B point libre dans l'espace",
+                          "Objet libre B, paramètres: 4, 0, 0", c.support, "Objet libre actif au clavier: P"}),
+                  0)
+            << c.nom;
+        const int p = numero(g, "P");
+        fixeMarqueObjet(objetNumero(g, p), marqueAutreSolution, !segment);
+        fixeReel(g, p, objetNumero(g, p).nbReels, 0.1);
+        fixeReel(g, p, 4, c.depart);
+        recalculeObjet(g, p);
+        ASSERT_NEAR(pasDePilotage(g), 0.1, 1e-12) << c.nom;
+        EXPECT_EQ(piloteAuClavier(g, c.touche), c.reponse) << c.nom;
+        EXPECT_NEAR(reelObjet4(g, p), c.arrivee, 1e-12) << c.nom;
+        EXPECT_NEAR(reelObjet1(g, p), 4 * c.arrivee, 1e-9) << c.nom << ": the point follows its position";
+    }
+}
+
 TEST_F(PilotageEspace, HostIsToldOfEachMoveWithTheObjectsNumber) {
     ASSERT_EQ(lit({"m entier libre de [0,10]", "Objet libre m, paramètre: 10", "Pilotage en boucle pour: m",
                    "Objet libre actif au clavier: m", "d = m+1"}),
