@@ -270,7 +270,7 @@ void choisitPourSelection(TfigureKorimble& f, std::uint16_t c) {
 bool rafraichitMenusApres(std::uint16_t c) {
     switch (c) {
         case commandeNomsDesPoints: case commandeModeTrace: case commandeSepareNoms: case commandeAnnuler:
-        case 95: case commandeTempsActif: case commandeTraitsEpais: case commandeLimiterImage:
+        case commandeDialogueCreePrototype: case commandeTempsActif: case commandeTraitsEpais: case commandeLimiterImage:
         case commandeAnnulerAnnuler: case commandeRepereRxyz: case commandeFilDeFer: case commandeProjectionOblique:
         case commandePlanIsole: case commandePlanDeFaceMaintenu: case commandePointillesCaches: return true;
         default: return false;
@@ -450,7 +450,7 @@ void commandeClavier(TfigureKorimble& f, std::uint8_t k) {
             return;
         case toucheS:
             if (!maj) break;
-            if (separeNomsDesPoints(f)) redessineFigure(f);
+            separeNomsDesPoints(f);
             return;
         case toucheT:
             if (!maj) break;
@@ -477,7 +477,7 @@ void commandeClavier(TfigureKorimble& f, std::uint8_t k) {
             if (aUnCommentaire(f) && autorise(f, commandeCommentaire)) afficheCommentaire(f);
             return;
         case toucheF5:
-            if (separeNomsDesPoints(f)) redessineFigure(f);
+            separeNomsDesPoints(f);
             return;
         case toucheF7:
             if (autorise(f, commandeVueDeDessus)) vue(f, 0, 0, 0);
@@ -522,9 +522,7 @@ void commandeMenu(TfigureKorimble& f, std::uint16_t c) {
             // A refusal has refreshed the menus already.
             if (!basculeModeTrace(f, c == commandeTraceALaDemande)) return;
             break;
-        case commandeSepareNoms:
-            if (separeNomsDesPoints(f)) redessineFigure(f);
-            break;
+        case commandeSepareNoms: separeNomsDesPoints(f); break;
         case commandeAgrandir: zoomeCadrage(f, facteurZoom()); break;
         case commandeReduire: zoomeCadrage(f, 1 / facteurZoom()); break;
         case commandeStyleCrayon: appelle(h.afficheFenetreStyle, n); break;

@@ -471,6 +471,10 @@ TEST_F(EvenementsEspace, TimerOfANonRepetitionObjectTicksTheClock) {
     EXPECT_GE(reelNumero(f, temps), avant - 1e-3);
     EXPECT_LE(reelNumero(f, temps), base::secondesDuJour() + 1e-3);
     EXPECT_EQ(f.dernierLibreBouge, objetTemps);
+    // So is any identifier past the objects, up to the clock's own.
+    reelNumero(f, temps) = -1;
+    minuterie(270);
+    EXPECT_NE(reelNumero(f, temps), -1);
 
     // The host-covering window's timer and above are not the figure's.
     reelNumero(f, temps) = -1;
@@ -505,6 +509,23 @@ TEST_F(EvenementsEspace, ClockTickTellsTheHostAndDropsOnlyItsOwnWaitingTicks) {
     ASSERT_TRUE(reste);
     EXPECT_EQ(reste->wParam, 20u);
     EXPECT_FALSE(plat::peekMessage(fenetre.h(), plat::WM_TIMER, plat::WM_TIMER, false));
+    f.fenetreHote = 0;
+    f.fenetreDessinHote = 0;
+}
+
+TEST_F(EvenementsEspace, ClockTickStopsWhenTheHostClosedTheFigureOnItsNotice) {
+    // A host that closes the figure on its notice.
+    plat::FunctionWindow hote([](plat::Hwnd, std::uint32_t m, plat::WParam, plat::LParam) {
+        if (m == plat::WM_KEYUP) tableFiguresOuvertes[numero - 1] = nullptr;
+        return plat::LResult{0};
+    });
+    f.fenetreHote = hote.handle();
+    f.fenetreDessinHote = fenetre.h();
+    plat::post(fenetre.h(), plat::WM_TIMER, minuterieTemps, 0);
+    minuterie(minuterieTemps);
+    EXPECT_EQ(tableFiguresOuvertes[numero - 1], nullptr);
+    // The figure is no longer touched: its window's waiting tick stays.
+    EXPECT_TRUE(plat::peekMessage(fenetre.h(), plat::WM_TIMER, plat::WM_TIMER, false));
     f.fenetreHote = 0;
     f.fenetreDessinHote = 0;
 }
