@@ -36,6 +36,7 @@
 #include "space/solids/tracesecran.h"
 #include "space/solids/vues.h"
 #include "space/text/actions.h"
+#include "space/text/crochetsinterface.h"
 #include "space/ui/crochetsevenements.h"
 #include "space/ui/pilotage.h"
 
@@ -693,6 +694,20 @@ void installeEvenements() {
     touchesTenues() = {};
     evenements_espace::etatEntree() = {};
     evenements_espace::facteurZoom() = 1.05;
+    // What the figure's sentences ask of its window: posted commands, the clock, the comment.
+    CrochetsInterface& i = crochetsInterface();
+    i.posteCommande = [](TfigureKorimble& f, std::uint16_t c) {
+        if (const plat::Hwnd h = fenetreDessinFigure(f)) plat::post(h, plat::WM_COMMAND, c, 0);
+    };
+    i.demarreMinuterieTemps = [](TfigureKorimble& f) {
+        if (const plat::Hwnd h = fenetreDessinFigure(f)) plat::setTimer(h, minuterieTemps, f.delaiHorloge);
+    };
+    i.arreteMinuterieTemps = [](TfigureKorimble& f) {
+        if (const plat::Hwnd h = fenetreDessinFigure(f)) plat::killTimer(h, minuterieTemps);
+    };
+    i.afficheCommentaire = [](std::int32_t numero) {
+        if (crochetsEvenements().afficheCommentaire) crochetsEvenements().afficheCommentaire(numero);
+    };
 }
 
 }  // namespace kr

@@ -20,6 +20,8 @@
 #include "space/solids/traces.h"
 #include "space/solids/vues.h"
 #include "space/text/tests/figurelue.h"
+#include "space/text/actions.h"
+#include "space/text/crochetsinterface.h"
 #include "space/ui/crochetsevenements.h"
 #include "space/ui/evenements.h"
 #include "space/ui/pilotage.h"
@@ -57,6 +59,7 @@ protected:
     static constexpr std::int32_t numero = 7;
     EvenementsFenetreNotee fenetre;
     CrochetsEvenements crochetsSauves_ = crochetsEvenements();
+    CrochetsInterface interfaceSauvee_ = crochetsInterface();
 
     void SetUp() override {
         TexteLuEspace::SetUp();
@@ -100,6 +103,7 @@ protected:
         plat::killTimer(fenetre.h(), minuterieTemps);
         plat::removeMessages(fenetre.h(), 0, 0);
         crochetsEvenements() = crochetsSauves_;
+        crochetsInterface() = interfaceSauvee_;
         plat::releaseAllKeys();
         installeEvenements();
         TexteLuEspace::TearDown();
@@ -294,6 +298,21 @@ TEST_F(EvenementsEspace, ShiftTIsTheClockCommandRefusedUnlessAllowed) {
     caractere('T');
     EXPECT_EQ(f.horlogeEnMarche, 0);
     EXPECT_FALSE(plat::timerExists(fenetre.h(), minuterieTemps));
+}
+
+TEST_F(EvenementsEspace, SentencesStartAndStopTheClockOnTheWindow) {
+    demarrageDiffere = false;
+    f.delaiHorloge = 300;
+    ASSERT_EQ(lit({"Temps actif"}), 0);
+    EXPECT_EQ(f.horlogeEnMarche, 1);
+    EXPECT_TRUE(plat::timerExists(fenetre.h(), minuterieTemps));
+    ASSERT_EQ(lit({"Temps inactif"}), 0);
+    EXPECT_EQ(f.horlogeEnMarche, 0);
+    EXPECT_FALSE(plat::timerExists(fenetre.h(), minuterieTemps));
+    // A posted command reaches the window as the menu would send it.
+    crochetsInterface().posteCommande(f, commandeHistorique);
+    pompe();
+    EXPECT_EQ(fenetre.compte(plat::WM_COMMAND, commandeHistorique), 1u);
 }
 
 TEST_F(EvenementsEspace, RepeatNeverRunsTheRepeatCommand) {
