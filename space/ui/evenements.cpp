@@ -116,7 +116,7 @@ enum : std::uint8_t {
 
 constexpr std::uint32_t minuterieCouvertureHote = minuterieTemps + 1;  // the host-covering window's own
 constexpr std::int32_t decalageClavier = 5;                            // pixels of a Shift+Ctrl+arrow
-constexpr std::uint8_t etapesAideRevue = 94;
+constexpr std::uint8_t contexteAideRevue = 94;
 
 // Forward: the key map and the menu table call each other.
 void commandeClavier(TfigureKorimble& f, std::uint8_t k);
@@ -149,7 +149,7 @@ void afficheRappels(TfigureKorimble& f) { appelle(crochetsEvenements().afficheRa
 void afficheCommentaire(TfigureKorimble& f) { appelle(crochetsEvenements().afficheCommentaire, f.numeroFigure); }
 
 void aide(TfigureKorimble& f) {
-    if (f.revueEtapes) AppelAideKR32(fenetre(f), 1, etapesAideRevue);
+    if (f.revueEtapes) AppelAideKR32(fenetre(f), 1, contexteAideRevue);
     else AppelAideKR32(fenetre(f), 3, 0);
 }
 

@@ -523,7 +523,7 @@ TEST_F(EvenementsEspace, ClockTickTellsTheHostAndDropsOnlyItsOwnWaitingTicks) {
     plat::post(fenetre.h(), plat::WM_TIMER, minuterieTemps, 0);
     plat::post(fenetre.h(), plat::WM_TIMER, 20, 0);
     minuterie(minuterieTemps);
-    EXPECT_EQ(hote.compte(plat::WM_KEYUP, 1032 + 5), 1u);
+    EXPECT_EQ(hote.compte(plat::WM_KEYUP, toucheMobileBouge + raisonMouvementTemps), 1u);
     const auto reste = plat::peekMessage(fenetre.h(), plat::WM_TIMER, plat::WM_TIMER, true);
     ASSERT_TRUE(reste);
     EXPECT_EQ(reste->wParam, 20u);
@@ -751,9 +751,9 @@ TEST_F(EvenementsEspace, UpPilotsALoopingIntegerAndTellsTheHost) {
     TmessageFigure haut{256, 38, 0, 0};
     EXPECT_TRUE(traiteMessageKRParNumero(numero, &haut));
     EXPECT_EQ(valeur("m"), 0);
-    ASSERT_EQ(hote.compte(plat::WM_KEYUP, 1033), 1u);
+    ASSERT_EQ(hote.compte(plat::WM_KEYUP, toucheMobileBouge + raisonMouvementClavier), 1u);
     for (const plat::Msg& x : hote.recus) {
-        if (x.message == plat::WM_KEYUP && x.wParam == 1033) {
+        if (x.message == plat::WM_KEYUP && x.wParam == toucheMobileBouge + raisonMouvementClavier) {
             EXPECT_EQ(x.lParam, numeroDe("m"));
         }
     }
