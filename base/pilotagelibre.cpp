@@ -9,13 +9,13 @@ namespace {
 
 // A value within this of an integer counts as that integer, and a position this far below 0
 // loops while one nearer stops at 0.
-constexpr double toleranceBoucle = 1e-10;
-constexpr double pasEntierMax = 1e8;
+constexpr double toleranceBoucleLibre = 1e-10;
+constexpr double pasEntierMaxLibre = 1e8;
 
 // The first integer of [a, b] (in either order) and how many there are.
 void entiersDeIntervalle(double a, double b, double& premier, double& nombre) {
-    premier = std::ceil(std::min(a, b) - toleranceBoucle);
-    const double dernier = std::floor(std::max(a, b) + toleranceBoucle);
+    premier = std::ceil(std::min(a, b) - toleranceBoucleLibre);
+    const double dernier = std::floor(std::max(a, b) + toleranceBoucleLibre);
     nombre = std::max(0.0, dernier - premier + 1);
 }
 
@@ -43,14 +43,14 @@ bool avanceReelIntervalle(double& t, bool monte, double pas, bool boucle) {
     } else {
         if (!boucle && r == 0) return false;
         r -= pas;
-        if (r < 0) r = !boucle ? 0 : (r < -toleranceBoucle ? r + 1 : 0);
+        if (r < 0) r = !boucle ? 0 : (r < -toleranceBoucleLibre ? r + 1 : 0);
     }
     t = r;
     return true;
 }
 
 bool avanceEntierIntervalle(double valeur, double a, double b, double& t, bool monte, double pas, bool boucle) {
-    if (std::fabs(pas) > pasEntierMax) return false;
+    if (std::fabs(pas) > pasEntierMaxLibre) return false;
     const double largeur = std::fabs(b - a);
     if (largeur == 0) return false;
     const double s = monte ? pas : -pas;

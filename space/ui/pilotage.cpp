@@ -37,164 +37,172 @@ extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
 namespace kr {
 
-namespace pilotageclavier {
+namespace {
 
 // Steps of a moved parameter beyond these are refused.
-constexpr double pasMaximal = 1e6;
-constexpr double pasMinimal = 1e-6;
+constexpr double pasPilotageMaximal = 1e6;
+constexpr double pasPilotageMinimal = 1e-6;
 // The rotation steps the keyboard goes through, in degrees; a step on no rung becomes 5.
-constexpr std::array<double, 13> echelleRotation{0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, 2, 5, 10, 30, 45, 90};
+constexpr std::array<double, 13> echelleRotationClavier{0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, 2, 5, 10, 30, 45, 90};
 constexpr double pasRotationHorsEchelle = 5;
-constexpr double toleranceEchelon = 1e-6;
-constexpr double latitudePole = 90;
-constexpr double demiTour = 180;
-constexpr double tour = 360;
+constexpr double toleranceEchelonRotation = 1e-6;
+constexpr double latitudePoleClavier = 90;
+constexpr double demiTourClavier = 180;
+constexpr double tourClavier = 360;
 
-bool present(const TfigureKorimble& f, int o) { return o >= 1 && o <= f.nombreObjets; }
-bool valide(const TfigureKorimble& f, int o) { return present(f, o) && objet(f, o).objetInvalide == 0; }
-bool dans(const TensembleObjets& s, int o) { return o >= 0 && o <= 255 && s.contient(static_cast<unsigned>(o)); }
-TensembleObjets singleton(int o) {
+bool objetPresentClavier(const TfigureKorimble& f, int o) { return o >= 1 && o <= f.nombreObjets; }
+bool objetValideClavier(const TfigureKorimble& f, int o) { return objetPresentClavier(f, o) && objet(f, o).objetInvalide == 0; }
+bool dansEnsembleClavier(const TensembleObjets& s, int o) { return o >= 0 && o <= 255 && s.contient(static_cast<unsigned>(o)); }
+TensembleObjets ensembleDeUnClavier(int o) {
     TensembleObjets s{};
     s.ajoute(static_cast<unsigned>(o));
     return s;
 }
 
-TgenreLibre genreDe(const TfigureKorimble& f, int o) { return genreLibre(objet(f, o).codeConstruction); }
-const TobjetLibre& libreDe(const TfigureKorimble& f, int o) { return objetLibreDeGenre(genreDe(f, o)); }
+TgenreLibre genreLibreClavier(const TfigureKorimble& f, int o) { return genreLibre(objet(f, o).codeConstruction); }
+const TobjetLibre& objetLibreClavier(const TfigureKorimble& f, int o) { return objetLibreDeGenre(genreLibreClavier(f, o)); }
 
 // The keyboard step as stored: the object's last real.
-int reelDuPas(const TfigureKorimble& f, int o) { return objet(f, o).nbReels; }
-double pasStocke(const TfigureKorimble& f, int o) {
-    const int k = reelDuPas(f, o);
+int reelDuPasClavier(const TfigureKorimble& f, int o) { return objet(f, o).nbReels; }
+double pasStockeClavier(const TfigureKorimble& f, int o) {
+    const int k = reelDuPasClavier(f, o);
     return k >= 1 ? reelObjet(f, o, k) : 1;
 }
 // A whole step: rounded within the coordinate bounds, at least 1.
-double pasEntier(double x) { return std::max<double>(1, base::arrondiCoordonnee(x)); }
+double pasEntierClavier(double x) { return std::max<double>(1, base::arrondiCoordonnee(x)); }
 
-void ajouteAuReel(TfigureKorimble& f, int o, int k, double v) { fixeReel(f, o, k, reelObjet(f, o, k) + v); }
+void ajouteAuReelClavier(TfigureKorimble& f, int o, int k, double v) { fixeReel(f, o, k, reelObjet(f, o, k) + v); }
 
-std::array<double, 3> coordonnees(const TfigureKorimble& f, int o) {
+std::array<double, 3> coordonneesClavier(const TfigureKorimble& f, int o) {
     return {reelObjet1(f, o), reelObjet2(f, o), reelObjet3(f, o)};
 }
-void place(TfigureKorimble& f, int o, const std::array<double, 3>& c) { fixeCoordonnees(f, o, c[0], c[1], c[2]); }
+void placeClavier(TfigureKorimble& f, int o, const std::array<double, 3>& c) { fixeCoordonnees(f, o, c[0], c[1], c[2]); }
 
-bool monte(std::uint8_t k) {
+bool monteClavier(std::uint8_t k) {
     return k == touchePiloteHaut || k == touchePiloteDroite || k == touchePilotePageHaut;
 }
 
 // A parameter kept in a real by a shared rule: false, nothing written, when the rule refuses.
 template <class Regle>
-bool avanceReel(TfigureKorimble& f, int p, int k, Regle&& regle) {
+bool avanceReelClavier(TfigureKorimble& f, int p, int k, Regle&& regle) {
     double t = reelObjet(f, p, k);
     if (!regle(t)) return false;
     fixeReel(f, p, k, t);
     return true;
 }
 
-// The three coordinates of a point moved by the six keys: reals x, y, z in their key order.
-void avanceTroisAxes(TfigureKorimble& f, int p, std::uint8_t k, double s, int kx, int ky, int kz) {
+// Two parameters u (real ku) and v (real kv): Up and Down move v, Right and Left move u.
+void avanceDeuxAxesClavier(TfigureKorimble& f, int p, std::uint8_t k, double s, int ku, int kv) {
     switch (k) {
-    case touchePiloteHaut: ajouteAuReel(f, p, kz, s); break;
-    case touchePiloteBas: ajouteAuReel(f, p, kz, -s); break;
-    case touchePiloteDroite: ajouteAuReel(f, p, ky, s); break;
-    case touchePiloteGauche: ajouteAuReel(f, p, ky, -s); break;
-    case touchePilotePageHaut: ajouteAuReel(f, p, kx, -s); break;
-    case touchePilotePageBas: ajouteAuReel(f, p, kx, s); break;
+    case touchePiloteHaut: ajouteAuReelClavier(f, p, kv, s); break;
+    case touchePiloteBas: ajouteAuReelClavier(f, p, kv, -s); break;
+    case touchePiloteDroite: ajouteAuReelClavier(f, p, ku, s); break;
+    case touchePiloteGauche: ajouteAuReelClavier(f, p, ku, -s); break;
     default: break;
     }
 }
+// Three coordinates from real kx on: y and z as above, and Page Up and Page Down move x towards
+// the viewer and away.
+void avanceTroisAxesClavier(TfigureKorimble& f, int p, std::uint8_t k, double s, int kx) {
+    if (k == touchePilotePageHaut) ajouteAuReelClavier(f, p, kx, -s);
+    else if (k == touchePilotePageBas) ajouteAuReelClavier(f, p, kx, s);
+    else avanceDeuxAxesClavier(f, p, k, s, kx + 1, kx + 2);
+}
 
-// Longitude (real 4) and latitude (real 5) on a sphere: no longitude move at a pole.
-bool avanceSurSphere(TfigureKorimble& f, int p, std::uint8_t k, double s) {
-    const double latitude = reelObjet5(f, p);
+// Longitude (real kl) and latitude (real kl + 1) on a sphere, in degrees: no longitude move at
+// a pole, and the page keys move nothing.
+bool avanceSurSphereClavier(TfigureKorimble& f, int p, std::uint8_t k, double s, int kl) {
+    const int kb = kl + 1;
+    const double latitude = reelObjet(f, p, kb);
     switch (k) {
     case touchePiloteHaut:
-        if (latitude == latitudePole) return false;
-        fixeReel(f, p, 5, std::min(latitudePole, latitude + s));
+        if (latitude == latitudePoleClavier) return false;
+        fixeReel(f, p, kb, std::min(latitudePoleClavier, latitude + s));
         return true;
     case touchePiloteBas:
-        if (latitude == -latitudePole) return false;
-        fixeReel(f, p, 5, std::max(-latitudePole, latitude - s));
+        if (latitude == -latitudePoleClavier) return false;
+        fixeReel(f, p, kb, std::max(-latitudePoleClavier, latitude - s));
         return true;
     case touchePiloteDroite: {
-        if (std::fabs(latitude) == latitudePole) return false;
-        double longitude = reelObjet4(f, p) + s;
-        if (longitude > demiTour) longitude -= tour;
-        fixeReel(f, p, 4, longitude);
+        if (std::fabs(latitude) == latitudePoleClavier) return false;
+        double longitude = reelObjet(f, p, kl) + s;
+        if (longitude > demiTourClavier) longitude -= tourClavier;
+        fixeReel(f, p, kl, longitude);
         return true;
     }
     case touchePiloteGauche: {
-        if (std::fabs(latitude) == latitudePole) return false;
-        double longitude = reelObjet4(f, p) - s;
-        if (longitude <= -demiTour) longitude += tour;
-        fixeReel(f, p, 4, longitude);
+        if (std::fabs(latitude) == latitudePoleClavier) return false;
+        double longitude = reelObjet(f, p, kl) - s;
+        if (longitude <= -demiTourClavier) longitude += tourClavier;
+        fixeReel(f, p, kl, longitude);
         return true;
     }
     default: return true;
     }
 }
 
-// One key step of p by its kind of free object: false, nothing changed, when refused.
-bool avanceObjetLibre(TfigureKorimble& f, int p, std::uint8_t k, double s) {
-    const bool haut = monte(k);
+// One key step of p by its kind of free object, on the reals its kind's row says place it:
+// false, nothing changed, when refused.
+bool avanceObjetLibreClavier(TfigureKorimble& f, int p, std::uint8_t k, double s) {
+    const bool haut = monteClavier(k);
     const bool boucle = pilotageEnBoucle(objet(f, p));
-    switch (genreDe(f, p)) {
+    const TgenreLibre genre = genreLibreClavier(f, p);
+    const int r = objetLibreDeGenre(genre).premierReel;
+    const auto borne = [&](bool fermee) {
+        return avanceReelClavier(f, p, r, [&](double& t) { return base::avanceParametreBorne(t, haut, s, fermee); });
+    };
+    switch (genre) {
     case TgenreLibre::surDroiteGraduee:
     case TgenreLibre::surDroite:
-    case TgenreLibre::surCercle: ajouteAuReel(f, p, 4, haut ? s : -s); return true;
-    case TgenreLibre::coordonneesEntieres: avanceTroisAxes(f, p, k, s, 4, 5, 6); return true;
+    case TgenreLibre::surCercle:
+    case TgenreLibre::reel:
+    case TgenreLibre::entier: ajouteAuReelClavier(f, p, r, haut ? s : -s); return true;
+    case TgenreLibre::coordonneesEntieres:
+    case TgenreLibre::espace: avanceTroisAxesClavier(f, p, k, s, r); return true;
     case TgenreLibre::surSegment:
-    case TgenreLibre::surArc:
-        return avanceReel(f, p, 4, [&](double& t) { return base::avanceParametreBorne(t, haut, s, true); });
-    case TgenreLibre::surDemiDroite:
-        return avanceReel(f, p, 4, [&](double& t) { return base::avanceParametreBorne(t, haut, s, false); });
+    case TgenreLibre::surArc: return borne(true);
+    case TgenreLibre::surDemiDroite: return borne(false);
     case TgenreLibre::entierDansIntervalle: {
+        // The value (real 1) wraps over the integers of the bounds (reals 2 and 3).
         const double valeur = reelObjet1(f, p), a = reelObjet2(f, p), b = reelObjet3(f, p);
-        return avanceReel(f, p, 4, [&](double& t) {
+        return avanceReelClavier(f, p, r, [&](double& t) {
             return base::avanceEntierIntervalle(valeur, a, b, t, haut, s, boucle);
         });
     }
     case TgenreLibre::reelDansIntervalle:
-        return avanceReel(f, p, 4, [&](double& t) { return base::avanceReelIntervalle(t, haut, s, boucle); });
-    case TgenreLibre::reel:
-    case TgenreLibre::entier: ajouteAuReel(f, p, 1, haut ? s : -s); return true;
-    case TgenreLibre::espace: avanceTroisAxes(f, p, k, s, 1, 2, 3); return true;
+        return avanceReelClavier(f, p, r, [&](double& t) { return base::avanceReelIntervalle(t, haut, s, boucle); });
     case TgenreLibre::plan:
-    case TgenreLibre::polygone:
-        if (k != touchePilotePageHaut && k != touchePilotePageBas) avanceTroisAxes(f, p, k, s, 0, 4, 5);
-        return true;
-    case TgenreLibre::sphere: return avanceSurSphere(f, p, k, s);
+    case TgenreLibre::polygone: avanceDeuxAxesClavier(f, p, k, s, r, r + 1); return true;
+    case TgenreLibre::sphere: return avanceSurSphereClavier(f, p, k, s, r);
     case TgenreLibre::aucun: return true;
     }
     return true;
 }
 
 // Recomputes the members of the set, in increasing order.
-void recalculeMembres(TfigureKorimble& f, const TensembleObjets& s) {
+void recalculeMembresClavier(TfigureKorimble& f, const TensembleObjets& s) {
     for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n)
-        if (dans(s, n)) recalculeObjet(f, n);
+        if (dansEnsembleClavier(s, n)) recalculeObjet(f, n);
 }
 
 // A drawn object whose displayed text shows values changes with any number.
-bool montreDesValeurs(const TfigureKorimble& f, int n) {
+bool montreDesValeursClavier(const TfigureKorimble& f, int n) {
     return objetDessine(objet(f, n).style) && texteAffichageObjet(f, n).find("val(") != std::string::npos;
 }
-bool couleurVenantDe(const TdescripteurObjet& d, const TensembleObjets& s) {
+bool couleurVenantDeClavier(const TdescripteurObjet& d, const TensembleObjets& s) {
     return std::any_of(d.style.objetsCouleur.begin(), d.style.objetsCouleur.end(),
-                       [&](std::uint8_t c) { return c != 0 && dans(s, c); });
+                       [&](std::uint8_t c) { return c != 0 && dansEnsembleClavier(s, c); });
 }
 
-void ecranDeTout(TfigureKorimble& f) {
+void ecranDeToutClavier(TfigureKorimble& f) {
     for (int n = premierObjetDessine; n <= f.nombreObjets; ++n)
         if (objetDessinable(objet(f, n))) calculeDessinObjet(f, n);
 }
 
-}  // namespace pilotageclavier
-
-using namespace pilotageclavier;
+}  // namespace
 
 void choisitObjetPilote(TfigureKorimble& f, int o) {
-    if (!valide(f, o)) return;
+    if (!objetValideClavier(f, o)) return;
     f.objetPilote = static_cast<std::uint8_t>(o);
     marqueDependantsPilote(f);
 }
@@ -203,8 +211,8 @@ void marqueDependantsPilote(TfigureKorimble& f) {
     for (int i = premierObjetUtilisateur; i <= f.nombreObjets; ++i)
         fixeMarqueObjet(objetNumero(f, i), marqueDependDuPilote, false);
     const int p = f.objetPilote;
-    if (!present(f, p)) return;
-    TensembleObjets marques = singleton(p);
+    if (!objetPresentClavier(f, p)) return;
+    TensembleObjets marques = ensembleDeUnClavier(p);
     fixeMarqueObjet(objetNumero(f, p), marqueDependDuPilote, true);
     for (int i = p + 1; i <= f.nombreObjets; ++i) {
         if ((ensembleAntecedents(f, i) & marques).estVide()) continue;
@@ -225,20 +233,20 @@ void recalculeDependantsPilote(TfigureKorimble& f) {
         const TdescripteurObjet& d = objet(f, i);
         if (d.categorie != categorieCourbe) continue;
         const int lie = d.boiteLimite;
-        if (dependDuPilote(d) || (present(f, lie) && dependDuPilote(objet(f, lie)))) recalculeObjet(f, i);
+        if (dependDuPilote(d) || (objetPresentClavier(f, lie) && dependDuPilote(objet(f, lie)))) recalculeObjet(f, i);
     }
 }
 
 double pasDePilotage(const TfigureKorimble& f) {
     const int p = f.objetPilote;
-    if (!valide(f, p)) return 1;
-    const double s = pasStocke(f, p);
+    if (!objetValideClavier(f, p)) return 1;
+    const double s = pasStockeClavier(f, p);
     const bool reference = referencePasPilotage(objet(f, p));
     const auto distanceAB = [&] { return longueurVecteur(f, antecedent1(f, p), antecedent2(f, p)); };
-    switch (genreDe(f, p)) {
+    switch (genreLibreClavier(f, p)) {
     case TgenreLibre::surDroiteGraduee:
     case TgenreLibre::coordonneesEntieres:
-    case TgenreLibre::entierDansIntervalle: return pasEntier(s);
+    case TgenreLibre::entierDansIntervalle: return pasEntierClavier(s);
     case TgenreLibre::surSegment: return reference ? s / distanceAB() : s;
     case TgenreLibre::surDemiDroite:
     case TgenreLibre::surDroite: return reference ? s : s / distanceAB();
@@ -264,7 +272,7 @@ double pasDePilotage(const TfigureKorimble& f) {
         TsphereEspace sphere;
         // No sphere to measure against: a step of no size.
         if (!sphereObjet(f, antecedent1(f, p), sphere)) return std::numeric_limits<double>::infinity();
-        return s * demiTour / (std::numbers::pi * sphere.rayon);
+        return s * demiTourClavier / (std::numbers::pi * sphere.rayon);
     }
     case TgenreLibre::aucun: return 1;
     }
@@ -273,13 +281,13 @@ double pasDePilotage(const TfigureKorimble& f) {
 
 bool changePasDePilotage(TfigureKorimble& f, double facteur) {
     const int p = f.objetPilote;
-    if (!present(f, p) || nonModifiable(objet(f, p))) return false;
-    const int k = reelDuPas(f, p);
+    if (!objetPresentClavier(f, p) || nonModifiable(objet(f, p))) return false;
+    const int k = reelDuPasClavier(f, p);
     if (k < 1) return false;
     const double ancien = reelObjet(f, p, k);
     double nouveau = ancien * facteur;
-    if (!(std::fabs(nouveau) <= pasMaximal) || std::fabs(nouveau) < pasMinimal) return false;
-    if (libreDe(f, p).pasEntier) nouveau = std::max(1.0, std::round(nouveau));
+    if (!(std::fabs(nouveau) <= pasPilotageMaximal) || std::fabs(nouveau) < pasPilotageMinimal) return false;
+    if (objetLibreClavier(f, p).pasEntier) nouveau = std::max(1.0, std::round(nouveau));
     if (nouveau == ancien) return false;
     fixeReel(f, p, k, nouveau);
     f.figureModifiee = 1;
@@ -288,14 +296,14 @@ bool changePasDePilotage(TfigureKorimble& f, double facteur) {
 
 bool changePasRotation(TfigureKorimble& f, std::uint8_t code) {
     const double pas = f.pasRotationClavier;
-    const auto trouve = std::find_if(echelleRotation.begin(), echelleRotation.end(),
-                                     [&](double e) { return std::fabs(e - pas) <= toleranceEchelon; });
-    if (trouve == echelleRotation.end()) {
+    const auto trouve = std::find_if(echelleRotationClavier.begin(), echelleRotationClavier.end(),
+                                     [&](double e) { return std::fabs(e - pas) <= toleranceEchelonRotation; });
+    if (trouve == echelleRotationClavier.end()) {
         f.pasRotationClavier = pasRotationHorsEchelle;
     } else if (code == commandePasRotationPlus) {
-        f.pasRotationClavier = trouve + 1 == echelleRotation.end() ? *trouve : *(trouve + 1);
+        f.pasRotationClavier = trouve + 1 == echelleRotationClavier.end() ? *trouve : *(trouve + 1);
     } else {
-        f.pasRotationClavier = trouve == echelleRotation.begin() ? *trouve : *(trouve - 1);
+        f.pasRotationClavier = trouve == echelleRotationClavier.begin() ? *trouve : *(trouve - 1);
     }
     f.figureModifiee = 1;
     return true;
@@ -303,26 +311,26 @@ bool changePasRotation(TfigureKorimble& f, std::uint8_t code) {
 
 bool piloteAuClavier(TfigureKorimble& f, std::uint8_t code) {
     const int p = f.objetPilote;
-    if (!valide(f, p) || code < touchePiloteHaut || code > touchePilotePageBas) return false;
+    if (!objetValideClavier(f, p) || code < touchePiloteHaut || code > touchePilotePageBas) return false;
     const double s = pasDePilotage(f);
     // A step of no finite size (a support of no length) moves nothing.
     if (!std::isfinite(s)) return false;
     const int g = objet(f, p).pointColle;
-    const std::array<double, 3> avant = g != 0 ? coordonnees(f, p) : std::array<double, 3>{};
-    const bool etaitColle = g != 0 && valide(f, g) && pointsConfondus(f, p, g);
-    if (!avanceObjetLibre(f, p, code, s)) return false;
+    const std::array<double, 3> avant = g != 0 ? coordonneesClavier(f, p) : std::array<double, 3>{};
+    const bool etaitColle = g != 0 && objetValideClavier(f, g) && pointsConfondus(f, p, g);
+    if (!avanceObjetLibreClavier(f, p, code, s)) return false;
     if (g == 0) {
-        recalculeEtRedessineDependants(f, singleton(p));
+        recalculeEtRedessineDependants(f, ensembleDeUnClavier(p));
         f.figureModifiee = 1;
         f.dernierLibreBouge = static_cast<std::uint8_t>(p);
         signaleMouvementPilote(f, raisonMouvementClavier);
         return true;
     }
     recalculeDependantsPilote(f);
-    if (!valide(f, g)) {
+    if (!objetValideClavier(f, g)) {
         if (etaitColle) {
             // Glued to a point that vanished: it stays where it was.
-            place(f, p, avant);
+            placeClavier(f, p, avant);
             recalculeDependantsPilote(f);
             return false;
         }
@@ -330,15 +338,15 @@ bool piloteAuClavier(TfigureKorimble& f, std::uint8_t code) {
         signaleMouvementPilote(f, raisonMouvementClavier);
         return true;
     }
-    const std::array<double, 3> apres = coordonnees(f, p);
-    place(f, p, coordonnees(f, g));
+    const std::array<double, 3> apres = coordonneesClavier(f, p);
+    placeClavier(f, p, coordonneesClavier(f, g));
     recalculeDependantsPilote(f);
     if (pointsConfondus(f, p, g)) {
         TensembleObjets deplaces{};
         entraineObjetsColles(f, deplaces);
         redessineEnsembleModifie(f, deplaces);
     } else {
-        place(f, p, apres);
+        placeClavier(f, p, apres);
         recalculeDependantsPilote(f);
         redessineApresMouvement(f);
     }
@@ -349,23 +357,23 @@ bool piloteAuClavier(TfigureKorimble& f, std::uint8_t code) {
 void entraineObjetsColles(TfigureKorimble& f, TensembleObjets& deplaces) {
     const int p = f.objetPilote;
     deplaces = {};
-    if (!present(f, p)) return;
-    deplaces = singleton(p);
+    if (!objetPresentClavier(f, p)) return;
+    deplaces = ensembleDeUnClavier(p);
     ajouteDependants(f, deplaces);
     for (int n = premierObjetUtilisateur; n <= f.nombreObjets; ++n) {
-        if (n == p || genreDe(f, n) != TgenreLibre::espace) continue;
+        if (n == p || genreLibreClavier(f, n) != TgenreLibre::espace) continue;
         const int d = objet(f, n).pointColle;
-        if (d == 0 || !dans(deplaces, d) || !valide(f, d) || pointsConfondus(f, n, d)) continue;
-        const std::array<double, 3> gardees = coordonnees(f, n);
-        TensembleObjets suivants = singleton(n);
+        if (d == 0 || !dansEnsembleClavier(deplaces, d) || !objetValideClavier(f, d) || pointsConfondus(f, n, d)) continue;
+        const std::array<double, 3> gardees = coordonneesClavier(f, n);
+        TensembleObjets suivants = ensembleDeUnClavier(n);
         ajouteDependants(f, suivants);
-        place(f, n, coordonnees(f, d));
-        recalculeMembres(f, suivants);
-        if (valide(f, d) && pointsConfondus(f, n, d)) {
+        placeClavier(f, n, coordonneesClavier(f, d));
+        recalculeMembresClavier(f, suivants);
+        if (objetValideClavier(f, d) && pointsConfondus(f, n, d)) {
             deplaces |= suivants;
         } else {
-            place(f, n, gardees);
-            recalculeMembres(f, suivants);
+            placeClavier(f, n, gardees);
+            recalculeMembresClavier(f, suivants);
         }
     }
 }
@@ -374,18 +382,18 @@ void redessineEnsembleModifie(TfigureKorimble& f, const TensembleObjets& s) {
     preDessineEnsemble(f, s);
     if (f.planIsoleActif && f.planIsoleModifie) {
         if (f.traces) calculeTraces(f);
-        ecranDeTout(f);
+        ecranDeToutClavier(f);
     } else if (!f.surfacesPleinesPresentes && !f.planIsoleActif) {
         if (f.traces) calculeDerniereTrace(f);
         for (int n = premierObjetDessine; n <= f.nombreObjets; ++n) {
             const TdescripteurObjet& d = objet(f, n);
-            if (objetDessinable(d) && (dans(s, n) || couleurVenantDe(d, s) || montreDesValeurs(f, n)))
+            if (objetDessinable(d) && (dansEnsembleClavier(s, n) || couleurVenantDeClavier(d, s) || montreDesValeursClavier(f, n)))
                 calculeDessinObjet(f, n);
         }
     } else {
         prepareSolidesCachants(f);
         if (f.traces) calculeTraces(f);
-        ecranDeTout(f);
+        ecranDeToutClavier(f);
     }
     redessineFigure(f);
     f.figureModifiee = 1;
@@ -413,7 +421,7 @@ void exporteValeursPartagees(TfigureKorimble& f) {
     const int nombre = std::min<int>(t->nombreDeNomsPartages, nombreMaxNomsPartages);
     for (int k = 0; k < nombre; ++k) {
         const int m = numeroObjetDesigne(f, t->nomsPartages[static_cast<std::size_t>(k)].vue());
-        if (!present(f, m)) continue;
+        if (!objetPresentClavier(f, m)) continue;
         const TdescripteurObjet& d = objet(f, m);
         const double valeur = d.nbReels > 0 ? reelObjet1(f, m) : 0;
         double& partagee = t->valeursPartagees[static_cast<std::size_t>(k)];
@@ -434,7 +442,7 @@ void integreImportation(TfigureKorimble& f) {
     const int nombre = std::min<int>(l->nombreVariables, nombreMaxVariablesFigure);
     for (int j = 0; j < nombre; ++j) {
         const int o = l->objetsVariables[static_cast<std::size_t>(j)];
-        if (!present(f, o) || !dans(changes, o)) continue;
+        if (!objetPresentClavier(f, o) || !dansEnsembleClavier(changes, o)) continue;
         TdescripteurObjet& d = objetNumero(f, o);
         d.objetInvalide = l->invalidesVariables[static_cast<std::size_t>(j)];
         if (d.objetInvalide == 0 && d.nbReels > 0) fixeReel(f, o, 1, l->valeursVariables[static_cast<std::size_t>(j)]);
