@@ -37,6 +37,7 @@
 #include "space/solids/vues.h"
 #include "space/text/actions.h"
 #include "space/text/crochetsinterface.h"
+#include "space/text/noms.h"
 #include "space/ui/crochetsevenements.h"
 #include "space/ui/pilotage.h"
 
@@ -500,7 +501,8 @@ void commandeClavier(TfigureKorimble& f, std::uint8_t k) {
             return;
         default: break;
     }
-    executeCommandesDeTouche(f, k);
+    // 255 is also what a character past 255 becomes: it must not run the commands bound to no key.
+    if (k != toucheAucune) executeCommandesDeTouche(f, k);
 }
 
 void commandeMenu(TfigureKorimble& f, std::uint16_t c) {

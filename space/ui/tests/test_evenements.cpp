@@ -182,6 +182,15 @@ TEST_F(EvenementsEspace, LowerAndUpperLettersReachTheCommandsOfTheirKeyAndShiftN
     EXPECT_EQ(journal(), Journal{"menus"});
 }
 
+TEST_F(EvenementsEspace, CharactersPast255RunNoCommandBoundToNoKey) {
+    ASSERT_EQ(lit({"q réel libre", "Objet libre q, paramètre: 0", "w (touche aucune) valeur(s) de q+1 affectée(s) à q"}),
+              0);
+    ASSERT_EQ(objetNumero(f, numeroDe("w")).style.motStyle & 0xFF, 255);
+    caractere(0x20AC);
+    caractere(0xFF);
+    EXPECT_EQ(valeur("q"), 0);
+}
+
 TEST_F(EvenementsEspace, EnterCharacterRunsOnceAndACarriageReturnAloneIsCtrlM) {
     // Enter and its character: only the key-down acts (trace-on-demand marks are its work).
     touche(plat::VK_RETURN);
