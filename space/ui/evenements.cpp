@@ -272,9 +272,10 @@ void choisitPourSelection(TfigureKorimble& f, std::uint16_t c) {
 bool rafraichitMenusApres(std::uint16_t c) {
     switch (c) {
         case commandeNomsDesPoints: case commandeModeTrace: case commandeSepareNoms: case commandeAnnuler:
-        case commandeDialogueCreePrototype: case commandeTempsActif: case commandeTraitsEpais: case commandeLimiterImage:
-        case commandeAnnulerAnnuler: case commandeRepereRxyz: case commandeFilDeFer: case commandeProjectionOblique:
-        case commandePlanIsole: case commandePlanDeFaceMaintenu: case commandePointillesCaches: return true;
+        case commandeDialogueCreePrototype: case commandeTempsActif: case commandeTraitsEpais:
+        case commandeLimiterImage: case commandeAnnulerAnnuler: case commandeRepereRxyz: case commandeFilDeFer:
+        case commandeProjectionOblique: case commandePlanIsole: case commandePlanDeFaceMaintenu:
+        case commandePointillesCaches: return true;
         default: return false;
     }
 }
@@ -425,8 +426,8 @@ void commandeClavier(TfigureKorimble& f, std::uint8_t k) {
     if (f.etatGlisser || annexeOuverte()) return;
     const bool maj = touchesTenues().shift;
     switch (k) {
-        case touchePiloteHaut: case touchePiloteBas: case touchePiloteDroite: case touchePiloteGauche: case touchePilotePageHaut:
-        case touchePilotePageBas: piloteAuClavier(f, k); return;
+        case touchePiloteHaut: case touchePiloteBas: case touchePiloteDroite: case touchePiloteGauche:
+        case touchePilotePageHaut: case touchePilotePageBas: piloteAuClavier(f, k); return;
         case toucheEchap: echappe(f); return;
         case touchePlus: case toucheMoins: case toucheCtrlPlus: case toucheCtrlMoins: changePas(f, k); return;
         case toucheInferieur:
@@ -601,7 +602,9 @@ void appliqueSelection(TfigureKorimble& f) {
             case commandePiloterAuClavier: choisitObjetPilote(f, base::premierElement(s)); break;
             case commandeSelectionTrace: f.selectionTrace = s; break;
             case commandeSupprimer: supprimeEnsemble(f, s); break;
-            case commandeProteger: case commandeDeproteger: appliqueAttributEnsemble(f, s, p == commandeProteger); break;
+            case commandeProteger: case commandeDeproteger:
+                appliqueAttributEnsemble(f, s, p == commandeProteger);
+                break;
             case commandeBouclerPilotage: case commandeDeboucherPilotage:
                 empileAnnulation(f, f);
                 marqueChoisis(f, s, marqueAutreSolution, p == commandeBouclerPilotage, premierObjetUtilisateur);

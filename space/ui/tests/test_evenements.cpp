@@ -150,7 +150,8 @@ TEST(EvenementsCodes, KeysAndCharactersGiveTheirKeyCodes) {
     const struct {
         std::uint16_t caractere;
         std::uint8_t code;
-    } caracteres[] = {{'a', 65}, {'z', 90}, {'N', 78}, {1, 129}, {26, 154}, {13, 141}, {'+', 43}, {300, 255}, {0xE9, 0xE9}};
+    } caracteres[] = {{'a', 65}, {'z', 90}, {'N', 78},  {1, 129},   {26, 154},
+                      {13, 141}, {'+', 43}, {300, 255}, {0xE9, 0xE9}};
     for (const auto& c : caracteres) EXPECT_EQ(codeCaractereEspace(c.caractere), c.code) << c.caractere;
 }
 
@@ -183,7 +184,8 @@ TEST_F(EvenementsEspace, LowerAndUpperLettersReachTheCommandsOfTheirKeyAndShiftN
 }
 
 TEST_F(EvenementsEspace, CharactersPast255RunNoCommandBoundToNoKey) {
-    ASSERT_EQ(lit({"q réel libre", "Objet libre q, paramètre: 0", "w (touche aucune) valeur(s) de q+1 affectée(s) à q"}),
+    ASSERT_EQ(lit({"q réel libre", "Objet libre q, paramètre: 0",
+                   "w (touche aucune) valeur(s) de q+1 affectée(s) à q"}),
               0);
     ASSERT_EQ(objetNumero(f, numeroDe("w")).style.motStyle & 0xFF, 255);
     caractere(0x20AC);
@@ -561,7 +563,8 @@ TEST_F(EvenementsEspace, ClockTickStopsWhenTheHostClosedTheFigureOnItsNotice) {
 TEST_F(EvenementsEspace, RunningRepetitionAdvancesOnItsTick) {
     plat::useManualClock(true);
     ASSERT_EQ(lit({"q réel libre", "Objet libre q, paramètre: 0",
-                   "w (touche W) valeur(s) de q+1 affectée(s) à q", "R (touche r) répéter 5 fois: w (délai 100 ms)"}),
+                   "w (touche W) valeur(s) de q+1 affectée(s) à q",
+                   "R (touche r) répéter 5 fois: w (délai 100 ms)"}),
               0);
     const int r = numeroDe("R");
     const int temps = objetNumero(f, objetTemps).premierReel;
