@@ -36,6 +36,8 @@
 #include "space/solids/tracesecran.h"
 #include "space/solids/vues.h"
 #include "space/text/actions.h"
+#include "space/text/crochetsinterface.h"
+#include "space/text/noms.h"
 #include "space/ui/crochetsevenements.h"
 #include "space/ui/pilotage.h"
 
@@ -77,12 +79,6 @@ double& facteurZoom() {
 
 // Key command codes.
 enum : std::uint8_t {
-    toucheHaut = 2,
-    toucheBas = 3,
-    toucheDroite = 4,
-    toucheGauche = 5,
-    touchePageHaut = 6,
-    touchePageBas = 7,
     toucheEchap = 27,
     touchePlus = 43,
     toucheMoins = 45,
@@ -119,10 +115,9 @@ enum : std::uint8_t {
     toucheCtrlMoins = 247,
 };
 
-constexpr std::uint8_t raisonTickHorloge = 5;
 constexpr std::uint32_t minuterieCouvertureHote = minuterieTemps + 1;  // the host-covering window's own
 constexpr std::int32_t decalageClavier = 5;                            // pixels of a Shift+Ctrl+arrow
-constexpr std::uint8_t etapesAideRevue = 94;
+constexpr std::uint8_t contexteAideRevue = 94;
 
 // Forward: the key map and the menu table call each other.
 void commandeClavier(TfigureKorimble& f, std::uint8_t k);
@@ -155,7 +150,7 @@ void afficheRappels(TfigureKorimble& f) { appelle(crochetsEvenements().afficheRa
 void afficheCommentaire(TfigureKorimble& f) { appelle(crochetsEvenements().afficheCommentaire, f.numeroFigure); }
 
 void aide(TfigureKorimble& f) {
-    if (f.revueEtapes) AppelAideKR32(fenetre(f), 1, etapesAideRevue);
+    if (f.revueEtapes) AppelAideKR32(fenetre(f), 1, contexteAideRevue);
     else AppelAideKR32(fenetre(f), 3, 0);
 }
 
@@ -169,19 +164,20 @@ void basculeHorloge(TfigureKorimble& f) {
 }
 
 // Commands 82 and 83: a trace mode entered or left; refused with a message on an empty trace
-// selection.
-void basculeModeTrace(TfigureKorimble& f, bool aLaDemande) {
+// selection (false).
+bool basculeModeTrace(TfigureKorimble& f, bool aLaDemande) {
     if (f.selectionTrace.estVide()) {
         base::afficheMessageAvecStyle(phraseDeNumero(11265), phraseDeNumero(aLaDemande ? 11267 : 11266),
                                       plat::MB_ICONEXCLAMATION | plat::MB_TASKMODAL);
         metAJourMenus(f);
-        return;
+        return false;
     }
     f.figureModifiee = 1;
     const bool actif = aLaDemande ? f.modeTraceALaDemande : f.modeTrace;
     if (actif) arreteModesTrace(f);
     else if (aLaDemande) demarreTraceALaDemande(f);
     else demarreModeTrace(f);
+    return true;
 }
 
 void quittePlanIsole(TfigureKorimble& f) {
@@ -240,7 +236,7 @@ void changePas(TfigureKorimble& f, std::uint8_t k) {
     const bool rotation = f.messagePasRotation != 0;
     if (!fenetre(f) || (!rotation && !objetPiloteValide(f))) return;
     if (affiche) {
-        if (rotation) changePasRotation(f, moins ? toucheCtrlMoins : toucheCtrlPlus);
+        if (rotation) changePasRotation(f, moins ? std::uint8_t{toucheCtrlMoins} : commandePasRotationPlus);
         else if (!changePasDePilotage(f, moins ? 0.5 : 2)) return;
     }
     // The degree sign in the figure's own encoding.
@@ -276,9 +272,10 @@ void choisitPourSelection(TfigureKorimble& f, std::uint16_t c) {
 bool rafraichitMenusApres(std::uint16_t c) {
     switch (c) {
         case commandeNomsDesPoints: case commandeModeTrace: case commandeSepareNoms: case commandeAnnuler:
-        case 95: case commandeTempsActif: case commandeTraitsEpais: case commandeLimiterImage:
-        case commandeAnnulerAnnuler: case commandeRepereRxyz: case commandeFilDeFer: case commandeProjectionOblique:
-        case commandePlanIsole: case commandePlanDeFaceMaintenu: case commandePointillesCaches: return true;
+        case commandeDialogueCreePrototype: case commandeTempsActif: case commandeTraitsEpais:
+        case commandeLimiterImage: case commandeAnnulerAnnuler: case commandeRepereRxyz: case commandeFilDeFer:
+        case commandeProjectionOblique: case commandePlanIsole: case commandePlanDeFaceMaintenu:
+        case commandePointillesCaches: return true;
         default: return false;
     }
 }
@@ -302,8 +299,7 @@ void tickHorloge(TfigureKorimble& f, std::uint32_t t, bool enTable) {
     recalculeEtRedessineDependants(f, TensembleObjets::de({objetTemps}));
     f.dernierLibreBouge = objetTemps;
     const plat::Hwnd h = fenetre(f);
-    signaleMouvementPilote(f, raisonTickHorloge);
-    if (!toujoursOuverte(f, enTable)) return;
+    if (!signaleMouvementEtVerifie(f, raisonMouvementTemps) || !toujoursOuverte(f, enTable)) return;
     // Only this timer's waiting ticks: another timer keeps its own.
     if (h) plat::removeMessagesWithParam(h, plat::WM_TIMER, t);
 }
@@ -362,12 +358,12 @@ std::uint8_t codeToucheVirtuelle(std::uint16_t vk, const TtouchesTenues& t) {
     };
     switch (vk) {
         case plat::VK_ESCAPE: return toucheEchap;
-        case plat::VK_PRIOR: return maj ? toucheMajPageHaut : touchePageHaut;
-        case plat::VK_NEXT: return maj ? toucheMajPageBas : touchePageBas;
-        case plat::VK_UP: return fleche(toucheMajCtrlHaut, toucheMajHaut, toucheHaut);
-        case plat::VK_DOWN: return fleche(toucheMajCtrlBas, toucheMajBas, toucheBas);
-        case plat::VK_RIGHT: return fleche(toucheMajCtrlDroite, toucheMajDroite, toucheDroite);
-        case plat::VK_LEFT: return fleche(toucheMajCtrlGauche, toucheMajGauche, toucheGauche);
+        case plat::VK_PRIOR: return maj ? std::uint8_t{toucheMajPageHaut} : std::uint8_t{touchePilotePageHaut};
+        case plat::VK_NEXT: return maj ? std::uint8_t{toucheMajPageBas} : std::uint8_t{touchePilotePageBas};
+        case plat::VK_UP: return fleche(toucheMajCtrlHaut, toucheMajHaut, touchePiloteHaut);
+        case plat::VK_DOWN: return fleche(toucheMajCtrlBas, toucheMajBas, touchePiloteBas);
+        case plat::VK_RIGHT: return fleche(toucheMajCtrlDroite, toucheMajDroite, touchePiloteDroite);
+        case plat::VK_LEFT: return fleche(toucheMajCtrlGauche, toucheMajGauche, touchePiloteGauche);
         case '6': case plat::VK_SUBTRACT: return ctrl ? toucheCtrlMoins : 0;
         case plat::VK_ADD: case plat::VK_OEM_PLUS: return ctrl ? toucheCtrlPlus : 0;
         default:
@@ -430,8 +426,8 @@ void commandeClavier(TfigureKorimble& f, std::uint8_t k) {
     if (f.etatGlisser || annexeOuverte()) return;
     const bool maj = touchesTenues().shift;
     switch (k) {
-        case toucheHaut: case toucheBas: case toucheDroite: case toucheGauche: case touchePageHaut:
-        case touchePageBas: piloteAuClavier(f, k); return;
+        case touchePiloteHaut: case touchePiloteBas: case touchePiloteDroite: case touchePiloteGauche:
+        case touchePilotePageHaut: case touchePilotePageBas: piloteAuClavier(f, k); return;
         case toucheEchap: echappe(f); return;
         case touchePlus: case toucheMoins: case toucheCtrlPlus: case toucheCtrlMoins: changePas(f, k); return;
         case toucheInferieur:
@@ -457,7 +453,7 @@ void commandeClavier(TfigureKorimble& f, std::uint8_t k) {
             return;
         case toucheS:
             if (!maj) break;
-            if (separeNomsDesPoints(f)) redessineFigure(f);
+            separeNomsDesPoints(f);
             return;
         case toucheT:
             if (!maj) break;
@@ -484,7 +480,7 @@ void commandeClavier(TfigureKorimble& f, std::uint8_t k) {
             if (aUnCommentaire(f) && autorise(f, commandeCommentaire)) afficheCommentaire(f);
             return;
         case toucheF5:
-            if (separeNomsDesPoints(f)) redessineFigure(f);
+            separeNomsDesPoints(f);
             return;
         case toucheF7:
             if (autorise(f, commandeVueDeDessus)) vue(f, 0, 0, 0);
@@ -506,7 +502,8 @@ void commandeClavier(TfigureKorimble& f, std::uint8_t k) {
             return;
         default: break;
     }
-    executeCommandesDeTouche(f, k);
+    // 255 is also what a character past 255 becomes: it must not run the commands bound to no key.
+    if (k != toucheAucune) executeCommandesDeTouche(f, k);
 }
 
 void commandeMenu(TfigureKorimble& f, std::uint16_t c) {
@@ -525,11 +522,11 @@ void commandeMenu(TfigureKorimble& f, std::uint16_t c) {
                 commandeMenu(f, f.derniereCommande);
             }
             break;
-        case commandeModeTrace: basculeModeTrace(f, false); break;
-        case commandeTraceALaDemande: basculeModeTrace(f, true); break;
-        case commandeSepareNoms:
-            if (separeNomsDesPoints(f)) redessineFigure(f);
+        case commandeModeTrace: case commandeTraceALaDemande:
+            // A refusal has refreshed the menus already.
+            if (!basculeModeTrace(f, c == commandeTraceALaDemande)) return;
             break;
+        case commandeSepareNoms: separeNomsDesPoints(f); break;
         case commandeAgrandir: zoomeCadrage(f, facteurZoom()); break;
         case commandeReduire: zoomeCadrage(f, 1 / facteurZoom()); break;
         case commandeStyleCrayon: appelle(h.afficheFenetreStyle, n); break;
@@ -605,7 +602,9 @@ void appliqueSelection(TfigureKorimble& f) {
             case commandePiloterAuClavier: choisitObjetPilote(f, base::premierElement(s)); break;
             case commandeSelectionTrace: f.selectionTrace = s; break;
             case commandeSupprimer: supprimeEnsemble(f, s); break;
-            case commandeProteger: case commandeDeproteger: appliqueAttributEnsemble(f, s, p == commandeProteger); break;
+            case commandeProteger: case commandeDeproteger:
+                appliqueAttributEnsemble(f, s, p == commandeProteger);
+                break;
             case commandeBouclerPilotage: case commandeDeboucherPilotage:
                 empileAnnulation(f, f);
                 marqueChoisis(f, s, marqueAutreSolution, p == commandeBouclerPilotage, premierObjetUtilisateur);
@@ -700,6 +699,20 @@ void installeEvenements() {
     touchesTenues() = {};
     evenements_espace::etatEntree() = {};
     evenements_espace::facteurZoom() = 1.05;
+    // What the figure's sentences ask of its window: posted commands, the clock, the comment.
+    CrochetsInterface& i = crochetsInterface();
+    i.posteCommande = [](TfigureKorimble& f, std::uint16_t c) {
+        if (const plat::Hwnd h = fenetreDessinFigure(f)) plat::post(h, plat::WM_COMMAND, c, 0);
+    };
+    i.demarreMinuterieTemps = [](TfigureKorimble& f) {
+        if (const plat::Hwnd h = fenetreDessinFigure(f)) plat::setTimer(h, minuterieTemps, f.delaiHorloge);
+    };
+    i.arreteMinuterieTemps = [](TfigureKorimble& f) {
+        if (const plat::Hwnd h = fenetreDessinFigure(f)) plat::killTimer(h, minuterieTemps);
+    };
+    i.afficheCommentaire = [](std::int32_t numero) {
+        if (crochetsEvenements().afficheCommentaire) crochetsEvenements().afficheCommentaire(numero);
+    };
 }
 
 }  // namespace kr
