@@ -45,7 +45,8 @@ void pasDeGlissementEspace(benchmark::State& state) {
     installeSouris();
     bench::FigureCentSolides figure;
     TfigureKorimble& f = *figure;
-    plat::FunctionWindow fenetre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return plat::LResult{0}; }};
+    plat::FunctionWindow fenetre{
+        [](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return plat::LResult{0}; }};
     f.fenetreFigure = fenetre.handle();
     f.largeurFenetre = 1000;
     f.hauteurFenetre = 700;

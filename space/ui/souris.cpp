@@ -41,30 +41,29 @@ namespace kr {
 
 namespace {
 
-constexpr plat::LParam objetsCliques = 1002;
-constexpr double rayonSaisieLibre = 20;      // pixels from a free object's point to grab it
-constexpr double ecartPointsConfondus = 4;   // two points nearer than this are one for the mouse
-constexpr double longueurSupportMin = 10;    // a shorter support cannot be told from its ends
-constexpr double ecartCurseurPerime = 20;    // a turn step this far behind the cursor is not painted
-constexpr double toleranceTranche = 0.01;    // a plane or circle seen this nearly edge-on
-constexpr double toleranceDirection = 1e-10;
-constexpr double toleranceAxe = 1e-6;
-constexpr double reductionBornes = 0.999;
-constexpr double bornesInitiales = 1e10;
-constexpr std::uint16_t phraseAccesInterdit = 11313;
-constexpr std::uint16_t phraseInterditPilotage = 11314;
-constexpr std::uint16_t phraseProtege = 11315;
-constexpr std::uint16_t phraseInterditPilotageProtege = 11316;
-constexpr std::uint16_t phraseProtegeRappelLimite = 11317;
-constexpr std::uint16_t phraseProtegeSaufRedefinition = 11318;
-constexpr std::uint16_t phraseCouleurNonStandard = 11165;
-constexpr std::uint16_t phraseAttention = 11308;
-constexpr std::uint8_t styleCouleursFin = 16;  // colour codes: below this, or 101 to 120
-constexpr std::uint8_t styleCouleursVariablesDebut = 101;
-constexpr std::uint8_t styleCouleursVariablesFin = 120;
-constexpr std::uint8_t styleTraitPlein = 23;
-constexpr std::uint8_t styleTraitPointille = 24;
-constexpr std::uint8_t styleMontrer = 46;
+constexpr plat::LParam sourisObjetsCliques = 1002;
+constexpr double sourisRayonSaisieLibre = 20;      // pixels from a free object's point to grab it
+constexpr double sourisEcartPointsConfondus = 4;   // two points nearer than this are one for the mouse
+constexpr double sourisLongueurSupportMin = 10;    // a shorter support cannot be told from its ends
+constexpr double sourisEcartCurseurPerime = 20;    // a turn step this far behind the cursor is not painted
+constexpr double sourisToleranceTranche = 0.01;    // a plane or circle seen this nearly edge-on
+constexpr double sourisToleranceDirection = 1e-10;
+constexpr double sourisToleranceAxe = 1e-6;
+constexpr double sourisReductionBornes = 0.999;
+constexpr double sourisBornesInitiales = 1e10;
+constexpr std::uint16_t sourisPhraseAccesInterdit = 11313;
+constexpr std::uint16_t sourisPhraseInterditPilotage = 11314;
+constexpr std::uint16_t sourisPhraseProtege = 11315;
+constexpr std::uint16_t sourisPhraseInterditPilotageProtege = 11316;
+constexpr std::uint16_t sourisPhraseProtegeRappelLimite = 11317;
+constexpr std::uint16_t sourisPhraseProtegeSaufRedefinition = 11318;
+constexpr std::uint16_t sourisPhraseCouleurNonStandard = 11165;
+constexpr std::uint16_t sourisPhraseAttention = 11308;
+constexpr std::uint8_t sourisStyleCouleursFin = 16;  // colour codes: below this, or 101 to 120
+constexpr std::uint8_t sourisStyleCouleursVariablesDebut = 101;
+constexpr std::uint8_t sourisStyleCouleursVariablesFin = 120;
+constexpr std::uint8_t sourisStyleTraitPlein = 23;
+constexpr std::uint8_t sourisStyleTraitPointille = 24;
 
 // One copy for the library: the mouse is captured by one figure window at a time.
 struct EtatSourisBibliotheque {
@@ -179,7 +178,7 @@ bool sourisSupportAssezGrand(const TfigureKorimble& f, int n) {
     if (g == TgenreLibre::surSegment) {
         std::array<double, 6> e{};
         extremitesObjet(f, s, antecedent2(f, n), e);
-        return sourisLongueurEcran(f, {e[0], e[1], e[2]}, {e[3], e[4], e[5]}) >= longueurSupportMin;
+        return sourisLongueurEcran(f, {e[0], e[1], e[2]}, {e[3], e[4], e[5]}) >= sourisLongueurSupportMin;
     }
     if (g == TgenreLibre::surArc) {
         // The arc's ends: its reference point, and that point turned by the arc's extent.
@@ -192,7 +191,7 @@ bool sourisSupportAssezGrand(const TfigureKorimble& f, int n) {
         const double e = reelObjet(f, s, 11);
         const P3 b{c[0] + r * (std::cos(e) * ux + std::sin(e) * vx), c[1] + r * (std::cos(e) * uy + std::sin(e) * vy),
                    c[2] + r * (std::cos(e) * uz + std::sin(e) * vz)};
-        return sourisLongueurEcran(f, a, b) >= longueurSupportMin;
+        return sourisLongueurEcran(f, a, b) >= sourisLongueurSupportMin;
     }
     return true;
 }
@@ -207,7 +206,7 @@ void sourisPlanFrontal(const TfigureKorimble& f, TetatSouris& e, const P3& p) {
 void sourisRestreintSiTranche(const TfigureKorimble& f, TetatSouris& e, int n) {
     const auto& v = f.directionVue;
     const P3 normale{e.planContrainte[0], e.planContrainte[1], e.planContrainte[2]};
-    if (std::abs(sourisScalaire({v[0], v[1], v[2]}, normale)) >= toleranceTranche) return;
+    if (std::abs(sourisScalaire({v[0], v[1], v[2]}, normale)) >= sourisToleranceTranche) return;
     e.pointDroite = sourisReels(f, n, 1);
     auto& d = e.directionDroite;
     produitVectoriel(d[0], d[1], d[2], normale[0], normale[1], normale[2], v[0], v[1], v[2]);
@@ -229,14 +228,15 @@ void sourisPrepareDroite(const TfigureKorimble& f, TetatSouris& e, int n) {
     const double w1 = sourisScalaire(r1, e.axe1), w2 = sourisScalaire(r2, e.axe1);
     e.travail = {w1, w2};
     // A line seen end-on cannot be dragged.
-    e.valide = std::abs(w1) > toleranceDirection || std::abs(w2) > toleranceDirection;
+    e.valide = std::abs(w1) > sourisToleranceDirection || std::abs(w2) > sourisToleranceDirection;
     if (!e.valide) return;
-    e.bornesParametre = {-bornesInitiales, bornesInitiales};
+    e.bornesParametre = {-sourisBornesInitiales, sourisBornesInitiales};
     const P3 a = sourisReels(f, s, 1);
     for (std::size_t k = 0; k < 3; ++k) {
         const double u = e.axe1[k];
-        if (std::abs(u) <= toleranceAxe) continue;
-        double t1 = (reductionBornes * f.borneMin - a[k]) / u, t2 = (reductionBornes * f.borneMax - a[k]) / u;
+        if (std::abs(u) <= sourisToleranceAxe) continue;
+        double t1 = (sourisReductionBornes * f.borneMin - a[k]) / u;
+        double t2 = (sourisReductionBornes * f.borneMax - a[k]) / u;
         if (t1 > t2) std::swap(t1, t2);
         e.bornesAxe = {t1, t2};
         e.bornesParametre[0] = std::max(e.bornesParametre[0], t1);
@@ -253,7 +253,7 @@ void sourisPrepareCercle(const TfigureKorimble& f, TetatSouris& e, bool arc) {
     const P3 n = sourisReels(f, c, 4);
     const auto& v = f.directionVue;
     // A circle seen edge-on cannot be dragged.
-    e.valide = std::abs(sourisScalaire({v[0], v[1], v[2]}, n)) > toleranceTranche;
+    e.valide = std::abs(sourisScalaire({v[0], v[1], v[2]}, n)) > sourisToleranceTranche;
     if (!e.valide) return;
     e.centre = sourisReels(f, c, 1);
     e.planContrainte = {n[0], n[1], n[2], -sourisScalaire(n, e.centre)};
@@ -314,7 +314,7 @@ void sourisPrepareContrainte(const TfigureKorimble& f, TetatSouris& e, int n) {
         const P3 p = sourisReels(f, n, 1);
         const auto& v = f.directionVue;
         e.coteSphere = sourisScalaire({p[0] - e.centre[0], p[1] - e.centre[1], p[2] - e.centre[2]},
-                                      {v[0], v[1], v[2]}) > -toleranceAxe;
+                                      {v[0], v[1], v[2]}) > -sourisToleranceAxe;
         break;
     }
     default: e.valide = 0; break;
@@ -490,8 +490,10 @@ void sourisBougePointColle(TfigureKorimble& f, TetatSouris& e, int n, int colle)
 bool sourisSaisitCoteImage(TfigureKorimble& f, TetatSouris& e) {
     if (!f.cadreImageAffiche) return false;
     const double l = f.largeurFenetre, h = f.hauteurFenetre;
-    const std::int32_t gauche = base::arrondiEntier(f.cadreImage[0] * l), haut = base::arrondiEntier(f.cadreImage[1] * h);
-    const std::int32_t droite = base::arrondiEntier(f.cadreImage[2] * l), bas = base::arrondiEntier(f.cadreImage[3] * h);
+    const std::int32_t gauche = base::arrondiEntier(f.cadreImage[0] * l);
+    const std::int32_t haut = base::arrondiEntier(f.cadreImage[1] * h);
+    const std::int32_t droite = base::arrondiEntier(f.cadreImage[2] * l);
+    const std::int32_t bas = base::arrondiEntier(f.cadreImage[3] * h);
     const std::int32_t x = e.xSouris, y = e.ySouris;
     const bool entreGaucheDroite = gauche - 2 < x && x < droite + 2, entreHautBas = haut - 2 < y && y < bas + 2;
     int cote = 0;
@@ -558,11 +560,12 @@ void sourisDonneObjetAuDialogue(TfigureKorimble& f, std::int32_t x, std::int32_t
     sourisMontreAnnexe(f);
     const TtableDesVariablesPartagees* t = sourisTable();
     if (!f.selectionCommande.estVide() && t && t->fenetreAnnexe != 0)
-        plat::post(t->fenetreAnnexe, base::WM_OBJETS_CHOISIS, 0, objetsCliques);
+        plat::post(t->fenetreAnnexe, base::WM_OBJETS_CHOISIS, 0, sourisObjetsCliques);
 }
 
 bool sourisCouleurDeStyle(std::uint8_t k) {
-    return k < styleCouleursFin || (k >= styleCouleursVariablesDebut && k <= styleCouleursVariablesFin);
+    return k < sourisStyleCouleursFin ||
+           (k >= sourisStyleCouleursVariablesDebut && k <= sourisStyleCouleursVariablesFin);
 }
 
 
@@ -575,15 +578,15 @@ CrochetsSouris& crochetsSouris() {
 
 std::string texteInfoObjet(const TfigureKorimble& f, int objet) {
     const TdescripteurObjet& d = objetNumero(f, objet);
-    if (accesInterdit(d)) return "$r" + phraseDeNumero(phraseAccesInterdit);
+    if (accesInterdit(d)) return "$r" + phraseDeNumero(sourisPhraseAccesInterdit);
     std::string t = definitionMathObjet(f, objet);
     // The last state that holds.
     std::uint16_t etat = 0;
-    if (interditDePilotage(d)) etat = phraseInterditPilotage;
-    if (objetProtege(d)) etat = phraseProtege;
-    if (interditDePilotage(d) && objetProtege(d)) etat = phraseInterditPilotageProtege;
-    if (objetProtege(d) && protegeRappelLimite(d)) etat = phraseProtegeRappelLimite;
-    if (objetProtege(d) && protegeSaufRedefinition(d)) etat = phraseProtegeSaufRedefinition;
+    if (interditDePilotage(d)) etat = sourisPhraseInterditPilotage;
+    if (objetProtege(d)) etat = sourisPhraseProtege;
+    if (interditDePilotage(d) && objetProtege(d)) etat = sourisPhraseInterditPilotageProtege;
+    if (objetProtege(d) && protegeRappelLimite(d)) etat = sourisPhraseProtegeRappelLimite;
+    if (objetProtege(d) && protegeSaufRedefinition(d)) etat = sourisPhraseProtegeSaufRedefinition;
     if (etat != 0) t += "\r$r" + phraseDeNumero(etat);
     return t;
 }
@@ -612,10 +615,11 @@ int objetLibreSousLaSouris(const TfigureKorimble& f, std::int32_t x, std::int32_
         std::int32_t px = 0, py = 0;
         if (!sourisPixelObjet(f, n, px, py)) continue;
         const double distance = base::distanceEntiere(x, y, px, py);
-        if (distance >= rayonSaisieLibre) continue;
+        if (distance >= sourisRayonSaisieLibre) continue;
         if (!sourisSupportAssezGrand(f, n)) continue;
         // Points apart on screen: the nearer; points one on the other: the later.
-        const bool confondu = meilleur != 0 && base::distanceEntiere(px, py, xMeilleur, yMeilleur) < ecartPointsConfondus;
+        const bool confondu =
+            meilleur != 0 && base::distanceEntiere(px, py, xMeilleur, yMeilleur) < sourisEcartPointsConfondus;
         if (meilleur != 0 && !confondu && distance >= distanceMeilleur) continue;
         meilleur = n;
         distanceMeilleur = distance;
@@ -718,7 +722,7 @@ void tourneVueSouris(TfigureKorimble& f) {
     plat::Point curseur{};
     if (plat::cursorPositionKnown() && plat::getCursorPos(curseur) &&
         plat::screenToClient(fenetreDessinFigure(f), curseur) &&
-        base::distanceEntiere(e.xSouris, e.ySouris, curseur.x, curseur.y) > ecartCurseurPerime)
+        base::distanceEntiere(e.xSouris, e.ySouris, curseur.x, curseur.y) > sourisEcartCurseurPerime)
         return;
     redessineFigure(f);
     memoriseVue(f);
@@ -744,14 +748,15 @@ void appliqueStyleObjetClique(TfigureKorimble& f, std::int32_t x, std::int32_t y
         TdescripteurObjet& d = objetNumero(f, o);
         bool applique = true;
         if (sourisCouleurDeStyle(k) && !couleurStandard(d.style)) {
-            const int reponse =
-                base::questionOuiNonSansIcone(phraseDeNumero(phraseCouleurNonStandard), phraseDeNumero(phraseAttention));
+            const int reponse = base::questionOuiNonSansIcone(phraseDeNumero(sourisPhraseCouleurNonStandard),
+                                                              phraseDeNumero(sourisPhraseAttention));
             applique = reponse == plat::IDYES;
         }
         if (applique) {
             appliqueStyle(d.style, k);
             f.figureModifiee = 1;
-            if (d.categorie == categorieCourbe && (k == styleTraitPlein || k == styleTraitPointille || k == styleMontrer))
+            const bool trait = k == sourisStyleTraitPlein || k == sourisStyleTraitPointille;
+            if (d.categorie == categorieCourbe && (trait || k == commandeStyleDessine))
                 recalculeObjet(f, o);
             reconstruitDessinFigure(f);
             previentHoteModification(f.numeroFigure, false);

@@ -45,7 +45,8 @@ TmessageFigure sourisMessage(std::int32_t m, std::int32_t x, std::int32_t y) {
 // screened; the handlers are called as the dispatcher calls them.
 class SourisEspace : public essai::TexteLuEspace {
 protected:
-    plat::FunctionWindow fenetre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return plat::LResult{0}; }};
+    plat::FunctionWindow fenetre{
+        [](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return plat::LResult{0}; }};
     std::int32_t distanceAvant = 0;
     int noms = 0;
 
@@ -362,7 +363,7 @@ TEST_F(SourisEspace, ASpherePointDraggedOutsideTheOutlineStaysOnIt) {
     std::uint16_t erreur = 0;
     double p1 = 0, p2 = 0, p3 = 0;
     const P3 v = vue(), d = droite();
-    const P3 devant{-2 * v[0] * 0.6 + 2 * d[0] * 0.8, -2 * v[1] * 0.6 + 2 * d[1] * 0.8, -2 * v[2] * 0.6 + 2 * d[2] * 0.8};
+    const P3 devant{-1.2 * v[0] + 1.6 * d[0], -1.2 * v[1] + 1.6 * d[1], -1.2 * v[2] + 1.6 * d[2]};
     parametresObjetLibre(f, p, p1, devant[0], devant[1], devant[2], p2, p3, erreur);
     ASSERT_EQ(erreur, 0);
     fixeReel(f, p, 4, p1);
@@ -478,7 +479,8 @@ TEST_F(SourisEspace, APointOfIntegerCoordinatesJumpsFromNodeToNode) {
     gaucheBas(depart);
     ASSERT_EQ(f.objetPilote, p);
     const double u = f.pixelsParUnite;
-    bouge({depart.x + static_cast<std::int32_t>(std::lround(2.3 * u)), depart.y + static_cast<std::int32_t>(std::lround(0.4 * u))});
+    bouge({depart.x + static_cast<std::int32_t>(std::lround(2.3 * u)),
+           depart.y + static_cast<std::int32_t>(std::lround(0.4 * u))});
     for (int k = 4; k <= 6; ++k) EXPECT_EQ(reelObjet(f, p, k), std::round(reelObjet(f, p, k))) << k;
     EXPECT_NE(position(p), (P3{0, 0, 0}));
     // The node it is on is the one nearest the mouse in the screen's plane through the point.
