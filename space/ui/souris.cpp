@@ -242,6 +242,11 @@ void sourisPrepareDroite(const TfigureKorimble& f, TetatSouris& e, int n) {
         e.bornesParametre[0] = std::max(e.bornesParametre[0], t1);
         e.bornesParametre[1] = std::min(e.bornesParametre[1], t2);
     }
+    // A support whose part inside the world gives no parameter at all cannot be dragged.
+    if (!(e.bornesParametre[0] <= e.bornesParametre[1])) {
+        e.valide = 0;
+        return;
+    }
     e.suitX = std::abs(w1) > std::abs(w2);
     e.pente = f.echelleEntiere * (e.suitX ? w1 : w2);
     e.centre[0] = e.suitX ? f.echelleEntiere * sourisScalaire(a, r1) + f.decalageX
