@@ -6,7 +6,8 @@
 
 namespace kr {
 
-namespace {
+// Named, so that the sources batched with this one keep their own helpers apart.
+namespace arbre_menus_espace {
 
 // The tree in its order; every other fact of the menus is derived from it.
 std::vector<base::EntreeArbreMenus> transcritArbreEspace() {
@@ -100,9 +101,10 @@ std::vector<base::RetoucheEnsembleMenu> retouchesEspace() {
     };
 }
 
-}  // namespace
+}  // namespace arbre_menus_espace
 
 const base::ArbreMenus& arbreEspace() {
+    using namespace arbre_menus_espace;
     static const base::ArbreMenus arbre({transcritArbreEspace(), premierSousMenu, dernierSousMenu, retouchesEspace()});
     return arbre;
 }

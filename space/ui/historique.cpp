@@ -13,7 +13,8 @@
 
 namespace kr {
 
-namespace {
+// Named, so that the sources batched with this one keep their own helpers apart.
+namespace historique_espace {
 
 constexpr std::uint16_t phraseAucunObjetARevoir = 11164;  // "Aucun objet disponible"
 constexpr std::uint16_t phraseTitreErreurRevue = 11114;   // "Erreur"
@@ -25,7 +26,7 @@ void montreEtapeRevue(TfigureKorimble& f) {
     redessineFigure(f);
 }
 
-}  // namespace
+}  // namespace historique_espace
 
 int nombreEtapesRevue(const TfigureKorimble& f) {
     int n = 0;
@@ -34,6 +35,7 @@ int nombreEtapesRevue(const TfigureKorimble& f) {
 }
 
 void basculeHistorique(TfigureKorimble& f) {
+    using namespace historique_espace;
     if (f.revueEtapes) {
         f.revueEtapes = 0;
         redessineFigure(f);
@@ -59,12 +61,14 @@ void basculeHistorique(TfigureKorimble& f) {
 }
 
 void etapeSuivanteHistorique(TfigureKorimble& f) {
+    using namespace historique_espace;
     if (!f.revueEtapes || f.etapeRevue >= nombreEtapesRevue(f)) return;
     ++f.etapeRevue;
     montreEtapeRevue(f);
 }
 
 void etapePrecedenteHistorique(TfigureKorimble& f) {
+    using namespace historique_espace;
     if (!f.revueEtapes || f.etapeRevue <= 1) return;
     --f.etapeRevue;
     montreEtapeRevue(f);

@@ -22,7 +22,8 @@
 
 namespace kr {
 
-namespace {
+// Named, so that the sources batched with this one keep their own helpers apart.
+namespace menus_espace {
 
 constexpr std::uint16_t menuCreer = 232;
 constexpr std::uint16_t menuDivers = 235;
@@ -95,14 +96,16 @@ void ajoutePrototypesMenu(plat::Hmenu menu, const TfigureKorimble& f) {
     }
 }
 
-}  // namespace
+}  // namespace menus_espace
 
 bool prototypePourMenus(const TfigureKorimble& f, int slot) {
+    using namespace menus_espace;
     const Tprototype* p = prototypeDeSlot(f, slot);
     return p && !(p->sousFigure && p->sousFigure->prototypeHorsMenu);
 }
 
 plat::Hmenu construitMenuFigure(const TensembleObjets& autorisees, const TfigureKorimble& f) {
+    using namespace menus_espace;
     TensembleObjets concernes = groupesDeMenuConcernes(autorisees);
     for (int slot = 1; slot <= capacitePrototypes; ++slot)
         if (prototypePourMenus(f, slot)) {
@@ -114,6 +117,7 @@ plat::Hmenu construitMenuFigure(const TensembleObjets& autorisees, const Tfigure
 }
 
 void metAJourEtatMenus(TfigureKorimble& f) {
+    using namespace menus_espace;
     if (plat::isMenu(f.menuFigure)) {
         base::ItemsParLibelle m(f.menuFigure, phraseDeNumero);
         const TensembleObjets& autorisees = f.commandesPermises;
@@ -177,6 +181,7 @@ void detruitMenusDesFigures() {
 }
 
 void remplitEtatMenus(const TfigureKorimble& f, base::TetatMenus& e) {
+    using namespace menus_espace;
     e.traceActive = modesTraceMenus(f) ? 1 : 0;
     e.revueActive = f.revueEtapes ? 1 : 0;
     TensembleObjets actives = f.commandesPermises;
@@ -201,6 +206,7 @@ void remplitEtatMenus(const TfigureKorimble& f, base::TetatMenus& e) {
 }
 
 void remplitEtatBoutons(const TfigureKorimble& f, base::TetatBoutons& e) {
+    using namespace menus_espace;
     e.traceActive = modesTraceMenus(f) ? 1 : 0;
     TensembleObjets actives = f.commandesPermises;
     if (modesTraceMenus(f)) actives -= TensembleObjets::de({menuBoutonRepeter, 86, 87, menuBoutonStyle, menuBoutonRappels});
