@@ -1,15 +1,10 @@
 #include "plane/render/arbremenus.h"
 
-#include <algorithm>
-#include <array>
 #include <initializer_list>
 
 namespace vr {
 
 namespace {
-
-constexpr std::uint16_t dernierNumeroPosition = 290;
-constexpr std::size_t longueurComparee = 80;
 
 // The tree written once, in its order; every other fact of the menus is derived from it.
 std::vector<EntreeArbreMenus> transcritArbre() {
@@ -77,116 +72,40 @@ std::vector<EntreeArbreMenus> transcritArbre() {
     return t;
 }
 
-struct FaitsMenus {
-    std::vector<EntreeArbreMenus> arbre = transcritArbre();
-    std::array<std::string, dernierNumeroPosition + 1> positions{};
-    std::array<TensembleObjets, dernierSousMenu - premierSousMenu + 1> ensembles{};
-    std::vector<std::uint16_t> ordre;
-
-    FaitsMenus() {
-        std::array<int, 8> rangs{};
-        rangs[0] = 1;  // the top menus are 2 to 6
-        std::string chemins[8];
-        for (std::size_t i = 0; i < arbre.size(); ++i) {
-            const auto [niveau, code] = arbre[i];
-            if (code == 0 || code == sousMenuPrototypes) continue;
-            ++rangs[niveau];
-            chemins[niveau] = (niveau ? chemins[niveau - 1] + "-" : std::string()) + std::to_string(rangs[niveau]);
-            positions[code] = chemins[niveau];
-            if (!estSousMenu(code)) continue;
-            rangs[niveau + 1] = 0;
-            TensembleObjets& e = ensembles[code - premierSousMenu];
-            for (std::size_t j = i + 1; j < arbre.size() && arbre[j].niveau > niveau; ++j)
-                if (arbre[j].code != 0 && !estSousMenu(arbre[j].code)) e.ajoute(arbre[j].code);
-        }
-        for (std::uint16_t n = 1; n <= dernierNumeroPosition; ++n)
-            if (!positions[n].empty()) ordre.push_back(n);
-        std::stable_sort(ordre.begin(), ordre.end(), [this](std::uint16_t a, std::uint16_t b) {
-            return cleTriPosition(positions[a]) < cleTriPosition(positions[b]);
-        });
-    }
-};
-
-const FaitsMenus& faits() {
-    static const FaitsMenus f;
-    return f;
-}
-
 }  // namespace
 
-std::span<const EntreeArbreMenus> arbreMenus() { return faits().arbre; }
-
-bool estSousMenu(std::uint16_t code) {
-    return code == sousMenuPrototypes || (code >= premierSousMenu && code <= dernierSousMenu);
+const base::ArbreMenus& arbrePlan() {
+    static const base::ArbreMenus arbre({transcritArbre(), premierSousMenu, dernierSousMenu, {}});
+    return arbre;
 }
 
-TensembleObjets ensembleCommandesDuMenu(std::uint16_t code) {
-    if (code >= premierSousMenu && code <= dernierSousMenu) return faits().ensembles[code - premierSousMenu];
-    TensembleObjets e{};
-    if (code == 0 || code >= premierSousMenu || code == sousMenuPrototypes) return e;
-    if (!faits().positions[code].empty()) e.ajoute(code);
-    return e;
-}
+std::span<const EntreeArbreMenus> arbreMenus() { return arbrePlan().entrees(); }
+
+bool estSousMenu(std::uint16_t code) { return arbrePlan().estSousMenu(code); }
+
+TensembleObjets ensembleCommandesDuMenu(std::uint16_t code) { return arbrePlan().ensembleCommandesDuMenu(code); }
 
 TensembleObjets groupesDeMenuConcernes(const TensembleObjets& commandes) {
-    TensembleObjets groupes{};
-    for (std::uint16_t c = premierSousMenu; c <= dernierSousMenu; ++c)
-        if (!(ensembleCommandesDuMenu(c) & commandes).estVide()) groupes.ajoute(c % 256);
-    return groupes;
+    return arbrePlan().groupesDeMenuConcernes(commandes);
 }
 
-bool sousMenuConcerne(const TensembleObjets& groupes, std::uint16_t code) { return groupes.contient(code % 256); }
+std::string codeMenuDeCommande(std::uint16_t commande) { return arbrePlan().codeMenuDeCommande(commande); }
 
-std::string codeMenuDeCommande(std::uint16_t commande) {
-    return commande <= dernierNumeroPosition ? faits().positions[commande] : std::string();
-}
+std::uint16_t commandeDeCodeMenu(std::string_view position) { return arbrePlan().commandeDeCodeMenu(position); }
 
-std::uint16_t commandeDeCodeMenu(std::string_view position) {
-    position = position.substr(0, longueurComparee);
-    for (std::uint16_t n = 1; n <= dernierSousMenu; ++n)
-        if (faits().positions[n] == position) return n;
-    return 0;
-}
-
-std::string cleTriPosition(std::string_view position) {
-    std::string cle(position);
-    for (const char* rang : {"10", "11", "12", "13"}) {
-        const char lettre = static_cast<char>('A' + (rang[1] - '0'));
-        for (std::size_t p; (p = cle.find(rang)) != std::string::npos;) cle.replace(p, 2, 1, lettre);
-    }
-    std::erase(cle, '-');
-    return cle;
-}
-
-const std::vector<std::uint16_t>& listeCommandesOrdreMenu() { return faits().ordre; }
+const std::vector<std::uint16_t>& listeCommandesOrdreMenu() { return arbrePlan().listeCommandesOrdreMenu(); }
 
 std::vector<std::uint16_t> listeMenusInterdits(const TensembleObjets& commandes) {
-    std::vector<std::uint16_t> liste;
-    TensembleObjets w = commandes;
-    for (std::uint16_t n : listeCommandesOrdreMenu()) {
-        if (!estSousMenu(n)) {
-            if (!w.contient(n)) liste.push_back(n);
-            continue;
-        }
-        const TensembleObjets e = ensembleCommandesDuMenu(n);
-        if ((e & w).estVide()) {
-            liste.push_back(n);
-            w |= e;
-        }
-    }
-    return liste;
+    return arbrePlan().listeMenusInterdits(commandes);
 }
 
+// A text that names no entry is let pass when forbidding, refused when allowing.
 void interditMenu(std::string_view position, TensembleObjets& commandes, std::uint16_t&) {
-    if (const std::uint16_t n = commandeDeCodeMenu(position)) commandes -= ensembleCommandesDuMenu(n);
+    arbrePlan().interditMenu(position, commandes);
 }
 
 void autoriseMenu(std::string_view position, TensembleObjets& commandes, std::uint16_t& erreur) {
-    const std::uint16_t n = commandeDeCodeMenu(position);
-    if (n == 0)
-        erreur = erreurOptionMenuIncorrecte;
-    else
-        commandes |= ensembleCommandesDuMenu(n);
+    if (!arbrePlan().autoriseMenu(position, commandes)) erreur = erreurOptionMenuIncorrecte;
 }
 
 }  // namespace vr

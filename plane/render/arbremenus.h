@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/arbremenus.h"
 #include "plane/model/figure.h"
 
 namespace vr {
@@ -15,19 +16,18 @@ namespace vr {
 // Commands and sub-menu codes that travel between the menus, the dispatcher and the host.
 constexpr std::uint16_t premierSousMenu = 231;
 constexpr std::uint16_t dernierSousMenu = 260;
-constexpr std::uint16_t sousMenuPrototypes = 119;  // "&Objet selon prototype"
-constexpr std::uint16_t premiereCommandePrototype = 1000;  // 1000 + prototype slot
-constexpr std::uint16_t commandeAide = 302;
-constexpr std::uint16_t phraseAide = 11150;
+using base::commandeAide;
+using base::phraseAide;
+using base::premiereCommandePrototype;
+using base::sousMenuPrototypes;
 constexpr std::uint16_t erreurOptionMenuIncorrecte = 611;
 
 // One entry of the tree in its order: the depth of the menu holding it (0: the pop-up menu
 // itself) and its number: a command, a sub-menu code (231..260, and 119), 0 a separator.
-struct EntreeArbreMenus {
-    std::uint8_t niveau;
-    std::uint16_t code;
-};
+using base::EntreeArbreMenus;
 
+// The plane's tree and what is derived from it.
+const base::ArbreMenus& arbrePlan();
 std::span<const EntreeArbreMenus> arbreMenus();
 bool estSousMenu(std::uint16_t code);
 
@@ -35,14 +35,13 @@ bool estSousMenu(std::uint16_t code);
 TensembleObjets ensembleCommandesDuMenu(std::uint16_t code);
 // The sub-menu codes 231..260 whose commands meet the set, held modulo 256.
 TensembleObjets groupesDeMenuConcernes(const TensembleObjets& commandes);
-bool sousMenuConcerne(const TensembleObjets& groupes, std::uint16_t code);
+using base::sousMenuConcerne;
 
 // Empty when the number has no position.
 std::string codeMenuDeCommande(std::uint16_t commande);
 // The first number 1..260 at that position (first 80 characters compared), 0 when none.
 std::uint16_t commandeDeCodeMenu(std::string_view position);
-// "10" to "13" become "A" to "D", the dashes go: byte order is then the tree's order.
-std::string cleTriPosition(std::string_view position);
+using base::cleTriPosition;
 // The 213 numbers that have a position, in the tree's order.
 const std::vector<std::uint16_t>& listeCommandesOrdreMenu();
 // In menu order, the entries the set forbids: a sub-menu none of whose commands is allowed

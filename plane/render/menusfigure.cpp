@@ -1,8 +1,6 @@
 #include "plane/render/menusfigure.h"
 
 #include <string>
-#include <unordered_map>
-#include <utility>
 
 #include "base/erreurs.h"
 #include "base/messagesprives.h"
@@ -63,19 +61,6 @@ TensembleObjets commandesCochees(const TfigureVarenda& f) {
     return cochees;
 }
 
-bool dernierEstSeparateur(plat::Hmenu menu) {
-    const int n = plat::getMenuItemCount(menu);
-    return n > 0 && (plat::getMenuState(menu, static_cast<std::uint32_t>(n - 1), plat::MF_BYPOSITION) &
-                     plat::MF_SEPARATOR);
-}
-
-void oteSeparateursFinals(plat::Hmenu menu) {
-    for (int i = 0; i < plat::getMenuItemCount(menu); ++i)
-        if (const plat::Hmenu sous = plat::getSubMenu(menu, i)) oteSeparateursFinals(sous);
-    while (dernierEstSeparateur(menu))
-        plat::deleteMenu(menu, static_cast<std::uint32_t>(plat::getMenuItemCount(menu) - 1), plat::MF_BYPOSITION);
-}
-
 void ajoutePrototypes(plat::Hmenu menu, const TfigureVarenda& f) {
     for (int slot = 1; slot <= capacitePrototypes; ++slot) {
         if (!prototypePourMenus(f, slot)) continue;
@@ -83,36 +68,6 @@ void ajoutePrototypes(plat::Hmenu menu, const TfigureVarenda& f) {
         plat::appendMenu(menu, plat::MF_STRING, premiereCommandePrototype + slot, nom.substr(0, longueurNomPrototypeMenu));
     }
 }
-
-// The menu's items by caption, each caption at the first item the phrase helpers of the
-// foundation would find (depth first, an entry before what it holds): one walk of the tree
-// serves the three hundred lookups of a refresh.
-class ItemsParLibelle {
-public:
-    explicit ItemsParLibelle(plat::Hmenu menu) { parcourt(menu); }
-
-    void active(std::uint16_t phrase) { applique(phrase, plat::enableMenuItem, plat::MF_ENABLED); }
-    void grise(std::uint16_t phrase) { applique(phrase, plat::enableMenuItem, plat::MF_GRAYED); }
-    void coche(std::uint16_t phrase, bool oui) {
-        applique(phrase, plat::checkMenuItem, oui ? plat::MF_CHECKED : plat::MF_UNCHECKED);
-    }
-
-private:
-    std::unordered_map<std::string, std::pair<plat::Hmenu, std::uint32_t>> items_;
-
-    void parcourt(plat::Hmenu menu) {
-        const int n = plat::getMenuItemCount(menu);
-        for (int i = 0; i < n; ++i) {
-            const auto position = static_cast<std::uint32_t>(i);
-            items_.try_emplace(plat::getMenuString(menu, position, plat::MF_BYPOSITION), menu, position);
-            if (const plat::Hmenu sous = plat::getSubMenu(menu, i)) parcourt(sous);
-        }
-    }
-    void applique(std::uint16_t phrase, int (*appel)(plat::Hmenu, std::uint32_t, std::uint32_t), std::uint32_t etat) {
-        const auto it = items_.find(phraseDeNumero(phrase));
-        if (it != items_.end()) appel(it->second.first, it->second.second, plat::MF_BYPOSITION | etat);
-    }
-};
 
 // The chosen command goes to the figure as its menu command.
 // The choice goes through the figure's dispatcher, as the window's own WM_COMMAND would.
@@ -135,37 +90,13 @@ plat::Hmenu construitMenuFigure(const TensembleObjets& autorisees, const Tfigure
             concernes.ajoute(sousMenuPrototypes);
             break;
         }
-    if (concernes.estVide()) return 0;
-
-    const plat::Hmenu racine = plat::createPopupMenu();
-    // The menu open at each depth; none where its sub-menu is left out.
-    std::array<plat::Hmenu, 8> ouverts{};
-    ouverts[0] = racine;
-    for (const auto [niveau, code] : arbreMenus()) {
-        const plat::Hmenu parent = ouverts[niveau];
-        if (estSousMenu(code)) {
-            plat::Hmenu sous = 0;
-            if (parent && sousMenuConcerne(concernes, code)) {
-                sous = plat::createPopupMenu();
-                plat::appendMenu(parent, plat::MF_POPUP, sous, phraseDeNumero(code));
-                if (code == sousMenuPrototypes) ajoutePrototypes(sous, f);
-            }
-            ouverts[niveau + 1u] = sous;
-        } else if (code == 0) {
-            if (parent && plat::getMenuItemCount(parent) > 0 && !dernierEstSeparateur(parent))
-                plat::appendMenu(parent, plat::MF_SEPARATOR, 0, {});
-        } else if (parent && autorisees.contient(code)) {
-            plat::appendMenu(parent, plat::MF_STRING, code, phraseDeNumero(code));
-        }
-    }
-    oteSeparateursFinals(racine);
-    plat::appendMenu(racine, plat::MF_STRING, commandeAide, phraseDeNumero(phraseAide));
-    return racine;
+    return base::construitMenuArbre(arbrePlan(), autorisees, concernes, phraseDeNumero,
+                                    [&f](plat::Hmenu sous) { ajoutePrototypes(sous, f); });
 }
 
 void metAJourEtatMenus(TfigureVarenda& f) {
     if (plat::isMenu(f.menuFigure)) {
-        ItemsParLibelle m(f.menuFigure);
+        base::ItemsParLibelle m(f.menuFigure, phraseDeNumero);
         const TensembleObjets& autorisees = f.commandesDisponibles;
         TensembleObjets& grisees = f.commandesEtatMenus;
         grisees.vide();

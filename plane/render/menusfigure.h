@@ -2,46 +2,22 @@
 // A plane figure's pop-up menu, built from the commands the figure allows in the current
 // language, with the items of its modes greyed and checked; and the state records by which the
 // main program enables and checks its own menu items and tool buttons.
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
-#include "base/chainefixe.h"
+#include "base/arbremenus.h"
 #include "base/export.h"
 #include "plane/model/figure.h"
 #include "platform/types.h"
 
 namespace vr {
 
-constexpr int prototypesEtatMenus = 15;
-constexpr std::size_t longueurNomPrototypeEtat = 50;
-constexpr std::size_t longueurNomPrototypeMenu = 45;
+using base::longueurNomPrototypeEtat;
+using base::longueurNomPrototypeMenu;
+using base::prototypesEtatMenus;
 
 // Records the main program provides and the library fills, byte for byte.
-#pragma pack(push, 1)
-struct TetatMenus {
-    std::uint8_t traceActive;
-    std::uint8_t revueActive;
-    TensembleObjets commandesActives;
-    TensembleObjets commandesCochees;
-    std::uint8_t nbPrototypes;  // 0..15
-    base::ChaineFixe<longueurNomPrototypeEtat> nomsPrototypes[prototypesEtatMenus];
-    std::int32_t commandesPrototypes[prototypesEtatMenus];
-    std::int32_t dernier;
-};
-struct TetatBoutons {
-    std::uint8_t traceActive;
-    TensembleObjets commandesActives;
-    TensembleObjets commandesEnfoncees;
-};
-#pragma pack(pop)
-
-static_assert(sizeof(TetatMenus) == 896 && sizeof(TetatBoutons) == 65);
-static_assert(offsetof(TetatMenus, revueActive) == 1 && offsetof(TetatMenus, commandesActives) == 2 &&
-              offsetof(TetatMenus, commandesCochees) == 34 && offsetof(TetatMenus, nbPrototypes) == 66 &&
-              offsetof(TetatMenus, nomsPrototypes) == 67 && offsetof(TetatMenus, commandesPrototypes) == 832 &&
-              offsetof(TetatMenus, dernier) == 892);
-static_assert(offsetof(TetatBoutons, commandesActives) == 1 && offsetof(TetatBoutons, commandesEnfoncees) == 33);
+using base::TetatBoutons;
+using base::TetatMenus;
 
 // Slot 1..50 holds a prototype that the menus list.
 bool prototypePourMenus(const TfigureVarenda& figure, int slot);
