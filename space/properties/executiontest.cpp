@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/chaines.h"
+#include "base/essaisaleatoires.h"
 #include "base/messages.h"
 #include "base/nombres.h"
 #include "space/foundation/catalogue.h"
@@ -377,9 +378,8 @@ void testeParAgitation(const TdemandeDeTest& d, const TparametresEssais& paramet
 }
 
 std::uint8_t rangIndefiniDominant(const std::array<std::uint8_t, nombreMaxItemsTest>& c) {
-    for (int k = 1; k <= nombreMaxItemsTest - 1; ++k)
-        if (c[static_cast<std::size_t>(k - 1)] >= c[static_cast<std::size_t>(k)]) return static_cast<std::uint8_t>(k);
-    return nombreMaxItemsTest;
+    static_assert(nombreMaxItemsTest == base::nombreRangsCompteurs);
+    return base::rangLePlusSouvent(c);
 }
 
 int effectueEssaisAleatoires(TfigureKorimble& f, std::uint8_t type, const TargumentsRelation& a,

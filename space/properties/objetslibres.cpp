@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/essaisaleatoires.h"
 #include "space/foundation/objets.h"
-#include "platform/system.h"
 
 namespace kr {
 
@@ -54,20 +54,14 @@ void tireValeursAleatoires(TfigureKorimble& f, const TobjetsLibresEssai& libres)
     }
 }
 
-double valeurAleatoire(TloiAleatoire loi) {
-    // The integers take their own draw, as the reals do: one generator value per parameter.
-    if (loi == TloiAleatoire::entier) return static_cast<double>(plat::randomInt(100)) - 50;
-    const double r = plat::randomReal();
-    switch (loi) {
-        case TloiAleatoire::reel: return 100 * r - 50;
-        // The constants as the system writes them, not 2 pi and pi to full precision.
-        case TloiAleatoire::angle: return 6.2831854 * r - 3.1415927;
-        case TloiAleatoire::positif: return 50 * r;
-        case TloiAleatoire::longitude: return 360 * r - 180;
-        case TloiAleatoire::latitude: return 180 * r - 90;
-        case TloiAleatoire::position:
-        default: return r;
-    }
-}
+static_assert(static_cast<std::uint8_t>(TloiAleatoire::reel) == base::loiReelQuelconque &&
+              static_cast<std::uint8_t>(TloiAleatoire::position) == base::loiPositionRelative &&
+              static_cast<std::uint8_t>(TloiAleatoire::angle) == base::loiAngle &&
+              static_cast<std::uint8_t>(TloiAleatoire::entier) == base::loiEntier &&
+              static_cast<std::uint8_t>(TloiAleatoire::positif) == base::loiReelPositif &&
+              static_cast<std::uint8_t>(TloiAleatoire::longitude) == base::loiLongitude &&
+              static_cast<std::uint8_t>(TloiAleatoire::latitude) == base::loiLatitude);
+
+double valeurAleatoire(TloiAleatoire loi) { return base::valeurAleatoireDeLoi(static_cast<std::uint8_t>(loi)); }
 
 }  // namespace kr
