@@ -12,7 +12,7 @@ namespace {
 // The predefined objects before object 13 are never varied.
 constexpr int premierObjetLibreVarie = nombreObjetsPredefinis;
 
-const TobjetLibre* parametresLibres(const TfigureKorimble& f, int n) {
+const TobjetLibre* parametresObjetLibreVarie(const TfigureKorimble& f, int n) {
     const TgenreLibre g = genreLibre(objetNumero(f, n).codeConstruction);
     return g == TgenreLibre::aucun ? nullptr : &objetLibreDeGenre(g);
 }
@@ -22,7 +22,7 @@ const TobjetLibre* parametresLibres(const TfigureKorimble& f, int n) {
 TlisteObjetsLibres listeObjetsLibres(const TfigureKorimble& f) {
     TlisteObjetsLibres liste;
     for (int n = premierObjetLibreVarie; n <= f.nombreObjets && liste.nombre < capaciteObjetsLibresEssai; ++n)
-        if (parametresLibres(f, n)) liste.noms[liste.nombre++] = nomObjet(f, n);
+        if (parametresObjetLibreVarie(f, n)) liste.noms[liste.nombre++] = nomObjet(f, n);
     return liste;
 }
 
@@ -31,7 +31,7 @@ void rassembleObjetsLibres(const TfigureKorimble& f, const TlisteObjetsLibres& l
     const auto debut = liste.noms.begin();
     const auto fin = debut + std::min<int>(liste.nombre, capaciteObjetsLibresEssai);
     for (int n = premierObjetLibreVarie; n <= f.nombreObjets && libres.nombre < capaciteObjetsLibresEssai; ++n) {
-        const TobjetLibre* p = parametresLibres(f, n);
+        const TobjetLibre* p = parametresObjetLibreVarie(f, n);
         if (!p || std::find(debut, fin, nomObjet(f, n)) == fin) continue;
         TobjetLibreEssai& e = libres.entrees[libres.nombre++];
         e = {};
