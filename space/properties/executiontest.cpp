@@ -170,9 +170,12 @@ int entreesDeForme(FormeItemTest forme) {
 }
 
 // Reads one item into the entries from `entree`; false when a reader refuses it (437, an
-// invalid antecedent, is accepted: undefined objects are tested too).
+// invalid antecedent, is accepted: undefined objects are tested too) or when the entries are
+// full.
 bool litItemTest(const TfigureKorimble& f, FormeItemTest forme, TcategorieObjet categorie, const std::string& item,
                  int entree, int rangNombre, TargumentsRelation& a) {
+    // Seven planes, or nine lines and a plane, would fill more than the 20 entries.
+    if (entree + entreesDeForme(forme) - 1 > capaciteEntreesRelation) return false;
     std::uint8_t o1 = 0, o2 = 0, o3 = 0;
     std::uint16_t erreur = 0;
     switch (forme) {
@@ -196,8 +199,7 @@ bool litItemTest(const TfigureKorimble& f, FormeItemTest forme, TcategorieObjet 
     }
     if (erreur != 0 && erreur != raisonAntecedentNonValide) return false;
     const std::uint8_t lus[3] = {o1, o2, o3};
-    for (int k = 0; k < entreesDeForme(forme); ++k)
-        if (entree + k <= capaciteEntreesRelation) a.objets[static_cast<std::size_t>(entree + k - 1)] = lus[k];
+    for (int k = 0; k < entreesDeForme(forme); ++k) a.objets[static_cast<std::size_t>(entree + k - 1)] = lus[k];
     return true;
 }
 
