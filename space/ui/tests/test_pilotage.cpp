@@ -3,7 +3,9 @@
 // figures. Figures are read from their text as the loaded library reads them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
