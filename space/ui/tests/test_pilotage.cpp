@@ -3,7 +3,9 @@
 // figures. Figures are read from their text as the loaded library reads them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -424,6 +426,12 @@ TEST_F(PilotageEspace, PilotedPointGluedToAPointStaysOnIt) {
     EXPECT_EQ(reel("B", 2), 2);
     EXPECT_EQ(reel("I", 2), 2);
     EXPECT_EQ(hote.compte(plat::WM_KEYUP, 1033), 1u);
+    // Glued to a point that is undefined, it moves on its own, and its host hears of it.
+    objetNumero(f, numero("A")).objetInvalide = 1;
+    const double s = pasDePilotage(f);
+    EXPECT_TRUE(piloteAuClavier(f, touchePiloteDroite));
+    EXPECT_NEAR(reel("B", 2), 2 + s, 1e-12);
+    EXPECT_EQ(hote.compte(plat::WM_KEYUP, 1033), 2u);
 }
 
 TEST_F(PilotageEspace, LocusOfThePilotedVariableIsNotMarked) {
