@@ -49,33 +49,46 @@ enum class TgenreLibre : std::uint8_t {
     sphere,
 };
 
-// The reals that place a free object.
+// The law of the random value a placing real takes when a test varies the free objects.
+enum class TloiAleatoire : std::uint8_t {
+    aucune,
+    reel,       // [-50, 50)
+    position,   // [0, 1)
+    angle,      // radians, [-3.1415927, 3.1415927)
+    entier,     // integers -50..49
+    positif,    // [0, 50)
+    longitude,  // degrees, [-180, 180)
+    latitude,   // degrees, [-90, 90)
+};
+
+// The reals that place a free object, and the law of each (first real first).
 struct TobjetLibre {
     std::uint8_t premierReel = 0;
     std::uint8_t nbReels = 0;
     bool pasEntier = false;   // moves by whole steps
     bool intervalle = false;  // a number in an interval, placed by its parameter (real 4)
     bool pilote = false;      // runs over a bounded path: may drive a locus
+    TloiAleatoire lois[3]{};
 };
 
 // The kinds of free object, indexed by TgenreLibre; aucun places nothing.
 inline constexpr TobjetLibre objetsLibres[] = {
     /* aucun */ {},
-    /* surDroiteGraduee */ {.premierReel = 4, .nbReels = 1, .pasEntier = true},
-    /* coordonneesEntieres */ {.premierReel = 4, .nbReels = 3, .pasEntier = true},
-    /* surSegment */ {.premierReel = 4, .nbReels = 1, .pilote = true},
-    /* surDemiDroite */ {.premierReel = 4, .nbReels = 1},
-    /* surDroite */ {.premierReel = 4, .nbReels = 1},
-    /* surCercle */ {.premierReel = 4, .nbReels = 1, .pilote = true},
-    /* surArc */ {.premierReel = 4, .nbReels = 1, .pilote = true},
-    /* entierDansIntervalle */ {.premierReel = 4, .nbReels = 1, .pasEntier = true, .intervalle = true, .pilote = true},
-    /* reelDansIntervalle */ {.premierReel = 4, .nbReels = 1, .intervalle = true, .pilote = true},
-    /* reel */ {.premierReel = 1, .nbReels = 1},
-    /* entier */ {.premierReel = 1, .nbReels = 1, .pasEntier = true},
-    /* espace */ {.premierReel = 1, .nbReels = 3},
-    /* plan */ {.premierReel = 4, .nbReels = 2},
-    /* polygone */ {.premierReel = 4, .nbReels = 2},
-    /* sphere */ {.premierReel = 4, .nbReels = 2},  // two angles in degrees
+    /* surDroiteGraduee */ {.premierReel = 4, .nbReels = 1, .pasEntier = true, .lois = {TloiAleatoire::entier}},
+    /* coordonneesEntieres */ {.premierReel = 4, .nbReels = 3, .pasEntier = true, .lois = {TloiAleatoire::entier, TloiAleatoire::entier, TloiAleatoire::entier}},
+    /* surSegment */ {.premierReel = 4, .nbReels = 1, .pilote = true, .lois = {TloiAleatoire::position}},
+    /* surDemiDroite */ {.premierReel = 4, .nbReels = 1, .lois = {TloiAleatoire::positif}},
+    /* surDroite */ {.premierReel = 4, .nbReels = 1, .lois = {TloiAleatoire::reel}},
+    /* surCercle */ {.premierReel = 4, .nbReels = 1, .pilote = true, .lois = {TloiAleatoire::angle}},
+    /* surArc */ {.premierReel = 4, .nbReels = 1, .pilote = true, .lois = {TloiAleatoire::position}},
+    /* entierDansIntervalle */ {.premierReel = 4, .nbReels = 1, .pasEntier = true, .intervalle = true, .pilote = true, .lois = {TloiAleatoire::position}},
+    /* reelDansIntervalle */ {.premierReel = 4, .nbReels = 1, .intervalle = true, .pilote = true, .lois = {TloiAleatoire::position}},
+    /* reel */ {.premierReel = 1, .nbReels = 1, .lois = {TloiAleatoire::reel}},
+    /* entier */ {.premierReel = 1, .nbReels = 1, .pasEntier = true, .lois = {TloiAleatoire::entier}},
+    /* espace */ {.premierReel = 1, .nbReels = 3, .lois = {TloiAleatoire::reel, TloiAleatoire::reel, TloiAleatoire::reel}},
+    /* plan */ {.premierReel = 4, .nbReels = 2, .lois = {TloiAleatoire::reel, TloiAleatoire::reel}},
+    /* polygone */ {.premierReel = 4, .nbReels = 2, .lois = {TloiAleatoire::position, TloiAleatoire::position}},
+    /* sphere */ {.premierReel = 4, .nbReels = 2, .lois = {TloiAleatoire::longitude, TloiAleatoire::latitude}},  // two angles in degrees
 };
 static_assert(std::size(objetsLibres) == static_cast<std::size_t>(TgenreLibre::sphere) + 1);
 

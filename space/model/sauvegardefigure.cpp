@@ -269,29 +269,9 @@ void recopieDansReserve(const TfigureKorimble& f, TfigureKorimble* s) {
         }
 }
 
-}  // namespace
-
-void sauvegardeFigure(TfigureKorimble& f) {
-    PileSauvegardes& p = pileSauvegardes;
-    if (p.nombre >= capaciteSauvegardes) libereSauvegardeFigure();
-    libereVariablesPartagees(f);
-    TfigureKorimble* s = std::exchange(p.reserve, nullptr);
-    if (s) recopieDansReserve(f, s);
-    else copieFigure(f, s);
-    try {
-        s->texteCommentaire = dupliqueTexteSauvegarde(f.texteCommentaire).release();
-        s->texteDemarrage = dupliqueTexteSauvegarde(f.texteDemarrage).release();
-    } catch (...) {
-        libereCopieSauvegardee(s);
-        throw;
-    }
-    p.figures[static_cast<std::size_t>(p.nombre++)] = s;
-}
-
-void restaureFigure(TfigureKorimble& f) {
-    PileSauvegardes& p = pileSauvegardes;
-    if (p.nombre == 0) return;
-    TfigureKorimble& s = *p.figures[static_cast<std::size_t>(p.nombre - 1)];
+// The figure becomes the copy again; the copy is left holding the figure's old stores and
+// texts, for its owner to free.
+void remetCopieDansFigure(TfigureKorimble& f, TfigureKorimble& s) {
     libereVariablesPartagees(f);
     const PartsPropresFigure propres = partsPropres(f);
     // Moved, not copied: nothing below can fail once the figure's record is gone.
@@ -318,7 +298,52 @@ void restaureFigure(TfigureKorimble& f) {
 
     oublieMinuteriesArretees(f);
     if (f.echangeActif) inscritVariablesPartagees(f);
+}
+
+}  // namespace
+
+void sauvegardeFigure(TfigureKorimble& f) {
+    PileSauvegardes& p = pileSauvegardes;
+    if (p.nombre >= capaciteSauvegardes) libereSauvegardeFigure();
+    libereVariablesPartagees(f);
+    TfigureKorimble* s = std::exchange(p.reserve, nullptr);
+    if (s) recopieDansReserve(f, s);
+    else copieFigure(f, s);
+    try {
+        s->texteCommentaire = dupliqueTexteSauvegarde(f.texteCommentaire).release();
+        s->texteDemarrage = dupliqueTexteSauvegarde(f.texteDemarrage).release();
+    } catch (...) {
+        libereCopieSauvegardee(s);
+        throw;
+    }
+    p.figures[static_cast<std::size_t>(p.nombre++)] = s;
+}
+
+void restaureFigure(TfigureKorimble& f) {
+    PileSauvegardes& p = pileSauvegardes;
+    if (p.nombre == 0) return;
+    remetCopieDansFigure(f, *p.figures[static_cast<std::size_t>(p.nombre - 1)]);
     libereSauvegardeFigure();
+}
+
+void copieDeSauvegarde(const TfigureKorimble& f, TfigureKorimble*& copie) {
+    libereCopieSauvegardee(copie);
+    TfigureKorimble* s = nullptr;
+    copieFigure(f, s);
+    try {
+        s->texteCommentaire = dupliqueTexteSauvegarde(f.texteCommentaire).release();
+        s->texteDemarrage = dupliqueTexteSauvegarde(f.texteDemarrage).release();
+    } catch (...) {
+        libereCopieSauvegardee(s);
+        throw;
+    }
+    copie = s;
+}
+
+void restaureDepuisCopie(TfigureKorimble& f, TfigureKorimble*& copie) {
+    if (!copie) return;
+    remetCopieDansFigure(f, *copie);
+    libereCopieSauvegardee(copie);
 }
 
 void libereSauvegardeFigure() {
@@ -329,6 +354,8 @@ void libereSauvegardeFigure() {
     if (p.reserve) libereCopieSauvegardee(s);
     else p.reserve = metEnReserve(std::exchange(s, nullptr));
 }
+
+void libereCopieDeSauvegarde(TfigureKorimble*& copie) { libereCopieSauvegardee(copie); }
 
 const TfigureKorimble* sauvegardeRecente() {
     const PileSauvegardes& p = pileSauvegardes;

@@ -18,6 +18,14 @@ void restaureFigure(TfigureKorimble& figure);
 // Pops and frees the most recent backup; nothing when there is none.
 void libereSauvegardeFigure();
 
+// A backup of the caller's own, off the stack, which a caller at any depth of the stack may
+// take: the figure's model side and texts, as a push would keep them (an older one in copie
+// freed first). restaureDepuisCopie puts it back into the figure as restaureFigure does and
+// frees it; libereCopieDeSauvegarde frees it unused.
+void copieDeSauvegarde(const TfigureKorimble& figure, TfigureKorimble*& copie);
+void restaureDepuisCopie(TfigureKorimble& figure, TfigureKorimble*& copie);
+void libereCopieDeSauvegarde(TfigureKorimble*& copie);
+
 // The most recent backup (the state before the running command), null when the stack is empty.
 const TfigureKorimble* sauvegardeRecente();
 // How many backups the stack holds.
