@@ -22,13 +22,12 @@ namespace kr {
 
 namespace {
 
-constexpr std::size_t longueurTexteTest = 80;
 constexpr std::size_t longueurDesignationCandidat = 10;
 // The creation road of a figure text: an invalid result is made, not refused.
 constexpr std::uint8_t origineTemporaire = 1;
 constexpr std::uint8_t accesFormulesTest = 1;
 
-std::string coupeTexteTest(std::string_view t) { return std::string(t.substr(0, std::min(t.size(), longueurTexteTest))); }
+std::string coupeTexteTest(std::string_view t) { return std::string(t.substr(0, std::min(t.size(), longueurMaxTexteTest))); }
 std::string jointTest(std::string_view a, std::string_view b) { return std::string(a) + ";" + std::string(b); }
 
 // Deletes the temporary objects of one test however it ends.
@@ -100,9 +99,9 @@ bool toleranceDeLigne(const TfigureKorimble& f, const TphraseAnalysee& a, const 
 
 std::uint8_t codeIndefini(int issue, std::uint8_t sinon) {
     switch (issue) {
-        case issueTestPremierIndefini: return resultatPremierNonDefini;
-        case issueTestSecondIndefini: return resultatSecondNonDefini;
-        case issueTestPlageInutilisable: return resultatPlageInutilisable;
+        case issuePremierIndefini: return resultatPremierNonDefini;
+        case issueSecondIndefini: return resultatSecondNonDefini;
+        case issuePlageInutilisable: return resultatPlageInutilisable;
         default: return sinon;
     }
 }
@@ -114,7 +113,7 @@ template <class Execute>
 std::uint8_t iciPuisEnGeneral(Execute&& execute, bool valeursSeules, bool plageDecideEnGeneral) {
     const int ici = execute(true);
     if (ici == issueTestFausse) return resultatFaux;
-    if (ici == issueTestPremierIndefini || ici == issueTestSecondIndefini) return codeIndefini(ici, resultatFaux);
+    if (ici == issuePremierIndefini || ici == issueSecondIndefini) return codeIndefini(ici, resultatFaux);
     if (valeursSeules) return ici == issueTestVraie ? std::uint8_t{resultatVrai} : codeIndefini(ici, resultatFaux);
     if (ici != issueTestVraie && !plageDecideEnGeneral) return codeIndefini(ici, resultatFaux);
     const int general = execute(false);
@@ -128,11 +127,11 @@ std::uint8_t appartenanceIciPuisEnGeneral(Execute&& execute, bool valeursSeules)
     const int ici = execute(true);
     if (valeursSeules) {
         if (ici == issueTestVraie) return resultatVrai;
-        return ici == issueTestPremierIndefini ? std::uint8_t{resultatNonDefini} : std::uint8_t{resultatFaux};
+        return ici == issuePremierIndefini ? std::uint8_t{resultatNonDefini} : std::uint8_t{resultatFaux};
     }
     if (ici == issueTestFausse) return resultatFaux;
     if (execute(false) == issueTestVraie) return resultatVrai;
-    return ici == issueTestPremierIndefini ? std::uint8_t{resultatNonDefini} : std::uint8_t{resultatVraiIciSeulement};
+    return ici == issuePremierIndefini ? std::uint8_t{resultatNonDefini} : std::uint8_t{resultatVraiIciSeulement};
 }
 
 // The category an argument designates: 51 when none, 620 and 50 when not accepted.
@@ -164,7 +163,7 @@ std::uint8_t compareOperandes(TfigureKorimble& f, const TphraseAnalysee& a, cons
     if (o[0].categorie != o[1].categorie) return resultatFaux;
     // Curves, displays, commands, functions of several variables, nets: no equality relation,
     // which the driver would read as "does not hold".
-    if (!categorieAvecEgalite(o[0].categorie)) return refuseMotTest(a.parametre(1));
+    if (typeRelationEgalite(o[0].categorie) == 0) return refuseMotTest(a.parametre(1));
     return iciPuisEnGeneral(
         [&](bool direct) { return executeDemandeDeTest(f, texte, o[0].categorie, direct, tolerance); },
         ligne.valeurs, false);
@@ -182,7 +181,7 @@ std::uint8_t chercheParmiLesObjets(TfigureKorimble& f, const TphraseAnalysee& a,
     const std::uint8_t o = objetNommeTest(f, p1);
     if (!o) return resultatSansObjet;
     const TcategorieObjet c = genreObjetDesigne(f, p1);
-    if (!categorieAvecEgalite(c)) return refuseMotTest(p1);
+    if (typeRelationEgalite(c) == 0) return refuseMotTest(p1);
     const std::vector<std::uint8_t> candidats = listeObjetsDeCategorie(f, o, c);
     if (candidats.empty()) return resultatSansObjet;
     std::uint8_t tolerance = 0;

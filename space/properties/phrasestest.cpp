@@ -221,12 +221,6 @@ std::uint16_t codeDeDescription(std::string_view description) {
     return 0;
 }
 
-bool categorieAvecEgalite(TcategorieObjet c) {
-    return (c >= categoriePoint && c <= categorieUniteLongueur) || c == categorieVecteur ||
-           c == categorieTransformation || c == categorieSuite || (c >= categoriePolyedre && c <= categorieCone) ||
-           c == categorieTroncCone;
-}
-
 std::vector<std::uint8_t> listeObjetsDeCategorie(const TfigureKorimble& f, int exclu, TcategorieObjet categorie) {
     std::vector<std::uint8_t> liste;
     for (int k = 1; k <= f.nombreObjets; ++k)

@@ -31,15 +31,6 @@ enum : std::uint8_t {
     resultatPlageInutilisable = 63,
 };
 
-// What the driver's request builders answer.
-enum : int {
-    issueTestVraie = 0,
-    issueTestFausse = 1,
-    issueTestPremierIndefini = 2,  // also: an argument undefined, for a point or two objects
-    issueTestSecondIndefini = 3,
-    issueTestPlageInutilisable = 4,
-};
-
 // The relation types the sentences ask for.
 enum : std::uint8_t {
     relationDroitesParalleles = 22,
@@ -89,8 +80,6 @@ TcategorieObjet categorieDeMotCle(std::uint16_t motCle);
 // The construction code whose description (phrase 5000 + code, then 5500 + code) is exactly the
 // text; 0 when none is.
 std::uint16_t codeDeDescription(std::string_view description);
-// Whether two objects of the category can be compared by the equality relations.
-bool categorieAvecEgalite(TcategorieObjet categorie);
 
 // The objects of the figure (predefined ones included) of the category, in increasing number,
 // the excluded object left out.
