@@ -266,6 +266,38 @@ TEST_F(PhrasesTestEspace, EqualObjectsAmongOthersOfTheCategory) {
     EXPECT_EQ(teste("Teste existence d'un objet égal à X"), resultatSansObjet);
 }
 
+TEST_F(PhrasesTestEspace, FunctionsAndSequencesOnAnInterval) {
+    ASSERT_EQ(lit({"a réel libre", "   Objet libre a, paramètre: 1", "f fonction: x|->x^2", "g fonction: x|->x*x",
+                   "h fonction: x|->x+a-1"}),
+              0);
+    EXPECT_EQ(teste("Teste égalité des fonctions f et g sur 0,1"), resultatVrai);
+    EXPECT_EQ(teste("Teste égalité des valeurs des fonctions f et g sur -1,1 (tolérance: 1)"), resultatVrai);
+    EXPECT_EQ(teste("Teste égalité des fonctions f et h sur 0,1"), resultatFaux);
+    // x + a - 1 is x here only: on [0,0] the two agree, not once a moves.
+    EXPECT_EQ(teste("Teste égalité des valeurs des fonctions h et g sur 1,1"), resultatVrai);
+    EXPECT_EQ(teste("Teste égalité des fonctions h et g sur 1,1"), resultatVraiIciSeulement);
+    EXPECT_EQ(teste("Teste égalité des fonctions f et X sur 0,1"), resultatSansObjet);
+    // An equality of functions without an interval cannot be judged.
+    EXPECT_EQ(teste("Teste égalité de f et g"), resultatFaux);
+    EXPECT_TRUE(boites.demandes.empty());
+    EXPECT_EQ(teste("Teste égalité des fonctions f et a sur 0,1"), resultatNonReconnu);
+    EXPECT_EQ(teste("Teste égalité des fonctions f et g sur 0,zz"), resultatNonReconnu);
+    ASSERT_EQ(boites.demandes.size(), 2u);
+    EXPECT_EQ(texteBoite(0), "Mot non reconnu: a");
+    EXPECT_EQ(texteBoite(1), "Mot non reconnu: zz");
+}
+
+TEST_F(PhrasesTestEspace, OrderOfTwoReals) {
+    ASSERT_EQ(lit({"a réel libre", "   Objet libre a, paramètre: 1", "b réel libre", "   Objet libre b, paramètre: 2",
+                   "c = a+1"}),
+              0);
+    EXPECT_EQ(teste("Teste a inférieur à c"), resultatVrai);
+    EXPECT_EQ(teste("Teste a inférieur à b"), resultatVraiIciSeulement);
+    EXPECT_EQ(teste("Teste b inférieur à a"), resultatFaux);
+    EXPECT_EQ(teste("Teste a-1 inférieur à a"), resultatVrai);
+    EXPECT_EQ(numeroObjetDesigne(f, "Z0"), 0);
+}
+
 TEST_F(PhrasesTestEspace, ExpressionKinds) {
     ASSERT_EQ(lit({"a réel libre", "   Objet libre a, paramètre: 1", "A point libre dans l'espace",
                    "   Objet libre A, paramètres: 1, 2, 3"}),
