@@ -29,6 +29,8 @@ constexpr std::uint8_t accesTousObjets = 1;
 constexpr std::size_t longueurNomTest = 10;
 constexpr std::uint16_t premiereDescription = 5000;
 constexpr std::uint16_t premiereAutreDescription = 5500;
+// Up to it, the expression is of the kind, though an operand may be undefined.
+constexpr std::uint16_t derniereErreurExpressionAdmise = 531;
 
 // The category keywords of the figure text.
 struct TmotCleCategorie {
@@ -101,7 +103,7 @@ std::uint8_t testeExpression(TfigureKorimble& f, const TphraseAnalysee& a, const
     analyse->texteCode.affecte(texte);
     std::uint16_t erreur = 0;
     analyseExpression(f, *analyse, false, erreur);
-    return erreur > phraseCreationNonValidesInterdite ? resultatPasDuGenre : resultatVrai;
+    return erreur > derniereErreurExpressionAdmise ? resultatPasDuGenre : resultatVrai;
 }
 
 std::uint8_t testeVariabiliteObjet(TfigureKorimble& f, const TphraseAnalysee& a, const TligneTest& ligne) {

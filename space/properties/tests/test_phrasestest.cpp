@@ -147,6 +147,22 @@ TEST_F(PhrasesTestEspace, RefusedWordsAndUnknownSentencesShowTheirBox) {
     }
 }
 
+TEST_F(PhrasesTestEspace, SentencesInTheCurrentLanguageOrCoded) {
+    litMilieu();
+    installeLangue(2);
+    EXPECT_EQ(teste("Test: point C on [AB]"), resultatVrai);
+    EXPECT_EQ(teste("Test: point A on [BC]"), resultatFaux);
+    // Sentences 2321 to 2344 read the same in every language.
+    EXPECT_EQ(teste("Existence d'un objet C"), resultatVrai);
+    EXPECT_EQ(teste("Point C sur [AB]"), resultatVrai);
+    EXPECT_EQ(teste(";\\;2371;\\;C;\\;[AB]"), resultatVrai);
+    EXPECT_EQ(teste(";\\;2371;\\;A;\\;[BC]"), resultatFaux);
+    EXPECT_TRUE(boites.demandes.empty());
+    EXPECT_EQ(teste("Teste point C sur [AB]"), resultatNonReconnu);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(titreBoite(0), "Phrase de test non reconnue");
+}
+
 TEST_F(PhrasesTestEspace, NoOpenFigureOrNoTextAnswersWithoutBox) {
     litMilieu();
     ASSERT_EQ(tableFiguresOuvertes[numeroPhrasesTest], nullptr);
