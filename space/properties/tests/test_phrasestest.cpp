@@ -118,6 +118,44 @@ TEST_F(PhrasesTestEspace, MidpointFigureAnswersEachFamily) {
     EXPECT_TRUE(boites.demandes.empty());
 }
 
+TEST_F(PhrasesTestEspace, LinesPlanesCirclesAndSpheres) {
+    ASSERT_EQ(lit({"A point libre dans l'espace", "   Objet libre A, paramètres: 0, 0, 0",
+                   "B point libre dans l'espace", "   Objet libre B, paramètres: 2, 0, 0",
+                   "D point libre dans l'espace", "   Objet libre D, paramètres: 0, 2, 0",
+                   "E point libre dans l'espace", "   Objet libre E, paramètres: 0, 0, 1",
+                   "F point libre dans l'espace", "   Objet libre F, paramètres: 2, 2, 0",
+                   "c cercle d'axe (AE) passant par B", "S sphère de centre A et de rayon 2 (unité de longueur Uxyz)"}),
+              0);
+    struct Cas {
+        const char* phrase;
+        int code;
+    };
+    const Cas cas[] = {
+        {"Teste droite (AB) dans plan ABD", resultatVrai},
+        {"Teste droite (AE) dans plan ABD", resultatFaux},
+        // F is in the plane ABD here only.
+        {"Teste droite (AF) dans plan ABD", resultatVraiIciSeulement},
+        {"Teste valeur de la droite (AF) dans valeur du plan ABD", resultatVrai},
+        // Every point is free: the right angles and the radius hold here only.
+        {"Teste valeur de la droite (AE) perpendiculaire à valeur du plan ABD", resultatVrai},
+        {"Teste droite (AE) perpendiculaire à plan ABD", resultatVraiIciSeulement},
+        {"Teste orthogonalité des valeurs des droites (AB) et (AE)", resultatVrai},
+        {"Teste orthogonalité des droites (AB) et (AE)", resultatVraiIciSeulement},
+        {"Teste coplanarité des droites (AB) et (DE)", resultatFaux},
+        {"Teste parallélisme des plans ABD et ABE", resultatFaux},
+        {"Teste valeur du cercle c dans valeur du plan ABD", resultatVrai},
+        {"Teste cercle c dans plan ABD", resultatVraiIciSeulement},
+        {"Teste valeur du cercle c sur valeur de la sphère S", resultatVrai},
+        {"Teste cercle c sur sphère S", resultatVraiIciSeulement},
+        {"Teste cercle c sur sphère c", resultatNonReconnu},
+        {"Teste point B sur S", resultatVraiIciSeulement},
+        {"Teste point B sur c", resultatVrai},
+        {"Teste point E sur ABD", resultatFaux},
+        {"Teste droite (AX) dans plan ABD", resultatSansObjet},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(teste(c.phrase), c.code) << c.phrase;
+}
+
 TEST_F(PhrasesTestEspace, RefusedWordsAndUnknownSentencesShowTheirBox) {
     litMilieu();
     struct Cas {
