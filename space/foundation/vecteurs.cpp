@@ -55,8 +55,11 @@ bool vecteursColineaires(double ux, double uy, double uz, double vx, double vy, 
 }
 
 double distancePointDroite(double wx, double wy, double wz, double ux, double uy, double uz) {
-    const double p = produitScalaire(wx, wy, wz, ux, uy, uz);
-    return std::sqrt(std::fabs(produitScalaire(wx, wy, wz, wx, wy, wz) - p * p));
+    // |w x u| rather than the square root of w.w - (w.u)^2: that difference of two squares of
+    // some thousands loses about 1e-6 to rounding, as much as the tolerance of a point on a
+    // segment, and a midpoint would be found off its segment.
+    const double x = wy * uz - wz * uy, y = wz * ux - wx * uz, z = wx * uy - wy * ux;
+    return std::sqrt(x * x + y * y + z * z);
 }
 
 void resoutSysteme3(double& x, double& y, double& z, double ux, double uy, double uz, double vx, double vy,

@@ -16,7 +16,7 @@ void normaliseVecteur(double& x, double& y, double& z);
 bool normaliseVecteurNonNul(double& x, double& y, double& z);
 // The three 2x2 minors below 1e-8 in absolute value.
 bool vecteursColineaires(double ux, double uy, double uz, double vx, double vy, double vz);
-// w from a point of the line to the point, u the line's unit direction.
+// w from a point of the line to the point, u the line's unit direction: |w x u|.
 double distancePointDroite(double wx, double wy, double wz, double ux, double uy, double uz);
 // x u + y v + z w = b by Cramer's rule; ok false and x, y, z untouched when |det| <= 1e-10.
 void resoutSysteme3(double& x, double& y, double& z, double ux, double uy, double uz, double vx, double vy,
