@@ -352,6 +352,16 @@ TEST_F(PhrasesTestEspace, OrderOfTwoReals) {
     EXPECT_EQ(numeroObjetDesigne(f, "Z0"), 0);
 }
 
+TEST_F(PhrasesTestEspace, EveryCandidateIsTriedPastTheFortieth) {
+    std::vector<std::string> lignes{"r0 = 1000"};
+    for (int k = 1; k <= 45; ++k) lignes.push_back("r" + std::to_string(k) + " = " + std::to_string(k));
+    lignes.push_back("s = 1000");
+    ASSERT_EQ(lit(lignes), 0);
+    EXPECT_EQ(teste("Teste existence d'un objet de valeur égale à la valeur de r0"), resultatVrai);
+    EXPECT_EQ(teste("Teste existence d'un objet égal à r0"), resultatVrai);
+    EXPECT_EQ(teste("Teste existence d'un objet de valeur égale à la valeur de r45"), resultatFaux);
+}
+
 TEST_F(PhrasesTestEspace, ExpressionKinds) {
     ASSERT_EQ(lit({"a réel libre", "   Objet libre a, paramètre: 1", "A point libre dans l'espace",
                    "   Objet libre A, paramètres: 1, 2, 3"}),
