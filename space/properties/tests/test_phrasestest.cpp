@@ -266,6 +266,30 @@ TEST_F(PhrasesTestEspace, ExpressionThatCannotBeMadeAnswers51Silently) {
     EXPECT_EQ(teste("Teste égalité de 2*x et c"), resultatSansObjet);
     EXPECT_TRUE(boites.demandes.empty());
     EXPECT_TRUE(signalementCreationActif);
+    // The report flag is put back as it was found, not switched on.
+    signalementCreationActif = false;
+    EXPECT_EQ(teste("Teste égalité de 2*+ et c"), resultatSansObjet);
+    EXPECT_EQ(teste("Teste égalité des valeurs de 2*b et c+2"), resultatVrai);
+    EXPECT_FALSE(signalementCreationActif);
+    signalementCreationActif = true;
+}
+
+TEST_F(PhrasesTestEspace, TemporariesDeletedOnlyWhenOneOrTwo) {
+    ASSERT_EQ(lit({"a = 1"}), 0);
+    const int avant = f.nombreObjets;
+    ASSERT_EQ(lit({"b = 2", "c = 3", "d = 4"}), 0);
+    f.figureModifiee = 1;
+    supprimeObjetsTemporaires(f, avant);
+    EXPECT_EQ(f.nombreObjets, avant + 3);
+    supprimeObjetsTemporaires(f, avant + 1);
+    EXPECT_EQ(f.nombreObjets, avant + 1);
+    EXPECT_EQ(numeroObjetDesigne(f, "b"), avant + 1);
+    EXPECT_EQ(nbAnnulations(&f), 0);
+    EXPECT_EQ(f.figureModifiee, 1);
+    f.figureModifiee = 0;
+    supprimeObjetsTemporaires(f, avant);
+    EXPECT_EQ(f.nombreObjets, avant);
+    EXPECT_EQ(f.figureModifiee, 0);
 }
 
 TEST_F(PhrasesTestEspace, FullFigureMakesNoTemporary) {
