@@ -78,6 +78,8 @@ bool prepareOperandeTest(TfigureKorimble& f, OperandeTest& o, bool egalite, bool
     {
         // A refused expression is the test's answer, not a failure to report.
         const base::ValeurPendant<bool> silence(signalementCreationActif, false);
+        // A report not shown does not use up the one-shot suppression of the next one.
+        const base::ValeurPendant<bool> uneFois(rapportErreurActif, rapportErreurActif);
         fait = creeObjetParPhrase(f, jointTest(o.texte, nom), origineTemporaire, codeCalculAlgebrique, cree, invalide,
                                   drapeau);
     }

@@ -272,6 +272,11 @@ TEST_F(PhrasesTestEspace, ExpressionThatCannotBeMadeAnswers51Silently) {
     EXPECT_EQ(teste("Teste égalité des valeurs de 2*b et c+2"), resultatVrai);
     EXPECT_FALSE(signalementCreationActif);
     signalementCreationActif = true;
+    // Nor is the one-shot suppression of the next error report used up.
+    rapportErreurActif = false;
+    EXPECT_EQ(teste("Teste égalité de 2*+ et c"), resultatSansObjet);
+    EXPECT_FALSE(rapportErreurActif);
+    rapportErreurActif = true;
 }
 
 TEST_F(PhrasesTestEspace, TemporariesDeletedOnlyWhenOneOrTwo) {
