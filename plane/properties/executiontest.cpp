@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/essaisaleatoires.h"
+
 #include "plane/model/dependants.h"
 #include "plane/model/figures.h"
 #include "plane/model/moteur.h"
@@ -102,9 +104,8 @@ void tireValeursAleatoires(TfigureVarenda& f, const TobjetsLibresTest& libres) {
 }
 
 std::uint8_t argumentLePlusSouventIndefini(const std::array<std::uint8_t, nombreMaxChampsTest>& c) {
-    for (int i = 1; i <= nombreMaxChampsTest - 1; ++i)
-        if (c[static_cast<std::size_t>(i - 1)] >= c[static_cast<std::size_t>(i)]) return static_cast<std::uint8_t>(i);
-    return nombreMaxChampsTest;
+    static_assert(nombreMaxChampsTest == base::nombreRangsCompteurs);
+    return base::rangLePlusSouvent(c);
 }
 
 int effectueEssaisAleatoires(TfigureVarenda& f, std::uint8_t genre, const TargumentsTest& a,

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/chaines.h"
+#include "base/essaisaleatoires.h"
 #include "plane/model/objets.h"
-#include "platform/system.h"
 
 namespace vr {
 
@@ -111,17 +111,6 @@ void rassembleObjetsLibres(const TfigureVarenda& f, const TlisteNomsTest& liste,
     }
 }
 
-double valeurAleatoireDeGenre(TgenreParametre genre) {
-    const double r = plat::randomReal();
-    switch (genre) {
-        case genreReelQuelconque: return r * 100 - 50;
-        case genrePositionRelative: return r;
-        // The constants as the system writes them, not 2 pi and pi to full precision.
-        case genreAngle: return r * 6.2831854 - 3.1415927;
-        case genreEntier: return static_cast<double>(plat::randomInt(100)) - 50;
-        case genreReelPositif: return r * 50;
-        default: return r;
-    }
-}
+double valeurAleatoireDeGenre(TgenreParametre genre) { return base::valeurAleatoireDeLoi(genre); }
 
 }  // namespace vr

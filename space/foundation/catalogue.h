@@ -49,7 +49,8 @@ enum class TgenreLibre : std::uint8_t {
     sphere,
 };
 
-// The law of the random value a placing real takes when a test varies the free objects.
+// The law of the random value a placing real takes when a test varies the free objects
+// (base/essaisaleatoires.h numbers them alike).
 enum class TloiAleatoire : std::uint8_t {
     aucune,
     reel,       // [-50, 50)

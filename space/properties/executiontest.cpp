@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/chaines.h"
+#include "base/essaisaleatoires.h"
 #include "base/messages.h"
 #include "base/nombres.h"
 #include "space/foundation/catalogue.h"
@@ -55,64 +56,64 @@ struct TlectureArgumentsTest {
     bool boiteArc = false;    // an item that is no arc says so in a box
 };
 
-using F = FormeItemTest;
+using FormeItem = FormeItemTest;
 constexpr TlectureArgumentsTest lecturesArgumentsTest[] = {
-    {.type = 1, .corps = F::point, .categorie = categoriePoint, .dernier = F::droite},
-    {.type = 2, .corps = F::point, .categorie = categoriePoint, .dernier = F::segment},
-    {.type = 3, .corps = F::point, .categorie = categoriePoint, .dernier = F::demiDroite},
-    {.type = 4, .corps = F::point, .categorie = categoriePoint, .dernier = F::objet, .categorieDernier = categorieCercle},
-    {.type = 5, .corps = F::point, .categorie = categoriePoint, .dernier = F::objet, .categorieDernier = categorieArc},
-    {.type = 6, .corps = F::point, .categorie = categoriePoint},
-    {.type = 7, .corps = F::point, .categorie = categoriePoint},
-    {.type = 8, .corps = F::point, .categorie = categoriePoint, .compte = CompteItemsTest::pair},
-    {.type = 9, .corps = F::point, .categorie = categoriePoint, .exacts = 3},
-    {.type = 10, .corps = F::point, .categorie = categoriePoint, .dernier = F::objet,
+    {.type = 1, .corps = FormeItem::point, .categorie = categoriePoint, .dernier = FormeItem::droite},
+    {.type = 2, .corps = FormeItem::point, .categorie = categoriePoint, .dernier = FormeItem::segment},
+    {.type = 3, .corps = FormeItem::point, .categorie = categoriePoint, .dernier = FormeItem::demiDroite},
+    {.type = 4, .corps = FormeItem::point, .categorie = categoriePoint, .dernier = FormeItem::objet, .categorieDernier = categorieCercle},
+    {.type = 5, .corps = FormeItem::point, .categorie = categoriePoint, .dernier = FormeItem::objet, .categorieDernier = categorieArc},
+    {.type = 6, .corps = FormeItem::point, .categorie = categoriePoint},
+    {.type = 7, .corps = FormeItem::point, .categorie = categoriePoint},
+    {.type = 8, .corps = FormeItem::point, .categorie = categoriePoint, .compte = CompteItemsTest::pair},
+    {.type = 9, .corps = FormeItem::point, .categorie = categoriePoint, .exacts = 3},
+    {.type = 10, .corps = FormeItem::point, .categorie = categoriePoint, .dernier = FormeItem::objet,
      .categorieDernier = categorieTransformation, .compte = CompteItemsTest::impairAuMoinsTrois},
-    {.type = 11, .corps = F::point, .categorie = categoriePoint, .dernier = F::plan},
-    {.type = 12, .corps = F::point, .categorie = categoriePoint, .dernier = F::objet, .categorieDernier = categorieSphere},
-    {.type = 13, .corps = F::point, .categorie = categoriePoint, .dernier = F::droite},
-    {.type = 14, .corps = F::point, .categorie = categoriePoint, .dernier = F::segment},
-    {.type = 15, .corps = F::point, .categorie = categoriePoint, .dernier = F::demiDroite},
-    {.type = 16, .corps = F::point, .categorie = categoriePoint, .dernier = F::objet, .categorieDernier = categorieCercle},
-    {.type = 17, .corps = F::point, .categorie = categoriePoint, .dernier = F::objet, .categorieDernier = categorieArc},
-    {.type = 18, .corps = F::point, .categorie = categoriePoint},
-    {.type = 19, .corps = F::point, .categorie = categoriePoint},
-    {.type = 20, .corps = F::point, .categorie = categoriePoint},
-    {.type = 21, .corps = F::point, .categorie = categoriePoint, .dernier = F::plan},
-    {.type = 22, .corps = F::droite, .categorie = 0},
-    {.type = 23, .corps = F::droite, .categorie = 0},
-    {.type = 24, .corps = F::droite, .categorie = 0},
-    {.type = 25, .corps = F::demiDroite, .categorie = 0},
-    {.type = 26, .corps = F::segment, .categorie = 0},
-    {.type = 27, .corps = F::droite, .categorie = 0, .dernier = F::plan},
-    {.type = 28, .corps = F::droite, .categorie = 0, .dernier = F::plan},
-    {.type = 29, .corps = F::droite, .categorie = 0, .dernier = F::plan},
-    {.type = 30, .corps = F::droite, .categorie = 0, .maximum = 2},
-    {.type = 31, .corps = F::droite, .categorie = 0},
-    {.type = 32, .corps = F::droite, .categorie = 0},
-    {.type = 33, .corps = F::droite, .categorie = 0},
-    {.type = 34, .corps = F::objet, .categorie = categorieVecteur, .exacts = 2},
-    {.type = 41, .corps = F::plan, .categorie = 0},
-    {.type = 42, .corps = F::plan, .categorie = 0},
-    {.type = 46, .corps = F::objet, .categorie = categorieCercle},
-    {.type = 47, .corps = F::objet, .categorie = categorieCercle, .dernier = F::plan},
-    {.type = 48, .corps = F::objet, .categorie = categorieCercle, .dernier = F::objet, .categorieDernier = categorieSphere},
-    {.type = 49, .corps = F::objet, .categorie = categorieArc, .boiteArc = true},
-    {.type = 51, .corps = F::objet, .categorie = categorieSphere},
+    {.type = 11, .corps = FormeItem::point, .categorie = categoriePoint, .dernier = FormeItem::plan},
+    {.type = 12, .corps = FormeItem::point, .categorie = categoriePoint, .dernier = FormeItem::objet, .categorieDernier = categorieSphere},
+    {.type = 13, .corps = FormeItem::point, .categorie = categoriePoint, .dernier = FormeItem::droite},
+    {.type = 14, .corps = FormeItem::point, .categorie = categoriePoint, .dernier = FormeItem::segment},
+    {.type = 15, .corps = FormeItem::point, .categorie = categoriePoint, .dernier = FormeItem::demiDroite},
+    {.type = 16, .corps = FormeItem::point, .categorie = categoriePoint, .dernier = FormeItem::objet, .categorieDernier = categorieCercle},
+    {.type = 17, .corps = FormeItem::point, .categorie = categoriePoint, .dernier = FormeItem::objet, .categorieDernier = categorieArc},
+    {.type = 18, .corps = FormeItem::point, .categorie = categoriePoint},
+    {.type = 19, .corps = FormeItem::point, .categorie = categoriePoint},
+    {.type = 20, .corps = FormeItem::point, .categorie = categoriePoint},
+    {.type = 21, .corps = FormeItem::point, .categorie = categoriePoint, .dernier = FormeItem::plan},
+    {.type = 22, .corps = FormeItem::droite, .categorie = 0},
+    {.type = 23, .corps = FormeItem::droite, .categorie = 0},
+    {.type = 24, .corps = FormeItem::droite, .categorie = 0},
+    {.type = 25, .corps = FormeItem::demiDroite, .categorie = 0},
+    {.type = 26, .corps = FormeItem::segment, .categorie = 0},
+    {.type = 27, .corps = FormeItem::droite, .categorie = 0, .dernier = FormeItem::plan},
+    {.type = 28, .corps = FormeItem::droite, .categorie = 0, .dernier = FormeItem::plan},
+    {.type = 29, .corps = FormeItem::droite, .categorie = 0, .dernier = FormeItem::plan},
+    {.type = 30, .corps = FormeItem::droite, .categorie = 0, .maximum = 2},
+    {.type = 31, .corps = FormeItem::droite, .categorie = 0},
+    {.type = 32, .corps = FormeItem::droite, .categorie = 0},
+    {.type = 33, .corps = FormeItem::droite, .categorie = 0},
+    {.type = 34, .corps = FormeItem::objet, .categorie = categorieVecteur, .exacts = 2},
+    {.type = 41, .corps = FormeItem::plan, .categorie = 0},
+    {.type = 42, .corps = FormeItem::plan, .categorie = 0},
+    {.type = 46, .corps = FormeItem::objet, .categorie = categorieCercle},
+    {.type = 47, .corps = FormeItem::objet, .categorie = categorieCercle, .dernier = FormeItem::plan},
+    {.type = 48, .corps = FormeItem::objet, .categorie = categorieCercle, .dernier = FormeItem::objet, .categorieDernier = categorieSphere},
+    {.type = 49, .corps = FormeItem::objet, .categorie = categorieArc, .boiteArc = true},
+    {.type = 51, .corps = FormeItem::objet, .categorie = categorieSphere},
     // Category 32 accepts cylinders and cones too.
-    {.type = 52, .corps = F::objet, .categorie = categorieTroncCone},
-    {.type = 53, .corps = F::objet, .categorie = categoriePolyedre, .exacts = 2},
-    {.type = 55, .corps = F::objet, .categorie = categoriePolygone, .exacts = 2},
-    {.type = 56, .corps = F::objet, .categorie = categoriePolygone, .exacts = 2},
-    {.type = 59, .corps = F::objet, .categorie = categorieTransformation},
-    {.type = 61, .corps = F::nombre, .categorie = categorieReel, .exacts = 2},
-    {.type = 62, .corps = F::nombre, .categorie = categorieReel, .exacts = 2},
-    {.type = 63, .corps = F::nombre, .categorie = categorieReel, .exacts = 2},
-    {.type = 64, .corps = F::nombre, .categorie = categorieReel, .exacts = 3},
-    {.type = 65, .corps = F::nombre, .categorie = categorieFonction, .exacts = 5, .nbTete = 2},
-    {.type = 66, .corps = F::nombre, .categorie = categorieSuite, .exacts = 4, .nbTete = 2},
-    {.type = 67, .corps = F::objet, .categorie = categorieUniteLongueur, .exacts = 2},
-    {.type = 71, .corps = F::objet, .categorie = categorieRepere},
+    {.type = 52, .corps = FormeItem::objet, .categorie = categorieTroncCone},
+    {.type = 53, .corps = FormeItem::objet, .categorie = categoriePolyedre, .exacts = 2},
+    {.type = 55, .corps = FormeItem::objet, .categorie = categoriePolygone, .exacts = 2},
+    {.type = 56, .corps = FormeItem::objet, .categorie = categoriePolygone, .exacts = 2},
+    {.type = 59, .corps = FormeItem::objet, .categorie = categorieTransformation},
+    {.type = 61, .corps = FormeItem::nombre, .categorie = categorieReel, .exacts = 2},
+    {.type = 62, .corps = FormeItem::nombre, .categorie = categorieReel, .exacts = 2},
+    {.type = 63, .corps = FormeItem::nombre, .categorie = categorieReel, .exacts = 2},
+    {.type = 64, .corps = FormeItem::nombre, .categorie = categorieReel, .exacts = 3},
+    {.type = 65, .corps = FormeItem::nombre, .categorie = categorieFonction, .exacts = 5, .nbTete = 2},
+    {.type = 66, .corps = FormeItem::nombre, .categorie = categorieSuite, .exacts = 4, .nbTete = 2},
+    {.type = 67, .corps = FormeItem::objet, .categorie = categorieUniteLongueur, .exacts = 2},
+    {.type = 71, .corps = FormeItem::objet, .categorie = categorieRepere},
 };
 
 const TlectureArgumentsTest* lectureArgumentsTest(std::uint8_t type) {
@@ -160,28 +161,31 @@ private:
 
 int entreesDeForme(FormeItemTest forme) {
     switch (forme) {
-        case F::droite:
-        case F::demiDroite:
-        case F::segment: return 2;
-        case F::plan: return 3;
+        case FormeItem::droite:
+        case FormeItem::demiDroite:
+        case FormeItem::segment: return 2;
+        case FormeItem::plan: return 3;
         default: return 1;
     }
 }
 
 // Reads one item into the entries from `entree`; false when a reader refuses it (437, an
-// invalid antecedent, is accepted: undefined objects are tested too).
+// invalid antecedent, is accepted: undefined objects are tested too) or when the entries are
+// full.
 bool litItemTest(const TfigureKorimble& f, FormeItemTest forme, TcategorieObjet categorie, const std::string& item,
                  int entree, int rangNombre, TargumentsRelation& a) {
+    // Seven planes, or nine lines and a plane, would fill more than the 20 entries.
+    if (entree + entreesDeForme(forme) - 1 > capaciteEntreesRelation) return false;
     std::uint8_t o1 = 0, o2 = 0, o3 = 0;
     std::uint16_t erreur = 0;
     switch (forme) {
-        case F::point: objetDeNom(f, item, origineArgumentsTest, o1, erreur); break;
-        case F::objet: objetExistant(f, categorie, item, origineArgumentsTest, o1, erreur); break;
-        case F::droite: analyseDroite(f, item, origineArgumentsTest, o1, o2, erreur); break;
-        case F::demiDroite: analyseDemiDroite(f, item, origineArgumentsTest, o1, o2, erreur); break;
-        case F::segment: analyseDeuxPointsDistincts(f, item, origineArgumentsTest, o1, o2, erreur); break;
-        case F::plan: analysePlan(f, item, origineArgumentsTest, o1, o2, o3, erreur); break;
-        case F::nombre: {
+        case FormeItem::point: objetDeNom(f, item, origineArgumentsTest, o1, erreur); break;
+        case FormeItem::objet: objetExistant(f, categorie, item, origineArgumentsTest, o1, erreur); break;
+        case FormeItem::droite: analyseDroite(f, item, origineArgumentsTest, o1, o2, erreur); break;
+        case FormeItem::demiDroite: analyseDemiDroite(f, item, origineArgumentsTest, o1, o2, erreur); break;
+        case FormeItem::segment: analyseDeuxPointsDistincts(f, item, origineArgumentsTest, o1, o2, erreur); break;
+        case FormeItem::plan: analysePlan(f, item, origineArgumentsTest, o1, o2, o3, erreur); break;
+        case FormeItem::nombre: {
             double v = 0;
             if (litNombreTest(item, v)) {
                 if (rangNombre >= 1 && rangNombre <= capaciteValeursRelation)
@@ -191,12 +195,11 @@ bool litItemTest(const TfigureKorimble& f, FormeItemTest forme, TcategorieObjet 
             objetExistant(f, categorieReel, item, origineArgumentsTest, o1, erreur);
             break;
         }
-        case F::aucune: return false;
+        case FormeItem::aucune: return false;
     }
     if (erreur != 0 && erreur != raisonAntecedentNonValide) return false;
     const std::uint8_t lus[3] = {o1, o2, o3};
-    for (int k = 0; k < entreesDeForme(forme); ++k)
-        if (entree + k <= capaciteEntreesRelation) a.objets[static_cast<std::size_t>(entree + k - 1)] = lus[k];
+    for (int k = 0; k < entreesDeForme(forme); ++k) a.objets[static_cast<std::size_t>(entree + k - 1)] = lus[k];
     return true;
 }
 
@@ -327,8 +330,8 @@ bool analyseArgumentsDeTest(const TfigureKorimble& f, std::uint8_t type, std::st
         const std::string& item = items[static_cast<std::size_t>(i - 1)];
         FormeItemTest forme = l->corps;
         TcategorieObjet categorie = l->categorie;
-        if (i <= l->nbTete) forme = F::objet;
-        else if (i == n && l->dernier != F::aucune) {
+        if (i <= l->nbTete) forme = FormeItem::objet;
+        else if (i == n && l->dernier != FormeItem::aucune) {
             forme = l->dernier;
             categorie = l->categorieDernier;
         }
@@ -377,9 +380,8 @@ void testeParAgitation(const TdemandeDeTest& d, const TparametresEssais& paramet
 }
 
 std::uint8_t rangIndefiniDominant(const std::array<std::uint8_t, nombreMaxItemsTest>& c) {
-    for (int k = 1; k <= nombreMaxItemsTest - 1; ++k)
-        if (c[static_cast<std::size_t>(k - 1)] >= c[static_cast<std::size_t>(k)]) return static_cast<std::uint8_t>(k);
-    return nombreMaxItemsTest;
+    static_assert(nombreMaxItemsTest == base::nombreRangsCompteurs);
+    return base::rangLePlusSouvent(c);
 }
 
 int effectueEssaisAleatoires(TfigureKorimble& f, std::uint8_t type, const TargumentsRelation& a,

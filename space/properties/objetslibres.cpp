@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/essaisaleatoires.h"
 #include "space/foundation/objets.h"
-#include "platform/system.h"
 
 namespace kr {
 
@@ -12,7 +12,7 @@ namespace {
 // The predefined objects before object 13 are never varied.
 constexpr int premierObjetLibreVarie = nombreObjetsPredefinis;
 
-const TobjetLibre* parametresLibres(const TfigureKorimble& f, int n) {
+const TobjetLibre* parametresObjetLibreVarie(const TfigureKorimble& f, int n) {
     const TgenreLibre g = genreLibre(objetNumero(f, n).codeConstruction);
     return g == TgenreLibre::aucun ? nullptr : &objetLibreDeGenre(g);
 }
@@ -22,7 +22,7 @@ const TobjetLibre* parametresLibres(const TfigureKorimble& f, int n) {
 TlisteObjetsLibres listeObjetsLibres(const TfigureKorimble& f) {
     TlisteObjetsLibres liste;
     for (int n = premierObjetLibreVarie; n <= f.nombreObjets && liste.nombre < capaciteObjetsLibresEssai; ++n)
-        if (parametresLibres(f, n)) liste.noms[liste.nombre++] = nomObjet(f, n);
+        if (parametresObjetLibreVarie(f, n)) liste.noms[liste.nombre++] = nomObjet(f, n);
     return liste;
 }
 
@@ -31,7 +31,7 @@ void rassembleObjetsLibres(const TfigureKorimble& f, const TlisteObjetsLibres& l
     const auto debut = liste.noms.begin();
     const auto fin = debut + std::min<int>(liste.nombre, capaciteObjetsLibresEssai);
     for (int n = premierObjetLibreVarie; n <= f.nombreObjets && libres.nombre < capaciteObjetsLibresEssai; ++n) {
-        const TobjetLibre* p = parametresLibres(f, n);
+        const TobjetLibre* p = parametresObjetLibreVarie(f, n);
         if (!p || std::find(debut, fin, nomObjet(f, n)) == fin) continue;
         TobjetLibreEssai& e = libres.entrees[libres.nombre++];
         e = {};
@@ -54,20 +54,14 @@ void tireValeursAleatoires(TfigureKorimble& f, const TobjetsLibresEssai& libres)
     }
 }
 
-double valeurAleatoire(TloiAleatoire loi) {
-    // The integers take their own draw, as the reals do: one generator value per parameter.
-    if (loi == TloiAleatoire::entier) return static_cast<double>(plat::randomInt(100)) - 50;
-    const double r = plat::randomReal();
-    switch (loi) {
-        case TloiAleatoire::reel: return 100 * r - 50;
-        // The constants as the system writes them, not 2 pi and pi to full precision.
-        case TloiAleatoire::angle: return 6.2831854 * r - 3.1415927;
-        case TloiAleatoire::positif: return 50 * r;
-        case TloiAleatoire::longitude: return 360 * r - 180;
-        case TloiAleatoire::latitude: return 180 * r - 90;
-        case TloiAleatoire::position:
-        default: return r;
-    }
-}
+static_assert(static_cast<std::uint8_t>(TloiAleatoire::reel) == base::loiReelQuelconque &&
+              static_cast<std::uint8_t>(TloiAleatoire::position) == base::loiPositionRelative &&
+              static_cast<std::uint8_t>(TloiAleatoire::angle) == base::loiAngle &&
+              static_cast<std::uint8_t>(TloiAleatoire::entier) == base::loiEntier &&
+              static_cast<std::uint8_t>(TloiAleatoire::positif) == base::loiReelPositif &&
+              static_cast<std::uint8_t>(TloiAleatoire::longitude) == base::loiLongitude &&
+              static_cast<std::uint8_t>(TloiAleatoire::latitude) == base::loiLatitude);
+
+double valeurAleatoire(TloiAleatoire loi) { return base::valeurAleatoireDeLoi(static_cast<std::uint8_t>(loi)); }
 
 }  // namespace kr

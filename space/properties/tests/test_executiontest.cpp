@@ -281,6 +281,11 @@ TEST_F(ExecutionTestEspace, ArgumentTextsResolveIntoTheEntriesOfTheirType) {
         {65, "f;g;0;1;600", false},
         {65, "f;g;0;1;0", false},
         {65, "f;g;0;1;x", true, {fo, g, _, _, x}, {0, 1, valeurNonDonnee}},
+        {41, "(ABE);(ABE);(ABE);(ABE);(ABE);(ABE)", true, {A, B, E, A, B, E, A, B, E, A, B, E, A, B, E, A, B, E}},
+        {41, "(ABE);(ABE);(ABE);(ABE);(ABE);(ABE);(ABE)", false},  // 21 entries
+        {27, "(AB);(AB);(AB);(AB);(AB);(AB);(AB);(AB);(ABE)", true},
+        {27, "(AB);(AB);(AB);(AB);(AB);(AB);(AB);(AB);(AB);(ABE)", false},  // 21 entries
+        {22, "(AB);(AB);(AB);(AB);(AB);(AB);(AB);(AB);(AB);(AB)", true},   // 20 entries
         {7, "A;A;A;A;A;A;A;A;A;A", true, {A, A, A, A, A, A, A, A, A, A}},
         {7, "A;A;A;A;A;A;A;A;A;A;A", false},  // eleven items
         {50, "anything at all", true, {}},    // nothing to read

@@ -98,8 +98,8 @@ TEST_F(ObjetsLibresEspace, EachKindOfFreeObjectHasItsRealsAndLawsFromTheCatalogu
 
 TEST_F(ObjetsLibresEspace, TheDrawingWritesOnlyTheListedRealsAndRecomputesNothing) {
     ASSERT_EQ(lit({"Figure Korimble", "A point libre dans l'espace", "   Objet libre A, paramètres: 0, 0, 0",
-                   "B point libre dans l'espace", "   Objet libre B, paramètres: 4, 0, 0", "N point libre sur le segment [AB]",
-                   "   Objet libre N, paramètre: 0.25"}),
+                   "B point libre dans l'espace", "   Objet libre B, paramètres: 4, 0, 0",
+                   "N point libre sur le segment [AB]", "   Objet libre N, paramètre: 0.25"}),
               0);
     const double x = reel("N", 1), pas = reel("N", 5);
     ASSERT_DOUBLE_EQ(x, 1);
