@@ -8,6 +8,7 @@
 #include "base/chaines.h"
 #include "base/gardes.h"
 #include "base/nombres.h"
+#include "base/resultatstest.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
 #include "space/model/creation.h"
@@ -49,15 +50,11 @@ struct OperandeTest {
 };
 
 // "Z" and the smallest number whose name designates nothing (nor, for an equality, in "vec(",
-// ")"); empty when none below 256 is free.
-std::string nomTemporaireTest(const TfigureKorimble& f, bool vecteurAussi) {
-    for (int n = 0; n < 256; ++n) {
-        const std::string nom = "Z" + std::to_string(n);
-        if (numeroObjetDesigne(f, nom) != 0) continue;
-        if (vecteurAussi && numeroObjetDesigne(f, "vec(" + nom + ")") != 0) continue;
-        return nom;
-    }
-    return {};
+// ")").
+std::string nomTemporaireEspace(const TfigureKorimble& f, bool vecteurAussi) {
+    return base::nomTemporaireTest([&](const std::string& nom) {
+        return numeroObjetDesigne(f, nom) == 0 && !(vecteurAussi && numeroObjetDesigne(f, "vec(" + nom + ")") != 0);
+    });
 }
 
 // Replaces an expression operand by a temporary real object; false when none could be made.
@@ -68,7 +65,7 @@ bool prepareOperandeTest(TfigureKorimble& f, OperandeTest& o, bool egalite, bool
     // The creation reads its arguments by ";": a separator in the operand would name, and so
     // redefine, an object of the figure.
     if (o.texte.find(';') != std::string::npos) return false;
-    std::string nom = nomTemporaireTest(f, egalite);
+    std::string nom = nomTemporaireEspace(f, egalite);
     if (nom.empty()) return false;
     if (formeVecteur) nom = "vec(" + nom + ")";
     const int avant = f.nombreObjets;
@@ -103,7 +100,7 @@ std::uint8_t codeIndefini(int issue, std::uint8_t sinon) {
     switch (issue) {
         case issuePremierIndefini: return resultatPremierNonDefini;
         case issueSecondIndefini: return resultatSecondNonDefini;
-        case issuePlageInutilisable: return resultatPlageInutilisable;
+        case issuePlageInutilisable: return resultatEchantillonnage;
         default: return sinon;
     }
 }

@@ -1,7 +1,6 @@
 #include "space/properties/phrasestest.h"
 
 #include <array>
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -191,9 +190,7 @@ bool lisToleranceTest(const TfigureKorimble& f, std::string_view texte, std::uin
     std::uint16_t erreur = 0;
     double v = 0;
     valeurExpression(f, texte, accesTousObjets, erreur, v);
-    if (erreur != 0 || !(v >= 1 && v <= 100)) return false;
-    tolerance = static_cast<std::uint8_t>(std::nearbyint(v));
-    return true;
+    return erreur == 0 && base::toleranceTestAdmise(v, tolerance);
 }
 
 std::uint8_t refuseMotTest(std::string_view texte) {

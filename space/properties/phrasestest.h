@@ -10,26 +10,25 @@
 #include <vector>
 
 #include "base/export.h"
+#include "base/resultatstest.h"
 #include "space/foundation/figure.h"
 #include "space/foundation/modeles.h"
 
 namespace kr {
 
-using TcodeResultatTest = std::uint16_t;
-enum : std::uint8_t {
-    resultatVrai = 0,
-    resultatNonReconnu = 50,        // no test sentence, or a word or value not accepted
-    resultatSansObjet = 51,         // a name designates nothing, no candidate, no temporary object
-    resultatFaux = 52,
-    resultatVraiIciSeulement = 53,  // holds here, not on a randomly varied figure
-    resultatNonDefini = 54,
-    resultatPasAntecedent = 55,
-    resultatPasDuGenre = 56,
-    resultatPasVariable = 57,
-    resultatPremierNonDefini = 61,
-    resultatSecondNonDefini = 62,
-    resultatPlageInutilisable = 63,
-};
+using base::TcodeResultatTest;
+using base::resultatVrai;
+using base::resultatNonReconnu;
+using base::resultatSansObjet;
+using base::resultatFaux;
+using base::resultatVraiIciSeulement;
+using base::resultatNonDefini;
+using base::resultatPasAntecedent;
+using base::resultatPasDuGenre;
+using base::resultatPasVariable;
+using base::resultatPremierNonDefini;
+using base::resultatSecondNonDefini;
+using base::resultatEchantillonnage;
 
 // The relation types the sentences ask for.
 enum : std::uint8_t {
