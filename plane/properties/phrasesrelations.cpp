@@ -19,7 +19,6 @@
 namespace vr {
 
 namespace {
-constexpr int nombreNomsTemporaires = 256;
 constexpr std::size_t longueurNom = 10;
 
 std::string coupe80(std::string_view t) { return std::string(t.substr(0, std::min(t.size(), longueurMaxTexteTest))); }
@@ -48,13 +47,9 @@ struct Operande {
 // "Z" and the first number whose name is free: designating nothing, nor (for an equality)
 // as a vector designation.
 std::string nomTemporaire(const TfigureVarenda& f, bool vecteurAussi) {
-    for (int n = 0; n < nombreNomsTemporaires; ++n) {
-        const std::string nom = "Z" + base::texteReel(n);
-        if (numeroObjetDesigne(f, nom) != 0) continue;
-        if (vecteurAussi && numeroObjetDesigne(f, "vec(" + nom + ")") != 0) continue;
-        return nom;
-    }
-    return {};
+    return base::nomTemporaireTest([&](const std::string& nom) {
+        return numeroObjetDesigne(f, nom) == 0 && !(vecteurAussi && numeroObjetDesigne(f, "vec(" + nom + ")") != 0);
+    });
 }
 
 // Makes the temporary object of an expression operand; false when none could be made.

@@ -187,9 +187,7 @@ bool lisToleranceTest(const TfigureVarenda& f, std::string_view texte, std::uint
     std::uint16_t erreur = 0;
     double v = 0;
     valeurExpression(f, texte, origineAnalyseExpression, erreur, v);
-    if (erreur != 0 || !(v >= 1 && v <= 100)) return false;
-    tolerance = static_cast<std::uint8_t>(std::nearbyint(v));
-    return true;
+    return erreur == 0 && base::toleranceTestAdmise(v, tolerance);
 }
 
 std::uint8_t refuseParametre(std::string_view texte) {

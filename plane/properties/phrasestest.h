@@ -6,26 +6,25 @@
 #include <string_view>
 
 #include "base/export.h"
+#include "base/resultatstest.h"
 #include "plane/foundation/modeles.h"
 #include "plane/model/figure.h"
 
 namespace vr {
 
-using TcodeResultatTest = std::uint16_t;
-enum : std::uint8_t {
-    resultatVrai = 0,
-    resultatNonReconnu = 50,     // no test sentence, or a parameter that cannot be accepted
-    resultatSansObjet = 51,      // a name designates nothing (or no open figure)
-    resultatFaux = 52,
-    resultatVraiIciSeulement = 53,
-    resultatNonDefini = 54,
-    resultatPasAntecedent = 55,
-    resultatPasDuGenre = 56,
-    resultatPasVariable = 57,
-    resultatPremierNonDefini = 61,
-    resultatSecondNonDefini = 62,
-    resultatEchantillonnage = 63,
-};
+using base::TcodeResultatTest;
+using base::resultatVrai;
+using base::resultatNonReconnu;
+using base::resultatSansObjet;
+using base::resultatFaux;
+using base::resultatVraiIciSeulement;
+using base::resultatNonDefini;
+using base::resultatPasAntecedent;
+using base::resultatPasDuGenre;
+using base::resultatPasVariable;
+using base::resultatPremierNonDefini;
+using base::resultatSecondNonDefini;
+using base::resultatEchantillonnage;
 
 constexpr std::uint16_t premierePhraseTest = 2280;
 constexpr std::uint16_t dernierePhraseTest = 2345;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/etat.h"
+#include "base/gardes.h"
 #include "base/messages.h"
 #include "platform/dialogs.h"
 #include "space/foundation/catalogue.h"
@@ -22,6 +24,7 @@ namespace kr {
 
 CrochetsCreation crochetsCreation;
 bool secondeSolutionDemandee = false;
+bool signalementCreationActif = true;
 
 namespace {
 
@@ -423,6 +426,7 @@ void apresCreation(TfigureKorimble& f) {
 
 bool creeObjetParPhrase(TfigureKorimble& f, std::string_view texte, std::uint8_t origine, std::uint16_t motCode,
                         std::string& nom, std::uint8_t& invaliditeAcceptee, std::uint8_t& drapeauPhrase) {
+    const base::ValeurPendant<bool> silence(base::modeSilencieux, base::modeSilencieux || !signalementCreationActif);
     auto d = std::make_unique<TdemandeCreation>();
     d->origine = origine;
     if (texte.size() > capaciteArguments) {

@@ -80,5 +80,7 @@ std::uint16_t renommeObjets(TfigureKorimble& f, std::uint8_t origine, std::strin
 
 // Set while the object being made is to take the other solution of its intersection.
 extern bool secondeSolutionDemandee;
+// Normally on; while it is off, creeObjetParPhrase reports no failure.
+extern bool signalementCreationActif;
 
 }  // namespace kr
