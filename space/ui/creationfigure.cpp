@@ -3,12 +3,14 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/erreurs.h"
 #include "base/fichiers.h"
 #include "base/gardes.h"
 #include "base/messagesprives.h"
 #include "base/tablepartagee.h"
+#include "platform/dc.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "space/foundation/catalogue.h"
@@ -215,6 +217,7 @@ void libereFigure(std::int32_t numero) {
         TmessageFigure relache{plat::WM_RBUTTONUP, 0, f.dernierMessage.lParam, 0};
         crochetsEvenements().relachementSourisDroite(f, relache);
     }
+    if (f.imageHote != 0) plat::deleteObject(std::exchange(f.imageHote, 0));
     TfigureKorimble* g = place;
     kr::libereFigure(g);
     place = nullptr;

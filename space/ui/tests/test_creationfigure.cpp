@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/messagesprives.h"
+#include "base/sablier.h"
 #include "space/foundation/objets.h"
 #include "space/model/commandes.h"
 #include "space/ui/tests/creationessai.h"
@@ -35,7 +36,13 @@ TEST_F(CreationFigure, AFileOf65536CharactersIsNotReadTheFigureUntitledItsWholeL
     autre->fenetreFigure = fenetre.handle();
     EXPECT_EQ(chargeFigureDepuisFichier(*autre, trop), codeFichierNonLu);
     EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 1u);
-    // One character less reads.
+    // One character less reads, under the hourglass with the mouse captured for the window.
+    static plat::Hwnd captureEnLecture = 0;
+    static bool sablierEnLecture = false;
+    crochetsCreation.exporteValeursPartagees = [](TfigureKorimble&) {
+        captureEnLecture = plat::getCapture();
+        sablierEnLecture = base::sablierAffiche();
+    };
     const std::string juste = fichierCreation("juste.k3w", texteDeLongueur(longueurMaxFichierLu - 1));
     const std::int32_t m = creeFigureKRPourFenetreExterne(fenetre.handle(), juste.c_str(), 0xFFFFFF);
     ASSERT_GE(m, 1);
@@ -47,6 +54,10 @@ TEST_F(CreationFigure, AFileOf65536CharactersIsNotReadTheFigureUntitledItsWholeL
     EXPECT_EQ(h.lectureFautive, 0);
     EXPECT_EQ(h.texteACorriger, nullptr);
     EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 0u);
+    EXPECT_TRUE(sablierEnLecture);
+    EXPECT_EQ(captureEnLecture, fenetre.handle());
+    EXPECT_FALSE(base::sablierAffiche());
+    EXPECT_EQ(plat::getCapture(), 0u);
     EXPECT_EQ(table().dossierDeTravail.str(), std::filesystem::temp_directory_path().string() + "/");
 }
 

@@ -56,6 +56,11 @@ private:
 TEST_F(FenetreMereEspace, ItsHandleIsInTheSharedTableUntilItGoesWithEveryTimer) {
     ASSERT_NE(fenetreMereKR(), 0u);
     EXPECT_EQ(table().fenetreMereKR, fenetreMereKR());
+    // The plane library's language switch reaches this library through it.
+    plat::send(fenetreMereKR(), base::WM_APPLIQUE_LANGUE, 0, 2);
+    EXPECT_EQ(table().langue, 2);
+    plat::send(fenetreMereKR(), base::WM_APPLIQUE_LANGUE, 0, 1);
+    EXPECT_EQ(table().langue, 1);
     ASSERT_TRUE(ajouteMinuterie(5 * 65536 + 1, 100));
     const plat::Hwnd h = fenetreMereKR();
     detruitFenetreMereKR();
