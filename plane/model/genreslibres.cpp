@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "base/noyau.h"
+#include "base/pilotagelibre.h"
 #include "plane/model/arguments.h"
 #include "plane/model/figures.h"
 #include "plane/model/objets.h"
@@ -134,68 +135,26 @@ bool avancePlan(TfigureVarenda& f, int p, std::uint8_t d, double s) { return ava
 // t in real 3, kept at 0 and above, and at 1 and below when bounded.
 bool avanceParametreBorne(TfigureVarenda& f, int p, std::uint8_t d, double s, bool borne) {
     double t = reelObjet3(f, p);
-    if (d == flecheHaut) {
-        if (borne && t == 1) return false;
-        t += s;
-        if (borne && t > 1) t = 1;
-    } else {
-        if (t == 0) return false;
-        t -= s;
-        if (t < 0) t = 0;
-    }
+    if (!base::avanceParametreBorne(t, d == flecheHaut, s, borne)) return false;
     fixeReelObjet(f, p, 3, t);
     return true;
 }
 bool avanceSurSegment(TfigureVarenda& f, int p, std::uint8_t d, double s) { return avanceParametreBorne(f, p, d, s, true); }
 bool avanceSurDemiDroite(TfigureVarenda& f, int p, std::uint8_t d, double s) { return avanceParametreBorne(f, p, d, s, false); }
 
-// The integers of [a, b] (in either order): lo and their count.
-void entiersIntervalle(double a, double b, double& lo, double& n) {
-    lo = std::ceil(std::min(a, b) - 1e-10);
-    const double hi = std::floor(std::max(a, b) + 1e-10);
-    n = std::max(0.0, hi - lo + 1);
-}
-
 bool avanceEntierIntervalle(TfigureVarenda& f, int p, std::uint8_t fleche, double s) {
-    const bool monte = fleche == flecheHaut;
-    if (std::fabs(s) > 1e8) return false;
-    const double a = reelObjet2(f, p), b = reelObjet3(f, p);
-    const double d = std::fabs(b - a);
-    if (d == 0) return false;
-    const double pas = monte ? s : -s;
-    const double avant = reelObjet4(f, p);
-    if (!pilotageEnBoucle(objetNumero(f, p))) {
-        if (monte ? avant == 1 : avant == 0) return false;
-        fixeReelObjet(f, p, 4, std::clamp(avant + pas / d, 0.0, 1.0));
-        return true;
-    }
-    const double apres = avant + pas / d;
-    if (monte ? apres <= 1 : apres >= 0) {
-        fixeReelObjet(f, p, 4, apres);
-        return true;
-    }
-    double lo, n;
-    entiersIntervalle(a, b, lo, n);
-    if (n < 2) return false;
-    double w = reelObjet1(f, p) + pas - lo;
-    w -= std::floor(w / n) * n;
-    fixeReelObjet(f, p, 4, w / d);
+    double t = reelObjet4(f, p);
+    if (!base::avanceEntierIntervalle(reelObjet1(f, p), reelObjet2(f, p), reelObjet3(f, p), t, fleche == flecheHaut, s,
+                                      pilotageEnBoucle(objetNumero(f, p))))
+        return false;
+    fixeReelObjet(f, p, 4, t);
     return true;
 }
 
 bool avanceReelIntervalle(TfigureVarenda& f, int p, std::uint8_t fleche, double s) {
-    const bool boucle = pilotageEnBoucle(objetNumero(f, p));
-    double r = reelObjet4(f, p);
-    if (fleche == flecheHaut) {
-        if (!boucle && r == 1) return false;
-        r += s;
-        if (r > 1) r = boucle ? r - 1 : 1;
-    } else {
-        if (!boucle && r == 0) return false;
-        r -= s;
-        if (r < 0) r = !boucle ? 0 : (r < -1e-10 ? r + 1 : 0);
-    }
-    fixeReelObjet(f, p, 4, r);
+    double t = reelObjet4(f, p);
+    if (!base::avanceReelIntervalle(t, fleche == flecheHaut, s, pilotageEnBoucle(objetNumero(f, p)))) return false;
+    fixeReelObjet(f, p, 4, t);
     return true;
 }
 

@@ -390,6 +390,10 @@ struct TfigureKorimble {
     std::uint8_t prototypeHorsMenu{};
     TensembleObjets droitesDonneesGraduees{};
     TmessageFigure dernierMessage{};
+    // The selection command waiting for the recall chooser, and the last command run (for Ctrl+B
+    // and command 81).
+    std::uint16_t commandeSelectionEnAttente{};
+    std::uint16_t derniereCommande{};
     TensembleObjets objetsValeursEcrites{};
     // Set only while the entry points that run figure-text lines on an existing figure run one:
     // the tolerant object lists then skip a name they cannot resolve, and the points of a

@@ -1,0 +1,21 @@
+#pragma once
+// One key step of a free object placed by a parameter: bounded positions on a segment or a
+// half-line, and numbers in an interval that stop at its ends or loop. Both libraries move their
+// free objects with these; each keeps the parameter in its own real.
+namespace base {
+
+// A position t kept at 0 and above, and at 1 and below when bounded; false, t unchanged, at the
+// end the step goes towards.
+bool avanceParametreBorne(double& t, bool monte, double pas, bool borne);
+
+// The position t in the interval of a free real: beyond an end it loops round, or stops there.
+// False, t unchanged, at the end the step goes towards when it does not loop.
+bool avanceReelIntervalle(double& t, bool monte, double pas, bool boucle);
+
+// The position t in the interval [a, b] (either order) of a free integer of value `valeur`.
+// Looping, the value wraps round the interval's integers (false when it holds fewer than two);
+// otherwise it stops at the end. False, t unchanged, when nothing moves: an empty interval, a
+// step over 1e8, or the end reached without loop.
+bool avanceEntierIntervalle(double valeur, double a, double b, double& t, bool monte, double pas, bool boucle);
+
+}  // namespace base
