@@ -136,13 +136,7 @@ std::vector<Ligne> lignesFigure() {
 }
 
 void installe() {
-    enregistreCalculsMesures();
-    enregistreCalculsValeurs();
-    enregistreCalculsPoints();
-    enregistreCalculsLignesEtSurfaces();
-    enregistreCalculsLieux();
-    enregistreCalculsSolides();
-    enregistreCalculsFonctions();
+    enregistreCalculsConstructions();
     installeCrochetsNoms();
     installePrototypes();
     installeCrochetsParametresLibres();

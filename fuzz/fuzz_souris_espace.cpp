@@ -98,13 +98,7 @@ void chargeEspace() {
     plat::ensureGuiApplication();
     initialiseModeles();
     initialiseFormules();
-    enregistreCalculsMesures();
-    enregistreCalculsValeurs();
-    enregistreCalculsPoints();
-    enregistreCalculsLignesEtSurfaces();
-    enregistreCalculsLieux();
-    enregistreCalculsSolides();
-    enregistreCalculsFonctions();
+    enregistreCalculsConstructions();
     enregistreBlocDessin();
     enregistrePreDessins();
     enregistreVues();

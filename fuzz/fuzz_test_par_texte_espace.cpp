@@ -65,13 +65,7 @@ void chargeEspaceTests() {
     base::modeSilencieux = true;
     initialiseModeles();
     initialiseFormules();
-    enregistreCalculsMesures();
-    enregistreCalculsValeurs();
-    enregistreCalculsPoints();
-    enregistreCalculsLignesEtSurfaces();
-    enregistreCalculsLieux();
-    enregistreCalculsSolides();
-    enregistreCalculsFonctions();
+    enregistreCalculsConstructions();
     installePrototypes();
     installeCrochetsNoms();
     installeCrochetsListes();

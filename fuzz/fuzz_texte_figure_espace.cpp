@@ -44,13 +44,7 @@ void chargeEspace() {
     base::modeSilencieux = true;
     initialiseModeles();
     initialiseFormules();
-    enregistreCalculsMesures();
-    enregistreCalculsValeurs();
-    enregistreCalculsPoints();
-    enregistreCalculsLignesEtSurfaces();
-    enregistreCalculsLieux();
-    enregistreCalculsSolides();
-    enregistreCalculsFonctions();
+    enregistreCalculsConstructions();
     installePrototypes();
     installeCrochetsNoms();
     installeCrochetsListes();

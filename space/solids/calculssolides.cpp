@@ -5,7 +5,12 @@
 
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
+#include "space/model/constructions/fonctions.h"
 #include "space/model/constructions/geometrie.h"
+#include "space/model/constructions/lieux.h"
+#include "space/model/constructions/lignessurfaces.h"
+#include "space/model/constructions/nombres.h"
+#include "space/model/constructions/points.h"
 #include "space/model/moteur.h"
 #include "space/model/raisons.h"
 #include "space/model/solides.h"
@@ -104,5 +109,15 @@ constexpr TenregistrementCalcul calculs[] = {
 }  // namespace
 
 void enregistreCalculsSolides() { enregistreCalculs(calculs); }
+
+void enregistreCalculsConstructions() {
+    enregistreCalculsMesures();
+    enregistreCalculsValeurs();
+    enregistreCalculsPoints();
+    enregistreCalculsLignesEtSurfaces();
+    enregistreCalculsLieux();
+    enregistreCalculsSolides();
+    enregistreCalculsFonctions();
+}
 
 }  // namespace kr

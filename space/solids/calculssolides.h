@@ -5,5 +5,7 @@
 namespace kr {
 
 void enregistreCalculsSolides();
+// The computations of every family, solids included, as the library registers them at load.
+void enregistreCalculsConstructions();
 
 }  // namespace kr

@@ -187,13 +187,7 @@ TEST_F(ExecutionTestEspace, ATrialThatThrowsStillPutsTheFigureBack) {
     EXPECT_THROW(executeDemandeDeTestDAppartenance(f, "C;[AB]", categorieSegment, false, 0), std::runtime_error);
     EXPECT_THROW(testeVariabilite(f, "C", 1), std::runtime_error);
     oublieCalculs();
-    enregistreCalculsMesures();
-    enregistreCalculsValeurs();
-    enregistreCalculsPoints();
-    enregistreCalculsLignesEtSurfaces();
-    enregistreCalculsLieux();
-    enregistreCalculsSolides();
-    enregistreCalculsFonctions();
+    enregistreCalculsConstructions();
     EXPECT_TRUE(etat() == avant);
 }
 

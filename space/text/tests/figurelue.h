@@ -55,13 +55,7 @@ protected:
         langueAvant_ = table().langue;
         langueSauveeAvant_ = table().langueSauvee;
         installeLangue(1);
-        enregistreCalculsMesures();
-        enregistreCalculsValeurs();
-        enregistreCalculsPoints();
-        enregistreCalculsLignesEtSurfaces();
-        enregistreCalculsLieux();
-        enregistreCalculsSolides();
-        enregistreCalculsFonctions();
+        enregistreCalculsConstructions();
         installePrototypes();
         installeCrochetsNoms();
         installeCrochetsListes();

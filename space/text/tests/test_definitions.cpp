@@ -425,13 +425,7 @@ protected:
 
     void SetUp() override {
         Definitions::SetUp();
-        enregistreCalculsMesures();
-        enregistreCalculsValeurs();
-        enregistreCalculsPoints();
-        enregistreCalculsLignesEtSurfaces();
-        enregistreCalculsLieux();
-        enregistreCalculsSolides();
-        enregistreCalculsFonctions();
+        enregistreCalculsConstructions();
         installeCrochetsNoms();
         installeCrochetsListes();
         installeCrochetsArguments();
