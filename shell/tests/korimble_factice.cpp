@@ -32,9 +32,9 @@ FACTICE void nomSauveFactice(const char* nom) { nomSauve = nom; }
 
 FACTICE void AppelAideKR32(plat::Hwnd, std::uint16_t commande, std::uint16_t) { note("aide " + std::to_string(commande)); }
 FACTICE void KRappliqueLangue(TcodeLangue langue) { note("langue " + std::to_string(langue)); }
-FACTICE bool KRenregistreImageFigure(std::int32_t numero, const char* nom) {
+FACTICE std::int32_t KRenregistreImageFigure(std::int32_t numero, const char* nom) {
     note("image " + std::to_string(numero) + " " + nom);
-    return true;
+    return 1;
 }
 FACTICE void KRmetAjourFenetre(std::int32_t numero) { note("metAjour " + std::to_string(numero)); }
 FACTICE void repeintFigureKRparNumero(std::int32_t numero, plat::Dc* dc) {
@@ -54,7 +54,10 @@ FACTICE std::int32_t creeFigureKRPourFenetreExterne(plat::Hwnd, const char* nom,
     note("cree " + std::string(nom) + " " + std::to_string(couleur));
     return ++figuresCreees;
 }
-FACTICE void KRAfficheMenu(std::int32_t numero) { note("menu " + std::to_string(numero)); }
+FACTICE std::int32_t KRAfficheMenu(std::int32_t numero) {
+    note("menu " + std::to_string(numero));
+    return 0;
+}
 FACTICE void KRdetruitFigureMeme(std::int32_t numero) { note("detruit " + std::to_string(numero)); }
 FACTICE void KRimporteMouvement(std::int32_t numero) { note("importe " + std::to_string(numero)); }
 // The states the next refreshes read, set by the tests.
