@@ -17,6 +17,7 @@ namespace {
 std::string journal;
 std::string nomSauve;
 std::int32_t figuresCreees = 0;
+bool creationRefusee = false;
 
 void note(const std::string& ligne) { journal += ligne + "\n"; }
 
@@ -26,7 +27,10 @@ FACTICE const char* journalFactice() { return journal.c_str(); }
 FACTICE void videJournalFactice() {
     journal.clear();
     figuresCreees = 0;
+    creationRefusee = false;
 }
+// While set, figures are refused as when every slot is taken.
+FACTICE void refuseCreationFactice(bool refus) { creationRefusee = refus; }
 // The name the next Save As gives back (empty: cancelled).
 FACTICE void nomSauveFactice(const char* nom) { nomSauve = nom; }
 
@@ -52,7 +56,7 @@ FACTICE const char* KRsauveFigureSous(std::int32_t numero, const base::ChaineCou
 }
 FACTICE std::int32_t creeFigureKRPourFenetreExterne(plat::Hwnd, const char* nom, std::int32_t couleur) {
     note("cree " + std::string(nom) + " " + std::to_string(couleur));
-    return ++figuresCreees;
+    return creationRefusee ? 0 : ++figuresCreees;
 }
 FACTICE std::int32_t KRAfficheMenu(std::int32_t numero) {
     note("menu " + std::to_string(numero));
