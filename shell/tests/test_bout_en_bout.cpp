@@ -558,11 +558,15 @@ void Scenario::figureEspace() {
     EXPECT_TRUE(menus.Vues1->menuAction()->isVisible());
     TboutonsFigure& boutons = boutonsFigure(principale());
     for (QAction* b : boutons.espace()) EXPECT_TRUE(b->isVisible()) << depuisQt(b->toolTip());
-    std::vector<QAction*> chemin;
-    for (QMenu* m : menus.menus())
-        if (chemin.clear(), chemin.push_back(m->menuAction()); cheminDe(m, commandeFilDeFer, chemin)) break;
-    ASSERT_GE(chemin.size(), 2u);
-    QAction* filDeFer = chemin.back();
+    // The wire-frame item of a figure window's menus.
+    const auto itemFilDeFer = [this](TFenetreFigureDunmarel& fenetre) -> QAction* {
+        std::vector<QAction*> chemin;
+        for (QMenu* m : menuDeLaFigure(fenetre).menus())
+            if (chemin.assign({m->menuAction()}); cheminDe(m, commandeFilDeFer, chemin)) return chemin.back();
+        return nullptr;
+    };
+    QAction* filDeFer = itemFilDeFer(*f);
+    ASSERT_NE(filDeFer, nullptr);
     EXPECT_FALSE(filDeFer->isChecked());
     EXPECT_TRUE(boutons.BoutonFilDeFer->isEnabled());
     EXPECT_FALSE(boutons.BoutonFilDeFer->isChecked());
@@ -589,8 +593,24 @@ void Scenario::figureEspace() {
     ASSERT_NE(g, nullptr);
     ASSERT_NE(g, f);
     EXPECT_EQ(texteFigureEspace(g->numero()), sauve);
-    EXPECT_TRUE(attend([&] { return filDeFer->isChecked() && boutons.BoutonFilDeFer->isChecked(); }));
+    QAction* filDeFerRelu = itemFilDeFer(*g);
+    ASSERT_NE(filDeFerRelu, nullptr);
+    EXPECT_TRUE(attend([&] { return filDeFerRelu->isChecked() && boutons.BoutonFilDeFer->isChecked(); }));
     photo("figure-espace-relue");
+
+    // In English the space menus take the space library's phrases in that language.
+    EXPECT_EQ(sansEt(menuDeLaFigure(*g).Vues1->title()), "Vues");
+    EXPECT_EQ(sansEt(filDeFerRelu->text()).rfind("Figure en fil de fer", 0), 0u) << sansEt(filDeFerRelu->text());
+    choisitTexte({"Options", "Langue", "Anglais"});
+    EXPECT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "File"; }));
+    EXPECT_TRUE(attend([&] { return sansEt(menuDeLaFigure(*g).Vues1->title()) == "Views"; }));
+    filDeFerRelu = itemFilDeFer(*g);
+    ASSERT_NE(filDeFerRelu, nullptr);
+    EXPECT_EQ(sansEt(filDeFerRelu->text()).rfind("Wire frame figure", 0), 0u) << sansEt(filDeFerRelu->text());
+    EXPECT_TRUE(filDeFerRelu->isChecked());
+    photo("figure-espace-anglais");
+    choisitTexte({"Options", "Language", "French"});
+    EXPECT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "Fichier"; }));
 
     // Neither has changed since: both close without a question.
     for (int i = 0; i < 2; ++i) {
