@@ -149,6 +149,7 @@ public:
     void langues();
     void quitte();
     void figureEspace();
+    void nouvelleFigureEspace();
     void quitteEnFrancais();
 
 private:
@@ -620,6 +621,41 @@ void Scenario::figureEspace() {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// A new space figure saved: Save asks for a name, the file takes the figure's extension and
+// text, and the window takes the file's name.
+void Scenario::nouvelleFigureEspace() {
+    choisitTexte({"Fichier", "Nouvelle figure de l'espace"});
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 1u; }));
+    TFenetreFigureDunmarel* f = figureActive();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->genre(), genreEspace);
+    EXPECT_TRUE(f->sansTitre());
+    EXPECT_EQ(depuisQt(sousFenetres().front()->windowTitle()), "Korimble_" + std::to_string(f->numero()));
+
+    const fs::path nom = dossier_ / "Documents" / "nouvelle.k3w";
+    quandModal([&](QWidget* m) {
+        auto* d = qobject_cast<QFileDialog*>(m);
+        if (!d) return;
+        photo("enregistrer-figure-espace");
+        auto* nomFichier = d->findChild<QLineEdit*>("fileNameEdit");
+        if (!nomFichier) return;
+        nomFichier->setFocus();
+        nomFichier->selectAll();
+        QTest::keyClicks(nomFichier, QString::fromStdString((dossier_ / "Documents" / "nouvelle").string()));
+        QTest::keyClick(nomFichier, Qt::Key_Return);
+    });
+    choisit({principale().Fichier->menuAction(), principale().Enregistrer});
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    ASSERT_TRUE(attend([&] { return fs::exists(nom); }));
+    EXPECT_EQ(contenuFichier(nom), texteFigureEspace(f->numero()));
+    EXPECT_FALSE(f->sansTitre());
+    EXPECT_NE(depuisQt(sousFenetres().front()->windowTitle()).find("nouvelle.k3w"), std::string::npos);
+    EXPECT_FALSE(f->figureDeLaFenetreModifiee());
+    photo("figure-espace-enregistree");
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+}
+
 void Scenario::quitteEnFrancais() {
     fini_ = true;
     choisitTexte({"Fichier", "Quitter"});
@@ -665,5 +701,6 @@ TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
 
 // Run only by the build that lies beside the space library.
 TEST(BoutEnBoutEspace, AUserOpensASpaceFigureChangesItsViewSavesItAndReadsItBack) {
-    lanceScenario("bout-en-bout-espace", {&Scenario::demarrage, &Scenario::figureEspace, &Scenario::quitteEnFrancais});
+    lanceScenario("bout-en-bout-espace", {&Scenario::demarrage, &Scenario::figureEspace,
+                                          &Scenario::nouvelleFigureEspace, &Scenario::quitteEnFrancais});
 }
