@@ -15,7 +15,8 @@ namespace shell {
 struct TbibliothequeEspace {
     void (*AppelAideKR32)(plat::Hwnd fenetre, std::uint16_t commande, std::uint16_t donnee);
     void (*KRappliqueLangue)(TcodeLangue langue);
-    bool (*KRenregistreImageFigure)(std::int32_t numero, const char* nom);
+    // 1 when written, 0 on failure.
+    std::int32_t (*KRenregistreImageFigure)(std::int32_t numero, const char* nom);
     void (*KRmetAjourFenetre)(std::int32_t numero);
     void (*repeintFigureKRparNumero)(std::int32_t numero, plat::Dc* dc);
     std::int32_t (*KRfigureModifiee)(std::int32_t numero);
@@ -23,7 +24,7 @@ struct TbibliothequeEspace {
     std::int32_t (*KRsauveFigure)(std::int32_t numero, const char* nom);
     const char* (*KRsauveFigureSous)(std::int32_t numero, const base::ChaineCourte* nomPropose);
     std::int32_t (*creeFigureKRPourFenetreExterne)(plat::Hwnd fenetre, const char* nom, std::int32_t couleurFond);
-    void (*KRAfficheMenu)(std::int32_t numero);
+    std::int32_t (*KRAfficheMenu)(std::int32_t numero);
     void (*KRdetruitFigureMeme)(std::int32_t numero);
     void (*KRimporteMouvement)(std::int32_t numero);
     void (*KRmiseAjourBoutons)(std::int32_t numero, vr::TetatBoutons* etat);

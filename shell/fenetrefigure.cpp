@@ -191,7 +191,7 @@ bool TFenetreFigureDunmarel::enregistreImageDeLaFenetre() {
         const auto nom = plat::fileDialog(demande);
         if (!nom) return false;
         const bool ok = genre_ == genrePlan ? VRenregistreImageFigure(numero_, nom->c_str())
-                                            : espace().KRenregistreImageFigure(numero_, nom->c_str());
+                                            : espace().KRenregistreImageFigure(numero_, nom->c_str()) != 0;
         if (ok) return true;
         plat::messageBox(handle(), phrase(phraseErreurEnregistrement), phrase(phraseErreurBang), plat::MB_ICONWARNING);
     }

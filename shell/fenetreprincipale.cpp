@@ -431,6 +431,12 @@ void TFenetrePrincipale::ouvreFenetreFigure(const std::string& nom) {
     sous->installe(std::make_unique<TFenetreFigureDunmarel>(sous));
     TFenetreFigureDunmarel* f = sous->figure();
     globaux().nomProchaineFigure.clear();
+    // A figure its library could not make (all its slots taken) leaves no dead window behind.
+    if (f->numero() <= 0) {
+        sous->fermeSansDemander();
+        plat::messageBox(handle(), nom, phrase(phraseChargementImpossible), plat::MB_ICONWARNING);
+        return;
+    }
     f->metNomFichier(nom);
     f->metSansTitre(nom.empty());
     f->metLegende(nom.empty() ? f->nomDeLaFigure() : nom);

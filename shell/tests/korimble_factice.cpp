@@ -17,6 +17,7 @@ namespace {
 std::string journal;
 std::string nomSauve;
 std::int32_t figuresCreees = 0;
+bool creationRefusee = false;
 
 void note(const std::string& ligne) { journal += ligne + "\n"; }
 
@@ -26,15 +27,18 @@ FACTICE const char* journalFactice() { return journal.c_str(); }
 FACTICE void videJournalFactice() {
     journal.clear();
     figuresCreees = 0;
+    creationRefusee = false;
 }
+// While set, figures are refused as when every slot is taken.
+FACTICE void refuseCreationFactice(bool refus) { creationRefusee = refus; }
 // The name the next Save As gives back (empty: cancelled).
 FACTICE void nomSauveFactice(const char* nom) { nomSauve = nom; }
 
 FACTICE void AppelAideKR32(plat::Hwnd, std::uint16_t commande, std::uint16_t) { note("aide " + std::to_string(commande)); }
 FACTICE void KRappliqueLangue(TcodeLangue langue) { note("langue " + std::to_string(langue)); }
-FACTICE bool KRenregistreImageFigure(std::int32_t numero, const char* nom) {
+FACTICE std::int32_t KRenregistreImageFigure(std::int32_t numero, const char* nom) {
     note("image " + std::to_string(numero) + " " + nom);
-    return true;
+    return 1;
 }
 FACTICE void KRmetAjourFenetre(std::int32_t numero) { note("metAjour " + std::to_string(numero)); }
 FACTICE void repeintFigureKRparNumero(std::int32_t numero, plat::Dc* dc) {
@@ -52,9 +56,12 @@ FACTICE const char* KRsauveFigureSous(std::int32_t numero, const base::ChaineCou
 }
 FACTICE std::int32_t creeFigureKRPourFenetreExterne(plat::Hwnd, const char* nom, std::int32_t couleur) {
     note("cree " + std::string(nom) + " " + std::to_string(couleur));
-    return ++figuresCreees;
+    return creationRefusee ? 0 : ++figuresCreees;
 }
-FACTICE void KRAfficheMenu(std::int32_t numero) { note("menu " + std::to_string(numero)); }
+FACTICE std::int32_t KRAfficheMenu(std::int32_t numero) {
+    note("menu " + std::to_string(numero));
+    return 0;
+}
 FACTICE void KRdetruitFigureMeme(std::int32_t numero) { note("detruit " + std::to_string(numero)); }
 FACTICE void KRimporteMouvement(std::int32_t numero) { note("importe " + std::to_string(numero)); }
 // The states the next refreshes read, set by the tests.

@@ -1,7 +1,10 @@
 // The main program as a user meets it: started as the program starts, on an X server with a
 // window manager (sur-ecran-x.sh), with its real windows, dialogs and boxes, and driven through
 // its menus and keys by QTest. A picture of the screen is written after each step into
-// "bout-en-bout" beside this program, for a person to look at.
+// "bout-en-bout" beside this program, for a person to look at. Its space figures run in a second
+// build of this program that lies beside the space library, as the main program does
+// ("bout-en-bout-espace").
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -30,11 +33,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory.h"
 #include "platform/metrics.h"
 #include "platform/widgetwindow.h"
 #include "shell/demarrage.h"
+#include "shell/espace.h"
 #include "shell/fenetrefigure.h"
 #include "shell/fenetreprincipale.h"
+#include "shell/menufigure.h"
 #include "shell/outils.h"
 
 namespace fs = std::filesystem;
@@ -44,6 +50,7 @@ namespace {
 
 constexpr int commandePointDansLePlan = 132;
 constexpr int commandeSupprimer = 92;
+constexpr int commandeFilDeFer = 183;
 constexpr int attenteMs = 10000;
 
 // Figures of the test, Windows-1252 with CR LF.
@@ -61,6 +68,12 @@ const std::initializer_list<std::string> figureCercle{
     "   Objet dessinable c, particularit\xE9s: rouge, trait \xE9pais"};
 
 const QColor rouge(255, 0, 0);
+const QColor bleu(0, 0, 255);
+
+std::string contenuFichier(const fs::path& nom) {
+    std::ifstream f(nom, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
 
 template <class F>
 bool attend(F condition, int ms = attenteMs) {
@@ -75,11 +88,15 @@ std::string sansEt(QString t) {
     return t.toStdString();
 }
 
+class Scenario;
+using Tetape = void (Scenario::*)();
+
 class Scenario {
 public:
-    explicit Scenario(fs::path dossier) : dossier_(std::move(dossier)) {
+    Scenario(fs::path dossier, const char* images, std::vector<Tetape> etapes)
+        : dossier_(std::move(dossier)), etapes_(std::move(etapes)) {
         std::error_code ec;
-        images_ = fs::read_symlink("/proc/self/exe", ec).parent_path() / "bout-en-bout";
+        images_ = fs::read_symlink("/proc/self/exe", ec).parent_path() / images;
         fs::remove_all(images_);
         fs::create_directories(images_);
     }
@@ -118,19 +135,27 @@ private:
     bool modalTraite() const { return modalTraite_; }
     void touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
 
-    void ouvreFichier(const fs::path& nom);
+    void ouvreFichier(const fs::path& nom, const char* item = "Ouvrir une figure du plan");
     void verifieFenetreOutil(const char* quoi, const std::function<int()>& lignes);
     void fermeFenetreOutil();
     TFenetreFigureDunmarel* figureActive() const { return principale_->figureActive(); }
 
+public:
+    // The steps a scenario is made of.
     void demarrage();
     void ouvreEtFerme();
     void pointPuisFenetresOutils();
     void mosaiqueEtCascade();
     void langues();
     void quitte();
+    void figureEspace();
+    void nouvelleFigureEspace();
+    void quitteEnFrancais();
+
+private:
 
     fs::path dossier_, images_;
+    std::vector<Tetape> etapes_;
     TFenetrePrincipale* principale_ = nullptr;
     int numeroPhoto_ = 0;
     bool modalTraite_ = false;
@@ -240,7 +265,7 @@ void Scenario::touche(Qt::Key k, Qt::KeyboardModifiers m) {
 }
 
 // Fichier > Ouvrir, the name typed into the file dialog.
-void Scenario::ouvreFichier(const fs::path& nom) {
+void Scenario::ouvreFichier(const fs::path& nom, const char* item) {
     const std::size_t avant = sousFenetres().size();
     std::string dossierDialogue;
     quandModal([&](QWidget* m) {
@@ -254,7 +279,7 @@ void Scenario::ouvreFichier(const fs::path& nom) {
         QTest::keyClicks(nomFichier, QString::fromStdString(nom.string()));
         QTest::keyClick(nomFichier, Qt::Key_Return);
     });
-    choisitTexte({"Fichier", "Ouvrir une figure du plan"});
+    choisitTexte({"Fichier", item});
     ASSERT_TRUE(attend([&] { return modalTraite(); }));
     ASSERT_TRUE(attend([&] { return sousFenetres().size() == avant + 1; }));
     // In the user's documents, not where the program was started.
@@ -262,8 +287,7 @@ void Scenario::ouvreFichier(const fs::path& nom) {
 }
 
 void Scenario::deroule() {
-    for (auto etape : {&Scenario::demarrage, &Scenario::ouvreEtFerme, &Scenario::pointPuisFenetresOutils,
-                       &Scenario::mosaiqueEtCascade, &Scenario::langues, &Scenario::quitte}) {
+    for (Tetape etape : etapes_) {
         (this->*etape)();
         if (::testing::Test::HasFatalFailure()) {
             photo("echec");
@@ -478,11 +502,169 @@ void Scenario::quitte() {
     choisitTexte({"Datei", "Beenden"});
 }
 
+// The figure's text as the space library the program bound writes it.
+std::string texteFigureEspace(std::int32_t numero) {
+    std::error_code ec;
+    const fs::path chemin = fs::read_symlink("/proc/self/exe", ec).parent_path() / nomBibliothequeEspace;
+    void* bibliotheque = dlopen(chemin.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (!bibliotheque) return {};
+    std::string texte;
+    if (auto f = reinterpret_cast<plat::HGlobal (*)(std::int16_t)>(dlsym(bibliotheque, "KRTexteFigure")))
+        if (const plat::HGlobal bloc = f(static_cast<std::int16_t>(numero))) {
+            if (const auto* c = static_cast<const char*>(plat::globalLock(bloc))) texte = c;
+            plat::globalUnlock(bloc);
+            plat::globalFree(bloc);
+        }
+    dlclose(bibliotheque);
+    return texte;
+}
+
+// A space figure file opened from the documents folder: drawn in its window, the menus and
+// buttons follow it through a change of its view, Save writes it back, and the file read again
+// gives the same figure.
+void Scenario::figureEspace() {
+    ASSERT_NE(bibliothequeEspace(), nullptr);
+    const char* donnees = std::getenv("VK_TESTDATA");
+    const fs::path source = fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w";
+    const std::string original = contenuFichier(source);
+    ASSERT_FALSE(original.empty()) << source;
+    const fs::path nom = dossier_ / "Documents" / "tetraedre.k3w";
+    fs::copy_file(source, nom);
+    ouvreFichier(nom, "Ouvrir une figure de l'espace");
+    if (::testing::Test::HasFatalFailure()) return;
+    TFenetreFigureDunmarel* f = figureActive();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->genre(), genreEspace);
+    ASSERT_GT(f->numero(), 0);
+    EXPECT_NE(depuisQt(sousFenetres().front()->windowTitle()).find("tetraedre.k3w"), std::string::npos);
+    EXPECT_EQ(texteFigureEspace(f->numero()), original);
+
+    // Drawn where it shows: the red segment and the blue solid.
+    QWidget* client = f->client();
+    ASSERT_NE(client, nullptr);
+    EXPECT_GE(client->width(), 200);
+    EXPECT_GE(client->height(), 120);
+    const auto visible = [&] { return QRect(client->mapToGlobal(QPoint(0, 0)), client->size()).intersected(zoneEcran()); };
+    EXPECT_TRUE(attend([&] { return pixelsDe(ecran(visible()), rouge) > 20; }));
+    EXPECT_GT(pixelsDe(ecran(visible()), bleu), 20);
+    // No window of either library lies dead on the screen.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) {
+            EXPECT_TRUE(w->width() > 1 && w->height() > 1) << w->metaObject()->className();
+        }
+    photo("figure-espace-ouverte");
+
+    // The space menus and buttons, as the figure's state gives them.
+    TmenuFigure& menus = menuDeLaFigure(*f);
+    EXPECT_TRUE(menus.Vues1->menuAction()->isVisible());
+    TboutonsFigure& boutons = boutonsFigure(principale());
+    for (QAction* b : boutons.espace()) EXPECT_TRUE(b->isVisible()) << depuisQt(b->toolTip());
+    // The wire-frame item of a figure window's menus.
+    const auto itemFilDeFer = [this](TFenetreFigureDunmarel& fenetre) -> QAction* {
+        std::vector<QAction*> chemin;
+        for (QMenu* m : menuDeLaFigure(fenetre).menus())
+            if (chemin.assign({m->menuAction()}); cheminDe(m, commandeFilDeFer, chemin)) return chemin.back();
+        return nullptr;
+    };
+    QAction* filDeFer = itemFilDeFer(*f);
+    ASSERT_NE(filDeFer, nullptr);
+    EXPECT_FALSE(filDeFer->isChecked());
+    EXPECT_TRUE(boutons.BoutonFilDeFer->isEnabled());
+    EXPECT_FALSE(boutons.BoutonFilDeFer->isChecked());
+    choisitCommande(commandeFilDeFer);
+    EXPECT_TRUE(attend([&] { return filDeFer->isChecked() && boutons.BoutonFilDeFer->isChecked(); }));
+    EXPECT_TRUE(f->figureDeLaFenetreModifiee());
+    photo("figure-espace-fil-de-fer");
+
+    // Saved under its own name, with no dialog.
+    choisit({principale().Fichier->menuAction(), principale().Enregistrer});
+    ASSERT_TRUE(attend([&] { return contenuFichier(nom) != original; }));
+    const std::string sauve = contenuFichier(nom);
+    EXPECT_NE(sauve.find("\r\nFigure en fil de fer\r\n"), std::string::npos) << sauve;
+    EXPECT_EQ(sauve, texteFigureEspace(f->numero()));
+    EXPECT_FALSE(f->figureDeLaFenetreModifiee());
+    EXPECT_TRUE(filDeFer->isChecked());
+
+    // The saved file, opened again, is the same figure.
+    const fs::path relu = dossier_ / "Documents" / "relu.k3w";
+    fs::copy_file(nom, relu);
+    ouvreFichier(relu, "Ouvrir une figure de l'espace");
+    if (::testing::Test::HasFatalFailure()) return;
+    TFenetreFigureDunmarel* g = figureActive();
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(g, f);
+    EXPECT_EQ(texteFigureEspace(g->numero()), sauve);
+    QAction* filDeFerRelu = itemFilDeFer(*g);
+    ASSERT_NE(filDeFerRelu, nullptr);
+    EXPECT_TRUE(attend([&] { return filDeFerRelu->isChecked() && boutons.BoutonFilDeFer->isChecked(); }));
+    photo("figure-espace-relue");
+
+    // In English the space menus take the space library's phrases in that language.
+    EXPECT_EQ(sansEt(menuDeLaFigure(*g).Vues1->title()), "Vues");
+    EXPECT_EQ(sansEt(filDeFerRelu->text()).rfind("Figure en fil de fer", 0), 0u) << sansEt(filDeFerRelu->text());
+    choisitTexte({"Options", "Langue", "Anglais"});
+    EXPECT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "File"; }));
+    EXPECT_TRUE(attend([&] { return sansEt(menuDeLaFigure(*g).Vues1->title()) == "Views"; }));
+    filDeFerRelu = itemFilDeFer(*g);
+    ASSERT_NE(filDeFerRelu, nullptr);
+    EXPECT_EQ(sansEt(filDeFerRelu->text()).rfind("Wire frame figure", 0), 0u) << sansEt(filDeFerRelu->text());
+    EXPECT_TRUE(filDeFerRelu->isChecked());
+    photo("figure-espace-anglais");
+    choisitTexte({"Options", "Language", "French"});
+    EXPECT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "Fichier"; }));
+
+    // Neither has changed since: both close without a question.
+    for (int i = 0; i < 2; ++i) {
+        choisitTexte({"Fichier", "Fermer la figure active"});
+        EXPECT_TRUE(attend([&, i] { return sousFenetres().size() == std::size_t(1 - i); }));
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A new space figure saved: Save asks for a name, the file takes the figure's extension and
+// text, and the window takes the file's name.
+void Scenario::nouvelleFigureEspace() {
+    choisitTexte({"Fichier", "Nouvelle figure de l'espace"});
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 1u; }));
+    TFenetreFigureDunmarel* f = figureActive();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->genre(), genreEspace);
+    EXPECT_TRUE(f->sansTitre());
+    EXPECT_EQ(depuisQt(sousFenetres().front()->windowTitle()), "Korimble_" + std::to_string(f->numero()));
+
+    const fs::path nom = dossier_ / "Documents" / "nouvelle.k3w";
+    quandModal([&](QWidget* m) {
+        auto* d = qobject_cast<QFileDialog*>(m);
+        if (!d) return;
+        photo("enregistrer-figure-espace");
+        auto* nomFichier = d->findChild<QLineEdit*>("fileNameEdit");
+        if (!nomFichier) return;
+        nomFichier->setFocus();
+        nomFichier->selectAll();
+        QTest::keyClicks(nomFichier, QString::fromStdString((dossier_ / "Documents" / "nouvelle").string()));
+        QTest::keyClick(nomFichier, Qt::Key_Return);
+    });
+    choisit({principale().Fichier->menuAction(), principale().Enregistrer});
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    ASSERT_TRUE(attend([&] { return fs::exists(nom); }));
+    EXPECT_EQ(contenuFichier(nom), texteFigureEspace(f->numero()));
+    EXPECT_FALSE(f->sansTitre());
+    EXPECT_NE(depuisQt(sousFenetres().front()->windowTitle()).find("nouvelle.k3w"), std::string::npos);
+    EXPECT_FALSE(f->figureDeLaFenetreModifiee());
+    photo("figure-espace-enregistree");
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+}
+
+void Scenario::quitteEnFrancais() {
+    fini_ = true;
+    choisitTexte({"Fichier", "Quitter"});
+}
+
 Scenario* scenario = nullptr;
 
-}  // namespace
-
-TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
+// The program started as it starts, in a home of its own, with the scenario on its event loop.
+void lanceScenario(const char* images, std::vector<Tetape> etapes) {
     const fs::path dossier = fs::temp_directory_path() / ("vk_bout_en_bout_" + std::to_string(::getpid()));
     fs::remove_all(dossier);
     for (const char* s : {"config", "data", "run", "Documents"}) fs::create_directories(dossier / s);
@@ -495,7 +677,7 @@ TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
     ::unsetenv("LANGUAGE");
     ::setenv("LANG", "C.UTF-8", 1);
 
-    Scenario s(dossier);
+    Scenario s(dossier, images, std::move(etapes));
     scenario = &s;
     // Once the program's application exists, the scenario waits for its event loop.
     qAddPreRoutine([] { QTimer::singleShot(0, [] { scenario->deroule(); }); });
@@ -508,4 +690,17 @@ TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
     EXPECT_EQ(table()->typeFenetreAnnexe, 0);
     scenario = nullptr;
     fs::remove_all(dossier);
+}
+
+}  // namespace
+
+TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
+    lanceScenario("bout-en-bout", {&Scenario::demarrage, &Scenario::ouvreEtFerme, &Scenario::pointPuisFenetresOutils,
+                                   &Scenario::mosaiqueEtCascade, &Scenario::langues, &Scenario::quitte});
+}
+
+// Run only by the build that lies beside the space library.
+TEST(BoutEnBoutEspace, AUserOpensASpaceFigureChangesItsViewSavesItAndReadsItBack) {
+    lanceScenario("bout-en-bout-espace", {&Scenario::demarrage, &Scenario::figureEspace,
+                                          &Scenario::nouvelleFigureEspace, &Scenario::quitteEnFrancais});
 }

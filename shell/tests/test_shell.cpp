@@ -635,6 +635,33 @@ TEST_F(Shell, SpaceFiguresGoToTheSpaceLibrary) {
     delieBibliothequeEspace();
 }
 
+// All the library's slots taken: the file is refused and no empty window stays open.
+TEST_F(Shell, AFigureTheSpaceLibraryCannotMakeLeavesNoWindow) {
+    ASSERT_TRUE(lieBibliothequeEspace(VK_DOSSIER_FACTICE));
+    void* factice = dlopen(VK_DOSSIER_FACTICE "/libKorimble.so", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(factice, nullptr);
+    auto vide = reinterpret_cast<void (*)()>(dlsym(factice, "videJournalFactice"));
+    auto refuse = reinterpret_cast<void (*)(bool)>(dlsym(factice, "refuseCreationFactice"));
+    vide();
+    refuse(true);
+    lance({"f.k3w"});
+    pompe();
+    EXPECT_TRUE(legendes().empty());
+    EXPECT_EQ(fenetre->figureActive(), nullptr);
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].caption, phrase(phraseChargementImpossible));
+    EXPECT_EQ(boites[0].text, "f.k3w");
+    // A slot free again: the next figure opens as usual.
+    refuse(false);
+    fenetre->NouvellefiguredelespaceClick();
+    pompe();
+    EXPECT_EQ(legendes(), std::vector<std::string>{"Korimble_1"});
+    ferme();
+    vide();
+    dlclose(factice);
+    delieBibliothequeEspace();
+}
+
 }  // namespace
 
 TEST_F(Shell, AClosedFigureLeavesNoWindowBehind) {

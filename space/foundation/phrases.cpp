@@ -125,6 +125,11 @@ VK_EXPORT void AppelAideKR32(plat::Hwnd, std::uint16_t, std::uint16_t) {
     });
 }
 
+VK_EXPORT void KRPhraseDeNumero(std::uint16_t numero, base::ChaineCourte* phrase) {
+    if (!phrase) return;
+    base::gardeEntree([&] { phrase->affecte(kr::phraseDeNumero(numero)); });
+}
+
 VK_EXPORT plat::HGlobal KR32NumeroVersion() {
     return base::gardeEntree(plat::HGlobal{0}, []() -> plat::HGlobal {
         const plat::HGlobal bloc = plat::globalAlloc(plat::GMEM_FIXED | plat::GMEM_ZEROINIT, kr::tailleBlocVersion);

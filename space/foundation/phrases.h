@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/chainefixe.h"
 #include "base/export.h"
 #include "base/tablepartagee.h"
 #include "platform/types.h"
@@ -79,3 +80,6 @@ void messagePhrases(std::uint16_t phraseTexte, std::uint16_t phraseTitre, std::u
 VK_EXPORT void AppelAideKR32(plat::Hwnd fenetre, std::uint16_t commande, std::uint16_t donnee);
 // "1.4.0.0" in a fixed block of 10 bytes that the caller frees; 0 when no block can be had.
 VK_EXPORT plat::HGlobal KR32NumeroVersion();
+// The main program's menus: phrase n in the current language, the plane library's above 10000,
+// cut to a short string. A null buffer is left alone.
+VK_EXPORT void KRPhraseDeNumero(std::uint16_t numero, base::ChaineCourte* phrase);

@@ -165,3 +165,22 @@ TEST_F(LanguesKR, CodesWithoutTextsReadFrench) {
         libereModeles();
     }
 }
+
+// The main program's menus read the space library's phrases, and the plane library's above
+// 10000, in the language of the moment.
+TEST_F(LanguesKR, TheMainProgramReadsPhrasesOfBothLibrariesInTheCurrentLanguage) {
+    for (TcodeLangue l : {1, 2, 3}) {
+        t().langue = l;
+        base::ChaineCourte c;
+        KRPhraseDeNumero(phraseStructureSaturee, &c);
+        EXPECT_EQ(c.str(), tablePhrasesDeLangue(l)(phraseStructureSaturee)) << l;
+        KRPhraseDeNumero(phraseAide, &c);
+        EXPECT_EQ(c.str(), vr::phraseDeNumero(phraseAide)) << l;
+        EXPECT_FALSE(c.str().empty());
+    }
+    t().langue = 2;
+    base::ChaineCourte c;
+    KRPhraseDeNumero(phraseStructureSaturee, &c);
+    EXPECT_NE(c.str(), tablePhrasesDeLangue(1)(phraseStructureSaturee));
+    KRPhraseDeNumero(phraseStructureSaturee, nullptr);
+}
