@@ -17,6 +17,9 @@ constexpr std::size_t fermeturesRetenues = 8;
 const TfigureVarenda* figureEnPasse = nullptr;
 // Readings of whole texts under way.
 int suspensions = 0;
+// The figure a StructureTenue holds, and whether a check has found it unchanged since.
+const TfigureVarenda* figureTenue = nullptr;
+bool tenueVerifiee = false;
 
 // The structure as words: the pool counts; per object its code, unit, name and the ranges of
 // its antecedents and expressions; per expression its operand range; then the antecedent and
@@ -71,7 +74,7 @@ void ecritStructure(const TfigureVarenda& f, std::uint64_t* m) {
 
 // Checked against the words noted as they are made, with no copy: every step of a drag asks.
 // The bytes' counts are in the first word, and the padding of their last words is 0 on both sides.
-bool structureInchangee(const TfigureVarenda& f, const TcachesFigure& c) {
+bool compareStructureNotee(const TfigureVarenda& f, const TcachesFigure& c) {
     if (c.empreinte.size() != motsStructure(f) || c.noms.size() != f.texteNoms.size() ||
         std::memcmp(c.noms.data(), f.texteNoms.data(), c.noms.size()) != 0)
         return false;
@@ -80,6 +83,18 @@ bool structureInchangee(const TfigureVarenda& f, const TcachesFigure& c) {
     const std::size_t mA = (nbOctetsAntecedents(f) + 7) / 8;
     return std::memcmp(m, f.octetsAntecedents.data(), nbOctetsAntecedents(f)) == 0 &&
            std::memcmp(m + mA, f.octetsOperandes.data(), nbOctetsOperandes(f)) == 0;
+}
+
+// The check, spared once after one that found the structure unchanged under a StructureTenue.
+bool structureInchangee(const TfigureVarenda& f, const TcachesFigure& c) {
+    if (figureTenue == &f && tenueVerifiee) {
+        tenueVerifiee = false;
+        figureTenue = nullptr;
+        return true;
+    }
+    const bool inchangee = compareStructureNotee(f, c);
+    if (figureTenue == &f) tenueVerifiee = inchangee;
+    return inchangee;
 }
 
 std::uint32_t hache(std::string_view s) {
@@ -191,6 +206,17 @@ PasseDeRecalcul::PasseDeRecalcul(const TfigureVarenda& f) : precedente_(figureEn
 }
 
 PasseDeRecalcul::~PasseDeRecalcul() { figureEnPasse = precedente_; }
+
+StructureTenue::StructureTenue(const TfigureVarenda& f) : precedente_(figureTenue) {
+    figureTenue = &f;
+    tenueVerifiee = false;
+}
+
+StructureTenue::~StructureTenue() {
+    // What was checked inside may have changed since: the holder before starts unchecked.
+    figureTenue = precedente_;
+    tenueVerifiee = false;
+}
 
 SuspensionCaches::SuspensionCaches() { ++suspensions; }
 SuspensionCaches::~SuspensionCaches() { --suspensions; }

@@ -37,6 +37,21 @@ public:
     SuspensionCaches& operator=(const SuspensionCaches&) = delete;
 };
 
+// While one lives, a check that finds the figure's structure unchanged stands for the next check
+// of the same figure, which is spared: a drag step looks the moved object up by its name, then
+// recomputes, and nothing between the two may create, delete, redefine or rename. One only: the
+// check after that is made again, as is any after the holder ends.
+class StructureTenue {
+public:
+    explicit StructureTenue(const TfigureVarenda& figure);
+    ~StructureTenue();
+    StructureTenue(const StructureTenue&) = delete;
+    StructureTenue& operator=(const StructureTenue&) = delete;
+
+private:
+    const TfigureVarenda* precedente_;
+};
+
 // The antecedents whose validity counts for the object, from the cache, when a pass over the
 // figure is under way; false otherwise.
 bool antecedentsDeValidite(const TfigureVarenda& figure, int objet, std::span<const std::uint8_t>& liste);
