@@ -9,12 +9,16 @@
 
 namespace vr {
 
+namespace detail {
+const TfigureVarenda* figureEnPasse = nullptr;
+}  // namespace detail
+
+using detail::figureEnPasse;
+
 namespace {
 
 constexpr std::size_t fermeturesRetenues = 8;
 
-// The figure whose pass is under way, if any.
-const TfigureVarenda* figureEnPasse = nullptr;
 // Readings of whole texts under way.
 int suspensions = 0;
 // The figure a StructureTenue holds, and whether a check has found it unchanged since.
@@ -220,16 +224,6 @@ StructureTenue::~StructureTenue() {
 
 SuspensionCaches::SuspensionCaches() { ++suspensions; }
 SuspensionCaches::~SuspensionCaches() { --suspensions; }
-
-bool antecedentsDeValidite(const TfigureVarenda& f, int objet, std::span<const std::uint8_t>& liste) {
-    const TcachesFigure& c = f.caches;
-    if (figureEnPasse != &f || !ensemblesFaits(c) || objet < 1 || objet > f.nbObjets) return false;
-    const std::size_t k = static_cast<std::size_t>(objet);
-    if (k + 1 >= c.debutsValidite.size()) return false;
-    liste = std::span<const std::uint8_t>(c.antecedentsValidite.data() + c.debutsValidite[k],
-                                          c.debutsValidite[k + 1] - c.debutsValidite[k]);
-    return true;
-}
 
 std::span<const TcachesFigure::Nom> candidatsDuNom(const TfigureVarenda& f, std::string_view designation,
                                                   bool& connus) {
