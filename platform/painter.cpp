@@ -5,7 +5,9 @@
 #include <QPainterPath>
 #include <QTextLayout>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <numbers>
@@ -448,6 +450,266 @@ bool ligneFine(QImage& image, Point a, Point b, QRgb couleur) {
     return true;
 }
 
+// Thin solid curves (the arcs of circles the window cuts) go straight into an RGB32 picture,
+// pixel for pixel as the raster engine's cosmetic stroker puts them: Qt still makes the arc's
+// cubic pieces; each is halved until flat, at most six times, and each chord stepped as a thin
+// line from 26.6 fixed-point ends clipped a pixel beyond the picture, the last pixel of one chord
+// kept to neither draw it twice nor leave a gap where the stepping turns. The stroker's spans of
+// one pixel cost more than the arc's arithmetic.
+class CourbeFine {
+public:
+    CourbeFine(QImage& image, QRgb couleur)
+        : bits_(image.bits()), ligne_(image.bytesPerLine()), largeur_(image.width()), hauteur_(image.height()),
+          couleur_(couleur), xmin_(-1), xmax_(image.width() + 1), ymin_(-1), ymax_(image.height() + 1) {}
+
+    // False, with nothing drawn, for a path this does not step: closed outlines (whose first
+    // chord depends on the last) and anything but lines and cubic pieces.
+    bool trace(const QPainterPath& chemin) {
+        const int n = chemin.elementCount();
+        if (n < 2 || !chemin.elementAt(0).isMoveTo()) return false;
+        for (int i = 0, debut = 0; i <= n; ++i) {
+            if (i < n && (i == 0 || !chemin.elementAt(i).isMoveTo())) continue;
+            const QPainterPath::Element &a = chemin.elementAt(debut), &b = chemin.elementAt(i - 1);
+            if (a.x == b.x && a.y == b.y) return false;
+            debut = i;
+        }
+        for (int i = 0; i < n;) {
+            QPointF p = chemin.elementAt(i++);
+            dernier_ = {INT_MIN, INT_MIN};
+            while (i < n && !chemin.elementAt(i).isMoveTo()) {
+                const QPainterPath::Element& e = chemin.elementAt(i);
+                if (e.isLineTo()) {
+                    segment(p.x(), p.y(), e.x, e.y, 0);
+                    p = e;
+                    ++i;
+                } else if (e.isCurveTo() && i + 2 < n) {
+                    const QPointF c2 = chemin.elementAt(i + 1), fin = chemin.elementAt(i + 2);
+                    PointR pts[3 * subdivisions + 4];
+                    pts[3] = {p.x(), p.y()};
+                    pts[2] = {e.x, e.y};
+                    pts[1] = {c2.x(), c2.y()};
+                    pts[0] = {fin.x(), fin.y()};
+                    cubique(pts, subdivisions);
+                    p = fin;
+                    i += 3;
+                } else {
+                    return true;  // a curve cut short: nothing more drawn, as Qt
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    static constexpr int subdivisions = 6;
+    enum Sens : int { hautBas = 1, basHaut = 2, gaucheDroite = 4, droiteGauche = 8, vertical = 3, horizontal = 12 };
+    enum Bout : int { bout1 = 1, bout2 = 2 };
+    struct PointR {
+        double x, y;
+    };
+    struct PointE {
+        int x, y;
+    };
+
+    // pts[3] to pts[0], the control points between; a half's points laid after the other's.
+    void cubique(PointR* pts, int niveau) {
+        if (niveau > 0) {
+            const double dx = pts[3].x - pts[0].x, dy = pts[3].y - pts[0].y;
+            const double longueur = 0.25 * (std::abs(dx) + std::abs(dy));
+            if (std::abs(dx * (pts[0].y - pts[2].y) - dy * (pts[0].x - pts[2].x)) >= longueur ||
+                std::abs(dx * (pts[0].y - pts[1].y) - dy * (pts[0].x - pts[1].x)) >= longueur) {
+                coupeEnDeux(pts);
+                cubique(pts + 3, niveau - 1);
+                cubique(pts, niveau - 1);
+                return;
+            }
+        }
+        segment(pts[3].x, pts[3].y, pts[0].x, pts[0].y, 0);
+    }
+
+    static void coupeEnDeux(PointR* pts) {
+        const auto moitie = [&](double PointR::* c) {
+            pts[6].*c = pts[3].*c;
+            const double c1 = pts[1].*c, c2 = pts[2].*c;
+            const double a = (pts[0].*c + c1) * 0.5, b = (pts[3].*c + c2) * 0.5, m = (c1 + c2) * 0.5;
+            pts[1].*c = a;
+            pts[5].*c = b;
+            const double a2 = (a + m) * 0.5, b2 = (b + m) * 0.5;
+            pts[2].*c = a2;
+            pts[4].*c = b2;
+            pts[3].*c = (a2 + b2) * 0.5;
+        };
+        moitie(&PointR::x);
+        moitie(&PointR::y);
+    }
+
+    // True when nothing of the chord is left.
+    bool coupe(double& x1, double& y1, double& x2, double& y2) {
+        if (x1 < xmin_) {
+            if (x2 <= xmin_) return rien();
+            y1 += (y2 - y1) / (x2 - x1) * (xmin_ - x1);
+            x1 = xmin_;
+        } else if (x1 > xmax_) {
+            if (x2 >= xmax_) return rien();
+            y1 += (y2 - y1) / (x2 - x1) * (xmax_ - x1);
+            x1 = xmax_;
+        }
+        if (x2 < xmin_) {
+            dernier_.x = -1;
+            y2 += (y2 - y1) / (x2 - x1) * (xmin_ - x2);
+            x2 = xmin_;
+        } else if (x2 > xmax_) {
+            dernier_.x = -1;
+            y2 += (y2 - y1) / (x2 - x1) * (xmax_ - x2);
+            x2 = xmax_;
+        }
+        if (y1 < ymin_) {
+            if (y2 <= ymin_) return rien();
+            x1 += (x2 - x1) / (y2 - y1) * (ymin_ - y1);
+            y1 = ymin_;
+        } else if (y1 > ymax_) {
+            if (y2 >= ymax_) return rien();
+            x1 += (x2 - x1) / (y2 - y1) * (ymax_ - y1);
+            y1 = ymax_;
+        }
+        if (y2 < ymin_) {
+            dernier_.x = -1;
+            x2 += (x2 - x1) / (y2 - y1) * (ymin_ - y2);
+            y2 = ymin_;
+        } else if (y2 > ymax_) {
+            dernier_.x = -1;
+            x2 += (x2 - x1) / (y2 - y1) * (ymax_ - y2);
+            y2 = ymax_;
+        }
+        return false;
+    }
+
+    bool rien() {
+        dernier_.x = -1;
+        return true;
+    }
+
+    static int fixe26(double v) { return int(v * 64.); }
+    static int divise16(int a, int b) { return int((std::int64_t(a) << 16) / b); }
+
+    void pixel(int x, int y) {
+        if (unsigned(x) < unsigned(largeur_) && unsigned(y) < unsigned(hauteur_))
+            reinterpret_cast<QRgb*>(bits_ + y * ligne_)[x] = couleur_;
+    }
+
+    // A turn back along the same axis moves the chord's start half a pixel, as an end cap would.
+    static void recule(int bouts, int& debut, int& fin, int& mineur, int pas) {
+        if (bouts & bout1) {
+            debut -= 32;
+            mineur -= pas >> 1;
+        }
+        if (bouts & bout2) fin += 32;
+    }
+
+    void segment(double rx1, double ry1, double rx2, double ry2, int bouts) {
+        if (coupe(rx1, ry1, rx2, ry2)) return;
+        int x1 = fixe26(rx1), y1 = fixe26(ry1), x2 = fixe26(rx2), y2 = fixe26(ry2);
+        const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+        PointE fin = dernier_;
+        if (dx < dy) {
+            int sens = hautBas;
+            bool inverse = false;
+            if (y1 > y2) {
+                inverse = true;
+                std::swap(y1, y2);
+                std::swap(x1, x2);
+                bouts = ((bouts & bout1) << 1) | ((bouts & bout2) >> 1);
+                sens = basHaut;
+            }
+            const int pas = divise16(x2 - x1, y2 - y1);
+            int x = x1 * 1024;
+            if ((sens_ ^ vertical) == sens) bouts |= inverse ? bout2 : bout1;
+            recule(bouts, y1, y2, x, pas);
+            int y = (y1 + 32) >> 6, ys = (y2 + 32) >> 6;
+            const int arrondi = pas > 0 ? 32 : 0;
+            if (y == ys) {
+                dernier_ = fin;
+                return;
+            }
+            x += (((y << 6) + arrondi - y1) * pas) >> 6;
+            PointE premier{x >> 16, y};
+            fin = {(x + (ys - y - 1) * pas) >> 16, ys - 1};
+            if (inverse) std::swap(premier, fin);
+            const bool aligne = std::abs(pas) < (1 << 14);
+            if (dernier_.x >= 0) {
+                if (premier.x == dernier_.x && premier.y == dernier_.y) {
+                    if (inverse) --ys;
+                    else ++y, x += pas;
+                } else if (sens_ != sens && (((aligne && dernierAligne_) && dernier_.x != premier.x &&
+                                              dernier_.y != premier.y) ||
+                                             std::abs(dernier_.x - premier.x) > 1 || std::abs(dernier_.y - premier.y) > 1)) {
+                    if (inverse) ++ys;
+                    else --y, x -= pas;
+                }
+            }
+            sens_ = sens;
+            dernierAligne_ = aligne;
+            do {
+                pixel(x >> 16, y);
+                x += pas;
+            } while (++y < ys);
+        } else {
+            if (dx == 0) return;
+            int sens = gaucheDroite;
+            bool inverse = false;
+            if (x1 > x2) {
+                inverse = true;
+                std::swap(x1, x2);
+                std::swap(y1, y2);
+                bouts = ((bouts & bout1) << 1) | ((bouts & bout2) >> 1);
+                sens = droiteGauche;
+            }
+            const int pas = divise16(y2 - y1, x2 - x1);
+            int y = y1 * 1024;
+            if ((sens_ ^ horizontal) == sens) bouts |= inverse ? bout2 : bout1;
+            recule(bouts, x1, x2, y, pas);
+            int x = (x1 + 32) >> 6, xs = (x2 + 32) >> 6;
+            const int arrondi = pas > 0 ? 32 : 0;
+            if (x == xs) {
+                dernier_ = fin;
+                return;
+            }
+            y += (((x << 6) + arrondi - x1) * pas) >> 6;
+            PointE premier{x, y >> 16};
+            fin = {xs - 1, (y + (xs - x - 1) * pas) >> 16};
+            if (inverse) std::swap(premier, fin);
+            const bool aligne = std::abs(pas) < (1 << 14);
+            if (dernier_.x >= 0) {
+                if (premier.x == dernier_.x && premier.y == dernier_.y) {
+                    if (inverse) --xs;
+                    else ++x, y += pas;
+                } else if (sens_ != sens && (((aligne && dernierAligne_) && dernier_.x != premier.x &&
+                                              dernier_.y != premier.y) ||
+                                             std::abs(dernier_.x - premier.x) > 1 || std::abs(dernier_.y - premier.y) > 1)) {
+                    if (inverse) ++xs;
+                    else --x, y -= pas;
+                }
+            }
+            sens_ = sens;
+            dernierAligne_ = aligne;
+            do {
+                pixel(x, y >> 16);
+                y += pas;
+            } while (++x < xs);
+        }
+        dernier_ = fin;
+    }
+
+    uchar* bits_;
+    qsizetype ligne_;
+    int largeur_, hauteur_;
+    QRgb couleur_;
+    double xmin_, xmax_, ymin_, ymax_;
+    int sens_ = 0;  // none yet
+    PointE dernier_{INT_MIN, INT_MIN};
+    bool dernierAligne_ = false;
+};
+
 // A figure draws its ellipses in a few sizes (point marks, circles of one radius). Without
 // antialiasing, the pixels the raster engine gives an ellipse only move with its box: each size
 // and pen is drawn once by Qt in stand-in colours, kept as runs of pen, fill and background
@@ -885,6 +1147,10 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
             chemin.arcTo(r, debut, etendue);
             if (c.kind == DrawKind::Chord) chemin.closeSubpath();
         }
+        const bool pleine = st.pen.style == PS_SOLID || st.pen.style == PS_INSIDEFRAME;
+        if (c.kind == DrawKind::Arc && image && pleine && largeur <= 1 && imageDirecte(*image) &&
+            CourbeFine(*image, pixelDe(st.pen.color)).trace(chemin))
+            break;
         // Chords and pies are convex: one run per row.
         forme(p, st, sx, c.kind != DrawKind::Arc, [&] { p.drawPath(chemin); }, {image, nullptr, bandesPour(image, r, 1)});
         break;

@@ -9,14 +9,21 @@
 
 namespace vr {
 
+namespace detail {
+const TfigureVarenda* figureEnPasse = nullptr;
+}  // namespace detail
+
+using detail::figureEnPasse;
+
 namespace {
 
 constexpr std::size_t fermeturesRetenues = 8;
 
-// The figure whose pass is under way, if any.
-const TfigureVarenda* figureEnPasse = nullptr;
 // Readings of whole texts under way.
 int suspensions = 0;
+// The figure a StructureTenue holds, and whether a check has found it unchanged since.
+const TfigureVarenda* figureTenue = nullptr;
+bool tenueVerifiee = false;
 
 // The structure as words: the pool counts; per object its code, unit, name and the ranges of
 // its antecedents and expressions; per expression its operand range; then the antecedent and
@@ -71,7 +78,7 @@ void ecritStructure(const TfigureVarenda& f, std::uint64_t* m) {
 
 // Checked against the words noted as they are made, with no copy: every step of a drag asks.
 // The bytes' counts are in the first word, and the padding of their last words is 0 on both sides.
-bool structureInchangee(const TfigureVarenda& f, const TcachesFigure& c) {
+bool compareStructureNotee(const TfigureVarenda& f, const TcachesFigure& c) {
     if (c.empreinte.size() != motsStructure(f) || c.noms.size() != f.texteNoms.size() ||
         std::memcmp(c.noms.data(), f.texteNoms.data(), c.noms.size()) != 0)
         return false;
@@ -80,6 +87,18 @@ bool structureInchangee(const TfigureVarenda& f, const TcachesFigure& c) {
     const std::size_t mA = (nbOctetsAntecedents(f) + 7) / 8;
     return std::memcmp(m, f.octetsAntecedents.data(), nbOctetsAntecedents(f)) == 0 &&
            std::memcmp(m + mA, f.octetsOperandes.data(), nbOctetsOperandes(f)) == 0;
+}
+
+// The check, spared once after one that found the structure unchanged under a StructureTenue.
+bool structureInchangee(const TfigureVarenda& f, const TcachesFigure& c) {
+    if (figureTenue == &f && tenueVerifiee) {
+        tenueVerifiee = false;
+        figureTenue = nullptr;
+        return true;
+    }
+    const bool inchangee = compareStructureNotee(f, c);
+    if (figureTenue == &f) tenueVerifiee = inchangee;
+    return inchangee;
 }
 
 std::uint32_t hache(std::string_view s) {
@@ -192,18 +211,19 @@ PasseDeRecalcul::PasseDeRecalcul(const TfigureVarenda& f) : precedente_(figureEn
 
 PasseDeRecalcul::~PasseDeRecalcul() { figureEnPasse = precedente_; }
 
+StructureTenue::StructureTenue(const TfigureVarenda& f) : precedente_(figureTenue) {
+    figureTenue = &f;
+    tenueVerifiee = false;
+}
+
+StructureTenue::~StructureTenue() {
+    // What was checked inside may have changed since: the holder before starts unchecked.
+    figureTenue = precedente_;
+    tenueVerifiee = false;
+}
+
 SuspensionCaches::SuspensionCaches() { ++suspensions; }
 SuspensionCaches::~SuspensionCaches() { --suspensions; }
-
-bool antecedentsDeValidite(const TfigureVarenda& f, int objet, std::span<const std::uint8_t>& liste) {
-    const TcachesFigure& c = f.caches;
-    if (figureEnPasse != &f || !ensemblesFaits(c) || objet < 1 || objet > f.nbObjets) return false;
-    const std::size_t k = static_cast<std::size_t>(objet);
-    if (k + 1 >= c.debutsValidite.size()) return false;
-    liste = std::span<const std::uint8_t>(c.antecedentsValidite.data() + c.debutsValidite[k],
-                                          c.debutsValidite[k + 1] - c.debutsValidite[k]);
-    return true;
-}
 
 std::span<const TcachesFigure::Nom> candidatsDuNom(const TfigureVarenda& f, std::string_view designation,
                                                   bool& connus) {

@@ -37,9 +37,39 @@ public:
     SuspensionCaches& operator=(const SuspensionCaches&) = delete;
 };
 
+// While one lives, a check that finds the figure's structure unchanged stands for the next check
+// of the same figure, which is spared: a drag step looks the moved object up by its name, then
+// recomputes, and nothing between the two may create, delete, redefine or rename. One only: the
+// check after that is made again, as is any after the holder ends.
+class StructureTenue {
+public:
+    explicit StructureTenue(const TfigureVarenda& figure);
+    ~StructureTenue();
+    StructureTenue(const StructureTenue&) = delete;
+    StructureTenue& operator=(const StructureTenue&) = delete;
+
+private:
+    const TfigureVarenda* precedente_;
+};
+
 // The antecedents whose validity counts for the object, from the cache, when a pass over the
 // figure is under way; false otherwise.
-bool antecedentsDeValidite(const TfigureVarenda& figure, int objet, std::span<const std::uint8_t>& liste);
+// Asked for each object of a pass: read in place.
+namespace detail {
+// The figure whose pass is under way, if any.
+extern const TfigureVarenda* figureEnPasse;
+}  // namespace detail
+
+inline bool antecedentsDeValidite(const TfigureVarenda& figure, int objet, std::span<const std::uint8_t>& liste) {
+    const TcachesFigure& c = figure.caches;
+    const auto k = static_cast<std::size_t>(objet);
+    // The bounds also say whether the cache is made: it holds an entry past every object.
+    if (detail::figureEnPasse != &figure || objet < 1 || objet > figure.nbObjets || k + 1 >= c.debutsValidite.size())
+        return false;
+    liste = std::span<const std::uint8_t>(c.antecedentsValidite.data() + c.debutsValidite[k],
+                                          c.debutsValidite[k + 1] - c.debutsValidite[k]);
+    return true;
+}
 
 // The objects with a name of their own that may bear the designation, the last made first, when
 // the index can answer (connus): none of the others bears it. The caller checks each one.

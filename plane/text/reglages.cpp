@@ -19,6 +19,7 @@
 #include "plane/model/formules.h"
 #include "plane/model/moteur.h"
 #include "plane/model/objets.h"
+#include "plane/model/structure.h"
 #include "plane/model/styles.h"
 #include "plane/text/lecture.h"
 #include "plane/text/listes.h"
@@ -202,6 +203,8 @@ void changeParticularites(TfigureVarenda& f, TphraseAnalysee& a) {
 
 // 2004 and 2005: the parameters of a free object, checked by its code, then its dependants.
 void parametresLibres(TfigureVarenda& f, TphraseAnalysee& a) {
+    // The lookup's check of the structure serves the recomputation: nothing between changes it.
+    const StructureTenue tenue(f);
     std::uint8_t k = 0;
     std::uint16_t e = 0;
     const std::string nom = nom10(a.parametre(1));

@@ -384,6 +384,43 @@ TEST_F(Dessin, EllipsesDrawnFromTheirShapeAreQtsEllipses) {
     }
 }
 
+// Thin solid arcs the layer steps itself are Qt's own arcs, pixel for pixel: small and much
+// larger than the picture, whole turns and slivers, ends inside and far outside, both ways round.
+TEST_F(Dessin, ThinArcsSteppedByTheLayerAreQtsArcs) {
+    constexpr int w = 160, h = 120;
+    ImageDc dc(w, h);
+    QImage attendu(w, h, QImage::Format_RGB32);
+    attendu.fill(Qt::white);
+    QPainter p(&attendu);
+    PainterDc reference(p);
+    std::mt19937 hasard(17);
+    const ImageDc::Run run(dc);
+    for (int i = 0; i < 3000; ++i) {
+        static constexpr int tailles[] = {3, 12, 40, 150, 400, 1500, 9000};
+        std::uniform_int_distribution<int> taille(1, tailles[i % 7]), ux(-60, w + 60), uy(-60, h + 60);
+        const int tw = taille(hasard), th = i % 3 ? tw : taille(hasard);
+        int x1 = ux(hasard) - tw / 2, y1 = uy(hasard) - th / 2;
+        if (i % 5 == 1) x1 = ux(hasard) - tw;  // the right side through the picture
+        if (i % 5 == 2) y1 = uy(hasard);       // the top side through it
+        const Point a{ux(hasard), uy(hasard)}, b = i % 11 == 0 ? a : Point{ux(hasard), uy(hasard)};
+        const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            const HPen plume = createPen(i % 4 == 3 ? PS_INSIDEFRAME : PS_SOLID, i % 2, couleur);
+            const HGdiObj anciennePlume = d->selectObject(plume);
+            d->arc(x1, y1, x1 + tw, y1 + th, a.x, a.y, b.x, b.y);
+            d->selectObject(anciennePlume);
+            deleteObject(plume);
+        }
+        if (i % 10 == 9) {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
+                        << "after (" << x1 << "," << y1 << ") " << tw << "x" << th << " from (" << a.x << "," << a.y
+                        << ") to (" << b.x << "," << b.y << ") #" << i << " at " << x << "," << y;
+        }
+    }
+}
+
 // Polygons the layer fills itself, and tall fills it cuts into bands, are Qt's own fills, pixel
 // for pixel: polygons crossing themselves, pies and chords, hatched and opaque, small and tall,
 // across the picture's sides too.

@@ -12,6 +12,7 @@
 #include "plane/model/formules.h"
 #include "plane/model/renommage.h"
 #include "plane/model/sauvegardefigure.h"
+#include "plane/model/structure.h"
 #include "plane/model/suppression.h"
 
 using namespace vr;
@@ -104,6 +105,26 @@ TEST_F(CachesFigure, ARenamedObjectIsFoundByItsNewNameOnly) {
     EXPECT_EQ(objet("B"), 9);
     deplace("B", 0, 0);
     EXPECT_DOUBLE_EQ(x("M"), 2);
+}
+
+// A step spares one check of the structure after the lookup of the moved object's name; the
+// check after that, held or not, sees a change.
+TEST_F(CachesFigure, TheCheckSparedInAStepIsOneOnly) {
+    {
+        const StructureTenue tenue(f);
+        EXPECT_EQ(objet("A"), 9);  // checked, and found unchanged
+        EXPECT_EQ(objet("B"), 10);  // spared
+        ASSERT_EQ(renommeObjets(f, origineTexte, "A;Z"), 0);
+        EXPECT_EQ(objet("A"), 0);
+        EXPECT_EQ(objet("Z"), 9);
+        deplace("Z", 6, 0);
+        EXPECT_DOUBLE_EQ(x("M"), 5);
+        ASSERT_EQ(renommeObjets(f, origineTexte, "Z B;B Z"), 0);
+    }
+    EXPECT_EQ(objet("B"), 9);
+    ASSERT_EQ(lit("M milieu du segment [BC]"), 0);
+    deplace("B", 8, 0);
+    EXPECT_DOUBLE_EQ(x("M"), 4);
 }
 
 TEST_F(CachesFigure, AnotherFigureReadIntoTheRecordIsSeenByTheNextStep) {
