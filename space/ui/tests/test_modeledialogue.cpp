@@ -1,0 +1,194 @@
+// The command dialog's models of a space figure: the table, the top and trailing lists, the
+// special commands, the field check, and the round trip of an object through command 91.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/chaines.h"
+#include "space/foundation/catalogue.h"
+#include "space/foundation/objets.h"
+#include "space/foundation/phrases.h"
+#include "space/model/commandedialogue.h"
+#include "space/text/tests/figurelue.h"
+#include "space/ui/modeledialogue.h"
+
+using namespace kr;
+
+namespace {
+
+class ModeleDialogue : public essai::TexteLuEspace {
+protected:
+    void TearDown() override {
+        libereModeleDialogue(f);
+        TexteLuEspace::TearDown();
+    }
+    TmodeleDialogue& modele(std::uint16_t commande) {
+        ouvreModeleDialogue(f, commande);
+        EXPECT_NE(f.modeleDialogue, nullptr);
+        return *f.modeleDialogue;
+    }
+    static std::string reponse(const TmodeleDialogue& m, int k) { return m.champs[static_cast<std::size_t>(k)].texteChamp.str(); }
+    static std::string p(std::uint16_t n) { return phraseDeNumero(n); }
+    // A frame R1 of the user's, at o with the three unit vectors.
+    void repereR1(const char* nom = "R1") {
+        essai::creeObjet(f, codeRepere, nom, {objetOrigine}, std::vector<double>(12, 0.0), {"1", "1", "1"});
+    }
+    // The field check of field k holding `texte`: the message shown, 0 none.
+    std::string verifie(int k, const std::string& texte, bool& valide) {
+        f.modeleDialogue->champs[static_cast<std::size_t>(k)].texteChamp.affecte(texte);
+        f.modeleDialogue->champCourant = static_cast<std::uint8_t>(k);
+        boites.demandes.clear();
+        verifieChampDialogue(f, valide);
+        return boites.demandes.empty() ? std::string() : boites.demandes.back().text;
+    }
+};
+
+TEST(ModeleDialogueTable, EveryRowOnceAndItsTopListAgreesWithTheCatalogue) {
+    std::set<std::uint16_t> vus;
+    for (const TligneModele& l : tableModeles()) {
+        EXPECT_TRUE(vus.insert(l.commande).second) << l.commande;
+        EXPECT_GE(l.nombreChamps(), 1) << l.commande;
+        const char marque = marqueGroupeCommande(l.commande);
+        const std::uint16_t attendue = marque == '.' ? 4258 : marque == '/' ? 4259 : marque == '0' ? 4260 : 0;
+        const bool listeDuCatalogue = l.inviteListe == 4258 || l.inviteListe == 4259 || l.inviteListe == 4260;
+        // Only command 70, which is no construction, names a frame list the catalogue does not give.
+        if (marque != '-' || (listeDuCatalogue && l.commande != commandeDialogueAffecteCoordonnees))
+            EXPECT_EQ(l.inviteListe, attendue) << l.commande;
+        for (int k = 0; k < l.nombreChamps(); ++k) {
+            const base::DescriptionChamp& d = l.champs[static_cast<std::size_t>(k)];
+            EXPECT_GT(d.longueurMax, 0) << l.commande;
+            EXPECT_TRUE(d.invite >= 4016 && (d.invite <= 4325 || (d.invite >= 10001 && d.invite <= 10005))) << l.commande;
+        }
+    }
+    EXPECT_EQ(vus.size(), 172u);
+    EXPECT_EQ(ligneModele(1001), nullptr);
+}
+
+TEST_F(ModeleDialogue, Command2TopListByTheUsersFramesAndTheDefault) {
+    TmodeleDialogue& m = modele(codePointCoordonneesEntieres);
+    EXPECT_EQ(m.marqueGroupe, '.');
+    EXPECT_EQ(m.champs[0].utilise, 0);
+    EXPECT_EQ(m.nombreChamps, 1);
+    EXPECT_EQ(m.champs[1].phraseInvite, 4018);
+    EXPECT_EQ(m.phraseTitre, 4502);
+
+    repereR1();
+    EXPECT_EQ(reponse(modele(codePointCoordonneesEntieres), 0), "Rxyz;R1");
+    EXPECT_EQ(f.modeleDialogue->champs[0].phraseInvite, 4258);
+    f.repereParDefaut = static_cast<std::uint8_t>(numeroObjetDesigne(f, "R1"));
+    EXPECT_EQ(reponse(modele(codePointCoordonneesEntieres), 0), "R1;Rxyz");
+    // A default frame whose access became forbidden falls back to Rxyz.
+    fixeMarqueObjet(objetNumero(f, f.repereParDefaut), marqueAccesInterdit, true);
+    EXPECT_EQ(reponse(modele(codePointCoordonneesEntieres), 0), "Rxyz");
+}
+
+TEST_F(ModeleDialogue, ListsKeepEveryItemWhole) {
+    // Frames with long names: the list passes 80 characters and no name is cut.
+    for (int i = 0; i < 30; ++i) repereR1(("Rep" + std::to_string(i)).c_str());
+    const std::string liste = reponse(modele(codePointCoordonneesEntieres), 0);
+    EXPECT_GT(liste.size(), 80u);
+    EXPECT_LE(liste.size(), 255u);
+    std::set<std::string> noms;
+    for (const std::string& i : base::itemsListe(liste)) noms.insert(i);
+    for (const std::string& i : base::itemsListe(liste)) EXPECT_TRUE(i == "Rxyz" || numeroObjetDesigne(f, i) != 0) << i;
+    EXPECT_EQ(base::jointItems({"abc", "defgh", "ij"}, 8), "abc;ij");
+}
+
+TEST_F(ModeleDialogue, DisplayNameAngleUnitAndCopyType) {
+    essai::creeObjet(f, codeVariableReelleLibre, "Af0", {}, {3, 3}, {"3"});
+    essai::creeObjet(f, codeVariableReelleLibre, "Af1", {}, {3, 3}, {"3"});
+    TmodeleDialogue& m = modele(codeAffichageLongueur);
+    EXPECT_EQ(m.nombreChamps, 3);
+    EXPECT_EQ(reponse(m, 3), "Af2");
+
+    f.anglesEnDegresParDefaut = 1;
+    EXPECT_EQ(reponse(modele(codeAngleGeometrique), 0), cp("degré;radian"));
+    f.anglesEnDegresParDefaut = 0;
+    EXPECT_EQ(reponse(modele(codeAngleGeometrique), 0), cp("radian;degré"));
+
+    f.typeCopie = 2;
+    EXPECT_EQ(reponse(modele(commandeDialogueReglagesCopie), 0), p(10007) + ";" + p(10006) + ";" + p(10008));
+    f.typeCopie = 7;
+    EXPECT_EQ(reponse(modele(commandeDialogueReglagesCopie), 0), "");
+    f.millimetresReference = 40;
+    TmodeleDialogue& c = modele(commandeDialogueReglagesCopie);
+    EXPECT_EQ(reponse(c, 1), "40");
+    EXPECT_EQ(c.champs[2].phraseInvite, 4249);
+}
+
+TEST_F(ModeleDialogue, Command115OffersTheSegmentsLengthFirstWhenTheFlagIsClear) {
+    ASSERT_EQ(lit({"Figure Korimble", "A point libre dans l'espace", "B point libre dans l'espace",
+                   "M point libre sur le segment [AB]", "Fin de la figure"}),
+              0);
+    f.objetPilote = static_cast<std::uint8_t>(numeroObjetDesigne(f, "M"));
+    TmodeleDialogue& m = modele(codeParametresPilotage);
+    EXPECT_EQ(m.marqueGroupe, '1');
+    EXPECT_EQ(m.phraseConseil, 4000);
+    EXPECT_EQ(m.texteConseil.str(), "M");
+    EXPECT_EQ(m.champs[1].phraseInvite, 4288);
+    EXPECT_FALSE(reponse(m, 1).empty());
+    EXPECT_EQ(reponse(m, 2), cp("longueur du segment [AB]") + ";" + p(4411));
+    EXPECT_EQ(m.dernierChampOptionnel, 1);
+    fixeMarqueObjet(objetNumero(f, f.objetPilote), marqueAutreSolution, true);
+    EXPECT_EQ(reponse(modele(codeParametresPilotage), 2), p(4411) + ";" + cp("longueur du segment [AB]"));
+}
+
+TEST_F(ModeleDialogue, FieldChecksOfDummyVariablesAndSequenceNames) {
+    bool valide = true;
+    modele(codeFonctionDeuxVariables);
+    f.modeleDialogue->champs[1].texteChamp.affecte("x");
+    f.modeleDialogue->champs[2].texteChamp.affecte("x");
+    EXPECT_EQ(verifie(3, "x+1", valide), p(677));
+    EXPECT_FALSE(valide);
+    f.modeleDialogue->champs[2].texteChamp.affecte("y");
+    EXPECT_EQ(verifie(3, "x+y", valide), "");
+    EXPECT_TRUE(valide);
+
+    modele(codeSuiteRecurrenteOrdreUn);
+    f.modeleDialogue->champs[4].texteChamp.affecte("n");
+    EXPECT_NE(verifie(3, "u(n-1)+1", valide).find(p(595).substr(0, 10)), std::string::npos);
+    EXPECT_FALSE(valide);
+    f.modeleDialogue->champs[4].texteChamp.vide();
+    EXPECT_NE(verifie(3, "u(n-1)+1", valide).find(p(577).substr(0, 10)), std::string::npos);
+    // An empty field: false, and no message.
+    EXPECT_EQ(verifie(1, "   ", valide), "");
+    EXPECT_FALSE(valide);
+}
+
+TEST_F(ModeleDialogue, AnswersHoldTheFieldsLengthPastEighty) {
+    TmodeleDialogue& m = modele(codeDessinEnBloc);
+    EXPECT_EQ(m.champs[1].longueurMax, 100);
+    const std::string longue(100, 'a');
+    m.champs[1].texteChamp.affecte(longue);
+    EXPECT_EQ(reponse(m, 1), longue);
+    TmodeleDialogue& pr = modele(commandeDialogueCreePrototype);
+    EXPECT_EQ(pr.champs[4].longueurMax, 120);
+    EXPECT_EQ(pr.champs[2].marque, 1);
+}
+
+TEST_F(ModeleDialogue, ModifyingACode133PointLaysOutItsFrameFirstAndItsCoordinates) {
+    ASSERT_EQ(lit({"Figure Korimble", "A point libre dans l'espace"}), 0);
+    repereR1();
+    repereR1("R2");
+    const int r2 = numeroObjetDesigne(f, "R2");
+    const int m = essai::creeObjet(f, codePointCoordonnees, "M", {static_cast<std::uint8_t>(r2)},
+                                   std::vector<double>(6, 0.0), {"1", "2", "3"});
+    f.commandeDialogue = commandeDialogueModifie;
+    f.objetDialogue = static_cast<std::uint8_t>(m);
+    remplitDialogueDepuisObjet(f);
+    EXPECT_EQ(f.commandeDialogue, codePointCoordonnees);
+    f.motDialogue = commandeDialogueModifie;
+    construitModeleDialogue(f);
+    const TmodeleDialogue& md = *f.modeleDialogue;
+    EXPECT_EQ(md.nombreChamps, 4);
+    EXPECT_EQ(reponse(md, 0), "R2;Rxyz;R1");
+    EXPECT_EQ(md.champs[0].phraseInvite, 4258);
+    EXPECT_EQ(reponse(md, 1), "1");
+    EXPECT_EQ(reponse(md, 2), "2");
+    EXPECT_EQ(reponse(md, 3), "3");
+    EXPECT_EQ(reponse(md, 4), "M");
+}
+
+}  // namespace
