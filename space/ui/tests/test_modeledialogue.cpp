@@ -192,3 +192,114 @@ TEST_F(ModeleDialogue, ModifyingACode133PointLaysOutItsFrameFirstAndItsCoordinat
 }
 
 }  // namespace
+namespace {
+
+// One object or more of each family, each sentence read on its own line; the free points placed
+// apart so that nothing is invalid. A prototype block makes I2 by a prototype.
+const std::vector<std::string> corpusModeles = {
+    "A point libre dans l'espace", "   Objet libre A, paramètres: 0, 0, 0",
+    "B point libre dans l'espace", "   Objet libre B, paramètres: 4, 0, 0",
+    "C point libre dans l'espace", "   Objet libre C, paramètres: 0, 4, 0",
+    "D point libre dans l'espace", "   Objet libre D, paramètres: 0, 0, 4",
+    "kk réel libre", "n1 entier libre",
+    "s segment [AB]", "d droite (BC)", "h demi-droite d'origine A passant par C", "P plan (ABC)",
+    "Droite (AB)", "Demi-droite [AB)", "Segment [AC]",
+    "c cercle d'axe d passant par A", "E point libre sur le cercle c",
+    "a arc de cercle d'axe (BC), d'origine A et d'extrémité E",
+    "M point libre sur le segment s", "M2 point libre sur le segment [AB]", "N point libre sur la droite d",
+    "N2 point libre sur la demi-droite h", "R point libre sur l'arc a",
+    "G centre de gravité du triangle ABC", "G1 centre du cercle inscrit dans le triangle ABC",
+    "G3 centre du cercle circonscrit au triangle ABC", "H orthocentre du triangle ABC", "O1 centre du cercle c",
+    "G2 barycentre de (A,1) (B,2*kk)", "I milieu du segment [AB]", "K point d'intersection des droites d et (AB)",
+    "Q point libre dans le plan P", "vec(v) (0,3,4) (repère Rxyz)", "t translation de vecteur vec(v)",
+    "A2 image de A par la translation de vecteur vec(v)", "sy symétrie de centre A",
+    "A3 image de B par la symétrie de centre A", "ho homothétie de centre A et de rapport 2",
+    "A4 image de C par l'homothétie de centre A et de rapport 2", "A5 image du point B par la transformation ho",
+    "x1 abscisse du point B (repère Rxyz)", "y1 ordonnée du point B (repère Rxyz)", "z1 cote du point B (repère Rxyz)",
+    "xv abscisse du vecteur vec(v) (repère Rxyz)", "m = kk+1", "g fonction: x|->x*x+kk", "f2 fonction: (x,y)|->x+y",
+    "f3 fonction: (x,y,z)|->x+y+z", "r réel libre de [0,1]", "e entier libre de [0,10]",
+    "Af affichage du texte: Bonjour", "Af1 affichage des coordonnées du point A (repère Rxyz) (2 décimales)",
+    "Af2 affichage de la longueur du segment [AB] (unité Uxyz) (2 décimales)", "Af3 affichage du scalaire kk (2 décimales)",
+    "Af4 affichage d'une équation du plan P (repère Rxyz) (2 décimales)",
+    "ra rayon de c (unité de longueur Uxyz)", "ar aire du triangle ABC (unité de longueur Uxyz)",
+    "di distance du point A à la droite d (unité de longueur Uxyz)", "an mesure de l'angle géométrique BAC en degré",
+    "S sphère de centre A et de rayon 2 (unité de longueur Uxyz)", "vo volume du solide S (unité de longueur Uxyz)",
+    "dp distance du point D au plan P (unité de longueur Uxyz)", "M3 point de coordonnées (1,2,3) dans le repère Rxyz",
+    "M4 point libre à coordonnées entières (repère Rxyz)", "T polygone convexe de sommets ABC",
+    "pe périmètre du polygone T (unité de longueur Uxyz)", "W polyèdre convexe de sommets ABCD",
+    "q (touche X) quitter un mode trace", "b (touche Y) dessin en bloc de d, s",
+    "p plan d'équation X+2*Y=kk dans le repère Rxyz", "d2 droite parallèle à d passant par A",
+    "d3 droite perpendiculaire à la droite d passant par A", "pm plan médiateur du segment [AB]",
+    "P2 plan passant par D et parallèle au plan P", "d4 droite perpendiculaire au plan P passant par D",
+    "K2 point d'intersection de la droite d4 et du plan P", "sp symétrie par rapport au plan P",
+    "A6 image de D dans la symétrie par rapport au plan P", "A7 projeté orthogonal de D sur le plan P",
+    "A8 projeté orthogonal de D sur la droite d", "ce cercle de centre A passant par B dans le plan P",
+    "ce2 cercle de centre A et de rayon 1 dans le plan P (unité Uxyz)",
+    "R1 repère (A,vec(i),vec(j),vec(k))", "U1 unité de longueur (vecteur unitaire vec(j))",
+    "M5 point de coordonnées (1,2,kk) dans le repère R1", "M6 point de coordonnées (1,2,3) dans le repère Rxyz",
+    "S2 sphère de centre A et de rayon 2 (unité de longueur U1)", "ra2 rayon de c (unité de longueur Uxyz)",
+    "M8 point d'abscisse ra2 dans le repère (AB) (unité de longueur U1)", "m2 = ra2*kk (unité de longueur U1)",
+    "an2 mesure de l'angle géométrique BAC en radian",
+    "Début de [Milieu]\r\nA point donné\r\nB point donné\r\nM milieu du segment [AB]\r\n"
+    "Description de l'interface\r\nM milieu de AB\r\nAntécédent 1 (point):\r\nAntécédent 2 (point):\r\n"
+    "Résultat (point):\r\nFin de [Milieu]",
+    "I2 milieu de BC",
+};
+
+class ModeleDialogueAllerRetour : public ModeleDialogue {
+protected:
+    // The corpus up to line `fin` (excluded) read into g.
+    std::int32_t litJusque(TfigureKorimble& g, std::size_t fin) {
+        std::vector<std::string> lignes{"Figure Korimble"};
+        lignes.insert(lignes.end(), corpusModeles.begin(), corpusModeles.begin() + static_cast<long>(fin));
+        lignes.push_back("Fin de la figure");
+        return lit(g, lignes);
+    }
+};
+
+TEST_F(ModeleDialogueAllerRetour, EveryObjectConfirmedThroughCommand91KeepsItsCreationSentence) {
+    std::set<int> codes;
+    int essais = 0;
+    for (std::size_t i = 0; i < corpusModeles.size(); ++i) {
+        essai::FigureNeuve avant, apres;
+        avant->rectangleClient = apres->rectangleClient = f.rectangleClient;
+        const std::int32_t lu = litJusque(*apres, i + 1);
+        EXPECT_EQ(lu, 0) << corpusModeles[i] << " " << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+        if (lu != 0) continue;
+        ASSERT_EQ(litJusque(*avant, i), 0) << i;
+        const int premier = avant->nombreObjets + 1, dernier = apres->nombreObjets;
+        if (premier > dernier) continue;
+        const std::uint16_t code = objet(*apres, dernier).codeConstruction;
+        const bool prototype = objet(*apres, dernier).prototypeObjet != 0;
+        if (!prototype && !ligneModele(code)) continue;
+        // The object designated for command 91, filled, laid out, its lists reduced to their choice.
+        TfigureKorimble& g = *apres;
+        g.commandeDialogue = commandeDialogueModifie;
+        g.objetDialogue = static_cast<std::uint8_t>(dernier);
+        remplitDialogueDepuisObjet(g);
+        g.motDialogue = commandeDialogueModifie;
+        construitModeleDialogue(g);
+        ASSERT_NE(g.modeleDialogue, nullptr);
+        retientChoixListes(*g.modeleDialogue);
+        // The same answers run on the figure as it was before the object.
+        TfigureKorimble& h = *avant;
+        h.commandeDialogue = g.commandeDialogue;
+        h.modeleDialogue = new TmodeleDialogue(*g.modeleDialogue);
+        libereModeleDialogue(g);
+        boites.demandes.clear();
+        const bool succes = executeCommandeDialogue(h);
+        libereModeleDialogue(h);
+        EXPECT_TRUE(succes) << utf8(corpusModeles[i]) << " "
+                            << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+        if (!succes) continue;
+        ASSERT_EQ(h.nombreObjets, g.nombreObjets) << utf8(corpusModeles[i]);
+        for (int n = premier; n <= dernier; ++n)
+            EXPECT_EQ(utf8(phraseCreationObjet(h, n)), utf8(phraseCreationObjet(g, n))) << utf8(corpusModeles[i]);
+        codes.insert(prototype ? 1000 : code);
+        ++essais;
+    }
+    EXPECT_GE(essais, 60);
+    EXPECT_TRUE(codes.count(1000));
+}
+
+}  // namespace
