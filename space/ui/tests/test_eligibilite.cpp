@@ -248,6 +248,9 @@ TEST_F(Eligibilite, NothingEligibleOnlyWhenTheSetIsEmpty) {
     EXPECT_TRUE(aucunObjetEligible(f, eligibiliteAucun));
     EXPECT_FALSE(aucunObjetEligible(f, 24));
     EXPECT_TRUE(aucunObjetEligible(f, 100));  // no command object
+    const int sansCategorie = ajoute(0);
+    EXPECT_TRUE(aucunObjetEligible(f, 100));
+    EXPECT_TRUE(eligibles(eligibilitePoints).back() < sansCategorie);
     // Only o, the axes, the planes, two points and a segment left, o and the points forbidden.
     f.nombreObjets = static_cast<std::uint8_t>(segment2P);
     objetNumero(f, pointLibre).marques |= marqueAccesInterdit;
