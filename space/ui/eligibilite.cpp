@@ -109,7 +109,8 @@ constexpr EligRegle eligRegles[] = {
     {27, eligObjetsUtilisateur, eligAucune, [](EligF, int, EligD d) { return eligFerme(d.codeConstruction); }},
     {28, eligTousObjets, {categoriePolygone}, nullptr},
     {29, eligTousObjets, eligAucune, [](EligF, int, EligD d) { return codeMembreEnveloppe(d.codeConstruction, true); }},
-    {30, eligTousObjets, eligAucune, [](EligF, int, EligD d) { return codeMembreEnveloppe(d.codeConstruction, false); }},
+    {30, eligTousObjets, eligAucune,
+     [](EligF, int, EligD d) { return codeMembreEnveloppe(d.codeConstruction, false); }},
     {51, eligDepuisOrigine, eligAucune, [](EligF, int, EligD d) { return !objetProtege(d) && objetDessinable(d); }},
     {52, eligObjetsUtilisateur, eligAucune,
      [](EligF, int, EligD d) {

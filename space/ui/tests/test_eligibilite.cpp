@@ -186,7 +186,8 @@ TEST_F(Eligibilite, DrawnAndHiddenObjectsGoToHideAndShow) {
     const std::vector<int> lignes = eligibles(codeEligibiliteDuStyle(23));
     EXPECT_TRUE(contient(lignes, segment2P));
     EXPECT_TRUE(contient(lignes, cercleCache));
-    for (int n : {pointLibre, pointSurSegment, affichage, maillage, pointProtege}) EXPECT_FALSE(contient(lignes, n)) << n;
+    for (int n : {pointLibre, pointSurSegment, affichage, maillage, pointProtege})
+        EXPECT_FALSE(contient(lignes, n)) << n;
     // Dotted lines: straight objects and curves only.
     const std::vector<int> pointilles = eligibles(codeEligibiliteDuStyle(25));
     for (int n : pointilles)
