@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "base/pointage.h"
+
 #include "plane/model/catalogue.h"
 #include "plane/model/objets.h"
 #include "plane/model/styles.h"
@@ -185,22 +187,7 @@ bool existeObjetEligible(const TfigureVarenda& figure, std::uint16_t code) {
     return !s.estVide();
 }
 
-std::uint16_t codeEligibiliteDeCommande(std::uint16_t commande) {
-    switch (commande) {
-    case 77: return 75;
-    case 84: return eligibiliteTrace;
-    case 92: return 19;
-    case 96: return 102;
-    case 97: return 101;
-    case 98: return 78;
-    case 107: return 80;
-    case 108: return 79;
-    case 109: return 82;
-    case 111: return 77;
-    case 116: return 96;
-    default: return 81;
-    }
-}
+std::uint16_t codeEligibiliteDeCommande(std::uint16_t commande) { return base::codeEligibiliteDeCommande(commande); }
 
 std::uint16_t codeEligibiliteDuStyle(std::uint8_t style) {
     if (style >= 16 && style <= 21) return 54;

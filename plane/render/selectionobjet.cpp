@@ -5,6 +5,7 @@
 
 #include "base/annexe.h"
 #include "base/noyau.h"
+#include "base/pointage.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/figures.h"
@@ -22,8 +23,6 @@ CrochetsSouris crochetsSouris;
 
 namespace {
 
-constexpr double proportionEcran = 0.03;
-constexpr std::int32_t largeurEcranParDefaut = 1024;
 constexpr double normeNulle = 1e-10;
 
 struct Clic {
@@ -226,9 +225,7 @@ std::uint8_t demiPlanSousLeClic(const TfigureVarenda& f, const TensembleObjets& 
 }  // namespace
 
 void initialiseDistancePointage() {
-    std::int32_t largeur = plat::desktopRect().right - plat::desktopRect().left;
-    if (largeur <= 0) largeur = largeurEcranParDefaut;
-    distancePointage = base::arrondiEntier(proportionEcran * largeur);
+    distancePointage = base::distancePointagePourLargeur(plat::desktopRect().right - plat::desktopRect().left);
 }
 
 std::uint16_t codeEligibiliteDuPointage(const TfigureVarenda& f) {
