@@ -22,6 +22,7 @@
 #include "space/text/definitions.h"
 #include "space/text/noms.h"
 #include "space/text/textesformules.h"
+#include "space/ui/eligibilite.h"
 
 namespace kr {
 
@@ -678,6 +679,12 @@ void appliqueStyleASelection(TfigureKorimble& f) {
     }
     f.figureModifiee = 1;
     if (crochetsFigure().reconstruitDessinFigure) crochetsFigure().reconstruitDessinFigure(f);
+}
+
+void objetsProposesAuChamp(const TfigureKorimble& f, int champ, TensembleObjets& ensemble) {
+    ensemble.vide();
+    if (!f.modeleDialogue || champ < 0 || champ >= capaciteChampsDialogue) return;
+    objetsEligibles(f, f.modeleDialogue->champs[static_cast<std::size_t>(champ)].genreAttendu, ensemble);
 }
 
 void retientChoixListes(TmodeleDialogue& m) {

@@ -59,7 +59,11 @@ void appliqueStyleASelection(TfigureKorimble& figure);
 std::string listeReperesDialogue(TfigureKorimble& figure);
 std::string listeUnitesDialogue(TfigureKorimble& figure);
 
-// For the dialog window. The model of `commande` built for the figure (outside modification).
+// For the dialog window. The objects the recall chooser (&R) offers for field k of the model:
+// those its expected kind accepts, existing objects only (a name field's kind 0 takes every
+// object of the figure, never a number past its count). Empty without a model.
+void objetsProposesAuChamp(const TfigureKorimble& figure, int champ, TensembleObjets& ensemble);
+// The model of `commande` built for the figure (outside modification).
 void ouvreModeleDialogue(TfigureKorimble& figure, std::uint16_t commande);
 // Each list (the top one and the trailing one) reduced to its selected, first, item: what the
 // window writes back before a validation.

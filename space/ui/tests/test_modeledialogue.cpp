@@ -168,6 +168,43 @@ TEST_F(ModeleDialogue, AnswersHoldTheFieldsLengthPastEighty) {
     EXPECT_EQ(pr.champs[2].marque, 1);
 }
 
+TEST_F(ModeleDialogue, TheRecallChooserOfANameFieldOffersOnlyExistingObjects) {
+    ASSERT_EQ(lit({"Figure Korimble", "A point libre dans l'espace", "B point libre dans l'espace", "Fin de la figure"}), 0);
+    modele(codeMilieu);
+    TensembleObjets e;
+    objetsProposesAuChamp(f, 2, e);  // the name of the new point: kind 0
+    EXPECT_EQ(f.modeleDialogue->champs[2].genreAttendu, 0);
+    for (int k = 1; k <= f.nombreObjets; ++k) EXPECT_TRUE(e.contient(static_cast<unsigned>(k))) << k;
+    for (int k = f.nombreObjets + 1; k <= 255; ++k) EXPECT_FALSE(e.contient(static_cast<unsigned>(k))) << k;
+    objetsProposesAuChamp(f, 1, e);  // a segment's two points
+    EXPECT_TRUE(e.contient(static_cast<unsigned>(numeroObjetDesigne(f, "A"))));
+    EXPECT_FALSE(e.contient(objetRxyz));
+}
+
+TEST_F(ModeleDialogue, AModifiedObjectsUnitLeadsTheTrailingListAndIsSent) {
+    ASSERT_EQ(lit({"Figure Korimble", "A point libre dans l'espace", "B point libre dans l'espace",
+                   "U1 unité de longueur (vecteur unitaire vec(j))", "Droite (AB)",
+                   "M8 point d'abscisse 2 dans le repère (AB)", "Fin de la figure"}),
+              0);
+    const int m8 = numeroObjetDesigne(f, "M8");
+    objetNumero(f, m8).objetUnite = static_cast<std::uint8_t>(numeroObjetDesigne(f, "U1"));
+    f.objetDialogue = static_cast<std::uint8_t>(m8);
+    remplitDialogueDepuisObjet(f);
+    f.motDialogue = commandeDialogueModifie;
+    construitModeleDialogue(f);
+    TmodeleDialogue& m = *f.modeleDialogue;
+    EXPECT_EQ(m.nombreChamps, 3);
+    EXPECT_EQ(reponse(m, 4), "U1;Uxyz");
+    EXPECT_EQ(m.champs[4].phraseInvite, 4259);
+    retientChoixListes(m);
+    EXPECT_EQ(argumentsDuDialogue(m), "AB;2;M8;U1");
+    // A new object of the same command lays the list out, hidden until a unit is asked for.
+    TmodeleDialogue& n = modele(codePointAbscisseSurDroite);
+    EXPECT_EQ(n.avecListeFinale, 1);
+    EXPECT_EQ(n.dernierChampOptionnel, 0);
+    EXPECT_EQ(reponse(n, 4), "Uxyz;U1");
+}
+
 TEST_F(ModeleDialogue, ModifyingACode133PointLaysOutItsFrameFirstAndItsCoordinates) {
     ASSERT_EQ(lit({"Figure Korimble", "A point libre dans l'espace"}), 0);
     repereR1();
