@@ -527,7 +527,6 @@ void construitModeleDialogue(TfigureKorimble& f) {
 void ouvreModeleDialogue(TfigureKorimble& f, std::uint16_t commande) {
     f.motDialogue = f.commandeDialogue;
     f.commandeDialogue = commande;
-    if (f.motDialogue == commandeDialogueModifie && commande != commandeDialogueModifie) f.motDialogue = 0;
     construitModeleDialogue(f);
 }
 

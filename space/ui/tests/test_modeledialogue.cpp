@@ -10,6 +10,7 @@
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/phrases.h"
+#include "space/foundation/styles.h"
 #include "space/model/commandedialogue.h"
 #include "space/text/tests/figurelue.h"
 #include "space/ui/modeledialogue.h"
@@ -116,6 +117,103 @@ TEST_F(ModeleDialogue, DisplayNameAngleUnitAndCopyType) {
     TmodeleDialogue& c = modele(commandeDialogueReglagesCopie);
     EXPECT_EQ(reponse(c, 1), "40");
     EXPECT_EQ(c.champs[2].phraseInvite, 4249);
+}
+
+TEST_F(ModeleDialogue, SpecialCommandsTakeTheFiguresSettings) {
+    ASSERT_EQ(lit({"Figure Korimble", "A point libre dans l'espace", "B point libre dans l'espace",
+                   "C point libre dans l'espace", "P plan (ABC)", "Q plan (ABC)", "Fin de la figure"}),
+              0);
+    const auto P = static_cast<std::uint8_t>(numeroObjetDesigne(f, "P"));
+    const auto Q = static_cast<std::uint8_t>(numeroObjetDesigne(f, "Q"));
+    f.delaiHorloge = 250;
+    f.parametresOblique = {0.5, -0.25};
+    f.planDeFace = {P, Q, 0};
+    f.etapesPlanDeFace = 12;
+    f.planIsole = {P, 0, 0};
+    f.optionPlanIsole = 1;
+    f.millimetresReference = 30;
+    f.referenceLargeurImage = 1;
+    f.cadreImageAffiche = 1;
+    struct Cas {
+        std::uint16_t commande;
+        char marque;
+        int champs;
+        std::vector<std::string> reponses;  // slot 0, then 1, 2 ...
+        std::uint16_t conseil;
+    };
+    const std::vector<Cas> cas = {
+        {commandeDialogueRythmeTemps, '-', 1, {"", "250"}, 0},
+        {commandeDialogueProjectionOblique, '-', 2, {"", "0.5", "-0.25"}, 4077},
+        {commandeDialoguePlanDeFace, '-', 2, {"", "PQ", "12"}, 0},
+        {commandeDialogueIsolePlan, '1', 1, {p(4405) + ";" + p(4406), "P"}, 0},
+        {commandeDialogueReglagesImpression, '4', 1, {p(4407) + ";" + p(4411), "30"}, 4076},
+        {commandeDialogueAffecteCoordonnees, '.', 4, {"", "", "", "", ""}, 0},
+        {commandeDialogueRenomme, '-', 2, {"", "", ""}, 4001},
+        {codeCourbeParametree, '.', 7, {"", "t"}, 0},
+        {codeSortieModeTrace, '-', 2, {"", "", "Cm0"}, 0},
+    };
+    for (const Cas& c : cas) {
+        const TmodeleDialogue& m = modele(c.commande);
+        EXPECT_EQ(m.marqueGroupe, c.marque) << c.commande;
+        EXPECT_EQ(m.nombreChamps, c.champs) << c.commande;
+        EXPECT_EQ(m.phraseConseil, c.conseil) << c.commande;
+        EXPECT_EQ(m.phraseTitre, 4500 + c.commande) << c.commande;
+        for (std::size_t k = 0; k < c.reponses.size(); ++k)
+            EXPECT_EQ(utf8(reponse(m, static_cast<int>(k))), utf8(c.reponses[k])) << c.commande << " slot " << k;
+    }
+    // Command 91 offers the designated object.
+    f.objetDialogue = Q;
+    EXPECT_EQ(reponse(modele(commandeDialogueModifie), 1), designationObjet(f, Q));
+    EXPECT_EQ(f.modeleDialogue->champs[1].genreAttendu, 99);
+}
+
+TEST_F(ModeleDialogue, APrototypeCommandTakesItsFieldsFromThePrototype) {
+    ASSERT_EQ(lit({"Figure Korimble", "Début de [Milieu]", "A point donné", "B point donné", "M milieu du segment [AB]",
+                   "Description de l'interface", "M milieu de AB", "Antécédent 1 (point):", "Antécédent 2 (point):",
+                   "Résultat (point):", "Fin de [Milieu]", "A point libre dans l'espace",
+                   "B point libre dans l'espace", "I milieu de AB", "Fin de la figure"}),
+              0);
+    const TmodeleDialogue& m = modele(1001);
+    EXPECT_EQ(m.estPrototype, 1);
+    EXPECT_EQ(m.numeroPrototype, 1);
+    EXPECT_EQ(m.codeCommande, 119);
+    EXPECT_EQ(m.phraseTitre, 0);
+    EXPECT_EQ(m.titrePrototype, "Milieu");
+    ASSERT_EQ(m.nombreChamps, 3);
+    EXPECT_EQ(m.champs[1].phraseInvite, 1);
+    EXPECT_EQ(utf8(m.champs[1].texteInvite.str()), "Antécédent 1 (point):");
+    EXPECT_EQ(m.champs[1].genreAttendu, 1);
+    EXPECT_EQ(m.champs[2].genreAttendu, 1);
+    EXPECT_EQ(m.champs[3].genreAttendu, 0);
+    EXPECT_EQ(m.champs[3].longueurMax, 4);
+    // The object it made, designated for command 91: the prototype's model with its answers.
+    f.objetDialogue = static_cast<std::uint8_t>(numeroObjetDesigne(f, "I"));
+    remplitDialogueDepuisObjet(f);
+    EXPECT_EQ(f.commandeDialogue, 1001);
+    EXPECT_EQ(reponse(*f.modeleDialogue, 1), "A");
+    EXPECT_EQ(reponse(*f.modeleDialogue, 3), "I");
+    // Building in modification keeps the filled model as it is.
+    f.motDialogue = commandeDialogueModifie;
+    TmodeleDialogue* rempli = f.modeleDialogue;
+    construitModeleDialogue(f);
+    EXPECT_EQ(f.modeleDialogue, rempli);
+    EXPECT_EQ(reponse(*f.modeleDialogue, 2), "B");
+}
+
+TEST_F(ModeleDialogue, TheCurrentStyleGoesToTheChosenObjectsOnly) {
+    ASSERT_EQ(lit({"Figure Korimble", "A point libre dans l'espace", "B point libre dans l'espace", "Fin de la figure"}), 0);
+    const int a = numeroObjetDesigne(f, "A"), b = numeroObjetDesigne(f, "B");
+    const TstyleObjet avantB = objet(f, b).style;
+    f.couleurCourante = couleurRouge;
+    f.selectionCommande.ajoute(static_cast<unsigned>(a));
+    f.figureModifiee = 0;
+    appliqueStyleASelection(f);
+    TstyleObjet rouge = avantB;
+    fixeCouleurParCode(rouge, couleurRouge);
+    EXPECT_EQ(objet(f, a).style.rouge, rouge.rouge);
+    EXPECT_EQ(objet(f, a).style.vert, rouge.vert);
+    EXPECT_EQ(objet(f, b).style, avantB);
+    EXPECT_EQ(f.figureModifiee, 1);
 }
 
 TEST_F(ModeleDialogue, Command115OffersTheSegmentsLengthFirstWhenTheFlagIsClear) {
