@@ -74,6 +74,9 @@ enum : std::uint16_t {
     genreObjetsCommandes = 100,
 };
 
+// The style commands after which a curve is computed again: solid lines 2 and 4 wide, and 46.
+enum : int { styleTraitPleinLarge2 = 23, styleTraitPleinLarge4 = 24, styleCourbeRecalculee = 46 };
+
 // The lengths of the fields the special commands build.
 constexpr std::uint8_t longueurNomObjet = 10;
 constexpr std::uint8_t longueurListeNom = 4;
@@ -669,7 +672,8 @@ void verifieChampDialogue(TfigureKorimble& f, bool& valide) {
 
 void appliqueStyleASelection(TfigureKorimble& f) {
     const int style = f.couleurCourante;
-    const bool recalcule = style == 23 || style == 24 || style == 46;
+    const bool recalcule =
+        style == styleTraitPleinLarge2 || style == styleTraitPleinLarge4 || style == styleCourbeRecalculee;
     for (int k = 1; k <= f.nombreObjets; ++k) {
         if (!f.selectionCommande.contient(static_cast<unsigned>(k))) continue;
         TdescripteurObjet& o = objetNumero(f, k);
