@@ -289,7 +289,13 @@ void parametresPilotage(TfigureKorimble& f, TmodeleDialogue& m, bool modif) {
         case TgenreLibre::reelDansIntervalle: {
             m.avecListeFinale = 1;
             const std::string b = phrase(phraseBoucle), n = phrase(phraseDialogueNonBoucle);
-            fixeListe(fin, phraseInvitePilotage, pilotageEnBoucle(o) ? joint({b, n}) : joint({n, b}));
+            if (modif) {
+                fin.phraseInvite = phraseInvitePilotage;
+                fin.longueurMax = base::largeurListe(fin.texteChamp.vue());
+                fin.utilise = 1;
+            } else {
+                fixeListe(fin, phraseInvitePilotage, pilotageEnBoucle(o) ? joint({b, n}) : joint({n, b}));
+            }
             break;
         }
         default: m.dernierChampOptionnel = 0; break;

@@ -67,6 +67,21 @@ TEST(ModeleDialogueTable, EveryRowOnceAndItsTopListAgreesWithTheCatalogue) {
     EXPECT_EQ(ligneModele(1001), nullptr);
 }
 
+TEST_F(ModeleDialogue, DisplaysAndCommandObjectsAloneGetAnAutomaticName) {
+    int nommes = 0;
+    for (const TligneModele& l : tableModeles()) {
+        // Only a last field of kind 0 names the new object.
+        if (l.champs[static_cast<std::size_t>(l.nombreChamps() - 1)].code != 0) continue;
+        const TcategorieObjet c = l.commande <= 255 ? categorieConstruction(l.commande) : 0;
+        const std::string attendu = c == categorieAffichage ? "Af0" : c == categorieCommande ? "Cm0" : "";
+        const TmodeleDialogue& m = modele(l.commande);
+        ASSERT_GE(m.nombreChamps, 1) << l.commande;
+        EXPECT_EQ(reponse(m, m.nombreChamps), attendu) << l.commande;
+        nommes += !attendu.empty();
+    }
+    EXPECT_EQ(nommes, 22);
+}
+
 TEST_F(ModeleDialogue, Command2TopListByTheUsersFramesAndTheDefault) {
     TmodeleDialogue& m = modele(codePointCoordonneesEntieres);
     EXPECT_EQ(m.marqueGroupe, '.');
