@@ -41,6 +41,15 @@ std::uint8_t largeurListe(std::string_view liste) {
     return static_cast<std::uint8_t>(std::min<std::size_t>(l, 255));
 }
 
+std::string listeObjets(int premier, int fixe, int debut, int fin, const std::function<std::string(int)>& nom,
+                        const std::function<bool(int)>& accepte, std::size_t capacite) {
+    std::vector<std::string> v{nom(premier)};
+    if (fixe != 0 && fixe != premier) v.push_back(nom(fixe));
+    for (int k = debut; k <= fin; ++k)
+        if (k != premier && k != fixe && accepte(k)) v.push_back(nom(k));
+    return jointItems(v, capacite);
+}
+
 std::string nomLibre(std::string_view racine, const std::function<bool(const std::string&)>& pris) {
     for (int i = 0;; ++i) {
         std::string nom = std::string(racine) + std::to_string(i);

@@ -37,6 +37,11 @@ std::string avecEnTete(std::string_view premier, std::string_view liste, std::si
 // The longest item's length (1 for an empty list), at most 255.
 std::uint8_t largeurListe(std::string_view liste);
 
+// A list of objects: `premier` first, then `fixe` when it is another object (0: none), then every
+// other object from `debut` to `fin` that `accepte` takes, each by its name.
+std::string listeObjets(int premier, int fixe, int debut, int fin, const std::function<std::string(int)>& nom,
+                        const std::function<bool(int)>& accepte, std::size_t capacite);
+
 // The first of racine + "0", racine + "1" ... that `pris` does not take.
 std::string nomLibre(std::string_view racine, const std::function<bool(const std::string&)>& pris);
 

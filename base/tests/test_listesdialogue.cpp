@@ -14,6 +14,16 @@ TEST(ListesDialogue, ItemsAreKeptWholeOrLeftOut) {
     EXPECT_EQ(base::largeurListe(""), 1);
 }
 
+TEST(ListesDialogue, AnObjectListPutsTheDefaultThenTheFixedOneThenTheOthers) {
+    const std::vector<std::string> noms{"", "R1", "R2", "R3", "R4", "R5"};
+    auto nom = [&](int k) { return noms[static_cast<std::size_t>(k)]; };
+    auto impairs = [](int k) { return k % 2 == 1; };
+    EXPECT_EQ(base::listeObjets(3, 1, 2, 5, nom, impairs, 255), "R3;R1;R5");
+    EXPECT_EQ(base::listeObjets(1, 1, 2, 5, nom, impairs, 255), "R1;R3;R5");
+    EXPECT_EQ(base::listeObjets(4, 0, 1, 5, nom, impairs, 255), "R4;R1;R3;R5");
+    EXPECT_EQ(base::listeObjets(3, 1, 2, 5, nom, impairs, 6), "R3;R1");
+}
+
 TEST(ListesDialogue, TheFirstFreeName) {
     EXPECT_EQ(base::nomLibre("Af", [](const std::string& n) { return n == "Af0" || n == "Af1"; }), "Af2");
     EXPECT_EQ(base::nomLibre("Cm", [](const std::string&) { return false; }), "Cm0");

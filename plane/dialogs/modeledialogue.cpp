@@ -456,38 +456,30 @@ std::string champ(const TmodeleDialogue& m, int k) {
 std::string listeReperesDialogue(TfigureVarenda& f) {
     const int d = f.repereParDefaut;
     if (d == 0 || d > f.nbObjets || !accessible(f, d)) f.repereParDefaut = objetRoxy;
-    const int premier = f.repereParDefaut;
-    std::vector<std::string> v{nomObjet(f, premier)};
-    if (premier != objetRoxy) v.push_back(nomObjet(f, objetRoxy));
-    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
-        if (k != premier && f.objets[static_cast<std::size_t>(k)].codeConstruction == codeRepere &&
-            accessible(f, k))
-            v.push_back(nomObjet(f, k));
-    return joint(v);
+    return base::listeObjets(
+        f.repereParDefaut, objetRoxy, nombreObjetsPredefinis + 1, f.nbObjets, [&](int k) { return nomObjet(f, k); },
+        [&](int k) { return f.objets[static_cast<std::size_t>(k)].codeConstruction == codeRepere && accessible(f, k); },
+        base::ChaineCourte::capacite);
 }
 
 std::string listeUnitesDialogue(TfigureVarenda& f) {
-    std::vector<std::string> v;
+    auto nom = [&](int k) { return nomObjet(f, k); };
     const int o = objetRedefini(f);
     const int unite = o != 0 && commandeAvecUniteFinale(f.objets[static_cast<std::size_t>(o)].codeConstruction)
                           ? f.objets[static_cast<std::size_t>(o)].uniteObjet
                           : 0;
-    if (unite != 0 && unite <= f.nbObjets) {
-        v.push_back(nomObjet(f, unite));
-        for (int k = 1; k <= f.nbObjets; ++k)
-            if (k != unite && estUnite(f, k) && accessible(f, k)) v.push_back(nomObjet(f, k));
-        return joint(v);
-    }
+    if (unite != 0 && unite <= f.nbObjets)
+        return base::listeObjets(
+            unite, 0, 1, f.nbObjets, nom, [&](int k) { return estUnite(f, k) && accessible(f, k); },
+            base::ChaineCourte::capacite);
     const int d = f.uniteParDefaut;
     if (d == 0 || d > f.nbObjets || !accessible(f, d)) f.uniteParDefaut = objetUoxy;
-    const int premier = f.uniteParDefaut;
-    v.push_back(nomObjet(f, premier));
-    if (premier != objetUoxy) v.push_back(nomObjet(f, objetUoxy));
-    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
-        if (k != premier && f.objets[static_cast<std::size_t>(k)].codeConstruction == codeUniteLongueur &&
-            accessible(f, k))
-            v.push_back(nomObjet(f, k));
-    return joint(v);
+    return base::listeObjets(
+        f.uniteParDefaut, objetUoxy, nombreObjetsPredefinis + 1, f.nbObjets, nom,
+        [&](int k) {
+            return f.objets[static_cast<std::size_t>(k)].codeConstruction == codeUniteLongueur && accessible(f, k);
+        },
+        base::ChaineCourte::capacite);
 }
 
 void construitModeleDialogue(TfigureVarenda& f) {

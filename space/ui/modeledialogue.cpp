@@ -475,33 +475,26 @@ bool commandeAvecUniteFinale(std::uint16_t commande) {
 
 std::string listeReperesDialogue(TfigureKorimble& f) {
     if (f.repereParDefaut == 0 || !accessible(f, f.repereParDefaut)) f.repereParDefaut = objetRxyz;
-    const int premier = f.repereParDefaut;
-    std::vector<std::string> v{nomObjet(f, premier)};
-    if (premier != objetRxyz) v.push_back(nomObjet(f, objetRxyz));
-    for (int k = premierObjetUtilisateur; k <= f.nombreObjets; ++k)
-        if (k != premier && objet(f, k).codeConstruction == codeRepere && accessible(f, k)) v.push_back(nomObjet(f, k));
-    return joint(v);
+    return base::listeObjets(
+        f.repereParDefaut, objetRxyz, premierObjetUtilisateur, f.nombreObjets, [&](int k) { return nomObjet(f, k); },
+        [&](int k) { return objet(f, k).codeConstruction == codeRepere && accessible(f, k); }, capaciteReponse);
 }
 
 std::string listeUnitesDialogue(TfigureKorimble& f) {
-    std::vector<std::string> v;
+    auto nom = [&](int k) { return nomObjet(f, k); };
     const int o = objetModifie(f);
     const int unite = o != 0 && commandeAvecUniteFinale(objet(f, o).codeConstruction) ? objet(f, o).objetUnite : 0;
-    if (objetExiste(f, unite)) {
-        v.push_back(nomObjet(f, unite));
-        for (int k = 1; k <= f.nombreObjets; ++k)
-            if (k != unite && (k == objetUxyz || objet(f, k).codeConstruction == codeUniteLongueur) && accessible(f, k))
-                v.push_back(nomObjet(f, k));
-        return joint(v);
-    }
+    if (objetExiste(f, unite))
+        return base::listeObjets(
+            unite, 0, 1, f.nombreObjets, nom,
+            [&](int k) {
+                return (k == objetUxyz || objet(f, k).codeConstruction == codeUniteLongueur) && accessible(f, k);
+            },
+            capaciteReponse);
     if (f.uniteParDefaut == 0 || !accessible(f, f.uniteParDefaut)) f.uniteParDefaut = objetUxyz;
-    const int premier = f.uniteParDefaut;
-    v.push_back(nomObjet(f, premier));
-    if (premier != objetUxyz) v.push_back(nomObjet(f, objetUxyz));
-    for (int k = premierObjetUtilisateur; k <= f.nombreObjets; ++k)
-        if (k != premier && objet(f, k).codeConstruction == codeUniteLongueur && accessible(f, k))
-            v.push_back(nomObjet(f, k));
-    return joint(v);
+    return base::listeObjets(
+        f.uniteParDefaut, objetUxyz, premierObjetUtilisateur, f.nombreObjets, nom,
+        [&](int k) { return objet(f, k).codeConstruction == codeUniteLongueur && accessible(f, k); }, capaciteReponse);
 }
 
 void libereModeleDialogue(TfigureKorimble& f) {
