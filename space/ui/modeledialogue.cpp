@@ -69,9 +69,6 @@ enum : std::uint16_t {
 
 enum : std::uint16_t {
     genreNouveauNom = 0,
-    genreNombreDialogue = 97,
-    genreObjetAModifier = 99,
-    genreObjetsCommandes = 100,
 };
 
 // The style commands after which a curve is computed again: solid lines 2 and 4 wide, and 46.
@@ -80,7 +77,6 @@ enum : int { styleTraitPleinLarge2 = 23, styleTraitPleinLarge4 = 24, styleCourbe
 // The lengths of the fields the special commands build.
 constexpr std::uint8_t longueurNomObjet = 10;
 constexpr std::uint8_t longueurListeNom = 4;
-constexpr std::uint8_t longueurPilotage = 10;
 
 TchampDialogue& slot(TmodeleDialogue& m, int k) { return m.champs[static_cast<std::size_t>(k)]; }
 
@@ -116,7 +112,7 @@ void fixeListe(TchampDialogue& c, std::uint16_t invite, const std::string& liste
 }
 
 // The fields of a table row, in order.
-void champsDeLigne(TfigureKorimble& f, TmodeleDialogue& m, const TligneModele& l, bool modif) {
+void champsDeLigne(TmodeleDialogue& m, const TligneModele& l, bool modif) {
     for (int k = 0; k < l.nombreChamps(); ++k) {
         const base::DescriptionChamp& d = l.champs[static_cast<std::size_t>(k)];
         if (!ajouteChampDialogue(m, d.invite, d.longueurMax, d.code)) return;
@@ -127,7 +123,6 @@ void champsDeLigne(TfigureKorimble& f, TmodeleDialogue& m, const TligneModele& l
         if (d.defaut && !modif) c.texteChamp.affecte(d.defaut);
     }
     m.phraseConseil = l.conseil;
-    (void)f;
 }
 
 // Displays and command objects: an empty name becomes the first free "Af" or "Cm" name.
@@ -519,7 +514,7 @@ void construitModeleDialogue(TfigureKorimble& f) {
         modelePrototype(f, m, c - 1000);
         return;
     }
-    if (const TligneModele* l = ligneModele(c)) champsDeLigne(f, m, *l, modif);
+    if (const TligneModele* l = ligneModele(c)) champsDeLigne(m, *l, modif);
     champsParticuliers(f, m, c, modif);
     nomAutomatique(f, m, c);
     listeDeTete(f, m, modif);
