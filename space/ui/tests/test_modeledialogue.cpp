@@ -281,6 +281,22 @@ TEST_F(ModeleDialogue, AnswersHoldTheFieldsLengthPastEighty) {
     EXPECT_EQ(pr.champs[2].marque, 1);
 }
 
+TEST_F(ModeleDialogue, ValidationTurnsTheAnswersIntoTheObject) {
+    ASSERT_EQ(lit({"Figure Korimble", "A point libre dans l'espace", "B point libre dans l'espace", "Fin de la figure"}), 0);
+    repereR1();
+    TmodeleDialogue& m = modele(codePointCoordonnees);
+    ASSERT_EQ(m.nombreChamps, 4);
+    EXPECT_EQ(reponse(m, 0), "Rxyz;R1");
+    m.champs[1].texteChamp.affecte("1");
+    m.champs[2].texteChamp.affecte("2");
+    m.champs[3].texteChamp.affecte("3");
+    m.champs[4].texteChamp.affecte("M");
+    ASSERT_TRUE(valideModeleDialogue(f));
+    const int n = numeroObjetDesigne(f, "M");
+    ASSERT_NE(n, 0);
+    EXPECT_EQ(utf8(phraseCreationObjet(f, n)), "\r\nM point de coordonnées (1,2,3) dans le repère Rxyz");
+}
+
 TEST_F(ModeleDialogue, TheRecallChooserOfANameFieldOffersOnlyExistingObjects) {
     ASSERT_EQ(lit({"Figure Korimble", "A point libre dans l'espace", "B point libre dans l'espace", "Fin de la figure"}), 0);
     modele(codeMilieu);
