@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "base/listesdialogue.h"
+
 namespace vr {
 
 // The builder that reads a row.
@@ -22,20 +24,11 @@ enum class FamilleChamps : std::uint8_t {
 // The name given to an empty name field: "Af0", "Af1" ... or "Cm0", "Cm1" ...
 enum class NomAutomatique : std::uint8_t { aucun, affichage, commande };
 
-// Options of a field.
-enum : std::uint8_t {
-    optionInviteDessus = 1,  // the prompt stands above a wide edit
-    optionExpression = 2,    // an expression field whatever its code
-    optionAntecedents = 4,   // the given objects of a new prototype
-};
-
-struct DescriptionChamp {
-    std::uint16_t invite{};  // prompt phrase; 0 ends the row
-    std::uint8_t longueurMax{};
-    std::uint16_t code{};  // eligibility code
-    std::uint8_t options{};
-    const char* defaut{};  // text given outside a redefinition, null none
-};
+// Options and description of a field: shared with the space figures' model table.
+using base::DescriptionChamp;
+using base::optionAntecedents;
+using base::optionExpression;
+using base::optionInviteDessus;
 
 constexpr int capaciteChampsLigne = 6;
 

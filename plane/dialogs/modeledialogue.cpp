@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/chaines.h"
+#include "base/listesdialogue.h"
 #include "plane/dialogs/champsdialogue.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/catalogue.h"
@@ -68,43 +69,13 @@ TchampDialogue& slot(TmodeleDialogue& m, int k) { return m.champs[static_cast<st
 
 bool objetUtilisateur(const TfigureVarenda& f, int k) { return k > nombreObjetsPredefinis && k <= f.nbObjets; }
 
-// Items joined with ";"; an item that would pass the text's capacity is left out whole.
-std::string joint(const std::vector<std::string>& items) {
-    std::string t;
-    for (const std::string& i : items) {
-        if (i.empty()) continue;
-        const std::size_t ajout = i.size() + (t.empty() ? 0 : 1);
-        if (t.size() + ajout > base::ChaineCourte::capacite) continue;
-        if (!t.empty()) t += ';';
-        t += i;
-    }
-    return t;
-}
+std::string joint(const std::vector<std::string>& items) { return base::jointItems(items, base::ChaineCourte::capacite); }
 
-std::vector<std::string> items(std::string_view liste) {
-    std::vector<std::string> v;
-    std::string reste(liste), i;
-    while (!reste.empty()) {
-        base::extraitChamp(reste, i);
-        if (!i.empty()) v.push_back(i);
-    }
-    return v;
-}
-
-// The list with the chosen item first and the others after it, empty items dropped.
 std::string avecEnTete(std::string_view premier, std::string_view liste) {
-    std::vector<std::string> v{std::string(premier)};
-    for (std::string& i : items(liste))
-        if (i != premier) v.push_back(std::move(i));
-    return joint(v);
+    return base::avecEnTete(premier, liste, base::ChaineCourte::capacite);
 }
 
-// A provisional width, in characters, that marks a shown list as sent; the window measures it.
-std::uint8_t largeurListe(std::string_view liste) {
-    std::size_t l = 1;
-    for (const std::string& i : items(liste)) l = std::max(l, i.size());
-    return static_cast<std::uint8_t>(std::min<std::size_t>(l, 255));
-}
+std::uint8_t largeurListe(std::string_view liste) { return base::largeurListe(liste); }
 
 void fixeListe(TchampDialogue& c, std::uint16_t invite, std::string_view liste) {
     c.phraseInvite = invite;
@@ -137,12 +108,11 @@ int objetRedefini(const TfigureVarenda& f) {
 
 // The first name "Af0", "Af1" ... that names no object.
 std::string nomLibre(const TfigureVarenda& f, std::string_view racine) {
-    for (int i = 0;; ++i) {
-        const std::string nom = std::string(racine) + std::to_string(i);
-        bool pris = false;
-        for (int k = 1; k <= f.nbObjets && !pris; ++k) pris = nomObjet(f, k) == nom;
-        if (!pris) return nom;
-    }
+    return base::nomLibre(racine, [&](const std::string& nom) {
+        for (int k = 1; k <= f.nbObjets; ++k)
+            if (nomObjet(f, k) == nom) return true;
+        return false;
+    });
 }
 
 std::string phrase(std::uint16_t n) { return phraseDeNumero(n); }
@@ -481,45 +451,35 @@ std::string champ(const TmodeleDialogue& m, int k) {
     return t;
 }
 
-bool lettreAscii(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 }  // namespace
 
 std::string listeReperesDialogue(TfigureVarenda& f) {
     const int d = f.repereParDefaut;
     if (d == 0 || d > f.nbObjets || !accessible(f, d)) f.repereParDefaut = objetRoxy;
-    const int premier = f.repereParDefaut;
-    std::vector<std::string> v{nomObjet(f, premier)};
-    if (premier != objetRoxy) v.push_back(nomObjet(f, objetRoxy));
-    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
-        if (k != premier && f.objets[static_cast<std::size_t>(k)].codeConstruction == codeRepere &&
-            accessible(f, k))
-            v.push_back(nomObjet(f, k));
-    return joint(v);
+    return base::listeObjets(
+        f.repereParDefaut, objetRoxy, nombreObjetsPredefinis + 1, f.nbObjets, [&](int k) { return nomObjet(f, k); },
+        [&](int k) { return f.objets[static_cast<std::size_t>(k)].codeConstruction == codeRepere && accessible(f, k); },
+        base::ChaineCourte::capacite);
 }
 
 std::string listeUnitesDialogue(TfigureVarenda& f) {
-    std::vector<std::string> v;
+    auto nom = [&](int k) { return nomObjet(f, k); };
     const int o = objetRedefini(f);
     const int unite = o != 0 && commandeAvecUniteFinale(f.objets[static_cast<std::size_t>(o)].codeConstruction)
                           ? f.objets[static_cast<std::size_t>(o)].uniteObjet
                           : 0;
-    if (unite != 0 && unite <= f.nbObjets) {
-        v.push_back(nomObjet(f, unite));
-        for (int k = 1; k <= f.nbObjets; ++k)
-            if (k != unite && estUnite(f, k) && accessible(f, k)) v.push_back(nomObjet(f, k));
-        return joint(v);
-    }
+    if (unite != 0 && unite <= f.nbObjets)
+        return base::listeObjets(
+            unite, 0, 1, f.nbObjets, nom, [&](int k) { return estUnite(f, k) && accessible(f, k); },
+            base::ChaineCourte::capacite);
     const int d = f.uniteParDefaut;
     if (d == 0 || d > f.nbObjets || !accessible(f, d)) f.uniteParDefaut = objetUoxy;
-    const int premier = f.uniteParDefaut;
-    v.push_back(nomObjet(f, premier));
-    if (premier != objetUoxy) v.push_back(nomObjet(f, objetUoxy));
-    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
-        if (k != premier && f.objets[static_cast<std::size_t>(k)].codeConstruction == codeUniteLongueur &&
-            accessible(f, k))
-            v.push_back(nomObjet(f, k));
-    return joint(v);
+    return base::listeObjets(
+        f.uniteParDefaut, objetUoxy, nombreObjetsPredefinis + 1, f.nbObjets, nom,
+        [&](int k) {
+            return f.objets[static_cast<std::size_t>(k)].codeConstruction == codeUniteLongueur && accessible(f, k);
+        },
+        base::ChaineCourte::capacite);
 }
 
 void construitModeleDialogue(TfigureVarenda& f) {
@@ -624,25 +584,11 @@ void verifieChampDialogue(TfigureVarenda& f, bool& accepte) {
     const int dernier = m.nombreChamps;
     std::uint16_t e = 0;
     auto avecMuettes = [&](std::initializer_list<int> champs) {
-        std::string muettes;
-        for (int i : champs) {
-            const std::string v = champ(m, i);
-            if (v.empty()) {
-                e = erreurMuetteManquante;
-                return;
-            }
-            muettes += v;
-        }
-        for (std::size_t i = 0; i < muettes.size(); ++i)
-            if (muettes.find(muettes[i], i + 1) != std::string::npos) e = erreurVariablesMemeNom;
-        if (e == 0) t = muettes + ";" + t;
+        std::vector<std::string> muettes;
+        for (int i : champs) muettes.push_back(champ(m, i));
+        e = base::prefixeMuettes(muettes, t, erreurMuetteManquante, erreurVariablesMemeNom);
     };
-    auto terme = [&] {
-        const std::string nom = champ(m, dernier);
-        if (nom.empty()) e = erreurSuiteSansNom;
-        else if (!lettreAscii(nom[0]) || nom[0] == 'n') e = erreurNomSuite;
-        else t = ";" + nom.substr(0, 1) + t;
-    };
+    auto terme = [&] { e = base::prefixeTermeSuite(champ(m, dernier), t, erreurSuiteSansNom, erreurNomSuite); };
     enum class Analyse { expression, liste, ponderes, vecteur, objetsOuExpressions, affichage, tableau } a =
         Analyse::expression;
     switch (c) {

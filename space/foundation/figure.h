@@ -183,10 +183,14 @@ struct TmessageFigure {
 
 // One slot of the command dialog.
 struct TchampDialogue {
-    std::uint16_t phraseInvite{};
-    base::Chaine80 texteChamp{};
-    std::uint8_t longueurMax{};
+    std::uint16_t phraseInvite{};  // 0 none; 1 the slot's own prompt (a prototype field)
+    base::Chaine80 texteInvite{};
+    // The answer, up to the field's maximum length; a list's items separated by ";", the
+    // selected one first, never cut inside an item.
+    base::ChaineCourte texteChamp{};
+    std::uint8_t longueurMax{};  // 0: an empty slot, not sent
     std::uint8_t option{};  // 1 by default: the prompt beside the edit
+    std::uint8_t marque{};  // set on the given objects of a new prototype only
     std::uint16_t genreAttendu{};
     std::uint8_t estExpression{};  // set for kind 98
     std::uint8_t utilise{};        // the field is sent
@@ -194,14 +198,24 @@ struct TchampDialogue {
 
 // The command dialog's model, owned by the figure while its dialog is prepared and shown.
 struct TmodeleDialogue {
-    char marqueGroupe{};  // '-', '.', '/', '1'
+    std::uint16_t phraseTitre{};    // 4500 + command, 0 for a prototype
+    std::uint16_t phraseConseil{};  // hint line, 0 none
+    base::Chaine80 texteConseil{};  // the name put for "#1" in the hint
+    std::string titrePrototype{};
+    std::string aidePrototype{};
+    char marqueGroupe{};  // the top list: '-' none, '.', '/', '0' ... '4'
     std::uint8_t nombreChamps{};
     std::array<TchampDialogue, capaciteChampsDialogue> champs{};
-    std::uint8_t dernierChampOptionnel{};
+    std::uint8_t avecListeFinale{};  // a trailing list is laid out in slot nombreChamps + 1
+    std::uint8_t dernierChampOptionnel{};  // the trailing list is shown, and so sent
+    std::uint8_t listeFinaleSurSaLigne{};
     std::uint8_t groupeListe{};  // the two bytes set from the group mark
     std::uint8_t groupeActif{};
+    std::uint16_t codeCommande{};  // 119 for a prototype: the help context of prototypes
     std::uint8_t champACorriger{};  // 0 none
     std::uint8_t champCourant{};
+    base::ChaineCourte texteTravail{};  // the checked field, rewritten
+    std::uint8_t dialogueConstruit{};
     std::uint8_t premierArgument{1};   // the first field's count: 0 with a top list, else 1
     std::uint8_t compteurArguments{};  // arguments analysed so far
     std::uint8_t argumentEnErreur{};

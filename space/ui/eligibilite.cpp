@@ -52,7 +52,6 @@ TcategorieObjet eligCategorieDuCode(std::uint16_t code) { return categorieConstr
 bool eligFermeOuPatron(std::uint16_t code) { return usageCode(code, usageSolide); }
 bool eligFerme(std::uint16_t code) { return eligFermeOuPatron(code) && eligCategorieDuCode(code) != categoriePatron; }
 
-
 // Free points on a segment, circle or arc and free numbers in an interval: the free objects that
 // run over a bounded path.
 bool eligLibreBorne(EligD d) { return objetLibre(d) && objetLibreDeGenre(genreLibre(d.codeConstruction)).pilote; }
@@ -110,7 +109,8 @@ constexpr EligRegle eligRegles[] = {
     {27, eligObjetsUtilisateur, eligAucune, [](EligF, int, EligD d) { return eligFerme(d.codeConstruction); }},
     {28, eligTousObjets, {categoriePolygone}, nullptr},
     {29, eligTousObjets, eligAucune, [](EligF, int, EligD d) { return codeMembreEnveloppe(d.codeConstruction, true); }},
-    {30, eligTousObjets, eligAucune, [](EligF, int, EligD d) { return codeMembreEnveloppe(d.codeConstruction, false); }},
+    {30, eligTousObjets, eligAucune,
+     [](EligF, int, EligD d) { return codeMembreEnveloppe(d.codeConstruction, false); }},
     {51, eligDepuisOrigine, eligAucune, [](EligF, int, EligD d) { return !objetProtege(d) && objetDessinable(d); }},
     {52, eligObjetsUtilisateur, eligAucune,
      [](EligF, int, EligD d) {
@@ -187,6 +187,7 @@ const EligRegle& eligRegleDuCode(std::uint16_t code) {
 
 bool eligParCategories(const EligRegle& r, EligD d, bool pointage) {
     const auto& c = r.categories;
+    if (d.categorie == 0) return false;  // the list's unused slots
     if (std::find(c.begin(), c.end(), d.categorie) != c.end()) return true;
     // Picking a point or a line also takes the line, half-line or segment drawn through two points.
     const bool pointsEtDroites = std::find(c.begin(), c.end(), categoriePoint) != c.end() &&

@@ -186,7 +186,8 @@ TEST_F(Eligibilite, DrawnAndHiddenObjectsGoToHideAndShow) {
     const std::vector<int> lignes = eligibles(codeEligibiliteDuStyle(23));
     EXPECT_TRUE(contient(lignes, segment2P));
     EXPECT_TRUE(contient(lignes, cercleCache));
-    for (int n : {pointLibre, pointSurSegment, affichage, maillage, pointProtege}) EXPECT_FALSE(contient(lignes, n)) << n;
+    for (int n : {pointLibre, pointSurSegment, affichage, maillage, pointProtege})
+        EXPECT_FALSE(contient(lignes, n)) << n;
     // Dotted lines: straight objects and curves only.
     const std::vector<int> pointilles = eligibles(codeEligibiliteDuStyle(25));
     for (int n : pointilles)
@@ -248,6 +249,9 @@ TEST_F(Eligibilite, NothingEligibleOnlyWhenTheSetIsEmpty) {
     EXPECT_TRUE(aucunObjetEligible(f, eligibiliteAucun));
     EXPECT_FALSE(aucunObjetEligible(f, 24));
     EXPECT_TRUE(aucunObjetEligible(f, 100));  // no command object
+    const int sansCategorie = ajoute(0);
+    EXPECT_TRUE(aucunObjetEligible(f, 100));
+    EXPECT_TRUE(eligibles(eligibilitePoints).back() < sansCategorie);
     // Only o, the axes, the planes, two points and a segment left, o and the points forbidden.
     f.nombreObjets = static_cast<std::uint8_t>(segment2P);
     objetNumero(f, pointLibre).marques |= marqueAccesInterdit;
