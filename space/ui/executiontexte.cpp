@@ -147,7 +147,6 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
     std::string ligneIncorrecte;
     bool echec = false;
     int executees = 0;
-    f->ensembleDialogue.vide();
     {
         const LignesSurFigure enLignes(*f);
         CurseurTexte curseur{lignes};
@@ -182,17 +181,25 @@ bool appliqueTexteFigure(TfigureKorimble& f, const char* texte, std::int32_t& li
     if (!texte) return false;
     const std::string t(texte);
     detruitMenuFigure(f.numeroFigure);
+    // The figure's prototypes are set aside while the text is read (the reset would free them):
+    // they come back with the figure when the text does not replace it.
     struct Copie {
         TfigureKorimble& f;
+        const bool proprietaire = f.figureProprietaire == &f;
+        TlistePrototypes* prototypes = f.listePrototypes;
         TfigureKorimble* copie = nullptr;
+        // The figure as it was, without the prototypes the text made.
+        void restaure() {
+            if (proprietaire && f.listePrototypes && f.listePrototypes != prototypes) liberePrototypes(f.listePrototypes);
+            restaureDepuisCopie(f, copie);
+            f.listePrototypes = prototypes;
+        }
         ~Copie() {
-            // Stopped by an error: the figure as it was.
-            if (copie) restaureDepuisCopie(f, copie);
+            // Stopped by an error.
+            if (copie) restaure();
         }
     } sauvegarde{f};
     copieDeSauvegarde(f, sauvegarde.copie);
-    // The copy keeps the prototypes while the text is read: the reset would free them.
-    const bool proprietairePrototypes = f.figureProprietaire == &f;
     f.listePrototypes = nullptr;
     reinitialiseFigure(f);
     {
@@ -201,7 +208,7 @@ bool appliqueTexteFigure(TfigureKorimble& f, const char* texte, std::int32_t& li
     }
     if (ligneFautive != 0) {
         detruitMenuFigure(f.numeroFigure);
-        restaureDepuisCopie(f, sauvegarde.copie);
+        sauvegarde.restaure();
         base::afficheMessage(phraseDeNumero(phraseTexteNonApplique), f.titreFigure.vue());
         exporteValeursPartagees(f);
         return false;
@@ -209,7 +216,7 @@ bool appliqueTexteFigure(TfigureKorimble& f, const char* texte, std::int32_t& li
     f.anglesInitiaux = {f.angleVertical, f.angleHorizontal, f.angleFrontal};
     TfigureKorimble* ancienne = std::exchange(sauvegarde.copie, nullptr);
     empileAnnulation(f, *ancienne);
-    if (proprietairePrototypes && ancienne->listePrototypes != f.listePrototypes) liberePrototypes(ancienne->listePrototypes);
+    if (sauvegarde.proprietaire && sauvegarde.prototypes != f.listePrototypes) liberePrototypes(sauvegarde.prototypes);
     ancienne->listePrototypes = nullptr;
     libereCopieDeSauvegarde(ancienne);
     if (f.echangeActif) inscritVariablesPartagees(f);

@@ -299,5 +299,30 @@ TEST_F(ExecutionTexteEspace, AWholeTextWithAHeaderReplacesTheFigureInItsLanguage
     EXPECT_FALSE(existe("P"));
 }
 
+TEST_F(ExecutionTexteEspace, AWholeTextTakesThePrototypesOfTheFigureAwayOnlyWhenItReplacesIt) {
+    const std::vector<std::string> bloc = {
+        "Figure Korimble", "Début de [Milieu]", "A point donné", "B point donné", "M milieu du segment [AB]",
+        "Description de l'interface", "M milieu de AB", "Antécédent 1 (point):", "Antécédent 2 (point):",
+        "Résultat (point):", "Aide particulière non écrite.", "Fin de [Milieu]"};
+    auto texte = [&](std::vector<std::string> lignes) {
+        std::vector<std::string> t = bloc;
+        t.insert(t.end(), lignes.begin(), lignes.end());
+        return joint(t);
+    };
+    KRExecuterTexte(numero, texte({"A point libre dans l'espace"}).c_str());
+    ASSERT_NE(f.listePrototypes, nullptr);
+    const TlistePrototypes* avant = f.listePrototypes;
+    // A faulty text with a block of its own: the figure keeps its prototypes and can use them.
+    KRExecuterTexte(numero, texte({"B point libre dans l'espace", "n'importe quoi"}).c_str());
+    EXPECT_EQ(f.listePrototypes, avant);
+    EXPECT_FALSE(existe("B"));
+    KRExecuteLigneFig(numero, cp("C point libre dans l'espace\r\nI milieu de AC").c_str());
+    EXPECT_TRUE(existe("I"));
+    // A text without a block replaces them.
+    KRExecuterTexte(numero, cp("Figure Korimble\r\nD point libre dans l'espace").c_str());
+    EXPECT_EQ(f.listePrototypes, nullptr);
+    EXPECT_TRUE(existe("D"));
+}
+
 }  // namespace
 }  // namespace kr::essai
