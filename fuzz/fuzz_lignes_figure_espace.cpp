@@ -51,7 +51,6 @@ const char* const departLignes =
     "M point libre sur le segment s\r\n"
     "p plan (ABC)\r\n"
     "S sphère de centre A et de rayon 1 (unité de longueur Uxyz)\r\n"
-    "k réel libre de [0,10]\r\n"
     "e affichage du texte: bonjour\r\n";
 
 void chargeLignesEspace() {
