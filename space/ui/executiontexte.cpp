@@ -23,6 +23,7 @@
 #include "space/model/nouvellefigure.h"
 #include "space/model/sauvegardefigure.h"
 #include "space/solids/peinture.h"
+#include "space/text/crochetsinterface.h"
 #include "space/text/execution.h"
 #include "space/ui/arbremenus.h"
 #include "space/ui/evenements.h"
@@ -216,6 +217,10 @@ bool appliqueTexteFigure(TfigureKorimble& f, const char* texte, std::int32_t& li
     f.anglesInitiaux = {f.angleVertical, f.angleHorizontal, f.angleFrontal};
     TfigureKorimble* ancienne = std::exchange(sauvegarde.copie, nullptr);
     empileAnnulation(f, *ancienne);
+    // A running clock takes the period the text gave.
+    if (f.horlogeEnMarche && f.delaiHorloge != ancienne->delaiHorloge && fenetreDessinFigure(f) != 0 &&
+        crochetsInterface().demarreMinuterieTemps)
+        crochetsInterface().demarreMinuterieTemps(f);
     if (sauvegarde.proprietaire && sauvegarde.prototypes != f.listePrototypes) liberePrototypes(sauvegarde.prototypes);
     ancienne->listePrototypes = nullptr;
     libereCopieDeSauvegarde(ancienne);

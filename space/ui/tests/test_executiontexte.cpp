@@ -19,6 +19,7 @@
 #include "space/foundation/phrases.h"
 #include "space/solids/dessinecran.h"
 #include "space/solids/predessin.h"
+#include "space/text/crochetsinterface.h"
 #include "space/text/tests/figurelue.h"
 #include "space/ui/arbremenus.h"
 #include "space/ui/crochetsevenements.h"
@@ -322,6 +323,21 @@ TEST_F(ExecutionTexteEspace, AWholeTextTakesThePrototypesOfTheFigureAwayOnlyWhen
     KRExecuterTexte(numero, cp("Figure Korimble\r\nD point libre dans l'espace").c_str());
     EXPECT_EQ(f.listePrototypes, nullptr);
     EXPECT_TRUE(existe("D"));
+}
+
+TEST_F(ExecutionTexteEspace, ARunningClockTakesThePeriodOfTheNewText) {
+    static std::vector<std::uint16_t> executionTexteDelais;
+    executionTexteDelais.clear();
+    const CrochetsInterface interfaceAvant = crochetsInterface();
+    crochetsInterface().demarreMinuterieTemps = [](TfigureKorimble& g) { executionTexteDelais.push_back(g.delaiHorloge); };
+    f.fenetreDessinHote = hote.handle();
+    f.horlogeEnMarche = 1;
+    KRExecuterTexte(numero, cp("Figure Korimble\r\nHeure mise à jour toutes les 500 ms").c_str());
+    KRExecuterTexte(numero, cp("Figure Korimble\r\nHeure mise à jour toutes les 500 ms\r\nA point libre dans l'espace").c_str());
+    crochetsInterface() = interfaceAvant;
+    f.fenetreDessinHote = 0;
+    f.horlogeEnMarche = 0;
+    EXPECT_EQ(executionTexteDelais, std::vector<std::uint16_t>{500});
 }
 
 }  // namespace
