@@ -228,9 +228,10 @@ TEST_F(ExecutionTexteEspace, APictureThatDoesNotLoadIsReportedAndAnEmptyNameRuns
     EXPECT_EQ(boites.demandes[0].caption, phraseDeNumero(11114));
     EXPECT_EQ(f.imageHote, 0u);
     // No name: the text goes on to the next pseudo-lines.
-    executionTexteJournal.clear();
-    KRExecuteLigneFigEtRedessine(numero, "Image= Activer la figure");
-    EXPECT_EQ(executionTexteJournal, std::vector<std::string>{"active 9"});
+    KRExecuteLigneFigEtRedessine(numero, "English Image=");
+    EXPECT_EQ(table().langue, 2);
+    KRappliqueLangue(1);
+    EXPECT_EQ(boites.demandes.size(), 1u);
 }
 
 TEST_F(ExecutionTexteEspace, TheDirectExecutionBoxRunsTheLineOrEnglishWhenCancelled) {
