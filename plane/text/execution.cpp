@@ -9,6 +9,7 @@
 #include "base/erreurs.h"
 #include "base/fichiers.h"
 #include "base/gardes.h"
+#include "base/lignesexecution.h"
 #include "base/messages.h"
 #include "base/messagesprives.h"
 #include "plane/foundation/fenetremere.h"
@@ -35,15 +36,10 @@ namespace vr {
 
 namespace {
 
-constexpr std::size_t longueurMaxLigneExecution = 255;
 constexpr std::size_t capaciteTexteFichier = 65536;  // characters of a template file, terminator apart
 constexpr std::uint32_t toucheTexteDeLaFigure = 1028;  // the host hands the figure its text property
 constexpr std::uint16_t phraseChargementImpossible = 11112;
 constexpr std::uint16_t phraseErreur = 11114;
-constexpr const char* reponseParDefaut = "Anglais";
-
-bool blancExecution(char c) { return c == ' ' || c == '\t'; }
-bool finDeLigneExecution(char c) { return c == '\r' || c == '\n'; }
 
 void montreLigneIncorrecteExecution(std::string_view ligne) {
     base::afficheMessage(ligne, phraseDeNumero(erreurPhraseIncorrecte));
@@ -92,60 +88,39 @@ plat::LResult surMinuterie(plat::WParam w, plat::LParam l) {
 
 // The pseudo-line decides what a host's text does; false when the text holds none.
 bool executePseudoLigne(TfigureVarenda& f, std::int32_t n, const std::string& t) {
-    auto contient = [&t](std::string_view s) { return t.find(s) != std::string::npos; };
-    if (contient("Activer la figure")) {
+    base::ActionsPseudoLignes actions;
+    actions.activeFigure = [&] {
         if (!figureAutonome(f) && crochetsRendu.activeLaFigure) crochetsRendu.activeLaFigure(n);
-        return true;
-    }
-    if (contient("BitMap=") || contient("Image=")) {
-        std::string nom = t.substr(t.find('=') + 1, longueurMaxLigneExecution);
-        while (!nom.empty() && (blancExecution(nom.back()) || finDeLigneExecution(nom.back()))) nom.pop_back();
+    };
+    actions.imageFond = [&](const std::string& nom) {
         f.fichierImageFond.affecte(nom);
-        if (!nom.empty()) {
-            std::string raison;
-            const plat::HBitmap image = plat::loadPictureFile(nom, &raison);
-            if (image == 0) {
-                f.fichierImageFond.vide();
-                base::afficheMessage(phraseDeNumero(phraseChargementImpossible) + ":\r\n" + nom,
-                                     phraseDeNumero(phraseErreur));
-                return true;
-            }
-            f.imageFond = image;
-            if (crochetsRendu.reconstruitDessinFigure) crochetsRendu.reconstruitDessinFigure(f);
-            return true;
+        if (nom.empty()) return;
+        const plat::HBitmap image = base::chargeImageFond(nom, phraseDeNumero(phraseChargementImpossible),
+                                                          phraseDeNumero(phraseErreur));
+        if (image == 0) {
+            f.fichierImageFond.vide();
+            return;
         }
-    }
-    if (contient("Affecter la propri\xE9t\xE9 TexteDeLaFigure")) {
+        f.imageFond = image;
+        if (crochetsRendu.reconstruitDessinFigure) crochetsRendu.reconstruitDessinFigure(f);
+    };
+    actions.affecteTexte = [&] {
         if (!figureAutonome(f)) plat::send(f.fenetreHote, plat::WM_KEYUP, toucheTexteDeLaFigure, 0);
-        return true;
-    }
-    if (contient("Affecter toutes les propri\xE9t\xE9s TexteDeLaFigure")) {
+    };
+    actions.affecteTousTextes = [] {
         for (int k = 1; k <= nombreFiguresOuvertes; ++k)
             if (const TfigureVarenda* g = figureNumero(k); g && !figureAutonome(*g))
                 plat::send(g->fenetreHote, plat::WM_KEYUP, toucheTexteDeLaFigure, 0);
-        return true;
-    }
-    static constexpr std::pair<TcodeLangue, std::array<std::string_view, 3>> langues[] = {
-        {1, {"Fran\xE7" "ais", "Franz\xF6sisch", "French"}},
-        {2, {"Anglais", "Englisch", "English"}},
-        {3, {"Allemand", "Deutsch", "German"}},
     };
-    for (const auto& [code, noms] : langues) {
-        if (!contient(noms[0]) && !contient(noms[1]) && !contient(noms[2])) continue;
+    actions.langue = [](std::uint8_t code) {
         const TtableDesVariablesPartagees* table = tablePartagee();
         if (table && table->langue != code) VRappliqueLangue(code);
-        return true;
-    }
-    const std::size_t dialogue = t.find("Dialog:");
-    if (dialogue != std::string::npos) {
-        std::string position;
-        for (char c : t.substr(dialogue + 7))
-            if (c != ' ') position += c;
+    };
+    actions.dialogue = [&](const std::string& position) {
         const std::uint16_t commande = crochetsRendu.commandeDeCodeMenu ? crochetsRendu.commandeDeCodeMenu(position) : 0;
         if (commande != 0 && crochetsRendu.executeCommandeMenu) crochetsRendu.executeCommandeMenu(f, commande);
-        return true;
-    }
-    return false;
+    };
+    return base::executePseudoLigne(t, actions);
 }
 
 }  // namespace
@@ -157,13 +132,7 @@ bool ligneSuivanteAExecuter(CurseurTexte& c, std::string& ligne) {
             ligne.clear();
             return false;
         }
-        ligne.assign(lue.substr(0, longueurMaxLigneExecution));
-        if (ligne.front() == '%') continue;
-        const std::size_t remarque = ligne.find('%');
-        if (remarque != std::string::npos) {
-            ligne.erase(remarque);
-            while (!ligne.empty() && blancExecution(ligne.back())) ligne.pop_back();
-        }
+        if (!base::retientLigneAExecuter(lue, ligne)) continue;
         return true;
     }
 }
@@ -301,9 +270,7 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
 
 void demandeEtExecuteLigne(std::int32_t numero) {
     if (!figureValide(numero)) return;
-    std::string ligne = reponseParDefaut;
-    // A cancelled box answers the default.
-    if (!plat::inputBox("Execution directe", "Ligne \xE0 ex\xE9" "cuter", ligne)) ligne = reponseParDefaut;
+    const std::string ligne = base::demandeLigneAExecuter();
     VRExecuteLigneFigEtRedessine(static_cast<std::int16_t>(numero), ligne.c_str());
 }
 

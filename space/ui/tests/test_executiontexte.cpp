@@ -1,0 +1,345 @@
+// A space figure driven by text from its host: lines run one by one, a faulty line among them,
+// the pseudo-lines, the direct-execution box, a whole text put in place, and query answers.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/erreurs.h"
+#include "base/lignesexecution.h"
+#include "platform/dialogs.h"
+#include "platform/memory.h"
+#include "platform/window.h"
+#include "space/foundation/figures.h"
+#include "space/foundation/langues.h"
+#include "space/foundation/objets.h"
+#include "space/foundation/phrases.h"
+#include "space/solids/dessinecran.h"
+#include "space/solids/predessin.h"
+#include "space/text/crochetsinterface.h"
+#include "space/text/tests/figurelue.h"
+#include "space/ui/arbremenus.h"
+#include "space/ui/crochetsevenements.h"
+#include "space/ui/executiontexte.h"
+
+namespace kr::essai {
+namespace {
+
+// What the host, the drawing and the dialogs saw, in order.
+std::vector<std::string> executionTexteJournal;
+
+class ExecutionTexteEspace : public TexteLuEspace {
+protected:
+    static constexpr std::int16_t numero = 9;
+    plat::FunctionWindow hote{[](plat::Hwnd, std::uint32_t message, plat::WParam w, plat::LParam) -> plat::LResult {
+        if (message == plat::WM_KEYUP) executionTexteJournal.push_back("hote " + std::to_string(w));
+        return 0;
+    }};
+
+    void SetUp() override {
+        TexteLuEspace::SetUp();
+        executionTexteJournal.clear();
+        figureAvant_ = crochetsFigure();
+        evenementsAvant_ = crochetsEvenements();
+        executionAvant_ = crochetsExecutionTexte();
+        // A figure laid out again after a whole text frees its drawing with the figure.
+        enregistreBlocDessin();
+        enregistrePreDessins();
+        crochetsFigure().reconstruitDessinFigure = [](TfigureKorimble&) { executionTexteJournal.push_back("dessin"); };
+        crochetsEvenements().ouvreDialogueCommande = [](std::int32_t n, std::uint16_t c) {
+            executionTexteJournal.push_back("dialogue " + std::to_string(n) + " " + std::to_string(c));
+        };
+        crochetsExecutionTexte().activeLaFigure = [](std::int32_t n) {
+            executionTexteJournal.push_back("active " + std::to_string(n));
+        };
+        boites.pendant = [](const plat::MessageBoxRequest& r) { executionTexteJournal.push_back("boite " + r.text); };
+        f.numeroFigure = numero;
+        f.fenetreHote = hote.handle();
+        slotAvant_ = tableFiguresOuvertes[numero - 1];
+        tableFiguresOuvertes[numero - 1] = &f;
+    }
+    void TearDown() override {
+        crochetsFigure().liberePreDessins(f);
+        crochetsFigure().libereBlocDessin(f);
+        tableFiguresOuvertes[numero - 1] = slotAvant_;
+        f.fenetreHote = 0;
+        crochetsFigure() = figureAvant_;
+        crochetsEvenements() = evenementsAvant_;
+        crochetsExecutionTexte() = executionAvant_;
+        TexteLuEspace::TearDown();
+    }
+
+    int objetsUtilisateur() const { return f.nombreObjets - nombreObjetsPredefinis; }
+    bool existe(const char* nom) const {
+        for (int k = premierObjetUtilisateur; k <= f.nombreObjets; ++k)
+            if (nomObjet(f, k) == nom) return true;
+        return false;
+    }
+    static std::string texteBloc(plat::HGlobal bloc) {
+        const auto* t = static_cast<const char*>(plat::globalLock(bloc));
+        std::string r(t, strnlen(t, plat::globalSize(bloc)));
+        plat::globalUnlock(bloc);
+        return r;
+    }
+
+private:
+    CrochetsFigure figureAvant_;
+    CrochetsEvenements evenementsAvant_;
+    CrochetsExecutionTexte executionAvant_;
+    TfigureKorimble* slotAvant_ = nullptr;
+};
+
+TEST(ExecutionTexteEspaceLignes, LinesAreCutAsTheHostMeansThem) {
+    struct Cas {
+        const char* texte;
+        std::vector<std::string> lignes;
+    };
+    const std::string longue(300, 'x');
+    for (const Cas& c : {
+             Cas{"", {}},
+             Cas{" \t\r\n  \r\n", {}},
+             Cas{"  A point  \r\n\r\n\tB point\n", {"A point", "B point"}},
+             Cas{"% remarque\r\nA point libre dans l'espace   % le premier\r\nB", {"A point libre dans l'espace", "B"}},
+             Cas{"A\t %", {"A"}},
+             Cas{"A tab\t\r\nB", {"A tab\t", "B"}},
+         }) {
+        CurseurTexte curseur{c.texte};
+        std::vector<std::string> lues;
+        std::string ligne;
+        while (ligneSuivanteAExecuter(curseur, ligne)) lues.push_back(ligne);
+        EXPECT_EQ(lues, c.lignes) << c.texte;
+    }
+    // A long line is cut to a sentence's length, not refused.
+    const std::string texte = longue + "\r\nB";
+    CurseurTexte curseur{texte};
+    std::string ligne;
+    ASSERT_TRUE(ligneSuivanteAExecuter(curseur, ligne));
+    EXPECT_EQ(ligne, longue.substr(0, base::longueurMaxLigneExecution));
+    ASSERT_TRUE(ligneSuivanteAExecuter(curseur, ligne));
+    EXPECT_EQ(ligne, "B");
+}
+
+TEST_F(ExecutionTexteEspace, AFaultyLineKeepsTheLinesBeforeItAndEndsTheRunForThem) {
+    KRExecuteLigneFigEtRedessine(numero, cp("A point libre dans l'espace\r\nn'importe quoi\r\nB point libre dans l'espace")
+                                             .c_str());
+    EXPECT_TRUE(existe("A"));
+    EXPECT_FALSE(existe("B"));
+    EXPECT_EQ(objetsUtilisateur(), 1);
+    EXPECT_EQ(executionTexteJournal,
+              (std::vector<std::string>{"dessin", "hote 1025", "hote 1088", "boite n'importe quoi"}));
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].caption, phraseDeNumero(erreurPhraseIncorrecte));
+    EXPECT_EQ(f.lignesSurFigureExistante, 0);
+
+    // A faulty first line: nothing was carried out, nothing is redrawn or told.
+    executionTexteJournal.clear();
+    KRExecuteLigneFigEtRedessine(numero, cp("n'importe quoi\r\nC point libre dans l'espace").c_str());
+    EXPECT_EQ(executionTexteJournal, std::vector<std::string>{"boite n'importe quoi"});
+    EXPECT_EQ(objetsUtilisateur(), 1);
+}
+
+TEST_F(ExecutionTexteEspace, LinesWithoutRedrawStillTellTheHostAndAnOptionLineIsRedrawn) {
+    KRExecuteLigneFig(numero, cp("A point libre dans l'espace\r\n% B point libre dans l'espace").c_str());
+    EXPECT_EQ(objetsUtilisateur(), 1);
+    EXPECT_EQ(executionTexteJournal, (std::vector<std::string>{"hote 1025", "hote 1088"}));
+    executionTexteJournal.clear();
+    KRExecuteLigneFigEtRedessine(numero, cp("Titre: Essai").c_str());
+    EXPECT_EQ(executionTexteJournal, (std::vector<std::string>{"dessin", "hote 1025", "hote 1088"}));
+    // A number that names no open figure, or no text: nothing.
+    executionTexteJournal.clear();
+    KRExecuteLigneFigEtRedessine(numero + 1, cp("B point libre dans l'espace").c_str());
+    KRExecuteLigneFig(0, cp("B point libre dans l'espace").c_str());
+    KRExecuteLigneFigEtRedessine(numero, nullptr);
+    EXPECT_TRUE(executionTexteJournal.empty());
+    EXPECT_EQ(objetsUtilisateur(), 1);
+}
+
+TEST_F(ExecutionTexteEspace, ALineStoppedByAnErrorLeavesTheFigureAsBeforeIt) {
+    KRExecuteLigneFig(numero, cp("A point libre dans l'espace").c_str());
+    f.objetPilote = static_cast<std::uint8_t>(premierObjetUtilisateur);
+    const std::string avant = ecrit(f);
+    // The creation is made, then an error stops it before the line ends.
+    crochetsCreation.marqueDependantsPilote = [](TfigureKorimble&) { throw base::ErreurIntervalle("essai"); };
+    KRExecuteLigneFig(numero, cp("B point libre dans l'espace").c_str());
+    EXPECT_FALSE(existe("B"));
+    EXPECT_EQ(ecrit(f), avant);
+    EXPECT_EQ(f.lignesSurFigureExistante, 0);
+    // A refused creation too.
+    crochetsCreation.marqueDependantsPilote = nullptr;
+    KRExecuteLigneFig(numero, cp("S sphère de centre Z et de rayon 2 (unité Uxyz)").c_str());
+    EXPECT_EQ(ecrit(f), avant);
+}
+
+TEST_F(ExecutionTexteEspace, DialogLinesOpenTheCommandOfTheirPosition) {
+    ASSERT_EQ(commandeDeCodeMenu("2-1-1-9"), 1);
+    for (const char* ligne : {"Dialog: 2-1-1 -9", "Dialog:2-1-1-9", "Ouvrir Dialog: 2 - 1-1-9"}) {
+        executionTexteJournal.clear();
+        KRExecuteLigneFigEtRedessine(numero, ligne);
+        EXPECT_EQ(executionTexteJournal, std::vector<std::string>{"dialogue 9 1"}) << ligne;
+    }
+    executionTexteJournal.clear();
+    KRExecuteLigneFigEtRedessine(numero, "Dialog: 9-9-9-9");
+    EXPECT_TRUE(executionTexteJournal.empty());
+    EXPECT_TRUE(boites.demandes.empty());
+}
+
+TEST_F(ExecutionTexteEspace, PseudoLinesActOnTheWindowTheHostAndTheLanguage) {
+    KRExecuteLigneFigEtRedessine(numero, "Activer la figure");
+    KRExecuteLigneFigEtRedessine(numero, cp("Affecter la propriété TexteDeLaFigure").c_str());
+    EXPECT_EQ(executionTexteJournal, (std::vector<std::string>{"active 9", "hote 1028"}));
+
+    // Every hosted figure's host, and only hosted ones.
+    FigureNeuve autre;
+    std::vector<plat::WParam> autreHote;
+    plat::FunctionWindow fenetreAutre{[&](plat::Hwnd, std::uint32_t m, plat::WParam w, plat::LParam) -> plat::LResult {
+        if (m == plat::WM_KEYUP) autreHote.push_back(w);
+        return 0;
+    }};
+    FigureNeuve autonome;
+    autre->fenetreHote = fenetreAutre.handle();
+    TfigureKorimble* avant3 = tableFiguresOuvertes[2];
+    TfigureKorimble* avant4 = tableFiguresOuvertes[3];
+    tableFiguresOuvertes[2] = &*autre;
+    tableFiguresOuvertes[3] = &*autonome;
+    executionTexteJournal.clear();
+    KRExecuteLigneFigEtRedessine(numero, cp("Affecter toutes les propriétés TexteDeLaFigure").c_str());
+    tableFiguresOuvertes[2] = avant3;
+    tableFiguresOuvertes[3] = avant4;
+    EXPECT_EQ(executionTexteJournal, std::vector<std::string>{"hote 1028"});
+    EXPECT_EQ(autreHote, std::vector<plat::WParam>{1028});
+
+    // A language named anywhere switches the library and runs nothing else.
+    executionTexteJournal.clear();
+    KRExecuteLigneFigEtRedessine(numero, "A point libre English");
+    EXPECT_EQ(table().langue, 2);
+    EXPECT_EQ(objetsUtilisateur(), 0);
+    EXPECT_TRUE(executionTexteJournal.empty());
+    KRExecuteLigneFigEtRedessine(numero, cp("Français").c_str());
+    EXPECT_EQ(table().langue, 1);
+}
+
+TEST_F(ExecutionTexteEspace, APictureThatDoesNotLoadIsReportedAndAnEmptyNameRunsOn) {
+    KRExecuteLigneFigEtRedessine(numero, "BitMap=/nulle/part/fond.bmp");
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, phraseDeNumero(11112) + ":\r\n/nulle/part/fond.bmp");
+    EXPECT_EQ(boites.demandes[0].caption, phraseDeNumero(11114));
+    EXPECT_EQ(f.imageHote, 0u);
+    // No name: the text goes on to the next pseudo-lines.
+    KRExecuteLigneFigEtRedessine(numero, "English Image=");
+    EXPECT_EQ(table().langue, 2);
+    KRappliqueLangue(1);
+    EXPECT_EQ(boites.demandes.size(), 1u);
+}
+
+TEST_F(ExecutionTexteEspace, TheDirectExecutionBoxRunsTheLineOrEnglishWhenCancelled) {
+    std::vector<plat::InputBoxRequest> demandes;
+    std::optional<std::string> reponse;
+    auto ancien = plat::setInputBoxResponder([&](const plat::InputBoxRequest& r) {
+        demandes.push_back(r);
+        return reponse;
+    });
+    reponse = cp("A point libre dans l'espace");
+    boiteExecutionDirecte(numero);
+    EXPECT_TRUE(existe("A"));
+    reponse.reset();
+    boiteExecutionDirecte(numero);
+    plat::setInputBoxResponder(std::move(ancien));
+    EXPECT_EQ(table().langue, 2);
+    KRappliqueLangue(1);
+    ASSERT_EQ(demandes.size(), 2u);
+    EXPECT_EQ(demandes[0].caption, "Execution directe");
+    EXPECT_EQ(demandes[0].prompt, cp("Ligne à exécuter"));
+    EXPECT_EQ(demandes[0].value, "Anglais");
+}
+
+TEST_F(ExecutionTexteEspace, QueryAnswersComeInABlockOfTheirSize) {
+    KRExecuteLigneFig(numero, cp("K point libre dans l'espace").c_str());
+    f.objetPilote = static_cast<std::uint8_t>(premierObjetUtilisateur);
+    const plat::HGlobal bloc = KRfournitHandleSurTexte(numero, cp("Nom de l'objet pilotable au clavier").c_str());
+    ASSERT_NE(bloc, 0u);
+    EXPECT_EQ(texteBloc(bloc), "K");
+    EXPECT_EQ(plat::globalSize(bloc), 2u);
+    plat::globalFree(bloc);
+    EXPECT_EQ(f.modeRequete, 0);
+    EXPECT_EQ(f.reponseRequete, 0u);
+    // Not a query: the interpreter's box, and no block.
+    EXPECT_EQ(KRfournitHandleSurTexte(numero, "Fin de la figure"), 0u);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, "Fin de la figure");
+    EXPECT_EQ(boites.demandes[0].caption, phraseDeNumero(erreurPhraseIncorrecte));
+    EXPECT_EQ(KRfournitHandleSurTexte(numero + 1, "Texte de la figure"), 0u);
+}
+
+TEST_F(ExecutionTexteEspace, AWholeTextWithAHeaderReplacesTheFigureInItsLanguage) {
+    FigureNeuve modele;
+    ASSERT_EQ(lit(*modele, {"P point libre dans l'espace", "Q point libre dans l'espace", "s segment [PQ]"}), 0);
+    installeLangue(2);
+    const std::string anglais = ecrit(*modele);
+    installeLangue(1);
+    ASSERT_EQ(anglais.rfind("Korimble figure (English)", 0), 0u) << anglais;
+    KRExecuteLigneFig(numero, cp("A point libre dans l'espace").c_str());
+    executionTexteJournal.clear();
+    KRExecuteLigneFigEtRedessine(numero, anglais.c_str());
+    EXPECT_FALSE(existe("A"));
+    EXPECT_TRUE(existe("P") && existe("Q") && existe("s"));
+    EXPECT_EQ(table().langue, 1);
+    EXPECT_TRUE(boites.demandes.empty());
+    ASSERT_FALSE(executionTexteJournal.empty());
+    EXPECT_EQ(executionTexteJournal.back(), "hote 1088");
+
+    // A faulty text leaves the figure as it was, with its message.
+    const std::string avant = ecrit(f);
+    KRExecuterTexte(numero, cp("Figure Korimble\r\nR point libre dans l'espace\r\nn'importe quoi").c_str());
+    EXPECT_EQ(ecrit(f), avant);
+    ASSERT_FALSE(boites.demandes.empty());
+    EXPECT_EQ(boites.demandes.back().text, phraseDeNumero(11158));
+    KRExecuterTexte(numero, cp("Figure Korimble\r\nR point libre dans l'espace").c_str());
+    EXPECT_TRUE(existe("R"));
+    EXPECT_FALSE(existe("P"));
+}
+
+TEST_F(ExecutionTexteEspace, AWholeTextTakesThePrototypesOfTheFigureAwayOnlyWhenItReplacesIt) {
+    const std::vector<std::string> bloc = {
+        "Figure Korimble", "Début de [Milieu]", "A point donné", "B point donné", "M milieu du segment [AB]",
+        "Description de l'interface", "M milieu de AB", "Antécédent 1 (point):", "Antécédent 2 (point):",
+        "Résultat (point):", "Aide particulière non écrite.", "Fin de [Milieu]"};
+    auto texte = [&](std::vector<std::string> lignes) {
+        std::vector<std::string> t = bloc;
+        t.insert(t.end(), lignes.begin(), lignes.end());
+        return joint(t);
+    };
+    KRExecuterTexte(numero, texte({"A point libre dans l'espace"}).c_str());
+    ASSERT_NE(f.listePrototypes, nullptr);
+    const TlistePrototypes* avant = f.listePrototypes;
+    // A faulty text with a block of its own: the figure keeps its prototypes and can use them.
+    KRExecuterTexte(numero, texte({"B point libre dans l'espace", "n'importe quoi"}).c_str());
+    EXPECT_EQ(f.listePrototypes, avant);
+    EXPECT_FALSE(existe("B"));
+    KRExecuteLigneFig(numero, cp("C point libre dans l'espace\r\nI milieu de AC").c_str());
+    EXPECT_TRUE(existe("I"));
+    // A text without a block replaces them.
+    KRExecuterTexte(numero, cp("Figure Korimble\r\nD point libre dans l'espace").c_str());
+    EXPECT_EQ(f.listePrototypes, nullptr);
+    EXPECT_TRUE(existe("D"));
+}
+
+TEST_F(ExecutionTexteEspace, ARunningClockTakesThePeriodOfTheNewText) {
+    static std::vector<std::uint16_t> executionTexteDelais;
+    executionTexteDelais.clear();
+    const CrochetsInterface interfaceAvant = crochetsInterface();
+    crochetsInterface().demarreMinuterieTemps = [](TfigureKorimble& g) { executionTexteDelais.push_back(g.delaiHorloge); };
+    f.fenetreDessinHote = hote.handle();
+    f.horlogeEnMarche = 1;
+    KRExecuterTexte(numero, cp("Figure Korimble\r\nHeure mise à jour toutes les 500 ms").c_str());
+    KRExecuterTexte(numero, cp("Figure Korimble\r\nHeure mise à jour toutes les 500 ms\r\nA point libre dans l'espace").c_str());
+    crochetsInterface() = interfaceAvant;
+    f.fenetreDessinHote = 0;
+    f.horlogeEnMarche = 0;
+    EXPECT_EQ(executionTexteDelais, std::vector<std::uint16_t>{500});
+}
+
+}  // namespace
+}  // namespace kr::essai
