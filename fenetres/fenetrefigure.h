@@ -64,6 +64,7 @@ public:
     const plat::Rect& rectangleHote() const { return rectangleHote_; }
     void lisRectangleHote();
     std::string proprietes;
+    std::string nomImageFond;  // for a library whose figures keep no picture name of their own
     bool basculement = true;  // while shown or hidden, and until the first activation
     bool peinteParHote = false;
     TmessageFenetre messageEnCours{};
