@@ -26,7 +26,6 @@
 #include "space/solids/mouvement.h"
 #include "space/solids/peinture.h"
 #include "space/solids/sortieimage.h"
-#include "space/text/ecriture.h"
 #include "space/ui/creationfigure.h"
 #include "space/ui/evenements.h"
 #include "space/ui/fenetrefigure.h"
@@ -40,7 +39,6 @@ namespace {
 
 constexpr std::size_t longueurParametresKR = 255;
 constexpr std::size_t longueurTitreKR = 80;
-constexpr std::size_t tailleBlocTexteKR = 65536;
 constexpr std::uint16_t phraseChargementImpossibleKR = 11112;
 constexpr std::uint16_t phraseErreurKR = 11114;
 constexpr std::int32_t blancFenetreKR = 0xFFFFFF;
@@ -51,9 +49,8 @@ constexpr std::uint8_t genresCurseurPropreKR[] = {132, 129, 138};
 std::string_view vueHoteKR(const char* texte) { return texte ? std::string_view(texte) : std::string_view{}; }
 
 // A block holding the text and its terminator; 0 when none can be had.
-plat::HGlobal blocDeTexteKR(std::string_view texte, std::size_t taille = 0) {
-    const plat::HGlobal bloc =
-        plat::globalAlloc(plat::GMEM_FIXED | plat::GMEM_ZEROINIT, std::max(taille, texte.size() + 1));
+plat::HGlobal blocDeTexteKR(std::string_view texte) {
+    const plat::HGlobal bloc = plat::globalAlloc(plat::GMEM_FIXED | plat::GMEM_ZEROINIT, texte.size() + 1);
     if (auto* p = static_cast<char*>(plat::globalLock(bloc))) {
         if (!texte.empty()) std::memcpy(p, texte.data(), texte.size());
         plat::globalUnlock(bloc);
@@ -285,17 +282,6 @@ void KRChangeCouleurFondFigure(std::int16_t numero, std::int32_t couleur) {
 void KRRedessineBrutal(std::int16_t numero) {
     base::gardeEntree([&] {
         if (const FigureHoteKR h = figureHoteKR(numero)) reconstruitDessinFigure(*h.figure);
-    });
-}
-
-plat::HGlobal KRTexteFigure(std::int16_t numero) {
-    return base::gardeEntree(plat::HGlobal{0}, [&]() -> plat::HGlobal {
-        const FigureHoteKR h = figureHoteKR(numero);
-        if (!h) return 0;
-        std::string texte;
-        // A text the block cannot hold whole is not given cut.
-        if (ecritTexteFigure(*h.figure, texte) != 0 || texte.size() >= tailleBlocTexteKR) return 0;
-        return blocDeTexteKR(texte, tailleBlocTexteKR);
     });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The entry points through which a host (the space-figure control) makes a space figure in one
 // of its windows, paints, activates and sizes it, passes it the mouse and the keys, reads and
-// sets its values, gets its text and picture, and destroys it. Figure numbers are 16-bit; a
-// number that names no figure made for a host does nothing and gives the failure result. Texts
-// come back in global blocks the caller frees.
+// sets its values, copies its picture, and destroys it (its text: space/text/sauvegarde.h).
+// Figure numbers are 16-bit; a number that names no figure made for a host does nothing and
+// gives the failure result. Texts come back in global blocks the caller frees.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -50,7 +50,6 @@ VK_EXPORT void KRKeyPress(std::int16_t numero, std::int16_t caractere);
 VK_EXPORT void KRDetruitFigure(std::int16_t numero);
 VK_EXPORT void KRChangeCouleurFondFigure(std::int16_t numero, std::int32_t couleur);
 VK_EXPORT void KRRedessineBrutal(std::int16_t numero);
-VK_EXPORT plat::HGlobal KRTexteFigure(std::int16_t numero);
 VK_EXPORT std::int16_t KRAffecteScalaire(std::int16_t numero, const char* nom, double valeur);
 VK_EXPORT double KRValeurScalaireDouble(std::int16_t numero, const char* nom);
 VK_EXPORT void KRExecuteCommande(std::int16_t numero, const char* nom);
