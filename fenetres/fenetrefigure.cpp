@@ -8,6 +8,7 @@
 #include "base/annexe.h"
 #include "base/erreurs.h"
 #include "base/etat.h"
+#include "base/fenetres.h"
 #include "base/messagesprives.h"
 #include "platform/keys.h"
 #include "platform/keystate.h"
@@ -195,7 +196,7 @@ plat::LResult TFenetreFigure::handleMessage(std::uint32_t message, plat::WParam 
 }
 
 plat::Hwnd fenetreRacine(plat::Hwnd hote) {
-    const plat::Hwnd racine = plat::rootWindow(hote);
+    const plat::Hwnd racine = base::fenetreRacine(hote);
     return racine != 0 ? racine : hote;
 }
 
