@@ -44,6 +44,7 @@
 #include "space/text/noms.h"
 #include "space/text/parametreslibres.h"
 #include "space/properties/phrasestest.h"
+#include "space/ui/fenetrefigure.h"
 #include "space/ui/fenetremere.h"
 #include "space/ui/installation.h"
 #include "platform/types.h"
@@ -126,6 +127,7 @@ constexpr UniteEspace unites[] = {
     {kr::installeCrochetsLecture, nullptr},
     {kr::installeVerification, nullptr},
     {kr::installeInterfaceEspace, nullptr},
+    {nullptr, kr::libereFenetresFigures},
     // The mother window goes first: its timers and its handle in the shared table with it.
     {nullptr, kr::detruitFenetreMereKR},
 };

@@ -1,0 +1,180 @@
+// A control's life with the space library as it binds it: every entry point by name from the
+// library file, and a figure made in a widget window of the layer standing for the control,
+// painted by it, clicked, read, set and destroyed. Under an X server (sur-ecran-x.sh) the
+// active figure is photographed over its host for a person to look at.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/dc.h"
+#include "platform/memory.h"
+#include "platform/widgetwindow.h"
+#include "platform/window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Cree = std::int16_t (*)(plat::Hwnd, const char*, const char*, const char*);
+using Detruit = void (*)(std::int16_t);
+using Repeint = void (*)(std::int16_t, plat::Dc*);
+using Souris = void (*)(std::int16_t, std::int16_t, std::int16_t, float, float);
+using Valeur = double (*)(std::int16_t, const char*);
+using Affecte = std::int16_t (*)(std::int16_t, const char*, double);
+using Bloc = plat::HGlobal (*)(std::int16_t);
+using Valide = std::int16_t (*)(std::int16_t, const char*);
+
+void* bibliothequeKR = nullptr;
+
+template <class F>
+F lieKR(const char* nom) {
+    return reinterpret_cast<F>(dlsym(bibliothequeKR, nom));
+}
+
+// The control: it paints its figure in its own paint handler and notes the library's notices.
+class ControleKR final : public plat::WidgetWindow {
+public:
+    ControleKR() : WidgetWindow(plat::WindowKind::TopLevel) {}
+    ~ControleKR() override { destroy(); }
+    plat::LResult handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) override {
+        if (message == plat::WM_KEYUP) touches.push_back(w);
+        return WidgetWindow::handleMessage(message, w, l);
+    }
+    std::int16_t figure = 0;
+    std::vector<plat::WParam> touches;
+
+protected:
+    void paint(plat::Dc& dc, const plat::PaintStruct&) override {
+        if (figure != 0) lieKR<Repeint>("KRRepeintFigure")(figure, &dc);
+    }
+};
+
+class HoteKR32 : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { bibliothequeKR = dlopen(KR32_CHEMIN, RTLD_NOW | RTLD_LOCAL); }
+    static void TearDownTestSuite() {
+        if (bibliothequeKR) dlclose(bibliothequeKR);
+        bibliothequeKR = nullptr;
+    }
+    // A segment between two free points, in a file of the figure's own.
+    static std::string fichierFigure() {
+        const fs::path p = fs::temp_directory_path() / ("kr_hote_" + std::to_string(::getpid()) + ".k3w");
+        std::ofstream(p, std::ios::binary) << "Figure Korimble\r\n"
+                                              "A point libre dans l'espace\r\n"
+                                              "   Objet libre A, param\xE8tres: -3, -3, -2\r\n"
+                                              "B point libre dans l'espace\r\n"
+                                              "   Objet libre B, param\xE8tres: 3, 3, 2\r\n"
+                                              "s segment [AB]\r\n"
+                                              "Fin de la figure";
+        return p.string();
+    }
+};
+
+TEST_F(HoteKR32, AControlBindsEveryFigureEntryPointByName) {
+    ASSERT_NE(bibliothequeKR, nullptr) << dlerror();
+    for (const char* nom :
+         {"KRCreeFigEtRenvoieNumero", "KRCreeFig", "KRSize", "KRRepeintFigure", "KRMouseDown", "KRMouseUp",
+          "KRMouseMove", "KRKeyDown", "KRKeyPress", "KRDetruitFigure", "KRChangeCouleurFondFigure",
+          "KRRedessineBrutal", "KRTexteFigure", "KRAffecteScalaire", "KRValeurScalaireDouble", "KRExecuteCommande",
+          "KRCopierDessin", "KRCopierDessinAjuste", "KRNomLibreActif", "KRDernierLibreBouge", "KRObjetValide",
+          "CurseurKR", "traiteMessageKRParNumero", "creeFigureKRPourFenetreExterne", "KRdetruitFigureMeme",
+          "KRAfficheMenu", "KRimporteMouvement"})
+        EXPECT_NE(dlsym(bibliothequeKR, nom), nullptr) << nom;
+}
+
+TEST_F(HoteKR32, AFigureInAControlIsPaintedClickedReadSetAndDestroyed) {
+    ASSERT_NE(bibliothequeKR, nullptr) << dlerror();
+    const auto cree = lieKR<Cree>("KRCreeFigEtRenvoieNumero");
+    const auto detruit = lieKR<Detruit>("KRDetruitFigure");
+    const auto clic = lieKR<Souris>("KRMouseDown");
+    const auto valeur = lieKR<Valeur>("KRValeurScalaireDouble");
+    const auto affecte = lieKR<Affecte>("KRAffecteScalaire");
+    const auto pilote = lieKR<Bloc>("KRNomLibreActif");
+    const auto texte = lieKR<Bloc>("KRTexteFigure");
+    const auto valide = lieKR<Valide>("KRObjetValide");
+    const auto repeint = lieKR<Repeint>("KRRepeintFigure");
+
+    ASSERT_TRUE(plat::widgetApplication());
+    ControleKR controle;
+    controle.setClientSize(320, 240);
+    const std::string fichier = fichierFigure();
+    const std::int16_t n = cree(controle.handle(), fichier.c_str(), nullptr, "Nom=Segment;");
+    ASSERT_EQ(n, 1);
+    controle.figure = n;
+    // A view angle by its name; no real of that name.
+    EXPECT_NE(valeur(n, "rotVerticale"), 2.430733063294);
+    EXPECT_DOUBLE_EQ(valeur(n, "k"), 2.430733063294);
+    EXPECT_EQ(affecte(n, "k", 4), 0);
+    EXPECT_EQ(valide(n, "s"), 1);
+    EXPECT_EQ(valide(n, "t"), 0);
+    EXPECT_EQ(pilote(n), 0u);
+    const plat::HGlobal t = texte(n);
+    ASSERT_NE(t, 0u);
+    EXPECT_NE(std::string(static_cast<const char*>(plat::globalLock(t))).find("segment [AB]"), std::string::npos);
+    plat::globalUnlock(t);
+    plat::globalFree(t);
+
+    // Painted by the control: the segment shows on white.
+    plat::ImageDc dc(320, 240);
+    repeint(n, &dc);
+    int traces = 0;
+    for (int x = 0; x < 320; x += 2)
+        for (int y = 0; y < 240; y += 2) traces += dc.getPixel(x, y) != 0xFFFFFFu;
+    EXPECT_GT(traces, 10);
+
+    // Shift+Alt asks the control for its version; the other presses only activate.
+    clic(n, 1, 5, 10, 10);
+    EXPECT_EQ(controle.touches, std::vector<plat::WParam>{2048});
+    detruit(n);
+    controle.figure = 0;
+    EXPECT_DOUBLE_EQ(valeur(n, "rotVerticale"), 2.430733063294);
+    fs::remove(fichier);
+}
+
+// Under X with a window manager: the figure window laid over the control once it is clicked.
+TEST_F(HoteKR32, SurEcranTheActiveFigureLiesOverItsControl) {
+    ASSERT_NE(bibliothequeKR, nullptr) << dlerror();
+    ASSERT_TRUE(plat::widgetApplication());
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
+    ControleKR controle;
+    controle.setClientSize(360, 280);
+    plat::showWindow(controle.handle(), plat::SW_SHOW);
+    QWidget* cadre = controle.frame();
+    ASSERT_NE(cadre, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre));
+    const std::string fichier = fichierFigure();
+    const std::int16_t n = lieKR<Cree>("KRCreeFigEtRenvoieNumero")(controle.handle(), fichier.c_str(), nullptr,
+                                                                   "Nom=Segment;");
+    ASSERT_EQ(n, 1);
+    controle.figure = n;
+    lieKR<Souris>("KRMouseDown")(n, 1, 0, 20, 20);
+    lieKR<void (*)()>("CurseurKR")();
+    QTest::qWait(500);
+
+    const QRect r(cadre->mapToGlobal(QPoint(0, 0)), cadre->size());
+    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    std::error_code ec;
+    const fs::path dossier = fs::read_symlink("/proc/self/exe", ec).parent_path() / "bout-en-bout";
+    fs::create_directories(dossier, ec);
+    image.save(QString::fromStdString((dossier / "figure-dans-son-hote.png").string()));
+    int traces = 0;
+    for (int x = 0; x < image.width(); x += 2)
+        for (int y = 0; y < image.height(); y += 2) traces += image.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_GT(traces, 10);
+    lieKR<Detruit>("KRDetruitFigure")(n);
+    controle.figure = 0;
+    fs::remove(fichier);
+}
+
+}  // namespace
