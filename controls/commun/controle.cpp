@@ -92,7 +92,7 @@ private:
 };
 
 ControleFigure::ControleFigure(const Saveur& saveur, plat::Hwnd hote)
-    : saveur_(saveur), bibliotheque_(saveur.bibliotheque) {
+    : saveur_(saveur), bibliotheque_(bibliothequeNommee(saveur.bibliotheque)) {
     plat::widgetApplication();
     fenetre_ = std::make_unique<FenetreControle>(*this, hote);
     if (hote) plat::showWindow(fenetre_->handle(), plat::SW_SHOWNOACTIVATE);

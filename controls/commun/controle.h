@@ -148,7 +148,7 @@ protected:
 
 private:
     const Saveur& saveur_;
-    Bibliotheque bibliotheque_;
+    Bibliotheque& bibliotheque_;
     std::unique_ptr<FenetreControle> fenetre_;
     std::string texteDeLaFigure_;
     std::string initialisation_;

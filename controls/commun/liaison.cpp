@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace controls {
@@ -40,6 +42,13 @@ std::string dossierDuControle() {
     const std::string chemin = cheminDuControle();
     const auto barre = chemin.rfind('/');
     return barre == std::string::npos ? "" : chemin.substr(0, barre + 1);
+}
+
+Bibliotheque& bibliothequeNommee(const std::string& fichier) {
+    static std::map<std::string, std::unique_ptr<Bibliotheque>> liees;
+    auto& b = liees[fichier];
+    if (!b) b = std::make_unique<Bibliotheque>(fichier);
+    return *b;
 }
 
 Bibliotheque::~Bibliotheque() {

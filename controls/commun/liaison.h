@@ -28,6 +28,10 @@ private:
     void* poignee_ = nullptr;
 };
 
+// The one binding of that library for every control of this library's kind: loaded at the
+// first call of any, it stays loaded until the control's library is unloaded.
+Bibliotheque& bibliothequeNommee(const std::string& fichier);
+
 // The folder the control's own library was loaded from, with its last '/'.
 std::string dossierDuControle();
 
