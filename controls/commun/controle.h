@@ -103,6 +103,10 @@ public:
     std::string enregistreTexteSous(const std::string& texte, const std::string& extension);
     std::string nomDeFichierParOpenDialog(const std::string& dossier, const std::string& filtre);
     void ecritExpression(std::uint32_t dc, const std::string& expression, std::int16_t x, std::int16_t& y);
+    // The members whose call differs from one control to the other.
+    virtual void affecteScalaire(std::int16_t numeroFig, const std::string& nom, double valeur) = 0;
+    virtual Valeur executeSelonCode(const Valeur& code, const Valeur& variable) = 0;
+    virtual std::string fournitTexte(const std::string& demande) = 0;
     // ExecuteSelonCode 5: 1 when the control is recent enough, else 0 after the box.
     std::int16_t testeVersion(const std::string& demandee);
 

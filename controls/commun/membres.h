@@ -22,6 +22,11 @@ struct Membre {
     std::function<Valeur(ControleFigure&, std::span<Valeur>)> appel;
 };
 
+// The members both figure controls have, laid out in the order given; the suffixed ones are named
+// with the control's prefix ("ExecuteLigne" + "VR").
+std::vector<Membre> membresDeFigure(const char* prefixe, std::span<const char* const> ordre,
+                                    bool nomDansInitialisationCache);
+
 // The table of the control built into this library (each control's own sources give it).
 const std::vector<Membre>& tableDesMembres();
 

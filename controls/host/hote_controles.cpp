@@ -36,6 +36,7 @@ struct InterfaceControle {
     decltype(&VKControleNombreMembres) nombre;
     decltype(&VKControleMembre) membre;
     decltype(&VKControleAppelle) appelle;
+    decltype(&VKControleFenetre) fenetre;
 };
 
 // The bag: one key a line, "Key=" then the kind's letter (T text, B boolean, O byte, I 16-bit,
@@ -219,7 +220,8 @@ int main(int argc, char** argv) {
         !lie(lib, "VKControleLitProprietes", c.lit) || !lie(lib, "VKControleEcritProprietes", c.ecrit) ||
         !lie(lib, "VKControleMontre", c.montre) || !lie(lib, "VKControleDetruit", c.detruit) ||
         !lie(lib, "VKControleAbonne", c.abonne) || !lie(lib, "VKControleNombreMembres", c.nombre) ||
-        !lie(lib, "VKControleMembre", c.membre) || !lie(lib, "VKControleAppelle", c.appelle))
+        !lie(lib, "VKControleMembre", c.membre) || !lie(lib, "VKControleAppelle", c.appelle) ||
+        !lie(lib, "VKControleFenetre", c.fenetre))
         return 1;
 
     Sac sacEcrit;
@@ -232,8 +234,12 @@ int main(int argc, char** argv) {
                     QApplication::quit();
                     return 0;
                 }
+                // The control fills the window, as a container sizes its controls.
+                if (m == plat::WM_SIZE && controle)
+                    plat::setClientSize(controle, std::int32_t(l & 0xFFFF), std::int32_t((l >> 16) & 0xFFFF));
                 return plat::WidgetWindow::handleMessage(m, w, l);
             }
+            plat::Hwnd controle = 0;
         } hote;
         hote.setClientSize(520, 380);
         plat::setWindowText(hote.handle(), "hote_controles " + nomControle);
@@ -241,6 +247,7 @@ int main(int argc, char** argv) {
 
         VKcontrole* controle = c.cree(hote.handle());
         if (!controle) return 1;
+        hote.controle = c.fenetre(controle);
         c.abonne(controle, evenement, nullptr);
         ContexteSac lu;
         std::ifstream existe(cheminSac);

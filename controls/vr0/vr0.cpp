@@ -78,6 +78,11 @@ Valeur ControleVR0::executeSelonCode(const Valeur& code, const Valeur& variable)
     }
 }
 
+std::string ControleVR0::fournitTexte(const std::string& demande) {
+    return texteDeHandle(entree<plat::HGlobal (*)(std::int16_t, const char*)>("VRfournitHandleSurTexte")(
+        numeroFigure(), demande.c_str()));
+}
+
 std::unique_ptr<ControleFigure> creeControle(plat::Hwnd hote) { return std::make_unique<ControleVR0>(hote); }
 
 const VKidentite& identiteDuControle() { return identiteVR0; }

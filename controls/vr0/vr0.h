@@ -9,8 +9,9 @@ public:
     explicit ControleVR0(plat::Hwnd hote);
 
     // AffecteScalaireVR: figure 100 sets the value on the control's own figure without a rebuild.
-    void affecteScalaire(std::int16_t numeroFig, const std::string& nom, double valeur);
-    Valeur executeSelonCode(const Valeur& code, const Valeur& variable);
+    void affecteScalaire(std::int16_t numeroFig, const std::string& nom, double valeur) override;
+    Valeur executeSelonCode(const Valeur& code, const Valeur& variable) override;
+    std::string fournitTexte(const std::string& demande) override;
 
 protected:
     void litNumeroPourImprimer(const std::optional<Valeur>& v) override;
