@@ -24,7 +24,8 @@ enum : HCursor {
     curseurPlumeVide,
     curseurMainTournante,
     curseurMainPlateTournante,
-    curseurDernier = curseurMainPlateTournante,
+    curseurKR,
+    curseurDernier = curseurKR,
 };
 
 HCursor curseurCourant = 0;
@@ -72,7 +73,8 @@ QCursor curseurTournant(bool plat) {
 QCursor curseurQt(HCursor c) {
     if (c == curseurMainTournante || c == curseurMainPlateTournante)
         return curseurTournant(c == curseurMainPlateTournante);
-    if (c != curseurVR && c != curseurPlume && c != curseurPlumeVide) return QCursor(formeCurseur(c));
+    if (c != curseurVR && c != curseurKR && c != curseurPlume && c != curseurPlumeVide)
+        return QCursor(formeCurseur(c));
     QPixmap image(32, 32);
     image.fill(Qt::transparent);
     {
@@ -82,6 +84,20 @@ QCursor curseurQt(HCursor c) {
             p.drawLine(16, 4, 16, 28);
             p.drawLine(4, 16, 28, 16);
             p.drawEllipse(12, 12, 8, 8);
+            return QCursor(image, 16, 16);
+        }
+        if (c == curseurKR) {
+            // The cross of the figures with a small cube seen from a corner about its centre.
+            p.drawLine(16, 2, 16, 10);
+            p.drawLine(16, 22, 16, 30);
+            p.drawLine(2, 16, 10, 16);
+            p.drawLine(22, 16, 30, 16);
+            p.drawRect(11, 13, 8, 8);
+            p.drawLine(11, 13, 14, 10);
+            p.drawLine(19, 13, 22, 10);
+            p.drawLine(19, 21, 22, 18);
+            p.drawLine(14, 10, 22, 10);
+            p.drawLine(22, 10, 22, 18);
             return QCursor(image, 16, 16);
         }
         p.setBrush(Qt::black);
@@ -148,6 +164,7 @@ HCursor loadCursor(std::string_view name) {
     if (name == "mainTournante") return curseurMainTournante;
     if (name == "mainPlateTournante") return curseurMainPlateTournante;
     if (name == "VR") return curseurVR;
+    if (name == "KR") return curseurKR;
     if (name == "QUILLMARK") return curseurPlume;
     if (name == "QUILLMARK0") return curseurPlumeVide;
     return 0;

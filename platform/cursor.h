@@ -22,8 +22,8 @@ enum class SystemCursor { Arrow, Wait, AppStarting, No, SizeNS, SizeWE };
 
 // The system's shapes, and the suite's own by resource name: "main" (open hand), "mainPincee"
 // (closed hand), "mainTournante" and "mainPlateTournante" (turning the view, about the screen
-// or in its plane), "VR" (a cross), "QUILLMARK" and "QUILLMARK0" (pens); 0 for a name the suite
-// does not have. Names are compared exactly.
+// or in its plane), "VR" (a cross), "KR" (a cross about a small cube), "QUILLMARK" and
+// "QUILLMARK0" (pens); 0 for a name the suite does not have. Names are compared exactly.
 HCursor loadCursor(SystemCursor cursor);
 HCursor loadCursor(std::string_view name);
 // Shows the cursor (0: the arrow); gives back the one shown before, 0 when none was set.

@@ -44,6 +44,8 @@
 #include "space/text/noms.h"
 #include "space/text/parametreslibres.h"
 #include "space/properties/phrasestest.h"
+#include "space/ui/fenetrefigure.h"
+#include "space/ui/fenetremere.h"
 #include "space/ui/installation.h"
 #include "platform/types.h"
 
@@ -131,6 +133,9 @@ constexpr UniteEspace unites[] = {
     {kr::installeCrochetsLecture, nullptr},
     {kr::installeVerification, nullptr},
     {kr::installeInterfaceEspace, nullptr},
+    {nullptr, kr::libereFenetresFigures},
+    // The mother window goes first: its timers and its handle in the shared table with it.
+    {nullptr, kr::detruitFenetreMereKR},
 };
 
 __attribute__((constructor)) void chargeKorimble() {

@@ -1,101 +1,45 @@
 #include "plane/foundation/fenetremere.h"
 
-#include <algorithm>
-#include <array>
-#include <map>
-#include <memory>
-
-#include "base/erreurs.h"
+#include "base/fenetremere.h"
 #include "plane/foundation/variablespartagees.h"
-#include "platform/timer.h"
-#include "platform/window.h"
 
 namespace vr {
 
 namespace {
 
-std::map<std::uint32_t, GestionnaireFenetreMere>& gestionnaires() {
-    static auto* g = new std::map<std::uint32_t, GestionnaireFenetreMere>;
-    return *g;
-}
-
-class TFenetreMereDLL final : public plat::Window {
-public:
-    ~TFenetreMereDLL() override { destroy(); }
-    plat::LResult handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) override {
-        auto it = gestionnaires().find(message);
-        if (it == gestionnaires().end() || !it->second) return 0;
-        const GestionnaireFenetreMere g = it->second;
-        return base::gardeEntree<plat::LResult>(0, [&] { return g(w, l); });
-    }
-};
-
-std::unique_ptr<TFenetreMereDLL>& fenetre() {
-    static auto* f = new std::unique_ptr<TFenetreMereDLL>;
-    return *f;
-}
-
-// Identifiers of the running timers; 0 is a free slot. Plain state.
-std::array<std::uint32_t, nombreMinuteriesMere> minuteries{};
-
-std::uint32_t* slotMinuterie(std::uint32_t identifiant) {
-    const auto it = std::find(minuteries.begin(), minuteries.end(), identifiant);
-    return it == minuteries.end() ? nullptr : &*it;
-}
-
-void arreteToutesMinuteries() {
-    for (std::uint32_t& id : minuteries) {
-        if (id != 0 && fenetre()) plat::killTimer(fenetre()->handle(), id);
-        id = 0;
-    }
+// Never destroyed: the unload routine, which runs after the static destructors, destroys the
+// window.
+base::FenetreMere& mere() {
+    static auto* m = new base::FenetreMere;
+    return *m;
 }
 
 }  // namespace
 
 GestionnaireFenetreMere installeGestionnaireFenetreMere(std::uint32_t message, GestionnaireFenetreMere g) {
-    GestionnaireFenetreMere ancien = nullptr;
-    auto it = gestionnaires().find(message);
-    if (it != gestionnaires().end()) ancien = it->second;
-    if (g)
-        gestionnaires()[message] = g;
-    else if (it != gestionnaires().end())
-        gestionnaires().erase(it);
-    return ancien;
+    return mere().installeGestionnaire(message, g);
 }
 
 void creeFenetreMereVR() {
-    if (!fenetre()) fenetre() = std::make_unique<TFenetreMereDLL>();
-    if (TtableDesVariablesPartagees* t = tablePartagee()) t->fenetreMereVR = fenetre()->handle();
+    mere().cree();
+    if (TtableDesVariablesPartagees* t = tablePartagee()) t->fenetreMereVR = mere().handle();
 }
 
 void detruitFenetreMereVR() {
-    arreteToutesMinuteries();
-    fenetre().reset();
+    mere().detruit();
     if (TtableDesVariablesPartagees* t = tablePartagee()) t->fenetreMereVR = 0;
 }
 
-plat::Hwnd fenetreMereVR() { return fenetre() ? fenetre()->handle() : 0; }
+plat::Hwnd fenetreMereVR() { return mere().handle(); }
 
 bool demarreMinuterieMere(std::uint32_t identifiant, std::uint32_t periodeMs) {
-    if (identifiant == 0 || !fenetre()) return false;
-    std::uint32_t* slot = slotMinuterie(identifiant);
-    if (!slot) slot = slotMinuterie(0);
-    if (!slot) return false;
-    *slot = identifiant;
-    return plat::setTimer(fenetre()->handle(), identifiant, periodeMs);
+    return mere().demarreMinuterie(identifiant, periodeMs);
 }
 
-void arreteMinuterieMere(std::uint32_t identifiant) {
-    std::uint32_t* slot = identifiant != 0 ? slotMinuterie(identifiant) : nullptr;
-    if (!slot) return;
-    *slot = 0;
-    if (fenetre()) plat::killTimer(fenetre()->handle(), identifiant);
-}
+void arreteMinuterieMere(std::uint32_t identifiant) { mere().arreteMinuterie(identifiant); }
 
-bool minuterieMereEnCours(std::uint32_t identifiant) { return identifiant != 0 && slotMinuterie(identifiant); }
+bool minuterieMereEnCours(std::uint32_t identifiant) { return mere().minuterieEnCours(identifiant); }
 
-std::size_t nombreMinuteriesMereEnCours() {
-    return std::size_t(std::count_if(minuteries.begin(), minuteries.end(), [](std::uint32_t id) { return id != 0; }));
-}
+std::size_t nombreMinuteriesMereEnCours() { return mere().nombreMinuteriesEnCours(); }
 
 }  // namespace vr

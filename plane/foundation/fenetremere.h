@@ -5,11 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/fenetremere.h"
 #include "platform/types.h"
 
 namespace vr {
 
-using GestionnaireFenetreMere = plat::LResult (*)(plat::WParam, plat::LParam);
+using base::GestionnaireFenetreMere;
 
 // Installs (or, with null, removes) the handler of one message; gives back the former one.
 GestionnaireFenetreMere installeGestionnaireFenetreMere(std::uint32_t message, GestionnaireFenetreMere g);
@@ -20,7 +21,7 @@ void detruitFenetreMereVR();
 plat::Hwnd fenetreMereVR();
 
 // The window's timers, kept in a table of 100 slots; destroying the window kills them all.
-constexpr std::size_t nombreMinuteriesMere = 100;
+using base::nombreMinuteriesMere;
 // Starts (or, for an identifier already running, restarts) a timer on the window; false, with
 // nothing started, when the table is full or the window does not exist.
 bool demarreMinuterieMere(std::uint32_t identifiant, std::uint32_t periodeMs);

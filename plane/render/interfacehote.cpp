@@ -171,7 +171,7 @@ std::int16_t VRCreeFigEtRenvoieNumero(plat::Hwnd hote, const char* fichier, cons
             afficheErreur(erreurStructureSaturee);
             return 0;
         }
-        auto* v = new TVRFen(n, hote);
+        auto* v = new TVRFen(n, hote, crochetsFenetreVR());
         tableFenetresFigures[static_cast<std::size_t>(n - 1)] = v;
         v->basculement = true;
         remplitFigure(n, *v, fichier, texte, proprietes, true);
@@ -240,25 +240,10 @@ void VRMouseDown(std::int16_t numero, std::int16_t bouton, std::int16_t genre, f
     base::gardeEntree([&] {
         const FigureHote h = figureHote(numero);
         if (!h) return;
-        TtableDesVariablesPartagees* t = tablePartagee();
-        const plat::Hwnd v = h.fenetre->handle();
-        const bool annexeDeV = base::fenetreAnnexeOuverte(t) && t->fenetreProprietaireAnnexe == v;
-        if (annexeDeV && (t->typeFenetreAnnexe == 1 || t->typeFenetreAnnexe == 4)) {
-            // A click on the inactive figure serves its command dialog or Styles window.
-            if (bouton == 1 || bouton == 2) {
-                auto coordonnee = [](float c) {
-                    return std::clamp<long>(std::lround(std::isfinite(c) ? c : 0.0f), 0, 65535);
-                };
-                TmessageFigure& m = h.fenetre->messageEnCours;
-                m.message = bouton == 1 ? plat::WM_LBUTTONDOWN : plat::WM_RBUTTONDOWN;
-                m.lParam = static_cast<std::int32_t>(coordonnee(x) | (coordonnee(y) << 16));
-                traiteMessageVRParNumero(numero, &m);
-            }
-            base::montreFenetreAnnexeDe(t, v);
-            return;
-        }
+        // A click on the inactive figure may serve its command dialog or Styles window.
+        if (fen::pressionPourAnnexe(*h.fenetre, bouton, x, y)) return;
         activeLaFigure(numero);
-        if (base::fenetreAnnexeOuverte(t) && t->fenetreProprietaireAnnexe == v) return;
+        if (fen::annexeDe(*h.fenetre)) return;
         if (genre == 1)
             VRAfficheMenu(numero);
         else if (genre == 3)

@@ -1,8 +1,10 @@
 // A figure host for trying figures by hand: opens a figure file in a top-level window and
-// forwards its events through the plane library's entry points only, bound by name, as the
-// main program's figure window does. Built with the tests, not installed.
+// forwards its events through a library's entry points only, bound by name, as the main
+// program's figure windows do: a ".k3w" file through the space library, any other through the
+// plane library. Built with the tests, not installed.
 //
 //   QT_QPA_PLATFORM=xcb build/test/plane/tests/hote_figure_vr figure.v2w
+//   QT_QPA_PLATFORM=xcb build/test/plane/tests/hote_figure_vr figure.k3w
 //
 // Arrow keys pilot the free object, '+' and '-' show and change its step, the mouse drags.
 #include <dlfcn.h>
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "base/messagesprives.h"
 #include "platform/widgetwindow.h"
@@ -25,6 +28,7 @@ struct Bibliotheque {
     std::int32_t (*cree)(plat::Hwnd, const char*, std::int32_t) = nullptr;
     bool (*traite)(std::int32_t, Message*) = nullptr;
     bool (*repeint)(std::int32_t, plat::Dc*) = nullptr;
+    void (*repeintEspace)(std::int32_t, plat::Dc*) = nullptr;  // the space library answers nothing
     void (*importe)(std::int32_t) = nullptr;
     void (*detruit)(std::int32_t) = nullptr;
 };
@@ -56,7 +60,9 @@ public:
             return 0;
         case WM_COMMAND: case WM_TIMER: envoie(m, w, l); return 0;
         case WM_ERASEBKGND: return 0;
-        case base::WM_IMPORTATION_A_INTEGRER: b_.importe(numero_); return 0;
+        case base::WM_IMPORTATION_A_INTEGRER:
+            if (b_.importe) b_.importe(numero_);
+            return 0;
         case WM_CLOSE:
             ferme();
             QApplication::quit();
@@ -68,7 +74,11 @@ public:
 
 protected:
     void paint(plat::Dc& dc, const plat::PaintStruct&) override {
-        if (numero_) b_.repeint(numero_, &dc);
+        if (numero_ == 0) return;
+        if (b_.repeint)
+            b_.repeint(numero_, &dc);
+        else
+            b_.repeintEspace(numero_, &dc);
     }
 
 private:
@@ -87,26 +97,54 @@ void lie(void* lib, const char* nom, F& f) {
     if (!f) std::fprintf(stderr, "hote_figure_vr: %s missing\n", nom);
 }
 
+// The entry points of the library whose figures the file holds.
+struct Noms {
+    const char* chemin;
+    const char* cree;
+    const char* traite;
+    const char* repeint;
+    const char* importe;
+    const char* detruit;
+};
+constexpr Noms nomsPlan{VR32_CHEMIN, "creeFigureVRPourFenetreExterne", "traiteMessageVRParNumero",
+                        "repeintFigureVRparNumero", "VRimporteMouvement", "VRdetruitFigureMeme"};
+constexpr Noms nomsEspace{KORIMBLE_CHEMIN, "creeFigureKRPourFenetreExterne", "traiteMessageKRParNumero",
+                          "repeintFigureKRparNumero", "KRimporteMouvement", "KRdetruitFigureMeme"};
+
+bool fichierEspace(std::string_view nom) {
+    constexpr std::string_view extension = ".k3w";
+    if (nom.size() < extension.size()) return false;
+    const std::string_view fin = nom.substr(nom.size() - extension.size());
+    for (std::size_t k = 0; k < fin.size(); ++k)
+        if ((fin[k] | 0x20) != extension[k]) return false;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: hote_figure_vr figure.v2w\n");
+        std::fprintf(stderr, "usage: hote_figure_vr figure.v2w | figure.k3w\n");
         return 2;
     }
-    void* lib = dlopen(VR32_CHEMIN, RTLD_NOW | RTLD_LOCAL);
+    const Noms& noms = fichierEspace(argv[1]) ? nomsEspace : nomsPlan;
+    void* lib = dlopen(noms.chemin, RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
         std::fprintf(stderr, "hote_figure_vr: %s\n", dlerror());
         return 1;
     }
     Bibliotheque b;
-    lie(lib, "creeFigureVRPourFenetreExterne", b.cree);
-    lie(lib, "traiteMessageVRParNumero", b.traite);
-    lie(lib, "repeintFigureVRparNumero", b.repeint);
-    lie(lib, "VRimporteMouvement", b.importe);
-    lie(lib, "VRdetruitFigureMeme", b.detruit);
-    if (!b.cree || !b.traite || !b.repeint || !b.importe || !b.detruit) return 1;
+    lie(lib, noms.cree, b.cree);
+    lie(lib, noms.traite, b.traite);
+    if (&noms == &nomsEspace)
+        lie(lib, noms.repeint, b.repeintEspace);
+    else
+        lie(lib, noms.repeint, b.repeint);
+    lie(lib, noms.importe, b.importe);
+    lie(lib, noms.detruit, b.detruit);
+    // Without the import a figure only takes no shared values from the others.
+    if (!b.cree || !b.traite || (!b.repeint && !b.repeintEspace) || !b.detruit) return 1;
 
     int code = 0;
     {

@@ -268,6 +268,9 @@ struct TfigureKorimble {
     base::Chaine80 nomFigure{};    // its file name without folders and extension
     base::ChaineCourte nomFichier{};
     std::uint8_t lectureFautive{};
+    // A file's text that did not read (faulty, or cut at its last whole line), kept for the
+    // figure-text editor.
+    char* texteACorriger{};  // owned
     std::string texteNoms{};
     std::array<double, capaciteReels> reels{};
     TtamponPointsCourbes* pointsCourbes{};  // owned

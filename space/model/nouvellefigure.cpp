@@ -139,6 +139,7 @@ void effacePointeursFigure(TfigureKorimble& f) {
     f.blocOptionnel = nullptr;
     f.texteCommentaire = nullptr;
     f.texteDemarrage = nullptr;
+    f.texteACorriger = nullptr;
     f.historiqueVues = nullptr;
     f.variablesPartagees = nullptr;
 }
@@ -273,6 +274,7 @@ void libereFigure(TfigureKorimble*& f) {
     libereBlocOptionnel(g);
     libereTexte(g.texteCommentaire);
     libereTexte(g.texteDemarrage);
+    libereTexte(g.texteACorriger);
     if (g.menuFigure != 0) plat::destroyMenu(std::exchange(g.menuFigure, 0));
     for (TfigureKorimble*& place : tableFiguresOuvertes)
         if (place == f) place = nullptr;

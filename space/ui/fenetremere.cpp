@@ -1,7 +1,211 @@
 #include "space/ui/fenetremere.h"
 
+#include <array>
+
+#include "base/annexe.h"
+#include "base/gardes.h"
+#include "base/messagesprives.h"
+#include "base/partage.h"
+#include "base/tablepartagee.h"
+#include "platform/window.h"
+#include "space/foundation/figures.h"
+#include "space/foundation/langues.h"
+#include "space/foundation/objets.h"
+#include "space/text/lecture.h"
+
+extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
+
 namespace kr {
 
-void installeFenetreMere() {}
+namespace {
+
+// Never destroyed: the unload routine, which runs after the static destructors, frees the window.
+base::FenetreMere& mereEspace() {
+    static auto* m = new base::FenetreMere;
+    return *m;
+}
+
+// Ticks left before figure n's start-up lines run, at [n - 1]. Plain state.
+std::array<std::int32_t, nombreFiguresOuvertes> comptesDemarrageMere{};
+
+struct OperationsGenreAnnexe {
+    OperationFenetreAnnexe ferme = nullptr;
+    OperationFenetreAnnexe remontre = nullptr;
+};
+// By kind less 128; plain state.
+std::array<OperationsGenreAnnexe, 256 - base::premierTypeAnnexeEspace> operationsAnnexesEspace{};
+
+bool genreAnnexeEspace(std::uint8_t genre) { return genre >= base::premierTypeAnnexeEspace; }
+
+constexpr std::uint32_t genreMinuterieDemarrage = 1;
+
+bool numeroFigurePossible(std::uint32_t n) { return n >= 1 && n <= nombreFiguresOuvertes; }
+
+// The figure's window is up: its start-up lines act now, not deferred again.
+void lanceDemarrage(std::uint32_t n) {
+    const base::ValeurPendant<bool> immediat(demarrageDiffere, false);
+    executeTexteDemarrage(static_cast<std::int32_t>(n));
+}
+
+plat::LResult surDemandeDemarrage(plat::WParam, plat::LParam l) {
+    const auto valeur = static_cast<std::uint32_t>(l);
+    const std::uint32_t n = valeur >> 16;
+    if ((valeur & 0xFFFF) != genreMinuterieDemarrage || !figureValide(static_cast<std::int32_t>(n))) return 0;
+    std::int32_t& compte = comptesDemarrageMere[n - 1];
+    compte = ticksAvantDemarrage;
+    // A full timer table would leave the lines waiting for ever: they run now.
+    if (!ajouteMinuterie(valeur, periodeMinuterieDemarrage)) {
+        compte = 0;
+        lanceDemarrage(n);
+    }
+    return 0;
+}
+
+plat::LResult surMinuterieMere(plat::WParam w, plat::LParam) {
+    const auto identifiant = static_cast<std::uint32_t>(w);
+    const std::uint32_t n = identifiant >> 16;
+    if ((identifiant & 0xFFFF) != genreMinuterieDemarrage) return 0;
+    // A figure gone before its countdown ended gives its entry back.
+    if (!numeroFigurePossible(n) || !figureValide(static_cast<std::int32_t>(n))) {
+        retireMinuterie(identifiant);
+        if (numeroFigurePossible(n)) comptesDemarrageMere[n - 1] = 0;
+        return 0;
+    }
+    std::int32_t& compte = comptesDemarrageMere[n - 1];
+    --compte;
+    if (compte < 1) retireMinuterie(identifiant);
+    if (compte == 0) lanceDemarrage(n);
+    return 0;
+}
+
+plat::LResult surMontreFenetreAnnexe(plat::WParam, plat::LParam) {
+    remontreFenetreAnnexe();
+    return 0;
+}
+
+// wParam 1: the input goes back to the owner figure; a hosted figure's window is laid over its
+// host again.
+plat::LResult surFermeFenetreAnnexe(plat::WParam w, plat::LParam) {
+    const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+    if (w != 1 || !t) {
+        fermeFenetreAnnexe();
+        return 0;
+    }
+    const std::int32_t n = t->figureProprietaireAnnexe;
+    const TfigureKorimble* f = figureDeNumero(n);
+    const bool hebergee = f && !figureAutonome(*f);
+    if (hebergee) activeFenetreHote(n);
+    fermeFenetreAnnexe();
+    // The figure may have gone with its tool window.
+    f = figureDeNumero(n);
+    if (hebergee && f && !figureAutonome(*f)) plat::post(fenetreDessinFigure(*f), base::WM_REMONTRE_FIGURE, 0, 0);
+    return 0;
+}
+
+plat::LResult surDemandeDeValeurs(plat::WParam, plat::LParam) {
+    collecteValeursPartagees();
+    return 0;
+}
+
+plat::LResult surAppliqueLangue(plat::WParam, plat::LParam l) {
+    KRappliqueLangue(static_cast<TcodeLangue>(l));
+    return 0;
+}
+
+}  // namespace
+
+void creeFenetreMereKR() {
+    mereEspace().cree();
+    if (TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees()) t->fenetreMereKR = mereEspace().handle();
+}
+
+void detruitFenetreMereKR() {
+    const plat::Hwnd h = mereEspace().handle();
+    mereEspace().detruit();
+    comptesDemarrageMere.fill(0);
+    TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+    if (t && h != 0 && t->fenetreMereKR == h) t->fenetreMereKR = 0;
+}
+
+plat::Hwnd fenetreMereKR() { return mereEspace().handle(); }
+
+bool ajouteMinuterie(std::uint32_t identifiant, std::uint32_t periodeMs) {
+    return mereEspace().demarreMinuterie(identifiant, periodeMs);
+}
+
+void retireMinuterie(std::uint32_t identifiant) { mereEspace().arreteMinuterie(identifiant); }
+
+void retireToutesMinuteries() { mereEspace().arreteToutesMinuteries(); }
+
+bool minuterieEnCours(std::uint32_t identifiant) { return mereEspace().minuterieEnCours(identifiant); }
+
+void annonceDemarrage(const TfigureKorimble& f) {
+    if (!f.texteDemarrage || fenetreMereKR() == 0) return;
+    plat::post(fenetreMereKR(), base::WM_EXECUTE_DEMARRAGE, 0,
+               static_cast<plat::LParam>(identifiantDemarrage(f.numeroFigure)));
+}
+
+void oublieDemarrage(std::int32_t numero) {
+    if (!numeroFigurePossible(static_cast<std::uint32_t>(numero))) return;
+    retireMinuterie(identifiantDemarrage(numero));
+    comptesDemarrageMere[static_cast<std::size_t>(numero - 1)] = 0;
+}
+
+void enregistreGenreFenetreAnnexe(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre) {
+    if (!genreAnnexeEspace(genre)) return;
+    operationsAnnexesEspace[genre - base::premierTypeAnnexeEspace] = {ferme, remontre};
+}
+
+void fermeFenetreAnnexe() {
+    TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+    if (!t || !genreAnnexeEspace(t->typeFenetreAnnexe)) return;
+    t->fermetureAnnexeEnCours = true;
+    if (const OperationFenetreAnnexe ferme = operationsAnnexesEspace[t->typeFenetreAnnexe - base::premierTypeAnnexeEspace].ferme)
+        ferme();
+    t->fermetureAnnexeEnCours = false;
+    t->typeFenetreAnnexe = 0;
+}
+
+void remontreFenetreAnnexe() {
+    const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+    if (!t || !genreAnnexeEspace(t->typeFenetreAnnexe)) return;
+    if (const OperationFenetreAnnexe remontre =
+            operationsAnnexesEspace[t->typeFenetreAnnexe - base::premierTypeAnnexeEspace].remontre)
+        remontre();
+}
+
+void collecteValeursPartagees() {
+    TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+    if (!t || !base::existeInscription(t) || t->nombreDeNomsPartages == 0) return;
+    for (int n = 1; n <= nombreFiguresOuvertes; ++n) {
+        const TfigureKorimble* f = figureDeNumero(n);
+        if (!f) continue;
+        // The figure whose list was published last sent these values.
+        if (f->variablesPartagees && f->variablesPartagees->numeroInscription == t->derniereInscription) continue;
+        for (std::size_t k = 0; k < t->nombreDeNomsPartages; ++k) {
+            const int m = numeroObjetDesigne(*f, t->nomsPartages[k].vue());
+            // Only an object with a value answers for a name.
+            if (m <= 0 || objet(*f, m).nbReels == 0) continue;
+            const double valeur = reelObjet1(*f, m);
+            const std::uint8_t invalide = objet(*f, m).objetInvalide != 0 ? 1 : 0;
+            if (valeur == t->valeursPartagees[k] && invalide == t->invalidesPartages[k]) continue;
+            t->invalidesPartages[k] = invalide;
+            if (invalide == 0) t->valeursPartagees[k] = valeur;
+            t->valeursModifiees = true;
+        }
+    }
+}
+
+void installeFenetreMere() {
+    comptesDemarrageMere.fill(0);
+    base::FenetreMere& m = mereEspace();
+    m.installeGestionnaire(base::WM_EXECUTE_DEMARRAGE, surDemandeDemarrage);
+    m.installeGestionnaire(plat::WM_TIMER, surMinuterieMere);
+    m.installeGestionnaire(base::WM_MONTRE_FENETRE_ANNEXE, surMontreFenetreAnnexe);
+    m.installeGestionnaire(base::WM_FERME_FENETRE_ANNEXE, surFermeFenetreAnnexe);
+    m.installeGestionnaire(base::WM_DEMANDE_DE_VALEURS, surDemandeDeValeurs);
+    m.installeGestionnaire(base::WM_APPLIQUE_LANGUE, surAppliqueLangue);
+    creeFenetreMereKR();
+}
 
 }  // namespace kr

@@ -1,1 +1,225 @@
+// A space figure made for a window from its file or the template of new figures, and destroyed
+// with its timers: files too long or missing leave it untitled, a faulty one waits for the editor.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "base/messagesprives.h"
+#include "base/sablier.h"
+#include "space/foundation/objets.h"
+#include "space/model/commandes.h"
+#include "space/ui/tests/creationessai.h"
+
+namespace kr {
+namespace {
+
+using CreationFigure = essai::CreationFigureEssai;
+
+TEST_F(CreationFigure, AFileOf65536CharactersIsNotReadTheFigureUntitledItsWholeLinesForTheEditor) {
+    const std::string trop = fichierCreation("trop.k3w", texteDeLongueur(longueurMaxFichierLu));
+    const std::int32_t n = creeFigureKRPourFenetreExterne(fenetre.handle(), trop.c_str(), 0xFFFFFF);
+    ASSERT_GE(n, 1);
+    const TfigureKorimble& g = *figureDeNumero(n);
+    EXPECT_TRUE(g.nomFigure.estVide());
+    EXPECT_TRUE(g.nomFichier.estVide());
+    EXPECT_EQ(g.titreFigure.str(), "Figure Korimble " + std::to_string(n) + " : ");
+    EXPECT_EQ(g.nombreObjets, nombreObjetsPredefinis);
+    EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 1u);
+    EXPECT_EQ(g.lectureFautive, lectureTexteCoupe);
+    // Its lines up to the last whole one: the end line, cut, is not among them.
+    ASSERT_NE(g.texteACorriger, nullptr);
+    const std::string garde(g.texteACorriger);
+    EXPECT_EQ(garde, cp(essai::creationEntete + "\r\n" + essai::creationPoint));
+
+    essai::FigureVierge autre;
+    autre->fenetreFigure = fenetre.handle();
+    EXPECT_EQ(chargeFigureDepuisFichier(*autre, trop), codeFichierNonLu);
+    EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 1u);
+    // One character less reads, under the hourglass with the mouse captured for the window.
+    static plat::Hwnd captureEnLecture = 0;
+    static bool sablierEnLecture = false;
+    crochetsCreation.exporteValeursPartagees = [](TfigureKorimble&) {
+        captureEnLecture = plat::getCapture();
+        sablierEnLecture = base::sablierAffiche();
+    };
+    const std::string juste = fichierCreation("juste.k3w", texteDeLongueur(longueurMaxFichierLu - 1));
+    const std::int32_t m = creeFigureKRPourFenetreExterne(fenetre.handle(), juste.c_str(), 0xFFFFFF);
+    ASSERT_GE(m, 1);
+    const TfigureKorimble& h = *figureDeNumero(m);
+    EXPECT_EQ(h.nomFigure.str(), "juste");
+    EXPECT_EQ(h.nomFichier.str(), juste);
+    EXPECT_EQ(h.titreFigure.str(), "juste : ");
+    EXPECT_NE(numeroObjetDesigne(h, "A"), 0);
+    EXPECT_EQ(h.lectureFautive, 0);
+    EXPECT_EQ(h.texteACorriger, nullptr);
+    EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 0u);
+    EXPECT_TRUE(sablierEnLecture);
+    EXPECT_EQ(captureEnLecture, fenetre.handle());
+    EXPECT_FALSE(base::sablierAffiche());
+    EXPECT_EQ(plat::getCapture(), 0u);
+    EXPECT_EQ(table().dossierDeTravail.str(), std::filesystem::temp_directory_path().string() + "/");
+}
+
+TEST_F(CreationFigure, AMissingFileLeavesANewUntitledFigureAndNoMessage) {
+    const std::string absent = (std::filesystem::temp_directory_path() / "absent.k3w").string();
+    std::filesystem::remove(absent);
+    essai::FigureVierge g;
+    g->fenetreFigure = fenetre.handle();
+    EXPECT_EQ(chargeFigureDepuisFichier(*g, absent), codeFichierNonLu);
+    EXPECT_TRUE(g->nomFigure.estVide());
+    EXPECT_TRUE(g->nomFichier.estVide());
+    EXPECT_EQ(g->lectureFautive, 0);
+    EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 0u);
+    // A folder gives no text either.
+    essai::FigureVierge d;
+    EXPECT_EQ(chargeFigureDepuisFichier(*d, std::filesystem::temp_directory_path().string()), codeFichierNonLu);
+    EXPECT_TRUE(d->nomFichier.estVide());
+}
+
+TEST_F(CreationFigure, AFaultyFileLeavesAnEmptyUntitledFigureItsWholeTextForTheEditorOfAMainProgramFigureOnly) {
+    const std::string texte = joint({essai::creationEntete, essai::creationPoint, "n'importe quoi", "Fin de la figure"});
+    const std::string faux = fichierCreation("faux.k3w", texte);
+    const std::int32_t n = creeFigureKRPourFenetreExterne(fenetre.handle(), faux.c_str(), 0xFFFFFF);
+    ASSERT_GE(n, 1);
+    const TfigureKorimble& g = *figureDeNumero(n);
+    EXPECT_EQ(numeroObjetDesigne(g, "A"), 0);
+    EXPECT_EQ(g.nombreObjets, nombreObjetsPredefinis);
+    EXPECT_TRUE(g.nomFichier.estVide());
+    EXPECT_EQ(g.lectureFautive, lectureTexteFautif);
+    ASSERT_NE(g.texteACorriger, nullptr);
+    EXPECT_EQ(std::string(g.texteACorriger), texte);
+    EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 1u);
+    EXPECT_NE(g.preDessins, nullptr);
+    EXPECT_NE(g.blocDessin, nullptr);
+
+    // A hosted figure drops the text.
+    essai::FigureVierge hote;
+    plat::FunctionWindow fenetreHote{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
+    hote->fenetreHote = fenetreHote.handle();
+    hote->fenetreFigure = fenetre.handle();
+    EXPECT_EQ(chargeFigureDepuisFichier(*hote, faux), 3);
+    EXPECT_EQ(hote->lectureFautive, lectureTexteFautif);
+    EXPECT_EQ(hote->texteACorriger, nullptr);
+    EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 0u);
+}
+
+TEST_F(CreationFigure, ANewFigureTakesTheTemplateUnlessHostedAndNamesItselfByNumber) {
+    const std::string modele = joint({essai::creationEntete, essai::creationPoint, "Fin de la figure"});
+    table().texteFigureNouvelleKR = const_cast<char*>(modele.c_str());
+    table().traitsEpaisProchaineFigure = true;
+    const std::int32_t n = creeFigureKRPourFenetreExterne(fenetre.handle(), "", 0x123456);
+    table().texteFigureNouvelleKR = nullptr;
+    table().traitsEpaisProchaineFigure = false;
+    ASSERT_EQ(n, 1);
+    const TfigureKorimble& g = *figureDeNumero(n);
+    EXPECT_NE(numeroObjetDesigne(g, "A"), 0);
+    EXPECT_EQ(g.titreFigure.str(), "Figure Korimble 1 : ");
+    EXPECT_EQ(g.couleurFond, 0x123456);
+    EXPECT_EQ(g.traitsEpais, 1);
+    EXPECT_EQ(g.figureModifiee, 0);
+    EXPECT_EQ(g.fenetreFigure, fenetre.handle());
+    EXPECT_EQ(g.numeroFigure, 1);
+
+    table().texteFigureNouvelleKR = const_cast<char*>(modele.c_str());
+    essai::FigureVierge hote;
+    plat::FunctionWindow fenetreHote{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
+    hote->fenetreHote = fenetreHote.handle();
+    EXPECT_EQ(chargeFigureDepuisFichier(*hote, std::string_view{}), 0);
+    table().texteFigureNouvelleKR = nullptr;
+    EXPECT_EQ(numeroObjetDesigne(*hote, "A"), 0);
+}
+
+TEST_F(CreationFigure, SixtyFourFiguresAtMostAndANameOver255CharactersIsRefusedNeverCut) {
+    for (int k = 1; k <= nombreFiguresOuvertes; ++k)
+        ASSERT_EQ(creeFigureKRPourFenetreExterne(fenetre.handle(), nullptr, 0xFFFFFF), k);
+    EXPECT_EQ(creeFigureKRPourFenetreExterne(fenetre.handle(), nullptr, 0xFFFFFF), 0);
+    KRdetruitFigureMeme(7);
+    EXPECT_FALSE(figureValide(7));
+    const std::string long_ = std::string(252, 'a') + ".k3w";
+    EXPECT_EQ(creeFigureKRPourFenetreExterne(fenetre.handle(), long_.c_str(), 0xFFFFFF), 0);
+    EXPECT_FALSE(figureValide(7));
+    EXPECT_EQ(creeFigureKRPourFenetreExterne(fenetre.handle(), long_.substr(1).c_str(), 0xFFFFFF), 7);
+    KRdetruitFigureMeme(7);
+    KRdetruitFigureMeme(0);   // no figure: nothing
+    KRdetruitFigureMeme(65);
+
+    // In a given slot, within the given capacity.
+    base::ChaineCourte nom;
+    nom.affecte("abc.k3w");
+    EXPECT_EQ(creeFigureDansFenetre(fenetre.handle(), nom, 6, 7), nullptr);
+    EXPECT_EQ(creeFigureDansFenetre(fenetre.handle(), nom, 255, 8), nullptr);  // taken
+    TfigureKorimble* g = creeFigureDansFenetre(fenetre.handle(), nom, 255, 7);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(figureDeNumero(7), g);
+    EXPECT_EQ(g->numeroFigure, 7);
+    EXPECT_EQ(g->fenetreFigure, fenetre.handle());
+}
+
+TEST_F(CreationFigure, StartUpLinesRunAfterTenTicksAndAFigureDestroyedBeforeLeavesNoTimer) {
+    const std::string texte = joint({essai::creationEntete, essai::creationPoint, "Démarrer en mode trace", "Fin de la figure"});
+    const std::string avec = fichierCreation("demarrage.k3w", texte);
+    const std::int32_t n = creeFigureKRPourFenetreExterne(fenetre.handle(), avec.c_str(), 0xFFFFFF);
+    ASSERT_GE(n, 1);
+    plat::pumpUntilIdle();
+    TfigureKorimble& g = *figureDeNumero(n);
+    // Deferred while the file read.
+    EXPECT_EQ(g.modeTrace, 0);
+    ASSERT_NE(g.texteDemarrage, nullptr);
+    avanceCreation(900);
+    EXPECT_EQ(tracesDemarrees, 0);
+    EXPECT_TRUE(minuterieEnCours(identifiantDemarrage(n)));
+    avanceCreation(100);
+    EXPECT_EQ(tracesDemarrees, 1);
+    EXPECT_FALSE(minuterieEnCours(identifiantDemarrage(n)));
+    avanceCreation(2000);
+    EXPECT_EQ(tracesDemarrees, 1);
+
+    // Destroyed during its countdown: its timer goes with it, and a new figure in its slot
+    // inherits nothing.
+    const std::int32_t m = creeFigureKRPourFenetreExterne(fenetre.handle(), avec.c_str(), 0xFFFFFF);
+    avanceCreation(500);
+    EXPECT_TRUE(minuterieEnCours(identifiantDemarrage(m)));
+    KRdetruitFigureMeme(m);
+    EXPECT_FALSE(minuterieEnCours(identifiantDemarrage(m)));
+    EXPECT_FALSE(plat::timerExists(fenetreMereKR(), identifiantDemarrage(m)));
+    ASSERT_EQ(creeFigureKRPourFenetreExterne(fenetre.handle(), nullptr, 0xFFFFFF), m);
+    avanceCreation(2000);
+    EXPECT_EQ(tracesDemarrees, 1);
+}
+
+TEST_F(CreationFigure, DestroyingAFigureKillsItsRepetitionsClockAndDragEvenWithItsFlagClear) {
+    const std::string texte = joint({essai::creationEntete, essai::creationPoint, "D (touche d) dessin en bloc de A",
+                                     "R (touche r) répéter 3 fois: D (délai 500 ms)", "Fin de la figure"});
+    const std::int32_t n =
+        creeFigureKRPourFenetreExterne(fenetre.handle(), fichierCreation("repetition.k3w", texte).c_str(), 0xFFFFFF);
+    ASSERT_GE(n, 1);
+    TfigureKorimble& g = *figureDeNumero(n);
+    const int r = numeroObjetDesigne(g, "R");
+    ASSERT_NE(r, 0);
+    executeObjetCommande(g, r);
+    const auto id = objet(g, r).premierPointCourbe;
+    ASSERT_NE(id, 0);
+    ASSERT_TRUE(plat::timerExists(fenetre.handle(), id));
+    ASSERT_TRUE(plat::setTimer(fenetre.handle(), minuterieTemps, 100));
+    g.horlogeEnMarche = 1;
+    g.repetitionsEnMarche = 0;
+    crochetsEvenements().relachementSourisDroite = [](TfigureKorimble& f, const TmessageFigure& m) {
+        ++relachements;
+        EXPECT_EQ(m.message, 517);
+        EXPECT_NE(f.blocDessin, nullptr);  // before the stores go
+    };
+    // A drag under way: its state is the figure's to free.
+    crochetsFigure().libereEtatGlisser = [](TfigureKorimble& f) { f.etatGlisser = nullptr; };
+    static int etat = 0;
+    g.etatGlisser = reinterpret_cast<TetatGlisser*>(&etat);
+    libereFigure(n);
+    EXPECT_FALSE(figureValide(n));
+    EXPECT_FALSE(plat::timerExists(fenetre.handle(), id));
+    EXPECT_FALSE(plat::timerExists(fenetre.handle(), minuterieTemps));
+    EXPECT_EQ(relachements, 1);
+    libereFigure(n);  // an empty slot: nothing
+}
+
+}  // namespace
+}  // namespace kr
