@@ -407,7 +407,7 @@ Valeur ControleFigure::executeSelonCodeCommun(std::int32_t code, const Valeur& v
 
 void ControleFigure::peint(plat::Dc& dc, std::int32_t largeur, std::int32_t hauteur) {
     if (!controleAffiche_ && modePassif_) {
-        entreePrefixee<FnEnTexte>("DessineFigureEnTexte")(&dc, largeur, hauteur, texteDeLaFigure_.c_str());
+        dessineTexteAvantMontre(dc, largeur, hauteur);
     } else if (!modePassif_) {
         entreePrefixee<FnRepeint>("RepeintFigure")(controleAffiche_ ? numeroFigure_ : numeroPourImprimer_, &dc);
     } else {
@@ -421,6 +421,10 @@ void ControleFigure::peint(plat::Dc& dc, std::int32_t largeur, std::int32_t haut
         }
         if (!texteDePression_.empty()) entree<FnEcritExpr>("EcritExpr")(&dc, texteDePression_.c_str(), 0, 0);
     }
+}
+
+void ControleFigure::dessineTexteAvantMontre(plat::Dc& dc, std::int32_t largeur, std::int32_t hauteur) {
+    entreePrefixee<FnEnTexte>("DessineFigureEnTexte")(&dc, largeur, hauteur, texteDeLaFigure_.c_str());
 }
 
 void ControleFigure::tailleChangee() {

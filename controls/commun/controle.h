@@ -137,6 +137,8 @@ protected:
     virtual bool litVersionEtMode() const = 0;
     virtual std::string texteDePressionPassive() = 0;
     virtual void curseurDeFigure() = 0;
+    // Painting before Show in passive mode: VR0 draws the figure text.
+    virtual void dessineTexteAvantMontre(plat::Dc& dc, std::int32_t largeur, std::int32_t hauteur);
     // A failing notification: VR0 ends it silently.
     virtual void erreurDeNotification(const Echec&) {}
     // Leaving passive mode after Show: VR0 makes a new figure only.

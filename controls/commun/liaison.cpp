@@ -1,6 +1,9 @@
 #include "controls/commun/liaison.h"
 
 #include <dlfcn.h>
+#include <link.h>
+
+#include <cstdint>
 
 #include <map>
 #include <memory>
@@ -72,6 +75,14 @@ void* Bibliotheque::entree(const std::string& nom) {
     }
     dlerror();
     void* f = dlsym(poignee_, nom.c_str());
+    // A name found only in a library this one depends on is not this library's entry point.
+    if (f) {
+        Dl_info info{};
+        link_map* carte = nullptr;
+        if (!dladdr(f, &info) || dlinfo(poignee_, RTLD_DI_LINKMAP, &carte) != 0 || !carte ||
+            reinterpret_cast<std::uintptr_t>(info.dli_fbase) != carte->l_addr)
+            f = nullptr;
+    }
     if (!f) throw Echec("Point d'entr\xE9" "e " + nom + " introuvable dans " + fichier_);
     return f;
 }
