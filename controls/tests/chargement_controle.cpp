@@ -2,6 +2,7 @@
 // unload it and leave through exit(). Anything wrong shows as a non-zero status or a signal.
 //
 //   chargement_controle [libVR0.so [version]]
+//   chargement_controle libKR0.so espace
 //
 // With "version" the control sits beside a plane library of another version: every Show shows
 // one box and still makes the figure; the members whose entry points that library lacks fail.
@@ -39,6 +40,8 @@ int32_t idChargement(decltype(&VKControleNombreMembres) nombre, decltype(&VKCont
 int main(int argc, char** argv) {
     const char* chemin = argc > 1 ? argv[1] : VR0_CHEMIN;
     const bool version = argc > 2 && std::string(argv[2]) == "version";
+    // The space control: its library runs no lines yet, its figure text is read all the same.
+    const bool espace = argc > 2 && std::string(argv[2]) == "espace";
     int boites = 0;
     std::string derniereBoite;
     plat::setMessageBoxResponder([&](const plat::MessageBoxRequest& r) {
@@ -82,6 +85,8 @@ int main(int argc, char** argv) {
                 // The library lacks them: each fails alone, with its description.
                 if (execute == 0 || texte == 0 || !d || !std::strstr(d, "VRTexteFigure"))
                     return echecChargement("missing entry point");
+            } else if (espace) {
+                if (texte != 0) return echecChargement("TexteFigure");
             } else if (execute != 0 || texte != 0 || !std::strstr(r.texte, "A point libre")) {
                 return echecChargement("TexteFigure");
             }

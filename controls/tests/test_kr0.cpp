@@ -2,6 +2,8 @@
 // number, its codes, the members it asks of libraries that lack them, and its passive mode.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstring>
@@ -228,4 +230,17 @@ TEST_F(ControleKR0Test, LeavingPassiveModeRunsShowAgain) {
     EXPECT_EQ(appelle(c, "NumeroFigure", {}, VK_LIT).entier, 1);
     EXPECT_TRUE(echec.empty()) << echec;
     EXPECT_EQ(std::count(evenements.begin(), evenements.end(), 2), 1);
+}
+
+// A whole life of a host with KR0, in a process of its own.
+TEST(ChargementKR0, LoadCallUnloadAndExitCleanly) {
+    char programme[] = CHARGEMENT_CONTROLE;
+    char bibliotheque[] = KR0_CHEMIN;
+    char mode[] = "espace";
+    char* arguments[] = {programme, bibliotheque, mode, nullptr};
+    pid_t enfant = 0;
+    ASSERT_EQ(posix_spawn(&enfant, programme, nullptr, nullptr, arguments, environ), 0);
+    int statut = 0;
+    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
 }
