@@ -8,6 +8,8 @@
 #include "platform/cursor.h"
 #include "platform/dchandle.h"
 #include "platform/dialogs.h"
+#include "platform/keys.h"
+#include "platform/keystate.h"
 #include "platform/timer.h"
 #include "platform/widgetwindow.h"
 
@@ -57,7 +59,8 @@ public:
                                                 : message == plat::WM_RBUTTONDOWN ? 2
                                                                                   : 4;
                     const std::int16_t etat = std::int16_t(((wParam & plat::MK_SHIFT) ? 1 : 0) +
-                                                           ((wParam & plat::MK_CONTROL) ? 2 : 0));
+                                                           ((wParam & plat::MK_CONTROL) ? 2 : 0) +
+                                                           (plat::keyIsDown(plat::VK_MENU) ? 4 : 0));
                     controle_.pression(bouton, etat, std::int16_t(lParam & 0xFFFF),
                                        std::int16_t((lParam >> 16) & 0xFFFF));
                     return 0;

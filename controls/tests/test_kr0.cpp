@@ -5,6 +5,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <QImage>
+#include <QWidget>
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -230,6 +232,23 @@ TEST_F(ControleKR0Test, LeavingPassiveModeRunsShowAgain) {
     EXPECT_EQ(appelle(c, "NumeroFigure", {}, VK_LIT).entier, 1);
     EXPECT_TRUE(echec.empty()) << echec;
     EXPECT_EQ(std::count(evenements.begin(), evenements.end(), 2), 1);
+}
+
+// Before Show a passive KR0 has nothing to draw its figure text with: it shows its background.
+TEST_F(ControleKR0Test, APassiveControlNotYetShownPaintsItsBackgroundOnly) {
+    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureKR0}}, {"Initialisation", {VK_TEXTE, 0, 0, "passive"}},
+             {"BackColor", {VK_ENTIER32, 0x00FFFF, 0, ""}}};
+    VKcontrole* c = fn<decltype(&VKControleCree)>("VKControleCree")(hote->handle());
+    ASSERT_NE(c, nullptr);
+    fn<decltype(&VKControleLitProprietes)>("VKControleLitProprietes")(c, litSacKR0, &s);
+    auto* fenetre = dynamic_cast<plat::WidgetWindow*>(
+        plat::windowFromHandle(fn<decltype(&VKControleFenetre)>("VKControleFenetre")(c)));
+    ASSERT_TRUE(fenetre && fenetre->client());
+    const QImage image = fenetre->client()->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    for (int x = 0; x < image.width(); x += 7)
+        for (int y = 0; y < image.height(); y += 7) ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, 0xFFFF00u) << x << "," << y;
+    fn<decltype(&VKControleDetruit)>("VKControleDetruit")(c);
 }
 
 // A whole life of a host with KR0, in a process of its own.
