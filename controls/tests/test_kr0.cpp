@@ -16,6 +16,7 @@
 
 #include "controls/abi.h"
 #include "platform/clipboard.h"
+#include "platform/dchandle.h"
 #include "platform/dialogs.h"
 #include "platform/memory.h"
 #include "platform/timer.h"
@@ -249,6 +250,24 @@ TEST_F(ControleKR0Test, APassiveControlNotYetShownPaintsItsBackgroundOnly) {
     for (int x = 0; x < image.width(); x += 7)
         for (int y = 0; y < image.height(); y += 7) ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, 0xFFFF00u) << x << "," << y;
     fn<decltype(&VKControleDetruit)>("VKControleDetruit")(c);
+}
+
+// The plane entry points KR0 asks its own library for: libKR32.so passes them on to the plane's.
+TEST_F(ControleKR0Test, AnExpressionIsDrawnThroughTheSpaceLibrary) {
+    VKcontrole* c = controle();
+    plat::ImageDc dc(120, 40);
+    const plat::HDc h = plat::dcHandle(&dc);
+    appelle(c, "EcritExpression",
+            {{VK_ENTIER32, int32_t(h), 0, nullptr}, texteKR0("\\a/b\\ + 1"), entierKR0(5), entierKR0(3)});
+    EXPECT_TRUE(echec.empty()) << echec;
+    int encre = 0;
+    for (int x = 0; x < 120; ++x)
+        for (int y = 0; y < 40; ++y) encre += dc.getPixel(x, y) != 0xFFFFFFu;
+    EXPECT_GT(encre, 10);
+    plat::releaseDcHandle(h);
+    // Six buttons are more than a box has: the plane's answer comes back through the space library.
+    EXPECT_EQ(appelle(c, "InfoEtBoutons", {texteKR0("x"), texteKR0("t"), texteKR0("a,b,c,d,e,f")}).entier, -1);
+    EXPECT_TRUE(echec.empty()) << echec;
 }
 
 // A whole life of a host with KR0, in a process of its own.
