@@ -3,7 +3,10 @@
 //
 //   chargement_controle [libVR0.so [version]]
 //   chargement_controle libKR0.so espace
+//   chargement_controle libKR0.so keyup
 //
+// With "keyup" KR0 sits beside a space library that lacks the figure's text: a notice that asks
+// for it shows KR0's box, where VR0 (in "version") ends it silently.
 // With "version" the control sits beside a plane library of another version: every Show shows
 // one box and still makes the figure; the members whose entry points that library lacks fail.
 #include <dlfcn.h>
@@ -15,6 +18,7 @@
 #include "controls/abi.h"
 #include "platform/dialogs.h"
 #include "platform/widgetwindow.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -41,7 +45,8 @@ int main(int argc, char** argv) {
     const char* chemin = argc > 1 ? argv[1] : VR0_CHEMIN;
     const bool version = argc > 2 && std::string(argv[2]) == "version";
     // The space control: its library runs no lines yet, its figure text is read all the same.
-    const bool espace = argc > 2 && std::string(argv[2]) == "espace";
+    const bool keyup = argc > 2 && std::string(argv[2]) == "keyup";
+    const bool espace = keyup || (argc > 2 && std::string(argv[2]) == "espace");
     int boites = 0;
     std::string derniereBoite;
     plat::setMessageBoxResponder([&](const plat::MessageBoxRequest& r) {
@@ -59,7 +64,8 @@ int main(int argc, char** argv) {
     auto membre = lieChargement<decltype(&VKControleMembre)>(lib, "VKControleMembre");
     auto appelle = lieChargement<decltype(&VKControleAppelle)>(lib, "VKControleAppelle");
     auto ecrit = lieChargement<decltype(&VKControleEcritProprietes)>(lib, "VKControleEcritProprietes");
-    if (!cree || !nouveau || !montre || !detruit || !nombre || !membre || !appelle || !ecrit)
+    auto fenetre = lieChargement<decltype(&VKControleFenetre)>(lib, "VKControleFenetre");
+    if (!cree || !nouveau || !montre || !detruit || !nombre || !membre || !appelle || !ecrit || !fenetre)
         return echecChargement("entry point missing");
     if (!plat::widgetApplication()) return echecChargement("no widget application");
 
@@ -81,12 +87,22 @@ int main(int argc, char** argv) {
             VKvariant ligne{VK_TEXTE, 0, 0, "A point libre\r\nObjet libre A, param\xE8tres: 1, 2"};
             const int32_t execute = appelle(c, idLigne, &ligne, 1, &r, &d);
             const int32_t texte = appelle(c, idTexte, nullptr, 0, &r, &d);
-            if (version) {
+            if (keyup) {
+                // The library has no text to give: the notice fails, and says so.
+                const int avant = boites;
+                plat::send(fenetre(c), plat::WM_KEYUP, 1028, 0);
+                if (boites != avant + 1 || derniereBoite != "Erreur dans UserControl_KeyUp")
+                    return echecChargement("KR0 notice");
+                boites = 0;
+            } else if (version) {
+                // A failing notice ends silently in VR0.
+                plat::send(fenetre(c), plat::WM_KEYUP, 1028, 0);
+                if (boites != fois) return echecChargement("VR0 notice");
                 // The library lacks them: each fails alone, with its description.
                 if (execute == 0 || texte == 0 || !d || !std::strstr(d, "VRTexteFigure"))
                     return echecChargement("missing entry point");
             } else if (espace) {
-                if (texte != 0) return echecChargement("TexteFigure");
+                if (texte != 0 && !keyup) return echecChargement("TexteFigure");
             } else if (execute != 0 || texte != 0 || !std::strstr(r.texte, "A point libre")) {
                 return echecChargement("TexteFigure");
             }

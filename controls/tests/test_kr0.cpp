@@ -282,3 +282,16 @@ TEST(ChargementKR0, LoadCallUnloadAndExitCleanly) {
     ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
     EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
 }
+
+// Beside a space library with no figure text to give, a notice that asks for it shows KR0's box.
+TEST(ChargementKR0, AFailingNotificationShowsItsBox) {
+    char programme[] = CHARGEMENT_CONTROLE;
+    char bibliotheque[] = KR0_FACTICE;
+    char mode[] = "keyup";
+    char* arguments[] = {programme, bibliotheque, mode, nullptr};
+    pid_t enfant = 0;
+    ASSERT_EQ(posix_spawn(&enfant, programme, nullptr, nullptr, arguments, environ), 0);
+    int statut = 0;
+    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+}
