@@ -7,7 +7,10 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +20,7 @@
 #include "platform/clipboard.h"
 #include "platform/dchandle.h"
 #include "platform/dialogs.h"
+#include "platform/filedialogs.h"
 #include "platform/memory.h"
 #include "platform/timer.h"
 #include "platform/widgetwindow.h"
@@ -438,6 +442,40 @@ TEST_F(ControleVR0Test, AnExpressionIsDrawnOnlyOnADeviceContextTheLayerNamed) {
     EXPECT_NE(echec.find("Contexte de p\xE9riph\xE9rique inconnu"), std::string::npos) << echec;
     appelle(c, "EcritExpression", {{VK_ENTIER32, 0x1234, 0, nullptr}, texteVR0("x"), entierVR0(0), entierVR0(0)});
     EXPECT_FALSE(echec.empty());
+}
+
+// The file members go through the plane library's dialogs: the figure-file filter, the chosen
+// file's text, its name, and "" when the user cancels.
+TEST_F(ControleVR0Test, FileMembersThroughTheLibrarysDialogs) {
+    VKcontrole* c = controle();
+    const std::string dossier = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
+    const std::string chemin = dossier + "/controle_vr0_lu.v2w";
+    {
+        std::FILE* f = std::fopen(chemin.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("Figure Varenda\r\nFin de la figure", f);
+        std::fclose(f);
+    }
+    std::vector<plat::FileDialogRequest> demandes;
+    std::optional<std::string> reponse = chemin;
+    const auto ancien = plat::setFileDialogResponder([&](const plat::FileDialogRequest& r) {
+        demandes.push_back(r);
+        return reponse;
+    });
+    EXPECT_EQ(appelle(c, "LitFichierTexte").texte, "Figure Varenda\r\nFin de la figure");
+    ASSERT_EQ(demandes.size(), 1u);
+    EXPECT_EQ(demandes[0].filter, "fichiers Varenda (*.v2w)|*.v2w");
+    EXPECT_EQ(appelle(c, "ExecuteSelonCode", {entierVR0(-2), {}}).texte, "Figure Varenda\r\nFin de la figure");
+    EXPECT_EQ(appelle(c, "NomDeFichierParOpenDialog", {texteVR0(dossier.c_str()), texteVR0("tout|*.*")}).texte, chemin);
+    reponse.reset();
+    const ValeurHoteVR0 rien = appelle(c, "LitFichierTexte");
+    EXPECT_TRUE(echec.empty()) << echec;
+    EXPECT_EQ(rien.genre, VK_TEXTE);
+    EXPECT_EQ(rien.texte, "");
+    EXPECT_EQ(appelle(c, "NomDeFichierParOpenDialog", {texteVR0(dossier.c_str()), texteVR0("tout|*.*")}).texte, "");
+    EXPECT_EQ(appelle(c, "EnregistreHtmlSous", {texteVR0("<p>x</p>")}).texte, "");
+    plat::setFileDialogResponder(ancien);
+    std::remove(chemin.c_str());
 }
 
 // ---- Notifications ----
