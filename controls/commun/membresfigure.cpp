@@ -15,7 +15,9 @@ using FnNumeroFigure = void (*)(std::int16_t);
 using FnHandleFigure = plat::HGlobal (*)(std::int16_t);
 
 // The calls on one figure that the suffixed member and its short form share.
-void redessineFigure(ControleFigure& c, std::int16_t n) { c.entreePrefixee<FnNumeroFigure>("RedessineBrutal")(c.figure(n)); }
+void redessineFigure(ControleFigure& c, std::int16_t n) {
+    c.entreePrefixee<FnNumeroFigure>("RedessineBrutal")(c.figure(n));
+}
 void copieFigure(ControleFigure& c, std::int16_t n) { c.entreePrefixee<FnNumeroFigure>("CopierDessin")(c.figure(n)); }
 void copieAjusteeFigure(ControleFigure& c, std::int16_t n, std::int16_t largeur) {
     c.entreePrefixee<void (*)(std::int16_t, std::int32_t)>("CopierDessinAjuste")(c.figure(n), largeur);
@@ -118,7 +120,8 @@ std::vector<Membre> membresDeFigure(const char* prefixe, std::span<const char* c
          }},
         {suffixe("NomDernierLibreBouge"), VK_METHODE, 1, false,
          [](ControleFigure& c, A a) { return dernierLibreFigure(c, a[0].enEntier16()); }},
-        {"NomDansInitialisation", VK_METHODE, 0, nomDansInitialisationCache, [](ControleFigure&, A) { return Valeur::texte(""); }},
+        {"NomDansInitialisation", VK_METHODE, 0, nomDansInitialisationCache,
+         [](ControleFigure&, A) { return Valeur::texte(""); }},
         {"InfoEtBoutons", VK_METHODE, 3, false,
          [](ControleFigure& c, A a) {
              return Valeur::entier16(c.infoEtBoutons(a[0].enTexte(), a[1].enTexte(), a[2].enTexte()));
@@ -184,7 +187,8 @@ std::vector<Membre> membresDeFigure(const char* prefixe, std::span<const char* c
              c.executeLigne(0, a[0].enTexte(), false);
              return Valeur();
          }},
-        {"LitFichierTexte", VK_METHODE, 0, false, [](ControleFigure& c, A) { return Valeur::texte(c.litFichierTexte()); }},
+        {"LitFichierTexte", VK_METHODE, 0, false,
+         [](ControleFigure& c, A) { return Valeur::texte(c.litFichierTexte()); }},
         {"NomDeFichierParOpenDialog", VK_METHODE, 2, false,
          [](ControleFigure& c, A a) {
              return Valeur::texte(c.nomDeFichierParOpenDialog(a[0].enTexte(), a[1].enTexte()));

@@ -263,7 +263,8 @@ int main(int argc, char** argv) {
         if (!capture.empty()) {
             QTimer::singleShot(1500, [&] {
                 const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0);
-                if (!image.save(QString::fromStdString(capture))) std::fprintf(stderr, "hote_controles: capture failed\n");
+                if (!image.save(QString::fromStdString(capture)))
+                    std::fprintf(stderr, "hote_controles: capture failed\n");
                 QApplication::quit();
             });
         }

@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
             if (boites != (version ? fois : 0)) return echecChargement("version box");
             VKvariant r{};
             const char* d = nullptr;
-            if (appelle(c, idNumero, nullptr, 0, &r, &d) != 0 || r.entier != (version ? fois : 1)) return echecChargement("figure");
+            if (appelle(c, idNumero, nullptr, 0, &r, &d) != 0 || r.entier != (version ? fois : 1))
+                return echecChargement("figure");
             VKvariant ligne{VK_TEXTE, 0, 0, "A point libre\r\nObjet libre A, param\xE8tres: 1, 2"};
             const int32_t execute = appelle(c, idLigne, &ligne, 1, &r, &d);
             const int32_t texte = appelle(c, idTexte, nullptr, 0, &r, &d);

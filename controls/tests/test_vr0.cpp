@@ -345,7 +345,8 @@ TEST_F(ControleVR0Test, AFigureTextIsBuiltAtShowAndReadThroughTheMembers) {
     EXPECT_TRUE(echec.empty());
     EXPECT_EQ(libre.texte, "");
     EXPECT_EQ(libre.genre, VK_TEXTE);
-    appelle(c, "ExecuteLigneSansDessinerVR", {entierVR0(0), texteVR0("C point libre\r\nObjet libre C, param\xE8tres: 1, 1")});
+    appelle(c, "ExecuteLigneSansDessinerVR",
+            {entierVR0(0), texteVR0("C point libre\r\nObjet libre C, param\xE8tres: 1, 1")});
     const std::string texte = appelle(c, "TexteFigureVR", {entierVR0(0)}).texte;
     EXPECT_NE(texte.find("Segment [AB]"), std::string::npos);
     EXPECT_NE(texte.find("C point libre"), std::string::npos);
