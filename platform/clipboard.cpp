@@ -269,6 +269,52 @@ std::optional<ClipboardPicture> lastClipboardPicture() {
     return e.image;
 }
 
+ClipboardContents::ClipboardContents(ClipboardContents&& other) noexcept : formats_(std::move(other.formats_)) {
+    other.formats_.clear();
+}
+
+ClipboardContents& ClipboardContents::operator=(ClipboardContents&& other) noexcept {
+    if (this != &other) {
+        for (const auto& [format, bloc] : formats_) libereBloc(format, bloc);
+        formats_ = std::move(other.formats_);
+        other.formats_.clear();
+    }
+    return *this;
+}
+
+ClipboardContents::~ClipboardContents() {
+    for (const auto& [format, bloc] : formats_) libereBloc(format, bloc);
+}
+
+std::vector<std::uint32_t> ClipboardContents::formats() const {
+    std::vector<std::uint32_t> f;
+    for (const auto& [format, bloc] : formats_) f.push_back(format);
+    return f;
+}
+
+ClipboardContents takeClipboardContents() {
+    Etat& e = etat();
+    ClipboardContents c;
+    if (!e.ouvert) return c;
+    for (const auto& [format, bloc] : e.donnees) c.formats_.emplace_back(format, bloc);
+    e.donnees.clear();
+    e.image.reset();
+    e.pngAFaire = false;
+    return c;
+}
+
+bool restoreClipboardContents(ClipboardContents&& contents) {
+    ClipboardContents c = std::move(contents);
+    if (!emptyClipboard()) return false;
+    auto formats = std::move(c.formats_);
+    c.formats_.clear();
+    // In increasing format order: the text first, then the pictures.
+    for (auto& [format, bloc] : formats) {
+        if (!setClipboardData(format, bloc)) libereBloc(format, bloc);
+    }
+    return true;
+}
+
 bool placeMetafileOnClipboard(Hwnd owner, HMetafile metafile) {
     if (!openClipboard(owner)) {
         deleteMetafile(metafile);

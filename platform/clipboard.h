@@ -60,6 +60,30 @@ bool placeMetafileOnClipboard(Hwnd owner, HMetafile metafile);
 HGlobal getClipboardData(std::uint32_t format);
 bool isClipboardFormatAvailable(std::uint32_t format);
 
+// Everything the clipboard held, in every format, taken out of it: what a caller that borrows
+// the clipboard keeps to put back. Blocks not put back are freed with it.
+class ClipboardContents {
+public:
+    ClipboardContents() = default;
+    ClipboardContents(ClipboardContents&& other) noexcept;
+    ClipboardContents& operator=(ClipboardContents&& other) noexcept;
+    ~ClipboardContents();
+    bool empty() const { return formats_.empty(); }
+    // The formats held, in increasing order.
+    std::vector<std::uint32_t> formats() const;
+
+private:
+    std::vector<std::pair<std::uint32_t, HGlobal>> formats_;
+    friend ClipboardContents takeClipboardContents();
+    friend bool restoreClipboardContents(ClipboardContents&& contents);
+};
+// While the clipboard is open: takes what it holds, leaving it empty (nothing freed). Closed,
+// it gives nothing and leaves the clipboard alone.
+ClipboardContents takeClipboardContents();
+// While the clipboard is open: empties it and puts back every format taken; false (the contents
+// freed) when it is not open.
+bool restoreClipboardContents(ClipboardContents&& contents);
+
 // What the last picture offered looked like: its record, the metafile and the PNG.
 struct ClipboardPicture {
     MetafilePict record;

@@ -121,3 +121,50 @@ TEST_F(PressePapiers, PlayedBackTheWindowFillsThePicture) {
     EXPECT_TRUE(deleteMetafile(m));
     EXPECT_TRUE(metafileToPng(m, 40, 40).empty());
 }
+
+// A caller that borrows the clipboard takes every format out and puts each back as it was; what
+// it put there meanwhile is freed, and nothing leaks when the contents are never put back.
+TEST_F(PressePapiers, ContentsTakenAndPutBackInEveryFormat) {
+    const auto texte = [](const char* t) {
+        const HGlobal b = globalAlloc(GMEM_MOVEABLE, std::strlen(t) + 1);
+        std::memcpy(globalLock(b), t, std::strlen(t) + 1);
+        globalUnlock(b);
+        return b;
+    };
+    const HBitmap bitmap = createBitmap(4, 3);
+    auto dc = createMetafile();
+    dc->setPixel(1, 1, 0);
+    const HMetafile emf = closeMetafile(std::move(dc));
+
+    EXPECT_TRUE(takeClipboardContents().empty());  // closed: nothing taken
+    ASSERT_TRUE(openClipboard(0));
+    emptyClipboard();
+    const HGlobal t = texte("garde");
+    ASSERT_TRUE(setClipboardData(CF_TEXT, t));
+    ASSERT_TRUE(setClipboardData(CF_BITMAP, bitmap));
+    ASSERT_TRUE(setClipboardData(CF_ENHMETAFILE, emf));
+    ClipboardContents gardes = takeClipboardContents();
+    EXPECT_EQ(gardes.formats(), (std::vector<std::uint32_t>{CF_TEXT, CF_BITMAP, CF_ENHMETAFILE}));
+    EXPECT_FALSE(isClipboardFormatAvailable(CF_TEXT));
+    ASSERT_TRUE(setClipboardData(CF_TEXT, texte("provisoire")));
+    ASSERT_TRUE(restoreClipboardContents(std::move(gardes)));
+    EXPECT_TRUE(gardes.empty());
+    EXPECT_EQ(getClipboardData(CF_TEXT), t);
+    EXPECT_STREQ(static_cast<const char*>(globalLock(t)), "garde");
+    globalUnlock(t);
+    EXPECT_EQ(getClipboardData(CF_BITMAP), bitmap);
+    EXPECT_EQ(getClipboardData(CF_ENHMETAFILE), emf);
+    EXPECT_TRUE(isMetafile(emf));
+
+    // Taken and dropped: the blocks go with the contents.
+    { ClipboardContents perdus = takeClipboardContents(); }
+    EXPECT_FALSE(isMetafile(emf));
+    EXPECT_EQ(objectType(bitmap), ObjectType::None);
+    closeClipboard();
+    // Put back on a closed clipboard: refused, and freed all the same.
+    ASSERT_TRUE(openClipboard(0));
+    ASSERT_TRUE(setClipboardData(CF_TEXT, texte("x")));
+    ClipboardContents c = takeClipboardContents();
+    closeClipboard();
+    EXPECT_FALSE(restoreClipboardContents(std::move(c)));
+}

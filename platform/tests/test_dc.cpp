@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dc.h"
+#include "platform/dchandle.h"
 #include "platform/gdiinternal.h"
 #include "platform/painterdc.h"
 #include "testing/applicationqt.h"
@@ -910,4 +911,27 @@ TEST_F(Dessin, CopiedBlocksHoldTheSourcePixels) {
                 ASSERT_EQ(cible.getPixel(x, y), dedans ? source.getPixel(sx, sy) : blanc) << x << ", " << y;
             }
     }
+}
+
+// A DC named by number from outside: one handle per DC while registered, and a number the layer
+// did not give out (or gave out and took back) names nothing.
+TEST(HandlesDc, OneHandlePerDcAndUnknownHandlesNameNothing) {
+    plat::ImageDc a(4, 4);
+    plat::ImageDc b(4, 4);
+    const plat::HDc ha = plat::dcHandle(&a);
+    const plat::HDc hb = plat::dcHandle(&b);
+    ASSERT_NE(ha, 0u);
+    EXPECT_NE(ha, hb);
+    EXPECT_EQ(plat::dcHandle(&a), ha);
+    EXPECT_EQ(plat::dcFromHandle(ha), &a);
+    EXPECT_EQ(plat::dcFromHandle(hb), &b);
+    EXPECT_EQ(plat::dcHandle(nullptr), 0u);
+    EXPECT_EQ(plat::dcFromHandle(0), nullptr);
+    EXPECT_EQ(plat::dcFromHandle(ha ^ 0x7000000u), nullptr);
+    EXPECT_TRUE(plat::releaseDcHandle(ha));
+    EXPECT_FALSE(plat::releaseDcHandle(ha));
+    EXPECT_EQ(plat::dcFromHandle(ha), nullptr);
+    EXPECT_NE(plat::dcHandle(&a), ha);  // a new registration, a new number
+    plat::releaseDcHandle(plat::dcHandle(&a));
+    plat::releaseDcHandle(hb);
 }

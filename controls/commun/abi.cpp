@@ -1,0 +1,122 @@
+// The C interface a host binds, over the control built into this library.
+#include <memory>
+#include <vector>
+
+#include "controls/abi.h"
+#include "controls/commun/fabrique.h"
+#include "controls/commun/membres.h"
+
+struct VKcontrole {
+    std::unique_ptr<controls::ControleFigure> controle;
+};
+
+namespace {
+
+// The table as the host reads it, made once.
+const std::vector<VKmembre>& membresAbi() {
+    static const std::vector<VKmembre> m = [] {
+        std::vector<VKmembre> v;
+        for (const controls::Membre& e : controls::tableDesMembres())
+            v.push_back({e.nom, e.genre, e.arguments, e.cache ? 1 : 0});
+        return v;
+    }();
+    return m;
+}
+
+}  // namespace
+
+extern "C" {
+
+VKcontrole* VKControleCree(uintptr_t fenetreHote) {
+    try {
+        return new VKcontrole{controls::creeControle(fenetreHote)};
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+uintptr_t VKControleFenetre(VKcontrole* c) { return c ? c->controle->fenetre() : 0; }
+
+void VKControleNouveau(VKcontrole* c) {
+    if (c) c->controle->nouveau();
+}
+
+void VKControleLitProprietes(VKcontrole* c, VKlitCle lit, void* contexte) {
+    if (c) c->controle->litProprietes(lit, contexte);
+}
+
+void VKControleEcritProprietes(VKcontrole* c, VKecritCle ecrit, void* contexte) {
+    if (c) c->controle->ecritProprietes(ecrit, contexte);
+}
+
+int32_t VKControleModifie(VKcontrole* c) { return c && c->controle->modifie() ? 1 : 0; }
+
+void VKControleMontre(VKcontrole* c) {
+    if (c) c->controle->montre();
+}
+
+void VKControleDetruit(VKcontrole* c) {
+    if (!c) return;
+    c->controle->detruit();
+    delete c;
+}
+
+void VKControleAbonne(VKcontrole* c, VKevenement evenement, void* contexte) {
+    if (c) c->controle->abonne(evenement, contexte);
+}
+
+int32_t VKControleNombreMembres(void) { return int32_t(membresAbi().size()); }
+
+const VKmembre* VKControleMembre(int32_t id) {
+    const auto& m = membresAbi();
+    return id >= 0 && std::size_t(id) < m.size() ? &m[std::size_t(id)] : nullptr;
+}
+
+int32_t VKControleAppelle(VKcontrole* c, int32_t id, VKvariant* arguments, int32_t nombre, VKvariant* resultat,
+                          const char** description) {
+    static const char* sansControle = "Aucun contr\xF4le";
+    if (resultat) *resultat = VKvariant{VK_VIDE, 0, 0, nullptr};
+    if (!c) {
+        if (description) *description = sansControle;
+        return -1;
+    }
+    controls::ControleFigure& controle = *c->controle;
+    const auto echoue = [&](std::string d) {
+        const char* t = controle.gardeDescription(std::move(d));
+        if (description) *description = t;
+        return -1;
+    };
+    const auto& table = controls::tableDesMembres();
+    if (id < 0 || std::size_t(id) >= table.size()) return echoue("Membre inconnu : " + std::to_string(id));
+    const controls::Membre& m = table[std::size_t(id)];
+    if (nombre != m.arguments || (nombre > 0 && !arguments))
+        return echoue(std::string("Nombre d'arguments incorrect pour ") + m.nom);
+    try {
+        std::vector<controls::Valeur> a;
+        for (int32_t i = 0; i < nombre; ++i) a.push_back(controls::Valeur::de(arguments[i]));
+        const controls::Valeur r = m.appel(controle, a);
+        // Arguments by reference come back as numbers only: no text of the control leaks out.
+        for (int32_t i = 0; i < nombre; ++i)
+            if (a[std::size_t(i)].genre() != VK_TEXTE && arguments[i].genre != VK_TEXTE)
+                arguments[i] = a[std::size_t(i)].variant();
+        if (resultat) *resultat = controle.garde(r);
+        if (description) *description = nullptr;
+        return 0;
+    } catch (const controls::Echec& e) {
+        return echoue(e.what());
+    } catch (const std::exception& e) {
+        return echoue(e.what());
+    }
+}
+
+const VKidentite* VKControleIdentite(void) { return &controls::identiteDuControle(); }
+
+void VKControleOptionsSurete(uint32_t* supportees, uint32_t* activees) {
+    // Members open files named in texts and draw on device contexts: safe for no untrusted use.
+    if (supportees) *supportees = 0;
+    if (activees) *activees = 0;
+}
+
+int32_t VKControleActiveOptionsSurete(uint32_t options) { return options == 0 ? 0 : -1; }
+
+}  // extern "C"

@@ -1,0 +1,281 @@
+// A host that embeds one figure control in a window of the layer, as a document editor would:
+//
+//   hote_controles VR0|KR0 [bag.ini] [--capture image.png] [Member[|argument...]]...
+//
+// The control's properties are read from the bag file when it exists (a new control otherwise);
+// after Show the members named are called in order (Name=value sets a property) and their
+// results and the control's events printed; when the window closes (or once the capture is
+// taken) the bag is saved. Arguments that read as integers or reals go as such, others as text.
+#include <dlfcn.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "controls/abi.h"
+#include "platform/widgetwindow.h"
+
+namespace {
+
+struct InterfaceControle {
+    decltype(&VKControleCree) cree;
+    decltype(&VKControleNouveau) nouveau;
+    decltype(&VKControleLitProprietes) lit;
+    decltype(&VKControleEcritProprietes) ecrit;
+    decltype(&VKControleMontre) montre;
+    decltype(&VKControleDetruit) detruit;
+    decltype(&VKControleAbonne) abonne;
+    decltype(&VKControleNombreMembres) nombre;
+    decltype(&VKControleMembre) membre;
+    decltype(&VKControleAppelle) appelle;
+    decltype(&VKControleFenetre) fenetre;
+};
+
+// The bag: one key a line, "Key=" then the kind's letter (T text, B boolean, O byte, I 16-bit,
+// L 32-bit, D real) and the value, the text's backslashes and line ends escaped.
+using Sac = std::map<std::string, std::pair<char, std::string>>;
+
+std::string echappe(const std::string& t) {
+    std::string r;
+    for (char c : t) {
+        if (c == '\\') r += "\\\\";
+        else if (c == '\r') r += "\\r";
+        else if (c == '\n') r += "\\n";
+        else r += c;
+    }
+    return r;
+}
+
+std::string desechappe(const std::string& t) {
+    std::string r;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\\' && i + 1 < t.size()) {
+            const char c = t[++i];
+            r += c == 'r' ? '\r' : c == 'n' ? '\n' : c;
+        } else {
+            r += t[i];
+        }
+    }
+    return r;
+}
+
+Sac litSac(const std::string& chemin) {
+    Sac s;
+    std::ifstream f(chemin, std::ios::binary);
+    std::string ligne;
+    while (std::getline(f, ligne)) {
+        const auto egal = ligne.find('=');
+        if (egal == std::string::npos || egal + 1 >= ligne.size()) continue;
+        s[ligne.substr(0, egal)] = {ligne[egal + 1], desechappe(ligne.substr(egal + 2))};
+    }
+    return s;
+}
+
+struct ContexteSac {
+    Sac sac;
+    std::string texte;  // the text of the last key read, alive until the next
+};
+
+int32_t litCle(void* contexte, const char* cle, VKvariant* v) {
+    auto* c = static_cast<ContexteSac*>(contexte);
+    const auto it = c->sac.find(cle);
+    if (it == c->sac.end()) return 0;
+    const auto& [genre, valeur] = it->second;
+    *v = VKvariant{VK_VIDE, 0, 0, nullptr};
+    switch (genre) {
+        case 'T': c->texte = valeur; *v = {VK_TEXTE, 0, 0, c->texte.c_str()}; break;
+        case 'B': *v = {VK_BOOLEEN, valeur == "1", 0, nullptr}; break;
+        case 'O': *v = {VK_OCTET, std::atoi(valeur.c_str()), 0, nullptr}; break;
+        case 'I': *v = {VK_ENTIER16, std::atoi(valeur.c_str()), 0, nullptr}; break;
+        case 'L': *v = {VK_ENTIER32, int32_t(std::strtol(valeur.c_str(), nullptr, 10)), 0, nullptr}; break;
+        case 'D': *v = {VK_REEL, 0, std::strtod(valeur.c_str(), nullptr), nullptr}; break;
+        default: return 0;
+    }
+    return 1;
+}
+
+std::string enTexte(const VKvariant& v) {
+    switch (v.genre) {
+        case VK_VIDE: return "(vide)";
+        case VK_TEXTE: return v.texte;
+        case VK_REEL: {
+            std::ostringstream o;
+            o.precision(15);
+            o << v.reel;
+            return o.str();
+        }
+        default: return std::to_string(v.entier);
+    }
+}
+
+void ecritCle(void* contexte, const char* cle, const VKvariant* v) {
+    static const char genres[] = "?BOILDT";
+    auto* s = static_cast<Sac*>(contexte);
+    (*s)[cle] = {v->genre >= 1 && v->genre <= 6 ? genres[v->genre] : '?', enTexte(*v)};
+}
+
+void evenement(void*, int32_t id, const VKvariant* arguments, int32_t nombre) {
+    std::printf("evenement %d", id);
+    for (int32_t i = 0; i < nombre; ++i) std::printf(" %s", enTexte(arguments[i]).c_str());
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+// An argument of the command line as the member gets it.
+VKvariant argument(const std::string& a) {
+    char* fin = nullptr;
+    const long l = std::strtol(a.c_str(), &fin, 10);
+    if (!a.empty() && *fin == '\0') {
+        if (l >= -32768 && l <= 32767) return {VK_ENTIER16, int32_t(l), 0, nullptr};
+        return {VK_ENTIER32, int32_t(l), 0, nullptr};
+    }
+    const double d = std::strtod(a.c_str(), &fin);
+    if (!a.empty() && *fin == '\0') return {VK_REEL, 0, d, nullptr};
+    return {VK_TEXTE, 0, 0, a.c_str()};
+}
+
+int32_t idDuMembre(const InterfaceControle& c, const std::string& nom, int32_t genre) {
+    for (int32_t i = 0; i < c.nombre(); ++i) {
+        const VKmembre* m = c.membre(i);
+        if (nom == m->nom && (genre < 0 || m->genre == genre)) return i;
+    }
+    return -1;
+}
+
+void appelle(const InterfaceControle& c, VKcontrole* controle, const std::string& appel) {
+    std::vector<std::string> morceaux;
+    std::string nom = appel;
+    int32_t genre = -1;
+    if (const auto egal = appel.find('='); egal != std::string::npos && appel.find('|') == std::string::npos) {
+        nom = appel.substr(0, egal);
+        morceaux.push_back(appel.substr(egal + 1));
+        genre = VK_ECRIT;
+    } else {
+        std::stringstream s(appel);
+        std::getline(s, nom, '|');
+        for (std::string m; std::getline(s, m, '|');) morceaux.push_back(m);
+    }
+    const int32_t id = idDuMembre(c, nom, genre < 0 ? (morceaux.empty() ? -1 : VK_METHODE) : genre);
+    const int32_t idTrouve = id >= 0 ? id : idDuMembre(c, nom, -1);
+    if (idTrouve < 0) {
+        std::printf("%s: membre inconnu\n", nom.c_str());
+        return;
+    }
+    std::vector<VKvariant> args;
+    for (const std::string& m : morceaux) args.push_back(argument(m));
+    VKvariant resultat{};
+    const char* description = nullptr;
+    if (c.appelle(controle, idTrouve, args.data(), int32_t(args.size()), &resultat, &description) != 0)
+        std::printf("%s: \xE9" "chec : %s\n", nom.c_str(), description ? description : "");
+    else
+        std::printf("%s = %s\n", nom.c_str(), enTexte(resultat).c_str());
+    std::fflush(stdout);
+}
+
+template <class F>
+bool lie(void* lib, const char* nom, F& f) {
+    f = reinterpret_cast<F>(dlsym(lib, nom));
+    if (!f) std::fprintf(stderr, "hote_controles: %s missing\n", nom);
+    return f != nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc < 2 || (std::string(argv[1]) != "VR0" && std::string(argv[1]) != "KR0")) {
+        std::fprintf(stderr, "usage: hote_controles VR0|KR0 [bag.ini] [--capture image.png] [Member[|arg...]]...\n");
+        return 2;
+    }
+    const std::string nomControle = argv[1];
+    std::string cheminSac, capture;
+    std::vector<std::string> appels;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--capture" && i + 1 < argc)
+            capture = argv[++i];
+        else if (cheminSac.empty() && appels.empty() && a.size() > 4 && a.substr(a.size() - 4) == ".ini")
+            cheminSac = a;
+        else
+            appels.push_back(a);
+    }
+
+    const std::string fichier = "lib" + nomControle + ".so";
+    void* lib = dlopen((std::string(VK_DOSSIER_CONTROLES) + "/" + fichier).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib) lib = dlopen(fichier.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        std::fprintf(stderr, "hote_controles: %s\n", dlerror());
+        return 1;
+    }
+    InterfaceControle c{};
+    if (!lie(lib, "VKControleCree", c.cree) || !lie(lib, "VKControleNouveau", c.nouveau) ||
+        !lie(lib, "VKControleLitProprietes", c.lit) || !lie(lib, "VKControleEcritProprietes", c.ecrit) ||
+        !lie(lib, "VKControleMontre", c.montre) || !lie(lib, "VKControleDetruit", c.detruit) ||
+        !lie(lib, "VKControleAbonne", c.abonne) || !lie(lib, "VKControleNombreMembres", c.nombre) ||
+        !lie(lib, "VKControleMembre", c.membre) || !lie(lib, "VKControleAppelle", c.appelle) ||
+        !lie(lib, "VKControleFenetre", c.fenetre))
+        return 1;
+
+    Sac sacEcrit;
+    {
+        // The host's window closing ends the run.
+        class FenetreHote final : public plat::WidgetWindow {
+        public:
+            plat::LResult handleMessage(std::uint32_t m, plat::WParam w, plat::LParam l) override {
+                if (m == plat::WM_CLOSE) {
+                    QApplication::quit();
+                    return 0;
+                }
+                // The control fills the window, as a container sizes its controls.
+                if (m == plat::WM_SIZE && controle)
+                    plat::setClientSize(controle, std::int32_t(l & 0xFFFF), std::int32_t((l >> 16) & 0xFFFF));
+                return plat::WidgetWindow::handleMessage(m, w, l);
+            }
+            plat::Hwnd controle = 0;
+        } hote;
+        hote.setClientSize(520, 380);
+        plat::setWindowText(hote.handle(), "hote_controles " + nomControle);
+        plat::showWindow(hote.handle(), plat::SW_SHOW);
+
+        VKcontrole* controle = c.cree(hote.handle());
+        if (!controle) return 1;
+        hote.controle = c.fenetre(controle);
+        c.abonne(controle, evenement, nullptr);
+        ContexteSac lu;
+        std::ifstream existe(cheminSac);
+        if (!cheminSac.empty() && existe) {
+            lu.sac = litSac(cheminSac);
+            c.lit(controle, litCle, &lu);
+        } else {
+            c.nouveau(controle);
+        }
+        c.montre(controle);
+        for (const std::string& a : appels) appelle(c, controle, a);
+
+        if (!capture.empty()) {
+            QTimer::singleShot(1500, [&] {
+                const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0);
+                if (!image.save(QString::fromStdString(capture)))
+                    std::fprintf(stderr, "hote_controles: capture failed\n");
+                QApplication::quit();
+            });
+        }
+        application.exec();
+        c.ecrit(controle, ecritCle, &sacEcrit);
+        c.detruit(controle);
+    }
+    if (!cheminSac.empty()) {
+        std::ofstream f(cheminSac, std::ios::binary | std::ios::trunc);
+        for (const auto& [cle, valeur] : sacEcrit) f << cle << '=' << valeur.first << echappe(valeur.second) << '\n';
+    }
+    dlclose(lib);
+    return 0;
+}

@@ -1,0 +1,297 @@
+// KR0 as an outside host sees it, where it differs from VR0: its members' order, its saved
+// number, its codes, the members it asks of libraries that lack them, and its passive mode.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/abi.h"
+#include "platform/clipboard.h"
+#include "platform/dchandle.h"
+#include "platform/dialogs.h"
+#include "platform/memory.h"
+#include "platform/timer.h"
+#include "platform/widgetwindow.h"
+#include "platform/window.h"
+
+namespace {
+
+struct ValeurHoteKR0 {
+    int32_t genre = VK_VIDE;
+    int32_t entier = 0;
+    double reel = 0;
+    std::string texte;
+};
+
+ValeurHoteKR0 valeurKR0(const VKvariant& v) {
+    return {v.genre, v.entier, v.reel, v.genre == VK_TEXTE && v.texte ? v.texte : ""};
+}
+
+using SacKR0 = std::map<std::string, ValeurHoteKR0>;
+
+int32_t litSacKR0(void* contexte, const char* cle, VKvariant* v) {
+    auto* s = static_cast<SacKR0*>(contexte);
+    const auto it = s->find(cle);
+    if (it == s->end()) return 0;
+    *v = {it->second.genre, it->second.entier, it->second.reel, it->second.texte.c_str()};
+    return 1;
+}
+
+void ecritSacKR0(void* contexte, const char* cle, const VKvariant* v) {
+    (*static_cast<SacKR0*>(contexte))[cle] = valeurKR0(*v);
+}
+
+void recoitEvenementKR0(void* contexte, int32_t id, const VKvariant*, int32_t) {
+    static_cast<std::vector<int32_t>*>(contexte)->push_back(id);
+}
+
+VKvariant texteKR0(const char* t) { return {VK_TEXTE, 0, 0, t}; }
+VKvariant entierKR0(int32_t e) { return {VK_ENTIER16, e, 0, nullptr}; }
+
+constexpr const char* figureKR0 =
+    "Figure Korimble\r\na r\xE9" "el libre\r\nObjet libre a, param\xE8tre: 2\r\n"
+    "A point libre dans l'espace\r\nObjet libre A, param\xE8tres: 0, 0, 0\r\nFin de la figure";
+
+class ControleKR0Test : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { lib = dlopen(KR0_CHEMIN, RTLD_NOW | RTLD_LOCAL); }
+    static void TearDownTestSuite() {
+        if (lib) dlclose(lib);
+    }
+    void SetUp() override {
+        ASSERT_NE(lib, nullptr) << dlerror();
+        ASSERT_TRUE(plat::widgetApplication());
+        plat::useManualClock(true);
+        ancien_ = plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
+            boites.push_back(r.text);
+            return plat::IDOK;
+        });
+        hote = std::make_unique<plat::WidgetWindow>(plat::WindowKind::TopLevel);
+        hote->setClientSize(240, 160);
+    }
+    void TearDown() override {
+        for (VKcontrole* c : controles_) fn<decltype(&VKControleDetruit)>("VKControleDetruit")(c);
+        controles_.clear();
+        hote.reset();
+        plat::pumpUntilIdle();
+        plat::setMessageBoxResponder(ancien_);
+        plat::useManualClock(false);
+    }
+    template <class F>
+    static F fn(const char* nom) {
+        return reinterpret_cast<F>(dlsym(lib, nom));
+    }
+    VKcontrole* controle(const SacKR0* sac = nullptr) {
+        VKcontrole* c = fn<decltype(&VKControleCree)>("VKControleCree")(hote->handle());
+        EXPECT_NE(c, nullptr);
+        controles_.push_back(c);
+        fn<decltype(&VKControleAbonne)>("VKControleAbonne")(c, recoitEvenementKR0, &evenements);
+        if (sac)
+            fn<decltype(&VKControleLitProprietes)>("VKControleLitProprietes")(c, litSacKR0, const_cast<SacKR0*>(sac));
+        else
+            fn<decltype(&VKControleNouveau)>("VKControleNouveau")(c);
+        fn<decltype(&VKControleMontre)>("VKControleMontre")(c);
+        return c;
+    }
+    static int32_t id(const char* nom, int32_t genre) {
+        auto nombre = fn<decltype(&VKControleNombreMembres)>("VKControleNombreMembres");
+        auto membre = fn<decltype(&VKControleMembre)>("VKControleMembre");
+        for (int32_t i = 0; i < nombre(); ++i)
+            if (std::strcmp(membre(i)->nom, nom) == 0 && (genre < 0 || membre(i)->genre == genre)) return i;
+        ADD_FAILURE() << "no member " << nom;
+        return -1;
+    }
+    ValeurHoteKR0 appelle(VKcontrole* c, const char* nom, std::vector<VKvariant> a = {}, int32_t genre = -1) {
+        VKvariant r{};
+        const char* d = nullptr;
+        echec.clear();
+        if (fn<decltype(&VKControleAppelle)>("VKControleAppelle")(c, id(nom, genre), a.data(), int32_t(a.size()), &r,
+                                                                  &d) != 0) {
+            echec = d ? d : "(no description)";
+            return {};
+        }
+        return valeurKR0(r);
+    }
+    SacKR0 sauve(VKcontrole* c) {
+        SacKR0 s;
+        fn<decltype(&VKControleEcritProprietes)>("VKControleEcritProprietes")(c, ecritSacKR0, &s);
+        return s;
+    }
+
+    static void* lib;
+    std::unique_ptr<plat::WidgetWindow> hote;
+    std::vector<std::string> boites;
+    std::vector<int32_t> evenements;
+    std::string echec;
+
+private:
+    std::vector<VKcontrole*> controles_;
+    plat::MessageBoxResponder ancien_;
+};
+void* ControleKR0Test::lib = nullptr;
+
+}  // namespace
+
+TEST_F(ControleKR0Test, MembersInItsOwnOrderAndItsIdentity) {
+    const std::vector<std::string> attendus{
+        "TexteDeLaFigure", "Initialisation", "ExecuteLigneKR", "NomDuFichier", "NumeroFigure",
+        "ExecuteLigneSansDessinerKR", "NomLibreActifKR", "NomDernierLibreBougeKR", "RedessineBrutalKR",
+        "ChangeCouleurFondFigureKR", "ObjetValideKR", "AffecteScalaireKR", "ValeurScalaireDoubleKR",
+        "TestParTexteKR", "EcritExpression", "NomDansInitialisation", "InfoEtBoutons", "CopierDessinAjusteKR",
+        "TexteFigureKR", "CopierDessinKR", "Affecter_TexteDeLaFigure", "BackColor", "ExecuteSelonCode", "Activer",
+        "AffecteScalaire", "CopierDessinAjuste", "CopierDessin", "EnregistreHtmlSous", "EnregistreFichierTexteSous",
+        "ExecuteLigne", "ExecuteLigneSansDessiner", "LitFichierTexte", "NomDeFichierParOpenDialog", "NomLibreActif",
+        "NomDernierLibreBouge", "ObjetValide", "RedessineBrutal", "TestParTexte", "TexteFigure",
+        "ValeurScalaireDouble", "FournitTexte", "ChangeLangue"};
+    auto nombre = fn<decltype(&VKControleNombreMembres)>("VKControleNombreMembres");
+    auto membre = fn<decltype(&VKControleMembre)>("VKControleMembre");
+    std::vector<std::string> noms;
+    for (int32_t i = 0; i < nombre(); ++i) {
+        if (membre(i)->genre == VK_ECRIT) continue;
+        noms.push_back(membre(i)->nom);
+        EXPECT_EQ(membre(i)->cache, 0) << membre(i)->nom;  // nothing hidden in KR0
+    }
+    EXPECT_EQ(noms, attendus);
+    const VKidentite* i = fn<decltype(&VKControleIdentite)>("VKControleIdentite")();
+    EXPECT_STREQ(i->bibliothequeTypes, "KR0");
+    EXPECT_EQ(i->versionMineure, 9);
+    EXPECT_STREQ(i->guidClasse, "{E29016D7-8E99-11D2-8454-004005195FED}");
+}
+
+TEST_F(ControleKR0Test, SavesItsNumberAsAnIntegerAndNoVersion) {
+    VKcontrole* c = controle();
+    EXPECT_TRUE(boites.empty()) << boites.front();
+    EXPECT_EQ(appelle(c, "NumeroFigure", {}, VK_LIT).entier, 1);
+    SacKR0 s = sauve(c);
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s.at("Numero_Provisoire_Pour_Imprimer").genre, VK_ENTIER16);
+    EXPECT_EQ(s.at("Numero_Provisoire_Pour_Imprimer").entier, 1);
+    for (int i = 0; i < 6; ++i) c = controle();
+    EXPECT_EQ(sauve(c).at("Numero_Provisoire_Pour_Imprimer").entier, 7);
+    EXPECT_EQ(evenements.back(), 2);
+}
+
+TEST_F(ControleKR0Test, MembersAskedOfLibrariesThatLackThemFail) {
+    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureKR0}}};
+    VKcontrole* c = controle(&s);
+    appelle(c, "ChangeLangue", {texteKR0("FR")});
+    EXPECT_NE(echec.find("VRKRChangeLangue"), std::string::npos) << echec;
+    appelle(c, "FournitTexte", {texteKR0("x")});
+    EXPECT_NE(echec.find("libVRK2.so"), std::string::npos) << echec;
+    appelle(c, "ExecuteSelonCode", {entierKR0(4), entierKR0(1)});
+    EXPECT_NE(echec.find("HmetaDessin"), std::string::npos) << echec;
+    // Figure 100 is a figure number like any other in KR0: it reaches the library.
+    appelle(c, "AffecteScalaireKR", {entierKR0(100), texteKR0("a"), {VK_REEL, 0, 7, nullptr}});
+    EXPECT_TRUE(echec.empty()) << echec;
+    // Codes KR0 does not know give an empty variant; 5 is one of them.
+    for (int code : {2, 5, 6, 7, 8}) {
+        const ValeurHoteKR0 r = appelle(c, "ExecuteSelonCode", {entierKR0(code), texteKR0("9.9")});
+        EXPECT_TRUE(echec.empty()) << code;
+        EXPECT_EQ(r.genre, VK_VIDE) << code;
+    }
+    EXPECT_TRUE(boites.empty());
+}
+
+TEST_F(ControleKR0Test, NotificationsRaiseItsEventsAndRefreshItsText) {
+    VKcontrole* c = controle();
+    const plat::Hwnd f = fn<decltype(&VKControleFenetre)>("VKControleFenetre")(c);
+    evenements.clear();
+    plat::send(f, plat::WM_KEYUP, 1040, 0);
+    ASSERT_EQ(evenements.size(), 1u);
+    EXPECT_EQ(evenements[0], 1);
+    plat::send(f, plat::WM_KEYUP, 1028, 0);
+    EXPECT_TRUE(boites.empty());
+    EXPECT_NE(appelle(c, "TexteDeLaFigure", {}, VK_LIT).texte.find("Figure Korimble"), std::string::npos);
+}
+
+TEST_F(ControleKR0Test, LeavingPassiveModeRunsShowAgain) {
+    ASSERT_TRUE(plat::openClipboard(0));
+    plat::emptyClipboard();
+    const plat::HGlobal t = plat::globalAlloc(plat::GMEM_MOVEABLE, 6);
+    std::memcpy(plat::globalLock(t), "avant", 6);
+    plat::globalUnlock(t);
+    ASSERT_TRUE(plat::setClipboardData(plat::CF_TEXT, t));
+    plat::closeClipboard();
+
+    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureKR0}}, {"Initialisation", {VK_TEXTE, 0, 0, "Cube passive"}}};
+    VKcontrole* c = controle(&s);
+    EXPECT_EQ(appelle(c, "NumeroFigure", {}, VK_LIT).entier, 0);
+    EXPECT_EQ(plat::getClipboardData(plat::CF_TEXT), t);
+    EXPECT_FALSE(plat::isClipboardFormatAvailable(plat::CF_BITMAP));
+    evenements.clear();
+    appelle(c, "Initialisation", {texteKR0("")}, VK_ECRIT);
+    EXPECT_TRUE(echec.empty()) << echec;
+    EXPECT_EQ(appelle(c, "NumeroFigure", {}, VK_LIT).entier, 1);
+    EXPECT_TRUE(echec.empty()) << echec;
+    EXPECT_EQ(std::count(evenements.begin(), evenements.end(), 2), 1);
+}
+
+// Before Show a passive KR0 has nothing to draw its figure text with: it shows its background.
+TEST_F(ControleKR0Test, APassiveControlNotYetShownPaintsItsBackgroundOnly) {
+    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureKR0}}, {"Initialisation", {VK_TEXTE, 0, 0, "passive"}},
+             {"BackColor", {VK_ENTIER32, 0x00FFFF, 0, ""}}};
+    VKcontrole* c = fn<decltype(&VKControleCree)>("VKControleCree")(hote->handle());
+    ASSERT_NE(c, nullptr);
+    fn<decltype(&VKControleLitProprietes)>("VKControleLitProprietes")(c, litSacKR0, &s);
+    auto* fenetre = dynamic_cast<plat::WidgetWindow*>(
+        plat::windowFromHandle(fn<decltype(&VKControleFenetre)>("VKControleFenetre")(c)));
+    ASSERT_TRUE(fenetre && fenetre->client());
+    const QImage image = fenetre->client()->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    for (int x = 0; x < image.width(); x += 7)
+        for (int y = 0; y < image.height(); y += 7) ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, 0xFFFF00u) << x << "," << y;
+    fn<decltype(&VKControleDetruit)>("VKControleDetruit")(c);
+}
+
+// The plane entry points KR0 asks its own library for: libKR32.so passes them on to the plane's.
+TEST_F(ControleKR0Test, AnExpressionIsDrawnThroughTheSpaceLibrary) {
+    VKcontrole* c = controle();
+    plat::ImageDc dc(120, 40);
+    const plat::HDc h = plat::dcHandle(&dc);
+    appelle(c, "EcritExpression",
+            {{VK_ENTIER32, int32_t(h), 0, nullptr}, texteKR0("\\a/b\\ + 1"), entierKR0(5), entierKR0(3)});
+    EXPECT_TRUE(echec.empty()) << echec;
+    int encre = 0;
+    for (int x = 0; x < 120; ++x)
+        for (int y = 0; y < 40; ++y) encre += dc.getPixel(x, y) != 0xFFFFFFu;
+    EXPECT_GT(encre, 10);
+    plat::releaseDcHandle(h);
+    // Six buttons are more than a box has: the plane's answer comes back through the space library.
+    EXPECT_EQ(appelle(c, "InfoEtBoutons", {texteKR0("x"), texteKR0("t"), texteKR0("a,b,c,d,e,f")}).entier, -1);
+    EXPECT_TRUE(echec.empty()) << echec;
+}
+
+// A whole life of a host with KR0, in a process of its own.
+TEST(ChargementKR0, LoadCallUnloadAndExitCleanly) {
+    char programme[] = CHARGEMENT_CONTROLE;
+    char bibliotheque[] = KR0_CHEMIN;
+    char mode[] = "espace";
+    char* arguments[] = {programme, bibliotheque, mode, nullptr};
+    pid_t enfant = 0;
+    ASSERT_EQ(posix_spawn(&enfant, programme, nullptr, nullptr, arguments, environ), 0);
+    int statut = 0;
+    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+}
+
+// Beside a space library with no figure text to give, a notice that asks for it shows KR0's box.
+TEST(ChargementKR0, AFailingNotificationShowsItsBox) {
+    char programme[] = CHARGEMENT_CONTROLE;
+    char bibliotheque[] = KR0_FACTICE;
+    char mode[] = "keyup";
+    char* arguments[] = {programme, bibliotheque, mode, nullptr};
+    pid_t enfant = 0;
+    ASSERT_EQ(posix_spawn(&enfant, programme, nullptr, nullptr, arguments, environ), 0);
+    int statut = 0;
+    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+}
