@@ -4,8 +4,11 @@
 #include "space/ui/creationfigure.h"
 #include "space/ui/eligibilite.h"
 #include "space/ui/evenements.h"
+#include "space/ui/executiontexte.h"
 #include "space/ui/fenetremere.h"
+#include "space/ui/fenetrefigure.h"
 #include "space/ui/historique.h"
+#include "space/ui/interfacehote.h"
 #include "space/ui/menusfigure.h"
 #include "space/ui/pilotage.h"
 #include "space/ui/souris.h"
@@ -21,6 +24,10 @@ void installeInterfaceEspace() {
     installeSouris();
     installeMenus();
     installeHistorique();
+    // The host's window and the text execution meet here, neither knowing the other.
+    crochetsHoteKR().executeTexte = KRExecuterTexte;
+    crochetsHoteKR().executionDirecte = boiteExecutionDirecte;
+    crochetsExecutionTexte().activeLaFigure = activeLaFigure;
 }
 
 }  // namespace kr
