@@ -44,7 +44,7 @@ int32_t idChargement(decltype(&VKControleNombreMembres) nombre, decltype(&VKCont
 int main(int argc, char** argv) {
     const char* chemin = argc > 1 ? argv[1] : VR0_CHEMIN;
     const bool version = argc > 2 && std::string(argv[2]) == "version";
-    // The space control: its library runs no lines yet, its figure text is read all the same.
+    // The space control, with its own sentences.
     const bool keyup = argc > 2 && std::string(argv[2]) == "keyup";
     const bool espace = keyup || (argc > 2 && std::string(argv[2]) == "espace");
     int boites = 0;
@@ -85,7 +85,9 @@ int main(int argc, char** argv) {
             const char* d = nullptr;
             if (appelle(c, idNumero, nullptr, 0, &r, &d) != 0 || r.entier != (version ? fois : 1))
                 return echecChargement("figure");
-            VKvariant ligne{VK_TEXTE, 0, 0, "A point libre\r\nObjet libre A, param\xE8tres: 1, 2"};
+            VKvariant ligne{VK_TEXTE, 0, 0,
+                            espace ? "A point libre dans l'espace\r\nObjet libre A, param\xE8tres: 1, 2, 3"
+                                   : "A point libre\r\nObjet libre A, param\xE8tres: 1, 2"};
             const int32_t execute = appelle(c, idLigne, &ligne, 1, &r, &d);
             const int32_t texte = appelle(c, idTexte, nullptr, 0, &r, &d);
             if (keyup) {
@@ -103,7 +105,8 @@ int main(int argc, char** argv) {
                 if (execute == 0 || texte == 0 || !d || !std::strstr(d, "VRTexteFigure"))
                     return echecChargement("missing entry point");
             } else if (espace) {
-                if (texte != 0 && !keyup) return echecChargement("TexteFigure");
+                if (execute != 0 || texte != 0 || !std::strstr(r.texte, "A point libre dans l'espace"))
+                    return echecChargement("TexteFigure");
             } else if (execute != 0 || texte != 0 || !std::strstr(r.texte, "A point libre")) {
                 return echecChargement("TexteFigure");
             }
