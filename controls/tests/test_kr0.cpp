@@ -295,3 +295,122 @@ TEST(ChargementKR0, AFailingNotificationShowsItsBox) {
     ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
     EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
 }
+
+namespace {
+
+// A figure of a few points, a segment, a solid and a free real, in the library's own encoding.
+constexpr const char* figureSolideKR0 =
+    "Figure Korimble\r\n"
+    "A point libre dans l'espace\r\n   Objet libre A, param\xE8tres: 0, 0, 0\r\n"
+    "B point libre dans l'espace\r\n   Objet libre B, param\xE8tres: 4, 0, 0\r\n"
+    "C point libre dans l'espace\r\n   Objet libre C, param\xE8tres: 0, 4, 0\r\n"
+    "D point libre dans l'espace\r\n   Objet libre D, param\xE8tres: 0, 0, 4\r\n"
+    "s segment [AB]\r\n"
+    "W poly\xE8" "dre convexe de sommets ABCD\r\n"
+    "a r\xE9" "el libre\r\n   Objet libre a, param\xE8tre: 2\r\n"
+    "Fin de la figure";
+
+VKvariant reelKR0(double r) { return {VK_REEL, 0, r, nullptr}; }
+
+}  // namespace
+
+// The figure text is the figure's at Show; lines run on it, with and without a figure number.
+TEST_F(ControleKR0Test, TheFigureTextIsTheFigureAndLinesRunOnIt) {
+    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureSolideKR0}}};
+    VKcontrole* c = controle(&s);
+    const int32_t n = appelle(c, "NumeroFigure", {}, VK_LIT).entier;
+    ASSERT_GT(n, 0);
+    for (const char* nom : {"A", "s", "W", "a"}) EXPECT_EQ(appelle(c, "ObjetValide", {texteKR0(nom)}).entier, 1) << nom;
+    EXPECT_EQ(appelle(c, "ObjetValide", {texteKR0("M")}).entier, 0);
+    EXPECT_NE(appelle(c, "TexteFigure").texte.find("poly\xE8" "dre convexe de sommets ABCD"), std::string::npos);
+
+    // Each execution form adds its line; the figure number 0 and the control's own are one figure.
+    appelle(c, "ExecuteLigne", {texteKR0("M milieu du segment [AB]")});
+    EXPECT_TRUE(echec.empty()) << echec;
+    appelle(c, "ExecuteLigneSansDessiner", {texteKR0("N milieu du segment [AC]")});
+    const ValeurHoteKR0 vide = appelle(c, "ExecuteLigneKR", {entierKR0(n), texteKR0("P milieu du segment [AD]")});
+    EXPECT_EQ(vide.genre, VK_VIDE);
+    appelle(c, "ExecuteLigneSansDessinerKR", {entierKR0(0), texteKR0("Q milieu du segment [BC]")});
+    EXPECT_TRUE(echec.empty()) << echec;
+    for (const char* nom : {"M", "N", "P", "Q"})
+        EXPECT_EQ(appelle(c, "ObjetValideKR", {entierKR0(n), texteKR0(nom)}).entier, 1) << nom;
+
+    // The test sentences of the space library answer on the control's figure.
+    EXPECT_EQ(appelle(c, "TestParTexte", {texteKR0("Teste point M sur [AB]")}).entier, 0);
+    EXPECT_EQ(appelle(c, "TestParTexteKR", {entierKR0(0), texteKR0("Teste point A sur [BC]")}).entier, 52);
+    EXPECT_EQ(appelle(c, "TestParTexteKR", {entierKR0(n), texteKR0("Teste existence d'un objet X")}).entier, 51);
+    // The library tells the control its text changed: the property follows the figure.
+    const std::string texte = appelle(c, "TexteDeLaFigure", {}, VK_LIT).texte;
+    for (const char* ligne : {"M milieu du segment [AB]", "Q milieu du segment [BC]", "s segment [AB]"})
+        EXPECT_NE(texte.find(ligne), std::string::npos) << ligne;
+    EXPECT_TRUE(boites.empty()) << boites.front();
+}
+
+// A real of the figure is set through either member; figure 100 is only a number that names nothing.
+TEST_F(ControleKR0Test, ScalarsAreSetThroughTheSpaceLibrary) {
+    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureSolideKR0}}};
+    VKcontrole* c = controle(&s);
+    const int32_t n = appelle(c, "NumeroFigure", {}, VK_LIT).entier;
+    EXPECT_DOUBLE_EQ(appelle(c, "ValeurScalaireDouble", {texteKR0("a")}).reel, 2);
+    appelle(c, "AffecteScalaire", {texteKR0("a"), reelKR0(3.5)});
+    EXPECT_DOUBLE_EQ(appelle(c, "ValeurScalaireDoubleKR", {entierKR0(n), texteKR0("a")}).reel, 3.5);
+    appelle(c, "AffecteScalaireKR", {entierKR0(n), texteKR0("a"), reelKR0(-1)});
+    EXPECT_DOUBLE_EQ(appelle(c, "ValeurScalaireDouble", {texteKR0("a")}).reel, -1);
+    appelle(c, "AffecteScalaireKR", {entierKR0(100), texteKR0("a"), reelKR0(9)});
+    EXPECT_TRUE(echec.empty()) << echec;
+    EXPECT_DOUBLE_EQ(appelle(c, "ValeurScalaireDouble", {texteKR0("a")}).reel, -1);
+}
+
+// A passive control keeps no figure: its tests go to figure 0, which never passes.
+TEST_F(ControleKR0Test, APassiveControlPassesNoTest) {
+    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureSolideKR0}}, {"Initialisation", {VK_TEXTE, 0, 0, "Cube passive"}}};
+    VKcontrole* c = controle(&s);
+    ASSERT_EQ(appelle(c, "NumeroFigure", {}, VK_LIT).entier, 0);
+    EXPECT_EQ(appelle(c, "TestParTexte", {texteKR0("Teste existence d'un objet A")}).entier, 51);
+    EXPECT_TRUE(echec.empty()) << echec;
+    EXPECT_EQ(appelle(c, "TestParTexteKR", {entierKR0(0), texteKR0("Teste point A sur [AB]")}).entier, 51);
+    EXPECT_TRUE(boites.empty()) << boites.front();
+}
+
+// Activer lays the library's figure window over the control and gives it the input.
+TEST_F(ControleKR0Test, ActivateLaysTheFigureWindowOverTheControl) {
+    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureSolideKR0}}};
+    VKcontrole* c = controle(&s);
+    const plat::Hwnd f = fn<decltype(&VKControleFenetre)>("VKControleFenetre")(c);
+    plat::setFocus(hote->handle());
+    appelle(c, "Activer");
+    EXPECT_TRUE(echec.empty()) << echec;
+    const plat::Hwnd focus = plat::getFocus();
+    ASSERT_NE(focus, plat::Hwnd{});
+    EXPECT_EQ(plat::getParent(focus), f);
+    EXPECT_TRUE(boites.empty()) << boites.front();
+}
+
+// The notices of a changed text: 1025 follows Affecter_TexteDeLaFigure, 1028 refreshes always.
+TEST_F(ControleKR0Test, TextNoticesFollowTheAffectProperty) {
+    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureSolideKR0}}};
+    VKcontrole* c = controle(&s);
+    const plat::Hwnd f = fn<decltype(&VKControleFenetre)>("VKControleFenetre")(c);
+    const auto texte = [&] { return appelle(c, "TexteDeLaFigure", {}, VK_LIT).texte; };
+    appelle(c, "Affecter_TexteDeLaFigure", {{VK_BOOLEEN, 0, 0, nullptr}}, VK_ECRIT);
+    // The line's own notice and a repeated one leave the property as it was.
+    EXPECT_EQ(appelle(c, "Affecter_TexteDeLaFigure", {}, VK_LIT).entier, 0);
+    const std::string avant = texte();
+    appelle(c, "ExecuteLigne", {texteKR0("M milieu du segment [AB]")});
+    plat::send(f, plat::WM_KEYUP, 1025, 0);
+    EXPECT_EQ(texte(), avant);
+    EXPECT_EQ(avant.find("M milieu"), std::string::npos);
+    plat::send(f, plat::WM_KEYUP, 1028, 0);
+    EXPECT_NE(texte().find("M milieu du segment [AB]"), std::string::npos) << texte();
+    EXPECT_NE(texte().find("W poly\xE8" "dre convexe"), std::string::npos);
+
+    appelle(c, "ExecuteLigne", {texteKR0("N milieu du segment [AC]")});
+    appelle(c, "Affecter_TexteDeLaFigure", {{VK_BOOLEEN, -1, 0, nullptr}}, VK_ECRIT);
+    plat::send(f, plat::WM_KEYUP, 1025, 0);
+    EXPECT_NE(texte().find("N milieu du segment [AC]"), std::string::npos) << texte();
+    // The refreshed text is saved with the document and makes the same figure again.
+    SacKR0 sauve2 = sauve(c);
+    VKcontrole* copie = controle(&sauve2);
+    EXPECT_EQ(appelle(copie, "ObjetValide", {texteKR0("N")}).entier, 1);
+    EXPECT_TRUE(boites.empty()) << boites.front();
+}
