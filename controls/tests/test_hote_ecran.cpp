@@ -1,0 +1,107 @@
+// The test host with KR0 on a screen of its own: a saved figure of points, a segment and a solid
+// is shown, a line is run on it, the screen is captured and the document saved again.
+// Runs under shell/tests/sur-ecran-x.sh; the captures stay in "hote-ecran" beside the program.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <QColor>
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The background the document gives the control: a colour the screen shows nowhere else.
+constexpr int fondHoteEcranKR0 = 0xC0FFFF;  // red FF, green FF, blue C0
+const QRgb fondEcranKR0 = qRgb(0xFF, 0xFF, 0xC0);
+
+const char* const sacHoteEcranKR0 =
+    "BackColor=L12648447\n"
+    "TexteDeLaFigure=TFigure Korimble\\r\\n"
+    "A point libre dans l'espace\\r\\n   Objet libre A, param\xE8tres: 0, 0, 0\\r\\n"
+    "B point libre dans l'espace\\r\\n   Objet libre B, param\xE8tres: 4, 0, 0\\r\\n"
+    "C point libre dans l'espace\\r\\n   Objet libre C, param\xE8tres: 0, 4, 0\\r\\n"
+    "D point libre dans l'espace\\r\\n   Objet libre D, param\xE8tres: 0, 0, 4\\r\\n"
+    "s segment [AB]\\r\\nW poly\xE8" "dre convexe de sommets ABCD\\r\\nFin de la figure\n";
+
+std::filesystem::path dossierHoteEcran() {
+    const std::filesystem::path d = std::filesystem::path(HOTE_ECRAN_SORTIE);
+    std::filesystem::create_directories(d);
+    return d;
+}
+
+std::string litHoteEcran(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream o;
+    o << f.rdbuf();
+    return o.str();
+}
+
+// Runs the host on a copy of the document with the given member calls; its exit status.
+int lanceHoteEcran(const std::filesystem::path& sac, const std::filesystem::path& image,
+                   std::vector<std::string> appels) {
+    std::ofstream(sac, std::ios::binary) << sacHoteEcranKR0;
+    std::vector<std::string> a{HOTE_CONTROLES, "KR0", sac.string(), "--capture", image.string()};
+    a.insert(a.end(), appels.begin(), appels.end());
+    std::vector<char*> argv;
+    for (std::string& s : a) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    pid_t enfant = 0;
+    if (posix_spawn(&enfant, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int statut = 0;
+    if (waitpid(enfant, &statut, 0) != enfant) return -1;
+    return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+}
+
+// The control's area on the screen (where its background shows) and the ink drawn in it.
+struct DessinEcranKR0 {
+    QRect zone;
+    int encre = 0;
+};
+
+DessinEcranKR0 dessinHoteEcran(const QImage& image) {
+    DessinEcranKR0 d;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (fondEcranKR0 & 0xFFFFFF)) d.zone |= QRect(x, y, 1, 1);
+    for (int y = d.zone.top(); y <= d.zone.bottom(); ++y)
+        for (int x = d.zone.left(); x <= d.zone.right(); ++x)
+            d.encre += qGray(image.pixel(x, y)) < 128;
+    return d;
+}
+
+}  // namespace
+
+TEST(HoteEcranKR0, ASavedSpaceFigureIsDrawnAndALineAddsToIt) {
+    static_assert(fondHoteEcranKR0 == 12648447);
+    const std::filesystem::path d = dossierHoteEcran();
+    ASSERT_EQ(lanceHoteEcran(d / "figure.ini", d / "figure.png", {}), 0);
+    ASSERT_EQ(lanceHoteEcran(d / "ligne.ini", d / "ligne.png",
+                             {"ExecuteLigne|t segment [CD]", "ExecuteLigne|M milieu du segment [BC]"}),
+              0);
+
+    const QImage figure(QString::fromStdString((d / "figure.png").string()));
+    const QImage ligne(QString::fromStdString((d / "ligne.png").string()));
+    ASSERT_FALSE(figure.isNull());
+    ASSERT_FALSE(ligne.isNull());
+    const DessinEcranKR0 avant = dessinHoteEcran(figure);
+    const DessinEcranKR0 apres = dessinHoteEcran(ligne);
+    // The control fills the host's window, in the document's colour, and the solid's edges show.
+    EXPECT_GT(avant.zone.width(), 400);
+    EXPECT_GT(avant.zone.height(), 300);
+    EXPECT_GT(avant.encre, 300);
+    // The new point's name is ink the first figure does not have.
+    EXPECT_GT(apres.encre, avant.encre + 10);
+
+    // The document saved afterwards holds the figure with its new lines, and the figure's number.
+    const std::string sac = litHoteEcran(d / "ligne.ini");
+    EXPECT_NE(sac.find("M milieu du segment [BC]"), std::string::npos) << sac;
+    EXPECT_NE(sac.find("t segment [CD]"), std::string::npos) << sac;
+    EXPECT_NE(sac.find("W poly\xE8" "dre convexe de sommets ABCD"), std::string::npos) << sac;
+    EXPECT_NE(sac.find("Numero_Provisoire_Pour_Imprimer=I1\n"), std::string::npos) << sac;
+    EXPECT_NE(sac.find("BackColor=L12648447\n"), std::string::npos) << sac;
+}
