@@ -372,17 +372,22 @@ TEST_F(ControleKR0Test, APassiveControlPassesNoTest) {
     EXPECT_TRUE(boites.empty()) << boites.front();
 }
 
-// Activer lays the library's figure window over the control and gives it the input.
+// Activer, code 3 and a mouse press each lay the library's figure window over the control and
+// give it the input.
 TEST_F(ControleKR0Test, ActivateLaysTheFigureWindowOverTheControl) {
     SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureSolideKR0}}};
-    VKcontrole* c = controle(&s);
-    const plat::Hwnd f = fn<decltype(&VKControleFenetre)>("VKControleFenetre")(c);
-    plat::setFocus(hote->handle());
-    appelle(c, "Activer");
-    EXPECT_TRUE(echec.empty()) << echec;
-    const plat::Hwnd focus = plat::getFocus();
-    ASSERT_NE(focus, plat::Hwnd{});
-    EXPECT_EQ(plat::getParent(focus), f);
+    for (int voie = 0; voie < 3; ++voie) {
+        VKcontrole* c = controle(&s);
+        const plat::Hwnd f = fn<decltype(&VKControleFenetre)>("VKControleFenetre")(c);
+        plat::setFocus(hote->handle());
+        if (voie == 0) appelle(c, "Activer");
+        if (voie == 1) appelle(c, "ExecuteSelonCode", {entierKR0(3), {}});
+        if (voie == 2) plat::send(f, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, (40 << 16) | 60);
+        EXPECT_TRUE(echec.empty()) << voie << ": " << echec;
+        const plat::Hwnd focus = plat::getFocus();
+        ASSERT_NE(focus, plat::Hwnd{}) << voie;
+        EXPECT_EQ(plat::getParent(focus), f) << voie;
+    }
     EXPECT_TRUE(boites.empty()) << boites.front();
 }
 
@@ -408,6 +413,12 @@ TEST_F(ControleKR0Test, TextNoticesFollowTheAffectProperty) {
     appelle(c, "Affecter_TexteDeLaFigure", {{VK_BOOLEEN, -1, 0, nullptr}}, VK_ECRIT);
     plat::send(f, plat::WM_KEYUP, 1025, 0);
     EXPECT_NE(texte().find("N milieu du segment [AC]"), std::string::npos) << texte();
+    // Code 1 takes the figure's text too, whatever the property says.
+    appelle(c, "Affecter_TexteDeLaFigure", {{VK_BOOLEEN, 0, 0, nullptr}}, VK_ECRIT);
+    appelle(c, "ExecuteLigne", {texteKR0("P milieu du segment [AD]")});
+    EXPECT_EQ(texte().find("P milieu"), std::string::npos);
+    EXPECT_EQ(appelle(c, "ExecuteSelonCode", {entierKR0(1), {}}).genre, VK_VIDE);
+    EXPECT_NE(texte().find("P milieu du segment [AD]"), std::string::npos) << texte();
     // The refreshed text is saved with the document and makes the same figure again.
     SacKR0 sauve2 = sauve(c);
     VKcontrole* copie = controle(&sauve2);
