@@ -425,3 +425,64 @@ TEST_F(ControleKR0Test, TextNoticesFollowTheAffectProperty) {
     EXPECT_EQ(appelle(copie, "ObjetValide", {texteKR0("N")}).entier, 1);
     EXPECT_TRUE(boites.empty()) << boites.front();
 }
+
+// The members that name a figure: numbers of no figure of the library get its empty answers,
+// and neither the control nor the host suffers.
+TEST_F(ControleKR0Test, FigureNumbersThatNameNoFigureGetEmptyAnswers) {
+    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureSolideKR0}}};
+    VKcontrole* c = controle(&s);
+    for (int32_t n : {99, -1, 64, 65, 32767, -32768}) {
+        const VKvariant fig = entierKR0(n);
+        EXPECT_EQ(appelle(c, "TexteFigureKR", {fig}).texte, "") << n;
+        EXPECT_EQ(appelle(c, "ObjetValideKR", {fig, texteKR0("A")}).entier, 0) << n;
+        EXPECT_EQ(appelle(c, "NomLibreActifKR", {fig}).texte, "") << n;
+        EXPECT_EQ(appelle(c, "NomDernierLibreBougeKR", {fig}).texte, "") << n;
+        EXPECT_EQ(appelle(c, "TestParTexteKR", {fig, texteKR0("Teste existence d'un objet A")}).entier, 51) << n;
+        appelle(c, "ExecuteLigneKR", {fig, texteKR0("X point libre dans l'espace")});
+        appelle(c, "ExecuteLigneSansDessinerKR", {fig, texteKR0("Activer la figure")});
+        appelle(c, "RedessineBrutalKR", {fig});
+        appelle(c, "AffecteScalaireKR", {fig, texteKR0("a"), reelKR0(1)});
+        appelle(c, "ValeurScalaireDoubleKR", {fig, texteKR0("a")});
+        appelle(c, "CopierDessinKR", {fig});
+        appelle(c, "CopierDessinAjusteKR", {fig, entierKR0(50)});
+        EXPECT_TRUE(echec.empty()) << n << ": " << echec;
+    }
+    // The control's own figure is untouched.
+    EXPECT_EQ(appelle(c, "ObjetValide", {texteKR0("X")}).entier, 0);
+    EXPECT_DOUBLE_EQ(appelle(c, "ValeurScalaireDouble", {texteKR0("a")}).reel, 2);
+    EXPECT_TRUE(boites.empty()) << boites.front();
+}
+
+// The drawing goes to the clipboard as a picture, at the library's size or at a width asked.
+TEST_F(ControleKR0Test, TheDrawingIsCopiedToTheClipboard) {
+    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureSolideKR0}}};
+    VKcontrole* c = controle(&s);
+    const auto taille = [] {
+        std::optional<plat::Size> t;
+        if (plat::openClipboard(0)) {
+            t = plat::bitmapSize(plat::getClipboardData(plat::CF_BITMAP));
+            plat::closeClipboard();
+        }
+        return t;
+    };
+    ASSERT_TRUE(plat::openClipboard(0));
+    plat::emptyClipboard();
+    plat::closeClipboard();
+    appelle(c, "CopierDessin");
+    EXPECT_TRUE(echec.empty()) << echec;
+    const auto entiere = taille();
+    ASSERT_TRUE(entiere);
+    EXPECT_GT(entiere->cx, 0);
+    appelle(c, "CopierDessinAjuste", {entierKR0(40)});
+    const auto ajustee = taille();
+    ASSERT_TRUE(ajustee);
+    appelle(c, "CopierDessinAjusteKR", {entierKR0(0), entierKR0(80)});
+    const auto double_ = taille();
+    ASSERT_TRUE(double_);
+    EXPECT_NEAR(double_->cx, 2 * ajustee->cx, 2);
+    appelle(c, "RedessineBrutal");
+    appelle(c, "ChangeCouleurFondFigureKR", {entierKR0(0), {VK_ENTIER32, 0x00FF00, 0, nullptr}});
+    EXPECT_EQ(appelle(c, "BackColor", {}, VK_LIT).entier, 0x00FF00);
+    EXPECT_TRUE(echec.empty()) << echec;
+    EXPECT_TRUE(boites.empty()) << boites.front();
+}
