@@ -486,3 +486,31 @@ TEST_F(ControleKR0Test, TheDrawingIsCopiedToTheClipboard) {
     EXPECT_TRUE(echec.empty()) << echec;
     EXPECT_TRUE(boites.empty()) << boites.front();
 }
+
+// A passive KR0 shows its figure's picture; a press lays the fixed words over it for a second.
+TEST_F(ControleKR0Test, APassiveControlShowsThePictureAndItsWordsOnAPress) {
+    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureSolideKR0}}, {"Initialisation", {VK_TEXTE, 0, 0, "W passive"}}};
+    VKcontrole* c = controle(&s);
+    ASSERT_EQ(appelle(c, "NumeroFigure", {}, VK_LIT).entier, 0);
+    const plat::Hwnd f = fn<decltype(&VKControleFenetre)>("VKControleFenetre")(c);
+    auto* fenetre = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(f));
+    ASSERT_TRUE(fenetre && fenetre->client());
+    const auto encre = [&] {
+        const QImage image = fenetre->client()->grab().toImage();
+        int n = 0;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y) n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        return n;
+    };
+    const int image = encre();
+    EXPECT_GT(image, 100);  // the solid's edges
+    plat::post(f, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, (10 << 16) | 10);
+    plat::pumpUntilIdle();
+    EXPECT_TRUE(plat::timerExists(f, 1));
+    EXPECT_GT(encre(), image + 20);
+    plat::advanceClock(1000);
+    plat::pumpUntilIdle();
+    EXPECT_FALSE(plat::timerExists(f, 1));
+    EXPECT_EQ(encre(), image);
+    EXPECT_TRUE(boites.empty()) << boites.front();
+}
