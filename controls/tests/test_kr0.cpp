@@ -363,7 +363,8 @@ TEST_F(ControleKR0Test, ScalarsAreSetThroughTheSpaceLibrary) {
 
 // A passive control keeps no figure: its tests go to figure 0, which never passes.
 TEST_F(ControleKR0Test, APassiveControlPassesNoTest) {
-    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureSolideKR0}}, {"Initialisation", {VK_TEXTE, 0, 0, "Cube passive"}}};
+    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureSolideKR0}},
+             {"Initialisation", {VK_TEXTE, 0, 0, "Cube passive"}}};
     VKcontrole* c = controle(&s);
     ASSERT_EQ(appelle(c, "NumeroFigure", {}, VK_LIT).entier, 0);
     EXPECT_EQ(appelle(c, "TestParTexte", {texteKR0("Teste existence d'un objet A")}).entier, 51);
@@ -512,5 +513,15 @@ TEST_F(ControleKR0Test, APassiveControlShowsThePictureAndItsWordsOnAPress) {
     plat::pumpUntilIdle();
     EXPECT_FALSE(plat::timerExists(f, 1));
     EXPECT_EQ(encre(), image);
+
+    // A new figure text is the figure's only when a figure is made: here, on leaving passive mode.
+    appelle(c, "TexteDeLaFigure", {texteKR0(figureKR0)}, VK_ECRIT);
+    appelle(c, "Initialisation", {texteKR0("W")}, VK_ECRIT);
+    ASSERT_GT(appelle(c, "NumeroFigure", {}, VK_LIT).entier, 0);
+    EXPECT_EQ(appelle(c, "ObjetValide", {texteKR0("W")}).entier, 0);
+    EXPECT_EQ(appelle(c, "ObjetValide", {texteKR0("A")}).entier, 1);
+    appelle(c, "TexteDeLaFigure", {texteKR0(figureSolideKR0)}, VK_ECRIT);
+    EXPECT_EQ(appelle(c, "ObjetValide", {texteKR0("W")}).entier, 0);
+    EXPECT_TRUE(echec.empty()) << echec;
     EXPECT_TRUE(boites.empty()) << boites.front();
 }
