@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/annexe.h"
 #include "base/erreurs.h"
@@ -17,6 +18,7 @@
 #include "base/gardes.h"
 #include "base/messages.h"
 #include "base/messagesprives.h"
+#include "fenetres/fenetredialogue.h"
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/dialogs/modeledialogue.h"
 #include "plane/dialogs/rappelsutiles.h"
@@ -77,7 +79,7 @@ constexpr int largeurBoutonLateral = 18;
 constexpr int largeurCase = 30, hauteurRangee = 22;
 constexpr int hauteurBandeConseil = 31, hauteurLigneListe = 30, ecartLignesListes = 27;
 constexpr int hauteurDeroulement = 72;
-constexpr int longueurMaxNomsCliques = 80;
+using fen::longueurMaxNomsCliques;
 constexpr std::size_t longueurMaxRefusPilotage = 120;
 constexpr int hauteurPoliceEdits = 14;
 
@@ -881,18 +883,15 @@ void TFenDialog::recoitObjetsCliques(plat::LParam origine) {
         plat::showWindow(handle(), plat::SW_SHOW);
     }
     if (origine == choixAnnule || f->selection.estVide()) return;
-    std::string noms;
-    bool pasPoint = false;
+    std::vector<fen::NomClique> cliques;
     for (int k = 1; k <= f->nbObjets; ++k) {
         if (!f->selection.contient(static_cast<unsigned>(k))) continue;
-        const std::string nom = liste ? nomObjetAvecDelimiteurs(*f, k) : designationObjet(*f, k);
-        const std::size_t blanc = liste && !noms.empty() ? 1 : 0;
-        // Whole names only: a name cut short would name another object or none.
-        if (noms.size() + blanc + nom.size() > longueurMaxNomsCliques) break;
-        if (objetNumero(*f, k).categorie != categoriePoint) pasPoint = true;
-        if (blanc) noms += ' ';
-        noms += nom;
+        cliques.push_back({liste ? nomObjetAvecDelimiteurs(*f, k) : designationObjet(*f, k),
+                           objetNumero(*f, k).categorie == categoriePoint});
     }
+    const fen::NomsJoints joints = fen::joinsNomsCliques(cliques, liste);
+    std::string noms = joints.texte;
+    const bool pasPoint = joints.pasPoint;
     if (noms.empty()) return;
     QLineEdit* e = edit(champCourant_);
     if (!e) return;
