@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace fen {
 
@@ -24,5 +25,20 @@ struct NomsJoints {
 // only: one that would not fit is left out with all after it, never cut short into another name.
 NomsJoints joinsNomsCliques(std::span<const NomClique> noms, bool enListe,
                             std::size_t limite = longueurMaxNomsCliques);
+
+// A list field (80 characters, of a kind above 1 other than an expression's 98) takes names
+// blank-separated and delimited; a single-name field (4 or 9 characters) takes one at a time.
+bool champListe(unsigned longueurMax, unsigned genre);
+bool champUnNom(unsigned longueurMax);
+
+struct InsertionCliques {
+    std::string texte;  // for the caret; empty: nothing is inserted
+    bool videLeChamp = false;  // the edit emptied first, and then the next field made current
+};
+// What clicking the objects does to a field of that length and kind whose edit holds
+// texteEdit: names are added after what is typed, except a single-name field, and an
+// 8-character field given other than points, take them in place of it.
+InsertionCliques insertionCliques(std::span<const NomClique> noms, unsigned longueurMax, unsigned genre,
+                                  std::string_view texteEdit);
 
 }  // namespace fen

@@ -45,5 +45,36 @@ TEST(FenDialogueNoms, ANameThatWouldNotFitIsLeftOutNeverCut) {
     }
 }
 
+TEST(FenDialogueNoms, AFieldsLengthAndKindTellWhetherNamesAddOrReplace) {
+    const std::vector<NomClique> point{{"B", true}}, droite{{"d", false}}, deux{{"(AB)", false}, {"P", true}};
+    struct Cas {
+        const std::vector<NomClique>* noms;
+        unsigned longueur, genre;
+        const char* edit;
+        const char* texte;
+        bool vide;
+    };
+    const Cas cas[] = {
+        {&point, 8, 2, "A", "B", false},         // a segment's points glued one click after another
+        {&droite, 8, 2, "AB", "d", true},        // other than a point: in place of what is typed
+        {&point, 4, 0, "M", "B", true},          // a single name
+        {&point, 9, 0, "", "B", true},
+        {&deux, 80, 5, "(CD)", " (AB) P", false},  // a list: blank-separated after a blank
+        {&deux, 80, 5, "(CD) ", "(AB) P", false},
+        {&deux, 80, 98, "x", "(AB)P", false},    // an expression is no list
+        {&deux, 80, 1, "", "(AB)P", false},
+    };
+    for (const Cas& c : cas) {
+        const InsertionCliques r = insertionCliques(*c.noms, c.longueur, c.genre, c.edit);
+        EXPECT_EQ(r.texte, c.texte) << c.longueur << ' ' << c.genre << ' ' << c.edit;
+        EXPECT_EQ(r.videLeChamp, c.vide) << c.longueur << ' ' << c.genre << ' ' << c.edit;
+    }
+    // Nothing that fits: nothing inserted, nothing emptied.
+    const std::vector<NomClique> trop{{std::string(81, 'x'), false}};
+    const InsertionCliques r = insertionCliques(trop, 4, 0, "A");
+    EXPECT_TRUE(r.texte.empty());
+    EXPECT_FALSE(r.videLeChamp);
+}
+
 }  // namespace
 }  // namespace fen

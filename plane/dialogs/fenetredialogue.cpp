@@ -875,8 +875,7 @@ void TFenDialog::recoitObjetsCliques(plat::LParam origine) {
     TfigureVarenda* f = figure();
     if (!f) return;
     const TchampDialogue& c = modele_.champs[champCourant_];
-    const bool liste = c.longueurMax == 80 && c.codeEligibilite > 1 && c.codeEligibilite != 98;
-    const bool unNom = c.longueurMax == 4 || c.longueurMax == 9;
+    const bool liste = fen::champListe(c.longueurMax, c.codeEligibilite);
     if (origine != choixDoubleClic) {
         fermeRappelsUtiles();
         if (f->fenetreHote) activeFenetreHote(numeroFigure_);
@@ -889,16 +888,14 @@ void TFenDialog::recoitObjetsCliques(plat::LParam origine) {
         cliques.push_back({liste ? nomObjetAvecDelimiteurs(*f, k) : designationObjet(*f, k),
                            objetNumero(*f, k).categorie == categoriePoint});
     }
-    const fen::NomsJoints joints = fen::joinsNomsCliques(cliques, liste);
-    std::string noms = joints.texte;
-    const bool pasPoint = joints.pasPoint;
-    if (noms.empty()) return;
     QLineEdit* e = edit(champCourant_);
     if (!e) return;
-    if (liste && !e->text().isEmpty() && !e->text().endsWith(u' ')) noms.insert(noms.begin(), ' ');
-    const bool remplace = unNom || (c.longueurMax == 8 && pasPoint);
+    const fen::InsertionCliques insertion =
+        fen::insertionCliques(cliques, c.longueurMax, c.codeEligibilite, plat::fromQString(e->text()));
+    if (insertion.texte.empty()) return;
+    const bool remplace = insertion.videLeChamp;
     if (remplace) e->clear();
-    insereDansChampCourant(noms);
+    insereDansChampCourant(insertion.texte);
     if (remplace && champCourant_ < std::min<int>(modele_.nombreChamps, nombreEditsDialogue))
         activeChampCourant(champCourant_ + 1);
 }

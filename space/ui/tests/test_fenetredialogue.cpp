@@ -1,5 +1,6 @@
 // The print dialog's last step: message 2033 reaching a hosted figure's window prints the figure
 // through its own printer drawing, one page, and nothing at all when no printer can be measured.
+// Objects clicked for a space dialog's field, by that field's length and kind.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -10,10 +11,14 @@
 #include <unistd.h>
 
 #include "base/messagesprives.h"
+#include "fenetres/fenetredialogue.h"
 #include "platform/printer.h"
 #include "platform/widgetwindow.h"
+#include "space/foundation/catalogue.h"
+#include "space/foundation/phrases.h"
 #include "space/ui/fenetrefigure.h"
 #include "space/ui/interfacehote.h"
+#include "space/ui/modeledialogue.h"
 #include "space/ui/tests/creationessai.h"
 
 namespace kr {
@@ -75,6 +80,46 @@ TEST_F(FenDialogueKRImpression, SansImprimanteLeMessageNImprimeRien) {
     EXPECT_EQ(plat::printedPageCount(), avant);
     EXPECT_EQ(figureDeNumero(n)->impressionEnCours, 0);
     EXPECT_TRUE(boites.demandes.empty());
+}
+
+}  // namespace
+}  // namespace kr
+
+namespace kr {
+namespace {
+
+class FenDialogueKRCliques : public essai::TexteLuEspace {
+protected:
+    void TearDown() override {
+        libereModeleDialogue(f);
+        TexteLuEspace::TearDown();
+    }
+    // One click on an object, as the dialog puts it in the field whose edit holds `edit`.
+    static bool fenDialogueKRClique(const TchampDialogue& c, std::string& edit, fen::NomClique nom) {
+        const fen::InsertionCliques r = fen::insertionCliques({&nom, 1}, c.longueurMax, c.genreAttendu, edit);
+        if (r.videLeChamp) edit.clear();
+        edit += r.texte;
+        return r.videLeChamp;
+    }
+};
+
+TEST_F(FenDialogueKRCliques, TheSegmentFieldGluesClickedPointsAndTakesASegmentInTheirPlace) {
+    ouvreModeleDialogue(f, codeMilieu);
+    ASSERT_NE(f.modeleDialogue, nullptr);
+    const TchampDialogue& c = f.modeleDialogue->champs[1];
+    EXPECT_EQ(phraseDeNumero(c.phraseInvite), "Nom du segment:");
+    std::string edit;
+    EXPECT_FALSE(fenDialogueKRClique(c, edit, {"A", true}));
+    EXPECT_FALSE(fenDialogueKRClique(c, edit, {"B", true}));
+    EXPECT_EQ(edit, "AB");
+    // A segment empties the field and the next one becomes current.
+    EXPECT_TRUE(fenDialogueKRClique(c, edit, {"s", false}));
+    EXPECT_EQ(edit, "s");
+    // The new point's name field takes one name at a time.
+    const TchampDialogue& nom = f.modeleDialogue->champs[2];
+    std::string nomEdit = "M";
+    EXPECT_TRUE(fenDialogueKRClique(nom, nomEdit, {"P", true}));
+    EXPECT_EQ(nomEdit, "P");
 }
 
 }  // namespace
