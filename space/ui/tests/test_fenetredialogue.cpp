@@ -16,6 +16,9 @@
 #include "platform/widgetwindow.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/phrases.h"
+#include "space/model/commandedialogue.h"
+#include "space/ui/crochetsevenements.h"
+#include "space/ui/fenetredialogue.h"
 #include "space/ui/fenetrefigure.h"
 #include "space/ui/interfacehote.h"
 #include "space/ui/modeledialogue.h"
@@ -120,6 +123,78 @@ TEST_F(FenDialogueKRCliques, TheSegmentFieldGluesClickedPointsAndTakesASegmentIn
     std::string nomEdit = "M";
     EXPECT_TRUE(fenDialogueKRClique(nom, nomEdit, {"P", true}));
     EXPECT_EQ(nomEdit, "P");
+}
+
+// The names the set of clicked objects gives, in increasing number whatever the click order.
+TEST_F(FenDialogueKRCliques, ClickedNamesComeInObjectOrderAsTheFieldWritesThem) {
+    ASSERT_EQ(lit({"A point libre dans l'espace", "B point libre dans l'espace", "s segment [AB]"}), 0);
+    const int a = numeroObjetDesigne(f, "A"), b = numeroObjetDesigne(f, "B"), s = numeroObjetDesigne(f, "s");
+    ASSERT_GT(s, b);
+    f.selectionCommande.ajoute(static_cast<unsigned>(s));
+    f.selectionCommande.ajoute(static_cast<unsigned>(b));
+    f.selectionCommande.ajoute(static_cast<unsigned>(a));
+    const std::vector<fen::NomClique> noms = nomsCliquesDialogue(f, false);
+    ASSERT_EQ(noms.size(), 3u);
+    EXPECT_EQ(noms[0].nom, designationObjet(f, a));
+    EXPECT_EQ(noms[1].nom, designationObjet(f, b));
+    EXPECT_EQ(noms[2].nom, designationObjet(f, s));
+    EXPECT_TRUE(noms[0].point && noms[1].point);
+    EXPECT_FALSE(noms[2].point);
+    EXPECT_EQ(nomsCliquesDialogue(f, true)[2].nom, nomObjetAvecDelimiteurs(f, s));
+    f.selectionCommande.vide();
+    EXPECT_TRUE(nomsCliquesDialogue(f, false).empty());
+}
+
+TEST_F(FenDialogueKRCliques, AnEmptyFieldAtValidationIsShownAndBecomesCurrentTheOthersKept) {
+    ouvreModeleDialogue(f, codeMilieu);
+    ASSERT_NE(f.modeleDialogue, nullptr);
+    TmodeleDialogue& m = *f.modeleDialogue;
+    ASSERT_GE(m.nombreChamps, 2);
+    for (int k = 1; k <= m.nombreChamps; ++k) m.champs[static_cast<std::size_t>(k)].texteChamp.affecte("x");
+    m.champCourant = 1;
+    EXPECT_EQ(premierChampVideDialogue(m), 0);
+    EXPECT_TRUE(champsDialogueRemplis(f));
+    EXPECT_TRUE(boites.demandes.empty());
+    m.champs[2].texteChamp.affecte("");
+    EXPECT_EQ(premierChampVideDialogue(m), 2);
+    EXPECT_FALSE(champsDialogueRemplis(f));
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, cp("Saisie incomplète"));
+    EXPECT_EQ(boites.demandes[0].caption, phraseDeNumero(phraseAttentionDialogue));
+    EXPECT_EQ(m.champCourant, 2);
+    EXPECT_EQ(m.champs[1].texteChamp.str(), "x");
+    // No model: nothing to check.
+    libereModeleDialogue(f);
+    EXPECT_TRUE(champsDialogueRemplis(f));
+}
+
+class FenDialogueKROuverture : public essai::TexteLuEspace {};
+
+TEST_F(FenDialogueKROuverture, PilotingSettingsAndPrintingAreRefusedWithTheirMessage) {
+    // Nothing piloted, nothing drawn; the caption, with a ';' in it, put in whole.
+    f.titreFigure.affecte("Cube; vue 2");
+    EXPECT_TRUE(ouvertureDialogueRefusee(f, codeParametresPilotage));
+    EXPECT_TRUE(ouvertureDialogueRefusee(f, commandeDialogueReglagesImpression));
+    ASSERT_EQ(boites.demandes.size(), 2u);
+    EXPECT_EQ(boites.demandes[0].text, phraseDeNumero(phrasePiloteAbsentDialogue));
+    EXPECT_EQ(boites.demandes[0].caption, phraseDeNumero(phraseModificationImpossibleDialogue));
+    EXPECT_NE(boites.demandes[1].text.find("Cube; vue 2"), std::string::npos);
+    EXPECT_EQ(boites.demandes[1].text.find("#1"), std::string::npos);
+    EXPECT_EQ(boites.demandes[1].caption, phraseDeNumero(phraseImpressionAbandonneeDialogue));
+    // A locked piloted object: its name, the whole text within 120 characters.
+    ASSERT_EQ(lit({"m entier libre de [0,10]", "Objet libre m, paramètre: 4", "Objet libre actif au clavier: m"}), 0);
+    ASSERT_NE(f.objetPilote, 0);
+    EXPECT_FALSE(ouvertureDialogueRefusee(f, codeParametresPilotage));
+    objetNumero(f, f.objetPilote).marques |= marqueAccesInterdit;
+    EXPECT_TRUE(ouvertureDialogueRefusee(f, codeParametresPilotage));
+    ASSERT_EQ(boites.demandes.size(), 3u);
+    EXPECT_EQ(boites.demandes[2].text, cp("Vous n'avez pas accès au paramétrage de m"));
+    EXPECT_LE(boites.demandes[2].text.size(), longueurMaxRefusParametrage);
+    // Other commands open without a question.
+    EXPECT_FALSE(ouvertureDialogueRefusee(f, codeMilieu));
+    // A figure number that answers no figure: nothing asked.
+    ouvreDialogueCommande(nombreFiguresOuvertes + 1, commandeDialogueReglagesImpression);
+    EXPECT_EQ(boites.demandes.size(), 3u);
 }
 
 }  // namespace
