@@ -177,6 +177,9 @@ plat::LResult TFenetreFigure::handleMessage(std::uint32_t message, plat::WParam 
         case base::WM_IMPORTATION_A_INTEGRER:
             if (crochets_->importe) crochets_->importe(numero_);
             break;
+        case base::WM_IMPRIMER:
+            if (crochets_->imprime) crochets_->imprime(numero_);
+            break;
         case base::WM_REMONTRE_FIGURE:
             activeLaFigure(*this);
             break;

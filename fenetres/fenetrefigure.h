@@ -47,6 +47,8 @@ struct TcrochetsFenetre {
     // The heartbeat saw the host's new rectangle while the window was hidden.
     void (*redimensionne)(std::int32_t numero) = nullptr;
     TtableDesVariablesPartagees* (*table)() = nullptr;
+    // The print dialog validated (2033): the figure goes to the printer.
+    void (*imprime)(std::int32_t numero) = nullptr;
     // The tool windows whose selection a press in the passive figure serves.
     std::array<std::uint8_t, 2> genresSelection{};
 };

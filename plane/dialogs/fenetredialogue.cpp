@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/annexe.h"
 #include "base/erreurs.h"
@@ -17,6 +18,7 @@
 #include "base/gardes.h"
 #include "base/messages.h"
 #include "base/messagesprives.h"
+#include "fenetres/fenetredialogue.h"
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/dialogs/modeledialogue.h"
 #include "plane/dialogs/rappelsutiles.h"
@@ -77,7 +79,7 @@ constexpr int largeurBoutonLateral = 18;
 constexpr int largeurCase = 30, hauteurRangee = 22;
 constexpr int hauteurBandeConseil = 31, hauteurLigneListe = 30, ecartLignesListes = 27;
 constexpr int hauteurDeroulement = 72;
-constexpr int longueurMaxNomsCliques = 80;
+using fen::longueurMaxNomsCliques;
 constexpr std::size_t longueurMaxRefusPilotage = 120;
 constexpr int hauteurPoliceEdits = 14;
 
@@ -873,33 +875,27 @@ void TFenDialog::recoitObjetsCliques(plat::LParam origine) {
     TfigureVarenda* f = figure();
     if (!f) return;
     const TchampDialogue& c = modele_.champs[champCourant_];
-    const bool liste = c.longueurMax == 80 && c.codeEligibilite > 1 && c.codeEligibilite != 98;
-    const bool unNom = c.longueurMax == 4 || c.longueurMax == 9;
+    const bool liste = fen::champListe(c.longueurMax, c.codeEligibilite);
     if (origine != choixDoubleClic) {
         fermeRappelsUtiles();
         if (f->fenetreHote) activeFenetreHote(numeroFigure_);
         plat::showWindow(handle(), plat::SW_SHOW);
     }
     if (origine == choixAnnule || f->selection.estVide()) return;
-    std::string noms;
-    bool pasPoint = false;
+    std::vector<fen::NomClique> cliques;
     for (int k = 1; k <= f->nbObjets; ++k) {
         if (!f->selection.contient(static_cast<unsigned>(k))) continue;
-        const std::string nom = liste ? nomObjetAvecDelimiteurs(*f, k) : designationObjet(*f, k);
-        const std::size_t blanc = liste && !noms.empty() ? 1 : 0;
-        // Whole names only: a name cut short would name another object or none.
-        if (noms.size() + blanc + nom.size() > longueurMaxNomsCliques) break;
-        if (objetNumero(*f, k).categorie != categoriePoint) pasPoint = true;
-        if (blanc) noms += ' ';
-        noms += nom;
+        cliques.push_back({liste ? nomObjetAvecDelimiteurs(*f, k) : designationObjet(*f, k),
+                           objetNumero(*f, k).categorie == categoriePoint});
     }
-    if (noms.empty()) return;
     QLineEdit* e = edit(champCourant_);
     if (!e) return;
-    if (liste && !e->text().isEmpty() && !e->text().endsWith(u' ')) noms.insert(noms.begin(), ' ');
-    const bool remplace = unNom || (c.longueurMax == 8 && pasPoint);
+    const fen::InsertionCliques insertion =
+        fen::insertionCliques(cliques, c.longueurMax, c.codeEligibilite, plat::fromQString(e->text()));
+    if (insertion.texte.empty()) return;
+    const bool remplace = insertion.videLeChamp;
     if (remplace) e->clear();
-    insereDansChampCourant(noms);
+    insereDansChampCourant(insertion.texte);
     if (remplace && champCourant_ < std::min<int>(modele_.nombreChamps, nombreEditsDialogue))
         activeChampCourant(champCourant_ + 1);
 }

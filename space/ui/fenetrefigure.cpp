@@ -2,6 +2,7 @@
 
 #include "space/foundation/figures.h"
 #include "space/solids/peinture.h"
+#include "space/solids/sortieimage.h"
 #include "space/ui/evenements.h"
 #include "space/ui/interfacehote.h"
 #include "space/ui/menusfigure.h"
@@ -48,6 +49,10 @@ void redessineKR(std::int32_t numero) {
 void redimensionneKR(std::int32_t numero) {
     if (TfigureKorimble* f = figureDeNumero(numero)) redimensionneFigure(*f);
 }
+// Through the printer drawing of the figure itself, not a copy of its screen picture.
+void imprimeKR(std::int32_t numero) {
+    if (TfigureKorimble* f = figureDeNumero(numero)) imprimeFigure(*f);
+}
 
 const fen::TcrochetsFenetre crochetsKR = [] {
     fen::TcrochetsFenetre c;
@@ -62,6 +67,7 @@ const fen::TcrochetsFenetre crochetsKR = [] {
     c.redessine = redessineKR;
     c.redimensionne = redimensionneKR;
     c.table = VRTableDesVariablesPartagees;
+    c.imprime = imprimeKR;
     c.genresSelection = {genreDialogueCommandeKR, genreStylesKR};
     return c;
 }();

@@ -5,6 +5,7 @@
 #include "space/ui/eligibilite.h"
 #include "space/ui/evenements.h"
 #include "space/ui/executiontexte.h"
+#include "space/ui/fenetredialogue.h"
 #include "space/ui/fenetremere.h"
 #include "space/ui/fenetrefigure.h"
 #include "space/ui/historique.h"
@@ -24,6 +25,7 @@ void installeInterfaceEspace() {
     installeSouris();
     installeMenus();
     installeHistorique();
+    installeDialogueCommande();
     // The host's window and the text execution meet here, neither knowing the other.
     crochetsHoteKR().executeTexte = KRExecuterTexte;
     crochetsHoteKR().executionDirecte = boiteExecutionDirecte;
