@@ -1,0 +1,107 @@
+#include "space/ui/editeur.h"
+
+#include <vector>
+
+#include "space/foundation/phrases.h"
+#include "space/ui/executiontexte.h"
+
+namespace kr {
+
+namespace {
+
+constexpr std::uint16_t phraseCouleurFondEditeur = 2273;
+constexpr std::uint16_t phraseCouleurRvbEditeur = 11162;
+constexpr std::size_t longueurLibelleEditeur = 50;
+constexpr std::size_t finLibelleEditeur = 48;
+
+// The lines of an editor text without their ends.
+std::vector<std::string_view> lignesEditeur(std::string_view t) {
+    std::vector<std::string_view> lignes;
+    std::size_t debut = 0;
+    for (;;) {
+        const std::size_t fin = t.find('\n', debut);
+        std::string_view l = t.substr(debut, fin == std::string_view::npos ? std::string_view::npos : fin - debut);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        lignes.push_back(l);
+        if (fin == std::string_view::npos) return lignes;
+        debut = fin + 1;
+    }
+}
+
+}  // namespace
+
+SelectionEditeur selectionDeLigne(std::string_view texte, std::int32_t ligne) {
+    const std::vector<std::string_view> lignes = lignesEditeur(texte);
+    if (ligne < 1 || static_cast<std::size_t>(ligne) > lignes.size()) return {};
+    SelectionEditeur s;
+    for (std::int32_t k = 0; k + 1 < ligne; ++k) s.debut += static_cast<std::int32_t>(lignes[k].size()) + 2;
+    s.longueur = static_cast<std::int32_t>(lignes[ligne - 1].size());
+    return s;
+}
+
+bool appliqueTexteEditeur(TfigureKorimble& f, const std::string& texte, std::int32_t& ligneFautive,
+                          SelectionEditeur& selection) {
+    const std::int32_t fond = f.couleurFond;
+    selection = {};
+    const bool applique = appliqueTexteFigure(f, texte.c_str(), true, ligneFautive);
+    f.couleurFond = fond;
+    if (!applique && ligneFautive != 0) selection = selectionDeLigne(texte, ligneFautive);
+    return applique;
+}
+
+std::string libelleFichierAuxiliaire(std::string_view nom) {
+    if (nom.size() <= longueurLibelleEditeur) return std::string(nom);
+    return "..." + std::string(nom.substr(nom.size() - finLibelleEditeur));
+}
+
+std::string texteEntreeArbre(std::uint16_t numero, bool mot) {
+    std::string p = phraseDeNumero(numero);
+    if (numero == phraseCouleurFondEditeur) {
+        if (const std::size_t d = p.find('#'); d != std::string::npos) p.erase(d, 2);
+        p += phraseDeNumero(phraseCouleurRvbEditeur);
+    }
+    std::string r;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        if (p[k] == '&') continue;
+        if (p[k] == '#') {
+            r += " ? ";
+            ++k;
+            continue;
+        }
+        r += p[k];
+    }
+    return mot ? "..." + r + "..." : r;
+}
+
+std::string insereLigneAuCaret(std::string_view texte, std::int32_t& caret, std::string_view phrase) {
+    const std::vector<std::string_view> lignes = lignesEditeur(texte);
+    std::size_t fin = 0;
+    std::size_t ligne = lignes.size();
+    if (!texte.empty() && caret >= 0 && static_cast<std::size_t>(caret) < texte.size()) {
+        for (std::size_t k = 0; k < lignes.size(); ++k) {
+            fin += lignes[k].size();
+            if (fin >= static_cast<std::size_t>(caret)) {
+                ligne = k;
+                break;
+            }
+            fin += 2;
+        }
+    }
+    std::string r;
+    std::size_t debut = 0;
+    for (std::size_t k = 0; k < ligne; ++k) debut += lignes[k].size() + 2;
+    if (ligne >= lignes.size()) {
+        r = std::string(texte);
+        if (!r.empty() && r.back() != '\n') r += "\r\n";
+        caret = static_cast<std::int32_t>(r.size());
+        return r + std::string(phrase);
+    }
+    caret = static_cast<std::int32_t>(debut);
+    r = std::string(texte.substr(0, debut));
+    r += phrase;
+    r += "\r\n";
+    r += texte.substr(debut);
+    return r;
+}
+
+}  // namespace kr
