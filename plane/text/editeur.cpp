@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "base/annexe.h"
+#include "base/editeurtexte.h"
 #include "base/erreurs.h"
 #include "base/fichiers.h"
 #include "base/gardes.h"
@@ -75,7 +76,6 @@ constexpr int largeurFenetre = 620, hauteurFenetre = 400;
 constexpr int largeurSplitter = 3;
 constexpr int largeurArborescence = 250;       // the tree and the splitter beside it
 constexpr int largeurClientMin = 500, largeurClientElargie = 600;
-constexpr std::size_t longueurNomMontre = 50, finNomMontre = 48;
 constexpr int blancsImpression = 5;
 constexpr std::uint16_t commandeAide = 1;
 
@@ -159,22 +159,9 @@ const std::vector<TnoeudPhrase>& noeudsArborescencePhrases() {
 }
 
 std::string afficheNoeudPhrase(std::uint16_t phrase, bool motCle) {
-    std::string p = phraseDeNumero(phrase);
-    if (phrase == phraseEditeurCouleurDuFond) {
-        if (const std::size_t i = p.find("#1"); i != std::string::npos) p.erase(i, 2);
-        p += phraseDeNumero(phraseEditeurCouleurRVB);
-    }
-    std::string t;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        if (p[i] == '&') continue;
-        if (p[i] == '#') {
-            t += " ? ";
-            ++i;  // the placeholder's digit goes with it
-            continue;
-        }
-        t += p[i];
-    }
-    return motCle ? "..." + t + "..." : t;
+    const bool fond = phrase == phraseEditeurCouleurDuFond;
+    return base::texteNoeudPhrase(phraseDeNumero(phrase), fond, fond ? phraseDeNumero(phraseEditeurCouleurRVB) : "",
+                                  motCle);
 }
 
 // ---- the window ----
@@ -553,8 +540,7 @@ void TFenetreEditeur::montreAutreTexte(const std::string& nom) {
         arborescence_->hide();
     }
     elargit();
-    const std::string montre = nom.size() > longueurNomMontre ? "..." + nom.substr(nom.size() - finNomMontre) : nom;
-    labelNomAutreTexte_->setText(plat::toQString(montre));
+    labelNomAutreTexte_->setText(plat::toQString(base::nomFichierMontre(nom)));
     labelNomAutreTexte_->setToolTip(plat::toQString(nom));
     nomAutreTexte_ = nom.substr(0, 255);
     panelAutreTexte_->show();

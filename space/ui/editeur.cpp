@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/editeurtexte.h"
 #include "space/foundation/phrases.h"
 #include "space/ui/executiontexte.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr std::uint16_t phraseCouleurFondEditeur = 2273;
 constexpr std::uint16_t phraseCouleurRvbEditeur = 11162;
-constexpr std::size_t longueurLibelleEditeur = 50;
-constexpr std::size_t finLibelleEditeur = 48;
 
 // The lines of an editor text without their ends.
 std::vector<std::string_view> lignesEditeur(std::string_view t) {
@@ -49,28 +48,11 @@ bool appliqueTexteEditeur(TfigureKorimble& f, const std::string& texte, std::int
     return applique;
 }
 
-std::string libelleFichierAuxiliaire(std::string_view nom) {
-    if (nom.size() <= longueurLibelleEditeur) return std::string(nom);
-    return "..." + std::string(nom.substr(nom.size() - finLibelleEditeur));
-}
+std::string libelleFichierAuxiliaire(std::string_view nom) { return base::nomFichierMontre(nom); }
 
 std::string texteEntreeArbre(std::uint16_t numero, bool mot) {
-    std::string p = phraseDeNumero(numero);
-    if (numero == phraseCouleurFondEditeur) {
-        if (const std::size_t d = p.find('#'); d != std::string::npos) p.erase(d, 2);
-        p += phraseDeNumero(phraseCouleurRvbEditeur);
-    }
-    std::string r;
-    for (std::size_t k = 0; k < p.size(); ++k) {
-        if (p[k] == '&') continue;
-        if (p[k] == '#') {
-            r += " ? ";
-            ++k;
-            continue;
-        }
-        r += p[k];
-    }
-    return mot ? "..." + r + "..." : r;
+    const bool fond = numero == phraseCouleurFondEditeur;
+    return base::texteNoeudPhrase(phraseDeNumero(numero), fond, fond ? phraseDeNumero(phraseCouleurRvbEditeur) : "", mot);
 }
 
 std::string insereLigneAuCaret(std::string_view texte, std::int32_t& caret, std::string_view phrase) {
