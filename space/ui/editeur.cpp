@@ -4,6 +4,10 @@
 
 #include "base/editeurtexte.h"
 #include "space/foundation/phrases.h"
+#include "space/model/formules.h"
+#include "space/model/nouvellefigure.h"
+#include "space/text/ecriture.h"
+#include "space/ui/creationfigure.h"
 #include "space/ui/executiontexte.h"
 
 namespace kr {
@@ -36,6 +40,25 @@ SelectionEditeur selectionDeLigne(std::string_view texte, std::int32_t ligne) {
     for (std::int32_t k = 0; k + 1 < ligne; ++k) s.debut += static_cast<std::int32_t>(lignes[k].size()) + 2;
     s.longueur = static_cast<std::int32_t>(lignes[ligne - 1].size());
     return s;
+}
+
+std::uint16_t texteAOuvrirEditeur(TfigureKorimble& f, std::string& texte, bool& appliqueAOuverture) {
+    texte.clear();
+    appliqueAOuverture = false;
+    if (f.texteACorriger) {
+        texte = f.texteACorriger;
+        appliqueAOuverture = f.lectureFautive != lectureTexteCoupe;
+        libereTexte(f.texteACorriger);
+        f.texteACorriger = nullptr;
+        return 0;
+    }
+    // A text too long to be written whole: an editor on part of it could only lose the rest.
+    if (const std::uint16_t r = ecritTexteFigure(f, texte); r != 0) {
+        texte.clear();
+        afficheErreur(erreurStructureSaturee);
+        return r;
+    }
+    return 0;
 }
 
 bool appliqueTexteEditeur(TfigureKorimble& f, const std::string& texte, std::int32_t& ligneFautive,

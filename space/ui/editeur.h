@@ -22,6 +22,11 @@ struct SelectionEditeur {
 // two characters for its end.
 SelectionEditeur selectionDeLigne(std::string_view texte, std::int32_t ligne);
 
+// What the editor opens on: the figure's kept text (which the figure then forgets), else its
+// text as the writer makes it. 0, or 535 shown when the writer refuses: no editor opens then.
+// appliqueAOuverture says whether the kept text is applied at once: never a text cut short.
+std::uint16_t texteAOuvrirEditeur(TfigureKorimble& figure, std::string& texte, bool& appliqueAOuverture);
+
 // Applies the editor's text asking the user first; the figure's background colour is kept
 // whatever the text says. On a faulty line, `selection` holds that line.
 bool appliqueTexteEditeur(TfigureKorimble& figure, const std::string& texte, std::int32_t& ligneFautive,

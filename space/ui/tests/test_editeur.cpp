@@ -12,7 +12,10 @@
 #include "space/foundation/phrases.h"
 #include "space/solids/dessinecran.h"
 #include "space/solids/predessin.h"
+#include "space/model/nouvellefigure.h"
+#include "space/text/ecriture.h"
 #include "space/text/tests/figurelue.h"
+#include "space/ui/creationfigure.h"
 #include "space/ui/editeur.h"
 
 namespace kr::essai {
@@ -96,6 +99,38 @@ TEST_F(EditeurEspace, ACorrectTextAsksAndYesReplacesTheFigureKeepingItsBackgroun
     EXPECT_TRUE(appliqueTexteEditeur(
         f, joint({"Figure Korimble", "A point libre dans l'espace", "Couleur du fond: 255"}), ligne, s));
     EXPECT_EQ(f.couleurFond, 0x123456);
+}
+
+TEST_F(EditeurEspace, TheEditorOpensOnAKeptTextOrTheWrittenOneAndNotOnATextTooLong) {
+    ASSERT_EQ(lit({"Figure Korimble", "Z point libre dans l'espace"}), 0);
+    std::string texte;
+    bool applique = true;
+    ASSERT_EQ(texteAOuvrirEditeur(f, texte, applique), 0);
+    EXPECT_EQ(texte, ecrit(f));
+    EXPECT_FALSE(applique);
+
+    // A kept text is shown and the figure forgets it; one cut short is never applied at once.
+    struct Cas {
+        std::uint8_t lecture;
+        bool applique;
+    };
+    for (const Cas c : {Cas{1, true}, Cas{lectureTexteCoupe, false}}) {
+        f.texteACorriger = nouveauTexte("Figure Korimble\r\nn'importe quoi");
+        f.lectureFautive = c.lecture;
+        ASSERT_EQ(texteAOuvrirEditeur(f, texte, applique), 0);
+        EXPECT_EQ(texte, "Figure Korimble\r\nn'importe quoi");
+        EXPECT_EQ(applique, c.applique);
+        EXPECT_EQ(f.texteACorriger, nullptr);
+    }
+    f.lectureFautive = 0;
+    EXPECT_TRUE(boites.demandes.empty());
+
+    // A text the writer refuses: 535, no text to edit.
+    f.texteCommentaire = nouveauTexte(std::string(longueurMaxTexteFigure, 'c'));
+    EXPECT_EQ(texteAOuvrirEditeur(f, texte, applique), phraseStructureSaturee);
+    EXPECT_TRUE(texte.empty());
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_NE(boites.demandes[0].text.find(phraseDeNumero(phraseStructureSaturee)), std::string::npos);
 }
 
 TEST_F(EditeurEspace, WithoutADrawingWindowNothingIsAsked) {
