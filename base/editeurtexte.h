@@ -36,3 +36,14 @@ inline std::string nomFichierMontre(std::string_view nom) {
 }
 
 }  // namespace base
+
+namespace base {
+
+// The read-only comment window's size from its drawn comment's box: 318 wide at least, 788 at
+// most; a tall comment scrolls in a window 308 high.
+inline int largeurFenetreCommentaire(int largeurBoite) {
+    return largeurBoite < 280 ? 318 : largeurBoite > 748 ? 788 : largeurBoite + 38;
+}
+inline int hauteurFenetreCommentaire(int hauteurBoite) { return hauteurBoite >= 280 ? 308 : hauteurBoite + 28; }
+
+}  // namespace base
