@@ -2,8 +2,11 @@
 // What the figure-text editors of both libraries show, apart from their windows: a sentence tree
 // entry made from its phrase, and the short form of a long file name.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "base/fichiers.h"
 
 namespace base {
 
@@ -45,5 +48,19 @@ inline int largeurFenetreCommentaire(int largeurBoite) {
     return largeurBoite < 280 ? 318 : largeurBoite > 748 ? 788 : largeurBoite + 38;
 }
 inline int hauteurFenetreCommentaire(int hauteurBoite) { return hauteurBoite >= 280 ? 308 : hauteurBoite + 28; }
+
+}  // namespace base
+
+namespace base {
+
+// A figure file read for an editor: 65,536 characters or more is too long. The text is taken
+// only when the file read whole (or up to its end mark); otherwise texte is left as it was.
+inline LectureTexte litFichierEditeur(const std::string& nom, std::string& texte) {
+    constexpr std::size_t limiteLectureEditeur = 65536;
+    std::unique_ptr<char[]> tampon(new char[limiteLectureEditeur + 1]());
+    const LectureTexte l = litFichierTexteDetaille(nom, tampon.get(), limiteLectureEditeur);
+    if (l == LectureTexte::entiere || l == LectureTexte::arretee) texte.assign(tampon.get());
+    return l;
+}
 
 }  // namespace base

@@ -70,8 +70,6 @@ enum : std::uint16_t {
     phraseEditeurCouleurDuFond = 2240,
 };
 
-constexpr std::size_t capaciteTexteEditeur = 65537;   // a figure text and its terminator, with room
-constexpr std::size_t limiteLecture = 65536;   // a file of this many characters is too long
 constexpr int largeurFenetre = 620, hauteurFenetre = 400;
 constexpr int largeurSplitter = 3;
 constexpr int largeurArborescence = 250;       // the tree and the splitter beside it
@@ -501,8 +499,8 @@ void TFenetreEditeur::ListedesphrasesClick() {
 bool TFenetreEditeur::litFichierChoisi(std::string& nom, std::string& texte) {
     nom = base::nomDuFichierAcharger("*.v2w|*.v2w", sansEtCommercial(phraseDeNumero(phraseEditeurOuvrir)));
     if (nom.empty()) return false;
-    std::unique_ptr<char[]> tampon(new char[capaciteTexteEditeur]);
-    if (const base::LectureTexte l = base::litFichierTexteDetaille(nom, tampon.get(), limiteLecture);
+    std::string lu;
+    if (const base::LectureTexte l = base::litFichierEditeur(nom, lu);
         l != base::LectureTexte::entiere && l != base::LectureTexte::arretee) {
         // Said, and the memo keeps its text: a file too long to read whole, or not readable.
         if (l == base::LectureTexte::tropLongue) {
@@ -513,7 +511,7 @@ bool TFenetreEditeur::litFichierChoisi(std::string& nom, std::string& texte) {
         }
         return false;
     }
-    texte.assign(tampon.get());
+    texte = std::move(lu);
     if (testeTexteFigureNouvelle(texte.c_str()) != 0 &&
         base::questionOuiNonAnnuler(nom + "\r\n" + phraseDeNumero(phraseEditeurTexteIncorrectCharge),
                                     phraseDeNumero(phraseEditeurAttention), 2) != plat::IDYES)

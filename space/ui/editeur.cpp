@@ -1,12 +1,16 @@
 #include "space/ui/editeur.h"
 
+#include <utility>
 #include <vector>
 
 #include "base/editeurtexte.h"
+#include "base/messages.h"
+#include "platform/dialogs.h"
 #include "space/foundation/phrases.h"
 #include "space/model/formules.h"
 #include "space/model/nouvellefigure.h"
 #include "space/text/ecriture.h"
+#include "space/text/lecture.h"
 #include "space/ui/creationfigure.h"
 #include "space/ui/executiontexte.h"
 
@@ -16,6 +20,10 @@ namespace {
 
 constexpr std::uint16_t phraseCouleurFondEditeur = 2273;
 constexpr std::uint16_t phraseCouleurRvbEditeur = 11162;
+constexpr std::uint16_t phraseChargementImpossibleEditeur = 11112;
+constexpr std::uint16_t phraseErreurEditeur = 11114;
+constexpr std::uint16_t phraseTexteIncorrectChargeEditeur = 11159;
+constexpr std::uint16_t phraseAttentionEditeur = 11308;
 
 // The lines of an editor text without their ends.
 std::vector<std::string_view> lignesEditeur(std::string_view t) {
@@ -59,6 +67,26 @@ std::uint16_t texteAOuvrirEditeur(TfigureKorimble& f, std::string& texte, bool& 
         return r;
     }
     return 0;
+}
+
+bool chargeFichierEditeur(const std::string& nom, std::string& texte) {
+    std::string lu;
+    const base::LectureTexte l = base::litFichierEditeur(nom, lu);
+    if (l == base::LectureTexte::tropLongue) {
+        afficheErreur(erreurStructureSaturee);
+        return false;
+    }
+    if (l != base::LectureTexte::entiere && l != base::LectureTexte::arretee) {
+        base::afficheMessage(phraseDeNumero(phraseChargementImpossibleEditeur) + ":\r\n" + nom,
+                             phraseDeNumero(phraseErreurEditeur));
+        return false;
+    }
+    if (testeTexteFigureNouvelle(lu) != 0 &&
+        base::questionOuiNonAnnuler(nom + "\r\n" + phraseAvecSautsDeLigne(phraseTexteIncorrectChargeEditeur),
+                                    phraseDeNumero(phraseAttentionEditeur), 2) != plat::IDYES)
+        return false;
+    texte = std::move(lu);
+    return true;
 }
 
 bool appliqueTexteEditeur(TfigureKorimble& f, const std::string& texte, std::int32_t& ligneFautive,

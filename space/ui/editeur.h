@@ -27,6 +27,11 @@ SelectionEditeur selectionDeLigne(std::string_view texte, std::int32_t ligne);
 // appliqueAOuverture says whether the kept text is applied at once: never a text cut short.
 std::uint16_t texteAOuvrirEditeur(TfigureKorimble& figure, std::string& texte, bool& appliqueAOuverture);
 
+// A figure file loaded into the editor: false, texte as it was, for a file missing or unreadable
+// (11112 "Chargement impossible" and its name shown), one of 65,536 characters or more (535), or a
+// faulty text the user does not want (11159, anything but Yes).
+bool chargeFichierEditeur(const std::string& nom, std::string& texte);
+
 // Applies the editor's text asking the user first; the figure's background colour is kept
 // whatever the text says. On a faulty line, `selection` holds that line.
 bool appliqueTexteEditeur(TfigureKorimble& figure, const std::string& texte, std::int32_t& ligneFautive,

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,50 @@ TEST_F(EditeurEspace, TheEditorOpensOnAKeptTextOrTheWrittenOneAndNotOnATextTooLo
     EXPECT_TRUE(texte.empty());
     ASSERT_EQ(boites.demandes.size(), 1u);
     EXPECT_NE(boites.demandes[0].text.find(phraseDeNumero(phraseStructureSaturee)), std::string::npos);
+}
+
+TEST_F(EditeurEspace, AFileLoadsWholeOrTheMemoKeepsItsText) {
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "editeur_espace";
+    std::filesystem::create_directories(dossier);
+    auto ecritFichier = [&](const char* nom, const std::string& contenu) {
+        const std::string chemin = (dossier / nom).string();
+        std::ofstream(chemin, std::ios::binary) << contenu;
+        return chemin;
+    };
+    const std::string correct = joint({"Figure Korimble", "A point libre dans l'espace"});
+    std::string memo = "le texte du memo";
+
+    // Missing: "Chargement impossible" with the name.
+    const std::string absent = (dossier / "absent.k3w").string();
+    EXPECT_FALSE(chargeFichierEditeur(absent, memo));
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_NE(boites.demandes[0].text.find(phraseDeNumero(11112)), std::string::npos);
+    EXPECT_NE(boites.demandes[0].text.find(absent), std::string::npos);
+
+    // 65,536 characters: 535; 65,535 load.
+    std::string long65536 = correct + "\r\n%";
+    long65536.resize(65536, 'x');
+    EXPECT_FALSE(chargeFichierEditeur(ecritFichier("long.k3w", long65536), memo));
+    ASSERT_EQ(boites.demandes.size(), 2u);
+    EXPECT_NE(boites.demandes[1].text.find(phraseDeNumero(phraseStructureSaturee)), std::string::npos);
+    EXPECT_EQ(memo, "le texte du memo");
+    // (Its long last line is not a sentence: the user loads it all the same.)
+    boites.reponse = plat::IDYES;
+    const std::string long65535 = long65536.substr(0, 65535);
+    EXPECT_TRUE(chargeFichierEditeur(ecritFichier("juste.k3w", long65535), memo));
+    EXPECT_TRUE(memo == long65535) << memo.size();
+
+    // A faulty text loads only on Yes.
+    const std::string fautif = ecritFichier("fautif.k3w", joint({"Figure Korimble", "n'importe quoi"}));
+    memo = "garde";
+    boites.reponse = plat::IDNO;
+    EXPECT_FALSE(chargeFichierEditeur(fautif, memo));
+    EXPECT_EQ(memo, "garde");
+    EXPECT_NE(boites.demandes.back().text.find(fautif), std::string::npos);
+    boites.reponse = plat::IDYES;
+    EXPECT_TRUE(chargeFichierEditeur(fautif, memo));
+    EXPECT_EQ(memo, joint({"Figure Korimble", "n'importe quoi"}));
+    std::filesystem::remove_all(dossier);
 }
 
 TEST_F(EditeurEspace, WithoutADrawingWindowNothingIsAsked) {
