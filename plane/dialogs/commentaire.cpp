@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "base/annexe.h"
+#include "base/editeurtexte.h"
 #include "base/erreurs.h"
 #include "base/gardes.h"
 #include "plane/dialogs/annexesoutils.h"
@@ -119,10 +120,10 @@ TVRFenCommentaire::TVRFenCommentaire(TfigureVarenda& figure, std::int32_t numero
     zone->resize(16 + largeurBoite + 16, 8 + hauteurBoite + 8);
     scrollBox_->setWidget(zone);
 
-    const int largeurClient = largeurBoite < 280 ? 318 : largeurBoite > 748 ? 788 : largeurBoite + 38;
+    const int largeurClient = base::largeurFenetreCommentaire(largeurBoite);
     setBorderIcons(true);
     // A tall comment scrolls in a window 308 high (the window manager's frame not counted).
-    plat::moveWindow(handle(), 0, 0, largeurClient, hauteurBoite >= 280 ? 308 : hauteurBoite + 28);
+    plat::moveWindow(handle(), 0, 0, largeurClient, base::hauteurFenetreCommentaire(hauteurBoite));
     const plat::Rect c = clientRect();
     scrollBox_->setGeometry(0, 0, c.right, c.bottom);
 }

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "base/annexe.h"
+#include "base/editeurtexte.h"
 #include "base/erreurs.h"
 #include "base/fichiers.h"
 #include "base/gardes.h"
@@ -69,13 +70,10 @@ enum : std::uint16_t {
     phraseEditeurCouleurDuFond = 2240,
 };
 
-constexpr std::size_t capaciteTexteEditeur = 65537;   // a figure text and its terminator, with room
-constexpr std::size_t limiteLecture = 65536;   // a file of this many characters is too long
 constexpr int largeurFenetre = 620, hauteurFenetre = 400;
 constexpr int largeurSplitter = 3;
 constexpr int largeurArborescence = 250;       // the tree and the splitter beside it
 constexpr int largeurClientMin = 500, largeurClientElargie = 600;
-constexpr std::size_t longueurNomMontre = 50, finNomMontre = 48;
 constexpr int blancsImpression = 5;
 constexpr std::uint16_t commandeAide = 1;
 
@@ -159,22 +157,9 @@ const std::vector<TnoeudPhrase>& noeudsArborescencePhrases() {
 }
 
 std::string afficheNoeudPhrase(std::uint16_t phrase, bool motCle) {
-    std::string p = phraseDeNumero(phrase);
-    if (phrase == phraseEditeurCouleurDuFond) {
-        if (const std::size_t i = p.find("#1"); i != std::string::npos) p.erase(i, 2);
-        p += phraseDeNumero(phraseEditeurCouleurRVB);
-    }
-    std::string t;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        if (p[i] == '&') continue;
-        if (p[i] == '#') {
-            t += " ? ";
-            ++i;  // the placeholder's digit goes with it
-            continue;
-        }
-        t += p[i];
-    }
-    return motCle ? "..." + t + "..." : t;
+    const bool fond = phrase == phraseEditeurCouleurDuFond;
+    return base::texteNoeudPhrase(phraseDeNumero(phrase), fond, fond ? phraseDeNumero(phraseEditeurCouleurRVB) : "",
+                                  motCle);
 }
 
 // ---- the window ----
@@ -514,8 +499,8 @@ void TFenetreEditeur::ListedesphrasesClick() {
 bool TFenetreEditeur::litFichierChoisi(std::string& nom, std::string& texte) {
     nom = base::nomDuFichierAcharger("*.v2w|*.v2w", sansEtCommercial(phraseDeNumero(phraseEditeurOuvrir)));
     if (nom.empty()) return false;
-    std::unique_ptr<char[]> tampon(new char[capaciteTexteEditeur]);
-    if (const base::LectureTexte l = base::litFichierTexteDetaille(nom, tampon.get(), limiteLecture);
+    std::string lu;
+    if (const base::LectureTexte l = base::litFichierEditeur(nom, lu);
         l != base::LectureTexte::entiere && l != base::LectureTexte::arretee) {
         // Said, and the memo keeps its text: a file too long to read whole, or not readable.
         if (l == base::LectureTexte::tropLongue) {
@@ -526,7 +511,7 @@ bool TFenetreEditeur::litFichierChoisi(std::string& nom, std::string& texte) {
         }
         return false;
     }
-    texte.assign(tampon.get());
+    texte = std::move(lu);
     if (testeTexteFigureNouvelle(texte.c_str()) != 0 &&
         base::questionOuiNonAnnuler(nom + "\r\n" + phraseDeNumero(phraseEditeurTexteIncorrectCharge),
                                     phraseDeNumero(phraseEditeurAttention), 2) != plat::IDYES)
@@ -553,8 +538,7 @@ void TFenetreEditeur::montreAutreTexte(const std::string& nom) {
         arborescence_->hide();
     }
     elargit();
-    const std::string montre = nom.size() > longueurNomMontre ? "..." + nom.substr(nom.size() - finNomMontre) : nom;
-    labelNomAutreTexte_->setText(plat::toQString(montre));
+    labelNomAutreTexte_->setText(plat::toQString(base::nomFichierMontre(nom)));
     labelNomAutreTexte_->setToolTip(plat::toQString(nom));
     nomAutreTexte_ = nom.substr(0, 255);
     panelAutreTexte_->show();

@@ -40,7 +40,9 @@ namespace {
 constexpr std::uint8_t modeLignesHote = 1;
 constexpr std::uint16_t phraseChargementImpossibleEspace = 11112;
 constexpr std::uint16_t phraseErreurEspace = 11114;
+constexpr std::uint16_t phraseTexteExecutableEspace = 11157;
 constexpr std::uint16_t phraseTexteNonApplique = 11158;
+constexpr std::uint16_t phraseAttentionEspace = 11308;
 constexpr plat::WParam toucheAffecterTexte = 1028;
 // A query's answer is written into a block this large, then handed over in one of its size.
 constexpr std::size_t tailleBlocRequete = 65536;
@@ -113,6 +115,14 @@ bool executePseudoLigneEspace(TfigureKorimble& f, std::int32_t n, std::string_vi
     return base::executePseudoLigne(t, actions);
 }
 
+// The user confirms that the text that read replaces the figure; No is the default.
+bool confirmeRemplacementEspace() {
+    const base::FocusRendu focus;
+    const base::BoiteOuverte boite;
+    return plat::messageBox(0, phraseAvecSautsDeLigne(phraseTexteExecutableEspace), phraseDeNumero(phraseAttentionEspace),
+                            plat::MB_YESNO | plat::MB_ICONWARNING | plat::MB_DEFBUTTON2 | plat::MB_TASKMODAL) != plat::IDNO;
+}
+
 }  // namespace
 
 CrochetsExecutionTexte& crochetsExecutionTexte() {
@@ -177,7 +187,7 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
     if (echec) montrePhraseIncorrecte(ligneIncorrecte);
 }
 
-bool appliqueTexteFigure(TfigureKorimble& f, const char* texte, std::int32_t& ligneFautive) {
+bool appliqueTexteFigure(TfigureKorimble& f, const char* texte, bool demande, std::int32_t& ligneFautive) {
     ligneFautive = 0;
     if (!texte) return false;
     const std::string t(texte);
@@ -207,10 +217,12 @@ bool appliqueTexteFigure(TfigureKorimble& f, const char* texte, std::int32_t& li
         const base::ValeurPendant<bool> differe(demarrageDiffere, true);
         ligneFautive = litTexteFigure(f, t, modeLignesHote);
     }
-    if (ligneFautive != 0) {
+    const bool applique =
+        ligneFautive == 0 && (!demande || fenetreDessinFigure(f) == 0 || confirmeRemplacementEspace());
+    if (!applique) {
         detruitMenuFigure(f.numeroFigure);
         sauvegarde.restaure();
-        base::afficheMessage(phraseDeNumero(phraseTexteNonApplique), f.titreFigure.vue());
+        if (!demande) base::afficheMessage(phraseDeNumero(phraseTexteNonApplique), f.titreFigure.vue());
         exporteValeursPartagees(f);
         return false;
     }
@@ -252,7 +264,7 @@ VK_EXPORT void KRExecuterTexte(std::int16_t numero, const char* texte) {
         kr::TfigureKorimble* f = kr::figureDeNumero(numero);
         if (!f || !texte) return;
         std::int32_t ligne = 0;
-        kr::appliqueTexteFigure(*f, texte, ligne);
+        kr::appliqueTexteFigure(*f, texte, false, ligne);
     });
 }
 
@@ -267,7 +279,7 @@ VK_EXPORT void KRExecuteLigneFigEtRedessine(std::int16_t numero, const char* tex
         const std::string t(texte);
         if (kr::langueDuTexteFigure(t.c_str()) != 0) {
             std::int32_t ligne = 0;
-            kr::appliqueTexteFigure(*f, t.c_str(), ligne);
+            kr::appliqueTexteFigure(*f, t.c_str(), false, ligne);
             return;
         }
         if (!kr::executePseudoLigneEspace(*f, numero, t)) kr::executeLignesFigure(numero, t.c_str(), true);

@@ -30,10 +30,11 @@ bool ligneSuivanteAExecuter(CurseurTexte& curseur, std::string& ligne);
 // (1025, 1088) when a line was carried out.
 void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine);
 
-// Puts a whole figure text in place of the figure without asking: true when it read without a
-// faulty line; otherwise the figure is as it was, "texte incorrect non appliqué." is shown and
-// ligneFautive holds the first faulty line.
-bool appliqueTexteFigure(TfigureKorimble& figure, const char* texte, std::int32_t& ligneFautive);
+// Puts a whole figure text in place of the figure: true when it read without a faulty line and,
+// with demande set and a drawing window, the user confirmed (11157). Otherwise the figure is as it
+// was and ligneFautive holds the first faulty line (0 when the user said No); without demande
+// "texte incorrect non appliqué." is shown.
+bool appliqueTexteFigure(TfigureKorimble& figure, const char* texte, bool demande, std::int32_t& ligneFautive);
 
 // The direct-execution box of figure n: the line typed ("Anglais" when cancelled) run with its
 // pseudo-lines.
