@@ -33,6 +33,14 @@ void ecritSacQuillmark(void* contexte, const char* cle, const VKvariant* v) {
     (*static_cast<SacQuillmark*>(contexte))[cle] = {v->genre, v->entier, v->genre == VK_TEXTE ? v->texte : ""};
 }
 
+int32_t litSacQuillmark(void* contexte, const char* cle, VKvariant* v) {
+    auto* s = static_cast<SacQuillmark*>(contexte);
+    const auto it = s->find(cle);
+    if (it == s->end()) return 0;
+    *v = {it->second.genre, it->second.entier, 0, it->second.texte.c_str()};
+    return 1;
+}
+
 void recoitEvenementQuillmark(void* contexte, int32_t id, const VKvariant*, int32_t) {
     static_cast<std::vector<int32_t>*>(contexte)->push_back(id);
 }
@@ -184,6 +192,27 @@ TEST_F(ControleQuillmarkTest, ANewControlShowsQuillmarkSizedToItAndSavesNoKey) {
     fn<decltype(&VKControleEcritProprietes)>(lib, "VKControleEcritProprietes")(c, ecritSacQuillmark, &sac);
     ASSERT_EQ(sac.size(), 1u);
     EXPECT_EQ(sac["IndicTaille"].entier, 4);
+}
+
+TEST_F(ControleQuillmarkTest, PropertiesReadFromTheBagAreWrittenBackAndMissingKeysAreDefaults) {
+    SacQuillmark sac{{"Expression", {VK_TEXTE, 0, "\\a+b\\"}},
+                     {"IndicTaille", {VK_OCTET, 1, ""}},
+                     {"ExpressionModifiable", {VK_BOOLEEN, 1, ""}},
+                     {"BackColor", {VK_ENTIER32, 0xFF, ""}}};
+    VKcontrole* c = fn<decltype(&VKControleCree)>(lib, "VKControleCree")(hote->handle());
+    ASSERT_NE(c, nullptr);
+    fn<decltype(&VKControleLitProprietes)>(lib, "VKControleLitProprietes")(c, litSacQuillmark, &sac);
+    fn<decltype(&VKControleMontre)>(lib, "VKControleMontre")(c);
+    EXPECT_EQ(lit(c, "Expression").texte, "\\a+b\\");
+    EXPECT_EQ(lit(c, "TailleAuto").entier, 1);
+    EXPECT_EQ(lit(c, "Couleur").entier, 0);
+    EXPECT_TAILLE_QUILLMARK(taille(c), tailleAttendue("\\a+b\\", 1, 10, 10.5));
+    SacQuillmark ecrit;
+    fn<decltype(&VKControleEcritProprietes)>(lib, "VKControleEcritProprietes")(c, ecritSacQuillmark, &ecrit);
+    EXPECT_EQ(ecrit.size(), 4u);
+    EXPECT_EQ(ecrit["Expression"].texte, "\\a+b\\");
+    EXPECT_EQ(ecrit["BackColor"].entier, 0xFF);
+    fn<decltype(&VKControleDetruit)>(lib, "VKControleDetruit")(c);
 }
 
 TEST_F(ControleQuillmarkTest, BackslashesAreAddedOnlyToABareFormula) {
