@@ -91,6 +91,16 @@ VK_CONTROLE_EXPORT const VKidentite* VKControleIdentite(void);
 VK_CONTROLE_EXPORT void VKControleOptionsSurete(uint32_t* supportees, uint32_t* activees);
 VK_CONTROLE_EXPORT int32_t VKControleActiveOptionsSurete(uint32_t options);
 
+/* The control's property page, made as a child of a window of the layer for the controls the
+   host has selected (the page works on the first): null when the library has no page. The
+   host tells it of a new selection and of apply; the page writes its edits at once. */
+typedef struct VKpage VKpage;
+VK_CONTROLE_EXPORT VKpage* VKPageCree(uintptr_t fenetreParent, VKcontrole* const* controles, int32_t nombre);
+VK_CONTROLE_EXPORT uintptr_t VKPageFenetre(VKpage* page);
+VK_CONTROLE_EXPORT void VKPageSelectionChangee(VKpage* page, VKcontrole* const* controles, int32_t nombre);
+VK_CONTROLE_EXPORT void VKPageApplique(VKpage* page);
+VK_CONTROLE_EXPORT void VKPageDetruit(VKpage* page);
+
 #ifdef __cplusplus
 }
 #endif

@@ -62,6 +62,9 @@ Colorref getSysColor(std::int32_t index) {
         case COLOR_ACTIVECAPTION:
             return palette ? colorOf(QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight))
                            : rgb(153, 180, 209);
+        case COLOR_WINDOW:
+            return palette ? colorOf(QGuiApplication::palette().color(QPalette::Active, QPalette::Base))
+                           : rgb(255, 255, 255);
         default: return 0;
     }
 }

@@ -16,6 +16,7 @@ enum : std::int32_t {
 
 enum : std::int32_t {
     COLOR_ACTIVECAPTION = 2,
+    COLOR_WINDOW = 5,
     COLOR_BTNFACE = 15,
 };
 

@@ -10,6 +10,10 @@ struct VKcontrole {
     std::unique_ptr<controls::ControleFigure> controle;
 };
 
+namespace controls {
+ControleFigure& controleDe(VKcontrole* c) { return *c->controle; }
+}  // namespace controls
+
 namespace {
 
 // The table as the host reads it, made once.

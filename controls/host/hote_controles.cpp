@@ -1,11 +1,13 @@
 // A host that embeds one figure control in a window of the layer, as a document editor would:
 //
-//   hote_controles VR0|KR0 [bag.ini] [--capture image.png] [Member[|argument...]]...
+//   hote_controles VR0|KR0|Quillmark [bag.ini] [--capture image.png] [--page] [--widget] [Member[|argument...]]...
 //
 // The control's properties are read from the bag file when it exists (a new control otherwise);
 // after Show the members named are called in order (Name=value sets a property) and their
 // results and the control's events printed; when the window closes (or once the capture is
-// taken) the bag is saved. Arguments that read as integers or reals go as such, others as text.
+// taken) the bag is saved. --page opens the control's property page beside it;
+// --widget embeds the control through the widget for Qt programs, its bag then an INI file.
+// Arguments that read as integers or reals go as such, others as text.
 #include <dlfcn.h>
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "controls/abi.h"
+#include "controls/qt/widgetcontrole.h"
 #include "platform/widgetwindow.h"
 
 namespace {
@@ -191,21 +194,60 @@ bool lie(void* lib, const char* nom, F& f) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc < 2 || (std::string(argv[1]) != "VR0" && std::string(argv[1]) != "KR0")) {
-        std::fprintf(stderr, "usage: hote_controles VR0|KR0 [bag.ini] [--capture image.png] [Member[|arg...]]...\n");
+    if (argc < 2 || (std::string(argv[1]) != "VR0" && std::string(argv[1]) != "KR0" &&
+                     std::string(argv[1]) != "Quillmark")) {
+        std::fprintf(stderr, "usage: hote_controles VR0|KR0|Quillmark [bag.ini] [--capture image.png] [--page] "
+                             "[Member[|arg...]]...\n");
         return 2;
     }
     const std::string nomControle = argv[1];
     std::string cheminSac, capture;
     std::vector<std::string> appels;
+    bool ouvrePage = false;
+    bool parWidget = false;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--capture" && i + 1 < argc)
+        if (a == "--page")
+            ouvrePage = true;
+        else if (a == "--widget")
+            parWidget = true;
+        else if (a == "--capture" && i + 1 < argc)
             capture = argv[++i];
         else if (cheminSac.empty() && appels.empty() && a.size() > 4 && a.substr(a.size() - 4) == ".ini")
             cheminSac = a;
         else
             appels.push_back(a);
+    }
+
+    if (parWidget) {
+        // Through the widget for Qt programs: the bag an INI file, written when the window closes.
+        QWidget fenetre;
+        fenetre.setWindowTitle(QString::fromStdString("hote_controles (widget) " + nomControle));
+        fenetre.resize(520, 380);
+        auto* w = new controls::qt::WidgetControle(&fenetre);
+        w->resize(520, 380);
+        QObject::connect(w, &controls::qt::WidgetControle::evenement,
+                         [](int id, const QVariantList&) { std::printf("evenement %d\n", id); });
+        fenetre.show();
+        QString echec;
+        if (!w->charge(QString::fromStdString(std::string(VK_DOSSIER_CONTROLES) + "/lib" + nomControle + ".so"),
+                       QString::fromStdString(cheminSac), &echec)) {
+            std::fprintf(stderr, "hote_controles: %s\n", echec.toLocal8Bit().constData());
+            return 1;
+        }
+        if (ouvrePage) w->ouvrePage();
+        if (!capture.empty()) {
+            QTimer::singleShot(1500, [&] {
+                const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0);
+                if (!image.save(QString::fromStdString(capture)))
+                    std::fprintf(stderr, "hote_controles: capture failed\n");
+                // The page's window refuses to close, which would hold a quit back.
+                QCoreApplication::exit(0);
+            });
+        }
+        application.exec();
+        delete w;
+        return 0;
     }
 
     const std::string fichier = "lib" + nomControle + ".so";
@@ -247,7 +289,8 @@ int main(int argc, char** argv) {
 
         VKcontrole* controle = c.cree(hote.handle());
         if (!controle) return 1;
-        hote.controle = c.fenetre(controle);
+        // The mathematical-text control keeps the size it gives itself.
+        if (nomControle != "Quillmark") hote.controle = c.fenetre(controle);
         c.abonne(controle, evenement, nullptr);
         ContexteSac lu;
         std::ifstream existe(cheminSac);
@@ -260,6 +303,21 @@ int main(int argc, char** argv) {
         c.montre(controle);
         for (const std::string& a : appels) appelle(c, controle, a);
 
+        // The control's property page, in a window of its own as a host's property dialog.
+        plat::WidgetWindow dialogue;
+        VKpage* page = nullptr;
+        const auto detruitPage = reinterpret_cast<decltype(&VKPageDetruit)>(dlsym(lib, "VKPageDetruit"));
+        if (ouvrePage) {
+            const auto creePage = reinterpret_cast<decltype(&VKPageCree)>(dlsym(lib, "VKPageCree"));
+            dialogue.setClientSize(580, 380);
+            plat::setWindowText(dialogue.handle(), "Propri\xE9t\xE9s");
+            plat::setWindowPosition(dialogue.handle(), 560, 40);
+            VKcontrole* selection[] = {controle};
+            page = creePage ? creePage(dialogue.handle(), selection, 1) : nullptr;
+            if (!page) std::fprintf(stderr, "hote_controles: %s has no property page\n", nomControle.c_str());
+            plat::showWindow(dialogue.handle(), plat::SW_SHOW);
+        }
+
         if (!capture.empty()) {
             QTimer::singleShot(1500, [&] {
                 const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0);
@@ -269,6 +327,7 @@ int main(int argc, char** argv) {
             });
         }
         application.exec();
+        if (page) detruitPage(page);
         c.ecrit(controle, ecritCle, &sacEcrit);
         c.detruit(controle);
     }

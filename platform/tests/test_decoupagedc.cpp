@@ -138,3 +138,12 @@ TEST_F(DecoupageDc, ScreenHasNinetySixPixelsPerInchOffscreen) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP();
     EXPECT_EQ(screenPixelsPerInch(), 96);
 }
+
+TEST_F(DecoupageDc, WindowBackgroundColourIsThePalettesBase) {
+    // Controls whose background defaults to the system colour of windows read it here.
+    EXPECT_EQ(getSysColor(COLOR_WINDOW),
+              rgb(QGuiApplication::palette().color(QPalette::Active, QPalette::Base).red(),
+                  QGuiApplication::palette().color(QPalette::Active, QPalette::Base).green(),
+                  QGuiApplication::palette().color(QPalette::Active, QPalette::Base).blue()));
+    EXPECT_NE(getSysColor(COLOR_WINDOW), getSysColor(99));
+}

@@ -1,0 +1,230 @@
+#include "controls/qt/widgetcontrole.h"
+
+#include <dlfcn.h>
+
+#include <QFileInfo>
+#include <QSettings>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/abi.h"
+#include "platform/qtext.h"
+#include "platform/widgetwindow.h"
+
+namespace controls::qt {
+
+struct WidgetControle::Etat {  // NOLINT
+    void* lib = nullptr;
+    VKcontrole* controle = nullptr;
+    VKpage* page = nullptr;
+    std::unique_ptr<plat::HostWindow> hote;
+    std::unique_ptr<plat::WidgetWindow> dialogue;
+    QString sac;
+    // The texts handed to the control live until the next call.
+    std::vector<std::string> textes;
+
+    template <class F>
+    F fn(const char* nom) const {
+        return lib ? reinterpret_cast<F>(dlsym(lib, nom)) : nullptr;
+    }
+};
+
+namespace {
+
+// A value of the bag keeps its kind: one letter (T, B, O, I, L, D) before the value.
+QString versSac(const VKvariant& v) {
+    switch (v.genre) {
+        case VK_TEXTE: return "T" + plat::toQString(v.texte ? v.texte : "");
+        case VK_BOOLEEN: return "B" + QString::number(v.entier);
+        case VK_OCTET: return "O" + QString::number(v.entier);
+        case VK_ENTIER16: return "I" + QString::number(v.entier);
+        case VK_ENTIER32: return "L" + QString::number(v.entier);
+        case VK_REEL: return "D" + QString::number(v.reel, 'g', 17);
+        default: return {};
+    }
+}
+
+struct LectureSac {
+    QSettings* reglages;
+    std::string texte;
+};
+
+int32_t litCleSac(void* contexte, const char* cle, VKvariant* v) {
+    auto* l = static_cast<LectureSac*>(contexte);
+    const QString s = l->reglages->value(QString::fromLatin1(cle)).toString();
+    if (s.isEmpty()) return 0;
+    const QChar genre = s[0];
+    const QString valeur = s.mid(1);
+    if (genre == 'T') {
+        l->texte = plat::fromQString(valeur);
+        *v = {VK_TEXTE, 0, 0, l->texte.c_str()};
+    } else if (genre == 'D') {
+        *v = {VK_REEL, 0, valeur.toDouble(), nullptr};
+    } else {
+        const int32_t g = genre == 'B' ? VK_BOOLEEN : genre == 'O' ? VK_OCTET : genre == 'I' ? VK_ENTIER16 : VK_ENTIER32;
+        *v = {g, valeur.toInt(), 0, nullptr};
+    }
+    return 1;
+}
+
+void ecritCleSac(void* contexte, const char* cle, const VKvariant* v) {
+    static_cast<QSettings*>(contexte)->setValue(QString::fromLatin1(cle), versSac(*v));
+}
+
+void recoitEvenementWidget(void* contexte, int32_t id, const VKvariant* a, int32_t n) {
+    QVariantList arguments;
+    for (int32_t i = 0; i < n; ++i) {
+        switch (a[i].genre) {
+            case VK_TEXTE: arguments << plat::toQString(a[i].texte ? a[i].texte : ""); break;
+            case VK_REEL: arguments << a[i].reel; break;
+            case VK_BOOLEEN: arguments << (a[i].entier != 0); break;
+            case VK_VIDE: arguments << QVariant(); break;
+            default: arguments << a[i].entier; break;
+        }
+    }
+    emit static_cast<WidgetControle*>(contexte)->evenement(id, arguments);
+}
+
+QVariant deVariant(const VKvariant& v) {
+    switch (v.genre) {
+        case VK_TEXTE: return plat::toQString(v.texte ? v.texte : "");
+        case VK_REEL: return v.reel;
+        case VK_BOOLEEN: return v.entier != 0;
+        case VK_VIDE: return {};
+        default: return v.entier;
+    }
+}
+
+}  // namespace
+
+WidgetControle::WidgetControle(QWidget* parent) : QWidget(parent), d_(new Etat) {}
+
+WidgetControle::~WidgetControle() {
+    enregistreSac();
+    if (d_->page) d_->fn<decltype(&VKPageDetruit)>("VKPageDetruit")(d_->page);
+    d_->dialogue.reset();
+    if (d_->controle) d_->fn<decltype(&VKControleDetruit)>("VKControleDetruit")(d_->controle);
+    d_->hote.reset();
+    // The library stays loaded: widgets of the figure libraries may outlive this one.
+    delete d_;
+}
+
+bool WidgetControle::charge(const QString& controle, const QString& fichierSac, QString* echec) {
+    const auto echoue = [&](const QString& r) {
+        if (echec) *echec = r;
+        return false;
+    };
+    if (d_->controle) return echoue("Contr\u00F4le d\u00E9j\u00E0 charg\u00E9");
+    const QString fichier = controle.contains('/') ? controle : "lib" + controle + ".so";
+    d_->lib = dlopen(fichier.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!d_->lib) return echoue(QString::fromLocal8Bit(dlerror()));
+    const auto cree = d_->fn<decltype(&VKControleCree)>("VKControleCree");
+    if (!cree) return echoue("VKControleCree");
+    d_->hote = std::make_unique<plat::HostWindow>(
+        [](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; });
+    d_->hote->setClientWidget(this);
+    d_->controle = cree(d_->hote->handle());
+    if (!d_->controle) return echoue("VKControleCree");
+    d_->fn<decltype(&VKControleAbonne)>("VKControleAbonne")(d_->controle, recoitEvenementWidget, this);
+    d_->sac = fichierSac;
+    if (!fichierSac.isEmpty() && QFileInfo::exists(fichierSac)) {
+        QSettings reglages(fichierSac, QSettings::IniFormat);
+        LectureSac l{&reglages, {}};
+        d_->fn<decltype(&VKControleLitProprietes)>("VKControleLitProprietes")(d_->controle, litCleSac, &l);
+    } else {
+        d_->fn<decltype(&VKControleNouveau)>("VKControleNouveau")(d_->controle);
+    }
+    d_->fn<decltype(&VKControleMontre)>("VKControleMontre")(d_->controle);
+    return true;
+}
+
+namespace {
+
+QVariant appelleParNom(WidgetControle::Etat& d, const QString& nom, int32_t genre, const QVariantList& arguments,
+                       QString* echec) {
+    const auto echoue = [&](const QString& r) {
+        if (echec) *echec = r;
+        return QVariant();
+    };
+    if (!d.controle) return echoue("Aucun contr\u00F4le");
+    const auto nombre = d.fn<decltype(&VKControleNombreMembres)>("VKControleNombreMembres");
+    const auto membre = d.fn<decltype(&VKControleMembre)>("VKControleMembre");
+    const auto appel = d.fn<decltype(&VKControleAppelle)>("VKControleAppelle");
+    if (!nombre || !membre || !appel) return echoue("Interface incompl\u00E8te");
+    const std::string n = plat::fromQString(nom);
+    int32_t id = -1;
+    for (int32_t i = 0; i < nombre() && id < 0; ++i)
+        if (n == membre(i)->nom && (genre < 0 || membre(i)->genre == genre)) id = i;
+    if (id < 0) return echoue("Membre inconnu : " + nom);
+    d.textes.clear();
+    d.textes.reserve(std::size_t(arguments.size()));
+    std::vector<VKvariant> a;
+    for (const QVariant& v : arguments) {
+        switch (v.typeId()) {
+            case QMetaType::Bool: a.push_back({VK_BOOLEEN, v.toBool() ? 1 : 0, 0, nullptr}); break;
+            case QMetaType::Int:
+            case QMetaType::LongLong: a.push_back({VK_ENTIER32, v.toInt(), 0, nullptr}); break;
+            case QMetaType::Double: a.push_back({VK_REEL, 0, v.toDouble(), nullptr}); break;
+            default:
+                d.textes.push_back(plat::fromQString(v.toString()));
+                a.push_back({VK_TEXTE, 0, 0, d.textes.back().c_str()});
+                break;
+        }
+    }
+    VKvariant r{};
+    const char* description = nullptr;
+    if (appel(d.controle, id, a.data(), int32_t(a.size()), &r, &description) != 0)
+        return echoue(plat::toQString(description ? description : ""));
+    if (echec) echec->clear();
+    return deVariant(r);
+}
+
+}  // namespace
+
+QVariant WidgetControle::appelle(const QString& membre, const QVariantList& arguments, QString* echec) {
+    return appelleParNom(*d_, membre, -1, arguments, echec);
+}
+
+QVariant WidgetControle::lit(const QString& propriete, QString* echec) {
+    return appelleParNom(*d_, propriete, VK_LIT, {}, echec);
+}
+
+bool WidgetControle::ecrit(const QString& propriete, const QVariant& valeur, QString* echec) {
+    QString e;
+    appelleParNom(*d_, propriete, VK_ECRIT, {valeur}, &e);
+    if (echec) *echec = e;
+    return e.isEmpty();
+}
+
+bool WidgetControle::ouvrePage() {
+    const auto cree = d_->fn<decltype(&VKPageCree)>("VKPageCree");
+    if (!d_->controle || !cree) return false;
+    if (d_->page) return true;
+    d_->dialogue = std::make_unique<plat::WidgetWindow>(plat::WindowKind::TopLevel);
+    d_->dialogue->setClientSize(580, 380);
+    plat::setWindowText(d_->dialogue->handle(), "Propri\xE9t\xE9s");
+    VKcontrole* selection[] = {d_->controle};
+    d_->page = cree(d_->dialogue->handle(), selection, 1);
+    if (!d_->page) return false;
+    plat::showWindow(d_->dialogue->handle(), plat::SW_SHOW);
+    return true;
+}
+
+void WidgetControle::enregistreSac() {
+    if (!d_->controle || d_->sac.isEmpty()) return;
+    QSettings reglages(d_->sac, QSettings::IniFormat);
+    reglages.clear();
+    d_->fn<decltype(&VKControleEcritProprietes)>("VKControleEcritProprietes")(d_->controle, ecritCleSac, &reglages);
+    reglages.sync();
+}
+
+void WidgetControle::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    const auto fenetre = d_->fn<decltype(&VKControleFenetre)>("VKControleFenetre");
+    // The figure controls fill the widget; Quillmark keeps the size it gives itself.
+    if (d_->controle && fenetre && d_->fn<void*>("VKPageCree"))
+        plat::setClientSize(fenetre(d_->controle), width(), height());
+}
+
+}  // namespace controls::qt

@@ -1,0 +1,44 @@
+#pragma once
+// A control of the suite (VR0, KR0, Quillmark) as a widget of a Qt program: the control's
+// library bound by name, its window inside this widget, its bag an INI file, its members called
+// by name and its events as a signal.
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+struct VKcontrole;
+struct VKpage;
+
+namespace controls::qt {
+
+class WidgetControle : public QWidget {
+    Q_OBJECT
+public:
+    explicit WidgetControle(QWidget* parent = nullptr);
+    // Writes the bag when one was named.
+    ~WidgetControle() override;
+
+    // The control "VR0", "KR0", "Quillmark" (or a library's path), its properties read from the
+    // bag when the file exists (a new control otherwise), then shown. False with the reason.
+    bool charge(const QString& controle, const QString& fichierSac = {}, QString* echec = nullptr);
+    // A method, a property's get or its let, by name; an invalid variant and the reason on failure.
+    QVariant appelle(const QString& membre, const QVariantList& arguments = {}, QString* echec = nullptr);
+    QVariant lit(const QString& propriete, QString* echec = nullptr);
+    bool ecrit(const QString& propriete, const QVariant& valeur, QString* echec = nullptr);
+    // The control's property page in a window of its own; false when it has none.
+    bool ouvrePage();
+    void enregistreSac();
+
+    struct Etat;
+
+signals:
+    void evenement(int id, const QVariantList& arguments);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    Etat* d_;
+};
+
+}  // namespace controls::qt

@@ -1,0 +1,53 @@
+// A Qt program embedding a figure control through the widget for hosts, its bag an INI file.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <memory>
+
+#include "controls/qt/widgetcontrole.h"
+#include "platform/qtext.h"
+#include "platform/widgetwindow.h"
+#include "platform/window.h"
+
+namespace {
+
+TEST(WidgetControleTest, EmbedsVR0FromAnIniBagAndCallsMembersByName) {
+    ASSERT_TRUE(plat::widgetApplication());
+    const QString sac = QString::fromLocal8Bit(qgetenv("TMPDIR")) + "/widget_vr0.ini";
+    QFile::remove(sac);
+    {
+        QSettings s(sac, QSettings::IniFormat);
+        s.setValue("TexteDeLaFigure",
+                   "T" + plat::toQString("Figure Varenda\r\na r\xE9" "el libre\r\nObjet libre a, param\xE8tre: 2.5\r\n"
+                                         "b = 2*a\r\nFin de la figure"));
+    }
+    QWidget fenetre;
+    fenetre.resize(300, 200);
+    auto* w = new controls::qt::WidgetControle(&fenetre);
+    w->resize(300, 200);
+    fenetre.show();
+    QString echec;
+    ASSERT_TRUE(w->charge(VR0_CHEMIN, sac, &echec)) << echec.toStdString();
+    plat::pumpUntilIdle();
+    // The control's window lies inside the widget.
+    EXPECT_FALSE(w->findChildren<QWidget*>().isEmpty());
+
+    EXPECT_DOUBLE_EQ(w->appelle("ValeurScalaireDoubleVR", {0, "b"}, &echec).toDouble(), 5.0) << echec.toStdString();
+    EXPECT_DOUBLE_EQ(w->appelle("ValeurScalaireDouble", {"b"}, &echec).toDouble(), 5.0);
+    EXPECT_FALSE(w->appelle("PasDeMembre", {}, &echec).isValid());
+    EXPECT_FALSE(echec.isEmpty());
+    EXPECT_TRUE(w->lit("TexteDeLaFigure").toString().startsWith("Figure Varenda"));
+
+    // Closing writes the bag.
+    ASSERT_TRUE(w->ecrit("NumeroFigure", 0));
+    ASSERT_TRUE(w->ecrit("Initialisation", "Rien"));
+    delete w;
+    plat::pumpUntilIdle();
+    QSettings s(sac, QSettings::IniFormat);
+    EXPECT_EQ(s.value("Initialisation").toString(), "TRien");
+    EXPECT_TRUE(s.value("TexteDeLaFigure").toString().startsWith("TFigure Varenda"));
+}
+
+}  // namespace
