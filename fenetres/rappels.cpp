@@ -139,8 +139,8 @@ void TFenRappels::remplit() {
     lignes_.clear();
     indexEnHaut_ = -1;
     plat::setWindowText(handle(), contenu.titre + phraseRappels(crochets_, phraseRappelsObjetsDeLaFigure));
-    labelNonValide_->setText(plat::toQString(phraseRappels(crochets_, phraseRappelsNonValide)));
-    labelIndisponible_->setText(plat::toQString(phraseRappels(crochets_, phraseRappelsInterditDePilotage)));
+    labelNonValide_->setText(plat::toQString(phraseRappels(crochets_, crochets_.phraseNonValide)));
+    labelIndisponible_->setText(plat::toQString(phraseRappels(crochets_, crochets_.phraseInterditDePilotage)));
     labelNonValide_->setVisible(contenu.nonValide);
     labelIndisponible_->setVisible(contenu.interditDePilotage);
     plat::setWindowPosition(handle(), 0, 0);

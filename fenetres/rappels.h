@@ -33,6 +33,9 @@ struct TcontenuRappels {
 
 struct TcrochetsRappels {
     std::string (*phrase)(std::uint16_t numero) = nullptr;
+    // The labels' phrases: some free object may not be piloted; some object is invalid.
+    std::uint16_t phraseInterditDePilotage{};
+    std::uint16_t phraseNonValide{};
     // False when n is no figure.
     bool (*remplit)(std::int32_t numero, TcontenuRappels& contenu) = nullptr;
     // A definition row's size and its painting at (x, y), its top left; left empty, plain text.
@@ -49,8 +52,6 @@ struct TcrochetsRappels {
 
 // Phrases of the window.
 enum : std::uint16_t {
-    phraseRappelsInterditDePilotage = 2457,
-    phraseRappelsNonValide = 2458,
     phraseRappelsObjetsDeLaFigure = 11163,
     phraseRappelsAucunObjet = 11164,
     phraseRappelsErreur = 11291,

@@ -21,6 +21,11 @@ namespace kr {
 
 namespace {
 
+enum : std::uint16_t {
+    phraseRappelsKRInterditDePilotage = 2540,
+    phraseRappelsKRNonValide = 2541,
+};
+
 constinit fen::TFenRappels* ouvertRappelsKR = nullptr;
 
 void mesureRappelKR(const std::string& texte, std::int32_t& largeur, std::int32_t& hauteur) {
@@ -46,6 +51,8 @@ plat::Hwnd fenetreFigureRappelsKR(std::int32_t numero) {
 
 const fen::TcrochetsRappels crochetsRappelsKR{
     .phrase = phraseDeNumero,
+    .phraseInterditDePilotage = phraseRappelsKRInterditDePilotage,
+    .phraseNonValide = phraseRappelsKRNonValide,
     .remplit = contenuRappels,
     .mesure = mesureRappelKR,
     .peint = peintRappelKR,

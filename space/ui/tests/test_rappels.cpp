@@ -101,6 +101,33 @@ TEST_F(RappelsEspace, F2OpensTheListScrolledToTheCreatedObjects) {
     EXPECT_EQ(rappelsOuverts(), r);
 }
 
+// The labels show only for their objects: none for valid objects free to pilot; one invalid
+// object shows the invalid label, one free object forbidden to pilot the other.
+TEST_F(RappelsEspace, LabelsFollowInvalidAndUnpilotableObjects) {
+    ASSERT_EQ(lit({"A point libre dans l'espace", "B point libre dans l'espace"}), 0);
+    const int b = f.nombreObjets, a = b - 1;
+    const auto labels = [&] {
+        afficheRappels(numero);
+        fen::TFenRappels* r = rappelsOuverts();
+        std::pair<bool, bool> v{false, false};
+        if (!r) return v;
+        const auto* nonValide = r->client()->findChild<QLabel*>("LabelNonValide");
+        const auto* indisponible = r->client()->findChild<QLabel*>("LabelIndisponible");
+        v = {!nonValide->isHidden(), !indisponible->isHidden()};
+        if (v.first) EXPECT_EQ(nonValide->text().toStdString(), utf8(phraseDeNumero(2541)));
+        fermeRappels();
+        table().fenetreAnnexe = 0;
+        table().fenetreProprietaireAnnexe = 0;
+        return v;
+    };
+    EXPECT_EQ(labels(), std::make_pair(false, false));
+    objetNumero(f, a).objetInvalide = 1;
+    EXPECT_EQ(labels(), std::make_pair(true, false));
+    objetNumero(f, a).objetInvalide = 0;
+    objetNumero(f, b).marques |= marqueSansPilotage;
+    EXPECT_EQ(labels(), std::make_pair(false, true));
+}
+
 // Every group empty: the system's message, and no window takes the tool-window place.
 TEST_F(RappelsEspace, NoObjectToShowGivesTheMessageAndOpensNothing) {
     fen::TcrochetsRappels crochets{};
