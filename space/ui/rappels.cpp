@@ -4,6 +4,7 @@
 #include "base/erreurs.h"
 #include "base/ensemble.h"
 #include "platform/dc.h"
+#include "platform/window.h"
 #include "plane/mathtext/dessinlignes.h"
 #include "plane/mathtext/miseenpage.h"
 #include "plane/mathtext/polices.h"
@@ -49,6 +50,25 @@ plat::Hwnd fenetreFigureRappelsKR(std::int32_t numero) {
     return f ? fenetreDessinFigure(*f) : 0;
 }
 
+// A figure of the main program lies in the program's main window, not in the hidden mother
+// window: the list goes there, within its client area, so that the user sees it.
+plat::Hwnd parentRappelsKR(std::int32_t numero) {
+    const TfigureKorimble* f = figureDeNumero(numero);
+    if (!f) return 0;
+    if (!figureAutonome(*f)) return f->fenetreParentHote;
+    const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+    return t ? t->fenetrePrincipale : 0;
+}
+
+void rattacheRappelsKR(std::int32_t numero, plat::Hwnd fenetre) {
+    if (const plat::Hwnd parent = parentRappelsKR(numero)) plat::setParent(fenetre, parent);
+}
+
+bool rectangleRappelsKR(std::int32_t numero, plat::Rect& rectangle) {
+    const plat::Hwnd parent = parentRappelsKR(numero);
+    return parent != 0 && plat::getClientRect(parent, rectangle);
+}
+
 const fen::TcrochetsRappels crochetsRappelsKR{
     .phrase = phraseDeNumero,
     .phraseInterditDePilotage = phraseRappelsKRInterditDePilotage,
@@ -56,8 +76,8 @@ const fen::TcrochetsRappels crochetsRappelsKR{
     .remplit = contenuRappels,
     .mesure = mesureRappelKR,
     .peint = peintRappelKR,
-    .rattache = rattacheFenetreAFigure,
-    .rectangleParent = rectangleClientFigure,
+    .rattache = rattacheRappelsKR,
+    .rectangleParent = rectangleRappelsKR,
     .fenetreFigure = fenetreFigureRappelsKR,
     .table = VRTableDesVariablesPartagees,
 };
