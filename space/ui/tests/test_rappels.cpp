@@ -3,6 +3,7 @@
 // figure without an object to show.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -16,10 +17,25 @@
 #include "space/text/tests/figurelue.h"
 #include "space/ui/crochetsevenements.h"
 #include "space/ui/evenements.h"
+#include "space/ui/eligibilite.h"
+#include "space/ui/fenetremere.h"
 #include "space/ui/rappels.h"
+#include "testing/applicationqt.h"
 
 namespace kr::essai {
 namespace {
+
+// The recall list is a widget: the whole run has a widget application from its start, before
+// any painting makes a plain one.
+struct RappelsApplicationWidgets : ::testing::Environment {
+    std::unique_ptr<vktest::ApplicationQt<QApplication>> application;
+    void SetUp() override { application = std::make_unique<vktest::ApplicationQt<QApplication>>(); }
+    void TearDown() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        application.reset();
+    }
+};
+const auto* const rappelsApplicationWidgets = ::testing::AddGlobalTestEnvironment(new RappelsApplicationWidgets);
 
 class RappelsEspace : public TexteLuEspace {
 protected:
@@ -30,6 +46,11 @@ protected:
         TexteLuEspace::SetUp();
         evenementsAvant_ = crochetsEvenements();
         installeRappels();
+        // No tool window left open by another test.
+        annexeAvant_ = {table().typeFenetreAnnexe, table().fenetreAnnexe, table().fenetreProprietaireAnnexe};
+        table().typeFenetreAnnexe = 0;
+        table().fenetreAnnexe = 0;
+        table().fenetreProprietaireAnnexe = 0;
         fenetre.setClientSize(largeurFigureSansFenetre, hauteurFigureSansFenetre);
         f.numeroFigure = numero;
         f.fenetreFigure = fenetre.handle();
@@ -38,9 +59,9 @@ protected:
     }
     void TearDown() override {
         fermeRappels();
-        table().fenetreAnnexe = 0;
-        table().typeFenetreAnnexe = 0;
-        table().fenetreProprietaireAnnexe = 0;
+        table().typeFenetreAnnexe = annexeAvant_.genre;
+        table().fenetreAnnexe = annexeAvant_.fenetre;
+        table().fenetreProprietaireAnnexe = annexeAvant_.proprietaire;
         tableFiguresOuvertes[numero - 1] = slotAvant_;
         f.fenetreFigure = 0;
         crochetsEvenements() = evenementsAvant_;
@@ -60,6 +81,10 @@ protected:
 private:
     CrochetsEvenements evenementsAvant_;
     TfigureKorimble* slotAvant_ = nullptr;
+    struct {
+        std::uint8_t genre;
+        plat::Hwnd fenetre, proprietaire;
+    } annexeAvant_{};
 };
 
 TEST_F(RappelsEspace, F2OpensTheListScrolledToTheCreatedObjects) {
@@ -116,6 +141,7 @@ TEST_F(RappelsEspace, LabelsFollowInvalidAndUnpilotableObjects) {
         v = {!nonValide->isHidden(), !indisponible->isHidden()};
         if (v.first) EXPECT_EQ(nonValide->text().toStdString(), utf8(phraseDeNumero(2541)));
         fermeRappels();
+        table().typeFenetreAnnexe = 0;
         table().fenetreAnnexe = 0;
         table().fenetreProprietaireAnnexe = 0;
         return v;
