@@ -171,6 +171,39 @@ TEST_F(RappelsEspace, NoObjectToShowGivesTheMessageAndOpensNothing) {
     EXPECT_EQ(boites.demandes[0].text, phraseDeNumero(fen::phraseRappelsAucunObjet));
 }
 
+// Many long rows: the window stays within its parent's client area, 25 pixels above its bottom,
+// and the list scrolls; rows are measured and painted by the library's record.
+TEST_F(RappelsEspace, ManyRowsStayWithinTheParentAndScroll) {
+    fen::TcrochetsRappels crochets{};
+    crochets.phrase = phraseDeNumero;
+    crochets.remplit = [](std::int32_t, fen::TcontenuRappels& c) {
+        c.groupes = {{fen::phraseRappelsObjetsCrees, std::vector<std::string>(200, std::string(300, 'x'))}};
+        return true;
+    };
+    static int mesures = 0;
+    mesures = 0;
+    crochets.mesure = [](const std::string&, std::int32_t& largeur, std::int32_t& hauteur) {
+        ++mesures;
+        largeur = 900;
+        hauteur = 17;
+    };
+    crochets.rectangleParent = [](std::int32_t, plat::Rect& r) {
+        r = {0, 0, 600, 400};
+        return true;
+    };
+    crochets.table = VRTableDesVariablesPartagees;
+    fen::TFenRappels* ouverte = nullptr;
+    ASSERT_NE(fen::ouvreRappels(numero, genreAnnexeRappels, crochets, ouverte), nullptr);
+    EXPECT_EQ(mesures, 200);
+    const plat::Rect c = ouverte->clientRect();
+    EXPECT_LE(c.right, 600);
+    EXPECT_LE(c.bottom, 400 - 25);
+    EXPECT_GT(ouverte->liste()->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(ouverte->liste()->count(), 201);
+    fen::fermeRappels(ouverte);
+    EXPECT_EQ(ouverte, nullptr);
+}
+
 TEST_F(RappelsEspace, ANumberThatIsNoFigureOpensNothing) {
     afficheRappels(numero + 1);
     EXPECT_EQ(rappelsOuverts(), nullptr);
