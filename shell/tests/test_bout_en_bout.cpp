@@ -727,11 +727,7 @@ TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
 // Run only by the build that lies beside the space library.
 TEST(BoutEnBoutEspace, AUserOpensASpaceFigureChangesItsViewSavesItAndReadsItBack) {
     lanceScenario("bout-en-bout-espace", {&Scenario::demarrage, &Scenario::figureEspace,
+                                          &Scenario::rappelsEspace,
                                           &Scenario::nouvelleFigureEspace, &Scenario::quitteEnFrancais});
 }
 
-// The recall list of a space figure, as a user opens it.
-TEST(BoutEnBoutEspace, AUserReadsTheRecallsOfASpaceFigure) {
-    lanceScenario("bout-en-bout-espace-rappels",
-                  {&Scenario::demarrage, &Scenario::rappelsEspace, &Scenario::quitteEnFrancais});
-}
