@@ -143,7 +143,7 @@ void TFenRappels::remplit() {
     labelIndisponible_->setText(plat::toQString(phraseRappels(crochets_, crochets_.phraseInterditDePilotage)));
     labelNonValide_->setVisible(contenu.nonValide);
     labelIndisponible_->setVisible(contenu.interditDePilotage);
-    plat::setWindowPosition(handle(), 0, 0);
+    plat::setWindowPosition(handle(), crochets_.gauche, crochets_.haut);
 
     plusLarge_ = largeurMinRappels;
     hauteurTotale_ = margeHauteurRappels;
@@ -160,8 +160,8 @@ void TFenRappels::remplit() {
     // As wide and high as the entries, within the parent's client area.
     std::int32_t largeur = plusLarge_ + margeLargeurRappels, hauteur = hauteurTotale_;
     if (plat::Rect parent{}; crochets_.rectangleParent && crochets_.rectangleParent(numero_, parent)) {
-        largeur = std::min(largeur, parent.right);
-        hauteur = std::min(hauteur, parent.bottom - margeBasParentRappels);
+        largeur = std::min(largeur, parent.right - crochets_.gauche);
+        hauteur = std::min(hauteur, parent.bottom - crochets_.haut - margeBasParentRappels);
     }
     plat::setClientSize(handle(), std::max(largeur, 0), std::max(hauteur, 0));
     if (crochets_.rattache) crochets_.rattache(numero_, handle());

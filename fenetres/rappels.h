@@ -42,6 +42,8 @@ struct TcrochetsRappels {
     void (*mesure)(const std::string& texte, std::int32_t& largeur, std::int32_t& hauteur) = nullptr;
     void (*peint)(plat::Dc& dc, const std::string& texte, std::int32_t x, std::int32_t y,
                   plat::Colorref couleur) = nullptr;
+    // Where the list lies in the figure's parent window, within its client area.
+    std::int32_t gauche = 0, haut = 0;
     // The figure's parent window: the list lies in it, no larger than its client area.
     void (*rattache)(std::int32_t numero, plat::Hwnd fenetre) = nullptr;
     bool (*rectangleParent)(std::int32_t numero, plat::Rect& rectangle) = nullptr;

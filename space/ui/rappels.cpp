@@ -76,6 +76,8 @@ const fen::TcrochetsRappels crochetsRappelsKR{
     .remplit = contenuRappels,
     .mesure = mesureRappelKR,
     .peint = peintRappelKR,
+    .gauche = 25,
+    .haut = 25,
     .rattache = rattacheRappelsKR,
     .rectangleParent = rectangleRappelsKR,
     .fenetreFigure = fenetreFigureRappelsKR,

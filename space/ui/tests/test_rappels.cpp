@@ -192,12 +192,13 @@ TEST_F(RappelsEspace, ManyRowsStayWithinTheParentAndScroll) {
         return true;
     };
     crochets.table = VRTableDesVariablesPartagees;
+    crochets.gauche = crochets.haut = 25;
     fen::TFenRappels* ouverte = nullptr;
     ASSERT_NE(fen::ouvreRappels(numero, genreAnnexeRappels, crochets, ouverte), nullptr);
     EXPECT_EQ(mesures, 200);
     const plat::Rect c = ouverte->clientRect();
-    EXPECT_LE(c.right, 600);
-    EXPECT_LE(c.bottom, 400 - 25);
+    EXPECT_LE(25 + c.right, 600);
+    EXPECT_LE(25 + c.bottom, 400 - 25);
     EXPECT_GT(ouverte->liste()->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(ouverte->liste()->count(), 201);
     fen::fermeRappels(ouverte);
