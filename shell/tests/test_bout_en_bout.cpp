@@ -149,6 +149,7 @@ public:
     void langues();
     void quitte();
     void figureEspace();
+    void rappelsEspace();
     void nouvelleFigureEspace();
     void quitteEnFrancais();
 
@@ -656,6 +657,30 @@ void Scenario::nouvelleFigureEspace() {
     EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
 }
 
+// The space figure's recall list: F2 opens it as the tool window, its list scrolled to the
+// created objects, and its close box closes it.
+void Scenario::rappelsEspace() {
+    const char* donnees = std::getenv("VK_TESTDATA");
+    const fs::path source = fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w";
+    const fs::path nom = dossier_ / "Documents" / "rappels.k3w";
+    fs::copy_file(source, nom);
+    ouvreFichier(nom, "Ouvrir une figure de l'espace");
+    if (::testing::Test::HasFatalFailure()) return;
+    TFenetreFigureDunmarel* f = figureActive();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); }));
+    touche(Qt::Key_F2);
+    verifieFenetreOutil("rappels-espace", [] {
+        auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+        auto* l = w->frame()->findChild<QListWidget*>("ListBox1");
+        return l ? l->count() : 0;
+    });
+    EXPECT_EQ(table()->typeFenetreAnnexe, 131);
+    fermeFenetreOutil();
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+}
+
 void Scenario::quitteEnFrancais() {
     fini_ = true;
     choisitTexte({"Fichier", "Quitter"});
@@ -702,5 +727,7 @@ TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
 // Run only by the build that lies beside the space library.
 TEST(BoutEnBoutEspace, AUserOpensASpaceFigureChangesItsViewSavesItAndReadsItBack) {
     lanceScenario("bout-en-bout-espace", {&Scenario::demarrage, &Scenario::figureEspace,
+                                          &Scenario::rappelsEspace,
                                           &Scenario::nouvelleFigureEspace, &Scenario::quitteEnFrancais});
 }
+

@@ -1,0 +1,131 @@
+// The recall list of a space figure.
+#include "space/ui/rappels.h"
+
+#include "base/erreurs.h"
+#include "base/ensemble.h"
+#include "platform/dc.h"
+#include "platform/window.h"
+#include "plane/mathtext/dessinlignes.h"
+#include "plane/mathtext/miseenpage.h"
+#include "plane/mathtext/polices.h"
+#include "space/foundation/figures.h"
+#include "space/foundation/objets.h"
+#include "space/foundation/phrases.h"
+#include "space/text/definitions.h"
+#include "space/ui/crochetsevenements.h"
+#include "space/ui/eligibilite.h"
+#include "space/ui/fenetremere.h"
+
+extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
+
+namespace kr {
+
+namespace {
+
+enum : std::uint16_t {
+    phraseRappelsKRInterditDePilotage = 2540,
+    phraseRappelsKRNonValide = 2541,
+};
+
+constinit fen::TFenRappels* ouvertRappelsKR = nullptr;
+
+void mesureRappelKR(const std::string& texte, std::int32_t& largeur, std::int32_t& hauteur) {
+    std::int32_t dessus = 0, dessous = 0;
+    largeur = 0;
+    ::EncomBrementTexteG(texte.c_str(), &dessus, &dessous, &largeur);
+    hauteur = dessous - dessus;
+}
+
+void peintRappelKR(plat::Dc& dc, const std::string& texte, std::int32_t x, std::int32_t y, plat::Colorref couleur) {
+    std::int32_t dessus = 0, dessous = 0, largeur = 0;
+    ::EncomBrementTexteG(texte.c_str(), &dessus, &dessous, &largeur);
+    dc.setBkMode(plat::TRANSPARENT);
+    const auto c = static_cast<std::int32_t>(couleur);
+    ::expformTexteColExpColTxtTypExpTypTxtTaille(&dc, texte.c_str(), c, double(x) / ::larg(),
+                                                 double(y - dessus) / ::haut(), c, 2, 0, 0);
+}
+
+plat::Hwnd fenetreFigureRappelsKR(std::int32_t numero) {
+    const TfigureKorimble* f = figureDeNumero(numero);
+    return f ? fenetreDessinFigure(*f) : 0;
+}
+
+// A figure of the main program lies in the program's main window, not in the hidden mother
+// window: the list goes there, within its client area, so that the user sees it.
+plat::Hwnd parentRappelsKR(std::int32_t numero) {
+    const TfigureKorimble* f = figureDeNumero(numero);
+    if (!f) return 0;
+    if (!figureAutonome(*f)) return f->fenetreParentHote;
+    const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+    return t ? t->fenetrePrincipale : 0;
+}
+
+void rattacheRappelsKR(std::int32_t numero, plat::Hwnd fenetre) {
+    if (const plat::Hwnd parent = parentRappelsKR(numero)) plat::setParent(fenetre, parent);
+}
+
+bool rectangleRappelsKR(std::int32_t numero, plat::Rect& rectangle) {
+    const plat::Hwnd parent = parentRappelsKR(numero);
+    return parent != 0 && plat::getClientRect(parent, rectangle);
+}
+
+const fen::TcrochetsRappels crochetsRappelsKR{
+    .phrase = phraseDeNumero,
+    .phraseInterditDePilotage = phraseRappelsKRInterditDePilotage,
+    .phraseNonValide = phraseRappelsKRNonValide,
+    .remplit = contenuRappels,
+    .mesure = mesureRappelKR,
+    .peint = peintRappelKR,
+    .gauche = 25,
+    .haut = 25,
+    .rattache = rattacheRappelsKR,
+    .rectangleParent = rectangleRappelsKR,
+    .fenetreFigure = fenetreFigureRappelsKR,
+    .table = VRTableDesVariablesPartagees,
+};
+
+}  // namespace
+
+bool contenuRappels(std::int32_t numero, fen::TcontenuRappels& contenu) {
+    const TfigureKorimble* f = figureDeNumero(numero);
+    if (!f) return false;
+    contenu = {};
+    contenu.titre = std::string(f->titreFigure.vue());
+    contenu.groupes = {{fen::phraseRappelsObjetsPredefinis, {}},
+                       {fen::phraseRappelsObjetsCrees, {}},
+                       {fen::phraseRappelsAffichages, {}},
+                       {fen::phraseRappelsCommandes, {}}};
+    contenu.groupeEnHaut = fen::phraseRappelsObjetsCrees;
+    TensembleObjets eligibles{};
+    objetsEligibles(*f, eligibiliteAccesPermis, eligibles);
+    for (int i = 1; i <= f->nombreObjets; ++i) {
+        if (!eligibles.contient(static_cast<unsigned>(i))) continue;
+        const TdescripteurObjet& d = objet(*f, i);
+        std::size_t g = i <= nombreObjetsPredefinis ? 0 : 1;
+        if (d.categorie == categorieAffichage) g = 2;
+        else if (d.categorie == categorieCommande) g = 3;
+        contenu.groupes[g].definitions.push_back(definitionObjetRappel(*f, i));
+        if (d.objetInvalide != 0) contenu.nonValide = true;
+        if (interditDePilotage(d)) contenu.interditDePilotage = true;
+    }
+    return true;
+}
+
+fen::TFenRappels* rappelsOuverts() { return ouvertRappelsKR; }
+
+void afficheRappels(std::int32_t numero) { fen::ouvreRappels(numero, genreAnnexeRappels, crochetsRappelsKR, ouvertRappelsKR); }
+
+void fermeRappels() { fen::fermeRappels(ouvertRappelsKR); }
+
+void remontreRappels() { fen::remontreRappels(ouvertRappelsKR); }
+
+void installeRappels() {
+    enregistreGenreFenetreAnnexe(genreAnnexeRappels, fermeRappels, remontreRappels);
+    crochetsEvenements().afficheRappels = afficheRappels;
+}
+
+}  // namespace kr
+
+VK_EXPORT void KRAfficheRappels(std::int16_t numero) {
+    base::gardeEntree([&] { kr::afficheRappels(numero); });
+}
