@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/tablepartagee.h"
@@ -54,6 +55,9 @@ struct ColonneFormee {
     std::vector<std::string> cellules;
 };
 ColonneFormee formeColonne(const std::vector<std::string>& brutes, std::size_t longueurTitre, bool virgule);
+
+// The text on the clipboard as plain text; false when the clipboard cannot be had.
+bool texteDansPressePapiers(plat::Hwnd proprietaire, std::string_view texte);
 
 class TFenetreDuTableauDeValeurs final : public plat::WidgetWindow {
 public:

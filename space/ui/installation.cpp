@@ -12,6 +12,7 @@
 #include "space/ui/interfacehote.h"
 #include "space/ui/menusfigure.h"
 #include "space/ui/pilotage.h"
+#include "space/ui/tableauvaleurs.h"
 #include "space/ui/souris.h"
 
 namespace kr {
@@ -26,6 +27,7 @@ void installeInterfaceEspace() {
     installeMenus();
     installeHistorique();
     installeFiltreMenus();
+    installeTableauDeValeurs();
     // The host's window and the text execution meet here, neither knowing the other.
     crochetsHoteKR().executeTexte = KRExecuterTexte;
     crochetsHoteKR().executionDirecte = boiteExecutionDirecte;
