@@ -222,6 +222,7 @@ void renumeroteTableauDeValeursKR(const TfigureKorimble& f, const std::array<std
 void installeTableauDeValeurs() {
     enregistreGenreFenetreAnnexe(genreAnnexeTableValeurs, fermeTableauDeValeurs, remontreTableauDeValeurs);
     crochetsCommandes().afficheTableauDeValeurs = afficheTableauDeValeurs;
+    crochetsCommandes().renumeroteObjets = renumeroteTableauDeValeursKR;
 }
 
 }  // namespace kr

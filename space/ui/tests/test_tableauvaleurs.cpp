@@ -10,6 +10,7 @@
 #include "platform/window.h"
 #include "space/foundation/figures.h"
 #include "space/model/commandes.h"
+#include "space/model/renumerotation.h"
 #include "space/model/tests/valeursessai.h"
 #include "space/ui/fenetremere.h"
 #include "space/ui/tableauvaleurs.h"
@@ -125,11 +126,11 @@ TEST_F(TableauValeursEspace, FollowsItsObjectThroughRenumberingAndClosesWhenItGo
     std::array<std::uint8_t, 256> nouveaux{};
     for (unsigned i = 0; i < 256; ++i) nouveaux[i] = static_cast<std::uint8_t>(i);
     nouveaux[tv] = static_cast<std::uint8_t>(tv + 1);
-    renumeroteTableauDeValeursKR(f, nouveaux);
+    renumeroteReferences(f, nouveaux);
     ASSERT_NE(tableauDeValeursOuvertKR(), nullptr);
     EXPECT_EQ(tableauDeValeursOuvertKR()->objetCommande(), tv + 1);
     nouveaux[tv + 1] = 0;
-    renumeroteTableauDeValeursKR(f, nouveaux);
+    renumeroteReferences(f, nouveaux);
     EXPECT_EQ(tableauDeValeursOuvertKR(), nullptr);
 }
 
