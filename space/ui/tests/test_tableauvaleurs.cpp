@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <QFont>
+#include <QTableWidget>
+
+#include "platform/clipboard.h"
+#include "platform/memory.h"
 #include "platform/window.h"
 #include "space/foundation/figures.h"
 #include "space/model/commandes.h"
@@ -119,6 +125,54 @@ TEST_F(TableauValeursEspace, AnInvalidVariableStaysInvalidAndUnreadableObjectsOp
     }
     reelNumero(f, objetNumero(f, tv).premierReel + 2) = 5;
     EXPECT_FALSE(litObjetTableauKR(f, y, l));
+}
+
+TEST_F(TableauValeursEspace, CopiesEveryRowTabSeparatedAndDrawsLargeInLargeMode) {
+    f.traitsEpais = 1;
+    fen::TFenetreDuTableauDeValeurs* t = ouvreTableauKR();
+    ASSERT_NE(t, nullptr);
+    auto* grille = t->frame() ? t->frame()->findChild<QTableWidget*>("TableauDeValeurs") : nullptr;
+    ASSERT_NE(grille, nullptr);
+    EXPECT_EQ(grille->font().pixelSize(), 64);
+    EXPECT_TRUE(grille->font().bold());
+    EXPECT_EQ(grille->rowHeight(1), 80);
+
+    t->CopierLeTableauClick();
+    ASSERT_TRUE(plat::openClipboard(t->handle()));
+    const plat::HGlobal bloc = plat::getClipboardData(plat::CF_TEXT);
+    std::string copie;
+    if (bloc) {
+        copie = static_cast<const char*>(plat::globalLock(bloc));
+        plat::globalUnlock(bloc);
+    }
+    plat::closeClipboard();
+    std::string attendu;
+    for (int r = 0; r < t->lignes(); ++r)
+        attendu += t->cellule(r, 0) + "\t" + t->cellule(r, 1) + "\t" + t->cellule(r, 2) + "\r\n";
+    EXPECT_EQ(copie, attendu);
+    EXPECT_NE(copie.find(" 0,5\t"), std::string::npos);
+}
+
+// y's computation fails when x reaches 1, halfway through the rows.
+TEST_F(TableauValeursEspace, AFailedComputationStillPutsTheVariableAndItsDependantsBack) {
+    static std::uint8_t variableEchecKR = 0;
+    variableEchecKR = x;
+    const double avantY = r(y, 1);
+    objetNumero(f, y).prototypeObjet = 1;
+    const TcalculParPrototype calculAvant = calculParPrototype;
+    calculParPrototype = [](TfigureKorimble& g, std::uint8_t o) {
+        if (reelObjet(g, variableEchecKR, 1) == 1) throw std::runtime_error("computation failed");
+        fixeReel(g, o, 1, 2 * reelObjet(g, variableEchecKR, 1));
+    };
+    LectureTableauKR l;
+    ASSERT_TRUE(litObjetTableauKR(f, tv, l));
+    fen::TcolonnesBrutes brutes;
+    EXPECT_THROW(calculeTableauKR(f, l, brutes), std::runtime_error);
+    calculParPrototype = calculAvant;
+    objetNumero(f, y).prototypeObjet = 0;
+    EXPECT_EQ(r(x, 1), 7);
+    EXPECT_EQ(r(y, 1), avantY);
+    EXPECT_TRUE(valide(y));
 }
 
 TEST_F(TableauValeursEspace, FollowsItsObjectThroughRenumberingAndClosesWhenItGoes) {
