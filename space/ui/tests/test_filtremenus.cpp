@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/qtext.h"
+#include "platform/widgetwindow.h"
 #include "platform/window.h"
 #include "space/foundation/figures.h"
 #include "space/model/annulation.h"
@@ -24,8 +25,18 @@ extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 namespace kr::essai {
 namespace {
 
+
 class FiltreMenusEspace : public TexteLuEspace {
 protected:
+    // No tool window left over from another test of the program.
+    static void videAnnexeFiltreKR() {
+        TtableDesVariablesPartagees& t = *VRTableDesVariablesPartagees();
+        t.fenetreAnnexe = 0;
+        t.typeFenetreAnnexe = 0;
+        t.fenetreProprietaireAnnexe = 0;
+        t.figureProprietaireAnnexe = 0;
+        t.fermetureAnnexeEnCours = false;
+    }
     static constexpr std::int32_t numero = 6;
     std::vector<plat::WParam> touchesHote;
     plat::FunctionWindow fenetre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return 0; }};
@@ -35,11 +46,15 @@ protected:
     }};
 
     void SetUp() override {
+        // A run whose earlier tests made a plain GUI application shows no windows: these suites
+        // also run alone (the kr_ui_tests_annexes test).
+        if (!plat::widgetApplication()) GTEST_SKIP() << "no widget application in this run";
         TexteLuEspace::SetUp();
         evenementsAvant_ = crochetsEvenements();
         installeMenus();
         installeFenetreMere();
         installeFiltreMenus();
+        videAnnexeFiltreKR();
         fenetre.setClientSize(largeurFigureSansFenetre, hauteurFigureSansFenetre);
         f.numeroFigure = numero;
         f.fenetreFigure = fenetre.handle();
@@ -49,10 +64,9 @@ protected:
         plat::removeMessages(0, 0, 0);
     }
     void TearDown() override {
+        if (!plat::widgetApplication()) return;
         fermeFiltreMenus();
-        TtableDesVariablesPartagees& t = *VRTableDesVariablesPartagees();
-        t.fenetreAnnexe = 0;
-        t.typeFenetreAnnexe = 0;
+        videAnnexeFiltreKR();
         detruitFenetreMereKR();
         detruitMenuDeFigure(f);
         oublieAnnulations(f);

@@ -13,6 +13,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/memory.h"
+#include "platform/widgetwindow.h"
 #include "platform/window.h"
 #include "space/foundation/figures.h"
 #include "space/model/commandes.h"
@@ -28,15 +29,26 @@ namespace {
 
 class TableauValeursEspace : public Valeurs {
 protected:
+    // No tool window left over from another test of the program.
+    static void videAnnexeTableauKR() {
+        TtableDesVariablesPartagees& t = *VRTableDesVariablesPartagees();
+        t.fenetreAnnexe = 0;
+        t.typeFenetreAnnexe = 0;
+        t.fenetreProprietaireAnnexe = 0;
+        t.figureProprietaireAnnexe = 0;
+        t.fermetureAnnexeEnCours = false;
+    }
     static constexpr std::int32_t numero = 5;
     plat::FunctionWindow fenetre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return 0; }};
     std::uint8_t x = 0, y = 0, z = 0, tv = 0;
 
     void SetUp() override {
+        if (!plat::widgetApplication()) GTEST_SKIP() << "no widget application in this run";
         Valeurs::SetUp();
         commandesAvant_ = crochetsCommandes();
         installeFenetreMere();
         installeTableauDeValeurs();
+        videAnnexeTableauKR();
         fenetre.setClientSize(640, 480);
         f.numeroFigure = numero;
         f.fenetreFigure = fenetre.handle();
@@ -49,10 +61,9 @@ protected:
         tv = objet(codeTableauValeurs, "tv", {x, y, z}, {0, 0.5, 5, 1, 3, 2}, {"0", "0.5", "5", "1", "3", "2"});
     }
     void TearDown() override {
+        if (!plat::widgetApplication()) return;
         fermeTableauDeValeurs();
-        TtableDesVariablesPartagees& t = *VRTableDesVariablesPartagees();
-        t.fenetreAnnexe = 0;
-        t.typeFenetreAnnexe = 0;
+        videAnnexeTableauKR();
         detruitFenetreMereKR();
         tableFiguresOuvertes[numero - 1] = slotAvant_;
         f.fenetreFigure = 0;
