@@ -49,6 +49,8 @@ struct CrochetsCommandes {
     void (*choisitObjetPilote)(TfigureKorimble& f, int objet) = nullptr;
     void (*signaleMouvementPilote)(TfigureKorimble& f, int raison) = nullptr;
     void (*afficheTableauDeValeurs)(std::int32_t numeroFigure, int objet) = nullptr;
+    // The figure's objects renumbered (0 for one gone): the tool windows follow them.
+    void (*renumeroteObjets)(const TfigureKorimble& figure, const std::array<std::uint8_t, 256>& nouveaux) = nullptr;
 };
 CrochetsCommandes& crochetsCommandes();
 

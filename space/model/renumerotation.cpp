@@ -243,6 +243,7 @@ void renumeroteReferences(TfigureKorimble& f, const TnouveauxNumeros& nouveaux) 
         for (int j = 0; j < n && 4 + j <= x.nbOperandes; ++j)
             renumerote(operandeNumero(f, x.premierOperande + 3L + j), nouveaux);
     }
+    if (crochetsCommandes().renumeroteObjets) crochetsCommandes().renumeroteObjets(f, nouveaux);
 }
 
 void deplaceObjet(TfigureKorimble& f, int m, int j) {

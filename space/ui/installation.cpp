@@ -8,11 +8,13 @@
 #include "space/ui/fenetredialogue.h"
 #include "space/ui/fenetremere.h"
 #include "space/ui/fenetrefigure.h"
+#include "space/ui/filtremenus.h"
 #include "space/ui/historique.h"
 #include "space/ui/interfacehote.h"
 #include "space/ui/menusfigure.h"
 #include "space/ui/pilotage.h"
 #include "space/ui/rappels.h"
+#include "space/ui/tableauvaleurs.h"
 #include "space/ui/souris.h"
 
 namespace kr {
@@ -28,6 +30,8 @@ void installeInterfaceEspace() {
     installeHistorique();
     installeDialogueCommande();
     installeRappels();
+    installeFiltreMenus();
+    installeTableauDeValeurs();
     // The host's window and the text execution meet here, neither knowing the other.
     crochetsHoteKR().executeTexte = KRExecuterTexte;
     crochetsHoteKR().executionDirecte = boiteExecutionDirecte;

@@ -1,0 +1,111 @@
+#pragma once
+// The table of values: a grid of the values some objects of a figure take as a free real runs
+// over start, start + step ... Each library builds it with its own record: how it reads its
+// command object and computes the rows (putting the variable and its dependants back), its
+// figures, its phrases, its tool-window kind and the sizes of its large drawing mode.
+#include <QPointer>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/tablepartagee.h"
+#include "platform/widgetwindow.h"
+
+class QAction;
+class QTableWidget;
+
+namespace fen {
+
+using TcolonnesBrutes = std::vector<std::vector<std::string>>;  // [column][row]
+
+struct TcrochetsTableau {
+    std::uint8_t genre = 0;
+    // The figure's record, to tell a figure put in the same slot from the one the table serves.
+    const void* (*figure)(std::int32_t numero) = nullptr;
+    // False when the object no longer reads as a table of values; else the column titles (the
+    // variable first) and the number of rows.
+    bool (*lit)(std::int32_t numero, std::uint8_t objet, std::vector<std::string>& titres, std::int32_t& lignes) = nullptr;
+    // The texts of rows decalage + 1 .. decalage + lignes, one list per column ("*" for an
+    // invalid object); the variable and what depends on it have their former values after.
+    bool (*calcule)(std::int32_t numero, std::uint8_t objet, std::int32_t decalage, std::int32_t lignes,
+                    TcolonnesBrutes& brutes) = nullptr;
+    bool (*titreFigure)(std::int32_t numero, std::string& titre) = nullptr;
+    bool (*traitsEpais)(std::int32_t numero) = nullptr;
+    std::string (*phrase)(std::uint16_t numero) = nullptr;
+    bool (*rectangleClient)(std::int32_t numero, plat::Rect& rectangle) = nullptr;
+    void (*rattache)(std::int32_t numero, plat::Hwnd fenetre) = nullptr;
+    bool (*pressePapiers)(plat::Hwnd proprietaire, std::string_view texte) = nullptr;
+    // The close box: true when the close goes on.
+    bool (*fermeture)(plat::WidgetWindow& fenetre) = nullptr;
+    TtableDesVariablesPartagees* (*table)() = nullptr;
+    // Large drawing mode: pixels per character, digit height, row height.
+    std::int32_t largeurCaractereEpais = 30;
+    std::int32_t pixelsEpais = 48;
+    std::int32_t hauteurLigneEpais = 64;
+    // Up and down past the first or last row shift the table.
+    bool defilement = false;
+};
+
+// One column laid out: the cells right-aligned on their decimal point (a cell not beginning
+// with "-" counts one blank more, so that signs line up), its first "." a "," when asked.
+struct ColonneFormee {
+    std::int32_t largeurTexte = 0;
+    std::vector<std::string> cellules;
+};
+ColonneFormee formeColonne(const std::vector<std::string>& brutes, std::size_t longueurTitre, bool virgule);
+
+// The text on the clipboard as plain text; false when the clipboard cannot be had.
+bool texteDansPressePapiers(plat::Hwnd proprietaire, std::string_view texte);
+
+class TFenetreDuTableauDeValeurs final : public plat::WidgetWindow {
+public:
+    TFenetreDuTableauDeValeurs(std::int32_t numero, std::uint8_t objet, const TcrochetsTableau& crochets);
+    ~TFenetreDuTableauDeValeurs() override;
+
+    plat::LResult handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) override;
+
+    std::int32_t numeroFigure() const { return numeroFigure_; }
+    const void* figure() const { return figure_; }
+    std::uint8_t objetCommande() const { return objet_; }
+    void suitObjet(std::uint8_t objet) { objet_ = objet; }
+    std::int32_t decalage() const { return decalage_; }
+    bool virguleDecimale() const { return virgule_; }
+    std::int32_t largeurTotale() const { return largeurTotale_; }
+    // The grid's text: row 0 the headings.
+    std::string cellule(int ligne, int colonne) const;
+    int lignes() const;
+    int colonnes() const;
+
+    // False, the window to be closed, when the object no longer reads as a table of values.
+    bool prepare();
+    bool remplit();
+    // A scroll key on the grid's row (1..N): true when it shifted the table.
+    bool toucheGrille(int touche, int ligne);
+    void CopierLeTableauClick();
+    void UtiliserlavirguleClick();
+    void demandeFermeture();
+
+private:
+    class Grille;
+    void FormResize();
+    void montreCellules();
+
+    const TcrochetsTableau* crochets_;
+    const void* figure_;
+    std::int32_t numeroFigure_;
+    std::uint8_t objet_;
+    std::int32_t N_ = 0;
+    std::int32_t decalage_ = 0;
+    std::int32_t largeurCaractere_ = 10;
+    std::int32_t largeurTotale_ = 0;
+    bool virgule_ = true;
+    std::vector<std::vector<std::string>> cellules_;  // [row][column], row 0 the headings
+    std::vector<std::int32_t> largeursPixels_;
+    QPointer<QTableWidget> grille_;
+    QPointer<QAction> itemVirgule_;
+    std::unique_ptr<QObject> liaison_;
+};
+
+}  // namespace fen

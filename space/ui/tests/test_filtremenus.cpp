@@ -1,0 +1,215 @@
+// The space menu filter: its lines in both lists, moving entries by button and by drag, and what
+// Ok, Cancel and a second click leave in the figure, its undo stack and its host.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/qtext.h"
+#include "platform/widgetwindow.h"
+#include "platform/window.h"
+#include "space/foundation/figures.h"
+#include "space/model/annulation.h"
+#include "space/text/tests/figurelue.h"
+#include "space/ui/arbremenus.h"
+#include "space/ui/crochetsevenements.h"
+#include "space/ui/fenetremere.h"
+#include "space/ui/filtremenus.h"
+#include "space/ui/menusfigure.h"
+
+extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
+
+namespace kr::essai {
+namespace {
+
+
+class FiltreMenusEspace : public TexteLuEspace {
+protected:
+    // No tool window left over from another test of the program.
+    static void videAnnexeFiltreKR() {
+        TtableDesVariablesPartagees& t = *VRTableDesVariablesPartagees();
+        t.fenetreAnnexe = 0;
+        t.typeFenetreAnnexe = 0;
+        t.fenetreProprietaireAnnexe = 0;
+        t.figureProprietaireAnnexe = 0;
+        t.fermetureAnnexeEnCours = false;
+    }
+    static constexpr std::int32_t numero = 6;
+    std::vector<plat::WParam> touchesHote;
+    plat::FunctionWindow fenetre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return 0; }};
+    plat::FunctionWindow hote{[this](plat::Hwnd, std::uint32_t m, plat::WParam w, plat::LParam) -> plat::LResult {
+        if (m == plat::WM_KEYUP) touchesHote.push_back(w);
+        return 0;
+    }};
+
+    void SetUp() override {
+        // A run whose earlier tests made a plain GUI application shows no windows: these suites
+        // also run alone (the kr_ui_tests_annexes test).
+        if (!plat::widgetApplication()) GTEST_SKIP() << "no widget application in this run";
+        TexteLuEspace::SetUp();
+        evenementsAvant_ = crochetsEvenements();
+        installeMenus();
+        installeFenetreMere();
+        installeFiltreMenus();
+        videAnnexeFiltreKR();
+        fenetre.setClientSize(largeurFigureSansFenetre, hauteurFigureSansFenetre);
+        f.numeroFigure = numero;
+        f.fenetreFigure = fenetre.handle();
+        for (unsigned c = 0; c < 256; ++c) f.commandesPermises.ajoute(c);
+        slotAvant_ = tableFiguresOuvertes[numero - 1];
+        tableFiguresOuvertes[numero - 1] = &f;
+        plat::removeMessages(0, 0, 0);
+    }
+    void TearDown() override {
+        if (!plat::widgetApplication()) return;
+        fermeFiltreMenus();
+        videAnnexeFiltreKR();
+        detruitFenetreMereKR();
+        detruitMenuDeFigure(f);
+        oublieAnnulations(f);
+        tableFiguresOuvertes[numero - 1] = slotAvant_;
+        f.fenetreFigure = f.fenetreHote = f.fenetreDessinHote = 0;
+        crochetsEvenements() = evenementsAvant_;
+        plat::removeMessages(0, 0, 0);
+        TexteLuEspace::TearDown();
+    }
+
+    fen::TBoiteFiltreMenu* filtre() const { return filtreMenusOuvertKR(); }
+    template <class T>
+    T* enfantFiltre(const char* nom) const {
+        return filtre() && filtre()->frame() ? filtre()->frame()->findChild<T*>(nom) : nullptr;
+    }
+    QListWidget* autorises() const { return enfantFiltre<QListWidget>("boiteListeAutorises"); }
+    QListWidget* interdits() const { return enfantFiltre<QListWidget>("BoiteListeInterdits"); }
+    static std::vector<std::string> lignesFiltre(const QListWidget* l) {
+        std::vector<std::string> t;
+        for (int i = 0; l && i < l->count(); ++i) t.push_back(plat::fromQString(l->item(i)->text()));
+        return t;
+    }
+    static bool contientLigne(const std::vector<std::string>& l, const std::string& x) {
+        return std::find(l.begin(), l.end(), x) != l.end();
+    }
+    static void choisitLigne(QListWidget* l, const std::string& ligne) {
+        ASSERT_NE(l, nullptr);
+        l->clearSelection();
+        for (int i = 0; i < l->count(); ++i)
+            if (plat::fromQString(l->item(i)->text()) == ligne) {
+                l->item(i)->setSelected(true);
+                return;
+            }
+        ADD_FAILURE() << "no line " << ligne;
+    }
+    void cliqueFiltre(const char* nom) {
+        QPushButton* b = enfantFiltre<QPushButton>(nom);
+        ASSERT_NE(b, nullptr) << nom;
+        b->click();
+    }
+    // A sub-menu of several commands, and one command under it.
+    static std::pair<std::uint16_t, std::uint16_t> sousMenuEtCommande() {
+        for (const std::uint16_t n : listeCommandesOrdreMenu()) {
+            if (!arbreEspace().estSousMenu(n)) continue;
+            const TensembleObjets s = ensembleCommandesDuMenu(n);
+            std::uint16_t premier = 0, compte = 0;
+            for (unsigned c = 1; c < 256; ++c)
+                if (s.contient(c) && !arbreEspace().estSousMenu(static_cast<std::uint16_t>(c))) {
+                    if (!premier) premier = static_cast<std::uint16_t>(c);
+                    ++compte;
+                }
+            if (compte >= 2) return {n, premier};
+        }
+        return {0, 0};
+    }
+    static std::string ligneDe(std::uint16_t n, bool enPartie) {
+        return fen::ligneFiltreMenus(codeMenuDeCommande(n), phraseDeNumero(n), arbreEspace().estSousMenu(n), enPartie);
+    }
+
+private:
+    CrochetsEvenements evenementsAvant_;
+    TfigureKorimble* slotAvant_ = nullptr;
+};
+
+TEST_F(FiltreMenusEspace, OpensFromTheDispatcherHookAsKind133WithEveryEntryAllowed) {
+    ASSERT_NE(crochetsEvenements().afficheFiltreMenus, nullptr);
+    crochetsEvenements().afficheFiltreMenus(numero);
+    ASSERT_NE(filtre(), nullptr);
+    EXPECT_EQ(VRTableDesVariablesPartagees()->typeFenetreAnnexe, genreAnnexeFiltreMenus);
+    EXPECT_EQ(VRTableDesVariablesPartagees()->fenetreAnnexe, filtre()->handle());
+    EXPECT_EQ(lignesFiltre(autorises()).size(), listeCommandesOrdreMenu().size());
+    EXPECT_TRUE(lignesFiltre(interdits()).empty());
+    // Another figure's window cannot open a second filter: the first stays.
+    fen::TBoiteFiltreMenu* premier = filtre();
+    afficheFiltreMenus(numero);
+    EXPECT_EQ(filtre(), premier);
+}
+
+TEST_F(FiltreMenusEspace, PartlyForbiddenSubMenuShowsInParenthesesInBothListsAndOkUndoes) {
+    const auto [sousMenu, commande] = sousMenuEtCommande();
+    ASSERT_NE(sousMenu, 0);
+    const TensembleObjets avant = f.commandesPermises;
+    f.fenetreHote = hote.handle();
+    f.fenetreDessinHote = fenetre.handle();
+    afficheFiltreMenus(numero);
+    ASSERT_NE(filtre(), nullptr);
+    choisitLigne(autorises(), ligneDe(commande, false));
+    cliqueFiltre("BoutonInterdit");
+    const std::string enPartie = ligneDe(sousMenu, true);
+    EXPECT_EQ(enPartie.find("       ( "), 0u);
+    EXPECT_TRUE(contientLigne(lignesFiltre(autorises()), enPartie));
+    EXPECT_TRUE(contientLigne(lignesFiltre(interdits()), enPartie));
+    EXPECT_TRUE(contientLigne(lignesFiltre(interdits()), ligneDe(commande, false)));
+    EXPECT_FALSE(contientLigne(lignesFiltre(autorises()), ligneDe(commande, false)));
+    EXPECT_TRUE(f.commandesPermises.contient(commande)) << "nothing stored before Ok";
+
+    const int pile = nbAnnulations(&f);
+    cliqueFiltre("BoutonOk");
+    EXPECT_FALSE(f.commandesPermises.contient(commande));
+    EXPECT_EQ(f.figureModifiee, 1);
+    EXPECT_EQ(nbAnnulations(&f), pile + 1);
+    EXPECT_NE(std::find(touchesHote.begin(), touchesHote.end(), 1025), touchesHote.end());
+    EXPECT_NE(std::find(touchesHote.begin(), touchesHote.end(), 1088), touchesHote.end());
+
+    // The window lives until the mother window closes it: a second Ok, or a Cancel, stores nothing.
+    ASSERT_NE(filtre(), nullptr);
+    f.commandesPermises.ajoute(commande);
+    filtre()->BoutonOkClick();
+    filtre()->BoutonAnnulerClick();
+    EXPECT_TRUE(f.commandesPermises.contient(commande));
+    EXPECT_EQ(nbAnnulations(&f), pile + 1);
+    f.commandesPermises.retire(commande);
+
+    ASSERT_TRUE(annule(f));
+    EXPECT_TRUE(f.commandesPermises == avant);
+}
+
+TEST_F(FiltreMenusEspace, DragsMoveWholeSubMenusOnlyFromTheOtherListAndCancelStoresNothing) {
+    const auto [sousMenu, commande] = sousMenuEtCommande();
+    afficheFiltreMenus(numero);
+    ASSERT_NE(filtre(), nullptr);
+    // Nothing selected: ">>" changes nothing.
+    autorises()->clearSelection();
+    cliqueFiltre("BoutonInterdit");
+    EXPECT_TRUE(lignesFiltre(interdits()).empty());
+    // A list refuses its own lines; the other list's drop moves the whole sub-menu.
+    choisitLigne(autorises(), ligneDe(sousMenu, false));
+    EXPECT_FALSE(filtre()->boiteListeAutorisesDragOver(autorises()));
+    EXPECT_TRUE(filtre()->BoiteListeInterditsDragOver(autorises()));
+    filtre()->BoiteListeInterditsDragDrop(autorises());
+    EXPECT_TRUE(contientLigne(lignesFiltre(interdits()), ligneDe(sousMenu, false)));
+    EXPECT_FALSE(contientLigne(lignesFiltre(autorises()), ligneDe(sousMenu, false)));
+    EXPECT_FALSE(filtre()->permises().contient(commande));
+    choisitLigne(interdits(), ligneDe(commande, false));
+    filtre()->boiteListeAutorisesDragDrop(interdits());
+    EXPECT_TRUE(filtre()->permises().contient(commande));
+
+    const int pile = nbAnnulations(&f);
+    cliqueFiltre("BoutonAnnuler");
+    EXPECT_TRUE(f.commandesPermises.contient(commande));
+    EXPECT_EQ(nbAnnulations(&f), pile);
+    EXPECT_EQ(f.figureModifiee, 0);
+}
+
+}  // namespace
+}  // namespace kr::essai
