@@ -18,6 +18,7 @@
 #include "base/chaines.h"
 #include "base/erreurs.h"
 #include "base/nombres.h"
+#include "fenetres/valeursfonction.h"
 #include "plane/dialogs/annexesoutils.h"
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/dialogs/rappelsutiles.h"
@@ -107,28 +108,7 @@ void copiePoints(const Tfonction& source, Tfonction& cible) {
 
 }  // namespace
 
-void ajouteLignesCollees(Tfonction& table, std::string_view texte) {
-    const auto ajouteLigne = [&](std::string ligne) {
-        ligne = sansBlancs(ligne);
-        std::replace(ligne.begin(), ligne.end(), ',', '.');
-        const std::size_t tab = ligne.find('\t');
-        if (tab == std::string::npos) return;
-        bool ok = false;
-        const double x = base::valeurDeTexteControlee(ligne.substr(0, tab), ok);
-        if (!ok) return;
-        const double y = base::valeurDeTexteControlee(sansBlancs(std::string_view(ligne).substr(tab + 1)), ok);
-        if (ok) ajoutePointFonction(table, x, y);
-    };
-    std::string ligne;
-    for (const char c : texte) {
-        if (c == '\r' || c == '\n') {
-            ajouteLigne(ligne);
-            ligne.clear();
-        } else if (ligne.size() < longueurLigneMax) {
-            ligne += c;
-        }
-    }
-}
+void ajouteLignesCollees(Tfonction& table, std::string_view texte) { fen::ajouteLignesCollees(table, texte); }
 
 // ---- the window ----
 
