@@ -3,7 +3,10 @@
 #include <string>
 
 #include "fenetres/valeursfonction.h"
+#include "space/foundation/figures.h"
 #include "space/model/stockfonctions.h"
+#include "space/text/tests/figurelue.h"
+#include "space/ui/valeursfonction.h"
 
 namespace kr {
 namespace {
@@ -93,6 +96,87 @@ TEST(ValeursFonctionEspace, ARunOfDeletionsIsUndoneInOneStep) {
     EXPECT_EQ(e.table().nbPoints, 4);
     EXPECT_TRUE(e.supprime(1, 4));
     EXPECT_EQ(e.table().nbPoints, 0);
+}
+
+// Ok on a figure read as the library reads it, its host noting what it is told.
+class ValeursFonctionOk : public essai::TexteLuEspace {
+protected:
+    static constexpr std::int16_t numero = 11;
+    std::vector<plat::WParam> valFonHote;
+    plat::FunctionWindow hote{[this](plat::Hwnd, std::uint32_t message, plat::WParam w, plat::LParam) -> plat::LResult {
+        if (message == plat::WM_KEYUP) valFonHote.push_back(w);
+        return 0;
+    }};
+    EditionValFonKR edition;
+
+    void SetUp() override {
+        TexteLuEspace::SetUp();
+        f.numeroFigure = numero;
+        f.fenetreHote = hote.handle();
+        slotAvant_ = tableFiguresOuvertes[numero - 1];
+        tableFiguresOuvertes[numero - 1] = &f;
+        edition.colle("1\t2\n3\t5\n");
+    }
+    void TearDown() override {
+        tableFiguresOuvertes[numero - 1] = slotAvant_;
+        f.fenetreHote = 0;
+        TexteLuEspace::TearDown();
+    }
+    void remplitStock() {
+        while (nouvelleFonctionObjet(f, codeFonctionParValeurs) != 0) {}
+    }
+    int saturationsMontrees() const {
+        int n = 0;
+        for (const auto& d : boites.demandes) n += d.text.find("satur") != std::string::npos;
+        return n;
+    }
+
+private:
+    TfigureKorimble* slotAvant_ = nullptr;
+};
+
+TEST_F(ValeursFonctionOk, ANewNameMakesAFunctionByValuesAndTellsTheHost) {
+    std::uint8_t k = 0;
+    ASSERT_EQ(valideValeursFonction(numero, " h ", edition.table(), true, k), 0);
+    ASSERT_EQ(k, f.nombreObjets);
+    EXPECT_EQ(objet(f, k).codeConstruction, codeFonctionParValeurs);
+    const Tfonction* t = fonctionObjet(f, k);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->nbPoints, 2);
+    EXPECT_EQ(t->ordonnees[1], 5);
+    EXPECT_EQ(t->interpolee, 1);
+    EXPECT_EQ(f.figureModifiee, 1);
+    EXPECT_EQ(valFonHote, (std::vector<plat::WParam>{toucheTexteModifie, toucheFigureModifiee}));
+
+    // Ok again on the same name asks first, then changes its table in place.
+    edition.colle("4\t4\n");
+    const int objets = f.nombreObjets;
+    EXPECT_EQ(valideValeursFonction(numero, "h", edition.table(), false, k), erreurAnnulee);
+    EXPECT_EQ(fonctionObjet(f, k)->nbPoints, 2);
+    boites.reponse = plat::IDYES;
+    ASSERT_EQ(valideValeursFonction(numero, "h", edition.table(), false, k), 0);
+    EXPECT_EQ(f.nombreObjets, objets);
+    EXPECT_EQ(fonctionObjet(f, k)->nbPoints, 3);
+    EXPECT_EQ(fonctionObjet(f, k)->interpolee, 0);
+}
+
+TEST_F(ValeursFonctionOk, WithTheStoreFullAFormulaRedefinedByValuesReusesItsSlot) {
+    const std::uint8_t g = essai::creeObjet(f, codeFonctionUneVariable, "g", {}, {}, {"x+1"});
+    remplitStock();
+    boites.reponse = plat::IDYES;  // the redefinition is confirmed
+    std::uint8_t k = 0;
+    EXPECT_EQ(valideValeursFonction(numero, "g", edition.table(), false, k), 0);
+    EXPECT_EQ(k, g);
+    EXPECT_EQ(objet(f, g).codeConstruction, codeFonctionParValeurs);
+    ASSERT_NE(fonctionObjet(f, g), nullptr);
+    EXPECT_EQ(fonctionObjet(f, g)->nbPoints, 2);
+    EXPECT_EQ(saturationsMontrees(), 0);
+
+    // A new function still finds no room.
+    const int objets = f.nombreObjets;
+    EXPECT_EQ(valideValeursFonction(numero, "h", edition.table(), false, k), erreurStructureSaturee);
+    EXPECT_EQ(f.nombreObjets, objets);
+    EXPECT_EQ(saturationsMontrees(), 1);
 }
 
 }  // namespace
