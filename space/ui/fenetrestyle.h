@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "platform/types.h"
+#include "platform/widgetwindow.h"
+#include "space/foundation/figure.h"
 
 namespace kr {
 
@@ -80,5 +82,49 @@ struct EtatPaletteStyle {
     };
     Effet clique(int cellule, bool rappelsServentPalette);
 };
+
+// What the palette asks of the useful-recalls chooser, built beside it; empty entries: no chooser.
+struct CrochetsPaletteStyle {
+    // The open chooser serves this window.
+    bool (*rappelsServent)(plat::Hwnd fenetre) = nullptr;
+    void (*fermeRappels)() = nullptr;
+    // The chooser lists the objects of that eligibility code.
+    void (*changeCodeRappels)(std::uint16_t codeEligibilite) = nullptr;
+};
+CrochetsPaletteStyle& crochetsPaletteStyle();
+
+// The stay-on-top palette of one figure, painted whole through a Dc.
+class TFenetreStyleKR final : public plat::WidgetWindow {
+public:
+    explicit TFenetreStyleKR(std::int32_t numero);
+    ~TFenetreStyleKR() override;
+
+    plat::LResult handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) override;
+    void paint(plat::Dc& dc, const plat::PaintStruct& ps) override;
+
+    std::int32_t numero() const { return numero_; }
+    const EtatPaletteStyle& etat() const { return etat_; }
+    // The click at a client point, as the mouse gives it.
+    void cliqueEn(plat::Point p);
+    void boutonRappelClick();
+    void quitte();
+
+private:
+    TfigureKorimble* figure() const;
+    void peintCase(plat::Dc& dc, int i, const plat::Rect& r) const;
+    bool rappelsAMoi() const;
+
+    std::int32_t numero_;
+    TfigureKorimble* figureChoisie_;
+    EtatPaletteStyle etat_;
+    ZoneBasStyle zone_ = zoneBasStyle();
+};
+
+TFenetreStyleKR* fenetreStyleOuverteKR();
+void afficheFenetreStyle(std::int32_t numero);
+// Closes the open palette, and a chooser serving it.
+void fermeFenetreStyle();
+void remontreFenetreStyle();
+void installeFenetreStyle();
 
 }  // namespace kr

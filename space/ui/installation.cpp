@@ -7,6 +7,7 @@
 #include "space/ui/executiontexte.h"
 #include "space/ui/fenetremere.h"
 #include "space/ui/fenetrefigure.h"
+#include "space/ui/fenetrestyle.h"
 #include "space/ui/historique.h"
 #include "space/ui/interfacehote.h"
 #include "space/ui/menusfigure.h"
@@ -24,6 +25,7 @@ void installeInterfaceEspace() {
     installeSouris();
     installeMenus();
     installeHistorique();
+    installeFenetreStyle();
     // The host's window and the text execution meet here, neither knowing the other.
     crochetsHoteKR().executeTexte = KRExecuterTexte;
     crochetsHoteKR().executionDirecte = boiteExecutionDirecte;

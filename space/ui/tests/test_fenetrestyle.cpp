@@ -3,10 +3,20 @@
 #include <set>
 #include <string>
 
+#include <QCoreApplication>
+
+#include "base/annexe.h"
+#include "space/ui/crochetsevenements.h"
+#include "space/ui/crochetssouris.h"
+#include "space/ui/fenetremere.h"
 #include "space/ui/fenetrestyle.h"
+#include "space/ui/selectionobjet.h"
+#include "space/ui/tests/creationessai.h"
+#include "platform/widgetwindow.h"
 
 namespace kr {
 namespace {
+
 
 plat::Point fenetrestyleCentre(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
@@ -115,6 +125,114 @@ TEST(FenetreStyleEspace, ShowOpensTheChooserOrRefreshesTheOneServing) {
     e = p.clique(65, false);
     EXPECT_FALSE(e.ouvreRappels);
     EXPECT_FALSE(e.rafraichitRappels);
+}
+
+// The palette opened on a hosted figure, the chooser played by hooks that note what they are asked.
+class FenetreStyleFenetre : public essai::CreationFigureEssai {
+protected:
+    static inline std::vector<std::string> journalPalette;
+    static inline plat::Hwnd servie = 0;
+
+    void SetUp() override {
+        CreationFigureEssai::SetUp();
+        journalPalette.clear();
+        servie = 0;
+        tableAvant_ = table();
+        // No tool window left open by an earlier test.
+        table().typeFenetreAnnexe = 0;
+        table().fenetreAnnexe = 0;
+        table().fenetreProprietaireAnnexe = 0;
+        pointageAvant_ = crochetsPointage();
+        sourisAvant_ = crochetsSouris();
+        paletteAvant_ = crochetsPaletteStyle();
+        installeFenetreStyle();
+        crochetsEvenements().afficheRappelsUtiles = [](std::int32_t, plat::Hwnd fenetre, std::uint16_t, std::int32_t,
+                                                       std::uint16_t) {
+            journalPalette.push_back("ouvre rappels");
+            servie = fenetre;
+        };
+        crochetsPaletteStyle().rappelsServent = [](plat::Hwnd fenetre) { return servie != 0 && servie == fenetre; };
+        crochetsPaletteStyle().fermeRappels = [] {
+            journalPalette.push_back("ferme rappels");
+            servie = 0;
+        };
+        crochetsPaletteStyle().changeCodeRappels = [](std::uint16_t) { journalPalette.push_back("code rappels"); };
+        numero = creeFigureKRPourFenetreExterne(fenetre.handle(), nullptr, 0xFFFFFF);
+        // A run that made only a painting application first cannot show widgets: run alone.
+        if (!plat::widgetApplication()) GTEST_SKIP() << "no widget application in this run";
+    }
+    void TearDown() override {
+        fermeFenetreStyle();
+        QCoreApplication::processEvents();
+        enregistreGenreFenetreAnnexe(genreAnnexeStyles, nullptr, nullptr);
+        crochetsPointage() = pointageAvant_;
+        crochetsSouris() = sourisAvant_;
+        crochetsPaletteStyle() = paletteAvant_;
+        CreationFigureEssai::TearDown();
+        TtableDesVariablesPartagees& t = table();
+        t.typeFenetreAnnexe = tableAvant_.typeFenetreAnnexe;
+        t.fenetreAnnexe = tableAvant_.fenetreAnnexe;
+        t.fenetreProprietaireAnnexe = tableAvant_.fenetreProprietaireAnnexe;
+        t.figureProprietaireAnnexe = tableAvant_.figureProprietaireAnnexe;
+        t.fermetureAnnexeEnCours = tableAvant_.fermetureAnnexeEnCours;
+    }
+    void cliqueCase(int i) {
+        fenetreStyleOuverteKR()->cliqueEn(fenetrestyleCentre(casesStyleEspace()[static_cast<std::size_t>(i)].rectangle));
+    }
+
+    std::int32_t numero = 0;
+
+private:
+    TtableDesVariablesPartagees tableAvant_{};
+    CrochetsPointage pointageAvant_;
+    CrochetsSouris sourisAvant_;
+    CrochetsPaletteStyle paletteAvant_;
+};
+
+TEST_F(FenetreStyleFenetre, ANewPaletteHasTheSolidLineAndGivesItsStyleToPicking) {
+    ASSERT_GT(numero, 0);
+    afficheFenetreStyle(numero);
+    TFenetreStyleKR* s = fenetreStyleOuverteKR();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(table().typeFenetreAnnexe, genreAnnexeStyles);
+    EXPECT_EQ(s->etat().caseChoisie, caseStyleInitiale);
+    const TfigureKorimble& f = *figureDeNumero(numero);
+    EXPECT_EQ(crochetsPointage().styleCourant(f), 23);
+    EXPECT_TRUE(crochetsSouris().fenetreStyleOuverte(f));
+
+    // A colour cell, then the current-colour zone: the figure's colour changes.
+    cliqueCase(4);
+    s->cliqueEn(fenetrestyleCentre(zoneBasStyle().couleurCourante));
+    EXPECT_EQ(figureDeNumero(numero)->couleurCourante, casesStyleEspace()[4].code);
+    EXPECT_EQ(crochetsPointage().styleCourant(f), casesStyleEspace()[4].code);
+    EXPECT_TRUE(journalPalette.empty());
+}
+
+TEST_F(FenetreStyleFenetre, ShowOpensTheChooserWhichClosesWithThePaletteHoweverItCloses) {
+    ASSERT_GT(numero, 0);
+    afficheFenetreStyle(numero);
+    ASSERT_NE(fenetreStyleOuverteKR(), nullptr);
+    cliqueCase(caseMontrer);
+    EXPECT_EQ(journalPalette, std::vector<std::string>{"ouvre rappels"});
+    // Serving the palette, it follows the next style instead of opening again.
+    cliqueCase(caseStyleInitiale);
+    EXPECT_EQ(journalPalette.back(), "code rappels");
+
+    // The hidden mother window closes the tool window: the chooser goes with it.
+    fermeFenetreAnnexe();
+    EXPECT_EQ(fenetreStyleOuverteKR(), nullptr);
+    EXPECT_EQ(journalPalette.back(), "ferme rappels");
+    EXPECT_EQ(table().typeFenetreAnnexe, 0);
+
+    // Its own close box too.
+    journalPalette.clear();
+    afficheFenetreStyle(numero);
+    ASSERT_NE(fenetreStyleOuverteKR(), nullptr);
+    fenetreStyleOuverteKR()->boutonRappelClick();
+    plat::send(fenetreStyleOuverteKR()->handle(), plat::WM_CLOSE, 0, 0);
+    plat::pumpMessages();  // it closes once its own handler has returned
+    EXPECT_EQ(fenetreStyleOuverteKR(), nullptr);
+    EXPECT_EQ(journalPalette, (std::vector<std::string>{"ouvre rappels", "ferme rappels"}));
 }
 
 }  // namespace
