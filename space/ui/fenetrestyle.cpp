@@ -201,9 +201,10 @@ void TFenetreStyleKR::paint(plat::Dc& dc, const plat::PaintStruct&) {
             const std::string texte = phraseDeNumero(t.phrase).substr(0, longueurTitreStyle);
             fen::textePalette(dc, xTitreStyle(texte), t.y - 2, texte, fen::marinePalette);
         }
-        peintCase(dc, etat_.caseChoisie, zone_.apercu);
+        // The selected cell shows over the current colour's zone, which stays its click area.
         fen::couleurCourantePalette(dc, zone_.couleurCourante, base::couleurDIndice(etat_.couleurCourante),
                                     phraseDeNumero(phraseCouleurCouranteStyle), fondClairStyle(etat_.couleurCourante));
+        peintCase(dc, etat_.caseChoisie, zone_.apercu);
     });
 }
 
