@@ -10,6 +10,7 @@
 #include "base/couleurs.h"
 #include "base/gardes.h"
 #include "base/messagesprives.h"
+#include "fenetres/peinturestyle.h"
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/dialogs/modeledialogue.h"
 #include "plane/dialogs/rappelsutiles.h"
@@ -44,12 +45,12 @@ constexpr int largeurBoutonStyle = 39, hauteurBoutonStyle = 25;
 constexpr std::size_t longueurTitre = 12;
 constexpr int largeurCaractere = 8;
 
-constexpr plat::Colorref noirStyle = plat::rgb(0, 0, 0);
-constexpr plat::Colorref blancStyle = plat::rgb(255, 255, 255);
-constexpr plat::Colorref rougeStyle = plat::rgb(255, 0, 0);
-constexpr plat::Colorref marine = plat::rgb(0, 0, 128);
-constexpr plat::Colorref grisStyle = plat::rgb(128, 128, 128);
-constexpr plat::Colorref grisClair = plat::rgb(192, 192, 192);
+constexpr plat::Colorref noirStyle = fen::noirPalette;
+constexpr plat::Colorref blancStyle = fen::blancPalette;
+constexpr plat::Colorref rougeStyle = fen::rougePalette;
+constexpr plat::Colorref marine = fen::marinePalette;
+constexpr plat::Colorref grisStyle = fen::grisPalette;
+constexpr plat::Colorref grisClair = fen::grisClairPalette;
 
 constexpr std::array<std::uint8_t, 16> couleursDeBase{15, 0, 6, 7, 5, 13, 4, 10, 3, 12, 1, 11, 14, 8, 2, 9};
 constexpr std::array<std::uint8_t, 9> codesMotifs{31, 32, 33, 34, 36, 38, 35, 37, 39};
@@ -73,54 +74,11 @@ constexpr std::array<Titre, 7> titres{{{phrasePoint, 114},
                                        {phraseSelection, 348},
                                        {0, 395}}};
 
-std::int32_t arrondiStyle(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+std::int32_t arrondiStyle(double v) { return fen::arrondiPalette(v); }
 
 plat::Rect rect(std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h) { return {x, y, x + l, y + h}; }
 
-plat::LogFont policeStyles() {
-    plat::LogFont p;
-    p.height = 16;
-    p.width = 8;
-    p.weight = 500;
-    p.pitchAndFamily = plat::FIXED_PITCH;
-    p.faceName = "Courier New";
-    return p;
-}
-
 constinit TFenetreStyle* ouverte = nullptr;
-
-// Drawing with objects made for the one stroke and dropped after it.
-void cadre(plat::Dc& dc, const plat::Rect& r, plat::Colorref trait, plat::HBrush brosse, std::int32_t epaisseur = 1,
-           std::int32_t style = plat::PS_SOLID) {
-    base::ObjetSelectionne b(dc, brosse);
-    base::ObjetSelectionne p(dc, plat::createPen(style, epaisseur, trait));
-    dc.rectangle(r.left, r.top, r.right, r.bottom);
-}
-
-void ligne(plat::Dc& dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, plat::Colorref c,
-           std::int32_t epaisseur = 1, std::int32_t style = plat::PS_SOLID) {
-    base::ObjetSelectionne p(dc, plat::createPen(style, epaisseur, c));
-    dc.moveToEx(x1, y1);
-    dc.lineTo(x2, y2);
-}
-
-void texte(plat::Dc& dc, std::int32_t x, std::int32_t y, std::string_view t, plat::Colorref c) {
-    dc.setTextColor(c);
-    dc.textOut(x, y, t);
-}
-
-void texteCentre(plat::Dc& dc, const plat::Rect& r, std::int32_t y, std::string_view t, plat::Colorref c) {
-    const plat::Size s = dc.textExtent(t);
-    texte(dc, arrondiStyle((r.left + r.right - s.cx) / 2.0), y, t, c);
-}
-
-void marque(plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille) {
-    if (taille <= 0) return;
-    const plat::HBrush b = plat::createSolidBrush(noirStyle);
-    const std::int32_t d = taille / 2;
-    dc.fillRect({x - d, y - d, x - d + taille, y - d + taille}, b);
-    plat::deleteObject(b);
-}
 
 }  // namespace
 
@@ -215,14 +173,14 @@ void TFenetreStyle::paint(plat::Dc& dc, const plat::PaintStruct&) {
 }
 
 void TFenetreStyle::PeintFenetreDeStyle(plat::Dc& dc) {
-    base::ObjetSelectionne police(dc, plat::createFontIndirect(policeStyles()));
+    base::ObjetSelectionne police(dc, plat::createFontIndirect(fen::policePalette()));
     base::ModeFond transparent(dc, plat::TRANSPARENT);
     for (int i = 0; i < nombreCasesStyle; ++i) peintCase(dc, i, cases_[static_cast<std::size_t>(i)].rectangle);
     for (const Titre& t : titres) {
-        ligne(dc, 0, t.y - 2, largeurClient, t.y - 2, marine, 2);
+        fen::lignePalette(dc, 0, t.y - 2, largeurClient, t.y - 2, marine, 2);
         if (t.phrase == 0) continue;
         const std::string s = phraseDeNumero(t.phrase).substr(0, longueurTitre);
-        texte(dc, arrondiStyle((largeurClient - largeurCaractere * static_cast<double>(s.size())) / 2), t.y - 2, s, marine);
+        fen::textePalette(dc, arrondiStyle((largeurClient - largeurCaractere * static_cast<double>(s.size())) / 2), t.y - 2, s, marine);
     }
     peintCase(dc, caseCourante_, apercu_);
 }
@@ -232,85 +190,62 @@ void TFenetreStyle::peintCase(plat::Dc& dc, int i, const plat::Rect& r) const {
     const std::int32_t milieuY = (r.top + r.bottom) / 2;
     if (i <= derniereCaseCouleur) {
         const base::Couleur c = base::couleurDIndice(code);
-        cadre(dc, r, code == 6 ? grisStyle : c, plat::createSolidBrush(c));
+        fen::cadrePalette(dc, r, code == 6 ? grisStyle : c, plat::createSolidBrush(c));
     } else if (i <= 41) {
         // Point marks: with the name "A" (none, 2, 4 pixels), then without (1, 2, 4 pixels).
         static constexpr std::array<std::int32_t, 6> tailles{0, 2, 4, 1, 2, 4};
         const std::int32_t x = r.left + 8;
-        marque(dc, x, milieuY, tailles[static_cast<std::size_t>(i - 36)]);
-        if (i <= 38) texte(dc, x + 4, r.top, "A", noirStyle);
+        fen::marquePalette(dc, x, milieuY, tailles[static_cast<std::size_t>(i - 36)]);
+        if (i <= 38) fen::textePalette(dc, x + 4, r.top, "A", noirStyle);
     } else if (i == 42) {
-        // The name turns about its point.
-        const std::int32_t cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-        marque(dc, cx, cy, 2);
-        texte(dc, cx + 2, r.top, "A", noirStyle);
-        base::ObjetSelectionne p(dc, plat::createPen(plat::PS_SOLID, 1, rougeStyle));
-        dc.arc(cx - 11, cy - 11, cx + 11, cy + 11, cx + 11, cy, cx - 11, cy);
-        dc.moveToEx(cx - 11, cy);
-        dc.lineTo(cx - 14, cy - 3);
-        dc.moveToEx(cx - 11, cy);
-        dc.lineTo(cx - 8, cy - 3);
+        fen::placeNomPalette(dc, r);
     } else if (i <= 46) {
         const std::int32_t g = r.left + 3, d = r.right - 3;
         switch (i) {
-        case 43: ligne(dc, g, milieuY, d, milieuY, noirStyle, 2); break;
-        case 44: ligne(dc, g, milieuY, d, milieuY, noirStyle, 4); break;
+        case 43: fen::lignePalette(dc, g, milieuY, d, milieuY, noirStyle, 2); break;
+        case 44: fen::lignePalette(dc, g, milieuY, d, milieuY, noirStyle, 4); break;
         case 45:
-            for (std::int32_t y : {milieuY - 1, milieuY + 1}) ligne(dc, g, y, d, y, noirStyle, 1, plat::PS_DOT);
+            for (std::int32_t y : {milieuY - 1, milieuY + 1}) fen::lignePalette(dc, g, y, d, y, noirStyle, 1, plat::PS_DOT);
             break;
         default:
-            for (std::int32_t y = milieuY - 2; y <= milieuY + 1; ++y) ligne(dc, g, y, d, y, noirStyle, 1, plat::PS_DOT);
+            for (std::int32_t y = milieuY - 2; y <= milieuY + 1; ++y) fen::lignePalette(dc, g, y, d, y, noirStyle, 1, plat::PS_DOT);
             break;
         }
     } else if (i <= 50) {
         // Two axes, then ticks, the figure 5, a grid.
         const std::int32_t ox = r.left + 6, oy = r.bottom - 6;
         if (i == 50)
-            for (std::int32_t k = 5; ox + k < r.right; k += 5) ligne(dc, ox + k, r.top, ox + k, r.bottom, rougeStyle);
+            for (std::int32_t k = 5; ox + k < r.right; k += 5) fen::lignePalette(dc, ox + k, r.top, ox + k, r.bottom, rougeStyle);
         if (i == 50)
-            for (std::int32_t k = 5; oy - k > r.top; k += 5) ligne(dc, r.left, oy - k, r.right, oy - k, rougeStyle);
+            for (std::int32_t k = 5; oy - k > r.top; k += 5) fen::lignePalette(dc, r.left, oy - k, r.right, oy - k, rougeStyle);
         if (i == 48 || i == 49) {
-            for (std::int32_t k = 5; ox + k < r.right; k += 5) ligne(dc, ox + k, oy - 2, ox + k, oy + 3, rougeStyle);
-            for (std::int32_t k = 5; oy - k > r.top; k += 5) ligne(dc, ox - 2, oy - k, ox + 3, oy - k, rougeStyle);
+            for (std::int32_t k = 5; ox + k < r.right; k += 5) fen::lignePalette(dc, ox + k, oy - 2, ox + k, oy + 3, rougeStyle);
+            for (std::int32_t k = 5; oy - k > r.top; k += 5) fen::lignePalette(dc, ox - 2, oy - k, ox + 3, oy - k, rougeStyle);
         }
-        if (i == 49) texte(dc, ox + 8, r.top, "5", rougeStyle);
-        ligne(dc, r.left, oy, r.right, oy, marine);
-        ligne(dc, ox, r.top, ox, r.bottom, marine);
+        if (i == 49) fen::textePalette(dc, ox + 8, r.top, "5", rougeStyle);
+        fen::lignePalette(dc, r.left, oy, r.right, oy, marine);
+        fen::lignePalette(dc, ox, r.top, ox, r.bottom, marine);
     } else if (i <= 59) {
         if (i == 51) {
-            cadre(dc, r, noirStyle, plat::createSolidBrush(grisClair));
-            texteCentre(dc, r, r.top + 1, "T", noirStyle);
+            fen::cadrePalette(dc, r, noirStyle, plat::createSolidBrush(grisClair));
+            fen::texteCentrePalette(dc, r, r.top + 1, "T", noirStyle);
         } else if (i == 52) {
-            cadre(dc, r, noirStyle, plat::createSolidBrush(blancStyle));
-            texteCentre(dc, r, r.top + 1, "F", noirStyle);
+            fen::cadrePalette(dc, r, noirStyle, plat::createSolidBrush(blancStyle));
+            fen::texteCentrePalette(dc, r, r.top + 1, "F", noirStyle);
         } else if (i == 53) {
-            cadre(dc, r, marine, plat::createSolidBrush(marine));
-            texteCentre(dc, r, r.top + 1, "P", blancStyle);
+            fen::cadrePalette(dc, r, marine, plat::createSolidBrush(marine));
+            fen::texteCentrePalette(dc, r, r.top + 1, "P", blancStyle);
         } else {
-            cadre(dc, r, marine, plat::createHatchBrush(hachures[static_cast<std::size_t>(i - 54)], marine));
+            fen::cadrePalette(dc, r, marine, plat::createHatchBrush(hachures[static_cast<std::size_t>(i - 54)], marine));
         }
     } else if (i == 60) {
-        texteCentre(dc, r, r.top - 4, "  non  ", rougeStyle);
-        texteCentre(dc, r, r.top + 8, "dessin\xE9", rougeStyle);
+        fen::texteCentrePalette(dc, r, r.top - 4, "  non  ", rougeStyle);
+        fen::texteCentrePalette(dc, r, r.top + 8, "dessin\xE9", rougeStyle);
     } else if (i == 61) {
-        texteCentre(dc, r, r.top + 2, "dessin\xE9", marine);
+        fen::texteCentrePalette(dc, r, r.top + 2, "dessin\xE9", marine);
     } else {
-        // The current colour in a rounded frame, its caption readable on it.
-        const base::Couleur c = base::couleurDIndice(couleurCourante_);
-        const std::int32_t a = 5;
-        const std::array<plat::Point, 8> coins{{{r.left + a, r.top},
-                                                {r.right - 1 - a, r.top},
-                                                {r.right - 1, r.top + a},
-                                                {r.right - 1, r.bottom - 1 - a},
-                                                {r.right - 1 - a, r.bottom - 1},
-                                                {r.left + a, r.bottom - 1},
-                                                {r.left, r.bottom - 1 - a},
-                                                {r.left, r.top + a}}};
-        base::ObjetSelectionne b(dc, plat::createSolidBrush(c));
-        base::ObjetSelectionne p(dc, plat::createPen(plat::PS_SOLID, 1, noirStyle));
-        dc.polygon(coins);
-        texteCentre(dc, r, r.top + 4, phraseDeNumero(phraseCouleurCourante),
-                    fondClair(couleurCourante_) ? noirStyle : blancStyle);
+        fen::couleurCourantePalette(dc, r, base::couleurDIndice(couleurCourante_), phraseDeNumero(phraseCouleurCourante),
+                                    fondClair(couleurCourante_));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "base/chaines.h"
 #include "base/erreurs.h"
 #include "base/nombres.h"
+#include "fenetres/valeursfonction.h"
 #include "plane/dialogs/annexesoutils.h"
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/dialogs/rappelsutiles.h"
@@ -71,7 +72,6 @@ enum : std::uint16_t {
 constexpr std::uint16_t contexteAideValFon = 128;
 constexpr std::uint8_t origineAvecConfirmation = 4;
 constexpr int objetMaxCree = 252;
-constexpr std::size_t longueurLigneMax = 80;
 
 constinit TFenetreValFon* ouverteValFon = nullptr;
 
@@ -88,47 +88,9 @@ std::string sansBlancs(std::string_view t) {
     return s;
 }
 
-std::unique_ptr<Tfonction> tableVide() {
-    auto t = std::make_unique<Tfonction>();
-    t->genreFonction = fonctionParValeurs;
-    return t;
-}
-
-// The points of a table by values, nothing else of the record.
-void copiePoints(const Tfonction& source, Tfonction& cible) {
-    cible.genreFonction = fonctionParValeurs;
-    cible.xMin = source.xMin;
-    cible.xMax = source.xMax;
-    cible.interpolee = source.interpolee;
-    cible.nbPoints = source.nbPoints;
-    cible.ordonnees = source.ordonnees;
-    cible.abscisses = source.abscisses;
-}
-
 }  // namespace
 
-void ajouteLignesCollees(Tfonction& table, std::string_view texte) {
-    const auto ajouteLigne = [&](std::string ligne) {
-        ligne = sansBlancs(ligne);
-        std::replace(ligne.begin(), ligne.end(), ',', '.');
-        const std::size_t tab = ligne.find('\t');
-        if (tab == std::string::npos) return;
-        bool ok = false;
-        const double x = base::valeurDeTexteControlee(ligne.substr(0, tab), ok);
-        if (!ok) return;
-        const double y = base::valeurDeTexteControlee(sansBlancs(std::string_view(ligne).substr(tab + 1)), ok);
-        if (ok) ajoutePointFonction(table, x, y);
-    };
-    std::string ligne;
-    for (const char c : texte) {
-        if (c == '\r' || c == '\n') {
-            ajouteLigne(ligne);
-            ligne.clear();
-        } else if (ligne.size() < longueurLigneMax) {
-            ligne += c;
-        }
-    }
-}
+void ajouteLignesCollees(Tfonction& table, std::string_view texte) { fen::ajouteLignesCollees(table, texte); }
 
 // ---- the window ----
 
@@ -151,8 +113,7 @@ private:
 
 TFenetreValFon::TFenetreValFon(TfigureVarenda& figure, std::int32_t numero, std::uint8_t objet)
     : WidgetWindow(plat::WindowKind::TopLevel), figure_(&figure), numeroFigure_(numero), objet_(objet),
-      avant_(tableVide()), courante_(tableVide()), liaison_(std::make_unique<Liaison>(*this)) {
-    for (auto& e : etats_) e = tableVide();
+      liaison_(std::make_unique<Liaison>(*this)) {
     QWidget* c = client();
     const auto place = [](QWidget* w, const char* nom, int x, int y) {
         w->setObjectName(nom);
@@ -232,11 +193,11 @@ TFenetreValFon::TFenetreValFon(TfigureVarenda& figure, std::int32_t numero, std:
         caseFonction_ = objetNumero(figure, objet_).caseFonction;
         if (caseFonction_ != 0)
             if (const Tfonction* t = fonctionObjet(figure, objet_); t && t->genreFonction == fonctionParValeurs)
-                copiePoints(*t, *courante_);
+                fen::copiePointsValFon(*t, edition_.table());
     } else {
         objet_ = 0;
     }
-    interpolation_->setChecked(courante_->interpolee != 0);
+    interpolation_->setChecked(edition_.table().interpolee != 0);
     remplitGrilleValFon();
 }
 
@@ -297,7 +258,7 @@ bool TFenetreValFon::touche(QObject* controle, int t) {
 
 void TFenetreValFon::remplitGrilleValFon() {
     if (!grille_) return;
-    const Tfonction& t = *courante_;
+    const Tfonction& t = edition_.table();
     const int lignes = std::max<int>(t.nbPoints, lignesMinValFon) + 1;
     grille_->setRowCount(lignes);
     const auto cellule = [&](int r, int c, const std::string& texte, bool titre) {
@@ -324,37 +285,20 @@ void TFenetreValFon::remplitGrilleValFon() {
 
 // ---- the window's undo ----
 
-void TFenetreValFon::empileEtat() {
-    if (nbAnnulations_ == etatsAnnulationValFon) {
-        std::rotate(etats_.begin(), etats_.begin() + 1, etats_.end());
-        --nbAnnulations_;
-    }
-    if (nbAnnulations_ == 0 && defaire_) defaire_->setEnabled(true);
-    ++nbAnnulations_;
-    copiePoints(*avant_, *etats_[static_cast<std::size_t>(nbAnnulations_ - 1)]);
-    if (nbRetablissements_ > 0 && refaire_) refaire_->setEnabled(false);
-    nbRetablissements_ = 0;
+void TFenetreValFon::majActionsValFon() {
+    if (defaire_) defaire_->setEnabled(edition_.annulations() > 0);
+    if (refaire_) refaire_->setEnabled(edition_.retablissements() > 0);
 }
 
-void TFenetreValFon::echange(int position) { std::swap(courante_, etats_[static_cast<std::size_t>(position - 1)]); }
-
 void TFenetreValFon::DefaireClick() {
-    if (nbAnnulations_ <= 0) return;
-    echange(nbAnnulations_);
-    --nbAnnulations_;
-    if (nbRetablissements_++ == 0 && refaire_) refaire_->setEnabled(true);
-    if (nbAnnulations_ == 0 && defaire_) defaire_->setEnabled(false);
-    suppressionEnCours_ = false;
+    if (!edition_.defaire()) return;
+    majActionsValFon();
     remplitGrilleValFon();
 }
 
 void TFenetreValFon::RefaireClick() {
-    if (nbRetablissements_ <= 0) return;
-    ++nbAnnulations_;
-    echange(nbAnnulations_);
-    if (nbAnnulations_ == 1 && defaire_) defaire_->setEnabled(true);
-    if (--nbRetablissements_ == 0 && refaire_) refaire_->setEnabled(false);
-    suppressionEnCours_ = false;
+    if (!edition_.refaire()) return;
+    majActionsValFon();
     remplitGrilleValFon();
 }
 
@@ -362,43 +306,21 @@ void TFenetreValFon::RefaireClick() {
 
 void TFenetreValFon::ajoutePointSaisi() {
     if (!anteIm_) return;
-    const std::string texte = sansBlancs(plat::fromQString(anteIm_->text()).substr(0, longueurLigneMax));
-    if (texte.empty()) return;
-    const std::size_t blanc = texte.find(' ');
-    if (blanc == std::string::npos) {
-        afficheErreur(phraseSepareParEspace);
-        return;
-    }
-    const std::string ante = texte.substr(0, blanc);
-    const std::string image = sansBlancs(std::string_view(texte).substr(blanc));
-    bool ok = false;
-    const double x = base::valeurDeTexteControlee(ante, ok);
-    if (!ok) {
-        nomErreur1.affecte(ante);
+    const auto saisie = edition_.ajoutePointSaisi(plat::fromQString(anteIm_->text()));
+    switch (saisie.refus) {
+    case fen::RefusValFon::aucun: break;
+    case fen::RefusValFon::sansBlanc: afficheErreur(phraseSepareParEspace); return;
+    case fen::RefusValFon::valeurIncorrecte:
+        nomErreur1.affecte(saisie.texteFautif);
         afficheErreur(phraseValeurIncorrecte);
         return;
+    case fen::RefusValFon::saturee: afficheErreur(erreurStructureSaturee); return;
     }
-    const double y = base::valeurDeTexteControlee(image, ok);
-    if (!ok) {
-        nomErreur1.affecte(image);
-        afficheErreur(phraseValeurIncorrecte);
-        return;
-    }
-    copiePoints(*courante_, *avant_);
-    if (!ajoutePointFonction(*courante_, x, y)) {
-        afficheErreur(erreurStructureSaturee);
-        return;
-    }
-    empileEtat();
-    suppressionEnCours_ = false;
+    if (!saisie.faite) return;
+    majActionsValFon();
     remplitGrilleValFon();
-    if (pointPrecedent_)
-        anteIm_->setText(plat::toQString(base::texteReel(x * 2 - antecedentPrecedent_) + " "));
-    else
-        anteIm_->clear();
+    anteIm_->setText(plat::toQString(saisie.suite));
     anteIm_->setCursorPosition(static_cast<int>(anteIm_->text().size()));
-    pointPrecedent_ = true;
-    antecedentPrecedent_ = x;
 }
 
 void TFenetreValFon::CollerClick() {
@@ -410,16 +332,14 @@ void TFenetreValFon::CollerClick() {
         }
         plat::closeClipboard();
     }
-    copiePoints(*courante_, *avant_);
-    empileEtat();
-    ajouteLignesCollees(*courante_, texte);
+    edition_.colle(texte);
+    majActionsValFon();
     remplitGrilleValFon();
-    suppressionEnCours_ = false;
 }
 
 void TFenetreValFon::CopierClick() {
     std::string texte;
-    for (int r = 1; r <= courante_->nbPoints; ++r) {
+    for (int r = 1; r <= edition_.table().nbPoints; ++r) {
         const QTableWidgetItem* a = grille_ ? grille_->item(r, 0) : nullptr;
         const QTableWidgetItem* b = grille_ ? grille_->item(r, 1) : nullptr;
         texte += (a ? plat::fromQString(a->text()) : std::string()) + "\t" +
@@ -429,14 +349,13 @@ void TFenetreValFon::CopierClick() {
 }
 
 void TFenetreValFon::SelectionnerToutClick() {
-    if (!grille_ || courante_->nbPoints == 0) return;
+    if (!grille_ || edition_.table().nbPoints == 0) return;
     grille_->clearSelection();
-    grille_->setRangeSelected(QTableWidgetSelectionRange(1, 0, courante_->nbPoints, 1), true);
+    grille_->setRangeSelected(QTableWidgetSelectionRange(1, 0, edition_.table().nbPoints, 1), true);
 }
 
 void TFenetreValFon::supprimeSelectionValFon() {
-    Tfonction& t = *courante_;
-    if (t.nbPoints == 0 || !grille_) return;
+    if (edition_.table().nbPoints == 0 || !grille_) return;
     const QList<QTableWidgetSelectionRange> choix = grille_->selectedRanges();
     int haut = 0, bas = 0;
     if (choix.isEmpty()) {
@@ -449,26 +368,8 @@ void TFenetreValFon::supprimeSelectionValFon() {
             bas = std::max(bas, r.bottomRow());
         }
     }
-    haut = std::max(haut, 1);
-    if (haut > t.nbPoints || bas < haut) return;
-    bas = std::min<int>(bas, t.nbPoints);
-    if (!suppressionEnCours_) {
-        copiePoints(t, *avant_);
-        empileEtat();
-        suppressionEnCours_ = true;
-    }
-    if (haut == 1 && bas == t.nbPoints) {
-        t.nbPoints = 0;
-    } else {
-        if (haut == 1) t.xMin = t.abscisses[static_cast<std::size_t>(bas)];
-        if (bas == t.nbPoints) t.xMax = t.abscisses[static_cast<std::size_t>(haut - 2)];
-        const int retires = bas - haut + 1;
-        for (int i = bas + 1; i <= t.nbPoints; ++i) {
-            t.abscisses[static_cast<std::size_t>(i - 1 - retires)] = t.abscisses[static_cast<std::size_t>(i - 1)];
-            t.ordonnees[static_cast<std::size_t>(i - 1 - retires)] = t.ordonnees[static_cast<std::size_t>(i - 1)];
-        }
-        t.nbPoints = static_cast<std::uint16_t>(t.nbPoints - retires);
-    }
+    if (!edition_.supprime(haut, bas)) return;
+    majActionsValFon();
     grille_->clearSelection();
     remplitGrilleValFon();
 }
@@ -498,9 +399,9 @@ void TFenetreValFon::BoutonOkClick() {
         afficheErreur(e);
         return;
     }
-    courante_->interpolee = interpolation_ && interpolation_->isChecked() ? 1 : 0;
+    edition_.table().interpolee = interpolation_ && interpolation_->isChecked() ? 1 : 0;
     const auto marqueInterpolation = [&](TdescripteurObjet& d) {
-        if (courante_->interpolee) d.marques = static_cast<std::uint16_t>(d.marques & ~marqueBloque);
+        if (edition_.table().interpolee) d.marques = static_cast<std::uint16_t>(d.marques & ~marqueBloque);
         else d.marques = static_cast<std::uint16_t>(d.marques | marqueBloque);
     };
 
@@ -509,7 +410,7 @@ void TFenetreValFon::BoutonOkClick() {
         (cible = fonctionObjet(f, k)) != nullptr) {
         // Its table changes in place.
         empileAnnulation(f, f);
-        copiePoints(*courante_, *cible);
+        fen::copiePointsValFon(edition_.table(), *cible);
         marqueInterpolation(objetNumero(f, k));
         plat::showWindow(handle(), plat::SW_HIDE);
     } else {
@@ -555,7 +456,7 @@ void TFenetreValFon::BoutonOkClick() {
             }
             objetNumero(f, k) = d;
         }
-        if (Tfonction* t = fonctionObjet(f, k)) copiePoints(*courante_, *t);
+        if (Tfonction* t = fonctionObjet(f, k)) fen::copiePointsValFon(edition_.table(), *t);
     }
     objet_ = k;
     // Saved, the function would otherwise be lost without a question.

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "fenetres/valeursfonction.h"
 #include "plane/model/figure.h"
 #include "plane/model/fonctions.h"
 #include "plane/model/renumerotation.h"
@@ -22,7 +23,7 @@ class QAction;
 namespace vr {
 
 constexpr std::uint8_t typeAnnexeValeursFonction = 10;
-constexpr int etatsAnnulationValFon = 10;
+constexpr int etatsAnnulationValFon = fen::etatsAnnulationValFon;
 constexpr int lignesMinValFon = 8;
 
 // Pasted text: each line ended by CR or LF, its first 80 characters, reads as antecedent, tab,
@@ -40,9 +41,9 @@ public:
     TfigureVarenda* figure() const { return figure_; }
     std::uint8_t objet() const { return objet_; }
     void suitObjet(std::uint8_t objet) { objet_ = objet; }
-    const Tfonction& table() const { return *courante_; }
-    int annulations() const { return nbAnnulations_; }
-    int retablissements() const { return nbRetablissements_; }
+    const Tfonction& table() const { return edition_.table(); }
+    int annulations() const { return edition_.annulations(); }
+    int retablissements() const { return edition_.retablissements(); }
     bool defaireActif() const;
     bool refaireActif() const;
 
@@ -68,22 +69,14 @@ private:
     QAction* action(QWidget* menu, const char* nom, std::uint16_t phrase, QKeyCombination raccourci,
                     void (TFenetreValFon::*faire)());
     void remplitGrilleValFon();
-    void empileEtat();
-    void echange(int position);
+    void majActionsValFon();
     void quitte();
 
     TfigureVarenda* figure_;
     std::int32_t numeroFigure_;
     std::uint8_t objet_;
     std::uint8_t caseFonction_ = 0;
-    std::unique_ptr<Tfonction> avant_;
-    std::unique_ptr<Tfonction> courante_;
-    std::array<std::unique_ptr<Tfonction>, etatsAnnulationValFon> etats_;
-    bool suppressionEnCours_ = false;
-    int nbAnnulations_ = 0;
-    int nbRetablissements_ = 0;
-    bool pointPrecedent_ = false;
-    double antecedentPrecedent_ = 0;
+    fen::EditionValFon<Tfonction> edition_;
 
     QPointer<QLineEdit> nom_;
     QPointer<QLineEdit> anteIm_;

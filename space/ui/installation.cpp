@@ -9,6 +9,7 @@
 #include "space/ui/fenetremere.h"
 #include "space/ui/fenetrefigure.h"
 #include "space/ui/filtremenus.h"
+#include "space/ui/fenetrestyle.h"
 #include "space/ui/historique.h"
 #include "space/ui/interfacehote.h"
 #include "space/ui/menusfigure.h"
@@ -32,6 +33,7 @@ void installeInterfaceEspace() {
     installeRappels();
     installeFiltreMenus();
     installeTableauDeValeurs();
+    installeFenetreStyle();
     // The host's window and the text execution meet here, neither knowing the other.
     crochetsHoteKR().executeTexte = KRExecuterTexte;
     crochetsHoteKR().executionDirecte = boiteExecutionDirecte;

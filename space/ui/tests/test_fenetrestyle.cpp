@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include <QCoreApplication>
+
+#include "base/annexe.h"
+#include "space/ui/crochetsevenements.h"
+#include "space/ui/crochetssouris.h"
+#include "space/ui/fenetremere.h"
+#include "space/ui/fenetrestyle.h"
+#include "space/ui/selectionobjet.h"
+#include "space/ui/tests/creationessai.h"
+#include "platform/widgetwindow.h"
+
+namespace kr {
+namespace {
+
+
+plat::Point fenetrestyleCentre(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+TEST(FenetreStyleEspace, CellsGiveEveryStyleCodeOnceAndSitInsideThePalette) {
+    std::set<int> codes;
+    const auto zone = zoneBasStyle();
+    for (int i = 0; i < nombreCasesStyle; ++i) {
+        const auto& c = casesStyleEspace()[static_cast<std::size_t>(i)];
+        EXPECT_TRUE(codes.insert(c.code).second) << "cell " << i;
+        if (c.image == ImageCaseStyle::aucune) continue;
+        EXPECT_GE(c.rectangle.left, 0) << i;
+        EXPECT_LE(c.rectangle.right, largeurPaletteStyle) << i;
+        EXPECT_LT(c.rectangle.bottom, zone.apercu.top) << i;
+        // The centre of every drawn cell hits that cell: no earlier cell hides it.
+        EXPECT_EQ(caseStyleSous(zone, fenetrestyleCentre(c.rectangle)), i);
+    }
+    for (int code = 0; code <= 15; ++code) EXPECT_TRUE(codes.count(code)) << code;
+    for (int code = 101; code <= 120; ++code) EXPECT_TRUE(codes.count(code)) << code;
+    for (int code = 16; code <= 46; ++code) EXPECT_TRUE(codes.count(code)) << code;
+}
+
+TEST(FenetreStyleEspace, TableRowsMatchTheirSections) {
+    struct Cas {
+        int cellule;
+        plat::Rect rectangle;
+        int code;
+        ImageCaseStyle image;
+    };
+    const Cas cas[] = {
+        {0, {2, 2, 22, 20}, 15, ImageCaseStyle::couleur},
+        {15, {62, 38, 82, 56}, 9, ImageCaseStyle::couleur},
+        {16, {82, 38, 102, 56}, 101, ImageCaseStyle::couleur},
+        {35, {102, 92, 122, 110}, 120, ImageCaseStyle::couleur},
+        {41, {63, 147, 93, 165}, 21, ImageCaseStyle::marquePoint},
+        {42, {94, 128, 124, 165}, 22, ImageCaseStyle::placeNom},
+        {43, {1, 182, 31, 200}, 23, ImageCaseStyle::trait},
+        {54, {94, 237, 124, 255}, 34, ImageCaseStyle::maillage},
+        {56, {59, 272, 117, 295}, 36, ImageCaseStyle::repere},
+        {61, {81, 313, 120, 331}, 43, ImageCaseStyle::motif},
+        {64, {81, 332, 120, 350}, 44, ImageCaseStyle::motif},
+        {65, {4, 355, 62, 378}, 45, ImageCaseStyle::cacher},
+        {66, {64, 355, 122, 378}, 46, ImageCaseStyle::montrer},
+    };
+    for (const auto& c : cas) {
+        const auto& r = casesStyleEspace()[static_cast<std::size_t>(c.cellule)];
+        EXPECT_EQ(r.rectangle.left, c.rectangle.left) << c.cellule;
+        EXPECT_EQ(r.rectangle.top, c.rectangle.top) << c.cellule;
+        EXPECT_EQ(r.rectangle.right, c.rectangle.right) << c.cellule;
+        EXPECT_EQ(r.rectangle.bottom, c.rectangle.bottom) << c.cellule;
+        EXPECT_EQ(r.code, c.code) << c.cellule;
+        EXPECT_EQ(r.image, c.image) << c.cellule;
+    }
+}
+
+TEST(FenetreStyleEspace, BottomZoneTitlesAndHits) {
+    const auto z = zoneBasStyle();
+    EXPECT_EQ(z.haut, 431);
+    EXPECT_EQ(z.apercu.left, 34);
+    EXPECT_EQ(z.apercu.top, 398);
+    EXPECT_EQ(z.boutonFermer.left, 84);
+    // The current-colour zone wins over the preview it overlaps.
+    EXPECT_EQ(caseStyleSous(z, fenetrestyleCentre(z.apercu)), caseCouleurCourante);
+    EXPECT_EQ(caseStyleSous(z, {125, 300}), -1);
+    EXPECT_EQ(caseStyleSous(z, {0, 0}), -1);  // the empty cells 57 and 58 are never hit
+    EXPECT_EQ(xTitreStyle("Point"), 45);
+    EXPECT_EQ(xTitreStyle(std::string(40, 'x')), 5);  // cut to 15 characters
+    EXPECT_EQ(titresStyleEspace()[2].phrase, 11299);
+}
+
+TEST(FenetreStyleEspace, NewPaletteHasTheLineCellAndClicksChooseStylesAndColours) {
+    EtatPaletteStyle p;
+    p.couleurCourante = 4;
+    EXPECT_EQ(p.caseChoisie, 43);
+    EXPECT_EQ(p.codeCourant(), 23);
+
+    EXPECT_TRUE(p.clique(-1, false).aucun);
+    EXPECT_EQ(p.caseChoisie, 43);
+
+    // A point-mark style: the colour zone keeps the colour and the style.
+    p.clique(37, false);
+    auto e = p.clique(caseCouleurCourante, false);
+    EXPECT_FALSE(e.couleurChangee);
+    EXPECT_EQ(e.style, 17);
+    EXPECT_EQ(p.couleurCourante, 4);
+
+    // A colour cell, then the zone: that colour becomes current.
+    p.clique(16, false);
+    e = p.clique(caseCouleurCourante, false);
+    EXPECT_TRUE(e.couleurChangee);
+    EXPECT_EQ(p.couleurCourante, 101);
+    EXPECT_EQ(p.caseChoisie, 16);
+}
+
+TEST(FenetreStyleEspace, ShowOpensTheChooserOrRefreshesTheOneServing) {
+    EtatPaletteStyle p;
+    auto e = p.clique(caseMontrer, false);
+    EXPECT_EQ(e.style, styleMontrer);
+    EXPECT_TRUE(e.ouvreRappels);
+    EXPECT_FALSE(e.rafraichitRappels);
+
+    e = p.clique(65, true);
+    EXPECT_FALSE(e.ouvreRappels);
+    EXPECT_TRUE(e.rafraichitRappels);
+    EXPECT_EQ(e.style, 45);
+
+    e = p.clique(65, false);
+    EXPECT_FALSE(e.ouvreRappels);
+    EXPECT_FALSE(e.rafraichitRappels);
+}
+
+// The palette opened on a hosted figure, the chooser played by hooks that note what they are asked.
+class FenetreStyleFenetre : public essai::CreationFigureEssai {
+protected:
+    static inline std::vector<std::string> journalPalette;
+    static inline plat::Hwnd servie = 0;
+
+    void SetUp() override {
+        CreationFigureEssai::SetUp();
+        journalPalette.clear();
+        servie = 0;
+        tableAvant_ = table();
+        // No tool window left open by an earlier test.
+        table().typeFenetreAnnexe = 0;
+        table().fenetreAnnexe = 0;
+        table().fenetreProprietaireAnnexe = 0;
+        pointageAvant_ = crochetsPointage();
+        sourisAvant_ = crochetsSouris();
+        paletteAvant_ = crochetsPaletteStyle();
+        installeFenetreStyle();
+        crochetsEvenements().afficheRappelsUtiles = [](std::int32_t, plat::Hwnd fenetre, std::uint16_t, std::int32_t,
+                                                       std::uint16_t) {
+            journalPalette.push_back("ouvre rappels");
+            servie = fenetre;
+        };
+        crochetsPaletteStyle().rappelsServent = [](plat::Hwnd fenetre) { return servie != 0 && servie == fenetre; };
+        crochetsPaletteStyle().fermeRappels = [] {
+            journalPalette.push_back("ferme rappels");
+            servie = 0;
+        };
+        crochetsPaletteStyle().changeCodeRappels = [](std::uint16_t) { journalPalette.push_back("code rappels"); };
+        numero = creeFigureKRPourFenetreExterne(fenetre.handle(), nullptr, 0xFFFFFF);
+        // A run that made only a painting application first cannot show widgets: run alone.
+        if (!plat::widgetApplication()) GTEST_SKIP() << "no widget application in this run";
+    }
+    void TearDown() override {
+        fermeFenetreStyle();
+        QCoreApplication::processEvents();
+        enregistreGenreFenetreAnnexe(genreAnnexeStyles, nullptr, nullptr);
+        crochetsPointage() = pointageAvant_;
+        crochetsSouris() = sourisAvant_;
+        crochetsPaletteStyle() = paletteAvant_;
+        CreationFigureEssai::TearDown();
+        TtableDesVariablesPartagees& t = table();
+        t.typeFenetreAnnexe = tableAvant_.typeFenetreAnnexe;
+        t.fenetreAnnexe = tableAvant_.fenetreAnnexe;
+        t.fenetreProprietaireAnnexe = tableAvant_.fenetreProprietaireAnnexe;
+        t.figureProprietaireAnnexe = tableAvant_.figureProprietaireAnnexe;
+        t.fermetureAnnexeEnCours = tableAvant_.fermetureAnnexeEnCours;
+    }
+    void cliqueCase(int i) {
+        fenetreStyleOuverteKR()->cliqueEn(fenetrestyleCentre(casesStyleEspace()[static_cast<std::size_t>(i)].rectangle));
+    }
+
+    std::int32_t numero = 0;
+
+private:
+    TtableDesVariablesPartagees tableAvant_{};
+    CrochetsPointage pointageAvant_;
+    CrochetsSouris sourisAvant_;
+    CrochetsPaletteStyle paletteAvant_;
+};
+
+TEST_F(FenetreStyleFenetre, ANewPaletteHasTheSolidLineAndGivesItsStyleToPicking) {
+    ASSERT_GT(numero, 0);
+    afficheFenetreStyle(numero);
+    TFenetreStyleKR* s = fenetreStyleOuverteKR();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(table().typeFenetreAnnexe, genreAnnexeStyles);
+    EXPECT_EQ(s->etat().caseChoisie, caseStyleInitiale);
+    const TfigureKorimble& f = *figureDeNumero(numero);
+    EXPECT_EQ(crochetsPointage().styleCourant(f), 23);
+    EXPECT_TRUE(crochetsSouris().fenetreStyleOuverte(f));
+
+    // A colour cell, then the current-colour zone: the figure's colour changes.
+    cliqueCase(4);
+    s->cliqueEn(fenetrestyleCentre(zoneBasStyle().couleurCourante));
+    EXPECT_EQ(figureDeNumero(numero)->couleurCourante, casesStyleEspace()[4].code);
+    EXPECT_EQ(crochetsPointage().styleCourant(f), casesStyleEspace()[4].code);
+    EXPECT_TRUE(journalPalette.empty());
+}
+
+TEST_F(FenetreStyleFenetre, ShowOpensTheChooserWhichClosesWithThePaletteHoweverItCloses) {
+    ASSERT_GT(numero, 0);
+    afficheFenetreStyle(numero);
+    ASSERT_NE(fenetreStyleOuverteKR(), nullptr);
+    cliqueCase(caseMontrer);
+    EXPECT_EQ(journalPalette, std::vector<std::string>{"ouvre rappels"});
+    // Serving the palette, it follows the next style instead of opening again.
+    cliqueCase(caseStyleInitiale);
+    EXPECT_EQ(journalPalette.back(), "code rappels");
+
+    // The hidden mother window closes the tool window: the chooser goes with it.
+    fermeFenetreAnnexe();
+    EXPECT_EQ(fenetreStyleOuverteKR(), nullptr);
+    EXPECT_EQ(journalPalette.back(), "ferme rappels");
+    EXPECT_EQ(table().typeFenetreAnnexe, 0);
+
+    // Its own close box too.
+    journalPalette.clear();
+    afficheFenetreStyle(numero);
+    ASSERT_NE(fenetreStyleOuverteKR(), nullptr);
+    fenetreStyleOuverteKR()->boutonRappelClick();
+    plat::send(fenetreStyleOuverteKR()->handle(), plat::WM_CLOSE, 0, 0);
+    plat::pumpMessages();  // it closes once its own handler has returned
+    EXPECT_EQ(fenetreStyleOuverteKR(), nullptr);
+    EXPECT_EQ(journalPalette, (std::vector<std::string>{"ouvre rappels", "ferme rappels"}));
+}
+
+}  // namespace
+}  // namespace kr
