@@ -15,6 +15,7 @@
 
 #include "base/etat.h"
 #include "base/tablepartagee.h"
+#include "plane/mathtext/infoobjet.h"
 #include "platform/cursor.h"
 #include "platform/dc.h"
 #include "platform/jpeg.h"
@@ -66,6 +67,9 @@ protected:
     void SetUp() override {
         CreationFigureEssai::SetUp();
         installeEvenements();
+        // A bubble an earlier case left shown (only a widget application shows one) would keep
+        // every figure window from taking its loss of activation for leaving.
+        ::fermeInfoObj();
         recus.clear();
         pendantPression = nullptr;
         crochetsEvenements().pressionSourisGauche = [](TfigureKorimble&, const TmessageFigure& m) {
