@@ -24,8 +24,10 @@
 #include "platform/qtinput.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/figures.h"
+#include "space/foundation/objets.h"
 #include "space/foundation/phrases.h"
 #include "space/model/annulation.h"
+#include "space/model/commandedialogue.h"
 #include "space/model/commandes.h"
 #include "space/model/creation.h"
 #include "space/model/descripteurobjet.h"
@@ -132,6 +134,13 @@ constexpr int lignesMinValFonKR = 8;
 
 constinit TFenetreValFonKR* ouverteValFonKR = nullptr;
 
+// The function by values the redefine dialog chose, waiting for its figure's window.
+struct AttenteValFonKR {
+    const TfigureKorimble* figure = nullptr;
+    std::uint8_t objet = 0;
+};
+constinit AttenteValFonKR attenteValFonKR{};
+
 QString phraseValFonKR(std::uint16_t n) { return plat::toQString(phraseDeNumero(n)); }
 
 // The window asks the mother window to close it; its figure's pending command is this one again.
@@ -159,8 +168,8 @@ private:
     TFenetreValFonKR& fenetre_;
 };
 
-TFenetreValFonKR::TFenetreValFonKR(std::int32_t numero)
-    : WidgetWindow(plat::WindowKind::TopLevel), numeroFigure_(numero), liaison_(std::make_unique<Liaison>(*this)) {
+TFenetreValFonKR::TFenetreValFonKR(std::int32_t numero, std::uint8_t objet)
+    : WidgetWindow(plat::WindowKind::TopLevel), numeroFigure_(numero), objet_(objet), liaison_(std::make_unique<Liaison>(*this)) {
     QWidget* c = client();
     const auto place = [](QWidget* w, const char* nom, int x, int y) {
         w->setObjectName(nom);
@@ -229,7 +238,16 @@ TFenetreValFonKR::TFenetreValFonKR(std::int32_t numero)
     if (QWidget* cadre = frame())
         cadre->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                               Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    interpolation_->setChecked(false);
+    // The function the redefine dialog chose: its name and table.
+    const TfigureKorimble* f = figureDeNumero(numero);
+    if (f && objet_ >= premierObjetUtilisateur && objet_ <= f->nombreObjets &&
+        objetNumero(*f, objet_).codeConstruction == codeFonctionParValeurs) {
+        nom_->setText(plat::toQString(nomObjet(*f, objet_)));
+        if (const Tfonction* t = fonctionObjet(*f, objet_)) fen::copiePointsValFon(*t, edition_.table());
+    } else {
+        objet_ = 0;
+    }
+    interpolation_->setChecked(edition_.table().interpolee != 0);
     remplitGrille();
 }
 
@@ -432,13 +450,20 @@ void afficheFenetreValFonKR(std::int32_t numero) {
     TfigureKorimble& f = *figureDeNumero(numero);
     if (!base::reserveFenetreAnnexe(t, fenetreDessinFigure(f), numero)) return;
     f.commandeDialogue = commandeValeursFonction;
-    auto* w = new TFenetreValFonKR(numero);
+    std::uint8_t objet = 0;
+    if (attenteValFonKR.figure == &f) objet = std::exchange(attenteValFonKR, {}).objet;
+    auto* w = new TFenetreValFonKR(numero, objet);
     ouverteValFonKR = w;
     t->typeFenetreAnnexe = genreAnnexeValFon;
     t->fenetreAnnexe = w->handle();
     rattacheFenetreAFigure(numero, w->handle());
     plat::showWindow(w->handle(), plat::SW_SHOW);
-    w->editNom()->setFocus(Qt::OtherFocusReason);
+    if (w->objet() != 0) w->editAnteIm()->setFocus(Qt::OtherFocusReason);
+    else w->editNom()->setFocus(Qt::OtherFocusReason);
+}
+
+void editeFonctionParValeursKR(TfigureKorimble& f, int objet) {
+    attenteValFonKR = {&f, static_cast<std::uint8_t>(std::clamp(objet, 0, 255))};
 }
 
 void fermeFenetreValFonKR() {
@@ -458,6 +483,7 @@ void remontreFenetreValFonKR() {
 void installeValeursFonction() {
     enregistreGenreFenetreAnnexe(genreAnnexeValFon, fermeFenetreValFonKR, remontreFenetreValFonKR);
     crochetsEvenements().afficheFenetreValFon = afficheFenetreValFonKR;
+    crochetsDialogue().editeFonctionParValeurs = editeFonctionParValeursKR;
 }
 
 }  // namespace kr

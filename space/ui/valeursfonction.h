@@ -11,6 +11,7 @@
 
 #include "fenetres/valeursfonction.h"
 #include "platform/widgetwindow.h"
+#include "space/foundation/figure.h"
 #include "space/model/stockfonctions.h"
 
 class QAction;
@@ -28,7 +29,8 @@ std::uint16_t valideValeursFonction(std::int32_t numero, std::string_view nom, c
 
 class TFenetreValFonKR final : public plat::WidgetWindow {
 public:
-    explicit TFenetreValFonKR(std::int32_t numero);
+    // On a function by values of the figure (its name and table), else empty.
+    TFenetreValFonKR(std::int32_t numero, std::uint8_t objet);
     ~TFenetreValFonKR() override;
 
     plat::LResult handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) override;
@@ -75,8 +77,10 @@ private:
 };
 
 TFenetreValFonKR* fenetreValFonOuverteKR();
-// Opens the window on figure n, empty.
+// Opens the window on figure n: on the function the redefine dialog chose, else empty.
 void afficheFenetreValFonKR(std::int32_t numero);
+// The function by values the redefine dialog chose: the next window of its figure edits it.
+void editeFonctionParValeursKR(TfigureKorimble& figure, int objet);
 void fermeFenetreValFonKR();
 void remontreFenetreValFonKR();
 // Registers kind 138 and fills the dispatcher's hook.

@@ -15,6 +15,7 @@
 #include "platform/memory.h"
 #include "platform/qtext.h"
 #include "platform/widgetwindow.h"
+#include "space/model/commandedialogue.h"
 #include "space/model/commandes.h"
 #include "space/model/tests/objetessai.h"
 #include "space/ui/evenements.h"
@@ -36,6 +37,7 @@ protected:
         table().fenetreProprietaireAnnexe = 0;
         table().fermetureAnnexeEnCours = false;
         commandesAvant_ = crochetsCommandes();
+        dialogueAvant_ = crochetsDialogue();
         recalculesValFon.clear();
         crochetsCommandes().recalculeEtRedessineDependants = [](TfigureKorimble&, TensembleObjets e) {
             for (unsigned k = 1; k < 256; ++k)
@@ -50,6 +52,7 @@ protected:
         QCoreApplication::processEvents();
         enregistreGenreFenetreAnnexe(genreAnnexeValFon, nullptr, nullptr);
         crochetsCommandes() = commandesAvant_;
+        crochetsDialogue() = dialogueAvant_;
         CreationFigureEssai::TearDown();
         TtableDesVariablesPartagees& t = table();
         t.typeFenetreAnnexe = tableAvant_.typeFenetreAnnexe;
@@ -87,6 +90,7 @@ protected:
 private:
     TtableDesVariablesPartagees tableAvant_{};
     CrochetsCommandes commandesAvant_;
+    CrochetsDialogue dialogueAvant_;
 };
 
 TEST_F(FenetreValFonKR, OpensAsKind138WithItsNamedControlsAndAnEmptyGrid) {
@@ -208,6 +212,29 @@ TEST_F(FenetreValFonKR, CancelEscapeAndTheCloseBoxLeaveTheFigureUntouched) {
         EXPECT_EQ(fig().commandeDialogue, commandeValeursFonction) << maniere;
         EXPECT_EQ(fig().nombreObjets, objets) << maniere;
     }
+}
+
+TEST_F(FenetreValFonKR, TheRedefineDialogsFunctionOpensWithItsNameAndTable) {
+    TFenetreValFonKR& w = ouvre();
+    tape(w, "1 5");
+    tape(w, "2 7");
+    w.editNom()->setText("h");
+    w.BoutonOkClick();
+    plat::pumpMessages();
+    const std::uint8_t h = static_cast<std::uint8_t>(fig().nombreObjets);
+
+    ASSERT_NE(crochetsDialogue().editeFonctionParValeurs, nullptr);
+    crochetsDialogue().editeFonctionParValeurs(fig(), h);
+    TFenetreValFonKR& v = ouvre();
+    EXPECT_EQ(v.objet(), h);
+    EXPECT_EQ(v.editNom()->text(), "h");
+    EXPECT_EQ(v.table().nbPoints, 2);
+    EXPECT_EQ(v.grille()->item(2, 1)->text(), plat::toQString(base::texteReelChiffres(7, 6)));
+    v.boutonAnnulerClick();
+    plat::pumpMessages();
+
+    // Taken once: the next window is empty again.
+    EXPECT_EQ(ouvre().table().nbPoints, 0);
 }
 
 }  // namespace
