@@ -237,5 +237,20 @@ TEST_F(FenetreValFonKR, TheRedefineDialogsFunctionOpensWithItsNameAndTable) {
     EXPECT_EQ(ouvre().table().nbPoints, 0);
 }
 
+TEST_F(FenetreValFonKR, AFullFunctionStoreRefusesOkAndKeepsTheWindowAndItsTable) {
+    while (nouvelleFonctionObjet(fig(), codeFonctionParValeurs) != 0) {}
+    TFenetreValFonKR& w = ouvre();
+    tape(w, "1 5");
+    w.editNom()->setText("h");
+    const int objets = fig().nombreObjets;
+    const auto montres = boites.demandes.size();
+    w.BoutonOkClick();
+    plat::pumpMessages();
+    ASSERT_EQ(fenetreValFonOuverteKR(), &w);
+    EXPECT_EQ(boites.demandes.size(), montres + 1);
+    EXPECT_EQ(fig().nombreObjets, objets);
+    EXPECT_EQ(w.table().nbPoints, 1);
+}
+
 }  // namespace
 }  // namespace kr
