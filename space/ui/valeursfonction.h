@@ -1,20 +1,13 @@
 #pragma once
 // The space function by values: the editing model shared with the plane's editor, what Ok does
 // to the figure, and its tool window of kind 138.
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QPointer>
-#include <QTableWidget>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
+#include "fenetres/fenetrevalfon.h"
 #include "fenetres/valeursfonction.h"
-#include "platform/widgetwindow.h"
 #include "space/foundation/figure.h"
 #include "space/model/stockfonctions.h"
-
-class QAction;
 
 namespace kr {
 
@@ -27,53 +20,23 @@ using EditionValFonKR = fen::EditionValFon<Tfonction>;
 std::uint16_t valideValeursFonction(std::int32_t numero, std::string_view nom, const Tfonction& table, bool interpolee,
                                     std::uint8_t& objet);
 
-class TFenetreValFonKR final : public plat::WidgetWindow {
+class TFenetreValFonKR final : public fen::TFenetreValFonCommune<Tfonction> {
 public:
     // On a function by values of the figure (its name and table), else empty.
     TFenetreValFonKR(std::int32_t numero, std::uint8_t objet);
     ~TFenetreValFonKR() override;
 
-    plat::LResult handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) override;
-
     std::int32_t numeroFigure() const { return numeroFigure_; }
     std::uint8_t objet() const { return objet_; }
-    const Tfonction& table() const { return edition_.table(); }
-    bool defaireActif() const;
-    bool refaireActif() const;
-    QLineEdit* editNom() const { return nom_; }
-    QLineEdit* editAnteIm() const { return anteIm_; }
-    QCheckBox* interpolation() const { return interpolation_; }
-    QTableWidget* grille() const { return grille_; }
 
-    void ajoutePointSaisi();
-    void CollerClick();
-    void CopierClick();
-    void SelectionnerToutClick();
-    void supprimeSelection();
-    void DefaireClick();
-    void RefaireClick();
-    void BoutonOkClick();
-    void boutonAnnulerClick();
-    // A key pressed in the edit or grid of that name; true when the window took it.
-    bool touche(QObject* controle, int touche);
+    void BoutonOkClick() override;
+    void boutonAnnulerClick() override;
 
 private:
-    class Liaison;
-    QAction* action(QWidget* menu, const char* nom, std::uint16_t phrase, QKeyCombination raccourci,
-                    void (TFenetreValFonKR::*faire)());
-    void remplitGrille();
-    void majActions();
+    void fermetureDemandee() override;
 
     std::int32_t numeroFigure_;
     std::uint8_t objet_ = 0;
-    EditionValFonKR edition_;
-    QPointer<QLineEdit> nom_;
-    QPointer<QLineEdit> anteIm_;
-    QPointer<QCheckBox> interpolation_;
-    QPointer<QTableWidget> grille_;
-    QPointer<QAction> defaire_;
-    QPointer<QAction> refaire_;
-    std::unique_ptr<Liaison> liaison_;
 };
 
 TFenetreValFonKR* fenetreValFonOuverteKR();
