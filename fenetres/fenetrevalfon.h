@@ -33,6 +33,26 @@ namespace fen {
 
 constexpr int lignesMinValFon = 8;
 
+// The window's texts, the same in both libraries.
+enum : std::uint16_t {
+    phraseEditerValFon = 231,
+    phraseTitreValFon = 4628,
+    phraseSelectionnerToutValFon = 11002,
+    phraseRefaireValFon = 11003,
+    phraseCopierValFon = 11011,
+    phraseCollerValFon = 11012,
+    phraseSupprimerValFon = 11014,
+    phraseDefaireValFon = 11015,
+    phraseNomFonctionValFon = 11173,
+    phraseAnteImValFon = 11174,
+    phraseAjouterValFon = 11175,
+    phraseAntecedentsValFon = 11176,
+    phraseImagesValFon = 11177,
+    phraseInterpolationValFon = 11178,
+    phraseAideValFon = 11251,
+    phraseAnnulerValFon = 11252,
+};
+
 // What a library gives its editor.
 struct TcrochetsValFon {
     std::string (*phrase)(std::uint16_t numero) = nullptr;
@@ -58,12 +78,12 @@ public:
             w->move(x, y);
             return w;
         };
-        place(new QLabel(texte(11173), c), "InviteNomDeLaFonction", 16, 12);
+        place(new QLabel(texte(phraseNomFonctionValFon), c), "InviteNomDeLaFonction", 16, 12);
         nom_ = new QLineEdit(c);
         place(nom_, "EditNomDeLaFonction", 120, 8);
         nom_->setMaxLength(4);
         nom_->resize(65, 21);
-        interpolation_ = new QCheckBox(texte(11178), c);
+        interpolation_ = new QCheckBox(texte(phraseInterpolationValFon), c);
         place(interpolation_, "boutonAvecInterpolation", 16, 32);
         interpolation_->setChecked(false);
         const auto bouton = [&](const char* nom, const QString& t, int x, int y, void (TFenetreValFonCommune::*faire)()) {
@@ -74,15 +94,15 @@ public:
                              [this, faire] { base::gardeEntree([&] { (this->*faire)(); }); });
             return b;
         };
-        bouton("boutonAnnuler", texte(11252), 216, 8, &TFenetreValFonCommune::boutonAnnulerClick);
+        bouton("boutonAnnuler", texte(phraseAnnulerValFon), 216, 8, &TFenetreValFonCommune::boutonAnnulerClick);
         bouton("BoutonOk", "Ok", 216, 40, &TFenetreValFonCommune::BoutonOkClick);
-        bouton("BoutonAide", texte(11251), 136, 48, &TFenetreValFonCommune::aide);
-        place(new QLabel(texte(11174), c), "InvAnteIm", 24, 70);
+        bouton("BoutonAide", texte(phraseAideValFon), 136, 48, &TFenetreValFonCommune::aide);
+        place(new QLabel(texte(phraseAnteImValFon), c), "InvAnteIm", 24, 70);
         anteIm_ = new QLineEdit(c);
         place(anteIm_, "EditAnteIm", 24, 88);
         anteIm_->setMaxLength(30);
         anteIm_->resize(160, 21);
-        bouton("boutonAjouter", texte(11175), 192, 88, &TFenetreValFonCommune::ajoutePointSaisi);
+        bouton("boutonAjouter", texte(phraseAjouterValFon), 192, 88, &TFenetreValFonCommune::ajoutePointSaisi);
 
         grille_ = new QTableWidget(c);
         place(grille_, "TableauDesValeurs", 16, 120);
@@ -100,19 +120,19 @@ public:
                            static_cast<QObject*>(grille_.data())})
             o->installEventFilter(liaison_.get());
 
-        QMenu* editer = menuBar()->addMenu(texte(231));
+        QMenu* editer = menuBar()->addMenu(texte(phraseEditerValFon));
         editer->setObjectName("Editer");
-        defaire_ = action(editer, "Defaire", 11015, Qt::CTRL | Qt::Key_Z, &TFenetreValFonCommune::DefaireClick);
-        refaire_ = action(editer, "Refaire", 11003, crochets_.raccourciRefaire, &TFenetreValFonCommune::RefaireClick);
+        defaire_ = action(editer, "Defaire", phraseDefaireValFon, Qt::CTRL | Qt::Key_Z, &TFenetreValFonCommune::DefaireClick);
+        refaire_ = action(editer, "Refaire", phraseRefaireValFon, crochets_.raccourciRefaire, &TFenetreValFonCommune::RefaireClick);
         defaire_->setEnabled(false);
         refaire_->setEnabled(false);
         editer->addSeparator()->setObjectName("N1");
-        action(editer, "SelectionnerTout", 11002, Qt::CTRL | Qt::Key_A, &TFenetreValFonCommune::SelectionnerToutClick);
-        action(editer, "Copier", 11011, Qt::CTRL | Qt::Key_C, &TFenetreValFonCommune::CopierClick);
-        action(editer, "Coller", 11012, Qt::CTRL | Qt::Key_V, &TFenetreValFonCommune::CollerClick);
-        action(editer, "Supprimer", 11014, Qt::CTRL | Qt::Key_Delete, &TFenetreValFonCommune::supprimeSelectionValFon);
+        action(editer, "SelectionnerTout", phraseSelectionnerToutValFon, Qt::CTRL | Qt::Key_A, &TFenetreValFonCommune::SelectionnerToutClick);
+        action(editer, "Copier", phraseCopierValFon, Qt::CTRL | Qt::Key_C, &TFenetreValFonCommune::CopierClick);
+        action(editer, "Coller", phraseCollerValFon, Qt::CTRL | Qt::Key_V, &TFenetreValFonCommune::CollerClick);
+        action(editer, "Supprimer", phraseSupprimerValFon, Qt::CTRL | Qt::Key_Delete, &TFenetreValFonCommune::supprimeSelectionValFon);
 
-        plat::setWindowText(handle(), crochets_.phrase(4628));
+        plat::setWindowText(handle(), crochets_.phrase(phraseTitreValFon));
         plat::moveWindow(handle(), 0, 0, 296, 360);
         plat::setClientSize(handle(), 296, 360);
         if (QWidget* cadre = frame())
@@ -271,8 +291,8 @@ protected:
             }
             item->setText(plat::toQString(s));
         };
-        cellule(0, 0, crochets_.phrase(11176), true);
-        cellule(0, 1, crochets_.phrase(11177), true);
+        cellule(0, 0, crochets_.phrase(phraseAntecedentsValFon), true);
+        cellule(0, 1, crochets_.phrase(phraseImagesValFon), true);
         for (int r = 1; r < lignes; ++r) {
             const bool point = r <= t.nbPoints;
             const auto i = static_cast<std::size_t>(r - 1);
