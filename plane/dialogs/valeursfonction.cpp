@@ -1,18 +1,6 @@
 #include "plane/dialogs/valeursfonction.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QEvent>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QTableWidget>
 #include <algorithm>
-#include <cstring>
 
 #include "base/annexe.h"
 #include "base/chaines.h"
@@ -40,34 +28,15 @@
 #include "plane/model/stockage.h"
 #include "plane/model/styles.h"
 #include "plane/text/noms.h"
-#include "platform/clipboard.h"
-#include "platform/memory.h"
 #include "platform/qtext.h"
-#include "platform/qtinput.h"
 
 namespace vr {
 
 namespace {
 
 enum : std::uint16_t {
-    phraseEditerValFon = 231,
     phraseSepareParEspace = 652,
     phraseValeurIncorrecte = 608,
-    phraseSelectionnerToutValFon = 11002,
-    phraseRefaire = 11003,
-    phraseCopierValFon = 11011,
-    phraseCollerValFon = 11012,
-    phraseSupprimerValFon = 11014,
-    phraseAnnulerMenu = 11015,
-    phraseNomFonction = 11173,
-    phraseAnteIm = 11174,
-    phraseAjouter = 11175,
-    phraseAntecedents = 11176,
-    phraseImages = 11177,
-    phraseAvecInterpolation = 11178,
-    phraseAideValFon = 11251,
-    phraseAnnulerValFon = 11252,
-    phraseTitre = 4628,
 };
 constexpr std::uint16_t contexteAideValFon = 128;
 constexpr std::uint8_t origineAvecConfirmation = 4;
@@ -94,99 +63,28 @@ void ajouteLignesCollees(Tfonction& table, std::string_view texte) { fen::ajoute
 
 // ---- the window ----
 
-class TFenetreValFon::Liaison final : public QObject {
-public:
-    explicit Liaison(TFenetreValFon& f) : fenetre_(f) {}
+namespace {
 
-protected:
-    bool eventFilter(QObject* objet, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        bool pris = false;
-        base::gardeEntree([&] { pris = fenetre_.touche(objet, static_cast<int>(plat::virtualKey(k->key(), k->modifiers()))); });
-        return pris;
-    }
+void erreurValFon(std::uint16_t numero, std::string_view texte1) {
+    if (!texte1.empty()) nomErreur1.affecte(texte1);
+    afficheErreur(numero);
+}
 
-private:
-    TFenetreValFon& fenetre_;
+const fen::TcrochetsValFon crochetsValFon{
+    .phrase = [](std::uint16_t n) { return phraseDeNumero(n); },
+    .aide = [](plat::Hwnd h) { AppelAideVR32(h, 1, contexteAideValFon); },
+    .erreur = erreurValFon,
+    .pressePapiers = [](plat::Hwnd h, std::string_view t) { poseTexteDansPressePapiers(h, t); },
+    .erreurSansBlanc = phraseSepareParEspace,
+    .erreurValeurIncorrecte = phraseValeurIncorrecte,
+    .erreurSaturee = erreurStructureSaturee,
+    .raccourciRefaire = Qt::CTRL | Qt::ALT | Qt::Key_Z,
 };
 
+}  // namespace
+
 TFenetreValFon::TFenetreValFon(TfigureVarenda& figure, std::int32_t numero, std::uint8_t objet)
-    : WidgetWindow(plat::WindowKind::TopLevel), figure_(&figure), numeroFigure_(numero), objet_(objet),
-      liaison_(std::make_unique<Liaison>(*this)) {
-    QWidget* c = client();
-    const auto place = [](QWidget* w, const char* nom, int x, int y) {
-        w->setObjectName(nom);
-        w->move(x, y);
-        return w;
-    };
-    auto* invite = new QLabel(phraseQt(phraseNomFonction), c);
-    place(invite, "InviteNomDeLaFonction", 16, 12);
-    nom_ = new QLineEdit(c);
-    place(nom_, "EditNomDeLaFonction", 120, 8);
-    nom_->setMaxLength(4);
-    nom_->resize(65, 21);
-    interpolation_ = new QCheckBox(phraseQt(phraseAvecInterpolation), c);
-    place(interpolation_, "boutonAvecInterpolation", 16, 32);
-    interpolation_->setChecked(false);
-    const auto bouton = [&](const char* nom, const QString& texte, int x, int y, void (TFenetreValFon::*faire)()) {
-        auto* b = new QPushButton(texte, c);
-        place(b, nom, x, y);
-        b->resize(b->sizeHint().width(), 25);
-        if (faire)
-            QObject::connect(b, &QPushButton::clicked, liaison_.get(),
-                             [this, faire] { base::gardeEntree([&] { (this->*faire)(); }); });
-        return b;
-    };
-    bouton("boutonAnnuler", phraseQt(phraseAnnulerValFon), 216, 8, &TFenetreValFon::boutonAnnulerClick);
-    bouton("BoutonOk", "Ok", 216, 40, &TFenetreValFon::BoutonOkClick);
-    QPushButton* aide = bouton("BoutonAide", phraseQt(phraseAideValFon), 136, 48, nullptr);
-    QObject::connect(aide, &QPushButton::clicked, liaison_.get(),
-                     [this] { AppelAideVR32(handle(), 1, contexteAideValFon); });
-    auto* anteImTitre = new QLabel(phraseQt(phraseAnteIm), c);
-    place(anteImTitre, "InvAnteIm", 24, 70);
-    anteIm_ = new QLineEdit(c);
-    place(anteIm_, "EditAnteIm", 24, 88);
-    anteIm_->setMaxLength(30);
-    anteIm_->resize(160, 21);
-    bouton("boutonAjouter", phraseQt(phraseAjouter), 192, 88, &TFenetreValFon::ajoutePointSaisi);
-
-    grille_ = new QTableWidget(c);
-    place(grille_, "TableauDesValeurs", 16, 120);
-    grille_->resize(262, 225);
-    grille_->setColumnCount(2);
-    grille_->setColumnWidth(0, 120);
-    grille_->setColumnWidth(1, 120);
-    grille_->horizontalHeader()->hide();
-    grille_->verticalHeader()->hide();
-    grille_->verticalHeader()->setDefaultSectionSize(22);
-    grille_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grille_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grille_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    for (QObject* o : {static_cast<QObject*>(nom_.data()), static_cast<QObject*>(anteIm_.data()),
-                       static_cast<QObject*>(grille_.data())})
-        o->installEventFilter(liaison_.get());
-
-    QMenu* editer = menuBar()->addMenu(phraseQt(phraseEditerValFon));
-    editer->setObjectName("Editer");
-    defaire_ = action(editer, "Defaire", phraseAnnulerMenu, Qt::CTRL | Qt::Key_Z, &TFenetreValFon::DefaireClick);
-    refaire_ = action(editer, "Refaire", phraseRefaire, Qt::CTRL | Qt::ALT | Qt::Key_Z, &TFenetreValFon::RefaireClick);
-    defaire_->setEnabled(false);
-    refaire_->setEnabled(false);
-    editer->addSeparator()->setObjectName("N1");
-    action(editer, "SelectionnerTout", phraseSelectionnerToutValFon, Qt::CTRL | Qt::Key_A, &TFenetreValFon::SelectionnerToutClick);
-    action(editer, "Copier", phraseCopierValFon, Qt::CTRL | Qt::Key_C, &TFenetreValFon::CopierClick);
-    action(editer, "Coller", phraseCollerValFon, Qt::CTRL | Qt::Key_V, &TFenetreValFon::CollerClick);
-    action(editer, "Supprimer", phraseSupprimerValFon, Qt::CTRL | Qt::Key_Delete, &TFenetreValFon::supprimeSelectionValFon);
-
-    plat::setWindowText(handle(), phraseDeNumero(phraseTitre));
-    plat::moveWindow(handle(), 0, 0, 296, 360);
-    plat::setClientSize(handle(), 296, 360);
-    if (QWidget* cadre = frame()) {
-        cadre->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                              Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    }
-
+    : TFenetreValFonCommune(crochetsValFon), figure_(&figure), numeroFigure_(numero), objet_(objet) {
     // The function chosen by the modification command.
     if (objet_ != 0 && objet_ <= figure.nbObjets) {
         nom_->setText(plat::toQString(nomObjet(figure, objet_)));
@@ -201,178 +99,10 @@ TFenetreValFon::TFenetreValFon(TfigureVarenda& figure, std::int32_t numero, std:
     remplitGrilleValFon();
 }
 
-TFenetreValFon::~TFenetreValFon() {
-    liaison_.reset();
-    destroy();
-}
+TFenetreValFon::~TFenetreValFon() { detruitValFon(); }
 
-QAction* TFenetreValFon::action(QWidget* menu, const char* nom, std::uint16_t phrase, QKeyCombination raccourci,
-                                void (TFenetreValFon::*faire)()) {
-    auto* a = new QAction(phraseQt(phrase), menu);
-    a->setObjectName(nom);
-    a->setShortcut(QKeySequence(raccourci));
-    menu->addAction(a);
-    QObject::connect(a, &QAction::triggered, liaison_.get(), [this, faire] { base::gardeEntree([&] { (this->*faire)(); }); });
-    return a;
-}
-
-plat::LResult TFenetreValFon::handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) {
-    if (message == plat::WM_CLOSE) {
-        // The close box cancels, through the manager.
-        fermetureParGestionnaire(*this);
-        return 0;
-    }
-    return WidgetWindow::handleMessage(message, w, l);
-}
-
-bool TFenetreValFon::defaireActif() const { return defaire_ && defaire_->isEnabled(); }
-bool TFenetreValFon::refaireActif() const { return refaire_ && refaire_->isEnabled(); }
-
-bool TFenetreValFon::touche(QObject* controle, int t) {
-    if (t == plat::VK_F1) {
-        AppelAideVR32(handle(), 1, contexteAideValFon);
-        return true;
-    }
-    if (t == plat::VK_ESCAPE || t == plat::VK_F4) {
-        boutonAnnulerClick();
-        return true;
-    }
-    if (controle == nom_ && (t == plat::VK_RETURN || t == plat::VK_DOWN)) {
-        anteIm_->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    if (controle == anteIm_ && t == plat::VK_UP) {
-        nom_->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    if (controle == anteIm_ && t == plat::VK_RETURN) {
-        ajoutePointSaisi();
-        return true;
-    }
-    if (controle == grille_ && t == plat::VK_DELETE) {
-        supprimeSelectionValFon();
-        return true;
-    }
-    return false;
-}
-
-void TFenetreValFon::remplitGrilleValFon() {
-    if (!grille_) return;
-    const Tfonction& t = edition_.table();
-    const int lignes = std::max<int>(t.nbPoints, lignesMinValFon) + 1;
-    grille_->setRowCount(lignes);
-    const auto cellule = [&](int r, int c, const std::string& texte, bool titre) {
-        QTableWidgetItem* item = grille_->item(r, c);
-        if (!item) {
-            item = new QTableWidgetItem;
-            if (titre) {
-                item->setFlags(Qt::ItemIsEnabled);
-                item->setBackground(QColor(227, 227, 227));
-            }
-            grille_->setItem(r, c, item);
-        }
-        item->setText(plat::toQString(texte));
-    };
-    cellule(0, 0, phraseDeNumero(phraseAntecedents), true);
-    cellule(0, 1, phraseDeNumero(phraseImages), true);
-    for (int r = 1; r < lignes; ++r) {
-        const bool point = r <= t.nbPoints;
-        const auto i = static_cast<std::size_t>(r - 1);
-        cellule(r, 0, point ? base::texteReelChiffres(t.abscisses[i], 6) : std::string(), false);
-        cellule(r, 1, point ? base::texteReelChiffres(t.ordonnees[i], 6) : std::string(), false);
-    }
-}
-
-// ---- the window's undo ----
-
-void TFenetreValFon::majActionsValFon() {
-    if (defaire_) defaire_->setEnabled(edition_.annulations() > 0);
-    if (refaire_) refaire_->setEnabled(edition_.retablissements() > 0);
-}
-
-void TFenetreValFon::DefaireClick() {
-    if (!edition_.defaire()) return;
-    majActionsValFon();
-    remplitGrilleValFon();
-}
-
-void TFenetreValFon::RefaireClick() {
-    if (!edition_.refaire()) return;
-    majActionsValFon();
-    remplitGrilleValFon();
-}
-
-// ---- edits ----
-
-void TFenetreValFon::ajoutePointSaisi() {
-    if (!anteIm_) return;
-    const auto saisie = edition_.ajoutePointSaisi(plat::fromQString(anteIm_->text()));
-    switch (saisie.refus) {
-    case fen::RefusValFon::aucun: break;
-    case fen::RefusValFon::sansBlanc: afficheErreur(phraseSepareParEspace); return;
-    case fen::RefusValFon::valeurIncorrecte:
-        nomErreur1.affecte(saisie.texteFautif);
-        afficheErreur(phraseValeurIncorrecte);
-        return;
-    case fen::RefusValFon::saturee: afficheErreur(erreurStructureSaturee); return;
-    }
-    if (!saisie.faite) return;
-    majActionsValFon();
-    remplitGrilleValFon();
-    anteIm_->setText(plat::toQString(saisie.suite));
-    anteIm_->setCursorPosition(static_cast<int>(anteIm_->text().size()));
-}
-
-void TFenetreValFon::CollerClick() {
-    std::string texte;
-    if (plat::openClipboard(handle())) {
-        if (const plat::HGlobal b = plat::getClipboardData(plat::CF_TEXT)) {
-            if (const char* p = static_cast<const char*>(plat::globalLock(b))) texte.assign(p, strnlen(p, plat::globalSize(b)));
-            plat::globalUnlock(b);
-        }
-        plat::closeClipboard();
-    }
-    edition_.colle(texte);
-    majActionsValFon();
-    remplitGrilleValFon();
-}
-
-void TFenetreValFon::CopierClick() {
-    std::string texte;
-    for (int r = 1; r <= edition_.table().nbPoints; ++r) {
-        const QTableWidgetItem* a = grille_ ? grille_->item(r, 0) : nullptr;
-        const QTableWidgetItem* b = grille_ ? grille_->item(r, 1) : nullptr;
-        texte += (a ? plat::fromQString(a->text()) : std::string()) + "\t" +
-                 (b ? plat::fromQString(b->text()) : std::string()) + "\r\n";
-    }
-    poseTexteDansPressePapiers(handle(), texte);
-}
-
-void TFenetreValFon::SelectionnerToutClick() {
-    if (!grille_ || edition_.table().nbPoints == 0) return;
-    grille_->clearSelection();
-    grille_->setRangeSelected(QTableWidgetSelectionRange(1, 0, edition_.table().nbPoints, 1), true);
-}
-
-void TFenetreValFon::supprimeSelectionValFon() {
-    if (edition_.table().nbPoints == 0 || !grille_) return;
-    const QList<QTableWidgetSelectionRange> choix = grille_->selectedRanges();
-    int haut = 0, bas = 0;
-    if (choix.isEmpty()) {
-        haut = bas = grille_->currentRow();
-    } else {
-        haut = choix.front().topRow();
-        bas = choix.front().bottomRow();
-        for (const QTableWidgetSelectionRange& r : choix) {
-            haut = std::min(haut, r.topRow());
-            bas = std::max(bas, r.bottomRow());
-        }
-    }
-    if (!edition_.supprime(haut, bas)) return;
-    majActionsValFon();
-    grille_->clearSelection();
-    remplitGrilleValFon();
-}
+// The close box cancels, through the manager.
+void TFenetreValFon::fermetureDemandee() { fermetureParGestionnaire(*this); }
 
 // ---- Ok and cancel ----
 

@@ -2,23 +2,16 @@
 // The function by values: tool window of kind 10. A function given by up to 500 points is
 // entered or edited in a grid, with its own ten-step undo; Ok creates or redefines the figure's
 // code-128 object.
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QPointer>
-#include <QTableWidget>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "fenetres/fenetrevalfon.h"
 #include "fenetres/valeursfonction.h"
 #include "plane/model/figure.h"
 #include "plane/model/fonctions.h"
 #include "plane/model/renumerotation.h"
-#include "platform/widgetwindow.h"
-
-class QAction;
 
 namespace vr {
 
@@ -30,61 +23,27 @@ constexpr int lignesMinValFon = 8;
 // image (a decimal comma allowed); other lines, and points the table refuses, are skipped.
 void ajouteLignesCollees(Tfonction& table, std::string_view texte);
 
-class TFenetreValFon final : public plat::WidgetWindow {
+class TFenetreValFon final : public fen::TFenetreValFonCommune<Tfonction> {
 public:
     TFenetreValFon(TfigureVarenda& figure, std::int32_t numero, std::uint8_t objet);
     ~TFenetreValFon() override;
-
-    plat::LResult handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) override;
 
     std::int32_t numeroFigure() const { return numeroFigure_; }
     TfigureVarenda* figure() const { return figure_; }
     std::uint8_t objet() const { return objet_; }
     void suitObjet(std::uint8_t objet) { objet_ = objet; }
-    const Tfonction& table() const { return edition_.table(); }
-    int annulations() const { return edition_.annulations(); }
-    int retablissements() const { return edition_.retablissements(); }
-    bool defaireActif() const;
-    bool refaireActif() const;
 
-    QLineEdit* editNom() const { return nom_; }
-    QLineEdit* editAnteIm() const { return anteIm_; }
-    QCheckBox* interpolation() const { return interpolation_; }
-    QTableWidget* grille() const { return grille_; }
-
-    void ajoutePointSaisi();
-    void CollerClick();
-    void CopierClick();
-    void SelectionnerToutClick();
-    void supprimeSelectionValFon();
-    void DefaireClick();
-    void RefaireClick();
-    void BoutonOkClick();
-    void boutonAnnulerClick();
-    // A key pressed in the edit or grid of that name; true when the window took it.
-    bool touche(QObject* controle, int touche);
+    void BoutonOkClick() override;
+    void boutonAnnulerClick() override;
 
 private:
-    class Liaison;
-    QAction* action(QWidget* menu, const char* nom, std::uint16_t phrase, QKeyCombination raccourci,
-                    void (TFenetreValFon::*faire)());
-    void remplitGrilleValFon();
-    void majActionsValFon();
+    void fermetureDemandee() override;
     void quitte();
 
     TfigureVarenda* figure_;
     std::int32_t numeroFigure_;
     std::uint8_t objet_;
     std::uint8_t caseFonction_ = 0;
-    fen::EditionValFon<Tfonction> edition_;
-
-    QPointer<QLineEdit> nom_;
-    QPointer<QLineEdit> anteIm_;
-    QPointer<QCheckBox> interpolation_;
-    QPointer<QTableWidget> grille_;
-    QPointer<QAction> defaire_;
-    QPointer<QAction> refaire_;
-    std::unique_ptr<Liaison> liaison_;
 };
 
 TFenetreValFon* fenetreValFonOuverte();

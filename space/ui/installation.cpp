@@ -17,6 +17,7 @@
 #include "space/ui/rappels.h"
 #include "space/ui/tableauvaleurs.h"
 #include "space/ui/souris.h"
+#include "space/ui/valeursfonction.h"
 
 namespace kr {
 
@@ -34,6 +35,7 @@ void installeInterfaceEspace() {
     installeFiltreMenus();
     installeTableauDeValeurs();
     installeFenetreStyle();
+    installeValeursFonction();
     // The host's window and the text execution meet here, neither knowing the other.
     crochetsHoteKR().executeTexte = KRExecuterTexte;
     crochetsHoteKR().executionDirecte = boiteExecutionDirecte;
