@@ -2,12 +2,18 @@
 // Whole text files, lines of a zero-terminated text, bare file names, and the open and save
 // dialogs of the suite. Texts and names are Windows-1252.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/types.h"
 
 namespace base {
+
+// A figure file this long or longer is not read; the loaders answer resultatFichierNonLu then,
+// and for a file missing or unreadable.
+constexpr std::size_t longueurMaxFichierFigure = 65536;
+constexpr std::int16_t resultatFichierNonLu = 2000;
 
 constexpr char finDeFichier = 26;         // Ctrl-Z ends a text file
 constexpr char sautDeLigneMath = '\xB6';  // line break inside mathematical text

@@ -12,6 +12,12 @@
 
 namespace base {
 
+// The prototype commands of the menus, and the help topic of a prototype's dialog (the
+// prototype menu's command).
+constexpr std::uint16_t premierPrototype = 1001;
+constexpr std::uint16_t dernierPrototype = 1050;
+constexpr std::uint16_t codeAidePrototype = 119;
+
 // Options of a field of a model table.
 enum : std::uint8_t {
     optionInviteDessus = 1,  // the prompt stands above a wide edit

@@ -35,20 +35,7 @@ enum : std::uint16_t {
 }  // namespace
 
 bool texteDansPressePapiers(plat::Hwnd proprietaire, std::string_view texte) {
-    const plat::HGlobal bloc = plat::globalAlloc(plat::GMEM_MOVEABLE, texte.size() + 1);
-    if (!bloc) return false;
-    char* p = static_cast<char*>(plat::globalLock(bloc));
-    std::memcpy(p, texte.data(), texte.size());
-    p[texte.size()] = '\0';
-    plat::globalUnlock(bloc);
-    if (!plat::openClipboard(proprietaire)) {
-        plat::globalFree(bloc);
-        return false;
-    }
-    plat::emptyClipboard();
-    if (!plat::setClipboardData(plat::CF_TEXT, bloc)) plat::globalFree(bloc);
-    plat::closeClipboard();
-    return true;
+    return plat::placeTextOnClipboard(proprietaire, texte);
 }
 
 ColonneFormee formeColonne(const std::vector<std::string>& brutes, std::size_t longueurTitre, bool virgule) {

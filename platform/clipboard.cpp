@@ -315,6 +315,23 @@ bool restoreClipboardContents(ClipboardContents&& contents) {
     return true;
 }
 
+bool placeTextOnClipboard(Hwnd owner, std::string_view text) {
+    const HGlobal bloc = globalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    if (!bloc) return false;
+    char* p = static_cast<char*>(globalLock(bloc));
+    std::memcpy(p, text.data(), text.size());
+    p[text.size()] = '\0';
+    globalUnlock(bloc);
+    if (!openClipboard(owner)) {
+        globalFree(bloc);
+        return false;
+    }
+    emptyClipboard();
+    if (!setClipboardData(CF_TEXT, bloc)) globalFree(bloc);
+    closeClipboard();
+    return true;
+}
+
 bool placeMetafileOnClipboard(Hwnd owner, HMetafile metafile) {
     if (!openClipboard(owner)) {
         deleteMetafile(metafile);

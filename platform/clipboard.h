@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/emfdc.h"
@@ -56,6 +57,9 @@ bool setClipboardData(std::uint32_t format, HGlobal block);
 // Opens the clipboard for the owner, empties it and hands it the metafile, which is deleted
 // when the clipboard cannot be opened or refuses it.
 bool placeMetafileOnClipboard(Hwnd owner, HMetafile metafile);
+// Opens the clipboard for the owner, empties it and hands it the text as CF_TEXT; false when
+// the block cannot be made or the clipboard cannot be opened.
+bool placeTextOnClipboard(Hwnd owner, std::string_view text);
 // The block the clipboard holds (still its own), 0 when it holds none of that format.
 HGlobal getClipboardData(std::uint32_t format);
 bool isClipboardFormatAvailable(std::uint32_t format);

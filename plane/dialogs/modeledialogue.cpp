@@ -29,9 +29,9 @@ namespace vr {
 
 namespace {
 
-constexpr std::uint16_t premierPrototype = 1001;
-constexpr std::uint16_t dernierPrototype = 1050;
-constexpr std::uint16_t codeAidePrototype = 119;
+using base::codeAidePrototype;
+using base::dernierPrototype;
+using base::premierPrototype;
 
 enum : std::uint16_t {
     phraseTitreBase = 4500,

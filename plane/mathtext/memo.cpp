@@ -12,20 +12,7 @@
 namespace vr {
 
 bool poseTexteDansPressePapiers(plat::Hwnd proprietaire, std::string_view texte) {
-    const plat::HGlobal bloc = plat::globalAlloc(plat::GMEM_MOVEABLE, texte.size() + 1);
-    if (!bloc) return false;
-    char* p = static_cast<char*>(plat::globalLock(bloc));
-    std::memcpy(p, texte.data(), texte.size());
-    p[texte.size()] = '\0';
-    plat::globalUnlock(bloc);
-    if (!plat::openClipboard(proprietaire)) {
-        plat::globalFree(bloc);
-        return false;
-    }
-    plat::emptyClipboard();
-    if (!plat::setClipboardData(plat::CF_TEXT, bloc)) plat::globalFree(bloc);
-    plat::closeClipboard();
-    return true;
+    return plat::placeTextOnClipboard(proprietaire, texte);
 }
 
 bool finDeLigneMemo(QChar c) { return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator; }

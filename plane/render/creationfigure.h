@@ -8,13 +8,14 @@
 
 #include "base/chainefixe.h"
 #include "base/export.h"
+#include "base/fichiers.h"
 #include "plane/model/figure.h"
 #include "platform/dc.h"
 
 namespace vr {
 
-constexpr std::size_t longueurMaxFichierFigure = 65536;  // a file this long or longer is not read
-constexpr std::uint16_t codeFichierIlisible = 2000;
+using base::longueurMaxFichierFigure;
+constexpr std::uint16_t codeFichierIlisible = base::resultatFichierNonLu;
 constexpr std::uint16_t phraseFichierTropGrand = 11111;
 // texteRefuse: a faulty text waits for the editor; a text cut at its last whole line too.
 constexpr std::uint8_t texteFautifEnAttente = 1;

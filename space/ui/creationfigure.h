@@ -5,14 +5,15 @@
 
 #include "base/chainefixe.h"
 #include "base/export.h"
+#include "base/fichiers.h"
 #include "platform/types.h"
 #include "space/foundation/figure.h"
 
 namespace kr {
 
 // A file of this many characters or more is not read.
-constexpr std::size_t longueurMaxFichierLu = 65536;
-constexpr std::int16_t codeFichierNonLu = 2000;
+constexpr std::size_t longueurMaxFichierLu = base::longueurMaxFichierFigure;
+constexpr std::int16_t codeFichierNonLu = base::resultatFichierNonLu;
 // lectureFautive: the text waits for the editor, faulty, or cut at its last whole line.
 constexpr std::uint8_t lectureTexteFautif = 1;
 constexpr std::uint8_t lectureTexteCoupe = 2;

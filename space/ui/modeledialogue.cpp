@@ -29,9 +29,9 @@ namespace kr {
 // Helpers named apart from the other sources of the library's batches.
 namespace modeles_dialogue {
 
-constexpr std::uint16_t premierPrototype = 1001;
-constexpr std::uint16_t dernierPrototype = 1050;
-constexpr std::uint16_t codeAidePrototype = 119;
+using base::codeAidePrototype;
+using base::dernierPrototype;
+using base::premierPrototype;
 constexpr std::uint16_t derniereCommandeAvecTitre = 999;
 constexpr std::uint16_t derniereCommandeACatalogue = 255;
 constexpr std::size_t capaciteReponse = base::ChaineCourte::capacite;
