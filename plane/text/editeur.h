@@ -23,9 +23,13 @@ class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace fen {
+class MemoLimite;
+}
+
 namespace vr {
 
-class MemoLimite;
+using fen::MemoLimite;
 
 constexpr std::uint8_t typeAnnexeEditeur = 6;
 constexpr std::size_t longueurMaxMemoEditeur = 65000;

@@ -1,4 +1,4 @@
-#include "plane/mathtext/memo.h"
+#include "fenetres/memo.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -9,7 +9,7 @@
 #include "platform/memory.h"
 #include "platform/qtext.h"
 
-namespace vr {
+namespace fen {
 
 bool poseTexteDansPressePapiers(plat::Hwnd proprietaire, std::string_view texte) {
     return plat::placeTextOnClipboard(proprietaire, texte);
@@ -71,4 +71,4 @@ void MemoLimite::insertFromMimeData(const QMimeData* source) {
     insertPlainText(t.left(n));
 }
 
-}  // namespace vr
+}  // namespace fen
