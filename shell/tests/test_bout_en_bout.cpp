@@ -150,6 +150,11 @@ public:
     void quitte();
     void figureEspace();
     void rappelsEspace();
+    void dialogueEspace();
+    void choixRappelsEspace();
+    void editeurEspace();
+    void commentaireEspace();
+    void stylesEspace();
     void nouvelleFigureEspace();
     void quitteEnFrancais();
 
@@ -681,6 +686,21 @@ void Scenario::rappelsEspace() {
     EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
 }
 
+// (step filled by its window's change)
+void Scenario::dialogueEspace() {}
+
+// (step filled by its window's change)
+void Scenario::choixRappelsEspace() {}
+
+// (step filled by its window's change)
+void Scenario::editeurEspace() {}
+
+// (step filled by its window's change)
+void Scenario::commentaireEspace() {}
+
+// (step filled by its window's change)
+void Scenario::stylesEspace() {}
+
 void Scenario::quitteEnFrancais() {
     fini_ = true;
     choisitTexte({"Fichier", "Quitter"});
@@ -728,6 +748,11 @@ TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
 TEST(BoutEnBoutEspace, AUserOpensASpaceFigureChangesItsViewSavesItAndReadsItBack) {
     lanceScenario("bout-en-bout-espace", {&Scenario::demarrage, &Scenario::figureEspace,
                                           &Scenario::rappelsEspace,
+                                          &Scenario::dialogueEspace,
+                                          &Scenario::choixRappelsEspace,
+                                          &Scenario::editeurEspace,
+                                          &Scenario::commentaireEspace,
+                                          &Scenario::stylesEspace,
                                           &Scenario::nouvelleFigureEspace, &Scenario::quitteEnFrancais});
 }
 
