@@ -24,15 +24,8 @@
 
 namespace vr {
 
-const std::array<std::string_view, nombreModeles> modelesEditeur = {
-    "PI",     "rac(a)",       "abs(a)",        "\xB5()",           "vec(u)",   "vec(A,B)",
-    "norm(vec(u))", "vec(u)&vec(v)", "vec(u)\xA7vec(v)", "hat(ABC)", "\xAB \xBB",
-};
-
 namespace {
 
-constexpr int ecartCellules = 3;
-constexpr int gaucheModeles = 5;
 constexpr int gaucheFenetre = 125;
 constexpr int hauteurEtiquette = 16;
 constexpr plat::Colorref noir = plat::rgb(0, 0, 0);
@@ -103,36 +96,19 @@ void TFenEditeurMath::ouvre() {
     if (champ_) champ_->setFocus(Qt::OtherFocusReason);
 }
 
-plat::Rect rectangleModele(int haut, int i) {
-    const int gauche = (i - 1) * (largeurCelluleModele + ecartCellules) + gaucheModeles;
-    return {gauche, haut, gauche + largeurCelluleModele, haut + hauteurCelluleModele};
-}
-
-int modeleSous(int haut, plat::Point p) {
-    for (int i = 1; i <= nombreModeles; ++i) {
-        const plat::Rect r = rectangleModele(haut, i);
-        if (p.y > r.top && p.y < r.bottom && p.x > r.left && p.x < r.right) return i;
-    }
-    return 0;
-}
-
-void peintModeles(plat::Dc& dc, int haut) {
-    base::ObjetSelectionne plume(dc, plat::createPen(plat::PS_SOLID, 1, bleu));
-    base::ObjetSelectionne brosse(dc, plat::createSolidBrush(blanc), plat::NULL_BRUSH);
+// A template's label in navy, size code 1, centred in its cell; the default font after.
+void peintEtiquetteModele(plat::Dc& dc, const std::string& texte, const plat::Rect& c) {
     SetFontTailleEtType(1, 0);
     SetTexteCoul(dc, std::int32_t(bleuMarine));
-    for (int i = 1; i <= nombreModeles; ++i) {
-        const plat::Rect c = rectangleModele(haut, i);
-        dc.rectangle(c.left, c.top, c.right, c.bottom);
-        const std::string_view m = modelesEditeur[std::size_t(i - 1)];
-        const std::string texte = i <= 10 ? entreBarres(m) : std::string(m);
-        bool drapeau = false;
-        const int w = encombrementExpression(texte, drapeau, grilleCourante()).largeur;
-        const int h = vr::haut();
-        KRexpformTailleTypCol(dc, texte, 1, double(c.left + (largeurCelluleModele - w) / 2 - 1) / larg(),
-                              double(haut + h / 2 + 2) / h, 0, std::int32_t(bleuMarine));
-    }
+    bool drapeau = false;
+    const int w = encombrementExpression(texte, drapeau, grilleCourante()).largeur;
+    const int h = vr::haut();
+    KRexpformTailleTypCol(dc, texte, 1, double(c.left + (largeurCelluleModele - w) / 2 - 1) / larg(),
+                          double(c.top + h / 2 + 2) / h, 0, std::int32_t(bleuMarine));
+    SetFontTailleEtType(0, 0);
 }
+
+void peintModeles(plat::Dc& dc, int haut) { fen::peintModeles(dc, haut, peintEtiquetteModele); }
 
 plat::Rect TFenEditeurMath::rectangleCellule(int i) const { return rectangleModele(hautPalette_, i); }
 

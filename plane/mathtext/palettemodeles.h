@@ -1,22 +1,23 @@
 #pragma once
-// The palette of eleven templates that the math-text editors insert through the clipboard.
-#include <array>
-#include <string_view>
+// The palette of eleven templates that the math-text editors insert through the clipboard: the
+// windows' own, its labels painted here as this library's math text.
+#include <string>
 
+#include "fenetres/palettemodeles.h"
 #include "platform/dc.h"
 
 namespace vr {
 
-constexpr int nombreModeles = 11;
-constexpr int largeurCelluleModele = 30;
-constexpr int hauteurCelluleModele = 22;
-// Cells 1 to 10 are expressions (drawn between backslashes), cell 11 plain text.
-extern const std::array<std::string_view, nombreModeles> modelesEditeur;
+using fen::hauteurCelluleModele;
+using fen::largeurCelluleModele;
+using fen::modelesEditeur;
+using fen::modeleSous;
+using fen::nombreModeles;
+using fen::rectangleModele;
 
-// The palette whose top edge is at y = haut in a client area: cell i (1..11), the cell
-// strictly around a point (0 none), and the cells painted with their labels.
-plat::Rect rectangleModele(int haut, int i);
-int modeleSous(int haut, plat::Point p);
+// A template's label painted as this library's math text, centred in its cell.
+void peintEtiquetteModele(plat::Dc& dc, const std::string& etiquette, const plat::Rect& cellule);
+// The cells painted with their labels, the palette's top edge at y = haut.
 void peintModeles(plat::Dc& dc, int haut);
 
 }  // namespace vr
