@@ -1,6 +1,7 @@
 // Each unit fills its own entries of the hook tables; the order is that of their dependencies.
 #include "space/ui/installation.h"
 
+#include "space/ui/commentaire.h"
 #include "space/ui/creationfigure.h"
 #include "space/ui/eligibilite.h"
 #include "space/ui/evenements.h"
@@ -32,6 +33,7 @@ void installeInterfaceEspace() {
     installeHistorique();
     installeDialogueCommande();
     installeRappels();
+    installeCommentaire();
     installeFiltreMenus();
     installeTableauDeValeurs();
     installeFenetreStyle();
