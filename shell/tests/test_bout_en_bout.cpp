@@ -695,8 +695,78 @@ void Scenario::choixRappelsEspace() {}
 // (step filled by its window's change)
 void Scenario::editeurEspace() {}
 
-// (step filled by its window's change)
-void Scenario::commentaireEspace() {}
+// The space figure's comment: written with an expression in the comment editor (Editer >
+// Editer commentaire), applied by its menu, then read drawn in the comment window (Afficher >
+// Commentaire); the figure, changed, closes after its question.
+void Scenario::commentaireEspace() {
+    const char* donnees = std::getenv("VK_TESTDATA");
+    const fs::path source = fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w";
+    const fs::path nom = dossier_ / "Documents" / "commentaire.k3w";
+    fs::copy_file(source, nom);
+    ouvreFichier(nom, "Ouvrir une figure de l'espace");
+    if (::testing::Test::HasFatalFailure()) return;
+    TFenetreFigureDunmarel* f = figureActive();
+    ASSERT_NE(f, nullptr);
+    const auto outilCommentaire = [](std::uint8_t genre) -> plat::WidgetWindow* {
+        if (!attend([genre] { return table()->typeFenetreAnnexe == genre; })) return nullptr;
+        auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+        if (!w || !QTest::qWaitForWindowExposed(w->frame())) return nullptr;
+        QTest::qWait(200);
+        return w;
+    };
+    // What the drawn comment shows in black: the text and the radical's lines.
+    const auto encreCommentaire = [](QWidget* dessin) {
+        const QImage image = dessin->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += qGray(image.pixel(x, y)) < 100;
+        return n;
+    };
+
+    choisitCommande(120);
+    plat::WidgetWindow* editeur = outilCommentaire(139);
+    ASSERT_NE(editeur, nullptr);
+    // In the figure area, the menus left free.
+    EXPECT_TRUE(zoneEcran().contains(editeur->frame()->geometry()));
+    QWidget* memo = editeur->frame()->findChild<QWidget*>("Memo1");
+    ASSERT_NE(memo, nullptr);
+    ASSERT_TRUE(attend([&] { return QApplication::focusWidget() == memo; }));
+    QTest::keyClicks(memo, "La diagonale du carre vaut \\rac(2)\\ fois son cote.");
+    touche(Qt::Key_Return);
+    QTest::keyClicks(memo, "Et \\vec(A,B)\\ est un vecteur.");
+    QWidget* apercu = editeur->frame()->findChild<QWidget*>("PaintBox1");
+    ASSERT_NE(apercu, nullptr);
+    EXPECT_TRUE(attend([&] { return apercu->isVisible() && encreCommentaire(apercu) > 100; }));
+    photo("editeur-commentaire-espace");
+    // Ok: the editor's "Actualiser".
+    QMenuBar* barre = editeur->menuBar();
+    QAction* appliquer = barre->findChild<QAction*>("Appliquer");
+    ASSERT_NE(appliquer, nullptr);
+    QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->actionGeometry(appliquer).center());
+    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    EXPECT_TRUE(f->figureDeLaFenetreModifiee());
+
+    choisitCommande(79);
+    plat::WidgetWindow* fenetre = outilCommentaire(136);
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_TRUE(zoneEcran().contains(fenetre->frame()->geometry()));
+    EXPECT_GE(fenetre->clientRect().right, 318);
+    QWidget* dessin = fenetre->frame()->findChild<QWidget*>("PaintBox1");
+    ASSERT_NE(dessin, nullptr);
+    EXPECT_GT(encreCommentaire(dessin), 100);
+    photo("commentaire-espace");
+    fermeFenetreOutil();
+
+    quandModal([&](QWidget* m) {
+        auto* b = qobject_cast<QMessageBox*>(m);
+        if (!b) return;
+        for (QAbstractButton* k : b->buttons())
+            if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
+    });
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    EXPECT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+}
 
 // (step filled by its window's change)
 void Scenario::stylesEspace() {}

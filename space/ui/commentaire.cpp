@@ -9,6 +9,7 @@
 #include "plane/mathtext/miseenpage.h"
 #include "plane/mathtext/polices.h"
 #include "platform/dc.h"
+#include "platform/window.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/phrases.h"
 #include "space/model/formules.h"
@@ -47,6 +48,15 @@ bool appliqueCommentaireKR(std::int32_t numero, const std::string& texte) {
 plat::Hwnd fenetreCommentaireKR(std::int32_t numero) {
     const TfigureKorimble* f = figureDeNumero(numero);
     return f ? fenetreDessinFigure(*f) : 0;
+}
+
+// A figure of the main program lies in the program's main window, not in the hidden mother
+// window: the windows go there, where the user sees them and the menus stay free.
+void rattacheCommentaireKR(std::int32_t numero, plat::Hwnd fenetre) {
+    const TfigureKorimble* f = figureDeNumero(numero);
+    const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+    if (f && figureAutonome(*f) && t && t->fenetrePrincipale != 0) plat::setParent(fenetre, t->fenetrePrincipale);
+    else rattacheFenetreAFigure(numero, fenetre);
 }
 
 // The plane library's math text, through its entry points.
@@ -97,7 +107,7 @@ const fen::TcrochetsCommentaire crochetsCommentaireKR{
     .commentaire = texteCommentaireKR,
     .applique = appliqueCommentaireKR,
     .fenetreFigure = fenetreCommentaireKR,
-    .rattache = rattacheFenetreAFigure,
+    .rattache = rattacheCommentaireKR,
     .table = VRTableDesVariablesPartagees,
     .aide = [](plat::Hwnd fenetre, std::uint16_t contexte) { AppelAideKR32(fenetre, 1, contexte); },
     .mesure = mesureCommentaireKR,
