@@ -4,9 +4,13 @@
 // close box.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -411,6 +415,35 @@ TEST_F(CommentaireFenetresKR, CancelAndTheCloseBox) {
     EXPECT_EQ(editeurCommentaireOuvert(), nullptr);
     EXPECT_EQ(commentaireKR(), "Ancien");
     EXPECT_EQ(fig().figureModifiee, 0);
+}
+
+// The editor's menu: copy, select all and undo act on the memo; the drawing goes to the
+// clipboard as a picture; F1 and "Aide" ask for the space library's help.
+TEST_F(CommentaireFenetresKR, TheEditorsMenuActsOnTheMemoCopiesTheDrawingAndAsksForHelp) {
+    commente("Un \\rac(2)\\");
+    TFenEditCom* e = editeKR();
+    ASSERT_NE(e, nullptr);
+    const auto action = [&](const char* nom) {
+        QAction* a = e->menuBar()->findChild<QAction*>(nom);
+        EXPECT_NE(a, nullptr) << nom;
+        if (a) a->trigger();
+    };
+    action("Slectionnertout1");
+    action("Copier");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Un \\rac(2)\\");
+    e->memo()->insertPlainText("x");
+    EXPECT_EQ(e->memo()->texte(), "x");
+    action("Dfaire1");
+    EXPECT_EQ(e->memo()->texte(), "Un \\rac(2)\\");
+    action("CopierDessin");
+    EXPECT_TRUE(plat::isClipboardFormatAvailable(plat::CF_METAFILEPICT));
+
+    plat::send(e->handle(), plat::WM_KEYDOWN, plat::VK_F1);
+    action("Aide");
+    ASSERT_EQ(boites.demandes.size(), 2u);
+    for (const plat::MessageBoxRequest& r : boites.demandes) EXPECT_EQ(r.text, phraseDeNumero(phraseAideNonEcrite));
+    EXPECT_EQ(editeurCommentaireOuvert(), e);
+    EXPECT_EQ(commentaireKR(), "Un \\rac(2)\\");
 }
 
 // Typing at the end of a long comment scrolls the preview to the line being typed.
