@@ -446,6 +446,24 @@ TEST_F(CommentaireFenetresKR, TheEditorsMenuActsOnTheMemoCopiesTheDrawingAndAsks
     EXPECT_EQ(commentaireKR(), "Un \\rac(2)\\");
 }
 
+// One tool window at a time: while the figure's editor is open, asking for it or for the
+// comment window brings it back with what was typed, storing nothing.
+TEST_F(CommentaireFenetresKR, TheEditorIsTheOneToolWindowOfItsFigure) {
+    commente("Ancien");
+    TFenEditCom* e = editeKR();
+    ASSERT_NE(e, nullptr);
+    e->memo()->setPlainText("Nouveau");
+    EXPECT_EQ(editeKR(), e);
+    commandeKR(commandeCommentaire);
+    traiteKR();
+    EXPECT_EQ(editeurCommentaireOuvert(), e);
+    EXPECT_EQ(fenetreCommentaireOuverte(), nullptr);
+    EXPECT_EQ(genreOuvertKR(), genreAnnexeEditeurCommentaire);
+    EXPECT_EQ(e->memo()->texte(), "Nouveau");
+    EXPECT_EQ(commentaireKR(), "Ancien");
+    EXPECT_TRUE(boites.demandes.empty());
+}
+
 // Typing at the end of a long comment scrolls the preview to the line being typed.
 TEST_F(CommentaireFenetresKR, ThePreviewFollowsTheCaret) {
     commente(lignesCommentaireKR(60, "ligne"));
