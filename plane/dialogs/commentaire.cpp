@@ -19,6 +19,7 @@ namespace vr {
 
 namespace {
 
+// The figure text's "Commentaire" (its header clashes with the dialog's in a unity batch).
 enum : std::uint16_t { phraseCommentaireVR = 2207 };
 
 constinit TVRFenCommentaire* commentaireOuvert = nullptr;

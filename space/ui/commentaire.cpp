@@ -24,7 +24,6 @@ namespace kr {
 
 namespace {
 
-enum : std::uint16_t { phraseCommentaireKR = 2251 };
 constexpr auto bleuMarineModelesKR = static_cast<std::int32_t>(plat::rgb(0, 0, 128));
 
 constinit TKRFenCommentaire* commentaireOuvertKR = nullptr;
@@ -99,7 +98,7 @@ void peintEtiquetteModeleKR(plat::Dc& dc, const std::string& texte, const plat::
 const fen::TcrochetsCommentaire crochetsCommentaireKR{
     .genreCommentaire = genreAnnexeCommentaire,
     .genreEditeur = genreAnnexeEditeurCommentaire,
-    .phraseCommentaire = phraseCommentaireKR,
+    .phraseCommentaire = phraseCommentaire,
     .phrase = phraseDeNumero,
     .phraseAvecSautsDeLigne = phraseAvecSautsDeLigne,
     .figure = [](std::int32_t n) -> const void* { return figureDeNumero(n); },

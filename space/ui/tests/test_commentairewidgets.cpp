@@ -26,6 +26,7 @@
 #include "space/foundation/phrases.h"
 #include "space/model/nouvellefigure.h"
 #include "space/text/crochetsinterface.h"
+#include "space/text/ecriture.h"
 #include "space/ui/commentaire.h"
 #include "space/ui/evenements.h"
 #include "space/ui/tests/creationessai.h"
@@ -142,7 +143,7 @@ TEST_F(CommentaireFenetresKR, TheWindowIsSizedOnTheDrawnComment) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(genreOuvertKR(), genreAnnexeCommentaire);
         EXPECT_EQ(w->texte(), c.texte);
-        EXPECT_EQ(plat::getWindowText(w->handle()), std::string(fig().titreFigure.vue()) + phraseDeNumero(2251));
+        EXPECT_EQ(plat::getWindowText(w->handle()), std::string(fig().titreFigure.vue()) + phraseDeNumero(phraseCommentaire));
         const int boite = w->paintBox()->width();
         EXPECT_EQ(w->paintBox()->pos(), QPoint(16, 8));
         if (c.largeurClient == 0) {
@@ -230,7 +231,7 @@ TEST_F(CommentaireFenetresKR, TheEditorOpensOnTheCommentWithItsPreviewAndLayout)
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(genreOuvertKR(), genreAnnexeEditeurCommentaire);
     EXPECT_EQ(e->numeroFigure(), numero);
-    EXPECT_EQ(plat::getWindowText(e->handle()), std::string(fig().titreFigure.vue()) + phraseDeNumero(11186));
+    EXPECT_EQ(plat::getWindowText(e->handle()), std::string(fig().titreFigure.vue()) + phraseDeNumero(fen::phraseCommentaireEdition));
     EXPECT_EQ(e->memo()->texte(), "ligne 1\r\nligne \\rac(2)\\");
     EXPECT_EQ(e->memo()->limite(), 65536u);
     EXPECT_FALSE(e->modifie());
@@ -240,8 +241,8 @@ TEST_F(CommentaireFenetresKR, TheEditorOpensOnTheCommentWithItsPreviewAndLayout)
     const auto* dessinee = e->client()->findChild<QLabel*>("ExpressionDessinee");
     ASSERT_NE(enLigne, nullptr);
     ASSERT_NE(dessinee, nullptr);
-    EXPECT_EQ(plat::fromQString(enLigne->text()), phraseDeNumero(11183));
-    EXPECT_EQ(plat::fromQString(dessinee->text()), phraseDeNumero(11184));
+    EXPECT_EQ(plat::fromQString(enLigne->text()), phraseDeNumero(fen::phraseCommentaireTexteEnLigne));
+    EXPECT_EQ(plat::fromQString(dessinee->text()), phraseDeNumero(fen::phraseCommentaireTexteDessine));
     EXPECT_EQ(enLigne->geometry(), QRect(72, 8, 300, 16));
 
     // Never smaller than 400 x 400; the memo and the preview share what is left.
@@ -408,7 +409,7 @@ TEST_F(CommentaireFenetresKR, CancelAndTheCloseBox) {
         EXPECT_EQ(e->memo()->texte(), "Nouveau");
     }
     ASSERT_EQ(boites.demandes.size(), 2u);
-    EXPECT_EQ(boites.demandes[0].text, phraseAvecSautsDeLigne(11161));
+    EXPECT_EQ(boites.demandes[0].text, phraseAvecSautsDeLigne(fen::phraseCommentaireTexteModifie));
     boites.reponse = plat::IDYES;
     plat::send(e->handle(), plat::WM_CLOSE);
     traiteKR();
