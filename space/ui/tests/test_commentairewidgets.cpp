@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "fenetres/palettemodeles.h"
 #include "platform/clipboard.h"
@@ -375,6 +376,26 @@ TEST_F(CommentaireFenetresKR, TheEditorRefusesACommentThatMakesTheTextTooLong) {
     EXPECT_EQ(e->memo()->longueur(), 65536u);
     EXPECT_EQ(commentaireKR(), "Ancien");
     EXPECT_EQ(fig().figureModifiee, 0);
+}
+
+// The editor serves the figure it opened for: another figure put in that slot meanwhile does
+// not take the text.
+TEST_F(CommentaireFenetresKR, AnotherFigureInTheSlotDoesNotTakeTheText) {
+    commente("Ancien");
+    TFenEditCom* e = editeKR();
+    ASSERT_NE(e, nullptr);
+    e->memo()->setPlainText("Nouveau");
+    essai::FigureNeuve autre;
+    autre->numeroFigure = numero;
+    TfigureKorimble* servie = std::exchange(tableFiguresOuvertes[static_cast<std::size_t>(numero - 1)], autre.f);
+    e->AppliquerClick();
+    tableFiguresOuvertes[static_cast<std::size_t>(numero - 1)] = servie;
+    traiteKR();
+    EXPECT_EQ(autre->texteCommentaire, nullptr);
+    EXPECT_EQ(autre->figureModifiee, 0);
+    EXPECT_EQ(commentaireKR(), "Ancien");
+    EXPECT_EQ(editeurCommentaireOuvert(), nullptr);
+    EXPECT_TRUE(boites.demandes.empty());
 }
 
 // Escape and F4 cancel without a question; the close box closes an unchanged editor at once
