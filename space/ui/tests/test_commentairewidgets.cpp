@@ -486,6 +486,35 @@ TEST_F(CommentaireFenetresKR, TheEditorIsTheOneToolWindowOfItsFigure) {
     EXPECT_TRUE(boites.demandes.empty());
 }
 
+// Another figure's window takes the one place: the editor closes without a question, storing
+// nothing; asked twice, the comment window stays the one open.
+TEST_F(CommentaireFenetresKR, AnotherFiguresWindowClosesTheEditor) {
+    commente("Ancien");
+    TFenEditCom* e = editeKR();
+    ASSERT_NE(e, nullptr);
+    e->memo()->setPlainText("Nouveau");
+    plat::FunctionWindow autreFenetre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
+    const std::int32_t autre = creeFigureKRPourFenetreExterne(autreFenetre.handle(), nullptr, 0xFFFFFF);
+    ASSERT_GE(autre, 1);
+    ASSERT_NE(autre, numero);
+    fig(autre).texteCommentaire = nouveauTexte("Autre");
+    KRAfficheCommentaire(static_cast<std::int16_t>(autre));
+    traiteKR();
+    EXPECT_EQ(editeurCommentaireOuvert(), nullptr);
+    TKRFenCommentaire* w = fenetreCommentaireOuverte();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->numeroFigure(), autre);
+    EXPECT_EQ(w->texte(), "Autre");
+    KRAfficheCommentaire(static_cast<std::int16_t>(autre));
+    traiteKR();
+    EXPECT_EQ(fenetreCommentaireOuverte(), w);
+    EXPECT_EQ(genreOuvertKR(), genreAnnexeCommentaire);
+    EXPECT_EQ(commentaireKR(), "Ancien");
+    EXPECT_TRUE(boites.demandes.empty());
+    fermeFenetreAnnexe();
+    KRdetruitFigureMeme(autre);
+}
+
 // Typing at the end of a long comment scrolls the preview to the line being typed.
 TEST_F(CommentaireFenetresKR, ThePreviewFollowsTheCaret) {
     commente(lignesCommentaireKR(60, "ligne"));
