@@ -2,6 +2,7 @@
 #include "space/ui/installation.h"
 
 #include "space/ui/creationfigure.h"
+#include "space/ui/editeur.h"
 #include "space/ui/eligibilite.h"
 #include "space/ui/evenements.h"
 #include "space/ui/executiontexte.h"
@@ -32,6 +33,7 @@ void installeInterfaceEspace() {
     installeHistorique();
     installeDialogueCommande();
     installeRappels();
+    installeEditeurFigure();
     installeFiltreMenus();
     installeTableauDeValeurs();
     installeFenetreStyle();
