@@ -692,8 +692,31 @@ void Scenario::dialogueEspace() {}
 // (step filled by its window's change)
 void Scenario::choixRappelsEspace() {}
 
-// (step filled by its window's change)
-void Scenario::editeurEspace() {}
+// The space figure's text in its editor, opened from its menu item, closed unchanged by its close
+// box without a question.
+void Scenario::editeurEspace() {
+    const char* donnees = std::getenv("VK_TESTDATA");
+    const fs::path source = fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w";
+    const fs::path nom = dossier_ / "Documents" / "editeur.k3w";
+    fs::copy_file(source, nom);
+    ouvreFichier(nom, "Ouvrir une figure de l'espace");
+    if (::testing::Test::HasFatalFailure()) return;
+    TFenetreFigureDunmarel* f = figureActive();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); }));
+    choisitCommande(118);
+    verifieFenetreOutil("editeur-espace", [] {
+        auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+        QWidget* memo = w ? w->frame()->findChild<QWidget*>("Memo") : nullptr;
+        return memo ? static_cast<int>(memo->property("plainText").toString().count(u'\n')) : 0;
+    });
+    EXPECT_EQ(table()->typeFenetreAnnexe, 134);
+    // Unchanged: it goes at once, no box asks anything.
+    fermeFenetreOutil();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+}
 
 // (step filled by its window's change)
 void Scenario::commentaireEspace() {}

@@ -231,6 +231,24 @@ TEST_F(EditeurWidgetsEspace, OpensAsKind134OnTheWrittenTextWithItsMenusAndTree) 
     EXPECT_EQ(ouvreEditeurKR(), e);
 }
 
+// A figure of the main program: the editor lies in the program's window, not in the hidden
+// mother window, where nobody would see it.
+TEST_F(EditeurWidgetsEspace, AMainProgramFiguresEditorLiesInTheProgramsWindow) {
+    plat::FunctionWindow principale{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
+    const plat::Hwnd avant = table().fenetrePrincipale;
+    table().fenetrePrincipale = principale.handle();
+    f.fenetreHote = 0;
+    f.fenetreDessinHote = 0;
+    f.fenetreFigure = dessinEditeurKR.handle();
+    fen::TFenetreEditeur* e = ouvreEditeurKR();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(table().fenetreProprietaireAnnexe, dessinEditeurKR.handle());
+    EXPECT_EQ(plat::getParent(e->handle()), principale.handle());
+    fermeFenetreAnnexe();
+    f.fenetreFigure = 0;
+    table().fenetrePrincipale = avant;
+}
+
 TEST_F(EditeurWidgetsEspace, TheMemoHoldsATextLongerThanItsTypingLimitWhole) {
     ASSERT_EQ(lit({"A point libre dans l'espace"}), 0);
     f.texteCommentaire = nouveauTexte(std::string(65200, 'c'));
