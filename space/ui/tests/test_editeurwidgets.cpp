@@ -34,6 +34,7 @@
 #include "space/ui/creationfigure.h"
 #include "space/ui/crochetsevenements.h"
 #include "space/ui/editeur.h"
+#include "space/ui/evenements.h"
 #include "space/ui/fenetremere.h"
 
 namespace kr::essai {
@@ -113,9 +114,10 @@ protected:
         t.figureProprietaireAnnexe = 0;
         t.fermetureAnnexeEnCours = false;
     }
-    // Opened as the menu command or the key does.
+    // Opened as the figure's menu command 118 does.
     fen::TFenetreEditeur* ouvreEditeurKR() {
-        crochetsEvenements().afficheEditeurFigure(numero);
+        TmessageFigure m{messageFigureCommande, commandeEditeurFigure, 0, 0};
+        traiteMessageKRParNumero(numero, &m);
         return editeurFigureOuvert();
     }
     template <class T>
@@ -177,6 +179,8 @@ TEST_F(EditeurWidgetsEspace, OpensAsKind134OnTheWrittenTextWithItsMenusAndTree) 
     EXPECT_EQ(e->frame()->size(), QSize(620, 400));
     ASSERT_NE(memoKR(), nullptr);
     EXPECT_EQ(e->texte(), ecrit(f));
+    EXPECT_EQ(memoKR()->textCursor().position(), 0);
+    EXPECT_FALSE(e->texteModifie());
     EXPECT_EQ(memoKR()->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_FALSE(arbreKR()->isVisible());
     EXPECT_FALSE(enfantEditeurKR<QWidget>("PanelAutreTexte")->isVisible());
@@ -227,8 +231,9 @@ TEST_F(EditeurWidgetsEspace, OpensAsKind134OnTheWrittenTextWithItsMenusAndTree) 
     EXPECT_EQ(arbreKR()->indentation(), 19);
     EXPECT_EQ(texteEntreeArbre(2450, true), cp("...gris foncé..."));
 
-    // Again: the same window.
-    EXPECT_EQ(ouvreEditeurKR(), e);
+    // Again, from the entry point: the same window.
+    KRAfficheEditeurFigure(static_cast<std::int16_t>(numero));
+    EXPECT_EQ(editeurFigureOuvert(), e);
 }
 
 // A figure of the main program: the editor lies in the program's window, not in the hidden
