@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/editeurtexte.h"
-#include "base/annexe.h"
 #include "base/erreurs.h"
 #include "base/messages.h"
 #include "platform/dialogs.h"
