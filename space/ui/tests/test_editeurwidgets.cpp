@@ -545,6 +545,30 @@ TEST_F(EditeurWidgetsEspace, ClosingAChangedTextAsksAndNoKeepsTheEditor) {
     EXPECT_EQ(table().typeFenetreAnnexe, 0);
 }
 
+TEST_F(EditeurWidgetsEspace, AChangedAuxiliaryTextIsAskedAboutOnClosingCancelKeepsYesSavesAndCloses) {
+    ASSERT_NE(ouvreEditeurKR(), nullptr);
+    const std::string nom = fichierKR("auxiliaire.k3w", joint({"Figure Korimble", "P point libre dans l'espace"}));
+    fichierChoisi = nom;
+    cliqueKR("OuvrirAutreTexte");
+    autreMemoKR()->appendPlainText("Q point libre dans l'espace");
+    const std::string change = editeurFigureOuvert()->autreTexte();
+    const plat::Hwnd h = editeurFigureOuvert()->handle();
+
+    boites.reponse = plat::IDCANCEL;
+    plat::send(h, plat::WM_CLOSE);
+    plat::pumpUntilIdle();
+    EXPECT_EQ(textesKR(), std::vector<std::string>{phraseAvecSautsDeLigne(11414)});
+    ASSERT_NE(editeurFigureOuvert(), nullptr);
+    EXPECT_NE(contenuKR(nom), change);
+
+    boites.reponse = plat::IDYES;
+    plat::send(h, plat::WM_CLOSE);
+    plat::pumpUntilIdle();
+    EXPECT_EQ(contenuKR(nom), change);
+    EXPECT_EQ(editeurFigureOuvert(), nullptr);
+    EXPECT_EQ(table().typeFenetreAnnexe, 0);
+}
+
 }  // namespace
 }  // namespace kr::essai
 
