@@ -244,6 +244,7 @@ void TFenetreEditeur::creeMenuFichier() {
     QMenuBar* barre = menuBar();
     QMenu* fichier = barre->addMenu(plat::toQString(crochets_.phrase(phraseEditeurFichier)));
     fichier->setObjectName("Fichier");
+    fichier->setToolTipsVisible(true);  // the hints of its items
     action(fichier, "Charger", phraseEditeurOuvrir, [this] { ChargerClick(false); })->setToolTip("remplace le texte actuel");
     itemsSauvegarde_.emplace_back(action(fichier, "Enregistrer", phraseEditeurEnregistrer, [this] { EnregistrerClick(false); }));
     itemsSauvegarde_.back()->setToolTip(plat::toQString("Concerne le texte de l'\xE9" "diteur"));

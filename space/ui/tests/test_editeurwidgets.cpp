@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -203,6 +204,9 @@ TEST_F(EditeurWidgetsEspace, OpensAsKind134OnTheWrittenTextWithItsMenusAndTree) 
         EXPECT_EQ(a->shortcut().toString(), QString(c.raccourci)) << c.item;
     }
     EXPECT_TRUE(enfantEditeurKR<QAction>("ListeDesPhrases")->isCheckable());
+    // Hints shown.
+    EXPECT_TRUE(enfantEditeurKR<QMenu>("Fichier")->toolTipsVisible());
+    EXPECT_EQ(enfantEditeurKR<QAction>("Charger")->toolTip(), "remplace le texte actuel");
     for (const char* item : {"EnregistrerAutreTexte", "EnregistrerSousAutreTexte", "ImprimerAutreTexte", "FermerAutreTexte"})
         EXPECT_FALSE(enfantEditeurKR<QAction>(item)->isEnabled()) << item;
     // The space editor has no item applying the second text.
