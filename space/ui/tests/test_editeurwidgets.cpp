@@ -235,9 +235,11 @@ TEST_F(EditeurWidgetsEspace, OpensAsKind134OnTheWrittenTextWithItsMenusAndTree) 
     EXPECT_EQ(arbreKR()->indentation(), 19);
     EXPECT_EQ(texteEntreeArbre(2450, true), cp("...gris foncé..."));
 
-    // Again, from the entry point: the same window.
+    // Again, from the entry point: the same window, shown again by the mother window.
+    plat::showWindow(e->handle(), plat::SW_HIDE);
     KRAfficheEditeurFigure(static_cast<std::int16_t>(numero));
     EXPECT_EQ(editeurFigureOuvert(), e);
+    EXPECT_TRUE(plat::isWindowVisible(e->handle()));
 }
 
 // A figure of the main program: the editor lies in the program's window, not in the hidden
