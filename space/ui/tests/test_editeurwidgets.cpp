@@ -551,6 +551,27 @@ TEST_F(EditeurWidgetsEspace, ClosingAChangedTextAsksAndNoKeepsTheEditor) {
     EXPECT_EQ(table().typeFenetreAnnexe, 0);
 }
 
+// The figure gone from its slot, or another in its place, while the editor stays open: applying
+// touches nothing, printing has no title.
+TEST_F(EditeurWidgetsEspace, AFigureGoneOrReplacedUnderTheEditorIsLeftAlone) {
+    ASSERT_EQ(lit({"A point libre dans l'espace"}), 0);
+    ASSERT_NE(ouvreEditeurKR(), nullptr);
+    FigureNeuve autre;
+    for (TfigureKorimble* dansLaCase : {static_cast<TfigureKorimble*>(nullptr), autre.f}) {
+        tableFiguresOuvertes[numero - 1] = dansLaCase;
+        boites.demandes.clear();
+        cliqueKR("Appliquer");
+        EXPECT_TRUE(boites.demandes.empty());
+        EXPECT_EQ(autre.f->annulationPossible, 0);
+        cliqueKR("Imprimer");
+        ASSERT_FALSE(imprimes.empty());
+        EXPECT_EQ(imprimes.back().title, "");
+    }
+    tableFiguresOuvertes[numero - 1] = &f;
+    EXPECT_EQ(f.annulationPossible, 0);
+    EXPECT_NE(editeurFigureOuvert(), nullptr);
+}
+
 TEST_F(EditeurWidgetsEspace, AChangedAuxiliaryTextIsAskedAboutOnClosingCancelKeepsYesSavesAndCloses) {
     ASSERT_NE(ouvreEditeurKR(), nullptr);
     const std::string nom = fichierKR("auxiliaire.k3w", joint({"Figure Korimble", "P point libre dans l'espace"}));
