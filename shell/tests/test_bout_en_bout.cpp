@@ -692,8 +692,40 @@ void Scenario::dialogueEspace() {}
 // (step filled by its window's change)
 void Scenario::choixRappelsEspace() {}
 
-// (step filled by its window's change)
-void Scenario::editeurEspace() {}
+// The space figure's "Editer texte figure" item.
+constexpr int editeurEspaceCommande = 118;
+
+// The space figure's text in its editor, opened from its menu item, closed unchanged by its close
+// box without a question.
+void Scenario::editeurEspace() {
+    const char* donnees = std::getenv("VK_TESTDATA");
+    const fs::path source = fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w";
+    const fs::path nom = dossier_ / "Documents" / "editeur.k3w";
+    fs::copy_file(source, nom);
+    ouvreFichier(nom, "Ouvrir une figure de l'espace");
+    if (::testing::Test::HasFatalFailure()) return;
+    TFenetreFigureDunmarel* f = figureActive();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); }));
+    choisitCommande(editeurEspaceCommande);
+    // The lines of the figure's text, one memo line each.
+    const auto lignes = [] {
+        auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+        QWidget* memo = w ? w->frame()->findChild<QWidget*>("Memo") : nullptr;
+        return memo ? static_cast<int>(memo->property("plainText").toString().count(u'\n')) + 1 : 0;
+    };
+    verifieFenetreOutil("editeur-espace", lignes);
+    EXPECT_EQ(table()->typeFenetreAnnexe, 134);
+    const std::string texte = texteFigureEspace(f->numero());
+    int lignesTexte = 1;
+    for (std::size_t i = texte.find("\r\n"); i != std::string::npos; i = texte.find("\r\n", i + 2)) ++lignesTexte;
+    EXPECT_EQ(lignes(), lignesTexte);
+    // Unchanged: it goes at once, no box asks anything.
+    fermeFenetreOutil();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+}
 
 // The space figure's comment: written with an expression in the comment editor (Editer >
 // Editer commentaire), applied by its menu, then read drawn in the comment window (Afficher >

@@ -1,11 +1,15 @@
 #pragma once
-// The figure-text editor's rules that do not depend on its window: the apply that keeps the
-// figure's background colour and tells which line to select, the auxiliary file's label, the
-// texts of the sentence tree and where a sentence taken from it goes.
+// The figure-text editor of a space figure (tool window of kind 134): the shared editor window
+// with the space's phrases, sentence tree, reader and writer; and its rules that do not depend
+// on the window: the apply that keeps the figure's background colour and tells which line to
+// select, the auxiliary file's label, the texts of the sentence tree and where a sentence goes.
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/export.h"
+#include "fenetres/editeur.h"
 #include "space/foundation/figure.h"
 
 namespace kr {
@@ -48,4 +52,21 @@ std::string texteEntreeArbre(std::uint16_t numeroPhrase, bool mot);
 // very end or empty text: after the last line. `caret` receives the start of the new line.
 std::string insereLigneAuCaret(std::string_view texte, std::int32_t& caret, std::string_view phrase);
 
+// The sentence tree's 389 entries, in display order.
+const std::vector<fen::TnoeudPhrase>& noeudsArbreEditeur();
+
+// The open editor, null when none is.
+fen::TFenetreEditeur* editeurFigureOuvert();
+// Opens the editor on figure n, or brings it forward when that figure's window owns it; nothing
+// for a number that is no figure, nor for a figure whose text the writer refuses (535 shown).
+void afficheEditeurFigure(std::int32_t numero);
+void remontreEditeurFigure();
+// Hidden, detached and freed without a question.
+void fermeEditeurFigure();
+
+// At load: kind 134 and the dispatcher's hook.
+void installeEditeurFigure();
+
 }  // namespace kr
+
+VK_EXPORT void KRAfficheEditeurFigure(std::int16_t numero);

@@ -3,6 +3,7 @@
 
 #include "space/ui/commentaire.h"
 #include "space/ui/creationfigure.h"
+#include "space/ui/editeur.h"
 #include "space/ui/eligibilite.h"
 #include "space/ui/evenements.h"
 #include "space/ui/executiontexte.h"
@@ -34,6 +35,7 @@ void installeInterfaceEspace() {
     installeDialogueCommande();
     installeRappels();
     installeCommentaire();
+    installeEditeurFigure();
     installeFiltreMenus();
     installeTableauDeValeurs();
     installeFenetreStyle();
