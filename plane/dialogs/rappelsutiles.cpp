@@ -163,7 +163,7 @@ std::vector<std::uint8_t> TFenRaPour::objetsDesLignes() const {
 void TFenRaPour::ajouteLignes(const TfigureVarenda& f, bool avecAucun) {
     const auto ajoute = [&](const std::string& texte, int objet) {
         const int i = liste_->ajoute(texte, objet);
-        const TItemChaineMath& l = liste_->ligne(i);
+        const fen::LigneMath& l = liste_->ligne(i);
         hauteur_ += ListeMath::hauteurLigne(l) + 1;
         plusLarge_ = std::max(plusLarge_, l.largeur);
     };

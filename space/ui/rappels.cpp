@@ -29,21 +29,22 @@ enum : std::uint16_t {
 
 constinit fen::TFenRappels* ouvertRappelsKR = nullptr;
 
-void mesureRappelKR(const std::string& texte, std::int32_t& largeur, std::int32_t& hauteur) {
-    std::int32_t dessus = 0, dessous = 0;
-    largeur = 0;
-    ::EncomBrementTexteG(texte.c_str(), &dessus, &dessous, &largeur);
-    hauteur = dessous - dessus;
+void mesureLigneMathKR(fen::LigneMath& ligne, std::string_view texte) {
+    ligne = {};
+    ligne.texte.assign(texte);
+    ::EncomBrementTexteG(ligne.texte.c_str(), &ligne.dessus, &ligne.dessous, &ligne.largeur);
 }
 
-void peintRappelKR(plat::Dc& dc, const std::string& texte, std::int32_t x, std::int32_t y, plat::Colorref couleur) {
-    std::int32_t dessus = 0, dessous = 0, largeur = 0;
-    ::EncomBrementTexteG(texte.c_str(), &dessus, &dessous, &largeur);
-    dc.setBkMode(plat::TRANSPARENT);
+void dessineLigneMathKR(const fen::LigneMath& ligne, plat::Dc& dc, plat::Colorref couleur, std::int32_t x,
+                        std::int32_t y) {
     const auto c = static_cast<std::int32_t>(couleur);
-    ::expformTexteColExpColTxtTypExpTypTxtTaille(&dc, texte.c_str(), c, double(x) / ::larg(),
-                                                 double(y - dessus) / ::haut(), c, 2, 0, 0);
+    ::expformTexteColExpColTxtTypExpTypTxtTaille(&dc, ligne.texte.c_str(), c, double(x) / ::larg(),
+                                                 double(y) / ::haut(), c, 2, 0, 0);
 }
+
+constexpr fen::CrochetsListeMath crochetsListeMathEspace{.mesure = mesureLigneMathKR, .dessine = dessineLigneMathKR};
+
+fen::ListeMath* creeListeRappelsKR(QWidget* parent) { return new fen::ListeMath(crochetsListeMathEspace, parent); }
 
 plat::Hwnd fenetreFigureRappelsKR(std::int32_t numero) {
     const TfigureKorimble* f = figureDeNumero(numero);
@@ -74,8 +75,7 @@ const fen::TcrochetsRappels crochetsRappelsKR{
     .phraseInterditDePilotage = phraseRappelsKRInterditDePilotage,
     .phraseNonValide = phraseRappelsKRNonValide,
     .remplit = contenuRappels,
-    .mesure = mesureRappelKR,
-    .peint = peintRappelKR,
+    .creeListe = creeListeRappelsKR,
     .gauche = 25,
     .haut = 25,
     .rattache = rattacheRappelsKR,
@@ -85,6 +85,8 @@ const fen::TcrochetsRappels crochetsRappelsKR{
 };
 
 }  // namespace
+
+const fen::CrochetsListeMath& crochetsListeMathKR() { return crochetsListeMathEspace; }
 
 bool contenuRappels(std::int32_t numero, fen::TcontenuRappels& contenu) {
     const TfigureKorimble* f = figureDeNumero(numero);

@@ -8,6 +8,9 @@
 
 namespace kr {
 
+// The space's rows of mathematical text, measured and drawn by the plane library's entry points.
+const fen::CrochetsListeMath& crochetsListeMathKR();
+
 // The open recall list, null when none is.
 fen::TFenRappels* rappelsOuverts();
 // Opens the recall list of figure n; nothing for a number that is no figure.
