@@ -13,6 +13,7 @@
 #include "base/couleurs.h"
 #include "base/erreurs.h"
 #include "base/gardes.h"
+#include "base/messagesprives.h"
 #include "fenetres/peinturestyle.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/phrases.h"
@@ -318,6 +319,7 @@ plat::LResult TFenetreStyleKR::handleMessage(std::uint32_t message, plat::WParam
         else base::gardeEntree([this] { quitte(); });
         return 0;
     }
+    case base::WM_OBJETS_CHOISIS: if (l != 1007 && rappelsAMoi()) crochetsPaletteStyle().fermeRappels(); return 0;
     default: return WidgetWindow::handleMessage(message, w, l);
     }
 }

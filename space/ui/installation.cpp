@@ -15,6 +15,7 @@
 #include "space/ui/menusfigure.h"
 #include "space/ui/pilotage.h"
 #include "space/ui/rappels.h"
+#include "space/ui/rappelsutiles.h"
 #include "space/ui/tableauvaleurs.h"
 #include "space/ui/souris.h"
 #include "space/ui/valeursfonction.h"
@@ -32,6 +33,7 @@ void installeInterfaceEspace() {
     installeHistorique();
     installeDialogueCommande();
     installeRappels();
+    installeRappelsUtiles();
     installeFiltreMenus();
     installeTableauDeValeurs();
     installeFenetreStyle();

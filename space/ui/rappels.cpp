@@ -51,8 +51,24 @@ plat::Hwnd fenetreFigureRappelsKR(std::int32_t numero) {
     return f ? fenetreDessinFigure(*f) : 0;
 }
 
+const fen::TcrochetsRappels crochetsRappelsKR{
+    .phrase = phraseDeNumero,
+    .phraseInterditDePilotage = phraseRappelsKRInterditDePilotage,
+    .phraseNonValide = phraseRappelsKRNonValide,
+    .remplit = contenuRappels,
+    .creeListe = creeListeRappelsKR,
+    .gauche = 25,
+    .haut = 25,
+    .rattache = rattacheRappelsKR,
+    .rectangleParent = rectangleRappelsKR,
+    .fenetreFigure = fenetreFigureRappelsKR,
+    .table = VRTableDesVariablesPartagees,
+};
+
+}  // namespace
+
 // A figure of the main program lies in the program's main window, not in the hidden mother
-// window: the list goes there, within its client area, so that the user sees it.
+// window: the lists go there, within its client area, so that the user sees them.
 plat::Hwnd parentRappelsKR(std::int32_t numero) {
     const TfigureKorimble* f = figureDeNumero(numero);
     if (!f) return 0;
@@ -69,22 +85,6 @@ bool rectangleRappelsKR(std::int32_t numero, plat::Rect& rectangle) {
     const plat::Hwnd parent = parentRappelsKR(numero);
     return parent != 0 && plat::getClientRect(parent, rectangle);
 }
-
-const fen::TcrochetsRappels crochetsRappelsKR{
-    .phrase = phraseDeNumero,
-    .phraseInterditDePilotage = phraseRappelsKRInterditDePilotage,
-    .phraseNonValide = phraseRappelsKRNonValide,
-    .remplit = contenuRappels,
-    .creeListe = creeListeRappelsKR,
-    .gauche = 25,
-    .haut = 25,
-    .rattache = rattacheRappelsKR,
-    .rectangleParent = rectangleRappelsKR,
-    .fenetreFigure = fenetreFigureRappelsKR,
-    .table = VRTableDesVariablesPartagees,
-};
-
-}  // namespace
 
 const fen::CrochetsListeMath& crochetsListeMathKR() { return crochetsListeMathEspace; }
 
