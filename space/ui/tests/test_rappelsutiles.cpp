@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "base/annexe.h"
@@ -148,6 +149,10 @@ TEST_F(RappelsUtilesEspace, ThePilotChooserShowsNoneFirstThePilotedObjectAndOneR
     plat::screenToClient(principale.handle(), coin);
     EXPECT_EQ(coin.x, 1);
     EXPECT_EQ(coin.y, 0);
+    // A few rows fit whole: no scroll bar.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ruListe().horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(ruListe().verticalScrollBar()->isVisible());
 
     // Ok on "aucun": nothing is piloted any more, and the chooser closes itself.
     ruChoisis({0});
