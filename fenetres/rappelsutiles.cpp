@@ -52,7 +52,7 @@ std::string texteRappels(const std::vector<std::string>& definitions) {
         t += d;
         premier = false;
     }
-    return t;
+    return premier ? std::string() : t;
 }
 
 // Esc and F4 on the buttons, as on the list.

@@ -50,7 +50,7 @@ bool commandeTitreeRappels(std::uint16_t commande);
 bool commandeAppliqueeRappels(std::uint16_t commande);
 
 // The text of the copied recalls: "$N$n", then the definitions separated by CR LF; whole
-// definitions only, within the copy's work buffer of 80,000 characters; empty for none.
+// definitions only, within the copy's work buffer of 80,000 characters; empty when none fits.
 std::string texteRappels(const std::vector<std::string>& definitions);
 
 struct CrochetsRappelsUtiles {

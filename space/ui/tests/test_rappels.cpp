@@ -208,6 +208,30 @@ TEST_F(RappelsEspace, ManyRowsStayWithinTheParentAndScroll) {
     EXPECT_EQ(ouverte, nullptr);
 }
 
+// A full figure: every object has its row under its header, none left out.
+TEST_F(RappelsEspace, EveryObjectOfAFullFigureHasItsRow) {
+    std::vector<std::string> lignes;
+    for (int i = premierObjetUtilisateur; i < nombreMaxObjets; ++i)
+        lignes.push_back("P" + std::to_string(i) + " point libre dans l'espace");
+    lignes.push_back("Af affichage du texte: bonjour");
+    ASSERT_EQ(lit(lignes), 0);
+    ASSERT_EQ(f.nombreObjets, nombreMaxObjets);
+    afficheRappels(numero);
+    fen::TFenRappels* r = rappelsOuverts();
+    ASSERT_NE(r, nullptr);
+    fen::TcontenuRappels c;
+    ASSERT_TRUE(contenuRappels(numero, c));
+    int objets = 0, entetes = 0;
+    for (const fen::TgroupeRappels& g : c.groupes) {
+        objets += static_cast<int>(g.definitions.size());
+        entetes += !g.definitions.empty();
+    }
+    EXPECT_EQ(entetes, 3);
+    EXPECT_EQ(r->liste()->count(), objets + entetes);
+    EXPECT_EQ(r->texteLigne(r->liste()->count() - 1), definitionObjetRappel(f, nombreMaxObjets));
+    EXPECT_EQ(r->texteLigne(r->liste()->count() - 2), "$r" + phraseDeNumero(fen::phraseRappelsAffichages));
+}
+
 TEST_F(RappelsEspace, ANumberThatIsNoFigureOpensNothing) {
     afficheRappels(numero + 1);
     EXPECT_EQ(rappelsOuverts(), nullptr);

@@ -305,7 +305,8 @@ TEST_F(RappelsUtilesEspace, ObjectsDeletedOrAnUndoMeanwhileCloseItAsCancelled) {
     ASSERT_TRUE(empileAnnulation(f, f));
     afficheRappelsUtiles(n, proprietaire.handle(), 15, 300, eligibiliteTous);
     ASSERT_NE(ruChoix(), nullptr);
-    ASSERT_TRUE(annule(f));
+    ASSERT_TRUE(f.annulationPossible);
+    executeCommandeMenu(f, commandeAnnuler);
     EXPECT_EQ(ruChoix(), nullptr);
     EXPECT_FALSE(table().rappelsPourDialogue);
     plat::pumpUntilIdle();
