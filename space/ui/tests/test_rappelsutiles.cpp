@@ -440,6 +440,32 @@ TEST_F(RappelsUtilesEspace, ThePalettesChooserStylesTheChosenObjectsAndGoesWithT
     EXPECT_FALSE(table().rappelsPourDialogue);
 }
 
+// Hidden objects cannot be clicked: the palette's show cell opens the chooser of them, and Ok
+// shows the chosen one again.
+TEST_F(RappelsUtilesEspace, ThePalettesShowCellListsTheHiddenObjects) {
+    const std::int32_t n = ruFigure(troisPoints);
+    TfigureKorimble& f = ruF(n);
+    const std::uint8_t b = ruNumero(n, "B");
+    appliqueStyle(objetNumero(f, b).style, styleMontrer - 1);  // hidden
+    afficheFenetreStyle(n);
+    TFenetreStyleKR* palette = fenetreStyleOuverteKR();
+    ASSERT_NE(palette, nullptr);
+    const plat::Rect montrer = casesStyleEspace()[caseMontrer].rectangle;
+    palette->cliqueEn({(montrer.left + montrer.right) / 2, (montrer.top + montrer.bottom) / 2});
+    ASSERT_NE(ruChoix(), nullptr);
+    EXPECT_TRUE(rappelsUtilesServent(palette->handle()));
+    EXPECT_EQ(ruChoix()->objetsDesLignes(), ruEligibles(n, codeEligibiliteDuStyle(styleMontrer)));
+    ASSERT_NE(ruLigneDe(b), static_cast<int>(ruChoix()->objetsDesLignes().size()));
+    ruChoisis({b});
+    ruBouton("BoutonOk")->click();
+    plat::pumpUntilIdle();
+    EXPECT_EQ(ruChoix(), nullptr);
+    EXPECT_EQ(f.figureModifiee, 1);
+    // Shown again: no longer among the hidden ones.
+    const std::vector<std::uint8_t> caches = ruEligibles(n, codeEligibiliteDuStyle(styleMontrer));
+    EXPECT_EQ(std::find(caches.begin(), caches.end(), b), caches.end());
+}
+
 // Another figure's command dialog opening takes the tool-window place: the palette and its
 // chooser both close.
 TEST_F(RappelsUtilesEspace, OpeningTheCommandDialogClosesThePaletteAndItsChooser) {
