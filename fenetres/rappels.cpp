@@ -27,6 +27,30 @@ std::string phraseRappels(const TcrochetsRappels& c, std::uint16_t n) { return c
 
 }  // namespace
 
+TcontenuRappels contenuRappelsVide(std::string titre) {
+    TcontenuRappels c;
+    c.titre = std::move(titre);
+    c.groupes = {{phraseRappelsObjetsPredefinis, {}},
+                 {phraseRappelsObjetsCrees, {}},
+                 {phraseRappelsAffichages, {}},
+                 {phraseRappelsCommandes, {}}};
+    c.groupeEnHaut = phraseRappelsObjetsCrees;
+    return c;
+}
+
+void ajouteRappel(TcontenuRappels& contenu, TrappelObjet objet) {
+    const std::uint16_t entete = objet.affichage  ? phraseRappelsAffichages
+                                 : objet.commande ? phraseRappelsCommandes
+                                 : objet.predefini ? phraseRappelsObjetsPredefinis
+                                                   : phraseRappelsObjetsCrees;
+    auto g = std::find_if(contenu.groupes.begin(), contenu.groupes.end(),
+                          [&](const TgroupeRappels& x) { return x.entete == entete; });
+    if (g == contenu.groupes.end()) g = contenu.groupes.insert(contenu.groupes.end(), {entete, {}});
+    g->definitions.push_back(std::move(objet.definition));
+    contenu.nonValide = contenu.nonValide || objet.nonValide;
+    contenu.interditDePilotage = contenu.interditDePilotage || objet.interditDePilotage;
+}
+
 TFenRappels::TFenRappels(std::int32_t numero, const TcrochetsRappels& crochets)
     : WidgetWindow(plat::WindowKind::TopLevel), numero_(numero), crochets_(crochets) {
     QWidget* c = client();

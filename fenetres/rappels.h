@@ -31,6 +31,21 @@ struct TcontenuRappels {
     bool interditDePilotage = false;      // some free object may not be piloted
 };
 
+// What the list needs of one object of the figure.
+struct TrappelObjet {
+    bool affichage = false;
+    bool commande = false;
+    bool predefini = false;
+    bool nonValide = false;
+    bool interditDePilotage = false;
+    std::string definition;
+};
+// The four groups in their order, empty, the created objects' brought to the top.
+TcontenuRappels contenuRappelsVide(std::string titre);
+// The object under its header (displays, commands, else predefined or created objects), in the
+// order given; the labels' flags follow it.
+void ajouteRappel(TcontenuRappels& contenu, TrappelObjet objet);
+
 struct TcrochetsRappels {
     std::string (*phrase)(std::uint16_t numero) = nullptr;
     // The labels' phrases: some free object may not be piloted; some object is invalid.

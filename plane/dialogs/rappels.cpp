@@ -55,24 +55,18 @@ ListeMath* TVRrappels::liste() const { return static_cast<ListeMath*>(fen::TFenR
 bool contenuRappels(std::int32_t numero, fen::TcontenuRappels& contenu) {
     const TfigureVarenda* f = figureNumero(numero);
     if (!f) return false;
-    contenu = {};
-    contenu.titre = std::string(f->titre.vue());
-    contenu.groupes = {{fen::phraseRappelsObjetsPredefinis, {}},
-                       {fen::phraseRappelsObjetsCrees, {}},
-                       {fen::phraseRappelsAffichages, {}},
-                       {fen::phraseRappelsCommandes, {}}};
-    contenu.groupeEnHaut = fen::phraseRappelsObjetsCrees;
+    contenu = fen::contenuRappelsVide(std::string(f->titre.vue()));
     TensembleObjets eligibles{};
     objetsEligibles(*f, eligibiliteRappels, 0, eligibles);
     for (int i = 1; i <= f->nbObjets; ++i) {
         if (!eligibles.contient(static_cast<unsigned>(i))) continue;
         const TdescripteurObjet& d = objetNumero(*f, i);
-        std::size_t g = i <= nombreObjetsPredefinis ? 0 : 1;
-        if (d.categorie == categorieAffichage) g = 2;
-        else if (d.categorie == categorieCommande) g = 3;
-        contenu.groupes[g].definitions.push_back(definitionObjetRappel(*f, i));
-        if (d.nonValide) contenu.nonValide = true;
-        if (interditDePilotage(d)) contenu.interditDePilotage = true;
+        fen::ajouteRappel(contenu, {.affichage = d.categorie == categorieAffichage,
+                                    .commande = d.categorie == categorieCommande,
+                                    .predefini = i <= nombreObjetsPredefinis,
+                                    .nonValide = d.nonValide != 0,
+                                    .interditDePilotage = interditDePilotage(d),
+                                    .definition = definitionObjetRappel(*f, i)});
     }
     return true;
 }

@@ -91,24 +91,18 @@ const fen::CrochetsListeMath& crochetsListeMathKR() { return crochetsListeMathEs
 bool contenuRappels(std::int32_t numero, fen::TcontenuRappels& contenu) {
     const TfigureKorimble* f = figureDeNumero(numero);
     if (!f) return false;
-    contenu = {};
-    contenu.titre = std::string(f->titreFigure.vue());
-    contenu.groupes = {{fen::phraseRappelsObjetsPredefinis, {}},
-                       {fen::phraseRappelsObjetsCrees, {}},
-                       {fen::phraseRappelsAffichages, {}},
-                       {fen::phraseRappelsCommandes, {}}};
-    contenu.groupeEnHaut = fen::phraseRappelsObjetsCrees;
+    contenu = fen::contenuRappelsVide(std::string(f->titreFigure.vue()));
     TensembleObjets eligibles{};
     objetsEligibles(*f, eligibiliteAccesPermis, eligibles);
     for (int i = 1; i <= f->nombreObjets; ++i) {
         if (!eligibles.contient(static_cast<unsigned>(i))) continue;
         const TdescripteurObjet& d = objet(*f, i);
-        std::size_t g = i <= nombreObjetsPredefinis ? 0 : 1;
-        if (d.categorie == categorieAffichage) g = 2;
-        else if (d.categorie == categorieCommande) g = 3;
-        contenu.groupes[g].definitions.push_back(definitionObjetRappel(*f, i));
-        if (d.objetInvalide != 0) contenu.nonValide = true;
-        if (interditDePilotage(d)) contenu.interditDePilotage = true;
+        fen::ajouteRappel(contenu, {.affichage = d.categorie == categorieAffichage,
+                                    .commande = d.categorie == categorieCommande,
+                                    .predefini = i <= nombreObjetsPredefinis,
+                                    .nonValide = d.objetInvalide != 0,
+                                    .interditDePilotage = interditDePilotage(d),
+                                    .definition = definitionObjetRappel(*f, i)});
     }
     return true;
 }
