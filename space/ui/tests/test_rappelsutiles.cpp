@@ -27,7 +27,8 @@ class RappelsUtilesEspace : public essai::CreationFigureEssai {
 protected:
     static inline std::vector<plat::LParam> recusProprietaire;
     static inline std::vector<plat::WParam> touchesHote;
-    plat::FunctionWindow principale{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
+    plat::FunctionWindow principale{
+        [](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
     // The window the chooser serves: it notes the answers posted to it.
     plat::FunctionWindow proprietaire{[](plat::Hwnd, std::uint32_t m, plat::WParam, plat::LParam l) -> plat::LResult {
         if (m == base::WM_OBJETS_CHOISIS) recusProprietaire.push_back(l);
@@ -61,7 +62,8 @@ protected:
         fermeRappelsUtiles();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (std::uint8_t g : {genreAnnexeStyles, genreAnnexeRappelsUtiles}) enregistreGenreFenetreAnnexe(g, nullptr, nullptr);
+        for (std::uint8_t g : {genreAnnexeStyles, genreAnnexeRappelsUtiles})
+            enregistreGenreFenetreAnnexe(g, nullptr, nullptr);
         crochetsPaletteStyle() = paletteAvant_;
         for (int n = 1; n <= nombreFiguresOuvertes; ++n)
             if (TfigureKorimble* g = figureDeNumero(n); g && g->fenetreHote == hote.handle()) g->fenetreHote = 0;
