@@ -180,6 +180,14 @@ TEST_F(RappelsUtilesEspace, TheTraceSelectionIsChosenAtOpeningAndDeleteRemovesTh
     EXPECT_EQ(f.selectionTrace, TensembleObjets::de({c}));
     plat::pumpUntilIdle();
     ASSERT_EQ(ruChoix(), nullptr);
+    // Ok with no row chosen still runs the command: the trace selection is emptied.
+    executeCommandeMenu(f, commandeSelectionTrace);
+    ASSERT_NE(ruChoix(), nullptr);
+    ruListe().clearSelection();
+    ruBouton("BoutonOk")->click();
+    EXPECT_TRUE(f.selectionTrace.estVide());
+    plat::pumpUntilIdle();
+    ASSERT_EQ(ruChoix(), nullptr);
 
     executeCommandeMenu(f, commandeSupprimer);
     ASSERT_NE(ruChoix(), nullptr);
@@ -213,6 +221,27 @@ TEST_F(RappelsUtilesEspace, CancelEscapeF4AndTheCloseBoxLeaveTheFigureAsItWas) {
         EXPECT_EQ(ruGenreOuvert(), 0);
         EXPECT_EQ(f.nombreObjets, avant);
     }
+}
+
+// One chooser at a time: the figure's command again brings the open one back, and the dialog's
+// request while it is open is ignored.
+TEST_F(RappelsUtilesEspace, ASecondRequestWhileOneIsOpenOpensNoOther) {
+    const std::int32_t n = ruFigure(troisPoints);
+    TfigureKorimble& f = ruF(n);
+    executeCommandeMenu(f, commandeSupprimer);
+    fen::TFenRaPour* ouvert = ruChoix();
+    ASSERT_NE(ouvert, nullptr);
+    executeCommandeMenu(f, commandeSupprimer);
+    EXPECT_EQ(ruChoix(), ouvert);
+    EXPECT_EQ(table().fenetreAnnexe, ouvert->handle());
+    afficheRappelsUtiles(n, proprietaire.handle(), 15, 300, eligibiliteTous);
+    EXPECT_EQ(ruChoix(), ouvert);
+    EXPECT_FALSE(ouvert->pourAutreFenetre());
+    EXPECT_FALSE(table().rappelsPourDialogue);
+    ruBouton("BoutonAnnuler")->click();
+    plat::pumpUntilIdle();
+    EXPECT_EQ(ruChoix(), nullptr);
+    EXPECT_TRUE(recusProprietaire.empty());
 }
 
 TEST_F(RappelsUtilesEspace, NothingEligibleSaysSoAndOpensNothing) {
