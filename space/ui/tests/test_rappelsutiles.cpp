@@ -244,6 +244,22 @@ TEST_F(RappelsUtilesEspace, ASecondRequestWhileOneIsOpenOpensNoOther) {
     EXPECT_TRUE(recusProprietaire.empty());
 }
 
+// The figure's own chooser closed for want of eligible objects frees the tool-window place.
+TEST_F(RappelsUtilesEspace, AnotherCodeWithNothingEligibleFreesTheToolWindowPlace) {
+    const std::int32_t n = ruFigure(troisPoints);
+    executeCommandeMenu(ruF(n), commandeSupprimer);
+    ASSERT_NE(ruChoix(), nullptr);
+    ASSERT_EQ(ruGenreOuvert(), genreAnnexeRappelsUtiles);
+    rafraichitRappelsUtiles(eligibiliteAucun);
+    EXPECT_EQ(ruChoix(), nullptr);
+    EXPECT_EQ(ruGenreOuvert(), 0);
+    EXPECT_FALSE(base::fenetreAnnexeOuverte(&table()));
+    plat::pumpUntilIdle();
+    executeCommandeMenu(ruF(n), commandeSupprimer);
+    ASSERT_NE(ruChoix(), nullptr);
+    EXPECT_EQ(table().fenetreAnnexe, ruChoix()->handle());
+}
+
 TEST_F(RappelsUtilesEspace, NothingEligibleSaysSoAndOpensNothing) {
     const std::int32_t n = ruFigure({});
     afficheRappelsUtiles(n, proprietaire.handle(), 15, 300, eligibiliteAucun);
