@@ -1,19 +1,14 @@
 // The recall list.
 #include "fenetres/rappels.h"
 
-#include <QFontMetrics>
 #include <QLabel>
-#include <QListWidget>
-#include <QPainter>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
 
 #include "base/annexe.h"
 #include "base/erreurs.h"
 #include "base/messages.h"
-#include "platform/painterdc.h"
 #include "platform/qtext.h"
 
 namespace fen {
@@ -21,48 +16,40 @@ namespace fen {
 namespace {
 
 constexpr std::int32_t largeurMinRappels = 200, margeLargeurRappels = 15, margeHauteurRappels = 15,
-                       margeBasParentRappels = 25, margeLigneRappels = 10;
+                       margeBasParentRappels = 25;
+constexpr int pixelsLabelsRappels = 13;
 constexpr plat::Colorref bleuRappels = plat::rgb(0, 0, 255);
-constexpr plat::Colorref rougeRappels = plat::rgb(255, 0, 0);
+// Headers are red mathematical text.
+constexpr std::string_view marqueRougeRappels = "$r";
+constinit const CrochetsListeMath crochetsTexteSimpleRappels{};
 
 std::string phraseRappels(const TcrochetsRappels& c, std::uint16_t n) { return c.phrase ? c.phrase(n) : std::string(); }
 
 }  // namespace
 
-// Rows measured and painted through the library's record; headers in red plain text.
-class TFenRappels::Delegue final : public QStyledItemDelegate {
-public:
-    explicit Delegue(TFenRappels& f) : QStyledItemDelegate(f.liste_), f_(f) {}
+TcontenuRappels contenuRappelsVide(std::string titre) {
+    TcontenuRappels c;
+    c.titre = std::move(titre);
+    c.groupes = {{phraseRappelsObjetsPredefinis, {}},
+                 {phraseRappelsObjetsCrees, {}},
+                 {phraseRappelsAffichages, {}},
+                 {phraseRappelsCommandes, {}}};
+    c.groupeEnHaut = phraseRappelsObjetsCrees;
+    return c;
+}
 
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
-        const auto i = static_cast<std::size_t>(index.row());
-        if (i >= f_.lignes_.size()) return {0, 0};
-        return {f_.lignes_[i].largeur + margeLigneRappels, std::max(1, f_.lignes_[i].hauteur)};
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const auto i = static_cast<std::size_t>(index.row());
-        if (i >= f_.lignes_.size()) return;
-        const Ligne& l = f_.lignes_[i];
-        base::gardeEntree([&] {
-            painter->save();
-            const QRect r = option.rect;
-            painter->fillRect(r, Qt::white);
-            if (l.entete || !f_.crochets_.peint) {
-                painter->setPen(l.entete ? QColor(255, 0, 0) : QColor(0, 0, 255));
-                painter->drawText(r.adjusted(margeLigneRappels, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                                  plat::toQString(l.texte));
-            } else {
-                plat::PainterDc dc(*painter);
-                f_.crochets_.peint(dc, l.texte, r.left() + margeLigneRappels, r.top(), bleuRappels);
-            }
-            painter->restore();
-        });
-    }
-
-private:
-    TFenRappels& f_;
-};
+void ajouteRappel(TcontenuRappels& contenu, TrappelObjet objet) {
+    const std::uint16_t entete = objet.affichage  ? phraseRappelsAffichages
+                                 : objet.commande ? phraseRappelsCommandes
+                                 : objet.predefini ? phraseRappelsObjetsPredefinis
+                                                   : phraseRappelsObjetsCrees;
+    auto g = std::find_if(contenu.groupes.begin(), contenu.groupes.end(),
+                          [&](const TgroupeRappels& x) { return x.entete == entete; });
+    if (g == contenu.groupes.end()) g = contenu.groupes.insert(contenu.groupes.end(), {entete, {}});
+    g->definitions.push_back(std::move(objet.definition));
+    contenu.nonValide = contenu.nonValide || objet.nonValide;
+    contenu.interditDePilotage = contenu.interditDePilotage || objet.interditDePilotage;
+}
 
 TFenRappels::TFenRappels(std::int32_t numero, const TcrochetsRappels& crochets)
     : WidgetWindow(plat::WindowKind::TopLevel), numero_(numero), crochets_(crochets) {
@@ -71,72 +58,60 @@ TFenRappels::TFenRappels(std::int32_t numero, const TcrochetsRappels& crochets)
         auto* l = new QLabel(c);
         l->setObjectName(nom);
         l->setAlignment(Qt::AlignCenter);
+        QFont police(QString::fromStdString(plat::mappedFamily("MS Sans Serif")));
+        police.setPixelSize(pixelsLabelsRappels);
+        l->setFont(police);
         l->hide();
         return l;
     };
     labelIndisponible_ = label("LabelIndisponible");
     labelNonValide_ = label("LabelNonValide");
-    liste_ = new QListWidget(c);
+    liste_ = crochets_.creeListe ? crochets_.creeListe(c) : new ListeMath(crochetsTexteSimpleRappels, c);
     liste_->setObjectName("ListBox1");
-    liste_->setItemDelegate(new Delegue(*this));
-    liste_->setUniformItemSizes(false);
-    liste_->setSelectionMode(QAbstractItemView::NoSelection);
-    liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    liste_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    QPalette p = liste_->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    liste_->setPalette(p);
+    liste_->choixMultiple(true);
+    liste_->lectureSeule(true);
+    liste_->couleurTexte(bleuRappels);
     QObject::connect(liste_->verticalScrollBar(), &QScrollBar::rangeChanged, liste_,
                      [this](int, int) { permetToutEnHaut(); });
 }
 
 TFenRappels::~TFenRappels() { destroy(); }
 
-std::string TFenRappels::texteLigne(int i) const {
-    return i >= 0 && static_cast<std::size_t>(i) < lignes_.size() ? lignes_[static_cast<std::size_t>(i)].texte
-                                                                   : std::string();
-}
+std::string TFenRappels::texteLigne(int i) const { return liste_ ? liste_->texte(i) : std::string(); }
 
 bool TFenRappels::estEntete(int i) const {
-    return i >= 0 && static_cast<std::size_t>(i) < lignes_.size() && lignes_[static_cast<std::size_t>(i)].entete;
+    return i >= 0 && static_cast<std::size_t>(i) < entetes_.size() && entetes_[static_cast<std::size_t>(i)];
 }
 
-// Any entry may be brought to the top, the last one included: the header can head the list
-// however few entries follow it.
+// Any entry may be brought to the top, the last one included, with blank space below it: the
+// header can head the list however few entries follow it.
 void TFenRappels::permetToutEnHaut() {
-    if (!liste_) return;
+    if (!liste_ || liste_->verticalScrollMode() != QAbstractItemView::ScrollPerItem) return;
     QScrollBar* barre = liste_->verticalScrollBar();
     if (barre->maximum() < liste_->count() - 1) barre->setMaximum(liste_->count() - 1);
 }
 
 void TFenRappels::montreEnHaut(int entree) {
     if (!liste_) return;
+    // Laid out now, so that the entry heads the list from the first paint.
     liste_->doItemsLayout();
     permetToutEnHaut();
-    if (QListWidgetItem* it = liste_->item(entree)) liste_->scrollToItem(it, QAbstractItemView::PositionAtTop);
+    liste_->montreEnHaut(entree);
 }
 
-void TFenRappels::ajoute(std::string texte, bool entete) {
-    Ligne l{std::move(texte), entete};
-    const QFontMetrics m(liste_->font());
-    if (entete || !crochets_.mesure) {
-        l.largeur = m.horizontalAdvance(plat::toQString(l.texte));
-        l.hauteur = m.height() + 2;
-    } else {
-        crochets_.mesure(l.texte, l.largeur, l.hauteur);
-    }
-    hauteurTotale_ += l.hauteur;
-    plusLarge_ = std::max(plusLarge_, l.largeur + margeLigneRappels);
-    lignes_.push_back(std::move(l));
-    liste_->addItem(QString());
+void TFenRappels::ajoute(std::string_view texte, bool entete) {
+    const LigneMath& l = liste_->ligne(liste_->ajoute(texte));
+    entetes_.push_back(entete);
+    hauteurTotale_ += ListeMath::hauteurLigne(l) + 1;
+    plusLarge_ = std::max(plusLarge_, l.largeur);
 }
 
 void TFenRappels::remplit() {
     if (!liste_ || !crochets_.remplit) return;
     TcontenuRappels contenu;
     if (!crochets_.remplit(numero_, contenu)) return;
-    liste_->clear();
-    lignes_.clear();
+    liste_->vide();
+    entetes_.clear();
     indexEnHaut_ = -1;
     plat::setWindowText(handle(), contenu.titre + phraseRappels(crochets_, phraseRappelsObjetsDeLaFigure));
     labelNonValide_->setText(plat::toQString(phraseRappels(crochets_, crochets_.phraseNonValide)));
@@ -149,12 +124,11 @@ void TFenRappels::remplit() {
     hauteurTotale_ = margeHauteurRappels;
     for (const QLabel* l : {labelIndisponible_.data(), labelNonValide_.data()})
         if (!l->isHidden()) hauteurTotale_ += l->sizeHint().height();
-    for (TgroupeRappels& g : contenu.groupes) {
+    for (const TgroupeRappels& g : contenu.groupes) {
         if (g.definitions.empty()) continue;
-        if (g.entete == contenu.groupeEnHaut && contenu.groupeEnHaut != 0)
-            indexEnHaut_ = static_cast<int>(lignes_.size());
-        ajoute(phraseRappels(crochets_, g.entete), true);
-        for (std::string& d : g.definitions) ajoute(std::move(d), false);
+        if (g.entete == contenu.groupeEnHaut && contenu.groupeEnHaut != 0) indexEnHaut_ = liste_->nombre();
+        ajoute(std::string(marqueRougeRappels) + phraseRappels(crochets_, g.entete), true);
+        for (const std::string& d : g.definitions) ajoute(d, false);
     }
 
     // As wide and high as the entries, within the parent's client area.
@@ -183,7 +157,7 @@ void TFenRappels::FormResize() {
 
 void TFenRappels::FormCloseQuery() {
     TtableDesVariablesPartagees* t = crochets_.table ? crochets_.table() : nullptr;
-    if (t && t->fermetureAnnexeEnCours) {
+    if (!t || t->fermetureAnnexeEnCours) {
         plat::showWindow(handle(), plat::SW_HIDE);
         return;
     }
@@ -199,7 +173,7 @@ plat::LResult TFenRappels::handleMessage(std::uint32_t message, plat::WParam w, 
 }
 
 TFenRappels* ouvreRappels(std::int32_t numero, std::uint8_t genre, const TcrochetsRappels& crochets,
-                          TFenRappels*& ouverte) {
+                          TFenRappels*& ouverte, TFenRappels* (*cree)(std::int32_t numero)) {
     TcontenuRappels essai;
     if (!crochets.remplit || !crochets.remplit(numero, essai)) return nullptr;
     const bool vide = std::all_of(essai.groupes.begin(), essai.groupes.end(),
@@ -212,7 +186,7 @@ TFenRappels* ouvreRappels(std::int32_t numero, std::uint8_t genre, const Tcroche
     TtableDesVariablesPartagees* t = crochets.table ? crochets.table() : nullptr;
     if (!t || !plat::widgetApplication()) return nullptr;
     if (!base::reserveFenetreAnnexe(t, crochets.fenetreFigure ? crochets.fenetreFigure(numero) : 0, numero)) return nullptr;
-    ouverte = new TFenRappels(numero, crochets);
+    ouverte = cree ? cree(numero) : new TFenRappels(numero, crochets);
     t->typeFenetreAnnexe = genre;
     t->fenetreAnnexe = ouverte->handle();
     ouverte->remplit();

@@ -2,14 +2,14 @@
 // The recall list: every object of a figure that the user may see, as its definition, grouped
 // under headers (predefined objects, created objects, displays, commands); read-only, filled once
 // when it opens. Each library builds it with its own record: its phrases, its figure's groups,
-// how a definition row is measured and painted.
-#include <QListWidget>
+// the list that measures and paints its mathematical text.
 #include <QPointer>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/tablepartagee.h"
+#include "fenetres/listemath.h"
 #include "platform/widgetwindow.h"
 
 class QLabel;
@@ -31,6 +31,21 @@ struct TcontenuRappels {
     bool interditDePilotage = false;      // some free object may not be piloted
 };
 
+// What the list needs of one object of the figure.
+struct TrappelObjet {
+    bool affichage = false;
+    bool commande = false;
+    bool predefini = false;
+    bool nonValide = false;
+    bool interditDePilotage = false;
+    std::string definition;
+};
+// The four groups in their order, empty, the created objects' brought to the top.
+TcontenuRappels contenuRappelsVide(std::string titre);
+// The object under its header (displays, commands, else predefined or created objects), in the
+// order given; the labels' flags follow it.
+void ajouteRappel(TcontenuRappels& contenu, TrappelObjet objet);
+
 struct TcrochetsRappels {
     std::string (*phrase)(std::uint16_t numero) = nullptr;
     // The labels' phrases: some free object may not be piloted; some object is invalid.
@@ -38,10 +53,8 @@ struct TcrochetsRappels {
     std::uint16_t phraseNonValide{};
     // False when n is no figure.
     bool (*remplit)(std::int32_t numero, TcontenuRappels& contenu) = nullptr;
-    // A definition row's size and its painting at (x, y), its top left; left empty, plain text.
-    void (*mesure)(const std::string& texte, std::int32_t& largeur, std::int32_t& hauteur) = nullptr;
-    void (*peint)(plat::Dc& dc, const std::string& texte, std::int32_t x, std::int32_t y,
-                  plat::Colorref couleur) = nullptr;
+    // The list of the rows, in the library's mathematical text; left empty, plain text.
+    ListeMath* (*creeListe)(QWidget* parent) = nullptr;
     // Where the list lies in the figure's parent window, within its client area.
     std::int32_t gauche = 0, haut = 0;
     // The figure's parent window: the list lies in it, no larger than its client area.
@@ -63,7 +76,7 @@ enum : std::uint16_t {
     phraseRappelsCommandes = 11325,
 };
 
-class TFenRappels final : public plat::WidgetWindow {
+class TFenRappels : public plat::WidgetWindow {
 public:
     TFenRappels(std::int32_t numero, const TcrochetsRappels& crochets);
     ~TFenRappels() override;
@@ -71,42 +84,37 @@ public:
     plat::LResult handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) override;
 
     std::int32_t numeroFigure() const { return numero_; }
-    QListWidget* liste() const { return liste_; }
+    ListeMath* liste() const { return liste_; }
     // The list index of the header brought to the top, -1 when there is none.
     int indexEnHaut() const { return indexEnHaut_; }
-    // The row texts, headers included, and whether a row is a header.
+    // The row texts ("$r" and its phrase for a header), and whether a row is a header.
     std::string texteLigne(int i) const;
     bool estEntete(int i) const;
 
     void remplit();
     // Scrolls so that the entry is the first one shown.
     void montreEnHaut(int entree);
-
-private:
-    class Delegue;
-    void ajoute(std::string texte, bool entete);
-    void permetToutEnHaut();
     void FormResize();
     void FormCloseQuery();
 
+private:
+    void ajoute(std::string_view texte, bool entete);
+    void permetToutEnHaut();
+
     std::int32_t numero_;
     const TcrochetsRappels& crochets_;
-    struct Ligne {
-        std::string texte;
-        bool entete = false;
-        std::int32_t largeur = 0, hauteur = 0;
-    };
-    std::vector<Ligne> lignes_;
+    std::vector<bool> entetes_;
     int indexEnHaut_ = -1;
     std::int32_t plusLarge_ = 0, hauteurTotale_ = 0;
     QPointer<QLabel> labelIndisponible_, labelNonValide_;
-    QPointer<QListWidget> liste_;
+    QPointer<ListeMath> liste_;
 };
 
 // Opens the recall list of figure n as tool window of this kind; nothing for a number that is no
 // figure; the system's message when the figure has no object to show. Null when nothing opened.
+// The window is made by cree when given (the library's own kind of it).
 TFenRappels* ouvreRappels(std::int32_t numero, std::uint8_t genre, const TcrochetsRappels& crochets,
-                          TFenRappels*& ouverte);
+                          TFenRappels*& ouverte, TFenRappels* (*cree)(std::int32_t numero) = nullptr);
 // The open window hidden, detached, freed and forgotten.
 void fermeRappels(TFenRappels*& ouverte);
 void remontreRappels(TFenRappels* ouverte);

@@ -1,157 +1,33 @@
 #include "plane/dialogs/listemath.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QScrollBar>
-#include <QStyledItemDelegate>
-#include <algorithm>
-
-#include "base/erreurs.h"
-#include "platform/painterdc.h"
-#include "platform/qtinput.h"
-
 namespace vr {
 
 namespace {
 
-constexpr plat::Colorref blancListe = plat::rgb(255, 255, 255);
-constexpr plat::Colorref bleuListe = plat::rgb(0, 0, 255);
-
-plat::Colorref couleurDe(const QColor& c) {
-    return plat::rgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                     static_cast<std::uint8_t>(c.blue()));
+void mesureLigneMathVR(fen::LigneMath& ligne, std::string_view texte) {
+    TItemChaineMath item;
+    creeItemChaineMath(item, texte);
+    ligne = {item.largeur, item.dessus, item.dessous, std::move(item.texte)};
 }
+
+void dessineLigneMathVR(const fen::LigneMath& ligne, plat::Dc& dc, plat::Colorref couleur, std::int32_t x,
+                        std::int32_t y) {
+    const TItemChaineMath item{ligne.largeur, ligne.dessus, ligne.dessous, ligne.texte};
+    dessineItemChaineMath(item, dc, static_cast<std::int32_t>(couleur), x, y, static_cast<std::int32_t>(couleur));
+}
+
+constexpr fen::CrochetsListeMath crochetsListeMathVR{.mesure = mesureLigneMathVR, .dessine = dessineLigneMathVR};
 
 }  // namespace
 
-// The rows measured and painted by their math text.
-class ListeMath::Delegue final : public QStyledItemDelegate {
-public:
-    explicit Delegue(ListeMath& liste) : QStyledItemDelegate(&liste), liste_(liste) {}
+const fen::CrochetsListeMath& crochetsListeMath() { return crochetsListeMathVR; }
 
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
-        const int i = index.row();
-        if (i < 0 || i >= liste_.nombre()) return {0, 0};
-        const TItemChaineMath& l = liste_.ligne(i);
-        return {l.largeur + marge, std::max(1, hauteurLigne(l))};
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const int i = index.row();
-        if (i < 0 || i >= liste_.nombre()) return;
-        base::gardeEntree([&] {
-            painter->save();
-            {
-                plat::PainterDc dc(*painter);
-                const QRect r = option.rect;
-                liste_.peintLigne(dc, i, {r.left(), r.top(), r.right() + 1, r.bottom() + 1},
-                                  (option.state & QStyle::State_Selected) != 0);
-            }
-            painter->restore();
-        });
-    }
-
-private:
-    ListeMath& liste_;
-};
-
-ListeMath::ListeMath(QWidget* parent) : QListWidget(parent), couleurTexte_(bleuListe) {
-    setItemDelegate(new Delegue(*this));
-    setUniformItemSizes(false);
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    QPalette p = palette();
-    p.setColor(QPalette::Base, Qt::white);
-    setPalette(p);
-}
+ListeMath::ListeMath(QWidget* parent) : fen::ListeMath(crochetsListeMathVR, parent) {}
 
 ListeMath::~ListeMath() = default;
 
-void ListeMath::vide() {
-    clear();
-    lignes_.clear();
-    donnees_.clear();
-}
-
-int ListeMath::ajoute(std::string_view texte, std::int32_t donnee) {
-    TItemChaineMath l;
-    creeItemChaineMath(l, texte);
-    return ajoute(std::move(l), donnee);
-}
-
-int ListeMath::ajoute(TItemChaineMath ligne, std::int32_t donnee) {
-    lignes_.push_back(std::move(ligne));
-    donnees_.push_back(donnee);
-    // The item's own text serves accessibility and keyboard search only: the delegate paints.
-    const std::string& t = lignes_.back().texte;
-    addItem(QString::fromLatin1(t.c_str()));
-    return nombre() - 1;
-}
-
-void ListeMath::choixMultiple(bool multiple) {
-    setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-}
-
-bool ListeMath::estChoisie(int i) const {
-    const QListWidgetItem* it = item(i);
-    return it && it->isSelected();
-}
-
-void ListeMath::choisit(int i, bool choisie) {
-    QListWidgetItem* it = item(i);
-    if (!it) return;
-    if (choisie && selectionMode() == QAbstractItemView::SingleSelection) {
-        setCurrentItem(it);
-        return;
-    }
-    it->setSelected(choisie);
-    if (choisie) setCurrentItem(it, QItemSelectionModel::NoUpdate);
-}
-
-std::vector<int> ListeMath::choisies() const {
-    std::vector<int> r;
-    for (int i = 0; i < count(); ++i)
-        if (item(i)->isSelected()) r.push_back(i);
-    return r;
-}
-
-void ListeMath::montreEnHaut(int i) {
-    if (QListWidgetItem* it = item(i)) scrollToItem(it, QAbstractItemView::PositionAtTop);
-}
-
-void ListeMath::peintLigne(plat::Dc& dc, int i, const plat::Rect& r, bool choisie) const {
-    if (i < 0 || i >= nombre()) return;
-    const bool marquee = choisie && !lectureSeule_;
-    const plat::Colorref fond = marquee ? couleurDe(palette().color(QPalette::Active, QPalette::Highlight)) : blancListe;
-    const plat::Colorref texte = marquee ? blancListe : couleurTexte_;
-    const plat::HBrush brosse = plat::createSolidBrush(fond);
-    dc.fillRect(r, brosse);
-    plat::deleteObject(brosse);
-    dc.setBkMode(plat::TRANSPARENT);
-    const TItemChaineMath& l = ligne(i);
-    dessineItemChaineMath(l, dc, static_cast<std::int32_t>(texte), r.left + marge, r.top - l.dessus,
-                          static_cast<std::int32_t>(texte));
-}
-
-void ListeMath::keyPressEvent(QKeyEvent* e) {
-    bool prise = false;
-    if (toucheBas) {
-        const std::uint32_t vk = plat::virtualKey(e->key(), e->modifiers());
-        if (vk != 0) base::gardeEntree([&] { prise = toucheBas(vk); });
-    }
-    if (prise) {
-        e->accept();
-        return;
-    }
-    QListWidget::keyPressEvent(e);
-}
-
-void ListeMath::mouseDoubleClickEvent(QMouseEvent* e) {
-    QListWidget::mouseDoubleClickEvent(e);
-    if (doubleClic && itemAt(e->position().toPoint())) base::gardeEntree([&] { doubleClic(); });
+int ListeMath::ajoute(const TItemChaineMath& ligne, std::int32_t donnee) {
+    return fen::ListeMath::ajoute(fen::LigneMath{ligne.largeur, ligne.dessus, ligne.dessous, ligne.texte}, donnee);
 }
 
 }  // namespace vr

@@ -1,70 +1,23 @@
 #pragma once
-// A list whose rows are lines of mathematical text, each as high as its own text, painted
-// through a DC on the list's painter: white with one colour of text, or, selected, the system's
-// highlight with white text. Each row carries a number of the caller's (an object, say).
-#include <QListWidget>
+// The shared math-row list, with the plane's mathematical text measuring and drawing its rows.
 #include <cstdint>
-#include <functional>
-#include <string_view>
-#include <vector>
 
+#include "fenetres/listemath.h"
 #include "plane/mathtext/dessinlignes.h"
-#include "platform/dc.h"
 
 namespace vr {
 
-class ListeMath final : public QListWidget {
+// The plane's math text: rows measured by the current math font and drawn by it.
+const fen::CrochetsListeMath& crochetsListeMath();
+
+class ListeMath final : public fen::ListeMath {
 public:
     explicit ListeMath(QWidget* parent = nullptr);
     ~ListeMath() override;
 
-    // Every row forgotten.
-    void vide();
-    // A row measured from its text (as the current math font measures it); its index.
-    int ajoute(std::string_view texte, std::int32_t donnee = 0);
-    int ajoute(TItemChaineMath ligne, std::int32_t donnee = 0);
-    int nombre() const { return static_cast<int>(lignes_.size()); }
-    const TItemChaineMath& ligne(int i) const { return lignes_.at(static_cast<std::size_t>(i)); }
-    std::int32_t donnee(int i) const { return donnees_.at(static_cast<std::size_t>(i)); }
-
-    // A row's height: its text's bottom less its top.
-    static int hauteurLigne(const TItemChaineMath& ligne) { return ligne.dessous - ligne.dessus; }
-
-    // Several rows (click, Ctrl and Shift as usual), or one.
-    void choixMultiple(bool multiple);
-    // Read-only: selected rows are painted as the others.
-    void lectureSeule(bool seule) { lectureSeule_ = seule; viewport()->update(); }
-    bool estLectureSeule() const { return lectureSeule_; }
-    bool estChoisie(int i) const;
-    void choisit(int i, bool choisie);
-    std::vector<int> choisies() const;
-    // Scrolls so that the row is the first one shown.
-    void montreEnHaut(int i);
-
-    // The colour of unselected rows' text (RGB); blue by default.
-    void couleurTexte(plat::Colorref c) { couleurTexte_ = c; viewport()->update(); }
-    plat::Colorref couleurTexte() const { return couleurTexte_; }
-    // Where a row's text starts, from the row's left.
-    static constexpr int marge = 10;
-
-    // Paints row i into its rectangle, as the list does.
-    void peintLigne(plat::Dc& dc, int i, const plat::Rect& rectangle, bool choisie) const;
-
-    // A key pressed in the list (virtual key); true when it is taken, so the list leaves it.
-    std::function<bool(std::uint32_t touche)> toucheBas;
-    // A double click on a row.
-    std::function<void()> doubleClic;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-
-private:
-    class Delegue;
-    std::vector<TItemChaineMath> lignes_;
-    std::vector<std::int32_t> donnees_;
-    plat::Colorref couleurTexte_;
-    bool lectureSeule_ = false;
+    using fen::ListeMath::ajoute;
+    // A row measured already; its index.
+    int ajoute(const TItemChaineMath& ligne, std::int32_t donnee = 0);
 };
 
 }  // namespace vr

@@ -689,8 +689,56 @@ void Scenario::rappelsEspace() {
 // (step filled by its window's change)
 void Scenario::dialogueEspace() {}
 
-// (step filled by its window's change)
-void Scenario::choixRappelsEspace() {}
+constexpr int choixRappelsPiloter = 77;
+
+// The space figure's recall chooser from its menu: "Piloter au clavier" lists "aucun" first and
+// takes one row at a time; a row clicked and Ok pilot that object and close the chooser.
+void Scenario::choixRappelsEspace() {
+    const char* donnees = std::getenv("VK_TESTDATA");
+    const fs::path source = fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w";
+    const fs::path nom = dossier_ / "Documents" / "choix-rappels.k3w";
+    fs::copy_file(source, nom);
+    ouvreFichier(nom, "Ouvrir une figure de l'espace");
+    if (::testing::Test::HasFatalFailure()) return;
+    TFenetreFigureDunmarel* f = figureActive();
+    ASSERT_NE(f, nullptr);
+    choisitCommande(choixRappelsPiloter);
+    const auto listeChoix = [] {
+        auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+        return w ? w->frame()->findChild<QListWidget*>("ListeRappels") : nullptr;
+    };
+    verifieFenetreOutil("choix-rappels-espace", [&] { return listeChoix() ? listeChoix()->count() : 0; });
+    if (::testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(table()->typeFenetreAnnexe, 130);
+    auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    ASSERT_NE(w, nullptr);
+    QListWidget* l = listeChoix();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(depuisQt(l->item(0)->text()), "aucun");
+    EXPECT_EQ(l->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(l->selectedItems().size(), 1);
+    QListWidgetItem* dernier = l->item(l->count() - 1);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, l->visualItemRect(dernier).center());
+    EXPECT_TRUE(dernier->isSelected());
+    EXPECT_EQ(l->selectedItems().size(), 1);
+    photo("choix-rappels-espace-choisi");
+    auto* ok = w->frame()->findChild<QAbstractButton*>("BoutonOk");
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    EXPECT_TRUE(f->figureDeLaFenetreModifiee());
+
+    // The figure changed: "Non" to its question.
+    quandModal([&](QWidget* m) {
+        auto* b = qobject_cast<QMessageBox*>(m);
+        if (!b) return;
+        for (QAbstractButton* k : b->buttons())
+            if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
+    });
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    EXPECT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+}
 
 // The space figure's "Editer texte figure" item.
 constexpr int editeurEspaceCommande = 118;

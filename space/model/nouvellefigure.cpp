@@ -161,6 +161,7 @@ void initialiseFigure(TfigureKorimble& f) {
 }
 
 void reinitialiseFigure(TfigureKorimble& f) {
+    appelle(crochetsFigure().numerosObjetsPerdus, f);
     f.numeroVersion = 1;
 
     // The stores this reset makes: the old ones freed first.

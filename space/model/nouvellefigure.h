@@ -30,6 +30,9 @@ struct CrochetsFigure {
     void (*metAJourEtatMenus)(TfigureKorimble& f) = nullptr;
     // The figure's popup menu destroyed; it is built again at its next display.
     void (*detruitMenuFigure)(TfigureKorimble& f) = nullptr;
+    // The objects' numbers no longer name what they named (objects renumbered, deleted, the
+    // figure reset): a window that holds numbers lets them go.
+    void (*numerosObjetsPerdus)(TfigureKorimble& f) = nullptr;
 };
 CrochetsFigure& crochetsFigure();
 // Empties the hooks (library unload: they point into code that is going away).

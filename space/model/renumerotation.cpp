@@ -8,6 +8,7 @@
 #include "space/foundation/objets.h"
 #include "space/model/commandes.h"
 #include "space/model/descripteurobjet.h"
+#include "space/model/nouvellefigure.h"
 #include "space/model/solides.h"
 #include "space/model/stockage.h"
 #include "space/model/stockfonctions.h"
@@ -244,6 +245,7 @@ void renumeroteReferences(TfigureKorimble& f, const TnouveauxNumeros& nouveaux) 
             renumerote(operandeNumero(f, x.premierOperande + 3L + j), nouveaux);
     }
     if (crochetsCommandes().renumeroteObjets) crochetsCommandes().renumeroteObjets(f, nouveaux);
+    if (crochetsFigure().numerosObjetsPerdus) crochetsFigure().numerosObjetsPerdus(f);
 }
 
 void deplaceObjet(TfigureKorimble& f, int m, int j) {

@@ -13,7 +13,9 @@
 #include "base/couleurs.h"
 #include "base/erreurs.h"
 #include "base/gardes.h"
+#include "base/messagesprives.h"
 #include "fenetres/peinturestyle.h"
+#include "fenetres/rappelsutiles.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/phrases.h"
 #include "space/ui/crochetsevenements.h"
@@ -318,6 +320,9 @@ plat::LResult TFenetreStyleKR::handleMessage(std::uint32_t message, plat::WParam
         else base::gardeEntree([this] { quitte(); });
         return 0;
     }
+    case base::WM_OBJETS_CHOISIS:
+        if (l != fen::rappelsDoubleClic && rappelsAMoi()) crochetsPaletteStyle().fermeRappels();
+        return 0;
     default: return WidgetWindow::handleMessage(message, w, l);
     }
 }

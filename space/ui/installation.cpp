@@ -17,6 +17,7 @@
 #include "space/ui/menusfigure.h"
 #include "space/ui/pilotage.h"
 #include "space/ui/rappels.h"
+#include "space/ui/rappelsutiles.h"
 #include "space/ui/tableauvaleurs.h"
 #include "space/ui/souris.h"
 #include "space/ui/valeursfonction.h"
@@ -36,6 +37,7 @@ void installeInterfaceEspace() {
     installeRappels();
     installeCommentaire();
     installeEditeurFigure();
+    installeRappelsUtiles();
     installeFiltreMenus();
     installeTableauDeValeurs();
     installeFenetreStyle();

@@ -665,7 +665,7 @@ void verifieChampDialogue(TfigureKorimble& f, bool& valide) {
 }
 
 void appliqueStyleASelection(TfigureKorimble& f) {
-    const int style = f.couleurCourante;
+    const int style = f.octetPalette;
     const bool recalcule =
         style == styleTraitPleinLarge2 || style == styleTraitPleinLarge4 || style == styleCourbeRecalculee;
     for (int k = 1; k <= f.nombreObjets; ++k) {

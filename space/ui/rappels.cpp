@@ -29,29 +29,46 @@ enum : std::uint16_t {
 
 constinit fen::TFenRappels* ouvertRappelsKR = nullptr;
 
-void mesureRappelKR(const std::string& texte, std::int32_t& largeur, std::int32_t& hauteur) {
-    std::int32_t dessus = 0, dessous = 0;
-    largeur = 0;
-    ::EncomBrementTexteG(texte.c_str(), &dessus, &dessous, &largeur);
-    hauteur = dessous - dessus;
+void mesureLigneMathKR(fen::LigneMath& ligne, std::string_view texte) {
+    ligne = {};
+    ligne.texte.assign(texte);
+    ::EncomBrementTexteG(ligne.texte.c_str(), &ligne.dessus, &ligne.dessous, &ligne.largeur);
 }
 
-void peintRappelKR(plat::Dc& dc, const std::string& texte, std::int32_t x, std::int32_t y, plat::Colorref couleur) {
-    std::int32_t dessus = 0, dessous = 0, largeur = 0;
-    ::EncomBrementTexteG(texte.c_str(), &dessus, &dessous, &largeur);
-    dc.setBkMode(plat::TRANSPARENT);
+void dessineLigneMathKR(const fen::LigneMath& ligne, plat::Dc& dc, plat::Colorref couleur, std::int32_t x,
+                        std::int32_t y) {
     const auto c = static_cast<std::int32_t>(couleur);
-    ::expformTexteColExpColTxtTypExpTypTxtTaille(&dc, texte.c_str(), c, double(x) / ::larg(),
-                                                 double(y - dessus) / ::haut(), c, 2, 0, 0);
+    ::expformTexteColExpColTxtTypExpTypTxtTaille(&dc, ligne.texte.c_str(), c, double(x) / ::larg(),
+                                                 double(y) / ::haut(), c, 2, 0, 0);
 }
+
+constexpr fen::CrochetsListeMath crochetsListeMathEspace{.mesure = mesureLigneMathKR, .dessine = dessineLigneMathKR};
+
+fen::ListeMath* creeListeRappelsKR(QWidget* parent) { return new fen::ListeMath(crochetsListeMathEspace, parent); }
 
 plat::Hwnd fenetreFigureRappelsKR(std::int32_t numero) {
     const TfigureKorimble* f = figureDeNumero(numero);
     return f ? fenetreDessinFigure(*f) : 0;
 }
 
+const fen::TcrochetsRappels crochetsRappelsKR{
+    .phrase = phraseDeNumero,
+    .phraseInterditDePilotage = phraseRappelsKRInterditDePilotage,
+    .phraseNonValide = phraseRappelsKRNonValide,
+    .remplit = contenuRappels,
+    .creeListe = creeListeRappelsKR,
+    .gauche = 25,
+    .haut = 25,
+    .rattache = rattacheRappelsKR,
+    .rectangleParent = rectangleRappelsKR,
+    .fenetreFigure = fenetreFigureRappelsKR,
+    .table = VRTableDesVariablesPartagees,
+};
+
+}  // namespace
+
 // A figure of the main program lies in the program's main window, not in the hidden mother
-// window: the list goes there, within its client area, so that the user sees it.
+// window: the lists go there, within its client area, so that the user sees them.
 plat::Hwnd parentRappelsKR(std::int32_t numero) {
     const TfigureKorimble* f = figureDeNumero(numero);
     if (!f) return 0;
@@ -69,44 +86,23 @@ bool rectangleRappelsKR(std::int32_t numero, plat::Rect& rectangle) {
     return parent != 0 && plat::getClientRect(parent, rectangle);
 }
 
-const fen::TcrochetsRappels crochetsRappelsKR{
-    .phrase = phraseDeNumero,
-    .phraseInterditDePilotage = phraseRappelsKRInterditDePilotage,
-    .phraseNonValide = phraseRappelsKRNonValide,
-    .remplit = contenuRappels,
-    .mesure = mesureRappelKR,
-    .peint = peintRappelKR,
-    .gauche = 25,
-    .haut = 25,
-    .rattache = rattacheRappelsKR,
-    .rectangleParent = rectangleRappelsKR,
-    .fenetreFigure = fenetreFigureRappelsKR,
-    .table = VRTableDesVariablesPartagees,
-};
-
-}  // namespace
+const fen::CrochetsListeMath& crochetsListeMathKR() { return crochetsListeMathEspace; }
 
 bool contenuRappels(std::int32_t numero, fen::TcontenuRappels& contenu) {
     const TfigureKorimble* f = figureDeNumero(numero);
     if (!f) return false;
-    contenu = {};
-    contenu.titre = std::string(f->titreFigure.vue());
-    contenu.groupes = {{fen::phraseRappelsObjetsPredefinis, {}},
-                       {fen::phraseRappelsObjetsCrees, {}},
-                       {fen::phraseRappelsAffichages, {}},
-                       {fen::phraseRappelsCommandes, {}}};
-    contenu.groupeEnHaut = fen::phraseRappelsObjetsCrees;
+    contenu = fen::contenuRappelsVide(std::string(f->titreFigure.vue()));
     TensembleObjets eligibles{};
     objetsEligibles(*f, eligibiliteAccesPermis, eligibles);
     for (int i = 1; i <= f->nombreObjets; ++i) {
         if (!eligibles.contient(static_cast<unsigned>(i))) continue;
         const TdescripteurObjet& d = objet(*f, i);
-        std::size_t g = i <= nombreObjetsPredefinis ? 0 : 1;
-        if (d.categorie == categorieAffichage) g = 2;
-        else if (d.categorie == categorieCommande) g = 3;
-        contenu.groupes[g].definitions.push_back(definitionObjetRappel(*f, i));
-        if (d.objetInvalide != 0) contenu.nonValide = true;
-        if (interditDePilotage(d)) contenu.interditDePilotage = true;
+        fen::ajouteRappel(contenu, {.affichage = d.categorie == categorieAffichage,
+                                    .commande = d.categorie == categorieCommande,
+                                    .predefini = i <= nombreObjetsPredefinis,
+                                    .nonValide = d.objetInvalide != 0,
+                                    .interditDePilotage = interditDePilotage(d),
+                                    .definition = definitionObjetRappel(*f, i)});
     }
     return true;
 }

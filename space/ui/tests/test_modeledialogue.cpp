@@ -219,7 +219,7 @@ TEST_F(ModeleDialogue, TheCurrentStyleGoesToTheChosenObjectsOnly) {
     ASSERT_EQ(lit({"Figure Korimble", "A point libre dans l'espace", "B point libre dans l'espace", "Fin de la figure"}), 0);
     const int a = numeroObjetDesigne(f, "A"), b = numeroObjetDesigne(f, "B");
     const TstyleObjet avantB = objet(f, b).style;
-    f.couleurCourante = couleurRouge;
+    f.octetPalette = couleurRouge;
     f.selectionCommande.ajoute(static_cast<unsigned>(a));
     f.figureModifiee = 0;
     appliqueStyleASelection(f);

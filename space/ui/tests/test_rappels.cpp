@@ -104,7 +104,7 @@ TEST_F(RappelsEspace, F2OpensTheListScrolledToTheCreatedObjects) {
     std::vector<std::string> attendu;
     for (const fen::TgroupeRappels& g : c.groupes) {
         if (g.definitions.empty()) continue;
-        attendu.push_back("# " + phraseDeNumero(g.entete));
+        attendu.push_back("# $r" + phraseDeNumero(g.entete));
         for (const std::string& d : g.definitions) attendu.push_back(d);
     }
     EXPECT_EQ(rappelsLignes(*r), attendu);
@@ -116,7 +116,7 @@ TEST_F(RappelsEspace, F2OpensTheListScrolledToTheCreatedObjects) {
 
     // The created objects' header heads the list from the start.
     ASSERT_GE(r->indexEnHaut(), 0);
-    EXPECT_EQ(r->texteLigne(r->indexEnHaut()), phraseDeNumero(fen::phraseRappelsObjetsCrees));
+    EXPECT_EQ(r->texteLigne(r->indexEnHaut()), "$r" + phraseDeNumero(fen::phraseRappelsObjetsCrees));
     EXPECT_TRUE(r->estEntete(r->indexEnHaut()));
     EXPECT_EQ(r->liste()->indexAt(QPoint(2, 2)).row(), r->indexEnHaut());
     EXPECT_EQ(utf8(phraseDeNumero(fen::phraseRappelsObjetsCrees)), "----- OBJETS CRÉÉS -----");
@@ -139,7 +139,9 @@ TEST_F(RappelsEspace, LabelsFollowInvalidAndUnpilotableObjects) {
         const auto* nonValide = r->client()->findChild<QLabel*>("LabelNonValide");
         const auto* indisponible = r->client()->findChild<QLabel*>("LabelIndisponible");
         v = {!nonValide->isHidden(), !indisponible->isHidden()};
-        if (v.first) EXPECT_EQ(nonValide->text().toStdString(), utf8(phraseDeNumero(2541)));
+        if (v.first) {
+            EXPECT_EQ(nonValide->text().toStdString(), utf8(phraseDeNumero(2541)));
+        }
         fermeRappels();
         table().typeFenetreAnnexe = 0;
         table().fenetreAnnexe = 0;
@@ -182,11 +184,12 @@ TEST_F(RappelsEspace, ManyRowsStayWithinTheParentAndScroll) {
     };
     static int mesures = 0;
     mesures = 0;
-    crochets.mesure = [](const std::string&, std::int32_t& largeur, std::int32_t& hauteur) {
-        ++mesures;
-        largeur = 900;
-        hauteur = 17;
-    };
+    static constexpr fen::CrochetsListeMath lignesLarges{
+        .mesure = [](fen::LigneMath& l, std::string_view t) {
+            ++mesures;
+            l = {900, -12, 5, std::string(t)};
+        }};
+    crochets.creeListe = [](QWidget* parent) { return new fen::ListeMath(lignesLarges, parent); };
     crochets.rectangleParent = [](std::int32_t, plat::Rect& r) {
         r = {0, 0, 600, 400};
         return true;
@@ -195,7 +198,7 @@ TEST_F(RappelsEspace, ManyRowsStayWithinTheParentAndScroll) {
     crochets.gauche = crochets.haut = 25;
     fen::TFenRappels* ouverte = nullptr;
     ASSERT_NE(fen::ouvreRappels(numero, genreAnnexeRappels, crochets, ouverte), nullptr);
-    EXPECT_EQ(mesures, 200);
+    EXPECT_EQ(mesures, 201);  // the header too
     const plat::Rect c = ouverte->clientRect();
     EXPECT_LE(25 + c.right, 600);
     EXPECT_LE(25 + c.bottom, 400 - 25);
@@ -203,6 +206,30 @@ TEST_F(RappelsEspace, ManyRowsStayWithinTheParentAndScroll) {
     EXPECT_EQ(ouverte->liste()->count(), 201);
     fen::fermeRappels(ouverte);
     EXPECT_EQ(ouverte, nullptr);
+}
+
+// A full figure: every object has its row under its header, none left out.
+TEST_F(RappelsEspace, EveryObjectOfAFullFigureHasItsRow) {
+    std::vector<std::string> lignes;
+    for (int i = premierObjetUtilisateur; i < nombreMaxObjets; ++i)
+        lignes.push_back("P" + std::to_string(i) + " point libre dans l'espace");
+    lignes.push_back("Af affichage du texte: bonjour");
+    ASSERT_EQ(lit(lignes), 0);
+    ASSERT_EQ(f.nombreObjets, nombreMaxObjets);
+    afficheRappels(numero);
+    fen::TFenRappels* r = rappelsOuverts();
+    ASSERT_NE(r, nullptr);
+    fen::TcontenuRappels c;
+    ASSERT_TRUE(contenuRappels(numero, c));
+    int objets = 0, entetes = 0;
+    for (const fen::TgroupeRappels& g : c.groupes) {
+        objets += static_cast<int>(g.definitions.size());
+        entetes += !g.definitions.empty();
+    }
+    EXPECT_EQ(entetes, 3);
+    EXPECT_EQ(r->liste()->count(), objets + entetes);
+    EXPECT_EQ(r->texteLigne(r->liste()->count() - 1), definitionObjetRappel(f, nombreMaxObjets));
+    EXPECT_EQ(r->texteLigne(r->liste()->count() - 2), "$r" + phraseDeNumero(fen::phraseRappelsAffichages));
 }
 
 TEST_F(RappelsEspace, ANumberThatIsNoFigureOpensNothing) {
