@@ -30,6 +30,15 @@ inline plat::LogFont policePalette() {
     return p;
 }
 
+// The same face for small texts: "couleur courante" is 16 characters, 128 pixels in the
+// large one, wider than its zone.
+inline plat::LogFont petitePolicePalette() {
+    plat::LogFont p = policePalette();
+    p.height = 14;
+    p.width = 6;
+    return p;
+}
+
 inline void cadrePalette(plat::Dc& dc, const plat::Rect& r, plat::Colorref trait, plat::HBrush brosse,
                          std::int32_t epaisseur = 1, std::int32_t style = plat::PS_SOLID) {
     base::ObjetSelectionne b(dc, brosse);
@@ -76,9 +85,10 @@ inline void placeNomPalette(plat::Dc& dc, const plat::Rect& r) {
     dc.lineTo(cx - 8, cy - 3);
 }
 
-// The current colour in a rounded frame, its caption readable on it.
+// The current colour in a rounded frame, its caption readable on it; in the small font the
+// caption keeps off the frame's ends.
 inline void couleurCourantePalette(plat::Dc& dc, const plat::Rect& r, plat::Colorref couleur, std::string_view legende,
-                                   bool fondClair) {
+                                   bool fondClair, bool petite = false) {
     const std::int32_t a = 5;
     const std::array<plat::Point, 8> coins{{{r.left + a, r.top},
                                             {r.right - 1 - a, r.top},
@@ -91,7 +101,13 @@ inline void couleurCourantePalette(plat::Dc& dc, const plat::Rect& r, plat::Colo
     base::ObjetSelectionne b(dc, plat::createSolidBrush(couleur));
     base::ObjetSelectionne p(dc, plat::createPen(plat::PS_SOLID, 1, noirPalette));
     dc.polygon(coins);
-    texteCentrePalette(dc, r, r.top + 4, legende, fondClair ? noirPalette : blancPalette);
+    const plat::Colorref encre = fondClair ? noirPalette : blancPalette;
+    if (!petite) {
+        texteCentrePalette(dc, r, r.top + 4, legende, encre);
+        return;
+    }
+    base::ObjetSelectionne police(dc, plat::createFontIndirect(petitePolicePalette()));
+    texteCentrePalette(dc, r, arrondiPalette((r.top + r.bottom - dc.textExtent(legende).cy) / 2.0), legende, encre);
 }
 
 }  // namespace fen

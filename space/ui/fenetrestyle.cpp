@@ -88,7 +88,7 @@ ZoneBasStyle zoneBasStyle(std::int32_t hauteurClient) {
     ZoneBasStyle z;
     z.haut = hauteurClient - 30;
     const auto gauche = static_cast<std::int32_t>(std::nearbyint((largeurPaletteStyle - 60) / 2.0));
-    z.apercu = {gauche, z.haut - 33, gauche + 60, z.haut - 8};
+    z.apercu = {gauche, z.haut - 62, gauche + 60, z.haut - 37};
     z.couleurCourante = {2, z.haut - 28, largeurPaletteStyle - 5, z.haut - 3};
     z.boutonRappel = rectStyle(2, z.haut, 39, 25);
     z.boutonAide = rectStyle(43, z.haut, 39, 25);
@@ -201,9 +201,8 @@ void TFenetreStyleKR::paint(plat::Dc& dc, const plat::PaintStruct&) {
             const std::string texte = phraseDeNumero(t.phrase).substr(0, longueurTitreStyle);
             fen::textePalette(dc, xTitreStyle(texte), t.y - 2, texte, fen::marinePalette);
         }
-        // The selected cell shows over the current colour's zone, which stays its click area.
         fen::couleurCourantePalette(dc, zone_.couleurCourante, base::couleurDIndice(etat_.couleurCourante),
-                                    phraseDeNumero(phraseCouleurCouranteStyle), fondClairStyle(etat_.couleurCourante));
+                                    phraseDeNumero(phraseCouleurCouranteStyle), fondClairStyle(etat_.couleurCourante), true);
         peintCase(dc, etat_.caseChoisie, zone_.apercu);
     });
 }

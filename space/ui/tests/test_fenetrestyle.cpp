@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 
 #include "base/annexe.h"
+#include "base/couleurs.h"
+#include "base/gardes.h"
+#include "fenetres/peinturestyle.h"
+#include "space/foundation/phrases.h"
 #include "space/ui/crochetsevenements.h"
 #include "space/ui/crochetssouris.h"
 #include "space/ui/fenetremere.h"
@@ -73,17 +80,66 @@ TEST(FenetreStyleEspace, TableRowsMatchTheirSections) {
 
 TEST(FenetreStyleEspace, BottomZoneTitlesAndHits) {
     const auto z = zoneBasStyle();
-    EXPECT_EQ(z.haut, 431);
+    EXPECT_EQ(z.haut, hauteurClientPaletteStyle - 30);
     EXPECT_EQ(z.apercu.left, 34);
-    EXPECT_EQ(z.apercu.top, 398);
+    EXPECT_EQ(z.apercu.right - z.apercu.left, 60);
+    EXPECT_EQ(z.apercu.bottom - z.apercu.top, 25);
+    EXPECT_EQ(z.couleurCourante.left, 2);
+    EXPECT_EQ(z.couleurCourante.right, largeurPaletteStyle - 5);
     EXPECT_EQ(z.boutonFermer.left, 84);
-    // The current-colour zone wins over the preview it overlaps.
-    EXPECT_EQ(caseStyleSous(z, fenetrestyleCentre(z.apercu)), caseCouleurCourante);
+    EXPECT_EQ(caseStyleSous(z, fenetrestyleCentre(z.apercu)), -1);  // the preview is no click zone
+    EXPECT_EQ(caseStyleSous(z, fenetrestyleCentre(z.couleurCourante)), caseCouleurCourante);
     EXPECT_EQ(caseStyleSous(z, {125, 300}), -1);
     EXPECT_EQ(caseStyleSous(z, {0, 0}), -1);  // the empty cells 57 and 58 are never hit
     EXPECT_EQ(xTitreStyle("Point"), 45);
     EXPECT_EQ(xTitreStyle(std::string(40, 'x')), 5);  // cut to 15 characters
     EXPECT_EQ(titresStyleEspace()[2].phrase, 11299);
+}
+
+bool fenetrestyleRecouvre(const plat::Rect& a, const plat::Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+TEST(FenetreStyleEspace, NoTwoZonesOverlapAndAllFitTheClientArea) {
+    const auto z = zoneBasStyle();
+    std::vector<std::pair<std::string, plat::Rect>> zones{{"preview", z.apercu},
+                                                          {"current colour", z.couleurCourante},
+                                                          {"R", z.boutonRappel},
+                                                          {"?", z.boutonAide},
+                                                          {"X", z.boutonFermer}};
+    for (int i = 0; i < nombreCasesStyle; ++i) {
+        const auto& c = casesStyleEspace()[static_cast<std::size_t>(i)];
+        if (c.image != ImageCaseStyle::aucune) zones.emplace_back("cell " + std::to_string(i), c.rectangle);
+    }
+    // A title's text: the box of its ink, drawn alone as the palette draws it.
+    for (const TitreStyleEspace& t : titresStyleEspace()) {
+        if (t.phrase == 0) continue;
+        plat::ImageDc dc(largeurPaletteStyle, hauteurClientPaletteStyle);
+        base::ObjetSelectionne police(dc, plat::createFontIndirect(fen::policePalette()));
+        base::ModeFond transparent(dc, plat::TRANSPARENT);
+        const std::string texte = phraseDeNumero(t.phrase).substr(0, longueurTitreStyle);
+        fen::textePalette(dc, xTitreStyle(texte), t.y - 2, texte, fen::noirPalette);
+        plat::Rect encre{dc.width(), dc.height(), -1, -1};
+        for (std::int32_t y = 0; y < dc.height(); ++y)
+            for (std::int32_t x = 0; x < dc.width(); ++x)
+                if (plat::redOf(dc.getPixel(x, y)) < 128)
+                    encre = {std::min(encre.left, x), std::min(encre.top, y), std::max(encre.right, x + 1),
+                             std::max(encre.bottom, y + 1)};
+        ASSERT_LT(encre.left, encre.right) << t.phrase;
+        zones.emplace_back("title " + texte, encre);
+    }
+    for (std::size_t a = 0; a < zones.size(); ++a) {
+        const plat::Rect& r = zones[a].second;
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= largeurPaletteStyle && r.bottom <= hauteurClientPaletteStyle)
+            << zones[a].first;
+        for (std::size_t b = a + 1; b < zones.size(); ++b)
+            EXPECT_FALSE(fenetrestyleRecouvre(r, zones[b].second)) << zones[a].first << " / " << zones[b].first;
+    }
+    // No title's 2-pixel line crosses the bottom zone's parts.
+    for (const TitreStyleEspace& t : titresStyleEspace())
+        for (std::size_t a = 0; a < 5; ++a)
+            EXPECT_FALSE(fenetrestyleRecouvre({0, t.y - 3, largeurPaletteStyle, t.y - 1}, zones[a].second))
+                << "line " << t.y << " / " << zones[a].first;
 }
 
 TEST(FenetreStyleEspace, NewPaletteHasTheLineCellAndClicksChooseStylesAndColours) {
@@ -233,6 +289,42 @@ TEST_F(FenetreStyleFenetre, ShowOpensTheChooserWhichClosesWithThePaletteHoweverI
     plat::pumpMessages();  // it closes once its own handler has returned
     EXPECT_EQ(fenetreStyleOuverteKR(), nullptr);
     EXPECT_EQ(journalPalette, (std::vector<std::string>{"ouvre rappels", "ferme rappels"}));
+}
+
+// The palette painted whole leaves the current-colour zone exactly as the zone alone paints it:
+// no cell, title or preview lies over its caption, whatever the selected cell.
+TEST_F(FenetreStyleFenetre, NothingPaintsOverTheCurrentColourAndItsCaption) {
+    ASSERT_GT(numero, 0);
+    afficheFenetreStyle(numero);
+    TFenetreStyleKR* s = fenetreStyleOuverteKR();
+    ASSERT_NE(s, nullptr);
+    const auto z = zoneBasStyle();
+    for (int cellule : {caseStyleInitiale, 0, 42, caseMontrer}) {
+        cliqueCase(cellule);
+        plat::ImageDc palette(largeurPaletteStyle, hauteurClientPaletteStyle);
+        s->paint(palette, plat::PaintStruct{});
+        plat::ImageDc seule(largeurPaletteStyle, hauteurClientPaletteStyle);
+        {
+            base::ObjetSelectionne police(seule, plat::createFontIndirect(fen::policePalette()));
+            base::ModeFond transparent(seule, plat::TRANSPARENT);
+            const std::uint8_t c = s->etat().couleurCourante;
+            fen::couleurCourantePalette(seule, z.couleurCourante, base::couleurDIndice(c), phraseDeNumero(11305),
+                                        c == 2 || c == 3 || c == 6 || c == 14 || c == 15, true);
+        }
+        int differences = 0, encre = 0;
+        const plat::Colorref fond = seule.getPixel(z.couleurCourante.left + 8, z.couleurCourante.top + 2);
+        for (std::int32_t y = z.couleurCourante.top; y < z.couleurCourante.bottom; ++y)
+            for (std::int32_t x = z.couleurCourante.left; x < z.couleurCourante.right; ++x) {
+                differences += palette.getPixel(x, y) != seule.getPixel(x, y);
+                encre += seule.getPixel(x, y) != fond;
+            }
+        EXPECT_EQ(differences, 0) << "cell " << cellule;
+        EXPECT_GT(encre, 150);  // the frame and the caption
+        // The caption stays off the frame's ends.
+        for (std::int32_t y = z.couleurCourante.top + 6; y < z.couleurCourante.bottom - 6; ++y)
+            for (std::int32_t x : {z.couleurCourante.left + 2, z.couleurCourante.right - 3})
+                EXPECT_EQ(seule.getPixel(x, y), fond) << x << "," << y;
+    }
 }
 
 }  // namespace
