@@ -335,6 +335,7 @@ void afficheFenetreStyle(std::int32_t numero) {
     t->typeFenetreAnnexe = genreAnnexeStyles;
     t->fenetreAnnexe = s->handle();
     rattacheFenetreAFigure(numero, s->handle());
+    plat::setWindowPosition(s->handle(), 0, 0);
     plat::showWindow(s->handle(), plat::SW_SHOW);
 }
 
