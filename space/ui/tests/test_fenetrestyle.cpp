@@ -18,6 +18,7 @@
 #include "space/ui/fenetremere.h"
 #include "space/ui/fenetrestyle.h"
 #include "space/ui/selectionobjet.h"
+#include "space/ui/tests/annexeessai.h"
 #include "space/ui/tests/creationessai.h"
 #include "platform/widgetwindow.h"
 
@@ -193,11 +194,7 @@ protected:
         CreationFigureEssai::SetUp();
         journalPalette.clear();
         servie = 0;
-        tableAvant_ = table();
-        // No tool window left open by an earlier test.
-        table().typeFenetreAnnexe = 0;
-        table().fenetreAnnexe = 0;
-        table().fenetreProprietaireAnnexe = 0;
+        annexeAvant_ = essai::videAnnexeEssaiKR();
         pointageAvant_ = crochetsPointage();
         sourisAvant_ = crochetsSouris();
         paletteAvant_ = crochetsPaletteStyle();
@@ -225,12 +222,7 @@ protected:
         crochetsSouris() = sourisAvant_;
         crochetsPaletteStyle() = paletteAvant_;
         CreationFigureEssai::TearDown();
-        TtableDesVariablesPartagees& t = table();
-        t.typeFenetreAnnexe = tableAvant_.typeFenetreAnnexe;
-        t.fenetreAnnexe = tableAvant_.fenetreAnnexe;
-        t.fenetreProprietaireAnnexe = tableAvant_.fenetreProprietaireAnnexe;
-        t.figureProprietaireAnnexe = tableAvant_.figureProprietaireAnnexe;
-        t.fermetureAnnexeEnCours = tableAvant_.fermetureAnnexeEnCours;
+        essai::remetAnnexeEssaiKR(annexeAvant_);
     }
     void cliqueCase(int i) {
         fenetreStyleOuverteKR()->cliqueEn(fenetrestyleCentre(casesStyleEspace()[static_cast<std::size_t>(i)].rectangle));
@@ -239,7 +231,7 @@ protected:
     std::int32_t numero = 0;
 
 private:
-    TtableDesVariablesPartagees tableAvant_{};
+    essai::AnnexeEssaiKR annexeAvant_;
     CrochetsPointage pointageAvant_;
     CrochetsSouris sourisAvant_;
     CrochetsPaletteStyle paletteAvant_;

@@ -19,6 +19,7 @@
 #include "space/ui/fenetremere.h"
 #include "space/ui/filtremenus.h"
 #include "space/ui/menusfigure.h"
+#include "space/ui/tests/annexeessai.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
@@ -28,15 +29,6 @@ namespace {
 
 class FiltreMenusEspace : public TexteLuEspace {
 protected:
-    // No tool window left over from another test of the program.
-    static void videAnnexeFiltreKR() {
-        TtableDesVariablesPartagees& t = *VRTableDesVariablesPartagees();
-        t.fenetreAnnexe = 0;
-        t.typeFenetreAnnexe = 0;
-        t.fenetreProprietaireAnnexe = 0;
-        t.figureProprietaireAnnexe = 0;
-        t.fermetureAnnexeEnCours = false;
-    }
     static constexpr std::int32_t numero = 6;
     std::vector<plat::WParam> touchesHote;
     plat::FunctionWindow fenetre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return 0; }};
@@ -54,7 +46,7 @@ protected:
         installeMenus();
         installeFenetreMere();
         installeFiltreMenus();
-        videAnnexeFiltreKR();
+        annexeAvant_ = videAnnexeEssaiKR();
         fenetre.setClientSize(largeurFigureSansFenetre, hauteurFigureSansFenetre);
         f.numeroFigure = numero;
         f.fenetreFigure = fenetre.handle();
@@ -66,7 +58,7 @@ protected:
     void TearDown() override {
         if (!plat::widgetApplication()) return;
         fermeFiltreMenus();
-        videAnnexeFiltreKR();
+        remetAnnexeEssaiKR(annexeAvant_);
         detruitFenetreMereKR();
         detruitMenuDeFigure(f);
         oublieAnnulations(f);
@@ -129,6 +121,7 @@ protected:
 private:
     CrochetsEvenements evenementsAvant_;
     TfigureKorimble* slotAvant_ = nullptr;
+    AnnexeEssaiKR annexeAvant_;
 };
 
 TEST_F(FiltreMenusEspace, OpensFromTheDispatcherHookAsKind133WithEveryEntryAllowed) {
