@@ -17,6 +17,7 @@ constexpr plat::Colorref rougePalette = plat::rgb(255, 0, 0);
 constexpr plat::Colorref marinePalette = plat::rgb(0, 0, 128);
 constexpr plat::Colorref grisPalette = plat::rgb(128, 128, 128);
 constexpr plat::Colorref grisClairPalette = plat::rgb(192, 192, 192);
+constexpr plat::Colorref bordeauxPalette = plat::rgb(128, 0, 0);
 
 inline std::int32_t arrondiPalette(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
@@ -73,16 +74,42 @@ inline void marquePalette(plat::Dc& dc, std::int32_t x, std::int32_t y, std::int
 }
 
 // The name turning about its point, with the arrow of its next place.
-inline void placeNomPalette(plat::Dc& dc, const plat::Rect& r) {
+inline void placeNomPalette(plat::Dc& dc, const plat::Rect& r, plat::Colorref nom = noirPalette,
+                            plat::Colorref fleche = rougePalette) {
     const std::int32_t cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
     marquePalette(dc, cx, cy, 2);
-    textePalette(dc, cx + 2, r.top, "A", noirPalette);
-    base::ObjetSelectionne p(dc, plat::createPen(plat::PS_SOLID, 1, rougePalette));
+    textePalette(dc, cx + 2, r.top, "A", nom);
+    base::ObjetSelectionne p(dc, plat::createPen(plat::PS_SOLID, 1, fleche));
     dc.arc(cx - 11, cy - 11, cx + 11, cy + 11, cx + 11, cy, cx - 11, cy);
     dc.moveToEx(cx - 11, cy);
     dc.lineTo(cx - 14, cy - 3);
     dc.moveToEx(cx - 11, cy);
     dc.lineTo(cx - 8, cy - 3);
+}
+
+// The line kinds across a cell: solid 2 and 4 wide, two then four dotted lines.
+inline void traitPalette(plat::Dc& dc, const plat::Rect& r, int genre) {
+    const std::int32_t milieuY = (r.top + r.bottom) / 2;
+    const std::int32_t g = r.left + 3, d = r.right - 3;
+    switch (genre) {
+    case 0: lignePalette(dc, g, milieuY, d, milieuY, noirPalette, 2); break;
+    case 1: lignePalette(dc, g, milieuY, d, milieuY, noirPalette, 4); break;
+    case 2:
+        for (std::int32_t y : {milieuY - 1, milieuY + 1}) lignePalette(dc, g, y, d, y, noirPalette, 1, plat::PS_DOT);
+        break;
+    default:
+        for (std::int32_t y = milieuY - 2; y <= milieuY + 1; ++y) lignePalette(dc, g, y, d, y, noirPalette, 1, plat::PS_DOT);
+        break;
+    }
+}
+
+// Hide: "  non  " over "dessiné" in red; show: "dessiné" in navy.
+inline void cacherPalette(plat::Dc& dc, const plat::Rect& r, std::string_view non, std::string_view dessine) {
+    texteCentrePalette(dc, r, r.top - 4, non, rougePalette);
+    texteCentrePalette(dc, r, r.top + 8, dessine, rougePalette);
+}
+inline void montrerPalette(plat::Dc& dc, const plat::Rect& r, std::string_view dessine) {
+    texteCentrePalette(dc, r, r.top + 2, dessine, marinePalette);
 }
 
 // The current colour in a rounded frame, its caption readable on it; in the small font the

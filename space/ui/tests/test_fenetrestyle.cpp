@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -317,6 +318,50 @@ TEST_F(FenetreStyleFenetre, NothingPaintsOverTheCurrentColourAndItsCaption) {
             for (std::int32_t x : {z.couleurCourante.left + 2, z.couleurCourante.right - 3})
                 EXPECT_EQ(seule.getPixel(x, y), fond) << x << "," << y;
     }
+}
+
+// Painted as the palette's table says: dark red titles, white cells outlined in black but for
+// the colours, the hide and show cells in the phrases' words.
+TEST_F(FenetreStyleFenetre, PaintsTitlesCellsAndWordsInTheirColours) {
+    ASSERT_GT(numero, 0);
+    afficheFenetreStyle(numero);
+    TFenetreStyleKR* s = fenetreStyleOuverteKR();
+    ASSERT_NE(s, nullptr);
+    plat::RecorderDc dc;
+    s->paint(dc, plat::PaintStruct{});
+    const auto couleurDuTexte = [&](const std::string& texte, int y) -> std::optional<plat::Colorref> {
+        for (const auto& e : dc.texts())
+            if (e.call.text == texte && !e.call.points.empty() && e.call.points[0].y == y) return e.state.textColor;
+        return std::nullopt;
+    };
+    for (const TitreStyleEspace& t : titresStyleEspace())
+        if (t.phrase != 0)
+            EXPECT_EQ(couleurDuTexte(phraseDeNumero(t.phrase).substr(0, longueurTitreStyle), t.y - 2),
+                      std::optional(plat::rgb(128, 0, 0)))
+                << t.phrase;
+    const auto& cacher = casesStyleEspace()[65].rectangle;
+    const auto& montrer = casesStyleEspace()[66].rectangle;
+    EXPECT_EQ(couleurDuTexte(phraseDeNumero(11303), cacher.top - 4), std::optional(plat::rgb(255, 0, 0)));
+    EXPECT_EQ(couleurDuTexte(phraseDeNumero(11304), cacher.top + 8), std::optional(plat::rgb(255, 0, 0)));
+    EXPECT_EQ(couleurDuTexte(phraseDeNumero(11304), montrer.top + 2), std::optional(plat::rgb(0, 0, 128)));
+
+    int blanches = 0, couleurs = 0;
+    for (int i = 0; i < nombreCasesStyle; ++i) {
+        const auto& c = casesStyleEspace()[static_cast<std::size_t>(i)];
+        bool blanche = false, trouvee = false;
+        for (const auto& e : dc.calls())
+            if (e.call.kind == plat::DrawKind::Rectangle && e.call.points.size() >= 2 &&
+                e.call.points[0] == plat::Point{c.rectangle.left, c.rectangle.top} &&
+                e.call.points[1] == plat::Point{c.rectangle.right, c.rectangle.bottom}) {
+                trouvee = true;
+                blanche = blanche || (e.state.brush.color == plat::rgb(255, 255, 255) && e.state.pen.color == 0);
+            }
+        if (c.image == ImageCaseStyle::aucune) EXPECT_FALSE(trouvee) << i;
+        else if (c.image == ImageCaseStyle::couleur) couleurs += trouvee && !blanche;
+        else blanches += blanche;
+    }
+    EXPECT_EQ(couleurs, 36);
+    EXPECT_EQ(blanches, nombreCasesStyle - 36 - 2);
 }
 
 }  // namespace
