@@ -823,6 +823,11 @@ void Scenario::stylesEspace() {
 
     fermeFenetreOutil();
     EXPECT_TRUE(attend([&] { return !cadre || !cadre->isVisible(); }));
+    // The repeat command opens it again.
+    EXPECT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); }));
+    touche(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 132; }));
+    if (table()->typeFenetreAnnexe == 132) fermeFenetreOutil();
     outilsEspaceFerme();
 }
 

@@ -307,7 +307,8 @@ void TFenetreStyleKR::boutonRappelClick() {
 }
 
 void TFenetreStyleKR::quitte() {
-    if (TfigureKorimble* f = figure()) f->commandeDialogue = commandeStyleCrayon;
+    // The repeat command opens the palette again.
+    if (TfigureKorimble* f = figure()) f->derniereCommande = commandeStyleCrayon;
     previentHoteModification(numero_, false);
     base::fermeFenetreAnnexeDe(tablePalette(), handle());
 }
@@ -339,7 +340,10 @@ void afficheFenetreStyle(std::int32_t numero) {
     if (paletteOuverte) fermeFenetreStyle();
     auto* s = new TFenetreStyleKR(numero);
     paletteOuverte = s;
-    if (TfigureKorimble* f = figureDeNumero(numero)) f->octetPalette = s->etat().codeCourant();
+    if (TfigureKorimble* f = figureDeNumero(numero)) {
+        f->commandeSelectionEnAttente = commandeStyleCrayon;
+        f->octetPalette = s->etat().codeCourant();
+    }
     t->typeFenetreAnnexe = genreAnnexeStyles;
     t->fenetreAnnexe = s->handle();
     rattacheFenetreAFigure(numero, s->handle());

@@ -275,13 +275,17 @@ TEST_F(FenetreStyleFenetre, ShowOpensTheChooserWhichClosesWithThePaletteHoweverI
 
     // Its own close box too.
     journalPalette.clear();
+    figureDeNumero(numero)->derniereCommande = 0;
     afficheFenetreStyle(numero);
     ASSERT_NE(fenetreStyleOuverteKR(), nullptr);
+    EXPECT_EQ(figureDeNumero(numero)->commandeSelectionEnAttente, 88);
     fenetreStyleOuverteKR()->boutonRappelClick();
     plat::send(fenetreStyleOuverteKR()->handle(), plat::WM_CLOSE, 0, 0);
     plat::pumpMessages();  // it closes once its own handler has returned
     EXPECT_EQ(fenetreStyleOuverteKR(), nullptr);
     EXPECT_EQ(journalPalette, (std::vector<std::string>{"ouvre rappels", "ferme rappels"}));
+    // The repeat command opens it again.
+    EXPECT_EQ(figureDeNumero(numero)->derniereCommande, 88);
 }
 
 // The palette painted whole leaves the current-colour zone exactly as the zone alone paints it:
