@@ -13,6 +13,7 @@
 #include "base/couleurs.h"
 #include "base/erreurs.h"
 #include "base/gardes.h"
+#include "base/messagesprives.h"
 #include "fenetres/peinturestyle.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/phrases.h"
@@ -136,6 +137,7 @@ namespace {
 
 constexpr std::uint16_t phraseCouleurCouranteStyle = 11305;
 constexpr std::uint16_t phraseNonStyle = 11303, phraseDessineStyle = 11304;
+constexpr plat::LParam rappelsDoubleClicStyle = 1007;  // the chooser's lParam for a double click
 // The hatches of cells 61 to 64: diagonal, horizontal, vertical, back-diagonal.
 constexpr std::array<std::int32_t, 4> hachuresStyle{plat::HS_FDIAGONAL, plat::HS_HORIZONTAL, plat::HS_VERTICAL,
                                                     plat::HS_BDIAGONAL};
@@ -319,6 +321,16 @@ plat::LResult TFenetreStyleKR::handleMessage(std::uint32_t message, plat::WParam
         base::gardeEntree([&] {
             cliqueEn({static_cast<std::int16_t>(plat::loWord(l)), static_cast<std::int16_t>(plat::hiWord(l))});
         });
+        return 0;
+    case base::WM_OBJETS_CHOISIS:
+        // A double click in the chooser styled its objects and leaves it open; its Ok or its
+        // cancel closes it and brings the palette back.
+        if (l != rappelsDoubleClicStyle)
+            base::gardeEntree([this] {
+                const auto& c = crochetsPaletteStyle();
+                if (rappelsAMoi() && c.fermeRappels) c.fermeRappels();
+                plat::showWindow(handle(), plat::SW_SHOW);
+            });
         return 0;
     case plat::WM_CLOSE: {
         const TtableDesVariablesPartagees* t = tablePalette();

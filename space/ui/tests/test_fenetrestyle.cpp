@@ -12,6 +12,7 @@
 #include "base/annexe.h"
 #include "base/couleurs.h"
 #include "base/gardes.h"
+#include "base/messagesprives.h"
 #include "fenetres/peinturestyle.h"
 #include "space/foundation/phrases.h"
 #include "space/ui/crochetsevenements.h"
@@ -266,6 +267,16 @@ TEST_F(FenetreStyleFenetre, ShowOpensTheChooserWhichClosesWithThePaletteHoweverI
     // Serving the palette, it follows the next style instead of opening again.
     cliqueCase(caseStyleInitiale);
     EXPECT_EQ(journalPalette.back(), "code rappels");
+
+    // A double click in the chooser leaves it open; its Ok closes it.
+    const plat::Hwnd palette = fenetreStyleOuverteKR()->handle();
+    plat::send(palette, base::WM_OBJETS_CHOISIS, 0, 1007);
+    EXPECT_EQ(journalPalette.back(), "code rappels");
+    plat::send(palette, base::WM_OBJETS_CHOISIS, 0, 1002);
+    EXPECT_EQ(journalPalette.back(), "ferme rappels");
+    EXPECT_TRUE(plat::isWindowVisible(palette));
+    cliqueCase(caseMontrer);
+    EXPECT_EQ(journalPalette.back(), "ouvre rappels");
 
     // The hidden mother window closes the tool window: the chooser goes with it.
     fermeFenetreAnnexe();
