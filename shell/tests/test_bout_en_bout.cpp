@@ -861,6 +861,16 @@ void Scenario::tableauValeursEspace() {
         return t ? t->rowCount() : 0;
     });
     EXPECT_EQ(table()->typeFenetreAnnexe, 137);
+    // The variable's column from 0 by 0.5, with the decimal comma; b = a*a - 1 beside it.
+    if (auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe)))
+        if (auto* t = w->frame()->findChild<QTableWidget*>()) {
+            std::vector<std::string> a, b;
+            for (int r = 1; r < t->rowCount(); ++r)
+                for (auto [c, v] : {std::pair{0, &a}, std::pair{1, &b}})
+                    v->push_back(t->item(r, c) ? depuisQt(t->item(r, c)->text().trimmed()) : "");
+            EXPECT_EQ(a, (std::vector<std::string>{"0", "0,5", "1", "1,5"}));
+            EXPECT_EQ(b, (std::vector<std::string>{"-1", "-0,75", "0", "1,25"}));
+        }
     fermeFenetreOutil();
     outilsEspaceFerme();
 }
