@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/metrics.h"
 #include "platform/qtext.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
@@ -136,6 +137,22 @@ TEST_F(FiltreMenusEspace, OpensFromTheDispatcherHookAsKind133WithEveryEntryAllow
     fen::TBoiteFiltreMenu* premier = filtre();
     afficheFiltreMenus(numero);
     EXPECT_EQ(filtre(), premier);
+}
+
+// In the main program's window, as high as its client area less one and less the title bar and
+// borders the window manager adds outside the window: its lists end on the screen.
+TEST_F(FiltreMenusEspace, FitsTheMainWindowWithItsTitleBar) {
+    plat::FunctionWindow principale(nullptr);
+    principale.setClientSize(700, 600);
+    TtableDesVariablesPartagees& t = *VRTableDesVariablesPartagees();
+    const plat::Hwnd avant = t.fenetrePrincipale;
+    t.fenetrePrincipale = principale.handle();
+    afficheFiltreMenus(numero);
+    ASSERT_NE(filtre(), nullptr);
+    EXPECT_EQ(plat::getParent(filtre()->handle()), principale.handle());
+    EXPECT_EQ(filtre()->clientRect().bottom, 600 - 1 - plat::getSystemMetrics(plat::SM_CYCAPTION) - 8);
+    fermeFiltreMenus();
+    t.fenetrePrincipale = avant;
 }
 
 TEST_F(FiltreMenusEspace, PartlyForbiddenSubMenuShowsInParenthesesInBothListsAndOkUndoes) {
