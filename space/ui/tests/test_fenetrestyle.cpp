@@ -17,6 +17,7 @@
 #include "space/foundation/phrases.h"
 #include "space/ui/crochetsevenements.h"
 #include "space/ui/crochetssouris.h"
+#include "space/ui/eligibilite.h"
 #include "space/ui/fenetremere.h"
 #include "space/ui/fenetrestyle.h"
 #include "space/ui/selectionobjet.h"
@@ -186,11 +187,19 @@ TEST(FenetreStyleEspace, ShowOpensTheChooserOrRefreshesTheOneServing) {
     EXPECT_FALSE(e.rafraichitRappels);
 }
 
+// What the palette asked of the chooser.
+struct FenetrestyleDemandeRappels {
+    std::uint16_t commande = 0;
+    std::int32_t largeur = 0;
+    std::uint16_t code = 0;
+};
+
 // The palette opened on a hosted figure, the chooser played by hooks that note what they are asked.
 class FenetreStyleFenetre : public essai::CreationFigureEssai {
 protected:
     static inline std::vector<std::string> journalPalette;
     static inline plat::Hwnd servie = 0;
+    static inline FenetrestyleDemandeRappels demandeRappels;
 
     void SetUp() override {
         CreationFigureEssai::SetUp();
@@ -201,9 +210,11 @@ protected:
         sourisAvant_ = crochetsSouris();
         paletteAvant_ = crochetsPaletteStyle();
         installeFenetreStyle();
-        crochetsEvenements().afficheRappelsUtiles = [](std::int32_t, plat::Hwnd fenetre, std::uint16_t, std::int32_t,
-                                                       std::uint16_t) {
+        evenementsAvant_ = crochetsEvenements();
+        crochetsEvenements().afficheRappelsUtiles = [](std::int32_t, plat::Hwnd fenetre, std::uint16_t commande,
+                                                       std::int32_t largeur, std::uint16_t code) {
             journalPalette.push_back("ouvre rappels");
+            demandeRappels = {commande, largeur, code};
             servie = fenetre;
         };
         crochetsPaletteStyle().rappelsServent = [](plat::Hwnd fenetre) { return servie != 0 && servie == fenetre; };
@@ -223,6 +234,7 @@ protected:
         crochetsPointage() = pointageAvant_;
         crochetsSouris() = sourisAvant_;
         crochetsPaletteStyle() = paletteAvant_;
+        crochetsEvenements() = evenementsAvant_;
         CreationFigureEssai::TearDown();
         essai::remetAnnexeEssaiKR(annexeAvant_);
     }
@@ -237,6 +249,7 @@ private:
     CrochetsPointage pointageAvant_;
     CrochetsSouris sourisAvant_;
     CrochetsPaletteStyle paletteAvant_;
+    CrochetsEvenements evenementsAvant_;
 };
 
 TEST_F(FenetreStyleFenetre, ANewPaletteHasTheSolidLineAndGivesItsStyleToPicking) {
@@ -286,11 +299,16 @@ TEST_F(FenetreStyleFenetre, ShowOpensTheChooserWhichClosesWithThePaletteHoweverI
 
     // Its own close box too.
     journalPalette.clear();
+    demandeRappels = {};
     figureDeNumero(numero)->derniereCommande = 0;
     afficheFenetreStyle(numero);
     ASSERT_NE(fenetreStyleOuverteKR(), nullptr);
     EXPECT_EQ(figureDeNumero(numero)->commandeSelectionEnAttente, 88);
     fenetreStyleOuverteKR()->boutonRappelClick();
+    // "R": the chooser of the objects the current style applies to, beside the palette.
+    EXPECT_EQ(demandeRappels.commande, 88);
+    EXPECT_EQ(demandeRappels.largeur, largeurPaletteStyle);
+    EXPECT_EQ(demandeRappels.code, codeEligibiliteDuStyle(23));
     plat::send(fenetreStyleOuverteKR()->handle(), plat::WM_CLOSE, 0, 0);
     plat::pumpMessages();  // it closes once its own handler has returned
     EXPECT_EQ(fenetreStyleOuverteKR(), nullptr);
