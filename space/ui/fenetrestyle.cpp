@@ -201,7 +201,6 @@ TFenetreStyleKR::TFenetreStyleKR(std::int32_t numero)
         bouton("BoutonAide", "?", zone_.boutonAide,
                [this] { AppelAideKR32(handle(), 1, commandeStyleCrayon); });
         bouton("BoutonFermer", "X", zone_.boutonFermer, [this] { quitte(); });
-        if (QWidget* cadre = frame()) cadre->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
     plat::setWindowText(handle(), phraseDeNumero(phrasePaletteStyles));
     plat::setClientSize(handle(), largeurPaletteStyle, hauteurClientPaletteStyle);
@@ -359,6 +358,10 @@ void afficheFenetreStyle(std::int32_t numero) {
     t->typeFenetreAnnexe = genreAnnexeStyles;
     t->fenetreAnnexe = s->handle();
     rattacheFenetreAFigure(numero, s->handle());
+    // Set once it has its parent, which sets a window's flags afresh: on top, its close box alone.
+    if (QWidget* cadre = s->frame())
+        cadre->setWindowFlags(cadre->windowType() | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     plat::setWindowPosition(s->handle(), 0, 0);
     plat::showWindow(s->handle(), plat::SW_SHOW);
 }

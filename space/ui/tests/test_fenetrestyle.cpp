@@ -262,6 +262,12 @@ TEST_F(FenetreStyleFenetre, ANewPaletteHasTheSolidLineAndGivesItsStyleToPicking)
     const TfigureKorimble& f = *figureDeNumero(numero);
     EXPECT_EQ(crochetsPointage().styleCourant(f), 23);
     EXPECT_TRUE(crochetsSouris().fenetreStyleOuverte(f));
+    // On top of other windows, with its close box alone.
+    ASSERT_NE(s->frame(), nullptr);
+    const Qt::WindowFlags drapeaux = s->frame()->windowFlags();
+    EXPECT_TRUE(drapeaux & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(drapeaux & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(drapeaux & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     // A colour cell, then the current-colour zone: the figure's colour changes.
     cliqueCase(4);
