@@ -177,8 +177,10 @@ void TBoiteFiltreMenu::prepareFiltreMenus() {
     positions_ = crochets_->positions();
     permises_ = crochets_->permisesFigure(numero_);
     plat::Rect parent{};
-    const int hauteur =
-        crochets_->rectangleClient(numero_, parent) && parent.bottom > 1 ? parent.bottom - 1 : hauteurSansParent;
+    const int marge = crochets_->margeBas ? crochets_->margeBas() : 0;
+    const int hauteur = crochets_->rectangleClient(numero_, parent) && parent.bottom - 1 - marge > 0
+                            ? parent.bottom - 1 - marge
+                            : hauteurSansParent;
     plat::moveWindow(handle(), 0, 0, largeurFenetre, hauteur);
     crochets_->rattache(numero_, handle());
     remplitListesFiltre();

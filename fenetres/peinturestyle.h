@@ -17,6 +17,7 @@ constexpr plat::Colorref rougePalette = plat::rgb(255, 0, 0);
 constexpr plat::Colorref marinePalette = plat::rgb(0, 0, 128);
 constexpr plat::Colorref grisPalette = plat::rgb(128, 128, 128);
 constexpr plat::Colorref grisClairPalette = plat::rgb(192, 192, 192);
+constexpr plat::Colorref bordeauxPalette = plat::rgb(128, 0, 0);
 
 inline std::int32_t arrondiPalette(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
@@ -27,6 +28,15 @@ inline plat::LogFont policePalette() {
     p.weight = 500;
     p.pitchAndFamily = plat::FIXED_PITCH;
     p.faceName = "Courier New";
+    return p;
+}
+
+// The same face for small texts: "couleur courante" is 16 characters, 128 pixels in the
+// large one, wider than its zone.
+inline plat::LogFont petitePolicePalette() {
+    plat::LogFont p = policePalette();
+    p.height = 14;
+    p.width = 6;
     return p;
 }
 
@@ -64,11 +74,12 @@ inline void marquePalette(plat::Dc& dc, std::int32_t x, std::int32_t y, std::int
 }
 
 // The name turning about its point, with the arrow of its next place.
-inline void placeNomPalette(plat::Dc& dc, const plat::Rect& r) {
+inline void placeNomPalette(plat::Dc& dc, const plat::Rect& r, plat::Colorref nom = noirPalette,
+                            plat::Colorref fleche = rougePalette) {
     const std::int32_t cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
     marquePalette(dc, cx, cy, 2);
-    textePalette(dc, cx + 2, r.top, "A", noirPalette);
-    base::ObjetSelectionne p(dc, plat::createPen(plat::PS_SOLID, 1, rougePalette));
+    textePalette(dc, cx + 2, r.top, "A", nom);
+    base::ObjetSelectionne p(dc, plat::createPen(plat::PS_SOLID, 1, fleche));
     dc.arc(cx - 11, cy - 11, cx + 11, cy + 11, cx + 11, cy, cx - 11, cy);
     dc.moveToEx(cx - 11, cy);
     dc.lineTo(cx - 14, cy - 3);
@@ -76,9 +87,35 @@ inline void placeNomPalette(plat::Dc& dc, const plat::Rect& r) {
     dc.lineTo(cx - 8, cy - 3);
 }
 
-// The current colour in a rounded frame, its caption readable on it.
+// The line kinds across a cell: solid 2 and 4 wide, two then four dotted lines.
+inline void traitPalette(plat::Dc& dc, const plat::Rect& r, int genre) {
+    const std::int32_t milieuY = (r.top + r.bottom) / 2;
+    const std::int32_t g = r.left + 3, d = r.right - 3;
+    switch (genre) {
+    case 0: lignePalette(dc, g, milieuY, d, milieuY, noirPalette, 2); break;
+    case 1: lignePalette(dc, g, milieuY, d, milieuY, noirPalette, 4); break;
+    case 2:
+        for (std::int32_t y : {milieuY - 1, milieuY + 1}) lignePalette(dc, g, y, d, y, noirPalette, 1, plat::PS_DOT);
+        break;
+    default:
+        for (std::int32_t y = milieuY - 2; y <= milieuY + 1; ++y) lignePalette(dc, g, y, d, y, noirPalette, 1, plat::PS_DOT);
+        break;
+    }
+}
+
+// Hide: "  non  " over "dessiné" in red; show: "dessiné" in navy.
+inline void cacherPalette(plat::Dc& dc, const plat::Rect& r, std::string_view non, std::string_view dessine) {
+    texteCentrePalette(dc, r, r.top - 4, non, rougePalette);
+    texteCentrePalette(dc, r, r.top + 8, dessine, rougePalette);
+}
+inline void montrerPalette(plat::Dc& dc, const plat::Rect& r, std::string_view dessine) {
+    texteCentrePalette(dc, r, r.top + 2, dessine, marinePalette);
+}
+
+// The current colour in a rounded frame, its caption readable on it; in the small font the
+// caption keeps off the frame's ends.
 inline void couleurCourantePalette(plat::Dc& dc, const plat::Rect& r, plat::Colorref couleur, std::string_view legende,
-                                   bool fondClair) {
+                                   bool fondClair, bool petite = false) {
     const std::int32_t a = 5;
     const std::array<plat::Point, 8> coins{{{r.left + a, r.top},
                                             {r.right - 1 - a, r.top},
@@ -91,7 +128,13 @@ inline void couleurCourantePalette(plat::Dc& dc, const plat::Rect& r, plat::Colo
     base::ObjetSelectionne b(dc, plat::createSolidBrush(couleur));
     base::ObjetSelectionne p(dc, plat::createPen(plat::PS_SOLID, 1, noirPalette));
     dc.polygon(coins);
-    texteCentrePalette(dc, r, r.top + 4, legende, fondClair ? noirPalette : blancPalette);
+    const plat::Colorref encre = fondClair ? noirPalette : blancPalette;
+    if (!petite) {
+        texteCentrePalette(dc, r, r.top + 4, legende, encre);
+        return;
+    }
+    base::ObjetSelectionne police(dc, plat::createFontIndirect(petitePolicePalette()));
+    texteCentrePalette(dc, r, arrondiPalette((r.top + r.bottom - dc.textExtent(legende).cy) / 2.0), legende, encre);
 }
 
 }  // namespace fen

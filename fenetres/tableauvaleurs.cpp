@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTableWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "base/annexe.h"
@@ -36,6 +37,53 @@ enum : std::uint16_t {
 
 bool texteDansPressePapiers(plat::Hwnd proprietaire, std::string_view texte) {
     return plat::placeTextOnClipboard(proprietaire, texte);
+}
+
+std::uint8_t decimalesTableau(double d) {
+    return static_cast<std::uint8_t>(std::isfinite(d) ? std::clamp<double>(std::round(d), 0, 255) : 0);
+}
+
+std::vector<std::uint8_t> listeARecalculerTableau(std::uint8_t variable, const std::vector<std::uint8_t>& colonnes,
+                                                  int dernierObjet, const std::function<base::Ensemble256(int)>& antecedents) {
+    base::Ensemble256 a, b;
+    a.ajoute(variable);
+    int dernier = variable + 1;
+    for (std::size_t j = 1; j < colonnes.size(); ++j) {
+        b.ajoute(colonnes[j]);
+        dernier = std::max<int>(dernier, colonnes[j]);
+    }
+    dernier = std::min<int>(dernier, dernierObjet);
+    for (int o = dernier; o > variable; --o)
+        if (b.contient(static_cast<unsigned>(o))) b |= antecedents(o);
+    for (int o = variable + 1; o <= dernier; ++o)
+        if (!(antecedents(o) & a).estVide()) a.ajoute(static_cast<unsigned>(o));
+    std::vector<std::uint8_t> liste;
+    for (int o = variable + 1; o <= dernier; ++o)
+        if (a.contient(static_cast<unsigned>(o)) && b.contient(static_cast<unsigned>(o)))
+            liste.push_back(static_cast<std::uint8_t>(o));
+    return liste;
+}
+
+void calculeLignesTableau(const TcalculTableau& calcul, const std::vector<std::uint8_t>& liste, std::size_t colonnes,
+                          std::int32_t premiere, std::int32_t lignes, double debut, double pas,
+                          TcolonnesBrutes& brutes) {
+    brutes.assign(colonnes, {});
+    struct Remet {
+        const TcalculTableau& calcul;
+        const std::vector<std::uint8_t>& liste;
+        TvariableTableau avant;
+        ~Remet() {
+            calcul.remet(avant);
+            base::gardeEntree([&] {
+                for (const std::uint8_t o : liste) calcul.recalcule(o);
+            });
+        }
+    } remet{calcul, liste, calcul.lit()};
+    for (std::int32_t r = 1; r <= lignes; ++r) {
+        calcul.remet({static_cast<double>(premiere + r - 1) * pas + debut, 0, 0});
+        for (const std::uint8_t o : liste) calcul.recalcule(o);
+        for (std::size_t j = 0; j < colonnes; ++j) brutes[j].push_back(calcul.cellule(j));
+    }
 }
 
 ColonneFormee formeColonne(const std::vector<std::string>& brutes, std::size_t longueurTitre, bool virgule) {

@@ -5,11 +5,13 @@
 // figures, its phrases, its tool-window kind and the sizes of its large drawing mode.
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/ensemble.h"
 #include "base/tablepartagee.h"
 #include "platform/widgetwindow.h"
 
@@ -47,6 +49,35 @@ struct TcrochetsTableau {
     // Up and down past the first or last row shift the table.
     bool defilement = false;
 };
+
+// A column's digits after the point, as its command object stores them (a real).
+std::uint8_t decimalesTableau(double d);
+
+// The objects after the variable to compute again at each row, in order: those that depend on
+// the variable and on which a column depends. antecedents(o) is o's whole set of antecedents;
+// dernier the figure's last object.
+std::vector<std::uint8_t> listeARecalculerTableau(std::uint8_t variable, const std::vector<std::uint8_t>& colonnes,
+                                                  int dernier, const std::function<base::Ensemble256(int)>& antecedents);
+
+// What a library does to its figure while the rows are computed.
+struct TvariableTableau {
+    double valeur = 0;
+    std::uint8_t invalide = 0;
+    std::uint16_t raison = 0;
+};
+struct TcalculTableau {
+    std::function<TvariableTableau()> lit;               // the variable as it is
+    std::function<void(const TvariableTableau&)> remet;  // and as it is set
+    std::function<void(std::uint8_t)> recalcule;
+    std::function<std::string(std::size_t)> cellule;    // a column's text now, "*" for invalid
+};
+
+// Rows premiere + 1 .. premiere + lignes, the variable at debut + (row - 1) x pas, the list
+// computed again for each; the variable and the list are put back on every way out, a failed
+// computation included.
+void calculeLignesTableau(const TcalculTableau& calcul, const std::vector<std::uint8_t>& liste, std::size_t colonnes,
+                          std::int32_t premiere, std::int32_t lignes, double debut, double pas,
+                          TcolonnesBrutes& brutes);
 
 // One column laid out: the cells right-aligned on their decimal point (a cell not beginning
 // with "-" counts one blank more, so that signs line up), its first "." a "," when asked.

@@ -200,17 +200,7 @@ void TFenetreStyle::peintCase(plat::Dc& dc, int i, const plat::Rect& r) const {
     } else if (i == 42) {
         fen::placeNomPalette(dc, r);
     } else if (i <= 46) {
-        const std::int32_t g = r.left + 3, d = r.right - 3;
-        switch (i) {
-        case 43: fen::lignePalette(dc, g, milieuY, d, milieuY, noirStyle, 2); break;
-        case 44: fen::lignePalette(dc, g, milieuY, d, milieuY, noirStyle, 4); break;
-        case 45:
-            for (std::int32_t y : {milieuY - 1, milieuY + 1}) fen::lignePalette(dc, g, y, d, y, noirStyle, 1, plat::PS_DOT);
-            break;
-        default:
-            for (std::int32_t y = milieuY - 2; y <= milieuY + 1; ++y) fen::lignePalette(dc, g, y, d, y, noirStyle, 1, plat::PS_DOT);
-            break;
-        }
+        fen::traitPalette(dc, r, i - 43);
     } else if (i <= 50) {
         // Two axes, then ticks, the figure 5, a grid.
         const std::int32_t ox = r.left + 6, oy = r.bottom - 6;
@@ -239,10 +229,9 @@ void TFenetreStyle::peintCase(plat::Dc& dc, int i, const plat::Rect& r) const {
             fen::cadrePalette(dc, r, marine, plat::createHatchBrush(hachures[static_cast<std::size_t>(i - 54)], marine));
         }
     } else if (i == 60) {
-        fen::texteCentrePalette(dc, r, r.top - 4, "  non  ", rougeStyle);
-        fen::texteCentrePalette(dc, r, r.top + 8, "dessin\xE9", rougeStyle);
+        fen::cacherPalette(dc, r, "  non  ", "dessin\xE9");
     } else if (i == 61) {
-        fen::texteCentrePalette(dc, r, r.top + 2, "dessin\xE9", marine);
+        fen::montrerPalette(dc, r, "dessin\xE9");
     } else {
         fen::couleurCourantePalette(dc, r, base::couleurDIndice(couleurCourante_), phraseDeNumero(phraseCouleurCourante),
                                     fondClair(couleurCourante_));

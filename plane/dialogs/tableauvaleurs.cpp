@@ -44,8 +44,7 @@ bool litObjetTableau(const TfigureVarenda& f, int objet, LectureTableau& l, std:
         const std::uint8_t o = antecedentObjet(f, objet, j);
         if (o == 0 || o > f.nbObjets) return false;
         l.objets.push_back(o);
-        const double dec = reelObjet(f, objet, j + 3);
-        l.decimales.push_back(static_cast<std::uint8_t>(std::isfinite(dec) ? std::clamp<double>(std::round(dec), 0, 255) : 0));
+        l.decimales.push_back(fen::decimalesTableau(reelObjet(f, objet, j + 3)));
     }
     l.variable = l.objets[0];
     const TdescripteurObjet& v = objetNumero(f, l.variable);
@@ -65,23 +64,8 @@ bool litObjetTableau(const TfigureVarenda& f, int objet, LectureTableau& l, std:
 }
 
 std::vector<std::uint8_t> listeARecalculer(const TfigureVarenda& f, const LectureTableau& l) {
-    TensembleObjets a, b;
-    a.ajoute(l.variable);
-    int dernier = l.variable + 1;
-    for (std::size_t j = 1; j < l.objets.size(); ++j) {
-        b.ajoute(l.objets[j]);
-        dernier = std::max<int>(dernier, l.objets[j]);
-    }
-    dernier = std::min<int>(dernier, f.nbObjets);
-    for (int o = dernier; o > l.variable; --o)
-        if (b.contient(static_cast<unsigned>(o))) b |= ensembleAntecedents(f, o);
-    for (int o = l.variable + 1; o <= dernier; ++o)
-        if (!(ensembleAntecedents(f, o) & a).estVide()) a.ajoute(static_cast<unsigned>(o));
-    std::vector<std::uint8_t> liste;
-    for (int o = l.variable + 1; o <= dernier; ++o)
-        if (a.contient(static_cast<unsigned>(o)) && b.contient(static_cast<unsigned>(o)))
-            liste.push_back(static_cast<std::uint8_t>(o));
-    return liste;
+    return fen::listeARecalculerTableau(l.variable, l.objets, f.nbObjets,
+                                        [&f](int o) { return ensembleAntecedents(f, o); });
 }
 
 namespace {
@@ -108,41 +92,27 @@ bool calculeTableauPlan(std::int32_t numero, std::uint8_t objet, std::int32_t de
     std::string nom;
     if (!pf || !litObjetTableau(*pf, objet, l, erreur, nom)) return false;
     TfigureVarenda& f = *pf;
-    const std::vector<std::uint8_t> liste = listeARecalculer(f, l);
-    const std::size_t k = l.objets.size();
-    brutes.assign(k, {});
-    // The variable's value and invalid flag are taken just before and put back after.
-    TdescripteurObjet& v = objetNumero(f, l.variable);
-    const double valeur = reelObjet(f, l.variable, 1);
-    const std::uint8_t nonValide = v.nonValide;
-    const std::uint16_t raison = v.raisonNonValide;
-    struct Remet {
-        TfigureVarenda& f;
-        const LectureTableau& l;
-        const std::vector<std::uint8_t>& liste;
-        double valeur;
-        std::uint8_t nonValide;
-        std::uint16_t raison;
-        ~Remet() {
-            fixeReelObjet(f, l.variable, 1, valeur);
-            objetNumero(f, l.variable).nonValide = nonValide;
-            objetNumero(f, l.variable).raisonNonValide = raison;
-            base::gardeEntree([&] {
-                for (std::uint8_t o : liste) recalculeObjet(f, o);
-            });
-        }
-    } remet{f, l, liste, valeur, nonValide, raison};
-    v.nonValide = 0;
-    v.raisonNonValide = 0;
-    for (std::int32_t r = 1; r <= lignes; ++r) {
-        fixeReelObjet(f, l.variable, 1, static_cast<double>(decalage + r - 1) * l.pas + l.debut);
-        for (std::uint8_t o : liste) recalculeObjet(f, o);
-        for (std::size_t j = 0; j < k; ++j) {
-            const std::uint8_t o = l.objets[j];
-            brutes[j].push_back(objetNumero(f, o).nonValide ? std::string("*")
-                                                             : base::texteReelChiffres(reelObjet(f, o, 1), l.decimales[j]));
-        }
-    }
+    const fen::TcalculTableau calcul{
+        .lit =
+            [&] {
+                const TdescripteurObjet& v = objetNumero(f, l.variable);
+                return fen::TvariableTableau{reelObjet(f, l.variable, 1), v.nonValide, v.raisonNonValide};
+            },
+        .remet =
+            [&](const fen::TvariableTableau& e) {
+                fixeReelObjet(f, l.variable, 1, e.valeur);
+                objetNumero(f, l.variable).nonValide = e.invalide;
+                objetNumero(f, l.variable).raisonNonValide = e.raison;
+            },
+        .recalcule = [&](std::uint8_t o) { recalculeObjet(f, o); },
+        .cellule =
+            [&](std::size_t j) {
+                const std::uint8_t o = l.objets[j];
+                return objetNumero(f, o).nonValide ? std::string("*")
+                                                   : base::texteReelChiffres(reelObjet(f, o, 1), l.decimales[j]);
+            },
+    };
+    fen::calculeLignesTableau(calcul, listeARecalculer(f, l), l.objets.size(), decalage, lignes, l.debut, l.pas, brutes);
     return true;
 }
 

@@ -21,6 +21,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -138,6 +140,9 @@ private:
     void ouvreFichier(const fs::path& nom, const char* item = "Ouvrir une figure du plan");
     void verifieFenetreOutil(const char* quoi, const std::function<int()>& lignes);
     void fermeFenetreOutil();
+    // Steps of the space tool windows: a copy of a figure opened, then closed with no saving.
+    TFenetreFigureDunmarel* outilsEspaceOuvre(const char* nom, std::initializer_list<std::string> ajout = {});
+    void outilsEspaceFerme();
     TFenetreFigureDunmarel* figureActive() const { return principale_->figureActive(); }
 
 public:
@@ -155,6 +160,9 @@ public:
     void editeurEspace();
     void commentaireEspace();
     void stylesEspace();
+    void valeursFonctionEspace();
+    void tableauValeursEspace();
+    void filtreMenusEspace();
     void nouvelleFigureEspace();
     void quitteEnFrancais();
 
@@ -848,8 +856,190 @@ void Scenario::commentaireEspace() {
     EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
 }
 
-// (step filled by its window's change)
-void Scenario::stylesEspace() {}
+// The tetrahedron copied under that name, the lines given added before its end, and opened.
+TFenetreFigureDunmarel* Scenario::outilsEspaceOuvre(const char* nom, std::initializer_list<std::string> ajout) {
+    const char* donnees = std::getenv("VK_TESTDATA");
+    std::string texte = contenuFichier(fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w");
+    // After the last object's line, before the blank line that ends the objects.
+    const std::size_t fin = texte.rfind("\r\n\r\nFin de la figure");
+    EXPECT_NE(fin, std::string::npos);
+    if (fin == std::string::npos) return nullptr;
+    std::string lignes;
+    for (const std::string& l : ajout) lignes += l + "\r\n";
+    texte.insert(fin + 2, lignes);
+    const fs::path chemin = dossier_ / "Documents" / nom;
+    std::ofstream(chemin, std::ios::binary) << texte;
+    ouvreFichier(chemin, "Ouvrir une figure de l'espace");
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    TFenetreFigureDunmarel* f = figureActive();
+    EXPECT_NE(f, nullptr);
+    if (f) EXPECT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); }));
+    return f;
+}
+
+// The active figure closed, "Non" to saving it when it changed.
+void Scenario::outilsEspaceFerme() {
+    const bool question = figureActive() && figureActive()->figureDeLaFenetreModifiee();
+    if (question)
+        quandModal([](QWidget* m) {
+            auto* b = qobject_cast<QMessageBox*>(m);
+            if (!b) return;
+            for (QAbstractButton* k : b->buttons())
+                if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
+        });
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    if (question) EXPECT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+}
+
+// The pixel of that colour nearest the middle of its pixels in the picture.
+QPoint stylesEspacePointDe(const QImage& image, const QColor& c) {
+    const auto proche = [&](int x, int y) {
+        const QColor p = image.pixelColor(x, y);
+        return std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) + std::abs(p.blue() - c.blue()) <= 60;
+    };
+    long sx = 0, sy = 0, n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (proche(x, y)) sx += x, sy += y, ++n;
+    if (n == 0) return {-1, -1};
+    QPoint meilleur(-1, -1);
+    long distance = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (proche(x, y)) {
+                const long d = (x - sx / n) * (x - sx / n) + (y - sy / n) * (y - sy / n);
+                if (distance < 0 || d < distance) distance = d, meilleur = {x, y};
+            }
+    return meilleur;
+}
+
+// The space Styles palette: opened from the menu, a colour cell then the red segment clicked:
+// the segment turns green; its close box closes it.
+void Scenario::stylesEspace() {
+    TFenetreFigureDunmarel* f = outilsEspaceOuvre("styles.k3w");
+    if (!f) return;
+    const std::string avant = texteFigureEspace(f->numero());
+    choisitCommande(88);
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == 132; }));
+    auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    ASSERT_NE(w, nullptr);
+    QPointer<QWidget> cadre = w->frame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre));
+    QTest::qWait(200);
+    // At the top left of the figure area, not over the menus.
+    EXPECT_TRUE(zoneEcran().contains(cadre->geometry().topLeft()));
+    // Its whole client area: 128 pixels wide, the cells and the three buttons seen.
+    QWidget* palette = w->client();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->width(), 128);
+    EXPECT_GE(palette->height(), 461);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(cadre->frameGeometry()));
+    for (const char* bouton : {"BoutonRappel", "BoutonAide", "BoutonFermer"}) {
+        auto* b = palette->findChild<QAbstractButton*>(bouton);
+        ASSERT_NE(b, nullptr) << bouton;
+        EXPECT_TRUE(b->isVisible()) << bouton;
+        EXPECT_LE(b->geometry().bottom(), palette->height()) << bouton;
+    }
+    EXPECT_EQ(sansEt(palette->findChild<QAbstractButton*>("BoutonFermer")->text()), "X");
+    photo("styles-espace");
+
+    // Cell 14 gives colour 2, green; then the segment [AB] clicked in the figure.
+    QTest::mouseClick(palette, Qt::LeftButton, Qt::NoModifier, QPoint(52, 47));
+    QWidget* client = f->client();
+    ASSERT_NE(client, nullptr);
+    const QRect visible = QRect(client->mapToGlobal(QPoint(0, 0)), client->size()).intersected(zoneEcran());
+    // The figure as it shows, the palette's own colours left out.
+    const auto figureVue = [&] {
+        QImage image = ecran(visible);
+        if (cadre) QPainter(&image).fillRect(cadre->frameGeometry().translated(-visible.topLeft()), Qt::white);
+        return image;
+    };
+    const QImage image = figureVue();
+    const QPoint rougeVu = stylesEspacePointDe(image, rouge);
+    ASSERT_GE(rougeVu.x(), 0);
+    const QPoint clic = client->mapFromGlobal(visible.topLeft() + rougeVu);
+    EXPECT_EQ(pixelsDe(image, QColor(0, 255, 0)), 0);
+    QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, clic);
+    EXPECT_TRUE(attend([&] { return pixelsDe(figureVue(), QColor(0, 255, 0)) > 20; }));
+    const std::string apres = texteFigureEspace(f->numero());
+    EXPECT_NE(apres, avant);
+    EXPECT_NE(avant.find("Dessin de [AB]: rouge"), std::string::npos) << avant;
+    EXPECT_EQ(apres.find("Dessin de [AB]: rouge"), std::string::npos) << apres;
+    EXPECT_TRUE(f->figureDeLaFenetreModifiee());
+    // The palette stays open for the next clicks.
+    EXPECT_EQ(table()->typeFenetreAnnexe, 132);
+    photo("styles-espace-segment-vert");
+
+    fermeFenetreOutil();
+    EXPECT_TRUE(attend([&] { return !cadre || !cadre->isVisible(); }));
+    // The repeat command opens it again.
+    EXPECT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); }));
+    touche(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 132; }));
+    if (table()->typeFenetreAnnexe == 132) fermeFenetreOutil();
+    outilsEspaceFerme();
+}
+
+// The space function by values: opened from the menu on a new function, its grid and edits
+// shown; its close box closes it.
+void Scenario::valeursFonctionEspace() {
+    if (!outilsEspaceOuvre("valeurs.k3w")) return;
+    choisitCommande(128);
+    verifieFenetreOutil("valeurs-fonction-espace", [] {
+        auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+        auto* grille = w->frame()->findChild<QTableWidget*>();
+        int edits = 0;
+        for (QLineEdit* e : w->frame()->findChildren<QLineEdit*>()) edits += e->isVisible();
+        return grille && grille->isVisible() ? edits + 1 : 0;
+    });
+    EXPECT_EQ(table()->typeFenetreAnnexe, 138);
+    fermeFenetreOutil();
+    outilsEspaceFerme();
+}
+
+// The space table of values: its command object's key opens it on the rows computed.
+void Scenario::tableauValeursEspace() {
+    if (!outilsEspaceOuvre("tableau.k3w", {"a r\xE9" "el libre", "   Objet libre a, param\xE8tre: 3", "b = a*a - 1",
+                                          "c = 2*a",
+                                          "tab (touche K) tableau de (a,1) (b,2) (c,2) \xE0 partir de 0 (pas 0.5) (4 lignes)"}))
+        return;
+    touche(Qt::Key_K);
+    verifieFenetreOutil("tableau-valeurs-espace", [] {
+        auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+        auto* t = w->frame()->findChild<QTableWidget*>();
+        return t ? t->rowCount() : 0;
+    });
+    EXPECT_EQ(table()->typeFenetreAnnexe, 137);
+    // The variable's column from 0 by 0.5, with the decimal comma; b = a*a - 1 beside it.
+    if (auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe)))
+        if (auto* t = w->frame()->findChild<QTableWidget*>()) {
+            std::vector<std::string> a, b;
+            for (int r = 1; r < t->rowCount(); ++r)
+                for (auto [c, v] : {std::pair{0, &a}, std::pair{1, &b}})
+                    v->push_back(t->item(r, c) ? depuisQt(t->item(r, c)->text().trimmed()) : "");
+            EXPECT_EQ(a, (std::vector<std::string>{"0", "0,5", "1", "1,5"}));
+            EXPECT_EQ(b, (std::vector<std::string>{"-1", "-0,75", "0", "1,25"}));
+        }
+    fermeFenetreOutil();
+    outilsEspaceFerme();
+}
+
+// The space menu filter: opened from the menu, its two lists filled; its close box closes it.
+void Scenario::filtreMenusEspace() {
+    if (!outilsEspaceOuvre("filtre.k3w")) return;
+    choisitCommande(114);
+    verifieFenetreOutil("filtre-menus-espace", [] {
+        auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+        const auto listes = w->frame()->findChildren<QListWidget*>();
+        int lignes = listes.size() == 2 ? 0 : -100;
+        for (QListWidget* l : listes) lignes += l->isVisible() ? l->count() : -100;
+        return lignes;
+    });
+    EXPECT_EQ(table()->typeFenetreAnnexe, 133);
+    fermeFenetreOutil();
+    outilsEspaceFerme();
+}
 
 void Scenario::quitteEnFrancais() {
     fini_ = true;
@@ -903,6 +1093,9 @@ TEST(BoutEnBoutEspace, AUserOpensASpaceFigureChangesItsViewSavesItAndReadsItBack
                                           &Scenario::editeurEspace,
                                           &Scenario::commentaireEspace,
                                           &Scenario::stylesEspace,
+                                          &Scenario::valeursFonctionEspace,
+                                          &Scenario::tableauValeursEspace,
+                                          &Scenario::filtreMenusEspace,
                                           &Scenario::nouvelleFigureEspace, &Scenario::quitteEnFrancais});
 }
 

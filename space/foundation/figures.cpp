@@ -37,13 +37,22 @@ plat::Hwnd fenetreDessinFigure(const TfigureKorimble& f) {
     return figureAutonome(f) ? f.fenetreFigure : f.fenetreDessinHote;
 }
 
+namespace {
+
+// A figure of the main program lies in the program's main window, not in the hidden mother
+// window: its tool windows go there, where the user sees them, and fit there.
+plat::Hwnd parentFenetresDeFigure(const TfigureKorimble& f) {
+    if (!figureAutonome(f)) return f.fenetreParentHote;
+    const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+    return t && t->fenetrePrincipale ? t->fenetrePrincipale : fenetreMere();
+}
+
+}  // namespace
+
 void rattacheFenetreAFigure(std::int32_t numero, plat::Hwnd fenetre) {
     const TfigureKorimble* f = figureDeNumero(numero);
     if (!f) return;
-    if (figureAutonome(*f))
-        plat::setParent(fenetre, fenetreMere());
-    else if (f->fenetreParentHote != 0)
-        plat::setParent(fenetre, f->fenetreParentHote);
+    if (const plat::Hwnd parent = parentFenetresDeFigure(*f)) plat::setParent(fenetre, parent);
 }
 
 void activeFenetreHote(std::int32_t numero) {
@@ -55,7 +64,7 @@ void activeFenetreHote(std::int32_t numero) {
 bool rectangleClientFigure(std::int32_t numero, plat::Rect& rectangle) {
     const TfigureKorimble* f = figureDeNumero(numero);
     if (!f) return false;
-    return plat::getClientRect(figureAutonome(*f) ? fenetreMere() : f->fenetreParentHote, rectangle);
+    return plat::getClientRect(parentFenetresDeFigure(*f), rectangle);
 }
 
 void previentHoteModification(std::int32_t numero, bool aussi) {

@@ -90,7 +90,7 @@ ZoneBasStyle zoneBasStyle(std::int32_t hauteurClient) {
     ZoneBasStyle z;
     z.haut = hauteurClient - 30;
     const auto gauche = static_cast<std::int32_t>(std::nearbyint((largeurPaletteStyle - 60) / 2.0));
-    z.apercu = {gauche, z.haut - 33, gauche + 60, z.haut - 8};
+    z.apercu = {gauche, z.haut - 62, gauche + 60, z.haut - 37};
     z.couleurCourante = {2, z.haut - 28, largeurPaletteStyle - 5, z.haut - 3};
     z.boutonRappel = rectStyle(2, z.haut, 39, 25);
     z.boutonAide = rectStyle(43, z.haut, 39, 25);
@@ -137,9 +137,12 @@ EtatPaletteStyle::Effet EtatPaletteStyle::clique(int cellule, bool rappelsServen
 namespace {
 
 constexpr std::uint16_t phraseCouleurCouranteStyle = 11305;
-constexpr std::size_t nombreHachuresStyle = 6;
-constexpr std::array<std::int32_t, nombreHachuresStyle> hachuresStyle{
-    plat::HS_HORIZONTAL, plat::HS_FDIAGONAL, plat::HS_CROSS, plat::HS_VERTICAL, plat::HS_BDIAGONAL, plat::HS_DIAGCROSS};
+constexpr std::uint16_t phraseNonStyle = 11303, phraseDessineStyle = 11304;
+constexpr plat::LParam rappelsDoubleClicStyle = 1007;  // the chooser's lParam for a double click
+// The hatches of cells 61 to 64: diagonal, horizontal, vertical, back-diagonal.
+constexpr std::array<std::int32_t, 4> hachuresStyle{plat::HS_FDIAGONAL, plat::HS_HORIZONTAL, plat::HS_VERTICAL,
+                                                    plat::HS_BDIAGONAL};
+constexpr std::int32_t ecartMaillageStyle = 6;
 
 constinit TFenetreStyleKR* paletteOuverte = nullptr;
 
@@ -149,6 +152,31 @@ bool fondClairStyle(std::uint8_t couleur) {
 }
 
 TtableDesVariablesPartagees* tablePalette() { return VRTableDesVariablesPartagees(); }
+
+// Mesh kinds: grid, points, horizontal lines, vertical lines; thin (the points 2 wide), then thick.
+void peintMaillageStyle(plat::Dc& dc, int k, const plat::Rect& r) {
+    const bool epais = k >= 4;
+    const std::int32_t trait = epais ? 3 : 1;
+    const std::int32_t g = r.left + 4, d = r.right - 4, h = r.top + 4, b = r.bottom - 4;
+    const auto verticales = [&] {
+        for (std::int32_t x = g; x <= d; x += ecartMaillageStyle) fen::lignePalette(dc, x, h, x, b, fen::marinePalette, trait);
+    };
+    const auto horizontales = [&] {
+        for (std::int32_t y = h; y <= b; y += ecartMaillageStyle) fen::lignePalette(dc, g, y, d, y, fen::marinePalette, trait);
+    };
+    switch (k % 4) {
+    case 0:
+        verticales();
+        horizontales();
+        break;
+    case 1:
+        for (std::int32_t x = g; x <= d; x += ecartMaillageStyle)
+            for (std::int32_t y = h; y <= b; y += ecartMaillageStyle) fen::marquePalette(dc, x, y, epais ? 3 : 2);
+        break;
+    case 2: horizontales(); break;
+    default: verticales(); break;
+    }
+}
 
 }  // namespace
 
@@ -174,7 +202,6 @@ TFenetreStyleKR::TFenetreStyleKR(std::int32_t numero)
         bouton("BoutonAide", "?", zone_.boutonAide,
                [this] { AppelAideKR32(handle(), 1, commandeStyleCrayon); });
         bouton("BoutonFermer", "X", zone_.boutonFermer, [this] { quitte(); });
-        if (QWidget* cadre = frame()) cadre->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
     plat::setWindowText(handle(), phraseDeNumero(phrasePaletteStyles));
     plat::setClientSize(handle(), largeurPaletteStyle, hauteurClientPaletteStyle);
@@ -198,86 +225,66 @@ void TFenetreStyleKR::paint(plat::Dc& dc, const plat::PaintStruct&) {
         const auto& cases = casesStyleEspace();
         for (int i = 0; i < nombreCasesStyle; ++i) peintCase(dc, i, cases[static_cast<std::size_t>(i)].rectangle);
         for (const TitreStyleEspace& t : titresStyleEspace()) {
-            fen::lignePalette(dc, 0, t.y - 2, largeurPaletteStyle, t.y - 2, fen::marinePalette, 2);
+            fen::lignePalette(dc, 0, t.y - 2, largeurPaletteStyle, t.y - 2, fen::bordeauxPalette, 2);
             if (t.phrase == 0) continue;
             const std::string texte = phraseDeNumero(t.phrase).substr(0, longueurTitreStyle);
-            fen::textePalette(dc, xTitreStyle(texte), t.y - 2, texte, fen::marinePalette);
+            fen::textePalette(dc, xTitreStyle(texte), t.y - 2, texte, fen::bordeauxPalette);
         }
-        // The selected cell shows over the current colour's zone, which stays its click area.
         fen::couleurCourantePalette(dc, zone_.couleurCourante, base::couleurDIndice(etat_.couleurCourante),
-                                    phraseDeNumero(phraseCouleurCouranteStyle), fondClairStyle(etat_.couleurCourante));
+                                    phraseDeNumero(phraseCouleurCouranteStyle), fondClairStyle(etat_.couleurCourante), true);
         peintCase(dc, etat_.caseChoisie, zone_.apercu);
     });
 }
 
 void TFenetreStyleKR::peintCase(plat::Dc& dc, int i, const plat::Rect& r) const {
     const TcaseStyleEspace& c = casesStyleEspace()[static_cast<std::size_t>(i)];
-    const std::int32_t milieuY = (r.top + r.bottom) / 2;
-    const std::int32_t g = r.left + 3, d = r.right - 3;
-    switch (c.image) {
-    case ImageCaseStyle::aucune: break;
-    case ImageCaseStyle::couleur: {
+    if (c.image == ImageCaseStyle::aucune) return;
+    if (c.image == ImageCaseStyle::couleur) {
         const base::Couleur couleur = base::couleurDIndice(c.code);
         fen::cadrePalette(dc, r, c.code == 6 ? fen::grisPalette : couleur, plat::createSolidBrush(couleur));
-        break;
+        return;
     }
+    fen::cadrePalette(dc, r, fen::noirPalette, plat::createSolidBrush(fen::blancPalette));
+    const std::int32_t milieuY = (r.top + r.bottom) / 2;
+    switch (c.image) {
     case ImageCaseStyle::marquePoint: {
-        // With the name "A" (none, 2, 4 pixels), then without (1, 2, 4 pixels).
+        // With the name "A" (no mark, 2, 4 pixels), then without (1, 2, 4 pixels).
         static constexpr std::array<std::int32_t, 6> tailles{0, 2, 4, 1, 2, 4};
         const int k = i - 36;
         fen::marquePalette(dc, r.left + 8, milieuY, tailles[static_cast<std::size_t>(k)]);
-        if (k < 3) fen::textePalette(dc, r.left + 12, r.top, "A", fen::noirPalette);
+        if (k < 3) fen::textePalette(dc, r.left + 12, r.top, "A", fen::marinePalette);
         break;
     }
-    case ImageCaseStyle::placeNom: fen::placeNomPalette(dc, r); break;
-    case ImageCaseStyle::trait:
-        // Pens 1 to 4 wide, the last one dotted.
-        switch (i - 43) {
-        case 0: fen::lignePalette(dc, g, milieuY, d, milieuY, fen::noirPalette, 2); break;
-        case 1: fen::lignePalette(dc, g, milieuY, d, milieuY, fen::noirPalette, 4); break;
-        case 2: fen::lignePalette(dc, g, milieuY, d, milieuY, fen::noirPalette, 1); break;
-        default: fen::lignePalette(dc, g, milieuY, d, milieuY, fen::noirPalette, 1, plat::PS_DOT); break;
-        }
-        break;
-    case ImageCaseStyle::maillage: {
-        // A mesh, its lines one to four wide, then the same dotted or in circles.
-        const int k = i - 47;
-        const std::int32_t epaisseur = 1 + k % 4;
-        if (k < 4) {
-            fen::lignePalette(dc, g, r.top + 4, d, r.top + 4, fen::marinePalette, epaisseur);
-            fen::lignePalette(dc, g, r.bottom - 5, d, r.bottom - 5, fen::marinePalette, epaisseur);
-            fen::lignePalette(dc, (g + d) / 2, r.top + 2, (g + d) / 2, r.bottom - 2, fen::marinePalette, epaisseur);
-        } else {
-            base::ObjetSelectionne p(dc, plat::createPen(plat::PS_SOLID, epaisseur - 0, fen::marinePalette));
-            base::ObjetSelectionne b(dc, plat::getStockObject(plat::NULL_BRUSH));
-            dc.ellipse(g + 4, r.top + 2, d - 4, r.bottom - 2);
-        }
-        break;
-    }
+    case ImageCaseStyle::placeNom: fen::placeNomPalette(dc, r, fen::marinePalette, fen::bordeauxPalette); break;
+    case ImageCaseStyle::trait: fen::traitPalette(dc, r, i - 43); break;
+    case ImageCaseStyle::maillage: peintMaillageStyle(dc, i - 47, r); break;
     case ImageCaseStyle::repere: {
-        // Two axes, ticks on the second.
-        const std::int32_t ox = r.left + 6, oy = r.bottom - 6;
+        // An axis, with ticks every 5 pixels for the graduated one.
+        const std::int32_t y = milieuY + 4;
         if (i == 56)
-            for (std::int32_t k = 5; ox + k < r.right; k += 5)
-                fen::lignePalette(dc, ox + k, oy - 2, ox + k, oy + 3, fen::rougePalette);
-        fen::lignePalette(dc, r.left, oy, r.right, oy, fen::marinePalette);
-        fen::lignePalette(dc, ox, r.top, ox, r.bottom, fen::marinePalette);
+            for (std::int32_t x = r.left + 5; x < r.right - 2; x += 5)
+                fen::lignePalette(dc, x, y - 3, x, y + 4, fen::rougePalette);
+        fen::lignePalette(dc, r.left + 2, y, r.right - 2, y, fen::marinePalette);
         break;
     }
     case ImageCaseStyle::motif: {
-        const auto k = static_cast<std::size_t>(i - 59);
-        fen::cadrePalette(dc, r, fen::marinePalette,
-                          plat::createHatchBrush(hachuresStyle[k % nombreHachuresStyle], fen::marinePalette));
+        const int k = i - 59;
+        if (k == 0) {
+            fen::cadrePalette(dc, r, fen::noirPalette, plat::createSolidBrush(fen::grisClairPalette));
+            fen::texteCentrePalette(dc, r, r.top + 1, "NO", fen::rougePalette);
+        } else if (k == 1) {
+            fen::texteCentrePalette(dc, r, r.top + 1, "O", fen::rougePalette);
+        } else {
+            fen::cadrePalette(dc, r, fen::marinePalette,
+                              plat::createHatchBrush(hachuresStyle[static_cast<std::size_t>(k - 2)], fen::marinePalette));
+        }
         break;
     }
     case ImageCaseStyle::cacher:
-        fen::cadrePalette(dc, r, fen::noirPalette, plat::createSolidBrush(fen::grisClairPalette));
-        fen::texteCentrePalette(dc, r, r.top + 3, "cach\xE9", fen::noirPalette);
+        fen::cacherPalette(dc, r, phraseDeNumero(phraseNonStyle), phraseDeNumero(phraseDessineStyle));
         break;
-    case ImageCaseStyle::montrer:
-        fen::cadrePalette(dc, r, fen::noirPalette, plat::createSolidBrush(fen::blancPalette));
-        fen::texteCentrePalette(dc, r, r.top + 3, "montr\xE9", fen::rougePalette);
-        break;
+    case ImageCaseStyle::montrer: fen::montrerPalette(dc, r, phraseDeNumero(phraseDessineStyle)); break;
+    default: break;
     }
 }
 
@@ -302,7 +309,8 @@ void TFenetreStyleKR::boutonRappelClick() {
 }
 
 void TFenetreStyleKR::quitte() {
-    if (TfigureKorimble* f = figure()) f->commandeDialogue = commandeStyleCrayon;
+    // The repeat command opens the palette again.
+    if (TfigureKorimble* f = figure()) f->derniereCommande = commandeStyleCrayon;
     previentHoteModification(numero_, false);
     base::fermeFenetreAnnexeDe(tablePalette(), handle());
 }
@@ -313,6 +321,16 @@ plat::LResult TFenetreStyleKR::handleMessage(std::uint32_t message, plat::WParam
         base::gardeEntree([&] {
             cliqueEn({static_cast<std::int16_t>(plat::loWord(l)), static_cast<std::int16_t>(plat::hiWord(l))});
         });
+        return 0;
+    case base::WM_OBJETS_CHOISIS:
+        // A double click in the chooser styled its objects and leaves it open; its Ok or its
+        // cancel closes it and brings the palette back.
+        if (l != rappelsDoubleClicStyle)
+            base::gardeEntree([this] {
+                const auto& c = crochetsPaletteStyle();
+                if (rappelsAMoi() && c.fermeRappels) c.fermeRappels();
+                plat::showWindow(handle(), plat::SW_SHOW);
+            });
         return 0;
     case plat::WM_CLOSE: {
         const TtableDesVariablesPartagees* t = tablePalette();
@@ -337,10 +355,18 @@ void afficheFenetreStyle(std::int32_t numero) {
     if (paletteOuverte) fermeFenetreStyle();
     auto* s = new TFenetreStyleKR(numero);
     paletteOuverte = s;
-    if (TfigureKorimble* f = figureDeNumero(numero)) f->octetPalette = s->etat().codeCourant();
+    if (TfigureKorimble* f = figureDeNumero(numero)) {
+        f->commandeSelectionEnAttente = commandeStyleCrayon;
+        f->octetPalette = s->etat().codeCourant();
+    }
     t->typeFenetreAnnexe = genreAnnexeStyles;
     t->fenetreAnnexe = s->handle();
     rattacheFenetreAFigure(numero, s->handle());
+    // Set once it has its parent, which sets a window's flags afresh: on top, its close box alone.
+    if (QWidget* cadre = s->frame())
+        cadre->setWindowFlags(cadre->windowType() | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    plat::setWindowPosition(s->handle(), 0, 0);
     plat::showWindow(s->handle(), plat::SW_SHOW);
 }
 

@@ -18,7 +18,9 @@ constexpr int derniereCaseCouleur = 35;
 constexpr int caseMontrer = 66;
 constexpr std::uint8_t styleMontrer = 46;   // show: hidden objects cannot be clicked
 constexpr std::int32_t largeurPaletteStyle = 128;
-constexpr std::int32_t hauteurClientPaletteStyle = 461;
+// 461 would lay the preview over the current-colour zone and its caption: 28 more stack them
+// under the "Sélection" title.
+constexpr std::int32_t hauteurClientPaletteStyle = 489;
 constexpr std::uint16_t phrasePaletteStyles = 11295;
 
 // What a cell shows.
@@ -53,7 +55,8 @@ constexpr std::size_t longueurTitreStyle = 15;
 // The left of a title of that text, centred for 8-pixel characters after cutting to 15.
 std::int32_t xTitreStyle(std::string_view texte);
 
-// The bottom zone, from the client height.
+// The bottom zone, from the client height: the preview under the "Sélection" title, the last
+// title's line, the current-colour zone, the buttons.
 struct ZoneBasStyle {
     std::int32_t haut;           // top of the buttons
     plat::Rect apercu;           // the selected cell shown again

@@ -82,10 +82,6 @@ const fen::TcrochetsTableau crochetsTableauEspace{
     .defilement = false,
 };
 
-std::uint8_t decimalesTableauKR(double d) {
-    return static_cast<std::uint8_t>(std::isfinite(d) ? std::clamp<double>(std::round(d), 0, 255) : 0);
-}
-
 }  // namespace
 
 bool litObjetTableauKR(const TfigureKorimble& f, int objet, LectureTableauKR& l) {
@@ -99,7 +95,7 @@ bool litObjetTableauKR(const TfigureKorimble& f, int objet, LectureTableauKR& l)
         const std::uint8_t o = antecedentObjet(f, objet, j);
         if (o == 0 || o > f.nombreObjets) return false;
         l.objets.push_back(o);
-        l.decimales.push_back(decimalesTableauKR(reelObjet(f, objet, j + 3)));
+        l.decimales.push_back(fen::decimalesTableau(reelObjet(f, objet, j + 3)));
     }
     l.variable = l.objets[0];
     const TdescripteurObjet& v = objetNumero(f, l.variable);
@@ -116,60 +112,30 @@ bool litObjetTableauKR(const TfigureKorimble& f, int objet, LectureTableauKR& l)
 }
 
 std::vector<std::uint8_t> listeARecalculerKR(const TfigureKorimble& f, const LectureTableauKR& l) {
-    TensembleObjets a, b;
-    a.ajoute(l.variable);
-    int dernier = l.variable + 1;
-    for (std::size_t j = 1; j < l.objets.size(); ++j) {
-        b.ajoute(l.objets[j]);
-        dernier = std::max<int>(dernier, l.objets[j]);
-    }
-    dernier = std::min<int>(dernier, f.nombreObjets);
-    for (int o = dernier; o > l.variable; --o)
-        if (b.contient(static_cast<unsigned>(o))) b |= ensembleAntecedents(f, o);
-    for (int o = l.variable + 1; o <= dernier; ++o)
-        if (!(ensembleAntecedents(f, o) & a).estVide()) a.ajoute(static_cast<unsigned>(o));
-    std::vector<std::uint8_t> liste;
-    for (int o = l.variable + 1; o <= dernier; ++o)
-        if (a.contient(static_cast<unsigned>(o)) && b.contient(static_cast<unsigned>(o)))
-            liste.push_back(static_cast<std::uint8_t>(o));
-    return liste;
+    return fen::listeARecalculerTableau(l.variable, l.objets, f.nombreObjets,
+                                        [&f](int o) { return ensembleAntecedents(f, o); });
 }
 
 bool calculeTableauKR(TfigureKorimble& f, const LectureTableauKR& l, fen::TcolonnesBrutes& brutes) {
-    const std::vector<std::uint8_t> liste = listeARecalculerKR(f, l);
-    const std::size_t k = l.objets.size();
-    brutes.assign(k, {});
     TdescripteurObjet& v = objetNumero(f, l.variable);
     double& valeurVariable = reelNumero(f, v.premierReel);
-    // Put back on every way out, a failed computation included.
-    struct RemetTableauKR {
-        TfigureKorimble& f;
-        TdescripteurObjet& v;
-        double& place;
-        const std::vector<std::uint8_t>& liste;
-        double valeur;
-        std::uint8_t invalide;
-        std::uint16_t raison;
-        ~RemetTableauKR() {
-            place = valeur;
-            v.objetInvalide = invalide;
-            v.raisonInvalidite = raison;
-            base::gardeEntree([&] {
-                for (const std::uint8_t o : liste) recalculeObjet(f, o);
-            });
-        }
-    } remet{f, v, valeurVariable, liste, valeurVariable, v.objetInvalide, v.raisonInvalidite};
-    v.objetInvalide = 0;
-    v.raisonInvalidite = 0;
-    for (std::int32_t r = 1; r <= l.lignes; ++r) {
-        valeurVariable = l.debut + static_cast<double>(r - 1) * l.pas;
-        for (const std::uint8_t o : liste) recalculeObjet(f, o);
-        for (std::size_t j = 0; j < k; ++j) {
-            const std::uint8_t o = l.objets[j];
-            brutes[j].push_back(objetNumero(f, o).objetInvalide ? std::string("*")
-                                                                : base::texteReelChiffres(reelObjet(f, o, 1), l.decimales[j]));
-        }
-    }
+    const fen::TcalculTableau calcul{
+        .lit = [&] { return fen::TvariableTableau{valeurVariable, v.objetInvalide, v.raisonInvalidite}; },
+        .remet =
+            [&](const fen::TvariableTableau& e) {
+                valeurVariable = e.valeur;
+                v.objetInvalide = e.invalide;
+                v.raisonInvalidite = e.raison;
+            },
+        .recalcule = [&](std::uint8_t o) { recalculeObjet(f, o); },
+        .cellule =
+            [&](std::size_t j) {
+                const std::uint8_t o = l.objets[j];
+                return objetNumero(f, o).objetInvalide ? std::string("*")
+                                                       : base::texteReelChiffres(reelObjet(f, o, 1), l.decimales[j]);
+            },
+    };
+    fen::calculeLignesTableau(calcul, listeARecalculerKR(f, l), l.objets.size(), 0, l.lignes, l.debut, l.pas, brutes);
     return true;
 }
 

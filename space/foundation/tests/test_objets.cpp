@@ -365,5 +365,32 @@ TEST(ObjetsEspace, figureEtSonHote) {
     videTableFigures();
 }
 
+// In the main program, whose main window the shared table holds, an unhosted figure's tool
+// windows go into that window, where the user sees them, and fit its client area.
+TEST(ObjetsEspace, figureDuProgrammeOutilsDansLaFenetrePrincipale) {
+    videTableFigures();
+    FigureEssai e;
+    tableFiguresOuvertes[2] = e.f.get();
+    plat::FunctionWindow mere(nullptr), principale(nullptr), outil(nullptr);
+    mere.setClientSize(1, 1);
+    principale.setClientSize(800, 600);
+    TtableDesVariablesPartagees* table = VRTableDesVariablesPartagees();
+    ASSERT_NE(table, nullptr);
+    const plat::Hwnd mereAvant = table->fenetreMereKR, principaleAvant = table->fenetrePrincipale;
+    table->fenetreMereKR = mere.handle();
+    table->fenetrePrincipale = principale.handle();
+
+    rattacheFenetreAFigure(3, outil.handle());
+    EXPECT_EQ(plat::getParent(outil.handle()), principale.handle());
+    plat::Rect r{};
+    ASSERT_TRUE(rectangleClientFigure(3, r));
+    EXPECT_EQ(r.right, 800);
+    EXPECT_EQ(r.bottom, 600);
+
+    table->fenetreMereKR = mereAvant;
+    table->fenetrePrincipale = principaleAvant;
+    videTableFigures();
+}
+
 }  // namespace
 }  // namespace kr

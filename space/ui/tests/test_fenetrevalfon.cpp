@@ -19,6 +19,7 @@
 #include "space/model/commandes.h"
 #include "space/model/tests/objetessai.h"
 #include "space/ui/evenements.h"
+#include "space/ui/tests/annexeessai.h"
 #include "space/ui/tests/creationessai.h"
 #include "space/ui/valeursfonction.h"
 
@@ -31,11 +32,7 @@ protected:
 
     void SetUp() override {
         CreationFigureEssai::SetUp();
-        tableAvant_ = table();
-        table().typeFenetreAnnexe = 0;
-        table().fenetreAnnexe = 0;
-        table().fenetreProprietaireAnnexe = 0;
-        table().fermetureAnnexeEnCours = false;
+        annexeAvant_ = essai::videAnnexeEssaiKR();
         commandesAvant_ = crochetsCommandes();
         dialogueAvant_ = crochetsDialogue();
         recalculesValFon.clear();
@@ -54,12 +51,7 @@ protected:
         crochetsCommandes() = commandesAvant_;
         crochetsDialogue() = dialogueAvant_;
         CreationFigureEssai::TearDown();
-        TtableDesVariablesPartagees& t = table();
-        t.typeFenetreAnnexe = tableAvant_.typeFenetreAnnexe;
-        t.fenetreAnnexe = tableAvant_.fenetreAnnexe;
-        t.fenetreProprietaireAnnexe = tableAvant_.fenetreProprietaireAnnexe;
-        t.figureProprietaireAnnexe = tableAvant_.figureProprietaireAnnexe;
-        t.fermetureAnnexeEnCours = tableAvant_.fermetureAnnexeEnCours;
+        essai::remetAnnexeEssaiKR(annexeAvant_);
     }
     TfigureKorimble& fig() { return *figureDeNumero(numero); }
     TFenetreValFonKR& ouvre() {
@@ -88,7 +80,7 @@ protected:
     std::int32_t numero = 0;
 
 private:
-    TtableDesVariablesPartagees tableAvant_{};
+    essai::AnnexeEssaiKR annexeAvant_;
     CrochetsCommandes commandesAvant_;
     CrochetsDialogue dialogueAvant_;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/metrics.h"
 #include "platform/qtext.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
@@ -19,6 +20,7 @@
 #include "space/ui/fenetremere.h"
 #include "space/ui/filtremenus.h"
 #include "space/ui/menusfigure.h"
+#include "space/ui/tests/annexeessai.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
@@ -28,15 +30,6 @@ namespace {
 
 class FiltreMenusEspace : public TexteLuEspace {
 protected:
-    // No tool window left over from another test of the program.
-    static void videAnnexeFiltreKR() {
-        TtableDesVariablesPartagees& t = *VRTableDesVariablesPartagees();
-        t.fenetreAnnexe = 0;
-        t.typeFenetreAnnexe = 0;
-        t.fenetreProprietaireAnnexe = 0;
-        t.figureProprietaireAnnexe = 0;
-        t.fermetureAnnexeEnCours = false;
-    }
     static constexpr std::int32_t numero = 6;
     std::vector<plat::WParam> touchesHote;
     plat::FunctionWindow fenetre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return 0; }};
@@ -54,7 +47,7 @@ protected:
         installeMenus();
         installeFenetreMere();
         installeFiltreMenus();
-        videAnnexeFiltreKR();
+        annexeAvant_ = videAnnexeEssaiKR();
         fenetre.setClientSize(largeurFigureSansFenetre, hauteurFigureSansFenetre);
         f.numeroFigure = numero;
         f.fenetreFigure = fenetre.handle();
@@ -66,7 +59,7 @@ protected:
     void TearDown() override {
         if (!plat::widgetApplication()) return;
         fermeFiltreMenus();
-        videAnnexeFiltreKR();
+        remetAnnexeEssaiKR(annexeAvant_);
         detruitFenetreMereKR();
         detruitMenuDeFigure(f);
         oublieAnnulations(f);
@@ -129,6 +122,7 @@ protected:
 private:
     CrochetsEvenements evenementsAvant_;
     TfigureKorimble* slotAvant_ = nullptr;
+    AnnexeEssaiKR annexeAvant_;
 };
 
 TEST_F(FiltreMenusEspace, OpensFromTheDispatcherHookAsKind133WithEveryEntryAllowed) {
@@ -143,6 +137,22 @@ TEST_F(FiltreMenusEspace, OpensFromTheDispatcherHookAsKind133WithEveryEntryAllow
     fen::TBoiteFiltreMenu* premier = filtre();
     afficheFiltreMenus(numero);
     EXPECT_EQ(filtre(), premier);
+}
+
+// In the main program's window, as high as its client area less one and less the title bar and
+// borders the window manager adds outside the window: its lists end on the screen.
+TEST_F(FiltreMenusEspace, FitsTheMainWindowWithItsTitleBar) {
+    plat::FunctionWindow principale(nullptr);
+    principale.setClientSize(700, 600);
+    TtableDesVariablesPartagees& t = *VRTableDesVariablesPartagees();
+    const plat::Hwnd avant = t.fenetrePrincipale;
+    t.fenetrePrincipale = principale.handle();
+    afficheFiltreMenus(numero);
+    ASSERT_NE(filtre(), nullptr);
+    EXPECT_EQ(plat::getParent(filtre()->handle()), principale.handle());
+    EXPECT_EQ(filtre()->clientRect().bottom, 600 - 1 - plat::getSystemMetrics(plat::SM_CYCAPTION) - 8);
+    fermeFiltreMenus();
+    t.fenetrePrincipale = avant;
 }
 
 TEST_F(FiltreMenusEspace, PartlyForbiddenSubMenuShowsInParenthesesInBothListsAndOkUndoes) {

@@ -21,6 +21,7 @@
 #include "space/model/tests/valeursessai.h"
 #include "space/ui/fenetremere.h"
 #include "space/ui/tableauvaleurs.h"
+#include "space/ui/tests/annexeessai.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
@@ -29,15 +30,6 @@ namespace {
 
 class TableauValeursEspace : public Valeurs {
 protected:
-    // No tool window left over from another test of the program.
-    static void videAnnexeTableauKR() {
-        TtableDesVariablesPartagees& t = *VRTableDesVariablesPartagees();
-        t.fenetreAnnexe = 0;
-        t.typeFenetreAnnexe = 0;
-        t.fenetreProprietaireAnnexe = 0;
-        t.figureProprietaireAnnexe = 0;
-        t.fermetureAnnexeEnCours = false;
-    }
     static constexpr std::int32_t numero = 5;
     plat::FunctionWindow fenetre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return 0; }};
     std::uint8_t x = 0, y = 0, z = 0, tv = 0;
@@ -48,7 +40,7 @@ protected:
         commandesAvant_ = crochetsCommandes();
         installeFenetreMere();
         installeTableauDeValeurs();
-        videAnnexeTableauKR();
+        annexeAvant_ = videAnnexeEssaiKR();
         fenetre.setClientSize(640, 480);
         f.numeroFigure = numero;
         f.fenetreFigure = fenetre.handle();
@@ -63,7 +55,7 @@ protected:
     void TearDown() override {
         if (!plat::widgetApplication()) return;
         fermeTableauDeValeurs();
-        videAnnexeTableauKR();
+        remetAnnexeEssaiKR(annexeAvant_);
         detruitFenetreMereKR();
         tableFiguresOuvertes[numero - 1] = slotAvant_;
         f.fenetreFigure = 0;
@@ -83,6 +75,7 @@ protected:
 private:
     CrochetsCommandes commandesAvant_;
     TfigureKorimble* slotAvant_ = nullptr;
+    AnnexeEssaiKR annexeAvant_;
 };
 
 TEST_F(TableauValeursEspace, RowsRunTheVariableAlignedOnTheCommaAndTheFigureIsPutBack) {
