@@ -1,0 +1,333 @@
+// The space command dialog as a user meets it, in a hosted figure under a widget application:
+// names clicked into its fields, "Saisie incomplète" on an empty field, an object made by typing
+// its fields and Ok, the layout of its edits, long answers kept whole, &R and the closing road.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QKeyEvent>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/messagesprives.h"
+#include "base/tablepartagee.h"
+#include "plane/mathtext/polices.h"
+#include "platform/qtext.h"
+#include "platform/widgetwindow.h"
+#include "space/foundation/catalogue.h"
+#include "space/foundation/figures.h"
+#include "space/foundation/objets.h"
+#include "space/foundation/phrases.h"
+#include "space/ui/crochetsevenements.h"
+#include "space/ui/fenetredialogue.h"
+#include "space/ui/fenetrefigure.h"
+#include "space/ui/fenetremere.h"
+#include "space/ui/interfacehote.h"
+#include "space/ui/modeledialogue.h"
+#include "space/ui/selectionobjet.h"
+#include "space/ui/tests/creationessai.h"
+
+namespace kr {
+namespace {
+
+class FenDialogueWidgetsKRHote final : public plat::WidgetWindow {
+public:
+    FenDialogueWidgetsKRHote() : WidgetWindow(plat::WindowKind::TopLevel) {}
+    ~FenDialogueWidgetsKRHote() override { destroy(); }
+};
+
+class FenDialogueWidgetsKR : public essai::CreationFigureEssai {
+protected:
+    FenDialogueWidgetsKRHote hote;
+    CrochetsPointage pointageAvant_ = crochetsPointage();
+
+    void SetUp() override {
+        if (!plat::widgetApplication()) GTEST_SKIP() << "no widget application in this run";
+        CreationFigureEssai::SetUp();
+        installeDialogueCommande();
+        hote.setClientSize(500, 400);
+        plat::showWindow(hote.handle(), plat::SW_SHOW);
+    }
+    void TearDown() override {
+        if (!plat::widgetApplication()) return;
+        TtableDesVariablesPartagees& t = table();
+        t.fermetureAnnexeEnCours = true;
+        fermeDialogueCommande();
+        t.fermetureAnnexeEnCours = false;
+        t.typeFenetreAnnexe = 0;
+        t.fenetreAnnexe = 0;
+        plat::pumpUntilIdle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (std::int16_t n = 1; n <= nombreFiguresOuvertes; ++n)
+            if (fenetreFigureHote(n)) KRDetruitFigure(n);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        crochetsPointage() = pointageAvant_;
+        CreationFigureEssai::TearDown();
+    }
+
+    // A hosted figure, these lines read into it.
+    std::int16_t fenDialogueKRFigure(const std::vector<std::string>& lignes) {
+        const std::int16_t n = KRCreeFigEtRenvoieNumero(hote.handle(), nullptr, nullptr, nullptr);
+        if (n <= 0) return n;
+        EXPECT_EQ(lit(*figureDeNumero(n), lignes), 0);
+        return n;
+    }
+    std::int16_t fenDialogueKRSegment() {
+        return fenDialogueKRFigure({"A point libre dans l'espace", "B point libre dans l'espace", "s segment [AB]"});
+    }
+
+    static TFenDialogKR* d() { return dialogueCommandeOuvert(); }
+    template <class W>
+    static W* enfant(const QString& nom) {
+        return d() && d()->frame() ? d()->frame()->findChild<W*>(nom) : nullptr;
+    }
+    static QLineEdit* champ(int k) { return enfant<QLineEdit>(QStringLiteral("Edit%1").arg(k)); }
+    static QPushButton* bouton(const char* nom) { return enfant<QPushButton>(QString::fromLatin1(nom)); }
+    static std::string texte(int k) { return champ(k) ? plat::fromQString(champ(k)->text()) : "<none>"; }
+    static void tape(int k, std::string_view t) {
+        ASSERT_NE(champ(k), nullptr);
+        champ(k)->setText(plat::toQString(t));
+    }
+    static void ok() {
+        ASSERT_NE(bouton("BoutonOk"), nullptr);
+        bouton("BoutonOk")->click();
+        plat::pumpUntilIdle();
+    }
+    // A click on an object, as the mouse handling leaves it: in the set of clicked objects, and
+    // message 2025 posted to the dialog.
+    static void clique(std::int16_t n, std::string_view nom) {
+        TfigureKorimble& f = *figureDeNumero(n);
+        f.selectionCommande.vide();
+        const int k = numeroObjetDesigne(f, nom);
+        ASSERT_GT(k, 0) << nom;
+        f.selectionCommande.ajoute(static_cast<unsigned>(k));
+        ASSERT_NE(d(), nullptr);
+        plat::post(d()->handle(), base::WM_OBJETS_CHOISIS, 0, fen::objetsChoisis);
+        plat::pumpUntilIdle();
+    }
+};
+
+TEST_F(FenDialogueWidgetsKR, TheDispatcherOpensKind129AndPickingFollowsTheCurrentField) {
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    ASSERT_NE(crochetsEvenements().ouvreDialogueCommande, nullptr);
+    crochetsEvenements().ouvreDialogueCommande(n, codeMilieu);
+    ASSERT_NE(d(), nullptr);
+    EXPECT_EQ(table().typeFenetreAnnexe, genreAnnexeDialogueCommande);
+    EXPECT_EQ(table().fenetreAnnexe, d()->handle());
+    EXPECT_EQ(plat::getWindowText(d()->handle()), phraseDeNumero(4500 + codeMilieu));
+    // The form's components, named as the form names them.
+    for (const char* nom : {"BoutonOk", "BoutonAnnuler", "BoutonAide", "BoutonRappels"})
+        EXPECT_FALSE(bouton(nom) == nullptr || bouton(nom)->isHidden()) << nom;
+    EXPECT_TRUE(bouton("BoutonExpression")->isHidden());
+    EXPECT_TRUE(enfant<QComboBox>("ComboRepUA")->isHidden());
+    EXPECT_TRUE(champ(3)->isHidden());
+    // The edits take one character more than the answer.
+    EXPECT_EQ(champ(1)->maxLength(), 9);
+    EXPECT_EQ(champ(2)->maxLength(), 5);
+    const TfigureKorimble& f = *figureDeNumero(n);
+    ASSERT_NE(crochetsPointage().codeEligibiliteChampCourant, nullptr);
+    EXPECT_EQ(crochetsPointage().codeEligibiliteChampCourant(f), d()->modele().champs[1].genreAttendu);
+    d()->activeChampCourant(2);
+    EXPECT_EQ(crochetsPointage().codeEligibiliteChampCourant(f), d()->modele().champs[2].genreAttendu);
+    EXPECT_EQ(f.modeleDialogue->champCourant, 2);
+    // A second command on the same figure shows the open dialog again.
+    const plat::Hwnd h = d()->handle();
+    crochetsEvenements().ouvreDialogueCommande(n, codePointCoordonnees);
+    plat::pumpUntilIdle();
+    ASSERT_NE(d(), nullptr);
+    EXPECT_EQ(d()->handle(), h);
+    EXPECT_EQ(f.commandeDialogue, codeMilieu);
+}
+
+TEST_F(FenDialogueWidgetsKR, ClickedPointsGoSideBySideASegmentTakesTheFieldAndMovesOn) {
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    ouvreDialogueCommande(n, codeMilieu);
+    ASSERT_NE(d(), nullptr);
+    ASSERT_EQ(phraseDeNumero(d()->modele().champs[1].phraseInvite), "Nom du segment:");
+    clique(n, "A");
+    clique(n, "B");
+    EXPECT_EQ(texte(1), "AB");
+    EXPECT_EQ(d()->champCourant(), 1);
+    clique(n, "s");
+    EXPECT_EQ(texte(1), "s");
+    EXPECT_EQ(d()->champCourant(), 2);
+    // A cancelled chooser inserts nothing.
+    figureDeNumero(n)->selectionCommande.ajoute(static_cast<unsigned>(numeroObjetDesigne(*figureDeNumero(n), "A")));
+    plat::post(d()->handle(), base::WM_OBJETS_CHOISIS, 0, fen::choixAnnule);
+    plat::pumpUntilIdle();
+    EXPECT_EQ(texte(2), "");
+}
+
+TEST_F(FenDialogueWidgetsKR, AnEmptyFieldAtValidationIsShownAndTakesTheFocusNothingIsMade) {
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    const int avant = figureDeNumero(n)->nombreObjets;
+    ouvreDialogueCommande(n, codePointCoordonnees);
+    ASSERT_NE(d(), nullptr);
+    ASSERT_EQ(d()->modele().nombreChamps, 4);
+    tape(1, "1");
+    tape(3, "3");
+    tape(4, "M");
+    d()->activeChampCourant(4);
+    boites.demandes.clear();
+    ok();
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, cp("Saisie incomplète"));
+    EXPECT_EQ(boites.demandes[0].caption, phraseDeNumero(phraseAttentionDialogue));
+    ASSERT_NE(d(), nullptr);
+    EXPECT_EQ(d()->champCourant(), 2);
+    EXPECT_EQ(figureDeNumero(n)->modeleDialogue->champCourant, 2);
+    EXPECT_EQ(figureDeNumero(n)->nombreObjets, avant);
+    // The other answers stay.
+    EXPECT_EQ(texte(1), "1");
+    EXPECT_EQ(texte(4), "M");
+}
+
+TEST_F(FenDialogueWidgetsKR, APointTypedFieldByFieldExistsAfterOkWithItsSentence) {
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    ouvreDialogueCommande(n, codePointCoordonnees);
+    ASSERT_NE(d(), nullptr);
+    tape(1, "1");
+    tape(2, "2");
+    tape(3, "3");
+    tape(4, "M");
+    boites.demandes.clear();
+    ok();
+    EXPECT_TRUE(boites.demandes.empty()) << (boites.demandes.empty() ? "" : boites.demandes[0].text);
+    TfigureKorimble& f = *figureDeNumero(n);
+    const int m = numeroObjetDesigne(f, "M");
+    ASSERT_GT(m, 0);
+    EXPECT_EQ(objet(f, m).codeConstruction, codePointCoordonnees);
+    EXPECT_NE(ecrit(f).find(cp("M point de coordonnées (1,2,3) dans le repère Rxyz")), std::string::npos) << ecrit(f);
+    // The dialog is over: its model freed, the tool window's place free, the command kept.
+    EXPECT_EQ(d(), nullptr);
+    EXPECT_EQ(f.modeleDialogue, nullptr);
+    EXPECT_EQ(table().typeFenetreAnnexe, 0);
+    EXPECT_EQ(f.motDialogue, codePointCoordonnees);
+    EXPECT_EQ(f.figureModifiee, 1);
+}
+
+TEST_F(FenDialogueWidgetsKR, ARefusedNameKeepsTheDialogOnItsFieldWithTheTexts) {
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    ouvreDialogueCommande(n, codePointCoordonnees);
+    ASSERT_NE(d(), nullptr);
+    tape(1, "1");
+    tape(2, "2");
+    tape(3, "3");
+    tape(4, "A");  // taken
+    boites.demandes.clear();
+    ok();
+    EXPECT_EQ(boites.demandes.size(), 1u);
+    ASSERT_NE(d(), nullptr);
+    EXPECT_EQ(texte(4), "A");
+    EXPECT_EQ(texte(1), "1");
+    EXPECT_EQ(figureDeNumero(n)->nombreObjets, numeroObjetDesigne(*figureDeNumero(n), "s"));
+}
+
+// Three fields beside their prompts: two of 8 characters (medium) and a name of 4 (small); the
+// edits stand right-aligned in the fields column, 28 pixels apart.
+TEST_F(FenDialogueWidgetsKR, ThreeFieldsAreLaidOutByTheColumnArithmetic) {
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    ouvreDialogueCommande(n, codeIntersectionDroites);
+    ASSERT_NE(d(), nullptr);
+    const TmodeleDialogue& m = d()->modele();
+    ASSERT_EQ(m.nombreChamps, 3);
+    ::SetFontTaille(0);
+    const int cellule = ::larg();
+    std::size_t invite = 0;
+    for (int k = 1; k <= 3; ++k) invite = std::max(invite, phraseDeNumero(m.champs[static_cast<std::size_t>(k)].phraseInvite).size());
+    const int moyen = static_cast<int>(std::lrint(9 * 11.5)), petit = static_cast<int>(std::lrint(5 * 11.5));
+    ASSERT_EQ(moyen, 104);
+    ASSERT_EQ(petit, 58);
+    const int C = cellule * static_cast<int>(invite) + moyen + 3 + 6;
+    const struct {
+        int k, gauche, haut, largeur;
+    } attendus[] = {{1, C - moyen + 2, 8, moyen}, {2, C - moyen + 2, 36, moyen}, {3, C - petit + 2, 64, petit}};
+    for (const auto& a : attendus) {
+        ASSERT_NE(champ(a.k), nullptr);
+        EXPECT_EQ(champ(a.k)->x(), a.gauche) << a.k;
+        EXPECT_EQ(champ(a.k)->y(), a.haut) << a.k;
+        EXPECT_EQ(champ(a.k)->width(), a.largeur) << a.k;
+    }
+    EXPECT_EQ(d()->disposition().colonne, C);
+    // The fields box runs from 5 to 5 + 3 + 3 × 28; the bottom buttons stand 10 below it.
+    EXPECT_EQ(bouton("BoutonOk")->y(), 5 + 87 + 10);
+    EXPECT_EQ(bouton("BoutonRappels")->geometry(), QRect(C + 10, 5 + (87 - 60) / 2, 18, 60));
+}
+
+// Nine templates for an expression field; a template goes in only where an expression is asked.
+TEST_F(FenDialogueWidgetsKR, ThePaletteServesOnlyTheExpressionFields) {
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    ouvreDialogueCommande(n, codePointCoordonnees);
+    ASSERT_NE(d(), nullptr);
+    const fen::DispositionDialogue& p = d()->disposition();
+    ASSERT_TRUE(p.rangeeExemples);
+    EXPECT_EQ(p.droiteExemple[8], 8 * 33 + 5 + 30);
+    EXPECT_FALSE(bouton("BoutonExpression")->isHidden());
+    tape(1, "2*");
+    champ(1)->end(false);
+    plat::send(d()->handle(), plat::WM_LBUTTONDOWN, 0, plat::makeLParam(p.gaucheExemple[8] + 15, p.hautExemples + 10));
+    EXPECT_EQ(texte(1), cp("2*vec(u)§vec(v)"));
+    d()->activeChampCourant(4);
+    EXPECT_TRUE(bouton("BoutonExpression")->isHidden());
+    plat::send(d()->handle(), plat::WM_LBUTTONDOWN, 0, plat::makeLParam(p.gaucheExemple[0] + 15, p.hautExemples + 10));
+    EXPECT_EQ(texte(4), "");
+}
+
+// A list field of 100 characters keeps its whole answer, never cut to 80.
+TEST_F(FenDialogueWidgetsKR, ALongListAnswerIsKeptWhole) {
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    ouvreDialogueCommande(n, codeDessinEnBloc);
+    ASSERT_NE(d(), nullptr);
+    ASSERT_EQ(d()->modele().champs[1].longueurMax, 100);
+    EXPECT_EQ(champ(1)->maxLength(), 101);
+    std::string liste;
+    while (liste.size() < 100) liste += "A B ";
+    liste.resize(100);
+    tape(1, liste);
+    d()->litChampsDialogue();
+    ASSERT_NE(figureDeNumero(n)->modeleDialogue, nullptr);
+    EXPECT_EQ(figureDeNumero(n)->modeleDialogue->champs[1].texteChamp.str(), liste);
+}
+
+TEST_F(FenDialogueWidgetsKR, RecallsAskTheChooserForTheCurrentFieldAndCancelEndsTheDialog) {
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    static std::vector<std::string> demandes;
+    demandes.clear();
+    ouvreDialogueCommande(n, codeMilieu);
+    ASSERT_NE(d(), nullptr);
+    // Without a chooser, &R does nothing.
+    bouton("BoutonRappels")->click();
+    EXPECT_TRUE(demandes.empty());
+    crochetsEvenements().afficheRappelsUtiles = [](std::int32_t numero, plat::Hwnd fenetre, std::uint16_t commande,
+                                                   std::int32_t largeur, std::uint16_t code) {
+        demandes.push_back(std::to_string(numero) + " " + std::to_string(fenetre == d()->handle()) + " " +
+                           std::to_string(commande) + " " + std::to_string(largeur > 100) + " " + std::to_string(code));
+    };
+    bouton("BoutonRappels")->click();
+    EXPECT_EQ(demandes, (std::vector<std::string>{std::to_string(n) + " 1 " + std::to_string(codeMilieu) + " 1 " +
+                                                  std::to_string(d()->modele().champs[1].genreAttendu)}));
+    // Escape in an edit cancels: the model goes, the place is free.
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(champ(1), &echap);
+    plat::pumpUntilIdle();
+    EXPECT_EQ(d(), nullptr);
+    EXPECT_EQ(figureDeNumero(n)->modeleDialogue, nullptr);
+    EXPECT_EQ(table().typeFenetreAnnexe, 0);
+}
+
+}  // namespace
+}  // namespace kr
