@@ -51,25 +51,27 @@ void boiteDialogueVR(std::string_view texte, std::uint16_t titre) {
 
 }  // namespace
 
-using T = TraitsDialogueVR;
-
-TfigureVarenda* T::figure(std::int32_t numero) { return figureValide(numero) ? figureNumero(numero) : nullptr; }
-TmodeleDialogue* T::modele(const TfigureVarenda& f) { return f.modeleDialogue.get(); }
-std::uint16_t& T::commandeDialogue(TfigureVarenda& f) { return f.commandeDialogue; }
-std::uint16_t& T::commandeOuverture(TfigureVarenda& f) { return f.commandeCourante; }
-plat::Hwnd T::fenetreDessin(const TfigureVarenda& f) { return fenetreDessinFigure(f); }
-void T::rattache(std::int32_t numero, plat::Hwnd fenetre) { rattacheFenetreAFigure(numero, fenetre); }
-void T::activeHote(TfigureVarenda& f, std::int32_t numero) {
+TfigureVarenda* TraitsDialogueVR::figure(std::int32_t numero) {
+    return figureValide(numero) ? figureNumero(numero) : nullptr;
+}
+TmodeleDialogue* TraitsDialogueVR::modele(const TfigureVarenda& f) { return f.modeleDialogue.get(); }
+std::uint16_t& TraitsDialogueVR::commandeDialogue(TfigureVarenda& f) { return f.commandeDialogue; }
+std::uint16_t& TraitsDialogueVR::commandeOuverture(TfigureVarenda& f) { return f.commandeCourante; }
+plat::Hwnd TraitsDialogueVR::fenetreDessin(const TfigureVarenda& f) { return fenetreDessinFigure(f); }
+void TraitsDialogueVR::rattache(std::int32_t numero, plat::Hwnd fenetre) { rattacheFenetreAFigure(numero, fenetre); }
+void TraitsDialogueVR::activeHote(TfigureVarenda& f, std::int32_t numero) {
     if (f.fenetreHote) activeFenetreHote(numero);
 }
-TtableDesVariablesPartagees* T::table() { return tablePartagee(); }
+TtableDesVariablesPartagees* TraitsDialogueVR::table() { return tablePartagee(); }
 
-std::string T::titre(const TmodeleDialogue& m) {
+std::string TraitsDialogueVR::titre(const TmodeleDialogue& m) {
     return m.estPrototype ? m.titrePrototype.str() : phraseDeNumero(m.phraseTitre);
 }
-std::string T::textePrototype(const TmodeleDialogue& m) { return m.aidePrototype ? m.aidePrototype : ""; }
+std::string TraitsDialogueVR::textePrototype(const TmodeleDialogue& m) {
+    return m.aidePrototype ? m.aidePrototype : "";
+}
 
-bool T::refuse(TfigureVarenda& f, std::uint16_t commande) {
+bool TraitsDialogueVR::refuse(TfigureVarenda& f, std::uint16_t commande) {
     if (commande == commandePilotage) {
         if (f.objetPilote == 0 || f.objetPilote > f.nbObjets) {
             boiteDialogueVR(phraseDeNumero(phrasePiloteAbsent), phraseModificationImpossible);
@@ -97,31 +99,31 @@ bool T::refuse(TfigureVarenda& f, std::uint16_t commande) {
     return false;
 }
 
-void T::construitModele(TfigureVarenda& f) {
+void TraitsDialogueVR::construitModele(TfigureVarenda& f) {
     arreteMinuteries(f);
     construitModeleDialogue(f);
 }
-void T::libereModele(TfigureVarenda& f) { libereModeleDialogue(f); }
-void T::verifieChamp(TfigureVarenda& f, bool& valide) { verifieChampDialogue(f, valide); }
-bool T::execute(TfigureVarenda& f) { return executeCommandeDialogue(f); }
-void T::remplitDepuisObjet(TfigureVarenda& f) { remplitDialogueDepuisObjet(f); }
+void TraitsDialogueVR::libereModele(TfigureVarenda& f) { libereModeleDialogue(f); }
+void TraitsDialogueVR::verifieChamp(TfigureVarenda& f, bool& valide) { verifieChampDialogue(f, valide); }
+bool TraitsDialogueVR::execute(TfigureVarenda& f) { return executeCommandeDialogue(f); }
+void TraitsDialogueVR::remplitDepuisObjet(TfigureVarenda& f) { remplitDialogueDepuisObjet(f); }
 
-bool T::fonctionParValeursDesignee(TfigureVarenda& f) {
+bool TraitsDialogueVR::fonctionParValeursDesignee(TfigureVarenda& f) {
     const std::uint8_t o = f.objetDialogue;
     return o != 0 && o <= f.nbObjets && objetNumero(f, o).codeConstruction == codeFonctionParValeurs;
 }
 
-bool T::objetDialogueAUnite(TfigureVarenda& f) {
+bool TraitsDialogueVR::objetDialogueAUnite(TfigureVarenda& f) {
     const std::uint8_t o = f.objetDialogue;
     return o != 0 && o <= f.nbObjets && objetNumero(f, o).uniteObjet != 0;
 }
 
-void T::apresSucces(TfigureVarenda& f, std::int32_t, std::uint16_t commande) {
+void TraitsDialogueVR::apresSucces(TfigureVarenda& f, std::int32_t, std::uint16_t commande) {
     if (commande == commandeCreePrototype) detruitMenuFigure(f);
     f.figureModifiee = 1;
 }
 
-void T::termine(TfigureVarenda& f, std::int32_t numero, std::uint16_t commande, plat::Hwnd dialogue) {
+void TraitsDialogueVR::termine(TfigureVarenda& f, std::int32_t numero, std::uint16_t commande, plat::Hwnd dialogue) {
     const plat::Hwnd dessin = fenetreDessinFigure(f);
     if (commande == commandeReglagesImage) {
         plat::updateWindow(dessin);
@@ -137,11 +139,11 @@ void T::termine(TfigureVarenda& f, std::int32_t numero, std::uint16_t commande, 
     previentHoteModification(numero, true);
 }
 
-void T::editeFonctionParValeurs(TfigureVarenda& f) {
+void TraitsDialogueVR::editeFonctionParValeurs(TfigureVarenda& f) {
     plat::post(fenetreDessinFigure(f), plat::WM_COMMAND, codeFonctionParValeurs, 0);
 }
 
-std::vector<fen::NomClique> T::nomsCliques(const TfigureVarenda& f, bool enListe) {
+std::vector<fen::NomClique> TraitsDialogueVR::nomsCliques(const TfigureVarenda& f, bool enListe) {
     std::vector<fen::NomClique> cliques;
     for (int k = 1; k <= f.nbObjets; ++k) {
         if (!f.selection.contient(static_cast<unsigned>(k))) continue;
@@ -151,42 +153,47 @@ std::vector<fen::NomClique> T::nomsCliques(const TfigureVarenda& f, bool enListe
     return cliques;
 }
 
-std::string T::phrase(std::uint16_t numero) { return phraseDeNumero(numero); }
-void T::aide(plat::Hwnd fenetre, std::uint16_t contexte) { AppelAideVR32(fenetre, commandeAideDialogue, contexte); }
-int T::alerte(std::string_view texte, std::string_view titre, std::string_view boutons) {
+std::string TraitsDialogueVR::phrase(std::uint16_t numero) { return phraseDeNumero(numero); }
+void TraitsDialogueVR::aide(plat::Hwnd fenetre, std::uint16_t contexte) {
+    AppelAideVR32(fenetre, commandeAideDialogue, contexte);
+}
+int TraitsDialogueVR::alerte(std::string_view texte, std::string_view titre, std::string_view boutons) {
     return vr::alerte(texte, titre, boutons);
 }
-std::uint32_t T::largeurCombo(std::string_view liste) { return largeurComboTexte(liste); }
+std::uint32_t TraitsDialogueVR::largeurCombo(std::string_view liste) { return largeurComboTexte(liste); }
 
-std::int32_t T::taillePolice() { return taillePoliceCourante(); }
-void T::fixeTaillePolice(std::int32_t taille) { SetFontTaille(taille); }
-void T::fixeTailleEtType(std::int32_t taille, std::int32_t style) { SetFontTailleEtType(taille, style); }
-std::int32_t T::larg() { return ::larg(); }
-std::int32_t T::haut() { return ::haut(); }
-void T::encombrement(std::string_view texte, std::int32_t& largeur, std::int32_t& dessus) {
+std::int32_t TraitsDialogueVR::taillePolice() { return taillePoliceCourante(); }
+void TraitsDialogueVR::fixeTaillePolice(std::int32_t taille) { SetFontTaille(taille); }
+void TraitsDialogueVR::fixeTailleEtType(std::int32_t taille, std::int32_t style) { SetFontTailleEtType(taille, style); }
+std::int32_t TraitsDialogueVR::larg() { return ::larg(); }
+std::int32_t TraitsDialogueVR::haut() { return ::haut(); }
+void TraitsDialogueVR::encombrement(std::string_view texte, std::int32_t& largeur, std::int32_t& dessus) {
     bool drapeau = false;
     const Encombrement e = encombrementExpression(texte, drapeau, grilleCourante());
     largeur = e.largeur;
     dessus = e.dessus;
 }
-void T::ecrit(plat::Dc& dc, std::string_view texte, std::int32_t couleur, double colonne, double ligne,
+void TraitsDialogueVR::ecrit(plat::Dc& dc, std::string_view texte, std::int32_t couleur, double colonne, double ligne,
               std::int32_t style, std::int32_t taille) {
     std::int32_t ce = couleur, ct = couleur, se = style, st = style;
     ExpFormColExpColTxtTypExpTypTxtTaille(dc, texte, ce, colonne, ligne, ct, se, st, taille);
 }
 
-void T::montreExpression(plat::Hwnd fenetre, std::string_view texte, std::int32_t x, std::int32_t y) {
+void TraitsDialogueVR::montreExpression(plat::Hwnd fenetre, std::string_view texte, std::int32_t x, std::int32_t y) {
     vr::montreExpression(fenetre, texte, x, y);
 }
-void T::fermeExpression() { fermeFenetreExpression(); }
-void T::afficheInfo(std::int32_t x, std::int32_t y, std::string_view texte) { afficheInfoObj(x, y, texte); }
-void T::fermeInfo() { fermeInfoObj(); }
-void T::afficheRappels(std::int32_t numero, plat::Hwnd fenetre, std::uint16_t commande, std::int32_t largeur,
-                       std::uint16_t code) {
-    if (crochetsEvenements.afficheRappelsUtiles) crochetsEvenements.afficheRappelsUtiles(numero, fenetre, commande, largeur, code);
+void TraitsDialogueVR::fermeExpression() { fermeFenetreExpression(); }
+void TraitsDialogueVR::afficheInfo(std::int32_t x, std::int32_t y, std::string_view texte) {
+    afficheInfoObj(x, y, texte);
 }
-void T::changeCodeRappels(std::uint16_t code) { changeCodeRappelsUtiles(code); }
-void T::fermeRappels() { fermeRappelsUtiles(); }
+void TraitsDialogueVR::fermeInfo() { fermeInfoObj(); }
+void TraitsDialogueVR::afficheRappels(std::int32_t numero, plat::Hwnd fenetre, std::uint16_t commande,
+                                      std::int32_t largeur, std::uint16_t code) {
+    if (crochetsEvenements.afficheRappelsUtiles)
+        crochetsEvenements.afficheRappelsUtiles(numero, fenetre, commande, largeur, code);
+}
+void TraitsDialogueVR::changeCodeRappels(std::uint16_t code) { changeCodeRappelsUtiles(code); }
+void TraitsDialogueVR::fermeRappels() { fermeRappelsUtiles(); }
 
 // ---- the library's side ----
 

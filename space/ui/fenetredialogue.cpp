@@ -103,13 +103,11 @@ std::vector<fen::NomClique> nomsCliquesDialogue(const TfigureKorimble& f, bool e
 
 // ---- what the space gives the shared window ----
 
-using T = TraitsDialogueKR;
-
-TfigureKorimble* T::figure(std::int32_t numero) { return figureDeNumero(numero); }
-plat::Hwnd T::fenetreDessin(const TfigureKorimble& f) { return fenetreDessinFigure(f); }
+TfigureKorimble* TraitsDialogueKR::figure(std::int32_t numero) { return figureDeNumero(numero); }
+plat::Hwnd TraitsDialogueKR::fenetreDessin(const TfigureKorimble& f) { return fenetreDessinFigure(f); }
 // A figure of the main program lies in the program's main window, not in the hidden mother
 // window: the dialog goes there, over the figure, where the user sees it.
-void T::rattache(std::int32_t numero, plat::Hwnd fenetre) {
+void TraitsDialogueKR::rattache(std::int32_t numero, plat::Hwnd fenetre) {
     const TfigureKorimble* f = figureDeNumero(numero);
     if (!f) return;
     const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
@@ -118,23 +116,23 @@ void T::rattache(std::int32_t numero, plat::Hwnd fenetre) {
     else
         rattacheFenetreAFigure(numero, fenetre);
 }
-void T::activeHote(TfigureKorimble& f, std::int32_t numero) {
+void TraitsDialogueKR::activeHote(TfigureKorimble& f, std::int32_t numero) {
     if (f.fenetreHote) activeFenetreHote(numero);
 }
-TtableDesVariablesPartagees* T::table() { return VRTableDesVariablesPartagees(); }
+TtableDesVariablesPartagees* TraitsDialogueKR::table() { return VRTableDesVariablesPartagees(); }
 
-std::string T::titre(const TmodeleDialogue& m) {
+std::string TraitsDialogueKR::titre(const TmodeleDialogue& m) {
     return m.estPrototype ? m.titrePrototype : phraseDeNumero(m.phraseTitre);
 }
 
-void T::construitModele(TfigureKorimble& f) {
+void TraitsDialogueKR::construitModele(TfigureKorimble& f) {
     arreteMinuteries(f);
     construitModeleDialogue(f);
 }
-void T::libereModele(TfigureKorimble& f) { libereModeleDialogue(f); }
-void T::verifieChamp(TfigureKorimble& f, bool& valide) { verifieChampDialogue(f, valide); }
+void TraitsDialogueKR::libereModele(TfigureKorimble& f) { libereModeleDialogue(f); }
+void TraitsDialogueKR::verifieChamp(TfigureKorimble& f, bool& valide) { verifieChampDialogue(f, valide); }
 
-bool T::execute(TfigureKorimble& f) {
+bool TraitsDialogueKR::execute(TfigureKorimble& f) {
     if (valideModeleDialogue(f)) return true;
     // A command that wants a unit of length shows the trailing list, which is then sent.
     if (TmodeleDialogue* m = f.modeleDialogue; m && m->uniteDemandee && m->avecListeFinale)
@@ -142,15 +140,15 @@ bool T::execute(TfigureKorimble& f) {
     return false;
 }
 
-void T::remplitDepuisObjet(TfigureKorimble& f) { remplitDialogueDepuisObjet(f); }
+void TraitsDialogueKR::remplitDepuisObjet(TfigureKorimble& f) { remplitDialogueDepuisObjet(f); }
 
-bool T::fonctionParValeursDesignee(TfigureKorimble& f) {
+bool TraitsDialogueKR::fonctionParValeursDesignee(TfigureKorimble& f) {
     const int o = f.objetDialogue;
     return o >= premierObjetUtilisateur && o <= f.nombreObjets &&
            objet(f, o).codeConstruction == codeFonctionParValeurs;
 }
 
-void T::apresSucces(TfigureKorimble& f, std::int32_t numero, std::uint16_t commande) {
+void TraitsDialogueKR::apresSucces(TfigureKorimble& f, std::int32_t numero, std::uint16_t commande) {
     // A new prototype goes into the popup menu when it is built again.
     if (commande == commandeDialogueCreePrototype) detruitMenuFigure(numero);
     if (commande == commandeDialogueCreePrototype || commande == commandeDialogueIsolePlan)
@@ -158,7 +156,7 @@ void T::apresSucces(TfigureKorimble& f, std::int32_t numero, std::uint16_t comma
     f.figureModifiee = 1;
 }
 
-void T::termine(TfigureKorimble& f, std::int32_t numero, std::uint16_t commande, plat::Hwnd dialogue) {
+void TraitsDialogueKR::termine(TfigureKorimble& f, std::int32_t numero, std::uint16_t commande, plat::Hwnd dialogue) {
     const plat::Hwnd dessin = fenetreDessinFigure(f);
     switch (commande) {
         case commandeDialogueReglagesCopie:
@@ -171,36 +169,41 @@ void T::termine(TfigureKorimble& f, std::int32_t numero, std::uint16_t commande,
             metPlanDeFace(f);
             break;
         case commandeDialogueReglagesImpression:
-            // The figure's window prints; the host hears of nothing.
+            // The figure's own window prints (a hosted figure may draw into the host's); the
+            // host hears of nothing.
             plat::showWindow(dialogue, plat::SW_HIDE);
             plat::updateWindow(dessin);
-            plat::post(dessin, base::WM_IMPRIMER);
+            plat::post(f.fenetreFigure != 0 ? f.fenetreFigure : dessin, base::WM_IMPRIMER);
             return;
         default: reconstruitDessinFigure(f); break;
     }
     previentHoteModification(numero, true);
 }
 
-void T::editeFonctionParValeurs(TfigureKorimble& f) {
+void TraitsDialogueKR::editeFonctionParValeurs(TfigureKorimble& f) {
     plat::post(fenetreDessinFigure(f), plat::WM_COMMAND, codeFonctionParValeurs, 0);
 }
 
-std::string T::phrase(std::uint16_t numero) { return phraseDeNumero(numero); }
-void T::aide(plat::Hwnd fenetre, std::uint16_t contexte) { AppelAideKR32(fenetre, aideContexteDialogueKR, contexte); }
-int T::alerte(std::string_view texte, std::string_view titre, std::string_view boutons) {
+std::string TraitsDialogueKR::phrase(std::uint16_t numero) { return phraseDeNumero(numero); }
+void TraitsDialogueKR::aide(plat::Hwnd fenetre, std::uint16_t contexte) {
+    AppelAideKR32(fenetre, aideContexteDialogueKR, contexte);
+}
+int TraitsDialogueKR::alerte(std::string_view texte, std::string_view titre, std::string_view boutons) {
     return ::Alerte(std::string(texte).c_str(), std::string(titre).c_str(), std::string(boutons).c_str());
 }
-std::uint32_t T::largeurCombo(std::string_view liste) {
+std::uint32_t TraitsDialogueKR::largeurCombo(std::string_view liste) {
     base::ChaineCourte c;
     c.affecte(liste);
     return ::largeurCombo(&c);
 }
 
-void T::fixeTaillePolice(std::int32_t taille) { ::SetFontTaille(taille); }
-void T::fixeTailleEtType(std::int32_t taille, std::int32_t style) { ::SetFontTailleEtType(taille, style); }
-std::int32_t T::larg() { return ::larg(); }
-std::int32_t T::haut() { return ::haut(); }
-void T::encombrement(std::string_view texte, std::int32_t& largeur, std::int32_t& dessus) {
+void TraitsDialogueKR::fixeTaillePolice(std::int32_t taille) { ::SetFontTaille(taille); }
+void TraitsDialogueKR::fixeTailleEtType(std::int32_t taille, std::int32_t style) {
+    ::SetFontTailleEtType(taille, style);
+}
+std::int32_t TraitsDialogueKR::larg() { return ::larg(); }
+std::int32_t TraitsDialogueKR::haut() { return ::haut(); }
+void TraitsDialogueKR::encombrement(std::string_view texte, std::int32_t& largeur, std::int32_t& dessus) {
     base::ChaineCourte c;
     c.affecte(texte);
     std::int32_t dessous = 0;
@@ -208,7 +211,7 @@ void T::encombrement(std::string_view texte, std::int32_t& largeur, std::int32_t
     largeur = dessus = 0;
     ::EncombrementExpG(&c, &dessus, &dessous, &drapeau, &largeur);
 }
-void T::ecrit(plat::Dc& dc, std::string_view texte, std::int32_t couleur, double colonne, double ligne,
+void TraitsDialogueKR::ecrit(plat::Dc& dc, std::string_view texte, std::int32_t couleur, double colonne, double ligne,
               std::int32_t style, std::int32_t taille) {
     base::ChaineCourte c;
     c.affecte(texte);
@@ -216,20 +219,20 @@ void T::ecrit(plat::Dc& dc, std::string_view texte, std::int32_t couleur, double
     ::ExpFormColExpColTxtTypExpTypTxtTaille(&dc, &c, &ce, colonne, ligne, &ct, &se, &st, taille);
 }
 
-void T::montreExpression(plat::Hwnd fenetre, std::string_view texte, std::int32_t x, std::int32_t y) {
+void TraitsDialogueKR::montreExpression(plat::Hwnd fenetre, std::string_view texte, std::int32_t x, std::int32_t y) {
     base::ChaineCourte c;
     c.affecte(texte);
     ::montreExpression(fenetre, &c, x, y);
 }
-void T::fermeExpression() { ::fermeFenetreExpression(); }
-void T::afficheInfo(std::int32_t x, std::int32_t y, std::string_view texte) {
+void TraitsDialogueKR::fermeExpression() { ::fermeFenetreExpression(); }
+void TraitsDialogueKR::afficheInfo(std::int32_t x, std::int32_t y, std::string_view texte) {
     base::ChaineCourte c;
     c.affecte(texte);
     ::afficheInfoObj(x, y, &c);
 }
-void T::fermeInfo() { ::fermeInfoObj(); }
-void T::afficheRappels(std::int32_t numero, plat::Hwnd fenetre, std::uint16_t commande, std::int32_t largeur,
-                       std::uint16_t code) {
+void TraitsDialogueKR::fermeInfo() { ::fermeInfoObj(); }
+void TraitsDialogueKR::afficheRappels(std::int32_t numero, plat::Hwnd fenetre, std::uint16_t commande,
+                                      std::int32_t largeur, std::uint16_t code) {
     if (crochetsEvenements().afficheRappelsUtiles)
         crochetsEvenements().afficheRappelsUtiles(numero, fenetre, commande, largeur, code);
 }

@@ -11,12 +11,15 @@
 #include <QKeyEvent>
 
 #include <cmath>
+#include <filesystem>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "base/messagesprives.h"
 #include "base/tablepartagee.h"
 #include "plane/mathtext/polices.h"
+#include "platform/printer.h"
 #include "platform/qtext.h"
 #include "platform/widgetwindow.h"
 #include "space/foundation/catalogue.h"
@@ -327,6 +330,110 @@ TEST_F(FenDialogueWidgetsKR, RecallsAskTheChooserForTheCurrentFieldAndCancelEnds
     EXPECT_EQ(d(), nullptr);
     EXPECT_EQ(figureDeNumero(n)->modeleDialogue, nullptr);
     EXPECT_EQ(table().typeFenetreAnnexe, 0);
+}
+
+
+// Command 91 designates a point of code 133: the same window is laid out again for code 133,
+// its coordinates and name filled; Annuler there records 133 as the opening command, while
+// Annuler on the designation itself leaves the opening command as it was.
+TEST_F(FenDialogueWidgetsKR, AModifiedPointRelaysTheSameWindowForItsOwnCommand) {
+    const std::int16_t n = fenDialogueKRFigure({"M point de coordonnées (1,2,3) dans le repère Rxyz"});
+    ASSERT_GT(n, 0);
+    TfigureKorimble& f = *figureDeNumero(n);
+    ASSERT_GT(numeroObjetDesigne(f, "M"), 0);
+    f.motDialogue = codeMilieu;
+    ouvreDialogueCommande(n, commandeDialogueModifie);
+    ASSERT_NE(d(), nullptr);
+    bouton("BoutonAnnuler")->click();
+    plat::pumpUntilIdle();
+    EXPECT_EQ(d(), nullptr);
+    EXPECT_EQ(f.motDialogue, codeMilieu);
+
+    ouvreDialogueCommande(n, commandeDialogueModifie);
+    ASSERT_NE(d(), nullptr);
+    const plat::Hwnd h = d()->handle();
+    tape(1, "M");
+    ok();
+    ASSERT_NE(d(), nullptr);
+    EXPECT_EQ(d()->handle(), h);
+    EXPECT_EQ(f.commandeDialogue, codePointCoordonnees);
+    EXPECT_EQ(f.motDialogue, commandeDialogueModifie);
+    EXPECT_EQ(plat::getWindowText(h), phraseDeNumero(4500 + codePointCoordonnees));
+    EXPECT_EQ(texte(1), "1");
+    EXPECT_EQ(texte(2), "2");
+    EXPECT_EQ(texte(3), "3");
+    EXPECT_EQ(texte(4), "M");
+    EXPECT_FALSE(d()->attendCommandeObjet());
+    bouton("BoutonAnnuler")->click();
+    plat::pumpUntilIdle();
+    EXPECT_EQ(d(), nullptr);
+    EXPECT_EQ(f.modeleDialogue, nullptr);
+    EXPECT_EQ(f.motDialogue, codePointCoordonnees);
+}
+
+// Confirmed unchanged through command 91, the point keeps its creation sentence.
+TEST_F(FenDialogueWidgetsKR, AModifiedPointConfirmedUnchangedKeepsItsSentence) {
+    const std::int16_t n = fenDialogueKRFigure({"M point de coordonnées (1,2,3) dans le repère Rxyz"});
+    ASSERT_GT(n, 0);
+    TfigureKorimble& f = *figureDeNumero(n);
+    const std::string avant = ecrit(f);
+    ouvreDialogueCommande(n, commandeDialogueModifie);
+    ASSERT_NE(d(), nullptr);
+    tape(1, "M");
+    ok();
+    ASSERT_NE(d(), nullptr);
+    boites.reponse = plat::IDYES;
+    ok();
+    EXPECT_EQ(d(), nullptr);
+    EXPECT_EQ(ecrit(f), avant);
+}
+
+// The expression button checks the current field and shows it in the expression window.
+TEST_F(FenDialogueWidgetsKR, TheExpressionButtonShowsTheCheckedField) {
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    ouvreDialogueCommande(n, codePointCoordonnees);
+    ASSERT_NE(d(), nullptr);
+    tape(1, "1+2");
+    boites.demandes.clear();
+    bouton("BoutonExpression")->click();
+    plat::pumpUntilIdle();
+    EXPECT_TRUE(boites.demandes.empty()) << (boites.demandes.empty() ? "" : boites.demandes[0].text);
+    EXPECT_TRUE(table().expressionOuverte);
+    // The dialog is still open, its text untouched.
+    ASSERT_NE(d(), nullptr);
+    EXPECT_EQ(texte(1), "1+2");
+}
+
+// Ok on the print dialog hides it and posts 2033 to the figure's window, which prints one page.
+TEST_F(FenDialogueWidgetsKR, OkOnThePrintDialogPrintsTheFigure) {
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    const auto dossier = std::filesystem::temp_directory_path() / ("fendialoguewidgetskr_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dossier);
+    plat::usePdfPrinter({(dossier / "figure.pdf").string(), 210, 297, 300, 0, 0, 0, 0});
+    // The page as the program measured it.
+    TtableDesVariablesPartagees& t = table();
+    const auto largeurAvant = t.largeurImprimableMm, hauteurAvant = t.hauteurImprimableMm;
+    t.largeurImprimableMm = 200;
+    t.hauteurImprimableMm = 280;
+    const std::size_t avant = plat::printedPageCount();
+    ouvreDialogueCommande(n, commandeDialogueReglagesImpression);
+    ASSERT_NE(d(), nullptr);
+    EXPECT_FALSE(enfant<QComboBox>("ComboRepUA")->isHidden());
+    if (texte(1).empty()) tape(1, "1");
+    boites.demandes.clear();
+    ok();
+    QCoreApplication::sendPostedEvents();
+    plat::pumpUntilIdle();
+    EXPECT_TRUE(boites.demandes.empty()) << (boites.demandes.empty() ? "" : boites.demandes[0].text);
+    EXPECT_EQ(d(), nullptr);
+    EXPECT_EQ(plat::printedPageCount(), avant + 1);
+    EXPECT_EQ(figureDeNumero(n)->impressionEnCours, 0);
+    plat::useDefaultPrinter();
+    t.largeurImprimableMm = largeurAvant;
+    t.hauteurImprimableMm = hauteurAvant;
+    std::filesystem::remove_all(dossier);
 }
 
 }  // namespace
