@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -434,6 +435,35 @@ TEST_F(FenDialogueWidgetsKR, OkOnThePrintDialogPrintsTheFigure) {
     t.largeurImprimableMm = largeurAvant;
     t.hauteurImprimableMm = hauteurAvant;
     std::filesystem::remove_all(dossier);
+}
+
+// Drawn through the plane's math text: the current prompt red, the others blue, and the nine
+// template cells edged in blue with their navy templates.
+TEST_F(FenDialogueWidgetsKR, PromptsAndPaletteArePaintedAsMathText) {
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    ouvreDialogueCommande(n, codePointCoordonnees);
+    ASSERT_NE(d(), nullptr);
+    ASSERT_NE(d()->frame(), nullptr);
+    const QImage image = d()->client()->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    const auto compte = [&](QColor c, const QRect& zone) {
+        int k = 0;
+        for (int y = std::max(0, zone.top()); y <= std::min(image.height() - 1, zone.bottom()); ++y)
+            for (int x = std::max(0, zone.left()); x <= std::min(image.width() - 1, zone.right()); ++x) {
+                const QColor p = image.pixelColor(x, y);
+                k += std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) + std::abs(p.blue() - c.blue()) <= 60;
+            }
+        return k;
+    };
+    const fen::DispositionDialogue& p = d()->disposition();
+    const QRect invites(0, p.hautGroupe, p.colonne, p.hauteurGroupe);
+    EXPECT_GT(compte(QColor(255, 0, 0), invites), 20);
+    EXPECT_GT(compte(QColor(0, 0, 255), invites), 20);
+    ASSERT_TRUE(p.rangeeExemples);
+    const QRect derniere(p.gaucheExemple[8], p.hautExemples, 31, p.basExemples - p.hautExemples + 1);
+    EXPECT_GT(compte(QColor(0, 0, 255), derniere), 60);
+    EXPECT_GT(compte(QColor(0, 0, 128), derniere), 5);
 }
 
 }  // namespace
