@@ -466,5 +466,43 @@ TEST_F(FenDialogueWidgetsKR, PromptsAndPaletteArePaintedAsMathText) {
     EXPECT_GT(compte(QColor(0, 0, 128), derniere), 5);
 }
 
+// A length typed without its unit while the figure has a unit of its own: the command's message,
+// then the hidden unit list shows; Ok again sends the chosen unit and the point is made.
+TEST_F(FenDialogueWidgetsKR, AMissingUnitRevealsTheUnitListWhichOkThenSends) {
+    const std::int16_t n = fenDialogueKRFigure({"A point libre dans l'espace", "B point libre dans l'espace",
+                                                "Objet libre B, paramètres: 4, 0, 0",
+                                                "U unité de longueur (vecteur unitaire vec(A,B))"});
+    ASSERT_GT(n, 0);
+    TfigureKorimble& f = *figureDeNumero(n);
+    ASSERT_GT(numeroObjetDesigne(f, "U"), 0) << ecrit(f);
+    ouvreDialogueCommande(n, codePointAbscisseSurDroite);
+    ASSERT_NE(d(), nullptr);
+    auto* unites = enfant<QComboBox>("ComboUL");
+    ASSERT_NE(unites, nullptr);
+    EXPECT_TRUE(unites->isHidden());
+    EXPECT_FALSE(d()->listeFinaleMontree());
+    tape(1, "(AB)");
+    tape(2, "AB");
+    tape(3, "X1");
+    boites.demandes.clear();
+    ok();
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    ASSERT_NE(d(), nullptr);
+    EXPECT_EQ(numeroObjetDesigne(f, "X1"), 0);
+    EXPECT_TRUE(d()->listeFinaleMontree());
+    EXPECT_FALSE(unites->isHidden());
+    EXPECT_EQ(texte(2), "AB");
+    const int u = unites->findText("U");
+    ASSERT_GE(u, 0);
+    unites->setCurrentIndex(u);
+    boites.demandes.clear();
+    ok();
+    EXPECT_TRUE(boites.demandes.empty()) << (boites.demandes.empty() ? "" : boites.demandes[0].text);
+    EXPECT_EQ(d(), nullptr);
+    const int x = numeroObjetDesigne(f, "X1");
+    ASSERT_GT(x, 0);
+    EXPECT_EQ(objet(f, x).objetUnite, numeroObjetDesigne(f, "U"));
+}
+
 }  // namespace
 }  // namespace kr
