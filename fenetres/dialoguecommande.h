@@ -199,7 +199,8 @@ inline void placeEdits(DispositionDialogue& d, const ChampsParClasse& r, int n, 
         d.xInvite = gauche[dessus];
     } else {
         if (existe[longue])
-            d.xInvite = std::min({gauche[longue] - pLongues - 3, gauche[moyen] - pCourtes - 3, gauche[court] - pCourtes - 3});
+            d.xInvite = std::min(
+                {gauche[longue] - pLongues - 3, gauche[moyen] - pCourtes - 3, gauche[court] - pCourtes - 3});
         else if (existe[moyen])
             d.xInvite = gauche[moyen] - pCourtes - 3;
         else
@@ -413,7 +414,8 @@ TFenDialogCommune<T>::TFenDialogCommune()
         b->setProperty("tag", tag);
         b->installEventFilter(liaison_.get());
         if (clic)
-            QObject::connect(b, &QPushButton::clicked, liaison_.get(), [this, clic] { gere([&] { (this->*clic)(); }); });
+            QObject::connect(b, &QPushButton::clicked, liaison_.get(),
+                             [this, clic] { gere([&] { (this->*clic)(); }); });
         b->hide();
         return b;
     };
@@ -880,7 +882,8 @@ void TFenDialogCommune<T>::peintExemples(const dialogue_commun::TraitsPeintre& p
         T::encombrement(texte, largeur, dessus);
         const std::int32_t x = d.gaucheExemple[j] + (largeurCase - largeur) / 2;
         const std::int32_t y = d.hautExemples + haut1 / 2 + 2;
-        T::ecrit(dc, texte, marineTexte, static_cast<double>(x) / larg1, static_cast<double>(y) / haut1, styleNormal, 1);
+        T::ecrit(dc, texte, marineTexte, static_cast<double>(x) / larg1, static_cast<double>(y) / haut1, styleNormal,
+                 1);
     }
 }
 
@@ -1009,7 +1012,8 @@ void TFenDialogCommune<T>::recoitObjetsCliques(plat::LParam origine) {
     if (cliques.empty()) return;
     QLineEdit* e = edit(champCourant_);
     if (!e) return;
-    const InsertionCliques insertion = insertionCliques(cliques, c.longueurMax, T::genre(c), plat::fromQString(e->text()));
+    const InsertionCliques insertion =
+        insertionCliques(cliques, c.longueurMax, T::genre(c), plat::fromQString(e->text()));
     if (insertion.texte.empty()) return;
     const bool remplace = insertion.videLeChamp;
     if (remplace) e->clear();
@@ -1099,7 +1103,8 @@ void TFenDialogCommune<T>::Entree() {
 template <class T>
 void TFenDialogCommune<T>::litChampsDialogue() {
     const int n = nombreChamps();
-    if (comboRepUA_ && !comboRepUA_->isHidden()) champ(0).texteChamp.affecte(plat::fromQString(comboRepUA_->currentText()));
+    if (comboRepUA_ && !comboRepUA_->isHidden())
+        champ(0).texteChamp.affecte(plat::fromQString(comboRepUA_->currentText()));
     if (comboUL_ && !comboUL_->isHidden() && n + 1 < static_cast<int>(modele_.champs.size()))
         champ(n + 1).texteChamp.affecte(plat::fromQString(comboUL_->currentText()));
     // Each answer whole, up to the field's own maximum length: the edits hold no more.

@@ -249,7 +249,8 @@ TEST_F(FenDialogueWidgetsKR, ThreeFieldsAreLaidOutByTheColumnArithmetic) {
     ::SetFontTaille(0);
     const int cellule = ::larg();
     std::size_t invite = 0;
-    for (int k = 1; k <= 3; ++k) invite = std::max(invite, phraseDeNumero(m.champs[static_cast<std::size_t>(k)].phraseInvite).size());
+    for (int k = 1; k <= 3; ++k)
+        invite = std::max(invite, phraseDeNumero(m.champs[static_cast<std::size_t>(k)].phraseInvite).size());
     const int moyen = static_cast<int>(std::lrint(9 * 11.5)), petit = static_cast<int>(std::lrint(5 * 11.5));
     ASSERT_EQ(moyen, 104);
     ASSERT_EQ(petit, 58);
@@ -410,7 +411,8 @@ TEST_F(FenDialogueWidgetsKR, TheExpressionButtonShowsTheCheckedField) {
 TEST_F(FenDialogueWidgetsKR, OkOnThePrintDialogPrintsTheFigure) {
     const std::int16_t n = fenDialogueKRSegment();
     ASSERT_GT(n, 0);
-    const auto dossier = std::filesystem::temp_directory_path() / ("fendialoguewidgetskr_" + std::to_string(::getpid()));
+    const auto dossier =
+        std::filesystem::temp_directory_path() / ("fendialoguewidgetskr_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dossier);
     plat::usePdfPrinter({(dossier / "figure.pdf").string(), 210, 297, 300, 0, 0, 0, 0});
     // The page as the program measured it.
@@ -452,7 +454,9 @@ TEST_F(FenDialogueWidgetsKR, PromptsAndPaletteArePaintedAsMathText) {
         for (int y = std::max(0, zone.top()); y <= std::min(image.height() - 1, zone.bottom()); ++y)
             for (int x = std::max(0, zone.left()); x <= std::min(image.width() - 1, zone.right()); ++x) {
                 const QColor p = image.pixelColor(x, y);
-                k += std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) + std::abs(p.blue() - c.blue()) <= 60;
+                k += std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) +
+                         std::abs(p.blue() - c.blue()) <=
+                     60;
             }
         return k;
     };
