@@ -162,6 +162,13 @@ TEST_F(FenDialogueWidgetsKR, ClickedPointsGoSideBySideASegmentTakesTheFieldAndMo
     clique(n, "s");
     EXPECT_EQ(texte(1), "s");
     EXPECT_EQ(d()->champCourant(), 2);
+    // The name field, the last one, takes one name at a time and keeps the focus.
+    clique(n, "A");
+    EXPECT_EQ(texte(2), "A");
+    clique(n, "B");
+    EXPECT_EQ(texte(2), "B");
+    EXPECT_EQ(d()->champCourant(), 2);
+    tape(2, "");
     // A cancelled chooser inserts nothing.
     figureDeNumero(n)->selectionCommande.ajoute(static_cast<unsigned>(numeroObjetDesigne(*figureDeNumero(n), "A")));
     plat::post(d()->handle(), base::WM_OBJETS_CHOISIS, 0, fen::choixAnnule);
@@ -506,6 +513,46 @@ TEST_F(FenDialogueWidgetsKR, AMissingUnitRevealsTheUnitListWhichOkThenSends) {
     const int x = numeroObjetDesigne(f, "X1");
     ASSERT_GT(x, 0);
     EXPECT_EQ(objet(f, x).objetUnite, numeroObjetDesigne(f, "U"));
+}
+
+// The list of objects drawn as a block (100 characters) takes clicked names blank-separated,
+// after what is typed.
+TEST_F(FenDialogueWidgetsKR, AListFieldLongerThan80TakesNamesBlankSeparated) {
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    ouvreDialogueCommande(n, codeDessinEnBloc);
+    ASSERT_NE(d(), nullptr);
+    ASSERT_EQ(d()->modele().champs[1].longueurMax, 100);
+    clique(n, "A");
+    clique(n, "s");
+    EXPECT_EQ(texte(1), "A s");
+    EXPECT_EQ(d()->champCourant(), 1);
+}
+
+// The close box and F4 end the dialog as cancelled: the model goes, nothing is made.
+TEST_F(FenDialogueWidgetsKR, TheCloseBoxAndF4Cancel) {
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    const int avant = figureDeNumero(n)->nombreObjets;
+    for (const bool boiteFermeture : {true, false}) {
+        ouvreDialogueCommande(n, codePointCoordonnees);
+        ASSERT_NE(d(), nullptr);
+        tape(1, "1");
+        tape(2, "2");
+        tape(3, "3");
+        tape(4, "M");
+        if (boiteFermeture) {
+            plat::send(d()->handle(), plat::WM_CLOSE);
+        } else {
+            QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+            QCoreApplication::sendEvent(champ(2), &f4);
+        }
+        plat::pumpUntilIdle();
+        EXPECT_EQ(d(), nullptr) << boiteFermeture;
+        EXPECT_EQ(figureDeNumero(n)->modeleDialogue, nullptr) << boiteFermeture;
+        EXPECT_EQ(figureDeNumero(n)->nombreObjets, avant) << boiteFermeture;
+        EXPECT_EQ(table().typeFenetreAnnexe, 0) << boiteFermeture;
+    }
 }
 
 }  // namespace
