@@ -210,7 +210,7 @@ inline void placeEdits(DispositionDialogue& d, const ChampsParClasse& r, int n, 
 }
 
 // The pens and brushes the dialog paints with, each put back as soon as it has drawn.
-struct TraitsPeintre {
+struct PeintreDialogue {
     plat::Dc& dc;
     std::int32_t largeur;
 
@@ -311,10 +311,10 @@ private:
     void asteriqueEnfonce(std::int32_t x, std::int32_t y);
     void asteriqueRelache();
     void FormCloseQuery();
-    void peintConseil(const dialogue_commun::TraitsPeintre& p, plat::Colorref face);
-    void peintBandeListes(const dialogue_commun::TraitsPeintre& p);
-    std::int32_t peintGroupe(const dialogue_commun::TraitsPeintre& p);
-    void peintExemples(const dialogue_commun::TraitsPeintre& p, std::int32_t bas);
+    void peintConseil(const dialogue_commun::PeintreDialogue& p, plat::Colorref face);
+    void peintBandeListes(const dialogue_commun::PeintreDialogue& p);
+    std::int32_t peintGroupe(const dialogue_commun::PeintreDialogue& p);
+    void peintExemples(const dialogue_commun::PeintreDialogue& p, std::int32_t bas);
     void ecrit(plat::Dc& dc, std::string_view texte, std::int32_t couleur, double x, double y) const;
 
 protected:
@@ -811,7 +811,7 @@ void TFenDialogCommune<T>::ecrit(plat::Dc& dc, std::string_view texte, std::int3
 }
 
 template <class T>
-void TFenDialogCommune<T>::peintConseil(const dialogue_commun::TraitsPeintre& p, plat::Colorref face) {
+void TFenDialogCommune<T>::peintConseil(const dialogue_commun::PeintreDialogue& p, plat::Colorref face) {
     using namespace dialogue_commun;
     const DispositionDialogue& d = dispo_;
     p.remplit(gris, {3, 3, d.largeur - 6, 25});
@@ -826,7 +826,7 @@ void TFenDialogCommune<T>::peintConseil(const dialogue_commun::TraitsPeintre& p,
 }
 
 template <class T>
-void TFenDialogCommune<T>::peintBandeListes(const dialogue_commun::TraitsPeintre& p) {
+void TFenDialogCommune<T>::peintBandeListes(const dialogue_commun::PeintreDialogue& p) {
     using namespace dialogue_commun;
     const DispositionDialogue& d = dispo_;
     p.ligneGravee(d.bandeConseil + d.hauteurBandeListes);
@@ -839,7 +839,7 @@ void TFenDialogCommune<T>::peintBandeListes(const dialogue_commun::TraitsPeintre
 
 // The group box and its prompts, the current one red; returns the box's bottom.
 template <class T>
-std::int32_t TFenDialogCommune<T>::peintGroupe(const dialogue_commun::TraitsPeintre& p) {
+std::int32_t TFenDialogCommune<T>::peintGroupe(const dialogue_commun::PeintreDialogue& p) {
     using namespace dialogue_commun;
     const DispositionDialogue& d = dispo_;
     const std::int32_t bas = d.hautGroupe + d.hauteurGroupe;
@@ -859,7 +859,7 @@ std::int32_t TFenDialogCommune<T>::peintGroupe(const dialogue_commun::TraitsPein
 
 // The palette of templates, each in its box, in the small font.
 template <class T>
-void TFenDialogCommune<T>::peintExemples(const dialogue_commun::TraitsPeintre& p, std::int32_t bas) {
+void TFenDialogCommune<T>::peintExemples(const dialogue_commun::PeintreDialogue& p, std::int32_t bas) {
     using namespace dialogue_commun;
     const DispositionDialogue& d = dispo_;
     plat::Dc& dc = p.dc;
@@ -896,7 +896,7 @@ void TFenDialogCommune<T>::paint(plat::Dc& dc, const plat::PaintStruct&) {
     T::fixeTailleEtType(0, styleGras);
     peintureLarg_ = std::max<std::int32_t>(1, T::larg());
     peintureHaut_ = std::max<std::int32_t>(1, T::haut());
-    const TraitsPeintre p{dc, d.largeur};
+    const PeintreDialogue p{dc, d.largeur};
     const std::int32_t modeAvant = dc.setBkMode(plat::TRANSPARENT);
     const plat::Colorref face = plat::getSysColor(plat::COLOR_BTNFACE);
 
