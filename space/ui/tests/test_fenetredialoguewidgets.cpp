@@ -555,5 +555,38 @@ TEST_F(FenDialogueWidgetsKR, TheCloseBoxAndF4Cancel) {
     }
 }
 
+// Isolating a plane refreshes the menus' ticks; putting it face-on does not. Both end the
+// dialog and mark the figure modified.
+TEST_F(FenDialogueWidgetsKR, IsolatingAPlaneRefreshesTheMenusPuttingItFaceOnDoesNot) {
+    static int rafraichissements = 0;
+    crochetsEvenements().metAJourEtatMenus = [](TfigureKorimble&) { ++rafraichissements; };
+    const std::int16_t n = fenDialogueKRFigure(
+        {"A point libre dans l'espace", "Objet libre A, paramètres: 0, 0, 0", "B point libre dans l'espace",
+         "Objet libre B, paramètres: 4, 0, 0", "C point libre dans l'espace", "Objet libre C, paramètres: 0, 4, 0"});
+    ASSERT_GT(n, 0);
+    TfigureKorimble& f = *figureDeNumero(n);
+    const struct {
+        std::uint16_t commande;
+        std::vector<std::string> champs;
+        int rafraichis;
+    } cas[] = {{commandeDialoguePlanDeFace, {"(ABC)", "1"}, 0}, {commandeDialogueIsolePlan, {"(ABC)"}, 1}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.commande);
+        rafraichissements = 0;
+        f.figureModifiee = 0;
+        ouvreDialogueCommande(n, c.commande);
+        ASSERT_NE(d(), nullptr);
+        ASSERT_EQ(d()->modele().nombreChamps, static_cast<int>(c.champs.size()));
+        for (std::size_t k = 0; k < c.champs.size(); ++k) tape(static_cast<int>(k + 1), c.champs[k]);
+        boites.demandes.clear();
+        ok();
+        EXPECT_TRUE(boites.demandes.empty()) << (boites.demandes.empty() ? "" : boites.demandes[0].text);
+        EXPECT_EQ(d(), nullptr);
+        EXPECT_EQ(rafraichissements, c.rafraichis);
+        EXPECT_EQ(f.figureModifiee, 1);
+        EXPECT_EQ(f.motDialogue, c.commande);
+    }
+}
+
 }  // namespace
 }  // namespace kr
