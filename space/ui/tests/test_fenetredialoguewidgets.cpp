@@ -28,6 +28,7 @@
 #include "space/foundation/objets.h"
 #include "space/foundation/phrases.h"
 #include "space/ui/crochetsevenements.h"
+#include "space/ui/evenements.h"
 #include "space/ui/fenetredialogue.h"
 #include "space/ui/fenetrefigure.h"
 #include "space/ui/fenetremere.h"
@@ -35,14 +36,21 @@
 #include "space/ui/modeledialogue.h"
 #include "space/ui/selectionobjet.h"
 #include "space/ui/tests/creationessai.h"
+#include "space/ui/valeursfonction.h"
 
 namespace kr {
 namespace {
 
+// The host's window: the figure draws into it, and it notes the commands posted to it.
 class FenDialogueWidgetsKRHote final : public plat::WidgetWindow {
 public:
     FenDialogueWidgetsKRHote() : WidgetWindow(plat::WindowKind::TopLevel) {}
     ~FenDialogueWidgetsKRHote() override { destroy(); }
+    plat::LResult handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) override {
+        if (message == plat::WM_COMMAND) commandes.push_back(w);
+        return WidgetWindow::handleMessage(message, w, l);
+    }
+    std::vector<plat::WParam> commandes;
 };
 
 class FenDialogueWidgetsKR : public essai::CreationFigureEssai {
@@ -586,6 +594,50 @@ TEST_F(FenDialogueWidgetsKR, IsolatingAPlaneRefreshesTheMenusPuttingItFaceOnDoes
         EXPECT_EQ(f.figureModifiee, 1);
         EXPECT_EQ(f.motDialogue, c.commande);
     }
+}
+
+// A function given by values designated for modification: the dialog ends, and its closing has
+// the figure's window open that function's editor.
+TEST_F(FenDialogueWidgetsKR, AFunctionByValuesDesignatedOpensItsEditorWhenTheDialogCloses) {
+    installeEvenements();
+    installeValeursFonction();
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    crochetsEvenements().afficheFenetreValFon(n);
+    TFenetreValFonKR* w = fenetreValFonOuverteKR();
+    ASSERT_NE(w, nullptr);
+    w->editAnteIm()->setText("1 5");
+    w->touche(w->editAnteIm(), plat::VK_RETURN);
+    w->editAnteIm()->setText("2 7");
+    w->touche(w->editAnteIm(), plat::VK_RETURN);
+    w->editNom()->setText("h");
+    w->BoutonOkClick();
+    plat::pumpUntilIdle();
+    TfigureKorimble& f = *figureDeNumero(n);
+    const int h = numeroObjetDesigne(f, "h");
+    ASSERT_GT(h, 0);
+    ASSERT_EQ(objet(f, h).codeConstruction, codeFonctionParValeurs);
+    ASSERT_EQ(table().typeFenetreAnnexe, 0);
+
+    ouvreDialogueCommande(n, commandeDialogueModifie);
+    ASSERT_NE(d(), nullptr);
+    tape(1, "h");
+    ok();
+    QCoreApplication::sendPostedEvents();
+    plat::pumpUntilIdle();
+    EXPECT_EQ(d(), nullptr);
+    EXPECT_EQ(f.modeleDialogue, nullptr);
+    // The figure draws into the host's window, which hands the command on as a host does.
+    ASSERT_EQ(fenetreDessinFigure(f), hote.handle());
+    ASSERT_EQ(hote.commandes, (std::vector<plat::WParam>{codeFonctionParValeurs}));
+    TmessageFigure m{plat::WM_COMMAND, codeFonctionParValeurs, 0, 0};
+    traiteMessageKRParNumero(n, &m);
+    EXPECT_EQ(table().typeFenetreAnnexe, genreAnnexeValFon);
+    ASSERT_NE(fenetreValFonOuverteKR(), nullptr);
+    EXPECT_EQ(fenetreValFonOuverteKR()->objet(), h);
+    fermeFenetreValFonKR();
+    table().typeFenetreAnnexe = 0;
+    table().fenetreAnnexe = 0;
 }
 
 }  // namespace
