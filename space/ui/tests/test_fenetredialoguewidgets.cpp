@@ -640,5 +640,27 @@ TEST_F(FenDialogueWidgetsKR, AFunctionByValuesDesignatedOpensItsEditorWhenTheDia
     table().fenetreAnnexe = 0;
 }
 
+// Without a frame of the user's there is no frame list, even when the unit list gives the lists
+// band a row: no empty list is shown, and the point is made in Rxyz.
+TEST_F(FenDialogueWidgetsKR, NoFrameOfTheUsersShowsNoEmptyFrameList) {
+    const std::int16_t n = fenDialogueKRFigure({"A point libre dans l'espace", "B point libre dans l'espace",
+                                                "Objet libre B, paramètres: 4, 0, 0",
+                                                "U unité de longueur (vecteur unitaire vec(A,B))"});
+    ASSERT_GT(n, 0);
+    ouvreDialogueCommande(n, codePointCoordonnees);
+    ASSERT_NE(d(), nullptr);
+    ASSERT_GT(d()->disposition().hauteurBandeListes, 0);
+    EXPECT_TRUE(enfant<QComboBox>("ComboRepUA")->isHidden());
+    EXPECT_TRUE(d()->disposition().inviteRepUA.empty());
+    tape(1, "1");
+    tape(2, "2");
+    tape(3, "3");
+    tape(4, "M");
+    ok();
+    EXPECT_EQ(d(), nullptr);
+    TfigureKorimble& f = *figureDeNumero(n);
+    EXPECT_NE(ecrit(f).find(cp("M point de coordonnées (1,2,3) dans le repère Rxyz")), std::string::npos) << ecrit(f);
+}
+
 }  // namespace
 }  // namespace kr
