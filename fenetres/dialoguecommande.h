@@ -337,8 +337,8 @@ private:
     bool ouvreFonctionParValeurs_ = false;
     std::string texteNote_;
     DispositionDialogue dispo_;
-    // The cells of the math-text font at size 0, in which prompts and hint are laid out.
-    std::int32_t celluleLarg_ = 8, celluleHaut_ = 15;
+    // The cell width of the math-text font at size 0, in which prompts and hint are laid out.
+    std::int32_t celluleLarg_ = 8;
     // Those of size 0 in bold, in which they are painted.
     std::int32_t peintureLarg_ = 8, peintureHaut_ = 15;
 
@@ -538,7 +538,6 @@ void TFenDialogCommune<T>::disposeModele() {
         const std::int32_t taille = T::taillePolice();
         T::fixeTaillePolice(0);
         celluleLarg_ = T::larg();
-        celluleHaut_ = T::haut();
         T::fixeTaillePolice(taille);
     }
     const std::int32_t cw = celluleLarg_;
