@@ -662,5 +662,33 @@ TEST_F(FenDialogueWidgetsKR, NoFrameOfTheUsersShowsNoEmptyFrameList) {
     EXPECT_NE(ecrit(f).find(cp("M point de coordonnées (1,2,3) dans le repère Rxyz")), std::string::npos) << ecrit(f);
 }
 
+// A prototype's dialog: its title, its own prompts, and Ok makes its result.
+TEST_F(FenDialogueWidgetsKR, APrototypesDialogTakesItsTitleAndPromptsAndMakesItsResult) {
+    const std::int16_t n = fenDialogueKRFigure(
+        {"Début de [Milieu]", "A point donné", "B point donné", "M milieu du segment [AB]",
+         "Description de l'interface", "M milieu de AB", "Antécédent 1 (point):", "Antécédent 2 (point):",
+         "Résultat (point):", "Fin de [Milieu]", "A point libre dans l'espace", "B point libre dans l'espace"});
+    ASSERT_GT(n, 0);
+    ouvreDialogueCommande(n, base::premierPrototype);
+    ASSERT_NE(d(), nullptr);
+    EXPECT_EQ(plat::getWindowText(d()->handle()), "Milieu");
+    ASSERT_EQ(d()->modele().nombreChamps, 3);
+    EXPECT_EQ(d()->disposition().invites[1], cp("Antécédent 1 (point):"));
+    EXPECT_EQ(d()->disposition().invites[3], cp("Résultat (point):"));
+    // Help is there: the prototype's help context.
+    EXPECT_FALSE(bouton("BoutonAide")->isHidden());
+    tape(1, "A");
+    tape(2, "B");
+    tape(3, "J");
+    boites.demandes.clear();
+    ok();
+    EXPECT_TRUE(boites.demandes.empty()) << (boites.demandes.empty() ? "" : boites.demandes[0].text);
+    EXPECT_EQ(d(), nullptr);
+    TfigureKorimble& f = *figureDeNumero(n);
+    const int j = numeroObjetDesigne(f, "J");
+    ASSERT_GT(j, 0);
+    EXPECT_NE(objet(f, j).prototypeObjet, 0);
+}
+
 }  // namespace
 }  // namespace kr
