@@ -690,5 +690,27 @@ TEST_F(FenDialogueWidgetsKR, APrototypesDialogTakesItsTitleAndPromptsAndMakesIts
     EXPECT_NE(objet(f, j).prototypeObjet, 0);
 }
 
+// Under &E a refused field shows its message and opens no expression window: a function of
+// two variables whose two variables are one letter.
+TEST_F(FenDialogueWidgetsKR, TheExpressionButtonRefusesTwoDummyVariablesOfOneName) {
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    ouvreDialogueCommande(n, codeFonctionDeuxVariables);
+    ASSERT_NE(d(), nullptr);
+    ASSERT_EQ(d()->modele().nombreChamps, 4);
+    tape(1, "x");
+    tape(2, "x");
+    tape(3, "x+1");
+    d()->activeChampCourant(3);
+    ASSERT_FALSE(bouton("BoutonExpression")->isHidden());
+    boites.demandes.clear();
+    bouton("BoutonExpression")->click();
+    plat::pumpUntilIdle();
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text.rfind("Des variables muettes", 0), 0u) << boites.demandes[0].text;
+    EXPECT_FALSE(table().expressionOuverte);
+    ASSERT_NE(d(), nullptr);
+}
+
 }  // namespace
 }  // namespace kr
