@@ -712,5 +712,36 @@ TEST_F(FenDialogueWidgetsKR, TheExpressionButtonRefusesTwoDummyVariablesOfOneNam
     ASSERT_NE(d(), nullptr);
 }
 
+// Up and Down go round the fields; a double click in the chooser inserts like a click; the
+// mother window's show-again shows it with the same current field.
+TEST_F(FenDialogueWidgetsKR, KeysGoRoundTheFieldsAndTheChoosersDoubleClickInserts) {
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    ouvreDialogueCommande(n, codePointCoordonnees);
+    ASSERT_NE(d(), nullptr);
+    const auto touche = [](int k, Qt::Key t) {
+        QKeyEvent e(QEvent::KeyPress, t, Qt::NoModifier);
+        QCoreApplication::sendEvent(champ(k), &e);
+        plat::pumpUntilIdle();
+    };
+    touche(1, Qt::Key_Up);
+    EXPECT_EQ(d()->champCourant(), 4);
+    touche(4, Qt::Key_Down);
+    EXPECT_EQ(d()->champCourant(), 1);
+    touche(1, Qt::Key_Down);
+    EXPECT_EQ(d()->champCourant(), 2);
+    d()->activeChampCourant(4);
+    TfigureKorimble& f = *figureDeNumero(n);
+    f.selectionCommande.vide();
+    f.selectionCommande.ajoute(static_cast<unsigned>(numeroObjetDesigne(f, "A")));
+    plat::post(d()->handle(), base::WM_OBJETS_CHOISIS, 0, fen::choixDoubleClic);
+    plat::pumpUntilIdle();
+    EXPECT_EQ(texte(4), "A");
+    plat::showWindow(d()->handle(), plat::SW_HIDE);
+    remontreDialogueCommande();
+    EXPECT_TRUE(d()->frame()->isVisible());
+    EXPECT_EQ(d()->champCourant(), 4);
+}
+
 }  // namespace
 }  // namespace kr
