@@ -15,7 +15,8 @@ NomsJoints joinsNomsCliques(std::span<const NomClique> noms, bool enListe, std::
 }
 
 bool champListe(unsigned longueurMax, unsigned genre) {
-    return longueurMax == longueurMaxNomsCliques && genre > 1 && genre != 98;
+    // A list of 100 characters is a list too.
+    return longueurMax >= longueurMaxNomsCliques && genre > 1 && genre != 98;
 }
 bool champUnNom(unsigned longueurMax) { return longueurMax == 4 || longueurMax == 9; }
 

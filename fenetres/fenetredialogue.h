@@ -26,7 +26,7 @@ struct NomsJoints {
 NomsJoints joinsNomsCliques(std::span<const NomClique> noms, bool enListe,
                             std::size_t limite = longueurMaxNomsCliques);
 
-// A list field (80 characters, of a kind above 1 other than an expression's 98) takes names
+// A list field (80 characters or more, of a kind above 1 other than an expression's 98) takes names
 // blank-separated and delimited; a single-name field (4 or 9 characters) takes one at a time.
 bool champListe(unsigned longueurMax, unsigned genre);
 bool champUnNom(unsigned longueurMax);

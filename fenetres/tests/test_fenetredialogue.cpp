@@ -61,7 +61,9 @@ TEST(FenDialogueNoms, AFieldsLengthAndKindTellWhetherNamesAddOrReplace) {
         {&point, 9, 0, "", "B", true},
         {&deux, 80, 5, "(CD)", " (AB) P", false},  // a list: blank-separated after a blank
         {&deux, 80, 5, "(CD) ", "(AB) P", false},
+        {&deux, 100, 51, "A", " (AB) P", false},  // a longer list as well
         {&deux, 80, 98, "x", "(AB)P", false},    // an expression is no list
+        {&deux, 120, 0, "", "(AB)P", false},     // nor a model sentence
         {&deux, 80, 1, "", "(AB)P", false},
     };
     for (const Cas& c : cas) {

@@ -1,135 +1,104 @@
 #pragma once
 // The command dialog: the library's tool window of kind 1, one at a time, serving one figure.
-// It lays itself out from the dialog model of the figure's pending command, takes typed answers
-// and the names of objects clicked in the figure, previews an expression field, and on Ok hands
-// the answers to the figure model.
-#include <QPointer>
+// It is the window both libraries build in (fenetres/dialoguecommande.h) over the plane's figure
+// and dialog model; this is what the plane gives it.
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "fenetres/dialoguecommande.h"
 #include "plane/model/figure.h"
 #include "platform/types.h"
-#include "platform/widgetwindow.h"
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QWidget;
 
 namespace vr {
 
 constexpr std::uint8_t typeAnnexeDialogueCommande = 1;
-constexpr int nombreEditsDialogue = 10;
+using fen::nombreEditsDialogue;
 constexpr int nombreExemplesDialogue = 8;
 
-// lParam of WM_OBJETS_CHOISIS: clicked in the figure or confirmed in the chooser, chooser
-// cancelled, chooser double click.
-constexpr plat::LParam objetsChoisis = 1002;
-constexpr plat::LParam choixAnnule = 1003;
-constexpr plat::LParam choixDoubleClic = 1007;
+using fen::choixAnnule;
+using fen::choixDoubleClic;
+using fen::objetsChoisis;
+using fen::DispositionDialogue;
 
-// The layout, in client pixels, kept between laying out and painting.
-struct DispositionDialogue {
-    std::int32_t largeur = 0, hauteur = 0;  // W and H
-    std::int32_t bandeConseil = 0, largeurConseil = 0, xConseil = 0;
-    std::int32_t largeurBandeListes = 0, hauteurBandeListes = 0;
-    std::int32_t gaucheBandeRepUA = 0, largeurBandeRepUA = 0;
-    std::int32_t gaucheBandeUL = 0, largeurBandeUL = 0;
-    std::string inviteRepUA, inviteUL;
-    std::array<std::string, nombreEditsDialogue + 1> invites{};
-    std::array<std::int32_t, nombreEditsDialogue + 1> yInvite{}, gaucheEdit{}, hautEdit{}, largeurEdit{};
-    std::int32_t colonne = 0;  // C, the fields column width
-    std::int32_t xInvite = 0;
-    std::int32_t hautGroupe = 0, hauteurGroupe = 0;
-    bool rangeeExemples = false;
-    std::int32_t hautExemples = 0, basExemples = 0;
-    std::array<std::int32_t, nombreExemplesDialogue> gaucheExemple{}, droiteExemple{};
+// What the plane gives the shared window: its records, its model operations, its math text,
+// its phrases and help, its expression window, note popup and recall chooser.
+struct TraitsDialogueVR {
+    using Figure = TfigureVarenda;
+    using Modele = TmodeleDialogue;
+    using Champ = TchampDialogue;
+    static constexpr std::uint8_t genreAnnexe = typeAnnexeDialogueCommande;
+    static constexpr std::uint16_t commandeModifier = 91;
+    static constexpr std::array<std::string_view, nombreExemplesDialogue> exemples{
+        "PI", "rac(a)", "abs(a)", "\xB5()", "vec(u)", "vec(A,B)", "norm(vec(u))", "vec(u)&vec(v)"};
+
+    static Figure* figure(std::int32_t numero);
+    static Modele* modele(const Figure& f);
+    static std::uint16_t& commandeDialogue(Figure& f);
+    static std::uint16_t& commandeOuverture(Figure& f);
+    static plat::Hwnd fenetreDessin(const Figure& f);
+    static void rattache(std::int32_t numero, plat::Hwnd fenetre);
+    // The host's window activated for a hosted figure.
+    static void activeHote(Figure& f, std::int32_t numero);
+    static TtableDesVariablesPartagees* table();
+
+    static std::uint16_t genre(const Champ& c) { return c.codeEligibilite; }
+    static bool inviteAGauche(const Champ& c) { return c.inviteAGauche != 0; }
+    static std::uint8_t& listeFinaleActive(Modele& m) { return m.listeFinaleActive; }
+    static std::uint8_t listeFinaleActive(const Modele& m) { return m.listeFinaleActive; }
+    static std::uint16_t phraseNote(const Modele& m) { return m.phraseNote; }
+    static std::string titre(const Modele& m);
+    static std::string textePrototype(const Modele& m);
+    static void marqueConstruit(Modele& m) { m.rangeeExemples = 1; }
+
+    static bool refuse(Figure& f, std::uint16_t commande);
+    static void construitModele(Figure& f);
+    static void libereModele(Figure& f);
+    static void verifieChamp(Figure& f, bool& valide);
+    static bool execute(Figure& f);
+    static void remplitDepuisObjet(Figure& f);
+    static bool fonctionParValeursDesignee(Figure& f);
+    static bool objetDialogueAUnite(Figure& f);
+    static void apresSucces(Figure& f, std::int32_t numero, std::uint16_t commande);
+    static void termine(Figure& f, std::int32_t numero, std::uint16_t commande, plat::Hwnd dialogue);
+    static void editeFonctionParValeurs(Figure& f);
+    static std::vector<fen::NomClique> nomsCliques(const Figure& f, bool enListe);
+
+    static std::string phrase(std::uint16_t numero);
+    static void aide(plat::Hwnd fenetre, std::uint16_t contexte);
+    static int alerte(std::string_view texte, std::string_view titre, std::string_view boutons);
+    static std::uint32_t largeurCombo(std::string_view liste);
+
+    static std::int32_t taillePolice();
+    static void fixeTaillePolice(std::int32_t taille);
+    static void fixeTailleEtType(std::int32_t taille, std::int32_t style);
+    static std::int32_t larg();
+    static std::int32_t haut();
+    // Width and top of a text in the cells in force.
+    static void encombrement(std::string_view texte, std::int32_t& largeur, std::int32_t& dessus);
+    static void ecrit(plat::Dc& dc, std::string_view texte, std::int32_t couleur, double colonne, double ligne,
+                      std::int32_t style, std::int32_t taille);
+
+    static void montreExpression(plat::Hwnd fenetre, std::string_view texte, std::int32_t x, std::int32_t y);
+    static void fermeExpression();
+    static void afficheInfo(std::int32_t x, std::int32_t y, std::string_view texte);
+    static void fermeInfo();
+    static void afficheRappels(std::int32_t numero, plat::Hwnd fenetre, std::uint16_t commande, std::int32_t largeur,
+                               std::uint16_t code);
+    static void changeCodeRappels(std::uint16_t code);
+    static void fermeRappels();
 };
 
-class TFenDialog final : public plat::WidgetWindow {
-public:
-    TFenDialog();
-    ~TFenDialog() override;
+using TFenDialog = fen::TFenDialogCommune<TraitsDialogueVR>;
 
-    plat::LResult handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) override;
+}  // namespace vr
 
-    std::int32_t numeroFigure() const { return numeroFigure_; }
-    const TmodeleDialogue& modele() const { return modele_; }
-    const DispositionDialogue& disposition() const { return dispo_; }
-    std::uint8_t champCourant() const { return champCourant_; }
-    bool attendCommandeObjet() const { return attendCommandeObjet_; }
-    bool listeFinaleMontree() const { return listeFinaleMontree_; }
+extern template class fen::TFenDialogCommune<vr::TraitsDialogueVR>;
 
-    // Lays the window out for the figure's pending command and shows it, field 1 focused.
-    void prepareFenetreDialogue();
-    // The Ok road; true when the dialog is finished.
-    bool valideDialogue();
-    void insereDansChampCourant(std::string_view texte);
-    void litChampsDialogue();
-    // Field k (1..the field count) focused and current.
-    void activeChampCourant(int k);
-    void quitteDialogue();
-
-private:
-    class Liaison;
-    friend class Liaison;
-    friend void ouvreDialogueCommande(std::int32_t numero, std::uint16_t commande);
-    friend void fermeDialogueCommande();
-    friend void remontreDialogueCommande();
-    friend std::uint16_t codeEligibiliteChampCourant(const TfigureVarenda& figure);
-
-    template <class F>
-    void gere(F&& f);
-    TfigureVarenda* figure() const;
-    QLineEdit* edit(int k) const;
-
-    void disposeModele();
-    void placeControles();
-    void EditEnter(int tag);
-    void changeChamp(int nouveau);
-    void EditKeyDown(int touche, int tag);
-    void FormMouseDown(std::int32_t x, std::int32_t y);
-    void recoitObjetsCliques(plat::LParam origine);
-    void BoutonExpressionClick();
-    void BoutonRappelsClick();
-    void BoutonAideClick();
-    void BoutonAnnulerClick();
-    void Entree();
-    void asteriqueEnfonce(std::int32_t x, std::int32_t y);
-    void asteriqueRelache();
-    void FormCloseQuery();
-
-protected:
-    // PeintBoiteDeDialogue.
-    void paint(plat::Dc& dc, const plat::PaintStruct& ps) override;
-
-private:
-    std::int32_t numeroFigure_ = 0;
-    TfigureVarenda* figureServie_ = nullptr;
-    TmodeleDialogue modele_{};
-    std::uint8_t champCourant_ = 1;
-    std::uint8_t champPrecedent_ = 1;
-    bool dialogueAnnule_ = false;
-    bool attendCommandeObjet_ = false;
-    bool listeFinaleMontree_ = false;
-    bool avecExpression_ = false;
-    // Command 91 chose a function given by values: its window opens when the dialog closes.
-    bool ouvreFonctionParValeurs_ = false;
-    std::string texteNote_;
-    DispositionDialogue dispo_;
-
-    std::array<QPointer<QLineEdit>, nombreEditsDialogue + 1> edits_{};
-    QPointer<QComboBox> comboRepUA_, comboUL_;
-    QPointer<QPushButton> boutonOk_, boutonAnnuler_, boutonAide_, boutonExpression_, boutonRappels_, boutonAsterisque_;
-    std::unique_ptr<Liaison> liaison_;
-
-    // Handlers under way; the dialog closed meanwhile is deleted once the last one is over.
-    int occupe_ = 0;
-    bool abandonne_ = false;
-};
+namespace vr {
 
 // The open dialog, null when none is.
 TFenDialog* dialogueCommandeOuvert();

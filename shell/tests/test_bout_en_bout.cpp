@@ -694,8 +694,56 @@ void Scenario::rappelsEspace() {
     EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
 }
 
-// (step filled by its window's change)
-void Scenario::dialogueEspace() {}
+// A midpoint made through the space figure's command dialog: chosen in the figure's menu, the
+// dialog opens as tool window 129 over the figure, its two fields are typed, Enter makes the
+// point and closes the dialog.
+void Scenario::dialogueEspace() {
+    // The space's "Milieu" command.
+    constexpr int commandeMilieuEspace = 15;
+    const char* donnees = std::getenv("VK_TESTDATA");
+    const fs::path source = fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w";
+    const fs::path nom = dossier_ / "Documents" / "dialogue.k3w";
+    fs::copy_file(source, nom);
+    ouvreFichier(nom, "Ouvrir une figure de l'espace");
+    if (::testing::Test::HasFatalFailure()) return;
+    TFenetreFigureDunmarel* f = figureActive();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(texteFigureEspace(f->numero()).find("I milieu"), std::string::npos);
+
+    choisitCommande(commandeMilieuEspace);
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
+    EXPECT_EQ(table()->typeFenetreAnnexe, 129);
+    auto* dialogue = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialogue->frame()));
+    EXPECT_TRUE(zoneEcran().contains(dialogue->frame()->geometry().topLeft()));
+    auto* segment = dialogue->frame()->findChild<QLineEdit*>("Edit1");
+    auto* point = dialogue->frame()->findChild<QLineEdit*>("Edit2");
+    ASSERT_NE(segment, nullptr);
+    ASSERT_NE(point, nullptr);
+    EXPECT_TRUE(attend([&] { return QApplication::focusWidget() == segment; }));
+    QTest::keyClicks(segment, "AB");
+    point->setFocus();
+    QTest::keyClicks(point, "I");
+    photo("dialogue-espace");
+    QTest::keyClick(point, Qt::Key_Return);
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    EXPECT_NE(texteFigureEspace(f->numero()).find("I milieu du segment [AB]"), std::string::npos)
+        << texteFigureEspace(f->numero());
+    EXPECT_TRUE(attend([&] { return f->figureDeLaFenetreModifiee(); }));
+    photo("dialogue-espace-point-cree");
+
+    // The figure changed: "Non" to its question.
+    quandModal([&](QWidget* m) {
+        auto* b = qobject_cast<QMessageBox*>(m);
+        if (!b) return;
+        for (QAbstractButton* k : b->buttons())
+            if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
+    });
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    EXPECT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+}
 
 constexpr int choixRappelsPiloter = 77;
 
