@@ -20,6 +20,7 @@
 #include "space/solids/sortieimage.h"
 #include "space/ui/menusfigure.h"
 #include "space/ui/modeledialogue.h"
+#include "space/ui/rappelsutiles.h"
 #include "space/ui/selectionobjet.h"
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/mathtext/boitemessage.h"
@@ -236,6 +237,10 @@ void TraitsDialogueKR::afficheRappels(std::int32_t numero, plat::Hwnd fenetre, s
     if (crochetsEvenements().afficheRappelsUtiles)
         crochetsEvenements().afficheRappelsUtiles(numero, fenetre, commande, largeur, code);
 }
+
+void TraitsDialogueKR::changeCodeRappels(std::uint16_t code) { rafraichitRappelsUtiles(code); }
+
+void TraitsDialogueKR::fermeRappels() { fermeRappelsUtiles(); }
 
 // ---- the library's side ----
 

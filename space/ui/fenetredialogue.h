@@ -110,8 +110,8 @@ struct TraitsDialogueKR {
     static void fermeInfo();
     static void afficheRappels(std::int32_t numero, plat::Hwnd fenetre, std::uint16_t commande, std::int32_t largeur,
                                std::uint16_t code);
-    static void changeCodeRappels(std::uint16_t) {}
-    static void fermeRappels() {}
+    static void changeCodeRappels(std::uint16_t code);
+    static void fermeRappels();
 };
 
 using TFenDialogKR = fen::TFenDialogCommune<TraitsDialogueKR>;

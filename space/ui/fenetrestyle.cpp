@@ -138,7 +138,6 @@ namespace {
 
 constexpr std::uint16_t phraseCouleurCouranteStyle = 11305;
 constexpr std::uint16_t phraseNonStyle = 11303, phraseDessineStyle = 11304;
-constexpr plat::LParam rappelsDoubleClicStyle = 1007;  // the chooser's lParam for a double click
 // The hatches of cells 61 to 64: diagonal, horizontal, vertical, back-diagonal.
 constexpr std::array<std::int32_t, 4> hachuresStyle{plat::HS_FDIAGONAL, plat::HS_HORIZONTAL, plat::HS_VERTICAL,
                                                     plat::HS_BDIAGONAL};
@@ -325,7 +324,7 @@ plat::LResult TFenetreStyleKR::handleMessage(std::uint32_t message, plat::WParam
     case base::WM_OBJETS_CHOISIS:
         // A double click in the chooser styled its objects and leaves it open; its Ok or its
         // cancel closes it and brings the palette back.
-        if (l != rappelsDoubleClicStyle)
+        if (l != fen::rappelsDoubleClic)
             base::gardeEntree([this] {
                 const auto& c = crochetsPaletteStyle();
                 if (rappelsAMoi() && c.fermeRappels) c.fermeRappels();
@@ -338,9 +337,6 @@ plat::LResult TFenetreStyleKR::handleMessage(std::uint32_t message, plat::WParam
         else base::gardeEntree([this] { quitte(); });
         return 0;
     }
-    case base::WM_OBJETS_CHOISIS:
-        if (l != fen::rappelsDoubleClic && rappelsAMoi()) crochetsPaletteStyle().fermeRappels();
-        return 0;
     default: return WidgetWindow::handleMessage(message, w, l);
     }
 }

@@ -34,6 +34,7 @@
 #include "space/ui/fenetremere.h"
 #include "space/ui/interfacehote.h"
 #include "space/ui/modeledialogue.h"
+#include "space/ui/rappelsutiles.h"
 #include "space/ui/selectionobjet.h"
 #include "space/ui/tests/creationessai.h"
 #include "space/ui/valeursfonction.h"
@@ -349,6 +350,43 @@ TEST_F(FenDialogueWidgetsKR, RecallsAskTheChooserForTheCurrentFieldAndCancelEnds
     EXPECT_EQ(table().typeFenetreAnnexe, 0);
 }
 
+
+// The real chooser beside the dialog: it follows the current field, Ok leaves the dialog's
+// command pending, and the dialog takes it along when it closes.
+TEST_F(FenDialogueWidgetsKR, TheRecallChooserFollowsTheFieldsAndClosesWithTheDialog) {
+    const auto crochetsAvant = crochetsEvenements();
+    installeRappelsUtiles();
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    ouvreDialogueCommande(n, codeMilieu);
+    ASSERT_NE(d(), nullptr);
+    bouton("BoutonRappels")->click();
+    plat::pumpUntilIdle();
+    ASSERT_NE(rappelsUtilesOuverts(), nullptr);
+    EXPECT_TRUE(rappelsUtilesServent(d()->handle()));
+    EXPECT_TRUE(table().rappelsPourDialogue);
+    // Field 2 asks for a new point's name: the chooser follows the field or gives way.
+    d()->activeChampCourant(2);
+    plat::pumpUntilIdle();
+    if (rappelsUtilesOuverts()) EXPECT_TRUE(rappelsUtilesServent(d()->handle()));
+    d()->activeChampCourant(1);
+    plat::pumpUntilIdle();
+    if (!rappelsUtilesOuverts()) {
+        bouton("BoutonRappels")->click();
+        plat::pumpUntilIdle();
+    }
+    ASSERT_NE(rappelsUtilesOuverts(), nullptr);
+    EXPECT_EQ(figureDeNumero(n)->commandeDialogue, codeMilieu);
+    // Escape in the dialog closes both.
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(champ(1), &echap);
+    plat::pumpUntilIdle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(d(), nullptr);
+    EXPECT_EQ(rappelsUtilesOuverts(), nullptr);
+    EXPECT_FALSE(table().rappelsPourDialogue);
+    crochetsEvenements() = crochetsAvant;
+}
 
 // Command 91 designates a point of code 133: the same window is laid out again for code 133,
 // its coordinates and name filled; Annuler there records 133 as the opening command, while
