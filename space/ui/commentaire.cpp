@@ -49,15 +49,6 @@ plat::Hwnd fenetreCommentaireKR(std::int32_t numero) {
     return f ? fenetreDessinFigure(*f) : 0;
 }
 
-// A figure of the main program lies in the program's main window, not in the hidden mother
-// window: the windows go there, where the user sees them and the menus stay free.
-void rattacheCommentaireKR(std::int32_t numero, plat::Hwnd fenetre) {
-    const TfigureKorimble* f = figureDeNumero(numero);
-    const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
-    if (f && figureAutonome(*f) && t && t->fenetrePrincipale != 0) plat::setParent(fenetre, t->fenetrePrincipale);
-    else rattacheFenetreAFigure(numero, fenetre);
-}
-
 // The plane library's math text, through its entry points.
 void mesureCommentaireKR(const std::string& texte, std::int32_t& dessus, std::int32_t& dessous, std::int32_t& largeur) {
     ::SetFontTailleEtType(0, 0);
@@ -106,7 +97,7 @@ const fen::TcrochetsCommentaire crochetsCommentaireKR{
     .commentaire = texteCommentaireKR,
     .applique = appliqueCommentaireKR,
     .fenetreFigure = fenetreCommentaireKR,
-    .rattache = rattacheCommentaireKR,
+    .rattache = rattacheFenetreAFigure,
     .table = VRTableDesVariablesPartagees,
     .aide = [](plat::Hwnd fenetre, std::uint16_t contexte) { AppelAideKR32(fenetre, 1, contexte); },
     .mesure = mesureCommentaireKR,

@@ -202,18 +202,6 @@ std::string nomFichierEditeurKR(std::int32_t numero) {
     return f ? std::string(f->nomFichier.vue()) : std::string();
 }
 
-// A figure of the main program lies in the program's main window, not in the hidden mother
-// window: the editor goes there, at the top left of its client area, where the user sees it.
-void rattacheEditeurKR(std::int32_t numero, plat::Hwnd fenetre) {
-    const TfigureKorimble* f = figureDeNumero(numero);
-    if (!f) return;
-    const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
-    if (figureAutonome(*f) && t && t->fenetrePrincipale != 0)
-        plat::setParent(fenetre, t->fenetrePrincipale);
-    else
-        rattacheFenetreAFigure(numero, fenetre);
-}
-
 plat::Hwnd fenetreFigureEditeurKR(std::int32_t numero) {
     const TfigureKorimble* f = figureDeNumero(numero);
     return f ? fenetreDessinFigure(*f) : 0;
@@ -237,7 +225,7 @@ const fen::TcrochetsEditeur crochetsEditeurKR{
     .extension = "k3w",
     .aide = [](plat::Hwnd h) { AppelAideKR32(h, 1, contexteAideEditeurKR); },
     .fenetreFigure = fenetreFigureEditeurKR,
-    .rattache = rattacheEditeurKR,
+    .rattache = rattacheFenetreAFigure,
     .table = VRTableDesVariablesPartagees,
     .nomMemo = "Memo",
     .nomLabelAutreTexte = "labelNomAutreTexte",

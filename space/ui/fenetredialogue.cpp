@@ -106,17 +106,7 @@ std::vector<fen::NomClique> nomsCliquesDialogue(const TfigureKorimble& f, bool e
 
 TfigureKorimble* TraitsDialogueKR::figure(std::int32_t numero) { return figureDeNumero(numero); }
 plat::Hwnd TraitsDialogueKR::fenetreDessin(const TfigureKorimble& f) { return fenetreDessinFigure(f); }
-// A figure of the main program lies in the program's main window, not in the hidden mother
-// window: the dialog goes there, over the figure, where the user sees it.
-void TraitsDialogueKR::rattache(std::int32_t numero, plat::Hwnd fenetre) {
-    const TfigureKorimble* f = figureDeNumero(numero);
-    if (!f) return;
-    const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
-    if (figureAutonome(*f) && t && t->fenetrePrincipale != 0)
-        plat::setParent(fenetre, t->fenetrePrincipale);
-    else
-        rattacheFenetreAFigure(numero, fenetre);
-}
+void TraitsDialogueKR::rattache(std::int32_t numero, plat::Hwnd fenetre) { rattacheFenetreAFigure(numero, fenetre); }
 void TraitsDialogueKR::activeHote(TfigureKorimble& f, std::int32_t numero) {
     if (f.fenetreHote) activeFenetreHote(numero);
 }

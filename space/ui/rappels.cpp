@@ -59,32 +59,13 @@ const fen::TcrochetsRappels crochetsRappelsKR{
     .creeListe = creeListeRappelsKR,
     .gauche = 25,
     .haut = 25,
-    .rattache = rattacheRappelsKR,
-    .rectangleParent = rectangleRappelsKR,
+    .rattache = rattacheFenetreAFigure,
+    .rectangleParent = rectangleClientFigure,
     .fenetreFigure = fenetreFigureRappelsKR,
     .table = VRTableDesVariablesPartagees,
 };
 
 }  // namespace
-
-// A figure of the main program lies in the program's main window, not in the hidden mother
-// window: the lists go there, within its client area, so that the user sees them.
-plat::Hwnd parentRappelsKR(std::int32_t numero) {
-    const TfigureKorimble* f = figureDeNumero(numero);
-    if (!f) return 0;
-    if (!figureAutonome(*f)) return f->fenetreParentHote;
-    const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
-    return t ? t->fenetrePrincipale : 0;
-}
-
-void rattacheRappelsKR(std::int32_t numero, plat::Hwnd fenetre) {
-    if (const plat::Hwnd parent = parentRappelsKR(numero)) plat::setParent(fenetre, parent);
-}
-
-bool rectangleRappelsKR(std::int32_t numero, plat::Rect& rectangle) {
-    const plat::Hwnd parent = parentRappelsKR(numero);
-    return parent != 0 && plat::getClientRect(parent, rectangle);
-}
 
 const fen::CrochetsListeMath& crochetsListeMathKR() { return crochetsListeMathEspace; }
 

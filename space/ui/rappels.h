@@ -11,12 +11,6 @@ namespace kr {
 // The space's rows of mathematical text, measured and drawn by the plane library's entry points.
 const fen::CrochetsListeMath& crochetsListeMathKR();
 
-// The window the recall lists lie in: the host's parent window of a hosted figure, else the main
-// program's window; the lists made its children and kept within its client area.
-plat::Hwnd parentRappelsKR(std::int32_t numero);
-void rattacheRappelsKR(std::int32_t numero, plat::Hwnd fenetre);
-bool rectangleRappelsKR(std::int32_t numero, plat::Rect& rectangle);
-
 // The open recall list, null when none is.
 fen::TFenRappels* rappelsOuverts();
 // Opens the recall list of figure n; nothing for a number that is no figure.

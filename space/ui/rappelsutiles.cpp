@@ -62,8 +62,8 @@ const fen::CrochetsRappelsUtiles crochetsRaPourKR{
             if (!figureAutonome(figureRaPourKR(n))) previentHoteModification(n, true);
         },
     .aide = [](plat::Hwnd h, std::uint16_t c) { AppelAideKR32(h, 1, c); },
-    .rattache = rattacheRappelsKR,
-    .rectangleParent = rectangleRappelsKR,
+    .rattache = rattacheFenetreAFigure,
+    .rectangleParent = rectangleClientFigure,
     .fenetreFigure =
         [](std::int32_t n) -> plat::Hwnd {
             const TfigureKorimble* f = figureDeNumero(n);
