@@ -76,22 +76,6 @@ bool ouvertureDialogueRefusee(const TfigureKorimble& f, std::uint16_t commande) 
     return false;
 }
 
-int premierChampVideDialogue(const TmodeleDialogue& m) {
-    const int n = std::min<int>(m.nombreChamps, capaciteChampsDialogue - 1);
-    for (int k = 1; k <= n; ++k)
-        if (m.champs[static_cast<std::size_t>(k)].texteChamp.estVide()) return k;
-    return 0;
-}
-
-bool champsDialogueRemplis(TfigureKorimble& f) {
-    if (!f.modeleDialogue) return true;
-    const int k = premierChampVideDialogue(*f.modeleDialogue);
-    if (k == 0) return true;
-    messagePhrases(phraseSaisieIncompleteDialogue, phraseAttentionDialogue, plat::MB_ICONEXCLAMATION);
-    f.modeleDialogue->champCourant = static_cast<std::uint8_t>(k);
-    return false;
-}
-
 std::vector<fen::NomClique> nomsCliquesDialogue(const TfigureKorimble& f, bool enListe) {
     std::vector<fen::NomClique> noms;
     for (int k = 1; k <= f.nombreObjets; ++k) {

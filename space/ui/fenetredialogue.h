@@ -35,12 +35,6 @@ constexpr std::size_t longueurMaxRefusParametrage = 120;
 // or no printer.
 bool ouvertureDialogueRefusee(const TfigureKorimble& figure, std::uint16_t commande);
 
-// The first field 1..count whose answer is empty, 0 when every one is filled.
-int premierChampVideDialogue(const TmodeleDialogue& modele);
-// Validation's first step on the figure's model: at the first empty field, "Saisie incomplète"
-// is shown, that field becomes the model's current one and the answer is false.
-bool champsDialogueRemplis(TfigureKorimble& figure);
-
 // The objects of the figure's set of clicked objects in increasing number, each as a list field
 // writes it (with its delimiters) or as another field does (its designation).
 std::vector<fen::NomClique> nomsCliquesDialogue(const TfigureKorimble& figure, bool enListe);

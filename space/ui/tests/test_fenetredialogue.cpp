@@ -145,29 +145,6 @@ TEST_F(FenDialogueKRCliques, ClickedNamesComeInObjectOrderAsTheFieldWritesThem) 
     EXPECT_TRUE(nomsCliquesDialogue(f, false).empty());
 }
 
-TEST_F(FenDialogueKRCliques, AnEmptyFieldAtValidationIsShownAndBecomesCurrentTheOthersKept) {
-    ouvreModeleDialogue(f, codeMilieu);
-    ASSERT_NE(f.modeleDialogue, nullptr);
-    TmodeleDialogue& m = *f.modeleDialogue;
-    ASSERT_GE(m.nombreChamps, 2);
-    for (int k = 1; k <= m.nombreChamps; ++k) m.champs[static_cast<std::size_t>(k)].texteChamp.affecte("x");
-    m.champCourant = 1;
-    EXPECT_EQ(premierChampVideDialogue(m), 0);
-    EXPECT_TRUE(champsDialogueRemplis(f));
-    EXPECT_TRUE(boites.demandes.empty());
-    m.champs[2].texteChamp.affecte("");
-    EXPECT_EQ(premierChampVideDialogue(m), 2);
-    EXPECT_FALSE(champsDialogueRemplis(f));
-    ASSERT_EQ(boites.demandes.size(), 1u);
-    EXPECT_EQ(boites.demandes[0].text, cp("Saisie incomplète"));
-    EXPECT_EQ(boites.demandes[0].caption, phraseDeNumero(phraseAttentionDialogue));
-    EXPECT_EQ(m.champCourant, 2);
-    EXPECT_EQ(m.champs[1].texteChamp.str(), "x");
-    // No model: nothing to check.
-    libereModeleDialogue(f);
-    EXPECT_TRUE(champsDialogueRemplis(f));
-}
-
 class FenDialogueKROuverture : public essai::TexteLuEspace {};
 
 TEST_F(FenDialogueKROuverture, PilotingSettingsAndPrintingAreRefusedWithTheirMessage) {
