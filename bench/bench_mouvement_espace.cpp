@@ -4,7 +4,6 @@
 // goal one frame, under 16 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstdint>
 #include <numbers>
 
@@ -31,13 +30,6 @@ void prepareFigureMouvement(TfigureKorimble& f) {
     calculeRepereEcran(f);
 }
 
-int compteSolides(const bench::FigureCentSolides& figure, const TensembleObjets& s) {
-    int n = 0;
-    for (std::uint8_t solide : figure.solides())
-        if (s.contient(solide)) ++n;
-    return n;
-}
-
 void dependantsApresMouvement(benchmark::State& state) {
     bench::FigureCentSolides figure;
     TfigureKorimble& f = *figure;
@@ -45,23 +37,7 @@ void dependantsApresMouvement(benchmark::State& state) {
     figure.remplit(commandeStyleOpaque);
     prepareDessinComplet(f);
     // The free point whose dependants come nearest to 20 objects, 5 of them solids.
-    int choisi = 0, ecart = 1 << 30, objets = 0, solides = 0;
-    for (int n = nombreObjetsPredefinis + 1; n <= f.nombreObjets; ++n) {
-        if (objetNumero(f, n).codeConstruction != codePointLibreEspace) continue;
-        TensembleObjets s{};
-        s.ajoute(static_cast<unsigned>(n));
-        ajouteDependants(f, s);
-        int o = -1;
-        for (int k = 0; k < 256; ++k) o += s.contient(static_cast<unsigned>(k)) ? 1 : 0;
-        const int so = compteSolides(figure, s);
-        const int e = std::abs(o - 20) + 4 * std::abs(so - 5);
-        if (e < ecart) {
-            ecart = e;
-            choisi = n;
-            objets = o;
-            solides = so;
-        }
-    }
+    const auto [choisi, objets, solides] = figure.pointVingtDependants([](int) { return true; });
     TensembleObjets deplace{};
     deplace.ajoute(static_cast<unsigned>(choisi));
     const double x = reelObjet1(f, choisi);

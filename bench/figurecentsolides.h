@@ -6,6 +6,7 @@
 // solids, so the round lines are arcs: a circle would need a solid of its own. Every object is
 // computed by the engine; the figure is freed with the fixture.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,37 @@ public:
 
     TfigureKorimble& operator*() { return *figure_; }
     const std::vector<std::uint8_t>& solides() const { return solides_; }
+
+    // The free point, among those `retenu` keeps, whose dependants come nearest to 20 objects, 5 of
+    // them solids: a drag of it redraws about a fifth of the figure. Numero 0 where none is kept.
+    struct PointMobile {
+        int numero = 0;
+        int objets = 0;
+        int solides = 0;
+    };
+    template <class Retenu>
+    PointMobile pointVingtDependants(Retenu retenu) {
+        TfigureKorimble& f = *figure_;
+        PointMobile choisi;
+        int ecart = 1 << 30;
+        for (int n = nombreObjetsPredefinis + 1; n <= f.nombreObjets; ++n) {
+            if (objetNumero(f, n).codeConstruction != codePointLibreEspace || !retenu(n)) continue;
+            TensembleObjets s{};
+            s.ajoute(static_cast<unsigned>(n));
+            ajouteDependants(f, s);
+            int o = -1;
+            for (int k = 0; k < 256; ++k) o += s.contient(static_cast<unsigned>(k)) ? 1 : 0;
+            int so = 0;
+            for (std::uint8_t solide : solides_)
+                if (s.contient(solide)) ++so;
+            const int e = std::abs(o - 20) + 4 * std::abs(so - 5);
+            if (e < ecart) {
+                ecart = e;
+                choisi = {n, o, so};
+            }
+        }
+        return choisi;
+    }
 
     // Every solid's surface filled with the style command (opaque, or one of the hatchings).
     void remplit(int commande) {
