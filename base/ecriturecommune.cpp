@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/chaines.h"
+#include "base/couleurs.h"
 #include "base/nombres.h"
 
 namespace base {
@@ -53,6 +55,12 @@ std::vector<std::string> morceauxPointsFonction(std::span<const double> abscisse
     }
     if (!points.empty()) ferme();
     return morceaux;
+}
+
+std::string texteCouleurRVB(std::string_view debut, std::uint32_t couleur) {
+    std::string t = std::string(debut) + texteRGB(couleur) + ")";
+    coupe(t, 80);
+    return t;
 }
 
 }  // namespace base

@@ -1,11 +1,12 @@
 #pragma once
 // What the two libraries' figure-text writers share: the start-up lines handed over in the
 // neutral form, the points of a function by values cut into pieces, the words of a point's
-// style.
+// style, a colour by its components.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace base {
@@ -27,6 +28,10 @@ LigneDemarrage lisLigneDemarrage(const char*& curseur);
 // with `fermeApresPoint`, right after the point that made it so. No piece ends with a blank.
 std::vector<std::string> morceauxPointsFonction(std::span<const double> abscisses, std::span<const double> ordonnees,
                                                 int n, std::size_t longueur, bool fermeApresPoint);
+
+// The opening phrase, the colour's components and ")", at most 80 characters: the argument of
+// the background-colour sentence.
+std::string texteCouleurRVB(std::string_view debut, std::uint32_t couleur);
 
 // The phrases that name a point's label position, its mark and a hidden name.
 struct MotsPoint {
