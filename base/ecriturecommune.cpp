@@ -38,7 +38,7 @@ LigneDemarrage lisLigneDemarrage(const char*& curseur) {
 }
 
 std::vector<std::string> morceauxPointsFonction(std::span<const double> abscisses, std::span<const double> ordonnees,
-                                                int n, std::size_t longueur, bool fermeApresPoint) {
+                                                int n, std::size_t longueur) {
     std::vector<std::string> morceaux;
     std::string points;
     auto ferme = [&] {
@@ -48,10 +48,9 @@ std::vector<std::string> morceauxPointsFonction(std::span<const double> abscisse
     };
     n = std::min<int>(n, static_cast<int>(std::min(abscisses.size(), ordonnees.size())));
     for (int i = 0; i < n; ++i) {
-        if (!fermeApresPoint && points.size() > longueur) ferme();
         points += "(" + texteNombre(abscisses[static_cast<std::size_t>(i)]) + "," +
                   texteNombre(ordonnees[static_cast<std::size_t>(i)]) + ") ";
-        if (fermeApresPoint && points.size() > longueur) ferme();
+        if (points.size() > longueur) ferme();
     }
     if (!points.empty()) ferme();
     return morceaux;

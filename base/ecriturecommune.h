@@ -24,10 +24,10 @@ struct LigneDemarrage {
 LigneDemarrage lisLigneDemarrage(const char*& curseur);
 
 // The first n points "(x,y)" of a function by values, blank-separated, in pieces a little over
-// `longueur` characters: a piece is closed once it is longer, before the next point is added or,
-// with `fermeApresPoint`, right after the point that made it so. No piece ends with a blank.
+// `longueur` characters: a piece is closed by the first point that makes it longer. No piece
+// ends with a blank.
 std::vector<std::string> morceauxPointsFonction(std::span<const double> abscisses, std::span<const double> ordonnees,
-                                                int n, std::size_t longueur, bool fermeApresPoint);
+                                                int n, std::size_t longueur);
 
 // The opening phrase, the colour's components and ")", at most 80 characters: the argument of
 // the background-colour sentence.

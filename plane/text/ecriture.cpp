@@ -271,7 +271,7 @@ std::vector<std::string> lignesValeursFonction(const TfigureVarenda& f, int k) {
     const std::string nom = nomObjet(f, k);
     const int n = std::min<int>(fonction->nbPoints, capacitePointsFonction);
     for (const std::string& points :
-         base::morceauxPointsFonction(fonction->abscisses, fonction->ordonnees, n, longueurMorceau, false))
+         base::morceauxPointsFonction(fonction->abscisses, fonction->ordonnees, n, longueurMorceau))
         lignes.push_back(ligne(phraseValeursFonction, nom + ";" + points, indentationValeurs));
     return lignes;
 }

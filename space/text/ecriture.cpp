@@ -716,7 +716,7 @@ std::vector<std::string> lignesValeursFonction(const TfigureKorimble& f, int k) 
     const std::string nom = nomObjet(f, k);
     const int n = std::min<int>(fonction->nbPoints, base::capacitePointsFonction);
     for (const std::string& points :
-         base::morceauxPointsFonction(fonction->abscisses, fonction->ordonnees, n, longueurMorceau, true))
+         base::morceauxPointsFonction(fonction->abscisses, fonction->ordonnees, n, longueurMorceau))
         lignes.push_back(ligne(phraseValeursPour, nom + ";" + points, indentationValeurs));
     return lignes;
 }
