@@ -22,19 +22,10 @@ namespace {
 
 using namespace kr;
 
-void prepareFigure(TfigureKorimble& f) {
-    enregistreBlocDessin();
-    plat::ensureGuiApplication();
-    f.largeurFenetre = 1000;
-    f.hauteurFenetre = 700;
-    f.pointillesCaches = 1;
-    calculeRepereEcran(f);
-}
-
 void dessin(benchmark::State& state, int remplissage) {
     bench::FigureCentSolides figure;
     TfigureKorimble& f = *figure;
-    prepareFigure(f);
+    figure.prepareEcran();
     figure.remplit(remplissage);
     for (auto _ : state) {
         prepareDessinComplet(f);
@@ -51,7 +42,7 @@ void dessinHachure(benchmark::State& state) { dessin(state, commandeStyleDiagona
 void copieSurFenetre(benchmark::State& state) {
     bench::FigureCentSolides figure;
     TfigureKorimble& f = *figure;
-    prepareFigure(f);
+    figure.prepareEcran();
     figure.remplit(commandeStyleOpaque);
     prepareDessinComplet(f);
     int numero = nombreFiguresOuvertes;

@@ -21,19 +21,10 @@ namespace {
 
 using namespace kr;
 
-void prepareFigureMouvement(TfigureKorimble& f) {
-    enregistreBlocDessin();
-    plat::ensureGuiApplication();
-    f.largeurFenetre = 1000;
-    f.hauteurFenetre = 700;
-    f.pointillesCaches = 1;
-    calculeRepereEcran(f);
-}
-
 void dependantsApresMouvement(benchmark::State& state) {
     bench::FigureCentSolides figure;
     TfigureKorimble& f = *figure;
-    prepareFigureMouvement(f);
+    figure.prepareEcran();
     figure.remplit(commandeStyleOpaque);
     prepareDessinComplet(f);
     // The free point whose dependants come nearest to 20 objects, 5 of them solids.
@@ -62,7 +53,7 @@ namespace {
 void vueTourneeEtRedessinee(benchmark::State& state) {
     bench::FigureCentSolides figure;
     TfigureKorimble& f = *figure;
-    prepareFigureMouvement(f);
+    figure.prepareEcran();
     figure.remplit(commandeStyleOpaque);
     prepareDessinComplet(f);
     for (auto _ : state) tourneVueEtRedessine(f, 0, 0, 1, 5 * std::numbers::pi / 180);

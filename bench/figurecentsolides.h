@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/dc.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
+#include "space/foundation/repereecran.h"
 #include "space/foundation/styles.h"
 #include "space/model/constructions/geometrie.h"
 #include "space/model/constructions/lignessurfaces.h"
@@ -19,6 +21,7 @@
 #include "space/model/moteur.h"
 #include "space/model/tests/objetessai.h"
 #include "space/solids/calculssolides.h"
+#include "space/solids/dessinecran.h"
 #include "space/solids/predessin.h"
 
 namespace kr::bench {
@@ -40,6 +43,18 @@ public:
 
     TfigureKorimble& operator*() { return *figure_; }
     const std::vector<std::uint8_t>& solides() const { return solides_; }
+
+    // The figure as the drawing benchmarks show it: 1000 x 700, hidden parts dotted, its screen
+    // frame computed.
+    void prepareEcran() {
+        enregistreBlocDessin();
+        plat::ensureGuiApplication();
+        TfigureKorimble& f = *figure_;
+        f.largeurFenetre = 1000;
+        f.hauteurFenetre = 700;
+        f.pointillesCaches = 1;
+        calculeRepereEcran(f);
+    }
 
     // The free point, among those `retenu` keeps, whose dependants come nearest to 20 objects, 5 of
     // them solids: a drag of it redraws about a fifth of the figure. Numero 0 where none is kept.
