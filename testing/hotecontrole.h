@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "controls/abi.h"
+#include "platform/clipboard.h"
 #include "platform/dialogs.h"
+#include "platform/memory.h"
 #include "platform/timer.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
@@ -144,6 +146,18 @@ protected:
         retour = a;
         return ValeurHote::de(r);
     }
+    // A text of the user's left on the clipboard, in the block `bloc`.
+    static void textePresseAPapiers(const char* texte, plat::HGlobal& bloc) {
+        ASSERT_TRUE(plat::openClipboard(0));
+        plat::emptyClipboard();
+        const std::size_t n = std::strlen(texte) + 1;
+        bloc = plat::globalAlloc(plat::GMEM_MOVEABLE, n);
+        std::memcpy(plat::globalLock(bloc), texte, n);
+        plat::globalUnlock(bloc);
+        ASSERT_TRUE(plat::setClipboardData(plat::CF_TEXT, bloc));
+        plat::closeClipboard();
+    }
+
     ValeurHote lit(VKcontrole* c, const char* propriete) { return appelle(c, propriete, {}, VK_LIT); }
     void ecrit(VKcontrole* c, const char* propriete, VKvariant v) { appelle(c, propriete, {v}, VK_ECRIT); }
 

@@ -125,13 +125,8 @@ TEST_F(ControleKR0Test, NotificationsRaiseItsEventsAndRefreshItsText) {
 }
 
 TEST_F(ControleKR0Test, LeavingPassiveModeRunsShowAgain) {
-    ASSERT_TRUE(plat::openClipboard(0));
-    plat::emptyClipboard();
-    const plat::HGlobal t = plat::globalAlloc(plat::GMEM_MOVEABLE, 6);
-    std::memcpy(plat::globalLock(t), "avant", 6);
-    plat::globalUnlock(t);
-    ASSERT_TRUE(plat::setClipboardData(plat::CF_TEXT, t));
-    plat::closeClipboard();
+    plat::HGlobal t{};
+    ASSERT_NO_FATAL_FAILURE(textePresseAPapiers("avant", t));
 
     SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureKR0}}, {"Initialisation", {VK_TEXTE, 0, 0, "Cube passive"}}};
     VKcontrole* c = controle(&s);
