@@ -64,6 +64,31 @@ inline std::string lanceProgrammeHote(std::vector<std::string> arguments) {
     return "status " + std::to_string(statut);
 }
 
+// The number of the library's member of that name (and kind, unless genre < 0); a failure and -1
+// when it has none.
+inline int32_t numeroMembreHote(void* lib, const char* nom, int32_t genre = -1) {
+    auto nombre = reinterpret_cast<decltype(&VKControleNombreMembres)>(dlsym(lib, "VKControleNombreMembres"));
+    auto membre = reinterpret_cast<decltype(&VKControleMembre)>(dlsym(lib, "VKControleMembre"));
+    for (int32_t i = 0; i < nombre(); ++i)
+        if (std::strcmp(membre(i)->nom, nom) == 0 && (genre < 0 || membre(i)->genre == genre)) return i;
+    ADD_FAILURE() << "no member " << nom;
+    return -1;
+}
+
+// A member called through the library's interface: true with its result in `r`, else false with
+// the failure's description in `echec` (emptied first).
+inline bool appelleMembreHote(void* lib, VKcontrole* c, const char* nom, std::vector<VKvariant>& a, int32_t genre,
+                              VKvariant& r, std::string& echec) {
+    const char* d = nullptr;
+    echec.clear();
+    r = {};
+    const int32_t membre = numeroMembreHote(lib, nom, genre);
+    auto appel = reinterpret_cast<decltype(&VKControleAppelle)>(dlsym(lib, "VKControleAppelle"));
+    if (appel(c, membre, a.data(), int32_t(a.size()), &r, &d) == 0) return true;
+    echec = d ? d : "(no description)";
+    return false;
+}
+
 template <class Genre>
 class HoteControleTest : public ::testing::Test {
 protected:
@@ -121,31 +146,17 @@ protected:
         return s;
     }
 
-    static int32_t id(const char* nom, int32_t genre = -1) {
-        auto nombre = fn<decltype(&VKControleNombreMembres)>("VKControleNombreMembres");
-        auto membre = fn<decltype(&VKControleMembre)>("VKControleMembre");
-        for (int32_t i = 0; i < nombre(); ++i)
-            if (std::strcmp(membre(i)->nom, nom) == 0 && (genre < 0 || membre(i)->genre == genre)) return i;
-        ADD_FAILURE() << "no member " << nom;
-        return -1;
-    }
+    static int32_t id(const char* nom, int32_t genre = -1) { return numeroMembreHote(lib, nom, genre); }
 
     // The call's result and its arguments as the member left them in `retour`, or the failure's
     // description in `echec`.
     ValeurHote appelle(VKcontrole* c, const char* nom, std::vector<VKvariant> a = {}, int32_t genre = -1) {
         VKvariant r{};
-        const char* d = nullptr;
-        echec.clear();
-        const int32_t membre = id(nom, genre);
-        const int32_t code = fn<decltype(&VKControleAppelle)>("VKControleAppelle")(
-            c, membre, a.data(), int32_t(a.size()), &r, &d);
-        if (code != 0) {
-            echec = d ? d : "(no description)";
-            return {};
-        }
+        if (!appelleMembreHote(lib, c, nom, a, genre, r, echec)) return {};
         retour = a;
         return ValeurHote::de(r);
     }
+
     // A text of the user's left on the clipboard, in the block `bloc`.
     static void textePresseAPapiers(const char* texte, plat::HGlobal& bloc) {
         ASSERT_TRUE(plat::openClipboard(0));

@@ -18,6 +18,7 @@
 #include "platform/types.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
+#include "testing/hotecontrole.h"
 
 namespace {
 
@@ -99,23 +100,9 @@ protected:
     }
     plat::Hwnd fenetre(VKcontrole* c) { return fn<decltype(&VKControleFenetre)>(lib, "VKControleFenetre")(c); }
 
-    static int32_t id(const char* nom, int32_t genre) {
-        auto nombre = fn<decltype(&VKControleNombreMembres)>(lib, "VKControleNombreMembres");
-        auto membre = fn<decltype(&VKControleMembre)>(lib, "VKControleMembre");
-        for (int32_t i = 0; i < nombre(); ++i)
-            if (std::strcmp(membre(i)->nom, nom) == 0 && (genre < 0 || membre(i)->genre == genre)) return i;
-        ADD_FAILURE() << "no member " << nom;
-        return -1;
-    }
     ValeurQuillmark appelle(VKcontrole* c, const char* nom, std::vector<VKvariant> a = {}, int32_t genre = -1) {
         VKvariant r{};
-        const char* d = nullptr;
-        echec.clear();
-        if (fn<decltype(&VKControleAppelle)>(lib, "VKControleAppelle")(c, id(nom, genre), a.data(),
-                                                                        int32_t(a.size()), &r, &d) != 0) {
-            echec = d ? d : "(no description)";
-            return {};
-        }
+        if (!vktest::appelleMembreHote(lib, c, nom, a, genre, r, echec)) return {};
         return {r.genre, r.entier, r.genre == VK_TEXTE && r.texte ? r.texte : ""};
     }
     ValeurQuillmark lit(VKcontrole* c, const char* p) { return appelle(c, p, {}, VK_LIT); }
