@@ -35,6 +35,11 @@ struct ValeurHote {
     }
 };
 
+// Arguments as a host passes them.
+inline VKvariant texteHote(const char* t) { return {VK_TEXTE, 0, 0, t}; }
+inline VKvariant entierHote(int32_t e) { return {VK_ENTIER16, e, 0, nullptr}; }
+inline VKvariant reelHote(double r) { return {VK_REEL, 0, r, nullptr}; }
+
 // The property bag a host saves a control into and reads it back from.
 using SacHote = std::map<std::string, ValeurHote>;
 

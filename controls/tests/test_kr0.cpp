@@ -34,8 +34,8 @@ void recoitEvenementKR0(void* contexte, int32_t id, const VKvariant*, int32_t) {
     static_cast<std::vector<int32_t>*>(contexte)->push_back(id);
 }
 
-VKvariant texteKR0(const char* t) { return {VK_TEXTE, 0, 0, t}; }
-VKvariant entierKR0(int32_t e) { return {VK_ENTIER16, e, 0, nullptr}; }
+constexpr auto texteKR0 = &vktest::texteHote;
+constexpr auto entierKR0 = &vktest::entierHote;
 
 constexpr const char* figureKR0 =
     "Figure Korimble\r\na r\xE9" "el libre\r\nObjet libre a, param\xE8tre: 2\r\n"
@@ -200,7 +200,7 @@ constexpr const char* figureSolideKR0 =
     "a r\xE9" "el libre\r\n   Objet libre a, param\xE8tre: 2\r\n"
     "Fin de la figure";
 
-VKvariant reelKR0(double r) { return {VK_REEL, 0, r, nullptr}; }
+constexpr auto reelKR0 = &vktest::reelHote;
 
 }  // namespace
 

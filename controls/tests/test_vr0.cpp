@@ -43,9 +43,9 @@ void recoitEvenementVR0(void* contexte, int32_t id, const VKvariant* a, int32_t 
     static_cast<std::vector<EvenementVR0>*>(contexte)->push_back(e);
 }
 
-VKvariant texteVR0(const char* t) { return {VK_TEXTE, 0, 0, t}; }
-VKvariant entierVR0(int32_t e) { return {VK_ENTIER16, e, 0, nullptr}; }
-VKvariant reelVR0(double r) { return {VK_REEL, 0, r, nullptr}; }
+constexpr auto texteVR0 = &vktest::texteHote;
+constexpr auto entierVR0 = &vktest::entierHote;
+constexpr auto reelVR0 = &vktest::reelHote;
 
 constexpr const char* figureAB =
     "Figure Varenda\r\na r\xE9" "el libre\r\nObjet libre a, param\xE8tre: 2.5\r\nb = 2*a\r\n"
