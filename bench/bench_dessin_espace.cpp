@@ -42,9 +42,7 @@ void dessinHachure(benchmark::State& state) { dessin(state, commandeStyleDiagona
 void copieSurFenetre(benchmark::State& state) {
     bench::FigureCentSolides figure;
     TfigureKorimble& f = *figure;
-    figure.prepareEcran();
-    figure.remplit(commandeStyleOpaque);
-    prepareDessinComplet(f);
+    figure.prepareOpaque();
     int numero = nombreFiguresOuvertes;
     while (numero > 1 && figureValide(numero)) --numero;
     tableFiguresOuvertes[static_cast<std::size_t>(numero - 1)] = &f;

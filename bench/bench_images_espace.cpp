@@ -21,9 +21,7 @@ namespace {
 using namespace kr;
 
 void prepareImage(TfigureKorimble& f, bench::FigureCentSolides& figure) {
-    figure.prepareEcran();
-    figure.remplit(commandeStyleOpaque);
-    prepareDessinComplet(f);
+    figure.prepareOpaque();
     dessineFigureDansBitmap(f);
 }
 

@@ -24,9 +24,7 @@ using namespace kr;
 void dependantsApresMouvement(benchmark::State& state) {
     bench::FigureCentSolides figure;
     TfigureKorimble& f = *figure;
-    figure.prepareEcran();
-    figure.remplit(commandeStyleOpaque);
-    prepareDessinComplet(f);
+    figure.prepareOpaque();
     // The free point whose dependants come nearest to 20 objects, 5 of them solids.
     const auto [choisi, objets, solides] = figure.pointVingtDependants([](int) { return true; });
     TensembleObjets deplace{};
@@ -53,9 +51,7 @@ namespace {
 void vueTourneeEtRedessinee(benchmark::State& state) {
     bench::FigureCentSolides figure;
     TfigureKorimble& f = *figure;
-    figure.prepareEcran();
-    figure.remplit(commandeStyleOpaque);
-    prepareDessinComplet(f);
+    figure.prepareOpaque();
     for (auto _ : state) tourneVueEtRedessine(f, 0, 0, 1, 5 * std::numbers::pi / 180);
     state.counters["solides_cachants"] = f.nombreSolidesCachants;
 }

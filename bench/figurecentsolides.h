@@ -22,6 +22,7 @@
 #include "space/model/tests/objetessai.h"
 #include "space/solids/calculssolides.h"
 #include "space/solids/dessinecran.h"
+#include "space/solids/peinture.h"
 #include "space/solids/predessin.h"
 
 namespace kr::bench {
@@ -54,6 +55,13 @@ public:
         f.hauteurFenetre = 700;
         f.pointillesCaches = 1;
         calculeRepereEcran(f);
+    }
+
+    // The same with every solid opaque and the screen records made: ready to paint.
+    void prepareOpaque() {
+        prepareEcran();
+        remplit(commandeStyleOpaque);
+        prepareDessinComplet(*figure_);
     }
 
     // The free point, among those `retenu` keeps, whose dependants come nearest to 20 objects, 5 of
