@@ -162,6 +162,24 @@ TEST_F(ControleQuillmarkTest, IdentityAndNoSafeOptions) {
         EXPECT_STREQ(fn<decltype(&VKControleMembre)>(lib, "VKControleMembre")(k)->nom, ordre[k]);
 }
 
+// Refused calls answer as the figure controls' do: -1, the reason, an empty result.
+TEST_F(ControleQuillmarkTest, ARefusedCallSaysWhy) {
+    VKcontrole* c = controle();
+    auto appel = fn<decltype(&VKControleAppelle)>(lib, "VKControleAppelle");
+    VKvariant r{VK_ENTIER16, 5, 0, nullptr};
+    const char* d = nullptr;
+    EXPECT_EQ(appel(nullptr, 0, nullptr, 0, &r, &d), -1);
+    EXPECT_STREQ(d, "Aucun contr\xF4le");
+    EXPECT_EQ(r.genre, VK_VIDE);
+    EXPECT_EQ(appel(c, 19, nullptr, 0, &r, &d), -1);
+    EXPECT_STREQ(d, "Membre inconnu : 19");
+    const int32_t renvoie = vktest::numeroMembreHote(lib, "RenvoieSelonCode");
+    EXPECT_EQ(appel(c, renvoie, nullptr, 1, &r, &d), -1);
+    EXPECT_STREQ(d, "Nombre d'arguments incorrect pour RenvoieSelonCode");
+    EXPECT_EQ(lit(c, "Expression").texte, "Quillmark");
+    EXPECT_TRUE(echec.empty()) << echec;
+}
+
 TEST_F(ControleQuillmarkTest, ANewControlShowsQuillmarkSizedToItAndSavesNoKey) {
     VKcontrole* c = controle();
     EXPECT_EQ(lit(c, "Expression").texte, "Quillmark");

@@ -105,6 +105,32 @@ TEST_F(ControleVR0Test, MembersInInterfaceOrderWithGetBeforeLet) {
     EXPECT_EQ(membre(id("EcritExpression"))->arguments, 4);
 }
 
+// A call the control cannot make answers -1 with its reason, an empty result, and no member runs.
+TEST_F(ControleVR0Test, ARefusedCallSaysWhy) {
+    VKcontrole* c = controle();
+    const std::string avant = lit(c, "TexteDeLaFigure").texte;
+    auto appel = fn<decltype(&VKControleAppelle)>("VKControleAppelle");
+    VKvariant r{VK_ENTIER16, 5, 0, nullptr};
+    const char* d = nullptr;
+    EXPECT_EQ(appel(nullptr, 0, nullptr, 0, &r, &d), -1);
+    EXPECT_STREQ(d, "Aucun contr\xF4le");
+    EXPECT_EQ(r.genre, VK_VIDE);
+    EXPECT_EQ(appel(c, -1, nullptr, 0, &r, &d), -1);
+    EXPECT_STREQ(d, "Membre inconnu : -1");
+    EXPECT_EQ(appel(c, 9999, nullptr, 0, &r, &d), -1);
+    EXPECT_STREQ(d, "Membre inconnu : 9999");
+    const int32_t ligne = id("ExecuteLigne", VK_METHODE);
+    EXPECT_EQ(appel(c, ligne, nullptr, 0, &r, &d), -1);
+    EXPECT_STREQ(d, "Nombre d'arguments incorrect pour ExecuteLigne");
+    EXPECT_EQ(appel(c, ligne, nullptr, 1, &r, &d), -1);  // one argument said, none given
+    EXPECT_STREQ(d, "Nombre d'arguments incorrect pour ExecuteLigne");
+    EXPECT_EQ(lit(c, "TexteDeLaFigure").texte, avant);
+    VKvariant a = texteVR0("C point libre");
+    EXPECT_EQ(appel(c, ligne, &a, 1, &r, &d), 0);
+    EXPECT_EQ(d, nullptr);
+    EXPECT_NE(lit(c, "TexteDeLaFigure").texte.find("C point libre"), std::string::npos);
+}
+
 TEST_F(ControleVR0Test, IdentityAndASafetyQueryThatAnswersNoOptions) {
     const VKidentite* i = fn<decltype(&VKControleIdentite)>("VKControleIdentite")();
     ASSERT_NE(i, nullptr);
