@@ -13,6 +13,12 @@
 
 namespace base {
 
+// A real the code gives the request whatever was read: real `reel` (0: none) takes `valeur`.
+struct TreelFixe {
+    std::uint8_t reel = 0;
+    double valeur = 0;
+};
+
 namespace controles {
 
 // An integer value of slot `slot` (its real `reel`) between min and max.

@@ -11,10 +11,6 @@
 
 namespace {
 
-struct ReelFixeEssai {
-    std::uint8_t reel = 0;
-    double valeur = 0;
-};
 using ComplementEssai = void (*)(int);
 void complementEssai(int) {}
 
@@ -23,7 +19,7 @@ template <std::size_t N>
 struct SuiteEssai {
     std::uint16_t code = 0;
     std::array<base::TcontroleArgument, N> controles{};
-    std::array<ReelFixeEssai, 4> reelsFixes{};
+    std::array<base::TreelFixe, 4> reelsFixes{};
     ComplementEssai complement = nullptr;
 };
 template <std::size_t N>
