@@ -333,10 +333,15 @@ TEST_F(ControleVR0Test, AnExpressionIsDrawnOnlyOnADeviceContextTheLayerNamed) {
     VKcontrole* c = controle();
     plat::ImageDc dc(120, 40);
     const plat::HDc h = plat::dcHandle(&dc);
-    appelle(c, "EcritExpression", {{VK_ENTIER32, int32_t(h), 0, nullptr}, texteVR0("\\a/b\\ + 1"), entierVR0(5),
+    const char* const expression = "\\a/b\\ + 1";
+    appelle(c, "EcritExpression", {{VK_ENTIER32, int32_t(h), 0, nullptr}, texteVR0(expression), entierVR0(5),
                                    entierVR0(3)});
     EXPECT_TRUE(echec.empty()) << echec;
-    EXPECT_EQ(retour.size(), 4u);
+    ASSERT_EQ(retour.size(), 4u);
+    // The arguments come back to the host, a number as a number; the text stays the host's own.
+    EXPECT_EQ(retour[3].genre, VK_ENTIER16);
+    EXPECT_EQ(retour[1].genre, VK_TEXTE);
+    EXPECT_EQ(retour[1].texte, expression);
     int encre = 0;
     for (int x = 0; x < 120; ++x)
         for (int y = 0; y < 40; ++y) encre += dc.getPixel(x, y) != 0xFFFFFFu;
