@@ -22,19 +22,10 @@ namespace {
 
 using namespace kr;
 
-void prepareFigure(TfigureKorimble& f) {
-    enregistreBlocDessin();
-    plat::ensureGuiApplication();
-    f.largeurFenetre = 1000;
-    f.hauteurFenetre = 700;
-    f.pointillesCaches = 1;
-    calculeRepereEcran(f);
-}
-
 void dessin(benchmark::State& state, int remplissage) {
     bench::FigureCentSolides figure;
     TfigureKorimble& f = *figure;
-    prepareFigure(f);
+    figure.prepareEcran();
     figure.remplit(remplissage);
     for (auto _ : state) {
         prepareDessinComplet(f);
@@ -51,9 +42,7 @@ void dessinHachure(benchmark::State& state) { dessin(state, commandeStyleDiagona
 void copieSurFenetre(benchmark::State& state) {
     bench::FigureCentSolides figure;
     TfigureKorimble& f = *figure;
-    prepareFigure(f);
-    figure.remplit(commandeStyleOpaque);
-    prepareDessinComplet(f);
+    figure.prepareOpaque();
     int numero = nombreFiguresOuvertes;
     while (numero > 1 && figureValide(numero)) --numero;
     tableFiguresOuvertes[static_cast<std::size_t>(numero - 1)] = &f;

@@ -21,14 +21,7 @@ namespace {
 using namespace kr;
 
 void prepareImage(TfigureKorimble& f, bench::FigureCentSolides& figure) {
-    enregistreBlocDessin();
-    plat::ensureGuiApplication();
-    f.largeurFenetre = 1000;
-    f.hauteurFenetre = 700;
-    f.pointillesCaches = 1;
-    calculeRepereEcran(f);
-    figure.remplit(commandeStyleOpaque);
-    prepareDessinComplet(f);
+    figure.prepareOpaque();
     dessineFigureDansBitmap(f);
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "lectureespace.h"
 #include "base/etat.h"
 #include "space/foundation/figure.h"
 #include "space/foundation/modeles.h"
@@ -26,17 +27,7 @@ namespace {
 using namespace kr;
 
 void BM_LitTexteFigure250Objets(benchmark::State& state) {
-    base::modeSilencieux = true;
-    initialiseModeles();
-    initialiseFormules();
-    enregistreCalculsPoints();
-    installeCrochetsNoms();
-    installeCrochetsListes();
-    installeCrochetsArguments();
-    installeCrochetsParametresLibres();
-    installeCrochetsDefinitions();
-    installeCrochetsLecture();
-    crochetsCommandes().placeObjetsLibres = placeObjetsLibres;
+    bench::chargeLectureEspace();
     std::string texte = "Figure Korimble\r\nNum\xE9ro de version: 1\r\n";
     for (int i = nombreObjetsPredefinis + 1; i <= nombreMaxObjets; ++i) {
         const std::string nom = "M" + std::to_string(i);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dependants.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
 #include "space/model/constructions/geometrie.h"
@@ -65,17 +66,7 @@ int construitFigure(TfigureKorimble& f) {
 // The objects above the free one that depend on it, in increasing order: what a drag of it
 // recomputes.
 std::vector<int> dependants(const TfigureKorimble& f, int libre) {
-    TensembleObjets touches{};
-    touches.ajoute(static_cast<unsigned>(libre));
-    std::vector<int> liste;
-    for (int k = libre + 1; k <= f.nombreObjets; ++k) {
-        TensembleObjets s = ensembleAntecedents(f, k);
-        s &= touches;
-        if (s.estVide()) continue;
-        touches.ajoute(static_cast<unsigned>(k));
-        liste.push_back(k);
-    }
-    return liste;
+    return vkbench::dependantsEnOrdre(f, f.nombreObjets, libre);
 }
 
 void BM_PasDeGlissementEspace(benchmark::State& state) {

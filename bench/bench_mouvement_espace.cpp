@@ -4,7 +4,6 @@
 // goal one frame, under 16 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstdint>
 #include <numbers>
 
@@ -22,46 +21,12 @@ namespace {
 
 using namespace kr;
 
-void prepareFigureMouvement(TfigureKorimble& f) {
-    enregistreBlocDessin();
-    plat::ensureGuiApplication();
-    f.largeurFenetre = 1000;
-    f.hauteurFenetre = 700;
-    f.pointillesCaches = 1;
-    calculeRepereEcran(f);
-}
-
-int compteSolides(const bench::FigureCentSolides& figure, const TensembleObjets& s) {
-    int n = 0;
-    for (std::uint8_t solide : figure.solides())
-        if (s.contient(solide)) ++n;
-    return n;
-}
-
 void dependantsApresMouvement(benchmark::State& state) {
     bench::FigureCentSolides figure;
     TfigureKorimble& f = *figure;
-    prepareFigureMouvement(f);
-    figure.remplit(commandeStyleOpaque);
-    prepareDessinComplet(f);
+    figure.prepareOpaque();
     // The free point whose dependants come nearest to 20 objects, 5 of them solids.
-    int choisi = 0, ecart = 1 << 30, objets = 0, solides = 0;
-    for (int n = nombreObjetsPredefinis + 1; n <= f.nombreObjets; ++n) {
-        if (objetNumero(f, n).codeConstruction != codePointLibreEspace) continue;
-        TensembleObjets s{};
-        s.ajoute(static_cast<unsigned>(n));
-        ajouteDependants(f, s);
-        int o = -1;
-        for (int k = 0; k < 256; ++k) o += s.contient(static_cast<unsigned>(k)) ? 1 : 0;
-        const int so = compteSolides(figure, s);
-        const int e = std::abs(o - 20) + 4 * std::abs(so - 5);
-        if (e < ecart) {
-            ecart = e;
-            choisi = n;
-            objets = o;
-            solides = so;
-        }
-    }
+    const auto [choisi, objets, solides] = figure.pointVingtDependants([](int) { return true; });
     TensembleObjets deplace{};
     deplace.ajoute(static_cast<unsigned>(choisi));
     const double x = reelObjet1(f, choisi);
@@ -86,9 +51,7 @@ namespace {
 void vueTourneeEtRedessinee(benchmark::State& state) {
     bench::FigureCentSolides figure;
     TfigureKorimble& f = *figure;
-    prepareFigureMouvement(f);
-    figure.remplit(commandeStyleOpaque);
-    prepareDessinComplet(f);
+    figure.prepareOpaque();
     for (auto _ : state) tourneVueEtRedessine(f, 0, 0, 1, 5 * std::numbers::pi / 180);
     state.counters["solides_cachants"] = f.nombreSolidesCachants;
 }

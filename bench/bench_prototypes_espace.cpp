@@ -15,6 +15,7 @@
 #include "space/model/moteur.h"
 #include "space/model/prototypes.h"
 #include "space/model/tests/objetessai.h"
+#include "testing/lecteurprototypesespace.h"
 
 namespace {
 
@@ -48,38 +49,18 @@ void analyseEssai(TfigureKorimble& f, TdemandeCreation& d) {
     d.numeroObjet = static_cast<std::uint8_t>(n != 0 ? n : f.nombreObjets + 1);
 }
 
-bool cree(TfigureKorimble& f, std::uint16_t code, const std::string& arguments) {
-    std::string nom;
-    std::uint8_t invalide = 0, drapeau = 0;
-    return creeObjetParPhrase(f, arguments, 2, code, nom, invalide, drapeau);
-}
-
 // "X point donné" and "X milieu du segment [YZ]" up to the interface.
 std::int32_t litTexte(TfigureKorimble& f, std::string_view texte, bool& dessin) {
     dessin = false;
-    const std::string marque = phraseDeNumero(2250);
-    std::size_t p = 0;
-    std::int32_t numero = 0;
-    while (p < texte.size()) {
-        std::size_t fin = texte.find("\r\n", p);
-        if (fin == std::string_view::npos) fin = texte.size();
-        const std::string ligne(texte.substr(p, fin - p));
-        p = fin + 2;
-        ++numero;
-        if (ligne.empty()) continue;
-        if (ligne == marque) {
-            f.texteCommentaire = nouveauTexte(texte.substr(std::min(p, texte.size())));
-            return 0;
-        }
+    return essai::litLignesEssai(f, texte, [&f](const std::string& ligne) {
         const std::size_t blanc = ligne.find(' ');
         const std::string nom = ligne.substr(0, blanc);
-        bool ok = false;
-        if (ligne.find("point donn") != std::string::npos) ok = cree(f, codePointDonne, nom);
-        else if (const std::size_t c = ligne.find('['); c != std::string::npos)
-            ok = cree(f, codeMilieu, ligne.substr(c + 1, 2) + ";" + ligne.substr(c + 3, 2) + ";" + nom);
-        if (!ok) return numero;
-    }
-    return 0;
+        if (ligne.find("point donn") != std::string::npos) return essai::creeParPhraseEssai(f, codePointDonne, nom);
+        if (const std::size_t c = ligne.find('['); c != std::string::npos)
+            return essai::creeParPhraseEssai(f, codeMilieu,
+                                             ligne.substr(c + 1, 2) + ";" + ligne.substr(c + 3, 2) + ";" + nom);
+        return false;
+    });
 }
 
 void pointsEssai(const TfigureKorimble&, std::string_view, std::uint8_t, std::uint8_t& nombre, std::span<std::uint8_t>,
@@ -150,9 +131,9 @@ void BM_RecalculParPrototypeDouzeObjets(benchmark::State& state) {
     if (lit(f, bloc("Chaine", "chaine de", 10)) != 1) state.SkipWithError("prototype not read");
     if (f.listePrototypes->prototypes[0] && f.listePrototypes->prototypes[0]->sousFigure->nombreObjets != 25)
         state.SkipWithError("the sub-figure does not hold 12 objects");
-    cree(f, codePointLibreEspace, "0;0;0;P");
-    cree(f, codePointLibreEspace, "1;2;3;Q");
-    cree(f, 256 + codeMilieu, "P;Q;N");
+    essai::creeParPhraseEssai(f, codePointLibreEspace, "0;0;0;P");
+    essai::creeParPhraseEssai(f, codePointLibreEspace, "1;2;3;Q");
+    essai::creeParPhraseEssai(f, 256 + codeMilieu, "P;Q;N");
     const int n = numeroObjetDesigne(f, "N");
     if (n == 0) state.SkipWithError("object not made");
     for (auto _ : state) {

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "figurecentsolides.h"
 #include "platform/dc.h"
@@ -30,13 +29,6 @@ TmessageFigure messageBench(std::int32_t m, std::int32_t x, std::int32_t y) {
     return {m, 0, static_cast<std::int32_t>((static_cast<std::uint32_t>(y) & 0xFFFF) << 16 | (x & 0xFFFF)), 0};
 }
 
-int compteSolidesSouris(const bench::FigureCentSolides& figure, const TensembleObjets& s) {
-    int n = 0;
-    for (std::uint8_t solide : figure.solides())
-        if (s.contient(solide)) ++n;
-    return n;
-}
-
 void pasDeGlissementEspace(benchmark::State& state) {
     plat::ensureGuiApplication();
     enregistreBlocDessin();
@@ -59,35 +51,19 @@ void pasDeGlissementEspace(benchmark::State& state) {
     tableFiguresOuvertes[numeroBench - 1] = &f;
 
     // The free point the mouse grabs whose dependants come nearest to 20 objects, 5 of them solids.
-    int choisi = 0, ecart = 1 << 30, objets = 0, solides = 0;
-    std::int32_t x = 0, y = 0;
-    for (int n = nombreObjetsPredefinis + 1; n <= f.nombreObjets; ++n) {
-        if (objetNumero(f, n).codeConstruction != codePointLibreEspace) continue;
+    auto ecran = [&f](int n) -> const TdessinPoint& { return commeDessin<TdessinPoint>(*dessinObjet(f, n)); };
+    const auto [choisi, objets, solides] = figure.pointVingtDependants([&](int n) {
         const TdessinObjet* d = dessinObjet(f, n);
-        if (!d || d->genre != genreDessinPoint) continue;
-        const auto& p = commeDessin<TdessinPoint>(*d);
-        if (p.x < 20 || p.x > 980 || p.y < 20 || p.y > 680 || objetLibreSousLaSouris(f, p.x, p.y) != n) continue;
-        TensembleObjets s{};
-        s.ajoute(static_cast<unsigned>(n));
-        ajouteDependants(f, s);
-        int o = -1;
-        for (int k = 0; k < 256; ++k) o += s.contient(static_cast<unsigned>(k)) ? 1 : 0;
-        const int so = compteSolidesSouris(figure, s);
-        const int e = std::abs(o - 20) + 4 * std::abs(so - 5);
-        if (e < ecart) {
-            ecart = e;
-            choisi = n;
-            objets = o;
-            solides = so;
-            x = p.x;
-            y = p.y;
-        }
-    }
+        if (!d || d->genre != genreDessinPoint) return false;
+        const auto& p = ecran(n);
+        return p.x >= 20 && p.x <= 980 && p.y >= 20 && p.y <= 680 && objetLibreSousLaSouris(f, p.x, p.y) == n;
+    });
     if (choisi == 0) {
         tableFiguresOuvertes[numeroBench - 1] = nullptr;
         state.SkipWithError("no free point to grab");
         return;
     }
+    const std::int32_t x = ecran(choisi).x, y = ecran(choisi).y;
     TmessageFigure m = messageBench(messageFigureGaucheBas, x, y);
     traiteMessageKRParNumero(numeroBench, &m);
     if (f.objetPilote != choisi) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lectureespace.h"
 #include "base/etat.h"
 #include "platform/system.h"
 #include "space/foundation/figure.h"
@@ -57,19 +58,9 @@ std::string texteFigureTest() {
 }
 
 void BM_TestePointSurSegmentEnGeneral250Objets(benchmark::State& state) {
-    base::modeSilencieux = true;
-    initialiseModeles();
-    initialiseFormules();
-    enregistreCalculsPoints();
-    installeCrochetsNoms();
-    installeCrochetsListes();
-    installeCrochetsArguments();
-    installeCrochetsParametresLibres();
-    installeCrochetsDefinitions();
-    installeCrochetsLecture();
+    bench::chargeLectureEspace();
     enregistreBlocDessin();
     enregistrePreDessins();
-    crochetsCommandes().placeObjetsLibres = placeObjetsLibres;
     plat::setRandomSeed(250);
 
     auto* f = new TfigureKorimble{};

@@ -6,11 +6,14 @@
 // solids, so the round lines are arcs: a circle would need a solid of its own. Every object is
 // computed by the engine; the figure is freed with the fixture.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/dc.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
+#include "space/foundation/repereecran.h"
 #include "space/foundation/styles.h"
 #include "space/model/constructions/geometrie.h"
 #include "space/model/constructions/lignessurfaces.h"
@@ -18,6 +21,8 @@
 #include "space/model/moteur.h"
 #include "space/model/tests/objetessai.h"
 #include "space/solids/calculssolides.h"
+#include "space/solids/dessinecran.h"
+#include "space/solids/peinture.h"
 #include "space/solids/predessin.h"
 
 namespace kr::bench {
@@ -39,6 +44,56 @@ public:
 
     TfigureKorimble& operator*() { return *figure_; }
     const std::vector<std::uint8_t>& solides() const { return solides_; }
+
+    // The figure as the drawing benchmarks show it: 1000 x 700, hidden parts dotted, its screen
+    // frame computed.
+    void prepareEcran() {
+        enregistreBlocDessin();
+        plat::ensureGuiApplication();
+        TfigureKorimble& f = *figure_;
+        f.largeurFenetre = 1000;
+        f.hauteurFenetre = 700;
+        f.pointillesCaches = 1;
+        calculeRepereEcran(f);
+    }
+
+    // The same with every solid opaque and the screen records made: ready to paint.
+    void prepareOpaque() {
+        prepareEcran();
+        remplit(commandeStyleOpaque);
+        prepareDessinComplet(*figure_);
+    }
+
+    // The free point, among those `retenu` keeps, whose dependants come nearest to 20 objects, 5 of
+    // them solids: a drag of it redraws about a fifth of the figure. Numero 0 where none is kept.
+    struct PointMobile {
+        int numero = 0;
+        int objets = 0;
+        int solides = 0;
+    };
+    template <class Retenu>
+    PointMobile pointVingtDependants(Retenu retenu) {
+        TfigureKorimble& f = *figure_;
+        PointMobile choisi;
+        int ecart = 1 << 30;
+        for (int n = nombreObjetsPredefinis + 1; n <= f.nombreObjets; ++n) {
+            if (objetNumero(f, n).codeConstruction != codePointLibreEspace || !retenu(n)) continue;
+            TensembleObjets s{};
+            s.ajoute(static_cast<unsigned>(n));
+            ajouteDependants(f, s);
+            int o = -1;
+            for (int k = 0; k < 256; ++k) o += s.contient(static_cast<unsigned>(k)) ? 1 : 0;
+            int so = 0;
+            for (std::uint8_t solide : solides_)
+                if (s.contient(solide)) ++so;
+            const int e = std::abs(o - 20) + 4 * std::abs(so - 5);
+            if (e < ecart) {
+                ecart = e;
+                choisi = {n, o, so};
+            }
+        }
+        return choisi;
+    }
 
     // Every solid's surface filled with the style command (opaque, or one of the hatchings).
     void remplit(int commande) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dependants.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/demande.h"
 #include "plane/model/figures.h"
@@ -87,17 +88,7 @@ inline int cree(TfigureVarenda& f, std::uint16_t code, const std::string& nom,
 // The objects above the given one that depend on it, in increasing order, from the antecedent
 // sets: what a drag of it recomputes.
 inline std::vector<int> dependants(const TfigureVarenda& f, int libre) {
-    TensembleObjets touches{};
-    touches.ajoute(static_cast<unsigned>(libre));
-    std::vector<int> liste;
-    for (int k = libre + 1; k <= f.nbObjets; ++k) {
-        TensembleObjets s = ensembleAntecedents(f, k);
-        s &= touches;
-        if (s.estVide()) continue;
-        touches.ajoute(static_cast<unsigned>(k));
-        liste.push_back(k);
-    }
-    return liste;
+    return vkbench::dependantsEnOrdre(f, f.nbObjets, libre);
 }
 
 // Drag steps of the free point around (x0, y0) in a figure made by `construit`, its dependants

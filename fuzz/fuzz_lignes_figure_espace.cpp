@@ -6,34 +6,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/erreurs.h"
-#include "base/etat.h"
 #include "base/tablepartagee.h"
+#include "fuzz/bibliothequeespace.h"
 #include "platform/cp1252.h"
-#include "platform/dialogs.h"
 #include "space/foundation/figures.h"
-#include "space/foundation/modeles.h"
-#include "space/model/commandes.h"
-#include "space/model/constructions/fonctions.h"
-#include "space/model/constructions/geometrie.h"
-#include "space/model/constructions/lieux.h"
-#include "space/model/constructions/lignessurfaces.h"
-#include "space/model/constructions/nombres.h"
-#include "space/model/constructions/points.h"
 #include "space/model/crochets.h"
-#include "space/model/formules.h"
 #include "space/model/nouvellefigure.h"
-#include "space/model/prototypes.h"
 #include "space/model/sauvegardefigure.h"
-#include "space/solids/calculssolides.h"
-#include "space/solids/mouvement.h"
-#include "space/text/argumentscommande.h"
-#include "space/text/definitions.h"
 #include "space/text/ecriture.h"
 #include "space/text/lecture.h"
-#include "space/text/listes.h"
-#include "space/text/noms.h"
-#include "space/text/parametreslibres.h"
 #include "space/ui/executiontexte.h"
 
 namespace {
@@ -53,47 +34,14 @@ const char* const departLignes =
     "S sphère de centre A et de rayon 1 (unité de longueur Uxyz)\r\n"
     "e affichage du texte: bonjour\r\n";
 
-void chargeLignesEspace() {
-    base::installeRapportFaute([](const char*) { std::abort(); });
-    plat::setMessageBoxResponder([](const plat::MessageBoxRequest&) { return plat::IDOK; });
-    base::modeSilencieux = true;
-    initialiseModeles();
-    initialiseFormules();
-    enregistreCalculsMesures();
-    enregistreCalculsValeurs();
-    enregistreCalculsPoints();
-    enregistreCalculsLignesEtSurfaces();
-    enregistreCalculsLieux();
-    enregistreCalculsSolides();
-    enregistreCalculsFonctions();
-    installePrototypes();
-    installeCrochetsNoms();
-    installeCrochetsListes();
-    installeCrochetsArguments();
-    installeCrochetsParametresLibres();
-    installeCrochetsDefinitions();
-    installeCrochetsEcriture();
-    installeCrochetsLecture();
-    crochetsCommandes().placeObjetsLibres = placeObjetsLibres;
-}
-
-TfigureKorimble* figureLignes() {
-    auto* f = new TfigureKorimble{};
-    f->largeurFenetre = largeurFigureSansFenetre;
-    f->hauteurFenetre = hauteurFigureSansFenetre;
-    f->rectangleClient = {0, 0, largeurFigureSansFenetre, hauteurFigureSansFenetre};
-    initialiseFigure(*f);
-    return f;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
-    static const bool charge = (chargeLignesEspace(), true);
+    static const bool charge = (vkfuzz::chargeBibliothequeEspace(), true);
     (void)charge;
     if (taille > longueurMaxFichierFigure) return 0;
     const std::string lignes(reinterpret_cast<const char*>(donnees), taille);
-    TfigureKorimble* f = figureLignes();
+    TfigureKorimble* f = vkfuzz::nouvelleFigureEspace();
     f->numeroFigure = numero;
     demarrageDiffere = true;
     if (litTexteFigure(*f, plat::utf8ToCp1252(departLignes), 2) != 0) std::abort();
@@ -107,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (nombreSauvegardes() != 0 || f->lignesSurFigureExistante != 0 || !f->ensembleDialogue.estVide()) std::abort();
     std::string texte;
     if (ecritTexteFigure(*f, texte) == 0) {
-        TfigureKorimble* relue = figureLignes();
+        TfigureKorimble* relue = vkfuzz::nouvelleFigureEspace();
         demarrageDiffere = true;
         try {
             litTexteFigure(*relue, texte, 2);

@@ -16,6 +16,7 @@
 #include "space/model/crochets.h"
 #include "space/model/prototypes.h"
 #include "space/model/tests/objetessai.h"
+#include "testing/lecteurprototypesespace.h"
 
 namespace {
 
@@ -47,43 +48,20 @@ void analyse(TfigureKorimble& f, TdemandeCreation& d) {
     d.numeroObjet = static_cast<std::uint8_t>(n != 0 ? n : f.nombreObjets + 1);
 }
 
-bool cree(TfigureKorimble& f, std::uint16_t code, const std::string& arguments) {
-    std::string nom;
-    std::uint8_t invalide = 0, drapeau = 0;
-    return creeObjetParPhrase(f, arguments, 2, code, nom, invalide, drapeau);
-}
-
 // "X point donné" and "X milieu de Y Z" up to the interface.
 std::int32_t litTexte(TfigureKorimble& f, std::string_view texte, bool& dessin) {
     dessin = false;
-    const std::string marque = phraseDeNumero(2250);
-    std::size_t p = 0;
-    std::int32_t numero = 0;
-    while (p < texte.size()) {
-        std::size_t fin = texte.find_first_of("\r\n", p);
-        if (fin == std::string_view::npos) fin = texte.size();
-        const std::string ligne(texte.substr(p, fin - p));
-        p = fin + 1;
-        if (p < texte.size() && texte[p - 1] == '\r' && texte[p] == '\n') ++p;
-        ++numero;
-        if (ligne.empty()) continue;
-        if (ligne == marque) {
-            f.texteCommentaire = nouveauTexte(texte.substr(std::min(p, texte.size())));
-            return 0;
-        }
+    return essai::litLignesEssai(f, texte, [&f](const std::string& ligne) {
         const std::size_t b = ligne.find(' ');
-        if (b == std::string::npos || b == 0) return numero;
+        if (b == std::string::npos || b == 0) return false;
         const std::string nom = ligne.substr(0, b), reste = ligne.substr(b + 1);
-        bool ok = false;
-        if (reste == "point donn\xE9") ok = cree(f, codePointDonne, nom);
-        else if (reste.starts_with("milieu de ")) {
-            const std::string ab = reste.substr(10);
-            const std::size_t c = ab.find(' ');
-            if (c != std::string::npos) ok = cree(f, codeMilieu, ab.substr(0, c) + ";" + ab.substr(c + 1) + ";" + nom);
-        }
-        if (!ok) return numero;
-    }
-    return 0;
+        if (reste == "point donn\xE9") return essai::creeParPhraseEssai(f, codePointDonne, nom);
+        if (!reste.starts_with("milieu de ")) return false;
+        const std::string ab = reste.substr(10);
+        const std::size_t c = ab.find(' ');
+        return c != std::string::npos &&
+               essai::creeParPhraseEssai(f, codeMilieu, ab.substr(0, c) + ";" + ab.substr(c + 1) + ";" + nom);
+    });
 }
 
 std::string ecrit(const TfigureKorimble& f, int o) {

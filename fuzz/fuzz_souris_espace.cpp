@@ -10,42 +10,23 @@
 #include <cstring>
 #include <string>
 
-#include "base/erreurs.h"
-#include "base/etat.h"
 #include "base/tablepartagee.h"
+#include "fuzz/bibliothequeespace.h"
 #include "platform/cp1252.h"
 #include "platform/dc.h"
-#include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/keystate.h"
 #include "platform/window.h"
 #include "space/foundation/figures.h"
-#include "space/foundation/modeles.h"
 #include "space/foundation/repereecran.h"
-#include "space/model/commandes.h"
-#include "space/model/constructions/fonctions.h"
-#include "space/model/constructions/geometrie.h"
-#include "space/model/constructions/lieux.h"
-#include "space/model/constructions/lignessurfaces.h"
-#include "space/model/constructions/nombres.h"
-#include "space/model/constructions/points.h"
 #include "space/model/crochets.h"
-#include "space/model/formules.h"
 #include "space/model/nouvellefigure.h"
-#include "space/model/prototypes.h"
-#include "space/solids/calculssolides.h"
 #include "space/solids/dessinecran.h"
-#include "space/solids/mouvement.h"
 #include "space/solids/peinture.h"
 #include "space/solids/predessin.h"
 #include "space/solids/vues.h"
-#include "space/text/argumentscommande.h"
-#include "space/text/definitions.h"
 #include "space/text/ecriture.h"
 #include "space/text/lecture.h"
-#include "space/text/listes.h"
-#include "space/text/noms.h"
-#include "space/text/parametreslibres.h"
 #include "space/ui/evenements.h"
 #include "space/ui/pilotage.h"
 #include "space/ui/selectionobjet.h"
@@ -92,25 +73,11 @@ plat::FunctionWindow* fenetre = nullptr;
 plat::FunctionWindow* annexe = nullptr;
 
 void chargeEspace() {
-    base::installeRapportFaute([](const char*) { std::abort(); });
-    plat::setMessageBoxResponder([](const plat::MessageBoxRequest&) { return plat::IDOK; });
-    base::modeSilencieux = true;
     plat::ensureGuiApplication();
-    initialiseModeles();
-    initialiseFormules();
-    enregistreCalculsConstructions();
+    vkfuzz::chargeBibliothequeEspace();
     enregistreBlocDessin();
     enregistrePreDessins();
     enregistreVues();
-    installePrototypes();
-    installeCrochetsNoms();
-    installeCrochetsListes();
-    installeCrochetsArguments();
-    installeCrochetsParametresLibres();
-    installeCrochetsDefinitions();
-    installeCrochetsEcriture();
-    installeCrochetsLecture();
-    crochetsCommandes().placeObjetsLibres = placeObjetsLibres;
     installeEvenements();
     installePilotage();
     installeSouris();
@@ -120,11 +87,7 @@ void chargeEspace() {
 }
 
 TfigureKorimble* nouvelleFigure() {
-    auto* f = new TfigureKorimble{};
-    f->largeurFenetre = largeurFigureSansFenetre;
-    f->hauteurFenetre = hauteurFigureSansFenetre;
-    f->rectangleClient = {0, 0, largeurFigureSansFenetre, hauteurFigureSansFenetre};
-    initialiseFigure(*f);
+    TfigureKorimble* f = vkfuzz::nouvelleFigureEspace();
     f->fenetreFigure = fenetre->handle();
     f->numeroFigure = numero;
     f->vueModifiable = 1;

@@ -8,34 +8,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/erreurs.h"
-#include "base/etat.h"
-#include "platform/dialogs.h"
+#include "fuzz/bibliothequeespace.h"
 #include "space/foundation/figures.h"
-#include "space/foundation/modeles.h"
 #include "space/model/annulation.h"
-#include "space/model/commandes.h"
-#include "space/model/constructions/fonctions.h"
-#include "space/model/constructions/geometrie.h"
-#include "space/model/constructions/lieux.h"
-#include "space/model/constructions/lignessurfaces.h"
-#include "space/model/constructions/nombres.h"
-#include "space/model/constructions/points.h"
 #include "space/model/crochets.h"
-#include "space/model/formules.h"
 #include "space/model/nouvellefigure.h"
-#include "space/model/prototypes.h"
 #include "space/properties/phrasestest.h"
-#include "space/solids/calculssolides.h"
 #include "space/solids/dessinecran.h"
-#include "space/solids/mouvement.h"
-#include "space/text/argumentscommande.h"
-#include "space/text/definitions.h"
 #include "space/text/ecriture.h"
 #include "space/text/lecture.h"
-#include "space/text/listes.h"
-#include "space/text/noms.h"
-#include "space/text/parametreslibres.h"
 
 namespace {
 
@@ -60,23 +41,9 @@ constexpr const char* texteFigureTest =
     "c2 courbe param\xE9tr\xE9\x65 par X=t, Y=t^2, Z=0, t d\xE9\x63rivant [0,1] (20 points, rep\xE8re Rxyz)\r\n";
 
 void chargeEspaceTests() {
-    base::installeRapportFaute([](const char*) { std::abort(); });
-    plat::setMessageBoxResponder([](const plat::MessageBoxRequest&) { return plat::IDOK; });
-    base::modeSilencieux = true;
-    initialiseModeles();
-    initialiseFormules();
-    enregistreCalculsConstructions();
-    installePrototypes();
-    installeCrochetsNoms();
-    installeCrochetsListes();
-    installeCrochetsArguments();
-    installeCrochetsParametresLibres();
-    installeCrochetsDefinitions();
-    installeCrochetsEcriture();
-    installeCrochetsLecture();
+    vkfuzz::chargeBibliothequeEspace();
     enregistreBlocDessin();
     crochetsFigure().libereAnnulations = oublieAnnulations;
-    crochetsCommandes().placeObjetsLibres = placeObjetsLibres;
     installeVerification();
 }
 
@@ -84,11 +51,7 @@ void chargeEspaceTests() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     chargeEspaceTests();
-    auto* f = new TfigureKorimble{};
-    f->largeurFenetre = largeurFigureSansFenetre;
-    f->hauteurFenetre = hauteurFigureSansFenetre;
-    f->rectangleClient = {0, 0, largeurFigureSansFenetre, hauteurFigureSansFenetre};
-    initialiseFigure(*f);
+    TfigureKorimble* f = vkfuzz::nouvelleFigureEspace();
     f->numeroFigure = 1;
     tableFiguresOuvertes[0] = f;
     if (const std::int32_t ligne = litTexteFigure(*f, texteFigureTest, 1); ligne != 0) {

@@ -6,31 +6,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/erreurs.h"
-#include "base/etat.h"
 #include "base/tablepartagee.h"
-#include "platform/dialogs.h"
-#include "space/foundation/modeles.h"
-#include "space/model/commandes.h"
-#include "space/model/constructions/fonctions.h"
-#include "space/model/constructions/geometrie.h"
-#include "space/model/constructions/lieux.h"
-#include "space/model/constructions/lignessurfaces.h"
-#include "space/model/constructions/nombres.h"
-#include "space/model/constructions/points.h"
+#include "fuzz/bibliothequeespace.h"
 #include "space/model/crochets.h"
-#include "space/model/formules.h"
 #include "space/model/nouvellefigure.h"
-#include "space/model/prototypes.h"
-#include "space/solids/calculssolides.h"
-#include "space/solids/mouvement.h"
-#include "space/text/argumentscommande.h"
-#include "space/text/definitions.h"
 #include "space/text/ecriture.h"
 #include "space/text/lecture.h"
-#include "space/text/listes.h"
-#include "space/text/noms.h"
-#include "space/text/parametreslibres.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
@@ -38,36 +19,9 @@ namespace {
 
 using namespace kr;
 
-void chargeEspace() {
-    base::installeRapportFaute([](const char*) { std::abort(); });
-    plat::setMessageBoxResponder([](const plat::MessageBoxRequest&) { return plat::IDOK; });
-    base::modeSilencieux = true;
-    initialiseModeles();
-    initialiseFormules();
-    enregistreCalculsConstructions();
-    installePrototypes();
-    installeCrochetsNoms();
-    installeCrochetsListes();
-    installeCrochetsArguments();
-    installeCrochetsParametresLibres();
-    installeCrochetsDefinitions();
-    installeCrochetsEcriture();
-    installeCrochetsLecture();
-    crochetsCommandes().placeObjetsLibres = placeObjetsLibres;
-}
-
-TfigureKorimble* nouvelleFigure() {
-    auto* f = new TfigureKorimble{};
-    f->largeurFenetre = largeurFigureSansFenetre;
-    f->hauteurFenetre = hauteurFigureSansFenetre;
-    f->rectangleClient = {0, 0, largeurFigureSansFenetre, hauteurFigureSansFenetre};
-    initialiseFigure(*f);
-    return f;
-}
-
 // The figure's text read into a new figure: that figure's own text.
 std::string relu(const std::string& texte) {
-    TfigureKorimble* g = nouvelleFigure();
+    TfigureKorimble* g = vkfuzz::nouvelleFigureEspace();
     if (litTexteFigure(*g, texte, 2) != 0) std::abort();
     std::string t;
     ecritTexteFigure(*g, t);
@@ -78,12 +32,12 @@ std::string relu(const std::string& texte) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
-    static const bool charge = (chargeEspace(), true);
+    static const bool charge = (vkfuzz::chargeBibliothequeEspace(), true);
     (void)charge;
     if (taille > longueurMaxFichierFigure) return 0;
     demarrageDiffere = true;
     const std::string texte(reinterpret_cast<const char*>(donnees), taille);
-    TfigureKorimble* f = nouvelleFigure();
+    TfigureKorimble* f = vkfuzz::nouvelleFigureEspace();
     litTexteFigure(*f, texte, 2);
     std::string ecrit;
     const std::uint16_t erreur = ecritTexteFigure(*f, ecrit);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "controls/abi.h"
+#include "controls/commun/appelmembre.h"
 #include "controls/commun/fabrique.h"
 #include "controls/commun/membres.h"
 
@@ -78,39 +79,8 @@ const VKmembre* VKControleMembre(int32_t id) {
 
 int32_t VKControleAppelle(VKcontrole* c, int32_t id, VKvariant* arguments, int32_t nombre, VKvariant* resultat,
                           const char** description) {
-    static const char* sansControle = "Aucun contr\xF4le";
-    if (resultat) *resultat = VKvariant{VK_VIDE, 0, 0, nullptr};
-    if (!c) {
-        if (description) *description = sansControle;
-        return -1;
-    }
-    controls::ControleFigure& controle = *c->controle;
-    const auto echoue = [&](std::string d) {
-        const char* t = controle.gardeDescription(std::move(d));
-        if (description) *description = t;
-        return -1;
-    };
-    const auto& table = controls::tableDesMembres();
-    if (id < 0 || std::size_t(id) >= table.size()) return echoue("Membre inconnu : " + std::to_string(id));
-    const controls::Membre& m = table[std::size_t(id)];
-    if (nombre != m.arguments || (nombre > 0 && !arguments))
-        return echoue(std::string("Nombre d'arguments incorrect pour ") + m.nom);
-    try {
-        std::vector<controls::Valeur> a;
-        for (int32_t i = 0; i < nombre; ++i) a.push_back(controls::Valeur::de(arguments[i]));
-        const controls::Valeur r = m.appel(controle, a);
-        // Arguments by reference come back as numbers only: no text of the control leaks out.
-        for (int32_t i = 0; i < nombre; ++i)
-            if (a[std::size_t(i)].genre() != VK_TEXTE && arguments[i].genre != VK_TEXTE)
-                arguments[i] = a[std::size_t(i)].variant();
-        if (resultat) *resultat = controle.garde(r);
-        if (description) *description = nullptr;
-        return 0;
-    } catch (const controls::Echec& e) {
-        return echoue(e.what());
-    } catch (const std::exception& e) {
-        return echoue(e.what());
-    }
+    return controls::appelleMembreAbi(c ? c->controle.get() : nullptr, controls::tableDesMembres(), id, arguments,
+                                      nombre, resultat, description, true);
 }
 
 const VKidentite* VKControleIdentite(void) { return &controls::identiteDuControle(); }

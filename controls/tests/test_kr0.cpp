@@ -22,122 +22,33 @@
 #include "platform/timer.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
+#include "testing/hotecontrole.h"
 
 namespace {
 
-struct ValeurHoteKR0 {
-    int32_t genre = VK_VIDE;
-    int32_t entier = 0;
-    double reel = 0;
-    std::string texte;
-};
-
-ValeurHoteKR0 valeurKR0(const VKvariant& v) {
-    return {v.genre, v.entier, v.reel, v.genre == VK_TEXTE && v.texte ? v.texte : ""};
-}
-
-using SacKR0 = std::map<std::string, ValeurHoteKR0>;
-
-int32_t litSacKR0(void* contexte, const char* cle, VKvariant* v) {
-    auto* s = static_cast<SacKR0*>(contexte);
-    const auto it = s->find(cle);
-    if (it == s->end()) return 0;
-    *v = {it->second.genre, it->second.entier, it->second.reel, it->second.texte.c_str()};
-    return 1;
-}
-
-void ecritSacKR0(void* contexte, const char* cle, const VKvariant* v) {
-    (*static_cast<SacKR0*>(contexte))[cle] = valeurKR0(*v);
-}
+using ValeurHoteKR0 = vktest::ValeurHote;
+using SacKR0 = vktest::SacHote;
+constexpr auto litSacKR0 = &vktest::litSacHote;
 
 void recoitEvenementKR0(void* contexte, int32_t id, const VKvariant*, int32_t) {
     static_cast<std::vector<int32_t>*>(contexte)->push_back(id);
 }
 
-VKvariant texteKR0(const char* t) { return {VK_TEXTE, 0, 0, t}; }
-VKvariant entierKR0(int32_t e) { return {VK_ENTIER16, e, 0, nullptr}; }
+constexpr auto texteKR0 = &vktest::texteHote;
+constexpr auto entierKR0 = &vktest::entierHote;
 
 constexpr const char* figureKR0 =
     "Figure Korimble\r\na r\xE9" "el libre\r\nObjet libre a, param\xE8tre: 2\r\n"
     "A point libre dans l'espace\r\nObjet libre A, param\xE8tres: 0, 0, 0\r\nFin de la figure";
 
-class ControleKR0Test : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { lib = dlopen(KR0_CHEMIN, RTLD_NOW | RTLD_LOCAL); }
-    static void TearDownTestSuite() {
-        if (lib) dlclose(lib);
-    }
-    void SetUp() override {
-        ASSERT_NE(lib, nullptr) << dlerror();
-        ASSERT_TRUE(plat::widgetApplication());
-        plat::useManualClock(true);
-        ancien_ = plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
-            boites.push_back(r.text);
-            return plat::IDOK;
-        });
-        hote = std::make_unique<plat::WidgetWindow>(plat::WindowKind::TopLevel);
-        hote->setClientSize(240, 160);
-    }
-    void TearDown() override {
-        for (VKcontrole* c : controles_) fn<decltype(&VKControleDetruit)>("VKControleDetruit")(c);
-        controles_.clear();
-        hote.reset();
-        plat::pumpUntilIdle();
-        plat::setMessageBoxResponder(ancien_);
-        plat::useManualClock(false);
-    }
-    template <class F>
-    static F fn(const char* nom) {
-        return reinterpret_cast<F>(dlsym(lib, nom));
-    }
-    VKcontrole* controle(const SacKR0* sac = nullptr) {
-        VKcontrole* c = fn<decltype(&VKControleCree)>("VKControleCree")(hote->handle());
-        EXPECT_NE(c, nullptr);
-        controles_.push_back(c);
-        fn<decltype(&VKControleAbonne)>("VKControleAbonne")(c, recoitEvenementKR0, &evenements);
-        if (sac)
-            fn<decltype(&VKControleLitProprietes)>("VKControleLitProprietes")(c, litSacKR0, const_cast<SacKR0*>(sac));
-        else
-            fn<decltype(&VKControleNouveau)>("VKControleNouveau")(c);
-        fn<decltype(&VKControleMontre)>("VKControleMontre")(c);
-        return c;
-    }
-    static int32_t id(const char* nom, int32_t genre) {
-        auto nombre = fn<decltype(&VKControleNombreMembres)>("VKControleNombreMembres");
-        auto membre = fn<decltype(&VKControleMembre)>("VKControleMembre");
-        for (int32_t i = 0; i < nombre(); ++i)
-            if (std::strcmp(membre(i)->nom, nom) == 0 && (genre < 0 || membre(i)->genre == genre)) return i;
-        ADD_FAILURE() << "no member " << nom;
-        return -1;
-    }
-    ValeurHoteKR0 appelle(VKcontrole* c, const char* nom, std::vector<VKvariant> a = {}, int32_t genre = -1) {
-        VKvariant r{};
-        const char* d = nullptr;
-        echec.clear();
-        if (fn<decltype(&VKControleAppelle)>("VKControleAppelle")(c, id(nom, genre), a.data(), int32_t(a.size()), &r,
-                                                                  &d) != 0) {
-            echec = d ? d : "(no description)";
-            return {};
-        }
-        return valeurKR0(r);
-    }
-    SacKR0 sauve(VKcontrole* c) {
-        SacKR0 s;
-        fn<decltype(&VKControleEcritProprietes)>("VKControleEcritProprietes")(c, ecritSacKR0, &s);
-        return s;
-    }
-
-    static void* lib;
-    std::unique_ptr<plat::WidgetWindow> hote;
-    std::vector<std::string> boites;
-    std::vector<int32_t> evenements;
-    std::string echec;
-
-private:
-    std::vector<VKcontrole*> controles_;
-    plat::MessageBoxResponder ancien_;
+// Its events by their numbers alone.
+struct GenreKR0 {
+    static constexpr const char* chemin = KR0_CHEMIN;
+    using Evenement = int32_t;
+    static constexpr auto recoit = &recoitEvenementKR0;
 };
-void* ControleKR0Test::lib = nullptr;
+
+class ControleKR0Test : public vktest::HoteControleTest<GenreKR0> {};
 
 }  // namespace
 
@@ -214,13 +125,8 @@ TEST_F(ControleKR0Test, NotificationsRaiseItsEventsAndRefreshItsText) {
 }
 
 TEST_F(ControleKR0Test, LeavingPassiveModeRunsShowAgain) {
-    ASSERT_TRUE(plat::openClipboard(0));
-    plat::emptyClipboard();
-    const plat::HGlobal t = plat::globalAlloc(plat::GMEM_MOVEABLE, 6);
-    std::memcpy(plat::globalLock(t), "avant", 6);
-    plat::globalUnlock(t);
-    ASSERT_TRUE(plat::setClipboardData(plat::CF_TEXT, t));
-    plat::closeClipboard();
+    plat::HGlobal t{};
+    ASSERT_NO_FATAL_FAILURE(textePresseAPapiers("avant", t));
 
     SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureKR0}}, {"Initialisation", {VK_TEXTE, 0, 0, "Cube passive"}}};
     VKcontrole* c = controle(&s);
@@ -272,28 +178,12 @@ TEST_F(ControleKR0Test, AnExpressionIsDrawnThroughTheSpaceLibrary) {
 
 // A whole life of a host with KR0, in a process of its own.
 TEST(ChargementKR0, LoadCallUnloadAndExitCleanly) {
-    char programme[] = CHARGEMENT_CONTROLE;
-    char bibliotheque[] = KR0_CHEMIN;
-    char mode[] = "espace";
-    char* arguments[] = {programme, bibliotheque, mode, nullptr};
-    pid_t enfant = 0;
-    ASSERT_EQ(posix_spawn(&enfant, programme, nullptr, nullptr, arguments, environ), 0);
-    int statut = 0;
-    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
-    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+    EXPECT_EQ(vktest::lanceProgrammeHote({CHARGEMENT_CONTROLE, KR0_CHEMIN, "espace"}), "exit 0");
 }
 
 // Beside a space library with no figure text to give, a notice that asks for it shows KR0's box.
 TEST(ChargementKR0, AFailingNotificationShowsItsBox) {
-    char programme[] = CHARGEMENT_CONTROLE;
-    char bibliotheque[] = KR0_FACTICE;
-    char mode[] = "keyup";
-    char* arguments[] = {programme, bibliotheque, mode, nullptr};
-    pid_t enfant = 0;
-    ASSERT_EQ(posix_spawn(&enfant, programme, nullptr, nullptr, arguments, environ), 0);
-    int statut = 0;
-    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
-    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+    EXPECT_EQ(vktest::lanceProgrammeHote({CHARGEMENT_CONTROLE, KR0_FACTICE, "keyup"}), "exit 0");
 }
 
 namespace {
@@ -310,7 +200,7 @@ constexpr const char* figureSolideKR0 =
     "a r\xE9" "el libre\r\n   Objet libre a, param\xE8tre: 2\r\n"
     "Fin de la figure";
 
-VKvariant reelKR0(double r) { return {VK_REEL, 0, r, nullptr}; }
+constexpr auto reelKR0 = &vktest::reelHote;
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "platform/types.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
+#include "testing/hotecontrole.h"
 
 namespace {
 
@@ -99,23 +100,9 @@ protected:
     }
     plat::Hwnd fenetre(VKcontrole* c) { return fn<decltype(&VKControleFenetre)>(lib, "VKControleFenetre")(c); }
 
-    static int32_t id(const char* nom, int32_t genre) {
-        auto nombre = fn<decltype(&VKControleNombreMembres)>(lib, "VKControleNombreMembres");
-        auto membre = fn<decltype(&VKControleMembre)>(lib, "VKControleMembre");
-        for (int32_t i = 0; i < nombre(); ++i)
-            if (std::strcmp(membre(i)->nom, nom) == 0 && (genre < 0 || membre(i)->genre == genre)) return i;
-        ADD_FAILURE() << "no member " << nom;
-        return -1;
-    }
     ValeurQuillmark appelle(VKcontrole* c, const char* nom, std::vector<VKvariant> a = {}, int32_t genre = -1) {
         VKvariant r{};
-        const char* d = nullptr;
-        echec.clear();
-        if (fn<decltype(&VKControleAppelle)>(lib, "VKControleAppelle")(c, id(nom, genre), a.data(),
-                                                                        int32_t(a.size()), &r, &d) != 0) {
-            echec = d ? d : "(no description)";
-            return {};
-        }
+        if (!vktest::appelleMembreHote(lib, c, nom, a, genre, r, echec)) return {};
         return {r.genre, r.entier, r.genre == VK_TEXTE && r.texte ? r.texte : ""};
     }
     ValeurQuillmark lit(VKcontrole* c, const char* p) { return appelle(c, p, {}, VK_LIT); }
@@ -173,6 +160,24 @@ TEST_F(ControleQuillmarkTest, IdentityAndNoSafeOptions) {
     ASSERT_EQ(fn<decltype(&VKControleNombreMembres)>(lib, "VKControleNombreMembres")(), 19);
     for (int32_t k = 0; k < 19; ++k)
         EXPECT_STREQ(fn<decltype(&VKControleMembre)>(lib, "VKControleMembre")(k)->nom, ordre[k]);
+}
+
+// Refused calls answer as the figure controls' do: -1, the reason, an empty result.
+TEST_F(ControleQuillmarkTest, ARefusedCallSaysWhy) {
+    VKcontrole* c = controle();
+    auto appel = fn<decltype(&VKControleAppelle)>(lib, "VKControleAppelle");
+    VKvariant r{VK_ENTIER16, 5, 0, nullptr};
+    const char* d = nullptr;
+    EXPECT_EQ(appel(nullptr, 0, nullptr, 0, &r, &d), -1);
+    EXPECT_STREQ(d, "Aucun contr\xF4le");
+    EXPECT_EQ(r.genre, VK_VIDE);
+    EXPECT_EQ(appel(c, 19, nullptr, 0, &r, &d), -1);
+    EXPECT_STREQ(d, "Membre inconnu : 19");
+    const int32_t renvoie = vktest::numeroMembreHote(lib, "RenvoieSelonCode");
+    EXPECT_EQ(appel(c, renvoie, nullptr, 1, &r, &d), -1);
+    EXPECT_STREQ(d, "Nombre d'arguments incorrect pour RenvoieSelonCode");
+    EXPECT_EQ(lit(c, "Expression").texte, "Quillmark");
+    EXPECT_TRUE(echec.empty()) << echec;
 }
 
 TEST_F(ControleQuillmarkTest, ANewControlShowsQuillmarkSizedToItAndSavesNoKey) {

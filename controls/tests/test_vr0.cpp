@@ -25,33 +25,12 @@
 #include "platform/timer.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
+#include "testing/hotecontrole.h"
 
 namespace {
 
-// A value as the host keeps it: the kind and a copy of the text.
-struct ValeurHoteVR0 {
-    int32_t genre = VK_VIDE;
-    int32_t entier = 0;
-    double reel = 0;
-    std::string texte;
-    static ValeurHoteVR0 de(const VKvariant& v) {
-        return {v.genre, v.entier, v.reel, v.genre == VK_TEXTE && v.texte ? v.texte : ""};
-    }
-};
-
-using SacVR0 = std::map<std::string, ValeurHoteVR0>;
-
-int32_t litSacVR0(void* contexte, const char* cle, VKvariant* v) {
-    auto* s = static_cast<SacVR0*>(contexte);
-    const auto it = s->find(cle);
-    if (it == s->end()) return 0;
-    *v = {it->second.genre, it->second.entier, it->second.reel, it->second.texte.c_str()};
-    return 1;
-}
-
-void ecritSacVR0(void* contexte, const char* cle, const VKvariant* v) {
-    (*static_cast<SacVR0*>(contexte))[cle] = ValeurHoteVR0::de(*v);
-}
+using ValeurHoteVR0 = vktest::ValeurHote;
+using SacVR0 = vktest::SacHote;
 
 struct EvenementVR0 {
     int32_t id;
@@ -64,127 +43,25 @@ void recoitEvenementVR0(void* contexte, int32_t id, const VKvariant* a, int32_t 
     static_cast<std::vector<EvenementVR0>*>(contexte)->push_back(e);
 }
 
-VKvariant texteVR0(const char* t) { return {VK_TEXTE, 0, 0, t}; }
-VKvariant entierVR0(int32_t e) { return {VK_ENTIER16, e, 0, nullptr}; }
-VKvariant reelVR0(double r) { return {VK_REEL, 0, r, nullptr}; }
+constexpr auto texteVR0 = &vktest::texteHote;
+constexpr auto entierVR0 = &vktest::entierHote;
+constexpr auto reelVR0 = &vktest::reelHote;
 
 constexpr const char* figureAB =
     "Figure Varenda\r\na r\xE9" "el libre\r\nObjet libre a, param\xE8tre: 2.5\r\nb = 2*a\r\n"
     "A point libre\r\nObjet libre A, param\xE8tres: -3, -2\r\nB point libre\r\n"
     "Objet libre B, param\xE8tres: 3, 2\r\nSegment [AB]\r\nFin de la figure";
 
-class ControleVR0Test : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { lib = dlopen(VR0_CHEMIN, RTLD_NOW | RTLD_LOCAL); }
-    static void TearDownTestSuite() {
-        if (lib) dlclose(lib);
-    }
-
-    void SetUp() override {
-        ASSERT_NE(lib, nullptr) << dlerror();
-        ASSERT_TRUE(plat::widgetApplication());
-        plat::useManualClock(true);
-        ancien_ = plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
-            boites.push_back(r.text);
-            return plat::IDOK;
-        });
-        hote = std::make_unique<plat::WidgetWindow>(plat::WindowKind::TopLevel);
-        hote->setClientSize(240, 160);
-    }
-    void TearDown() override {
-        for (VKcontrole* c : controles_) fn<decltype(&VKControleDetruit)>("VKControleDetruit")(c);
-        controles_.clear();
-        hote.reset();
-        plat::pumpUntilIdle();
-        plat::setMessageBoxResponder(ancien_);
-        plat::useManualClock(false);
-    }
-
-    template <class F>
-    static F fn(const char* nom) {
-        return reinterpret_cast<F>(dlsym(lib, nom));
-    }
-
-    // A control on the host window, new or read from a bag, then shown.
-    VKcontrole* controle(const SacVR0* sac = nullptr, bool montre = true) {
-        VKcontrole* c = fn<decltype(&VKControleCree)>("VKControleCree")(hote->handle());
-        EXPECT_NE(c, nullptr);
-        controles_.push_back(c);
-        fn<decltype(&VKControleAbonne)>("VKControleAbonne")(c, recoitEvenementVR0, &evenements);
-        if (sac)
-            fn<decltype(&VKControleLitProprietes)>("VKControleLitProprietes")(c, litSacVR0,
-                                                                               const_cast<SacVR0*>(sac));
-        else
-            fn<decltype(&VKControleNouveau)>("VKControleNouveau")(c);
-        if (montre) fn<decltype(&VKControleMontre)>("VKControleMontre")(c);
-        return c;
-    }
-    void detruit(VKcontrole* c) {
-        std::erase(controles_, c);
-        fn<decltype(&VKControleDetruit)>("VKControleDetruit")(c);
-    }
-    SacVR0 sauve(VKcontrole* c) {
-        SacVR0 s;
-        fn<decltype(&VKControleEcritProprietes)>("VKControleEcritProprietes")(c, ecritSacVR0, &s);
-        return s;
-    }
-
-    static int32_t id(const char* nom, int32_t genre = -1) {
-        auto nombre = fn<decltype(&VKControleNombreMembres)>("VKControleNombreMembres");
-        auto membre = fn<decltype(&VKControleMembre)>("VKControleMembre");
-        for (int32_t i = 0; i < nombre(); ++i)
-            if (std::strcmp(membre(i)->nom, nom) == 0 && (genre < 0 || membre(i)->genre == genre)) return i;
-        ADD_FAILURE() << "no member " << nom;
-        return -1;
-    }
-
-    // The call's result, or the failure's description in `echec`.
-    ValeurHoteVR0 appelle(VKcontrole* c, const char* nom, std::vector<VKvariant> a = {}, int32_t genre = -1) {
-        VKvariant r{};
-        const char* d = nullptr;
-        echec.clear();
-        const int32_t membre = id(nom, genre);
-        const int32_t code = fn<decltype(&VKControleAppelle)>("VKControleAppelle")(
-            c, membre, a.data(), int32_t(a.size()), &r, &d);
-        if (code != 0) {
-            echec = d ? d : "(no description)";
-            return {};
-        }
-        retour = a;
-        return ValeurHoteVR0::de(r);
-    }
-    ValeurHoteVR0 lit(VKcontrole* c, const char* propriete) { return appelle(c, propriete, {}, VK_LIT); }
-    void ecrit(VKcontrole* c, const char* propriete, VKvariant v) { appelle(c, propriete, {v}, VK_ECRIT); }
-
-    static void* lib;
-    std::unique_ptr<plat::WidgetWindow> hote;
-    std::vector<std::string> boites;
-    std::vector<EvenementVR0> evenements;
-    std::string echec;
-    std::vector<VKvariant> retour;
-
-private:
-    std::vector<VKcontrole*> controles_;
-    plat::MessageBoxResponder ancien_;
+// Its events with their arguments.
+struct GenreVR0 {
+    static constexpr const char* chemin = VR0_CHEMIN;
+    using Evenement = EvenementVR0;
+    static constexpr auto recoit = &recoitEvenementVR0;
 };
-void* ControleVR0Test::lib = nullptr;
 
-std::string finVR0(int statut) {
-    if (WIFEXITED(statut)) return "exit " + std::to_string(WEXITSTATUS(statut));
-    if (WIFSIGNALED(statut)) return "signal " + std::to_string(WTERMSIG(statut));
-    return "status " + std::to_string(statut);
-}
+class ControleVR0Test : public vktest::HoteControleTest<GenreVR0> {};
 
-std::string lanceVR0(std::vector<std::string> arguments) {
-    std::vector<char*> a;
-    for (std::string& s : arguments) a.push_back(s.data());
-    a.push_back(nullptr);
-    pid_t enfant = 0;
-    if (posix_spawn(&enfant, a[0], nullptr, nullptr, a.data(), environ) != 0) return "not started";
-    int statut = 0;
-    if (waitpid(enfant, &statut, 0) != enfant) return "lost";
-    return finVR0(statut);
-}
+std::string lanceVR0(std::vector<std::string> arguments) { return vktest::lanceProgrammeHote(std::move(arguments)); }
 
 }  // namespace
 
@@ -226,6 +103,32 @@ TEST_F(ControleVR0Test, MembersInInterfaceOrderWithGetBeforeLet) {
     EXPECT_EQ(membre(-1), nullptr);
     EXPECT_EQ(membre(id("ExecuteLigneVR"))->arguments, 2);
     EXPECT_EQ(membre(id("EcritExpression"))->arguments, 4);
+}
+
+// A call the control cannot make answers -1 with its reason, an empty result, and no member runs.
+TEST_F(ControleVR0Test, ARefusedCallSaysWhy) {
+    VKcontrole* c = controle();
+    const std::string avant = lit(c, "TexteDeLaFigure").texte;
+    auto appel = fn<decltype(&VKControleAppelle)>("VKControleAppelle");
+    VKvariant r{VK_ENTIER16, 5, 0, nullptr};
+    const char* d = nullptr;
+    EXPECT_EQ(appel(nullptr, 0, nullptr, 0, &r, &d), -1);
+    EXPECT_STREQ(d, "Aucun contr\xF4le");
+    EXPECT_EQ(r.genre, VK_VIDE);
+    EXPECT_EQ(appel(c, -1, nullptr, 0, &r, &d), -1);
+    EXPECT_STREQ(d, "Membre inconnu : -1");
+    EXPECT_EQ(appel(c, 9999, nullptr, 0, &r, &d), -1);
+    EXPECT_STREQ(d, "Membre inconnu : 9999");
+    const int32_t ligne = id("ExecuteLigne", VK_METHODE);
+    EXPECT_EQ(appel(c, ligne, nullptr, 0, &r, &d), -1);
+    EXPECT_STREQ(d, "Nombre d'arguments incorrect pour ExecuteLigne");
+    EXPECT_EQ(appel(c, ligne, nullptr, 1, &r, &d), -1);  // one argument said, none given
+    EXPECT_STREQ(d, "Nombre d'arguments incorrect pour ExecuteLigne");
+    EXPECT_EQ(lit(c, "TexteDeLaFigure").texte, avant);
+    VKvariant a = texteVR0("C point libre");
+    EXPECT_EQ(appel(c, ligne, &a, 1, &r, &d), 0);
+    EXPECT_EQ(d, nullptr);
+    EXPECT_NE(lit(c, "TexteDeLaFigure").texte.find("C point libre"), std::string::npos);
 }
 
 TEST_F(ControleVR0Test, IdentityAndASafetyQueryThatAnswersNoOptions) {
@@ -430,10 +333,15 @@ TEST_F(ControleVR0Test, AnExpressionIsDrawnOnlyOnADeviceContextTheLayerNamed) {
     VKcontrole* c = controle();
     plat::ImageDc dc(120, 40);
     const plat::HDc h = plat::dcHandle(&dc);
-    appelle(c, "EcritExpression", {{VK_ENTIER32, int32_t(h), 0, nullptr}, texteVR0("\\a/b\\ + 1"), entierVR0(5),
+    const char* const expression = "\\a/b\\ + 1";
+    appelle(c, "EcritExpression", {{VK_ENTIER32, int32_t(h), 0, nullptr}, texteVR0(expression), entierVR0(5),
                                    entierVR0(3)});
     EXPECT_TRUE(echec.empty()) << echec;
-    EXPECT_EQ(retour.size(), 4u);
+    ASSERT_EQ(retour.size(), 4u);
+    // The arguments come back to the host, a number as a number; the text stays the host's own.
+    EXPECT_EQ(retour[3].genre, VK_ENTIER16);
+    EXPECT_EQ(retour[1].genre, VK_TEXTE);
+    EXPECT_EQ(retour[1].texte, expression);
     int encre = 0;
     for (int x = 0; x < 120; ++x)
         for (int y = 0; y < 40; ++y) encre += dc.getPixel(x, y) != 0xFFFFFFu;
@@ -522,13 +430,8 @@ TEST_F(ControleVR0Test, NotificationsRefreshTheTextAndRaiseEvents) {
 
 TEST_F(ControleVR0Test, APassiveControlShowsAPictureAndGivesTheClipboardBack) {
     // What the user had on the clipboard.
-    ASSERT_TRUE(plat::openClipboard(0));
-    plat::emptyClipboard();
-    const plat::HGlobal t = plat::globalAlloc(plat::GMEM_MOVEABLE, 6);
-    std::memcpy(plat::globalLock(t), "avant", 6);
-    plat::globalUnlock(t);
-    ASSERT_TRUE(plat::setClipboardData(plat::CF_TEXT, t));
-    plat::closeClipboard();
+    plat::HGlobal t{};
+    ASSERT_NO_FATAL_FAILURE(textePresseAPapiers("avant", t));
 
     SacVR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureAB}}, {"Initialisation", {VK_TEXTE, 0, 0, "Cube passive"}}};
     VKcontrole* c = controle(&s);

@@ -4,6 +4,7 @@
 
 #include "base/chaines.h"
 #include "base/couleurs.h"
+#include "base/ecriturecommune.h"
 #include "base/erreurs.h"
 #include "base/nombres.h"
 #include "base/servicesphrases.h"
@@ -74,9 +75,7 @@ std::string lignePhraseAvecParametres(std::uint16_t numero, std::string_view par
 }
 
 std::string texteCouleurRVB(std::uint32_t couleur) {
-    std::string t = phraseDeNumero(11162) + base::texteRGB(couleur) + ")";
-    base::coupe(t, 80);
-    return t;
+    return base::texteCouleurRVB(phraseDeNumero(11162), couleur);
 }
 
 void griseItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {

@@ -9,6 +9,7 @@
 #include "base/chaines.h"
 #include "base/erreurs.h"
 #include "base/noyau.h"
+#include "base/rangs.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/figures.h"
@@ -36,12 +37,6 @@ constexpr std::size_t longueurMaxTexteAffiche = 80;
 constexpr std::int32_t margeAffichage = 101;
 // Creation stops this many objects short of the table's end.
 constexpr int limiteCreations = dernierNumeroObjetCree + 1;
-
-template <class T, std::size_t N>
-T& entree(std::array<T, N>& tableau, int k, const char* quoi) {
-    if (k < 1 || k > static_cast<int>(N)) throw base::ErreurIntervalle(quoi);
-    return tableau[static_cast<std::size_t>(k - 1)];
-}
 
 bool bloque(const TdemandeCreation& d) { return d.erreur > dernierCodeNonBloquant; }
 
@@ -317,13 +312,13 @@ void lisItems(TfigureVarenda& f, TdemandeCreation& d, const TargumentsCode& lign
 
 }  // namespace
 
-double& reelDemande(TdemandeCreation& d, int k) { return entree(d.reels, k, "request real"); }
+double& reelDemande(TdemandeCreation& d, int k) { return base::entreeDeRang(d.reels, k, "request real"); }
 
 TanalyseExpression& slotDemande(TdemandeCreation& d, int k) {
-    return entree(d.expressionsDemande, k, "request expression slot");
+    return base::entreeDeRang(d.expressionsDemande, k, "request expression slot");
 }
 
-std::uint8_t& entreeListe(TdemandeCreation& d, int k) { return entree(d.liste, k, "request list entry"); }
+std::uint8_t& entreeListe(TdemandeCreation& d, int k) { return base::entreeDeRang(d.liste, k, "request list entry"); }
 
 bool slotConstant(const TdemandeCreation& d, int k) {
     return slotDemande(const_cast<TdemandeCreation&>(d), k).estConstante != 0;

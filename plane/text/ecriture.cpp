@@ -7,6 +7,7 @@
 
 #include "base/chaines.h"
 #include "base/couleurs.h"
+#include "base/ecriturecommune.h"
 #include "base/nombres.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
@@ -218,16 +219,7 @@ std::string particularitesDessin(const TfigureVarenda& f, int k) {
     } else if (const std::uint16_t m = motCleCouleur(couleurRVB(s))) {
         mot(m);
     }
-    if (c == categoriePoint) {
-        if (nomAuDessus(s)) mot(2419);
-        else if (nomAuDessous(s)) mot(2420);
-        if (nomADroite(s)) mot(2421);
-        else if (nomAGauche(s)) mot(2422);
-        if (!marqueDessinee(s)) mot(2383);
-        else if (marqueFine(s)) mot(2417);
-        else if (marqueEpaisse(s)) mot(2418);
-        if (!nomDessine(s)) mot(2384);
-    }
+    if (c == categoriePoint) base::motsPoint(s, {2419, 2420, 2421, 2422, 2383, 2417, 2418, 2384}, mot);
     const bool courbe = c == categorieCourbe && code != codeGrapheSuite;
     if ((lineaire(c) || courbe) && epaisseurTrait(s) == 2) mot(2386);
     if (lineaire(c) && traitTirete(s) != plat::PS_SOLID) mot(2385);
@@ -277,19 +269,10 @@ std::vector<std::string> lignesValeursFonction(const TfigureVarenda& f, int k) {
     const Tfonction* fonction = fonctionObjet(f, static_cast<std::uint8_t>(k));
     if (!fonction) return lignes;
     const std::string nom = nomObjet(f, k);
-    std::string points;
-    auto ferme = [&] {
-        if (!points.empty() && points.back() == ' ') points.pop_back();
-        lignes.push_back(ligne(phraseValeursFonction, nom + ";" + points, indentationValeurs));
-        points.clear();
-    };
     const int n = std::min<int>(fonction->nbPoints, capacitePointsFonction);
-    for (int i = 0; i < n; ++i) {
-        if (points.size() > longueurMorceau) ferme();
-        points += "(" + texteNombre(fonction->abscisses[static_cast<std::size_t>(i)]) + "," +
-                  texteNombre(fonction->ordonnees[static_cast<std::size_t>(i)]) + ") ";
-    }
-    if (!points.empty()) ferme();
+    for (const std::string& points :
+         base::morceauxPointsFonction(fonction->abscisses, fonction->ordonnees, n, longueurMorceau))
+        lignes.push_back(ligne(phraseValeursFonction, nom + ";" + points, indentationValeurs));
     return lignes;
 }
 
@@ -311,31 +294,9 @@ std::string lignePositionRoxy(const TfigureVarenda& f) {
 }
 
 std::string ligneDemarrageLocalisee(const char*& curseur) {
-    while (*curseur == ' ' || *curseur == '\t' || *curseur == '\r' || *curseur == '\n') ++curseur;
-    if (*curseur == '\0') return {};
-    const char* debut = curseur;
-    while (*curseur != '\0' && *curseur != '\r' && *curseur != '\n') ++curseur;
-    std::string l(debut, static_cast<std::size_t>(curseur - debut));
-    while (!l.empty() && l.back() == ' ') l.pop_back();
-    constexpr std::string_view marque = ";\\;";
-    if (l.compare(0, marque.size(), marque) != 0) return l;
-    std::string_view reste = std::string_view(l).substr(marque.size());
-    std::size_t chiffres = 0;
-    while (chiffres < reste.size() && chiffres < 10 && reste[chiffres] >= '0' && reste[chiffres] <= '9') ++chiffres;
-    const double numero = base::valeurDeTexte(reste.substr(0, chiffres));
-    reste.remove_prefix(chiffres);
-    std::string arguments;
-    bool avecArguments = false;
-    while (reste.compare(0, marque.size(), marque) == 0) {
-        reste.remove_prefix(marque.size());
-        const std::size_t fin = reste.find(marque);
-        if (avecArguments) arguments += ';';
-        arguments += reste.substr(0, fin);
-        avecArguments = true;
-        reste = fin == std::string_view::npos ? std::string_view() : reste.substr(fin);
-    }
-    const auto n = static_cast<std::uint16_t>(numero >= 0 && numero <= 65535 ? numero : 0);
-    return avecArguments ? ligne(n, arguments, 0) : phraseDeNumero(n);
+    const base::LigneDemarrage l = base::lisLigneDemarrage(curseur);
+    if (!l.neutre) return l.texte;
+    return l.avecArguments ? ligne(l.numero, l.arguments, 0) : phraseDeNumero(l.numero);
 }
 
 void ecritPrototypes(const Tprototype& p, const TfigureVarenda&, std::string& texte) {

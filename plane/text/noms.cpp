@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/chaines.h"
+#include "base/formenoms.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/arguments.h"
 #include "plane/model/catalogue.h"
@@ -13,10 +14,6 @@
 namespace vr {
 
 namespace {
-
-bool lettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool chiffre(char c) { return c >= '0' && c <= '9'; }
-bool marquePrime(char c) { return c == '"' || c == '\''; }
 
 std::string_view coupe10(std::string_view s) { return s.substr(0, std::min(s.size(), longueurMaxNom)); }
 
@@ -33,16 +30,22 @@ bool nomDeFormule(TcategorieObjet c) {
            nomDeFonction(c);
 }
 
-bool deuxiemeCaractereValide(TcategorieObjet c, char x) {
-    if (nomDePoint(c)) return marquePrime(x) || chiffre(x);
-    if (nomDeFonction(c)) return chiffre(x) || lettre(x);
-    return marquePrime(x) || chiffre(x) || lettre(x);
+// The shape of a kind's names: points and lines may not bear the name of a coordinate.
+base::RegleNom regleFormeNom(TcategorieObjet c) {
+    static constexpr std::string_view coordonnees[] = {"x", "y"};
+    base::RegleNom r;
+    r.longueurMax = longueurMaxNomValide;
+    if (nomDePoint(c)) r.second = base::SecondCaractereNom::primeOuChiffre;
+    else if (nomDeFonction(c)) r.second = base::SecondCaractereNom::chiffreOuLettre;
+    r.chiffresApres = nomDePoint(c) || c == categorieSegment;
+    r.suite = c == categorieSuite;
+    if (c == categoriePoint || c == categorieDroite) r.interdits = coordonnees;
+    return r;
 }
 
-bool suiteValide(TcategorieObjet c, char x) {
-    const bool chiffresSeuls = nomDePoint(c) || c == categorieSegment;
-    return chiffre(x) || (!chiffresSeuls && lettre(x));
-}
+constexpr base::ErreursNom erreursFormeNom{erreurNomTropLong,       erreurNomSansLettre,      erreurNomXY,
+                                           erreurNomSuite,          erreurDeuxiemeCaractere, erreurTroisiemeCaractere,
+                                           erreurQuatriemeCaractere};
 
 bool nommeParDeuxPoints(std::uint16_t code) {
     return code == codeDroiteDeuxPoints || code == codeDemiDroiteDeuxPoints || code == codeSegmentDeuxPoints;
@@ -125,34 +128,10 @@ void nomPrisParAutreCategorie(const TfigureVarenda& figure, TcategorieObjet cate
 void verifieNom(TcategorieObjet c, std::string_view nom, std::uint16_t& erreur) {
     if (erreur > dernierCodeNonBloquant) return;
     const std::string_view s = coupe10(nom);
-    if (s.empty() || s.size() > longueurMaxNomValide) {
-        erreur = erreurNomTropLong;
+    if (const base::FauteNom faute = base::fauteFormeNom(s, regleFormeNom(c), erreursFormeNom); faute.erreur != 0) {
+        erreur = faute.erreur;
+        if (faute.montreNom) nomErreur1.affecte(s);
         return;
-    }
-    if (!lettre(s[0])) {
-        erreur = erreurNomSansLettre;
-        return;
-    }
-    if ((c == categoriePoint || c == categorieDroite) && (s == "x" || s == "y")) {
-        erreur = erreurNomXY;
-        return;
-    }
-    if (c == categorieSuite && (s.size() > 1 || s == "n")) {
-        erreur = erreurNomSuite;
-        return;
-    }
-    if (s.size() == 1) return;
-    if (!deuxiemeCaractereValide(c, s[1])) {
-        erreur = erreurDeuxiemeCaractere;
-        nomErreur1.affecte(s);
-        return;
-    }
-    for (std::size_t i = 2; i < s.size(); ++i) {
-        if (!suiteValide(c, s[i])) {
-            erreur = i == 2 ? erreurTroisiemeCaractere : erreurQuatriemeCaractere;
-            nomErreur1.affecte(s);
-            return;
-        }
     }
     // motReserveDansNom puts the word found in nomErreur2.
     if (nomDeFormule(c) && motReserveDansNom(s)) {

@@ -1,9 +1,9 @@
 #include "plane/text/requetes.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
+#include "base/blocreponse.h"
 #include "plane/mathtext/ensembles.h"
 #include "plane/model/formules.h"
 #include "plane/model/objets.h"
@@ -11,7 +11,6 @@
 #include "plane/text/ecriture.h"
 #include "plane/text/outilsphrases.h"
 #include "plane/text/phrasesfigure.h"
-#include "platform/memory.h"
 
 namespace vr {
 
@@ -83,17 +82,7 @@ void conditionEnsemble(TfigureVarenda& f, TphraseAnalysee& a) {
 }  // namespace
 
 bool ecritReponseRequete(TfigureVarenda& f, std::string_view texte, bool ajoute) {
-    const std::size_t taille = plat::globalSize(f.reponseRequete);
-    auto* bloc = static_cast<char*>(plat::globalLock(f.reponseRequete));
-    if (!bloc) return false;
-    const std::size_t debut = ajoute ? strnlen(bloc, taille) : 0;
-    const bool place = debut < taille && texte.size() < taille - debut;
-    if (place) {
-        std::memcpy(bloc + debut, texte.data(), texte.size());
-        bloc[debut + texte.size()] = '\0';
-    }
-    plat::globalUnlock(f.reponseRequete);
-    return place;
+    return base::ecritDansBlocReponse(f.reponseRequete, texte, ajoute);
 }
 
 TgestionnairePhrase gestionnaireRequete(std::uint16_t numero) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "base/lignesarguments.h"
 #include "base/noyau.h"
 #include "plane/model/arguments.h"
 #include "plane/model/catalogue.h"
@@ -240,52 +241,27 @@ void creationIterative(TfigureVarenda& f, TdemandeCreation& d, int item, int ava
 
 // The rows.
 
-constexpr TcontroleArgument entier(std::uint8_t slot, std::uint8_t reel, double min, double max,
-                                   std::uint16_t erreur, std::uint8_t champ) {
-    return {controleEntierEntre, slot, reel, min, max, erreur, champ};
-}
+using base::controles::distincts;
+using base::controles::entier;
+using base::controles::nonNul;
+
 constexpr TcontroleArgument decimales(std::uint8_t champ) {
     return entier(1, 3, 0, 6, erreurValeurIncorrecte, champ);
 }
 constexpr TcontroleArgument nombrePoints(std::uint8_t champ) {
     return entier(3, 1, 20, 1500, erreurNombrePoints, champ);
 }
-constexpr TcontroleArgument nonNul(std::uint8_t slot, std::uint8_t reel, std::uint16_t erreur, std::uint8_t champ) {
-    return {controleNonNul, slot, reel, 0, 0, erreur, champ};
-}
 constexpr TcontroleArgument positif(std::uint8_t slot, std::uint8_t reel, std::uint8_t champ) {
     return {controlePositif, slot, reel, 0, 0, erreurPasPositif, champ};
 }
-constexpr TcontroleArgument distincts(std::uint8_t i, std::uint8_t j, std::uint16_t erreur, std::uint8_t champ) {
-    return {controleDistincts, i, j, 0, 0, erreur, champ};
-}
 
-struct Ligne {
-    TsuiteArguments l;
-
-    constexpr explicit Ligne(std::uint16_t code) { l.code = code; }
-    constexpr Ligne controles(TcontroleArgument a, TcontroleArgument b = {}) const {
-        Ligne r = *this;
-        r.l.controles = {a, b};
-        return r;
-    }
-    constexpr Ligne reels(std::initializer_list<TreelFixe> fixes) const {
-        Ligne r = *this;
-        std::size_t k = 0;
-        for (const TreelFixe& x : fixes) r.l.reelsFixes[k++] = x;
-        return r;
-    }
+struct Ligne : base::LigneSuite<TsuiteArguments, Ligne> {
+    using LigneSuite::LigneSuite;
     constexpr Ligne points(std::uint8_t slot, std::uint8_t reel, std::uint16_t defaut, std::uint16_t minimum = 0) const {
         Ligne r = *this;
         r.l.points = {slot, reel, defaut, minimum};
         return r;
     }
-    constexpr Ligne complement(TcomplementLecture c) const {
-        Ligne r = *this;
-        r.l.complement = c;
-        return r;
-    }
-    constexpr operator TsuiteArguments() const { return l; }
 };
 
 // The items themselves are the catalogue rows'; here only what reading them checks and adds.

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "base/itemsarguments.h"
+#include "base/lignesarguments.h"
 
 #include "plane/model/demande.h"
 #include "plane/model/figure.h"
@@ -20,6 +21,7 @@ namespace vr {
 using base::textePas;
 
 using base::TcontroleArgument;
+using base::TreelFixe;
 using base::controleDistincts;
 using base::controleEntierEntre;
 using base::controleEntre;
@@ -33,11 +35,6 @@ struct TpointsCourbe {
     std::uint8_t reel = 0;
     std::uint16_t defaut = 0;
     std::uint16_t minimum = 0;
-};
-
-struct TreelFixe {
-    std::uint8_t reel = 0;  // 0: none
-    double valeur = 0;
 };
 
 // What the reader does for one code beyond its items: the values it gives, the checks that no

@@ -6,6 +6,7 @@
 #include "base/chainefixe.h"
 #include "base/chaines.h"
 #include "base/couleurs.h"
+#include "base/ecriturecommune.h"
 #include "base/erreurs.h"
 #include "base/messages.h"
 #include "base/servicesphrases.h"
@@ -79,9 +80,7 @@ std::string lignePhraseAvecParametres(std::uint16_t numero, std::string_view par
 }
 
 std::string texteCouleurRVB(std::uint32_t couleur) {
-    std::string t = phraseDeNumero(phraseCouleurRVB) + base::texteRGB(couleur) + ")";
-    base::coupe(t, 80);
-    return t;
+    return base::texteCouleurRVB(phraseDeNumero(phraseCouleurRVB), couleur);
 }
 
 std::string texteToucheCommande(std::uint8_t touche) {

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "base/blocreponse.h"
 #include "base/chaines.h"
-#include "platform/memory.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/objets.h"
@@ -470,17 +469,7 @@ constexpr EntreeAction tableActions[] = {
 }  // namespace
 
 bool ecritReponseRequete(TfigureKorimble& f, std::string_view texte, bool ajoute) {
-    const std::size_t taille = plat::globalSize(f.reponseRequete);
-    auto* bloc = static_cast<char*>(plat::globalLock(f.reponseRequete));
-    if (!bloc) return false;
-    const std::size_t debut = ajoute ? strnlen(bloc, taille) : 0;
-    const bool place = debut < taille && texte.size() < taille - debut;
-    if (place) {
-        std::memcpy(bloc + debut, texte.data(), texte.size());
-        bloc[debut + texte.size()] = '\0';
-    }
-    plat::globalUnlock(f.reponseRequete);
-    return place;
+    return base::ecritDansBlocReponse(f.reponseRequete, texte, ajoute);
 }
 
 TgestionnairePhrase gestionnaireAction(std::uint16_t numero) {

@@ -7,6 +7,7 @@
 
 #include "base/chaines.h"
 #include "base/erreurs.h"
+#include "base/rangs.h"
 #include "platform/system.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
@@ -34,12 +35,6 @@ constexpr char premierCodeVecteur[] = "VEC";
 
 void fixeErreur(TdemandeCreation& d, std::uint16_t erreur) {
     if (!bloque(d)) d.erreur = erreur;
-}
-
-template <class T, std::size_t N>
-T& entree(std::array<T, N>& tableau, int k, const char* quoi) {
-    if (k < 1 || k > static_cast<int>(N)) throw base::ErreurIntervalle(quoi);
-    return tableau[static_cast<std::size_t>(k - 1)];
 }
 
 std::uint8_t codeDe(const TdemandeCreation& d) { return d.descripteurDemande.codeConstruction; }
@@ -251,13 +246,15 @@ void changeCode(TdemandeCreation& d, std::uint8_t code) {
 
 }  // namespace
 
-double& reelDemande(TdemandeCreation& d, int k) { return entree(d.reels, k, "request real"); }
+double& reelDemande(TdemandeCreation& d, int k) { return base::entreeDeRang(d.reels, k, "request real"); }
 
 TanalyseExpression& expressionDemande(TdemandeCreation& d, int k) {
-    return entree(d.expressionsDemande, k, "request expression");
+    return base::entreeDeRang(d.expressionsDemande, k, "request expression");
 }
 
-std::uint8_t& antecedentDemande(TdemandeCreation& d, int k) { return entree(d.antecedents, k, "request antecedent"); }
+std::uint8_t& antecedentDemande(TdemandeCreation& d, int k) {
+    return base::entreeDeRang(d.antecedents, k, "request antecedent");
+}
 
 bool expressionConstante(const TdemandeCreation& d, int k) {
     return expressionDemande(const_cast<TdemandeCreation&>(d), k).estConstante != 0;

@@ -7,6 +7,7 @@
 
 #include "base/chaines.h"
 #include "base/couleurs.h"
+#include "base/ecriturecommune.h"
 #include "base/nombres.h"
 #include "base/servicesphrases.h"
 #include "base/tablepartagee.h"
@@ -680,16 +681,7 @@ std::string particularitesDessin(const TfigureKorimble& f, int k) {
             mot(m);
         }
     }
-    if (c == categoriePoint) {
-        if (nomAuDessus(s)) mot(2476);
-        else if (nomAuDessous(s)) mot(2477);
-        if (nomADroite(s)) mot(2478);
-        else if (nomAGauche(s)) mot(2475);
-        if (!marqueDessinee(s)) mot(2464);
-        else if (marqueFine(s)) mot(2498);
-        else if (marqueEpaisse(s)) mot(2499);
-        if (!nomDessine(s)) mot(2465);
-    }
+    if (c == categoriePoint) base::motsPoint(s, {2476, 2477, 2478, 2475, 2464, 2498, 2499, 2465}, mot);
     if (categorieTraitEpais(c) && epaisseurTrait(s) == 2) mot(2467);
     if (categorieTirete(c) && traitTirete(s)) mot(2466);
     if (surfaceRemplissable(o))
@@ -722,48 +714,18 @@ std::vector<std::string> lignesValeursFonction(const TfigureKorimble& f, int k) 
     const Tfonction* fonction = fonctionObjet(f, k);
     if (!fonction) return lignes;
     const std::string nom = nomObjet(f, k);
-    std::string points;
-    auto ferme = [&] {
-        if (!points.empty() && points.back() == ' ') points.pop_back();
-        lignes.push_back(ligne(phraseValeursPour, nom + ";" + points, indentationValeurs));
-        points.clear();
-    };
     const int n = std::min<int>(fonction->nbPoints, base::capacitePointsFonction);
-    for (int i = 0; i < n; ++i) {
-        points += "(" + texteNombre(fonction->abscisses[static_cast<std::size_t>(i)]) + "," +
-                  texteNombre(fonction->ordonnees[static_cast<std::size_t>(i)]) + ") ";
-        if (points.size() > longueurMorceau) ferme();
-    }
-    if (!points.empty()) ferme();
+    for (const std::string& points :
+         base::morceauxPointsFonction(fonction->abscisses, fonction->ordonnees, n, longueurMorceau))
+        lignes.push_back(ligne(phraseValeursPour, nom + ";" + points, indentationValeurs));
     return lignes;
 }
 
 std::string ligneDemarrageLocalisee(const char*& curseur) {
-    while (*curseur == ' ' || *curseur == '\t' || *curseur == '\r' || *curseur == '\n') ++curseur;
-    if (*curseur == '\0') return {};
-    const char* debut = curseur;
-    while (*curseur != '\0' && *curseur != '\r' && *curseur != '\n') ++curseur;
-    std::string l(debut, static_cast<std::size_t>(curseur - debut));
-    while (!l.empty() && l.back() == ' ') l.pop_back();
-    constexpr std::string_view marque = ";\\;";
-    if (!l.starts_with(marque)) return l;
-    std::string_view reste = std::string_view(l).substr(marque.size());
-    std::size_t chiffres = 0;
-    while (chiffres < reste.size() && chiffres < 10 && reste[chiffres] >= '0' && reste[chiffres] <= '9') ++chiffres;
-    const double numero = base::valeurDeTexte(reste.substr(0, chiffres));
-    reste.remove_prefix(chiffres);
-    std::string arguments;
-    bool avecArguments = false;
-    while (reste.starts_with(marque)) {
-        reste.remove_prefix(marque.size());
-        const std::size_t fin = reste.find(marque);
-        if (avecArguments) arguments += ';';
-        arguments += reste.substr(0, fin);
-        avecArguments = true;
-        reste = fin == std::string_view::npos ? std::string_view() : reste.substr(fin);
-    }
-    const auto n = static_cast<std::uint16_t>(numero >= 0 && numero <= 65535 ? numero : 0);
-    return avecArguments ? base::phraseAvecTousParametres(phraseDeNumero, n, arguments, true) : phraseDeNumero(n);
+    const base::LigneDemarrage l = base::lisLigneDemarrage(curseur);
+    if (!l.neutre) return l.texte;
+    return l.avecArguments ? base::phraseAvecTousParametres(phraseDeNumero, l.numero, l.arguments, true)
+                           : phraseDeNumero(l.numero);
 }
 
 std::uint16_t ecritTexteFigure(const TfigureKorimble& f, std::string& texte, bool enSections) {

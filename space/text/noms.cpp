@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/chaines.h"
+#include "base/formenoms.h"
 #include "base/messages.h"
 #include "base/nomsobjets.h"
 #include "platform/dialogs.h"
@@ -30,10 +31,6 @@ void refuse(std::uint16_t& erreur, std::uint16_t numero, std::string_view nom1) 
     nomErreur1.affecte(nom1);
 }
 
-bool lettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool chiffre(char c) { return c >= '0' && c <= '9'; }
-bool marquePrime(char c) { return c == '"' || c == '\''; }
-
 std::string_view debut(std::string_view s, std::size_t n) { return s.substr(0, std::min(s.size(), n)); }
 
 // Point, line, half-line and vector names: a prime or a digit second, digits after it.
@@ -49,13 +46,21 @@ bool nomDeFormule(TcategorieObjet c) {
            nomDeFonction(c);
 }
 
-bool deuxiemeCaractereValide(TcategorieObjet c, char x) {
-    if (nomDePoint(c) || c == categoriePolygone) return marquePrime(x) || chiffre(x);
-    if (nomDeFonction(c)) return chiffre(x) || lettre(x);
-    return marquePrime(x) || chiffre(x) || lettre(x);
+// The shape of a kind's names: polygons are named as points are.
+base::RegleNom regleFormeNom(TcategorieObjet c) {
+    base::RegleNom r;
+    r.longueurMax = longueurMaxNomValide;
+    if (nomDePoint(c) || c == categoriePolygone) r.second = base::SecondCaractereNom::primeOuChiffre;
+    else if (nomDeFonction(c)) r.second = base::SecondCaractereNom::chiffreOuLettre;
+    r.chiffresApres = nomDePoint(c);
+    r.suite = c == categorieSuite;
+    return r;
 }
 
-bool suiteValide(TcategorieObjet c, char x) { return chiffre(x) || (!nomDePoint(c) && lettre(x)); }
+// No kind of the space has names it may not take.
+constexpr base::ErreursNom erreursFormeNom{erreurNomTropLong,       erreurNomSansLettre,      0,
+                                           erreurNomSuite,          erreurDeuxiemeCaractere, erreurTroisiemeCaractere,
+                                           erreurQuatriemeCaractere};
 
 
 bool nommeParDeuxPoints(const TfigureKorimble& f, int n) {
@@ -206,28 +211,10 @@ void ajouteNomCategorie(std::string& texte, TcategorieObjet categorie) {
 void verifieNom(TcategorieObjet c, std::string_view nom, std::uint16_t& erreur) {
     if (bloque(erreur)) return;
     const std::string_view s = debut(nom, longueurMaxNomLu);
-    if (s.empty() || s.size() > longueurMaxNomValide) {
-        erreur = erreurNomTropLong;
+    if (const base::FauteNom faute = base::fauteFormeNom(s, regleFormeNom(c), erreursFormeNom); faute.erreur != 0) {
+        if (faute.montreNom) refuse(erreur, faute.erreur, s);
+        else erreur = faute.erreur;
         return;
-    }
-    if (!lettre(s[0])) {
-        erreur = erreurNomSansLettre;
-        return;
-    }
-    if (c == categorieSuite && (s.size() > 1 || s == "n")) {
-        erreur = erreurNomSuite;
-        return;
-    }
-    if (s.size() == 1) return;
-    if (!deuxiemeCaractereValide(c, s[1])) {
-        refuse(erreur, erreurDeuxiemeCaractere, s);
-        return;
-    }
-    for (std::size_t i = 2; i < s.size(); ++i) {
-        if (!suiteValide(c, s[i])) {
-            refuse(erreur, i == 2 ? erreurTroisiemeCaractere : erreurQuatriemeCaractere, s);
-            return;
-        }
     }
     if (!nomDeFormule(c)) return;
     if (const std::string_view mot = base::motReserveDansNom(s); !mot.empty()) {

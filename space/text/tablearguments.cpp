@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "base/lignesarguments.h"
 #include "base/noyau.h"
 #include "platform/system.h"
 #include "space/foundation/catalogue.h"
@@ -151,48 +152,21 @@ void pasPilotage(TfigureKorimble& f, TdemandeCreation& d, int item) {
 
 // The rows.
 
-constexpr TcontroleArgument entier(std::uint8_t slot, std::uint8_t reel, double min, double max, std::uint16_t erreur,
-                                   std::uint8_t champ) {
-    return {controleEntierEntre, slot, reel, min, max, erreur, champ};
-}
+using base::controles::distincts;
+using base::controles::entier;
+using base::controles::entre;
+using base::controles::nonNul;
+
 constexpr TcontroleArgument decimales(std::uint8_t champ) { return entier(1, 3, 0, 6, erreurValeurIncorrecte, champ); }
 constexpr TcontroleArgument nombrePoints(std::uint8_t slot, std::uint8_t reel, std::uint8_t champ) {
     return entier(slot, reel, 20, 1000, erreurNombrePoints, champ);
 }
-constexpr TcontroleArgument entre(std::uint8_t slot, std::uint8_t reel, double min, double max, std::uint16_t erreur,
-                                  std::uint8_t champ) {
-    return {controleEntre, slot, reel, min, max, erreur, champ};
-}
-constexpr TcontroleArgument nonNul(std::uint8_t slot, std::uint8_t reel, std::uint16_t erreur, std::uint8_t champ) {
-    return {controleNonNul, slot, reel, 0, 0, erreur, champ};
-}
-constexpr TcontroleArgument distincts(std::uint8_t i, std::uint8_t j, std::uint16_t erreur, std::uint8_t champ) {
-    return {controleDistincts, i, j, 0, 0, erreur, champ};
-}
 
-struct Ligne {
-    TsuiteArguments l;
-
-    constexpr explicit Ligne(std::uint16_t code) { l.code = code; }
-    constexpr Ligne controles(TcontroleArgument a, TcontroleArgument b = {}, TcontroleArgument c = {}) const {
-        Ligne r = *this;
-        r.l.controles = {a, b, c};
-        return r;
-    }
-    constexpr Ligne reels(std::initializer_list<TreelFixe> fixes) const {
-        Ligne r = *this;
-        std::size_t k = 0;
-        for (const TreelFixe& x : fixes) r.l.reelsFixes[k++] = x;
-        return r;
-    }
+struct Ligne : base::LigneSuite<TsuiteArguments, Ligne> {
+    using LigneSuite::LigneSuite;
     constexpr Ligne points(std::uint8_t slot, std::uint8_t reel) const {
         Ligne r = *this;
         r.l.points = {slot, reel, pointsCourbeDefaut};
-        return r;
-    }
-    constexpr Ligne complement(TcomplementLecture c) const {
-        Ligne r = *this;
-        r.l.complement = c;
         return r;
     }
     constexpr Ligne lecture(TlectureParticuliere c) const {
@@ -200,7 +174,6 @@ struct Ligne {
         r.l.lecture = c;
         return r;
     }
-    constexpr operator TsuiteArguments() const { return l; }
 };
 
 // The linear part of a transformation (reals 2-4, 6-8, 10-12): the identity times k.

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "base/itemsarguments.h"
+#include "base/lignesarguments.h"
 
 #include "space/foundation/figure.h"
 #include "space/foundation/genresarguments.h"
@@ -21,6 +22,7 @@ namespace kr {
 using base::textePas;
 
 using base::TcontroleArgument;
+using base::TreelFixe;
 using base::controleDistincts;
 using base::controleEntierEntre;
 using base::controleEntre;
@@ -33,11 +35,6 @@ struct TpointsCourbe {
     std::uint8_t slot = 0;
     std::uint8_t reel = 0;
     std::uint16_t defaut = 0;
-};
-
-struct TreelFixe {
-    std::uint8_t reel = 0;  // 0: none
-    double valeur = 0;
 };
 
 // Runs after item `item` (from 1) of the code while no refusal is set, and once more with item

@@ -6,6 +6,7 @@
 
 #include "figurenoms.h"
 #include "plane/text/noms.h"
+#include "testing/casnoms.h"
 #include "testing/substituts.h"
 
 using namespace vr;
@@ -19,13 +20,7 @@ const std::string objetProtegeTexte = "Objet prot\xE9g\xE9";
 const std::string objetInterditTexte = "Objet d'acc\xE8s interdit";
 
 TEST(RegleNoms, EachCategoryWithTheFirstRuleBroken) {
-    struct Cas {
-        TcategorieObjet categorie;
-        const char* nom;
-        std::uint16_t erreur;
-        const char* nom1;  // "#1" expected, null when the rule leaves it alone
-        const char* nom2;
-    };
+    using Cas = vktest::CasRegleNom<TcategorieObjet>;
     const Cas cas[] = {
         {categoriePoint, "A1", 0, nullptr, nullptr},
         {categoriePoint, "A'", 0, nullptr, nullptr},
@@ -62,16 +57,7 @@ TEST(RegleNoms, EachCategoryWithTheFirstRuleBroken) {
         {categorieReel, "1a", erreurNomSansLettre, nullptr, nullptr},
         {categorieReel, "\xE9t\xE9", erreurNomSansLettre, nullptr, nullptr},  // ASCII letters only
     };
-    for (const Cas& k : cas) {
-        nomErreur1.affecte("avant");
-        nomErreur2.affecte("avant");
-        std::uint16_t erreur = 0;
-        verifieNom(k.categorie, k.nom, erreur);
-        EXPECT_EQ(erreur, k.erreur) << int(k.categorie) << " " << k.nom;
-        EXPECT_EQ(nomErreur1.str(), k.nom1 ? k.nom1 : "avant") << k.nom;
-        EXPECT_EQ(nomErreur2.str(), k.nom2 ? k.nom2 : "avant") << k.nom;
-        EXPECT_EQ(nomAcceptable(k.categorie, k.nom), k.erreur == 0) << k.nom;
-    }
+    vktest::essaieReglesNoms<TcategorieObjet>(cas, verifieNom, nomErreur1, nomErreur2, nomAcceptable);
 }
 
 TEST(RegleNoms, AnEarlierErrorStandsAndAReasonDoesNot) {
@@ -111,30 +97,14 @@ TEST(RegleNoms, VectorDesignationBecomesAMathTextSymbol) {
     }
 }
 
-// A name given to a resolver, and what it answers.
-struct CasNom {
-    TcategorieObjet categorie;
-    const char* nom;
-    std::uint8_t origine;
-    std::uint8_t numero;  // nouveau: the object count + 1
-    std::uint16_t erreur;
-    std::string nom1;
-};
+using CasNom = vktest::CasResolutionNom<TcategorieObjet, std::uint8_t>;
 constexpr std::uint8_t nouveau = 0;
 
 using Resolveur = void (*)(const TfigureVarenda&, TcategorieObjet, std::string_view, std::uint8_t, std::uint8_t&,
                            std::uint16_t&);
 
 void verifieCas(const TfigureVarenda& f, Resolveur resout, std::span<const CasNom> cas) {
-    for (const CasNom& k : cas) {
-        nomErreur1.vide();
-        std::uint8_t n = 99;
-        std::uint16_t erreur = 0;
-        resout(f, k.categorie, k.nom, k.origine, n, erreur);
-        EXPECT_EQ(erreur, k.erreur) << k.nom << " " << int(k.origine);
-        EXPECT_EQ(n, k.numero == nouveau ? f.nbObjets + 1 : k.numero) << k.nom << " " << int(k.origine);
-        EXPECT_EQ(nomErreur1.str(), k.nom1) << k.nom << " " << int(k.origine);
-    }
+    vktest::essaieResolutionsNoms(f, f.nbObjets + 1, resout, cas, nomErreur1);
 }
 
 TEST_F(FigureNoms, ExistingObjectsByCategory) {

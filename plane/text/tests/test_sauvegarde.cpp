@@ -10,6 +10,7 @@
 #include "plane/foundation/phrases.h"
 #include "plane/text/sauvegarde.h"
 #include "platform/filedialogs.h"
+#include "testing/fichiersessai.h"
 #include "testing/pannes.h"
 #include "textefigure.h"
 
@@ -20,39 +21,24 @@ namespace {
 
 constexpr std::int32_t numero = 5;
 
-std::string contenu(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
+std::string contenu(const std::filesystem::path& p) { return vktest::contenuFichierEssai(p); }
 
-class Sauvegarde : public TexteFigure {
+class Sauvegarde : public TexteFigure, protected vktest::DialoguesFichiersNotes {
 protected:
     // The base units' messages in the library's words, as the library installs them at load.
     base::ValeurPendant<base::FonctionPhrase> phrasesBase{base::phraseDeNumeroBase, phraseDeNumero};
     std::filesystem::path dossier;
-    std::vector<plat::FileDialogRequest> dialogues;
-    std::vector<std::optional<std::string>> choix;
 
     void SetUp() override {
-        dossier = std::filesystem::temp_directory_path() /
-                  ("vk-sauvegarde-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dossier);
+        dossier = vktest::dossierEssaiNeuf(
+            "vk-sauvegarde-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-");
         std::filesystem::create_directories(dossier / "dossier");
         f.numeroFigure = numero;
         tableFiguresOuvertes[numero - 1] = &f;
         ASSERT_EQ(lit(joint({"A point libre", "B point libre", "Segment [AB]"})), 0);
         f.figureModifiee = 1;
-        plat::setFileDialogResponder([this](const plat::FileDialogRequest& r) {
-            dialogues.push_back(r);
-            if (choix.empty()) return std::optional<std::string>();
-            std::optional<std::string> c = choix.front();
-            choix.erase(choix.begin());
-            return c;
-        });
     }
     void TearDown() override {
-        plat::setFileDialogResponder(nullptr);
         tableFiguresOuvertes[numero - 1] = nullptr;
         std::filesystem::remove_all(dossier);
     }

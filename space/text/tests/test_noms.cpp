@@ -10,6 +10,7 @@
 #include "space/model/creation.h"
 #include "space/model/crochets.h"
 #include "space/text/noms.h"
+#include "testing/casnoms.h"
 #include "testing/substituts.h"
 
 using namespace kr;
@@ -23,13 +24,7 @@ std::string protege() { return "\r\n" + phraseDeNumero(phraseObjetProtege); }
 std::string interdit() { return "\r\n" + phraseDeNumero(phraseObjetAccesInterdit); }
 
 TEST(RegleNoms, EachCategoryWithTheFirstRuleBroken) {
-    struct Cas {
-        TcategorieObjet categorie;
-        const char* nom;
-        std::uint16_t erreur;
-        const char* nom1;  // "#1" expected, null when the rule leaves it alone
-        const char* nom2;
-    };
+    using Cas = vktest::CasRegleNom<TcategorieObjet>;
     const Cas cas[] = {
         {categoriePoint, "A'1", 0, nullptr, nullptr},
         {categoriePoint, "B''", erreurTroisiemeCaractere, "B''", nullptr},
@@ -69,15 +64,7 @@ TEST(RegleNoms, EachCategoryWithTheFirstRuleBroken) {
         {categorieReel, "1a", erreurNomSansLettre, nullptr, nullptr},
         {categorieReel, "\xE9t\xE9", erreurNomSansLettre, nullptr, nullptr},  // ASCII letters only
     };
-    for (const Cas& k : cas) {
-        nomErreur1.affecte("avant");
-        nomErreur2.affecte("avant");
-        std::uint16_t erreur = 0;
-        verifieNom(k.categorie, k.nom, erreur);
-        EXPECT_EQ(erreur, k.erreur) << int(k.categorie) << " " << k.nom;
-        EXPECT_EQ(nomErreur1.str(), k.nom1 ? k.nom1 : "avant") << k.nom;
-        EXPECT_EQ(nomErreur2.str(), k.nom2 ? k.nom2 : "avant") << k.nom;
-    }
+    vktest::essaieReglesNoms<TcategorieObjet>(cas, verifieNom, nomErreur1, nomErreur2);
 }
 
 TEST(RegleNoms, ARefusalStandsAndAReasonDoesNot) {
@@ -195,31 +182,14 @@ TEST(Touches, ByNameLetterOrControl) {
     EXPECT_EQ(touche, 99);
 }
 
-// A name given to a resolver, and what it answers.
-struct CasNom {
-    TcategorieObjet categorie;
-    const char* nom;
-    std::uint8_t origine;
-    int numero;  // nouveau: the object count + 1; -1: left alone
-    std::uint16_t erreur;
-    std::string nom1;
-};
+using CasNom = vktest::CasResolutionNom<TcategorieObjet, int>;
 constexpr int nouveau = 0;
 
 using Resolveur = void (*)(const TfigureKorimble&, TcategorieObjet, std::string_view, std::uint8_t, std::uint8_t&,
                            std::uint16_t&);
 
 void verifieCas(const TfigureKorimble& f, Resolveur resout, std::span<const CasNom> cas) {
-    for (const CasNom& k : cas) {
-        nomErreur1.vide();
-        std::uint8_t n = 99;
-        std::uint16_t erreur = 0;
-        resout(f, k.categorie, k.nom, k.origine, n, erreur);
-        EXPECT_EQ(erreur, k.erreur) << k.nom << " " << int(k.origine);
-        const int attendu = k.numero == nouveau ? f.nombreObjets + 1 : k.numero < 0 ? 99 : k.numero;
-        EXPECT_EQ(n, attendu) << k.nom << " " << int(k.origine);
-        EXPECT_EQ(nomErreur1.str(), k.nom1) << k.nom << " " << int(k.origine);
-    }
+    vktest::essaieResolutionsNoms(f, f.nombreObjets + 1, resout, cas, nomErreur1);
 }
 
 TEST_F(FigureTexte, NamesResolvedForACategory) {

@@ -20,6 +20,7 @@
 #include "space/model/tests/objetessai.h"
 #include "space/text/ecriture.h"
 #include "space/text/sauvegarde.h"
+#include "testing/fichiersessai.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
@@ -28,48 +29,33 @@ namespace {
 
 constexpr std::int32_t numeroSauvegarde = 7;
 
-std::string contenuFichierSauve(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
+std::string contenuFichierSauve(const std::filesystem::path& p) { return vktest::contenuFichierEssai(p); }
 
-class SauvegardeEspace : public ::testing::Test {
+class SauvegardeEspace : public ::testing::Test, protected vktest::DialoguesFichiersNotes {
 protected:
     // Base's messages in the library's words, as the library installs them at load.
     base::ValeurPendant<base::FonctionPhrase> phrasesBase{base::phraseDeNumeroBase, phraseDeNumero};
     essai::FigureNeuve figure;
     TfigureKorimble& f = *figure;
     std::filesystem::path dossier;
-    std::vector<plat::FileDialogRequest> dialogues;
-    std::vector<std::optional<std::string>> choix;
     std::vector<plat::MessageBoxRequest> boites;
     int reponseBoite = plat::IDOK;
     std::string dossierAvant;
 
     void SetUp() override {
-        dossier = std::filesystem::temp_directory_path() /
-                  ("kr-sauvegarde-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dossier);
+        dossier = vktest::dossierEssaiNeuf("kr-sauvegarde-");
         std::filesystem::create_directories(dossier / "dir");
         tableFiguresOuvertes[numeroSauvegarde - 1] = &f;
         f.numeroFigure = numeroSauvegarde;
         essai::creeObjet(f, codePointLibreEspace, "A", {}, {1, 2, 3, 0.1}, {"0.1"});
         f.figureModifiee = 1;
         dossierAvant = VRTableDesVariablesPartagees()->dossierDeTravail.str();
-        plat::setFileDialogResponder([this](const plat::FileDialogRequest& r) {
-            dialogues.push_back(r);
-            if (choix.empty()) return std::optional<std::string>();
-            std::optional<std::string> c = choix.front();
-            choix.erase(choix.begin());
-            return c;
-        });
         plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
             boites.push_back(r);
             return reponseBoite;
         });
     }
     void TearDown() override {
-        plat::setFileDialogResponder(nullptr);
         plat::setMessageBoxResponder(nullptr);
         tableFiguresOuvertes[numeroSauvegarde - 1] = nullptr;
         VRTableDesVariablesPartagees()->dossierDeTravail.affecte(dossierAvant);

@@ -1,0 +1,192 @@
+#pragma once
+// A control as an outside host sees it: bound by dlopen, driven through the C interface only, in a
+// widget window of the layer, with message boxes answered and the clock run by hand. Each control's
+// tests name its library and how they keep its events in a small record:
+//   struct { static constexpr const char* chemin; using Evenement; static void recoit(...); }
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/abi.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/memory.h"
+#include "platform/timer.h"
+#include "platform/widgetwindow.h"
+#include "platform/window.h"
+
+namespace vktest {
+
+// A value as the host keeps it: the kind and a copy of the text.
+struct ValeurHote {
+    int32_t genre = VK_VIDE;
+    int32_t entier = 0;
+    double reel = 0;
+    std::string texte;
+    static ValeurHote de(const VKvariant& v) {
+        return {v.genre, v.entier, v.reel, v.genre == VK_TEXTE && v.texte ? v.texte : ""};
+    }
+};
+
+// Arguments as a host passes them.
+inline VKvariant texteHote(const char* t) { return {VK_TEXTE, 0, 0, t}; }
+inline VKvariant entierHote(int32_t e) { return {VK_ENTIER16, e, 0, nullptr}; }
+inline VKvariant reelHote(double r) { return {VK_REEL, 0, r, nullptr}; }
+
+// The property bag a host saves a control into and reads it back from.
+using SacHote = std::map<std::string, ValeurHote>;
+
+inline int32_t litSacHote(void* contexte, const char* cle, VKvariant* v) {
+    auto* s = static_cast<SacHote*>(contexte);
+    const auto it = s->find(cle);
+    if (it == s->end()) return 0;
+    *v = {it->second.genre, it->second.entier, it->second.reel, it->second.texte.c_str()};
+    return 1;
+}
+
+inline void ecritSacHote(void* contexte, const char* cle, const VKvariant* v) {
+    (*static_cast<SacHote*>(contexte))[cle] = ValeurHote::de(*v);
+}
+
+// How a child process ended: "exit N", "signal N", or why it did not run.
+inline std::string lanceProgrammeHote(std::vector<std::string> arguments) {
+    std::vector<char*> a;
+    for (std::string& s : arguments) a.push_back(s.data());
+    a.push_back(nullptr);
+    pid_t enfant = 0;
+    if (posix_spawn(&enfant, a[0], nullptr, nullptr, a.data(), environ) != 0) return "not started";
+    int statut = 0;
+    if (waitpid(enfant, &statut, 0) != enfant) return "lost";
+    if (WIFEXITED(statut)) return "exit " + std::to_string(WEXITSTATUS(statut));
+    if (WIFSIGNALED(statut)) return "signal " + std::to_string(WTERMSIG(statut));
+    return "status " + std::to_string(statut);
+}
+
+// The number of the library's member of that name (and kind, unless genre < 0); a failure and -1
+// when it has none.
+inline int32_t numeroMembreHote(void* lib, const char* nom, int32_t genre = -1) {
+    auto nombre = reinterpret_cast<decltype(&VKControleNombreMembres)>(dlsym(lib, "VKControleNombreMembres"));
+    auto membre = reinterpret_cast<decltype(&VKControleMembre)>(dlsym(lib, "VKControleMembre"));
+    for (int32_t i = 0; i < nombre(); ++i)
+        if (std::strcmp(membre(i)->nom, nom) == 0 && (genre < 0 || membre(i)->genre == genre)) return i;
+    ADD_FAILURE() << "no member " << nom;
+    return -1;
+}
+
+// A member called through the library's interface: true with its result in `r`, else false with
+// the failure's description in `echec` (emptied first).
+inline bool appelleMembreHote(void* lib, VKcontrole* c, const char* nom, std::vector<VKvariant>& a, int32_t genre,
+                              VKvariant& r, std::string& echec) {
+    const char* d = nullptr;
+    echec.clear();
+    r = {};
+    const int32_t membre = numeroMembreHote(lib, nom, genre);
+    auto appel = reinterpret_cast<decltype(&VKControleAppelle)>(dlsym(lib, "VKControleAppelle"));
+    if (appel(c, membre, a.data(), int32_t(a.size()), &r, &d) == 0) return true;
+    echec = d ? d : "(no description)";
+    return false;
+}
+
+template <class Genre>
+class HoteControleTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { lib = dlopen(Genre::chemin, RTLD_NOW | RTLD_LOCAL); }
+    static void TearDownTestSuite() {
+        if (lib) dlclose(lib);
+    }
+
+    void SetUp() override {
+        ASSERT_NE(lib, nullptr) << dlerror();
+        ASSERT_TRUE(plat::widgetApplication());
+        plat::useManualClock(true);
+        ancien_ = plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
+            boites.push_back(r.text);
+            return plat::IDOK;
+        });
+        hote = std::make_unique<plat::WidgetWindow>(plat::WindowKind::TopLevel);
+        hote->setClientSize(240, 160);
+    }
+    void TearDown() override {
+        for (VKcontrole* c : controles_) fn<decltype(&VKControleDetruit)>("VKControleDetruit")(c);
+        controles_.clear();
+        hote.reset();
+        plat::pumpUntilIdle();
+        plat::setMessageBoxResponder(ancien_);
+        plat::useManualClock(false);
+    }
+
+    template <class F>
+    static F fn(const char* nom) {
+        return reinterpret_cast<F>(dlsym(lib, nom));
+    }
+
+    // A control on the host window, new or read from a bag, then shown.
+    VKcontrole* controle(const SacHote* sac = nullptr, bool montre = true) {
+        VKcontrole* c = fn<decltype(&VKControleCree)>("VKControleCree")(hote->handle());
+        EXPECT_NE(c, nullptr);
+        controles_.push_back(c);
+        fn<decltype(&VKControleAbonne)>("VKControleAbonne")(c, Genre::recoit, &evenements);
+        if (sac)
+            fn<decltype(&VKControleLitProprietes)>("VKControleLitProprietes")(c, litSacHote,
+                                                                               const_cast<SacHote*>(sac));
+        else
+            fn<decltype(&VKControleNouveau)>("VKControleNouveau")(c);
+        if (montre) fn<decltype(&VKControleMontre)>("VKControleMontre")(c);
+        return c;
+    }
+    void detruit(VKcontrole* c) {
+        std::erase(controles_, c);
+        fn<decltype(&VKControleDetruit)>("VKControleDetruit")(c);
+    }
+    SacHote sauve(VKcontrole* c) {
+        SacHote s;
+        fn<decltype(&VKControleEcritProprietes)>("VKControleEcritProprietes")(c, ecritSacHote, &s);
+        return s;
+    }
+
+    static int32_t id(const char* nom, int32_t genre = -1) { return numeroMembreHote(lib, nom, genre); }
+
+    // The call's result and its arguments as the member left them in `retour`, or the failure's
+    // description in `echec`.
+    ValeurHote appelle(VKcontrole* c, const char* nom, std::vector<VKvariant> a = {}, int32_t genre = -1) {
+        VKvariant r{};
+        if (!appelleMembreHote(lib, c, nom, a, genre, r, echec)) return {};
+        retour = a;
+        return ValeurHote::de(r);
+    }
+
+    // A text of the user's left on the clipboard, in the block `bloc`.
+    static void textePresseAPapiers(const char* texte, plat::HGlobal& bloc) {
+        ASSERT_TRUE(plat::openClipboard(0));
+        plat::emptyClipboard();
+        const std::size_t n = std::strlen(texte) + 1;
+        bloc = plat::globalAlloc(plat::GMEM_MOVEABLE, n);
+        std::memcpy(plat::globalLock(bloc), texte, n);
+        plat::globalUnlock(bloc);
+        ASSERT_TRUE(plat::setClipboardData(plat::CF_TEXT, bloc));
+        plat::closeClipboard();
+    }
+
+    ValeurHote lit(VKcontrole* c, const char* propriete) { return appelle(c, propriete, {}, VK_LIT); }
+    void ecrit(VKcontrole* c, const char* propriete, VKvariant v) { appelle(c, propriete, {v}, VK_ECRIT); }
+
+    static inline void* lib = nullptr;
+    std::unique_ptr<plat::WidgetWindow> hote;
+    std::vector<std::string> boites;
+    std::vector<typename Genre::Evenement> evenements;
+    std::string echec;
+    std::vector<VKvariant> retour;
+
+private:
+    std::vector<VKcontrole*> controles_;
+    plat::MessageBoxResponder ancien_;
+};
+
+}  // namespace vktest
