@@ -78,11 +78,7 @@ const fen::TcrochetsFenetre& crochetsFenetreKR() { return crochetsKR; }
 
 TKRFen* fenetreFigureHote(std::int32_t numero) { return fen::fenetreDe(tableFenetresFigures, numero); }
 
-FigureHoteKR figureHoteKR(std::int32_t numero) {
-    FigureHoteKR h{figureDeNumero(numero), fenetreFigureHote(numero)};
-    if (!h) return {};
-    return h;
-}
+FigureHoteKR figureHoteKR(std::int32_t numero) { return fen::figureHote(figureDeNumero(numero), fenetreFigureHote(numero)); }
 
 void libereFenetresFigures() { fen::libereFenetres(tableFenetresFigures); }
 
