@@ -86,7 +86,8 @@ template <class Trouve>
 std::vector<PrototypeDeMenu> prototypesDesMenus(int capacite, Trouve prototypeDeSlot) {
     std::vector<PrototypeDeMenu> offerts;
     for (int slot = 1; slot <= capacite; ++slot)
-        if (const auto* p = prototypeDeSlot(slot); prototypeOffertAuxMenus(p)) offerts.push_back({slot, p->titre.vue()});
+        if (const auto* p = prototypeDeSlot(slot); prototypeOffertAuxMenus(p))
+            offerts.push_back({slot, p->titre.vue()});
     return offerts;
 }
 

@@ -42,6 +42,38 @@ bool suitTailleHote(TFenetreFigure& fenetre);
 // figure then takes the front, so that the press's kind acts.
 bool pressionHoteActive(TFenetreFigure& fenetre, std::int16_t bouton, float x, float y);
 
+// Hooks of TcrochetsFenetre that find the figure of the number (`trouve`) and act on it; an
+// unknown number does nothing.
+template <auto trouve>
+bool figureOuverteDe(std::int32_t numero) {
+    return trouve(numero) != nullptr;
+}
+template <auto trouve>
+bool figureModifieeDe(std::int32_t numero) {
+    const auto* f = trouve(numero);
+    return f && f->figureModifiee;
+}
+template <auto trouve, auto action>
+void surFigureDe(std::int32_t numero) {
+    if (auto* f = trouve(numero)) action(*f);
+}
+// Active (a host root given), the figure draws into the window and keeps the host's root
+// window when it had none; passive, into its host. The fields are the library's.
+template <auto trouve, auto champRacine, auto champDessin>
+void dessineDansDe(std::int32_t numero, plat::Hwnd fenetre, plat::Hwnd racine) {
+    auto* f = trouve(numero);
+    if (!f) return;
+    if (racine != 0 && (*f).*champRacine == 0) (*f).*champRacine = racine;
+    (*f).*champDessin = racine != 0 ? fenetre : f->fenetreHote;
+}
+// The window's record handed to the library's dispatcher as its own message record.
+template <class Message, auto traite>
+void transmetDe(std::int32_t numero, TmessageFenetre& m) {
+    Message message{m.message, m.wParam, m.lParam, m.resultat};
+    traite(numero, &message);
+    m.resultat = message.resultat;
+}
+
 // A block the host frees holding the text zero-terminated, at least `taille` bytes; 0 when none
 // can be had.
 plat::HGlobal blocPourHote(std::string_view texte, std::size_t taille = 0, std::uint32_t genre = plat::GMEM_FIXED);

@@ -59,7 +59,9 @@ std::string_view vue(const char* texte) { return texte ? std::string_view(texte)
 
 // The figure of a number made for a host, with its window.
 using FigureHote = fen::FigureHote<TfigureVarenda>;
-FigureHote figureHote(std::int32_t numero) { return fen::figureHote(figureNumero(numero), fenetreFigureHote(numero)); }
+FigureHote figureHote(std::int32_t numero) {
+    return fen::figureHote(figureNumero(numero), fenetreFigureHote(numero));
+}
 
 // Steps shared by the creation and the re-creation of a slot: the figure in the host window
 // (the figure window is hidden), its text and properties, its drawing.
@@ -182,7 +184,8 @@ void VRDetruitFigure(std::int16_t numero) {
 
 void VRSize(std::int16_t numero, std::int32_t) {
     base::gardeEntree([&] {
-        if (const FigureHote h = figureHote(numero); h && fen::suitTailleHote(*h.fenetre)) redimensionneFigure(*h.figure);
+        if (const FigureHote h = figureHote(numero); h && fen::suitTailleHote(*h.fenetre))
+            redimensionneFigure(*h.figure);
     });
 }
 

@@ -133,12 +133,16 @@ bool toujoursOuverte(const TfigureKorimble& f, bool enTable) {
     return !enTable || figureDeNumero(f.numeroFigure) == &f;
 }
 
-void metAJourMenus(TfigureKorimble& f) { base::appelleCrochet<TfigureKorimble&>(crochetsEvenements().metAJourEtatMenus, f); }
+void metAJourMenus(TfigureKorimble& f) {
+    base::appelleCrochet<TfigureKorimble&>(crochetsEvenements().metAJourEtatMenus, f);
+}
 void ouvreDialogue(TfigureKorimble& f, std::uint16_t c) {
     base::appelleCrochet(crochetsEvenements().ouvreDialogueCommande, f.numeroFigure, c);
 }
 void afficheRappels(TfigureKorimble& f) { base::appelleCrochet(crochetsEvenements().afficheRappels, f.numeroFigure); }
-void afficheCommentaire(TfigureKorimble& f) { base::appelleCrochet(crochetsEvenements().afficheCommentaire, f.numeroFigure); }
+void afficheCommentaire(TfigureKorimble& f) {
+    base::appelleCrochet(crochetsEvenements().afficheCommentaire, f.numeroFigure);
+}
 
 void aide(TfigureKorimble& f) {
     if (f.revueEtapes) AppelAideKR32(fenetre(f), 1, contexteAideRevue);
