@@ -6,6 +6,7 @@
 #include "base/annexe.h"
 #include "base/chaines.h"
 #include "base/erreurs.h"
+#include "base/evenementsfigure.h"
 #include "base/fenetres.h"
 #include "base/messages.h"
 #include "base/nombres.h"
@@ -91,35 +92,19 @@ void ouvreDialogue(TfigureVarenda& f, std::uint16_t c) {
 
 void arreteTraces(TfigureVarenda& f) { base::appelleCrochet<TfigureVarenda&>(crochetsRendu.arreteModesTrace, f); }
 
-void aide(TfigureVarenda& f) {
-    if (f.revueEtapes) AppelAideVR32(fenetre(f), 1, 94);
-    else AppelAideVR32(fenetre(f), 3, 0);
-}
+void aide(TfigureVarenda& f) { base::aideFigure(AppelAideVR32, fenetre(f), f.revueEtapes); }
 
 // The time object's timer started or stopped, as command 99 and Shift+T do.
-void basculeTemps(TfigureVarenda& f) {
-    if (const plat::Hwnd h = fenetre(f)) {
-        if (f.tempsActif) plat::killTimer(h, minuterieTemps);
-        else plat::setTimer(h, minuterieTemps, f.periodeTemps);
-    }
-    f.tempsActif = !f.tempsActif;
-}
+void basculeTemps(TfigureVarenda& f) { base::basculeMinuterieTemps(fenetre(f), f.tempsActif, f.periodeTemps); }
 
 // Commands 82 and 83: a trace mode entered or left, refused with a message on an empty trace
 // selection. True when the mode changed.
 bool basculeModeTrace(TfigureVarenda& f, bool aLaDemande) {
-    if (f.selectionTrace.estVide()) {
-        base::afficheMessageAvecStyle(phraseDeNumero(11265), phraseDeNumero(aLaDemande ? 11267 : 11266),
-                                      plat::MB_ICONEXCLAMATION);
-        metAJourMenus(f);
-        return false;
-    }
-    f.figureModifiee = 1;
-    const bool actif = aLaDemande ? f.modeTraceALaDemande : f.modeTrace;
-    if (actif) arreteTraces(f);
-    else if (aLaDemande) base::appelleCrochet<TfigureVarenda&>(crochetsRendu.demarreTraceALaDemande, f);
-    else base::appelleCrochet<TfigureVarenda&>(crochetsRendu.demarreModeTrace, f);
-    return true;
+    // The hooks as they are now: the trace unit lands after this one.
+    const base::ActionsModesTrace<TfigureVarenda> actions{crochetsRendu.arreteModesTrace,
+                                                          crochetsRendu.demarreTraceALaDemande,
+                                                          crochetsRendu.demarreModeTrace, metAJourMenus};
+    return base::basculeModeTraceFigure(f, aLaDemande, phraseDeNumero, plat::MB_ICONEXCLAMATION, actions);
 }
 
 // '+' and '-': the first shows the step of the piloted object, the next ones while it is shown
@@ -176,18 +161,6 @@ bool commandeSelection(std::uint16_t c) {
 bool rafraichitMenusApres(std::uint16_t c) {
     switch (c) {
     case 80: case 82: case 83: case 93: case 99: case 112: case 117: case 121: case 122: case 178: return true;
-    default: return false;
-    }
-}
-
-// The step box goes at the next event, except those that keep changing the step.
-bool garderBoitePas(const TmessageFigure& m) {
-    switch (m.message) {
-    case messageToucheHaut: case messageMinuterie: return true;
-    case messageCaractere: return m.wParam == '+' || m.wParam == '-';
-    case messageToucheBas:
-        return m.wParam == '6' || m.wParam == plat::VK_OEM_PLUS || m.wParam == plat::VK_ADD ||
-               m.wParam == plat::VK_SUBTRACT || m.wParam == plat::VK_OEM_MINUS;
     default: return false;
     }
 }
@@ -449,7 +422,7 @@ bool traiteMessageFigure(TfigureVarenda& f, const TmessageFigure& m) {
             base::appelleCrochet(crochetsEvenements.afficheEditeurFigure, f.numeroFigure);
         return true;
     }
-    if (f.pasPilotageAffiche && !garderBoitePas(m)) redessineFigure(f);
+    if (f.pasPilotageAffiche && !base::gardeLegendePas(m.message, m.wParam)) redessineFigure(f);
     const bool enTable = figureNumero(f.numeroFigure) == &f;
     const plat::Hwnd h = fenetre(f);
     switch (m.message) {

@@ -9,6 +9,7 @@
 #include "base/annexe.h"
 #include "base/chaines.h"
 #include "base/erreurs.h"
+#include "base/evenementsfigure.h"
 #include "base/fenetres.h"
 #include "base/messages.h"
 #include "base/nombres.h"
@@ -113,7 +114,6 @@ enum : std::uint8_t {
 
 constexpr std::uint32_t minuterieCouvertureHote = minuterieTemps + 1;  // the host-covering window's own
 constexpr std::int32_t decalageClavier = 5;                            // pixels of a Shift+Ctrl+arrow
-constexpr std::uint8_t contexteAideRevue = 94;
 
 // Forward: the key map and the menu table call each other.
 void commandeClavier(TfigureKorimble& f, std::uint8_t k);
@@ -144,35 +144,18 @@ void afficheCommentaire(TfigureKorimble& f) {
     base::appelleCrochet(crochetsEvenements().afficheCommentaire, f.numeroFigure);
 }
 
-void aide(TfigureKorimble& f) {
-    if (f.revueEtapes) AppelAideKR32(fenetre(f), 1, contexteAideRevue);
-    else AppelAideKR32(fenetre(f), 3, 0);
-}
+void aide(TfigureKorimble& f) { base::aideFigure(AppelAideKR32, fenetre(f), f.revueEtapes); }
 
 // The clock started or stopped on the drawing window, its flag toggled in any case.
-void basculeHorloge(TfigureKorimble& f) {
-    if (const plat::Hwnd h = fenetre(f)) {
-        if (f.horlogeEnMarche) plat::killTimer(h, minuterieTemps);
-        else plat::setTimer(h, minuterieTemps, f.delaiHorloge);
-    }
-    f.horlogeEnMarche = !f.horlogeEnMarche;
-}
+void basculeHorloge(TfigureKorimble& f) { base::basculeMinuterieTemps(fenetre(f), f.horlogeEnMarche, f.delaiHorloge); }
 
 // Commands 82 and 83: a trace mode entered or left; refused with a message on an empty trace
 // selection (false).
 bool basculeModeTrace(TfigureKorimble& f, bool aLaDemande) {
-    if (f.selectionTrace.estVide()) {
-        base::afficheMessageAvecStyle(phraseDeNumero(11265), phraseDeNumero(aLaDemande ? 11267 : 11266),
-                                      plat::MB_ICONEXCLAMATION | plat::MB_TASKMODAL);
-        metAJourMenus(f);
-        return false;
-    }
-    f.figureModifiee = 1;
-    const bool actif = aLaDemande ? f.modeTraceALaDemande : f.modeTrace;
-    if (actif) arreteModesTrace(f);
-    else if (aLaDemande) demarreTraceALaDemande(f);
-    else demarreModeTrace(f);
-    return true;
+    const base::ActionsModesTrace<TfigureKorimble> actions{arreteModesTrace, demarreTraceALaDemande, demarreModeTrace,
+                                                           metAJourMenus};
+    return base::basculeModeTraceFigure(f, aLaDemande, phraseDeNumero, plat::MB_ICONEXCLAMATION | plat::MB_TASKMODAL,
+                                        actions);
 }
 
 void quittePlanIsole(TfigureKorimble& f) {
@@ -271,19 +254,6 @@ bool rafraichitMenusApres(std::uint16_t c) {
         case commandeLimiterImage: case commandeAnnulerAnnuler: case commandeRepereRxyz: case commandeFilDeFer:
         case commandeProjectionOblique: case commandePlanIsole: case commandePlanDeFaceMaintenu:
         case commandePointillesCaches: return true;
-        default: return false;
-    }
-}
-
-// The step caption goes at the next message, except those that keep changing the step (the
-// usual '-' key among them).
-bool garderMessagePas(const TmessageFigure& m) {
-    switch (m.message) {
-        case messageFigureToucheHaut: case messageFigureMinuterie: return true;
-        case messageFigureCaractere: return m.wParam == '+' || m.wParam == '-';
-        case messageFigureToucheBas:
-            return m.wParam == '6' || m.wParam == plat::VK_ADD || m.wParam == plat::VK_SUBTRACT ||
-                   m.wParam == plat::VK_OEM_PLUS || m.wParam == plat::VK_OEM_MINUS;
         default: return false;
     }
 }
@@ -611,7 +581,7 @@ void appliqueSelection(TfigureKorimble& f) {
 
 void traiteMessage(TfigureKorimble& f, const TmessageFigure& m) {
     f.dernierMessage = m;
-    if (f.messagePasAffiche && !garderMessagePas(m)) redessineFigure(f);
+    if (f.messagePasAffiche && !base::gardeLegendePas(m.message, m.wParam)) redessineFigure(f);
     TtouchesTenues& t = touchesTenues();
     t.lis();
     // Two modifiers with E: the figure-text editor, on E's key-down only.
