@@ -1,13 +1,17 @@
 #pragma once
 // What both libraries' dispatchers do alike for a figure, each over its own figure record: the
-// trace modes switched by their commands, the time object's timer switched, the help, and which
+// trace modes switched by their commands, the time object's timer switched and its ticks, the
+// help, and which
 // messages leave the step caption shown.
 #include <cstdint>
 
+#include "base/annexe.h"
 #include "base/crochetsevenements.h"
 #include "base/messages.h"
 #include "base/modeles.h"
+#include "base/tablepartagee.h"
 #include "platform/types.h"
+#include "platform/window.h"
 
 namespace base {
 
@@ -41,6 +45,23 @@ bool basculeModeTraceFigure(Figure& f, bool aLaDemande, RecherchePhrase phrase, 
 // The time object's timer started or stopped on the drawing window (none: no timer), the flag
 // toggled in any case, as command 99 and Shift+T do.
 void basculeMinuterieTemps(plat::Hwnd fenetre, std::uint8_t& actif, std::uint32_t periode);
+
+// A timer's tick for the figure: none while a tool window its drawing window owns is open, nor
+// for a timer past the time object's (271); a running repetition of that number advances
+// (`avance`), its waiting ticks dropped while the figure is still open (`ouverte`); any other
+// is the time object's (`temps`).
+template <class Figure, class Avance, class Ouverte, class Temps>
+void minuterieFigure(Figure& f, std::uint32_t t, const TtableDesVariablesPartagees* table,
+                     plat::Hwnd (*fenetre)(const Figure&), Avance avance, Ouverte ouverte, Temps temps) {
+    constexpr std::uint32_t minuterieObjetTemps = 271;
+    if (fenetreAnnexeOuverte(table) && table->fenetreProprietaireAnnexe == fenetre(f)) return;
+    if (t > minuterieObjetTemps) return;
+    if (t < minuterieObjetTemps && avance(f, t)) {
+        if (ouverte() && fenetre(f)) plat::removeMessagesWithParam(fenetre(f), plat::WM_TIMER, t);
+        return;
+    }
+    temps();
+}
 
 // The help for the figure's window: the step review's own page while it runs.
 using AppelAide = void (*)(plat::Hwnd fenetre, std::uint16_t commande, std::uint16_t donnee);

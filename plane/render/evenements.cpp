@@ -184,14 +184,9 @@ void tickTemps(TfigureVarenda& f, std::uint32_t t, bool enTable) {
 }
 
 void minuterie(TfigureVarenda& f, std::uint32_t t, bool enTable) {
-    const TtableDesVariablesPartagees* table = tablePartagee();
-    if (base::fenetreAnnexeOuverte(table) && table->fenetreProprietaireAnnexe == fenetre(f)) return;
-    if (t > minuterieTemps) return;
-    if (t < minuterieTemps && avanceRepetition(f, t)) {
-        if (toujoursOuverte(f, enTable) && fenetre(f)) plat::removeMessagesWithParam(fenetre(f), plat::WM_TIMER, t);
-        return;
-    }
-    tickTemps(f, t, enTable);
+    base::minuterieFigure(
+        f, t, tablePartagee(), fenetre, avanceRepetition, [&] { return toujoursOuverte(f, enTable); },
+        [&] { tickTemps(f, t, enTable); });
 }
 
 // The user objects of the set (9 to the count) get the flag set or cleared.

@@ -270,15 +270,11 @@ void tickHorloge(TfigureKorimble& f, std::uint32_t t, bool enTable) {
 }
 
 void minuterie(TfigureKorimble& f, std::uint32_t t, bool enTable) {
-    const TtableDesVariablesPartagees* tp = table();
-    if (base::fenetreAnnexeOuverte(tp) && tp->fenetreProprietaireAnnexe == fenetre(f)) return;
-    if (t >= minuterieCouvertureHote) return;
-    // A running repetition of that number advances; any other identifier is the clock's.
-    if (t < minuterieTemps && avanceRepetition(f, t)) {
-        if (toujoursOuverte(f, enTable) && fenetre(f)) plat::removeMessagesWithParam(fenetre(f), plat::WM_TIMER, t);
-        return;
-    }
-    tickHorloge(f, t, enTable);
+    // The host-covering window's own timer is past the clock's.
+    static_assert(minuterieCouvertureHote == minuterieTemps + 1);
+    base::minuterieFigure(
+        f, t, table(), fenetre, avanceRepetition, [&] { return toujoursOuverte(f, enTable); },
+        [&] { tickHorloge(f, t, enTable); });
 }
 
 // The chosen objects from `premier` to the object count get the flag set or cleared.
