@@ -2,6 +2,7 @@
 // A window of a test that notes the messages sent or posted to it (posted ones once pumped).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/window.h"
@@ -10,8 +11,11 @@ namespace vktest {
 
 struct FenetreNotee {
     std::vector<plat::Msg> recus;
+    // What the test does on each message, once noted.
+    std::function<void(const plat::Msg&)> action;
     plat::FunctionWindow fenetre{[this](plat::Hwnd h, std::uint32_t m, plat::WParam w, plat::LParam l) {
         recus.push_back({h, m, w, l, 0});
+        if (action) action(recus.back());
         return plat::LResult{0};
     }};
     plat::Hwnd h() const { return fenetre.handle(); }
