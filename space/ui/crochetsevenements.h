@@ -10,7 +10,8 @@
 
 namespace kr {
 
-using CrochetsEvenements = base::CrochetsEvenementsFigure<TfigureKorimble, TmessageFigure>;
+// The entries both libraries' dispatchers reach; entries of the space's own go in its body.
+struct CrochetsEvenements : base::CrochetsEvenementsFigure<TfigureKorimble, TmessageFigure> {};
 
 CrochetsEvenements& crochetsEvenements();
 
