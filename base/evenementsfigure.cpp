@@ -7,7 +7,6 @@ namespace base {
 
 namespace {
 
-constexpr std::uint32_t minuterieObjetTemps = 271;
 constexpr std::uint16_t contexteAideRevue = 94;
 
 }  // namespace

@@ -1,8 +1,7 @@
 #pragma once
 // What both libraries' dispatchers do alike for a figure, each over its own figure record: the
 // trace modes switched by their commands, the time object's timer switched and its ticks, the
-// help, and which
-// messages leave the step caption shown.
+// help, and which messages leave the step caption shown.
 #include <cstdint>
 
 #include "base/annexe.h"
@@ -14,6 +13,8 @@
 #include "platform/window.h"
 
 namespace base {
+
+constexpr std::uint32_t minuterieObjetTemps = 271;  // the time object's timer
 
 // What switching a trace mode does in a library.
 template <class Figure>
@@ -53,7 +54,6 @@ void basculeMinuterieTemps(plat::Hwnd fenetre, std::uint8_t& actif, std::uint32_
 template <class Figure, class Avance, class Ouverte, class Temps>
 void minuterieFigure(Figure& f, std::uint32_t t, const TtableDesVariablesPartagees* table,
                      plat::Hwnd (*fenetre)(const Figure&), Avance avance, Ouverte ouverte, Temps temps) {
-    constexpr std::uint32_t minuterieObjetTemps = 271;
     if (fenetreAnnexeOuverte(table) && table->fenetreProprietaireAnnexe == fenetre(f)) return;
     if (t > minuterieObjetTemps) return;
     if (t < minuterieObjetTemps && avance(f, t)) {

@@ -39,6 +39,7 @@
 namespace vr {
 
 static_assert(sizeof(TmessageFigure) == 16, "hosts fill the record as four 32-bit integers");
+static_assert(minuterieTemps == base::minuterieObjetTemps);
 
 CrochetsEvenements crochetsEvenements;
 EtatClavier etatClavier;

@@ -47,6 +47,7 @@ extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 namespace kr {
 
 static_assert(sizeof(TmessageFigure) == 16, "hosts fill the record as four 32-bit integers");
+static_assert(minuterieTemps == base::minuterieObjetTemps);
 
 CrochetsEvenements& crochetsEvenements() {
     static CrochetsEvenements c;
