@@ -14,13 +14,21 @@ enum : std::uint16_t {
     commandeRepeter = 81,
     commandeTrace = 82,
     commandeTraceALaDemande = 83,
+    commandeSelectionTrace = 84,
+    commandeAgrandir = 86,
+    commandeReduire = 87,
     commandeStyle = 88,
     commandeRappels = 91,
+    commandeAnnuler = 93,
     commandeRevue = 94,
     commandeTemps = 99,
+    commandeCopieRappels = 106,
     commandeImporter = 112,
     commandeTraitsEpais = 117,
+    commandeEditeurFigure = 118,
+    commandeEditeurCommentaire = 120,
     commandeLimiterImage = 121,
+    commandeAnnulerAnnuler = 122,
     commandeRepereAffiche = 178,
 };
 
@@ -121,9 +129,14 @@ void remplitEtatMenusFigure(const MenusDeBibliotheque& menus, const Ensemble256&
     e.revueActive = modes.revue ? 1 : 0;
     Ensemble256 actives = autorisees;
     if (modesTraceFigure(modes)) actives -= menus.oteesEnTrace | commandesCreerEtDivers(menus.arbre);
-    if (modes.revue)
-        actives = Ensemble256::de({commandeRevue}) |
-                  (actives - Ensemble256::de({84, 93, 106, 118, 120, 122}) - commandesCreerEtDivers(menus.arbre));
+    if (modes.revue) {
+        // The review runs alone: itself enabled even where forbidden, no edits, nothing created.
+        const Ensemble256 horsRevue =
+            Ensemble256::de({commandeSelectionTrace, commandeAnnuler, commandeCopieRappels, commandeEditeurFigure,
+                             commandeEditeurCommentaire, commandeAnnulerAnnuler}) |
+            commandesCreerEtDivers(menus.arbre);
+        actives = Ensemble256::de({commandeRevue}) | (actives - horsRevue);
+    }
     oteAutreTrace(modes, actives);
     e.commandesActives = actives - etat.horsService;
     e.commandesCochees = etat.cochees();
@@ -144,7 +157,8 @@ void remplitEtatBoutonsFigure(const Ensemble256& autorisees, const EtatFigurePou
     e.traceActive = modesTraceFigure(modes) ? 1 : 0;
     Ensemble256 actives = autorisees;
     if (modesTraceFigure(modes))
-        actives -= Ensemble256::de({commandeRepeter, 86, 87, commandeStyle, commandeRappels});
+        actives -=
+            Ensemble256::de({commandeRepeter, commandeAgrandir, commandeReduire, commandeStyle, commandeRappels});
     if (modes.revue)
         actives -= Ensemble256::de({commandeRepeter, commandeTrace, commandeTraceALaDemande, commandeStyle,
                                     commandeRappels});

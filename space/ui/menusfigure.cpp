@@ -27,18 +27,12 @@ namespace kr {
 // Named, so that the sources batched with this one keep their own helpers apart.
 namespace menus_espace {
 
-enum : std::uint16_t {
-    menuFilDeFer = 183,
-    menuProjectionOblique = 193,
-    menuPlanIsole = 199,
-    menuPlanDeFaceMaintenu = 200,
-    menuPointillesCaches = 215,
-};
-
 // What the trace modes and the step review keep from being run: the same in the pop-up menu
 // and in the main program's.
 const base::MenusDeBibliotheque& menusEspace() {
-    static const TensembleObjets horsModes = TensembleObjets::de({84, 86, 87, 93, 106, 118, 120, 122});
+    static const TensembleObjets horsModes = TensembleObjets::de(
+        {commandeSelectionTrace, commandeAgrandir, commandeReduire, commandeAnnuler, commandeCopieRappels,
+         commandeEditeurFigure, commandeEditeurCommentaire, commandeAnnulerAnnuler});
     static const base::MenusDeBibliotheque menus{arbreEspace(), phraseDeNumero, horsModes, horsModes};
     return menus;
 }
@@ -55,18 +49,18 @@ base::EtatFigurePourMenus etatPourMenus(const TfigureKorimble& f) {
                .nomsAffiches = f.nomsPointsAffiches != 0,
                .repereDessine = objetDessine(objetNumero(f, objetRxyz).style)};
     const std::pair<bool, std::uint16_t> vues[] = {
-        {f.filDeFer != 0, menuFilDeFer},
-        {f.pointillesCaches != 0, menuPointillesCaches},
-        {f.projectionOblique != 0, menuProjectionOblique},
-        {f.planIsoleActif != 0, menuPlanIsole},
-        {f.planDeFaceMaintenu != 0, menuPlanDeFaceMaintenu},
+        {f.filDeFer != 0, commandeFilDeFer},
+        {f.pointillesCaches != 0, commandePointillesCaches},
+        {f.projectionOblique != 0, commandeProjectionOblique},
+        {f.planIsoleActif != 0, commandePlanIsole},
+        {f.planDeFaceMaintenu != 0, commandePlanDeFaceMaintenu},
     };
     for (const auto& [oui, c] : vues) {
         e.cochablesEnPlus.ajoute(c);
         if (oui) e.cocheesEnPlus.ajoute(c);
     }
     // Hidden parts have no dotted lines to show in a wire frame.
-    if (f.filDeFer) e.horsService.ajoute(menuPointillesCaches);
+    if (f.filDeFer) e.horsService.ajoute(commandePointillesCaches);
     return e;
 }
 
