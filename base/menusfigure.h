@@ -35,6 +35,23 @@ struct ModesMenusFigure {
     bool repereDessine = false;
 };
 
+// A figure's modes: those both figure records hold under the same names, and those each
+// library keeps its own way.
+template <class Figure>
+ModesMenusFigure modesMenusDe(const Figure& f, bool temps, bool importation, bool imageLimitee, bool repereDessine) {
+    ModesMenusFigure m;
+    m.trace = f.modeTrace != 0;
+    m.traceALaDemande = f.modeTraceALaDemande != 0;
+    m.revue = f.revueEtapes != 0;
+    m.temps = temps;
+    m.importation = importation;
+    m.imageLimitee = imageLimitee;
+    m.traitsEpais = f.traitsEpais != 0;
+    m.nomsAffiches = f.nomsPointsAffiches != 0;
+    m.repereDessine = repereDessine;
+    return m;
+}
+
 // The ticks those modes give, as the main program shows them.
 Ensemble256 commandesCocheesDesModes(const ModesMenusFigure& modes);
 

@@ -33,15 +33,8 @@ const base::MenusDeBibliotheque& menusPlan() {
 
 base::EtatFigurePourMenus etatPourMenus(const TfigureVarenda& f) {
     base::EtatFigurePourMenus e;
-    e.modes = {.trace = f.modeTrace != 0,
-               .traceALaDemande = f.modeTraceALaDemande != 0,
-               .revue = f.revueEtapes != 0,
-               .temps = f.tempsActif != 0,
-               .importation = f.importationActive != 0,
-               .imageLimitee = f.doubleCadreActif != 0,
-               .traitsEpais = f.traitsEpais != 0,
-               .nomsAffiches = f.nomsPointsAffiches != 0,
-               .repereDessine = !(f.objets[objetRoxy].styleObjet.motStyle & styleNonDessine)};
+    const bool roxyDessine = !(f.objets[objetRoxy].styleObjet.motStyle & styleNonDessine);
+    e.modes = base::modesMenusDe(f, f.tempsActif, f.importationActive, f.doubleCadreActif, roxyDessine);
     // Copies forbidden by the main program grey the copy and paste items.
     if (const TtableDesVariablesPartagees* t = tablePartagee(); t && t->copieInterdite)
         e.griseesEnPlus = TensembleObjets::de({106, 123, 124});

@@ -39,15 +39,8 @@ const base::MenusDeBibliotheque& menusEspace() {
 
 base::EtatFigurePourMenus etatPourMenus(const TfigureKorimble& f) {
     base::EtatFigurePourMenus e;
-    e.modes = {.trace = f.modeTrace != 0,
-               .traceALaDemande = f.modeTraceALaDemande != 0,
-               .revue = f.revueEtapes != 0,
-               .temps = f.horlogeEnMarche != 0,
-               .importation = f.echangeActif != 0,
-               .imageLimitee = f.cadreImageAffiche != 0,
-               .traitsEpais = f.traitsEpais != 0,
-               .nomsAffiches = f.nomsPointsAffiches != 0,
-               .repereDessine = objetDessine(objetNumero(f, objetRxyz).style)};
+    const bool rxyzDessine = objetDessine(objetNumero(f, objetRxyz).style);
+    e.modes = base::modesMenusDe(f, f.horlogeEnMarche, f.echangeActif, f.cadreImageAffiche, rxyzDessine);
     const std::pair<bool, std::uint16_t> vues[] = {
         {f.filDeFer != 0, commandeFilDeFer},
         {f.pointillesCaches != 0, commandePointillesCaches},
