@@ -74,6 +74,20 @@ void transmetDe(std::int32_t numero, TmessageFenetre& m) {
     m.resultat = message.resultat;
 }
 
+// The hooks both libraries fill alike from their own functions: the dispatcher (`traite`), the
+// painting by number (`repeint`), the pop-up menu, the figure found open, changed, redrawn.
+template <class Message, auto trouve, auto traite, auto repeint, auto afficheMenu, auto redessine>
+TcrochetsFenetre crochetsFenetreDe() {
+    TcrochetsFenetre c;
+    c.transmet = transmetDe<Message, traite>;
+    c.repeint = [](std::int32_t numero, plat::Dc& dc) { repeint(numero, &dc); };
+    c.afficheMenu = [](std::int32_t numero) { afficheMenu(numero); };
+    c.figureOuverte = figureOuverteDe<trouve>;
+    c.figureModifiee = figureModifieeDe<trouve>;
+    c.redessine = surFigureDe<trouve, redessine>;
+    return c;
+}
+
 // A block the host frees holding the text zero-terminated, at least `taille` bytes; 0 when none
 // can be had.
 plat::HGlobal blocPourHote(std::string_view texte, std::size_t taille = 0, std::uint32_t genre = plat::GMEM_FIXED);

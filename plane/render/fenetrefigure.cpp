@@ -15,22 +15,15 @@ fen::TtableFenetresFigures tableFenetresFigures{};
 
 namespace {
 
-void repeintVR(std::int32_t numero, plat::Dc& dc) { repeintFigureVRparNumero(numero, &dc); }
-void afficheMenuVR(std::int32_t numero) { VRAfficheMenu(numero); }
 void executionDirecteVR(std::int32_t numero) { demandeEtExecuteLigne(numero); }
 
 const fen::TcrochetsFenetre crochetsVR = [] {
-    fen::TcrochetsFenetre c;
-    c.transmet = fen::transmetDe<TmessageFigure, traiteMessageVRParNumero>;
-    c.repeint = repeintVR;
-    c.afficheMenu = afficheMenuVR;
+    fen::TcrochetsFenetre c = fen::crochetsFenetreDe<TmessageFigure, figureNumero, traiteMessageVRParNumero,
+                                                     repeintFigureVRparNumero, VRAfficheMenu, redessineFigure>();
     c.executionDirecte = executionDirecteVR;
     c.importe = fen::surFigureDe<figureNumero, integreImportation>;
-    c.figureOuverte = fen::figureOuverteDe<figureNumero>;
-    c.figureModifiee = fen::figureModifieeDe<figureNumero>;
     c.dessineDans = fen::dessineDansDe<figureNumero, &TfigureVarenda::fenetreHotePrincipale,
                                        &TfigureVarenda::fenetreDessin>;
-    c.redessine = fen::surFigureDe<figureNumero, redessineFigure>;
     c.table = tablePartagee;
     c.genresSelection = {1, 4};  // command dialog, Styles window
     return c;

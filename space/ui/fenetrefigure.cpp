@@ -19,25 +19,18 @@ namespace {
 constexpr std::uint8_t genreDialogueCommandeKR = 129;
 constexpr std::uint8_t genreStylesKR = 132;
 
-void repeintKR(std::int32_t numero, plat::Dc& dc) { repeintFigureKRparNumero(numero, &dc); }
-void afficheMenuKR(std::int32_t numero) { KRAfficheMenu(numero); }
 void executionDirecteKR(std::int32_t numero) {
     if (crochetsHoteKR().executionDirecte) crochetsHoteKR().executionDirecte(numero);
 }
 void importeKR(std::int32_t numero) { KRimporteMouvement(numero); }
 
 const fen::TcrochetsFenetre crochetsKR = [] {
-    fen::TcrochetsFenetre c;
-    c.transmet = fen::transmetDe<TmessageFigure, traiteMessageKRParNumero>;
-    c.repeint = repeintKR;
-    c.afficheMenu = afficheMenuKR;
+    fen::TcrochetsFenetre c = fen::crochetsFenetreDe<TmessageFigure, figureDeNumero, traiteMessageKRParNumero,
+                                                     repeintFigureKRparNumero, KRAfficheMenu, redessineFigure>();
     c.executionDirecte = executionDirecteKR;
     c.importe = importeKR;
-    c.figureOuverte = fen::figureOuverteDe<figureDeNumero>;
-    c.figureModifiee = fen::figureModifieeDe<figureDeNumero>;
     c.dessineDans = fen::dessineDansDe<figureDeNumero, &TfigureKorimble::fenetreParentHote,
                                        &TfigureKorimble::fenetreDessinHote>;
-    c.redessine = fen::surFigureDe<figureDeNumero, redessineFigure>;
     c.redimensionne = fen::surFigureDe<figureDeNumero, redimensionneFigure>;
     c.table = VRTableDesVariablesPartagees;
     // Through the printer drawing of the figure itself, not a copy of its screen picture.
