@@ -6,6 +6,7 @@
 #include "base/annexe.h"
 #include "base/chaines.h"
 #include "base/erreurs.h"
+#include "base/evenementsfigure.h"
 #include "base/fenetres.h"
 #include "base/messages.h"
 #include "base/nombres.h"
@@ -38,6 +39,7 @@
 namespace vr {
 
 static_assert(sizeof(TmessageFigure) == 16, "hosts fill the record as four 32-bit integers");
+static_assert(minuterieTemps == base::minuterieObjetTemps);
 
 CrochetsEvenements crochetsEvenements;
 EtatClavier etatClavier;
@@ -85,53 +87,32 @@ void metAJourMenus(TfigureVarenda& f) {
     else if (crochetsRendu.metAJourEtatMenus) crochetsRendu.metAJourEtatMenus(f);
 }
 
-template <class... A>
-void appelle(void (*crochet)(A...), A... args) {
-    if (crochet) crochet(args...);
-}
-
 void ouvreDialogue(TfigureVarenda& f, std::uint16_t c) {
-    appelle(crochetsEvenements.ouvreDialogueCommande, f.numeroFigure, c);
+    base::appelleCrochet(crochetsEvenements.ouvreDialogueCommande, f.numeroFigure, c);
 }
 
-void arreteTraces(TfigureVarenda& f) { appelle<TfigureVarenda&>(crochetsRendu.arreteModesTrace, f); }
+void arreteTraces(TfigureVarenda& f) { base::appelleCrochet<TfigureVarenda&>(crochetsRendu.arreteModesTrace, f); }
 
-void aide(TfigureVarenda& f) {
-    if (f.revueEtapes) AppelAideVR32(fenetre(f), 1, 94);
-    else AppelAideVR32(fenetre(f), 3, 0);
-}
+void aide(TfigureVarenda& f) { base::aideFigure(AppelAideVR32, fenetre(f), f.revueEtapes); }
 
 // The time object's timer started or stopped, as command 99 and Shift+T do.
-void basculeTemps(TfigureVarenda& f) {
-    if (const plat::Hwnd h = fenetre(f)) {
-        if (f.tempsActif) plat::killTimer(h, minuterieTemps);
-        else plat::setTimer(h, minuterieTemps, f.periodeTemps);
-    }
-    f.tempsActif = !f.tempsActif;
-}
+void basculeTemps(TfigureVarenda& f) { base::basculeMinuterieTemps(fenetre(f), f.tempsActif, f.periodeTemps); }
 
 // Commands 82 and 83: a trace mode entered or left, refused with a message on an empty trace
 // selection. True when the mode changed.
 bool basculeModeTrace(TfigureVarenda& f, bool aLaDemande) {
-    if (f.selectionTrace.estVide()) {
-        base::afficheMessageAvecStyle(phraseDeNumero(11265), phraseDeNumero(aLaDemande ? 11267 : 11266),
-                                      plat::MB_ICONEXCLAMATION);
-        metAJourMenus(f);
-        return false;
-    }
-    f.figureModifiee = 1;
-    const bool actif = aLaDemande ? f.modeTraceALaDemande : f.modeTrace;
-    if (actif) arreteTraces(f);
-    else if (aLaDemande) appelle<TfigureVarenda&>(crochetsRendu.demarreTraceALaDemande, f);
-    else appelle<TfigureVarenda&>(crochetsRendu.demarreModeTrace, f);
-    return true;
+    // The hooks as they are now: the trace unit lands after this one.
+    const base::ActionsModesTrace<TfigureVarenda> actions{crochetsRendu.arreteModesTrace,
+                                                          crochetsRendu.demarreTraceALaDemande,
+                                                          crochetsRendu.demarreModeTrace, metAJourMenus};
+    return base::basculeModeTraceFigure(f, aLaDemande, phraseDeNumero, plat::MB_ICONEXCLAMATION, actions);
 }
 
 // '+' and '-': the first shows the step of the piloted object, the next ones while it is shown
 // double or halve it.
 bool changePas(TfigureVarenda& f, std::uint8_t k) {
     if (f.revueEtapes) {
-        appelle<TfigureVarenda&>(k == touchePlus ? crochetsEvenements.etapeSuivanteHistorique
+        base::appelleCrochet<TfigureVarenda&>(k == touchePlus ? crochetsEvenements.etapeSuivanteHistorique
                                                  : crochetsEvenements.etapePrecedenteHistorique,
                                  f);
         return true;
@@ -150,7 +131,7 @@ bool changePas(TfigureVarenda& f, std::uint8_t k) {
 
 bool echappe(TfigureVarenda& f) {
     if (f.revueEtapes) {
-        appelle<TfigureVarenda&>(crochetsEvenements.basculeHistorique, f);
+        base::appelleCrochet<TfigureVarenda&>(crochetsEvenements.basculeHistorique, f);
         return false;
     }
     if (f.repetitionEnCours) {
@@ -165,13 +146,13 @@ bool echappe(TfigureVarenda& f) {
     return false;
 }
 
-void afficheRappels(TfigureVarenda& f) { appelle(crochetsEvenements.afficheRappels, f.numeroFigure); }
+void afficheRappels(TfigureVarenda& f) { base::appelleCrochet(crochetsEvenements.afficheRappels, f.numeroFigure); }
 
 // The recall chooser for a selection command.
 void choisitPourSelection(TfigureVarenda& f, std::uint16_t c) {
     const std::uint16_t code =
         crochetsEvenements.codeEligibiliteDeCommande ? crochetsEvenements.codeEligibiliteDeCommande(c) : 0;
-    appelle(crochetsEvenements.afficheRappelsUtiles, f.numeroFigure, fenetre(f), c, std::int32_t{0}, code);
+    base::appelleCrochet(crochetsEvenements.afficheRappelsUtiles, f.numeroFigure, fenetre(f), c, std::int32_t{0}, code);
 }
 
 bool commandeSelection(std::uint16_t c) {
@@ -181,18 +162,6 @@ bool commandeSelection(std::uint16_t c) {
 bool rafraichitMenusApres(std::uint16_t c) {
     switch (c) {
     case 80: case 82: case 83: case 93: case 99: case 112: case 117: case 121: case 122: case 178: return true;
-    default: return false;
-    }
-}
-
-// The step box goes at the next event, except those that keep changing the step.
-bool garderBoitePas(const TmessageFigure& m) {
-    switch (m.message) {
-    case messageToucheHaut: case messageMinuterie: return true;
-    case messageCaractere: return m.wParam == '+' || m.wParam == '-';
-    case messageToucheBas:
-        return m.wParam == '6' || m.wParam == plat::VK_OEM_PLUS || m.wParam == plat::VK_ADD ||
-               m.wParam == plat::VK_SUBTRACT || m.wParam == plat::VK_OEM_MINUS;
     default: return false;
     }
 }
@@ -216,27 +185,9 @@ void tickTemps(TfigureVarenda& f, std::uint32_t t, bool enTable) {
 }
 
 void minuterie(TfigureVarenda& f, std::uint32_t t, bool enTable) {
-    const TtableDesVariablesPartagees* table = tablePartagee();
-    if (base::fenetreAnnexeOuverte(table) && table->fenetreProprietaireAnnexe == fenetre(f)) return;
-    if (t > minuterieTemps) return;
-    if (t < minuterieTemps && avanceRepetition(f, t)) {
-        if (toujoursOuverte(f, enTable) && fenetre(f)) plat::removeMessagesWithParam(fenetre(f), plat::WM_TIMER, t);
-        return;
-    }
-    tickTemps(f, t, enTable);
-}
-
-using Souris = void (*)(TfigureVarenda&, const TmessageFigure&);
-
-Souris gestionSouris(std::int32_t message) {
-    switch (message) {
-    case messageSouris: return crochetsEvenements.mouvementSouris;
-    case messageGaucheBas: return crochetsEvenements.pressionSourisGauche;
-    case messageGaucheHaut: return crochetsEvenements.relachementSourisGauche;
-    case messageDroitBas: return crochetsEvenements.pressionSourisDroite;
-    case messageDroitHaut: return crochetsEvenements.relachementSourisDroite;
-    default: return nullptr;
-    }
+    base::minuterieFigure(
+        f, t, tablePartagee(), fenetre, avanceRepetition, [&] { return toujoursOuverte(f, enTable); },
+        [&] { tickTemps(f, t, enTable); });
 }
 
 // The user objects of the set (9 to the count) get the flag set or cleared.
@@ -260,18 +211,13 @@ std::uint8_t codeToucheVirtuelle(std::uint16_t vk, bool maj) {
     }
 }
 
-std::uint8_t codeCaractere(std::uint16_t caractere) {
-    const std::uint8_t c = caractere >= 256 ? 255 : static_cast<std::uint8_t>(caractere);
-    if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 'a' + 'A');
-    if (c >= 1 && c <= 26) return static_cast<std::uint8_t>(c + 128);
-    return c;
-}
+std::uint8_t codeCaractere(std::uint16_t caractere) { return base::codeCaractereCommande(caractere); }
 
 bool traiteToucheVirtuelle(TfigureVarenda& f, std::uint16_t vk) {
     switch (vk) {
     case plat::VK_RETURN:
         etatClavier.entreeVue = true;
-        if (f.modeTraceALaDemande) appelle<TfigureVarenda&>(crochetsEvenements.marqueObjetsTraces, f);
+        if (f.modeTraceALaDemande) base::appelleCrochet<TfigureVarenda&>(crochetsEvenements.marqueObjetsTraces, f);
         return true;
     case plat::VK_SHIFT: etatClavier.shift = true; return false;
     case plat::VK_CONTROL: etatClavier.ctrl = true; return false;
@@ -283,10 +229,7 @@ bool traiteToucheVirtuelle(TfigureVarenda& f, std::uint16_t vk) {
 }
 
 bool traiteCaractere(TfigureVarenda& f, std::uint16_t caractere) {
-    // Enter's and Escape's own characters: their key-downs have acted already.
-    const bool entree = etatClavier.entreeVue, echap = etatClavier.echapVue;
-    etatClavier.entreeVue = etatClavier.echapVue = false;
-    if ((entree && caractere == 13) || (echap && caractere == 27)) return false;
+    if (etatClavier.absorbe(caractere)) return false;
     return executeCommandeClavier(f, codeCaractere(caractere));
 }
 
@@ -345,7 +288,7 @@ bool executeCommandeClavier(TfigureVarenda& f, std::uint8_t k) {
         return false;
     case toucheF3:
         if (f.commentaire && *f.commentaire && autorise(f, 79))
-            appelle(crochetsEvenements.afficheCommentaire, f.numeroFigure);
+            base::appelleCrochet(crochetsEvenements.afficheCommentaire, f.numeroFigure);
         return false;
     default: break;
     }
@@ -364,7 +307,7 @@ bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
     switch (c) {
     case 78: afficheRappels(f); break;
     case 79:
-        if (f.commentaire && *f.commentaire) appelle(crochetsEvenements.afficheCommentaire, n);
+        if (f.commentaire && *f.commentaire) base::appelleCrochet(crochetsEvenements.afficheCommentaire, n);
         break;
     case 80: agi = basculeNomsDesPoints(f); break;
     case 81:
@@ -379,27 +322,27 @@ bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
         break;
     case 86: agi = zoomeCadrage(f, facteurZoom); break;
     case 87: agi = zoomeCadrage(f, 1 / facteurZoom); break;
-    case 88: appelle(crochetsEvenements.afficheFenetreStyle, n); break;
+    case 88: base::appelleCrochet(crochetsEvenements.afficheFenetreStyle, n); break;
     case 93: agi = annule(f); break;
-    case 94: appelle<TfigureVarenda&>(crochetsEvenements.basculeHistorique, f); break;
+    case 94: base::appelleCrochet<TfigureVarenda&>(crochetsEvenements.basculeHistorique, f); break;
     case 99: basculeTemps(f); break;
     case 112:
         f.importationActive = !f.importationActive;
         if (f.importationActive) inscritVariablesPartagees(n);
         else libereVariablesPartagees(n);
         break;
-    case 114: appelle(crochetsEvenements.afficheFiltreMenus, n); break;
+    case 114: base::appelleCrochet(crochetsEvenements.afficheFiltreMenus, n); break;
     case 117:
         basculeTraitsEpais(f);
         if (figureAutonome(f)) tablePartagee()->traitsEpaisProchaineFigure = f.traitsEpais != 0;
         f.figureModifiee = 1;
         break;
-    case 118: appelle(crochetsEvenements.afficheEditeurFigure, n); break;
-    case 120: appelle(crochetsEvenements.afficheEditeurCommentaire, n); break;
+    case 118: base::appelleCrochet(crochetsEvenements.afficheEditeurFigure, n); break;
+    case 120: base::appelleCrochet(crochetsEvenements.afficheEditeurCommentaire, n); break;
     case 121: basculeCadreImage(f); break;
     case 122: agi = annuleAnnulation(f); break;
     case 123: copieImageFigure(f, copieBitmapEcran); break;
-    case 128: appelle(crochetsEvenements.afficheFenetreValFon, n); break;
+    case 128: base::appelleCrochet(crochetsEvenements.afficheFenetreValFon, n); break;
     case 178: agi = basculeRepereAffiche(f); break;
     case 179:
         agi = !enModeTrace(f);
@@ -410,8 +353,8 @@ bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
         break;
     case 301: ouvreDialogue(f, 301); break;
     case 302: AppelAideVR32(fenetre(f), 3, 0); break;
-    case 303: appelle<TfigureVarenda&>(crochetsEvenements.etapeSuivanteHistorique, f); break;
-    case 304: appelle<TfigureVarenda&>(crochetsEvenements.etapePrecedenteHistorique, f); break;
+    case 303: base::appelleCrochet<TfigureVarenda&>(crochetsEvenements.etapeSuivanteHistorique, f); break;
+    case 304: base::appelleCrochet<TfigureVarenda&>(crochetsEvenements.etapePrecedenteHistorique, f); break;
     case 305: executeCommandeClavier(f, toucheF1); break;
     default:
         if (c >= 1001 && c <= 1050) ouvreDialogue(f, c);
@@ -466,18 +409,16 @@ void appliqueCommandeASelection(TfigureVarenda& f) {
 }
 
 bool traiteMessageFigure(TfigureVarenda& f, const TmessageFigure& m) {
-    etatClavier.ctrl = plat::keyIsDown(plat::VK_CONTROL);
-    etatClavier.shift = plat::keyIsDown(plat::VK_SHIFT);
-    etatClavier.alt = plat::keyIsDown(plat::VK_MENU);
-    const int modificateurs = etatClavier.ctrl + etatClavier.shift + etatClavier.alt;
+    etatClavier.lis();
+    const int modificateurs = etatClavier.nombre();
     // Two modifiers held: the shortcut to the figure-text editor, nothing else; a button's
     // release still goes through, so that no drag outlives its button.
     if (modificateurs >= 2 && m.message != messageGaucheHaut && m.message != messageDroitHaut) {
         if (m.message == messageToucheBas && m.wParam == 'E')
-            appelle(crochetsEvenements.afficheEditeurFigure, f.numeroFigure);
+            base::appelleCrochet(crochetsEvenements.afficheEditeurFigure, f.numeroFigure);
         return true;
     }
-    if (f.pasPilotageAffiche && !garderBoitePas(m)) redessineFigure(f);
+    if (f.pasPilotageAffiche && !base::gardeLegendePas(m.message, m.wParam)) redessineFigure(f);
     const bool enTable = figureNumero(f.numeroFigure) == &f;
     const plat::Hwnd h = fenetre(f);
     switch (m.message) {
@@ -500,7 +441,7 @@ bool traiteMessageFigure(TfigureVarenda& f, const TmessageFigure& m) {
     case messageCommande: return executeCommandeMenu(f, static_cast<std::uint16_t>(m.wParam & 0xFFFF));
     case messageMinuterie: minuterie(f, static_cast<std::uint32_t>(m.wParam), enTable); return true;
     default:
-        if (const Souris s = gestionSouris(m.message)) s(f, m);
+        if (const auto s = crochetsEvenements.souris(m.message)) s(f, m);
         return true;
     }
 }

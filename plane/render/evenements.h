@@ -4,6 +4,7 @@
 // applied once the recall chooser has filled the selection.
 #include <cstdint>
 
+#include "base/clavierfigure.h"
 #include "base/export.h"
 #include "plane/model/figure.h"
 #include "platform/types.h"
@@ -11,14 +12,7 @@
 namespace vr {
 
 // The keyboard as the library sees it, one for all its figures.
-struct EtatClavier {
-    bool ctrl = false;
-    bool shift = false;
-    bool alt = false;
-    // Enter's and Escape's key-downs: the character that follows them is theirs, not a command.
-    bool entreeVue = false;
-    bool echapVue = false;
-};
+struct EtatClavier : base::TouchesTenues, base::EntreeEchapVues {};
 extern EtatClavier etatClavier;
 
 // Message numbers of the record: the platform's own.

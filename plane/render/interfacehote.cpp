@@ -11,6 +11,7 @@
 #include "base/fichiers.h"
 #include "base/messages.h"
 #include "base/nombres.h"
+#include "fenetres/hotefigure.h"
 #include "plane/foundation/langues.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
@@ -54,25 +55,13 @@ constexpr std::uint16_t phraseErreurHote = 11114;
 constexpr std::uint8_t styleRoxyVisible = 41;
 constexpr base::Couleur blancFenetre = 0xFFFFFF;
 
-// A block of the text zero-terminated, at least `taille` bytes; 0 when none can be had.
-plat::HGlobal blocDeTexte(std::string_view texte, std::size_t taille = 0, std::uint32_t genre = plat::GMEM_FIXED) {
-    const plat::HGlobal bloc = plat::globalAlloc(genre | plat::GMEM_ZEROINIT, std::max(taille, texte.size() + 1));
-    if (auto* p = static_cast<char*>(plat::globalLock(bloc))) {
-        if (!texte.empty()) std::memcpy(p, texte.data(), texte.size());
-        plat::globalUnlock(bloc);
-    }
-    return bloc;
-}
-
 std::string_view vue(const char* texte) { return texte ? std::string_view(texte) : std::string_view{}; }
 
 // The figure of a number made for a host, with its window.
-struct FigureHote {
-    TfigureVarenda* figure = nullptr;
-    TVRFen* fenetre = nullptr;
-    explicit operator bool() const { return figure && fenetre; }
-};
-FigureHote figureHote(std::int32_t numero) { return {figureNumero(numero), fenetreFigureHote(numero)}; }
+using FigureHote = fen::FigureHote<TfigureVarenda>;
+FigureHote figureHote(std::int32_t numero) {
+    return fen::figureHote(figureNumero(numero), fenetreFigureHote(numero));
+}
 
 // Steps shared by the creation and the re-creation of a slot: the figure in the host window
 // (the figure window is hidden), its text and properties, its drawing.
@@ -171,17 +160,10 @@ std::int16_t VRCreeFigEtRenvoieNumero(plat::Hwnd hote, const char* fichier, cons
             afficheErreur(erreurStructureSaturee);
             return 0;
         }
-        auto* v = new TVRFen(n, hote, crochetsFenetreVR());
-        tableFenetresFigures[static_cast<std::size_t>(n - 1)] = v;
-        v->basculement = true;
-        remplitFigure(n, *v, fichier, texte, proprietes, true);
-        if (!figureNumero(n)) {
-            tableFenetresFigures[static_cast<std::size_t>(n - 1)] = nullptr;
-            TVRFen::libere(v);
-            return 0;
-        }
-        plat::setTimer(v->handle(), minuterieBattement, 400);
-        return static_cast<std::int16_t>(n);
+        return fen::ouvreFigureHote(tableFenetresFigures, n, hote, crochetsFenetreVR(), [&](TVRFen& v) {
+            remplitFigure(n, v, fichier, texte, proprietes, true);
+            return figureNumero(n) != nullptr;
+        });
     });
 }
 
@@ -197,31 +179,13 @@ void VRCreeFig(std::int16_t numero, const char* fichier, const char* texte, cons
 }
 
 void VRDetruitFigure(std::int16_t numero) {
-    base::gardeEntree([&] {
-        if (numero == 0) return;
-        TVRFen* v = fenetreFigureHote(numero);
-        if (!v) {
-            base::afficheNombre("Erreur: figure d\xE9j\xE0 d\xE9truite", numero);
-            return;
-        }
-        plat::killTimer(v->handle(), minuterieBattement);
-        VRdetruitFigureMeme(numero);
-        tableFenetresFigures[static_cast<std::size_t>(numero - 1)] = nullptr;
-        TVRFen::libere(v);
-    });
+    base::gardeEntree([&] { fen::fermeFigureHote(tableFenetresFigures, numero, VRdetruitFigureMeme); });
 }
 
 void VRSize(std::int16_t numero, std::int32_t) {
     base::gardeEntree([&] {
-        const FigureHote h = figureHote(numero);
-        if (!h) return;
-        if (plat::isWindowVisible(h.fenetre->handle())) {
-            desactiveLaFigure(numero);
-            activeLaFigure(numero);
-            return;
-        }
-        h.fenetre->lisRectangleHote();
-        redimensionneFigure(*h.figure);
+        if (const FigureHote h = figureHote(numero); h && fen::suitTailleHote(*h.fenetre))
+            redimensionneFigure(*h.figure);
     });
 }
 
@@ -238,12 +202,7 @@ void VRRepeintFigure(std::int16_t numero, plat::Dc* dc) {
 
 void VRMouseDown(std::int16_t numero, std::int16_t bouton, std::int16_t genre, float x, float y) {
     base::gardeEntree([&] {
-        const FigureHote h = figureHote(numero);
-        if (!h) return;
-        // A click on the inactive figure may serve its command dialog or Styles window.
-        if (fen::pressionPourAnnexe(*h.fenetre, bouton, x, y)) return;
-        activeLaFigure(numero);
-        if (fen::annexeDe(*h.fenetre)) return;
+        if (const FigureHote h = figureHote(numero); !h || !fen::pressionHoteActive(*h.fenetre, bouton, x, y)) return;
         if (genre == 1)
             VRAfficheMenu(numero);
         else if (genre == 3)
@@ -320,7 +279,7 @@ plat::HGlobal VRNomLibreActif(std::int16_t numero) {
     return base::gardeEntree(plat::HGlobal{0}, [&]() -> plat::HGlobal {
         const TfigureVarenda* f = figureNumero(numero);
         if (!f || f->objetPilote == 0) return 0;
-        return blocDeTexte(nomObjet(*f, f->objetPilote), 10);
+        return fen::blocPourHote(nomObjet(*f, f->objetPilote), 10);
     });
 }
 
@@ -328,7 +287,7 @@ plat::HGlobal VRDernierLibreBouge(std::int16_t numero) {
     return base::gardeEntree(plat::HGlobal{0}, [&]() -> plat::HGlobal {
         const TfigureVarenda* f = figureNumero(numero);
         if (!f) return 0;
-        return blocDeTexte(nomObjet(*f, f->dernierLibreBouge), 10);
+        return fen::blocPourHote(nomObjet(*f, f->dernierLibreBouge), 10);
     });
 }
 
@@ -339,7 +298,7 @@ plat::HGlobal VRTexteFigure(std::int16_t numero) {
         std::string texte;
         // A text the block cannot hold whole is not given cut.
         if (ecritTexteFigure(*f, texte) != 0 || texte.size() >= tailleBlocTexte) return 0;
-        return blocDeTexte(texte, tailleBlocTexte);
+        return fen::blocPourHote(texte, tailleBlocTexte);
     });
 }
 
@@ -347,7 +306,7 @@ plat::HGlobal VRHandleSurligneCreation(std::int16_t numero, const char* nom) {
     return base::gardeEntree(plat::HGlobal{0}, [&]() -> plat::HGlobal {
         const TfigureVarenda* f = figureNumero(numero);
         if (!f) return 0;
-        return blocDeTexte(phraseCreationObjet(*f, numeroObjetDesigne(*f, vue(nom))));
+        return fen::blocPourHote(phraseCreationObjet(*f, numeroObjetDesigne(*f, vue(nom))));
     });
 }
 
@@ -383,7 +342,7 @@ plat::HGlobal VRfournitHandleSurTexte(std::int16_t numero, const char* phrase) {
 
 plat::HGlobal VRHandleSurPhraseDeNumero(std::int32_t phrase) {
     return base::gardeEntree(plat::HGlobal{0}, [&] {
-        return blocDeTexte(phraseDeNumero(static_cast<std::uint16_t>(phrase)));
+        return fen::blocPourHote(phraseDeNumero(static_cast<std::uint16_t>(phrase)));
     });
 }
 
@@ -440,7 +399,7 @@ plat::HGlobal ParamEncombr(const char* texte) {
         EncombrementExpG(&t, &dessus, &dessous, &drapeau, &largeur);
         const std::string mesures = base::texteReel(dessus) + ";" + base::texteReel(dessous) + ";" +
                                     base::texteReel(largeur) + ";" + (drapeau ? "1" : "0");
-        return blocDeTexte(mesures, 22);
+        return fen::blocPourHote(mesures, 22);
     });
 }
 
@@ -475,5 +434,5 @@ void CurseurVR(const char* nom) {
 }
 
 plat::HGlobal VR32NumeroVersion() {
-    return base::gardeEntree(plat::HGlobal{0}, [] { return blocDeTexte("1.4.0.0", 10, plat::GMEM_MOVEABLE); });
+    return base::gardeEntree(plat::HGlobal{0}, [] { return fen::blocPourHote("1.4.0.0", 10, plat::GMEM_MOVEABLE); });
 }

@@ -9,6 +9,7 @@
 #include "base/annexe.h"
 #include "base/chaines.h"
 #include "base/erreurs.h"
+#include "base/evenementsfigure.h"
 #include "base/fenetres.h"
 #include "base/messages.h"
 #include "base/nombres.h"
@@ -46,6 +47,7 @@ extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 namespace kr {
 
 static_assert(sizeof(TmessageFigure) == 16, "hosts fill the record as four 32-bit integers");
+static_assert(minuterieTemps == base::minuterieObjetTemps);
 
 CrochetsEvenements& crochetsEvenements() {
     static CrochetsEvenements c;
@@ -62,12 +64,8 @@ TtouchesTenues& touchesTenues() {
 namespace evenements_espace {
 
 // Enter's and Escape's key-downs: the character that follows each is theirs, not a command.
-struct EtatEntree {
-    bool entreeVue = false;
-    bool echapVue = false;
-};
-EtatEntree& etatEntree() {
-    static EtatEntree e;
+base::EntreeEchapVues& etatEntree() {
+    static base::EntreeEchapVues e;
     return e;
 }
 
@@ -117,7 +115,6 @@ enum : std::uint8_t {
 
 constexpr std::uint32_t minuterieCouvertureHote = minuterieTemps + 1;  // the host-covering window's own
 constexpr std::int32_t decalageClavier = 5;                            // pixels of a Shift+Ctrl+arrow
-constexpr std::uint8_t contexteAideRevue = 94;
 
 // Forward: the key map and the menu table call each other.
 void commandeClavier(TfigureKorimble& f, std::uint8_t k);
@@ -137,47 +134,29 @@ bool toujoursOuverte(const TfigureKorimble& f, bool enTable) {
     return !enTable || figureDeNumero(f.numeroFigure) == &f;
 }
 
-template <class... A>
-void appelle(void (*crochet)(A...), A... args) {
-    if (crochet) crochet(args...);
+void metAJourMenus(TfigureKorimble& f) {
+    base::appelleCrochet<TfigureKorimble&>(crochetsEvenements().metAJourEtatMenus, f);
 }
-
-void metAJourMenus(TfigureKorimble& f) { appelle<TfigureKorimble&>(crochetsEvenements().metAJourEtatMenus, f); }
 void ouvreDialogue(TfigureKorimble& f, std::uint16_t c) {
-    appelle(crochetsEvenements().ouvreDialogueCommande, f.numeroFigure, c);
+    base::appelleCrochet(crochetsEvenements().ouvreDialogueCommande, f.numeroFigure, c);
 }
-void afficheRappels(TfigureKorimble& f) { appelle(crochetsEvenements().afficheRappels, f.numeroFigure); }
-void afficheCommentaire(TfigureKorimble& f) { appelle(crochetsEvenements().afficheCommentaire, f.numeroFigure); }
+void afficheRappels(TfigureKorimble& f) { base::appelleCrochet(crochetsEvenements().afficheRappels, f.numeroFigure); }
+void afficheCommentaire(TfigureKorimble& f) {
+    base::appelleCrochet(crochetsEvenements().afficheCommentaire, f.numeroFigure);
+}
 
-void aide(TfigureKorimble& f) {
-    if (f.revueEtapes) AppelAideKR32(fenetre(f), 1, contexteAideRevue);
-    else AppelAideKR32(fenetre(f), 3, 0);
-}
+void aide(TfigureKorimble& f) { base::aideFigure(AppelAideKR32, fenetre(f), f.revueEtapes); }
 
 // The clock started or stopped on the drawing window, its flag toggled in any case.
-void basculeHorloge(TfigureKorimble& f) {
-    if (const plat::Hwnd h = fenetre(f)) {
-        if (f.horlogeEnMarche) plat::killTimer(h, minuterieTemps);
-        else plat::setTimer(h, minuterieTemps, f.delaiHorloge);
-    }
-    f.horlogeEnMarche = !f.horlogeEnMarche;
-}
+void basculeHorloge(TfigureKorimble& f) { base::basculeMinuterieTemps(fenetre(f), f.horlogeEnMarche, f.delaiHorloge); }
 
 // Commands 82 and 83: a trace mode entered or left; refused with a message on an empty trace
 // selection (false).
 bool basculeModeTrace(TfigureKorimble& f, bool aLaDemande) {
-    if (f.selectionTrace.estVide()) {
-        base::afficheMessageAvecStyle(phraseDeNumero(11265), phraseDeNumero(aLaDemande ? 11267 : 11266),
-                                      plat::MB_ICONEXCLAMATION | plat::MB_TASKMODAL);
-        metAJourMenus(f);
-        return false;
-    }
-    f.figureModifiee = 1;
-    const bool actif = aLaDemande ? f.modeTraceALaDemande : f.modeTrace;
-    if (actif) arreteModesTrace(f);
-    else if (aLaDemande) demarreTraceALaDemande(f);
-    else demarreModeTrace(f);
-    return true;
+    const base::ActionsModesTrace<TfigureKorimble> actions{arreteModesTrace, demarreTraceALaDemande, demarreModeTrace,
+                                                           metAJourMenus};
+    return base::basculeModeTraceFigure(f, aLaDemande, phraseDeNumero, plat::MB_ICONEXCLAMATION | plat::MB_TASKMODAL,
+                                        actions);
 }
 
 void quittePlanIsole(TfigureKorimble& f) {
@@ -227,7 +206,7 @@ bool objetPiloteValide(const TfigureKorimble& f) {
 void changePas(TfigureKorimble& f, std::uint8_t k) {
     const bool moins = k == toucheMoins || k == toucheCtrlMoins;
     if (f.revueEtapes) {
-        appelle<TfigureKorimble&>(
+        base::appelleCrochet<TfigureKorimble&>(
             moins ? crochetsEvenements().etapePrecedenteHistorique : crochetsEvenements().etapeSuivanteHistorique, f);
         return;
     }
@@ -249,7 +228,7 @@ void changePas(TfigureKorimble& f, std::uint8_t k) {
 
 void echappe(TfigureKorimble& f) {
     if (f.revueEtapes) {
-        appelle<TfigureKorimble&>(crochetsEvenements().basculeHistorique, f);
+        base::appelleCrochet<TfigureKorimble&>(crochetsEvenements().basculeHistorique, f);
     } else if (f.repetitionsEnMarche || f.horlogeEnMarche) {
         arreteMinuteries(f);
     } else if (f.planIsoleActif) {
@@ -266,7 +245,7 @@ void choisitPourSelection(TfigureKorimble& f, std::uint16_t c) {
     const CrochetsEvenements& h = crochetsEvenements();
     const std::uint16_t code = h.codeEligibiliteDeCommande ? h.codeEligibiliteDeCommande(c) : 0;
     f.commandeSelectionEnAttente = c;
-    appelle(h.afficheRappelsUtiles, f.numeroFigure, fenetre(f), c, std::int32_t{0}, code);
+    base::appelleCrochet(h.afficheRappelsUtiles, f.numeroFigure, fenetre(f), c, std::int32_t{0}, code);
 }
 
 bool rafraichitMenusApres(std::uint16_t c) {
@@ -276,19 +255,6 @@ bool rafraichitMenusApres(std::uint16_t c) {
         case commandeLimiterImage: case commandeAnnulerAnnuler: case commandeRepereRxyz: case commandeFilDeFer:
         case commandeProjectionOblique: case commandePlanIsole: case commandePlanDeFaceMaintenu:
         case commandePointillesCaches: return true;
-        default: return false;
-    }
-}
-
-// The step caption goes at the next message, except those that keep changing the step (the
-// usual '-' key among them).
-bool garderMessagePas(const TmessageFigure& m) {
-    switch (m.message) {
-        case messageFigureToucheHaut: case messageFigureMinuterie: return true;
-        case messageFigureCaractere: return m.wParam == '+' || m.wParam == '-';
-        case messageFigureToucheBas:
-            return m.wParam == '6' || m.wParam == plat::VK_ADD || m.wParam == plat::VK_SUBTRACT ||
-                   m.wParam == plat::VK_OEM_PLUS || m.wParam == plat::VK_OEM_MINUS;
         default: return false;
     }
 }
@@ -305,29 +271,11 @@ void tickHorloge(TfigureKorimble& f, std::uint32_t t, bool enTable) {
 }
 
 void minuterie(TfigureKorimble& f, std::uint32_t t, bool enTable) {
-    const TtableDesVariablesPartagees* tp = table();
-    if (base::fenetreAnnexeOuverte(tp) && tp->fenetreProprietaireAnnexe == fenetre(f)) return;
-    if (t >= minuterieCouvertureHote) return;
-    // A running repetition of that number advances; any other identifier is the clock's.
-    if (t < minuterieTemps && avanceRepetition(f, t)) {
-        if (toujoursOuverte(f, enTable) && fenetre(f)) plat::removeMessagesWithParam(fenetre(f), plat::WM_TIMER, t);
-        return;
-    }
-    tickHorloge(f, t, enTable);
-}
-
-using Souris = void (*)(TfigureKorimble&, const TmessageFigure&);
-
-Souris gestionSouris(std::int32_t message) {
-    const CrochetsEvenements& h = crochetsEvenements();
-    switch (message) {
-        case messageFigureSouris: return h.mouvementSouris;
-        case messageFigureGaucheBas: return h.pressionSourisGauche;
-        case messageFigureGaucheHaut: return h.relachementSourisGauche;
-        case messageFigureDroitBas: return h.pressionSourisDroite;
-        case messageFigureDroitHaut: return h.relachementSourisDroite;
-        default: return nullptr;
-    }
+    // The host-covering window's own timer is past the clock's.
+    static_assert(minuterieCouvertureHote == minuterieTemps + 1);
+    base::minuterieFigure(
+        f, t, table(), fenetre, avanceRepetition, [&] { return toujoursOuverte(f, enTable); },
+        [&] { tickHorloge(f, t, enTable); });
 }
 
 // The chosen objects from `premier` to the object count get the flag set or cleared.
@@ -373,12 +321,7 @@ std::uint8_t codeToucheVirtuelle(std::uint16_t vk, const TtouchesTenues& t) {
     }
 }
 
-std::uint8_t codeCaractere(std::uint16_t caractere) {
-    const std::uint8_t c = caractere >= 256 ? 255 : static_cast<std::uint8_t>(caractere);
-    if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 'a' + 'A');
-    if (c >= 1 && c <= 26) return static_cast<std::uint8_t>(c + 128);
-    return c;
-}
+std::uint8_t codeCaractere(std::uint16_t caractere) { return base::codeCaractereCommande(caractere); }
 
 bool commandeParDialogue(std::uint16_t c) {
     for (const auto& p : commandesDialogue)
@@ -414,11 +357,7 @@ void traiteTouche(TfigureKorimble& f, std::uint16_t vk) {
 
 void traiteCar(TfigureKorimble& f, std::uint16_t caractere) {
     if (annexeOuverte()) return;
-    // Enter's and Escape's own characters: their key-downs have acted already.
-    EtatEntree& e = etatEntree();
-    const bool entree = e.entreeVue, echap = e.echapVue;
-    e.entreeVue = e.echapVue = false;
-    if ((entree && caractere == 13) || (echap && caractere == 27)) return;
+    if (etatEntree().absorbe(caractere)) return;
     commandeClavier(f, codeCaractere(caractere));
 }
 
@@ -529,30 +468,30 @@ void commandeMenu(TfigureKorimble& f, std::uint16_t c) {
         case commandeSepareNoms: separeNomsDesPoints(f); break;
         case commandeAgrandir: zoomeCadrage(f, facteurZoom()); break;
         case commandeReduire: zoomeCadrage(f, 1 / facteurZoom()); break;
-        case commandeStyleCrayon: appelle(h.afficheFenetreStyle, n); break;
+        case commandeStyleCrayon: base::appelleCrochet(h.afficheFenetreStyle, n); break;
         case commandeAnnuler: annule(f); break;
-        case commandeHistorique: appelle<TfigureKorimble&>(h.basculeHistorique, f); break;
+        case commandeHistorique: base::appelleCrochet<TfigureKorimble&>(h.basculeHistorique, f); break;
         case commandeTempsActif: basculeHorloge(f); break;
         case commandeImporter:
             f.echangeActif = !f.echangeActif;
             if (f.echangeActif) inscritVariablesPartagees(f);
             else libereVariablesPartagees(f);
             break;
-        case commandeFiltreMenus: appelle(h.afficheFiltreMenus, n); break;
+        case commandeFiltreMenus: base::appelleCrochet(h.afficheFiltreMenus, n); break;
         case commandeTraitsEpais:
             basculeTraitsEpais(f);
             f.figureModifiee = 1;
             if (figureAutonome(f) && table()) table()->traitsEpaisProchaineFigure = f.traitsEpais != 0;
             break;
-        case commandeEditeurFigure: appelle(h.afficheEditeurFigure, n); break;
-        case commandeEditeurCommentaire: appelle(h.afficheEditeurCommentaire, n); break;
+        case commandeEditeurFigure: base::appelleCrochet(h.afficheEditeurFigure, n); break;
+        case commandeEditeurCommentaire: base::appelleCrochet(h.afficheEditeurCommentaire, n); break;
         case commandeLimiterImage:
             f.cadreImageAffiche = !f.cadreImageAffiche;
             if (fenetre(f)) redessineFigure(f);
             break;
         case commandeAnnulerAnnuler: annuleAnnulation(f); break;
         case commandeCopierImage: copieImageFigure(f, copieBitmapEcran); break;
-        case commandeValeursFonction: appelle(h.afficheFenetreValFon, n); break;
+        case commandeValeursFonction: base::appelleCrochet(h.afficheFenetreValFon, n); break;
         case commandeVueDeFace: vue(f, 0, std::numbers::pi / 2, std::numbers::pi / 2); break;
         case commandeVueDeDessus: vue(f, 0, 0, 0); break;
         case commandeVueDeCote: vue(f, -std::numbers::pi / 2, 0, 0); break;
@@ -582,8 +521,8 @@ void commandeMenu(TfigureKorimble& f, std::uint16_t c) {
             break;
         case commandeImprimer: ouvreDialogue(f, commandeDialogueReglagesImpression); break;
         case commandeAide: AppelAideKR32(fenetre(f), 3, 0); break;
-        case commandeEtapeSuivante: appelle<TfigureKorimble&>(h.etapeSuivanteHistorique, f); break;
-        case commandeEtapePrecedente: appelle<TfigureKorimble&>(h.etapePrecedenteHistorique, f); break;
+        case commandeEtapeSuivante: base::appelleCrochet<TfigureKorimble&>(h.etapeSuivanteHistorique, f); break;
+        case commandeEtapePrecedente: base::appelleCrochet<TfigureKorimble&>(h.etapePrecedenteHistorique, f); break;
         case commandeToucheAide: commandeClavier(f, toucheF1); break;
         default:
             if (c >= commandePremierPrototype && c <= commandeDernierPrototype) ouvreDialogue(f, c);
@@ -639,14 +578,12 @@ void appliqueSelection(TfigureKorimble& f) {
 
 void traiteMessage(TfigureKorimble& f, const TmessageFigure& m) {
     f.dernierMessage = m;
-    if (f.messagePasAffiche && !garderMessagePas(m)) redessineFigure(f);
+    if (f.messagePasAffiche && !base::gardeLegendePas(m.message, m.wParam)) redessineFigure(f);
     TtouchesTenues& t = touchesTenues();
-    t.ctrl = plat::keyIsDown(plat::VK_CONTROL);
-    t.shift = plat::keyIsDown(plat::VK_SHIFT);
-    t.alt = plat::keyIsDown(plat::VK_MENU);
+    t.lis();
     // Two modifiers with E: the figure-text editor, on E's key-down only.
-    if (t.ctrl + t.shift + t.alt >= 2 && m.message == messageFigureToucheBas && m.wParam == 'E') {
-        appelle(crochetsEvenements().afficheEditeurFigure, f.numeroFigure);
+    if (t.nombre() >= 2 && m.message == messageFigureToucheBas && m.wParam == 'E') {
+        base::appelleCrochet(crochetsEvenements().afficheEditeurFigure, f.numeroFigure);
         return;
     }
     const bool enTable = figureDeNumero(f.numeroFigure) == &f;
@@ -671,7 +608,7 @@ void traiteMessage(TfigureKorimble& f, const TmessageFigure& m) {
         case messageFigureCommande: commandeMenu(f, static_cast<std::uint16_t>(m.wParam & 0xFFFF)); return;
         case messageFigureMinuterie: minuterie(f, static_cast<std::uint32_t>(m.wParam), enTable); return;
         default:
-            if (const Souris s = gestionSouris(m.message)) s(f, m);
+            if (const auto s = crochetsEvenements().souris(m.message)) s(f, m);
             return;
     }
 }

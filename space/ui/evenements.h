@@ -3,6 +3,7 @@
 // timer ticks and mouse messages, one message record at a time, on the user-interface thread.
 #include <cstdint>
 
+#include "base/clavierfigure.h"
 #include "base/export.h"
 #include "platform/types.h"
 #include "space/foundation/figure.h"
@@ -10,11 +11,7 @@
 namespace kr {
 
 // The modifier keys as the last dispatched message found them; the mouse reads them too.
-struct TtouchesTenues {
-    bool ctrl{};
-    bool shift{};
-    bool alt{};
-};
+using TtouchesTenues = base::TouchesTenues;
 TtouchesTenues& touchesTenues();
 
 // Message numbers of the record: the platform's own.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "fenetres/fenetrefigure.h"
+#include "fenetres/hotefigure.h"
 #include "space/foundation/figure.h"
 
 namespace kr {
@@ -17,11 +18,7 @@ const fen::TcrochetsFenetre& crochetsFenetreKR();
 extern fen::TtableFenetresFigures tableFenetresFigures;
 TKRFen* fenetreFigureHote(std::int32_t numero);
 // The figure of a number made for a host, with its window; both null unless both are there.
-struct FigureHoteKR {
-    TfigureKorimble* figure = nullptr;
-    TKRFen* fenetre = nullptr;
-    explicit operator bool() const { return figure && fenetre; }
-};
+using FigureHoteKR = fen::FigureHote<TfigureKorimble>;
 FigureHoteKR figureHoteKR(std::int32_t numero);
 
 // At unload: the windows go (their figures are the table's).

@@ -9,6 +9,7 @@
 #include "base/erreurs.h"
 #include "base/messages.h"
 #include "fenetres/fenetrefigure.h"
+#include "fenetres/hotefigure.h"
 #include "platform/cursor.h"
 #include "platform/memory.h"
 #include "platform/pictures.h"
@@ -47,16 +48,6 @@ constexpr std::int32_t blancFenetreKR = 0xFFFFFF;
 constexpr std::uint8_t genresCurseurPropreKR[] = {132, 129, 138};
 
 std::string_view vueHoteKR(const char* texte) { return texte ? std::string_view(texte) : std::string_view{}; }
-
-// A block holding the text and its terminator; 0 when none can be had.
-plat::HGlobal blocDeTexteKR(std::string_view texte) {
-    const plat::HGlobal bloc = plat::globalAlloc(plat::GMEM_FIXED | plat::GMEM_ZEROINIT, texte.size() + 1);
-    if (auto* p = static_cast<char*>(plat::globalLock(bloc))) {
-        if (!texte.empty()) std::memcpy(p, texte.data(), texte.size());
-        plat::globalUnlock(bloc);
-    }
-    return bloc;
-}
 
 // A message record for the dispatcher, the position as the host gives it.
 void transmetHoteKR(std::int32_t numero, std::int32_t message, std::int32_t w, std::int32_t l) {
@@ -156,17 +147,9 @@ std::int16_t KRCreeFigEtRenvoieNumero(plat::Hwnd hote, const char* fichier, cons
             afficheErreur(erreurStructureSaturee);
             return 0;
         }
-        auto* v = new TKRFen(n, hote, crochetsFenetreKR());
-        tableFenetresFigures[static_cast<std::size_t>(n - 1)] = v;
-        v->basculement = true;
-        if (!remplitFigureKR(n, *v, hote, fichier, texte, parametres)) {
-            tableFenetresFigures[static_cast<std::size_t>(n - 1)] = nullptr;
-            KRdetruitFigureMeme(n);
-            TKRFen::libere(v);
-            return 0;
-        }
-        plat::setTimer(v->handle(), fen::minuterieBattement, fen::periodeBattement);
-        return static_cast<std::int16_t>(n);
+        return fen::ouvreFigureHote(
+            tableFenetresFigures, n, hote, crochetsFenetreKR(),
+            [&](TKRFen& v) { return remplitFigureKR(n, v, hote, fichier, texte, parametres); }, KRdetruitFigureMeme);
     });
 }
 
@@ -184,15 +167,8 @@ void KRCreeFig(std::int16_t numero, const char* fichier, const char* texte, cons
 
 void KRSize(std::int16_t numero, std::int32_t) {
     base::gardeEntree([&] {
-        const FigureHoteKR h = figureHoteKR(numero);
-        if (!h) return;
-        if (plat::isWindowVisible(h.fenetre->handle())) {
-            desactiveLaFigure(numero);
-            activeLaFigure(numero);
-            return;
-        }
-        h.fenetre->lisRectangleHote();
-        redimensionneFigure(*h.figure);
+        if (const FigureHoteKR h = figureHoteKR(numero); h && fen::suitTailleHote(*h.fenetre))
+            redimensionneFigure(*h.figure);
     });
 }
 
@@ -209,11 +185,7 @@ void KRRepeintFigure(std::int16_t numero, plat::Dc* dc) {
 void KRMouseDown(std::int16_t numero, std::int16_t bouton, std::int16_t code, float x, float y) {
     base::gardeEntree([&] {
         const FigureHoteKR h = figureHoteKR(numero);
-        if (!h) return;
-        if (fen::pressionPourAnnexe(*h.fenetre, bouton, x, y)) return;
-        activeLaFigure(numero);
-        // Activation brought the figure's tool window to the front.
-        if (fen::annexeDe(*h.fenetre)) return;
+        if (!h || !fen::pressionHoteActive(*h.fenetre, bouton, x, y)) return;
         if (code == 1)
             KRAfficheMenu(numero);
         else if (code == 3 && crochetsHoteKR().executionDirecte)
@@ -251,18 +223,7 @@ void KRKeyPress(std::int16_t numero, std::int16_t caractere) {
 }
 
 void KRDetruitFigure(std::int16_t numero) {
-    base::gardeEntree([&] {
-        if (numero == 0) return;
-        TKRFen* v = fenetreFigureHote(numero);
-        if (!v) {
-            base::afficheNombre("Erreur: figure d\xE9j\xE0 d\xE9truite", numero);
-            return;
-        }
-        plat::killTimer(v->handle(), fen::minuterieBattement);
-        KRdetruitFigureMeme(numero);
-        tableFenetresFigures[static_cast<std::size_t>(numero - 1)] = nullptr;
-        TKRFen::libere(v);
-    });
+    base::gardeEntree([&] { fen::fermeFigureHote(tableFenetresFigures, numero, KRdetruitFigureMeme); });
 }
 
 void KRChangeCouleurFondFigure(std::int16_t numero, std::int32_t couleur) {
@@ -346,7 +307,7 @@ plat::HGlobal KRNomLibreActif(std::int16_t numero) {
     return base::gardeEntree(plat::HGlobal{0}, [&]() -> plat::HGlobal {
         const FigureHoteKR h = figureHoteKR(numero);
         if (!h || h.figure->objetPilote == 0) return 0;
-        return blocDeTexteKR(nomObjet(*h.figure, h.figure->objetPilote));
+        return fen::blocPourHote(nomObjet(*h.figure, h.figure->objetPilote));
     });
 }
 
@@ -355,7 +316,7 @@ plat::HGlobal KRDernierLibreBouge(std::int16_t numero) {
         const FigureHoteKR h = figureHoteKR(numero);
         if (!h) return 0;
         const int o = h.figure->dernierLibreBouge;
-        return blocDeTexteKR(o != 0 ? nomObjet(*h.figure, o) : std::string());
+        return fen::blocPourHote(o != 0 ? nomObjet(*h.figure, o) : std::string());
     });
 }
 

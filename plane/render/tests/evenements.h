@@ -12,6 +12,7 @@
 #include "plane/render/tests/rendu.h"
 #include "platform/keys.h"
 #include "platform/keystate.h"
+#include "testing/fenetrenotee.h"
 
 namespace vr::test {
 
@@ -21,19 +22,7 @@ inline std::vector<std::string>& journal() {
 }
 
 // A window that notes the messages sent or posted to it.
-struct FenetreNotee {
-    std::vector<plat::Msg> recus;
-    plat::FunctionWindow fenetre{[this](plat::Hwnd h, std::uint32_t m, plat::WParam w, plat::LParam l) {
-        recus.push_back({h, m, w, l, 0});
-        return plat::LResult{0};
-    }};
-    plat::Hwnd h() const { return fenetre.handle(); }
-    std::size_t compte(std::uint32_t m, plat::WParam w) const {
-        std::size_t n = 0;
-        for (const plat::Msg& x : recus) n += x.message == m && x.wParam == w;
-        return n;
-    }
-};
+using FenetreNotee = vktest::FenetreNotee;
 
 class Evenements : public Rendu {
 protected:

@@ -25,6 +25,7 @@
 #include "space/ui/crochetsevenements.h"
 #include "space/ui/evenements.h"
 #include "space/ui/pilotage.h"
+#include "testing/fenetrenotee.h"
 
 namespace kr::essai {
 namespace {
@@ -38,19 +39,7 @@ std::vector<std::string>& evenementsJournal() {
 }
 
 // A window that notes the messages sent or posted to it once they are pumped.
-struct EvenementsFenetreNotee {
-    std::vector<plat::Msg> recus;
-    plat::FunctionWindow fenetre{[this](plat::Hwnd h, std::uint32_t m, plat::WParam w, plat::LParam l) {
-        recus.push_back({h, m, w, l, 0});
-        return plat::LResult{0};
-    }};
-    plat::Hwnd h() const { return fenetre.handle(); }
-    std::size_t compte(std::uint32_t m, plat::WParam w) const {
-        std::size_t n = 0;
-        for (const plat::Msg& x : recus) n += x.message == m && x.wParam == w;
-        return n;
-    }
-};
+using EvenementsFenetreNotee = vktest::FenetreNotee;
 
 // A figure read from its lines, open under number 7 and drawing in a window of its own; the
 // handlers of later windows replaced by fakes that write into one journal.

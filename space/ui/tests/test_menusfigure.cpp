@@ -374,6 +374,20 @@ TEST_F(MenusFigureEspace, PrototypesOfferedInThePopupFifteenInTheRecord) {
     EXPECT_EQ(dernier, 1000);
 }
 
+// The caller's record is filled whole: nothing it held before shows past the listed prototypes.
+TEST_F(MenusFigureEspace, RecordClearsThePrototypeSlotsItDoesNotList) {
+    ajoutePrototype(2, "deux");
+    ajoutePrototype(5, "cinq");
+    const base::TetatMenus e = etatMenus();
+    ASSERT_EQ(e.nbPrototypes, 2);
+    EXPECT_EQ(e.nomsPrototypes[1].vue(), "cinq");
+    EXPECT_EQ(e.commandesPrototypes[1], 1005);
+    for (std::size_t k = 2; k < base::prototypesEtatMenus; ++k) {
+        EXPECT_TRUE(e.nomsPrototypes[k].vue().empty()) << k;
+        EXPECT_EQ(e.commandesPrototypes[k], 0) << k;
+    }
+}
+
 TEST_F(MenusFigureEspace, TraceModeAndStepReviewGreyAndTick) {
     f.modeTrace = 1;
     plat::Hmenu m = menu();

@@ -23,26 +23,13 @@
 #include "space/solids/traces.h"
 #include "space/text/tests/figurelue.h"
 #include "space/ui/pilotage.h"
+#include "testing/fenetrenotee.h"
 
 namespace kr::essai {
 namespace {
 
 // A window that notes what it receives; the host of a figure, or a figure's drawing window.
-struct PilotageFenetreNotee {
-    std::vector<plat::Msg> recus;
-    std::function<void(const plat::Msg&)> action;
-    plat::FunctionWindow fenetre{[this](plat::Hwnd h, std::uint32_t m, plat::WParam w, plat::LParam l) {
-        recus.push_back({h, m, w, l, 0});
-        if (action) action(recus.back());
-        return plat::LResult{0};
-    }};
-    plat::Hwnd h() const { return fenetre.handle(); }
-    std::size_t compte(std::uint32_t m, plat::WParam w) const {
-        std::size_t n = 0;
-        for (const plat::Msg& x : recus) n += x.message == m && x.wParam == w;
-        return n;
-    }
-};
+using PilotageFenetreNotee = vktest::FenetreNotee;
 
 constexpr std::int32_t pilotageSlot = 7;
 
