@@ -133,8 +133,9 @@ public:
         action(editer, "Supprimer", phraseSupprimerValFon, Qt::CTRL | Qt::Key_Delete, &TFenetreValFonCommune::supprimeSelectionValFon);
 
         plat::setWindowText(handle(), crochets_.phrase(phraseTitreValFon));
-        plat::moveWindow(handle(), 0, 0, 296, 360);
-        plat::setClientSize(handle(), 296, 360);
+        const QSize cote = disposeValFon();
+        plat::moveWindow(handle(), 0, 0, cote.width(), cote.height());
+        plat::setClientSize(handle(), cote.width(), cote.height());
         if (QWidget* cadre = frame())
             cadre->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                                   Qt::WindowTitleHint | Qt::CustomizeWindowHint);
@@ -333,6 +334,54 @@ private:
     };
 
     QString texte(std::uint16_t n) const { return plat::toQString(crochets_.phrase(n)); }
+    template <class T>
+    T* controleValFon(const char* nom) {
+        return client()->findChild<T*>(QString::fromLatin1(nom), Qt::FindDirectChildrenOnly);
+    }
+    // The controls at their usual places, but each as wide as its text in this platform's font:
+    // a caption longer than the room left pushes its neighbours right (or the pair row down),
+    // and the window grows to hold them. The client size, never below 296 x 360.
+    QSize disposeValFon() {
+        constexpr int ecart = 4;
+        constexpr int margeDroite = 8;
+        constexpr int margeBas = 15;
+        const auto droite = [](const QWidget* w) { return w->x() + w->width(); };
+        const auto bas = [](const QWidget* w) { return w->y() + w->height(); };
+        const auto ajuste = [](QWidget* w, int x, int y, int hauteur = 0) {
+            const QSize voulu = w->sizeHint();
+            w->setGeometry(x, y, voulu.width(), hauteur > 0 ? hauteur : voulu.height());
+        };
+        auto* invite = controleValFon<QLabel>("InviteNomDeLaFonction");
+        auto* annuler = controleValFon<QPushButton>("boutonAnnuler");
+        auto* ok = controleValFon<QPushButton>("BoutonOk");
+        auto* aideBouton = controleValFon<QPushButton>("BoutonAide");
+        auto* inviteAnteIm = controleValFon<QLabel>("InvAnteIm");
+        auto* ajouter = controleValFon<QPushButton>("boutonAjouter");
+
+        ajuste(invite, 16, 12);
+        nom_->move(std::max(120, droite(invite) + ecart), 8);
+        ajuste(interpolation_, 16, 32);
+        ajuste(aideBouton, std::max(136, droite(interpolation_) + ecart), 48, 25);
+        // Cancel and Ok in one column, right of the name and of Help.
+        const int colonne = std::max({216, droite(nom_) + ecart, droite(aideBouton) + ecart});
+        ajuste(annuler, colonne, 8, 25);
+        ajuste(ok, colonne, 40, 25);
+        ajuste(inviteAnteIm, 24, 70);
+        if (droite(aideBouton) > inviteAnteIm->x() && aideBouton->x() < droite(inviteAnteIm) &&
+            bas(aideBouton) > inviteAnteIm->y())
+            inviteAnteIm->move(inviteAnteIm->x(), bas(aideBouton) + 1);
+        const int ligne = std::max(88, bas(inviteAnteIm) + 1);
+        anteIm_->move(24, ligne);
+        ajuste(ajouter, std::max(192, droite(anteIm_) + ecart), ligne, 25);
+        grille_->move(16, std::max(120, bas(ajouter) + ecart));
+
+        int largeur = 296;
+        for (const QWidget* w : {static_cast<QWidget*>(nom_.data()), static_cast<QWidget*>(annuler),
+                                 static_cast<QWidget*>(ok), static_cast<QWidget*>(ajouter),
+                                 static_cast<QWidget*>(grille_.data())})
+            largeur = std::max(largeur, droite(w) + margeDroite);
+        return {largeur, std::max(360, bas(grille_) + margeBas)};
+    }
     void aide() { crochets_.aide(handle()); }
     QAction* action(QWidget* menu, const char* nom, std::uint16_t phrase, QKeyCombination raccourci,
                     void (TFenetreValFonCommune::*faire)()) {

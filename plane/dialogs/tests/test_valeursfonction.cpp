@@ -19,6 +19,7 @@
 #include "plane/render/pipeline.h"
 #include "plane/text/sauvegarde.h"
 #include "platform/qtext.h"
+#include "testing/disposition.h"
 #include "testing/photos.h"
 
 using namespace vr;
@@ -377,6 +378,28 @@ TEST_F(ValeursFonction, Image) {
     peintre.drawImage(0, 0, fenetre);
     peintre.end();
     EXPECT_TRUE(image.save(QString::fromStdString(std::string(VK_DOSSIER_TESTS) + "/valeurs.png")));
+}
+
+// In every language, with this platform's fonts: no control covers another or leaves the
+// window, every caption and grid title is whole.
+TEST_F(ValeursFonction, DispositionSansChevauchementNiTexteCoupeDansChaqueLangue) {
+    const TcodeLangue avant = tablePartagee()->langue;
+    for (const TcodeLangue langue : {1, 2, 3, 4}) {
+        SCOPED_TRACE(langue);
+        tablePartagee()->langue = langue;
+        TFenetreValFon* w = ouvre();
+        ASSERT_NE(w, nullptr);
+        QWidget* client = w->client();
+        EXPECT_EQ(vktest::defautsDisposition(client), std::vector<std::string>{});
+        EXPECT_GE(client->width(), 296);
+        EXPECT_GE(client->height(), 360);
+        const QFontMetrics mesure(w->grille()->font());
+        for (int c = 0; c < 2; ++c)
+            EXPECT_LE(mesure.horizontalAdvance(w->grille()->item(0, c)->text()) + 6, w->grille()->columnWidth(c))
+                << w->grille()->item(0, c)->text().toStdString();
+        fermeFenetreAnnexe();
+    }
+    tablePartagee()->langue = avant;
 }
 
 // A chooser serving the window as its companion goes when the window closes.
