@@ -22,6 +22,7 @@
 #include "space/ui/tests/annexeessai.h"
 #include "space/ui/tests/creationessai.h"
 #include "space/ui/valeursfonction.h"
+#include "testing/disposition.h"
 
 namespace kr {
 namespace {
@@ -98,6 +99,28 @@ TEST_F(FenetreValFonKR, OpensAsKind138WithItsNamedControlsAndAnEmptyGrid) {
     EXPECT_FALSE(w.defaireActif());
     EXPECT_FALSE(w.refaireActif());
     EXPECT_FALSE(w.interpolation()->isChecked());
+}
+
+// French, English and German, in this platform's fonts: no control covers another or leaves
+// the window, and no caption or grid title is cut.
+TEST_F(FenetreValFonKR, NoControlOverlapsAnotherAndEveryCaptionIsWholeInEachLanguage) {
+    const TcodeLangue avant = table().langue;
+    for (const TcodeLangue langue : {1, 2, 3}) {
+        SCOPED_TRACE(langue);
+        table().langue = langue;
+        TFenetreValFonKR& w = ouvre();
+        QWidget* client = w.client();
+        EXPECT_EQ(vktest::defautsDisposition(client), std::vector<std::string>{});
+        EXPECT_GE(client->width(), 296);
+        EXPECT_GE(client->height(), 360);
+        const QFontMetrics mesure(w.grille()->font());
+        for (int c = 0; c < 2; ++c)
+            EXPECT_LE(mesure.horizontalAdvance(w.grille()->item(0, c)->text()) + 6, w.grille()->columnWidth(c))
+                << w.grille()->item(0, c)->text().toStdString();
+        w.boutonAnnulerClick();
+        plat::pumpMessages();
+    }
+    table().langue = avant;
 }
 
 TEST_F(FenetreValFonKR, TypedPairsFillTheGridAndUndoRedoFollow) {
