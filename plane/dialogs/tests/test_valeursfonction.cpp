@@ -4,6 +4,7 @@
 // valeurs.png, beside the test program, shows the window with five points over a figure drawing
 // the graph of that function. Under a real X server:
 //     xvfb-run -a env QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 <this test> --gtest_filter='ValeursFonction*Image*'
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -399,6 +400,33 @@ TEST_F(ValeursFonction, DispositionSansChevauchementNiTexteCoupeDansChaqueLangue
                 << w->grille()->item(0, c)->text().toStdString();
         fermeFenetreAnnexe();
     }
+    tablePartagee()->langue = avant;
+}
+
+// A desktop set to larger type: the rows move down and the window grows rather than covering.
+TEST_F(ValeursFonction, DispositionSuitUnePoliceAgrandie) {
+    const TcodeLangue avant = tablePartagee()->langue;
+    const QFont policeAvant = QApplication::font();
+    const QSize normale = [&] {
+        TFenetreValFon* w = ouvre();
+        const QSize t = w ? w->client()->size() : QSize();
+        fermeFenetreAnnexe();
+        return t;
+    }();
+    for (const int points : {12, 16})
+        for (const TcodeLangue langue : {1, 3}) {
+            SCOPED_TRACE(std::to_string(points) + " pt, language " + std::to_string(langue));
+            QFont grande = policeAvant;
+            grande.setPointSize(points);
+            QApplication::setFont(grande);
+            tablePartagee()->langue = langue;
+            TFenetreValFon* w = ouvre();
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(vktest::defautsDisposition(w->client()), std::vector<std::string>{});
+            EXPECT_GT(w->client()->width(), normale.width());
+            fermeFenetreAnnexe();
+        }
+    QApplication::setFont(policeAvant);
     tablePartagee()->langue = avant;
 }
 
