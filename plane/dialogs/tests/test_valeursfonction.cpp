@@ -2,7 +2,8 @@
 // redefining a function by values in the figure.
 //
 // valeurs.png, beside the test program, shows the window with five points over a figure drawing
-// the graph of that function. Under a real X server:
+// the graph of that function; valeurs-grande-police.png the empty window in German at 16 points.
+// Under a real X server:
 //     xvfb-run -a env QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 <this test> --gtest_filter='ValeursFonction*Image*'
 #include <QApplication>
 #include <QCheckBox>
@@ -424,6 +425,9 @@ TEST_F(ValeursFonction, DispositionSuitUnePoliceAgrandie) {
             ASSERT_NE(w, nullptr);
             EXPECT_EQ(vktest::defautsDisposition(w->client()), std::vector<std::string>{});
             EXPECT_GT(w->client()->width(), normale.width());
+            if (points == 16 && langue == 3)
+                EXPECT_TRUE(vktest::photo(w->frame()).save(QString::fromStdString(
+                    std::string(VK_DOSSIER_TESTS) + "/valeurs-grande-police.png")));
             fermeFenetreAnnexe();
         }
     QApplication::setFont(policeAvant);
