@@ -395,6 +395,10 @@ TEST_F(ValeursFonction, DispositionSansChevauchementNiTexteCoupeDansChaqueLangue
         EXPECT_EQ(vktest::defautsDisposition(client), std::vector<std::string>{});
         EXPECT_GE(client->width(), 296);
         EXPECT_GE(client->height(), 360);
+        const auto* trait = client->findChild<QWidget*>("Bevel1");
+        ASSERT_NE(trait, nullptr);
+        EXPECT_EQ(trait->geometry(), QRect(0, 0, client->width(), 2));
+        EXPECT_TRUE(trait->isVisibleTo(client));
         const QFontMetrics mesure(w->grille()->font());
         for (int c = 0; c < 2; ++c)
             EXPECT_LE(mesure.horizontalAdvance(w->grille()->item(0, c)->text()) + 6, w->grille()->columnWidth(c))
