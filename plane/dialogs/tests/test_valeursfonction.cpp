@@ -408,6 +408,37 @@ TEST_F(ValeursFonction, DispositionSansChevauchementNiTexteCoupeDansChaqueLangue
     tablePartagee()->langue = avant;
 }
 
+// Where the text leaves room the controls keep their usual places and sizes; the name and the
+// pair keep their lengths; Ok stays under Cancel, right of Help.
+TEST_F(ValeursFonction, LesPlacesHabituellesRestentOuLeTexteLaisseLaPlace) {
+    TFenetreValFon* w = ouvre();
+    ASSERT_NE(w, nullptr);
+    QWidget* c = w->client();
+    const auto place = [c](const char* nom) {
+        const QWidget* k = c->findChild<QWidget*>(nom);
+        return k ? k->geometry() : QRect();
+    };
+    struct Attendu {
+        const char* nom;
+        QPoint coin;
+    };
+    for (const Attendu& a : {Attendu{"InviteNomDeLaFonction", {16, 12}}, Attendu{"boutonAvecInterpolation", {16, 32}},
+                             Attendu{"InvAnteIm", {24, 70}}, Attendu{"EditAnteIm", {24, 88}},
+                             Attendu{"boutonAjouter", {192, 88}}, Attendu{"TableauDesValeurs", {16, 120}}})
+        EXPECT_EQ(place(a.nom).topLeft(), a.coin) << a.nom;
+    EXPECT_EQ(place("TableauDesValeurs").size(), QSize(262, 225));
+    EXPECT_EQ(w->grille()->columnWidth(0), 120);
+    EXPECT_EQ(w->grille()->columnWidth(1), 120);
+    EXPECT_EQ(w->grille()->rowHeight(1), 22);
+    EXPECT_EQ(place("boutonAnnuler").y(), 8);
+    EXPECT_EQ(place("BoutonOk").topLeft(), QPoint(place("boutonAnnuler").x(), 40));
+    EXPECT_EQ(place("BoutonAide").y(), 48);
+    EXPECT_LT(place("BoutonAide").right(), place("BoutonOk").left());
+    EXPECT_EQ(place("EditNomDeLaFonction").y(), 8);
+    EXPECT_EQ(w->editNom()->maxLength(), 4);
+    EXPECT_EQ(w->editAnteIm()->maxLength(), 30);
+}
+
 // A desktop set to larger type: the rows move down and the window grows rather than covering.
 TEST_F(ValeursFonction, DispositionSuitUnePoliceAgrandie) {
     const TcodeLangue avant = tablePartagee()->langue;
