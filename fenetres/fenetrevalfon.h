@@ -378,12 +378,12 @@ private:
         ajuste(ajouter, std::max(192, droite(anteIm_) + ecart), ligne, 25);
         grille_->move(16, std::max({120, bas(ajouter) + ecart, bas(anteIm_) + ecart}));
 
-        int largeur = 296;
-        for (const QWidget* w : {static_cast<QWidget*>(nom_.data()), static_cast<QWidget*>(annuler),
-                                 static_cast<QWidget*>(ok), static_cast<QWidget*>(ajouter),
-                                 static_cast<QWidget*>(grille_.data())})
+        int largeur = 296, hauteur = 360;
+        for (const QWidget* w : client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             largeur = std::max(largeur, droite(w) + margeDroite);
-        return {largeur, std::max(360, bas(grille_) + margeBas)};
+            hauteur = std::max(hauteur, bas(w) + margeBas);
+        }
+        return {largeur, hauteur};
     }
     void aide() { crochets_.aide(handle()); }
     QAction* action(QWidget* menu, const char* nom, std::uint16_t phrase, QKeyCombination raccourci,
