@@ -73,39 +73,36 @@ public:
     explicit TFenetreValFonCommune(const TcrochetsValFon& crochets)
         : WidgetWindow(plat::WindowKind::TopLevel), crochets_(crochets), liaison_(std::make_unique<Liaison>(*this)) {
         QWidget* c = client();
-        const auto place = [](QWidget* w, const char* nom, int x, int y) {
+        // Places and sizes are disposeValFon's.
+        const auto nomme = [](QWidget* w, const char* nom) {
             w->setObjectName(nom);
-            w->move(x, y);
             return w;
         };
-        place(new QLabel(texte(phraseNomFonctionValFon), c), "InviteNomDeLaFonction", 16, 12);
+        nomme(new QLabel(texte(phraseNomFonctionValFon), c), "InviteNomDeLaFonction");
         nom_ = new QLineEdit(c);
-        place(nom_, "EditNomDeLaFonction", 120, 8);
+        nomme(nom_, "EditNomDeLaFonction");
         nom_->setMaxLength(4);
-        nom_->resize(65, 21);
         interpolation_ = new QCheckBox(texte(phraseInterpolationValFon), c);
-        place(interpolation_, "boutonAvecInterpolation", 16, 32);
+        nomme(interpolation_, "boutonAvecInterpolation");
         interpolation_->setChecked(false);
-        const auto bouton = [&](const char* nom, const QString& t, int x, int y, void (TFenetreValFonCommune::*faire)()) {
+        const auto bouton = [&](const char* nom, const QString& t, void (TFenetreValFonCommune::*faire)()) {
             auto* b = new QPushButton(t, c);
-            place(b, nom, x, y);
-            b->resize(b->sizeHint().width(), 25);
+            nomme(b, nom);
             QObject::connect(b, &QPushButton::clicked, liaison_.get(),
                              [this, faire] { base::gardeEntree([&] { (this->*faire)(); }); });
             return b;
         };
-        bouton("boutonAnnuler", texte(phraseAnnulerValFon), 216, 8, &TFenetreValFonCommune::boutonAnnulerClick);
-        bouton("BoutonOk", "Ok", 216, 40, &TFenetreValFonCommune::BoutonOkClick);
-        bouton("BoutonAide", texte(phraseAideValFon), 136, 48, &TFenetreValFonCommune::aide);
-        place(new QLabel(texte(phraseAnteImValFon), c), "InvAnteIm", 24, 70);
+        bouton("boutonAnnuler", texte(phraseAnnulerValFon), &TFenetreValFonCommune::boutonAnnulerClick);
+        bouton("BoutonOk", "Ok", &TFenetreValFonCommune::BoutonOkClick);
+        bouton("BoutonAide", texte(phraseAideValFon), &TFenetreValFonCommune::aide);
+        nomme(new QLabel(texte(phraseAnteImValFon), c), "InvAnteIm");
         anteIm_ = new QLineEdit(c);
-        place(anteIm_, "EditAnteIm", 24, 88);
+        nomme(anteIm_, "EditAnteIm");
         anteIm_->setMaxLength(30);
-        anteIm_->resize(160, 21);
-        bouton("boutonAjouter", texte(phraseAjouterValFon), 192, 88, &TFenetreValFonCommune::ajoutePointSaisi);
+        bouton("boutonAjouter", texte(phraseAjouterValFon), &TFenetreValFonCommune::ajoutePointSaisi);
 
         grille_ = new QTableWidget(c);
-        place(grille_, "TableauDesValeurs", 16, 120);
+        nomme(grille_, "TableauDesValeurs");
         grille_->resize(262, 225);
         grille_->setColumnCount(2);
         grille_->setColumnWidth(0, 120);
@@ -133,8 +130,9 @@ public:
         action(editer, "Supprimer", phraseSupprimerValFon, Qt::CTRL | Qt::Key_Delete, &TFenetreValFonCommune::supprimeSelectionValFon);
 
         plat::setWindowText(handle(), crochets_.phrase(phraseTitreValFon));
-        plat::moveWindow(handle(), 0, 0, 296, 360);
-        plat::setClientSize(handle(), 296, 360);
+        const QSize cote = disposeValFon();
+        plat::moveWindow(handle(), 0, 0, cote.width(), cote.height());
+        plat::setClientSize(handle(), cote.width(), cote.height());
         if (QWidget* cadre = frame())
             cadre->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                                   Qt::WindowTitleHint | Qt::CustomizeWindowHint);
@@ -333,6 +331,60 @@ private:
     };
 
     QString texte(std::uint16_t n) const { return plat::toQString(crochets_.phrase(n)); }
+    template <class T>
+    T* controleValFon(const char* nom) {
+        return client()->findChild<T*>(QString::fromLatin1(nom), Qt::FindDirectChildrenOnly);
+    }
+    // The controls at their usual places and sizes, but each at least as large as its text in
+    // this platform's font: a caption longer than the room left pushes its neighbours right, a
+    // taller font pushes the rows below down, and the window grows to hold them. The client
+    // size, never below 296 x 360.
+    QSize disposeValFon() {
+        constexpr int ecart = 4;
+        constexpr int ecartVertical = 2;
+        constexpr int margeDroite = 8;
+        constexpr int margeBas = 15;
+        const auto droite = [](const QWidget* w) { return w->x() + w->width(); };
+        const auto bas = [](const QWidget* w) { return w->y() + w->height(); };
+        // Width as the text asks; height at least the given one.
+        const auto ajuste = [](QWidget* w, int x, int y, int hauteur = 0) {
+            const QSize voulu = w->sizeHint();
+            w->setGeometry(x, y, voulu.width(), std::max(hauteur, voulu.height()));
+        };
+        const auto edit = [](QWidget* w, int x, int y, int largeur) {
+            w->setGeometry(x, y, largeur, std::max(21, w->sizeHint().height()));
+        };
+        auto* invite = controleValFon<QLabel>("InviteNomDeLaFonction");
+        auto* annuler = controleValFon<QPushButton>("boutonAnnuler");
+        auto* ok = controleValFon<QPushButton>("BoutonOk");
+        auto* aideBouton = controleValFon<QPushButton>("BoutonAide");
+        auto* inviteAnteIm = controleValFon<QLabel>("InvAnteIm");
+        auto* ajouter = controleValFon<QPushButton>("boutonAjouter");
+
+        ajuste(invite, 16, 12);
+        edit(nom_, std::max(120, droite(invite) + ecart), 8, 65);
+        ajuste(interpolation_, 16, std::max({32, bas(invite) + ecartVertical, bas(nom_) + ecartVertical}));
+        ajuste(aideBouton, std::max(136, droite(interpolation_) + ecart), std::max(48, bas(nom_) + ecartVertical), 25);
+        // Cancel and Ok in one column, right of the name and of Help.
+        const int colonne = std::max({216, droite(nom_) + ecart, droite(aideBouton) + ecart});
+        ajuste(annuler, colonne, 8, 25);
+        ajuste(ok, colonne, std::max(40, bas(annuler) + ecartVertical), 25);
+        ajuste(inviteAnteIm, 24, std::max(70, bas(interpolation_) + ecartVertical));
+        if (droite(aideBouton) > inviteAnteIm->x() && aideBouton->x() < droite(inviteAnteIm) &&
+            bas(aideBouton) > inviteAnteIm->y())
+            inviteAnteIm->move(inviteAnteIm->x(), bas(aideBouton) + ecartVertical);
+        const int ligne = std::max(88, bas(inviteAnteIm) + ecartVertical);
+        edit(anteIm_, 24, ligne, 160);
+        ajuste(ajouter, std::max(192, droite(anteIm_) + ecart), ligne, 25);
+        grille_->move(16, std::max({120, bas(ajouter) + ecart, bas(anteIm_) + ecart}));
+
+        int largeur = 296, hauteur = 360;
+        for (const QWidget* w : client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            largeur = std::max(largeur, droite(w) + margeDroite);
+            hauteur = std::max(hauteur, bas(w) + margeBas);
+        }
+        return {largeur, hauteur};
+    }
     void aide() { crochets_.aide(handle()); }
     QAction* action(QWidget* menu, const char* nom, std::uint16_t phrase, QKeyCombination raccourci,
                     void (TFenetreValFonCommune::*faire)()) {

@@ -1,5 +1,6 @@
 #include "plane/dialogs/valeursfonction.h"
 
+#include <QFrame>
 #include <algorithm>
 
 #include "base/annexe.h"
@@ -97,6 +98,13 @@ TFenetreValFon::TFenetreValFon(TfigureVarenda& figure, std::int32_t numero, std:
     }
     interpolation_->setChecked(edition_.table().interpolee != 0);
     remplitGrilleValFon();
+    // The etched line under the menu, across the window.
+    if (QWidget* c = client()) {
+        auto* trait = new QFrame(c);
+        trait->setObjectName("Bevel1");
+        trait->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        trait->setGeometry(0, 0, c->width(), 2);
+    }
 }
 
 TFenetreValFon::~TFenetreValFon() { detruitValFon(); }

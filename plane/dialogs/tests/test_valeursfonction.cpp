@@ -2,8 +2,10 @@
 // redefining a function by values in the figure.
 //
 // valeurs.png, beside the test program, shows the window with five points over a figure drawing
-// the graph of that function. Under a real X server:
+// the graph of that function; valeurs-grande-police.png the empty window in German at 16 points.
+// Under a real X server:
 //     xvfb-run -a env QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 <this test> --gtest_filter='ValeursFonction*Image*'
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -19,6 +21,7 @@
 #include "plane/render/pipeline.h"
 #include "plane/text/sauvegarde.h"
 #include "platform/qtext.h"
+#include "testing/disposition.h"
 #include "testing/photos.h"
 
 using namespace vr;
@@ -377,6 +380,93 @@ TEST_F(ValeursFonction, Image) {
     peintre.drawImage(0, 0, fenetre);
     peintre.end();
     EXPECT_TRUE(image.save(QString::fromStdString(std::string(VK_DOSSIER_TESTS) + "/valeurs.png")));
+}
+
+// In every language, with this platform's fonts: no control covers another or leaves the
+// window, every caption and grid title is whole.
+TEST_F(ValeursFonction, DispositionSansChevauchementNiTexteCoupeDansChaqueLangue) {
+    const TcodeLangue avant = tablePartagee()->langue;
+    for (const TcodeLangue langue : {1, 2, 3, 4}) {
+        SCOPED_TRACE(langue);
+        tablePartagee()->langue = langue;
+        TFenetreValFon* w = ouvre();
+        ASSERT_NE(w, nullptr);
+        QWidget* client = w->client();
+        EXPECT_EQ(vktest::defautsDisposition(client), std::vector<std::string>{});
+        EXPECT_GE(client->width(), 296);
+        EXPECT_GE(client->height(), 360);
+        const auto* trait = client->findChild<QWidget*>("Bevel1");
+        ASSERT_NE(trait, nullptr);
+        EXPECT_EQ(trait->geometry(), QRect(0, 0, client->width(), 2));
+        EXPECT_TRUE(trait->isVisibleTo(client));
+        const QFontMetrics mesure(w->grille()->font());
+        for (int c = 0; c < 2; ++c)
+            EXPECT_LE(mesure.horizontalAdvance(w->grille()->item(0, c)->text()) + 6, w->grille()->columnWidth(c))
+                << w->grille()->item(0, c)->text().toStdString();
+        fermeFenetreAnnexe();
+    }
+    tablePartagee()->langue = avant;
+}
+
+// Where the text leaves room the controls keep their usual places and sizes; the name and the
+// pair keep their lengths; Ok stays under Cancel, right of Help.
+TEST_F(ValeursFonction, LesPlacesHabituellesRestentOuLeTexteLaisseLaPlace) {
+    TFenetreValFon* w = ouvre();
+    ASSERT_NE(w, nullptr);
+    QWidget* c = w->client();
+    const auto place = [c](const char* nom) {
+        const QWidget* k = c->findChild<QWidget*>(nom);
+        return k ? k->geometry() : QRect();
+    };
+    struct Attendu {
+        const char* nom;
+        QPoint coin;
+    };
+    for (const Attendu& a : {Attendu{"InviteNomDeLaFonction", {16, 12}}, Attendu{"boutonAvecInterpolation", {16, 32}},
+                             Attendu{"InvAnteIm", {24, 70}}, Attendu{"EditAnteIm", {24, 88}},
+                             Attendu{"boutonAjouter", {192, 88}}, Attendu{"TableauDesValeurs", {16, 120}}})
+        EXPECT_EQ(place(a.nom).topLeft(), a.coin) << a.nom;
+    EXPECT_EQ(place("TableauDesValeurs").size(), QSize(262, 225));
+    EXPECT_EQ(w->grille()->columnWidth(0), 120);
+    EXPECT_EQ(w->grille()->columnWidth(1), 120);
+    EXPECT_EQ(w->grille()->rowHeight(1), 22);
+    EXPECT_EQ(place("boutonAnnuler").y(), 8);
+    EXPECT_EQ(place("BoutonOk").topLeft(), QPoint(place("boutonAnnuler").x(), 40));
+    EXPECT_EQ(place("BoutonAide").y(), 48);
+    EXPECT_LT(place("BoutonAide").right(), place("BoutonOk").left());
+    EXPECT_EQ(place("EditNomDeLaFonction").y(), 8);
+    EXPECT_EQ(w->editNom()->maxLength(), 4);
+    EXPECT_EQ(w->editAnteIm()->maxLength(), 30);
+}
+
+// A desktop set to larger type: the rows move down and the window grows rather than covering.
+TEST_F(ValeursFonction, DispositionSuitUnePoliceAgrandie) {
+    const TcodeLangue avant = tablePartagee()->langue;
+    const QFont policeAvant = QApplication::font();
+    const QSize normale = [&] {
+        TFenetreValFon* w = ouvre();
+        const QSize t = w ? w->client()->size() : QSize();
+        fermeFenetreAnnexe();
+        return t;
+    }();
+    for (const int points : {12, 16})
+        for (const TcodeLangue langue : {1, 3}) {
+            SCOPED_TRACE(std::to_string(points) + " pt, language " + std::to_string(langue));
+            QFont grande = policeAvant;
+            grande.setPointSize(points);
+            QApplication::setFont(grande);
+            tablePartagee()->langue = langue;
+            TFenetreValFon* w = ouvre();
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(vktest::defautsDisposition(w->client()), std::vector<std::string>{});
+            EXPECT_GT(w->client()->width(), normale.width());
+            if (points == 16 && langue == 3)
+                EXPECT_TRUE(vktest::photo(w->frame()).save(QString::fromStdString(
+                    std::string(VK_DOSSIER_TESTS) + "/valeurs-grande-police.png")));
+            fermeFenetreAnnexe();
+        }
+    QApplication::setFont(policeAvant);
+    tablePartagee()->langue = avant;
 }
 
 // A chooser serving the window as its companion goes when the window closes.

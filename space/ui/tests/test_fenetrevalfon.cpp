@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <cstring>
 #include <stdexcept>
@@ -22,6 +23,7 @@
 #include "space/ui/tests/annexeessai.h"
 #include "space/ui/tests/creationessai.h"
 #include "space/ui/valeursfonction.h"
+#include "testing/disposition.h"
 
 namespace kr {
 namespace {
@@ -98,6 +100,40 @@ TEST_F(FenetreValFonKR, OpensAsKind138WithItsNamedControlsAndAnEmptyGrid) {
     EXPECT_FALSE(w.defaireActif());
     EXPECT_FALSE(w.refaireActif());
     EXPECT_FALSE(w.interpolation()->isChecked());
+}
+
+// French, English and German, in this platform's fonts and in a larger desktop font: no control
+// covers another or leaves the window, and no caption is cut (nor, at the usual size, a grid
+// title).
+TEST_F(FenetreValFonKR, NoControlOverlapsAnotherAndEveryCaptionIsWholeInEachLanguage) {
+    const TcodeLangue avant = table().langue;
+    const QFont policeAvant = QApplication::font();
+    struct Cas {
+        TcodeLangue langue;
+        int points;  // 0: the platform's font
+    };
+    for (const Cas cas : {Cas{1, 0}, Cas{2, 0}, Cas{3, 0}, Cas{1, 16}, Cas{3, 16}}) {
+        SCOPED_TRACE(std::to_string(cas.langue) + " at " + std::to_string(cas.points) + " pt");
+        table().langue = cas.langue;
+        if (cas.points != 0) {
+            QFont grande = policeAvant;
+            grande.setPointSize(cas.points);
+            QApplication::setFont(grande);
+        }
+        TFenetreValFonKR& w = ouvre();
+        QWidget* client = w.client();
+        EXPECT_EQ(vktest::defautsDisposition(client), std::vector<std::string>{});
+        EXPECT_GE(client->width(), 296);
+        EXPECT_GE(client->height(), 360);
+        const QFontMetrics mesure(w.grille()->font());
+        for (int c = 0; c < 2 && cas.points == 0; ++c)
+            EXPECT_LE(mesure.horizontalAdvance(w.grille()->item(0, c)->text()) + 6, w.grille()->columnWidth(c))
+                << w.grille()->item(0, c)->text().toStdString();
+        w.boutonAnnulerClick();
+        plat::pumpMessages();
+        QApplication::setFont(policeAvant);
+    }
+    table().langue = avant;
 }
 
 TEST_F(FenetreValFonKR, TypedPairsFillTheGridAndUndoRedoFollow) {
