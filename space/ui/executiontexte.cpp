@@ -11,6 +11,7 @@
 #include "base/messagesprives.h"
 #include "base/tablepartagee.h"
 #include "platform/dc.h"
+#include "platform/dialogs.h"
 #include "platform/window.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/langues.h"
