@@ -435,13 +435,22 @@ public:
 
 private:
     friend class ImageDc;
-    struct Piece {
-        Point offset;        // of the text's cell from the origin
-        std::uint32_t ink;   // the colour as the picture holds it
-        std::shared_ptr<const detail::QtTextMask> mask;
-        std::vector<std::vector<std::uint32_t>> inkShares;  // the ink's part of each partial pixel, by glyph
+    // The glyphs' runs of all the texts in drawing order, placed from the origin: a full run
+    // is filled with its ink, a partial one blends its pixels' shares.
+    struct Run {
+        std::int32_t dy, dx;
+        std::int16_t length;
+        bool full;
+        std::uint32_t start;  // full: the ink; else the first of its pixels in `pixels_`
     };
-    std::vector<Piece> pieces_;
+    // A partial pixel: the ink's share, the pixel it makes over white (where most names fall),
+    // and what is left of the pixel under it.
+    struct Pixel {
+        std::uint32_t share, overWhite, rest;
+    };
+    std::vector<Run> runs_;
+    std::vector<Pixel> pixels_;
+    Rect bounds_{};  // of all the runs, from the origin
     bool usable_ = false;
 };
 

@@ -1026,48 +1026,8 @@ void fondMasque(QImage& image, const QtTextMask& m, Point o, QRgb couleur) {
     }
 }
 
-// The same with the ink's share of each partial pixel worked out before: the glyphs' coverage in
-// one colour, as a prepared text keeps it. Each glyph's shares are followed by the blended pixels
-// over white, where most of a name falls.
+// Opaque white, over which a partial pixel of a prepared text is known before.
 constexpr QRgb blancOpaque = 0xFFFFFFFFu;
-
-std::vector<std::vector<QRgb>> partsEncre(const QtTextMask& m, QRgb couleur) {
-    std::vector<std::vector<QRgb>> parts;
-    for (const QtGlyphCoverage& g : m.glyphs) {
-        std::vector<QRgb>& p = parts.emplace_back();
-        p.reserve(2 * g.coverage.size());
-        for (const std::uint8_t c : g.coverage) p.push_back(multiplie255(couleur, c));
-        for (std::size_t k = 0; k < g.coverage.size(); ++k) p.push_back(p[k] + multiplie255(blancOpaque, 255u - g.coverage[k]));
-    }
-    return parts;
-}
-
-void fondMasqueEncre(QImage& image, const QtTextMask& m, const std::vector<std::vector<QRgb>>& parts, Point o,
-                     QRgb couleur) {
-    uchar* const bits = image.bits();
-    const qsizetype ligne = image.bytesPerLine();
-    for (std::size_t i = 0; i < m.glyphs.size(); ++i) {
-        const QtGlyphCoverage& g = m.glyphs[i];
-        const QRgb* const encre = parts[i].data();
-        for (const QtCoverageRun& r : g.runs) {
-            QRgb* p = reinterpret_cast<QRgb*>(bits + (o.y + g.top + r.dy) * ligne) + o.x + g.left + r.dx;
-            if (r.full) {
-                std::fill(p, p + r.length, couleur);
-                continue;
-            }
-            const std::uint8_t* c = g.coverage.data() + r.start;
-            const QRgb* e = encre + r.start;
-            const QRgb* surBlanc = e + g.coverage.size();
-            for (int k = 0; k < r.length; ++k, ++c, ++e, ++surBlanc, ++p) {
-                if (*p == blancOpaque) {
-                    *p = *surBlanc;
-                    continue;
-                }
-                *p = *e + multiplie255(*p, 255u - *c);
-            }
-        }
-    }
-}
 
 bool imageDirecte(const QImage& image) { return image.format() == QImage::Format_RGB32 && image.isDetached(); }
 
@@ -1310,6 +1270,7 @@ bool ImageDc::selectBitmap(HBitmap bitmap, HBitmap& former) {
 
 PreparedTexts::PreparedTexts(std::span<const RecorderDc::Entry> calls, Point origin) {
     ensureGuiApplication();
+    int gauche = INT_MAX, haut = INT_MAX, droite = INT_MIN, bas = INT_MIN;
     for (const RecorderDc::Entry& e : calls) {
         const DcState& st = e.state;
         if (e.call.kind != DrawKind::Text || e.call.points.size() != 1) return;
@@ -1324,8 +1285,26 @@ PreparedTexts::PreparedTexts(std::span<const RecorderDc::Entry> calls, Point ori
         if (!t.mask->usable) return;
         const Point p = e.call.points[0];
         const QRgb encre = detail::encre(st.textColor);
-        pieces_.push_back({{p.x - origin.x, p.y - origin.y}, encre, t.mask, detail::partsEncre(*t.mask, encre)});
+        // The glyphs' runs one after the other, as the picture's texts blend them.
+        for (const detail::QtGlyphCoverage& g : t.mask->glyphs) {
+            const int gx = p.x - origin.x + g.left, gy = p.y - origin.y + g.top;
+            gauche = std::min(gauche, gx), haut = std::min(haut, gy);
+            droite = std::max(droite, gx + g.width), bas = std::max(bas, gy + g.height);
+            for (const detail::QtCoverageRun& r : g.runs) {
+                Run run{gy + r.dy, gx + r.dx, r.length, r.full, encre};
+                if (!r.full) {
+                    run.start = std::uint32_t(pixels_.size());
+                    for (int k = 0; k < r.length; ++k) {
+                        const std::uint32_t c = g.coverage[r.start + k];
+                        const QRgb part = detail::multiplie255(encre, c);
+                        pixels_.push_back({part, part + detail::multiplie255(detail::blancOpaque, 255u - c), 255u - c});
+                    }
+                }
+                runs_.push_back(run);
+            }
+        }
     }
+    if (!runs_.empty()) bounds_ = {gauche, haut, droite, bas};
     usable_ = true;
 }
 
@@ -1336,23 +1315,32 @@ bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
     if (!texts.usable() || !image_ || !detail::imageDirecte(*image_) || st.clip || st.mapMode != MM_TEXT || st.windowOrg.x != 0 ||
         st.windowOrg.y != 0 || st.viewportOrg.x != 0 || st.viewportOrg.y != 0)
         return false;
-    auto place = [&](const PreparedTexts::Piece& p) { return Point{origin.x + p.offset.x, origin.y + p.offset.y}; };
-    for (const PreparedTexts::Piece& p : texts.pieces_)
-        if (!detail::masqueDansImage(*image_, *p.mask, place(p))) return false;
+    if (texts.runs_.empty()) return true;
+    const Rect& b = texts.bounds_;
+    if (origin.x + b.left < 0 || origin.y + b.top < 0 || origin.x + b.right > image_->width() ||
+        origin.y + b.bottom > image_->height())
+        return false;
+    uchar* const bits = image_->bits();
+    const qsizetype ligne = image_->bytesPerLine();
+    uchar* const coin = bits + origin.y * ligne + origin.x * 4;
     // The rows under the texts are rarely in the cache by now: asked for all at once, they come
     // in together instead of one after the other.
-    const uchar* const bits = image_->constBits();
-    const qsizetype ligne = image_->bytesPerLine();
-    for (const PreparedTexts::Piece& p : texts.pieces_) {
-        const Point o = place(p);
-        for (const detail::QtGlyphCoverage& g : p.mask->glyphs)
-            for (int y = 0; y < g.height; ++y) {
-                const uchar* debut = bits + (o.y + g.top + y) * ligne + (o.x + g.left) * 4;
-                __builtin_prefetch(debut, 1);
-                __builtin_prefetch(debut + (g.width - 1) * 4, 1);
-            }
+    for (int y = b.top; y < b.bottom; ++y) {
+        const uchar* const rangee = coin + y * ligne;
+        for (int x = b.left; x < b.right; x += 16) __builtin_prefetch(rangee + x * 4, 1);
+        __builtin_prefetch(rangee + (b.right - 1) * 4, 1);
     }
-    for (const PreparedTexts::Piece& p : texts.pieces_) detail::fondMasqueEncre(*image_, *p.mask, p.inkShares, place(p), p.ink);
+    const PreparedTexts::Pixel* const parts = texts.pixels_.data();
+    for (const PreparedTexts::Run& r : texts.runs_) {
+        QRgb* p = reinterpret_cast<QRgb*>(coin + r.dy * ligne) + r.dx;
+        if (r.full) {
+            std::fill(p, p + r.length, QRgb(r.start));
+            continue;
+        }
+        const PreparedTexts::Pixel* e = parts + r.start;
+        for (int k = 0; k < r.length; ++k, ++e, ++p)
+            *p = *p == detail::blancOpaque ? e->overWhite : e->share + detail::multiplie255(*p, e->rest);
+    }
     return true;
 }
 

@@ -873,6 +873,65 @@ TEST_F(Dessin, PreparedTextsGiveThePixelsOfTheirCallsWhereverTheyGo) {
     }
 }
 
+// Prepared names drawn over one another, on white crossed by lines and on colours, against the
+// same texts written the ordinary way: names of one to four characters, an index lower, several
+// sizes and inks, placed anywhere their glyphs fit.
+TEST_F(Dessin, ThousandsOfPreparedNamesAreTheirTexts) {
+    constexpr int w = 120, h = 90;
+    std::mt19937 hasard(23);
+    static constexpr const char* noms[] = {"A", "B1", "P'", "Q12", "M''", "W", "j", "T17", "g7", "Il"};
+    static constexpr std::int32_t hauteurs[] = {13, 16, 20};
+    for (int image = 0; image < 30; ++image) {
+        ImageDc attendu(w, h), prepare(w, h);
+        for (ImageDc* d : {&attendu, &prepare}) {
+            const ImageDc::Run suite(*d);
+            if (image % 3 == 2) {
+                bariole(*d);
+                continue;
+            }
+            for (int k = 0; k < w; k += 9) {
+                d->moveToEx(k, 0);
+                d->lineTo(w - k / 2, h);
+            }
+        }
+        for (int i = 0; i < 100; ++i) {
+            const int n = image * 100 + i;
+            LogFont police;
+            police.faceName = "Courier New";
+            police.height = hauteurs[n % 3];
+            police.pitchAndFamily = FIXED_PITCH;
+            const HFont fonte = createFontIndirect(police);
+            const std::string nom = noms[std::uniform_int_distribution<int>(0, 9)(hasard)];
+            const Colorref couleur = n % 4 == 0 ? rgb(0, 0, 0) : rgb(std::uint8_t(n * 37), std::uint8_t(n * 91), std::uint8_t(n * 13));
+            const std::size_t tete = nom.size() >= 2 && (nom[1] == '\'' || nom[1] == '"') ? 2 : 1;
+            const auto ecritNom = [&](Dc& dc, Point o) {
+                dc.selectObject(fonte);
+                dc.textOut(o.x, o.y, nom.substr(0, tete));
+                if (nom.size() > tete) dc.textOut(o.x + police.height / 2, o.y + police.height / 2, nom.substr(tete));
+                dc.selectObject(getStockObject(SYSTEM_FONT));
+            };
+            RecorderDc enregistreur;
+            enregistreur.setBkMode(TRANSPARENT);
+            enregistreur.setTextColor(couleur);
+            ecritNom(enregistreur, {0, 0});
+            const PreparedTexts textes(enregistreur.calls(), {0, 0});
+            ASSERT_TRUE(textes.usable()) << nom;
+            const Point o{std::uniform_int_distribution<int>(-4, w - 20)(hasard), std::uniform_int_distribution<int>(-4, h - 20)(hasard)};
+            // Past an edge the prepared texts refuse, and the name is written the ordinary way.
+            if (!prepare.drawPrepared(textes, o)) {
+                prepare.setBkMode(TRANSPARENT);
+                prepare.setTextColor(couleur);
+                ecritNom(prepare, o);
+            }
+            attendu.setBkMode(TRANSPARENT);
+            attendu.setTextColor(couleur);
+            ecritNom(attendu, o);
+            deleteObject(fonte);
+        }
+        ASSERT_EQ(pixels(prepare), pixels(attendu)) << "picture " << image;
+    }
+}
+
 TEST_F(Dessin, OnlyPlainTextsArePrepared) {
     RecorderDc opaque;
     opaque.setBkMode(OPAQUE);
