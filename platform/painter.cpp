@@ -808,7 +808,10 @@ public:
     // `l, t, w, h`: the box as the engine takes it; a null colour draws nothing.
     EllipseMilieu(QImage& image, int l, int t, int w, int h, const QRgb* plume, const QRgb* brosse)
         : bits_(image.bits()), ligne_(image.bytesPerLine()), largeur_(image.width()), hauteur_(image.height()),
-          l_(l), t_(t), w_(w), h_(h), mx_(l + (w + 1) / 2), my_(t + (h + 1) / 2), plume_(plume), brosse_(brosse) {}
+          l_(l), t_(t), w_(w), h_(h), mx_(l + (w + 1) / 2), my_(t + (h + 1) / 2), plume_(plume), brosse_(brosse),
+          // The runs stay within a pixel of the box: two pixels of room spare their clipping.
+          dedans_(std::int64_t(l) - 2 >= 0 && std::int64_t(t) - 2 >= 0 && std::int64_t(l) + w + 2 < largeur_ &&
+                  std::int64_t(t) + h + 2 < hauteur_) {}
 
     void trace() {
         const double a = double(w_) / 2, b = double(h_) / 2;
@@ -874,6 +877,35 @@ private:
         const int px = x + mx, py = my - y;
         const int gauche = mx + (mx - px) - (n - 1) - (w_ & 1);
         const int basY = my + (my - py) - (h_ & 1);
+        if (dedans_) {
+            // Every run in the picture: written without clipping, both rows found once.
+            QRgb* const haut = reinterpret_cast<QRgb*>(bits_ + py * ligne_);
+            QRgb* const bas = reinterpret_cast<QRgb*>(bits_ + basY * ligne_);
+            const int nGauche = std::min(n, px - gauche);
+            if (brosse_ && gauche + nGauche < px) {
+                const int xh = gauche + nGauche - 1;
+                std::fill(haut + xh, haut + px, *brosse_);
+                if (py < basY) std::fill(bas + xh, bas + px, *brosse_);
+            }
+            if (!plume_) return;
+            const QRgb c = *plume_;
+            if (n == 1) {
+                if (nGauche > 0) haut[gauche] = c;
+                haut[px] = c;
+                if (py < basY) {
+                    if (nGauche > 0) bas[gauche] = c;
+                    bas[px] = c;
+                }
+                return;
+            }
+            if (nGauche > 0) std::fill(haut + gauche, haut + gauche + nGauche, c);
+            std::fill(haut + px, haut + px + n, c);
+            if (py < basY) {
+                if (nGauche > 0) std::fill(bas + gauche, bas + gauche + nGauche, c);
+                std::fill(bas + px, bas + px + n, c);
+            }
+            return;
+        }
         const Run hautGauche{gauche, std::min(n, px - gauche), py}, hautDroit{px, n, py};
         const Run basGauche{gauche, hautGauche.n, basY}, basDroit{px, n, basY};
         if (brosse_ && hautGauche.x + hautGauche.n < hautDroit.x) {
@@ -898,6 +930,7 @@ private:
     int mx_, my_;  // the middle pixel the quarters are mirrored about
     const QRgb* plume_;
     const QRgb* brosse_;
+    bool dedans_;
 };
 
 bool ellipseMilieu(QImage& image, const Boite& bx, const DcState& st, int largeur) {
