@@ -443,13 +443,14 @@ private:
         bool full;
         std::uint32_t start;  // full: the ink; else the first of its pixels in `pixels_`
     };
-    // A partial pixel: the ink's share, the pixel it makes over white (where most names fall),
-    // and what is left of the pixel under it.
+    // A partial pixel: the ink's share and what is left of the pixel under it; apart, the pixel
+    // it makes over white, where most names fall.
     struct Pixel {
-        std::uint32_t share, overWhite, rest;
+        std::uint32_t share, rest;
     };
     std::vector<Run> runs_;
     std::vector<Pixel> pixels_;
+    std::vector<std::uint32_t> overWhite_;
     Rect bounds_{};  // of all the runs, from the origin
     bool usable_ = false;
 };

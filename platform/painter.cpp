@@ -6,6 +6,9 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <climits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -1073,6 +1076,30 @@ bool texteDirect(QImage& image, const QtFontEntry& f, const QtShapedText& t, Poi
     return true;
 }
 
+// A plain fill goes straight into an RGB32 picture, clipped to it: a figure's background is most
+// of a paint's bytes. A colour of four equal bytes (white, black) is set a block at a time.
+bool remplissageDirect(QImage& image, const Boite& bx, QRgb couleur) {
+    if (!imageDirecte(image)) return false;
+    const int l = std::max(bx.l, 0), t = std::max(bx.t, 0);
+    const int r = std::min(bx.r, image.width()), b = std::min(bx.b, image.height());
+    if (r <= l || b <= t) return true;
+    uchar* const bits = image.bits();
+    const qsizetype ligne = image.bytesPerLine();
+    const bool octetsEgaux = couleur == (couleur & 0xFF) * 0x01010101u;
+    if (octetsEgaux && l == 0 && r == image.width() && ligne == qsizetype(r) * 4) {
+        std::memset(bits + t * ligne, int(couleur & 0xFF), std::size_t(b - t) * std::size_t(ligne));
+        return true;
+    }
+    for (int y = t; y < b; ++y) {
+        QRgb* const p = reinterpret_cast<QRgb*>(bits + y * ligne);
+        if (octetsEgaux)
+            std::memset(p + l, int(couleur & 0xFF), std::size_t(r - l) * 4);
+        else
+            std::fill(p + l, p + r, couleur);
+    }
+    return true;
+}
+
 // The colour a text is drawn in on the picture.
 QRgb encre(Colorref couleur) { return pixelDe(couleur); }
 
@@ -1177,6 +1204,7 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
     }
     case DrawKind::FillRect: {
         const Boite bx = boite(dc, c.points[0], c.points[1]);
+        if (image && c.brush.style == BS_SOLID && remplissageDirect(*image, bx, pixelDe(c.brush.color))) break;
         const QRect r(bx.l, bx.t, bx.r - bx.l, bx.b - bx.t);
         if (c.brush.style == BS_HATCHED) p.fillRect(r, toQColor(st.bkColor));
         p.fillRect(r, qtBrush(c.brush));
@@ -1330,7 +1358,8 @@ PreparedTexts::PreparedTexts(std::span<const RecorderDc::Entry> calls, Point ori
                     for (int k = 0; k < r.length; ++k) {
                         const std::uint32_t c = g.coverage[r.start + k];
                         const QRgb part = detail::multiplie255(encre, c);
-                        pixels_.push_back({part, part + detail::multiplie255(detail::blancOpaque, 255u - c), 255u - c});
+                        pixels_.push_back({part, 255u - c});
+                        overWhite_.push_back(part + detail::multiplie255(detail::blancOpaque, 255u - c));
                     }
                 }
                 runs_.push_back(run);
@@ -1364,15 +1393,31 @@ bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
         __builtin_prefetch(rangee + (b.right - 1) * 4, 1);
     }
     const PreparedTexts::Pixel* const parts = texts.pixels_.data();
+    const QRgb* const surBlanc = texts.overWhite_.data();
     for (const PreparedTexts::Run& r : texts.runs_) {
         QRgb* p = reinterpret_cast<QRgb*>(coin + r.dy * ligne) + r.dx;
         if (r.full) {
             std::fill(p, p + r.length, QRgb(r.start));
             continue;
         }
-        const PreparedTexts::Pixel* e = parts + r.start;
-        for (int k = 0; k < r.length; ++k, ++e, ++p)
-            *p = *p == detail::blancOpaque ? e->overWhite : e->share + detail::multiplie255(*p, e->rest);
+        const PreparedTexts::Pixel* const e = parts + r.start;
+        const QRgb* const blanc = surBlanc + r.start;
+        int k = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time: over white, they are the kept ones.
+        const __m128i tousBlancs = _mm_set1_epi32(-1);
+        for (; k + 4 <= r.length; k += 4) {
+            const __m128i sous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(sous, tousBlancs)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + k), _mm_loadu_si128(reinterpret_cast<const __m128i*>(blanc + k)));
+                continue;
+            }
+            for (int j = k; j < k + 4; ++j)
+                p[j] = p[j] == detail::blancOpaque ? blanc[j] : e[j].share + detail::multiplie255(p[j], e[j].rest);
+        }
+#endif
+        for (; k < r.length; ++k)
+            p[k] = p[k] == detail::blancOpaque ? blanc[k] : e[k].share + detail::multiplie255(p[k], e[k].rest);
     }
     return true;
 }

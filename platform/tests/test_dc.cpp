@@ -385,6 +385,37 @@ TEST_F(Dessin, EllipsesDrawnFromTheirShapeAreQtsEllipses) {
     }
 }
 
+// Plain fills the layer writes itself are Qt's fills: white and black (set a block at a time),
+// other colours, whole rows and parts of them, across the picture's edges and wholly outside.
+TEST_F(Dessin, PlainFillsAreQtsFills) {
+    constexpr int w = 83, h = 57;
+    ImageDc dc(w, h);
+    QImage attendu(w, h, QImage::Format_RGB32);
+    attendu.fill(Qt::white);
+    QPainter p(&attendu);
+    PainterDc reference(p);
+    std::mt19937 hasard(29);
+    const ImageDc::Run run(dc);
+    for (int i = 0; i < 600; ++i) {
+        std::uniform_int_distribution<int> ux(-30, w + 30), uy(-30, h + 30);
+        Point a{ux(hasard), uy(hasard)}, b{ux(hasard), uy(hasard)};
+        if (i % 4 == 0) a.x = -5, b.x = w + i % 3;  // whole rows
+        static constexpr Colorref couleurs[] = {rgb(255, 255, 255), rgb(0, 0, 0), rgb(12, 200, 77), rgb(128, 128, 128)};
+        const Colorref couleur = i % 5 == 4 ? rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13)) : couleurs[i % 4];
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            const HBrush brosse = createSolidBrush(couleur);
+            d->fillRect({a.x, a.y, b.x, b.y}, brosse);
+            deleteObject(brosse);
+        }
+        if (i % 20 == 19) {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
+                        << "after (" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ") #" << i << " at " << x << "," << y;
+        }
+    }
+}
+
 // Thin solid arcs the layer steps itself are Qt's own arcs, pixel for pixel: small and much
 // larger than the picture, whole turns and slivers, ends inside and far outside, both ways round.
 TEST_F(Dessin, ThinArcsSteppedByTheLayerAreQtsArcs) {
