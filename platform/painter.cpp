@@ -6,8 +6,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <climits>
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__SSE2__)
+#include <immintrin.h>
 #endif
 #include <cmath>
 #include <cstdint>
@@ -1077,7 +1077,30 @@ bool texteDirect(QImage& image, const QtFontEntry& f, const QtShapedText& t, Poi
 }
 
 // A plain fill goes straight into an RGB32 picture, clipped to it: a figure's background is most
-// of a paint's bytes. A colour of four equal bytes (white, black) is set a block at a time.
+// of a paint's bytes, set 32 bytes a time where the processor can.
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] void remplitLigneLarge(QRgb* p, std::size_t n, QRgb couleur) {
+    const __m256i v = _mm256_set1_epi32(int(couleur));
+    std::size_t k = 0;
+    for (; k + 64 <= n; k += 64) {
+        __m256i* const q = reinterpret_cast<__m256i*>(p + k);
+        _mm256_storeu_si256(q, v), _mm256_storeu_si256(q + 1, v), _mm256_storeu_si256(q + 2, v);
+        _mm256_storeu_si256(q + 3, v), _mm256_storeu_si256(q + 4, v), _mm256_storeu_si256(q + 5, v);
+        _mm256_storeu_si256(q + 6, v), _mm256_storeu_si256(q + 7, v);
+    }
+    for (; k + 8 <= n; k += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + k), v);
+    std::fill(p + k, p + n, couleur);
+}
+#endif
+
+void remplitLigne(QRgb* p, std::size_t n, QRgb couleur) {
+#if defined(__x86_64__)
+    static const bool large = __builtin_cpu_supports("avx2");
+    if (large) return remplitLigneLarge(p, n, couleur);
+#endif
+    std::fill(p, p + n, couleur);
+}
+
 bool remplissageDirect(QImage& image, const Boite& bx, QRgb couleur) {
     if (!imageDirecte(image)) return false;
     const int l = std::max(bx.l, 0), t = std::max(bx.t, 0);
@@ -1085,18 +1108,12 @@ bool remplissageDirect(QImage& image, const Boite& bx, QRgb couleur) {
     if (r <= l || b <= t) return true;
     uchar* const bits = image.bits();
     const qsizetype ligne = image.bytesPerLine();
-    const bool octetsEgaux = couleur == (couleur & 0xFF) * 0x01010101u;
-    if (octetsEgaux && l == 0 && r == image.width() && ligne == qsizetype(r) * 4) {
-        std::memset(bits + t * ligne, int(couleur & 0xFF), std::size_t(b - t) * std::size_t(ligne));
+    if (l == 0 && r == image.width() && ligne == qsizetype(r) * 4) {
+        // Whole rows of a picture without padding: one run.
+        remplitLigne(reinterpret_cast<QRgb*>(bits + t * ligne), std::size_t(b - t) * std::size_t(r), couleur);
         return true;
     }
-    for (int y = t; y < b; ++y) {
-        QRgb* const p = reinterpret_cast<QRgb*>(bits + y * ligne);
-        if (octetsEgaux)
-            std::memset(p + l, int(couleur & 0xFF), std::size_t(r - l) * 4);
-        else
-            std::fill(p + l, p + r, couleur);
-    }
+    for (int y = t; y < b; ++y) remplitLigne(reinterpret_cast<QRgb*>(bits + y * ligne) + l, std::size_t(r - l), couleur);
     return true;
 }
 
@@ -1402,21 +1419,7 @@ bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
         }
         const PreparedTexts::Pixel* const e = parts + r.start;
         const QRgb* const blanc = surBlanc + r.start;
-        int k = 0;
-#if defined(__SSE2__)
-        // Four pixels at a time: over white, they are the kept ones.
-        const __m128i tousBlancs = _mm_set1_epi32(-1);
-        for (; k + 4 <= r.length; k += 4) {
-            const __m128i sous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(sous, tousBlancs)) == 0xFFFF) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + k), _mm_loadu_si128(reinterpret_cast<const __m128i*>(blanc + k)));
-                continue;
-            }
-            for (int j = k; j < k + 4; ++j)
-                p[j] = p[j] == detail::blancOpaque ? blanc[j] : e[j].share + detail::multiplie255(p[j], e[j].rest);
-        }
-#endif
-        for (; k < r.length; ++k)
+        for (int k = 0; k < r.length; ++k)
             p[k] = p[k] == detail::blancOpaque ? blanc[k] : e[k].share + detail::multiplie255(p[k], e[k].rest);
     }
     return true;
