@@ -23,20 +23,22 @@ Dc::~Dc() = default;
 HGdiObj Dc::selectObject(HGdiObj object) {
     HGdiObj former = 0;
     const detail::GdiValue v = detail::gdiValue(object);
+    // An object's value never changes and its handle is never given again: the one selected
+    // already is not copied again (a font's name would be).
     switch (v.type) {
     case ObjectType::Pen:
         former = state_.penHandle;
-        state_.pen = *v.pen;
+        if (object != former) state_.pen = *v.pen;
         state_.penHandle = object;
         return former;
     case ObjectType::Brush:
         former = state_.brushHandle;
-        state_.brush = *v.brush;
+        if (object != former) state_.brush = *v.brush;
         state_.brushHandle = object;
         return former;
     case ObjectType::Font:
         former = state_.fontHandle;
-        state_.font = *v.font;
+        if (object != former) state_.font = *v.font;
         state_.fontHandle = object;
         return former;
     case ObjectType::Bitmap:

@@ -1160,8 +1160,15 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
         const QRectF r = rectPour(bx, largeur, st.pen.style == PS_INSIDEFRAME);
         if (c.kind == DrawKind::Rectangle)
             forme(p, st, sx, true, [&] { p.drawRect(r); });
-        else if (!image || !(ellipseMilieu(*image, bx, st, largeur) || ellipseDirecte(*image, bx, st, sx, largeur)))
+        else if (!image) {
             forme(p, st, sx, true, [&] { p.drawEllipse(r); });
+        } else {
+            // Small ones (points' discs) are written faster from their kept shape than stepped.
+            const bool petite = bx.r - bx.l <= 16 && bx.b - bx.t <= 16;
+            if (!((petite && ellipseDirecte(*image, bx, st, sx, largeur)) || ellipseMilieu(*image, bx, st, largeur) ||
+                  (!petite && ellipseDirecte(*image, bx, st, sx, largeur))))
+                forme(p, st, sx, true, [&] { p.drawEllipse(r); });
+        }
         break;
     }
     case DrawKind::Arc:
