@@ -444,7 +444,20 @@ bool ligneFine(QImage& image, Point a, Point b, QRgb couleur) {
         if (a.x > b.x) std::swap(a, b);
         const std::int64_t pas = (std::int64_t(b.y - a.y) << 16) / (b.x - a.x);
         std::int64_t y = (std::int64_t(a.y) << 16) + (pas > 0 ? (32 * pas) >> 6 : 0);
-        if (dedans) {
+        if (dedans && std::abs(pas) < (1 << 14)) {
+            // Shallow: the pixels come in rows of four or more, each filled at once, its length
+            // the steps for which the row stays.
+            for (int x = a.x; x < b.x;) {
+                const std::int64_t rangee = y >> 16;
+                int n = b.x - x;
+                if (pas > 0) n = int(std::min<std::int64_t>(n, ((rangee + 1) * 65536 - y + pas - 1) / pas));
+                if (pas < 0) n = int(std::min<std::int64_t>(n, (y - rangee * 65536) / -pas + 1));
+                QRgb* const p = reinterpret_cast<QRgb*>(bits + rangee * ligne) + x;
+                std::fill(p, p + n, couleur);
+                x += n;
+                y += n * pas;
+            }
+        } else if (dedans) {
             for (int x = a.x; x < b.x; ++x, y += pas) reinterpret_cast<QRgb*>(bits + (y >> 16) * ligne)[x] = couleur;
         } else {
             for (int x = a.x; x < b.x; ++x, y += pas) pixel(x, int(y >> 16));
