@@ -834,30 +834,42 @@ public:
         const double a2 = a * a, b2 = b * b;
         double d = b2 - (a2 * b) + 0.25 * a2;
         int x = 0, y = (h_ + 1) / 2, debut = 0;
+        // The products of the steps are followed by sums: below 2^45 in quarters, every one is
+        // exact, so d takes the very values it would with the products made again.
+        const double pasA = 2 * a2, pasB = 2 * b2;
+        double gauche = a2 * (2 * y - 1), droite = 2 * b2 * (x + 1);
+        double est = b2 * (2 * x + 3), sud = a2 * (-2 * y + 2);
         // Where the slope is under 1: a step east at each pixel, south now and then.
-        while (a2 * (2 * y - 1) > 2 * b2 * (x + 1)) {
+        while (gauche > droite) {
             if (d < 0) {
-                d += b2 * (2 * x + 3);
-                ++x;
+                d += est;
             } else {
-                d += b2 * (2 * x + 3) + a2 * (-2 * y + 2);
+                d += est + sud;
                 quatre(debut, y, x - debut + 1);
-                debut = ++x;
+                debut = x + 1;
                 --y;
+                gauche -= pasA;
+                sud += pasA;
             }
+            ++x;
+            droite += pasB;
+            est += pasB;
         }
         quatre(debut, y, x - debut + 1);
         // Then a step south at each row.
         d = b2 * (x + 0.5) * (x + 0.5) + a2 * ((y - 1) * (y - 1) - b2);
         const int basMin = h_ & 1;
+        double estSud = b2 * (2 * x + 2), sudSeul = a2 * (-2 * y + 3);
         while (y > basMin) {
             if (d < 0) {
-                d += b2 * (2 * x + 2) + a2 * (-2 * y + 3);
+                d += estSud + sudSeul;
                 ++x;
+                estSud += pasB;
             } else {
-                d += a2 * (-2 * y + 3);
+                d += sudSeul;
             }
             --y;
+            sudSeul += pasA;
             quatre(x, y, 1);
         }
     }

@@ -416,6 +416,47 @@ TEST_F(Dessin, PlainFillsAreQtsFills) {
     }
 }
 
+// Very large thin ellipses, which the layer steps in floating point, are Qt's too where their
+// edge crosses the picture: the steps' sums stay exact up to the largest box drawn so.
+TEST_F(Dessin, VeryLargeThinEllipsesAreQtsEllipses) {
+    constexpr int w = 90, h = 70;
+    std::mt19937 hasard(31);
+    for (int i = 0; i < 40; ++i) {
+        ImageDc dc(w, h);
+        QImage attendu(w, h, QImage::Format_RGB32);
+        attendu.fill(Qt::white);
+        QPainter p(&attendu);
+        PainterDc reference(p);
+        const int tw = std::uniform_int_distribution<int>(1000, 32000)(hasard);
+        const int th = i % 2 ? tw : std::uniform_int_distribution<int>(1000, 32000)(hasard);
+        // The box's left side, top side, right side or bottom side through the picture.
+        int x1 = w / 2 - tw / 2, y1 = h / 2 - th / 2;
+        const int decalage = std::uniform_int_distribution<int>(-20, 20)(hasard);
+        switch (i % 4) {
+        case 0: x1 = w / 2 + decalage; break;
+        case 1: y1 = h / 2 + decalage; break;
+        case 2: x1 = w / 2 + decalage - tw; break;
+        default: y1 = h / 2 + decalage - th; break;
+        }
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            const HPen plume = createPen(PS_SOLID, i % 3 ? 1 : 0, rgb(200, 0, 0));
+            const HBrush brosse = createSolidBrush(rgb(0, 90, 200));
+            const HGdiObj anciennePlume = d->selectObject(plume);
+            const HGdiObj ancienneBrosse = d->selectObject(i % 5 ? brosse : getStockObject(NULL_BRUSH));
+            d->ellipse(x1, y1, x1 + tw, y1 + th);
+            d->selectObject(anciennePlume);
+            d->selectObject(ancienneBrosse);
+            deleteObject(plume);
+            deleteObject(brosse);
+        }
+        p.end();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
+                    << "(" << x1 << "," << y1 << ") " << tw << "x" << th << " at " << x << "," << y;
+    }
+}
+
 // Thin solid arcs the layer steps itself are Qt's own arcs, pixel for pixel: small and much
 // larger than the picture, whole turns and slivers, ends inside and far outside, both ways round.
 TEST_F(Dessin, ThinArcsSteppedByTheLayerAreQtsArcs) {
