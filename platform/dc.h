@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/types.h"
@@ -350,9 +351,14 @@ private:
     bool dispatch(DrawCall&& call);
     bool arcLike(DrawKind kind, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                  std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd);
+    // The record of a call a figure makes by the thousand, reused with its points' storage:
+    // set back to a new call's values but for its kind and points.
+    DrawCall& appelReutilise(DrawKind kind, std::initializer_list<Point> points);
+    bool dispatchReutilise();
 
     DcState state_;
     std::vector<DcState> saved_;
+    DrawCall reutilise_;
 };
 
 // Draws into a bitmap of its own (or one selected into it), as the image backend.
