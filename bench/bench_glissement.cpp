@@ -46,10 +46,17 @@ void pasLigneHote(benchmark::State& state) {
 }
 BENCHMARK(pasLigneHote)->Unit(benchmark::kMicrosecond)->Repetitions(repetitions)->ReportAggregatesOnly(true);
 
+// One turn of the path first: the kept labels and shapes are in place, as in a drag going on.
+// Apart, so that a profile can leave it out.
+[[gnu::noinline]] void rechauffe(std::int16_t n) {
+    for (const std::string& ligne : chemin()) VRExecuteLigneFigEtRedessine(n, ligne.c_str());
+}
+
 void pasLigneHoteEtDessin(benchmark::State& state) {
     bench::GrandeFigure g(state, "glissement.v2w", 252);
     if (!g.f) return;
     const auto n = static_cast<std::int16_t>(g.numero);
+    rechauffe(n);
     std::size_t pas = 0;
     for (auto _ : state) VRExecuteLigneFigEtRedessine(n, chemin()[pas++ % chemin().size()].c_str());
     state.counters["objets"] = g.f->nbObjets;

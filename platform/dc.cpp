@@ -23,20 +23,22 @@ Dc::~Dc() = default;
 HGdiObj Dc::selectObject(HGdiObj object) {
     HGdiObj former = 0;
     const detail::GdiValue v = detail::gdiValue(object);
+    // An object's value never changes and its handle is never given again: the one selected
+    // already is not copied again (a font's name would be).
     switch (v.type) {
     case ObjectType::Pen:
         former = state_.penHandle;
-        state_.pen = *v.pen;
+        if (object != former) state_.pen = *v.pen;
         state_.penHandle = object;
         return former;
     case ObjectType::Brush:
         former = state_.brushHandle;
-        state_.brush = *v.brush;
+        if (object != former) state_.brush = *v.brush;
         state_.brushHandle = object;
         return former;
     case ObjectType::Font:
         former = state_.fontHandle;
-        state_.font = *v.font;
+        if (object != former) state_.font = *v.font;
         state_.fontHandle = object;
         return former;
     case ObjectType::Bitmap:
@@ -97,12 +99,29 @@ void Dc::play(const DrawCall& call, const DcState& state) {
 
 bool Dc::drawPrepared(const PreparedTexts&, Point) { return false; }
 
+DrawCall& Dc::appelReutilise(DrawKind kind, std::initializer_list<Point> points) {
+    DrawCall& c = reutilise_;
+    c.kind = kind;
+    c.points.assign(points);
+    c.text.clear();
+    c.color = 0;
+    c.brush = LogBrush{};
+    c.rop = 0;
+    c.source = 0;
+    c.sourceImage.reset();
+    return c;
+}
+
+// Backends take the call by reference and keep nothing of it but copies.
+bool Dc::dispatchReutilise() {
+    output(reutilise_, state_);
+    return true;
+}
+
 bool Dc::lineTo(std::int32_t x, std::int32_t y) {
-    DrawCall c;
-    c.kind = DrawKind::Line;
-    c.points = {state_.position, {x, y}};
+    appelReutilise(DrawKind::Line, {state_.position, {x, y}});
     state_.position = {x, y};
-    return dispatch(std::move(c));
+    return dispatchReutilise();
 }
 
 bool Dc::polyline(std::span<const Point> points) {
@@ -122,25 +141,19 @@ bool Dc::polygon(std::span<const Point> points) {
 }
 
 bool Dc::rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-    DrawCall c;
-    c.kind = DrawKind::Rectangle;
-    c.points = {{left, top}, {right, bottom}};
-    return dispatch(std::move(c));
+    appelReutilise(DrawKind::Rectangle, {{left, top}, {right, bottom}});
+    return dispatchReutilise();
 }
 
 bool Dc::ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-    DrawCall c;
-    c.kind = DrawKind::Ellipse;
-    c.points = {{left, top}, {right, bottom}};
-    return dispatch(std::move(c));
+    appelReutilise(DrawKind::Ellipse, {{left, top}, {right, bottom}});
+    return dispatchReutilise();
 }
 
 bool Dc::arcLike(DrawKind kind, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                  std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd) {
-    DrawCall c;
-    c.kind = kind;
-    c.points = {{left, top}, {right, bottom}, {xStart, yStart}, {xEnd, yEnd}};
-    return dispatch(std::move(c));
+    appelReutilise(kind, {{left, top}, {right, bottom}, {xStart, yStart}, {xEnd, yEnd}});
+    return dispatchReutilise();
 }
 
 bool Dc::arc(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std::int32_t xs, std::int32_t ys,
@@ -178,19 +191,13 @@ Size Dc::textExtent(std::string_view text) const {
 bool Dc::fillRect(const Rect& rect, HBrush brush) {
     const auto b = brushOf(brush);
     if (!b) return false;
-    DrawCall c;
-    c.kind = DrawKind::FillRect;
-    c.points = {{rect.left, rect.top}, {rect.right, rect.bottom}};
-    c.brush = *b;
-    return dispatch(std::move(c));
+    appelReutilise(DrawKind::FillRect, {{rect.left, rect.top}, {rect.right, rect.bottom}}).brush = *b;
+    return dispatchReutilise();
 }
 
 Colorref Dc::setPixel(std::int32_t x, std::int32_t y, Colorref color) {
-    DrawCall c;
-    c.kind = DrawKind::SetPixel;
-    c.points = {{x, y}};
-    c.color = color & 0xFFFFFF;
-    dispatch(std::move(c));
+    appelReutilise(DrawKind::SetPixel, {{x, y}}).color = color & 0xFFFFFF;
+    dispatchReutilise();
     return color & 0xFFFFFF;
 }
 

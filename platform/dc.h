@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/types.h"
@@ -350,9 +351,14 @@ private:
     bool dispatch(DrawCall&& call);
     bool arcLike(DrawKind kind, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                  std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd);
+    // The record of a call a figure makes by the thousand, reused with its points' storage:
+    // set back to a new call's values but for its kind and points.
+    DrawCall& appelReutilise(DrawKind kind, std::initializer_list<Point> points);
+    bool dispatchReutilise();
 
     DcState state_;
     std::vector<DcState> saved_;
+    DrawCall reutilise_;
 };
 
 // Draws into a bitmap of its own (or one selected into it), as the image backend.
@@ -435,13 +441,23 @@ public:
 
 private:
     friend class ImageDc;
-    struct Piece {
-        Point offset;        // of the text's cell from the origin
-        std::uint32_t ink;   // the colour as the picture holds it
-        std::shared_ptr<const detail::QtTextMask> mask;
-        std::vector<std::vector<std::uint32_t>> inkShares;  // the ink's part of each partial pixel, by glyph
+    // The glyphs' runs of all the texts in drawing order, placed from the origin: a full run
+    // is filled with its ink, a partial one blends its pixels' shares.
+    struct Run {
+        std::int32_t dy, dx;
+        std::int16_t length;
+        bool full;
+        std::uint32_t start;  // full: the ink; else the first of its pixels in `pixels_`
     };
-    std::vector<Piece> pieces_;
+    // A partial pixel: the ink's share and what is left of the pixel under it; apart, the pixel
+    // it makes over white, where most names fall.
+    struct Pixel {
+        std::uint32_t share, rest;
+    };
+    std::vector<Run> runs_;
+    std::vector<Pixel> pixels_;
+    std::vector<std::uint32_t> overWhite_;
+    Rect bounds_{};  // of all the runs, from the origin
     bool usable_ = false;
 };
 

@@ -6,6 +6,9 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <climits>
+#if defined(__x86_64__) || defined(__SSE2__)
+#include <immintrin.h>
+#endif
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -441,7 +444,20 @@ bool ligneFine(QImage& image, Point a, Point b, QRgb couleur) {
         if (a.x > b.x) std::swap(a, b);
         const std::int64_t pas = (std::int64_t(b.y - a.y) << 16) / (b.x - a.x);
         std::int64_t y = (std::int64_t(a.y) << 16) + (pas > 0 ? (32 * pas) >> 6 : 0);
-        if (dedans) {
+        if (dedans && std::abs(pas) < (1 << 14)) {
+            // Shallow: the pixels come in rows of four or more, each filled at once, its length
+            // the steps for which the row stays.
+            for (int x = a.x; x < b.x;) {
+                const std::int64_t rangee = y >> 16;
+                int n = b.x - x;
+                if (pas > 0) n = int(std::min<std::int64_t>(n, ((rangee + 1) * 65536 - y + pas - 1) / pas));
+                if (pas < 0) n = int(std::min<std::int64_t>(n, (y - rangee * 65536) / -pas + 1));
+                QRgb* const p = reinterpret_cast<QRgb*>(bits + rangee * ligne) + x;
+                std::fill(p, p + n, couleur);
+                x += n;
+                y += n * pas;
+            }
+        } else if (dedans) {
             for (int x = a.x; x < b.x; ++x, y += pas) reinterpret_cast<QRgb*>(bits + (y >> 16) * ligne)[x] = couleur;
         } else {
             for (int x = a.x; x < b.x; ++x, y += pas) pixel(x, int(y >> 16));
@@ -808,37 +824,52 @@ public:
     // `l, t, w, h`: the box as the engine takes it; a null colour draws nothing.
     EllipseMilieu(QImage& image, int l, int t, int w, int h, const QRgb* plume, const QRgb* brosse)
         : bits_(image.bits()), ligne_(image.bytesPerLine()), largeur_(image.width()), hauteur_(image.height()),
-          l_(l), t_(t), w_(w), h_(h), mx_(l + (w + 1) / 2), my_(t + (h + 1) / 2), plume_(plume), brosse_(brosse) {}
+          l_(l), t_(t), w_(w), h_(h), mx_(l + (w + 1) / 2), my_(t + (h + 1) / 2), plume_(plume), brosse_(brosse),
+          // The runs stay within a pixel of the box: two pixels of room spare their clipping.
+          dedans_(std::int64_t(l) - 2 >= 0 && std::int64_t(t) - 2 >= 0 && std::int64_t(l) + w + 2 < largeur_ &&
+                  std::int64_t(t) + h + 2 < hauteur_) {}
 
     void trace() {
         const double a = double(w_) / 2, b = double(h_) / 2;
         const double a2 = a * a, b2 = b * b;
         double d = b2 - (a2 * b) + 0.25 * a2;
         int x = 0, y = (h_ + 1) / 2, debut = 0;
+        // The products of the steps are followed by sums: below 2^45 in quarters, every one is
+        // exact, so d takes the very values it would with the products made again.
+        const double pasA = 2 * a2, pasB = 2 * b2;
+        double gauche = a2 * (2 * y - 1), droite = 2 * b2 * (x + 1);
+        double est = b2 * (2 * x + 3), sud = a2 * (-2 * y + 2);
         // Where the slope is under 1: a step east at each pixel, south now and then.
-        while (a2 * (2 * y - 1) > 2 * b2 * (x + 1)) {
+        while (gauche > droite) {
             if (d < 0) {
-                d += b2 * (2 * x + 3);
-                ++x;
+                d += est;
             } else {
-                d += b2 * (2 * x + 3) + a2 * (-2 * y + 2);
+                d += est + sud;
                 quatre(debut, y, x - debut + 1);
-                debut = ++x;
+                debut = x + 1;
                 --y;
+                gauche -= pasA;
+                sud += pasA;
             }
+            ++x;
+            droite += pasB;
+            est += pasB;
         }
         quatre(debut, y, x - debut + 1);
         // Then a step south at each row.
         d = b2 * (x + 0.5) * (x + 0.5) + a2 * ((y - 1) * (y - 1) - b2);
         const int basMin = h_ & 1;
+        double estSud = b2 * (2 * x + 2), sudSeul = a2 * (-2 * y + 3);
         while (y > basMin) {
             if (d < 0) {
-                d += b2 * (2 * x + 2) + a2 * (-2 * y + 3);
+                d += estSud + sudSeul;
                 ++x;
+                estSud += pasB;
             } else {
-                d += a2 * (-2 * y + 3);
+                d += sudSeul;
             }
             --y;
+            sudSeul += pasA;
             quatre(x, y, 1);
         }
     }
@@ -874,6 +905,35 @@ private:
         const int px = x + mx, py = my - y;
         const int gauche = mx + (mx - px) - (n - 1) - (w_ & 1);
         const int basY = my + (my - py) - (h_ & 1);
+        if (dedans_) {
+            // Every run in the picture: written without clipping, both rows found once.
+            QRgb* const haut = reinterpret_cast<QRgb*>(bits_ + py * ligne_);
+            QRgb* const bas = reinterpret_cast<QRgb*>(bits_ + basY * ligne_);
+            const int nGauche = std::min(n, px - gauche);
+            if (brosse_ && gauche + nGauche < px) {
+                const int xh = gauche + nGauche - 1;
+                std::fill(haut + xh, haut + px, *brosse_);
+                if (py < basY) std::fill(bas + xh, bas + px, *brosse_);
+            }
+            if (!plume_) return;
+            const QRgb c = *plume_;
+            if (n == 1) {
+                if (nGauche > 0) haut[gauche] = c;
+                haut[px] = c;
+                if (py < basY) {
+                    if (nGauche > 0) bas[gauche] = c;
+                    bas[px] = c;
+                }
+                return;
+            }
+            if (nGauche > 0) std::fill(haut + gauche, haut + gauche + nGauche, c);
+            std::fill(haut + px, haut + px + n, c);
+            if (py < basY) {
+                if (nGauche > 0) std::fill(bas + gauche, bas + gauche + nGauche, c);
+                std::fill(bas + px, bas + px + n, c);
+            }
+            return;
+        }
         const Run hautGauche{gauche, std::min(n, px - gauche), py}, hautDroit{px, n, py};
         const Run basGauche{gauche, hautGauche.n, basY}, basDroit{px, n, basY};
         if (brosse_ && hautGauche.x + hautGauche.n < hautDroit.x) {
@@ -898,6 +958,7 @@ private:
     int mx_, my_;  // the middle pixel the quarters are mirrored about
     const QRgb* plume_;
     const QRgb* brosse_;
+    bool dedans_;
 };
 
 bool ellipseMilieu(QImage& image, const Boite& bx, const DcState& st, int largeur) {
@@ -1026,48 +1087,8 @@ void fondMasque(QImage& image, const QtTextMask& m, Point o, QRgb couleur) {
     }
 }
 
-// The same with the ink's share of each partial pixel worked out before: the glyphs' coverage in
-// one colour, as a prepared text keeps it. Each glyph's shares are followed by the blended pixels
-// over white, where most of a name falls.
+// Opaque white, over which a partial pixel of a prepared text is known before.
 constexpr QRgb blancOpaque = 0xFFFFFFFFu;
-
-std::vector<std::vector<QRgb>> partsEncre(const QtTextMask& m, QRgb couleur) {
-    std::vector<std::vector<QRgb>> parts;
-    for (const QtGlyphCoverage& g : m.glyphs) {
-        std::vector<QRgb>& p = parts.emplace_back();
-        p.reserve(2 * g.coverage.size());
-        for (const std::uint8_t c : g.coverage) p.push_back(multiplie255(couleur, c));
-        for (std::size_t k = 0; k < g.coverage.size(); ++k) p.push_back(p[k] + multiplie255(blancOpaque, 255u - g.coverage[k]));
-    }
-    return parts;
-}
-
-void fondMasqueEncre(QImage& image, const QtTextMask& m, const std::vector<std::vector<QRgb>>& parts, Point o,
-                     QRgb couleur) {
-    uchar* const bits = image.bits();
-    const qsizetype ligne = image.bytesPerLine();
-    for (std::size_t i = 0; i < m.glyphs.size(); ++i) {
-        const QtGlyphCoverage& g = m.glyphs[i];
-        const QRgb* const encre = parts[i].data();
-        for (const QtCoverageRun& r : g.runs) {
-            QRgb* p = reinterpret_cast<QRgb*>(bits + (o.y + g.top + r.dy) * ligne) + o.x + g.left + r.dx;
-            if (r.full) {
-                std::fill(p, p + r.length, couleur);
-                continue;
-            }
-            const std::uint8_t* c = g.coverage.data() + r.start;
-            const QRgb* e = encre + r.start;
-            const QRgb* surBlanc = e + g.coverage.size();
-            for (int k = 0; k < r.length; ++k, ++c, ++e, ++surBlanc, ++p) {
-                if (*p == blancOpaque) {
-                    *p = *surBlanc;
-                    continue;
-                }
-                *p = *e + multiplie255(*p, 255u - *c);
-            }
-        }
-    }
-}
 
 bool imageDirecte(const QImage& image) { return image.format() == QImage::Format_RGB32 && image.isDetached(); }
 
@@ -1077,6 +1098,47 @@ bool texteDirect(QImage& image, const QtFontEntry& f, const QtShapedText& t, Poi
     const QtTextMask& m = *t.mask;
     if (!m.usable || !masqueDansImage(image, m, o)) return false;
     fondMasque(image, m, o, couleur);
+    return true;
+}
+
+// A plain fill goes straight into an RGB32 picture, clipped to it: a figure's background is most
+// of a paint's bytes, set 32 bytes a time where the processor can.
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] void remplitLigneLarge(QRgb* p, std::size_t n, QRgb couleur) {
+    const __m256i v = _mm256_set1_epi32(int(couleur));
+    std::size_t k = 0;
+    for (; k + 64 <= n; k += 64) {
+        __m256i* const q = reinterpret_cast<__m256i*>(p + k);
+        _mm256_storeu_si256(q, v), _mm256_storeu_si256(q + 1, v), _mm256_storeu_si256(q + 2, v);
+        _mm256_storeu_si256(q + 3, v), _mm256_storeu_si256(q + 4, v), _mm256_storeu_si256(q + 5, v);
+        _mm256_storeu_si256(q + 6, v), _mm256_storeu_si256(q + 7, v);
+    }
+    for (; k + 8 <= n; k += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + k), v);
+    std::fill(p + k, p + n, couleur);
+}
+#endif
+
+void remplitLigne(QRgb* p, std::size_t n, QRgb couleur) {
+#if defined(__x86_64__)
+    static const bool large = __builtin_cpu_supports("avx2");
+    if (large) return remplitLigneLarge(p, n, couleur);
+#endif
+    std::fill(p, p + n, couleur);
+}
+
+bool remplissageDirect(QImage& image, const Boite& bx, QRgb couleur) {
+    if (!imageDirecte(image)) return false;
+    const int l = std::max(bx.l, 0), t = std::max(bx.t, 0);
+    const int r = std::min(bx.r, image.width()), b = std::min(bx.b, image.height());
+    if (r <= l || b <= t) return true;
+    uchar* const bits = image.bits();
+    const qsizetype ligne = image.bytesPerLine();
+    if (l == 0 && r == image.width() && ligne == qsizetype(r) * 4) {
+        // Whole rows of a picture without padding: one run.
+        remplitLigne(reinterpret_cast<QRgb*>(bits + t * ligne), std::size_t(b - t) * std::size_t(r), couleur);
+        return true;
+    }
+    for (int y = t; y < b; ++y) remplitLigne(reinterpret_cast<QRgb*>(bits + y * ligne) + l, std::size_t(r - l), couleur);
     return true;
 }
 
@@ -1123,8 +1185,15 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
         const QRectF r = rectPour(bx, largeur, st.pen.style == PS_INSIDEFRAME);
         if (c.kind == DrawKind::Rectangle)
             forme(p, st, sx, true, [&] { p.drawRect(r); });
-        else if (!image || !(ellipseMilieu(*image, bx, st, largeur) || ellipseDirecte(*image, bx, st, sx, largeur)))
+        else if (!image) {
             forme(p, st, sx, true, [&] { p.drawEllipse(r); });
+        } else {
+            // Small ones (points' discs) are written faster from their kept shape than stepped.
+            const bool petite = bx.r - bx.l <= 16 && bx.b - bx.t <= 16;
+            if (!((petite && ellipseDirecte(*image, bx, st, sx, largeur)) || ellipseMilieu(*image, bx, st, largeur) ||
+                  (!petite && ellipseDirecte(*image, bx, st, sx, largeur))))
+                forme(p, st, sx, true, [&] { p.drawEllipse(r); });
+        }
         break;
     }
     case DrawKind::Arc:
@@ -1184,6 +1253,7 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
     }
     case DrawKind::FillRect: {
         const Boite bx = boite(dc, c.points[0], c.points[1]);
+        if (image && c.brush.style == BS_SOLID && remplissageDirect(*image, bx, pixelDe(c.brush.color))) break;
         const QRect r(bx.l, bx.t, bx.r - bx.l, bx.b - bx.t);
         if (c.brush.style == BS_HATCHED) p.fillRect(r, toQColor(st.bkColor));
         p.fillRect(r, qtBrush(c.brush));
@@ -1310,6 +1380,7 @@ bool ImageDc::selectBitmap(HBitmap bitmap, HBitmap& former) {
 
 PreparedTexts::PreparedTexts(std::span<const RecorderDc::Entry> calls, Point origin) {
     ensureGuiApplication();
+    int gauche = INT_MAX, haut = INT_MAX, droite = INT_MIN, bas = INT_MIN;
     for (const RecorderDc::Entry& e : calls) {
         const DcState& st = e.state;
         if (e.call.kind != DrawKind::Text || e.call.points.size() != 1) return;
@@ -1324,8 +1395,27 @@ PreparedTexts::PreparedTexts(std::span<const RecorderDc::Entry> calls, Point ori
         if (!t.mask->usable) return;
         const Point p = e.call.points[0];
         const QRgb encre = detail::encre(st.textColor);
-        pieces_.push_back({{p.x - origin.x, p.y - origin.y}, encre, t.mask, detail::partsEncre(*t.mask, encre)});
+        // The glyphs' runs one after the other, as the picture's texts blend them.
+        for (const detail::QtGlyphCoverage& g : t.mask->glyphs) {
+            const int gx = p.x - origin.x + g.left, gy = p.y - origin.y + g.top;
+            gauche = std::min(gauche, gx), haut = std::min(haut, gy);
+            droite = std::max(droite, gx + g.width), bas = std::max(bas, gy + g.height);
+            for (const detail::QtCoverageRun& r : g.runs) {
+                Run run{gy + r.dy, gx + r.dx, r.length, r.full, encre};
+                if (!r.full) {
+                    run.start = std::uint32_t(pixels_.size());
+                    for (int k = 0; k < r.length; ++k) {
+                        const std::uint32_t c = g.coverage[r.start + k];
+                        const QRgb part = detail::multiplie255(encre, c);
+                        pixels_.push_back({part, 255u - c});
+                        overWhite_.push_back(part + detail::multiplie255(detail::blancOpaque, 255u - c));
+                    }
+                }
+                runs_.push_back(run);
+            }
+        }
     }
+    if (!runs_.empty()) bounds_ = {gauche, haut, droite, bas};
     usable_ = true;
 }
 
@@ -1336,23 +1426,34 @@ bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
     if (!texts.usable() || !image_ || !detail::imageDirecte(*image_) || st.clip || st.mapMode != MM_TEXT || st.windowOrg.x != 0 ||
         st.windowOrg.y != 0 || st.viewportOrg.x != 0 || st.viewportOrg.y != 0)
         return false;
-    auto place = [&](const PreparedTexts::Piece& p) { return Point{origin.x + p.offset.x, origin.y + p.offset.y}; };
-    for (const PreparedTexts::Piece& p : texts.pieces_)
-        if (!detail::masqueDansImage(*image_, *p.mask, place(p))) return false;
+    if (texts.runs_.empty()) return true;
+    const Rect& b = texts.bounds_;
+    if (origin.x + b.left < 0 || origin.y + b.top < 0 || origin.x + b.right > image_->width() ||
+        origin.y + b.bottom > image_->height())
+        return false;
+    uchar* const bits = image_->bits();
+    const qsizetype ligne = image_->bytesPerLine();
+    uchar* const coin = bits + origin.y * ligne + origin.x * 4;
     // The rows under the texts are rarely in the cache by now: asked for all at once, they come
     // in together instead of one after the other.
-    const uchar* const bits = image_->constBits();
-    const qsizetype ligne = image_->bytesPerLine();
-    for (const PreparedTexts::Piece& p : texts.pieces_) {
-        const Point o = place(p);
-        for (const detail::QtGlyphCoverage& g : p.mask->glyphs)
-            for (int y = 0; y < g.height; ++y) {
-                const uchar* debut = bits + (o.y + g.top + y) * ligne + (o.x + g.left) * 4;
-                __builtin_prefetch(debut, 1);
-                __builtin_prefetch(debut + (g.width - 1) * 4, 1);
-            }
+    for (int y = b.top; y < b.bottom; ++y) {
+        const uchar* const rangee = coin + y * ligne;
+        for (int x = b.left; x < b.right; x += 16) __builtin_prefetch(rangee + x * 4, 1);
+        __builtin_prefetch(rangee + (b.right - 1) * 4, 1);
     }
-    for (const PreparedTexts::Piece& p : texts.pieces_) detail::fondMasqueEncre(*image_, *p.mask, p.inkShares, place(p), p.ink);
+    const PreparedTexts::Pixel* const parts = texts.pixels_.data();
+    const QRgb* const surBlanc = texts.overWhite_.data();
+    for (const PreparedTexts::Run& r : texts.runs_) {
+        QRgb* p = reinterpret_cast<QRgb*>(coin + r.dy * ligne) + r.dx;
+        if (r.full) {
+            std::fill(p, p + r.length, QRgb(r.start));
+            continue;
+        }
+        const PreparedTexts::Pixel* const e = parts + r.start;
+        const QRgb* const blanc = surBlanc + r.start;
+        for (int k = 0; k < r.length; ++k)
+            p[k] = p[k] == detail::blancOpaque ? blanc[k] : e[k].share + detail::multiplie255(p[k], e[k].rest);
+    }
     return true;
 }
 

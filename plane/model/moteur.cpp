@@ -23,6 +23,21 @@ namespace {
 
 bool invalide(const TfigureVarenda& f, int objet) { return f.objets[static_cast<std::size_t>(objet)].nonValide != 0; }
 
+// Whether an antecedent numbered below the object is invalid, read from the record itself: the
+// kept lists are not made (or not for this object). A table of values does not depend on the
+// validity of the objects it tabulates. Apart, so that the usual road stays short.
+[[gnu::noinline]] bool antecedentInvalideSansListe(TfigureVarenda& f, int objet) {
+    const TdescripteurObjet& d = objetNumero(f, objet);
+    bool nonValide = false;
+    TensembleObjets colonnes{};
+    if (d.codeConstruction == codeTableauValeurs)
+        for (int k = 0; k < d.nbAntecedentsObj; ++k) colonnes.ajoute(octetAntecedentNumero(f, d.premierAntecedent + k));
+    parcourtAntecedents(f, objet, [&](std::uint8_t a, int) {
+        if (a < objet && !colonnes.contient(a) && invalide(f, a)) nonValide = true;
+    });
+    return nonValide;
+}
+
 }  // namespace
 
 bool dependDeLaVue(std::uint16_t code) { return usageCode(code, usageDependDeLaVue); }
@@ -47,8 +62,7 @@ void fixeValiditeAntecedents(TfigureVarenda& f, int objet) {
     if (code == codeTrace || code == codeTraceALaDemande) return;
 
     // Every antecedent numbered below the object counts, however many there are (a command
-    // object has up to 250). A table of values does not depend on the validity of the
-    // objects it tabulates.
+    // object has up to 250).
     bool nonValide = false;
     std::span<const std::uint8_t> retenus;
     if (antecedentsDeValidite(f, objet, retenus)) {
@@ -58,12 +72,7 @@ void fixeValiditeAntecedents(TfigureVarenda& f, int objet) {
                 break;
             }
     } else {
-        TensembleObjets colonnes{};
-        if (code == codeTableauValeurs)
-            for (int k = 0; k < d.nbAntecedentsObj; ++k) colonnes.ajoute(octetAntecedentNumero(f, d.premierAntecedent + k));
-        parcourtAntecedents(f, objet, [&](std::uint8_t a, int) {
-            if (a < objet && !colonnes.contient(a) && invalide(f, a)) nonValide = true;
-        });
+        nonValide = antecedentInvalideSansListe(f, objet);
     }
     // A locus whose point is invalid at the pilot's current position is still sampled.
     if (nonValide && code == codeLieu && invalide(f, antecedent1(f, objet))) nonValide = false;

@@ -152,17 +152,27 @@ std::string nomObjet(const TfigureVarenda& figure, int objet) {
         }
         return coupe80(nom);
     }
-    const std::string_view e = entreeNom(figure, objet);
-    return coupe80(std::string(e.substr(0, e.find(' '))));
+    return std::string(vueNomPropreObjet(figure, objet));
 }
 
 std::string texteAffichageObjet(const TfigureVarenda& figure, int objet) {
+    return std::string(vueTexteAffichageObjet(figure, objet));
+}
+
+std::string_view vueTexteAffichageObjet(const TfigureVarenda& figure, int objet) {
     if (!existe(figure, objet)) return {};
     const TcategorieObjet c = figure.objets[static_cast<std::size_t>(objet)].categorie;
     if (c != categoriePoint && c != categorieAffichage) return {};
     const std::string_view e = entreeNom(figure, objet);
     const std::size_t blanc = e.find(' ');
-    return blanc == std::string_view::npos ? std::string() : coupe80(std::string(e.substr(blanc + 1)));
+    return blanc == std::string_view::npos ? std::string_view() : e.substr(blanc + 1, longueurMaxDesignation);
+}
+
+std::string_view vueNomPropreObjet(const TfigureVarenda& figure, int objet) {
+    if (!existe(figure, objet) || codeNommeParDeuxPoints(figure.objets[static_cast<std::size_t>(objet)].codeConstruction))
+        return {};
+    const std::string_view e = entreeNom(figure, objet);
+    return e.substr(0, std::min(e.find(' '), longueurMaxDesignation));
 }
 
 std::string designationObjet(const TfigureVarenda& figure, int objet) {

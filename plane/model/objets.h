@@ -65,6 +65,10 @@ void vecteurDirecteurUnitaire(const TfigureVarenda& figure, int a, int b, double
 // Names, at most 80 characters; empty for object 0 and past nbObjets.
 std::string nomObjet(const TfigureVarenda& figure, int objet);
 std::string texteAffichageObjet(const TfigureVarenda& figure, int objet);
+// The same two as views into the names text, for the screen records remade at every step; the
+// name's view is empty for an object named by two points, whose name is made (nomObjet).
+std::string_view vueTexteAffichageObjet(const TfigureVarenda& figure, int objet);
+std::string_view vueNomPropreObjet(const TfigureVarenda& figure, int objet);
 std::string designationObjet(const TfigureVarenda& figure, int objet);
 std::string nomObjetAvecDelimiteurs(const TfigureVarenda& figure, int objet);
 // The highest-numbered object of the category named by the text (cut to 10); 0 when none.

@@ -97,15 +97,23 @@ bool calculeDessinPoint(TfigureVarenda& f, int objet, TdessinObjet& r) {
     if (p.point.x < 0 || p.point.x > f.largeurFenetre) return false;
     p.point.y = yEcranPoint(f, reelObjet2(f, objet));
     if (p.point.y < 0 || p.point.y > f.hauteurFenetre) return false;
-    std::string texte = texteAffichageObjet(f, objet);
-    p.texteMath = texte.empty() ? 0 : 1;
-    if (texte.empty()) texte = nomObjet(f, objet);
-    if (p.texteMath && texte.find("val(") != std::string::npos) {
+    // Views into the names text: a string is made only for a name of two points' names or a
+    // text whose values are written in.
+    std::string_view vue = vueTexteAffichageObjet(f, objet);
+    p.texteMath = vue.empty() ? 0 : 1;
+    std::string texte;
+    if (vue.empty()) {
+        vue = vueNomPropreObjet(f, objet);
+        if (vue.empty()) vue = texte = nomObjet(f, objet);
+    }
+    if (p.texteMath && vue.find("val(") != std::string_view::npos) {
+        texte = vue;
         bool erreur = false;
         remplaceVal(f, texte, longueurMaxEtiquette, erreur);
         if (erreur) return false;
+        vue = texte;
     }
-    p.texte.affecte(texte);
+    p.texte.affecte(vue);
     r.donnees = p;
     if (nomDessine(r.style) && f.nomsPointsAffiches) placeNomPoint(f, objet, r);
     return true;

@@ -1,5 +1,6 @@
 #include "plane/render/etiquettes.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -100,10 +101,11 @@ namespace {
 std::string_view cleTexte(std::string_view texte, bool nom, std::int32_t taille, plat::Colorref couleur,
                           std::int32_t x, std::int32_t y) {
     static auto* cle = new std::string;
-    cle->assign(texte);
-    cle->push_back(char(taille));
-    for (int k = 0; k < 4; ++k) cle->push_back(char((couleur >> (8 * k)) & 0xFF));
-    cle->push_back(char((x & 1) | ((y & 1) << 1) | (nom ? 4 : 0)));
+    cle->resize(texte.size() + 6);
+    char* q = std::copy(texte.begin(), texte.end(), cle->data());
+    *q++ = char(taille);
+    for (int k = 0; k < 4; ++k) *q++ = char((couleur >> (8 * k)) & 0xFF);
+    *q = char((x & 1) | ((y & 1) << 1) | (nom ? 4 : 0));
     return *cle;
 }
 

@@ -43,17 +43,45 @@ plat::HBrush TmemoireDessin::brosse(std::uint32_t genre, std::int32_t motif, pla
 
 bool TmemoireDessin::detient(plat::HGdiObj objet) const { return detenus_.contains(objet); }
 
+std::uint64_t TmemoireDessin::empreinteEtiquette(std::string_view cle) {
+    std::uint64_t h = 0xcbf29ce484222325u;
+    for (const char c : cle) h = (h ^ std::uint8_t(c)) * 0x100000001b3u;
+    return h | 1;  // never 0, which marks a free place
+}
+
 const plat::PreparedTexts* TmemoireDessin::etiquette(std::string_view cle) const {
-    const auto it = etiquettes_.find(cle);
-    return it == etiquettes_.end() ? nullptr : it->second.get();
+    if (etiquettes_.empty()) return nullptr;
+    const std::uint64_t e = empreinteEtiquette(cle);
+    for (std::size_t i = e & (placesEtiquettes - 1);; i = (i + 1) & (placesEtiquettes - 1)) {
+        const PlaceEtiquette& p = etiquettes_[i];
+        if (p.empreinte == 0) return nullptr;
+        if (p.empreinte == e && p.cle == cle) return p.textes.get();
+    }
 }
 
 const plat::PreparedTexts& TmemoireDessin::gardeEtiquette(std::string_view cle,
                                                           std::unique_ptr<plat::PreparedTexts> textes) {
-    if (etiquettes_.size() >= capaciteEtiquettes) etiquettes_.clear();
-    auto& place = etiquettes_[std::string(cle)];
-    place = std::move(textes);
-    return *place;
+    // Past the bound the memory starts again: the table is never more than half full.
+    if (etiquettes_.empty() || nbEtiquettes_ >= capaciteEtiquettes) {
+        etiquettes_.clear();
+        etiquettes_.resize(placesEtiquettes);
+        nbEtiquettes_ = 0;
+    }
+    const std::uint64_t e = empreinteEtiquette(cle);
+    for (std::size_t i = e & (placesEtiquettes - 1);; i = (i + 1) & (placesEtiquettes - 1)) {
+        PlaceEtiquette& p = etiquettes_[i];
+        if (p.empreinte == e && p.cle == cle) {
+            p.textes = std::move(textes);
+            return *p.textes;
+        }
+        if (p.empreinte == 0) {
+            p.empreinte = e;
+            p.cle.assign(cle);
+            p.textes = std::move(textes);
+            ++nbEtiquettes_;
+            return *p.textes;
+        }
+    }
 }
 
 }  // namespace vr

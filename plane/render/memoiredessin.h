@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/dc.h"
 
@@ -47,12 +48,17 @@ private:
 
     std::unordered_map<std::uint64_t, plat::HGdiObj> objets_;
     std::unordered_map<plat::HGdiObj, bool> detenus_;
-    // Looked up by a view: a paint looks up every name without making a string for it.
-    struct HachageTexte {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    // The labels in one open table looked up by a view: a paint looks up every name, and finds
+    // it in the place its print leads to, its key beside it, without making a string for it.
+    struct PlaceEtiquette {
+        std::uint64_t empreinte = 0;  // 0: free
+        std::string cle;
+        std::unique_ptr<plat::PreparedTexts> textes;
     };
-    std::unordered_map<std::string, std::unique_ptr<plat::PreparedTexts>, HachageTexte, std::equal_to<>> etiquettes_;
+    static constexpr std::size_t placesEtiquettes = 2 * capaciteEtiquettes;  // a power of two
+    static std::uint64_t empreinteEtiquette(std::string_view cle);
+    std::vector<PlaceEtiquette> etiquettes_;
+    std::size_t nbEtiquettes_ = 0;
 };
 
 }  // namespace vr

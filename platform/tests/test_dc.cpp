@@ -385,6 +385,78 @@ TEST_F(Dessin, EllipsesDrawnFromTheirShapeAreQtsEllipses) {
     }
 }
 
+// Plain fills the layer writes itself are Qt's fills: white and black (set a block at a time),
+// other colours, whole rows and parts of them, across the picture's edges and wholly outside.
+TEST_F(Dessin, PlainFillsAreQtsFills) {
+    constexpr int w = 83, h = 57;
+    ImageDc dc(w, h);
+    QImage attendu(w, h, QImage::Format_RGB32);
+    attendu.fill(Qt::white);
+    QPainter p(&attendu);
+    PainterDc reference(p);
+    std::mt19937 hasard(29);
+    const ImageDc::Run run(dc);
+    for (int i = 0; i < 600; ++i) {
+        std::uniform_int_distribution<int> ux(-30, w + 30), uy(-30, h + 30);
+        Point a{ux(hasard), uy(hasard)}, b{ux(hasard), uy(hasard)};
+        if (i % 4 == 0) a.x = -5, b.x = w + i % 3;  // whole rows
+        static constexpr Colorref couleurs[] = {rgb(255, 255, 255), rgb(0, 0, 0), rgb(12, 200, 77), rgb(128, 128, 128)};
+        const Colorref couleur = i % 5 == 4 ? rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13)) : couleurs[i % 4];
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            const HBrush brosse = createSolidBrush(couleur);
+            d->fillRect({a.x, a.y, b.x, b.y}, brosse);
+            deleteObject(brosse);
+        }
+        if (i % 20 == 19) {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
+                        << "after (" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ") #" << i << " at " << x << "," << y;
+        }
+    }
+}
+
+// Very large thin ellipses, which the layer steps in floating point, are Qt's too where their
+// edge crosses the picture: the steps' sums stay exact up to the largest box drawn so.
+TEST_F(Dessin, VeryLargeThinEllipsesAreQtsEllipses) {
+    constexpr int w = 90, h = 70;
+    std::mt19937 hasard(31);
+    for (int i = 0; i < 40; ++i) {
+        ImageDc dc(w, h);
+        QImage attendu(w, h, QImage::Format_RGB32);
+        attendu.fill(Qt::white);
+        QPainter p(&attendu);
+        PainterDc reference(p);
+        const int tw = std::uniform_int_distribution<int>(1000, 32000)(hasard);
+        const int th = i % 2 ? tw : std::uniform_int_distribution<int>(1000, 32000)(hasard);
+        // The box's left side, top side, right side or bottom side through the picture.
+        int x1 = w / 2 - tw / 2, y1 = h / 2 - th / 2;
+        const int decalage = std::uniform_int_distribution<int>(-20, 20)(hasard);
+        switch (i % 4) {
+        case 0: x1 = w / 2 + decalage; break;
+        case 1: y1 = h / 2 + decalage; break;
+        case 2: x1 = w / 2 + decalage - tw; break;
+        default: y1 = h / 2 + decalage - th; break;
+        }
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            const HPen plume = createPen(PS_SOLID, i % 3 ? 1 : 0, rgb(200, 0, 0));
+            const HBrush brosse = createSolidBrush(rgb(0, 90, 200));
+            const HGdiObj anciennePlume = d->selectObject(plume);
+            const HGdiObj ancienneBrosse = d->selectObject(i % 5 ? brosse : getStockObject(NULL_BRUSH));
+            d->ellipse(x1, y1, x1 + tw, y1 + th);
+            d->selectObject(anciennePlume);
+            d->selectObject(ancienneBrosse);
+            deleteObject(plume);
+            deleteObject(brosse);
+        }
+        p.end();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
+                    << "(" << x1 << "," << y1 << ") " << tw << "x" << th << " at " << x << "," << y;
+    }
+}
+
 // Thin solid arcs the layer steps itself are Qt's own arcs, pixel for pixel: small and much
 // larger than the picture, whole turns and slivers, ends inside and far outside, both ways round.
 TEST_F(Dessin, ThinArcsSteppedByTheLayerAreQtsArcs) {
@@ -870,6 +942,65 @@ TEST_F(Dessin, PreparedTextsGiveThePixelsOfTheirCallsWhereverTheyGo) {
         // Only pictures take them.
         RecorderDc autre;
         EXPECT_FALSE(autre.drawPrepared(textes, {10, 10}));
+    }
+}
+
+// Prepared names drawn over one another, on white crossed by lines and on colours, against the
+// same texts written the ordinary way: names of one to four characters, an index lower, several
+// sizes and inks, placed anywhere their glyphs fit.
+TEST_F(Dessin, ThousandsOfPreparedNamesAreTheirTexts) {
+    constexpr int w = 120, h = 90;
+    std::mt19937 hasard(23);
+    static constexpr const char* noms[] = {"A", "B1", "P'", "Q12", "M''", "W", "j", "T17", "g7", "Il"};
+    static constexpr std::int32_t hauteurs[] = {13, 16, 20};
+    for (int image = 0; image < 30; ++image) {
+        ImageDc attendu(w, h), prepare(w, h);
+        for (ImageDc* d : {&attendu, &prepare}) {
+            const ImageDc::Run suite(*d);
+            if (image % 3 == 2) {
+                bariole(*d);
+                continue;
+            }
+            for (int k = 0; k < w; k += 9) {
+                d->moveToEx(k, 0);
+                d->lineTo(w - k / 2, h);
+            }
+        }
+        for (int i = 0; i < 100; ++i) {
+            const int n = image * 100 + i;
+            LogFont police;
+            police.faceName = "Courier New";
+            police.height = hauteurs[n % 3];
+            police.pitchAndFamily = FIXED_PITCH;
+            const HFont fonte = createFontIndirect(police);
+            const std::string nom = noms[std::uniform_int_distribution<int>(0, 9)(hasard)];
+            const Colorref couleur = n % 4 == 0 ? rgb(0, 0, 0) : rgb(std::uint8_t(n * 37), std::uint8_t(n * 91), std::uint8_t(n * 13));
+            const std::size_t tete = nom.size() >= 2 && (nom[1] == '\'' || nom[1] == '"') ? 2 : 1;
+            const auto ecritNom = [&](Dc& dc, Point o) {
+                dc.selectObject(fonte);
+                dc.textOut(o.x, o.y, nom.substr(0, tete));
+                if (nom.size() > tete) dc.textOut(o.x + police.height / 2, o.y + police.height / 2, nom.substr(tete));
+                dc.selectObject(getStockObject(SYSTEM_FONT));
+            };
+            RecorderDc enregistreur;
+            enregistreur.setBkMode(TRANSPARENT);
+            enregistreur.setTextColor(couleur);
+            ecritNom(enregistreur, {0, 0});
+            const PreparedTexts textes(enregistreur.calls(), {0, 0});
+            ASSERT_TRUE(textes.usable()) << nom;
+            const Point o{std::uniform_int_distribution<int>(-4, w - 20)(hasard), std::uniform_int_distribution<int>(-4, h - 20)(hasard)};
+            // Past an edge the prepared texts refuse, and the name is written the ordinary way.
+            if (!prepare.drawPrepared(textes, o)) {
+                prepare.setBkMode(TRANSPARENT);
+                prepare.setTextColor(couleur);
+                ecritNom(prepare, o);
+            }
+            attendu.setBkMode(TRANSPARENT);
+            attendu.setTextColor(couleur);
+            ecritNom(attendu, o);
+            deleteObject(fonte);
+        }
+        ASSERT_EQ(pixels(prepare), pixels(attendu)) << "picture " << image;
     }
 }
 

@@ -1,12 +1,17 @@
 // Screen records of objects, their labels, the zones of the window and the view's changes.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "plane/mathtext/polices.h"
 #include "plane/model/moteur.h"
 #include "plane/model/styles.h"
 #include "plane/render/cadrage.h"
 #include "plane/render/dessinsobjets.h"
 #include "plane/render/etiquettes.h"
+#include "plane/render/memoiredessin.h"
 #include "plane/render/tests/rendu.h"
 #include "plane/text/lecture.h"
 
@@ -272,6 +277,29 @@ TEST_F(Dessins, HostedFigureDrawsOnePixelLessAndInsideItsFrame) {
     ASSERT_TRUE(repeintFigureVRparNumero(1, &ecran));
     EXPECT_EQ(ecran.getPixel(0, 100), plat::rgb(0, 255, 255));
     f->fenetreHote = 0;
+}
+
+// The kept labels are found again by their key among as many as the memory holds, a key given
+// again takes its new texts, and past the bound the memory starts again with the new one.
+TEST(MemoireDessinEtiquettes, KeptLabelsAreFoundByTheirKeyUntilTheMemoryStartsAgain) {
+    TmemoireDessin memoire;
+    const auto memoireDessinCle = [](std::size_t k) { return "P" + std::to_string(k) + std::string(k % 3, '\'') + '\x01'; };
+    const auto memoireDessinTextes = [] { return std::make_unique<plat::PreparedTexts>(std::span<const plat::RecorderDc::Entry>{}, plat::Point{}); };
+    EXPECT_EQ(memoire.etiquette("A"), nullptr);
+    std::vector<const plat::PreparedTexts*> gardes;
+    for (std::size_t k = 0; k + 1 < TmemoireDessin::capaciteEtiquettes; ++k)
+        gardes.push_back(&memoire.gardeEtiquette(memoireDessinCle(k), memoireDessinTextes()));
+    for (std::size_t k = 0; k < gardes.size(); ++k) ASSERT_EQ(memoire.etiquette(memoireDessinCle(k)), gardes[k]) << k;
+    EXPECT_EQ(memoire.etiquette("P1"), nullptr);  // a prefix of a key is another key
+    const plat::PreparedTexts& nouveaux = memoire.gardeEtiquette(memoireDessinCle(7), memoireDessinTextes());
+    EXPECT_EQ(memoire.etiquette(memoireDessinCle(7)), &nouveaux);
+    EXPECT_EQ(memoire.etiquette(memoireDessinCle(8)), gardes[8]);
+    memoire.gardeEtiquette("Y", memoireDessinTextes());
+    EXPECT_EQ(memoire.etiquette(memoireDessinCle(8)), gardes[8]);
+    // Full: the next new key empties it first.
+    const plat::PreparedTexts& dernier = memoire.gardeEtiquette("Z", memoireDessinTextes());
+    EXPECT_EQ(memoire.etiquette("Z"), &dernier);
+    EXPECT_EQ(memoire.etiquette(memoireDessinCle(8)), nullptr);
 }
 
 }  // namespace
