@@ -6,6 +6,7 @@
 
 #include "base/chaines.h"
 #include "base/compilationfonctions.h"
+#include "base/compilationobjets.h"
 #include "base/erreurs.h"
 #include "base/nombres.h"
 #include "plane/model/catalogue.h"
@@ -60,35 +61,33 @@ auto valeurObjet(const TfigureVarenda& figure) {
     return [&figure](std::uint8_t o) { return reelObjet1(figure, o); };
 }
 
+// A function object as the shared compilations read it.
+struct LectureFonctionObjetPlan {
+    const TfigureVarenda& figure;
+    int objet;
+
+    double reel(int k) const { return reelObjet(figure, objet, k); }
+    int expression(int k) const { return expressionObjet(figure, objet, k); }
+    bool constante(int e) const { return expressionNumero(figure, e).marqueConstante != 0; }
+    Tfonction& fonction() const { return fonctionDeObjet(figure, objet); }
+    static std::int32_t indice(double x) { return indiceArrondi(x); }
+    auto chargeur(int e) const { return vr::chargeur(figure, objet, e); }
+    auto valeurObjet() const { return vr::valeurObjet(figure); }
+};
+
 }  // namespace
 
 void calculeFonctionFormule(TfigureVarenda& figure, int objet) {
-    const int e = expressionObjet1(figure, objet);
-    const bool constante = expressionNumero(figure, e).marqueConstante != 0;
-    base::compileFonctionFormule(fonctionDeObjet(figure, objet), constante, constante ? reelObjet1(figure, objet) : 0.0,
-                                 chargeur(figure, objet, e), valeurObjet(figure));
+    base::compileFonctionObjet(LectureFonctionObjetPlan{figure, objet});
 }
 
 void calculeSuiteNonRecurrente(TfigureVarenda& figure, int objet) {
-    const int e = expressionObjet2(figure, objet);
-    const bool constante = expressionNumero(figure, e).marqueConstante != 0;
-    base::compileSuite(fonctionDeObjet(figure, objet), indiceArrondi(reelObjet1(figure, objet)), constante,
-                       constante ? reelObjet2(figure, objet) : 0.0, chargeur(figure, objet, e), valeurObjet(figure));
+    base::compileSuiteObjet(LectureFonctionObjetPlan{figure, objet});
 }
 
 void calculeSuiteRecurrente(TfigureVarenda& figure, int objet) {
-    const int e = expressionObjet2(figure, objet);
-    const bool constante = expressionNumero(figure, e).marqueConstante != 0;
-    const bool ordreDeux = objetNumero(figure, objet).codeConstruction == codeSuiteRecurrenteOrdreDeux;
-    const base::DonneesSuiteRecurrente d{
-        .premierIndice = indiceArrondi(reelObjet1(figure, objet)),
-        .constante = constante,
-        .valeurConstante = constante ? reelObjet2(figure, objet) : 0.0,
-        .ordreDeux = ordreDeux,
-        .terme0 = reelObjet6(figure, objet),
-        .terme1 = ordreDeux ? reelObjet7(figure, objet) : 0.0,
-    };
-    base::compileSuiteRecurrente(fonctionDeObjet(figure, objet), d, chargeur(figure, objet, e), valeurObjet(figure));
+    base::compileSuiteRecurrenteObjet(LectureFonctionObjetPlan{figure, objet},
+                                      objetNumero(figure, objet).codeConstruction == codeSuiteRecurrenteOrdreDeux);
 }
 
 void indicePremierTermeNul(TfigureVarenda& figure, int objet, bool& erreur, std::int32_t& indice) {

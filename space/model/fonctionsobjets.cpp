@@ -7,6 +7,7 @@
 
 #include "base/chaines.h"
 #include "base/compilationfonctions.h"
+#include "base/compilationobjets.h"
 #include "base/erreurs.h"
 #include "base/fonctionsformules.h"
 #include "base/nombres.h"
@@ -71,6 +72,20 @@ auto valeurObjet(const TfigureKorimble& figure) {
     return [&figure](std::uint8_t o) { return reelObjet1(figure, o); };
 }
 
+// A function object as the shared compilations read it.
+struct LectureFonctionObjetEspace {
+    const TfigureKorimble& figure;
+    int objet;
+
+    double reel(int k) const { return reelObjet(figure, objet, k); }
+    int expression(int k) const { return expressionObjet(figure, objet, k); }
+    bool constante(int e) const { return expressionNumero(figure, e).constante != 0; }
+    Tfonction& fonction() const { return fonctionDeObjet(figure, objet); }
+    static std::int32_t indice(double x) { return indiceArrondi(x); }
+    auto chargeur(int e) const { return kr::chargeur(figure, objet, e); }
+    auto valeurObjet() const { return kr::valeurObjet(figure); }
+};
+
 }  // namespace
 
 void evalueFonction(Tfonction* fonction, bool& erreur, double& valeur, double x, double y, double z) {
@@ -83,32 +98,14 @@ void evalueFonctionObjet(const TfigureKorimble& figure, int objet, bool& erreur,
 }
 
 void compileFonctionFormule(TfigureKorimble& figure, int objet) {
-    const int e = expressionObjet1(figure, objet);
-    const bool constante = expressionNumero(figure, e).constante != 0;
-    base::compileFonctionFormule(fonctionDeObjet(figure, objet), constante, constante ? reelObjet1(figure, objet) : 0.0,
-                                 chargeur(figure, objet, e), valeurObjet(figure));
+    base::compileFonctionObjet(LectureFonctionObjetEspace{figure, objet});
 }
 
-void compileSuite(TfigureKorimble& figure, int objet) {
-    const int e = expressionObjet2(figure, objet);
-    const bool constante = expressionNumero(figure, e).constante != 0;
-    base::compileSuite(fonctionDeObjet(figure, objet), indiceArrondi(reelObjet1(figure, objet)), constante,
-                       constante ? reelObjet2(figure, objet) : 0.0, chargeur(figure, objet, e), valeurObjet(figure));
-}
+void compileSuite(TfigureKorimble& figure, int objet) { base::compileSuiteObjet(LectureFonctionObjetEspace{figure, objet}); }
 
 void compileSuiteRecurrente(TfigureKorimble& figure, int objet) {
-    const int e = expressionObjet2(figure, objet);
-    const bool constante = expressionNumero(figure, e).constante != 0;
-    const bool ordreDeux = objetNumero(figure, objet).codeConstruction == codeSuiteRecurrenteOrdreDeux;
-    const base::DonneesSuiteRecurrente d{
-        .premierIndice = indiceArrondi(reelObjet1(figure, objet)),
-        .constante = constante,
-        .valeurConstante = constante ? reelObjet2(figure, objet) : 0.0,
-        .ordreDeux = ordreDeux,
-        .terme0 = reelObjet6(figure, objet),
-        .terme1 = ordreDeux ? reelObjet7(figure, objet) : 0.0,
-    };
-    base::compileSuiteRecurrente(fonctionDeObjet(figure, objet), d, chargeur(figure, objet, e), valeurObjet(figure));
+    base::compileSuiteRecurrenteObjet(LectureFonctionObjetEspace{figure, objet},
+                                      objetNumero(figure, objet).codeConstruction == codeSuiteRecurrenteOrdreDeux);
 }
 
 void indicePremierTermeNul(TfigureKorimble& figure, int objet, bool& erreur, std::int32_t& indice) {
