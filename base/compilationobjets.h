@@ -1,50 +1,66 @@
 #pragma once
 // The compilations of a function or sequence object from its reals and stored formulas, the same
-// in both libraries over their own figures. Objet reads one object:
-//   reel(k)        its real k;
-//   expression(k)  the number of its stored formula k;
+// in both libraries over their own figures. Objet is one object, o.objet of the figure o.figure,
+// whose reals and formula numbers the library's reelObjet and expressionObjet read; it gives
 //   constante(e)   whether stored formula e is a constant;
 //   fonction()     its function record;
 //   indice(x)      the first index the real x gives;
-//   chargeur(e)    the loader of stored formula e into the record;
-//   valeurObjet()  the reader of an operand object's value.
+//   chargeur(e)    the loader of stored formula e into the record.
+// An operand object's value is its first real.
 #include <cstdint>
 
 #include "base/compilationfonctions.h"
 
 namespace base {
 
+namespace lectureobjet {
+template <class Objet>
+double reel(const Objet& o, int k) {
+    return reelObjet(o.figure, o.objet, k);
+}
+template <class Objet>
+int expression(const Objet& o, int k) {
+    return expressionObjet(o.figure, o.objet, k);
+}
+template <class Objet>
+auto valeurOperande(const Objet& o) {
+    return [&figure = o.figure](std::uint8_t operande) { return reelObjet(figure, operande, 1); };
+}
+}  // namespace lectureobjet
+
 // Formula 1, its value in real 1 when it is a constant.
 template <class Objet>
 void compileFonctionObjet(const Objet& o) {
-    const int e = o.expression(1);
+    const int e = lectureobjet::expression(o, 1);
     const bool constante = o.constante(e);
-    compileFonctionFormule(o.fonction(), constante, constante ? o.reel(1) : 0.0, o.chargeur(e), o.valeurObjet());
+    const double valeur = constante ? lectureobjet::reel(o, 1) : 0.0;
+    compileFonctionFormule(o.fonction(), constante, valeur, o.chargeur(e), lectureobjet::valeurOperande(o));
 }
 
 // The first index from real 1; formula 2, its value in real 2 when it is a constant.
 template <class Objet>
 void compileSuiteObjet(const Objet& o) {
-    const int e = o.expression(2);
+    const int e = lectureobjet::expression(o, 2);
     const bool constante = o.constante(e);
-    compileSuite(o.fonction(), o.indice(o.reel(1)), constante, constante ? o.reel(2) : 0.0, o.chargeur(e),
-                 o.valeurObjet());
+    const double valeur = constante ? lectureobjet::reel(o, 2) : 0.0;
+    compileSuite(o.fonction(), o.indice(lectureobjet::reel(o, 1)), constante, valeur, o.chargeur(e),
+                 lectureobjet::valeurOperande(o));
 }
 
 // As a sequence, with the first terms in reals 6 and (order two) 7.
 template <class Objet>
 void compileSuiteRecurrenteObjet(const Objet& o, bool ordreDeux) {
-    const int e = o.expression(2);
+    const int e = lectureobjet::expression(o, 2);
     const bool constante = o.constante(e);
     const DonneesSuiteRecurrente d{
-        .premierIndice = o.indice(o.reel(1)),
+        .premierIndice = o.indice(lectureobjet::reel(o, 1)),
         .constante = constante,
-        .valeurConstante = constante ? o.reel(2) : 0.0,
+        .valeurConstante = constante ? lectureobjet::reel(o, 2) : 0.0,
         .ordreDeux = ordreDeux,
-        .terme0 = o.reel(6),
-        .terme1 = ordreDeux ? o.reel(7) : 0.0,
+        .terme0 = lectureobjet::reel(o, 6),
+        .terme1 = ordreDeux ? lectureobjet::reel(o, 7) : 0.0,
     };
-    compileSuiteRecurrente(o.fonction(), d, o.chargeur(e), o.valeurObjet());
+    compileSuiteRecurrente(o.fonction(), d, o.chargeur(e), lectureobjet::valeurOperande(o));
 }
 
 }  // namespace base

@@ -57,22 +57,15 @@ auto chargeur(const TfigureVarenda& figure, int objet, int expression) {
     };
 }
 
-auto valeurObjet(const TfigureVarenda& figure) {
-    return [&figure](std::uint8_t o) { return reelObjet1(figure, o); };
-}
-
 // A function object as the shared compilations read it.
 struct LectureFonctionObjetPlan {
     const TfigureVarenda& figure;
     int objet;
 
-    double reel(int k) const { return reelObjet(figure, objet, k); }
-    int expression(int k) const { return expressionObjet(figure, objet, k); }
     bool constante(int e) const { return expressionNumero(figure, e).marqueConstante != 0; }
     Tfonction& fonction() const { return fonctionDeObjet(figure, objet); }
     static std::int32_t indice(double x) { return indiceArrondi(x); }
     auto chargeur(int e) const { return vr::chargeur(figure, objet, e); }
-    auto valeurObjet() const { return vr::valeurObjet(figure); }
 };
 
 }  // namespace

@@ -68,22 +68,15 @@ auto chargeur(const TfigureKorimble& figure, int objet, int e) {
     };
 }
 
-auto valeurObjet(const TfigureKorimble& figure) {
-    return [&figure](std::uint8_t o) { return reelObjet1(figure, o); };
-}
-
 // A function object as the shared compilations read it.
 struct LectureFonctionObjetEspace {
     const TfigureKorimble& figure;
     int objet;
 
-    double reel(int k) const { return reelObjet(figure, objet, k); }
-    int expression(int k) const { return expressionObjet(figure, objet, k); }
     bool constante(int e) const { return expressionNumero(figure, e).constante != 0; }
     Tfonction& fonction() const { return fonctionDeObjet(figure, objet); }
     static std::int32_t indice(double x) { return indiceArrondi(x); }
     auto chargeur(int e) const { return kr::chargeur(figure, objet, e); }
-    auto valeurObjet() const { return kr::valeurObjet(figure); }
 };
 
 }  // namespace
