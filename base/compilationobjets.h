@@ -8,8 +8,10 @@
 //   chargeur(e)    the loader of stored formula e into the record.
 // An operand object's value is its first real.
 #include <cstdint>
+#include <string_view>
 
 #include "base/compilationfonctions.h"
+#include "base/nombres.h"
 
 namespace base {
 
@@ -61,6 +63,22 @@ void compileSuiteRecurrenteObjet(const Objet& o, bool ordreDeux) {
         .terme1 = ordreDeux ? lectureobjet::reel(o, 7) : 0.0,
     };
     compileSuiteRecurrente(o.fonction(), d, o.chargeur(e), lectureobjet::valeurOperande(o));
+}
+
+// The reader of one coordinate of a point of a function by values: with formules a formula that
+// evalue(text, error, value) evaluates on the figure, else a plain number.
+template <class Evalue>
+auto lecteurCoordonnee(bool formules, Evalue evalue) {
+    return [formules, evalue](std::string_view t, double& valeur) {
+        if (formules) {
+            std::uint16_t e = 0;
+            evalue(t, e, valeur);
+            return e == 0;
+        }
+        bool estNombre = false;
+        valeur = valeurDeTexteControlee(t, estNombre);
+        return estNombre;
+    };
 }
 
 }  // namespace base

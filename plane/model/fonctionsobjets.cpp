@@ -57,6 +57,13 @@ auto chargeur(const TfigureVarenda& figure, int objet, int expression) {
     };
 }
 
+// A formula of a typed text evaluated on the figure.
+auto evaluateurTexte(const TfigureVarenda& figure) {
+    return [&figure](std::string_view t, std::uint16_t& e, double& v) {
+        valeurExpression(figure, t, modeAccesTexte, e, v);
+    };
+}
+
 // A function object as the shared compilations read it.
 struct LectureFonctionObjetPlan {
     const TfigureVarenda& figure;
@@ -103,16 +110,7 @@ void analysePointsFonction(TfigureVarenda& figure, std::uint8_t caseFonction, st
                            std::uint16_t& erreur) {
     if (erreur >= dernierCodeNonBloquant) return;
     // One coordinate: a formula while the figure runs lines one by one, a plain number otherwise.
-    auto lit = [&figure](std::string_view t, double& valeur) {
-        if (figure.executionEnLignes) {
-            std::uint16_t e = 0;
-            valeurExpression(figure, t, modeAccesTexte, e, valeur);
-            return e == 0;
-        }
-        bool estNombre = false;
-        valeur = base::valeurDeTexteControlee(t, estNombre);
-        return estNombre;
-    };
+    const auto lit = base::lecteurCoordonnee(figure.executionEnLignes, evaluateurTexte(figure));
     const base::MessagesPointsFonction messages{
         .dernierNonBloquant = dernierCodeNonBloquant,
         .syntaxe = erreurSyntaxe,
@@ -127,10 +125,7 @@ void analysePointsFonction(TfigureVarenda& figure, std::uint8_t caseFonction, st
 void analyseDomaine(TfigureVarenda& figure, std::uint8_t caseFonction, std::string texte, std::uint16_t& erreur) {
     if (erreur > dernierCodeNonBloquant) return;
     base::analyseDomaine(fonctionParValeursDeCase(figure, caseFonction), std::move(texte), dernierCodeNonBloquant,
-                         [&figure](std::string_view t, std::uint16_t& e, double& v) {
-                             valeurExpression(figure, t, modeAccesTexte, e, v);
-                         },
-                         erreur);
+                         evaluateurTexte(figure), erreur);
 }
 
 }  // namespace vr

@@ -68,6 +68,13 @@ auto chargeur(const TfigureKorimble& figure, int objet, int e) {
     };
 }
 
+// A formula of a typed text evaluated on the figure.
+auto evaluateurTexte(const TfigureKorimble& figure) {
+    return [&figure](std::string_view t, std::uint16_t& e, double& v) {
+        valeurExpression(figure, t, modeAccesTexte, e, v);
+    };
+}
+
 // A function object as the shared compilations read it.
 struct LectureFonctionObjetEspace {
     const TfigureKorimble& figure;
@@ -114,16 +121,7 @@ void analysePointsFonction(TfigureKorimble& figure, std::uint8_t caseFonction, s
                            bool expressionsPermises, std::uint16_t& erreur) {
     if (erreur >= dernierCodeNonBloquant) return;
     // One coordinate: a formula while the figure runs lines handed to it, a plain number otherwise.
-    auto lit = [&figure, expressionsPermises](std::string_view t, double& valeur) {
-        if (expressionsPermises) {
-            std::uint16_t e = 0;
-            valeurExpression(figure, t, modeAccesTexte, e, valeur);
-            return e == 0;
-        }
-        bool estNombre = false;
-        valeur = base::valeurDeTexteControlee(t, estNombre);
-        return estNombre;
-    };
+    const auto lit = base::lecteurCoordonnee(expressionsPermises, evaluateurTexte(figure));
     const base::MessagesPointsFonction messages{
         .dernierNonBloquant = dernierCodeNonBloquant,
         .syntaxe = erreurSyntaxe,
@@ -138,10 +136,7 @@ void analysePointsFonction(TfigureKorimble& figure, std::uint8_t caseFonction, s
 void analyseDomaine(TfigureKorimble& figure, std::uint8_t caseFonction, std::string texte, std::uint16_t& erreur) {
     if (erreur > dernierCodeNonBloquant) return;
     base::analyseDomaine(fonctionParValeursDeCase(figure, caseFonction), std::move(texte), dernierCodeNonBloquant,
-                         [&figure](std::string_view t, std::uint16_t& e, double& v) {
-                             valeurExpression(figure, t, modeAccesTexte, e, v);
-                         },
-                         erreur);
+                         evaluateurTexte(figure), erreur);
 }
 
 }  // namespace kr
