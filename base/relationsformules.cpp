@@ -22,6 +22,13 @@ std::string coteRelation(std::string_view t) {
 
 }  // namespace
 
+std::string relationDesArguments(std::string_view arguments) {
+    std::string reste(arguments), relation;
+    extraitChamp(reste, relation);
+    oteBlancsExtremes(relation);
+    return relation;
+}
+
 void prepareAnalyseRelation(TanalyseExpression& a, std::uint8_t type, std::uint8_t modeAcces, std::string_view texte,
                             int nbVariables) {
     constexpr char lettres[3] = {'X', 'Y', 'Z'};

@@ -18,6 +18,9 @@ constexpr std::string_view debutVal = "val(";
 constexpr char guillemetOuvrant = static_cast<char>(171);
 constexpr char guillemetFermant = static_cast<char>(187);
 
+// The relation: the first field of the request's arguments, without its outer blanks.
+std::string relationDesArguments(std::string_view arguments);
+
 // A formula of a relation: nbVariables real dummy variables (X, then Y, then Z), the request's
 // access mode.
 void prepareAnalyseRelation(TanalyseExpression& a, std::uint8_t type, std::uint8_t modeAcces, std::string_view texte,

@@ -13,6 +13,12 @@ struct RelationsFormulesCasForme {
     const char* forme;
 };
 
+TEST(RelationsFormules, TheRelationIsTheFirstFieldOfTheArgumentsTrimmed) {
+    EXPECT_EQ(base::relationDesArguments("  x + y = 1 ;d;2"), "x + y = 1");
+    EXPECT_EQ(base::relationDesArguments(" x<2 "), "x<2");
+    EXPECT_EQ(base::relationDesArguments(""), "");
+}
+
 TEST(RelationsFormules, TheFormIsLeftMinusRightOnTheLastComparisonOutsideParentheses) {
     const RelationsFormulesCasForme cas[] = {
         {"2x + y = 3", true, "2x+y-(3)"},

@@ -21,9 +21,7 @@ constexpr int variablesRelation = 2;
 
 std::uint16_t analyse(const TfigureVarenda& f, TdemandeCreation& d) {
     const bool inequation = d.code == codeDemiPlanInequation;
-    std::string reste(d.texteArguments.vue()), relation;
-    base::extraitChamp(reste, relation);
-    base::oteBlancsExtremes(relation);
+    const std::string relation = base::relationDesArguments(d.texteArguments.vue());
     nomErreur1.affecte(relation);
 
     std::uint16_t erreur = 0;

@@ -26,9 +26,7 @@ void substitueVariables(TanalyseExpression& a, const double (&v)[variablesRelati
 
 std::uint16_t analyse(const TfigureKorimble& f, TdemandeCreation& d) {
     const bool plan = d.code == codePlanEquation;
-    std::string reste(d.texteArguments.vue()), relation;
-    base::extraitChamp(reste, relation);
-    base::oteBlancsExtremes(relation);
+    const std::string relation = base::relationDesArguments(d.texteArguments.vue());
     nomErreur1.affecte(relation);
 
     std::uint16_t erreur = 0;
