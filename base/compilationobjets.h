@@ -65,6 +65,15 @@ void compileSuiteRecurrenteObjet(const Objet& o, bool ordreDeux) {
     compileSuiteRecurrente(o.fonction(), d, o.chargeur(e), lectureobjet::valeurOperande(o));
 }
 
+// A formula of a typed text evaluated on the figure (the library's valeurExpression) with the
+// access mode: evalue(text, error, value).
+template <class Figure>
+auto evaluateurFormules(const Figure& figure, std::uint8_t modeAcces) {
+    return [&figure, modeAcces](std::string_view t, std::uint16_t& e, double& v) {
+        valeurExpression(figure, t, modeAcces, e, v);
+    };
+}
+
 // The reader of one coordinate of a point of a function by values: with formules a formula that
 // evalue(text, error, value) evaluates on the figure, else a plain number.
 template <class Evalue>

@@ -16,7 +16,9 @@ struct OrdreDependancesFigure {
     int deplacements = 0;
 
     explicit OrdreDependancesFigure(int n) : antecedents(static_cast<std::size_t>(n + 1)) {}
-    void construitDe(int objet, int de) { antecedents[static_cast<std::size_t>(objet)].ajoute(static_cast<unsigned>(de)); }
+    void construitDe(int objet, int de) {
+        antecedents[static_cast<std::size_t>(objet)].ajoute(static_cast<unsigned>(de));
+    }
     int nombre() const { return static_cast<int>(antecedents.size()) - 1; }
 
     void deplace(int m, int j) {

@@ -57,13 +57,6 @@ auto chargeur(const TfigureVarenda& figure, int objet, int expression) {
     };
 }
 
-// A formula of a typed text evaluated on the figure.
-auto evaluateurTexte(const TfigureVarenda& figure) {
-    return [&figure](std::string_view t, std::uint16_t& e, double& v) {
-        valeurExpression(figure, t, modeAccesTexte, e, v);
-    };
-}
-
 // A function object as the shared compilations read it.
 struct LectureFonctionObjetPlan {
     const TfigureVarenda& figure;
@@ -110,7 +103,8 @@ void analysePointsFonction(TfigureVarenda& figure, std::uint8_t caseFonction, st
                            std::uint16_t& erreur) {
     if (erreur >= dernierCodeNonBloquant) return;
     // One coordinate: a formula while the figure runs lines one by one, a plain number otherwise.
-    const auto lit = base::lecteurCoordonnee(figure.executionEnLignes, evaluateurTexte(figure));
+    const auto lit =
+        base::lecteurCoordonnee(figure.executionEnLignes, base::evaluateurFormules(figure, modeAccesTexte));
     const base::MessagesPointsFonction messages{
         .dernierNonBloquant = dernierCodeNonBloquant,
         .syntaxe = erreurSyntaxe,
@@ -125,7 +119,7 @@ void analysePointsFonction(TfigureVarenda& figure, std::uint8_t caseFonction, st
 void analyseDomaine(TfigureVarenda& figure, std::uint8_t caseFonction, std::string texte, std::uint16_t& erreur) {
     if (erreur > dernierCodeNonBloquant) return;
     base::analyseDomaine(fonctionParValeursDeCase(figure, caseFonction), std::move(texte), dernierCodeNonBloquant,
-                         evaluateurTexte(figure), erreur);
+                         base::evaluateurFormules(figure, modeAccesTexte), erreur);
 }
 
 }  // namespace vr

@@ -68,13 +68,6 @@ auto chargeur(const TfigureKorimble& figure, int objet, int e) {
     };
 }
 
-// A formula of a typed text evaluated on the figure.
-auto evaluateurTexte(const TfigureKorimble& figure) {
-    return [&figure](std::string_view t, std::uint16_t& e, double& v) {
-        valeurExpression(figure, t, modeAccesTexte, e, v);
-    };
-}
-
 // A function object as the shared compilations read it.
 struct LectureFonctionObjetEspace {
     const TfigureKorimble& figure;
@@ -101,7 +94,9 @@ void compileFonctionFormule(TfigureKorimble& figure, int objet) {
     base::compileFonctionObjet(LectureFonctionObjetEspace{figure, objet});
 }
 
-void compileSuite(TfigureKorimble& figure, int objet) { base::compileSuiteObjet(LectureFonctionObjetEspace{figure, objet}); }
+void compileSuite(TfigureKorimble& figure, int objet) {
+    base::compileSuiteObjet(LectureFonctionObjetEspace{figure, objet});
+}
 
 void compileSuiteRecurrente(TfigureKorimble& figure, int objet) {
     base::compileSuiteRecurrenteObjet(LectureFonctionObjetEspace{figure, objet},
@@ -121,7 +116,8 @@ void analysePointsFonction(TfigureKorimble& figure, std::uint8_t caseFonction, s
                            bool expressionsPermises, std::uint16_t& erreur) {
     if (erreur >= dernierCodeNonBloquant) return;
     // One coordinate: a formula while the figure runs lines handed to it, a plain number otherwise.
-    const auto lit = base::lecteurCoordonnee(expressionsPermises, evaluateurTexte(figure));
+    const auto lit =
+        base::lecteurCoordonnee(expressionsPermises, base::evaluateurFormules(figure, modeAccesTexte));
     const base::MessagesPointsFonction messages{
         .dernierNonBloquant = dernierCodeNonBloquant,
         .syntaxe = erreurSyntaxe,
@@ -136,7 +132,7 @@ void analysePointsFonction(TfigureKorimble& figure, std::uint8_t caseFonction, s
 void analyseDomaine(TfigureKorimble& figure, std::uint8_t caseFonction, std::string texte, std::uint16_t& erreur) {
     if (erreur > dernierCodeNonBloquant) return;
     base::analyseDomaine(fonctionParValeursDeCase(figure, caseFonction), std::move(texte), dernierCodeNonBloquant,
-                         evaluateurTexte(figure), erreur);
+                         base::evaluateurFormules(figure, modeAccesTexte), erreur);
 }
 
 }  // namespace kr
