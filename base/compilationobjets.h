@@ -3,17 +3,36 @@
 // in both libraries over their own figures. Objet is one object, o.objet of the figure o.figure,
 // whose reals and formula numbers the library's reelObjet and expressionObjet read; it gives
 //   constante(e)   whether stored formula e is a constant;
-//   fonction()     its function record;
 //   indice(x)      the first index the real x gives;
 //   chargeur(e)    the loader of stored formula e into the record.
-// An operand object's value is its first real.
+// An operand object's value is its first real; the function record is the library's fonctionObjet.
 #include <cstdint>
 #include <string_view>
 
 #include "base/compilationfonctions.h"
+#include "base/erreurs.h"
+#include "base/fonctionsformules.h"
 #include "base/nombres.h"
 
 namespace base {
+
+// The record of a function object (the library's fonctionObjet); an object without one is a fault.
+template <class Figure>
+auto& fonctionDeObjet(const Figure& figure, int objet) {
+    auto* f = fonctionObjet(figure, static_cast<std::uint8_t>(objet));
+    if (!f) throw ErreurIntervalle("function object without record");
+    return *f;
+}
+
+// The function by values in slot caseFonction (from 1) of the store (null: none); anything else
+// is a fault.
+template <class Fonction, std::size_t N>
+Fonction& fonctionParValeursDuStock(const TstockFonctionsFormules<Fonction, N>* stock, std::uint8_t caseFonction) {
+    Fonction* f = nullptr;
+    if (stock && caseFonction >= 1 && caseFonction <= N) f = stock->fonctions[caseFonction - 1u];
+    if (!f || f->genreFonction != fonctionParValeurs) throw ErreurIntervalle("function by values");
+    return *f;
+}
 
 namespace lectureobjet {
 template <class Objet>
@@ -36,7 +55,8 @@ void compileFonctionObjet(const Objet& o) {
     const int e = lectureobjet::expression(o, 1);
     const bool constante = o.constante(e);
     const double valeur = constante ? lectureobjet::reel(o, 1) : 0.0;
-    compileFonctionFormule(o.fonction(), constante, valeur, o.chargeur(e), lectureobjet::valeurOperande(o));
+    compileFonctionFormule(fonctionDeObjet(o.figure, o.objet), constante, valeur, o.chargeur(e),
+                           lectureobjet::valeurOperande(o));
 }
 
 // The first index from real 1; formula 2, its value in real 2 when it is a constant.
@@ -45,7 +65,8 @@ void compileSuiteObjet(const Objet& o) {
     const int e = lectureobjet::expression(o, 2);
     const bool constante = o.constante(e);
     const double valeur = constante ? lectureobjet::reel(o, 2) : 0.0;
-    compileSuite(o.fonction(), o.indice(lectureobjet::reel(o, 1)), constante, valeur, o.chargeur(e),
+    const std::int32_t premierIndice = o.indice(lectureobjet::reel(o, 1));
+    compileSuite(fonctionDeObjet(o.figure, o.objet), premierIndice, constante, valeur, o.chargeur(e),
                  lectureobjet::valeurOperande(o));
 }
 
@@ -62,7 +83,7 @@ void compileSuiteRecurrenteObjet(const Objet& o, bool ordreDeux) {
         .terme0 = lectureobjet::reel(o, 6),
         .terme1 = ordreDeux ? lectureobjet::reel(o, 7) : 0.0,
     };
-    compileSuiteRecurrente(o.fonction(), d, o.chargeur(e), lectureobjet::valeurOperande(o));
+    compileSuiteRecurrente(fonctionDeObjet(o.figure, o.objet), d, o.chargeur(e), lectureobjet::valeurOperande(o));
 }
 
 // A formula of a typed text evaluated on the figure (the library's valeurExpression) with the

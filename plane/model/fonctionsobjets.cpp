@@ -23,20 +23,6 @@ namespace {
 constexpr std::size_t longueurMaxGroupe = 80;
 constexpr std::uint8_t modeAccesTexte = 1;
 
-Tfonction& fonctionDeObjet(const TfigureVarenda& figure, int objet) {
-    Tfonction* f = fonctionObjet(figure, static_cast<std::uint8_t>(objet));
-    if (!f) throw base::ErreurIntervalle("function object without record");
-    return *f;
-}
-
-Tfonction& fonctionParValeursDeCase(const TfigureVarenda& figure, std::uint8_t caseFonction) {
-    Tfonction* f = nullptr;
-    if (figure.stockFonctions && caseFonction >= 1 && caseFonction <= capaciteStockFonctions)
-        f = figure.stockFonctions->fonctions[caseFonction - 1u];
-    if (!f || f->genreFonction != fonctionParValeurs) throw base::ErreurIntervalle("function by values");
-    return *f;
-}
-
 // The first index a real gives, rounded half to even; a real outside the 32-bit range is brought
 // to its end, and no number gives 0.
 std::int32_t indiceArrondi(double x) {
@@ -63,7 +49,6 @@ struct LectureFonctionObjetPlan {
     int objet;
 
     bool constante(int e) const { return expressionNumero(figure, e).marqueConstante != 0; }
-    Tfonction& fonction() const { return fonctionDeObjet(figure, objet); }
     static std::int32_t indice(double x) { return indiceArrondi(x); }
     auto chargeur(int e) const { return vr::chargeur(figure, objet, e); }
 };
@@ -112,14 +97,15 @@ void analysePointsFonction(TfigureVarenda& figure, std::uint8_t caseFonction, st
         .valeurIncorrecte = erreurValeurIncorrecte,
         .structureSaturee = erreurStructureSaturee,
     };
-    base::analysePointsFonction(fonctionParValeursDeCase(figure, caseFonction), std::move(texte), longueurMaxGroupe, lit,
-                                messages, nomErreur1, erreur);
+    Tfonction& parValeurs = base::fonctionParValeursDuStock(figure.stockFonctions.get(), caseFonction);
+    base::analysePointsFonction(parValeurs, std::move(texte), longueurMaxGroupe, lit, messages, nomErreur1, erreur);
 }
 
 void analyseDomaine(TfigureVarenda& figure, std::uint8_t caseFonction, std::string texte, std::uint16_t& erreur) {
     if (erreur > dernierCodeNonBloquant) return;
-    base::analyseDomaine(fonctionParValeursDeCase(figure, caseFonction), std::move(texte), dernierCodeNonBloquant,
-                         base::evaluateurFormules(figure, modeAccesTexte), erreur);
+    Tfonction& parValeurs = base::fonctionParValeursDuStock(figure.stockFonctions.get(), caseFonction);
+    const auto evalue = base::evaluateurFormules(figure, modeAccesTexte);
+    base::analyseDomaine(parValeurs, std::move(texte), dernierCodeNonBloquant, evalue, erreur);
 }
 
 }  // namespace vr

@@ -29,20 +29,6 @@ bool estAppelee(TcategorieObjet c) {
     return c == categorieFonction || c == categorieSuite || c == categorieFonction2 || c == categorieFonction3;
 }
 
-Tfonction& fonctionDeObjet(const TfigureKorimble& figure, int objet) {
-    Tfonction* f = fonctionObjet(figure, objet);
-    if (!f) throw base::ErreurIntervalle("function object without record");
-    return *f;
-}
-
-Tfonction& fonctionParValeursDeCase(const TfigureKorimble& figure, std::uint8_t caseFonction) {
-    Tfonction* f = nullptr;
-    if (figure.stockFonctions && caseFonction >= 1 && caseFonction <= capaciteStockFonctions)
-        f = figure.stockFonctions->fonctions[caseFonction - 1u];
-    if (!f || f->genreFonction != base::fonctionParValeurs) throw base::ErreurIntervalle("function by values");
-    return *f;
-}
-
 // The first index a real gives, rounded half to even and brought within +-2e9; no number
 // gives 0.
 std::int32_t indiceArrondi(double x) {
@@ -74,7 +60,6 @@ struct LectureFonctionObjetEspace {
     int objet;
 
     bool constante(int e) const { return expressionNumero(figure, e).constante != 0; }
-    Tfonction& fonction() const { return fonctionDeObjet(figure, objet); }
     static std::int32_t indice(double x) { return indiceArrondi(x); }
     auto chargeur(int e) const { return kr::chargeur(figure, objet, e); }
 };
@@ -125,14 +110,15 @@ void analysePointsFonction(TfigureKorimble& figure, std::uint8_t caseFonction, s
         .valeurIncorrecte = erreurValeurIncorrecte,
         .structureSaturee = erreurStructureSaturee,
     };
-    base::analysePointsFonction(fonctionParValeursDeCase(figure, caseFonction), std::move(texte),
-                                std::string::npos, lit, messages, nomErreur1, erreur);
+    Tfonction& parValeurs = base::fonctionParValeursDuStock(figure.stockFonctions, caseFonction);
+    base::analysePointsFonction(parValeurs, std::move(texte), std::string::npos, lit, messages, nomErreur1, erreur);
 }
 
 void analyseDomaine(TfigureKorimble& figure, std::uint8_t caseFonction, std::string texte, std::uint16_t& erreur) {
     if (erreur > dernierCodeNonBloquant) return;
-    base::analyseDomaine(fonctionParValeursDeCase(figure, caseFonction), std::move(texte), dernierCodeNonBloquant,
-                         base::evaluateurFormules(figure, modeAccesTexte), erreur);
+    Tfonction& parValeurs = base::fonctionParValeursDuStock(figure.stockFonctions, caseFonction);
+    const auto evalue = base::evaluateurFormules(figure, modeAccesTexte);
+    base::analyseDomaine(parValeurs, std::move(texte), dernierCodeNonBloquant, evalue, erreur);
 }
 
 }  // namespace kr
