@@ -31,7 +31,9 @@ TEST(RelationsFormules, TheFormIsLeftMinusRightOnTheLastComparisonOutsideParenth
         SCOPED_TRACE(c.relation);
         std::string forme;
         EXPECT_EQ(base::formeRelation(c.relation, forme), c.comparaison);
-        if (c.comparaison) EXPECT_EQ(forme, c.forme);
+        if (c.comparaison) {
+            EXPECT_EQ(forme, c.forme);
+        }
     }
     // Each side, and the form, is cut to 80 characters.
     std::string forme;
