@@ -99,9 +99,8 @@ void egauxAuPremier(const TcontexteRelation& c, const TargumentsRelation& a, Tre
 template <class Support, class Sur>
 void cerclesSurSupport(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r, int entreesSupport,
                        Support&& supportIndefini, Sur&& sur) {
-    const TbilanValidite b = bilanValiditeObjets(c.figure, a, 1, a.nbEntrees - entreesSupport);
-    if (bilanTermineLaVerification(b, r, false)) return;
-    if (supportIndefini()) return relationIndefinie(r);
+    TbilanValidite b;
+    if (objetsPuisSupportTermine(c, a, r, entreesSupport, supportIndefini, b)) return;
     r.vrai = itemsDefinisSatisfont(b, [&](int i) { return sur(a.objet(i)); }) ? 1 : 0;
 }
 

@@ -29,14 +29,12 @@ template <class Sur>
 void pointsSurLigne(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r, bool directionRequise,
                     Sur&& sur) {
     const TfigureKorimble& f = c.figure;
-    const int n = a.nbEntrees;
-    const TbilanValidite b = bilanValiditeObjets(f, a, 1, n - 2);
-    if (bilanTermineLaVerification(b, r, false)) return;
-    const int pa = a.objet(n - 1), pb = a.objet(n);
-    if (entreeIndefinie(f, pa) || entreeIndefinie(f, pb) || (directionRequise && directionNulle(f, pa, pb))) {
-        relationIndefinie(r);
-        return;
-    }
+    const int pa = a.objet(a.nbEntrees - 1), pb = a.objet(a.nbEntrees);
+    const auto supportIndefini = [&] {
+        return entreeIndefinie(f, pa) || entreeIndefinie(f, pb) || (directionRequise && directionNulle(f, pa, pb));
+    };
+    TbilanValidite b;
+    if (objetsPuisSupportTermine(c, a, r, 2, supportIndefini, b)) return;
     parcourtPoints(c, a, b, r, [&](int p) { return sur(c, p, pa, pb); });
 }
 
@@ -45,14 +43,9 @@ enum class Courbe { cercle, arc, sphere };
 
 void pointsSurCourbe(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r, Courbe courbe) {
     const TfigureKorimble& f = c.figure;
-    const int n = a.nbEntrees;
-    const TbilanValidite b = bilanValiditeObjets(f, a, 1, n - 1);
-    if (bilanTermineLaVerification(b, r, false)) return;
-    const int support = a.objet(n);
-    if (entreeIndefinie(f, support)) {
-        relationIndefinie(r);
-        return;
-    }
+    const int support = a.objet(a.nbEntrees);
+    TbilanValidite b;
+    if (objetsPuisSupportTermine(c, a, r, 1, [&] { return entreeIndefinie(f, support); }, b)) return;
     const Tvecteur3 centre = pointObjet(f, support);
     const bool sphere = courbe == Courbe::sphere;
     const Tvecteur3 normale = sphere ? Tvecteur3{} : reels3(f, support, 4);
@@ -195,13 +188,10 @@ void testeImagesParTransformation(const TcontexteRelation& c, const TargumentsRe
 void testePointsDansPlan(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
     const TfigureKorimble& f = c.figure;
     const int n = a.nbEntrees;
-    const TbilanValidite b = bilanValiditeObjets(f, a, 1, n - 3);
-    if (bilanTermineLaVerification(b, r, false)) return;
     std::array<double, 4> plan{};
-    if (planSupportIndefini(f, a.objet(n - 2), a.objet(n - 1), a.objet(n), plan)) {
-        relationIndefinie(r);
-        return;
-    }
+    const auto planIndefini = [&] { return planSupportIndefini(f, a.objet(n - 2), a.objet(n - 1), a.objet(n), plan); };
+    TbilanValidite b;
+    if (objetsPuisSupportTermine(c, a, r, 3, planIndefini, b)) return;
     parcourtPoints(c, a, b, r, [&](int p) { return pointDansPlanAvecTolerance(c, plan, pointObjet(f, p)); });
 }
 
