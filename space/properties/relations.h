@@ -171,14 +171,11 @@ inline void relationIndefinie(TresultatTest& r) {
 // the check goes on with the defined ones. The flags it may write are cleared first.
 bool bilanTermineLaVerification(const TbilanValidite& b, TresultatTest& r, bool rang, std::uint8_t siIndefini = 1);
 
-// Single objects in the entries before the last entreesSupport ones, then a support in those:
-// the objects' early results (bilanTermineLaVerification, no rank), then an undefined support
-// (supportIndefini()) holds and is reported undefined. True when that ends the check; b is the
-// objects' validity.
+// Items, then a support in the last entries: the items' early results (bilanTermineLaVerification,
+// no rank), then an undefined support (supportIndefini(), asked only when some item is defined)
+// holds and is reported undefined. True when that ends the check.
 template <class SupportIndefini>
-bool objetsPuisSupportTermine(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r,
-                              int entreesSupport, SupportIndefini&& supportIndefini, TbilanValidite& b) {
-    b = bilanValiditeObjets(c.figure, a, 1, a.nbEntrees - entreesSupport);
+bool bilanOuSupportTermine(const TbilanValidite& b, TresultatTest& r, SupportIndefini&& supportIndefini) {
     if (bilanTermineLaVerification(b, r, false)) return true;
     if (!supportIndefini()) return false;
     relationIndefinie(r);

@@ -89,9 +89,9 @@ void compareAuPlan(const TcontexteRelation& c, const TargumentsRelation& a, Tres
     const TfigureKorimble& f = c.figure;
     const int n = a.nbEntrees;
     const TbilanValidite b = bilanValiditeDroites(f, a, n - 3);
-    if (bilanTermineLaVerification(b, r, false)) return;
     Tplan4 plan{};
-    if (planSupportIndefini(f, a.objet(n - 2), a.objet(n - 1), a.objet(n), plan)) return relationIndefinie(r);
+    const auto planIndefini = [&] { return planSupportIndefini(f, a.objet(n - 2), a.objet(n - 1), a.objet(n), plan); };
+    if (bilanOuSupportTermine(b, r, planIndefini)) return;
     const Tvecteur3 normale{plan[0], plan[1], plan[2]};
     const bool vrai = itemsDefinisSatisfont(b, [&](int i) {
         const Tvecteur3 v = directionItem(f, a, i);

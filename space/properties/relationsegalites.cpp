@@ -99,8 +99,8 @@ void egauxAuPremier(const TcontexteRelation& c, const TargumentsRelation& a, Tre
 template <class Support, class Sur>
 void cerclesSurSupport(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r, int entreesSupport,
                        Support&& supportIndefini, Sur&& sur) {
-    TbilanValidite b;
-    if (objetsPuisSupportTermine(c, a, r, entreesSupport, supportIndefini, b)) return;
+    const TbilanValidite b = bilanValiditeObjets(c.figure, a, 1, a.nbEntrees - entreesSupport);
+    if (bilanOuSupportTermine(b, r, supportIndefini)) return;
     r.vrai = itemsDefinisSatisfont(b, [&](int i) { return sur(a.objet(i)); }) ? 1 : 0;
 }
 

@@ -33,8 +33,8 @@ void pointsSurLigne(const TcontexteRelation& c, const TargumentsRelation& a, Tre
     const auto supportIndefini = [&] {
         return entreeIndefinie(f, pa) || entreeIndefinie(f, pb) || (directionRequise && directionNulle(f, pa, pb));
     };
-    TbilanValidite b;
-    if (objetsPuisSupportTermine(c, a, r, 2, supportIndefini, b)) return;
+    const TbilanValidite b = bilanValiditeObjets(f, a, 1, a.nbEntrees - 2);
+    if (bilanOuSupportTermine(b, r, supportIndefini)) return;
     parcourtPoints(c, a, b, r, [&](int p) { return sur(c, p, pa, pb); });
 }
 
@@ -44,8 +44,8 @@ enum class Courbe { cercle, arc, sphere };
 void pointsSurCourbe(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r, Courbe courbe) {
     const TfigureKorimble& f = c.figure;
     const int support = a.objet(a.nbEntrees);
-    TbilanValidite b;
-    if (objetsPuisSupportTermine(c, a, r, 1, [&] { return entreeIndefinie(f, support); }, b)) return;
+    const TbilanValidite b = bilanValiditeObjets(f, a, 1, a.nbEntrees - 1);
+    if (bilanOuSupportTermine(b, r, [&] { return entreeIndefinie(f, support); })) return;
     const Tvecteur3 centre = pointObjet(f, support);
     const bool sphere = courbe == Courbe::sphere;
     const Tvecteur3 normale = sphere ? Tvecteur3{} : reels3(f, support, 4);
@@ -190,8 +190,8 @@ void testePointsDansPlan(const TcontexteRelation& c, const TargumentsRelation& a
     const int n = a.nbEntrees;
     std::array<double, 4> plan{};
     const auto planIndefini = [&] { return planSupportIndefini(f, a.objet(n - 2), a.objet(n - 1), a.objet(n), plan); };
-    TbilanValidite b;
-    if (objetsPuisSupportTermine(c, a, r, 3, planIndefini, b)) return;
+    const TbilanValidite b = bilanValiditeObjets(f, a, 1, n - 3);
+    if (bilanOuSupportTermine(b, r, planIndefini)) return;
     parcourtPoints(c, a, b, r, [&](int p) { return pointDansPlanAvecTolerance(c, plan, pointObjet(f, p)); });
 }
 

@@ -212,6 +212,37 @@ TEST(BilanValidite, EarlyResultsEndTheCheckOnlyWhenNoItemIsDefined) {
     }
 }
 
+// A support is looked at only when some item is defined, and an undefined one holds.
+TEST(BilanValidite, AnUndefinedSupportHoldsAndIsAskedOnlyWithADefinedItem) {
+    struct Cas {
+        std::initializer_list<bool> indefinis;
+        bool supportIndefini;
+        bool termine;
+        bool demande;
+        std::uint8_t vrai;
+    };
+    const Cas cas[] = {
+        {{true, true}, false, true, false, 1},
+        {{false, true}, true, true, true, 1},
+        {{false, false}, true, true, true, 1},
+        {{false, false}, false, false, true, 9},
+    };
+    for (const Cas& c : cas) {
+        TresultatTest r{9, 9, 9, 9, 9};
+        bool demande = false;
+        const bool termine = bilanOuSupportTermine(relationsBilanDe(c.indefinis), r, [&] {
+            demande = true;
+            return c.supportIndefini;
+        });
+        SCOPED_TRACE(::testing::PrintToString(std::vector<bool>(c.indefinis)));
+        EXPECT_EQ(termine, c.termine);
+        EXPECT_EQ(demande, c.demande);
+        EXPECT_EQ(r.vrai, c.vrai);
+        EXPECT_EQ(r.objetIndefini, c.termine || c.indefinis.begin()[1] ? 1 : 0);
+        EXPECT_EQ(r.indefiniPartiel, 9);
+    }
+}
+
 // Against the last defined item: undefined items pass, the walk stops at the first failure, and
 // a lone defined item is compared with itself.
 TEST(BilanValidite, ItemsAreComparedWithTheLastDefinedOneUntilOneFails) {
