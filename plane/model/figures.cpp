@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/champsdialogue.h"
 #include "base/noyau.h"
 #include "base/partage.h"
 #include "plane/foundation/crochets.h"
@@ -410,20 +411,13 @@ std::size_t longueurTexteExpressions(const TfigureVarenda& figure) { return figu
 
 bool ajouteChampDialogue(TmodeleDialogue& modele, std::uint16_t phraseInvite, std::uint8_t longueurMax,
                          std::uint16_t genre) {
-    if (modele.nombreChamps >= nombreMaxChampsAjoutes) return false;
-    ++modele.nombreChamps;
-    TchampDialogue& c = modele.champs[modele.nombreChamps];
-    c.phraseInvite = phraseInvite;
-    c.longueurMax = longueurMax;
-    c.codeEligibilite = genre;
-    c.inviteAGauche = 1;
-    if (genre == genreChampExpression) c.estExpression = 1;
-    return true;
+    return base::ajouteChampAuModele(modele, nombreMaxChampsAjoutes, phraseInvite, longueurMax, genre,
+                                     genreChampExpression, &TchampDialogue::codeEligibilite,
+                                     &TchampDialogue::inviteAGauche);
 }
 
 void effaceOptionDernierChamp(TmodeleDialogue& modele) {
-    if (modele.nombreChamps >= 1 && modele.nombreChamps < capaciteChampsDialogue)
-        modele.champs[modele.nombreChamps].inviteAGauche = 0;
+    base::effaceInviteAGaucheDernierChamp(modele, capaciteChampsDialogue - 1, &TchampDialogue::inviteAGauche);
 }
 
 }  // namespace vr

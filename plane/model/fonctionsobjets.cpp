@@ -6,6 +6,7 @@
 
 #include "base/chaines.h"
 #include "base/compilationfonctions.h"
+#include "base/compilationobjets.h"
 #include "base/erreurs.h"
 #include "base/nombres.h"
 #include "plane/model/catalogue.h"
@@ -21,20 +22,6 @@ namespace {
 
 constexpr std::size_t longueurMaxGroupe = 80;
 constexpr std::uint8_t modeAccesTexte = 1;
-
-Tfonction& fonctionDeObjet(const TfigureVarenda& figure, int objet) {
-    Tfonction* f = fonctionObjet(figure, static_cast<std::uint8_t>(objet));
-    if (!f) throw base::ErreurIntervalle("function object without record");
-    return *f;
-}
-
-Tfonction& fonctionParValeursDeCase(const TfigureVarenda& figure, std::uint8_t caseFonction) {
-    Tfonction* f = nullptr;
-    if (figure.stockFonctions && caseFonction >= 1 && caseFonction <= capaciteStockFonctions)
-        f = figure.stockFonctions->fonctions[caseFonction - 1u];
-    if (!f || f->genreFonction != fonctionParValeurs) throw base::ErreurIntervalle("function by values");
-    return *f;
-}
 
 // The first index a real gives, rounded half to even; a real outside the 32-bit range is brought
 // to its end, and no number gives 0.
@@ -56,39 +43,29 @@ auto chargeur(const TfigureVarenda& figure, int objet, int expression) {
     };
 }
 
-auto valeurObjet(const TfigureVarenda& figure) {
-    return [&figure](std::uint8_t o) { return reelObjet1(figure, o); };
-}
+// A function object as the shared compilations read it.
+struct LectureFonctionObjetPlan {
+    const TfigureVarenda& figure;
+    int objet;
+
+    bool constante(int e) const { return expressionNumero(figure, e).marqueConstante != 0; }
+    static std::int32_t indice(double x) { return indiceArrondi(x); }
+    auto chargeur(int e) const { return vr::chargeur(figure, objet, e); }
+};
 
 }  // namespace
 
 void calculeFonctionFormule(TfigureVarenda& figure, int objet) {
-    const int e = expressionObjet1(figure, objet);
-    const bool constante = expressionNumero(figure, e).marqueConstante != 0;
-    base::compileFonctionFormule(fonctionDeObjet(figure, objet), constante, constante ? reelObjet1(figure, objet) : 0.0,
-                                 chargeur(figure, objet, e), valeurObjet(figure));
+    base::compileFonctionObjet(LectureFonctionObjetPlan{figure, objet});
 }
 
 void calculeSuiteNonRecurrente(TfigureVarenda& figure, int objet) {
-    const int e = expressionObjet2(figure, objet);
-    const bool constante = expressionNumero(figure, e).marqueConstante != 0;
-    base::compileSuite(fonctionDeObjet(figure, objet), indiceArrondi(reelObjet1(figure, objet)), constante,
-                       constante ? reelObjet2(figure, objet) : 0.0, chargeur(figure, objet, e), valeurObjet(figure));
+    base::compileSuiteObjet(LectureFonctionObjetPlan{figure, objet});
 }
 
 void calculeSuiteRecurrente(TfigureVarenda& figure, int objet) {
-    const int e = expressionObjet2(figure, objet);
-    const bool constante = expressionNumero(figure, e).marqueConstante != 0;
-    const bool ordreDeux = objetNumero(figure, objet).codeConstruction == codeSuiteRecurrenteOrdreDeux;
-    const base::DonneesSuiteRecurrente d{
-        .premierIndice = indiceArrondi(reelObjet1(figure, objet)),
-        .constante = constante,
-        .valeurConstante = constante ? reelObjet2(figure, objet) : 0.0,
-        .ordreDeux = ordreDeux,
-        .terme0 = reelObjet6(figure, objet),
-        .terme1 = ordreDeux ? reelObjet7(figure, objet) : 0.0,
-    };
-    base::compileSuiteRecurrente(fonctionDeObjet(figure, objet), d, chargeur(figure, objet, e), valeurObjet(figure));
+    base::compileSuiteRecurrenteObjet(LectureFonctionObjetPlan{figure, objet},
+                                      objetNumero(figure, objet).codeConstruction == codeSuiteRecurrenteOrdreDeux);
 }
 
 void indicePremierTermeNul(TfigureVarenda& figure, int objet, bool& erreur, std::int32_t& indice) {
@@ -111,16 +88,8 @@ void analysePointsFonction(TfigureVarenda& figure, std::uint8_t caseFonction, st
                            std::uint16_t& erreur) {
     if (erreur >= dernierCodeNonBloquant) return;
     // One coordinate: a formula while the figure runs lines one by one, a plain number otherwise.
-    auto lit = [&figure](std::string_view t, double& valeur) {
-        if (figure.executionEnLignes) {
-            std::uint16_t e = 0;
-            valeurExpression(figure, t, modeAccesTexte, e, valeur);
-            return e == 0;
-        }
-        bool estNombre = false;
-        valeur = base::valeurDeTexteControlee(t, estNombre);
-        return estNombre;
-    };
+    const auto lit =
+        base::lecteurCoordonnee(figure.executionEnLignes, base::evaluateurFormules(figure, modeAccesTexte));
     const base::MessagesPointsFonction messages{
         .dernierNonBloquant = dernierCodeNonBloquant,
         .syntaxe = erreurSyntaxe,
@@ -128,17 +97,15 @@ void analysePointsFonction(TfigureVarenda& figure, std::uint8_t caseFonction, st
         .valeurIncorrecte = erreurValeurIncorrecte,
         .structureSaturee = erreurStructureSaturee,
     };
-    base::analysePointsFonction(fonctionParValeursDeCase(figure, caseFonction), std::move(texte), longueurMaxGroupe, lit,
-                                messages, nomErreur1, erreur);
+    Tfonction& parValeurs = base::fonctionParValeursDuStock(figure.stockFonctions.get(), caseFonction);
+    base::analysePointsFonction(parValeurs, std::move(texte), longueurMaxGroupe, lit, messages, nomErreur1, erreur);
 }
 
 void analyseDomaine(TfigureVarenda& figure, std::uint8_t caseFonction, std::string texte, std::uint16_t& erreur) {
     if (erreur > dernierCodeNonBloquant) return;
-    base::analyseDomaine(fonctionParValeursDeCase(figure, caseFonction), std::move(texte), dernierCodeNonBloquant,
-                         [&figure](std::string_view t, std::uint16_t& e, double& v) {
-                             valeurExpression(figure, t, modeAccesTexte, e, v);
-                         },
-                         erreur);
+    Tfonction& parValeurs = base::fonctionParValeursDuStock(figure.stockFonctions.get(), caseFonction);
+    const auto evalue = base::evaluateurFormules(figure, modeAccesTexte);
+    base::analyseDomaine(parValeurs, std::move(texte), dernierCodeNonBloquant, evalue, erreur);
 }
 
 }  // namespace vr

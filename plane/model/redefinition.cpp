@@ -1,12 +1,12 @@
 #include "plane/model/redefinition.h"
 
 #include <algorithm>
-#include <bit>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/chaines.h"
+#include "base/ordredependances.h"
 #include "plane/model/arguments.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/crochetstexte.h"
@@ -61,49 +61,6 @@ bool parmiPremiersAntecedents(const TfigureVarenda& f, int i, int nombre, int n)
     for (int p = 1; p <= nombre; ++p)
         if (antecedentObjet(f, i, p) == n) return true;
     return false;
-}
-
-// The smallest member of the set above n, 0 when there is none.
-int premierMembreApres(const TensembleObjets& s, int n) {
-    for (int e = n + 1; e < 256;) {
-        const unsigned octet = s.octets[static_cast<std::size_t>(e / 8)] >> (e % 8);
-        if (octet != 0) return e + std::countr_zero(octet);
-        e = (e / 8 + 1) * 8;
-    }
-    return 0;
-}
-
-// The first object i from debut that is built from a later object, and the first such object
-// j; 546 when i is built from itself.
-bool chercheAntecedentPosterieur(const TfigureVarenda& f, int debut, int& i, int& j, std::uint16_t& erreur) {
-    for (i = debut; i <= f.nbObjets; ++i) {
-        const TensembleObjets antecedents = ensembleAntecedents(f, i);
-        if (antecedents.contient(static_cast<unsigned>(i))) {
-            const std::string nom = designationObjet(f, i);
-            echec(erreur, erreurAutoDependance, nom);
-            return false;
-        }
-        j = premierMembreApres(antecedents, i);
-        if (j != 0 && j <= f.nbObjets) return true;
-    }
-    return false;
-}
-
-// No object from m to j is built from m.
-bool peutDeplacerObjet(const TfigureVarenda& f, int m, int j) {
-    for (int k = m; k <= j; ++k)
-        if (ensembleAntecedents(f, k).contient(static_cast<unsigned>(m))) return false;
-    return true;
-}
-
-// Moves the nearest object before j that may go after it: its number, 0 when none may.
-int repousseObjet(TfigureVarenda& f, int j) {
-    for (int m = j - 1; m >= premierObjetUtilisateur; --m) {
-        if (!peutDeplacerObjet(f, m, j)) continue;
-        deplaceObjet(f, m, j);
-        return m;
-    }
-    return 0;
 }
 
 std::string_view texteFormule(const TfigureVarenda& f, int objet, int k) {
@@ -233,21 +190,18 @@ void verifieRedefinitionPrototypes(const TfigureVarenda& f, int n, std::uint16_t
 
 bool verifieDependances(TfigureVarenda& f, std::uint16_t& erreur) {
     if (bloque(erreur)) return true;
-    // A move from m leaves the objects below m and below i as they were: the search goes on
-    // from the lower of the two.
-    int debut = premierObjetUtilisateur;
-    for (int deplacements = 0;; ++deplacements) {
-        int i = 0, j = 0;
-        if (!chercheAntecedentPosterieur(f, debut, i, j, erreur)) return bloque(erreur);
-        const int m = deplacements < deplacementsMax ? repousseObjet(f, j) : 0;
-        if (m != 0) {
-            debut = std::min(i, m);
-            continue;
-        }
-        const std::string nomJ = designationObjet(f, j);
-        echec(erreur, erreurDependanceMutuelle, nomJ, designationObjet(f, i));
+    const base::BilanDependances b = base::ordonneDependances(
+        premierObjetUtilisateur, f.nbObjets, deplacementsMax, [&f](int k) { return ensembleAntecedents(f, k); },
+        [&f](int m, int j) { deplaceObjet(f, m, j); });
+    if (b.autoDependance) {
+        const std::string nom = designationObjet(f, b.i);
+        echec(erreur, erreurAutoDependance, nom);
+    } else if (b.mutuelle) {
+        const std::string nomJ = designationObjet(f, b.j);
+        echec(erreur, erreurDependanceMutuelle, nomJ, designationObjet(f, b.i));
         return true;
     }
+    return bloque(erreur);
 }
 
 std::uint16_t verifieNomsFigure(const TfigureVarenda& f) {

@@ -5,74 +5,32 @@
 
 #include "base/chaines.h"
 #include "base/nombres.h"
+#include "base/relationsformules.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/styles.h"
 
 namespace vr {
 
 namespace {
-constexpr std::size_t longueurMaxCote = 80;  // each side of a relation, and the form built of them
 
-constexpr std::string_view debutVal = "val(";
-constexpr char guillemetOuvrant = static_cast<char>(171);
-constexpr char guillemetFermant = static_cast<char>(187);
+using base::debutVal;
+using base::ItemVal;
 
-std::uint8_t octet(char c) { return static_cast<std::uint8_t>(c); }
-
-// A formula of the relation: real dummy variables X and Y, the request's access mode.
-void prepareAnalyse(TanalyseExpression& a, std::uint8_t type, std::uint8_t modeAcces, std::string_view texte) {
-    a = TanalyseExpression{};
-    a.typeResultat = type;
-    a.modeAcces = modeAcces;
-    a.nbVariables = 2;
-    a.lettresVariables = {'X', 'Y', 0};
-    a.categoriesVariables = {categorieReel, categorieReel, 0};
-    a.texteCode.affecte(texte);
-}
-
-// The display text without the dummy letters in front of it.
-std::string sansLettresVariables(const TanalyseExpression& a) {
-    std::string t(a.texteCode.vue());
-    t.erase(0, std::min<std::size_t>(a.nbVariables, t.size()));
-    return t;
-}
-
-bool estComparaison(std::uint8_t c) {
-    return c == '<' || c == '=' || c == '>' || c == motDifferent || c == motSupEgal || c == motInfEgal;
-}
-
-// The position of the relation's main comparison in the coded text: the last one outside
-// parentheses, as the grammar reads it.
-std::size_t positionComparaison(std::string_view t) {
-    int profondeur = 0;
-    for (std::size_t i = t.size(); i-- > 0;) {
-        if (t[i] == ')') ++profondeur;
-        else if (t[i] == '(') --profondeur;
-        else if (profondeur == 0 && estComparaison(octet(t[i]))) return i;
-    }
-    return std::string_view::npos;
-}
-
-std::string coteRelation(std::string_view t) {
-    std::string cote(t.substr(0, std::min(t.size(), longueurMaxCote)));
-    base::oteBlancsExtremes(cote);
-    return cote;
-}
+// The relation's formulas have the dummy variables X and Y.
+constexpr int variablesRelation = 2;
 
 std::uint16_t analyse(const TfigureVarenda& f, TdemandeCreation& d) {
     const bool inequation = d.code == codeDemiPlanInequation;
-    std::string reste(d.texteArguments.vue()), relation;
-    base::extraitChamp(reste, relation);
-    base::oteBlancsExtremes(relation);
+    const std::string relation = base::relationDesArguments(d.texteArguments.vue());
     nomErreur1.affecte(relation);
 
     std::uint16_t erreur = 0;
     TanalyseExpression& e1 = d.expressionsDemande[0];
-    prepareAnalyse(e1, typeRelation, d.origine, relation);
+    base::prepareAnalyseRelation(e1, typeRelation, d.origine, relation, variablesRelation);
     analyseExpression(f, e1, false, erreur);
     if (erreur == erreurPasRelation) erreur = inequation ? erreurPasInequation : erreurPasEquationDroite;
     if (erreur > dernierCodeNonBloquant) return erreur;
-    e1.texteCode.affecte(sansLettresVariables(e1));
+    e1.texteCode.affecte(base::sansLettresVariables(e1));
 
     // The comparison, and for an inequation which side it keeps and whether its bound is in.
     const std::uint8_t op = e1.operateurPrincipal;
@@ -92,19 +50,11 @@ std::uint16_t analyse(const TfigureVarenda& f, TdemandeCreation& d) {
     }
 
     // left - (right), which the line's coefficients are read from.
-    std::string code = base::supprimeBlancs(relation);
-    codeMotsReserves(code);
-    const std::size_t p = positionComparaison(code);
-    if (p == std::string::npos) return inequation ? erreurPasInequation : erreurPasEquationDroite;
-    std::string forme = coteRelation(std::string_view(code).substr(0, p));
-    const std::string droite = coteRelation(std::string_view(code).substr(p + 1));
-    if (droite != "0") {
-        forme += "-(" + droite + ")";
-        base::coupe(forme, longueurMaxCote);
-    }
+    std::string forme;
+    if (!base::formeRelation(relation, forme)) return inequation ? erreurPasInequation : erreurPasEquationDroite;
 
     TanalyseExpression& e2 = d.expressionsDemande[1];
-    prepareAnalyse(e2, typeReel, d.origine, forme);
+    base::prepareAnalyseRelation(e2, typeReel, d.origine, forme, variablesRelation);
     controleLinearite = true;
     analyseExpression(f, e2, false, erreur);
     controleLinearite = false;
@@ -113,7 +63,7 @@ std::uint16_t analyse(const TfigureVarenda& f, TdemandeCreation& d) {
     if (erreur > dernierCodeNonBloquant) return erreur;
 
     // The form as the compiler reads it, with X and Y as the letters A and B.
-    std::string texte = sansLettresVariables(e2);
+    std::string texte = base::sansLettresVariables(e2);
     codeMotsReserves(texte);
     remplaceCarres(texte, base::sansLimite);
     distancesImplicites(e2, texte);
@@ -133,47 +83,16 @@ std::uint16_t analyse(const TfigureVarenda& f, TdemandeCreation& d) {
     return erreur;
 }
 
-// The end of the "val(" item that starts at debut: the position of its ")" and of its last comma
-// outside parentheses (npos when none).
-struct ItemVal {
-    std::size_t debut, fermante, virgule;
-};
-
-bool litItem(std::string_view t, std::size_t debut, ItemVal& item) {
-    item = {debut, std::string_view::npos, std::string_view::npos};
-    int profondeur = 1;
-    for (std::size_t i = debut + debutVal.size(); i < t.size(); ++i) {
-        if (t[i] == '(') ++profondeur;
-        else if (t[i] == ')' && --profondeur == 0) {
-            item.fermante = i;
-            return true;
-        } else if (t[i] == ',' && profondeur == 1) item.virgule = i;
-    }
-    return false;
-}
-
-// An item with something between its parentheses, and its comma neither first nor last.
-bool itemEcritEnEntier(const ItemVal& item) {
-    const std::size_t dedans = item.debut + debutVal.size();
-    if (item.fermante == dedans) return false;
-    return item.virgule == std::string_view::npos || (item.virgule != dedans && item.virgule + 1 != item.fermante);
-}
-
-// A formula in stored form, "\" formula [";s:" ...] [";f:" ...] "\", back to the formula.
-std::string formuleEcrite(std::string_view t) {
-    if (t.size() < 2 || t.front() != '\\' || t.back() != '\\') return std::string(t);
-    t = t.substr(1, t.size() - 2);
-    for (const char separateur : {';', base::code255}) {
-        const std::size_t p = t.find(separateur);
-        if (p != std::string_view::npos && p + 2 < t.size() && (t[p + 1] == 's' || t[p + 1] == 'f') && t[p + 2] == ':')
-            t = t.substr(0, p);
-    }
-    return std::string(t);
+// A "val(" item read to its end (a comma in a formula in stored form counts here), with something
+// between its parentheses and its comma neither first nor last.
+bool litItemEcritEnEntier(std::string_view t, std::size_t debut, ItemVal& item) {
+    return base::litItemVal(t, debut, item, false) && item.fermante != debut + debutVal.size() &&
+           base::virguleItemAcceptee(item);
 }
 
 bool valeurFormule(const TfigureVarenda& f, std::string_view texte, double& valeur) {
     std::uint16_t erreur = 0;
-    valeurExpression(f, formuleEcrite(texte.substr(0, std::min(texte.size(), longueurMaxFormule))), 1, erreur, valeur);
+    valeurExpression(f, base::formuleEcrite(texte.substr(0, std::min(texte.size(), longueurMaxFormule))), 1, erreur, valeur);
     return erreur == 0;
 }
 
@@ -193,18 +112,8 @@ bool remplaceParFormeStockee(const TfigureVarenda& f, std::string& t, std::size_
 }  // namespace
 
 void substitueVariablesRelation(TanalyseExpression& a, double x, double y, std::uint16_t& erreur) {
-    const std::string vx = "(" + base::texteReel(x) + ")", vy = "(" + base::texteReel(y) + ")";
-    std::string texte;
-    for (char c : a.texteCode.vue()) {
-        if (c == 'A') texte += vx;
-        else if (c == 'B') texte += vy;
-        else texte += c;
-    }
-    // A compilation of its own: nothing of the last one stays.
-    a.derniereConstante = premierRegistreConstante - 1;
-    a.estConstante = 0;
-    a.longueurImage = 0;
-    compileAnalyse(a, texte, erreur);
+    const double valeurs[variablesRelation] = {x, y};
+    compileAnalyse(a, base::texteVariablesSubstituees(a, valeurs), erreur);
     a.texteCode.affecte(" ");
 }
 
@@ -220,7 +129,7 @@ void analyseRelation(const TfigureVarenda& f, TdemandeCreation& d) {
 void remplaceVal(const TfigureVarenda& f, std::string& t, std::size_t capacite, bool& erreur) {
     for (std::size_t p; (p = t.find(debutVal)) != std::string::npos;) {
         ItemVal item;
-        if (!litItem(t, p, item) || !itemEcritEnEntier(item)) return;
+        if (!litItemEcritEnEntier(t, p, item)) return;
         const std::size_t dedans = p + debutVal.size();
         int decimales = 0;
         const std::size_t finFormule = item.virgule == std::string::npos ? item.fermante : item.virgule;
@@ -251,22 +160,9 @@ void normaliseValAffichage(const TfigureVarenda& f, std::string& t, std::size_t 
     for (std::size_t p = t.find(debutVal); p != std::string::npos && p <= dernierDebut;
          p = t.find(debutVal, p + 1)) {
         ItemVal item;
-        if (!litItem(t, p, item) || item.fermante == p + debutVal.size()) return;
-        std::size_t barres = 0;
-        for (std::size_t i = 0; i < p; ++i) barres += t[i] == '\\';
-        if (barres % 2 == 1) {
-            // Inside a formula of mathematical text: shown as a name, once.
-            const bool marque = p > 0 && t[p - 1] == guillemetOuvrant && item.fermante + 1 < t.size() &&
-                                t[item.fermante + 1] == guillemetFermant;
-            if (!marque) {
-                t.insert(item.fermante + 1, 1, guillemetFermant);
-                t.insert(p, 1, guillemetOuvrant);
-                ++p;
-                base::coupe(t, capacite);
-            }
-            continue;
-        }
-        if (!itemEcritEnEntier(item)) return;
+        if (!base::litItemVal(t, p, item, false) || item.fermante == p + debutVal.size()) return;
+        if (base::marqueItemValDansFormule(t, p, item, capacite)) continue;
+        if (!base::virguleItemAcceptee(item)) return;
         const std::size_t dedans = p + debutVal.size();
         if (item.virgule != std::string::npos) {
             remplaceParFormeStockee(f, t, item.virgule + 1, item.fermante, capacite);

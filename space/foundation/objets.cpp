@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/champsdialogue.h"
 #include "base/noyau.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/vecteurs.h"
@@ -333,20 +334,12 @@ void fixeSommetMaillage(TsommetEcran& s, bool indefini, double x, double y) {
 
 bool ajouteChampDialogue(TmodeleDialogue& modele, std::uint16_t phraseInvite, std::uint8_t longueurMax,
                          std::uint16_t genre) {
-    if (modele.nombreChamps >= nombreMaxChampsAjoutes) return false;
-    ++modele.nombreChamps;
-    TchampDialogue& c = modele.champs[modele.nombreChamps];
-    c.phraseInvite = phraseInvite;
-    c.longueurMax = longueurMax;
-    c.genreAttendu = genre;
-    c.option = 1;
-    if (genre == genreChampExpression) c.estExpression = 1;
-    return true;
+    return base::ajouteChampAuModele(modele, nombreMaxChampsAjoutes, phraseInvite, longueurMax, genre,
+                                     genreChampExpression, &TchampDialogue::genreAttendu, &TchampDialogue::option);
 }
 
 void effaceOptionDernierChamp(TmodeleDialogue& modele) {
-    if (modele.nombreChamps >= 1 && modele.nombreChamps <= nombreMaxChampsAjoutes)
-        modele.champs[modele.nombreChamps].option = 0;
+    base::effaceInviteAGaucheDernierChamp(modele, nombreMaxChampsAjoutes, &TchampDialogue::option);
 }
 
 }  // namespace kr

@@ -7,6 +7,7 @@
 
 #include "base/chaines.h"
 #include "base/compilationfonctions.h"
+#include "base/compilationobjets.h"
 #include "base/erreurs.h"
 #include "base/fonctionsformules.h"
 #include "base/nombres.h"
@@ -26,20 +27,6 @@ constexpr double indiceExtreme = 2e9;
 
 bool estAppelee(TcategorieObjet c) {
     return c == categorieFonction || c == categorieSuite || c == categorieFonction2 || c == categorieFonction3;
-}
-
-Tfonction& fonctionDeObjet(const TfigureKorimble& figure, int objet) {
-    Tfonction* f = fonctionObjet(figure, objet);
-    if (!f) throw base::ErreurIntervalle("function object without record");
-    return *f;
-}
-
-Tfonction& fonctionParValeursDeCase(const TfigureKorimble& figure, std::uint8_t caseFonction) {
-    Tfonction* f = nullptr;
-    if (figure.stockFonctions && caseFonction >= 1 && caseFonction <= capaciteStockFonctions)
-        f = figure.stockFonctions->fonctions[caseFonction - 1u];
-    if (!f || f->genreFonction != base::fonctionParValeurs) throw base::ErreurIntervalle("function by values");
-    return *f;
 }
 
 // The first index a real gives, rounded half to even and brought within +-2e9; no number
@@ -67,9 +54,15 @@ auto chargeur(const TfigureKorimble& figure, int objet, int e) {
     };
 }
 
-auto valeurObjet(const TfigureKorimble& figure) {
-    return [&figure](std::uint8_t o) { return reelObjet1(figure, o); };
-}
+// A function object as the shared compilations read it.
+struct LectureFonctionObjetEspace {
+    const TfigureKorimble& figure;
+    int objet;
+
+    bool constante(int e) const { return expressionNumero(figure, e).constante != 0; }
+    static std::int32_t indice(double x) { return indiceArrondi(x); }
+    auto chargeur(int e) const { return kr::chargeur(figure, objet, e); }
+};
 
 }  // namespace
 
@@ -83,32 +76,16 @@ void evalueFonctionObjet(const TfigureKorimble& figure, int objet, bool& erreur,
 }
 
 void compileFonctionFormule(TfigureKorimble& figure, int objet) {
-    const int e = expressionObjet1(figure, objet);
-    const bool constante = expressionNumero(figure, e).constante != 0;
-    base::compileFonctionFormule(fonctionDeObjet(figure, objet), constante, constante ? reelObjet1(figure, objet) : 0.0,
-                                 chargeur(figure, objet, e), valeurObjet(figure));
+    base::compileFonctionObjet(LectureFonctionObjetEspace{figure, objet});
 }
 
 void compileSuite(TfigureKorimble& figure, int objet) {
-    const int e = expressionObjet2(figure, objet);
-    const bool constante = expressionNumero(figure, e).constante != 0;
-    base::compileSuite(fonctionDeObjet(figure, objet), indiceArrondi(reelObjet1(figure, objet)), constante,
-                       constante ? reelObjet2(figure, objet) : 0.0, chargeur(figure, objet, e), valeurObjet(figure));
+    base::compileSuiteObjet(LectureFonctionObjetEspace{figure, objet});
 }
 
 void compileSuiteRecurrente(TfigureKorimble& figure, int objet) {
-    const int e = expressionObjet2(figure, objet);
-    const bool constante = expressionNumero(figure, e).constante != 0;
-    const bool ordreDeux = objetNumero(figure, objet).codeConstruction == codeSuiteRecurrenteOrdreDeux;
-    const base::DonneesSuiteRecurrente d{
-        .premierIndice = indiceArrondi(reelObjet1(figure, objet)),
-        .constante = constante,
-        .valeurConstante = constante ? reelObjet2(figure, objet) : 0.0,
-        .ordreDeux = ordreDeux,
-        .terme0 = reelObjet6(figure, objet),
-        .terme1 = ordreDeux ? reelObjet7(figure, objet) : 0.0,
-    };
-    base::compileSuiteRecurrente(fonctionDeObjet(figure, objet), d, chargeur(figure, objet, e), valeurObjet(figure));
+    base::compileSuiteRecurrenteObjet(LectureFonctionObjetEspace{figure, objet},
+                                      objetNumero(figure, objet).codeConstruction == codeSuiteRecurrenteOrdreDeux);
 }
 
 void indicePremierTermeNul(TfigureKorimble& figure, int objet, bool& erreur, std::int32_t& indice) {
@@ -124,16 +101,8 @@ void analysePointsFonction(TfigureKorimble& figure, std::uint8_t caseFonction, s
                            bool expressionsPermises, std::uint16_t& erreur) {
     if (erreur >= dernierCodeNonBloquant) return;
     // One coordinate: a formula while the figure runs lines handed to it, a plain number otherwise.
-    auto lit = [&figure, expressionsPermises](std::string_view t, double& valeur) {
-        if (expressionsPermises) {
-            std::uint16_t e = 0;
-            valeurExpression(figure, t, modeAccesTexte, e, valeur);
-            return e == 0;
-        }
-        bool estNombre = false;
-        valeur = base::valeurDeTexteControlee(t, estNombre);
-        return estNombre;
-    };
+    const auto lit =
+        base::lecteurCoordonnee(expressionsPermises, base::evaluateurFormules(figure, modeAccesTexte));
     const base::MessagesPointsFonction messages{
         .dernierNonBloquant = dernierCodeNonBloquant,
         .syntaxe = erreurSyntaxe,
@@ -141,17 +110,15 @@ void analysePointsFonction(TfigureKorimble& figure, std::uint8_t caseFonction, s
         .valeurIncorrecte = erreurValeurIncorrecte,
         .structureSaturee = erreurStructureSaturee,
     };
-    base::analysePointsFonction(fonctionParValeursDeCase(figure, caseFonction), std::move(texte),
-                                std::string::npos, lit, messages, nomErreur1, erreur);
+    Tfonction& parValeurs = base::fonctionParValeursDuStock(figure.stockFonctions, caseFonction);
+    base::analysePointsFonction(parValeurs, std::move(texte), std::string::npos, lit, messages, nomErreur1, erreur);
 }
 
 void analyseDomaine(TfigureKorimble& figure, std::uint8_t caseFonction, std::string texte, std::uint16_t& erreur) {
     if (erreur > dernierCodeNonBloquant) return;
-    base::analyseDomaine(fonctionParValeursDeCase(figure, caseFonction), std::move(texte), dernierCodeNonBloquant,
-                         [&figure](std::string_view t, std::uint16_t& e, double& v) {
-                             valeurExpression(figure, t, modeAccesTexte, e, v);
-                         },
-                         erreur);
+    Tfonction& parValeurs = base::fonctionParValeursDuStock(figure.stockFonctions, caseFonction);
+    const auto evalue = base::evaluateurFormules(figure, modeAccesTexte);
+    base::analyseDomaine(parValeurs, std::move(texte), dernierCodeNonBloquant, evalue, erreur);
 }
 
 }  // namespace kr

@@ -1,10 +1,10 @@
 #include "space/model/renumerotation.h"
 
 #include <algorithm>
-#include <bit>
 #include <numeric>
 #include <string>
 
+#include "base/ordredependances.h"
 #include "space/foundation/objets.h"
 #include "space/model/commandes.h"
 #include "space/model/descripteurobjet.h"
@@ -49,51 +49,10 @@ void renumeroteEnsemble(TensembleObjets& ensemble, const TnouveauxNumeros& nouve
     ensemble = nouvel;
 }
 
-// The smallest member of the set above n, 0 when there is none.
-int premierMembreApres(const TensembleObjets& s, int n) {
-    for (int e = n + 1; e < 256;) {
-        const unsigned octet = s.octets[static_cast<std::size_t>(e / 8)] >> (e % 8);
-        if (octet != 0) return e + std::countr_zero(octet);
-        e = (e / 8 + 1) * 8;
-    }
-    return 0;
-}
-
 void echec(std::uint16_t& erreur, std::uint16_t numero, const std::string& un, const std::string& deux = {}) {
     erreur = numero;
     nomErreur1.affecte(un);
     nomErreur2.affecte(deux);
-}
-
-// The first object i from debut built from a later object, and the first such object j;
-// 562 when i is built from itself.
-bool chercheAntecedentPosterieur(const TfigureKorimble& f, int debut, int& i, int& j, std::uint16_t& erreur) {
-    for (i = debut; i <= f.nombreObjets; ++i) {
-        const TensembleObjets antecedents = ensembleAntecedents(f, i);
-        if (antecedents.contient(static_cast<unsigned>(i))) {
-            echec(erreur, erreurAutoDependance, designationObjet(f, i));
-            return false;
-        }
-        j = premierMembreApres(antecedents, i);
-        if (j != 0 && j <= f.nombreObjets) return true;
-    }
-    return false;
-}
-
-bool peutDeplacerObjet(const TfigureKorimble& f, int m, int j) {
-    for (int k = m; k <= j; ++k)
-        if (ensembleAntecedents(f, k).contient(static_cast<unsigned>(m))) return false;
-    return true;
-}
-
-// Moves the nearest object before j that may go after it: its number, 0 when none may.
-int repousseObjet(TfigureKorimble& f, int j) {
-    for (int m = j - 1; m >= premierObjetUtilisateur; --m) {
-        if (!peutDeplacerObjet(f, m, j)) continue;
-        deplaceObjet(f, m, j);
-        return m;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -267,20 +226,16 @@ void deplaceObjet(TfigureKorimble& f, int m, int j) {
 
 bool verifieDependances(TfigureKorimble& f, std::uint16_t& erreur) {
     if (bloque(erreur)) return true;
-    // A move from m leaves the objects below m and below i as they were: the search goes on
-    // from the lower of the two.
-    int debut = premierObjetUtilisateur;
-    for (long deplacements = 0;; ++deplacements) {
-        int i = 0, j = 0;
-        if (!chercheAntecedentPosterieur(f, debut, i, j, erreur)) return bloque(erreur);
-        const int m = deplacements < deplacementsMax ? repousseObjet(f, j) : 0;
-        if (m != 0) {
-            debut = std::min(i, m);
-            continue;
-        }
-        echec(erreur, erreurDependanceMutuelle, designationObjet(f, j), designationObjet(f, i));
+    const base::BilanDependances b = base::ordonneDependances(
+        premierObjetUtilisateur, f.nombreObjets, deplacementsMax, [&f](int k) { return ensembleAntecedents(f, k); },
+        [&f](int m, int j) { deplaceObjet(f, m, j); });
+    if (b.autoDependance) {
+        echec(erreur, erreurAutoDependance, designationObjet(f, b.i));
+    } else if (b.mutuelle) {
+        echec(erreur, erreurDependanceMutuelle, designationObjet(f, b.j), designationObjet(f, b.i));
         return true;
     }
+    return bloque(erreur);
 }
 
 }  // namespace kr

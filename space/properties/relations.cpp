@@ -210,6 +210,22 @@ TbilanValidite bilanValidite(const std::array<bool, capaciteEntreesRelation + 1>
     return b;
 }
 
+bool bilanTermineLaVerification(const TbilanValidite& b, TresultatTest& r, bool rang, std::uint8_t siIndefini) {
+    r.objetIndefini = 0;
+    if (rang) r.indefiniPartiel = 0, r.rangIndefini = 0;
+    if (b.tousIndefinis) {
+        r.vrai = siIndefini;
+        r.objetIndefini = 1;
+        return true;
+    }
+    if (!b.tousDefinis) {
+        r.objetIndefini = 1;
+        r.vrai = siIndefini;
+        if (rang) r.indefiniPartiel = 1, r.rangIndefini = static_cast<std::uint8_t>(b.premierIndefini);
+    }
+    return false;
+}
+
 TbilanValidite bilanValiditeObjets(const TfigureKorimble& figure, const TargumentsRelation& arguments, int premiere,
                                    int derniere) {
     std::array<bool, capaciteEntreesRelation + 1> indefinis{};

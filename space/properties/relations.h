@@ -159,6 +159,52 @@ TbilanValidite bilanValiditeDroites(const TfigureKorimble& figure, const Targume
 TbilanValidite bilanValiditePlans(const TfigureKorimble& figure, const TargumentsRelation& arguments,
                                   int nbEntrees);
 
+// The relation holds, with an undefined argument.
+inline void relationIndefinie(TresultatTest& r) {
+    r.vrai = 1;
+    r.objetIndefini = 1;
+}
+
+// The early results over a list of items. With every item undefined the relation is set to
+// siIndefini and reported undefined, and that ends the check (true). With some undefined it is
+// set to siIndefini and reported undefined too (with the first one's rank where rang asks), and
+// the check goes on with the defined ones. The flags it may write are cleared first.
+bool bilanTermineLaVerification(const TbilanValidite& b, TresultatTest& r, bool rang, std::uint8_t siIndefini = 1);
+
+// Items, then a support in the last entries: the items' early results (bilanTermineLaVerification,
+// no rank), then an undefined support (supportIndefini(), asked only when some item is defined)
+// holds and is reported undefined. True when that ends the check.
+template <class SupportIndefini>
+bool bilanOuSupportTermine(const TbilanValidite& b, TresultatTest& r, SupportIndefini&& supportIndefini) {
+    if (bilanTermineLaVerification(b, r, false)) return true;
+    if (!supportIndefini()) return false;
+    relationIndefinie(r);
+    return true;
+}
+
+// Every defined item from the first defined to the last satisfies the condition (of the item's
+// number), stopping at the first that does not.
+template <class Condition>
+bool itemsDefinisSatisfont(const TbilanValidite& b, Condition&& condition) {
+    bool vrai = true;
+    for (int i = b.premierDefini; i <= b.dernierDefini && vrai; ++i)
+        if (!b.indefini[static_cast<std::size_t>(i)]) vrai = condition(i);
+    return vrai;
+}
+
+// The items from the first defined one on compared with the reference, the last defined one
+// (itself when it is the only one), until one fails; an undefined item passes.
+template <class Comparaison>
+void compareALaReference(const TbilanValidite& b, TresultatTest& r, Comparaison&& compare) {
+    const int reference = b.dernierDefini;
+    int i = b.premierDefini;
+    do {
+        if (b.indefini[static_cast<std::size_t>(i)]) r.vrai = 1;
+        else r.vrai = compare(i, reference) ? 1 : 0;
+        ++i;
+    } while (r.vrai && i < reference);
+}
+
 // The plane of a support (entries a, b, c: a plane object and 0, 0, or three points) and its
 // equation; true when it is undefined: a undefined, b != 0 undefined, b and c non-zero and c
 // undefined, or three aligned points (equationPlan).

@@ -57,21 +57,9 @@ void compareAvecReference(const TcontexteRelation& c, const TargumentsRelation& 
     const bool demiDroites = genre == ComparaisonDroites::demiDroitesEgales;
     const bool egalite = demiDroites || genre == ComparaisonDroites::egales;
     const bool orthogonales = genre == ComparaisonDroites::orthogonales;
-    r.objetIndefini = 0;
-    if (egalite) r.indefiniPartiel = 0, r.rangIndefini = 0;
     const TbilanValidite b = bilanValiditeDroites(c.figure, a, a.nbEntrees);
     // Half-lines are the one kind that an undefined argument leaves unequal.
-    const std::uint8_t siIndefini = demiDroites ? 0 : 1;
-    if (b.tousIndefinis) {
-        r.vrai = siIndefini;
-        r.objetIndefini = 1;
-        return;
-    }
-    if (!b.tousDefinis) {
-        r.objetIndefini = 1;
-        r.vrai = siIndefini;
-        if (egalite) r.indefiniPartiel = 1, r.rangIndefini = static_cast<std::uint8_t>(b.premierIndefini);
-    }
+    if (bilanTermineLaVerification(b, r, egalite, demiDroites ? 0 : 1)) return;
     const bool referenceSeule = genre == ComparaisonDroites::paralleles || genre == ComparaisonDroites::coplanaires;
     if (referenceSeule && b.dernierDefini == 1) {
         r.vrai = c.negation ? 0 : 1;
@@ -90,13 +78,7 @@ void compareAvecReference(const TcontexteRelation& c, const TargumentsRelation& 
             return;
         }
     }
-    const int reference = b.dernierDefini;
-    int i = b.premierDefini;
-    do {
-        if (b.indefini[static_cast<std::size_t>(i)]) r.vrai = 1;
-        else r.vrai = compareDroites(c, a, genre, i, reference) ? 1 : 0;
-        ++i;
-    } while (r.vrai && i < reference);
+    compareALaReference(b, r, [&](int i, int reference) { return compareDroites(c, a, genre, i, reference); });
     if (c.negation) r.vrai = !r.vrai;
 }
 
@@ -105,37 +87,24 @@ enum class ComparaisonPlan { dans, paralleles, perpendiculaires };
 // Line items, then a plane item in the last three entries (types 27, 28, 29).
 void compareAuPlan(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r, ComparaisonPlan genre) {
     const TfigureKorimble& f = c.figure;
-    r.objetIndefini = 0;
     const int n = a.nbEntrees;
     const TbilanValidite b = bilanValiditeDroites(f, a, n - 3);
-    if (b.tousIndefinis) {
-        r.vrai = 1;
-        r.objetIndefini = 1;
-        return;
-    }
-    if (!b.tousDefinis) r.objetIndefini = 1, r.vrai = 1;
     Tplan4 plan{};
-    if (planSupportIndefini(f, a.objet(n - 2), a.objet(n - 1), a.objet(n), plan)) {
-        r.vrai = 1;
-        r.objetIndefini = 1;
-        return;
-    }
+    const auto planIndefini = [&] { return planSupportIndefini(f, a.objet(n - 2), a.objet(n - 1), a.objet(n), plan); };
+    if (bilanOuSupportTermine(b, r, planIndefini)) return;
     const Tvecteur3 normale{plan[0], plan[1], plan[2]};
-    for (int i = b.premierDefini; i <= b.dernierDefini; ++i) {
-        if (b.indefini[static_cast<std::size_t>(i)]) continue;
+    const bool vrai = itemsDefinisSatisfont(b, [&](int i) {
         const Tvecteur3 v = directionItem(f, a, i);
-        bool vrai = false;
         switch (genre) {
         case ComparaisonPlan::dans:
-            vrai = pointDansPlanAvecTolerance(c, plan, pointObjet(f, a.objet(premiereEntreeDroite(i)))) &&
+            return pointDansPlanAvecTolerance(c, plan, pointObjet(f, a.objet(premiereEntreeDroite(i)))) &&
                    orthogonauxAvecTolerance(c, v, normale);
-            break;
-        case ComparaisonPlan::paralleles: vrai = orthogonauxAvecTolerance(c, v, normale); break;
-        case ComparaisonPlan::perpendiculaires: vrai = colineairesAvecTolerance(c, v, normale); break;
+        case ComparaisonPlan::paralleles: return orthogonauxAvecTolerance(c, v, normale);
+        case ComparaisonPlan::perpendiculaires: return colineairesAvecTolerance(c, v, normale);
         }
-        r.vrai = vrai ? 1 : 0;
-        if (!vrai) return;
-    }
+        return false;
+    });
+    r.vrai = vrai ? 1 : 0;
 }
 
 Tplan4 oppose(const Tplan4& p) { return {-p[0], -p[1], -p[2], -p[3]}; }
@@ -143,19 +112,10 @@ Tplan4 oppose(const Tplan4& p) { return {-p[0], -p[1], -p[2], -p[3]}; }
 // Plane items compared with the last defined plane (types 41, 42).
 void comparePlans(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r, bool egaux) {
     const TfigureKorimble& f = c.figure;
-    r.objetIndefini = 0;
-    if (egaux) r.indefiniPartiel = 0, r.rangIndefini = 0;
     const TbilanValidite b = bilanValiditePlans(f, a, a.nbEntrees);
-    if (b.tousIndefinis || (!egaux && b.dernierDefini == 1)) {
-        r.vrai = 1;
-        r.objetIndefini = 1;
-        return;
-    }
-    if (!b.tousDefinis) {
-        r.objetIndefini = 1;
-        r.vrai = 1;
-        if (egaux) r.indefiniPartiel = 1, r.rangIndefini = static_cast<std::uint8_t>(b.premierIndefini);
-    }
+    if (bilanTermineLaVerification(b, r, egaux)) return;
+    // Plane 1 the only defined one: nothing to compare, the planes hold and are reported undefined.
+    if (!egaux && b.dernierDefini == 1) return relationIndefinie(r);
     const auto equation = [&](int i) {
         Tplan4 e{};
         bool nul = false;
@@ -165,21 +125,12 @@ void comparePlans(const TcontexteRelation& c, const TargumentsRelation& a, Tresu
     const int reference = b.dernierDefini;
     const Tplan4 E = equation(reference);
     const double e = c.toleranceCentiemes(1e-4);
-    int i = b.premierDefini;
-    do {
-        if (!b.indefini[static_cast<std::size_t>(i)]) {
-            const Tplan4 F = equation(i);
-            bool vrai = false;
-            if (egaux) {
-                vrai = quatreValeursEgales(e, E, F) || quatreValeursEgales(e, E, oppose(F));
-            } else {
-                const std::array<double, 3> n{E[0], E[1], E[2]}, m{F[0], F[1], F[2]}, moinsM{-F[0], -F[1], -F[2]};
-                vrai = troisValeursEgales(e, n, m) || troisValeursEgales(e, n, moinsM);
-            }
-            r.vrai = vrai ? 1 : 0;
-        }
-        ++i;
-    } while (r.vrai && i < reference);
+    compareALaReference(b, r, [&](int i, int) {
+        const Tplan4 F = equation(i);
+        if (egaux) return quatreValeursEgales(e, E, F) || quatreValeursEgales(e, E, oppose(F));
+        const std::array<double, 3> n{E[0], E[1], E[2]}, m{F[0], F[1], F[2]}, moinsM{-F[0], -F[1], -F[2]};
+        return troisValeursEgales(e, n, m) || troisValeursEgales(e, n, moinsM);
+    });
 }
 
 }  // namespace
@@ -202,9 +153,6 @@ void testeDroitesCoplanaires(const TcontexteRelation& c, const TargumentsRelatio
 
 void testeSegmentsEgaux(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
     const TfigureKorimble& f = c.figure;
-    r.objetIndefini = 0;
-    r.indefiniPartiel = 0;
-    r.rangIndefini = 0;
     // Coincident ends leave a segment defined: only an undefined end makes it undefined.
     std::array<bool, capaciteEntreesRelation + 1> indefinis{};
     const int nombre = a.nbEntrees / 2;
@@ -212,26 +160,11 @@ void testeSegmentsEgaux(const TcontexteRelation& c, const TargumentsRelation& a,
         indefinis[static_cast<std::size_t>(i)] =
             entreeIndefinie(f, a.objet(2 * i - 1)) || entreeIndefinie(f, a.objet(2 * i));
     const TbilanValidite b = bilanValidite(indefinis, nombre);
-    if (b.tousIndefinis) {
-        r.vrai = 1;
-        r.objetIndefini = 1;
-        return;
-    }
-    if (!b.tousDefinis) {
-        r.objetIndefini = 1;
-        r.vrai = 1;
-        r.indefiniPartiel = 1;
-        r.rangIndefini = static_cast<std::uint8_t>(b.premierIndefini);
-    }
-    const int reference = b.dernierDefini;
-    const int A = a.objet(2 * reference - 1), B = a.objet(2 * reference);
+    if (bilanTermineLaVerification(b, r, true)) return;
+    const int A = a.objet(2 * b.dernierDefini - 1), B = a.objet(2 * b.dernierDefini);
     const double e = c.toleranceLongueur(1e-6);
-    int i = b.premierDefini;
-    do {
-        if (b.indefini[static_cast<std::size_t>(i)]) r.vrai = 1;
-        else r.vrai = segmentsConfondus(f, A, B, a.objet(2 * i - 1), a.objet(2 * i), e) ? 1 : 0;
-        ++i;
-    } while (r.vrai && i < reference);
+    compareALaReference(
+        b, r, [&](int i, int) { return segmentsConfondus(f, A, B, a.objet(2 * i - 1), a.objet(2 * i), e); });
 }
 
 void testeDroitesDansPlan(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {

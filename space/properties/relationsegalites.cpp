@@ -14,6 +14,18 @@ namespace kr {
 
 namespace {
 
+// Either of two arguments undefined: the relation holds, reported undefined and, where rang asks
+// and one is defined, which is not. True when that ends the check.
+bool deuxArgumentsIndefinis(bool premier, bool second, TresultatTest& r, bool rang) {
+    if (!premier && !second) return false;
+    relationIndefinie(r);
+    if (rang && !(premier && second)) {
+        r.indefiniPartiel = 1;
+        r.rangIndefini = premier ? 1 : 2;
+    }
+    return true;
+}
+
 // ---- Equality against the first defined object -------------------------------------------------
 
 std::array<double, 3> trois(const Tvecteur3& v) { return {v.x, v.y, v.z}; }
@@ -55,21 +67,8 @@ enum class Egalite { reels, cercles, revolution };
 void egauxAuPremier(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r, Egalite genre,
                     int nombreReels = 0) {
     const TfigureKorimble& f = c.figure;
-    r.objetIndefini = 0;
-    r.indefiniPartiel = 0;
-    r.rangIndefini = 0;
     const TbilanValidite b = bilanValiditeObjets(f, a, 1, a.nbEntrees);
-    if (b.tousIndefinis) {
-        r.vrai = 1;
-        r.objetIndefini = 1;
-        return;
-    }
-    if (!b.tousDefinis) {
-        r.objetIndefini = 1;
-        r.vrai = 1;
-        r.indefiniPartiel = 1;
-        r.rangIndefini = static_cast<std::uint8_t>(b.premierIndefini);
-    }
+    if (bilanTermineLaVerification(b, r, true)) return;
     if (a.nbEntrees < 2) {
         r.vrai = 1;
         return;
@@ -100,20 +99,9 @@ void egauxAuPremier(const TcontexteRelation& c, const TargumentsRelation& a, Tre
 template <class Support, class Sur>
 void cerclesSurSupport(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r, int entreesSupport,
                        Support&& supportIndefini, Sur&& sur) {
-    r.objetIndefini = 0;
     const TbilanValidite b = bilanValiditeObjets(c.figure, a, 1, a.nbEntrees - entreesSupport);
-    if (!b.tousDefinis) r.objetIndefini = 1, r.vrai = 1;
-    if (b.tousIndefinis || supportIndefini()) {
-        r.vrai = 1;
-        r.objetIndefini = 1;
-        return;
-    }
-    for (int i = b.premierDefini; i <= b.dernierDefini; ++i) {
-        if (b.indefini[static_cast<std::size_t>(i)]) continue;
-        const bool vrai = sur(a.objet(i));
-        r.vrai = vrai ? 1 : 0;
-        if (!vrai) return;
-    }
+    if (bilanOuSupportTermine(b, r, supportIndefini)) return;
+    r.vrai = itemsDefinisSatisfont(b, [&](int i) { return sur(a.objet(i)); }) ? 1 : 0;
 }
 
 // ---- Polyhedra and polygons ------------------------------------------------------------------
@@ -153,15 +141,7 @@ void compareSolides(const TcontexteRelation& c, const TargumentsRelation& a, Tre
     // An object without its record has no vertices to compare: it counts as undefined.
     const bool pIndefini = entreeIndefinie(f, p) || !P;
     const bool qIndefini = entreeIndefinie(f, q) || !Q;
-    if (pIndefini || qIndefini) {
-        r.vrai = 1;
-        r.objetIndefini = 1;
-        if (!inclusion && !(pIndefini && qIndefini)) {
-            r.indefiniPartiel = 1;
-            r.rangIndefini = pIndefini ? 1 : 2;
-        }
-        return;
-    }
+    if (deuxArgumentsIndefinis(pIndefini, qIndefini, r, !inclusion)) return;
     const int np = nombreSommets(*P), nq = nombreSommets(*Q);
     const bool comptes = genre == Comparaison::polyedresEgaux   ? np == nq && P->nombreFaces == Q->nombreFaces
                          : genre == Comparaison::polygonesEgaux ? np == nq
@@ -207,15 +187,7 @@ Operande operande(const TfigureKorimble& f, const TargumentsRelation& a, int k, 
 // f and g (or u and v) undefined: the relation holds, saying which when one is defined. True
 // when that ends the check.
 bool deuxObjetsIndefinis(const TfigureKorimble& f, const TargumentsRelation& a, TresultatTest& r) {
-    const bool i1 = entreeIndefinie(f, a.objet(1)), i2 = entreeIndefinie(f, a.objet(2));
-    if (!i1 && !i2) return false;
-    r.objetIndefini = 1;
-    r.vrai = 1;
-    if (!(i1 && i2)) {
-        r.indefiniPartiel = 1;
-        r.rangIndefini = i1 ? 1 : 2;
-    }
-    return true;
+    return deuxArgumentsIndefinis(entreeIndefinie(f, a.objet(1)), entreeIndefinie(f, a.objet(2)), r, true);
 }
 
 void plageInutilisable(TresultatTest& r) {
@@ -308,26 +280,14 @@ void testeReelsEgaux(const TcontexteRelation& c, const TargumentsRelation& a, Tr
     r.indefiniPartiel = 0;
     r.rangIndefini = 0;
     const Operande x = operande(c.figure, a, 1), y = operande(c.figure, a, 2);
-    if (x.indefini || y.indefini) {
-        r.objetIndefini = 1;
-        r.vrai = 1;
-        if (!(x.indefini && y.indefini)) {
-            r.indefiniPartiel = 1;
-            r.rangIndefini = x.indefini ? 1 : 2;
-        }
-        return;
-    }
+    if (deuxArgumentsIndefinis(x.indefini, y.indefini, r, true)) return;
     r.vrai = std::fabs(x.x - y.x) < c.toleranceCentiemes(1e-4) ? 1 : 0;
 }
 
 void testeReelsOrdonnes(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
     r.objetIndefini = 0;
     const Operande x = operande(c.figure, a, 1), y = operande(c.figure, a, 2);
-    if (x.indefini || y.indefini) {
-        r.objetIndefini = 1;
-        r.vrai = 1;
-        return;
-    }
+    if (deuxArgumentsIndefinis(x.indefini, y.indefini, r, false)) return;
     r.vrai = !(x.x > y.x) ? 1 : 0;
 }
 

@@ -14,33 +14,14 @@ namespace {
 // The turn, as the arc's angle is compared with it.
 constexpr double tourComplet = 6.2831854;
 
-void toutIndefini(TresultatTest& r) {
-    r.vrai = 1;
-    r.objetIndefini = 1;
-}
-
 void conclut(const TcontexteRelation& c, TresultatTest& r, bool vrai) { r.vrai = (c.negation ? !vrai : vrai) ? 1 : 0; }
-
-// The points' early results: every point undefined ends the check (true); some undefined are
-// reported and the check goes on with the others.
-bool pointsTousIndefinis(const TbilanValidite& b, TresultatTest& r) {
-    if (b.tousIndefinis) {
-        toutIndefini(r);
-        return true;
-    }
-    if (!b.tousDefinis) toutIndefini(r);
-    return false;
-}
 
 // Every defined point from the first defined to the last defined one satisfies the condition,
 // stopping at the first that does not; then the negation.
 template <class Condition>
 void parcourtPoints(const TcontexteRelation& c, const TargumentsRelation& a, const TbilanValidite& b,
                     TresultatTest& r, Condition&& condition) {
-    bool vrai = true;
-    for (int i = b.premierDefini; i <= b.dernierDefini && vrai; ++i)
-        if (!b.indefini[static_cast<std::size_t>(i)]) vrai = condition(a.objet(i));
-    conclut(c, r, vrai);
+    conclut(c, r, itemsDefinisSatisfont(b, [&](int i) { return condition(a.objet(i)); }));
 }
 
 // Types 1 to 3: points, then the support (A, B) in the last two entries.
@@ -48,15 +29,12 @@ template <class Sur>
 void pointsSurLigne(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r, bool directionRequise,
                     Sur&& sur) {
     const TfigureKorimble& f = c.figure;
-    r.objetIndefini = 0;
-    const int n = a.nbEntrees;
-    const TbilanValidite b = bilanValiditeObjets(f, a, 1, n - 2);
-    if (pointsTousIndefinis(b, r)) return;
-    const int pa = a.objet(n - 1), pb = a.objet(n);
-    if (entreeIndefinie(f, pa) || entreeIndefinie(f, pb) || (directionRequise && directionNulle(f, pa, pb))) {
-        toutIndefini(r);
-        return;
-    }
+    const int pa = a.objet(a.nbEntrees - 1), pb = a.objet(a.nbEntrees);
+    const auto supportIndefini = [&] {
+        return entreeIndefinie(f, pa) || entreeIndefinie(f, pb) || (directionRequise && directionNulle(f, pa, pb));
+    };
+    const TbilanValidite b = bilanValiditeObjets(f, a, 1, a.nbEntrees - 2);
+    if (bilanOuSupportTermine(b, r, supportIndefini)) return;
     parcourtPoints(c, a, b, r, [&](int p) { return sur(c, p, pa, pb); });
 }
 
@@ -65,15 +43,9 @@ enum class Courbe { cercle, arc, sphere };
 
 void pointsSurCourbe(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r, Courbe courbe) {
     const TfigureKorimble& f = c.figure;
-    r.objetIndefini = 0;
-    const int n = a.nbEntrees;
-    const TbilanValidite b = bilanValiditeObjets(f, a, 1, n - 1);
-    if (pointsTousIndefinis(b, r)) return;
-    const int support = a.objet(n);
-    if (entreeIndefinie(f, support)) {
-        toutIndefini(r);
-        return;
-    }
+    const int support = a.objet(a.nbEntrees);
+    const TbilanValidite b = bilanValiditeObjets(f, a, 1, a.nbEntrees - 1);
+    if (bilanOuSupportTermine(b, r, [&] { return entreeIndefinie(f, support); })) return;
     const Tvecteur3 centre = pointObjet(f, support);
     const bool sphere = courbe == Courbe::sphere;
     const Tvecteur3 normale = sphere ? Tvecteur3{} : reels3(f, support, 4);
@@ -125,9 +97,8 @@ bool angleDansArc(const Tvecteur3& p, const Tvecteur3& centre, const Tvecteur3& 
 
 void testePointsAlignes(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
     const TfigureKorimble& f = c.figure;
-    r.objetIndefini = 0;
     const TbilanValidite b = bilanValiditeObjets(f, a, 1, a.nbEntrees);
-    if (pointsTousIndefinis(b, r)) return;
+    if (bilanTermineLaVerification(b, r, false)) return;
     auto defini = [&](int i) { return !b.indefini[static_cast<std::size_t>(i)]; };
     int premier = b.premierDefini;
     const int dernier = b.dernierDefini;
@@ -144,15 +115,8 @@ void testePointsAlignes(const TcontexteRelation& c, const TargumentsRelation& a,
 
 void testePointsConfondus(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
     const TfigureKorimble& f = c.figure;
-    r.objetIndefini = 0;
-    r.indefiniPartiel = 0;
-    r.rangIndefini = 0;
     const TbilanValidite b = bilanValiditeObjets(f, a, 1, a.nbEntrees);
-    if (pointsTousIndefinis(b, r)) return;
-    if (!b.tousDefinis) {
-        r.indefiniPartiel = 1;
-        r.rangIndefini = static_cast<std::uint8_t>(b.premierIndefini);
-    }
+    if (bilanTermineLaVerification(b, r, true)) return;
     const int reference = a.objet(b.dernierDefini);
     bool vrai = true;
     for (int i = b.premierDefini; i < b.dernierDefini && vrai; ++i)
@@ -186,7 +150,7 @@ void testeMilieu(const TcontexteRelation& c, const TargumentsRelation& a, Tresul
     r.objetIndefini = 0;
     const int m = a.objet(1), pa = a.objet(2), pb = a.objet(3);
     if (entreeIndefinie(f, m) || entreeIndefinie(f, pa) || entreeIndefinie(f, pb)) {
-        toutIndefini(r);
+        relationIndefinie(r);
         return;
     }
     Tvecteur3 milieu;
@@ -203,13 +167,12 @@ Tvecteur3 imagePointTransforme(const TfigureKorimble& figure, int p, int t) {
 
 void testeImagesParTransformation(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
     const TfigureKorimble& f = c.figure;
-    r.objetIndefini = 0;
     const int k = static_cast<int>(std::nearbyint((a.nbEntrees - 1) / 2.0));
     const TbilanValidite b = bilanValiditeObjets(f, a, 1, 2 * k);
-    if (pointsTousIndefinis(b, r)) return;
+    if (bilanTermineLaVerification(b, r, false)) return;
     const int t = a.objet(a.nbEntrees);
     if (entreeIndefinie(f, t)) {
-        toutIndefini(r);
+        relationIndefinie(r);
         return;
     }
     const double e = c.toleranceLongueur(1e-4);
@@ -224,15 +187,11 @@ void testeImagesParTransformation(const TcontexteRelation& c, const TargumentsRe
 
 void testePointsDansPlan(const TcontexteRelation& c, const TargumentsRelation& a, TresultatTest& r) {
     const TfigureKorimble& f = c.figure;
-    r.objetIndefini = 0;
     const int n = a.nbEntrees;
-    const TbilanValidite b = bilanValiditeObjets(f, a, 1, n - 3);
-    if (pointsTousIndefinis(b, r)) return;
     std::array<double, 4> plan{};
-    if (planSupportIndefini(f, a.objet(n - 2), a.objet(n - 1), a.objet(n), plan)) {
-        toutIndefini(r);
-        return;
-    }
+    const auto planIndefini = [&] { return planSupportIndefini(f, a.objet(n - 2), a.objet(n - 1), a.objet(n), plan); };
+    const TbilanValidite b = bilanValiditeObjets(f, a, 1, n - 3);
+    if (bilanOuSupportTermine(b, r, planIndefini)) return;
     parcourtPoints(c, a, b, r, [&](int p) { return pointDansPlanAvecTolerance(c, plan, pointObjet(f, p)); });
 }
 

@@ -104,6 +104,29 @@ bool sphereObjet(const Figure& f, int objet, TsphereEspace& s) {
     return true;
 }
 
+namespace {
+
+// The intersections' operands, the object marked invalid with the reason where one is missing.
+bool droiteDesAntecedents12(Figure& f, int objet, Tvecteur3& point, Tvecteur3& direction) {
+    if (droiteUnitaire(f, antecedent(f, objet, 1), antecedent(f, objet, 2), point, direction)) return true;
+    marqueInvalide(f, objet, raisonDroitePointsConfondus);
+    return false;
+}
+
+bool cercleDeLAntecedent(Figure& f, int objet, int k, TcercleEspace& c) {
+    if (cercleObjet(f, antecedent(f, objet, k), c)) return true;
+    marqueInvalide(f, objet, raisonNonPrecisee);
+    return false;
+}
+
+bool sphereDeLAntecedent(Figure& f, int objet, int k, TsphereEspace& s) {
+    if (sphereObjet(f, antecedent(f, objet, k), s)) return true;
+    marqueInvalide(f, objet, raisonNonPrecisee);
+    return false;
+}
+
+}  // namespace
+
 // ---- Barycentres ----------------------------------------------------------------------------------
 
 void calculeMilieu(const Figure& f, int a, int b, double& x, double& y, double& z) {
@@ -144,15 +167,9 @@ bool segmentsConfondus(const Figure& f, int a1, int b1, int a2, int b2, double t
 
 void calculeIntersectionDroiteCercle(Figure& f, int objet) {
     Tvecteur3 p, u;
-    if (!droiteUnitaire(f, antecedent(f, objet, 1), antecedent(f, objet, 2), p, u)) {
-        marqueInvalide(f, objet, raisonDroitePointsConfondus);
-        return;
-    }
+    if (!droiteDesAntecedents12(f, objet, p, u)) return;
     TcercleEspace c;
-    if (!cercleObjet(f, antecedent(f, objet, 3), c)) {
-        marqueInvalide(f, objet, raisonNonPrecisee);
-        return;
-    }
+    if (!cercleDeLAntecedent(f, objet, 3, c)) return;
     const bool autre = secondeSolution(objetNumero(f, objet));
     const double l = scalaire(u, c.normale);
     const double hauteur = scalaire(c.normale, p) + c.constante;
@@ -187,15 +204,9 @@ void calculeIntersectionDroiteCercle(Figure& f, int objet) {
 
 void calculeAutreIntersectionDroiteCercle(Figure& f, int objet) {
     Tvecteur3 p, u;
-    if (!droiteUnitaire(f, antecedent(f, objet, 1), antecedent(f, objet, 2), p, u)) {
-        marqueInvalide(f, objet, raisonDroitePointsConfondus);
-        return;
-    }
+    if (!droiteDesAntecedents12(f, objet, p, u)) return;
     TcercleEspace c;
-    if (!cercleObjet(f, antecedent(f, objet, 3), c)) {
-        marqueInvalide(f, objet, raisonNonPrecisee);
-        return;
-    }
+    if (!cercleDeLAntecedent(f, objet, 3, c)) return;
     const Tvecteur3 o = pointObjet(f, antecedent(f, objet, 4));
     if (!surDroite(p, u, o) || !surCercle(c, o)) {
         marqueInvalide(f, objet, raisonPremierPointHorsIntersection);
@@ -230,9 +241,7 @@ Tvecteur3 pointDeuxPlans(const TcercleEspace& c1, const TcercleEspace& c2, const
 }
 
 bool deuxCercles(Figure& f, int objet, TcercleEspace& c1, TcercleEspace& c2) {
-    if (cercleObjet(f, antecedent(f, objet, 1), c1) && cercleObjet(f, antecedent(f, objet, 2), c2)) return true;
-    marqueInvalide(f, objet, raisonNonPrecisee);
-    return false;
+    return cercleDeLAntecedent(f, objet, 1, c1) && cercleDeLAntecedent(f, objet, 2, c2);
 }
 
 }  // namespace
@@ -330,15 +339,9 @@ void calculeAutreIntersectionCercles(Figure& f, int objet) {
 
 void calculeIntersectionDroiteSphere(Figure& f, int objet) {
     Tvecteur3 p, u;
-    if (!droiteUnitaire(f, antecedent(f, objet, 1), antecedent(f, objet, 2), p, u)) {
-        marqueInvalide(f, objet, raisonDroitePointsConfondus);
-        return;
-    }
+    if (!droiteDesAntecedents12(f, objet, p, u)) return;
     TsphereEspace s;
-    if (!sphereObjet(f, antecedent(f, objet, 3), s)) {
-        marqueInvalide(f, objet, raisonNonPrecisee);
-        return;
-    }
+    if (!sphereDeLAntecedent(f, objet, 3, s)) return;
     const Tvecteur3 cp = s.centre - p;
     const double o = scalaire(u, cp);
     double racine = 0;
@@ -352,15 +355,9 @@ void calculeIntersectionDroiteSphere(Figure& f, int objet) {
 
 void calculeAutreIntersectionDroiteSphere(Figure& f, int objet) {
     Tvecteur3 p, u;
-    if (!droiteUnitaire(f, antecedent(f, objet, 1), antecedent(f, objet, 2), p, u)) {
-        marqueInvalide(f, objet, raisonDroitePointsConfondus);
-        return;
-    }
+    if (!droiteDesAntecedents12(f, objet, p, u)) return;
     TsphereEspace s;
-    if (!sphereObjet(f, antecedent(f, objet, 3), s)) {
-        marqueInvalide(f, objet, raisonNonPrecisee);
-        return;
-    }
+    if (!sphereDeLAntecedent(f, objet, 3, s)) return;
     const Tvecteur3 o = pointObjet(f, antecedent(f, objet, 4));
     if (!surDroite(p, u, o) || std::fabs(norme(o - s.centre) - s.rayon) > toleranceIncidence) {
         marqueInvalide(f, objet, raisonPremierPointHorsIntersection);
@@ -529,10 +526,7 @@ void calculePointDansPlan(Figure& f, int objet, int a, int b, int c) {
 
 void calculeArcAxe(Figure& f, int objet) {
     Tvecteur3 a, u;
-    if (!droiteUnitaire(f, antecedent(f, objet, 1), antecedent(f, objet, 2), a, u)) {
-        marqueInvalide(f, objet, raisonDroitePointsConfondus);
-        return;
-    }
+    if (!droiteDesAntecedents12(f, objet, a, u)) return;
     const Tvecteur3 p = pointObjet(f, antecedent(f, objet, 3));
     const Tvecteur3 e = pointObjet(f, antecedent(f, objet, 4));
     const double d = -scalaire(u, p);

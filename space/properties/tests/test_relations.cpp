@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <set>
 #include <vector>
 
@@ -169,6 +170,106 @@ TEST(BilanValidite, FirstAndLastDefinedAndUndefinedItems) {
         EXPECT_EQ(b.dernierDefini, c.dernierDefini);
         for (std::size_t i = 0; i < c.indefinis.size(); ++i) EXPECT_EQ(b.indefini[i + 1], c.indefinis[i]);
     }
+}
+
+namespace {
+TbilanValidite relationsBilanDe(std::initializer_list<bool> indefinis) {
+    std::array<bool, capaciteEntreesRelation + 1> drapeaux{};
+    std::size_t i = 1;
+    for (bool x : indefinis) drapeaux[i++] = x;
+    return bilanValidite(drapeaux, static_cast<int>(indefinis.size()));
+}
+}  // namespace
+
+// The early results every item checker shares: the flags it owns are cleared over a dirty result,
+// the rank is written only where asked, and the value undefined items give is the checker's.
+TEST(BilanValidite, EarlyResultsEndTheCheckOnlyWhenNoItemIsDefined) {
+    struct Cas {
+        std::initializer_list<bool> indefinis;
+        bool rang;
+        std::uint8_t siIndefini;
+        bool termine;
+        TresultatTest attendu;  // vrai, argumentsResolus, objetIndefini, indefiniPartiel, rangIndefini
+    };
+    const Cas cas[] = {
+        {{false, false}, true, 1, false, {9, 9, 0, 0, 0}},
+        {{false, false}, false, 1, false, {9, 9, 0, 9, 9}},
+        {{true, true}, true, 1, true, {1, 9, 1, 0, 0}},
+        {{true, true}, true, 0, true, {0, 9, 1, 0, 0}},
+        {{false, true, true}, true, 1, false, {1, 9, 1, 1, 2}},
+        {{false, true, true}, false, 1, false, {1, 9, 1, 9, 9}},
+        {{true, false}, true, 0, false, {0, 9, 1, 1, 1}},
+    };
+    for (const Cas& c : cas) {
+        TresultatTest r{9, 9, 9, 9, 9};
+        SCOPED_TRACE(::testing::PrintToString(std::vector<bool>(c.indefinis)) + (c.rang ? " rang" : ""));
+        EXPECT_EQ(bilanTermineLaVerification(relationsBilanDe(c.indefinis), r, c.rang, c.siIndefini), c.termine);
+        EXPECT_EQ(r.vrai, c.attendu.vrai);
+        EXPECT_EQ(r.argumentsResolus, 9);
+        EXPECT_EQ(r.objetIndefini, c.attendu.objetIndefini);
+        EXPECT_EQ(r.indefiniPartiel, c.attendu.indefiniPartiel);
+        EXPECT_EQ(r.rangIndefini, c.attendu.rangIndefini);
+    }
+}
+
+// A support is looked at only when some item is defined, and an undefined one holds.
+TEST(BilanValidite, AnUndefinedSupportHoldsAndIsAskedOnlyWithADefinedItem) {
+    struct Cas {
+        std::initializer_list<bool> indefinis;
+        bool supportIndefini;
+        bool termine;
+        bool demande;
+        std::uint8_t vrai;
+    };
+    const Cas cas[] = {
+        {{true, true}, false, true, false, 1},
+        {{false, true}, true, true, true, 1},
+        {{false, false}, true, true, true, 1},
+        {{false, false}, false, false, true, 9},
+    };
+    for (const Cas& c : cas) {
+        TresultatTest r{9, 9, 9, 9, 9};
+        bool demande = false;
+        const bool termine = bilanOuSupportTermine(relationsBilanDe(c.indefinis), r, [&] {
+            demande = true;
+            return c.supportIndefini;
+        });
+        SCOPED_TRACE(::testing::PrintToString(std::vector<bool>(c.indefinis)));
+        EXPECT_EQ(termine, c.termine);
+        EXPECT_EQ(demande, c.demande);
+        EXPECT_EQ(r.vrai, c.vrai);
+        EXPECT_EQ(r.objetIndefini, c.termine || c.indefinis.begin()[1] ? 1 : 0);
+        EXPECT_EQ(r.indefiniPartiel, 9);
+    }
+}
+
+// Against the last defined item: undefined items pass, the walk stops at the first failure, and
+// a lone defined item is compared with itself.
+TEST(BilanValidite, ItemsAreComparedWithTheLastDefinedOneUntilOneFails) {
+    std::vector<std::pair<int, int>> vus;
+    TresultatTest r;
+    compareALaReference(relationsBilanDe({false, true, false, false}), r, [&](int i, int reference) {
+        vus.emplace_back(i, reference);
+        return i != 3;
+    });
+    EXPECT_EQ(r.vrai, 0);
+    EXPECT_EQ(vus, (std::vector<std::pair<int, int>>{{1, 4}, {3, 4}}));
+
+    vus.clear();
+    compareALaReference(relationsBilanDe({true, false, true}), r, [&](int i, int reference) {
+        vus.emplace_back(i, reference);
+        return true;
+    });
+    EXPECT_EQ(r.vrai, 1);
+    EXPECT_EQ(vus, (std::vector<std::pair<int, int>>{{2, 2}}));
+
+    vus.clear();
+    const bool tous = itemsDefinisSatisfont(relationsBilanDe({true, false, true, false, false}), [&](int i) {
+        vus.emplace_back(i, 0);
+        return i != 4;
+    });
+    EXPECT_FALSE(tous);
+    EXPECT_EQ(vus, (std::vector<std::pair<int, int>>{{2, 0}, {4, 0}}));
 }
 
 TEST_F(Relations, ALineItemIsUndefinedWithAnUndefinedObjectOrTwoPointsThatCoincide) {

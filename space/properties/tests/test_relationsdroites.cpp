@@ -170,6 +170,9 @@ TEST_F(Droites, PlanesEqualOrParallel) {
         {"42 secant planes", 42, {oxy, 0, 0, O, Y, Z}, {0, 0}},
         {"42 a single plane", 42, {oxy, 0, 0}, {1, 1}},
         {"42 the first undefined", 42, {U, X, Y, oxy, 0, 0, z1, 0, 0}, {1, 1}},
+        {"41 an undefined plane between two equal ones", 41, {O, X, Y, U, X, Y, O, Y, X}, {1, 1, 1, 2}},
+        {"41 the first differs from the last, one undefined between", 41, {z1, 0, 0, U, X, Y, oxy, 0, 0}, {0, 1, 1, 2}},
+        {"42 only the first of two defined", 42, {oxy, 0, 0, O, X, X2}, {1, 1}},
     });
 }
 
