@@ -673,15 +673,8 @@ void Scenario::nouvelleFigureEspace() {
 // The space figure's recall list: F2 opens it as the tool window, its list scrolled to the
 // created objects, and its close box closes it.
 void Scenario::rappelsEspace() {
-    const char* donnees = std::getenv("VK_TESTDATA");
-    const fs::path source = fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w";
-    const fs::path nom = dossier_ / "Documents" / "rappels.k3w";
-    fs::copy_file(source, nom);
-    ouvreFichier(nom, "Ouvrir une figure de l'espace");
-    if (::testing::Test::HasFatalFailure()) return;
-    TFenetreFigureDunmarel* f = figureActive();
+    TFenetreFigureDunmarel* f = outilsEspaceOuvre("rappels.k3w");
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); }));
     touche(Qt::Key_F2);
     verifieFenetreOutil("rappels-espace", [] {
         auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
@@ -690,8 +683,7 @@ void Scenario::rappelsEspace() {
     });
     EXPECT_EQ(table()->typeFenetreAnnexe, 131);
     fermeFenetreOutil();
-    choisitTexte({"Fichier", "Fermer la figure active"});
-    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+    outilsEspaceFerme();
 }
 
 // A midpoint made through the space figure's command dialog: chosen in the figure's menu, the
@@ -700,13 +692,7 @@ void Scenario::rappelsEspace() {
 void Scenario::dialogueEspace() {
     // The space's "Milieu" command.
     constexpr int commandeMilieuEspace = 15;
-    const char* donnees = std::getenv("VK_TESTDATA");
-    const fs::path source = fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w";
-    const fs::path nom = dossier_ / "Documents" / "dialogue.k3w";
-    fs::copy_file(source, nom);
-    ouvreFichier(nom, "Ouvrir une figure de l'espace");
-    if (::testing::Test::HasFatalFailure()) return;
-    TFenetreFigureDunmarel* f = figureActive();
+    TFenetreFigureDunmarel* f = outilsEspaceOuvre("dialogue.k3w");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(texteFigureEspace(f->numero()).find("I milieu"), std::string::npos);
 
@@ -733,16 +719,7 @@ void Scenario::dialogueEspace() {
     EXPECT_TRUE(attend([&] { return f->figureDeLaFenetreModifiee(); }));
     photo("dialogue-espace-point-cree");
 
-    // The figure changed: "Non" to its question.
-    quandModal([&](QWidget* m) {
-        auto* b = qobject_cast<QMessageBox*>(m);
-        if (!b) return;
-        for (QAbstractButton* k : b->buttons())
-            if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
-    });
-    choisitTexte({"Fichier", "Fermer la figure active"});
-    EXPECT_TRUE(attend([&] { return modalTraite(); }));
-    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+    outilsEspaceFerme();
 }
 
 constexpr int choixRappelsPiloter = 77;
@@ -750,13 +727,7 @@ constexpr int choixRappelsPiloter = 77;
 // The space figure's recall chooser from its menu: "Piloter au clavier" lists "aucun" first and
 // takes one row at a time; a row clicked and Ok pilot that object and close the chooser.
 void Scenario::choixRappelsEspace() {
-    const char* donnees = std::getenv("VK_TESTDATA");
-    const fs::path source = fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w";
-    const fs::path nom = dossier_ / "Documents" / "choix-rappels.k3w";
-    fs::copy_file(source, nom);
-    ouvreFichier(nom, "Ouvrir une figure de l'espace");
-    if (::testing::Test::HasFatalFailure()) return;
-    TFenetreFigureDunmarel* f = figureActive();
+    TFenetreFigureDunmarel* f = outilsEspaceOuvre("choix-rappels.k3w");
     ASSERT_NE(f, nullptr);
     choisitCommande(choixRappelsPiloter);
     const auto listeChoix = [] {
@@ -784,16 +755,7 @@ void Scenario::choixRappelsEspace() {
     EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
     EXPECT_TRUE(f->figureDeLaFenetreModifiee());
 
-    // The figure changed: "Non" to its question.
-    quandModal([&](QWidget* m) {
-        auto* b = qobject_cast<QMessageBox*>(m);
-        if (!b) return;
-        for (QAbstractButton* k : b->buttons())
-            if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
-    });
-    choisitTexte({"Fichier", "Fermer la figure active"});
-    EXPECT_TRUE(attend([&] { return modalTraite(); }));
-    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+    outilsEspaceFerme();
 }
 
 // The space figure's "Editer texte figure" item.
@@ -802,15 +764,8 @@ constexpr int editeurEspaceCommande = 118;
 // The space figure's text in its editor, opened from its menu item, closed unchanged by its close
 // box without a question.
 void Scenario::editeurEspace() {
-    const char* donnees = std::getenv("VK_TESTDATA");
-    const fs::path source = fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w";
-    const fs::path nom = dossier_ / "Documents" / "editeur.k3w";
-    fs::copy_file(source, nom);
-    ouvreFichier(nom, "Ouvrir une figure de l'espace");
-    if (::testing::Test::HasFatalFailure()) return;
-    TFenetreFigureDunmarel* f = figureActive();
+    TFenetreFigureDunmarel* f = outilsEspaceOuvre("editeur.k3w");
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); }));
     choisitCommande(editeurEspaceCommande);
     // The lines of the figure's text, one memo line each.
     const auto lignes = [] {
@@ -827,21 +782,14 @@ void Scenario::editeurEspace() {
     // Unchanged: it goes at once, no box asks anything.
     fermeFenetreOutil();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    choisitTexte({"Fichier", "Fermer la figure active"});
-    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+    outilsEspaceFerme();
 }
 
 // The space figure's comment: written with an expression in the comment editor (Editer >
 // Editer commentaire), applied by its menu, then read drawn in the comment window (Afficher >
 // Commentaire); the figure, changed, closes after its question.
 void Scenario::commentaireEspace() {
-    const char* donnees = std::getenv("VK_TESTDATA");
-    const fs::path source = fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w";
-    const fs::path nom = dossier_ / "Documents" / "commentaire.k3w";
-    fs::copy_file(source, nom);
-    ouvreFichier(nom, "Ouvrir une figure de l'espace");
-    if (::testing::Test::HasFatalFailure()) return;
-    TFenetreFigureDunmarel* f = figureActive();
+    TFenetreFigureDunmarel* f = outilsEspaceOuvre("commentaire.k3w");
     ASSERT_NE(f, nullptr);
     const auto outilCommentaire = [](std::uint8_t genre) -> plat::WidgetWindow* {
         if (!attend([genre] { return table()->typeFenetreAnnexe == genre; })) return nullptr;
@@ -893,15 +841,7 @@ void Scenario::commentaireEspace() {
     photo("commentaire-espace");
     fermeFenetreOutil();
 
-    quandModal([&](QWidget* m) {
-        auto* b = qobject_cast<QMessageBox*>(m);
-        if (!b) return;
-        for (QAbstractButton* k : b->buttons())
-            if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
-    });
-    choisitTexte({"Fichier", "Fermer la figure active"});
-    EXPECT_TRUE(attend([&] { return modalTraite(); }));
-    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+    outilsEspaceFerme();
 }
 
 // The tetrahedron copied under that name, the lines given added before its end, and opened.
