@@ -368,7 +368,9 @@ TEST_F(FenDialogueWidgetsKR, TheRecallChooserFollowsTheFieldsAndClosesWithTheDia
     // Field 2 asks for a new point's name: the chooser follows the field or gives way.
     d()->activeChampCourant(2);
     plat::pumpUntilIdle();
-    if (rappelsUtilesOuverts()) EXPECT_TRUE(rappelsUtilesServent(d()->handle()));
+    if (rappelsUtilesOuverts()) {
+        EXPECT_TRUE(rappelsUtilesServent(d()->handle()));
+    }
     d()->activeChampCourant(1);
     plat::pumpUntilIdle();
     if (!rappelsUtilesOuverts()) {
