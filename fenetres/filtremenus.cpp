@@ -15,6 +15,7 @@
 #include "base/annexe.h"
 #include "base/erreurs.h"
 #include "platform/dc.h"
+#include "platform/metrics.h"
 #include "platform/qtext.h"
 
 namespace fen {
@@ -177,7 +178,9 @@ void TBoiteFiltreMenu::prepareFiltreMenus() {
     positions_ = crochets_->positions();
     permises_ = crochets_->permisesFigure(numero_);
     plat::Rect parent{};
-    const int marge = crochets_->margeBas ? crochets_->margeBas() : 0;
+    // The height given is the client area's: the title bar and the borders are taken off too,
+    // or the window runs past the bottom of its parent.
+    const int marge = plat::getSystemMetrics(plat::SM_CYCAPTION) + 8;
     const int hauteur = crochets_->rectangleClient(numero_, parent) && parent.bottom - 1 - marge > 0
                             ? parent.bottom - 1 - marge
                             : hauteurSansParent;

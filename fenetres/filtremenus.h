@@ -37,9 +37,6 @@ struct TcrochetsFiltreMenus {
     void (*rattache)(std::int32_t numero, plat::Hwnd fenetre) = nullptr;
     void (*aide)(plat::Hwnd fenetre, std::uint16_t commande, std::uint16_t donnee) = nullptr;
     TtableDesVariablesPartagees* (*table)() = nullptr;
-    // Taken off the parent's height besides the one pixel: the window manager's title bar and
-    // borders, where the parent is a window of the screen.
-    std::int32_t (*margeBas)() = nullptr;
 };
 
 // The line of a menu position: "2-1-1-9 A abscisse entière"; a sub-menu's is indented by seven

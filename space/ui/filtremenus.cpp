@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/annexe.h"
-#include "platform/metrics.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/phrases.h"
 #include "space/model/annulation.h"
@@ -65,8 +64,6 @@ const fen::TcrochetsFiltreMenus crochetsFiltreEspace{
     .rattache = rattacheFenetreAFigure,
     .aide = AppelAideKR32,
     .table = VRTableDesVariablesPartagees,
-    // Its title bar and a border above and below.
-    .margeBas = [] { return plat::getSystemMetrics(plat::SM_CYCAPTION) + 8; },
 };
 
 }  // namespace

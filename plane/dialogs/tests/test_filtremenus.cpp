@@ -17,6 +17,7 @@
 #include "plane/text/ecriture.h"
 #include "plane/text/sauvegarde.h"
 #include "platform/menu.h"
+#include "platform/metrics.h"
 #include "platform/qtext.h"
 #include "testing/photos.h"
 
@@ -104,11 +105,12 @@ TEST_F(FiltreMenus, OpensBesideTheMainWindowWithEveryEntryAllowed) {
     EXPECT_TRUE(contient(lignesDe(autorises()), "2-1-1-9 A abscisse enti\xE8re"));
     EXPECT_EQ(lignesDe(autorises()).front(), "       2 Cr\xE9" "er");
 
-    // The window as high as the main window's client area less one, 672 wide; the lists down
-    // to 4 pixels above the bottom.
+    // The window as high as the main window's client area less one, less its own title bar and
+    // borders (the height set is the client area's), 672 wide; the lists down to 4 pixels above
+    // the bottom.
     const int bas = b->clientRect().bottom;
     EXPECT_EQ(b->clientRect().right, 672);
-    EXPECT_EQ(bas, hauteurPrincipale - 1);
+    EXPECT_EQ(bas, hauteurPrincipale - 1 - plat::getSystemMetrics(plat::SM_CYCAPTION) - 8);
     struct Cas {
         const char* nom;
         QRect place;
