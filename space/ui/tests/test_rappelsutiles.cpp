@@ -16,6 +16,7 @@
 #include "space/ui/eligibilite.h"
 #include "space/ui/evenements.h"
 #include "space/ui/executiontexte.h"
+#include "space/ui/fenetredialogue.h"
 #include "space/ui/fenetrestyle.h"
 #include "space/ui/rappelsutiles.h"
 #include "space/ui/tests/creationessai.h"
@@ -519,19 +520,22 @@ TEST_F(RappelsUtilesEspace, OpeningTheCommandDialogClosesThePaletteAndItsChooser
     const std::int32_t n = ruFigure(troisPoints);
     const std::int32_t autre = ruFigure(troisPoints);
     ASSERT_GT(autre, 0);
-    crochetsEvenements().ouvreDialogueCommande = [](std::int32_t numero, std::uint16_t) {
-        // What the dialog does first when it opens.
-        base::reserveFenetreAnnexe(&table(), fenetreDessinFigure(*figureDeNumero(numero)), numero);
-    };
+    installeDialogueCommande();
     afficheFenetreStyle(n);
     ASSERT_NE(fenetreStyleOuverteKR(), nullptr);
     fenetreStyleOuverteKR()->cliqueEn({4, 4});  // a colour: points take it
     fenetreStyleOuverteKR()->boutonRappelClick();
     ASSERT_NE(ruChoix(), nullptr);
     executeCommandeMenu(ruF(autre), 15);
+    EXPECT_NE(dialogueCommandeOuvert(), nullptr);
     EXPECT_EQ(fenetreStyleOuverteKR(), nullptr);
     EXPECT_EQ(ruChoix(), nullptr);
     EXPECT_FALSE(table().rappelsPourDialogue);
+    table().fermetureAnnexeEnCours = true;
+    fermeDialogueCommande();
+    table().fermetureAnnexeEnCours = false;
+    table().typeFenetreAnnexe = 0;
+    table().fenetreAnnexe = 0;
 }
 
 }  // namespace
