@@ -134,7 +134,11 @@ void choisitPlumePleine(TfigureVarenda& f, std::int32_t largeur, base::Couleur c
 }
 
 void retirePlume(TfigureVarenda& f) {
-    selectionnePlume(f, plat::getStockObject(plat::BLACK_PEN));
+    // Stock objects are never deleted: their handles stay the same for the program's life.
+    static const plat::HGdiObj plumeNoire = plat::getStockObject(plat::BLACK_PEN);
+    // Nothing of the figure's selected and the stock pen in place: selecting it would change nothing.
+    if (!f.styloSelectionne && dcFigure(f).currentObject(plat::ObjectType::Pen) == plumeNoire) return;
+    selectionnePlume(f, plumeNoire);
     f.styloSelectionne = 0;
 }
 
@@ -145,7 +149,9 @@ void choisitBrosse(TfigureVarenda& f, const TstyleObjet& s, base::Couleur couleu
 }
 
 void retireBrosse(TfigureVarenda& f) {
-    selectionneBrosse(f, plat::getStockObject(plat::NULL_BRUSH));
+    static const plat::HGdiObj brosseNulle = plat::getStockObject(plat::NULL_BRUSH);
+    if (!f.brosseSelectionnee && dcFigure(f).currentObject(plat::ObjectType::Brush) == brosseNulle) return;
+    selectionneBrosse(f, brosseNulle);
     f.brosseSelectionnee = 0;
 }
 

@@ -116,6 +116,46 @@ TEST_F(Peinture, APaintCutShortPutsBackPenBrushFontsAndTheDc) {
     EXPECT_FALSE(etatPeinture().tirets);
 }
 
+// Taking the figure's pen and brush away leaves the stock ones selected whatever was in the DC,
+// and deletes what was selected for the figure alone (not what is selected already).
+TEST_F(Peinture, PenAndBrushTakenAwayLeaveTheStockOnesAndDeleteOnlyTheFiguresOwn) {
+    ASSERT_EQ(ouvre(ecritFichier("segment.v2w", texteSegment())), 1);
+    TfigureVarenda& f = figure(1);
+    const plat::HGdiObj noire = plat::getStockObject(plat::BLACK_PEN), nulle = plat::getStockObject(plat::NULL_BRUSH);
+    struct Cas {
+        bool faite;         // a pen and a brush made, else the stock ones selected already
+        bool selectionnee;  // marked as the figure's
+    };
+    for (const Cas c : {Cas{false, false}, Cas{false, true}, Cas{true, false}, Cas{true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.faite << c.selectionnee);
+        plat::RecorderDc dc;
+        f.dcTampon = &dc;
+        const plat::HGdiObj plume = c.faite ? plat::createPen(plat::PS_SOLID, 2, 0xFF) : noire;
+        const plat::HGdiObj brosse = c.faite ? plat::createSolidBrush(0xFF00) : nulle;
+        dc.selectObject(plume);
+        dc.selectObject(brosse);
+        f.styloSelectionne = f.brosseSelectionnee = c.selectionnee;
+        for (int fois = 0; fois < 2; ++fois) {
+            retirePlume(f);
+            retireBrosse(f);
+            EXPECT_EQ(dc.currentObject(plat::ObjectType::Pen), noire);
+            EXPECT_EQ(dc.currentObject(plat::ObjectType::Brush), nulle);
+            EXPECT_EQ(dc.state().pen.color, 0u);
+            EXPECT_EQ(dc.state().brush.style, std::uint32_t(plat::BS_HOLLOW));
+            EXPECT_EQ(f.styloSelectionne, 0);
+            EXPECT_EQ(f.brosseSelectionnee, 0);
+        }
+        const bool supprimees = c.faite && c.selectionnee;
+        EXPECT_EQ(plat::objectType(plume) == plat::ObjectType::None, supprimees);
+        EXPECT_EQ(plat::objectType(brosse) == plat::ObjectType::None, supprimees);
+        if (c.faite && !c.selectionnee) {
+            plat::deleteObject(plume);
+            plat::deleteObject(brosse);
+        }
+        f.dcTampon = nullptr;
+    }
+}
+
 TEST_F(Peinture, DashedCirclesUseTheDottedPenAndThickLinesDoubleIt) {
     const std::string texte = lignes({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 0, 0",
                                       "B point libre", "Objet libre B, param\xE8tres: 2, 0",
