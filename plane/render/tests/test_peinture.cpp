@@ -156,6 +156,29 @@ TEST_F(Peinture, PenAndBrushTakenAwayLeaveTheStockOnesAndDeleteOnlyTheFiguresOwn
     }
 }
 
+// Names written from their kept shapes leave the system font selected, the size put back and
+// no font behind, repaint after repaint, even when a made font was selected before the paint.
+TEST_F(Peinture, KeptNamesLeaveTheSystemFontAndNoFontBehind) {
+    ASSERT_EQ(ouvre(ecritFichier("segment.v2w", texteSegment())), 1);
+    TfigureVarenda& f = figure(1);
+    redessineFigure(f);
+    const std::size_t objets = plat::gdiObjectCount();
+    const plat::HGdiObj systeme = plat::getStockObject(plat::SYSTEM_FONT);
+    plat::ImageDc& tampon = *f.blocDessin->tampon;
+    for (int fois = 0; fois < 3; ++fois) {
+        if (fois == 2) {
+            plat::LogFont p;
+            p.height = 30;
+            p.faceName = "Arial";
+            tampon.selectObject(plat::createFontIndirect(p));  // deleted by the first name written
+        }
+        redessineFigure(f);
+        EXPECT_EQ(tampon.currentObject(plat::ObjectType::Font), systeme) << fois;
+        EXPECT_EQ(taillePoliceCourante(), 0) << fois;
+        EXPECT_EQ(plat::gdiObjectCount(), objets) << fois;
+    }
+}
+
 TEST_F(Peinture, DashedCirclesUseTheDottedPenAndThickLinesDoubleIt) {
     const std::string texte = lignes({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 0, 0",
                                       "B point libre", "Objet libre B, param\xE8tres: 2, 0",
