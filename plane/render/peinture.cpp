@@ -212,7 +212,8 @@ void dessinePointAvec(plat::Dc& dc, std::int32_t x, std::int32_t y, base::Couleu
     }
     // A round dot of the pen's width.
     const plat::HBrush brosse = memoire ? memoire->brosse(plat::BS_SOLID, 0, couleur) : plat::createSolidBrush(couleur);
-    const PlumePendant sansPlume(dc, plat::getStockObject(plat::NULL_PEN));
+    static const plat::HGdiObj plumeNulle = plat::getStockObject(plat::NULL_PEN);  // never deleted
+    const PlumePendant sansPlume(dc, plumeNulle);
     const plat::HGdiObj ancienne = dc.selectObject(brosse);
     const std::int32_t gauche = p.x - l / 2, haut = p.y - l / 2;
     dc.ellipse(gauche, haut, gauche + l + 1, haut + l + 1);
