@@ -21,6 +21,16 @@ std::int32_t couleurTexte = 1;
 plat::LogBrush brosseFond{plat::BS_HOLLOW, 0, 0};
 bool permissionSaveDC = true;
 
+// The (size, style) whose description `police` and the cells hold now, while nothing else has
+// written them since: setting it again is all assignments, so it would change nothing. Labels
+// set and restore the same pair once each, at every redraw.
+struct PaireDejaPosee {
+    std::int32_t taille = -1, style = -1;
+};
+PaireDejaPosee dejaPosee;
+
+void oubliePaireDejaPosee() { dejaPosee = {}; }
+
 constexpr const char* courierNew = "Courier New";
 
 void metPas(std::uint8_t pas) { police.pitchAndFamily = std::uint8_t((police.pitchAndFamily & ~3) | pas); }
@@ -96,6 +106,7 @@ void initialisePolices() {
 }
 
 void remetPoliceParDefaut() {
+    oubliePaireDejaPosee();
     plat::LogFont p;
     p.height = police.height;
     p.width = police.width;
@@ -111,9 +122,13 @@ void remetPoliceParDefaut() {
     police = p;
 }
 
-void remetPolice(const plat::LogFont& p) { police = p; }
+void remetPolice(const plat::LogFont& p) {
+    oubliePaireDejaPosee();
+    police = p;
+}
 
 void SetFontTaille(std::int32_t taille) {
+    oubliePaireDejaPosee();
     struct Taille {
         std::int32_t hauteur, largeur;
         std::uint8_t larg, haut;
@@ -134,6 +149,7 @@ void SetFontTaille(std::int32_t taille) {
 }
 
 void SetFontTailleEtType(std::int32_t taille, std::int32_t style) {
+    if (taille == dejaPosee.taille && style == dejaPosee.style) return;
     if (style != 8) remetPoliceParDefaut();
     SetFontTaille(taille);
     switch (style) {
@@ -181,6 +197,7 @@ void SetFontTailleEtType(std::int32_t taille, std::int32_t style) {
     }
     default: break;
     }
+    if (taille >= 0 && taille <= 5) dejaPosee = {taille, style};
 }
 
 std::int32_t taillePoliceCourante() {

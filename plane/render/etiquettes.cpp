@@ -133,7 +133,10 @@ void ecritTexteGarde(TblocDessin& bloc, plat::Dc& dc, std::int32_t x, std::int32
     // What writing it leaves: the size put back as it was, the system font selected and the
     // font made before deleted.
     SetFontTailleEtType(taillePoliceCourante(), typePoliceCourant());
-    plat::deleteObject(dc.selectObject(plat::getStockObject(plat::SYSTEM_FONT)));
+    // Stock objects are never deleted: the handle is the same for the program's life. With the
+    // system font in place already, selecting it again would change nothing.
+    static const plat::HGdiObj policeSysteme = plat::getStockObject(plat::SYSTEM_FONT);
+    if (dc.currentObject(plat::ObjectType::Font) != policeSysteme) plat::deleteObject(dc.selectObject(policeSysteme));
 }
 
 }  // namespace

@@ -134,7 +134,11 @@ void choisitPlumePleine(TfigureVarenda& f, std::int32_t largeur, base::Couleur c
 }
 
 void retirePlume(TfigureVarenda& f) {
-    selectionnePlume(f, plat::getStockObject(plat::BLACK_PEN));
+    // Stock objects are never deleted: their handles stay the same for the program's life.
+    static const plat::HGdiObj plumeNoire = plat::getStockObject(plat::BLACK_PEN);
+    // Nothing of the figure's selected and the stock pen in place: selecting it would change nothing.
+    if (!f.styloSelectionne && dcFigure(f).currentObject(plat::ObjectType::Pen) == plumeNoire) return;
+    selectionnePlume(f, plumeNoire);
     f.styloSelectionne = 0;
 }
 
@@ -145,7 +149,9 @@ void choisitBrosse(TfigureVarenda& f, const TstyleObjet& s, base::Couleur couleu
 }
 
 void retireBrosse(TfigureVarenda& f) {
-    selectionneBrosse(f, plat::getStockObject(plat::NULL_BRUSH));
+    static const plat::HGdiObj brosseNulle = plat::getStockObject(plat::NULL_BRUSH);
+    if (!f.brosseSelectionnee && dcFigure(f).currentObject(plat::ObjectType::Brush) == brosseNulle) return;
+    selectionneBrosse(f, brosseNulle);
     f.brosseSelectionnee = 0;
 }
 
@@ -206,7 +212,8 @@ void dessinePointAvec(plat::Dc& dc, std::int32_t x, std::int32_t y, base::Couleu
     }
     // A round dot of the pen's width.
     const plat::HBrush brosse = memoire ? memoire->brosse(plat::BS_SOLID, 0, couleur) : plat::createSolidBrush(couleur);
-    const PlumePendant sansPlume(dc, plat::getStockObject(plat::NULL_PEN));
+    static const plat::HGdiObj plumeNulle = plat::getStockObject(plat::NULL_PEN);  // never deleted
+    const PlumePendant sansPlume(dc, plumeNulle);
     const plat::HGdiObj ancienne = dc.selectObject(brosse);
     const std::int32_t gauche = p.x - l / 2, haut = p.y - l / 2;
     dc.ellipse(gauche, haut, gauche + l + 1, haut + l + 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "base/erreurs.h"
 #include "dessin.h"
 #include "plane/mathtext/polices.h"
@@ -290,4 +292,54 @@ TEST_F(Polices, EntryPointsDrawNothingOnRangeErrors) {
     EXPECT_FALSE(::setSaveDCautorise(false));
     EXPECT_FALSE(vr::saveDCautorise());
     EXPECT_TRUE(::setSaveDCautorise(true));
+}
+
+// Setting a (size, style) again while it is in force is skipped; any other writer of the
+// description or the cells makes the next setting count again. Every pair, after every pair,
+// gives what a setting from a forgotten state gives.
+TEST_F(Polices, SettingThePairInForceAgainChangesNothing) {
+    auto polices_etat = [] { return std::tuple(policeCourante(), int(vr::larg()), int(vr::haut())); };
+    for (int t0 = 0; t0 <= 5; ++t0)
+        for (int s0 = 0; s0 <= 8; ++s0)
+            for (int t = 0; t <= 5; ++t)
+                for (int s = 0; s <= 8; s += 4) {
+                    vr::SetFontTailleEtType(t0, s0);
+                    vr::SetFontTailleEtType(t, s);
+                    vr::SetFontTailleEtType(t, s);
+                    const auto memorise = polices_etat();
+                    remetPolice(policeCourante());  // forgets the pair in force
+                    vr::SetFontTailleEtType(t, s);
+                    EXPECT_EQ(memorise, polices_etat()) << t0 << ' ' << s0 << ' ' << t << ' ' << s;
+                }
+
+    struct Cas {
+        const char* quoi;
+        void (*ecrit)();
+    } cas[] = {{"size", [] { vr::SetFontTaille(4); }},
+               {"description", [] {
+                    plat::LogFont p = policeCourante();
+                    p.height = 55;
+                    p.weight = plat::FW_BOLD;
+                    remetPolice(p);
+                }},
+               {"default", [] {
+                    vr::SetFontTaille(4);
+                    remetPoliceParDefaut();
+                }}};
+    for (const Cas& c : cas) {
+        vr::SetFontTailleEtType(0, 0);
+        c.ecrit();
+        vr::SetFontTailleEtType(0, 0);
+        EXPECT_EQ(policeCourante().faceName, "Courier New") << c.quoi;
+        EXPECT_EQ(policeCourante().height, 16) << c.quoi;
+        EXPECT_EQ(policeCourante().weight, plat::FW_NORMAL) << c.quoi;
+        EXPECT_EQ(vr::larg(), 8) << c.quoi;
+        EXPECT_EQ(vr::haut(), 15) << c.quoi;
+    }
+    // Loading starts again from the default description, whatever was in force.
+    vr::SetFontTailleEtType(4, 2);
+    initialisePolices();
+    vr::SetFontTailleEtType(4, 2);
+    EXPECT_EQ(policeCourante().faceName, "Arial");
+    EXPECT_EQ(policeCourante().weight, plat::FW_BOLD);
 }

@@ -116,6 +116,69 @@ TEST_F(Peinture, APaintCutShortPutsBackPenBrushFontsAndTheDc) {
     EXPECT_FALSE(etatPeinture().tirets);
 }
 
+// Taking the figure's pen and brush away leaves the stock ones selected whatever was in the DC,
+// and deletes what was selected for the figure alone (not what is selected already).
+TEST_F(Peinture, PenAndBrushTakenAwayLeaveTheStockOnesAndDeleteOnlyTheFiguresOwn) {
+    ASSERT_EQ(ouvre(ecritFichier("segment.v2w", texteSegment())), 1);
+    TfigureVarenda& f = figure(1);
+    const plat::HGdiObj noire = plat::getStockObject(plat::BLACK_PEN), nulle = plat::getStockObject(plat::NULL_BRUSH);
+    struct Cas {
+        bool faite;         // a pen and a brush made, else the stock ones selected already
+        bool selectionnee;  // marked as the figure's
+    };
+    for (const Cas c : {Cas{false, false}, Cas{false, true}, Cas{true, false}, Cas{true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.faite << c.selectionnee);
+        plat::RecorderDc dc;
+        f.dcTampon = &dc;
+        const plat::HGdiObj plume = c.faite ? plat::createPen(plat::PS_SOLID, 2, 0xFF) : noire;
+        const plat::HGdiObj brosse = c.faite ? plat::createSolidBrush(0xFF00) : nulle;
+        dc.selectObject(plume);
+        dc.selectObject(brosse);
+        f.styloSelectionne = f.brosseSelectionnee = c.selectionnee;
+        for (int fois = 0; fois < 2; ++fois) {
+            retirePlume(f);
+            retireBrosse(f);
+            EXPECT_EQ(dc.currentObject(plat::ObjectType::Pen), noire);
+            EXPECT_EQ(dc.currentObject(plat::ObjectType::Brush), nulle);
+            EXPECT_EQ(dc.state().pen.color, 0u);
+            EXPECT_EQ(dc.state().brush.style, std::uint32_t(plat::BS_HOLLOW));
+            EXPECT_EQ(f.styloSelectionne, 0);
+            EXPECT_EQ(f.brosseSelectionnee, 0);
+        }
+        const bool supprimees = c.faite && c.selectionnee;
+        EXPECT_EQ(plat::objectType(plume) == plat::ObjectType::None, supprimees);
+        EXPECT_EQ(plat::objectType(brosse) == plat::ObjectType::None, supprimees);
+        if (c.faite && !c.selectionnee) {
+            plat::deleteObject(plume);
+            plat::deleteObject(brosse);
+        }
+        f.dcTampon = nullptr;
+    }
+}
+
+// Names written from their kept shapes leave the system font selected, the size put back and
+// no font behind, repaint after repaint, even when a made font was selected before the paint.
+TEST_F(Peinture, KeptNamesLeaveTheSystemFontAndNoFontBehind) {
+    ASSERT_EQ(ouvre(ecritFichier("segment.v2w", texteSegment())), 1);
+    TfigureVarenda& f = figure(1);
+    redessineFigure(f);
+    const std::size_t objets = plat::gdiObjectCount();
+    const plat::HGdiObj systeme = plat::getStockObject(plat::SYSTEM_FONT);
+    plat::ImageDc& tampon = *f.blocDessin->tampon;
+    for (int fois = 0; fois < 3; ++fois) {
+        if (fois == 2) {
+            plat::LogFont p;
+            p.height = 30;
+            p.faceName = "Arial";
+            tampon.selectObject(plat::createFontIndirect(p));  // deleted by the first name written
+        }
+        redessineFigure(f);
+        EXPECT_EQ(tampon.currentObject(plat::ObjectType::Font), systeme) << fois;
+        EXPECT_EQ(taillePoliceCourante(), 0) << fois;
+        EXPECT_EQ(plat::gdiObjectCount(), objets) << fois;
+    }
+}
+
 TEST_F(Peinture, DashedCirclesUseTheDottedPenAndThickLinesDoubleIt) {
     const std::string texte = lignes({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 0, 0",
                                       "B point libre", "Objet libre B, param\xE8tres: 2, 0",
