@@ -34,6 +34,22 @@ struct DescriptionChamp {
     const char* defaut{};  // the answer given outside a redefinition, null none
 };
 
+// The answers of an existing object into fields 1, 2, ... of a model; the fields after them
+// emptied, their length cleared. Either library's model: its fields have `texteChamp` and
+// `longueurMax`.
+template <class Modele>
+void placeReponsesObjet(Modele& m, const std::vector<std::string>& reponses) {
+    for (std::size_t k = 1; k < m.champs.size(); ++k) {
+        auto& c = m.champs[k];
+        if (k <= reponses.size()) {
+            c.texteChamp.affecte(reponses[k - 1]);
+        } else {
+            c.texteChamp.vide();
+            c.longueurMax = 0;
+        }
+    }
+}
+
 // The non-empty items of a list.
 std::vector<std::string> itemsListe(std::string_view liste);
 // Items joined with ";"; an item that would pass the capacity is left out whole.

@@ -559,15 +559,7 @@ void remplitDialogueDepuisObjet(TfigureVarenda& f) {
         slot(m, 0).longueurMax = liste.empty() ? 0 : largeurListe(liste);
         pieces.erase(pieces.begin());
     }
-    for (int k = 1; k < capaciteChampsDialogue; ++k) {
-        TchampDialogue& c = slot(m, k);
-        if (k <= static_cast<int>(pieces.size())) {
-            c.texteChamp.affecte(pieces[static_cast<std::size_t>(k - 1)]);
-        } else {
-            c.texteChamp.vide();
-            c.longueurMax = 0;
-        }
-    }
+    base::placeReponsesObjet(m, pieces);
     m.champCourant = 1;
 }
 

@@ -583,15 +583,7 @@ void remplitDialogueDepuisObjet(TfigureKorimble& f) {
     }
     slot(m, 0).texteChamp.affecte(liste);
     slot(m, 0).longueurMax = liste.empty() ? 0 : base::largeurListe(liste);
-    for (int k = 1; k < capaciteChampsDialogue; ++k) {
-        TchampDialogue& c = slot(m, k);
-        if (k <= static_cast<int>(a.size())) {
-            c.texteChamp.affecte(a[static_cast<std::size_t>(k - 1)]);
-        } else {
-            c.texteChamp.vide();
-            c.longueurMax = 0;
-        }
-    }
+    base::placeReponsesObjet(m, a);
     m.champCourant = 1;
 }
 
