@@ -14,10 +14,21 @@ namespace {
 constexpr std::string_view marqueCode = ";\\;";
 constexpr std::size_t longueurComparaisonOrdre = 120;
 
-std::string sous(std::string_view s, std::size_t debut1, std::size_t fin1Exclue) {
+std::string_view sous(std::string_view s, std::size_t debut1, std::size_t fin1Exclue) {
     // Characters debut1 .. fin1Exclue - 1 (1-based).
     if (debut1 < 1 || debut1 >= fin1Exclue || debut1 > s.size()) return {};
-    return std::string(s.substr(debut1 - 1, std::min(fin1Exclue, s.size() + 1) - debut1));
+    return s.substr(debut1 - 1, std::min(fin1Exclue, s.size() + 1) - debut1);
+}
+
+std::string_view sansBlancsExtremes(std::string_view t) {
+    const std::size_t debut = t.find_first_not_of(' ');
+    if (debut == std::string_view::npos) return {};
+    return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
+}
+
+void versMajuscules(std::string& t) {
+    for (char& c : t)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 }
 
 struct Placement {
@@ -26,14 +37,14 @@ struct Placement {
     bool debutParametre;
     bool finParametre;
 
-    void range(int placeholder, std::string t) {
+    void range(int placeholder, std::string_view t) {
         const std::uint8_t numero = m.numerosParametres[static_cast<std::size_t>(placeholder - 1)];
-        if (numero >= 1 && numero <= nombreMaxChamps) a.parametres[numero - 1] = std::move(t);
+        if (numero >= 1 && numero <= nombreMaxChamps) a.parametres[numero - 1].assign(t);
     }
 
     bool place(int k, std::size_t d, std::size_t s) {
-        const std::string& maj = a.phraseMajuscules;
-        const std::string& piece = a.morceaux[static_cast<std::size_t>(k - 1)];
+        const std::string_view maj = a.phraseMajuscules;
+        const std::string_view piece = m.morceau(k);
         const std::size_t longueur = maj.size();
         for (;;) {
             if (s > longueur) return false;
@@ -42,23 +53,23 @@ struct Placement {
             if (k == 1 && !debutParametre && p > 1) return false;
             if (k == 1 && debutParametre && p > 11) return false;
             if (k > 1 || debutParametre) {
-                std::string t = sous(a.phraseNormalisee, d, p);
-                if (a.equilibreRequis && !parenthesesEquilibrees(t)) {
+                const std::string_view brut = sous(a.phraseNormalisee, d, p);
+                if (a.equilibreRequis && !parenthesesEquilibrees(brut)) {
                     s = p + 1;
                     continue;
                 }
-                oteBlancsExtremes(t);
+                const std::string_view t = sansBlancsExtremes(brut);
                 if (piece == "=" && t.size() > 9) return false;
-                range(debutParametre ? k : k - 1, std::move(t));
+                range(debutParametre ? k : k - 1, t);
             }
             const std::size_t e = p + piece.size();
             if (e > longueur) return k == m.nombreMorceaux && !finParametre;
             if (k == m.nombreMorceaux && finParametre) {
-                std::string t = sous(a.phraseNormalisee, e, longueur + 1);
-                const bool equilibre = !a.equilibreRequis || parenthesesEquilibrees(t);
-                oteBlancsExtremes(t);
+                const std::string_view brut = sous(a.phraseNormalisee, e, longueur + 1);
+                const bool equilibre = !a.equilibreRequis || parenthesesEquilibrees(brut);
+                const std::string_view t = sansBlancsExtremes(brut);
                 if (equilibre && !t.empty()) {
-                    range(m.nombreParametres, std::move(t));
+                    range(m.nombreParametres, t);
                     return true;
                 }
                 s = p + 1;
@@ -95,15 +106,25 @@ std::string_view TphraseModele::morceau(int k) const {
 }
 
 void oteBlancsAutour(char c, std::string& s) {
-    const char apres[2] = {c, ' '};
-    for (std::size_t p; (p = s.find(std::string_view(apres, 2))) != std::string::npos;) s.erase(p + 1, 1);
-    const char avant[2] = {' ', c};
-    for (std::size_t p; (p = s.find(std::string_view(avant, 2))) != std::string::npos;) s.erase(p, 1);
+    // Every blank after c, then every blank before it, in two passes over the text in place.
+    std::size_t n = 0;
+    for (const char x : s)
+        if (x != ' ' || n == 0 || s[n - 1] != c) s[n++] = x;
+    s.resize(n);
+    n = 0;
+    for (const char x : s) {
+        if (x == c)
+            while (n > 0 && s[n - 1] == ' ') --n;
+        s[n++] = x;
+    }
+    s.resize(n);
 }
 
 void normaliseBlancs(std::string& texte, std::size_t capacite) {
     coupe(texte, capacite);
-    oteBlancsExtremes(texte);
+    const std::size_t fin = texte.find_last_not_of(' ');
+    texte.resize(fin == std::string::npos ? 0 : fin + 1);
+    texte.erase(0, texte.find_first_not_of(' '));
     for (char c : {' ', ':', ',', '#', '='}) oteBlancsAutour(c, texte);
 }
 
@@ -183,12 +204,29 @@ void analysePhraseModele(TphraseModele& m) {
             m.morceauLePlusLong = static_cast<std::uint8_t>(k);
 }
 
+void videPhraseAnalysee(TphraseAnalysee& a) {
+    a.phraseLue.clear();
+    a.phraseNormalisee.clear();
+    a.parametresJoints.clear();
+    a.phraseMajuscules.clear();
+    for (auto& p : a.parametres) p.clear();
+    a.nombreParametres = 0;
+    a.numeroPhrase = 0;
+    a.erreur = 0;
+    a.nomPremierParametre.clear();
+    a.codeConstruction = 0;
+    a.niveauAcces = 0;
+    a.redessiner = false;
+    a.equilibreRequis = false;
+}
+
 void prepareAnalysePhrase(TphraseAnalysee& a) {
     a.erreur = 0;
     a.nombreParametres = 0;
-    a.phraseNormalisee = a.phraseLue;
+    a.phraseNormalisee.assign(a.phraseLue);
     normaliseBlancs(a.phraseNormalisee, 255);
-    a.phraseMajuscules = majuscules(a.phraseNormalisee);
+    a.phraseMajuscules.assign(a.phraseNormalisee);
+    versMajuscules(a.phraseMajuscules);
     for (auto& p : a.parametres) p.clear();
 }
 
@@ -199,7 +237,6 @@ bool compareAuModele(TphraseAnalysee& a, const TphraseModele& m) {
         a.nombreParametres = 0;
         return a.phraseMajuscules == m.texteModele;
     }
-    for (int k = 1; k <= m.nombreMorceaux; ++k) a.morceaux[static_cast<std::size_t>(k - 1)] = std::string(m.morceau(k));
     Placement pl{a, m, m.texteModele.front() == '\\', m.texteModele.back() == '\\'};
     const bool r = m.nombreMorceaux > 0 && pl.place(1, 1, pl.debutParametre ? 2 : 1);
     a.nombreParametres = m.nombreParametres;
@@ -217,16 +254,18 @@ std::string codePhraseAnalysee(TphraseAnalysee& a) {
 
 void concateneParametres(TphraseAnalysee& a) {
     if (a.nombreParametres == 0) return;
-    std::string joints = a.parametres[0];
+    std::string& joints = a.parametresJoints;
+    joints.assign(a.parametres[0]);
     pointVirguleEnCode255(joints);
     for (int k = 2; k <= a.nombreParametres && k <= static_cast<int>(nombreMaxChamps); ++k) {
-        std::string p = a.parametre(k);
+        const std::string& p = a.parametre(k);
         if (p.empty()) continue;
-        pointVirguleEnVirgule(p);
-        joints += ";" + p;
+        joints.push_back(';');
+        const std::size_t debut = joints.size();
+        joints.append(p);
+        std::replace(joints.begin() + static_cast<std::ptrdiff_t>(debut), joints.end(), ';', ',');
     }
     coupe(joints, 255);
-    a.parametresJoints = std::move(joints);
 }
 
 void normaliseMotCle(std::string& texte) {
@@ -323,7 +362,8 @@ void ReconnaissancePhrases::reconnaitPhrase(TphraseAnalysee& a) const {
         lisFormeCodee(a);
         return;
     }
-    const std::vector<std::uint16_t>& ordre = ordreReconnaissance();
+    const std::uint8_t nombreAvant = a.nombreParametres;
+    const std::vector<std::uint16_t>& ordre = ordrePourLigne(a.phraseMajuscules);
     const bool test = a.phraseMajuscules.find("TESTE") != std::string::npos ||
                       a.phraseMajuscules.find("TEST:") != std::string::npos;
     auto estTest = [this](std::uint16_t n) { return regles_.tests.contient(n); };
@@ -336,6 +376,34 @@ void ReconnaissancePhrases::reconnaitPhrase(TphraseAnalysee& a) const {
     for (std::uint16_t n : ordre)
         if (!(test && estTest(n)) && essaie(a, n)) return;
     a.erreur = regles_.erreurPhraseIncorrecte;
+    laisseCommeApresToutEssai(a, test, nombreAvant);
+}
+
+// A refused line keeps what trying every template of the order leaves in the record (the count
+// and balance rule of the last template tried whose longest piece the line holds), as it did
+// before the order was cut down by the first character.
+void ReconnaissancePhrases::laisseCommeApresToutEssai(TphraseAnalysee& a, bool test, std::uint8_t nombreAvant) const {
+    const std::vector<std::uint16_t>& ordre = ordreReconnaissance();
+    auto estTest = [this](std::uint16_t n) { return regles_.tests.contient(n); };
+    auto essaye = [&](std::uint16_t n, bool premierTour) { return premierTour ? estTest(n) : !(test && estTest(n)); };
+    bool equilibreFixe = false;
+    for (int tour = 1; tour >= (test ? 0 : 1); --tour) {
+        for (auto it = ordre.rbegin(); it != ordre.rend(); ++it) {
+            if (!essaye(*it, tour == 0)) continue;
+            const std::size_t k = *it - regles_.modeles.premier;
+            if (!equilibreFixe) {
+                a.equilibreRequis = courante_ ? courante_->equilibre[k] : equilibreRequisPour(*it);
+                equilibreFixe = true;
+            }
+            const TphraseModele& m = modele(*it);
+            const std::string_view plusLong = m.morceau(m.morceauLePlusLong);
+            if (!plusLong.empty() && a.phraseMajuscules.find(plusLong) != std::string::npos) {
+                a.nombreParametres = m.nombreParametres;
+                return;
+            }
+        }
+    }
+    a.nombreParametres = nombreAvant;
 }
 
 void ReconnaissancePhrases::construitTableModeles(TcodeLangue langue) {
@@ -354,9 +422,46 @@ void ReconnaissancePhrases::construitTableModeles(TcodeLangue langue) {
             t->equilibre[n - regles_.modeles.premier] = equilibreRequisPour(static_cast<std::uint16_t>(n));
         }
         t->ordre = ordreDeLangue(langue);
+        indexeParInitiale(*t);
         slot = std::move(t);
     }
     courante_ = slot.get();
+}
+
+void ReconnaissancePhrases::indexeParInitiale(TableModeles& t) const {
+    // -1: any first character (a parameter comes first); -2: the template matches nothing.
+    auto initiale = [&](std::uint16_t n) -> int {
+        const std::string& texte = t.modeles[n - regles_.modeles.premier].texteModele;
+        if (texte.empty()) return -2;
+        if (texte.front() == '\\') return -1;
+        return static_cast<unsigned char>(texte.front());
+    };
+    // List 0 holds the templates that take a line whatever its first character, and serves
+    // the characters no template starts with.
+    t.ordresParInitiale.assign(1, {});
+    t.ordreDeInitiale.fill(0);
+    for (std::uint16_t n : t.ordre) {
+        const int c = initiale(n);
+        if (c >= 0 && t.ordreDeInitiale[static_cast<std::size_t>(c)] == 0) {
+            t.ordreDeInitiale[static_cast<std::size_t>(c)] = static_cast<std::uint16_t>(t.ordresParInitiale.size());
+            t.ordresParInitiale.emplace_back();
+        }
+    }
+    for (std::uint16_t n : t.ordre) {
+        const int c = initiale(n);
+        if (c == -2) continue;
+        if (c >= 0) {
+            t.ordresParInitiale[t.ordreDeInitiale[static_cast<std::size_t>(c)]].push_back(n);
+            continue;
+        }
+        for (auto& liste : t.ordresParInitiale) liste.push_back(n);
+    }
+}
+
+const std::vector<std::uint16_t>& ReconnaissancePhrases::ordrePourLigne(std::string_view majuscules) const {
+    if (!courante_) return ordreReconnaissance();
+    const auto c = majuscules.empty() ? 0u : static_cast<unsigned char>(majuscules.front());
+    return courante_->ordresParInitiale[courante_->ordreDeInitiale[c]];
 }
 
 const TphraseModele& ReconnaissancePhrases::modele(std::uint16_t numero) const {

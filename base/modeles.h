@@ -39,14 +39,14 @@ struct TphraseModele {
     std::string_view morceau(int k) const;
 };
 
-// One sentence being recognised.
+// One sentence being recognised. A record may serve line after line (videPhraseAnalysee between
+// two): its texts keep their buffers, so recognising a line allocates nothing once warm.
 struct TphraseAnalysee {
     std::string phraseLue;
     std::string phraseNormalisee;
     std::string parametresJoints;
     std::string phraseMajuscules;
     std::array<std::string, nombreMaxChamps> parametres;  // [n - 1]: parameter number n
-    std::array<std::string, nombreMaxChamps> morceaux;
     std::uint8_t nombreParametres = 0;
     std::uint16_t numeroPhrase = 0;
     std::uint16_t erreur = 0;
@@ -96,6 +96,8 @@ std::size_t positionDepuis(std::size_t debut, std::string_view morceau, std::str
 bool parenthesesEquilibrees(std::string_view texte);
 
 void analysePhraseModele(TphraseModele& m);
+// Every field back to its first value; the texts keep their buffers.
+void videPhraseAnalysee(TphraseAnalysee& a);
 void prepareAnalysePhrase(TphraseAnalysee& a);
 bool compareAuModele(TphraseAnalysee& a, const TphraseModele& m);
 std::string codePhraseAnalysee(TphraseAnalysee& a);
@@ -142,12 +144,19 @@ private:
         std::vector<TphraseModele> modeles;
         std::vector<std::uint16_t> ordre;
         std::vector<bool> equilibre;  // equilibreRequisPour, read once per template
+        // The order cut down by a line's first character: a template that starts with a letter
+        // takes only lines that start with it; one that starts with a parameter is in every list.
+        std::vector<std::vector<std::uint16_t>> ordresParInitiale;
+        std::array<std::uint16_t, 256> ordreDeInitiale{};  // index into ordresParInitiale
     };
     using TablesEnCache = std::array<std::unique_ptr<TableModeles>, 4>;
 
     bool essaie(TphraseAnalysee& a, std::uint16_t n) const;
     void lisFormeCodee(TphraseAnalysee& a) const;
     std::vector<std::uint16_t> ordreDeLangue(TcodeLangue langue) const;
+    void indexeParInitiale(TableModeles& t) const;
+    void laisseCommeApresToutEssai(TphraseAnalysee& a, bool test, std::uint8_t nombreAvant) const;
+    const std::vector<std::uint16_t>& ordrePourLigne(std::string_view majuscules) const;
 
     const ReglesPhrases& regles_;
     EtatCharge<TablesEnCache> tables_;
