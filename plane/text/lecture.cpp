@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "base/chaines.h"
 #include "base/gardes.h"
@@ -36,6 +37,26 @@ constexpr std::uint16_t nombrePointsGrapheParValeurs = 300;
 
 bool blanc(char c) { return c == ' ' || c == '\t'; }
 bool finDeLigne(char c) { return c == '\r' || c == '\n'; }
+
+// The records of the sentences being executed, one per level (a sentence may run others), kept
+// from line to line: the lines of a drag are read without allocating.
+std::vector<std::unique_ptr<TphraseAnalysee>> phrasesEnCours;
+std::size_t profondeurPhrases = 0;
+
+struct PhraseEmpruntee {
+    TphraseAnalysee& a;
+    PhraseEmpruntee() : a(prend()) {}
+    ~PhraseEmpruntee() { --profondeurPhrases; }
+    PhraseEmpruntee(const PhraseEmpruntee&) = delete;
+    PhraseEmpruntee& operator=(const PhraseEmpruntee&) = delete;
+
+    static TphraseAnalysee& prend() {
+        if (profondeurPhrases == phrasesEnCours.size()) phrasesEnCours.push_back(std::make_unique<TphraseAnalysee>());
+        TphraseAnalysee& r = *phrasesEnCours[profondeurPhrases++];
+        base::videPhraseAnalysee(r);
+        return r;
+    }
+};
 
 // The blanks and tabs the line cutter dropped from the end of the line being read: a displayed
 // text that ends in them keeps them.
@@ -231,50 +252,51 @@ std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool red
     // Only this sentence takes the blanks that ended its line, and a quoted one has them after
     // its quote.
     std::string_view blancs = std::exchange(blancsFinLigne, {});
-    auto a = std::make_unique<TphraseAnalysee>();
-    a->niveauAcces = origine;
-    a->redessiner = redessine;
-    std::string s(phrase.substr(0, longueurMaxLigneLue));
+    const PhraseEmpruntee emprunt;
+    TphraseAnalysee& a = emprunt.a;
+    a.niveauAcces = origine;
+    a.redessiner = redessine;
+    std::string& s = a.phraseLue;
+    s.assign(phrase.substr(0, longueurMaxLigneLue));
     if (!s.empty() && (s.front() == '"' || s.front() == '\'')) {
         blancs = {};
         s.erase(0, 1);
         if (!s.empty() && (s.back() == '"' || s.back() == '\'')) s.pop_back();
     }
     base::remplaceTout(s, "''", "\"");
-    a->phraseLue = std::move(s);
-    prepareAnalysePhrase(*a);
+    prepareAnalysePhrase(a);
     // A prototype's model is tried before the templates of the language.
-    if (!f.modeRequete && creeObjetSelonPrototype(f, *a)) {
+    if (!f.modeRequete && creeObjetSelonPrototype(f, a)) {
         particularitesDernierObjet = false;
-        return a->erreur;
+        return a.erreur;
     }
-    reconnaitPhrase(*a);
-    if (a->erreur != 0) return a->erreur;
-    const std::uint16_t n = a->numeroPhrase;
+    reconnaitPhrase(a);
+    if (a.erreur != 0) return a.erreur;
+    const std::uint16_t n = a.numeroPhrase;
     numeroPhrase = n;
     if (f.modeRequete) {
         if (!phraseRequete(n)) return resultatRequete;
-        if (const TgestionnairePhrase g = gestionnairePhrase(n)) g(f, *a);
-        return a->erreur;
+        if (const TgestionnairePhrase g = gestionnairePhrase(n)) g(f, a);
+        return a.erreur;
     }
     if (phraseConstruction(n)) {
         const base::ValeurPendant<std::string_view> finLigne(blancsFinLigne, blancs);
-        executePhraseCreation(f, *a);
+        executePhraseCreation(f, a);
     } else if (n == phraseCommentaire) {
-        a->erreur = resultatCommentaire;
+        a.erreur = resultatCommentaire;
     } else if (n == phraseDescriptionInterface) {
-        a->erreur = resultatInterface;
+        a.erreur = resultatInterface;
     } else if (n == phraseDebutPrototype) {
-        a->erreur = resultatPrototype;
+        a.erreur = resultatPrototype;
     } else if (phraseRequete(n)) {
-        a->erreur = resultatRequete;
+        a.erreur = resultatRequete;
     } else if (phraseTest(n)) {
-        if (crochetsProprietes.testParTexte) crochetsProprietes.testParTexte(f.numeroFigure, a->phraseLue.c_str());
+        if (crochetsProprietes.testParTexte) crochetsProprietes.testParTexte(f.numeroFigure, a.phraseLue.c_str());
     } else if (const TgestionnairePhrase g = gestionnairePhrase(n)) {
-        g(f, *a);
+        g(f, a);
     }
-    if (a->erreur == resultatDemarrage) ligneDemarrageDifferee = codePhraseAnalysee(*a);
-    return a->erreur;
+    if (a.erreur == resultatDemarrage) ligneDemarrageDifferee = codePhraseAnalysee(a);
+    return a.erreur;
 }
 
 std::uint16_t executePhraseAvecMessage(TfigureVarenda& f, std::string_view phrase, std::uint8_t origine) {
