@@ -85,6 +85,13 @@ struct Placement {
     }
 };
 
+// Whether the line holds "TESTE" or "TEST:".
+bool contientTest(std::string_view t) {
+    for (std::size_t p = t.find("TEST"); p != std::string_view::npos; p = t.find("TEST", p + 1))
+        if (p + 4 < t.size() && (t[p + 4] == 'E' || t[p + 4] == ':')) return true;
+    return false;
+}
+
 // The sentence number of a coded line: a whole number from 0 to 65535, blanks around it aside.
 bool numeroCode(std::string champ, std::uint16_t& numero) {
     oteBlancsExtremes(champ);
@@ -106,18 +113,10 @@ std::string_view TphraseModele::morceau(int k) const {
 }
 
 void oteBlancsAutour(char c, std::string& s) {
-    // Every blank after c, then every blank before it, in two passes over the text in place.
-    std::size_t n = 0;
-    for (const char x : s)
-        if (x != ' ' || n == 0 || s[n - 1] != c) s[n++] = x;
-    s.resize(n);
-    n = 0;
-    for (const char x : s) {
-        if (x == c)
-            while (n > 0 && s[n - 1] == ' ') --n;
-        s[n++] = x;
-    }
-    s.resize(n);
+    const char apres[2] = {c, ' '};
+    for (std::size_t p; (p = s.find(std::string_view(apres, 2))) != std::string::npos;) s.erase(p + 1, 1);
+    const char avant[2] = {' ', c};
+    for (std::size_t p; (p = s.find(std::string_view(avant, 2))) != std::string::npos;) s.erase(p, 1);
 }
 
 void normaliseBlancs(std::string& texte, std::size_t capacite) {
@@ -125,7 +124,20 @@ void normaliseBlancs(std::string& texte, std::size_t capacite) {
     const std::size_t fin = texte.find_last_not_of(' ');
     texte.resize(fin == std::string::npos ? 0 : fin + 1);
     texte.erase(0, texte.find_first_not_of(' '));
-    for (char c : {' ', ':', ',', '#', '='}) oteBlancsAutour(c, texte);
+    // In one pass, what oteBlancsAutour does for ' ', ':', ',', '#' and '=' in turn: runs of
+    // blanks become one, and no blank stays beside one of those signs.
+    auto signe = [](char c) { return c == ':' || c == ',' || c == '#' || c == '='; };
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char x = texte[i];
+        if (x == ' ') {
+            if (n > 0 && (texte[n - 1] == ' ' || signe(texte[n - 1]))) continue;
+        } else if (signe(x) && n > 0 && texte[n - 1] == ' ') {
+            --n;
+        }
+        texte[n++] = x;
+    }
+    texte.resize(n);
 }
 
 std::size_t positionDepuis(std::size_t debut, std::string_view morceau, std::string_view texte) {
@@ -364,8 +376,7 @@ void ReconnaissancePhrases::reconnaitPhrase(TphraseAnalysee& a) const {
     }
     const std::uint8_t nombreAvant = a.nombreParametres;
     const std::vector<std::uint16_t>& ordre = ordrePourLigne(a.phraseMajuscules);
-    const bool test = a.phraseMajuscules.find("TESTE") != std::string::npos ||
-                      a.phraseMajuscules.find("TEST:") != std::string::npos;
+    const bool test = contientTest(a.phraseMajuscules);
     auto estTest = [this](std::uint16_t n) { return regles_.tests.contient(n); };
     if (test) {
         for (std::uint16_t n : ordre)
