@@ -54,6 +54,21 @@ void reconnaissanceDUneLigne(benchmark::State& state) {
 }
 BENCHMARK(reconnaissanceDUneLigne);
 
+// The line a host sends at each step of a drag: recognised again and again into one record.
+void reconnaissanceLigneGlissement(benchmark::State& state) {
+    charge();
+    const std::string ligne = "Objet libre A, param\xE8tres: -6.2113, -3.8742";
+    vr::TphraseAnalysee a;
+    for (auto _ : state) {
+        a.phraseLue = ligne;
+        vr::prepareAnalysePhrase(a);
+        vr::reconnaitPhrase(a);
+        benchmark::DoNotOptimize(a.numeroPhrase);
+    }
+    if (a.erreur != 0) state.SkipWithError("the line was not recognised");
+}
+BENCHMARK(reconnaissanceLigneGlissement);
+
 void tableFrancaiseConstruiteEtVerifiee(benchmark::State& state) {
     charge();
     for (auto _ : state) {
