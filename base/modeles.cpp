@@ -317,6 +317,11 @@ std::vector<std::uint16_t> ReconnaissancePhrases::ordreDeLangue(TcodeLangue lang
 }
 
 bool ReconnaissancePhrases::essaie(TphraseAnalysee& a, std::uint16_t n) const {
+    // A template that starts with words takes only the lines that start with them.
+    const TphraseModele& m = modele(n);
+    if (!m.texteModele.empty() && m.texteModele.front() != '\\' &&
+        !std::string_view(a.phraseMajuscules).starts_with(m.morceau(1)))
+        return false;
     if (!compareAuModeleNumero(a, n)) return false;
     a.numeroPhrase = n;
     concateneParametres(a);
