@@ -11,6 +11,8 @@
 
 namespace vr {
 
+struct TfigureVarenda;
+
 struct TcachesFigure {
     // The structure the cache was worked out for: per object its code, unit, name and the
     // ranges of its antecedents and expressions; the antecedent and operand bytes; the
@@ -21,6 +23,15 @@ struct TcachesFigure {
     // [debutsValidite[k], debutsValidite[k + 1]) of antecedentsValidite.
     std::vector<std::uint16_t> debutsValidite;
     std::vector<std::uint8_t> antecedentsValidite;
+    // Per object, how a pass recomputes it: most by their computation and the validity list
+    // above, resolved once; the few others (given, traced, shared, loci, made by a prototype)
+    // by the whole road of recalculeObjet.
+    enum GenreFiche : std::uint8_t { ficheGenerale, ficheOrdinaire, ficheOrdinairePilotee };
+    struct Fiche {
+        std::uint16_t (*calcul)(TfigureVarenda&, std::uint8_t){};
+        GenreFiche genre{};
+    };
+    std::vector<Fiche> fiches;
     // Per object, the objects it is built from directly.
     std::vector<base::Ensemble256> antecedents;
     // Sets closed over their dependants, the last used at the end.

@@ -51,8 +51,7 @@ void placeObjetsLibres(TfigureVarenda& f, const TensembleObjets& ensemble, std::
     const PasseDeRecalcul passe(f);
     TensembleObjets aRecalculer = ensemble;
     ajouteDependants(f, aRecalculer);
-    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
-        if (aRecalculer.contient(static_cast<unsigned>(k))) recalculeObjet(f, k);
+    recalculeMembresEnsemble(f, aRecalculer);
 }
 
 }  // namespace vr

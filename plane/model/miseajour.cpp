@@ -20,12 +20,6 @@ constexpr const char* marqueValeur = "val(";  // a display text that shows value
 bool contient(const TensembleObjets& s, int k) { return s.contient(static_cast<unsigned>(k)); }
 void ajoute(TensembleObjets& s, int k) { s.ajoute(static_cast<unsigned>(k)); }
 
-void recalculeMembres(TfigureVarenda& f, const TensembleObjets& s) {
-    const PasseDeRecalcul passe(f);
-    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
-        if (contient(s, k)) recalculeObjet(f, k);
-}
-
 bool objetVisible(const TdescripteurObjet& d) { return objetDessinable(d) && objetDessine(d.styleObjet); }
 
 bool modeTraceActif(const TfigureVarenda& f) { return f.modeTrace || f.modeTraceALaDemande; }
@@ -86,14 +80,14 @@ void recolleLesPoints(TfigureVarenda& f, TensembleObjets& s) {
         ajouteDependants(f, suivants);
         fixeReelObjet(f, c, 1, reelObjet1(f, colle));
         fixeReelObjet(f, c, 2, reelObjet2(f, colle));
-        recalculeMembres(f, suivants);
+        recalculeMembresEnsemble(f, suivants);
         if (f.objets[static_cast<std::size_t>(colle)].nonValide == 0 && pointsConfondus(f, c, colle)) {
             s |= suivants;
             continue;
         }
         fixeReelObjet(f, c, 1, x);
         fixeReelObjet(f, c, 2, y);
-        recalculeMembres(f, suivants);
+        recalculeMembresEnsemble(f, suivants);
     }
 }
 
@@ -108,7 +102,7 @@ void recalculeEtRedessineDependants(TfigureVarenda& f, TensembleObjets s) {
     if (vue)
         for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
             if (dependDeLaVue(f.objets[static_cast<std::size_t>(k)].codeConstruction)) s.retire(static_cast<unsigned>(k));
-    recalculeMembres(f, s);
+    recalculeMembresEnsemble(f, s);
     recolleLesPoints(f, s);
     passe.reset();
 

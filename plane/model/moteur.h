@@ -15,6 +15,9 @@ extern std::uint8_t lieuxEnPointsSepares;
 
 // Brings the object (1..255) up to date: its values, invalid flag and reason.
 void recalculeObjet(TfigureVarenda& figure, int objet);
+// Recomputes the members of the set from 9 up in increasing number, each as recalculeObjet
+// does, under one pass (structure.h).
+void recalculeMembresEnsemble(TfigureVarenda& figure, const TensembleObjets& ensemble);
 // Validity from every antecedent numbered below the object; an invalid object gets 421.
 void fixeValiditeAntecedents(TfigureVarenda& figure, int objet);
 // The computation by construction code, after the validity of the antecedents.

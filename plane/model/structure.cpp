@@ -6,6 +6,7 @@
 
 #include "plane/model/catalogue.h"
 #include "plane/model/objets.h"
+#include "plane/model/styles.h"
 
 namespace vr {
 
@@ -116,11 +117,25 @@ void note(const TfigureVarenda& f, TcachesFigure& c) {
     c.antecedents.clear();
     c.debutsValidite.clear();
     c.antecedentsValidite.clear();
+    c.fiches.clear();
     c.index.clear();
     c.indexFait = false;
 }
 
 bool ensemblesFaits(const TcachesFigure& c) { return !c.debutsValidite.empty(); }
+
+// What recalculeObjet does for the object, read from its row once: the objects whose recomputation
+// holds more than validity, computation and piloting step keep the general road.
+TcachesFigure::Fiche ficheObjet(const TfigureVarenda& f, int k) {
+    const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
+    const std::uint16_t code = d.codeConstruction;
+    if (d.numeroPrototype != 0 || codeObjetDonne(code) || code == codeVariableReelleLibre || code == codeTrace ||
+        code == codeTraceALaDemande || code == codeLieu)
+        return {};
+    const TligneCatalogue* ligne = ligneCatalogue(code);
+    return {ligne ? ligne->calcul : nullptr, objetLibre(d) && d.nbExpressionsObj > 0 ? TcachesFigure::ficheOrdinairePilotee
+                                                                                        : TcachesFigure::ficheOrdinaire};
+}
 
 void construitEnsembles(const TfigureVarenda& f, TcachesFigure& c) {
     const auto n = static_cast<std::size_t>(f.nbObjets);
@@ -145,6 +160,8 @@ void construitEnsembles(const TfigureVarenda& f, TcachesFigure& c) {
         });
     }
     c.debutsValidite[n + 1] = static_cast<std::uint16_t>(c.antecedentsValidite.size());
+    c.fiches.assign(n + 1, TcachesFigure::Fiche{});
+    for (int k = 1; k <= f.nbObjets; ++k) c.fiches[static_cast<std::size_t>(k)] = ficheObjet(f, k);
 }
 
 // The cache made for the figure's structure when that structure has stood still since the last

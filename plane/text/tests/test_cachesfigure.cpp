@@ -3,8 +3,12 @@
 // figure's structure the next step moves exactly what a figure read afresh moves.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "figurereglages.h"
 #include "plane/model/annulation.h"
@@ -169,6 +173,73 @@ TEST_F(CachesFigure, AValidityFollowsTheAntecedentsOfTheStructureItHasNow) {
     deplace("A", -4, 0);
     EXPECT_EQ(f.objets[objet("P")].nonValide, 0);
     EXPECT_DOUBLE_EQ(x("P"), (x("I") + 0) / 2);
+}
+
+// The road a pass takes with the kept structure (validity lists and computations resolved once)
+// leaves every real, flag and reason the road from the record leaves, bit for bit: each free
+// object of figures of every kind of construction moved near and far (objects turning invalid
+// and valid again), from the same state.
+class RouteGardee : public FigureReglages {
+protected:
+    struct Etat {
+        std::array<double, capaciteReels> reels;
+        std::array<TdescripteurObjet, capaciteObjets + 1> objets;
+    };
+    Etat etatFigure() const { return {f.reels, f.objets}; }
+    void remet(const Etat& e) {
+        f.reels = e.reels;
+        f.objets = e.objets;
+    }
+    // Both roads from the same state; false when they part.
+    void compareRoutes(int k, std::span<const double> v, const std::string& contexte) {
+        TensembleObjets e{};
+        e.ajoute(static_cast<unsigned>(k));
+        const Etat avant = etatFigure();
+        placeObjetsLibres(f, e, v, false);
+        ASSERT_EQ(f.caches.fiches.size(), f.nbObjets + 1u) << contexte;
+        const Etat gardee = etatFigure();
+        remet(avant);
+        {
+            const SuspensionCaches suspension;
+            placeObjetsLibres(f, e, v, false);
+        }
+        for (int o = 1; o <= f.nbObjets; ++o) {
+            const TdescripteurObjet& a = gardee.objets[static_cast<std::size_t>(o)];
+            const TdescripteurObjet& b = f.objets[static_cast<std::size_t>(o)];
+            ASSERT_EQ(a.nonValide, b.nonValide) << contexte << " object " << o;
+            ASSERT_EQ(a.raisonNonValide, b.raisonNonValide) << contexte << " object " << o;
+        }
+        for (std::size_t i = 0; i < f.reels.size(); ++i)
+            ASSERT_EQ(std::memcmp(&gardee.reels[i], &f.reels[i], sizeof(double)), 0) << contexte << " real " << i + 1;
+        remet(gardee);
+    }
+};
+
+TEST_F(RouteGardee, GivesWhatTheRecordRoadGivesBitForBit) {
+    for (const char* nom : {"glissement.v2w", "tous-dessins.v2w", "intersections.v2w", "prototypes.v2w",
+                            "grande-figure.v2w"}) {
+        reinitialiseFigure(f);
+        ASSERT_EQ(litCommeFichier(fichierFigure(nom)), 0) << nom;
+        int libres = 0;
+        for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
+            TensembleObjets e{};
+            e.ajoute(static_cast<unsigned>(k));
+            const std::vector<double> depart = litValeursObjetsLibres(f, e);
+            if (depart.empty()) continue;
+            ++libres;
+            // The first steps note the structure and make what the next ones keep.
+            placeObjetsLibres(f, e, depart, false);
+            placeObjetsLibres(f, e, depart, false);
+            for (const double decalage : {0.37, -2.5, 40.0, -300.0, 1e-9, 0.0}) {
+                std::vector<double> v = depart;
+                for (double& x : v) x += decalage;
+                compareRoutes(k, v, std::string(nom) + " object " + std::to_string(k) + " moved by " +
+                                        std::to_string(decalage));
+                if (HasFatalFailure()) return;
+            }
+        }
+        EXPECT_GT(libres, 0) << nom;
+    }
 }
 
 // A plain number reads as the formula road reads it: the same value, the same error.
