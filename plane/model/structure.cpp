@@ -1,6 +1,8 @@
 #include "plane/model/structure.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -43,6 +45,41 @@ std::size_t motsStructure(const TfigureVarenda& f) {
            (nbOctetsOperandes(f) + 7) / 8;
 }
 
+// An object's part of the structure in two words: its category, name, code, unit, antecedent
+// and expression ranges and prototype. Every step of a drag checks them for every object: on a
+// little-endian machine they are cut straight out of the descriptor's first 24 bytes, the other
+// fields and the padding masked off.
+constexpr bool descripteurLisibleParMots =
+    std::endian::native == std::endian::little && offsetof(TdescripteurObjet, categorie) == 0 &&
+    offsetof(TdescripteurObjet, longueurNom) == 1 && offsetof(TdescripteurObjet, debutNom) == 2 &&
+    offsetof(TdescripteurObjet, nbAntecedentsObj) == 8 && offsetof(TdescripteurObjet, premierAntecedent) == 10 &&
+    offsetof(TdescripteurObjet, nbExpressionsObj) == 12 && offsetof(TdescripteurObjet, premiereExpression) == 14 &&
+    offsetof(TdescripteurObjet, codeConstruction) == 20 && offsetof(TdescripteurObjet, uniteObjet) == 23;
+
+std::uint64_t motDescripteur(const TdescripteurObjet& d, std::size_t decalage) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, reinterpret_cast<const unsigned char*>(&d) + decalage, sizeof v);
+    return v;
+}
+
+std::uint64_t motStructure1(const TdescripteurObjet& d) {
+    if constexpr (descripteurLisibleParMots)
+        // Bytes 0..3: category, name length and start; 20, 21 and 23: code and unit.
+        return (motDescripteur(d, 0) & 0x00000000FFFFFFFFull) | (motDescripteur(d, 16) & 0xFF00FFFF00000000ull);
+    return std::uint64_t{d.categorie} | std::uint64_t{d.longueurNom} << 8 | std::uint64_t{d.debutNom} << 16 |
+           std::uint64_t{d.codeConstruction} << 32 | std::uint64_t{d.uniteObjet} << 56;
+}
+
+std::uint64_t motStructure2(const TdescripteurObjet& d) {
+    if constexpr (descripteurLisibleParMots)
+        // Bytes 8, 10..12 and 14..15: the antecedent and expression ranges; the prototype in the
+        // place of padding byte 9.
+        return (motDescripteur(d, 8) & 0xFFFF00FFFFFF00FFull) | std::uint64_t{d.numeroPrototype} << 8;
+    return std::uint64_t{d.nbAntecedentsObj} | std::uint64_t{d.numeroPrototype} << 8 |
+           std::uint64_t{d.premierAntecedent} << 16 | std::uint64_t{d.nbExpressionsObj} << 32 |
+           std::uint64_t{d.premiereExpression} << 48;
+}
+
 // Hands the structure's words to `mot` one by one, up to the antecedent and operand bytes,
 // while it answers true; false when it stopped.
 template <class Mot>
@@ -52,12 +89,7 @@ bool parcourtMotsStructure(const TfigureVarenda& f, Mot mot) {
         return false;
     for (int k = 1; k <= f.nbObjets; ++k) {
         const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
-        if (!mot(std::uint64_t{d.codeConstruction} | std::uint64_t{d.uniteObjet} << 16 |
-                 std::uint64_t{d.nbAntecedentsObj} << 24 | std::uint64_t{d.premierAntecedent} << 32 |
-                 std::uint64_t{d.nbExpressionsObj} << 48 | std::uint64_t{d.numeroPrototype} << 56) ||
-            !mot(std::uint64_t{d.premiereExpression} | std::uint64_t{d.debutNom} << 16 |
-                 std::uint64_t{d.longueurNom} << 32 | std::uint64_t{d.categorie} << 40))
-            return false;
+        if (!mot(motStructure1(d)) || !mot(motStructure2(d))) return false;
     }
     for (std::size_t i = 0; i < nbExpressions(f); ++i) {
         const TdescripteurExpression& x = f.descripteursExpressions[i];
