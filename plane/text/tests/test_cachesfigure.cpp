@@ -178,39 +178,29 @@ TEST_F(CachesFigure, AValidityFollowsTheAntecedentsOfTheStructureItHasNow) {
 // The check of the structure sees a change of any one field of it in any object, alone, in either
 // byte; a change of any other field leaves what is kept in place.
 TEST_F(CachesFigure, TheCheckSeesEveryFieldOfTheStructureAndNoOther) {
-    using Change = void (*)(TdescripteurObjet&);
+    // Flips bit b of a field: every bit of every field is tried alone.
+    using Change = void (*)(TdescripteurObjet&, unsigned b);
     struct Cas {
         const char* champ;
         Change change;
+        unsigned bits;
         bool vue;
     };
+#define VK_CHAMP(c, n, v) {#c, [](TdescripteurObjet& d, unsigned b) { d.c = static_cast<decltype(d.c)>(d.c ^ (1u << b)); }, n, v}
     const Cas cas[] = {
-        {"categorie", [](TdescripteurObjet& d) { d.categorie ^= 0x10; }, true},
-        {"longueurNom", [](TdescripteurObjet& d) { d.longueurNom ^= 0x80; }, true},
-        {"debutNom low", [](TdescripteurObjet& d) { d.debutNom ^= 1; }, true},
-        {"debutNom high", [](TdescripteurObjet& d) { d.debutNom ^= 0x100; }, true},
-        {"nbAntecedentsObj", [](TdescripteurObjet& d) { d.nbAntecedentsObj ^= 0x40; }, true},
-        {"premierAntecedent low", [](TdescripteurObjet& d) { d.premierAntecedent ^= 1; }, true},
-        {"premierAntecedent high", [](TdescripteurObjet& d) { d.premierAntecedent ^= 0x400; }, true},
-        {"nbExpressionsObj", [](TdescripteurObjet& d) { d.nbExpressionsObj ^= 2; }, true},
-        {"premiereExpression low", [](TdescripteurObjet& d) { d.premiereExpression ^= 1; }, true},
-        {"premiereExpression high", [](TdescripteurObjet& d) { d.premiereExpression ^= 0x8000; }, true},
-        {"codeConstruction low", [](TdescripteurObjet& d) { d.codeConstruction ^= 1; }, true},
-        {"codeConstruction high", [](TdescripteurObjet& d) { d.codeConstruction ^= 0x100; }, true},
-        {"uniteObjet", [](TdescripteurObjet& d) { d.uniteObjet ^= 0x81; }, true},
-        {"numeroPrototype", [](TdescripteurObjet& d) { d.numeroPrototype ^= 3; }, true},
-        {"nbReelsObj", [](TdescripteurObjet& d) { d.nbReelsObj ^= 1; }, false},
-        {"premierReel", [](TdescripteurObjet& d) { d.premierReel ^= 0x101; }, false},
-        {"nbPointsObj", [](TdescripteurObjet& d) { d.nbPointsObj ^= 0x101; }, false},
-        {"premierPoint", [](TdescripteurObjet& d) { d.premierPoint ^= 0x101; }, false},
-        {"cadreLimitant", [](TdescripteurObjet& d) { d.cadreLimitant ^= 0xFF; }, false},
-        {"pointColle", [](TdescripteurObjet& d) { d.pointColle ^= 0xFF; }, false},
-        {"marques", [](TdescripteurObjet& d) { d.marques ^= 0x101; }, false},
-        {"styleObjet", [](TdescripteurObjet& d) { d.styleObjet.objetBleu ^= 0xFF; }, false},
-        {"nonValide", [](TdescripteurObjet& d) { d.nonValide ^= 1; }, false},
-        {"raisonNonValide", [](TdescripteurObjet& d) { d.raisonNonValide ^= 0x101; }, false},
-        {"caseFonction", [](TdescripteurObjet& d) { d.caseFonction ^= 0xFF; }, false},
+        VK_CHAMP(categorie, 8, true),         VK_CHAMP(longueurNom, 8, true),
+        VK_CHAMP(debutNom, 16, true),         VK_CHAMP(nbAntecedentsObj, 8, true),
+        VK_CHAMP(premierAntecedent, 16, true), VK_CHAMP(nbExpressionsObj, 8, true),
+        VK_CHAMP(premiereExpression, 16, true), VK_CHAMP(codeConstruction, 16, true),
+        VK_CHAMP(uniteObjet, 8, true),        VK_CHAMP(numeroPrototype, 8, true),
+        VK_CHAMP(nbReelsObj, 8, false),       VK_CHAMP(premierReel, 16, false),
+        VK_CHAMP(nbPointsObj, 16, false),     VK_CHAMP(premierPoint, 16, false),
+        VK_CHAMP(cadreLimitant, 8, false),    VK_CHAMP(pointColle, 8, false),
+        VK_CHAMP(marques, 16, false),         VK_CHAMP(styleObjet.objetBleu, 8, false),
+        VK_CHAMP(nonValide, 8, false),        VK_CHAMP(raisonNonValide, 16, false),
+        VK_CHAMP(caseFonction, 8, false),
     };
+#undef VK_CHAMP
     const auto garde = [&] {
         // Two passes: the first notes the structure, the second makes what is kept.
         for (int i = 0; i < 2; ++i) const PasseDeRecalcul passe(f);
@@ -220,11 +210,13 @@ TEST_F(CachesFigure, TheCheckSeesEveryFieldOfTheStructureAndNoOther) {
     const auto objets = f.objets;
     for (const int k : {9, 11, int{f.nbObjets}}) {
         for (const Cas& c : cas) {
-            c.change(f.objets[static_cast<std::size_t>(k)]);
-            { const PasseDeRecalcul passe(f); }
-            EXPECT_EQ(f.caches.fiches.empty(), c.vue) << c.champ << " of object " << k;
-            f.objets = objets;
-            ASSERT_TRUE(garde());
+            for (unsigned b = 0; b < c.bits; ++b) {
+                c.change(f.objets[static_cast<std::size_t>(k)], b);
+                { const PasseDeRecalcul passe(f); }
+                EXPECT_EQ(f.caches.fiches.empty(), c.vue) << c.champ << " bit " << b << " of object " << k;
+                f.objets = objets;
+                ASSERT_TRUE(garde());
+            }
         }
     }
 }
