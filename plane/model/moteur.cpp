@@ -1,13 +1,12 @@
 #include "plane/model/moteur.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "base/erreurs.h"
 #include "base/tablepartagee.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/dependants.h"
 #include "plane/model/expressionsstockees.h"
 #include "plane/model/figures.h"
 #include "plane/model/fonctions.h"
@@ -316,34 +315,26 @@ void recalculeMembresEnsemble(TfigureVarenda& f, const TensembleObjets& s) {
     // the same computations in the same order.
     const std::uint16_t* debuts = f.caches.debutsValidite.data();
     const std::uint8_t* validite = f.caches.antecedentsValidite.data();
-    const int n = f.nbObjets;
-    for (int mot = 0; mot < 4; ++mot) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, s.octets.data() + 8 * mot, sizeof bits);
-        if (mot == 0) bits &= ~std::uint64_t{0} << (nombreObjetsPredefinis + 1);
-        for (; bits != 0; bits &= bits - 1) {
-            const int k = 64 * mot + std::countr_zero(bits);
-            if (k > n) return;
-            const TcachesFigure::Fiche& fiche = fiches[k];
-            if (fiche.genre == TcachesFigure::ficheGenerale) {
-                recalculeObjet(f, k);
-                continue;
-            }
-            // The antecedents are numbered below the object: its own flag is written after.
-            const std::uint8_t* a = validite + debuts[k];
-            const std::uint8_t* const fin = validite + debuts[k + 1];
-            while (a != fin && !invalide(f, *a)) ++a;
-            TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
-            if (a != fin) {
-                marqueNonValide(d, raisonAntecedentNonValide);
-                continue;
-            }
-            d.nonValide = 0;
-            if (fiche.calcul) marqueNonValide(d, fiche.calcul(f, static_cast<std::uint8_t>(k)));
-            if (fiche.genre == TcachesFigure::ficheOrdinairePilotee && !d.nonValide)
-                valeurExpressionObjet(f, k, d.nbExpressionsObj, d.nbReelsObj);
+    parcourtMembres(s, nombreObjetsPredefinis + 1, f.nbObjets, [&](int k) {
+        const TcachesFigure::Fiche& fiche = fiches[k];
+        if (fiche.genre == TcachesFigure::ficheGenerale) {
+            recalculeObjet(f, k);
+            return;
         }
-    }
+        // The antecedents are numbered below the object: its own flag is written after.
+        const std::uint8_t* a = validite + debuts[k];
+        const std::uint8_t* const fin = validite + debuts[k + 1];
+        while (a != fin && !invalide(f, *a)) ++a;
+        TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
+        if (a != fin) {
+            marqueNonValide(d, raisonAntecedentNonValide);
+            return;
+        }
+        d.nonValide = 0;
+        if (fiche.calcul) marqueNonValide(d, fiche.calcul(f, static_cast<std::uint8_t>(k)));
+        if (fiche.genre == TcachesFigure::ficheOrdinairePilotee && !d.nonValide)
+            valeurExpressionObjet(f, k, d.nbExpressionsObj, d.nbReelsObj);
+    });
 }
 
 void recalculeCourbes(TfigureVarenda& f) {
