@@ -315,25 +315,41 @@ void recalculeMembresEnsemble(TfigureVarenda& f, const TensembleObjets& s) {
     // the same computations in the same order.
     const std::uint16_t* debuts = f.caches.debutsValidite.data();
     const std::uint8_t* validite = f.caches.antecedentsValidite.data();
+    // While no object of the figure is invalid, no antecedent is and the lists are not walked.
+    // The count follows each object recomputed here; it is taken again after the general road,
+    // which may recompute others (a locus samples its chain).
+    const auto compteInvalides = [&f] {
+        int n = 0;
+        for (int o = 1; o <= f.nbObjets; ++o) n += f.objets[static_cast<std::size_t>(o)].nonValide != 0;
+        return n;
+    };
+    int invalides = compteInvalides();
     parcourtMembres(s, nombreObjetsPredefinis + 1, f.nbObjets, [&](int k) {
         const TcachesFigure::Fiche& fiche = fiches[k];
         if (fiche.genre == TcachesFigure::ficheGenerale) {
             recalculeObjet(f, k);
+            invalides = compteInvalides();
             return;
         }
-        // The antecedents are numbered below the object: its own flag is written after.
-        const std::uint8_t* a = validite + debuts[k];
-        const std::uint8_t* const fin = validite + debuts[k + 1];
-        while (a != fin && !invalide(f, *a)) ++a;
         TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
-        if (a != fin) {
-            marqueNonValide(d, raisonAntecedentNonValide);
-            return;
+        const int avant = d.nonValide != 0;
+        // The antecedents are numbered below the object: its own flag is written after.
+        bool antecedentInvalide = false;
+        if (invalides != 0) {
+            const std::uint8_t* a = validite + debuts[k];
+            const std::uint8_t* const fin = validite + debuts[k + 1];
+            while (a != fin && !invalide(f, *a)) ++a;
+            antecedentInvalide = a != fin;
         }
-        d.nonValide = 0;
-        if (fiche.calcul) marqueNonValide(d, fiche.calcul(f, static_cast<std::uint8_t>(k)));
-        if (fiche.genre == TcachesFigure::ficheOrdinairePilotee && !d.nonValide)
-            valeurExpressionObjet(f, k, d.nbExpressionsObj, d.nbReelsObj);
+        if (antecedentInvalide) {
+            marqueNonValide(d, raisonAntecedentNonValide);
+        } else {
+            d.nonValide = 0;
+            if (fiche.calcul) marqueNonValide(d, fiche.calcul(f, static_cast<std::uint8_t>(k)));
+            if (fiche.genre == TcachesFigure::ficheOrdinairePilotee && !d.nonValide)
+                valeurExpressionObjet(f, k, d.nbExpressionsObj, d.nbReelsObj);
+        }
+        invalides += (d.nonValide != 0) - avant;
     });
 }
 
