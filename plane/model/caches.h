@@ -19,6 +19,8 @@ struct TcachesFigure {
     // expressions' operand ranges; the names text.
     std::vector<std::uint64_t> empreinte;
     std::vector<char> noms;
+    // The object and expression tables' bytes when last found to hold that structure.
+    std::vector<unsigned char> cliche;
     // Per object k, its antecedents numbered below it whose validity counts for it, at
     // [debutsValidite[k], debutsValidite[k + 1]) of antecedentsValidite.
     std::vector<std::uint16_t> debutsValidite;

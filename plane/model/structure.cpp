@@ -80,13 +80,17 @@ std::uint64_t motStructure2(const TdescripteurObjet& d) {
            std::uint64_t{d.premiereExpression} << 48;
 }
 
+// The first word: the pool counts as they stand.
+std::uint64_t motComptes(const TfigureVarenda& f) {
+    return (std::uint64_t{f.nbObjets} << 48) | (std::uint64_t{f.nbOctetsAntecedents} << 32) |
+           (std::uint64_t{f.nbExpressions} << 16) | f.nbOctetsOperandes;
+}
+
 // Hands the structure's words to `mot` one by one, up to the antecedent and operand bytes,
 // while it answers true; false when it stopped.
 template <class Mot>
 bool parcourtMotsStructure(const TfigureVarenda& f, Mot mot) {
-    if (!mot((std::uint64_t{f.nbObjets} << 48) | (std::uint64_t{f.nbOctetsAntecedents} << 32) |
-             (std::uint64_t{f.nbExpressions} << 16) | f.nbOctetsOperandes))
-        return false;
+    if (!mot(motComptes(f))) return false;
     for (int k = 1; k <= f.nbObjets; ++k) {
         const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
         if (!mot(motStructure1(d)) || !mot(motStructure2(d))) return false;
@@ -109,21 +113,47 @@ void ecritStructure(const TfigureVarenda& f, std::uint64_t* m) {
     std::memcpy(m + mA, f.octetsOperandes.data(), nbOctetsOperandes(f));
 }
 
+// The object and expression tables' bytes, kept as they were when last found to hold the noted
+// structure: while they are the same to the byte, so are the structure's words in them. A drag
+// step changes no byte of them (a validity that changes costs one full check).
+std::size_t octetsObjets(const TfigureVarenda& f) { return (std::size_t{f.nbObjets} + 1) * sizeof(TdescripteurObjet); }
+std::size_t octetsExpressions(const TfigureVarenda& f) { return nbExpressions(f) * sizeof(TdescripteurExpression); }
+
+bool clicheIntact(const TfigureVarenda& f, const TcachesFigure& c) {
+    const std::size_t o = octetsObjets(f), e = octetsExpressions(f);
+    return c.cliche.size() == o + e && std::memcmp(c.cliche.data(), f.objets.data(), o) == 0 &&
+           std::memcmp(c.cliche.data() + o, f.descripteursExpressions.data(), e) == 0;
+}
+
+void prendCliche(const TfigureVarenda& f, TcachesFigure& c) {
+    const std::size_t o = octetsObjets(f), e = octetsExpressions(f);
+    c.cliche.resize(o + e);
+    std::memcpy(c.cliche.data(), f.objets.data(), o);
+    std::memcpy(c.cliche.data() + o, f.descripteursExpressions.data(), e);
+}
+
 // Checked against the words noted as they are made, with no copy: every step of a drag asks.
 // The bytes' counts are in the first word, and the padding of their last words is 0 on both sides.
-bool compareStructureNotee(const TfigureVarenda& f, const TcachesFigure& c) {
+bool compareStructureNotee(const TfigureVarenda& f, TcachesFigure& c) {
     if (c.empreinte.size() != motsStructure(f) || c.noms.size() != f.texteNoms.size() ||
         std::memcmp(c.noms.data(), f.texteNoms.data(), c.noms.size()) != 0)
         return false;
     const std::uint64_t* m = c.empreinte.data();
-    if (!parcourtMotsStructure(f, [&](std::uint64_t v) { return *m++ == v; })) return false;
+    if (clicheIntact(f, c)) {
+        // The counts, then past the objects' and expressions' words.
+        if (*m != motComptes(f)) return false;
+        m += 1 + 2 * std::size_t{f.nbObjets} + nbExpressions(f);
+    } else {
+        if (!parcourtMotsStructure(f, [&](std::uint64_t v) { return *m++ == v; })) return false;
+        prendCliche(f, c);
+    }
     const std::size_t mA = (nbOctetsAntecedents(f) + 7) / 8;
     return std::memcmp(m, f.octetsAntecedents.data(), nbOctetsAntecedents(f)) == 0 &&
            std::memcmp(m + mA, f.octetsOperandes.data(), nbOctetsOperandes(f)) == 0;
 }
 
 // The check, spared once after one that found the structure unchanged under a StructureTenue.
-bool structureInchangee(const TfigureVarenda& f, const TcachesFigure& c) {
+bool structureInchangee(const TfigureVarenda& f, TcachesFigure& c) {
     if (figureTenue == &f && tenueVerifiee) {
         tenueVerifiee = false;
         figureTenue = nullptr;
@@ -144,6 +174,7 @@ std::uint32_t hache(std::string_view s) {
 void note(const TfigureVarenda& f, TcachesFigure& c) {
     c.empreinte.assign(motsStructure(f), 0);
     ecritStructure(f, c.empreinte.data());
+    prendCliche(f, c);
     c.noms.assign(f.texteNoms.begin(), f.texteNoms.end());
     c.fermetures.clear();
     c.antecedents.clear();

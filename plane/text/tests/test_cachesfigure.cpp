@@ -288,6 +288,44 @@ TEST_F(RouteGardee, GivesWhatTheRecordRoadGivesBitForBit) {
     }
 }
 
+// The same for the fields of the expressions' descriptors, every bit alone.
+TEST_F(RouteGardee, TheCheckSeesEveryFieldOfAnExpressionsStructureAndNoOther) {
+    ASSERT_EQ(litCommeFichier(fichierFigure("glissement.v2w")), 0);
+    ASSERT_GT(f.nbExpressions, 1);
+    using Change = void (*)(TdescripteurExpression&, unsigned b);
+    struct Cas {
+        const char* champ;
+        Change change;
+        unsigned bits;
+        bool vue;
+    };
+#define VK_CHAMP(c, n, v) {#c, [](TdescripteurExpression& x, unsigned b) { x.c = static_cast<decltype(x.c)>(x.c ^ (1u << b)); }, n, v}
+    const Cas cas[] = {
+        VK_CHAMP(premierOperande, 16, true), VK_CHAMP(nbOperandes, 8, true),
+        VK_CHAMP(nbConstantes, 8, false),    VK_CHAMP(premiereConstante, 16, false),
+        VK_CHAMP(longueurTexte, 8, false),   VK_CHAMP(debutTexte, 16, false),
+        VK_CHAMP(marqueConstante, 8, false),
+    };
+#undef VK_CHAMP
+    const auto garde = [&] {
+        for (int i = 0; i < 2; ++i) const PasseDeRecalcul passe(f);
+        return !f.caches.fiches.empty();
+    };
+    ASSERT_TRUE(garde());
+    const auto expressions = f.descripteursExpressions;
+    for (const int e : {1, int{f.nbExpressions}}) {
+        for (const Cas& c : cas) {
+            for (unsigned b = 0; b < c.bits; ++b) {
+                c.change(expressionNumero(f, e), b);
+                { const PasseDeRecalcul passe(f); }
+                EXPECT_EQ(f.caches.fiches.empty(), c.vue) << c.champ << " bit " << b << " of expression " << e;
+                f.descripteursExpressions = expressions;
+                ASSERT_TRUE(garde());
+            }
+        }
+    }
+}
+
 // A plain number reads as the formula road reads it: the same value, the same error.
 TEST(NombresSimples, ReadAsTheFormulaRoadReadsThem) {
     EtatBibliotheque etat;
