@@ -64,6 +64,20 @@ TEST_F(CachesFigure, ARedefinitionKeepingEveryCountIsSeenByTheNextStep) {
     EXPECT_DOUBLE_EQ(y("N"), 3);
 }
 
+TEST_F(CachesFigure, ARedefinitionByAnotherConstructionIsComputedByItsOwn) {
+    // The same antecedents and counts, another code: the kept computation of M is not the midpoint's.
+    const std::uint16_t code = f.objets[objet("M")].codeConstruction;
+    ASSERT_EQ(lit("M image de A par la sym\xE9trie de centre B"), 0);
+    ASSERT_EQ(f.nbObjets, 13);
+    ASSERT_NE(f.objets[objet("M")].codeConstruction, code);
+    deplace("A", 1, 1);
+    EXPECT_DOUBLE_EQ(x("M"), 7);
+    EXPECT_DOUBLE_EQ(y("M"), -1);
+    deplace("A", 2, 0);
+    EXPECT_DOUBLE_EQ(x("M"), 6);
+    EXPECT_DOUBLE_EQ(x("N"), 3);
+}
+
 TEST_F(CachesFigure, UndoPuttingBackTheSameCountsIsSeenByTheNextStep) {
     ASSERT_TRUE(empileAnnulation(f, f));
     ASSERT_EQ(lit("M milieu du segment [BC]"), 0);
