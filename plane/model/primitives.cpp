@@ -20,7 +20,7 @@ struct Point {
     double x, y;
 };
 
-Point pointObjet(const TfigureVarenda& f, int objet) { return {reelObjet1(f, objet), reelObjet2(f, objet)}; }
+inline Point pointObjet(const TfigureVarenda& f, int objet) { return {reelObjet1(f, objet), reelObjet2(f, objet)}; }
 
 double distance(double x1, double y1, double x2, double y2) {
     return base::normeVecteurPlan(x2 - x1, y2 - y1);
@@ -28,7 +28,7 @@ double distance(double x1, double y1, double x2, double y2) {
 
 bool valide(const TfigureVarenda& f, int objet) { return objetNumero(f, objet).nonValide == 0; }
 
-void fixePoint(TfigureVarenda& f, int objet, double x, double y) {
+inline void fixePoint(TfigureVarenda& f, int objet, double x, double y) {
     fixeReelObjet(f, objet, 1, x);
     fixeReelObjet(f, objet, 2, y);
 }
