@@ -43,7 +43,7 @@ bool invalide(const TfigureVarenda& f, int objet) { return f.objets[static_cast<
 
 bool dependDeLaVue(std::uint16_t code) { return usageCode(code, usageDependDeLaVue); }
 
-bool evalueExpressionObjet(TfigureVarenda& figure, int objet, int k, int i, double& valeur) {
+bool evalueExpressionCalculee(TfigureVarenda& figure, int objet, int k, int i, double& valeur) {
     valeur = valeurExpressionObjet(figure, objet, k, i);
     return objetNumero(figure, objet).nonValide == 0;
 }

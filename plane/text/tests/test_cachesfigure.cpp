@@ -13,7 +13,9 @@
 #include "figurereglages.h"
 #include "plane/model/annulation.h"
 #include "plane/model/dependants.h"
+#include "plane/model/expressionsstockees.h"
 #include "plane/model/formules.h"
+#include "plane/model/moteur.h"
 #include "plane/model/renommage.h"
 #include "plane/model/sauvegardefigure.h"
 #include "plane/model/structure.h"
@@ -338,6 +340,46 @@ TEST_F(RouteGardee, TheCheckSeesEveryFieldOfAnExpressionsStructureAndNoOther) {
             }
         }
     }
+}
+
+// An expression evaluated into a real reads, writes and answers what the stored expression's own
+// evaluation does, constant or not, for every expression of figures of every kind.
+TEST_F(RouteGardee, AnExpressionEvaluatesAsItsStoredEvaluation) {
+    int constantes = 0, calculees = 0;
+    for (const char* nom : {"glissement.v2w", "tous-dessins.v2w", "prototypes.v2w", "graphe-valeurs.v2w"}) {
+        reinitialiseFigure(f);
+        ASSERT_EQ(litCommeFichier(fichierFigure(nom)), 0) << nom;
+        for (int o = nombreObjetsPredefinis + 1; o <= f.nbObjets; ++o) {
+            const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(o)];
+            for (int k = 1; k <= d.nbExpressionsObj; ++k) {
+                ++(expressionNumero(f, d.premiereExpression + k - 1).marqueConstante ? constantes : calculees);
+                // As it stands, and invalid beforehand.
+                for (int essai = 0; essai < 2 * d.nbReelsObj; ++essai) {
+                    const int i = essai % d.nbReelsObj + 1;
+                    if (i + 1 > d.nbReelsObj) continue;
+                    const Etat depart = etatFigure();
+                    if (essai >= d.nbReelsObj) f.objets[static_cast<std::size_t>(o)].nonValide = 1;
+                    const Etat avant = etatFigure();
+                    double v1 = 0;
+                    const bool valide1 = evalueExpressionObjet(f, o, k, i, v1);
+                    const Etat apres1 = etatFigure();
+                    remet(avant);
+                    const double v2 = valeurExpressionObjet(f, o, k, i);
+                    const bool valide2 = f.objets[static_cast<std::size_t>(o)].nonValide == 0;
+                    const std::string cas = std::string(nom) + " object " + std::to_string(o) + " expression " +
+                                            std::to_string(k) + " real " + std::to_string(i) +
+                                            (essai >= d.nbReelsObj ? " invalid before" : "");
+                    EXPECT_EQ(valide1, valide2) << cas;
+                    if (valide1) EXPECT_EQ(std::memcmp(&v1, &v2, sizeof v1), 0) << cas;
+                    EXPECT_EQ(std::memcmp(apres1.reels.data(), f.reels.data(), sizeof f.reels), 0) << cas;
+                    EXPECT_TRUE(apres1.objets == f.objets) << cas;
+                    remet(depart);
+                }
+            }
+        }
+    }
+    EXPECT_GT(constantes, 0);
+    EXPECT_GT(calculees, 0);
 }
 
 // A plain number reads as the formula road reads it: the same value, the same error.
