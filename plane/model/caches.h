@@ -34,6 +34,20 @@ struct TcachesFigure {
         GenreFiche genre{};
     };
     std::vector<Fiche> fiches;
+    // The members from 9 up of the last set a pass recomputed, in increasing number, with their
+    // records and validity lists: a drag recomputes the same set at every step. Not remade while
+    // a pass walks it (en usage).
+    struct Membre {
+        std::uint16_t (*calcul)(TfigureVarenda&, std::uint8_t){};
+        std::uint16_t debutValidite{};
+        std::uint16_t finValidite{};
+        std::uint8_t objet{};
+        GenreFiche genre{};
+    };
+    base::Ensemble256 ensembleMembres;
+    std::vector<Membre> membres;
+    bool membresFaits{};
+    bool membresEnUsage{};
     // Per object, the objects it is built from directly.
     std::vector<base::Ensemble256> antecedents;
     // Sets closed over their dependants, the last used at the end.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/erreurs.h"
 #include "base/tablepartagee.h"
@@ -313,8 +314,13 @@ void recalculeMembresEnsemble(TfigureVarenda& f, const TensembleObjets& s) {
     }
     // The road of calculeObjetSelonCode with what the structure fixes read from the records:
     // the same computations in the same order.
-    const std::uint16_t* debuts = f.caches.debutsValidite.data();
-    const std::uint8_t* validite = f.caches.antecedentsValidite.data();
+    TcachesFigure& c = f.caches;
+    const std::uint16_t* debuts = c.debutsValidite.data();
+    const std::uint8_t* validite = c.antecedentsValidite.data();
+    const auto membre = [&](int k) {
+        return TcachesFigure::Membre{fiches[k].calcul, debuts[k], debuts[k + 1], static_cast<std::uint8_t>(k),
+                                     fiches[k].genre};
+    };
     // While no object of the figure is invalid, no antecedent is and the lists are not walked.
     // The count follows each object recomputed here; it is taken again after the general road,
     // which may recompute others (a locus samples its chain).
@@ -324,20 +330,39 @@ void recalculeMembresEnsemble(TfigureVarenda& f, const TensembleObjets& s) {
         return n;
     };
     int invalides = compteInvalides();
-    parcourtMembres(s, nombreObjetsPredefinis + 1, f.nbObjets, [&](int k) {
-        const TcachesFigure::Fiche& fiche = fiches[k];
-        if (fiche.genre == TcachesFigure::ficheGenerale) {
+    // The members in order, kept for the next step; a pass started from within this one lists
+    // its set apart.
+    std::vector<TcachesFigure::Membre> apart;
+    std::vector<TcachesFigure::Membre>* liste = &c.membres;
+    if (c.membresEnUsage) {
+        liste = &apart;
+        parcourtMembres(s, nombreObjetsPredefinis + 1, f.nbObjets, [&](int k) { apart.push_back(membre(k)); });
+    } else if (!c.membresFaits || !(c.ensembleMembres == s)) {
+        c.membres.clear();
+        parcourtMembres(s, nombreObjetsPredefinis + 1, f.nbObjets, [&](int k) { c.membres.push_back(membre(k)); });
+        c.ensembleMembres = s;
+        c.membresFaits = true;
+    }
+    struct Usage {
+        bool& enUsage;
+        bool avant;
+        ~Usage() { enUsage = avant; }
+    } usage{c.membresEnUsage, c.membresEnUsage};
+    c.membresEnUsage = true;
+    for (const TcachesFigure::Membre& m : *liste) {
+        const int k = m.objet;
+        if (m.genre == TcachesFigure::ficheGenerale) {
             recalculeObjet(f, k);
             invalides = compteInvalides();
-            return;
+            continue;
         }
         TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
         const int avant = d.nonValide != 0;
         // The antecedents are numbered below the object: its own flag is written after.
         bool antecedentInvalide = false;
         if (invalides != 0) {
-            const std::uint8_t* a = validite + debuts[k];
-            const std::uint8_t* const fin = validite + debuts[k + 1];
+            const std::uint8_t* a = validite + m.debutValidite;
+            const std::uint8_t* const fin = validite + m.finValidite;
             while (a != fin && !invalide(f, *a)) ++a;
             antecedentInvalide = a != fin;
         }
@@ -345,12 +370,12 @@ void recalculeMembresEnsemble(TfigureVarenda& f, const TensembleObjets& s) {
             marqueNonValide(d, raisonAntecedentNonValide);
         } else {
             d.nonValide = 0;
-            if (fiche.calcul) marqueNonValide(d, fiche.calcul(f, static_cast<std::uint8_t>(k)));
-            if (fiche.genre == TcachesFigure::ficheOrdinairePilotee && !d.nonValide)
+            if (m.calcul) marqueNonValide(d, m.calcul(f, m.objet));
+            if (m.genre == TcachesFigure::ficheOrdinairePilotee && !d.nonValide)
                 valeurExpressionObjet(f, k, d.nbExpressionsObj, d.nbReelsObj);
         }
         invalides += (d.nonValide != 0) - avant;
-    });
+    }
 }
 
 void recalculeCourbes(TfigureVarenda& f) {

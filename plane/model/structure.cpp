@@ -181,6 +181,8 @@ void note(const TfigureVarenda& f, TcachesFigure& c) {
     c.debutsValidite.clear();
     c.antecedentsValidite.clear();
     c.fiches.clear();
+    c.membres.clear();
+    c.membresFaits = false;
     c.index.clear();
     c.indexFait = false;
 }
@@ -223,6 +225,8 @@ void construitEnsembles(const TfigureVarenda& f, TcachesFigure& c) {
         });
     }
     c.debutsValidite[n + 1] = static_cast<std::uint16_t>(c.antecedentsValidite.size());
+    c.membres.clear();
+    c.membresFaits = false;
     c.fiches.assign(n + 1, TcachesFigure::Fiche{});
     for (int k = 1; k <= f.nbObjets; ++k) c.fiches[static_cast<std::size_t>(k)] = ficheObjet(f, k);
 }
