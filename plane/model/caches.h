@@ -36,7 +36,7 @@ struct TcachesFigure {
     std::vector<Fiche> fiches;
     // The members from 9 up of the last set a pass recomputed, in increasing number, with their
     // records and validity lists: a drag recomputes the same set at every step. Not remade while
-    // a pass walks it (en usage).
+    // a pass walks it (en usage): a pass begun meanwhile takes the plain road.
     struct Membre {
         std::uint16_t (*calcul)(TfigureVarenda&, std::uint8_t){};
         std::uint16_t debutValidite{};

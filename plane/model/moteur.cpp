@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "base/erreurs.h"
 #include "base/tablepartagee.h"
@@ -307,7 +306,8 @@ void recalculeObjet(TfigureVarenda& f, int objet) {
 void recalculeMembresEnsemble(TfigureVarenda& f, const TensembleObjets& s) {
     const PasseDeRecalcul passe(f);
     const TcachesFigure::Fiche* fiches = fichesEnPasse(f);
-    if (!fiches) {
+    // A pass started from within another over its kept list takes the plain road.
+    if (!fiches || f.caches.membresEnUsage) {
         for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
             if (s.contient(static_cast<unsigned>(k))) recalculeObjet(f, k);
         return;
@@ -330,14 +330,8 @@ void recalculeMembresEnsemble(TfigureVarenda& f, const TensembleObjets& s) {
         return n;
     };
     int invalides = compteInvalides();
-    // The members in order, kept for the next step; a pass started from within this one lists
-    // its set apart.
-    std::vector<TcachesFigure::Membre> apart;
-    std::vector<TcachesFigure::Membre>* liste = &c.membres;
-    if (c.membresEnUsage) {
-        liste = &apart;
-        parcourtMembres(s, nombreObjetsPredefinis + 1, f.nbObjets, [&](int k) { apart.push_back(membre(k)); });
-    } else if (!c.membresFaits || !(c.ensembleMembres == s)) {
+    // The members in order, kept for the next step.
+    if (!c.membresFaits || !(c.ensembleMembres == s)) {
         c.membres.clear();
         parcourtMembres(s, nombreObjetsPredefinis + 1, f.nbObjets, [&](int k) { c.membres.push_back(membre(k)); });
         c.ensembleMembres = s;
@@ -345,11 +339,10 @@ void recalculeMembresEnsemble(TfigureVarenda& f, const TensembleObjets& s) {
     }
     struct Usage {
         bool& enUsage;
-        bool avant;
-        ~Usage() { enUsage = avant; }
-    } usage{c.membresEnUsage, c.membresEnUsage};
+        ~Usage() { enUsage = false; }
+    } usage{c.membresEnUsage};
     c.membresEnUsage = true;
-    for (const TcachesFigure::Membre& m : *liste) {
+    for (const TcachesFigure::Membre& m : c.membres) {
         const int k = m.objet;
         if (m.genre == TcachesFigure::ficheGenerale) {
             recalculeObjet(f, k);
