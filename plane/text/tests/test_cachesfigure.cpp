@@ -191,8 +191,8 @@ TEST_F(CachesFigure, AValidityFollowsTheAntecedentsOfTheStructureItHasNow) {
     EXPECT_DOUBLE_EQ(x("P"), (x("I") + 0) / 2);
 }
 
-// The check of the structure sees a change of any one field of it in any object, alone, in either
-// byte; a change of any other field leaves what is kept in place.
+// The check of the structure sees a change of any one bit of its fields in any object; a change of
+// any other field leaves what is kept in place.
 TEST_F(CachesFigure, TheCheckSeesEveryFieldOfTheStructureAndNoOther) {
     // Flips bit b of a field: every bit of every field is tried alone.
     using Change = void (*)(TdescripteurObjet&, unsigned b);
