@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -20,9 +21,36 @@ Dc::Dc() {
 
 Dc::~Dc() = default;
 
+namespace {
+
+// The stock objects' values, looked up once: they are never deleted and never change, and a
+// figure selects them by the thousand (a point's dot is drawn with the null pen).
+struct ValeursStock {
+    static constexpr std::size_t nombre = SYSTEM_FIXED_FONT + 2;  // to DEFAULT_GUI_FONT
+    HGdiObj premier = 0;
+    std::array<detail::GdiValue, nombre> valeurs{};
+    ValeursStock() {
+        premier = getStockObject(WHITE_BRUSH);
+        for (std::size_t i = 0; i < nombre; ++i)
+            if (const HGdiObj h = getStockObject(std::int32_t(i)); h == premier + i) valeurs[i] = detail::gdiValue(h);
+    }
+};
+
+// Apart, so that selecting a pen or a brush does not pay for a font's name being copied.
+[[gnu::noinline]] void copiePolice(LogFont& police, const LogFont& valeur) { police = valeur; }
+
+detail::GdiValue valeurObjet(HGdiObj object) {
+    static const ValeursStock stock;
+    if (const HGdiObj i = object - stock.premier; i < ValeursStock::nombre && stock.premier != 0)
+        return stock.valeurs[i];
+    return detail::gdiValue(object);
+}
+
+}  // namespace
+
 HGdiObj Dc::selectObject(HGdiObj object) {
     HGdiObj former = 0;
-    const detail::GdiValue v = detail::gdiValue(object);
+    const detail::GdiValue v = valeurObjet(object);
     // An object's value never changes and its handle is never given again: the one selected
     // already is not copied again (a font's name would be).
     switch (v.type) {
@@ -38,7 +66,7 @@ HGdiObj Dc::selectObject(HGdiObj object) {
         return former;
     case ObjectType::Font:
         former = state_.fontHandle;
-        if (object != former) state_.font = *v.font;
+        if (object != former) copiePolice(state_.font, *v.font);
         state_.fontHandle = object;
         return former;
     case ObjectType::Bitmap:
@@ -99,16 +127,14 @@ void Dc::play(const DrawCall& call, const DcState& state) {
 
 bool Dc::drawPrepared(const PreparedTexts&, Point) { return false; }
 
+// Only the colour and the brush are ever set on this record (pixels and fills): its text,
+// operation and source stay empty.
 DrawCall& Dc::appelReutilise(DrawKind kind, std::initializer_list<Point> points) {
     DrawCall& c = reutilise_;
     c.kind = kind;
     c.points.assign(points);
-    c.text.clear();
     c.color = 0;
     c.brush = LogBrush{};
-    c.rop = 0;
-    c.source = 0;
-    c.sourceImage.reset();
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "plane/model/miseajour.h"
 
 #include <optional>
+#include <string_view>
 
 #include "plane/model/catalogue.h"
 #include "plane/model/dependants.h"
@@ -43,9 +44,12 @@ bool visibleHorsEnsemble(const TfigureVarenda& f, const TensembleObjets& s, int 
     return false;
 }
 
+// Only points and displays have a display text; it is read in place, as this runs over every
+// object at every step of a drag.
 bool afficheDesValeurs(const TfigureVarenda& f, int k) {
-    return objetDessine(f.objets[static_cast<std::size_t>(k)].styleObjet) &&
-           texteAffichageObjet(f, k).find(marqueValeur) != std::string::npos;
+    const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
+    return (d.categorie == categoriePoint || d.categorie == categorieAffichage) && objetDessine(d.styleObjet) &&
+           vueTexteAffichageObjet(f, k).find(marqueValeur) != std::string_view::npos;
 }
 
 // The record of an object clipped by a moved box frame, or coloured by a moved number, changes
@@ -113,10 +117,8 @@ void recalculeEtRedessineDependants(TfigureVarenda& f, TensembleObjets s) {
     passe.reset();
 
     if (!vue && !contientCadre(f, s) && (visibleHorsEnsemble(f, s, objetRoxy) || modeTraceActif(f))) {
-        for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
-            const TcategorieObjet c = f.objets[static_cast<std::size_t>(k)].categorie;
-            if ((c == categoriePoint || c == categorieAffichage) && afficheDesValeurs(f, k)) ajoute(s, k);
-        }
+        for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
+            if (afficheDesValeurs(f, k)) ajoute(s, k);
         redessinePartiellement(f, s, objetRoxy);
         if (fenetreDessinFigure(f) == f.fenetreDessin) f.figureModifiee = 1;
         return;
