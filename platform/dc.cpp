@@ -39,10 +39,12 @@ struct ValeursStock {
 // Apart, so that selecting a pen or a brush does not pay for a font's name being copied.
 [[gnu::noinline]] void copiePolice(LogFont& police, const LogFont& valeur) { police = valeur; }
 
+// Read when the library loads: the table of objects is made on its first use, whenever that is.
+const ValeursStock valeursStock;
+
 detail::GdiValue valeurObjet(HGdiObj object) {
-    static const ValeursStock stock;
-    if (const HGdiObj i = object - stock.premier; i < ValeursStock::nombre && stock.premier != 0)
-        return stock.valeurs[i];
+    if (const HGdiObj i = object - valeursStock.premier; i < ValeursStock::nombre && valeursStock.premier != 0)
+        return valeursStock.valeurs[i];
     return detail::gdiValue(object);
 }
 
@@ -132,7 +134,9 @@ bool Dc::drawPrepared(const PreparedTexts&, Point) { return false; }
 DrawCall& Dc::appelReutilise(DrawKind kind, std::initializer_list<Point> points) {
     DrawCall& c = reutilise_;
     c.kind = kind;
-    c.points.assign(points);
+    // Most calls in a row have as many points as the one before: nothing to size then.
+    if (c.points.size() != points.size()) c.points.resize(points.size());
+    std::copy(points.begin(), points.end(), c.points.begin());
     c.color = 0;
     c.brush = LogBrush{};
     return c;
