@@ -79,17 +79,6 @@ HGdiObj Dc::selectObject(HGdiObj object) {
     return 0;
 }
 
-HGdiObj Dc::currentObject(ObjectType type) const {
-    switch (type) {
-    case ObjectType::Pen: return state_.penHandle;
-    case ObjectType::Brush: return state_.brushHandle;
-    case ObjectType::Font: return state_.fontHandle;
-    case ObjectType::Bitmap: return selectedBitmap();
-    case ObjectType::None: break;
-    }
-    return 0;
-}
-
 bool Dc::selectBitmap(HBitmap, HBitmap&) { return false; }
 
 Colorref Dc::setTextColor(Colorref color) {
@@ -346,12 +335,12 @@ Size Dc::viewportExt() const {
     return v;
 }
 
-double Dc::scaleX() const {
+double Dc::echelleX() const {
     if (state_.mapMode == MM_TEXT) return 1.0;
     return double(viewportExt().cx) / state_.windowExt.cx;
 }
 
-double Dc::scaleY() const {
+double Dc::echelleY() const {
     if (state_.mapMode == MM_TEXT) return 1.0;
     return double(viewportExt().cy) / state_.windowExt.cy;
 }
@@ -366,7 +355,7 @@ std::int32_t borne(double v) {
 
 }  // namespace
 
-Point Dc::toDevice(Point p) const {
+Point Dc::toDeviceMappe(Point p) const {
     if (state_.mapMode == MM_TEXT) {
         // One to one: the same sums in integers, bounded alike.
         auto borneEntier = [](std::int64_t v) {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "platform/dc.h"
@@ -139,6 +142,42 @@ TEST_F(SelectionDc, CallsSharingOneRecordCarryOnlyTheirOwn) {
             EXPECT_EQ(c.sourceImage != nullptr, c.kind == DrawKind::BitBlt);
         }
     deleteObject(brosse);
+}
+
+// The plain mapping's device point, as its integer sums bound to 32 bits give it, against what
+// the DC answers on many points and origins: at the origins 0 and elsewhere, near the limits too.
+TEST_F(SelectionDc, DevicePointsOfThePlainMappingAreTheBoundedSums) {
+    constexpr std::int32_t bas = std::numeric_limits<std::int32_t>::min(), haut = std::numeric_limits<std::int32_t>::max();
+    auto borne = [&](std::int64_t v) { return std::int32_t(std::clamp<std::int64_t>(v, bas, haut)); };
+    std::mt19937 alea(54);
+    const std::vector<std::int32_t> valeurs = {0, 1, -1, 7, -300, 1000, bas, haut, bas + 1, haut - 1};
+    auto tire = [&] {
+        return alea() % 3 == 0 ? valeurs[alea() % valeurs.size()] : std::int32_t(alea() % 4001) - 2000;
+    };
+    RecorderDc dc;
+    for (int tour = 0; tour < 4000; ++tour) {
+        const Point fenetre = tour % 2 ? Point{0, 0} : Point{tire(), tire()};
+        const Point vue = tour % 4 < 2 ? Point{0, 0} : Point{tire(), tire()};
+        dc.setWindowOrgEx(fenetre.x, fenetre.y);
+        dc.setViewportOrgEx(vue.x, vue.y);
+        const Point p{tire(), tire()};
+        const Point attendu{borne(std::int64_t(p.x) - fenetre.x + vue.x), borne(std::int64_t(p.y) - fenetre.y + vue.y)};
+        ASSERT_EQ(dc.toDevice(p), attendu) << tour;
+        ASSERT_EQ(dc.scaleX(), 1.0);
+        ASSERT_EQ(dc.scaleY(), 1.0);
+    }
+    // Another mapping still scales, and the plain one back gives the plain sums again.
+    dc.setWindowOrgEx(0, 0);
+    dc.setViewportOrgEx(0, 0);
+    dc.setMapMode(MM_ANISOTROPIC);
+    dc.setWindowExtEx(10, 20);
+    dc.setViewportExtEx(30, -20);
+    EXPECT_EQ(dc.scaleX(), 3.0);
+    EXPECT_EQ(dc.scaleY(), -1.0);
+    EXPECT_EQ(dc.toDevice({5, 7}), (Point{15, -7}));
+    dc.setMapMode(MM_TEXT);
+    EXPECT_EQ(dc.toDevice({5, 7}), (Point{5, 7}));
+    EXPECT_EQ(dc.scaleX(), 1.0);
 }
 
 }  // namespace
