@@ -166,6 +166,39 @@ TEST_F(DessinsEnPlace, RecordsRemadeInPlaceHoldWhatRecordsMadeAfreshHold) {
     EXPECT_EQ(std::get<TdessinPointEcran>(dessinObjet(*f, q1)->donnees).texte.vue(), "K'");
 }
 
+// Whatever a kept record held is written over: its data scribbled on, every record remade in
+// place holds what a record made afresh holds (no vertex, name or place left from before).
+TEST_F(DessinsEnPlace, NothingARecordHeldBeforeSurvivesItsRemaking) {
+    ouvreTousDessins();
+    std::size_t griffonnes = 0;
+    for (int k = objetRoxy; k <= f->nbObjets; ++k) {
+        TdessinObjet* r = dessinObjet(*f, k);
+        if (!r) continue;
+        ++griffonnes;
+        r->style.rouge ^= 0x55;
+        r->cadre = 200;
+        if (auto* p = std::get_if<TdessinPointEcran>(&r->donnees)) {
+            p->texte.affecte("griffonnage");
+            p->etiquette = {999, -999};
+            p->texteMath = p->texteMath ? 0 : 1;
+            p->point = {-5, -5};
+        } else if (auto* s = std::get_if<TdessinDeuxPoints>(&r->donnees)) {
+            *s = {{-7, 7}, {7, -7}};
+        } else if (auto* c = std::get_if<TdessinCercleEcran>(&r->donnees)) {
+            c->boite = {1, 2, 3, 4};
+        } else if (auto* a = std::get_if<TdessinArcEcran>(&r->donnees)) {
+            a->debut = a->fin = {3, 3};
+        } else if (auto* q = std::get_if<TdessinPolygoneEcran>(&r->donnees)) {
+            q->sommets.insert(q->sommets.end(), 3, plat::Point{-1, -1});
+        } else if (auto* c = std::get_if<TdessinCourbeEcran>(&r->donnees)) {
+            c->sommets.resize(c->sommets.size() + 5);
+        }
+    }
+    ASSERT_GT(griffonnes, 20u);
+    for (int k = objetRoxy; k <= f->nbObjets; ++k) calculeDessinObjet(*f, k);
+    commeAFresh("scribbled");
+}
+
 // A record let go by an object that disappears is the one the next object to appear takes:
 // a drag in and out of the window allocates nothing after its first step.
 TEST_F(DessinsEnPlace, ARecordLetGoIsTakenByTheNextObjectToAppear) {
