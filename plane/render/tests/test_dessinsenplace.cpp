@@ -246,4 +246,45 @@ TEST_F(DessinsEnPlace, LayersArePaintedInTheirOrderWhateverTheFiguresOrder) {
     EXPECT_LT(derniereLigne, premierPoint);
 }
 
+// With a band of displays: the displays are painted first, whatever their place in the figure,
+// then the band's fill under them, the lines, the points, and the band's two lines last.
+TEST_F(DessinsEnPlace, DisplaysArePaintedFirstAndTheBandsLinesLast) {
+    const std::int32_t m = ouvre(ecritFichier(
+        "b.v2w", lignes({"Figure Varenda", "Hauteur de la zone des affichages: 40", "T affichage du texte: vaut trois",
+                         "A point libre", "Objet libre A, param\xE8tres: 0, 0", "B point libre",
+                         "Objet libre B, param\xE8tres: 4, -2", "Segment [AB]", "U affichage du texte: ensuite",
+                         "Fin de la figure"})));
+    ASSERT_GT(m, 0);
+    TfigureVarenda& g = figure(m);
+    ASSERT_EQ(g.hauteurZoneAffichages, 40);
+    plat::RecorderDc dc;
+    dessineFigureSurDC(g, dc);
+    const auto& appels = dc.calls();
+    std::size_t bande = appels.size();
+    std::vector<std::size_t> affichages, lignesTracees, points;
+    for (std::size_t i = 0; i < appels.size(); ++i) {
+        const plat::DrawCall& c = appels[i].call;
+        if (c.kind == plat::DrawKind::FillRect && c.points[0] == plat::Point{0, 39}) bande = i;
+        // The displays' characters are written in the band, the points' names below it.
+        if (c.kind == plat::DrawKind::Text && c.points[0].y < 39) affichages.push_back(i);
+        if (c.kind == plat::DrawKind::Line) lignesTracees.push_back(i);
+        if (c.kind == plat::DrawKind::Ellipse || c.kind == plat::DrawKind::SetPixel) points.push_back(i);
+    }
+    ASSERT_LT(bande, appels.size());
+    ASSERT_GE(affichages.size(), 17u);  // "vaut trois", "ensuite"
+    ASSERT_GE(lignesTracees.size(), 3u);
+    ASSERT_GE(points.size(), 2u);
+    EXPECT_LT(affichages.back(), bande);
+    EXPECT_LT(bande, lignesTracees.front());
+    // The segment before the points, the band's two lines after them.
+    const std::size_t n = lignesTracees.size();
+    EXPECT_LT(lignesTracees[n - 3], points.front());
+    EXPECT_GT(lignesTracees[n - 2], points.back());
+    for (const std::size_t i : {lignesTracees[n - 2], lignesTracees[n - 1]}) {
+        const std::vector<plat::Point>& l = appels[i].call.points;
+        EXPECT_EQ(l[0].y, l[1].y);
+        EXPECT_TRUE(l[0].y == 39 || l[0].y == 41) << l[0].y;
+    }
+}
+
 }  // namespace
