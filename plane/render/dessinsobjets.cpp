@@ -91,19 +91,44 @@ bool decoupeSegmentFenetre(const TfigureVarenda& f, double& x1, double& y1, doub
     return base::decoupeSegmentReel(v.xmin, v.xmax, v.ymin, v.ymax, x1, y1, x2, y2);
 }
 
+namespace {
+
+// The object's entry in the names text: its name, then for a point a blank and the text it shows.
+std::string_view entreeNomPoint(const TfigureVarenda& f, const TdescripteurObjet& d) {
+    if (d.debutNom < 1 || d.debutNom > f.texteNoms.size()) return {};
+    return std::string_view(f.texteNoms).substr(d.debutNom - 1u, d.longueurNom);
+}
+
+}  // namespace
+
 bool calculeDessinPoint(TfigureVarenda& f, int objet, TdessinObjet& r) {
     const plat::Point point{xEcranPoint(f, reelObjet1(f, objet)), 0};
     if (point.x < 0 || point.x > f.largeurFenetre) return false;
     const std::int32_t y = yEcranPoint(f, reelObjet2(f, objet));
     if (y < 0 || y > f.hauteurFenetre) return false;
+    const TdescripteurObjet& d = objetNumero(f, objet);
+    const std::string_view entree = entreeNomPoint(f, d);
+    // The label the record holds, read from this same entry and code: nothing to read again.
+    if (const auto* ancien = std::get_if<TdessinPointEcran>(&r.donnees);
+        ancien && ancien->texteDeLEntree && ancien->codeEntree == d.codeConstruction && ancien->entree == entree) {
+        TdessinPointEcran& p = *std::get_if<TdessinPointEcran>(&r.donnees);
+        p.point = {point.x, y};
+        p.etiquette = {};
+        if (nomDessine(r.style) && f.nomsPointsAffiches) placeNomPoint(f, objet, r);
+        return true;
+    }
     // Views into the names text: a string is made only for a name of two points' names or a
     // text whose values are written in.
     std::string_view vue = vueTexteAffichageObjet(f, objet);
     const std::uint8_t texteMath = vue.empty() ? 0 : 1;
+    bool deLEntree = entree.size() <= base::ChaineCourte::capacite;
     std::string texte;
     if (vue.empty()) {
         vue = vueNomPropreObjet(f, objet);
-        if (vue.empty()) vue = texte = nomObjet(f, objet);
+        if (vue.empty()) {
+            vue = texte = nomObjet(f, objet);
+            deLEntree = false;
+        }
     }
     if (texteMath && vue.find("val(") != std::string_view::npos) {
         texte = vue;
@@ -111,12 +136,16 @@ bool calculeDessinPoint(TfigureVarenda& f, int objet, TdessinObjet& r) {
         remplaceVal(f, texte, longueurMaxEtiquette, erreur);
         if (erreur) return false;
         vue = texte;
+        deLEntree = false;
     }
     TdessinPointEcran& p = donneesEnPlace<TdessinPointEcran>(r);
     p.point = {point.x, y};
     p.etiquette = {};
     p.texteMath = texteMath;
     p.texte.affecte(vue);
+    p.texteDeLEntree = deLEntree ? 1 : 0;
+    p.codeEntree = d.codeConstruction;
+    if (deLEntree) p.entree.affecte(entree);
     if (nomDessine(r.style) && f.nomsPointsAffiches) placeNomPoint(f, objet, r);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "plane/model/catalogue.h"
 #include "plane/model/miseajour.h"
 #include "plane/model/renommage.h"
+#include "plane/model/stockage.h"
 #include "plane/model/styles.h"
 #include "plane/render/dessinsobjets.h"
 #include "plane/render/pipeline.h"
@@ -141,6 +142,9 @@ TEST_F(DessinsEnPlace, RecordsRemadeInPlaceHoldWhatRecordsMadeAfreshHold) {
         {"its name shown", [&] { style(m0).motStyle &= std::uint16_t(~styleNomCache); refait(m0); }, true},
         {"its colour", [&] { style(m0).rouge = 200; style(m0).vert = 10; refait(m0); }, true},
         {"a segment's style", [&] { style(s0).motStyle |= styleTirete | styleEpais; style(s0).bleu = 90; refait(s0); }, true},
+        {"a text shown", [&] { ASSERT_TRUE(remplaceEntreeNoms(*f, m0, "M0 vaut deux")); refait(m0); }, true},
+        {"its text changed", [&] { ASSERT_TRUE(remplaceEntreeNoms(*f, m0, "M0 vaut 3")); refait(m0); }, true},
+        {"its name again", [&] { ASSERT_TRUE(remplaceEntreeNoms(*f, m0, "M0")); refait(m0); }, true},
         {"renamed", [&] { EXPECT_EQ(renommeObjets(*f, 4, "M0 Q1;Z K'"), 0); refait(m0); refait(q1); }, true},
         {"hidden", [&] { appliqueStyle(style(m0), commandeStyleCacher); refait(m0); }, false},
         {"shown again", [&] { appliqueStyle(style(m0), commandeStyleMontrer); refait(m0); }, false},
@@ -179,6 +183,7 @@ TEST_F(DessinsEnPlace, NothingARecordHeldBeforeSurvivesItsRemaking) {
         r->cadre = 200;
         if (auto* p = std::get_if<TdessinPointEcran>(&r->donnees)) {
             p->texte.affecte("griffonnage");
+            p->entree.affecte("griffonnage");  // else the label is rightly kept from its entry
             p->etiquette = {999, -999};
             p->texteMath = p->texteMath ? 0 : 1;
             p->point = {-5, -5};
