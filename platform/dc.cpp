@@ -118,14 +118,15 @@ void Dc::play(const DrawCall& call, const DcState& state) {
 
 bool Dc::drawPrepared(const PreparedTexts&, Point) { return false; }
 
-// Only the colour and the brush are ever set on this record (pixels and fills): its text,
-// operation and source stay empty.
-DrawCall& Dc::appelReutilise(DrawKind kind, std::initializer_list<Point> points) {
+// Only the colour, the brush and the text are ever set on this record (pixels, fills, texts):
+// its operation and source stay empty.
+DrawCall& Dc::appelReutilise(DrawKind kind, std::span<const Point> points) {
     DrawCall& c = reutilise_;
     c.kind = kind;
     // Most calls in a row have as many points as the one before: nothing to size then.
     if (c.points.size() != points.size()) c.points.resize(points.size());
     std::copy(points.begin(), points.end(), c.points.begin());
+    c.text.clear();
     c.color = 0;
     c.brush = LogBrush{};
     return c;
@@ -145,18 +146,14 @@ bool Dc::lineTo(std::int32_t x, std::int32_t y) {
 
 bool Dc::polyline(std::span<const Point> points) {
     if (points.size() < 2) return false;
-    DrawCall c;
-    c.kind = DrawKind::Polyline;
-    c.points.assign(points.begin(), points.end());
-    return dispatch(std::move(c));
+    appelReutilise(DrawKind::Polyline, points);
+    return dispatchReutilise();
 }
 
 bool Dc::polygon(std::span<const Point> points) {
     if (points.size() < 2) return false;
-    DrawCall c;
-    c.kind = DrawKind::Polygon;
-    c.points.assign(points.begin(), points.end());
-    return dispatch(std::move(c));
+    appelReutilise(DrawKind::Polygon, points);
+    return dispatchReutilise();
 }
 
 bool Dc::rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
@@ -191,11 +188,8 @@ bool Dc::pie(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std
 }
 
 bool Dc::textOut(std::int32_t x, std::int32_t y, std::string_view text) {
-    DrawCall c;
-    c.kind = DrawKind::Text;
-    c.points = {{x, y}};
-    c.text.assign(text);
-    return dispatch(std::move(c));
+    appelReutilise(DrawKind::Text, {{x, y}}).text.assign(text);
+    return dispatchReutilise();
 }
 
 Size Dc::textExtent(std::string_view text) const {

@@ -371,7 +371,10 @@ private:
                  std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd);
     // The record of a call a figure makes by the thousand, reused with its points' storage:
     // set back to a new call's values but for its kind and points.
-    DrawCall& appelReutilise(DrawKind kind, std::initializer_list<Point> points);
+    DrawCall& appelReutilise(DrawKind kind, std::initializer_list<Point> points) {
+        return appelReutilise(kind, std::span<const Point>(points.begin(), points.size()));
+    }
+    DrawCall& appelReutilise(DrawKind kind, std::span<const Point> points);
     bool dispatchReutilise();
 
     DcState state_;

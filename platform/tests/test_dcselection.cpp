@@ -112,30 +112,38 @@ TEST_F(SelectionDc, CallsSharingOneRecordCarryOnlyTheirOwn) {
         dc.pie(0, 0, 10, 10, 10, 5, 0, 5);
         dc.setPixel(2, 3, rgb(1, 1, 1));
         dc.fillRect({0, 0, 2, 2}, getStockObject(BLACK_BRUSH));
+        const std::vector<Point> ligne = {{1, 1}, {2, 5}, {3, 1}}, forme = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {1, 1}};
+        dc.polyline(ligne);
+        dc.textOut(9, 9, "un texte plus long que quinze");
+        dc.polygon(forme);
+        dc.setPixel(0, 0, rgb(2, 2, 2));
     };
     suite();
     suite();
     const auto& appels = dc.calls();
-    ASSERT_EQ(appels.size(), 24u);
+    ASSERT_EQ(appels.size(), 32u);
     const std::vector<std::vector<Point>> points = {
         {{1, 2}, {3, 4}}, {{5, 6}}, {{7, 8}}, {{0, 0}, {4, 4}, {0, 0}}, {{1, 1}, {9, 9}}, {{1, 2}, {3, 4}},
         {{5, 6}, {7, 8}}, {{0, 0}, {10, 10}, {10, 5}, {0, 5}}, {{0, 0}, {10, 10}, {10, 5}, {0, 5}},
-        {{0, 0}, {10, 10}, {10, 5}, {0, 5}}, {{2, 3}}, {{0, 0}, {2, 2}}};
+        {{0, 0}, {10, 10}, {10, 5}, {0, 5}}, {{2, 3}}, {{0, 0}, {2, 2}}, {{1, 1}, {2, 5}, {3, 1}}, {{9, 9}},
+        {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {1, 1}}, {{0, 0}}};
     const std::vector<DrawKind> genres = {DrawKind::FillRect, DrawKind::SetPixel, DrawKind::Text, DrawKind::BitBlt,
                                           DrawKind::Line,     DrawKind::Rectangle, DrawKind::Ellipse, DrawKind::Arc,
-                                          DrawKind::Chord,    DrawKind::Pie,       DrawKind::SetPixel, DrawKind::FillRect};
-    // Each turn: fill, pixel, text, transfer, line, rectangle, ellipse, arc, chord, pie, pixel, fill.
+                                          DrawKind::Chord,    DrawKind::Pie,       DrawKind::SetPixel, DrawKind::FillRect,
+                                          DrawKind::Polyline, DrawKind::Text,      DrawKind::Polygon,  DrawKind::SetPixel};
+    // Each turn: fill, pixel, text, transfer, line, rectangle, ellipse, arc, chord, pie, pixel, fill,
+    // polyline, text, polygon, pixel.
     for (int tour = 0; tour < 2; ++tour)
         for (std::size_t j = 0; j < genres.size(); ++j) {
-            const DrawCall& c = appels[std::size_t(tour) * 12 + j].call;
+            const DrawCall& c = appels[std::size_t(tour) * genres.size() + j].call;
             SCOPED_TRACE(std::to_string(tour) + "/" + std::to_string(j));
             ASSERT_EQ(c.kind, genres[j]);
             if (c.kind == DrawKind::Line)
                 EXPECT_EQ(c.points, (std::vector<Point>{{1, 1}, {9, 9}}));
             else
                 EXPECT_EQ(c.points, points[j]);
-            EXPECT_EQ(c.text, c.kind == DrawKind::Text ? "ab" : "");
-            EXPECT_EQ(c.color, j == 1 ? rgb(40, 50, 60) : j == 10 ? rgb(1, 1, 1) : 0u);
+            EXPECT_EQ(c.text, j == 2 ? "ab" : j == 13 ? "un texte plus long que quinze" : "");
+            EXPECT_EQ(c.color, j == 1 ? rgb(40, 50, 60) : j == 10 ? rgb(1, 1, 1) : j == 15 ? rgb(2, 2, 2) : 0u);
             const LogBrush attendue = j == 0 ? *brushOf(brosse) : j == 11 ? *brushOf(getStockObject(BLACK_BRUSH)) : LogBrush{};
             EXPECT_EQ(c.brush, attendue);
             EXPECT_EQ(c.rop, c.kind == DrawKind::BitBlt ? SRCCOPY : 0u);
