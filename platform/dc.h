@@ -254,7 +254,17 @@ public:
 
     // Returns the handle that was selected, or 0 when the object cannot be selected here.
     HGdiObj selectObject(HGdiObj object);
-    HGdiObj currentObject(ObjectType type) const;
+    // Inline: a figure asks which pen and brush are in place around each object it draws.
+    HGdiObj currentObject(ObjectType type) const {
+        switch (type) {
+        case ObjectType::Pen: return state_.penHandle;
+        case ObjectType::Brush: return state_.brushHandle;
+        case ObjectType::Font: return state_.fontHandle;
+        case ObjectType::Bitmap: return selectedBitmap();
+        case ObjectType::None: break;
+        }
+        return 0;
+    }
 
     Colorref setTextColor(Colorref color);
     Colorref textColor() const { return state_.textColor; }
@@ -325,11 +335,16 @@ public:
     Point viewportOrg() const { return state_.viewportOrg; }
     Size viewportExt() const;
     // Logical to device coordinates and back, by the current mapping.
-    Point toDevice(Point p) const;
+    // Inline for the plain mapping with both origins at 0, where a figure draws: every point of
+    // every call goes through it.
+    Point toDevice(Point p) const {
+        if (state_.mapMode == MM_TEXT && state_.windowOrg == Point{0, 0} && state_.viewportOrg == Point{0, 0}) return p;
+        return toDeviceMappe(p);
+    }
     Point toLogical(Point p) const;
     // Scale factors of the mapping (device units per logical unit, with sign).
-    double scaleX() const;
-    double scaleY() const;
+    double scaleX() const { return state_.mapMode == MM_TEXT ? 1.0 : echelleX(); }
+    double scaleY() const { return state_.mapMode == MM_TEXT ? 1.0 : echelleY(); }
 
     const DcState& state() const { return state_; }
     // Draws a recorded call with the state it was recorded with; the DC keeps that state.
@@ -348,12 +363,18 @@ protected:
     virtual std::shared_ptr<QImage> surface() const { return nullptr; }
 
 private:
+    Point toDeviceMappe(Point p) const;
+    double echelleX() const;
+    double echelleY() const;
     bool dispatch(DrawCall&& call);
     bool arcLike(DrawKind kind, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                  std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd);
     // The record of a call a figure makes by the thousand, reused with its points' storage:
     // set back to a new call's values but for its kind and points.
-    DrawCall& appelReutilise(DrawKind kind, std::initializer_list<Point> points);
+    DrawCall& appelReutilise(DrawKind kind, std::initializer_list<Point> points) {
+        return appelReutilise(kind, std::span<const Point>(points.begin(), points.size()));
+    }
+    DrawCall& appelReutilise(DrawKind kind, std::span<const Point> points);
     bool dispatchReutilise();
 
     DcState state_;

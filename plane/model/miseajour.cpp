@@ -1,6 +1,7 @@
 #include "plane/model/miseajour.h"
 
 #include <optional>
+#include <string_view>
 
 #include "plane/model/catalogue.h"
 #include "plane/model/dependants.h"
@@ -37,9 +38,12 @@ bool visibleHorsEnsemble(const TfigureVarenda& f, const TensembleObjets& s, int 
     return false;
 }
 
+// Only points and displays have a display text; it is read in place, as this runs over every
+// object at every step of a drag.
 bool afficheDesValeurs(const TfigureVarenda& f, int k) {
-    return objetDessine(f.objets[static_cast<std::size_t>(k)].styleObjet) &&
-           texteAffichageObjet(f, k).find(marqueValeur) != std::string::npos;
+    const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
+    return (d.categorie == categoriePoint || d.categorie == categorieAffichage) && objetDessine(d.styleObjet) &&
+           vueTexteAffichageObjet(f, k).find(marqueValeur) != std::string_view::npos;
 }
 
 // The record of an object clipped by a moved box frame, or coloured by a moved number, changes
@@ -50,13 +54,16 @@ bool dessinTouche(const TdescripteurObjet& d, const TensembleObjets& s) {
            contient(s, st.objetBleu);
 }
 
-// Rebuilds the records of the set's members from `premier` on and of what they clip or colour,
+// Rebuilds the records of the set's members from `premier` on, of what they clip or colour and
+// of the user objects that show values (their texts are read only for those outside the set),
 // then repaints.
 void redessinePartiellement(TfigureVarenda& f, const TensembleObjets& s, int premier) {
     const CrochetsRendu& r = crochetsRendu;
     if (r.calculeZonesDeDessin) r.calculeZonesDeDessin(f);
     for (int k = premier; k <= f.nbObjets; ++k)
-        if ((contient(s, k) || dessinTouche(f.objets[static_cast<std::size_t>(k)], s)) && r.calculeDessinObjet)
+        if ((contient(s, k) || dessinTouche(f.objets[static_cast<std::size_t>(k)], s) ||
+             (k > nombreObjetsPredefinis && afficheDesValeurs(f, k))) &&
+            r.calculeDessinObjet)
             r.calculeDessinObjet(f, k);
     if (r.calculeZonesDeDessin) r.calculeZonesDeDessin(f);
     if (r.redessineFigure) r.redessineFigure(f);
@@ -107,10 +114,6 @@ void recalculeEtRedessineDependants(TfigureVarenda& f, TensembleObjets s) {
     passe.reset();
 
     if (!vue && !contientCadre(f, s) && (visibleHorsEnsemble(f, s, objetRoxy) || modeTraceActif(f))) {
-        for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
-            const TcategorieObjet c = f.objets[static_cast<std::size_t>(k)].categorie;
-            if ((c == categoriePoint || c == categorieAffichage) && afficheDesValeurs(f, k)) ajoute(s, k);
-        }
         redessinePartiellement(f, s, objetRoxy);
         if (fenetreDessinFigure(f) == f.fenetreDessin) f.figureModifiee = 1;
         return;
@@ -125,10 +128,7 @@ void redessineApresMouvement(TfigureVarenda& f, const TensembleObjets& recalcule
         redessineEntierement(f);
         return;
     }
-    TensembleObjets s = recalcules;
-    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
-        if (afficheDesValeurs(f, k)) ajoute(s, k);
-    redessinePartiellement(f, s, nombreObjetsPredefinis + 1);
+    redessinePartiellement(f, recalcules, nombreObjetsPredefinis + 1);
     f.figureModifiee = 1;
 }
 
