@@ -439,25 +439,31 @@ public:
     PreparedTexts& operator=(const PreparedTexts&) = delete;
     bool usable() const { return usable_; }
 
+    // How rows are blended: the widest way the processor has, chosen once; tests take each in
+    // turn. Choosing one the processor lacks does nothing and gives false.
+    enum class Blend { plain, sse2, avx2 };
+    static Blend blend();
+    static bool chooseBlend(Blend blend);
+
 private:
     friend class ImageDc;
-    // The glyphs' runs of all the texts in drawing order, placed from the origin: a full run
-    // is filled with its ink, a partial one blends its pixels' shares.
-    struct Run {
-        std::int32_t dy, dx;
-        std::int16_t length;
-        bool full;
-        std::uint32_t start;  // full: the ink; else the first of its pixels in `pixels_`
+    // The texts as layers of rows over their box, a pixel's ink share in each: a pixel becomes
+    // share + its former value times (255 - the share's alpha) / 255. The inks are opaque, so
+    // a share's alpha is its glyph's coverage: 0 leaves the pixel as it was, 255 puts the ink.
+    // A glyph goes in a layer after every glyph before it that touches one of its pixels, so each
+    // pixel still takes its glyphs in drawing order, and the layers are blended one after the
+    // other. Each row is trimmed to its touched pixels and padded with untouched ones to whole
+    // groups of four, which the wide blends take at once.
+    struct Row {
+        std::int32_t dy, dx;  // from the origin
+        std::uint32_t start;  // its first share in `shares_`; `padded` shares follow
+        std::int16_t length;  // of the touched span
+        std::int16_t padded;  // a multiple of 4
     };
-    // A partial pixel: the ink's share and what is left of the pixel under it; apart, the pixel
-    // it makes over white, where most names fall.
-    struct Pixel {
-        std::uint32_t share, rest;
-    };
-    std::vector<Run> runs_;
-    std::vector<Pixel> pixels_;
-    std::vector<std::uint32_t> overWhite_;
-    Rect bounds_{};  // of all the runs, from the origin
+    std::vector<Row> rows_;
+    std::vector<std::uint32_t> shares_;
+    Rect bounds_{};  // of the touched pixels, from the origin
+    Rect padded_{};  // the same with the rows' padding
     bool usable_ = false;
 };
 
