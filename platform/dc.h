@@ -454,14 +454,9 @@ private:
     // pixel still takes its glyphs in drawing order, and the layers are blended one after the
     // other. Each row is trimmed to its touched pixels and padded with untouched ones to whole
     // groups of four, which the wide blends take at once.
-    struct Row {
-        std::int32_t dy, dx;  // from the origin
-        std::uint32_t start;  // its first share in `shares_`; `padded` shares follow
-        std::int16_t length;  // of the touched span
-        std::int16_t padded;  // a multiple of 4
-    };
-    std::vector<Row> rows_;
-    std::vector<std::uint32_t> shares_;
+    // All in one stream read once from end to end: each row's head (dy, dx from the origin,
+    // the touched length, the padded one), then its padded shares.
+    std::vector<std::uint32_t> rows_;
     Rect bounds_{};  // of the touched pixels, from the origin
     Rect padded_{};  // the same with the rows' padding
     bool usable_ = false;

@@ -1087,15 +1087,32 @@ void fondMasque(QImage& image, const QtTextMask& m, Point o, QRgb couleur) {
     }
 }
 
-// A prepared text's row blended into the picture: each pixel p becomes s + p * (255 - s's
-// alpha) / 255, channel by channel with multiplie255's rounding. No channel of the sum passes
-// 255 (the share and the rest are the ink's and the pixel's parts of one whole).
-void melangeSimple(QRgb* p, const QRgb* s, int n) {
+// A prepared text's rows blended into the picture, from its stream of rows (see PreparedTexts)
+// placed at `coin`: each pixel p becomes s + p * (255 - s's alpha) / 255, channel by channel
+// with multiplie255's rounding. No channel of the sum passes 255 (the share and the rest are the
+// ink's and the pixel's parts of one whole). `complets`: each row's padding is in the picture,
+// and its whole groups of four are blended; else only its touched pixels.
+struct RangeesPreparees {
+    uchar* coin;
+    qsizetype ligne;
+    const std::uint32_t* debut;
+    const std::uint32_t* fin;
+    bool complets;
+};
+constexpr std::size_t teteRangee = 4;
+
+[[gnu::always_inline]] inline void melangeSimple(QRgb* p, const std::uint32_t* s, int n) {
     for (int k = 0; k < n; ++k) p[k] = s[k] + multiplie255(p[k], 255u - (s[k] >> 24));
 }
 
+void rangeesSimples(const RangeesPreparees& r) {
+    for (const std::uint32_t* q = r.debut; q < r.fin; q += teteRangee + q[3])
+        melangeSimple(reinterpret_cast<QRgb*>(r.coin + std::int32_t(q[0]) * r.ligne) + std::int32_t(q[1]), q + teteRangee,
+                      int(r.complets ? q[3] : q[2]));
+}
+
 #if defined(__x86_64__)
-// The same four pixels at a time, in 16-bit lanes: x * a + (x * a >> 8) + 0x80 stays under 2^16.
+// Four pixels at a time in 16-bit lanes: x * a + (x * a >> 8) + 0x80 stays under 2^16.
 [[gnu::always_inline]] inline __m128i melange4(__m128i p, __m128i s) {
     // 255 - alpha in both halves of each pixel's 32 bits, then in the four lanes of its channels.
     __m128i r = _mm_xor_si128(_mm_srli_epi32(s, 24), _mm_set1_epi32(0xFF));
@@ -1108,11 +1125,18 @@ void melangeSimple(QRgb* p, const QRgb* s, int n) {
     return _mm_add_epi32(_mm_packus_epi16(bas, haut), s);
 }
 
-// n a multiple of 4.
-void melangeSse2(QRgb* p, const QRgb* s, int n) {
-    for (int k = 0; k < n; k += 4) {
-        __m128i* const q = reinterpret_cast<__m128i*>(p + k);
-        _mm_storeu_si128(q, melange4(_mm_loadu_si128(q), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k))));
+[[gnu::always_inline]] inline void melange4En(QRgb* p, const std::uint32_t* s) {
+    __m128i* const q = reinterpret_cast<__m128i*>(p);
+    _mm_storeu_si128(q, melange4(_mm_loadu_si128(q), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s))));
+}
+
+void rangeesSse2(const RangeesPreparees& r) {
+    for (const std::uint32_t* q = r.debut; q < r.fin; q += teteRangee + q[3]) {
+        QRgb* const p = reinterpret_cast<QRgb*>(r.coin + std::int32_t(q[0]) * r.ligne) + std::int32_t(q[1]);
+        const std::uint32_t* const s = q + teteRangee;
+        const int n = int(r.complets ? q[3] : q[2]), groupes = n & ~3;
+        for (int k = 0; k < groupes; k += 4) melange4En(p + k, s + k);
+        melangeSimple(p + groupes, s + groupes, n - groupes);
     }
 }
 
@@ -1128,16 +1152,18 @@ void melangeSse2(QRgb* p, const QRgb* s, int n) {
     return _mm256_add_epi32(_mm256_packus_epi16(bas, haut), s);
 }
 
-// n a multiple of 4.
-[[gnu::target("avx2")]] void melangeAvx2(QRgb* p, const QRgb* s, int n) {
-    int k = 0;
-    for (; k + 8 <= n; k += 8) {
-        __m256i* const q = reinterpret_cast<__m256i*>(p + k);
-        _mm256_storeu_si256(q, melange8(_mm256_loadu_si256(q), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + k))));
-    }
-    if (k < n) {
-        __m128i* const q = reinterpret_cast<__m128i*>(p + k);
-        _mm_storeu_si128(q, melange4(_mm_loadu_si128(q), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k))));
+[[gnu::target("avx2")]] void rangeesAvx2(const RangeesPreparees& r) {
+    for (const std::uint32_t* q = r.debut; q < r.fin; q += teteRangee + q[3]) {
+        QRgb* const p = reinterpret_cast<QRgb*>(r.coin + std::int32_t(q[0]) * r.ligne) + std::int32_t(q[1]);
+        const std::uint32_t* const s = q + teteRangee;
+        const int n = int(r.complets ? q[3] : q[2]), groupes = n & ~3;
+        int k = 0;
+        for (; k + 8 <= groupes; k += 8) {
+            __m256i* const d = reinterpret_cast<__m256i*>(p + k);
+            _mm256_storeu_si256(d, melange8(_mm256_loadu_si256(d), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + k))));
+        }
+        if (k < groupes) melange4En(p + k, s + k);
+        melangeSimple(p + groupes, s + groupes, n - groupes);
     }
 }
 #endif
@@ -1515,10 +1541,10 @@ PreparedTexts::PreparedTexts(std::span<const RecorderDc::Entry> calls, Point ori
             if (x0 == w) continue;
             while (rangee[x1 - 1] == 0) --x1;
             const int longueur = x1 - x0, complet = (longueur + 3) & ~3;
-            rows_.push_back({haut + y, gauche + x0, std::uint32_t(shares_.size()), std::int16_t(longueur),
-                             std::int16_t(complet)});
-            shares_.insert(shares_.end(), rangee + x0, rangee + x1);
-            shares_.resize(shares_.size() + std::size_t(complet - longueur), 0u);
+            rows_.insert(rows_.end(), {std::uint32_t(haut + y), std::uint32_t(gauche + x0), std::uint32_t(longueur),
+                                       std::uint32_t(complet)});
+            rows_.insert(rows_.end(), rangee + x0, rangee + x1);
+            rows_.resize(rows_.size() + std::size_t(complet - longueur), 0u);
             padded_.right = std::max(padded_.right, gauche + x0 + complet);
         }
     }
@@ -1552,37 +1578,28 @@ bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
     uchar* const bits = image_->bits();
     const qsizetype ligne = image_->bytesPerLine();
     uchar* const coin = bits + origin.y * ligne + origin.x * 4;
-    // The rows under the texts are rarely in the cache by now: asked for all at once, they come
-    // in together instead of one after the other.
+    // The shares and the rows under the texts are rarely in the cache by now: asked for all at
+    // once, they come in together instead of one after the other.
+    const std::uint32_t* const debut = texts.rows_.data();
+    const std::uint32_t* const fin = debut + texts.rows_.size();
+    for (const std::uint32_t* q = debut; q < fin; q += 16) __builtin_prefetch(q);
     for (int y = b.top; y < b.bottom; ++y) {
         const uchar* const rangee = coin + y * ligne;
         for (int x = b.left; x < b.right; x += 16) __builtin_prefetch(rangee + x * 4, 1);
         __builtin_prefetch(rangee + (b.right - 1) * 4, 1);
     }
-    const QRgb* const parts = texts.shares_.data();
-    const auto rangees = [&](auto melange) {
-        for (const PreparedTexts::Row& r : texts.rows_)
-            melange(reinterpret_cast<QRgb*>(coin + r.dy * ligne) + r.dx, parts + r.start, complets ? r.padded : r.length);
-    };
+    const detail::RangeesPreparees r{coin, ligne, debut, fin, complets};
     switch (detail::blendChoisi()) {
 #if defined(__x86_64__)
     case PreparedTexts::Blend::avx2:
-        rangees([](QRgb* p, const QRgb* s, int n) {
-            const int q = n & ~3;
-            detail::melangeAvx2(p, s, q);
-            detail::melangeSimple(p + q, s + q, n - q);
-        });
+        detail::rangeesAvx2(r);
         break;
     case PreparedTexts::Blend::sse2:
-        rangees([](QRgb* p, const QRgb* s, int n) {
-            const int q = n & ~3;
-            detail::melangeSse2(p, s, q);
-            detail::melangeSimple(p + q, s + q, n - q);
-        });
+        detail::rangeesSse2(r);
         break;
 #endif
     default:
-        rangees(detail::melangeSimple);
+        detail::rangeesSimples(r);
         break;
     }
     return true;
