@@ -1479,7 +1479,8 @@ PreparedTexts::PreparedTexts(std::span<const RecorderDc::Entry> calls, Point ori
         QRgb encre;
     };
     std::vector<Glyphe> glyphes;
-    // The masks live with their fonts' shaped texts, which outlive this constructor.
+    // Kept here: the next font asked for may drop the last one's shaped texts.
+    std::vector<std::shared_ptr<const detail::QtTextMask>> masques;
     int gauche = INT_MAX, haut = INT_MAX, droite = INT_MIN, bas = INT_MIN;
     for (const RecorderDc::Entry& e : calls) {
         const DcState& st = e.state;
@@ -1493,8 +1494,9 @@ PreparedTexts::PreparedTexts(std::span<const RecorderDc::Entry> calls, Point ori
         const detail::QtShapedText& t = detail::shapedText(f, st.font, e.call.text);
         if (!t.mask) t.mask = detail::faitMasque(f, t);
         if (!t.mask->usable) return;
+        masques.push_back(t.mask);
         const Point p = e.call.points[0];
-        for (const detail::QtGlyphCoverage& g : t.mask->glyphs) {
+        for (const detail::QtGlyphCoverage& g : masques.back()->glyphs) {
             const int gx = p.x - origin.x + g.left, gy = p.y - origin.y + g.top;
             gauche = std::min(gauche, gx), haut = std::min(haut, gy);
             droite = std::max(droite, gx + g.width), bas = std::max(bas, gy + g.height);
