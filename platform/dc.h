@@ -434,9 +434,13 @@ public:
     // in an unturned font on a transparent background, recorded with the plain mapping, and Qt
     // draws each as the coverage of its glyphs.
     PreparedTexts(std::span<const RecorderDc::Entry> calls, Point origin);
+    // None: not usable.
+    PreparedTexts() = default;
     ~PreparedTexts();
     PreparedTexts(const PreparedTexts&) = delete;
     PreparedTexts& operator=(const PreparedTexts&) = delete;
+    PreparedTexts(PreparedTexts&&) noexcept = default;
+    PreparedTexts& operator=(PreparedTexts&&) noexcept = default;
     bool usable() const { return usable_; }
 
     // How rows are blended: the widest way the processor has, chosen once; tests take each in
@@ -456,10 +460,10 @@ private:
     // groups of four, which the wide blends take at once.
     // All in one stream read once from end to end: each row's head (dy, dx from the origin,
     // the touched length, the padded one), then its padded shares.
-    std::vector<std::uint32_t> rows_;
+    bool usable_ = false;
     Rect bounds_{};  // of the touched pixels, from the origin
     Rect padded_{};  // the same with the rows' padding
-    bool usable_ = false;
+    std::vector<std::uint32_t> rows_;
 };
 
 // The Symbol face's encoding: the character its byte stands for.

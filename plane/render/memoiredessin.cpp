@@ -55,7 +55,7 @@ const plat::PreparedTexts* TmemoireDessin::etiquette(std::string_view cle) const
     for (std::size_t i = e & (placesEtiquettes - 1);; i = (i + 1) & (placesEtiquettes - 1)) {
         const PlaceEtiquette& p = etiquettes_[i];
         if (p.empreinte == 0) return nullptr;
-        if (p.empreinte == e && p.cle == cle) return p.textes.get();
+        if (p.empreinte == e && p.cle == cle) return &p.textes;
     }
 }
 
@@ -71,15 +71,15 @@ const plat::PreparedTexts& TmemoireDessin::gardeEtiquette(std::string_view cle,
     for (std::size_t i = e & (placesEtiquettes - 1);; i = (i + 1) & (placesEtiquettes - 1)) {
         PlaceEtiquette& p = etiquettes_[i];
         if (p.empreinte == e && p.cle == cle) {
-            p.textes = std::move(textes);
-            return *p.textes;
+            p.textes = std::move(*textes);
+            return p.textes;
         }
         if (p.empreinte == 0) {
             p.empreinte = e;
             p.cle.assign(cle);
-            p.textes = std::move(textes);
+            p.textes = std::move(*textes);
             ++nbEtiquettes_;
-            return *p.textes;
+            return p.textes;
         }
     }
 }
