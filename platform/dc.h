@@ -439,8 +439,9 @@ public:
     ~PreparedTexts();
     PreparedTexts(const PreparedTexts&) = delete;
     PreparedTexts& operator=(const PreparedTexts&) = delete;
-    PreparedTexts(PreparedTexts&&) noexcept = default;
-    PreparedTexts& operator=(PreparedTexts&&) noexcept = default;
+    // The texts move; the one they leave is not usable.
+    PreparedTexts(PreparedTexts&& other) noexcept;
+    PreparedTexts& operator=(PreparedTexts&& other) noexcept;
     bool usable() const { return usable_; }
 
     // How rows are blended: the widest way the processor has, chosen once; tests take each in

@@ -1555,6 +1555,22 @@ PreparedTexts::PreparedTexts(std::span<const RecorderDc::Entry> calls, Point ori
 
 PreparedTexts::~PreparedTexts() = default;
 
+PreparedTexts::PreparedTexts(PreparedTexts&& other) noexcept
+    : usable_(std::exchange(other.usable_, false)), bounds_(other.bounds_), padded_(other.padded_),
+      rows_(std::move(other.rows_)) {
+    other.rows_.clear();
+}
+
+PreparedTexts& PreparedTexts::operator=(PreparedTexts&& other) noexcept {
+    if (this == &other) return *this;
+    usable_ = std::exchange(other.usable_, false);
+    bounds_ = other.bounds_;
+    padded_ = other.padded_;
+    rows_ = std::move(other.rows_);
+    other.rows_.clear();
+    return *this;
+}
+
 PreparedTexts::Blend PreparedTexts::blend() { return detail::blendChoisi(); }
 
 bool PreparedTexts::chooseBlend(Blend blend) {

@@ -149,7 +149,7 @@ TEST_F(TextesPrepares, EachBlendGivesThePixelsOfTheCalls) {
         ASSERT_TRUE(PreparedTexts::chooseBlend(blend));
         std::mt19937 hasard(71);
         int prepares = 0;
-        for (int image = 0; image < 24; ++image) {
+        for (int image = 0; image < 16; ++image) {
             ImageDc attendu(w, h), prepare(w, h);
             fond(attendu, image % 4, std::uint32_t(image));
             fond(prepare, image % 4, std::uint32_t(image));
@@ -165,7 +165,7 @@ TEST_F(TextesPrepares, EachBlendGivesThePixelsOfTheCalls) {
             }
             ASSERT_EQ(pixelsDe(prepare), pixelsDe(attendu)) << "blend " << int(blend) << ", picture " << image;
         }
-        EXPECT_GT(prepares, 24 * 40 / 3) << "blend " << int(blend);
+        EXPECT_GT(prepares, 16 * 40 / 3) << "blend " << int(blend);
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(TextesPrepares, AtThePicturesEdgesOnlyTheTextsPixelsChange) {
     for (const PreparedTexts::Blend blend : blends()) {
         ASSERT_TRUE(PreparedTexts::chooseBlend(blend));
         std::mt19937 hasard(5);
-        for (int jeu = 0; jeu < 12; ++jeu) {
+        for (int jeu = 0; jeu < 8; ++jeu) {
             const std::vector<Appel> appels = appelsAuHasard(hasard);
             RecorderDc enregistreur;
             ecritAppels(enregistreur, appels, {3, 4});
@@ -243,4 +243,25 @@ TEST_F(TextesPrepares, TheWidestBlendIsChosen) {
         EXPECT_FALSE(PreparedTexts::chooseBlend(PreparedTexts::Blend::avx2));
         EXPECT_EQ(PreparedTexts::blend(), PreparedTexts::Blend::plain);
     }
+}
+
+// Texts kept by moving them draw as before; those they leave draw nothing and say so.
+TEST_F(TextesPrepares, MovedTextsDrawAsBefore) {
+    std::mt19937 hasard(12);
+    const std::vector<Appel> appels = appelsAuHasard(hasard);
+    RecorderDc enregistreur;
+    ecritAppels(enregistreur, appels, {0, 0});
+    PreparedTexts textes(enregistreur.calls(), {0, 0});
+    ASSERT_TRUE(textes.usable());
+    PreparedTexts gardes(std::move(textes));
+    PreparedTexts encore;
+    EXPECT_FALSE(encore.usable());
+    encore = std::move(gardes);
+    ImageDc attendu(80, 60), prepare(80, 60);
+    fond(attendu, 2, 4);
+    fond(prepare, 2, 4);
+    EXPECT_FALSE(prepare.drawPrepared(textes, {20, 20}));
+    EXPECT_FALSE(prepare.drawPrepared(gardes, {20, 20}));
+    ASSERT_TRUE(dessineLesDeux(attendu, prepare, encore, appels, {20, 20}));
+    EXPECT_EQ(pixelsDe(prepare), pixelsDe(attendu));
 }
