@@ -1142,11 +1142,13 @@ void rangeesSse2(const RangeesPreparees& r) {
 
 // Eight pixels: unpacking and packing keep to each 128-bit half, so the order comes back.
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i melange8(__m256i p, __m256i s) {
-    __m256i r = _mm256_xor_si256(_mm256_srli_epi32(s, 24), _mm256_set1_epi32(0xFF));
-    r = _mm256_or_si256(r, _mm256_slli_epi32(r, 16));
-    const __m256i zero = _mm256_setzero_si256(), demi = _mm256_set1_epi16(0x80);
-    __m256i bas = _mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi32(r, r));
-    __m256i haut = _mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi32(r, r));
+    // Each pixel's alpha byte put in its four channels' lanes, and taken from 255.
+    const __m256i alphasBas = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3, -1,
+                                               3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i alphasHaut = _mm256_add_epi8(alphasBas, _mm256_set1_epi16(8));
+    const __m256i plein = _mm256_set1_epi16(0xFF), zero = _mm256_setzero_si256(), demi = _mm256_set1_epi16(0x80);
+    __m256i bas = _mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), _mm256_xor_si256(_mm256_shuffle_epi8(s, alphasBas), plein));
+    __m256i haut = _mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), _mm256_xor_si256(_mm256_shuffle_epi8(s, alphasHaut), plein));
     bas = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(bas, _mm256_srli_epi16(bas, 8)), demi), 8);
     haut = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(haut, _mm256_srli_epi16(haut, 8)), demi), 8);
     return _mm256_add_epi32(_mm256_packus_epi16(bas, haut), s);
