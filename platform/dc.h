@@ -432,7 +432,8 @@ class PreparedTexts {
 public:
     // From the calls a RecorderDc kept, placed by `origin`. Usable only when every call is a text
     // in an unturned font on a transparent background, recorded with the plain mapping, and Qt
-    // draws each as the coverage of its glyphs.
+    // draws each as the coverage of its glyphs; and when they lie together, within 8192 pixels
+    // across and four million in all, counted again for each glyph laid over another.
     PreparedTexts(std::span<const RecorderDc::Entry> calls, Point origin);
     // None: not usable.
     PreparedTexts() = default;

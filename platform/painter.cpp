@@ -1524,7 +1524,11 @@ PreparedTexts::PreparedTexts(std::span<const RecorderDc::Entry> calls, Point ori
         std::int32_t couche = 0;
         for (const detail::QtCoverageRun& r : g.runs)
             for (int k = 0; k < r.length; ++k) couche = std::max(couche, dessus[place(r) + k] + 1);
-        if (std::size_t(couche) == couches.size()) couches.emplace_back(std::size_t(w) * h, 0u);
+        if (std::size_t(couche) == couches.size()) {
+            // Many large glyphs over one another: left to their calls too.
+            if ((couches.size() + 1) * std::size_t(w) * std::size_t(h) > (std::size_t(1) << 22)) return;
+            couches.emplace_back(std::size_t(w) * h, 0u);
+        }
         std::vector<std::uint32_t>& parts = couches[std::size_t(couche)];
         for (const detail::QtCoverageRun& r : g.runs) {
             const std::size_t i = place(r);

@@ -265,3 +265,30 @@ TEST_F(TextesPrepares, MovedTextsDrawAsBefore) {
     ASSERT_TRUE(dessineLesDeux(attendu, prepare, encore, appels, {20, 20}));
     EXPECT_EQ(pixelsDe(prepare), pixelsDe(attendu));
 }
+
+// Texts far apart, or large glyphs piled high, would make layers of millions of pixels: they are
+// not prepared, and their calls draw them.
+TEST_F(TextesPrepares, TextsTooSpreadOrPiledAreLeftToTheirCalls) {
+    LogFont grand;
+    grand.faceName = "Arial";
+    grand.height = 200;
+    const std::vector<Appel> loin{{{0, 0}, grand, 0, "A"}, {{9000, 0}, grand, 0, "B"}};
+    RecorderDc enregistreur;
+    ecritAppels(enregistreur, loin, {0, 0});
+    EXPECT_FALSE(PreparedTexts(enregistreur.calls(), {0, 0}).usable());
+    std::vector<Appel> pile(400, Appel{{0, 0}, grand, 0, "W"});
+    enregistreur.clear();
+    ecritAppels(enregistreur, pile, {0, 0});
+    EXPECT_FALSE(PreparedTexts(enregistreur.calls(), {0, 0}).usable());
+    // A few piled up are prepared, and draw as their calls.
+    pile.resize(6);
+    enregistreur.clear();
+    ecritAppels(enregistreur, pile, {0, 0});
+    const PreparedTexts textes(enregistreur.calls(), {0, 0});
+    ASSERT_TRUE(textes.usable());
+    ImageDc attendu(260, 260), prepare(260, 260);
+    fond(attendu, 3, 0);
+    fond(prepare, 3, 0);
+    ASSERT_TRUE(dessineLesDeux(attendu, prepare, textes, pile, {10, 10}));
+    EXPECT_EQ(pixelsDe(prepare), pixelsDe(attendu));
+}
