@@ -1591,9 +1591,10 @@ bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
         st.windowOrg.y != 0 || st.viewportOrg.x != 0 || st.viewportOrg.y != 0)
         return false;
     if (texts.rows_.empty()) return true;
+    const int largeur = image_->width(), hauteur = image_->height();
     const auto dedans = [&](const Rect& b) {
-        return origin.x + b.left >= 0 && origin.y + b.top >= 0 && origin.x + b.right <= image_->width() &&
-               origin.y + b.bottom <= image_->height();
+        return origin.x + b.left >= 0 && origin.y + b.top >= 0 && origin.x + b.right <= largeur &&
+               origin.y + b.bottom <= hauteur;
     };
     if (!dedans(texts.bounds_)) return false;
     // Whole groups of four where the padding is in the picture too, else the touched spans.
