@@ -1091,7 +1091,7 @@ void fondMasque(QImage& image, const QtTextMask& m, Point o, QRgb couleur) {
 // placed at `coin`: each pixel p becomes s + p * (255 - s's alpha) / 255, channel by channel
 // with multiplie255's rounding. No channel of the sum passes 255 (the share and the rest are the
 // ink's and the pixel's parts of one whole). `complets`: each row's padding is in the picture,
-// and its whole groups of four are blended; else only its touched pixels.
+// and the wide blends take its whole groups of four; else only its touched pixels.
 struct RangeesPreparees {
     uchar* coin;
     qsizetype ligne;
@@ -1105,10 +1105,20 @@ constexpr std::size_t teteRangee = 4;
     for (int k = 0; k < n; ++k) p[k] = s[k] + multiplie255(p[k], 255u - (s[k] >> 24));
 }
 
+// The same a pixel at a time, leaving the untouched ones and setting the full ones, which the
+// formula gives too.
+void melangeSimpleSaut(QRgb* p, const std::uint32_t* s, int n) {
+    for (int k = 0; k < n; ++k) {
+        const std::uint32_t a = s[k] >> 24;
+        if (a == 0) continue;
+        p[k] = a == 255 ? s[k] : s[k] + multiplie255(p[k], 255u - a);
+    }
+}
+
 void rangeesSimples(const RangeesPreparees& r) {
     for (const std::uint32_t* q = r.debut; q < r.fin; q += teteRangee + q[3])
-        melangeSimple(reinterpret_cast<QRgb*>(r.coin + std::int32_t(q[0]) * r.ligne) + std::int32_t(q[1]), q + teteRangee,
-                      int(r.complets ? q[3] : q[2]));
+        melangeSimpleSaut(reinterpret_cast<QRgb*>(r.coin + std::int32_t(q[0]) * r.ligne) + std::int32_t(q[1]), q + teteRangee,
+                          int(q[2]));
 }
 
 #if defined(__x86_64__)
