@@ -1596,6 +1596,11 @@ bool PreparedTexts::chooseBlend(Blend blend) {
 }
 
 bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
+    // The stream is rarely in the cache by now: asked for first, it comes in while the rest is
+    // looked at.
+    const std::uint32_t* const debut = texts.rows_.data();
+    const std::uint32_t* const fin = debut + texts.rows_.size();
+    for (const std::uint32_t* q = debut; q < fin; q += 16) __builtin_prefetch(q);
     const DcState& st = state();
     if (!texts.usable() || !image_ || !detail::imageDirecte(*image_) || st.clip || st.mapMode != MM_TEXT || st.windowOrg.x != 0 ||
         st.windowOrg.y != 0 || st.viewportOrg.x != 0 || st.viewportOrg.y != 0)
@@ -1613,11 +1618,8 @@ bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
     uchar* const bits = image_->bits();
     const qsizetype ligne = image_->bytesPerLine();
     uchar* const coin = bits + origin.y * ligne + origin.x * 4;
-    // The shares and the rows under the texts are rarely in the cache by now: asked for all at
-    // once, they come in together instead of one after the other.
-    const std::uint32_t* const debut = texts.rows_.data();
-    const std::uint32_t* const fin = debut + texts.rows_.size();
-    for (const std::uint32_t* q = debut; q < fin; q += 16) __builtin_prefetch(q);
+    // So are the rows under the texts: asked for all at once, they come in together instead of
+    // one after the other.
     for (int y = b.top; y < b.bottom; ++y) {
         const uchar* const rangee = coin + y * ligne;
         for (int x = b.left; x < b.right; x += 16) __builtin_prefetch(rangee + x * 4, 1);
