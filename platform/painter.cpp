@@ -1164,6 +1164,20 @@ void rangeesSse2(const RangeesPreparees& r) {
     return _mm256_add_epi32(_mm256_packus_epi16(bas, haut), s);
 }
 
+// Four pixels the same way, for a row's last four.
+[[gnu::target("avx2"), gnu::always_inline]] inline void melange4Large(QRgb* d, const std::uint32_t* partage) {
+    const __m128i alphasBas = _mm_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m128i alphasHaut = _mm_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    const __m128i plein = _mm_set1_epi16(0xFF), zero = _mm_setzero_si128(), demi = _mm_set1_epi16(0x80);
+    __m128i* const q = reinterpret_cast<__m128i*>(d);
+    const __m128i p = _mm_loadu_si128(q), s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(partage));
+    __m128i bas = _mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), _mm_xor_si128(_mm_shuffle_epi8(s, alphasBas), plein));
+    __m128i haut = _mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), _mm_xor_si128(_mm_shuffle_epi8(s, alphasHaut), plein));
+    bas = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(bas, _mm_srli_epi16(bas, 8)), demi), 8);
+    haut = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(haut, _mm_srli_epi16(haut, 8)), demi), 8);
+    _mm_storeu_si128(q, _mm_add_epi32(_mm_packus_epi16(bas, haut), s));
+}
+
 [[gnu::target("avx2")]] void rangeesAvx2(const RangeesPreparees& r) {
     for (const std::uint32_t* q = r.debut; q < r.fin; q += teteRangee + q[3]) {
         QRgb* const p = reinterpret_cast<QRgb*>(r.coin + std::int32_t(q[0]) * r.ligne) + std::int32_t(q[1]);
@@ -1174,7 +1188,7 @@ void rangeesSse2(const RangeesPreparees& r) {
             __m256i* const d = reinterpret_cast<__m256i*>(p + k);
             _mm256_storeu_si256(d, melange8(_mm256_loadu_si256(d), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + k))));
         }
-        if (k < groupes) melange4En(p + k, s + k);
+        if (k < groupes) melange4Large(p + k, s + k);
         melangeSimple(p + groupes, s + groupes, n - groupes);
     }
 }

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/dc.h"
+#include "platform/gdiinternal.h"
 #include "testing/applicationqt.h"
 
 using namespace plat;
@@ -28,10 +31,14 @@ protected:
         return b;
     }
 
-    static std::vector<Colorref> pixelsDe(const ImageDc& dc) {
-        std::vector<Colorref> p;
-        for (int y = 0; y < dc.height(); ++y)
-            for (int x = 0; x < dc.width(); ++x) p.push_back(dc.getPixel(x, y));
+    // The picture's words as they are, alpha too: an RGB32 picture's pixels stay opaque.
+    static std::vector<QRgb> pixelsDe(const ImageDc& dc) {
+        const std::shared_ptr<QImage> image = detail::bitmapImage(dc.bitmap());
+        std::vector<QRgb> p;
+        for (int y = 0; y < image->height(); ++y) {
+            const QRgb* const ligne = reinterpret_cast<const QRgb*>(image->constScanLine(y));
+            p.insert(p.end(), ligne, ligne + image->width());
+        }
         return p;
     }
 
