@@ -1087,8 +1087,126 @@ void fondMasque(QImage& image, const QtTextMask& m, Point o, QRgb couleur) {
     }
 }
 
-// Opaque white, over which a partial pixel of a prepared text is known before.
-constexpr QRgb blancOpaque = 0xFFFFFFFFu;
+// A prepared text's rows blended into the picture, from its stream of rows (see PreparedTexts)
+// placed at `coin`: each pixel p becomes s + p * (255 - s's alpha) / 255, channel by channel
+// with multiplie255's rounding. No channel of the sum passes 255 (the share and the rest are the
+// ink's and the pixel's parts of one whole). `complets`: each row's padding is in the picture,
+// and the wide blends take its whole groups of four; else only its touched pixels.
+struct RangeesPreparees {
+    uchar* coin;
+    qsizetype ligne;
+    const std::uint32_t* debut;
+    const std::uint32_t* fin;
+    bool complets;
+};
+constexpr std::size_t teteRangee = 4;
+
+[[gnu::always_inline]] inline void melangeSimple(QRgb* p, const std::uint32_t* s, int n) {
+    for (int k = 0; k < n; ++k) p[k] = s[k] + multiplie255(p[k], 255u - (s[k] >> 24));
+}
+
+// The same a pixel at a time, leaving the untouched ones and setting the full ones, which the
+// formula gives too.
+void melangeSimpleSaut(QRgb* p, const std::uint32_t* s, int n) {
+    for (int k = 0; k < n; ++k) {
+        const std::uint32_t a = s[k] >> 24;
+        if (a == 0) continue;
+        p[k] = a == 255 ? s[k] : s[k] + multiplie255(p[k], 255u - a);
+    }
+}
+
+void rangeesSimples(const RangeesPreparees& r) {
+    for (const std::uint32_t* q = r.debut; q < r.fin; q += teteRangee + q[3])
+        melangeSimpleSaut(reinterpret_cast<QRgb*>(r.coin + std::int32_t(q[0]) * r.ligne) + std::int32_t(q[1]), q + teteRangee,
+                          int(q[2]));
+}
+
+#if defined(__x86_64__)
+// Four pixels at a time in 16-bit lanes: x * a + (x * a >> 8) + 0x80 stays under 2^16.
+[[gnu::always_inline]] inline __m128i melange4(__m128i p, __m128i s) {
+    // 255 - alpha in both halves of each pixel's 32 bits, then in the four lanes of its channels.
+    __m128i r = _mm_xor_si128(_mm_srli_epi32(s, 24), _mm_set1_epi32(0xFF));
+    r = _mm_or_si128(r, _mm_slli_epi32(r, 16));
+    const __m128i zero = _mm_setzero_si128(), demi = _mm_set1_epi16(0x80);
+    __m128i bas = _mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi32(r, r));
+    __m128i haut = _mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi32(r, r));
+    bas = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(bas, _mm_srli_epi16(bas, 8)), demi), 8);
+    haut = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(haut, _mm_srli_epi16(haut, 8)), demi), 8);
+    return _mm_add_epi32(_mm_packus_epi16(bas, haut), s);
+}
+
+[[gnu::always_inline]] inline void melange4En(QRgb* p, const std::uint32_t* s) {
+    __m128i* const q = reinterpret_cast<__m128i*>(p);
+    _mm_storeu_si128(q, melange4(_mm_loadu_si128(q), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s))));
+}
+
+void rangeesSse2(const RangeesPreparees& r) {
+    for (const std::uint32_t* q = r.debut; q < r.fin; q += teteRangee + q[3]) {
+        QRgb* const p = reinterpret_cast<QRgb*>(r.coin + std::int32_t(q[0]) * r.ligne) + std::int32_t(q[1]);
+        const std::uint32_t* const s = q + teteRangee;
+        const int n = int(r.complets ? q[3] : q[2]), groupes = n & ~3;
+        for (int k = 0; k < groupes; k += 4) melange4En(p + k, s + k);
+        melangeSimple(p + groupes, s + groupes, n - groupes);
+    }
+}
+
+// Eight pixels: unpacking and packing keep to each 128-bit half, so the order comes back.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i melange8(__m256i p, __m256i s) {
+    // Each pixel's alpha byte put in its four channels' lanes, and taken from 255.
+    const __m256i alphasBas = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3, -1,
+                                               3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i alphasHaut = _mm256_add_epi8(alphasBas, _mm256_set1_epi16(8));
+    const __m256i plein = _mm256_set1_epi16(0xFF), zero = _mm256_setzero_si256(), demi = _mm256_set1_epi16(0x80);
+    __m256i bas = _mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), _mm256_xor_si256(_mm256_shuffle_epi8(s, alphasBas), plein));
+    __m256i haut = _mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), _mm256_xor_si256(_mm256_shuffle_epi8(s, alphasHaut), plein));
+    bas = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(bas, _mm256_srli_epi16(bas, 8)), demi), 8);
+    haut = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(haut, _mm256_srli_epi16(haut, 8)), demi), 8);
+    return _mm256_add_epi32(_mm256_packus_epi16(bas, haut), s);
+}
+
+// Four pixels the same way, for a row's last four.
+[[gnu::target("avx2"), gnu::always_inline]] inline void melange4Large(QRgb* d, const std::uint32_t* partage) {
+    const __m128i alphasBas = _mm_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m128i alphasHaut = _mm_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    const __m128i plein = _mm_set1_epi16(0xFF), zero = _mm_setzero_si128(), demi = _mm_set1_epi16(0x80);
+    __m128i* const q = reinterpret_cast<__m128i*>(d);
+    const __m128i p = _mm_loadu_si128(q), s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(partage));
+    __m128i bas = _mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), _mm_xor_si128(_mm_shuffle_epi8(s, alphasBas), plein));
+    __m128i haut = _mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), _mm_xor_si128(_mm_shuffle_epi8(s, alphasHaut), plein));
+    bas = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(bas, _mm_srli_epi16(bas, 8)), demi), 8);
+    haut = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(haut, _mm_srli_epi16(haut, 8)), demi), 8);
+    _mm_storeu_si128(q, _mm_add_epi32(_mm_packus_epi16(bas, haut), s));
+}
+
+[[gnu::target("avx2")]] void rangeesAvx2(const RangeesPreparees& r) {
+    for (const std::uint32_t* q = r.debut; q < r.fin; q += teteRangee + q[3]) {
+        QRgb* const p = reinterpret_cast<QRgb*>(r.coin + std::int32_t(q[0]) * r.ligne) + std::int32_t(q[1]);
+        const std::uint32_t* const s = q + teteRangee;
+        const int n = int(r.complets ? q[3] : q[2]), groupes = n & ~3;
+        int k = 0;
+        for (; k + 8 <= groupes; k += 8) {
+            __m256i* const d = reinterpret_cast<__m256i*>(p + k);
+            _mm256_storeu_si256(d, melange8(_mm256_loadu_si256(d), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + k))));
+        }
+        if (k < groupes) melange4Large(p + k, s + k);
+        melangeSimple(p + groupes, s + groupes, n - groupes);
+    }
+}
+#endif
+
+PreparedTexts::Blend blendLePlusLarge() {
+#if defined(__x86_64__)
+    return __builtin_cpu_supports("avx2") ? PreparedTexts::Blend::avx2 : PreparedTexts::Blend::sse2;
+#else
+    return PreparedTexts::Blend::plain;
+#endif
+}
+
+// Painting happens on the GUI thread only.
+PreparedTexts::Blend& blendChoisi() {
+    static PreparedTexts::Blend b = blendLePlusLarge();
+    return b;
+}
 
 bool imageDirecte(const QImage& image) { return image.format() == QImage::Format_RGB32 && image.isDetached(); }
 
@@ -1380,6 +1498,15 @@ bool ImageDc::selectBitmap(HBitmap bitmap, HBitmap& former) {
 
 PreparedTexts::PreparedTexts(std::span<const RecorderDc::Entry> calls, Point origin) {
     ensureGuiApplication();
+    // The glyphs in drawing order, each with its place from the origin and its ink.
+    struct Glyphe {
+        const detail::QtGlyphCoverage* couverture;
+        int x, y;
+        QRgb encre;
+    };
+    std::vector<Glyphe> glyphes;
+    // Kept here: the next font asked for may drop the last one's shaped texts.
+    std::vector<std::shared_ptr<const detail::QtTextMask>> masques;
     int gauche = INT_MAX, haut = INT_MAX, droite = INT_MIN, bas = INT_MIN;
     for (const RecorderDc::Entry& e : calls) {
         const DcState& st = e.state;
@@ -1393,66 +1520,138 @@ PreparedTexts::PreparedTexts(std::span<const RecorderDc::Entry> calls, Point ori
         const detail::QtShapedText& t = detail::shapedText(f, st.font, e.call.text);
         if (!t.mask) t.mask = detail::faitMasque(f, t);
         if (!t.mask->usable) return;
+        masques.push_back(t.mask);
         const Point p = e.call.points[0];
-        const QRgb encre = detail::encre(st.textColor);
-        // The glyphs' runs one after the other, as the picture's texts blend them.
-        for (const detail::QtGlyphCoverage& g : t.mask->glyphs) {
+        for (const detail::QtGlyphCoverage& g : masques.back()->glyphs) {
             const int gx = p.x - origin.x + g.left, gy = p.y - origin.y + g.top;
             gauche = std::min(gauche, gx), haut = std::min(haut, gy);
             droite = std::max(droite, gx + g.width), bas = std::max(bas, gy + g.height);
-            for (const detail::QtCoverageRun& r : g.runs) {
-                Run run{gy + r.dy, gx + r.dx, r.length, r.full, encre};
-                if (!r.full) {
-                    run.start = std::uint32_t(pixels_.size());
-                    for (int k = 0; k < r.length; ++k) {
-                        const std::uint32_t c = g.coverage[r.start + k];
-                        const QRgb part = detail::multiplie255(encre, c);
-                        pixels_.push_back({part, 255u - c});
-                        overWhite_.push_back(part + detail::multiplie255(detail::blancOpaque, 255u - c));
-                    }
-                }
-                runs_.push_back(run);
+            glyphes.push_back({&g, gx, gy, detail::encre(st.textColor)});
+        }
+    }
+    if (glyphes.empty()) {
+        usable_ = true;
+        return;
+    }
+    // Texts spread far apart are left to their calls.
+    const int w = droite - gauche, h = bas - haut;
+    if (w > 8192 || std::int64_t(w) * h > (std::int64_t(1) << 22)) return;
+    // Each glyph's shares in the first layer after those of the glyphs before it that touch
+    // its pixels; `dessus` is the last layer that touched each pixel.
+    std::vector<std::int32_t> dessus(std::size_t(w) * h, -1);
+    std::vector<std::vector<std::uint32_t>> couches;
+    for (const Glyphe& gl : glyphes) {
+        const detail::QtGlyphCoverage& g = *gl.couverture;
+        const auto place = [&](const detail::QtCoverageRun& r) {
+            return std::size_t(gl.y - haut + r.dy) * w + std::size_t(gl.x - gauche + r.dx);
+        };
+        std::int32_t couche = 0;
+        for (const detail::QtCoverageRun& r : g.runs)
+            for (int k = 0; k < r.length; ++k) couche = std::max(couche, dessus[place(r) + k] + 1);
+        if (std::size_t(couche) == couches.size()) {
+            // Many large glyphs over one another: left to their calls too.
+            if ((couches.size() + 1) * std::size_t(w) * std::size_t(h) > (std::size_t(1) << 22)) return;
+            couches.emplace_back(std::size_t(w) * h, 0u);
+        }
+        std::vector<std::uint32_t>& parts = couches[std::size_t(couche)];
+        for (const detail::QtCoverageRun& r : g.runs) {
+            const std::size_t i = place(r);
+            for (int k = 0; k < r.length; ++k) {
+                // Opaque inks: a share's alpha is its coverage, never 0 where the glyph touches.
+                parts[i + k] = r.full ? gl.encre : detail::multiplie255(gl.encre, g.coverage[r.start + k]);
+                dessus[i + k] = couche;
             }
         }
     }
-    if (!runs_.empty()) bounds_ = {gauche, haut, droite, bas};
+    bounds_ = {gauche, haut, droite, bas};
+    padded_ = bounds_;
+    for (const std::vector<std::uint32_t>& parts : couches) {
+        for (int y = 0; y < h; ++y) {
+            const std::uint32_t* const rangee = parts.data() + std::size_t(y) * w;
+            int x0 = 0, x1 = w;
+            while (x0 < w && rangee[x0] == 0) ++x0;
+            if (x0 == w) continue;
+            while (rangee[x1 - 1] == 0) --x1;
+            const int longueur = x1 - x0, complet = (longueur + 3) & ~3;
+            rows_.insert(rows_.end(), {std::uint32_t(haut + y), std::uint32_t(gauche + x0), std::uint32_t(longueur),
+                                       std::uint32_t(complet)});
+            rows_.insert(rows_.end(), rangee + x0, rangee + x1);
+            rows_.resize(rows_.size() + std::size_t(complet - longueur), 0u);
+            padded_.right = std::max(padded_.right, gauche + x0 + complet);
+        }
+    }
     usable_ = true;
 }
 
 PreparedTexts::~PreparedTexts() = default;
 
+PreparedTexts::PreparedTexts(PreparedTexts&& other) noexcept
+    : usable_(std::exchange(other.usable_, false)), bounds_(other.bounds_), padded_(other.padded_),
+      rows_(std::move(other.rows_)) {
+    other.rows_.clear();
+}
+
+PreparedTexts& PreparedTexts::operator=(PreparedTexts&& other) noexcept {
+    if (this == &other) return *this;
+    usable_ = std::exchange(other.usable_, false);
+    bounds_ = other.bounds_;
+    padded_ = other.padded_;
+    rows_ = std::move(other.rows_);
+    other.rows_.clear();
+    return *this;
+}
+
+PreparedTexts::Blend PreparedTexts::blend() { return detail::blendChoisi(); }
+
+bool PreparedTexts::chooseBlend(Blend blend) {
+    if (blend > detail::blendLePlusLarge()) return false;
+    detail::blendChoisi() = blend;
+    return true;
+}
+
 bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
+    // The stream is rarely in the cache by now: asked for first, it comes in while the rest is
+    // looked at.
+    const std::uint32_t* const debut = texts.rows_.data();
+    const std::uint32_t* const fin = debut + texts.rows_.size();
+    for (const std::uint32_t* q = debut; q < fin; q += 16) __builtin_prefetch(q);
     const DcState& st = state();
     if (!texts.usable() || !image_ || !detail::imageDirecte(*image_) || st.clip || st.mapMode != MM_TEXT || st.windowOrg.x != 0 ||
         st.windowOrg.y != 0 || st.viewportOrg.x != 0 || st.viewportOrg.y != 0)
         return false;
-    if (texts.runs_.empty()) return true;
-    const Rect& b = texts.bounds_;
-    if (origin.x + b.left < 0 || origin.y + b.top < 0 || origin.x + b.right > image_->width() ||
-        origin.y + b.bottom > image_->height())
-        return false;
+    if (texts.rows_.empty()) return true;
+    const int largeur = image_->width(), hauteur = image_->height();
+    const auto dedans = [&](const Rect& b) {
+        return origin.x + b.left >= 0 && origin.y + b.top >= 0 && origin.x + b.right <= largeur &&
+               origin.y + b.bottom <= hauteur;
+    };
+    if (!dedans(texts.bounds_)) return false;
+    // Whole groups of four where the padding is in the picture too, else the touched spans.
+    const bool complets = dedans(texts.padded_);
+    const Rect& b = complets ? texts.padded_ : texts.bounds_;
     uchar* const bits = image_->bits();
     const qsizetype ligne = image_->bytesPerLine();
     uchar* const coin = bits + origin.y * ligne + origin.x * 4;
-    // The rows under the texts are rarely in the cache by now: asked for all at once, they come
-    // in together instead of one after the other.
+    // So are the rows under the texts: asked for all at once, they come in together instead of
+    // one after the other.
     for (int y = b.top; y < b.bottom; ++y) {
         const uchar* const rangee = coin + y * ligne;
         for (int x = b.left; x < b.right; x += 16) __builtin_prefetch(rangee + x * 4, 1);
         __builtin_prefetch(rangee + (b.right - 1) * 4, 1);
     }
-    const PreparedTexts::Pixel* const parts = texts.pixels_.data();
-    const QRgb* const surBlanc = texts.overWhite_.data();
-    for (const PreparedTexts::Run& r : texts.runs_) {
-        QRgb* p = reinterpret_cast<QRgb*>(coin + r.dy * ligne) + r.dx;
-        if (r.full) {
-            std::fill(p, p + r.length, QRgb(r.start));
-            continue;
-        }
-        const PreparedTexts::Pixel* const e = parts + r.start;
-        const QRgb* const blanc = surBlanc + r.start;
-        for (int k = 0; k < r.length; ++k)
-            p[k] = p[k] == detail::blancOpaque ? blanc[k] : e[k].share + detail::multiplie255(p[k], e[k].rest);
+    const detail::RangeesPreparees r{coin, ligne, debut, fin, complets};
+    switch (detail::blendChoisi()) {
+#if defined(__x86_64__)
+    case PreparedTexts::Blend::avx2:
+        detail::rangeesAvx2(r);
+        break;
+    case PreparedTexts::Blend::sse2:
+        detail::rangeesSse2(r);
+        break;
+#endif
+    default:
+        detail::rangeesSimples(r);
+        break;
     }
     return true;
 }
