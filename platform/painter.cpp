@@ -418,50 +418,65 @@ bool copieDirecte(QImage& image, const Dc& dc, const DrawCall& c) {
 // minor coordinate advancing in 16.16 steps, half a step ahead when the step is positive, the far
 // end left out. That spares its one span per pixel, which most of a figure's drawing is. Only ends
 // at most a pixel outside the picture, which the engine does not move before stepping.
+//
+// Both coordinates move one way only along a line, so the steps whose pixel is in the picture
+// are one stretch: the steps outside are cut off at both ends first and the rest written
+// without a test per pixel.
+struct PasLigne {
+    int debut, n;          // the first step along the major axis, and how many
+    std::int64_t mineur;   // the minor coordinate at the first step, 16.16
+    std::int64_t pas;
+};
+
+// Keeps the steps with the major coordinate in [0, majeurMax) and the minor one in [0, mineurMax).
+void garde(PasLigne& l, int majeurMax, int mineurMax) {
+    if (l.debut < 0) {
+        const int saut = std::min(l.n, -l.debut);
+        l.debut += saut, l.n -= saut, l.mineur += saut * l.pas;
+    }
+    l.n = std::min(l.n, majeurMax - l.debut);
+    const auto dehors = [&](std::int64_t v) { return std::uint64_t(v >> 16) >= std::uint64_t(mineurMax); };
+    while (l.n > 0 && dehors(l.mineur)) ++l.debut, --l.n, l.mineur += l.pas;
+    while (l.n > 0 && dehors(l.mineur + (l.n - 1) * l.pas)) --l.n;
+}
+
 bool ligneFine(QImage& image, Point a, Point b, QRgb couleur) {
     const int w = image.width(), h = image.height();
     auto bornee = [&](Point q) { return q.x >= -1 && q.x <= w && q.y >= -1 && q.y <= h; };
     if (!bornee(a) || !bornee(b) || image.format() != QImage::Format_RGB32 || !image.isDetached()) return false;
     uchar* const bits = image.bits();
     const qsizetype ligne = image.bytesPerLine();
-    // The minor coordinate stays between the ends': with both ends inside, every pixel is.
-    const bool dedans = unsigned(a.x) < unsigned(w) && unsigned(b.x) < unsigned(w) && unsigned(a.y) < unsigned(h) &&
-                        unsigned(b.y) < unsigned(h);
-    auto pixel = [&](int x, int y) {
-        if (unsigned(x) < unsigned(w) && unsigned(y) < unsigned(h)) reinterpret_cast<QRgb*>(bits + y * ligne)[x] = couleur;
-    };
     if (std::abs(b.x - a.x) < std::abs(b.y - a.y)) {
         if (a.y > b.y) std::swap(a, b);
         const std::int64_t pas = (std::int64_t(b.x - a.x) << 16) / (b.y - a.y);
-        std::int64_t x = (std::int64_t(a.x) << 16) + (pas > 0 ? (32 * pas) >> 6 : 0);
-        if (dedans) {
-            uchar* rangee = bits + a.y * ligne;
-            for (int y = a.y; y < b.y; ++y, x += pas, rangee += ligne) reinterpret_cast<QRgb*>(rangee)[x >> 16] = couleur;
-        } else {
-            for (int y = a.y; y < b.y; ++y, x += pas) pixel(int(x >> 16), y);
+        PasLigne l{a.y, b.y - a.y, (std::int64_t(a.x) << 16) + (pas > 0 ? (32 * pas) >> 6 : 0), pas};
+        garde(l, h, w);
+        std::int64_t x = l.mineur;
+        uchar* rangee = bits + l.debut * ligne;
+        for (int k = 0; k < l.n; ++k, x += pas, rangee += ligne) reinterpret_cast<QRgb*>(rangee)[x >> 16] = couleur;
+        return true;
+    }
+    if (a.x > b.x) std::swap(a, b);
+    const std::int64_t pas = (std::int64_t(b.y - a.y) << 16) / (b.x - a.x);
+    PasLigne l{a.x, b.x - a.x, (std::int64_t(a.y) << 16) + (pas > 0 ? (32 * pas) >> 6 : 0), pas};
+    garde(l, w, h);
+    std::int64_t y = l.mineur;
+    const int fin = l.debut + l.n;
+    if (std::abs(pas) < (1 << 14)) {
+        // Shallow: the pixels come in rows of four or more, each filled at once, its length
+        // the steps for which the row stays.
+        for (int x = l.debut; x < fin;) {
+            const std::int64_t rangee = y >> 16;
+            int n = fin - x;
+            if (pas > 0) n = int(std::min<std::int64_t>(n, ((rangee + 1) * 65536 - y + pas - 1) / pas));
+            if (pas < 0) n = int(std::min<std::int64_t>(n, (y - rangee * 65536) / -pas + 1));
+            QRgb* const p = reinterpret_cast<QRgb*>(bits + rangee * ligne) + x;
+            std::fill(p, p + n, couleur);
+            x += n;
+            y += n * pas;
         }
     } else {
-        if (a.x > b.x) std::swap(a, b);
-        const std::int64_t pas = (std::int64_t(b.y - a.y) << 16) / (b.x - a.x);
-        std::int64_t y = (std::int64_t(a.y) << 16) + (pas > 0 ? (32 * pas) >> 6 : 0);
-        if (dedans && std::abs(pas) < (1 << 14)) {
-            // Shallow: the pixels come in rows of four or more, each filled at once, its length
-            // the steps for which the row stays.
-            for (int x = a.x; x < b.x;) {
-                const std::int64_t rangee = y >> 16;
-                int n = b.x - x;
-                if (pas > 0) n = int(std::min<std::int64_t>(n, ((rangee + 1) * 65536 - y + pas - 1) / pas));
-                if (pas < 0) n = int(std::min<std::int64_t>(n, (y - rangee * 65536) / -pas + 1));
-                QRgb* const p = reinterpret_cast<QRgb*>(bits + rangee * ligne) + x;
-                std::fill(p, p + n, couleur);
-                x += n;
-                y += n * pas;
-            }
-        } else if (dedans) {
-            for (int x = a.x; x < b.x; ++x, y += pas) reinterpret_cast<QRgb*>(bits + (y >> 16) * ligne)[x] = couleur;
-        } else {
-            for (int x = a.x; x < b.x; ++x, y += pas) pixel(x, int(y >> 16));
-        }
+        for (int x = l.debut; x < fin; ++x, y += pas) reinterpret_cast<QRgb*>(bits + (y >> 16) * ligne)[x] = couleur;
     }
     return true;
 }
