@@ -855,26 +855,87 @@ public:
         double gauche = a2 * (2 * y - 1), droite = 2 * b2 * (x + 1);
         double est = b2 * (2 * x + 3), sud = a2 * (-2 * y + 2);
         // Where the slope is under 1: a step east at each pixel, south now and then.
-        while (gauche > droite) {
-            if (d < 0) {
-                d += est;
-            } else {
-                d += est + sud;
-                quatre(debut, y, x - debut + 1);
-                debut = x + 1;
-                --y;
-                gauche -= pasA;
-                sud += pasA;
+        if (dedans_ && plume_ && !brosse_) {
+            // An outline alone, in the picture: each pixel written as it is stepped, in the four
+            // quarters, rather than gathered into runs. Where the quarters meet the same pixel is
+            // written twice in the same colour.
+            const QRgb c = *plume_;
+            const int impairH = h_ & 1;
+            QRgb* haut = reinterpret_cast<QRgb*>(bits_ + qsizetype(my_ - y) * ligne_);
+            QRgb* bas = reinterpret_cast<QRgb*>(bits_ + qsizetype(my_ + y - impairH) * ligne_);
+            const int droit = mx_, gauchePixel = mx_ - (w_ & 1);
+            bool deux = 2 * y > impairH;
+            const auto pixels = [&] {
+                haut[droit + x] = c;
+                haut[gauchePixel - x] = c;
+                if (deux) {
+                    bas[droit + x] = c;
+                    bas[gauchePixel - x] = c;
+                }
+            };
+            while (gauche > droite) {
+                pixels();
+                if (d < 0) {
+                    d += est;
+                } else {
+                    d += est + sud;
+                    --y;
+                    haut = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(haut) + ligne_);
+                    bas = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(bas) - ligne_);
+                    deux = 2 * y > impairH;
+                    gauche -= pasA;
+                    sud += pasA;
+                }
+                ++x;
+                droite += pasB;
+                est += pasB;
             }
-            ++x;
-            droite += pasB;
-            est += pasB;
+            pixels();
+        } else {
+            while (gauche > droite) {
+                if (d < 0) {
+                    d += est;
+                } else {
+                    d += est + sud;
+                    quatre(debut, y, x - debut + 1);
+                    debut = x + 1;
+                    --y;
+                    gauche -= pasA;
+                    sud += pasA;
+                }
+                ++x;
+                droite += pasB;
+                est += pasB;
+            }
+            quatre(debut, y, x - debut + 1);
         }
-        quatre(debut, y, x - debut + 1);
         // Then a step south at each row.
         d = b2 * (x + 0.5) * (x + 0.5) + a2 * ((y - 1) * (y - 1) - b2);
         const int basMin = h_ & 1;
         double estSud = b2 * (2 * x + 2), sudSeul = a2 * (-2 * y + 3);
+        if (dedans_) {
+            // One pixel a side on each row: the two rows followed down and up the picture, not
+            // found again at each.
+            const int impairW = w_ & 1, impairH = h_ & 1;
+            uchar* haut = bits_ + qsizetype(my_ - y) * ligne_;
+            uchar* bas = bits_ + qsizetype(my_ + y - impairH) * ligne_;
+            while (y > basMin) {
+                if (d < 0) {
+                    d += estSud + sudSeul;
+                    ++x;
+                    estSud += pasB;
+                } else {
+                    d += sudSeul;
+                }
+                --y;
+                sudSeul += pasA;
+                haut += ligne_;
+                bas -= ligne_;
+                quatreDedans(reinterpret_cast<QRgb*>(haut), reinterpret_cast<QRgb*>(bas), mx_ + x, mx_ - x - impairW, 1,
+                             2 * y > impairH);
+            }
+            return;
+        }
         while (y > basMin) {
             if (d < 0) {
                 d += estSud + sudSeul;
@@ -914,6 +975,34 @@ private:
         remplit(r, *plume_);
     }
 
+    // The runs of `n` pixels from `px` and from `gauche` on the row `haut`, and on `bas` when
+    // `deux`: every one in the picture, written without clipping.
+    [[gnu::always_inline]] void quatreDedans(QRgb* haut, QRgb* bas, int px, int gauche, int n, bool deux) {
+        const int nGauche = std::min(n, px - gauche);
+        if (brosse_ && gauche + nGauche < px) {
+            const int xh = gauche + nGauche - 1;
+            std::fill(haut + xh, haut + px, *brosse_);
+            if (deux) std::fill(bas + xh, bas + px, *brosse_);
+        }
+        if (!plume_) return;
+        const QRgb c = *plume_;
+        if (n == 1) {
+            if (nGauche > 0) haut[gauche] = c;
+            haut[px] = c;
+            if (deux) {
+                if (nGauche > 0) bas[gauche] = c;
+                bas[px] = c;
+            }
+            return;
+        }
+        for (int k = 0; k < nGauche; ++k) haut[gauche + k] = c;
+        for (int k = 0; k < n; ++k) haut[px + k] = c;
+        if (deux) {
+            for (int k = 0; k < nGauche; ++k) bas[gauche + k] = c;
+            for (int k = 0; k < n; ++k) bas[px + k] = c;
+        }
+    }
+
     void quatre(int x, int y, int n) {
         if (n == 0) return;
         const int mx = mx_, my = my_;
@@ -921,32 +1010,8 @@ private:
         const int gauche = mx + (mx - px) - (n - 1) - (w_ & 1);
         const int basY = my + (my - py) - (h_ & 1);
         if (dedans_) {
-            // Every run in the picture: written without clipping, both rows found once.
-            QRgb* const haut = reinterpret_cast<QRgb*>(bits_ + py * ligne_);
-            QRgb* const bas = reinterpret_cast<QRgb*>(bits_ + basY * ligne_);
-            const int nGauche = std::min(n, px - gauche);
-            if (brosse_ && gauche + nGauche < px) {
-                const int xh = gauche + nGauche - 1;
-                std::fill(haut + xh, haut + px, *brosse_);
-                if (py < basY) std::fill(bas + xh, bas + px, *brosse_);
-            }
-            if (!plume_) return;
-            const QRgb c = *plume_;
-            if (n == 1) {
-                if (nGauche > 0) haut[gauche] = c;
-                haut[px] = c;
-                if (py < basY) {
-                    if (nGauche > 0) bas[gauche] = c;
-                    bas[px] = c;
-                }
-                return;
-            }
-            if (nGauche > 0) std::fill(haut + gauche, haut + gauche + nGauche, c);
-            std::fill(haut + px, haut + px + n, c);
-            if (py < basY) {
-                if (nGauche > 0) std::fill(bas + gauche, bas + gauche + nGauche, c);
-                std::fill(bas + px, bas + px + n, c);
-            }
+            quatreDedans(reinterpret_cast<QRgb*>(bits_ + py * ligne_), reinterpret_cast<QRgb*>(bits_ + basY * ligne_), px,
+                         gauche, n, py < basY);
             return;
         }
         const Run hautGauche{gauche, std::min(n, px - gauche), py}, hautDroit{px, n, py};
