@@ -628,6 +628,29 @@ private:
             reinterpret_cast<QRgb*>(bits_ + y * ligne_)[x] = couleur_;
     }
 
+    // `n` pixels, one a row from row y, the column x stepped by `pas` in 16.16. Both move one way
+    // only: with the first and the last pixel in the picture, every one is.
+    void colonne(int x, int y, int n, int pas) {
+        const int xFin = (x + (n - 1) * pas) >> 16;
+        if (unsigned(x >> 16) < unsigned(largeur_) && unsigned(xFin) < unsigned(largeur_) && y >= 0 && y + n <= hauteur_) {
+            uchar* p = bits_ + y * ligne_;
+            for (int k = 0; k < n; ++k, x += pas, p += ligne_) reinterpret_cast<QRgb*>(p)[x >> 16] = couleur_;
+            return;
+        }
+        for (int k = 0; k < n; ++k, x += pas) pixel(x >> 16, y + k);
+    }
+
+    // `n` pixels, one a column from column x, the row y stepped by `pas` in 16.16.
+    void rangee(int x, int y, int n, int pas) {
+        const int yFin = (y + (n - 1) * pas) >> 16;
+        if (unsigned(y >> 16) < unsigned(hauteur_) && unsigned(yFin) < unsigned(hauteur_) && x >= 0 && x + n <= largeur_) {
+            QRgb* const p = reinterpret_cast<QRgb*>(bits_) + x;
+            for (int k = 0; k < n; ++k, y += pas) reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(p) + (y >> 16) * ligne_)[k] = couleur_;
+            return;
+        }
+        for (int k = 0; k < n; ++k, y += pas) pixel(x + k, y >> 16);
+    }
+
     // A turn back along the same axis moves the chord's start half a pixel, as an end cap would.
     static void recule(int bouts, int& debut, int& fin, int& mineur, int pas) {
         if (bouts & bout1) {
@@ -680,10 +703,7 @@ private:
             }
             sens_ = sens;
             dernierAligne_ = aligne;
-            do {
-                pixel(x >> 16, y);
-                x += pas;
-            } while (++y < ys);
+            colonne(x, y, std::max(1, ys - y), pas);
         } else {
             if (dx == 0) return;
             int sens = gaucheDroite;
@@ -723,10 +743,7 @@ private:
             }
             sens_ = sens;
             dernierAligne_ = aligne;
-            do {
-                pixel(x, y >> 16);
-                y += pas;
-            } while (++x < xs);
+            rangee(x, y, std::max(1, xs - x), pas);
         }
         dernier_ = fin;
     }
