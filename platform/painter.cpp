@@ -586,11 +586,11 @@ private:
             x1 = xmax_;
         }
         if (x2 < xmin_) {
-            dernier_.x = -1;
+            dernier_.x = INT_MIN;
             y2 += (y2 - y1) / (x2 - x1) * (xmin_ - x2);
             x2 = xmin_;
         } else if (x2 > xmax_) {
-            dernier_.x = -1;
+            dernier_.x = INT_MIN;
             y2 += (y2 - y1) / (x2 - x1) * (xmax_ - x2);
             x2 = xmax_;
         }
@@ -604,11 +604,11 @@ private:
             y1 = ymax_;
         }
         if (y2 < ymin_) {
-            dernier_.x = -1;
+            dernier_.x = INT_MIN;
             x2 += (x2 - x1) / (y2 - y1) * (ymin_ - y2);
             y2 = ymin_;
         } else if (y2 > ymax_) {
-            dernier_.x = -1;
+            dernier_.x = INT_MIN;
             x2 += (x2 - x1) / (y2 - y1) * (ymax_ - y2);
             y2 = ymax_;
         }
@@ -616,7 +616,7 @@ private:
     }
 
     bool rien() {
-        dernier_.x = -1;
+        dernier_.x = INT_MIN;
         return true;
     }
 
@@ -690,7 +690,7 @@ private:
             fin = {(x + (ys - y - 1) * pas) >> 16, ys - 1};
             if (inverse) std::swap(premier, fin);
             const bool aligne = std::abs(pas) < (1 << 14);
-            if (dernier_.x >= 0) {
+            if (dernier_.x > INT_MIN) {
                 if (premier.x == dernier_.x && premier.y == dernier_.y) {
                     if (inverse) --ys;
                     else ++y, x += pas;
@@ -730,7 +730,7 @@ private:
             fin = {xs - 1, (y + (xs - x - 1) * pas) >> 16};
             if (inverse) std::swap(premier, fin);
             const bool aligne = std::abs(pas) < (1 << 14);
-            if (dernier_.x >= 0) {
+            if (dernier_.x > INT_MIN) {
                 if (premier.x == dernier_.x && premier.y == dernier_.y) {
                     if (inverse) --xs;
                     else ++x, y += pas;
@@ -754,7 +754,7 @@ private:
     QRgb couleur_;
     double xmin_, xmax_, ymin_, ymax_;
     int sens_ = 0;  // none yet
-    PointE dernier_{INT_MIN, INT_MIN};
+    PointE dernier_{INT_MIN, INT_MIN};  // none at INT_MIN: a pixel a step beyond the picture counts
     bool dernierAligne_ = false;
 };
 

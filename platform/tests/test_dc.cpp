@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -490,6 +491,135 @@ TEST_F(Dessin, ThinArcsSteppedByTheLayerAreQtsArcs) {
                     ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
                         << "after (" << x1 << "," << y1 << ") " << tw << "x" << th << " from (" << a.x << "," << a.y
                         << ") to (" << b.x << "," << b.y << ") #" << i << " at " << x << "," << y;
+        }
+    }
+}
+
+// The first pixel where a picture drawn by the layer differs from Qt's, or nothing.
+std::optional<Point> dcPremierEcart(const ImageDc& dc, const QImage& attendu) {
+    for (int y = 0; y < attendu.height(); ++y)
+        for (int x = 0; x < attendu.width(); ++x)
+            if (dc.getPixel(x, y) != detail::fromQRgb(attendu.pixel(x, y))) return Point{x, y};
+    return std::nullopt;
+}
+
+// Long thin lines with their ends on the picture's sides, a pixel beyond them, or anywhere in it,
+// as the window's clipping leaves them: the pixels in the picture are Qt's, however few.
+TEST_F(Dessin, LongThinLinesOnAndAcrossTheSidesAreQtsLines) {
+    constexpr int w = 233, h = 171;
+    ImageDc dc(w, h);
+    QImage attendu(w, h, QImage::Format_RGB32);
+    attendu.fill(Qt::white);
+    QPainter p(&attendu);
+    PainterDc reference(p);
+    std::mt19937 hasard(41);
+    const ImageDc::Run run(dc);
+    const auto bout = [&](int i, int cote) -> Point {
+        std::uniform_int_distribution<int> ux(-1, w), uy(-1, h);
+        static constexpr int bordsX[] = {-1, 0, w - 1, w}, bordsY[] = {-1, 0, h - 1, h};
+        switch ((i + cote) % 3) {
+        case 0: return {bordsX[(i / 3 + cote) % 4], uy(hasard)};
+        case 1: return {ux(hasard), bordsY[(i / 5 + cote) % 4]};
+        default: return {ux(hasard), uy(hasard)};
+        }
+    };
+    for (int i = 0; i < 4000; ++i) {
+        Point a = bout(i, 0), b = bout(i, 1);
+        if (i % 7 == 0) b.x = a.x + (i % 3) - 1;  // nearly upright
+        if (i % 7 == 1) b.y = a.y + (i % 3) - 1;  // nearly level
+        const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            const HPen plume = createPen(PS_SOLID, i % 2, couleur);
+            const HGdiObj ancienne = d->selectObject(plume);
+            d->moveToEx(a.x, a.y);
+            d->lineTo(b.x, b.y);
+            d->selectObject(ancienne);
+            deleteObject(plume);
+        }
+        if (i % 40 == 39) {
+            p.end();
+            const auto ecart = dcPremierEcart(dc, attendu);
+            ASSERT_FALSE(ecart) << "after (" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ") #" << i << " at "
+                                << ecart->x << "," << ecart->y;
+            p.begin(&attendu);
+        }
+    }
+}
+
+// Ellipses and circles of every size up to larger than the picture, odd and even, outlines alone,
+// filled, and fills without a pen, inside the picture (written without clipping) and across its
+// sides: Qt's pixels.
+TEST_F(Dessin, EllipsesOfAnySizeInAndAcrossThePictureAreQtsEllipses) {
+    constexpr int w = 260, h = 200;
+    ImageDc dc(w, h);
+    QImage attendu(w, h, QImage::Format_RGB32);
+    attendu.fill(Qt::white);
+    QPainter p(&attendu);
+    PainterDc reference(p);
+    std::mt19937 hasard(43);
+    const ImageDc::Run run(dc);
+    for (int i = 0; i < 1200; ++i) {
+        std::uniform_int_distribution<int> taille(17, i % 5 ? 190 : 400);
+        const int tw = taille(hasard), th = i % 2 ? tw : taille(hasard);
+        const bool dedans = i % 4 != 3 && tw + 6 < w && th + 6 < h;
+        std::uniform_int_distribution<int> ux(dedans ? 3 : -tw, dedans ? w - tw - 3 : w), uy(dedans ? 3 : -th, dedans ? h - th - 3 : h);
+        const int x1 = ux(hasard), y1 = uy(hasard);
+        const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
+        const Colorref fond = rgb(std::uint8_t(i * 53), std::uint8_t(i * 17), std::uint8_t(i * 29));
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            const HPen plume = i % 6 == 5 ? 0 : createPen(i % 3 == 2 ? PS_INSIDEFRAME : PS_SOLID, i % 2, couleur);
+            const HBrush brosse = i % 3 == 0 ? createSolidBrush(fond) : 0;
+            const HGdiObj anciennePlume = d->selectObject(plume ? plume : getStockObject(NULL_PEN));
+            const HGdiObj ancienneBrosse = d->selectObject(brosse ? brosse : getStockObject(NULL_BRUSH));
+            d->ellipse(x1, y1, x1 + tw, y1 + th);
+            d->selectObject(anciennePlume);
+            d->selectObject(ancienneBrosse);
+            if (plume) deleteObject(plume);
+            if (brosse) deleteObject(brosse);
+        }
+        if (i % 10 == 9) {
+            p.end();
+            const auto ecart = dcPremierEcart(dc, attendu);
+            ASSERT_FALSE(ecart) << "after (" << x1 << "," << y1 << ") " << tw << "x" << th << " #" << i << " at " << ecart->x
+                                << "," << ecart->y;
+            p.begin(&attendu);
+        }
+    }
+}
+
+// Thin arcs wholly in the picture and across its sides, whose chords the layer writes without
+// clipping where they are inside: Qt's pixels.
+TEST_F(Dessin, ThinArcsInAndAcrossThePictureAreQtsArcs) {
+    constexpr int w = 240, h = 180;
+    ImageDc dc(w, h);
+    QImage attendu(w, h, QImage::Format_RGB32);
+    attendu.fill(Qt::white);
+    QPainter p(&attendu);
+    PainterDc reference(p);
+    std::mt19937 hasard(47);
+    const ImageDc::Run run(dc);
+    for (int i = 0; i < 2000; ++i) {
+        std::uniform_int_distribution<int> taille(4, i % 4 ? 170 : 600);
+        const int tw = taille(hasard), th = i % 3 ? tw : taille(hasard);
+        const bool dedans = i % 3 != 2 && tw + 4 < w && th + 4 < h;
+        std::uniform_int_distribution<int> ux(dedans ? 2 : -tw, dedans ? w - tw - 2 : w), uy(dedans ? 2 : -th, dedans ? h - th - 2 : h);
+        const int x1 = ux(hasard), y1 = uy(hasard);
+        std::uniform_int_distribution<int> vx(-50, w + 50), vy(-50, h + 50);
+        const Point a{vx(hasard), vy(hasard)}, b{vx(hasard), vy(hasard)};
+        const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            const HPen plume = createPen(PS_SOLID, i % 2, couleur);
+            const HGdiObj anciennePlume = d->selectObject(plume);
+            d->arc(x1, y1, x1 + tw, y1 + th, a.x, a.y, b.x, b.y);
+            d->selectObject(anciennePlume);
+            deleteObject(plume);
+        }
+        if (i % 5 == 4) {
+            p.end();
+            const auto ecart = dcPremierEcart(dc, attendu);
+            ASSERT_FALSE(ecart) << "after (" << x1 << "," << y1 << ") " << tw << "x" << th << " from (" << a.x << "," << a.y
+                                << ") to (" << b.x << "," << b.y << ") #" << i << " at " << ecart->x << "," << ecart->y;
+            p.begin(&attendu);
         }
     }
 }
