@@ -214,14 +214,23 @@ class Memoire {
 public:
     template <class Fabrique>
     Valeur& obtient(std::uint64_t cle, Fabrique fabrique) {
+        // Runs of calls ask for one value (a figure's points' dots): the last one found is kept.
+        // Its place in the table stays while the table is not emptied.
+        if (dernier_ && cle == derniereCle_) return *dernier_;
         auto it = table_.find(cle);
-        if (it != table_.end()) return it->second;
-        if (table_.size() >= 512) table_.clear();
-        return table_.emplace(cle, fabrique()).first->second;
+        if (it == table_.end()) {
+            if (table_.size() >= 512) table_.clear();
+            it = table_.emplace(cle, fabrique()).first;
+        }
+        derniereCle_ = cle;
+        dernier_ = &it->second;
+        return *dernier_;
     }
 
 private:
     std::unordered_map<std::uint64_t, Valeur> table_;
+    std::uint64_t derniereCle_ = 0;
+    Valeur* dernier_ = nullptr;
 };
 
 // Painting happens on the GUI thread only; never destroyed, as the rest of the layer.
@@ -266,8 +275,16 @@ struct Boite {
     int l, t, r, b;
 };
 
+// A DC's device point: the same point under the plain mapping most drawing is made with.
+Point versAppareil(const Dc& dc, Point p) {
+    const DcState& e = dc.state();
+    if (e.mapMode == MM_TEXT && e.windowOrg.x == 0 && e.windowOrg.y == 0 && e.viewportOrg.x == 0 && e.viewportOrg.y == 0)
+        return p;
+    return dc.toDevice(p);
+}
+
 Boite boite(const Dc& dc, Point a, Point b) {
-    const Point p = dc.toDevice(a), q = dc.toDevice(b);
+    const Point p = versAppareil(dc, a), q = versAppareil(dc, b);
     return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
 }
 
@@ -1249,7 +1266,7 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
     const int largeur = st.pen.style == PS_NULL ? 0 : largeurPlume(st.pen, sx);
     switch (c.kind) {
     case DrawKind::Line: {
-        const Point a = dc.toDevice(c.points[0]), b = dc.toDevice(c.points[1]);
+        const Point a = versAppareil(dc, c.points[0]), b = versAppareil(dc, c.points[1]);
         if (a.x == b.x && a.y == b.y) {
             // A zero-length line: nothing with a thin pen, a round dot with a wide one.
             if (largeur > 1) {
@@ -1279,17 +1296,17 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
     case DrawKind::Ellipse: {
         const Boite bx = boite(dc, c.points[0], c.points[1]);
         if (bx.r - bx.l < 1 || bx.b - bx.t < 1) break;
-        const QRectF r = rectPour(bx, largeur, st.pen.style == PS_INSIDEFRAME);
+        const auto r = [&] { return rectPour(bx, largeur, st.pen.style == PS_INSIDEFRAME); };
         if (c.kind == DrawKind::Rectangle)
-            forme(p, st, sx, true, [&] { p.drawRect(r); });
+            forme(p, st, sx, true, [&, r = r()] { p.drawRect(r); });
         else if (!image) {
-            forme(p, st, sx, true, [&] { p.drawEllipse(r); });
+            forme(p, st, sx, true, [&, r = r()] { p.drawEllipse(r); });
         } else {
             // Small ones (points' discs) are written faster from their kept shape than stepped.
             const bool petite = bx.r - bx.l <= 16 && bx.b - bx.t <= 16;
             if (!((petite && ellipseDirecte(*image, bx, st, sx, largeur)) || ellipseMilieu(*image, bx, st, largeur) ||
                   (!petite && ellipseDirecte(*image, bx, st, sx, largeur))))
-                forme(p, st, sx, true, [&] { p.drawEllipse(r); });
+                forme(p, st, sx, true, [&, r = r()] { p.drawEllipse(r); });
         }
         break;
     }
