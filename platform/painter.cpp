@@ -470,7 +470,15 @@ bool ligneFine(QImage& image, Point a, Point b, QRgb couleur) {
         garde(l, h, w);
         std::int64_t x = l.mineur;
         uchar* rangee = bits + l.debut * ligne;
-        for (int k = 0; k < l.n; ++k, x += pas, rangee += ligne) reinterpret_cast<QRgb*>(rangee)[x >> 16] = couleur;
+        int k = 0;
+        // Four rows a turn: the loop's own steps were half the work.
+        for (; k + 4 <= l.n; k += 4, x += 4 * pas, rangee += 4 * ligne) {
+            reinterpret_cast<QRgb*>(rangee)[x >> 16] = couleur;
+            reinterpret_cast<QRgb*>(rangee + ligne)[(x + pas) >> 16] = couleur;
+            reinterpret_cast<QRgb*>(rangee + 2 * ligne)[(x + 2 * pas) >> 16] = couleur;
+            reinterpret_cast<QRgb*>(rangee + 3 * ligne)[(x + 3 * pas) >> 16] = couleur;
+        }
+        for (; k < l.n; ++k, x += pas, rangee += ligne) reinterpret_cast<QRgb*>(rangee)[x >> 16] = couleur;
         return true;
     }
     if (a.x > b.x) std::swap(a, b);
@@ -493,7 +501,14 @@ bool ligneFine(QImage& image, Point a, Point b, QRgb couleur) {
             y += n * pas;
         }
     } else {
-        for (int x = l.debut; x < fin; ++x, y += pas) reinterpret_cast<QRgb*>(bits + (y >> 16) * ligne)[x] = couleur;
+        int x = l.debut;
+        for (; x + 4 <= fin; x += 4, y += 4 * pas) {
+            reinterpret_cast<QRgb*>(bits + (y >> 16) * ligne)[x] = couleur;
+            reinterpret_cast<QRgb*>(bits + ((y + pas) >> 16) * ligne)[x + 1] = couleur;
+            reinterpret_cast<QRgb*>(bits + ((y + 2 * pas) >> 16) * ligne)[x + 2] = couleur;
+            reinterpret_cast<QRgb*>(bits + ((y + 3 * pas) >> 16) * ligne)[x + 3] = couleur;
+        }
+        for (; x < fin; ++x, y += pas) reinterpret_cast<QRgb*>(bits + (y >> 16) * ligne)[x] = couleur;
     }
     return true;
 }
