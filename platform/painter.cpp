@@ -9,6 +9,9 @@
 #if defined(__x86_64__) || defined(__SSE2__)
 #include <immintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -1247,8 +1250,24 @@ bool texteDirect(QImage& image, const QtFontEntry& f, const QtShapedText& t, Poi
 }
 #endif
 
+#if defined(__x86_64__)
+// A whole picture's run (its background) goes faster as one string store where the processor
+// makes those fast; each run of a row does not, the string's start costing more than it saves.
+bool chainesRapides() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & (1u << 9)) != 0;
+}
+
+void remplitLigneChaine(QRgb* p, std::size_t n, QRgb couleur) {
+    asm volatile("rep stosl" : "+D"(p), "+c"(n) : "a"(couleur) : "memory");
+}
+#endif
+
 void remplitLigne(QRgb* p, std::size_t n, QRgb couleur) {
 #if defined(__x86_64__)
+    constexpr std::size_t longueChaine = 1 << 16;
+    static const bool chaines = chainesRapides();
+    if (chaines && n >= longueChaine) return remplitLigneChaine(p, n, couleur);
     static const bool large = __builtin_cpu_supports("avx2");
     if (large) return remplitLigneLarge(p, n, couleur);
 #endif

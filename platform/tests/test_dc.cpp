@@ -386,6 +386,14 @@ TEST_F(Dessin, EllipsesDrawnFromTheirShapeAreQtsEllipses) {
     }
 }
 
+// The first pixel where a picture drawn by the layer differs from Qt's, or nothing.
+std::optional<Point> dcPremierEcart(const ImageDc& dc, const QImage& attendu) {
+    for (int y = 0; y < attendu.height(); ++y)
+        for (int x = 0; x < attendu.width(); ++x)
+            if (dc.getPixel(x, y) != detail::fromQRgb(attendu.pixel(x, y))) return Point{x, y};
+    return std::nullopt;
+}
+
 // Plain fills the layer writes itself are Qt's fills: white and black (set a block at a time),
 // other colours, whole rows and parts of them, across the picture's edges and wholly outside.
 TEST_F(Dessin, PlainFillsAreQtsFills) {
@@ -413,6 +421,36 @@ TEST_F(Dessin, PlainFillsAreQtsFills) {
                 for (int x = 0; x < w; ++x)
                     ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
                         << "after (" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ") #" << i << " at " << x << "," << y;
+        }
+    }
+}
+
+// Fills of whole large pictures, written as one run (by a string store where the processor has
+// fast ones), and their rows, on either side of the length where that starts: Qt's pixels.
+TEST_F(Dessin, WholeLargePictureFillsAreQtsFills) {
+    static constexpr Size tailles[] = {{256, 255}, {256, 256}, {257, 256}, {1000, 700}, {333, 197}};
+    std::mt19937 hasard(53);
+    for (const Size& t : tailles) {
+        ImageDc dc(t.cx, t.cy);
+        QImage attendu(t.cx, t.cy, QImage::Format_RGB32);
+        attendu.fill(Qt::white);
+        QPainter p(&attendu);
+        PainterDc reference(p);
+        for (int i = 0; i < 8; ++i) {
+            const Colorref couleur = i % 2 ? rgb(255, 255, 255) : rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), 13);
+            std::uniform_int_distribution<int> uy(0, t.cy);
+            Rect r{i % 3 == 2 ? 1 : 0, 0, t.cx, t.cy};
+            if (i % 4 == 3) r.top = uy(hasard), r.bottom = std::max(r.top, uy(hasard));  // whole rows, not all
+            for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+                const HBrush brosse = createSolidBrush(couleur);
+                d->fillRect(r, brosse);
+                deleteObject(brosse);
+                d->setPixel(i, i, rgb(1, 2, 3));  // something to cover next
+            }
+            p.end();
+            const auto ecart = dcPremierEcart(dc, attendu);
+            ASSERT_FALSE(ecart) << t.cx << "x" << t.cy << " #" << i << " at " << ecart->x << "," << ecart->y;
+            p.begin(&attendu);
         }
     }
 }
@@ -493,14 +531,6 @@ TEST_F(Dessin, ThinArcsSteppedByTheLayerAreQtsArcs) {
                         << ") to (" << b.x << "," << b.y << ") #" << i << " at " << x << "," << y;
         }
     }
-}
-
-// The first pixel where a picture drawn by the layer differs from Qt's, or nothing.
-std::optional<Point> dcPremierEcart(const ImageDc& dc, const QImage& attendu) {
-    for (int y = 0; y < attendu.height(); ++y)
-        for (int x = 0; x < attendu.width(); ++x)
-            if (dc.getPixel(x, y) != detail::fromQRgb(attendu.pixel(x, y))) return Point{x, y};
-    return std::nullopt;
 }
 
 // Long thin lines with their ends on the picture's sides, a pixel beyond them, or anywhere in it,
