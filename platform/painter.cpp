@@ -174,6 +174,7 @@ constexpr QRgb pixelDe(Colorref c) {
 
 // Device pen width: geometric widths scale with the mapping; 0 and 1 are one pixel.
 int largeurPlume(const LogPen& lp, double sx) {
+    if (sx == 1 || sx == -1) return std::max(1, int(lp.width));  // whole widths under the plain mapping
     return std::max(1, int(std::lround(lp.width * std::abs(sx))));
 }
 
