@@ -966,6 +966,36 @@ public:
         d = b2 * (x + 0.5) * (x + 0.5) + a2 * ((y - 1) * (y - 1) - b2);
         const int basMin = h_ & 1;
         double estSud = b2 * (2 * x + 2), sudSeul = a2 * (-2 * y + 3);
+        if (dedans_ && plume_ && !brosse_) {
+            // An outline alone: its two pixels on each of the two rows, the left one the right
+            // one again where they meet.
+            const QRgb c = *plume_;
+            const int impairH = h_ & 1;
+            QRgb* haut = reinterpret_cast<QRgb*>(bits_ + qsizetype(my_ - y) * ligne_);
+            QRgb* bas = reinterpret_cast<QRgb*>(bits_ + qsizetype(my_ + y - impairH) * ligne_);
+            int droit = mx_ + x, gauchePixel = mx_ - x - (w_ & 1);
+            while (y > basMin) {
+                if (d < 0) {
+                    d += estSud + sudSeul;
+                    ++droit;
+                    --gauchePixel;
+                    estSud += pasB;
+                } else {
+                    d += sudSeul;
+                }
+                --y;
+                sudSeul += pasA;
+                haut = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(haut) + ligne_);
+                bas = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(bas) - ligne_);
+                haut[droit] = c;
+                haut[gauchePixel] = c;
+                if (2 * y > impairH) {
+                    bas[droit] = c;
+                    bas[gauchePixel] = c;
+                }
+            }
+            return;
+        }
         if (dedans_) {
             // One pixel a side on each row: the two rows followed down and up the picture, not
             // found again at each.
