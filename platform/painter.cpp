@@ -893,7 +893,8 @@ public:
     EllipseMilieu(QImage& image, int l, int t, int w, int h, const QRgb* plume, const QRgb* brosse)
         : bits_(image.bits()), ligne_(image.bytesPerLine()), largeur_(image.width()), hauteur_(image.height()),
           l_(l), t_(t), w_(w), h_(h), mx_(l + (w + 1) / 2), my_(t + (h + 1) / 2), plume_(plume), brosse_(brosse),
-          // The runs stay within a pixel of the box: two pixels of room spare their clipping.
+          // The rows stay within a pixel of the box: two rows of room spare their clipping. The
+          // columns are checked as the runs go.
           dedans_(std::int64_t(l) - 2 >= 0 && std::int64_t(t) - 2 >= 0 && std::int64_t(l) + w + 2 < largeur_ &&
                   std::int64_t(t) + h + 2 < hauteur_) {}
 
@@ -907,6 +908,10 @@ public:
         const double pasA = 2 * a2, pasB = 2 * b2;
         double gauche = a2 * (2 * y - 1), droite = 2 * b2 * (x + 1);
         double est = b2 * (2 * x + 3), sud = a2 * (-2 * y + 2);
+        // The rows stay within the box, but not the columns: a flat ellipse's last rows can run
+        // on far beyond its sides, as the engine's do. The largest step whose two pixels (and the
+        // fill's run between them) are in the picture's columns:
+        const int xSur = std::min(largeur_ - 1 - mx_, mx_ - (w_ & 1) - 1);
         // Where the slope is under 1: a step east at each pixel, south now and then.
         if (dedans_ && plume_ && !brosse_) {
             // An outline alone, in the picture: each pixel written as it is stepped, in the four
@@ -926,7 +931,7 @@ public:
                     bas[gauchePixel - x] = c;
                 }
             };
-            while (gauche > droite) {
+            while (gauche > droite && x <= xSur) {
                 pixels();
                 if (d < 0) {
                     d += est;
@@ -943,8 +948,9 @@ public:
                 droite += pasB;
                 est += pasB;
             }
-            pixels();
-        } else {
+            debut = x;  // the pixels before it are written; the rest, if any, in runs clipped
+        }
+        {
             while (gauche > droite) {
                 if (d < 0) {
                     d += est;
@@ -966,7 +972,9 @@ public:
         d = b2 * (x + 0.5) * (x + 0.5) + a2 * ((y - 1) * (y - 1) - b2);
         const int basMin = h_ & 1;
         double estSud = b2 * (2 * x + 2), sudSeul = a2 * (-2 * y + 3);
-        if (dedans_ && plume_ && !brosse_) {
+        // A step to the side at most at each row.
+        const bool colonnesDedans = dedans_ && std::int64_t(x) + (y - basMin) <= xSur;
+        if (colonnesDedans && plume_ && !brosse_) {
             // An outline alone: its two pixels on each of the two rows, the left one the right
             // one again where they meet.
             const QRgb c = *plume_;
@@ -996,7 +1004,7 @@ public:
             }
             return;
         }
-        if (dedans_) {
+        if (colonnesDedans) {
             // One pixel a side on each row: the two rows followed down and up the picture, not
             // found again at each.
             const int impairW = w_ & 1, impairH = h_ & 1;
@@ -1092,7 +1100,7 @@ private:
         const int px = x + mx, py = my - y;
         const int gauche = mx + (mx - px) - (n - 1) - (w_ & 1);
         const int basY = my + (my - py) - (h_ & 1);
-        if (dedans_) {
+        if (dedans_ && gauche > 0 && px + n <= largeur_) {
             quatreDedans(reinterpret_cast<QRgb*>(bits_ + py * ligne_), reinterpret_cast<QRgb*>(bits_ + basY * ligne_), px,
                          gauche, n, py < basY);
             return;

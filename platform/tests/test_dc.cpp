@@ -576,8 +576,8 @@ TEST_F(Dessin, LongThinLinesOnAndAcrossTheSidesAreQtsLines) {
     }
 }
 
-// Ellipses and circles of every size up to larger than the picture, odd and even, outlines alone,
-// filled, and fills without a pen, inside the picture (written without clipping) and across its
+// Ellipses and circles of every size up to larger than the picture, odd and even, slivers,
+// outlines alone, filled, and fills without a pen, inside the picture (written without clipping) and across its
 // sides: Qt's pixels.
 TEST_F(Dessin, EllipsesOfAnySizeInAndAcrossThePictureAreQtsEllipses) {
     constexpr int w = 260, h = 200;
@@ -589,8 +589,10 @@ TEST_F(Dessin, EllipsesOfAnySizeInAndAcrossThePictureAreQtsEllipses) {
     std::mt19937 hasard(43);
     const ImageDc::Run run(dc);
     for (int i = 0; i < 1200; ++i) {
-        std::uniform_int_distribution<int> taille(17, i % 5 ? 190 : 400);
-        const int tw = taille(hasard), th = i % 2 ? tw : taille(hasard);
+        std::uniform_int_distribution<int> taille(17, i % 5 ? 190 : 400), mince(1, 8);
+        int tw = taille(hasard), th = i % 2 ? tw : taille(hasard);
+        if (i % 8 == 2) tw = mince(hasard);  // slivers: one side a few pixels, the other long
+        if (i % 8 == 4) th = mince(hasard);
         const bool dedans = i % 4 != 3 && tw + 6 < w && th + 6 < h;
         std::uniform_int_distribution<int> ux(dedans ? 3 : -tw, dedans ? w - tw - 3 : w), uy(dedans ? 3 : -th, dedans ? h - th - 3 : h);
         const int x1 = ux(hasard), y1 = uy(hasard);
@@ -607,13 +609,46 @@ TEST_F(Dessin, EllipsesOfAnySizeInAndAcrossThePictureAreQtsEllipses) {
             if (plume) deleteObject(plume);
             if (brosse) deleteObject(brosse);
         }
-        if (i % 10 == 9) {
+        if (i % 5 == 4) {
             p.end();
             const auto ecart = dcPremierEcart(dc, attendu);
             ASSERT_FALSE(ecart) << "after (" << x1 << "," << y1 << ") " << tw << "x" << th << " #" << i << " at " << ecart->x
                                 << "," << ecart->y;
             p.begin(&attendu);
         }
+    }
+}
+
+// Flat ellipses well inside the picture: the engine's last rows of them run on beyond their sides,
+// to the picture's edge; the layer's are the same pixels, and never written past the picture.
+TEST_F(Dessin, FlatEllipsesRunOnToThePicturesEdgeAsQtsDo) {
+    constexpr int w = 300, h = 60;
+    std::mt19937 hasard(59);
+    for (int i = 0; i < 300; ++i) {
+        ImageDc dc(w, h);
+        QImage attendu(w, h, QImage::Format_RGB32);
+        attendu.fill(Qt::white);
+        QPainter p(&attendu);
+        PainterDc reference(p);
+        const int tw = i == 0 ? 290 : std::uniform_int_distribution<int>(17, 290)(hasard);
+        const int th = i == 0 ? 2 : std::uniform_int_distribution<int>(1, 6)(hasard);
+        const int x1 = std::uniform_int_distribution<int>(3, w - tw - 3)(hasard);
+        const int y1 = std::uniform_int_distribution<int>(3, h - th - 3)(hasard);
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            const HPen plume = i % 4 == 3 ? 0 : createPen(PS_SOLID, i % 2, rgb(200, 0, 0));
+            const HBrush brosse = i % 3 ? createSolidBrush(rgb(0, 90, 200)) : 0;
+            const HGdiObj anciennePlume = d->selectObject(plume ? plume : getStockObject(NULL_PEN));
+            const HGdiObj ancienneBrosse = d->selectObject(brosse ? brosse : getStockObject(NULL_BRUSH));
+            d->ellipse(x1, y1, x1 + tw, y1 + th);
+            d->selectObject(anciennePlume);
+            d->selectObject(ancienneBrosse);
+            if (plume) deleteObject(plume);
+            if (brosse) deleteObject(brosse);
+        }
+        p.end();
+        const auto ecart = dcPremierEcart(dc, attendu);
+        ASSERT_FALSE(ecart) << "(" << x1 << "," << y1 << ") " << tw << "x" << th << " #" << i << " at " << ecart->x << ","
+                            << ecart->y;
     }
 }
 
