@@ -972,18 +972,22 @@ public:
         d = b2 * (x + 0.5) * (x + 0.5) + a2 * ((y - 1) * (y - 1) - b2);
         const int basMin = h_ & 1;
         double estSud = b2 * (2 * x + 2), sudSeul = a2 * (-2 * y + 3);
-        // A step to the side at most at each row.
-        const bool colonnesDedans = dedans_ && std::int64_t(x) + (y - basMin) <= xSur;
-        if (colonnesDedans && plume_ && !brosse_) {
+        // In the picture while the columns are: a step to the side that would leave them stops
+        // this before it is made, the rest going run by run, clipped.
+        if (dedans_ && x <= xSur && plume_ && !brosse_) {
             // An outline alone: its two pixels on each of the two rows, the left one the right
             // one again where they meet.
+            // Kept in locals: the picture's pixels could otherwise be taken for this object's own.
             const QRgb c = *plume_;
             const int impairH = h_ & 1;
-            QRgb* haut = reinterpret_cast<QRgb*>(bits_ + qsizetype(my_ - y) * ligne_);
-            QRgb* bas = reinterpret_cast<QRgb*>(bits_ + qsizetype(my_ + y - impairH) * ligne_);
+            const qsizetype ligne = ligne_;
+            QRgb* haut = reinterpret_cast<QRgb*>(bits_ + qsizetype(my_ - y) * ligne);
+            QRgb* bas = reinterpret_cast<QRgb*>(bits_ + qsizetype(my_ + y - impairH) * ligne);
             int droit = mx_ + x, gauchePixel = mx_ - x - (w_ & 1);
+            const int droitSur = mx_ + xSur;
             while (y > basMin) {
                 if (d < 0) {
+                    if (droit >= droitSur) break;
                     d += estSud + sudSeul;
                     ++droit;
                     --gauchePixel;
@@ -993,8 +997,8 @@ public:
                 }
                 --y;
                 sudSeul += pasA;
-                haut = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(haut) + ligne_);
-                bas = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(bas) - ligne_);
+                haut = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(haut) + ligne);
+                bas = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(bas) - ligne);
                 haut[droit] = c;
                 haut[gauchePixel] = c;
                 if (2 * y > impairH) {
@@ -1002,9 +1006,8 @@ public:
                     bas[gauchePixel] = c;
                 }
             }
-            return;
-        }
-        if (colonnesDedans) {
+            x = droit - mx_;
+        } else if (dedans_ && x <= xSur) {
             // One pixel a side on each row: the two rows followed down and up the picture, not
             // found again at each.
             const int impairW = w_ & 1, impairH = h_ & 1;
@@ -1012,6 +1015,7 @@ public:
             uchar* bas = bits_ + qsizetype(my_ + y - impairH) * ligne_;
             while (y > basMin) {
                 if (d < 0) {
+                    if (x >= xSur) break;
                     d += estSud + sudSeul;
                     ++x;
                     estSud += pasB;
@@ -1025,7 +1029,6 @@ public:
                 quatreDedans(reinterpret_cast<QRgb*>(haut), reinterpret_cast<QRgb*>(bas), mx_ + x, mx_ - x - impairW, 1,
                              2 * y > impairH);
             }
-            return;
         }
         while (y > basMin) {
             if (d < 0) {
