@@ -594,8 +594,10 @@ TEST_F(Dessin, EllipsesOfAnySizeInAndAcrossThePictureAreQtsEllipses) {
         if (i % 8 == 2) tw = mince(hasard);  // slivers: one side a few pixels, the other long
         if (i % 8 == 4) th = mince(hasard);
         const bool dedans = i % 4 != 3 && tw + 6 < w && th + 6 < h;
-        std::uniform_int_distribution<int> ux(dedans ? 3 : -tw, dedans ? w - tw - 3 : w), uy(dedans ? 3 : -th, dedans ? h - th - 3 : h);
-        const int x1 = ux(hasard), y1 = uy(hasard);
+        std::uniform_int_distribution<int> ux(dedans ? 2 : -tw, dedans ? w - tw - 3 : w), uy(dedans ? 2 : -th, dedans ? h - th - 3 : h);
+        int x1 = ux(hasard), y1 = uy(hasard);
+        if (dedans && i % 6 == 1) x1 = i % 12 == 1 ? 2 : w - tw - 3;  // as near the sides as is written unclipped
+        if (dedans && i % 10 == 5) y1 = i % 20 == 5 ? 2 : h - th - 3;
         const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
         const Colorref fond = rgb(std::uint8_t(i * 53), std::uint8_t(i * 17), std::uint8_t(i * 29));
         for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
