@@ -669,8 +669,17 @@ private:
     void colonne(int x, int y, int n, int pas) {
         const int xFin = (x + (n - 1) * pas) >> 16;
         if (unsigned(x >> 16) < unsigned(largeur_) && unsigned(xFin) < unsigned(largeur_) && y >= 0 && y + n <= hauteur_) {
-            uchar* p = bits_ + y * ligne_;
-            for (int k = 0; k < n; ++k, x += pas, p += ligne_) reinterpret_cast<QRgb*>(p)[x >> 16] = couleur_;
+            const qsizetype ligne = ligne_;
+            const QRgb c = couleur_;
+            uchar* p = bits_ + y * ligne;
+            int k = 0;
+            for (; k + 4 <= n; k += 4, x += 4 * pas, p += 4 * ligne) {
+                reinterpret_cast<QRgb*>(p)[x >> 16] = c;
+                reinterpret_cast<QRgb*>(p + ligne)[(x + pas) >> 16] = c;
+                reinterpret_cast<QRgb*>(p + 2 * ligne)[(x + 2 * pas) >> 16] = c;
+                reinterpret_cast<QRgb*>(p + 3 * ligne)[(x + 3 * pas) >> 16] = c;
+            }
+            for (; k < n; ++k, x += pas, p += ligne) reinterpret_cast<QRgb*>(p)[x >> 16] = c;
             return;
         }
         for (int k = 0; k < n; ++k, x += pas) pixel(x >> 16, y + k);
@@ -680,8 +689,17 @@ private:
     void rangee(int x, int y, int n, int pas) {
         const int yFin = (y + (n - 1) * pas) >> 16;
         if (unsigned(y >> 16) < unsigned(hauteur_) && unsigned(yFin) < unsigned(hauteur_) && x >= 0 && x + n <= largeur_) {
-            QRgb* const p = reinterpret_cast<QRgb*>(bits_) + x;
-            for (int k = 0; k < n; ++k, y += pas) reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(p) + (y >> 16) * ligne_)[k] = couleur_;
+            const qsizetype ligne = ligne_;
+            const QRgb c = couleur_;
+            uchar* const p = bits_ + qsizetype(x) * 4;
+            int k = 0;
+            for (; k + 4 <= n; k += 4, y += 4 * pas) {
+                reinterpret_cast<QRgb*>(p + (y >> 16) * ligne)[k] = c;
+                reinterpret_cast<QRgb*>(p + ((y + pas) >> 16) * ligne)[k + 1] = c;
+                reinterpret_cast<QRgb*>(p + ((y + 2 * pas) >> 16) * ligne)[k + 2] = c;
+                reinterpret_cast<QRgb*>(p + ((y + 3 * pas) >> 16) * ligne)[k + 3] = c;
+            }
+            for (; k < n; ++k, y += pas) reinterpret_cast<QRgb*>(p + (y >> 16) * ligne)[k] = c;
             return;
         }
         for (int k = 0; k < n; ++k, y += pas) pixel(x + k, y >> 16);
