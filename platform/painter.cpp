@@ -168,7 +168,7 @@ namespace {
 
 // The opaque pixel of a colour, as QColor's rgb() gives it, without making a QColor: the direct
 // ways into the picture ask for one at every call.
-constexpr QRgb pixelDe(Colorref c) {
+[[gnu::always_inline]] constexpr QRgb pixelDe(Colorref c) {
     return 0xFF000000u | (QRgb(redOf(c)) << 16) | (QRgb(greenOf(c)) << 8) | QRgb(blueOf(c));
 }
 
@@ -968,24 +968,22 @@ public:
             }
             debut = x;  // the pixels before it are written; the rest, if any, in runs clipped
         }
-        {
-            while (gauche > droite) {
-                if (d < 0) {
-                    d += est;
-                } else {
-                    d += est + sud;
-                    quatre(debut, y, x - debut + 1);
-                    debut = x + 1;
-                    --y;
-                    gauche -= pasA;
-                    sud += pasA;
-                }
-                ++x;
-                droite += pasB;
-                est += pasB;
+        while (gauche > droite) {
+            if (d < 0) {
+                d += est;
+            } else {
+                d += est + sud;
+                quatre(debut, y, x - debut + 1);
+                debut = x + 1;
+                --y;
+                gauche -= pasA;
+                sud += pasA;
             }
-            quatre(debut, y, x - debut + 1);
+            ++x;
+            droite += pasB;
+            est += pasB;
         }
+        quatre(debut, y, x - debut + 1);
         // Then a step south at each row.
         d = b2 * (x + 0.5) * (x + 0.5) + a2 * ((y - 1) * (y - 1) - b2);
         const int basMin = h_ & 1;
