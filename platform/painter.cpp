@@ -282,8 +282,9 @@ struct Boite {
 // A DC's device point: the same point under the plain mapping most drawing is made with.
 Point versAppareil(const Dc& dc, Point p) {
     const DcState& e = dc.state();
-    if (e.mapMode == MM_TEXT && e.windowOrg.x == 0 && e.windowOrg.y == 0 && e.viewportOrg.x == 0 && e.viewportOrg.y == 0)
-        return p;
+    const bool simple =
+        e.mapMode == MM_TEXT && e.windowOrg.x == 0 && e.windowOrg.y == 0 && e.viewportOrg.x == 0 && e.viewportOrg.y == 0;
+    if (simple) return p;
     return dc.toDevice(p);
 }
 
@@ -668,7 +669,8 @@ private:
     // only: with the first and the last pixel in the picture, every one is.
     void colonne(int x, int y, int n, int pas) {
         const int xFin = (x + (n - 1) * pas) >> 16;
-        if (unsigned(x >> 16) < unsigned(largeur_) && unsigned(xFin) < unsigned(largeur_) && y >= 0 && y + n <= hauteur_) {
+        if (unsigned(x >> 16) < unsigned(largeur_) && unsigned(xFin) < unsigned(largeur_) && y >= 0 &&
+            y + n <= hauteur_) {
             const qsizetype ligne = ligne_;
             const QRgb c = couleur_;
             uchar* p = bits_ + y * ligne;
@@ -688,7 +690,8 @@ private:
     // `n` pixels, one a column from column x, the row y stepped by `pas` in 16.16.
     void rangee(int x, int y, int n, int pas) {
         const int yFin = (y + (n - 1) * pas) >> 16;
-        if (unsigned(y >> 16) < unsigned(hauteur_) && unsigned(yFin) < unsigned(hauteur_) && x >= 0 && x + n <= largeur_) {
+        if (unsigned(y >> 16) < unsigned(hauteur_) && unsigned(yFin) < unsigned(hauteur_) && x >= 0 &&
+            x + n <= largeur_) {
             const qsizetype ligne = ligne_;
             const QRgb c = couleur_;
             uchar* const p = bits_ + qsizetype(x) * 4;

@@ -594,7 +594,8 @@ TEST_F(Dessin, EllipsesOfAnySizeInAndAcrossThePictureAreQtsEllipses) {
         if (i % 8 == 2) tw = mince(hasard);  // slivers: one side a few pixels, the other long
         if (i % 8 == 4) th = mince(hasard);
         const bool dedans = i % 4 != 3 && tw + 6 < w && th + 6 < h;
-        std::uniform_int_distribution<int> ux(dedans ? 2 : -tw, dedans ? w - tw - 3 : w), uy(dedans ? 2 : -th, dedans ? h - th - 3 : h);
+        std::uniform_int_distribution<int> ux(dedans ? 2 : -tw, dedans ? w - tw - 3 : w);
+        std::uniform_int_distribution<int> uy(dedans ? 2 : -th, dedans ? h - th - 3 : h);
         int x1 = ux(hasard), y1 = uy(hasard);
         if (dedans && i % 6 == 1) x1 = i % 12 == 1 ? 2 : w - tw - 3;  // as near the sides as is written unclipped
         if (dedans && i % 10 == 5) y1 = i % 20 == 5 ? 2 : h - th - 3;
@@ -669,7 +670,8 @@ TEST_F(Dessin, ThinArcsInAndAcrossThePictureAreQtsArcs) {
         std::uniform_int_distribution<int> taille(4, i % 4 ? 170 : 600);
         const int tw = taille(hasard), th = i % 3 ? tw : taille(hasard);
         const bool dedans = i % 3 != 2 && tw + 4 < w && th + 4 < h;
-        std::uniform_int_distribution<int> ux(dedans ? 2 : -tw, dedans ? w - tw - 2 : w), uy(dedans ? 2 : -th, dedans ? h - th - 2 : h);
+        std::uniform_int_distribution<int> ux(dedans ? 2 : -tw, dedans ? w - tw - 2 : w);
+        std::uniform_int_distribution<int> uy(dedans ? 2 : -th, dedans ? h - th - 2 : h);
         const int x1 = ux(hasard), y1 = uy(hasard);
         std::uniform_int_distribution<int> vx(-50, w + 50), vy(-50, h + 50);
         const Point a{vx(hasard), vy(hasard)}, b{vx(hasard), vy(hasard)};
