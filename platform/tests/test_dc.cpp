@@ -577,8 +577,8 @@ TEST_F(Dessin, LongThinLinesOnAndAcrossTheSidesAreQtsLines) {
 }
 
 // Ellipses and circles of every size up to larger than the picture, odd and even, slivers,
-// outlines alone, filled, and fills without a pen, inside the picture (written without clipping) and across its
-// sides: Qt's pixels.
+// outlines alone, filled, and fills without a pen, inside the picture (written without clipping)
+// and across its sides: Qt's pixels.
 TEST_F(Dessin, EllipsesOfAnySizeInAndAcrossThePictureAreQtsEllipses) {
     constexpr int w = 260, h = 200;
     ImageDc dc(w, h);
