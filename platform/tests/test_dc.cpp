@@ -655,6 +655,58 @@ TEST_F(Dessin, FlatEllipsesRunOnToThePicturesEdgeAsQtsDo) {
     }
 }
 
+// Pens and the kept shapes of small ellipses are found again after their tables have been
+// emptied and filled anew, and the last one asked for is never another's: Qt's pixels throughout.
+TEST_F(Dessin, KeptPensAndShapesStayRightAcrossTheirTablesRenewal) {
+    constexpr int w = 120, h = 90;
+    ImageDc dc(w, h);
+    QImage attendu(w, h, QImage::Format_RGB32);
+    attendu.fill(Qt::white);
+    QPainter p(&attendu);
+    PainterDc reference(p);
+    const ImageDc::Run run(dc);
+    static constexpr std::int32_t styles[] = {PS_SOLID, PS_INSIDEFRAME, PS_NULL};
+    for (int i = 0; i < 1400; ++i) {
+        // More than a table holds, then the first ones again, each twice in a row.
+        const int k = (i < 1200 ? i : i - 1200) / 2;
+        const Colorref couleur = rgb(std::uint8_t(k), std::uint8_t(k / 256 * 50 + 3), std::uint8_t(255 - k % 200));
+        const int x = (k * 7) % (w - 24) + 2, y = (k * 11) % (h - 24) + 2;
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            // One pen and one shape between each new one: the one asked for just before a table
+            // is emptied is asked for again just after it.
+            const HPen large = createPen(PS_SOLID, 3, rgb(10, 20, 30)), fine = createPen(PS_SOLID, 1, rgb(90, 20, 30));
+            const HPen plume = createPen(PS_SOLID, 2 + k % 3, couleur);
+            const HPen contour = createPen(styles[(k / 256) % 3], 1, couleur);
+            const HBrush brosse = createSolidBrush(rgb(std::uint8_t(k * 3), 40, std::uint8_t(k)));
+            const HGdiObj anciennePlume = d->selectObject(large);
+            const HGdiObj ancienneBrosse = d->selectObject(brosse);
+            d->moveToEx(x, y + 2);
+            d->lineTo(x + 9, y + 2);
+            d->selectObject(plume);
+            d->moveToEx(x, y);
+            d->lineTo(x + 15, y + (k % 5));
+            d->selectObject(large);
+            d->moveToEx(x + 3, y + 3);
+            d->lineTo(x + 12, y + 4);
+            d->selectObject(fine);
+            d->ellipse(x + 2, y + 6, x + 8, y + 12);
+            d->selectObject(contour);
+            d->ellipse(x, y + 4, x + 1 + k % 16, y + 5 + (k / 16) % 16);
+            d->selectObject(fine);
+            d->ellipse(x + 3, y + 7, x + 9, y + 13);
+            d->selectObject(anciennePlume);
+            d->selectObject(ancienneBrosse);
+            for (const HGdiObj o : {large, fine, plume, contour, brosse}) deleteObject(o);
+        }
+        if (i % 25 == 24) {
+            p.end();
+            const auto ecart = dcPremierEcart(dc, attendu);
+            ASSERT_FALSE(ecart) << "#" << i << " at " << ecart->x << "," << ecart->y;
+            p.begin(&attendu);
+        }
+    }
+}
+
 // Thin arcs wholly in the picture and across its sides, whose chords the layer writes without
 // clipping where they are inside: Qt's pixels.
 TEST_F(Dessin, ThinArcsInAndAcrossThePictureAreQtsArcs) {
