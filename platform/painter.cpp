@@ -494,15 +494,29 @@ bool ligneFine(QImage& image, Point a, Point b, QRgb couleur) {
     const int fin = l.debut + l.n;
     if (std::abs(pas) < (1 << 14)) {
         // Shallow: the pixels come in rows of four or more, each filled at once, its length
-        // the steps for which the row stays.
+        // the steps for which the row stays: the fewest that take the row coordinate out of
+        // it. Past the first row each row is entered within a step of its edge, so its length
+        // is within one of a whole row's steps: found by trying, not by dividing.
+        const auto sort = [&](std::int64_t rangee, std::int64_t k) {
+            return pas > 0 ? y + k * pas >= (rangee + 1) * 65536 : y + k * pas < rangee * 65536;
+        };
+        const std::int64_t parRangee = pas != 0 ? 65536 / std::abs(pas) : 0;
         for (int x = l.debut; x < fin;) {
             const std::int64_t rangee = y >> 16;
-            int n = fin - x;
-            if (pas > 0) n = int(std::min<std::int64_t>(n, ((rangee + 1) * 65536 - y + pas - 1) / pas));
-            if (pas < 0) n = int(std::min<std::int64_t>(n, (y - rangee * 65536) / -pas + 1));
+            std::int64_t n;
+            if (x == l.debut) {
+                n = pas > 0   ? ((rangee + 1) * 65536 - y + pas - 1) / pas
+                    : pas < 0 ? (y - rangee * 65536) / -pas + 1
+                              : fin - x;
+            } else {
+                n = parRangee;
+                while (!sort(rangee, n)) ++n;
+                while (n > 1 && sort(rangee, n - 1)) --n;
+            }
+            n = std::min<std::int64_t>(n, fin - x);
             QRgb* const p = reinterpret_cast<QRgb*>(bits + rangee * ligne) + x;
             std::fill(p, p + n, couleur);
-            x += n;
+            x += int(n);
             y += n * pas;
         }
     } else {
