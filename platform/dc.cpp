@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -20,9 +21,38 @@ Dc::Dc() {
 
 Dc::~Dc() = default;
 
+namespace {
+
+// The stock objects' values, looked up once: they are never deleted and never change, and a
+// figure selects them by the thousand (a point's dot is drawn with the null pen).
+struct ValeursStock {
+    static constexpr std::size_t nombre = SYSTEM_FIXED_FONT + 2;  // to DEFAULT_GUI_FONT
+    HGdiObj premier = 0;
+    std::array<detail::GdiValue, nombre> valeurs{};
+    ValeursStock() {
+        premier = getStockObject(WHITE_BRUSH);
+        for (std::size_t i = 0; i < nombre; ++i)
+            if (const HGdiObj h = getStockObject(std::int32_t(i)); h == premier + i) valeurs[i] = detail::gdiValue(h);
+    }
+};
+
+// Apart, so that selecting a pen or a brush does not pay for a font's name being copied.
+[[gnu::noinline]] void copiePolice(LogFont& police, const LogFont& valeur) { police = valeur; }
+
+// Read when the library loads: the table of objects is made on its first use, whenever that is.
+const ValeursStock valeursStock;
+
+detail::GdiValue valeurObjet(HGdiObj object) {
+    if (const HGdiObj i = object - valeursStock.premier; i < ValeursStock::nombre && valeursStock.premier != 0)
+        return valeursStock.valeurs[i];
+    return detail::gdiValue(object);
+}
+
+}  // namespace
+
 HGdiObj Dc::selectObject(HGdiObj object) {
     HGdiObj former = 0;
-    const detail::GdiValue v = detail::gdiValue(object);
+    const detail::GdiValue v = valeurObjet(object);
     // An object's value never changes and its handle is never given again: the one selected
     // already is not copied again (a font's name would be).
     switch (v.type) {
@@ -38,24 +68,13 @@ HGdiObj Dc::selectObject(HGdiObj object) {
         return former;
     case ObjectType::Font:
         former = state_.fontHandle;
-        if (object != former) state_.font = *v.font;
+        if (object != former) copiePolice(state_.font, *v.font);
         state_.fontHandle = object;
         return former;
     case ObjectType::Bitmap:
         return selectBitmap(object, former) ? former : 0;
     case ObjectType::None:
         break;
-    }
-    return 0;
-}
-
-HGdiObj Dc::currentObject(ObjectType type) const {
-    switch (type) {
-    case ObjectType::Pen: return state_.penHandle;
-    case ObjectType::Brush: return state_.brushHandle;
-    case ObjectType::Font: return state_.fontHandle;
-    case ObjectType::Bitmap: return selectedBitmap();
-    case ObjectType::None: break;
     }
     return 0;
 }
@@ -99,16 +118,17 @@ void Dc::play(const DrawCall& call, const DcState& state) {
 
 bool Dc::drawPrepared(const PreparedTexts&, Point) { return false; }
 
-DrawCall& Dc::appelReutilise(DrawKind kind, std::initializer_list<Point> points) {
+// Only the colour, the brush and the text are ever set on this record (pixels, fills, texts):
+// its operation and source stay empty.
+DrawCall& Dc::appelReutilise(DrawKind kind, std::span<const Point> points) {
     DrawCall& c = reutilise_;
     c.kind = kind;
-    c.points.assign(points);
+    // Most calls in a row have as many points as the one before: nothing to size then.
+    if (c.points.size() != points.size()) c.points.resize(points.size());
+    std::copy(points.begin(), points.end(), c.points.begin());
     c.text.clear();
     c.color = 0;
     c.brush = LogBrush{};
-    c.rop = 0;
-    c.source = 0;
-    c.sourceImage.reset();
     return c;
 }
 
@@ -126,18 +146,14 @@ bool Dc::lineTo(std::int32_t x, std::int32_t y) {
 
 bool Dc::polyline(std::span<const Point> points) {
     if (points.size() < 2) return false;
-    DrawCall c;
-    c.kind = DrawKind::Polyline;
-    c.points.assign(points.begin(), points.end());
-    return dispatch(std::move(c));
+    appelReutilise(DrawKind::Polyline, points);
+    return dispatchReutilise();
 }
 
 bool Dc::polygon(std::span<const Point> points) {
     if (points.size() < 2) return false;
-    DrawCall c;
-    c.kind = DrawKind::Polygon;
-    c.points.assign(points.begin(), points.end());
-    return dispatch(std::move(c));
+    appelReutilise(DrawKind::Polygon, points);
+    return dispatchReutilise();
 }
 
 bool Dc::rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
@@ -172,11 +188,8 @@ bool Dc::pie(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std
 }
 
 bool Dc::textOut(std::int32_t x, std::int32_t y, std::string_view text) {
-    DrawCall c;
-    c.kind = DrawKind::Text;
-    c.points = {{x, y}};
-    c.text.assign(text);
-    return dispatch(std::move(c));
+    appelReutilise(DrawKind::Text, {{x, y}}).text.assign(text);
+    return dispatchReutilise();
 }
 
 Size Dc::textExtent(std::string_view text) const {
@@ -316,12 +329,12 @@ Size Dc::viewportExt() const {
     return v;
 }
 
-double Dc::scaleX() const {
+double Dc::echelleX() const {
     if (state_.mapMode == MM_TEXT) return 1.0;
     return double(viewportExt().cx) / state_.windowExt.cx;
 }
 
-double Dc::scaleY() const {
+double Dc::echelleY() const {
     if (state_.mapMode == MM_TEXT) return 1.0;
     return double(viewportExt().cy) / state_.windowExt.cy;
 }
@@ -336,7 +349,7 @@ std::int32_t borne(double v) {
 
 }  // namespace
 
-Point Dc::toDevice(Point p) const {
+Point Dc::toDeviceMappe(Point p) const {
     if (state_.mapMode == MM_TEXT) {
         // One to one: the same sums in integers, bounded alike.
         auto borneEntier = [](std::int64_t v) {

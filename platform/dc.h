@@ -254,7 +254,17 @@ public:
 
     // Returns the handle that was selected, or 0 when the object cannot be selected here.
     HGdiObj selectObject(HGdiObj object);
-    HGdiObj currentObject(ObjectType type) const;
+    // Inline: a figure asks which pen and brush are in place around each object it draws.
+    HGdiObj currentObject(ObjectType type) const {
+        switch (type) {
+        case ObjectType::Pen: return state_.penHandle;
+        case ObjectType::Brush: return state_.brushHandle;
+        case ObjectType::Font: return state_.fontHandle;
+        case ObjectType::Bitmap: return selectedBitmap();
+        case ObjectType::None: break;
+        }
+        return 0;
+    }
 
     Colorref setTextColor(Colorref color);
     Colorref textColor() const { return state_.textColor; }
@@ -325,11 +335,16 @@ public:
     Point viewportOrg() const { return state_.viewportOrg; }
     Size viewportExt() const;
     // Logical to device coordinates and back, by the current mapping.
-    Point toDevice(Point p) const;
+    // Inline for the plain mapping with both origins at 0, where a figure draws: every point of
+    // every call goes through it.
+    Point toDevice(Point p) const {
+        if (state_.mapMode == MM_TEXT && state_.windowOrg == Point{0, 0} && state_.viewportOrg == Point{0, 0}) return p;
+        return toDeviceMappe(p);
+    }
     Point toLogical(Point p) const;
     // Scale factors of the mapping (device units per logical unit, with sign).
-    double scaleX() const;
-    double scaleY() const;
+    double scaleX() const { return state_.mapMode == MM_TEXT ? 1.0 : echelleX(); }
+    double scaleY() const { return state_.mapMode == MM_TEXT ? 1.0 : echelleY(); }
 
     const DcState& state() const { return state_; }
     // Draws a recorded call with the state it was recorded with; the DC keeps that state.
@@ -348,12 +363,18 @@ protected:
     virtual std::shared_ptr<QImage> surface() const { return nullptr; }
 
 private:
+    Point toDeviceMappe(Point p) const;
+    double echelleX() const;
+    double echelleY() const;
     bool dispatch(DrawCall&& call);
     bool arcLike(DrawKind kind, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                  std::int32_t xStart, std::int32_t yStart, std::int32_t xEnd, std::int32_t yEnd);
     // The record of a call a figure makes by the thousand, reused with its points' storage:
     // set back to a new call's values but for its kind and points.
-    DrawCall& appelReutilise(DrawKind kind, std::initializer_list<Point> points);
+    DrawCall& appelReutilise(DrawKind kind, std::initializer_list<Point> points) {
+        return appelReutilise(kind, std::span<const Point>(points.begin(), points.size()));
+    }
+    DrawCall& appelReutilise(DrawKind kind, std::span<const Point> points);
     bool dispatchReutilise();
 
     DcState state_;
@@ -432,33 +453,40 @@ class PreparedTexts {
 public:
     // From the calls a RecorderDc kept, placed by `origin`. Usable only when every call is a text
     // in an unturned font on a transparent background, recorded with the plain mapping, and Qt
-    // draws each as the coverage of its glyphs.
+    // draws each as the coverage of its glyphs; and when they lie together, within 8192 pixels
+    // across and four million in all, counted again for each glyph laid over another.
     PreparedTexts(std::span<const RecorderDc::Entry> calls, Point origin);
+    // None: not usable.
+    PreparedTexts() = default;
     ~PreparedTexts();
     PreparedTexts(const PreparedTexts&) = delete;
     PreparedTexts& operator=(const PreparedTexts&) = delete;
+    // The texts move; the one they leave is not usable.
+    PreparedTexts(PreparedTexts&& other) noexcept;
+    PreparedTexts& operator=(PreparedTexts&& other) noexcept;
     bool usable() const { return usable_; }
+
+    // How rows are blended: the widest way the processor has, chosen once; tests take each in
+    // turn. Choosing one the processor lacks does nothing and gives false.
+    enum class Blend { plain, sse2, avx2 };
+    static Blend blend();
+    static bool chooseBlend(Blend blend);
 
 private:
     friend class ImageDc;
-    // The glyphs' runs of all the texts in drawing order, placed from the origin: a full run
-    // is filled with its ink, a partial one blends its pixels' shares.
-    struct Run {
-        std::int32_t dy, dx;
-        std::int16_t length;
-        bool full;
-        std::uint32_t start;  // full: the ink; else the first of its pixels in `pixels_`
-    };
-    // A partial pixel: the ink's share and what is left of the pixel under it; apart, the pixel
-    // it makes over white, where most names fall.
-    struct Pixel {
-        std::uint32_t share, rest;
-    };
-    std::vector<Run> runs_;
-    std::vector<Pixel> pixels_;
-    std::vector<std::uint32_t> overWhite_;
-    Rect bounds_{};  // of all the runs, from the origin
+    // The texts as layers of rows over their box, a pixel's ink share in each: a pixel becomes
+    // share + its former value times (255 - the share's alpha) / 255. The inks are opaque, so
+    // a share's alpha is its glyph's coverage: 0 leaves the pixel as it was, 255 puts the ink.
+    // A glyph goes in a layer after every glyph before it that touches one of its pixels, so each
+    // pixel still takes its glyphs in drawing order, and the layers are blended one after the
+    // other. Each row is trimmed to its touched pixels and padded with untouched ones to whole
+    // groups of four, which the wide blends take at once.
+    // All in one stream read once from end to end: each row's head (dy, dx from the origin,
+    // the touched length, the padded one), then its padded shares.
     bool usable_ = false;
+    Rect bounds_{};  // of the touched pixels, from the origin
+    Rect padded_{};  // the same with the rows' padding
+    std::vector<std::uint32_t> rows_;
 };
 
 // The Symbol face's encoding: the character its byte stands for.

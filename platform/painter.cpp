@@ -9,6 +9,9 @@
 #if defined(__x86_64__) || defined(__SSE2__)
 #include <immintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -165,12 +168,13 @@ namespace {
 
 // The opaque pixel of a colour, as QColor's rgb() gives it, without making a QColor: the direct
 // ways into the picture ask for one at every call.
-constexpr QRgb pixelDe(Colorref c) {
+[[gnu::always_inline]] constexpr QRgb pixelDe(Colorref c) {
     return 0xFF000000u | (QRgb(redOf(c)) << 16) | (QRgb(greenOf(c)) << 8) | QRgb(blueOf(c));
 }
 
 // Device pen width: geometric widths scale with the mapping; 0 and 1 are one pixel.
 int largeurPlume(const LogPen& lp, double sx) {
+    if (sx == 1 || sx == -1) return std::max(1, int(lp.width));  // whole widths under the plain mapping
     return std::max(1, int(std::lround(lp.width * std::abs(sx))));
 }
 
@@ -214,14 +218,23 @@ class Memoire {
 public:
     template <class Fabrique>
     Valeur& obtient(std::uint64_t cle, Fabrique fabrique) {
+        // Runs of calls ask for one value (a figure's points' dots): the last one found is kept.
+        // Its place in the table stays while the table is not emptied.
+        if (dernier_ && cle == derniereCle_) return *dernier_;
         auto it = table_.find(cle);
-        if (it != table_.end()) return it->second;
-        if (table_.size() >= 512) table_.clear();
-        return table_.emplace(cle, fabrique()).first->second;
+        if (it == table_.end()) {
+            if (table_.size() >= 512) table_.clear();
+            it = table_.emplace(cle, fabrique()).first;
+        }
+        derniereCle_ = cle;
+        dernier_ = &it->second;
+        return *dernier_;
     }
 
 private:
     std::unordered_map<std::uint64_t, Valeur> table_;
+    std::uint64_t derniereCle_ = 0;
+    Valeur* dernier_ = nullptr;
 };
 
 // Painting happens on the GUI thread only; never destroyed, as the rest of the layer.
@@ -266,8 +279,17 @@ struct Boite {
     int l, t, r, b;
 };
 
+// A DC's device point: the same point under the plain mapping most drawing is made with.
+Point versAppareil(const Dc& dc, Point p) {
+    const DcState& e = dc.state();
+    const bool simple =
+        e.mapMode == MM_TEXT && e.windowOrg.x == 0 && e.windowOrg.y == 0 && e.viewportOrg.x == 0 && e.viewportOrg.y == 0;
+    if (simple) return p;
+    return dc.toDevice(p);
+}
+
 Boite boite(const Dc& dc, Point a, Point b) {
-    const Point p = dc.toDevice(a), q = dc.toDevice(b);
+    const Point p = versAppareil(dc, a), q = versAppareil(dc, b);
     return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
 }
 
@@ -418,50 +440,94 @@ bool copieDirecte(QImage& image, const Dc& dc, const DrawCall& c) {
 // minor coordinate advancing in 16.16 steps, half a step ahead when the step is positive, the far
 // end left out. That spares its one span per pixel, which most of a figure's drawing is. Only ends
 // at most a pixel outside the picture, which the engine does not move before stepping.
+//
+// Both coordinates move one way only along a line, so the steps whose pixel is in the picture
+// are one stretch: the steps outside are cut off at both ends first and the rest written
+// without a test per pixel.
+struct PasLigne {
+    int debut, n;          // the first step along the major axis, and how many
+    std::int64_t mineur;   // the minor coordinate at the first step, 16.16
+    std::int64_t pas;
+};
+
+// Keeps the steps with the major coordinate in [0, majeurMax) and the minor one in [0, mineurMax).
+void garde(PasLigne& l, int majeurMax, int mineurMax) {
+    if (l.debut < 0) {
+        const int saut = std::min(l.n, -l.debut);
+        l.debut += saut, l.n -= saut, l.mineur += saut * l.pas;
+    }
+    l.n = std::min(l.n, majeurMax - l.debut);
+    const auto dehors = [&](std::int64_t v) { return std::uint64_t(v >> 16) >= std::uint64_t(mineurMax); };
+    while (l.n > 0 && dehors(l.mineur)) ++l.debut, --l.n, l.mineur += l.pas;
+    while (l.n > 0 && dehors(l.mineur + (l.n - 1) * l.pas)) --l.n;
+}
+
 bool ligneFine(QImage& image, Point a, Point b, QRgb couleur) {
     const int w = image.width(), h = image.height();
     auto bornee = [&](Point q) { return q.x >= -1 && q.x <= w && q.y >= -1 && q.y <= h; };
     if (!bornee(a) || !bornee(b) || image.format() != QImage::Format_RGB32 || !image.isDetached()) return false;
     uchar* const bits = image.bits();
     const qsizetype ligne = image.bytesPerLine();
-    // The minor coordinate stays between the ends': with both ends inside, every pixel is.
-    const bool dedans = unsigned(a.x) < unsigned(w) && unsigned(b.x) < unsigned(w) && unsigned(a.y) < unsigned(h) &&
-                        unsigned(b.y) < unsigned(h);
-    auto pixel = [&](int x, int y) {
-        if (unsigned(x) < unsigned(w) && unsigned(y) < unsigned(h)) reinterpret_cast<QRgb*>(bits + y * ligne)[x] = couleur;
-    };
     if (std::abs(b.x - a.x) < std::abs(b.y - a.y)) {
         if (a.y > b.y) std::swap(a, b);
         const std::int64_t pas = (std::int64_t(b.x - a.x) << 16) / (b.y - a.y);
-        std::int64_t x = (std::int64_t(a.x) << 16) + (pas > 0 ? (32 * pas) >> 6 : 0);
-        if (dedans) {
-            uchar* rangee = bits + a.y * ligne;
-            for (int y = a.y; y < b.y; ++y, x += pas, rangee += ligne) reinterpret_cast<QRgb*>(rangee)[x >> 16] = couleur;
-        } else {
-            for (int y = a.y; y < b.y; ++y, x += pas) pixel(int(x >> 16), y);
+        PasLigne l{a.y, b.y - a.y, (std::int64_t(a.x) << 16) + (pas > 0 ? (32 * pas) >> 6 : 0), pas};
+        garde(l, h, w);
+        std::int64_t x = l.mineur;
+        uchar* rangee = bits + l.debut * ligne;
+        int k = 0;
+        // Four rows a turn: the loop's own steps were half the work.
+        for (; k + 4 <= l.n; k += 4, x += 4 * pas, rangee += 4 * ligne) {
+            reinterpret_cast<QRgb*>(rangee)[x >> 16] = couleur;
+            reinterpret_cast<QRgb*>(rangee + ligne)[(x + pas) >> 16] = couleur;
+            reinterpret_cast<QRgb*>(rangee + 2 * ligne)[(x + 2 * pas) >> 16] = couleur;
+            reinterpret_cast<QRgb*>(rangee + 3 * ligne)[(x + 3 * pas) >> 16] = couleur;
+        }
+        for (; k < l.n; ++k, x += pas, rangee += ligne) reinterpret_cast<QRgb*>(rangee)[x >> 16] = couleur;
+        return true;
+    }
+    if (a.x > b.x) std::swap(a, b);
+    const std::int64_t pas = (std::int64_t(b.y - a.y) << 16) / (b.x - a.x);
+    PasLigne l{a.x, b.x - a.x, (std::int64_t(a.y) << 16) + (pas > 0 ? (32 * pas) >> 6 : 0), pas};
+    garde(l, w, h);
+    std::int64_t y = l.mineur;
+    const int fin = l.debut + l.n;
+    if (std::abs(pas) < (1 << 14)) {
+        // Shallow: the pixels come in rows of four or more, each filled at once, its length
+        // the steps for which the row stays: the fewest that take the row coordinate out of
+        // it. Past the first row each row is entered within a step of its edge, so its length
+        // is within one of a whole row's steps: found by trying, not by dividing.
+        const auto sort = [&](std::int64_t rangee, std::int64_t k) {
+            return pas > 0 ? y + k * pas >= (rangee + 1) * 65536 : y + k * pas < rangee * 65536;
+        };
+        const std::int64_t parRangee = pas != 0 ? 65536 / std::abs(pas) : 0;
+        for (int x = l.debut; x < fin;) {
+            const std::int64_t rangee = y >> 16;
+            std::int64_t n;
+            if (x == l.debut) {
+                n = pas > 0   ? ((rangee + 1) * 65536 - y + pas - 1) / pas
+                    : pas < 0 ? (y - rangee * 65536) / -pas + 1
+                              : fin - x;
+            } else {
+                n = parRangee;
+                while (!sort(rangee, n)) ++n;
+                while (n > 1 && sort(rangee, n - 1)) --n;
+            }
+            n = std::min<std::int64_t>(n, fin - x);
+            QRgb* const p = reinterpret_cast<QRgb*>(bits + rangee * ligne) + x;
+            std::fill(p, p + n, couleur);
+            x += int(n);
+            y += n * pas;
         }
     } else {
-        if (a.x > b.x) std::swap(a, b);
-        const std::int64_t pas = (std::int64_t(b.y - a.y) << 16) / (b.x - a.x);
-        std::int64_t y = (std::int64_t(a.y) << 16) + (pas > 0 ? (32 * pas) >> 6 : 0);
-        if (dedans && std::abs(pas) < (1 << 14)) {
-            // Shallow: the pixels come in rows of four or more, each filled at once, its length
-            // the steps for which the row stays.
-            for (int x = a.x; x < b.x;) {
-                const std::int64_t rangee = y >> 16;
-                int n = b.x - x;
-                if (pas > 0) n = int(std::min<std::int64_t>(n, ((rangee + 1) * 65536 - y + pas - 1) / pas));
-                if (pas < 0) n = int(std::min<std::int64_t>(n, (y - rangee * 65536) / -pas + 1));
-                QRgb* const p = reinterpret_cast<QRgb*>(bits + rangee * ligne) + x;
-                std::fill(p, p + n, couleur);
-                x += n;
-                y += n * pas;
-            }
-        } else if (dedans) {
-            for (int x = a.x; x < b.x; ++x, y += pas) reinterpret_cast<QRgb*>(bits + (y >> 16) * ligne)[x] = couleur;
-        } else {
-            for (int x = a.x; x < b.x; ++x, y += pas) pixel(x, int(y >> 16));
+        int x = l.debut;
+        for (; x + 4 <= fin; x += 4, y += 4 * pas) {
+            reinterpret_cast<QRgb*>(bits + (y >> 16) * ligne)[x] = couleur;
+            reinterpret_cast<QRgb*>(bits + ((y + pas) >> 16) * ligne)[x + 1] = couleur;
+            reinterpret_cast<QRgb*>(bits + ((y + 2 * pas) >> 16) * ligne)[x + 2] = couleur;
+            reinterpret_cast<QRgb*>(bits + ((y + 3 * pas) >> 16) * ligne)[x + 3] = couleur;
         }
+        for (; x < fin; ++x, y += pas) reinterpret_cast<QRgb*>(bits + (y >> 16) * ligne)[x] = couleur;
     }
     return true;
 }
@@ -571,11 +637,11 @@ private:
             x1 = xmax_;
         }
         if (x2 < xmin_) {
-            dernier_.x = -1;
+            dernier_.x = INT_MIN;
             y2 += (y2 - y1) / (x2 - x1) * (xmin_ - x2);
             x2 = xmin_;
         } else if (x2 > xmax_) {
-            dernier_.x = -1;
+            dernier_.x = INT_MIN;
             y2 += (y2 - y1) / (x2 - x1) * (xmax_ - x2);
             x2 = xmax_;
         }
@@ -589,11 +655,11 @@ private:
             y1 = ymax_;
         }
         if (y2 < ymin_) {
-            dernier_.x = -1;
+            dernier_.x = INT_MIN;
             x2 += (x2 - x1) / (y2 - y1) * (ymin_ - y2);
             y2 = ymin_;
         } else if (y2 > ymax_) {
-            dernier_.x = -1;
+            dernier_.x = INT_MIN;
             x2 += (x2 - x1) / (y2 - y1) * (ymax_ - y2);
             y2 = ymax_;
         }
@@ -601,7 +667,7 @@ private:
     }
 
     bool rien() {
-        dernier_.x = -1;
+        dernier_.x = INT_MIN;
         return true;
     }
 
@@ -611,6 +677,49 @@ private:
     void pixel(int x, int y) {
         if (unsigned(x) < unsigned(largeur_) && unsigned(y) < unsigned(hauteur_))
             reinterpret_cast<QRgb*>(bits_ + y * ligne_)[x] = couleur_;
+    }
+
+    // `n` pixels, one a row from row y, the column x stepped by `pas` in 16.16. Both move one way
+    // only: with the first and the last pixel in the picture, every one is.
+    void colonne(int x, int y, int n, int pas) {
+        const int xFin = (x + (n - 1) * pas) >> 16;
+        if (unsigned(x >> 16) < unsigned(largeur_) && unsigned(xFin) < unsigned(largeur_) && y >= 0 &&
+            y + n <= hauteur_) {
+            const qsizetype ligne = ligne_;
+            const QRgb c = couleur_;
+            uchar* p = bits_ + y * ligne;
+            int k = 0;
+            for (; k + 4 <= n; k += 4, x += 4 * pas, p += 4 * ligne) {
+                reinterpret_cast<QRgb*>(p)[x >> 16] = c;
+                reinterpret_cast<QRgb*>(p + ligne)[(x + pas) >> 16] = c;
+                reinterpret_cast<QRgb*>(p + 2 * ligne)[(x + 2 * pas) >> 16] = c;
+                reinterpret_cast<QRgb*>(p + 3 * ligne)[(x + 3 * pas) >> 16] = c;
+            }
+            for (; k < n; ++k, x += pas, p += ligne) reinterpret_cast<QRgb*>(p)[x >> 16] = c;
+            return;
+        }
+        for (int k = 0; k < n; ++k, x += pas) pixel(x >> 16, y + k);
+    }
+
+    // `n` pixels, one a column from column x, the row y stepped by `pas` in 16.16.
+    void rangee(int x, int y, int n, int pas) {
+        const int yFin = (y + (n - 1) * pas) >> 16;
+        if (unsigned(y >> 16) < unsigned(hauteur_) && unsigned(yFin) < unsigned(hauteur_) && x >= 0 &&
+            x + n <= largeur_) {
+            const qsizetype ligne = ligne_;
+            const QRgb c = couleur_;
+            uchar* const p = bits_ + qsizetype(x) * 4;
+            int k = 0;
+            for (; k + 4 <= n; k += 4, y += 4 * pas) {
+                reinterpret_cast<QRgb*>(p + (y >> 16) * ligne)[k] = c;
+                reinterpret_cast<QRgb*>(p + ((y + pas) >> 16) * ligne)[k + 1] = c;
+                reinterpret_cast<QRgb*>(p + ((y + 2 * pas) >> 16) * ligne)[k + 2] = c;
+                reinterpret_cast<QRgb*>(p + ((y + 3 * pas) >> 16) * ligne)[k + 3] = c;
+            }
+            for (; k < n; ++k, y += pas) reinterpret_cast<QRgb*>(p + (y >> 16) * ligne)[k] = c;
+            return;
+        }
+        for (int k = 0; k < n; ++k, y += pas) pixel(x + k, y >> 16);
     }
 
     // A turn back along the same axis moves the chord's start half a pixel, as an end cap would.
@@ -652,7 +761,7 @@ private:
             fin = {(x + (ys - y - 1) * pas) >> 16, ys - 1};
             if (inverse) std::swap(premier, fin);
             const bool aligne = std::abs(pas) < (1 << 14);
-            if (dernier_.x >= 0) {
+            if (dernier_.x > INT_MIN) {
                 if (premier.x == dernier_.x && premier.y == dernier_.y) {
                     if (inverse) --ys;
                     else ++y, x += pas;
@@ -665,10 +774,7 @@ private:
             }
             sens_ = sens;
             dernierAligne_ = aligne;
-            do {
-                pixel(x >> 16, y);
-                x += pas;
-            } while (++y < ys);
+            colonne(x, y, std::max(1, ys - y), pas);
         } else {
             if (dx == 0) return;
             int sens = gaucheDroite;
@@ -695,7 +801,7 @@ private:
             fin = {xs - 1, (y + (xs - x - 1) * pas) >> 16};
             if (inverse) std::swap(premier, fin);
             const bool aligne = std::abs(pas) < (1 << 14);
-            if (dernier_.x >= 0) {
+            if (dernier_.x > INT_MIN) {
                 if (premier.x == dernier_.x && premier.y == dernier_.y) {
                     if (inverse) --xs;
                     else ++x, y += pas;
@@ -708,10 +814,7 @@ private:
             }
             sens_ = sens;
             dernierAligne_ = aligne;
-            do {
-                pixel(x, y >> 16);
-                y += pas;
-            } while (++x < xs);
+            rangee(x, y, std::max(1, xs - x), pas);
         }
         dernier_ = fin;
     }
@@ -722,7 +825,7 @@ private:
     QRgb couleur_;
     double xmin_, xmax_, ymin_, ymax_;
     int sens_ = 0;  // none yet
-    PointE dernier_{INT_MIN, INT_MIN};
+    PointE dernier_{INT_MIN, INT_MIN};  // none at INT_MIN: a pixel a step beyond the picture counts
     bool dernierAligne_ = false;
 };
 
@@ -825,7 +928,8 @@ public:
     EllipseMilieu(QImage& image, int l, int t, int w, int h, const QRgb* plume, const QRgb* brosse)
         : bits_(image.bits()), ligne_(image.bytesPerLine()), largeur_(image.width()), hauteur_(image.height()),
           l_(l), t_(t), w_(w), h_(h), mx_(l + (w + 1) / 2), my_(t + (h + 1) / 2), plume_(plume), brosse_(brosse),
-          // The runs stay within a pixel of the box: two pixels of room spare their clipping.
+          // The rows stay within a pixel of the box: two rows of room spare their clipping. The
+          // columns are checked as the runs go.
           dedans_(std::int64_t(l) - 2 >= 0 && std::int64_t(t) - 2 >= 0 && std::int64_t(l) + w + 2 < largeur_ &&
                   std::int64_t(t) + h + 2 < hauteur_) {}
 
@@ -839,7 +943,48 @@ public:
         const double pasA = 2 * a2, pasB = 2 * b2;
         double gauche = a2 * (2 * y - 1), droite = 2 * b2 * (x + 1);
         double est = b2 * (2 * x + 3), sud = a2 * (-2 * y + 2);
+        // The rows stay within the box, but not the columns: a flat ellipse's last rows can run
+        // on far beyond its sides, as the engine's do. The largest step whose two pixels (and the
+        // fill's run between them) are in the picture's columns:
+        const int xSur = std::min(largeur_ - 1 - mx_, mx_ - (w_ & 1) - 1);
         // Where the slope is under 1: a step east at each pixel, south now and then.
+        if (dedans_ && plume_ && !brosse_) {
+            // An outline alone, in the picture: each pixel written as it is stepped, in the four
+            // quarters, rather than gathered into runs. Where the quarters meet the same pixel is
+            // written twice in the same colour.
+            const QRgb c = *plume_;
+            const int impairH = h_ & 1;
+            QRgb* haut = reinterpret_cast<QRgb*>(bits_ + qsizetype(my_ - y) * ligne_);
+            QRgb* bas = reinterpret_cast<QRgb*>(bits_ + qsizetype(my_ + y - impairH) * ligne_);
+            const int droit = mx_, gauchePixel = mx_ - (w_ & 1);
+            bool deux = 2 * y > impairH;
+            const auto pixels = [&] {
+                haut[droit + x] = c;
+                haut[gauchePixel - x] = c;
+                if (deux) {
+                    bas[droit + x] = c;
+                    bas[gauchePixel - x] = c;
+                }
+            };
+            while (gauche > droite && x <= xSur) {
+                pixels();
+                if (d < 0) {
+                    d += est;
+                } else {
+                    d += est + sud;
+                    --y;
+                    haut = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(haut) + ligne_);
+                    bas = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(bas) - ligne_);
+                    deux = 2 * y > impairH;
+                    gauche -= pasA;
+                    sud += pasA;
+                }
+                ++x;
+                droite += pasB;
+                est += pasB;
+            }
+            debut = x;  // the pixels before it are written; the rest, if any, in runs clipped
+        }
         while (gauche > droite) {
             if (d < 0) {
                 d += est;
@@ -860,6 +1005,64 @@ public:
         d = b2 * (x + 0.5) * (x + 0.5) + a2 * ((y - 1) * (y - 1) - b2);
         const int basMin = h_ & 1;
         double estSud = b2 * (2 * x + 2), sudSeul = a2 * (-2 * y + 3);
+        // In the picture while the columns are: a step to the side that would leave them stops
+        // this before it is made, the rest going run by run, clipped.
+        if (dedans_ && x <= xSur && plume_ && !brosse_) {
+            // An outline alone: its two pixels on each of the two rows, the left one the right
+            // one again where they meet.
+            // Kept in locals: the picture's pixels could otherwise be taken for this object's own.
+            const QRgb c = *plume_;
+            const int impairH = h_ & 1;
+            const qsizetype ligne = ligne_;
+            QRgb* haut = reinterpret_cast<QRgb*>(bits_ + qsizetype(my_ - y) * ligne);
+            QRgb* bas = reinterpret_cast<QRgb*>(bits_ + qsizetype(my_ + y - impairH) * ligne);
+            int droit = mx_ + x, gauchePixel = mx_ - x - (w_ & 1);
+            const int droitSur = mx_ + xSur;
+            while (y > basMin) {
+                if (d < 0) {
+                    if (droit >= droitSur) break;
+                    d += estSud + sudSeul;
+                    ++droit;
+                    --gauchePixel;
+                    estSud += pasB;
+                } else {
+                    d += sudSeul;
+                }
+                --y;
+                sudSeul += pasA;
+                haut = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(haut) + ligne);
+                bas = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(bas) - ligne);
+                haut[droit] = c;
+                haut[gauchePixel] = c;
+                if (2 * y > impairH) {
+                    bas[droit] = c;
+                    bas[gauchePixel] = c;
+                }
+            }
+            x = droit - mx_;
+        } else if (dedans_ && x <= xSur) {
+            // One pixel a side on each row: the two rows followed down and up the picture, not
+            // found again at each.
+            const int impairW = w_ & 1, impairH = h_ & 1;
+            uchar* haut = bits_ + qsizetype(my_ - y) * ligne_;
+            uchar* bas = bits_ + qsizetype(my_ + y - impairH) * ligne_;
+            while (y > basMin) {
+                if (d < 0) {
+                    if (x >= xSur) break;
+                    d += estSud + sudSeul;
+                    ++x;
+                    estSud += pasB;
+                } else {
+                    d += sudSeul;
+                }
+                --y;
+                sudSeul += pasA;
+                haut += ligne_;
+                bas -= ligne_;
+                quatreDedans(reinterpret_cast<QRgb*>(haut), reinterpret_cast<QRgb*>(bas), mx_ + x, mx_ - x - impairW, 1,
+                             2 * y > impairH);
+            }
+        }
         while (y > basMin) {
             if (d < 0) {
                 d += estSud + sudSeul;
@@ -899,39 +1102,43 @@ private:
         remplit(r, *plume_);
     }
 
+    // The runs of `n` pixels from `px` and from `gauche` on the row `haut`, and on `bas` when
+    // `deux`: every one in the picture, written without clipping.
+    [[gnu::always_inline]] void quatreDedans(QRgb* haut, QRgb* bas, int px, int gauche, int n, bool deux) {
+        const int nGauche = std::min(n, px - gauche);
+        if (brosse_ && gauche + nGauche < px) {
+            const int xh = gauche + nGauche - 1;
+            std::fill(haut + xh, haut + px, *brosse_);
+            if (deux) std::fill(bas + xh, bas + px, *brosse_);
+        }
+        if (!plume_) return;
+        const QRgb c = *plume_;
+        if (n == 1) {
+            if (nGauche > 0) haut[gauche] = c;
+            haut[px] = c;
+            if (deux) {
+                if (nGauche > 0) bas[gauche] = c;
+                bas[px] = c;
+            }
+            return;
+        }
+        for (int k = 0; k < nGauche; ++k) haut[gauche + k] = c;
+        for (int k = 0; k < n; ++k) haut[px + k] = c;
+        if (deux) {
+            for (int k = 0; k < nGauche; ++k) bas[gauche + k] = c;
+            for (int k = 0; k < n; ++k) bas[px + k] = c;
+        }
+    }
+
     void quatre(int x, int y, int n) {
         if (n == 0) return;
         const int mx = mx_, my = my_;
         const int px = x + mx, py = my - y;
         const int gauche = mx + (mx - px) - (n - 1) - (w_ & 1);
         const int basY = my + (my - py) - (h_ & 1);
-        if (dedans_) {
-            // Every run in the picture: written without clipping, both rows found once.
-            QRgb* const haut = reinterpret_cast<QRgb*>(bits_ + py * ligne_);
-            QRgb* const bas = reinterpret_cast<QRgb*>(bits_ + basY * ligne_);
-            const int nGauche = std::min(n, px - gauche);
-            if (brosse_ && gauche + nGauche < px) {
-                const int xh = gauche + nGauche - 1;
-                std::fill(haut + xh, haut + px, *brosse_);
-                if (py < basY) std::fill(bas + xh, bas + px, *brosse_);
-            }
-            if (!plume_) return;
-            const QRgb c = *plume_;
-            if (n == 1) {
-                if (nGauche > 0) haut[gauche] = c;
-                haut[px] = c;
-                if (py < basY) {
-                    if (nGauche > 0) bas[gauche] = c;
-                    bas[px] = c;
-                }
-                return;
-            }
-            if (nGauche > 0) std::fill(haut + gauche, haut + gauche + nGauche, c);
-            std::fill(haut + px, haut + px + n, c);
-            if (py < basY) {
-                if (nGauche > 0) std::fill(bas + gauche, bas + gauche + nGauche, c);
-                std::fill(bas + px, bas + px + n, c);
-            }
+        if (dedans_ && gauche > 0 && px + n <= largeur_) {
+            quatreDedans(reinterpret_cast<QRgb*>(bits_ + py * ligne_), reinterpret_cast<QRgb*>(bits_ + basY * ligne_), px,
+                         gauche, n, py < basY);
             return;
         }
         const Run hautGauche{gauche, std::min(n, px - gauche), py}, hautDroit{px, n, py};
@@ -1087,8 +1294,126 @@ void fondMasque(QImage& image, const QtTextMask& m, Point o, QRgb couleur) {
     }
 }
 
-// Opaque white, over which a partial pixel of a prepared text is known before.
-constexpr QRgb blancOpaque = 0xFFFFFFFFu;
+// A prepared text's rows blended into the picture, from its stream of rows (see PreparedTexts)
+// placed at `coin`: each pixel p becomes s + p * (255 - s's alpha) / 255, channel by channel
+// with multiplie255's rounding. No channel of the sum passes 255 (the share and the rest are the
+// ink's and the pixel's parts of one whole). `complets`: each row's padding is in the picture,
+// and the wide blends take its whole groups of four; else only its touched pixels.
+struct RangeesPreparees {
+    uchar* coin;
+    qsizetype ligne;
+    const std::uint32_t* debut;
+    const std::uint32_t* fin;
+    bool complets;
+};
+constexpr std::size_t teteRangee = 4;
+
+[[gnu::always_inline]] inline void melangeSimple(QRgb* p, const std::uint32_t* s, int n) {
+    for (int k = 0; k < n; ++k) p[k] = s[k] + multiplie255(p[k], 255u - (s[k] >> 24));
+}
+
+// The same a pixel at a time, leaving the untouched ones and setting the full ones, which the
+// formula gives too.
+void melangeSimpleSaut(QRgb* p, const std::uint32_t* s, int n) {
+    for (int k = 0; k < n; ++k) {
+        const std::uint32_t a = s[k] >> 24;
+        if (a == 0) continue;
+        p[k] = a == 255 ? s[k] : s[k] + multiplie255(p[k], 255u - a);
+    }
+}
+
+void rangeesSimples(const RangeesPreparees& r) {
+    for (const std::uint32_t* q = r.debut; q < r.fin; q += teteRangee + q[3])
+        melangeSimpleSaut(reinterpret_cast<QRgb*>(r.coin + std::int32_t(q[0]) * r.ligne) + std::int32_t(q[1]), q + teteRangee,
+                          int(q[2]));
+}
+
+#if defined(__x86_64__)
+// Four pixels at a time in 16-bit lanes: x * a + (x * a >> 8) + 0x80 stays under 2^16.
+[[gnu::always_inline]] inline __m128i melange4(__m128i p, __m128i s) {
+    // 255 - alpha in both halves of each pixel's 32 bits, then in the four lanes of its channels.
+    __m128i r = _mm_xor_si128(_mm_srli_epi32(s, 24), _mm_set1_epi32(0xFF));
+    r = _mm_or_si128(r, _mm_slli_epi32(r, 16));
+    const __m128i zero = _mm_setzero_si128(), demi = _mm_set1_epi16(0x80);
+    __m128i bas = _mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi32(r, r));
+    __m128i haut = _mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi32(r, r));
+    bas = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(bas, _mm_srli_epi16(bas, 8)), demi), 8);
+    haut = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(haut, _mm_srli_epi16(haut, 8)), demi), 8);
+    return _mm_add_epi32(_mm_packus_epi16(bas, haut), s);
+}
+
+[[gnu::always_inline]] inline void melange4En(QRgb* p, const std::uint32_t* s) {
+    __m128i* const q = reinterpret_cast<__m128i*>(p);
+    _mm_storeu_si128(q, melange4(_mm_loadu_si128(q), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s))));
+}
+
+void rangeesSse2(const RangeesPreparees& r) {
+    for (const std::uint32_t* q = r.debut; q < r.fin; q += teteRangee + q[3]) {
+        QRgb* const p = reinterpret_cast<QRgb*>(r.coin + std::int32_t(q[0]) * r.ligne) + std::int32_t(q[1]);
+        const std::uint32_t* const s = q + teteRangee;
+        const int n = int(r.complets ? q[3] : q[2]), groupes = n & ~3;
+        for (int k = 0; k < groupes; k += 4) melange4En(p + k, s + k);
+        melangeSimple(p + groupes, s + groupes, n - groupes);
+    }
+}
+
+// Eight pixels: unpacking and packing keep to each 128-bit half, so the order comes back.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i melange8(__m256i p, __m256i s) {
+    // Each pixel's alpha byte put in its four channels' lanes, and taken from 255.
+    const __m256i alphasBas = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3, -1,
+                                               3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i alphasHaut = _mm256_add_epi8(alphasBas, _mm256_set1_epi16(8));
+    const __m256i plein = _mm256_set1_epi16(0xFF), zero = _mm256_setzero_si256(), demi = _mm256_set1_epi16(0x80);
+    __m256i bas = _mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), _mm256_xor_si256(_mm256_shuffle_epi8(s, alphasBas), plein));
+    __m256i haut = _mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), _mm256_xor_si256(_mm256_shuffle_epi8(s, alphasHaut), plein));
+    bas = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(bas, _mm256_srli_epi16(bas, 8)), demi), 8);
+    haut = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(haut, _mm256_srli_epi16(haut, 8)), demi), 8);
+    return _mm256_add_epi32(_mm256_packus_epi16(bas, haut), s);
+}
+
+// Four pixels the same way, for a row's last four.
+[[gnu::target("avx2"), gnu::always_inline]] inline void melange4Large(QRgb* d, const std::uint32_t* partage) {
+    const __m128i alphasBas = _mm_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m128i alphasHaut = _mm_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    const __m128i plein = _mm_set1_epi16(0xFF), zero = _mm_setzero_si128(), demi = _mm_set1_epi16(0x80);
+    __m128i* const q = reinterpret_cast<__m128i*>(d);
+    const __m128i p = _mm_loadu_si128(q), s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(partage));
+    __m128i bas = _mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), _mm_xor_si128(_mm_shuffle_epi8(s, alphasBas), plein));
+    __m128i haut = _mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), _mm_xor_si128(_mm_shuffle_epi8(s, alphasHaut), plein));
+    bas = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(bas, _mm_srli_epi16(bas, 8)), demi), 8);
+    haut = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(haut, _mm_srli_epi16(haut, 8)), demi), 8);
+    _mm_storeu_si128(q, _mm_add_epi32(_mm_packus_epi16(bas, haut), s));
+}
+
+[[gnu::target("avx2")]] void rangeesAvx2(const RangeesPreparees& r) {
+    for (const std::uint32_t* q = r.debut; q < r.fin; q += teteRangee + q[3]) {
+        QRgb* const p = reinterpret_cast<QRgb*>(r.coin + std::int32_t(q[0]) * r.ligne) + std::int32_t(q[1]);
+        const std::uint32_t* const s = q + teteRangee;
+        const int n = int(r.complets ? q[3] : q[2]), groupes = n & ~3;
+        int k = 0;
+        for (; k + 8 <= groupes; k += 8) {
+            __m256i* const d = reinterpret_cast<__m256i*>(p + k);
+            _mm256_storeu_si256(d, melange8(_mm256_loadu_si256(d), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + k))));
+        }
+        if (k < groupes) melange4Large(p + k, s + k);
+        melangeSimple(p + groupes, s + groupes, n - groupes);
+    }
+}
+#endif
+
+PreparedTexts::Blend blendLePlusLarge() {
+#if defined(__x86_64__)
+    return __builtin_cpu_supports("avx2") ? PreparedTexts::Blend::avx2 : PreparedTexts::Blend::sse2;
+#else
+    return PreparedTexts::Blend::plain;
+#endif
+}
+
+// Painting happens on the GUI thread only.
+PreparedTexts::Blend& blendChoisi() {
+    static PreparedTexts::Blend b = blendLePlusLarge();
+    return b;
+}
 
 bool imageDirecte(const QImage& image) { return image.format() == QImage::Format_RGB32 && image.isDetached(); }
 
@@ -1118,8 +1443,24 @@ bool texteDirect(QImage& image, const QtFontEntry& f, const QtShapedText& t, Poi
 }
 #endif
 
+#if defined(__x86_64__)
+// A whole picture's run (its background) goes faster as one string store where the processor
+// makes those fast; each run of a row does not, the string's start costing more than it saves.
+bool chainesRapides() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & (1u << 9)) != 0;
+}
+
+void remplitLigneChaine(QRgb* p, std::size_t n, QRgb couleur) {
+    asm volatile("rep stosl" : "+D"(p), "+c"(n) : "a"(couleur) : "memory");
+}
+#endif
+
 void remplitLigne(QRgb* p, std::size_t n, QRgb couleur) {
 #if defined(__x86_64__)
+    constexpr std::size_t longueChaine = 1 << 16;
+    static const bool chaines = chainesRapides();
+    if (chaines && n >= longueChaine) return remplitLigneChaine(p, n, couleur);
     static const bool large = __builtin_cpu_supports("avx2");
     if (large) return remplitLigneLarge(p, n, couleur);
 #endif
@@ -1152,7 +1493,7 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
     const int largeur = st.pen.style == PS_NULL ? 0 : largeurPlume(st.pen, sx);
     switch (c.kind) {
     case DrawKind::Line: {
-        const Point a = dc.toDevice(c.points[0]), b = dc.toDevice(c.points[1]);
+        const Point a = versAppareil(dc, c.points[0]), b = versAppareil(dc, c.points[1]);
         if (a.x == b.x && a.y == b.y) {
             // A zero-length line: nothing with a thin pen, a round dot with a wide one.
             if (largeur > 1) {
@@ -1182,17 +1523,17 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
     case DrawKind::Ellipse: {
         const Boite bx = boite(dc, c.points[0], c.points[1]);
         if (bx.r - bx.l < 1 || bx.b - bx.t < 1) break;
-        const QRectF r = rectPour(bx, largeur, st.pen.style == PS_INSIDEFRAME);
+        const auto r = [&] { return rectPour(bx, largeur, st.pen.style == PS_INSIDEFRAME); };
         if (c.kind == DrawKind::Rectangle)
-            forme(p, st, sx, true, [&] { p.drawRect(r); });
+            forme(p, st, sx, true, [&, r = r()] { p.drawRect(r); });
         else if (!image) {
-            forme(p, st, sx, true, [&] { p.drawEllipse(r); });
+            forme(p, st, sx, true, [&, r = r()] { p.drawEllipse(r); });
         } else {
             // Small ones (points' discs) are written faster from their kept shape than stepped.
             const bool petite = bx.r - bx.l <= 16 && bx.b - bx.t <= 16;
             if (!((petite && ellipseDirecte(*image, bx, st, sx, largeur)) || ellipseMilieu(*image, bx, st, largeur) ||
                   (!petite && ellipseDirecte(*image, bx, st, sx, largeur))))
-                forme(p, st, sx, true, [&] { p.drawEllipse(r); });
+                forme(p, st, sx, true, [&, r = r()] { p.drawEllipse(r); });
         }
         break;
     }
@@ -1380,6 +1721,15 @@ bool ImageDc::selectBitmap(HBitmap bitmap, HBitmap& former) {
 
 PreparedTexts::PreparedTexts(std::span<const RecorderDc::Entry> calls, Point origin) {
     ensureGuiApplication();
+    // The glyphs in drawing order, each with its place from the origin and its ink.
+    struct Glyphe {
+        const detail::QtGlyphCoverage* couverture;
+        int x, y;
+        QRgb encre;
+    };
+    std::vector<Glyphe> glyphes;
+    // Kept here: the next font asked for may drop the last one's shaped texts.
+    std::vector<std::shared_ptr<const detail::QtTextMask>> masques;
     int gauche = INT_MAX, haut = INT_MAX, droite = INT_MIN, bas = INT_MIN;
     for (const RecorderDc::Entry& e : calls) {
         const DcState& st = e.state;
@@ -1393,66 +1743,138 @@ PreparedTexts::PreparedTexts(std::span<const RecorderDc::Entry> calls, Point ori
         const detail::QtShapedText& t = detail::shapedText(f, st.font, e.call.text);
         if (!t.mask) t.mask = detail::faitMasque(f, t);
         if (!t.mask->usable) return;
+        masques.push_back(t.mask);
         const Point p = e.call.points[0];
-        const QRgb encre = detail::encre(st.textColor);
-        // The glyphs' runs one after the other, as the picture's texts blend them.
-        for (const detail::QtGlyphCoverage& g : t.mask->glyphs) {
+        for (const detail::QtGlyphCoverage& g : masques.back()->glyphs) {
             const int gx = p.x - origin.x + g.left, gy = p.y - origin.y + g.top;
             gauche = std::min(gauche, gx), haut = std::min(haut, gy);
             droite = std::max(droite, gx + g.width), bas = std::max(bas, gy + g.height);
-            for (const detail::QtCoverageRun& r : g.runs) {
-                Run run{gy + r.dy, gx + r.dx, r.length, r.full, encre};
-                if (!r.full) {
-                    run.start = std::uint32_t(pixels_.size());
-                    for (int k = 0; k < r.length; ++k) {
-                        const std::uint32_t c = g.coverage[r.start + k];
-                        const QRgb part = detail::multiplie255(encre, c);
-                        pixels_.push_back({part, 255u - c});
-                        overWhite_.push_back(part + detail::multiplie255(detail::blancOpaque, 255u - c));
-                    }
-                }
-                runs_.push_back(run);
+            glyphes.push_back({&g, gx, gy, detail::encre(st.textColor)});
+        }
+    }
+    if (glyphes.empty()) {
+        usable_ = true;
+        return;
+    }
+    // Texts spread far apart are left to their calls.
+    const int w = droite - gauche, h = bas - haut;
+    if (w > 8192 || std::int64_t(w) * h > (std::int64_t(1) << 22)) return;
+    // Each glyph's shares in the first layer after those of the glyphs before it that touch
+    // its pixels; `dessus` is the last layer that touched each pixel.
+    std::vector<std::int32_t> dessus(std::size_t(w) * h, -1);
+    std::vector<std::vector<std::uint32_t>> couches;
+    for (const Glyphe& gl : glyphes) {
+        const detail::QtGlyphCoverage& g = *gl.couverture;
+        const auto place = [&](const detail::QtCoverageRun& r) {
+            return std::size_t(gl.y - haut + r.dy) * w + std::size_t(gl.x - gauche + r.dx);
+        };
+        std::int32_t couche = 0;
+        for (const detail::QtCoverageRun& r : g.runs)
+            for (int k = 0; k < r.length; ++k) couche = std::max(couche, dessus[place(r) + k] + 1);
+        if (std::size_t(couche) == couches.size()) {
+            // Many large glyphs over one another: left to their calls too.
+            if ((couches.size() + 1) * std::size_t(w) * std::size_t(h) > (std::size_t(1) << 22)) return;
+            couches.emplace_back(std::size_t(w) * h, 0u);
+        }
+        std::vector<std::uint32_t>& parts = couches[std::size_t(couche)];
+        for (const detail::QtCoverageRun& r : g.runs) {
+            const std::size_t i = place(r);
+            for (int k = 0; k < r.length; ++k) {
+                // Opaque inks: a share's alpha is its coverage, never 0 where the glyph touches.
+                parts[i + k] = r.full ? gl.encre : detail::multiplie255(gl.encre, g.coverage[r.start + k]);
+                dessus[i + k] = couche;
             }
         }
     }
-    if (!runs_.empty()) bounds_ = {gauche, haut, droite, bas};
+    bounds_ = {gauche, haut, droite, bas};
+    padded_ = bounds_;
+    for (const std::vector<std::uint32_t>& parts : couches) {
+        for (int y = 0; y < h; ++y) {
+            const std::uint32_t* const rangee = parts.data() + std::size_t(y) * w;
+            int x0 = 0, x1 = w;
+            while (x0 < w && rangee[x0] == 0) ++x0;
+            if (x0 == w) continue;
+            while (rangee[x1 - 1] == 0) --x1;
+            const int longueur = x1 - x0, complet = (longueur + 3) & ~3;
+            rows_.insert(rows_.end(), {std::uint32_t(haut + y), std::uint32_t(gauche + x0), std::uint32_t(longueur),
+                                       std::uint32_t(complet)});
+            rows_.insert(rows_.end(), rangee + x0, rangee + x1);
+            rows_.resize(rows_.size() + std::size_t(complet - longueur), 0u);
+            padded_.right = std::max(padded_.right, gauche + x0 + complet);
+        }
+    }
     usable_ = true;
 }
 
 PreparedTexts::~PreparedTexts() = default;
 
+PreparedTexts::PreparedTexts(PreparedTexts&& other) noexcept
+    : usable_(std::exchange(other.usable_, false)), bounds_(other.bounds_), padded_(other.padded_),
+      rows_(std::move(other.rows_)) {
+    other.rows_.clear();
+}
+
+PreparedTexts& PreparedTexts::operator=(PreparedTexts&& other) noexcept {
+    if (this == &other) return *this;
+    usable_ = std::exchange(other.usable_, false);
+    bounds_ = other.bounds_;
+    padded_ = other.padded_;
+    rows_ = std::move(other.rows_);
+    other.rows_.clear();
+    return *this;
+}
+
+PreparedTexts::Blend PreparedTexts::blend() { return detail::blendChoisi(); }
+
+bool PreparedTexts::chooseBlend(Blend blend) {
+    if (blend > detail::blendLePlusLarge()) return false;
+    detail::blendChoisi() = blend;
+    return true;
+}
+
 bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
+    // The stream is rarely in the cache by now: asked for first, it comes in while the rest is
+    // looked at.
+    const std::uint32_t* const debut = texts.rows_.data();
+    const std::uint32_t* const fin = debut + texts.rows_.size();
+    for (const std::uint32_t* q = debut; q < fin; q += 16) __builtin_prefetch(q);
     const DcState& st = state();
     if (!texts.usable() || !image_ || !detail::imageDirecte(*image_) || st.clip || st.mapMode != MM_TEXT || st.windowOrg.x != 0 ||
         st.windowOrg.y != 0 || st.viewportOrg.x != 0 || st.viewportOrg.y != 0)
         return false;
-    if (texts.runs_.empty()) return true;
-    const Rect& b = texts.bounds_;
-    if (origin.x + b.left < 0 || origin.y + b.top < 0 || origin.x + b.right > image_->width() ||
-        origin.y + b.bottom > image_->height())
-        return false;
+    if (texts.rows_.empty()) return true;
+    const int largeur = image_->width(), hauteur = image_->height();
+    const auto dedans = [&](const Rect& b) {
+        return origin.x + b.left >= 0 && origin.y + b.top >= 0 && origin.x + b.right <= largeur &&
+               origin.y + b.bottom <= hauteur;
+    };
+    if (!dedans(texts.bounds_)) return false;
+    // Whole groups of four where the padding is in the picture too, else the touched spans.
+    const bool complets = dedans(texts.padded_);
+    const Rect& b = complets ? texts.padded_ : texts.bounds_;
     uchar* const bits = image_->bits();
     const qsizetype ligne = image_->bytesPerLine();
     uchar* const coin = bits + origin.y * ligne + origin.x * 4;
-    // The rows under the texts are rarely in the cache by now: asked for all at once, they come
-    // in together instead of one after the other.
+    // So are the rows under the texts: asked for all at once, they come in together instead of
+    // one after the other.
     for (int y = b.top; y < b.bottom; ++y) {
         const uchar* const rangee = coin + y * ligne;
         for (int x = b.left; x < b.right; x += 16) __builtin_prefetch(rangee + x * 4, 1);
         __builtin_prefetch(rangee + (b.right - 1) * 4, 1);
     }
-    const PreparedTexts::Pixel* const parts = texts.pixels_.data();
-    const QRgb* const surBlanc = texts.overWhite_.data();
-    for (const PreparedTexts::Run& r : texts.runs_) {
-        QRgb* p = reinterpret_cast<QRgb*>(coin + r.dy * ligne) + r.dx;
-        if (r.full) {
-            std::fill(p, p + r.length, QRgb(r.start));
-            continue;
-        }
-        const PreparedTexts::Pixel* const e = parts + r.start;
-        const QRgb* const blanc = surBlanc + r.start;
-        for (int k = 0; k < r.length; ++k)
-            p[k] = p[k] == detail::blancOpaque ? blanc[k] : e[k].share + detail::multiplie255(p[k], e[k].rest);
+    const detail::RangeesPreparees r{coin, ligne, debut, fin, complets};
+    switch (detail::blendChoisi()) {
+#if defined(__x86_64__)
+    case PreparedTexts::Blend::avx2:
+        detail::rangeesAvx2(r);
+        break;
+    case PreparedTexts::Blend::sse2:
+        detail::rangeesSse2(r);
+        break;
+#endif
+    default:
+        detail::rangeesSimples(r);
+        break;
     }
     return true;
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "base/noyau.h"
@@ -250,6 +255,34 @@ TEST(Noyau, CalculeGraduations) {
     EXPECT_TRUE(graduations(-2e8, 5).empty());
     EXPECT_TRUE(graduations(0, 2e9).empty());
     EXPECT_TRUE(graduations(3, 3).empty());  // no proper interval: nothing, and no endless loop
+}
+
+}  // namespace
+
+namespace {
+
+// The remembered norm is the extended square root's to the bit, for vectors met again, vectors
+// sharing a slot, components differing in sign or in one bit, and the odd values.
+TEST(NoyauNormeRetenue, GivesTheExtendedSquareRootToTheBit) {
+    const auto directe = [](double a, double b) {
+        const long double ea = a, eb = b;
+        return static_cast<double>(std::sqrt(ea * ea + eb * eb));
+    };
+    std::vector<std::pair<double, double>> vecteurs = {
+        {0.0, 0.0}, {-0.0, 0.0}, {3, 4}, {4, 3}, {-3, 4}, {3, -4}, {1e300, 1e300}, {5e-324, 0},
+        {std::numeric_limits<double>::infinity(), 1}, {std::nan(""), 1}, {1, std::nextafter(1.0, 2.0)}, {1, 1}};
+    std::mt19937_64 hasard(54);
+    std::uniform_real_distribution<double> tirage(-50, 50);
+    for (int i = 0; i < 400; ++i) vecteurs.emplace_back(tirage(hasard), tirage(hasard));
+    const auto identiques = [](double x, double y) {
+        return std::memcmp(&x, &y, sizeof x) == 0 || (std::isnan(x) && std::isnan(y));
+    };
+    // Three rounds: the first fills the slots, the next ones read them or find them taken.
+    for (int tour = 0; tour < 3; ++tour) {
+        for (const auto& [a, b] : vecteurs)
+            EXPECT_TRUE(identiques(base::normeVecteurPlan(a, b), directe(a, b))) << a << ", " << b;
+        std::shuffle(vecteurs.begin(), vecteurs.end(), hasard);
+    }
 }
 
 }  // namespace

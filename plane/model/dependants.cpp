@@ -36,14 +36,18 @@ std::vector<double> litValeursObjetsLibres(const TfigureVarenda& f, const Tensem
 void placeObjetsLibres(TfigureVarenda& f, const TensembleObjets& ensemble, std::span<const double> valeurs,
                        bool redessine) {
     std::size_t lu = 0;
-    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
-        if (!ensemble.contient(static_cast<unsigned>(k))) continue;
+    bool manque = false;
+    parcourtMembres(ensemble, nombreObjetsPredefinis + 1, f.nbObjets, [&](int k) {
+        if (manque) return;
         const TdescripteurObjet& o = objetNumero(f, k);
         const int premier = premierParametreLibre(o);
         const int n = nombreParametresLibres(o);
-        if (lu + static_cast<std::size_t>(n) > valeurs.size()) break;
+        if (lu + static_cast<std::size_t>(n) > valeurs.size()) {
+            manque = true;
+            return;
+        }
         for (int i = 0; i < n; ++i) fixeReelObjet(f, k, premier + i, valeurs[lu++]);
-    }
+    });
     if (redessine) {
         recalculeEtRedessineDependants(f, ensemble);
         return;
@@ -51,8 +55,7 @@ void placeObjetsLibres(TfigureVarenda& f, const TensembleObjets& ensemble, std::
     const PasseDeRecalcul passe(f);
     TensembleObjets aRecalculer = ensemble;
     ajouteDependants(f, aRecalculer);
-    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
-        if (aRecalculer.contient(static_cast<unsigned>(k))) recalculeObjet(f, k);
+    recalculeMembresEnsemble(f, aRecalculer);
 }
 
 }  // namespace vr

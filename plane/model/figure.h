@@ -459,9 +459,13 @@ struct TfigureVarenda : TenregistrementFigure, TpossessionsFigure {};
 
 // Pool entries by their number (from 1), checked: a number outside the pool is a range error.
 namespace detail {
+// Out of line, so that the checked readers below stay small enough to be inlined everywhere.
+[[noreturn, gnu::cold, gnu::noinline]] inline void erreurIntervalle(const char* nom) {
+    throw base::ErreurIntervalle(nom);
+}
 template <class T, std::size_t N>
 T& entreePool(std::array<T, N>& pool, int numero, const char* nom) {
-    if (numero < 1 || numero > static_cast<int>(N)) throw base::ErreurIntervalle(nom);
+    if (numero < 1 || numero > static_cast<int>(N)) [[unlikely]] erreurIntervalle(nom);
     return pool[static_cast<std::size_t>(numero - 1)];
 }
 }  // namespace detail
@@ -498,12 +502,12 @@ inline const TdescripteurExpression& expressionNumero(const TfigureVarenda& f, i
 }
 // The curve point buffer: a range error when the figure has none.
 inline TsommetEcran& sommetNumero(TfigureVarenda& f, int i) {
-    if (!f.pointsCourbe) throw base::ErreurIntervalle("no curve point buffer");
+    if (!f.pointsCourbe) [[unlikely]] detail::erreurIntervalle("no curve point buffer");
     return detail::entreePool(*f.pointsCourbe, i, "curve point index");
 }
 // Object 0..255 of the object table.
 inline TdescripteurObjet& objetNumero(TfigureVarenda& f, int n) {
-    if (n < 0 || n > capaciteObjets) throw base::ErreurIntervalle("object number");
+    if (n < 0 || n > capaciteObjets) [[unlikely]] detail::erreurIntervalle("object number");
     return f.objets[static_cast<std::size_t>(n)];
 }
 inline const TdescripteurObjet& objetNumero(const TfigureVarenda& f, int n) {

@@ -1,6 +1,7 @@
 #include "plane/model/miseajour.h"
 
 #include <optional>
+#include <string_view>
 
 #include "plane/model/catalogue.h"
 #include "plane/model/dependants.h"
@@ -20,12 +21,6 @@ constexpr const char* marqueValeur = "val(";  // a display text that shows value
 bool contient(const TensembleObjets& s, int k) { return s.contient(static_cast<unsigned>(k)); }
 void ajoute(TensembleObjets& s, int k) { s.ajoute(static_cast<unsigned>(k)); }
 
-void recalculeMembres(TfigureVarenda& f, const TensembleObjets& s) {
-    const PasseDeRecalcul passe(f);
-    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
-        if (contient(s, k)) recalculeObjet(f, k);
-}
-
 bool objetVisible(const TdescripteurObjet& d) { return objetDessinable(d) && objetDessine(d.styleObjet); }
 
 bool modeTraceActif(const TfigureVarenda& f) { return f.modeTrace || f.modeTraceALaDemande; }
@@ -43,9 +38,12 @@ bool visibleHorsEnsemble(const TfigureVarenda& f, const TensembleObjets& s, int 
     return false;
 }
 
+// Only points and displays have a display text; it is read in place, as this runs over every
+// object at every step of a drag.
 bool afficheDesValeurs(const TfigureVarenda& f, int k) {
-    return objetDessine(f.objets[static_cast<std::size_t>(k)].styleObjet) &&
-           texteAffichageObjet(f, k).find(marqueValeur) != std::string::npos;
+    const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
+    return (d.categorie == categoriePoint || d.categorie == categorieAffichage) && objetDessine(d.styleObjet) &&
+           vueTexteAffichageObjet(f, k).find(marqueValeur) != std::string_view::npos;
 }
 
 // The record of an object clipped by a moved box frame, or coloured by a moved number, changes
@@ -56,13 +54,16 @@ bool dessinTouche(const TdescripteurObjet& d, const TensembleObjets& s) {
            contient(s, st.objetBleu);
 }
 
-// Rebuilds the records of the set's members from `premier` on and of what they clip or colour,
+// Rebuilds the records of the set's members from `premier` on, of what they clip or colour and
+// of the user objects that show values (their texts are read only for those outside the set),
 // then repaints.
 void redessinePartiellement(TfigureVarenda& f, const TensembleObjets& s, int premier) {
     const CrochetsRendu& r = crochetsRendu;
     if (r.calculeZonesDeDessin) r.calculeZonesDeDessin(f);
     for (int k = premier; k <= f.nbObjets; ++k)
-        if ((contient(s, k) || dessinTouche(f.objets[static_cast<std::size_t>(k)], s)) && r.calculeDessinObjet)
+        if ((contient(s, k) || dessinTouche(f.objets[static_cast<std::size_t>(k)], s) ||
+             (k > nombreObjetsPredefinis && afficheDesValeurs(f, k))) &&
+            r.calculeDessinObjet)
             r.calculeDessinObjet(f, k);
     if (r.calculeZonesDeDessin) r.calculeZonesDeDessin(f);
     if (r.redessineFigure) r.redessineFigure(f);
@@ -86,14 +87,14 @@ void recolleLesPoints(TfigureVarenda& f, TensembleObjets& s) {
         ajouteDependants(f, suivants);
         fixeReelObjet(f, c, 1, reelObjet1(f, colle));
         fixeReelObjet(f, c, 2, reelObjet2(f, colle));
-        recalculeMembres(f, suivants);
+        recalculeMembresEnsemble(f, suivants);
         if (f.objets[static_cast<std::size_t>(colle)].nonValide == 0 && pointsConfondus(f, c, colle)) {
             s |= suivants;
             continue;
         }
         fixeReelObjet(f, c, 1, x);
         fixeReelObjet(f, c, 2, y);
-        recalculeMembres(f, suivants);
+        recalculeMembresEnsemble(f, suivants);
     }
 }
 
@@ -108,15 +109,11 @@ void recalculeEtRedessineDependants(TfigureVarenda& f, TensembleObjets s) {
     if (vue)
         for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
             if (dependDeLaVue(f.objets[static_cast<std::size_t>(k)].codeConstruction)) s.retire(static_cast<unsigned>(k));
-    recalculeMembres(f, s);
+    recalculeMembresEnsemble(f, s);
     recolleLesPoints(f, s);
     passe.reset();
 
     if (!vue && !contientCadre(f, s) && (visibleHorsEnsemble(f, s, objetRoxy) || modeTraceActif(f))) {
-        for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
-            const TcategorieObjet c = f.objets[static_cast<std::size_t>(k)].categorie;
-            if ((c == categoriePoint || c == categorieAffichage) && afficheDesValeurs(f, k)) ajoute(s, k);
-        }
         redessinePartiellement(f, s, objetRoxy);
         if (fenetreDessinFigure(f) == f.fenetreDessin) f.figureModifiee = 1;
         return;
@@ -131,10 +128,7 @@ void redessineApresMouvement(TfigureVarenda& f, const TensembleObjets& recalcule
         redessineEntierement(f);
         return;
     }
-    TensembleObjets s = recalcules;
-    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
-        if (afficheDesValeurs(f, k)) ajoute(s, k);
-    redessinePartiellement(f, s, nombreObjetsPredefinis + 1);
+    redessinePartiellement(f, recalcules, nombreObjetsPredefinis + 1);
     f.figureModifiee = 1;
 }
 

@@ -6,6 +6,7 @@
 #include "base/erreurs.h"
 #include "base/tablepartagee.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/dependants.h"
 #include "plane/model/expressionsstockees.h"
 #include "plane/model/figures.h"
 #include "plane/model/fonctions.h"
@@ -42,7 +43,7 @@ bool invalide(const TfigureVarenda& f, int objet) { return f.objets[static_cast<
 
 bool dependDeLaVue(std::uint16_t code) { return usageCode(code, usageDependDeLaVue); }
 
-bool evalueExpressionObjet(TfigureVarenda& figure, int objet, int k, int i, double& valeur) {
+bool evalueExpressionCalculee(TfigureVarenda& figure, int objet, int k, int i, double& valeur) {
     valeur = valeurExpressionObjet(figure, objet, k, i);
     return objetNumero(figure, objet).nonValide == 0;
 }
@@ -300,6 +301,74 @@ void recalculeObjet(TfigureVarenda& f, int objet) {
         return;
     }
     calculeObjetSelonCode(f, objet);
+}
+
+void recalculeMembresEnsemble(TfigureVarenda& f, const TensembleObjets& s) {
+    const PasseDeRecalcul passe(f);
+    const TcachesFigure::Fiche* fiches = fichesEnPasse(f);
+    // A pass started from within another over its kept list takes the plain road.
+    if (!fiches || f.caches.membresEnUsage) {
+        for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
+            if (s.contient(static_cast<unsigned>(k))) recalculeObjet(f, k);
+        return;
+    }
+    // The road of calculeObjetSelonCode with what the structure fixes read from the records:
+    // the same computations in the same order.
+    TcachesFigure& c = f.caches;
+    const std::uint16_t* debuts = c.debutsValidite.data();
+    const std::uint8_t* validite = c.antecedentsValidite.data();
+    const auto membre = [&](int k) {
+        return TcachesFigure::Membre{fiches[k].calcul, debuts[k], debuts[k + 1], static_cast<std::uint8_t>(k),
+                                     fiches[k].genre};
+    };
+    // While no object of the figure is invalid, no antecedent is and the lists are not walked.
+    // The count follows each object recomputed here; it is taken again after the general road,
+    // which may recompute others (a locus samples its chain).
+    const auto compteInvalides = [&f] {
+        int n = 0;
+        for (int o = 1; o <= f.nbObjets; ++o) n += f.objets[static_cast<std::size_t>(o)].nonValide != 0;
+        return n;
+    };
+    int invalides = compteInvalides();
+    // The members in order, kept for the next step.
+    if (!c.membresFaits || !(c.ensembleMembres == s)) {
+        c.membres.clear();
+        parcourtMembres(s, nombreObjetsPredefinis + 1, f.nbObjets, [&](int k) { c.membres.push_back(membre(k)); });
+        c.ensembleMembres = s;
+        c.membresFaits = true;
+    }
+    struct Usage {
+        bool& enUsage;
+        ~Usage() { enUsage = false; }
+    } usage{c.membresEnUsage};
+    c.membresEnUsage = true;
+    for (const TcachesFigure::Membre& m : c.membres) {
+        const int k = m.objet;
+        if (m.genre == TcachesFigure::ficheGenerale) {
+            recalculeObjet(f, k);
+            invalides = compteInvalides();
+            continue;
+        }
+        TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
+        const int avant = d.nonValide != 0;
+        // The antecedents are numbered below the object: its own flag is written after.
+        bool antecedentInvalide = false;
+        if (invalides != 0) {
+            const std::uint8_t* a = validite + m.debutValidite;
+            const std::uint8_t* const fin = validite + m.finValidite;
+            while (a != fin && !invalide(f, *a)) ++a;
+            antecedentInvalide = a != fin;
+        }
+        if (antecedentInvalide) {
+            marqueNonValide(d, raisonAntecedentNonValide);
+        } else {
+            d.nonValide = 0;
+            if (m.calcul) marqueNonValide(d, m.calcul(f, m.objet));
+            if (m.genre == TcachesFigure::ficheOrdinairePilotee && !d.nonValide)
+                valeurExpressionObjet(f, k, d.nbExpressionsObj, d.nbReelsObj);
+        }
+        invalides += (d.nonValide != 0) - avant;
+    }
 }
 
 void recalculeCourbes(TfigureVarenda& f) {

@@ -1,6 +1,9 @@
 #include "plane/model/primitives.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "base/noyau.h"
@@ -17,7 +20,7 @@ struct Point {
     double x, y;
 };
 
-Point pointObjet(const TfigureVarenda& f, int objet) { return {reelObjet1(f, objet), reelObjet2(f, objet)}; }
+inline Point pointObjet(const TfigureVarenda& f, int objet) { return {reelObjet1(f, objet), reelObjet2(f, objet)}; }
 
 double distance(double x1, double y1, double x2, double y2) {
     return base::normeVecteurPlan(x2 - x1, y2 - y1);
@@ -25,7 +28,7 @@ double distance(double x1, double y1, double x2, double y2) {
 
 bool valide(const TfigureVarenda& f, int objet) { return objetNumero(f, objet).nonValide == 0; }
 
-void fixePoint(TfigureVarenda& f, int objet, double x, double y) {
+inline void fixePoint(TfigureVarenda& f, int objet, double x, double y) {
     fixeReelObjet(f, objet, 1, x);
     fixeReelObjet(f, objet, 2, y);
 }
@@ -155,6 +158,20 @@ void imageParRotation(TfigureVarenda& figure, int centre, int p, int objet, doub
     const Point o = pointObjet(figure, centre), pp = pointObjet(figure, p);
     const double dx = pp.x - o.x, dy = pp.y - o.y;
     fixePoint(figure, objet, o.x + c * dx - s * dy, o.y + s * dx + c * dy);
+}
+
+void cosSinAngle(double angle, double& c, double& s) {
+    struct Retenu {
+        std::uint64_t bits;
+        double c, s;
+        bool fait;
+    };
+    thread_local std::array<Retenu, 64> retenus{};
+    const auto bits = std::bit_cast<std::uint64_t>(angle);
+    Retenu& r = retenus[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 58)];
+    if (!r.fait || r.bits != bits) r = {bits, std::cos(angle), std::sin(angle), true};
+    c = r.c;
+    s = r.s;
 }
 
 void imageParSimilitude(TfigureVarenda& figure, int centre, int p, int objet, double kc, double ks) {

@@ -48,6 +48,9 @@ void barycentreDeTroisPoints(TfigureVarenda& figure, int a, int b, int c, int ob
 // The image of p about the centre by (c, -s; s, c): a rotation, or with k cos and k sin a
 // similitude.
 void imageParRotation(TfigureVarenda& figure, int centre, int p, int objet, double c, double s);
+// The cosine and sine of the angle, the very values of std::cos and std::sin, remembered by the
+// angle's bits: a drag turns points by the same angles at every step.
+void cosSinAngle(double angle, double& c, double& s);
 void imageParSimilitude(TfigureVarenda& figure, int centre, int p, int objet, double kc, double ks);
 void imagePointParTransformation(TfigureVarenda& figure, int transformation, int objet, double x,
                                  double y);

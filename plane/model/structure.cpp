@@ -1,11 +1,14 @@
 #include "plane/model/structure.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
 #include "plane/model/catalogue.h"
 #include "plane/model/objets.h"
+#include "plane/model/styles.h"
 
 namespace vr {
 
@@ -42,21 +45,55 @@ std::size_t motsStructure(const TfigureVarenda& f) {
            (nbOctetsOperandes(f) + 7) / 8;
 }
 
+// An object's part of the structure in two words: its category, name, code, unit, antecedent
+// and expression ranges and prototype. Every step of a drag checks them for every object: on a
+// little-endian machine they are cut straight out of the descriptor's first 24 bytes, the other
+// fields and the padding masked off.
+constexpr bool descripteurLisibleParMots =
+    std::endian::native == std::endian::little && offsetof(TdescripteurObjet, categorie) == 0 &&
+    offsetof(TdescripteurObjet, longueurNom) == 1 && offsetof(TdescripteurObjet, debutNom) == 2 &&
+    offsetof(TdescripteurObjet, nbAntecedentsObj) == 8 && offsetof(TdescripteurObjet, premierAntecedent) == 10 &&
+    offsetof(TdescripteurObjet, nbExpressionsObj) == 12 && offsetof(TdescripteurObjet, premiereExpression) == 14 &&
+    offsetof(TdescripteurObjet, codeConstruction) == 20 && offsetof(TdescripteurObjet, uniteObjet) == 23;
+
+std::uint64_t motDescripteur(const TdescripteurObjet& d, std::size_t decalage) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, reinterpret_cast<const unsigned char*>(&d) + decalage, sizeof v);
+    return v;
+}
+
+std::uint64_t motStructure1(const TdescripteurObjet& d) {
+    if constexpr (descripteurLisibleParMots)
+        // Bytes 0..3: category, name length and start; 20, 21 and 23: code and unit.
+        return (motDescripteur(d, 0) & 0x00000000FFFFFFFFull) | (motDescripteur(d, 16) & 0xFF00FFFF00000000ull);
+    return std::uint64_t{d.categorie} | std::uint64_t{d.longueurNom} << 8 | std::uint64_t{d.debutNom} << 16 |
+           std::uint64_t{d.codeConstruction} << 32 | std::uint64_t{d.uniteObjet} << 56;
+}
+
+std::uint64_t motStructure2(const TdescripteurObjet& d) {
+    if constexpr (descripteurLisibleParMots)
+        // Bytes 8, 10..12 and 14..15: the antecedent and expression ranges; the prototype in the
+        // place of padding byte 9.
+        return (motDescripteur(d, 8) & 0xFFFF00FFFFFF00FFull) | std::uint64_t{d.numeroPrototype} << 8;
+    return std::uint64_t{d.nbAntecedentsObj} | std::uint64_t{d.numeroPrototype} << 8 |
+           std::uint64_t{d.premierAntecedent} << 16 | std::uint64_t{d.nbExpressionsObj} << 32 |
+           std::uint64_t{d.premiereExpression} << 48;
+}
+
+// The first word: the pool counts as they stand.
+std::uint64_t motComptes(const TfigureVarenda& f) {
+    return (std::uint64_t{f.nbObjets} << 48) | (std::uint64_t{f.nbOctetsAntecedents} << 32) |
+           (std::uint64_t{f.nbExpressions} << 16) | f.nbOctetsOperandes;
+}
+
 // Hands the structure's words to `mot` one by one, up to the antecedent and operand bytes,
 // while it answers true; false when it stopped.
 template <class Mot>
 bool parcourtMotsStructure(const TfigureVarenda& f, Mot mot) {
-    if (!mot((std::uint64_t{f.nbObjets} << 48) | (std::uint64_t{f.nbOctetsAntecedents} << 32) |
-             (std::uint64_t{f.nbExpressions} << 16) | f.nbOctetsOperandes))
-        return false;
+    if (!mot(motComptes(f))) return false;
     for (int k = 1; k <= f.nbObjets; ++k) {
         const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
-        if (!mot(std::uint64_t{d.codeConstruction} | std::uint64_t{d.uniteObjet} << 16 |
-                 std::uint64_t{d.nbAntecedentsObj} << 24 | std::uint64_t{d.premierAntecedent} << 32 |
-                 std::uint64_t{d.nbExpressionsObj} << 48 | std::uint64_t{d.numeroPrototype} << 56) ||
-            !mot(std::uint64_t{d.premiereExpression} | std::uint64_t{d.debutNom} << 16 |
-                 std::uint64_t{d.longueurNom} << 32 | std::uint64_t{d.categorie} << 40))
-            return false;
+        if (!mot(motStructure1(d)) || !mot(motStructure2(d))) return false;
     }
     for (std::size_t i = 0; i < nbExpressions(f); ++i) {
         const TdescripteurExpression& x = f.descripteursExpressions[i];
@@ -76,21 +113,47 @@ void ecritStructure(const TfigureVarenda& f, std::uint64_t* m) {
     std::memcpy(m + mA, f.octetsOperandes.data(), nbOctetsOperandes(f));
 }
 
+// The object and expression tables' bytes, kept as they were when last found to hold the noted
+// structure: while they are the same to the byte, so are the structure's words in them. A drag
+// step changes no byte of them (a validity that changes costs one full check).
+std::size_t octetsObjets(const TfigureVarenda& f) { return (std::size_t{f.nbObjets} + 1) * sizeof(TdescripteurObjet); }
+std::size_t octetsExpressions(const TfigureVarenda& f) { return nbExpressions(f) * sizeof(TdescripteurExpression); }
+
+bool clicheIntact(const TfigureVarenda& f, const TcachesFigure& c) {
+    const std::size_t o = octetsObjets(f), e = octetsExpressions(f);
+    return c.cliche.size() == o + e && std::memcmp(c.cliche.data(), f.objets.data(), o) == 0 &&
+           std::memcmp(c.cliche.data() + o, f.descripteursExpressions.data(), e) == 0;
+}
+
+void prendCliche(const TfigureVarenda& f, TcachesFigure& c) {
+    const std::size_t o = octetsObjets(f), e = octetsExpressions(f);
+    c.cliche.resize(o + e);
+    std::memcpy(c.cliche.data(), f.objets.data(), o);
+    std::memcpy(c.cliche.data() + o, f.descripteursExpressions.data(), e);
+}
+
 // Checked against the words noted as they are made, with no copy: every step of a drag asks.
 // The bytes' counts are in the first word, and the padding of their last words is 0 on both sides.
-bool compareStructureNotee(const TfigureVarenda& f, const TcachesFigure& c) {
+bool compareStructureNotee(const TfigureVarenda& f, TcachesFigure& c) {
     if (c.empreinte.size() != motsStructure(f) || c.noms.size() != f.texteNoms.size() ||
         std::memcmp(c.noms.data(), f.texteNoms.data(), c.noms.size()) != 0)
         return false;
     const std::uint64_t* m = c.empreinte.data();
-    if (!parcourtMotsStructure(f, [&](std::uint64_t v) { return *m++ == v; })) return false;
+    if (clicheIntact(f, c)) {
+        // The counts, then past the objects' and expressions' words.
+        if (*m != motComptes(f)) return false;
+        m += 1 + 2 * std::size_t{f.nbObjets} + nbExpressions(f);
+    } else {
+        if (!parcourtMotsStructure(f, [&](std::uint64_t v) { return *m++ == v; })) return false;
+        prendCliche(f, c);
+    }
     const std::size_t mA = (nbOctetsAntecedents(f) + 7) / 8;
     return std::memcmp(m, f.octetsAntecedents.data(), nbOctetsAntecedents(f)) == 0 &&
            std::memcmp(m + mA, f.octetsOperandes.data(), nbOctetsOperandes(f)) == 0;
 }
 
 // The check, spared once after one that found the structure unchanged under a StructureTenue.
-bool structureInchangee(const TfigureVarenda& f, const TcachesFigure& c) {
+bool structureInchangee(const TfigureVarenda& f, TcachesFigure& c) {
     if (figureTenue == &f && tenueVerifiee) {
         tenueVerifiee = false;
         figureTenue = nullptr;
@@ -111,16 +174,33 @@ std::uint32_t hache(std::string_view s) {
 void note(const TfigureVarenda& f, TcachesFigure& c) {
     c.empreinte.assign(motsStructure(f), 0);
     ecritStructure(f, c.empreinte.data());
+    prendCliche(f, c);
     c.noms.assign(f.texteNoms.begin(), f.texteNoms.end());
     c.fermetures.clear();
     c.antecedents.clear();
     c.debutsValidite.clear();
     c.antecedentsValidite.clear();
+    c.fiches.clear();
+    c.membres.clear();
+    c.membresFaits = false;
     c.index.clear();
     c.indexFait = false;
 }
 
 bool ensemblesFaits(const TcachesFigure& c) { return !c.debutsValidite.empty(); }
+
+// What recalculeObjet does for the object, read from its row once: the objects whose recomputation
+// holds more than validity, computation and piloting step keep the general road.
+TcachesFigure::Fiche ficheObjet(const TfigureVarenda& f, int k) {
+    const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(k)];
+    const std::uint16_t code = d.codeConstruction;
+    if (d.numeroPrototype != 0 || codeObjetDonne(code) || code == codeVariableReelleLibre || code == codeTrace ||
+        code == codeTraceALaDemande || code == codeLieu)
+        return {};
+    const TligneCatalogue* ligne = ligneCatalogue(code);
+    return {ligne ? ligne->calcul : nullptr, objetLibre(d) && d.nbExpressionsObj > 0 ? TcachesFigure::ficheOrdinairePilotee
+                                                                                        : TcachesFigure::ficheOrdinaire};
+}
 
 void construitEnsembles(const TfigureVarenda& f, TcachesFigure& c) {
     const auto n = static_cast<std::size_t>(f.nbObjets);
@@ -145,6 +225,10 @@ void construitEnsembles(const TfigureVarenda& f, TcachesFigure& c) {
         });
     }
     c.debutsValidite[n + 1] = static_cast<std::uint16_t>(c.antecedentsValidite.size());
+    c.membres.clear();
+    c.membresFaits = false;
+    c.fiches.assign(n + 1, TcachesFigure::Fiche{});
+    for (int k = 1; k <= f.nbObjets; ++k) c.fiches[static_cast<std::size_t>(k)] = ficheObjet(f, k);
 }
 
 // The cache made for the figure's structure when that structure has stood still since the last

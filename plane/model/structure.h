@@ -71,6 +71,15 @@ inline bool antecedentsDeValidite(const TfigureVarenda& figure, int objet, std::
     return true;
 }
 
+// The kept records of how each object is recomputed (caches.h), when a pass over the figure is
+// under way and they are made; null otherwise.
+inline const TcachesFigure::Fiche* fichesEnPasse(const TfigureVarenda& figure) {
+    const TcachesFigure& c = figure.caches;
+    const std::size_t n = figure.nbObjets;
+    if (detail::figureEnPasse != &figure || c.fiches.size() != n + 1 || c.debutsValidite.size() != n + 2) return nullptr;
+    return c.fiches.data();
+}
+
 // The objects with a name of their own that may bear the designation, the last made first, when
 // the index can answer (connus): none of the others bears it. The caller checks each one.
 std::span<const TcachesFigure::Nom> candidatsDuNom(const TfigureVarenda& figure, std::string_view designation,

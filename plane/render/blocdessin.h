@@ -38,6 +38,12 @@ struct TdessinPointEcran {
     plat::Point etiquette{};  // top-left of the label
     base::ChaineCourte texte{};
     std::uint8_t texteMath{};  // the label is math text, not a plain name
+    // The object's names entry and code the label was read from, when it was read from them
+    // alone (no values written in, no name made of other objects' names): while they stay the
+    // same, so does the label, and a rebuild does not read it again.
+    std::uint8_t texteDeLEntree{};
+    std::uint16_t codeEntree{};
+    base::ChaineCourte entree{};
 };
 // Two ends (segment), two opposite corners (rectangle).
 struct TdessinDeuxPoints {

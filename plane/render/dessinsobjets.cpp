@@ -50,6 +50,13 @@ plat::Rect boiteCercle(const TfigureVarenda& f, double cx, double cy, double ray
 
 bool tropGrand(const TfigureVarenda& f, double rayon) { return !(rayon * f.pixelsParUnite <= rayonMaxEcran); }
 
+// The record's data of that kind, those it holds kept with their storage, else made empty.
+template <class T>
+T& donneesEnPlace(TdessinObjet& r) {
+    if (T* t = std::get_if<T>(&r.donnees)) return *t;
+    return r.donnees.emplace<T>();
+}
+
 }  // namespace
 
 std::uint8_t typeDessinObjet(const TdescripteurObjet& d) {
@@ -72,18 +79,11 @@ std::uint8_t typeDessinObjet(const TdescripteurObjet& d) {
     }
 }
 
-std::unique_ptr<TdessinObjet> alloueDessinObjet(const TfigureVarenda& f, int objet, std::uint8_t type,
-                                                std::unique_ptr<TdessinObjet> reutilise) {
+void prepareDessinObjet(const TfigureVarenda& f, int objet, std::uint8_t type, TdessinObjet& r) {
     const TdescripteurObjet& d = objetNumero(f, objet);
-    std::unique_ptr<TdessinObjet> r = std::move(reutilise);
-    if (r)
-        r->donnees.emplace<std::monostate>();
-    else
-        r = std::make_unique<TdessinObjet>();
-    r->style = d.styleObjet;
-    r->cadre = d.cadreLimitant;
-    r->typeDessin = type;
-    return r;
+    r.style = d.styleObjet;
+    r.cadre = d.cadreLimitant;
+    r.typeDessin = type;
 }
 
 bool decoupeSegmentFenetre(const TfigureVarenda& f, double& x1, double& y1, double& x2, double& y2) {
@@ -91,30 +91,61 @@ bool decoupeSegmentFenetre(const TfigureVarenda& f, double& x1, double& y1, doub
     return base::decoupeSegmentReel(v.xmin, v.xmax, v.ymin, v.ymax, x1, y1, x2, y2);
 }
 
+namespace {
+
+// The object's entry in the names text: its name, then for a point a blank and the text it shows.
+std::string_view entreeNomPoint(const TfigureVarenda& f, const TdescripteurObjet& d) {
+    if (d.debutNom < 1 || d.debutNom > f.texteNoms.size()) return {};
+    return std::string_view(f.texteNoms).substr(d.debutNom - 1u, d.longueurNom);
+}
+
+}  // namespace
+
 bool calculeDessinPoint(TfigureVarenda& f, int objet, TdessinObjet& r) {
-    TdessinPointEcran p;
-    p.point.x = xEcranPoint(f, reelObjet1(f, objet));
-    if (p.point.x < 0 || p.point.x > f.largeurFenetre) return false;
-    p.point.y = yEcranPoint(f, reelObjet2(f, objet));
-    if (p.point.y < 0 || p.point.y > f.hauteurFenetre) return false;
+    const plat::Point point{xEcranPoint(f, reelObjet1(f, objet)), 0};
+    if (point.x < 0 || point.x > f.largeurFenetre) return false;
+    const std::int32_t y = yEcranPoint(f, reelObjet2(f, objet));
+    if (y < 0 || y > f.hauteurFenetre) return false;
+    const TdescripteurObjet& d = objetNumero(f, objet);
+    const std::string_view entree = entreeNomPoint(f, d);
+    // The label the record holds, read from this same entry and code: nothing to read again.
+    if (const auto* ancien = std::get_if<TdessinPointEcran>(&r.donnees);
+        ancien && ancien->texteDeLEntree && ancien->codeEntree == d.codeConstruction && ancien->entree == entree) {
+        TdessinPointEcran& p = *std::get_if<TdessinPointEcran>(&r.donnees);
+        p.point = {point.x, y};
+        p.etiquette = {};
+        if (nomDessine(r.style) && f.nomsPointsAffiches) placeNomPoint(f, objet, r);
+        return true;
+    }
     // Views into the names text: a string is made only for a name of two points' names or a
     // text whose values are written in.
     std::string_view vue = vueTexteAffichageObjet(f, objet);
-    p.texteMath = vue.empty() ? 0 : 1;
+    const std::uint8_t texteMath = vue.empty() ? 0 : 1;
+    bool deLEntree = entree.size() <= base::ChaineCourte::capacite;
     std::string texte;
     if (vue.empty()) {
         vue = vueNomPropreObjet(f, objet);
-        if (vue.empty()) vue = texte = nomObjet(f, objet);
+        if (vue.empty()) {
+            vue = texte = nomObjet(f, objet);
+            deLEntree = false;
+        }
     }
-    if (p.texteMath && vue.find("val(") != std::string_view::npos) {
+    if (texteMath && vue.find("val(") != std::string_view::npos) {
         texte = vue;
         bool erreur = false;
         remplaceVal(f, texte, longueurMaxEtiquette, erreur);
         if (erreur) return false;
         vue = texte;
+        deLEntree = false;
     }
+    TdessinPointEcran& p = donneesEnPlace<TdessinPointEcran>(r);
+    p.point = {point.x, y};
+    p.etiquette = {};
+    p.texteMath = texteMath;
     p.texte.affecte(vue);
-    r.donnees = p;
+    p.texteDeLEntree = deLEntree ? 1 : 0;
+    p.codeEntree = d.codeConstruction;
+    if (deLEntree) p.entree.affecte(entree);
     if (nomDessine(r.style) && f.nomsPointsAffiches) placeNomPoint(f, objet, r);
     return true;
 }
@@ -179,7 +210,8 @@ bool calculeDessinRectangle(TfigureVarenda& f, int objet, TdessinObjet& r) {
 
 bool calculeDessinPolygone(TfigureVarenda& f, int objet, TdessinObjet& r) {
     const TdescripteurObjet& d = objetNumero(f, objet);
-    TdessinPolygoneEcran p;
+    TdessinPolygoneEcran& p = donneesEnPlace<TdessinPolygoneEcran>(r);
+    p.sommets.clear();
     if (d.codeConstruction == codeDemiPlanDroitePoint || d.codeConstruction == codeDemiPlanInequation) {
         const double px = reelObjet1(f, objet), py = reelObjet2(f, objet);
         const double dx = reelObjet3(f, objet), dy = reelObjet4(f, objet);
@@ -209,18 +241,17 @@ bool calculeDessinPolygone(TfigureVarenda& f, int objet, TdessinObjet& r) {
             p.sommets.push_back({s.x, s.y});
         }
     }
-    r.donnees = std::move(p);
     return true;
 }
 
 bool calculeDessinCourbe(TfigureVarenda& f, int objet, TdessinObjet& r) {
     const TdescripteurObjet& d = objetNumero(f, objet);
     const int n = std::clamp(base::arrondiEntier(reelObjet2(f, objet)), 0, capaciteSommetsCourbe);
-    TdessinCourbeEcran c;
+    TdessinCourbeEcran& c = donneesEnPlace<TdessinCourbeEcran>(r);
+    c.sommets.clear();
     c.sommets.reserve(static_cast<std::size_t>(n));
     for (int k = 0; k < n && d.premierPoint + k <= capacitePointsCourbe; ++k)
         c.sommets.push_back(sommetNumero(f, d.premierPoint + k));
-    r.donnees = std::move(c);
     return true;
 }
 

@@ -13,10 +13,9 @@ constexpr double rayonMaxEcran = 10000;  // pixels: larger circles and arcs are 
 
 // The drawing type of an object from its category and construction code; 0 when none.
 std::uint8_t typeDessinObjet(const TdescripteurObjet& d);
-// A new empty record of that type, with its style, box frame and type filled from the object.
-// `reutilise`, when given, is emptied and made the new record instead of allocating one.
-std::unique_ptr<TdessinObjet> alloueDessinObjet(const TfigureVarenda& figure, int objet, std::uint8_t type,
-                                                std::unique_ptr<TdessinObjet> reutilise = nullptr);
+// Readies a record for the object's rebuild: its style, box frame and type taken from the
+// object. Its data stay for the builder, which sets them whole or gives false.
+void prepareDessinObjet(const TfigureVarenda& figure, int objet, std::uint8_t type, TdessinObjet& dessin);
 
 bool calculeDessinPoint(TfigureVarenda& figure, int objet, TdessinObjet& dessin);
 bool calculeDessinSegment(TfigureVarenda& figure, int objet, TdessinObjet& dessin);

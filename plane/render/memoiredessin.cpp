@@ -1,5 +1,7 @@
 #include "plane/render/memoiredessin.h"
 
+#include <cstring>
+
 namespace vr {
 
 namespace {
@@ -44,8 +46,23 @@ plat::HBrush TmemoireDessin::brosse(std::uint32_t genre, std::int32_t motif, pla
 bool TmemoireDessin::detient(plat::HGdiObj objet) const { return detenus_.contains(objet); }
 
 std::uint64_t TmemoireDessin::empreinteEtiquette(std::string_view cle) {
-    std::uint64_t h = 0xcbf29ce484222325u;
-    for (const char c : cle) h = (h ^ std::uint8_t(c)) * 0x100000001b3u;
+    // Eight bytes a step: a name's key is about that long, and is printed at every paint.
+    std::uint64_t h = 0x9e3779b97f4a7c15u ^ cle.size();
+    std::size_t i = 0;
+    const auto melange = [&](std::uint64_t v) {
+        h = (h ^ v) * 0xff51afd7ed558ccdu;
+        h ^= h >> 32;
+    };
+    for (; i + 8 <= cle.size(); i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, cle.data() + i, 8);
+        melange(v);
+    }
+    std::uint64_t reste = 0;
+    if (i < cle.size()) std::memcpy(&reste, cle.data() + i, cle.size() - i);
+    melange(reste);
+    h *= 0xc4ceb9fe1a85ec53u;
+    h ^= h >> 29;
     return h | 1;  // never 0, which marks a free place
 }
 
@@ -55,7 +72,7 @@ const plat::PreparedTexts* TmemoireDessin::etiquette(std::string_view cle) const
     for (std::size_t i = e & (placesEtiquettes - 1);; i = (i + 1) & (placesEtiquettes - 1)) {
         const PlaceEtiquette& p = etiquettes_[i];
         if (p.empreinte == 0) return nullptr;
-        if (p.empreinte == e && p.cle == cle) return p.textes.get();
+        if (p.empreinte == e && p.cle == cle) return &p.textes;
     }
 }
 
@@ -71,15 +88,15 @@ const plat::PreparedTexts& TmemoireDessin::gardeEtiquette(std::string_view cle,
     for (std::size_t i = e & (placesEtiquettes - 1);; i = (i + 1) & (placesEtiquettes - 1)) {
         PlaceEtiquette& p = etiquettes_[i];
         if (p.empreinte == e && p.cle == cle) {
-            p.textes = std::move(textes);
-            return *p.textes;
+            p.textes = std::move(*textes);
+            return p.textes;
         }
         if (p.empreinte == 0) {
             p.empreinte = e;
             p.cle.assign(cle);
-            p.textes = std::move(textes);
+            p.textes = std::move(*textes);
             ++nbEtiquettes_;
-            return *p.textes;
+            return p.textes;
         }
     }
 }

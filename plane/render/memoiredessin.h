@@ -49,11 +49,13 @@ private:
     std::unordered_map<std::uint64_t, plat::HGdiObj> objets_;
     std::unordered_map<plat::HGdiObj, bool> detenus_;
     // The labels in one open table looked up by a view: a paint looks up every name, and finds
-    // it in the place its print leads to, its key beside it, without making a string for it.
-    struct PlaceEtiquette {
+    // it in the place its print leads to, its key and its texts beside it, without making a
+    // string for it. By then the table is rarely in the cache: a place is two lines fetched
+    // together, and holds the texts themselves rather than a pointer to follow.
+    struct alignas(64) PlaceEtiquette {
         std::uint64_t empreinte = 0;  // 0: free
+        plat::PreparedTexts textes;
         std::string cle;
-        std::unique_ptr<plat::PreparedTexts> textes;
     };
     static constexpr std::size_t placesEtiquettes = 2 * capaciteEtiquettes;  // a power of two
     static std::uint64_t empreinteEtiquette(std::string_view cle);

@@ -1,7 +1,9 @@
 #include "plane/render/pipeline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -158,6 +160,35 @@ int dernierObjetPeint(const TfigureVarenda& f) {
     return std::min<int>(f.nbObjets, f.listeRevueEtapes[static_cast<std::size_t>(f.etapeRevue - 1)]);
 }
 
+// The objects with a record that a paint draws, sorted in one pass into its three layers: the
+// displays above the separation line, the lines and shapes, then the points over them; each
+// layer in the figure's order.
+struct CouchesPeinture {
+    struct Couche {
+        std::array<std::uint8_t, capaciteObjets + 1> objets{};
+        std::size_t nombre = 0;
+        std::span<const std::uint8_t> vue() const { return {objets.data(), nombre}; }
+        void ajoute(int n) { objets[nombre++] = static_cast<std::uint8_t>(n); }
+    };
+    Couche affichages, traits, points;
+};
+
+CouchesPeinture couchesPeinture(const TfigureVarenda& f, int dernier, bool affichagesAPart) {
+    CouchesPeinture c;
+    const TblocDessin& b = *f.blocDessin;
+    for (int n = nombreObjetsPredefinis + 1; n <= dernier; ++n) {
+        if (!b.dessins[static_cast<std::size_t>(n)]) continue;  // nothing to paint
+        const TcategorieObjet k = objetNumero(f, n).categorie;
+        if (k == categoriePoint)
+            c.points.ajoute(n);
+        else if (k != categorieAffichage)
+            c.traits.ajoute(n);
+        else if (affichagesAPart)
+            c.affichages.ajoute(n);
+    }
+    return c;
+}
+
 // The colour objects of the style: red, green, blue.
 bool colorieDepuisObjets(TfigureVarenda& f, TstyleObjet& s) {
     const std::uint8_t objets[3] = {s.objetRouge, s.objetVert, s.objetBleu};
@@ -191,6 +222,8 @@ void evalueCouleurVariable(TfigureVarenda& f, int objet) {
     }
     TstyleObjet& s = d.styleObjet;
     marqueCouleurIndefinie(s, false);
+    // Most objects take no component from a number.
+    if (s.objetRouge == 0 && s.objetVert == 0 && s.objetBleu == 0) return;
     if (!colorieDepuisObjets(f, s)) marqueCouleurIndefinie(s, true);
 }
 
@@ -202,19 +235,22 @@ void calculeDessinObjet(TfigureVarenda& f, int n) {
     // In a trace mode the shape the object leaves goes into its trace first.
     if (const TtracesFigure* t = b.traces.get(); t && !t->rejeu && traceGardee(d.styleObjet) && dessinObjet(f, n))
         enregistreTrace(f, n);
-    std::unique_ptr<TdessinObjet> nouveau;
+    std::unique_ptr<TdessinObjet>& place = b.dessins[static_cast<std::size_t>(n)];
     if (dessine(f, d)) {
         evalueCouleurVariable(f, n);
         const std::uint8_t type = typeDessinObjet(d);
         const Constructeur c = constructeur(d, type);
         if (!couleurIndefinie(d.styleObjet) && c) {
-            nouveau = alloueDessinObjet(f, n, type, std::move(b.dessinDeReserve));
-            if (!c(f, n, *nouveau)) b.dessinDeReserve = std::move(nouveau);
+            // The object's record is remade where it is, its storage kept: a drag remakes most
+            // records at every step.
+            if (!place) place = b.dessinDeReserve ? std::move(b.dessinDeReserve) : std::make_unique<TdessinObjet>();
+            prepareDessinObjet(f, n, type, *place);
+            if (c(f, n, *place)) return;
         }
     }
     // No new record: the object disappears from the screen.
-    std::unique_ptr<TdessinObjet> ancien = std::exchange(b.dessins[static_cast<std::size_t>(n)], std::move(nouveau));
-    if (ancien && !b.dessinDeReserve) b.dessinDeReserve = std::move(ancien);
+    if (place && !b.dessinDeReserve) b.dessinDeReserve = std::move(place);
+    place.reset();
 }
 
 void calculeDessinFigure(TfigureVarenda& f) {
@@ -230,7 +266,7 @@ void redessineObjetsModifies(TfigureVarenda& f) {
         bool change = dependDuPilote(d) || dependDuPiloteNumero(f, d.cadreLimitant) ||
                       dependDuPiloteNumero(f, s.objetRouge) || dependDuPiloteNumero(f, s.objetVert) ||
                       dependDuPiloteNumero(f, s.objetBleu);
-        if (!change && dessinObjet(f, n) && texteAffichageObjet(f, n).find("val(") != std::string::npos) change = true;
+        if (!change && dessinObjet(f, n) && vueTexteAffichageObjet(f, n).find("val(") != std::string_view::npos) change = true;
         if (change) calculeDessinObjet(f, n);
     }
     calculeZonesDeDessin(f);
@@ -265,22 +301,17 @@ void dessineFigure(TfigureVarenda& f) {
     peintFond(f, dc);
     dc.setBkMode(plat::TRANSPARENT);
     SetFontTaille(0);
-    const int dernier = dernierObjetPeint(f);
     const std::int32_t separation = f.hauteurZoneAffichages;
+    const CouchesPeinture couches = couchesPeinture(f, dernierObjetPeint(f), separation > 0);
     if (separation > 0) {
-        for (int n = nombreObjetsPredefinis + 1; n <= dernier; ++n)
-            if (objetNumero(f, n).categorie == categorieAffichage && dessinObjet(f, n)) dessineObjet(f, n);
+        for (const std::uint8_t n : couches.affichages.vue()) dessineObjet(f, n);
         remplitRectangle(dc, {0, separation - 1, f.largeurFenetre, f.hauteurFenetre},
                 e.fondNoir ? noirPalette : couleurFondFigure(f));
     }
     dessineTraces(f);
     dessineObjet(f, objetRoxy);
-    for (int n = nombreObjetsPredefinis + 1; n <= dernier; ++n) {
-        const TcategorieObjet c = objetNumero(f, n).categorie;
-        if (c != categoriePoint && c != categorieAffichage) dessineObjet(f, n);
-    }
-    for (int n = nombreObjetsPredefinis + 1; n <= dernier; ++n)
-        if (objetNumero(f, n).categorie == categoriePoint) dessineObjet(f, n);
+    for (const std::uint8_t n : couches.traits.vue()) dessineObjet(f, n);
+    for (const std::uint8_t n : couches.points.vue()) dessineObjet(f, n);
 
     if (separation > 0) {
         const plat::HGdiObj ancienne = dc.selectObject(plat::getStockObject(e.fondNoir ? plat::WHITE_PEN : plat::BLACK_PEN));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -385,6 +386,14 @@ TEST_F(Dessin, EllipsesDrawnFromTheirShapeAreQtsEllipses) {
     }
 }
 
+// The first pixel where a picture drawn by the layer differs from Qt's, or nothing.
+std::optional<Point> dcPremierEcart(const ImageDc& dc, const QImage& attendu) {
+    for (int y = 0; y < attendu.height(); ++y)
+        for (int x = 0; x < attendu.width(); ++x)
+            if (dc.getPixel(x, y) != detail::fromQRgb(attendu.pixel(x, y))) return Point{x, y};
+    return std::nullopt;
+}
+
 // Plain fills the layer writes itself are Qt's fills: white and black (set a block at a time),
 // other colours, whole rows and parts of them, across the picture's edges and wholly outside.
 TEST_F(Dessin, PlainFillsAreQtsFills) {
@@ -412,6 +421,36 @@ TEST_F(Dessin, PlainFillsAreQtsFills) {
                 for (int x = 0; x < w; ++x)
                     ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
                         << "after (" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ") #" << i << " at " << x << "," << y;
+        }
+    }
+}
+
+// Fills of whole large pictures, written as one run (by a string store where the processor has
+// fast ones), and their rows, on either side of the length where that starts: Qt's pixels.
+TEST_F(Dessin, WholeLargePictureFillsAreQtsFills) {
+    static constexpr Size tailles[] = {{256, 255}, {256, 256}, {257, 256}, {1000, 700}, {333, 197}};
+    std::mt19937 hasard(53);
+    for (const Size& t : tailles) {
+        ImageDc dc(t.cx, t.cy);
+        QImage attendu(t.cx, t.cy, QImage::Format_RGB32);
+        attendu.fill(Qt::white);
+        QPainter p(&attendu);
+        PainterDc reference(p);
+        for (int i = 0; i < 8; ++i) {
+            const Colorref couleur = i % 2 ? rgb(255, 255, 255) : rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), 13);
+            std::uniform_int_distribution<int> uy(0, t.cy);
+            Rect r{i % 3 == 2 ? 1 : 0, 0, t.cx, t.cy};
+            if (i % 4 == 3) r.top = uy(hasard), r.bottom = std::max(r.top, uy(hasard));  // whole rows, not all
+            for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+                const HBrush brosse = createSolidBrush(couleur);
+                d->fillRect(r, brosse);
+                deleteObject(brosse);
+                d->setPixel(i, i, rgb(1, 2, 3));  // something to cover next
+            }
+            p.end();
+            const auto ecart = dcPremierEcart(dc, attendu);
+            ASSERT_FALSE(ecart) << t.cx << "x" << t.cy << " #" << i << " at " << ecart->x << "," << ecart->y;
+            p.begin(&attendu);
         }
     }
 }
@@ -490,6 +529,218 @@ TEST_F(Dessin, ThinArcsSteppedByTheLayerAreQtsArcs) {
                     ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
                         << "after (" << x1 << "," << y1 << ") " << tw << "x" << th << " from (" << a.x << "," << a.y
                         << ") to (" << b.x << "," << b.y << ") #" << i << " at " << x << "," << y;
+        }
+    }
+}
+
+// Long thin lines with their ends on the picture's sides, a pixel beyond them, or anywhere in it,
+// as the window's clipping leaves them: the pixels in the picture are Qt's, however few.
+TEST_F(Dessin, LongThinLinesOnAndAcrossTheSidesAreQtsLines) {
+    constexpr int w = 233, h = 171;
+    ImageDc dc(w, h);
+    QImage attendu(w, h, QImage::Format_RGB32);
+    attendu.fill(Qt::white);
+    QPainter p(&attendu);
+    PainterDc reference(p);
+    std::mt19937 hasard(41);
+    const ImageDc::Run run(dc);
+    const auto bout = [&](int i, int cote) -> Point {
+        std::uniform_int_distribution<int> ux(-1, w), uy(-1, h);
+        static constexpr int bordsX[] = {-1, 0, w - 1, w}, bordsY[] = {-1, 0, h - 1, h};
+        switch ((i + cote) % 3) {
+        case 0: return {bordsX[(i / 3 + cote) % 4], uy(hasard)};
+        case 1: return {ux(hasard), bordsY[(i / 5 + cote) % 4]};
+        default: return {ux(hasard), uy(hasard)};
+        }
+    };
+    for (int i = 0; i < 4000; ++i) {
+        Point a = bout(i, 0), b = bout(i, 1);
+        if (i % 7 == 0) b.x = a.x + (i % 3) - 1;  // nearly upright
+        if (i % 7 == 1) b.y = a.y + (i % 3) - 1;  // nearly level
+        const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            const HPen plume = createPen(PS_SOLID, i % 2, couleur);
+            const HGdiObj ancienne = d->selectObject(plume);
+            d->moveToEx(a.x, a.y);
+            d->lineTo(b.x, b.y);
+            d->selectObject(ancienne);
+            deleteObject(plume);
+        }
+        if (i % 40 == 39) {
+            p.end();
+            const auto ecart = dcPremierEcart(dc, attendu);
+            ASSERT_FALSE(ecart) << "after (" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ") #" << i << " at "
+                                << ecart->x << "," << ecart->y;
+            p.begin(&attendu);
+        }
+    }
+}
+
+// Ellipses and circles of every size up to larger than the picture, odd and even, slivers,
+// outlines alone, filled, and fills without a pen, inside the picture (written without clipping)
+// and across its sides: Qt's pixels.
+TEST_F(Dessin, EllipsesOfAnySizeInAndAcrossThePictureAreQtsEllipses) {
+    constexpr int w = 260, h = 200;
+    ImageDc dc(w, h);
+    QImage attendu(w, h, QImage::Format_RGB32);
+    attendu.fill(Qt::white);
+    QPainter p(&attendu);
+    PainterDc reference(p);
+    std::mt19937 hasard(43);
+    const ImageDc::Run run(dc);
+    for (int i = 0; i < 1200; ++i) {
+        std::uniform_int_distribution<int> taille(17, i % 5 ? 190 : 400), mince(1, 8);
+        int tw = taille(hasard), th = i % 2 ? tw : taille(hasard);
+        if (i % 8 == 2) tw = mince(hasard);  // slivers: one side a few pixels, the other long
+        if (i % 8 == 4) th = mince(hasard);
+        const bool dedans = i % 4 != 3 && tw + 6 < w && th + 6 < h;
+        std::uniform_int_distribution<int> ux(dedans ? 2 : -tw, dedans ? w - tw - 3 : w);
+        std::uniform_int_distribution<int> uy(dedans ? 2 : -th, dedans ? h - th - 3 : h);
+        int x1 = ux(hasard), y1 = uy(hasard);
+        if (dedans && i % 6 == 1) x1 = i % 12 == 1 ? 2 : w - tw - 3;  // as near the sides as is written unclipped
+        if (dedans && i % 10 == 5) y1 = i % 20 == 5 ? 2 : h - th - 3;
+        const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
+        const Colorref fond = rgb(std::uint8_t(i * 53), std::uint8_t(i * 17), std::uint8_t(i * 29));
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            const HPen plume = i % 6 == 5 ? 0 : createPen(i % 3 == 2 ? PS_INSIDEFRAME : PS_SOLID, i % 2, couleur);
+            const HBrush brosse = i % 3 == 0 ? createSolidBrush(fond) : 0;
+            const HGdiObj anciennePlume = d->selectObject(plume ? plume : getStockObject(NULL_PEN));
+            const HGdiObj ancienneBrosse = d->selectObject(brosse ? brosse : getStockObject(NULL_BRUSH));
+            d->ellipse(x1, y1, x1 + tw, y1 + th);
+            d->selectObject(anciennePlume);
+            d->selectObject(ancienneBrosse);
+            if (plume) deleteObject(plume);
+            if (brosse) deleteObject(brosse);
+        }
+        if (i % 5 == 4) {
+            p.end();
+            const auto ecart = dcPremierEcart(dc, attendu);
+            ASSERT_FALSE(ecart) << "after (" << x1 << "," << y1 << ") " << tw << "x" << th << " #" << i << " at " << ecart->x
+                                << "," << ecart->y;
+            p.begin(&attendu);
+        }
+    }
+}
+
+// Flat ellipses well inside the picture: the engine's last rows of them run on beyond their sides,
+// to the picture's edge; the layer's are the same pixels, and never written past the picture.
+TEST_F(Dessin, FlatEllipsesRunOnToThePicturesEdgeAsQtsDo) {
+    constexpr int w = 300, h = 60;
+    std::mt19937 hasard(59);
+    for (int i = 0; i < 300; ++i) {
+        ImageDc dc(w, h);
+        QImage attendu(w, h, QImage::Format_RGB32);
+        attendu.fill(Qt::white);
+        QPainter p(&attendu);
+        PainterDc reference(p);
+        const int tw = i == 0 ? 290 : std::uniform_int_distribution<int>(17, 290)(hasard);
+        const int th = i == 0 ? 2 : std::uniform_int_distribution<int>(1, 6)(hasard);
+        const int x1 = std::uniform_int_distribution<int>(3, w - tw - 3)(hasard);
+        const int y1 = std::uniform_int_distribution<int>(3, h - th - 3)(hasard);
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            const HPen plume = i % 4 == 3 ? 0 : createPen(PS_SOLID, i % 2, rgb(200, 0, 0));
+            const HBrush brosse = i % 3 ? createSolidBrush(rgb(0, 90, 200)) : 0;
+            const HGdiObj anciennePlume = d->selectObject(plume ? plume : getStockObject(NULL_PEN));
+            const HGdiObj ancienneBrosse = d->selectObject(brosse ? brosse : getStockObject(NULL_BRUSH));
+            d->ellipse(x1, y1, x1 + tw, y1 + th);
+            d->selectObject(anciennePlume);
+            d->selectObject(ancienneBrosse);
+            if (plume) deleteObject(plume);
+            if (brosse) deleteObject(brosse);
+        }
+        p.end();
+        const auto ecart = dcPremierEcart(dc, attendu);
+        ASSERT_FALSE(ecart) << "(" << x1 << "," << y1 << ") " << tw << "x" << th << " #" << i << " at " << ecart->x << ","
+                            << ecart->y;
+    }
+}
+
+// Pens and the kept shapes of small ellipses are found again after their tables have been
+// emptied and filled anew, and the last one asked for is never another's: Qt's pixels throughout.
+TEST_F(Dessin, KeptPensAndShapesStayRightAcrossTheirTablesRenewal) {
+    constexpr int w = 120, h = 90;
+    ImageDc dc(w, h);
+    QImage attendu(w, h, QImage::Format_RGB32);
+    attendu.fill(Qt::white);
+    QPainter p(&attendu);
+    PainterDc reference(p);
+    const ImageDc::Run run(dc);
+    static constexpr std::int32_t styles[] = {PS_SOLID, PS_INSIDEFRAME, PS_NULL};
+    for (int i = 0; i < 1400; ++i) {
+        // More than a table holds, then the first ones again, each twice in a row.
+        const int k = (i < 1200 ? i : i - 1200) / 2;
+        const Colorref couleur = rgb(std::uint8_t(k), std::uint8_t(k / 256 * 50 + 3), std::uint8_t(255 - k % 200));
+        const int x = (k * 7) % (w - 24) + 2, y = (k * 11) % (h - 24) + 2;
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            // One pen and one shape between each new one: the one asked for just before a table
+            // is emptied is asked for again just after it.
+            const HPen large = createPen(PS_SOLID, 3, rgb(10, 20, 30)), fine = createPen(PS_SOLID, 1, rgb(90, 20, 30));
+            const HPen plume = createPen(PS_SOLID, 2 + k % 3, couleur);
+            const HPen contour = createPen(styles[(k / 256) % 3], 1, couleur);
+            const HBrush brosse = createSolidBrush(rgb(std::uint8_t(k * 3), 40, std::uint8_t(k)));
+            const HGdiObj anciennePlume = d->selectObject(large);
+            const HGdiObj ancienneBrosse = d->selectObject(brosse);
+            d->moveToEx(x, y + 2);
+            d->lineTo(x + 9, y + 2);
+            d->selectObject(plume);
+            d->moveToEx(x, y);
+            d->lineTo(x + 15, y + (k % 5));
+            d->selectObject(large);
+            d->moveToEx(x + 3, y + 3);
+            d->lineTo(x + 12, y + 4);
+            d->selectObject(fine);
+            d->ellipse(x + 2, y + 6, x + 8, y + 12);
+            d->selectObject(contour);
+            d->ellipse(x, y + 4, x + 1 + k % 16, y + 5 + (k / 16) % 16);
+            d->selectObject(fine);
+            d->ellipse(x + 3, y + 7, x + 9, y + 13);
+            d->selectObject(anciennePlume);
+            d->selectObject(ancienneBrosse);
+            for (const HGdiObj o : {large, fine, plume, contour, brosse}) deleteObject(o);
+        }
+        if (i % 25 == 24) {
+            p.end();
+            const auto ecart = dcPremierEcart(dc, attendu);
+            ASSERT_FALSE(ecart) << "#" << i << " at " << ecart->x << "," << ecart->y;
+            p.begin(&attendu);
+        }
+    }
+}
+
+// Thin arcs wholly in the picture and across its sides, whose chords the layer writes without
+// clipping where they are inside: Qt's pixels.
+TEST_F(Dessin, ThinArcsInAndAcrossThePictureAreQtsArcs) {
+    constexpr int w = 240, h = 180;
+    ImageDc dc(w, h);
+    QImage attendu(w, h, QImage::Format_RGB32);
+    attendu.fill(Qt::white);
+    QPainter p(&attendu);
+    PainterDc reference(p);
+    std::mt19937 hasard(47);
+    const ImageDc::Run run(dc);
+    for (int i = 0; i < 2000; ++i) {
+        std::uniform_int_distribution<int> taille(4, i % 4 ? 170 : 600);
+        const int tw = taille(hasard), th = i % 3 ? tw : taille(hasard);
+        const bool dedans = i % 3 != 2 && tw + 4 < w && th + 4 < h;
+        std::uniform_int_distribution<int> ux(dedans ? 2 : -tw, dedans ? w - tw - 2 : w);
+        std::uniform_int_distribution<int> uy(dedans ? 2 : -th, dedans ? h - th - 2 : h);
+        const int x1 = ux(hasard), y1 = uy(hasard);
+        std::uniform_int_distribution<int> vx(-50, w + 50), vy(-50, h + 50);
+        const Point a{vx(hasard), vy(hasard)}, b{vx(hasard), vy(hasard)};
+        const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            const HPen plume = createPen(PS_SOLID, i % 2, couleur);
+            const HGdiObj anciennePlume = d->selectObject(plume);
+            d->arc(x1, y1, x1 + tw, y1 + th, a.x, a.y, b.x, b.y);
+            d->selectObject(anciennePlume);
+            deleteObject(plume);
+        }
+        if (i % 5 == 4) {
+            p.end();
+            const auto ecart = dcPremierEcart(dc, attendu);
+            ASSERT_FALSE(ecart) << "after (" << x1 << "," << y1 << ") " << tw << "x" << th << " from (" << a.x << "," << a.y
+                                << ") to (" << b.x << "," << b.y << ") #" << i << " at " << ecart->x << "," << ecart->y;
+            p.begin(&attendu);
         }
     }
 }

@@ -79,7 +79,9 @@ std::uint16_t coordonneesRepere(Figure& f, int objet, double a, double b) {
 std::uint16_t surCercle(Figure& f, int objet, double theta) {
     const int c = antecedent(f, objet, 1);
     const double r = reel(f, c, 3);
-    return place(f, objet, reel(f, c, 1) + r * std::cos(theta), reel(f, c, 2) + r * std::sin(theta));
+    double cosinus = 0, sinus = 0;
+    cosSinAngle(theta, cosinus, sinus);
+    return place(f, objet, reel(f, c, 1) + r * cosinus, reel(f, c, 2) + r * sinus);
 }
 
 // The intersection of the lines through p with direction u and through q with direction v.
@@ -329,7 +331,9 @@ std::uint16_t imageRotation(Figure& f, std::uint8_t o) {
     double theta = 0;
     if (!formule(f, o, 1, 3, theta)) return raisonCalculImpossible;
     theta = radians(f, o, theta);
-    imageParRotation(f, antecedent(f, o, 2), antecedent(f, o, 1), o, std::cos(theta), std::sin(theta));
+    double cosinus = 0, sinus = 0;
+    cosSinAngle(theta, cosinus, sinus);
+    imageParRotation(f, antecedent(f, o, 2), antecedent(f, o, 1), o, cosinus, sinus);
     return 0;
 }
 
@@ -348,7 +352,9 @@ std::uint16_t imageSimilitude(Figure& f, std::uint8_t o) {
     // A negative ratio is refused too: the angle carries the turn.
     if (k < toleranceNormeNulle) return raisonRapportSimilitudeNul;
     theta = radians(f, o, theta);
-    return similitude(f, o, antecedent(f, o, 1), antecedent(f, o, 2), k * std::cos(theta), k * std::sin(theta));
+    double cosinus = 0, sinus = 0;
+    cosSinAngle(theta, cosinus, sinus);
+    return similitude(f, o, antecedent(f, o, 1), antecedent(f, o, 2), k * cosinus, k * sinus);
 }
 
 std::uint16_t imageSimilitudeTroisPoints(Figure& f, std::uint8_t o) {

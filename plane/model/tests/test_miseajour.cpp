@@ -177,6 +177,26 @@ TEST_F(MiseAJour, AfterAMoveOnlyTheMovedObjectsAndTheDisplaysOfValuesAreRedrawn)
     EXPECT_EQ(dessins.changementsRepere, 1);
 }
 
+// A display of values among the moved objects is rebuilt once, in its place in the figure's
+// order; one outside them too, and only when it is shown.
+TEST_F(MiseAJour, ADisplayOfValuesIsRebuiltOnceWhetherItMovedOrNot) {
+    place(a, 1, 3);
+    recalculeObjet(f, a);
+    recalculeObjet(f, m);
+    redessineApresMouvement(f, ensemble({valeur, m, a}));
+    EXPECT_EQ(dessins.objets, (Dessins{a, m, valeur}));
+
+    dessins.oublie();
+    place(c, 1, 1);
+    recalculeEtRedessineDependants(f, ensemble({c, valeur}));
+    EXPECT_EQ(dessins.objets, (Dessins{c, n, valeur}));
+
+    dessins.oublie();
+    cache(valeur);
+    redessineApresMouvement(f, ensemble({b}));
+    EXPECT_EQ(dessins.objets, (Dessins{b}));
+}
+
 TEST_F(MiseAJour, ThickLinesToggleAndTheDrawingIsRebuilt) {
     basculeTraitsEpais(f);
     EXPECT_EQ(f.traitsEpais, 1);

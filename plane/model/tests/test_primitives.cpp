@@ -2,7 +2,13 @@
 // intersections of circles, transformations and coordinates in a frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <numbers>
+#include <random>
+#include <vector>
 
 #include "outils.h"
 #include "plane/model/objets.h"
@@ -274,3 +280,25 @@ TEST_F(IntersectionCercles, Failures) {
 }
 
 }  // namespace
+
+// The remembered cosine and sine are std::cos's and std::sin's to the bit, for angles met again,
+// angles sharing a slot and the odd values.
+TEST(CosSinAngle, GivesTheValuesOfTheLibraryToTheBit) {
+    std::vector<double> angles = {0.0, -0.0, 1.0, -1.0, std::numbers::pi, 1e300, -1e-300, 5e-324,
+                                  std::numeric_limits<double>::infinity(), std::nan("")};
+    std::mt19937_64 hasard(54);
+    std::uniform_real_distribution<double> tirage(-20, 20);
+    for (int i = 0; i < 500; ++i) angles.push_back(tirage(hasard));
+    const auto identiques = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    // Three rounds: the first fills the slots, the next ones read them or find them taken.
+    for (int tour = 0; tour < 3; ++tour) {
+        for (const double a : angles) {
+            double c = 0, s = 0;
+            cosSinAngle(a, c, s);
+            const double ca = std::cos(a), sa = std::sin(a);
+            EXPECT_TRUE(identiques(c, ca) || (std::isnan(c) && std::isnan(ca))) << a;
+            EXPECT_TRUE(identiques(s, sa) || (std::isnan(s) && std::isnan(sa))) << a;
+        }
+        std::shuffle(angles.begin(), angles.end(), hasard);
+    }
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -190,10 +191,18 @@ TEST_F(PeintureGardee, RecordsRemadeInThePlaceOfOthersGiveThePictureOfRecordsMad
         genres.push_back(r ? r->donnees.index() + 1 : 0);
     }
     ASSERT_GT(std::set<std::size_t>(genres.begin(), genres.end()).size(), 6u);
-    // Upwards, each record made where the one before it was; then downwards.
+    // Each drawn object's slot given the record of the drawn object after it (or before it), so
+    // that each record is remade where another's was; upwards, then downwards.
+    std::vector<std::unique_ptr<TdessinObjet>*> places;
+    for (auto& r : f->blocDessin->dessins)
+        if (r) places.push_back(&r);
     for (const bool montant : {true, false}) {
+        for (std::size_t i = 0; i + 1 < places.size(); ++i)
+            if (montant)
+                places[i]->swap(*places[i + 1]);
+            else
+                places[places.size() - 1 - i]->swap(*places[places.size() - 2 - i]);
         for (int i = 0; i <= f->nbObjets - objetRoxy; ++i) calculeDessinObjet(*f, montant ? objetRoxy + i : f->nbObjets - i);
-        ASSERT_NE(f->blocDessin->dessinDeReserve, nullptr);
         for (int k = objetRoxy; k <= f->nbObjets; ++k) {
             const TdessinObjet* r = dessinObjet(*f, k);
             EXPECT_EQ(r ? r->donnees.index() + 1 : 0, genres[std::size_t(k - objetRoxy)]) << k;

@@ -3,13 +3,19 @@
 // figure's structure the next step moves exactly what a figure read afresh moves.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "figurereglages.h"
 #include "plane/model/annulation.h"
 #include "plane/model/dependants.h"
+#include "plane/model/expressionsstockees.h"
 #include "plane/model/formules.h"
+#include "plane/model/moteur.h"
 #include "plane/model/renommage.h"
 #include "plane/model/sauvegardefigure.h"
 #include "plane/model/structure.h"
@@ -58,6 +64,20 @@ TEST_F(CachesFigure, ARedefinitionKeepingEveryCountIsSeenByTheNextStep) {
     EXPECT_DOUBLE_EQ(x("M"), 4);
     EXPECT_DOUBLE_EQ(x("N"), 2);
     EXPECT_DOUBLE_EQ(y("N"), 3);
+}
+
+TEST_F(CachesFigure, ARedefinitionByAnotherConstructionIsComputedByItsOwn) {
+    // The same antecedents and counts, another code: the kept computation of M is not the midpoint's.
+    const std::uint16_t code = f.objets[objet("M")].codeConstruction;
+    ASSERT_EQ(lit("M image de A par la sym\xE9trie de centre B"), 0);
+    ASSERT_EQ(f.nbObjets, 13);
+    ASSERT_NE(f.objets[objet("M")].codeConstruction, code);
+    deplace("A", 1, 1);
+    EXPECT_DOUBLE_EQ(x("M"), 7);
+    EXPECT_DOUBLE_EQ(y("M"), -1);
+    deplace("A", 2, 0);
+    EXPECT_DOUBLE_EQ(x("M"), 6);
+    EXPECT_DOUBLE_EQ(x("N"), 3);
 }
 
 TEST_F(CachesFigure, UndoPuttingBackTheSameCountsIsSeenByTheNextStep) {
@@ -169,6 +189,197 @@ TEST_F(CachesFigure, AValidityFollowsTheAntecedentsOfTheStructureItHasNow) {
     deplace("A", -4, 0);
     EXPECT_EQ(f.objets[objet("P")].nonValide, 0);
     EXPECT_DOUBLE_EQ(x("P"), (x("I") + 0) / 2);
+}
+
+// The check of the structure sees a change of any one bit of its fields in any object; a change of
+// any other field leaves what is kept in place.
+TEST_F(CachesFigure, TheCheckSeesEveryFieldOfTheStructureAndNoOther) {
+    // Flips bit b of a field: every bit of every field is tried alone.
+    using Change = void (*)(TdescripteurObjet&, unsigned b);
+    struct Cas {
+        const char* champ;
+        Change change;
+        unsigned bits;
+        bool vue;
+    };
+#define VK_CHAMP(c, n, v) {#c, [](TdescripteurObjet& d, unsigned b) { d.c = static_cast<decltype(d.c)>(d.c ^ (1u << b)); }, n, v}
+    const Cas cas[] = {
+        VK_CHAMP(categorie, 8, true),         VK_CHAMP(longueurNom, 8, true),
+        VK_CHAMP(debutNom, 16, true),         VK_CHAMP(nbAntecedentsObj, 8, true),
+        VK_CHAMP(premierAntecedent, 16, true), VK_CHAMP(nbExpressionsObj, 8, true),
+        VK_CHAMP(premiereExpression, 16, true), VK_CHAMP(codeConstruction, 16, true),
+        VK_CHAMP(uniteObjet, 8, true),        VK_CHAMP(numeroPrototype, 8, true),
+        VK_CHAMP(nbReelsObj, 8, false),       VK_CHAMP(premierReel, 16, false),
+        VK_CHAMP(nbPointsObj, 16, false),     VK_CHAMP(premierPoint, 16, false),
+        VK_CHAMP(cadreLimitant, 8, false),    VK_CHAMP(pointColle, 8, false),
+        VK_CHAMP(marques, 16, false),         VK_CHAMP(styleObjet.objetBleu, 8, false),
+        VK_CHAMP(nonValide, 8, false),        VK_CHAMP(raisonNonValide, 16, false),
+        VK_CHAMP(caseFonction, 8, false),
+    };
+#undef VK_CHAMP
+    const auto garde = [&] {
+        // Two passes: the first notes the structure, the second makes what is kept.
+        for (int i = 0; i < 2; ++i) const PasseDeRecalcul passe(f);
+        return !f.caches.fiches.empty();
+    };
+    ASSERT_TRUE(garde());
+    const auto objets = f.objets;
+    for (const int k : {9, 11, int{f.nbObjets}}) {
+        for (const Cas& c : cas) {
+            for (unsigned b = 0; b < c.bits; ++b) {
+                c.change(f.objets[static_cast<std::size_t>(k)], b);
+                { const PasseDeRecalcul passe(f); }
+                EXPECT_EQ(f.caches.fiches.empty(), c.vue) << c.champ << " bit " << b << " of object " << k;
+                f.objets = objets;
+                ASSERT_TRUE(garde());
+            }
+        }
+    }
+}
+
+// The road a pass takes with the kept structure (validity lists and computations resolved once)
+// leaves every real, flag and reason the road from the record leaves, bit for bit: each free
+// object of figures of every kind of construction moved near and far (objects turning invalid
+// and valid again), from the same state.
+class RouteGardee : public FigureReglages {
+protected:
+    struct Etat {
+        std::array<double, capaciteReels> reels;
+        std::array<TdescripteurObjet, capaciteObjets + 1> objets;
+    };
+    Etat etatFigure() const { return {f.reels, f.objets}; }
+    void remet(const Etat& e) {
+        f.reels = e.reels;
+        f.objets = e.objets;
+    }
+    // Both roads from the same state; false when they part.
+    void compareRoutes(int k, std::span<const double> v, const std::string& contexte) {
+        TensembleObjets e{};
+        e.ajoute(static_cast<unsigned>(k));
+        const Etat avant = etatFigure();
+        placeObjetsLibres(f, e, v, false);
+        ASSERT_EQ(f.caches.fiches.size(), f.nbObjets + 1u) << contexte;
+        const Etat gardee = etatFigure();
+        remet(avant);
+        {
+            const SuspensionCaches suspension;
+            placeObjetsLibres(f, e, v, false);
+        }
+        for (int o = 1; o <= f.nbObjets; ++o) {
+            const TdescripteurObjet& a = gardee.objets[static_cast<std::size_t>(o)];
+            const TdescripteurObjet& b = f.objets[static_cast<std::size_t>(o)];
+            ASSERT_EQ(a.nonValide, b.nonValide) << contexte << " object " << o;
+            ASSERT_EQ(a.raisonNonValide, b.raisonNonValide) << contexte << " object " << o;
+        }
+        for (std::size_t i = 0; i < f.reels.size(); ++i)
+            ASSERT_EQ(std::memcmp(&gardee.reels[i], &f.reels[i], sizeof(double)), 0) << contexte << " real " << i + 1;
+        remet(gardee);
+    }
+};
+
+TEST_F(RouteGardee, GivesWhatTheRecordRoadGivesBitForBit) {
+    for (const char* nom : {"glissement.v2w", "tous-dessins.v2w", "intersections.v2w", "prototypes.v2w",
+                            "grande-figure.v2w"}) {
+        reinitialiseFigure(f);
+        ASSERT_EQ(litCommeFichier(fichierFigure(nom)), 0) << nom;
+        int libres = 0;
+        for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
+            TensembleObjets e{};
+            e.ajoute(static_cast<unsigned>(k));
+            const std::vector<double> depart = litValeursObjetsLibres(f, e);
+            if (depart.empty()) continue;
+            ++libres;
+            // The first steps note the structure and make what the next ones keep.
+            placeObjetsLibres(f, e, depart, false);
+            placeObjetsLibres(f, e, depart, false);
+            for (const double decalage : {0.37, -2.5, 40.0, -300.0, 1e-9, 0.0}) {
+                std::vector<double> v = depart;
+                for (double& x : v) x += decalage;
+                compareRoutes(k, v, std::string(nom) + " object " + std::to_string(k) + " moved by " +
+                                        std::to_string(decalage));
+                if (HasFatalFailure()) return;
+            }
+        }
+        EXPECT_GT(libres, 0) << nom;
+    }
+}
+
+// The same for the fields of the expressions' descriptors, every bit alone.
+TEST_F(RouteGardee, TheCheckSeesEveryFieldOfAnExpressionsStructureAndNoOther) {
+    ASSERT_EQ(litCommeFichier(fichierFigure("glissement.v2w")), 0);
+    ASSERT_GT(f.nbExpressions, 1);
+    using Change = void (*)(TdescripteurExpression&, unsigned b);
+    struct Cas {
+        const char* champ;
+        Change change;
+        unsigned bits;
+        bool vue;
+    };
+#define VK_CHAMP(c, n, v) {#c, [](TdescripteurExpression& x, unsigned b) { x.c = static_cast<decltype(x.c)>(x.c ^ (1u << b)); }, n, v}
+    const Cas cas[] = {
+        VK_CHAMP(premierOperande, 16, true), VK_CHAMP(nbOperandes, 8, true),
+        VK_CHAMP(nbConstantes, 8, false),    VK_CHAMP(premiereConstante, 16, false),
+        VK_CHAMP(longueurTexte, 8, false),   VK_CHAMP(debutTexte, 16, false),
+        VK_CHAMP(marqueConstante, 8, false),
+    };
+#undef VK_CHAMP
+    const auto garde = [&] {
+        for (int i = 0; i < 2; ++i) const PasseDeRecalcul passe(f);
+        return !f.caches.fiches.empty();
+    };
+    ASSERT_TRUE(garde());
+    const auto expressions = f.descripteursExpressions;
+    for (const int e : {1, int{f.nbExpressions}}) {
+        for (const Cas& c : cas) {
+            for (unsigned b = 0; b < c.bits; ++b) {
+                c.change(expressionNumero(f, e), b);
+                { const PasseDeRecalcul passe(f); }
+                EXPECT_EQ(f.caches.fiches.empty(), c.vue) << c.champ << " bit " << b << " of expression " << e;
+                f.descripteursExpressions = expressions;
+                ASSERT_TRUE(garde());
+            }
+        }
+    }
+}
+
+// An expression evaluated into a real reads, writes and answers what the stored expression's own
+// evaluation does, constant or not, for every expression of figures of every kind.
+TEST_F(RouteGardee, AnExpressionEvaluatesAsItsStoredEvaluation) {
+    int constantes = 0, calculees = 0;
+    for (const char* nom : {"glissement.v2w", "tous-dessins.v2w", "prototypes.v2w", "graphe-valeurs.v2w"}) {
+        reinitialiseFigure(f);
+        ASSERT_EQ(litCommeFichier(fichierFigure(nom)), 0) << nom;
+        for (int o = nombreObjetsPredefinis + 1; o <= f.nbObjets; ++o) {
+            const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(o)];
+            for (int k = 1; k <= d.nbExpressionsObj; ++k) {
+                ++(expressionNumero(f, d.premiereExpression + k - 1).marqueConstante ? constantes : calculees);
+                // As it stands, and invalid beforehand.
+                for (int essai = 0; essai < 2 * d.nbReelsObj; ++essai) {
+                    const int i = essai % d.nbReelsObj + 1;
+                    if (i + 1 > d.nbReelsObj) continue;
+                    const Etat depart = etatFigure();
+                    if (essai >= d.nbReelsObj) f.objets[static_cast<std::size_t>(o)].nonValide = 1;
+                    const Etat avant = etatFigure();
+                    double v1 = 0;
+                    const bool valide1 = evalueExpressionObjet(f, o, k, i, v1);
+                    const Etat apres1 = etatFigure();
+                    remet(avant);
+                    const double v2 = valeurExpressionObjet(f, o, k, i);
+                    const bool valide2 = f.objets[static_cast<std::size_t>(o)].nonValide == 0;
+                    const std::string cas = std::string(nom) + " object " + std::to_string(o) + " expression " +
+                                            std::to_string(k) + " real " + std::to_string(i) +
+                                            (essai >= d.nbReelsObj ? " invalid before" : "");
+                    EXPECT_EQ(valide1, valide2) << cas;
+                    if (valide1) EXPECT_EQ(std::memcmp(&v1, &v2, sizeof v1), 0) << cas;
+                    EXPECT_EQ(std::memcmp(apres1.reels.data(), f.reels.data(), sizeof f.reels), 0) << cas;
+                    EXPECT_TRUE(apres1.objets == f.objets) << cas;
+                    remet(depart);
+                }
+            }
+        }
+    }
+    EXPECT_GT(constantes, 0);
+    EXPECT_GT(calculees, 0);
 }
 
 // A plain number reads as the formula road reads it: the same value, the same error.
