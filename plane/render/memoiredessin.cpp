@@ -1,5 +1,6 @@
 #include "plane/render/memoiredessin.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace vr {
@@ -12,6 +13,11 @@ constexpr std::uint64_t bitBrosse = std::uint64_t(1) << 63;
 }  // namespace
 
 TmemoireDessin::~TmemoireDessin() { videObjets(); }
+
+std::uint64_t TmemoireDessin::nouvelleGeneration() {
+    static std::atomic<std::uint64_t> suivante{1};
+    return suivante.fetch_add(1, std::memory_order_relaxed);
+}
 
 void TmemoireDessin::videObjets() {
     for (const auto& [cle, objet] : objets_) plat::deleteObject(objet);
@@ -83,6 +89,7 @@ const plat::PreparedTexts& TmemoireDessin::gardeEtiquette(std::string_view cle,
         etiquettes_.clear();
         etiquettes_.resize(placesEtiquettes);
         nbEtiquettes_ = 0;
+        generation_ = nouvelleGeneration();
     }
     const std::uint64_t e = empreinteEtiquette(cle);
     for (std::size_t i = e & (placesEtiquettes - 1);; i = (i + 1) & (placesEtiquettes - 1)) {

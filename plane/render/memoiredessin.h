@@ -29,6 +29,9 @@ public:
     // A label's texts prepared once: null when not yet kept.
     const plat::PreparedTexts* etiquette(std::string_view cle) const;
     const plat::PreparedTexts& gardeEtiquette(std::string_view cle, std::unique_ptr<plat::PreparedTexts> textes);
+    // Changes whenever the labels kept may have moved (the table starts again); never the same
+    // for two memories, so a label found in one is never taken for one of another.
+    std::uint64_t generation() const { return generation_; }
 
     // The background with its picture as the last paint made it, and what it was made of.
     struct Fond {
@@ -61,6 +64,8 @@ private:
     static std::uint64_t empreinteEtiquette(std::string_view cle);
     std::vector<PlaceEtiquette> etiquettes_;
     std::size_t nbEtiquettes_ = 0;
+    std::uint64_t generation_ = nouvelleGeneration();
+    static std::uint64_t nouvelleGeneration();
 };
 
 }  // namespace vr
