@@ -33,14 +33,14 @@ constexpr int capaciteSommetsPolygone = 40;
 constexpr int capaciteSommetsCourbe = 1500;
 constexpr std::size_t longueurMaxEtiquette = 255;
 
-// Where the block's memory keeps a label's shapes, with what they were found for: the size,
-// colour and pixel parity it was written in, and the memory's generation.
+// Where the block's memory keeps a label's shapes, one for each parity of its pixel (a moving
+// point's name takes them in turn), with what they were found for: the size and colour it was
+// written in, and the memory's generation.
 struct TetiquetteRetenue {
-    const plat::PreparedTexts* textes = nullptr;
+    std::array<const plat::PreparedTexts*, 4> textes{};
     std::uint64_t generation = 0;
     std::int32_t taille = 0;
     plat::Colorref couleur = 0;
-    std::uint8_t parite = 0;
 };
 
 struct TdessinPointEcran {

@@ -121,11 +121,10 @@ void ecritTexteGarde(TblocDessin& bloc, plat::Dc& dc, std::int32_t x, std::int32
     TmemoireDessin& memoire = memoireDessin(bloc);
     const plat::Colorref couleur = dc.textColor();
     const auto parite = std::uint8_t((x & 1) | ((y & 1) << 1));
-    const plat::PreparedTexts* garde = nullptr;
     // The record's text is its caller's to keep: the rest of the key is checked here.
-    if (retenue && retenue->textes && retenue->generation == memoire.generation() && retenue->taille == taille &&
-        retenue->couleur == couleur && retenue->parite == parite)
-        garde = retenue->textes;
+    if (retenue && (retenue->generation != memoire.generation() || retenue->taille != taille || retenue->couleur != couleur))
+        *retenue = {{}, memoire.generation(), taille, couleur};
+    const plat::PreparedTexts* garde = retenue ? retenue->textes[parite] : nullptr;
     if (!garde) {
         const std::string_view cle = cleTexte(texte, nom, taille, couleur, x, y);
         garde = memoire.etiquette(cle);
@@ -138,7 +137,9 @@ void ecritTexteGarde(TblocDessin& bloc, plat::Dc& dc, std::int32_t x, std::int32
             garde = &memoire.gardeEtiquette(gardee,
                                             std::make_unique<plat::PreparedTexts>(enregistreur.calls(), plat::Point{x, y}));
         }
-        if (retenue) *retenue = {garde, memoire.generation(), taille, couleur, parite};
+        // Keeping one may have started the memory again.
+        if (retenue && retenue->generation != memoire.generation()) *retenue = {{}, memoire.generation(), taille, couleur};
+        if (retenue) retenue->textes[parite] = garde;
     }
     if (!dc.drawPrepared(*garde, {x, y})) return ecrit(dc);
     // What writing it leaves: the size put back as it was, the system font selected and the

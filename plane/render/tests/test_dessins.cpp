@@ -306,6 +306,8 @@ TEST_F(Dessins, AKeptNameIsDroppedWhenItsSizeColourParityOrMemoryChanges) {
         {"its size", 22, 18, tailleEtiquetteEpaisse, plat::rgb(0, 0, 200), false, false},
         {"an odd column", 23, 18, tailleEtiquetteEpaisse, plat::rgb(0, 0, 200), false, false},
         {"an odd row", 23, 19, tailleEtiquetteEpaisse, plat::rgb(0, 0, 200), false, false},
+        {"back to an even column", 22, 19, tailleEtiquetteEpaisse, plat::rgb(0, 0, 200), false, false},
+        {"the odd column again", 25, 21, tailleEtiquetteEpaisse, plat::rgb(0, 0, 200), false, true},
         {"the memory started again", 23, 19, tailleEtiquetteEpaisse, plat::rgb(0, 0, 200), true, false},
         {"and again the same", 23, 19, tailleEtiquetteEpaisse, plat::rgb(0, 0, 200), false, true},
     };
@@ -331,8 +333,10 @@ TEST_F(Dessins, AKeptNameIsDroppedWhenItsSizeColourParityOrMemoryChanges) {
         EXPECT_EQ(retenue.generation, memoireDessin(bloc).generation()) << c.quoi;
         EXPECT_EQ(retenue.couleur, c.couleur) << c.quoi;
         EXPECT_EQ(retenue.taille, c.taille) << c.quoi;
-        EXPECT_EQ(retenue.textes != nullptr, true) << c.quoi;
-        EXPECT_EQ(c.memeRetenue, retenue.textes == avant.textes && retenue.generation == avant.generation) << c.quoi;
+        const std::size_t parite = std::size_t((c.x & 1) | ((c.y & 1) << 1));
+        EXPECT_NE(retenue.textes[parite], nullptr) << c.quoi;
+        EXPECT_EQ(c.memeRetenue, retenue.textes[parite] == avant.textes[parite] && retenue.generation == avant.generation)
+            << c.quoi;
     }
 }
 
