@@ -51,6 +51,12 @@ private:
 
     std::unordered_map<std::uint64_t, plat::HGdiObj> objets_;
     std::unordered_map<plat::HGdiObj, bool> detenus_;
+    // The pen and the brush given last: points in a row take the same brush, lines the same pen.
+    struct Dernier {
+        std::uint64_t cle = 0;
+        plat::HGdiObj objet = 0;  // 0: none
+    };
+    Dernier dernierePlume_, derniereBrosse_;
     // The labels in one open table looked up by a view: a paint looks up every name, and finds
     // it in the place its print leads to, its key and its texts beside it, without making a
     // string for it. By then the table is rarely in the cache: a place is two lines fetched

@@ -340,6 +340,40 @@ TEST_F(Dessins, AKeptNameIsDroppedWhenItsSizeColourParityOrMemoryChanges) {
     }
 }
 
+// Each pen and brush given is a live object of the value asked, the same handle while the memory
+// holds it, among pens and brushes asked in turn and past the bound where it starts again.
+TEST(MemoireDessinObjets, PensAndBrushesGivenAreLiveAndOfTheValueAsked) {
+    TmemoireDessin memoire;
+    const auto verifie = [&](std::uint32_t k) {
+        const plat::Colorref c = plat::rgb(std::uint8_t(k), std::uint8_t(k >> 8), 7);
+        const plat::HPen p = memoire.plume(plat::PS_SOLID, 1 + std::int32_t(k % 3), c);
+        const plat::HBrush b = memoire.brosse(plat::BS_SOLID, 0, c);
+        const auto lp = plat::penOf(p);
+        const auto lb = plat::brushOf(b);
+        ASSERT_TRUE(lp && lb) << k;
+        EXPECT_EQ(lp->color, c) << k;
+        EXPECT_EQ(lp->width, 1 + std::int32_t(k % 3)) << k;
+        EXPECT_EQ(lb->color, c) << k;
+        EXPECT_TRUE(memoire.detient(p) && memoire.detient(b)) << k;
+        EXPECT_EQ(memoire.plume(plat::PS_SOLID, 1 + std::int32_t(k % 3), c), p) << k;
+        EXPECT_EQ(memoire.brosse(plat::BS_SOLID, 0, c), b) << k;
+    };
+    // Each asked twice in a row, then once more after others: the memory starts again on the way.
+    for (std::uint32_t k = 0; k < 3 * TmemoireDessin::capaciteObjets / 2; ++k) verifie(k);
+    for (std::uint32_t k = 0; k < 3 * TmemoireDessin::capaciteObjets / 2; k += 7) verifie(k);
+    verifie(5);
+    verifie(5);
+    // A brush asked, then pens enough to start the memory again, then the same brush.
+    const plat::HBrush b = memoire.brosse(plat::BS_HATCHED, 2, plat::rgb(1, 2, 3));
+    for (std::uint32_t k = 0; k <= TmemoireDessin::capaciteObjets; ++k)
+        memoire.plume(plat::PS_DOT, 1, plat::rgb(9, std::uint8_t(k), std::uint8_t(k >> 8)));
+    EXPECT_FALSE(memoire.detient(b));
+    const auto lb = plat::brushOf(memoire.brosse(plat::BS_HATCHED, 2, plat::rgb(1, 2, 3)));
+    ASSERT_TRUE(lb);
+    EXPECT_EQ(lb->hatch, 2);
+    EXPECT_EQ(lb->color, plat::rgb(1, 2, 3));
+}
+
 // The kept labels are found again by their key among as many as the memory holds, a key given
 // again takes its new texts, and past the bound the memory starts again with the new one.
 TEST(MemoireDessinEtiquettes, KeptLabelsAreFoundByTheirKeyUntilTheMemoryStartsAgain) {
