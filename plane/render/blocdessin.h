@@ -33,6 +33,16 @@ constexpr int capaciteSommetsPolygone = 40;
 constexpr int capaciteSommetsCourbe = 1500;
 constexpr std::size_t longueurMaxEtiquette = 255;
 
+// Where the block's memory keeps a label's shapes, one for each parity of its pixel (a moving
+// point's name takes them in turn), with what they were found for: the size and colour it was
+// written in, and the memory's generation.
+struct TetiquetteRetenue {
+    std::array<const plat::PreparedTexts*, 4> textes{};
+    std::uint64_t generation = 0;
+    std::int32_t taille = 0;
+    plat::Colorref couleur = 0;
+};
+
 struct TdessinPointEcran {
     plat::Point point{};
     plat::Point etiquette{};  // top-left of the label
@@ -44,6 +54,8 @@ struct TdessinPointEcran {
     std::uint8_t texteDeLEntree{};
     std::uint16_t codeEntree{};
     base::ChaineCourte entree{};
+    // Its name's shapes as last found: a paint need not look them up while the text stays.
+    TetiquetteRetenue retenue{};
 };
 // Two ends (segment), two opposite corners (rectangle).
 struct TdessinDeuxPoints {

@@ -41,8 +41,8 @@ private:
     TfigureVarenda& f_;
 };
 
-void dessineEtiquette(TfigureVarenda& f, plat::Dc& dc, const TdessinObjet& r, base::Couleur couleurTrait) {
-    const auto& p = std::get<TdessinPointEcran>(r.donnees);
+void dessineEtiquette(TfigureVarenda& f, plat::Dc& dc, TdessinObjet& r, base::Couleur couleurTrait) {
+    auto& p = std::get<TdessinPointEcran>(r.donnees);
     retireBrosse(f);
     retirePlume(f);
     dc.setTextColor(couleurTrait);
@@ -59,7 +59,8 @@ void dessineEtiquette(TfigureVarenda& f, plat::Dc& dc, const TdessinObjet& r, ba
     if (e.sortieEchelonnee)
         ecritEtiquette(dc, position.x, position.y, taille, p.texteMath != 0, p.texte.vue());
     else
-        ecritEtiquetteGardee(*f.blocDessin, dc, position.x, position.y, taille, p.texteMath != 0, p.texte.vue());
+        ecritEtiquetteGardee(*f.blocDessin, dc, position.x, position.y, taille, p.texteMath != 0, p.texte.vue(),
+                             &p.retenue);
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ bool calculeDessinPoint(TfigureVarenda& f, int objet, TdessinObjet& r) {
     p.etiquette = {};
     p.texteMath = texteMath;
     p.texte.affecte(vue);
+    p.retenue = {};
     p.texteDeLEntree = deLEntree ? 1 : 0;
     p.codeEntree = d.codeConstruction;
     if (deLEntree) p.entree.affecte(entree);

@@ -111,7 +111,7 @@ std::string_view cleTexte(std::string_view texte, bool nom, std::int32_t taille,
 
 // `nom`: a point's plain name (ecritEtiquette), else a text in one piece (ecritTexteEtiquette).
 void ecritTexteGarde(TblocDessin& bloc, plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille,
-                     std::string_view texte, bool nom) {
+                     std::string_view texte, bool nom, TetiquetteRetenue* retenue = nullptr) {
     const auto ecrit = [&](plat::Dc& cible) {
         if (nom)
             ecritEtiquette(cible, x, y, taille, false, texte);
@@ -119,15 +119,27 @@ void ecritTexteGarde(TblocDessin& bloc, plat::Dc& dc, std::int32_t x, std::int32
             ecritTexteEtiquette(cible, x, y, taille, texte);
     };
     TmemoireDessin& memoire = memoireDessin(bloc);
-    const std::string_view cle = cleTexte(texte, nom, taille, dc.textColor(), x, y);
-    const plat::PreparedTexts* garde = memoire.etiquette(cle);
+    const plat::Colorref couleur = dc.textColor();
+    const auto parite = std::uint8_t((x & 1) | ((y & 1) << 1));
+    // The record's text is its caller's to keep: the rest of the key is checked here.
+    if (retenue && (retenue->generation != memoire.generation() || retenue->taille != taille || retenue->couleur != couleur))
+        *retenue = {{}, memoire.generation(), taille, couleur};
+    const plat::PreparedTexts* garde = retenue ? retenue->textes[parite] : nullptr;
     if (!garde) {
-        const std::string gardee(cle);  // the buffer is the next key's
-        plat::RecorderDc enregistreur;
-        enregistreur.setTextColor(dc.textColor());
-        enregistreur.setBkMode(dc.bkMode());
-        ecrit(enregistreur);
-        garde = &memoire.gardeEtiquette(gardee, std::make_unique<plat::PreparedTexts>(enregistreur.calls(), plat::Point{x, y}));
+        const std::string_view cle = cleTexte(texte, nom, taille, couleur, x, y);
+        garde = memoire.etiquette(cle);
+        if (!garde) {
+            const std::string gardee(cle);  // the buffer is the next key's
+            plat::RecorderDc enregistreur;
+            enregistreur.setTextColor(couleur);
+            enregistreur.setBkMode(dc.bkMode());
+            ecrit(enregistreur);
+            garde = &memoire.gardeEtiquette(gardee,
+                                            std::make_unique<plat::PreparedTexts>(enregistreur.calls(), plat::Point{x, y}));
+        }
+        // Keeping one may have started the memory again.
+        if (retenue && retenue->generation != memoire.generation()) *retenue = {{}, memoire.generation(), taille, couleur};
+        if (retenue) retenue->textes[parite] = garde;
     }
     if (!dc.drawPrepared(*garde, {x, y})) return ecrit(dc);
     // What writing it leaves: the size put back as it was, the system font selected and the
@@ -142,11 +154,11 @@ void ecritTexteGarde(TblocDessin& bloc, plat::Dc& dc, std::int32_t x, std::int32
 }  // namespace
 
 void ecritEtiquetteGardee(TblocDessin& bloc, plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille,
-                          bool math, std::string_view texte) {
+                          bool math, std::string_view texte, TetiquetteRetenue* retenue) {
     texte = texte.substr(0, longueurMaxEtiquetteEcrite);
     // Math labels are laid out in fractions of cells: their pixels are not moved with them.
     if (math || texte.empty()) return ecritEtiquette(dc, x, y, taille, math, texte);
-    ecritTexteGarde(bloc, dc, x, y, taille, texte, true);
+    ecritTexteGarde(bloc, dc, x, y, taille, texte, true, retenue);
 }
 
 void ecritTexteEtiquetteGarde(TblocDessin& bloc, plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille,

@@ -34,9 +34,12 @@ void placeNomPoint(const TfigureVarenda& figure, int objet, TdessinObjet& dessin
 void ecritEtiquette(plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille, bool math,
                     std::string_view texte);
 // The same, a plain name drawn from the shapes the block keeps for its text, size and colour:
-// the same pixels and the same fonts left selected, without shaping it again.
+// the same pixels and the same fonts left selected, without shaping it again. `retenue`: where
+// the shapes were found last time for this same text, used while the size, colour, pixel
+// parity and the memory's generation match, and updated otherwise; whoever changes the text
+// clears it.
 void ecritEtiquetteGardee(TblocDessin& bloc, plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille,
-                          bool math, std::string_view texte);
+                          bool math, std::string_view texte, TetiquetteRetenue* retenue = nullptr);
 // A text in one piece in a label's size (a frame's marks), and the same from the block's shapes.
 void ecritTexteEtiquette(plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille, std::string_view texte);
 void ecritTexteEtiquetteGarde(TblocDessin& bloc, plat::Dc& dc, std::int32_t x, std::int32_t y, std::int32_t taille,

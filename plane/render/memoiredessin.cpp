@@ -1,5 +1,6 @@
 #include "plane/render/memoiredessin.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace vr {
@@ -13,33 +14,49 @@ constexpr std::uint64_t bitBrosse = std::uint64_t(1) << 63;
 
 TmemoireDessin::~TmemoireDessin() { videObjets(); }
 
+std::uint64_t TmemoireDessin::nouvelleGeneration() {
+    static std::atomic<std::uint64_t> suivante{1};
+    return suivante.fetch_add(1, std::memory_order_relaxed);
+}
+
 void TmemoireDessin::videObjets() {
     for (const auto& [cle, objet] : objets_) plat::deleteObject(objet);
     objets_.clear();
     detenus_.clear();
+    dernierePlume_ = derniereBrosse_ = {};
 }
 
 plat::HPen TmemoireDessin::plume(std::int32_t style, std::int32_t largeur, plat::Colorref couleur) {
     const std::uint64_t cle = (std::uint64_t(std::uint8_t(style)) << 56) |
                               (std::uint64_t(std::uint32_t(largeur) & 0xFFFFFF) << 32) | couleur;
-    if (const auto it = objets_.find(cle); it != objets_.end()) return it->second;
+    if (dernierePlume_.objet != 0 && dernierePlume_.cle == cle) return dernierePlume_.objet;
+    if (const auto it = objets_.find(cle); it != objets_.end()) {
+        dernierePlume_ = {cle, it->second};
+        return it->second;
+    }
     // Past the bound the memory starts again; what the DC has selected stays drawable.
     if (objets_.size() >= capaciteObjets) videObjets();
     const plat::HPen p = plat::createPen(style, largeur, couleur);
     objets_.emplace(cle, p);
     detenus_.emplace(p, true);
+    dernierePlume_ = {cle, p};
     return p;
 }
 
 plat::HBrush TmemoireDessin::brosse(std::uint32_t genre, std::int32_t motif, plat::Colorref couleur) {
     const std::uint64_t cle = bitBrosse | (std::uint64_t(genre & 0xFF) << 48) |
                               (std::uint64_t(std::uint32_t(motif) & 0xFFFF) << 32) | couleur;
-    if (const auto it = objets_.find(cle); it != objets_.end()) return it->second;
+    if (derniereBrosse_.objet != 0 && derniereBrosse_.cle == cle) return derniereBrosse_.objet;
+    if (const auto it = objets_.find(cle); it != objets_.end()) {
+        derniereBrosse_ = {cle, it->second};
+        return it->second;
+    }
     if (objets_.size() >= capaciteObjets) videObjets();
     const plat::HBrush b =
         genre == plat::BS_HATCHED ? plat::createHatchBrush(motif, couleur) : plat::createSolidBrush(couleur);
     objets_.emplace(cle, b);
     detenus_.emplace(b, true);
+    derniereBrosse_ = {cle, b};
     return b;
 }
 
@@ -83,6 +100,7 @@ const plat::PreparedTexts& TmemoireDessin::gardeEtiquette(std::string_view cle,
         etiquettes_.clear();
         etiquettes_.resize(placesEtiquettes);
         nbEtiquettes_ = 0;
+        generation_ = nouvelleGeneration();
     }
     const std::uint64_t e = empreinteEtiquette(cle);
     for (std::size_t i = e & (placesEtiquettes - 1);; i = (i + 1) & (placesEtiquettes - 1)) {

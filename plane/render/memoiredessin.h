@@ -29,6 +29,9 @@ public:
     // A label's texts prepared once: null when not yet kept.
     const plat::PreparedTexts* etiquette(std::string_view cle) const;
     const plat::PreparedTexts& gardeEtiquette(std::string_view cle, std::unique_ptr<plat::PreparedTexts> textes);
+    // Changes whenever the labels kept may have moved (the table starts again); never the same
+    // for two memories, so a label found in one is never taken for one of another.
+    std::uint64_t generation() const { return generation_; }
 
     // The background with its picture as the last paint made it, and what it was made of.
     struct Fond {
@@ -48,6 +51,12 @@ private:
 
     std::unordered_map<std::uint64_t, plat::HGdiObj> objets_;
     std::unordered_map<plat::HGdiObj, bool> detenus_;
+    // The pen and the brush given last: points in a row take the same brush, lines the same pen.
+    struct Dernier {
+        std::uint64_t cle = 0;
+        plat::HGdiObj objet = 0;  // 0: none
+    };
+    Dernier dernierePlume_, derniereBrosse_;
     // The labels in one open table looked up by a view: a paint looks up every name, and finds
     // it in the place its print leads to, its key and its texts beside it, without making a
     // string for it. By then the table is rarely in the cache: a place is two lines fetched
@@ -61,6 +70,8 @@ private:
     static std::uint64_t empreinteEtiquette(std::string_view cle);
     std::vector<PlaceEtiquette> etiquettes_;
     std::size_t nbEtiquettes_ = 0;
+    std::uint64_t generation_ = nouvelleGeneration();
+    static std::uint64_t nouvelleGeneration();
 };
 
 }  // namespace vr

@@ -1,6 +1,7 @@
 // Screen records of objects, their labels, the zones of the window and the view's changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -277,6 +278,100 @@ TEST_F(Dessins, HostedFigureDrawsOnePixelLessAndInsideItsFrame) {
     ASSERT_TRUE(repeintFigureVRparNumero(1, &ecran));
     EXPECT_EQ(ecran.getPixel(0, 100), plat::rgb(0, 255, 255));
     f->fenetreHote = 0;
+}
+
+// A name's shapes found once are used again while its size, colour and pixel parity stay, and
+// looked up again when any changes or the memory starts again: every write gives the pixels of
+// the name written afresh.
+TEST_F(Dessins, AKeptNameIsDroppedWhenItsSizeColourParityOrMemoryChanges) {
+    TblocDessin& bloc = *f->blocDessin;
+    const auto dessinsPixels = [](const plat::ImageDc& dc) {
+        std::vector<plat::Colorref> v;
+        for (std::int32_t y = 0; y < 60; ++y)
+            for (std::int32_t x = 0; x < 90; ++x) v.push_back(dc.getPixel(x, y));
+        return v;
+    };
+    struct Cas {
+        const char* quoi;
+        std::int32_t x, y, taille;
+        plat::Colorref couleur;
+        bool remplitMemoire;
+        bool memeRetenue;  // the shapes found before are the ones used
+    };
+    const Cas cas[] = {
+        {"first", 20, 20, tailleEtiquetteNormale, plat::rgb(200, 0, 0), false, false},
+        {"again", 20, 20, tailleEtiquetteNormale, plat::rgb(200, 0, 0), false, true},
+        {"moved by two pixels", 22, 18, tailleEtiquetteNormale, plat::rgb(200, 0, 0), false, true},
+        {"its colour", 22, 18, tailleEtiquetteNormale, plat::rgb(0, 0, 200), false, false},
+        {"its size", 22, 18, tailleEtiquetteEpaisse, plat::rgb(0, 0, 200), false, false},
+        {"an odd column", 23, 18, tailleEtiquetteEpaisse, plat::rgb(0, 0, 200), false, false},
+        {"an odd row", 23, 19, tailleEtiquetteEpaisse, plat::rgb(0, 0, 200), false, false},
+        {"back to an even column", 22, 19, tailleEtiquetteEpaisse, plat::rgb(0, 0, 200), false, false},
+        {"the odd column again", 25, 21, tailleEtiquetteEpaisse, plat::rgb(0, 0, 200), false, true},
+        {"the memory started again", 23, 19, tailleEtiquetteEpaisse, plat::rgb(0, 0, 200), true, false},
+        {"and again the same", 23, 19, tailleEtiquetteEpaisse, plat::rgb(0, 0, 200), false, true},
+    };
+    TetiquetteRetenue retenue;
+    for (const Cas& c : cas) {
+        if (c.remplitMemoire) {
+            // Other labels past the bound: the table starts again, and the place the name was
+            // in holds another's shapes.
+            for (std::size_t k = 0; k <= TmemoireDessin::capaciteEtiquettes; ++k)
+                memoireDessin(bloc).gardeEtiquette("Q" + std::to_string(k),
+                                                   std::make_unique<plat::PreparedTexts>(
+                                                       std::span<const plat::RecorderDc::Entry>{}, plat::Point{}));
+        }
+        const TetiquetteRetenue avant = retenue;
+        plat::ImageDc garde(90, 60), neuf(90, 60);
+        garde.setTextColor(c.couleur);
+        neuf.setTextColor(c.couleur);
+        ecritEtiquetteGardee(bloc, garde, c.x, c.y, c.taille, false, "B'2", &retenue);
+        ecritEtiquette(neuf, c.x, c.y, c.taille, false, "B'2");
+        const std::vector<plat::Colorref> attendu = dessinsPixels(neuf);
+        ASSERT_NE(std::count(attendu.begin(), attendu.end(), c.couleur), 0) << c.quoi;
+        EXPECT_TRUE(dessinsPixels(garde) == attendu) << c.quoi;
+        EXPECT_EQ(retenue.generation, memoireDessin(bloc).generation()) << c.quoi;
+        EXPECT_EQ(retenue.couleur, c.couleur) << c.quoi;
+        EXPECT_EQ(retenue.taille, c.taille) << c.quoi;
+        const std::size_t parite = std::size_t((c.x & 1) | ((c.y & 1) << 1));
+        EXPECT_NE(retenue.textes[parite], nullptr) << c.quoi;
+        EXPECT_EQ(c.memeRetenue, retenue.textes[parite] == avant.textes[parite] && retenue.generation == avant.generation)
+            << c.quoi;
+    }
+}
+
+// Each pen and brush given is a live object of the value asked, the same handle while the memory
+// holds it, among pens and brushes asked in turn and past the bound where it starts again.
+TEST(MemoireDessinObjets, PensAndBrushesGivenAreLiveAndOfTheValueAsked) {
+    TmemoireDessin memoire;
+    const auto verifie = [&](std::uint32_t k) {
+        const plat::Colorref c = plat::rgb(std::uint8_t(k), std::uint8_t(k >> 8), 7);
+        const plat::HPen p = memoire.plume(plat::PS_SOLID, 1 + std::int32_t(k % 3), c);
+        const plat::HBrush b = memoire.brosse(plat::BS_SOLID, 0, c);
+        const auto lp = plat::penOf(p);
+        const auto lb = plat::brushOf(b);
+        ASSERT_TRUE(lp && lb) << k;
+        EXPECT_EQ(lp->color, c) << k;
+        EXPECT_EQ(lp->width, 1 + std::int32_t(k % 3)) << k;
+        EXPECT_EQ(lb->color, c) << k;
+        EXPECT_TRUE(memoire.detient(p) && memoire.detient(b)) << k;
+        EXPECT_EQ(memoire.plume(plat::PS_SOLID, 1 + std::int32_t(k % 3), c), p) << k;
+        EXPECT_EQ(memoire.brosse(plat::BS_SOLID, 0, c), b) << k;
+    };
+    // Each asked twice in a row, then once more after others: the memory starts again on the way.
+    for (std::uint32_t k = 0; k < 3 * TmemoireDessin::capaciteObjets / 2; ++k) verifie(k);
+    for (std::uint32_t k = 0; k < 3 * TmemoireDessin::capaciteObjets / 2; k += 7) verifie(k);
+    verifie(5);
+    verifie(5);
+    // A brush asked, then pens enough to start the memory again, then the same brush.
+    const plat::HBrush b = memoire.brosse(plat::BS_HATCHED, 2, plat::rgb(1, 2, 3));
+    for (std::uint32_t k = 0; k <= TmemoireDessin::capaciteObjets; ++k)
+        memoire.plume(plat::PS_DOT, 1, plat::rgb(9, std::uint8_t(k), std::uint8_t(k >> 8)));
+    EXPECT_FALSE(memoire.detient(b));
+    const auto lb = plat::brushOf(memoire.brosse(plat::BS_HATCHED, 2, plat::rgb(1, 2, 3)));
+    ASSERT_TRUE(lb);
+    EXPECT_EQ(lb->hatch, 2);
+    EXPECT_EQ(lb->color, plat::rgb(1, 2, 3));
 }
 
 // The kept labels are found again by their key among as many as the memory holds, a key given
