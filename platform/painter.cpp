@@ -1547,7 +1547,9 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
         const double fin = angleRayon(r, dc.toDevice(c.points[3]));
         double etendue = std::fmod(fin - debut, 360.0);
         if (etendue <= 1e-9) etendue += 360.0;
-        QPainterPath chemin;
+        // A drag draws dozens of arcs a picture: one path kept and cleared keeps its room.
+        thread_local QPainterPath chemin;
+        chemin.clear();
         if (c.kind == DrawKind::Pie) {
             chemin.moveTo(r.center());
             chemin.arcTo(r, debut, etendue);
