@@ -1032,12 +1032,12 @@ public:
                 sudSeul += pasA;
                 haut = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(haut) + ligne);
                 bas = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(bas) - ligne);
+                // An odd height keeps y above 0 here; at an even one's y = 0 the two rows are
+                // one, and its pixels are written twice in one colour.
                 haut[droit] = c;
                 haut[gauchePixel] = c;
-                if (2 * y > impairH) {
-                    bas[droit] = c;
-                    bas[gauchePixel] = c;
-                }
+                bas[droit] = c;
+                bas[gauchePixel] = c;
             }
             x = droit - mx_;
         } else if (dedans_ && x <= xSur) {
