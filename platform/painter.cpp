@@ -1032,12 +1032,12 @@ public:
                 sudSeul += pasA;
                 haut = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(haut) + ligne);
                 bas = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(bas) - ligne);
+                // An odd height keeps y above 0 here; at an even one's y = 0 the two rows are
+                // one, and its pixels are written twice in one colour.
                 haut[droit] = c;
                 haut[gauchePixel] = c;
-                if (2 * y > impairH) {
-                    bas[droit] = c;
-                    bas[gauchePixel] = c;
-                }
+                bas[droit] = c;
+                bas[gauchePixel] = c;
             }
             x = droit - mx_;
         } else if (dedans_ && x <= xSur) {
@@ -1547,7 +1547,9 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
         const double fin = angleRayon(r, dc.toDevice(c.points[3]));
         double etendue = std::fmod(fin - debut, 360.0);
         if (etendue <= 1e-9) etendue += 360.0;
-        QPainterPath chemin;
+        // A drag draws dozens of arcs a picture: one path kept and cleared keeps its room.
+        thread_local QPainterPath chemin;
+        chemin.clear();
         if (c.kind == DrawKind::Pie) {
             chemin.moveTo(r.center());
             chemin.arcTo(r, debut, etendue);

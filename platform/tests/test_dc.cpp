@@ -745,6 +745,50 @@ TEST_F(Dessin, ThinArcsInAndAcrossThePictureAreQtsArcs) {
     }
 }
 
+// Arcs the layer steps, arcs Qt strokes (dashed, wide), pies and chords, one after another into
+// two pictures: each shape is made afresh from its own call, whatever came before it.
+TEST_F(Dessin, ArcsPiesAndChordsInTurnAreQtsShapes) {
+    constexpr int w = 200, h = 150;
+    ImageDc dcs[2] = {ImageDc(w, h), ImageDc(w, h)};
+    QImage attendus[2] = {QImage(w, h, QImage::Format_RGB32), QImage(w, h, QImage::Format_RGB32)};
+    for (QImage& a : attendus) a.fill(Qt::white);
+    std::mt19937 hasard(83);
+    for (int i = 0; i < 1200; ++i) {
+        std::uniform_int_distribution<int> taille(2, i % 6 ? 220 : 900), ux(-80, w + 80), uy(-80, h + 80);
+        const int tw = taille(hasard), th = i % 3 ? tw : taille(hasard);
+        const int x1 = ux(hasard) - tw / 2, y1 = uy(hasard) - th / 2;
+        const Point a{ux(hasard), uy(hasard)}, b{ux(hasard), uy(hasard)};
+        const int k = i % 2;
+        QPainter p(&attendus[k]);
+        PainterDc reference(p);
+        const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
+        for (Dc* d : {static_cast<Dc*>(&dcs[k]), static_cast<Dc*>(&reference)}) {
+            const int genre = (i / 2) % 5;
+            const HPen plume = createPen(genre == 1 ? PS_DASH : PS_SOLID, genre == 2 ? 3 : i % 2, couleur);
+            const HBrush brosse = createSolidBrush(rgb(std::uint8_t(i * 53), 90, std::uint8_t(i * 29)));
+            const HGdiObj anciennePlume = d->selectObject(plume);
+            const HGdiObj ancienneBrosse = d->selectObject(brosse);
+            if (genre == 3)
+                d->pie(x1, y1, x1 + tw, y1 + th, a.x, a.y, b.x, b.y);
+            else if (genre == 4)
+                d->chord(x1, y1, x1 + tw, y1 + th, a.x, a.y, b.x, b.y);
+            else
+                d->arc(x1, y1, x1 + tw, y1 + th, a.x, a.y, b.x, b.y);
+            d->selectObject(anciennePlume);
+            d->selectObject(ancienneBrosse);
+            deleteObject(plume);
+            deleteObject(brosse);
+        }
+        p.end();
+        if (i % 10 >= 8) {
+            const auto ecart = dcPremierEcart(dcs[k], attendus[k]);
+            ASSERT_FALSE(ecart) << "after (" << x1 << "," << y1 << ") " << tw << "x" << th << " from (" << a.x << ","
+                                << a.y << ") to (" << b.x << "," << b.y << ") #" << i << " at " << ecart->x << ","
+                                << ecart->y;
+        }
+    }
+}
+
 // Polygons the layer fills itself, and tall fills it cuts into bands, are Qt's own fills, pixel
 // for pixel: polygons crossing themselves, pies and chords, hatched and opaque, small and tall,
 // across the picture's sides too.
