@@ -394,6 +394,33 @@ std::optional<Point> dcPremierEcart(const ImageDc& dc, const QImage& attendu) {
     return std::nullopt;
 }
 
+// A picture drawn by the layer beside the same calls drawn by Qt's painter on a white picture.
+struct DessinContreQt {
+    static QImage blanche(int w, int h) {
+        QImage i(w, h, QImage::Format_RGB32);
+        i.fill(Qt::white);
+        return i;
+    }
+    DessinContreQt(int w, int h) : dc(w, h), attendu(blanche(w, h)), p(&attendu), reference(p) {}
+    // The same calls into both.
+    template <class Appels>
+    void dansLesDeux(Appels appels) {
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) appels(d);
+    }
+    // The first pixel where the two differ so far, or nothing; both may be drawn on after.
+    std::optional<Point> ecart() {
+        p.end();
+        auto e = dcPremierEcart(dc, attendu);
+        p.begin(&attendu);
+        return e;
+    }
+
+    ImageDc dc;
+    QImage attendu;
+    QPainter p;
+    PainterDc reference;
+};
+
 // Plain fills the layer writes itself are Qt's fills: white and black (set a block at a time),
 // other colours, whole rows and parts of them, across the picture's edges and wholly outside.
 TEST_F(Dessin, PlainFillsAreQtsFills) {
@@ -537,11 +564,8 @@ TEST_F(Dessin, ThinArcsSteppedByTheLayerAreQtsArcs) {
 // as the window's clipping leaves them: the pixels in the picture are Qt's, however few.
 TEST_F(Dessin, LongThinLinesOnAndAcrossTheSidesAreQtsLines) {
     constexpr int w = 233, h = 171;
-    ImageDc dc(w, h);
-    QImage attendu(w, h, QImage::Format_RGB32);
-    attendu.fill(Qt::white);
-    QPainter p(&attendu);
-    PainterDc reference(p);
+    DessinContreQt c(w, h);
+    ImageDc& dc = c.dc;
     std::mt19937 hasard(41);
     const ImageDc::Run run(dc);
     const auto bout = [&](int i, int cote) -> Point {
@@ -558,20 +582,18 @@ TEST_F(Dessin, LongThinLinesOnAndAcrossTheSidesAreQtsLines) {
         if (i % 7 == 0) b.x = a.x + (i % 3) - 1;  // nearly upright
         if (i % 7 == 1) b.y = a.y + (i % 3) - 1;  // nearly level
         const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
-        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+        c.dansLesDeux([&](Dc* d) {
             const HPen plume = createPen(PS_SOLID, i % 2, couleur);
             const HGdiObj ancienne = d->selectObject(plume);
             d->moveToEx(a.x, a.y);
             d->lineTo(b.x, b.y);
             d->selectObject(ancienne);
             deleteObject(plume);
-        }
+        });
         if (i % 40 == 39) {
-            p.end();
-            const auto ecart = dcPremierEcart(dc, attendu);
+            const auto ecart = c.ecart();
             ASSERT_FALSE(ecart) << "after (" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ") #" << i << " at "
                                 << ecart->x << "," << ecart->y;
-            p.begin(&attendu);
         }
     }
 }
@@ -581,11 +603,8 @@ TEST_F(Dessin, LongThinLinesOnAndAcrossTheSidesAreQtsLines) {
 // and across its sides: Qt's pixels.
 TEST_F(Dessin, EllipsesOfAnySizeInAndAcrossThePictureAreQtsEllipses) {
     constexpr int w = 260, h = 200;
-    ImageDc dc(w, h);
-    QImage attendu(w, h, QImage::Format_RGB32);
-    attendu.fill(Qt::white);
-    QPainter p(&attendu);
-    PainterDc reference(p);
+    DessinContreQt c(w, h);
+    ImageDc& dc = c.dc;
     std::mt19937 hasard(43);
     const ImageDc::Run run(dc);
     for (int i = 0; i < 1200; ++i) {
@@ -601,7 +620,7 @@ TEST_F(Dessin, EllipsesOfAnySizeInAndAcrossThePictureAreQtsEllipses) {
         if (dedans && i % 10 == 5) y1 = i % 20 == 5 ? 2 : h - th - 3;
         const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
         const Colorref fond = rgb(std::uint8_t(i * 53), std::uint8_t(i * 17), std::uint8_t(i * 29));
-        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+        c.dansLesDeux([&](Dc* d) {
             const HPen plume = i % 6 == 5 ? 0 : createPen(i % 3 == 2 ? PS_INSIDEFRAME : PS_SOLID, i % 2, couleur);
             const HBrush brosse = i % 3 == 0 ? createSolidBrush(fond) : 0;
             const HGdiObj anciennePlume = d->selectObject(plume ? plume : getStockObject(NULL_PEN));
@@ -611,13 +630,11 @@ TEST_F(Dessin, EllipsesOfAnySizeInAndAcrossThePictureAreQtsEllipses) {
             d->selectObject(ancienneBrosse);
             if (plume) deleteObject(plume);
             if (brosse) deleteObject(brosse);
-        }
+        });
         if (i % 5 == 4) {
-            p.end();
-            const auto ecart = dcPremierEcart(dc, attendu);
+            const auto ecart = c.ecart();
             ASSERT_FALSE(ecart) << "after (" << x1 << "," << y1 << ") " << tw << "x" << th << " #" << i << " at " << ecart->x
                                 << "," << ecart->y;
-            p.begin(&attendu);
         }
     }
 }
@@ -659,11 +676,8 @@ TEST_F(Dessin, FlatEllipsesRunOnToThePicturesEdgeAsQtsDo) {
 // emptied and filled anew, and the last one asked for is never another's: Qt's pixels throughout.
 TEST_F(Dessin, KeptPensAndShapesStayRightAcrossTheirTablesRenewal) {
     constexpr int w = 120, h = 90;
-    ImageDc dc(w, h);
-    QImage attendu(w, h, QImage::Format_RGB32);
-    attendu.fill(Qt::white);
-    QPainter p(&attendu);
-    PainterDc reference(p);
+    DessinContreQt c(w, h);
+    ImageDc& dc = c.dc;
     const ImageDc::Run run(dc);
     static constexpr std::int32_t styles[] = {PS_SOLID, PS_INSIDEFRAME, PS_NULL};
     for (int i = 0; i < 1400; ++i) {
@@ -671,7 +685,7 @@ TEST_F(Dessin, KeptPensAndShapesStayRightAcrossTheirTablesRenewal) {
         const int k = (i < 1200 ? i : i - 1200) / 2;
         const Colorref couleur = rgb(std::uint8_t(k), std::uint8_t(k / 256 * 50 + 3), std::uint8_t(255 - k % 200));
         const int x = (k * 7) % (w - 24) + 2, y = (k * 11) % (h - 24) + 2;
-        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+        c.dansLesDeux([&](Dc* d) {
             // One pen and one shape between each new one: the one asked for just before a table
             // is emptied is asked for again just after it.
             const HPen large = createPen(PS_SOLID, 3, rgb(10, 20, 30)), fine = createPen(PS_SOLID, 1, rgb(90, 20, 30));
@@ -697,12 +711,10 @@ TEST_F(Dessin, KeptPensAndShapesStayRightAcrossTheirTablesRenewal) {
             d->selectObject(anciennePlume);
             d->selectObject(ancienneBrosse);
             for (const HGdiObj o : {large, fine, plume, contour, brosse}) deleteObject(o);
-        }
+        });
         if (i % 25 == 24) {
-            p.end();
-            const auto ecart = dcPremierEcart(dc, attendu);
+            const auto ecart = c.ecart();
             ASSERT_FALSE(ecart) << "#" << i << " at " << ecart->x << "," << ecart->y;
-            p.begin(&attendu);
         }
     }
 }
@@ -711,11 +723,8 @@ TEST_F(Dessin, KeptPensAndShapesStayRightAcrossTheirTablesRenewal) {
 // clipping where they are inside: Qt's pixels.
 TEST_F(Dessin, ThinArcsInAndAcrossThePictureAreQtsArcs) {
     constexpr int w = 240, h = 180;
-    ImageDc dc(w, h);
-    QImage attendu(w, h, QImage::Format_RGB32);
-    attendu.fill(Qt::white);
-    QPainter p(&attendu);
-    PainterDc reference(p);
+    DessinContreQt c(w, h);
+    ImageDc& dc = c.dc;
     std::mt19937 hasard(47);
     const ImageDc::Run run(dc);
     for (int i = 0; i < 2000; ++i) {
@@ -728,19 +737,17 @@ TEST_F(Dessin, ThinArcsInAndAcrossThePictureAreQtsArcs) {
         std::uniform_int_distribution<int> vx(-50, w + 50), vy(-50, h + 50);
         const Point a{vx(hasard), vy(hasard)}, b{vx(hasard), vy(hasard)};
         const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
-        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+        c.dansLesDeux([&](Dc* d) {
             const HPen plume = createPen(PS_SOLID, i % 2, couleur);
             const HGdiObj anciennePlume = d->selectObject(plume);
             d->arc(x1, y1, x1 + tw, y1 + th, a.x, a.y, b.x, b.y);
             d->selectObject(anciennePlume);
             deleteObject(plume);
-        }
+        });
         if (i % 5 == 4) {
-            p.end();
-            const auto ecart = dcPremierEcart(dc, attendu);
+            const auto ecart = c.ecart();
             ASSERT_FALSE(ecart) << "after (" << x1 << "," << y1 << ") " << tw << "x" << th << " from (" << a.x << "," << a.y
                                 << ") to (" << b.x << "," << b.y << ") #" << i << " at " << ecart->x << "," << ecart->y;
-            p.begin(&attendu);
         }
     }
 }
