@@ -24,12 +24,13 @@ void ajouteDependants(const TfigureVarenda& f, TensembleObjets& ensemble) { ferm
 
 std::vector<double> litValeursObjetsLibres(const TfigureVarenda& f, const TensembleObjets& ensemble) {
     std::vector<double> valeurs;
-    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
-        if (!ensemble.contient(static_cast<unsigned>(k))) continue;
+    // A host's drag reads every free object's place before and after each of its lines.
+    parcourtMembres(ensemble, nombreObjetsPredefinis + 1, f.nbObjets, [&](int k) {
         const TdescripteurObjet& o = objetNumero(f, k);
-        const int premier = premierParametreLibre(o);
-        for (int i = 0; i < nombreParametresLibres(o); ++i) valeurs.push_back(reelObjet(f, k, premier + i));
-    }
+        if (!objetLibre(o)) return;
+        const TobjetLibre& l = objetLibreDeCode(o.codeConstruction);
+        for (int i = 0; i < l.nbReels; ++i) valeurs.push_back(reelObjet(f, k, l.premierReel + i));
+    });
     return valeurs;
 }
 

@@ -60,11 +60,11 @@ bool dessinTouche(const TdescripteurObjet& d, const TensembleObjets& s) {
 void redessinePartiellement(TfigureVarenda& f, const TensembleObjets& s, int premier) {
     const CrochetsRendu& r = crochetsRendu;
     if (r.calculeZonesDeDessin) r.calculeZonesDeDessin(f);
-    for (int k = premier; k <= f.nbObjets; ++k)
-        if ((contient(s, k) || dessinTouche(f.objets[static_cast<std::size_t>(k)], s) ||
-             (k > nombreObjetsPredefinis && afficheDesValeurs(f, k))) &&
-            r.calculeDessinObjet)
-            r.calculeDessinObjet(f, k);
+    if (r.calculeDessinObjet)
+        for (int k = premier; k <= f.nbObjets; ++k)
+            if (contient(s, k) || dessinTouche(f.objets[static_cast<std::size_t>(k)], s) ||
+                (k > nombreObjetsPredefinis && afficheDesValeurs(f, k)))
+                r.calculeDessinObjet(f, k);
     if (r.calculeZonesDeDessin) r.calculeZonesDeDessin(f);
     if (r.redessineFigure) r.redessineFigure(f);
 }

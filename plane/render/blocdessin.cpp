@@ -151,10 +151,13 @@ void calculeZonesDeDessin(TfigureVarenda& f) {
                              : plat::Rect{};
     b.zoneGeometrie = {z.left, y > 0 && z.top < y ? y + ecartLigneSeparation : z.top, z.right, z.bottom};
 
-    for (TdecoupeCadre& d : b.decoupesCadres) d = {};
+    // Only the slots the last computation set hold anything: most figures have no box frame.
+    for (int n = premierObjetCadre; n < b.finDecoupesCadres; ++n) decoupeCadre(b, n) = {};
+    b.finDecoupesCadres = premierObjetCadre;
     for (int n = premierObjetCadre; n <= f.nbObjets; ++n) {
         const TdescripteurObjet& o = objetNumero(f, n);
         if (o.categorie != categorieCadre || o.nonValide) continue;
+        b.finDecoupesCadres = n + 1;
         plat::Rect r{xEcranPoint(f, reelObjet1(f, n)), yEcranPoint(f, reelObjet4(f, n)),
                      xEcranPoint(f, reelObjet3(f, n)), yEcranPoint(f, reelObjet2(f, n))};
         r.top = std::max(r.top, y + ecartLigneSeparation);

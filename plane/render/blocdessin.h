@@ -46,8 +46,14 @@ struct TetiquetteRetenue {
 struct TdessinPointEcran {
     plat::Point point{};
     plat::Point etiquette{};  // top-left of the label
-    base::ChaineCourte texte{};
+    // The label's extent (top, bottom, width) as measured for this text in the label size
+    // `tailleMesuree`; -1 none. Whoever changes the text sets it to -1.
+    std::int32_t mesureDessus{};
+    std::int32_t mesureDessous{};
+    std::int32_t mesureLargeur{};
+    std::int8_t tailleMesuree = -1;
     std::uint8_t texteMath{};  // the label is math text, not a plain name
+    base::ChaineCourte texte{};
     // The object's names entry and code the label was read from, when it was read from them
     // alone (no values written in, no name made of other objects' names): while they stay the
     // same, so does the label, and a rebuild does not read it again.
@@ -166,6 +172,8 @@ struct TblocDessin {
     // and a drag remakes most of them at every step.
     std::unique_ptr<TdessinObjet> dessinDeReserve;
     std::array<TdecoupeCadre, capaciteObjets + 1 - premierObjetCadre> decoupesCadres{};
+    // One past the last box frame whose clip is set: the slots from there on are empty.
+    int finDecoupesCadres = capaciteObjets + 1;
     std::unique_ptr<plat::ImageDc> tampon;  // the back buffer
     // What the window's size was before the last reading of it.
     plat::Rect rectangleClient{};

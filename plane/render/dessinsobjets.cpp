@@ -27,7 +27,7 @@ Vue vue(const TfigureVarenda& f) {
     return {reelNumero(f, r + 6), reelNumero(f, r + 7), reelNumero(f, r + 8), reelNumero(f, r + 9)};
 }
 
-plat::Point pixel(const TfigureVarenda& f, double x, double y) { return {xEcranPoint(f, x), yEcranPoint(f, y)}; }
+plat::Point pixel(const TfigureVarenda& f, double x, double y) { return {xPixel(f, x), yPixel(f, y)}; }
 
 // The line through P with direction d cut by the view's vertical or horizontal sides, the
 // pair of sides chosen by the direction's slope on screen.
@@ -44,8 +44,7 @@ bool installeSegment(const TfigureVarenda& f, TdessinObjet& r, double x1, double
 }
 
 plat::Rect boiteCercle(const TfigureVarenda& f, double cx, double cy, double rayon) {
-    return {xEcranPoint(f, cx - rayon), yEcranPoint(f, cy + rayon), xEcranPoint(f, cx + rayon),
-            yEcranPoint(f, cy - rayon)};
+    return {xPixel(f, cx - rayon), yPixel(f, cy + rayon), xPixel(f, cx + rayon), yPixel(f, cy - rayon)};
 }
 
 bool tropGrand(const TfigureVarenda& f, double rayon) { return !(rayon * f.pixelsParUnite <= rayonMaxEcran); }
@@ -79,13 +78,6 @@ std::uint8_t typeDessinObjet(const TdescripteurObjet& d) {
     }
 }
 
-void prepareDessinObjet(const TfigureVarenda& f, int objet, std::uint8_t type, TdessinObjet& r) {
-    const TdescripteurObjet& d = objetNumero(f, objet);
-    r.style = d.styleObjet;
-    r.cadre = d.cadreLimitant;
-    r.typeDessin = type;
-}
-
 bool decoupeSegmentFenetre(const TfigureVarenda& f, double& x1, double& y1, double& x2, double& y2) {
     const Vue v = vue(f);
     return base::decoupeSegmentReel(v.xmin, v.xmax, v.ymin, v.ymax, x1, y1, x2, y2);
@@ -102,9 +94,9 @@ std::string_view entreeNomPoint(const TfigureVarenda& f, const TdescripteurObjet
 }  // namespace
 
 bool calculeDessinPoint(TfigureVarenda& f, int objet, TdessinObjet& r) {
-    const plat::Point point{xEcranPoint(f, reelObjet1(f, objet)), 0};
+    const plat::Point point{xPixel(f, reelObjet1(f, objet)), 0};
     if (point.x < 0 || point.x > f.largeurFenetre) return false;
-    const std::int32_t y = yEcranPoint(f, reelObjet2(f, objet));
+    const std::int32_t y = yPixel(f, reelObjet2(f, objet));
     if (y < 0 || y > f.hauteurFenetre) return false;
     const TdescripteurObjet& d = objetNumero(f, objet);
     const std::string_view entree = entreeNomPoint(f, d);
@@ -143,6 +135,7 @@ bool calculeDessinPoint(TfigureVarenda& f, int objet, TdessinObjet& r) {
     p.etiquette = {};
     p.texteMath = texteMath;
     p.texte.affecte(vue);
+    p.tailleMesuree = -1;
     p.retenue = {};
     p.texteDeLEntree = deLEntree ? 1 : 0;
     p.codeEntree = d.codeConstruction;

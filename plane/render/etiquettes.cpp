@@ -50,24 +50,32 @@ void placeNomPoint(const TfigureVarenda& f, int objet, TdessinObjet& r) {
     if (!p) return;
     const bool math = p->texteMath != 0;
     // Measured in the cells the label is painted in, so that it keeps its place from one
-    // rebuild to the next and clears its point with thick lines.
-    const Grille g = grilleTaille(tailleEtiquette(f, r.style, math));
-    std::int32_t t = 0, b = 0, w = 0;
-    if (math) {
-        bool drapeau = false;
-        const Encombrement e = encombrementExpression(p->texte.vue(), drapeau, g);
-        t = e.dessus;
-        b = e.dessous;
-        w = e.largeur;
-    } else {
-        const TailleNom n = mesureNomPoint(p->texte.vue(), g);
-        b = n.hauteur;
-        w = n.largeur;
+    // rebuild to the next and clears its point with thick lines. The measure stays with the
+    // record while its text and size do: a drag moves the label, not its text.
+    const std::int32_t taille = tailleEtiquette(f, r.style, math);
+    if (p->tailleMesuree != taille) {
+        const Grille g = grilleTaille(taille);
+        std::int32_t t = 0, b = 0, w = 0;
+        if (math) {
+            bool drapeau = false;
+            const Encombrement e = encombrementExpression(p->texte.vue(), drapeau, g);
+            t = e.dessus;
+            b = e.dessous;
+            w = e.largeur;
+        } else {
+            const TailleNom n = mesureNomPoint(p->texte.vue(), g);
+            b = n.hauteur;
+            w = n.largeur;
+        }
+        p->mesureDessus = t;
+        p->mesureDessous = b;
+        p->mesureLargeur = w;
+        p->tailleMesuree = static_cast<std::int8_t>(taille);
     }
     const TstyleObjet& s = r.style;
     const base::PointEtiquette e = base::placeEtiquette({nomAuDessus(s), nomAuDessous(s), nomAGauche(s), nomADroite(s)},
-                                                        p->point.x, p->point.y, t, b, w, f.largeurFenetre,
-                                                        f.hauteurFenetre);
+                                                        p->point.x, p->point.y, p->mesureDessus, p->mesureDessous,
+                                                        p->mesureLargeur, f.largeurFenetre, f.hauteurFenetre);
     p->etiquette = {e.x, e.y};
 }
 

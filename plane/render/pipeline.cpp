@@ -237,10 +237,19 @@ void calculeDessinObjet(TfigureVarenda& f, int n) {
         enregistreTrace(f, n);
     std::unique_ptr<TdessinObjet>& place = b.dessins[static_cast<std::size_t>(n)];
     if (dessine(f, d)) {
-        evalueCouleurVariable(f, n);
+        // Most objects take no colour from numbers and are made by no prototype: their colour
+        // is defined.
+        const TstyleObjet& s = d.styleObjet;
+        bool couleurDefinie = true;
+        if (d.numeroPrototype != 0 || s.objetRouge != 0 || s.objetVert != 0 || s.objetBleu != 0) {
+            evalueCouleurVariable(f, n);
+            couleurDefinie = !couleurIndefinie(s);
+        } else {
+            marqueCouleurIndefinie(d.styleObjet, false);
+        }
         const std::uint8_t type = typeDessinObjet(d);
         const Constructeur c = constructeur(d, type);
-        if (!couleurIndefinie(d.styleObjet) && c) {
+        if (couleurDefinie && c) {
             // The object's record is remade where it is, its storage kept: a drag remakes most
             // records at every step.
             if (!place) place = b.dessinDeReserve ? std::move(b.dessinDeReserve) : std::make_unique<TdessinObjet>();

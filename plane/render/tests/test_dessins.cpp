@@ -9,6 +9,7 @@
 #include "plane/mathtext/polices.h"
 #include "plane/model/moteur.h"
 #include "plane/model/styles.h"
+#include "plane/model/suppression.h"
 #include "plane/render/cadrage.h"
 #include "plane/render/dessinsobjets.h"
 #include "plane/render/etiquettes.h"
@@ -257,6 +258,17 @@ TEST_F(Dessins, SeparationLineZonesAndBoxFrames) {
     objetNumero(*f, objet("L")).nonValide = 1;
     calculeZonesDeDessin(*f);
     EXPECT_EQ(decoupeCadre(*f->blocDessin, objet("L")).vide, 1);
+
+    // A clip set once is emptied when its frame goes, the last one of the figure included.
+    const int l = objet("L");
+    objetNumero(*f, l).nonValide = 0;
+    calculeZonesDeDessin(*f);
+    ASSERT_EQ(decoupeCadre(*f->blocDessin, l).vide, 0);
+    supprimeObjet(*f, l);
+    ASSERT_LT(f->nbObjets, l);
+    calculeZonesDeDessin(*f);
+    EXPECT_EQ(decoupeCadre(*f->blocDessin, l).vide, 1);
+    EXPECT_EQ(decoupeCadre(*f->blocDessin, l).rectangle.top, 0);
 }
 
 TEST_F(Dessins, HostedFigureDrawsOnePixelLessAndInsideItsFrame) {

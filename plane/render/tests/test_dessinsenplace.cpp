@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "base/noyau.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/figures.h"
 #include "plane/model/miseajour.h"
 #include "plane/model/renommage.h"
 #include "plane/model/stockage.h"
@@ -122,6 +126,9 @@ TEST_F(DessinsEnPlace, RecordsRemadeInPlaceHoldWhatRecordsMadeAfreshHold) {
     const int p0 = numero("P0"), m0 = numero("M0"), q1 = numero("Q1"), s0 = numero("s0");
     auto style = [&](int k) -> TstyleObjet& { return objetNumero(*f, k).styleObjet; };
     auto refait = [&](int k) { calculeDessinObjet(*f, k); };
+    auto toutRefait = [&] {
+        for (int k = objetRoxy; k <= f->nbObjets; ++k) refait(k);
+    };
     auto deplace = [&](int k, double x, double y) {
         fixeReelObjet(*f, k, 1, x);
         fixeReelObjet(*f, k, 2, y);
@@ -144,14 +151,19 @@ TEST_F(DessinsEnPlace, RecordsRemadeInPlaceHoldWhatRecordsMadeAfreshHold) {
         {"a segment's style", [&] { style(s0).motStyle |= styleTirete | styleEpais; style(s0).bleu = 90; refait(s0); }, true},
         {"a text shown", [&] { ASSERT_TRUE(remplaceEntreeNoms(*f, m0, "M0 vaut deux")); refait(m0); }, true},
         {"its text changed", [&] { ASSERT_TRUE(remplaceEntreeNoms(*f, m0, "M0 vaut 3")); refait(m0); }, true},
+        {"thick lines", [&] { f->traitsEpais = 1; toutRefait(); }, true},
+        {"a text shown with thick lines", [&] { ASSERT_TRUE(remplaceEntreeNoms(*f, m0, "M0 vaut x^2")); refait(m0); }, true},
+        {"its style filled: the large size", [&] { style(m0).motStyle |= styleRempli; refait(m0); }, true},
+        {"and not", [&] { style(m0).motStyle &= std::uint16_t(~styleRempli); refait(m0); }, true},
+        {"thin lines again", [&] { f->traitsEpais = 0; toutRefait(); }, true},
         {"its name again", [&] { ASSERT_TRUE(remplaceEntreeNoms(*f, m0, "M0")); refait(m0); }, true},
         {"renamed", [&] { EXPECT_EQ(renommeObjets(*f, 4, "M0 Q1;Z K'"), 0); refait(m0); refait(q1); }, true},
         {"hidden", [&] { appliqueStyle(style(m0), commandeStyleCacher); refait(m0); }, false},
         {"shown again", [&] { appliqueStyle(style(m0), commandeStyleMontrer); refait(m0); }, false},
         {"moved out of the window", [&] { deplace(p0, 40, 0); }, false},
         {"moved back", [&] { deplace(p0, 6.5, -0.2); }, false},
-        {"the names of the points hidden", [&] { f->nomsPointsAffiches = 0; for (int k = objetRoxy; k <= f->nbObjets; ++k) refait(k); }, true},
-        {"and shown", [&] { f->nomsPointsAffiches = 1; for (int k = objetRoxy; k <= f->nbObjets; ++k) refait(k); }, true},
+        {"the names of the points hidden", [&] { f->nomsPointsAffiches = 0; toutRefait(); }, true},
+        {"and shown", [&] { f->nomsPointsAffiches = 1; toutRefait(); }, true},
     };
     for (const Cas& c : cas) {
         const std::vector<const TdessinObjet*> avant = adresses();
@@ -168,6 +180,32 @@ TEST_F(DessinsEnPlace, RecordsRemadeInPlaceHoldWhatRecordsMadeAfreshHold) {
     }
     EXPECT_EQ(nomObjet(*f, q1), "K'");
     EXPECT_EQ(std::get<TdessinPointEcran>(dessinObjet(*f, q1)->donnees).texte.vue(), "K'");
+}
+
+// The pixels the records are made of are those the figure's own conversion gives, rounding
+// included: halves to even, the bounds, NaN and the infinities.
+TEST(PixelsEnPlace, ConversionsGiveTheFiguresPixels) {
+    const auto figure = std::make_unique<TfigureVarenda>();
+    TfigureVarenda& f = *figure;
+    f.pixelsParUnite = 37.8;
+    f.origineEcranX = 500.5;
+    f.origineEcranY = 349.25;
+    const double cas[] = {0.0, -0.0, 0.5, 1.5, 2.5, -0.5, -1.5, -2.5, 0.49999999999999994, 1e-300,
+                          2000000000.0, 2000000000.4, 2000000000.6, -2000000000.6, 2147483647.5, 1e300, -1e300,
+                          std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+    for (const double v : cas) EXPECT_EQ(pixelArrondi(v), base::arrondiEntier(v)) << v;
+    std::mt19937_64 alea(54);
+    std::uniform_real_distribution<double> loin(-1e8, 1e8), pres(-40, 40);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = i % 2 ? loin(alea) : std::round(pres(alea) * 2) / 2;  // halves too
+        ASSERT_EQ(pixelArrondi(v), base::arrondiEntier(v)) << v;
+        ASSERT_EQ(xPixel(f, v), xEcranPoint(f, v)) << v;
+        ASSERT_EQ(yPixel(f, v), yEcranPoint(f, v)) << v;
+        // Coordinates that land on a half pixel.
+        const double demi = (std::round(pres(alea)) + 0.5 - f.origineEcranX) / f.pixelsParUnite;
+        ASSERT_EQ(xPixel(f, demi), xEcranPoint(f, demi)) << demi;
+    }
 }
 
 // Whatever a kept record held is written over: its data scribbled on, every record remade in
