@@ -2,6 +2,7 @@
 // The drawing block of a figure: the screen records of its objects, the zones of its window and
 // its back buffer.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,15 +54,16 @@ struct TdessinPointEcran {
     std::int32_t mesureLargeur{};
     std::int8_t tailleMesuree = -1;
     std::uint8_t texteMath{};  // the label is math text, not a plain name
-    base::ChaineCourte texte{};
     // The object's names entry and code the label was read from, when it was read from them
     // alone (no values written in, no name made of other objects' names): while they stay the
     // same, so does the label, and a rebuild does not read it again.
     std::uint8_t texteDeLEntree{};
     std::uint16_t codeEntree{};
-    base::ChaineCourte entree{};
     // Its name's shapes as last found: a paint need not look them up while the text stays.
     TetiquetteRetenue retenue{};
+    // The texts last: what a drag's rebuild and paint read of a record lies in its first lines.
+    base::ChaineCourte texte{};
+    base::ChaineCourte entree{};
 };
 // Two ends (segment), two opposite corners (rectangle).
 struct TdessinDeuxPoints {
@@ -197,6 +199,24 @@ struct TblocDessin {
 
 // The record of object n, null when it has none (or the figure no block).
 TdessinObjet* dessinObjet(const TfigureVarenda& figure, int objet);
+
+// Asks for the memory lines of object n's record that its rebuild and its paint read first: its
+// head (style, place, a point's label state), a point's texts and the kind of its data, which
+// the variant keeps after them. The picture's fill between two paints pushes the records out of
+// the caches; a hint only, nothing is read. Always inlined: called, it would be found to do
+// nothing and be dropped.
+[[gnu::always_inline]] inline void prechargeDessin(const TblocDessin& bloc, int objet) {
+    if (objet < 0 || objet > capaciteObjets) return;
+    const TdessinObjet* r = bloc.dessins[static_cast<std::size_t>(objet)].get();
+    if (!r) return;
+    const char* debut = reinterpret_cast<const char*>(r);
+    const char* donnees = reinterpret_cast<const char*>(&r->donnees);
+    __builtin_prefetch(debut);
+    __builtin_prefetch(debut + 64);
+    __builtin_prefetch(donnees + offsetof(TdessinPointEcran, texte) + 64);
+    __builtin_prefetch(donnees + offsetof(TdessinPointEcran, entree));
+    __builtin_prefetch(donnees + sizeof r->donnees - 1);
+}
 TdecoupeCadre& decoupeCadre(TblocDessin& bloc, int cadre);
 TmemoireDessin& memoireDessin(TblocDessin& bloc);
 

@@ -232,6 +232,8 @@ void calculeDessinObjet(TfigureVarenda& f, int n) {
     TdescripteurObjet& d = objetNumero(f, n);
     if (!objetDessinable(d)) return;
     TblocDessin& b = *f.blocDessin;
+    // A drag remakes the records one after the other.
+    prechargeDessin(b, n + 1);
     // In a trace mode the shape the object leaves goes into its trace first.
     if (const TtracesFigure* t = b.traces.get(); t && !t->rejeu && traceGardee(d.styleObjet) && dessinObjet(f, n))
         enregistreTrace(f, n);
@@ -312,15 +314,23 @@ void dessineFigure(TfigureVarenda& f) {
     SetFontTaille(0);
     const std::int32_t separation = f.hauteurZoneAffichages;
     const CouchesPeinture couches = couchesPeinture(f, dernierObjetPeint(f), separation > 0);
+    // Each record asked for two objects ahead of its paint.
+    const auto peintCouche = [&](std::span<const std::uint8_t> objets) {
+        for (std::size_t i = 0; i < 2 && i < objets.size(); ++i) prechargeDessin(b, objets[i]);
+        for (std::size_t i = 0; i < objets.size(); ++i) {
+            if (i + 2 < objets.size()) prechargeDessin(b, objets[i + 2]);
+            dessineObjet(f, objets[i]);
+        }
+    };
     if (separation > 0) {
-        for (const std::uint8_t n : couches.affichages.vue()) dessineObjet(f, n);
+        peintCouche(couches.affichages.vue());
         remplitRectangle(dc, {0, separation - 1, f.largeurFenetre, f.hauteurFenetre},
                 e.fondNoir ? noirPalette : couleurFondFigure(f));
     }
     dessineTraces(f);
     dessineObjet(f, objetRoxy);
-    for (const std::uint8_t n : couches.traits.vue()) dessineObjet(f, n);
-    for (const std::uint8_t n : couches.points.vue()) dessineObjet(f, n);
+    peintCouche(couches.traits.vue());
+    peintCouche(couches.points.vue());
 
     if (separation > 0) {
         const plat::HGdiObj ancienne = dc.selectObject(plat::getStockObject(e.fondNoir ? plat::WHITE_PEN : plat::BLACK_PEN));
