@@ -155,6 +155,24 @@ struct LibereTracesFigure {
     void operator()(TtracesFigure* traces) const noexcept;
 };
 
+// What a record's rebuild reads of its object's code, category and style, with the three it
+// was read from: it is read again whenever one of them differs. A drag rebuilds the same
+// objects at every step without changing any of them.
+using ConstructeurDessin = bool (*)(TfigureVarenda&, int, TdessinObjet&);
+struct TficheDessin {
+    TstyleObjet style{};
+    std::uint16_t code{};
+    TcategorieObjet categorie{};
+    bool lue = false;
+    bool dessinable = false;  // of a code that is drawn
+    bool montre = false;      // not hidden
+    bool marque = false;      // a point's mark drawn
+    bool couleurIndefinie = false;
+    bool traceGardee = false;
+    std::uint8_t type = 0;
+    ConstructeurDessin constructeur = nullptr;  // for that type, none when it has no record
+};
+
 struct TblocDessin {
     plat::Rect zoneAffichages{};
     plat::Rect zoneGeometrie{};
@@ -173,6 +191,8 @@ struct TblocDessin {
     // A record the last rebuild of an object let go, made into the next one: records are large,
     // and a drag remakes most of them at every step.
     std::unique_ptr<TdessinObjet> dessinDeReserve;
+    // Slot n: what the last rebuild of object n read of its code, category and style.
+    std::array<TficheDessin, capaciteObjets + 1> fichesDessin{};
     std::array<TdecoupeCadre, capaciteObjets + 1 - premierObjetCadre> decoupesCadres{};
     // One past the last box frame whose clip is set: the slots from there on are empty.
     int finDecoupesCadres = capaciteObjets + 1;

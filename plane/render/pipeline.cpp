@@ -49,7 +49,7 @@ constexpr std::int32_t retraitLegende = 4;
 bool modeTraceActifPipeline(const TfigureVarenda& f) { return f.modeTrace || f.modeTraceALaDemande; }
 
 // The builder of a drawing type.
-using Constructeur = bool (*)(TfigureVarenda&, int, TdessinObjet&);
+using Constructeur = ConstructeurDessin;
 Constructeur constructeur(const TdescripteurObjet& d, std::uint8_t type) {
     switch (type) {
     case dessinPoint: return calculeDessinPoint;
@@ -69,10 +69,30 @@ Constructeur constructeur(const TdescripteurObjet& d, std::uint8_t type) {
     }
 }
 
-bool dessine(const TfigureVarenda& f, const TdescripteurObjet& d) {
+// The object's sheet, read again when its code, category or style changed.
+const TficheDessin& ficheDessin(TblocDessin& b, const TdescripteurObjet& d, int n) {
+    TficheDessin& fiche = b.fichesDessin[static_cast<std::size_t>(n)];
+    if (fiche.lue && fiche.code == d.codeConstruction && fiche.categorie == d.categorie && fiche.style == d.styleObjet)
+        return fiche;
+    const TstyleObjet& s = d.styleObjet;
+    fiche.style = s;
+    fiche.code = d.codeConstruction;
+    fiche.categorie = d.categorie;
+    fiche.lue = true;
+    fiche.dessinable = objetDessinable(d);
+    fiche.montre = objetDessine(s);
+    fiche.marque = marqueDessinee(s);
+    fiche.couleurIndefinie = couleurIndefinie(s);
+    fiche.traceGardee = traceGardee(s);
+    fiche.type = typeDessinObjet(d);
+    fiche.constructeur = constructeur(d, fiche.type);
+    return fiche;
+}
+
+bool dessine(const TfigureVarenda& f, const TdescripteurObjet& d, const TficheDessin& fiche) {
     if (d.nonValide && d.categorie != categorieAffichage) return false;
-    if (!objetDessine(d.styleObjet)) return false;
-    return d.categorie != categoriePoint || marqueDessinee(d.styleObjet) || f.nomsPointsAffiches;
+    if (!fiche.montre) return false;
+    return d.categorie != categoriePoint || fiche.marque || f.nomsPointsAffiches;
 }
 
 // What a paint sets on the figure and the library, put back however it ends.
@@ -230,15 +250,16 @@ void evalueCouleurVariable(TfigureVarenda& f, int objet) {
 void calculeDessinObjet(TfigureVarenda& f, int n) {
     if (!f.blocDessin || n < objetRoxy || n > f.nbObjets) return;
     TdescripteurObjet& d = objetNumero(f, n);
-    if (!objetDessinable(d)) return;
     TblocDessin& b = *f.blocDessin;
-    // A drag remakes the records one after the other.
-    prechargeDessin(b, n + 1);
+    const TficheDessin& fiche = ficheDessin(b, d, n);
+    if (!fiche.dessinable) return;
+    // A drag remakes the records one after the other: the one two ahead is asked for.
+    prechargeDessin(b, n + 2);
     // In a trace mode the shape the object leaves goes into its trace first.
-    if (const TtracesFigure* t = b.traces.get(); t && !t->rejeu && traceGardee(d.styleObjet) && dessinObjet(f, n))
+    if (const TtracesFigure* t = b.traces.get(); t && !t->rejeu && fiche.traceGardee && dessinObjet(f, n))
         enregistreTrace(f, n);
     std::unique_ptr<TdessinObjet>& place = b.dessins[static_cast<std::size_t>(n)];
-    if (dessine(f, d)) {
+    if (dessine(f, d, fiche)) {
         // Most objects take no colour from numbers and are made by no prototype: their colour
         // is defined.
         const TstyleObjet& s = d.styleObjet;
@@ -246,11 +267,11 @@ void calculeDessinObjet(TfigureVarenda& f, int n) {
         if (d.numeroPrototype != 0 || s.objetRouge != 0 || s.objetVert != 0 || s.objetBleu != 0) {
             evalueCouleurVariable(f, n);
             couleurDefinie = !couleurIndefinie(s);
-        } else {
+        } else if (fiche.couleurIndefinie) {
             marqueCouleurIndefinie(d.styleObjet, false);
         }
-        const std::uint8_t type = typeDessinObjet(d);
-        const Constructeur c = constructeur(d, type);
+        const std::uint8_t type = fiche.type;
+        const Constructeur c = fiche.constructeur;
         if (couleurDefinie && c) {
             // The object's record is remade where it is, its storage kept: a drag remakes most
             // records at every step.

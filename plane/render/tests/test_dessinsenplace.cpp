@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <variant>
@@ -240,6 +241,51 @@ TEST_F(DessinsEnPlace, NothingARecordHeldBeforeSurvivesItsRemaking) {
     ASSERT_GT(griffonnes, 20u);
     for (int k = objetRoxy; k <= f->nbObjets; ++k) calculeDessinObjet(*f, k);
     commeAFresh("scribbled");
+}
+
+// What a rebuild reads of an object's code, category and style is kept from one rebuild to the
+// next; each change to one of them is followed: the record is the one a rebuild with nothing
+// kept makes.
+TEST_F(DessinsEnPlace, WhatARebuildKeptOfAnObjectFollowsItsCodeCategoryAndStyle) {
+    ouvreTousDessins();
+    const int s0 = numero("s0"), m0 = numero("M0");
+    TblocDessin& b = *f->blocDessin;
+    auto objet = [&](int k) -> TdescripteurObjet& { return objetNumero(*f, k); };
+    const std::uint16_t codeSegment = objet(s0).codeConstruction;
+    struct Cas {
+        const char* quoi;
+        int k;
+        std::function<void()> change;
+        bool dessine;
+    };
+    const std::vector<Cas> cas = {
+        {"a segment", s0, [] {}, true},
+        {"hidden", s0, [&] { objet(s0).styleObjet.motStyle |= styleNonDessine; }, false},
+        {"shown", s0, [&] { objet(s0).styleObjet.motStyle &= std::uint16_t(~styleNonDessine); }, true},
+        {"read as a line", s0, [&] { objet(s0).categorie = categorieDroite; }, true},
+        {"as a half-line", s0, [&] { objet(s0).categorie = categorieDemiDroite; }, true},
+        {"a segment again", s0, [&] { objet(s0).categorie = categorieSegment; }, true},
+        {"of a code not drawn", s0, [&] { objet(s0).codeConstruction = codeVariableReelleLibre; }, true},
+        {"its own code", s0, [&] { objet(s0).codeConstruction = codeSegment; }, true},
+        {"a point without its mark", m0, [&] { objet(m0).styleObjet.motStyle &= std::uint16_t(~(3u << 9)); f->nomsPointsAffiches = 0; }, false},
+        {"with it", m0, [&] { objet(m0).styleObjet.motStyle |= std::uint16_t(1u << 9); }, true},
+        {"its colour marked undefined", m0, [&] { objet(m0).styleObjet.motStyle |= styleCouleurIndefinie; }, true},
+    };
+    for (const Cas& c : cas) {
+        c.change();
+        calculeDessinObjet(*f, c.k);
+        const TdessinObjet* garde = dessinObjet(*f, c.k);
+        ASSERT_EQ(garde != nullptr, c.dessine) << c.quoi;
+        const std::optional<TdessinObjet> avecFiche = garde ? std::optional<TdessinObjet>(*garde) : std::nullopt;
+        const TstyleObjet style = objet(c.k).styleObjet;
+        b.fichesDessin = {};
+        calculeDessinObjet(*f, c.k);
+        const TdessinObjet* frais = dessinObjet(*f, c.k);
+        ASSERT_EQ(frais != nullptr, c.dessine) << c.quoi;
+        if (frais) EXPECT_TRUE(memeDonnees(*avecFiche, *frais)) << c.quoi;
+        EXPECT_TRUE(objet(c.k).styleObjet == style) << c.quoi;
+    }
+    EXPECT_FALSE(couleurIndefinie(objet(m0).styleObjet));
 }
 
 // A record let go by an object that disappears is the one the next object to appear takes:
