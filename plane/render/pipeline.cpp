@@ -209,6 +209,19 @@ CouchesPeinture couchesPeinture(const TfigureVarenda& f, int dernier, bool affic
     return c;
 }
 
+// Asks for the shapes a point record's name was last written from at its label's place (their
+// parity picks them). Its record must be at hand already. Always inlined: called, it would be
+// found to do nothing and be dropped.
+[[gnu::always_inline]] inline void prechargeEtiquette(const TblocDessin& b, int objet) {
+    const TdessinObjet* r = b.dessins[static_cast<std::size_t>(objet)].get();
+    const auto* p = r ? std::get_if<TdessinPointEcran>(&r->donnees) : nullptr;
+    if (!p) return;
+    const plat::PreparedTexts* t = p->retenue.textes[static_cast<std::size_t>((p->etiquette.x & 1) | ((p->etiquette.y & 1) << 1))];
+    if (!t) return;
+    __builtin_prefetch(t);
+    __builtin_prefetch(reinterpret_cast<const char*>(t) + 63);
+}
+
 // The colour objects of the style: red, green, blue.
 bool colorieDepuisObjets(TfigureVarenda& f, TstyleObjet& s) {
     const std::uint8_t objets[3] = {s.objetRouge, s.objetVert, s.objetBleu};
@@ -335,11 +348,13 @@ void dessineFigure(TfigureVarenda& f) {
     SetFontTaille(0);
     const std::int32_t separation = f.hauteurZoneAffichages;
     const CouchesPeinture couches = couchesPeinture(f, dernierObjetPeint(f), separation > 0);
-    // Each record asked for two objects ahead of its paint.
+    // Each record asked for two objects ahead of its paint, and its name's shapes one ahead, from
+    // the record then at hand.
     const auto peintCouche = [&](std::span<const std::uint8_t> objets) {
         for (std::size_t i = 0; i < 2 && i < objets.size(); ++i) prechargeDessin(b, objets[i]);
         for (std::size_t i = 0; i < objets.size(); ++i) {
             if (i + 2 < objets.size()) prechargeDessin(b, objets[i + 2]);
+            if (i + 1 < objets.size()) prechargeEtiquette(b, objets[i + 1]);
             dessineObjet(f, objets[i]);
         }
     };
