@@ -220,23 +220,27 @@ struct TblocDessin {
 // The record of object n, null when it has none (or the figure no block).
 TdessinObjet* dessinObjet(const TfigureVarenda& figure, int objet);
 
-// Asks for the memory lines of object n's record that its rebuild and its paint read first: its
-// head (style, place, a point's label state), a point's texts and the kind of its data, which
+// Asks for the memory lines of object n's record that its rebuild or its paint reads first: its
+// head (style, place, a point's label state), then for a rebuild a point's names entry, for a
+// paint the rest of its label state and the start of its text, and the kind of its data, which
 // the variant keeps after them. The picture's fill between two paints pushes the records out of
 // the caches; a hint only, nothing is read. Always inlined: called, it would be found to do
 // nothing and be dropped.
-[[gnu::always_inline]] inline void prechargeDessin(const TblocDessin& bloc, int objet) {
+enum class LectureDessin { reconstruction, peinture };
+[[gnu::always_inline]] inline void prechargeDessin(const TblocDessin& bloc, int objet, LectureDessin lecture) {
     if (objet < 0 || objet > capaciteObjets) return;
     const TdessinObjet* r = bloc.dessins[static_cast<std::size_t>(objet)].get();
     if (!r) return;
     const char* debut = reinterpret_cast<const char*>(r);
     const char* donnees = reinterpret_cast<const char*>(&r->donnees);
     __builtin_prefetch(debut);
-    __builtin_prefetch(debut + 64);
-    __builtin_prefetch(donnees + offsetof(TdessinPointEcran, texte) + 64);
-    __builtin_prefetch(donnees + offsetof(TdessinPointEcran, entree));
+    if (lecture == LectureDessin::reconstruction)
+        __builtin_prefetch(donnees + offsetof(TdessinPointEcran, entree));
+    else
+        __builtin_prefetch(debut + 64);
     __builtin_prefetch(donnees + sizeof r->donnees - 1);
 }
+
 TdecoupeCadre& decoupeCadre(TblocDessin& bloc, int cadre);
 TmemoireDessin& memoireDessin(TblocDessin& bloc);
 

@@ -267,7 +267,7 @@ void calculeDessinObjet(TfigureVarenda& f, int n) {
     const TficheDessin& fiche = ficheDessin(b, d, n);
     if (!fiche.dessinable) return;
     // A drag remakes the records one after the other: the one two ahead is asked for.
-    prechargeDessin(b, n + 2);
+    prechargeDessin(b, n + 2, LectureDessin::reconstruction);
     // In a trace mode the shape the object leaves goes into its trace first.
     if (const TtracesFigure* t = b.traces.get(); t && !t->rejeu && fiche.traceGardee && dessinObjet(f, n))
         enregistreTrace(f, n);
@@ -348,12 +348,13 @@ void dessineFigure(TfigureVarenda& f) {
     SetFontTaille(0);
     const std::int32_t separation = f.hauteurZoneAffichages;
     const CouchesPeinture couches = couchesPeinture(f, dernierObjetPeint(f), separation > 0);
-    // Each record asked for two objects ahead of its paint, and its name's shapes one ahead, from
-    // the record then at hand.
+    // Each record asked for three objects ahead of its paint, and its name's shapes one ahead,
+    // from the record then at hand.
+    constexpr std::size_t avance = 3;
     const auto peintCouche = [&](std::span<const std::uint8_t> objets) {
-        for (std::size_t i = 0; i < 2 && i < objets.size(); ++i) prechargeDessin(b, objets[i]);
+        for (std::size_t i = 0; i < avance && i < objets.size(); ++i) prechargeDessin(b, objets[i], LectureDessin::peinture);
         for (std::size_t i = 0; i < objets.size(); ++i) {
-            if (i + 2 < objets.size()) prechargeDessin(b, objets[i + 2]);
+            if (i + avance < objets.size()) prechargeDessin(b, objets[i + avance], LectureDessin::peinture);
             if (i + 1 < objets.size()) prechargeEtiquette(b, objets[i + 1]);
             dessineObjet(f, objets[i]);
         }
