@@ -48,7 +48,8 @@ public:
     }
 
 private:
-    struct Case {
+    // A power of two in size, so that no slot straddles two cache lines.
+    struct alignas(std::bit_ceil(sizeof(Cles) + sizeof(Valeur))) Case {
         Cles cles{};
         Valeur valeur{};
     };
