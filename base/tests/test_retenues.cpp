@@ -10,7 +10,8 @@
 
 namespace {
 
-// A table and the number of times it had to compute; each result tells its arguments apart.
+// A table and the number of times it had to compute; the results differ from one argument to
+// the next (checked where a test counts on it).
 template <std::size_t N>
 struct RetenuesComptees {
     base::ResultatsRetenus<N, double> table;
@@ -68,6 +69,8 @@ TEST(ResultatsRetenus, KeysAreComparedByTheirBits) {
     EXPECT_NE(t.demande({nan}), t.demande({autreNan}));
 }
 
+namespace {
+
 // Two keys meeting in one slot: the later replaces the former, and neither is ever given the
 // other's result. With two arguments, keys alike in either one of them.
 template <std::size_t N>
@@ -90,6 +93,8 @@ void retenuesCollision(std::array<double, N> a, std::size_t varie) {
     }
     EXPECT_EQ(t.calculs, 8) << varie;
 }
+
+}  // namespace
 
 TEST(ResultatsRetenus, TwoKeysInOneSlotReplaceEachOther) {
     retenuesCollision<1>({1.5}, 0);
