@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/dc.h"
@@ -23,8 +22,13 @@ public:
     // The pen or brush of that value, made the first time; the memory deletes it.
     plat::HPen plume(std::int32_t style, std::int32_t largeur, plat::Colorref couleur);
     plat::HBrush brosse(std::uint32_t genre, std::int32_t motif, plat::Colorref couleur);
-    // Whether the handle is one of the memory's, which nobody else deletes.
-    bool detient(plat::HGdiObj objet) const;
+    // Whether the handle is one of the memory's, which nobody else deletes. Mostly asked of the
+    // pen or brush given last, known without a look-up.
+    bool detient(plat::HGdiObj objet) const {
+        if (objet == 0) return false;
+        if (objet == dernierePlume_.objet || objet == derniereBrosse_.objet) return true;
+        return detientDansTable(objet);
+    }
 
     // A label's texts prepared once: null when not yet kept.
     const plat::PreparedTexts* etiquette(std::string_view cle) const;
@@ -48,9 +52,20 @@ public:
 
 private:
     void videObjets();
+    plat::HGdiObj objet(std::uint64_t cle, std::uint32_t genre, std::int32_t motif, std::int32_t largeur,
+                        plat::Colorref couleur);
 
-    std::unordered_map<std::uint64_t, plat::HGdiObj> objets_;
-    std::unordered_map<plat::HGdiObj, bool> detenus_;
+    // Pens and brushes by their value's key in one open table, and their handles in another:
+    // a paint looks up one pen or brush for each object, and nothing there is a node to follow.
+    // Neither is ever more than half full.
+    struct PlaceObjet {
+        std::uint64_t cle = 0;
+        plat::HGdiObj objet = 0;  // 0: free
+    };
+    static constexpr std::size_t placesObjets = 2 * capaciteObjets;  // a power of two
+    std::vector<PlaceObjet> objets_ = std::vector<PlaceObjet>(placesObjets);
+    std::vector<plat::HGdiObj> detenus_ = std::vector<plat::HGdiObj>(placesObjets);
+    std::size_t nbObjets_ = 0;
     // The pen and the brush given last: points in a row take the same brush, lines the same pen.
     struct Dernier {
         std::uint64_t cle = 0;
@@ -67,6 +82,7 @@ private:
         std::string cle;
     };
     static constexpr std::size_t placesEtiquettes = 2 * capaciteEtiquettes;  // a power of two
+    bool detientDansTable(plat::HGdiObj objet) const;
     static std::uint64_t empreinteEtiquette(std::string_view cle);
     std::vector<PlaceEtiquette> etiquettes_;
     std::size_t nbEtiquettes_ = 0;
