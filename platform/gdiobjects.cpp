@@ -96,7 +96,8 @@ TableObjets& tableObjets() {
     return *t;
 }
 
-Objet* trouveObjet(HGdiObj h) {
+// Inline: a DC looks up each pen and brush it selects that is not a stock one.
+[[gnu::always_inline]] inline Objet* trouveObjet(HGdiObj h) {
     TableObjets& t = tableObjets();
     if (h >= baseStock && h < baseStock + nombreStock) {
         Objet& o = t.stock[h - baseStock];
