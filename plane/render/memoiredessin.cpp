@@ -8,7 +8,7 @@ namespace vr {
 
 namespace {
 
-// Pens and brushes share one table: the top bit tells them apart.
+// The top bit of a brush's key.
 constexpr std::uint64_t bitBrosse = std::uint64_t(1) << 63;
 
 // Keys and handles differ mostly in their low bits (a colour, a slot): the high bits of a
@@ -59,19 +59,13 @@ plat::HGdiObj TmemoireDessin::objet(std::uint64_t cle, std::uint32_t genre, std:
     }
 }
 
-plat::HPen TmemoireDessin::plume(std::int32_t style, std::int32_t largeur, plat::Colorref couleur) {
-    const std::uint64_t cle = (std::uint64_t(std::uint8_t(style)) << 56) |
-                              (std::uint64_t(std::uint32_t(largeur) & 0xFFFFFF) << 32) | couleur;
-    if (dernierePlume_.objet != 0 && dernierePlume_.cle == cle) return dernierePlume_.objet;
+plat::HPen TmemoireDessin::plumeLue(std::uint64_t cle, std::int32_t style, std::int32_t largeur, plat::Colorref couleur) {
     const plat::HPen p = objet(cle, std::uint32_t(style), 0, largeur, couleur);
     dernierePlume_ = {cle, p};
     return p;
 }
 
-plat::HBrush TmemoireDessin::brosse(std::uint32_t genre, std::int32_t motif, plat::Colorref couleur) {
-    const std::uint64_t cle = bitBrosse | (std::uint64_t(genre & 0xFF) << 48) |
-                              (std::uint64_t(std::uint32_t(motif) & 0xFFFF) << 32) | couleur;
-    if (derniereBrosse_.objet != 0 && derniereBrosse_.cle == cle) return derniereBrosse_.objet;
+plat::HBrush TmemoireDessin::brosseLue(std::uint64_t cle, std::uint32_t genre, std::int32_t motif, plat::Colorref couleur) {
     const plat::HBrush b = objet(cle, genre, motif, 0, couleur);
     derniereBrosse_ = {cle, b};
     return b;

@@ -19,9 +19,21 @@ public:
     TmemoireDessin(const TmemoireDessin&) = delete;
     TmemoireDessin& operator=(const TmemoireDessin&) = delete;
 
-    // The pen or brush of that value, made the first time; the memory deletes it.
-    plat::HPen plume(std::int32_t style, std::int32_t largeur, plat::Colorref couleur);
-    plat::HBrush brosse(std::uint32_t genre, std::int32_t motif, plat::Colorref couleur);
+    // The pen or brush of that value, made the first time; the memory deletes it. Inline for
+    // the one given last.
+    plat::HPen plume(std::int32_t style, std::int32_t largeur, plat::Colorref couleur) {
+        const std::uint64_t cle = (std::uint64_t(std::uint8_t(style)) << 56) |
+                                  (std::uint64_t(std::uint32_t(largeur) & 0xFFFFFF) << 32) | couleur;
+        if (dernierePlume_.objet != 0 && dernierePlume_.cle == cle) return dernierePlume_.objet;
+        return plumeLue(cle, style, largeur, couleur);
+    }
+    plat::HBrush brosse(std::uint32_t genre, std::int32_t motif, plat::Colorref couleur) {
+        // Pens and brushes share one table: the top bit tells them apart.
+        const std::uint64_t cle = (std::uint64_t(1) << 63) | (std::uint64_t(genre & 0xFF) << 48) |
+                                  (std::uint64_t(std::uint32_t(motif) & 0xFFFF) << 32) | couleur;
+        if (derniereBrosse_.objet != 0 && derniereBrosse_.cle == cle) return derniereBrosse_.objet;
+        return brosseLue(cle, genre, motif, couleur);
+    }
     // Whether the handle is one of the memory's, which nobody else deletes. Mostly asked of the
     // pen or brush given last, known without a look-up.
     bool detient(plat::HGdiObj objet) const {
@@ -52,6 +64,8 @@ public:
 
 private:
     void videObjets();
+    plat::HPen plumeLue(std::uint64_t cle, std::int32_t style, std::int32_t largeur, plat::Colorref couleur);
+    plat::HBrush brosseLue(std::uint64_t cle, std::uint32_t genre, std::int32_t motif, plat::Colorref couleur);
     plat::HGdiObj objet(std::uint64_t cle, std::uint32_t genre, std::int32_t motif, std::int32_t largeur,
                         plat::Colorref couleur);
 
