@@ -82,11 +82,13 @@ HGdiObj Dc::selectObjectLu(HGdiObj object) {
         former = state_.penHandle;
         if (object != former) state_.pen = *v.pen;
         state_.penHandle = object;
+        plumeLue_ = {object, detail::objectsDeleted, *v.pen};
         return former;
     case ObjectType::Brush:
         former = state_.brushHandle;
         if (object != former) state_.brush = *v.brush;
         state_.brushHandle = object;
+        brosseLue_ = {object, detail::objectsDeleted, *v.brush};
         return former;
     case ObjectType::Font:
         former = state_.fontHandle;

@@ -25,6 +25,9 @@ namespace plat {
 
 namespace detail {
 struct QtTextMask;
+// How many objects were deleted so far: what a DC keeps of a handle it looked up holds while
+// this stays the same (a value never changes, a handle is never given again).
+extern std::uint64_t objectsDeleted;
 }
 
 class PreparedTexts;
@@ -271,6 +274,19 @@ public:
                 return former;
             }
         }
+        // The pen or brush looked up last, as a figure selects again for its next object.
+        if (object == plumeLue_.handle && plumeLue_.deleted == detail::objectsDeleted) {
+            const HGdiObj former = state_.penHandle;
+            state_.pen = plumeLue_.pen;
+            state_.penHandle = object;
+            return former;
+        }
+        if (object == brosseLue_.handle && brosseLue_.deleted == detail::objectsDeleted) {
+            const HGdiObj former = state_.brushHandle;
+            state_.brush = brosseLue_.brush;
+            state_.brushHandle = object;
+            return former;
+        }
         return selectObjectLu(object);
     }
     // Inline: a figure asks which pen and brush are in place around each object it draws.
@@ -426,6 +442,20 @@ private:
         std::array<LogBrush, nombre> brushes{};
     };
     static const Stock stock_;
+
+    // The last pen and brush this DC looked up, with the count of deletions then: none at first.
+    struct PlumeLue {
+        HGdiObj handle = 0;
+        std::uint64_t deleted = ~std::uint64_t(0);
+        LogPen pen;
+    };
+    struct BrosseLue {
+        HGdiObj handle = 0;
+        std::uint64_t deleted = ~std::uint64_t(0);
+        LogBrush brush;
+    };
+    PlumeLue plumeLue_;
+    BrosseLue brosseLue_;
 
     DcState state_;
     std::vector<DcState> saved_;

@@ -202,6 +202,7 @@ bool deleteObject(HGdiObj object) {
         e.handle = 0;
         e.objet.image.reset();  // a bitmap's pixels go now; the rest is written over when the place is used
         t.libres.push_back(std::uint32_t(place));
+        ++detail::objectsDeleted;
     }
     return true;
 }
@@ -252,6 +253,8 @@ std::size_t gdiObjectCount() {
 }
 
 namespace detail {
+
+std::uint64_t objectsDeleted = 0;
 
 GdiValue gdiValue(HGdiObj object) {
     const Objet* o = trouveObjet(object);
