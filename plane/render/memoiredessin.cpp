@@ -8,9 +8,6 @@ namespace vr {
 
 namespace {
 
-// The top bit of a brush's key.
-constexpr std::uint64_t bitBrosse = std::uint64_t(1) << 63;
-
 // Keys and handles differ mostly in their low bits (a colour, a slot): the high bits of a
 // product spread them over the table.
 std::size_t melangeObjet(std::uint64_t v) { return std::size_t((v * 0x9e3779b97f4a7c15u) >> 40); }

@@ -28,8 +28,7 @@ public:
         return plumeLue(cle, style, largeur, couleur);
     }
     plat::HBrush brosse(std::uint32_t genre, std::int32_t motif, plat::Colorref couleur) {
-        // Pens and brushes share one table: the top bit tells them apart.
-        const std::uint64_t cle = (std::uint64_t(1) << 63) | (std::uint64_t(genre & 0xFF) << 48) |
+        const std::uint64_t cle = bitBrosse | (std::uint64_t(genre & 0xFF) << 48) |
                                   (std::uint64_t(std::uint32_t(motif) & 0xFFFF) << 32) | couleur;
         if (derniereBrosse_.objet != 0 && derniereBrosse_.cle == cle) return derniereBrosse_.objet;
         return brosseLue(cle, genre, motif, couleur);
@@ -63,6 +62,8 @@ public:
     static constexpr std::size_t capaciteObjets = 256;
 
 private:
+    // Pens and brushes share one table: the top bit of the key tells them apart.
+    static constexpr std::uint64_t bitBrosse = std::uint64_t(1) << 63;
     void videObjets();
     plat::HPen plumeLue(std::uint64_t cle, std::int32_t style, std::int32_t largeur, plat::Colorref couleur);
     plat::HBrush brosseLue(std::uint64_t cle, std::uint32_t genre, std::int32_t motif, plat::Colorref couleur);
