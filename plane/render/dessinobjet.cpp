@@ -119,6 +119,9 @@ void dessineObjet(TfigureVarenda& f, int n) {
     switch (r->typeDessin) {
     case dessinPoint: {
         const auto& p = std::get<TdessinPointEcran>(r->donnees);
+        // The name's kept shapes lie apart: asked for now, they come while the dot is drawn.
+        for (const plat::PreparedTexts* t : p.retenue.textes)
+            if (t) __builtin_prefetch(t);
         if (marqueDessinee(r->style)) dessineMarque(f, p.point.x, p.point.y, trait, tailleMarque(r->style));
         if (nomDessine(r->style) && f.nomsPointsAffiches && !e.dessinTrace) dessineEtiquette(f, dc, *r, trait);
         break;
