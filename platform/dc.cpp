@@ -42,6 +42,28 @@ struct ValeursStock {
 // Read when the library loads: the table of objects is made on its first use, whenever that is.
 const ValeursStock valeursStock;
 
+}  // namespace
+
+const Dc::Stock Dc::stock_ = [] {
+    Stock s;
+    const HGdiObj premier = getStockObject(WHITE_BRUSH);
+    for (std::size_t i = 0; i < Stock::nombre; ++i) {
+        const HGdiObj h = getStockObject(std::int32_t(i));
+        if (h != premier + i) continue;
+        if (const auto p = penOf(h)) {
+            s.types[i] = ObjectType::Pen;
+            s.pens[i] = *p;
+        } else if (const auto b = brushOf(h)) {
+            s.types[i] = ObjectType::Brush;
+            s.brushes[i] = *b;
+        }
+    }
+    s.premier = premier;
+    return s;
+}();
+
+namespace {
+
 detail::GdiValue valeurObjet(HGdiObj object) {
     if (const HGdiObj i = object - valeursStock.premier; i < ValeursStock::nombre && valeursStock.premier != 0)
         return valeursStock.valeurs[i];
@@ -50,7 +72,7 @@ detail::GdiValue valeurObjet(HGdiObj object) {
 
 }  // namespace
 
-HGdiObj Dc::selectObject(HGdiObj object) {
+HGdiObj Dc::selectObjectLu(HGdiObj object) {
     HGdiObj former = 0;
     const detail::GdiValue v = valeurObjet(object);
     // An object's value never changes and its handle is never given again: the one selected
@@ -60,11 +82,13 @@ HGdiObj Dc::selectObject(HGdiObj object) {
         former = state_.penHandle;
         if (object != former) state_.pen = *v.pen;
         state_.penHandle = object;
+        plumeLue_ = {object, detail::objectsDeleted, *v.pen};
         return former;
     case ObjectType::Brush:
         former = state_.brushHandle;
         if (object != former) state_.brush = *v.brush;
         state_.brushHandle = object;
+        brosseLue_ = {object, detail::objectsDeleted, *v.brush};
         return former;
     case ObjectType::Font:
         former = state_.fontHandle;
@@ -81,12 +105,6 @@ HGdiObj Dc::selectObject(HGdiObj object) {
 
 bool Dc::selectBitmap(HBitmap, HBitmap&) { return false; }
 
-Colorref Dc::setTextColor(Colorref color) {
-    const Colorref former = state_.textColor;
-    state_.textColor = color & 0xFFFFFF;
-    return former;
-}
-
 Colorref Dc::setBkColor(Colorref color) {
     const Colorref former = state_.bkColor;
     state_.bkColor = color & 0xFFFFFF;
@@ -98,12 +116,6 @@ std::int32_t Dc::setBkMode(std::int32_t mode) {
     const std::int32_t former = state_.bkMode;
     state_.bkMode = mode;
     return former;
-}
-
-bool Dc::moveToEx(std::int32_t x, std::int32_t y, Point* old) {
-    if (old) *old = state_.position;
-    state_.position = {x, y};
-    return true;
 }
 
 bool Dc::dispatch(DrawCall&& call) {
@@ -132,18 +144,6 @@ DrawCall& Dc::appelReutilise(DrawKind kind, std::span<const Point> points) {
     return c;
 }
 
-// Backends take the call by reference and keep nothing of it but copies.
-bool Dc::dispatchReutilise() {
-    output(reutilise_, state_);
-    return true;
-}
-
-bool Dc::lineTo(std::int32_t x, std::int32_t y) {
-    appelReutilise(DrawKind::Line, {state_.position, {x, y}});
-    state_.position = {x, y};
-    return dispatchReutilise();
-}
-
 bool Dc::polyline(std::span<const Point> points) {
     if (points.size() < 2) return false;
     appelReutilise(DrawKind::Polyline, points);
@@ -158,11 +158,6 @@ bool Dc::polygon(std::span<const Point> points) {
 
 bool Dc::rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
     appelReutilise(DrawKind::Rectangle, {{left, top}, {right, bottom}});
-    return dispatchReutilise();
-}
-
-bool Dc::ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-    appelReutilise(DrawKind::Ellipse, {{left, top}, {right, bottom}});
     return dispatchReutilise();
 }
 

@@ -6,6 +6,7 @@
 // One interface, several backends: an image (QPainter on a QImage; widgets and printers use the
 // same painting code through platform/painterdc.h) and a recorder whose calls tests read.
 // No Qt header is needed to use this one.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,6 +25,9 @@ namespace plat {
 
 namespace detail {
 struct QtTextMask;
+// How many objects were deleted so far: what a DC keeps of a handle it looked up holds while
+// this stays the same (a value never changes, a handle is never given again).
+extern std::uint64_t objectsDeleted;
 }
 
 class PreparedTexts;
@@ -253,7 +257,38 @@ public:
     Dc& operator=(const Dc&) = delete;
 
     // Returns the handle that was selected, or 0 when the object cannot be selected here.
-    HGdiObj selectObject(HGdiObj object);
+    // Inline for the stock pens and brushes, which a figure puts back around each object it
+    // draws: their values are read from a table made once rather than looked up.
+    HGdiObj selectObject(HGdiObj object) {
+        if (const HGdiObj i = object - stock_.premier; i < Stock::nombre) {
+            if (stock_.types[i] == ObjectType::Pen) {
+                const HGdiObj former = state_.penHandle;
+                state_.pen = stock_.pens[i];
+                state_.penHandle = object;
+                return former;
+            }
+            if (stock_.types[i] == ObjectType::Brush) {
+                const HGdiObj former = state_.brushHandle;
+                state_.brush = stock_.brushes[i];
+                state_.brushHandle = object;
+                return former;
+            }
+        }
+        // The pen or brush looked up last, as a figure selects again for its next object.
+        if (object == plumeLue_.handle && plumeLue_.deleted == detail::objectsDeleted) {
+            const HGdiObj former = state_.penHandle;
+            state_.pen = plumeLue_.pen;
+            state_.penHandle = object;
+            return former;
+        }
+        if (object == brosseLue_.handle && brosseLue_.deleted == detail::objectsDeleted) {
+            const HGdiObj former = state_.brushHandle;
+            state_.brush = brosseLue_.brush;
+            state_.brushHandle = object;
+            return former;
+        }
+        return selectObjectLu(object);
+    }
     // Inline: a figure asks which pen and brush are in place around each object it draws.
     HGdiObj currentObject(ObjectType type) const {
         switch (type) {
@@ -266,7 +301,11 @@ public:
         return 0;
     }
 
-    Colorref setTextColor(Colorref color);
+    Colorref setTextColor(Colorref color) {
+        const Colorref former = state_.textColor;
+        state_.textColor = color & 0xFFFFFF;
+        return former;
+    }
     Colorref textColor() const { return state_.textColor; }
     Colorref setBkColor(Colorref color);
     Colorref bkColor() const { return state_.bkColor; }
@@ -274,15 +313,26 @@ public:
     std::int32_t setBkMode(std::int32_t mode);
     std::int32_t bkMode() const { return state_.bkMode; }
 
-    bool moveToEx(std::int32_t x, std::int32_t y, Point* old = nullptr);
+    bool moveToEx(std::int32_t x, std::int32_t y, Point* old = nullptr) {
+        if (old) *old = state_.position;
+        state_.position = {x, y};
+        return true;
+    }
     Point currentPosition() const { return state_.position; }
     // Draws from the current position to (x, y), leaving out that last pixel, and moves there.
-    bool lineTo(std::int32_t x, std::int32_t y);
+    bool lineTo(std::int32_t x, std::int32_t y) {
+        appelReutilise(DrawKind::Line, {state_.position, {x, y}});
+        state_.position = {x, y};
+        return dispatchReutilise();
+    }
     bool polyline(std::span<const Point> points);
     bool polygon(std::span<const Point> points);
     // Outlined with the pen, filled with the brush; the right and bottom edges are left out.
     bool rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
-    bool ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+    bool ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+        appelReutilise(DrawKind::Ellipse, {{left, top}, {right, bottom}});
+        return dispatchReutilise();
+    }
     // The ellipse in the box, from where the ray from its centre through the start point meets
     // it, counter-clockwise on the screen to the end ray. Equal rays draw the whole ellipse.
     bool arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t xStart,
@@ -375,7 +425,37 @@ private:
         return appelReutilise(kind, std::span<const Point>(points.begin(), points.size()));
     }
     DrawCall& appelReutilise(DrawKind kind, std::span<const Point> points);
-    bool dispatchReutilise();
+    // Backends take the call by reference and keep nothing of it but copies.
+    bool dispatchReutilise() {
+        output(reutilise_, state_);
+        return true;
+    }
+    HGdiObj selectObjectLu(HGdiObj object);
+
+    // The stock pens' and brushes' values, read when the library loads: they are never deleted
+    // and never change. Before that (zeros) every handle takes the look-up.
+    struct Stock {
+        static constexpr std::size_t nombre = 18;
+        HGdiObj premier = 0;
+        std::array<ObjectType, nombre> types{};
+        std::array<LogPen, nombre> pens{};
+        std::array<LogBrush, nombre> brushes{};
+    };
+    static const Stock stock_;
+
+    // The last pen and brush this DC looked up, with the count of deletions then: none at first.
+    struct PlumeLue {
+        HGdiObj handle = 0;
+        std::uint64_t deleted = ~std::uint64_t(0);
+        LogPen pen;
+    };
+    struct BrosseLue {
+        HGdiObj handle = 0;
+        std::uint64_t deleted = ~std::uint64_t(0);
+        LogBrush brush;
+    };
+    PlumeLue plumeLue_;
+    BrosseLue brosseLue_;
 
     DcState state_;
     std::vector<DcState> saved_;

@@ -73,7 +73,8 @@ struct GdiValue {
     const LogBrush* brush = nullptr;
     const LogFont* font = nullptr;
 };
-GdiValue gdiValue(HGdiObj object);
+// Inside the layer only: DCs call it directly, not through the library's table of symbols.
+[[gnu::visibility("hidden")]] GdiValue gdiValue(HGdiObj object);
 
 // The Qt pattern of a hatch style (HS_HORIZONTAL...); out-of-range styles are clamped.
 Qt::BrushStyle qtHatchStyle(std::int32_t hatch);

@@ -96,7 +96,8 @@ TableObjets& tableObjets() {
     return *t;
 }
 
-Objet* trouveObjet(HGdiObj h) {
+// Inline: a DC looks up each pen and brush it selects that is not a stock one.
+[[gnu::always_inline]] inline Objet* trouveObjet(HGdiObj h) {
     TableObjets& t = tableObjets();
     if (h >= baseStock && h < baseStock + nombreStock) {
         Objet& o = t.stock[h - baseStock];
@@ -201,6 +202,7 @@ bool deleteObject(HGdiObj object) {
         e.handle = 0;
         e.objet.image.reset();  // a bitmap's pixels go now; the rest is written over when the place is used
         t.libres.push_back(std::uint32_t(place));
+        ++detail::objectsDeleted;
     }
     return true;
 }
@@ -251,6 +253,8 @@ std::size_t gdiObjectCount() {
 }
 
 namespace detail {
+
+std::uint64_t objectsDeleted = 0;
 
 GdiValue gdiValue(HGdiObj object) {
     const Objet* o = trouveObjet(object);

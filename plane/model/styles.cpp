@@ -61,29 +61,14 @@ bool nomAuDessus(const TstyleObjet& s) { return bit(s, styleNomAuDessus); }
 bool nomAuDessous(const TstyleObjet& s) { return bit(s, styleNomAuDessous); }
 bool nomAGauche(const TstyleObjet& s) { return bit(s, styleNomAGauche); }
 bool nomADroite(const TstyleObjet& s) { return bit(s, styleNomADroite); }
-std::uint8_t tailleMarque(const TstyleObjet& s) { return static_cast<std::uint8_t>((s.motStyle >> 9) & 3u); }
-bool marqueDessinee(const TstyleObjet& s) { return tailleMarque(s) != 0; }
 bool marqueFine(const TstyleObjet& s) { return tailleMarque(s) == 1; }
 bool marqueEpaisse(const TstyleObjet& s) { return tailleMarque(s) == 3; }
-bool nomDessine(const TstyleObjet& s) { return !bit(s, styleNomCache); }
-bool pointsNonLies(const TstyleObjet& s) { return !bit(s, styleNomCache); }
 bool pointsFins(const TstyleObjet& s) { return !bit(s, styleEpais); }
-
-std::int32_t traitTirete(const TstyleObjet& s) {
-    return bit(s, styleTirete) && !estCourbe(s) ? plat::PS_DOT : plat::PS_SOLID;
-}
-
-std::int32_t epaisseurTrait(const TstyleObjet& s) {
-    if (bit(s, styleEpais) && !(estCourbe(s) && bit(s, styleTirete))) return 2;
-    return 1;
-}
 
 bool repereGradue(const TstyleObjet& s) { return !bit(s, styleNonGradue); }
 bool avecQuadrillage(const TstyleObjet& s) { return bit(s, styleNomCache); }
 bool avecMarquesNumeriques(const TstyleObjet& s) { return bit(s, styleRempli); }
-bool estRempli(const TstyleObjet& s) { return bit(s, styleRempli); }
 bool traceGardee(const TstyleObjet& s) { return bit(s, styleTraceGardee); }
-bool objetDessine(const TstyleObjet& s) { return !bit(s, styleNonDessine); }
 bool couleurIndefinie(const TstyleObjet& s) { return bit(s, styleCouleurIndefinie); }
 
 void marqueCouleurIndefinie(TstyleObjet& s, bool indefinie) {
@@ -93,8 +78,6 @@ void marqueCouleurIndefinie(TstyleObjet& s, bool indefinie) {
         oteBits(s, styleCouleurIndefinie);
 }
 
-std::uint8_t motifRemplissage(const TstyleObjet& s) { return static_cast<std::uint8_t>((s.motStyle >> 4) & 0xFu); }
-
 std::int32_t motifHachures(const TstyleObjet& s) {
     // Patterns 1..6 as the platform's hatch styles.
     constexpr std::int32_t hachures[] = {0, plat::HS_BDIAGONAL, plat::HS_CROSS, plat::HS_DIAGCROSS,
@@ -102,15 +85,6 @@ std::int32_t motifHachures(const TstyleObjet& s) {
     const std::uint8_t m = motifRemplissage(s);
     return m >= 1 && m <= 6 ? hachures[m] : 0;
 }
-
-std::int32_t genreBrosse(const TstyleObjet& s) {
-    const std::uint8_t m = motifRemplissage(s);
-    return m >= 1 && m <= 6 ? plat::BS_HATCHED : plat::BS_SOLID;
-}
-
-bool rempliCouleurFond(const TstyleObjet& s) { return motifRemplissage(s) == 7; }
-
-base::Couleur couleurRVB(const TstyleObjet& s) { return base::couleurRGB(s.rouge, s.vert, s.bleu); }
 
 bool couleurStandard(const TstyleObjet& s) {
     if (s.objetRouge || s.objetVert || s.objetBleu) return false;

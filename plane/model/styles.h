@@ -60,28 +60,42 @@ bool nomAuDessus(const TstyleObjet& s);
 bool nomAuDessous(const TstyleObjet& s);
 bool nomAGauche(const TstyleObjet& s);
 bool nomADroite(const TstyleObjet& s);
-std::uint8_t tailleMarque(const TstyleObjet& s);  // 0 none, 1 fine, 2 normal, 3 thick
-bool marqueDessinee(const TstyleObjet& s);
+// The readers a paint asks of every object are inline.
+// 0 none, 1 fine, 2 normal, 3 thick
+inline std::uint8_t tailleMarque(const TstyleObjet& s) { return static_cast<std::uint8_t>((s.motStyle >> 9) & 3u); }
+inline bool marqueDessinee(const TstyleObjet& s) { return tailleMarque(s) != 0; }
 bool marqueFine(const TstyleObjet& s);
 bool marqueEpaisse(const TstyleObjet& s);
-bool nomDessine(const TstyleObjet& s);
-bool pointsNonLies(const TstyleObjet& s);
+inline bool nomDessine(const TstyleObjet& s) { return (s.motStyle & styleNomCache) == 0; }
+inline bool pointsNonLies(const TstyleObjet& s) { return (s.motStyle & styleNomCache) == 0; }
 bool pointsFins(const TstyleObjet& s);
-std::int32_t traitTirete(const TstyleObjet& s);     // pen style: 2 dotted, 0 solid
-std::int32_t epaisseurTrait(const TstyleObjet& s);  // 1 or 2
+// Pen style: 2 dotted, 0 solid.
+inline std::int32_t traitTirete(const TstyleObjet& s) {
+    return (s.motStyle & styleTirete) != 0 && s.octetCourbe == 0 ? plat::PS_DOT : plat::PS_SOLID;
+}
+// 1 or 2.
+inline std::int32_t epaisseurTrait(const TstyleObjet& s) {
+    if ((s.motStyle & styleEpais) != 0 && !(s.octetCourbe != 0 && (s.motStyle & styleTirete) != 0)) return 2;
+    return 1;
+}
 bool repereGradue(const TstyleObjet& s);
 bool avecQuadrillage(const TstyleObjet& s);
 bool avecMarquesNumeriques(const TstyleObjet& s);
-bool estRempli(const TstyleObjet& s);
+inline bool estRempli(const TstyleObjet& s) { return (s.motStyle & styleRempli) != 0; }
 bool traceGardee(const TstyleObjet& s);
-bool objetDessine(const TstyleObjet& s);
+inline bool objetDessine(const TstyleObjet& s) { return (s.motStyle & styleNonDessine) == 0; }
 bool couleurIndefinie(const TstyleObjet& s);
 void marqueCouleurIndefinie(TstyleObjet& s, bool indefinie);
-std::uint8_t motifRemplissage(const TstyleObjet& s);  // fill pattern 0..7
+// Fill pattern 0..7.
+inline std::uint8_t motifRemplissage(const TstyleObjet& s) { return static_cast<std::uint8_t>((s.motStyle >> 4) & 0xFu); }
 std::int32_t motifHachures(const TstyleObjet& s);     // hatch style; 0 for patterns 0 and 7
-std::int32_t genreBrosse(const TstyleObjet& s);       // 2 hatched, 0 solid
-bool rempliCouleurFond(const TstyleObjet& s);
-base::Couleur couleurRVB(const TstyleObjet& s);
+// 2 hatched, 0 solid.
+inline std::int32_t genreBrosse(const TstyleObjet& s) {
+    const std::uint8_t m = motifRemplissage(s);
+    return m >= 1 && m <= 6 ? std::int32_t(plat::BS_HATCHED) : std::int32_t(plat::BS_SOLID);
+}
+inline bool rempliCouleurFond(const TstyleObjet& s) { return motifRemplissage(s) == 7; }
+inline base::Couleur couleurRVB(const TstyleObjet& s) { return base::couleurRGB(s.rouge, s.vert, s.bleu); }
 bool couleurStandard(const TstyleObjet& s);
 
 // Style writers.

@@ -1,5 +1,6 @@
 #include "plane/render/dessinobjet.h"
 
+#include <cstddef>
 #include <variant>
 
 #include "plane/mathtext/polices.h"
@@ -63,12 +64,26 @@ void dessineEtiquette(TfigureVarenda& f, plat::Dc& dc, TdessinObjet& r, base::Co
                              &p.retenue);
 }
 
+// A paint reaches the records after the background's fill went through the cache: each line
+// read is a miss. Those read after the first (the variant's tail, which holds the index of its
+// alternative, and a point's math flag and kept label shapes) are asked for at once, so that
+// their misses overlap. Alternatives lie at the start of the variant; a hint that misses costs
+// nothing but the fetch.
+void appelleLignesDessin(const TdessinObjet& r) {
+    const char* v = reinterpret_cast<const char*>(&r.donnees);
+    __builtin_prefetch(v + sizeof r.donnees - 1);
+    __builtin_prefetch(v + offsetof(TdessinPointEcran, texteMath));
+    __builtin_prefetch(v + offsetof(TdessinPointEcran, retenue));
+    __builtin_prefetch(v + offsetof(TdessinPointEcran, retenue) + sizeof(TetiquetteRetenue) - 1);
+}
+
 }  // namespace
 
 void dessineObjet(TfigureVarenda& f, int n) {
     if (!f.dcTampon) return;
     TdessinObjet* r = dessinObjet(f, n);
     if (!r) return;
+    appelleLignesDessin(*r);
     plat::Dc& dc = *f.dcTampon;
     EtatPeinture& e = etatPeinture();
     const RemiseObjet remise(f);
@@ -104,6 +119,9 @@ void dessineObjet(TfigureVarenda& f, int n) {
     switch (r->typeDessin) {
     case dessinPoint: {
         const auto& p = std::get<TdessinPointEcran>(r->donnees);
+        // The name's kept shapes lie apart: asked for now, they come while the dot is drawn.
+        for (const plat::PreparedTexts* t : p.retenue.textes)
+            if (t) __builtin_prefetch(t);
         if (marqueDessinee(r->style)) dessineMarque(f, p.point.x, p.point.y, trait, tailleMarque(r->style));
         if (nomDessine(r->style) && f.nomsPointsAffiches && !e.dessinTrace) dessineEtiquette(f, dc, *r, trait);
         break;

@@ -1,5 +1,6 @@
 #include "plane/render/memoiredessin.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -7,8 +8,9 @@ namespace vr {
 
 namespace {
 
-// Pens and brushes share one table: the top bit tells them apart.
-constexpr std::uint64_t bitBrosse = std::uint64_t(1) << 63;
+// Keys and handles differ mostly in their low bits (a colour, a slot): the high bits of a
+// product spread them over the table.
+std::size_t melangeObjet(std::uint64_t v) { return std::size_t((v * 0x9e3779b97f4a7c15u) >> 40); }
 
 }  // namespace
 
@@ -20,47 +22,58 @@ std::uint64_t TmemoireDessin::nouvelleGeneration() {
 }
 
 void TmemoireDessin::videObjets() {
-    for (const auto& [cle, objet] : objets_) plat::deleteObject(objet);
-    objets_.clear();
-    detenus_.clear();
+    for (PlaceObjet& p : objets_) {
+        if (p.objet != 0) plat::deleteObject(p.objet);
+        p = {};
+    }
+    std::fill(detenus_.begin(), detenus_.end(), plat::HGdiObj{0});
+    nbObjets_ = 0;
     dernierePlume_ = derniereBrosse_ = {};
 }
 
-plat::HPen TmemoireDessin::plume(std::int32_t style, std::int32_t largeur, plat::Colorref couleur) {
-    const std::uint64_t cle = (std::uint64_t(std::uint8_t(style)) << 56) |
-                              (std::uint64_t(std::uint32_t(largeur) & 0xFFFFFF) << 32) | couleur;
-    if (dernierePlume_.objet != 0 && dernierePlume_.cle == cle) return dernierePlume_.objet;
-    if (const auto it = objets_.find(cle); it != objets_.end()) {
-        dernierePlume_ = {cle, it->second};
-        return it->second;
+plat::HGdiObj TmemoireDessin::objet(std::uint64_t cle, std::uint32_t genre, std::int32_t motif, std::int32_t largeur,
+                                    plat::Colorref couleur) {
+    const bool estBrosse = (cle & bitBrosse) != 0;
+    for (int essai = 0;; ++essai) {
+        for (std::size_t i = melangeObjet(cle) & (placesObjets - 1);; i = (i + 1) & (placesObjets - 1)) {
+            PlaceObjet& p = objets_[i];
+            if (p.objet != 0 && p.cle == cle) return p.objet;
+            if (p.objet != 0) continue;
+            // Past the bound the memory starts again; what the DC has selected stays drawable.
+            if (nbObjets_ >= capaciteObjets && essai == 0) break;
+            const plat::HGdiObj o = !estBrosse            ? plat::createPen(std::int32_t(genre), largeur, couleur)
+                                    : genre == plat::BS_HATCHED ? plat::createHatchBrush(motif, couleur)
+                                                              : plat::createSolidBrush(couleur);
+            if (o == 0) return 0;  // a value no object has: nothing kept
+            p = {cle, o};
+            ++nbObjets_;
+            std::size_t j = melangeObjet(o) & (placesObjets - 1);
+            while (detenus_[j] != 0) j = (j + 1) & (placesObjets - 1);
+            detenus_[j] = o;
+            return o;
+        }
+        videObjets();
     }
-    // Past the bound the memory starts again; what the DC has selected stays drawable.
-    if (objets_.size() >= capaciteObjets) videObjets();
-    const plat::HPen p = plat::createPen(style, largeur, couleur);
-    objets_.emplace(cle, p);
-    detenus_.emplace(p, true);
+}
+
+plat::HPen TmemoireDessin::plumeLue(std::uint64_t cle, std::int32_t style, std::int32_t largeur, plat::Colorref couleur) {
+    const plat::HPen p = objet(cle, std::uint32_t(style), 0, largeur, couleur);
     dernierePlume_ = {cle, p};
     return p;
 }
 
-plat::HBrush TmemoireDessin::brosse(std::uint32_t genre, std::int32_t motif, plat::Colorref couleur) {
-    const std::uint64_t cle = bitBrosse | (std::uint64_t(genre & 0xFF) << 48) |
-                              (std::uint64_t(std::uint32_t(motif) & 0xFFFF) << 32) | couleur;
-    if (derniereBrosse_.objet != 0 && derniereBrosse_.cle == cle) return derniereBrosse_.objet;
-    if (const auto it = objets_.find(cle); it != objets_.end()) {
-        derniereBrosse_ = {cle, it->second};
-        return it->second;
-    }
-    if (objets_.size() >= capaciteObjets) videObjets();
-    const plat::HBrush b =
-        genre == plat::BS_HATCHED ? plat::createHatchBrush(motif, couleur) : plat::createSolidBrush(couleur);
-    objets_.emplace(cle, b);
-    detenus_.emplace(b, true);
+plat::HBrush TmemoireDessin::brosseLue(std::uint64_t cle, std::uint32_t genre, std::int32_t motif, plat::Colorref couleur) {
+    const plat::HBrush b = objet(cle, genre, motif, 0, couleur);
     derniereBrosse_ = {cle, b};
     return b;
 }
 
-bool TmemoireDessin::detient(plat::HGdiObj objet) const { return detenus_.contains(objet); }
+bool TmemoireDessin::detientDansTable(plat::HGdiObj objet) const {
+    for (std::size_t i = melangeObjet(objet) & (placesObjets - 1);; i = (i + 1) & (placesObjets - 1)) {
+        if (detenus_[i] == objet) return true;
+        if (detenus_[i] == 0) return false;
+    }
+}
 
 std::uint64_t TmemoireDessin::empreinteEtiquette(std::string_view cle) {
     // Eight bytes a step: a name's key is about that long, and is printed at every paint.

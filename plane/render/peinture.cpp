@@ -22,8 +22,12 @@ constexpr double longueurTiret = 3;
 constexpr double pasTirets = 9;
 constexpr std::int32_t largeurBordDemiPlan = 2;
 
-plat::Dc& dcFigure(TfigureVarenda& f) {
-    if (!f.dcTampon) throw base::ErreurIntervalle("no device context");
+[[noreturn, gnu::cold, gnu::noinline]] void sansDc() { throw base::ErreurIntervalle("no device context"); }
+
+// Inline: asked several times for each object drawn.
+inline plat::Dc& dcFigure(TfigureVarenda& f) {
+    if (!f.dcTampon) [[unlikely]]
+        sansDc();
     return *f.dcTampon;
 }
 
@@ -74,10 +78,11 @@ void ligneSimple(plat::Dc& dc, std::int32_t x1, std::int32_t y1, std::int32_t x2
     dc.lineTo(x2, y2);
 }
 
-bool dansDecoupe(plat::Point p) {
-    const plat::Rect& d = etatPeinture().decoupe;
+bool dansDecoupe(const plat::Rect& d, plat::Point p) {
     return p.x >= d.left && p.x <= d.right && p.y >= d.top && p.y <= d.bottom;
 }
+
+bool dansDecoupe(plat::Point p) { return dansDecoupe(etatPeinture().decoupe, p); }
 
 void dessineContourPolygone(plat::Dc& dc, std::span<const plat::Point> s, bool ferme, bool demiPlan) {
     if (demiPlan && !ferme) return;
@@ -186,6 +191,7 @@ void traceSegmentDecoupe(plat::Dc& dc, std::int32_t x1, std::int32_t y1, std::in
 }
 
 void traceSegmentEchelonne(plat::Dc& dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    if (!etatPeinture().sortieEchelonnee) return traceSegmentDecoupe(dc, x1, y1, x2, y2);
     traceSegmentDecoupe(dc, echelonne(x1), echelonne(y1), echelonne(x2), echelonne(y2));
 }
 
@@ -203,9 +209,10 @@ namespace {
 
 // `memoire`: the figure's, which gives the dot's brush; else one is made for the dot.
 void dessinePointAvec(plat::Dc& dc, std::int32_t x, std::int32_t y, base::Couleur couleur, TmemoireDessin* memoire) {
-    const plat::Point p = echelonnePoint(x, y);
-    if (!dansDecoupe(p)) return;
-    const std::int32_t l = etatPeinture().largeurPoint;
+    const EtatPeinture& e = etatPeinture();
+    const plat::Point p = e.sortieEchelonnee ? echelonnePoint(x, y) : plat::Point{x, y};
+    if (!dansDecoupe(e.decoupe, p)) return;
+    const std::int32_t l = e.largeurPoint;
     if (l <= 1) {
         dc.setPixel(p.x, p.y, couleur);
         return;

@@ -92,6 +92,59 @@ TEST_F(SelectionDc, StockObjectsSelectAsTheirValuesSay) {
     deleteObject(police);
 }
 
+// A DC keeps the value of the pen and the brush it looked up last: selecting them again gives
+// the values the handles have, and a handle deleted since, even one kept so, is refused. Pens and
+// brushes made, selected, deleted and selected again in a seeded order, against what the objects'
+// own values say.
+TEST_F(SelectionDc, PensAndBrushesKeptFromTheLastLookUpFollowDeletions) {
+    std::mt19937 aleas(54);
+    std::vector<HGdiObj> vivants, morts;
+    const auto cree = [&] {
+        const auto c = Colorref(aleas() & 0xFFFFFF);
+        const HGdiObj o = aleas() % 2 ? createPen(std::int32_t(aleas() % 3), std::int32_t(aleas() % 4), c)
+                                      : createHatchBrush(std::int32_t(aleas() % 6), c);
+        vivants.push_back(o);
+    };
+    for (int k = 0; k < 4; ++k) cree();
+    RecorderDc dc;
+    for (int pas = 0; pas < 4000; ++pas) {
+        const unsigned choix = aleas() % 10;
+        if (choix == 0) {
+            cree();
+        } else if (choix == 1 && vivants.size() > 1) {
+            // Deleted, often the pen or brush selected last, which the DC keeps.
+            std::size_t k = aleas() % vivants.size();
+            const HGdiObj selectionne = aleas() % 2 ? dc.state().penHandle : dc.state().brushHandle;
+            if (const auto i = std::find(vivants.begin(), vivants.end(), selectionne); aleas() % 2 && i != vivants.end())
+                k = std::size_t(i - vivants.begin());
+            ASSERT_TRUE(deleteObject(vivants[k]));
+            morts.push_back(vivants[k]);
+            vivants.erase(vivants.begin() + std::ptrdiff_t(k));
+        } else {
+            const bool mort = choix == 2 && !morts.empty();
+            const bool stock = choix == 3;
+            const HGdiObj o = mort    ? morts[aleas() % 2 ? morts.size() - 1 : aleas() % morts.size()]
+                              : stock ? getStockObject(aleas() % 2 ? NULL_PEN : NULL_BRUSH)
+                                      : vivants[aleas() % vivants.size()];
+            const DcState avant = dc.state();
+            const HGdiObj ancien = dc.selectObject(o);
+            SCOPED_TRACE(testing::Message() << pas << " " << o);
+            if (mort) {
+                EXPECT_EQ(ancien, 0u);
+                EXPECT_EQ(dc.state().penHandle, avant.penHandle);
+                EXPECT_EQ(dc.state().pen, avant.pen);
+                EXPECT_EQ(dc.state().brushHandle, avant.brushHandle);
+                EXPECT_EQ(dc.state().brush, avant.brush);
+                continue;
+            }
+            EXPECT_EQ(ancien, objectType(o) == ObjectType::Pen ? avant.penHandle : avant.brushHandle);
+            selectionAttendue(dc.state(), o);
+        }
+        if (HasFailure()) break;
+    }
+    for (const HGdiObj o : vivants) deleteObject(o);
+}
+
 // The calls that share one record carry only their own: a fill's brush, a pixel's colour, a
 // text or a block transfer before do not reach the shapes and lines after.
 TEST_F(SelectionDc, CallsSharingOneRecordCarryOnlyTheirOwn) {

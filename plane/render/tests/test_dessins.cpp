@@ -386,6 +386,35 @@ TEST(MemoireDessinObjets, PensAndBrushesGivenAreLiveAndOfTheValueAsked) {
     EXPECT_EQ(lb->color, plat::rgb(1, 2, 3));
 }
 
+// The memory holds what it gave, the last pen and brush as well as earlier ones, and nothing
+// else: not a pen made beside it, a stock object, a dead handle or none; once it starts again it
+// holds none of the former ones, the last given included.
+TEST(MemoireDessinObjets, HoldsWhatItGaveAndNothingElse) {
+    TmemoireDessin memoire;
+    const plat::HPen premiere = memoire.plume(plat::PS_SOLID, 1, plat::rgb(1, 0, 0));
+    std::vector<plat::HGdiObj> donnes{premiere};
+    for (std::uint8_t k = 0; k < 40; ++k) {
+        donnes.push_back(memoire.plume(plat::PS_DOT, 2, plat::rgb(0, k, 0)));
+        donnes.push_back(memoire.brosse(k % 2 ? plat::BS_HATCHED : plat::BS_SOLID, plat::HS_CROSS, plat::rgb(0, 0, k)));
+    }
+    for (const plat::HGdiObj o : donnes) EXPECT_TRUE(memoire.detient(o)) << o;
+    const plat::HPen autre = plat::createPen(plat::PS_SOLID, 1, plat::rgb(1, 0, 0));
+    const plat::HPen morte = plat::createPen(plat::PS_SOLID, 3, 0);
+    plat::deleteObject(morte);
+    for (const plat::HGdiObj o : {autre, morte, plat::getStockObject(plat::BLACK_PEN), plat::getStockObject(plat::NULL_BRUSH),
+                                  plat::HGdiObj{0}})
+        EXPECT_FALSE(memoire.detient(o)) << o;
+    plat::deleteObject(autre);
+    // A value no object has is given as none, and not kept.
+    EXPECT_EQ(memoire.brosse(plat::BS_HATCHED, 99, 0), 0u);
+    EXPECT_FALSE(memoire.detient(0));
+    for (std::uint32_t k = 0; k <= TmemoireDessin::capaciteObjets; ++k)
+        memoire.plume(plat::PS_SOLID, 5, plat::rgb(7, std::uint8_t(k), std::uint8_t(k >> 8)));
+    for (const plat::HGdiObj o : donnes) EXPECT_FALSE(memoire.detient(o)) << o;
+    EXPECT_EQ(plat::objectType(donnes.back()), plat::ObjectType::None);
+    EXPECT_NE(memoire.plume(plat::PS_SOLID, 1, plat::rgb(1, 0, 0)), premiere);
+}
+
 // The kept labels are found again by their key among as many as the memory holds, a key given
 // again takes its new texts, and past the bound the memory starts again with the new one.
 TEST(MemoireDessinEtiquettes, KeptLabelsAreFoundByTheirKeyUntilTheMemoryStartsAgain) {
