@@ -17,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <numbers>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -1005,6 +1006,26 @@ public:
         d = b2 * (x + 0.5) * (x + 0.5) + a2 * ((y - 1) * (y - 1) - b2);
         const int basMin = h_ & 1;
         double estSud = b2 * (2 * x + 2), sudSeul = a2 * (-2 * y + 3);
+        // One step south, and one to the side now and then (told to `deCote`), down to the middle
+        // row, each pair of rows written by `ecrit(x, y)`. `garde`: stops before a step to the
+        // side past xSur.
+        const auto pente = [&]<bool garde>(std::bool_constant<garde>, auto deCote, auto ecrit) {
+            while (y > basMin) {
+                if (d < 0) {
+                    if constexpr (garde)
+                        if (x >= xSur) break;
+                    d += estSud + sudSeul;
+                    ++x;
+                    deCote();
+                    estSud += pasB;
+                } else {
+                    d += sudSeul;
+                }
+                --y;
+                sudSeul += pasA;
+                ecrit(x, y);
+            }
+        };
         // In the picture while the columns are: a step to the side that would leave them stops
         // this before it is made, the rest going run by run, clipped.
         if (dedans_ && x <= xSur && plume_ && !brosse_) {
@@ -1017,19 +1038,8 @@ public:
             QRgb* haut = reinterpret_cast<QRgb*>(bits_ + qsizetype(my_ - y) * ligne);
             QRgb* bas = reinterpret_cast<QRgb*>(bits_ + qsizetype(my_ + y - impairH) * ligne);
             int droit = mx_ + x, gauchePixel = mx_ - x - (w_ & 1);
-            const int droitSur = mx_ + xSur;
-            while (y > basMin) {
-                if (d < 0) {
-                    if (droit >= droitSur) break;
-                    d += estSud + sudSeul;
-                    ++droit;
-                    --gauchePixel;
-                    estSud += pasB;
-                } else {
-                    d += sudSeul;
-                }
-                --y;
-                sudSeul += pasA;
+            const auto deCote = [&] { ++droit, --gauchePixel; };
+            pente(std::true_type{}, deCote, [&](int, int) {
                 haut = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(haut) + ligne);
                 bas = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(bas) - ligne);
                 // An odd height keeps y above 0 here; at an even one's y = 0 the two rows are
@@ -1038,43 +1048,21 @@ public:
                 haut[gauchePixel] = c;
                 bas[droit] = c;
                 bas[gauchePixel] = c;
-            }
-            x = droit - mx_;
+            });
         } else if (dedans_ && x <= xSur) {
             // One pixel a side on each row: the two rows followed down and up the picture, not
             // found again at each.
             const int impairW = w_ & 1, impairH = h_ & 1;
             uchar* haut = bits_ + qsizetype(my_ - y) * ligne_;
             uchar* bas = bits_ + qsizetype(my_ + y - impairH) * ligne_;
-            while (y > basMin) {
-                if (d < 0) {
-                    if (x >= xSur) break;
-                    d += estSud + sudSeul;
-                    ++x;
-                    estSud += pasB;
-                } else {
-                    d += sudSeul;
-                }
-                --y;
-                sudSeul += pasA;
+            pente(std::true_type{}, [] {}, [&](int x, int y) {
                 haut += ligne_;
                 bas -= ligne_;
                 quatreDedans(reinterpret_cast<QRgb*>(haut), reinterpret_cast<QRgb*>(bas), mx_ + x, mx_ - x - impairW, 1,
                              2 * y > impairH);
-            }
+            });
         }
-        while (y > basMin) {
-            if (d < 0) {
-                d += estSud + sudSeul;
-                ++x;
-                estSud += pasB;
-            } else {
-                d += sudSeul;
-            }
-            --y;
-            sudSeul += pasA;
-            quatre(x, y, 1);
-        }
+        pente(std::false_type{}, [] {}, [&](int x, int y) { quatre(x, y, 1); });
     }
 
 private:
