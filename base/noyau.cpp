@@ -1,12 +1,11 @@
 #include "base/noyau.h"
 
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
 #include "base/nombres.h"
+#include "base/retenues.h"
 
 namespace base {
 
@@ -202,21 +201,13 @@ void directionRationnelle(double& a, double& b, bool& aNul, bool& bNul, bool& tr
 }
 
 double normeVecteurPlan(double a, double b) {
-    // Remembered by the bits of the two components: a drag takes the norm of the same direction
-    // for every object built on one line, and the extended square root is slow.
-    struct Retenue {
-        std::uint64_t a, b;
-        double norme;
-        bool faite;
-    };
-    thread_local std::array<Retenue, 64> retenues{};
-    const auto ba = std::bit_cast<std::uint64_t>(a), bb = std::bit_cast<std::uint64_t>(b);
-    Retenue& r = retenues[static_cast<std::size_t>(((ba * 0x9E3779B97F4A7C15ull) ^ (bb * 0xC2B2AE3D27D4EB4Full)) >> 58)];
-    if (r.faite && r.a == ba && r.b == bb) return r.norme;
-    const Etendu ea = a, eb = b;
-    const double n = static_cast<double>(std::sqrt(ea * ea + eb * eb));
-    r = {ba, bb, n, true};
-    return n;
+    // Remembered: a drag takes the norm of the same direction for every object built on one
+    // line, and the extended square root is slow.
+    thread_local ResultatsRetenus<2, double> retenues;
+    return retenues.retrouve({a, b}, [a, b] {
+        const Etendu ea = a, eb = b;
+        return static_cast<double>(std::sqrt(ea * ea + eb * eb));
+    });
 }
 
 void normaliseVecteurPlan(double& a, double& b) {

@@ -1,12 +1,11 @@
 #include "plane/model/primitives.h"
 
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
 #include "base/noyau.h"
+#include "base/retenues.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/objets.h"
 #include "plane/model/raisons.h"
@@ -161,15 +160,11 @@ void imageParRotation(TfigureVarenda& figure, int centre, int p, int objet, doub
 }
 
 void cosSinAngle(double angle, double& c, double& s) {
-    struct Retenu {
-        std::uint64_t bits;
+    struct CosSin {
         double c, s;
-        bool fait;
     };
-    thread_local std::array<Retenu, 64> retenus{};
-    const auto bits = std::bit_cast<std::uint64_t>(angle);
-    Retenu& r = retenus[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 58)];
-    if (!r.fait || r.bits != bits) r = {bits, std::cos(angle), std::sin(angle), true};
+    thread_local base::ResultatsRetenus<1, CosSin> retenus;
+    const CosSin r = retenus.retrouve({angle}, [angle] { return CosSin{std::cos(angle), std::sin(angle)}; });
     c = r.c;
     s = r.s;
 }

@@ -308,15 +308,44 @@ TEST_F(Dessin, TextInTheTextColourWithTheCellAtItsPosition) {
     for (HFont h : {f, large, symbole}) deleteObject(h);
 }
 
+// A picture drawn by the layer beside the same calls drawn by Qt's painter on a white picture
+// (through a DC, or by the painter itself).
+struct DessinContreQt {
+    static QImage blanche(int w, int h) {
+        QImage i(w, h, QImage::Format_RGB32);
+        i.fill(Qt::white);
+        return i;
+    }
+    DessinContreQt(int w, int h) : dc(w, h), attendu(blanche(w, h)), p(&attendu), reference(p) {}
+    // The same calls into both.
+    template <class Appels>
+    void dansLesDeux(Appels appels) {
+        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) appels(d);
+    }
+    // The first pixel where the two differ so far, or nothing; both may be drawn on after, the
+    // painter in its first state again.
+    std::optional<Point> ecart() {
+        p.end();
+        std::optional<Point> e;
+        for (int y = 0; y < attendu.height() && !e; ++y)
+            for (int x = 0; x < attendu.width() && !e; ++x)
+                if (dc.getPixel(x, y) != detail::fromQRgb(attendu.pixel(x, y))) e = Point{x, y};
+        p.begin(&attendu);
+        return e;
+    }
+
+    ImageDc dc;
+    QImage attendu;
+    QPainter p;
+    PainterDc reference;
+};
+
 // Thin solid lines are put into the picture by the layer itself: pixel for pixel Qt's own, for
 // every slope and direction, ends on the edges and outside included.
 TEST_F(Dessin, ThinLinesDrawnDirectlyAreQtsLines) {
     constexpr int w = 61, h = 43;
-    ImageDc dc(w, h);
-    QImage attendu(w, h, QImage::Format_RGB32);
-    attendu.fill(Qt::white);
-    QPainter p(&attendu);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    DessinContreQt c(w, h);
+    ImageDc& dc = c.dc;
     std::mt19937 hasard(7);
     const ImageDc::Run run(dc);
     for (int i = 0; i < 3000; ++i) {
@@ -333,13 +362,13 @@ TEST_F(Dessin, ThinLinesDrawnDirectlyAreQtsLines) {
         QPen qp(QColor(redOf(couleur), greenOf(couleur), blueOf(couleur)));
         qp.setWidth(0);
         qp.setCapStyle(Qt::FlatCap);
-        p.setPen(qp);
-        if (x1 != x2 || y1 != y2) p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+        c.p.setRenderHint(QPainter::Antialiasing, false);
+        c.p.setPen(qp);
+        if (x1 != x2 || y1 != y2) c.p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
         if (i % 100 == 99) {
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
-                        << "after (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") at " << x << "," << y;
+            const auto ecart = c.ecart();
+            ASSERT_FALSE(ecart) << "after (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") at " << ecart->x << ","
+                                << ecart->y;
         }
     }
 }
@@ -349,13 +378,9 @@ TEST_F(Dessin, ThinLinesDrawnDirectlyAreQtsLines) {
 // across them, small and larger than the picture.
 TEST_F(Dessin, EllipsesDrawnFromTheirShapeAreQtsEllipses) {
     constexpr int w = 97, h = 71;
-    ImageDc dc(w, h);
-    QImage attendu(w, h, QImage::Format_RGB32);
-    attendu.fill(Qt::white);
-    QPainter p(&attendu);
-    PainterDc reference(p);
+    DessinContreQt c(w, h);
     std::mt19937 hasard(11);
-    const ImageDc::Run run(dc);
+    const ImageDc::Run run(c.dc);
     for (int i = 0; i < 1500; ++i) {
         std::uniform_int_distribution<int> ux(-10, w + 10), uy(-10, h + 10), taille(1, i % 3 ? 16 : i % 9 ? 60 : 300);
         const int x1 = ux(hasard), y1 = uy(hasard);
@@ -364,7 +389,7 @@ TEST_F(Dessin, EllipsesDrawnFromTheirShapeAreQtsEllipses) {
         const Colorref fond = rgb(std::uint8_t(i * 53), std::uint8_t(i * 17), std::uint8_t(i * 29));
         static constexpr std::int32_t styles[] = {PS_SOLID, PS_INSIDEFRAME, PS_NULL, PS_DASH, PS_DOT, PS_DASHDOTDOT};
         static constexpr std::int32_t largeurs[] = {0, 1, 2, 3, 5};
-        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+        c.dansLesDeux([&](Dc* d) {
             const HPen plume = createPen(styles[i % 6], largeurs[(i / 6) % 5], couleur);
             d->setBkMode(i % 4 == 1 ? TRANSPARENT : OPAQUE);
             d->setBkColor(rgb(std::uint8_t(i * 7), 200, std::uint8_t(i * 3)));
@@ -376,78 +401,37 @@ TEST_F(Dessin, EllipsesDrawnFromTheirShapeAreQtsEllipses) {
             d->selectObject(ancienneBrosse);
             deleteObject(plume);
             if (brosse) deleteObject(brosse);
-        }
+        });
         if (i % 50 == 49) {
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
-                        << "after (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") #" << i << " at " << x << "," << y;
+            const auto ecart = c.ecart();
+            ASSERT_FALSE(ecart) << "after (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") #" << i << " at "
+                                << ecart->x << "," << ecart->y;
         }
     }
 }
-
-// The first pixel where a picture drawn by the layer differs from Qt's, or nothing.
-std::optional<Point> dcPremierEcart(const ImageDc& dc, const QImage& attendu) {
-    for (int y = 0; y < attendu.height(); ++y)
-        for (int x = 0; x < attendu.width(); ++x)
-            if (dc.getPixel(x, y) != detail::fromQRgb(attendu.pixel(x, y))) return Point{x, y};
-    return std::nullopt;
-}
-
-// A picture drawn by the layer beside the same calls drawn by Qt's painter on a white picture.
-struct DessinContreQt {
-    static QImage blanche(int w, int h) {
-        QImage i(w, h, QImage::Format_RGB32);
-        i.fill(Qt::white);
-        return i;
-    }
-    DessinContreQt(int w, int h) : dc(w, h), attendu(blanche(w, h)), p(&attendu), reference(p) {}
-    // The same calls into both.
-    template <class Appels>
-    void dansLesDeux(Appels appels) {
-        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) appels(d);
-    }
-    // The first pixel where the two differ so far, or nothing; both may be drawn on after.
-    std::optional<Point> ecart() {
-        p.end();
-        auto e = dcPremierEcart(dc, attendu);
-        p.begin(&attendu);
-        return e;
-    }
-
-    ImageDc dc;
-    QImage attendu;
-    QPainter p;
-    PainterDc reference;
-};
 
 // Plain fills the layer writes itself are Qt's fills: white and black (set a block at a time),
 // other colours, whole rows and parts of them, across the picture's edges and wholly outside.
 TEST_F(Dessin, PlainFillsAreQtsFills) {
     constexpr int w = 83, h = 57;
-    ImageDc dc(w, h);
-    QImage attendu(w, h, QImage::Format_RGB32);
-    attendu.fill(Qt::white);
-    QPainter p(&attendu);
-    PainterDc reference(p);
+    DessinContreQt c(w, h);
     std::mt19937 hasard(29);
-    const ImageDc::Run run(dc);
+    const ImageDc::Run run(c.dc);
     for (int i = 0; i < 600; ++i) {
         std::uniform_int_distribution<int> ux(-30, w + 30), uy(-30, h + 30);
         Point a{ux(hasard), uy(hasard)}, b{ux(hasard), uy(hasard)};
         if (i % 4 == 0) a.x = -5, b.x = w + i % 3;  // whole rows
         static constexpr Colorref couleurs[] = {rgb(255, 255, 255), rgb(0, 0, 0), rgb(12, 200, 77), rgb(128, 128, 128)};
         const Colorref couleur = i % 5 == 4 ? rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13)) : couleurs[i % 4];
-        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+        c.dansLesDeux([&](Dc* d) {
             const HBrush brosse = createSolidBrush(couleur);
             d->fillRect({a.x, a.y, b.x, b.y}, brosse);
             deleteObject(brosse);
-        }
+        });
         if (i % 20 == 19) {
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
-                        << "after (" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ") #" << i << " at " << x << "," << y;
+            const auto ecart = c.ecart();
+            ASSERT_FALSE(ecart) << "after (" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ") #" << i << " at "
+                                << ecart->x << "," << ecart->y;
         }
     }
 }
@@ -458,26 +442,20 @@ TEST_F(Dessin, WholeLargePictureFillsAreQtsFills) {
     static constexpr Size tailles[] = {{256, 255}, {256, 256}, {257, 256}, {1000, 700}, {333, 197}};
     std::mt19937 hasard(53);
     for (const Size& t : tailles) {
-        ImageDc dc(t.cx, t.cy);
-        QImage attendu(t.cx, t.cy, QImage::Format_RGB32);
-        attendu.fill(Qt::white);
-        QPainter p(&attendu);
-        PainterDc reference(p);
+        DessinContreQt c(t.cx, t.cy);
         for (int i = 0; i < 8; ++i) {
             const Colorref couleur = i % 2 ? rgb(255, 255, 255) : rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), 13);
             std::uniform_int_distribution<int> uy(0, t.cy);
             Rect r{i % 3 == 2 ? 1 : 0, 0, t.cx, t.cy};
             if (i % 4 == 3) r.top = uy(hasard), r.bottom = std::max(r.top, uy(hasard));  // whole rows, not all
-            for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+            c.dansLesDeux([&](Dc* d) {
                 const HBrush brosse = createSolidBrush(couleur);
                 d->fillRect(r, brosse);
                 deleteObject(brosse);
                 d->setPixel(i, i, rgb(1, 2, 3));  // something to cover next
-            }
-            p.end();
-            const auto ecart = dcPremierEcart(dc, attendu);
+            });
+            const auto ecart = c.ecart();
             ASSERT_FALSE(ecart) << t.cx << "x" << t.cy << " #" << i << " at " << ecart->x << "," << ecart->y;
-            p.begin(&attendu);
         }
     }
 }
@@ -488,11 +466,7 @@ TEST_F(Dessin, VeryLargeThinEllipsesAreQtsEllipses) {
     constexpr int w = 90, h = 70;
     std::mt19937 hasard(31);
     for (int i = 0; i < 40; ++i) {
-        ImageDc dc(w, h);
-        QImage attendu(w, h, QImage::Format_RGB32);
-        attendu.fill(Qt::white);
-        QPainter p(&attendu);
-        PainterDc reference(p);
+        DessinContreQt c(w, h);
         const int tw = std::uniform_int_distribution<int>(1000, 32000)(hasard);
         const int th = i % 2 ? tw : std::uniform_int_distribution<int>(1000, 32000)(hasard);
         // The box's left side, top side, right side or bottom side through the picture.
@@ -504,7 +478,7 @@ TEST_F(Dessin, VeryLargeThinEllipsesAreQtsEllipses) {
         case 2: x1 = w / 2 + decalage - tw; break;
         default: y1 = h / 2 + decalage - th; break;
         }
-        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+        c.dansLesDeux([&](Dc* d) {
             const HPen plume = createPen(PS_SOLID, i % 3 ? 1 : 0, rgb(200, 0, 0));
             const HBrush brosse = createSolidBrush(rgb(0, 90, 200));
             const HGdiObj anciennePlume = d->selectObject(plume);
@@ -514,12 +488,9 @@ TEST_F(Dessin, VeryLargeThinEllipsesAreQtsEllipses) {
             d->selectObject(ancienneBrosse);
             deleteObject(plume);
             deleteObject(brosse);
-        }
-        p.end();
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
-                    << "(" << x1 << "," << y1 << ") " << tw << "x" << th << " at " << x << "," << y;
+        });
+        const auto ecart = c.ecart();
+        ASSERT_FALSE(ecart) << "(" << x1 << "," << y1 << ") " << tw << "x" << th << " at " << ecart->x << "," << ecart->y;
     }
 }
 
@@ -527,13 +498,9 @@ TEST_F(Dessin, VeryLargeThinEllipsesAreQtsEllipses) {
 // larger than the picture, whole turns and slivers, ends inside and far outside, both ways round.
 TEST_F(Dessin, ThinArcsSteppedByTheLayerAreQtsArcs) {
     constexpr int w = 160, h = 120;
-    ImageDc dc(w, h);
-    QImage attendu(w, h, QImage::Format_RGB32);
-    attendu.fill(Qt::white);
-    QPainter p(&attendu);
-    PainterDc reference(p);
+    DessinContreQt c(w, h);
     std::mt19937 hasard(17);
-    const ImageDc::Run run(dc);
+    const ImageDc::Run run(c.dc);
     for (int i = 0; i < 3000; ++i) {
         static constexpr int tailles[] = {3, 12, 40, 150, 400, 1500, 9000};
         std::uniform_int_distribution<int> taille(1, tailles[i % 7]), ux(-60, w + 60), uy(-60, h + 60);
@@ -543,19 +510,17 @@ TEST_F(Dessin, ThinArcsSteppedByTheLayerAreQtsArcs) {
         if (i % 5 == 2) y1 = uy(hasard);       // the top side through it
         const Point a{ux(hasard), uy(hasard)}, b = i % 11 == 0 ? a : Point{ux(hasard), uy(hasard)};
         const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
-        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+        c.dansLesDeux([&](Dc* d) {
             const HPen plume = createPen(i % 4 == 3 ? PS_INSIDEFRAME : PS_SOLID, i % 2, couleur);
             const HGdiObj anciennePlume = d->selectObject(plume);
             d->arc(x1, y1, x1 + tw, y1 + th, a.x, a.y, b.x, b.y);
             d->selectObject(anciennePlume);
             deleteObject(plume);
-        }
+        });
         if (i % 10 == 9) {
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
-                        << "after (" << x1 << "," << y1 << ") " << tw << "x" << th << " from (" << a.x << "," << a.y
-                        << ") to (" << b.x << "," << b.y << ") #" << i << " at " << x << "," << y;
+            const auto ecart = c.ecart();
+            ASSERT_FALSE(ecart) << "after (" << x1 << "," << y1 << ") " << tw << "x" << th << " from (" << a.x << "," << a.y
+                                << ") to (" << b.x << "," << b.y << ") #" << i << " at " << ecart->x << "," << ecart->y;
         }
     }
 }
@@ -645,16 +610,12 @@ TEST_F(Dessin, FlatEllipsesRunOnToThePicturesEdgeAsQtsDo) {
     constexpr int w = 300, h = 60;
     std::mt19937 hasard(59);
     for (int i = 0; i < 300; ++i) {
-        ImageDc dc(w, h);
-        QImage attendu(w, h, QImage::Format_RGB32);
-        attendu.fill(Qt::white);
-        QPainter p(&attendu);
-        PainterDc reference(p);
+        DessinContreQt c(w, h);
         const int tw = i == 0 ? 290 : std::uniform_int_distribution<int>(17, 290)(hasard);
         const int th = i == 0 ? 2 : std::uniform_int_distribution<int>(1, 6)(hasard);
         const int x1 = std::uniform_int_distribution<int>(3, w - tw - 3)(hasard);
         const int y1 = std::uniform_int_distribution<int>(3, h - th - 3)(hasard);
-        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+        c.dansLesDeux([&](Dc* d) {
             const HPen plume = i % 4 == 3 ? 0 : createPen(PS_SOLID, i % 2, rgb(200, 0, 0));
             const HBrush brosse = i % 3 ? createSolidBrush(rgb(0, 90, 200)) : 0;
             const HGdiObj anciennePlume = d->selectObject(plume ? plume : getStockObject(NULL_PEN));
@@ -664,9 +625,8 @@ TEST_F(Dessin, FlatEllipsesRunOnToThePicturesEdgeAsQtsDo) {
             d->selectObject(ancienneBrosse);
             if (plume) deleteObject(plume);
             if (brosse) deleteObject(brosse);
-        }
-        p.end();
-        const auto ecart = dcPremierEcart(dc, attendu);
+        });
+        const auto ecart = c.ecart();
         ASSERT_FALSE(ecart) << "(" << x1 << "," << y1 << ") " << tw << "x" << th << " #" << i << " at " << ecart->x << ","
                             << ecart->y;
     }
@@ -756,20 +716,16 @@ TEST_F(Dessin, ThinArcsInAndAcrossThePictureAreQtsArcs) {
 // two pictures: each shape is made afresh from its own call, whatever came before it.
 TEST_F(Dessin, ArcsPiesAndChordsInTurnAreQtsShapes) {
     constexpr int w = 200, h = 150;
-    ImageDc dcs[2] = {ImageDc(w, h), ImageDc(w, h)};
-    QImage attendus[2] = {QImage(w, h, QImage::Format_RGB32), QImage(w, h, QImage::Format_RGB32)};
-    for (QImage& a : attendus) a.fill(Qt::white);
+    DessinContreQt paires[2] = {{w, h}, {w, h}};
     std::mt19937 hasard(83);
     for (int i = 0; i < 1200; ++i) {
         std::uniform_int_distribution<int> taille(2, i % 6 ? 220 : 900), ux(-80, w + 80), uy(-80, h + 80);
         const int tw = taille(hasard), th = i % 3 ? tw : taille(hasard);
         const int x1 = ux(hasard) - tw / 2, y1 = uy(hasard) - th / 2;
         const Point a{ux(hasard), uy(hasard)}, b{ux(hasard), uy(hasard)};
-        const int k = i % 2;
-        QPainter p(&attendus[k]);
-        PainterDc reference(p);
+        DessinContreQt& c = paires[i % 2];
         const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
-        for (Dc* d : {static_cast<Dc*>(&dcs[k]), static_cast<Dc*>(&reference)}) {
+        c.dansLesDeux([&](Dc* d) {
             const int genre = (i / 2) % 5;
             const HPen plume = createPen(genre == 1 ? PS_DASH : PS_SOLID, genre == 2 ? 3 : i % 2, couleur);
             const HBrush brosse = createSolidBrush(rgb(std::uint8_t(i * 53), 90, std::uint8_t(i * 29)));
@@ -785,10 +741,9 @@ TEST_F(Dessin, ArcsPiesAndChordsInTurnAreQtsShapes) {
             d->selectObject(ancienneBrosse);
             deleteObject(plume);
             deleteObject(brosse);
-        }
-        p.end();
+        });
         if (i % 10 >= 8) {
-            const auto ecart = dcPremierEcart(dcs[k], attendus[k]);
+            const auto ecart = c.ecart();
             ASSERT_FALSE(ecart) << "after (" << x1 << "," << y1 << ") " << tw << "x" << th << " from (" << a.x << ","
                                 << a.y << ") to (" << b.x << "," << b.y << ") #" << i << " at " << ecart->x << ","
                                 << ecart->y;
@@ -801,13 +756,9 @@ TEST_F(Dessin, ArcsPiesAndChordsInTurnAreQtsShapes) {
 // across the picture's sides too.
 TEST_F(Dessin, FillsTheLayerMakesItselfAreQtsFills) {
     constexpr int w = 150, h = 330;
-    ImageDc dc(w, h);
-    QImage attendu(w, h, QImage::Format_RGB32);
-    attendu.fill(Qt::white);
-    QPainter p(&attendu);
-    PainterDc reference(p);
+    DessinContreQt c(w, h);
     std::mt19937 hasard(5);
-    const ImageDc::Run run(dc);
+    const ImageDc::Run run(c.dc);
     for (int i = 0; i < 1000; ++i) {
         std::uniform_int_distribution<int> ux(i % 5 ? 1 : -60, i % 5 ? w - 2 : w + 60), uy(-40, h + 40);
         std::vector<Point> points(3 + i % 9);
@@ -822,7 +773,7 @@ TEST_F(Dessin, FillsTheLayerMakesItselfAreQtsFills) {
         }
         const Colorref couleur = rgb(std::uint8_t(i * 37), std::uint8_t(i * 91), std::uint8_t(i * 13));
         const Colorref fond = rgb(std::uint8_t(i * 53), std::uint8_t(i * 17), std::uint8_t(i * 29));
-        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+        c.dansLesDeux([&](Dc* d) {
             const HPen plume = createPen(i % 3 ? PS_SOLID : PS_DASH, (i / 3) % 3, couleur);
             d->setBkMode(i % 4 == 1 ? TRANSPARENT : OPAQUE);
             d->setBkColor(rgb(std::uint8_t(i * 7), 200, std::uint8_t(i * 3)));
@@ -839,11 +790,10 @@ TEST_F(Dessin, FillsTheLayerMakesItselfAreQtsFills) {
             d->selectObject(ancienneBrosse);
             deleteObject(plume);
             deleteObject(brosse);
-        }
+        });
         if (i % 20 == 19) {
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y))) << "#" << i << " at " << x << "," << y;
+            const auto ecart = c.ecart();
+            ASSERT_FALSE(ecart) << "#" << i << " at " << ecart->x << "," << ecart->y;
         }
     }
 }
@@ -852,15 +802,11 @@ TEST_F(Dessin, FillsTheLayerMakesItselfAreQtsFills) {
 // any colour over any colour, overlapping, near the edges and across them.
 TEST_F(Dessin, TextsWrittenFromTheirCoverageBlendAsQtDoes) {
     constexpr int w = 120, h = 80;
-    ImageDc dc(w, h);
-    QImage attendu(w, h, QImage::Format_RGB32);
-    attendu.fill(Qt::white);
-    QPainter p(&attendu);
-    PainterDc reference(p);
+    DessinContreQt c(w, h);
     std::mt19937 hasard(5);
     const char* const textes[] = {"A", "AB", "x\xB2", "(d)", "Wy", "\xE9t\xE9", "M 2"};
     const char* const faces[] = {"Arial", "Times New Roman", "Courier New", "Symbol"};
-    const ImageDc::Run run(dc);
+    const ImageDc::Run run(c.dc);
     for (int i = 0; i < 600; ++i) {
         std::uniform_int_distribution<int> ux(-15, w + 5), uy(-15, h + 5), octet(0, 255);
         const int x = ux(hasard), y = uy(hasard);
@@ -872,7 +818,7 @@ TEST_F(Dessin, TextsWrittenFromTheirCoverageBlendAsQtDoes) {
         lf.height = (i % 2 ? -1 : 1) * (10 + i % 13);
         lf.weight = i % 5 == 0 ? FW_BOLD : FW_NORMAL;
         lf.italic = i % 7 == 0;
-        for (Dc* d : {static_cast<Dc*>(&dc), static_cast<Dc*>(&reference)}) {
+        c.dansLesDeux([&](Dc* d) {
             if (i % 3 == 0) {
                 const HBrush b = createSolidBrush(fond);
                 d->fillRect(Rect{x - 3, y + 2, x + 25, y + 9}, b);
@@ -886,12 +832,11 @@ TEST_F(Dessin, TextsWrittenFromTheirCoverageBlendAsQtDoes) {
             d->textOut(x, y, textes[i % 7]);
             d->selectObject(ancienne);
             deleteObject(f);
-        }
+        });
         if (i % 20 == 19) {
-            for (int py = 0; py < h; ++py)
-                for (int px = 0; px < w; ++px)
-                    ASSERT_EQ(dc.getPixel(px, py), detail::fromQRgb(attendu.pixel(px, py)))
-                        << "after " << textes[i % 7] << " at (" << x << "," << y << ") #" << i << ", pixel " << px << "," << py;
+            const auto ecart = c.ecart();
+            ASSERT_FALSE(ecart) << "after " << textes[i % 7] << " at (" << x << "," << y << ") #" << i << ", pixel "
+                                << ecart->x << "," << ecart->y;
         }
     }
 }
@@ -920,7 +865,8 @@ TEST_F(Dessin, TextDrawnFromItsShapingIsQtsText) {
     };
     for (const auto& c : cas) {
         for (const std::int32_t fond : {TRANSPARENT, OPAQUE}) {
-            ImageDc dc(60, 60);
+            DessinContreQt paire(60, 60);
+            ImageDc& dc = paire.dc;
             const HFont f = createFontIndirect(c.police);
             dc.selectObject(f);
             dc.setTextColor(rouge);
@@ -934,9 +880,7 @@ TEST_F(Dessin, TextDrawnFromItsShapingIsQtsText) {
             dc.selectObject(getStockObject(SYSTEM_FONT));
             deleteObject(f);
 
-            QImage attendu(60, 60, QImage::Format_RGB32);
-            attendu.fill(Qt::white);
-            QPainter p(&attendu);
+            QPainter& p = paire.p;
             const QFont qf = detail::qtFont(c.police, 1, 1);
             const QString s = detail::textFor(c.police, c.texte);
             const QFontMetricsF m(qf);
@@ -948,14 +892,12 @@ TEST_F(Dessin, TextDrawnFromItsShapingIsQtsText) {
                 p.setPen(QColor(255, 0, 0));
                 p.drawText(QPointF(0, m.ascent()), s);
             }
-            p.end();
+            const auto ecart = paire.ecart();
+            ASSERT_FALSE(ecart) << c.police.faceName << " " << c.texte << " " << fond << " at " << ecart->x << ","
+                                << ecart->y;
             int encre = 0;
             for (int y = 0; y < 60; ++y)
-                for (int x = 0; x < 60; ++x) {
-                    ASSERT_EQ(dc.getPixel(x, y), detail::fromQRgb(attendu.pixel(x, y)))
-                        << c.police.faceName << " " << c.texte << " " << fond << " at " << x << "," << y;
-                    encre += dc.getPixel(x, y) != blanc;
-                }
+                for (int x = 0; x < 60; ++x) encre += dc.getPixel(x, y) != blanc;
             EXPECT_GT(encre, 10) << c.texte;
         }
     }
