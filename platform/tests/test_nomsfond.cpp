@@ -124,4 +124,26 @@ TEST_F(MotsGardes, ARunAfterThePictureWasCopiedLeavesTheCopyAlone) {
     }
     EXPECT_EQ(copie, avant);
     EXPECT_NE(*detail::bitmapImage(dc.bitmap()), avant);
+
+    // Names first in the run, before any call has opened a painter (which would have made the
+    // picture its own): they never go into the copy.
+    LogFont police;
+    police.faceName = "Arial";
+    police.height = 12;
+    RecorderDc enregistreur;
+    enregistreur.setBkMode(TRANSPARENT);
+    const HFont f = createFontIndirect(police);
+    enregistreur.selectObject(f);
+    enregistreur.textOut(0, 0, "Mm");
+    enregistreur.selectObject(getStockObject(SYSTEM_FONT));
+    deleteObject(f);
+    const PreparedTexts textes(enregistreur.calls(), {0, 0});
+    ASSERT_TRUE(textes.usable());
+    const QImage seconde = *detail::bitmapImage(dc.bitmap());
+    const QImage secondeAvant = seconde.copy();
+    {
+        const ImageDc::Run run(dc);
+        dc.drawPrepared(textes, {2, 2});
+    }
+    EXPECT_EQ(seconde, secondeAvant);
 }
