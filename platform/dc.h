@@ -462,6 +462,15 @@ private:
     DrawCall reutilise_;
 };
 
+namespace detail {
+// A picture's words as the calls that write them directly see them: RGB32 and not shared.
+struct DirectPixels {
+    unsigned char* bits = nullptr;
+    std::int64_t line = 0;
+    std::int32_t width = 0, height = 0;
+};
+}  // namespace detail
+
 // Draws into a bitmap of its own (or one selected into it), as the image backend.
 class ImageDc final : public Dc {
 public:
@@ -500,12 +509,17 @@ protected:
 
 private:
     void endPainter() const;
+    // The picture's words, or null when they are not to be written directly. Asked of the
+    // picture once a run and kept while it lives, the picture being neither copied then nor
+    // replaced; asked at each call outside runs, and again after the picture is handed out.
+    const detail::DirectPixels* pixels() const;
 
     HBitmap own_;
     HBitmap bitmap_;
     std::shared_ptr<QImage> image_;
     int runs_ = 0;
     mutable std::unique_ptr<QPainter> painter_;
+    mutable detail::DirectPixels pixels_;
 };
 
 // Keeps every call with the state in force, for tests to read.

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <numbers>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -462,12 +463,12 @@ void garde(PasLigne& l, int majeurMax, int mineurMax) {
     while (l.n > 0 && dehors(l.mineur + (l.n - 1) * l.pas)) --l.n;
 }
 
-bool ligneFine(QImage& image, Point a, Point b, QRgb couleur) {
-    const int w = image.width(), h = image.height();
+bool ligneFine(const DirectPixels& image, Point a, Point b, QRgb couleur) {
+    const int w = image.width, h = image.height;
     auto bornee = [&](Point q) { return q.x >= -1 && q.x <= w && q.y >= -1 && q.y <= h; };
-    if (!bornee(a) || !bornee(b) || image.format() != QImage::Format_RGB32 || !image.isDetached()) return false;
-    uchar* const bits = image.bits();
-    const qsizetype ligne = image.bytesPerLine();
+    if (!bornee(a) || !bornee(b)) return false;
+    uchar* const bits = image.bits;
+    const qsizetype ligne = image.line;
     if (std::abs(b.x - a.x) < std::abs(b.y - a.y)) {
         if (a.y > b.y) std::swap(a, b);
         const std::int64_t pas = (std::int64_t(b.x - a.x) << 16) / (b.y - a.y);
@@ -540,9 +541,9 @@ bool ligneFine(QImage& image, Point a, Point b, QRgb couleur) {
 // one pixel cost more than the arc's arithmetic.
 class CourbeFine {
 public:
-    CourbeFine(QImage& image, QRgb couleur)
-        : bits_(image.bits()), ligne_(image.bytesPerLine()), largeur_(image.width()), hauteur_(image.height()),
-          couleur_(couleur), xmin_(-1), xmax_(image.width() + 1), ymin_(-1), ymax_(image.height() + 1) {}
+    CourbeFine(const DirectPixels& image, QRgb couleur)
+        : bits_(image.bits), ligne_(image.line), largeur_(image.width), hauteur_(image.height), couleur_(couleur),
+          xmin_(-1), xmax_(image.width + 1), ymin_(-1), ymax_(image.height + 1) {}
 
     // False, with nothing drawn, for a path this does not step: closed outlines (whose first
     // chord depends on the last) and anything but lines and cubic pieces.
@@ -888,13 +889,13 @@ FormeEllipse faitFormeEllipse(int w, int h, const DcState& st, double sx, int ma
     return resultat;
 }
 
-bool ellipseDirecte(QImage& image, const Boite& bx, const DcState& st, double sx, int largeur) {
-    if (st.brush.style == BS_HATCHED || image.format() != QImage::Format_RGB32 || !image.isDetached()) return false;
+bool ellipseDirecte(const DirectPixels& image, const Boite& bx, const DcState& st, double sx, int largeur) {
+    if (st.brush.style == BS_HATCHED) return false;
     const int w = bx.r - bx.l, h = bx.b - bx.t;
     const int marge = largeur + 2;
     // Wide pens are stroked in floating point: a box too small for them may change with its place.
     if (w > 2000 || h > 2000 || (largeur > 1 && std::min(w, h) < 4 * largeur) || bx.l - marge < 0 ||
-        bx.t - marge < 0 || bx.r + marge > image.width() || bx.b + marge > image.height())
+        bx.t - marge < 0 || bx.r + marge > image.width || bx.b + marge > image.height)
         return false;
     const bool opaque = st.bkMode == OPAQUE && stylee(st.pen, sx);
     const std::uint64_t cle = (std::uint64_t(w) << 48) | (std::uint64_t(h) << 32) |
@@ -909,8 +910,8 @@ bool ellipseDirecte(QImage& image, const Boite& bx, const DcState& st, double sx
     }
     if (!forme.cachable) return false;
     const QRgb couleurs[] = {pixelDe(st.pen.color), pixelDe(st.brush.color), pixelDe(st.bkColor)};
-    uchar* const bits = image.bits();
-    const qsizetype ligne = image.bytesPerLine();
+    uchar* const bits = image.bits;
+    const qsizetype ligne = image.line;
     for (const RunEllipse& r : forme.runs) {
         QRgb* const p = reinterpret_cast<QRgb*>(bits + (bx.t + r.dy) * ligne) + bx.l;
         std::fill(p + r.x0, p + r.x1, couleurs[static_cast<int>(r.role)]);
@@ -925,8 +926,8 @@ bool ellipseDirecte(QImage& image, const Boite& bx, const DcState& st, double sx
 class EllipseMilieu {
 public:
     // `l, t, w, h`: the box as the engine takes it; a null colour draws nothing.
-    EllipseMilieu(QImage& image, int l, int t, int w, int h, const QRgb* plume, const QRgb* brosse)
-        : bits_(image.bits()), ligne_(image.bytesPerLine()), largeur_(image.width()), hauteur_(image.height()),
+    EllipseMilieu(const DirectPixels& image, int l, int t, int w, int h, const QRgb* plume, const QRgb* brosse)
+        : bits_(image.bits), ligne_(image.line), largeur_(image.width), hauteur_(image.height),
           l_(l), t_(t), w_(w), h_(h), mx_(l + (w + 1) / 2), my_(t + (h + 1) / 2), plume_(plume), brosse_(brosse),
           // The rows stay within a pixel of the box: two rows of room spare their clipping. The
           // columns are checked as the runs go.
@@ -1005,6 +1006,26 @@ public:
         d = b2 * (x + 0.5) * (x + 0.5) + a2 * ((y - 1) * (y - 1) - b2);
         const int basMin = h_ & 1;
         double estSud = b2 * (2 * x + 2), sudSeul = a2 * (-2 * y + 3);
+        // One step south, and one to the side now and then (told to `deCote`), down to the middle
+        // row, each pair of rows written by `ecrit(x, y)`. `garde`: stops before a step to the
+        // side past xSur.
+        const auto pente = [&]<bool garde>(std::bool_constant<garde>, auto deCote, auto ecrit) {
+            while (y > basMin) {
+                if (d < 0) {
+                    if constexpr (garde)
+                        if (x >= xSur) break;
+                    d += estSud + sudSeul;
+                    ++x;
+                    deCote();
+                    estSud += pasB;
+                } else {
+                    d += sudSeul;
+                }
+                --y;
+                sudSeul += pasA;
+                ecrit(x, y);
+            }
+        };
         // In the picture while the columns are: a step to the side that would leave them stops
         // this before it is made, the rest going run by run, clipped.
         if (dedans_ && x <= xSur && plume_ && !brosse_) {
@@ -1017,19 +1038,8 @@ public:
             QRgb* haut = reinterpret_cast<QRgb*>(bits_ + qsizetype(my_ - y) * ligne);
             QRgb* bas = reinterpret_cast<QRgb*>(bits_ + qsizetype(my_ + y - impairH) * ligne);
             int droit = mx_ + x, gauchePixel = mx_ - x - (w_ & 1);
-            const int droitSur = mx_ + xSur;
-            while (y > basMin) {
-                if (d < 0) {
-                    if (droit >= droitSur) break;
-                    d += estSud + sudSeul;
-                    ++droit;
-                    --gauchePixel;
-                    estSud += pasB;
-                } else {
-                    d += sudSeul;
-                }
-                --y;
-                sudSeul += pasA;
+            const auto deCote = [&] { ++droit, --gauchePixel; };
+            pente(std::true_type{}, deCote, [&](int, int) {
                 haut = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(haut) + ligne);
                 bas = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(bas) - ligne);
                 // An odd height keeps y above 0 here; at an even one's y = 0 the two rows are
@@ -1038,43 +1048,21 @@ public:
                 haut[gauchePixel] = c;
                 bas[droit] = c;
                 bas[gauchePixel] = c;
-            }
-            x = droit - mx_;
+            });
         } else if (dedans_ && x <= xSur) {
             // One pixel a side on each row: the two rows followed down and up the picture, not
             // found again at each.
             const int impairW = w_ & 1, impairH = h_ & 1;
             uchar* haut = bits_ + qsizetype(my_ - y) * ligne_;
             uchar* bas = bits_ + qsizetype(my_ + y - impairH) * ligne_;
-            while (y > basMin) {
-                if (d < 0) {
-                    if (x >= xSur) break;
-                    d += estSud + sudSeul;
-                    ++x;
-                    estSud += pasB;
-                } else {
-                    d += sudSeul;
-                }
-                --y;
-                sudSeul += pasA;
+            pente(std::true_type{}, [] {}, [&](int x, int y) {
                 haut += ligne_;
                 bas -= ligne_;
                 quatreDedans(reinterpret_cast<QRgb*>(haut), reinterpret_cast<QRgb*>(bas), mx_ + x, mx_ - x - impairW, 1,
                              2 * y > impairH);
-            }
+            });
         }
-        while (y > basMin) {
-            if (d < 0) {
-                d += estSud + sudSeul;
-                ++x;
-                estSud += pasB;
-            } else {
-                d += sudSeul;
-            }
-            --y;
-            sudSeul += pasA;
-            quatre(x, y, 1);
-        }
+        pente(std::false_type{}, [] {}, [&](int x, int y) { quatre(x, y, 1); });
     }
 
 private:
@@ -1168,12 +1156,11 @@ private:
     bool dedans_;
 };
 
-bool ellipseMilieu(QImage& image, const Boite& bx, const DcState& st, int largeur) {
+bool ellipseMilieu(const DirectPixels& image, const Boite& bx, const DcState& st, int largeur) {
     constexpr int limite = 32767;
     const bool sansPlume = st.pen.style == PS_NULL;
     const bool plumeFine = (st.pen.style == PS_SOLID || st.pen.style == PS_INSIDEFRAME) && largeur <= 1;
     if (!(sansPlume || plumeFine) || (st.brush.style != BS_SOLID && st.brush.style != BS_NULL)) return false;
-    if (image.format() != QImage::Format_RGB32 || !image.isDetached()) return false;
     // The box the engine gets leaves out the right and bottom edges; an empty one is not drawn so.
     const std::int64_t w = std::int64_t(bx.r) - bx.l - 1, h = std::int64_t(bx.b) - bx.t - 1;
     if (w < 1 || h < 1 || w >= limite || h >= limite || std::abs(bx.l) > 8 * limite || std::abs(bx.t) > 8 * limite)
@@ -1264,18 +1251,18 @@ constexpr QRgb multiplie255(QRgb x, std::uint32_t a) {
     return u | t;
 }
 
-bool masqueDansImage(const QImage& image, const QtTextMask& m, Point o) {
+bool masqueDansImage(const DirectPixels& image, const QtTextMask& m, Point o) {
     for (const QtGlyphCoverage& g : m.glyphs) {
         const int x0 = o.x + g.left, y0 = o.y + g.top;
-        if (x0 < 0 || y0 < 0 || x0 + g.width > image.width() || y0 + g.height > image.height()) return false;
+        if (x0 < 0 || y0 < 0 || x0 + g.width > image.width || y0 + g.height > image.height) return false;
     }
     return true;
 }
 
 // The glyphs blended one after the other at o, which masqueDansImage accepted.
-void fondMasque(QImage& image, const QtTextMask& m, Point o, QRgb couleur) {
-    uchar* const bits = image.bits();
-    const qsizetype ligne = image.bytesPerLine();
+void fondMasque(const DirectPixels& image, const QtTextMask& m, Point o, QRgb couleur) {
+    uchar* const bits = image.bits;
+    const qsizetype ligne = image.line;
     for (const QtGlyphCoverage& g : m.glyphs) {
         for (const QtCoverageRun& r : g.runs) {
             QRgb* p = reinterpret_cast<QRgb*>(bits + (o.y + g.top + r.dy) * ligne) + o.x + g.left + r.dx;
@@ -1417,8 +1404,7 @@ PreparedTexts::Blend& blendChoisi() {
 
 bool imageDirecte(const QImage& image) { return image.format() == QImage::Format_RGB32 && image.isDetached(); }
 
-bool texteDirect(QImage& image, const QtFontEntry& f, const QtShapedText& t, Point o, QRgb couleur) {
-    if (!imageDirecte(image)) return false;
+bool texteDirect(const DirectPixels& image, const QtFontEntry& f, const QtShapedText& t, Point o, QRgb couleur) {
     if (!t.mask) t.mask = faitMasque(f, t);
     const QtTextMask& m = *t.mask;
     if (!m.usable || !masqueDansImage(image, m, o)) return false;
@@ -1467,14 +1453,13 @@ void remplitLigne(QRgb* p, std::size_t n, QRgb couleur) {
     std::fill(p, p + n, couleur);
 }
 
-bool remplissageDirect(QImage& image, const Boite& bx, QRgb couleur) {
-    if (!imageDirecte(image)) return false;
+bool remplissageDirect(const DirectPixels& image, const Boite& bx, QRgb couleur) {
     const int l = std::max(bx.l, 0), t = std::max(bx.t, 0);
-    const int r = std::min(bx.r, image.width()), b = std::min(bx.b, image.height());
+    const int r = std::min(bx.r, image.width), b = std::min(bx.b, image.height);
     if (r <= l || b <= t) return true;
-    uchar* const bits = image.bits();
-    const qsizetype ligne = image.bytesPerLine();
-    if (l == 0 && r == image.width() && ligne == qsizetype(r) * 4) {
+    uchar* const bits = image.bits;
+    const qsizetype ligne = image.line;
+    if (l == 0 && r == image.width && ligne == qsizetype(r) * 4) {
         // Whole rows of a picture without padding: one run.
         remplitLigne(reinterpret_cast<QRgb*>(bits + t * ligne), std::size_t(b - t) * std::size_t(r), couleur);
         return true;
@@ -1487,8 +1472,8 @@ bool remplissageDirect(QImage& image, const Boite& bx, QRgb couleur) {
 QRgb encre(Colorref couleur) { return pixelDe(couleur); }
 
 // Draws one call on a prepared painter and leaves it prepared; `image`, when given, is the
-// picture the painter draws on, unclipped.
-void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QImage* image) {
+// picture the painter draws on, unclipped, and `px` its words when they can be written directly.
+void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QImage* image, const DirectPixels* px) {
     const double sx = dc.scaleX(), sy = dc.scaleY();
     const int largeur = st.pen.style == PS_NULL ? 0 : largeurPlume(st.pen, sx);
     switch (c.kind) {
@@ -1504,7 +1489,7 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
             break;
         }
         const bool pleine = st.pen.style == PS_SOLID || st.pen.style == PS_INSIDEFRAME;
-        if (image && pleine && largeur <= 1 && ligneFine(*image, a, b, pixelDe(st.pen.color))) break;
+        if (px && pleine && largeur <= 1 && ligneFine(*px, a, b, pixelDe(st.pen.color))) break;
         forme(p, st, sx, false, [&] { p.drawLine(centre(a, largeur), centre(b, largeur)); });
         break;
     }
@@ -1526,13 +1511,13 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
         const auto r = [&] { return rectPour(bx, largeur, st.pen.style == PS_INSIDEFRAME); };
         if (c.kind == DrawKind::Rectangle)
             forme(p, st, sx, true, [&, r = r()] { p.drawRect(r); });
-        else if (!image) {
+        else if (!px) {
             forme(p, st, sx, true, [&, r = r()] { p.drawEllipse(r); });
         } else {
             // Small ones (points' discs) are written faster from their kept shape than stepped.
             const bool petite = bx.r - bx.l <= 16 && bx.b - bx.t <= 16;
-            if (!((petite && ellipseDirecte(*image, bx, st, sx, largeur)) || ellipseMilieu(*image, bx, st, largeur) ||
-                  (!petite && ellipseDirecte(*image, bx, st, sx, largeur))))
+            if (!((petite && ellipseDirecte(*px, bx, st, sx, largeur)) || ellipseMilieu(*px, bx, st, largeur) ||
+                  (!petite && ellipseDirecte(*px, bx, st, sx, largeur))))
                 forme(p, st, sx, true, [&, r = r()] { p.drawEllipse(r); });
         }
         break;
@@ -1560,8 +1545,7 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
             if (c.kind == DrawKind::Chord) chemin.closeSubpath();
         }
         const bool pleine = st.pen.style == PS_SOLID || st.pen.style == PS_INSIDEFRAME;
-        if (c.kind == DrawKind::Arc && image && pleine && largeur <= 1 && imageDirecte(*image) &&
-            CourbeFine(*image, pixelDe(st.pen.color)).trace(chemin))
+        if (c.kind == DrawKind::Arc && px && pleine && largeur <= 1 && CourbeFine(*px, pixelDe(st.pen.color)).trace(chemin))
             break;
         // Chords and pies are convex: one run per row.
         forme(p, st, sx, c.kind != DrawKind::Arc, [&] { p.drawPath(chemin); }, {image, nullptr, bandesPour(image, r, 1)});
@@ -1584,7 +1568,7 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
         if (st.bkMode == OPAQUE) p.fillRect(QRectF(o.x(), o.y(), t.advance, f.height), toQColor(st.bkColor));
         p.setPen(plumeTexte(st.textColor));
         if (image) {
-            if (st.font.escapement == 0 && texteDirect(*image, f, t, d, encre(st.textColor))) break;
+            if (px && st.font.escapement == 0 && texteDirect(*px, f, t, d, encre(st.textColor))) break;
             for (const QGlyphRun& r : t.runs) p.drawGlyphRun(QPointF(o.x(), o.y() + f.ascent), r);
         } else {
             // Printers get the text itself, which documents keep as text.
@@ -1596,7 +1580,7 @@ void dessine(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QI
     }
     case DrawKind::FillRect: {
         const Boite bx = boite(dc, c.points[0], c.points[1]);
-        if (image && c.brush.style == BS_SOLID && remplissageDirect(*image, bx, pixelDe(c.brush.color))) break;
+        if (px && c.brush.style == BS_SOLID && remplissageDirect(*px, bx, pixelDe(c.brush.color))) break;
         const QRect r(bx.l, bx.t, bx.r - bx.l, bx.b - bx.t);
         if (c.brush.style == BS_HATCHED) p.fillRect(r, toQColor(st.bkColor));
         p.fillRect(r, qtBrush(c.brush));
@@ -1624,16 +1608,24 @@ void preparePainter(QPainter& p) {
     p.setBackgroundMode(Qt::TransparentMode);
 }
 
-void paintPreparedCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QImage* image) {
+// paintPreparedCall with the picture's words already asked for (null: not written directly).
+void paintImageCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QImage* image, const DirectPixels* px) {
     if (!st.clip) {
-        dessine(p, dc, c, st, image);
+        dessine(p, dc, c, st, image, px);
         return;
     }
     // Clipped calls go through the painter: the direct ways into the picture know no clip.
     const Rect& r = *st.clip;
     p.setClipRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
-    dessine(p, dc, c, st, nullptr);
+    dessine(p, dc, c, st, nullptr, nullptr);
     p.setClipping(false);
+}
+
+void paintPreparedCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QImage* image) {
+    const bool direct = image && imageDirecte(*image);
+    DirectPixels px;
+    if (direct) px = {image->bits(), image->bytesPerLine(), image->width(), image->height()};
+    paintImageCall(p, dc, c, st, image, direct ? &px : nullptr);
 }
 
 void paintCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st) {
@@ -1643,7 +1635,7 @@ void paintCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st) 
         const Rect& r = *st.clip;
         p.setClipRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), Qt::IntersectClip);
     }
-    dessine(p, dc, c, st, nullptr);
+    dessine(p, dc, c, st, nullptr, nullptr);
     p.restore();
 }
 
@@ -1659,17 +1651,33 @@ ImageDc::~ImageDc() {
     deleteObject(own_);
 }
 
-ImageDc::Run::Run(ImageDc& dc) : dc_(dc) { ++dc_.runs_; }
+ImageDc::Run::Run(ImageDc& dc) : dc_(dc) {
+    // The picture may have been copied since the words were last asked for.
+    if (dc_.runs_++ == 0) dc_.pixels_ = {};
+}
 
 ImageDc::Run::~Run() {
-    if (--dc_.runs_ == 0) dc_.endPainter();
+    if (--dc_.runs_ == 0) {
+        dc_.endPainter();
+        dc_.pixels_ = {};
+    }
+}
+
+const detail::DirectPixels* ImageDc::pixels() const {
+    if (runs_ > 0 && pixels_.bits) return &pixels_;
+    pixels_ = {};
+    if (!image_ || !detail::imageDirecte(*image_)) return nullptr;
+    pixels_ = {image_->bits(), image_->bytesPerLine(), image_->width(), image_->height()};
+    return &pixels_;
 }
 
 void ImageDc::endPainter() const { painter_.reset(); }
 
 std::shared_ptr<QImage> ImageDc::surface() const {
-    // Another DC copies from it: every call made so far must be in the picture.
+    // Another DC copies from it: every call made so far must be in the picture. It may copy the
+    // picture too: its words are asked for again.
     endPainter();
+    pixels_ = {};
     return image_;
 }
 
@@ -1701,20 +1709,21 @@ void ImageDc::output(const DrawCall& call, const DcState& state) {
     if (runs_ == 0) {
         QPainter p(image_.get());
         detail::preparePainter(p);
-        detail::paintPreparedCall(p, *this, call, state, image_.get());
+        detail::paintImageCall(p, *this, call, state, image_.get(), pixels());
         return;
     }
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(image_.get());
         detail::preparePainter(*painter_);
     }
-    detail::paintPreparedCall(*painter_, *this, call, state, image_.get());
+    detail::paintImageCall(*painter_, *this, call, state, image_.get(), pixels());
 }
 
 bool ImageDc::selectBitmap(HBitmap bitmap, HBitmap& former) {
     auto image = detail::bitmapImage(bitmap);
     if (!image) return false;
     endPainter();
+    pixels_ = {};
     former = bitmap_;
     bitmap_ = bitmap;
     image_ = std::move(image);
@@ -1841,11 +1850,13 @@ bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
     const std::uint32_t* const fin = debut + texts.rows_.size();
     for (const std::uint32_t* q = debut; q < fin; q += 16) __builtin_prefetch(q);
     const DcState& st = state();
-    if (!texts.usable() || !image_ || !detail::imageDirecte(*image_) || st.clip || st.mapMode != MM_TEXT || st.windowOrg.x != 0 ||
-        st.windowOrg.y != 0 || st.viewportOrg.x != 0 || st.viewportOrg.y != 0)
+    if (!texts.usable() || st.clip || st.mapMode != MM_TEXT || st.windowOrg.x != 0 || st.windowOrg.y != 0 ||
+        st.viewportOrg.x != 0 || st.viewportOrg.y != 0)
         return false;
+    const detail::DirectPixels* const px = pixels();
+    if (!px) return false;
     if (texts.rows_.empty()) return true;
-    const int largeur = image_->width(), hauteur = image_->height();
+    const int largeur = px->width, hauteur = px->height;
     const auto dedans = [&](const Rect& b) {
         return origin.x + b.left >= 0 && origin.y + b.top >= 0 && origin.x + b.right <= largeur &&
                origin.y + b.bottom <= hauteur;
@@ -1853,17 +1864,8 @@ bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
     if (!dedans(texts.bounds_)) return false;
     // Whole groups of four where the padding is in the picture too, else the touched spans.
     const bool complets = dedans(texts.padded_);
-    const Rect& b = complets ? texts.padded_ : texts.bounds_;
-    uchar* const bits = image_->bits();
-    const qsizetype ligne = image_->bytesPerLine();
-    uchar* const coin = bits + origin.y * ligne + origin.x * 4;
-    // So are the rows under the texts: asked for all at once, they come in together instead of
-    // one after the other.
-    for (int y = b.top; y < b.bottom; ++y) {
-        const uchar* const rangee = coin + y * ligne;
-        for (int x = b.left; x < b.right; x += 16) __builtin_prefetch(rangee + x * 4, 1);
-        __builtin_prefetch(rangee + (b.right - 1) * 4, 1);
-    }
+    const qsizetype ligne = px->line;
+    uchar* const coin = px->bits + origin.y * ligne + origin.x * 4;
     const detail::RangeesPreparees r{coin, ligne, debut, fin, complets};
     switch (detail::blendChoisi()) {
 #if defined(__x86_64__)
