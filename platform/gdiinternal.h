@@ -86,12 +86,9 @@ const QtShapedText& shapedText(QtFontEntry& entry, const LogFont& font, const st
 // state is put back after.
 void paintCall(QPainter& painter, const Dc& dc, const DrawCall& call, const DcState& state);
 
-// The same on a painter only this layer draws with, set up once by preparePainter: each call
-// leaves it as prepared, so nothing is saved or restored around it. `image`, when given, is the
-// painter's device, with no clip: some calls then write its pixels themselves.
+// Sets up a painter only this layer draws with, once: each call then leaves it as prepared, so
+// nothing is saved or restored around it.
 void preparePainter(QPainter& painter);
-void paintPreparedCall(QPainter& painter, const Dc& dc, const DrawCall& call, const DcState& state,
-                       QImage* image = nullptr);
 
 // Fills a polygon with the odd-even rule straight into an RGB32 picture, as Qt's aliased fill
 // with that brush would; false, with nothing drawn, where it leaves the fill to Qt.

@@ -1608,7 +1608,8 @@ void preparePainter(QPainter& p) {
     p.setBackgroundMode(Qt::TransparentMode);
 }
 
-// paintPreparedCall with the picture's words already asked for (null: not written directly).
+// Draws one call on a painter set up by preparePainter and leaves it so; `px`, when given, are the
+// words of the painter's unclipped picture, which some calls then write themselves.
 void paintImageCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QImage* image, const DirectPixels* px) {
     if (!st.clip) {
         dessine(p, dc, c, st, image, px);
@@ -1619,13 +1620,6 @@ void paintImageCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState&
     p.setClipRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
     dessine(p, dc, c, st, nullptr, nullptr);
     p.setClipping(false);
-}
-
-void paintPreparedCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st, QImage* image) {
-    const bool direct = image && imageDirecte(*image);
-    DirectPixels px;
-    if (direct) px = {image->bits(), image->bytesPerLine(), image->width(), image->height()};
-    paintImageCall(p, dc, c, st, image, direct ? &px : nullptr);
 }
 
 void paintCall(QPainter& p, const Dc& dc, const DrawCall& c, const DcState& st) {

@@ -282,7 +282,9 @@ TEST_F(DessinsEnPlace, WhatARebuildKeptOfAnObjectFollowsItsCodeCategoryAndStyle)
         calculeDessinObjet(*f, c.k);
         const TdessinObjet* frais = dessinObjet(*f, c.k);
         ASSERT_EQ(frais != nullptr, c.dessine) << c.quoi;
-        if (frais) EXPECT_TRUE(memeDonnees(*avecFiche, *frais)) << c.quoi;
+        if (frais) {
+            EXPECT_TRUE(memeDonnees(*avecFiche, *frais)) << c.quoi;
+        }
         EXPECT_TRUE(objet(c.k).styleObjet == style) << c.quoi;
     }
     EXPECT_FALSE(couleurIndefinie(objet(m0).styleObjet));
