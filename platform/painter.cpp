@@ -1870,9 +1870,18 @@ bool ImageDc::drawPrepared(const PreparedTexts& texts, Point origin) {
         detail::rangeesSse2(r);
         break;
 #endif
-    default:
+    default: {
+        // A pixel at a time is slow enough that the rows under the texts, all asked for first,
+        // come in while it works; the wide blends are not.
+        const Rect& b = complets ? texts.padded_ : texts.bounds_;
+        for (int y = b.top; y < b.bottom; ++y) {
+            const uchar* const rangee = coin + y * ligne;
+            for (int x = b.left; x < b.right; x += 16) __builtin_prefetch(rangee + x * 4, 1);
+            __builtin_prefetch(rangee + (b.right - 1) * 4, 1);
+        }
         detail::rangeesSimples(r);
         break;
+    }
     }
     return true;
 }
