@@ -83,6 +83,21 @@ protected:
         return mots;
     }
 
+    // A text in Arial on a transparent background, prepared from the origin.
+    static PreparedTexts prepare(const char* texte, int hauteur) {
+        LogFont police;
+        police.faceName = "Arial";
+        police.height = hauteur;
+        RecorderDc enregistreur;
+        enregistreur.setBkMode(TRANSPARENT);
+        const HFont f = createFontIndirect(police);
+        enregistreur.selectObject(f);
+        enregistreur.textOut(0, 0, texte);
+        enregistreur.selectObject(getStockObject(SYSTEM_FONT));
+        deleteObject(f);
+        return PreparedTexts(enregistreur.calls(), {0, 0});
+    }
+
     vktest::ApplicationQt<QGuiApplication> application_;
 };
 
@@ -90,17 +105,7 @@ protected:
 
 // Selecting another picture, or handing one out to be copied, drops the words kept for the last.
 TEST_F(MotsGardes, APaintAfterAnotherPictureIsSelectedOrHandedOutGoesIntoTheRightOne) {
-    LogFont police;
-    police.faceName = "Arial";
-    police.height = 14;
-    RecorderDc enregistreur;
-    enregistreur.setBkMode(TRANSPARENT);
-    const HFont f = createFontIndirect(police);
-    enregistreur.selectObject(f);
-    enregistreur.textOut(0, 0, "Ab");
-    enregistreur.selectObject(getStockObject(SYSTEM_FONT));
-    deleteObject(f);
-    const PreparedTexts textes(enregistreur.calls(), {0, 0});
+    const PreparedTexts textes = prepare("Ab", 14);
     ASSERT_TRUE(textes.usable());
     const auto seuls = sequence(false, textes), enRuns = sequence(true, textes);
     ASSERT_EQ(seuls.size(), enRuns.size());
@@ -127,17 +132,7 @@ TEST_F(MotsGardes, ARunAfterThePictureWasCopiedLeavesTheCopyAlone) {
 
     // Names first in the run, before any call has opened a painter (which would have made the
     // picture its own): they never go into the copy.
-    LogFont police;
-    police.faceName = "Arial";
-    police.height = 12;
-    RecorderDc enregistreur;
-    enregistreur.setBkMode(TRANSPARENT);
-    const HFont f = createFontIndirect(police);
-    enregistreur.selectObject(f);
-    enregistreur.textOut(0, 0, "Mm");
-    enregistreur.selectObject(getStockObject(SYSTEM_FONT));
-    deleteObject(f);
-    const PreparedTexts textes(enregistreur.calls(), {0, 0});
+    const PreparedTexts textes = prepare("Mm", 12);
     ASSERT_TRUE(textes.usable());
     const QImage seconde = *detail::bitmapImage(dc.bitmap());
     const QImage secondeAvant = seconde.copy();
