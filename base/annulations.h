@@ -1,6 +1,26 @@
 #pragma once
-// What the undo stores of plane and space figures share: their size and whose snapshot goes
-// when a full store needs room.
+// The undo store of the plane and space figures, written once for both: one store of 30
+// snapshots shared by every open figure of a library, oldest first. Before a command changes a
+// figure, a snapshot of its state goes in; undo puts the figure's newest snapshot back and
+// keeps the state it leaves as the figure's redo snapshot, which any new change drops. When the
+// store is full, the figure that can best spare one gives up its oldest. A figure's
+// annulationPossible is set exactly when it owns a snapshot other than its redo snapshot,
+// retablissementPossible exactly when its newest one is the redo snapshot of its last undo.
+//
+// A library instantiates Annulations with a description of its records:
+//   using Figure, Instantane;
+//   static PileAnnulations<Figure, Instantane>& pile();          the library's store
+//   static std::unique_ptr<Instantane> prendInstantane(const Figure&);   may throw bad_alloc
+//   static void restaure(Figure&, Instantane&);   the figure given the snapshot's state (used up)
+//   static const auto& figuresOuvertes();         the library's table of open figures
+//   static void previentHote(Figure&);            the host told of a change
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
+
 namespace base {
 
 constexpr int capacitePileAnnulations = 30;
@@ -14,5 +34,207 @@ constexpr bool figureDemandeuseCede(int plusGrandAutre, int propres) {
     constexpr int seuilPropreFigure = 8;  // past this many, the asking figure gives its own
     return plusGrandAutre < seuilAutreFigure && (propres > seuilPropreFigure || plusGrandAutre == 0);
 }
+
+template <class Figure, class Instantane>
+struct EntreeAnnulation {
+    std::unique_ptr<Instantane> instantane;
+    Figure* figure{};  // the owner
+};
+
+// Entries 1..nombre in use, entry i at [i - 1], in the order of pushing.
+template <class Figure, class Instantane>
+struct PileAnnulations {
+    std::uint8_t nombre{};
+    std::array<EntreeAnnulation<Figure, Instantane>, capacitePileAnnulations> entrees{};
+};
+
+template <class Bibliotheque>
+class Annulations {
+public:
+    using Figure = typename Bibliotheque::Figure;
+    using Instantane = typename Bibliotheque::Instantane;
+
+    // Every snapshot comes from here: null when memory cannot be had.
+    static std::unique_ptr<Instantane> alloue(const Figure& f) {
+        if (echecsAllocationAVenir_ > 0) {
+            --echecsAllocationAVenir_;
+            return nullptr;
+        }
+        try {
+            return Bibliotheque::prendInstantane(f);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    // The next n snapshots cannot be had, as when memory runs out.
+    static void faitEchouerAllocations(int n) { echecsAllocationAVenir_ = n > 0 ? n : 0; }
+
+    // The snapshot of entry 1..nombre, null past the count.
+    static const Instantane* instantane(int i) {
+        if (i < 1 || i > pile().nombre) return nullptr;
+        return entree(i).instantane.get();
+    }
+
+    static int nombre(const Figure* f) {
+        if (!f) return 0;
+        int n = 0;
+        for (int i = 1; i <= pile().nombre; ++i) n += entree(i).figure == f;
+        return n;
+    }
+    // The index of the figure's newest entry, 0 when it owns none.
+    static int derniere(const Figure* f) {
+        if (!f) return 0;
+        for (int i = pile().nombre; i >= 1; --i)
+            if (entree(i).figure == f) return i;
+        return 0;
+    }
+
+    // Frees entry i and closes the gap; nothing for 0 or past the count.
+    static void libere(int i) {
+        if (i < 1 || i > pile().nombre) return;
+        retire(i);
+    }
+    static void vide() {
+        while (pile().nombre > 0) libere(pile().nombre);
+    }
+    // Every entry of the figure freed, newest first; its flags are left to the caller.
+    static void oublie(const Figure& f) {
+        for (int i = derniere(&f); i != 0; i = derniere(&f)) libere(i);
+    }
+    // The figure's oldest entry freed; the flags follow what it still owns.
+    static void oublieAncienne(Figure& f) {
+        for (int i = 1; i <= pile().nombre; ++i)
+            if (entree(i).figure == &f) {
+                libere(i);
+                break;
+            }
+        ajusteDrapeaux(f);
+    }
+
+    // One entry freed for the figure asking (figureDemandeuseCede says whose).
+    static void faitPlace(Figure& f) {
+        Figure* candidat = nullptr;
+        int m = 0;
+        for (Figure* g : Bibliotheque::figuresOuvertes()) {
+            if (!g || g == &f) continue;
+            const int n = nombre(g);
+            if (n > m) {
+                m = n;
+                candidat = g;
+            }
+        }
+        Figure& cede = figureDemandeuseCede(m, nombre(&f)) ? f : *candidat;
+        const int avant = pile().nombre;
+        oublieAncienne(cede);
+        if (pile().nombre != avant || avant == 0) return;
+        // Neither owns one (the entries belong to figures outside the table): the oldest goes.
+        Figure* proprietaire = entree(1).figure;
+        libere(1);
+        if (proprietaire == &f || ouverte(proprietaire)) ajusteDrapeaux(*proprietaire);
+    }
+
+    // An undo snapshot of `source` (the figure itself, or the state it had before the running
+    // command) pushed for the figure, its redo snapshot dropped first. False, with no snapshot,
+    // when none can be had even after every entry has been freed.
+    static bool empileAnnulation(Figure& f, const Figure& source) {
+        libereRetablissement(f);
+        if (!empile(f, source)) {
+            ajusteDrapeaux(f);
+            return false;
+        }
+        f.annulationPossible = 1;
+        return true;
+    }
+    // A snapshot of the figure pushed without touching its flags.
+    static bool empileRetablissement(Figure& f) { return empile(f, f); }
+
+    // Undo: the state before the last change comes back; the state left is kept for redo.
+    static bool annule(Figure& f) {
+        if (!f.annulationPossible) return false;
+        libereRetablissement(f);
+        const int i = derniere(&f);
+        if (i == 0) {
+            f.annulationPossible = 0;
+            return false;
+        }
+        // Out of the store before the present state goes in: making room can never free it.
+        const std::unique_ptr<Instantane> s = retire(i);
+        const bool retablissement = empileRetablissement(f);
+        Bibliotheque::restaure(f, *s);
+        // The redo snapshot just pushed is no undo step.
+        f.retablissementPossible = retablissement ? 1 : 0;
+        f.annulationPossible = nombre(&f) > (retablissement ? 1 : 0) ? 1 : 0;
+        f.figureModifiee = 1;
+        Bibliotheque::previentHote(f);
+        return true;
+    }
+    // Redo: the state before the last undo comes back.
+    static bool annuleAnnulation(Figure& f) {
+        if (!f.retablissementPossible) return false;
+        f.retablissementPossible = 0;
+        const int i = derniere(&f);
+        if (i == 0) {
+            ajusteDrapeaux(f);
+            return false;
+        }
+        const std::unique_ptr<Instantane> s = retire(i);
+        empileRetablissement(f);
+        Bibliotheque::restaure(f, *s);
+        f.annulationPossible = nombre(&f) > 0 ? 1 : 0;
+        f.figureModifiee = 1;
+        Bibliotheque::previentHote(f);
+        return true;
+    }
+
+private:
+    static inline int echecsAllocationAVenir_ = 0;
+
+    static auto& pile() { return Bibliotheque::pile(); }
+    static auto& entree(int i) { return pile().entrees[static_cast<std::size_t>(i - 1)]; }
+
+    // Entry i taken out of the store with its snapshot; the later entries move down.
+    static std::unique_ptr<Instantane> retire(int i) {
+        auto& p = pile();
+        std::unique_ptr<Instantane> s = std::move(entree(i).instantane);
+        for (int k = i; k < p.nombre; ++k) entree(k) = std::move(entree(k + 1));
+        entree(p.nombre) = {};
+        --p.nombre;
+        return s;
+    }
+
+    static bool ouverte(const Figure* f) {
+        for (const Figure* g : Bibliotheque::figuresOuvertes())
+            if (g && g == f) return true;
+        return false;
+    }
+
+    // Flags that would promise what the figure no longer owns are cleared.
+    static void ajusteDrapeaux(Figure& f) {
+        const int n = nombre(&f);
+        if (n == 0) f.retablissementPossible = 0;
+        if (n <= (f.retablissementPossible ? 1 : 0)) f.annulationPossible = 0;
+    }
+
+    static void libereRetablissement(Figure& f) {
+        if (!f.retablissementPossible) return;
+        libere(derniere(&f));
+        f.retablissementPossible = 0;
+    }
+
+    // A snapshot of the figure appended as the owner's newest entry; room is made first when
+    // the store is full, and again each time no snapshot can be had.
+    static bool empile(Figure& proprietaire, const Figure& aCopier) {
+        auto& p = pile();
+        if (p.nombre >= capacitePileAnnulations) faitPlace(proprietaire);
+        std::unique_ptr<Instantane> s;
+        while ((s = alloue(aCopier)) == nullptr) {
+            if (p.nombre == 0) return false;
+            faitPlace(proprietaire);
+        }
+        ++p.nombre;
+        entree(p.nombre) = {std::move(s), &proprietaire};
+        return true;
+    }
+};
 
 }  // namespace base

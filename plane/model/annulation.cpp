@@ -23,43 +23,6 @@ namespace {
 // The period a figure text writes no line for.
 constexpr std::uint16_t periodeTempsParDefaut = 100;
 
-int echecsAllocationAVenir = 0;
-
-TentreeAnnulation& entree(int i) { return pileAnnulations.entrees[static_cast<std::size_t>(i - 1)]; }
-
-// Takes entry i out of the store without freeing its snapshot; the later entries move down.
-std::unique_ptr<TinstantaneFigure> retireEntree(int i) {
-    TpileAnnulations& p = pileAnnulations;
-    std::unique_ptr<TinstantaneFigure> instantane = std::move(entree(i).instantane);
-    for (int k = i; k < p.nombre; ++k) entree(k) = std::move(entree(k + 1));
-    entree(p.nombre) = {};
-    --p.nombre;
-    return instantane;
-}
-
-// Flags that would promise what the figure no longer owns are cleared; a reset figure keeps
-// them cleared.
-void ajusteDrapeaux(TfigureVarenda& f) {
-    const int n = nbAnnulations(f);
-    if (n == 0) f.retablissementPossible = 0;
-    if (n <= (f.retablissementPossible ? 1 : 0)) f.annulationPossible = 0;
-}
-
-// Appends a snapshot of the figure as the owner's newest entry; makes room first when the store
-// is full, and again each time no snapshot can be had.
-bool empileInstantane(TfigureVarenda& proprietaire, const TfigureVarenda& aCopier) {
-    TpileAnnulations& p = pileAnnulations;
-    if (p.nombre >= capacitePileAnnulations) faitPlaceAnnulation(proprietaire);
-    std::unique_ptr<TinstantaneFigure> instantane;
-    while ((instantane = alloueInstantane(aCopier)) == nullptr) {
-        if (p.nombre == 0) return false;
-        faitPlaceAnnulation(proprietaire);
-    }
-    ++p.nombre;
-    entree(p.nombre) = {std::move(instantane), &proprietaire};
-    return true;
-}
-
 // What reading the snapshot's text would have set, taken from the snapshot itself: the pools,
 // the objects, the view and the settings the text writes. The rest stays as the reset left it.
 void remetContenu(TfigureVarenda& f, TinstantaneFigure& s) {
@@ -159,12 +122,6 @@ void restaure(TfigureVarenda& f, TinstantaneFigure& s) {
     if (crochetsRendu.redimensionneFigure) crochetsRendu.redimensionneFigure(f);
 }
 
-void libereRetablissement(TfigureVarenda& f) {
-    if (!f.retablissementPossible) return;
-    libereAnnulation(derniereAnnulation(f));
-    f.retablissementPossible = 0;
-}
-
 // The figure's caches, set aside while its record is copied: a snapshot does not keep them.
 class CachesDeCote {
 public:
@@ -178,136 +135,68 @@ private:
     TcachesFigure caches_;
 };
 
+// A copy of the figure; throws bad_alloc when memory cannot be had.
+std::unique_ptr<TinstantaneFigure> prendInstantane(const TfigureVarenda& f) {
+    auto s = std::make_unique<TinstantaneFigure>();
+    {
+        const CachesDeCote sansCaches(f);
+        s->enregistrement = std::make_unique<TenregistrementFigure>(f);
+    }
+    if (f.pointsCourbe) {
+        const std::size_t n = std::min<std::size_t>(f.nbPointsCourbe, f.pointsCourbe->size());
+        s->pointsCourbe.assign(f.pointsCourbe->begin(), f.pointsCourbe->begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    if (f.stockFonctions) {
+        TstockFonctions* stock = nullptr;
+        copieStockFonctions(f.stockFonctions.get(), stock);
+        s->stockFonctions.reset(stock);
+    }
+    s->commentaire = f.commentaire;
+    s->texteDemarrage = f.texteDemarrage;
+    if (f.listePrototypes && crochetsTexte.ecritPrototypesAnnulation)
+        crochetsTexte.ecritPrototypesAnnulation(f, s->prototypes);
+    return s;
+}
+
+struct BibliothequeVarenda {
+    using Figure = TfigureVarenda;
+    using Instantane = TinstantaneFigure;
+    static TpileAnnulations& pile() { return pileAnnulations; }
+    static std::unique_ptr<TinstantaneFigure> prendInstantane(const TfigureVarenda& f) { return vr::prendInstantane(f); }
+    static void restaure(TfigureVarenda& f, TinstantaneFigure& s) { vr::restaure(f, s); }
+    static const auto& figuresOuvertes() { return tableFiguresOuvertes; }
+    static void previentHote(TfigureVarenda& f) { previentHoteModification(f.numeroFigure, true); }
+};
+using Magasin = base::Annulations<BibliothequeVarenda>;
+
 }  // namespace
 
-std::unique_ptr<TinstantaneFigure> alloueInstantane(const TfigureVarenda& f) {
-    if (echecsAllocationAVenir > 0) {
-        --echecsAllocationAVenir;
-        return nullptr;
-    }
-    try {
-        auto s = std::make_unique<TinstantaneFigure>();
-        {
-            const CachesDeCote sansCaches(f);
-            s->enregistrement = std::make_unique<TenregistrementFigure>(f);
-        }
-        if (f.pointsCourbe) {
-            const std::size_t n = std::min<std::size_t>(f.nbPointsCourbe, f.pointsCourbe->size());
-            s->pointsCourbe.assign(f.pointsCourbe->begin(), f.pointsCourbe->begin() + static_cast<std::ptrdiff_t>(n));
-        }
-        if (f.stockFonctions) {
-            TstockFonctions* stock = nullptr;
-            copieStockFonctions(f.stockFonctions.get(), stock);
-            s->stockFonctions.reset(stock);
-        }
-        s->commentaire = f.commentaire;
-        s->texteDemarrage = f.texteDemarrage;
-        if (f.listePrototypes && crochetsTexte.ecritPrototypesAnnulation)
-            crochetsTexte.ecritPrototypesAnnulation(f, s->prototypes);
-        return s;
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
+std::unique_ptr<TinstantaneFigure> alloueInstantane(const TfigureVarenda& f) { return Magasin::alloue(f); }
 
-void faitEchouerAllocationsAnnulation(int n) { echecsAllocationAVenir = n > 0 ? n : 0; }
+void faitEchouerAllocationsAnnulation(int n) { Magasin::faitEchouerAllocations(n); }
 
-const TinstantaneFigure* instantaneAnnulation(int index) {
-    if (index < 1 || index > pileAnnulations.nombre) return nullptr;
-    return entree(index).instantane.get();
-}
+const TinstantaneFigure* instantaneAnnulation(int index) { return Magasin::instantane(index); }
 
-int nbAnnulations(const TfigureVarenda& f) {
-    int n = 0;
-    for (int i = 1; i <= pileAnnulations.nombre; ++i) n += entree(i).figure == &f;
-    return n;
-}
+int nbAnnulations(const TfigureVarenda& f) { return Magasin::nombre(&f); }
 
-int derniereAnnulation(const TfigureVarenda& f) {
-    for (int i = pileAnnulations.nombre; i >= 1; --i)
-        if (entree(i).figure == &f) return i;
-    return 0;
-}
+int derniereAnnulation(const TfigureVarenda& f) { return Magasin::derniere(&f); }
 
-void libereAnnulation(int index) {
-    if (index < 1 || index > pileAnnulations.nombre) return;
-    retireEntree(index);
-}
+void libereAnnulation(int index) { Magasin::libere(index); }
 
-void oublieAnnulations(const TfigureVarenda& f) {
-    for (int i = derniereAnnulation(f); i != 0; i = derniereAnnulation(f)) libereAnnulation(i);
-}
+void oublieAnnulations(const TfigureVarenda& f) { Magasin::oublie(f); }
 
-void oublieAnnulationAncienne(TfigureVarenda& f) {
-    for (int i = 1; i <= pileAnnulations.nombre; ++i)
-        if (entree(i).figure == &f) {
-            libereAnnulation(i);
-            break;
-        }
-    ajusteDrapeaux(f);
-}
+void oublieAnnulationAncienne(TfigureVarenda& f) { Magasin::oublieAncienne(f); }
 
-void faitPlaceAnnulation(TfigureVarenda& f) {
-    TfigureVarenda* autre = nullptr;
-    int plusGrand = 0;
-    for (TfigureVarenda* g : tableFiguresOuvertes) {
-        if (!g || g == &f) continue;
-        const int n = nbAnnulations(*g);
-        if (n > plusGrand) {
-            plusGrand = n;
-            autre = g;
-        }
-    }
-    TfigureVarenda& cede = base::figureDemandeuseCede(plusGrand, nbAnnulations(f)) ? f : *autre;
-    const int avant = pileAnnulations.nombre;
-    oublieAnnulationAncienne(cede);
-    // Entries of a figure outside the table of open figures: the oldest entry goes.
-    if (pileAnnulations.nombre == avant) libereAnnulation(1);
-}
+void faitPlaceAnnulation(TfigureVarenda& f) { Magasin::faitPlace(f); }
 
 bool empileAnnulation(TfigureVarenda& proprietaire, const TfigureVarenda& aEcrire) {
-    libereRetablissement(proprietaire);
-    if (!empileInstantane(proprietaire, aEcrire)) {
-        ajusteDrapeaux(proprietaire);
-        return false;
-    }
-    proprietaire.annulationPossible = 1;
-    return true;
+    return Magasin::empileAnnulation(proprietaire, aEcrire);
 }
 
-bool empileRetablissement(TfigureVarenda& f) { return empileInstantane(f, f); }
+bool empileRetablissement(TfigureVarenda& f) { return Magasin::empileRetablissement(f); }
 
-bool annule(TfigureVarenda& f) {
-    if (!f.annulationPossible) return false;
-    libereRetablissement(f);
-    const int i = derniereAnnulation(f);
-    if (i == 0) {
-        f.annulationPossible = 0;
-        return false;
-    }
-    // Out of the store before the present state goes in: making room can never free it.
-    const std::unique_ptr<TinstantaneFigure> instantane = retireEntree(i);
-    const bool retablissement = empileRetablissement(f);
-    restaure(f, *instantane);
-    f.retablissementPossible = retablissement ? 1 : 0;
-    f.annulationPossible = nbAnnulations(f) > (retablissement ? 1 : 0) ? 1 : 0;
-    f.figureModifiee = 1;
-    previentHoteModification(f.numeroFigure, true);
-    return true;
-}
+bool annule(TfigureVarenda& f) { return Magasin::annule(f); }
 
-bool annuleAnnulation(TfigureVarenda& f) {
-    if (!f.retablissementPossible) return false;
-    f.retablissementPossible = 0;
-    const int i = derniereAnnulation(f);
-    if (i == 0) return false;
-    const std::unique_ptr<TinstantaneFigure> instantane = retireEntree(i);
-    empileRetablissement(f);
-    restaure(f, *instantane);
-    f.annulationPossible = nbAnnulations(f) > 0 ? 1 : 0;
-    f.figureModifiee = 1;
-    previentHoteModification(f.numeroFigure, true);
-    return true;
-}
+bool annuleAnnulation(TfigureVarenda& f) { return Magasin::annuleAnnulation(f); }
 
 }  // namespace vr

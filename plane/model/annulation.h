@@ -34,16 +34,8 @@ struct TinstantaneFigure {
     std::string prototypes;  // empty when the figure has none
 };
 
-struct TentreeAnnulation {
-    std::unique_ptr<TinstantaneFigure> instantane;
-    TfigureVarenda* figure{};  // the owner
-};
-
-// Entries 1..nombre in use, entry i at [i - 1], in the order of pushing.
-struct TpileAnnulations {
-    std::uint8_t nombre{};
-    std::array<TentreeAnnulation, capacitePileAnnulations> entrees{};
-};
+using TentreeAnnulation = base::EntreeAnnulation<TfigureVarenda, TinstantaneFigure>;
+using TpileAnnulations = base::PileAnnulations<TfigureVarenda, TinstantaneFigure>;
 
 // The library's store, empty when the library loads.
 extern TpileAnnulations pileAnnulations;
