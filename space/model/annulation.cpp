@@ -1,119 +1,66 @@
 #include "space/model/annulation.h"
 
-#include <cstring>
-#include <new>
-#include <optional>
+#include <cstdint>
 #include <string>
-#include <string_view>
 
-#include "platform/memory.h"
 #include "platform/timer.h"
 #include "space/foundation/figures.h"
 #include "space/model/commandes.h"
 #include "space/model/crochets.h"
 #include "space/model/nouvellefigure.h"
+#include "space/model/sauvegardefigure.h"
 
 namespace kr {
 
 TpileAnnulations pileAnnulations;
 
+void LibereCopieFigure::operator()(TfigureKorimble* copie) const noexcept { libereCopieDeSauvegarde(copie); }
+
 namespace {
 
-int echecsAllocationAVenir = 0;
-
-TentreeAnnulation& entree(int i) { return pileAnnulations.entrees[static_cast<std::size_t>(i - 1)]; }
-
-// Takes entry i out of the store without freeing its block; the later entries move down.
-plat::HGlobal retireEntree(int i) {
-    TpileAnnulations& p = pileAnnulations;
-    const plat::HGlobal bloc = entree(i).bloc;
-    for (int k = i; k < p.nombre; ++k) entree(k) = entree(k + 1);
-    entree(p.nombre) = {};
-    --p.nombre;
-    return bloc;
+void appelle(void (*crochet)(TfigureKorimble&), TfigureKorimble& f) {
+    if (crochet) crochet(f);
 }
 
-// Flags that would promise what the figure no longer owns are cleared.
-void ajusteDrapeaux(TfigureKorimble& f) {
-    const int n = nbAnnulations(&f);
-    if (n == 0) f.retablissementPossible = 0;
-    if (n <= (f.retablissementPossible ? 1 : 0)) f.annulationPossible = 0;
+// A copy of the figure; throws bad_alloc when memory cannot be had.
+std::unique_ptr<TinstantaneFigure> prendInstantane(const TfigureKorimble& source) {
+    auto s = std::make_unique<TinstantaneFigure>();
+    TfigureKorimble* copie = nullptr;
+    copieDeSauvegarde(source, copie);
+    s->copie.reset(copie);
+    // The list the source holds: a command's backup holds the list of before the command.
+    if (source.listePrototypes && crochetsTexte.ecritPrototypesAnnulation)
+        s->prototypes = crochetsTexte.ecritPrototypesAnnulation(*source.listePrototypes);
+    s->copie->listePrototypes = nullptr;
+    return s;
 }
 
-bool figureOuverte(const TfigureKorimble* f) {
-    for (const TfigureKorimble* g : tableFiguresOuvertes)
-        if (g && g == f) return true;
-    return false;
-}
-
-// The figure's whole text in the snapshot mode, or nothing when it cannot be had or would not
-// fit whole in a block: a cut text would undo into a figure missing its last objects.
-std::optional<std::string> texteInstantane(const TfigureKorimble& source) {
-    try {
-        std::string texte;
-        if (crochetsTexte.ecritTexteAnnulation) texte = crochetsTexte.ecritTexteAnnulation(source);
-        if (texte.size() + 1 > tailleBlocAnnulation) return std::nullopt;
-        return texte;
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
-}
-
-// A block for the figure: room is made first when the store is full, and again each time no
-// block can be had. 0 when the store is empty and still no block can be had.
-plat::HGlobal prendBloc(TfigureKorimble& f) {
-    TpileAnnulations& p = pileAnnulations;
-    if (p.nombre >= capacitePileAnnulations) faitPlaceAnnulation(f);
-    plat::HGlobal bloc = 0;
-    while ((bloc = alloueBlocAnnulation()) == 0) {
-        if (p.nombre == 0) return 0;
-        faitPlaceAnnulation(f);
-    }
-    return bloc;
-}
-
-// Appends the text, already written, as the figure's newest entry.
-bool empileTexte(TfigureKorimble& f, const std::string& texte) {
-    const plat::HGlobal bloc = prendBloc(f);
-    if (bloc == 0) return false;
-    auto* octets = static_cast<char*>(plat::globalLock(bloc));
-    if (!octets) {
-        plat::globalFree(bloc);
-        return false;
-    }
-    std::memcpy(octets, texte.data(), texte.size());
-    octets[texte.size()] = '\0';
-    plat::globalUnlock(bloc);
-    TpileAnnulations& p = pileAnnulations;
-    ++p.nombre;
-    entree(p.nombre) = {bloc, &f};
-    return true;
-}
-
-void libereRetablissement(TfigureKorimble& f) {
-    if (!f.retablissementPossible) return;
-    libereAnnulation(derniereAnnulation(&f));
-    f.retablissementPossible = 0;
-}
-
-// The figure reset and given the text of the block, which is freed; it keeps its image frame,
-// thick lines and running clock, whose timer follows the period the text gives.
-void relit(TfigureKorimble& f, plat::HGlobal bloc) {
-    // A repetition's timer would tick on an object the text may no longer hold.
+// The figure reset and given the snapshot's state, which is used up. It keeps what is not the
+// figure's content: its image frame, thick lines and running clock (whose timer follows the
+// period the snapshot gives), its name and file, and its last command.
+void restaure(TfigureKorimble& f, TinstantaneFigure& s) {
+    // A repetition's timer would tick on an object the snapshot may not hold.
     arreteRepetitions(f);
+    appelle(crochetsFigure().detruitMenuFigure, f);
     const std::uint8_t cadreImageAffiche = f.cadreImageAffiche;
     const std::uint8_t traitsEpais = f.traitsEpais;
     const std::uint8_t horlogeEnMarche = f.horlogeEnMarche;
     const std::uint16_t delaiHorloge = f.delaiHorloge;
+    const base::Chaine80 titre = f.titreFigure, nom = f.nomFigure;
+    const base::ChaineCourte fichier = f.nomFichier;
+    const std::uint16_t derniereCommande = f.derniereCommande;
     libereTexte(f.texteCommentaire);
     libereTexte(f.texteDemarrage);
     reinitialiseFigure(f);
-    if (const auto* texte = static_cast<const char*>(plat::globalLock(bloc))) {
-        const std::string_view t(texte, strnlen(texte, tailleBlocAnnulation));
-        if (crochetsTexte.litTexteAnnulation) crochetsTexte.litTexteAnnulation(f, t);
-        plat::globalUnlock(bloc);
-    }
-    plat::globalFree(bloc);
+    // Read before the record comes back, as the text puts them first; the figure keeps the list.
+    if (!s.prototypes.empty() && crochetsTexte.litPrototypesAnnulation)
+        crochetsTexte.litPrototypesAnnulation(f, s.prototypes);
+    TfigureKorimble* copie = s.copie.release();
+    restaureDepuisCopie(f, copie);
+    f.titreFigure = titre;
+    f.nomFigure = nom;
+    f.nomFichier = fichier;
+    f.derniereCommande = derniereCommande;
     f.cadreImageAffiche = cadreImageAffiche;
     f.horlogeEnMarche = horlogeEnMarche;
     if (f.horlogeEnMarche && f.delaiHorloge != delaiHorloge) {
@@ -124,151 +71,51 @@ void relit(TfigureKorimble& f, plat::HGlobal bloc) {
         }
     }
     f.traitsEpais = traitsEpais;
+    appelle(crochetsFigure().reconstruitDessinFigure, f);
 }
 
-void appelle(void (*crochet)(TfigureKorimble&), TfigureKorimble& f) {
-    if (crochet) crochet(f);
-}
+struct BibliothequeKorimble {
+    using Figure = TfigureKorimble;
+    using Instantane = TinstantaneFigure;
+    static TpileAnnulations& pile() { return pileAnnulations; }
+    static std::unique_ptr<TinstantaneFigure> prendInstantane(const TfigureKorimble& f) { return kr::prendInstantane(f); }
+    static void restaure(TfigureKorimble& f, TinstantaneFigure& s) { kr::restaure(f, s); }
+    static const auto& figuresOuvertes() { return tableFiguresOuvertes; }
+    static void previentHote(TfigureKorimble& f) { previentHoteModification(f.numeroFigure, true); }
+};
+using Magasin = base::Annulations<BibliothequeKorimble>;
 
 }  // namespace
 
-plat::HGlobal alloueBlocAnnulation() {
-    if (echecsAllocationAVenir > 0) {
-        --echecsAllocationAVenir;
-        return 0;
-    }
-    return plat::globalAlloc(plat::GMEM_MOVEABLE, tailleBlocAnnulation);
-}
+std::unique_ptr<TinstantaneFigure> alloueInstantane(const TfigureKorimble& f) { return Magasin::alloue(f); }
 
-void faitEchouerAllocationsAnnulation(int n) { echecsAllocationAVenir = n > 0 ? n : 0; }
+void faitEchouerAllocationsAnnulation(int n) { Magasin::faitEchouerAllocations(n); }
 
-std::string texteAnnulation(int index) {
-    if (index < 1 || index > pileAnnulations.nombre) return {};
-    const plat::HGlobal bloc = entree(index).bloc;
-    const auto* texte = static_cast<const char*>(plat::globalLock(bloc));
-    if (!texte) return {};
-    std::string copie(texte, strnlen(texte, tailleBlocAnnulation));
-    plat::globalUnlock(bloc);
-    return copie;
-}
+const TinstantaneFigure* instantaneAnnulation(int index) { return Magasin::instantane(index); }
 
-void videPileAnnulations() {
-    while (pileAnnulations.nombre > 0) libereAnnulation(pileAnnulations.nombre);
-}
+void videPileAnnulations() { Magasin::vide(); }
 
-int nbAnnulations(const TfigureKorimble* f) {
-    if (!f) return 0;
-    int n = 0;
-    for (int i = 1; i <= pileAnnulations.nombre; ++i) n += entree(i).figure == f;
-    return n;
-}
+int nbAnnulations(const TfigureKorimble* f) { return Magasin::nombre(f); }
 
-int derniereAnnulation(const TfigureKorimble* f) {
-    if (!f) return 0;
-    for (int i = pileAnnulations.nombre; i >= 1; --i)
-        if (entree(i).figure == f) return i;
-    return 0;
-}
+int derniereAnnulation(const TfigureKorimble* f) { return Magasin::derniere(f); }
 
-void libereAnnulation(int i) {
-    if (i < 1 || i > pileAnnulations.nombre) return;
-    plat::globalFree(retireEntree(i));
-}
+void libereAnnulation(int i) { Magasin::libere(i); }
 
 void oublieAnnulations(TfigureKorimble& f) {
-    for (int i = derniereAnnulation(&f); i != 0; i = derniereAnnulation(&f)) libereAnnulation(i);
+    Magasin::oublie(f);
     f.annulationPossible = f.retablissementPossible = 0;
 }
 
-void oublieAnnulationAncienne(TfigureKorimble& f) {
-    for (int i = 1; i <= pileAnnulations.nombre; ++i)
-        if (entree(i).figure == &f) {
-            libereAnnulation(i);
-            break;
-        }
-    ajusteDrapeaux(f);
-}
+void oublieAnnulationAncienne(TfigureKorimble& f) { Magasin::oublieAncienne(f); }
 
-void faitPlaceAnnulation(TfigureKorimble& f) {
-    TfigureKorimble* candidat = nullptr;
-    int m = 0;
-    for (TfigureKorimble* g : tableFiguresOuvertes) {
-        if (!g || g == &f) continue;
-        const int n = nbAnnulations(g);
-        if (n > m) {
-            m = n;
-            candidat = g;
-        }
-    }
-    TfigureKorimble& cede = base::figureDemandeuseCede(m, nbAnnulations(&f)) ? f : *candidat;
-    const int avant = pileAnnulations.nombre;
-    oublieAnnulationAncienne(cede);
-    if (pileAnnulations.nombre != avant || avant == 0) return;
-    // Neither owns one (the entries belong to figures outside the table): the oldest entry goes.
-    TfigureKorimble* proprietaire = entree(1).figure;
-    libereAnnulation(1);
-    if (proprietaire == &f || figureOuverte(proprietaire)) ajusteDrapeaux(*proprietaire);
-}
+void faitPlaceAnnulation(TfigureKorimble& f) { Magasin::faitPlace(f); }
 
-bool empileAnnulation(TfigureKorimble& f, const TfigureKorimble& source) {
-    // Written before anything is dropped: a text refused costs no entry.
-    const std::optional<std::string> texte = texteInstantane(source);
-    if (!texte) return false;
-    libereRetablissement(f);
-    if (!empileTexte(f, *texte)) {
-        ajusteDrapeaux(f);
-        return false;
-    }
-    f.annulationPossible = 1;
-    return true;
-}
+bool empileAnnulation(TfigureKorimble& f, const TfigureKorimble& source) { return Magasin::empileAnnulation(f, source); }
 
-bool empileRetablissement(TfigureKorimble& f) {
-    const std::optional<std::string> texte = texteInstantane(f);
-    return texte && empileTexte(f, *texte);
-}
+bool empileRetablissement(TfigureKorimble& f) { return Magasin::empileRetablissement(f); }
 
-bool annule(TfigureKorimble& f) {
-    // Without a reader the reset would leave the figure empty.
-    if (!f.annulationPossible || !crochetsTexte.litTexteAnnulation) return false;
-    libereRetablissement(f);
-    const int i = derniereAnnulation(&f);
-    if (i == 0) {
-        f.annulationPossible = 0;
-        return false;
-    }
-    appelle(crochetsFigure().detruitMenuFigure, f);
-    // Out of the store before the present state goes in: making room can never free it, nor
-    // move another entry to its index.
-    const plat::HGlobal bloc = retireEntree(i);
-    const bool retablissement = empileRetablissement(f);
-    relit(f, bloc);
-    appelle(crochetsFigure().reconstruitDessinFigure, f);
-    // The redo snapshot just pushed is no undo step.
-    f.retablissementPossible = retablissement ? 1 : 0;
-    f.annulationPossible = nbAnnulations(&f) > (retablissement ? 1 : 0) ? 1 : 0;
-    f.figureModifiee = 1;
-    previentHoteModification(f.numeroFigure, true);
-    return true;
-}
+bool annule(TfigureKorimble& f) { return Magasin::annule(f); }
 
-bool annuleAnnulation(TfigureKorimble& f) {
-    if (!f.retablissementPossible || !crochetsTexte.litTexteAnnulation) return false;
-    f.retablissementPossible = 0;
-    const int i = derniereAnnulation(&f);
-    if (i == 0) {
-        ajusteDrapeaux(f);
-        return false;
-    }
-    appelle(crochetsFigure().detruitMenuFigure, f);
-    const plat::HGlobal bloc = retireEntree(i);
-    empileRetablissement(f);
-    relit(f, bloc);
-    appelle(crochetsFigure().reconstruitDessinFigure, f);
-    f.annulationPossible = nbAnnulations(&f) > 0 ? 1 : 0;
-    f.figureModifiee = 1;
-    previentHoteModification(f.numeroFigure, true);
-    return true;
-}
+bool annuleAnnulation(TfigureKorimble& f) { return Magasin::annuleAnnulation(f); }
 
 }  // namespace kr

@@ -1,58 +1,56 @@
 #pragma once
-// The undo store of the space figures: one store of 30 snapshots shared by every open figure,
-// each snapshot the figure's text before a change, in a global memory block; the figure holding
-// the most gives up its oldest when the store is full. Redo is one step deep: an undo keeps the
-// state it leaves as the figure's redo snapshot, and any new change drops it. A figure's
-// annulationPossible is set exactly when it owns a snapshot other than its redo snapshot,
-// retablissementPossible exactly when its newest snapshot is the redo snapshot of its last undo.
-// The texts are written and read through the model's text hooks (crochetsTexte).
-#include <array>
-#include <cstddef>
-#include <cstdint>
+// The undo store of the space figures: one store of 30 snapshots shared by every open figure
+// (the store of base/annulations.h). A snapshot is a copy of the figure's model side and texts,
+// as a backup keeps them, with its prototypes in the figure text's words; it is whole whatever
+// the figure's size. Redo is one step deep: an undo keeps the state it leaves as the figure's
+// redo snapshot, and any new change drops it. A figure's annulationPossible is set exactly when
+// it owns a snapshot other than its redo snapshot, retablissementPossible exactly when its
+// newest snapshot is the redo snapshot of its last undo.
+#include <memory>
 #include <string>
 
 #include "base/annulations.h"
-#include "platform/types.h"
 #include "space/foundation/figure.h"
 
 namespace kr {
 
 constexpr int capacitePileAnnulations = base::capacitePileAnnulations;
-// A snapshot's block: its text and the null after it fit whole or the push fails.
-constexpr std::size_t tailleBlocAnnulation = 65536;
 
-struct TentreeAnnulation {
-    plat::HGlobal bloc{};              // movable global block holding the null-terminated text
-    TfigureKorimble* figure{};         // the owner
+// A copy made by copieDeSauvegarde, freed as such.
+struct LibereCopieFigure {
+    void operator()(TfigureKorimble* copie) const noexcept;
 };
 
-// Entries 1..nombre in use, entry i at [i - 1], oldest first.
-struct TpileAnnulations {
-    std::uint8_t nombre{};
-    std::array<TentreeAnnulation, capacitePileAnnulations> entrees{};
+// What a snapshot keeps of a figure: what a backup holds (its record, curve points, stores,
+// comment and start-up text), and its prototypes in the figure text's words, read back as a
+// file's are: the list is the figure's, which a change may free.
+struct TinstantaneFigure {
+    std::unique_ptr<TfigureKorimble, LibereCopieFigure> copie;
+    std::string prototypes;  // empty when the figure has none
 };
+
+using TentreeAnnulation = base::EntreeAnnulation<TfigureKorimble, TinstantaneFigure>;
+using TpileAnnulations = base::PileAnnulations<TfigureKorimble, TinstantaneFigure>;
 
 // The library's store, empty when the library loads.
 extern TpileAnnulations pileAnnulations;
 
-// Every snapshot block comes from here: a movable block of tailleBlocAnnulation bytes, 0 when
-// none can be had.
-plat::HGlobal alloueBlocAnnulation();
-// The next n calls of alloueBlocAnnulation fail, as when memory runs out.
+// Every snapshot comes from here: a copy of the figure, null when memory cannot be had.
+std::unique_ptr<TinstantaneFigure> alloueInstantane(const TfigureKorimble& figure);
+// The next n calls of alloueInstantane fail, as when memory runs out.
 void faitEchouerAllocationsAnnulation(int n);
-// The text of entry 1..nombre (a copy), empty past the count.
-std::string texteAnnulation(int index);
+// The snapshot of entry 1..nombre, null past the count.
+const TinstantaneFigure* instantaneAnnulation(int index);
 // Frees every entry of every figure (tests; the store of a library that starts again).
 void videPileAnnulations();
 
 // Pushes an undo snapshot for the figure, written from `source` (the figure itself, or the
 // backup taken before a dialog command); the figure's redo snapshot is dropped first. False,
-// with no snapshot, when the text does not fit whole in a block (nothing is dropped then) or
-// no block can be had even after every entry has been freed.
+// with no snapshot, when no memory can be found even after every entry has been freed.
 bool empileAnnulation(TfigureKorimble& figure, const TfigureKorimble& source);
-// Pushes a snapshot of the figure's own text without touching its flags.
+// Pushes a snapshot of the figure itself without touching its flags.
 bool empileRetablissement(TfigureKorimble& figure);
-// Undo (menu command): the figure's newest undo snapshot is read back into the reset figure,
+// Undo (menu command): the figure's newest undo snapshot is put back into the reset figure,
 // the state it leaves kept as the redo snapshot. True when a state was restored.
 bool annule(TfigureKorimble& figure);
 // Redo (command 122): the state before the last undo comes back.

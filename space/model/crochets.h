@@ -90,17 +90,12 @@ struct CrochetsTexte {
     // Every waiting message of that number removed from the figure's drawing window. Empty:
     // nothing.
     void (*retireMessagesEnAttente)(const TfigureKorimble& figure, std::uint32_t message) = nullptr;
-    // The undo store's writer: the figure's whole text in the current language, in its snapshot
-    // mode (display and command objects written in object order among the others, not in
-    // their own sections), never cut: the store refuses a text that does not fit whole in its
-    // block. It changes nothing in the figure and leaves the writer's mode as it found it.
-    // Empty: an empty text.
-    std::string (*ecritTexteAnnulation)(const TfigureKorimble& figure) = nullptr;
-    // The undo store's reader: reads a snapshot's text into the figure, which the store has
-    // just reset, with the sentences that act on the window kept as start-up lines instead of
-    // being run (the deferral of a whole-text read, set and cleared around it). The text is
-    // followed by a null. 0, or the line of the first fault. Empty: undo and redo do nothing.
-    std::int32_t (*litTexteAnnulation)(TfigureKorimble& figure, std::string_view texte) = nullptr;
+    // The prototypes of a list as an undo snapshot keeps them: the figure text's first line,
+    // then each prototype's block as the figure text writes it; never cut. Empty: none kept.
+    std::string (*ecritPrototypesAnnulation)(const TlistePrototypes& liste) = nullptr;
+    // Reads such a text into the figure, which the store has just reset, as a file's
+    // prototypes are read. 0, or the line of the first fault. Empty: none read.
+    std::int32_t (*litPrototypesAnnulation)(TfigureKorimble& figure, std::string_view texte) = nullptr;
 };
 
 extern CrochetsTexte crochetsTexte;

@@ -71,6 +71,7 @@ struct PartsPropresFigure {
     TstockFonctions* stockFonctions;
     char* texteCommentaire;
     char* texteDemarrage;
+    char* texteACorriger;  // for the text editor: not the model's
     TlistePrototypes* listePrototypes;
     TfigureKorimble* figureProprietaire;
     TlisteVariablesPartagees* variablesPartagees;
@@ -102,6 +103,7 @@ PartsPropresFigure partsPropres(const TfigureKorimble& f) {
         .stockFonctions = f.stockFonctions,
         .texteCommentaire = f.texteCommentaire,
         .texteDemarrage = f.texteDemarrage,
+        .texteACorriger = f.texteACorriger,
         .listePrototypes = f.listePrototypes,
         .figureProprietaire = f.figureProprietaire,
         .variablesPartagees = f.variablesPartagees,
@@ -136,6 +138,7 @@ void reprendPartsPropres(TfigureKorimble& f, const PartsPropresFigure& p) {
     f.extensions = p.extensions;
     f.solides = p.solides;
     f.maillages = p.maillages;
+    f.texteACorriger = p.texteACorriger;
     f.listePrototypes = p.listePrototypes;
     f.figureProprietaire = p.figureProprietaire;
     f.variablesPartagees = p.variablesPartagees;

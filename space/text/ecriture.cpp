@@ -164,18 +164,20 @@ bool enSection(const TdescripteurObjet& o) {
 
 void etapeEnTete(EcritureFigure& e, const TetapeTexteFigure&) { e.ligne(ligneEnTeteFigure()); }
 
+// The prototype's block, its lines each beginning with CR LF, as every line of the text.
+std::string blocPrototype(const Tprototype& p) {
+    std::string bloc;
+    ecritPrototypes(p, bloc);
+    while (bloc.ends_with(finDeLigneTexte)) bloc.resize(bloc.size() - finDeLigneTexte.size());
+    if (!bloc.starts_with(finDeLigneTexte)) bloc.insert(0, finDeLigneTexte);
+    return bloc;
+}
+
 void etapePrototypes(EcritureFigure& e, const TetapeTexteFigure&) {
     const TlistePrototypes* liste = listePrototypesDe(e.f);
     if (!liste) return;
-    for (const Tprototype* p : liste->prototypes) {
-        if (!p) continue;
-        std::string bloc;
-        ecritPrototypes(*p, bloc);
-        // The block's lines each begin with CR LF, as every line of the text.
-        while (bloc.ends_with(finDeLigneTexte)) bloc.resize(bloc.size() - finDeLigneTexte.size());
-        if (!bloc.starts_with(finDeLigneTexte)) bloc.insert(0, finDeLigneTexte);
-        e.bloc(bloc);
-    }
+    for (const Tprototype* p : liste->prototypes)
+        if (p) e.bloc(blocPrototype(*p));
 }
 
 void etapeParticularitesAxes(EcritureFigure& e, const TetapeTexteFigure&) {
@@ -757,6 +759,14 @@ std::string texteInstantaneFigure(const TfigureKorimble& f) {
     return texte;
 }
 
+std::string textePrototypesAnnulation(const TlistePrototypes& liste) {
+    std::string texte;
+    for (const Tprototype* p : liste.prototypes)
+        if (p) texte += blocPrototype(*p);
+    if (!texte.empty()) texte.insert(0, ligneEnTeteFigure());
+    return texte;
+}
+
 namespace {
 
 std::string sansFinDeLigne(std::string l) {
@@ -771,7 +781,7 @@ void installeCrochetsEcriture() {
     crochetsTexte.particularitesDessin = [](const TfigureKorimble& f, int k) {
         return sansFinDeLigne(particularitesDessin(f, k));
     };
-    crochetsTexte.ecritTexteAnnulation = texteInstantaneFigure;
+    crochetsTexte.ecritPrototypesAnnulation = textePrototypesAnnulation;
 }
 
 }  // namespace kr

@@ -168,6 +168,9 @@ inline std::uint16_t ecritTexteFigure(const TfigureKorimble& figure, std::string
 // The undo snapshot of the figure: its text with every object in its place; empty when it would
 // not fit.
 std::string texteInstantaneFigure(const TfigureKorimble& figure);
+// The prototypes of the list as an undo snapshot keeps them: the text's first line and each
+// prototype's block as the figure text writes it, never cut; empty when the list has none.
+std::string textePrototypesAnnulation(const TlistePrototypes& liste);
 
 // The lines below begin with CR LF and are not cut; an empty string means no line.
 // Sentence n of the current language with its ';'-separated arguments, after the indentation.

@@ -281,7 +281,7 @@ void installeCrochetsLecture() {
         dessinDernier = particularitesDernierObjet;
         return ligne;
     };
-    crochetsTexte.litTexteAnnulation = [](TfigureKorimble& f, std::string_view texte) {
+    crochetsTexte.litPrototypesAnnulation = [](TfigureKorimble& f, std::string_view texte) {
         const base::ValeurPendant<bool> differe(demarrageDiffere, true);
         return litTexteFigure(f, texte, modeAutreTexte);
     };

@@ -60,13 +60,14 @@ protected:
     }
     // A change as the user's commands make it: the state before it is pushed first.
     static void changeAvecAnnulation(TfigureKorimble& f, double v = 0) {
+        InstantanesParCopie::marque(f);
         ASSERT_TRUE(empileAnnulation(f, f));
         change(f, v);
     }
     // n snapshots of figure k pushed; their numbers appended to ordre.
     static void remplit(TfigureKorimble& f, int n, std::vector<int>& ordre) {
         for (int i = 0; i < n; ++i) {
-            ordre.push_back(InstantanesParCopie::prochainNumero());
+            ordre.push_back(InstantanesParCopie::marque(f));
             ASSERT_TRUE(empileAnnulation(f, f));
         }
     }
@@ -99,7 +100,7 @@ TEST_F(Annulations, UnePileCompleteCedeLAncienneDeLaFigureQuiDetientLePlus) {
             ordre.insert(ordre.end(), ajoutes.begin(), ajoutes.end());
         }
         ASSERT_EQ(pileAnnulations.nombre, capacitePileAnnulations);
-        const int nouveau = InstantanesParCopie::prochainNumero();
+        const int nouveau = InstantanesParCopie::marque(fig(1));
         ASSERT_TRUE(empileAnnulation(fig(1), fig(1)));
         std::vector<int> attendu = ordre;
         attendu.erase(std::find(attendu.begin(), attendu.end(), numeros[static_cast<std::size_t>(c.cede)].front()));
@@ -204,10 +205,10 @@ TEST_F(Annulations, OublierLesAnnulationsDUneFigureGardeLesAutresDansLeurOrdre) 
         remplit(fig(2), 2, n2);
         remplit(fig(3), 1, n3);
     }
-    const std::size_t blocs = plat::globalBlockCount();
+    const int entrees = pileAnnulations.nombre;
     oublieAnnulations(fig(2));
     EXPECT_EQ(fig(2).annulationPossible, 0);
-    EXPECT_EQ(plat::globalBlockCount(), blocs - 6);
+    EXPECT_EQ(pileAnnulations.nombre, entrees - 6);
     EXPECT_EQ(InstantanesParCopie::numerosDansPile(), (std::vector<int>{n1[0], n3[0], n1[1], n3[1], n1[2], n3[2]}));
     // Freeing a figure drops its snapshots through the release hook.
     figures[0].reset();
@@ -215,21 +216,36 @@ TEST_F(Annulations, OublierLesAnnulationsDUneFigureGardeLesAutresDansLeurOrdre) 
     EXPECT_EQ(InstantanesParCopie::numerosDansPile(), n3);
 }
 
-// A text that does not fit whole in a block fails the push before anything is dropped: a cut
-// text would undo into a figure missing its last objects.
-TEST_F(Annulations, UnTexteQuiNeTientPasEntierDansUnBlocEchoueSansRienOter) {
+// A snapshot is whole whatever the figure's size: a comment of 70,000 characters and a full
+// table of objects come back with every object, value and character.
+TEST_F(Annulations, UneGrandeFigureRevientEntiere) {
     TfigureKorimble& f = fig(1);
-    std::vector<int> ordre;
-    remplit(f, capacitePileAnnulations, ordre);
-    InstantanesParCopie::imposeTailleTexte(tailleBlocAnnulation);
-    EXPECT_FALSE(empileAnnulation(f, f));
-    EXPECT_EQ(InstantanesParCopie::numerosDansPile(), ordre);
-    EXPECT_EQ(f.annulationPossible, 1);
-    // With its null the longest text fills the block.
-    InstantanesParCopie::imposeTailleTexte(tailleBlocAnnulation - 1);
-    EXPECT_TRUE(empileAnnulation(f, f));
-    EXPECT_EQ(pileAnnulations.nombre, capacitePileAnnulations);
-    EXPECT_EQ(texteAnnulation(capacitePileAnnulations).size(), tailleBlocAnnulation - 1);
+    std::string commentaire(70000, 'c');
+    for (std::size_t k = 0; k < commentaire.size(); k += 97) commentaire[k] = static_cast<char>('a' + k % 26);
+    f.texteCommentaire = nouveauTexte(commentaire);
+    f.texteDemarrage = nouveauTexte("\r\nTemps actif");
+    while (f.nombreObjets < nombreMaxObjets - 1) change(f, f.nombreObjets);
+    const auto objetsAvant = f.descripteurs;
+    const auto reelsAvant = f.reels;
+    const std::string nomsAvant = f.texteNoms;
+    changeAvecAnnulation(f, -1);
+    ASSERT_EQ(f.nombreObjets, nombreMaxObjets);
+    libereTexte(f.texteCommentaire);
+
+    ASSERT_TRUE(annule(f));
+    EXPECT_EQ(f.nombreObjets, nombreMaxObjets - 1);
+    EXPECT_TRUE(f.descripteurs == objetsAvant);
+    EXPECT_TRUE(f.reels == reelsAvant);
+    EXPECT_EQ(f.texteNoms, nomsAvant);
+    ASSERT_NE(f.texteCommentaire, nullptr);
+    EXPECT_EQ(std::string(f.texteCommentaire), commentaire);
+    ASSERT_NE(f.texteDemarrage, nullptr);
+    EXPECT_EQ(std::string(f.texteDemarrage), "\r\nTemps actif");
+
+    // The redo brings back the change, without the comment it had lost.
+    ASSERT_TRUE(annuleAnnulation(f));
+    EXPECT_EQ(f.nombreObjets, nombreMaxObjets);
+    EXPECT_EQ(f.texteCommentaire, nullptr);
 }
 
 // Blocks that cannot be had: the store frees its entries one by one, and a push with nothing

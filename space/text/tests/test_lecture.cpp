@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/chainefixe.h"
@@ -13,6 +14,7 @@
 #include "space/foundation/objets.h"
 #include "space/foundation/phrases.h"
 #include "space/model/annulation.h"
+#include "space/model/nouvellefigure.h"
 #include "space/model/suppression.h"
 #include "figurelue.h"
 
@@ -223,6 +225,70 @@ TEST_F(LectureEspace, UndoAndRedoGoThroughTheRealWriterAndReader) {
     ASSERT_TRUE(annuleAnnulation(f));
     EXPECT_EQ(ecrit(f), apres);
     oublieAnnulations(f);
+}
+
+// Undo of a deletion brings the figure back as it was whatever its size: a comment past the
+// 64 KB a text holds, and the prototypes with the objects they made, come back whole; redo
+// brings the deletion back. The texts are compared with the comment set aside, which alone
+// would not fit in one.
+TEST_F(LectureEspace, UndoOfADeletionBringsBackTheWholeFigureWhateverItsSize) {
+    const std::vector<std::string> prototype = {
+        "Début de [Milieu]", "A point donné", "B point donné", "M milieu du segment [AB]",
+        "Description de l'interface", "M milieu de AB", "Antécédent 1 (point):", "Antécédent 2 (point):",
+        "Résultat (point):", "Aide particulière non écrite.", "Fin de [Milieu]"};
+    struct Cas {
+        const char* nom;
+        std::size_t commentaire;
+        bool avecPrototype;
+    };
+    const Cas cas[] = {{"a small figure", 0, false},
+                       {"a comment of 70,000 characters", 70000, false},
+                       {"prototypes and a long comment", 70000, true}};
+    const auto texteSansCommentaire = [](TfigureKorimble& g) {
+        char* mis = std::exchange(g.texteCommentaire, nullptr);
+        std::string t = ecrit(g);
+        g.texteCommentaire = mis;
+        return t;
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        essai::FigureNeuve figure;
+        TfigureKorimble& g = *figure;
+        std::vector<std::string> lignes = {lectureEntete};
+        if (c.avecPrototype) lignes.insert(lignes.end(), prototype.begin(), prototype.end());
+        for (const char* l : {"A point libre dans l'espace", "   Objet libre A, paramètres: 1, 2, 3",
+                              "B point libre dans l'espace", "   Objet libre B, paramètres: 4, 5, 6",
+                              "C point libre dans l'espace", "s segment [AB]"})
+            lignes.push_back(l);
+        if (c.avecPrototype) lignes.push_back("I milieu de AB");
+        ASSERT_EQ(lit(g, lignes), 0) << (boites.demandes.empty() ? "" : boites.demandes.back().text);
+        std::string commentaire;
+        for (std::size_t k = 0; k < c.commentaire; ++k) commentaire += k % 61 == 60 ? '\n' : static_cast<char>('a' + k % 26);
+        if (!commentaire.empty()) g.texteCommentaire = nouveauTexte(commentaire);
+        const std::string avant = texteSansCommentaire(g);
+
+        TensembleObjets b;
+        b.ajoute(static_cast<unsigned>(numeroObjetDesigne(g, "B")));
+        ASSERT_TRUE(supprimeEnsemble(g, b));
+        ASSERT_EQ(numeroObjetDesigne(g, "s"), 0);
+        const std::string apres = texteSansCommentaire(g);
+        ASSERT_NE(apres, avant);
+
+        ASSERT_TRUE(annule(g));
+        EXPECT_EQ(texteSansCommentaire(g), avant);
+        EXPECT_EQ(g.texteCommentaire ? std::string(g.texteCommentaire) : "", commentaire);
+        if (c.avecPrototype) {
+            const int i = numeroObjetDesigne(g, "I");
+            ASSERT_NE(i, 0);
+            EXPECT_EQ(objet(g, i).prototypeObjet, 1);
+        }
+        ASSERT_TRUE(annuleAnnulation(g));
+        EXPECT_EQ(texteSansCommentaire(g), apres);
+        EXPECT_EQ(g.texteCommentaire ? std::string(g.texteCommentaire) : "", commentaire);
+        ASSERT_TRUE(annule(g));
+        EXPECT_EQ(texteSansCommentaire(g), avant);
+        oublieAnnulations(g);
+    }
 }
 
 }  // namespace
