@@ -244,6 +244,7 @@ TEST_F(LectureEspace, UndoOfADeletionBringsBackTheWholeFigureWhateverItsSize) {
     const Cas cas[] = {{"a small figure", 0, false},
                        {"a comment of 70,000 characters", 70000, false},
                        {"prototypes and a long comment", 70000, true}};
+    const auto commentaireDe = [](const TfigureKorimble& g) { return std::string(g.texteCommentaire ? g.texteCommentaire : ""); };
     const auto texteSansCommentaire = [](TfigureKorimble& g) {
         char* mis = std::exchange(g.texteCommentaire, nullptr);
         std::string t = ecrit(g);
@@ -276,7 +277,7 @@ TEST_F(LectureEspace, UndoOfADeletionBringsBackTheWholeFigureWhateverItsSize) {
 
         ASSERT_TRUE(annule(g));
         EXPECT_EQ(texteSansCommentaire(g), avant);
-        EXPECT_EQ(g.texteCommentaire ? std::string(g.texteCommentaire) : "", commentaire);
+        EXPECT_TRUE(commentaireDe(g) == commentaire) << commentaireDe(g).size() << " characters";
         if (c.avecPrototype) {
             const int i = numeroObjetDesigne(g, "I");
             ASSERT_NE(i, 0);
@@ -284,7 +285,7 @@ TEST_F(LectureEspace, UndoOfADeletionBringsBackTheWholeFigureWhateverItsSize) {
         }
         ASSERT_TRUE(annuleAnnulation(g));
         EXPECT_EQ(texteSansCommentaire(g), apres);
-        EXPECT_EQ(g.texteCommentaire ? std::string(g.texteCommentaire) : "", commentaire);
+        EXPECT_TRUE(commentaireDe(g) == commentaire) << commentaireDe(g).size() << " characters";
         ASSERT_TRUE(annule(g));
         EXPECT_EQ(texteSansCommentaire(g), avant);
         oublieAnnulations(g);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/erreurs.h"
@@ -17,6 +18,8 @@
 #include "space/foundation/langues.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/phrases.h"
+#include "space/model/annulation.h"
+#include "space/model/nouvellefigure.h"
 #include "space/solids/dessinecran.h"
 #include "space/solids/predessin.h"
 #include "space/text/crochetsinterface.h"
@@ -324,6 +327,51 @@ TEST_F(ExecutionTexteEspace, AWholeTextTakesThePrototypesOfTheFigureAwayOnlyWhen
     KRExecuterTexte(numero, cp("Figure Korimble\r\nD point libre dans l'espace").c_str());
     EXPECT_EQ(f.listePrototypes, nullptr);
     EXPECT_TRUE(existe("D"));
+}
+
+// A text that replaced the figure is undone into the whole figure of before, however large:
+// its objects, its prototypes (which the replacement freed) and a comment of 70,000
+// characters; redo brings the text's figure back. The texts are compared with the comment set
+// aside, which alone would not fit in one.
+TEST_F(ExecutionTexteEspace, UndoAfterAWholeTextBringsBackTheWholeFigureOfBefore) {
+    const std::vector<std::string> lignes = {
+        "Figure Korimble", "Début de [Milieu]", "A point donné", "B point donné", "M milieu du segment [AB]",
+        "Description de l'interface", "M milieu de AB", "Antécédent 1 (point):", "Antécédent 2 (point):",
+        "Résultat (point):", "Aide particulière non écrite.", "Fin de [Milieu]", "A point libre dans l'espace",
+        "B point libre dans l'espace", "s segment [AB]", "I milieu de AB"};
+    KRExecuterTexte(numero, joint(lignes).c_str());
+    ASSERT_TRUE(existe("I"));
+    std::string commentaire;
+    for (std::size_t k = 0; k < 70000; ++k) commentaire += k % 61 == 60 ? '\n' : static_cast<char>('a' + k % 26);
+    f.texteCommentaire = nouveauTexte(commentaire);
+    const auto commentaireDe = [this] { return std::string(f.texteCommentaire ? f.texteCommentaire : ""); };
+    const auto texteSansCommentaire = [this] {
+        char* mis = std::exchange(f.texteCommentaire, nullptr);
+        std::string t = ecrit(f);
+        f.texteCommentaire = mis;
+        return t;
+    };
+    const std::string avant = texteSansCommentaire();
+
+    KRExecuterTexte(numero, cp("Figure Korimble\r\nD point libre dans l'espace").c_str());
+    ASSERT_TRUE(existe("D"));
+    ASSERT_EQ(f.listePrototypes, nullptr);
+    const std::string apres = ecrit(f);
+
+    ASSERT_TRUE(annule(f));
+    EXPECT_EQ(texteSansCommentaire(), avant);
+    EXPECT_TRUE(commentaireDe() == commentaire) << commentaireDe().size() << " characters";
+    ASSERT_NE(f.listePrototypes, nullptr);
+    const int i = numeroObjetDesigne(f, "I");
+    ASSERT_NE(i, 0);
+    EXPECT_EQ(objet(f, i).prototypeObjet, 1);
+
+    ASSERT_TRUE(annuleAnnulation(f));
+    EXPECT_EQ(ecrit(f), apres);
+    EXPECT_EQ(f.texteCommentaire, nullptr);
+    ASSERT_TRUE(annule(f));
+    EXPECT_EQ(texteSansCommentaire(), avant);
+    oublieAnnulations(f);
 }
 
 TEST_F(ExecutionTexteEspace, ARunningClockTakesThePeriodOfTheNewText) {
