@@ -248,6 +248,28 @@ TEST_F(Annulations, UneGrandeFigureRevientEntiere) {
     EXPECT_EQ(f.texteCommentaire, nullptr);
 }
 
+// What is not the figure's content stays as it is through an undo and a redo: the file it
+// goes to (a save as between the change and its undo must not send the next save to the old
+// file), its title, the faulty text kept for the editor, and the last command for Ctrl+B.
+TEST_F(Annulations, UneAnnulationLaisseALaFigureSonFichierEtSonTexteFautif) {
+    TfigureKorimble& f = fig(1);
+    changeAvecAnnulation(f);
+    f.nomFichier.affecte("/dossier/autre.k3w");
+    f.nomFigure.affecte("autre");
+    f.titreFigure.affecte("autre : 1");
+    f.derniereCommande = 42;
+    f.texteACorriger = nouveauTexte("texte fautif");
+    const char* fautif = f.texteACorriger;
+    for (bool (*etape)(TfigureKorimble&) : {annule, annuleAnnulation}) {
+        ASSERT_TRUE(etape(f));
+        EXPECT_EQ(f.nomFichier.str(), "/dossier/autre.k3w");
+        EXPECT_EQ(f.nomFigure.str(), "autre");
+        EXPECT_EQ(f.titreFigure.str(), "autre : 1");
+        EXPECT_EQ(f.derniereCommande, 42);
+        EXPECT_EQ(f.texteACorriger, fautif);
+    }
+}
+
 // Blocks that cannot be had: the store frees its entries one by one, and a push with nothing
 // left to free fails; no flag promises a snapshot that was not pushed.
 TEST_F(Annulations, SansMemoireLesFlagsNePromettentRien) {
