@@ -1,6 +1,6 @@
 #pragma once
 // The figure text of a space figure and its writer. The text is what a ".k3w" file holds, what
-// undo keeps, what the editor shows and what hosts receive: single-byte Windows-1252, lines
+// the editor shows and what hosts receive: single-byte Windows-1252, lines
 // ended by CR LF (none before the first line, none after the last), each line an indentation
 // of 0, 2 or 3 blanks and one sentence of the current language. The order of the sentences is
 // one table, etapesTexteFigure, walked by the writer. The writer never gives a cut text: a
@@ -147,7 +147,7 @@ struct TetapeTexteFigure {
 std::span<const TetapeTexteFigure> etapesTexteFigure();
 
 // On from the loading of the library: displays and command objects are written in their own
-// sections after the other objects. Undo writes its snapshots with them in their places.
+// sections after the other objects; the snapshot mode writes them in their places.
 extern bool sectionsSeparees;
 
 // What the writer asks of the menus: the positions ("2-1-1-9") of the commands the figure does
@@ -159,14 +159,14 @@ struct CrochetsEcriture {
 extern CrochetsEcriture crochetsEcriture;
 
 // Writes the whole text into texte: 0, or 535 with texte empty when it would not fit. With
-// enSections clear, displays and command objects stay in their places (undo snapshots). The
+// enSections clear, displays and command objects stay in their places (snapshot mode). The
 // figure is not changed.
 std::uint16_t ecritTexteFigure(const TfigureKorimble& figure, std::string& texte, bool enSections);
 inline std::uint16_t ecritTexteFigure(const TfigureKorimble& figure, std::string& texte) {
     return ecritTexteFigure(figure, texte, sectionsSeparees);
 }
-// The undo snapshot of the figure: its text with every object in its place; empty when it would
-// not fit.
+// The figure's text in the snapshot mode: every object in its place; empty when it would not
+// fit. Undo keeps copies of the figure, not this text.
 std::string texteInstantaneFigure(const TfigureKorimble& figure);
 // The prototypes of the list as an undo snapshot keeps them: the text's first line and each
 // prototype's block as the figure text writes it, never cut; empty when the list has none.
