@@ -327,5 +327,37 @@ TEST_F(AllerRetourEspace, PointsOnTheirSupportsKeepTheirStepReferenceAfterSaveAn
     }
 }
 
+// "#2 = #1" takes the kind of its expression: a number made of vectors is a real, a vector not
+// written with vec first is a vector; both read back from what the writer gives.
+TEST_F(AllerRetourEspace, ACalculationIsARealOrAVectorByWhatItsExpressionGives) {
+    ASSERT_EQ(lit({lecturePoint, "Objet libre A, paramètres: 1, 1, 1", "B point libre dans l'espace",
+                   "Objet libre B, paramètres: 2, 3, 4", "D point libre dans l'espace",
+                   "Objet libre D, paramètres: 4, 5, 6", "a1 = vec(A,B)&vec(A,D)", "vec(w) = 2*vec(A,B)",
+                   "vec(u) = vec(A,B)+vec(A,D)", "b1 = norm(vec(u))"}),
+              0)
+        << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+    auto verifie = [](const TfigureKorimble& g) {
+        const int a1 = numeroObjetDesigne(g, "a1"), w = numeroObjetDesigne(g, "vec(w)"),
+                  u = numeroObjetDesigne(g, "vec(u)");
+        ASSERT_NE(a1, 0);
+        ASSERT_NE(w, 0);
+        ASSERT_NE(u, 0);
+        EXPECT_EQ(objet(g, a1).categorie, categorieReel);
+        EXPECT_DOUBLE_EQ(reelObjet(g, a1, 1), 1 * 3 + 2 * 4 + 3 * 5);
+        EXPECT_EQ(objet(g, w).categorie, categorieVecteur);
+        EXPECT_DOUBLE_EQ(reelObjet(g, w, 3), 6);
+        EXPECT_EQ(objet(g, u).categorie, categorieVecteur);
+    };
+    verifie(f);
+    const std::string t = ecrit(f);
+    EXPECT_NE(utf8(t).find("a1 = vec(A,B)&vec(A,D)"), std::string::npos) << utf8(t);
+    essai::FigureNeuve relue;
+    relue->rectangleClient = f.rectangleClient;
+    ASSERT_EQ(litTexteFigure(*relue, t, 2), 0) << utf8(t);
+    verifie(*relue);
+    EXPECT_EQ(ecrit(*relue), t);
+    verifieAllerRetour(f);
+}
+
 }  // namespace
 }  // namespace kr
