@@ -12,6 +12,7 @@
 #include "base/gardes.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/phrases.h"
+#include "space/foundation/styles.h"
 #include "space/model/annulation.h"
 #include "space/model/suppression.h"
 #include "figurelue.h"
@@ -357,6 +358,44 @@ TEST_F(AllerRetourEspace, ACalculationIsARealOrAVectorByWhatItsExpressionGives) 
     verifie(*relue);
     EXPECT_EQ(ecrit(*relue), t);
     verifieAllerRetour(f);
+}
+
+// An English or German text writes the colour item with its table's words and reads it back; the
+// words those texts held before still read, in the background colour and in a drawing line.
+TEST_F(AllerRetourEspace, TheColourItemIsWrittenWithTheTablesWordsAndTheOldWordsStillRead) {
+    struct Cas {
+        TcodeLangue langue;
+        std::string mots, anciens;
+    };
+    ASSERT_EQ(lit({lecturePoint}), 0);
+    const int a = numeroObjetDesigne(f, "A");
+    fixeRVB(objetNumero(f, a).style, 12, 34, 56);
+    f.fondPropre = 1;
+    f.couleurFondPropre = 1 + 2 * 256 + 3 * 65536;
+    for (const Cas& c : {Cas{2, "RGBColor(", "RGB color("}, Cas{3, "Farbe RGB(", "RGB-Farbe("}}) {
+        SCOPED_TRACE(c.mots);
+        installeLangue(c.langue);
+        const std::string t = ecrit(f);
+        EXPECT_NE(t.find(c.mots + "1,2,3)"), std::string::npos) << utf8(t);
+        EXPECT_NE(t.find(c.mots + "12,34,56)"), std::string::npos) << utf8(t);
+        std::string ancien = t;
+        for (std::size_t p = 0; (p = ancien.find(c.mots, p)) != std::string::npos; p += c.anciens.size())
+            ancien.replace(p, c.mots.size(), c.anciens);
+        for (const std::string& texte : {t, ancien}) {
+            essai::FigureNeuve relue;
+            relue->rectangleClient = f.rectangleClient;
+            ASSERT_EQ(litTexteFigure(*relue, texte, 2), 0)
+                << utf8(texte) << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+            const TstyleObjet& s = objet(*relue, numeroObjetDesigne(*relue, "A")).style;
+            EXPECT_EQ(s.rouge, 12);
+            EXPECT_EQ(s.vert, 34);
+            EXPECT_EQ(s.bleu, 56);
+            EXPECT_EQ(relue->fondPropre, 1);
+            EXPECT_EQ(relue->couleurFondPropre, f.couleurFondPropre);
+            EXPECT_EQ(ecrit(*relue), t);
+        }
+    }
+    installeLangue(1);
 }
 
 }  // namespace
