@@ -167,6 +167,56 @@ TEST_F(LectureEspace, AFaultyPrototypeBlockStopsTheReadAndLeavesNoList) {
     EXPECT_EQ(f.listePrototypes, nullptr);
 }
 
+// The object lines of a block follow the block's rules, not only the figure reader's: a "%"
+// starts a comment anywhere in them, and none is longer than 250 characters, comment included.
+TEST_F(LectureEspace, ObjectLinesOfABlockTakeCommentsAndKeepTheLengthLimit) {
+    // A line of n characters: the sentence, then a comment to make up the length.
+    auto avecRemarque = [](const std::string& phrase, std::size_t n) {
+        std::string l = phrase + "  % remarque ";
+        return l + std::string(n - cp(l).size(), 'x');
+    };
+    // The result's drawing in n characters (from 17 on), which the figure reader alone takes up
+    // to 255: blue, then as many reds and blues as make up the length.
+    auto dessin = [](std::size_t n) {
+        std::string l = "Dessin de M: bleu";
+        std::size_t rouges = 0;
+        while ((n - l.size() - 7 * rouges) % 6 != 0) ++rouges;
+        for (std::size_t k = 0; k < rouges; ++k) l += ", rouge";
+        while (l.size() < n) l += ", bleu";
+        return l;
+    };
+    struct Cas {
+        std::string donne, dessin;
+        std::int32_t faute;  // the line of the whole text that is refused, or 0
+    };
+    const Cas cas[] = {
+        {"B point donné % le second", "", 0},
+        {avecRemarque("B point donné", 250), "", 0},
+        {"\tB point donné\t%% deux fois %", "Dessin de M: rouge % la couleur", 0},
+        {avecRemarque("B point donné", 251), "", 4},
+        {"B point donné", dessin(250), 0},
+        {"B point donné", dessin(251), 6},
+        {"B point donné", "  " + dessin(255), 6},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.donne + " / " + c.dessin);
+        essai::FigureNeuve g;
+        EXPECT_EQ(lit(*g, {lectureEntete, "Début de [Milieu]", "A point donné", c.donne, "M milieu du segment [AB]",
+                           c.dessin, "Description de l'interface", "M milieu de AB", "Antécédent 1 (point):",
+                           "Antécédent 2 (point):", "Résultat (point):", "Fin de [Milieu]", lecturePoint}),
+                  c.faute)
+            << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+        if (c.faute != 0) continue;
+        ASSERT_NE(g->listePrototypes, nullptr);
+        const Tprototype* p = g->listePrototypes->prototypes[0];
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->nombreDonnes, 2);
+        EXPECT_EQ(p->phraseModele, "#1 milieu de #2");
+        EXPECT_EQ(p->dessinResultat, c.dessin.empty() ? 0 : 1);
+        EXPECT_NE(numeroObjetDesigne(*g, "A"), 0);
+    }
+}
+
 TEST_F(LectureEspace, CodedLinesReadAsTheirSentences) {
     EXPECT_EQ(lit({lectureEntete, ";\\;2009;\\;A", ";\\;2207;\\;1"}), 0);
     EXPECT_NE(objetNomme("A"), 0);
