@@ -1,5 +1,6 @@
 #include "base/blocsprototypes.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/chaines.h"
@@ -43,6 +44,38 @@ std::uint32_t sautsDeLigne(std::string_view t) {
     for (std::size_t i = 0; i < t.size(); ++i)
         if (t[i] == '\r' || (t[i] == '\n' && (i == 0 || t[i - 1] != '\r'))) ++n;
     return n;
+}
+
+std::uint16_t objetsSansCommentaires(std::string_view corps, std::size_t fin, std::size_t longueurMax,
+                                     std::uint16_t codeTropLongue, std::string& resultat, std::uint32_t& ligne) {
+    fin = std::min(fin, corps.size());
+    resultat.clear();
+    resultat.reserve(corps.size());
+    std::size_t p = 0;
+    while (p < fin) {
+        if (finDeLigne(corps[p])) {
+            resultat += corps[p++];
+            continue;
+        }
+        std::size_t finLigne = p;
+        while (finLigne < fin && !finDeLigne(corps[finLigne])) ++finLigne;
+        std::string_view l = corps.substr(p, finLigne - p);
+        std::string_view mots = l;
+        while (!mots.empty() && blanc(mots.front())) mots.remove_prefix(1);
+        while (!mots.empty() && blanc(mots.back())) mots.remove_suffix(1);
+        if (mots.size() > longueurMax) {
+            ligne = 1 + sautsDeLigne(corps.substr(0, p));
+            return codeTropLongue;
+        }
+        if (const std::size_t pc = l.find('%'); pc != std::string_view::npos && !mots.starts_with('%')) {
+            l = l.substr(0, pc);
+            while (!l.empty() && blanc(l.back())) l.remove_suffix(1);
+        }
+        resultat += l;
+        p = finLigne;
+    }
+    resultat += corps.substr(fin);
+    return 0;
 }
 
 std::uint16_t ordreArguments(std::string_view code, int n, bool (*estPoint)(const void*, int), const void* contexte,

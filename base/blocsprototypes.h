@@ -36,6 +36,15 @@ std::string ligneSuivanteBloc(std::string_view texte, std::size_t& position, std
 // Line breaks of a text as the readers count them: CR LF once, CR or LF alone once.
 std::uint32_t sautsDeLigne(std::string_view texte);
 
+// A block's objects part (its body up to the interface part, at fin) made ready for the figure
+// reader, which knows neither rule of the block's lines: a "%" inside a line starts a comment,
+// cut off with the blanks and tabs before it (a line that begins with "%" stays whole, a remark
+// the reader keeps), and no line is longer than longueurMax. The rest of the body is copied as
+// it is, and every line break stays, so that the reader's line numbers are the body's. 0, or
+// codeTropLongue with ligne the number (from 1) of the first line too long.
+std::uint16_t objetsSansCommentaires(std::string_view corps, std::size_t fin, std::size_t longueurMax,
+                                     std::uint16_t codeTropLongue, std::string& resultat, std::uint32_t& ligne);
+
 // The rules of a library for the argument order of a coded model sentence.
 struct ReglesOrdreArguments {
     // Added to an index to give its character in the order ('0' in the plane, 0 in space).

@@ -62,4 +62,23 @@ std::string texteCouleurRVB(std::string_view debut, std::uint32_t couleur) {
     return t;
 }
 
+namespace {
+// The colour item's words in English and German texts written before they became the tables'.
+constexpr std::string_view anciensDebutsCouleurRVB[] = {"RGB color(", "RGB-Farbe("};
+}  // namespace
+
+OuvertureCouleurRVB chercheCouleurRVB(std::string_view texte, std::string_view debut, bool enTete, bool sansCasse) {
+    const std::string t = sansCasse ? majuscules(texte) : std::string(texte);
+    OuvertureCouleurRVB o;
+    auto essaie = [&](std::string_view mots) {
+        if (mots.empty()) return;
+        const std::string m = sansCasse ? majuscules(mots) : std::string(mots);
+        const std::size_t p = enTete ? (t.starts_with(m) ? 0 : std::string::npos) : t.find(m);
+        if (p < o.position) o = {p, m.size()};
+    };
+    essaie(debut);
+    for (std::string_view mots : anciensDebutsCouleurRVB) essaie(mots);
+    return o;
+}
+
 }  // namespace base

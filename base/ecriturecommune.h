@@ -33,6 +33,16 @@ std::vector<std::string> morceauxPointsFonction(std::span<const double> abscisse
 // the background-colour sentence.
 std::string texteCouleurRVB(std::string_view debut, std::uint32_t couleur);
 
+// Where a colour item opens in a text, and the length of its opening words: those of the
+// current table (debut), or the words the English and German tables held before they took
+// "RGBColor(" and "Farbe RGB(", which texts made then still hold. With enTete, only at the
+// text's first character; with sansCasse, letters in any case. position is npos when none.
+struct OuvertureCouleurRVB {
+    std::size_t position = std::string_view::npos;
+    std::size_t longueur = 0;
+};
+OuvertureCouleurRVB chercheCouleurRVB(std::string_view texte, std::string_view debut, bool enTete, bool sansCasse);
+
 // The phrases that name a point's label position, its mark and a hidden name.
 struct MotsPoint {
     std::uint16_t dessus, dessous, droite, gauche;

@@ -587,9 +587,9 @@ void executeAffectationsAleatoires(TfigureVarenda& f, int objet) {
     signaleMouvement(f, 4);
 }
 
+// The choice makes the object the piloted one, or refuses it (an invalid object) and changes nothing.
 void executeSelectionPilotage(TfigureVarenda& f, int objet) {
-    f.objetPilote = antecedent1(f, objet);
-    if (crochetsRendu.choisitObjetPilote) crochetsRendu.choisitObjetPilote(f, f.objetPilote);
+    if (crochetsRendu.choisitObjetPilote) crochetsRendu.choisitObjetPilote(f, antecedent1(f, objet));
 }
 
 void executeZoomSurPoint(TfigureVarenda& f, int objet) {

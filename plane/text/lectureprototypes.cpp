@@ -1,5 +1,6 @@
 #include "plane/text/lectureprototypes.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -23,7 +24,7 @@ namespace vr {
 
 namespace {
 
-constexpr std::size_t longueurMaxLigne = 255;
+constexpr std::size_t longueurMaxLigne = 250;
 constexpr int largeurSousFigure = 491;
 constexpr int hauteurSousFigure = 263;
 
@@ -271,18 +272,28 @@ void analysePrototype(Tprototype& p, std::string_view t, std::size_t& position, 
     p.titre.affecte(titreCrochets.substr(1, titreCrochets.size() - 2));
     p.definition.assign(bloc);
     const std::string marqueInterface = phraseDeNumero(phraseDescriptionInterface);
-    if (p.definition.find(marqueInterface) == std::string::npos) {
+    const std::size_t debutInterface = p.definition.find(marqueInterface);
+    if (debutInterface == std::string::npos) {
         erreur = erreurInterfaceManquante;
         return;
     }
 
+    // The objects part under the block's rules of comments and line length.
+    const std::size_t debutCorps = finPremiere - position;
+    std::string corps;
+    std::uint32_t ligneLongue = 0;
+    erreur = base::objetsSansCommentaires(bloc.substr(debutCorps), debutInterface - std::min(debutInterface, debutCorps),
+                                          longueurMaxLigne, erreurSyntaxe, corps, ligneLongue);
+    if (erreur != 0) {
+        ligneErreur = numeroLigne + ligneLongue - 1;
+        return;
+    }
     p.sousFigure = new TfigureVarenda{};
     TfigureVarenda& sf = *p.sousFigure;
     sf.largeurFenetre = largeurSousFigure;
     sf.hauteurFenetre = hauteurSousFigure;
     initialiseFigure(sf);
     sf.figureProprietaire = p.proprietaire;
-    const std::string corps(bloc.substr(finPremiere - position));
     particularitesDernierObjet = false;
     if (const std::uint16_t ligne = litTexteFigure(sf, corps.c_str(), origineTexte); ligne != 0) {
         erreur = ligne;

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "base/chaines.h"
+#include "base/ecriturecommune.h"
 #include "base/noyau.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/arguments.h"
@@ -117,15 +118,16 @@ void appliqueMotCle(TfigureVarenda& f, int k, std::uint16_t mot) {
 // The colour item "couleur RVB(r,g,b)" taken out of the particulars and applied: each
 // component a number from 0 to 255 or the name of a real object that gives it.
 void appliqueCouleur(TfigureVarenda& f, int k, std::string& p, std::uint8_t origine, std::uint16_t& erreur) {
-    const std::string prefixe = phraseDeNumero(phraseCouleurRVB);
-    const std::size_t debut = p.find(prefixe);
+    const base::OuvertureCouleurRVB o =
+        base::chercheCouleurRVB(p, phraseDeNumero(phraseCouleurRVB), false, false);
+    const std::size_t debut = o.position;
     if (debut == std::string::npos || debut + 1 >= positionMaxCouleur) return;
     const std::size_t fin = p.find(')', debut);
     if (fin == std::string::npos) {
         erreur = erreurCouleurRVB;
         return;
     }
-    std::string item = p.substr(debut + prefixe.size(), fin - debut - prefixe.size());
+    std::string item = p.substr(debut + o.longueur, fin - debut - o.longueur);
     std::size_t apres = fin + 1;
     while (apres < p.size() && (p[apres] == ' ' || p[apres] == ',')) ++apres;
     p.erase(debut, apres - debut);

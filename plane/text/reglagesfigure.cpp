@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/chaines.h"
+#include "base/ecriturecommune.h"
 #include "plane/foundation/partagefigures.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/catalogue.h"
@@ -301,10 +302,11 @@ void pointColle(TfigureVarenda& f, TphraseAnalysee& a) {
 void couleurFond(TfigureVarenda& f, TphraseAnalysee& a) {
     std::string t = a.parametre(1);
     base::oteBlancsExtremes(t);
-    const std::string prefixe = phraseDeNumero(phraseCouleurRVB);
+    const base::OuvertureCouleurRVB o =
+        base::chercheCouleurRVB(t, phraseDeNumero(phraseCouleurRVB), true, false);
     double code = 0;
-    if (t.compare(0, prefixe.size(), prefixe) == 0) {
-        std::string reste = t.substr(prefixe.size());
+    if (o.position == 0) {
+        std::string reste = t.substr(o.longueur);
         if (!reste.empty()) reste.pop_back();  // the closing bracket
         double c[3] = {};
         for (int i = 0; i < 3; ++i) {

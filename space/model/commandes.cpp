@@ -475,10 +475,11 @@ int nombreParametresLibres(std::uint8_t code) { return std::max<int>(1, objetLib
 
 namespace {
 
+// The choice makes the object the piloted one, or refuses it (an invalid object) and changes nothing.
 void selectionPilotage(TfigureKorimble& figure, int objet) {
     if (objetNumero(figure, objet).nbAntecedents == 0) return;
-    figure.objetPilote = antecedentObjet(figure, objet, 1);
-    if (crochetsCommandes().choisitObjetPilote) crochetsCommandes().choisitObjetPilote(figure, figure.objetPilote);
+    if (crochetsCommandes().choisitObjetPilote)
+        crochetsCommandes().choisitObjetPilote(figure, antecedentObjet(figure, objet, 1));
 }
 
 void tableauValeurs(TfigureKorimble& figure, int objet) {

@@ -320,14 +320,23 @@ void analysePrototype(Tprototype& p, std::string_view t, std::size_t& position, 
         return;
     }
 
-    // 4. The sub-figure, read as a figure text from the block's second line.
+    // 4. The sub-figure, read as a figure text from the block's second line, its objects part
+    // under the block's rules of comments and line length.
+    const std::size_t debutCorps = finPremiere - position;
+    std::string corps;
+    std::uint32_t ligneLongue = 0;
+    code = base::objetsSansCommentaires(copie.substr(debutCorps), debutInterface - std::min(debutInterface, debutCorps),
+                                        longueurMaxLignePrototype, erreurSyntaxePrototype, corps, ligneLongue);
+    if (code != 0) {
+        ligneErreur = ligne + static_cast<std::int32_t>(ligneLongue) - 1;
+        return;
+    }
     p.sousFigure = new TfigureKorimble{};
     TfigureKorimble& sf = *p.sousFigure;
     sf.largeurFenetre = largeurSousFigure;
     sf.hauteurFenetre = hauteurSousFigure;
     initialiseFigure(sf);
     sf.figureProprietaire = p.figureMere;
-    const std::string corps(copie.substr(finPremiere - position));
     bool dessinDernier = false;
     const std::int32_t faute = crochetsTexte.litTexteFigure ? crochetsTexte.litTexteFigure(sf, corps, dessinDernier) : 1;
     if (faute != 0) {

@@ -7,6 +7,7 @@
 
 #include "base/chaines.h"
 #include "base/erreurs.h"
+#include "base/gardes.h"
 #include "base/rangs.h"
 #include "platform/system.h"
 #include "space/foundation/catalogue.h"
@@ -30,7 +31,6 @@ TnombresGardes nombresGardes;
 namespace {
 
 constexpr std::size_t longueurMaxTexteAffiche = 80;
-constexpr char premierCodeVecteur[] = "VEC";
 
 
 void fixeErreur(TdemandeCreation& d, std::uint16_t erreur) {
@@ -230,10 +230,22 @@ void lisNom(TfigureKorimble& f, TdemandeCreation& d, TcategorieObjet categorie, 
     d.numeroObjet = numero;
 }
 
-// The calculation "#2 = #1" of a sentence whose expression begins with vec makes a vector.
-bool devientVecteur(const TdemandeCreation& d, std::string_view item) {
-    return codeDe(d) == codeCalculAlgebrique && d.depuisPhrase && item.size() >= 3 &&
-           base::majuscules(std::string(item.substr(0, 3))) == premierCodeVecteur;
+// The calculation "#2 = #1" of a sentence makes a vector when its expression is one: the
+// analysed kind decides, not the opening letters, so that a number such as the scalar product
+// vec(A,B)&vec(C,D) stays a real.
+bool devientVecteur(const TfigureKorimble& f, const TdemandeCreation& d, std::string_view item) {
+    if (codeDe(d) != codeCalculAlgebrique || !d.depuisPhrase) return false;
+    TanalyseExpression x{};
+    x.typeResultat = typeVecteur;
+    x.categoriesVariables.fill(categorieReel);
+    x.modeAcces = d.origine;
+    x.texteCode.affecte(item);
+    std::uint16_t erreur = 0;
+    {
+        const base::ValeurPendant<bool> sansControle(verifieCategorie, false);
+        analyseExpression(f, x, false, erreur);
+    }
+    return !bloque(erreur) && x.typeResultat == typeVecteur;
 }
 
 void changeCode(TdemandeCreation& d, std::uint8_t code) {
@@ -278,7 +290,7 @@ void lisArgumentSelonGenre(TfigureKorimble& f, TdemandeCreation& d, TgenreArgume
         lisNom(f, d, genre, std::string(item));
         return;
     }
-    if (genre == genreNombre && devientVecteur(d, item)) {
+    if (genre == genreNombre && devientVecteur(f, d, item)) {
         changeCode(d, codeVecteurPredefini);
         genre = genreVecteur;
     }

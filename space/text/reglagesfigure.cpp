@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/chaines.h"
+#include "base/ecriturecommune.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/modeles.h"
 #include "space/foundation/objets.h"
@@ -444,9 +445,8 @@ void optionsInterdites(TfigureKorimble& f, TphraseAnalysee& a) {
 void couleurFond(TfigureKorimble& f, TphraseAnalysee& a) {
     std::string texte = a.parametre(1);
     base::oteBlancsExtremes(texte);
-    const std::string rvb = phraseDeNumero(phraseCouleurRVB);
     std::int32_t couleur = 0;
-    if (base::majuscules(texte).rfind(base::majuscules(rvb), 0) == 0) {
+    if (base::chercheCouleurRVB(texte, phraseDeNumero(phraseCouleurRVB), true, true).position == 0) {
         const std::size_t ouvre = texte.find('(');
         const std::size_t ferme = texte.find(')', ouvre);
         std::string composantes = texte.substr(ouvre + 1, ferme == std::string::npos ? std::string::npos : ferme - ouvre - 1);
@@ -938,11 +938,11 @@ bool rgComposante(const TfigureKorimble& f, std::string item, double& valeur, st
 
 // Takes "couleur RVB(r,g,b)" out of the particulars and gives it to the style; false after 676.
 bool rgCouleurRVB(TfigureKorimble& f, TstyleObjet& s, std::string& texte, std::uint16_t& erreur) {
-    const std::string debut = base::majuscules(phraseDeNumero(phraseCouleurRVB));
-    const std::size_t p = base::majuscules(texte).find(debut);
+    const base::OuvertureCouleurRVB o = base::chercheCouleurRVB(texte, phraseDeNumero(phraseCouleurRVB), false, true);
+    const std::size_t p = o.position;
     if (p == std::string::npos) return true;
     const std::size_t ferme = texte.find(')', std::min(texte.size(), p + ecartRechercheFinCouleur));
-    const std::size_t ouvre = p + debut.size();
+    const std::size_t ouvre = p + o.longueur;
     std::string composantes = texte.substr(ouvre, ferme == std::string::npos ? std::string::npos : ferme - ouvre);
     std::array<double, 3> v{};
     std::array<std::uint8_t, 3> objets{};

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "plane/foundation/variablespartagees.h"
+#include "plane/model/commandes.h"
 #include "plane/model/styles.h"
 #include "plane/render/tests/evenements.h"
 
@@ -232,6 +233,24 @@ TEST_F(Pilotage, DependantsOfThePilotedObjectAreMarked) {
     EXPECT_FALSE(dependDuPilote(f.objets[numero(n, "C")]));
     choisitObjetPilote(f, numero(n, "C"));
     EXPECT_FALSE(dependDuPilote(f.objets[numero(n, "I")]));
+}
+
+// The selection command makes its object the piloted one; on an invalid object it changes nothing.
+TEST_F(Pilotage, TheSelectionCommandLeavesThePilotedObjectWhenItsObjectIsInvalid) {
+    const std::int32_t n = ouvreFigure({"A point libre", "B point libre",
+                                        "c (touche 5) s\xE9lection de B pour pilotage au clavier",
+                                        "Objet libre actif au clavier: A"});
+    TfigureVarenda& f = figure(n);
+    const int a = numero(n, "A"), b = numero(n, "B");
+    f.objets[b].nonValide = 1;
+    EXPECT_TRUE(executeCommandesDeTouche(f, '5'));
+    EXPECT_EQ(f.objetPilote, a);
+    EXPECT_TRUE(dependDuPilote(f.objets[a]));
+    f.objets[b].nonValide = 0;
+    EXPECT_TRUE(executeCommandesDeTouche(f, '5'));
+    EXPECT_EQ(f.objetPilote, b);
+    EXPECT_TRUE(dependDuPilote(f.objets[b]));
+    EXPECT_FALSE(dependDuPilote(f.objets[a]));
 }
 
 TEST_F(Pilotage, SharedValueReachesTheImportingFigure) {

@@ -78,6 +78,8 @@ inline const CasArguments casArguments[] = {
     {55, "A;vec(u);vec(v);1;2;Z", nullptr, nullptr},
     {56, "vec(u);Z", nullptr, nullptr},
     {53, "vec(u)+vec(v);vec(Z)", nullptr, nullptr, 57},
+    // A number whose expression opens with vec stays a number.
+    {53, "vec(A,B)&vec(C,D);Z", "vec(A,B)&vec(C,D);Z;Uoxy", "vec(A,B)&vec(C,D);Z;Uoxy"},
     {58, "Roxy;1;k;vec(Z)", nullptr, nullptr},
     {59, "k;2;Z", nullptr, nullptr},
     {60, "Roxy;A;2;Z", nullptr, nullptr},

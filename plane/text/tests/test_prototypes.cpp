@@ -515,11 +515,49 @@ TEST_F(Prototypes, LinesOfABlockSkipRemarksAndRefuseOverlongOnes) {
     EXPECT_EQ(litLignePrototype(t, p, erreur), "");
     EXPECT_EQ(erreur, 0);
     p = 0;
-    EXPECT_EQ(litLignePrototype(std::string(255, 'a'), p, erreur), std::string(255, 'a'));
+    EXPECT_EQ(litLignePrototype(std::string(250, 'a'), p, erreur), std::string(250, 'a'));
     EXPECT_EQ(erreur, 0);
     p = 0;
-    EXPECT_EQ(litLignePrototype(std::string(256, 'a'), p, erreur), "");
+    EXPECT_EQ(litLignePrototype(std::string(251, 'a'), p, erreur), "");
     EXPECT_EQ(erreur, 547);
+}
+
+// The object lines of a block follow the block's rules, not only the figure reader's: a "%"
+// starts a comment anywhere in them, and none is longer than 250 characters, comment included.
+TEST_F(Prototypes, ObjectLinesOfABlockTakeCommentsAndKeepTheLengthLimit) {
+    // A line of n characters: the sentence, then a comment to make up the length.
+    auto avecRemarque = [](const std::string& phrase, std::size_t n) {
+        std::string l = phrase + "  % remarque ";
+        return l + std::string(n - l.size(), 'x');
+    };
+    // A number of n characters, blanks inside, which the figure reader alone takes up to 255.
+    auto nombre = [](std::size_t n) { return "k = 1" + std::string(n - 7, ' ') + "+1"; };
+    struct Cas {
+        std::string ligne;
+        std::uint16_t faute;  // the line of the whole text that is refused, or 0
+    };
+    const Cas cas[] = {
+        {"B point donn\xE9 % le second", 0},
+        {avecRemarque("B point donn\xE9", 250), 0},
+        {"\tB point donn\xE9\t%% deux fois %", 0},
+        {avecRemarque("B point donn\xE9", 251), 4},
+        {"B point donn\xE9\r\n" + nombre(250), 0},
+        {"B point donn\xE9\r\n" + nombre(251), 5},
+        {"B point donn\xE9\r\n  " + nombre(255), 5},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        std::vector<std::string> bloc = blocMilieu();
+        bloc[2] = c.ligne;
+        Figure g;
+        EXPECT_EQ(litTexteFigure(*g, figureAvec(bloc).c_str(), origineTexte), c.faute);
+        if (c.faute != 0) continue;
+        ASSERT_NE(g->listePrototypes, nullptr);
+        const Tprototype* p = prototypeNumero(g->listePrototypes, 1);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->nbDonnes, 2);
+        EXPECT_EQ(p->modeleCode.str(), "#1 milieu de #2");
+    }
 }
 
 }  // namespace

@@ -149,6 +149,40 @@ TEST_F(FigureReglages, TheBackgroundColourIsAnRgbItemOrACodeAndIsWrittenBackAsGi
     EXPECT_TRUE(ecritLesLignes({"", "Couleur du fond: couleur RVB(0,255,0)"}));
 }
 
+// An English or German text writes the colour item with its table's words and reads it back; the
+// words those texts held before still read, in the background colour and in a drawing line.
+TEST_F(FigureReglages, TheColourItemIsWrittenWithTheTablesWordsAndTheOldWordsStillRead) {
+    struct Cas {
+        TcodeLangue langue;
+        std::string mots, anciens;
+    };
+    construit({"A point libre", "Objet dessinable A, particularit\xE9s: couleur RVB(12,34,56)",
+               "Couleur du fond: couleur RVB(1,2,3)"});
+    for (const Cas& c : {Cas{2, "RGBColor(", "RGB color("}, Cas{3, "Farbe RGB(", "RGB-Farbe("}}) {
+        SCOPED_TRACE(c.mots);
+        langue(c.langue);
+        const std::string t = ecrit();
+        EXPECT_NE(t.find(c.mots + "1,2,3)"), std::string::npos) << t;
+        EXPECT_NE(t.find(c.mots + "12,34,56)"), std::string::npos) << t;
+        std::string ancien = t;
+        for (std::size_t p = 0; (p = ancien.find(c.mots, p)) != std::string::npos; p += c.anciens.size())
+            ancien.replace(p, c.mots.size(), c.anciens);
+        for (const std::string& texte : {t, ancien}) {
+            Figure relue;
+            ASSERT_EQ(litTexteFigure(*relue, texte.c_str(), origineTexte), 0) << texte;
+            const TstyleObjet& s = relue->objets[numeroObjetDesigne(*relue, "A")].styleObjet;
+            EXPECT_EQ(s.rouge, 12);
+            EXPECT_EQ(s.vert, 34);
+            EXPECT_EQ(s.bleu, 56);
+            EXPECT_EQ(relue->codeCouleurFond, 1 + 2 * 256 + 3 * 65536);
+            std::string reecrit;
+            ASSERT_EQ(ecritTexteFigure(*relue, reecrit), 0);
+            EXPECT_EQ(reecrit, t);
+        }
+    }
+    EXPECT_TRUE(boites.demandes.empty());
+}
+
 TEST_F(FigureReglages, OnlyFreeNumbersInAnIntervalArePilotedInALoop) {
     construit({"k r\xE9" "el libre", "n entier libre de [0,4]"});
     nomErreur1.vide();

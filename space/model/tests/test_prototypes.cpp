@@ -420,9 +420,14 @@ TEST_F(Prototypes, FaultyBlocksAreRefusedWithTheirMessageAndFreeTheirSlot) {
     };
     std::vector<std::string> long5000 = lignesMilieu;
     {
-        const std::size_t autres = joint(lignesMilieu).size();
-        std::string commentaire = "% " + std::string(5000 - autres - 4, 'x');
-        long5000.insert(long5000.begin() + 1, commentaire);
+        // Remark lines within the line limit, each with its line break, make up the length.
+        const std::size_t reste = 5000 - joint(lignesMilieu).size();
+        const std::size_t n = (reste + 201) / 202;
+        const std::size_t texte = reste - 2 * n;
+        std::vector<std::string> remarques;
+        for (std::size_t k = 0; k < n; ++k)
+            remarques.push_back("% " + std::string(texte / n + (k < texte % n ? 1 : 0) - 2, 'x'));
+        long5000.insert(long5000.begin() + 1, remarques.begin(), remarques.end());
         ASSERT_EQ(joint(long5000).size(), 5000u);
     }
     std::vector<std::string> cercles = {d, "c1 cercle donn" + e, "c2 cercle donn" + e, "I intersection de c1 c2",

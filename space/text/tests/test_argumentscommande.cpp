@@ -470,20 +470,45 @@ TEST_F(Arguments, APilotingStepIsAWholeNumberForObjectsMovingByWholeSteps) {
     }
 }
 
-// "#2 = #1" from a sentence whose expression begins with vec makes a vector; typed in the dialog
-// it stays a number and the vector expression is refused.
-TEST_F(Arguments, ACalculationOfVectorsFromASentenceMakesAVector) {
-    auto d = lit(codeCalculAlgebrique, "vec(v)+vec(v);vec(w)");
-    EXPECT_EQ(d->erreur, 0);
-    EXPECT_EQ(d->code & 0xFF, codeVecteurPredefini);
-    EXPECT_EQ(d->descripteurDemande.codeConstruction, codeVecteurPredefini);
-    EXPECT_EQ(d->descripteurDemande.categorie, categorieVecteur);
-    EXPECT_EQ(d->descripteurDemande.nbReels, 3);
-    EXPECT_EQ(d->nomDemande.vue(), "w");
-    d = lit(codeCalculAlgebrique, "VEC(v);vec(w)");
-    EXPECT_EQ(d->descripteurDemande.codeConstruction, codeVecteurPredefini);
-    d = lit(codeCalculAlgebrique, "vec(v)+vec(v);w", origineDialogue);
+// "#2 = #1" from a sentence makes a vector when its expression is a vector and a real when it
+// is a number, whatever its first letters; typed in the dialog it stays a number and a vector
+// expression is refused.
+TEST_F(Arguments, ACalculationFromASentenceTakesTheKindOfItsExpression) {
+    struct Cas {
+        const char* texte;
+        std::uint8_t code;
+        const char* nom;
+    };
+    const Cas cas[] = {
+        {"vec(v)+vec(v);vec(w)", codeVecteurPredefini, "w"},
+        {"VEC(v);vec(w)", codeVecteurPredefini, "w"},
+        {" vec(A,B) ;vec(w)", codeVecteurPredefini, "w"},
+        {"vec(v)\xA7vec(A,B);vec(w)", codeVecteurPredefini, "w"},
+        {"2*vec(v);vec(w)", codeVecteurPredefini, "w"},
+        {"vec(A,B)&vec(A,C);a1", codeCalculAlgebrique, "a1"},
+        {"VEC(v)&vec(v);a1", codeCalculAlgebrique, "a1"},
+        {"norm(vec(v));a1", codeCalculAlgebrique, "a1"},
+        {"k+1;a1", codeCalculAlgebrique, "a1"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        auto d = lit(codeCalculAlgebrique, c.texte);
+        ASSERT_EQ(d->erreur, 0);
+        EXPECT_EQ(d->code & 0xFF, c.code);
+        EXPECT_EQ(d->descripteurDemande.codeConstruction, c.code);
+        const bool vecteur = c.code == codeVecteurPredefini;
+        EXPECT_EQ(d->descripteurDemande.categorie, vecteur ? categorieVecteur : categorieReel);
+        EXPECT_EQ(d->descripteurDemande.nbReels, vecteur ? 3 : 1);
+        EXPECT_EQ(d->nomDemande.vue(), c.nom);
+    }
+    // A number named as a vector, a vector named as a number: each refused, as before.
+    EXPECT_GT(lit(codeCalculAlgebrique, "vec(A,B)&vec(A,C);vec(w)")->erreur, dernierCodeNonBloquant);
+    EXPECT_GT(lit(codeCalculAlgebrique, "vec(v)+vec(v);w")->erreur, dernierCodeNonBloquant);
+    auto d = lit(codeCalculAlgebrique, "vec(v)+vec(v);w", origineDialogue);
     EXPECT_GT(d->erreur, dernierCodeNonBloquant);
+    EXPECT_EQ(d->descripteurDemande.codeConstruction, codeCalculAlgebrique);
+    d = lit(codeCalculAlgebrique, "vec(A,B)&vec(A,C);a1", origineDialogue);
+    EXPECT_EQ(d->erreur, 0);
     EXPECT_EQ(d->descripteurDemande.codeConstruction, codeCalculAlgebrique);
 }
 

@@ -13,6 +13,7 @@
 #include "base/gardes.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/phrases.h"
+#include "space/foundation/styles.h"
 #include "space/model/annulation.h"
 #include "space/model/nouvellefigure.h"
 #include "space/model/suppression.h"
@@ -166,6 +167,56 @@ TEST_F(LectureEspace, APrototypeBlockReadsInTheLanguageOfTheHeaderAndItsSentence
 TEST_F(LectureEspace, AFaultyPrototypeBlockStopsTheReadAndLeavesNoList) {
     EXPECT_NE(lit({lectureEntete, "Début de [Milieu]", "A point donné", "Fin de [Milieu]", lecturePoint}), 0);
     EXPECT_EQ(f.listePrototypes, nullptr);
+}
+
+// The object lines of a block follow the block's rules, not only the figure reader's: a "%"
+// starts a comment anywhere in them, and none is longer than 250 characters, comment included.
+TEST_F(LectureEspace, ObjectLinesOfABlockTakeCommentsAndKeepTheLengthLimit) {
+    // A line of n characters: the sentence, then a comment to make up the length.
+    auto avecRemarque = [](const std::string& phrase, std::size_t n) {
+        std::string l = phrase + "  % remarque ";
+        return l + std::string(n - cp(l).size(), 'x');
+    };
+    // The result's drawing in n characters (from 17 on), which the figure reader alone takes up
+    // to 255: blue, then as many reds and blues as make up the length.
+    auto dessin = [](std::size_t n) {
+        std::string l = "Dessin de M: bleu";
+        std::size_t rouges = 0;
+        while ((n - l.size() - 7 * rouges) % 6 != 0) ++rouges;
+        for (std::size_t k = 0; k < rouges; ++k) l += ", rouge";
+        while (l.size() < n) l += ", bleu";
+        return l;
+    };
+    struct Cas {
+        std::string donne, dessin;
+        std::int32_t faute;  // the line of the whole text that is refused, or 0
+    };
+    const Cas cas[] = {
+        {"B point donné % le second", "", 0},
+        {avecRemarque("B point donné", 250), "", 0},
+        {"\tB point donné\t%% deux fois %", "Dessin de M: rouge % la couleur", 0},
+        {avecRemarque("B point donné", 251), "", 4},
+        {"B point donné", dessin(250), 0},
+        {"B point donné", dessin(251), 6},
+        {"B point donné", "  " + dessin(255), 6},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.donne + " / " + c.dessin);
+        essai::FigureNeuve g;
+        EXPECT_EQ(lit(*g, {lectureEntete, "Début de [Milieu]", "A point donné", c.donne, "M milieu du segment [AB]",
+                           c.dessin, "Description de l'interface", "M milieu de AB", "Antécédent 1 (point):",
+                           "Antécédent 2 (point):", "Résultat (point):", "Fin de [Milieu]", lecturePoint}),
+                  c.faute)
+            << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+        if (c.faute != 0) continue;
+        ASSERT_NE(g->listePrototypes, nullptr);
+        const Tprototype* p = g->listePrototypes->prototypes[0];
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->nombreDonnes, 2);
+        EXPECT_EQ(p->phraseModele, "#1 milieu de #2");
+        EXPECT_EQ(p->dessinResultat, c.dessin.empty() ? 0 : 1);
+        EXPECT_NE(numeroObjetDesigne(*g, "A"), 0);
+    }
 }
 
 TEST_F(LectureEspace, CodedLinesReadAsTheirSentences) {
@@ -392,6 +443,76 @@ TEST_F(AllerRetourEspace, PointsOnTheirSupportsKeepTheirStepReferenceAfterSaveAn
         }
         EXPECT_EQ(utf8(ecrit(*relue)), utf8(t));
     }
+}
+
+// "#2 = #1" takes the kind of its expression: a number made of vectors is a real, a vector not
+// written with vec first is a vector; both read back from what the writer gives.
+TEST_F(AllerRetourEspace, ACalculationIsARealOrAVectorByWhatItsExpressionGives) {
+    ASSERT_EQ(lit({lecturePoint, "Objet libre A, paramètres: 1, 1, 1", "B point libre dans l'espace",
+                   "Objet libre B, paramètres: 2, 3, 4", "D point libre dans l'espace",
+                   "Objet libre D, paramètres: 4, 5, 6", "a1 = vec(A,B)&vec(A,D)", "vec(w) = 2*vec(A,B)",
+                   "vec(u) = vec(A,B)+vec(A,D)", "b1 = norm(vec(u))"}),
+              0)
+        << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+    auto verifie = [](const TfigureKorimble& g) {
+        const int a1 = numeroObjetDesigne(g, "a1"), w = numeroObjetDesigne(g, "vec(w)"),
+                  u = numeroObjetDesigne(g, "vec(u)");
+        ASSERT_NE(a1, 0);
+        ASSERT_NE(w, 0);
+        ASSERT_NE(u, 0);
+        EXPECT_EQ(objet(g, a1).categorie, categorieReel);
+        EXPECT_DOUBLE_EQ(reelObjet(g, a1, 1), 1 * 3 + 2 * 4 + 3 * 5);
+        EXPECT_EQ(objet(g, w).categorie, categorieVecteur);
+        EXPECT_DOUBLE_EQ(reelObjet(g, w, 3), 6);
+        EXPECT_EQ(objet(g, u).categorie, categorieVecteur);
+    };
+    verifie(f);
+    const std::string t = ecrit(f);
+    EXPECT_NE(utf8(t).find("a1 = vec(A,B)&vec(A,D)"), std::string::npos) << utf8(t);
+    essai::FigureNeuve relue;
+    relue->rectangleClient = f.rectangleClient;
+    ASSERT_EQ(litTexteFigure(*relue, t, 2), 0) << utf8(t);
+    verifie(*relue);
+    EXPECT_EQ(ecrit(*relue), t);
+    verifieAllerRetour(f);
+}
+
+// An English or German text writes the colour item with its table's words and reads it back; the
+// words those texts held before still read, in the background colour and in a drawing line.
+TEST_F(AllerRetourEspace, TheColourItemIsWrittenWithTheTablesWordsAndTheOldWordsStillRead) {
+    struct Cas {
+        TcodeLangue langue;
+        std::string mots, anciens;
+    };
+    ASSERT_EQ(lit({lecturePoint}), 0);
+    const int a = numeroObjetDesigne(f, "A");
+    fixeRVB(objetNumero(f, a).style, 12, 34, 56);
+    f.fondPropre = 1;
+    f.couleurFondPropre = 1 + 2 * 256 + 3 * 65536;
+    for (const Cas& c : {Cas{2, "RGBColor(", "RGB color("}, Cas{3, "Farbe RGB(", "RGB-Farbe("}}) {
+        SCOPED_TRACE(c.mots);
+        installeLangue(c.langue);
+        const std::string t = ecrit(f);
+        EXPECT_NE(t.find(c.mots + "1,2,3)"), std::string::npos) << utf8(t);
+        EXPECT_NE(t.find(c.mots + "12,34,56)"), std::string::npos) << utf8(t);
+        std::string ancien = t;
+        for (std::size_t p = 0; (p = ancien.find(c.mots, p)) != std::string::npos; p += c.anciens.size())
+            ancien.replace(p, c.mots.size(), c.anciens);
+        for (const std::string& texte : {t, ancien}) {
+            essai::FigureNeuve relue;
+            relue->rectangleClient = f.rectangleClient;
+            ASSERT_EQ(litTexteFigure(*relue, texte, 2), 0)
+                << utf8(texte) << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+            const TstyleObjet& s = objet(*relue, numeroObjetDesigne(*relue, "A")).style;
+            EXPECT_EQ(s.rouge, 12);
+            EXPECT_EQ(s.vert, 34);
+            EXPECT_EQ(s.bleu, 56);
+            EXPECT_EQ(relue->fondPropre, 1);
+            EXPECT_EQ(relue->couleurFondPropre, f.couleurFondPropre);
+            EXPECT_EQ(ecrit(*relue), t);
+        }
+    }
+    installeLangue(1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/objets.h"
+#include "space/model/commandes.h"
 #include "space/model/constructions/geometrie.h"
 #include "space/model/moteur.h"
 #include "space/model/nouvellefigure.h"
@@ -438,6 +439,23 @@ TEST_F(PilotageEspace, LocusOfThePilotedVariableIsNotMarked) {
     objetNumero(f, numero("B")).objetInvalide = 1;
     choisitObjetPilote(f, numero("B"));
     EXPECT_EQ(f.objetPilote, numero("A"));
+}
+
+// The selection command makes its object the piloted one; on an invalid object it changes nothing.
+TEST_F(PilotageEspace, TheSelectionCommandLeavesThePilotedObjectWhenItsObjectIsInvalid) {
+    ASSERT_EQ(lit({"A point libre dans l'espace", "B point libre dans l'espace",
+                   "c (touche 5) sélection de B pour pilotage au clavier", "Objet libre actif au clavier: A"}),
+              0);
+    const int a = numero("A"), b = numero("B");
+    objetNumero(f, b).objetInvalide = 1;
+    EXPECT_TRUE(executeCommandesDeTouche(f, '5'));
+    EXPECT_EQ(f.objetPilote, a);
+    EXPECT_TRUE(dependDuPilote(objetNumero(f, a)));
+    objetNumero(f, b).objetInvalide = 0;
+    EXPECT_TRUE(executeCommandesDeTouche(f, '5'));
+    EXPECT_EQ(f.objetPilote, b);
+    EXPECT_TRUE(dependDuPilote(objetNumero(f, b)));
+    EXPECT_FALSE(dependDuPilote(objetNumero(f, a)));
 }
 
 class PilotagePartage : public PilotageEspace {
