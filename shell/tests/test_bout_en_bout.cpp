@@ -165,6 +165,8 @@ public:
     void filtreMenusEspace();
     void nouvelleFigureEspace();
     void quitteEnFrancais();
+    void cascadeDeTroisFigures();
+    void langueGardeLaFigureEnUsage();
 
 private:
 
@@ -1034,6 +1036,59 @@ void Scenario::quitteEnFrancais() {
     choisitTexte({"Fichier", "Quitter"});
 }
 
+// Three figures cascaded while the second is in use: each one's title bar shows whole, none lies
+// under a window above it, and the one in use stays in front.
+void Scenario::cascadeDeTroisFigures() {
+    for (const char* nom : {"premier.v2w", "second.v2w", "troisieme.v2w"}) {
+        ecritFigure(dossier_ / "Documents" / nom, figureCercle);
+        ouvreFichier(dossier_ / "Documents" / nom);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    QMdiSubWindow* enUsage = sousFenetres()[1];
+    zone()->setActiveSubWindow(enUsage);
+    ASSERT_TRUE(attend([&] { return zone()->activeSubWindow() == enUsage; }));
+    choisitTexte({"Fenêtre", "Cascade"});
+    QTest::qWait(300);
+    photo("cascade-de-trois");
+    const auto pile = zone()->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(pile.size(), 3);
+    EXPECT_EQ(zone()->activeSubWindow(), enUsage);
+    EXPECT_EQ(pile.back(), enUsage);
+    for (qsizetype i = 0; i < pile.size(); ++i) {
+        QMdiSubWindow* s = pile[i];
+        SCOPED_TRACE(depuisQt(s->windowTitle()));
+        ASSERT_NE(s->widget(), nullptr);
+        // The title bar: the window's band above its contents.
+        const QRect titre(s->pos(), QSize(s->width(), s->widget()->y()));
+        EXPECT_GE(titre.height(), 10);
+        EXPECT_TRUE(zone()->viewport()->rect().contains(titre));
+        for (qsizetype j = i + 1; j < pile.size(); ++j)
+            EXPECT_FALSE(pile[j]->geometry().intersects(titre)) << depuisQt(pile[j]->windowTitle());
+    }
+}
+
+// A language chosen while the second of three figures is in use: that figure is still the one
+// in use afterwards, and the three are there as before.
+void Scenario::langueGardeLaFigureEnUsage() {
+    const auto avant = sousFenetres();
+    ASSERT_EQ(avant.size(), 3u);
+    QMdiSubWindow* enUsage = avant[1];
+    zone()->setActiveSubWindow(enUsage);
+    ASSERT_TRUE(attend([&] { return zone()->activeSubWindow() == enUsage; }));
+    choisitTexte({"Options", "Langue", "Anglais"});
+    ASSERT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "File"; }));
+    EXPECT_TRUE(attend([&] { return sousFenetres() == avant; }));
+    QTest::qWait(300);
+    photo("anglais-figure-en-usage");
+    EXPECT_EQ(zone()->activeSubWindow(), enUsage) << depuisQt(zone()->activeSubWindow()
+                                                                  ? zone()->activeSubWindow()->windowTitle()
+                                                                  : QString());
+    EXPECT_EQ(figureActive(), dynamic_cast<SousFenetreFigure*>(enUsage)->figure());
+    choisitTexte({"Options", "Language", "French"});
+    ASSERT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "Fichier"; }));
+    EXPECT_EQ(zone()->activeSubWindow(), enUsage);
+}
+
 Scenario* scenario = nullptr;
 
 // The program started as it starts, in a home of its own, with the scenario on its event loop.
@@ -1087,3 +1142,8 @@ TEST(BoutEnBoutEspace, AUserOpensASpaceFigureChangesItsViewSavesItAndReadsItBack
                                           &Scenario::nouvelleFigureEspace, &Scenario::quitteEnFrancais});
 }
 
+// The window menu and the language choice with several figures open.
+TEST(BoutEnBoutFenetres, ACascadeShowsEveryTitleAndALanguageKeepsTheFigureInUse) {
+    lanceScenario("bout-en-bout-fenetres", {&Scenario::demarrage, &Scenario::cascadeDeTroisFigures,
+                                            &Scenario::langueGardeLaFigureEnUsage, &Scenario::quitteEnFrancais});
+}
