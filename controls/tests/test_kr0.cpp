@@ -334,6 +334,22 @@ TEST_F(ControleKR0Test, AFigureDraggedAndSavedAtOnceIsSavedAsTheUserLeftIt) {
     EXPECT_TRUE(boites.empty()) << boites.front();
 }
 
+// A figure whose text the library's block cannot hold gives no text: the control keeps the one it
+// has, on a notice and in the saved bag, rather than an empty one.
+TEST_F(ControleKR0Test, AFigureTooLargeToHandOverKeepsItsText) {
+    const std::string figure =
+        std::string(figureSolideKR0).substr(0, std::string(figureSolideKR0).rfind("Fin de la figure")) +
+        "Commentaire\r\n" + std::string(70000, 'x') + "\r\nFin de la figure";
+    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figure}}};
+    VKcontrole* c = controle(&s);
+    ASSERT_EQ(appelle(c, "ObjetValide", {texteKR0("W")}).entier, 1);
+    ASSERT_EQ(appelle(c, "TexteFigure").texte, "");
+    plat::send(fn<decltype(&VKControleFenetre)>("VKControleFenetre")(c), plat::WM_KEYUP, 1028, 0);
+    EXPECT_EQ(appelle(c, "TexteDeLaFigure", {}, VK_LIT).texte, figure);
+    EXPECT_EQ(sauve(c).at("TexteDeLaFigure").texte, figure);
+    EXPECT_TRUE(boites.empty()) << boites.front();
+}
+
 // The members that name a figure: numbers of no figure of the library get its empty answers,
 // and neither the control nor the host suffers.
 TEST_F(ControleKR0Test, FigureNumbersThatNameNoFigureGetEmptyAnswers) {
