@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -167,6 +168,7 @@ public:
     void quitteEnFrancais();
     void cascadeDeTroisFigures();
     void langueGardeLaFigureEnUsage();
+    void impressionDansUnFichier();
 
 private:
 
@@ -1089,6 +1091,80 @@ void Scenario::langueGardeLaFigureEnUsage() {
     EXPECT_EQ(zone()->activeSubWindow(), enUsage);
 }
 
+// Printing on a machine with no printer: the set-up opens, and the figure goes to the PDF file
+// the user names in the print dialog.
+void Scenario::impressionDansUnFichier() {
+    ecritFigure(dossier_ / "Documents" / "impression.v2w", figureCercle);
+    ouvreFichier(dossier_ / "Documents" / "impression.v2w");
+    if (::testing::Test::HasFatalFailure()) return;
+
+    bool miseEnPage = false;
+    quandModal([&](QWidget* m) {
+        miseEnPage = m->inherits("QPageSetupDialog");
+        photo("mise-en-page");
+        if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+    });
+    choisitTexte({"Fichier", "Configurer l'imprimante"});
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_TRUE(miseEnPage);
+
+    choisitTexte({"Fichier", "Imprimer"});
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
+    auto* reglages = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    ASSERT_NE(reglages, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(reglages->frame()));
+    ASSERT_TRUE(attend([&] {
+        return QApplication::focusWidget() && reglages->frame()->isAncestorOf(QApplication::focusWidget());
+    }));
+    // A picture 100 mm wide.
+    QTest::keyClicks(QApplication::focusWidget(), "100");
+    photo("reglages-impression");
+    const fs::path pdf = dossier_ / "Documents" / "cercle-imprime.pdf";
+    std::string propose, autre;
+    quandModal([&](QWidget* m) {
+        auto* nom = m->inherits("QPrintDialog") ? m->findChild<QLineEdit*>("filename") : nullptr;
+        if (!nom) {
+            // Anything else (a box) is closed, so that the run goes on to say what it was.
+            autre = depuisQt(m->windowTitle());
+            photo("autre-fenetre");
+            if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+            return;
+        }
+        propose = depuisQt(nom->text());
+        nom->setText(QString::fromStdString(pdf.string()));
+        photo("dialogue-impression");
+        if (auto* boutons = m->findChild<QDialogButtonBox*>())
+            for (QAbstractButton* b : boutons->buttons())
+                if (boutons->buttonRole(b) == QDialogButtonBox::AcceptRole) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return;
+                }
+    });
+    touche(Qt::Key_Return);
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_EQ(autre, "");
+    // A PDF file in the user's documents is offered.
+    EXPECT_EQ(fs::path(propose).parent_path(), dossier_ / "Documents");
+    EXPECT_EQ(fs::path(propose).extension(), ".pdf");
+    ASSERT_TRUE(attend([&] { return fs::exists(pdf) && fs::file_size(pdf) > 100; }));
+    EXPECT_EQ(contenuFichier(pdf).substr(0, 4), "%PDF");
+    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    photo("imprime");
+
+    // The print settings changed the figure: closed without saving.
+    quandModal([&](QWidget* m) {
+        if (auto* b = qobject_cast<QMessageBox*>(m)) {
+            for (QAbstractButton* k : b->buttons())
+                if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
+        } else if (auto* d = qobject_cast<QDialog*>(m)) {
+            d->reject();
+        }
+    });
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    EXPECT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+}
+
 Scenario* scenario = nullptr;
 
 // The program started as it starts, in a home of its own, with the scenario on its event loop.
@@ -1146,4 +1222,10 @@ TEST(BoutEnBoutEspace, AUserOpensASpaceFigureChangesItsViewSavesItAndReadsItBack
 TEST(BoutEnBoutFenetres, ACascadeShowsEveryTitleAndALanguageKeepsTheFigureInUse) {
     lanceScenario("bout-en-bout-fenetres", {&Scenario::demarrage, &Scenario::cascadeDeTroisFigures,
                                             &Scenario::langueGardeLaFigureEnUsage, &Scenario::quitteEnFrancais});
+}
+
+// Printing a figure where the system has no printer.
+TEST(BoutEnBoutImpression, AFigureIsPrintedToTheFileTheUserNames) {
+    lanceScenario("bout-en-bout-impression", {&Scenario::demarrage, &Scenario::impressionDansUnFichier,
+                                              &Scenario::quitteEnFrancais});
 }
