@@ -1,12 +1,16 @@
 // The current printer over Qt's print support.
 #include "platform/printer.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <cmath>
 #include <memory>
 
@@ -57,11 +61,36 @@ std::unique_ptr<QPrinter> imprimante() {
         return p;
     }
     const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
-    if (defaut.isNull()) return nullptr;
-    auto p = std::make_unique<QPrinter>(defaut, QPrinter::HighResolution);
+    std::unique_ptr<QPrinter> p;
+    if (defaut.isNull()) {
+        // No printer on the system: printing goes to a PDF file, whose name the print dialog asks.
+        p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        p = std::make_unique<QPrinter>(defaut, QPrinter::HighResolution);
+    }
     if (!p->isValid()) return nullptr;
     if (e.miseEnPageDefaut) p->setPageLayout(*e.miseEnPageDefaut);
     return p;
+}
+
+// The printer that writes a file the user names when a job starts.
+bool imprimanteFichier(const QPrinter& p) {
+    return etatImprimante().genre == Genre::Defaut && p.outputFormat() == QPrinter::PdfFormat;
+}
+
+// The print dialog of the printer to a file: it offers a PDF named after the document, in the
+// user's documents, and gives the name chosen. False when the user cancelled or named no file.
+bool nommeFichierImpression(QPrinter& p, std::string_view titre) {
+    QString nom = QFileInfo(toQString(titre)).completeBaseName();
+    if (nom.isEmpty()) nom = QStringLiteral("figure");
+    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dossier.isEmpty() || !QDir(dossier).exists()) dossier = QDir::homePath();
+    p.setOutputFileName(QDir(dossier).filePath(nom + QStringLiteral(".pdf")));
+    QPrintDialog dialogue(&p);
+    dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (execModal(dialogue) != QDialog::Accepted) return false;
+    return p.outputFormat() == QPrinter::PdfFormat ? !p.outputFileName().isEmpty() : p.isValid();
 }
 
 std::int32_t entier(double v) { return std::int32_t(std::lround(v)); }
@@ -104,11 +133,9 @@ void usePdfPrinter(const PdfPrinter& printer) {
 void useNoPrinter() { etatImprimante().genre = Genre::Aucune; }
 
 bool printerAvailable() {
-    const EtatImprimante& e = etatImprimante();
-    if (e.genre == Genre::Pdf) return true;
-    if (e.genre == Genre::Aucune) return false;
-    ensureGuiApplication();
-    return !QPrinterInfo::defaultPrinter().isNull();
+    // With no printer on the system, the default one writes a PDF file.
+    const Genre g = etatImprimante().genre;
+    return g == Genre::Pdf || (g == Genre::Defaut && imprimante() != nullptr);
 }
 
 std::optional<PrinterPage> printerPage() {
@@ -133,6 +160,7 @@ bool printOnePage(std::string_view title, const std::function<void(Dc&)>& draw) 
     const std::unique_ptr<QPrinter> p = imprimante();
     if (!p) return false;
     p->setDocName(toQString(title));
+    if (imprimanteFichier(*p) && !nommeFichierImpression(*p, title)) return false;
     RecorderDc page;
     draw(page);
     QPainter peintre;

@@ -25,11 +25,14 @@ struct PdfPrinter {
     double marginBottomMm = 0;
 };
 
-// The current printer from now on. The system's default is current at start.
+// The current printer from now on. The system's default is current at start; on a system with
+// no printer it writes a PDF file, named in the print dialog each job opens (through the modal
+// responder).
 void useDefaultPrinter();
 void usePdfPrinter(const PdfPrinter& printer);
 void useNoPrinter();
-// False when the current printer is the system's default and the system has none.
+// False after useNoPrinter, or when the system's printer cannot be used; printing to a file is
+// offered when the system has none.
 bool printerAvailable();
 
 // The page set-up dialog of the current printer, run through the modal responder; confirmed,
@@ -50,7 +53,7 @@ struct PrinterPage {
 std::optional<PrinterPage> printerPage();
 
 // One page: the DC's device units are the printable area's, origin at its corner. False when
-// there is no printer or the job could not be started.
+// there is no printer, the print dialog of a file was cancelled or the job could not be started.
 bool printOnePage(std::string_view title, const std::function<void(Dc&)>& draw);
 
 struct PrintedPage {

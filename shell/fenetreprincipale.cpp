@@ -9,9 +9,11 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QTranslator>
+#include <algorithm>
 #include <filesystem>
 
 #include "base/annexe.h"
@@ -202,11 +204,7 @@ void TFenetrePrincipale::creeMenus() {
     FermeFigure->setEnabled(false);
 
     Fenetre = barre->addMenu(QString());
-    WindowCascadeItem = item(Fenetre, [this] {
-        mdi_->cascadeSubWindows();
-        // The places the figures leave are painted again.
-        mdi_->viewport()->update();
-    });
+    WindowCascadeItem = item(Fenetre, [this] { cascade(); });
     WindowTileItem = item(Fenetre, [this] { tuileHorizontale(); });
     WindowTileItem2 = item(Fenetre, [this] { tuileVerticale(); });
     // The list of figure windows follows the fixed items.
@@ -553,8 +551,11 @@ void TFenetrePrincipale::menuLangueVoulueClick(TcodeLangue code) {
     appliqueLangue(code);
     legendeFenetrePrincipale();
     if (figureActive()) {
+        // The figure in use is the active one again once the new figure is closed.
+        const QPointer<QMdiSubWindow> enUsage = mdi_->currentSubWindow();
         NouvellefigureduplanClick();
         FermeFigureClick();
+        if (enUsage && enUsage->isVisible()) mdi_->setActiveSubWindow(enUsage);
     }
 }
 
@@ -584,6 +585,27 @@ void TFenetrePrincipale::Timer1Timer() {
         for (QAction* a : {Imprimer1, EnregistreImage, FermeFigure, Enregistrer, EnregistrerSous})
             if (a->isEnabled()) a->setEnabled(false);
     miseAJourEnAttente_ = metAjourSurTic(*this, miseAJourEnAttente_);
+}
+
+void TFenetrePrincipale::cascade() {
+    // From the bottom of the pile to its top: the window in front comes last, lowest and furthest
+    // right, and each one moves on by a whole title bar, so that no title lies under a window.
+    QList<QMdiSubWindow*> liste;
+    for (QMdiSubWindow* s : mdi_->subWindowList(QMdiArea::StackingOrder))
+        if (s->isVisible() && !s->isMinimized()) liste.append(s);
+    const QSize zone = mdi_->viewport()->size();
+    QPoint coin(0, 0);
+    for (QMdiSubWindow* s : liste) {
+        s->showNormal();
+        const QSize taille = s->sizeHint();
+        // Off the area: the next ones start again from its corner.
+        if (coin.x() + taille.width() > zone.width() || coin.y() + taille.height() > zone.height()) coin = {0, 0};
+        s->setGeometry(QRect(coin, taille));
+        const int pas = std::max(s->contentsMargins().top(), 1);
+        coin += QPoint(pas, pas);
+    }
+    // The places the figures leave are painted again.
+    mdi_->viewport()->update();
 }
 
 void TFenetrePrincipale::tuileHorizontale() { tuile(true); }

@@ -84,6 +84,7 @@ public:
     // Tiling: horizontally, strips one above another; vertically, side by side.
     void tuileHorizontale();
     void tuileVerticale();
+    void cascade();
 
     plat::LResult traiteMessage(std::uint32_t message, plat::WParam wParam, plat::LParam lParam);
 

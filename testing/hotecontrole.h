@@ -175,6 +175,21 @@ protected:
     }
 
     ValeurHote lit(VKcontrole* c, const char* propriete) { return appelle(c, propriete, {}, VK_LIT); }
+
+    // The left button pressed at (x0, y0) of the control, as a user drags: the press that lays the
+    // library's figure window over the control, then the press, one move to (x1, y1) and the
+    // release on that window.
+    void glisse(VKcontrole* c, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+        const plat::Hwnd f = fn<decltype(&VKControleFenetre)>("VKControleFenetre")(c);
+        const auto position = [](int32_t x, int32_t y) { return plat::LParam((y << 16) | x); };
+        plat::send(f, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, position(x0, y0));
+        const plat::Hwnd figure = plat::getFocus();
+        ASSERT_NE(figure, plat::Hwnd{});
+        ASSERT_EQ(plat::getParent(figure), f);
+        plat::send(figure, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, position(x0, y0));
+        plat::send(figure, plat::WM_MOUSEMOVE, plat::MK_LBUTTON, position(x1, y1));
+        plat::send(figure, plat::WM_LBUTTONUP, 0, position(x1, y1));
+    }
     void ecrit(VKcontrole* c, const char* propriete, VKvariant v) { appelle(c, propriete, {v}, VK_ECRIT); }
 
     static inline void* lib = nullptr;

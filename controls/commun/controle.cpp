@@ -166,6 +166,7 @@ void ControleFigure::litProprietes(VKlitCle lit, void* contexte) {
 
 void ControleFigure::ecritProprietes(VKecritCle ecrit, void* contexte) {
     if (!ecrit) return;
+    suitLaFigureAvantEcriture();
     const auto cle = [&](const char* nom, const Valeur& v, const Valeur& defaut) {
         if (v == defaut) return;
         const VKvariant variant = v.variant();
@@ -215,6 +216,34 @@ void ControleFigure::creeFigureDuControle() {
     if (numeroFigure_ != 0)
         entreePrefixee<FnCreeFig>("CreeFig")(numeroFigure_, "", texteDeLaFigure_.c_str(), initialisation_.c_str());
     numeroPourImprimer_ = numeroFigure_;
+    // The figure as the library writes it, to tell later whether the user changed it.
+    texteDeLaBibliotheque_.reset();
+    if (numeroFigure_ != 0) {
+        try {
+            if (std::string t = texteFigure(0); !t.empty()) texteDeLaBibliotheque_ = std::move(t);
+        } catch (const Echec&) {
+        }
+    }
+}
+
+void ControleFigure::prendTexteDeLaFigure() {
+    std::string t = texteFigure(0);
+    // No text (a figure too large for the library's block): the property keeps the one it has.
+    if (t.empty()) return;
+    texteDeLaBibliotheque_ = t;
+    changeTexteDeLaFigure(std::move(t));
+}
+
+void ControleFigure::suitLaFigureAvantEcriture() {
+    if (!controleAffiche_ || modePassif_ || numeroFigure_ == 0 || !affecterTexte_) return;
+    try {
+        std::string t = texteFigure(0);
+        if (t.empty() || t == texteDeLaBibliotheque_) return;
+        texteDeLaBibliotheque_ = t;
+        texteDeLaFigure_ = std::move(t);
+    } catch (const Echec&) {
+        // The library cannot say: what the control has is written.
+    }
 }
 
 void ControleFigure::remplaceFigureParImage() {
@@ -393,7 +422,7 @@ Valeur ControleFigure::executeSelonCodeCommun(std::int32_t code, const Valeur& v
     switch (code) {
         case -2: return Valeur::texte(litFichierTexte());
         case 1:
-            if (numeroFigure_ != 0) changeTexteDeLaFigure(texteFigure(0));
+            if (numeroFigure_ != 0) prendTexteDeLaFigure();
             return {};
         case 3: entreePrefixee<FnSouris>("MouseDown")(numeroFigure_, 0, 0, 0, 0); return {};
         case 4: {
@@ -467,9 +496,9 @@ void ControleFigure::deplacement(std::int32_t x, std::int32_t y) {
 void ControleFigure::notification(std::uint32_t touche) {
     try {
         if (touche == TOUCHE_TEXTE_MODIFIE) {
-            if (affecterTexte_) changeTexteDeLaFigure(texteFigure(0));
+            if (affecterTexte_) prendTexteDeLaFigure();
         } else if (touche == TOUCHE_AFFECTER_TEXTE) {
-            changeTexteDeLaFigure(texteFigure(0));
+            prendTexteDeLaFigure();
         } else if (touche >= TOUCHE_MOBILE_BOUGE && touche <= TOUCHE_MOBILE_BOUGE_DERNIERE) {
             leve(EVENEMENT_MOBILE_BOUGE, {Valeur::entier16(std::int16_t(touche - TOUCHE_MOBILE_BOUGE))});
         } else if (touche == TOUCHE_FIGURE_MODIFIEE) {

@@ -146,6 +146,11 @@ protected:
 
     void sequenceMontre();
     void creeFigureDuControle();
+    // TexteDeLaFigure := the figure's text, as the library gives it now.
+    void prendTexteDeLaFigure();
+    // Before the properties are written: the figure's text when the figure changed since the
+    // property last took it (a drag tells the control nothing).
+    void suitLaFigureAvantEcriture();
     void remplaceFigureParImage();
     void effaceImage();
     static bool passifSelon(const std::string& initialisation);
@@ -157,6 +162,9 @@ private:
     Bibliotheque& bibliotheque_;
     std::unique_ptr<FenetreControle> fenetre_;
     std::string texteDeLaFigure_;
+    // The library's text of the figure when the property last followed it (at creation, on a
+    // notice); unknown when the library gave none.
+    std::optional<std::string> texteDeLaBibliotheque_;
     std::string initialisation_;
     std::string nomDuFichier_;
     bool affecterTexte_ = true;

@@ -317,6 +317,39 @@ TEST_F(ControleKR0Test, TextNoticesFollowTheAffectProperty) {
     EXPECT_TRUE(boites.empty()) << boites.front();
 }
 
+// A point dragged and the document saved at once, before the figure lost the activation: the
+// bag holds the point where the user left it, and a control made from the bag shows it there.
+TEST_F(ControleKR0Test, AFigureDraggedAndSavedAtOnceIsSavedAsTheUserLeftIt) {
+    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureSolideKR0}}};
+    VKcontrole* c = controle(&s);
+    const std::string depart = "Objet libre A, param\xE8tres: 0, 0, 0";
+    ASSERT_NE(appelle(c, "TexteFigure").texte.find(depart), std::string::npos);
+    glisse(c, 120, 80, 150, 60);
+    const std::string deplacee = appelle(c, "TexteFigure").texte;
+    ASSERT_EQ(deplacee.find(depart), std::string::npos) << deplacee;
+    SacKR0 sac = sauve(c);
+    EXPECT_EQ(sac.at("TexteDeLaFigure").texte, deplacee);
+    VKcontrole* relu = controle(&sac);
+    EXPECT_EQ(appelle(relu, "TexteFigure").texte, deplacee);
+    EXPECT_TRUE(boites.empty()) << boites.front();
+}
+
+// A figure whose text the library's block cannot hold gives no text: the control keeps the one it
+// has, on a notice and in the saved bag, rather than an empty one.
+TEST_F(ControleKR0Test, AFigureTooLargeToHandOverKeepsItsText) {
+    const std::string figure =
+        std::string(figureSolideKR0).substr(0, std::string(figureSolideKR0).rfind("Fin de la figure")) +
+        "Commentaire\r\n" + std::string(70000, 'x') + "\r\nFin de la figure";
+    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figure}}};
+    VKcontrole* c = controle(&s);
+    ASSERT_EQ(appelle(c, "ObjetValide", {texteKR0("W")}).entier, 1);
+    ASSERT_EQ(appelle(c, "TexteFigure").texte, "");
+    plat::send(fn<decltype(&VKControleFenetre)>("VKControleFenetre")(c), plat::WM_KEYUP, 1028, 0);
+    EXPECT_EQ(appelle(c, "TexteDeLaFigure", {}, VK_LIT).texte, figure);
+    EXPECT_EQ(sauve(c).at("TexteDeLaFigure").texte, figure);
+    EXPECT_TRUE(boites.empty()) << boites.front();
+}
+
 // The members that name a figure: numbers of no figure of the library get its empty answers,
 // and neither the control nor the host suffers.
 TEST_F(ControleKR0Test, FigureNumbersThatNameNoFigureGetEmptyAnswers) {

@@ -426,6 +426,32 @@ TEST_F(ControleVR0Test, NotificationsRefreshTheTextAndRaiseEvents) {
     EXPECT_NE(lit(c, "TexteDeLaFigure").texte.find("A point libre"), std::string::npos);
 }
 
+// A point dragged and the document saved at once, before the figure lost the activation (no
+// notice came): the bag holds the point where the user left it, unless the host keeps the text
+// to itself; a text the host set after Show, with the figure unchanged, is saved as it was set.
+TEST_F(ControleVR0Test, AFigureDraggedAndSavedAtOnceIsSavedAsTheUserLeftIt) {
+    const std::string depart = "Objet libre A, param\xE8tres: 0, 0";
+    const std::string figure = "Figure Varenda\r\nPosition de Roxy: Xmin: -5, Xmax: 5, Ymax: 5\r\n"
+                               "A point libre\r\n" + depart + "\r\nFin de la figure";
+    for (const bool affecter : {true, false}) {
+        SCOPED_TRACE(affecter);
+        SacVR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figure}}};
+        if (!affecter) s["Affecter_TexteDeLaFigure"] = {VK_BOOLEEN, 0, 0, ""};
+        VKcontrole* c = controle(&s);
+        ASSERT_NE(appelle(c, "TexteFigure").texte.find(depart), std::string::npos);
+        glisse(c, 120, 80, 150, 50);
+        const std::string deplacee = appelle(c, "TexteFigure").texte;
+        ASSERT_EQ(deplacee.find(depart), std::string::npos) << deplacee;
+        const SacVR0 sac = sauve(c);
+        EXPECT_EQ(sac.at("TexteDeLaFigure").texte, affecter ? deplacee : figure);
+        EXPECT_EQ(fn<decltype(&VKControleModifie)>("VKControleModifie")(c), 0);
+    }
+    VKcontrole* c = controle();
+    ecrit(c, "TexteDeLaFigure", texteVR0(figure.c_str()));
+    EXPECT_EQ(sauve(c).at("TexteDeLaFigure").texte, figure);
+    EXPECT_TRUE(boites.empty()) << boites.front();
+}
+
 // ---- Passive mode ----
 
 TEST_F(ControleVR0Test, APassiveControlShowsAPictureAndGivesTheClipboardBack) {

@@ -6,20 +6,27 @@
 
 #include "base/annexe.h"
 #include "base/erreurs.h"
+#include "base/messages.h"
 #include "base/messagesprives.h"
 #include "plane/foundation/crochets.h"
 #include "plane/foundation/fenetremere.h"
 #include "plane/mathtext/fenetreexpression.h"
+#include "plane/foundation/phrases.h"
+#include "plane/model/commandedialogue.h"
 #include "plane/model/figures.h"
 #include "plane/render/sortieimage.h"
 #include "platform/printer.h"
 #include "platform/window.h"
 #include "plane/foundation/variablespartagees.h"
 #include "platform/dc.h"
+#include "platform/dialogs.h"
 
 namespace vr {
 
 namespace {
+
+// The caption of the printer set-up's refusal: the menu item's own words.
+constexpr std::uint16_t phraseConfigurerImprimante = 11417;
 
 struct OperationsGenre {
     OperationFenetreAnnexe ferme = nullptr;
@@ -153,6 +160,15 @@ std::uint32_t largeurCombo(const base::ChaineCourte* liste) {
 }
 
 std::int32_t VRconfigureImprimante() {
-    base::gardeEntree([] { plat::printerSetupDialog(); });
+    base::gardeEntree([] {
+        // Nothing to set up: the user is told why no dialog opens.
+        if (!plat::printerAvailable()) {
+            base::afficheMessageAvecStyle(vr::phraseDeNumero(vr::phraseImpressionImpossible),
+                                          VRphraseSansEtCommercial(vr::phraseConfigurerImprimante).str(),
+                                          plat::MB_ICONEXCLAMATION);
+            return;
+        }
+        plat::printerSetupDialog();
+    });
     return VRmetAjourPrinter();
 }

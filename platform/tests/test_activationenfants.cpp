@@ -4,8 +4,12 @@
 
 #include <QApplication>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/cursor.h"
@@ -97,6 +101,58 @@ TEST_F(ActivationEnfants, ThePageChosenInTheSetUpIsThePrintersFromThen) {
     useNoPrinter();
     EXPECT_FALSE(printerSetupDialog());
     useDefaultPrinter();
+}
+
+// On a system with no printer the default one writes a PDF file: each job's print dialog offers
+// one named after the document, and the job writes the file named there; a cancelled dialog
+// prints nothing. Its page can be set up as any printer's.
+TEST_F(ActivationEnfants, WithNoSystemPrinterTheDefaultOnePrintsToTheFileItsDialogNames) {
+    useDefaultPrinter();
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this system has a printer";
+    EXPECT_TRUE(printerAvailable());
+    const std::optional<PrinterPage> page = printerPage();
+    ASSERT_TRUE(page);
+    EXPECT_GT(page->horzSize, 100);
+    EXPECT_GT(page->vertSize, 100);
+
+    const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "vk_impression_fichier.pdf";
+    std::filesystem::remove(pdf);
+    std::vector<std::string> offerts;
+    bool accepte = false;
+    ModalResponder ancien = setModalResponder([&](QDialog& d) {
+        auto* dialogue = dynamic_cast<QPrintDialog*>(&d);
+        if (!dialogue) return int(QDialog::Rejected);
+        offerts.push_back(dialogue->printer()->outputFileName().toStdString());
+        if (!accepte) return int(QDialog::Rejected);
+        dialogue->printer()->setOutputFileName(QString::fromStdString(pdf.string()));
+        return int(QDialog::Accepted);
+    });
+    bool dessine = false;
+    const auto dessin = [&](Dc& dc) {
+        dessine = true;
+        dc.rectangle(100, 100, 400, 300);
+    };
+    EXPECT_FALSE(printOnePage("/figures/essai.v2w", dessin));
+    EXPECT_FALSE(dessine);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    accepte = true;
+    EXPECT_TRUE(printOnePage("/figures/essai.v2w", dessin));
+    ASSERT_EQ(offerts.size(), 2u);
+    EXPECT_EQ(std::filesystem::path(offerts[0]).filename(), "essai.pdf");
+    std::ifstream f(pdf, std::ios::binary);
+    std::string debut(4, '\0');
+    f.read(debut.data(), 4);
+    EXPECT_EQ(debut, "%PDF");
+
+    int misesEnPage = 0;
+    setModalResponder([&](QDialog& d) {
+        misesEnPage += dynamic_cast<QPageSetupDialog*>(&d) != nullptr;
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(printerSetupDialog());
+    EXPECT_EQ(misesEnPage, 1);
+    setModalResponder(std::move(ancien));
+    std::filesystem::remove(pdf);
 }
 
 }  // namespace

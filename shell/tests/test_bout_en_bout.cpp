@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -165,6 +166,9 @@ public:
     void filtreMenusEspace();
     void nouvelleFigureEspace();
     void quitteEnFrancais();
+    void cascadeDeTroisFigures();
+    void langueGardeLaFigureEnUsage();
+    void impressionDansUnFichier();
 
 private:
 
@@ -1034,6 +1038,133 @@ void Scenario::quitteEnFrancais() {
     choisitTexte({"Fichier", "Quitter"});
 }
 
+// Three figures cascaded while the second is in use: each one's title bar shows whole, none lies
+// under a window above it, and the one in use stays in front.
+void Scenario::cascadeDeTroisFigures() {
+    for (const char* nom : {"premier.v2w", "second.v2w", "troisieme.v2w"}) {
+        ecritFigure(dossier_ / "Documents" / nom, figureCercle);
+        ouvreFichier(dossier_ / "Documents" / nom);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    QMdiSubWindow* enUsage = sousFenetres()[1];
+    zone()->setActiveSubWindow(enUsage);
+    ASSERT_TRUE(attend([&] { return zone()->activeSubWindow() == enUsage; }));
+    choisitTexte({"Fenêtre", "Cascade"});
+    QTest::qWait(300);
+    photo("cascade-de-trois");
+    const auto pile = zone()->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(pile.size(), 3);
+    EXPECT_EQ(zone()->activeSubWindow(), enUsage);
+    EXPECT_EQ(pile.back(), enUsage);
+    for (qsizetype i = 0; i < pile.size(); ++i) {
+        QMdiSubWindow* s = pile[i];
+        SCOPED_TRACE(depuisQt(s->windowTitle()));
+        ASSERT_NE(s->widget(), nullptr);
+        // The title bar: the window's band above its contents.
+        const QRect titre(s->pos(), QSize(s->width(), s->widget()->y()));
+        EXPECT_GE(titre.height(), 10);
+        EXPECT_TRUE(zone()->viewport()->rect().contains(titre));
+        for (qsizetype j = i + 1; j < pile.size(); ++j)
+            EXPECT_FALSE(pile[j]->geometry().intersects(titre)) << depuisQt(pile[j]->windowTitle());
+    }
+}
+
+// A language chosen while the second of three figures is in use: that figure is still the one
+// in use afterwards, and the three are there as before.
+void Scenario::langueGardeLaFigureEnUsage() {
+    const auto avant = sousFenetres();
+    ASSERT_EQ(avant.size(), 3u);
+    QMdiSubWindow* enUsage = avant[1];
+    zone()->setActiveSubWindow(enUsage);
+    ASSERT_TRUE(attend([&] { return zone()->activeSubWindow() == enUsage; }));
+    choisitTexte({"Options", "Langue", "Anglais"});
+    ASSERT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "File"; }));
+    EXPECT_TRUE(attend([&] { return sousFenetres() == avant; }));
+    QTest::qWait(300);
+    photo("anglais-figure-en-usage");
+    EXPECT_EQ(zone()->activeSubWindow(), enUsage) << depuisQt(zone()->activeSubWindow()
+                                                                  ? zone()->activeSubWindow()->windowTitle()
+                                                                  : QString());
+    EXPECT_EQ(figureActive(), dynamic_cast<SousFenetreFigure*>(enUsage)->figure());
+    choisitTexte({"Options", "Language", "French"});
+    ASSERT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "Fichier"; }));
+    EXPECT_EQ(zone()->activeSubWindow(), enUsage);
+}
+
+// Printing on a machine with no printer: the set-up opens, and the figure goes to the PDF file
+// the user names in the print dialog.
+void Scenario::impressionDansUnFichier() {
+    ecritFigure(dossier_ / "Documents" / "impression.v2w", figureCercle);
+    ouvreFichier(dossier_ / "Documents" / "impression.v2w");
+    if (::testing::Test::HasFatalFailure()) return;
+
+    bool miseEnPage = false;
+    quandModal([&](QWidget* m) {
+        miseEnPage = m->inherits("QPageSetupDialog");
+        photo("mise-en-page");
+        if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+    });
+    choisitTexte({"Fichier", "Configurer l'imprimante"});
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_TRUE(miseEnPage);
+
+    choisitTexte({"Fichier", "Imprimer"});
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
+    auto* reglages = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    ASSERT_NE(reglages, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(reglages->frame()));
+    ASSERT_TRUE(attend([&] {
+        return QApplication::focusWidget() && reglages->frame()->isAncestorOf(QApplication::focusWidget());
+    }));
+    // A picture 100 mm wide.
+    QTest::keyClicks(QApplication::focusWidget(), "100");
+    photo("reglages-impression");
+    const fs::path pdf = dossier_ / "Documents" / "cercle-imprime.pdf";
+    std::string propose, autre;
+    quandModal([&](QWidget* m) {
+        auto* nom = m->inherits("QPrintDialog") ? m->findChild<QLineEdit*>("filename") : nullptr;
+        if (!nom) {
+            // Anything else (a box) is closed, so that the run goes on to say what it was.
+            autre = depuisQt(m->windowTitle());
+            photo("autre-fenetre");
+            if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+            return;
+        }
+        propose = depuisQt(nom->text());
+        nom->setText(QString::fromStdString(pdf.string()));
+        photo("dialogue-impression");
+        if (auto* boutons = m->findChild<QDialogButtonBox*>())
+            for (QAbstractButton* b : boutons->buttons())
+                if (boutons->buttonRole(b) == QDialogButtonBox::AcceptRole) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return;
+                }
+    });
+    touche(Qt::Key_Return);
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_EQ(autre, "");
+    // A PDF file in the user's documents is offered.
+    EXPECT_EQ(fs::path(propose).parent_path(), dossier_ / "Documents");
+    EXPECT_EQ(fs::path(propose).extension(), ".pdf");
+    ASSERT_TRUE(attend([&] { return fs::exists(pdf) && fs::file_size(pdf) > 100; }));
+    EXPECT_EQ(contenuFichier(pdf).substr(0, 4), "%PDF");
+    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    photo("imprime");
+
+    // The print settings changed the figure: closed without saving.
+    quandModal([&](QWidget* m) {
+        if (auto* b = qobject_cast<QMessageBox*>(m)) {
+            for (QAbstractButton* k : b->buttons())
+                if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
+        } else if (auto* d = qobject_cast<QDialog*>(m)) {
+            d->reject();
+        }
+    });
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    EXPECT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+}
+
 Scenario* scenario = nullptr;
 
 // The program started as it starts, in a home of its own, with the scenario on its event loop.
@@ -1087,3 +1218,14 @@ TEST(BoutEnBoutEspace, AUserOpensASpaceFigureChangesItsViewSavesItAndReadsItBack
                                           &Scenario::nouvelleFigureEspace, &Scenario::quitteEnFrancais});
 }
 
+// The window menu and the language choice with several figures open.
+TEST(BoutEnBoutFenetres, ACascadeShowsEveryTitleAndALanguageKeepsTheFigureInUse) {
+    lanceScenario("bout-en-bout-fenetres", {&Scenario::demarrage, &Scenario::cascadeDeTroisFigures,
+                                            &Scenario::langueGardeLaFigureEnUsage, &Scenario::quitteEnFrancais});
+}
+
+// Printing a figure where the system has no printer.
+TEST(BoutEnBoutImpression, AFigureIsPrintedToTheFileTheUserNames) {
+    lanceScenario("bout-en-bout-impression", {&Scenario::demarrage, &Scenario::impressionDansUnFichier,
+                                              &Scenario::quitteEnFrancais});
+}

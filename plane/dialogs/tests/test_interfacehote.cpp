@@ -394,5 +394,22 @@ TEST_F(InterfaceHote, ThePrinterSizeIsStoredEvenWhenTheSetUpIsCancelled) {
     plat::useDefaultPrinter();
 }
 
+// No printer at all: the set-up says so, rather than doing nothing.
+TEST_F(InterfaceHote, ThePrinterSetUpSaysWhyItCannotOpen) {
+    plat::useNoPrinter();
+    int dialogues = 0;
+    const plat::ModalResponder ancien = plat::setModalResponder([&](QDialog&) {
+        ++dialogues;
+        return int(QDialog::Rejected);
+    });
+    VRconfigureImprimante();
+    EXPECT_EQ(dialogues, 0);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, "Impression impossible");
+    EXPECT_EQ(boites.demandes[0].caption, "Configurer l'imprimante");
+    plat::setModalResponder(ancien);
+    plat::useDefaultPrinter();
+}
+
 }  // namespace
 }  // namespace vr::test
