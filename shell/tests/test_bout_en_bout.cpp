@@ -54,6 +54,8 @@ constexpr int commandePointDansLePlan = 132;
 constexpr int commandeSupprimer = 92;
 constexpr int commandeFilDeFer = 183;
 constexpr int commandePointDansLEspace = 132;
+constexpr int commandeStylePlan = 88;
+constexpr std::uint8_t genreStylesPlan = 4;
 constexpr std::uint8_t genreRappelsEspace = 131;
 constexpr int attenteMs = 10000;
 
@@ -439,6 +441,27 @@ void Scenario::pointPuisFenetresOutils() {
         return t ? t->rowCount() : 0;
     });
     fermeFenetreOutil();
+
+    // The Styles palette: its cells and buttons seen, its close box alone besides its title;
+    // closed, the figure has the keys again.
+    choisitCommande(commandeStylePlan);
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == genreStylesPlan; }));
+    if (auto* palette = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe))) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(palette->frame()));
+        EXPECT_TRUE(zoneEcran().contains(palette->frame()->geometry().topLeft()));
+        EXPECT_EQ(palette->client()->width(), 128);
+        const Qt::WindowFlags drapeaux = palette->frame()->windowFlags();
+        EXPECT_TRUE(drapeaux & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(drapeaux & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        for (const char* bouton : {"BoutonRappel", "BoutonAide", "BoutonFermer"}) {
+            auto* b = palette->client()->findChild<QAbstractButton*>(bouton);
+            ASSERT_NE(b, nullptr) << bouton;
+            EXPECT_TRUE(b->isVisible()) << bouton;
+        }
+        photo("styles");
+    }
+    fermeFenetreOutil();
+    EXPECT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); }));
 
     // The figure changed: "Non" to its question, in the program's language.
     std::string boutons;
