@@ -4,7 +4,7 @@
 // cell's style goes to the objects clicked in the figure or chosen in the recall chooser it
 // opens beside itself. Each library builds it with its own record: its cells and titles and
 // their pictures, its figure's fields, its chooser and its tool-window kind.
-#include <QPointer>
+#include <QObject>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -14,8 +14,6 @@
 #include "base/tablepartagee.h"
 #include "platform/dc.h"
 #include "platform/widgetwindow.h"
-
-class QPushButton;
 
 namespace fen {
 
