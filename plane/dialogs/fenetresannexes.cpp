@@ -8,6 +8,7 @@
 #include "base/erreurs.h"
 #include "base/messages.h"
 #include "base/messagesprives.h"
+#include "fenetres/annexes.h"
 #include "plane/foundation/crochets.h"
 #include "plane/foundation/fenetremere.h"
 #include "plane/mathtext/fenetreexpression.h"
@@ -28,12 +29,28 @@ namespace {
 // The caption of the printer set-up's refusal: the menu item's own words.
 constexpr std::uint16_t phraseConfigurerImprimante = 11417;
 
-struct OperationsGenre {
-    OperationFenetreAnnexe ferme = nullptr;
-    OperationFenetreAnnexe remontre = nullptr;
+bool figureHebergeeVR(std::int32_t numero) {
+    const TfigureVarenda* f = figureNumero(numero);
+    return f && !figureAutonome(*f);
+}
+
+plat::Hwnd fenetreDessinVR(std::int32_t numero) {
+    const TfigureVarenda* f = figureNumero(numero);
+    return f ? fenetreDessinFigure(*f) : 0;
+}
+
+constexpr fen::TcrochetsAnnexes crochetsAnnexesVR{
+    .premierGenre = 1,
+    .dernierGenre = base::premierTypeAnnexeEspace - 1,
+    .table = tablePartagee,
+    .figureExiste = figureValide,
+    .figureHebergee = figureHebergeeVR,
+    .activeHote = activeFenetreHote,
+    .fenetreDessin = fenetreDessinVR,
 };
 
-std::array<OperationsGenre, base::premierTypeAnnexeEspace> operations{};
+// Plain state: its operations are function pointers.
+constinit fen::TannexesBibliotheque annexesVR{crochetsAnnexesVR};
 
 // Widths in units of 7.5 pixels, measured in the forms' font.
 class MesureCombo {
@@ -62,33 +79,9 @@ private:
 
 namespace {
 
-plat::LResult surMontreFenetreAnnexe(plat::WParam, plat::LParam) {
-    remontreFenetreAnnexe();
-    return 0;
-}
+plat::LResult surMontreFenetreAnnexe(plat::WParam w, plat::LParam l) { return annexesVR.surMontre(w, l); }
 
-// wParam 1: the tool window asked its own close, posted so that its handler has returned; the
-// input goes back to its owner figure.
-plat::LResult surFermeFenetreAnnexe(plat::WParam w, plat::LParam) {
-    const TtableDesVariablesPartagees* t = tablePartagee();
-    if (w != 1 || !t) {
-        fermeFenetreAnnexe();
-        return 0;
-    }
-    const std::int32_t n = t->figureProprietaireAnnexe;
-    const TfigureVarenda* f = figureNumero(n);
-    const bool hebergee = f && !figureAutonome(*f);
-    if (t->suiviFigureActive && t->fenetreFigureActive != 0)
-        plat::activateWindow(t->fenetreFigureActive);
-    else if (hebergee)
-        activeFenetreHote(n);
-    fermeFenetreAnnexe();
-    // The figure may have gone with its tool window.
-    f = figureNumero(n);
-    if (!t->suiviFigureActive && f && !figureAutonome(*f))
-        plat::post(fenetreDessinFigure(*f), base::WM_REMONTRE_FIGURE, 0, 0);
-    return 0;
-}
+plat::LResult surFermeFenetreAnnexe(plat::WParam w, plat::LParam l) { return annexesVR.surFerme(w, l); }
 
 plat::LResult surFermeFenetreExpression(plat::WParam, plat::LParam) {
     TtableDesVariablesPartagees* t = tablePartagee();
@@ -134,24 +127,12 @@ std::uint32_t largeurComboTexte(std::string_view liste) {
 }
 
 void enregistreGenreFenetreAnnexe(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre) {
-    if (genre == 0 || genre >= operations.size()) return;
-    operations[genre] = {ferme, remontre};
+    annexesVR.enregistre(genre, ferme, remontre);
 }
 
-void fermeFenetreAnnexe() {
-    TtableDesVariablesPartagees* t = tablePartagee();
-    if (!t || t->typeFenetreAnnexe == 0 || t->typeFenetreAnnexe >= operations.size()) return;
-    t->fermetureAnnexeEnCours = true;
-    if (const OperationFenetreAnnexe ferme = operations[t->typeFenetreAnnexe].ferme) ferme();
-    t->fermetureAnnexeEnCours = false;
-    t->typeFenetreAnnexe = 0;
-}
+void fermeFenetreAnnexe() { annexesVR.ferme(); }
 
-void remontreFenetreAnnexe() {
-    const TtableDesVariablesPartagees* t = tablePartagee();
-    if (!t || t->typeFenetreAnnexe == 0 || t->typeFenetreAnnexe >= operations.size()) return;
-    if (const OperationFenetreAnnexe remontre = operations[t->typeFenetreAnnexe].remontre) remontre();
-}
+void remontreFenetreAnnexe() { annexesVR.remontre(); }
 
 }  // namespace vr
 

@@ -1,16 +1,18 @@
 #pragma once
-// The single tool window of the plane library: each kind of tool window registers how it is
-// closed and shown again when its code loads; the hidden parent window calls them on the
-// requests of the shared table's helpers (2076, 2077, 2080) and on a language change.
+// The single tool window of the plane library, through the protocol both libraries share: each
+// kind of tool window registers how it is closed and shown again when its code loads; the hidden
+// parent window calls them on the requests of the shared table's helpers (2076, 2077, 2080) and
+// on a language change.
 #include <cstdint>
 #include <string_view>
 
 #include "base/chainefixe.h"
 #include "base/export.h"
+#include "fenetres/annexes.h"
 
 namespace vr {
 
-using OperationFenetreAnnexe = void (*)();
+using OperationFenetreAnnexe = fen::OperationFenetreAnnexe;
 
 // Kinds 1..127. A kind left unregistered has nothing to close: closing it only frees the place.
 void enregistreGenreFenetreAnnexe(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre);

@@ -54,6 +54,10 @@ namespace {
 constexpr int commandePointDansLePlan = 132;
 constexpr int commandeSupprimer = 92;
 constexpr int commandeFilDeFer = 183;
+constexpr int commandePointDansLEspace = 132;
+constexpr int commandeStylePlan = 88;
+constexpr std::uint8_t genreStylesPlan = 4;
+constexpr std::uint8_t genreRappelsEspace = 131;
 constexpr int attenteMs = 10000;
 
 // Figures of the test, Windows-1252 with CR LF.
@@ -141,6 +145,7 @@ private:
     void ouvreFichier(const fs::path& nom, const char* item = "Ouvrir une figure du plan");
     void verifieFenetreOutil(const char* quoi, const std::function<int()>& lignes);
     void fermeFenetreOutil();
+    void toucheF2ApresDialogue(TFenetreFigureDunmarel* f, std::uint8_t genre);
     // Steps of the space tool windows: a copy of a figure opened, then closed with no saving.
     TFenetreFigureDunmarel* outilsEspaceOuvre(const char* nom, std::initializer_list<std::string> ajout = {});
     void outilsEspaceFerme();
@@ -368,6 +373,18 @@ void Scenario::verifieFenetreOutil(const char* quoi, const std::function<int()>&
     photo(quoi);
 }
 
+// Right after a command dialog closed, the figure has the keys: F2 opens its recall list of
+// that kind, with no click in the figure first.
+void Scenario::toucheF2ApresDialogue(TFenetreFigureDunmarel* f, std::uint8_t genre) {
+    EXPECT_TRUE(attend([&] {
+        return QApplication::activeWindow() == &principale() &&
+               plat::windowOfWidget(QApplication::focusWidget()) == f->handle();
+    }));
+    touche(Qt::Key_F2);
+    EXPECT_TRUE(attend([genre] { return table()->typeFenetreAnnexe == genre; }));
+    if (table()->typeFenetreAnnexe == genre) fermeFenetreOutil();
+}
+
 void Scenario::fermeFenetreOutil() {
     auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
     ASSERT_NE(w, nullptr);
@@ -428,6 +445,27 @@ void Scenario::pointPuisFenetresOutils() {
         return t ? t->rowCount() : 0;
     });
     fermeFenetreOutil();
+
+    // The Styles palette: its cells and buttons seen, its close box alone besides its title;
+    // closed, the figure has the keys again.
+    choisitCommande(commandeStylePlan);
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == genreStylesPlan; }));
+    if (auto* palette = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe))) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(palette->frame()));
+        EXPECT_TRUE(zoneEcran().contains(palette->frame()->geometry().topLeft()));
+        EXPECT_EQ(palette->client()->width(), 128);
+        const Qt::WindowFlags drapeaux = palette->frame()->windowFlags();
+        EXPECT_TRUE(drapeaux & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(drapeaux & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        for (const char* bouton : {"BoutonRappel", "BoutonAide", "BoutonFermer"}) {
+            auto* b = palette->client()->findChild<QAbstractButton*>(bouton);
+            ASSERT_NE(b, nullptr) << bouton;
+            EXPECT_TRUE(b->isVisible()) << bouton;
+        }
+        photo("styles");
+    }
+    fermeFenetreOutil();
+    EXPECT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); }));
 
     // The figure changed: "Non" to its question, in the program's language.
     std::string boutons;
@@ -650,6 +688,18 @@ void Scenario::nouvelleFigureEspace() {
     EXPECT_TRUE(f->sansTitre());
     EXPECT_EQ(depuisQt(sousFenetres().front()->windowTitle()), "Korimble_" + std::to_string(f->numero()));
 
+    // A free point in space made through its dialog, then F2 at once.
+    choisitCommande(commandePointDansLEspace);
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == 129; }));
+    auto* dialogue = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_TRUE(attend([&] { return QApplication::focusWidget() && dialogue->frame()->isAncestorOf(QApplication::focusWidget()); }));
+    QTest::keyClicks(QApplication::focusWidget(), "A");
+    touche(Qt::Key_Return);
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    EXPECT_NE(texteFigureEspace(f->numero()).find("A point libre"), std::string::npos) << texteFigureEspace(f->numero());
+    toucheF2ApresDialogue(f, genreRappelsEspace);
+
     const fs::path nom = dossier_ / "Documents" / "nouvelle.k3w";
     quandModal([&](QWidget* m) {
         auto* d = qobject_cast<QFileDialog*>(m);
@@ -722,6 +772,7 @@ void Scenario::dialogueEspace() {
         << texteFigureEspace(f->numero());
     EXPECT_TRUE(attend([&] { return f->figureDeLaFenetreModifiee(); }));
     photo("dialogue-espace-point-cree");
+    toucheF2ApresDialogue(f, genreRappelsEspace);
 
     outilsEspaceFerme();
 }

@@ -7,6 +7,7 @@
 #include "base/messagesprives.h"
 #include "base/partage.h"
 #include "base/tablepartagee.h"
+#include "fenetres/annexes.h"
 #include "platform/window.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/langues.h"
@@ -28,14 +29,30 @@ base::FenetreMere& mereEspace() {
 // Ticks left before figure n's start-up lines run, at [n - 1]. Plain state.
 std::array<std::int32_t, nombreFiguresOuvertes> comptesDemarrageMere{};
 
-struct OperationsGenreAnnexe {
-    OperationFenetreAnnexe ferme = nullptr;
-    OperationFenetreAnnexe remontre = nullptr;
-};
-// By kind less 128; plain state.
-std::array<OperationsGenreAnnexe, 256 - base::premierTypeAnnexeEspace> operationsAnnexesEspace{};
+bool figureExisteKR(std::int32_t numero) { return figureDeNumero(numero) != nullptr; }
 
-bool genreAnnexeEspace(std::uint8_t genre) { return genre >= base::premierTypeAnnexeEspace; }
+bool figureHebergeeKR(std::int32_t numero) {
+    const TfigureKorimble* f = figureDeNumero(numero);
+    return f && !figureAutonome(*f);
+}
+
+plat::Hwnd fenetreDessinKR(std::int32_t numero) {
+    const TfigureKorimble* f = figureDeNumero(numero);
+    return f ? fenetreDessinFigure(*f) : 0;
+}
+
+constexpr fen::TcrochetsAnnexes crochetsAnnexesKR{
+    .premierGenre = base::premierTypeAnnexeEspace,
+    .dernierGenre = 255,
+    .table = VRTableDesVariablesPartagees,
+    .figureExiste = figureExisteKR,
+    .figureHebergee = figureHebergeeKR,
+    .activeHote = activeFenetreHote,
+    .fenetreDessin = fenetreDessinKR,
+};
+
+// Plain state: its operations are function pointers.
+constinit fen::TannexesBibliotheque annexesKR{crochetsAnnexesKR};
 
 constexpr std::uint32_t genreMinuterieDemarrage = 1;
 
@@ -78,29 +95,9 @@ plat::LResult surMinuterieMere(plat::WParam w, plat::LParam) {
     return 0;
 }
 
-plat::LResult surMontreFenetreAnnexe(plat::WParam, plat::LParam) {
-    remontreFenetreAnnexe();
-    return 0;
-}
+plat::LResult surMontreFenetreAnnexe(plat::WParam w, plat::LParam l) { return annexesKR.surMontre(w, l); }
 
-// wParam 1: the input goes back to the owner figure; a hosted figure's window is laid over its
-// host again.
-plat::LResult surFermeFenetreAnnexe(plat::WParam w, plat::LParam) {
-    const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
-    if (w != 1 || !t) {
-        fermeFenetreAnnexe();
-        return 0;
-    }
-    const std::int32_t n = t->figureProprietaireAnnexe;
-    const TfigureKorimble* f = figureDeNumero(n);
-    const bool hebergee = f && !figureAutonome(*f);
-    if (hebergee) activeFenetreHote(n);
-    fermeFenetreAnnexe();
-    // The figure may have gone with its tool window.
-    f = figureDeNumero(n);
-    if (hebergee && f && !figureAutonome(*f)) plat::post(fenetreDessinFigure(*f), base::WM_REMONTRE_FIGURE, 0, 0);
-    return 0;
-}
+plat::LResult surFermeFenetreAnnexe(plat::WParam w, plat::LParam l) { return annexesKR.surFerme(w, l); }
 
 plat::LResult surDemandeDeValeurs(plat::WParam, plat::LParam) {
     collecteValeursPartagees();
@@ -152,27 +149,12 @@ void oublieDemarrage(std::int32_t numero) {
 }
 
 void enregistreGenreFenetreAnnexe(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre) {
-    if (!genreAnnexeEspace(genre)) return;
-    operationsAnnexesEspace[genre - base::premierTypeAnnexeEspace] = {ferme, remontre};
+    annexesKR.enregistre(genre, ferme, remontre);
 }
 
-void fermeFenetreAnnexe() {
-    TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
-    if (!t || !genreAnnexeEspace(t->typeFenetreAnnexe)) return;
-    t->fermetureAnnexeEnCours = true;
-    if (const OperationFenetreAnnexe ferme = operationsAnnexesEspace[t->typeFenetreAnnexe - base::premierTypeAnnexeEspace].ferme)
-        ferme();
-    t->fermetureAnnexeEnCours = false;
-    t->typeFenetreAnnexe = 0;
-}
+void fermeFenetreAnnexe() { annexesKR.ferme(); }
 
-void remontreFenetreAnnexe() {
-    const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
-    if (!t || !genreAnnexeEspace(t->typeFenetreAnnexe)) return;
-    if (const OperationFenetreAnnexe remontre =
-            operationsAnnexesEspace[t->typeFenetreAnnexe - base::premierTypeAnnexeEspace].remontre)
-        remontre();
-}
+void remontreFenetreAnnexe() { annexesKR.remontre(); }
 
 void collecteValeursPartagees() {
     TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();

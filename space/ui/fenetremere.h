@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/fenetremere.h"
+#include "fenetres/annexes.h"
 #include "platform/types.h"
 #include "space/foundation/figure.h"
 
@@ -47,10 +48,10 @@ void annonceDemarrage(const TfigureKorimble& figure);
 // The countdown of figure n dropped with its timer (the figure goes).
 void oublieDemarrage(std::int32_t numero);
 
-// How a kind of tool window closes (hidden, detached, freed) and comes to the front again;
-// each tool window registers its kind when its code loads. A kind left empty only frees the
-// shared table's place.
-using OperationFenetreAnnexe = void (*)();
+// How a kind of tool window closes (hidden, detached, freed) and comes to the front again,
+// through the protocol both libraries share; each tool window registers its kind when its code
+// loads. A kind left empty only frees the shared table's place.
+using OperationFenetreAnnexe = fen::OperationFenetreAnnexe;
 void enregistreGenreFenetreAnnexe(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre);
 // Closes this library's open tool window, the closing flag set while its close runs. A tool
 // window of the plane library is left to it.

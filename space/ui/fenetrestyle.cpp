@@ -1,21 +1,10 @@
-// The Styles palette's cells, titles and choices.
+// The Styles palette of a space figure: its cells, titles and pictures, and what it reads and
+// writes of the figure.
 #include "space/ui/fenetrestyle.h"
 
-#include <QCoreApplication>
-#include <QPushButton>
-#include <QTimer>
-#include <algorithm>
-#include <cmath>
-#include <string>
-#include <utility>
+#include <span>
 
-#include "base/annexe.h"
-#include "base/couleurs.h"
-#include "base/erreurs.h"
-#include "base/gardes.h"
-#include "base/messagesprives.h"
 #include "fenetres/peinturestyle.h"
-#include "fenetres/rappelsutiles.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/phrases.h"
 #include "space/ui/crochetsevenements.h"
@@ -41,7 +30,7 @@ constexpr std::array<std::uint8_t, 6> codesMotifsStyle{39, 40, 43, 41, 42, 44};
 std::array<TcaseStyleEspace, nombreCasesStyle> construitCasesStyle() {
     std::array<TcaseStyleEspace, nombreCasesStyle> c{};
     auto met = [&c](int i, plat::Rect r, int code, ImageCaseStyle image) {
-        c[static_cast<std::size_t>(i)] = {r, static_cast<std::uint8_t>(code), image};
+        c[static_cast<std::size_t>(i)] = {{r, static_cast<std::uint8_t>(code)}, image};
     };
     for (int i = 0; i <= derniereCaseCouleur; ++i)
         met(i, rectStyle(20 * (i % 6) + 2, 18 * (i / 6) + 2, 20, 18),
@@ -64,10 +53,6 @@ std::array<TcaseStyleEspace, nombreCasesStyle> construitCasesStyle() {
     return c;
 }
 
-bool contientStyle(const plat::Rect& r, plat::Point p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
 }  // namespace
 
 const std::array<TcaseStyleEspace, nombreCasesStyle>& casesStyleEspace() {
@@ -81,76 +66,37 @@ const std::array<TitreStyleEspace, nombreTitresStyle>& titresStyleEspace() {
     return titres;
 }
 
-std::int32_t xTitreStyle(std::string_view texte) {
-    const auto n = static_cast<std::int32_t>(std::min(texte.size(), longueurTitreStyle));
-    return static_cast<std::int32_t>(std::nearbyint((largeurPaletteStyle - 8 * n) / 2.0)) + 1;
+std::int32_t xTitreStyle(std::string_view texte) { return fen::xTitreStyle(texte, longueurTitreStyle, 1); }
+
+ZoneBasStyle zoneBasStyle(std::int32_t hauteurClient) { return fen::zoneBasStyle(hauteurClient, 0); }
+
+namespace {
+
+// The cells as the shared palette reads them, in the table's order.
+std::span<const fen::TcaseStyle> casesPalette() {
+    static const auto cases = [] {
+        std::array<fen::TcaseStyle, nombreCasesStyle> c{};
+        for (std::size_t i = 0; i < c.size(); ++i) c[i] = casesStyleEspace()[i];
+        return c;
+    }();
+    return cases;
 }
 
-ZoneBasStyle zoneBasStyle(std::int32_t hauteurClient) {
-    ZoneBasStyle z;
-    z.haut = hauteurClient - 30;
-    const auto gauche = static_cast<std::int32_t>(std::nearbyint((largeurPaletteStyle - 60) / 2.0));
-    z.apercu = {gauche, z.haut - 62, gauche + 60, z.haut - 37};
-    z.couleurCourante = {2, z.haut - 28, largeurPaletteStyle - 5, z.haut - 3};
-    z.boutonRappel = rectStyle(2, z.haut, 39, 25);
-    z.boutonAide = rectStyle(43, z.haut, 39, 25);
-    z.boutonFermer = rectStyle(84, z.haut, 39, 25);
-    return z;
-}
+}  // namespace
 
-int caseStyleSous(const ZoneBasStyle& zone, plat::Point p) {
-    if (contientStyle(zone.couleurCourante, p)) return caseCouleurCourante;
-    const auto& cases = casesStyleEspace();
-    for (int i = 0; i < nombreCasesStyle; ++i)
-        if (contientStyle(cases[static_cast<std::size_t>(i)].rectangle, p)) return i;
-    return -1;
-}
-
-std::uint8_t EtatPaletteStyle::codeCourant() const {
-    return casesStyleEspace()[static_cast<std::size_t>(caseChoisie)].code;
-}
-
-EtatPaletteStyle::Effet EtatPaletteStyle::clique(int cellule, bool rappelsServentPalette) {
-    Effet e;
-    if (cellule < 0 || cellule > caseCouleurCourante) return e;
-    e.aucun = false;
-    if (cellule == caseCouleurCourante) {
-        // Only a colour cell gives its colour; any other style stays current.
-        if (caseChoisie <= derniereCaseCouleur) {
-            couleurCourante = codeCourant();
-            e.couleurChangee = true;
-        }
-    } else {
-        caseChoisie = cellule;
-        e.apercuChange = true;
-    }
-    e.style = codeCourant();
-    if (rappelsServentPalette)
-        e.rafraichitRappels = true;
-    else if (e.style == styleMontrer)
-        e.ouvreRappels = true;
-    return e;
-}
+int caseStyleSous(const ZoneBasStyle& zone, plat::Point p) { return fen::caseStyleSous(casesPalette(), zone, p); }
 
 // ---- the window ----
 
 namespace {
 
-constexpr std::uint16_t phraseCouleurCouranteStyle = 11305;
 constexpr std::uint16_t phraseNonStyle = 11303, phraseDessineStyle = 11304;
 // The hatches of cells 61 to 64: diagonal, horizontal, vertical, back-diagonal.
 constexpr std::array<std::int32_t, 4> hachuresStyle{plat::HS_FDIAGONAL, plat::HS_HORIZONTAL, plat::HS_VERTICAL,
                                                     plat::HS_BDIAGONAL};
 constexpr std::int32_t ecartMaillageStyle = 6;
 
-constinit TFenetreStyleKR* paletteOuverte = nullptr;
-
-// Colours on which the current colour's caption is black.
-bool fondClairStyle(std::uint8_t couleur) {
-    return couleur == 2 || couleur == 3 || couleur == 6 || couleur == 14 || couleur == 15;
-}
-
-TtableDesVariablesPartagees* tablePalette() { return VRTableDesVariablesPartagees(); }
+constinit fen::TFenetreStyle* paletteOuverte = nullptr;
 
 // Mesh kinds: grid, points, horizontal lines, vertical lines; thin (the points 2 wide), then thick.
 void peintMaillageStyle(plat::Dc& dc, int k, const plat::Rect& r) {
@@ -177,72 +123,10 @@ void peintMaillageStyle(plat::Dc& dc, int k, const plat::Rect& r) {
     }
 }
 
-}  // namespace
-
-CrochetsPaletteStyle& crochetsPaletteStyle() {
-    static CrochetsPaletteStyle c;
-    return c;
-}
-
-TFenetreStyleKR::TFenetreStyleKR(std::int32_t numero)
-    : WidgetWindow(plat::WindowKind::TopLevel), numero_(numero), figureChoisie_(figureDeNumero(numero)) {
-    setBackground(plat::rgb(212, 208, 200));
-    if (const TfigureKorimble* f = figureChoisie_) etat_.couleurCourante = f->couleurCourante;
-    if (QWidget* c = client()) {
-        const auto bouton = [&](const char* nom, const char* texte, const plat::Rect& r, auto faire) {
-            auto* b = new QPushButton(QString::fromLatin1(texte), c);
-            b->setObjectName(nom);
-            b->setAutoDefault(false);
-            b->setFocusPolicy(Qt::NoFocus);
-            b->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
-            QObject::connect(b, &QPushButton::clicked, c, [faire] { base::gardeEntree(faire); });
-        };
-        bouton("BoutonRappel", "R", zone_.boutonRappel, [this] { boutonRappelClick(); });
-        bouton("BoutonAide", "?", zone_.boutonAide,
-               [this] { AppelAideKR32(handle(), 1, commandeStyleCrayon); });
-        bouton("BoutonFermer", "X", zone_.boutonFermer, [this] { quitte(); });
-    }
-    plat::setWindowText(handle(), phraseDeNumero(phrasePaletteStyles));
-    plat::setClientSize(handle(), largeurPaletteStyle, hauteurClientPaletteStyle);
-}
-
-TFenetreStyleKR::~TFenetreStyleKR() { destroy(); }
-
-TfigureKorimble* TFenetreStyleKR::figure() const {
-    TfigureKorimble* f = figureDeNumero(numero_);
-    return f == figureChoisie_ ? f : nullptr;
-}
-
-bool TFenetreStyleKR::rappelsAMoi() const {
-    return crochetsPaletteStyle().rappelsServent && crochetsPaletteStyle().rappelsServent(handle());
-}
-
-void TFenetreStyleKR::paint(plat::Dc& dc, const plat::PaintStruct&) {
-    base::gardeEntree([&] {
-        base::ObjetSelectionne police(dc, plat::createFontIndirect(fen::policePalette()));
-        base::ModeFond transparent(dc, plat::TRANSPARENT);
-        const auto& cases = casesStyleEspace();
-        for (int i = 0; i < nombreCasesStyle; ++i) peintCase(dc, i, cases[static_cast<std::size_t>(i)].rectangle);
-        for (const TitreStyleEspace& t : titresStyleEspace()) {
-            fen::lignePalette(dc, 0, t.y - 2, largeurPaletteStyle, t.y - 2, fen::bordeauxPalette, 2);
-            if (t.phrase == 0) continue;
-            const std::string texte = phraseDeNumero(t.phrase).substr(0, longueurTitreStyle);
-            fen::textePalette(dc, xTitreStyle(texte), t.y - 2, texte, fen::bordeauxPalette);
-        }
-        fen::couleurCourantePalette(dc, zone_.couleurCourante, base::couleurDIndice(etat_.couleurCourante),
-                                    phraseDeNumero(phraseCouleurCouranteStyle), fondClairStyle(etat_.couleurCourante), true);
-        peintCase(dc, etat_.caseChoisie, zone_.apercu);
-    });
-}
-
-void TFenetreStyleKR::peintCase(plat::Dc& dc, int i, const plat::Rect& r) const {
+// The pictures past the colour cells: a white cell outlined in black, then its picture.
+void peintCaseKR(plat::Dc& dc, int i, const plat::Rect& r) {
     const TcaseStyleEspace& c = casesStyleEspace()[static_cast<std::size_t>(i)];
     if (c.image == ImageCaseStyle::aucune) return;
-    if (c.image == ImageCaseStyle::couleur) {
-        const base::Couleur couleur = base::couleurDIndice(c.code);
-        fen::cadrePalette(dc, r, c.code == 6 ? fen::grisPalette : couleur, plat::createSolidBrush(couleur));
-        return;
-    }
     fen::cadrePalette(dc, r, fen::noirPalette, plat::createSolidBrush(fen::blancPalette));
     const std::int32_t milieuY = (r.top + r.bottom) / 2;
     switch (c.image) {
@@ -287,110 +171,85 @@ void TFenetreStyleKR::peintCase(plat::Dc& dc, int i, const plat::Rect& r) const 
     }
 }
 
-void TFenetreStyleKR::cliqueEn(plat::Point p) {
-    TfigureKorimble* f = figure();
-    if (!f) return;
-    const auto e = etat_.clique(caseStyleSous(zone_, p), rappelsAMoi());
-    if (e.aucun) return;
-    if (e.couleurChangee) f->couleurCourante = etat_.couleurCourante;
-    f->octetPalette = e.style;
-    plat::invalidateRect(handle(), nullptr, false);
-    if (e.rafraichitRappels && crochetsPaletteStyle().changeCodeRappels)
-        crochetsPaletteStyle().changeCodeRappels(codeEligibiliteDuStyle(e.style));
-    else if (e.ouvreRappels)
-        boutonRappelClick();
+bool rappelsServentKR(plat::Hwnd fenetre) {
+    const auto servent = crochetsPaletteStyle().rappelsServent;
+    return servent && servent(fenetre);
 }
 
-void TFenetreStyleKR::boutonRappelClick() {
-    if (!figure()) return;
-    if (const auto ouvre = crochetsEvenements().afficheRappelsUtiles)
-        ouvre(numero_, handle(), commandeStyleCrayon, largeurPaletteStyle, codeEligibiliteDuStyle(etat_.codeCourant()));
+const fen::TcrochetsStyle& crochetsStyleKR() {
+    static const fen::TcrochetsStyle c{
+        .genre = genreAnnexeStyles,
+        .commande = commandeStyleCrayon,
+        .cases = casesPalette(),
+        .titres = titresStyleEspace(),
+        .hauteurClient = hauteurClientPaletteStyle,
+        .decalageApercu = 0,
+        .longueurTitre = longueurTitreStyle,
+        .decalageTitre = 1,
+        .couleurTitres = fen::bordeauxPalette,
+        .petiteLegende = true,
+        .dessusDesAutres = true,
+        .styleSansClic = styleMontrer,
+        .phrase = phraseDeNumero,
+        .peintCase = peintCaseKR,
+        .figure = [](std::int32_t n) -> const void* { return figureDeNumero(n); },
+        .couleurFigure = [](std::int32_t n) { return figureDeNumero(n)->couleurCourante; },
+        .fixeCouleurFigure = [](std::int32_t n, std::uint8_t couleur) { figureDeNumero(n)->couleurCourante = couleur; },
+        .fixeStyleFigure = [](std::int32_t n, std::uint8_t style) { figureDeNumero(n)->octetPalette = style; },
+        .ouverte = [](std::int32_t n, std::uint16_t commande) { figureDeNumero(n)->commandeSelectionEnAttente = commande; },
+        .quittee = [](std::int32_t n, std::uint16_t commande) { figureDeNumero(n)->derniereCommande = commande; },
+        .fenetreDessin = [](std::int32_t n) { return fenetreDessinFigure(*figureDeNumero(n)); },
+        .rattache = rattacheFenetreAFigure,
+        .previentHote = [](std::int32_t n) { previentHoteModification(n, false); },
+        .activeHote = nullptr,
+        .aide = [](plat::Hwnd h, std::uint16_t commande) { AppelAideKR32(h, 1, commande); },
+        .codeEligibilite = [](std::uint8_t style) { return codeEligibiliteDuStyle(style); },
+        .rappelsServent = rappelsServentKR,
+        .fermeRappels =
+            [] {
+                if (const auto ferme = crochetsPaletteStyle().fermeRappels) ferme();
+            },
+        .changeCodeRappels =
+            [](std::uint16_t code) {
+                if (const auto change = crochetsPaletteStyle().changeCodeRappels) change(code);
+            },
+        .afficheRappels =
+            [](std::int32_t n, plat::Hwnd h, std::uint16_t commande, std::int32_t largeur, std::uint16_t code) {
+                if (const auto ouvre = crochetsEvenements().afficheRappelsUtiles) ouvre(n, h, commande, largeur, code);
+            },
+        .table = VRTableDesVariablesPartagees,
+    };
+    return c;
 }
 
-void TFenetreStyleKR::quitte() {
-    // The repeat command opens the palette again.
-    if (TfigureKorimble* f = figure()) f->derniereCommande = commandeStyleCrayon;
-    previentHoteModification(numero_, false);
-    base::fermeFenetreAnnexeDe(tablePalette(), handle());
+}  // namespace
+
+CrochetsPaletteStyle& crochetsPaletteStyle() {
+    static CrochetsPaletteStyle c;
+    return c;
 }
 
-plat::LResult TFenetreStyleKR::handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) {
-    switch (message) {
-    case plat::WM_LBUTTONDOWN:
-        base::gardeEntree([&] {
-            cliqueEn({static_cast<std::int16_t>(plat::loWord(l)), static_cast<std::int16_t>(plat::hiWord(l))});
-        });
-        return 0;
-    case base::WM_OBJETS_CHOISIS:
-        // A double click in the chooser styled its objects and leaves it open; its Ok or its
-        // cancel closes it and brings the palette back.
-        if (l != fen::rappelsDoubleClic)
-            base::gardeEntree([this] {
-                const auto& c = crochetsPaletteStyle();
-                if (rappelsAMoi() && c.fermeRappels) c.fermeRappels();
-                plat::showWindow(handle(), plat::SW_SHOW);
-            });
-        return 0;
-    case plat::WM_CLOSE: {
-        const TtableDesVariablesPartagees* t = tablePalette();
-        if (!t || t->fermetureAnnexeEnCours) plat::showWindow(handle(), plat::SW_HIDE);
-        else base::gardeEntree([this] { quitte(); });
-        return 0;
-    }
-    default: return WidgetWindow::handleMessage(message, w, l);
-    }
-}
+EtatPaletteStyle etatPaletteStyle() { return EtatPaletteStyle(crochetsStyleKR()); }
 
 TFenetreStyleKR* fenetreStyleOuverteKR() { return paletteOuverte; }
 
 void afficheFenetreStyle(std::int32_t numero) {
-    if (!figureValide(numero)) return;
-    TtableDesVariablesPartagees* t = tablePalette();
-    if (!t || !plat::widgetApplication()) return;
-    if (!base::reserveFenetreAnnexe(t, fenetreDessinFigure(*figureDeNumero(numero)), numero)) return;
-    if (paletteOuverte) fermeFenetreStyle();
-    auto* s = new TFenetreStyleKR(numero);
-    paletteOuverte = s;
-    if (TfigureKorimble* f = figureDeNumero(numero)) {
-        f->commandeSelectionEnAttente = commandeStyleCrayon;
-        f->octetPalette = s->etat().codeCourant();
-    }
-    t->typeFenetreAnnexe = genreAnnexeStyles;
-    t->fenetreAnnexe = s->handle();
-    rattacheFenetreAFigure(numero, s->handle());
-    // Set once it has its parent, which sets a window's flags afresh: on top, its close box alone.
-    if (QWidget* cadre = s->frame())
-        cadre->setWindowFlags(cadre->windowType() | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    plat::setWindowPosition(s->handle(), 0, 0);
-    plat::showWindow(s->handle(), plat::SW_SHOW);
+    if (figureValide(numero)) fen::ouvreStyle(numero, crochetsStyleKR(), paletteOuverte);
 }
 
-void remontreFenetreStyle() {
-    if (paletteOuverte) plat::showWindow(paletteOuverte->handle(), plat::SW_SHOWNORMAL);
-}
+void remontreFenetreStyle() { fen::remontreStyle(paletteOuverte); }
 
-void fermeFenetreStyle() {
-    TFenetreStyleKR* s = std::exchange(paletteOuverte, nullptr);
-    if (!s) return;
-    // Its chooser would outlive it, applying a style from a palette that is gone.
-    const auto& c = crochetsPaletteStyle();
-    if (c.rappelsServent && c.fermeRappels && c.rappelsServent(s->handle())) c.fermeRappels();
-    plat::showWindow(s->handle(), plat::SW_HIDE);
-    plat::setParent(s->handle(), 0);
-    // It may be closing from its own button: it goes once that handler has returned.
-    QTimer::singleShot(0, QCoreApplication::instance(), [s] { delete s; });
-}
+void fermeFenetreStyle() { fen::fermeStyle(paletteOuverte); }
 
 void installeFenetreStyle() {
     enregistreGenreFenetreAnnexe(genreAnnexeStyles, fermeFenetreStyle, remontreFenetreStyle);
     crochetsEvenements().afficheFenetreStyle = afficheFenetreStyle;
     crochetsPointage().styleCourant = [](const TfigureKorimble& f) -> std::uint8_t {
-        return paletteOuverte && figureDeNumero(paletteOuverte->numero()) == &f ? paletteOuverte->etat().codeCourant()
-                                                                                : f.octetPalette;
+        return paletteOuverte && figureDeNumero(paletteOuverte->numeroFigure()) == &f ? paletteOuverte->codeCourant()
+                                                                                      : f.octetPalette;
     };
     crochetsSouris().fenetreStyleOuverte = [](const TfigureKorimble& f) {
-        return paletteOuverte && figureDeNumero(paletteOuverte->numero()) == &f;
+        return paletteOuverte && figureDeNumero(paletteOuverte->numeroFigure()) == &f;
     };
 }
 

@@ -74,6 +74,7 @@ TEST(LargeurCombo, LePlusLongElementCompteOuQuilSoit) {
 // The hidden parent window: its timer table, the tool-window requests of its messages, and the
 // start-up countdown of hosted figures.
 #include "base/annexe.h"
+#include "base/gardes.h"
 #include "base/messagesprives.h"
 #include "plane/dialogs/tests/hote.h"
 #include "plane/foundation/langues.h"
@@ -193,6 +194,25 @@ TEST_F(Annexes, WhileTheShownFigureIsFollowedItsWindowTakesTheInputBack) {
     // Shown, the figure window becomes the followed one.
     VRMouseDown(n, 1, 0, 0, 0);
     EXPECT_EQ(t->fenetreFigureActive, fenetreFigureHote(n)->handle());
+}
+
+// A tool window of a figure of the main program closes itself, and the window manager leaves the
+// activation nowhere: the main window is activated again and the figure's window has the keys.
+TEST_F(Annexes, ItsOwnCloseGivesTheKeysBackToAMainProgramFigure) {
+    plat::FunctionWindow dessin(nullptr), principale(nullptr);
+    const std::int32_t n = creeFigureVRPourFenetreExterne(dessin.handle(), nullptr, 0xFFFFFF);
+    ASSERT_GT(n, 0);
+    TtableDesVariablesPartagees* t = tablePartagee();
+    const base::ValeurPendant<plat::Hwnd> avecPrincipale(t->fenetrePrincipale, principale.handle());
+    ASSERT_TRUE(ouvre(static_cast<std::int16_t>(n), 1));
+    plat::activateWindow(outil->handle());
+    plat::setFocus(outil->handle());
+    base::fermeFenetreAnnexeDe(t, outil->handle());
+    plat::pumpUntilIdle();
+    EXPECT_EQ(journalAnnexes, (std::vector<std::string>{"ferme 1"}));
+    EXPECT_EQ(plat::getActiveWindow(), principale.handle());
+    EXPECT_EQ(plat::getFocus(), dessin.handle());
+    VRdetruitFigureMeme(n);
 }
 
 TEST_F(Annexes, ClosingTheExpressionWindowShowsTheToolWindowAgain) {

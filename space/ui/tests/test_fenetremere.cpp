@@ -3,10 +3,12 @@
 // for the plane library.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/annexe.h"
+#include "base/gardes.h"
 #include "base/messagesprives.h"
 #include "space/foundation/objets.h"
 #include "space/ui/tests/creationessai.h"
@@ -156,6 +158,31 @@ TEST_F(FenetreMereEspace, CloseAndReactivateLaysAHostedFigureOverItsHostAgainOnl
     plat::send(fenetreMereKR(), base::WM_FERME_FENETRE_ANNEXE, 1, 0);
     EXPECT_EQ(postes(base::WM_REMONTRE_FIGURE), 1u);
     g.fenetreHote = g.fenetreDessinHote = 0;
+}
+
+// A tool window of a figure of the main program closes itself, and the window manager leaves the
+// activation nowhere: the main window is activated again and the figure's window has the keys.
+TEST_F(FenetreMereEspace, ItsOwnCloseGivesTheKeysBackToAMainProgramFigure) {
+    const std::int32_t n = creeFigureKRPourFenetreExterne(fenetre.handle(), nullptr, 0xFFFFFF);
+    ASSERT_GT(n, 0);
+    static std::unique_ptr<plat::FunctionWindow> outil;
+    outil = std::make_unique<plat::FunctionWindow>(nullptr);
+    enregistreGenreFenetreAnnexe(genreAnnexeStyles, [] { outil.reset(); }, nullptr);
+    plat::FunctionWindow principale(nullptr);
+    TtableDesVariablesPartagees& t = table();
+    const base::ValeurPendant<plat::Hwnd> avecPrincipale(t.fenetrePrincipale, principale.handle());
+    ASSERT_TRUE(base::reserveFenetreAnnexe(&t, fenetre.handle(), n));
+    t.typeFenetreAnnexe = genreAnnexeStyles;
+    t.fenetreAnnexe = outil->handle();
+    plat::activateWindow(outil->handle());
+    plat::setFocus(outil->handle());
+
+    base::fermeFenetreAnnexeDe(&t, outil->handle());
+    plat::pumpUntilIdle();
+    EXPECT_EQ(outil, nullptr);
+    EXPECT_EQ(t.typeFenetreAnnexe, 0);
+    EXPECT_EQ(plat::getActiveWindow(), principale.handle());
+    EXPECT_EQ(plat::getFocus(), fenetre.handle());
 }
 
 TEST_F(FenetreMereEspace, CollectedValuesChangeTheTableOnlyWhenTheyDifferAndSkipTheSender) {

@@ -147,7 +147,7 @@ TEST(FenetreStyleEspace, NoTwoZonesOverlapAndAllFitTheClientArea) {
 }
 
 TEST(FenetreStyleEspace, NewPaletteHasTheLineCellAndClicksChooseStylesAndColours) {
-    EtatPaletteStyle p;
+    EtatPaletteStyle p = etatPaletteStyle();
     p.couleurCourante = 4;
     EXPECT_EQ(p.caseChoisie, 43);
     EXPECT_EQ(p.codeCourant(), 23);
@@ -171,7 +171,7 @@ TEST(FenetreStyleEspace, NewPaletteHasTheLineCellAndClicksChooseStylesAndColours
 }
 
 TEST(FenetreStyleEspace, ShowOpensTheChooserOrRefreshesTheOneServing) {
-    EtatPaletteStyle p;
+    EtatPaletteStyle p = etatPaletteStyle();
     auto e = p.clique(caseMontrer, false);
     EXPECT_EQ(e.style, styleMontrer);
     EXPECT_TRUE(e.ouvreRappels);
