@@ -106,6 +106,31 @@ TEST_F(CreationFigure, AFaultyFileLeavesAnEmptyUntitledFigureItsWholeTextForTheE
     EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 0u);
 }
 
+// A zoom the figure cannot be drawn at never reaches a figure: refused as a line, and a file that
+// holds it opens as a faulty file does, its text waiting for the editor, never as no figure.
+TEST_F(CreationFigure, AZoomThatCannotBeDrawnIsRefusedAndItsFileOpensForTheEditor) {
+    const std::string zoomNul = "Uxyz par rapport à la petite dimension de la fenêtre: 0";
+    const std::string bon = fichierCreation("zoom.k3w", joint({essai::creationEntete, essai::creationPoint}));
+    const std::int32_t n = creeFigureKRPourFenetreExterne(fenetre.handle(), bon.c_str(), 0xFFFFFF);
+    ASSERT_GE(n, 1);
+    KRExecuteLigneFig(static_cast<std::int16_t>(n), cp(zoomNul).c_str());
+    EXPECT_DOUBLE_EQ(figureDeNumero(n)->zoom, 0.1);
+    ASSERT_FALSE(boites.demandes.empty());
+    EXPECT_EQ(boites.demandes.back().text, cp(zoomNul));
+
+    const std::string texte = joint({essai::creationEntete, essai::creationPoint, zoomNul, "Fin de la figure"});
+    const std::string nul = fichierCreation("zoomnul.k3w", texte);
+    const std::int32_t m = creeFigureKRPourFenetreExterne(fenetre.handle(), nul.c_str(), 0xFFFFFF);
+    ASSERT_GE(m, 1);
+    const TfigureKorimble& g = *figureDeNumero(m);
+    EXPECT_EQ(g.lectureFautive, lectureTexteFautif);
+    ASSERT_NE(g.texteACorriger, nullptr);
+    EXPECT_EQ(std::string(g.texteACorriger), texte);
+    EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 1u);
+    std::filesystem::remove(bon);
+    std::filesystem::remove(nul);
+}
+
 TEST_F(CreationFigure, ANewFigureTakesTheTemplateUnlessHostedAndNamesItselfByNumber) {
     const std::string modele = joint({essai::creationEntete, essai::creationPoint, "Fin de la figure"});
     table().texteFigureNouvelleKR = const_cast<char*>(modele.c_str());
