@@ -185,8 +185,8 @@ bool enregistreTexte(const char* texte, const std::string& nom) {
         return false;
     }
     const int erreur = plat::replaceFile(nom, texte);
-    // A folder that does not exist is the caller's to handle: nothing was there to lose.
-    if (erreur != 0 && erreur != ENOENT) signaleEchecEcriture(nom, erreur);
+    // A folder gone since the figure was opened too: the user must learn the work is not saved.
+    if (erreur != 0) signaleEchecEcriture(nom, erreur);
     return erreur == 0;
 }
 

@@ -42,8 +42,8 @@ std::string dossierCourant();
 // Asks whether an existing file may be replaced: the platform's code of the button (IDYES ...).
 int confirmeEcrasement();
 // Writes the text as it is, whole or not at all: on failure the old file stays byte for byte and
-// the user is told the file's name and why (full disk, read-only, name too long ...); only a
-// folder that does not exist is not told. A file with its read-only mark is never replaced.
+// the user is told the file's name and why (full disk, read-only, name too long, no such
+// folder ...). A file with its read-only mark is never replaced.
 bool enregistreTexte(const char* texte, const std::string& nom);
 // A file name longer than a short string holds is told to the user ("Le nom ... est incorrect."),
 // never cut into another file's name: true when it was.

@@ -161,8 +161,13 @@ TEST_F(Fichiers, FirstLineAndBareNames) {
 }
 
 TEST_F(Fichiers, ReadOnlyFilesAreToldAndKeptForEveryUser) {
-    EXPECT_FALSE(enregistreTexte("x", (dossier / "absent" / "f.txt").string()));
-    EXPECT_TRUE(boites.demandes.empty());
+    // A folder that is not there: the file and the failure are told.
+    const std::string sansDossier = (dossier / "absent" / "f.txt").string();
+    EXPECT_FALSE(enregistreTexte("x", sansDossier));
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, sansDossier + "\rErreur d'enregistrement");
+    boites.demandes.clear();
+    boites.drapeaux.clear();
 
     // The mark holds for the superuser too, as `make test` runs: the file is never replaced.
     const std::string ro = ecrit("lecture", "ancien");

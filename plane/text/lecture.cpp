@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/chaines.h"
+#include "base/fintextefigure.h"
 #include "base/gardes.h"
 #include "base/messages.h"
 #include "plane/foundation/langues.h"
@@ -117,24 +118,7 @@ bool ligneSuivanteTexteFigure(CurseurTexte& c, std::string_view& ligne) {
 }
 
 std::size_t finTexteFigure(std::string_view t) {
-    const std::string fin = phraseDeNumero(phraseFinFigure);
-    std::size_t debutLigne = t.size();
-    // Lines from the last one back.
-    for (std::size_t finLigne = t.size();;) {
-        std::size_t debut = finLigne;
-        while (debut > 0 && !finDeLigne(t[debut - 1])) --debut;
-        std::string_view l = t.substr(debut, finLigne - debut);
-        while (!l.empty() && blanc(l.front())) l.remove_prefix(1);
-        while (!l.empty() && blanc(l.back())) l.remove_suffix(1);
-        if (l == fin) {
-            debutLigne = debut;
-            break;
-        }
-        if (debut == 0) return t.size();
-        finLigne = debut - 1;
-    }
-    while (debutLigne > 0 && (finDeLigne(t[debutLigne - 1]) || t[debutLigne - 1] == ' ')) --debutLigne;
-    return debutLigne;
+    return base::finTexteFigure(t, phraseDeNumero(phraseFinFigure), phraseDeNumero(phraseCommentaire));
 }
 
 bool texteFigureFini(const TfigureVarenda& f, const char* texte) {

@@ -43,9 +43,8 @@ struct CurseurTexte {
 // its trailing blanks and tabs; false at the end of the text.
 bool ligneSuivanteTexteFigure(CurseurTexte& curseur, std::string_view& ligne);
 
-// Where the text stops being read: before the last line that, trimmed, is exactly the end
-// sentence of the current language, line breaks and blanks before it left out; the whole text
-// when no line is.
+// Where the text stops being read, in the current language (base::finTexteFigure): before its
+// first end line, or the last one once a comment has begun.
 std::size_t finTexteFigure(std::string_view texte);
 
 // Reads the zero-terminated text into the figure, which is not reset first: 0 when the whole

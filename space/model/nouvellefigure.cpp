@@ -155,6 +155,8 @@ void initialiseFigure(TfigureKorimble& f) {
     f.fenetreOutil = 0;
     f.figureProprietaire = &f;
     f.optionPlanIsole = 1;
+    // A new figure publishes its shared values until a text forbids it; a reset keeps the choice.
+    f.octetValeursPartagees = 1;
     f.texteNoms.clear();
     f.texteExpressions.clear();
     reinitialiseFigure(f);

@@ -5,6 +5,7 @@
 
 #include "base/etat.h"
 #include "base/fichiers.h"
+#include "base/fintextefigure.h"
 #include "base/gardes.h"
 #include "base/tablepartagee.h"
 #include "space/foundation/figures.h"
@@ -207,20 +208,7 @@ bool ligneSuivanteTexteFigure(CurseurTexte& c, std::string_view& ligne, std::uin
 }
 
 std::size_t finTexteFigure(std::string_view t) {
-    const std::string fin = phraseDeNumero(phraseFinFigure);
-    for (std::size_t finLigne = t.size();;) {
-        std::size_t debut = finLigne;
-        while (debut > 0 && !finDeLigneLecture(t[debut - 1])) --debut;
-        std::string_view l = t.substr(debut, finLigne - debut);
-        while (!l.empty() && blancLecture(l.front())) l.remove_prefix(1);
-        while (!l.empty() && blancLecture(l.back())) l.remove_suffix(1);
-        if (l == fin) {
-            while (debut > 0 && (finDeLigneLecture(t[debut - 1]) || blancLecture(t[debut - 1]))) --debut;
-            return debut;
-        }
-        if (debut == 0) return t.size();
-        finLigne = debut - 1;
-    }
+    return base::finTexteFigure(t, phraseDeNumero(phraseFinFigure), phraseDeNumero(phraseCommentaireFigure));
 }
 
 std::int32_t litTexteFigure(TfigureKorimble& f, std::string_view texte, std::uint8_t mode) {

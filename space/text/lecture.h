@@ -42,9 +42,8 @@ bool ligneSuivanteTexteFigure(CurseurTexte& curseur, std::string_view& ligne, st
 // message 535, when they would pass their capacity. Outside a read it does nothing.
 bool ajouteLigneDemarrage(std::string_view ligne);
 
-// Where the text stops being read: before the last line that, trimmed, is exactly the end
-// sentence of the installed language (the line breaks and blanks before it left out); the
-// whole text when no line is.
+// Where the text stops being read, in the installed language (base::finTexteFigure): before its
+// first end line, or the last one once a comment has begun.
 std::size_t finTexteFigure(std::string_view texte);
 
 // Reads the text into the figure, which its caller has prepared: 0, or the number (from 1) of

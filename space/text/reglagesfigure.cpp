@@ -218,6 +218,12 @@ void afficheGrosCaracteres(TfigureKorimble& f, TphraseAnalysee&) {
 void zoom(TfigureKorimble& f, TphraseAnalysee& a) {
     double v = 0;
     if (!rgValeur(f, a, a.parametre(1), v)) return;
+    // A figure saved at any other zoom could not be drawn, nor opened again.
+    if (!zoomDessinable(v)) {
+        nomErreur1.affecte(a.parametre(1));
+        rgEchoue(a, erreurValeurHorsBornes);
+        return;
+    }
     f.zoom = v;
     calculeRepereEcran(f);
     // The curves keep their points at the integer scale, which the zoom changes.

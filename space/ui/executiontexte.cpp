@@ -161,6 +161,9 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
     int executees = 0;
     {
         const LignesSurFigure enLignes(*f);
+        // Lines a host runs one by one act at once, the start-up sentences among them: only a
+        // whole-text read defers those.
+        const base::ValeurPendant<bool> immediat(demarrageDiffere, false);
         CurseurTexte curseur{lignes};
         while (ligneSuivanteAExecuter(curseur, ligne)) {
             if (ligne.empty()) continue;

@@ -222,11 +222,12 @@ TEST_F(TexteFigure, TheCodedFormReadsInAnyLanguage) {
     EXPECT_EQ(reel("A", 2), 4);
 }
 
-TEST_F(TexteFigure, TheTextEndsAtItsLastEndLineAndKeepsItsCommentWhole) {
+TEST_F(TexteFigure, TheTextEndsAtItsFirstEndLineAndKeepsItsCommentWhole) {
     const std::string texte = joint({"Figure Varenda", "A point libre", "t affichage du texte: Fin de la figure",
                                      "Commentaire", "voir la Fin de la figure", "Fin de la figure", "  encore",
                                      "Fin de la figure  ", "", "apr\xE8s la fin"});
-    // The last line that is exactly the end sentence ends the text; "après la fin" is ignored.
+    // Once the comment has begun, the last line that is exactly the end sentence ends the text;
+    // "après la fin" is ignored.
     ASSERT_EQ(lit(texte), 0);
     EXPECT_EQ(texteAffichageObjet(f, objet("t")), "Fin de la figure");
     ASSERT_NE(f.commentaire, nullptr);
@@ -247,6 +248,10 @@ TEST_F(TexteFigure, TheTextEndsAtItsLastEndLineAndKeepsItsCommentWhole) {
     Figure h;
     EXPECT_EQ(litTexteFigure(*h, "A point libre\r\nCommentaire\r\n\r\nFin de la figure", origineTexte), 0);
     EXPECT_EQ(h->commentaire, nullptr);
+    // Before any comment, the first end line ends the text: what follows it is not read.
+    Figure k;
+    EXPECT_EQ(litTexteFigure(*k, "A point libre\r\nFin de la figure\r\nB point libre\r\nFin de la figure", origineTexte), 0);
+    EXPECT_EQ(k->nbObjets, f.nbObjets - 1);
     EXPECT_TRUE(boites.demandes.empty());
 }
 

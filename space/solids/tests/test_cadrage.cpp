@@ -100,6 +100,19 @@ TEST_F(CadrageImage, zoomerEstRefuseEnModeTraceOuQuandLeCadrageEstInterdit) {
     f.modeTrace = f.modeTraceALaDemande = f.cadrageInterdit = 0;
 }
 
+TEST_F(CadrageImage, zoomerNeSortPasDesZoomsDessinables) {
+    point("A", 0, 0, 0);
+    for (const double z : {zoomMaximal, zoomMinimal}) {
+        f.zoom = z;
+        calculeRepereEcran(f);
+        prepareDessinComplet(f);
+        const Vue avant = vueActuelle();
+        EXPECT_FALSE(zoomeCadrage(f, z == zoomMaximal ? 1.05 : 1 / 1.05));
+        EXPECT_EQ(vueActuelle(), avant);
+        EXPECT_TRUE(zoomeCadrage(f, z == zoomMaximal ? 1 / 1.05 : 1.05));
+    }
+}
+
 TEST_F(CadrageImage, decalerJusquAuBordEstAccepteMaisPasAuDela) {
     const std::uint8_t a = point("A", 0, 0, 0);
     prepareDessinComplet(f);

@@ -82,7 +82,7 @@ TEST_F(LectureEspace, AnEmptyTextReadsAndChangesNothing) {
     EXPECT_EQ(f.texteCommentaire, nullptr);
 }
 
-TEST_F(LectureEspace, TheTextEndsAtItsLastExactEndLineAndTheCommentKeepsTheWordsOfTheEnd) {
+TEST_F(LectureEspace, TheTextEndsAtItsFirstEndLineAndTheCommentKeepsTheWordsOfTheEnd) {
     struct Cas {
         std::vector<std::string> lignes;
         const char* commentaire;
@@ -99,9 +99,13 @@ TEST_F(LectureEspace, TheTextEndsAtItsLastExactEndLineAndTheCommentKeepsTheWords
         EXPECT_EQ(lit(*g, c.lignes), 0);
         EXPECT_EQ(commentaire(*g), c.commentaire);
     }
-    // Lines after the end line are not read.
+    // Lines after the end line are not read; before any comment, the first end line ends the
+    // text.
     EXPECT_EQ(lit({lectureEntete, lecturePoint, "Fin de la figure", "n'importe quoi"}), 0);
     EXPECT_NE(objetNomme("A"), 0);
+    essai::FigureNeuve g;
+    EXPECT_EQ(lit(*g, {lectureEntete, lecturePoint, "Fin de la figure", "B point libre dans l'espace", "Fin de la figure"}), 0);
+    EXPECT_EQ(g->nombreObjets, f.nombreObjets);
 }
 
 TEST_F(LectureEspace, LinesOfUpTo255CharactersReadALongerOneIsFaulty) {

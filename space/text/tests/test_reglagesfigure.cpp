@@ -3,11 +3,13 @@
 // hook, and each setting read back from the line the writer gives it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/cp1252.h"
 #include "space/foundation/modeles.h"
+#include "space/foundation/repereecran.h"
 #include "space/foundation/styles.h"
 #include "space/model/commandes.h"
 #include "space/text/crochetsinterface.h"
@@ -94,6 +96,22 @@ TEST_F(ReglagesEspace, ValuesAreHeldWithinTheirBounds) {
     EXPECT_EQ(executeReglage("Paramètres de position de Rxyz: 0.2, 1.5"), erreurValeurHorsBornes);
     EXPECT_EQ(executeReglage("Paramètres de projection: 3, 0"), erreurValeurHorsBornes);
     EXPECT_EQ(boites.demandes.size(), 3u);
+}
+
+// A zoom the figure could not be drawn at is refused: the figure would be saved and never open
+// again.
+TEST_F(ReglagesEspace, AZoomTheFigureCannotBeDrawnAtIsRefused) {
+    for (const char* valeur : {"0", "1-1", "-0.1", "-k"}) {
+        boites.demandes.clear();
+        const std::string phrase = std::string("Uxyz par rapport à la petite dimension de la fenêtre: ") + valeur;
+        EXPECT_EQ(executeReglage(phrase), erreurValeurHorsBornes) << valeur;
+        EXPECT_DOUBLE_EQ(f.zoom, 0.1) << valeur;
+        ASSERT_EQ(boites.demandes.size(), 1u) << valeur;
+        EXPECT_NE(boites.demandes[0].text.find(valeur), std::string::npos) << valeur;
+    }
+    EXPECT_FALSE(zoomDessinable(zoomMaximal * 1.05));
+    EXPECT_FALSE(zoomDessinable(zoomMinimal / 1.05));
+    EXPECT_FALSE(zoomDessinable(std::nan("")));
 }
 
 TEST_F(ReglagesEspace, ADisplayIsPlacedAtWholePixelsInsideTheWindow) {

@@ -109,7 +109,11 @@ TEST_F(SauvegardeEspace, NoFigureNoNameOrNoFolderIsNoSave) {
     EXPECT_EQ(KRsauveFigure(0, nom("x.k3w").c_str()), 1);
     EXPECT_EQ(KRsauveFigure(numeroSauvegarde + 1, nom("x.k3w").c_str()), 1);
     EXPECT_EQ(KRsauveFigure(numeroSauvegarde, nullptr), 1);
+    EXPECT_TRUE(boites.empty());
+    // A folder gone since: the user learns which file was not saved.
     EXPECT_EQ(KRsauveFigure(numeroSauvegarde, nom("absent/x.k3w").c_str()), 1);
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].text.rfind(nom("absent/x.k3w"), 0), 0u) << boites[0].text;
     EXPECT_EQ(f.figureModifiee, 1);
     EXPECT_TRUE(f.nomFichier.estVide());
     EXPECT_FALSE(std::filesystem::exists(nom("x.k3w")));

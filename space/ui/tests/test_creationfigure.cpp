@@ -9,6 +9,8 @@
 #include "base/sablier.h"
 #include "space/foundation/objets.h"
 #include "space/model/commandes.h"
+#include "space/ui/executiontexte.h"
+#include "space/ui/pilotage.h"
 #include "space/ui/tests/creationessai.h"
 
 namespace kr {
@@ -104,6 +106,31 @@ TEST_F(CreationFigure, AFaultyFileLeavesAnEmptyUntitledFigureItsWholeTextForTheE
     EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 0u);
 }
 
+// A zoom the figure cannot be drawn at never reaches a figure: refused as a line, and a file that
+// holds it opens as a faulty file does, its text waiting for the editor, never as no figure.
+TEST_F(CreationFigure, AZoomThatCannotBeDrawnIsRefusedAndItsFileOpensForTheEditor) {
+    const std::string zoomNul = "Uxyz par rapport à la petite dimension de la fenêtre: 0";
+    const std::string bon = fichierCreation("zoom.k3w", joint({essai::creationEntete, essai::creationPoint}));
+    const std::int32_t n = creeFigureKRPourFenetreExterne(fenetre.handle(), bon.c_str(), 0xFFFFFF);
+    ASSERT_GE(n, 1);
+    KRExecuteLigneFig(static_cast<std::int16_t>(n), cp(zoomNul).c_str());
+    EXPECT_DOUBLE_EQ(figureDeNumero(n)->zoom, 0.1);
+    ASSERT_FALSE(boites.demandes.empty());
+    EXPECT_EQ(boites.demandes.back().text, cp(zoomNul));
+
+    const std::string texte = joint({essai::creationEntete, essai::creationPoint, zoomNul, "Fin de la figure"});
+    const std::string nul = fichierCreation("zoomnul.k3w", texte);
+    const std::int32_t m = creeFigureKRPourFenetreExterne(fenetre.handle(), nul.c_str(), 0xFFFFFF);
+    ASSERT_GE(m, 1);
+    const TfigureKorimble& g = *figureDeNumero(m);
+    EXPECT_EQ(g.lectureFautive, lectureTexteFautif);
+    ASSERT_NE(g.texteACorriger, nullptr);
+    EXPECT_EQ(std::string(g.texteACorriger), texte);
+    EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 1u);
+    std::filesystem::remove(bon);
+    std::filesystem::remove(nul);
+}
+
 TEST_F(CreationFigure, ANewFigureTakesTheTemplateUnlessHostedAndNamesItselfByNumber) {
     const std::string modele = joint({essai::creationEntete, essai::creationPoint, "Fin de la figure"});
     table().texteFigureNouvelleKR = const_cast<char*>(modele.c_str());
@@ -128,6 +155,48 @@ TEST_F(CreationFigure, ANewFigureTakesTheTemplateUnlessHostedAndNamesItselfByNum
     EXPECT_EQ(chargeFigureDepuisFichier(*hote, std::string_view{}), 0);
     table().texteFigureNouvelleKR = nullptr;
     EXPECT_EQ(numeroObjetDesigne(*hote, "A"), 0);
+}
+
+// Two figures made from their files as the main program makes them, each in a window of its own
+// that hands the import notice to the library as the program's window does: a shared variable
+// moved in one reaches the other once the messages are handled.
+TEST_F(CreationFigure, FiguresMadeFromTheirFilesShareTheirValues) {
+    std::int32_t numeros[2] = {};
+    auto proc = [&numeros](int k) {
+        return [&numeros, k](plat::Hwnd, std::uint32_t m, plat::WParam, plat::LParam) -> plat::LResult {
+            if (m == base::WM_IMPORTATION_A_INTEGRER) KRimporteMouvement(numeros[k]);
+            return 0;
+        };
+    };
+    plat::FunctionWindow fenetres[2] = {plat::FunctionWindow{proc(0)}, plat::FunctionWindow{proc(1)}};
+    const std::string texte = joint({essai::creationEntete, "a réel libre", "Objet libre a, paramètre: 1", "d = a*10",
+                                     "Objet libre actif au clavier: a", "Importation active", "Fin de la figure"});
+    const std::string fichier = fichierCreation("partage.k3w", texte);
+    for (int k = 0; k < 2; ++k) {
+        numeros[k] = creeFigureKRPourFenetreExterne(fenetres[k].handle(), fichier.c_str(), 0xFFFFFF);
+        ASSERT_GE(numeros[k], 1);
+    }
+    plat::pumpUntilIdle();
+    TfigureKorimble& un = *figureDeNumero(numeros[0]);
+    TfigureKorimble& deux = *figureDeNumero(numeros[1]);
+    auto valeur = [](const TfigureKorimble& g, const char* nom) { return reelObjet1(g, numeroObjetDesigne(g, nom)); };
+    for (int sens = 0; sens < 2; ++sens) {
+        TfigureKorimble& bouge = sens == 0 ? un : deux;
+        TfigureKorimble& suit = sens == 0 ? deux : un;
+        ASSERT_TRUE(piloteAuClavier(bouge, touchePiloteHaut));
+        const double a = valeur(bouge, "a");
+        EXPECT_NE(valeur(suit, "a"), a);
+        plat::pumpUntilIdle();
+        EXPECT_EQ(valeur(suit, "a"), a) << sens;
+        EXPECT_DOUBLE_EQ(valeur(suit, "d"), a * 10) << sens;
+    }
+    // A figure whose text forbids export keeps its values to itself.
+    KRExecuteLigneFig(static_cast<std::int16_t>(numeros[0]), "Exportation interdite");
+    ASSERT_TRUE(piloteAuClavier(un, touchePiloteHaut));
+    plat::pumpUntilIdle();
+    EXPECT_NE(valeur(deux, "a"), valeur(un, "a"));
+    for (const std::int32_t n : numeros) KRdetruitFigureMeme(n);
+    std::filesystem::remove(fichier);
 }
 
 TEST_F(CreationFigure, SixtyFourFiguresAtMostAndANameOver255CharactersIsRefusedNeverCut) {

@@ -176,6 +176,62 @@ TEST_F(ExecutionTexteEspace, ALineStoppedByAnErrorLeavesTheFigureAsBeforeIt) {
     EXPECT_EQ(ecrit(f), avant);
 }
 
+// Lines run by a host act at once, start-up sentences and direct ones alike, whatever a whole
+// text read before them left: only a whole-text read defers them.
+TEST_F(ExecutionTexteEspace, StartUpAndDirectSentencesRunAsLinesActAtOnce) {
+    const CrochetsInterface interfaceAvant = crochetsInterface();
+    const CrochetsCommandes commandesAvant = crochetsCommandes();
+    crochetsInterface().demarreMinuterieTemps = [](TfigureKorimble&) { executionTexteJournal.push_back("temps"); };
+    crochetsInterface().arreteMinuterieTemps = [](TfigureKorimble&) { executionTexteJournal.push_back("fin temps"); };
+    crochetsInterface().afficheCommentaire = [](std::int32_t n) {
+        executionTexteJournal.push_back("commentaire " + std::to_string(n));
+    };
+    crochetsInterface().autoriseMenu = [](std::string_view p, TensembleObjets&, std::uint16_t&) {
+        executionTexteJournal.push_back("option " + std::string(p));
+    };
+    crochetsCommandes().demarreModeTrace = [](TfigureKorimble& g) {
+        executionTexteJournal.push_back("trace");
+        g.modeTrace = 1;
+    };
+    f.fenetreDessinHote = hote.handle();
+    f.fenetreFigure = hote.handle();
+    // As the library loads, and as every whole text read leaves it.
+    demarrageDiffere = true;
+    KRExecuterTexte(numero, cp("Figure Korimble\r\nA point libre dans l'espace").c_str());
+    ASSERT_TRUE(existe("A"));
+    struct Cas {
+        const char* ligne;
+        const char* action;
+    };
+    for (const Cas& c : {Cas{"Temps actif", "temps"}, Cas{"Temps inactif", "fin temps"},
+                         Cas{"Démarrer avec le temps actif", "temps"},
+                         Cas{"Démarrer en mode trace", "trace"},
+                         Cas{"Démarrer en affichant le commentaire", "commentaire 9"},
+                         Cas{"Autoriser les options : 2-1", "option 2-1"}}) {
+        executionTexteJournal.clear();
+        KRExecuteLigneFig(numero, cp(c.ligne).c_str());
+        ASSERT_FALSE(executionTexteJournal.empty()) << c.ligne;
+        EXPECT_EQ(executionTexteJournal.front(), c.action) << c.ligne;
+    }
+    EXPECT_EQ(f.horlogeEnMarche, 1);
+    EXPECT_TRUE(boites.demandes.empty());
+    // Sentences that change a field only.
+    KRExecuteLigneFig(numero, cp("Noms des points non affichés\r\nExportation interdite").c_str());
+    ASSERT_EQ(f.nomsPointsAffiches, 0);
+    ASSERT_EQ(f.octetValeursPartagees, 0);
+    KRExecuteLigneFigEtRedessine(numero, cp("Nom des points affichés\r\nExportation autorisée").c_str());
+    EXPECT_EQ(f.nomsPointsAffiches, 1);
+    EXPECT_EQ(f.octetValeursPartagees, 1);
+    // The run leaves the reader's deferral as it found it.
+    EXPECT_TRUE(demarrageDiffere);
+    f.horlogeEnMarche = 0;
+    f.modeTrace = 0;
+    f.fenetreFigure = 0;
+    f.fenetreDessinHote = 0;
+    crochetsInterface() = interfaceAvant;
+    crochetsCommandes() = commandesAvant;
+}
+
 TEST_F(ExecutionTexteEspace, DialogLinesOpenTheCommandOfTheirPosition) {
     ASSERT_EQ(commandeDeCodeMenu("2-1-1-9"), 1);
     for (const char* ligne : {"Dialog: 2-1-1 -9", "Dialog:2-1-1-9", "Ouvrir Dialog: 2 - 1-1-9"}) {
