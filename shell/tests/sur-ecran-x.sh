@@ -37,8 +37,9 @@ if ! attend "$dossier/ecran" "$xvfb"; then
 fi
 export DISPLAY=":$(head -n1 "$dossier/ecran")"
 
-# The window manager with its own settings, not the user's; it says when it manages the screen.
-XDG_CONFIG_HOME="$dossier" openbox --sm-disable --startup "sh -c 'echo pret > $dossier/gestionnaire'" \
+# The window manager with its own settings and log, not the user's; it says when it manages the
+# screen.
+XDG_CONFIG_HOME="$dossier" XDG_CACHE_HOME="$dossier" openbox --sm-disable --startup "sh -c 'echo pret > $dossier/gestionnaire'" \
   >"$dossier/openbox.log" 2>&1 &
 gestionnaire=$!
 if ! attend "$dossier/gestionnaire" "$gestionnaire"; then
