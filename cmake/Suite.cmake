@@ -40,6 +40,11 @@ set(VK_UNITY_SEULS
   space/model/tests/test_stockage.cpp
 )
 
+# The time after which CTest stops a test, the same for every test: a guard against a hang only,
+# never a measure of speed. Generous enough for the sanitizer build on two cores of a machine
+# loaded several times over, where the slowest programs take several minutes.
+set(VK_LIMITE_TEST 1800)
+
 # vk_add_tests(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable per directory, registered as one CTest test. Its main (testing/)
 # makes a fault caught inside an entry point fail the test.
@@ -50,7 +55,7 @@ function(vk_add_tests name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VK_TESTDATA=${PROJECT_SOURCE_DIR}/testdata"
-    TIMEOUT 600)
+    TIMEOUT ${VK_LIMITE_TEST})
   if(VK_UNITY AND NOT VK_FUZZ)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VK_UNITY_BATCH})
     # In a batch, a source's fixtures in its unnamed namespace look as if they came from a header.

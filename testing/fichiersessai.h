@@ -1,7 +1,8 @@
 #pragma once
-// What the tests of saving and opening figure files share: a fresh folder of the test's own, the
-// bytes of a file, and the file dialogs answered in the user's place.
+// What the tests of saving and opening figure files share: names and a fresh folder of the test's
+// own, the bytes of a file, and the file dialogs answered in the user's place.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,10 +15,18 @@
 
 namespace vktest {
 
+// The name given in a folder of the temporary one that no other test program, of this suite or
+// of another one running at the same time, uses: the folder is named by the process's number.
+inline std::filesystem::path cheminTemporaire(const std::string& nom) {
+    const std::filesystem::path d = std::filesystem::temp_directory_path() / ("vk-essai-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    return d / nom;
+}
+
 // An empty folder in the temporary one named by the prefix and the running test.
 inline std::filesystem::path dossierEssaiNeuf(const std::string& prefixe) {
-    const std::filesystem::path d = std::filesystem::temp_directory_path() /
-                                    (prefixe + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::filesystem::path d =
+        cheminTemporaire(prefixe + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(d);
     return d;
 }

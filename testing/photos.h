@@ -9,13 +9,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "testing/attente.h"
+
 namespace vktest {
 
 // What a person would see: the window on the X screen, or its widgets drawn offscreen.
 inline QImage photo(QWidget* w) {
-    QCoreApplication::processEvents();
-    if (QGuiApplication::platformName() == "xcb" && QTest::qWaitForWindowExposed(w)) {
-        QTest::qWait(200);
+    calme();
+    if (QGuiApplication::platformName() == "xcb" && QTest::qWaitForWindowExposed(w, limiteAttenteMs)) {
+        calme();
         // The screen where the window lies, as the X server shows it.
         const QRect g = w->frameGeometry();
         return w->screen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();

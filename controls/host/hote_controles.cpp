@@ -11,12 +11,15 @@
 #include <dlfcn.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -25,8 +28,31 @@
 #include "controls/abi.h"
 #include "controls/qt/widgetcontrole.h"
 #include "platform/widgetwindow.h"
+#include "testing/attente.h"
 
 namespace {
+
+// The screen captured once every window shown is on it and what the controls had to draw is
+// drawn, then `fin`. Waiting for that and not for a time, the capture shows the same on a loaded
+// machine; the bound only keeps a window that never shows from holding the host.
+void captureUneFoisAffiche(const std::string& capture, std::function<void()> fin) {
+    auto* minuterie = new QTimer;
+    minuterie->setInterval(20);
+    const QDeadlineTimer limite(vktest::limiteAttenteMs);
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, limite, capture, fin] {
+        bool affichees = true;
+        for (QWindow* w : QGuiApplication::topLevelWindows()) affichees = affichees && (!w->isVisible() || w->isExposed());
+        if (!affichees && !limite.hasExpired()) return;
+        minuterie->stop();
+        minuterie->deleteLater();
+        if (!affichees) std::fprintf(stderr, "hote_controles: a window never showed on the screen\n");
+        vktest::calme();
+        const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0);
+        if (!image.save(QString::fromStdString(capture))) std::fprintf(stderr, "hote_controles: capture failed\n");
+        fin();
+    });
+    minuterie->start();
+}
 
 struct InterfaceControle {
     decltype(&VKControleCree) cree;
@@ -236,15 +262,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (ouvrePage) w->ouvrePage();
-        if (!capture.empty()) {
-            QTimer::singleShot(1500, [&] {
-                const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0);
-                if (!image.save(QString::fromStdString(capture)))
-                    std::fprintf(stderr, "hote_controles: capture failed\n");
-                // The page's window refuses to close, which would hold a quit back.
-                QCoreApplication::exit(0);
-            });
-        }
+        // The page's window refuses to close, which would hold a quit back.
+        if (!capture.empty()) captureUneFoisAffiche(capture, [] { QCoreApplication::exit(0); });
         application.exec();
         delete w;
         return 0;
@@ -318,14 +337,7 @@ int main(int argc, char** argv) {
             plat::showWindow(dialogue.handle(), plat::SW_SHOW);
         }
 
-        if (!capture.empty()) {
-            QTimer::singleShot(1500, [&] {
-                const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0);
-                if (!image.save(QString::fromStdString(capture)))
-                    std::fprintf(stderr, "hote_controles: capture failed\n");
-                QApplication::quit();
-            });
-        }
+        if (!capture.empty()) captureUneFoisAffiche(capture, [] { QApplication::quit(); });
         application.exec();
         if (page) detruitPage(page);
         c.ecrit(controle, ecritCle, &sacEcrit);

@@ -25,6 +25,7 @@
 #include "platform/timer.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
+#include "testing/fichiersessai.h"
 #include "testing/hotecontrole.h"
 
 namespace {
@@ -357,8 +358,8 @@ TEST_F(ControleVR0Test, AnExpressionIsDrawnOnlyOnADeviceContextTheLayerNamed) {
 // file's text, its name, and "" when the user cancels.
 TEST_F(ControleVR0Test, FileMembersThroughTheLibrarysDialogs) {
     VKcontrole* c = controle();
-    const std::string dossier = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
-    const std::string chemin = dossier + "/controle_vr0_lu.v2w";
+    const std::string dossier = std::filesystem::temp_directory_path().string();
+    const std::string chemin = vktest::cheminTemporaire("controle_vr0_lu.v2w").string();
     {
         std::FILE* f = std::fopen(chemin.c_str(), "wb");
         ASSERT_NE(f, nullptr);

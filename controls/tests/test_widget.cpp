@@ -10,12 +10,13 @@
 #include "platform/qtext.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
+#include "testing/fichiersessai.h"
 
 namespace {
 
 TEST(WidgetControleTest, EmbedsVR0FromAnIniBagAndCallsMembersByName) {
     ASSERT_TRUE(plat::widgetApplication());
-    const QString sac = QString::fromLocal8Bit(qgetenv("TMPDIR")) + "/widget_vr0.ini";
+    const QString sac = QString::fromStdString(vktest::cheminTemporaire("widget_vr0.ini").string());
     QFile::remove(sac);
     {
         QSettings s(sac, QSettings::IniFormat);

@@ -17,6 +17,7 @@
 #include "platform/printer.h"
 #include "platform/widgetwindow.h"
 #include "testing/applicationqt.h"
+#include "testing/fichiersessai.h"
 
 using namespace plat;
 
@@ -80,7 +81,7 @@ TEST_F(ActivationEnfants, TheSuitesOwnCursorsByExactName) {
 }
 
 TEST_F(ActivationEnfants, ThePageChosenInTheSetUpIsThePrintersFromThen) {
-    const std::string pdf = (std::filesystem::temp_directory_path() / "vk_mise_en_page.pdf").string();
+    const std::string pdf = vktest::cheminTemporaire("vk_mise_en_page.pdf").string();
     usePdfPrinter({pdf});
     const std::optional<PrinterPage> avant = printerPage();
     ASSERT_TRUE(avant);

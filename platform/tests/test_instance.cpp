@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <cstdlib>
 #include <filesystem>
@@ -18,8 +17,10 @@
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
 #include "testing/applicationqt.h"
+#include "testing/attente.h"
 
 namespace fs = std::filesystem;
+using vktest::attend;
 
 namespace {
 
@@ -55,14 +56,6 @@ protected:
     static void TearDownTestSuite() {
         delete app;
         fs::remove_all(dossierEssai());
-    }
-    // Runs the event loop until the condition holds, for at most two seconds.
-    template <class F>
-    static bool attend(F condition) {
-        QElapsedTimer t;
-        t.start();
-        while (!condition() && t.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return condition();
     }
     static vktest::ApplicationQt<QCoreApplication>* app;
 };

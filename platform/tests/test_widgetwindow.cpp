@@ -11,6 +11,7 @@
 #include "platform/keystate.h"
 #include "platform/widgetwindow.h"
 #include "testing/applicationqt.h"
+#include "testing/attente.h"
 
 using namespace plat;
 
@@ -247,7 +248,7 @@ TEST_F(FenetresQt, FocusAndActivationByHandle) {
     showWindow(b.h(), SW_SHOW);
     EXPECT_EQ(getActiveWindow(), b.h());  // at once, as the layer asked
     // The window system agrees in its own time (later under X).
-    ASSERT_TRUE(QTest::qWaitForWindowActive(b.frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b.frame(), vktest::limiteAttenteMs));
     EXPECT_EQ(getActiveWindow(), b.h());
 
     b.recus.clear();
@@ -255,7 +256,7 @@ TEST_F(FenetresQt, FocusAndActivationByHandle) {
     EXPECT_TRUE(activateWindow(a.h()));
     EXPECT_EQ(a.entre(WM_ACTIVATE, WM_ACTIVATE), (std::vector<Paire>{{WM_ACTIVATE, WA_ACTIVE}}));
     EXPECT_EQ(b.entre(WM_ACTIVATE, WM_ACTIVATE), (std::vector<Paire>{{WM_ACTIVATE, WA_INACTIVE}}));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(a.frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a.frame(), vktest::limiteAttenteMs));
     EXPECT_EQ(getActiveWindow(), a.h());
 
     b.recus.clear();
@@ -268,8 +269,8 @@ TEST_F(FenetresQt, FocusAndActivationByHandle) {
     Journal bulle(WindowKind::Popup);
     setClientSize(bulle.h(), 30, 10);
     showWindow(bulle.h(), SW_SHOW);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(bulle.frame()));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bulle.frame(), vktest::limiteAttenteMs));
+    vktest::calme();
     EXPECT_TRUE(bulle.frame()->isVisible());
     EXPECT_EQ(getActiveWindow(), a.h());
     EXPECT_EQ(bulle.compte(WM_ACTIVATE), 0);

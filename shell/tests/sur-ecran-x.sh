@@ -14,10 +14,13 @@ fin() {
 }
 trap fin EXIT
 
-attend() {  # attend <file> <tenths of a second>
+# Waits for the file a server writes once it is ready, as long as the server runs; the bound (a
+# minute) only stops a start that would hang, however loaded the machine.
+attend() {  # attend <file> <server's pid>
   local i
-  for ((i = 0; i < $2; i++)); do
+  for ((i = 0; i < 600; i++)); do
     [ -s "$1" ] && return 0
+    kill -0 "$2" 2>/dev/null || return 1
     sleep 0.1
   done
   return 1
@@ -27,18 +30,19 @@ attend() {  # attend <file> <tenths of a second>
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
   3>"$dossier/ecran" >"$dossier/xvfb.log" 2>&1 &
 xvfb=$!
-if ! attend "$dossier/ecran" 300; then
+if ! attend "$dossier/ecran" "$xvfb"; then
   echo "Xvfb did not start:" >&2
   cat "$dossier/xvfb.log" >&2
   exit 1
 fi
 export DISPLAY=":$(head -n1 "$dossier/ecran")"
 
-# The window manager with its own settings, not the user's; it says when it manages the screen.
-XDG_CONFIG_HOME="$dossier" openbox --sm-disable --startup "sh -c 'echo pret > $dossier/gestionnaire'" \
+# The window manager with its own settings and log, not the user's; it says when it manages the
+# screen.
+XDG_CONFIG_HOME="$dossier" XDG_CACHE_HOME="$dossier" openbox --sm-disable --startup "sh -c 'echo pret > $dossier/gestionnaire'" \
   >"$dossier/openbox.log" 2>&1 &
 gestionnaire=$!
-if ! attend "$dossier/gestionnaire" 300; then
+if ! attend "$dossier/gestionnaire" "$gestionnaire"; then
   echo "openbox did not start:" >&2
   cat "$dossier/openbox.log" >&2
   exit 1

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,6 +44,7 @@
 #include "shell/fenetreprincipale.h"
 #include "shell/menufigure.h"
 #include "shell/outils.h"
+#include "testing/attente.h"
 
 namespace fs = std::filesystem;
 using namespace shell;
@@ -58,7 +58,6 @@ constexpr int commandePointDansLEspace = 132;
 constexpr int commandeStylePlan = 88;
 constexpr std::uint8_t genreStylesPlan = 4;
 constexpr std::uint8_t genreRappelsEspace = 131;
-constexpr int attenteMs = 10000;
 
 // Figures of the test, Windows-1252 with CR LF.
 void ecritFigure(const fs::path& nom, std::initializer_list<std::string> lignes) {
@@ -82,13 +81,8 @@ std::string contenuFichier(const fs::path& nom) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-template <class F>
-bool attend(F condition, int ms = attenteMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition() && t.elapsed() < ms) QTest::qWait(20);
-    return condition();
-}
+using vktest::attend;
+using vktest::calme;
 
 std::string sansEt(QString t) {
     t.remove('&');
@@ -186,7 +180,7 @@ private:
 };
 
 void Scenario::photo(const std::string& nom) {
-    QTest::qWait(300);
+    calme();
     ++numeroPhoto_;
     const std::string numero = (numeroPhoto_ < 10 ? "0" : "") + std::to_string(numeroPhoto_) + "-";
     const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
@@ -212,7 +206,7 @@ void Scenario::choisit(const std::vector<QAction*>& chemin) {
     QMenu* menu = chemin.front()->menu();
     for (std::size_t i = 1; i < chemin.size(); ++i) {
         ASSERT_TRUE(attend([&] { return menu->isVisible(); })) << sansEt(chemin[i]->text());
-        QTest::qWait(50);
+        calme();
         const QRect r = menu->actionGeometry(chemin[i]);
         ASSERT_TRUE(r.isValid()) << sansEt(chemin[i]->text());
         if (QMenu* sous = chemin[i]->menu()) {
@@ -224,7 +218,7 @@ void Scenario::choisit(const std::vector<QAction*>& chemin) {
             QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, r.center());
         }
     }
-    QTest::qWait(100);
+    calme();
 }
 
 bool Scenario::cheminDe(QMenu* menu, int commande, std::vector<QAction*>& chemin) const {
@@ -272,8 +266,8 @@ void Scenario::quandModal(std::function<void(QWidget*)> action) {
         if (!m || !m->isVisible()) return;
         minuterie->stop();
         minuterie->deleteLater();
-        if (!QTest::qWaitForWindowExposed(m)) return;
-        QTest::qWait(200);
+        if (!QTest::qWaitForWindowExposed(m, vktest::limiteAttenteMs)) return;
+        calme();
         action(m);
         modalTraite_ = true;
     });
@@ -284,7 +278,7 @@ void Scenario::touche(Qt::Key k, Qt::KeyboardModifiers m) {
     QWidget* cible = QApplication::focusWidget();
     ASSERT_NE(cible, nullptr);
     QTest::keyClick(cible, k, m);
-    QTest::qWait(100);
+    calme();
 }
 
 // Fichier > Ouvrir, the name typed into the file dialog.
@@ -324,7 +318,7 @@ void Scenario::demarrage() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* p = dynamic_cast<TFenetrePrincipale*>(w)) principale_ = p;
     ASSERT_NE(principale_, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(principale_));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principale_, vktest::limiteAttenteMs));
     ASSERT_TRUE(attend([&] { return principale_->isActiveWindow(); }));
     EXPECT_FALSE(principale_->windowIcon().isNull());
     photo("demarrage");
@@ -361,8 +355,8 @@ void Scenario::verifieFenetreOutil(const char* quoi, const std::function<int()>&
     auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
     ASSERT_NE(w, nullptr);
     QWidget* cadre = w->frame();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre));
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre, vktest::limiteAttenteMs));
+    calme();
     const QRect g = cadre->frameGeometry();
     EXPECT_GE(g.width(), 200);
     EXPECT_GE(g.height(), 120);
@@ -409,7 +403,7 @@ void Scenario::pointPuisFenetresOutils() {
     ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
     auto* dialogue = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
     ASSERT_NE(dialogue, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialogue->frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialogue->frame(), vktest::limiteAttenteMs));
     // At the top left of the figure area, not over the menus.
     EXPECT_TRUE(zoneEcran().contains(dialogue->frame()->geometry().topLeft()));
     ASSERT_TRUE(attend([&] { return QApplication::focusWidget() && dialogue->frame()->isAncestorOf(QApplication::focusWidget()); }));
@@ -496,7 +490,7 @@ void Scenario::mosaiqueEtCascade() {
     }
     const auto verifie = [&](const char* quoi) {
         SCOPED_TRACE(quoi);
-        QTest::qWait(300);
+        calme();
         const auto liste = sousFenetres();
         ASSERT_EQ(liste.size(), 3u);
         for (QMdiSubWindow* s : liste) {
@@ -516,7 +510,7 @@ void Scenario::mosaiqueEtCascade() {
                             zone()->subWindowList(QMdiArea::StackingOrder).indexOf(s))
                         r = QRect();
             if (!r.isEmpty()) {
-                EXPECT_GT(pixelsDe(ecran(r), rouge), 20) << depuisQt(s->windowTitle());
+                EXPECT_TRUE(attend([&] { return pixelsDe(ecran(r), rouge) > 20; })) << depuisQt(s->windowTitle());
             }
         }
     };
@@ -602,7 +596,7 @@ void Scenario::figureEspace() {
     EXPECT_GE(client->height(), 120);
     const auto visible = [&] { return QRect(client->mapToGlobal(QPoint(0, 0)), client->size()).intersected(zoneEcran()); };
     EXPECT_TRUE(attend([&] { return pixelsDe(ecran(visible()), rouge) > 20; }));
-    EXPECT_GT(pixelsDe(ecran(visible()), bleu), 20);
+    EXPECT_TRUE(attend([&] { return pixelsDe(ecran(visible()), bleu) > 20; }));
     // No window of either library lies dead on the screen.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) {
@@ -755,7 +749,7 @@ void Scenario::dialogueEspace() {
     EXPECT_EQ(table()->typeFenetreAnnexe, 129);
     auto* dialogue = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
     ASSERT_NE(dialogue, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialogue->frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialogue->frame(), vktest::limiteAttenteMs));
     EXPECT_TRUE(zoneEcran().contains(dialogue->frame()->geometry().topLeft()));
     auto* segment = dialogue->frame()->findChild<QLineEdit*>("Edit1");
     auto* point = dialogue->frame()->findChild<QLineEdit*>("Edit2");
@@ -849,8 +843,8 @@ void Scenario::commentaireEspace() {
     const auto outilCommentaire = [](std::uint8_t genre) -> plat::WidgetWindow* {
         if (!attend([genre] { return table()->typeFenetreAnnexe == genre; })) return nullptr;
         auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
-        if (!w || !QTest::qWaitForWindowExposed(w->frame())) return nullptr;
-        QTest::qWait(200);
+        if (!w || !QTest::qWaitForWindowExposed(w->frame(), vktest::limiteAttenteMs)) return nullptr;
+        calme();
         return w;
     };
     // What the drawn comment shows in black: the text and the radical's lines.
@@ -968,8 +962,8 @@ void Scenario::stylesEspace() {
     auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
     ASSERT_NE(w, nullptr);
     QPointer<QWidget> cadre = w->frame();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre));
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre, vktest::limiteAttenteMs));
+    calme();
     // At the top left of the figure area, not over the menus.
     EXPECT_TRUE(zoneEcran().contains(cadre->geometry().topLeft()));
     // Its whole client area: 128 pixels wide, the cells and the three buttons seen.
@@ -1101,7 +1095,6 @@ void Scenario::cascadeDeTroisFigures() {
     zone()->setActiveSubWindow(enUsage);
     ASSERT_TRUE(attend([&] { return zone()->activeSubWindow() == enUsage; }));
     choisitTexte({"Fenêtre", "Cascade"});
-    QTest::qWait(300);
     photo("cascade-de-trois");
     const auto pile = zone()->subWindowList(QMdiArea::StackingOrder);
     ASSERT_EQ(pile.size(), 3);
@@ -1131,7 +1124,6 @@ void Scenario::langueGardeLaFigureEnUsage() {
     choisitTexte({"Options", "Langue", "Anglais"});
     ASSERT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "File"; }));
     EXPECT_TRUE(attend([&] { return sousFenetres() == avant; }));
-    QTest::qWait(300);
     photo("anglais-figure-en-usage");
     EXPECT_EQ(zone()->activeSubWindow(), enUsage) << depuisQt(zone()->activeSubWindow()
                                                                   ? zone()->activeSubWindow()->windowTitle()

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -36,6 +35,7 @@
 #include "shell/fenetreprincipale.h"
 #include "shell/outils.h"
 #include "testing/applicationqt.h"
+#include "testing/attente.h"
 #include "testing/pannes.h"
 
 namespace fs = std::filesystem;
@@ -85,16 +85,7 @@ void ecrit(const fs::path& nom, const std::string& texte) {
 
 using vktest::pompe;
 
-template <class F>
-bool attend(F condition, int ms = 3000) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition() && t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        plat::pumpUntilIdle();
-    }
-    return condition();
-}
+using vktest::attend;
 
 struct Boite {
     std::string caption, text;
@@ -553,18 +544,18 @@ TEST_F(Shell, TheProgramStartedTwiceEndsTheSecondStart) {
     QProcess premier;
     premier.setProcessEnvironment(env);
     premier.start(VK_PROGRAMME, {});
-    ASSERT_TRUE(premier.waitForStarted());
+    ASSERT_TRUE(premier.waitForStarted(vktest::limiteAttenteMs));
     const std::string serveur = plat::instanceServerName(baseNomServeur);
-    EXPECT_TRUE(attend([&] { return plat::instanceRunning(serveur); }, 60000));
+    EXPECT_TRUE(attend([&] { return plat::instanceRunning(serveur); }));
     QProcess second;
     second.setProcessEnvironment(env);
     second.start(VK_PROGRAMME, {"x.v2w"});
-    EXPECT_TRUE(second.waitForFinished(60000));
+    EXPECT_TRUE(second.waitForFinished(vktest::limiteAttenteMs));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(premier.state(), QProcess::Running);
     premier.kill();
-    premier.waitForFinished();
+    premier.waitForFinished(vktest::limiteAttenteMs);
 }
 
 TEST_F(Shell, WithoutTheSpaceLibraryItsItemsAreGreyAndItsFilesRefused) {

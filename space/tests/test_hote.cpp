@@ -21,6 +21,7 @@
 #include "platform/memory.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
+#include "testing/attente.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST_F(HoteKR32, SurEcranTheActiveFigureLiesOverItsControl) {
     plat::showWindow(controle.handle(), plat::SW_SHOW);
     QWidget* cadre = controle.frame();
     ASSERT_NE(cadre, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre, vktest::limiteAttenteMs));
     const std::string fichier = fichierFigure();
     const std::int16_t n = lieKR<Cree>("KRCreeFigEtRenvoieNumero")(controle.handle(), fichier.c_str(), nullptr,
                                                                    "Nom=Segment;");
@@ -160,18 +161,22 @@ TEST_F(HoteKR32, SurEcranTheActiveFigureLiesOverItsControl) {
     controle.figure = n;
     lieKR<Souris>("KRMouseDown")(n, 1, 0, 20, 20);
     lieKR<void (*)()>("CurseurKR")();
-    QTest::qWait(500);
 
+    // The figure as the screen shows it, once drawn.
     const QRect r(cadre->mapToGlobal(QPoint(0, 0)), cadre->size());
-    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    QImage image;
+    const auto traces = [&] {
+        image = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+        int n = 0;
+        for (int x = 0; x < image.width(); x += 2)
+            for (int y = 0; y < image.height(); y += 2) n += image.pixelColor(x, y) != QColor(Qt::white);
+        return n;
+    };
+    EXPECT_TRUE(vktest::attend([&] { return traces() > 10; }));
     std::error_code ec;
     const fs::path dossier = fs::read_symlink("/proc/self/exe", ec).parent_path() / "bout-en-bout";
     fs::create_directories(dossier, ec);
     image.save(QString::fromStdString((dossier / "figure-dans-son-hote.png").string()));
-    int traces = 0;
-    for (int x = 0; x < image.width(); x += 2)
-        for (int y = 0; y < image.height(); y += 2) traces += image.pixelColor(x, y) != QColor(Qt::white);
-    EXPECT_GT(traces, 10);
     lieKR<Detruit>("KRDetruitFigure")(n);
     controle.figure = 0;
     fs::remove(fichier);

@@ -22,6 +22,7 @@
 #include "platform/popupmenu.h"
 #include "platform/timer.h"
 #include "platform/widgetwindow.h"
+#include "testing/attente.h"
 #include "testing/substituts.h"
 
 namespace vr::test {
@@ -59,7 +60,7 @@ protected:
         installeFenetreMereDialogues();
         hote.setClientSize(492, 264);
         plat::showWindow(hote.handle(), plat::SW_SHOW);
-        if (QWidget* w = hote.frame()) { EXPECT_TRUE(QTest::qWaitForWindowExposed(w)); }
+        if (QWidget* w = hote.frame()) { EXPECT_TRUE(QTest::qWaitForWindowExposed(w, vktest::limiteAttenteMs)); }
         ancienMenu = plat::setPopupMenuResponder([this](const plat::PopupMenuRequest& r) {
             menus.push_back(r);
             return 0u;

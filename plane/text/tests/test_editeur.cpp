@@ -43,6 +43,7 @@
 #include "platform/printing.h"
 #include "platform/qtext.h"
 #include "testing/applicationqt.h"
+#include "testing/attente.h"
 #include "testing/photos.h"
 
 using namespace vr;
@@ -354,7 +355,7 @@ TEST_F(Editeur, AFaultyLineIsSelectedInTheMemoWhichTakesTheFocus) {
     const std::string avant = ecrit(f);
     VRAfficheEditeurFigure(1);
     plat::activateWindow(editeur()->handle());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editeur()->frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editeur()->frame(), vktest::limiteAttenteMs));
     memo()->clearFocus();
     ASSERT_NE(QApplication::focusWidget(), memo());
     const std::string faux = joint({"Figure Varenda", "A point libre", "ceci ne se lit pas", "B point libre"});
@@ -769,7 +770,7 @@ TEST_F(Editeur, EditingCommandsActOnTheMemoWithTheFocus) {
     fichierChoisi = fichier("autre.v2w", texteSegment);
     clique("OuvrirAutreTexte");
     plat::activateWindow(editeur()->handle());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editeur()->frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editeur()->frame(), vktest::limiteAttenteMs));
     memo()->setPlainText("principal");
     autreMemo()->setPlainText("second");
 

@@ -19,6 +19,7 @@
 #include "space/ui/creationfigure.h"
 #include "space/ui/crochetsevenements.h"
 #include "space/ui/fenetremere.h"
+#include "testing/fichiersessai.h"
 
 namespace kr::essai {
 
@@ -68,7 +69,7 @@ protected:
     }
 
     static std::string fichierCreation(const std::string& nom, const std::string& texte) {
-        const auto chemin = std::filesystem::temp_directory_path() / nom;
+        const auto chemin = vktest::cheminTemporaire(nom);
         std::ofstream(chemin, std::ios::binary) << texte;
         return chemin.string();
     }

@@ -60,7 +60,7 @@ TEST_F(CreationFigure, AFileOf65536CharactersIsNotReadTheFigureUntitledItsWholeL
     EXPECT_EQ(captureEnLecture, fenetre.handle());
     EXPECT_FALSE(base::sablierAffiche());
     EXPECT_EQ(plat::getCapture(), 0u);
-    EXPECT_EQ(table().dossierDeTravail.str(), std::filesystem::temp_directory_path().string() + "/");
+    EXPECT_EQ(table().dossierDeTravail.str(), std::filesystem::path(juste).parent_path().string() + "/");
 }
 
 TEST_F(CreationFigure, AMissingFileLeavesANewUntitledFigureAndNoMessage) {

@@ -136,7 +136,7 @@ TEST_F(EditeurEspace, TheEditorOpensOnAKeptTextOrTheWrittenOneAndNotOnATextTooLo
 }
 
 TEST_F(EditeurEspace, AFileLoadsWholeOrTheMemoKeepsItsText) {
-    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "editeur_espace";
+    const std::filesystem::path dossier = vktest::cheminTemporaire("editeur_espace");
     std::filesystem::create_directories(dossier);
     auto ecritFichier = [&](const char* nom, const std::string& contenu) {
         const std::string chemin = (dossier / nom).string();

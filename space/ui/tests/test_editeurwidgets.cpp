@@ -37,6 +37,7 @@
 #include "space/ui/editeur.h"
 #include "space/ui/evenements.h"
 #include "space/ui/fenetremere.h"
+#include "testing/attente.h"
 
 namespace kr::essai {
 namespace {
@@ -513,7 +514,7 @@ TEST_F(EditeurWidgetsEspace, CopyTakesTheFocusedMemoElseTheMainText) {
     memoKR()->setPlainText("principal");
     memoKR()->selectAll();
     plat::activateWindow(editeurFigureOuvert()->handle());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editeurFigureOuvert()->frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editeurFigureOuvert()->frame(), vktest::limiteAttenteMs));
     autreMemoKR()->setFocus();
     autreMemoKR()->selectAll();
     ASSERT_TRUE(autreMemoKR()->hasFocus());

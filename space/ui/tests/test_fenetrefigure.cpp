@@ -159,7 +159,7 @@ TEST_F(FenetreFigureKR, ANewFigureDrawsInItsHostWithTheFrameShownAndItsHeartbeat
 }
 
 TEST_F(FenetreFigureKR, TheParametersGiveTheCaptionAndTheBackgroundPicture) {
-    const std::string image = (std::filesystem::temp_directory_path() / "kr_fond_hote.jpg").string();
+    const std::string image = vktest::cheminTemporaire("kr_fond_hote.jpg").string();
     const plat::HBitmap b = plat::createBitmap(40, 30);
     ASSERT_TRUE(plat::saveBitmapJpeg(b, image, 90));
     plat::deleteObject(b);
