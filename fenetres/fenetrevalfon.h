@@ -333,7 +333,7 @@ private:
     QString texte(std::uint16_t n) const { return plat::toQString(crochets_.phrase(n)); }
     template <class T>
     T* controleValFon(const char* nom) {
-        return client()->findChild<T*>(QString::fromLatin1(nom), Qt::FindDirectChildrenOnly);
+        return client()->template findChild<T*>(QString::fromLatin1(nom), Qt::FindDirectChildrenOnly);
     }
     // The controls at their usual places and sizes, but each at least as large as its text in
     // this platform's font: a caption longer than the room left pushes its neighbours right, a
@@ -379,7 +379,7 @@ private:
         grille_->move(16, std::max({120, bas(ajouter) + ecart, bas(anteIm_) + ecart}));
 
         int largeur = 296, hauteur = 360;
-        for (const QWidget* w : client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (const QWidget* w : client()->template findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             largeur = std::max(largeur, droite(w) + margeDroite);
             hauteur = std::max(hauteur, bas(w) + margeBas);
         }
