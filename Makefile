@@ -11,6 +11,11 @@ TEST_OPTIONS := -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBU
 REL_OPTIONS := -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 # The tests' optimised build also compiles the benchmarks, so that none stops building unseen.
 REL_TEST_OPTIONS := $(REL_OPTIONS) -DVK_BENCH=ON
+# The fuzzing targets compiled with clang and linked, uninstrumented, without optimisation or
+# debug information (fuzz/README.md builds them to run): code they cover cannot stop building
+# with clang unseen.
+FUZZ_DIR := build/fuzz-controle
+FUZZ_OPTIONS := -DCMAKE_BUILD_TYPE= -DVK_FUZZ=ON -DVK_FUZZ_CONTROLE=ON
 
 # $(call construit,<folder>,<options>)
 define construit
@@ -27,12 +32,24 @@ define verifie
 		ctest --output-on-failure -j $(JOBS)
 endef
 
+# The fuzzing targets' check, where clang is installed (scripts/install-deps.sh installs it).
+define controle_fuzz
+	@if command -v clang++ >/dev/null 2>&1; then \
+		echo "Checking that the fuzzing targets build with clang"; \
+		CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja $(FUZZ_OPTIONS) && \
+		cmake --build $(FUZZ_DIR) -j $(JOBS) --target cibles_fuzz; \
+	else \
+		echo "clang++ is not installed: the fuzzing targets are not checked."; \
+	fi
+endef
+
 .PHONY: deps test run bench clean
 
 deps:
 	@bash scripts/install-deps.sh
 
 test: deps
+	$(call controle_fuzz)
 	$(call construit,$(TEST_DIR),$(TEST_OPTIONS))
 	$(call verifie,$(TEST_DIR))
 	$(call construit,$(REL_DIR),$(REL_TEST_OPTIONS))

@@ -59,7 +59,7 @@ function(vk_add_tests name)
   if(VK_UNITY AND NOT VK_FUZZ)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VK_UNITY_BATCH})
     # In a batch, a source's fixtures in its unnamed namespace look as if they came from a header.
-    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     foreach(f IN LISTS VK_UNITY_SEULS)
       set_source_files_properties(${PROJECT_SOURCE_DIR}/${f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endforeach()
@@ -68,7 +68,8 @@ endfunction()
 
 # The libraries' sources compile in batches too: a batch parses the Qt and suite headers once
 # for all its sources. Batches of VK_UNITY_LOT_BIBLIOTHEQUES sources keep enough compiler runs
-# for 2 to 8 cores. Off in the fuzzing build, which keeps one run per source.
+# for 2 to 8 cores. The fuzzing build batches them too: instrumented with clang, one run per
+# source costs several times as long.
 option(VK_UNITY_BIBLIOTHEQUES "Compile the libraries' sources in batches" ON)
 set(VK_UNITY_LOT_BIBLIOTHEQUES 16 CACHE STRING "Sources in a batch of a library")
 
@@ -96,7 +97,7 @@ set(VK_UNITY_SEULS_BIBLIOTHEQUES
 
 # Called once all targets exist: every library of the suite with more than one source.
 function(vk_unifier_bibliotheques)
-  if(NOT VK_UNITY_BIBLIOTHEQUES OR VK_FUZZ)
+  if(NOT VK_UNITY_BIBLIOTHEQUES)
     return()
   endif()
   set(cibles)
@@ -120,7 +121,7 @@ function(vk_unifier_bibliotheques)
       UNITY_BUILD_BATCH_SIZE ${VK_UNITY_LOT_BIBLIOTHEQUES})
     # A class of one source with a member of its unnamed namespace looks, in a batch, as if it
     # came from a header.
-    target_compile_options(${t} PRIVATE -Wno-subobject-linkage)
+    target_compile_options(${t} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     set(seuls)
     foreach(f IN LISTS VK_UNITY_SEULS_BIBLIOTHEQUES)
       list(APPEND seuls ${PROJECT_SOURCE_DIR}/${f})

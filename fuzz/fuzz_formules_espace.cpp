@@ -44,10 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     std::uint16_t erreur = 0;
     double v = 0;
     kr::valeurExpression(f, texte, 1, erreur, v);
+    // A stored form fits its capacity; a formula that cannot have one stays as typed, less its
+    // dummy-variable prefix.
     std::string stocke(texte);
     erreur = 0;
     kr::normaliseExpression(f, stocke, 255, erreur);
-    if (stocke.size() > 255) std::abort();
+    if (stocke.size() > (kr::bloque(erreur) ? texte.size() : 255)) std::abort();
     kr::initialiseFormules();
 
     // As an analysis run both from a compiled record and from the figure's pools.
@@ -79,12 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     demande->texteArguments.affecte(texte);
     kr::analyseRelation(f, *demande);
 
-    // As a display text.
+    // As a display text: an item rewritten keeps the text within its capacity, and a text with
+    // nothing to rewrite stays as typed.
+    const std::size_t plafond = std::max<std::size_t>(255, texte.size());
     std::string affiche(texte);
     kr::normaliseTexteAffichage(f, affiche, 255);
-    if (affiche.size() > 255) std::abort();
+    if (affiche.size() > plafond) std::abort();
     bool faute = false;
     kr::remplaceVal(f, affiche, 255, faute);
-    if (affiche.size() > 255) std::abort();
+    if (affiche.size() > plafond) std::abort();
     return 0;
 }

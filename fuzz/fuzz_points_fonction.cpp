@@ -9,6 +9,7 @@
 
 #include "space/model/constructions/fonctions.h"
 #include "space/model/fonctionsobjets.h"
+#include "space/model/formules.h"
 #include "space/model/tests/objetessai.h"
 
 namespace {
@@ -37,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     for (const bool expressions : {false, true}) {
         std::uint16_t erreur = 0;
         kr::analysePointsFonction(f, fig->place, points, expressions, erreur);
-        if (erreur != 0 && erreur != 535 && erreur != 539 && erreur != 563 && erreur != 624) std::abort();
+        if (erreur != 0 && erreur != kr::erreurStructureSaturee && erreur != kr::erreurDonneeManquante &&
+            erreur != kr::erreurSyntaxe && erreur != kr::erreurValeurIncorrecte)
+            std::abort();
     }
     if (coupure != std::string::npos) {
         std::uint16_t erreur = 0;

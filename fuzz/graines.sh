@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Makes a seed folder for every fuzz target under build/fuzz/graines/<target>/ (or the folder
+# given): the figures of testdata, and a few inputs of each reader's own form. A target run from
+# its folder starts from inputs it reads whole, not from nothing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+g=${1:-build/fuzz/graines}
+mkdir -p "$g"
+dossier() { mkdir -p "$g/$1"; echo "$g/$1"; }
+# printf's escapes: the files are in the figure files' encoding (Windows-1252).
+graine() { printf "$3" > "$(dossier "$1")/$2"; }
+
+# Plane figure texts, read and drawn.
+for t in fuzz_texte_figure fuzz_dessin_figure; do cp testdata/figures/*.v2w "$(dossier $t)/"; done
+# Lines on a living plane figure: the bodies of the plane figures.
+d=$(dossier fuzz_lignes_figure)
+for f in testdata/figures/*.v2w; do tail -n +3 "$f" > "$d/$(basename "$f")"; done
+graine fuzz_lignes_figure milieu "I milieu du segment [AB]\r\nd droite (AI)\r\nn'importe quoi\r\nE point libre\r\n"
+# A figure text, a zero, then mouse records.
+d=$(dossier fuzz_souris)
+for f in testdata/figures/*.v2w; do
+  (cat "$f"; printf '\0'; printf '\x01\x00\x01\x40\x00\x02\x10\x00\x48\x00\x04\x10\x00\x48\x00\x03\x20\x00\x50\x00') > "$d/$(basename "$f")"
+done
+graine fuzz_test_par_texte alignes "Teste points A, B et C align\xe9s"
+graine fuzz_test_par_texte existence "Existence d'un objet M"
+graine fuzz_test_par_texte expression "Teste 3*x+1 est une expression alg\xe9brique"
+# Event records: a byte of modifiers, then message, parameters and result (four 32-bit integers).
+graine fuzz_messages_figure clic '\x00\x01\x02\x00\x00\x01\x00\x00\x00\x40\x00\x30\x00\x00\x00\x00\x00'
+graine fuzz_proprietes_hote nom-image "Nom=Triangle;Image=fond.jpg"
+graine fuzz_proprietes_hote bitmap "Nom=ABC\r\nBitMap=/images/fond.bmp"
+graine fuzz_valeurs_collees tableau "x\ty\r\n1\t2\r\n2,5\t3\r\n-1\t0,5\r\n4;8\r\n"
+graine fuzz_demarrage remise "figure.v2w\0VarendaKorimble\0-nouvelle\0"
+graine fuzz_configuration preferences "Varenda-Korimble (FR)\r\n\r\nOptions \xe0 retirer des menus :\r\nNouvelle figure de l'espace\r\n\r\nAutres choix :\r\nOuvrir une seule figure \xe0 la fois\r\n\r\nDossier de travail initial :\r\nC:\\\\Classe\\\\Figures\r\n"
+
+# Space figure texts.
+cp testdata/figures/*.k3w "$(dossier fuzz_texte_figure_espace)/"
+# Lines on the living space figure: the bodies of the space figures, and lines on its objects.
+d=$(dossier fuzz_lignes_figure_espace)
+for f in testdata/figures/*.k3w; do tail -n +6 "$f" > "$d/$(basename "$f")"; done
+graine fuzz_lignes_figure_espace milieu "I milieu du segment [AB]\r\nd droite (AI)\r\nc cercle d'axe d passant par C\r\nDessin de I: rouge, tiret\xe9\r\n"
+graine fuzz_lignes_figure_espace libres "Objet libre A, param\xe8tres: 1, 2, 3\r\nObjet libre M, param\xe8tre: 0.5\r\nP point libre sur la sph\xe8re S\r\nd2 droite parall\xe8le \xe0 (BC) passant par A\r\n"
+graine fuzz_lignes_figure_espace faute "Titre: Essai\r\nh demi-droite d'origine A passant par C\r\nn'importe quoi\r\nD point libre dans l'espace\r\n"
+# A space figure text (none: the built-in figure), a zero, then mouse records.
+d=$(dossier fuzz_souris_espace)
+printf '\0\x01\x00\x01\x40\x00\x02\x10\x00\x48\x00\x42\x20\x00\x50\x00\x03\x20\x00\x50\x00' > "$d/depart"
+# The first byte picks the language: 1 French, 2 English.
+d=$(dossier fuzz_phrases_espace)
+(printf '\x01'; tail -n +2 testdata/figures/objets-espace.k3w) > "$d/objets-espace"
+graine fuzz_formules_espace calcul "(a+b)*2-sqrt(abs(b))+AB"
+graine fuzz_formules_espace vecteurs "xy;x*vec(u)+y*vec(v)"
+graine fuzz_formules_espace affichage "AB = val(AB,2) et val(a*b)"
+graine fuzz_points_fonction points "(1,2) (3,(4+a)), (-2.5,1e3) (7,8)|-inf..0, 2"
+graine fuzz_listes_espace points "A, B, C"
+graine fuzz_listes_espace nombres "1, 2.5, a, -3"
+graine fuzz_noms_espace droite "(AB)"
+graine fuzz_noms_espace plan "plan ABC"
+graine fuzz_prototypes_espace milieu "D\xe9but de [M]\r\nA point donn\xe9\r\nB point donn\xe9\r\nM milieu de A B\r\nDescription de l'interface\r\nM milieu de AB\r\nA:\r\nB:\r\nM:\r\nFin de [M]\r\n"
+graine fuzz_test_par_texte_espace sur "Teste point C sur [AB]"
+graine fuzz_test_par_texte_espace sphere "Teste cercle c sur sph\xe8re S"
