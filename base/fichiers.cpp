@@ -176,7 +176,9 @@ std::string dossierCourant() {
     return d;
 }
 
-bool enregistreTexte(const char* texte, const std::string& nom) {
+namespace {
+
+bool enregistre(const char* texte, const std::string& nom, bool toutEchecSignale) {
     if (!texte || nom.empty()) return false;
     // Replacing the file through another name would pass over its read-only mark, which holds
     // for every user, the superuser included.
@@ -185,9 +187,18 @@ bool enregistreTexte(const char* texte, const std::string& nom) {
         return false;
     }
     const int erreur = plat::replaceFile(nom, texte);
+    const bool refus = erreur == EROFS || erreur == EACCES || erreur == EPERM;
     // A folder gone since the figure was opened too: the user must learn the work is not saved.
-    if (erreur != 0) signaleEchecEcriture(nom, erreur);
+    if (erreur != 0 && (toutEchecSignale || refus)) signaleEchecEcriture(nom, erreur);
     return erreur == 0;
+}
+
+}  // namespace
+
+bool enregistreTexte(const char* texte, const std::string& nom) { return enregistre(texte, nom, true); }
+
+bool enregistreTexteDeControle(const char* texte, const std::string& nom) {
+    return enregistre(texte, nom, false);
 }
 
 bool nomTropLong(std::string_view nom) {

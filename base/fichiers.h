@@ -45,6 +45,9 @@ int confirmeEcrasement();
 // the user is told the file's name and why (full disk, read-only, name too long, no such
 // folder ...). A file with its read-only mark is never replaced.
 bool enregistreTexte(const char* texte, const std::string& nom);
+// The same for a control's own files: only a refusal to write (read-only) is told, any other
+// failure is the control's to handle.
+bool enregistreTexteDeControle(const char* texte, const std::string& nom);
 // A file name longer than a short string holds is told to the user ("Le nom ... est incorrect."),
 // never cut into another file's name: true when it was.
 bool nomTropLong(std::string_view nom);

@@ -410,7 +410,7 @@ std::int32_t EnregistreTexteEtRenvoieLongueur(plat::HGlobal bloc, const char* no
         const std::string texte(p, strnlen(p, plat::globalSize(bloc)));
         plat::globalUnlock(bloc);
         plat::globalFree(bloc);
-        base::enregistreTexte(texte.c_str(), std::string(vue(nom)));
+        base::enregistreTexteDeControle(texte.c_str(), std::string(vue(nom)));
         return static_cast<std::int32_t>(texte.size());
     });
 }
