@@ -2,13 +2,14 @@
 // What the prototype blocks of the plane and space figure texts share word for word: the walk
 // over a block's lines, the count of its line breaks, and the turning of a coded model sentence
 // (each object name replaced by its index character, 1 to n for the given objects, n + 1 for the
-// result) into the argument order and the sentence pattern. The libraries differ only in their
-// numbers, which they pass.
+// result) into the argument order and the sentence pattern, and the objects a new prototype
+// copies. The libraries differ only in their numbers, which they pass.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "base/ensemble.h"
 #include "base/modeles.h"
 
 namespace base {
@@ -76,5 +77,24 @@ std::string motifModele(std::string_view code, int n);
 
 // A field of the prototype dialog without its tabs and outer blanks (a title, a name).
 std::string titreNettoye(std::string_view champ);
+
+// The objects a new prototype copies to make its result from the given ones: the result and,
+// going down, the antecedents (antecedents(o), a set) of every object reached that is not given;
+// never a predefined object (0 to nombrePredefinis). inutile: the first given object the result
+// does not need, 0 when each one serves.
+template <class Antecedents>
+void objetsNecessaires(int resultat, const Ensemble256& donnes, int nombrePredefinis, Antecedents&& antecedents,
+                       int& inutile, Ensemble256& aCopier) {
+    Ensemble256 ensemble{};
+    ensemble.ajoute(static_cast<unsigned>(resultat));
+    for (int o = resultat; o > nombrePredefinis; --o)
+        if (ensemble.contient(static_cast<unsigned>(o)) && !donnes.contient(static_cast<unsigned>(o)))
+            ensemble |= antecedents(o);
+    inutile = 0;
+    for (int o = nombrePredefinis + 1; o < resultat && inutile == 0; ++o)
+        if (donnes.contient(static_cast<unsigned>(o)) && !ensemble.contient(static_cast<unsigned>(o))) inutile = o;
+    aCopier = ensemble - donnes;
+    for (unsigned o = 0; o <= static_cast<unsigned>(nombrePredefinis); ++o) aCopier.retire(o);
+}
 
 }  // namespace base

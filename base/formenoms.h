@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "base/nomsobjets.h"
+
 namespace base {
 
 // What the second character of a name may be.
@@ -37,5 +39,24 @@ struct FauteNom {
     bool montreNom = false;
 };
 FauteNom fauteFormeNom(std::string_view nom, const RegleNom& regle, const ErreursNom& erreurs);
+
+// A name's check: its shape, then, for a kind whose names formulas hold (dansFormules), no
+// reserved word of formulas in it. erreur takes the error, left alone when the name is good;
+// nom1 takes the name where the message shows it, nom2 the reserved word found.
+template <class Chaine>
+void verifieFormeNom(std::string_view nom, const RegleNom& regle, const ErreursNom& erreurs, bool dansFormules,
+                     std::uint16_t erreurMotReserve, std::uint16_t& erreur, Chaine& nom1, Chaine& nom2) {
+    if (const FauteNom faute = fauteFormeNom(nom, regle, erreurs); faute.erreur != 0) {
+        erreur = faute.erreur;
+        if (faute.montreNom) nom1.affecte(nom);
+        return;
+    }
+    if (!dansFormules) return;
+    if (const std::string_view mot = motReserveDansNom(nom); !mot.empty()) {
+        erreur = erreurMotReserve;
+        nom1.affecte(nom);
+        nom2.affecte(mot);
+    }
+}
 
 }  // namespace base

@@ -19,6 +19,9 @@ struct TitemArgument {
 
 // The default texts of the piloting steps, by the step kinds both libraries name alike.
 enum : std::uint8_t { pasUn = 1, pasCentieme = 2, pasDixieme = 3 };
+
+// What each library's table of arguments names as its own takes it in with `using namespace`.
+inline namespace tableArguments {
 inline const char* textePas(std::uint8_t pas) {
     switch (pas) {
         case pasUn: return "1";
@@ -27,7 +30,9 @@ inline const char* textePas(std::uint8_t pas) {
         default: return "";
     }
 }
+}  // namespace tableArguments
 
+inline namespace tableArguments {
 // A check made once the item that reads its expression slot, or the later of its two
 // antecedents, is read. Value checks look at slot i only when it holds a single constant, whose
 // value real j holds; a formula is judged when the object is computed.
@@ -47,6 +52,7 @@ struct TcontroleArgument {
     std::uint16_t erreur = 0;
     std::uint8_t champ = 0;  // the dialog field reported as failing; 0 none
 };
+}  // namespace tableArguments
 
 // Whether a constant passes a value check (controleDistincts is not one).
 inline bool valeurAdmise(const TcontroleArgument& c, double x) {

@@ -13,11 +13,13 @@
 
 namespace base {
 
+inline namespace tableArguments {
 // A real the code gives the request whatever was read: real `reel` (0: none) takes `valeur`.
 struct TreelFixe {
     std::uint8_t reel = 0;
     double valeur = 0;
 };
+}  // namespace tableArguments
 
 namespace controles {
 

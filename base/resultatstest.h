@@ -7,6 +7,8 @@
 
 namespace base {
 
+// The answers: each library's test sentences take them in with `using namespace`.
+inline namespace resultatsTest {
 using TcodeResultatTest = std::uint16_t;
 enum : std::uint8_t {
     resultatVrai = 0,
@@ -22,6 +24,7 @@ enum : std::uint8_t {
     resultatSecondNonDefini = 62,
     resultatEchantillonnage = 63,   // the interval or sample count of functions or sequences
 };
+}  // namespace resultatsTest
 
 // The value of a tolerance argument: 1 to 100, rounded to the nearest integer, a half to the even
 // neighbour; false outside, the tolerance untouched.

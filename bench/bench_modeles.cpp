@@ -30,7 +30,7 @@ std::vector<std::string> texteFigure() {
     std::vector<std::string> lignes;
     for (std::uint16_t n = vr::premierModele; lignes.size() < 250; ++n) {
         if (n > vr::dernierModele) n = vr::premierModele;
-        const int p = vr::modele(n).nombreParametres;
+        const int p = vr::reconnaissancePhrases().modele(n).nombreParametres;
         if (p == 0) continue;
         std::string liste;
         for (int k = 1; k <= p; ++k) liste += (k > 1 ? ";P" : "P") + std::to_string(k);
@@ -47,7 +47,7 @@ void reconnaissanceDUneLigne(benchmark::State& state) {
     for (auto _ : state) {
         a.phraseLue = lignes[i++ % lignes.size()];
         vr::prepareAnalysePhrase(a);
-        vr::reconnaitPhrase(a);
+        vr::reconnaissancePhrases().reconnaitPhrase(a);
         benchmark::DoNotOptimize(a.numeroPhrase);
     }
     state.SetItemsProcessed(state.iterations());
@@ -62,7 +62,7 @@ void reconnaissanceLigneGlissement(benchmark::State& state) {
     for (auto _ : state) {
         a.phraseLue = ligne;
         vr::prepareAnalysePhrase(a);
-        vr::reconnaitPhrase(a);
+        vr::reconnaissancePhrases().reconnaitPhrase(a);
         benchmark::DoNotOptimize(a.numeroPhrase);
     }
     if (a.erreur != 0) state.SkipWithError("the line was not recognised");

@@ -32,7 +32,7 @@ std::vector<std::string> texteFigure() {
     std::vector<std::string> lignes;
     for (std::uint16_t n = kr::premierModele; lignes.size() < 250; ++n) {
         if (n > kr::dernierModele) n = kr::premierModele;
-        const kr::TphraseModele& m = kr::modele(n);
+        const kr::TphraseModele& m = kr::reconnaissancePhrases().modele(n);
         int p = 0;
         for (int k = 0; k < m.nombreParametres; ++k) p = std::max<int>(p, m.numerosParametres[k]);
         if (p == 0) continue;
@@ -51,7 +51,7 @@ void reconnaissanceDUneLigneEspace(benchmark::State& state) {
     for (auto _ : state) {
         a.phraseLue = lignes[i++ % lignes.size()];
         kr::prepareAnalysePhrase(a);
-        kr::reconnaitPhrase(a);
+        kr::reconnaissancePhrases().reconnaitPhrase(a);
         benchmark::DoNotOptimize(a.numeroPhrase);
     }
     state.SetItemsProcessed(state.iterations());

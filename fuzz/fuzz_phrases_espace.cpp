@@ -19,7 +19,7 @@ void verifieLigne(std::string ligne) {
     kr::TphraseAnalysee a;
     a.phraseLue = std::move(ligne);
     kr::prepareAnalysePhrase(a);
-    kr::reconnaitPhrase(a);
+    kr::reconnaissancePhrases().reconnaitPhrase(a);
     if (a.erreur != 0) {
         if (a.erreur != kr::erreurPhraseIncorrecte) std::abort();
         return;
@@ -36,7 +36,7 @@ void verifieLigne(std::string ligne) {
         kr::TphraseAnalysee b;
         b.phraseLue = code;
         kr::prepareAnalysePhrase(b);
-        kr::reconnaitPhrase(b);
+        kr::reconnaissancePhrases().reconnaitPhrase(b);
         if (b.erreur != 0 || b.numeroPhrase != a.numeroPhrase || b.nombreParametres != a.nombreParametres)
             std::abort();
         for (int k = 1; k <= a.nombreParametres; ++k)
@@ -47,7 +47,7 @@ void verifieLigne(std::string ligne) {
         if (tours > 255) std::abort();
         std::string item;
         std::uint16_t numero = 0;
-        kr::extraitMotCle(liste, 255, item, numero);
+        kr::reconnaissancePhrases().extraitMotCle(liste, 255, item, numero);
         if (numero != 0 && (numero < kr::premierMotCle || numero > kr::dernierMotCle)) std::abort();
     }
 }

@@ -1,11 +1,35 @@
 #include "shell/tablemenus.h"
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <sstream>
+
+#include "plane/model/catalogue.h"
 
 namespace shell {
 
 namespace {
+
+// Entries with a construction code in the middle, the code written by its catalogue name.
+template <std::size_t A, std::size_t B>
+constexpr std::array<char, A + B + 5> entreesAvecCode(const char (&avant)[A], std::uint16_t code,
+                                                      const char (&apres)[B]) {
+    std::array<char, A + B + 5> t{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i + 1 < A; ++i) t[n++] = avant[i];
+    char chiffres[5]{};
+    std::size_t k = 0;
+    do {
+        chiffres[k++] = static_cast<char>('0' + code % 10);
+        code /= 10;
+    } while (code != 0);
+    while (k > 0) t[n++] = chiffres[--k];
+    for (std::size_t i = 0; i + 1 < B; ++i) t[n++] = apres[i];
+    return t;
+}
+
+constexpr auto entreesCercle = entreesAvecCode("146 ", vr::codeCercleCentrePoint, " 151:s 35 36 148:p 149:p 150:p 173:s 210:s");
 
 constexpr TligneMenu tableMenus[] = {
     {"Creer1", 232, 232, "Point1 Ligne1 Plan1:s Transformation1 Numrique1 55 56 Vecteur1 Demiplan1:p - Solide1:s -:s "
@@ -25,7 +49,7 @@ constexpr TligneMenu tableMenus[] = {
     {"DemiDroite", 258, 258, "33 130"},
     {"segment", 259, 259, "34 182"},
     {"Polygoneconvexe", 251, 251, "155 138 209 156 135"},
-    {"Cercle1", 247, 247, "146 147 151:s 35 36 148:p 149:p 150:p 173:s 210:s"},
+    {"Cercle1", 247, 247, entreesCercle.data()},
     {"Arc1", 249, 249, "151 152 153"},
     {"Courbe1", 248, 248, "23:s 37 154:p 131 23:p 175:p 177:p"},
     {"Rectangle", 251, 264, "157/219 158/218"},

@@ -25,7 +25,7 @@ protected:
         vr::TphraseAnalysee a;
         a.phraseLue = std::move(ligne);
         vr::prepareAnalysePhrase(a);
-        vr::reconnaitPhrase(a);
+        vr::reconnaissancePhrases().reconnaitPhrase(a);
         return a;
     }
 };

@@ -1,40 +1,16 @@
 // The C interface a host binds, over the control built into this library.
-#include <memory>
-#include <vector>
-
 #include "controls/abi.h"
+
+#include <cstddef>
+
 #include "controls/commun/appelmembre.h"
-#include "controls/commun/fabrique.h"
-#include "controls/commun/membres.h"
-
-struct VKcontrole {
-    std::unique_ptr<controls::ControleFigure> controle;
-};
-
-namespace controls {
-ControleFigure& controleDe(VKcontrole* c) { return *c->controle; }
-}  // namespace controls
-
-namespace {
-
-// The table as the host reads it, made once.
-const std::vector<VKmembre>& membresAbi() {
-    static const std::vector<VKmembre> m = [] {
-        std::vector<VKmembre> v;
-        for (const controls::Membre& e : controls::tableDesMembres())
-            v.push_back({e.nom, e.genre, e.arguments, e.cache ? 1 : 0});
-        return v;
-    }();
-    return m;
-}
-
-}  // namespace
+#include "controls/commun/controleabi.h"
 
 extern "C" {
 
 VKcontrole* VKControleCree(uintptr_t fenetreHote) {
     try {
-        return new VKcontrole{controls::creeControle(fenetreHote)};
+        return new VKcontrole{controls::creeControleAbi(fenetreHote)};
     } catch (...) {
         return nullptr;
     }
@@ -60,33 +36,30 @@ void VKControleMontre(VKcontrole* c) {
     if (c) c->controle->montre();
 }
 
-void VKControleDetruit(VKcontrole* c) {
-    if (!c) return;
-    c->controle->detruit();
-    delete c;
-}
+void VKControleDetruit(VKcontrole* c) { delete c; }
 
 void VKControleAbonne(VKcontrole* c, VKevenement evenement, void* contexte) {
     if (c) c->controle->abonne(evenement, contexte);
 }
 
-int32_t VKControleNombreMembres(void) { return int32_t(membresAbi().size()); }
+int32_t VKControleNombreMembres(void) { return int32_t(controls::membresAbi().size()); }
 
 const VKmembre* VKControleMembre(int32_t id) {
-    const auto& m = membresAbi();
+    const auto& m = controls::membresAbi();
     return id >= 0 && std::size_t(id) < m.size() ? &m[std::size_t(id)] : nullptr;
 }
 
 int32_t VKControleAppelle(VKcontrole* c, int32_t id, VKvariant* arguments, int32_t nombre, VKvariant* resultat,
                           const char** description) {
-    return controls::appelleMembreAbi(c ? c->controle.get() : nullptr, controls::tableDesMembres(), id, arguments,
-                                      nombre, resultat, description, true);
+    if (!c) return controls::appelleSansControle(resultat, description);
+    return c->controle->appelle(id, arguments, nombre, resultat, description);
 }
 
 const VKidentite* VKControleIdentite(void) { return &controls::identiteDuControle(); }
 
 void VKControleOptionsSurete(uint32_t* supportees, uint32_t* activees) {
-    // Members open files named in texts and draw on device contexts: safe for no untrusted use.
+    // Members open files named in texts or chosen in dialogs, save texts and draw on device
+    // contexts: safe for no untrusted use.
     if (supportees) *supportees = 0;
     if (activees) *activees = 0;
 }

@@ -13,17 +13,21 @@
 
 namespace controls {
 
+// A call with no control: an empty result, -1 and the description of the missing control.
+inline std::int32_t appelleSansControle(VKvariant* resultat, const char** description) {
+    static const char* sansControle = "Aucun contr\xF4le";
+    if (resultat) *resultat = VKvariant{VK_VIDE, 0, 0, nullptr};
+    if (description) *description = sansControle;
+    return -1;
+}
+
 // `parReference`: the arguments a member changed go back to the host, numbers only, so that no
 // text of the control leaks out.
 template <class Controle, class Table>
 std::int32_t appelleMembreAbi(Controle* controle, const Table& table, std::int32_t id, VKvariant* arguments,
                               std::int32_t nombre, VKvariant* resultat, const char** description, bool parReference) {
-    static const char* sansControle = "Aucun contr\xF4le";
+    if (!controle) return appelleSansControle(resultat, description);
     if (resultat) *resultat = VKvariant{VK_VIDE, 0, 0, nullptr};
-    if (!controle) {
-        if (description) *description = sansControle;
-        return -1;
-    }
     const auto echoue = [&](std::string d) {
         const char* t = controle->gardeDescription(std::move(d));
         if (description) *description = t;

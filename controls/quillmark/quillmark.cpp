@@ -3,12 +3,14 @@
 // controls' ABI) over one control class; everything it measures, draws and checks is the
 // library's, bound by name.
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "controls/abi.h"
 #include "controls/commun/appelmembre.h"
+#include "controls/commun/controleabi.h"
 #include "controls/commun/liaison.h"
 #include "controls/commun/texte.h"
 #include "controls/commun/valeur.h"
@@ -417,7 +419,32 @@ const std::vector<MembreQ>& membresQuillmark() {
     return m;
 }
 
-const std::vector<VKmembre>& membresAbiQuillmark() {
+// The control as the C interface holds it.
+class ControleAbiQuillmark final : public ControleAbiSur<ControleQuillmark> {
+public:
+    using ControleAbiSur::ControleAbiSur;
+    // Show is an event, no member call: a failure ends it and leaves the control as it was.
+    void montre() override {
+        try {
+            controle_->montre();
+        } catch (const std::exception&) {
+        }
+    }
+    // Its arguments stay as the host gave them.
+    std::int32_t appelle(std::int32_t id, VKvariant* arguments, std::int32_t nombre, VKvariant* resultat,
+                         const char** description) override {
+        return appelleMembreAbi(controle_.get(), membresQuillmark(), id, arguments, nombre, resultat, description,
+                                false);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ControleAbi> creeControleAbi(plat::Hwnd hote) {
+    return std::make_unique<ControleAbiQuillmark>(std::make_unique<ControleQuillmark>(hote));
+}
+
+const std::vector<VKmembre>& membresAbi() {
     static const std::vector<VKmembre> m = [] {
         std::vector<VKmembre> v;
         for (const MembreQ& e : membresQuillmark()) v.push_back({e.nom, e.genre, e.arguments, 0});
@@ -426,77 +453,6 @@ const std::vector<VKmembre>& membresAbiQuillmark() {
     return m;
 }
 
-}  // namespace
+const VKidentite& identiteDuControle() { return identiteQuillmark; }
 
 }  // namespace controls
-
-struct VKcontrole {
-    std::unique_ptr<controls::ControleQuillmark> controle;
-};
-
-extern "C" {
-
-VKcontrole* VKControleCree(uintptr_t fenetreHote) {
-    try {
-        return new VKcontrole{std::make_unique<controls::ControleQuillmark>(fenetreHote)};
-    } catch (...) {
-        return nullptr;
-    }
-}
-
-uintptr_t VKControleFenetre(VKcontrole* c) { return c ? c->controle->fenetre() : 0; }
-
-void VKControleNouveau(VKcontrole* c) {
-    if (c) c->controle->nouveau();
-}
-
-void VKControleLitProprietes(VKcontrole* c, VKlitCle lit, void* contexte) {
-    if (c) c->controle->litProprietes(lit, contexte);
-}
-
-void VKControleEcritProprietes(VKcontrole* c, VKecritCle ecrit, void* contexte) {
-    if (c) c->controle->ecritProprietes(ecrit, contexte);
-}
-
-int32_t VKControleModifie(VKcontrole* c) { return c && c->controle->modifie() ? 1 : 0; }
-
-void VKControleMontre(VKcontrole* c) {
-    if (!c) return;
-    // Show is an event, no member call: a failure ends it and leaves the control as it was.
-    try {
-        c->controle->montre();
-    } catch (const std::exception&) {
-    }
-}
-
-void VKControleDetruit(VKcontrole* c) { delete c; }
-
-void VKControleAbonne(VKcontrole* c, VKevenement evenement, void* contexte) {
-    if (c) c->controle->abonne(evenement, contexte);
-}
-
-int32_t VKControleNombreMembres(void) { return int32_t(controls::membresAbiQuillmark().size()); }
-
-const VKmembre* VKControleMembre(int32_t id) {
-    const auto& m = controls::membresAbiQuillmark();
-    return id >= 0 && std::size_t(id) < m.size() ? &m[std::size_t(id)] : nullptr;
-}
-
-int32_t VKControleAppelle(VKcontrole* c, int32_t id, VKvariant* arguments, int32_t nombre, VKvariant* resultat,
-                          const char** description) {
-    // Its arguments stay as the host gave them.
-    return controls::appelleMembreAbi(c ? c->controle.get() : nullptr, controls::membresQuillmark(), id, arguments,
-                                      nombre, resultat, description, false);
-}
-
-const VKidentite* VKControleIdentite(void) { return &controls::identiteQuillmark; }
-
-void VKControleOptionsSurete(uint32_t* supportees, uint32_t* activees) {
-    // Members open the library's file dialogs and save texts: safe for no untrusted use.
-    if (supportees) *supportees = 0;
-    if (activees) *activees = 0;
-}
-
-int32_t VKControleActiveOptionsSurete(uint32_t options) { return options == 0 ? 0 : -1; }
-
-}  // extern "C"

@@ -6,6 +6,7 @@
 
 #include "base/chaines.h"
 #include "base/listesdialogue.h"
+#include "base/verificationchamp.h"
 #include "plane/dialogs/champsdialogue.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/catalogue.h"
@@ -563,83 +564,83 @@ void remplitDialogueDepuisObjet(TfigureVarenda& f) {
     m.champCourant = 1;
 }
 
-void verifieChampDialogue(TfigureVarenda& f, bool& accepte) {
-    accepte = false;
-    if (!f.modeleDialogue) return;
-    TmodeleDialogue& m = *f.modeleDialogue;
-    const int k = m.champCourant;
-    std::string t = champ(m, k);
-    m.texteTravail.affecte(t);
-    if (t.empty()) return;
+namespace {
 
-    const std::uint16_t c = f.commandeDialogue;
-    const int dernier = m.nombreChamps;
-    std::uint16_t e = 0;
-    auto avecMuettes = [&](std::initializer_list<int> champs) {
-        std::vector<std::string> muettes;
-        for (int i : champs) muettes.push_back(champ(m, i));
-        e = base::prefixeMuettes(muettes, t, erreurMuetteManquante, erreurVariablesMemeNom);
-    };
-    auto terme = [&] { e = base::prefixeTermeSuite(champ(m, dernier), t, erreurSuiteSansNom, erreurNomSuite); };
-    enum class Analyse { expression, liste, ponderes, vecteur, objetsOuExpressions, affichage, tableau } a =
-        Analyse::expression;
-    switch (c) {
-        case codeBarycentre: a = Analyse::ponderes; break;
+using base::AnalyseChamp;
+
+// How each command reads its field k of dernier.
+base::LectureChamp lectureChamp(std::uint16_t commande, int k, int dernier) {
+    base::LectureChamp l;
+    switch (commande) {
+        case codeBarycentre: l.analyse = AnalyseChamp::ponderes; break;
         case codeCourbeParametree:
-            if (k == 2 || k == 3) avecMuettes({1});
-            if (k == 4) a = Analyse::liste;
+            if (k == 2 || k == 3) l.muettes = 1;
+            if (k == 4) l.analyse = AnalyseChamp::liste;
             break;
-        case codeEntierDansIntervalle: case codeReelDansIntervalle: a = Analyse::liste; break;
-        case codeFonctionUneVariable: avecMuettes({1}); break;
+        case codeEntierDansIntervalle: case codeReelDansIntervalle: l.analyse = AnalyseChamp::liste; break;
+        case codeFonctionUneVariable: l.muettes = 1; break;
         case codeExpressionVectorielle: case codeVecteurCoordonnees:
-            if (k == dernier) a = Analyse::vecteur;
+            if (k == dernier) l.analyse = AnalyseChamp::vecteur;
             break;
-        case codeAffectationsDirectes: a = Analyse::objetsOuExpressions; break;
+        case codeAffectationsDirectes: l.analyse = AnalyseChamp::objetsOuExpressions; break;
         case codeSuite:
-            if (k == 2) t = "n;" + t;
+            if (k == 2) l.prefixe = "n;";
             break;
-        case codeSuiteRecurrenteOrdreUn:
-            if (k == 3) terme();
-            break;
-        case codeSuiteRecurrenteOrdreDeux:
-            if (k == 4) terme();
-            break;
-        case codeAffichageTexte: a = Analyse::affichage; break;
+        case codeSuiteRecurrenteOrdreUn: l.terme = k == 3; break;
+        case codeSuiteRecurrenteOrdreDeux: l.terme = k == 4; break;
+        case codeAffichageTexte: l.analyse = AnalyseChamp::affichage; break;
         case codeTableauValeurs:
-            if (k == 1) a = Analyse::tableau;
+            if (k == 1) l.analyse = AnalyseChamp::tableau;
             break;
         case codeGrapheFormule:
-            if (k == 1) t = "X;" + t;
-            if (k == 2) a = Analyse::liste;
+            if (k == 1) l.prefixe = "X;";
+            if (k == 2) l.analyse = AnalyseChamp::liste;
             break;
         case codeGrapheFonction: case codeGrapheSuite:
-            if (k == 2) a = Analyse::liste;
+            if (k == 2) l.analyse = AnalyseChamp::liste;
             break;
         case codeCourbePolaire:
-            if (k == 2) avecMuettes({1});
-            if (k == 3) a = Analyse::liste;
+            if (k == 2) l.muettes = 1;
+            if (k == 3) l.analyse = AnalyseChamp::liste;
             break;
-        case codeFonctionDeuxVariables: avecMuettes({1, 2}); break;
-        case codeFonctionTroisVariables: avecMuettes({1, 2, 3}); break;
+        case codeFonctionDeuxVariables: l.muettes = 2; break;
+        case codeFonctionTroisVariables: l.muettes = 3; break;
         default: break;
     }
-    if (e == 0) {
+    return l;
+}
+
+// The plane's dialog model as the shared field check reads it.
+struct VerificationChampPlan {
+    using Figure = TfigureVarenda;
+    static constexpr std::uint16_t erreurMuetteManquante = vr::erreurMuetteManquante;
+    static constexpr std::uint16_t erreurVariablesMemeNom = vr::erreurVariablesMemeNom;
+    static constexpr std::uint16_t erreurSuiteSansNom = vr::erreurSuiteSansNom;
+    static constexpr std::uint16_t erreurNomSuite = vr::erreurNomSuite;
+    static constexpr std::uint16_t dernierCodeAccepte = vr::dernierCodeAccepte;
+    // A refused text leaves the field's own text as the working text.
+    static constexpr bool texteTravailRefuse = false;
+
+    static std::string champ(const TmodeleDialogue& m, int k) { return vr::champ(m, k); }
+    static base::LectureChamp lectureChamp(std::uint16_t c, int k, int dernier) { return vr::lectureChamp(c, k, dernier); }
+    static void afficheErreur(std::uint16_t e) { vr::afficheErreur(e); }
+    static void analyse(Figure& f, AnalyseChamp a, std::string& t, std::uint16_t& e) {
         switch (a) {
-            case Analyse::expression: normaliseExpression(f, t, capaciteTravail, e); break;
-            case Analyse::liste: analyseListeExpressions(f, t, capaciteTravail, e); break;
-            case Analyse::ponderes: analyseListePointsPonderes(f, t, capaciteTravail, e); break;
-            case Analyse::vecteur: normaliseNomVecteur(t, capaciteTravail, e); break;
-            case Analyse::objetsOuExpressions: analyseListeObjetsOuExpressions(f, t, capaciteTravail, e); break;
-            case Analyse::affichage: normaliseTexteAffichage(f, t, capaciteTravail); break;
-            case Analyse::tableau: analyseTableauDeValeurs(f, t, capaciteTravail, e); break;
+            case AnalyseChamp::expression: normaliseExpression(f, t, capaciteTravail, e); break;
+            case AnalyseChamp::liste: analyseListeExpressions(f, t, capaciteTravail, e); break;
+            case AnalyseChamp::ponderes: analyseListePointsPonderes(f, t, capaciteTravail, e); break;
+            case AnalyseChamp::vecteur: normaliseNomVecteur(t, capaciteTravail, e); break;
+            case AnalyseChamp::objetsOuExpressions: analyseListeObjetsOuExpressions(f, t, capaciteTravail, e); break;
+            case AnalyseChamp::affichage: normaliseTexteAffichage(f, t, capaciteTravail); break;
+            case AnalyseChamp::tableau: analyseTableauDeValeurs(f, t, capaciteTravail, e); break;
         }
     }
-    accepte = e <= dernierCodeAccepte;
-    if (!accepte) {
-        afficheErreur(e);
-        return;
-    }
-    m.texteTravail.affecte(t);
+};
+
+}  // namespace
+
+void verifieChampDialogue(TfigureVarenda& f, bool& accepte) {
+    base::verifieChampDialogue<VerificationChampPlan>(f, accepte);
 }
 
 void appliqueStyleASelection(TfigureVarenda& f) {

@@ -25,8 +25,8 @@ constexpr std::uint16_t phraseAide = 11150;
 
 void changeLangueCourante(TcodeLangue langue) {
     tablePartagee()->langue = langue;
-    construitAtomesMotsCles();
-    construitTableModeles(langue);
+    reconnaissancePhrases().construitAtomesMotsCles();
+    reconnaissancePhrases().construitTableModeles(langue);
 }
 
 bool aideOuverte(const std::string& nomBase) {
@@ -84,7 +84,7 @@ VK_EXPORT void VRappliqueLangue(TcodeLangue langue) {
             vr::crochetsInterface.fermeFenetreAnnexe();
         t->langueSauvee = langue;
         vr::changeLangueCourante(langue);
-        vr::verifieOrdreTousModeles();
+        vr::reconnaissancePhrases().verifieOrdreTousModeles();
     });
 }
 

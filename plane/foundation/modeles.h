@@ -34,29 +34,8 @@ using base::codePhraseAnalysee;
 using base::concateneParametres;
 using base::normaliseMotCle;
 
-// The plane's tables.
+// The plane's tables; sentences are matched and keywords read through them.
 base::ReconnaissancePhrases& reconnaissancePhrases();
-
-bool compareAuModeleNumero(TphraseAnalysee& a, std::uint16_t numero);
-void reconnaitPhrase(TphraseAnalysee& a);
-// Whether the parameters of that sentence must have balanced brackets.
-bool equilibreRequisPour(std::uint16_t numero);
-
-// Selects the pattern table of the language, building it from the phrases of the current
-// language on first use; the caller makes that language current first.
-void construitTableModeles(TcodeLangue langue);
-const TphraseModele& modele(std::uint16_t numero);
-// The order in which the templates of the current table are tried.
-const std::vector<std::uint16_t>& ordreReconnaissance();
-// Pairs (j, i) where template j, tried before i in the given order, takes i's sentences.
-std::vector<std::pair<std::uint16_t, std::uint16_t>> modelesMasques(const std::vector<std::uint16_t>& ordre);
-// Reports every such pair of the current table in an information box; changes nothing.
-void verifieOrdreTousModeles();
-
-void construitAtomesMotsCles();
-std::uint16_t numeroMotCle(std::string_view motCle);
-// Cuts the next comma-separated item off the list; its keyword number, or 0.
-void extraitMotCle(std::string& liste, std::size_t capacite, std::string& item, std::uint16_t& numero);
 
 // Load: keyword atoms and the French table, checked. Unload frees the tables.
 void initialiseModeles();

@@ -13,27 +13,11 @@
 
 namespace vr {
 
-namespace {
-
-constexpr std::string_view absentFrancais = "numero de phrase non pr\xE9sent sur la liste";
-constexpr std::string_view absentAnglais = "phrase number not in the list";
-constexpr std::string_view absentAllemand = "Satznummer nicht in der Liste";
-
-}  // namespace
-
-std::string phraseFrancaise(std::uint16_t numero) {
-    return base::textePhrase(entreesFrancaises(), numero, absentFrancais);
-}
-std::string phraseAnglaise(std::uint16_t numero) {
-    return base::textePhrase(entreesAnglaises(), numero, absentAnglais);
-}
-std::string phraseAllemande(std::uint16_t numero) {
-    return base::textePhrase(entreesAllemandes(), numero, absentAllemand);
-}
+constinit const TtablePhrases phraseFrancaise = base::phraseDeTable<entreesFrancaises, base::absentFrancais>;
+constinit const TtablePhrases phraseAnglaise = base::phraseDeTable<entreesAnglaises, base::absentAnglais>;
+constinit const TtablePhrases phraseAllemande = base::phraseDeTable<entreesAllemandes, base::absentAllemand>;
 // The fourth table was started from the French one and kept its absent-number text.
-std::string phraseEspagnole(std::uint16_t numero) {
-    return base::textePhrase(entreesEspagnoles(), numero, absentFrancais);
-}
+constinit const TtablePhrases phraseEspagnole = base::phraseDeTable<entreesEspagnoles, base::absentFrancais>;
 
 TtablePhrases tablePhrasesDeLangue(TcodeLangue langue) {
     switch (langue) {
@@ -76,28 +60,6 @@ std::string lignePhraseAvecParametres(std::uint16_t numero, std::string_view par
 
 std::string texteCouleurRVB(std::uint32_t couleur) {
     return base::texteCouleurRVB(phraseDeNumero(11162), couleur);
-}
-
-void griseItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
-    base::griseItemMenuPhrase(phraseDeNumero, menu, numero);
-}
-
-void activeItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
-    base::activeItemMenuPhrase(phraseDeNumero, menu, numero);
-}
-
-void cocheItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
-    base::cocheItemMenuPhrase(phraseDeNumero, menu, numero);
-}
-
-void decocheItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
-    base::decocheItemMenuPhrase(phraseDeNumero, menu, numero);
-}
-
-void detruitMenu(plat::Hmenu menu) { base::detruitMenu(menu); }
-
-void messagePhrases(std::uint16_t phraseTexte, std::uint16_t phraseTitre, std::uint32_t style) {
-    base::messagePhrases(phraseDeNumero, phraseTexte, phraseTitre, style);
 }
 
 }  // namespace vr

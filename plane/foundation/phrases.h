@@ -7,6 +7,8 @@
 
 #include "base/chainefixe.h"
 #include "base/export.h"
+// Menus and message boxes of phrases: given phraseDeNumero.
+#include "base/servicesphrases.h"
 #include "base/tablepartagee.h"
 #include "platform/types.h"
 
@@ -15,10 +17,10 @@ namespace vr {
 // A table: every number yields a text, the table's absent-number text when it lacks it.
 using TtablePhrases = std::string (*)(std::uint16_t numero);
 
-std::string phraseFrancaise(std::uint16_t numero);
-std::string phraseAnglaise(std::uint16_t numero);
-std::string phraseAllemande(std::uint16_t numero);
-std::string phraseEspagnole(std::uint16_t numero);
+extern const TtablePhrases phraseFrancaise;
+extern const TtablePhrases phraseAnglaise;
+extern const TtablePhrases phraseAllemande;
+extern const TtablePhrases phraseEspagnole;
 
 // The table of a language code; codes other than 2, 3 and 4 give the French table.
 TtablePhrases tablePhrasesDeLangue(TcodeLangue langue);
@@ -41,20 +43,6 @@ std::string lignePhraseAvecParametres(std::uint16_t numero, std::string_view par
 // Phrase 11162, the colour's components and ")": the argument of the background sentence 2240.
 // At most 80 characters.
 std::string texteCouleurRVB(std::uint32_t couleur);
-
-// The item captioned with the phrase ('&' included), in the menu or any sub-menu, is greyed,
-// enabled, checked or unchecked; nothing happens when no item has that caption.
-void griseItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero);
-void activeItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero);
-void cocheItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero);
-void decocheItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero);
-
-// Destroys the menu with all its sub-menus; a handle that is no menu is left alone.
-void detruitMenu(plat::Hmenu menu);
-
-// A task-modal message box of two phrases, text and caption, with the given style; shows
-// nothing in silent mode. The keyboard focus comes back where it was.
-void messagePhrases(std::uint16_t phraseTexte, std::uint16_t phraseTitre, std::uint32_t style);
 
 }  // namespace vr
 

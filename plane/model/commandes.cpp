@@ -258,7 +258,7 @@ void arreteMinuteries(TfigureVarenda& f) {
     if (f.tempsActif && f.fenetreDessin) {
         if (fenetre) plat::killTimer(fenetre, minuterieTemps);
         f.tempsActif = 0;
-        if (f.menuFigure) decocheItemMenuPhrase(f.menuFigure, phraseCommandeTemps);
+        if (f.menuFigure) base::decocheItemMenuPhrase(phraseDeNumero, f.menuFigure, phraseCommandeTemps);
     }
     if (f.repetitionEnCours)
         for (int o = nombreObjetsPredefinis + 1; o <= f.nbObjets; ++o)

@@ -6,15 +6,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/expressionsstockees.h"
 #include "plane/model/figure.h"
 #include "plane/model/formules.h"
 #include "plane/model/raisons.h"
 
 namespace vr {
 
-constexpr int nombreParametresExpression = 9;
 // The dummy variables of a run, registers 4 to 12.
-using TparametresExpression = std::array<double, nombreParametresExpression>;
+using base::nombreParametresExpression;
+using base::TparametresExpression;
 
 using base::TenteteProgramme;
 

@@ -141,7 +141,7 @@ void LibereBlocDessin::operator()(TblocDessin* bloc) const noexcept {
 
 void LibereBlocOptionnel::operator()(void* bloc) const noexcept { std::free(bloc); }
 
-void libereMenuFigure(plat::Hmenu menu) noexcept { detruitMenu(menu); }
+void libereMenuFigure(plat::Hmenu menu) noexcept { base::detruitMenu(menu); }
 
 void libereImageFigure(plat::HBitmap image) noexcept {
     if (crochetsRendu.libereImageFond) crochetsRendu.libereImageFond(image);

@@ -59,7 +59,7 @@ std::uint8_t testeExistenceObjet(TfigureVarenda& f, const TphraseAnalysee& a, st
 std::uint8_t testeObjetDeGenre(TfigureVarenda& f, const TphraseAnalysee& a, std::uint8_t) {
     std::string liste = a.parametre(2), item;
     std::uint16_t motCle = 0;
-    extraitMotCle(liste, 255, item, motCle);
+    reconnaissancePhrases().extraitMotCle(liste, 255, item, motCle);
     const MotCleGenre* genre = nullptr;
     for (const MotCleGenre& m : motsClesGenres)
         if (m.motCle == motCle) genre = &m;
@@ -205,7 +205,7 @@ TcodeResultatTest testeParTexte(std::int32_t numero, const char* texte) {
     a->phraseLue = texte;
     base::coupe(a->phraseLue, 255);
     prepareAnalysePhrase(*a);
-    reconnaitPhrase(*a);
+    reconnaissancePhrases().reconnaitPhrase(*a);
     if (a->numeroPhrase == phraseExistenceDeNature) a->numeroPhrase = phraseExistenceObjetNature;
     if (a->numeroPhrase == phraseTesteExistenceDeNature) a->numeroPhrase = phraseTesteExistenceObjetNature;
     const TphraseTest* ligne = phraseTestDeNumero(a->numeroPhrase);

@@ -12,19 +12,7 @@
 
 namespace vr {
 
-using base::TcodeResultatTest;
-using base::resultatVrai;
-using base::resultatNonReconnu;
-using base::resultatSansObjet;
-using base::resultatFaux;
-using base::resultatVraiIciSeulement;
-using base::resultatNonDefini;
-using base::resultatPasAntecedent;
-using base::resultatPasDuGenre;
-using base::resultatPasVariable;
-using base::resultatPremierNonDefini;
-using base::resultatSecondNonDefini;
-using base::resultatEchantillonnage;
+using namespace base::resultatsTest;
 
 constexpr std::uint16_t premierePhraseTest = 2280;
 constexpr std::uint16_t dernierePhraseTest = 2345;

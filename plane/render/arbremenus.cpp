@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "plane/model/catalogue.h"
+
 namespace vr {
 
 namespace {
@@ -34,7 +36,7 @@ std::vector<EntreeArbreMenus> transcritArbre() {
     l(2, {259});                                    // &Segment(s)
     l(3, {34, 182});
     l(2, {247});                                    // &Cercle
-    l(3, {146, 147, 35, 36, 148, 149, 150});
+    l(3, {146, codeCercleCentrePoint, 35, 36, 148, 149, 150});
     l(2, {249});                                    // &Arc de cercle
     l(3, {151, 152, 153});
     l(2, {248});                                    // C&ourbe

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "base/arrondis.h"
 #include "base/erreurs.h"
 #include "base/tablepartagee.h"
 #include "plane/foundation/variablespartagees.h"
@@ -14,14 +15,6 @@
 namespace vr {
 
 namespace {
-
-// Nearest integer, halves to even; empty when it does not fit 32 bits.
-std::optional<std::int32_t> arrondiPair(double v) {
-    const double r = std::nearbyint(v);
-    if (!(r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max()))
-        return std::nullopt;
-    return static_cast<std::int32_t>(r);
-}
 
 // Takes the slot's bitmap out of the slot: the caller owns it.
 plat::HBitmap retireImage() {
@@ -124,9 +117,9 @@ VK_EXPORT void copieAjusteeBitmapFigureDunmarel() {
         const TtableDesVariablesPartagees* t = tablePartagee();
         const auto taille = image.get() ? plat::bitmapSize(image.get()) : std::nullopt;
         if (!t || !taille || taille->cx <= 0 || taille->cy <= 0) return;
-        const auto l = arrondiPair(t->largeurCopieMm / mmParPouceCopie * pixelsParPouceCopie);
+        const auto l = base::arrondi32(t->largeurCopieMm / mmParPouceCopie * pixelsParPouceCopie);
         if (!l || *l <= 0) return;
-        const auto h = arrondiPair(double(*l) / taille->cx * taille->cy);
+        const auto h = base::arrondi32(double(*l) / taille->cx * taille->cy);
         if (!h || *h <= 0 || *l == std::numeric_limits<std::int32_t>::max() ||
             *h == std::numeric_limits<std::int32_t>::max())
             return;
@@ -150,9 +143,9 @@ VK_EXPORT void imprimeFigureDunmarel() {
         if (!t || !taille || taille->cx <= 0 || taille->cy <= 0) return;
         const std::optional<plat::PrinterPage> page = plat::printerPage();
         if (!page || page->horzSize <= 0) return;
-        const auto l = arrondiPair(double(page->pageWidth) * t->largeurCopieMm / page->horzSize);
+        const auto l = base::arrondi32(double(page->pageWidth) * t->largeurCopieMm / page->horzSize);
         if (!l) return;
-        const auto h = arrondiPair(double(taille->cy) / taille->cx * *l);
+        const auto h = base::arrondi32(double(taille->cy) / taille->cx * *l);
         if (!h) return;
         const std::int32_t gauche = std::min((page->pageWidth - *l) / 2, margeMaxImpression);
         const std::int32_t haut = std::min((page->pageHeight - *h) / 2, margeMaxImpression);
@@ -178,10 +171,10 @@ VK_EXPORT std::int32_t VRmetAjourPrinter() {
         const std::optional<plat::PrinterPage> page = plat::printerPage();
         std::int32_t largeur = 0, hauteur = 0;
         if (page && page->pageWidth > 0 && page->pageHeight > 0) {
-            largeur = arrondiPair(double(page->pageWidth - 2 * page->physicalOffsetX) * page->horzSize /
+            largeur = base::arrondi32(double(page->pageWidth - 2 * page->physicalOffsetX) * page->horzSize /
                                   page->pageWidth)
                           .value_or(0);
-            hauteur = arrondiPair(double(page->pageHeight - 2 * page->physicalOffsetY) * page->vertSize /
+            hauteur = base::arrondi32(double(page->pageHeight - 2 * page->physicalOffsetY) * page->vertSize /
                                   page->pageHeight)
                           .value_or(0);
         }

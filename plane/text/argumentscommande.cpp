@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/chaines.h"
+#include "base/controlesarguments.h"
 #include "base/erreurs.h"
 #include "base/noyau.h"
 #include "base/rangs.h"
@@ -82,7 +83,8 @@ TcategorieObjet categorieDuGenre(TgenreArgument g) {
 bool estLettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The list entries an item fills, in the order of its positions.
-int entreesRemplies(const TitemArgument& i, int (&entrees)[3]) {
+template <class Vu>
+void entreesRemplies(const TitemArgument& i, Vu&& vu) {
     const TgenreArgument g = i.genre;
     int n = 0;
     if (categorieDuGenre(g) != 0 || g == genrePilote || g == genreObjetLibre) n = 1;
@@ -92,33 +94,18 @@ int entreesRemplies(const TitemArgument& i, int (&entrees)[3]) {
     else if (g == genreAngle || g == genreTriangle)
         n = 3;
     const int p[3] = {i.p1, i.p2, i.p3};
-    for (int k = 0; k < n; ++k) entrees[k] = p[k];
-    return n;
+    for (int k = 0; k < n; ++k) vu(p[k]);
 }
 
-// The item after which a check runs: the one that analyses its slot, or that fills the later of
-// its two list entries.
 int itemDuControle(const TargumentsCode& ligne, const TcontroleArgument& c) {
-    int trouve = 0;
-    for (int k = 0; k < nombreItems(ligne); ++k) {
-        const TitemArgument& i = ligne.items[static_cast<std::size_t>(k)];
-        if (c.genre != controleDistincts) {
-            if (estGenreExpression(i.genre) && i.p1 == c.i) return k + 1;
-            continue;
-        }
-        int entrees[3];
-        const int n = entreesRemplies(i, entrees);
-        for (int e = 0; e < n; ++e)
-            if (entrees[e] == c.i || entrees[e] == c.j) trouve = k + 1;
-    }
-    return trouve;
+    return base::itemDuControle(ligne.items, nombreItems(ligne), c, estGenreExpression,
+                                [](const TitemArgument& i, auto&& vu) { entreesRemplies(i, vu); });
 }
 
 bool controleRespecte(TdemandeCreation& d, const TcontroleArgument& c) {
-    if (c.genre == controleDistincts) return entreeListe(d, c.i) != entreeListe(d, c.j);
-    // A formula is accepted whatever its value.
-    if (!slotConstant(d, c.i)) return true;
-    return base::valeurAdmise(c, reelDemande(d, c.j));
+    return base::controleRespecte(
+        c, [&d](int i) { return entreeListe(d, i); }, [&d](int i) { return slotConstant(d, i); },
+        [&d](int j) { return reelDemande(d, j); });
 }
 
 void verifieControles(TfigureVarenda& f, TdemandeCreation& d, const TargumentsCode& ligne, int item) {

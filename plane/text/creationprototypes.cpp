@@ -1,9 +1,12 @@
 #include "plane/text/creationprototypes.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "base/blocsprototypes.h"
+#include "base/creationprototypes.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/figures.h"
@@ -68,97 +71,72 @@ std::string nomType(TcategorieObjet c) { return phraseDeNumero(phraseNomCategori
 
 void objetsNecessaires(const TfigureVarenda& f, int resultat, const TensembleObjets& donnes, int& inutile,
                        TensembleObjets& aCopier) {
-    TensembleObjets ensemble{};
-    ensemble.ajoute(static_cast<unsigned>(resultat));
-    for (int o = resultat; o > nombreObjetsPredefinis; --o)
-        if (ensemble.contient(static_cast<unsigned>(o)) && !donnes.contient(static_cast<unsigned>(o)))
-            ensemble |= ensembleAntecedents(f, o);
-    inutile = 0;
-    for (int o = nombreObjetsPredefinis + 1; o < resultat && inutile == 0; ++o)
-        if (donnes.contient(static_cast<unsigned>(o)) && !ensemble.contient(static_cast<unsigned>(o))) inutile = o;
-    aCopier = ensemble - donnes;
-    for (unsigned o = 0; o <= nombreObjetsPredefinis; ++o) aCopier.retire(o);
+    base::objetsNecessaires(resultat, donnes, nombreObjetsPredefinis, [&f](int o) { return ensembleAntecedents(f, o); },
+                            inutile, aCopier);
 }
 
-bool creePrototype(TfigureVarenda& f) {
-    TmodeleDialogue* m = f.modeleDialogue.get();
-    if (!m) return false;
-    auto champ = [m](int k) { return std::string(m->champs[static_cast<std::size_t>(k)].texteChamp.vue()); };
-    const bool nouvelleListe = !f.listePrototypes;
-    if (nouvelleListe) nouvelleListePrototypes(f);
-    TlistePrototypes& liste = *f.listePrototypes;
-    int slot = 0;
-    for (int k = 1; k <= capacitePrototypes && slot == 0; ++k)
-        if (!prototypeNumero(&liste, k)) slot = k;
+namespace {
 
-    std::uint16_t erreur = 0;
-    std::uint8_t champFautif = 0;
-    std::string bloc;
-    auto faute = [&](std::uint16_t e, std::uint8_t c) {
-        erreur = e;
-        champFautif = c;
-    };
-    const std::string titre = base::titreNettoye(champ(1));
-    TlisteObjets donnes{};
-    std::uint8_t nombre = 0;
-    std::uint8_t resultat = 0;
-    TensembleObjets ensembleDonnes{};
-    if (slot == 0) faute(erreurStructureSaturee, 1);
-    else if (titre.empty()) faute(erreurDonneeManquante, 1);
-    else if (titre.find_first_of("[]%") != std::string::npos) faute(erreurTitreInterdit, 1);
-    if (erreur == 0) {
-        std::uint16_t e = 0;
-        if (champ(2).find_first_not_of(' ') != std::string::npos)
-            analyseListeObjets(f, champ(2), origineDialogue, nombre, donnes, e);
-        if (e > 516) faute(e, 2);
-        else if (nombre > capaciteDonnesCreation) faute(erreurStructureSaturee, 2);
-        for (int k = 0; k < nombre && erreur == 0; ++k) {
-            const int o = donnes[static_cast<std::size_t>(k)];
-            if (o <= nombreObjetsPredefinis || !codeDonnable(objetNumero(f, o).codeConstruction)) {
-                nomErreur1.affecte(designationObjet(f, o));
-                faute(erreurNonAntecedent, 2);
-            }
-            ensembleDonnes.ajoute(static_cast<unsigned>(o));
-        }
-    }
-    if (erreur == 0) {
-        std::uint16_t e = 0;
-        chercheObjetParNom(f, champ(3), origineDialogue, resultat, e);
-        if (e > 516) faute(e, 3);
-        else if (ensembleDonnes.contient(resultat)) faute(erreurResultatDonne, 3);
-        else if (!codeCreableParPrototype(objetNumero(f, resultat).codeConstruction)) {
-            nomErreur1.affecte(nomObjetAvecDelimiteurs(f, resultat));
-            faute(erreurResultatDonneInterdit, 3);
-        }
-    }
-    TensembleObjets aCopier{};
-    if (erreur == 0) {
-        int inutile = 0;
-        objetsNecessaires(f, resultat, ensembleDonnes, inutile, aCopier);
-        if (inutile != 0) {
-            nomErreur1.affecte(designationObjet(f, inutile));
-            nomErreur2.affecte(designationObjet(f, resultat));
-            faute(erreurDonneInutile, 3);
-        }
-    }
-    if (erreur == 0) {
-        const std::string crochets = "[" + titre + "]";
-        bloc = phraseAvecParametres(phraseDebutPrototype, crochets);
-        for (int k = 0; k < nombre; ++k) {
-            const int o = donnes[static_cast<std::size_t>(k)];
-            if (const std::uint16_t n = phraseDonne(objetNumero(f, o).categorie); n != 0)
-                bloc += "\r\n" + phraseAvecParametres(n, designationObjet(f, o));
-        }
-        for (int o = nombreObjetsPredefinis + 1; o <= resultat; ++o)
-            if (aCopier.contient(static_cast<unsigned>(o))) bloc += phraseCreationObjet(f, o);
-        bloc += "\r\n" + phraseDeNumero(phraseDescriptionInterface) + "\r\n" + champ(4);
-        for (int k = 0; k < nombre; ++k)
-            bloc += "\r\n" + phraseDeNumero(phraseAntecedent) + " " + std::to_string(k + 1) + " (" +
-                    nomType(objetNumero(f, donnes[static_cast<std::size_t>(k)]).categorie) + "):";
-        bloc += "\r\n" + phraseDeNumero(phraseResultat) + " (" + nomType(objetNumero(f, resultat).categorie) + "):";
-        bloc += "\r\n" + phraseDeNumero(phraseAideNonEcrite);
-        bloc += "\r\n" + phraseAvecParametres(phraseFinPrototype, crochets);
+// The plane's figure, dialog and texts as the shared creation of prototypes reads them.
+struct CreationPrototypesPlan {
+    using Figure = TfigureVarenda;
+    static constexpr int capacitePrototypes = vr::capacitePrototypes;
+    static constexpr std::size_t capaciteDonnes = capaciteDonnesCreation;
+    static constexpr int nombrePredefinis = nombreObjetsPredefinis;
+    static constexpr std::uint16_t dernierCodeNonBloquant = vr::dernierCodeNonBloquant;
+    static constexpr std::uint16_t erreurStructureSaturee = vr::erreurStructureSaturee;
+    static constexpr std::uint16_t erreurDonneeManquante = vr::erreurDonneeManquante;
+    static constexpr std::uint16_t erreurTitreInterdit = vr::erreurTitreInterdit;
+    static constexpr std::uint16_t erreurNonAntecedent = vr::erreurNonAntecedent;
+    static constexpr std::uint16_t erreurResultatDonne = vr::erreurResultatDonne;
+    static constexpr std::uint16_t erreurDonneInutile = vr::erreurDonneInutile;
+    static constexpr std::uint8_t champDonneInutile = 3;
+    static constexpr std::uint16_t phraseDebutPrototype = vr::phraseDebutPrototype;
+    static constexpr std::uint16_t phraseFinPrototype = vr::phraseFinPrototype;
+    static constexpr std::uint16_t phraseDescriptionInterface = vr::phraseDescriptionInterface;
+    static constexpr std::uint16_t phraseAntecedent = vr::phraseAntecedent;
+    static constexpr std::uint16_t phraseResultat = vr::phraseResultat;
+    static constexpr std::uint16_t phraseAideNonEcrite = vr::phraseAideNonEcrite;
 
+    static std::string phrase(std::uint16_t n) { return phraseDeNumero(n); }
+    static TmodeleDialogue* modele(Figure& f) { return f.modeleDialogue.get(); }
+    static void nouvelleListe(Figure& f) { nouvelleListePrototypes(f); }
+    static void liberePrototypes(Figure& f) { vr::liberePrototypes(f); }
+    static void liberePrototype(TlistePrototypes& l, int slot) { vr::liberePrototype(l, slot); }
+    static void marqueChamp(TmodeleDialogue& m, std::uint8_t champ) { m.champEnErreur = champ; }
+    static void analyseListe(const Figure& f, const std::string& texte, std::uint8_t& nombre,
+                             std::array<std::uint8_t, 256>& donnes, std::uint16_t& e) {
+        TlisteObjets liste{};
+        analyseListeObjets(f, texte, origineDialogue, nombre, liste, e);
+        std::copy(liste.begin(), liste.end(), donnes.begin());
+    }
+    static std::uint16_t chercheResultat(const Figure& f, const std::string& texte, std::uint8_t& resultat) {
+        std::uint16_t e = 0;
+        chercheObjetParNom(f, texte, origineDialogue, resultat, e);
+        return e > vr::dernierCodeNonBloquant ? e : 0;
+    }
+    static bool donnable(const Figure& f, int o) {
+        return o > nombreObjetsPredefinis && codeDonnable(objetNumero(f, o).codeConstruction);
+    }
+    static std::uint16_t refuseResultat(const Figure& f, int o) {
+        if (codeCreableParPrototype(objetNumero(f, o).codeConstruction)) return 0;
+        vr::nomErreur1.affecte(nomObjetAvecDelimiteurs(f, o));
+        return erreurResultatDonneInterdit;
+    }
+    static std::string designation(const Figure& f, int o) { return designationObjet(f, o); }
+    static TensembleObjets antecedents(const Figure& f, int o) { return ensembleAntecedents(f, o); }
+    static std::string nomType(const Figure& f, int o) { return vr::nomType(objetNumero(f, o).categorie); }
+    static base::ChaineCourte& nomErreur1() { return vr::nomErreur1; }
+    static base::ChaineCourte& nomErreur2() { return vr::nomErreur2; }
+    static std::string avecTitre(std::uint16_t phrase, const std::string& crochets) {
+        return phraseAvecParametres(phrase, crochets);
+    }
+    static std::string phraseDonne(const Figure& f, int o) {
+        const std::uint16_t n = vr::phraseDonne(objetNumero(f, o).categorie);
+        return n != 0 ? phraseAvecParametres(n, designationObjet(f, o)) : std::string();
+    }
+    static std::string phrasesCreation(const Figure& f, int o) { return phraseCreationObjet(f, o); }
+    static bool lisBloc(Figure& f, TlistePrototypes& liste, int slot, const std::string& bloc, std::uint16_t& erreur) {
         Tprototype*& p = liste.prototypes[static_cast<std::size_t>(slot - 1)];
         p = new Tprototype{};
         p->proprietaire = &f;
@@ -170,14 +148,14 @@ bool creePrototype(TfigureVarenda& f) {
             if (crochetsRendu.metAJourEtatMenus) crochetsRendu.metAJourEtatMenus(f);
             return true;
         }
-        champFautif = 4;
         if (!montre) erreur = 0;  // the reader has shown it
+        return false;
     }
-    if (erreur != 0) afficheErreur(erreur);
-    m->champEnErreur = champFautif;
-    if (slot != 0) liberePrototype(liste, slot);
-    if (nouvelleListe) liberePrototypes(f);
-    return false;
-}
+    static void afficheErreur(std::uint16_t e) { vr::afficheErreur(e); }
+};
+
+}  // namespace
+
+bool creePrototype(TfigureVarenda& f) { return base::creePrototype<CreationPrototypesPlan>(f); }
 
 }  // namespace vr

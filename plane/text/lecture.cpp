@@ -254,7 +254,7 @@ std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool red
         particularitesDernierObjet = false;
         return a.erreur;
     }
-    reconnaitPhrase(a);
+    reconnaissancePhrases().reconnaitPhrase(a);
     if (a.erreur != 0) return a.erreur;
     const std::uint16_t n = a.numeroPhrase;
     numeroPhrase = n;

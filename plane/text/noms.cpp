@@ -127,17 +127,8 @@ void nomPrisParAutreCategorie(const TfigureVarenda& figure, TcategorieObjet cate
 
 void verifieNom(TcategorieObjet c, std::string_view nom, std::uint16_t& erreur) {
     if (erreur > dernierCodeNonBloquant) return;
-    const std::string_view s = coupe10(nom);
-    if (const base::FauteNom faute = base::fauteFormeNom(s, regleFormeNom(c), erreursFormeNom); faute.erreur != 0) {
-        erreur = faute.erreur;
-        if (faute.montreNom) nomErreur1.affecte(s);
-        return;
-    }
-    // motReserveDansNom puts the word found in nomErreur2.
-    if (nomDeFormule(c) && motReserveDansNom(s)) {
-        erreur = erreurMotReserve;
-        nomErreur1.affecte(s);
-    }
+    base::verifieFormeNom(coupe10(nom), regleFormeNom(c), erreursFormeNom, nomDeFormule(c), erreurMotReserve, erreur,
+                          nomErreur1, nomErreur2);
 }
 
 bool nomAcceptable(TcategorieObjet categorie, std::string_view nom) {

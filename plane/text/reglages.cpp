@@ -329,7 +329,7 @@ void pasPilotage(TfigureVarenda& f, TphraseAnalysee& a) {
     while (!mots.empty()) {
         std::string item;
         std::uint16_t mot = 0;
-        extraitMotCle(mots, base::ChaineCourte::capacite, item, mot);
+        reconnaissancePhrases().extraitMotCle(mots, base::ChaineCourte::capacite, item, mot);
         if (mot == 0) {
             nomErreur1.affecte(item);
             echoue(a, erreurMotNonReconnu);
@@ -389,7 +389,7 @@ void appliqueParticularites(TfigureVarenda& f, int k, std::string p, bool remise
     while (!p.empty()) {
         std::string item;
         std::uint16_t mot = 0;
-        extraitMotCle(p, base::ChaineCourte::capacite, item, mot);
+        reconnaissancePhrases().extraitMotCle(p, base::ChaineCourte::capacite, item, mot);
         if (mot == 0) {
             nomErreur1.affecte(item);
             erreur = erreurMotNonReconnu;

@@ -18,15 +18,7 @@
 
 namespace vr {
 
-using base::textePas;
-
-using base::TcontroleArgument;
-using base::TreelFixe;
-using base::controleDistincts;
-using base::controleEntierEntre;
-using base::controleEntre;
-using base::controleNonNul;
-using base::controlePositif;
+using namespace base::tableArguments;
 
 // The number of curve points a curve reserves: the value of slot `slot` (real `reel`) when a
 // single number, at least `minimum`, else `defaut`; slot 0 always gives `defaut`.

@@ -19,8 +19,8 @@ CrochetsLangue crochetsLangue;
 namespace {
 
 void installeTables(TcodeLangue langue) {
-    construitAtomesMotsCles();
-    construitTableModeles(langue);
+    reconnaissancePhrases().construitAtomesMotsCles();
+    reconnaissancePhrases().construitTableModeles(langue);
 }
 
 }  // namespace
@@ -53,6 +53,6 @@ VK_EXPORT void KRappliqueLangue(TcodeLangue langue) {
         // The plane library stores the code as current and saved language and renews its tables.
         VRappliqueLangue(langue);
         kr::installeTables(langue);
-        kr::verifieOrdreTousModeles();
+        kr::reconnaissancePhrases().verifieOrdreTousModeles();
     });
 }

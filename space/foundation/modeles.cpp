@@ -37,22 +37,6 @@ constinit base::ReconnaissancePhrases tables{regles};
 
 base::ReconnaissancePhrases& reconnaissancePhrases() { return tables; }
 
-bool compareAuModeleNumero(TphraseAnalysee& a, std::uint16_t numero) { return tables.compareAuModeleNumero(a, numero); }
-void reconnaitPhrase(TphraseAnalysee& a) { tables.reconnaitPhrase(a); }
-bool equilibreRequisPour(std::uint16_t numero) { return tables.equilibreRequisPour(numero); }
-void construitTableModeles(TcodeLangue langue) { tables.construitTableModeles(langue); }
-const TphraseModele& modele(std::uint16_t numero) { return tables.modele(numero); }
-const std::vector<std::uint16_t>& ordreReconnaissance() { return tables.ordreReconnaissance(); }
-std::vector<std::pair<std::uint16_t, std::uint16_t>> modelesMasques(const std::vector<std::uint16_t>& ordre) {
-    return tables.modelesMasques(ordre);
-}
-void verifieOrdreTousModeles() { tables.verifieOrdreTousModeles(); }
-void construitAtomesMotsCles() { tables.construitAtomesMotsCles(); }
-std::uint16_t numeroMotCle(std::string_view motCle) { return tables.numeroMotCle(motCle); }
-void extraitMotCle(std::string& liste, std::size_t capacite, std::string& item, std::uint16_t& numero) {
-    tables.extraitMotCle(liste, capacite, item, numero);
-}
-
 // The table is built from the phrases of the language current at load and filed under that
 // language, so that a later switch to French builds the French table from French phrases.
 void initialiseModeles() {

@@ -23,24 +23,14 @@ namespace kr {
 
 namespace {
 
-constexpr std::string_view absentFrancais = "numero de phrase non pr\xE9sent sur la liste";
-constexpr std::string_view absentAnglais = "phrase number not in the list";
-constexpr std::string_view absentAllemand = "Satznummer nicht in der Liste";
-
 constexpr std::string_view numeroVersion = "1.4.0.0";
 constexpr std::size_t tailleBlocVersion = 10;
 
 }  // namespace
 
-std::string phraseFrancaise(std::uint16_t numero) {
-    return base::textePhrase(entreesFrancaises(), numero, absentFrancais);
-}
-std::string phraseAnglaise(std::uint16_t numero) {
-    return base::textePhrase(entreesAnglaises(), numero, absentAnglais);
-}
-std::string phraseAllemande(std::uint16_t numero) {
-    return base::textePhrase(entreesAllemandes(), numero, absentAllemand);
-}
+constinit const TtablePhrases phraseFrancaise = base::phraseDeTable<entreesFrancaises, base::absentFrancais>;
+constinit const TtablePhrases phraseAnglaise = base::phraseDeTable<entreesAnglaises, base::absentAnglais>;
+constinit const TtablePhrases phraseAllemande = base::phraseDeTable<entreesAllemandes, base::absentAllemand>;
 
 TtablePhrases tablePhrasesDeLangue(TcodeLangue langue) {
     switch (langue) {
@@ -91,25 +81,6 @@ std::string texteToucheCommande(std::uint8_t touche) {
     else t = std::string(1, static_cast<char>(touche));
     base::coupe(t, 10);
     return t;
-}
-
-void griseItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
-    base::griseItemMenuPhrase(phraseDeNumero, menu, numero);
-}
-void activeItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
-    base::activeItemMenuPhrase(phraseDeNumero, menu, numero);
-}
-void cocheItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
-    base::cocheItemMenuPhrase(phraseDeNumero, menu, numero);
-}
-void decocheItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero) {
-    base::decocheItemMenuPhrase(phraseDeNumero, menu, numero);
-}
-
-void detruitMenu(plat::Hmenu menu) { base::detruitMenu(menu); }
-
-void messagePhrases(std::uint16_t phraseTexte, std::uint16_t phraseTitre, std::uint32_t style) {
-    base::messagePhrases(phraseDeNumero, phraseTexte, phraseTitre, style);
 }
 
 }  // namespace kr

@@ -7,6 +7,8 @@
 
 #include "base/chainefixe.h"
 #include "base/export.h"
+// Menus and message boxes of phrases: given phraseDeNumero.
+#include "base/servicesphrases.h"
 #include "base/tablepartagee.h"
 #include "platform/types.h"
 
@@ -29,9 +31,9 @@ constexpr std::uint16_t dernierePhraseEspace = 10000;
 // A table: every number yields a text, the table's absent-number text when it lacks it.
 using TtablePhrases = std::string (*)(std::uint16_t numero);
 
-std::string phraseFrancaise(std::uint16_t numero);
-std::string phraseAnglaise(std::uint16_t numero);
-std::string phraseAllemande(std::uint16_t numero);
+extern const TtablePhrases phraseFrancaise;
+extern const TtablePhrases phraseAnglaise;
+extern const TtablePhrases phraseAllemande;
 
 // The table of a language code; a code without a table of its own (the plane library's fourth
 // language) gives the French one.
@@ -58,20 +60,6 @@ std::string texteCouleurRVB(std::uint32_t couleur);
 // The name of a command object's key, at most 10 characters: the phrase for a blank, CTRL- and
 // the letter for 129..154, the word for none in capitals for 255, else the character itself.
 std::string texteToucheCommande(std::uint8_t touche);
-
-// The item captioned with the phrase ('&' included), in the menu or any sub-menu, is greyed,
-// enabled, checked or unchecked; nothing happens when no item has that caption.
-void griseItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero);
-void activeItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero);
-void cocheItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero);
-void decocheItemMenuPhrase(plat::Hmenu menu, std::uint16_t numero);
-
-// Destroys the menu with all its sub-menus; a handle that is no menu is left alone.
-void detruitMenu(plat::Hmenu menu);
-
-// A task-modal message box of two phrases, text and caption, with the given style; shows
-// nothing in silent mode. The keyboard focus comes back where it was.
-void messagePhrases(std::uint16_t phraseTexte, std::uint16_t phraseTitre, std::uint32_t style);
 
 }  // namespace kr
 

@@ -622,7 +622,7 @@ void arreteMinuteries(TfigureKorimble& figure) {
     if (figure.horlogeEnMarche && figure.fenetreFigure) {
         plat::killTimer(fenetre, minuterieTemps);
         figure.horlogeEnMarche = 0;
-        if (figure.menuFigure) decocheItemMenuPhrase(figure.menuFigure, phraseTempsActif);
+        if (figure.menuFigure) base::decocheItemMenuPhrase(phraseDeNumero, figure.menuFigure, phraseTempsActif);
     }
     arreteRepetitions(figure);
     if (crochetsCommandes().retireMessagesEnAttente) crochetsCommandes().retireMessagesEnAttente(figure);

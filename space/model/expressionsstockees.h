@@ -7,22 +7,26 @@
 #include <memory>
 
 #include "space/foundation/figure.h"
+#include "base/expressionsstockees.h"
 #include "space/model/formules.h"
+#include "space/model/stockfonctions.h"
 
 namespace kr {
 
-constexpr int nombreParametresExpression = 9;
 // The dummy variables of a run, registers 4 to 12.
-using TparametresExpression = std::array<double, nombreParametresExpression>;
+using base::nombreParametresExpression;
+using base::TparametresExpression;
 
 using base::TenteteProgramme;
 
 // Copies stored formula e's code image into the record's program and, when it holds
 // instructions, its constants into registers 13 on and the values of its operand objects into
-// registers 41 on: real 1, and reals 2 and 3 of a point or a vector; function and sequence
-// objects are called, not loaded. A formula past the pools, or too long for the record, is a
-// range error.
-TenteteProgramme chargeProgrammeStocke(const TfigureKorimble& figure, int expression, base::TexecutionProgramme& x);
+// registers 41 on: real 1, and reals 2 and 3 of a point or a vector. Function and sequence
+// objects are called, not loaded: given imbriquees, reference k there becomes the record of the
+// k-th operand (not owned). A formula past the pools, or too long for the record, is a range
+// error.
+TenteteProgramme chargeProgrammeStocke(const TfigureKorimble& figure, int expression, base::TexecutionProgramme& x,
+                                       std::array<Tfonction*, base::capaciteFonctionsImbriquees>* imbriquees = nullptr);
 
 // Runs stored formula e in a work area of its own on the stack, with the dummy variables
 // given; object a's unit of length measures its vectors. x alone for a number, x, y, z for a

@@ -25,10 +25,6 @@ namespace {
 constexpr std::uint8_t modeAccesTexte = 1;
 constexpr double indiceExtreme = 2e9;
 
-bool estAppelee(TcategorieObjet c) {
-    return c == categorieFonction || c == categorieSuite || c == categorieFonction2 || c == categorieFonction3;
-}
-
 // The first index a real gives, rounded half to even and brought within +-2e9; no number
 // gives 0.
 std::int32_t indiceArrondi(double x) {
@@ -41,15 +37,8 @@ std::int32_t indiceArrondi(double x) {
 // length when there are instructions to run.
 auto chargeur(const TfigureKorimble& figure, int objet, int e) {
     return [&figure, objet, e](Tfonction& f) {
-        const TenteteProgramme h = chargeProgrammeStocke(figure, e, f);
-        if (h.sansInstruction()) return h;
-        const int appels = std::min<int>(h.nbObjets, base::capaciteFonctionsImbriquees);
-        for (int k = 1; k <= appels; ++k) {
-            const std::uint8_t o = f.programme[2u + static_cast<unsigned>(k)];
-            if (estAppelee(objetNumero(figure, o).categorie))
-                f.fonctionsImbriquees[k - 1u] = fonctionObjet(figure, o);
-        }
-        f.registres[base::registreUnite] = valeurUniteLongueur(figure, objet);
+        const TenteteProgramme h = chargeProgrammeStocke(figure, e, f, &f.fonctionsImbriquees);
+        if (!h.sansInstruction()) f.registres[base::registreUnite] = valeurUniteLongueur(figure, objet);
         return h;
     };
 }

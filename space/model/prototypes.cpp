@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/blocsprototypes.h"
+#include "base/creationprototypes.h"
 #include "base/chaines.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
@@ -473,16 +474,8 @@ void ecritPrototypes(const Tprototype& p, std::string& texte) {
 
 void objetsNecessaires(const TfigureKorimble& f, int resultat, const TensembleObjets& donnes, int& inutile,
                        TensembleObjets& aCopier) {
-    TensembleObjets ensemble{};
-    ensemble.ajoute(static_cast<unsigned>(resultat));
-    for (int o = resultat; o >= premierDonne; --o)
-        if (ensemble.contient(static_cast<unsigned>(o)) && !donnes.contient(static_cast<unsigned>(o)))
-            ensemble |= ensembleAntecedents(f, o);
-    inutile = 0;
-    for (int o = premierDonne; o < resultat && inutile == 0; ++o)
-        if (donnes.contient(static_cast<unsigned>(o)) && !ensemble.contient(static_cast<unsigned>(o))) inutile = o;
-    aCopier = ensemble - donnes;
-    for (unsigned o = 0; o <= nombreObjetsPredefinis; ++o) aCopier.retire(o);
+    base::objetsNecessaires(resultat, donnes, premierDonne - 1, [&f](int o) { return ensembleAntecedents(f, o); },
+                            inutile, aCopier);
 }
 
 namespace {
@@ -520,99 +513,83 @@ std::string nomType(TcategorieObjet c) { return phraseDeNumero(phraseNomCategori
 
 }  // namespace
 
-bool creePrototype(TfigureKorimble& f) {
-    TmodeleDialogue* m = f.modeleDialogue;
-    if (!m) return false;
-    auto champ = [m](int k) { return m->champs[static_cast<std::size_t>(k)].texteChamp.str(); };
-    const bool nouvelleListe = !f.listePrototypes;
-    if (nouvelleListe) nouvelleListePrototypes(f);
-    TlistePrototypes& liste = *f.listePrototypes;
-    int slot = 0;
-    for (int k = 1; k <= capacitePrototypes && slot == 0; ++k)
-        if (!liste.prototypes[static_cast<std::size_t>(k - 1)]) slot = k;
+namespace {
 
-    std::uint16_t erreur = 0;
-    std::uint8_t champFautif = 0;
-    auto faute = [&](std::uint16_t e, std::uint8_t c) {
-        erreur = e;
-        champFautif = c;
-    };
-    const std::string titre = base::titreNettoye(champ(1));
-    std::array<std::uint8_t, 256> donnes{};
-    std::uint8_t nombre = 0;
-    std::uint8_t resultat = 0;
-    TensembleObjets ensembleDonnes{};
-    if (slot == 0) faute(erreurStructureSaturee, 1);
-    else if (titre.empty()) faute(erreurDonneeManquante, 1);
-    else if (titre.find_first_of("[]%") != std::string::npos) faute(erreurTitreInterdit, 1);
-    if (erreur == 0) {
-        std::uint16_t e = 0;
-        if (champ(2).find_first_not_of(' ') != std::string::npos) {
-            if (crochetsTexte.analyseListeObjets)
-                crochetsTexte.analyseListeObjets(f, champ(2), origineDialogue, nombre, donnes, e);
-            else e = erreurDonneeIncorrecteTexte;
-        }
-        if (e > dernierCodeNonBloquant) faute(e, 2);
-        else if (nombre > nombreMaxDonnesUtilisables) faute(erreurStructureSaturee, 2);
-        for (int k = 0; k < nombre && erreur == 0; ++k) {
-            const int o = donnes[static_cast<std::size_t>(k)];
-            if (o < premierDonne || !codesDonne().test(objetNumero(f, o).codeConstruction)) {
-                nomErreur1.affecte(designationObjet(f, o));
-                faute(erreurNonAntecedent, 2);
-            }
-            ensembleDonnes.ajoute(static_cast<unsigned>(o));
-        }
+// The space figure, dialog and texts as the shared creation of prototypes reads them; the text
+// layer is reached through its hooks.
+struct CreationPrototypesEspace {
+    using Figure = TfigureKorimble;
+    static constexpr int capacitePrototypes = kr::capacitePrototypes;
+    static constexpr int capaciteDonnes = nombreMaxDonnesUtilisables;
+    static constexpr int nombrePredefinis = premierDonne - 1;
+    static constexpr std::uint16_t dernierCodeNonBloquant = kr::dernierCodeNonBloquant;
+    static constexpr std::uint16_t erreurStructureSaturee = kr::erreurStructureSaturee;
+    static constexpr std::uint16_t erreurDonneeManquante = kr::erreurDonneeManquante;
+    static constexpr std::uint16_t erreurTitreInterdit = kr::erreurTitreInterdit;
+    static constexpr std::uint16_t erreurNonAntecedent = kr::erreurNonAntecedent;
+    static constexpr std::uint16_t erreurResultatDonne = kr::erreurResultatDonne;
+    static constexpr std::uint16_t erreurDonneInutile = kr::erreurDonneInutile;
+    static constexpr std::uint8_t champDonneInutile = 2;
+    static constexpr std::uint16_t phraseDebutPrototype = kr::phraseDebutPrototype;
+    static constexpr std::uint16_t phraseFinPrototype = kr::phraseFinPrototype;
+    static constexpr std::uint16_t phraseDescriptionInterface = kr::phraseDescriptionInterface;
+    static constexpr std::uint16_t phraseAntecedent = kr::phraseAntecedent;
+    static constexpr std::uint16_t phraseResultat = kr::phraseResultat;
+    static constexpr std::uint16_t phraseAideNonEcrite = kr::phraseAideNonEcrite;
+
+    static std::string phrase(std::uint16_t n) { return phraseDeNumero(n); }
+    static TmodeleDialogue* modele(Figure& f) { return f.modeleDialogue; }
+    static void nouvelleListe(Figure& f) { nouvelleListePrototypes(f); }
+    static void liberePrototypes(Figure& f) { kr::liberePrototypes(f.listePrototypes); }
+    static void liberePrototype(TlistePrototypes& l, int slot) { kr::liberePrototype(l, slot); }
+    static void marqueChamp(TmodeleDialogue& m, std::uint8_t champ) { m.champACorriger = champ; }
+    static void analyseListe(Figure& f, const std::string& texte, std::uint8_t& nombre,
+                             std::array<std::uint8_t, 256>& donnes, std::uint16_t& e) {
+        if (crochetsTexte.analyseListeObjets)
+            crochetsTexte.analyseListeObjets(f, texte, origineDialogue, nombre, donnes, e);
+        else e = erreurDonneeIncorrecteTexte;
     }
-    if (erreur == 0) {
+    static std::uint16_t chercheResultat(Figure& f, const std::string& texte, std::uint8_t& resultat) {
         std::uint16_t e = 0;
         if (crochetsTexte.chercheObjetParNom)
-            crochetsTexte.chercheObjetParNom(f, base::titreNettoye(champ(3)), origineDialogue, resultat, e);
+            crochetsTexte.chercheObjetParNom(f, base::titreNettoye(texte), origineDialogue, resultat, e);
         else e = erreurDonneeIncorrecteTexte;
-        if (e > dernierCodeNonBloquant || (e == 0 && resultat == 0)) faute(e != 0 ? e : std::uint16_t{erreurDonneeIncorrecteTexte}, 3);
-        else if (ensembleDonnes.contient(resultat)) faute(erreurResultatDonne, 3);
-        else if (!codesResultat().test(objetNumero(f, resultat).codeConstruction)) {
-            nomErreur1.affecte(designationObjet(f, resultat));
-            faute(erreurResultatInterdit, 3);
-        }
+        if (e > kr::dernierCodeNonBloquant || (e == 0 && resultat == 0))
+            return e != 0 ? e : std::uint16_t{erreurDonneeIncorrecteTexte};
+        return 0;
     }
-    TensembleObjets aCopier{};
-    if (erreur == 0) {
-        int inutile = 0;
-        objetsNecessaires(f, resultat, ensembleDonnes, inutile, aCopier);
-        if (inutile != 0) {
-            nomErreur1.affecte(designationObjet(f, inutile));
-            nomErreur2.affecte(designationObjet(f, resultat));
-            faute(erreurDonneInutile, 2);
-        }
+    static bool donnable(const Figure& f, int o) {
+        return o >= premierDonne && codesDonne().test(objetNumero(f, o).codeConstruction);
     }
-    if (erreur == 0) {
-        // The block is built whole, with no fixed buffer: its length is judged by the analysis.
-        const std::string crochets = "[" + titre + "]";
+    static std::uint16_t refuseResultat(const Figure& f, int o) {
+        if (codesResultat().test(objetNumero(f, o).codeConstruction)) return 0;
+        kr::nomErreur1.affecte(designationObjet(f, o));
+        return erreurResultatInterdit;
+    }
+    static std::string designation(const Figure& f, int o) { return designationObjet(f, o); }
+    static TensembleObjets antecedents(const Figure& f, int o) { return ensembleAntecedents(f, o); }
+    static std::string nomType(const Figure& f, int o) { return kr::nomType(objetNumero(f, o).categorie); }
+    static base::ChaineCourte& nomErreur1() { return kr::nomErreur1; }
+    static base::ChaineCourte& nomErreur2() { return kr::nomErreur2; }
+    static std::string avecTitre(std::uint16_t phrase, const std::string& crochets) {
+        return kr::avecTitre(phrase, crochets);
+    }
+    static std::string phraseDonne(const Figure& f, int o) {
+        const std::uint16_t n = kr::phraseDonne(objetNumero(f, o).categorie);
+        if (n == 0) return {};
+        std::string phrase = phraseDeNumero(n);
+        if (const std::size_t i = phrase.find("#1"); i != std::string::npos) phrase.replace(i, 2, designationObjet(f, o));
+        return phrase;
+    }
+    static std::string phrasesCreation(const Figure& f, int o) {
         const std::string crlf = "\r\n";
-        std::string bloc = avecTitre(phraseDebutPrototype, crochets);
-        for (int k = 0; k < nombre; ++k) {
-            const int o = donnes[static_cast<std::size_t>(k)];
-            if (const std::uint16_t n = phraseDonne(objetNumero(f, o).categorie); n != 0) {
-                std::string phrase = phraseDeNumero(n);
-                if (const std::size_t i = phrase.find("#1"); i != std::string::npos)
-                    phrase.replace(i, 2, designationObjet(f, o));
-                bloc += crlf + phrase;
-            }
-        }
-        for (int o = premierDonne; o <= resultat; ++o) {
-            if (!aCopier.contient(static_cast<unsigned>(o))) continue;
-            if (crochetsTexte.phraseCreationObjet) bloc += crlf + crochetsTexte.phraseCreationObjet(f, o);
-            if (objetLibre(objetNumero(f, o)) && crochetsTexte.valeursObjetLibre)
-                if (const std::string v = crochetsTexte.valeursObjetLibre(f, o); !v.empty()) bloc += crlf + v;
-        }
-        bloc += crlf + phraseDeNumero(phraseDescriptionInterface) + crlf + champ(4);
-        for (int k = 0; k < nombre; ++k)
-            bloc += crlf + phraseDeNumero(phraseAntecedent) + " " + std::to_string(k + 1) + " (" +
-                    nomType(objetNumero(f, donnes[static_cast<std::size_t>(k)]).categorie) + "):";
-        bloc += crlf + phraseDeNumero(phraseResultat) + " (" + nomType(objetNumero(f, resultat).categorie) + "):";
-        bloc += crlf + phraseDeNumero(phraseAideNonEcrite);
-        bloc += crlf + avecTitre(phraseFinPrototype, crochets);
-
+        std::string t;
+        if (crochetsTexte.phraseCreationObjet) t += crlf + crochetsTexte.phraseCreationObjet(f, o);
+        if (objetLibre(objetNumero(f, o)) && crochetsTexte.valeursObjetLibre)
+            if (const std::string v = crochetsTexte.valeursObjetLibre(f, o); !v.empty()) t += crlf + v;
+        return t;
+    }
+    static bool lisBloc(Figure& f, TlistePrototypes& liste, int slot, const std::string& bloc, std::uint16_t& erreur) {
         Tprototype*& p = liste.prototypes[static_cast<std::size_t>(slot - 1)];
         p = new Tprototype{};
         p->figureMere = &f;
@@ -624,15 +601,15 @@ bool creePrototype(TfigureKorimble& f) {
             if (crochetsFigure().metAJourEtatMenus) crochetsFigure().metAJourEtatMenus(f);
             return true;
         }
-        champFautif = 4;
         if (!afficher) erreur = 0;  // the reader has reported it
+        return false;
     }
-    if (erreur != 0) afficheErreur(erreur);
-    m->champACorriger = champFautif;
-    if (slot != 0) liberePrototype(liste, slot);
-    if (nouvelleListe) liberePrototypes(f.listePrototypes);
-    return false;
-}
+    static void afficheErreur(std::uint16_t e) { kr::afficheErreur(e); }
+};
+
+}  // namespace
+
+bool creePrototype(TfigureKorimble& f) { return base::creePrototype<CreationPrototypesEspace>(f); }
 
 bool creeObjetSelonPrototype(TfigureKorimble& f, base::TphraseAnalysee& a) {
     TlistePrototypes* liste = listePrototypesDe(f);

@@ -55,7 +55,7 @@ std::uint8_t testeExistenceObjet(TfigureKorimble& f, const TphraseAnalysee& a, c
 std::uint8_t testeGenreObjet(TfigureKorimble& f, const TphraseAnalysee& a, const TligneTest&) {
     std::string liste = a.parametre(2), item;
     std::uint16_t motCle = 0;
-    extraitMotCle(liste, 255, item, motCle);
+    reconnaissancePhrases().extraitMotCle(liste, 255, item, motCle);
     const TcategorieObjet categorie = categorieDeMotCle(motCle);
     if (categorie == 0) return refuseMotTest(item);
     const std::uint8_t o = objetNommeTest(f, a.parametre(1));
@@ -236,7 +236,7 @@ TcodeResultatTest testeParTexte(std::int32_t numero, const char* phrase) {
     a->phraseLue = phrase;
     if (a->phraseLue.size() > 255) a->phraseLue.resize(255);
     prepareAnalysePhrase(*a);
-    reconnaitPhrase(*a);
+    reconnaissancePhrases().reconnaitPhrase(*a);
     const TligneTest* ligne = a->erreur == 0 ? ligneTestDeNumero(a->numeroPhrase) : nullptr;
     if (!ligne) return phraseTestNonReconnue(a->phraseLue);
     concateneParametres(*a);

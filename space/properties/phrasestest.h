@@ -16,19 +16,7 @@
 
 namespace kr {
 
-using base::TcodeResultatTest;
-using base::resultatVrai;
-using base::resultatNonReconnu;
-using base::resultatSansObjet;
-using base::resultatFaux;
-using base::resultatVraiIciSeulement;
-using base::resultatNonDefini;
-using base::resultatPasAntecedent;
-using base::resultatPasDuGenre;
-using base::resultatPasVariable;
-using base::resultatPremierNonDefini;
-using base::resultatSecondNonDefini;
-using base::resultatEchantillonnage;
+using namespace base::resultatsTest;
 
 // The relation types the sentences ask for.
 enum : std::uint8_t {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "base/arrondis.h"
 #include "base/chainefixe.h"
 #include "base/erreurs.h"
 #include "base/formules.h"
@@ -14,6 +16,7 @@
 #include "plane/mathtext/dessinlignes.h"
 #include "plane/mathtext/miseenpage.h"
 #include "plane/mathtext/polices.h"
+#include "platform/printer.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
 #include "space/foundation/figures.h"
@@ -26,13 +29,17 @@
 #include "space/solids/dessinobjets.h"
 #include "space/solids/predessin.h"
 #include "space/solids/tracesecran.h"
-#include "space/solids/sortieimage.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
 namespace kr {
 
 namespace {
+
+// The print is mapped at three device units per logical unit, exactly.
+constexpr std::int32_t etendueFenetreImpression = 1000;
+constexpr std::int32_t etendueVueImpression = 3000;
+constexpr double margeImpression = 0.05;
 
 constexpr std::uint8_t sommetNouveauTrait = 1;
 constexpr std::uint8_t sommetCache = 2;
@@ -690,6 +697,39 @@ void peintPolyedre(TfigureKorimble& f, plat::Dc& dc, const TdessinPolyedre& d, s
 }
 void peintMaillage(TfigureKorimble& f, plat::Dc& dc, const TdessinMaillage& d, std::int32_t k) {
     dessineMaillage(f, dc, d, k);
+}
+
+bool preparePageImpression(TfigureKorimble& f) {
+    plat::Dc* dc = contextePeinture(f);
+    const std::optional<plat::PrinterPage> page = plat::printerPage();
+    if (!dc || !page || page->pageWidth <= 0 || page->pageHeight <= 0 || page->horzSize <= 0) return false;
+    calculeRectangleDessin(f);
+    TimageDessin& image = imageDessin();
+    if (image.largeur < 1 || image.hauteur < 1) return false;
+    const double p = double(page->pageWidth) / page->horzSize;
+    double facteur = 0;
+    if (f.referenceLargeurImage)
+        facteur = p * (f.millimetresReference / double(image.largeur)) / 3;
+    else if (f.pixelsParUnite > 0)
+        facteur = f.millimetresReference / f.pixelsParUnite * p / 3;
+    if (!(facteur > 0) || !std::isfinite(facteur)) return false;
+    const plat::Size e = dc->windowExt();
+    const auto origineX = base::arrondi32(image.gauche * facteur), origineY = base::arrondi32(image.haut * facteur);
+    const auto largeur = base::arrondi32(image.largeur * facteur * 3), hauteur = base::arrondi32(image.hauteur * facteur * 3);
+    const auto margeX = base::arrondi32(page->pageWidth * margeImpression);
+    const auto margeY = base::arrondi32(page->pageHeight * margeImpression);
+    if (!origineX || !origineY || !largeur || !hauteur || !margeX || !margeY) return false;
+    image.facteurEchelle = facteur;
+    // Exactly three device units a logical one: rounding f and 3f apart would not keep it.
+    dc->setMapMode(plat::MM_ANISOTROPIC);
+    dc->setWindowExtEx(e.cx * etendueFenetreImpression, e.cy * etendueFenetreImpression);
+    dc->setViewportExtEx(e.cx * etendueVueImpression, e.cy * etendueVueImpression);
+    dc->setWindowOrgEx(*origineX, *origineY);
+    dc->offsetViewportOrgEx(*margeX, *margeY);
+    const plat::Point o = dc->viewportOrg();
+    const plat::Rect decoupe{o.x, o.y, o.x + *largeur, o.y + *hauteur};
+    dc->selectClipRect(&decoupe);
+    return true;
 }
 
 void dessineFigure(TfigureKorimble& f) {

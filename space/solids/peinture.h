@@ -86,6 +86,10 @@ void dessineNomPointA(plat::Dc& dc, std::int32_t x, std::int32_t y, bool mathema
 void dessineNomPointDecale(plat::Dc& dc, plat::Point point, plat::Point nom, bool mathematique, bool grand,
                            std::string_view texte);
 
+// On the printer context being painted: the scale from the reference width, the mapping that
+// triples it onto the page 5% in from its corner, and the clip around the picture. False, with
+// nothing set, when the page or the picture cannot be measured.
+bool preparePageImpression(TfigureKorimble& f);
 // The full path: pre-drawing, hiding solids, isolated plane, screen records.
 void prepareDessinComplet(TfigureKorimble& f);
 // Every pre-drawing and screen record made again, then the repaint.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "base/arrondis.h"
 #include "base/chaines.h"
 #include "base/erreurs.h"
 #include "base/noyau.h"
@@ -30,19 +31,6 @@ namespace {
 
 constexpr double mmParPouce = 25.4;
 constexpr double centiemesMmParPixel = 2540 / vr::pixelsParPouceCopie;
-// The print is mapped at three device units per logical unit, exactly.
-constexpr std::int32_t etendueFenetreImpression = 1000;
-constexpr std::int32_t etendueVueImpression = 3000;
-constexpr double margeImpression = 0.05;
-
-// Nearest integer, halves to even; empty when it does not fit 32 bits.
-std::optional<std::int32_t> arrondi32(double v) {
-    const double r = std::nearbyint(v);
-    if (!(r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max()))
-        return std::nullopt;
-    return static_cast<std::int32_t>(r);
-}
-
 bool imagePresente(const TtableDesVariablesPartagees* t) { return t && t->largeurImage > 0 && t->hauteurImage > 0; }
 
 // The back buffer, painted first when the figure has none yet.
@@ -132,10 +120,10 @@ void copieMetafichierFigure(TfigureKorimble& f) {
     // Without a width the picture keeps its own size.
     const double largeurMm = t->largeurCopieMm > 0 ? t->largeurCopieMm : largeurPixels * mmParPouce / ppp;
     const double k = ppp * largeurMm / mmParPouce / largeurPixels;
-    const auto largeurCadre = arrondi32(largeurMm * 100);
+    const auto largeurCadre = base::arrondi32(largeurMm * 100);
     if (!largeurCadre || *largeurCadre <= 0) return;
-    const auto hauteurCadre = arrondi32(*largeurCadre / largeurPixels * hauteurPixels);
-    const auto origineX = arrondi32(t->origineImageX * k), origineY = arrondi32(t->origineImageY * k);
+    const auto hauteurCadre = base::arrondi32(*largeurCadre / largeurPixels * hauteurPixels);
+    const auto origineX = base::arrondi32(t->origineImageX * k), origineY = base::arrondi32(t->origineImageY * k);
     if (!hauteurCadre || !origineX || !origineY) return;
     std::unique_ptr<plat::EmfDc> dc = plat::createMetafile();
     dc->setFrame({0, 0, *largeurCadre, *hauteurCadre});
@@ -164,39 +152,6 @@ bool enregistreMetafichierFigure(TfigureKorimble& f, std::string_view nom) {
     } catch (const std::exception&) {
         return false;
     }
-}
-
-bool preparePageImpression(TfigureKorimble& f) {
-    plat::Dc* dc = contextePeinture(f);
-    const std::optional<plat::PrinterPage> page = plat::printerPage();
-    if (!dc || !page || page->pageWidth <= 0 || page->pageHeight <= 0 || page->horzSize <= 0) return false;
-    calculeRectangleDessin(f);
-    TimageDessin& image = imageDessin();
-    if (image.largeur < 1 || image.hauteur < 1) return false;
-    const double p = double(page->pageWidth) / page->horzSize;
-    double facteur = 0;
-    if (f.referenceLargeurImage)
-        facteur = p * (f.millimetresReference / double(image.largeur)) / 3;
-    else if (f.pixelsParUnite > 0)
-        facteur = f.millimetresReference / f.pixelsParUnite * p / 3;
-    if (!(facteur > 0) || !std::isfinite(facteur)) return false;
-    const plat::Size e = dc->windowExt();
-    const auto origineX = arrondi32(image.gauche * facteur), origineY = arrondi32(image.haut * facteur);
-    const auto largeur = arrondi32(image.largeur * facteur * 3), hauteur = arrondi32(image.hauteur * facteur * 3);
-    const auto margeX = arrondi32(page->pageWidth * margeImpression);
-    const auto margeY = arrondi32(page->pageHeight * margeImpression);
-    if (!origineX || !origineY || !largeur || !hauteur || !margeX || !margeY) return false;
-    image.facteurEchelle = facteur;
-    // Exactly three device units a logical one: rounding f and 3f apart would not keep it.
-    dc->setMapMode(plat::MM_ANISOTROPIC);
-    dc->setWindowExtEx(e.cx * etendueFenetreImpression, e.cy * etendueFenetreImpression);
-    dc->setViewportExtEx(e.cx * etendueVueImpression, e.cy * etendueVueImpression);
-    dc->setWindowOrgEx(*origineX, *origineY);
-    dc->offsetViewportOrgEx(*margeX, *margeY);
-    const plat::Point o = dc->viewportOrg();
-    const plat::Rect decoupe{o.x, o.y, o.x + *largeur, o.y + *hauteur};
-    dc->selectClipRect(&decoupe);
-    return true;
 }
 
 void dessineFigureImprimee(TfigureKorimble& f, plat::Dc& dc) {

@@ -22,10 +22,6 @@ void remplitBitmapImpressionFigure(TfigureKorimble& f);
 void copieMetafichierFigure(TfigureKorimble& f);
 bool enregistreMetafichierFigure(TfigureKorimble& f, std::string_view nom);
 
-// On the printer context being painted: the scale from the reference width, the mapping that
-// triples it onto the page 5% in from its corner, and the clip around the picture. False, with
-// nothing set, when the page or the picture cannot be measured.
-bool preparePageImpression(TfigureKorimble& f);
 // Paints the figure on a printer context, impressionEnCours set for the paint.
 void dessineFigureImprimee(TfigureKorimble& f, plat::Dc& dc);
 // One page on the current printer; false, with no page, when nothing can be printed.

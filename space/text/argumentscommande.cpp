@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/chaines.h"
+#include "base/controlesarguments.h"
 #include "base/erreurs.h"
 #include "base/gardes.h"
 #include "base/rangs.h"
@@ -83,27 +84,18 @@ int antecedentsRemplis(const TitemArgument& i) {
     }
 }
 
-// The item after which a check runs: the one that reads its expression slot, or that fills the
-// later of its two antecedents.
 int itemDuControle(const TargumentsCode& ligne, const TcontroleArgument& c) {
-    int trouve = 0;
-    for (std::size_t k = 0; k < ligne.items.size(); ++k) {
-        const TitemArgument& i = ligne.items[k];
-        if (c.genre != controleDistincts) {
-            if (estGenreExpression(i.genre) && i.p1 == c.i) return static_cast<int>(k + 1);
-            continue;
-        }
-        const int n = antecedentsRemplis(i);
-        for (int a = i.p1; a < i.p1 + n; ++a)
-            if (a == c.i || a == c.j) trouve = static_cast<int>(k + 1);
-    }
-    return trouve;
+    return base::itemDuControle(ligne.items, static_cast<int>(ligne.items.size()), c, estGenreExpression,
+                                [](const TitemArgument& i, auto&& vu) {
+                                    const int n = antecedentsRemplis(i);
+                                    for (int a = i.p1; a < i.p1 + n; ++a) vu(a);
+                                });
 }
 
 bool controleRespecte(TdemandeCreation& d, const TcontroleArgument& c) {
-    if (c.genre == controleDistincts) return antecedentDemande(d, c.i) != antecedentDemande(d, c.j);
-    if (!expressionConstante(d, c.i)) return true;
-    return base::valeurAdmise(c, reelDemande(d, c.j));
+    return base::controleRespecte(
+        c, [&d](int i) { return antecedentDemande(d, i); }, [&d](int i) { return expressionConstante(d, i); },
+        [&d](int j) { return reelDemande(d, j); });
 }
 
 void verifieControles(TfigureKorimble& f, TdemandeCreation& d, const TargumentsCode& ligne, int item) {

@@ -91,7 +91,7 @@ std::uint16_t executePhrase(TfigureKorimble& f, std::string_view phrase, bool re
         particularitesDernierObjet = false;
         return a->erreur;
     }
-    reconnaitPhrase(*a);
+    reconnaissancePhrases().reconnaitPhrase(*a);
     if (a->erreur != 0) return a->erreur;
     if (f.modeRequete) {
         executeRequete(f, *a);

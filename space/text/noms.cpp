@@ -210,17 +210,8 @@ void ajouteNomCategorie(std::string& texte, TcategorieObjet categorie) {
 
 void verifieNom(TcategorieObjet c, std::string_view nom, std::uint16_t& erreur) {
     if (bloque(erreur)) return;
-    const std::string_view s = debut(nom, longueurMaxNomLu);
-    if (const base::FauteNom faute = base::fauteFormeNom(s, regleFormeNom(c), erreursFormeNom); faute.erreur != 0) {
-        if (faute.montreNom) refuse(erreur, faute.erreur, s);
-        else erreur = faute.erreur;
-        return;
-    }
-    if (!nomDeFormule(c)) return;
-    if (const std::string_view mot = base::motReserveDansNom(s); !mot.empty()) {
-        refuse(erreur, erreurMotReserve, s);
-        nomErreur2.affecte(mot);
-    }
+    base::verifieFormeNom(debut(nom, longueurMaxNomLu), regleFormeNom(c), erreursFormeNom, nomDeFormule(c),
+                          erreurMotReserve, erreur, nomErreur1, nomErreur2);
 }
 
 void resoutNomObjet(const TfigureKorimble& f, TcategorieObjet categorie, std::string_view nom,

@@ -668,7 +668,7 @@ void pasPilotage(TfigureKorimble& f, TphraseAnalysee& a) {
         std::string item;
         std::uint16_t mot = 0;
         const std::size_t reste = mots.size();
-        extraitMotCle(mots, longueurMaxMotsPilotage, item, mot);
+        reconnaissancePhrases().extraitMotCle(mots, longueurMaxMotsPilotage, item, mot);
         base::oteBlancsExtremes(item);
         if (item.empty() && mot == 0) {
             if (mots.size() >= reste) break;
@@ -1040,7 +1040,7 @@ void appliqueParticularites(TfigureKorimble& f, int k, TphraseAnalysee& a, bool 
         std::string item;
         std::uint16_t mot = 0;
         const std::size_t reste = texte.size();
-        extraitMotCle(texte, capaciteParticularites, item, mot);
+        reconnaissancePhrases().extraitMotCle(texte, capaciteParticularites, item, mot);
         base::oteBlancsExtremes(item);
         if (texte.size() >= reste && item.empty()) break;
         if (mot == 0) {

@@ -19,15 +19,7 @@
 
 namespace kr {
 
-using base::textePas;
-
-using base::TcontroleArgument;
-using base::TreelFixe;
-using base::controleDistincts;
-using base::controleEntierEntre;
-using base::controleEntre;
-using base::controleNonNul;
-using base::controlePositif;
+using namespace base::tableArguments;
 
 // The curve points of a curve: the constant of slot `slot` (real `reel`), else `defaut`, also
 // when the reading failed.

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "space/foundation/catalogue.h"
 #include "space/text/reglagesfigure.h"
 
 namespace kr {
@@ -42,7 +43,7 @@ std::vector<base::EntreeArbreMenus> transcritArbreEspace() {
     l(2, {251});                                    // &Polygone convexe
     l(3, {155, 138, 209, 156, 135});
     l(2, {247});                                    // &Cercle
-    l(3, {146, 147, 151, 35, 36, 173, 210});
+    l(3, {146, codeCercleCentrePoint, 151, 35, 36, 173, 210});
     l(2, {153, 248});                               // C&ourbe
     l(3, {23, 37, 131});
     l(2, {264});                                    // &Maillage

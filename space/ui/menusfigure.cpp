@@ -87,7 +87,7 @@ void metAJourEtatMenus(TfigureKorimble& f) {
 
 void detruitMenuDeFigure(TfigureKorimble& f) {
     if (!f.menuFigure) return;
-    detruitMenu(f.menuFigure);
+    base::detruitMenu(f.menuFigure);
     f.menuFigure = 0;
 }
 

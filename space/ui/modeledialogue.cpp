@@ -6,6 +6,7 @@
 
 #include "base/chaines.h"
 #include "base/nombres.h"
+#include "base/verificationchamp.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/phrases.h"
@@ -587,73 +588,77 @@ void remplitDialogueDepuisObjet(TfigureKorimble& f) {
     m.champCourant = 1;
 }
 
-void verifieChampDialogue(TfigureKorimble& f, bool& valide) {
-    valide = false;
-    if (!f.modeleDialogue) return;
-    TmodeleDialogue& m = *f.modeleDialogue;
-    const int k = m.champCourant;
-    std::string t = reponse(m, k);
-    m.texteTravail.affecte(t);
-    if (t.empty()) return;
+namespace {
 
-    const std::uint16_t c = f.commandeDialogue;
-    const int dernier = m.nombreChamps;
-    std::uint16_t e = 0;
-    auto muettes = [&](int n) {
-        std::vector<std::string> v;
-        for (int i = 1; i <= n; ++i) v.push_back(reponse(m, i));
-        e = base::prefixeMuettes(v, t, erreurMuetteManquante, erreurVariablesMemeNom);
-    };
-    auto terme = [&] { e = base::prefixeTermeSuite(reponse(m, dernier), t, erreurSuiteSansNom, erreurNomSuite); };
-    enum class Analyse { expression, liste, ponderes, vecteur, objetsOuExpressions, affichage } analyse =
-        Analyse::expression;
-    switch (c) {
-        case codeBarycentre: analyse = Analyse::ponderes; break;
+using base::AnalyseChamp;
+
+// How each command reads its field k of dernier.
+base::LectureChamp lectureChamp(std::uint16_t commande, int k, int dernier) {
+    base::LectureChamp l;
+    switch (commande) {
+        case codeBarycentre: l.analyse = AnalyseChamp::ponderes; break;
         case codeCourbeParametree:
-            if (k >= 2 && k <= 4) muettes(1);
-            if (k == 5) analyse = Analyse::liste;
+            if (k >= 2 && k <= 4) l.muettes = 1;
+            if (k == 5) l.analyse = AnalyseChamp::liste;
             break;
         case codeEntierDansIntervalle:
-        case codeReelDansIntervalle: analyse = Analyse::liste; break;
-        case codeFonctionUneVariable: muettes(1); break;
+        case codeReelDansIntervalle: l.analyse = AnalyseChamp::liste; break;
+        case codeFonctionUneVariable: l.muettes = 1; break;
         case codeVecteurPredefini:
         case codeVecteurCoordonnees:
-            if (k == dernier) analyse = Analyse::vecteur;
+            if (k == dernier) l.analyse = AnalyseChamp::vecteur;
             break;
-        case codeAffectationsDirectes: analyse = Analyse::objetsOuExpressions; break;
+        case codeAffectationsDirectes: l.analyse = AnalyseChamp::objetsOuExpressions; break;
         case codeSuite:
-            if (k == 2) t = "n;" + t;
+            if (k == 2) l.prefixe = "n;";
             break;
-        case codeSuiteRecurrenteOrdreUn:
-            if (k == 3) terme();
-            break;
-        case codeSuiteRecurrenteOrdreDeux:
-            if (k == 4) terme();
-            break;
-        case codeAffichageTexte: analyse = Analyse::affichage; break;
+        case codeSuiteRecurrenteOrdreUn: l.terme = k == 3; break;
+        case codeSuiteRecurrenteOrdreDeux: l.terme = k == 4; break;
+        case codeAffichageTexte: l.analyse = AnalyseChamp::affichage; break;
         case codeGrapheFormule:
-            if (k == 3) analyse = Analyse::liste;
+            if (k == 3) l.analyse = AnalyseChamp::liste;
             break;
-        case codeFonctionDeuxVariables: muettes(2); break;
-        case codeFonctionTroisVariables: muettes(3); break;
+        case codeFonctionDeuxVariables: l.muettes = 2; break;
+        case codeFonctionTroisVariables: l.muettes = 3; break;
         case codeGrapheDeuxVariables:
-            if (k == 2 || k == 4) analyse = Analyse::liste;
+            if (k == 2 || k == 4) l.analyse = AnalyseChamp::liste;
             break;
         default: break;
     }
-    if (e == 0) {
-        switch (analyse) {
-            case Analyse::expression: normaliseExpression(f, t, capaciteReponse, e); break;
-            case Analyse::liste: analyseListeExpressions(f, t, capaciteReponse, e); break;
-            case Analyse::ponderes: analyseListePointsPonderes(f, t, capaciteReponse, e); break;
-            case Analyse::vecteur: normaliseNomVecteur(t, capaciteReponse, e); break;
-            case Analyse::objetsOuExpressions: analyseListeObjetsOuExpressions(f, t, capaciteReponse, e); break;
-            case Analyse::affichage: normaliseTexteAffichage(f, t, capaciteReponse); break;
+    return l;
+}
+
+// The space dialog model as the shared field check reads it.
+struct VerificationChampEspace {
+    using Figure = TfigureKorimble;
+    static constexpr std::uint16_t erreurMuetteManquante = kr::erreurMuetteManquante;
+    static constexpr std::uint16_t erreurVariablesMemeNom = kr::erreurVariablesMemeNom;
+    static constexpr std::uint16_t erreurSuiteSansNom = kr::erreurSuiteSansNom;
+    static constexpr std::uint16_t erreurNomSuite = kr::erreurNomSuite;
+    static constexpr std::uint16_t dernierCodeAccepte = premiereErreurAffichee - 1;
+    // A refused text is still left, prepared, as the working text.
+    static constexpr bool texteTravailRefuse = true;
+
+    static std::string champ(const TmodeleDialogue& m, int k) { return reponse(m, k); }
+    static base::LectureChamp lectureChamp(std::uint16_t c, int k, int dernier) { return kr::lectureChamp(c, k, dernier); }
+    static void afficheErreur(std::uint16_t e) { kr::afficheErreur(e); }
+    static void analyse(Figure& f, AnalyseChamp a, std::string& t, std::uint16_t& e) {
+        switch (a) {
+            case AnalyseChamp::expression: normaliseExpression(f, t, capaciteReponse, e); break;
+            case AnalyseChamp::liste: analyseListeExpressions(f, t, capaciteReponse, e); break;
+            case AnalyseChamp::ponderes: analyseListePointsPonderes(f, t, capaciteReponse, e); break;
+            case AnalyseChamp::vecteur: normaliseNomVecteur(t, capaciteReponse, e); break;
+            case AnalyseChamp::objetsOuExpressions: analyseListeObjetsOuExpressions(f, t, capaciteReponse, e); break;
+            case AnalyseChamp::affichage: normaliseTexteAffichage(f, t, capaciteReponse); break;
+            case AnalyseChamp::tableau: break;  // no command of the space reads a table of values
         }
     }
-    m.texteTravail.affecte(t);
-    valide = e < premiereErreurAffichee;
-    if (!valide) afficheErreur(e);
+};
+
+}  // namespace
+
+void verifieChampDialogue(TfigureKorimble& f, bool& valide) {
+    base::verifieChampDialogue<VerificationChampEspace>(f, valide);
 }
 
 void appliqueStyleASelection(TfigureKorimble& f) {

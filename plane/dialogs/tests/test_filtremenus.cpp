@@ -19,10 +19,15 @@
 #include "platform/menu.h"
 #include "platform/metrics.h"
 #include "platform/qtext.h"
+#include "testing/listesqt.h"
 #include "testing/photos.h"
 
 namespace vr::test {
 namespace {
+
+using vktest::choisitLigne;
+using vktest::contientLigne;
+using vktest::lignesListe;
 
 constexpr std::uint16_t sousMenuPoint = 236, sousMenuCreer = 232;
 const std::string lignePoint = "       2-1 Point";
@@ -37,24 +42,6 @@ protected:
     }
     QListWidget* autorises() const { return enfant<QListWidget>("boiteListeAutorises"); }
     QListWidget* interdits() const { return enfant<QListWidget>("BoiteListeInterdits"); }
-    static std::vector<std::string> lignesDe(const QListWidget* l) {
-        std::vector<std::string> t;
-        for (int i = 0; l && i < l->count(); ++i) t.push_back(plat::fromQString(l->item(i)->text()));
-        return t;
-    }
-    static bool contient(const std::vector<std::string>& lignes, const std::string& l) {
-        return std::find(lignes.begin(), lignes.end(), l) != lignes.end();
-    }
-    static void choisit(QListWidget* l, const std::string& ligne) {
-        ASSERT_NE(l, nullptr);
-        l->clearSelection();
-        for (int i = 0; i < l->count(); ++i)
-            if (plat::fromQString(l->item(i)->text()) == ligne) {
-                l->item(i)->setSelected(true);
-                return;
-            }
-        ADD_FAILURE() << "no line " << ligne;
-    }
     void clique(const char* bouton) {
         QPushButton* b = enfant<QPushButton>(bouton);
         ASSERT_NE(b, nullptr) << bouton;
@@ -70,7 +57,7 @@ protected:
     std::int32_t filtreSansPoints() {
         const std::int32_t n = nouvelleFigure();
         commande(n, commandeFiltreMenus);
-        choisit(autorises(), lignePoint);
+        choisitLigne(autorises(), lignePoint);
         clique("BoutonInterdit");
         return n;
     }
@@ -102,8 +89,8 @@ TEST_F(FiltreMenus, OpensBesideTheMainWindowWithEveryEntryAllowed) {
     // Every position of the menu allowed, in the menu's order.
     EXPECT_EQ(autorises()->count(), static_cast<int>(listeCommandesOrdreMenu().size()));
     EXPECT_EQ(interdits()->count(), 0);
-    EXPECT_TRUE(contient(lignesDe(autorises()), "2-1-1-9 A abscisse enti\xE8re"));
-    EXPECT_EQ(lignesDe(autorises()).front(), "       2 Cr\xE9" "er");
+    EXPECT_TRUE(contientLigne(lignesListe(autorises()), "2-1-1-9 A abscisse enti\xE8re"));
+    EXPECT_EQ(lignesListe(autorises()).front(), "       2 Cr\xE9" "er");
 
     // The window as high as the main window's client area less one, less its own title bar and
     // borders (the height set is the client area's), 672 wide; the lists down to 4 pixels above
@@ -138,7 +125,7 @@ TEST_F(FiltreMenus, ForbiddingASubMenuMovesItsLinesAndLeavesItsParentInBothInPar
     EXPECT_TRUE((filtre()->permises() & points).estVide());
     EXPECT_EQ(filtre()->permises(), figure(n).commandesDisponibles - points);
 
-    const std::vector<std::string> a = lignesDe(autorises()), i = lignesDe(interdits());
+    const std::vector<std::string> a = lignesListe(autorises()), i = lignesListe(interdits());
     // "2-1" and every line under it stand only in the forbidden list.
     std::size_t sous = 0;
     for (const std::uint16_t p : listeCommandesOrdreMenu()) {
@@ -146,21 +133,21 @@ TEST_F(FiltreMenus, ForbiddingASubMenuMovesItsLinesAndLeavesItsParentInBothInPar
         if (position != "2-1" && !position.starts_with("2-1-")) continue;
         ++sous;
         const std::string ligne = ligneFiltreMenus(p, false);
-        EXPECT_FALSE(contient(a, ligne)) << ligne;
-        EXPECT_TRUE(contient(i, ligne)) << ligne;
+        EXPECT_FALSE(contientLigne(a, ligne)) << ligne;
+        EXPECT_TRUE(contientLigne(i, ligne)) << ligne;
     }
     EXPECT_EQ(i.size(), sous + 1);
-    EXPECT_TRUE(contient(a, ligneCreerEnPartie));
-    EXPECT_TRUE(contient(i, ligneCreerEnPartie));
+    EXPECT_TRUE(contientLigne(a, ligneCreerEnPartie));
+    EXPECT_TRUE(contientLigne(i, ligneCreerEnPartie));
     EXPECT_EQ(i.front(), ligneCreerEnPartie);
 
     // "<<" on one free-point command: its own sub-menus are now partly allowed.
-    choisit(interdits(), ligneFiltreMenus(1, false));
+    choisitLigne(interdits(), ligneFiltreMenus(1, false));
     clique("BoutonPermis");
     EXPECT_TRUE(filtre()->permises().contient(1));
     for (const char* l : {"       ( 2-1-1 Point libre )", "       ( 2-1 Point )", "       ( 2 Cr\xE9" "er )"}) {
-        EXPECT_TRUE(contient(lignesDe(autorises()), l)) << l;
-        EXPECT_TRUE(contient(lignesDe(interdits()), l)) << l;
+        EXPECT_TRUE(contientLigne(lignesListe(autorises()), l)) << l;
+        EXPECT_TRUE(contientLigne(lignesListe(interdits()), l)) << l;
     }
 
     // Nothing chosen: the buttons do nothing.
@@ -182,15 +169,15 @@ TEST_F(FiltreMenus, EachListTakesADropFromTheOtherOnly) {
     EXPECT_FALSE(b->boiteListeAutorisesDragOver(autorises()));
 
     // Dropped on the list it comes from: nothing moves.
-    choisit(interdits(), lignePoint);
+    choisitLigne(interdits(), lignePoint);
     b->BoiteListeInterditsDragDrop(interdits());
     EXPECT_FALSE(b->permises().contient(1));
     // Dropped on the other: as "<<".
     b->boiteListeAutorisesDragDrop(interdits());
     EXPECT_TRUE(b->permises().contient(1));
-    EXPECT_TRUE(contient(lignesDe(autorises()), lignePoint));
+    EXPECT_TRUE(contientLigne(lignesListe(autorises()), lignePoint));
     // And back, as ">>".
-    choisit(autorises(), ligneFiltreMenus(2, false));
+    choisitLigne(autorises(), ligneFiltreMenus(2, false));
     b->BoiteListeInterditsDragDrop(autorises());
     EXPECT_FALSE(b->permises().contient(2));
     EXPECT_TRUE(b->permises().contient(1));
@@ -214,7 +201,7 @@ TEST_F(FiltreMenus, OkKeepsTheSetWithTheFigureAndUndoBringsBackTheFormerOne) {
     f.fenetreRecouvrement = fenetres.back()->handle();
     commande(n, commandeFiltreMenus);
     ASSERT_NE(filtre(), nullptr);
-    choisit(autorises(), lignePoint);
+    choisitLigne(autorises(), lignePoint);
     clique("BoutonInterdit");
     EXPECT_EQ(f.commandesDisponibles, avant);  // not before Ok
 
@@ -280,7 +267,7 @@ TEST_F(FiltreMenus, ImageOfAFigureWithPointForbidden) {
     const std::int32_t n = ouvreFigure({"Options interdites: 2-1"});
     commande(n, commandeFiltreMenus);
     ASSERT_NE(filtre(), nullptr);
-    EXPECT_TRUE(contient(lignesDe(interdits()), lignePoint));
+    EXPECT_TRUE(contientLigne(lignesListe(interdits()), lignePoint));
     const QImage image = vktest::photo(filtre()->frame());
     EXPECT_TRUE(image.save(QString::fromStdString(std::string(VK_DOSSIER_TESTS) + "/filtre.png")));
 }

@@ -133,7 +133,7 @@ TEST_F(Modeles, EveryTemplateReadsBackAsItself) {
         for (std::uint16_t n = premierModele; n <= dernierModele; ++n) {
             const std::string texte = phraseDeNumero(n);
             if (texte == absent || texte.empty()) continue;
-            const int p = modele(n).nombreParametres;
+            const int p = reconnaissancePhrases().modele(n).nombreParametres;
             std::string liste;
             for (int k = 1; k <= p; ++k) liste += (k > 1 ? ";q" : "q") + std::to_string(k);
             const std::string ligne = p ? phraseAvecParametres(n, liste) : texte;
@@ -156,7 +156,7 @@ TEST_F(Modeles, OrderCheckFindsOnlyTheGermanTracePair) {
         VRappliqueLangue(l);
         EXPECT_TRUE(boites.demandes.empty()) << "language " << l << ": "
                                              << (boites.demandes.empty() ? "" : boites.demandes[0].caption);
-        const auto paires = modelesMasques(numerique);
+        const auto paires = reconnaissancePhrases().modelesMasques(numerique);
         if (l == 3) {
             ASSERT_EQ(paires.size(), 1u);
             EXPECT_EQ(paires[0].first, 2121);
@@ -174,7 +174,7 @@ TEST_F(Modeles, OrderCheckFindsOnlyTheGermanTracePair) {
 TEST_F(Modeles, TemplatesALanguageLacksMatchNothing) {
     const std::string francais = phraseDeNumero(2364);
     VRappliqueLangue(2);
-    EXPECT_TRUE(modele(2364).texteModele.empty());
+    EXPECT_TRUE(reconnaissancePhrases().modele(2364).texteModele.empty());
     EXPECT_NE(reconnais(francais).numeroPhrase, 2364);
 }
 
@@ -189,18 +189,18 @@ TEST_F(Modeles, KeywordsByAtom) {
     std::string cle = phraseDeNumero(premierMotCle);
     normaliseMotCle(cle);
     if (!cle.empty()) {
-        EXPECT_EQ(numeroMotCle(cle), premierMotCle);
+        EXPECT_EQ(reconnaissancePhrases().numeroMotCle(cle), premierMotCle);
     }
-    EXPECT_EQ(numeroMotCle("PASUNMOTCLEDUTOUT"), 0);
+    EXPECT_EQ(reconnaissancePhrases().numeroMotCle("PASUNMOTCLEDUTOUT"), 0);
 
     std::string liste = "  " + phraseDeNumero(premierMotCle) + " , xyz,";
     std::string item;
     std::uint16_t numero = 1;
-    extraitMotCle(liste, 255, item, numero);
+    reconnaissancePhrases().extraitMotCle(liste, 255, item, numero);
     EXPECT_EQ(item, phraseDeNumero(premierMotCle));
     EXPECT_EQ(numero, cle.empty() ? 0 : premierMotCle);
     EXPECT_EQ(liste, " xyz,");
-    extraitMotCle(liste, 255, item, numero);
+    reconnaissancePhrases().extraitMotCle(liste, 255, item, numero);
     EXPECT_EQ(item, "xyz");
     EXPECT_EQ(numero, 0);
     EXPECT_EQ(liste, "");

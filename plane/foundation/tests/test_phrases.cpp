@@ -189,11 +189,11 @@ TEST(MenusPhrases, DestroyEveryLevel) {
     ASSERT_TRUE(plat::appendMenu(racine, plat::MF_STRING, 1, "a"));
     ASSERT_TRUE(plat::appendMenu(racine, plat::MF_POPUP, milieu, "m"));
     ASSERT_TRUE(plat::appendMenu(racine, plat::MF_POPUP, voisin, "v"));
-    vr::detruitMenu(racine);
+    base::detruitMenu(racine);
     for (plat::Hmenu m : {racine, milieu, feuille, voisin}) EXPECT_FALSE(plat::isMenu(m)) << m;
     // Not a menu (any more): nothing happens.
-    vr::detruitMenu(racine);
-    vr::detruitMenu(0);
+    base::detruitMenu(racine);
+    base::detruitMenu(0);
 }
 
 TEST_F(Phrases, ColourTextOfTheBackgroundSentence) {
@@ -221,31 +221,31 @@ TEST_F(Phrases, MenuItemsByTheirPhrase) {
                (plat::MF_GRAYED | plat::MF_CHECKED);
     };
 
-    vr::griseItemMenuPhrase(barre, 91);
+    base::griseItemMenuPhrase(vr::phraseDeNumero, barre, 91);
     EXPECT_EQ(etat(sous, 1), plat::MF_GRAYED);
-    vr::cocheItemMenuPhrase(barre, 91);
+    base::cocheItemMenuPhrase(vr::phraseDeNumero, barre, 91);
     EXPECT_EQ(etat(sous, 1), plat::MF_GRAYED | plat::MF_CHECKED);
-    vr::activeItemMenuPhrase(barre, 91);
+    base::activeItemMenuPhrase(vr::phraseDeNumero, barre, 91);
     EXPECT_EQ(etat(sous, 1), plat::MF_CHECKED);
-    vr::decocheItemMenuPhrase(barre, 91);
+    base::decocheItemMenuPhrase(vr::phraseDeNumero, barre, 91);
     EXPECT_EQ(etat(sous, 1), 0u);
     EXPECT_EQ(etat(sous, 0), 0u);
     EXPECT_EQ(etat(editer, 0), 0u);
 
     // A caption that differs by its '&' is another caption; in another language the French
     // item is not found either.
-    vr::griseItemMenuPhrase(barre, 93);  // "&Annuler"
+    base::griseItemMenuPhrase(vr::phraseDeNumero, barre, 93);  // "&Annuler"
     EXPECT_EQ(etat(sous, 0), plat::MF_GRAYED);
     plat::modifyMenuCaption(sous, 0, plat::MF_BYPOSITION, "Annuler");
-    vr::activeItemMenuPhrase(barre, 93);
+    base::activeItemMenuPhrase(vr::phraseDeNumero, barre, 93);
     EXPECT_EQ(etat(sous, 0), plat::MF_GRAYED);
     langue(3);
-    vr::griseItemMenuPhrase(barre, 91);
+    base::griseItemMenuPhrase(vr::phraseDeNumero, barre, 91);
     EXPECT_EQ(etat(sous, 1), 0u);
     // An absent number normally names no item; a null menu is no menu.
-    vr::cocheItemMenuPhrase(barre, 0);
-    vr::cocheItemMenuPhrase(0, 91);
-    vr::detruitMenu(barre);
+    base::cocheItemMenuPhrase(vr::phraseDeNumero, barre, 0);
+    base::cocheItemMenuPhrase(vr::phraseDeNumero, 0, 91);
+    base::detruitMenu(barre);
 }
 
 class MessagePhrases : public Phrases {
@@ -269,7 +269,7 @@ TEST_F(MessagePhrases, ShowsTheTwoPhrasesTaskModal) {
     plat::FunctionWindow fenetre(nullptr), boite(nullptr);
     plat::setFocus(fenetre.handle());
     ailleurs = &boite;
-    vr::messagePhrases(11307, 11308, plat::MB_ICONEXCLAMATION);
+    base::messagePhrases(vr::phraseDeNumero, 11307, 11308, plat::MB_ICONEXCLAMATION);
     ASSERT_EQ(boites.demandes.size(), 1u);
     EXPECT_EQ(boites.demandes[0].owner, 0u);
     EXPECT_EQ(boites.demandes[0].text, w("Saisie incomplète"));
@@ -286,7 +286,7 @@ TEST_F(MessagePhrases, InsideAnotherBoxOrFailingLeavesTheFlagAndTheFocus) {
     plat::setFocus(fenetre.handle());
     ailleurs = &boite;
     base::boiteMessageOuverte = true;  // an outer box is up
-    vr::messagePhrases(11307, 11308, plat::MB_OK);
+    base::messagePhrases(vr::phraseDeNumero, 11307, 11308, plat::MB_OK);
     EXPECT_TRUE(boites.drapeaux.back());
     EXPECT_TRUE(base::boiteMessageOuverte);
     base::boiteMessageOuverte = false;
@@ -295,7 +295,7 @@ TEST_F(MessagePhrases, InsideAnotherBoxOrFailingLeavesTheFlagAndTheFocus) {
         plat::setFocus(boite.handle());
         throw std::runtime_error("boite");
     });
-    EXPECT_THROW(vr::messagePhrases(11307, 11308, plat::MB_OK), std::runtime_error);
+    EXPECT_THROW(base::messagePhrases(vr::phraseDeNumero, 11307, 11308, plat::MB_OK), std::runtime_error);
     EXPECT_FALSE(base::boiteMessageOuverte);
     EXPECT_EQ(plat::getFocus(), fenetre.handle());
     plat::setFocus(0);
@@ -305,7 +305,7 @@ TEST_F(MessagePhrases, SilentModeShowsNothing) {
     plat::FunctionWindow fenetre(nullptr);
     plat::setFocus(fenetre.handle());
     base::modeSilencieux = true;
-    vr::messagePhrases(11307, 11308, plat::MB_ICONEXCLAMATION);
+    base::messagePhrases(vr::phraseDeNumero, 11307, 11308, plat::MB_ICONEXCLAMATION);
     EXPECT_TRUE(boites.demandes.empty());
     EXPECT_FALSE(base::boiteMessageOuverte);
     EXPECT_EQ(plat::getFocus(), fenetre.handle());

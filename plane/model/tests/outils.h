@@ -15,6 +15,7 @@
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
 #include "plane/model/stockage.h"
+#include "testing/objetsessai.h"
 
 namespace vr::test {
 
@@ -92,45 +93,50 @@ inline void ajouteExpression(TfigureVarenda& f, std::uint8_t objet,
     e.nbOperandes = static_cast<std::uint8_t>(3 + operandes.size());
 }
 
-// A fixture that cannot do what it was asked throws: the test fails with the message.
-inline void echecFixture(const std::string& message) { throw std::logic_error(message); }
+// The plane's records and codes as the shared object fixtures read them.
+struct ObjetsEssaiPlan {
+    using Figure = TfigureVarenda;
+    using Demande = TdemandeCreation;
+    static constexpr std::uint16_t codeFonctionUneVariable = vr::codeFonctionUneVariable;
+    static constexpr std::uint16_t codeFonctionDeuxVariables = vr::codeFonctionDeuxVariables;
+    static constexpr std::uint16_t codeFonctionTroisVariables = vr::codeFonctionTroisVariables;
+    static constexpr std::uint16_t codeSuite = vr::codeSuite;
+    static constexpr std::uint16_t codeSuiteRecurrenteOrdreUn = vr::codeSuiteRecurrenteOrdreUn;
+    static constexpr std::uint16_t codeSuiteRecurrenteOrdreDeux = vr::codeSuiteRecurrenteOrdreDeux;
+    static constexpr TcategorieObjet categorieFonction = vr::categorieFonction;
+    static constexpr TcategorieObjet categorieFonction2 = vr::categorieFonction2;
+    static constexpr TcategorieObjet categorieFonction3 = vr::categorieFonction3;
+    static constexpr TcategorieObjet categorieSuite = vr::categorieSuite;
+    static constexpr TcategorieObjet categorieVecteur = vr::categorieVecteur;
+    static constexpr TcategorieObjet categorieReel = vr::categorieReel;
+    static constexpr std::uint16_t dernierCodeNonBloquant = vr::dernierCodeNonBloquant;
 
-// One formula of an object made by demandeObjet. The dummy variables are letters, and 251 and
-// 252 for u(n-1) and u(n-2) as the sequence reader hands them over; left empty, the formula of
-// a function or sequence object takes those of its code (x, xy, xyz, n, n and u(n-1), n, u(n-1)
-// and u(n-2)). Type 0: a vector for a vector object's first formula, a real otherwise.
-struct FormuleObjet {
-    std::string texte;
-    std::string variables;
-    std::uint8_t type = 0;
-
-    FormuleObjet(const char* t) : texte(t) {}
-    FormuleObjet(std::string t, std::string v = {}, std::uint8_t ty = 0)
-        : texte(std::move(t)), variables(std::move(v)), type(ty) {}
+    static TcategorieObjet categorie(std::uint16_t code) { return categorieConstruction(code); }
+    static std::uint16_t& codeSuiteEnDefinition() { return vr::codeSuiteEnDefinition; }
+    static base::Chaine10& nomSuiteEnDefinition() { return vr::nomSuiteEnDefinition; }
+    static void analyse(const Figure& f, TanalyseExpression& a, std::uint16_t& erreur) {
+        analyseExpression(f, a, false, erreur);
+    }
+    // 519 past object 252.
+    static std::uint8_t installe(Figure& f, Demande& d) {
+        if (f.nbObjets >= dernierNumeroObjetCree) {
+            d.erreur = erreurStructureSaturee;
+            return 0;
+        }
+        installeObjet(f, d);
+        if (d.erreur > dernierCodeNonBloquant) return 0;
+        const auto n = static_cast<std::uint8_t>(f.nbObjets + 1);
+        f.objets[n] = d.descripteurDemande;
+        f.nbObjets = n;
+        return n;
+    }
 };
 
-// The dummy variables of the formula of a function or sequence object of the code.
-inline std::string variablesDuCode(std::uint16_t code) {
-    switch (code) {
-        case 54: return "x";
-        case 216: return "xy";
-        case 217: return "xyz";
-        case 101: return "n";
-        case 102: return {'n', static_cast<char>(caractereTerme1)};
-        case 103: return {'n', static_cast<char>(caractereTerme1), static_cast<char>(caractereTerme2)};
-        default: return {};
-    }
-}
+using vktest::echecFixture;
+using vktest::FormuleObjet;
 
-// The place of the formula among the formulas of a function or sequence object: the second
-// for a sequence (the first is its first index), the first otherwise; 0 for other objects.
-inline int rangFormuleDuCode(std::uint16_t code) {
-    switch (categorieConstruction(code)) {
-        case categorieFonction: case categorieFonction2: case categorieFonction3: return 1;
-        case categorieSuite: return 2;
-        default: return 0;
-    }
-}
+inline std::string variablesDuCode(std::uint16_t code) { return vktest::variablesDuCode<ObjetsEssaiPlan>(code); }
+inline int rangFormuleDuCode(std::uint16_t code) { return vktest::rangFormuleDuCode<ObjetsEssaiPlan>(code); }
 
 // A request for object nbObjets + 1 as the argument analysis leaves it: the descriptor from
 // the catalogue (a list longer than the row gives its own count), the antecedent bytes, the
@@ -165,37 +171,7 @@ inline std::unique_ptr<TdemandeCreation> demandeObjet(const TfigureVarenda& f, s
     for (std::size_t k = 0; k < antecedents.size() && k < d->liste.size(); ++k) d->liste[k] = antecedents[k];
     d->nombreListe = static_cast<std::uint8_t>(antecedents.size());
 
-    const int rangFormule = rangFormuleDuCode(code);
-    for (std::size_t k = 0; k < formules.size() && k < d->expressionsDemande.size(); ++k) {
-        const FormuleObjet& formule = formules[k];
-        TanalyseExpression& a = d->expressionsDemande[k];
-        std::string variables = formule.variables;
-        const bool formuleDuCode = static_cast<int>(k + 1) == rangFormule;
-        if (variables.empty() && formuleDuCode) variables = variablesDuCode(code);
-        a.nbVariables = static_cast<std::uint8_t>(variables.size());
-        for (std::size_t v = 0; v < variables.size() && v < a.lettresVariables.size(); ++v) {
-            a.lettresVariables[v] = variables[v];
-            a.categoriesVariables[v] = categorieReel;
-        }
-        a.typeResultat = typeReel;
-        if (formule.type) a.typeResultat = formule.type;
-        else if (k == 0 && o.categorie == categorieVecteur) a.typeResultat = typeVecteur;
-        a.modeAcces = origineTexte;
-        a.texteCode.affecte(formule.texte);
-        const bool recurrente = formuleDuCode && (code == 102 || code == 103);
-        if (recurrente) {
-            codeSuiteEnDefinition = code;
-            nomSuiteEnDefinition.affecte(nom);
-        }
-        std::uint16_t erreur = 0;
-        analyseExpression(f, a, false, erreur);
-        if (recurrente) {
-            codeSuiteEnDefinition = 0;
-            nomSuiteEnDefinition.vide();
-        }
-        if (erreur > dernierCodeNonBloquant)
-            echecFixture("formula " + formule.texte + " refused with " + std::to_string(erreur));
-    }
+    vktest::analyseFormules<ObjetsEssaiPlan>(f, *d, code, nom, formules);
     return d;
 }
 
@@ -203,17 +179,7 @@ inline std::unique_ptr<TdemandeCreation> demandeObjet(const TfigureVarenda& f, s
 // gives its number, or 0 with the figure unchanged when the result is an error (519 past
 // object 252).
 inline std::uint8_t installeDemandeObjet(TfigureVarenda& f, TdemandeCreation& d) {
-    if (d.erreur > dernierCodeNonBloquant) return 0;
-    if (f.nbObjets >= dernierNumeroObjetCree) {
-        d.erreur = erreurStructureSaturee;
-        return 0;
-    }
-    installeObjet(f, d);
-    if (d.erreur > dernierCodeNonBloquant) return 0;
-    const auto n = static_cast<std::uint8_t>(f.nbObjets + 1);
-    f.objets[n] = d.descripteurDemande;
-    f.nbObjets = n;
-    return n;
+    return vktest::installeDemandeObjet<ObjetsEssaiPlan>(f, d);
 }
 
 // An object made from its code, name, antecedents, reals and formula texts, e.g.
@@ -226,11 +192,7 @@ inline std::uint8_t creeObjet(TfigureVarenda& f, std::uint16_t code, std::string
                               const std::vector<FormuleObjet>& formules = {},
                               std::string_view texteAffiche = {}) {
     const auto d = demandeObjet(f, code, nom, antecedents, reels, formules, texteAffiche);
-    const std::uint8_t n = installeDemandeObjet(f, *d);
-    if (n == 0)
-        echecFixture("object " + std::string(nom) + " of code " + std::to_string(code) + " refused with " +
-                     std::to_string(d->erreur));
-    return n;
+    return vktest::installeOuEchoue<ObjetsEssaiPlan>(f, *d, code, nom);
 }
 
 }  // namespace vr::test

@@ -40,7 +40,7 @@ protected:
         TphraseAnalysee a;
         a.phraseLue = std::move(ligne);
         prepareAnalysePhrase(a);
-        reconnaitPhrase(a);
+        reconnaissancePhrases().reconnaitPhrase(a);
         return a;
     }
     // The template as parsed from that language's own text.
@@ -55,7 +55,7 @@ protected:
         for (TcodeLangue l : {1, 2, 3}) {
             std::string rouge = tablePhrasesDeLangue(l)(2454);
             normaliseMotCle(rouge);
-            if (modele(2009).texteModele == modeleDe(l, 2009) && numeroMotCle(rouge) == 2454 &&
+            if (reconnaissancePhrases().modele(2009).texteModele == modeleDe(l, 2009) && reconnaissancePhrases().numeroMotCle(rouge) == 2454 &&
                 phraseDeNumero(535) == tablePhrasesDeLangue(l)(535))
                 return l;
         }
@@ -105,17 +105,17 @@ TEST_F(LanguesKR, AReadingUnderAnotherLanguageLeavesTheUsersLanguageInstalled) {
 
 TEST_F(LanguesKR, EachLanguagesTemplatesAreParsedOnce) {
     initialiseModeles();
-    const TphraseModele* francais = &modele(premierModele);
+    const TphraseModele* francais = &reconnaissancePhrases().modele(premierModele);
     KRappliqueLangue(2);
-    const TphraseModele* anglais = &modele(premierModele);
+    const TphraseModele* anglais = &reconnaissancePhrases().modele(premierModele);
     EXPECT_NE(anglais, francais);
     KRappliqueLangue(1);
-    EXPECT_EQ(&modele(premierModele), francais);
+    EXPECT_EQ(&reconnaissancePhrases().modele(premierModele), francais);
     KRappliqueLangue(2);
-    EXPECT_EQ(&modele(premierModele), anglais);
+    EXPECT_EQ(&reconnaissancePhrases().modele(premierModele), anglais);
     installeLangueProvisoire(1);
     installeLangueProvisoire(2);
-    EXPECT_EQ(&modele(premierModele), anglais);
+    EXPECT_EQ(&reconnaissancePhrases().modele(premierModele), anglais);
     EXPECT_EQ(menusDetruits, 3);
 }
 
@@ -148,7 +148,7 @@ TEST_F(LanguesKR, LoadedUnderAnotherLanguageTheTableIsThatLanguages) {
     EXPECT_EQ(reconnais("A free point in space").numeroPhrase, 2009);
     installeLangueProvisoire(1);
     EXPECT_EQ(langueInstallee(), 1);
-    EXPECT_EQ(modele(2011).texteModele, modeleDe(1, 2011));
+    EXPECT_EQ(reconnaissancePhrases().modele(2011).texteModele, modeleDe(1, 2011));
     const TphraseAnalysee a = reconnais(wLangues("M point de coordonnées (1,2,3) dans le repère Rxyz"));
     EXPECT_EQ(a.erreur, 0);
     EXPECT_EQ(a.numeroPhrase, 2011);

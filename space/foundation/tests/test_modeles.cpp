@@ -38,7 +38,7 @@ protected:
         TphraseAnalysee a;
         a.phraseLue = std::move(ligne);
         prepareAnalysePhrase(a);
-        reconnaitPhrase(a);
+        reconnaissancePhrases().reconnaitPhrase(a);
         return a;
     }
 };
@@ -97,13 +97,13 @@ TEST_F(ModelesKR, TestWordsElsewhereAndAbsentNumbers) {
              {w("numero de phrase non présent sur la liste"), 0, {}},
              {"", 0, {}}},
             reconnais);
-    for (std::uint16_t n : {2275, 2422}) EXPECT_TRUE(modele(n).texteModele.empty()) << n;
+    for (std::uint16_t n : {2275, 2422}) EXPECT_TRUE(reconnaissancePhrases().modele(n).texteModele.empty()) << n;
 }
 
 TEST_F(ModelesKR, ArgumentsNeedNotBalanceOnlyInDisplaysAndEqualityAndExpressionTests) {
     const std::set<std::uint16_t> libres = {2000, 2001, 2002, 2362, 2363, 2364, 2365, 2404, 2405};
     for (std::uint16_t n = premierModele; n <= dernierModele; ++n)
-        EXPECT_EQ(equilibreRequisPour(n), !libres.contains(n)) << n;
+        EXPECT_EQ(reconnaissancePhrases().equilibreRequisPour(n), !libres.contains(n)) << n;
 }
 
 TEST_F(ModelesKR, CodedLinesReadInAnyLanguage) {
@@ -159,7 +159,7 @@ TEST_F(ModelesKR, KeywordsOfTheCurrentLanguage) {
         installeLangueProvisoire(c.langue);
         std::string liste = c.liste, item;
         std::uint16_t numero = 1;
-        extraitMotCle(liste, 255, item, numero);
+        reconnaissancePhrases().extraitMotCle(liste, 255, item, numero);
         EXPECT_EQ(item, c.item) << c.liste;
         EXPECT_EQ(numero, c.numero) << c.langue << ": " << c.liste;
         EXPECT_EQ(liste, c.reste) << c.liste;
@@ -174,7 +174,7 @@ TEST_F(ModelesKR, KeywordsOfTheCurrentLanguage) {
             std::erase(cle, '#');
             normaliseMotCle(cle);
             if (cle.empty()) continue;
-            const std::uint16_t trouve = numeroMotCle(cle);
+            const std::uint16_t trouve = reconnaissancePhrases().numeroMotCle(cle);
             std::string cleTrouvee = phraseDeNumero(trouve);
             std::erase(cleTrouvee, '#');
             normaliseMotCle(cleTrouvee);
@@ -201,7 +201,7 @@ TEST_F(ModelesKR, OrderCheckReportsNothing) {
         boites.demandes.clear();
         KRappliqueLangue(l);
         std::string trouve;
-        for (const auto& [j, i] : modelesMasques(croissant)) trouve += " " + std::to_string(j) + "/" + std::to_string(i);
+        for (const auto& [j, i] : reconnaissancePhrases().modelesMasques(croissant)) trouve += " " + std::to_string(j) + "/" + std::to_string(i);
         EXPECT_EQ(trouve, "") << "language " << l << ": templates hiding later ones";
         EXPECT_TRUE(boites.demandes.empty()) << "language " << l;
     }
@@ -215,7 +215,7 @@ TEST_F(ModelesKR, EveryTemplateReadsBackAsItself) {
         for (std::uint16_t n = premierModele; n <= dernierModele; ++n) {
             const std::string texte = phraseDeNumero(n);
             if (texte == absent) continue;
-            const TphraseModele& m = modele(n);
+            const TphraseModele& m = reconnaissancePhrases().modele(n);
             const TphraseAnalysee a = reconnais(remplie(texte));
             bool juste = a.erreur == 0 && a.numeroPhrase == n;
             for (int k = 0; k < m.nombreParametres && juste; ++k) {

@@ -22,11 +22,9 @@
 #include "space/model/descripteurobjet.h"
 #include "space/model/formules.h"
 #include "space/model/nouvellefigure.h"
+#include "testing/objetsessai.h"
 
 namespace kr::essai {
-
-// A fixture that cannot do what it was asked throws: the test fails with the message.
-inline void echecFixture(const std::string& message) { throw std::logic_error(message); }
 
 // A new figure in a 491 x 263 window with its stores, freed at the end of the test, and the
 // formula language at rest.
@@ -45,43 +43,45 @@ struct FigureNeuve {
     TfigureKorimble* operator->() { return f; }
 };
 
-// One formula of an object. The dummy variables are letters, and 251 and 252 for u(n-1) and
-// u(n-2) as the sequence reader hands them over; left empty, the formula of a function or
-// sequence object takes those of its code (x; x, y; x, y, z; n; n and u(n-1); n, u(n-1) and
-// u(n-2)). Type 0: a vector for a vector object's first formula, a real otherwise.
-struct FormuleObjet {
-    std::string texte;
-    std::string variables;
-    std::uint8_t type = 0;
+// The space library's records and codes as the shared object fixtures read them.
+struct ObjetsEssaiEspace {
+    using Figure = TfigureKorimble;
+    using Demande = TdemandeCreation;
+    static constexpr std::uint16_t codeFonctionUneVariable = kr::codeFonctionUneVariable;
+    static constexpr std::uint16_t codeFonctionDeuxVariables = kr::codeFonctionDeuxVariables;
+    static constexpr std::uint16_t codeFonctionTroisVariables = kr::codeFonctionTroisVariables;
+    static constexpr std::uint16_t codeSuite = kr::codeSuite;
+    static constexpr std::uint16_t codeSuiteRecurrenteOrdreUn = kr::codeSuiteRecurrenteOrdreUn;
+    static constexpr std::uint16_t codeSuiteRecurrenteOrdreDeux = kr::codeSuiteRecurrenteOrdreDeux;
+    static constexpr TcategorieObjet categorieFonction = kr::categorieFonction;
+    static constexpr TcategorieObjet categorieFonction2 = kr::categorieFonction2;
+    static constexpr TcategorieObjet categorieFonction3 = kr::categorieFonction3;
+    static constexpr TcategorieObjet categorieSuite = kr::categorieSuite;
+    static constexpr TcategorieObjet categorieVecteur = kr::categorieVecteur;
+    static constexpr TcategorieObjet categorieReel = kr::categorieReel;
+    static constexpr std::uint16_t dernierCodeNonBloquant = kr::dernierCodeNonBloquant;
 
-    FormuleObjet(const char* t) : texte(t) {}
-    FormuleObjet(std::string t, std::string v = {}, std::uint8_t ty = 0)
-        : texte(std::move(t)), variables(std::move(v)), type(ty) {}
+    static TcategorieObjet categorie(std::uint16_t code) { return categorieConstruction(code); }
+    static std::uint16_t& codeSuiteEnDefinition() { return kr::codeSuiteEnDefinition; }
+    static base::Chaine10& nomSuiteEnDefinition() { return kr::nomSuiteEnDefinition; }
+    static void analyse(const Figure& f, TanalyseExpression& a, std::uint16_t& erreur) {
+        analyseExpression(f, a, false, erreur);
+    }
+    static std::uint8_t installe(Figure& f, Demande& d) {
+        installeObjet(f, d);
+        if (d.erreur > dernierCodeNonBloquant) return 0;
+        const auto n = static_cast<std::uint8_t>(f.nombreObjets + 1);
+        f.descripteurs[n] = d.descripteurDemande;
+        f.nombreObjets = n;
+        return n;
+    }
 };
 
-inline std::string variablesDuCode(std::uint16_t code) {
-    constexpr char terme1 = static_cast<char>(base::caractereTerme1);
-    constexpr char terme2 = static_cast<char>(base::caractereTerme2);
-    switch (code) {
-        case codeFonctionUneVariable: return "x";
-        case codeFonctionDeuxVariables: return "xy";
-        case codeFonctionTroisVariables: return "xyz";
-        case codeSuite: return "n";
-        case codeSuiteRecurrenteOrdreUn: return {'n', terme1};
-        case codeSuiteRecurrenteOrdreDeux: return {'n', terme1, terme2};
-        default: return {};
-    }
-}
+using vktest::echecFixture;
+using vktest::FormuleObjet;
 
-// Which formula of a function or sequence object is its own (the second for a sequence, whose
-// first is its first index); 0 for other objects.
-inline int rangFormuleDuCode(std::uint16_t code) {
-    switch (categorieConstruction(code)) {
-        case categorieFonction: case categorieFonction2: case categorieFonction3: return 1;
-        case categorieSuite: return 2;
-        default: return 0;
-    }
-}
+inline std::string variablesDuCode(std::uint16_t code) { return vktest::variablesDuCode<ObjetsEssaiEspace>(code); }
+inline int rangFormuleDuCode(std::uint16_t code) { return vktest::rangFormuleDuCode<ObjetsEssaiEspace>(code); }
 
 // A request for object nombreObjets + 1 as the argument reader leaves it: the descriptor
 // prepared by initialiseDescripteurObjet with colour 0 (a list longer than the catalogue row
@@ -115,52 +115,14 @@ inline std::unique_ptr<TdemandeCreation> demandeObjet(const TfigureKorimble& f, 
     std::copy(antecedents.begin(), antecedents.end(), d->antecedents.begin());
     d->nombreAntecedents = static_cast<std::uint8_t>(antecedents.size());
 
-    const int rang = rangFormuleDuCode(code);
-    for (std::size_t k = 0; k < formules.size(); ++k) {
-        const FormuleObjet& formule = formules[k];
-        TanalyseExpression& a = d->expressionsDemande[k];
-        const bool formuleDuCode = static_cast<int>(k + 1) == rang;
-        std::string variables = formule.variables;
-        if (variables.empty() && formuleDuCode) variables = variablesDuCode(code);
-        if (variables.size() > a.lettresVariables.size()) echecFixture("more than 3 dummy variables");
-        a.nbVariables = static_cast<std::uint8_t>(variables.size());
-        for (std::size_t v = 0; v < variables.size(); ++v) {
-            a.lettresVariables[v] = variables[v];
-            a.categoriesVariables[v] = categorieReel;
-        }
-        a.typeResultat = typeReel;
-        if (formule.type) a.typeResultat = formule.type;
-        else if (k == 0 && o.categorie == categorieVecteur) a.typeResultat = typeVecteur;
-        a.modeAcces = d->origine;
-        a.texteCode.affecte(formule.texte);
-        const bool recurrente =
-            formuleDuCode && (code == codeSuiteRecurrenteOrdreUn || code == codeSuiteRecurrenteOrdreDeux);
-        if (recurrente) {
-            codeSuiteEnDefinition = code;
-            nomSuiteEnDefinition.affecte(nom);
-        }
-        std::uint16_t erreur = 0;
-        analyseExpression(f, a, false, erreur);
-        if (recurrente) {
-            codeSuiteEnDefinition = 0;
-            nomSuiteEnDefinition.vide();
-        }
-        if (erreur > dernierCodeNonBloquant)
-            echecFixture("formula " + formule.texte + " refused with " + std::to_string(erreur));
-    }
+    vktest::analyseFormules<ObjetsEssaiEspace>(f, *d, code, nom, formules);
     return d;
 }
 
 // Installs the request with installeObjet and stores its descriptor as object nombreObjets + 1;
 // gives its number, or 0 with the figure unchanged when installeObjet refuses it.
 inline std::uint8_t installeDemandeObjet(TfigureKorimble& f, TdemandeCreation& d) {
-    if (d.erreur > dernierCodeNonBloquant) return 0;
-    installeObjet(f, d);
-    if (d.erreur > dernierCodeNonBloquant) return 0;
-    const auto n = static_cast<std::uint8_t>(f.nombreObjets + 1);
-    f.descripteurs[n] = d.descripteurDemande;
-    f.nombreObjets = n;
-    return n;
+    return vktest::installeDemandeObjet<ObjetsEssaiEspace>(f, d);
 }
 
 // An object made from its code, name, antecedents, reals and formula texts; fails the test
@@ -170,11 +132,7 @@ inline std::uint8_t creeObjet(TfigureKorimble& f, std::uint8_t code, std::string
                               const std::vector<double>& reels = {},
                               const std::vector<FormuleObjet>& formules = {}, std::string_view texte = {}) {
     const auto d = demandeObjet(f, code, nom, antecedents, reels, formules, texte);
-    const std::uint8_t n = installeDemandeObjet(f, *d);
-    if (n == 0)
-        echecFixture("object " + std::string(nom) + " of code " + std::to_string(code) + " refused with " +
-                     std::to_string(d->erreur));
-    return n;
+    return vktest::installeOuEchoue<ObjetsEssaiEspace>(f, *d, code, nom);
 }
 
 }  // namespace kr::essai
@@ -189,11 +147,7 @@ inline std::uint8_t creeObjetAvecPoints(TfigureKorimble& f, std::uint16_t nbPoin
                                         const std::vector<FormuleObjet>& formules = {}) {
     const auto d = demandeObjet(f, code, nom, antecedents, reels, formules);
     d->descripteurDemande.nbPointsCourbe = nbPoints;
-    const std::uint8_t n = installeDemandeObjet(f, *d);
-    if (n == 0)
-        echecFixture("object " + std::string(nom) + " of code " + std::to_string(code) + " refused with " +
-                     std::to_string(d->erreur));
-    return n;
+    return vktest::installeOuEchoue<ObjetsEssaiEspace>(f, *d, code, nom);
 }
 
 // The fields of a test's argument text, and its words.

@@ -82,8 +82,8 @@ protected:
     static void installeLangue(TcodeLangue langue) {
         table().langue = langue;
         table().langueSauvee = langue;
-        construitAtomesMotsCles();
-        construitTableModeles(langue);
+        reconnaissancePhrases().construitAtomesMotsCles();
+        reconnaissancePhrases().construitTableModeles(langue);
     }
     // Texts of the tests are written in UTF-8.
     static std::string cp(std::string_view utf8) { return plat::utf8ToCp1252(utf8); }

@@ -92,7 +92,7 @@ protected:
         derniere.niveauAcces = mode;
         derniere.redessiner = redessiner;
         prepareAnalysePhrase(derniere);
-        reconnaitPhrase(derniere);
+        reconnaissancePhrases().reconnaitPhrase(derniere);
         EXPECT_EQ(derniere.erreur, 0) << utf8 << ": no template";
         const TgestionnairePhrase g = gestionnaireAction(derniere.numeroPhrase);
         EXPECT_NE(g, nullptr) << utf8 << " read as " << derniere.numeroPhrase;

@@ -43,7 +43,7 @@ protected:
         a.phraseLue = enUtf8 ? plat::utf8ToCp1252(phrase) : phrase;
         base::oteBlancsExtremes(a.phraseLue);
         prepareAnalysePhrase(a);
-        reconnaitPhrase(a);
+        reconnaissancePhrases().reconnaitPhrase(a);
         EXPECT_EQ(a.erreur, 0) << phrase;
         const TgestionnairePhrase h = gestionnaireReglage(a.numeroPhrase);
         EXPECT_NE(h, nullptr) << phrase << " read as " << a.numeroPhrase;
@@ -292,7 +292,7 @@ TEST_F(ReglagesEspace, WhatTheWriterWritesReadsBack) {
         base::oteBlancsExtremes(a.phraseLue);
         if (a.phraseLue.empty()) continue;
         prepareAnalysePhrase(a);
-        reconnaitPhrase(a);
+        reconnaissancePhrases().reconnaitPhrase(a);
         if (a.erreur != 0 || !gestionnaireReglage(a.numeroPhrase)) continue;
         EXPECT_EQ(relit(ligne), 0) << plat::cp1252ToUtf8(ligne);
         ++relues;

@@ -21,12 +21,16 @@
 #include "space/ui/filtremenus.h"
 #include "space/ui/menusfigure.h"
 #include "space/ui/tests/annexeessai.h"
+#include "testing/listesqt.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
 namespace kr::essai {
 namespace {
 
+using vktest::choisitLigne;
+using vktest::contientLigne;
+using vktest::lignesListe;
 
 class FiltreMenusEspace : public TexteLuEspace {
 protected:
@@ -77,24 +81,6 @@ protected:
     }
     QListWidget* autorises() const { return enfantFiltre<QListWidget>("boiteListeAutorises"); }
     QListWidget* interdits() const { return enfantFiltre<QListWidget>("BoiteListeInterdits"); }
-    static std::vector<std::string> lignesFiltre(const QListWidget* l) {
-        std::vector<std::string> t;
-        for (int i = 0; l && i < l->count(); ++i) t.push_back(plat::fromQString(l->item(i)->text()));
-        return t;
-    }
-    static bool contientLigne(const std::vector<std::string>& l, const std::string& x) {
-        return std::find(l.begin(), l.end(), x) != l.end();
-    }
-    static void choisitLigne(QListWidget* l, const std::string& ligne) {
-        ASSERT_NE(l, nullptr);
-        l->clearSelection();
-        for (int i = 0; i < l->count(); ++i)
-            if (plat::fromQString(l->item(i)->text()) == ligne) {
-                l->item(i)->setSelected(true);
-                return;
-            }
-        ADD_FAILURE() << "no line " << ligne;
-    }
     void cliqueFiltre(const char* nom) {
         QPushButton* b = enfantFiltre<QPushButton>(nom);
         ASSERT_NE(b, nullptr) << nom;
@@ -131,8 +117,8 @@ TEST_F(FiltreMenusEspace, OpensFromTheDispatcherHookAsKind133WithEveryEntryAllow
     ASSERT_NE(filtre(), nullptr);
     EXPECT_EQ(VRTableDesVariablesPartagees()->typeFenetreAnnexe, genreAnnexeFiltreMenus);
     EXPECT_EQ(VRTableDesVariablesPartagees()->fenetreAnnexe, filtre()->handle());
-    EXPECT_EQ(lignesFiltre(autorises()).size(), listeCommandesOrdreMenu().size());
-    EXPECT_TRUE(lignesFiltre(interdits()).empty());
+    EXPECT_EQ(lignesListe(autorises()).size(), listeCommandesOrdreMenu().size());
+    EXPECT_TRUE(lignesListe(interdits()).empty());
     // Another figure's window cannot open a second filter: the first stays.
     fen::TBoiteFiltreMenu* premier = filtre();
     afficheFiltreMenus(numero);
@@ -167,10 +153,10 @@ TEST_F(FiltreMenusEspace, PartlyForbiddenSubMenuShowsInParenthesesInBothListsAnd
     cliqueFiltre("BoutonInterdit");
     const std::string enPartie = ligneDe(sousMenu, true);
     EXPECT_EQ(enPartie.find("       ( "), 0u);
-    EXPECT_TRUE(contientLigne(lignesFiltre(autorises()), enPartie));
-    EXPECT_TRUE(contientLigne(lignesFiltre(interdits()), enPartie));
-    EXPECT_TRUE(contientLigne(lignesFiltre(interdits()), ligneDe(commande, false)));
-    EXPECT_FALSE(contientLigne(lignesFiltre(autorises()), ligneDe(commande, false)));
+    EXPECT_TRUE(contientLigne(lignesListe(autorises()), enPartie));
+    EXPECT_TRUE(contientLigne(lignesListe(interdits()), enPartie));
+    EXPECT_TRUE(contientLigne(lignesListe(interdits()), ligneDe(commande, false)));
+    EXPECT_FALSE(contientLigne(lignesListe(autorises()), ligneDe(commande, false)));
     EXPECT_TRUE(f.commandesPermises.contient(commande)) << "nothing stored before Ok";
 
     const int pile = nbAnnulations(&f);
@@ -201,14 +187,14 @@ TEST_F(FiltreMenusEspace, DragsMoveWholeSubMenusOnlyFromTheOtherListAndCancelSto
     // Nothing selected: ">>" changes nothing.
     autorises()->clearSelection();
     cliqueFiltre("BoutonInterdit");
-    EXPECT_TRUE(lignesFiltre(interdits()).empty());
+    EXPECT_TRUE(lignesListe(interdits()).empty());
     // A list refuses its own lines; the other list's drop moves the whole sub-menu.
     choisitLigne(autorises(), ligneDe(sousMenu, false));
     EXPECT_FALSE(filtre()->boiteListeAutorisesDragOver(autorises()));
     EXPECT_TRUE(filtre()->BoiteListeInterditsDragOver(autorises()));
     filtre()->BoiteListeInterditsDragDrop(autorises());
-    EXPECT_TRUE(contientLigne(lignesFiltre(interdits()), ligneDe(sousMenu, false)));
-    EXPECT_FALSE(contientLigne(lignesFiltre(autorises()), ligneDe(sousMenu, false)));
+    EXPECT_TRUE(contientLigne(lignesListe(interdits()), ligneDe(sousMenu, false)));
+    EXPECT_FALSE(contientLigne(lignesListe(autorises()), ligneDe(sousMenu, false)));
     EXPECT_FALSE(filtre()->permises().contient(commande));
     choisitLigne(interdits(), ligneDe(commande, false));
     filtre()->boiteListeAutorisesDragDrop(interdits());

@@ -175,20 +175,20 @@ TEST_F(PhrasesKR, MenuItemsFoundByTheirCaptionPhrase) {
         return plat::getMenuState(afficher, static_cast<std::uint32_t>(p), plat::MF_BYPOSITION) &
                (plat::MF_GRAYED | plat::MF_CHECKED);
     };
-    kr::cocheItemMenuPhrase(racine, 78);
+    base::cocheItemMenuPhrase(kr::phraseDeNumero, racine, 78);
     EXPECT_EQ(etat(1), plat::MF_CHECKED);
     EXPECT_EQ(etat(0), 0u);
-    kr::griseItemMenuPhrase(racine, 78);
+    base::griseItemMenuPhrase(kr::phraseDeNumero, racine, 78);
     EXPECT_EQ(etat(1), plat::MF_CHECKED | plat::MF_GRAYED);
-    kr::activeItemMenuPhrase(racine, 78);
-    kr::decocheItemMenuPhrase(racine, 78);
+    base::activeItemMenuPhrase(kr::phraseDeNumero, racine, 78);
+    base::decocheItemMenuPhrase(kr::phraseDeNumero, racine, 78);
     EXPECT_EQ(etat(1), 0u);
     // A caption that no item has changes nothing.
-    kr::cocheItemMenuPhrase(racine, 99);
-    kr::griseItemMenuPhrase(racine, 99);
+    base::cocheItemMenuPhrase(kr::phraseDeNumero, racine, 99);
+    base::griseItemMenuPhrase(kr::phraseDeNumero, racine, 99);
     EXPECT_EQ(etat(0), 0u);
     EXPECT_EQ(etat(1), 0u);
-    kr::detruitMenu(racine);
+    base::detruitMenu(racine);
     EXPECT_FALSE(plat::isMenu(racine));
     EXPECT_FALSE(plat::isMenu(afficher));
 }
@@ -196,14 +196,14 @@ TEST_F(PhrasesKR, MenuItemsFoundByTheirCaptionPhrase) {
 TEST_F(PhrasesKR, MessageOfTwoPhrases) {
     langue(1);
     vktest::BoitesNotees boites;
-    kr::messagePhrases(616, 617, plat::MB_ICONEXCLAMATION);
+    base::messagePhrases(kr::phraseDeNumero, 616, 617, plat::MB_ICONEXCLAMATION);
     ASSERT_EQ(boites.demandes.size(), 1u);
     EXPECT_EQ(boites.demandes[0].text, "Phrase incorrecte.");
     EXPECT_EQ(boites.demandes[0].caption, "ERREUR");
     EXPECT_EQ(boites.demandes[0].style, plat::MB_ICONEXCLAMATION | plat::MB_TASKMODAL);
     EXPECT_TRUE(boites.drapeaux[0]);
     base::modeSilencieux = true;
-    kr::messagePhrases(616, 617, 0);
+    base::messagePhrases(kr::phraseDeNumero, 616, 617, 0);
     base::modeSilencieux = false;
     EXPECT_EQ(boites.demandes.size(), 1u);
 }
