@@ -36,7 +36,7 @@ enum : std::uint16_t {
     phraseHorsMenu = 2274,
     phraseAntecedent = 9932,
     phraseResultat = 9934,
-    erreurDonneeIncorrecteTexte = 517,
+    erreurDonneeIncorrecteTexte = 533,  // "Donnée incorrecte:\r #1" of the space tables
 };
 
 constexpr int largeurSousFigure = 491;
