@@ -470,7 +470,10 @@ void Scenario::pointPuisFenetresOutils() {
         for (QAbstractButton* k : b->buttons()) textes.push_back(sansEt(k->text()));
         std::sort(textes.begin(), textes.end());
         for (const std::string& t : textes) boutons += t + ";";
-        EXPECT_GE(b->frameGeometry().width(), plat::captionWidth(depuisQt(b->windowTitle())));
+        // The window manager frames the box in its own time: its width once framed.
+        const int titre = plat::captionWidth(depuisQt(b->windowTitle()));
+        EXPECT_TRUE(attend([&] { return b->frameGeometry().width() >= titre; }))
+            << b->frameGeometry().width() << " < " << titre;
         photo("question-figure-changee");
         for (QAbstractButton* k : b->buttons())
             if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
