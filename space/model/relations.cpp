@@ -83,9 +83,10 @@ std::uint16_t valeurFormule(const TfigureKorimble& f, std::string_view texte, do
 }
 
 // Replaces the formula between debut and fin by its stored form; nothing happens when it cannot
-// be had.
+// be had, or when the text was cut to its capacity before the formula's end.
 void remplaceParFormeStockee(const TfigureKorimble& f, std::string& t, std::size_t debut, std::size_t fin,
                              std::size_t capacite) {
+    if (fin > t.size()) return;
     std::string formule = t.substr(debut, fin - debut);
     std::uint16_t erreur = 0;
     normaliseExpression(f, formule, 255, erreur);

@@ -153,6 +153,16 @@ TEST_F(ValeursAffichees, ANormalisedTextStillShowsItsValues) {
     EXPECT_EQ(t, "val(a*b) val(zz,\\1\\)");
 }
 
+TEST_F(ValeursAffichees, AnItemCutByTheCapacityIsLeftAsItStands) {
+    // The decimals' stored form is longer than typed: the text is cut to 255 before the item's
+    // formula, which is then no longer there to normalise.
+    for (const std::size_t avant : {250, 251}) {
+        std::string t = std::string(avant, 'x') + " val(a,2)";
+        normaliseTexteAffichage(f, t, 255);
+        EXPECT_EQ(t, (std::string(avant, 'x') + " val(a,").substr(0, 255)) << avant;
+    }
+}
+
 TEST_F(ValeursAffichees, InsideMathematicalTextAnItemIsMarkedOnce) {
     std::string t = "\\val(a)\\";
     normaliseValAffichage(f, t, 255);
