@@ -34,7 +34,7 @@ void essaieReglesNoms(std::span<const CasRegleNom<Categorie>> cas, Verifie verif
         EXPECT_EQ(erreur, k.erreur) << int(k.categorie) << " " << k.nom;
         EXPECT_EQ(nom1.str(), k.nom1 ? k.nom1 : "avant") << k.nom;
         EXPECT_EQ(nom2.str(), k.nom2 ? k.nom2 : "avant") << k.nom;
-        if (acceptable) EXPECT_EQ(acceptable(k.categorie, k.nom), k.erreur == 0) << k.nom;
+        if (acceptable) { EXPECT_EQ(acceptable(k.categorie, k.nom), k.erreur == 0) << k.nom; }
     }
 }
 

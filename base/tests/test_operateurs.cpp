@@ -88,7 +88,7 @@ TEST(Operateurs, Binaires) {
         const bool avant = echec;
         base::appliqueOperateurBinaire(static_cast<std::uint8_t>(c.code), c.x, c.y, r, echec);
         verifieIssue(c.drapeau, echec, avant, r, c.resultat);
-        if (c.drapeau == intact) EXPECT_EQ(std::signbit(r), std::signbit(c.resultat));
+        if (c.drapeau == intact) { EXPECT_EQ(std::signbit(r), std::signbit(c.resultat)); }
     }
 }
 

@@ -100,7 +100,6 @@ bool analyseBoutonsAlerte(std::string liste, int largCellule, DispositionAlerte&
     retirePremier(liste, ",\xE0 gauche", d.aGauche);
     retirePremier(liste, ",\xE0 droite", d.aDroite);
     d.nombreBoutons = 0;
-    int total = 4;
     do {
         std::string texte;
         const std::size_t virgule = liste.find(',');
@@ -116,7 +115,6 @@ bool analyseBoutonsAlerte(std::string liste, int largCellule, DispositionAlerte&
         auto& r = d.boutons[static_cast<std::size_t>(d.nombreBoutons - 1)];
         r = {0, 0, largeur, hauteurBoutonAlerte};
         d.textes[static_cast<std::size_t>(d.nombreBoutons - 1)] = std::move(texte);
-        total += largeur + 4;
     } while (!liste.empty());
     return true;
 }

@@ -913,7 +913,7 @@ TFenetreFigureDunmarel* Scenario::outilsEspaceOuvre(const char* nom, std::initia
     if (::testing::Test::HasFatalFailure()) return nullptr;
     TFenetreFigureDunmarel* f = figureActive();
     EXPECT_NE(f, nullptr);
-    if (f) EXPECT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); }));
+    if (f) { EXPECT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); })); }
     return f;
 }
 
@@ -928,7 +928,7 @@ void Scenario::outilsEspaceFerme() {
                 if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
         });
     choisitTexte({"Fichier", "Fermer la figure active"});
-    if (question) EXPECT_TRUE(attend([&] { return modalTraite(); }));
+    if (question) { EXPECT_TRUE(attend([&] { return modalTraite(); })); }
     EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
 }
 

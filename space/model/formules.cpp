@@ -38,7 +38,9 @@ bool FigureFormulesKorimble::accesInterdit(int objet) const { return kr::accesIn
 double FigureFormulesKorimble::reel(int objet, int k) const { return reelObjet(f_, objet, k); }
 // Deleting the default unit leaves none: lengths are then measured in Uxyz, whose value is 1, as
 // for an object without a unit of its own.
-int FigureFormulesKorimble::uniteParDefaut() const { return f_.uniteParDefaut ? f_.uniteParDefaut : objetUxyz; }
+int FigureFormulesKorimble::uniteParDefaut() const {
+    return f_.uniteParDefaut ? f_.uniteParDefaut : static_cast<int>(objetUxyz);
+}
 std::uint16_t FigureFormulesKorimble::commandeDialogue() const { return f_.commandeDialogue; }
 bool FigureFormulesKorimble::valeurFonction(int objet, double x1, double x2, double x3, double& valeur) const {
     bool erreur = false;

@@ -8,7 +8,7 @@ namespace kr {
 
 std::uint8_t genreFonctionDeCode(std::uint16_t code) {
     const TligneCatalogue* l = ligneCatalogue(code);
-    return l ? l->genreFonction : base::fonctionAutre;
+    return l ? l->genreFonction : static_cast<std::uint8_t>(base::fonctionAutre);
 }
 
 void nouveauStockFonctions(TfigureKorimble& f) {

@@ -460,9 +460,10 @@ TEST_F(ValeursFonction, DispositionSuitUnePoliceAgrandie) {
             ASSERT_NE(w, nullptr);
             EXPECT_EQ(vktest::defautsDisposition(w->client()), std::vector<std::string>{});
             EXPECT_GT(w->client()->width(), normale.width());
-            if (points == 16 && langue == 3)
+            if (points == 16 && langue == 3) {
                 EXPECT_TRUE(vktest::photo(w->frame()).save(QString::fromStdString(
                     std::string(VK_DOSSIER_TESTS) + "/valeurs-grande-police.png")));
+            }
             fermeFenetreAnnexe();
         }
     QApplication::setFont(policeAvant);

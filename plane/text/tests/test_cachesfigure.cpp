@@ -370,7 +370,7 @@ TEST_F(RouteGardee, AnExpressionEvaluatesAsItsStoredEvaluation) {
                                             std::to_string(k) + " real " + std::to_string(i) +
                                             (essai >= d.nbReelsObj ? " invalid before" : "");
                     EXPECT_EQ(valide1, valide2) << cas;
-                    if (valide1) EXPECT_EQ(std::memcmp(&v1, &v2, sizeof v1), 0) << cas;
+                    if (valide1) { EXPECT_EQ(std::memcmp(&v1, &v2, sizeof v1), 0) << cas; }
                     EXPECT_EQ(std::memcmp(apres1.reels.data(), f.reels.data(), sizeof f.reels), 0) << cas;
                     EXPECT_TRUE(apres1.objets == f.objets) << cas;
                     remet(depart);

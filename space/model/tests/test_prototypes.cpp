@@ -578,7 +578,7 @@ TEST_F(Prototypes, CreationRefusesFaultyFields) {
         EXPECT_NE(boites[0].text.find(c.nomme), std::string::npos);
         EXPECT_EQ(f.modeleDialogue->champACorriger, c.champ);
         EXPECT_EQ(f.listePrototypes->prototypes[0], nullptr);
-        if (c.code == 708) EXPECT_NE(boites[0].text.find("de M"), std::string::npos);
+        if (c.code == 708) { EXPECT_NE(boites[0].text.find("de M"), std::string::npos); }
     }
 }
 

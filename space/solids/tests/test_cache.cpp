@@ -465,7 +465,8 @@ TEST_F(Cache, unPatronNeSeCacheQueQuandIlEstOuvert) {
         int arriereCachees;  // back edges wholly hidden
     };
     for (const Cas& cas : {Cas{"0", 3}, Cas{"1", 0}}) {
-        const int n = objet(codePatron, std::string("n") + cas.ouverture, {c}, {std::stod(cas.ouverture)}, {cas.ouverture});
+        const int n = objet(codePatron, std::string("n") + cas.ouverture, {static_cast<std::uint8_t>(c)},
+                            {std::stod(cas.ouverture)}, {cas.ouverture});
         ASSERT_TRUE(valide(n)) << raison(n);
         opaque(n);
         prepare();
@@ -488,7 +489,7 @@ TEST_F(Cache, unPatronNeSeCacheQueQuandIlEstOuvert) {
 TEST_F(Cache, unPatronOuvertPeutCacherSesAretesArriereMaisPasCellesDeFace) {
     const int c = cubeEn({0, 0, 0}, 2);
     sansRemplissage(c);
-    const int n = objet(codePatron, "n", {c}, {0.5}, {"0.5"});
+    const int n = objet(codePatron, "n", {static_cast<std::uint8_t>(c)}, {0.5}, {"0.5"});
     ASSERT_TRUE(valide(n)) << raison(n);
     hachure(n);
     prepare();

@@ -404,7 +404,9 @@ TEST_F(DessinObjets, unSegmentEtUnCercleDerriereUnCubeOpaqueSontCoupes) {
         if (!sommetCache(x)) continue;
         ++caches;
         EXPECT_TRUE(sommetDebutDeTrait(x)) << i;
-        if (i + 1 < d.nombreSommets) EXPECT_TRUE(sommetDebutDeTrait(d.sommets[static_cast<std::size_t>(i + 1)])) << i;
+        if (i + 1 < d.nombreSommets) {
+            EXPECT_TRUE(sommetDebutDeTrait(d.sommets[static_cast<std::size_t>(i + 1)])) << i;
+        }
     }
     EXPECT_EQ(caches, 0) << "a circle of radius 3 around the shadow of a cube of half-diagonal 1.8";
     const int petit = cercle(q, {v[0], v[1], v[2]}, 0.5, u);

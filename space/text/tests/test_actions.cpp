@@ -208,7 +208,7 @@ TEST_F(Actions, CommandsRefuseABadCountOrKeyOrListBeforeWaiting) {
         demarrageDiffere = c.differe;
         nomErreur1.vide();
         EXPECT_EQ(execute(c.phrase), c.erreur) << c.phrase;
-        if (c.nom1) EXPECT_EQ(nomErreur(), c.nom1) << c.phrase;
+        if (c.nom1) { EXPECT_EQ(nomErreur(), c.nom1) << c.phrase; }
     }
     EXPECT_TRUE(appels().empty());
 }

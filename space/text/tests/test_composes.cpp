@@ -92,7 +92,7 @@ protected:
             EXPECT_EQ(Liste(d->antecedents.begin(), d->antecedents.begin() + static_cast<long>(n)), k.antecedents)
                 << ici;
             // The analyser of formulas writes the names of its messages too: #1 is checked on refusals.
-            if (k.erreur != 0 && k.nom1 != sansNom) EXPECT_EQ(nomErreur1.str(), k.nom1) << ici;
+            if (k.erreur != 0 && k.nom1 != sansNom) { EXPECT_EQ(nomErreur1.str(), k.nom1) << ici; }
             EXPECT_EQ(d->texteArguments.str(), k.reste) << ici;
         }
     }

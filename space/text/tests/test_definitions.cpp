@@ -450,8 +450,8 @@ protected:
 };
 
 TEST_F(DefinitionsAllerRetour, WrittenArgumentsReadBackTheSame) {
-    const auto c = cercle("c");
-    const auto M1 = essai::creeObjet(f, codePointSurSegment, "M1", {A, B}, {0, 0, 0, 0.5, 0.01}, {"0.01"});
+    cercle("c");
+    essai::creeObjet(f, codePointSurSegment, "M1", {A, B}, {0, 0, 0, 0.5, 0.01}, {"0.01"});
     struct Cas {
         std::uint8_t code;
         const char* texte;

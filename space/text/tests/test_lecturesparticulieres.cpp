@@ -114,8 +114,8 @@ TEST_F(LecturesParticulieres, IterativeCreationChecksItsThreeLists) {
         ouvreDialogue();
         const auto d = lis(codeCreationIterative, c.texte, origineDialogue);
         EXPECT_EQ(d->erreur, c.erreur);
-        if (c.erreur > dernierCodeNonBloquant && c.champ != 0) EXPECT_EQ(champEnErreur(), c.champ);
-        if (*c.nom1) EXPECT_EQ(nomErreur1.str(), c.nom1);
+        if (c.erreur > dernierCodeNonBloquant && c.champ != 0) { EXPECT_EQ(champEnErreur(), c.champ); }
+        if (*c.nom1) { EXPECT_EQ(nomErreur1.str(), c.nom1); }
         fermeDialogue();
     }
 }
@@ -277,7 +277,7 @@ TEST_F(ObjetsDePrototype, EachItemIsReadByItsGivenObjectsKind) {
         ouvreDialogue();
         const auto d = fait(c.texte, origineDialogue);
         EXPECT_EQ(d->erreur, c.erreur);
-        if (c.champ != 0) EXPECT_EQ(champEnErreur(), c.champ);
+        if (c.champ != 0) { EXPECT_EQ(champEnErreur(), c.champ); }
         fermeDialogue();
     }
     // A line that must carry a frame refuses one that has none.
@@ -333,7 +333,9 @@ TEST_F(LecturesParticulieres, AFormulaOfLengthsTakesAUnit) {
         SCOPED_TRACE(c.texte);
         const auto d = lis(codeCalculAlgebrique, c.texte);
         EXPECT_EQ(d->erreur, c.erreur);
-        if (c.erreur == 0) EXPECT_EQ(d->descripteurDemande.objetUnite, std::string(c.texte).find("AB") == 0 ? U : 0);
+        if (c.erreur == 0) {
+            EXPECT_EQ(d->descripteurDemande.objetUnite, std::string(c.texte).find("AB") == 0 ? U : 0);
+        }
     }
     // A unit item of the signature: nothing more is read.
     const auto donnee = lis(codeSphere, "U;A;AB;S2");
@@ -442,7 +444,7 @@ TEST_F(LecturesParticulieres, DisplayPlacesByOriginBandAndWidth) {
         nombresGardes = {0.25, 0.75};
         const auto d = lis(codeAffichageTexte, c.texte, c.origine);
         ASSERT_EQ(d->erreur, 0);
-        if (c.origine == 1) EXPECT_EQ(d->numeroObjet, affichage);
+        if (c.origine == 1) { EXPECT_EQ(d->numeroObjet, affichage); }
         EXPECT_EQ(d->reels[0], c.r1);
         EXPECT_EQ(d->reels[1], c.r2);
     }

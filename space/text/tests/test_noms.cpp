@@ -117,7 +117,7 @@ TEST(NomsVecteurs, DesignationAndStoredForm) {
         extraitNomVecteur(texte, erreur);
         EXPECT_EQ(erreur, k.erreur) << k.texte;
         EXPECT_EQ(texte, k.nom) << k.texte;
-        if (erreur) EXPECT_EQ(nomErreur1.str(), k.texte);
+        if (erreur) { EXPECT_EQ(nomErreur1.str(), k.texte); }
         texte = k.texte;
         erreur = 0;
         normaliseNomVecteur(texte, k.capacite, erreur);

@@ -373,11 +373,13 @@ TEST_F(FenetreStyleFenetre, PaintsTitlesCellsAndWordsInTheirColours) {
             if (e.call.text == texte && !e.call.points.empty() && e.call.points[0].y == y) return e.state.textColor;
         return std::nullopt;
     };
-    for (const TitreStyleEspace& t : titresStyleEspace())
-        if (t.phrase != 0)
+    for (const TitreStyleEspace& t : titresStyleEspace()) {
+        if (t.phrase != 0) {
             EXPECT_EQ(couleurDuTexte(phraseDeNumero(t.phrase).substr(0, longueurTitreStyle), t.y - 2),
                       std::optional(plat::rgb(128, 0, 0)))
                 << t.phrase;
+        }
+    }
     const auto& cacher = casesStyleEspace()[65].rectangle;
     const auto& montrer = casesStyleEspace()[66].rectangle;
     EXPECT_EQ(couleurDuTexte(phraseDeNumero(11303), cacher.top - 4), std::optional(plat::rgb(255, 0, 0)));

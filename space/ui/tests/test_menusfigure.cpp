@@ -118,7 +118,7 @@ protected:
             if (etatItem(menu, i) & plat::MF_SEPARATOR) {
                 EXPECT_NE(i, 0);
                 EXPECT_NE(i, n - 1) << libelle(menu, i - 1);
-                if (i + 1 < n) EXPECT_FALSE(etatItem(menu, i + 1) & plat::MF_SEPARATOR) << libelle(menu, i - 1);
+                if (i + 1 < n) { EXPECT_FALSE(etatItem(menu, i + 1) & plat::MF_SEPARATOR) << libelle(menu, i - 1); }
             }
             if (const plat::Hmenu sous = plat::getSubMenu(menu, i)) verifieSeparateurs(sous);
         }

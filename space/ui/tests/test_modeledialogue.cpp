@@ -55,8 +55,9 @@ TEST(ModeleDialogueTable, EveryRowOnceAndItsTopListAgreesWithTheCatalogue) {
         const std::uint16_t attendue = marque == '.' ? 4258 : marque == '/' ? 4259 : marque == '0' ? 4260 : 0;
         const bool listeDuCatalogue = l.inviteListe == 4258 || l.inviteListe == 4259 || l.inviteListe == 4260;
         // Only command 70, which is no construction, names a frame list the catalogue does not give.
-        if (marque != '-' || (listeDuCatalogue && l.commande != commandeDialogueAffecteCoordonnees))
+        if (marque != '-' || (listeDuCatalogue && l.commande != commandeDialogueAffecteCoordonnees)) {
             EXPECT_EQ(l.inviteListe, attendue) << l.commande;
+        }
         for (int k = 0; k < l.nombreChamps(); ++k) {
             const base::DescriptionChamp& d = l.champs[static_cast<std::size_t>(k)];
             EXPECT_GT(d.longueurMax, 0) << l.commande;

@@ -156,7 +156,7 @@ TEST_F(SelectionObjet, AnObjectRightUnderTheMouseEndsTheSearch) {
 
 TEST_F(SelectionObjet, ClassesComeInTheirOrder) {
     // A polygon edge beats a segment farther away; a sphere farther than 0.95 of it does not.
-    const int s = segment(110);
+    segment(110);
     const int poly = ajoute(codePolygoneSommets);
     auto& p = dessin<TdessinPolyedre>(poly, categoriePolygone);
     morceau(p.aretes[0], 0, 300, 200, 300);

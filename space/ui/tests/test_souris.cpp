@@ -191,7 +191,7 @@ TEST_F(SourisEspace, ViewAndFramingBansStopTheRightDrag) {
         touchesTenues() = {c.ctrl, c.shift, false};
         droitBas({300, 300});
         EXPECT_EQ(f.etatGlisser != nullptr, c.tourne || c.decale);
-        if (c.decale) EXPECT_EQ(plat::getCursor(), plat::loadCursor("main"));
+        if (c.decale) { EXPECT_EQ(plat::getCursor(), plat::loadCursor("main")); }
         touchesTenues() = {};
         bouge({340, 300});
         EXPECT_EQ(f.angleVertical != angle, c.tourne);
