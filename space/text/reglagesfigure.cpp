@@ -587,7 +587,8 @@ void objetLibreParametres(TfigureKorimble& f, TphraseAnalysee& a) {
         if (rgEchec(a, erreur)) return;
         v[0] = p1;
     } else if (code == codePointLibreSphere) {
-        if (v[0] < -latitudeMax || v[0] > latitudeMax || v[1] <= -longitudeMax || v[1] > longitudeMax) return refuse();
+        // Written as the point's reals: the longitude first, then the latitude.
+        if (v[0] <= -longitudeMax || v[0] > longitudeMax || v[1] < -latitudeMax || v[1] > latitudeMax) return refuse();
     }
     TensembleObjets ensemble;
     ensemble.ajoute(k);

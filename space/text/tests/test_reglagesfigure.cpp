@@ -339,6 +339,28 @@ TEST_F(ReglagesEspace, FreeValuesAreCheckedByTheKindOfObject) {
     EXPECT_EQ(executeReglage("Objet libre A, paramètres: 1, 2, 3"), 0);
     EXPECT_EQ(places, (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(executeReglage("Objet libre d, paramètre: 1"), erreurObjetNonLibre);
+    // A point on a sphere: its longitude, then its latitude, as the writer writes them.
+    essai::creeObjet(f, codePointLibreSphere, "N", {}, {0, 0, 0, 0, 0}, {"0"});
+    struct Cas {
+        const char* ligne;
+        std::uint16_t erreur;
+    };
+    const Cas cas[] = {
+        {"Objet libre N, paramètres: -125.5, -6", 0},
+        {"Objet libre N, paramètres: 180, 90", 0},
+        {"Objet libre N, paramètres: -179.5, -90", 0},
+        {"Objet libre N, paramètres: -180, 0", erreurValeurObjetLibre},
+        {"Objet libre N, paramètres: 180.5, 0", erreurValeurObjetLibre},
+        {"Objet libre N, paramètres: 0, 90.5", erreurValeurObjetLibre},
+        {"Objet libre N, paramètres: 0, -91", erreurValeurObjetLibre},
+    };
+    for (const Cas& c : cas) {
+        places.clear();
+        EXPECT_EQ(executeReglage(c.ligne), c.erreur) << c.ligne;
+        if (c.erreur == 0) {
+            EXPECT_EQ(places.size(), 2u) << c.ligne;
+        }
+    }
     crochetsCommandes().placeObjetsLibres = nullptr;
 }
 
