@@ -35,6 +35,15 @@ constexpr bool figureDemandeuseCede(int plusGrandAutre, int propres) {
     return plusGrandAutre < seuilAutreFigure && (propres > seuilPropreFigure || plusGrandAutre == 0);
 }
 
+// A figure whose content is replaced whole (reset, then a text read into it) keeps its entries
+// while the reset clears the flags that tell of them: they are taken back from the copy made
+// before, so that the undo step then pushed drops a pending redo snapshot as any change does.
+template <class Figure>
+void reprendDrapeauxAnnulation(Figure& f, const Figure& avant) {
+    f.annulationPossible = avant.annulationPossible;
+    f.retablissementPossible = avant.retablissementPossible;
+}
+
 template <class Figure, class Instantane>
 struct EntreeAnnulation {
     std::unique_ptr<Instantane> instantane;

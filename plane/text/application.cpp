@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/annulations.h"
 #include "base/etat.h"
 #include "base/gardes.h"
 #include "base/messages.h"
@@ -60,6 +61,7 @@ bool appliqueTexteFigure(TfigureVarenda& f, const char* texte, bool depuisEditeu
     if (succes) {
         if (TfigureVarenda* ancienne = figureSauvegardee()) {
             ancienne->figureProprietaire = ancienne;
+            base::reprendDrapeauxAnnulation(f, *ancienne);
             empileAnnulation(f, *ancienne);
             liberePrototypes(*ancienne);
         }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/annulations.h"
 #include "base/gardes.h"
 #include "base/lignesexecution.h"
 #include "base/messages.h"
@@ -232,6 +233,7 @@ bool appliqueTexteFigure(TfigureKorimble& f, const char* texte, bool demande, st
     }
     f.anglesInitiaux = {f.angleVertical, f.angleHorizontal, f.angleFrontal};
     TfigureKorimble* ancienne = std::exchange(sauvegarde.copie, nullptr);
+    base::reprendDrapeauxAnnulation(f, *ancienne);
     empileAnnulation(f, *ancienne);
     // A running clock takes the period the text gave.
     if (f.horlogeEnMarche && f.delaiHorloge != ancienne->delaiHorloge && fenetreDessinFigure(f) != 0 &&

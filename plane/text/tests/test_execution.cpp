@@ -596,6 +596,58 @@ TEST_F(Execution, FromTheEditorAFigureWithAWindowAsksFirst) {
     f.fenetreDessin = 0;
 }
 
+// A whole text put in place after an undo is a change like any other: it drops the redo
+// snapshot, so that undo goes back past it and never to the state the user undid. A refused
+// text changes nothing, and the redo stays.
+TEST_F(Execution, AWholeTextAfterAnUndoDropsTheStateUndone) {
+    using Route = void (*)(TfigureVarenda&, const std::string&);
+    struct Cas {
+        const char* route;
+        Route applique;
+    };
+    const Cas cas[] = {
+        {"editor",
+         [](TfigureVarenda& g, const std::string& t) {
+             std::int32_t ligne = -1;
+             appliqueTexteFigure(g, t.c_str(), true, ligne);
+         }},
+        {"VRExecuterTexte", [](TfigureVarenda&, const std::string& t) { VRExecuterTexte(n, t.c_str()); }},
+        {"VRExecuteLigneFigEtRedessine",
+         [](TfigureVarenda&, const std::string& t) { VRExecuteLigneFigEtRedessine(n, t.c_str()); }},
+    };
+    const auto texte = [](std::string_view ligne) {
+        return "Figure Varenda\r\na = 1\r\n" + std::string(ligne) + "\r\nFin de la figure";
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.route);
+        oublieAnnulations(f);
+        reinitialiseFigure(f);
+        construit({"a = 1"});
+        const std::string seul = ecrit();
+        c.applique(f, texte("b = 2"));
+        ASSERT_NE(objet("b"), 0);
+        ASSERT_TRUE(annule(f));
+        EXPECT_EQ(ecrit(), seul);
+        c.applique(f, texte("Ligne sans mod\xE8le"));
+        EXPECT_EQ(ecrit(), seul);
+        EXPECT_EQ(f.retablissementPossible, 1);
+
+        c.applique(f, texte("c = 3"));
+        ASSERT_NE(objet("c"), 0);
+        const std::string avecC = ecrit();
+        EXPECT_EQ(f.retablissementPossible, 0);
+        EXPECT_EQ(nbAnnulations(f), 1);
+        ASSERT_TRUE(annule(f));
+        EXPECT_EQ(ecrit(), seul);
+        EXPECT_FALSE(annule(f));
+        EXPECT_EQ(ecrit(), seul);
+        EXPECT_EQ(objet("b"), 0);
+        ASSERT_TRUE(annuleAnnulation(f));
+        EXPECT_EQ(ecrit(), avecC);
+    }
+    oublieAnnulations(f);
+}
+
 // The hidden parent window counts down the start-up text of a figure read whole.
 class Demarrage : public Execution {
 protected:

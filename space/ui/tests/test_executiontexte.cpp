@@ -26,6 +26,7 @@
 #include "space/text/tests/figurelue.h"
 #include "space/ui/arbremenus.h"
 #include "space/ui/crochetsevenements.h"
+#include "space/ui/editeur.h"
 #include "space/ui/executiontexte.h"
 
 namespace kr::essai {
@@ -427,6 +428,57 @@ TEST_F(ExecutionTexteEspace, UndoAfterAWholeTextBringsBackTheWholeFigureOfBefore
     EXPECT_EQ(f.texteCommentaire, nullptr);
     ASSERT_TRUE(annule(f));
     EXPECT_EQ(texteSansCommentaire(), avant);
+    oublieAnnulations(f);
+}
+
+// A whole text put in place after an undo is a change like any other: it drops the redo
+// snapshot, so that undo goes back past it and never to the state the user undid. A refused
+// text changes nothing, and the redo stays.
+TEST_F(ExecutionTexteEspace, AWholeTextAfterAnUndoDropsTheStateUndone) {
+    using Route = void (*)(TfigureKorimble&, const std::string&);
+    struct Cas {
+        const char* route;
+        Route applique;
+    };
+    const Cas cas[] = {
+        {"editor",
+         [](TfigureKorimble& g, const std::string& t) {
+             std::int32_t ligne = -1;
+             SelectionEditeur s;
+             appliqueTexteEditeur(g, t, ligne, s);
+         }},
+        {"KRExecuterTexte", [](TfigureKorimble&, const std::string& t) { KRExecuterTexte(numero, t.c_str()); }},
+        {"KRExecuteLigneFigEtRedessine",
+         [](TfigureKorimble&, const std::string& t) { KRExecuteLigneFigEtRedessine(numero, t.c_str()); }},
+    };
+    const auto texte = [](const std::string& ligne) { return joint({"Figure Korimble", "a = 1", ligne}); };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.route);
+        oublieAnnulations(f);
+        reinitialiseFigure(f);
+        ASSERT_EQ(lit({"a = 1"}), 0);
+        const std::string seul = ecrit(f);
+        c.applique(f, texte("b = 2"));
+        ASSERT_TRUE(existe("b"));
+        ASSERT_TRUE(annule(f));
+        EXPECT_EQ(ecrit(f), seul);
+        c.applique(f, texte("n'importe quoi"));
+        EXPECT_EQ(ecrit(f), seul);
+        EXPECT_EQ(f.retablissementPossible, 1);
+
+        c.applique(f, texte("c = 3"));
+        ASSERT_TRUE(existe("c"));
+        const std::string avecC = ecrit(f);
+        EXPECT_EQ(f.retablissementPossible, 0);
+        EXPECT_EQ(nbAnnulations(&f), 1);
+        ASSERT_TRUE(annule(f));
+        EXPECT_EQ(ecrit(f), seul);
+        EXPECT_FALSE(annule(f));
+        EXPECT_EQ(ecrit(f), seul);
+        EXPECT_FALSE(existe("b"));
+        ASSERT_TRUE(annuleAnnulation(f));
+        EXPECT_EQ(ecrit(f), avecC);
+    }
     oublieAnnulations(f);
 }
 
