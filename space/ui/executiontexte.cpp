@@ -217,7 +217,10 @@ bool appliqueTexteFigure(TfigureKorimble& f, const char* texte, bool demande, st
     } sauvegarde{f};
     copieDeSauvegarde(f, sauvegarde.copie);
     f.listePrototypes = nullptr;
+    // The title names the figure's windows, not its content: it stays, as through undo.
+    const base::Chaine80 titre = f.titreFigure;
     reinitialiseFigure(f);
+    f.titreFigure = titre;
     {
         const base::ValeurPendant<bool> differe(demarrageDiffere, true);
         ligneFautive = litTexteFigure(f, t, modeLignesHote);

@@ -28,6 +28,7 @@
 #include "platform/window.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/phrases.h"
+#include "space/model/annulation.h"
 #include "space/model/nouvellefigure.h"
 #include "space/solids/dessinecran.h"
 #include "space/solids/predessin.h"
@@ -358,6 +359,28 @@ TEST_F(EditeurWidgetsEspace, AnUnchangedTextAsksYesReplacesTheFigureKeepsItsBack
     EXPECT_FALSE(plat::isWindow(h));
     EXPECT_EQ(table().typeFenetreAnnexe, 0);
     EXPECT_EQ(boites.demandes.size(), 2u);
+}
+
+// A text put in place by Exécuter keeps the figure's title: the editor opened again and the
+// text it prints still name the figure.
+TEST_F(EditeurWidgetsEspace, AfterExecutingTheEditorOpensAgainUnderTheFiguresTitle) {
+    ASSERT_EQ(lit({"Z point libre dans l'espace"}), 0);
+    ASSERT_NE(ouvreEditeurKR(), nullptr);
+    memoKR()->setPlainText("Figure Korimble\nA point libre dans l'espace");
+    boites.reponse = plat::IDYES;
+    cliqueKR("Appliquer");
+    plat::pumpUntilIdle();
+    ASSERT_EQ(editeurFigureOuvert(), nullptr);
+    ASSERT_NE(numeroObjetDesigne(f, "A"), 0);
+    EXPECT_EQ(f.titreFigure.vue(), "tetra : ");
+
+    fen::TFenetreEditeur* e = ouvreEditeurKR();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(plat::getWindowText(e->handle()), "tetra : " + phraseDeNumero(11156));
+    cliqueKR("Imprimer");
+    ASSERT_EQ(imprimes.size(), 1u);
+    EXPECT_EQ(imprimes[0].title, "tetra : ");
+    oublieAnnulations(f);
 }
 
 // ---- the tree ----

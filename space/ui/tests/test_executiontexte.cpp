@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "base/erreurs.h"
 #include "base/lignesexecution.h"
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 #include "platform/memory.h"
 #include "platform/window.h"
 #include "space/foundation/figures.h"
@@ -22,12 +24,15 @@
 #include "space/model/nouvellefigure.h"
 #include "space/solids/dessinecran.h"
 #include "space/solids/predessin.h"
+#include "space/solids/sortieimage.h"
 #include "space/text/crochetsinterface.h"
 #include "space/text/tests/figurelue.h"
 #include "space/ui/arbremenus.h"
 #include "space/ui/crochetsevenements.h"
 #include "space/ui/editeur.h"
 #include "space/ui/executiontexte.h"
+#include "space/ui/rappels.h"
+#include "testing/fichiersessai.h"
 
 namespace kr::essai {
 namespace {
@@ -479,6 +484,45 @@ TEST_F(ExecutionTexteEspace, AWholeTextAfterAnUndoDropsTheStateUndone) {
         ASSERT_TRUE(annuleAnnulation(f));
         EXPECT_EQ(ecrit(f), avecC);
     }
+    oublieAnnulations(f);
+}
+
+// A text put in place keeps the figure's title, as undo does: the box of a text refused later
+// and the printed page still name the figure, and so does the recall list (the tool windows
+// all take their title from it).
+TEST_F(ExecutionTexteEspace, AWholeTextKeepsTheFiguresTitle) {
+    const std::string titre = "Figure Korimble 9 : ";
+    f.titreFigure.affecte(titre);
+    std::int32_t ligne = -1;
+    SelectionEditeur s;
+    ASSERT_TRUE(appliqueTexteEditeur(f, joint({"Figure Korimble", "A point libre dans l'espace"}), ligne, s));
+    EXPECT_EQ(f.titreFigure.vue(), titre);
+    KRExecuterTexte(numero, joint({"Figure Korimble", "B point libre dans l'espace"}).c_str());
+    ASSERT_TRUE(existe("B"));
+    EXPECT_EQ(f.titreFigure.vue(), titre);
+    KRExecuteLigneFigEtRedessine(numero, joint({"Figure Korimble", "C point libre dans l'espace"}).c_str());
+    ASSERT_TRUE(existe("C"));
+    EXPECT_EQ(f.titreFigure.vue(), titre);
+
+    fen::TcontenuRappels rappels;
+    ASSERT_TRUE(contenuRappels(numero, rappels));
+    EXPECT_EQ(rappels.titre, titre);
+
+    boites.demandes.clear();
+    KRExecuterTexte(numero, joint({"Figure Korimble", "n'importe quoi"}).c_str());
+    ASSERT_FALSE(boites.demandes.empty());
+    EXPECT_EQ(boites.demandes.back().text, phraseDeNumero(11158));
+    EXPECT_EQ(boites.demandes.back().caption, titre);
+
+    plat::ensureGuiApplication();
+    const std::filesystem::path pdf = vktest::cheminTemporaire("titre-applique.pdf");
+    plat::usePdfPrinter({pdf.string(), 210, 297, 72, 0, 0, 0, 0});
+    const bool imprime = imprimeFigure(f);
+    plat::useDefaultPrinter();
+    std::filesystem::remove(pdf);
+    ASSERT_TRUE(imprime);
+    ASSERT_TRUE(plat::lastPrintedPage());
+    EXPECT_EQ(plat::lastPrintedPage()->title, titre);
     oublieAnnulations(f);
 }
 
