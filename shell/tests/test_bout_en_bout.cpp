@@ -834,6 +834,32 @@ void Scenario::editeurEspace() {
     // Unchanged: it goes at once, no box asks anything.
     fermeFenetreOutil();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // Exécuter, "Oui" to the question: the figure takes the text and keeps its title, which the
+    // editor opened again still shows.
+    choisitCommande(editeurEspaceCommande);
+    verifieFenetreOutil("editeur-espace-avant-execution", lignes);
+    const std::string titre = plat::getWindowText(table()->fenetreAnnexe);
+    EXPECT_NE(titre.find(" : "), std::string::npos) << titre;
+    auto* editeur = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    ASSERT_NE(editeur, nullptr);
+    QMenuBar* barre = editeur->menuBar();
+    QAction* executer = barre->findChild<QAction*>("Appliquer");
+    ASSERT_NE(executer, nullptr);
+    quandModal([](QWidget* m) {
+        auto* b = qobject_cast<QMessageBox*>(m);
+        if (!b) return;
+        for (QAbstractButton* k : b->buttons())
+            if (b->buttonRole(k) == QMessageBox::YesRole) QTest::mouseClick(k, Qt::LeftButton);
+    });
+    QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->actionGeometry(executer).center());
+    EXPECT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    EXPECT_TRUE(f->figureDeLaFenetreModifiee());
+    choisitCommande(editeurEspaceCommande);
+    verifieFenetreOutil("editeur-espace-apres-execution", lignes);
+    EXPECT_EQ(plat::getWindowText(table()->fenetreAnnexe), titre);
+    fermeFenetreOutil();
     outilsEspaceFerme();
 }
 
