@@ -175,7 +175,8 @@ TEST_F(HoteKR32, SharedValuesReachAHostedFigure) {
     for (const Cas& c : {Cas{"space over its control to space", false, false, false, false},
                          Cas{"passive space to space", false, true, false, false},
                          Cas{"plane over its control to space", true, false, false, false},
-                         Cas{"space to space read from its file", false, false, false, true}}) {
+                         Cas{"space to space read from its file", false, false, false, true},
+                         Cas{"space to plane read from its file", false, false, true, true}}) {
         SCOPED_TRACE(c.nom);
         ControleKR controleSuit, controleBouge;
         controleSuit.setClientSize(200, 150);
