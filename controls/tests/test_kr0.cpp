@@ -18,6 +18,7 @@
 #include "platform/clipboard.h"
 #include "platform/dchandle.h"
 #include "platform/dialogs.h"
+#include "platform/keys.h"
 #include "platform/memory.h"
 #include "platform/timer.h"
 #include "platform/widgetwindow.h"
@@ -445,6 +446,41 @@ TEST_F(ControleKR0Test, APassiveControlShowsThePictureAndItsWordsOnAPress) {
     EXPECT_EQ(appelle(c, "ObjetValide", {texteKR0("A")}).entier, 1);
     appelle(c, "TexteDeLaFigure", {texteKR0(figureSolideKR0)}, VK_ECRIT);
     EXPECT_EQ(appelle(c, "ObjetValide", {texteKR0("W")}).entier, 0);
+    EXPECT_TRUE(echec.empty()) << echec;
+    EXPECT_TRUE(boites.empty()) << boites.front();
+}
+
+// Two controls share the free real "a": Up on the first, laid over its control, moves the
+// second's once the messages are handled, and what the second builds on it follows.
+TEST_F(ControleKR0Test, ASharedValueMovedInOneControlReachesTheOther) {
+    SacKR0 sBouge{{"TexteDeLaFigure",
+                   {VK_TEXTE, 0, 0,
+                    "Figure Korimble\r\na r\xE9" "el libre\r\nObjet libre a, param\xE8tre: 1\r\n"
+                    "Objet libre actif au clavier: a\r\nFin de la figure"}}};
+    SacKR0 sSuit{{"TexteDeLaFigure",
+                  {VK_TEXTE, 0, 0,
+                   "Figure Korimble\r\na r\xE9" "el libre\r\nObjet libre a, param\xE8tre: 1\r\nd = a*10\r\n"
+                   "Importation active\r\nFin de la figure"}}};
+    VKcontrole* suit = controle(&sSuit);
+    VKcontrole* bouge = controle(&sBouge);
+    plat::pumpUntilIdle();
+    const auto valeur = [&](VKcontrole* c, const char* nom) {
+        return appelle(c, "ValeurScalaireDouble", {texteKR0(nom)}).reel;
+    };
+    ASSERT_DOUBLE_EQ(valeur(suit, "a"), 1);
+
+    const plat::Hwnd f = fn<decltype(&VKControleFenetre)>("VKControleFenetre")(bouge);
+    plat::send(f, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, (40 << 16) | 60);
+    const plat::Hwnd figure = plat::getFocus();
+    ASSERT_NE(figure, plat::Hwnd{});
+    ASSERT_EQ(plat::getParent(figure), f);
+    plat::send(figure, plat::WM_KEYDOWN, plat::VK_UP, 0);
+    plat::send(figure, plat::WM_KEYUP, plat::VK_UP, 0);
+    const double a = valeur(bouge, "a");
+    EXPECT_NE(a, 1);
+    plat::pumpUntilIdle();
+    EXPECT_EQ(valeur(suit, "a"), a);
+    EXPECT_DOUBLE_EQ(valeur(suit, "d"), a * 10);
     EXPECT_TRUE(echec.empty()) << echec;
     EXPECT_TRUE(boites.empty()) << boites.front();
 }

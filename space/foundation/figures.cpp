@@ -37,6 +37,8 @@ plat::Hwnd fenetreDessinFigure(const TfigureKorimble& f) {
     return figureAutonome(f) ? f.fenetreFigure : f.fenetreDessinHote;
 }
 
+plat::Hwnd fenetreVariablesPartagees(const TfigureKorimble& f) { return f.fenetreFigure; }
+
 namespace {
 
 // A figure of the main program lies in the program's main window, not in the hidden mother

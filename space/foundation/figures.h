@@ -26,6 +26,9 @@ TfigureKorimble* figureDeNumero(std::int32_t numero);
 
 bool figureAutonome(const TfigureKorimble& f);
 plat::Hwnd fenetreDessinFigure(const TfigureKorimble& f);
+// The window that takes in shared values (2074) for the figure's whole life: its own window,
+// which a hosted figure keeps while it draws into its host; the host does not handle 2074.
+plat::Hwnd fenetreVariablesPartagees(const TfigureKorimble& f);
 void rattacheFenetreAFigure(std::int32_t numero, plat::Hwnd fenetre);
 void activeFenetreHote(std::int32_t numero);
 // False, and the rectangle untouched, for a figure number without a figure.

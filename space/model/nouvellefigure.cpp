@@ -318,7 +318,7 @@ void inscritVariablesPartagees(TfigureKorimble& f) {
     libereVariablesPartagees(f);
     auto liste = std::make_unique<TlisteVariablesPartagees>();
     *liste = TlisteVariablesPartagees{};
-    liste->fenetreFigure = fenetreDessinFigure(f);
+    liste->fenetreFigure = fenetreVariablesPartagees(f);
     for (int n = nombreObjetsPredefinis + 1; n <= f.nombreObjets; ++n) {
         if (objetNumero(f, n).codeConstruction != codeVariableReelleLibre) continue;
         // The list holds 50: further free reals take no part in the sharing.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/dc.h"
+#include "platform/keys.h"
 #include "platform/memory.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
@@ -140,6 +141,88 @@ TEST_F(HoteKR32, AFigureInAControlIsPaintedClickedReadSetAndDestroyed) {
     detruit(n);
     controle.figure = 0;
     EXPECT_DOUBLE_EQ(valeur(n, "rotVerticale"), 2.430733063294);
+    fs::remove(fichier);
+}
+
+// A free real "a" piloted from the keyboard in one hosted figure, space or plane, reaches the
+// hosted figure that imports it once the messages are handled: whether the figure that moves
+// lies over its control or is passive, and whether the importer was made from its text or read
+// from its file.
+TEST_F(HoteKR32, SharedValuesReachAHostedFigure) {
+    ASSERT_NE(bibliothequeKR, nullptr) << dlerror();
+    ASSERT_TRUE(plat::widgetApplication());
+    ASSERT_NE(lieKR<Cree>("VRCreeFigEtRenvoieNumero"), nullptr) << "the plane library comes with the space library";
+    // Each library's entry point of that name, "KR..." or "VR...".
+    const auto de = [](bool plan, const char* nom) { return std::string(plan ? "VR" : "KR") + nom; };
+
+    const std::string importatrice = "a r\xE9" "el libre\r\n"
+                                     "Objet libre a, param\xE8tre: 1\r\n"
+                                     "d = a*10\r\n"
+                                     "Importation active\r\n"
+                                     "Fin de la figure";
+    const std::string pilotee = "a r\xE9" "el libre\r\n"
+                                "Objet libre a, param\xE8tre: 1\r\n"
+                                "Objet libre actif au clavier: a\r\n"
+                                "Fin de la figure";
+    const auto entete = [](bool plan) { return std::string(plan ? "Figure Varenda\r\n" : "Figure Korimble\r\n"); };
+    const fs::path fichier = fs::temp_directory_path() / ("kr_hote_importe_" + std::to_string(::getpid()));
+
+    struct Cas {
+        const char* nom;
+        bool bougePlan, bougePassive;
+        bool suitPlan, suitDuFichier;
+    };
+    for (const Cas& c : {Cas{"space over its control to space", false, false, false, false},
+                         Cas{"passive space to space", false, true, false, false},
+                         Cas{"plane over its control to space", true, false, false, false},
+                         Cas{"space to space read from its file", false, false, false, true},
+                         Cas{"space to plane read from its file", false, false, true, true}}) {
+        SCOPED_TRACE(c.nom);
+        ControleKR controleSuit, controleBouge;
+        controleSuit.setClientSize(200, 150);
+        controleBouge.setClientSize(200, 150);
+        const auto valeur = [&](bool plan, std::int16_t n, const char* nom) {
+            return lieKR<Valeur>(de(plan, "ValeurScalaireDouble").c_str())(n, nom);
+        };
+        const auto cree = [&](bool plan, ControleKR& controle, const char* nomFichier, const std::string& texte) {
+            return lieKR<Cree>(de(plan, "CreeFigEtRenvoieNumero").c_str())(controle.handle(), nomFichier,
+                                                                          texte.c_str(), nullptr);
+        };
+        std::int16_t suit = 0;
+        if (c.suitDuFichier) {
+            std::ofstream(fichier, std::ios::binary) << entete(c.suitPlan) + importatrice;
+            suit = cree(c.suitPlan, controleSuit, fichier.c_str(), {});
+        } else {
+            suit = cree(c.suitPlan, controleSuit, nullptr, entete(c.suitPlan) + importatrice);
+        }
+        ASSERT_NE(suit, 0);
+        EXPECT_DOUBLE_EQ(valeur(c.suitPlan, suit, "a"), 1);
+        const std::int16_t bouge = cree(c.bougePlan, controleBouge, nullptr, entete(c.bougePlan) + pilotee);
+        ASSERT_NE(bouge, 0);
+        vktest::calme();
+
+        // Up, as the user presses it on the figure laid over its control, or as the control
+        // passes it on while the figure is passive.
+        if (c.bougePassive) {
+            lieKR<void (*)(std::int16_t, std::int16_t)>("KRKeyDown")(bouge, plat::VK_UP);
+        } else {
+            lieKR<Souris>(de(c.bougePlan, "MouseDown").c_str())(bouge, 1, 0, 20, 20);
+            const plat::Hwnd figure = plat::getFocus();
+            ASSERT_NE(figure, plat::Hwnd{});
+            ASSERT_EQ(plat::getParent(figure), controleBouge.handle());
+            plat::send(figure, plat::WM_KEYDOWN, plat::VK_UP, 0);
+            plat::send(figure, plat::WM_KEYUP, plat::VK_UP, 0);
+        }
+        const double a = valeur(c.bougePlan, bouge, "a");
+        EXPECT_NE(a, 1);
+        vktest::calme();
+        EXPECT_EQ(valeur(c.suitPlan, suit, "a"), a);
+        EXPECT_DOUBLE_EQ(valeur(c.suitPlan, suit, "d"), a * 10);
+
+        lieKR<Detruit>(de(c.bougePlan, "DetruitFigure").c_str())(bouge);
+        lieKR<Detruit>(de(c.suitPlan, "DetruitFigure").c_str())(suit);
+        vktest::calme();
+    }
     fs::remove(fichier);
 }
 

@@ -69,6 +69,8 @@ bool remplitFigureKR(std::int32_t n, TKRFen& v, plat::Hwnd dessin, const char* f
     f->fenetreDessinHote = dessin;
     f->fenetreFigure = v.handle();
     f->fenetreParentHote = 0;
+    // A list registered while the file was read names the host's window, which drops 2074.
+    if (f->variablesPartagees) f->variablesPartagees->fenetreFigure = fenetreVariablesPartagees(*f);
     v.proprietes = std::string(vueHoteKR(parametres).substr(0, longueurParametresKR));
     f->couleurFond = blancFenetreKR;
     if (!vueHoteKR(texte).empty()) {

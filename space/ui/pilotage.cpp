@@ -431,7 +431,8 @@ void exporteValeursPartagees(TfigureKorimble& f) {
         if (d.objetInvalide == 0) partagee = valeur;
         change = true;
     }
-    if (change) base::propageVariablesPartagees(t, fenetreDessinFigure(f));
+    // The figure's own list is known by the window it was registered with.
+    if (change) base::propageVariablesPartagees(t, fenetreVariablesPartagees(f));
 }
 
 void integreImportation(TfigureKorimble& f) {

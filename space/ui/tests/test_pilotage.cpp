@@ -527,5 +527,33 @@ TEST_F(PilotagePartage, NothingIsPublishedWithoutTheExportFlagOrForAGrab) {
     EXPECT_EQ(table().valeursPartagees[0], reel("a"));
 }
 
+// A hosted figure that imports and exports: its list names its own figure window, which takes
+// 2074 for its whole life, never the host's; moved while it draws into its host or while it
+// lies over it, it tells the other figure only.
+TEST_F(PilotagePartage, AHostedFigureIsKnownByItsFigureWindowWhetherActiveOrNot) {
+    PilotageFenetreNotee hote, fenetreFigure;
+    f.fenetreHote = hote.h();
+    f.fenetreDessinHote = hote.h();
+    f.fenetreFigure = fenetreFigure.h();
+    inscritVariablesPartagees(f);
+    ASSERT_NE(f.variablesPartagees, nullptr);
+    f.variablesPartagees->indicesPartages[0] = 1;
+    EXPECT_EQ(f.variablesPartagees->fenetreFigure, fenetreFigure.h());
+    for (const bool active : {false, true}) {
+        SCOPED_TRACE(active ? "over its host" : "in its host");
+        f.fenetreDessinHote = active ? fenetreFigure.h() : hote.h();
+        fenetreImportatrice.recus.clear();
+        ASSERT_TRUE(piloteAuClavier(f, touchePiloteHaut));
+        EXPECT_EQ(table().valeursPartagees[0], reel("a"));
+        plat::pumpMessages();
+        EXPECT_EQ(fenetreImportatrice.compte(base::WM_IMPORTATION_A_INTEGRER, 0), 1u);
+        EXPECT_EQ(fenetreFigure.compte(base::WM_IMPORTATION_A_INTEGRER, 0), 0u);
+        EXPECT_EQ(hote.compte(base::WM_IMPORTATION_A_INTEGRER, 0), 0u);
+        EXPECT_TRUE(f.variablesPartagees->objetsModifies.estVide());
+    }
+    libereVariablesPartagees(f);
+    f.fenetreHote = f.fenetreDessinHote = f.fenetreFigure = 0;
+}
+
 }  // namespace
 }  // namespace kr::essai
