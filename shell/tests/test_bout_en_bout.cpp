@@ -168,6 +168,7 @@ public:
     void cascadeDeTroisFigures();
     void langueGardeLaFigureEnUsage();
     void impressionDansUnFichier();
+    void mosaiquesSansTraces();
 
 private:
 
@@ -1211,6 +1212,53 @@ void Scenario::impressionDansUnFichier() {
     EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
 }
 
+// Space figures and a plane one tiled one way then the other: each window shows what its figure
+// paints, and nothing of what lay there before.
+void Scenario::mosaiquesSansTraces() {
+    for (const char* nom : {"mosaique-1.k3w", "mosaique-2.k3w"})
+        if (!outilsEspaceOuvre(nom)) return;
+    ecritFigure(dossier_ / "Documents" / "mosaique.v2w", figureCercle);
+    ouvreFichier(dossier_ / "Documents" / "mosaique.v2w");
+    if (::testing::Test::HasFatalFailure()) return;
+    const auto verifie = [&](const char* quoi) {
+        SCOPED_TRACE(quoi);
+        calme();
+        for (QMdiSubWindow* s : sousFenetres()) {
+            auto* f = dynamic_cast<SousFenetreFigure*>(s);
+            ASSERT_NE(f, nullptr);
+            // The whole window: its frame and its figure.
+            const QRect r = QRect(s->mapToGlobal(QPoint(0, 0)), s->size()).intersected(zoneEcran());
+            // Another window above hides part of it: only a window seen whole is compared.
+            bool cachee = false;
+            const auto pile = zone()->subWindowList(QMdiArea::StackingOrder);
+            for (qsizetype j = pile.indexOf(s) + 1; j < pile.size(); ++j)
+                cachee = cachee || pile[j]->geometry().intersects(s->geometry());
+            if (cachee || r.isEmpty()) continue;
+            const QImage vue = ecran(r);
+            // Painted again whole: what it shows when nothing is left over.
+            s->repaint();
+            calme();
+            const QImage propre = ecran(r);
+            int differents = 0, derniere = -1;
+            for (int y = 0; y < vue.height(); ++y)
+                for (int x = 0; x < vue.width(); ++x)
+                    if (vue.pixel(x, y) != propre.pixel(x, y)) ++differents, derniere = std::max(derniere, x);
+            EXPECT_EQ(differents, 0) << depuisQt(s->windowTitle()) << ", up to column " << derniere << " of "
+                                     << vue.width();
+        }
+    };
+    choisitTexte({"Fenêtre", "Mosaïque horizontale"});
+    verifie("mosaique-horizontale");
+    photo("mosaique-horizontale-espace");
+    choisitTexte({"Fenêtre", "Mosaïque verticale"});
+    verifie("mosaique-verticale");
+    photo("mosaique-verticale-espace");
+    for (int i = 0; i < 3; ++i) {
+        choisitTexte({"Fichier", "Fermer la figure active"});
+        EXPECT_TRUE(attend([&, i] { return sousFenetres().size() == std::size_t(2 - i); }));
+    }
+}
+
 Scenario* scenario = nullptr;
 
 // The program started as it starts, in a home of its own, with the scenario on its event loop.
@@ -1258,6 +1306,7 @@ TEST(BoutEnBoutEspace, AUserOpensASpaceFigureChangesItsViewSavesItAndReadsItBack
                                           &Scenario::editeurEspace,
                                           &Scenario::commentaireEspace,
                                           &Scenario::stylesEspace,
+                                          &Scenario::mosaiquesSansTraces,
                                           &Scenario::valeursFonctionEspace,
                                           &Scenario::tableauValeursEspace,
                                           &Scenario::filtreMenusEspace,
