@@ -144,6 +144,7 @@ private:
     TFenetreFigureDunmarel* outilsEspaceOuvre(const char* nom, std::initializer_list<std::string> ajout = {});
     void outilsEspaceFerme();
     TFenetreFigureDunmarel* figureActive() const { return principale_->figureActive(); }
+    void verifieTitreStyles(std::uint8_t genre, const char* quoi);
 
 public:
     // The steps a scenario is made of.
@@ -168,6 +169,8 @@ public:
     void cascadeDeTroisFigures();
     void langueGardeLaFigureEnUsage();
     void impressionDansUnFichier();
+    void titreStylesPlan();
+    void titreStylesEspace();
     void mosaiquesSansTraces();
 
 private:
@@ -448,7 +451,7 @@ void Scenario::pointPuisFenetresOutils() {
     if (auto* palette = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe))) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(palette->frame()));
         EXPECT_TRUE(zoneEcran().contains(palette->frame()->geometry().topLeft()));
-        EXPECT_EQ(palette->client()->width(), 128);
+        EXPECT_GE(palette->client()->width(), 128);
         const Qt::WindowFlags drapeaux = palette->frame()->windowFlags();
         EXPECT_TRUE(drapeaux & Qt::WindowCloseButtonHint);
         EXPECT_FALSE(drapeaux & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -970,10 +973,11 @@ void Scenario::stylesEspace() {
     calme();
     // At the top left of the figure area, not over the menus.
     EXPECT_TRUE(zoneEcran().contains(cadre->geometry().topLeft()));
-    // Its whole client area: 128 pixels wide, the cells and the three buttons seen.
+    // Its whole client area: at least the cells' 128 pixels wide, the cells and the three buttons
+    // seen.
     QWidget* palette = w->client();
     ASSERT_NE(palette, nullptr);
-    EXPECT_EQ(palette->width(), 128);
+    EXPECT_GE(palette->width(), 128);
     EXPECT_GE(palette->height(), 461);
     EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(cadre->frameGeometry()));
     for (const char* bouton : {"BoutonRappel", "BoutonAide", "BoutonFermer"}) {
@@ -1212,6 +1216,45 @@ void Scenario::impressionDansUnFichier() {
     EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
 }
 
+// The Styles palette opened from the menu: under the window manager's frame its whole title
+// shows, its cells where they always are.
+void Scenario::verifieTitreStyles(std::uint8_t genre, const char* quoi) {
+    choisitCommande(commandeStylePlan);
+    ASSERT_TRUE(attend([genre] { return table()->typeFenetreAnnexe == genre; }));
+    auto* palette = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    ASSERT_NE(palette, nullptr);
+    QWidget* cadre = palette->frame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre, vktest::limiteAttenteMs));
+    const std::string titre = plat::getWindowText(palette->handle());
+    EXPECT_EQ(titre, "Styles");
+    // The window manager frames it in its own time: its width once framed.
+    const int besoin = plat::captionWidth(titre);
+    EXPECT_TRUE(attend([&] { return cadre->frameGeometry().width() >= besoin; }))
+        << cadre->frameGeometry().width() << " < " << besoin;
+    // Openbox's frame cuts "Styles" to "S...es" under 147 pixels.
+    EXPECT_GE(palette->client()->width(), 147);
+    auto* fermer = palette->client()->findChild<QAbstractButton*>("BoutonFermer");
+    ASSERT_NE(fermer, nullptr);
+    EXPECT_EQ(fermer->geometry(), QRect(84, palette->client()->height() - 30, 39, 25));
+    photo(quoi);
+    fermeFenetreOutil();
+}
+
+void Scenario::titreStylesPlan() {
+    ecritFigure(dossier_ / "Documents" / "styles.v2w", figureCercle);
+    ouvreFichier(dossier_ / "Documents" / "styles.v2w");
+    if (::testing::Test::HasFatalFailure()) return;
+    verifieTitreStyles(genreStylesPlan, "titre-styles");
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+}
+
+void Scenario::titreStylesEspace() {
+    if (!outilsEspaceOuvre("titre-styles.k3w")) return;
+    verifieTitreStyles(132, "titre-styles-espace");
+    outilsEspaceFerme();
+}
+
 // Space figures and a plane one tiled one way then the other: each window shows what its figure
 // paints, and nothing of what lay there before.
 void Scenario::mosaiquesSansTraces() {
@@ -1294,7 +1337,8 @@ void lanceScenario(const char* images, std::vector<Tetape> etapes) {
 
 TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
     lanceScenario("bout-en-bout", {&Scenario::demarrage, &Scenario::ouvreEtFerme, &Scenario::pointPuisFenetresOutils,
-                                   &Scenario::mosaiqueEtCascade, &Scenario::langues, &Scenario::quitte});
+                                   &Scenario::titreStylesPlan, &Scenario::mosaiqueEtCascade, &Scenario::langues,
+                                   &Scenario::quitte});
 }
 
 // Run only by the build that lies beside the space library.
@@ -1306,6 +1350,7 @@ TEST(BoutEnBoutEspace, AUserOpensASpaceFigureChangesItsViewSavesItAndReadsItBack
                                           &Scenario::editeurEspace,
                                           &Scenario::commentaireEspace,
                                           &Scenario::stylesEspace,
+                                          &Scenario::titreStylesEspace,
                                           &Scenario::mosaiquesSansTraces,
                                           &Scenario::valeursFonctionEspace,
                                           &Scenario::tableauValeursEspace,
