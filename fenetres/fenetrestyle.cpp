@@ -13,6 +13,7 @@
 #include "fenetres/peinturestyle.h"
 #include "fenetres/rappelsutiles.h"
 #include "fenetres/suppressiondifferee.h"
+#include "platform/metrics.h"
 #include "platform/window.h"
 
 namespace fen {
@@ -108,6 +109,7 @@ TFenetreStyle::TFenetreStyle(std::int32_t numero, const TcrochetsStyle& crochets
       numero_(numero),
       crochets_(crochets),
       figureChoisie_(crochets.figure ? crochets.figure(numero) : nullptr),
+      largeur_(largeurPaletteStyle),
       etat_(crochets),
       zone_(zoneBasStyle(crochets.hauteurClient, crochets.decalageApercu)),
       zoneCouleur_{zone_.couleurCourante, 0},
@@ -127,8 +129,11 @@ TFenetreStyle::TFenetreStyle(std::int32_t numero, const TcrochetsStyle& crochets
         bouton("BoutonAide", "?", zone_.boutonAide, [this] { boutonAideClick(); });
         bouton("BoutonFermer", "X", zone_.boutonFermer, [this] { quitte(); });
     }
-    plat::setWindowText(handle(), crochets_.phrase ? crochets_.phrase(phraseStyles) : std::string());
-    plat::setClientSize(handle(), largeurPaletteStyle, crochets_.hauteurClient);
+    const std::string titre = crochets_.phrase ? crochets_.phrase(phraseStyles) : std::string();
+    plat::setWindowText(handle(), titre);
+    // The cells keep their places; a window manager's frame cuts a title wider than them.
+    largeur_ = std::max(largeurPaletteStyle, plat::captionWidth(titre));
+    plat::setClientSize(handle(), largeur_, crochets_.hauteurClient);
 }
 
 TFenetreStyle::~TFenetreStyle() {
@@ -156,7 +161,7 @@ void TFenetreStyle::paint(plat::Dc& dc, const plat::PaintStruct&) {
         couleurCourantePalette(dc, zone_.couleurCourante, base::couleurDIndice(etat_.couleurCourante), legende,
                                fondClairStyle(etat_.couleurCourante), crochets_.petiteLegende);
         for (const TtitreStyle& t : crochets_.titres) {
-            lignePalette(dc, 0, t.y - 2, largeurPaletteStyle, t.y - 2, crochets_.couleurTitres, 2);
+            lignePalette(dc, 0, t.y - 2, largeur_, t.y - 2, crochets_.couleurTitres, 2);
             if (t.phrase == 0 || !crochets_.phrase) continue;
             const std::string texte = crochets_.phrase(t.phrase).substr(0, crochets_.longueurTitre);
             textePalette(dc, xTitreStyle(texte, crochets_.longueurTitre, crochets_.decalageTitre), t.y - 2, texte,
@@ -198,7 +203,7 @@ void TFenetreStyle::cliqueEn(plat::Point p) {
 void TFenetreStyle::boutonRappelClick() {
     if (!aUneFigure() || !crochets_.afficheRappels) return;
     const std::uint16_t code = crochets_.codeEligibilite ? crochets_.codeEligibilite(codeCourant()) : 0;
-    crochets_.afficheRappels(numero_, handle(), crochets_.commande, largeurPaletteStyle, code);
+    crochets_.afficheRappels(numero_, handle(), crochets_.commande, largeur_, code);
 }
 
 void TFenetreStyle::boutonAideClick() {

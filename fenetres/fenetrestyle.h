@@ -17,7 +17,7 @@
 
 namespace fen {
 
-constexpr std::int32_t largeurPaletteStyle = 128;
+constexpr std::int32_t largeurPaletteStyle = 128;  // the cells' width; the window may be wider for its title
 constexpr int caseStyleInitiale = 43;   // the normal line
 constexpr int derniereCaseCouleur = 35;  // cells 0 to 35 are the colours
 
@@ -139,6 +139,8 @@ public:
     const TcaseStyle& cellule(int i) const;
     const ZoneBasStyle& zone() const { return zone_; }
     plat::Rect apercu() const { return zone_.apercu; }
+    // The client area's width: the cells', or the title's when it needs more.
+    std::int32_t largeur() const { return largeur_; }
     std::int32_t baseB() const { return zone_.haut; }
 
     // The click at a client point, as the mouse gives it.
@@ -160,6 +162,7 @@ private:
     std::int32_t numero_;
     const TcrochetsStyle& crochets_;
     const void* figureChoisie_;
+    std::int32_t largeur_;
     EtatPaletteStyle etat_;
     ZoneBasStyle zone_;
     TcaseStyle zoneCouleur_;

@@ -17,8 +17,9 @@ namespace {
 constexpr std::int32_t hauteurLegende = 19;
 constexpr std::int32_t hauteurCurseurVertical = 16;
 constexpr std::int32_t largeurCaractereLegende = 8;
-// The icon, the minimise, maximise and close boxes and the margins around them.
-constexpr std::int32_t largeurBoutonsLegende = 4 * hauteurLegende + 24;
+// The icon, the minimise, maximise and close boxes and the margins around them, as wide as
+// openbox's frame draws them.
+constexpr std::int32_t largeurBoutonsLegende = 4 * hauteurLegende + 34;
 
 Colorref colorOf(const QColor& c) {
     return rgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),

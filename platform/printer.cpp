@@ -82,7 +82,11 @@ bool imprimanteFichier(const QPrinter& p) {
 // The print dialog of the printer to a file: it offers a PDF named after the document, in the
 // user's documents, and gives the name chosen. False when the user cancelled or named no file.
 bool nommeFichierImpression(QPrinter& p, std::string_view titre) {
-    QString nom = QFileInfo(toQString(titre)).completeBaseName();
+    // A figure's title ends with the separator its tool windows' captions put after it
+    // ("lecon : "): the file is named after what comes before.
+    QString document = toQString(titre).trimmed();
+    while (document.endsWith(QLatin1Char(':'))) document = document.chopped(1).trimmed();
+    QString nom = QFileInfo(document).completeBaseName();
     if (nom.isEmpty()) nom = QStringLiteral("figure");
     QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dossier.isEmpty() || !QDir(dossier).exists()) dossier = QDir::homePath();

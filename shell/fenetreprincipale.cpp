@@ -601,6 +601,9 @@ void TFenetrePrincipale::cascade() {
         // Off the area: the next ones start again from its corner.
         if (coin.x() + taille.width() > zone.width() || coin.y() + taille.height() > zone.height()) coin = {0, 0};
         s->setGeometry(QRect(coin, taille));
+        // A window that shrinks keeps what it showed where it still lies: its new frame is
+        // painted again.
+        s->update();
         const int pas = std::max(s->contentsMargins().top(), 1);
         coin += QPoint(pas, pas);
     }
@@ -624,6 +627,9 @@ void TFenetrePrincipale::tuile(bool horizontale) {
             liste[i]->setGeometry(0, i * (taille.height() / n), taille.width(), taille.height() / n);
         else
             liste[i]->setGeometry(i * (taille.width() / n), 0, taille.width() / n, taille.height());
+        // A window that shrinks keeps what it showed where it still lies: its new frame is
+        // painted again.
+        liste[i]->update();
     }
     mdi_->viewport()->update();
 }

@@ -160,6 +160,7 @@ void basculeCadreImage(TfigureVarenda& f) {
 void remplitBitmapImpressionCopie(TfigureVarenda& f) {
     const plat::ImageDc* t = tampon(f);
     ::remplitBitmapImpressionCopie(t ? t->bitmap() : 0);
+    nommeImageEnAttente(f.titre.vue());
 }
 
 void copieImageFigure(TfigureVarenda& f, std::uint8_t mode) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "base/arrondis.h"
 #include "base/erreurs.h"
@@ -16,8 +17,16 @@ namespace vr {
 
 namespace {
 
+// The title of the figure whose picture the slot holds, empty when no plane figure filled it: a
+// print is named after it.
+std::string& titreImage() {
+    static std::string titre;
+    return titre;
+}
+
 // Takes the slot's bitmap out of the slot: the caller owns it.
 plat::HBitmap retireImage() {
+    titreImage().clear();
     TtableDesVariablesPartagees* t = tablePartagee();
     if (!t || !t->imageImpressionCopie) return 0;
     const auto h = static_cast<plat::HBitmap>(reinterpret_cast<std::uintptr_t>(t->imageImpressionCopie));
@@ -80,6 +89,10 @@ plat::HBitmap imageEnAttente() {
 
 void videImageEnAttente() { const ImagePrise image; }
 
+void nommeImageEnAttente(std::string_view titre) {
+    if (imageEnAttente()) titreImage().assign(titre);
+}
+
 }  // namespace vr
 
 using namespace vr;
@@ -137,6 +150,7 @@ VK_EXPORT void copieAjusteeBitmapFigureDunmarel() {
 
 VK_EXPORT void imprimeFigureDunmarel() {
     base::gardeEntree([&] {
+        const std::string titre = titreImage();
         const ImagePrise image;
         const TtableDesVariablesPartagees* t = tablePartagee();
         const auto taille = image.get() ? plat::bitmapSize(image.get()) : std::nullopt;
@@ -149,7 +163,7 @@ VK_EXPORT void imprimeFigureDunmarel() {
         if (!h) return;
         const std::int32_t gauche = std::min((page->pageWidth - *l) / 2, margeMaxImpression);
         const std::int32_t haut = std::min((page->pageHeight - *h) / 2, margeMaxImpression);
-        plat::printOnePage("", [&](plat::Dc& dc) {
+        plat::printOnePage(titre, [&](plat::Dc& dc) {
             DcSur source(image.get());
             dc.stretchBlt(gauche, haut, *l, *h, source.dc(), 0, 0, taille->cx, taille->cy, plat::SRCCOPY);
             const plat::HPen plume = plat::createPen(plat::PS_SOLID, 1, couleurCadreImpression);

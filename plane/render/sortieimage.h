@@ -4,6 +4,7 @@
 // the clipboard as it is or stretched to a width in millimetres, one printed page), and the
 // current printer's printable size.
 #include <cstdint>
+#include <string_view>
 
 #include "base/export.h"
 #include "platform/dc.h"
@@ -20,6 +21,8 @@ constexpr plat::Colorref couleurCadreImpression = 1;
 plat::HBitmap imageEnAttente();
 // Frees the slot's bitmap and empties it.
 void videImageEnAttente();
+// The title of the figure whose picture the slot holds, until the slot is emptied or filled again.
+void nommeImageEnAttente(std::string_view titre);
 
 }  // namespace vr
 

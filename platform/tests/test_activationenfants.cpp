@@ -140,6 +140,14 @@ TEST_F(ActivationEnfants, WithNoSystemPrinterTheDefaultOnePrintsToTheFileItsDial
     EXPECT_TRUE(printOnePage("/figures/essai.v2w", dessin));
     ASSERT_EQ(offerts.size(), 2u);
     EXPECT_EQ(std::filesystem::path(offerts[0]).filename(), "essai.pdf");
+    // A figure's title, its separator left out; with no title, "figure".
+    accepte = false;
+    offerts.clear();
+    for (const char* titre : {"lecon : ", "tetraedre.k3w : ", "Figure Varenda 1 : ", ""}) EXPECT_FALSE(printOnePage(titre, dessin));
+    std::vector<std::string> noms;
+    for (const std::string& o : offerts) noms.push_back(std::filesystem::path(o).filename().string());
+    EXPECT_EQ(noms, (std::vector<std::string>{"lecon.pdf", "tetraedre.pdf", "Figure Varenda 1.pdf", "figure.pdf"}));
+    accepte = true;
     std::ifstream f(pdf, std::ios::binary);
     std::string debut(4, '\0');
     f.read(debut.data(), 4);

@@ -144,6 +144,7 @@ private:
     TFenetreFigureDunmarel* outilsEspaceOuvre(const char* nom, std::initializer_list<std::string> ajout = {});
     void outilsEspaceFerme();
     TFenetreFigureDunmarel* figureActive() const { return principale_->figureActive(); }
+    void verifieTitreStyles(std::uint8_t genre, const char* quoi);
 
 public:
     // The steps a scenario is made of.
@@ -168,6 +169,9 @@ public:
     void cascadeDeTroisFigures();
     void langueGardeLaFigureEnUsage();
     void impressionDansUnFichier();
+    void titreStylesPlan();
+    void titreStylesEspace();
+    void mosaiquesSansTraces();
 
 private:
 
@@ -447,7 +451,7 @@ void Scenario::pointPuisFenetresOutils() {
     if (auto* palette = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe))) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(palette->frame()));
         EXPECT_TRUE(zoneEcran().contains(palette->frame()->geometry().topLeft()));
-        EXPECT_EQ(palette->client()->width(), 128);
+        EXPECT_GE(palette->client()->width(), 128);
         const Qt::WindowFlags drapeaux = palette->frame()->windowFlags();
         EXPECT_TRUE(drapeaux & Qt::WindowCloseButtonHint);
         EXPECT_FALSE(drapeaux & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -995,10 +999,11 @@ void Scenario::stylesEspace() {
     calme();
     // At the top left of the figure area, not over the menus.
     EXPECT_TRUE(zoneEcran().contains(cadre->geometry().topLeft()));
-    // Its whole client area: 128 pixels wide, the cells and the three buttons seen.
+    // Its whole client area: at least the cells' 128 pixels wide, the cells and the three buttons
+    // seen.
     QWidget* palette = w->client();
     ASSERT_NE(palette, nullptr);
-    EXPECT_EQ(palette->width(), 128);
+    EXPECT_GE(palette->width(), 128);
     EXPECT_GE(palette->height(), 461);
     EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(cadre->frameGeometry()));
     for (const char* bouton : {"BoutonRappel", "BoutonAide", "BoutonFermer"}) {
@@ -1237,6 +1242,92 @@ void Scenario::impressionDansUnFichier() {
     EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
 }
 
+// The Styles palette opened from the menu: under the window manager's frame its whole title
+// shows, its cells where they always are.
+void Scenario::verifieTitreStyles(std::uint8_t genre, const char* quoi) {
+    choisitCommande(commandeStylePlan);
+    ASSERT_TRUE(attend([genre] { return table()->typeFenetreAnnexe == genre; }));
+    auto* palette = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    ASSERT_NE(palette, nullptr);
+    QWidget* cadre = palette->frame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre, vktest::limiteAttenteMs));
+    const std::string titre = plat::getWindowText(palette->handle());
+    EXPECT_EQ(titre, "Styles");
+    // The window manager frames it in its own time: its width once framed.
+    const int besoin = plat::captionWidth(titre);
+    EXPECT_TRUE(attend([&] { return cadre->frameGeometry().width() >= besoin; }))
+        << cadre->frameGeometry().width() << " < " << besoin;
+    // Openbox's frame cuts "Styles" to "S...es" under 147 pixels.
+    EXPECT_GE(palette->client()->width(), 147);
+    auto* fermer = palette->client()->findChild<QAbstractButton*>("BoutonFermer");
+    ASSERT_NE(fermer, nullptr);
+    EXPECT_EQ(fermer->geometry(), QRect(84, palette->client()->height() - 30, 39, 25));
+    photo(quoi);
+    fermeFenetreOutil();
+}
+
+void Scenario::titreStylesPlan() {
+    ecritFigure(dossier_ / "Documents" / "styles.v2w", figureCercle);
+    ouvreFichier(dossier_ / "Documents" / "styles.v2w");
+    if (::testing::Test::HasFatalFailure()) return;
+    verifieTitreStyles(genreStylesPlan, "titre-styles");
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+}
+
+void Scenario::titreStylesEspace() {
+    if (!outilsEspaceOuvre("titre-styles.k3w")) return;
+    verifieTitreStyles(132, "titre-styles-espace");
+    outilsEspaceFerme();
+}
+
+// Space figures and a plane one tiled one way then the other: each window shows what its figure
+// paints, and nothing of what lay there before.
+void Scenario::mosaiquesSansTraces() {
+    for (const char* nom : {"mosaique-1.k3w", "mosaique-2.k3w"})
+        if (!outilsEspaceOuvre(nom)) return;
+    ecritFigure(dossier_ / "Documents" / "mosaique.v2w", figureCercle);
+    ouvreFichier(dossier_ / "Documents" / "mosaique.v2w");
+    if (::testing::Test::HasFatalFailure()) return;
+    const auto verifie = [&](const char* quoi) {
+        SCOPED_TRACE(quoi);
+        calme();
+        for (QMdiSubWindow* s : sousFenetres()) {
+            auto* f = dynamic_cast<SousFenetreFigure*>(s);
+            ASSERT_NE(f, nullptr);
+            // The whole window: its frame and its figure.
+            const QRect r = QRect(s->mapToGlobal(QPoint(0, 0)), s->size()).intersected(zoneEcran());
+            // Another window above hides part of it: only a window seen whole is compared.
+            bool cachee = false;
+            const auto pile = zone()->subWindowList(QMdiArea::StackingOrder);
+            for (qsizetype j = pile.indexOf(s) + 1; j < pile.size(); ++j)
+                cachee = cachee || pile[j]->geometry().intersects(s->geometry());
+            if (cachee || r.isEmpty()) continue;
+            const QImage vue = ecran(r);
+            // Painted again whole: what it shows when nothing is left over.
+            s->repaint();
+            calme();
+            const QImage propre = ecran(r);
+            int differents = 0, derniere = -1;
+            for (int y = 0; y < vue.height(); ++y)
+                for (int x = 0; x < vue.width(); ++x)
+                    if (vue.pixel(x, y) != propre.pixel(x, y)) ++differents, derniere = std::max(derniere, x);
+            EXPECT_EQ(differents, 0) << depuisQt(s->windowTitle()) << ", up to column " << derniere << " of "
+                                     << vue.width();
+        }
+    };
+    choisitTexte({"Fenêtre", "Mosaïque horizontale"});
+    verifie("mosaique-horizontale");
+    photo("mosaique-horizontale-espace");
+    choisitTexte({"Fenêtre", "Mosaïque verticale"});
+    verifie("mosaique-verticale");
+    photo("mosaique-verticale-espace");
+    for (int i = 0; i < 3; ++i) {
+        choisitTexte({"Fichier", "Fermer la figure active"});
+        EXPECT_TRUE(attend([&, i] { return sousFenetres().size() == std::size_t(2 - i); }));
+    }
+}
+
 Scenario* scenario = nullptr;
 
 // The program started as it starts, in a home of its own, with the scenario on its event loop.
@@ -1272,7 +1363,8 @@ void lanceScenario(const char* images, std::vector<Tetape> etapes) {
 
 TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
     lanceScenario("bout-en-bout", {&Scenario::demarrage, &Scenario::ouvreEtFerme, &Scenario::pointPuisFenetresOutils,
-                                   &Scenario::mosaiqueEtCascade, &Scenario::langues, &Scenario::quitte});
+                                   &Scenario::titreStylesPlan, &Scenario::mosaiqueEtCascade, &Scenario::langues,
+                                   &Scenario::quitte});
 }
 
 // Run only by the build that lies beside the space library.
@@ -1284,6 +1376,8 @@ TEST(BoutEnBoutEspace, AUserOpensASpaceFigureChangesItsViewSavesItAndReadsItBack
                                           &Scenario::editeurEspace,
                                           &Scenario::commentaireEspace,
                                           &Scenario::stylesEspace,
+                                          &Scenario::titreStylesEspace,
+                                          &Scenario::mosaiquesSansTraces,
                                           &Scenario::valeursFonctionEspace,
                                           &Scenario::tableauValeursEspace,
                                           &Scenario::filtreMenusEspace,

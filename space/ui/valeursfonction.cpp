@@ -51,9 +51,11 @@ std::uint16_t valideValeursFonction(std::int32_t numero, std::string_view nomSai
         afficheErreur(e);
         return e;
     }
+    // The object's flag is what the writer writes and the reader rebuilds the table's from.
     const auto pose = [&](Tfonction& t) {
         fen::copiePointsValFon(table, t);
         t.interpolee = interpolee ? 1 : 0;
+        fixeMarqueObjet(objetNumero(f, k), marqueSansPilotage, !interpolee);
     };
     if (k <= f.nombreObjets && objetNumero(f, k).codeConstruction == codeFonctionParValeurs && fonctionObjet(f, k)) {
         empileAnnulation(f, f);

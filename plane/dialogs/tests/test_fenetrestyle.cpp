@@ -6,6 +6,7 @@
 // real X server:
 //     xvfb-run -a env QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 <this test> --gtest_filter='Styles*Image*'
 #include <QImage>
+#include <algorithm>
 #include <QPainter>
 #include <QPushButton>
 
@@ -22,6 +23,7 @@
 #include "plane/render/selectionobjet.h"
 #include "plane/text/ecriture.h"
 #include "platform/keys.h"
+#include "platform/metrics.h"
 #include "testing/photos.h"
 
 using namespace vr;
@@ -76,8 +78,10 @@ TEST_F(Styles, OpensOnTheNormalLineWhichBecomesTheFiguresChosenStyle) {
     EXPECT_EQ(crochetsSouris.styleCourant(), 23);
     EXPECT_EQ(f.commandeSelectionEnAttente, 88);
     EXPECT_EQ(plat::getWindowText(palette()->handle()), "Styles");
+    // The cells' width, or more for the whole title under a window manager's frame.
     const plat::Rect c = palette()->clientRect();
-    EXPECT_EQ(c.right, 128);
+    EXPECT_EQ(c.right, std::max(128, plat::captionWidth("Styles")));
+    EXPECT_EQ(palette()->largeur(), c.right);
     EXPECT_EQ(c.bottom, 454);
     EXPECT_EQ(palette()->baseB(), 424);
     EXPECT_EQ(plat::getParent(palette()->handle()), principale.handle());
@@ -170,7 +174,7 @@ TEST_F(Styles, DrawnOpensTheChooserOfTheHiddenObjectsBesideThePalette) {
     ASSERT_TRUE(plat::getWindowRect(r->handle(), g));
     plat::Point coin{g.left, g.top};
     plat::screenToClient(principale.handle(), coin);
-    EXPECT_EQ(coin.x, 129);
+    EXPECT_EQ(coin.x, palette()->largeur() + 1);
 
     // Another cell re-targets it: the fillable objects, then none at all.
     clique(51);

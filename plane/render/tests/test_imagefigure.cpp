@@ -466,6 +466,31 @@ TEST_F(Impression, PrintablePageAndOnePagePrintedFramed) {
     EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + 4), "%PDF");
 }
 
+// The print job, and the file a printer-less system proposes, are named after the figure whose
+// picture is printed; a picture the figure did not give carries no name of it.
+TEST_F(Impression, ThePrintIsNamedAfterTheFigureItShows) {
+    TfigureVarenda& f = segment(200, 100);
+    ASSERT_EQ(f.titre.str(), "segment : ");
+    table().largeurCopieMm = 50;
+    struct Cas {
+        bool parLaFigure;
+        const char* titre;
+    };
+    for (const Cas c : {Cas{true, "segment : "}, Cas{false, ""}, Cas{true, "segment : "}}) {
+        SCOPED_TRACE(c.parLaFigure);
+        if (c.parLaFigure) {
+            calculeRectangleImage(f);
+            remplitBitmapImpressionCopie(f);
+        } else {
+            imageDansLaFente(70, 50);
+        }
+        const std::size_t avant = plat::printedPageCount();
+        imprimeFigureDunmarel();
+        ASSERT_EQ(plat::printedPageCount(), avant + 1);
+        EXPECT_EQ(plat::lastPrintedPage()->title, c.titre);
+    }
+}
+
 TEST_F(Impression, WithoutPrinterNothingIsMeasuredNorPrinted) {
     plat::useNoPrinter();
     table().largeurImprimableMm = 5;

@@ -313,7 +313,8 @@ TEST_F(FenetreStyleFenetre, ShowOpensTheChooserWhichClosesWithThePaletteHoweverI
     fenetreStyleOuverteKR()->boutonRappelClick();
     // "R": the chooser of the objects the current style applies to, beside the palette.
     EXPECT_EQ(demandeRappels.commande, 88);
-    EXPECT_EQ(demandeRappels.largeur, largeurPaletteStyle);
+    EXPECT_EQ(demandeRappels.largeur, fenetreStyleOuverteKR()->largeur());
+    EXPECT_GE(demandeRappels.largeur, largeurPaletteStyle);
     EXPECT_EQ(demandeRappels.code, codeEligibiliteDuStyle(23));
     plat::send(fenetreStyleOuverteKR()->handle(), plat::WM_CLOSE, 0, 0);
     plat::pumpMessages();  // it closes once its own handler has returned

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "fenetres/valeursfonction.h"
 #include "space/foundation/figures.h"
@@ -158,6 +159,41 @@ TEST_F(ValeursFonctionOk, ANewNameMakesAFunctionByValuesAndTellsTheHost) {
     EXPECT_EQ(f.nombreObjets, objets);
     EXPECT_EQ(fonctionObjet(f, k)->nbPoints, 3);
     EXPECT_EQ(fonctionObjet(f, k)->interpolee, 0);
+}
+
+// What the window sets, the figure's text says and reads back: a new function and one changed
+// in place, each way.
+TEST_F(ValeursFonctionOk, InterpolationOrNotIsWrittenAndReadBackAsTheWindowSetIt) {
+    struct Cas {
+        const char* nom;
+        bool interpolee;
+        const char* motCle;
+    };
+    const Cas cas[] = {{"h", false, "(sans interpolation)"}, {"h", true, "(avec interpolation)"},
+                       {"h", false, "(sans interpolation)"}, {"fv", true, "(avec interpolation)"}};
+    boites.reponse = plat::IDYES;  // a name already there is changed in place
+    std::vector<std::string> textes;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + (c.interpolee ? " avec" : " sans"));
+        std::uint8_t k = 0;
+        ASSERT_EQ(valideValeursFonction(numero, c.nom, edition.table(), c.interpolee, k), 0);
+        ASSERT_NE(fonctionObjet(f, k), nullptr);
+        EXPECT_EQ(fonctionObjet(f, k)->interpolee, c.interpolee ? 1 : 0);
+        textes.push_back(ecrit(f));
+        const std::string ligne = c.nom + std::string(" fonction d\xE9" "finie par valeurs ") + c.motCle;
+        EXPECT_NE(textes.back().find(ligne), std::string::npos) << utf8(textes.back());
+    }
+    for (std::size_t i = 0; i < textes.size(); ++i) {
+        const Cas& c = cas[i];
+        SCOPED_TRACE(std::string(c.nom) + (c.interpolee ? " avec" : " sans"));
+        essai::FigureNeuve relue;
+        relue->rectangleClient = f.rectangleClient;
+        ASSERT_EQ(litTexteFigure(*relue, textes[i], 2), 0) << utf8(textes[i]);
+        const int r = numeroObjetDesigne(*relue, c.nom);
+        ASSERT_GT(r, 0);
+        ASSERT_NE(fonctionObjet(*relue, static_cast<std::uint8_t>(r)), nullptr);
+        EXPECT_EQ(fonctionObjet(*relue, static_cast<std::uint8_t>(r))->interpolee, c.interpolee ? 1 : 0);
+    }
 }
 
 TEST_F(ValeursFonctionOk, WithTheStoreFullAFormulaRedefinedByValuesReusesItsSlot) {
