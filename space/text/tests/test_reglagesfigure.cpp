@@ -62,8 +62,10 @@ protected:
 TEST_F(ReglagesEspace, ExportAllowedOnlyWhenNotDeferred) {
     const bool differe = demarrageDiffere;
     EXPECT_EQ(executeReglage("Exportation interdite"), 0);
+    EXPECT_EQ(f.octetValeursPartagees, 0);
     demarrageDiffere = true;
     EXPECT_EQ(executeReglage("Exportation autorisée"), 0);
+    EXPECT_EQ(f.octetValeursPartagees, 0);
     demarrageDiffere = false;
     EXPECT_EQ(executeReglage("Exportation autorisée"), 0);
     EXPECT_EQ(f.octetValeursPartagees, 1);
@@ -291,6 +293,7 @@ TEST_F(ReglagesEspace, WhatTheWriterWritesReadsBack) {
     f.millimetresReference = 120;
     f.referenceLargeurImage = 1;
     f.typeCopie = 3;
+    f.octetValeursPartagees = 0;
     std::string avant;
     ASSERT_EQ(ecritTexteFigure(f, avant), 0);
     const std::string particularites = particularitesDessin(f, A);
@@ -316,6 +319,7 @@ TEST_F(ReglagesEspace, WhatTheWriterWritesReadsBack) {
     f.millimetresReference = 0;
     f.referenceLargeurImage = 0;
     f.typeCopie = 1;
+    f.octetValeursPartagees = 1;
 
     // Every line of the text that a settings handler answers for, read again.
     int relues = 0;
@@ -341,6 +345,7 @@ TEST_F(ReglagesEspace, WhatTheWriterWritesReadsBack) {
     EXPECT_EQ(particularitesDessin(f, A), particularites);
     EXPECT_EQ(segment.motStyle, styleSegment.motStyle);
     EXPECT_EQ(f.planIsoleActif, 1);
+    EXPECT_EQ(f.octetValeursPartagees, 0);
     EXPECT_EQ(f.planIsoleIndefini, 0);
     EXPECT_NE(f.equationPlanIsole[2], 0) << "the isolated plane ABC is z = 0";
 }
