@@ -37,6 +37,12 @@ LigneDemarrage lisLigneDemarrage(const char*& curseur) {
     return r;
 }
 
+void ajouteLignesGardees(std::string& bloc, std::string_view lignes) {
+    if (lignes.empty()) return;
+    bloc += lignes;
+    if (lignes.back() != '\r' && lignes.back() != '\n') bloc += "\r\n";
+}
+
 std::vector<std::string> morceauxPointsFonction(std::span<const double> abscisses, std::span<const double> ordonnees,
                                                 int n, std::size_t longueur) {
     std::vector<std::string> morceaux;

@@ -23,6 +23,10 @@ struct LigneDemarrage {
 };
 LigneDemarrage lisLigneDemarrage(const char*& curseur);
 
+// Appends the lines a prototype's sub-figure kept (its remarks, its start-up lines) to the
+// block, the last one ended: the block's next line must not be glued to it.
+void ajouteLignesGardees(std::string& bloc, std::string_view lignes);
+
 // The first n points "(x,y)" of a function by values, blank-separated, in pieces a little over
 // `longueur` characters: a piece is closed by the first point that makes it longer. No piece
 // ends with a blank.

@@ -1,8 +1,10 @@
 // Any bytes read as a figure text into a reset figure, then the figure written back. With
-// VK_FUZZ_ALLER_RETOUR set, a text the writer gives must read again without a failing line and
-// write back the same sentences (numbers may move in their last decimals).
+// VK_FUZZ_ALLER_RETOUR set, a text the writer gives must read again without a failing line into
+// the same figure (its view, settings and prototypes) and write back the same sentences (numbers
+// may move in their last decimals).
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "plane/text/ecriture.h"
 #include "plane/text/lecture.h"
 #include "platform/dialogs.h"
+#include "testing/etatfigureplan.h"
 #include "testing/formelue.h"
 #include "testing/ordrefigure.h"
 
@@ -63,6 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (std::getenv("VK_FUZZ_ALLER_RETOUR") && vktest::ordreSain(*figure.f)) {
         Figure relue;
         if (lit(*relue.f, ecrit) != 0) std::abort();
+        if (const std::string d = difference(vktest::etatFigurePlan(*figure.f), vktest::etatFigurePlan(*relue.f));
+            !d.empty()) {
+            std::fprintf(stderr, "read back to another figure: %s\n", d.c_str());
+            std::abort();
+        }
         std::string reecrit;
         vr::ecritTexteFigure(*relue.f, reecrit);
         if (vktest::formeLue(reecrit) != vktest::formeLue(ecrit)) std::abort();

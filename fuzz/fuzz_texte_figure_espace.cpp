@@ -1,8 +1,10 @@
 // Any bytes as a space figure file, read as the loaded library reads one, written back, read
 // again and written again: the reader never reads or writes outside its records, and whatever
-// part of the text it took writes a text that reads back to itself.
+// part of the text it took writes a text that reads back to itself, into the same figure (its
+// view, settings and prototypes).
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "space/model/nouvellefigure.h"
 #include "space/text/ecriture.h"
 #include "space/text/lecture.h"
+#include "testing/etatfigureespace.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
@@ -19,10 +22,15 @@ namespace {
 
 using namespace kr;
 
-// The figure's text read into a new figure: that figure's own text.
-std::string relu(const std::string& texte) {
+// The figure's text read into a new figure, which must be the figure written: that figure's
+// own text.
+std::string relu(const std::string& texte, const vktest::EtatFigure& ecrite) {
     TfigureKorimble* g = vkfuzz::nouvelleFigureEspace();
     if (litTexteFigure(*g, texte, 2) != 0) std::abort();
+    if (const std::string d = difference(ecrite, vktest::etatFigureEspace(*g)); !d.empty()) {
+        std::fprintf(stderr, "read back to another figure: %s\n", d.c_str());
+        std::abort();
+    }
     std::string t;
     ecritTexteFigure(*g, t);
     libereFigure(g);
@@ -41,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     litTexteFigure(*f, texte, 2);
     std::string ecrit;
     const std::uint16_t erreur = ecritTexteFigure(*f, ecrit);
+    const vktest::EtatFigure ecrite = vktest::etatFigureEspace(*f);
     libereFigure(f);
     if (erreur != 0) return 0;
-    if (relu(ecrit) != ecrit) std::abort();
+    if (relu(ecrit, ecrite) != ecrit) std::abort();
     return 0;
 }

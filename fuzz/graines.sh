@@ -12,6 +12,9 @@ graine() { printf "$3" > "$(dossier "$1")/$2"; }
 
 # Plane figure texts, read and drawn.
 for t in fuzz_texte_figure fuzz_dessin_figure; do cp testdata/figures/*.v2w "$(dossier $t)/"; done
+# A prototype whose objects hold a remark, and a view and settings at their bounds.
+graine fuzz_texte_figure remarque "Figure Varenda\r\nD\xe9but de [Milieu]\r\nA point donn\xe9\r\n%% le point B est le second\r\nB point donn\xe9\r\nM milieu du segment [AB]\r\nDescription de l'interface\r\nM milieu de AB\r\nAnt\xe9c\xe9dent 1 (point):\r\nAnt\xe9c\xe9dent 2 (point):\r\nR\xe9sultat (point):\r\nFin de [Milieu]\r\nP point libre\r\nQ point libre\r\nI milieu de PQ\r\nFin de la figure\r\n"
+graine fuzz_texte_figure vue "Figure Varenda\r\nPosition de Roxy: Xmin: 0, Xmax: 0.00001, Ymax: 0.00001\r\nA point libre\r\nHeure mise \xe0 jour toutes les 50 ms\r\nObjets prot\xe9g\xe9s: A\r\nAngles en degr\xe9s par d\xe9faut\r\nFin de la figure\r\n"
 # Lines on a living plane figure: the bodies of the plane figures.
 d=$(dossier fuzz_lignes_figure)
 for f in testdata/figures/*.v2w; do tail -n +3 "$f" > "$d/$(basename "$f")"; done
@@ -32,8 +35,9 @@ graine fuzz_valeurs_collees tableau "x\ty\r\n1\t2\r\n2,5\t3\r\n-1\t0,5\r\n4;8\r\
 graine fuzz_demarrage remise "figure.v2w\0VarendaKorimble\0-nouvelle\0"
 graine fuzz_configuration preferences "Varenda-Korimble (FR)\r\n\r\nOptions \xe0 retirer des menus :\r\nNouvelle figure de l'espace\r\n\r\nAutres choix :\r\nOuvrir une seule figure \xe0 la fois\r\n\r\nDossier de travail initial :\r\nC:\\\\Classe\\\\Figures\r\n"
 
-# Space figure texts.
+# Space figure texts, among them a prototype with a remark and every kind of settings sentence.
 cp testdata/figures/*.k3w "$(dossier fuzz_texte_figure_espace)/"
+graine fuzz_texte_figure_espace zoom "Figure Korimble\r\nUxyz par rapport \xe0 la petite dimension de la fen\xeatre: 0.00001\r\nA point libre dans l'espace\r\nOptions interdites: 2-3, 4-1\r\nFin de la figure\r\n"
 # Lines on the living space figure: the bodies of the space figures, and lines on its objects.
 d=$(dossier fuzz_lignes_figure_espace)
 for f in testdata/figures/*.k3w; do tail -n +6 "$f" > "$d/$(basename "$f")"; done

@@ -33,8 +33,6 @@ constexpr double periodeMinCommande = 20;
 constexpr double periodeMaxCommande = 60000;
 // The last object an iterative creation may make.
 constexpr int dernierObjetCopie = 252;
-constexpr double zoomMin = 1e-10;
-constexpr double zoomMax = 1e10;
 constexpr int longueurNomMax = 10;
 
 void metAJourMenus(TfigureVarenda& f) {
@@ -550,9 +548,13 @@ void executePositionsMemorisees(TfigureVarenda& f, int objet) {
         if (o == 0 || o > f.nbObjets) continue;
         ensemble.ajoute(o);
         if (o == objetRoxy) {
-            f.zoom = suivant();
-            f.decalageX = suivant();
-            f.decalageY = suivant();
+            const double zoom = suivant(), decalageX = suivant(), decalageY = suivant();
+            // A view read from a text is taken only where the text of the figure keeps it.
+            if (vueRelisible(zoom, decalageX, decalageY, margeCommandesVue)) {
+                f.zoom = zoom;
+                f.decalageX = decalageX;
+                f.decalageY = decalageY;
+            }
             continue;
         }
         const TdescripteurObjet& d = objetNumero(f, o);
@@ -595,9 +597,9 @@ void executeSelectionPilotage(TfigureVarenda& f, int objet) {
 void executeZoomSurPoint(TfigureVarenda& f, int objet) {
     if (enModeTrace(f)) return;
     const double zoom = f.zoom * reelObjet1(f, objet);
-    if (!(zoom >= zoomMin && zoom <= zoomMax)) return;
     const int point = antecedent1(f, objet);
     if (point == 0 || point > f.nbObjets) return;
+    if (!vueRelisible(zoom, -reelObjet1(f, point) * zoom, reelObjet2(f, point) * zoom, margeCommandesVue)) return;
     f.zoom = zoom;
     f.decalageX = -reelObjet1(f, point) * zoom;
     f.decalageY = reelObjet2(f, point) * zoom;

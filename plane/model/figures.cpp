@@ -1,6 +1,7 @@
 #include "plane/model/figures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -343,6 +344,16 @@ void calculeRepereEcran(TfigureVarenda& f) {
     reelNumero(f, r + 7) = (f.largeurFenetre - f.origineEcranX) / f.pixelsParUnite;
     reelNumero(f, r + 8) = (f.origineEcranY - f.hauteurFenetre) / f.pixelsParUnite;
     reelNumero(f, r + 9) = f.origineEcranY / f.pixelsParUnite;
+}
+
+bool vueRelisible(double zoom, double decalageX, double decalageY, double marge) {
+    const double ecartMin = 1e-5 * marge, ecartRelatifMin = 1e-9 * marge, coteMax = 1e12 / marge;
+    const double cote = 200 / zoom;
+    const double centreX = -decalageX / zoom, centreY = decalageY / zoom;
+    const double xmin = centreX - cote / 2, xmax = centreX + cote / 2, ymax = centreY + cote / 2;
+    const double plusGrand = std::max({std::fabs(xmin), std::fabs(xmax), std::fabs(ymax)});
+    // Compared so that a NaN anywhere refuses the view.
+    return zoom > 0 && plusGrand <= coteMax && xmax - xmin >= ecartMin && xmax - xmin >= ecartRelatifMin * plusGrand;
 }
 
 std::int32_t xEcranPoint(const TfigureVarenda& f, double x) {

@@ -147,6 +147,14 @@ void libereListeVariablesFigure(TfigureVarenda& figure);
 
 // The view from zoom, offsets and window size, with Roxy's visible bounds (reals 7..10).
 void calculeRepereEcran(TfigureVarenda& figure);
+// A view whose frame the figure's text writes so that it reads back: the sides Xmin, Xmax and
+// Ymax of the square of 200 base units at the window's centre, written with 11 decimals, must
+// stay apart by 1e-5 (6 digits kept) and by a billionth of their largest value (kept by the
+// doubles), and within 1e12. The view sentence refuses what lies beyond. The view commands
+// stop a little inside (margeCommandesVue): a frame they leave is written a few units of its
+// last decimals away from where it was, and must still read back.
+bool vueRelisible(double zoom, double decalageX, double decalageY, double marge = 1);
+constexpr double margeCommandesVue = 1.001;
 std::int32_t xEcranPoint(const TfigureVarenda& figure, double x);
 std::int32_t yEcranPoint(const TfigureVarenda& figure, double y);
 double abscisseDuPixel(const TfigureVarenda& figure, std::int32_t x);

@@ -38,7 +38,9 @@ void redimensionneFigure(TfigureVarenda& f) {
 }
 
 bool zoomeCadrage(TfigureVarenda& f, double facteur) {
-    if (modeTraceActif(f) || f.cadrageInterdit) return false;
+    if (modeTraceActif(f) || f.cadrageInterdit ||
+        !vueRelisible(f.zoom * facteur, f.decalageX * facteur, f.decalageY * facteur, margeCommandesVue))
+        return false;
     f.zoom *= facteur;
     f.decalageX *= facteur;
     f.decalageY *= facteur;
@@ -48,7 +50,8 @@ bool zoomeCadrage(TfigureVarenda& f, double facteur) {
 }
 
 bool decaleCadrage(TfigureVarenda& f, double dx, double dy) {
-    if (modeTraceActif(f) || f.cadrageInterdit) return false;
+    if (modeTraceActif(f) || f.cadrageInterdit || !vueRelisible(f.zoom, f.decalageX + dx, f.decalageY + dy, margeCommandesVue))
+        return false;
     f.decalageX += dx;
     f.decalageY += dy;
     changeRepereEcran(f);

@@ -216,6 +216,7 @@ void deplaceObjetPilote(TfigureVarenda& f, std::int32_t x, std::int32_t y) {
 void deplaceVue(TfigureVarenda& f, std::int32_t x, std::int32_t y) {
     const double dx = x - f.xSaisie, dy = y - f.ySaisie;
     const double ancienX = f.decalageX, ancienY = f.decalageY;
+    if (!vueRelisible(f.zoom, ancienX + dx / f.echelleBase, ancienY + dy / f.echelleBase, margeCommandesVue)) return;
     f.decalageX += dx / f.echelleBase;
     f.decalageY += dy / f.echelleBase;
     calculeRepereEcran(f);

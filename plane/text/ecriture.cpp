@@ -318,7 +318,7 @@ void ecritPrototypes(const Tprototype& p, const TfigureVarenda&, std::string& te
         ligneFinie(particularites);
     }
     if (sf.prototypeHorsMenu) ligneFinie(phraseDeNumero(phrasePrototypeHorsMenu));
-    if (sf.texteDemarrage) texte += sf.texteDemarrage;
+    if (sf.texteDemarrage) base::ajouteLignesGardees(texte, sf.texteDemarrage.texte());
     ligneFinie(phraseDeNumero(phraseDescriptionInterface));
     ligneFinie(p.modeleEcrit.str());
     for (int k = 0; k < p.nbDonnes; ++k) ligneFinie(p.invites[static_cast<std::size_t>(k)].str());

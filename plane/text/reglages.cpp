@@ -248,7 +248,7 @@ void positionRoxy(TfigureVarenda& f, TphraseAnalysee& a) {
     const double zoom = 200 / (xmax - xmin);
     const double decalageX = -(xmin + xmax) / 2 * zoom;
     const double decalageY = zoom * (2 * ymax - xmax + xmin) / 2;
-    if (!(xmax > xmin) || !std::isfinite(zoom) || !std::isfinite(decalageX) || !std::isfinite(decalageY)) {
+    if (!(xmax > xmin) || !vueRelisible(zoom, decalageX, decalageY)) {
         echoue(a, erreurNombreIncorrect);
         return;
     }

@@ -11,11 +11,11 @@ namespace kr {
 // all as they were: its scale would be 0 and its view direction undefined.
 void calculeRepereEcran(TfigureKorimble& f);
 
-// A zoom at which a figure can be drawn: positive, and far enough from 0 and from the largest
-// doubles that the bounds, the integer scale and the pixels per unit stay finite, whatever the
-// window and whatever the objects within the bounds compute.
-constexpr double zoomMinimal = 1e-100;
-constexpr double zoomMaximal = 1e100;
-constexpr bool zoomDessinable(double zoom) { return zoom >= zoomMinimal && zoom <= zoomMaximal; }
+// A zoom the figure's text writes so that it reads back: written with 11 decimals, one of
+// 1e-5 keeps 7 digits, and one of 1e5 is a short number; a figure is drawn at either. The zoom
+// commands stop at these bounds, and a line that gives a zoom beyond them is refused.
+constexpr double zoomMinimal = 1e-5;
+constexpr double zoomMaximal = 1e5;
+constexpr bool zoomRelisible(double zoom) { return zoom >= zoomMinimal && zoom <= zoomMaximal; }
 
 }  // namespace kr

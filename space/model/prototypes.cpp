@@ -8,6 +8,7 @@
 
 #include "base/blocsprototypes.h"
 #include "base/creationprototypes.h"
+#include "base/ecriturecommune.h"
 #include "base/chaines.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
@@ -454,11 +455,7 @@ void ecritPrototypes(const Tprototype& p, std::string& texte) {
         }
         if (p.dessinResultat) ecrit(crochetsTexte.particularitesDessin, sf->nombreObjets);
         if (sf->prototypeHorsMenu) texte += phraseDeNumero(phraseHorsMenu) + crlf;
-        if (sf->texteDemarrage && *sf->texteDemarrage) {
-            const std::string_view d(sf->texteDemarrage);
-            texte += d;
-            if (!finDeLigne(d.back())) texte += crlf;
-        }
+        if (sf->texteDemarrage) base::ajouteLignesGardees(texte, sf->texteDemarrage);
     }
     texte += phraseDeNumero(phraseDescriptionInterface) + crlf;
     texte += p.phraseModeleEcrite + crlf;

@@ -62,7 +62,7 @@ bool ajusteTailleFenetre(TfigureKorimble& f) {
 }
 
 bool zoomeCadrage(TfigureKorimble& f, double facteur) {
-    if (modeTraceEnCours(f) || f.cadrageInterdit || !zoomDessinable(f.zoom * facteur)) return false;
+    if (modeTraceEnCours(f) || f.cadrageInterdit || !zoomRelisible(f.zoom * facteur)) return false;
     f.zoom *= facteur;
     changeRepereEcran(f);
     f.figureModifiee = 1;

@@ -16,7 +16,7 @@ namespace kr {
 bool ajusteTailleFenetre(TfigureKorimble& f);
 
 // Multiplies the zoom and rebuilds the drawing; refused (false, nothing changed) in a trace
-// mode or when framing is forbidden.
+// mode, when framing is forbidden, or past the bounds of a zoom that reads back.
 bool zoomeCadrage(TfigureKorimble& f, double facteur);
 // After a change of scale: the view, the curves (they lie on the bounds) and the whole drawing.
 void changeRepereEcran(TfigureKorimble& f);

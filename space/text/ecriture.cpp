@@ -288,6 +288,13 @@ void etapeNonValides(EcritureFigure& e, const TetapeTexteFigure&) {
     e.ligne(ligne(e.f.objetsInvalidesPermis ? phraseAutoriseNonValides : phraseInterditNonValides));
 }
 
+// The exchange of shared values: importing on, and exporting off, which a figure read with
+// "Exportation interdite" must keep once saved.
+void etapeEchanges(EcritureFigure& e, const TetapeTexteFigure&) {
+    if (e.f.echangeActif != 0) e.ligne(ligne(phraseImportationActive));
+    if (e.f.octetValeursPartagees == 0) e.ligne(ligne(phraseExportationInterdite));
+}
+
 void etapePlanIsole(EcritureFigure& e, const TetapeTexteFigure&) {
     const TfigureKorimble& f = e.f;
     e.ligneVide();
@@ -479,7 +486,7 @@ constexpr TetapeTexteFigure etapes[] = {
          return (f.objetsInvalidesPermis != 0) != (t && t->objetsNonValidesPermis);
      },
      .ecrit = etapeNonValides},
-    {.etape = 32, .phrase = phraseImportationActive, .condition = [](F f) { return f.echangeActif != 0; }},
+    {.etape = 32, .ecrit = etapeEchanges},
     {.etape = 33, .phrase = phraseImportationRotations, .condition = [](F f) { return f.importeRotations != 0; }},
     {.etape = 34, .phrase = phraseExportationRotations, .condition = [](F f) { return f.exporteRotations != 0; }},
     {.etape = 35, .phrase = phraseFilDeFer, .condition = [](F f) { return f.filDeFer != 0; }},

@@ -80,6 +80,7 @@ enum : std::uint16_t {
     phraseVueInterdite = 2246,
     phraseSelectionTrace = 2247,
     phraseImportationActive = 2248,
+    phraseExportationInterdite = 2262,
     phraseSuiteSelectionTrace = 2249,
     phraseCommentaire = 2251,
     phrasePreferencesImage = 2254,

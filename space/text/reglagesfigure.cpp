@@ -73,7 +73,6 @@ constexpr std::size_t longueurMaxMotsPilotage = 255;
 enum : std::uint16_t {
     phraseAffichageGrosCaracteres = 2220,
     phraseCopieAjustee = 2237,
-    phraseExportationInterdite = 2262,
     phrasePrototypeHorsMenu = 2274,
     phraseExportationAutorisee = 2299,
     phraseImportationRotationsInactive = 2311,
@@ -218,8 +217,8 @@ void afficheGrosCaracteres(TfigureKorimble& f, TphraseAnalysee&) {
 void zoom(TfigureKorimble& f, TphraseAnalysee& a) {
     double v = 0;
     if (!rgValeur(f, a, a.parametre(1), v)) return;
-    // A figure saved at any other zoom could not be drawn, nor opened again.
-    if (!zoomDessinable(v)) {
+    // A figure saved at any other zoom would not open again as it was.
+    if (!zoomRelisible(v)) {
         nomErreur1.affecte(a.parametre(1));
         rgEchoue(a, erreurValeurHorsBornes);
         return;

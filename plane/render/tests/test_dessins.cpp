@@ -16,6 +16,7 @@
 #include "plane/render/memoiredessin.h"
 #include "plane/render/tests/rendu.h"
 #include "plane/text/lecture.h"
+#include "plane/text/sauvegarde.h"
 
 namespace vr::test {
 namespace {
@@ -71,6 +72,46 @@ TEST_F(Dessins, ZoomAndPanKeepTheCentreAndAreRefusedWhenLockedOrTracing) {
         EXPECT_FALSE(decaleCadrage(*f, 1, 1));
         EXPECT_EQ(f->zoom, 20);
         EXPECT_EQ(f->decalageX, 0);
+    }
+}
+
+// Zoom and pan stop where the view is still saved so that the file reopens at it.
+TEST_F(Dessins, TheViewCommandsStopWhereTheSavedViewReopens) {
+    struct Cas {
+        const char* nom;
+        double facteur;
+        int zooms;  // at most
+        double decalage;
+    };
+    const Cas cas[] = {
+        {"zoom in", 1.05, 10000, 0},
+        {"zoom out", 1 / 1.05, 10000, 0},
+        {"zoom out, then pan", 1 / 1.05, 480, 5},
+    };
+    const std::string chemin = (dossier / "vue.v2w").string();
+    for (const Cas& c : cas) {
+        revientAuCadrageInitial(*f);
+        int zooms = 0;
+        while (zooms < c.zooms && zoomeCadrage(*f, c.facteur)) ++zooms;
+        EXPECT_LT(zooms, 1000) << c.nom;
+        if (c.decalage != 0) {
+            int decalages = 0;
+            while (decalages < 10000 && decaleCadrage(*f, c.decalage, -c.decalage)) ++decalages;
+            EXPECT_GT(decalages, 0) << c.nom;
+            EXPECT_LT(decalages, 10000) << c.nom;
+        }
+        ASSERT_EQ(VRsauveFigure(1, chemin.c_str()), 0) << c.nom;
+        const std::int32_t n = ouvre(chemin);
+        ASSERT_GE(n, 2) << c.nom;
+        const TfigureVarenda& g = figure(n);
+        EXPECT_TRUE(boites.demandes.empty()) << c.nom << ": " << (boites.demandes.empty() ? "" : boites.demandes[0].text);
+        EXPECT_EQ(g.nbObjets, f->nbObjets) << c.nom;
+        EXPECT_NEAR(g.zoom / f->zoom, 1, 1e-6) << c.nom;
+        const double cote = 200 / f->zoom;
+        EXPECT_NEAR(-g.decalageX / g.zoom, -f->decalageX / f->zoom, 1e-6 * cote) << c.nom;
+        EXPECT_NEAR(g.decalageY / g.zoom, f->decalageY / f->zoom, 1e-6 * cote) << c.nom;
+        VRdetruitFigureMeme(n);
+        boites.demandes.clear();
     }
 }
 

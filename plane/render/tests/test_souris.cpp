@@ -136,6 +136,17 @@ TEST_F(SourisSegment, RightButtonPansUnlessTheViewIsLockedOrTracing) {
     EXPECT_EQ(f->glissementBoutonDroit, 0);
     EXPECT_EQ(plat::getCapture(), 0u);
 
+    // Zoomed out to a frame 1e12 wide, a pan that would take its sides past 1e12, where the
+    // saved view would no longer read back, leaves the view.
+    f->zoom = 200 / 1e12;
+    f->decalageX = f->decalageY = 0;
+    souris.envoie(messageDroitBas, 100, 100);
+    souris.bouge(300, 100);
+    EXPECT_EQ(f->decalageX, 0);
+    souris.bouge(110, 100);
+    EXPECT_DOUBLE_EQ(f->decalageX, 10 / 1.315);
+    souris.envoie(messageDroitHaut, 110, 100);
+
     for (int cas = 0; cas < 2; ++cas) {
         f->modeTrace = cas == 0;
         if (cas == 1) { ASSERT_EQ(executePhrase(*f, "Changement de cadrage interdit", true, origineTexte), 0); }

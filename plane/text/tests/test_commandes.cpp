@@ -539,14 +539,34 @@ TEST_F(Commandes, AZoomStopsAtItsBound) {
     executeObjetCommande(f, objet("Z"));
     EXPECT_DOUBLE_EQ(f.decalageX, -1 * f.zoom);
     EXPECT_DOUBLE_EQ(f.decalageY, 2 * f.zoom);
+    // The view stops where its frame, 200 base units across, is still written 1e-5 wide.
     for (int i = 0; i < 200; ++i) executeObjetCommande(f, objet("Z"));
-    EXPECT_LE(f.zoom, 1e10);
-    EXPECT_GT(f.zoom * 2, 1e10);
+    EXPECT_LE(f.zoom, 2e7);
+    EXPECT_GT(f.zoom * 2, 2e7);
     const double zoom = f.zoom;
     appels.clear();
     executeObjetCommande(f, objet("Z"));
     EXPECT_EQ(f.zoom, zoom);
     EXPECT_TRUE(appels.empty());
+}
+
+// A memorised view read from a text is taken only where the saved figure would read it back;
+// the other memorised positions are taken all the same.
+TEST_F(Commandes, AMemorisedViewThatWouldNotReadBackIsLeft) {
+    ASSERT_EQ(lit(joint({"A point libre", "Objet libre A, param\xE8tres: 1, 2",
+                         "M (touche m) position m\xE9moris\xE9""e de Roxy, A", "Param\xE8tres pour M: 0 0 0 3 4",
+                         "N (touche n) position m\xE9moris\xE9""e de Roxy, A", "Param\xE8tres pour N: 40 20 -40 5 6"})),
+              0);
+    const double zoom = f.zoom, decalageX = f.decalageX;
+    executeObjetCommande(f, objet("M"));
+    EXPECT_EQ(f.zoom, zoom);
+    EXPECT_EQ(f.decalageX, decalageX);
+    EXPECT_DOUBLE_EQ(reel("A", 1), 3);
+    EXPECT_DOUBLE_EQ(reel("A", 2), 4);
+    executeObjetCommande(f, objet("N"));
+    EXPECT_EQ(f.zoom, 40);
+    EXPECT_EQ(f.decalageX, 20);
+    EXPECT_DOUBLE_EQ(reel("A", 1), 5);
 }
 
 TEST_F(Commandes, CommandsThatDrawWaitWhileATraceModeRuns) {

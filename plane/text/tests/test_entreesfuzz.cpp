@@ -1,11 +1,12 @@
 // The inputs the fuzz target found faults with (testdata/figures/fuzz): each is read into a new
-// figure and the figure written; that text must read again without a failing line and write
-// back the same sentences. A reading stopped by a refused redefinition leaves a cycle that its
+// figure and the figure written; that text must read again without a failing line into the same
+// figure (its view, settings and prototypes) and write back the same sentences. A reading stopped by a refused redefinition leaves a cycle that its
 // caller throws away: such a figure is only checked to be left so.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "testing/etatfigureplan.h"
 #include "testing/formelue.h"
 #include "testing/ordrefigure.h"
 #include "textefigure.h"
@@ -33,6 +34,7 @@ TEST_F(TexteFigure, InputsFoundByTheFuzzerReadBackWhatIsWritten) {
         if (ecritTexteFigure(*g, ecrit) != 0) continue;
         Figure relue;
         EXPECT_EQ(litTexteFigure(*relue, ecrit.c_str(), origineTexte), 0) << nom;
+        EXPECT_EQ(difference(vktest::etatFigurePlan(*g), vktest::etatFigurePlan(*relue)), "") << nom;
         std::string reecrit;
         EXPECT_EQ(ecritTexteFigure(*relue, reecrit), 0) << nom;
         EXPECT_EQ(vktest::formeLue(reecrit), vktest::formeLue(ecrit)) << nom;

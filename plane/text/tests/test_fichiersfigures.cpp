@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plane/foundation/langues.h"
+#include "testing/etatfigureplan.h"
 #include "textefigure.h"
 
 using namespace vr;
@@ -32,6 +33,23 @@ TEST_F(TexteFigure, FigureFilesReadAndWriteBackByteForByte) {
         EXPECT_EQ(ecritTexteFigure(*g, ecrit), 0) << nom;
         EXPECT_EQ(ecrit, texte) << nom;
         langue(1);
+    }
+    EXPECT_TRUE(boites.demandes.empty());
+}
+
+// Each file, its settings files too, reads back from its written text into the same figure:
+// the view, the settings and the prototypes.
+TEST_F(TexteFigure, FigureFilesReadBackToTheSameFigure) {
+    std::vector<std::string> noms(std::begin(fichiers), std::end(fichiers));
+    noms.insert(noms.end(), {"reglages-fr.v2w", "reglages-en.v2w", "tous-dessins.v2w"});
+    for (const std::string& nom : noms) {
+        Figure g;
+        ASSERT_EQ(litTexteFigure(*g, fichierFigure(nom).c_str(), origineTexte), 0) << nom;
+        std::string ecrit;
+        ASSERT_EQ(ecritTexteFigure(*g, ecrit), 0) << nom;
+        Figure relue;
+        ASSERT_EQ(litTexteFigure(*relue, ecrit.c_str(), origineTexte), 0) << nom;
+        EXPECT_EQ(difference(vktest::etatFigurePlan(*g), vktest::etatFigurePlan(*relue)), "") << nom;
     }
     EXPECT_TRUE(boites.demandes.empty());
 }

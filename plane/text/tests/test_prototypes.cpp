@@ -161,6 +161,41 @@ TEST_F(Prototypes, AFigureWithAPrototypeIsWrittenAndReadBack) {
     EXPECT_EQ(encore, texte);
 }
 
+// A remark of the objects part is written on a line of its own, after the objects: the next
+// line is not glued to it, and the figure after the block reads back whole.
+TEST_F(Prototypes, RemarksOfABlockAreWrittenOnLinesOfTheirOwn) {
+    struct Cas {
+        std::size_t avant;  // the line of the block the remarks go before
+        std::vector<std::string> remarques;
+    };
+    const Cas cas[] = {
+        {2, {"% le point B est le second"}},
+        {4, {"% avant l'interface"}},
+        {1, {"% une", "%deux"}},
+    };
+    for (const Cas& c : cas) {
+        std::vector<std::string> lignes = blocMilieu();
+        lignes.insert(lignes.begin() + static_cast<long>(c.avant), c.remarques.begin(), c.remarques.end());
+        lignes.insert(lignes.end(), {"P point libre", "Q point libre", "I milieu de PQ"});
+        Figure lue;
+        ASSERT_EQ(litTexteFigure(*lue, figureAvec(lignes).c_str(), origineTexte), 0) << c.remarques[0];
+        std::string texte;
+        ASSERT_EQ(ecritTexteFigure(*lue, texte), 0);
+        const std::vector<std::string> ecrites = lignesDe(texte);
+        for (const std::string& r : c.remarques)
+            EXPECT_NE(std::find(ecrites.begin(), ecrites.end(), r), ecrites.end()) << texte;
+        EXPECT_NE(std::find(ecrites.begin(), ecrites.end(), "Description de l'interface"), ecrites.end()) << texte;
+
+        Figure relue;
+        ASSERT_EQ(litTexteFigure(*relue, texte.c_str(), origineTexte), 0) << texte;
+        EXPECT_EQ(relue->nbObjets, lue->nbObjets) << texte;
+        EXPECT_EQ(objetNumero(*relue, numeroObjetDesigne(*relue, "I")).numeroPrototype, 1) << texte;
+        std::string encore;
+        ASSERT_EQ(ecritTexteFigure(*relue, encore), 0);
+        EXPECT_EQ(encore, texte);
+    }
+}
+
 TEST_F(Prototypes, AGivenHalfLineTakesOnlyItsOwnReals) {
     // The free real after the given half-line must keep its value when the half-line is copied in.
     ASSERT_EQ(lit(figureAvec({"D\xE9" "but de [Report]", "d demi-droite donn\xE9" "e", "k r\xE9" "el libre",

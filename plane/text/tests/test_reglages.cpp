@@ -229,6 +229,32 @@ TEST_F(Reglages, TheViewReadsAsItIsWritten) {
     EXPECT_EQ(f.zoom, zoom);
 }
 
+// A view is taken only where its line, written with 11 decimals, reads back to it.
+TEST_F(Reglages, AViewWhoseLineWouldNotReadBackIsRefused) {
+    const char* refusees[] = {
+        "Xmin: 0, Xmax: 0.000000000001, Ymax: 0.000000000001",
+        "Xmin: 0, Xmax: 0.0000099, Ymax: 0",
+        "Xmin: 100000000, Xmax: 100000000.001, Ymax: 0",
+        "Xmin: -2000000000000, Xmax: 0, Ymax: 0",
+        "Xmin: 0, Xmax: 1, Ymax: 1000000000001",
+    };
+    const double zoom = f.zoom, decalageX = f.decalageX;
+    for (const char* vue : refusees) {
+        EXPECT_EQ(phrase(std::string("Position de Roxy: ") + vue), erreurNombreIncorrect) << vue;
+        EXPECT_EQ(f.zoom, zoom) << vue;
+        EXPECT_EQ(f.decalageX, decalageX) << vue;
+    }
+    for (const char* vue : {"Xmin: 0, Xmax: 0.0000101, Ymax: 0", "Xmin: 100000, Xmax: 100000.001, Ymax: -3",
+                            "Xmin: -999999999999, Xmax: 999999999999, Ymax: 999999999999"}) {
+        ASSERT_EQ(phrase(std::string("Position de Roxy: ") + vue), 0) << vue;
+        const double lu = f.zoom, centre = -f.decalageX / f.zoom;
+        const std::string ligne = lignePositionRoxy(f);
+        ASSERT_EQ(phrase(ligne.substr(2)), 0) << ligne;
+        EXPECT_NEAR(f.zoom / lu, 1, 1e-6) << ligne;
+        EXPECT_NEAR(-f.decalageX / f.zoom, centre, 1e-6 * 200 / lu) << ligne;
+    }
+}
+
 TEST_F(Reglages, TheZoneOfDisplaysAndThePlaceOfADisplayStayInTheDrawing) {
     struct Hauteur {
         const char* valeur;

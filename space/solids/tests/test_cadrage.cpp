@@ -100,7 +100,7 @@ TEST_F(CadrageImage, zoomerEstRefuseEnModeTraceOuQuandLeCadrageEstInterdit) {
     f.modeTrace = f.modeTraceALaDemande = f.cadrageInterdit = 0;
 }
 
-TEST_F(CadrageImage, zoomerNeSortPasDesZoomsDessinables) {
+TEST_F(CadrageImage, zoomerSArreteAuxBornesDuZoom) {
     point("A", 0, 0, 0);
     for (const double z : {zoomMaximal, zoomMinimal}) {
         f.zoom = z;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "space/model/nouvellefigure.h"
 #include "space/model/suppression.h"
 #include "figurelue.h"
+#include "testing/etatfigureespace.h"
 
 namespace kr {
 namespace {
@@ -166,6 +168,25 @@ TEST_F(LectureEspace, APrototypeBlockReadsInTheLanguageOfTheHeaderAndItsSentence
     const int i = objetNomme("I");
     ASSERT_NE(i, 0);
     EXPECT_EQ(objet(f, i).prototypeObjet, 1);
+}
+
+// A figure with a prototype whose objects hold a remark, and every kind of settings sentence,
+// read back from its written text into the same figure, whose text is the same again.
+TEST_F(LectureEspace, AFigureWithAPrototypeAndItsSettingsReadsBackToTheSameFigure) {
+    const char* donnees = std::getenv("VK_TESTDATA");
+    std::ifstream fichier(std::string(donnees ? donnees : "testdata") + "/figures/reglages-espace.k3w", std::ios::binary);
+    const std::string texte((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(texte.empty());
+    ASSERT_EQ(litTexteFigure(f, texte, 2), 0) << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+    ASSERT_NE(f.listePrototypes, nullptr);
+    const std::string ecrit1 = ecrit(f);
+    EXPECT_NE(ecrit1.find("\r\n% le point B est le second\r\nDescription de l'interface\r\n"), std::string::npos)
+        << utf8(ecrit1);
+    essai::FigureNeuve relue;
+    ASSERT_EQ(litTexteFigure(*relue, ecrit1, 2), 0) << utf8(ecrit1);
+    EXPECT_EQ(difference(vktest::etatFigureEspace(f), vktest::etatFigureEspace(*relue)), "");
+    EXPECT_EQ(utf8(ecrit(*relue)), utf8(ecrit1));
+    EXPECT_TRUE(boites.demandes.empty());
 }
 
 TEST_F(LectureEspace, AFaultyPrototypeBlockStopsTheReadAndLeavesNoList) {

@@ -109,9 +109,48 @@ TEST_F(ReglagesEspace, AZoomTheFigureCannotBeDrawnAtIsRefused) {
         ASSERT_EQ(boites.demandes.size(), 1u) << valeur;
         EXPECT_NE(boites.demandes[0].text.find(valeur), std::string::npos) << valeur;
     }
-    EXPECT_FALSE(zoomDessinable(zoomMaximal * 1.05));
-    EXPECT_FALSE(zoomDessinable(zoomMinimal / 1.05));
-    EXPECT_FALSE(zoomDessinable(std::nan("")));
+    EXPECT_FALSE(zoomRelisible(zoomMaximal * 1.05));
+    EXPECT_FALSE(zoomRelisible(zoomMinimal / 1.05));
+    EXPECT_FALSE(zoomRelisible(std::nan("")));
+}
+
+// Every zoom a line or the zoom commands leave is written so that it reads back, and a line
+// beyond the bounds is refused with the sentence's message.
+TEST_F(ReglagesEspace, EveryZoomTakenIsWrittenSoThatItReadsBack) {
+    const std::string phrase = "Uxyz par rapport à la petite dimension de la fenêtre: ";
+    for (const char* valeur : {"0.000000000001", "0.0000099", "100000.5", "1000000000000000000000"}) {
+        boites.demandes.clear();
+        EXPECT_EQ(executeReglage(phrase + valeur), erreurValeurHorsBornes) << valeur;
+        EXPECT_DOUBLE_EQ(f.zoom, 0.1) << valeur;
+        ASSERT_EQ(boites.demandes.size(), 1u) << valeur;
+        EXPECT_NE(boites.demandes[0].text.find(valeur), std::string::npos) << valeur;
+    }
+    // The written zoom line, read back into the figure at its first zoom.
+    auto relue = [this](double zoom) {
+        f.zoom = zoom;
+        std::string texte;
+        EXPECT_EQ(ecritTexteFigure(f, texte), 0);
+        const std::size_t debut = texte.find("Uxyz par rapport");
+        EXPECT_NE(debut, std::string::npos);
+        const std::string ligne = texte.substr(debut, texte.find("\r\n", debut) - debut);
+        f.zoom = 0.1;
+        EXPECT_EQ(relit(ligne), 0) << ligne;
+        return f.zoom;
+    };
+    for (const char* valeur : {"0.00001", "100000"}) {
+        EXPECT_EQ(executeReglage(phrase + valeur), 0) << valeur;
+        const double zoom = f.zoom;
+        EXPECT_EQ(relue(zoom), zoom) << valeur;
+    }
+    // As far as the zoom commands go from the first zoom (they take a step the bounds allow).
+    for (const double facteur : {1.05, 1 / 1.05}) {
+        f.zoom = 0.1;
+        int pressions = 0;
+        for (; pressions < 10000 && zoomRelisible(f.zoom * facteur); ++pressions) f.zoom *= facteur;
+        EXPECT_LT(pressions, 300) << facteur;
+        const double zoom = f.zoom;
+        EXPECT_NEAR(relue(zoom) / zoom, 1, 1e-6) << zoom;
+    }
 }
 
 TEST_F(ReglagesEspace, ADisplayIsPlacedAtWholePixelsInsideTheWindow) {
@@ -254,6 +293,7 @@ TEST_F(ReglagesEspace, WhatTheWriterWritesReadsBack) {
     f.millimetresReference = 120;
     f.referenceLargeurImage = 1;
     f.typeCopie = 3;
+    f.octetValeursPartagees = 0;
     std::string avant;
     ASSERT_EQ(ecritTexteFigure(f, avant), 0);
     const std::string particularites = particularitesDessin(f, A);
@@ -279,6 +319,7 @@ TEST_F(ReglagesEspace, WhatTheWriterWritesReadsBack) {
     f.millimetresReference = 0;
     f.referenceLargeurImage = 0;
     f.typeCopie = 1;
+    f.octetValeursPartagees = 1;
 
     // Every line of the text that a settings handler answers for, read again.
     int relues = 0;
@@ -304,6 +345,7 @@ TEST_F(ReglagesEspace, WhatTheWriterWritesReadsBack) {
     EXPECT_EQ(particularitesDessin(f, A), particularites);
     EXPECT_EQ(segment.motStyle, styleSegment.motStyle);
     EXPECT_EQ(f.planIsoleActif, 1);
+    EXPECT_EQ(f.octetValeursPartagees, 0);
     EXPECT_EQ(f.planIsoleIndefini, 0);
     EXPECT_NE(f.equationPlanIsole[2], 0) << "the isolated plane ABC is z = 0";
 }
