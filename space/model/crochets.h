@@ -96,6 +96,8 @@ struct CrochetsTexte {
     // Reads such a text into the figure, which the store has just reset, as a file's
     // prototypes are read. 0, or the line of the first fault. Empty: none read.
     std::int32_t (*litPrototypesAnnulation)(TfigureKorimble& figure, std::string_view texte) = nullptr;
+    // Whether the figure's whole text can still be written. Empty: it can.
+    bool (*texteEcrivible)(const TfigureKorimble& figure) = nullptr;
 };
 
 extern CrochetsTexte crochetsTexte;
