@@ -62,4 +62,11 @@ struct CrochetsTexte {
 
 extern CrochetsTexte crochetsTexte;
 
+// Whether the figure's whole text can still be written; with no writer it can. A change after
+// which it could not is refused: the figure could no longer be saved.
+inline bool texteFigureEcrivible(const TfigureVarenda& figure) {
+    std::string texte;
+    return !crochetsTexte.ecritTexteFigure || crochetsTexte.ecritTexteFigure(figure, texte) == 0;
+}
+
 }  // namespace vr
