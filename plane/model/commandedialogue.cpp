@@ -226,7 +226,7 @@ bool executeCommandeDialogue(TfigureVarenda& f) {
         default: succes = creeObjetDuDialogue(f, arguments); break;
     }
     // A change after which the figure's text would no longer fit is refused.
-    if (succes && !reglages && !texteFigureEcrivible(f)) {
+    if (succes && !reglages && devenueNonEcrivible(f, figureSauvegardee())) {
         afficheErreur(erreurStructureSaturee);
         succes = false;
     }

@@ -68,5 +68,11 @@ inline bool texteFigureEcrivible(const TfigureVarenda& figure) {
     std::string texte;
     return !crochetsTexte.ecritTexteFigure || crochetsTexte.ecritTexteFigure(figure, texte) == 0;
 }
+// Whether a change made a figure that could be saved into one that cannot; avant is the figure
+// before it, when kept. A figure that was already too large may still be changed, and so made
+// smaller.
+inline bool devenueNonEcrivible(const TfigureVarenda& figure, const TfigureVarenda* avant) {
+    return !texteFigureEcrivible(figure) && (!avant || texteFigureEcrivible(*avant));
+}
 
 }  // namespace vr

@@ -624,7 +624,7 @@ bool executeCommandeDialogue(TfigureKorimble& f) {
         default: succes = creeObjetDialogue(f, t); break;
     }
     // A change after which the figure's text would no longer fit is refused: it could not be saved.
-    if (succes && !reglages && crochetsTexte.texteEcrivible && !crochetsTexte.texteEcrivible(f)) {
+    if (succes && !reglages && devenueNonEcrivible(f, sauvegardeRecente())) {
         afficheErreur(erreurStructureSaturee);
         succes = false;
     }

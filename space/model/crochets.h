@@ -102,4 +102,14 @@ struct CrochetsTexte {
 
 extern CrochetsTexte crochetsTexte;
 
+// Whether a change turned a figure that could be saved into one whose text no longer fits;
+// avant is the figure before it, when kept. Such a change is refused; a figure that was already
+// too large (a drag made it so) may still be changed, and so made smaller.
+inline bool devenueNonEcrivible(const TfigureKorimble& figure, const TfigureKorimble* avant) {
+    const auto ecrivible = [](const TfigureKorimble& g) {
+        return !crochetsTexte.texteEcrivible || crochetsTexte.texteEcrivible(g);
+    };
+    return !ecrivible(figure) && (!avant || ecrivible(*avant));
+}
+
 }  // namespace kr

@@ -78,7 +78,7 @@ std::uint16_t executeLigneSauvegardee(TfigureKorimble& f, const std::string& lig
     std::uint16_t r = executePhrase(f, ligne, false, modeLignesHote);
     // A line after which the figure's text would no longer fit is refused: nothing is held
     // that could not be saved.
-    if (!bloque(r) && !texteFigureEcrivible(f)) {
+    if (!bloque(r) && devenueNonEcrivible(f, sauvegarde.copie)) {
         afficheErreur(erreurStructureSaturee);
         r = erreurStructureSaturee;
     }

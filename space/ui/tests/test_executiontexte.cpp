@@ -498,6 +498,14 @@ TEST_F(ExecutionTexteEspace, WhatCouldNotBeSavedIsRefusedWhenItIsGiven) {
     ASSERT_TRUE(annule(f));
     EXPECT_EQ(ecrit(f), plein);
     EXPECT_TRUE(boites.demandes.empty());
+
+    // A figure already too large, made so by no line, may still be changed, and so made smaller.
+    libereTexte(f.texteCommentaire);
+    f.texteCommentaire = nouveauTexte(commentaire + std::string(200, 'z'));
+    KRExecuteLigneFig(numero, cp("Supprimer A").c_str());
+    EXPECT_FALSE(existe("A"));
+    EXPECT_TRUE(boites.demandes.empty());
+    EXPECT_FALSE(texteFigureEcrivible(f));
     oublieAnnulations(f);
 }
 
