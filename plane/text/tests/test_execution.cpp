@@ -598,7 +598,7 @@ TEST_F(Execution, AWholeTextReplacesTheFigureWithAnUndoStepOrIsRefused) {
 // Nothing is held that could not be saved: a whole text, or a line, after which the figure's text
 // would not fit is refused with its message, and the figure stays as it was.
 TEST_F(Execution, WhatCouldNotBeSavedIsRefusedWhenItIsGiven) {
-    construit({"A point libre"});
+    construit({"A point libre", "Objet libre A, param\xE8tres: 0, 0"});
     const std::string sans = ecrit();
     const std::size_t fin = sans.rfind("\r\nFin de la figure");
     ASSERT_NE(fin, std::string::npos) << sans;
