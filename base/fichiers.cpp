@@ -12,6 +12,7 @@
 #include "base/chaines.h"
 #include "base/etat.h"
 #include "base/gardes.h"
+#include "base/messages.h"
 #include "base/textesbase.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
@@ -122,6 +123,19 @@ int choisitEtLitFichierTexte(char* tampon, const char* filtre, std::size_t n) {
     auto nom = plat::fileDialog({plat::FileDialogKind::Open, "", filtre ? filtre : "", "", "", "", false});
     if (!nom || nomTropLong(*nom)) return 1;
     return litFichierTexte(*nom, tampon, n);
+}
+
+void signaleFichierIlisible(std::string (*phrase)(std::uint16_t), std::string_view nom, std::uint16_t raison) {
+    std::string texte = phrase(phraseChargementImpossible);
+    if (!nom.empty()) texte += "\r\n" + std::string(nom);
+    if (raison != 0) texte += "\r\n" + phrase(raison);
+    afficheMessage(texte, phrase(phraseErreurChargement));
+}
+
+bool refuseTexteTropLong(std::string (*phrase)(std::uint16_t), std::string_view texte) {
+    if (texte.size() < longueurMaxFichierFigure) return false;
+    signaleFichierIlisible(phrase, {}, phraseFichierTropGrand);
+    return true;
 }
 
 void litLigne(const char*& curseur, std::string& ligne) {

@@ -28,6 +28,17 @@ enum class LectureTexte { entiere, absente, illisible, tropLongue, arretee };
 LectureTexte litFichierTexteDetaille(const std::string& nom, char* tampon, std::size_t n);
 int choisitEtLitFichierTexte(char* tampon, const char* filtre, std::size_t n);
 
+// The phrases both libraries show for a figure they cannot load (the plane's numbers).
+constexpr std::uint16_t phraseFichierTropGrand = 11111;
+constexpr std::uint16_t phraseChargementImpossible = 11112;
+constexpr std::uint16_t phraseErreurChargement = 11114;
+// "Chargement impossible", the file's name when there is one and the reason's phrase when not
+// 0, in a box titled "Erreur"; phrase is the library's lookup.
+void signaleFichierIlisible(std::string (*phrase)(std::uint16_t), std::string_view nom, std::uint16_t raison);
+// A text a host hands over that no figure file could hold: it could never be saved. Refused as
+// such a file is, with its message; true when refused.
+bool refuseTexteTropLong(std::string (*phrase)(std::uint16_t), std::string_view texte);
+
 // The line from the cursor to the next NUL, LF, CR or 182, tabs expanded to columns of 8, cut
 // to 255 characters; the cursor is left on the terminator.
 void litLigne(const char*& curseur, std::string& ligne);

@@ -192,6 +192,35 @@ protected:
     }
     void ecrit(VKcontrole* c, const char* propriete, VKvariant v) { appelle(c, propriete, {v}, VK_ECRIT); }
 
+    // The bag a control shown with `figure` saves after steps of the user and the host: g a drag
+    // from (x0, y0) to (x1, y1) and back in turn, h the host setting `texte`. The last of the two
+    // is saved: the host's text when h came last, else the figure as the user left it.
+    void dernierDesDeuxSauve(const std::string& figure, const std::string& texte, int32_t x0, int32_t y0, int32_t x1,
+                             int32_t y1) {
+        for (const char* etapes : {"gh", "hg", "ghg", "h"}) {
+            SCOPED_TRACE(etapes);
+            SacHote s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figure}}};
+            VKcontrole* c = controle(&s);
+            bool aller = true;
+            for (const char* e = etapes; *e; ++e) {
+                if (*e == 'h') {
+                    ecrit(c, "TexteDeLaFigure", texteHote(texte.c_str()));
+                    continue;
+                }
+                const std::string avant = appelle(c, "TexteFigure").texte;
+                if (aller) glisse(c, x0, y0, x1, y1);
+                else glisse(c, x1, y1, x0, y0);
+                aller = !aller;
+                ASSERT_NE(appelle(c, "TexteFigure").texte, avant);
+            }
+            const bool hoteDernier = etapes[std::strlen(etapes) - 1] == 'h';
+            const std::string attendu = hoteDernier ? texte : appelle(c, "TexteFigure").texte;
+            EXPECT_EQ(sauve(c).at("TexteDeLaFigure").texte, attendu);
+            EXPECT_EQ(lit(c, "TexteDeLaFigure").texte, attendu);
+            detruit(c);
+        }
+    }
+
     static inline void* lib = nullptr;
     std::unique_ptr<plat::WidgetWindow> hote;
     std::vector<std::string> boites;

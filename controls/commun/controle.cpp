@@ -216,13 +216,15 @@ void ControleFigure::creeFigureDuControle() {
     if (numeroFigure_ != 0)
         entreePrefixee<FnCreeFig>("CreeFig")(numeroFigure_, "", texteDeLaFigure_.c_str(), initialisation_.c_str());
     numeroPourImprimer_ = numeroFigure_;
-    // The figure as the library writes it, to tell later whether the user changed it.
+    noteTexteDeLaBibliotheque();
+}
+
+void ControleFigure::noteTexteDeLaBibliotheque() {
     texteDeLaBibliotheque_.reset();
-    if (numeroFigure_ != 0) {
-        try {
-            if (std::string t = texteFigure(0); !t.empty()) texteDeLaBibliotheque_ = std::move(t);
-        } catch (const Echec&) {
-        }
+    if (numeroFigure_ == 0) return;
+    try {
+        if (std::string t = texteFigure(0); !t.empty()) texteDeLaBibliotheque_ = std::move(t);
+    } catch (const Echec&) {
     }
 }
 
@@ -231,14 +233,21 @@ void ControleFigure::prendTexteDeLaFigure() {
     // No text (a figure too large for the library's block): the property keeps the one it has.
     if (t.empty()) return;
     texteDeLaBibliotheque_ = t;
-    changeTexteDeLaFigure(std::move(t));
+    texteDeLaFigure_ = std::move(t);
+    modifie_ = true;
 }
 
 void ControleFigure::suitLaFigureAvantEcriture() {
     if (!controleAffiche_ || modePassif_ || numeroFigure_ == 0 || !affecterTexte_) return;
     try {
         std::string t = texteFigure(0);
-        if (t.empty() || t == texteDeLaBibliotheque_) return;
+        if (t == texteDeLaBibliotheque_) return;
+        if (t.empty()) {
+            // The figure changed into one the library cannot hand over: the bag keeps the text
+            // of before, and the user is told.
+            boite(messageFigureNonEnregistree);
+            return;
+        }
         texteDeLaBibliotheque_ = t;
         texteDeLaFigure_ = std::move(t);
     } catch (const Echec&) {
@@ -329,6 +338,8 @@ const char* ControleFigure::gardeDescription(std::string d) {
 void ControleFigure::changeTexteDeLaFigure(std::string t) {
     texteDeLaFigure_ = std::move(t);
     modifie_ = true;
+    // The host's text is now the newer: only a change of the figure after it is saved instead.
+    if (controleAffiche_) noteTexteDeLaBibliotheque();
 }
 
 void ControleFigure::changeNomDuFichier(std::string t) {

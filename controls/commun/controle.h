@@ -41,6 +41,10 @@ struct Saveur {
 // The library version the controls were made for, and the control's own version text.
 inline constexpr const char* versionBibliothequeAttendue = "1.4.0.0";
 inline constexpr const char* versionDuControle = "1.4.0";
+// Said when the properties are written while the figure has changed into one whose text the
+// library cannot hand over: the bag keeps the figure's text of before.
+inline constexpr const char* messageFigureNonEnregistree =
+    "La figure est trop grande pour \xEAtre enregistr\xE9" "e : le document garde son texte pr\xE9" "c\xE9" "dent.";
 
 class FenetreControle;
 
@@ -149,8 +153,10 @@ protected:
     // TexteDeLaFigure := the figure's text, as the library gives it now.
     void prendTexteDeLaFigure();
     // Before the properties are written: the figure's text when the figure changed since the
-    // property last took it (a drag tells the control nothing).
+    // property last took it or the host last set it (a drag tells the control nothing).
     void suitLaFigureAvantEcriture();
+    // The library's text of the figure now, from which a later change of the figure is told.
+    void noteTexteDeLaBibliotheque();
     void remplaceFigureParImage();
     void effaceImage();
     static bool passifSelon(const std::string& initialisation);
@@ -162,8 +168,8 @@ private:
     Bibliotheque& bibliotheque_;
     std::unique_ptr<FenetreControle> fenetre_;
     std::string texteDeLaFigure_;
-    // The library's text of the figure when the property last followed it (at creation, on a
-    // notice); unknown when the library gave none.
+    // The library's text of the figure when the property last followed it or was set (at
+    // creation, on a notice, on a let); unknown when the library gave none.
     std::optional<std::string> texteDeLaBibliotheque_;
     std::string initialisation_;
     std::string nomDuFichier_;

@@ -335,20 +335,62 @@ TEST_F(ControleKR0Test, AFigureDraggedAndSavedAtOnceIsSavedAsTheUserLeftIt) {
     EXPECT_TRUE(boites.empty()) << boites.front();
 }
 
-// A figure whose text the library's block cannot hold gives no text: the control keeps the one it
-// has, on a notice and in the saved bag, rather than an empty one.
-TEST_F(ControleKR0Test, AFigureTooLargeToHandOverKeepsItsText) {
-    const std::string figure =
-        std::string(figureSolideKR0).substr(0, std::string(figureSolideKR0).rfind("Fin de la figure")) +
-        "Commentaire\r\n" + std::string(70000, 'x') + "\r\nFin de la figure";
-    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figure}}};
-    VKcontrole* c = controle(&s);
-    ASSERT_EQ(appelle(c, "ObjetValide", {texteKR0("W")}).entier, 1);
-    ASSERT_EQ(appelle(c, "TexteFigure").texte, "");
-    plat::send(fn<decltype(&VKControleFenetre)>("VKControleFenetre")(c), plat::WM_KEYUP, 1028, 0);
-    EXPECT_EQ(appelle(c, "TexteDeLaFigure", {}, VK_LIT).texte, figure);
-    EXPECT_EQ(sauve(c).at("TexteDeLaFigure").texte, figure);
+// What the bag holds is the last of the user's change and the host's text: a text the host sets
+// after a drag is saved as it was set, a drag after it is saved as the user left the figure.
+TEST_F(ControleKR0Test, TheLastOfTheUsersChangeAndTheHostsTextIsSaved) {
+    dernierDesDeuxSauve(figureSolideKR0, std::string(figureSolideKR0) + "\r\nb = 42", 120, 80, 150, 60);
     EXPECT_TRUE(boites.empty()) << boites.front();
+}
+
+// Nothing the control holds is a figure that could not be saved: a figure text the library's
+// block cannot hold is refused at Show with the library's message, and the bag keeps the host's
+// text; lines that would make the figure too large are refused as they run; a figure that a drag
+// makes too large to hand over is saved as it was, and the user is told.
+TEST_F(ControleKR0Test, AFigureTooLargeToSaveIsRefusedOrSaidSo) {
+    const std::string debut =
+        std::string(figureSolideKR0).substr(0, std::string(figureSolideKR0).rfind("Fin de la figure"));
+    const std::string grande = debut + "Commentaire\r\n" + std::string(70000, 'x') + "\r\nFin de la figure";
+    SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, grande}}};
+    VKcontrole* c = controle(&s);
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_NE(boites[0].find("Fichier trop grand."), std::string::npos) << boites[0];
+    EXPECT_EQ(appelle(c, "ObjetValide", {texteKR0("W")}).entier, 0);
+    EXPECT_EQ(sauve(c).at("TexteDeLaFigure").texte, grande);
+    detruit(c);
+
+    // A figure of 64.5 KB, then 120 reals.
+    SacKR0 s2{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, debut + "Commentaire\r\n" + std::string(64500, 'x')}}};
+    c = controle(&s2);
+    const std::string ecrite = appelle(c, "TexteFigure").texte;
+    ASSERT_GT(ecrite.size(), 64500u);
+    std::string lignes;
+    for (int k = 1; k <= 120; ++k) lignes += "r" + std::to_string(k) + " = " + std::to_string(k) + "\r\n";
+    boites.clear();
+    appelle(c, "ExecuteLigne", {texteKR0(lignes.c_str())});
+    ASSERT_FALSE(boites.empty());
+    EXPECT_NE(boites[0].find("Structure satur\xE9" "e"), std::string::npos) << boites[0];
+    const std::string figure = appelle(c, "TexteFigure").texte;
+    ASSERT_FALSE(figure.empty());
+    EXPECT_EQ(appelle(c, "ObjetValide", {texteKR0("r120")}).entier, 0);
+    EXPECT_EQ(sauve(c).at("TexteDeLaFigure").texte, figure);
+    detruit(c);
+
+    // A figure whose text fills the block to its last character: A dragged no longer fits.
+    const std::string titre = "\r\nCommentaire\r\n";
+    const std::string fin = "\r\nFin de la figure";
+    const std::string sans = std::string(ecrite, 0, ecrite.rfind(titre)) + fin;
+    const std::string plein = std::string(sans).insert(sans.size() - fin.size(),
+                                                       titre + std::string(65535 - sans.size() - titre.size(), 'x'));
+    SacKR0 s3{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, plein}}};
+    boites.clear();
+    c = controle(&s3);
+    ASSERT_EQ(appelle(c, "TexteFigure").texte, plein);
+    glisse(c, 120, 80, 150, 60);
+    ASSERT_EQ(appelle(c, "TexteFigure").texte, "");
+    EXPECT_TRUE(boites.empty()) << boites.front();
+    EXPECT_EQ(sauve(c).at("TexteDeLaFigure").texte, plein);
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_NE(boites[0].find("trop grande pour \xEAtre enregistr\xE9" "e"), std::string::npos) << boites[0];
 }
 
 // The members that name a figure: numbers of no figure of the library get its empty answers,

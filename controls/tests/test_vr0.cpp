@@ -453,6 +453,34 @@ TEST_F(ControleVR0Test, AFigureDraggedAndSavedAtOnceIsSavedAsTheUserLeftIt) {
     EXPECT_TRUE(boites.empty()) << boites.front();
 }
 
+// What the bag holds is the last of the user's change and the host's text: a text the host sets
+// after a drag is saved as it was set, a drag after it is saved as the user left the figure.
+TEST_F(ControleVR0Test, TheLastOfTheUsersChangeAndTheHostsTextIsSaved) {
+    dernierDesDeuxSauve("Figure Varenda\r\nPosition de Roxy: Xmin: -5, Xmax: 5, Ymax: 5\r\n"
+                        "A point libre\r\nObjet libre A, param\xE8tres: 0, 0\r\nFin de la figure",
+                        "Figure Varenda\r\nA point libre\r\nb = 42\r\nFin de la figure", 120, 80, 150, 50);
+    EXPECT_TRUE(boites.empty()) << boites.front();
+}
+
+// A figure of 64.5 KB to which a host adds 120 reals: the line that would make the figure too
+// large to save is refused with its message, and the bag holds the figure as it is.
+TEST_F(ControleVR0Test, LinesThatWouldMakeTheFigureTooLargeAreRefused) {
+    const std::string figure = "Figure Varenda\r\nA point libre\r\nCommentaire\r\n" + std::string(64500, 'x') +
+                               "\r\nFin de la figure";
+    SacVR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figure}}};
+    VKcontrole* c = controle(&s);
+    ASSERT_GT(appelle(c, "TexteFigure").texte.size(), 64500u);
+    std::string lignes;
+    for (int k = 1; k <= 120; ++k) lignes += "r" + std::to_string(k) + " = " + std::to_string(k) + "\r\n";
+    appelle(c, "ExecuteLigne", {texteVR0(lignes.c_str())});
+    ASSERT_FALSE(boites.empty());
+    EXPECT_NE(boites[0].find("Structure satur\xE9" "e"), std::string::npos) << boites[0];
+    EXPECT_EQ(appelle(c, "ObjetValide", {texteVR0("r120")}).entier, 0);
+    const std::string ecrite = appelle(c, "TexteFigure").texte;
+    ASSERT_FALSE(ecrite.empty());
+    EXPECT_EQ(sauve(c).at("TexteDeLaFigure").texte, ecrite);
+}
+
 // ---- Passive mode ----
 
 TEST_F(ControleVR0Test, APassiveControlShowsAPictureAndGivesTheClipboardBack) {

@@ -11,9 +11,9 @@
 #include "plane/mathtext/miseenpage.h"
 #include "plane/mathtext/palettemodeles.h"
 #include "plane/mathtext/polices.h"
+#include "plane/model/crochetstexte.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
-#include "plane/text/ecriture.h"
 
 namespace vr {
 
@@ -42,8 +42,7 @@ bool appliqueCommentaireVR(std::int32_t numero, const std::string& texte) {
     if (!f) return false;
     TtexteDetenu ancien = std::exchange(f->commentaire, texte.empty() ? TtexteDetenu() : TtexteDetenu(texte));
     // The figure must still be writable whole, or it could be neither saved nor undone.
-    std::string ecrit;
-    if (ecritTexteFigure(*f, ecrit) != 0) {
+    if (!texteFigureEcrivible(*f)) {
         f->commentaire = std::move(ancien);
         afficheErreur(erreurStructureSaturee);
         return false;

@@ -225,6 +225,11 @@ bool executeCommandeDialogue(TfigureVarenda& f) {
         case commandeReglagesImpression: succes = reglagesImpression(f); break;
         default: succes = creeObjetDuDialogue(f, arguments); break;
     }
+    // A change after which the figure's text would no longer fit is refused.
+    if (succes && !reglages && devenueNonEcrivible(f, figureSauvegardee())) {
+        afficheErreur(erreurStructureSaturee);
+        succes = false;
+    }
 
     if (!reglages) {
         if (succes) {

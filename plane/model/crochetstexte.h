@@ -62,4 +62,17 @@ struct CrochetsTexte {
 
 extern CrochetsTexte crochetsTexte;
 
+// Whether the figure's whole text can still be written; with no writer it can. A change after
+// which it could not is refused: the figure could no longer be saved.
+inline bool texteFigureEcrivible(const TfigureVarenda& figure) {
+    std::string texte;
+    return !crochetsTexte.ecritTexteFigure || crochetsTexte.ecritTexteFigure(figure, texte) == 0;
+}
+// Whether a change made a figure that could be saved into one that cannot; avant is the figure
+// before it, when kept. A figure that was already too large may still be changed, and so made
+// smaller.
+inline bool devenueNonEcrivible(const TfigureVarenda& figure, const TfigureVarenda* avant) {
+    return !texteFigureEcrivible(figure) && (!avant || texteFigureEcrivible(*avant));
+}
+
 }  // namespace vr

@@ -30,8 +30,6 @@ namespace vr {
 
 namespace {
 
-constexpr std::uint16_t phraseChargementImpossible = 11112;
-constexpr std::uint16_t phraseErreur = 11114;
 constexpr std::uint16_t phraseDonneeManquante = 523;  // "Il manque une donnée."
 constexpr std::uint32_t derniereMinuterieRepetition = 255;
 constexpr const char* extensionImageCompagne = "jpg";
@@ -69,7 +67,8 @@ void chargeImageCompagne(TfigureVarenda& f) {
     f.imageFond = plat::loadPictureFile(nom);
     if (f.imageFond != 0) return;
     f.fichierImageFond.vide();
-    base::afficheMessage(phraseDeNumero(phraseChargementImpossible) + "\r\n" + nom, phraseDeNumero(phraseErreur));
+    base::afficheMessage(phraseDeNumero(base::phraseChargementImpossible) + "\r\n" + nom,
+                         phraseDeNumero(base::phraseErreurChargement));
 }
 
 // The file's folder with its last separator; a bare name leaves the working folder alone.
@@ -169,10 +168,7 @@ std::uint16_t chargeFigureDepuisFichier(TfigureVarenda& f, std::string_view nom)
 }
 
 void signaleFichierIlisible(std::string_view nom, std::uint16_t raison) {
-    std::string texte = phraseDeNumero(phraseChargementImpossible);
-    if (!nom.empty()) texte += "\r\n" + std::string(nom);
-    if (raison != 0) texte += "\r\n" + phraseDeNumero(raison);
-    base::afficheMessage(texte, phraseDeNumero(phraseErreur));
+    base::signaleFichierIlisible(phraseDeNumero, nom, raison);
 }
 
 TfigureVarenda* creeFigureDansFenetre(plat::Hwnd fenetre, std::string_view nom, std::int32_t n) {

@@ -16,7 +16,7 @@ namespace vr {
 
 using base::longueurMaxFichierFigure;
 constexpr std::uint16_t codeFichierIlisible = base::resultatFichierNonLu;
-constexpr std::uint16_t phraseFichierTropGrand = 11111;
+using base::phraseFichierTropGrand;
 // texteRefuse: a faulty text waits for the editor; a text cut at its last whole line too.
 constexpr std::uint8_t texteFautifEnAttente = 1;
 constexpr std::uint8_t texteCoupeEnAttente = 2;

@@ -90,12 +90,7 @@ void remplitFigure(std::int32_t n, TVRFen& v, const char* fichier, const char* t
     }
 }
 
-// A text longer than a figure file may be could never be saved: refused as such a file is.
-bool texteTropLong(const char* texte) {
-    if (vue(texte).size() < longueurMaxFichierFigure) return false;
-    signaleFichierIlisible({}, phraseFichierTropGrand);
-    return true;
-}
+bool texteTropLong(const char* texte) { return base::refuseTexteTropLong(phraseDeNumero, vue(texte)); }
 
 std::uint8_t objetDeCategorie(const TfigureVarenda& f, const char* nom, TcategorieObjet categorie) {
     return chercheObjetDeCategorie(f, vue(nom), categorie);

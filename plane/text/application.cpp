@@ -5,10 +5,12 @@
 
 #include "base/annulations.h"
 #include "base/etat.h"
+#include "base/fichiers.h"
 #include "base/gardes.h"
 #include "base/messages.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/annulation.h"
+#include "plane/model/crochetstexte.h"
 #include "plane/model/demande.h"
 #include "plane/model/figures.h"
 #include "plane/model/prototypes.h"
@@ -49,6 +51,8 @@ bool confirmeRemplacement() {
 bool appliqueTexteFigure(TfigureVarenda& f, const char* texte, bool depuisEditeur, std::int32_t& ligne) {
     ligne = 0;
     if (!texte) return false;
+    // What no figure file could hold could never be saved.
+    if (base::refuseTexteTropLong(phraseDeNumero, texte)) return false;
     detruitMenuFigure(f);
     sauvegardeFigure(f);
     // The backup keeps the prototypes until the outcome is known.
@@ -56,6 +60,10 @@ bool appliqueTexteFigure(TfigureVarenda& f, const char* texte, bool depuisEditeu
     reinitialiseFigure(f);
     ligne = litTexteEntier(f, texte);
     bool succes = ligne == 0;
+    // A text that reads into a figure whose own text would not fit is refused as too long a one.
+    const bool tropGrand = succes && !texteFigureEcrivible(f);
+    if (tropGrand) base::signaleFichierIlisible(phraseDeNumero, {}, base::phraseFichierTropGrand);
+    succes = succes && !tropGrand;
     if (succes && depuisEditeur && figureAutonome(f) && f.fenetreDessin != 0) succes = confirmeRemplacement();
 
     if (succes) {
@@ -85,7 +93,7 @@ bool appliqueTexteFigure(TfigureVarenda& f, const char* texte, bool depuisEditeu
         // What the reading made of prototypes goes; the figure's own come back with the backup.
         liberePrototypes(f);
         restaureFigure(f);
-        if (!depuisEditeur) base::afficheMessage(phraseDeNumero(phraseTexteIncorrect), f.titre.vue());
+        if (!depuisEditeur && !tropGrand) base::afficheMessage(phraseDeNumero(phraseTexteIncorrect), f.titre.vue());
     }
     if (crochetsRendu.exporteValeursPartagees) crochetsRendu.exporteValeursPartagees(f);
     return succes;

@@ -623,6 +623,11 @@ bool executeCommandeDialogue(TfigureKorimble& f) {
         case commandeDialogueReglagesImpression: succes = reglagesImpression(f); break;
         default: succes = creeObjetDialogue(f, t); break;
     }
+    // A change after which the figure's text would no longer fit is refused: it could not be saved.
+    if (succes && !reglages && devenueNonEcrivible(f, sauvegardeRecente())) {
+        afficheErreur(erreurStructureSaturee);
+        succes = false;
+    }
 
     if (!reglages) {
         if (succes) {

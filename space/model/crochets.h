@@ -96,8 +96,20 @@ struct CrochetsTexte {
     // Reads such a text into the figure, which the store has just reset, as a file's
     // prototypes are read. 0, or the line of the first fault. Empty: none read.
     std::int32_t (*litPrototypesAnnulation)(TfigureKorimble& figure, std::string_view texte) = nullptr;
+    // Whether the figure's whole text can still be written. Empty: it can.
+    bool (*texteEcrivible)(const TfigureKorimble& figure) = nullptr;
 };
 
 extern CrochetsTexte crochetsTexte;
+
+// Whether a change turned a figure that could be saved into one whose text no longer fits;
+// avant is the figure before it, when kept. Such a change is refused; a figure that was already
+// too large (a drag made it so) may still be changed, and so made smaller.
+inline bool devenueNonEcrivible(const TfigureKorimble& figure, const TfigureKorimble* avant) {
+    const auto ecrivible = [](const TfigureKorimble& g) {
+        return !crochetsTexte.texteEcrivible || crochetsTexte.texteEcrivible(g);
+    };
+    return !ecrivible(figure) && (!avant || ecrivible(*avant));
+}
 
 }  // namespace kr

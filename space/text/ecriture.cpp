@@ -760,6 +760,11 @@ std::uint16_t ecritTexteFigure(const TfigureKorimble& f, std::string& texte, boo
     return erreurTexteTropLong;
 }
 
+bool texteFigureEcrivible(const TfigureKorimble& f) {
+    std::string texte;
+    return ecritTexteFigure(f, texte) == 0;
+}
+
 std::string texteInstantaneFigure(const TfigureKorimble& f) {
     std::string texte;
     ecritTexteFigure(f, texte, false);
@@ -789,6 +794,7 @@ void installeCrochetsEcriture() {
         return sansFinDeLigne(particularitesDessin(f, k));
     };
     crochetsTexte.ecritPrototypesAnnulation = textePrototypesAnnulation;
+    crochetsTexte.texteEcrivible = texteFigureEcrivible;
 }
 
 }  // namespace kr

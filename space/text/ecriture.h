@@ -166,6 +166,9 @@ std::uint16_t ecritTexteFigure(const TfigureKorimble& figure, std::string& texte
 inline std::uint16_t ecritTexteFigure(const TfigureKorimble& figure, std::string& texte) {
     return ecritTexteFigure(figure, texte, sectionsSeparees);
 }
+// Whether the figure's whole text can be written: a figure that could not be would be neither
+// saved nor handed to a host, so a change that makes one is refused.
+bool texteFigureEcrivible(const TfigureKorimble& figure);
 // The figure's text in the snapshot mode: every object in its place; empty when it would not
 // fit. Undo keeps copies of the figure, not this text.
 std::string texteInstantaneFigure(const TfigureKorimble& figure);

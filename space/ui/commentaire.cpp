@@ -112,8 +112,7 @@ const fen::TcrochetsCommentaire crochetsCommentaireKR{
 bool appliqueCommentaire(TfigureKorimble& f, const std::string& texte) {
     char* ancien = std::exchange(f.texteCommentaire, texte.empty() ? nullptr : nouveauTexte(texte));
     // The figure must stay writable whole, or it could be neither saved nor undone.
-    std::string ecrit;
-    if (ecritTexteFigure(f, ecrit) != 0) {
+    if (!texteFigureEcrivible(f)) {
         libereTexte(f.texteCommentaire);
         f.texteCommentaire = ancien;
         afficheErreur(erreurStructureSaturee);

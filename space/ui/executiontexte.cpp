@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/annulations.h"
+#include "base/fichiers.h"
 #include "base/gardes.h"
 #include "base/lignesexecution.h"
 #include "base/messages.h"
@@ -26,6 +27,7 @@
 #include "space/model/sauvegardefigure.h"
 #include "space/solids/peinture.h"
 #include "space/text/crochetsinterface.h"
+#include "space/text/ecriture.h"
 #include "space/text/execution.h"
 #include "space/ui/arbremenus.h"
 #include "space/ui/evenements.h"
@@ -74,7 +76,13 @@ std::uint16_t executeLigneSauvegardee(TfigureKorimble& f, const std::string& lig
         }
     } sauvegarde{f};
     copieDeSauvegarde(f, sauvegarde.copie);
-    const std::uint16_t r = executePhrase(f, ligne, false, modeLignesHote);
+    std::uint16_t r = executePhrase(f, ligne, false, modeLignesHote);
+    // A line after which the figure's text would no longer fit is refused: nothing is held
+    // that could not be saved.
+    if (!bloque(r) && devenueNonEcrivible(f, sauvegarde.copie)) {
+        afficheErreur(erreurStructureSaturee);
+        r = erreurStructureSaturee;
+    }
     if (bloque(r)) restaureDepuisCopie(f, sauvegarde.copie);
     return r;
 }
@@ -196,6 +204,8 @@ bool appliqueTexteFigure(TfigureKorimble& f, const char* texte, bool demande, st
     ligneFautive = 0;
     if (!texte) return false;
     const std::string t(texte);
+    // What no figure file could hold could never be saved.
+    if (base::refuseTexteTropLong(phraseDeNumero, t)) return false;
     detruitMenuFigure(f.numeroFigure);
     // The figure's prototypes are set aside while the text is read (the reset would free them):
     // they come back with the figure when the text does not replace it.
@@ -225,12 +235,15 @@ bool appliqueTexteFigure(TfigureKorimble& f, const char* texte, bool demande, st
         const base::ValeurPendant<bool> differe(demarrageDiffere, true);
         ligneFautive = litTexteFigure(f, t, modeLignesHote);
     }
+    // A text that reads into a figure whose own text would not fit is refused as too long a one.
+    const bool tropGrand = ligneFautive == 0 && !texteFigureEcrivible(f);
+    if (tropGrand) base::signaleFichierIlisible(phraseDeNumero, {}, base::phraseFichierTropGrand);
     const bool applique =
-        ligneFautive == 0 && (!demande || fenetreDessinFigure(f) == 0 || confirmeRemplacementEspace());
+        ligneFautive == 0 && !tropGrand && (!demande || fenetreDessinFigure(f) == 0 || confirmeRemplacementEspace());
     if (!applique) {
         detruitMenuFigure(f.numeroFigure);
         sauvegarde.restaure();
-        if (!demande) base::afficheMessage(phraseDeNumero(phraseTexteNonApplique), f.titreFigure.vue());
+        if (!demande && !tropGrand) base::afficheMessage(phraseDeNumero(phraseTexteNonApplique), f.titreFigure.vue());
         exporteValeursPartagees(f);
         return false;
     }

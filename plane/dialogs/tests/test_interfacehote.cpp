@@ -106,12 +106,14 @@ TEST_F(InterfaceHote, ATextTooLongToBeSavedIsRefusedWhenHandedOver) {
     EXPECT_EQ(boites.demandes[0].text, "Chargement impossible\r\nFichier trop grand.");
     EXPECT_EQ(boites.demandes[0].caption, "Erreur");
 
-    // One character less is a figure; given again too long, it stays as it was.
-    texte.erase(texte.find('c'), 1);
+    // A shorter text whose figure writes whole is a figure (one character less would write longer,
+    // its point's values and the settings added); given again too long, it stays as it was.
+    texte.erase(texte.find('c'), 1000);
     const std::int16_t n = cree(texte.c_str());
     ASSERT_EQ(n, 1);
     EXPECT_EQ(figure(n).nbObjets, nombreObjetsPredefinis + 1);
-    texte.insert(texte.find('c'), 1, 'c');
+    EXPECT_EQ(boites.demandes.size(), 1u);
+    texte.insert(texte.find('c'), 1000, 'c');
     VRCreeFig(n, nullptr, texte.c_str(), nullptr);
     ASSERT_NE(figureNumero(n), nullptr);
     EXPECT_EQ(figure(n).nbObjets, nombreObjetsPredefinis + 1);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "base/messagesprives.h"
+#include "base/textefigure.h"
 #include "figurereglages.h"
 #include "plane/foundation/fenetremere.h"
 #include "plane/foundation/phrases.h"
@@ -200,6 +201,24 @@ TEST_F(Dialogue, AConstructionPushesTheFigureAsItWasOnlyWhenItSucceeds) {
     EXPECT_EQ(figureSauvegardee(), nullptr);
     ASSERT_TRUE(annule(f));
     EXPECT_EQ(ecrit(), avant);
+}
+
+// A construction after which the figure's text would no longer fit is refused as a failing one
+// is: its message, the figure as before, no undo step.
+TEST_F(Dialogue, AConstructionThatWouldNotFitInTheTextIsRefused) {
+    construit({"A point libre"});
+    const std::string sans = ecrit();
+    f.commentaire = TtexteDetenu(std::string(base::longueurMaxTexteFigure - sans.size(), 'c'));
+    const std::string plein = ecrit();
+    ASSERT_EQ(plein.size(), base::longueurMaxTexteFigure);
+    modele(126, {"Bonjour", "T"});
+    EXPECT_FALSE(executeCommandeDialogue(f));
+    EXPECT_EQ(objet("T"), 0);
+    EXPECT_EQ(ecrit(), plein);
+    EXPECT_EQ(nbAnnulations(f), 0);
+    EXPECT_EQ(figureSauvegardee(), nullptr);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, message(erreurStructureSaturee));
 }
 
 TEST_F(Dialogue, APrototypeMadeFromTheDialogIsOneUndoStep) {
@@ -574,6 +593,56 @@ TEST_F(Execution, AWholeTextReplacesTheFigureWithAnUndoStepOrIsRefused) {
     EXPECT_EQ(nbAnnulations(f), 1);
     ASSERT_TRUE(annule(f));
     EXPECT_EQ(ecrit(), avant);
+}
+
+// Nothing is held that could not be saved: a whole text, or a line, after which the figure's text
+// would not fit is refused with its message, and the figure stays as it was.
+TEST_F(Execution, WhatCouldNotBeSavedIsRefusedWhenItIsGiven) {
+    construit({"A point libre", "Objet libre A, param\xE8tres: 0, 0"});
+    const std::string sans = ecrit();
+    const std::size_t fin = sans.rfind("\r\nFin de la figure");
+    ASSERT_NE(fin, std::string::npos) << sans;
+    std::string commentaire;
+    for (std::size_t k = 0; commentaire.size() < base::longueurMaxTexteFigure - sans.size(); ++k)
+        commentaire += k % 61 == 60 ? '\n' : static_cast<char>('a' + k % 26);
+    const std::string plein = std::string(sans).insert(fin, commentaire);
+    ASSERT_EQ(plein.size(), base::longueurMaxTexteFigure);
+    std::string tropLong = plein;
+    tropLong.insert(fin, "z");
+    // Without the line of A's parameters the text is shorter, but the figure writes it back.
+    const std::size_t a = plein.find("\r\nA point libre");
+    const std::size_t parametres = plein.find("\r\n", a + 2);
+    const std::size_t apres = plein.find("\r\n", parametres + 2);
+    std::string sansParametres = tropLong;
+    sansParametres.erase(parametres, apres - parametres);
+    ASSERT_LT(sansParametres.size(), base::longueurMaxTexteFigure);
+
+    const std::string tropGrand = phraseDeNumero(11112) + "\r\n" + phraseDeNumero(11111);
+    struct Cas {
+        const char* quoi;
+        void (*donne)(const std::string& texte);
+        std::string texte;
+        std::string boite;
+    };
+    const Cas cas[] = {
+        {"a whole text one character too long", [](const std::string& t) { VRExecuterTexte(n, t.c_str()); }, tropLong,
+         tropGrand},
+        {"a shorter text whose figure writes longer", [](const std::string& t) { VRExecuterTexte(n, t.c_str()); },
+         sansParametres, tropGrand},
+        {"an object added to a full text", [](const std::string& t) { VRExecuteLigneFig(n, t.c_str()); },
+         "B point libre", message(erreurStructureSaturee)},
+    };
+    for (const Cas& c : cas) {
+        VRExecuterTexte(n, plein.c_str());
+        ASSERT_EQ(ecrit(), plein) << c.quoi;
+        boites.demandes.clear();
+        c.donne(c.texte);
+        EXPECT_EQ(ecrit(), plein) << c.quoi;
+        ASSERT_FALSE(boites.demandes.empty()) << c.quoi;
+        EXPECT_EQ(boites.demandes.front().text, c.boite) << c.quoi;
+        EXPECT_EQ(objet("B"), 0) << c.quoi;
+    }
+    oublieAnnulations(f);
 }
 
 TEST_F(Execution, FromTheEditorAFigureWithAWindowAsksFirst) {

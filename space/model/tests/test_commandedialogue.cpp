@@ -528,4 +528,21 @@ TEST_F(CommandeDialogueEspace, FailingCreationLeavesTheFigureAndPushesNoSnapshot
     EXPECT_EQ(f.nombreObjets, objets);
 }
 
+// A creation after which the figure's text would no longer fit is refused with its message, as
+// a failing one is: the figure as before, no snapshot, no backup left.
+TEST_F(CommandeDialogueEspace, ACreationAfterWhichTheTextWouldNotFitIsRefused) {
+    reelLibre("a", 1);
+    static int objetsEcrivibles = 0;
+    objetsEcrivibles = f.nombreObjets + 1;
+    crochetsTexte.texteEcrivible = [](const TfigureKorimble& g) { return g.nombreObjets <= objetsEcrivibles; };
+    EXPECT_TRUE(commande(codeCalculAlgebrique, {"b", "a+1"}));
+    const int objets = f.nombreObjets;
+    const int annulations = nbAnnulations(&f);
+    EXPECT_FALSE(commande(codeCalculAlgebrique, {"c", "a+2"}));
+    crochetsTexte.texteEcrivible = nullptr;
+    EXPECT_TRUE(refuse(erreurStructureSaturee, 0));
+    EXPECT_EQ(f.nombreObjets, objets);
+    EXPECT_EQ(nbAnnulations(&f), annulations);
+}
+
 }  // namespace

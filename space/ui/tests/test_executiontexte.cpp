@@ -523,6 +523,84 @@ TEST_F(ExecutionTexteEspace, AWholeTextKeepsTheFiguresTitle) {
     ASSERT_TRUE(imprime);
     ASSERT_TRUE(plat::lastPrintedPage());
     EXPECT_EQ(plat::lastPrintedPage()->title, titre);
+}
+
+// Nothing is held that could not be saved: a text a host gives, or a line it runs, after which
+// the figure's text would not fit is refused with its message, and the figure stays as it was.
+// The largest figure accepted writes whole, and undo keeps bringing it back whole.
+TEST_F(ExecutionTexteEspace, WhatCouldNotBeSavedIsRefusedWhenItIsGiven) {
+    const std::string debut =
+        joint({"Figure Korimble", "A point libre dans l'espace", "   Objet libre A, paramètres: 0, 0, 0"});
+    KRExecuterTexte(numero, debut.c_str());
+    ASSERT_TRUE(existe("A"));
+    const std::string sans = ecrit(f);
+    const std::string parametres = cp("\r\n   Objet libre A, paramètres: 0, 0, 0");
+    ASSERT_NE(sans.find(parametres), std::string::npos) << sans;
+    // The comment that fills the text to its last character, before its end line.
+    const std::string titre = "\r\nCommentaire\r\n";
+    std::string commentaire;
+    for (std::size_t k = 0; commentaire.size() < longueurMaxTexteFigure - sans.size() - titre.size(); ++k)
+        commentaire += k % 61 == 60 ? '\n' : static_cast<char>('a' + k % 26);
+    const std::size_t fin = sans.rfind("\r\nFin de la figure");
+    const std::string plein = std::string(sans).insert(fin, titre + commentaire);
+    ASSERT_EQ(plein.size(), longueurMaxTexteFigure);
+    const std::string tropLong = std::string(plein).insert(fin + titre.size(), "z");
+    std::string sansParametres = tropLong;
+    sansParametres.erase(sansParametres.find(parametres), parametres.size());
+
+    const std::string tropGrand = phraseDeNumero(11112) + "\r\n" + phraseDeNumero(11111);
+    const std::string saturee = phraseDeNumero(erreurStructureSaturee);
+    struct Cas {
+        const char* quoi;
+        void (*donne)(const std::string& texte);
+        std::string texte;
+        std::string boite;
+    };
+    const Cas cas[] = {
+        {"a whole text one character too long", [](const std::string& t) { KRExecuterTexte(numero, t.c_str()); },
+         tropLong, tropGrand},
+        {"the same with a header, as lines", [](const std::string& t) { KRExecuteLigneFigEtRedessine(numero, t.c_str()); },
+         tropLong, tropGrand},
+        {"a shorter text whose figure writes longer", [](const std::string& t) { KRExecuterTexte(numero, t.c_str()); },
+         sansParametres, tropGrand},
+        {"an object added to a full text", [](const std::string& t) { KRExecuteLigneFig(numero, t.c_str()); },
+         cp("B point libre dans l'espace"), saturee},
+        {"a free point placed where its values no longer fit",
+         [](const std::string& t) { KRExecuteLigneFigEtRedessine(numero, t.c_str()); },
+         cp("Objet libre A, paramètres: 1.5, 2.5, 3.5"), saturee},
+    };
+    ASSERT_LT(sansParametres.size(), longueurMaxTexteFigure);
+    for (const Cas& c : cas) {
+        KRExecuterTexte(numero, plein.c_str());
+        ASSERT_EQ(ecrit(f), plein) << c.quoi;
+        boites.demandes.clear();
+        c.donne(c.texte);
+        EXPECT_EQ(ecrit(f), plein) << c.quoi;
+        ASSERT_FALSE(boites.demandes.empty()) << c.quoi;
+        EXPECT_EQ(boites.demandes.front().text, c.boite) << c.quoi;
+        EXPECT_FALSE(existe("B")) << c.quoi;
+    }
+
+    // The largest figure, replaced, comes back whole from undo, and again after a redo.
+    boites.demandes.clear();
+    KRExecuterTexte(numero, plein.c_str());
+    KRExecuterTexte(numero, debut.c_str());
+    EXPECT_EQ(ecrit(f), sans);
+    ASSERT_TRUE(annule(f));
+    EXPECT_EQ(ecrit(f), plein);
+    ASSERT_TRUE(annuleAnnulation(f));
+    EXPECT_EQ(ecrit(f), sans);
+    ASSERT_TRUE(annule(f));
+    EXPECT_EQ(ecrit(f), plein);
+    EXPECT_TRUE(boites.demandes.empty());
+
+    // A figure already too large, made so by no line, may still be changed, and so made smaller.
+    libereTexte(f.texteCommentaire);
+    f.texteCommentaire = nouveauTexte(commentaire + std::string(200, 'z'));
+    KRExecuteLigneFig(numero, cp("Supprimer A").c_str());
+    EXPECT_FALSE(existe("A"));
+    EXPECT_TRUE(boites.demandes.empty());
+    EXPECT_FALSE(texteFigureEcrivible(f));
     oublieAnnulations(f);
 }
 
