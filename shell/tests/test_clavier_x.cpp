@@ -32,6 +32,7 @@
 #include "shell/fenetrefigure.h"
 #include "shell/fenetreprincipale.h"
 #include "shell/outils.h"
+#include "shell/tests/demeureessai.h"
 #include "shell/tests/clavierx.h"
 #include "testing/attente.h"
 
@@ -373,17 +374,7 @@ Scenario* scenario = nullptr;
 
 // Run by the build that lies beside the space library, as the main program lies.
 TEST(ClavierX, ModifiersReleasedElsewhereAreReleasedAndToolWindowsGoOnEscapeOrF4) {
-    const fs::path dossier = fs::temp_directory_path() / ("vk_clavier_x_" + std::to_string(::getpid()));
-    fs::remove_all(dossier);
-    for (const char* s : {"config", "data", "run", "Documents"}) fs::create_directories(dossier / s);
-    fs::permissions(dossier / "run", fs::perms::owner_all);
-    ::setenv("HOME", dossier.c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (dossier / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (dossier / "data").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (dossier / "run").c_str(), 1);
-    ::unsetenv("VK_NOUVELLE_FIGURE");
-    ::unsetenv("LANGUAGE");
-    ::setenv("LANG", "C.UTF-8", 1);
+    const fs::path dossier = vktest::demeureProgramme("vk_clavier_x_");
 
     Scenario s(dossier);
     scenario = &s;
