@@ -14,7 +14,9 @@
 
 #include "base/annexe.h"
 #include "base/erreurs.h"
+#include "fenetres/filtretouches.h"
 #include "platform/dc.h"
+#include "platform/keys.h"
 #include "platform/metrics.h"
 #include "platform/qtext.h"
 
@@ -114,7 +116,11 @@ private:
 
 TBoiteFiltreMenu::TBoiteFiltreMenu(std::int32_t numero, const TcrochetsFiltreMenus& crochets)
     : WidgetWindow(plat::WindowKind::TopLevel), numero_(numero), crochets_(&crochets),
-      liaison_(std::make_unique<QObject>()) {
+      liaison_(std::make_unique<FiltreTouches>([this](std::uint32_t vk) {
+          bool prise = false;
+          base::gardeEntree([&] { prise = MaKeyDown(vk); });
+          return prise;
+      })) {
     QWidget* c = client();
     const auto titre = [&](const char* nom, plat::Colorref couleur) {
         auto* l = new QLabel(c);
@@ -140,6 +146,7 @@ TBoiteFiltreMenu::TBoiteFiltreMenu(std::int32_t numero, const TcrochetsFiltreMen
         QPalette p = l->palette();
         p.setColor(QPalette::Text, couleurFiltre(couleur));
         l->setPalette(p);
+        l->installEventFilter(liaison_.get());
         return l;
     };
     autorises_ = liste("boiteListeAutorises", true, bleuMarineFiltre);
@@ -150,6 +157,7 @@ TBoiteFiltreMenu::TBoiteFiltreMenu(std::int32_t numero, const TcrochetsFiltreMen
         b->setAutoDefault(false);
         QObject::connect(b, &QPushButton::clicked, liaison_.get(),
                          [this, clic] { base::gardeEntree([&] { (this->*clic)(); }); });
+        b->installEventFilter(liaison_.get());
         return b;
     };
     ok_ = bouton("BoutonOk", "Ok", &TBoiteFiltreMenu::BoutonOkClick);
@@ -284,6 +292,12 @@ void TBoiteFiltreMenu::FormCloseQuery() {
     BoutonAnnulerClick();
 }
 
+bool TBoiteFiltreMenu::MaKeyDown(std::uint32_t touche) {
+    if (!crochets_->echapAnnule || (touche != plat::VK_ESCAPE && touche != plat::VK_F4)) return false;
+    BoutonAnnulerClick();
+    return true;
+}
+
 plat::LResult TBoiteFiltreMenu::handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) {
     switch (message) {
     case plat::WM_SIZE: {
@@ -300,6 +314,8 @@ plat::LResult TBoiteFiltreMenu::handleMessage(std::uint32_t message, plat::WPara
         return 0;
     }
     case plat::WM_CLOSE: base::gardeEntree([this] { FormCloseQuery(); }); return 0;
+    // The window itself has the keyboard when it opens.
+    case plat::WM_KEYDOWN: base::gardeEntree([&] { MaKeyDown(static_cast<std::uint32_t>(w)); }); return 0;
     default: return WidgetWindow::handleMessage(message, w, l);
     }
 }

@@ -37,6 +37,8 @@ struct TcrochetsFiltreMenus {
     void (*rattache)(std::int32_t numero, plat::Hwnd fenetre) = nullptr;
     void (*aide)(plat::Hwnd fenetre, std::uint16_t commande, std::uint16_t donnee) = nullptr;
     TtableDesVariablesPartagees* (*table)() = nullptr;
+    // Escape and F4 cancel, in the window and on its lists and buttons.
+    bool echapAnnule = false;
 };
 
 // The line of a menu position: "2-1-1-9 A abscisse entière"; a sub-menu's is indented by seven
@@ -63,6 +65,8 @@ public:
     void BoutonAnnulerClick();
     void BoutonAideClick();
     void FormCloseQuery();
+    // Esc or F4, where the library has them cancel. True when the key is taken.
+    bool MaKeyDown(std::uint32_t touche);
     // Each list takes only what is dragged from the other; a drop acts as the button toward it.
     bool boiteListeAutorisesDragOver(const QObject* source) const;
     void boiteListeAutorisesDragDrop(const QObject* source);
@@ -86,7 +90,8 @@ private:
     bool annule_ = true;
     bool fini_ = false;  // Ok or Cancel given: the close is on its way
 
-    std::unique_ptr<QObject> liaison_;  // the connections die with it, before the widgets
+    // The connections die with it, before the widgets; it watches the keys of the lists and buttons.
+    std::unique_ptr<QObject> liaison_;
     QPointer<QLabel> titreAutorises_, titreInterdits_;
     QPointer<QListWidget> autorises_, interdits_;
     QPointer<QPushButton> ok_, annuler_, aide_, interdit_, permis_;

@@ -1,8 +1,6 @@
 // The recall chooser.
 #include "fenetres/rappelsutiles.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
@@ -12,10 +10,10 @@
 #include "base/gardes.h"
 #include "base/messages.h"
 #include "base/messagesprives.h"
+#include "fenetres/filtretouches.h"
 #include "fenetres/suppressiondifferee.h"
 #include "platform/keys.h"
 #include "platform/qtext.h"
-#include "platform/qtinput.h"
 
 namespace fen {
 
@@ -55,25 +53,6 @@ std::string texteRappels(const std::vector<std::string>& definitions) {
     return premier ? std::string() : t;
 }
 
-// Esc and F4 on the buttons, as on the list.
-class TFenRaPour::Liaison final : public QObject {
-public:
-    explicit Liaison(TFenRaPour& f) : fenetre_(f) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        const auto* k = static_cast<QKeyEvent*>(e);
-        bool prise = false;
-        const std::uint32_t vk = plat::virtualKey(k->key(), k->modifiers());
-        fenetre_.gere([&] { prise = fenetre_.MaKeyDown(vk); });
-        return prise;
-    }
-
-private:
-    TFenRaPour& fenetre_;
-};
-
 template <class F>
 void TFenRaPour::gere(F&& f) {
     SuppressionDifferee<TFenRaPour>::gere(this, occupe_, abandonne_, f);
@@ -91,7 +70,12 @@ TFenRaPour::TFenRaPour(RappelsUtiles& bibliotheque, std::int32_t numero, plat::H
       largeurProprietaire_(largeurProprietaire),
       pourAutreFenetre_(largeurProprietaire != 0),
       code_(code),
-      liaison_(std::make_unique<Liaison>(*this)) {
+      // Esc and F4 on the buttons, as on the list.
+      liaison_(std::make_unique<FiltreTouches>([this](std::uint32_t vk) {
+          bool prise = false;
+          gere([&] { prise = MaKeyDown(vk); });
+          return prise;
+      })) {
     QWidget* c = client();
     if (!c) return;
     const auto bouton = [&](const char* nom, int rang, auto faire) {
@@ -129,6 +113,8 @@ plat::LResult TFenRaPour::handleMessage(std::uint32_t message, plat::WParam w, p
     switch (message) {
     case plat::WM_SIZE: gere([this] { FormResize(); }); return 0;
     case plat::WM_CLOSE: gere([this] { FormCloseQuery(); }); return 0;
+    // The window itself has the keyboard when it opens.
+    case plat::WM_KEYDOWN: gere([&] { MaKeyDown(static_cast<std::uint32_t>(w)); }); return 0;
     default: return WidgetWindow::handleMessage(message, w, l);
     }
 }

@@ -90,6 +90,7 @@ struct CrochetsRappelsUtiles {
 };
 
 class TFenRaPour;
+class FiltreTouches;
 
 // One library's chooser: at most one open.
 class RappelsUtiles {
@@ -188,8 +189,7 @@ private:
 
     QPointer<QPushButton> boutonOk_, boutonAnnuler_, boutonAide_;
     QPointer<ListeMath> liste_;
-    class Liaison;
-    std::unique_ptr<Liaison> liaison_;
+    std::unique_ptr<FiltreTouches> liaison_;
 
     int occupe_ = 0;
     bool abandonne_ = false;

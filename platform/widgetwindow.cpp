@@ -172,9 +172,15 @@ protected:
     }
     void focusInEvent(QFocusEvent* e) override {
         QWidget::focusInEvent(e);
+        // The releases made in a dialog or a menu meanwhile were not seen here: the keyboard
+        // is asked.
+        noteModifiers(QGuiApplication::queryKeyboardModifiers());
         if (owner_) sansException([&] { detail::noteFocus(handle_); });
     }
+    // The modifiers as the event gives them, then the key itself, which the event may count
+    // before or after its own press.
     void keyPressEvent(QKeyEvent* e) override {
+        noteModifiers(e->modifiers());
         for (const InputMessage& m : keyPressMessages(*e)) {
             noteKeyMessage(m.message, m.wParam);
             post(handle_, m.message, m.wParam, m.lParam);
@@ -182,6 +188,7 @@ protected:
         e->accept();
     }
     void keyReleaseEvent(QKeyEvent* e) override {
+        noteModifiers(e->modifiers());
         for (const InputMessage& m : keyReleaseMessages(*e)) {
             noteKeyMessage(m.message, m.wParam);
             post(handle_, m.message, m.wParam, m.lParam);

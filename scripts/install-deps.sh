@@ -13,6 +13,8 @@ paquets=(
   qt6-translations-l10n
   # The end-to-end test: an X server of its own and a window manager.
   xvfb openbox
+  # Its keyboard test presses keys on the X server.
+  libxtst-dev
   # The fuzzing targets, which make test compiles: clang and its runtime, libFuzzer included.
   clang libclang-rt-dev
 )

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <functional>
@@ -334,6 +336,64 @@ TEST_F(FenetresQt, KeyStateFollowsTheKeysAndTheModifiersOfMouseEvents) {
     EXPECT_FALSE(keyIsDown(VK_SHIFT));
     EXPECT_FALSE(keyIsDown(VK_CONTROL));
     pumpUntilIdle();
+}
+
+// A modifier pressed over the window and released where the window does not see it (a dialog's
+// field, an open menu) is released once the window has the keyboard back; the next plain key is
+// read plain.
+TEST_F(FenetresQt, AModifierReleasedElsewhereIsReleasedWhenTheKeyboardComesBack) {
+    Journal f;
+    setClientSize(f.h(), 100, 50);
+    showWindow(f.h(), SW_SHOW);
+    QWidget dialogue;
+    auto* champ = new QLineEdit(&dialogue);
+    QMenu menu;
+    menu.addAction("Point");
+    struct Cas {
+        const char* nom;
+        Qt::Key modificateur;
+        std::uint32_t vk;
+        std::function<void(Qt::Key)> relache;  // the release, where the keyboard went
+    };
+    const Cas cas[] = {
+        {"Shift released in a dialog's field", Qt::Key_Shift, VK_SHIFT,
+         [&](Qt::Key k) {
+             dialogue.show();
+             QApplication::setActiveWindow(&dialogue);
+             champ->setFocus();
+             QTest::keyClick(champ, Qt::Key_A, Qt::ShiftModifier);
+             QTest::keyRelease(champ, k);
+             dialogue.hide();
+             QApplication::setActiveWindow(f.frame());
+         }},
+        {"Alt released in a menu left with Escape", Qt::Key_Alt, VK_MENU,
+         [&](Qt::Key k) {
+             menu.popup(f.client()->mapToGlobal(QPoint(5, 5)));
+             QTest::keyRelease(&menu, k);
+             QTest::keyClick(&menu, Qt::Key_Escape);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        releaseAllKeys();
+        QApplication::setActiveWindow(f.frame());
+        f.client()->setFocus();
+        ASSERT_TRUE(vktest::attend([&] { return f.client()->hasFocus(); }));
+        QTest::keyPress(f.client(), c.modificateur);
+        EXPECT_TRUE(keyIsDown(c.vk));
+        c.relache(c.modificateur);
+        ASSERT_TRUE(vktest::attend([&] { return f.client()->hasFocus(); }));
+        EXPECT_FALSE(keyIsDown(c.vk));
+        // A plain key: no modifier with it, whatever the record said before.
+        setAsyncKeyState(c.vk, true);
+        pumpUntilIdle();
+        f.recus.clear();
+        QTest::keyClick(f.client(), Qt::Key_N);
+        EXPECT_FALSE(keyIsDown(c.vk));
+        pumpUntilIdle();
+        EXPECT_EQ(f.entre(WM_KEYDOWN, WM_SYSCHAR), (std::vector<std::pair<std::uint32_t, WParam>>{
+                                                        {WM_KEYDOWN, 'N'}, {WM_CHAR, 'n'}, {WM_KEYUP, 'N'}}));
+    }
 }
 
 TEST_F(FenetresQt, MouseMessagesAndCapture) {

@@ -44,6 +44,7 @@
 #include "shell/fenetreprincipale.h"
 #include "shell/menufigure.h"
 #include "shell/outils.h"
+#include "shell/tests/demeureessai.h"
 #include "testing/attente.h"
 
 namespace fs = std::filesystem;
@@ -1332,17 +1333,7 @@ Scenario* scenario = nullptr;
 
 // The program started as it starts, in a home of its own, with the scenario on its event loop.
 void lanceScenario(const char* images, std::vector<Tetape> etapes) {
-    const fs::path dossier = fs::temp_directory_path() / ("vk_bout_en_bout_" + std::to_string(::getpid()));
-    fs::remove_all(dossier);
-    for (const char* s : {"config", "data", "run", "Documents"}) fs::create_directories(dossier / s);
-    fs::permissions(dossier / "run", fs::perms::owner_all);
-    ::setenv("HOME", dossier.c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (dossier / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (dossier / "data").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (dossier / "run").c_str(), 1);
-    ::unsetenv("VK_NOUVELLE_FIGURE");
-    ::unsetenv("LANGUAGE");
-    ::setenv("LANG", "C.UTF-8", 1);
+    const fs::path dossier = vktest::demeureProgramme("vk_bout_en_bout_");
 
     Scenario s(dossier, images, std::move(etapes));
     scenario = &s;

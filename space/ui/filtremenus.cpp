@@ -64,6 +64,7 @@ const fen::TcrochetsFiltreMenus crochetsFiltreEspace{
     .rattache = rattacheFenetreAFigure,
     .aide = AppelAideKR32,
     .table = VRTableDesVariablesPartagees,
+    .echapAnnule = true,
 };
 
 }  // namespace

@@ -136,6 +136,9 @@ TEST_F(RappelsUtiles, CancelEscapeF4AndTheCloseBoxLeaveTheFigureAsItWas) {
     annule([&] { bouton("BoutonAnnuler")->click(); });
     annule([&] { QTest::keyClick(&liste(), Qt::Key_Escape); });
     annule([&] { QTest::keyClick(bouton("BoutonOk"), Qt::Key_F4); });
+    // The window itself has the keyboard as it opens.
+    annule([&] { QTest::keyClick(choix()->client(), Qt::Key_Escape); });
+    annule([&] { QTest::keyClick(choix()->client(), Qt::Key_F4); });
     annule([&] { plat::send(choix()->handle(), plat::WM_CLOSE); });
 }
 

@@ -4,7 +4,9 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -205,6 +207,37 @@ TEST_F(FiltreMenusEspace, DragsMoveWholeSubMenusOnlyFromTheOtherListAndCancelSto
     EXPECT_TRUE(f.commandesPermises.contient(commande));
     EXPECT_EQ(nbAnnulations(&f), pile);
     EXPECT_EQ(f.figureModifiee, 0);
+}
+
+// Escape and F4 cancel wherever the focus lies: the window itself as it opens, a list, a
+// button. The moves made are not stored and the window goes.
+TEST_F(FiltreMenusEspace, EscapeAndF4CancelWhereverTheFocusLies) {
+    const auto [sousMenu, commande] = sousMenuEtCommande();
+    ASSERT_NE(sousMenu, 0);
+    const std::pair<const char*, std::function<QWidget*()>> cibles[] = {
+        {"the window", [this] { return filtre()->client(); }},
+        {"the allowed list", [this] { return static_cast<QWidget*>(autorises()); }},
+        {"the forbidden list", [this] { return static_cast<QWidget*>(interdits()); }},
+        {"Ok", [this] { return static_cast<QWidget*>(enfantFiltre<QPushButton>("BoutonOk")); }},
+    };
+    for (const Qt::Key touche : {Qt::Key_Escape, Qt::Key_F4})
+        for (const auto& [nom, cible] : cibles) {
+            SCOPED_TRACE(std::string(nom) + (touche == Qt::Key_F4 ? " F4" : " Escape"));
+            afficheFiltreMenus(numero);
+            ASSERT_NE(filtre(), nullptr);
+            choisitLigne(autorises(), ligneDe(commande, false));
+            cliqueFiltre("BoutonInterdit");
+            ASSERT_FALSE(filtre()->permises().contient(commande));
+            QWidget* w = cible();
+            ASSERT_NE(w, nullptr);
+            QTest::keyClick(w, touche);
+            plat::pumpUntilIdle();
+            EXPECT_EQ(filtre(), nullptr);
+            EXPECT_EQ(VRTableDesVariablesPartagees()->typeFenetreAnnexe, 0);
+            EXPECT_TRUE(f.commandesPermises.contient(commande));
+            EXPECT_EQ(f.figureModifiee, 0);
+            fermeFiltreMenus();
+        }
 }
 
 }  // namespace

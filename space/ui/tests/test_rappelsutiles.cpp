@@ -210,6 +210,9 @@ TEST_F(RappelsUtilesEspace, CancelEscapeF4AndTheCloseBoxLeaveTheFigureAsItWas) {
         [] { ruBouton("BoutonAnnuler")->click(); },
         [] { QTest::keyClick(&ruListe(), Qt::Key_Escape); },
         [] { QTest::keyClick(ruBouton("BoutonOk"), Qt::Key_F4); },
+        // The window itself has the keyboard as it opens.
+        [] { QTest::keyClick(ruChoix()->client(), Qt::Key_Escape); },
+        [] { QTest::keyClick(ruChoix()->client(), Qt::Key_F4); },
         [] { plat::send(ruChoix()->handle(), plat::WM_CLOSE); },
     };
     for (const auto& annule : manieres) {

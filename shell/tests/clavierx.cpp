@@ -1,0 +1,37 @@
+#include "shell/tests/clavierx.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace vktest {
+
+namespace {
+Display* ecranDe(void* e) { return static_cast<Display*>(e); }
+}  // namespace
+
+ClavierX::ClavierX() : ecran_(XOpenDisplay(nullptr)) {}
+
+ClavierX::~ClavierX() {
+    if (ecran_) XCloseDisplay(ecranDe(ecran_));
+}
+
+bool ClavierX::pret() const {
+    int evenement = 0, erreur = 0, majeur = 0, mineur = 0;
+    return ecran_ && XTestQueryExtension(ecranDe(ecran_), &evenement, &erreur, &majeur, &mineur);
+}
+
+std::uint32_t ClavierX::symbole(const char* nom) {
+    const KeySym s = XStringToKeysym(nom);
+    return s == NoSymbol ? 0 : static_cast<std::uint32_t>(s);
+}
+
+bool ClavierX::touche(std::uint32_t symbole, bool enfoncee) {
+    if (!ecran_) return false;
+    const KeyCode code = XKeysymToKeycode(ecranDe(ecran_), symbole);
+    if (code == 0) return false;
+    XTestFakeKeyEvent(ecranDe(ecran_), code, enfoncee ? True : False, CurrentTime);
+    XSync(ecranDe(ecran_), False);
+    return true;
+}
+
+}  // namespace vktest

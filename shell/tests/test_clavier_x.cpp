@@ -1,0 +1,390 @@
+// The keyboard of the main program as a user's keyboard is: on an X server with a window manager
+// (sur-ecran-x.sh), the keys are pressed and released on the server (XTEST), each in its own
+// event, Shift and Alt included, and reach whatever window has the focus. A figure reads the keys
+// as the keyboard holds them after a name typed with Shift in a command dialog and after a menu
+// opened with Alt; the chooser and the space menu filter go on Escape or F4 pressed at once.
+// Pictures of the screen go to "clavier-x" beside this program.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/widgetwindow.h"
+#include "shell/demarrage.h"
+#include "shell/espace.h"
+#include "shell/fenetrefigure.h"
+#include "shell/fenetreprincipale.h"
+#include "shell/outils.h"
+#include "shell/tests/demeureessai.h"
+#include "shell/tests/clavierx.h"
+#include "testing/attente.h"
+
+namespace fs = std::filesystem;
+using namespace shell;
+using vktest::attend;
+using vktest::calme;
+
+namespace {
+
+// What each library's figure shows, by the kind of its tool window.
+struct Bibliotheque {
+    const char* nom;
+    std::uint8_t genre;
+    std::uint8_t dialogue, rappels, choix, tableau;
+    std::uint16_t commandePoint;  // "Point libre" in the plane or in space: its dialog asks a name
+};
+constexpr Bibliotheque plan{"plan", genrePlan, 1, 3, 2, 9, 132};
+constexpr Bibliotheque espaceKR{"espace", genreEspace, 129, 131, 130, 137, 132};
+constexpr std::uint16_t commandeCopierRappels = 106;
+constexpr std::uint16_t commandeFiltreMenus = 114;
+constexpr std::uint8_t genreFiltreMenusEspace = 133;
+
+using Symbole = std::uint32_t;
+constexpr Symbole aucune = 0;
+const Symbole majGauche = vktest::ClavierX::symbole("Shift_L");
+const Symbole altGauche = vktest::ClavierX::symbole("Alt_L");
+const Symbole echap = vktest::ClavierX::symbole("Escape");
+const Symbole entree = vktest::ClavierX::symbole("Return");
+const Symbole toucheF2 = vktest::ClavierX::symbole("F2");
+const Symbole toucheF4 = vktest::ClavierX::symbole("F4");
+const Symbole lettreM = vktest::ClavierX::symbole("m");
+const Symbole lettreN = vktest::ClavierX::symbole("n");
+
+// The keyboard of the test: each key pressed or released on the server, then everything it
+// sent handled by the program.
+class Clavier {
+public:
+    bool pret() const { return x_.pret(); }
+    void touche(Symbole symbole, bool enfoncee) {
+        ASSERT_TRUE(x_.touche(symbole, enfoncee)) << "no key for " << symbole;
+        calme();
+    }
+    // A key struck with the modifiers held around it: each pressed, then released in turn.
+    void frappe(Symbole symbole, std::initializer_list<Symbole> modificateurs = {}) {
+        for (const Symbole m : modificateurs) touche(m, true);
+        touche(symbole, true);
+        touche(symbole, false);
+        for (const Symbole m : modificateurs) touche(m, false);
+    }
+
+private:
+    vktest::ClavierX x_;
+};
+
+// The key that types a menu item's mnemonic.
+Symbole symboleMnemonique(const QString& texte) {
+    const QKeySequence m = QKeySequence::mnemonic(texte);
+    if (m.isEmpty()) return aucune;
+    const int cle = m[0].key();
+    // Letters, digits and the Latin-1 letters are their own key symbols, in lower case.
+    if (cle < 256) return QChar(cle).toLower().unicode();
+    return aucune;
+}
+
+std::string sansEt(QString t) {
+    t.remove('&');
+    return t.toStdString();
+}
+
+std::string contenuFichier(const fs::path& nom) {
+    std::ifstream f(nom, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// A command object of key N, whose table of values a plain "n" opens; with Shift, N is the
+// names' key instead.
+const std::string ligneTableau = "tab (touche N) tableau de (a,1) (b,2) \xE0 partir de 0 (pas 0.5) (4 lignes)";
+
+class Scenario {
+public:
+    explicit Scenario(fs::path dossier) : dossier_(std::move(dossier)) {
+        std::error_code ec;
+        images_ = fs::read_symlink("/proc/self/exe", ec).parent_path() / "clavier-x";
+        fs::remove_all(images_, ec);
+        fs::create_directories(images_);
+    }
+
+    void deroule();
+    bool fini() const { return fini_; }
+
+private:
+    TFenetrePrincipale& principale() const { return *principale_; }
+    std::vector<QMdiSubWindow*> sousFenetres() const {
+        std::vector<QMdiSubWindow*> v;
+        for (QMdiSubWindow* s : principale_->zone()->subWindowList()) v.push_back(s);
+        return v;
+    }
+    void photo(const std::string& nom);
+    bool figureALeClavier(TFenetreFigureDunmarel* f) const {
+        return QApplication::activeWindow() == principale_ && plat::windowOfWidget(QApplication::focusWidget()) == f->handle();
+    }
+    plat::WidgetWindow* annexe() const {
+        return dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    }
+    // The tool window of that kind is open and on the screen.
+    bool annexeMontree(std::uint8_t genre) const;
+    void fermeAnnexe();
+
+    TFenetreFigureDunmarel* ouvre(const Bibliotheque& b);
+    // A menu item reached with the keyboard: Alt and the menu's letter, then each item's letter;
+    // where a letter is shared the item is reached by that letter pressed again, then Return.
+    void parLeMenu(std::uint16_t commande);
+    bool cheminDe(QMenu* menu, std::uint16_t commande, std::vector<QAction*>& chemin) const;
+    // F2 opens the recall list, and a plain n the table of values of key N.
+    void laFigureLitLesTouches(TFenetreFigureDunmarel* f, const Bibliotheque& b, const std::string& etape);
+
+    void nomTapeAvecMajDansLeDialogue(TFenetreFigureDunmarel* f, const Bibliotheque& b);
+    void menuOuvertAvecAltQuitteParEchap(TFenetreFigureDunmarel* f, const Bibliotheque& b);
+    void fenetreAnnuleeAussitot(TFenetreFigureDunmarel* f, const Bibliotheque& b, std::uint16_t commande,
+                                std::uint8_t genre, Symbole touche, const char* nom);
+    void quitte();
+
+    fs::path dossier_, images_;
+    TFenetrePrincipale* principale_ = nullptr;
+    Clavier clavier_;
+    int numeroPhoto_ = 0;
+    bool fini_ = false;
+};
+
+void Scenario::photo(const std::string& nom) {
+    calme();
+    ++numeroPhoto_;
+    const std::string numero = (numeroPhoto_ < 10 ? "0" : "") + std::to_string(numeroPhoto_) + "-";
+    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    image.save(QString::fromStdString((images_ / (numero + nom + ".png")).string()));
+}
+
+bool Scenario::annexeMontree(std::uint8_t genre) const {
+    if (!attend([genre] { return table()->typeFenetreAnnexe == genre; })) return false;
+    plat::WidgetWindow* w = annexe();
+    return w && QTest::qWaitForWindowExposed(w->frame(), vktest::limiteAttenteMs);
+}
+
+void Scenario::fermeAnnexe() {
+    plat::WidgetWindow* w = annexe();
+    ASSERT_NE(w, nullptr);
+    w->frame()->close();
+    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+}
+
+bool Scenario::cheminDe(QMenu* menu, std::uint16_t commande, std::vector<QAction*>& chemin) const {
+    for (QAction* a : menu->actions()) {
+        if (!a->isVisible() || a->isSeparator() || !a->isEnabled()) continue;
+        chemin.push_back(a);
+        if (a->menu() ? cheminDe(a->menu(), commande, chemin) : a->data().toInt() == commande) return true;
+        chemin.pop_back();
+    }
+    return false;
+}
+
+void Scenario::parLeMenu(std::uint16_t commande) {
+    std::vector<QAction*> chemin;
+    for (QAction* haut : principale().menuBar()->actions()) {
+        if (!haut->isVisible() || !haut->menu()) continue;
+        chemin = {haut};
+        if (cheminDe(haut->menu(), commande, chemin)) break;
+        chemin.clear();
+    }
+    ASSERT_FALSE(chemin.empty()) << "no item for command " << commande;
+    const Symbole lettre = symboleMnemonique(chemin.front()->text());
+    ASSERT_NE(lettre, aucune) << sansEt(chemin.front()->text());
+    clavier_.frappe(lettre, {altGauche});
+    QMenu* menu = chemin.front()->menu();
+    for (std::size_t i = 1; i < chemin.size(); ++i) {
+        QAction* a = chemin[i];
+        SCOPED_TRACE(sansEt(a->text()));
+        ASSERT_TRUE(attend([&] { return menu->isVisible(); }));
+        const Symbole s = symboleMnemonique(a->text());
+        ASSERT_NE(s, aucune);
+        int partage = 0;
+        for (QAction* autre : menu->actions())
+            partage += autre->isVisible() && !autre->isSeparator() && symboleMnemonique(autre->text()) == s;
+        if (partage == 1) {
+            clavier_.frappe(s);
+        } else {
+            for (int n = 0; n < partage && menu->activeAction() != a; ++n) clavier_.frappe(s);
+            ASSERT_EQ(menu->activeAction(), a);
+            clavier_.frappe(entree);
+        }
+        if (a->menu()) menu = a->menu();
+    }
+    calme();
+}
+
+TFenetreFigureDunmarel* Scenario::ouvre(const Bibliotheque& b) {
+    const fs::path nom = dossier_ / "Documents" / (std::string("clavier-") + b.nom + (b.genre == genrePlan ? ".v2w" : ".k3w"));
+    if (b.genre == genrePlan) {
+        std::ofstream(nom, std::ios::binary)
+            << "Figure Varenda\r\nNum\xE9ro de version: 2\r\n\r\na r\xE9" "el libre\r\n   Objet libre a, param\xE8tre: 3\r\n"
+               "b = a*a - 1\r\n"
+            << ligneTableau << "\r\n\r\nCommentaire\r\n\r\nFin de la figure\r\n";
+    } else {
+        const char* donnees = std::getenv("VK_TESTDATA");
+        std::string texte = contenuFichier(fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w");
+        const std::size_t fin = texte.rfind("\r\n\r\nFin de la figure");
+        EXPECT_NE(fin, std::string::npos);
+        if (fin == std::string::npos) return nullptr;
+        texte.insert(fin + 2, "a r\xE9" "el libre\r\n   Objet libre a, param\xE8tre: 3\r\nb = a*a - 1\r\n" + ligneTableau + "\r\n");
+        std::ofstream(nom, std::ios::binary) << texte;
+    }
+    const std::size_t avant = sousFenetres().size();
+    globaux().genreProchaineFigure = b.genre;
+    principale().ouvreFenetreFigure(nom.string());
+    globaux().genreProchaineFigure = genrePlan;
+    EXPECT_TRUE(attend([&] { return sousFenetres().size() == avant + 1; }));
+    TFenetreFigureDunmarel* f = principale().figureActive();
+    EXPECT_NE(f, nullptr);
+    if (!f) return nullptr;
+    EXPECT_EQ(f->genre(), b.genre);
+    EXPECT_TRUE(attend([&] { return figureALeClavier(f); }));
+    return f;
+}
+
+void Scenario::laFigureLitLesTouches(TFenetreFigureDunmarel* f, const Bibliotheque& b, const std::string& etape) {
+    ASSERT_TRUE(attend([&] { return figureALeClavier(f); })) << etape;
+    clavier_.frappe(toucheF2);
+    EXPECT_TRUE(annexeMontree(b.rappels)) << etape << ": F2";
+    photo(etape + "-f2");
+    if (table()->typeFenetreAnnexe != 0) fermeAnnexe();
+    ASSERT_TRUE(attend([&] { return figureALeClavier(f); })) << etape;
+    clavier_.frappe(lettreN);
+    EXPECT_TRUE(annexeMontree(b.tableau)) << etape << ": n";
+    photo(etape + "-n");
+    if (table()->typeFenetreAnnexe != 0) fermeAnnexe();
+    EXPECT_TRUE(attend([&] { return figureALeClavier(f); })) << etape;
+}
+
+// The name "M" typed with Shift in the free point's dialog, Return; then the figure's keys.
+void Scenario::nomTapeAvecMajDansLeDialogue(TFenetreFigureDunmarel* f, const Bibliotheque& b) {
+    const std::string etape = std::string(b.nom) + "-dialogue";
+    SCOPED_TRACE(etape);
+    parLeMenu(b.commandePoint);
+    ASSERT_TRUE(annexeMontree(b.dialogue));
+    plat::WidgetWindow* dialogue = annexe();
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_TRUE(attend([&] {
+        return QApplication::focusWidget() && dialogue->frame()->isAncestorOf(QApplication::focusWidget());
+    }));
+    clavier_.frappe(lettreM, {majGauche});
+    photo(etape);
+    clavier_.frappe(entree);
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    laFigureLitLesTouches(f, b, etape);
+}
+
+// A menu opened with Alt and its letter, left with Escape; then the figure's keys.
+void Scenario::menuOuvertAvecAltQuitteParEchap(TFenetreFigureDunmarel* f, const Bibliotheque& b) {
+    const std::string etape = std::string(b.nom) + "-menu";
+    SCOPED_TRACE(etape);
+    QMenuBar* barre = principale().menuBar();
+    QAction* premier = nullptr;
+    for (QAction* a : barre->actions())
+        if (!premier && a->isVisible() && a->menu() && symboleMnemonique(a->text()) != aucune)
+            premier = a;
+    ASSERT_NE(premier, nullptr);
+    clavier_.frappe(symboleMnemonique(premier->text()), {altGauche});
+    ASSERT_TRUE(attend([&] { return premier->menu()->isVisible(); }));
+    photo(etape);
+    clavier_.frappe(echap);
+    ASSERT_TRUE(attend([&] { return !premier->menu()->isVisible(); }));
+    // The menu bar keeps the keyboard after its menu closes, until a second Escape.
+    if (!figureALeClavier(f)) clavier_.frappe(echap);
+    laFigureLitLesTouches(f, b, etape);
+}
+
+// The window opened from its menu item, the key pressed at once: the window goes, and the
+// figure has the keys.
+void Scenario::fenetreAnnuleeAussitot(TFenetreFigureDunmarel* f, const Bibliotheque& b, std::uint16_t commande,
+                                      std::uint8_t genre, Symbole touche, const char* nom) {
+    const std::string etape = std::string(b.nom) + "-" + nom + (touche == toucheF4 ? "-f4" : "-echap");
+    SCOPED_TRACE(etape);
+    parLeMenu(commande);
+    ASSERT_TRUE(annexeMontree(genre));
+    QPointer<QWidget> cadre = annexe()->frame();
+    ASSERT_TRUE(attend([&] { return QApplication::focusWidget() && cadre->isAncestorOf(QApplication::focusWidget()); }));
+    photo(etape);
+    clavier_.frappe(touche);
+    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    EXPECT_TRUE(attend([&] { return !cadre || !cadre->isVisible(); }));
+    photo(etape + "-fermee");
+    if (table()->typeFenetreAnnexe != 0) fermeAnnexe();
+    laFigureLitLesTouches(f, b, etape);
+}
+
+// Every changed figure closed without saving, and the program ends.
+void Scenario::quitte() {
+    fini_ = true;
+    auto* non = new QTimer(&principale());
+    QObject::connect(non, &QTimer::timeout, [] {
+        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            for (QAbstractButton* k : b->buttons())
+                if (b->buttonRole(k) == QMessageBox::NoRole) k->click();
+    });
+    non->start(50);
+    principale().FileExit1Execute();
+}
+
+void Scenario::deroule() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = dynamic_cast<TFenetrePrincipale*>(w)) principale_ = p;
+    const auto etapes = [&] {
+        ASSERT_NE(principale_, nullptr);
+        ASSERT_TRUE(clavier_.pret()) << "no XTEST on the display";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principale_, vktest::limiteAttenteMs));
+        ASSERT_TRUE(attend([&] { return principale_->isActiveWindow(); }));
+        ASSERT_NE(bibliothequeEspace(), nullptr);
+        for (const Bibliotheque* b : {&plan, &espaceKR}) {
+            TFenetreFigureDunmarel* f = ouvre(*b);
+            ASSERT_NE(f, nullptr);
+            photo(std::string(b->nom) + "-ouverte");
+            menuOuvertAvecAltQuitteParEchap(f, *b);
+            nomTapeAvecMajDansLeDialogue(f, *b);
+            for (const Symbole touche : {echap, toucheF4}) {
+                fenetreAnnuleeAussitot(f, *b, commandeCopierRappels, b->choix, touche, "choix");
+                if (b->genre == genreEspace)
+                    fenetreAnnuleeAussitot(f, *b, commandeFiltreMenus, genreFiltreMenusEspace, touche, "filtre");
+            }
+        }
+    };
+    etapes();
+    if (::testing::Test::HasFatalFailure()) photo("echec");
+    quitte();
+}
+
+Scenario* scenario = nullptr;
+
+}  // namespace
+
+// Run by the build that lies beside the space library, as the main program lies.
+TEST(ClavierX, ModifiersReleasedElsewhereAreReleasedAndToolWindowsGoOnEscapeOrF4) {
+    const fs::path dossier = vktest::demeureProgramme("vk_clavier_x_");
+
+    Scenario s(dossier);
+    scenario = &s;
+    qAddPreRoutine([] { QTimer::singleShot(0, [] { scenario->deroule(); }); });
+    char nom[] = "VarendaKorimble";
+    char* argv[] = {nom, nullptr};
+    int argc = 1;
+    const int code = lanceProgramme(argc, argv);
+    EXPECT_TRUE(s.fini());
+    EXPECT_EQ(code, 0);
+    scenario = nullptr;
+    fs::remove_all(dossier);
+}
