@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the test suite while the machine is kept busy, as on a laptop doing other things or a
 # build machine shared with other builds: a test that waits for a time instead of an event, or
-# that shares a name with another suite running at once, fails here. Run before each stop.
+# that shares a name with another suite running at once, fails here. Run it before you push a
+# change.
 #
 # Usage: scripts/charge.sh [options]
 #   -b <build folder>  the build whose tests run (default build/test, the sanitizer build)

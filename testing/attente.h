@@ -3,12 +3,14 @@
 // shown, a file written, a message handled); a bound only stops a test that would otherwise hang,
 // and it is generous enough for a machine loaded several times over. A test that checks that
 // something does not happen checks it once the program has handled what came before (calme()),
-// never after a sleep.
+// never after a sleep. Inside a callback of the program's event loop (a modal window's, a host's
+// run), the test waits by returning to that loop: quandPret().
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
+#include <QTimer>
 
 namespace vktest {
 
@@ -27,6 +29,25 @@ bool attend(F condition, int limiteMs = limiteAttenteMs) {
         QThread::msleep(5);
     }
     return true;
+}
+
+// `action` called from a later turn of the event loop once `pret` holds, with false if it still
+// does not once the bound (counted from this call) has passed. For what a test does while the
+// program runs a loop of its own (a modal window's): nothing waits inside that loop's callback,
+// and what the window system does meanwhile is seen as it comes.
+template <class Pret, class Action>
+void quandPret(Pret pret, Action action, int limiteMs = limiteAttenteMs) {
+    auto* minuterie = new QTimer;
+    minuterie->setInterval(20);
+    const QDeadlineTimer fin(limiteMs);
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, fin, pret, action]() mutable {
+        const bool ok = pret();
+        if (!ok && !fin.hasExpired()) return;
+        minuterie->stop();
+        minuterie->deleteLater();
+        action(ok);
+    });
+    minuterie->start();
 }
 
 // Until the program is quiet: everything the window system sent has arrived and been handled,

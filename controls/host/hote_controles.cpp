@@ -11,10 +11,8 @@
 #include <dlfcn.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -36,22 +34,19 @@ namespace {
 // drawn, then `fin`. Waiting for that and not for a time, the capture shows the same on a loaded
 // machine; the bound only keeps a window that never shows from holding the host.
 void captureUneFoisAffiche(const std::string& capture, std::function<void()> fin) {
-    auto* minuterie = new QTimer;
-    minuterie->setInterval(20);
-    const QDeadlineTimer limite(vktest::limiteAttenteMs);
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, limite, capture, fin] {
-        bool affichees = true;
-        for (QWindow* w : QGuiApplication::topLevelWindows()) affichees = affichees && (!w->isVisible() || w->isExposed());
-        if (!affichees && !limite.hasExpired()) return;
-        minuterie->stop();
-        minuterie->deleteLater();
-        if (!affichees) std::fprintf(stderr, "hote_controles: a window never showed on the screen\n");
-        vktest::calme();
-        const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0);
-        if (!image.save(QString::fromStdString(capture))) std::fprintf(stderr, "hote_controles: capture failed\n");
-        fin();
-    });
-    minuterie->start();
+    vktest::quandPret(
+        [] {
+            bool affichees = true;
+            for (QWindow* w : QGuiApplication::topLevelWindows()) affichees = affichees && (!w->isVisible() || w->isExposed());
+            return affichees;
+        },
+        [capture, fin](bool affichees) {
+            if (!affichees) std::fprintf(stderr, "hote_controles: a window never showed on the screen\n");
+            vktest::calme();
+            const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0);
+            if (!image.save(QString::fromStdString(capture))) std::fprintf(stderr, "hote_controles: capture failed\n");
+            fin();
+        });
 }
 
 struct InterfaceControle {

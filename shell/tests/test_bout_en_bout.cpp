@@ -46,6 +46,7 @@
 #include "shell/outils.h"
 #include "shell/tests/demeureessai.h"
 #include "testing/attente.h"
+#include "testing/photos.h"
 
 namespace fs = std::filesystem;
 using namespace shell;
@@ -132,8 +133,9 @@ private:
     void choisitTexte(std::initializer_list<const char*> textes);
     void choisitCommande(int commande);
     bool cheminDe(QMenu* menu, int commande, std::vector<QAction*>& chemin) const;
-    // What to do once a modal window (a box, a file dialog) shows, and waiting for it.
-    void quandModal(std::function<void(QWidget*)> action);
+    // What to do once a modal window (a box, a file dialog) shows: called from the window's own
+    // loop once it is exposed and `pret` holds, never waiting inside that loop.
+    void quandModal(std::function<void(QWidget*)> action, std::function<bool(QWidget*)> pret = {});
     bool modalTraite() const { return modalTraite_; }
     void touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
 
@@ -262,21 +264,27 @@ void Scenario::choisitTexte(std::initializer_list<const char*> textes) {
     choisit(chemin);
 }
 
-void Scenario::quandModal(std::function<void(QWidget*)> action) {
+void Scenario::quandModal(std::function<void(QWidget*)> action, std::function<bool(QWidget*)> pret) {
     modalTraite_ = false;
-    auto* minuterie = new QTimer;
-    minuterie->setInterval(50);
-    QObject::connect(minuterie, &QTimer::timeout, [this, minuterie, action] {
+    const auto modal = [] {
         QWidget* m = QApplication::activeModalWidget();
-        if (!m || !m->isVisible()) return;
-        minuterie->stop();
-        minuterie->deleteLater();
-        if (!QTest::qWaitForWindowExposed(m, vktest::limiteAttenteMs)) return;
-        calme();
-        action(m);
-        modalTraite_ = true;
-    });
-    minuterie->start();
+        return m && m->isVisible() ? m : nullptr;
+    };
+    vktest::quandPret(
+        [modal, pret] {
+            QWidget* m = modal();
+            return m && m->windowHandle() && m->windowHandle()->isExposed() && (!pret || pret(m));
+        },
+        [this, modal, action](bool vu) {
+            QWidget* m = modal();
+            // None came: the wait for modalTraite() says so.
+            if (!m) return;
+            // Answered all the same, so that the run goes on to say what it saw.
+            EXPECT_TRUE(vu) << m->metaObject()->className() << " is not on the screen as awaited";
+            calme();
+            action(m);
+            modalTraite_ = true;
+        });
 }
 
 void Scenario::touche(Qt::Key k, Qt::KeyboardModifiers m) {
@@ -362,7 +370,7 @@ void Scenario::verifieFenetreOutil(const char* quoi, const std::function<int()>&
     QWidget* cadre = w->frame();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre, vktest::limiteAttenteMs));
     calme();
-    const QRect g = cadre->frameGeometry();
+    const QRect g = vktest::cadreEcran(cadre);
     EXPECT_GE(g.width(), 200);
     EXPECT_GE(g.height(), 120);
     const QRect zone = zoneEcran();
@@ -466,8 +474,12 @@ void Scenario::pointPuisFenetresOutils() {
     fermeFenetreOutil();
     EXPECT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); }));
 
-    // The figure changed: "Non" to its question, in the program's language.
+    // The figure changed: "Non" to its question, in the program's language, once the window
+    // manager has framed the box as wide as its whole caption.
     std::string boutons;
+    const auto titreEntier = [](QWidget* m) {
+        return vktest::cadreEcran(m).width() >= plat::captionWidth(depuisQt(m->windowTitle()));
+    };
     quandModal([&](QWidget* m) {
         auto* b = qobject_cast<QMessageBox*>(m);
         if (!b) return;
@@ -475,14 +487,12 @@ void Scenario::pointPuisFenetresOutils() {
         for (QAbstractButton* k : b->buttons()) textes.push_back(sansEt(k->text()));
         std::sort(textes.begin(), textes.end());
         for (const std::string& t : textes) boutons += t + ";";
-        // The window manager frames the box in its own time: its width once framed.
-        const int titre = plat::captionWidth(depuisQt(b->windowTitle()));
-        EXPECT_TRUE(attend([&] { return b->frameGeometry().width() >= titre; }))
-            << b->frameGeometry().width() << " < " << titre;
+        EXPECT_TRUE(titreEntier(b)) << vktest::cadreEcran(b).width() << " < "
+                                    << plat::captionWidth(depuisQt(b->windowTitle()));
         photo("question-figure-changee");
         for (QAbstractButton* k : b->buttons())
             if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
-    });
+    }, titreEntier);
     choisitTexte({"Fichier", "Fermer la figure active"});
     EXPECT_TRUE(attend([&] { return modalTraite(); }));
     EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
@@ -1006,7 +1016,7 @@ void Scenario::stylesEspace() {
     ASSERT_NE(palette, nullptr);
     EXPECT_GE(palette->width(), 128);
     EXPECT_GE(palette->height(), 461);
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(cadre->frameGeometry()));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(vktest::cadreEcran(cadre)));
     for (const char* bouton : {"BoutonRappel", "BoutonAide", "BoutonFermer"}) {
         auto* b = palette->findChild<QAbstractButton*>(bouton);
         ASSERT_NE(b, nullptr) << bouton;
@@ -1024,7 +1034,7 @@ void Scenario::stylesEspace() {
     // The figure as it shows, the palette's own colours left out.
     const auto figureVue = [&] {
         QImage image = ecran(visible);
-        if (cadre) QPainter(&image).fillRect(cadre->frameGeometry().translated(-visible.topLeft()), Qt::white);
+        if (cadre) QPainter(&image).fillRect(vktest::cadreEcran(cadre).translated(-visible.topLeft()), Qt::white);
         return image;
     };
     const QImage image = figureVue();
