@@ -251,8 +251,8 @@ void executeDemandeCreation(TfigureVarenda& f, TdemandeCreation& d) {
         executeDemandeSansSauvegarde(f, d);
     }
     // Nor may a line leave a figure whose text no longer fits: it could not be saved.
-    if (d.erreur <= 516 && devenueNonEcrivible(f, figureSauvegardee())) refuse(f, d, erreurStructureSaturee);
-    if (d.erreur > 516) restaureFigure(f);
+    if (!bloqueCreation(d.erreur) && devenueNonEcrivible(f, figureSauvegardee())) refuse(f, d, erreurStructureSaturee);
+    if (bloqueCreation(d.erreur)) restaureFigure(f);
     else libereSauvegardeFigure();
     reinscritVariablesPartagees(f);
 }

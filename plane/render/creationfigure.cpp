@@ -67,8 +67,7 @@ void chargeImageCompagne(TfigureVarenda& f) {
     f.imageFond = plat::loadPictureFile(nom);
     if (f.imageFond != 0) return;
     f.fichierImageFond.vide();
-    base::afficheMessage(phraseDeNumero(base::phraseChargementImpossible) + "\r\n" + nom,
-                         phraseDeNumero(base::phraseErreurChargement));
+    base::signaleFichierIlisible(phraseDeNumero, nom, 0);
 }
 
 // The file's folder with its last separator; a bare name leaves the working folder alone.
