@@ -11,7 +11,7 @@ struct TouchesTenues {
     bool shift{};
     bool alt{};
 
-    // As the keyboard holds them now.
+    // As the keyboard held them when the input being handled came.
     void lis();
     int nombre() const { return ctrl + shift + alt; }
 };

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/keystate.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 
@@ -24,11 +25,17 @@ struct TimerEntry {
     std::uint64_t order;
 };
 
+// A posted message; an input message carries the keyboard as it was when it came.
+struct Waiting {
+    Msg msg;
+    std::optional<KeyboardState> keys;
+};
+
 struct Core {
     std::unordered_map<Hwnd, Window*> windows;
     // Handles are unique across processes: the process id sits in the high half.
     std::uint64_t nextHandle = (static_cast<std::uint64_t>(::getpid()) << 32) | 0x100u;
-    std::deque<Msg> queue;
+    std::deque<Waiting> queue;
     bool drainScheduled = false;
     Hwnd focus = 0;
     Hwnd active = 0;
@@ -59,6 +66,40 @@ bool matches(const Msg& m, Hwnd hwnd, std::uint32_t first, std::uint32_t last) {
     if (hwnd != 0 && m.hwnd != hwnd) return false;
     if (first == 0 && last == 0) return true;
     return m.message >= first && m.message <= last;
+}
+
+// A message that leaves the queue brings the key state to its own. One taken out of order
+// (a coalesced key, a window's messages dropped) leaves that to the input waiting after it,
+// whose state counts its key already, so that the messages before it are still read with theirs.
+Msg leaveQueue(std::deque<Waiting>::iterator it) {
+    auto& q = core().queue;
+    if (it->keys && std::none_of(std::next(it), q.end(), [](const Waiting& e) { return e.keys.has_value(); }))
+        keyboardStateReached(*it->keys);
+    return it->msg;
+}
+
+template <class Pred>
+std::size_t removeWhere(Pred pred) {
+    auto& q = core().queue;
+    std::size_t n = 0;
+    for (auto it = q.begin(); it != q.end();) {
+        if (!pred(it->msg)) {
+            ++it;
+            continue;
+        }
+        leaveQueue(it);
+        it = q.erase(it);
+        ++n;
+    }
+    return n;
+}
+
+Msg takeFront() {
+    auto& q = core().queue;
+    if (q.front().keys) keyboardStateReached(*q.front().keys);
+    const Msg m = q.front().msg;
+    q.pop_front();
+    return m;
 }
 
 void scheduleDrain() {
@@ -113,8 +154,8 @@ void fireDueTimers() {
         // Plain names: lambdas of clang 14 cannot capture structured bindings.
         const Hwnd hwnd = key.first;
         const std::uint32_t id = key.second;
-        const bool waiting = std::any_of(c.queue.begin(), c.queue.end(), [&](const Msg& m) {
-            return m.hwnd == hwnd && m.message == WM_TIMER && m.wParam == id;
+        const bool waiting = std::any_of(c.queue.begin(), c.queue.end(), [&](const Waiting& e) {
+            return e.msg.hwnd == hwnd && e.msg.message == WM_TIMER && e.msg.wParam == id;
         });
         if (!waiting) post(hwnd, WM_TIMER, id, 0);
     }
@@ -181,37 +222,41 @@ LResult send(Hwnd hwnd, std::uint32_t message, WParam wParam, LParam lParam) {
     return w ? w->handleMessage(message, wParam, lParam) : 0;
 }
 
-bool post(Hwnd hwnd, std::uint32_t message, WParam wParam, LParam lParam) {
+namespace {
+
+bool enqueue(Hwnd hwnd, std::uint32_t message, WParam wParam, LParam lParam, std::optional<KeyboardState> keys) {
     if (!isWindow(hwnd)) return false;
-    core().queue.push_back({hwnd, message, wParam, lParam, tickCount()});
+    core().queue.push_back({{hwnd, message, wParam, lParam, tickCount()}, std::move(keys)});
     scheduleDrain();
     return true;
 }
 
+}  // namespace
+
+bool post(Hwnd hwnd, std::uint32_t message, WParam wParam, LParam lParam) {
+    return enqueue(hwnd, message, wParam, lParam, std::nullopt);
+}
+
+bool postInput(Hwnd hwnd, std::uint32_t message, WParam wParam, LParam lParam) {
+    return enqueue(hwnd, message, wParam, lParam, asyncKeyboardState());
+}
+
 std::optional<Msg> peekMessage(Hwnd hwnd, std::uint32_t first, std::uint32_t last, bool remove) {
     auto& q = core().queue;
-    auto it = std::find_if(q.begin(), q.end(), [&](const Msg& m) { return matches(m, hwnd, first, last); });
+    auto it = std::find_if(q.begin(), q.end(), [&](const Waiting& e) { return matches(e.msg, hwnd, first, last); });
     if (it == q.end()) return std::nullopt;
-    Msg m = *it;
-    if (remove) q.erase(it);
+    if (!remove) return it->msg;
+    const Msg m = leaveQueue(it);
+    q.erase(it);
     return m;
 }
 
 std::size_t removeMessages(Hwnd hwnd, std::uint32_t first, std::uint32_t last) {
-    auto& q = core().queue;
-    const std::size_t before = q.size();
-    q.erase(std::remove_if(q.begin(), q.end(), [&](const Msg& m) { return matches(m, hwnd, first, last); }),
-            q.end());
-    return before - q.size();
+    return removeWhere([&](const Msg& m) { return matches(m, hwnd, first, last); });
 }
 
 std::size_t removeMessagesWithParam(Hwnd hwnd, std::uint32_t message, WParam wParam) {
-    auto& q = core().queue;
-    const std::size_t before = q.size();
-    q.erase(std::remove_if(q.begin(), q.end(),
-                           [&](const Msg& m) { return matches(m, hwnd, message, message) && m.wParam == wParam; }),
-            q.end());
-    return before - q.size();
+    return removeWhere([&](const Msg& m) { return matches(m, hwnd, message, message) && m.wParam == wParam; });
 }
 
 std::size_t queuedMessageCount() { return core().queue.size(); }
@@ -220,8 +265,7 @@ std::size_t pumpMessages() {
     std::size_t waiting = core().queue.size();
     std::size_t done = 0;
     while (waiting-- > 0 && !core().queue.empty()) {
-        Msg m = core().queue.front();
-        core().queue.pop_front();
+        const Msg m = takeFront();
         send(m.hwnd, m.message, m.wParam, m.lParam);
         ++done;
     }
@@ -231,8 +275,7 @@ std::size_t pumpMessages() {
 std::size_t pumpUntilIdle(std::size_t limit) {
     std::size_t done = 0;
     while (done < limit && !core().queue.empty()) {
-        Msg m = core().queue.front();
-        core().queue.pop_front();
+        const Msg m = takeFront();
         send(m.hwnd, m.message, m.wParam, m.lParam);
         ++done;
     }
@@ -388,7 +431,9 @@ bool killTimer(Hwnd hwnd, std::uint32_t id) {
     const bool existed = c.timers.erase({hwnd, id}) != 0;
     auto& q = c.queue;
     q.erase(std::remove_if(q.begin(), q.end(),
-                           [&](const Msg& m) { return m.hwnd == hwnd && m.message == WM_TIMER && m.wParam == id; }),
+                           [&](const Waiting& e) {
+                               return e.msg.hwnd == hwnd && e.msg.message == WM_TIMER && e.msg.wParam == id;
+                           }),
             q.end());
     scheduleTimerDriver();
     return existed;

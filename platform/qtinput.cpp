@@ -134,6 +134,12 @@ std::vector<InputMessage> keyReleaseMessages(const QKeyEvent& e) {
     return {{sys ? WM_SYSKEYUP : WM_KEYUP, vk, parametreTouche(sys, false, true)}};
 }
 
+void noteEventModifiers(Qt::KeyboardModifiers m) {
+    noteAsyncKeyState(VK_SHIFT, m & Qt::ShiftModifier);
+    noteAsyncKeyState(VK_CONTROL, m & Qt::ControlModifier);
+    noteAsyncKeyState(VK_MENU, m & Qt::AltModifier);
+}
+
 void noteModifiers(Qt::KeyboardModifiers m) {
     setAsyncKeyState(VK_SHIFT, m & Qt::ShiftModifier);
     setAsyncKeyState(VK_CONTROL, m & Qt::ControlModifier);

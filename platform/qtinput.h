@@ -30,8 +30,12 @@ std::vector<InputMessage> keyPressMessages(const QKeyEvent& event);
 // WM_KEYUP, or WM_SYSKEYUP.
 std::vector<InputMessage> keyReleaseMessages(const QKeyEvent& event);
 
-// Shift, Ctrl and Alt in the asynchronous key state as an event reports them: a release the
-// window did not see (the keyboard was elsewhere) does not leave a modifier held.
+// Shift, Ctrl and Alt as an input event reports them, in the asynchronous key state: a release
+// the window did not see (the keyboard was elsewhere) does not leave a modifier held. The event's
+// messages carry it to the key state (postInput).
+void noteEventModifiers(Qt::KeyboardModifiers modifiers);
+// Shift, Ctrl and Alt as the keyboard holds them now, asked when a window gains the focus: in
+// both key states.
 void noteModifiers(Qt::KeyboardModifiers modifiers);
 
 WParam mouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);

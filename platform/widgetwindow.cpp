@@ -178,20 +178,20 @@ protected:
         if (owner_) sansException([&] { detail::noteFocus(handle_); });
     }
     // The modifiers as the event gives them, then the key itself, which the event may count
-    // before or after its own press.
+    // before or after its own press; the messages carry that state to their handler.
     void keyPressEvent(QKeyEvent* e) override {
-        noteModifiers(e->modifiers());
+        noteEventModifiers(e->modifiers());
         for (const InputMessage& m : keyPressMessages(*e)) {
             noteKeyMessage(m.message, m.wParam);
-            post(handle_, m.message, m.wParam, m.lParam);
+            postInput(handle_, m.message, m.wParam, m.lParam);
         }
         e->accept();
     }
     void keyReleaseEvent(QKeyEvent* e) override {
-        noteModifiers(e->modifiers());
+        noteEventModifiers(e->modifiers());
         for (const InputMessage& m : keyReleaseMessages(*e)) {
             noteKeyMessage(m.message, m.wParam);
-            post(handle_, m.message, m.wParam, m.lParam);
+            postInput(handle_, m.message, m.wParam, m.lParam);
         }
         e->accept();
     }
@@ -205,7 +205,7 @@ private:
     // outside the client area belongs to the windows there.
     void souris(QMouseEvent& e) {
         e.accept();
-        noteModifiers(e.modifiers());
+        noteEventModifiers(e.modifiers());
         Point p{int(std::floor(e.position().x())), int(std::floor(e.position().y()))};
         Hwnd cible = handle_;
         const Hwnd capture = getCapture();
@@ -218,7 +218,7 @@ private:
             return;
         }
         if (const auto m = mouseMessage(e.type(), e.button(), e.buttons(), e.modifiers(), p))
-            post(cible, m->message, m->wParam, m->lParam);
+            postInput(cible, m->message, m->wParam, m->lParam);
     }
 };
 

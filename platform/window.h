@@ -83,9 +83,13 @@ bool destroyWindow(Hwnd hwnd);
 LResult send(Hwnd hwnd, std::uint32_t message, WParam wParam = 0, LParam lParam = 0);
 // False for a handle that is not a window.
 bool post(Hwnd hwnd, std::uint32_t message, WParam wParam = 0, LParam lParam = 0);
+// A key or mouse message, posted with the asynchronous key state as it is now: the key state
+// its handler reads (getKeyState) is that one.
+bool postInput(Hwnd hwnd, std::uint32_t message, WParam wParam, LParam lParam);
 
 // First waiting message for the window (0: any window) whose number lies in [first, last]
-// (both 0: any number); removed from the queue when remove is true.
+// (both 0: any number); removed from the queue when remove is true. A message leaving the queue,
+// handled or removed, sets the key state it carries.
 std::optional<Msg> peekMessage(Hwnd hwnd, std::uint32_t first, std::uint32_t last, bool remove);
 // Removes every such waiting message; returns how many.
 std::size_t removeMessages(Hwnd hwnd, std::uint32_t first, std::uint32_t last);

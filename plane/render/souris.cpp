@@ -56,7 +56,7 @@ plat::Point positionDuMessage(const TmessageFigure& m) {
     return {static_cast<std::int16_t>(m.lParam & 0xFFFF), static_cast<std::int16_t>((m.lParam >> 16) & 0xFFFF)};
 }
 
-bool toucheEnfoncee(std::uint32_t vk) { return plat::getAsyncKeyState(vk) >= etatToucheEnfoncee; }
+bool toucheEnfoncee(std::uint32_t vk) { return plat::getKeyState(vk) >= etatToucheEnfoncee; }
 
 // The figure's tool window of that kind is open.
 bool annexeDeLaFigure(const TfigureVarenda& f, std::uint8_t type) {

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "platform/keys.h"
@@ -311,31 +312,107 @@ TEST_F(FenetresQt, KeysBecomePostedMessages) {
     EXPECT_TRUE(f.entre(WM_KEYDOWN, WM_CHAR).empty());
 }
 
-TEST_F(FenetresQt, KeyStateFollowsTheKeysAndTheModifiersOfMouseEvents) {
+// The key state a handler reads is the keyboard as it was when its key or click came, however
+// many keys came after it before the queue was handled; the asynchronous state is the keyboard
+// as it is now.
+TEST_F(FenetresQt, EachInputIsHandledWithTheKeysHeldWhenItCame) {
     Journal f;
     setClientSize(f.h(), 100, 50);
     showWindow(f.h(), SW_SHOW);
-    releaseAllKeys();
+    // The message, a key's virtual key, and the watched key as the handler read it.
+    using Vu = std::tuple<std::uint32_t, WParam, bool>;
+    std::vector<Vu> vus;
+    std::uint32_t surveillee = 0;
+    f.reaction = [&](std::uint32_t m) {
+        const bool touche = m == WM_KEYDOWN || m == WM_KEYUP || m == WM_SYSKEYDOWN || m == WM_SYSKEYUP;
+        if (touche || m == WM_CHAR || m == WM_LBUTTONDOWN || m == WM_LBUTTONUP)
+            vus.emplace_back(m, touche ? f.recus.back().w : 0, keyIsDown(surveillee));
+    };
+    const QPoint ici(5, 5);
+    struct Cas {
+        const char* nom;
+        std::uint32_t vk;
+        std::function<void()> tape;  // everything sent before the queue is handled
+        std::vector<Vu> attendus;
+    };
+    const Cas cas[] = {
+        {"Shift+N", VK_SHIFT,
+         [&] {
+             QTest::keyPress(f.client(), Qt::Key_N, Qt::ShiftModifier);
+             QTest::keyRelease(f.client(), Qt::Key_N, Qt::ShiftModifier);
+         },
+         {{WM_KEYDOWN, VK_SHIFT, true},
+          {WM_KEYDOWN, 'N', true},
+          {WM_CHAR, 0, true},
+          {WM_KEYUP, 'N', true},
+          {WM_KEYUP, VK_SHIFT, false}}},
+        {"Ctrl+E", VK_CONTROL,
+         [&] {
+             QTest::keyPress(f.client(), Qt::Key_E, Qt::ControlModifier);
+             QTest::keyRelease(f.client(), Qt::Key_E, Qt::ControlModifier);
+         },
+         {{WM_KEYDOWN, VK_CONTROL, true},
+          {WM_KEYDOWN, 'E', true},
+          {WM_CHAR, 0, true},
+          {WM_KEYUP, 'E', true},
+          {WM_KEYUP, VK_CONTROL, false}}},
+        {"a click with Ctrl", VK_CONTROL,
+         [&] {
+             QTest::keyPress(f.client(), Qt::Key_Control);
+             QTest::mouseClick(f.client(), Qt::LeftButton, Qt::ControlModifier, ici);
+             QTest::keyRelease(f.client(), Qt::Key_Control);
+         },
+         {{WM_KEYDOWN, VK_CONTROL, true}, {WM_LBUTTONDOWN, 0, true}, {WM_LBUTTONUP, 0, true},
+          {WM_KEYUP, VK_CONTROL, false}}},
+        {"a click with Alt", VK_MENU,
+         [&] {
+             QTest::keyPress(f.client(), Qt::Key_Alt);
+             QTest::mouseClick(f.client(), Qt::LeftButton, Qt::AltModifier, ici);
+             QTest::keyRelease(f.client(), Qt::Key_Alt);
+         },
+         {{WM_SYSKEYDOWN, VK_MENU, true}, {WM_LBUTTONDOWN, 0, true}, {WM_LBUTTONUP, 0, true},
+          {WM_SYSKEYUP, VK_MENU, false}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        releaseAllKeys();
+        pumpUntilIdle();
+        vus.clear();
+        surveillee = c.vk;
+        c.tape();
+        // Released now, and nothing handled yet.
+        EXPECT_EQ(getAsyncKeyState(c.vk), 0);
+        EXPECT_TRUE(vus.empty());
+        pumpUntilIdle();
+        EXPECT_EQ(vus, c.attendus);
+        EXPECT_FALSE(keyIsDown(c.vk));
+    }
+    f.reaction = nullptr;
 
-    QTest::keyPress(f.client(), Qt::Key_E, Qt::ControlModifier);
-    EXPECT_TRUE(keyIsDown('E'));
-    EXPECT_GT(getAsyncKeyState(VK_CONTROL), 255);
-    QTest::keyRelease(f.client(), Qt::Key_E, Qt::ControlModifier);
-    EXPECT_FALSE(keyIsDown('E'));
-    EXPECT_EQ(getAsyncKeyState('E'), 0);
+    // A key message taken out of the queue unhandled moves the key state all the same.
+    releaseAllKeys();
+    QTest::keyPress(f.client(), Qt::Key_Shift);
+    EXPECT_GT(getAsyncKeyState(VK_SHIFT), 255);
+    EXPECT_FALSE(keyIsDown(VK_SHIFT));
+    EXPECT_EQ(removeMessages(f.h(), WM_KEYFIRST, WM_KEYLAST), 1u);
+    EXPECT_TRUE(keyIsDown(VK_SHIFT));
+    QTest::keyRelease(f.client(), Qt::Key_Shift);
+    pumpUntilIdle();
+    EXPECT_FALSE(keyIsDown(VK_SHIFT));
 
     // A Shift held while the keyboard was elsewhere is seen, and its release too, with the mouse.
     QTest::mouseMove(f.client(), QPoint(5, 5));
     QMouseEvent avec(QEvent::MouseMove, QPointF(6, 6), f.client()->mapToGlobal(QPointF(6, 6)), Qt::NoButton,
                      Qt::NoButton, Qt::ShiftModifier);
     QApplication::sendEvent(f.client(), &avec);
+    pumpUntilIdle();
     EXPECT_TRUE(keyIsDown(VK_SHIFT));
     QMouseEvent sans(QEvent::MouseMove, QPointF(7, 7), f.client()->mapToGlobal(QPointF(7, 7)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(f.client(), &sans);
+    pumpUntilIdle();
     EXPECT_FALSE(keyIsDown(VK_SHIFT));
     EXPECT_FALSE(keyIsDown(VK_CONTROL));
-    pumpUntilIdle();
 }
 
 // A modifier pressed over the window and released where the window does not see it (a dialog's
@@ -380,6 +457,7 @@ TEST_F(FenetresQt, AModifierReleasedElsewhereIsReleasedWhenTheKeyboardComesBack)
         f.client()->setFocus();
         ASSERT_TRUE(vktest::attend([&] { return f.client()->hasFocus(); }));
         QTest::keyPress(f.client(), c.modificateur);
+        pumpUntilIdle();
         EXPECT_TRUE(keyIsDown(c.vk));
         c.relache(c.modificateur);
         ASSERT_TRUE(vktest::attend([&] { return f.client()->hasFocus(); }));
@@ -389,8 +467,8 @@ TEST_F(FenetresQt, AModifierReleasedElsewhereIsReleasedWhenTheKeyboardComesBack)
         pumpUntilIdle();
         f.recus.clear();
         QTest::keyClick(f.client(), Qt::Key_N);
-        EXPECT_FALSE(keyIsDown(c.vk));
         pumpUntilIdle();
+        EXPECT_FALSE(keyIsDown(c.vk));
         EXPECT_EQ(f.entre(WM_KEYDOWN, WM_SYSCHAR), (std::vector<std::pair<std::uint32_t, WParam>>{
                                                         {WM_KEYDOWN, 'N'}, {WM_CHAR, 'n'}, {WM_KEYUP, 'N'}}));
     }

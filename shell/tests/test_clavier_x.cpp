@@ -1,8 +1,9 @@
 // The keyboard of the main program as a user's keyboard is: on an X server with a window manager
 // (sur-ecran-x.sh), the keys are pressed and released on the server (XTEST), each in its own
-// event, Shift and Alt included, and reach whatever window has the focus. A figure reads the keys
-// as the keyboard holds them after a name typed with Shift in a command dialog and after a menu
-// opened with Alt; the chooser and the space menu filter go on Escape or F4 pressed at once.
+// event, Shift and Alt included, and reach whatever window has the focus. A figure reads Shift+N
+// typed in one burst, before the program handles any of it, as Shift+N; it reads the keys as the
+// keyboard holds them after a name typed with Shift in a command dialog and after a menu opened
+// with Alt; the chooser and the space menu filter go on Escape or F4 pressed at once.
 // Pictures of the screen go to "clavier-x" beside this program.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -52,6 +53,7 @@ struct Bibliotheque {
 };
 constexpr Bibliotheque plan{"plan", genrePlan, 1, 3, 2, 9, 132};
 constexpr Bibliotheque espaceKR{"espace", genreEspace, 129, 131, 130, 137, 132};
+constexpr std::uint16_t commandeNomsDesPoints = 80;
 constexpr std::uint16_t commandeCopierRappels = 106;
 constexpr std::uint16_t commandeFiltreMenus = 114;
 constexpr std::uint8_t genreFiltreMenusEspace = 133;
@@ -82,6 +84,18 @@ public:
         touche(symbole, true);
         touche(symbole, false);
         for (const Symbole m : modificateurs) touche(m, false);
+    }
+    // The same keys all on the server before the program handles the first, as a fast typist's
+    // reach a busy program.
+    void rafale(Symbole symbole, std::initializer_list<Symbole> modificateurs) {
+        const auto sur = [this](Symbole s, bool enfoncee) {
+            ASSERT_TRUE(x_.touche(s, enfoncee)) << "no key for " << s;
+        };
+        for (const Symbole m : modificateurs) sur(m, true);
+        sur(symbole, true);
+        sur(symbole, false);
+        for (const Symbole m : modificateurs) sur(m, false);
+        calme();
     }
 
 private:
@@ -149,6 +163,9 @@ private:
     bool cheminDe(QMenu* menu, std::uint16_t commande, std::vector<QAction*>& chemin) const;
     // F2 opens the recall list, and a plain n the table of values of key N.
     void laFigureLitLesTouches(TFenetreFigureDunmarel* f, const Bibliotheque& b, const std::string& etape);
+    QAction* itemDuMenu(std::uint16_t commande) const;
+
+    void majNEnUneRafale(TFenetreFigureDunmarel* f, const Bibliotheque& b);
 
     void nomTapeAvecMajDansLeDialogue(TFenetreFigureDunmarel* f, const Bibliotheque& b);
     void menuOuvertAvecAltQuitteParEchap(TFenetreFigureDunmarel* f, const Bibliotheque& b);
@@ -232,7 +249,8 @@ TFenetreFigureDunmarel* Scenario::ouvre(const Bibliotheque& b) {
     const fs::path nom = dossier_ / "Documents" / (std::string("clavier-") + b.nom + (b.genre == genrePlan ? ".v2w" : ".k3w"));
     if (b.genre == genrePlan) {
         std::ofstream(nom, std::ios::binary)
-            << "Figure Varenda\r\nNum\xE9ro de version: 2\r\n\r\na r\xE9" "el libre\r\n   Objet libre a, param\xE8tre: 3\r\n"
+            << "Figure Varenda\r\nNum\xE9ro de version: 2\r\n\r\nA point libre\r\n   Objet libre A, param\xE8tres: 1, 2\r\n"
+               "a r\xE9" "el libre\r\n   Objet libre a, param\xE8tre: 3\r\n"
                "b = a*a - 1\r\n"
             << ligneTableau << "\r\n\r\nCommentaire\r\n\r\nFin de la figure\r\n";
     } else {
@@ -269,6 +287,34 @@ void Scenario::laFigureLitLesTouches(TFenetreFigureDunmarel* f, const Bibliotheq
     photo(etape + "-n");
     if (table()->typeFenetreAnnexe != 0) fermeAnnexe();
     EXPECT_TRUE(attend([&] { return figureALeClavier(f); })) << etape;
+}
+
+QAction* Scenario::itemDuMenu(std::uint16_t commande) const {
+    std::vector<QAction*> chemin;
+    for (QAction* haut : principale().menuBar()->actions())
+        if (haut->isVisible() && haut->menu() && cheminDe(haut->menu(), commande, chemin)) return chemin.back();
+    return nullptr;
+}
+
+// Shift, N, N's release and Shift's all sent before the program runs: the names are shown or
+// hidden, as the menu's check says, and no table of values opens as a plain n would open it.
+void Scenario::majNEnUneRafale(TFenetreFigureDunmarel* f, const Bibliotheque& b) {
+    const std::string etape = std::string(b.nom) + "-maj-n";
+    SCOPED_TRACE(etape);
+    ASSERT_TRUE(attend([&] { return figureALeClavier(f); }));
+    QAction* noms = itemDuMenu(commandeNomsDesPoints);
+    ASSERT_NE(noms, nullptr);
+    ASSERT_TRUE(noms->isChecked());
+    clavier_.rafale(lettreN, {majGauche});
+    EXPECT_TRUE(attend([&] { return !noms->isChecked(); }));
+    EXPECT_EQ(table()->typeFenetreAnnexe, 0);
+    photo(etape);
+    if (table()->typeFenetreAnnexe != 0) fermeAnnexe();
+    ASSERT_TRUE(attend([&] { return figureALeClavier(f); }));
+    clavier_.rafale(lettreN, {majGauche});
+    EXPECT_TRUE(attend([&] { return noms->isChecked(); }));
+    EXPECT_EQ(table()->typeFenetreAnnexe, 0);
+    if (table()->typeFenetreAnnexe != 0) fermeAnnexe();
 }
 
 // The name "M" typed with Shift in the free point's dialog, Return; then the figure's keys.
@@ -354,6 +400,7 @@ void Scenario::deroule() {
             TFenetreFigureDunmarel* f = ouvre(*b);
             ASSERT_NE(f, nullptr);
             photo(std::string(b->nom) + "-ouverte");
+            majNEnUneRafale(f, *b);
             menuOuvertAvecAltQuitteParEchap(f, *b);
             nomTapeAvecMajDansLeDialogue(f, *b);
             for (const Symbole touche : {echap, toucheF4}) {
@@ -373,7 +420,7 @@ Scenario* scenario = nullptr;
 }  // namespace
 
 // Run by the build that lies beside the space library, as the main program lies.
-TEST(ClavierX, ModifiersReleasedElsewhereAreReleasedAndToolWindowsGoOnEscapeOrF4) {
+TEST(ClavierX, ABurstAndModifiersReleasedElsewhereAreReadAsTypedAndToolWindowsGoOnEscapeOrF4) {
     const fs::path dossier = vktest::demeureProgramme("vk_clavier_x_");
 
     Scenario s(dossier);

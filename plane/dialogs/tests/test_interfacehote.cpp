@@ -24,6 +24,7 @@
 #include "platform/memory.h"
 #include "platform/modal.h"
 #include "platform/printer.h"
+#include "testing/rafaleclavier.h"
 
 namespace vr::test {
 namespace {
@@ -314,6 +315,14 @@ TEST_F(InterfaceHote, ShiftAltAsksTheHostADoubleClickOpensTheMenuOnce) {
     EXPECT_EQ(fenetreFigureHote(n), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(plat::isWindow(v));
+}
+
+// Keys typed faster than the figure handles them: each is read with the Shift it was typed
+// with, so Shift+N shows or hides the names and a plain n does not.
+TEST_F(InterfaceHote, KeysQueuedTogetherAreReadWithTheirOwnShift) {
+    const std::int16_t n = cree();
+    VRMouseDown(n, 1, 0, 0, 0);
+    vktest::majNEnRafale(fenetre(n).client(), [&] { return figure(n).nomsPointsAffiches != 0; });
 }
 
 TEST_F(InterfaceHote, WithItsCommandDialogOpenAClickServesTheDialogWithoutActivating) {

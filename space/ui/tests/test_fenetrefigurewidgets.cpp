@@ -17,6 +17,7 @@
 #include "space/ui/interfacehote.h"
 #include "space/ui/souris.h"
 #include "space/ui/tests/creationessai.h"
+#include "testing/rafaleclavier.h"
 
 namespace kr {
 namespace {
@@ -79,6 +80,17 @@ TEST_F(FenFigWidgetsKR, TheBubbleHoldsTheWindowUntilTheReleaseClosesIt) {
     plat::pumpUntilIdle();
     EXPECT_EQ(hote.touches, std::vector<plat::WParam>{fen::toucheTexteModifie});
     EXPECT_FALSE(plat::isWindowVisible(v));
+}
+
+// Keys typed faster than the figure handles them: each is read with the Shift it was typed
+// with, so Shift+N shows or hides the names and a plain n does not.
+TEST_F(FenFigWidgetsKR, KeysQueuedTogetherAreReadWithTheirOwnShift) {
+    ASSERT_TRUE(plat::widgetApplication());
+    const std::int16_t n = KRCreeFigEtRenvoieNumero(hote.handle(), nullptr, nullptr, nullptr);
+    ASSERT_NE(n, 0);
+    KRMouseDown(n, 1, 0, 10, 10);
+    KRMouseUp(n, 1, 0, 10, 10);
+    vktest::majNEnRafale(fenetreFigureHote(n)->client(), [n] { return figureDeNumero(n)->nomsPointsAffiches != 0; });
 }
 
 }  // namespace
