@@ -110,7 +110,8 @@ private:
     void toucheX(const char* nom);
     // Opened, the main window's title bar clicked: the tool window is above the main window.
     void resteAuDessus(TFenetreFigureDunmarel* f, const std::string& bibliotheque, const Outil& o);
-    void fermeFigure();
+    QTimer* repondNon();
+    void fermeFigure();  // the active one
     void quitte();
 
     fs::path dossier_, images_;
@@ -237,8 +238,8 @@ void Scenario::resteAuDessus(TFenetreFigureDunmarel* f, const std::string& bibli
     EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
 }
 
-// The active figure closed, "Non" to saving it when it changed.
-void Scenario::fermeFigure() {
+// "Non" to each question about saving a changed figure, while the timer lives.
+QTimer* Scenario::repondNon() {
     auto* non = new QTimer(&principale());
     QObject::connect(non, &QTimer::timeout, [] {
         if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
@@ -246,6 +247,11 @@ void Scenario::fermeFigure() {
                 if (b->buttonRole(k) == QMessageBox::NoRole) k->click();
     });
     non->start(50);
+    return non;
+}
+
+void Scenario::fermeFigure() {
+    QTimer* non = repondNon();
     if (QMdiSubWindow* s = principale().zone()->activeSubWindow()) s->close();
     EXPECT_TRUE(attend([&] { return principale().zone()->subWindowList().empty(); }));
     delete non;
@@ -253,13 +259,7 @@ void Scenario::fermeFigure() {
 
 void Scenario::quitte() {
     fini_ = true;
-    auto* non = new QTimer(&principale());
-    QObject::connect(non, &QTimer::timeout, [] {
-        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            for (QAbstractButton* k : b->buttons())
-                if (b->buttonRole(k) == QMessageBox::NoRole) k->click();
-    });
-    non->start(50);
+    repondNon();
     principale().FileExit1Execute();
 }
 
