@@ -243,17 +243,49 @@ QWidget* hostWidget(Hwnd hwnd) {
     return h ? h->clientWidget() : nullptr;
 }
 
+// The top-level widget the windows owned by this one stay above: the first widget up the
+// owners, past the layer's windows that have none (hidden windows), and from a child widget
+// (a figure in the MDI frame) its top-level window.
+QWidget* ownerTopLevel(Hwnd owner) {
+    for (int guard = 0; owner != 0 && guard < 1000; ++guard, owner = getParent(owner)) {
+        if (const WidgetWindow::Impl* p = implOf(owner); p && p->frame) return p->frame->window();
+        if (QWidget* h = hostWidget(owner)) return h->window();
+    }
+    return nullptr;
+}
+
+bool ownedBy(Hwnd window, Hwnd owner) {
+    for (int guard = 0; window != 0 && guard < 1000; ++guard) {
+        window = getParent(window);
+        if (window == owner) return true;
+    }
+    return false;
+}
+
 // Windows of the layer whose frames live inside this widget (those that are children of the
-// given window, when one is given) become top-level windows again, hidden, rather than going
-// with it.
+// given window, or owned by it through hidden windows, when one is given) become top-level
+// windows again, hidden, rather than going with it.
 void letGoOfFrames(QWidget* widget, const QWidget* keep, Hwnd parent = 0) {
     for (QWidget* w : widget->findChildren<QWidget*>()) {
         auto* f = dynamic_cast<FrameWidget*>(w);
         if (!f || f == keep || !f->owner()) continue;
         Window* fenetre = windowFromHandle(f->handle());
-        if (parent != 0 && (!fenetre || fenetre->parent() != parent)) continue;
+        if (parent != 0 && (!fenetre || (fenetre->parent() != parent &&
+                                         (f->owner()->kind == WindowKind::Child || !ownedBy(f->handle(), parent)))))
+            continue;
         f->hide();
         if (fenetre) fenetre->setParent(0);
+    }
+}
+
+// Owned windows whose frames were made before their owner's widget, or whose owner's top-level
+// window changed, go above the one it has now.
+void reattachOwnedFrames() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = dynamic_cast<FrameWidget*>(w);
+        WidgetWindow::Impl* d = f ? f->owner() : nullptr;
+        if (!d || d->kind == WindowKind::Child || d->window.parent() == 0) continue;
+        if (f->parentWidget() != ownerTopLevel(d->window.parent())) d->applyParent();
     }
 }
 
@@ -289,6 +321,7 @@ bool WidgetWindow::Impl::create() {
     QObject::connect(QCoreApplication::instance(), &QObject::destroyed, frame, [this] { forgetWidgets(); });
     applyParent();
     applyGeometry();
+    reattachOwnedFrames();
     return true;
 }
 
@@ -304,15 +337,16 @@ void WidgetWindow::Impl::applyParent() {
     case WindowKind::Popup: flags = Qt::ToolTip | Qt::FramelessWindowHint; break;
     }
     QWidget* qtParent = nullptr;
-    if (Impl* p = implOf(window.parent())) {
-        if (kind == WindowKind::Child) {
-            p->create();
-            qtParent = p->client;
-        } else if (p->frame) {
-            qtParent = p->frame->window();  // owned: kept above its owner
-        }
-    } else if (QWidget* h = hostWidget(window.parent())) {
-        qtParent = kind == WindowKind::Child ? h : h->window();
+    if (kind != WindowKind::Child) {
+        // Owned: kept above its owner. On X only a dialog's or a tool's window is transient
+        // for its parent; a plain one falls behind it at the owner's first click.
+        qtParent = ownerTopLevel(window.parent());
+        if (qtParent && kind == WindowKind::TopLevel) flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+    } else if (Impl* p = implOf(window.parent())) {
+        p->create();
+        qtParent = p->client;
+    } else {
+        qtParent = hostWidget(window.parent());
     }
     if (kind == WindowKind::Child && !qtParent) flags = Qt::Window | Qt::FramelessWindowHint;
     const bool shown = frame->isVisible();
@@ -474,6 +508,7 @@ void WidgetWindow::setParent(Hwnd parent) {
     Window::setParent(parent);
     d_->applyParent();
     d_->applyGeometry();
+    if (d_->frame) reattachOwnedFrames();
 }
 
 void WidgetWindow::focusGiven() {
@@ -504,7 +539,10 @@ HostWindow::~HostWindow() {
     destroy();
 }
 
-void HostWindow::setClientWidget(QWidget* widget) { d_->widget = widget; }
+void HostWindow::setClientWidget(QWidget* widget) {
+    d_->widget = widget;
+    if (widget) reattachOwnedFrames();
+}
 QWidget* HostWindow::clientWidget() const { return d_->widget; }
 
 LResult HostWindow::handleMessage(std::uint32_t message, WParam wParam, LParam lParam) {

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QWindow>
 #include <QTest>
 #include <functional>
 #include <tuple>
@@ -240,6 +242,67 @@ TEST_F(FenetresQt, ChildAndOwnedWindowsArePlacedInTheParentsClientArea) {
     ASSERT_NE(enfant.frame(), nullptr);
     EXPECT_EQ(enfant.frame()->parentWidget(), nullptr);
     EXPECT_EQ(getParent(enfant.h()), 0u);
+}
+
+// An owned window stays above the top-level window its owner lies in: on X only a dialog's or a
+// tool's window is transient for another, and the owner may be a control in a host's widget, a
+// hidden window without a widget, or a window whose widget comes after the owned one's.
+TEST_F(FenetresQt, OwnedWindowsAreTransientForTheTopLevelWindowOfTheirOwner) {
+    auto hauteHote = std::make_unique<QWidget>();
+    auto* zoneHote = new QWidget(hauteHote.get());
+    hauteHote->resize(300, 200);
+    zoneHote->setGeometry(10, 10, 280, 180);
+    hauteHote->show();
+    auto hote = std::make_unique<HostWindow>([](Hwnd, std::uint32_t, WParam, LParam) -> LResult { return 0; });
+    hote->setClientWidget(zoneHote);
+    Journal controle(WindowKind::Child, hote->handle());
+    showWindow(controle.h(), SW_SHOW);
+    FunctionWindow cachee(nullptr, hote->handle());
+    Journal principale;
+    showWindow(principale.h(), SW_SHOW);
+    const auto transitoire = [](Journal& j) -> QWindow* {
+        QWidget* cadre = j.frame();
+        if (!cadre || !cadre->windowHandle()) return nullptr;
+        const Qt::WindowType t = cadre->windowType();
+        return t == Qt::Dialog || t == Qt::Tool ? cadre->windowHandle()->transientParent() : nullptr;
+    };
+
+    struct Cas {
+        const char* nom;
+        Hwnd proprietaire;
+        QWidget* haut;
+    };
+    for (const Cas& c : {Cas{"top-level", principale.h(), principale.frame()}, Cas{"control", controle.h(), hauteHote.get()},
+                         Cas{"hidden", cachee.handle(), hauteHote.get()}}) {
+        SCOPED_TRACE(c.nom);
+        Journal possedee;
+        showWindow(possedee.h(), SW_SHOW);
+        setParent(possedee.h(), c.proprietaire);
+        EXPECT_TRUE(possedee.frame()->isVisible());
+        EXPECT_EQ(transitoire(possedee), c.haut->windowHandle());
+    }
+
+    // Made and shown before its owner has a widget: above the owner once it has one.
+    Journal tardive;
+    Journal avant;
+    showWindow(avant.h(), SW_SHOW);
+    setParent(avant.h(), tardive.h());
+    EXPECT_FALSE(tardive.hasWidget());
+    showWindow(tardive.h(), SW_SHOW);
+    EXPECT_EQ(transitoire(avant), tardive.frame()->windowHandle());
+    EXPECT_TRUE(avant.frame()->isVisible());
+
+    // The host goes, then its window: a window owned through the hidden window keeps its
+    // widgets, let go.
+    Journal parCachee;
+    showWindow(parCachee.h(), SW_SHOW);
+    setParent(parCachee.h(), cachee.handle());
+    ASSERT_EQ(parCachee.frame()->parentWidget(), hauteHote.get());
+    QPointer<QWidget> cadre = parCachee.frame();
+    hote.reset();
+    hauteHote.reset();
+    EXPECT_TRUE(cadre);
+    EXPECT_EQ(parCachee.frame(), cadre.data());
 }
 
 TEST_F(FenetresQt, FocusAndActivationByHandle) {

@@ -1,0 +1,305 @@
+// The tool windows of both libraries stay above the main window they hang from: on an X server
+// with a window manager (sur-ecran-x.sh), each opened as a user opens it (its menu item clicked
+// with the mouse on the server, or its key pressed there), then the main window's title bar
+// clicked on the server; the manager still stacks the tool window above the main window.
+// Pictures of the screen go to "fenetres-dessus" beside this program.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/widgetwindow.h"
+#include "shell/demarrage.h"
+#include "shell/espace.h"
+#include "shell/fenetrefigure.h"
+#include "shell/fenetreprincipale.h"
+#include "shell/outils.h"
+#include "shell/tests/clavierx.h"
+#include "shell/tests/demeureessai.h"
+#include "shell/tests/empilementx.h"
+#include "testing/attente.h"
+#include "testing/photos.h"
+
+namespace fs = std::filesystem;
+using namespace shell;
+using vktest::attend;
+using vktest::calme;
+
+namespace {
+
+// A tool window and how a user opens it: a menu item, or a key the figure reads.
+struct Outil {
+    const char* nom;
+    std::uint16_t commande;  // 0: by its key
+    const char* touche;
+};
+
+// The same items and keys in both libraries.
+constexpr Outil outils[] = {
+    {"dialogue", 132, nullptr},             // Créer > Point > Point libre > Dans le plan
+    {"rappels", 0, "F2"},                   // the recall list
+    {"choix", 106, nullptr},                // Editer > Copier les rappels: the chooser
+    {"editeur", 118, nullptr},              // the figure-text editor
+    {"editeur-commentaire", 120, nullptr},  // Editer > Editer commentaire
+    {"commentaire", 79, nullptr},           // Afficher > Commentaire
+    {"styles", 88, nullptr},                // the Styles palette
+    {"tableau", 0, "k"},                    // the table of values of the command object of key K
+    {"valeurs-fonction", 128, nullptr},     // function by values
+    {"filtre", 114, nullptr},               // the menu filter
+};
+
+const char* const lignesOutils =
+    "a r\xE9" "el libre\r\n   Objet libre a, param\xE8tre: 3\r\nb = a*a - 1\r\n"
+    "tab (touche K) tableau de (a,1) (b,2) \xE0 partir de 0 (pas 0.5) (4 lignes)\r\n";
+// A comment, without which the comment window does not open.
+const char* const finAvecCommentaire = "\r\nCommentaire\r\nUn commentaire.\r\nFin de la figure\r\n";
+
+std::string contenuFichier(const fs::path& nom) {
+    std::ifstream f(nom, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+class Scenario {
+public:
+    explicit Scenario(fs::path dossier) : dossier_(std::move(dossier)) {
+        std::error_code ec;
+        images_ = fs::read_symlink("/proc/self/exe", ec).parent_path() / "fenetres-dessus";
+        fs::remove_all(images_, ec);
+        fs::create_directories(images_);
+    }
+
+    void deroule();
+    bool fini() const { return fini_; }
+
+private:
+    TFenetrePrincipale& principale() const { return *principale_; }
+    void photo(const std::string& nom);
+    plat::WidgetWindow* annexe() const {
+        return dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    }
+    bool figureALeClavier(TFenetreFigureDunmarel* f) const {
+        return QApplication::activeWindow() == principale_ && plat::windowOfWidget(QApplication::focusWidget()) == f->handle();
+    }
+    // Where the window lies in the manager's stack, from the bottom; -1 when it is not there.
+    std::ptrdiff_t rang(const QWidget* w) {
+        const std::vector<std::uint64_t> pile = x_.empilement();
+        const auto i = std::find(pile.begin(), pile.end(), static_cast<std::uint64_t>(w->winId()));
+        return i == pile.end() ? -1 : i - pile.begin();
+    }
+
+    TFenetreFigureDunmarel* ouvre(bool espace);
+    // The item clicked in the menu bar, then in each menu down to it.
+    void parLeMenu(std::uint16_t commande);
+    bool cheminDe(QMenu* menu, std::uint16_t commande, std::vector<QAction*>& chemin) const;
+    void cliqueAction(QWidget* barreOuMenu, QAction* a);
+    void toucheX(const char* nom);
+    // Opened, the main window's title bar clicked: the tool window is above the main window.
+    void resteAuDessus(TFenetreFigureDunmarel* f, const std::string& bibliotheque, const Outil& o);
+    QTimer* repondNon();
+    void fermeFigure();  // the active one
+    void quitte();
+
+    fs::path dossier_, images_;
+    TFenetrePrincipale* principale_ = nullptr;
+    vktest::ClavierX clavier_;
+    vktest::EcranX x_;
+    int numeroPhoto_ = 0;
+    int clics_ = 0;
+    bool fini_ = false;
+};
+
+void Scenario::photo(const std::string& nom) {
+    calme();
+    ++numeroPhoto_;
+    const std::string numero = (numeroPhoto_ < 10 ? "0" : "") + std::to_string(numeroPhoto_) + "-";
+    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    image.save(QString::fromStdString((images_ / (numero + nom + ".png")).string()));
+}
+
+TFenetreFigureDunmarel* Scenario::ouvre(bool espace) {
+    const fs::path nom = dossier_ / "Documents" / (espace ? "dessus.k3w" : "dessus.v2w");
+    if (!espace) {
+        std::ofstream(nom, std::ios::binary) << "Figure Varenda\r\nNum\xE9ro de version: 2\r\n\r\n" << lignesOutils
+                                             << finAvecCommentaire;
+    } else {
+        const char* donnees = std::getenv("VK_TESTDATA");
+        std::string texte = contenuFichier(fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w");
+        const std::size_t fin = texte.rfind("\r\n\r\nFin de la figure");
+        EXPECT_NE(fin, std::string::npos);
+        if (fin == std::string::npos) return nullptr;
+        std::ofstream(nom, std::ios::binary) << texte.substr(0, fin + 2) << lignesOutils << finAvecCommentaire;
+    }
+    const auto avant = principale().zone()->subWindowList().size();
+    globaux().genreProchaineFigure = espace ? genreEspace : genrePlan;
+    principale().ouvreFenetreFigure(nom.string());
+    globaux().genreProchaineFigure = genrePlan;
+    EXPECT_TRUE(attend([&] { return principale().zone()->subWindowList().size() == avant + 1; }));
+    TFenetreFigureDunmarel* f = principale().figureActive();
+    EXPECT_NE(f, nullptr);
+    if (f) {
+        EXPECT_TRUE(attend([&] { return figureALeClavier(f); }));
+    }
+    return f;
+}
+
+bool Scenario::cheminDe(QMenu* menu, std::uint16_t commande, std::vector<QAction*>& chemin) const {
+    for (QAction* a : menu->actions()) {
+        if (!a->isVisible() || a->isSeparator() || !a->isEnabled()) continue;
+        chemin.push_back(a);
+        if (a->menu() ? cheminDe(a->menu(), commande, chemin) : a->data().toInt() == commande) return true;
+        chemin.pop_back();
+    }
+    return false;
+}
+
+void Scenario::cliqueAction(QWidget* barreOuMenu, QAction* a) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(barreOuMenu->window(), vktest::limiteAttenteMs));
+    calme();
+    QRect r;
+    if (auto* barre = qobject_cast<QMenuBar*>(barreOuMenu))
+        r = barre->actionGeometry(a);
+    else
+        r = static_cast<QMenu*>(barreOuMenu)->actionGeometry(a);
+    ASSERT_FALSE(r.isEmpty());
+    const QPoint p = barreOuMenu->mapToGlobal(r.center());
+    x_.clic(p.x(), p.y());
+    calme();
+}
+
+void Scenario::parLeMenu(std::uint16_t commande) {
+    std::vector<QAction*> chemin;
+    for (QAction* haut : principale().menuBar()->actions()) {
+        if (!haut->isVisible() || !haut->menu()) continue;
+        chemin = {haut};
+        if (cheminDe(haut->menu(), commande, chemin)) break;
+        chemin.clear();
+    }
+    ASSERT_FALSE(chemin.empty()) << "no item for command " << commande;
+    cliqueAction(principale().menuBar(), chemin.front());
+    for (std::size_t i = 1; i < chemin.size(); ++i) {
+        QMenu* menu = chemin[i - 1]->menu();
+        ASSERT_TRUE(attend([&] { return menu->isVisible(); })) << chemin[i - 1]->text().toStdString();
+        cliqueAction(menu, chemin[i]);
+    }
+}
+
+void Scenario::toucheX(const char* nom) {
+    const std::uint32_t s = vktest::ClavierX::symbole(nom);
+    ASSERT_TRUE(clavier_.touche(s, true)) << nom;
+    ASSERT_TRUE(clavier_.touche(s, false)) << nom;
+    calme();
+}
+
+void Scenario::resteAuDessus(TFenetreFigureDunmarel* f, const std::string& bibliotheque, const Outil& o) {
+    const std::string etape = bibliotheque + "-" + o.nom;
+    SCOPED_TRACE(etape);
+    ASSERT_TRUE(attend([&] { return figureALeClavier(f); }));
+    if (o.commande != 0)
+        parLeMenu(o.commande);
+    else
+        toucheX(o.touche);
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
+    plat::WidgetWindow* w = annexe();
+    ASSERT_NE(w, nullptr);
+    QWidget* cadre = w->frame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre, vktest::limiteAttenteMs));
+    ASSERT_TRUE(attend([&] { return rang(cadre) >= 0; })) << "not managed";
+    photo(etape);
+
+    // On the title, away from the buttons; each click a little aside from the last, so that two
+    // never make a double click.
+    const QRect g = vktest::cadreEcran(&principale());
+    const int titre = (g.top() + principale().geometry().top()) / 2;
+    x_.clic(g.center().x() - 200 + 40 * (clics_++ % 10), titre);
+    ASSERT_TRUE(x_.gestionnaireAJour(vktest::limiteAttenteMs));
+    calme();
+    EXPECT_TRUE(attend([&] { return QApplication::activeWindow() == principale_; })) << "the click did not reach the title";
+    ASSERT_TRUE(x_.gestionnaireAJour(vktest::limiteAttenteMs));
+    EXPECT_TRUE(cadre->isVisible());
+    EXPECT_GT(rang(cadre), rang(principale_)) << "below the main window";
+    photo(etape + "-titre-clique");
+
+    w->frame()->close();
+    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+}
+
+// "Non" to each question about saving a changed figure, while the timer lives.
+QTimer* Scenario::repondNon() {
+    auto* non = new QTimer(&principale());
+    QObject::connect(non, &QTimer::timeout, [] {
+        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            for (QAbstractButton* k : b->buttons())
+                if (b->buttonRole(k) == QMessageBox::NoRole) k->click();
+    });
+    non->start(50);
+    return non;
+}
+
+void Scenario::fermeFigure() {
+    QTimer* non = repondNon();
+    if (QMdiSubWindow* s = principale().zone()->activeSubWindow()) s->close();
+    EXPECT_TRUE(attend([&] { return principale().zone()->subWindowList().empty(); }));
+    delete non;
+}
+
+void Scenario::quitte() {
+    fini_ = true;
+    repondNon();
+    principale().FileExit1Execute();
+}
+
+void Scenario::deroule() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = dynamic_cast<TFenetrePrincipale*>(w)) principale_ = p;
+    const auto etapes = [&] {
+        ASSERT_NE(principale_, nullptr);
+        ASSERT_TRUE(x_.pret() && clavier_.pret()) << "no XTEST on the display";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principale_, vktest::limiteAttenteMs));
+        ASSERT_TRUE(attend([&] { return principale_->isActiveWindow(); }));
+        ASSERT_NE(bibliothequeEspace(), nullptr);
+        for (const bool espace : {false, true}) {
+            TFenetreFigureDunmarel* f = ouvre(espace);
+            ASSERT_NE(f, nullptr);
+            for (const Outil& o : outils) resteAuDessus(f, espace ? "espace" : "plan", o);
+            fermeFigure();
+        }
+    };
+    etapes();
+    if (::testing::Test::HasFatalFailure()) photo("echec");
+    quitte();
+}
+
+Scenario* scenario = nullptr;
+
+}  // namespace
+
+// Run by the build that lies beside the space library, as the main program lies.
+TEST(FenetresDessusX, ToolWindowsOfBothLibrariesStayAboveTheMainWindowWhenItsTitleIsClicked) {
+    const fs::path dossier = vktest::demeureProgramme("vk_fenetres_dessus_");
+    Scenario s(dossier);
+    scenario = &s;
+    qAddPreRoutine([] { QTimer::singleShot(0, [] { scenario->deroule(); }); });
+    char nom[] = "VarendaKorimble";
+    char* argv[] = {nom, nullptr};
+    int argc = 1;
+    const int code = lanceProgramme(argc, argv);
+    EXPECT_TRUE(s.fini());
+    EXPECT_EQ(code, 0);
+    scenario = nullptr;
+    fs::remove_all(dossier);
+}
