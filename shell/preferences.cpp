@@ -45,8 +45,9 @@ void ajouteCase(QListWidget* liste, const std::string& texte) {
 
 }  // namespace
 
+// A dialog window, so that the window manager keeps it above the main window it belongs to.
 TFenetrePreferences::TFenetrePreferences(TFenetrePrincipale& principale)
-    : QWidget(&principale, Qt::Window), principale_(principale) {
+    : QWidget(&principale, Qt::Dialog), principale_(principale) {
     auto* grille = new QGridLayout(this);
     auto* barre = new QMenuBar(this);
     grille->setMenuBar(barre);

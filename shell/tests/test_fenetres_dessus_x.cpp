@@ -29,6 +29,7 @@
 #include "shell/fenetrefigure.h"
 #include "shell/fenetreprincipale.h"
 #include "shell/outils.h"
+#include "shell/preferences.h"
 #include "shell/tests/clavierx.h"
 #include "shell/tests/demeureessai.h"
 #include "shell/tests/empilementx.h"
@@ -110,6 +111,10 @@ private:
     void toucheX(const char* nom);
     // Opened, the main window's title bar clicked: the tool window is above the main window.
     void resteAuDessus(TFenetreFigureDunmarel* f, const std::string& bibliotheque, const Outil& o);
+    // The main window's title bar clicked: the window stays above it. Its picture is named.
+    void cliqueTitreEtVerifie(QWidget* cadre, const std::string& etape);
+    // The main program's own preferences window, which a language change waits for too.
+    void preferencesAuDessus();
     QTimer* repondNon();
     void fermeFigure();  // the active one
     void quitte();
@@ -220,7 +225,13 @@ void Scenario::resteAuDessus(TFenetreFigureDunmarel* f, const std::string& bibli
     ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre, vktest::limiteAttenteMs));
     ASSERT_TRUE(attend([&] { return rang(cadre) >= 0; })) << "not managed";
     photo(etape);
+    cliqueTitreEtVerifie(cadre, etape);
 
+    w->frame()->close();
+    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+}
+
+void Scenario::cliqueTitreEtVerifie(QWidget* cadre, const std::string& etape) {
     // On the title, away from the buttons; each click a little aside from the last, so that two
     // never make a double click.
     const QRect g = vktest::cadreEcran(&principale());
@@ -233,9 +244,21 @@ void Scenario::resteAuDessus(TFenetreFigureDunmarel* f, const std::string& bibli
     EXPECT_TRUE(cadre->isVisible());
     EXPECT_GT(rang(cadre), rang(principale_)) << "below the main window";
     photo(etape + "-titre-clique");
+}
 
-    w->frame()->close();
-    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+void Scenario::preferencesAuDessus() {
+    SCOPED_TRACE("preferences");
+    cliqueAction(principale().menuBar(), principale().menuOptions->menuAction());
+    ASSERT_TRUE(attend([&] { return principale().menuOptions->isVisible(); }));
+    cliqueAction(principale().menuOptions, principale().Preference);
+    ASSERT_TRUE(attend([] { return fenetrePreferences() != nullptr && fenetrePreferences()->isVisible(); }));
+    QWidget* cadre = fenetrePreferences();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre, vktest::limiteAttenteMs));
+    ASSERT_TRUE(attend([&] { return rang(cadre) >= 0; })) << "not managed";
+    photo("preferences");
+    cliqueTitreEtVerifie(cadre, "preferences");
+    cadre->close();
+    EXPECT_TRUE(attend([] { return !preferencesOuvertes(); }));
 }
 
 // "Non" to each question about saving a changed figure, while the timer lives.
@@ -278,6 +301,7 @@ void Scenario::deroule() {
             for (const Outil& o : outils) resteAuDessus(f, espace ? "espace" : "plan", o);
             fermeFigure();
         }
+        preferencesAuDessus();
     };
     etapes();
     if (::testing::Test::HasFatalFailure()) photo("echec");
