@@ -79,13 +79,17 @@ bool imprimanteFichier(const QPrinter& p) {
     return etatImprimante().genre == Genre::Defaut && p.outputFormat() == QPrinter::PdfFormat;
 }
 
-// The print dialog of the printer to a file: it offers a PDF named after the document, in the
-// user's documents, and gives the name chosen. False when the user cancelled or named no file.
-bool nommeFichierImpression(QPrinter& p, std::string_view titre) {
-    // A figure's title ends with the separator its tool windows' captions put after it
-    // ("lecon : "): the file is named after what comes before.
+// The document a title names. A figure's title ends with the separator its tool windows'
+// captions put after it ("lecon : "): the document is what comes before.
+QString nomDocument(std::string_view titre) {
     QString document = toQString(titre).trimmed();
     while (document.endsWith(QLatin1Char(':'))) document = document.chopped(1).trimmed();
+    return document;
+}
+
+// The print dialog of the printer to a file: it offers a PDF named after the document, in the
+// user's documents, and gives the name chosen. False when the user cancelled or named no file.
+bool nommeFichierImpression(QPrinter& p, const QString& document) {
     QString nom = QFileInfo(document).completeBaseName();
     if (nom.isEmpty()) nom = QStringLiteral("figure");
     QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -163,8 +167,10 @@ std::optional<PrinterPage> printerPage() {
 bool printOnePage(std::string_view title, const std::function<void(Dc&)>& draw) {
     const std::unique_ptr<QPrinter> p = imprimante();
     if (!p) return false;
-    p->setDocName(toQString(title));
-    if (imprimanteFichier(*p) && !nommeFichierImpression(*p, title)) return false;
+    // The job, and the PDF's title, named as the file is.
+    const QString document = nomDocument(title);
+    p->setDocName(document);
+    if (imprimanteFichier(*p) && !nommeFichierImpression(*p, document)) return false;
     RecorderDc page;
     draw(page);
     QPainter peintre;

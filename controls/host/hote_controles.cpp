@@ -4,8 +4,9 @@
 //
 // The control's properties are read from the bag file when it exists (a new control otherwise);
 // after Show the members named are called in order (Name=value sets a property) and their
-// results and the control's events printed; when the window closes (or once the capture is
-// taken) the bag is saved. --page opens the control's property page beside it;
+// results and the control's events printed, the calls read and the texts printed in UTF-8 (the
+// control's are Windows-1252); when the window closes (or once the capture is taken) the bag is
+// saved. --page opens the control's property page beside it;
 // --widget embeds the control through the widget for Qt programs, its bag then an INI file.
 // Arguments that read as integers or reals go as such, others as text.
 #include <dlfcn.h>
@@ -25,6 +26,7 @@
 
 #include "controls/abi.h"
 #include "controls/qt/widgetcontrole.h"
+#include "platform/cp1252.h"
 #include "platform/widgetwindow.h"
 #include "testing/attente.h"
 
@@ -146,11 +148,16 @@ void ecritCle(void* contexte, const char* cle, const VKvariant* v) {
     (*s)[cle] = {v->genre >= 1 && v->genre <= 6 ? genres[v->genre] : '?', enTexte(*v)};
 }
 
-void evenement(void*, int32_t id, const VKvariant* arguments, int32_t nombre) {
-    std::printf("evenement %d", id);
-    for (int32_t i = 0; i < nombre; ++i) std::printf(" %s", enTexte(arguments[i]).c_str());
-    std::printf("\n");
+// A line of the control's texts (Windows-1252) on the terminal (UTF-8).
+void imprime(const std::string& ligne) {
+    std::printf("%s\n", plat::cp1252ToUtf8(ligne).c_str());
     std::fflush(stdout);
+}
+
+void evenement(void*, int32_t id, const VKvariant* arguments, int32_t nombre) {
+    std::string ligne = "evenement " + std::to_string(id);
+    for (int32_t i = 0; i < nombre; ++i) ligne += " " + enTexte(arguments[i]);
+    imprime(ligne);
 }
 
 // An argument of the command line as the member gets it.
@@ -174,7 +181,9 @@ int32_t idDuMembre(const InterfaceControle& c, const std::string& nom, int32_t g
     return -1;
 }
 
-void appelle(const InterfaceControle& c, VKcontrole* controle, const std::string& appel) {
+// `ligne`: the call as typed, in UTF-8; the control reads Windows-1252.
+void appelle(const InterfaceControle& c, VKcontrole* controle, const std::string& ligne) {
+    const std::string appel = plat::utf8ToCp1252(ligne);
     std::vector<std::string> morceaux;
     std::string nom = appel;
     int32_t genre = -1;
@@ -190,7 +199,7 @@ void appelle(const InterfaceControle& c, VKcontrole* controle, const std::string
     const int32_t id = idDuMembre(c, nom, genre < 0 ? (morceaux.empty() ? -1 : VK_METHODE) : genre);
     const int32_t idTrouve = id >= 0 ? id : idDuMembre(c, nom, -1);
     if (idTrouve < 0) {
-        std::printf("%s: membre inconnu\n", nom.c_str());
+        imprime(nom + ": membre inconnu");
         return;
     }
     std::vector<VKvariant> args;
@@ -198,10 +207,9 @@ void appelle(const InterfaceControle& c, VKcontrole* controle, const std::string
     VKvariant resultat{};
     const char* description = nullptr;
     if (c.appelle(controle, idTrouve, args.data(), int32_t(args.size()), &resultat, &description) != 0)
-        std::printf("%s: \xE9" "chec : %s\n", nom.c_str(), description ? description : "");
+        imprime(nom + ": \xE9" "chec : " + (description ? description : ""));
     else
-        std::printf("%s = %s\n", nom.c_str(), enTexte(resultat).c_str());
-    std::fflush(stdout);
+        imprime(nom + " = " + enTexte(resultat));
 }
 
 template <class F>

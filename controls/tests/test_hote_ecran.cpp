@@ -2,11 +2,16 @@
 // is shown, a line is run on it, the screen is captured and the document saved again.
 // Runs under shell/tests/sur-ecran-x.sh; the captures stay in "hote-ecran" beside the program.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +23,8 @@ namespace {
 // The background the document gives the control: a colour the screen shows nowhere else.
 constexpr int fondHoteEcranKR0 = 0xC0FFFF;  // red FF, green FF, blue C0
 const QRgb fondEcranKR0 = qRgb(0xFF, 0xFF, 0xC0);
+// Against a hang only, never a measure of speed.
+constexpr int limiteHoteEcranMs = 120000;
 
 const char* const sacHoteEcranKR0 =
     "BackColor=L12648447\n"
@@ -41,20 +48,62 @@ std::string litHoteEcran(const std::filesystem::path& p) {
     return o.str();
 }
 
-// Runs the host on a copy of the document with the given member calls; its exit status.
-int lanceHoteEcran(const std::filesystem::path& sac, const std::filesystem::path& image,
-                   std::vector<std::string> appels) {
-    std::ofstream(sac, std::ios::binary) << sacHoteEcranKR0;
+struct SortieHoteEcran {
+    int statut = -1;     // the exit status, -1 when it could not run or had to be stopped
+    std::string sortie;  // what it printed
+};
+
+// Runs the host on a copy of the document (none: a new control) with the given member calls. Its
+// output read to the end is its exit; the bound only stops a host that would hang (a box nobody
+// answers).
+SortieHoteEcran lanceHoteEcranSortie(const std::filesystem::path& sac, const std::filesystem::path& image,
+                                     std::vector<std::string> appels, const char* document = sacHoteEcranKR0) {
+    std::filesystem::remove(sac);
+    if (document) std::ofstream(sac, std::ios::binary) << document;
     std::vector<std::string> a{HOTE_CONTROLES, "KR0", sac.string(), "--capture", image.string()};
     a.insert(a.end(), appels.begin(), appels.end());
     std::vector<char*> argv;
     for (std::string& s : a) argv.push_back(s.data());
     argv.push_back(nullptr);
+    SortieHoteEcran r;
+    int tube[2];
+    if (pipe(tube) != 0) return r;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, tube[0]);
     pid_t enfant = 0;
-    if (posix_spawn(&enfant, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    const bool lance = posix_spawn(&enfant, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(tube[1]);
+    if (!lance) {
+        close(tube[0]);
+        return r;
+    }
+    const QDeadlineTimer fin(limiteHoteEcranMs);
+    bool bloque = false;
+    for (;;) {
+        pollfd p{tube[0], POLLIN, 0};
+        if (poll(&p, 1, int(std::max<qint64>(fin.remainingTime(), 0))) <= 0) {
+            bloque = true;
+            break;
+        }
+        char morceau[4096];
+        const ssize_t n = read(tube[0], morceau, sizeof morceau);
+        if (n <= 0) break;
+        r.sortie.append(morceau, std::size_t(n));
+    }
+    close(tube[0]);
+    if (bloque) kill(enfant, SIGKILL);
     int statut = 0;
-    if (waitpid(enfant, &statut, 0) != enfant) return -1;
-    return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+    if (waitpid(enfant, &statut, 0) != enfant || bloque) return r;
+    r.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+    return r;
+}
+
+int lanceHoteEcran(const std::filesystem::path& sac, const std::filesystem::path& image,
+                   std::vector<std::string> appels) {
+    return lanceHoteEcranSortie(sac, image, std::move(appels)).statut;
 }
 
 // The control's area on the screen (where its background shows) and the ink drawn in it.
@@ -104,4 +153,21 @@ TEST(HoteEcranKR0, ASavedSpaceFigureIsDrawnAndALineAddsToIt) {
     EXPECT_NE(sac.find("W poly\xE8" "dre convexe de sommets ABCD"), std::string::npos) << sac;
     EXPECT_NE(sac.find("Numero_Provisoire_Pour_Imprimer=I1\n"), std::string::npos) << sac;
     EXPECT_NE(sac.find("BackColor=L12648447\n"), std::string::npos) << sac;
+}
+
+// A line typed with accents, as a terminal gives it (UTF-8), reaches a new control in its code
+// page and makes the point; the figure's text, its accents and the control's own, prints as typed.
+TEST(HoteEcranKR0, AnAccentedLineMakesItsPointAndPrintsAsTyped) {
+    const std::filesystem::path d = dossierHoteEcran();
+    const std::string ligne = "B point de coordonnées (0,0,0) dans le repère Rxyz";
+    const SortieHoteEcran h = lanceHoteEcranSortie(d / "accents.ini", d / "accents.png",
+                                                   {"ExecuteLigne|" + ligne, "ObjetValide|B", "TexteFigure"}, nullptr);
+    ASSERT_EQ(h.statut, 0) << h.sortie;
+    EXPECT_NE(h.sortie.find("ExecuteLigne = (vide)\n"), std::string::npos) << h.sortie;
+    EXPECT_NE(h.sortie.find("ObjetValide = 1\n"), std::string::npos) << h.sortie;
+    EXPECT_NE(h.sortie.find("TexteFigure = "), std::string::npos) << h.sortie;
+    EXPECT_NE(h.sortie.find(ligne), std::string::npos) << h.sortie;
+    EXPECT_NE(h.sortie.find("Numéro de version"), std::string::npos) << h.sortie;
+    // Kept in the document in the control's own code page.
+    EXPECT_NE(litHoteEcran(d / "accents.ini").find("B point de coordonn\xE9" "es"), std::string::npos);
 }

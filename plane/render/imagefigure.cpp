@@ -159,8 +159,7 @@ void basculeCadreImage(TfigureVarenda& f) {
 
 void remplitBitmapImpressionCopie(TfigureVarenda& f) {
     const plat::ImageDc* t = tampon(f);
-    ::remplitBitmapImpressionCopie(t ? t->bitmap() : 0);
-    nommeImageEnAttente(f.titre.vue());
+    ::remplitBitmapImpressionNommee(t ? t->bitmap() : 0, f.titre.str().c_str());
 }
 
 void copieImageFigure(TfigureVarenda& f, std::uint8_t mode) {

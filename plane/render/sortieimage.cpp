@@ -89,10 +89,6 @@ plat::HBitmap imageEnAttente() {
 
 void videImageEnAttente() { const ImagePrise image; }
 
-void nommeImageEnAttente(std::string_view titre) {
-    if (imageEnAttente()) titreImage().assign(titre);
-}
-
 }  // namespace vr
 
 using namespace vr;
@@ -105,6 +101,13 @@ VK_EXPORT void remplitBitmapImpressionCopie(plat::HBitmap graphique) {
         const plat::HBitmap image =
             plat::copyBitmapPart(graphique, t->origineImageX, t->origineImageY, t->largeurImage, t->hauteurImage);
         if (image != 0) t->imageImpressionCopie = reinterpret_cast<void*>(static_cast<std::uintptr_t>(image));
+    });
+}
+
+VK_EXPORT void remplitBitmapImpressionNommee(plat::HBitmap graphique, const char* titre) {
+    base::gardeEntree([&] {
+        remplitBitmapImpressionCopie(graphique);
+        if (imageEnAttente() && titre) titreImage().assign(titre);
     });
 }
 

@@ -4,7 +4,6 @@
 // the clipboard as it is or stretched to a width in millimetres, one printed page), and the
 // current printer's printable size.
 #include <cstdint>
-#include <string_view>
 
 #include "base/export.h"
 #include "platform/dc.h"
@@ -21,14 +20,15 @@ constexpr plat::Colorref couleurCadreImpression = 1;
 plat::HBitmap imageEnAttente();
 // Frees the slot's bitmap and empties it.
 void videImageEnAttente();
-// The title of the figure whose picture the slot holds, until the slot is emptied or filled again.
-void nommeImageEnAttente(std::string_view titre);
 
 }  // namespace vr
 
 // Fills the slot with the picture rectangle of the shared table taken from the bitmap; 0
 // only empties it.
 VK_EXPORT void remplitBitmapImpressionCopie(plat::HBitmap graphique);
+// The same for a figure of either library, whose title (Windows-1252) names the print job and the
+// file a printer-less system proposes, until the slot is emptied or filled again.
+VK_EXPORT void remplitBitmapImpressionNommee(plat::HBitmap graphique, const char* titre);
 VK_EXPORT bool enregistreImageJpegFigureDunmarel(const char* nom);
 VK_EXPORT void copieBitmapFigureDunmarel();
 VK_EXPORT void copieAjusteeBitmapFigureDunmarel();

@@ -1179,78 +1179,176 @@ void Scenario::langueGardeLaFigureEnUsage() {
     EXPECT_EQ(zone()->activeSubWindow(), enUsage);
 }
 
-// Printing on a machine with no printer: the set-up opens, and the figure goes to the PDF file
-// the user names in the print dialog.
+// The document title a PDF file keeps in its information dictionary, in UTF-8: a literal string,
+// UTF-16 after its byte order mark or else single bytes.
+std::string titrePdf(const std::string& pdf) {
+    std::size_t i = pdf.find("/Title");
+    if (i == std::string::npos) return "(none)";
+    i = pdf.find_first_not_of(" \r\n", i + 6);
+    if (i == std::string::npos || pdf[i] != '(') return "(not a literal string)";
+    std::string octets;
+    int profondeur = 0;
+    for (++i; i < pdf.size(); ++i) {
+        char c = pdf[i];
+        if (c == '\\' && i + 1 < pdf.size()) {
+            c = pdf[++i];
+            if (c >= '0' && c <= '7') {
+                int v = 0;
+                for (int k = 0; k < 3 && i < pdf.size() && pdf[i] >= '0' && pdf[i] <= '7'; ++k, ++i) v = v * 8 + (pdf[i] - '0');
+                --i;
+                c = char(v);
+            } else if (c == 'n') {
+                c = '\n';
+            } else if (c == 'r') {
+                c = '\r';
+            } else if (c == 't') {
+                c = '\t';
+            }
+        } else if (c == '(') {
+            ++profondeur;
+        } else if (c == ')' && profondeur-- == 0) {
+            break;
+        }
+        octets += c;
+    }
+    if (octets.size() >= 2 && octets[0] == '\xFE' && octets[1] == '\xFF') {
+        QString t;
+        for (std::size_t k = 2; k + 1 < octets.size(); k += 2)
+            t += QChar(char16_t((std::uint8_t(octets[k]) << 8) | std::uint8_t(octets[k + 1])));
+        return t.toStdString();
+    }
+    return QString::fromLatin1(octets.data(), qsizetype(octets.size())).toStdString();
+}
+
+// Printing on a machine with no printer: the set-up opens, and each figure, of the plane or of
+// space, new or opened from a file, is printed through Fichier > Imprimer to the PDF file the
+// user names in the print dialog; the dialog proposes a file named after the figure, and the
+// PDF keeps the figure's name as its title.
 void Scenario::impressionDansUnFichier() {
     ecritFigure(dossier_ / "Documents" / "impression.v2w", figureCercle);
-    ouvreFichier(dossier_ / "Documents" / "impression.v2w");
-    if (::testing::Test::HasFatalFailure()) return;
-
-    bool miseEnPage = false;
-    quandModal([&](QWidget* m) {
-        miseEnPage = m->inherits("QPageSetupDialog");
-        photo("mise-en-page");
-        if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
-    });
-    choisitTexte({"Fichier", "Configurer l'imprimante"});
-    ASSERT_TRUE(attend([&] { return modalTraite(); }));
-    EXPECT_TRUE(miseEnPage);
-
-    choisitTexte({"Fichier", "Imprimer"});
-    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
-    auto* reglages = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
-    ASSERT_NE(reglages, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(reglages->frame()));
-    ASSERT_TRUE(attend([&] {
-        return QApplication::focusWidget() && reglages->frame()->isAncestorOf(QApplication::focusWidget());
-    }));
-    // A picture 100 mm wide.
-    QTest::keyClicks(QApplication::focusWidget(), "100");
-    photo("reglages-impression");
-    const fs::path pdf = dossier_ / "Documents" / "cercle-imprime.pdf";
-    std::string propose, autre;
-    quandModal([&](QWidget* m) {
-        auto* nom = m->inherits("QPrintDialog") ? m->findChild<QLineEdit*>("filename") : nullptr;
-        if (!nom) {
-            // Anything else (a box) is closed, so that the run goes on to say what it was.
-            autre = depuisQt(m->windowTitle());
-            photo("autre-fenetre");
-            if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
-            return;
+    const char* donnees = std::getenv("VK_TESTDATA");
+    fs::copy_file(fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w",
+                  dossier_ / "Documents" / "cube.k3w");
+    struct Cas {
+        const char* quoi;
+        std::uint8_t genre;
+        const char* fichier;  // none: a new figure
+        const char* nomNouvelle;
+    };
+    const Cas cas[] = {
+        {"plan-fichier", genrePlan, "impression.v2w", nullptr},
+        {"plan-nouvelle", genrePlan, nullptr, "Figure Varenda "},
+        {"espace-nouvelle", genreEspace, nullptr, "Figure Korimble "},
+        {"espace-fichier", genreEspace, "cube.k3w", nullptr},
+    };
+    bool premier = true;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        if (c.fichier) {
+            ouvreFichier(dossier_ / "Documents" / c.fichier,
+                         c.genre == genrePlan ? "Ouvrir une figure du plan" : "Ouvrir une figure de l'espace");
+        } else {
+            choisitTexte({"Fichier", c.genre == genrePlan ? "Nouvelle figure du plan" : "Nouvelle figure de l'espace"});
+            ASSERT_TRUE(attend([&] { return sousFenetres().size() == 1u; }));
+            // A figure with nothing drawn is not printed: a point made through its dialog.
+            choisitCommande(c.genre == genrePlan ? commandePointDansLePlan : commandePointDansLEspace);
+            ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
+            auto* dialogue = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+            ASSERT_NE(dialogue, nullptr);
+            ASSERT_TRUE(attend([&] {
+                return QApplication::focusWidget() && dialogue->frame()->isAncestorOf(QApplication::focusWidget());
+            }));
+            QTest::keyClicks(QApplication::focusWidget(), "A");
+            touche(Qt::Key_Return);
+            ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
         }
-        propose = depuisQt(nom->text());
-        nom->setText(QString::fromStdString(pdf.string()));
-        photo("dialogue-impression");
-        if (auto* boutons = m->findChild<QDialogButtonBox*>())
-            for (QAbstractButton* b : boutons->buttons())
-                if (boutons->buttonRole(b) == QDialogButtonBox::AcceptRole) {
-                    QTest::mouseClick(b, Qt::LeftButton);
-                    return;
+        if (::testing::Test::HasFatalFailure()) return;
+        TFenetreFigureDunmarel* f = figureActive();
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->genre(), c.genre);
+        // The figure's title, "impression : " or "Figure Varenda 2 : ", its separator left out.
+        const std::string titre =
+            c.fichier ? fs::path(c.fichier).stem().string() : c.nomNouvelle + std::to_string(f->numero());
+
+        if (premier) {
+            bool miseEnPage = false;
+            quandModal([&](QWidget* m) {
+                miseEnPage = m->inherits("QPageSetupDialog");
+                photo("mise-en-page");
+                if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+            });
+            choisitTexte({"Fichier", "Configurer l'imprimante"});
+            ASSERT_TRUE(attend([&] { return modalTraite(); }));
+            EXPECT_TRUE(miseEnPage);
+            premier = false;
+        }
+
+        choisitTexte({"Fichier", "Imprimer"});
+        ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
+        auto* reglages = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+        ASSERT_NE(reglages, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(reglages->frame()));
+        ASSERT_TRUE(attend([&] {
+            return QApplication::focusWidget() && reglages->frame()->isAncestorOf(QApplication::focusWidget());
+        }));
+        // A picture 100 mm wide, over what the field held.
+        touche(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "100");
+        photo(std::string("reglages-impression-") + c.quoi);
+        const fs::path pdf = dossier_ / "Documents" / (std::string(c.quoi) + "-imprime.pdf");
+        std::string propose, autre;
+        quandModal([&](QWidget* m) {
+            auto* nom = m->inherits("QPrintDialog") ? m->findChild<QLineEdit*>("filename") : nullptr;
+            if (!nom) {
+                // Anything else (a box) is closed, so that the run goes on to say what it was.
+                autre = depuisQt(m->windowTitle());
+                photo("autre-fenetre");
+                if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+                return;
+            }
+            propose = depuisQt(nom->text());
+            photo(std::string("dialogue-impression-") + c.quoi);
+            nom->setText(QString::fromStdString(pdf.string()));
+            if (auto* boutons = m->findChild<QDialogButtonBox*>())
+                for (QAbstractButton* b : boutons->buttons())
+                    if (boutons->buttonRole(b) == QDialogButtonBox::AcceptRole) {
+                        QTest::mouseClick(b, Qt::LeftButton);
+                        return;
+                    }
+        });
+        touche(Qt::Key_Return);
+        ASSERT_TRUE(attend([&] { return modalTraite(); }));
+        EXPECT_EQ(autre, "");
+        // A PDF file in the user's documents, named after the figure.
+        EXPECT_EQ(fs::path(propose).parent_path(), dossier_ / "Documents");
+        EXPECT_EQ(fs::path(propose).filename().string(), titre + ".pdf");
+        ASSERT_TRUE(attend([&] { return fs::exists(pdf) && fs::file_size(pdf) > 100; }));
+        // Written whole once the print is over and the settings are gone.
+        EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+        calme();
+        const std::string contenu = contenuFichier(pdf);
+        EXPECT_EQ(contenu.substr(0, 4), "%PDF");
+        EXPECT_EQ(titrePdf(contenu), titre);
+        photo(std::string("imprime-") + c.quoi);
+
+        // Closed without saving what the print settings changed.
+        const bool question = f->figureDeLaFenetreModifiee();
+        if (question) {
+            quandModal([&](QWidget* m) {
+                if (auto* b = qobject_cast<QMessageBox*>(m)) {
+                    for (QAbstractButton* k : b->buttons())
+                        if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
+                } else if (auto* d = qobject_cast<QDialog*>(m)) {
+                    d->reject();
                 }
-    });
-    touche(Qt::Key_Return);
-    ASSERT_TRUE(attend([&] { return modalTraite(); }));
-    EXPECT_EQ(autre, "");
-    // A PDF file in the user's documents is offered.
-    EXPECT_EQ(fs::path(propose).parent_path(), dossier_ / "Documents");
-    EXPECT_EQ(fs::path(propose).extension(), ".pdf");
-    ASSERT_TRUE(attend([&] { return fs::exists(pdf) && fs::file_size(pdf) > 100; }));
-    EXPECT_EQ(contenuFichier(pdf).substr(0, 4), "%PDF");
-    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
-    photo("imprime");
-
-    // The print settings changed the figure: closed without saving.
-    quandModal([&](QWidget* m) {
-        if (auto* b = qobject_cast<QMessageBox*>(m)) {
-            for (QAbstractButton* k : b->buttons())
-                if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
-        } else if (auto* d = qobject_cast<QDialog*>(m)) {
-            d->reject();
+            });
         }
-    });
-    choisitTexte({"Fichier", "Fermer la figure active"});
-    EXPECT_TRUE(attend([&] { return modalTraite(); }));
-    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+        choisitTexte({"Fichier", "Fermer la figure active"});
+        if (question) {
+            EXPECT_TRUE(attend([&] { return modalTraite(); }));
+        }
+        ASSERT_TRUE(attend([&] { return sousFenetres().empty(); }));
+    }
 }
 
 // The Styles palette opened from the menu: under the window manager's frame its whole title
@@ -1391,8 +1489,9 @@ TEST(BoutEnBoutFenetres, ACascadeShowsEveryTitleAndALanguageKeepsTheFigureInUse)
                                             &Scenario::langueGardeLaFigureEnUsage, &Scenario::quitteEnFrancais});
 }
 
-// Printing a figure where the system has no printer.
-TEST(BoutEnBoutImpression, AFigureIsPrintedToTheFileTheUserNames) {
+// Printing figures of both libraries where the system has no printer; run by the build that lies
+// beside the space library.
+TEST(BoutEnBoutImpression, EachFigureIsPrintedToTheFileTheUserNamesProposedAfterIt) {
     lanceScenario("bout-en-bout-impression", {&Scenario::demarrage, &Scenario::impressionDansUnFichier,
                                               &Scenario::quitteEnFrancais});
 }

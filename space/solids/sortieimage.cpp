@@ -110,7 +110,9 @@ void copieImageFigure(TfigureKorimble& f, std::uint8_t genre) {
     }
 }
 
-void remplitBitmapImpressionFigure(TfigureKorimble& f) { ::remplitBitmapImpressionCopie(tampon(f).bitmap()); }
+void remplitBitmapImpressionFigure(TfigureKorimble& f) {
+    ::remplitBitmapImpressionNommee(tampon(f).bitmap(), f.titreFigure.str().c_str());
+}
 
 void copieMetafichierFigure(TfigureKorimble& f) {
     const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();

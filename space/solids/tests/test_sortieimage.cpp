@@ -294,6 +294,25 @@ TEST_F(SortieImage, lImpressionPdfA300PpPlaceLImageALaLargeurDeReferenceDansSonD
     EXPECT_TRUE(std::filesystem::exists(fichier("page.pdf")));
 }
 
+// The main program prints the picture the print dialog prepared through the plane library: the
+// job, and the file a printer-less system proposes, take the space figure's title.
+TEST_F(SortieImage, lImagePrepareePourLImpressionPorteLeTitreDeLaFigure) {
+    vue(0, 0, 0, 0.1, 400, 300);
+    segmentEcran({20, 380}, 100, false);
+    plat::usePdfPrinter({fichier("titre.pdf"), 210, 297, 300, 0, 0, 0, 0});
+    VRTableDesVariablesPartagees()->largeurCopieMm = 50;
+    for (const char* titre : {"cube.k3w : ", "Korimble_2 : "}) {
+        SCOPED_TRACE(titre);
+        f.titreFigure.affecte(titre);
+        calculeRectangleImage(f);
+        remplitBitmapImpressionFigure(f);
+        const std::size_t pages = plat::printedPageCount();
+        imprimeFigureDunmarel();
+        ASSERT_EQ(plat::printedPageCount(), pages + 1);
+        EXPECT_EQ(plat::lastPrintedPage()->title, titre);
+    }
+}
+
 TEST_F(SortieImage, preparePageImpressionGardeLeRapportExactement3) {
     vue(0, 0, 0, 0.1, 400, 300);
     plat::usePdfPrinter({fichier("p.pdf"), 210, 297, 300, 0, 0, 0, 0});
