@@ -101,8 +101,9 @@ TEST_F(FigurePleine, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtOnce) {
         boites.demandes.clear();
         c.change(n);
         EXPECT_EQ(ecrit(n), plein);
-        ASSERT_FALSE(boites.demandes.empty());
-        EXPECT_NE(boites.demandes.front().text.find("Structure satur"), std::string::npos) << boites.demandes.front().text;
+        EXPECT_FALSE(boites.demandes.empty());
+        if (!boites.demandes.empty())
+            EXPECT_NE(boites.demandes.front().text.find("Structure satur"), std::string::npos) << boites.demandes.front().text;
         EXPECT_EQ(nbAnnulations(f), annulations);
         EXPECT_EQ(f.annulationPossible, 1);
         EXPECT_EQ(f.retablissementPossible, 1);

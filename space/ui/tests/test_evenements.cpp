@@ -856,8 +856,8 @@ TEST_F(FigurePleineEspace, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtO
         boites.demandes.clear();
         c.change(f);
         EXPECT_EQ(ecrit(f), plein);
-        ASSERT_FALSE(boites.demandes.empty());
-        EXPECT_EQ(boites.demandes.front().text, phraseDeNumero(erreurStructureSaturee));
+        EXPECT_FALSE(boites.demandes.empty());
+        if (!boites.demandes.empty()) EXPECT_EQ(boites.demandes.front().text, phraseDeNumero(erreurStructureSaturee));
         EXPECT_EQ(nbAnnulations(&f), annulations);
         EXPECT_EQ(f.annulationPossible, 1);
         EXPECT_EQ(f.retablissementPossible, 1);
