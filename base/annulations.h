@@ -14,12 +14,14 @@
 //   static void restaure(Figure&, Instantane&);   the figure given the snapshot's state (used up)
 //   static const auto& figuresOuvertes();         the library's table of open figures
 //   static void previentHote(Figure&);            the host told of a change
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace base {
 
@@ -55,6 +57,14 @@ template <class Figure, class Instantane>
 struct PileAnnulations {
     std::uint8_t nombre{};
     std::array<EntreeAnnulation<Figure, Instantane>, capacitePileAnnulations> entrees{};
+};
+
+// A figure's place in the store, noted before a change that may yet be refused: the snapshots
+// it owns, newest last, and how many dropped redo snapshots were held then.
+template <class Instantane>
+struct ReleveAnnulations {
+    std::vector<const Instantane*> entrees;
+    std::size_t retablissementsTenus = 0;
 };
 
 template <class Bibliotheque>
@@ -110,6 +120,42 @@ public:
     static void oublie(const Figure& f) {
         for (int i = derniere(&f); i != 0; i = derniere(&f)) libere(i);
     }
+    // While a change that may yet be refused runs, a redo snapshot that a push drops is held
+    // rather than freed, so that the refusal can put it back.
+    static ReleveAnnulations<Instantane> releve(const Figure& f) {
+        ReleveAnnulations<Instantane> r;
+        for (int i = 1; i <= pile().nombre; ++i)
+            if (entree(i).figure == &f) r.entrees.push_back(entree(i).instantane.get());
+        r.retablissementsTenus = tenus().size();
+        ++changementsEnCours_;
+        return r;
+    }
+    // The change kept: the redo snapshots it dropped go once no change around it may be refused.
+    static void garde(const ReleveAnnulations<Instantane>&) {
+        if (--changementsEnCours_ == 0) tenus().clear();
+    }
+    // The change refused, the figure's record (its flags) already put back: the entries it
+    // pushed are freed and the redo snapshot it dropped is the figure's newest entry again.
+    static void revient(Figure& f, const ReleveAnnulations<Instantane>& r) {
+        const auto& avant = r.entrees;
+        for (int i = pile().nombre; i >= 1; --i)
+            if (entree(i).figure == &f && std::find(avant.begin(), avant.end(), entree(i).instantane.get()) == avant.end())
+                libere(i);
+        auto& t = tenus();
+        for (std::size_t k = r.retablissementsTenus; k < t.size(); ++k) {
+            if (t[k].figure != &f || pile().nombre >= capacitePileAnnulations) continue;
+            ++pile().nombre;
+            entree(pile().nombre) = std::move(t[k]);
+        }
+        t.resize(r.retablissementsTenus);
+        if (--changementsEnCours_ == 0) t.clear();
+        // A redo snapshot that no longer is the newest entry is no longer promised.
+        const int derniereEntree = derniere(&f);
+        if (f.retablissementPossible && (derniereEntree == 0 || (!avant.empty() && entree(derniereEntree).instantane.get() != avant.back())))
+            f.retablissementPossible = 0;
+        ajusteDrapeaux(f);
+    }
+
     // The figure's oldest entry freed; the flags follow what it still owns.
     static void oublieAncienne(Figure& f) {
         for (int i = 1; i <= pile().nombre; ++i)
@@ -197,6 +243,11 @@ public:
 
 private:
     static inline int echecsAllocationAVenir_ = 0;
+    static inline int changementsEnCours_ = 0;
+    static std::vector<EntreeAnnulation<Figure, Instantane>>& tenus() {
+        static std::vector<EntreeAnnulation<Figure, Instantane>> t;
+        return t;
+    }
 
     static auto& pile() { return Bibliotheque::pile(); }
     static auto& entree(int i) { return pile().entrees[static_cast<std::size_t>(i - 1)]; }
@@ -226,7 +277,9 @@ private:
 
     static void libereRetablissement(Figure& f) {
         if (!f.retablissementPossible) return;
-        libere(derniere(&f));
+        const int i = derniere(&f);
+        if (changementsEnCours_ > 0 && i != 0) tenus().push_back({retire(i), &f});
+        else libere(i);
         f.retablissementPossible = 0;
     }
 

@@ -183,6 +183,12 @@ int derniereAnnulation(const TfigureVarenda& f) { return Magasin::derniere(&f); 
 
 void libereAnnulation(int index) { Magasin::libere(index); }
 
+TreleveAnnulations releveAnnulations(const TfigureVarenda& f) { return Magasin::releve(f); }
+
+void gardeAnnulations(const TreleveAnnulations& releve) { Magasin::garde(releve); }
+
+void revientAuxAnnulations(TfigureVarenda& f, const TreleveAnnulations& releve) { Magasin::revient(f, releve); }
+
 void oublieAnnulations(const TfigureVarenda& f) { Magasin::oublie(f); }
 
 void oublieAnnulationAncienne(TfigureVarenda& f) { Magasin::oublieAncienne(f); }

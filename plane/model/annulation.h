@@ -73,5 +73,12 @@ void oublieAnnulationAncienne(TfigureVarenda& figure);
 void faitPlaceAnnulation(TfigureVarenda& figure);
 // Frees entry i and closes the gap; nothing for 0 or past the count.
 void libereAnnulation(int index);
+// The figure's snapshots noted before a change the user asked for, which then holds the redo
+// snapshots it drops; the change kept (gardeAnnulations) or refused, the store brought back
+// to the note (revientAuxAnnulations, the figure's record already put back).
+using TreleveAnnulations = base::ReleveAnnulations<TinstantaneFigure>;
+TreleveAnnulations releveAnnulations(const TfigureVarenda& figure);
+void gardeAnnulations(const TreleveAnnulations& releve);
+void revientAuxAnnulations(TfigureVarenda& figure, const TreleveAnnulations& releve);
 
 }  // namespace vr

@@ -196,8 +196,10 @@ bool executeCommandeDialogue(TfigureVarenda& f) {
     const std::uint16_t commande = f.commandeDialogue;
     if (commande == commandeModifierObjet) return objetAModifier(f);
 
+    // Settings are no undo step, but are refused as any change when the figure could no longer
+    // be saved after them.
     const bool reglages = commande == commandeReglagesImpression || commande == commandeReglagesImage;
-    if (!reglages) sauvegardeFigure(f);
+    sauvegardeFigure(f);
     m.compteurChamps = m.debutCompteurChamps = m.marqueGroupe == '-' ? 1 : 0;
     m.champEnErreur = 0;
     const std::string arguments = argumentsDuDialogue(m);
@@ -226,19 +228,17 @@ bool executeCommandeDialogue(TfigureVarenda& f) {
         default: succes = creeObjetDuDialogue(f, arguments); break;
     }
     // A change after which the figure's text would no longer fit is refused.
-    if (succes && !reglages && devenueNonEcrivible(f, figureSauvegardee())) {
+    if (succes && devenueNonEcrivible(f, figureSauvegardee())) {
         afficheErreur(erreurStructureSaturee);
         succes = false;
     }
 
-    if (!reglages) {
-        if (succes) {
-            if (TfigureVarenda* s = figureSauvegardee()) empileAnnulation(f, *s);
-            libereSauvegardeFigure();
-            reinscritVariablesPartagees(f);
-        } else {
-            restaureFigure(f);
-        }
+    if (succes) {
+        if (TfigureVarenda* s = figureSauvegardee(); s && !reglages) empileAnnulation(f, *s);
+        libereSauvegardeFigure();
+        reinscritVariablesPartagees(f);
+    } else {
+        restaureFigure(f);
     }
     if (!succes && m.champEnErreur != 0 && m.champEnErreur <= m.nombreChamps) m.champCourant = m.champEnErreur;
     if (succes && crochetsRendu.exporteValeursPartagees) crochetsRendu.exporteValeursPartagees(f);

@@ -250,8 +250,6 @@ void executeDemandeCreation(TfigureVarenda& f, TdemandeCreation& d) {
         } annule{f};
         executeDemandeSansSauvegarde(f, d);
     }
-    // Nor may a line leave a figure whose text no longer fits: it could not be saved.
-    if (!bloqueCreation(d.erreur) && devenueNonEcrivible(f, figureSauvegardee())) refuse(f, d, erreurStructureSaturee);
     if (bloqueCreation(d.erreur)) restaureFigure(f);
     else libereSauvegardeFigure();
     reinscritVariablesPartagees(f);

@@ -4,8 +4,10 @@
 
 #include "plane/foundation/partagefigures.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/crochetstexte.h"
 #include "plane/model/figures.h"
 #include "plane/model/fonctions.h"
+#include "plane/model/formules.h"
 #include "plane/model/prototypes.h"
 #include "platform/timer.h"
 
@@ -38,23 +40,30 @@ void reinscritVariablesPartagees(TfigureVarenda& f) {
         inscritVariablesPartagees(f.numeroFigure);
 }
 
-void sauvegardeFigure(TfigureVarenda& f) {
-    libereSauvegardeFigure();
-    libereListeVariablesFigure(f);
+std::unique_ptr<TfigureVarenda> copieDeSauvegarde(const TfigureVarenda& f) {
     // A copy of the figure, with its texts, sharing its prototypes.
     auto s = std::make_unique<TfigureVarenda>(f);
     s->commentaire = f.commentaire;
     s->texteDemarrage = f.texteDemarrage;
     s->listePrototypes = f.listePrototypes;
+    return s;
+}
+
+void sauvegardeFigure(TfigureVarenda& f) {
+    libereSauvegardeFigure();
+    libereListeVariablesFigure(f);
     prototypesSauvegardes.vide();
     for (int k = 1; k <= capacitePrototypes; ++k)
         if (prototypeNumero(f.listePrototypes, k)) prototypesSauvegardes.ajoute(static_cast<unsigned>(k));
-    sauvegarde = std::move(s);
+    sauvegarde = copieDeSauvegarde(f);
 }
 
 void restaureFigure(TfigureVarenda& f) {
-    if (!sauvegarde) return;
-    const std::unique_ptr<TfigureVarenda> s = std::move(sauvegarde);
+    if (sauvegarde) restaureDepuisCopie(f, std::move(sauvegarde));
+}
+
+void restaureDepuisCopie(TfigureVarenda& f, std::unique_ptr<TfigureVarenda> s) {
+    if (!s) return;
     // The record, the texts, the function store and the prototypes are the backup's again.
     // The figure keeps its curve buffer, filled with the backup's points, and everything that
     // belongs to its windows and session.
@@ -73,6 +82,14 @@ void restaureFigure(TfigureVarenda& f) {
 void libereSauvegardeFigure() { sauvegarde.reset(); }
 
 TfigureVarenda* figureSauvegardee() { return sauvegarde.get(); }
+
+const TfigureVarenda* ChangementsVarenda::figureOuverte(std::int32_t numero) { return figureNumero(numero); }
+
+bool ChangementsVarenda::devenueNonEcrivible(const TfigureVarenda& f, const TfigureVarenda* avant) {
+    return vr::devenueNonEcrivible(f, avant);
+}
+
+void ChangementsVarenda::refuse() { afficheErreur(erreurStructureSaturee); }
 
 bool prototypeSauvegarde(int slot) {
     return slot >= 1 && slot <= capacitePrototypes && prototypesSauvegardes.contient(static_cast<unsigned>(slot));

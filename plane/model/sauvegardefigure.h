@@ -3,6 +3,12 @@
 // made and dropped within one command. It is a copy of the figure (figure.h) with its comment
 // and start-up text, sharing its prototype list; everything else the figure owns (drawing,
 // windows, menu, dialog model, pictures) stays the figure's alone, unchanged by a restore.
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "base/changementdemande.h"
+#include "plane/model/annulation.h"
 #include "plane/model/figure.h"
 
 namespace vr {
@@ -16,6 +22,28 @@ void restaureFigure(TfigureVarenda& figure);
 void libereSauvegardeFigure();
 // The backup record, null when there is none.
 TfigureVarenda* figureSauvegardee();
+
+// A backup of the caller's own, beside the library's one, which a caller may take around a
+// command that makes the library's: the figure as the backup keeps it. restaureDepuisCopie
+// puts it back as restaureFigure does.
+std::unique_ptr<TfigureVarenda> copieDeSauvegarde(const TfigureVarenda& figure);
+void restaureDepuisCopie(TfigureVarenda& figure, std::unique_ptr<TfigureVarenda> copie);
+
+// What a change the user asks for needs of the plane's records (base/changementdemande.h).
+struct ChangementsVarenda {
+    using Figure = TfigureVarenda;
+    using Copie = std::unique_ptr<TfigureVarenda>;
+    static Copie copie(const TfigureVarenda& figure) { return copieDeSauvegarde(figure); }
+    static void restaure(TfigureVarenda& figure, Copie& copie) { restaureDepuisCopie(figure, std::move(copie)); }
+    static const TfigureVarenda* figureOuverte(std::int32_t numero);
+    static bool devenueNonEcrivible(const TfigureVarenda& figure, const TfigureVarenda* avant);
+    static void refuse();
+    static TreleveAnnulations releve(const TfigureVarenda& figure) { return releveAnnulations(figure); }
+    static void garde(const TreleveAnnulations& r) { gardeAnnulations(r); }
+    static void revient(TfigureVarenda& figure, const TreleveAnnulations& r) { revientAuxAnnulations(figure, r); }
+};
+using ChangementDemande = base::ChangementDemande<ChangementsVarenda>;
+
 // Whether the prototype slot (1..50) was taken when the backup was made: a prototype the
 // command makes goes into the list the backup shares, but is not the backup's.
 bool prototypeSauvegarde(int slot);

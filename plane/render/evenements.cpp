@@ -21,6 +21,7 @@
 #include "plane/model/figures.h"
 #include "plane/model/miseajour.h"
 #include "plane/model/objets.h"
+#include "plane/model/sauvegardefigure.h"
 #include "plane/model/styles.h"
 #include "plane/model/suppression.h"
 #include "plane/render/affichages.h"
@@ -240,8 +241,8 @@ bool executeCommandeClavier(TfigureVarenda& f, std::uint8_t k) {
     case flecheHaut: case flecheBas: case flecheDroite: case flecheGauche: return piloteAuClavier(f, k);
     case toucheEchap: return echappe(f);
     case touchePlus: case toucheMoins: return changePas(f, k);
-    case toucheInferieur: return autorise(f, 87) && zoomeCadrage(f, 1 / facteurZoom);
-    case toucheSuperieur: return autorise(f, 86) && zoomeCadrage(f, facteurZoom);
+    case toucheInferieur: return autorise(f, 87) && executeCommandeMenu(f, 87);
+    case toucheSuperieur: return autorise(f, 86) && executeCommandeMenu(f, 86);
     case toucheQuestion: case toucheF1:
         if (!fenetre(f)) return false;
         aide(f);
@@ -250,22 +251,18 @@ bool executeCommandeClavier(TfigureVarenda& f, std::uint8_t k) {
         if (!maj) break;
         if (autorise(f, 78)) afficheRappels(f);
         return false;
+    // The keys of menu commands go through the commands, and so through their check.
     case toucheN:
         if (!maj) break;
-        {
-            const bool r = basculeNomsDesPoints(f);
-            metAJourMenus(f);
-            return r;
-        }
+        return executeCommandeMenu(f, 80);
     case toucheR:
         if (!maj) break;
         if (!autorise(f, commandeRepereAffiche)) return false;
-        basculeRepereAffiche(f);
-        metAJourMenus(f);
+        executeCommandeMenu(f, commandeRepereAffiche);
         return true;
     case toucheS:
         if (!maj) break;
-        if (separeNomsDesPoints(f)) redessineFigure(f);
+        executeCommandeMenu(f, 85);
         return true;
     case toucheT:
         if (!maj) break;
@@ -301,7 +298,15 @@ bool commandeParDialogue(std::uint16_t c) {
            c == 100 || c == codePasPilotage || c == 124;
 }
 
-bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
+namespace {
+
+// A figure changed in place and then refused is shown and offered as it was again.
+void montreRefus(TfigureVarenda& f) {
+    reconstruitDessinFigure(f);
+    metAJourMenus(f);
+}
+
+bool executeCommandeMenuSansControle(TfigureVarenda& f, std::uint16_t c) {
     bool agi = true;
     const std::int32_t n = f.numeroFigure;
     switch (c) {
@@ -366,7 +371,7 @@ bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
     return agi;
 }
 
-void appliqueCommandeASelection(TfigureVarenda& f) {
+void appliqueCommandeASelectionSansControle(TfigureVarenda& f) {
     const std::uint16_t p = f.commandeSelectionEnAttente;
     TensembleObjets& s = f.selection;
     const int premierUtilisateur = nombreObjetsPredefinis + 1;
@@ -406,6 +411,25 @@ void appliqueCommandeASelection(TfigureVarenda& f) {
     f.commandeCourante = p;
     f.commandeSelectionEnAttente = 0;
     f.figureModifiee = 1;
+}
+
+}  // namespace
+
+bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
+    // Undo and redo bring back states that were saved as saveable; every other command is kept
+    // only if the figure can still be saved after it.
+    if (c == 93 || c == 122) return executeCommandeMenuSansControle(f, c);
+    ChangementDemande changement(f);
+    const bool agi = executeCommandeMenuSansControle(f, c);
+    if (changement.accepte()) return agi;
+    montreRefus(f);
+    return false;
+}
+
+void appliqueCommandeASelection(TfigureVarenda& f) {
+    ChangementDemande changement(f);
+    appliqueCommandeASelectionSansControle(f);
+    if (!changement.accepte()) montreRefus(f);
 }
 
 bool traiteMessageFigure(TfigureVarenda& f, const TmessageFigure& m) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "plane/model/figures.h"
 #include "plane/model/miseajour.h"
 #include "plane/model/moteur.h"
+#include "plane/model/sauvegardefigure.h"
 #include "plane/model/styles.h"
 #include "plane/text/application.h"
 #include "plane/text/lecture.h"
@@ -236,7 +238,16 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
     while (ligneSuivanteAExecuter(curseur, ligne)) {
         if (ligne.empty()) continue;
         std::uint16_t phrase = 0;
-        const std::uint16_t r = executePhrase(*f, ligne, false, origineTexte, phrase);
+        // Each line, a setting as much as a construction, is kept only if the figure can still
+        // be saved after it. Lines that only place free objects (a host driving a drag) are left
+        // out: a copy and a written text at each step would cost the drag its speed.
+        std::optional<ChangementDemande> changement;
+        const auto avantAction = [&](std::uint16_t n) {
+            if (!changement && n != phraseObjetLibreParametre && n != phraseObjetLibreDeuxParametres)
+                changement.emplace(*f);
+        };
+        std::uint16_t r = executePhrase(*f, ligne, false, origineTexte, phrase, avantAction);
+        if (r <= 516 && changement && !changement->accepte()) r = erreurStructureSaturee;
         placements.note(phrase);
         if (r > 516) {
             ligneIncorrecte = ligne;

@@ -231,6 +231,11 @@ std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool red
 
 std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool redessine, std::uint8_t origine,
                             std::uint16_t& numeroPhrase) {
+    return executePhrase(f, phrase, redessine, origine, numeroPhrase, {});
+}
+
+std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool redessine, std::uint8_t origine,
+                            std::uint16_t& numeroPhrase, const std::function<void(std::uint16_t)>& avantAction) {
     numeroPhrase = 0;
     if (!phrase.empty() && phrase.front() == '%') return 0;
     // Only this sentence takes the blanks that ended its line, and a quoted one has them after
@@ -250,6 +255,8 @@ std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool red
     base::remplaceTout(s, "''", "\"");
     prepareAnalysePhrase(a);
     // A prototype's model is tried before the templates of the language.
+    const TfigureVarenda& proprietaire = f.figureProprietaire ? *f.figureProprietaire : f;
+    if (avantAction && !f.modeRequete && proprietaire.listePrototypes) avantAction(0);
     if (!f.modeRequete && creeObjetSelonPrototype(f, a)) {
         particularitesDernierObjet = false;
         return a.erreur;
@@ -263,6 +270,7 @@ std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool red
         if (const TgestionnairePhrase g = gestionnairePhrase(n)) g(f, a);
         return a.erreur;
     }
+    if (avantAction) avantAction(n);
     if (phraseConstruction(n)) {
         const base::ValeurPendant<std::string_view> finLigne(blancsFinLigne, blancs);
         executePhraseCreation(f, a);

@@ -101,6 +101,12 @@ int derniereAnnulation(const TfigureKorimble* f) { return Magasin::derniere(f); 
 
 void libereAnnulation(int i) { Magasin::libere(i); }
 
+TreleveAnnulations releveAnnulations(const TfigureKorimble& f) { return Magasin::releve(f); }
+
+void gardeAnnulations(const TreleveAnnulations& releve) { Magasin::garde(releve); }
+
+void revientAuxAnnulations(TfigureKorimble& f, const TreleveAnnulations& releve) { Magasin::revient(f, releve); }
+
 void oublieAnnulations(TfigureKorimble& f) {
     Magasin::oublie(f);
     f.annulationPossible = f.retablissementPossible = 0;

@@ -60,6 +60,13 @@ void oublieAnnulations(TfigureKorimble& figure);
 
 // Frees entry i and closes the gap; nothing for 0 or past the count.
 void libereAnnulation(int i);
+// The figure's snapshots noted before a change the user asked for, which then holds the redo
+// snapshots it drops; the change kept (gardeAnnulations) or refused, the store brought back
+// to the note (revientAuxAnnulations, the figure's record already put back).
+using TreleveAnnulations = base::ReleveAnnulations<TinstantaneFigure>;
+TreleveAnnulations releveAnnulations(const TfigureKorimble& figure);
+void gardeAnnulations(const TreleveAnnulations& releve);
+void revientAuxAnnulations(TfigureKorimble& figure, const TreleveAnnulations& releve);
 // The number of entries the figure owns (0 for no figure).
 int nbAnnulations(const TfigureKorimble* figure);
 // The index of the figure's newest entry, 0 when it owns none.

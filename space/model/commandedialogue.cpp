@@ -581,8 +581,10 @@ bool executeCommandeDialogue(TfigureKorimble& f) {
     if (!f.modeleDialogue) return false;
     TmodeleDialogue& m = *f.modeleDialogue;
     const std::uint16_t c = f.commandeDialogue;
+    // Settings are no undo step, but are refused as any change when the figure could no longer
+    // be saved after them.
     const bool reglages = c == commandeDialogueReglagesCopie || c == commandeDialogueReglagesImpression;
-    if (!reglages) sauvegardeFigure(f);
+    sauvegardeFigure(f);
     m.champACorriger = 0;
     m.premierArgument = m.compteurArguments = m.marqueGroupe == '-' ? 1 : 0;
     const std::string t = argumentsDuDialogue(m);
@@ -624,20 +626,18 @@ bool executeCommandeDialogue(TfigureKorimble& f) {
         default: succes = creeObjetDialogue(f, t); break;
     }
     // A change after which the figure's text would no longer fit is refused: it could not be saved.
-    if (succes && !reglages && devenueNonEcrivible(f, sauvegardeRecente())) {
+    if (succes && devenueNonEcrivible(f, sauvegardeRecente())) {
         afficheErreur(erreurStructureSaturee);
         succes = false;
     }
 
-    if (!reglages) {
-        if (succes) {
-            if (c < premiereCommandeSansAnnulation)
-                if (const TfigureKorimble* s = sauvegardeRecente()) empileAnnulation(f, *s);
-            libereSauvegardeFigure();
-            if (f.echangeActif && !f.variablesPartagees) inscritVariablesPartagees(f);
-        } else {
-            restaureFigure(f);
-        }
+    if (succes) {
+        if (c < premiereCommandeSansAnnulation && !reglages)
+            if (const TfigureKorimble* s = sauvegardeRecente()) empileAnnulation(f, *s);
+        libereSauvegardeFigure();
+        if (f.echangeActif && !f.variablesPartagees) inscritVariablesPartagees(f);
+    } else {
+        restaureFigure(f);
     }
     // The dialog model is the window's: a restore leaves it in place.
     if (!succes && f.modeleDialogue && m.champACorriger != 0 && m.champACorriger <= m.nombreChamps)

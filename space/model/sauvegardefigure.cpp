@@ -11,6 +11,8 @@
 #include "space/foundation/figures.h"
 #include "space/model/commandes.h"
 #include "space/model/creation.h"
+#include "space/model/crochets.h"
+#include "space/model/formules.h"
 #include "space/model/nouvellefigure.h"
 #include "space/model/solides.h"
 #include "space/model/stockage.h"
@@ -366,6 +368,25 @@ const TfigureKorimble* sauvegardeRecente() {
 }
 
 int nombreSauvegardes() { return pileSauvegardes.nombre; }
+
+ChangementsKorimble::Copie ChangementsKorimble::copie(const TfigureKorimble& f) {
+    TfigureKorimble* c = nullptr;
+    copieDeSauvegarde(f, c);
+    return Copie(c);
+}
+
+void ChangementsKorimble::restaure(TfigureKorimble& f, Copie& copie) {
+    TfigureKorimble* c = copie.release();
+    restaureDepuisCopie(f, c);
+}
+
+const TfigureKorimble* ChangementsKorimble::figureOuverte(std::int32_t numero) { return figureDeNumero(numero); }
+
+bool ChangementsKorimble::devenueNonEcrivible(const TfigureKorimble& f, const TfigureKorimble* avant) {
+    return kr::devenueNonEcrivible(f, avant);
+}
+
+void ChangementsKorimble::refuse() { afficheErreur(erreurStructureSaturee); }
 
 std::uint16_t renommeObjetAvecSauvegarde(TfigureKorimble& f, std::uint8_t origine, std::string_view texte) {
     sauvegardeFigure(f);

@@ -2,9 +2,12 @@
 // The backups of a space figure: a stack of deep copies of its model side, taken before a
 // command that may fail and put back when it fails, so that a half-done command leaves no trace.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
+#include "base/changementdemande.h"
 #include "space/foundation/figure.h"
+#include "space/model/annulation.h"
 
 namespace kr {
 
@@ -30,6 +33,21 @@ void libereCopieDeSauvegarde(TfigureKorimble*& copie);
 const TfigureKorimble* sauvegardeRecente();
 // How many backups the stack holds.
 int nombreSauvegardes();
+
+// What a change the user asks for needs of the space's records (base/changementdemande.h).
+struct ChangementsKorimble {
+    using Figure = TfigureKorimble;
+    using Copie = std::unique_ptr<TfigureKorimble, LibereCopieFigure>;
+    static Copie copie(const TfigureKorimble& figure);
+    static void restaure(TfigureKorimble& figure, Copie& copie);
+    static const TfigureKorimble* figureOuverte(std::int32_t numero);
+    static bool devenueNonEcrivible(const TfigureKorimble& figure, const TfigureKorimble* avant);
+    static void refuse();
+    static TreleveAnnulations releve(const TfigureKorimble& figure) { return releveAnnulations(figure); }
+    static void garde(const TreleveAnnulations& r) { gardeAnnulations(r); }
+    static void revient(TfigureKorimble& figure, const TreleveAnnulations& r) { revientAuxAnnulations(figure, r); }
+};
+using ChangementDemande = base::ChangementDemande<ChangementsKorimble>;
 
 // Renames objects under a backup: the figure is unchanged when the renaming fails.
 std::uint16_t renommeObjetAvecSauvegarde(TfigureKorimble& figure, std::uint8_t origine, std::string_view texte);

@@ -26,6 +26,7 @@
 #include "space/model/commandedialogue.h"
 #include "space/model/commandes.h"
 #include "space/model/nouvellefigure.h"
+#include "space/model/sauvegardefigure.h"
 #include "space/model/suppression.h"
 #include "space/solids/cache.h"
 #include "space/solids/cadrage.h"
@@ -369,30 +370,27 @@ void commandeClavier(TfigureKorimble& f, std::uint8_t k) {
         case touchePilotePageHaut: case touchePilotePageBas: piloteAuClavier(f, k); return;
         case toucheEchap: echappe(f); return;
         case touchePlus: case toucheMoins: case toucheCtrlPlus: case toucheCtrlMoins: changePas(f, k); return;
+        // The keys of menu commands go through the commands, and so through their check.
         case toucheInferieur:
-            if (autorise(f, commandeReduire)) zoomeCadrage(f, 1 / facteurZoom());
+            if (autorise(f, commandeReduire)) commandeMenu(f, commandeReduire);
             return;
         case toucheSuperieur:
-            if (autorise(f, commandeAgrandir)) zoomeCadrage(f, facteurZoom());
+            if (autorise(f, commandeAgrandir)) commandeMenu(f, commandeAgrandir);
             return;
         case toucheQuestion: case toucheF1:
             if (fenetre(f)) aide(f);
             return;
         case toucheN:
             if (!maj) break;
-            basculeNomsDesPoints(f);
-            metAJourMenus(f);
+            commandeMenu(f, commandeNomsDesPoints);
             return;
         case toucheR:
             if (!maj) break;
-            if (autorise(f, commandeRepereRxyz)) {
-                basculeRepereAffiche(f);
-                metAJourMenus(f);
-            }
+            if (autorise(f, commandeRepereRxyz)) commandeMenu(f, commandeRepereRxyz);
             return;
         case toucheS:
             if (!maj) break;
-            separeNomsDesPoints(f);
+            commandeMenu(f, commandeSepareNoms);
             return;
         case toucheT:
             if (!maj) break;
@@ -419,25 +417,25 @@ void commandeClavier(TfigureKorimble& f, std::uint8_t k) {
             if (aUnCommentaire(f) && autorise(f, commandeCommentaire)) afficheCommentaire(f);
             return;
         case toucheF5:
-            separeNomsDesPoints(f);
+            commandeMenu(f, commandeSepareNoms);
             return;
         case toucheF7:
-            if (autorise(f, commandeVueDeDessus)) vue(f, 0, 0, 0);
+            if (autorise(f, commandeVueDeDessus)) commandeMenu(f, commandeVueDeDessus);
             return;
         case toucheF8:
-            if (autorise(f, commandeVueDeFace)) vue(f, 0, std::numbers::pi / 2, std::numbers::pi / 2);
+            if (autorise(f, commandeVueDeFace)) commandeMenu(f, commandeVueDeFace);
             return;
         case toucheF9:
-            if (autorise(f, commandeVueDeCote)) vue(f, -std::numbers::pi / 2, 0, 0);
+            if (autorise(f, commandeVueDeCote)) commandeMenu(f, commandeVueDeCote);
             return;
         case toucheF11:
-            if (autorise(f, commandeVuePrecedente)) vuePrecedente(f);
+            if (autorise(f, commandeVuePrecedente)) commandeMenu(f, commandeVuePrecedente);
             return;
         case toucheF12:
-            if (autorise(f, commandeVueSuivante)) vueSuivante(f);
+            if (autorise(f, commandeVueSuivante)) commandeMenu(f, commandeVueSuivante);
             return;
         case toucheModF1:
-            if (autorise(f, commandeVueInitiale)) vueInitiale(f);
+            if (autorise(f, commandeVueInitiale)) commandeMenu(f, commandeVueInitiale);
             return;
         default: break;
     }
@@ -445,7 +443,7 @@ void commandeClavier(TfigureKorimble& f, std::uint8_t k) {
     if (k != toucheAucune) executeCommandesDeTouche(f, k);
 }
 
-void commandeMenu(TfigureKorimble& f, std::uint16_t c) {
+void commandeMenuSansControle(TfigureKorimble& f, std::uint16_t c) {
     const std::int32_t n = f.numeroFigure;
     const CrochetsEvenements& h = crochetsEvenements();
     switch (c) {
@@ -533,7 +531,22 @@ void commandeMenu(TfigureKorimble& f, std::uint16_t c) {
     if (rafraichitMenusApres(c)) metAJourMenus(f);
 }
 
-void appliqueSelection(TfigureKorimble& f) {
+// A figure changed in place and then refused is shown and offered as it was again.
+void montreRefus(TfigureKorimble& f) {
+    reconstruitDessinFigure(f);
+    metAJourMenus(f);
+}
+
+void commandeMenu(TfigureKorimble& f, std::uint16_t c) {
+    // Undo and redo bring back states that were saved as saveable; every other command is kept
+    // only if the figure can still be saved after it.
+    if (c == commandeAnnuler || c == commandeAnnulerAnnuler) return commandeMenuSansControle(f, c);
+    ChangementDemande changement(f);
+    commandeMenuSansControle(f, c);
+    if (!changement.accepte()) montreRefus(f);
+}
+
+void appliqueSelectionSansControle(TfigureKorimble& f) {
     const std::uint16_t p = f.commandeSelectionEnAttente;
     TensembleObjets& s = f.selectionCommande;
     if (!s.estVide()) {
@@ -574,6 +587,12 @@ void appliqueSelection(TfigureKorimble& f) {
     f.commandeSelectionEnAttente = 0;
     f.selectionCommande.vide();
     f.figureModifiee = 1;
+}
+
+void appliqueSelection(TfigureKorimble& f) {
+    ChangementDemande changement(f);
+    appliqueSelectionSansControle(f);
+    if (!changement.accepte()) montreRefus(f);
 }
 
 void traiteMessage(TfigureKorimble& f, const TmessageFigure& m) {
