@@ -256,6 +256,7 @@ void positionRoxy(TfigureVarenda& f, TphraseAnalysee& a) {
         echoue(a, erreurNombreIncorrect);
         return;
     }
+    f.cadreLu = {xmin, xmax, ymax, zoom, decalageX, decalageY};
     f.echelleBase = std::min(f.largeurFenetre, f.hauteurFenetre) / 200.0;
     f.zoom = f.zoomInitial = zoom;
     f.decalageX = f.decalageXInitial = decalageX;
