@@ -1,7 +1,7 @@
 // Any bytes read as a figure text into a reset figure, then the figure written back. With
 // VK_FUZZ_ALLER_RETOUR set, a text the writer gives must read again without a failing line into
 // the same figure (its view, settings and prototypes) and write back the same sentences (numbers
-// may move in their last decimals).
+// may move in their last decimals, but not those of the view's line).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -74,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         std::string reecrit;
         vr::ecritTexteFigure(*relue.f, reecrit);
         if (vktest::formeLue(reecrit) != vktest::formeLue(ecrit)) std::abort();
+        if (vr::lignePositionRoxy(*relue.f) != vr::lignePositionRoxy(*figure.f)) std::abort();
     }
     return 0;
 }

@@ -15,6 +15,9 @@ for t in fuzz_texte_figure fuzz_dessin_figure; do cp testdata/figures/*.v2w "$(d
 # A prototype whose objects hold a remark, and a view and settings at their bounds.
 graine fuzz_texte_figure remarque "Figure Varenda\r\nD\xe9but de [Milieu]\r\nA point donn\xe9\r\n%% le point B est le second\r\nB point donn\xe9\r\nM milieu du segment [AB]\r\nDescription de l'interface\r\nM milieu de AB\r\nAnt\xe9c\xe9dent 1 (point):\r\nAnt\xe9c\xe9dent 2 (point):\r\nR\xe9sultat (point):\r\nFin de [Milieu]\r\nP point libre\r\nQ point libre\r\nI milieu de PQ\r\nFin de la figure\r\n"
 graine fuzz_texte_figure vue "Figure Varenda\r\nPosition de Roxy: Xmin: 0, Xmax: 0.00001, Ymax: 0.00001\r\nA point libre\r\nHeure mise \xe0 jour toutes les 50 ms\r\nObjets prot\xe9g\xe9s: A\r\nAngles en degr\xe9s par d\xe9faut\r\nFin de la figure\r\n"
+# Views beyond the bounds, read with their objects, and one of large coordinates.
+graine fuzz_texte_figure vue-hors-bornes "Figure Varenda\r\nA point libre\r\nPosition de Roxy: Xmin: 0, Xmax: 0.000001, Ymax: 0.000001\r\nB point libre\r\nPosition de Roxy: Xmin: 0, Xmax: 1, Ymax: 10000000000000\r\nFin de la figure\r\n"
+graine fuzz_texte_figure vue-lointaine "Figure Varenda\r\nPosition de Roxy: Xmin: 78446.937742, Xmax: 186463.768732, Ymax: 39223.468871\r\nA point libre\r\nFin de la figure\r\n"
 # Lines on a living plane figure: the bodies of the plane figures.
 d=$(dossier fuzz_lignes_figure)
 for f in testdata/figures/*.v2w; do tail -n +3 "$f" > "$d/$(basename "$f")"; done
@@ -38,6 +41,7 @@ graine fuzz_configuration preferences "Varenda-Korimble (FR)\r\n\r\nOptions \xe0
 # Space figure texts, among them a prototype with a remark and every kind of settings sentence.
 cp testdata/figures/*.k3w "$(dossier fuzz_texte_figure_espace)/"
 graine fuzz_texte_figure_espace zoom "Figure Korimble\r\nUxyz par rapport \xe0 la petite dimension de la fen\xeatre: 0.00001\r\nA point libre dans l'espace\r\nOptions interdites: 2-3, 4-1\r\nFin de la figure\r\n"
+graine fuzz_texte_figure_espace zoom-hors-bornes "Figure Korimble\r\nA point libre dans l'espace\r\nUxyz par rapport \xe0 la petite dimension de la fen\xeatre: 0.000001\r\nB point libre dans l'espace\r\nFin de la figure\r\n"
 # Lines on the living space figure: the bodies of the space figures, and lines on its objects.
 d=$(dossier fuzz_lignes_figure_espace)
 for f in testdata/figures/*.k3w; do tail -n +6 "$f" > "$d/$(basename "$f")"; done

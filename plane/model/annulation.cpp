@@ -59,6 +59,7 @@ void remetContenu(TfigureVarenda& f, TinstantaneFigure& s) {
     f.zoom = f.zoomInitial = e.zoom;
     f.decalageX = f.decalageXInitial = e.decalageX;
     f.decalageY = f.decalageYInitial = e.decalageY;
+    f.cadreLu = e.cadreLu;
     calculeRepereEcran(f);
     // Objects drawn across the window were computed for the window of the snapshot.
     if (e.largeurFenetre != f.largeurFenetre || e.hauteurFenetre != f.hauteurFenetre) recalculeCourbes(f);

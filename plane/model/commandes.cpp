@@ -548,9 +548,9 @@ void executePositionsMemorisees(TfigureVarenda& f, int objet) {
         if (o == 0 || o > f.nbObjets) continue;
         ensemble.ajoute(o);
         if (o == objetRoxy) {
-            const double zoom = suivant(), decalageX = suivant(), decalageY = suivant();
-            // A view read from a text is taken only where the text of the figure keeps it.
-            if (vueRelisible(zoom, decalageX, decalageY, margeCommandesVue)) {
+            double zoom = suivant(), decalageX = suivant(), decalageY = suivant();
+            // A view read from a text beyond what the text of the figure keeps comes within it.
+            if (rameneVueRelisible(zoom, decalageX, decalageY)) {
                 f.zoom = zoom;
                 f.decalageX = decalageX;
                 f.decalageY = decalageY;

@@ -356,6 +356,47 @@ bool vueRelisible(double zoom, double decalageX, double decalageY, double marge)
     return zoom > 0 && plusGrand <= coteMax && xmax - xmin >= ecartMin && xmax - xmin >= ecartRelatifMin * plusGrand;
 }
 
+void vueDuCadre(double xmin, double xmax, double ymax, double& zoom, double& decalageX, double& decalageY) {
+    zoom = 200 / (xmax - xmin);
+    decalageX = -(xmin + xmax) / 2 * zoom;
+    decalageY = zoom * (2 * ymax - xmax + xmin) / 2;
+}
+
+bool rameneCadreRelisible(double& xmin, double& xmax, double& ymax) {
+    if (std::isnan(xmin) || std::isnan(xmax) || std::isnan(ymax)) return false;
+    const double marge = margeCommandesVue, borne = 1e12 / marge, relatif = 1e-9 * marge;
+    xmin = std::clamp(xmin, -borne, borne);
+    xmax = std::clamp(xmax, -borne, borne);
+    ymax = std::clamp(ymax, -borne, borne);
+    const double cote = std::max(xmax - xmin, 0.0);
+    double centreX = xmin / 2 + xmax / 2;
+    const double centreY = ymax - cote / 2;
+    // Apart by a billionth of the largest coordinate, half a side included.
+    const double coteMin =
+        std::max(1e-5 * marge, relatif * std::max(std::fabs(centreX), std::fabs(centreY)) / (1 - relatif));
+    if (cote >= coteMin) return true;
+    centreX = std::clamp(centreX, -borne + coteMin / 2, borne - coteMin / 2);
+    xmin = centreX - coteMin / 2;
+    xmax = centreX + coteMin / 2;
+    ymax = std::min(centreY + coteMin / 2, borne);
+    return true;
+}
+
+bool rameneVueRelisible(double& zoom, double& decalageX, double& decalageY) {
+    if (vueRelisible(zoom, decalageX, decalageY, margeCommandesVue)) return true;
+    if (!(zoom > 0)) return false;
+    const double cote = 200 / zoom, centreX = -decalageX / zoom, centreY = decalageY / zoom;
+    double xmin = centreX - cote / 2, xmax = centreX + cote / 2, ymax = centreY + cote / 2;
+    if (!rameneCadreRelisible(xmin, xmax, ymax)) return false;
+    double z = 0, dx = 0, dy = 0;
+    vueDuCadre(xmin, xmax, ymax, z, dx, dy);
+    if (!vueRelisible(z, dx, dy)) return false;
+    zoom = z;
+    decalageX = dx;
+    decalageY = dy;
+    return true;
+}
+
 std::int32_t xEcranPoint(const TfigureVarenda& f, double x) {
     return base::arrondiEntier(x * f.pixelsParUnite + f.origineEcranX);
 }

@@ -150,11 +150,21 @@ void calculeRepereEcran(TfigureVarenda& figure);
 // A view whose frame the figure's text writes so that it reads back: the sides Xmin, Xmax and
 // Ymax of the square of 200 base units at the window's centre, written with 11 decimals, must
 // stay apart by 1e-5 (6 digits kept) and by a billionth of their largest value (kept by the
-// doubles), and within 1e12. The view sentence refuses what lies beyond. The view commands
+// doubles), and within 1e12. A host's view line beyond is refused; a figure's
+// text is read with its frame brought within (rameneCadreRelisible). The view commands
 // stop a little inside (margeCommandesVue): a frame they leave is written a few units of its
 // last decimals away from where it was, and must still read back.
 bool vueRelisible(double zoom, double decalageX, double decalageY, double marge = 1);
 constexpr double margeCommandesVue = 1.001;
+// The view a frame (Xmin, Xmax, Ymax) gives.
+void vueDuCadre(double xmin, double xmax, double ymax, double& zoom, double& decalageX, double& decalageY);
+// A frame beyond what the writer writes back, brought to the nearest one it does, where the view
+// commands stop: its sides apart and within the bounds, its centre kept where they allow. False
+// for a NaN, which has no nearest frame.
+bool rameneCadreRelisible(double& xmin, double& xmax, double& ymax);
+// The same for a view kept as zoom and offsets, left as it is where the view commands would
+// leave it: false when it has no frame (zoom not above 0).
+bool rameneVueRelisible(double& zoom, double& decalageX, double& decalageY);
 std::int32_t xEcranPoint(const TfigureVarenda& figure, double x);
 std::int32_t yEcranPoint(const TfigureVarenda& figure, double y);
 double abscisseDuPixel(const TfigureVarenda& figure, std::int32_t x);

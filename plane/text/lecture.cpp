@@ -24,6 +24,7 @@
 namespace vr {
 
 bool executionLigneALigne = true;
+bool lectureTexteEntier = false;
 std::string ligneDemarrageDifferee;
 bool particularitesDernierObjet = false;
 CrochetsProprietes crochetsProprietes;
@@ -130,6 +131,7 @@ bool texteFigureFini(const TfigureVarenda& f, const char* texte) {
 
 std::uint16_t litTexteFigure(TfigureVarenda& f, const char* texte, std::uint8_t origine) {
     if (!texte) return 0;
+    const base::ValeurPendant<bool> texteEntier(lectureTexteEntier, true);
     f.demarrageEnAttente = 0;
     const SuspensionCaches sansCaches;
     const LangueDuTexte langue(f, texte);

@@ -19,6 +19,9 @@ constexpr std::size_t capaciteTexteDemarrage = 20000;
 // On from the loading of the library. Off while a whole text is read: the sentences that need
 // the figure's window then wait in its start-up text, and the actions are ignored.
 extern bool executionLigneALigne;
+// On while a whole text is read (a file, a template, an undo, a control's bag), not while a
+// host's lines run: a view line beyond the bounds is then brought within them, not refused.
+extern bool lectureTexteEntier;
 // The coded form of the last sentence deferred to the start-up text.
 extern std::string ligneDemarrageDifferee;
 // Set by a particulars sentence on the figure's last object, cleared by every construction

@@ -245,13 +245,18 @@ void positionRoxy(TfigureVarenda& f, TphraseAnalysee& a) {
     if (!valeur(f, a, a.parametre(1), xmin) || !valeur(f, a, a.parametre(2), xmax) ||
         !valeur(f, a, a.parametre(3), ymax))
         return;
-    const double zoom = 200 / (xmax - xmin);
-    const double decalageX = -(xmin + xmax) / 2 * zoom;
-    const double decalageY = zoom * (2 * ymax - xmax + xmin) / 2;
-    if (!(xmax > xmin) || !vueRelisible(zoom, decalageX, decalageY)) {
+    double zoom = 0, decalageX = 0, decalageY = 0;
+    const auto relisible = [&] {
+        vueDuCadre(xmin, xmax, ymax, zoom, decalageX, decalageY);
+        return xmax > xmin && vueRelisible(zoom, decalageX, decalageY);
+    };
+    // A figure's text is not lost to its view line: only the view moves. A host's line on its
+    // own is refused.
+    if (!relisible() && (!lectureTexteEntier || !rameneCadreRelisible(xmin, xmax, ymax) || !relisible())) {
         echoue(a, erreurNombreIncorrect);
         return;
     }
+    f.cadreLu = {xmin, xmax, ymax, zoom, decalageX, decalageY};
     f.echelleBase = std::min(f.largeurFenetre, f.hauteurFenetre) / 200.0;
     f.zoom = f.zoomInitial = zoom;
     f.decalageX = f.decalageXInitial = decalageX;

@@ -13,7 +13,8 @@ void calculeRepereEcran(TfigureKorimble& f);
 
 // A zoom the figure's text writes so that it reads back: written with 11 decimals, one of
 // 1e-5 keeps 7 digits, and one of 1e5 is a short number; a figure is drawn at either. The zoom
-// commands stop at these bounds, and a line that gives a zoom beyond them is refused.
+// commands stop at these bounds; a host's line that gives a zoom beyond them is refused, and a
+// figure's text is read at the nearer bound.
 constexpr double zoomMinimal = 1e-5;
 constexpr double zoomMaximal = 1e5;
 constexpr bool zoomRelisible(double zoom) { return zoom >= zoomMinimal && zoom <= zoomMaximal; }

@@ -184,6 +184,8 @@ bool ajouteLigneDemarrage(std::string_view ligne) {
     return true;
 }
 
+bool lectureTexteEnCours() { return lectureEnCours != nullptr; }
+
 bool ligneSuivanteTexteFigure(CurseurTexte& c, std::string_view& ligne, std::uint16_t& code) {
     code = 0;
     for (;;) {

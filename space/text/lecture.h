@@ -52,6 +52,10 @@ std::size_t finTexteFigure(std::string_view texte);
 // reads.
 std::int32_t litTexteFigure(TfigureKorimble& figure, std::string_view texte, std::uint8_t mode);
 
+// Whether a whole text is being read (a file, a template, an undo, a control's bag), not a
+// host's lines: a zoom beyond the bounds is then brought within them, not refused.
+bool lectureTexteEnCours();
+
 // The next line to run from a start-up text: as ligneSuivanteTexteFigure without the length
 // bound, "%" lines skipped, and in a line the text from "%" on dropped with the blanks before
 // it. False at the end.

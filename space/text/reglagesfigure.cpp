@@ -217,7 +217,9 @@ void afficheGrosCaracteres(TfigureKorimble& f, TphraseAnalysee&) {
 void zoom(TfigureKorimble& f, TphraseAnalysee& a) {
     double v = 0;
     if (!rgValeur(f, a, a.parametre(1), v)) return;
-    // A figure saved at any other zoom would not open again as it was.
+    // A figure saved at any other zoom would not open again as it was. A figure's text is not
+    // lost to its zoom line: only the view moves. A host's line on its own is refused.
+    if (!zoomRelisible(v) && lectureTexteEnCours() && !std::isnan(v)) v = std::clamp(v, zoomMinimal, zoomMaximal);
     if (!zoomRelisible(v)) {
         nomErreur1.affecte(a.parametre(1));
         rgEchoue(a, erreurValeurHorsBornes);

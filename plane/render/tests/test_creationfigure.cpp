@@ -4,11 +4,14 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "base/messagesprives.h"
 #include "plane/foundation/crochets.h"
 #include "plane/render/tests/rendu.h"
+#include "plane/text/ecriture.h"
+#include "plane/text/execution.h"
 #include "platform/cursor.h"
 #include "platform/timer.h"
 
@@ -348,6 +351,82 @@ TEST_F(CreationFigure, CompanionPictureBecomesTheBackgroundOrIsToldUnreadable) {
     // Without a picture beside it, nothing is said.
     ASSERT_EQ(ouvre(ecritFichier("seule.v2w", texteSegment())), 3);
     EXPECT_EQ(boites.demandes.size(), 1u);
+}
+
+// A view line beyond what the writer writes back, in a file or a whole text, before or after the
+// objects: every object is read and only the view moves, to a frame whose saved line a host's
+// single line takes again as it is. A host's single line beyond is refused.
+TEST_F(CreationFigure, AViewLineBeyondTheBoundsMovesOnlyTheView) {
+    const double garde = std::nan("");  // a centre the bounds move
+    struct Cas {
+        const char* vue;
+        bool dedans;
+        double centreX, centreY;
+    };
+    const Cas cas[] = {
+        {"Xmin: 0, Xmax: 0.0000101, Ymax: 0", true, 0.00000505, -0.00000505},
+        {"Xmin: 0, Xmax: 0.000001, Ymax: 0.000001", false, 0.0000005, 0.0000005},
+        {"Xmin: 0, Xmax: 0.0000099, Ymax: 0", false, 0.00000495, -0.00000495},
+        {"Xmin: 100000000, Xmax: 100000000.11, Ymax: 0", true, 100000000.055, -0.055},
+        {"Xmin: 100000000, Xmax: 100000000.09, Ymax: 0", false, 100000000.045, -0.045},
+        {"Xmin: -999999999999, Xmax: 999999999999, Ymax: 999999999999", true, 0, 0},
+        {"Xmin: 0, Xmax: 1, Ymax: 10000000000000", false, 0.5, garde},
+        {"Xmin: -2000000000000, Xmax: 0, Ymax: 0", false, garde, garde},
+        {"Xmin: 3, Xmax: 3, Ymax: 1", false, 3, 1},
+        {"Xmin: 5, Xmax: 3, Ymax: 1", false, 4, 1},
+    };
+    const std::vector<std::string> objets = {"A point libre", "Objet libre A, param\xE8tres: 1, 2", "B point libre",
+                                             "Segment [AB]"};
+    int fichiers = 0;
+    for (const Cas& c : cas) {
+        const std::string ligne = std::string("Position de Roxy: ") + c.vue;
+        for (const bool avant : {true, false}) {
+            std::vector<std::string> l = {"Figure Varenda"};
+            if (avant) l.push_back(ligne);
+            l.insert(l.end(), objets.begin(), objets.end());
+            if (!avant) l.push_back(ligne);
+            l.push_back("Fin de la figure");
+            for (const bool parFichier : {true, false}) {
+                SCOPED_TRACE(ligne + (avant ? ", before" : ", after") + (parFichier ? ", file" : ", text"));
+                const std::int32_t n =
+                    parFichier ? ouvre(ecritFichier("vue" + std::to_string(++fichiers) + ".v2w", lignes(l))) : ouvre();
+                ASSERT_GE(n, 1);
+                if (!parFichier) VRExecuterTexte(static_cast<std::int16_t>(n), lignes(l).c_str());
+                const TfigureVarenda& f = figure(n);
+                EXPECT_TRUE(boites.demandes.empty());
+                EXPECT_EQ(f.texteRefuse, 0);
+                EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis + 3);
+                EXPECT_NE(numeroObjetDesigne(f, "[AB]"), 0);
+                ASSERT_TRUE(vueRelisible(f.zoom, f.decalageX, f.decalageY));
+                const double cote = 200 / f.zoom, marge = 1e-6 * cote + 1e-12 * std::fabs(c.centreX);
+                if (!std::isnan(c.centreX)) EXPECT_NEAR(-f.decalageX / f.zoom, c.centreX, marge);
+                if (!std::isnan(c.centreY)) EXPECT_NEAR(f.decalageY / f.zoom, c.centreY, marge);
+                // As a host's single line, the line read is refused when beyond, else gives the
+                // same view; the line saved is taken and written again as it is.
+                const std::int32_t m = ouvre();
+                ASSERT_GE(m, 1);
+                VRExecuteLigneFig(static_cast<std::int16_t>(m), ligne.c_str());
+                EXPECT_EQ(boites.demandes.empty(), c.dedans);
+                if (c.dedans) EXPECT_EQ(figure(m).zoom, f.zoom);
+                if (c.dedans) EXPECT_EQ(figure(m).decalageX, f.decalageX);
+                boites.demandes.clear();
+                const std::string ecrite = lignePositionRoxy(f);
+                VRExecuteLigneFig(static_cast<std::int16_t>(m), ecrite.substr(2).c_str());
+                EXPECT_TRUE(boites.demandes.empty());
+                EXPECT_EQ(lignePositionRoxy(figure(m)), ecrite);
+                VRdetruitFigureMeme(m);
+                VRdetruitFigureMeme(n);
+                boites.demandes.clear();
+            }
+        }
+    }
+    // A host's single line beyond the bounds is refused with its message.
+    const std::int32_t n = ouvre();
+    const double zoom = figure(n).zoom;
+    VRExecuteLigneFig(static_cast<std::int16_t>(n), "Position de Roxy: Xmin: 0, Xmax: 0.000001, Ymax: 0.000001");
+    EXPECT_EQ(figure(n).zoom, zoom);
+    ASSERT_FALSE(boites.demandes.empty());
+    EXPECT_EQ(boites.demandes.back().caption, "Phrase incorrecte.");
 }
 
 }  // namespace

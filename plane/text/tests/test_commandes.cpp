@@ -550,12 +550,15 @@ TEST_F(Commandes, AZoomStopsAtItsBound) {
     EXPECT_TRUE(appels.empty());
 }
 
-// A memorised view read from a text is taken only where the saved figure would read it back;
-// the other memorised positions are taken all the same.
-TEST_F(Commandes, AMemorisedViewThatWouldNotReadBackIsLeft) {
+// A memorised view read from a text beyond what the saved figure would read back comes within
+// it, its centre kept; one with no frame (zoom 0) is left. The other memorised positions are
+// taken all the same.
+TEST_F(Commandes, AMemorisedViewBeyondTheBoundsIsBroughtWithinThem) {
     ASSERT_EQ(lit(joint({"A point libre", "Objet libre A, param\xE8tres: 1, 2",
                          "M (touche m) position m\xE9moris\xE9""e de Roxy, A", "Param\xE8tres pour M: 0 0 0 3 4",
-                         "N (touche n) position m\xE9moris\xE9""e de Roxy, A", "Param\xE8tres pour N: 40 20 -40 5 6"})),
+                         "N (touche n) position m\xE9moris\xE9""e de Roxy, A", "Param\xE8tres pour N: 40 20 -40 5 6",
+                         "O (touche o) position m\xE9moris\xE9""e de Roxy, A",
+                         "Param\xE8tres pour O: 100000000 -300000000 100000000 7 8"})),
               0);
     const double zoom = f.zoom, decalageX = f.decalageX;
     executeObjetCommande(f, objet("M"));
@@ -567,6 +570,13 @@ TEST_F(Commandes, AMemorisedViewThatWouldNotReadBackIsLeft) {
     EXPECT_EQ(f.zoom, 40);
     EXPECT_EQ(f.decalageX, 20);
     EXPECT_DOUBLE_EQ(reel("A", 1), 5);
+    // A frame 2e-6 wide around (3, 1): 1.001e-5 wide around the same centre.
+    executeObjetCommande(f, objet("O"));
+    EXPECT_NEAR(200 / f.zoom, 1.001e-5, 1e-15);
+    EXPECT_NEAR(-f.decalageX / f.zoom, 3, 1e-12);
+    EXPECT_NEAR(f.decalageY / f.zoom, 1, 1e-12);
+    EXPECT_TRUE(vueRelisible(f.zoom, f.decalageX, f.decalageY));
+    EXPECT_DOUBLE_EQ(reel("A", 1), 7);
 }
 
 TEST_F(Commandes, CommandsThatDrawWaitWhileATraceModeRuns) {

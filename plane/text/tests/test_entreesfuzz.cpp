@@ -1,6 +1,7 @@
 // The inputs the fuzz target found faults with (testdata/figures/fuzz): each is read into a new
 // figure and the figure written; that text must read again without a failing line into the same
-// figure (its view, settings and prototypes) and write back the same sentences. A reading stopped by a refused redefinition leaves a cycle that its
+// figure (its view, settings and prototypes) and write back the same sentences, the view's
+// line to its last decimal. A reading stopped by a refused redefinition leaves a cycle that its
 // caller throws away: such a figure is only checked to be left so.
 #include <gtest/gtest.h>
 
@@ -38,6 +39,8 @@ TEST_F(TexteFigure, InputsFoundByTheFuzzerReadBackWhatIsWritten) {
         std::string reecrit;
         EXPECT_EQ(ecritTexteFigure(*relue, reecrit), 0) << nom;
         EXPECT_EQ(vktest::formeLue(reecrit), vktest::formeLue(ecrit)) << nom;
+        // The view's line to its last decimal.
+        EXPECT_EQ(lignePositionRoxy(*relue), lignePositionRoxy(*g)) << nom;
     }
     EXPECT_GT(fichiers, 0);
     EXPECT_EQ(cycles, 1) << "one input holds a redefinition refused with 520";

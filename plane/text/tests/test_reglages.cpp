@@ -255,6 +255,42 @@ TEST_F(Reglages, AViewWhoseLineWouldNotReadBackIsRefused) {
     }
 }
 
+// A view read and written back unchanged writes the same numbers: the frame derived again from
+// the view would move in its last decimals where the 11 decimals pass what a double holds.
+TEST_F(Reglages, AViewSavedReopenedAndSavedAgainWritesTheSameLine) {
+    const char* cadres[][3] = {
+        {"78446.937742", "186463.768732", "39223.468871"},
+        {"-177418.545961", "-177418.506014", "-167201.781468"},
+        {"-389.289331", "-389.232329", "-921.505183"},
+        {"-21617544.217027", "-21617526.896518", "-17095054.862991"},
+        {"3519419092.479247", "3522534235.20984", "4456060412.96643"},
+        {"-326981588.597293", "-326844073.901068", "397839405.81888"},
+        {"51366.705916", "63932.36965", "32213.705728"},
+        {"-38918847121.404861", "-38918784836.425705", "16434441505.345844"},
+        {"-7881333.91434", "-7881331.008784", "3313970.378033"},
+        {"-959407.632544", "-946734.180533", "2210052.294598"},
+        {"3727153177.061032", "3727861849.052243", "19336367680.802799"},
+        {"2636168268.375303", "6825867232.644072", "3446631486.416319"},
+        {"-3807.056305", "-3782.63544", "-8647.883276"},
+        {"18267087.804288", "18267108.944386", "33505781.322302"},
+    };
+    for (const auto& c : cadres) {
+        const std::string vue = std::string("Position de Roxy: Xmin: ") + c[0] + ", Xmax: " + c[1] + ", Ymax: " + c[2];
+        SCOPED_TRACE(vue);
+        ASSERT_EQ(lit(joint({"A point libre", vue})), 0);
+        const std::string sauve = ecrit();
+        Figure rouverte;
+        ASSERT_EQ(litTexteFigure(*rouverte, sauve.c_str(), origineTexte), 0);
+        std::string resauve;
+        ASSERT_EQ(ecritTexteFigure(*rouverte, resauve), 0);
+        EXPECT_EQ(resauve, sauve);
+        // The view the line gives, whatever the window's shape.
+        EXPECT_EQ(rouverte->zoom, f.zoom);
+        EXPECT_EQ(rouverte->decalageX, f.decalageX);
+        EXPECT_EQ(rouverte->decalageY, f.decalageY);
+    }
+}
+
 TEST_F(Reglages, TheZoneOfDisplaysAndThePlaceOfADisplayStayInTheDrawing) {
     struct Hauteur {
         const char* valeur;

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/messagesprives.h"
 #include "base/sablier.h"
 #include "space/foundation/objets.h"
+#include "space/foundation/repereecran.h"
 #include "space/model/commandes.h"
 #include "space/ui/executiontexte.h"
 #include "space/ui/pilotage.h"
@@ -106,29 +108,66 @@ TEST_F(CreationFigure, AFaultyFileLeavesAnEmptyUntitledFigureItsWholeTextForTheE
     EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 0u);
 }
 
-// A zoom the figure cannot be drawn at never reaches a figure: refused as a line, and a file that
-// holds it opens as a faulty file does, its text waiting for the editor, never as no figure.
-TEST_F(CreationFigure, AZoomThatCannotBeDrawnIsRefusedAndItsFileOpensForTheEditor) {
-    const std::string zoomNul = "Uxyz par rapport à la petite dimension de la fenêtre: 0";
-    const std::string bon = fichierCreation("zoom.k3w", joint({essai::creationEntete, essai::creationPoint}));
-    const std::int32_t n = creeFigureKRPourFenetreExterne(fenetre.handle(), bon.c_str(), 0xFFFFFF);
-    ASSERT_GE(n, 1);
-    KRExecuteLigneFig(static_cast<std::int16_t>(n), cp(zoomNul).c_str());
-    EXPECT_DOUBLE_EQ(figureDeNumero(n)->zoom, 0.1);
-    ASSERT_FALSE(boites.demandes.empty());
-    EXPECT_EQ(boites.demandes.back().text, cp(zoomNul));
-
-    const std::string texte = joint({essai::creationEntete, essai::creationPoint, zoomNul, "Fin de la figure"});
-    const std::string nul = fichierCreation("zoomnul.k3w", texte);
-    const std::int32_t m = creeFigureKRPourFenetreExterne(fenetre.handle(), nul.c_str(), 0xFFFFFF);
-    ASSERT_GE(m, 1);
-    const TfigureKorimble& g = *figureDeNumero(m);
-    EXPECT_EQ(g.lectureFautive, lectureTexteFautif);
-    ASSERT_NE(g.texteACorriger, nullptr);
-    EXPECT_EQ(std::string(g.texteACorriger), texte);
-    EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 1u);
-    std::filesystem::remove(bon);
-    std::filesystem::remove(nul);
+// A zoom line beyond the zooms the writer writes back, in a file or a whole text, before or after
+// the objects: every object is read, at the nearer bound, and the zoom saved is taken again by a
+// host's single line. A host's single line beyond is refused with its message.
+TEST_F(CreationFigure, AZoomLineBeyondTheBoundsMovesOnlyTheView) {
+    const std::string debutLigne = "Uxyz par rapport à la petite dimension de la fenêtre: ";
+    struct Cas {
+        const char* zoom;
+        double lu;
+    };
+    const Cas cas[] = {
+        {"0.00001", 0.00001},   {"0.0000100001", 0.0000100001}, {"100000", 100000},
+        {"0.0000099999", 0.00001}, {"0.0000094", 0.00001},     {"0.000001", 0.00001},
+        {"100000.00001", 100000}, {"1000000", 100000},          {"0", 0.00001},
+        {"-0.1", 0.00001},
+    };
+    int fichiers = 0;
+    for (const Cas& c : cas) {
+        const std::string ligne = debutLigne + c.zoom;
+        const bool dedans = zoomRelisible(c.lu) && c.lu == std::stod(c.zoom);
+        for (const bool avant : {true, false}) {
+            std::vector<std::string> l = {essai::creationEntete};
+            if (avant) l.push_back(ligne);
+            l.push_back(essai::creationPoint);
+            l.push_back("B point libre dans l'espace");
+            if (!avant) l.push_back(ligne);
+            l.push_back("Fin de la figure");
+            for (const bool parFichier : {true, false}) {
+                SCOPED_TRACE(ligne + (avant ? ", before" : ", after") + (parFichier ? ", file" : ", text"));
+                const std::string fichier =
+                    parFichier ? fichierCreation("zoom" + std::to_string(++fichiers) + ".k3w", joint(l)) : "";
+                const std::int32_t n = creeFigureKRPourFenetreExterne(fenetre.handle(), fichier.c_str(), 0xFFFFFF);
+                ASSERT_GE(n, 1);
+                if (!parFichier) KRExecuterTexte(static_cast<std::int16_t>(n), joint(l).c_str());
+                const TfigureKorimble& g = *figureDeNumero(n);
+                EXPECT_TRUE(boites.demandes.empty());
+                EXPECT_EQ(g.lectureFautive, 0);
+                EXPECT_NE(numeroObjetDesigne(g, "A"), 0);
+                EXPECT_NE(numeroObjetDesigne(g, "B"), 0);
+                EXPECT_DOUBLE_EQ(g.zoom, c.lu);
+                // As a host's single line, the line read is refused when beyond; the zoom line
+                // saved is taken.
+                const std::int32_t m = creeFigureKRPourFenetreExterne(fenetre.handle(), "", 0xFFFFFF);
+                ASSERT_GE(m, 1);
+                KRExecuteLigneFig(static_cast<std::int16_t>(m), cp(ligne).c_str());
+                EXPECT_EQ(boites.demandes.empty(), dedans);
+                boites.demandes.clear();
+                const std::string texte = ecrit(g);
+                const std::size_t debut = texte.find(cp(debutLigne));
+                ASSERT_NE(debut, std::string::npos);
+                KRExecuteLigneFig(static_cast<std::int16_t>(m), texte.substr(debut, texte.find("\r\n", debut) - debut).c_str());
+                EXPECT_TRUE(boites.demandes.empty());
+                EXPECT_EQ(figureDeNumero(m)->zoom, g.zoom);
+                KRdetruitFigureMeme(m);
+                KRdetruitFigureMeme(n);
+                if (parFichier) std::filesystem::remove(fichier);
+                boites.demandes.clear();
+                plat::removeMessages(0, 0, 0);
+            }
+        }
+    }
 }
 
 TEST_F(CreationFigure, ANewFigureTakesTheTemplateUnlessHostedAndNamesItselfByNumber) {
