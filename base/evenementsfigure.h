@@ -6,6 +6,7 @@
 
 #include "base/annexe.h"
 #include "base/crochetsevenements.h"
+#include "base/fichiers.h"
 #include "base/messages.h"
 #include "base/modeles.h"
 #include "base/tablepartagee.h"
@@ -61,6 +62,17 @@ void minuterieFigure(Figure& f, std::uint32_t t, const TtableDesVariablesPartage
         return;
     }
     temps();
+}
+
+// A drag, a key or an animation is no request that could be refused: when it ends (a button or a
+// key released, the last repetition stopped) a figure it left too large to be saved is told so,
+// once (signaleSiTropGrande); a figure not modified since it was opened or saved was checked then.
+template <class Figure>
+void signaleFinDeChangement(Figure& f, std::int32_t message, bool animationArretee, RecherchePhrase phrase,
+                            bool (*ecrivible)(const Figure&)) {
+    const bool fin = message == plat::WM_LBUTTONUP || message == plat::WM_RBUTTONUP || message == plat::WM_KEYUP ||
+                     animationArretee;
+    if (fin && f.figureModifiee) signaleSiTropGrande(phrase, ecrivible(f), f.tropGrandeSignalee);
 }
 
 // The help for the figure's window: the step review's own page while it runs.

@@ -138,6 +138,29 @@ bool refuseTexteTropLong(std::string (*phrase)(std::uint16_t), std::string_view 
     return true;
 }
 
+namespace {
+
+// The file's name when there is one, then why the figure cannot be saved.
+std::string texteFigureTropGrande(std::string (*phrase)(std::uint16_t), std::string_view nom) {
+    const std::string raison = phrase(phraseFigureTropGrande);
+    return nom.empty() ? raison : std::string(nom) + "\r\n" + raison;
+}
+
+}  // namespace
+
+void signaleEnregistrementTropGrand(std::string (*phrase)(std::uint16_t), std::string_view nom) {
+    afficheMessage(texteFigureTropGrande(phrase, nom) + "\r\n" + phrase(phraseFichierNonEcrit),
+                   phrase(phraseErreurChargement));
+}
+
+void signaleSiTropGrande(std::string (*phrase)(std::uint16_t), bool ecrivible, std::uint8_t& dejaSignale,
+                         std::string_view nom) {
+    if (ecrivible) dejaSignale = 0;
+    if (ecrivible || dejaSignale) return;
+    dejaSignale = 1;
+    afficheMessage(texteFigureTropGrande(phrase, nom), phrase(phraseErreurChargement));
+}
+
 void litLigne(const char*& curseur, std::string& ligne) {
     ligne.clear();
     if (!curseur) return;

@@ -39,6 +39,21 @@ void signaleFichierIlisible(std::string (*phrase)(std::uint16_t), std::string_vi
 // such a file is, with its message; true when refused.
 bool refuseTexteTropLong(std::string (*phrase)(std::uint16_t), std::string_view texte);
 
+// A figure whose text no longer fits in a file: the file's name when there is one, "La figure
+// est trop grande pour être enregistrée telle quelle." and, for a save, "Le fichier n'a pas été
+// écrit.", in a box titled "Erreur".
+constexpr std::uint16_t phraseFigureTropGrande = 11452;
+constexpr std::uint16_t phraseFichierNonEcrit = 11453;
+// The save refused for the figure's size, told each time: the file was not touched. The save
+// entry points answer sauvegardeTropGrande then: another name would not do better.
+constexpr std::int32_t sauvegardeTropGrande = 2;
+void signaleEnregistrementTropGrand(std::string (*phrase)(std::uint16_t), std::string_view nom);
+// After what made the figure so and could not be refused (an opening, a drag, a key, an
+// animation): told at once, then not again while it stays too large (dejaSignale follows);
+// once it could be saved again, the next time is told.
+void signaleSiTropGrande(std::string (*phrase)(std::uint16_t), bool ecrivible, std::uint8_t& dejaSignale,
+                         std::string_view nom = {});
+
 // The line from the cursor to the next NUL, LF, CR or 182, tabs expanded to columns of 8, cut
 // to 255 characters; the cursor is left on the terminator.
 void litLigne(const char*& curseur, std::string& ligne);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 
+#include "base/fichiers.h"
 #include "base/messagesprives.h"
 #include "plane/render/creationfigure.h"
 #include "plane/render/evenements.h"
@@ -164,6 +165,8 @@ bool TFenetreFigureDunmarel::sauveFigureDeLaFenetre() {
         const std::int32_t r = genre_ == genrePlan ? VRsauveFigure(numero_, nomFichier_.c_str())
                                                    : espace().KRsauveFigure(numero_, nomFichier_.c_str());
         if (r == 0) return true;
+        // Told why: under another name it would be refused the same.
+        if (r == base::sauvegardeTropGrande) return false;
     }
     return sauveFigureSousDeLaFenetre();
 }

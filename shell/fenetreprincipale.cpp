@@ -581,7 +581,8 @@ void TFenetrePrincipale::Barredoutils1Click() {
 
 void TFenetrePrincipale::Timer1Timer() {
     if (fermeture_) return;
-    if (!figureActive())
+    // A box the opening of a figure shows comes before its window is the active one.
+    if (!figureActive() && !QApplication::activeModalWidget())
         for (QAction* a : {Imprimer1, EnregistreImage, FermeFigure, Enregistrer, EnregistrerSous})
             if (a->isEnabled()) a->setEnabled(false);
     miseAJourEnAttente_ = metAjourSurTic(*this, miseAJourEnAttente_);

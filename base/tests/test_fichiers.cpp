@@ -408,3 +408,30 @@ TEST_F(PannesEcriture, LinksAndPermissionsSurviveTheReplacement) {
     EXPECT_TRUE(fs::is_directory(dossier / "dossier.v2w"));
     EXPECT_EQ(boites.demandes.size(), 1u);
 }
+
+namespace {
+
+// A figure left too large by what could not be refused is told once per spell: the checks after
+// each change answer whether it could be saved, and a spell ends when it could be again.
+TEST(FigureTropGrande, ToldOnceUntilItCouldBeSavedAgain) {
+    vktest::BoitesNotees boites;
+    const auto phrase = [](std::uint16_t n) -> std::string { return n == phraseFigureTropGrande ? "trop" : "titre"; };
+    std::uint8_t signale = 0;
+    const struct {
+        bool ecrivible;
+        const char* nom;
+        std::size_t boites;
+    } etapes[] = {{true, "", 0}, {false, "f.v2w", 1}, {false, "", 1}, {false, "", 1}, {true, "", 1},
+                  {true, "", 1}, {false, "", 2}, {false, "", 2}};
+    for (const auto& e : etapes) {
+        signaleSiTropGrande(phrase, e.ecrivible, signale, e.nom);
+        EXPECT_EQ(signale, e.ecrivible ? 0 : 1);
+        EXPECT_EQ(boites.demandes.size(), e.boites);
+    }
+    ASSERT_EQ(boites.demandes.size(), 2u);
+    EXPECT_EQ(boites.demandes[0].text, "f.v2w\r\ntrop");
+    EXPECT_EQ(boites.demandes[0].caption, "titre");
+    EXPECT_EQ(boites.demandes[1].text, "trop");
+}
+
+}  // namespace

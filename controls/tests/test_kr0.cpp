@@ -345,7 +345,7 @@ TEST_F(ControleKR0Test, TheLastOfTheUsersChangeAndTheHostsTextIsSaved) {
 // Nothing the control holds is a figure that could not be saved: a figure text the library's
 // block cannot hold is refused at Show with the library's message, and the bag keeps the host's
 // text; lines that would make the figure too large are refused as they run; a figure that a drag
-// makes too large to hand over is saved as it was, and the user is told.
+// makes too large to hand over is told when the drag ends, and saved as it was.
 TEST_F(ControleKR0Test, AFigureTooLargeToSaveIsRefusedOrSaidSo) {
     const std::string debut =
         std::string(figureSolideKR0).substr(0, std::string(figureSolideKR0).rfind("Fin de la figure"));
@@ -387,10 +387,13 @@ TEST_F(ControleKR0Test, AFigureTooLargeToSaveIsRefusedOrSaidSo) {
     ASSERT_EQ(appelle(c, "TexteFigure").texte, plein);
     glisse(c, 120, 80, 150, 60);
     ASSERT_EQ(appelle(c, "TexteFigure").texte, "");
-    EXPECT_TRUE(boites.empty()) << boites.front();
-    EXPECT_EQ(sauve(c).at("TexteDeLaFigure").texte, plein);
+    // Told as the button is released, and again by the save.
     ASSERT_EQ(boites.size(), 1u);
-    EXPECT_NE(boites[0].find("trop grande pour \xEAtre enregistr\xE9" "e"), std::string::npos) << boites[0];
+    EXPECT_NE(boites[0].find("trop grande pour \xEAtre enregistr\xE9" "e telle quelle"), std::string::npos)
+        << boites[0];
+    EXPECT_EQ(sauve(c).at("TexteDeLaFigure").texte, plein);
+    ASSERT_EQ(boites.size(), 2u);
+    EXPECT_NE(boites[1].find("trop grande pour \xEAtre enregistr\xE9" "e"), std::string::npos) << boites[1];
 }
 
 // The members that name a figure: numbers of no figure of the library get its empty answers,

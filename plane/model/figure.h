@@ -336,6 +336,7 @@ struct TenregistrementFigure {
     std::uint8_t modeTraceALaDemande{};
     std::uint8_t repetitionEnCours{};
     std::uint8_t figureModifiee{};
+    std::uint8_t tropGrandeSignalee{};  // the user knows it cannot be saved as it stands
     std::int32_t largeurFenetre{};
     std::int32_t hauteurFenetre{};
 

@@ -14,6 +14,7 @@
 #include "plane/foundation/partagefigures.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
+#include "plane/model/crochetstexte.h"
 #include "plane/model/demande.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
@@ -163,6 +164,9 @@ std::uint16_t chargeFigureDepuisFichier(TfigureVarenda& f, std::string_view nom)
     vueInitiale(f);
     chargeImageCompagne(f);
     if (crochetsRendu.exporteValeursPartagees) crochetsRendu.exporteValeursPartagees(f);
+    // A file whose figure writes back longer opens, to be looked at and made smaller; the user
+    // learns at once that it cannot be saved as it stands.
+    base::signaleSiTropGrande(phraseDeNumero, texteFigureEcrivible(f), f.tropGrandeSignalee, nom);
     return lecture == base::LectureTexte::entiere ? 0 : codeFichierIlisible;
 }
 

@@ -18,6 +18,7 @@
 #include "plane/model/arguments.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/commandes.h"
+#include "plane/model/crochetstexte.h"
 #include "plane/model/figures.h"
 #include "plane/model/miseajour.h"
 #include "plane/model/objets.h"
@@ -478,6 +479,12 @@ bool traiteMessageVRParNumero(std::int32_t numero, vr::TmessageFigure* message) 
         if (!f || !message) return true;
         // The record is copied: a handler may change what the host's pointer shows.
         const vr::TmessageFigure m = *message;
-        return vr::traiteMessageFigure(*f, m);
+        const bool animation = f->repetitionEnCours != 0;
+        const bool r = vr::traiteMessageFigure(*f, m);
+        // The handler may have closed the figure.
+        if (vr::TfigureVarenda* g = vr::figureNumero(numero))
+            base::signaleFinDeChangement(*g, static_cast<std::int32_t>(m.message), animation && !g->repetitionEnCours,
+                                         vr::phraseDeNumero, vr::texteFigureEcrivible);
+        return r;
     });
 }

@@ -7,6 +7,7 @@
 #include "base/fichiers.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
+#include "plane/model/crochetstexte.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
 #include "plane/text/ecriture.h"
@@ -35,8 +36,8 @@ std::string nomCourtDeFichier(std::string_view nom) { return base::nomCourtDeFic
 int enregistreFigure(const std::string& nom, const TfigureVarenda& f) {
     std::string texte;
     if (ecritTexteFigure(f, texte) != 0) {
-        afficheErreur(erreurStructureSaturee);
-        return 1;
+        base::signaleEnregistrementTropGrand(phraseDeNumero, nom);
+        return base::sauvegardeTropGrande;
     }
     // The reader stops at a Ctrl-Z: one in a comment or a text would lose the rest of the figure.
     std::replace(texte.begin(), texte.end(), base::finDeFichier, ' ');
@@ -55,7 +56,12 @@ VK_EXPORT std::int32_t VRsauveFigure(std::int32_t numero, const char* nom) {
         if (!f || !nom) return 1;
         // The figure keeps its file's name whole: a name it cannot hold is refused, never cut.
         const std::string n(nom);
-        if (base::nomTropLong(n) || vr::enregistreFigure(n, *f) != 0) return 1;
+        if (base::nomTropLong(n)) return 1;
+        if (const int r = vr::enregistreFigure(n, *f); r != 0) {
+            if (r == base::sauvegardeTropGrande) f->tropGrandeSignalee = 1;
+            return r;
+        }
+        f->tropGrandeSignalee = 0;
         f->nomFichier.affecte(n);
         const std::string court = vr::nomCourtDeFichier(n);
         f->titre.affecte(court + std::string(vr::separateurTitre));
@@ -70,6 +76,12 @@ VK_EXPORT const char* VRsauveFigureSous(std::int32_t numero, const base::ChaineC
     choisi.clear();
     base::gardeEntree([&] {
         if (!vr::figureValide(numero)) return;
+        // No name would take a figure too large: it is told before one is asked.
+        if (vr::TfigureVarenda& f = *vr::figureNumero(numero); !vr::texteFigureEcrivible(f)) {
+            base::signaleEnregistrementTropGrand(vr::phraseDeNumero, {});
+            f.tropGrandeSignalee = 1;
+            return;
+        }
         const std::string propose = nomPropose ? nomPropose->str() : std::string();
         const plat::FileDialogRequest demande{
             plat::FileDialogKind::Save,

@@ -153,6 +153,7 @@ public:
     // The steps a scenario is made of.
     void demarrage();
     void ouvreEtFerme();
+    void figureNonEnregistrable();
     void pointPuisFenetresOutils();
     void mosaiqueEtCascade();
     void langues();
@@ -360,6 +361,61 @@ void Scenario::ouvreEtFerme() {
     QTest::keyClick(fenetre, Qt::Key_Escape);
     QTest::keyClick(principale().menuBar(), Qt::Key_Escape);
     EXPECT_TRUE(attend([&] { return !fenetre->isVisible(); }));
+}
+
+// A file whose figure writes back longer than a figure file may be opens, and the user is told
+// at once that it cannot be saved as it stands; Save As says why, with no dialog, and the file
+// keeps every byte.
+void Scenario::figureNonEnregistrable() {
+    const char* donnees = std::getenv("VK_TESTDATA");
+    const fs::path source =
+        fs::path(donnees ? donnees : "testdata") / "figures" / "non-enregistrables" / "points-sans-parametres.v2w";
+    const fs::path nom = dossier_ / "Documents" / "trop-grande.v2w";
+    fs::copy_file(source, nom);
+    const std::string original = contenuFichier(nom);
+    ASSERT_EQ(original.size(), 63000u);
+    std::vector<std::string> boites;
+    // The box comes in a loop of its own: answered from there, once it is on the screen.
+    const auto repondBoite = [this, &boites](const char* image) {
+        vktest::quandPret(
+            [] {
+                auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                return b && b->isVisible() && b->windowHandle() && b->windowHandle()->isExposed();
+            },
+            [this, &boites, image](bool vu) {
+                auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                EXPECT_TRUE(vu) << image;
+                if (!b) return;
+                calme();
+                photo(image);
+                boites.push_back(depuisQt(b->text()));
+                QTest::keyClick(b, Qt::Key_Return);
+            });
+    };
+    repondBoite("figure-trop-grande-ouverte");
+    ouvreFichier(nom);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(attend([&] { return boites.size() == 1u; }));
+    EXPECT_NE(boites[0].find(nom.string()), std::string::npos) << boites[0];
+    EXPECT_NE(boites[0].find("trop grande pour"), std::string::npos) << boites[0];
+    TFenetreFigureDunmarel* f = figureActive();
+    ASSERT_NE(f, nullptr);
+    photo("figure-trop-grande");
+
+    // Unchanged, it has no Save: Save As asks no name for what could not be written.
+    repondBoite("enregistrement-refuse");
+    choisit({principale().Fichier->menuAction(), principale().EnregistrerSous});
+    ASSERT_TRUE(attend([&] { return boites.size() == 2u; }));
+    EXPECT_NE(boites[1].find("trop grande pour"), std::string::npos) << boites[1];
+    EXPECT_NE(boites[1].find("pas \xE9t\xE9 \xE9" "crit"), std::string::npos) << boites[1];
+    calme();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(contenuFichier(nom), original);
+
+    // Unchanged since it was opened: it closes with no question.
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+    EXPECT_EQ(boites.size(), 2u);
 }
 
 void Scenario::verifieFenetreOutil(const char* quoi, const std::function<int()>& lignes) {
@@ -1461,7 +1517,8 @@ void lanceScenario(const char* images, std::vector<Tetape> etapes) {
 }  // namespace
 
 TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
-    lanceScenario("bout-en-bout", {&Scenario::demarrage, &Scenario::ouvreEtFerme, &Scenario::pointPuisFenetresOutils,
+    lanceScenario("bout-en-bout", {&Scenario::demarrage, &Scenario::ouvreEtFerme, &Scenario::figureNonEnregistrable,
+                                   &Scenario::pointPuisFenetresOutils,
                                    &Scenario::titreStylesPlan, &Scenario::mosaiqueEtCascade, &Scenario::langues,
                                    &Scenario::quitte});
 }

@@ -301,6 +301,7 @@ struct TfigureKorimble {
     std::uint8_t modeTraceALaDemande{};
     std::uint8_t repetitionsEnMarche{};
     std::uint8_t figureModifiee{};
+    std::uint8_t tropGrandeSignalee{};  // the user knows it cannot be saved as it stands
     TstockExtensions* extensions{};  // owned
     TstockSolides* solides{};     // owned
     TstockMaillages* maillages{};    // owned

@@ -51,8 +51,8 @@ int enregistreFigure(std::string_view nomDonne, const TfigureKorimble& f) {
     const std::string nom = nomCompletFigure(nomDonne);
     std::string texte;
     if (ecritTexteFigure(f, texte) != 0) {
-        afficheErreur(phraseStructureSaturee);
-        return 1;
+        base::signaleEnregistrementTropGrand(phraseDeNumero, nom);
+        return base::sauvegardeTropGrande;
     }
     // The plane library takes the name as a short string: a longer one is refused, never cut.
     if (base::nomTropLong(nom)) return 1;
@@ -73,7 +73,11 @@ VK_EXPORT std::int32_t KRsauveFigure(std::int32_t numero, const char* nom) {
         kr::TfigureKorimble* f = kr::figureDeNumero(numero);
         if (!f || !nom) return 1;
         const std::string complet = kr::nomCompletFigure(nom);
-        if (kr::enregistreFigure(complet, *f) != 0) return 1;
+        if (const int r = kr::enregistreFigure(complet, *f); r != 0) {
+            if (r == base::sauvegardeTropGrande) f->tropGrandeSignalee = 1;
+            return r;
+        }
+        f->tropGrandeSignalee = 0;
         f->nomFichier.affecte(complet);
         std::string court = base::nomCourtDeFichier(complet);
         base::coupe(court, 80);
@@ -89,6 +93,12 @@ VK_EXPORT const char* KRsauveFigureSous(std::int32_t numero, const base::ChaineC
     choisi.clear();
     base::gardeEntree([&] {
         if (!kr::figureValide(numero)) return;
+        // No name would take a figure too large: it is told before one is asked.
+        if (kr::TfigureKorimble& f = *kr::figureDeNumero(numero); !kr::texteFigureEcrivible(f)) {
+            base::signaleEnregistrementTropGrand(kr::phraseDeNumero, {});
+            f.tropGrandeSignalee = 1;
+            return;
+        }
         const std::string propose = nomPropose ? nomPropose->str() : std::string();
         const plat::FileDialogRequest demande{
             plat::FileDialogKind::Save,

@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/figures.h"
+#include "space/foundation/phrases.h"
 #include "space/model/commandes.h"
 #include "space/model/crochets.h"
 #include "space/model/formules.h"
@@ -23,6 +24,7 @@
 #include "space/solids/peinture.h"
 #include "space/solids/predessin.h"
 #include "space/solids/vues.h"
+#include "space/text/ecriture.h"
 #include "space/text/lecture.h"
 #include "space/ui/crochetsevenements.h"
 #include "space/ui/fenetremere.h"
@@ -185,6 +187,9 @@ std::int16_t chargeFigureDepuisFichier(TfigureKorimble& f, std::string_view nom)
     }
     vueInitialeKR(f);
     if (crochetsCreation.exporteValeursPartagees) crochetsCreation.exporteValeursPartagees(f);
+    // A file whose figure writes back longer opens, to be looked at and made smaller; the user
+    // learns at once that it cannot be saved as it stands.
+    base::signaleSiTropGrande(phraseDeNumero, texteFigureEcrivible(f), f.tropGrandeSignalee, nom);
     return 0;
 }
 

@@ -39,6 +39,7 @@
 #include "space/solids/vues.h"
 #include "space/text/actions.h"
 #include "space/text/crochetsinterface.h"
+#include "space/text/ecriture.h"
 #include "space/text/noms.h"
 #include "space/ui/crochetsevenements.h"
 #include "space/ui/pilotage.h"
@@ -679,7 +680,13 @@ bool traiteMessageKRParNumero(std::int32_t numero, kr::TmessageFigure* message) 
         if (!f || !message) return false;
         // The record is copied: a handler may change what the host's pointer shows.
         const kr::TmessageFigure m = *message;
+        const bool animation = f->repetitionsEnMarche != 0;
         kr::traiteMessageFigure(*f, m);
+        // The handler may have closed the figure.
+        if (kr::TfigureKorimble* g = kr::figureDeNumero(numero))
+            base::signaleFinDeChangement(*g, static_cast<std::int32_t>(m.message),
+                                         animation && !g->repetitionsEnMarche, kr::phraseDeNumero,
+                                         kr::texteFigureEcrivible);
         return true;
     });
 }

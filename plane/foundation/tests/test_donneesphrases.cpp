@@ -58,9 +58,9 @@ constexpr Plage plages[] = {
     {4801, 4801, {1, 1, 1, 1}},             {5001, 5217, {136, 136, 136, 131}},
     {5503, 5671, {21, 0, 0, 0}},            {6000, 6000, {1, 1, 1, 1}},
     {9901, 9940, {31, 31, 31, 31}},         {10001, 10008, {8, 8, 8, 3}},
-    {11001, 11451, {236, 235, 234, 189}},
+    {11001, 11453, {238, 237, 236, 191}},
 };
-constexpr int totaux[4] = {1685, 1661, 1661, 1593};
+constexpr int totaux[4] = {1687, 1663, 1663, 1595};
 
 void verifieComptes(std::size_t i) {
     const Table t = tables()[i];
@@ -132,7 +132,7 @@ TEST(DonneesPhrases, AcceleratorsOnlyInCaptionRanges) {
     for (const auto& t : tables())
         for (const auto& e : t.entrees)
             if (e.texte.find('&') != std::string_view::npos) {
-                EXPECT_TRUE((e.numero >= 1 && e.numero <= 260) || (e.numero >= 11001 && e.numero <= 11451))
+                EXPECT_TRUE((e.numero >= 1 && e.numero <= 260) || (e.numero >= 11001 && e.numero <= 11453))
                     << t.nom << " " << e.numero;
             }
 }

@@ -86,9 +86,10 @@ TEST_F(Sauvegarde, ATextTooLongLeavesTheFileAsItWas) {
     f.commentaire.affecte(std::string(longueurMaxTexteFigure, 'c'));
     f.figureModifiee = 1;
     boites.demandes.clear();
-    EXPECT_EQ(VRsauveFigure(numero, fichier.c_str()), 1);
+    EXPECT_EQ(VRsauveFigure(numero, fichier.c_str()), base::sauvegardeTropGrande);
     ASSERT_EQ(boites.demandes.size(), 1u);
-    EXPECT_EQ(boites.demandes[0].text, phraseAvecSautsDeLigne(erreurStructureSaturee));
+    EXPECT_EQ(boites.demandes[0].text, fichier + "\r\n" + phraseDeNumero(base::phraseFigureTropGrande) + "\r\n" +
+                                           phraseDeNumero(base::phraseFichierNonEcrit));
     EXPECT_EQ(contenu(fichier), avant);
     EXPECT_EQ(f.figureModifiee, 1);
 }

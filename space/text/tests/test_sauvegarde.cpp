@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fichiers.h"
 #include "base/gardes.h"
 #include "base/tablepartagee.h"
 #include "base/textesbase.h"
@@ -139,9 +140,10 @@ TEST_F(SauvegardeEspace, ATextTooLongIsToldAndLeavesTheFileUntouched) {
     const std::string avant = contenuFichierSauve(fichier);
     f.texteCommentaire = nouveauTexte(std::string(longueurMaxTexteFigure, 'c'));
     f.figureModifiee = 1;
-    EXPECT_EQ(KRsauveFigure(numeroSauvegarde, fichier.c_str()), 1);
+    EXPECT_EQ(KRsauveFigure(numeroSauvegarde, fichier.c_str()), base::sauvegardeTropGrande);
     ASSERT_EQ(boites.size(), 1u);
-    EXPECT_EQ(boites[0].text, phraseAvecSautsDeLigne(phraseStructureSaturee));
+    EXPECT_EQ(boites[0].text, fichier + "\r\n" + phraseDeNumero(base::phraseFigureTropGrande) + "\r\n" +
+                                  phraseDeNumero(base::phraseFichierNonEcrit));
     EXPECT_EQ(contenuFichierSauve(fichier), avant);
     EXPECT_EQ(f.figureModifiee, 1);
     EXPECT_EQ(KRTexteFigure(numeroSauvegarde), 0);

@@ -1,0 +1,130 @@
+// A figure that a drag, a key, an animation or its opening leaves too large to be saved: the user
+// is told when it happens, once; a save says why and leaves the file alone; made smaller, the
+// figure saves and reads back whole.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "base/fichiers.h"
+#include "base/gardes.h"
+#include "base/textesbase.h"
+#include "plane/foundation/phrases.h"
+#include "plane/model/crochetstexte.h"
+#include "plane/render/evenements.h"
+#include "plane/render/tests/rendu.h"
+#include "plane/text/ecriture.h"
+#include "plane/text/execution.h"
+#include "plane/text/sauvegarde.h"
+#include "platform/keys.h"
+#include "platform/timer.h"
+#include "testing/fichiersessai.h"
+#include "testing/figuretropgrande.h"
+
+namespace vr::test {
+namespace {
+
+constexpr std::size_t taillePleine = 65530;
+
+class FigureTropGrande : public Rendu, protected vktest::DialoguesFichiersNotes {
+protected:
+    base::ValeurPendant<base::FonctionPhrase> phrasesBase{base::phraseDeNumeroBase, phraseDeNumero};
+
+    FigureTropGrande() { plat::useManualClock(true); }
+    ~FigureTropGrande() override { plat::useManualClock(false); }
+
+    std::string ecrit(std::int32_t n) {
+        std::string t;
+        ecritTexteFigure(figure(n), t);
+        return t;
+    }
+    static bool message(std::int32_t n, std::int32_t m, std::int32_t w, std::int32_t l = 0) {
+        TmessageFigure r{m, w, l, 0};
+        return traiteMessageVRParNumero(n, &r);
+    }
+    static std::int32_t pixel(std::int32_t x, std::int32_t y) {
+        return static_cast<std::int32_t>((static_cast<std::uint32_t>(y) & 0xFFFF) << 16 | (x & 0xFFFF));
+    }
+    // A press on the point, a move and the release, as the window hands them over.
+    void glisse(std::int32_t n, std::string_view nom, std::int32_t dx, std::int32_t dy) {
+        TfigureVarenda& f = figure(n);
+        const int o = numeroObjetDesigne(f, nom);
+        const auto x = static_cast<std::int32_t>(std::lround(f.origineEcranX + reelObjet1(f, o) * f.pixelsParUnite));
+        const auto y = static_cast<std::int32_t>(std::lround(f.origineEcranY - reelObjet2(f, o) * f.pixelsParUnite));
+        message(n, messageGaucheBas, 0, pixel(x, y));
+        message(n, messageSouris, 0, pixel(x + dx, y + dy));
+        message(n, messageGaucheHaut, 0, pixel(x + dx, y + dy));
+    }
+    static void fleche(std::int32_t n) {
+        message(n, messageToucheBas, plat::VK_RIGHT);
+        message(n, messageToucheHaut, plat::VK_RIGHT);
+    }
+    // The repetition R started by its key and run to its end, tick by tick.
+    void anime(std::int32_t n) {
+        message(n, messageCaractere, 'r');
+        const int r = numeroObjetDesigne(figure(n), "R");
+        for (int k = 0; k < 5 && figure(n).repetitionEnCours; ++k) message(n, messageMinuterie, r);
+        ASSERT_EQ(figure(n).repetitionEnCours, 0);
+    }
+
+    // A figure file whose figure writes exactly `taille` characters: its comment fills the rest.
+    std::string fichierPlein(const std::vector<std::string>& l, std::size_t taille) {
+        std::vector<std::string> tout{"Figure Varenda"};
+        tout.insert(tout.end(), l.begin(), l.end());
+        tout.push_back("Fin de la figure");
+        const std::int32_t n = ouvre(ecritFichier("source.v2w", lignes(tout)));
+        EXPECT_GT(n, 0);
+        EXPECT_EQ(vktest::remplitJusqua(taille,
+                                        [&](const std::string& c) {
+                                            figure(n).commentaire.affecte(c);
+                                            return ecrit(n).size();
+                                        }),
+                  taille);
+        const std::string chemin = (dossier / "pleine.v2w").string();
+        EXPECT_EQ(VRsauveFigure(n, chemin.c_str()), 0);
+        VRdetruitFigureMeme(n);
+        EXPECT_EQ(vktest::contenuFichierEssai(chemin).size(), taille);
+        return chemin;
+    }
+};
+
+// Each road from a figure that could be saved, or from a file that cannot.
+TEST_F(FigureTropGrande, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
+    const std::string plein = fichierPlein(
+        {"A point libre", "Objet libre A, param\xE8tres: 0, 0", "B point libre", "Objet libre B, param\xE8tres: 4, 2",
+         "Segment [AB]", "x r\xE9""el libre", "Objet libre x, param\xE8tre: 0",
+         "V (touche v) valeur(s) de x+1/3 affect\xE9""e(s) \xE0 x",
+         "R (touche r) r\xE9p\xE9ter 5 fois: V (d\xE9lai 100 ms)", "Objet libre actif au clavier: A",
+         "Z point libre", "Objet libre Z, param\xE8tres: 1, 1"},
+        taillePleine);
+    const vktest::GesteFigure supprimeZ = [](std::int32_t n) {
+        VRExecuteLigneFig(static_cast<std::int16_t>(n), "Supprimer Z");
+    };
+    const std::vector<vktest::RouteTropGrande> routes = {
+        {"a drag", plein, false, [&](std::int32_t n) { glisse(n, "A", 27, -26); },
+         [&](std::int32_t n) { glisse(n, "A", 13, 9); }, supprimeZ},
+        {"an arrow key", plein, false, fleche, fleche, supprimeZ},
+        {"an animation", plein, false, [&](std::int32_t n) { anime(n); }, [&](std::int32_t n) { anime(n); },
+         supprimeZ},
+        // Free points written back with their parameters, and a long comment: 63,000 characters.
+        {"an opening", vktest::figureEssai("non-enregistrables/points-sans-parametres.v2w"), true,
+         [](std::int32_t) {}, [&](std::int32_t n) { glisse(n, "P1", 5, 5); },
+         [](std::int32_t n) {
+             for (int k = 1; k <= 150; ++k)
+                 VRExecuteLigneFig(static_cast<std::int16_t>(n), ("Supprimer P" + std::to_string(k)).c_str());
+         }},
+    };
+    const vktest::BibliothequeTropGrande<TfigureVarenda> bibliotheque{
+        [&](const std::string& chemin) { return ouvre(chemin); },
+        VRdetruitFigureMeme,
+        VRsauveFigure,
+        VRsauveFigureSous,
+        [&](std::int32_t n) -> TfigureVarenda& { return figure(n); },
+        [&](std::int32_t n) { return ecrit(n); },
+        texteFigureEcrivible,
+        phraseDeNumero};
+    vktest::verifieRoutesTropGrande(bibliotheque, routes, dossier / "copie.v2w", boites, dialogues);
+}
+
+}  // namespace
+}  // namespace vr::test

@@ -1,0 +1,160 @@
+// A space figure that a drag, a key, an animation or its opening leaves too large to be saved:
+// the user is told when it happens, once; a save says why and leaves the file alone; made
+// smaller, the figure saves and reads back whole.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "base/fichiers.h"
+#include "base/gardes.h"
+#include "base/textesbase.h"
+#include "platform/keys.h"
+#include "platform/keystate.h"
+#include "space/foundation/phrases.h"
+#include "space/model/nouvellefigure.h"
+#include "space/text/crochetsinterface.h"
+#include "space/text/ecriture.h"
+#include "space/text/sauvegarde.h"
+#include "space/ui/evenements.h"
+#include "space/ui/executiontexte.h"
+#include "space/ui/pilotage.h"
+#include "space/ui/souris.h"
+#include "space/ui/tests/creationessai.h"
+#include "testing/fichiersessai.h"
+#include "testing/figuretropgrande.h"
+
+namespace kr {
+namespace {
+
+constexpr std::size_t taillePleine = 65530;
+
+class FigureTropGrandeEspace : public essai::CreationFigureEssai, protected vktest::DialoguesFichiersNotes {
+protected:
+    base::ValeurPendant<base::FonctionPhrase> phrasesBase{base::phraseDeNumeroBase, phraseDeNumero};
+    std::filesystem::path dossier;
+
+    void SetUp() override {
+        CreationFigureEssai::SetUp();
+        interfaceAvant_ = crochetsInterface();
+        plat::releaseAllKeys();
+        touchesTenues() = {};
+        installeEvenements();
+        installePilotage();
+        installeSouris();
+        dossier = vktest::dossierEssaiNeuf("kr-enregistrable-");
+        std::filesystem::create_directories(dossier);
+    }
+    void TearDown() override {
+        for (int n = 1; n <= nombreFiguresOuvertes; ++n) KRdetruitFigureMeme(n);
+        crochetsInterface() = interfaceAvant_;
+        plat::releaseAllKeys();
+        touchesTenues() = {};
+        std::filesystem::remove_all(dossier);
+        CreationFigureEssai::TearDown();
+    }
+
+    TfigureKorimble& figure(std::int32_t n) { return *figureDeNumero(n); }
+    std::int32_t ouvre(const std::string& chemin) {
+        return creeFigureKRPourFenetreExterne(fenetre.handle(), chemin.c_str(), 0xFFFFFF);
+    }
+    std::string ecrit(std::int32_t n) {
+        std::string t;
+        ecritTexteFigure(figure(n), t);
+        return t;
+    }
+    static void message(std::int32_t n, std::int32_t m, std::int32_t w, std::int32_t l = 0) {
+        TmessageFigure r{m, w, l, 0};
+        traiteMessageKRParNumero(n, &r);
+    }
+    static std::int32_t pixel(std::int32_t x, std::int32_t y) {
+        return static_cast<std::int32_t>((static_cast<std::uint32_t>(y) & 0xFFFF) << 16 | (x & 0xFFFF));
+    }
+    // The view turned by the right button: pressed, moved, released.
+    static void tourne(std::int32_t n, std::int32_t dx) {
+        message(n, messageFigureDroitBas, 0, pixel(200, 120));
+        message(n, messageFigureSouris, 0, pixel(200 + dx, 131));
+        message(n, messageFigureDroitHaut, 0, pixel(200 + dx, 131));
+    }
+    // Shift and the down arrow, pressed and released: the view turned by its step.
+    static void fleche(std::int32_t n) {
+        plat::setAsyncKeyState(plat::VK_SHIFT, true);
+        message(n, messageFigureToucheBas, plat::VK_SHIFT);
+        message(n, messageFigureToucheBas, plat::VK_DOWN);
+        message(n, messageFigureToucheHaut, plat::VK_DOWN);
+        plat::setAsyncKeyState(plat::VK_SHIFT, false);
+        message(n, messageFigureToucheHaut, plat::VK_SHIFT);
+    }
+    // The repetition R started by its key and run to its end, tick by tick.
+    void anime(std::int32_t n) {
+        message(n, messageFigureCaractere, 'r');
+        const int r = numeroObjetDesigne(figure(n), "R");
+        for (int k = 0; k < 5 && figure(n).repetitionsEnMarche; ++k) message(n, messageFigureMinuterie, r);
+        ASSERT_EQ(figure(n).repetitionsEnMarche, 0);
+    }
+
+    // A figure file whose figure writes exactly `taille` characters: its comment fills the rest.
+    std::string fichierPlein(const std::vector<std::string>& lignes, std::size_t taille) {
+        std::string texte = cp(essai::creationEntete) + "\r\n";
+        for (const std::string& l : lignes) texte += cp(l) + "\r\n";
+        const std::int32_t n = ouvre(fichierCreation("source.k3w", texte + "Fin de la figure"));
+        EXPECT_GT(n, 0);
+        // Turned by the keyboard, the view's angles take more digits.
+        figure(n).pasRotationClavier = 7.123456;
+        EXPECT_EQ(vktest::remplitJusqua(taille,
+                                        [&](const std::string& c) {
+                                            libereTexte(figure(n).texteCommentaire);
+                                            figure(n).texteCommentaire = nouveauTexte(c);
+                                            return ecrit(n).size();
+                                        }),
+                  taille);
+        const std::string chemin = (dossier / "pleine.k3w").string();
+        EXPECT_EQ(KRsauveFigure(n, chemin.c_str()), 0);
+        KRdetruitFigureMeme(n);
+        EXPECT_EQ(vktest::contenuFichierEssai(chemin).size(), taille);
+        return chemin;
+    }
+
+private:
+    CrochetsInterface interfaceAvant_;
+};
+
+// Each road from a figure that could be saved, or from a file that cannot.
+TEST_F(FigureTropGrandeEspace, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
+    const std::string plein = fichierPlein(
+        {"Rotations de Rxyz: verticale: -20 horizontale: 25 frontale: 0", essai::creationPoint,
+         "Objet libre A, paramètres: 0, 0, 0", "x réel libre", "Objet libre x, paramètre: 0",
+         "V (touche v) valeur(s) de x+1/3 affectée(s) à x", "R (touche r) répéter 5 fois: V (délai 100 ms)",
+         "Z point libre dans l'espace", "Objet libre Z, paramètres: 1, 1, 1"},
+        taillePleine);
+    const vktest::GesteFigure supprimeZ = [](std::int32_t n) {
+        KRExecuteLigneFig(static_cast<std::int16_t>(n), "Supprimer Z");
+    };
+    const std::vector<vktest::RouteTropGrande> routes = {
+        {"a drag", plein, false, [](std::int32_t n) { tourne(n, 37); }, [](std::int32_t n) { tourne(n, -23); },
+         supprimeZ},
+        {"a key", plein, false, fleche, fleche, supprimeZ},
+        {"an animation", plein, false, [&](std::int32_t n) { anime(n); }, [&](std::int32_t n) { anime(n); },
+         supprimeZ},
+        // Free points written back with their parameters, and a long comment: 63,000 characters.
+        {"an opening", vktest::figureEssai("non-enregistrables/points-sans-parametres.k3w"), true,
+         [](std::int32_t) {}, [](std::int32_t n) { tourne(n, 17); },
+         [](std::int32_t n) {
+             for (int k = 1; k <= 150; ++k)
+                 KRExecuteLigneFig(static_cast<std::int16_t>(n), ("Supprimer P" + std::to_string(k)).c_str());
+         }},
+    };
+    const vktest::BibliothequeTropGrande<TfigureKorimble> bibliotheque{
+        [&](const std::string& chemin) { return ouvre(chemin); },
+        KRdetruitFigureMeme,
+        KRsauveFigure,
+        KRsauveFigureSous,
+        [&](std::int32_t n) -> TfigureKorimble& { return figure(n); },
+        [&](std::int32_t n) { return ecrit(n); },
+        texteFigureEcrivible,
+        phraseDeNumero};
+    vktest::verifieRoutesTropGrande(bibliotheque, routes, dossier / "copie.k3w", boites, dialogues);
+}
+
+}  // namespace
+}  // namespace kr
