@@ -20,6 +20,9 @@
 
 namespace vktest {
 
+// A figure whose text fills its block but for a few characters: the next change may not fit.
+constexpr std::size_t longueurFigurePleine = 65530;
+
 // What a library gives the check: its entry points and a look into its figures.
 template <class Figure>
 struct BibliothequeTropGrande {

@@ -399,16 +399,22 @@ TEST_F(CreationFigure, AViewLineBeyondTheBoundsMovesOnlyTheView) {
                 EXPECT_NE(numeroObjetDesigne(f, "[AB]"), 0);
                 ASSERT_TRUE(vueRelisible(f.zoom, f.decalageX, f.decalageY));
                 const double cote = 200 / f.zoom, marge = 1e-6 * cote + 1e-12 * std::fabs(c.centreX);
-                if (!std::isnan(c.centreX)) EXPECT_NEAR(-f.decalageX / f.zoom, c.centreX, marge);
-                if (!std::isnan(c.centreY)) EXPECT_NEAR(f.decalageY / f.zoom, c.centreY, marge);
+                if (!std::isnan(c.centreX)) {
+                    EXPECT_NEAR(-f.decalageX / f.zoom, c.centreX, marge);
+                }
+                if (!std::isnan(c.centreY)) {
+                    EXPECT_NEAR(f.decalageY / f.zoom, c.centreY, marge);
+                }
                 // As a host's single line, the line read is refused when beyond, else gives the
                 // same view; the line saved is taken and written again as it is.
                 const std::int32_t m = ouvre();
                 ASSERT_GE(m, 1);
                 VRExecuteLigneFig(static_cast<std::int16_t>(m), ligne.c_str());
                 EXPECT_EQ(boites.demandes.empty(), c.dedans);
-                if (c.dedans) EXPECT_EQ(figure(m).zoom, f.zoom);
-                if (c.dedans) EXPECT_EQ(figure(m).decalageX, f.decalageX);
+                if (c.dedans) {
+                    EXPECT_EQ(figure(m).zoom, f.zoom);
+                    EXPECT_EQ(figure(m).decalageX, f.decalageX);
+                }
                 boites.demandes.clear();
                 const std::string ecrite = lignePositionRoxy(f);
                 VRExecuteLigneFig(static_cast<std::int16_t>(m), ecrite.substr(2).c_str());

@@ -24,7 +24,6 @@
 namespace vr::test {
 namespace {
 
-constexpr std::size_t taillePleine = 65530;
 
 class FigureTropGrande : public Rendu, protected vktest::DialoguesFichiersNotes {
 protected:
@@ -96,7 +95,7 @@ TEST_F(FigureTropGrande, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
          "V (touche v) valeur(s) de x+1/3 affect\xE9""e(s) \xE0 x",
          "R (touche r) r\xE9p\xE9ter 5 fois: V (d\xE9lai 100 ms)", "Objet libre actif au clavier: A",
          "Z point libre", "Objet libre Z, param\xE8tres: 1, 1"},
-        taillePleine);
+        vktest::longueurFigurePleine);
     const vktest::GesteFigure supprimeZ = [](std::int32_t n) {
         VRExecuteLigneFig(static_cast<std::int16_t>(n), "Supprimer Z");
     };

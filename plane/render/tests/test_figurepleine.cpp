@@ -15,12 +15,10 @@
 #include "plane/text/execution.h"
 #include "plane/text/sauvegarde.h"
 #include "platform/keystate.h"
+#include "testing/figuretropgrande.h"
 
 namespace vr::test {
 namespace {
-
-// The size a random soak found taken silently: a few characters short of the block.
-constexpr std::size_t taillePleine = 65530;
 
 class FigurePleine : public Evenements {
 protected:
@@ -93,30 +91,31 @@ TEST_F(FigurePleine, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtOnce) {
         empileAnnulation(f, f);
         ASSERT_TRUE(annule(f));
         ASSERT_EQ(f.retablissementPossible, 1);
-        remplit(n, taillePleine);
+        remplit(n, vktest::longueurFigurePleine);
         const std::string plein = ecrit(n);
-        ASSERT_EQ(plein.size(), taillePleine);
+        ASSERT_EQ(plein.size(), vktest::longueurFigurePleine);
         const int annulations = nbAnnulations(f);
 
         boites.demandes.clear();
         c.change(n);
         EXPECT_EQ(ecrit(n), plein);
         EXPECT_FALSE(boites.demandes.empty());
-        if (!boites.demandes.empty())
+        if (!boites.demandes.empty()) {
             EXPECT_NE(boites.demandes.front().text.find("Structure satur"), std::string::npos) << boites.demandes.front().text;
+        }
         EXPECT_EQ(nbAnnulations(f), annulations);
         EXPECT_EQ(f.annulationPossible, 1);
         EXPECT_EQ(f.retablissementPossible, 1);
         EXPECT_EQ(VRsauveFigure(n, chemin("pleine.v2w").c_str()), 0);
 
         // Smaller, the figure takes the same change, saves it and reopens with it.
-        remplit(n, taillePleine - 2000);
+        remplit(n, vktest::longueurFigurePleine - 2000);
         const std::string avant = ecrit(n);
         boites.demandes.clear();
         c.change(n);
         const std::string apres = ecrit(n);
         EXPECT_TRUE(boites.demandes.empty()) << boites.demandes.front().text;
-        EXPECT_GT(apres.size(), avant.size() + base::longueurMaxTexteFigure - taillePleine);
+        EXPECT_GT(apres.size(), avant.size() + base::longueurMaxTexteFigure - vktest::longueurFigurePleine);
         ASSERT_EQ(VRsauveFigure(n, chemin("reduite.v2w").c_str()), 0);
         plat::FunctionWindow autre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return 0; }};
         const std::int32_t relue = creeFigureVRPourFenetreExterne(autre.handle(), chemin("reduite.v2w").c_str(), 0xFFFFFF);

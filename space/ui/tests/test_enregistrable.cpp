@@ -27,7 +27,6 @@
 namespace kr {
 namespace {
 
-constexpr std::size_t taillePleine = 65530;
 
 class FigureTropGrandeEspace : public essai::CreationFigureEssai, protected vktest::DialoguesFichiersNotes {
 protected:
@@ -126,7 +125,7 @@ TEST_F(FigureTropGrandeEspace, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
          "Objet libre A, paramètres: 0, 0, 0", "x réel libre", "Objet libre x, paramètre: 0",
          "V (touche v) valeur(s) de x+1/3 affectée(s) à x", "R (touche r) répéter 5 fois: V (délai 100 ms)",
          "Z point libre dans l'espace", "Objet libre Z, paramètres: 1, 1, 1"},
-        taillePleine);
+        vktest::longueurFigurePleine);
     const vktest::GesteFigure supprimeZ = [](std::int32_t n) {
         KRExecuteLigneFig(static_cast<std::int16_t>(n), "Supprimer Z");
     };

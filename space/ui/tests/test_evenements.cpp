@@ -33,6 +33,7 @@
 #include "space/ui/executiontexte.h"
 #include "space/ui/modeledialogue.h"
 #include "space/ui/pilotage.h"
+#include "testing/figuretropgrande.h"
 #include "testing/fenetrenotee.h"
 #include "testing/fichiersessai.h"
 
@@ -784,7 +785,6 @@ TEST_F(EvenementsEspace, UpWithoutTheLoopStaysAtTheEnd) {
 class FigurePleineEspace : public EvenementsEspace {
 protected:
     // The size a random soak found taken silently: a few characters short of the block.
-    static constexpr std::size_t taillePleine = 65530;
 
     // The comment that brings the figure's text to `taille` characters.
     void remplit(std::size_t taille) {
@@ -848,29 +848,31 @@ TEST_F(FigurePleineEspace, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtO
         ASSERT_TRUE(annule(f));
         ASSERT_EQ(f.retablissementPossible, 1);
         ASSERT_EQ(f.annulationPossible, 1);
-        remplit(taillePleine);
+        remplit(vktest::longueurFigurePleine);
         const std::string plein = ecrit(f);
-        ASSERT_EQ(plein.size(), taillePleine);
+        ASSERT_EQ(plein.size(), vktest::longueurFigurePleine);
         const int annulations = nbAnnulations(&f);
 
         boites.demandes.clear();
         c.change(f);
         EXPECT_EQ(ecrit(f), plein);
         EXPECT_FALSE(boites.demandes.empty());
-        if (!boites.demandes.empty()) EXPECT_EQ(boites.demandes.front().text, phraseDeNumero(erreurStructureSaturee));
+        if (!boites.demandes.empty()) {
+            EXPECT_EQ(boites.demandes.front().text, phraseDeNumero(erreurStructureSaturee));
+        }
         EXPECT_EQ(nbAnnulations(&f), annulations);
         EXPECT_EQ(f.annulationPossible, 1);
         EXPECT_EQ(f.retablissementPossible, 1);
         EXPECT_EQ(KRsauveFigure(numero, (dossier / "pleine.k3w").string().c_str()), 0);
 
         // Smaller, the figure takes the same change, saves it and reopens with it.
-        remplit(taillePleine - 2000);
+        remplit(vktest::longueurFigurePleine - 2000);
         const std::string avant = ecrit(f);
         boites.demandes.clear();
         c.change(f);
         const std::string apres = ecrit(f);
         EXPECT_TRUE(boites.demandes.empty()) << boites.demandes.front().text;
-        EXPECT_GT(apres.size(), avant.size() + base::longueurMaxTexteFigure - taillePleine);
+        EXPECT_GT(apres.size(), avant.size() + base::longueurMaxTexteFigure - vktest::longueurFigurePleine);
         ASSERT_EQ(KRsauveFigure(numero, (dossier / "reduite.k3w").string().c_str()), 0);
         FigureNeuve relue;
         ASSERT_EQ(litTexteFigure(*relue, vktest::contenuFichierEssai(dossier / "reduite.k3w"), 1), 0);
