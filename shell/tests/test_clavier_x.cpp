@@ -35,6 +35,7 @@
 #include "shell/outils.h"
 #include "shell/tests/demeureessai.h"
 #include "shell/tests/clavierx.h"
+#include "shell/tests/scenarioecran.h"
 #include "testing/attente.h"
 
 namespace fs = std::filesystem;
@@ -160,7 +161,6 @@ private:
     // A menu item reached with the keyboard: Alt and the menu's letter, then each item's letter;
     // where a letter is shared the item is reached by that letter pressed again, then Return.
     void parLeMenu(std::uint16_t commande);
-    bool cheminDe(QMenu* menu, std::uint16_t commande, std::vector<QAction*>& chemin) const;
     // F2 opens the recall list, and a plain n the table of values of key N.
     void laFigureLitLesTouches(TFenetreFigureDunmarel* f, const Bibliotheque& b, const std::string& etape);
     QAction* itemDuMenu(std::uint16_t commande) const;
@@ -180,13 +180,7 @@ private:
     bool fini_ = false;
 };
 
-void Scenario::photo(const std::string& nom) {
-    calme();
-    ++numeroPhoto_;
-    const std::string numero = (numeroPhoto_ < 10 ? "0" : "") + std::to_string(numeroPhoto_) + "-";
-    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    image.save(QString::fromStdString((images_ / (numero + nom + ".png")).string()));
-}
+void Scenario::photo(const std::string& nom) { vktest::photoEcran(images_, numeroPhoto_, nom); }
 
 bool Scenario::annexeMontree(std::uint8_t genre) const {
     if (!attend([genre] { return table()->typeFenetreAnnexe == genre; })) return false;
@@ -201,24 +195,8 @@ void Scenario::fermeAnnexe() {
     EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
 }
 
-bool Scenario::cheminDe(QMenu* menu, std::uint16_t commande, std::vector<QAction*>& chemin) const {
-    for (QAction* a : menu->actions()) {
-        if (!a->isVisible() || a->isSeparator() || !a->isEnabled()) continue;
-        chemin.push_back(a);
-        if (a->menu() ? cheminDe(a->menu(), commande, chemin) : a->data().toInt() == commande) return true;
-        chemin.pop_back();
-    }
-    return false;
-}
-
 void Scenario::parLeMenu(std::uint16_t commande) {
-    std::vector<QAction*> chemin;
-    for (QAction* haut : principale().menuBar()->actions()) {
-        if (!haut->isVisible() || !haut->menu()) continue;
-        chemin = {haut};
-        if (cheminDe(haut->menu(), commande, chemin)) break;
-        chemin.clear();
-    }
+    const std::vector<QAction*> chemin = vktest::cheminMenus(principale().menuBar(), commande);
     ASSERT_FALSE(chemin.empty()) << "no item for command " << commande;
     const Symbole lettre = symboleMnemonique(chemin.front()->text());
     ASSERT_NE(lettre, aucune) << sansEt(chemin.front()->text());
@@ -290,10 +268,8 @@ void Scenario::laFigureLitLesTouches(TFenetreFigureDunmarel* f, const Bibliotheq
 }
 
 QAction* Scenario::itemDuMenu(std::uint16_t commande) const {
-    std::vector<QAction*> chemin;
-    for (QAction* haut : principale().menuBar()->actions())
-        if (haut->isVisible() && haut->menu() && cheminDe(haut->menu(), commande, chemin)) return chemin.back();
-    return nullptr;
+    const std::vector<QAction*> chemin = vktest::cheminMenus(principale().menuBar(), commande);
+    return chemin.empty() ? nullptr : chemin.back();
 }
 
 // Shift, N, N's release and Shift's all sent before the program runs: the names are shown or
@@ -377,13 +353,7 @@ void Scenario::fenetreAnnuleeAussitot(TFenetreFigureDunmarel* f, const Bibliothe
 // Every changed figure closed without saving, and the program ends.
 void Scenario::quitte() {
     fini_ = true;
-    auto* non = new QTimer(&principale());
-    QObject::connect(non, &QTimer::timeout, [] {
-        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            for (QAbstractButton* k : b->buttons())
-                if (b->buttonRole(k) == QMessageBox::NoRole) k->click();
-    });
-    non->start(50);
+    vktest::repondNonAuxQuestions(&principale());
     principale().FileExit1Execute();
 }
 
@@ -415,8 +385,6 @@ void Scenario::deroule() {
     quitte();
 }
 
-Scenario* scenario = nullptr;
-
 }  // namespace
 
 // Run by the build that lies beside the space library, as the main program lies.
@@ -424,14 +392,8 @@ TEST(ClavierX, ABurstAndModifiersReleasedElsewhereAreReadAsTypedAndToolWindowsGo
     const fs::path dossier = vktest::demeureProgramme("vk_clavier_x_");
 
     Scenario s(dossier);
-    scenario = &s;
-    qAddPreRoutine([] { QTimer::singleShot(0, [] { scenario->deroule(); }); });
-    char nom[] = "VarendaKorimble";
-    char* argv[] = {nom, nullptr};
-    int argc = 1;
-    const int code = lanceProgramme(argc, argv);
+    const int code = vktest::lanceProgrammeAvec([&s] { s.deroule(); });
     EXPECT_TRUE(s.fini());
     EXPECT_EQ(code, 0);
-    scenario = nullptr;
     fs::remove_all(dossier);
 }

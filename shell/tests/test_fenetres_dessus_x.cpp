@@ -33,6 +33,7 @@
 #include "shell/tests/clavierx.h"
 #include "shell/tests/demeureessai.h"
 #include "shell/tests/empilementx.h"
+#include "shell/tests/scenarioecran.h"
 #include "testing/attente.h"
 #include "testing/photos.h"
 
@@ -89,7 +90,7 @@ public:
 
 private:
     TFenetrePrincipale& principale() const { return *principale_; }
-    void photo(const std::string& nom);
+    void photo(const std::string& nom) { vktest::photoEcran(images_, numeroPhoto_, nom); }
     plat::WidgetWindow* annexe() const {
         return dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
     }
@@ -106,7 +107,6 @@ private:
     TFenetreFigureDunmarel* ouvre(bool espace);
     // The item clicked in the menu bar, then in each menu down to it.
     void parLeMenu(std::uint16_t commande);
-    bool cheminDe(QMenu* menu, std::uint16_t commande, std::vector<QAction*>& chemin) const;
     void cliqueAction(QWidget* barreOuMenu, QAction* a);
     void toucheX(const char* nom);
     // Opened, the main window's title bar clicked: the tool window is above the main window.
@@ -115,7 +115,6 @@ private:
     void cliqueTitreEtVerifie(QWidget* cadre, const std::string& etape);
     // The main program's own preferences window, which a language change waits for too.
     void preferencesAuDessus();
-    QTimer* repondNon();
     void fermeFigure();  // the active one
     void quitte();
 
@@ -127,14 +126,6 @@ private:
     int clics_ = 0;
     bool fini_ = false;
 };
-
-void Scenario::photo(const std::string& nom) {
-    calme();
-    ++numeroPhoto_;
-    const std::string numero = (numeroPhoto_ < 10 ? "0" : "") + std::to_string(numeroPhoto_) + "-";
-    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    image.save(QString::fromStdString((images_ / (numero + nom + ".png")).string()));
-}
 
 TFenetreFigureDunmarel* Scenario::ouvre(bool espace) {
     const fs::path nom = dossier_ / "Documents" / (espace ? "dessus.k3w" : "dessus.v2w");
@@ -162,16 +153,6 @@ TFenetreFigureDunmarel* Scenario::ouvre(bool espace) {
     return f;
 }
 
-bool Scenario::cheminDe(QMenu* menu, std::uint16_t commande, std::vector<QAction*>& chemin) const {
-    for (QAction* a : menu->actions()) {
-        if (!a->isVisible() || a->isSeparator() || !a->isEnabled()) continue;
-        chemin.push_back(a);
-        if (a->menu() ? cheminDe(a->menu(), commande, chemin) : a->data().toInt() == commande) return true;
-        chemin.pop_back();
-    }
-    return false;
-}
-
 void Scenario::cliqueAction(QWidget* barreOuMenu, QAction* a) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(barreOuMenu->window(), vktest::limiteAttenteMs));
     calme();
@@ -187,13 +168,7 @@ void Scenario::cliqueAction(QWidget* barreOuMenu, QAction* a) {
 }
 
 void Scenario::parLeMenu(std::uint16_t commande) {
-    std::vector<QAction*> chemin;
-    for (QAction* haut : principale().menuBar()->actions()) {
-        if (!haut->isVisible() || !haut->menu()) continue;
-        chemin = {haut};
-        if (cheminDe(haut->menu(), commande, chemin)) break;
-        chemin.clear();
-    }
+    const std::vector<QAction*> chemin = vktest::cheminMenus(principale().menuBar(), commande);
     ASSERT_FALSE(chemin.empty()) << "no item for command " << commande;
     cliqueAction(principale().menuBar(), chemin.front());
     for (std::size_t i = 1; i < chemin.size(); ++i) {
@@ -261,20 +236,8 @@ void Scenario::preferencesAuDessus() {
     EXPECT_TRUE(attend([] { return !preferencesOuvertes(); }));
 }
 
-// "Non" to each question about saving a changed figure, while the timer lives.
-QTimer* Scenario::repondNon() {
-    auto* non = new QTimer(&principale());
-    QObject::connect(non, &QTimer::timeout, [] {
-        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            for (QAbstractButton* k : b->buttons())
-                if (b->buttonRole(k) == QMessageBox::NoRole) k->click();
-    });
-    non->start(50);
-    return non;
-}
-
 void Scenario::fermeFigure() {
-    QTimer* non = repondNon();
+    QTimer* non = vktest::repondNonAuxQuestions(&principale());
     if (QMdiSubWindow* s = principale().zone()->activeSubWindow()) s->close();
     EXPECT_TRUE(attend([&] { return principale().zone()->subWindowList().empty(); }));
     delete non;
@@ -282,7 +245,7 @@ void Scenario::fermeFigure() {
 
 void Scenario::quitte() {
     fini_ = true;
-    repondNon();
+    vktest::repondNonAuxQuestions(&principale());
     principale().FileExit1Execute();
 }
 
@@ -308,22 +271,14 @@ void Scenario::deroule() {
     quitte();
 }
 
-Scenario* scenario = nullptr;
-
 }  // namespace
 
 // Run by the build that lies beside the space library, as the main program lies.
 TEST(FenetresDessusX, ToolWindowsOfBothLibrariesStayAboveTheMainWindowWhenItsTitleIsClicked) {
     const fs::path dossier = vktest::demeureProgramme("vk_fenetres_dessus_");
     Scenario s(dossier);
-    scenario = &s;
-    qAddPreRoutine([] { QTimer::singleShot(0, [] { scenario->deroule(); }); });
-    char nom[] = "VarendaKorimble";
-    char* argv[] = {nom, nullptr};
-    int argc = 1;
-    const int code = lanceProgramme(argc, argv);
+    const int code = vktest::lanceProgrammeAvec([&s] { s.deroule(); });
     EXPECT_TRUE(s.fini());
     EXPECT_EQ(code, 0);
-    scenario = nullptr;
     fs::remove_all(dossier);
 }
