@@ -34,6 +34,14 @@ std::uint16_t bornesBloc(std::string_view texte, std::size_t position, std::size
 std::string ligneSuivanteBloc(std::string_view texte, std::size_t& position, std::uint16_t& erreur,
                               std::size_t longueurMax, std::uint16_t codeTropLongue, std::size_t* debut = nullptr);
 
+// A line kept in a field of capacite characters as it will read back: cut there, without the
+// blanks the cut leaves at its end (the reader drops a line's final blanks).
+inline std::string_view coupeALaCapacite(std::string_view ligne, std::size_t capacite) {
+    ligne = ligne.substr(0, capacite);
+    while (!ligne.empty() && (ligne.back() == ' ' || ligne.back() == '\t')) ligne.remove_suffix(1);
+    return ligne;
+}
+
 // Line breaks of a text as the readers count them: CR LF once, CR or LF alone once.
 std::uint32_t sautsDeLigne(std::string_view texte);
 

@@ -335,7 +335,9 @@ void analysePrototype(Tprototype& p, std::string_view t, std::size_t& position, 
             erreur = erreurInviteManquante;
             return;
         }
-        p.invites[static_cast<std::size_t>(k)].affecte(invite);
+        // A prompt longer than its field is kept as it will read back after a save.
+        p.invites[static_cast<std::size_t>(k)].affecte(
+            base::coupeALaCapacite(invite, p.invites[static_cast<std::size_t>(k)].capacite));
     }
     std::size_t apres = pos;
     const std::string suivante = litLignePrototype(interface, apres, erreur);

@@ -388,7 +388,9 @@ void analysePrototype(Tprototype& p, std::string_view t, std::size_t& position, 
             code = erreurInviteManquante;
             return;
         }
-        p.invites[static_cast<std::size_t>(k)].affecte(invite);
+        // A prompt longer than its field is kept as it will read back after a save.
+        p.invites[static_cast<std::size_t>(k)].affecte(
+            base::coupeALaCapacite(invite, p.invites[static_cast<std::size_t>(k)].capacite));
     }
 
     // 16. Help: a line that is not the end line.

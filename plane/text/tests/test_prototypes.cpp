@@ -161,6 +161,28 @@ TEST_F(Prototypes, AFigureWithAPrototypeIsWrittenAndReadBack) {
     EXPECT_EQ(encore, texte);
 }
 
+// A prompt longer than its field is kept as it reads back after a save: the cut leaves no blank
+// at its end, so that the figure read back is the figure written.
+TEST_F(Prototypes, APromptLongerThanItsFieldReadsBackAsItWasKept) {
+    const std::string gardee = std::string(75, 'a') + "1234";
+    std::vector<std::string> lignes = blocMilieu();
+    lignes[6] = gardee + " (point):";  // a blank where the field ends
+    lignes.insert(lignes.end(), {"P point libre", "Q point libre", "I milieu de PQ"});
+    ASSERT_EQ(lit(figureAvec(lignes)), 0);
+    const Tprototype* p = prototypeNumero(f.listePrototypes, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->invites[0].str(), gardee);
+    const std::string texte = ecrit();
+    Figure relue;
+    ASSERT_EQ(litTexteFigure(*relue, texte.c_str(), origineTexte), 0) << texte;
+    const Tprototype* q = prototypeNumero(relue->listePrototypes, 1);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->invites[0].str(), gardee);
+    std::string encore;
+    ASSERT_EQ(ecritTexteFigure(*relue, encore), 0);
+    EXPECT_EQ(encore, texte);
+}
+
 // A remark of the objects part is written on a line of its own, after the objects: the next
 // line is not glued to it, and the figure after the block reads back whole.
 TEST_F(Prototypes, RemarksOfABlockAreWrittenOnLinesOfTheirOwn) {

@@ -189,6 +189,25 @@ TEST_F(LectureEspace, AFigureWithAPrototypeAndItsSettingsReadsBackToTheSameFigur
     EXPECT_TRUE(boites.demandes.empty());
 }
 
+// A prompt longer than its field is kept as it reads back after a save: the cut leaves no blank
+// at its end, so that the figure read back is the figure written.
+TEST_F(LectureEspace, APromptLongerThanItsFieldReadsBackAsItWasKept) {
+    const std::string gardee = std::string(75, 'a') + "1234";
+    const std::vector<std::string> texte = {
+        lectureEntete, "Début de [Milieu]", "A point donné", "B point donné", "M milieu du segment [AB]",
+        "Description de l'interface", "M milieu de AB", gardee + " (point):", "Antécédent 2 (point):",
+        "Résultat (point):", "Fin de [Milieu]", lecturePoint, "Fin de la figure"};
+    ASSERT_EQ(lit(texte), 0) << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+    ASSERT_NE(f.listePrototypes, nullptr);
+    ASSERT_NE(f.listePrototypes->prototypes[0], nullptr);
+    EXPECT_EQ(f.listePrototypes->prototypes[0]->invites[0].str(), gardee);
+    const std::string ecrit1 = ecrit(f);
+    essai::FigureNeuve relue;
+    ASSERT_EQ(litTexteFigure(*relue, ecrit1, 2), 0) << utf8(ecrit1);
+    EXPECT_EQ(difference(vktest::etatFigureEspace(f), vktest::etatFigureEspace(*relue)), "");
+    EXPECT_EQ(utf8(ecrit(*relue)), utf8(ecrit1));
+}
+
 TEST_F(LectureEspace, AFaultyPrototypeBlockStopsTheReadAndLeavesNoList) {
     EXPECT_NE(lit({lectureEntete, "Début de [Milieu]", "A point donné", "Fin de [Milieu]", lecturePoint}), 0);
     EXPECT_EQ(f.listePrototypes, nullptr);
