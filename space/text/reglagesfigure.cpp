@@ -582,6 +582,9 @@ void objetLibreParametres(TfigureKorimble& f, TphraseAnalysee& a) {
     } else if (code == codePointSurDemiDroite) {
         if (v[0] < 0) return refuse();
     } else if (libre.intervalle) {
+        // An interval that cannot be computed places no value: read from a whole text, the line
+        // leaves the number undefined as it stands, so that the figure written so reads back.
+        if (o.objetInvalide && lectureTexteEnCours()) return;
         double p2 = 0, p3 = 0, p1 = 0;
         std::uint16_t erreur = 0;
         parametresObjetLibre(f, k, p1, v[0], 0, 0, p2, p3, erreur);

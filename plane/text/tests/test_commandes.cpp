@@ -467,6 +467,26 @@ TEST_F(Commandes, NextFreeNamesFollowTheNameRules) {
     EXPECT_EQ(nomLibreSuivant(f, "u", categorieSuite), "");  // a sequence's name is one letter
 }
 
+// A free number whose interval cannot be computed is undefined; the text written for it reads
+// back, and so does every line after it.
+TEST_F(Commandes, AFreeNumberOfAnUndefinedIntervalReadsBackWithWhatFollows) {
+    for (const char* libre : {"n entier libre de [0,10!]", "n r\xE9" "el libre de [0,10!]"}) {
+        SCOPED_TRACE(libre);
+        Figure lue;
+        ASSERT_EQ(litTexteFigure(*lue, joint({"Figure Varenda", libre, "A point libre", "Fin de la figure"}).c_str(),
+                                 origineTexte),
+                  0);
+        std::string texte;
+        ASSERT_EQ(ecritTexteFigure(*lue, texte), 0);
+        Figure relue;
+        ASSERT_EQ(litTexteFigure(*relue, texte.c_str(), origineTexte), 0) << texte;
+        EXPECT_NE(numeroObjetDesigne(*relue, "A"), 0) << texte;
+        std::string encore;
+        ASSERT_EQ(ecritTexteFigure(*relue, encore), 0);
+        EXPECT_EQ(encore, texte);
+    }
+}
+
 TEST_F(Commandes, RandomIntegersTakeEveryValueOfTheirInterval) {
     ASSERT_EQ(lit(joint({"n entier libre de [-5,5]", "H (touche h) affectation al\xE9""atoire de n"})), 0);
     plat::setRandomSeed(12345);

@@ -208,6 +208,22 @@ TEST_F(LectureEspace, APromptLongerThanItsFieldReadsBackAsItWasKept) {
     EXPECT_EQ(utf8(ecrit(*relue)), utf8(ecrit1));
 }
 
+// A free number whose interval cannot be computed is undefined; the parameter line written for
+// it reads back, and so does every line after it.
+TEST_F(LectureEspace, AFreeNumberOfAnUndefinedIntervalReadsBackWithWhatFollows) {
+    for (const char* libre : {"n entier libre de [0,10!]", "n réel libre de [0,10!]"}) {
+        SCOPED_TRACE(libre);
+        essai::FigureNeuve lue;
+        ASSERT_EQ(lit(*lue, {lectureEntete, libre, lecturePoint, "Fin de la figure"}), 0)
+            << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+        const std::string ecrit1 = ecrit(*lue);
+        essai::FigureNeuve relue;
+        ASSERT_EQ(litTexteFigure(*relue, ecrit1, 2), 0) << utf8(ecrit1);
+        EXPECT_NE(numeroObjetDesigne(*relue, "A"), 0);
+        EXPECT_EQ(utf8(ecrit(*relue)), utf8(ecrit1));
+    }
+}
+
 TEST_F(LectureEspace, AFaultyPrototypeBlockStopsTheReadAndLeavesNoList) {
     EXPECT_NE(lit({lectureEntete, "Début de [Milieu]", "A point donné", "Fin de [Milieu]", lecturePoint}), 0);
     EXPECT_EQ(f.listePrototypes, nullptr);
