@@ -417,9 +417,10 @@ void appliqueCommandeASelectionSansControle(TfigureVarenda& f) {
 }  // namespace
 
 bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
+    constexpr std::uint16_t commandeAnnuler = 93, commandeAnnulerAnnuler = 122;
     // Undo and redo bring back states that were saved as saveable; every other command is kept
     // only if the figure can still be saved after it.
-    if (c == 93 || c == 122) return executeCommandeMenuSansControle(f, c);
+    if (c == commandeAnnuler || c == commandeAnnulerAnnuler) return executeCommandeMenuSansControle(f, c);
     ChangementDemande changement(f);
     const bool agi = executeCommandeMenuSansControle(f, c);
     if (changement.accepte()) return agi;

@@ -247,9 +247,9 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
                 changement.emplace(*f);
         };
         std::uint16_t r = executePhrase(*f, ligne, false, origineTexte, phrase, avantAction);
-        if (r <= 516 && changement && !changement->accepte()) r = erreurStructureSaturee;
+        if (r <= dernierCodeNonBloquant && changement && !changement->accepte()) r = erreurStructureSaturee;
         placements.note(phrase);
-        if (r > 516) {
+        if (r > dernierCodeNonBloquant) {
             ligneIncorrecte = ligne;
             echec = true;
             break;
