@@ -132,12 +132,6 @@ void signaleFichierIlisible(std::string (*phrase)(std::uint16_t), std::string_vi
     afficheMessage(texte, phrase(phraseErreurChargement));
 }
 
-bool refuseTexteTropLong(std::string (*phrase)(std::uint16_t), std::string_view texte) {
-    if (texte.size() < longueurMaxFichierFigure) return false;
-    signaleFichierIlisible(phrase, {}, phraseFichierTropGrand);
-    return true;
-}
-
 namespace {
 
 // The file's name when there is one, then why the figure cannot be saved.
@@ -147,6 +141,19 @@ std::string texteFigureTropGrande(std::string (*phrase)(std::uint16_t), std::str
 }
 
 }  // namespace
+
+void signaleTexteTropGrand(std::string (*phrase)(std::uint16_t), bool depuisEditeur) {
+    if (depuisEditeur)
+        afficheMessage(texteFigureTropGrande(phrase, {}), phrase(phraseErreurChargement));
+    else
+        signaleFichierIlisible(phrase, {}, phraseFichierTropGrand);
+}
+
+bool refuseTexteTropLong(std::string (*phrase)(std::uint16_t), std::string_view texte, bool depuisEditeur) {
+    if (texte.size() < longueurMaxFichierFigure) return false;
+    signaleTexteTropGrand(phrase, depuisEditeur);
+    return true;
+}
 
 void signaleEnregistrementTropGrand(std::string (*phrase)(std::uint16_t), std::string_view nom) {
     afficheMessage(texteFigureTropGrande(phrase, nom) + "\r\n" + phrase(phraseFichierNonEcrit),

@@ -35,9 +35,13 @@ constexpr std::uint16_t phraseErreurChargement = 11114;
 // "Chargement impossible", the file's name when there is one and the reason's phrase when not
 // 0, in a box titled "Erreur"; phrase is the library's lookup.
 void signaleFichierIlisible(std::string (*phrase)(std::uint16_t), std::string_view nom, std::uint16_t raison);
-// A text a host hands over that no figure file could hold: it could never be saved. Refused as
-// such a file is, with its message; true when refused.
-bool refuseTexteTropLong(std::string (*phrase)(std::uint16_t), std::string_view texte);
+// A text applied to a figure that no figure file could hold, or whose figure's text would not
+// fit one: it could never be saved. From a host, told as such a file is ("Chargement
+// impossible", "Fichier trop grand."); from the figure-text editor, where a figure too large is
+// made smaller, "La figure est trop grande pour être enregistrée telle quelle.".
+void signaleTexteTropGrand(std::string (*phrase)(std::uint16_t), bool depuisEditeur);
+// Such a text refused before it is read, told as above; true when refused.
+bool refuseTexteTropLong(std::string (*phrase)(std::uint16_t), std::string_view texte, bool depuisEditeur = false);
 
 // A figure whose text no longer fits in a file: the file's name when there is one, "La figure
 // est trop grande pour être enregistrée telle quelle." and, for a save, "Le fichier n'a pas été

@@ -4,6 +4,7 @@
 // nothing more is written: a writer never gives a cut text.
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -14,10 +15,16 @@ namespace base {
 constexpr std::size_t longueurMaxTexteFigure = 65535;
 constexpr std::size_t longueurMaxLigneFigure = 255;
 constexpr std::string_view finDeLigneTexte = "\r\n";
+// The whole of a figure's text, for its editor alone: there a figure too large to be saved is
+// made smaller, and what the editor runs is bounded then. Lines keep their bound.
+constexpr std::size_t longueurTexteEditeur = std::numeric_limits<std::size_t>::max();
 
 class TexteFigureBorne {
 public:
-    explicit TexteFigureBorne(std::string& t) : t_(t) { t_.clear(); }
+    explicit TexteFigureBorne(std::string& t, std::size_t longueurMax = longueurMaxTexteFigure)
+        : t_(t), longueurMax_(longueurMax) {
+        t_.clear();
+    }
 
     // A line that begins with CR LF (the first line alone does not); an empty one adds nothing.
     void ajoute(std::string_view l) {
@@ -38,7 +45,7 @@ public:
     // Text without lines to check: the comment.
     void brut(std::string_view s) {
         if (tropLong_) return;
-        if (t_.size() + s.size() > longueurMaxTexteFigure) {
+        if (s.size() > longueurMax_ - t_.size()) {
             tropLong_ = true;
             return;
         }
@@ -49,6 +56,7 @@ public:
 
 private:
     std::string& t_;
+    const std::size_t longueurMax_;
     bool tropLong_ = false;
 };
 

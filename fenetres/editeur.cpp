@@ -507,8 +507,14 @@ void TFenetreEditeur::montreAutreTexte(const std::string& nom) {
     autreTexteModifie_ = 0;
 }
 
-// The text may be saved: it reads as a figure, or the user saves it all the same.
-bool TFenetreEditeur::texteAEnregistrer(const std::string& texte) {
+// The text may be saved: a file may hold it, and it reads as a figure or the user saves it all
+// the same. The whole text of a figure too large to be saved is longer than a file may be: told
+// as the figure's save is, the file left as it was, since no figure could be read back from it.
+bool TFenetreEditeur::texteAEnregistrer(const std::string& texte, std::string_view nom) {
+    if (texte.size() >= base::longueurMaxFichierFigure) {
+        base::signaleEnregistrementTropGrand(crochets_.phrase, nom);
+        return false;
+    }
     return (crochets_.texteCorrect && crochets_.texteCorrect(texte)) ||
            confirmation(phraseEditeurTexteIncorrectEnregistre) == plat::IDYES;
 }
@@ -522,14 +528,14 @@ bool TFenetreEditeur::EnregistrerClick(bool autre) {
     }
     if (nom.empty() || !base::fichierExiste(nom)) return EnregistrersousClick(autre);
     const std::string t = autre ? autreTexte() : texte();
-    if (!texteAEnregistrer(t) || !base::enregistreTexte(t.c_str(), nom)) return false;
+    if (!texteAEnregistrer(t, nom) || !base::enregistreTexte(t.c_str(), nom)) return false;
     if (autre) autreTexteModifie_ = 0;
     return true;
 }
 
 bool TFenetreEditeur::EnregistrersousClick(bool autre) {
     const std::string t = autre ? autreTexte() : texte();
-    if (!texteAEnregistrer(t)) return false;
+    if (!texteAEnregistrer(t, {})) return false;
     // The save dialog and the writing; the name chosen is not kept.
     if (base::enregistreTexteSous(t.c_str(), "", crochets_.extension).empty()) return false;
     if (autre) autreTexteModifie_ = 0;

@@ -134,7 +134,7 @@ private:
     void montreAutreTexte(const std::string& nom);
     bool EnregistrerClick(bool autre);
     bool EnregistrersousClick(bool autre);
-    bool texteAEnregistrer(const std::string& texte);
+    bool texteAEnregistrer(const std::string& texte, std::string_view nom);
     void ImprimerClick(bool autre);
     // False when the second text stays open (the user cancelled, or it could not be saved).
     bool fermerAutreTexte();

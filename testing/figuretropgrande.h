@@ -66,6 +66,23 @@ inline std::size_t remplitJusqua(std::size_t taille, const std::function<std::si
     return commente(commentaireEssai(k));
 }
 
+// Figure n, made small enough, saved under its file's name with nothing said, closed and read
+// back whole and quietly. B is a library's description above (ouvre, ferme, sauve, figure, ecrit).
+template <class B>
+void sauveEtRelit(const B& b, std::int32_t n, const std::string& fichier, BoitesNotees& boites) {
+    boites.demandes.clear();
+    ASSERT_EQ(b.sauve(n, fichier.c_str()), 0);
+    const std::string sauve = b.ecrit(n);
+    EXPECT_EQ(contenuFichierEssai(fichier), sauve);
+    EXPECT_EQ(b.figure(n).tropGrandeSignalee, 0);
+    b.ferme(n);
+    const std::int32_t relue = b.ouvre(fichier);
+    ASSERT_GT(relue, 0);
+    EXPECT_EQ(b.ecrit(relue), sauve);
+    EXPECT_TRUE(boites.demandes.empty());
+    b.ferme(relue);
+}
+
 template <class Figure>
 void verifieRoutesTropGrande(const BibliothequeTropGrande<Figure>& b, const std::vector<RouteTropGrande>& routes,
                              const std::filesystem::path& copie, BoitesNotees& boites,
@@ -107,17 +124,7 @@ void verifieRoutesTropGrande(const BibliothequeTropGrande<Figure>& b, const std:
         // Made smaller, it saves, and reads back whole and quietly.
         r.reduit(n);
         ASSERT_TRUE(b.ecrivible(b.figure(n)));
-        boites.demandes.clear();
-        ASSERT_EQ(b.sauve(n, fichier.c_str()), 0);
-        const std::string sauve = b.ecrit(n);
-        EXPECT_EQ(contenuFichierEssai(copie), sauve);
-        EXPECT_EQ(b.figure(n).tropGrandeSignalee, 0);
-        b.ferme(n);
-        const std::int32_t relue = b.ouvre(fichier);
-        ASSERT_GT(relue, 0);
-        EXPECT_EQ(b.ecrit(relue), sauve);
-        EXPECT_TRUE(boites.demandes.empty());
-        b.ferme(relue);
+        sauveEtRelit(b, n, fichier, boites);
     }
 }
 

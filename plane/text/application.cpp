@@ -51,8 +51,8 @@ bool confirmeRemplacement() {
 bool appliqueTexteFigure(TfigureVarenda& f, const char* texte, bool depuisEditeur, std::int32_t& ligne) {
     ligne = 0;
     if (!texte) return false;
-    // What no figure file could hold could never be saved.
-    if (base::refuseTexteTropLong(phraseDeNumero, texte)) return false;
+    // What no figure file could hold could never be saved: the figure and its undo store stay.
+    if (base::refuseTexteTropLong(phraseDeNumero, texte, depuisEditeur)) return false;
     detruitMenuFigure(f);
     sauvegardeFigure(f);
     // The backup keeps the prototypes until the outcome is known.
@@ -62,7 +62,7 @@ bool appliqueTexteFigure(TfigureVarenda& f, const char* texte, bool depuisEditeu
     bool succes = ligne == 0;
     // A text that reads into a figure whose own text would not fit is refused as too long a one.
     const bool tropGrand = succes && !texteFigureEcrivible(f);
-    if (tropGrand) base::signaleFichierIlisible(phraseDeNumero, {}, base::phraseFichierTropGrand);
+    if (tropGrand) base::signaleTexteTropGrand(phraseDeNumero, depuisEditeur);
     succes = succes && !tropGrand;
     if (succes && depuisEditeur && figureAutonome(f) && f.fenetreDessin != 0) succes = confirmeRemplacement();
 

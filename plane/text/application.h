@@ -12,6 +12,8 @@ namespace vr {
 // the main program first asks the user (No is a failure, the figure kept). Gives success; the
 // line number is 0, or the first line that could not be read. A start-up text kept by the
 // reading is run later by the hidden parent window (message 2079).
+// A text that no file could hold, or whose figure could not be saved, is refused as such
+// (base::signaleTexteTropGrand), the undo store as it was.
 bool appliqueTexteFigure(TfigureVarenda& figure, const char* texte, bool depuisEditeur, std::int32_t& ligne);
 
 // Reads the text into a scratch figure of the defaults of a new one, no message shown, the

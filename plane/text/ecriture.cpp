@@ -337,8 +337,8 @@ std::string ligneEnTeteFigure() {
                                         : phraseEnteteFrancais);
 }
 
-std::uint16_t ecritTexteFigure(const TfigureVarenda& f, std::string& resultat) {
-    Texte t(resultat);
+std::uint16_t ecritTexteFigure(const TfigureVarenda& f, std::string& resultat, std::size_t longueurMax) {
+    Texte t(resultat, longueurMax);
     t.ajoute(ligneEnTeteFigure());
     t.ajoute(ligne(phraseVersion, base::texteReel(f.versionFigure), 0));
     t.ligneVide();

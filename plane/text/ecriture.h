@@ -31,8 +31,11 @@ constexpr std::size_t longueurMorceau = 60;
 extern bool ecritureSectionsSeparees;
 
 // Writes the whole figure text into texte: 0, or 519 when it would not fit (texte is then
-// empty). The figure is not changed.
-std::uint16_t ecritTexteFigure(const TfigureVarenda& figure, std::string& texte);
+// empty). The figure is not changed. The editor alone passes base::longueurTexteEditeur.
+std::uint16_t ecritTexteFigure(const TfigureVarenda& figure, std::string& texte, std::size_t longueurMax);
+inline std::uint16_t ecritTexteFigure(const TfigureVarenda& figure, std::string& texte) {
+    return ecritTexteFigure(figure, texte, longueurMaxTexteFigure);
+}
 
 // The text's first line, naming the language in force, without line break.
 std::string ligneEnTeteFigure();

@@ -8,6 +8,7 @@
 #include "base/erreurs.h"
 #include "base/fichiers.h"
 #include "base/messages.h"
+#include "base/textefigure.h"
 #include "plane/foundation/crochets.h"
 #include "plane/foundation/langues.h"
 #include "plane/foundation/phrases.h"
@@ -66,7 +67,8 @@ constinit TFenetreEditeur* ouvert = nullptr;
 
 const void* figureEditeurVR(std::int32_t numero) { return figureValide(numero) ? figureNumero(numero) : nullptr; }
 
-// The figure's kept text (the editor takes it over), else its text as the writer makes it.
+// The figure's kept text (the editor takes it over), else its whole text as the writer makes it,
+// longer than a file may be when the figure is too large to be saved: it is made smaller here.
 bool texteAOuvrirEditeurVR(std::int32_t numero, std::string& texte, bool& applique) {
     TfigureVarenda& f = *figureNumero(numero);
     if (f.texteACorriger != nullptr) {
@@ -76,8 +78,8 @@ bool texteAOuvrirEditeurVR(std::int32_t numero, std::string& texte, bool& appliq
         f.texteACorriger.libere();
         return true;
     }
-    if (ecritTexteFigure(f, texte) != 0) {
-        // Too long to be written whole: an editor on part of it could only lose the rest.
+    if (ecritTexteFigure(f, texte, base::longueurTexteEditeur) != 0) {
+        // A line too long to be read back: an editor on part of it could only lose the rest.
         base::afficheMessage(phraseAvecSautsDeLigne(phraseEditeurStructureSaturee), phraseDeNumero(phraseEditeurErreur));
         return false;
     }

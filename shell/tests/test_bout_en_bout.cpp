@@ -22,11 +22,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -142,6 +144,7 @@ private:
     void ouvreFichier(const fs::path& nom, const char* item = "Ouvrir une figure du plan");
     void verifieFenetreOutil(const char* quoi, const std::function<int()>& lignes);
     void fermeFenetreOutil();
+    void executeEditeurOui();
     void toucheF2ApresDialogue(TFenetreFigureDunmarel* f, std::uint8_t genre);
     // Steps of the space tool windows: a copy of a figure opened, then closed with no saving.
     TFenetreFigureDunmarel* outilsEspaceOuvre(const char* nom, std::initializer_list<std::string> ajout = {});
@@ -363,9 +366,13 @@ void Scenario::ouvreEtFerme() {
     EXPECT_TRUE(attend([&] { return !fenetre->isVisible(); }));
 }
 
+// The plane figure's "Editer texte figure" item.
+constexpr int editeurPlanCommande = 118;
+
 // A file whose figure writes back longer than a figure file may be opens, and the user is told
 // at once that it cannot be saved as it stands; Save As says why, with no dialog, and the file
-// keeps every byte.
+// keeps every byte. Its text editor holds the whole text, refuses to run it as it is, and runs it
+// shortened: the figure then saves under its name and opens again whole.
 void Scenario::figureNonEnregistrable() {
     const char* donnees = std::getenv("VK_TESTDATA");
     const fs::path source =
@@ -412,10 +419,104 @@ void Scenario::figureNonEnregistrable() {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(contenuFichier(nom), original);
 
+    // Editer > Editer texte figure: the whole text, longer than a file may be.
+    choisitCommande(editeurPlanCommande);
+    const auto editeur = [] {
+        return dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    };
+    const auto memo = [&]() -> QPlainTextEdit* {
+        plat::WidgetWindow* w = editeur();
+        return w ? w->frame()->findChild<QPlainTextEdit*>("memo") : nullptr;
+    };
+    verifieFenetreOutil("editeur-figure-trop-grande", [&] { return memo() ? memo()->blockCount() : 0; });
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(table()->typeFenetreAnnexe, 6);
+    ASSERT_NE(memo(), nullptr);
+    const QString entier = memo()->toPlainText();
+    EXPECT_GE(entier.size() + entier.count(u'\n'), 65536);
+    QMenuBar* barre = editeur()->menuBar();
+    QAction* executer = barre->findChild<QAction*>("Appliquer");
+    ASSERT_NE(executer, nullptr);
+
+    // Exécuter on it as it is: the reason, and the figure and the editor as they were.
+    repondBoite("execution-trop-grande");
+    QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->actionGeometry(executer).center());
+    ASSERT_TRUE(attend([&] { return boites.size() == 3u; }));
+    EXPECT_EQ(boites[2], "La figure est trop grande pour \xEAtre enregistr\xE9" "e telle quelle.");
+    calme();
+    EXPECT_EQ(table()->typeFenetreAnnexe, 6);
+    EXPECT_EQ(memo()->toPlainText(), entier);
+
+    // The caret on P1's line, the lines down to P120's taken with Shift and the down arrow, and
+    // deleted.
+    QTextBlock premier, suivant;
+    for (QTextBlock b = memo()->document()->begin(); b.isValid(); b = b.next()) {
+        if (b.text().startsWith("P1 ")) premier = b;
+        if (b.text().startsWith("P121 ")) suivant = b;
+    }
+    ASSERT_TRUE(premier.isValid() && suivant.isValid());
+    plat::activateWindow(editeur()->handle());
+    memo()->setFocus();
+    ASSERT_TRUE(attend([&] { return QApplication::focusWidget() == memo(); }));
+    memo()->setTextCursor(QTextCursor(premier));
+    memo()->centerCursor();
+    for (int k = premier.blockNumber(); k < suivant.blockNumber(); ++k) touche(Qt::Key_Down, Qt::ShiftModifier);
+    photo("editeur-lignes-choisies");
+    touche(Qt::Key_Delete);
+    const QString court = memo()->toPlainText();
+    EXPECT_LT(court.size() + court.count(u'\n'), 65536);
+    EXPECT_FALSE(court.contains("P120 "));
+    EXPECT_TRUE(court.contains("P121 "));
+    photo("editeur-texte-raccourci");
+
+    // Exécuter, "Oui": the figure takes the shorter text and the editor goes.
+    executeEditeurOui();
+    if (::testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(boites.size(), 3u);
+    photo("figure-raccourcie");
+
+    // Saved under its name with no word, it closes with no question and opens again whole,
+    // with nothing said.
+    choisit({principale().Fichier->menuAction(), principale().Enregistrer});
+    ASSERT_TRUE(attend([&] { return contenuFichier(nom) != original; }));
+    const std::string sauve = contenuFichier(nom);
+    EXPECT_LT(sauve.size(), 65536u);
+    EXPECT_EQ(sauve.find("P120 "), std::string::npos);
+    EXPECT_NE(sauve.find("\r\nP150 point libre\r\n"), std::string::npos);
+    EXPECT_NE(sauve.find("   Objet libre P150, "), std::string::npos);
+    calme();
+    EXPECT_EQ(boites.size(), 3u);
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
+    ouvreFichier(nom);
+    if (::testing::Test::HasFatalFailure()) return;
+    calme();
+    EXPECT_EQ(boites.size(), 3u);
+    photo("figure-raccourcie-rouverte");
+
     // Unchanged since it was opened: it closes with no question.
     choisitTexte({"Fichier", "Fermer la figure active"});
     EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
-    EXPECT_EQ(boites.size(), 2u);
+    EXPECT_EQ(boites.size(), 3u);
+    EXPECT_EQ(contenuFichier(nom), sauve);
+}
+
+// Exécuter in the open figure-text editor's menu bar, "Oui" to its question: the editor goes.
+void Scenario::executeEditeurOui() {
+    auto* editeur = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    ASSERT_NE(editeur, nullptr);
+    QMenuBar* barre = editeur->menuBar();
+    QAction* executer = barre->findChild<QAction*>("Appliquer");
+    ASSERT_NE(executer, nullptr);
+    quandModal([](QWidget* m) {
+        auto* b = qobject_cast<QMessageBox*>(m);
+        if (!b) return;
+        for (QAbstractButton* k : b->buttons())
+            if (b->buttonRole(k) == QMessageBox::YesRole) QTest::mouseClick(k, Qt::LeftButton);
+    });
+    QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->actionGeometry(executer).center());
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
 }
 
 void Scenario::verifieFenetreOutil(const char* quoi, const std::function<int()>& lignes) {
@@ -912,20 +1013,8 @@ void Scenario::editeurEspace() {
     verifieFenetreOutil("editeur-espace-avant-execution", lignes);
     const std::string titre = plat::getWindowText(table()->fenetreAnnexe);
     EXPECT_NE(titre.find(" : "), std::string::npos) << titre;
-    auto* editeur = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
-    ASSERT_NE(editeur, nullptr);
-    QMenuBar* barre = editeur->menuBar();
-    QAction* executer = barre->findChild<QAction*>("Appliquer");
-    ASSERT_NE(executer, nullptr);
-    quandModal([](QWidget* m) {
-        auto* b = qobject_cast<QMessageBox*>(m);
-        if (!b) return;
-        for (QAbstractButton* k : b->buttons())
-            if (b->buttonRole(k) == QMessageBox::YesRole) QTest::mouseClick(k, Qt::LeftButton);
-    });
-    QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->actionGeometry(executer).center());
-    EXPECT_TRUE(attend([&] { return modalTraite(); }));
-    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    executeEditeurOui();
+    if (::testing::Test::HasFatalFailure()) return;
     EXPECT_TRUE(f->figureDeLaFenetreModifiee());
     choisitCommande(editeurEspaceCommande);
     verifieFenetreOutil("editeur-espace-apres-execution", lignes);

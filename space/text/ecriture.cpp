@@ -45,8 +45,8 @@ std::string ligneEnTeteFigure() {
 // The text as it grows: every line checked against its bound, the whole against the text's.
 class EcritureFigure : public base::TexteFigureBorne {
 public:
-    EcritureFigure(const TfigureKorimble& figure, std::string& texte, bool enSections)
-        : TexteFigureBorne(texte), f(figure), sections(enSections) {}
+    EcritureFigure(const TfigureKorimble& figure, std::string& texte, bool enSections, std::size_t longueurMax)
+        : TexteFigureBorne(texte, longueurMax), f(figure), sections(enSections) {}
 
     const TfigureKorimble& f;
     const bool sections;
@@ -737,8 +737,8 @@ std::string ligneDemarrageLocalisee(const char*& curseur) {
                            : phraseDeNumero(l.numero);
 }
 
-std::uint16_t ecritTexteFigure(const TfigureKorimble& f, std::string& texte, bool enSections) {
-    EcritureFigure e(f, texte, enSections);
+std::uint16_t ecritTexteFigure(const TfigureKorimble& f, std::string& texte, bool enSections, std::size_t longueurMax) {
+    EcritureFigure e(f, texte, enSections, longueurMax);
     for (const TetapeTexteFigure& etape : etapes) {
         if (etape.condition && !etape.condition(f)) continue;
         if (etape.ecrit) {

@@ -161,8 +161,9 @@ extern CrochetsEcriture crochetsEcriture;
 
 // Writes the whole text into texte: 0, or 535 with texte empty when it would not fit. With
 // enSections clear, displays and command objects stay in their places (snapshot mode). The
-// figure is not changed.
-std::uint16_t ecritTexteFigure(const TfigureKorimble& figure, std::string& texte, bool enSections);
+// figure is not changed. The editor alone passes base::longueurTexteEditeur.
+std::uint16_t ecritTexteFigure(const TfigureKorimble& figure, std::string& texte, bool enSections,
+                               std::size_t longueurMax = longueurMaxTexteFigure);
 inline std::uint16_t ecritTexteFigure(const TfigureKorimble& figure, std::string& texte) {
     return ecritTexteFigure(figure, texte, sectionsSeparees);
 }

@@ -6,6 +6,7 @@
 #include "base/editeurtexte.h"
 #include "base/erreurs.h"
 #include "base/messages.h"
+#include "base/textefigure.h"
 #include "platform/dialogs.h"
 #include "platform/window.h"
 #include "space/foundation/figures.h"
@@ -67,8 +68,10 @@ std::uint16_t texteAOuvrirEditeur(TfigureKorimble& f, std::string& texte, bool& 
         f.texteACorriger = nullptr;
         return 0;
     }
-    // A text too long to be written whole: an editor on part of it could only lose the rest.
-    if (const std::uint16_t r = ecritTexteFigure(f, texte); r != 0) {
+    // The whole text, longer than a file may be when the figure is too large to be saved: it is
+    // made smaller here. A line too long to be read back: an editor on part of it could only
+    // lose the rest.
+    if (const std::uint16_t r = ecritTexteFigure(f, texte, sectionsSeparees, base::longueurTexteEditeur); r != 0) {
         texte.clear();
         afficheErreur(erreurStructureSaturee);
         return r;

@@ -27,7 +27,8 @@ struct SelectionEditeur {
 SelectionEditeur selectionDeLigne(std::string_view texte, std::int32_t ligne);
 
 // What the editor opens on: the figure's kept text (which the figure then forgets), else its
-// text as the writer makes it. 0, or 535 shown when the writer refuses: no editor opens then.
+// whole text as the writer makes it, longer than a file may be for a figure too large to be
+// saved. 0, or 535 shown when the writer refuses a line: no editor opens then.
 // appliqueAOuverture says whether the kept text is applied at once: never a text cut short.
 std::uint16_t texteAOuvrirEditeur(TfigureKorimble& figure, std::string& texte, bool& appliqueAOuverture);
 

@@ -204,8 +204,8 @@ bool appliqueTexteFigure(TfigureKorimble& f, const char* texte, bool demande, st
     ligneFautive = 0;
     if (!texte) return false;
     const std::string t(texte);
-    // What no figure file could hold could never be saved.
-    if (base::refuseTexteTropLong(phraseDeNumero, t)) return false;
+    // What no figure file could hold could never be saved: the figure and its undo store stay.
+    if (base::refuseTexteTropLong(phraseDeNumero, t, demande)) return false;
     detruitMenuFigure(f.numeroFigure);
     // The figure's prototypes are set aside while the text is read (the reset would free them):
     // they come back with the figure when the text does not replace it.
@@ -237,7 +237,7 @@ bool appliqueTexteFigure(TfigureKorimble& f, const char* texte, bool demande, st
     }
     // A text that reads into a figure whose own text would not fit is refused as too long a one.
     const bool tropGrand = ligneFautive == 0 && !texteFigureEcrivible(f);
-    if (tropGrand) base::signaleFichierIlisible(phraseDeNumero, {}, base::phraseFichierTropGrand);
+    if (tropGrand) base::signaleTexteTropGrand(phraseDeNumero, demande);
     const bool applique =
         ligneFautive == 0 && !tropGrand && (!demande || fenetreDessinFigure(f) == 0 || confirmeRemplacementEspace());
     if (!applique) {

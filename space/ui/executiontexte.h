@@ -34,6 +34,8 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
 // with demande set and a drawing window, the user confirmed (11157). Otherwise the figure is as it
 // was and ligneFautive holds the first faulty line (0 when the user said No); without demande
 // "texte incorrect non appliqué." is shown.
+// A text that no file could hold, or whose figure could not be saved, is refused as such
+// (base::signaleTexteTropGrand, demande standing for the editor), the undo store as it was.
 bool appliqueTexteFigure(TfigureKorimble& figure, const char* texte, bool demande, std::int32_t& ligneFautive);
 
 // The direct-execution box of figure n: the line typed ("Anglais" when cancelled) run with its

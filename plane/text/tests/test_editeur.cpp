@@ -27,6 +27,7 @@
 #include <optional>
 
 #include "base/messagesprives.h"
+#include "base/textefigure.h"
 #include "plane/foundation/crochets.h"
 #include "plane/foundation/fenetremere.h"
 #include "plane/foundation/langues.h"
@@ -417,11 +418,24 @@ TEST_F(Editeur, AKeptTextIsAppliedAtOnceUnlessItWasCutShort) {
     }
 }
 
-TEST_F(Editeur, AFigureTooLongToWriteWholeOpensNoEditor) {
+TEST_F(Editeur, AFigureLongerThanAFileOpensOnItsWholeTextALineTooLongOpensNoEditor) {
     TfigureVarenda& f = figure(1);
-    // A comment that alone passes the bounds of a figure text.
+    // A comment that alone passes the bounds of a figure text: there the figure is made smaller.
     f.commentaire.affecte(std::string(70000, 'x'));
     VRAfficheEditeurFigure(1);
+    ASSERT_NE(editeur(), nullptr);
+    std::string entier;
+    ASSERT_EQ(ecritTexteFigure(f, entier, base::longueurTexteEditeur), 0);
+    EXPECT_GT(entier.size(), 70000u);
+    EXPECT_EQ(editeur()->texte(), entier);
+    EXPECT_TRUE(boites.demandes.empty());
+    fermeEditeurFigure();
+
+    // A start-up line too long to be read back: an editor on part of the text could only lose
+    // the rest.
+    TfigureVarenda& g = figure(2);
+    g.texteDemarrage.affecte(std::string(300, 'r'));
+    VRAfficheEditeurFigure(2);
     EXPECT_EQ(editeur(), nullptr);
     EXPECT_EQ(tablePartagee()->typeFenetreAnnexe, 0);
     EXPECT_EQ(textesDemandes(), std::vector<std::string>{phraseAvecSautsDeLigne(519)});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/chaines.h"
+#include "base/textefigure.h"
 #include "plane/foundation/langues.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/fonctions.h"
@@ -411,12 +412,17 @@ TEST_F(TexteFigure, TheWriterNeverCutsItRefusesATextThatDoesNotFit) {
     ASSERT_GT(phraseCreationObjet(f, q).size(), longueurMaxLigneFigure);
     EXPECT_EQ(ecritTexteFigure(f, t), erreurStructureSaturee);
     EXPECT_TRUE(t.empty());
+    // Not even for the editor, whose text would lose the line's end when run.
+    EXPECT_EQ(ecritTexteFigure(f, t, base::longueurTexteEditeur), erreurStructureSaturee);
+    EXPECT_TRUE(t.empty());
 
-    // A comment that takes the text past 65,535 characters.
+    // A comment that takes the text past 65,535 characters: the editor alone has it whole.
     Figure g;
     g->commentaire.affecte(std::string(longueurMaxTexteFigure - nouvelleFigure.size() + 1, 'c'));
     EXPECT_EQ(ecritTexteFigure(*g, t), erreurStructureSaturee);
     EXPECT_TRUE(t.empty());
+    ASSERT_EQ(ecritTexteFigure(*g, t, base::longueurTexteEditeur), 0);
+    EXPECT_EQ(t.size(), longueurMaxTexteFigure + 1);
     g->commentaire.libere();
     g->commentaire.affecte(std::string(longueurMaxTexteFigure - nouvelleFigure.size(), 'c'));
     ASSERT_EQ(ecritTexteFigure(*g, t), 0);

@@ -9,6 +9,7 @@
 
 #include "base/gardes.h"
 #include "base/tablepartagee.h"
+#include "base/textefigure.h"
 #include "platform/cp1252.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
@@ -284,11 +285,16 @@ TEST_F(EcritureEspace, ATextThatWouldNotFitIsRefusedNeverCut) {
     libereTexte(f.texteCommentaire);
     f.texteCommentaire = nouveauTexte(std::string(place + 1, 'c'));
     EXPECT_EQ(ecritTexteFigure(f, t, true), erreurTexteTropLong);
+    // The editor alone has it whole.
+    ASSERT_EQ(ecritTexteFigure(f, t, true, base::longueurTexteEditeur), 0);
+    EXPECT_EQ(t.size(), longueurMaxTexteFigure + 1);
 
-    // A line of 256 characters with its CR LF, even far below the text's bound.
+    // A line of 256 characters with its CR LF, even far below the text's bound; not even for the
+    // editor, whose text would lose the line's end when run.
     libereTexte(f.texteCommentaire);
     f.texteDemarrage = nouveauTexte("%" + std::string(longueurMaxLigneFigure - 2, 'r'));
     EXPECT_EQ(ecritTexteFigure(f, t, true), erreurTexteTropLong);
+    EXPECT_EQ(ecritTexteFigure(f, t, true, base::longueurTexteEditeur), erreurTexteTropLong);
     libereTexte(f.texteDemarrage);
     f.texteDemarrage = nouveauTexte("%" + std::string(longueurMaxLigneFigure - 3, 'r'));
     EXPECT_EQ(ecritTexteFigure(f, t, true), 0);

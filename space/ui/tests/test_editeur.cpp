@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/textefigure.h"
 #include "platform/dialogs.h"
 #include "platform/window.h"
 #include "space/foundation/figures.h"
@@ -103,7 +104,7 @@ TEST_F(EditeurEspace, ACorrectTextAsksAndYesReplacesTheFigureKeepingItsBackgroun
     EXPECT_EQ(f.couleurFond, 0x123456);
 }
 
-TEST_F(EditeurEspace, TheEditorOpensOnAKeptTextOrTheWrittenOneAndNotOnATextTooLong) {
+TEST_F(EditeurEspace, TheEditorOpensOnAKeptTextOrTheWholeWrittenOneAndNotOnALineTooLong) {
     ASSERT_EQ(lit({"Figure Korimble", "Z point libre dans l'espace"}), 0);
     std::string texte;
     bool applique = true;
@@ -127,9 +128,22 @@ TEST_F(EditeurEspace, TheEditorOpensOnAKeptTextOrTheWrittenOneAndNotOnATextTooLo
     f.lectureFautive = 0;
     EXPECT_TRUE(boites.demandes.empty());
 
-    // A text the writer refuses: 535, no text to edit.
+    // Longer than a file may be: the whole text, which the figure is made smaller in.
     f.texteCommentaire = nouveauTexte(std::string(longueurMaxTexteFigure, 'c'));
+    ASSERT_EQ(texteAOuvrirEditeur(f, texte, applique), 0);
+    EXPECT_GT(texte.size(), longueurMaxTexteFigure);
+    std::string entier;
+    ASSERT_EQ(ecritTexteFigure(f, entier, sectionsSeparees, base::longueurTexteEditeur), 0);
+    EXPECT_EQ(texte, entier);
+    EXPECT_TRUE(boites.demandes.empty());
+    libereTexte(f.texteCommentaire);
+    f.texteCommentaire = nullptr;
+
+    // A line the writer refuses: 535, no text to edit.
+    f.texteDemarrage = nouveauTexte("%" + std::string(longueurMaxLigneFigure - 2, 'r'));
     EXPECT_EQ(texteAOuvrirEditeur(f, texte, applique), phraseStructureSaturee);
+    libereTexte(f.texteDemarrage);
+    f.texteDemarrage = nullptr;
     EXPECT_TRUE(texte.empty());
     ASSERT_EQ(boites.demandes.size(), 1u);
     EXPECT_NE(boites.demandes[0].text.find(phraseDeNumero(phraseStructureSaturee)), std::string::npos);

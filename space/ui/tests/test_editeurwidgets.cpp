@@ -18,6 +18,7 @@
 #include <optional>
 #include <unistd.h>
 
+#include "base/textefigure.h"
 #include "fenetres/memo.h"
 #include "platform/clipboard.h"
 #include "platform/documents.h"
@@ -32,6 +33,7 @@
 #include "space/model/nouvellefigure.h"
 #include "space/solids/dessinecran.h"
 #include "space/solids/predessin.h"
+#include "space/text/ecriture.h"
 #include "space/text/tests/figurelue.h"
 #include "space/ui/creationfigure.h"
 #include "space/ui/crochetsevenements.h"
@@ -275,9 +277,25 @@ TEST_F(EditeurWidgetsEspace, TheMemoHoldsATextLongerThanItsTypingLimitWhole) {
     EXPECT_EQ(editeurFigureOuvert()->texte(), t);
 }
 
-TEST_F(EditeurWidgetsEspace, AFigureWhoseTextTheWriterRefusesShows535AndOpensNoEditor) {
+TEST_F(EditeurWidgetsEspace, AFigureLongerThanAFileOpensOnItsWholeTextALineTooLongShows535AndOpensNoEditor) {
+    // A comment that alone passes the bounds of a figure text: there the figure is made smaller.
     f.texteCommentaire = nouveauTexte(std::string(longueurMaxTexteFigure, 'c'));
+    std::string entier;
+    ASSERT_EQ(ecritTexteFigure(f, entier, sectionsSeparees, base::longueurTexteEditeur), 0);
+    ASSERT_NE(ouvreEditeurKR(), nullptr);
+    EXPECT_EQ(editeurFigureOuvert()->texte(), entier);
+    EXPECT_TRUE(boites.demandes.empty());
+    fermeFenetreAnnexe();
+    plat::pumpUntilIdle();
+    libereTexte(f.texteCommentaire);
+    f.texteCommentaire = nullptr;
+
+    // A start-up line too long to be read back: an editor on part of the text could only lose
+    // the rest.
+    f.texteDemarrage = nouveauTexte("%" + std::string(longueurMaxLigneFigure - 2, 'r'));
     EXPECT_EQ(ouvreEditeurKR(), nullptr);
+    libereTexte(f.texteDemarrage);
+    f.texteDemarrage = nullptr;
     EXPECT_EQ(table().typeFenetreAnnexe, 0);
     ASSERT_EQ(boites.demandes.size(), 1u);
     EXPECT_NE(boites.demandes[0].text.find(phraseDeNumero(phraseStructureSaturee)), std::string::npos);
