@@ -76,6 +76,31 @@ std::string ligneDeCommande(const std::vector<std::string>& arguments) {
     return ligne;
 }
 
+std::string nomAbsolu(const std::string& nom, const std::string& dossier) {
+    namespace fs = std::filesystem;
+    if (nom.empty() || nom.front() == '/' || dossier.empty()) return nom;
+    const fs::path joint = fs::path(dossier) / nom;
+    const fs::path normal = joint.lexically_normal();
+    // Through a link, "lien/.." is not the folder that holds the link.
+    std::error_code ec;
+    return fs::equivalent(joint.parent_path(), normal.parent_path(), ec) ? normal.string() : joint.string();
+}
+
+Tdemarrage demarrageDe(int argc, char** argv) {
+    Tdemarrage demarrage;
+    for (int i = 1; i < argc; ++i) demarrage.arguments.emplace_back(plat::utf8ToCp1252(argv[i]));
+    // A name in several arguments is one name with blanks.
+    if (const std::string ligne = ligneDeCommande(demarrage.arguments); !ligne.empty()) {
+        std::error_code ec;
+        const std::string ici = std::filesystem::current_path(ec).string();
+        demarrage.arguments = {nomAbsolu(ligne, ec ? std::string() : plat::utf8ToCp1252(ici))};
+    }
+    std::error_code ec;
+    demarrage.cheminProgramme = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    demarrage.nomServeur = plat::instanceServerName(baseNomServeur);
+    return demarrage;
+}
+
 std::optional<int> secondDemarrage(const Tdemarrage& demarrage) {
     if (demarrage.nomServeur.empty() || !plat::instanceRunning(demarrage.nomServeur)) return std::nullopt;
     const std::string ligne = ligneDeCommande(demarrage.arguments);
@@ -94,11 +119,7 @@ std::optional<int> secondDemarrage(const Tdemarrage& demarrage) {
 
 int lanceProgramme(int argc, char** argv) {
     QApplication application(argc, argv);
-    Tdemarrage demarrage;
-    for (int i = 1; i < argc; ++i) demarrage.arguments.emplace_back(plat::utf8ToCp1252(argv[i]));
-    std::error_code ec;
-    demarrage.cheminProgramme = std::filesystem::read_symlink("/proc/self/exe", ec).string();
-    demarrage.nomServeur = plat::instanceServerName(baseNomServeur);
+    const Tdemarrage demarrage = demarrageDe(argc, argv);
 
     ecritValeurRegistre("Parametre", "");
     if (const auto code = secondDemarrage(demarrage)) return *code;

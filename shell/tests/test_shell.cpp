@@ -21,6 +21,7 @@
 
 #include "base/messagesprives.h"
 #include "plane/foundation/langues.h"
+#include "plane/render/interfacehote.h"
 #include "plane/text/execution.h"
 #include "platform/association.h"
 #include "platform/dialogs.h"
@@ -535,6 +536,135 @@ TEST_F(Shell, SecondStartsHandTheirFilesOverAndEndAtOnce) {
     ASSERT_EQ(boites.size(), 1u);
     EXPECT_EQ(boites.back().caption, phrase(phraseChargementImpossible));
     EXPECT_EQ(boites.back().text, std::string(300, 'n') + ".v2w");
+}
+
+// A file named as typed in the folder that holds it, "VarendaKorimble lecon.v2w": the program
+// works in its remembered folder or in the documents, and a running program in its own, each
+// holding another "lecon.v2w"; the caller's file opens all the same, titled with its full path,
+// on a first start and handed over to the running program.
+TEST_F(Shell, AFileNamedOnTheCommandLineIsTheOneInTheCallersFolder) {
+    enum class Ailleurs { souvenir, documents, aucun };
+    const QString ici = QDir::currentPath();
+    const fs::path racine = dossierEssai() / "ligne";
+    const fs::path appel = racine / "appel", autre = racine / "autre";
+    const fs::path repertoires = dossierEssai() / "config" / "user-dirs.dirs";
+    const std::string serveur = plat::instanceServerName("vk-shell-ligne");
+    const auto figure = [](const char* point) {
+        return std::string("Figure Varenda\r\n") + point + " point libre\r\nObjet libre " + point +
+               ", param\xE8tres: 1, 2\r\n\r\nCommentaire\r\nFin de la figure\r\n";
+    };
+    char programme[] = "VarendaKorimble";
+    char nom[] = "lecon.v2w";
+    char* argv[] = {programme, nom, nullptr};
+    for (const bool relais : {false, true})
+        for (const Ailleurs ailleurs : {Ailleurs::souvenir, Ailleurs::documents, Ailleurs::aucun}) {
+            SCOPED_TRACE(std::string(relais ? "handed over, " : "first start, ") +
+                         (ailleurs == Ailleurs::souvenir    ? "remembered folder"
+                          : ailleurs == Ailleurs::documents ? "documents"
+                                                            : "neither"));
+            fs::remove_all(racine);
+            fs::create_directories(appel);
+            fs::create_directories(autre);
+            ecrit(appel / "lecon.v2w", figure("P"));
+            ecrit(autre / "lecon.v2w", figure("Q"));
+            plat::writeSetting("Dossier", ailleurs == Ailleurs::souvenir ? autre.string() : "");
+            // The user's documents, or a documents folder that is not there.
+            ecrit(repertoires, "XDG_DOCUMENTS_DIR=\"" +
+                                   (ailleurs == Ailleurs::documents ? autre : racine / "absent").string() + "\"\n");
+            const std::string attendu = (appel / "lecon.v2w").string();
+            if (relais) {
+                // The running program was started elsewhere, and went to its own folder.
+                QDir::setCurrent(QString::fromStdString(autre.string()));
+                lance({}, serveur);
+                ASSERT_TRUE(fenetre->ecoute());
+                EXPECT_EQ(fs::path(QDir::currentPath().toStdString()), autre);
+                QDir::setCurrent(QString::fromStdString(appel.string()));
+                Tdemarrage second = demarrageDe(2, argv);
+                second.nomServeur = serveur;
+                EXPECT_EQ(secondDemarrage(second), 0);
+                QDir::setCurrent(QString::fromStdString(autre.string()));
+                EXPECT_TRUE(attend([&] { return legendes().size() == 1; }));
+                pompe();
+                EXPECT_EQ(fenetre->recentsTravail()[0], attendu);
+            } else {
+                QDir::setCurrent(QString::fromStdString(appel.string()));
+                Tdemarrage premier = demarrageDe(2, argv);
+                premier.cheminProgramme = (dossierEssai() / "programme" / "VarendaKorimble").string();
+                premier.nomServeur.clear();
+                fenetre = std::make_unique<TFenetrePrincipale>(std::move(premier));
+                fenetre->show();
+                pompe();
+                if (ailleurs != Ailleurs::aucun) {
+                    EXPECT_EQ(fs::path(QDir::currentPath().toStdString()), autre);
+                }
+            }
+            EXPECT_EQ(legendes(), std::vector<std::string>{attendu});
+            TFenetreFigureDunmarel* f = fenetre->figureActive();
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->nomFichier(), attendu);
+            EXPECT_FALSE(f->sansTitre());
+            EXPECT_TRUE(VRObjetValide(std::int16_t(f->numero()), "P"));
+            EXPECT_FALSE(VRObjetValide(std::int16_t(f->numero()), "Q"));
+            EXPECT_TRUE(boites.empty());
+            ferme();
+        }
+    fs::remove(repertoires);
+    plat::writeSetting("Dossier", "");
+    QDir::setCurrent(ici);
+    fs::remove_all(racine);
+}
+
+// A name that names no file opens an empty figure under that name, in the caller's folder: Ctrl+S
+// writes it there, not in the documents where the program works.
+TEST_F(Shell, ANewFileNamedOnTheCommandLineIsSavedInTheCallersFolder) {
+    const QString ici = QDir::currentPath();
+    const fs::path racine = dossierEssai() / "ligne-nouvelle";
+    const fs::path appel = racine / "appel", documents = racine / "documents";
+    const fs::path repertoires = dossierEssai() / "config" / "user-dirs.dirs";
+    fs::create_directories(appel);
+    fs::create_directories(documents);
+    ecrit(repertoires, "XDG_DOCUMENTS_DIR=\"" + documents.string() + "\"\n");
+    char programme[] = "VarendaKorimble";
+    char nom[] = "nouvelle.v2w";
+    char* argv[] = {programme, nom, nullptr};
+    QDir::setCurrent(QString::fromStdString(appel.string()));
+    Tdemarrage demarrage = demarrageDe(2, argv);
+    demarrage.cheminProgramme = (dossierEssai() / "programme" / "VarendaKorimble").string();
+    demarrage.nomServeur.clear();
+    fenetre = std::make_unique<TFenetrePrincipale>(std::move(demarrage));
+    fenetre->show();
+    pompe();
+    EXPECT_EQ(fs::path(QDir::currentPath().toStdString()), documents);
+    EXPECT_EQ(legendes(), std::vector<std::string>{(appel / "nouvelle.v2w").string()});
+    EXPECT_TRUE(boites.empty());
+    fenetre->activateWindow();
+    QTest::keyClick(fenetre.get(), Qt::Key_S, Qt::ControlModifier);
+    pompe();
+    EXPECT_TRUE(dialogues.empty());
+    EXPECT_NE(lit(appel / "nouvelle.v2w").find("Fin de la figure"), std::string::npos);
+    EXPECT_FALSE(fs::exists(documents / "nouvelle.v2w"));
+    ferme();
+    fs::remove(repertoires);
+    QDir::setCurrent(ici);
+    fs::remove_all(racine);
+}
+
+// The name is taken whole, with its blanks, and "." and ".." are left out of it.
+TEST_F(Shell, ANameTypedIsMadeAbsoluteWhole) {
+    const fs::path d = dossierEssai() / "figures";
+    EXPECT_EQ(nomAbsolu("lecon.v2w", d.string()), (d / "lecon.v2w").string());
+    EXPECT_EQ(nomAbsolu("./d/../lecon.v2w", d.string()), (d / "lecon.v2w").string());
+    EXPECT_EQ(nomAbsolu("../figures/lecon.v2w", d.string()), (d / "lecon.v2w").string());
+    EXPECT_EQ(nomAbsolu("/a/lecon.v2w", d.string()), "/a/lecon.v2w");
+    EXPECT_EQ(nomAbsolu("", d.string()), "");
+    EXPECT_EQ(nomAbsolu("lecon.v2w", ""), "lecon.v2w");
+    const QString ici = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(d.string()));
+    char programme[] = "VarendaKorimble", mon[] = "ma", lecon[] = "lecon.v2w";
+    char* argv[] = {programme, mon, lecon, nullptr};
+    EXPECT_EQ(demarrageDe(3, argv).arguments, std::vector<std::string>{(d / "ma lecon.v2w").string()});
+    EXPECT_TRUE(demarrageDe(1, argv).arguments.empty());
+    QDir::setCurrent(ici);
 }
 
 TEST_F(Shell, TheProgramStartedTwiceEndsTheSecondStart) {
