@@ -9,7 +9,6 @@
 #include "base/aide.h"
 #include "platform/association.h"
 #include "platform/cp1252.h"
-#include "platform/dialogs.h"
 #include "platform/documents.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
@@ -61,10 +60,10 @@ bool peutEcrireAssociations() { return plat::canWriteAssociations(); }
 // Errors are not reported, as with the other settings.
 void associeFichiers(const std::string& cheminProgramme) { plat::associateFiles(cheminProgramme); }
 
-void aideDunmarel(plat::Hwnd fenetre, std::uint16_t, std::uint16_t) {
+void aideDunmarel(plat::Hwnd, std::uint16_t, std::uint16_t) {
     const std::string f = base::fichierAide(table(), "VarendaKorimble");
     if (!f.empty() && plat::openDocument(f)) return;
-    plat::messageBox(fenetre, phrase(phraseAideNonEcrite), phrase(phraseAide), plat::MB_ICONINFORMATION);
+    base::signaleAideNonEcrite(phrase);
 }
 
 std::string ligneDeCommande(const std::vector<std::string>& arguments) {

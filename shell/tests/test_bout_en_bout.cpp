@@ -611,6 +611,20 @@ void Scenario::langues() {
     EXPECT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "File"; }));
     EXPECT_EQ(sousFenetres().size(), 1u);
     photo("anglais");
+    // No help document beside the program: the box says so, its title without the menu's "&".
+    std::string titreAide, texteAide;
+    quandModal([&](QWidget* m) {
+        auto* b = qobject_cast<QMessageBox*>(m);
+        if (!b) return;
+        titreAide = depuisQt(b->windowTitle());
+        texteAide = depuisQt(b->text());
+        photo("aide-anglais");
+        b->accept();
+    });
+    choisitTexte({"Help", "Help for Varenda-Korimble"});
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_EQ(titreAide, "Help");
+    EXPECT_EQ(texteAide, "No specific help written.");
     choisitTexte({"Options", "Language", "German"});
     EXPECT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "Datei"; }));
     EXPECT_EQ(sousFenetres().size(), 1u);

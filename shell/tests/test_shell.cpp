@@ -486,6 +486,14 @@ TEST_F(Shell, TheProgramsHelpIsChosenByTheLibrariesRuleInItsFolder) {
     EXPECT_TRUE(ouverts.empty());
     ASSERT_EQ(boites.size(), 1u);
     EXPECT_EQ(boites[0].text, phrase(phraseAideNonEcrite));
+    // Under the menu's caption, without the mark of its key.
+    EXPECT_EQ(boites[0].caption, "Aide");
+    VRappliqueLangue(2);
+    fenetre->AideDunmarelClick();
+    ASSERT_EQ(boites.size(), 2u);
+    EXPECT_EQ(boites[1].text, "No specific help written.");
+    EXPECT_EQ(boites[1].caption, "Help");
+    VRappliqueLangue(1);
     const fs::path programme = dossierEssai() / "programme";
     ecrit(programme / "VarendaKorimbleDE.html", "x");
     ecrit(programme / "VarendaKorimble.pdf", "x");
