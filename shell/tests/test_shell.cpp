@@ -88,6 +88,20 @@ using vktest::pompe;
 
 using vktest::attend;
 
+// A test that runs in other folders puts back, whatever happens, the current folder, the
+// remembered one and the documents, and removes its own folder.
+struct RetourDossiers {
+    fs::path racine;
+    QString ici = QDir::currentPath();
+    fs::path repertoires = dossierEssai() / "config" / "user-dirs.dirs";
+    ~RetourDossiers() {
+        fs::remove(repertoires);
+        plat::writeSetting("Dossier", "");
+        QDir::setCurrent(ici);
+        fs::remove_all(racine);
+    }
+};
+
 struct Boite {
     std::string caption, text;
     std::uint32_t style;
@@ -123,11 +137,23 @@ protected:
     }
 
     TFenetrePrincipale& lance(std::vector<std::string> arguments = {}, std::string serveur = {}) {
-        fenetre = std::make_unique<TFenetrePrincipale>(
-            Tdemarrage{std::move(arguments), (dossierEssai() / "programme" / "VarendaKorimble").string(), serveur});
+        return lanceAvec(Tdemarrage{std::move(arguments), cheminProgramme(), std::move(serveur)});
+    }
+    TFenetrePrincipale& lanceAvec(Tdemarrage demarrage) {
+        fenetre = std::make_unique<TFenetrePrincipale>(std::move(demarrage));
         fenetre->show();
         pompe();
         return *fenetre;
+    }
+    static std::string cheminProgramme() { return (dossierEssai() / "programme" / "VarendaKorimble").string(); }
+    // The start of "VarendaKorimble <nom>" typed in the current folder, as the program makes it.
+    static Tdemarrage tape(std::string nom, std::string serveur = {}) {
+        std::string programme = "VarendaKorimble";
+        char* argv[] = {programme.data(), nom.data(), nullptr};
+        Tdemarrage demarrage = demarrageDe(2, argv);
+        demarrage.cheminProgramme = cheminProgramme();
+        demarrage.nomServeur = std::move(serveur);
+        return demarrage;
     }
     // Closes everything without saving, the figures' tool window first.
     void ferme() {
@@ -552,18 +578,13 @@ TEST_F(Shell, SecondStartsHandTheirFilesOverAndEndAtOnce) {
 // on a first start and handed over to the running program.
 TEST_F(Shell, AFileNamedOnTheCommandLineIsTheOneInTheCallersFolder) {
     enum class Ailleurs { souvenir, documents, aucun };
-    const QString ici = QDir::currentPath();
-    const fs::path racine = dossierEssai() / "ligne";
-    const fs::path appel = racine / "appel", autre = racine / "autre";
-    const fs::path repertoires = dossierEssai() / "config" / "user-dirs.dirs";
+    const RetourDossiers retour{dossierEssai() / "ligne"};
+    const fs::path racine = retour.racine, appel = racine / "appel", autre = racine / "autre";
     const std::string serveur = plat::instanceServerName("vk-shell-ligne");
     const auto figure = [](const char* point) {
         return std::string("Figure Varenda\r\n") + point + " point libre\r\nObjet libre " + point +
                ", param\xE8tres: 1, 2\r\n\r\nCommentaire\r\nFin de la figure\r\n";
     };
-    char programme[] = "VarendaKorimble";
-    char nom[] = "lecon.v2w";
-    char* argv[] = {programme, nom, nullptr};
     for (const bool relais : {false, true})
         for (const Ailleurs ailleurs : {Ailleurs::souvenir, Ailleurs::documents, Ailleurs::aucun}) {
             SCOPED_TRACE(std::string(relais ? "handed over, " : "first start, ") +
@@ -577,7 +598,7 @@ TEST_F(Shell, AFileNamedOnTheCommandLineIsTheOneInTheCallersFolder) {
             ecrit(autre / "lecon.v2w", figure("Q"));
             plat::writeSetting("Dossier", ailleurs == Ailleurs::souvenir ? autre.string() : "");
             // The user's documents, or a documents folder that is not there.
-            ecrit(repertoires, "XDG_DOCUMENTS_DIR=\"" +
+            ecrit(retour.repertoires, "XDG_DOCUMENTS_DIR=\"" +
                                    (ailleurs == Ailleurs::documents ? autre : racine / "absent").string() + "\"\n");
             const std::string attendu = (appel / "lecon.v2w").string();
             if (relais) {
@@ -587,21 +608,14 @@ TEST_F(Shell, AFileNamedOnTheCommandLineIsTheOneInTheCallersFolder) {
                 ASSERT_TRUE(fenetre->ecoute());
                 EXPECT_EQ(fs::path(QDir::currentPath().toStdString()), autre);
                 QDir::setCurrent(QString::fromStdString(appel.string()));
-                Tdemarrage second = demarrageDe(2, argv);
-                second.nomServeur = serveur;
-                EXPECT_EQ(secondDemarrage(second), 0);
+                EXPECT_EQ(secondDemarrage(tape("lecon.v2w", serveur)), 0);
                 QDir::setCurrent(QString::fromStdString(autre.string()));
                 EXPECT_TRUE(attend([&] { return legendes().size() == 1; }));
                 pompe();
                 EXPECT_EQ(fenetre->recentsTravail()[0], attendu);
             } else {
                 QDir::setCurrent(QString::fromStdString(appel.string()));
-                Tdemarrage premier = demarrageDe(2, argv);
-                premier.cheminProgramme = (dossierEssai() / "programme" / "VarendaKorimble").string();
-                premier.nomServeur.clear();
-                fenetre = std::make_unique<TFenetrePrincipale>(std::move(premier));
-                fenetre->show();
-                pompe();
+                lanceAvec(tape("lecon.v2w"));
                 if (ailleurs != Ailleurs::aucun) {
                     EXPECT_EQ(fs::path(QDir::currentPath().toStdString()), autre);
                 }
@@ -616,32 +630,18 @@ TEST_F(Shell, AFileNamedOnTheCommandLineIsTheOneInTheCallersFolder) {
             EXPECT_TRUE(boites.empty());
             ferme();
         }
-    fs::remove(repertoires);
-    plat::writeSetting("Dossier", "");
-    QDir::setCurrent(ici);
-    fs::remove_all(racine);
 }
 
 // A name that names no file opens an empty figure under that name, in the caller's folder: Ctrl+S
 // writes it there, not in the documents where the program works.
 TEST_F(Shell, ANewFileNamedOnTheCommandLineIsSavedInTheCallersFolder) {
-    const QString ici = QDir::currentPath();
-    const fs::path racine = dossierEssai() / "ligne-nouvelle";
-    const fs::path appel = racine / "appel", documents = racine / "documents";
-    const fs::path repertoires = dossierEssai() / "config" / "user-dirs.dirs";
+    const RetourDossiers retour{dossierEssai() / "ligne-nouvelle"};
+    const fs::path appel = retour.racine / "appel", documents = retour.racine / "documents";
     fs::create_directories(appel);
     fs::create_directories(documents);
-    ecrit(repertoires, "XDG_DOCUMENTS_DIR=\"" + documents.string() + "\"\n");
-    char programme[] = "VarendaKorimble";
-    char nom[] = "nouvelle.v2w";
-    char* argv[] = {programme, nom, nullptr};
+    ecrit(retour.repertoires, "XDG_DOCUMENTS_DIR=\"" + documents.string() + "\"\n");
     QDir::setCurrent(QString::fromStdString(appel.string()));
-    Tdemarrage demarrage = demarrageDe(2, argv);
-    demarrage.cheminProgramme = (dossierEssai() / "programme" / "VarendaKorimble").string();
-    demarrage.nomServeur.clear();
-    fenetre = std::make_unique<TFenetrePrincipale>(std::move(demarrage));
-    fenetre->show();
-    pompe();
+    lanceAvec(tape("nouvelle.v2w"));
     EXPECT_EQ(fs::path(QDir::currentPath().toStdString()), documents);
     EXPECT_EQ(legendes(), std::vector<std::string>{(appel / "nouvelle.v2w").string()});
     EXPECT_TRUE(boites.empty());
@@ -651,10 +651,6 @@ TEST_F(Shell, ANewFileNamedOnTheCommandLineIsSavedInTheCallersFolder) {
     EXPECT_TRUE(dialogues.empty());
     EXPECT_NE(lit(appel / "nouvelle.v2w").find("Fin de la figure"), std::string::npos);
     EXPECT_FALSE(fs::exists(documents / "nouvelle.v2w"));
-    ferme();
-    fs::remove(repertoires);
-    QDir::setCurrent(ici);
-    fs::remove_all(racine);
 }
 
 // The name is taken whole, with its blanks, and "." and ".." are left out of it.
@@ -666,13 +662,15 @@ TEST_F(Shell, ANameTypedIsMadeAbsoluteWhole) {
     EXPECT_EQ(nomAbsolu("/a/lecon.v2w", d.string()), "/a/lecon.v2w");
     EXPECT_EQ(nomAbsolu("", d.string()), "");
     EXPECT_EQ(nomAbsolu("lecon.v2w", ""), "lecon.v2w");
-    const QString ici = QDir::currentPath();
+    // Through a link, ".." is the folder above the link's target: it stays.
+    const RetourDossiers retour{d / "lien"};
+    fs::create_directory_symlink(dossierEssai() / "programme", retour.racine);
+    EXPECT_EQ(nomAbsolu("lien/../lecon.v2w", d.string()), (d / "lien" / ".." / "lecon.v2w").string());
     QDir::setCurrent(QString::fromStdString(d.string()));
     char programme[] = "VarendaKorimble", mon[] = "ma", lecon[] = "lecon.v2w";
     char* argv[] = {programme, mon, lecon, nullptr};
     EXPECT_EQ(demarrageDe(3, argv).arguments, std::vector<std::string>{(d / "ma lecon.v2w").string()});
     EXPECT_TRUE(demarrageDe(1, argv).arguments.empty());
-    QDir::setCurrent(ici);
 }
 
 TEST_F(Shell, TheProgramStartedTwiceEndsTheSecondStart) {
