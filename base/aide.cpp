@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "base/chaines.h"
 #include "base/fichiers.h"
+#include "base/messages.h"
 
 namespace base {
 
@@ -26,6 +28,12 @@ std::string fichierAide(const TtableDesVariablesPartagees* table, const std::str
         if (fichierExiste(f) && ::access(f.c_str(), R_OK) == 0) return f;
     }
     return {};
+}
+
+void signaleAideNonEcrite(std::string (*phrase)(std::uint16_t)) {
+    std::string titre = phrase(phraseAide);
+    supprimeCaracteres(titre, Ensemble256::de({'&'}));
+    afficheMessage(phrase(phraseAideNonEcrite), titre);
 }
 
 }  // namespace base

@@ -1,11 +1,15 @@
 #pragma once
 // Help files of the suite: a base name, the language's suffix and a document extension, in the
 // program's folder. The plane library and the main program choose their files by this one rule.
+#include <cstdint>
 #include <string>
 
 #include "base/tablepartagee.h"
 
 namespace base {
+
+constexpr std::uint16_t phraseAide = 11150;  // the help menu's caption
+constexpr std::uint16_t phraseAideNonEcrite = 9933;
 
 // "EN" for English, "DE" for German, nothing otherwise.
 std::string suffixeAide(TcodeLangue langue);
@@ -14,5 +18,8 @@ std::string suffixeAide(TcodeLangue langue);
 std::string dossierDuProgramme(const TtableDesVariablesPartagees* table);
 // The readable help document of the base name in the table's language, or empty.
 std::string fichierAide(const TtableDesVariablesPartagees* table, const std::string& nomBase);
+// No help document to open: the box says so under the help menu's caption, shown without the
+// mark of its menu key. The deliverable's own lookup gives both texts.
+void signaleAideNonEcrite(std::string (*phrase)(std::uint16_t));
 
 }  // namespace base

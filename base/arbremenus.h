@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/aide.h"
 #include "base/chainefixe.h"
 #include "base/ensemble.h"
 #include "base/modeles.h"
@@ -23,7 +24,6 @@ namespace base {
 constexpr std::uint16_t sousMenuPrototypes = 119;  // "&Objet selon prototype"
 constexpr std::uint16_t premiereCommandePrototype = 1000;  // 1000 + prototype slot
 constexpr std::uint16_t commandeAide = 302;
-constexpr std::uint16_t phraseAide = 11150;
 constexpr std::uint16_t dernierNumeroPosition = 290;
 
 // One entry of a tree in its order: the depth of the menu holding it (0: the pop-up menu

@@ -9,7 +9,6 @@
 #include "base/aide.h"
 #include "platform/association.h"
 #include "platform/cp1252.h"
-#include "platform/dialogs.h"
 #include "platform/documents.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
@@ -61,10 +60,10 @@ bool peutEcrireAssociations() { return plat::canWriteAssociations(); }
 // Errors are not reported, as with the other settings.
 void associeFichiers(const std::string& cheminProgramme) { plat::associateFiles(cheminProgramme); }
 
-void aideDunmarel(plat::Hwnd fenetre, std::uint16_t, std::uint16_t) {
+void aideDunmarel(plat::Hwnd, std::uint16_t, std::uint16_t) {
     const std::string f = base::fichierAide(table(), "VarendaKorimble");
     if (!f.empty() && plat::openDocument(f)) return;
-    plat::messageBox(fenetre, phrase(phraseAideNonEcrite), phrase(phraseAide), plat::MB_ICONINFORMATION);
+    base::signaleAideNonEcrite(phrase);
 }
 
 std::string ligneDeCommande(const std::vector<std::string>& arguments) {
@@ -74,6 +73,31 @@ std::string ligneDeCommande(const std::vector<std::string>& arguments) {
         ligne += arguments[i];
     }
     return ligne;
+}
+
+std::string nomAbsolu(const std::string& nom, const std::string& dossier) {
+    namespace fs = std::filesystem;
+    if (nom.empty() || nom.front() == '/' || dossier.empty()) return nom;
+    const fs::path joint = fs::path(dossier) / nom;
+    const fs::path normal = joint.lexically_normal();
+    // Through a link, "lien/.." is not the folder that holds the link.
+    std::error_code ec;
+    return fs::equivalent(joint.parent_path(), normal.parent_path(), ec) ? normal.string() : joint.string();
+}
+
+Tdemarrage demarrageDe(int argc, char** argv) {
+    Tdemarrage demarrage;
+    for (int i = 1; i < argc; ++i) demarrage.arguments.emplace_back(plat::utf8ToCp1252(argv[i]));
+    // A name in several arguments is one name with blanks.
+    if (const std::string ligne = ligneDeCommande(demarrage.arguments); !ligne.empty()) {
+        std::error_code ec;
+        const std::string ici = std::filesystem::current_path(ec).string();
+        demarrage.arguments = {nomAbsolu(ligne, ec ? std::string() : plat::utf8ToCp1252(ici))};
+    }
+    std::error_code ec;
+    demarrage.cheminProgramme = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    demarrage.nomServeur = plat::instanceServerName(baseNomServeur);
+    return demarrage;
 }
 
 std::optional<int> secondDemarrage(const Tdemarrage& demarrage) {
@@ -94,11 +118,7 @@ std::optional<int> secondDemarrage(const Tdemarrage& demarrage) {
 
 int lanceProgramme(int argc, char** argv) {
     QApplication application(argc, argv);
-    Tdemarrage demarrage;
-    for (int i = 1; i < argc; ++i) demarrage.arguments.emplace_back(plat::utf8ToCp1252(argv[i]));
-    std::error_code ec;
-    demarrage.cheminProgramme = std::filesystem::read_symlink("/proc/self/exe", ec).string();
-    demarrage.nomServeur = plat::instanceServerName(baseNomServeur);
+    const Tdemarrage demarrage = demarrageDe(argc, argv);
 
     ecritValeurRegistre("Parametre", "");
     if (const auto code = secondDemarrage(demarrage)) return *code;

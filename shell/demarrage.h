@@ -12,8 +12,9 @@
 
 namespace shell {
 
-// What a start is given: its arguments (the program's name left out), the program's full path,
-// and the name of the server on which the first instance listens.
+// What a start is given: its arguments (the program's name left out; demarrageDe gives the one
+// name they make, absolute), the program's full path, and the name of the server on which the
+// first instance listens.
 struct Tdemarrage {
     std::vector<std::string> arguments;
     std::string cheminProgramme;
@@ -43,6 +44,14 @@ void aideDunmarel(plat::Hwnd fenetre, std::uint16_t commande, std::uint16_t donn
 
 // The arguments joined with single blanks.
 std::string ligneDeCommande(const std::vector<std::string>& arguments);
+// A name as typed, made absolute against the folder it was typed in; an absolute name, an empty
+// one or an unknown folder leave it as it is. "." and ".." are taken out where the folder they
+// lead to is the same.
+std::string nomAbsolu(const std::string& nom, const std::string& dossier);
+// The start of this process from its arguments: the name they give, made absolute against the
+// current folder, which nothing has changed yet; the program then works in another folder, and
+// a running program reads a handed-over name against its own.
+Tdemarrage demarrageDe(int argc, char** argv);
 
 // A later start while an instance listens: hands a figure file over (or nothing, when several
 // instances are not allowed) and gives the exit code; nothing when this start goes on alone.

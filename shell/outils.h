@@ -41,7 +41,6 @@ enum : std::uint16_t {
     phraseFiltreImage = 11020,
     phraseTitreImage = 11019,
     phraseAideNonEcrite = 9933,
-    phraseAide = 11150,
 };
 
 }  // namespace shell

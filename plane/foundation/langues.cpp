@@ -20,9 +20,6 @@ CrochetsInterface crochetsInterface;
 
 namespace {
 
-constexpr std::uint16_t phraseAideNonEcrite = 9933;
-constexpr std::uint16_t phraseAide = 11150;
-
 void changeLangueCourante(TcodeLangue langue) {
     tablePartagee()->langue = langue;
     reconnaissancePhrases().construitAtomesMotsCles();
@@ -32,7 +29,7 @@ void changeLangueCourante(TcodeLangue langue) {
 bool aideOuverte(const std::string& nomBase) {
     const std::string f = fichierAide(nomBase);
     if (!f.empty() && plat::openDocument(f)) return true;
-    base::afficheMessage(phraseDeNumero(phraseAideNonEcrite), phraseDeNumero(phraseAide));
+    base::signaleAideNonEcrite(phraseDeNumero);
     return false;
 }
 

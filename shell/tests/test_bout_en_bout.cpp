@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -39,6 +40,7 @@
 
 #include "platform/memory.h"
 #include "platform/metrics.h"
+#include "plane/render/interfacehote.h"
 #include "platform/widgetwindow.h"
 #include "shell/demarrage.h"
 #include "shell/espace.h"
@@ -173,6 +175,7 @@ public:
     void filtreMenusEspace();
     void nouvelleFigureEspace();
     void quitteEnFrancais();
+    void fichiersDeLaLigneDeCommande();
     void cascadeDeTroisFigures();
     void langueGardeLaFigureEnUsage();
     void impressionDansUnFichier();
@@ -712,6 +715,20 @@ void Scenario::langues() {
     EXPECT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "File"; }));
     EXPECT_EQ(sousFenetres().size(), 1u);
     photo("anglais");
+    // No help document beside the program: the box says so, its title without the menu's "&".
+    std::string titreAide, texteAide;
+    quandModal([&](QWidget* m) {
+        auto* b = qobject_cast<QMessageBox*>(m);
+        if (!b) return;
+        titreAide = depuisQt(b->windowTitle());
+        texteAide = depuisQt(b->text());
+        photo("aide-anglais");
+        b->accept();
+    });
+    choisitTexte({"Help", "Help for Varenda-Korimble"});
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_EQ(titreAide, "Help");
+    EXPECT_EQ(texteAide, "No specific help written.");
     choisitTexte({"Options", "Language", "German"});
     EXPECT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "Datei"; }));
     EXPECT_EQ(sousFenetres().size(), 1u);
@@ -1582,24 +1599,64 @@ void Scenario::mosaiquesSansTraces() {
     }
 }
 
+// "VarendaKorimble lecon.v2w" was typed in the folder that holds it, while the program works in
+// the documents, which hold another "lecon.v2w": the caller's file is open, titled with its full
+// path. Then "VarendaKorimble deux.v2w", typed in the same folder, hands the caller's "deux.v2w"
+// over to the running program, and ends.
+void Scenario::fichiersDeLaLigneDeCommande() {
+    const fs::path appel = dossier_ / "appel";
+    EXPECT_EQ(fs::path(QDir::currentPath().toStdString()), dossier_ / "Documents");
+    ASSERT_EQ(sousFenetres().size(), 1u);
+    TFenetreFigureDunmarel* f = figureActive();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(depuisQt(sousFenetres().front()->windowTitle()), (appel / "lecon.v2w").string());
+    EXPECT_TRUE(VRObjetValide(std::int16_t(f->numero()), "P"));
+    EXPECT_FALSE(VRObjetValide(std::int16_t(f->numero()), "Q"));
+    photo("ligne-de-commande");
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    second.setProcessEnvironment(env);
+    second.setWorkingDirectory(QString::fromStdString(appel.string()));
+    second.start(VK_PROGRAMME, {"deux.v2w"});
+    ASSERT_TRUE(attend([&] { return second.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 2 && figureActive() && figureActive() != f; }));
+    TFenetreFigureDunmarel* g = figureActive();
+    EXPECT_EQ(g->legende(), (appel / "deux.v2w").string());
+    EXPECT_TRUE(VRObjetValide(std::int16_t(g->numero()), "R"));
+    EXPECT_FALSE(VRObjetValide(std::int16_t(g->numero()), "S"));
+    EXPECT_EQ(principale().recentsTravail()[0], (appel / "deux.v2w").string());
+    photo("ligne-de-commande-relais");
+}
+
 Scenario* scenario = nullptr;
 
-// The program started as it starts, in a home of its own, with the scenario on its event loop.
-void lanceScenario(const char* images, std::vector<Tetape> etapes) {
+// The program started as it starts, in a home of its own, with the scenario on its event loop;
+// `avant` prepares that home before the start, and `arguments` follow the program's name.
+void lanceScenario(const char* images, std::vector<Tetape> etapes, std::vector<std::string> arguments = {},
+                   const std::function<void(const fs::path&)>& avant = {}) {
     const fs::path dossier = vktest::demeureProgramme("vk_bout_en_bout_");
+    const fs::path ici = fs::current_path();
+    if (avant) avant(dossier);
 
     Scenario s(dossier, images, std::move(etapes));
     scenario = &s;
     // Once the program's application exists, the scenario waits for its event loop.
     qAddPreRoutine([] { QTimer::singleShot(0, [] { scenario->deroule(); }); });
-    char nom[] = "VarendaKorimble";
-    char* argv[] = {nom, nullptr};
-    int argc = 1;
-    const int code = lanceProgramme(argc, argv);
+    std::string nom = "VarendaKorimble";
+    std::vector<char*> argv{nom.data()};
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int argc = int(argv.size()) - 1;
+    const int code = lanceProgramme(argc, argv.data());
     EXPECT_TRUE(s.fini());
     EXPECT_EQ(code, 0);
     EXPECT_EQ(table()->typeFenetreAnnexe, 0);
     scenario = nullptr;
+    fs::current_path(ici);
     fs::remove_all(dossier);
 }
 
@@ -1640,4 +1697,22 @@ TEST(BoutEnBoutFenetres, ACascadeShowsEveryTitleAndALanguageKeepsTheFigureInUse)
 TEST(BoutEnBoutImpression, EachFigureIsPrintedToTheFileTheUserNamesProposedAfterIt) {
     lanceScenario("bout-en-bout-impression", {&Scenario::demarrage, &Scenario::impressionDansUnFichier,
                                               &Scenario::quitteEnFrancais});
+}
+
+// A figure file named on the command line in the folder that holds it, at the start and handed
+// over to the running program.
+TEST(BoutEnBoutLigne, AFileNamedOnTheCommandLineIsTheCallersOne) {
+    lanceScenario("bout-en-bout-ligne", {&Scenario::demarrage, &Scenario::fichiersDeLaLigneDeCommande,
+                                         &Scenario::quitteEnFrancais},
+                  {"lecon.v2w"}, [](const fs::path& dossier) {
+                      const fs::path appel = dossier / "appel";
+                      fs::create_directories(appel);
+                      ecritFigure(appel / "lecon.v2w", {"P point libre", "   Objet libre P, param\xE8tres: 1, 2"});
+                      ecritFigure(dossier / "Documents" / "lecon.v2w",
+                                  {"Q point libre", "   Objet libre Q, param\xE8tres: 1, 2"});
+                      ecritFigure(appel / "deux.v2w", {"R point libre", "   Objet libre R, param\xE8tres: 1, 2"});
+                      ecritFigure(dossier / "Documents" / "deux.v2w",
+                                  {"S point libre", "   Objet libre S, param\xE8tres: 1, 2"});
+                      fs::current_path(appel);
+                  });
 }

@@ -21,6 +21,7 @@
 
 #include "base/messagesprives.h"
 #include "plane/foundation/langues.h"
+#include "plane/render/interfacehote.h"
 #include "plane/text/execution.h"
 #include "platform/association.h"
 #include "platform/dialogs.h"
@@ -87,6 +88,20 @@ using vktest::pompe;
 
 using vktest::attend;
 
+// A test that runs in other folders puts back, whatever happens, the current folder, the
+// remembered one and the documents, and removes its own folder.
+struct RetourDossiers {
+    fs::path racine;
+    QString ici = QDir::currentPath();
+    fs::path repertoires = dossierEssai() / "config" / "user-dirs.dirs";
+    ~RetourDossiers() {
+        fs::remove(repertoires);
+        plat::writeSetting("Dossier", "");
+        QDir::setCurrent(ici);
+        fs::remove_all(racine);
+    }
+};
+
 struct Boite {
     std::string caption, text;
     std::uint32_t style;
@@ -122,11 +137,23 @@ protected:
     }
 
     TFenetrePrincipale& lance(std::vector<std::string> arguments = {}, std::string serveur = {}) {
-        fenetre = std::make_unique<TFenetrePrincipale>(
-            Tdemarrage{std::move(arguments), (dossierEssai() / "programme" / "VarendaKorimble").string(), serveur});
+        return lanceAvec(Tdemarrage{std::move(arguments), cheminProgramme(), std::move(serveur)});
+    }
+    TFenetrePrincipale& lanceAvec(Tdemarrage demarrage) {
+        fenetre = std::make_unique<TFenetrePrincipale>(std::move(demarrage));
         fenetre->show();
         pompe();
         return *fenetre;
+    }
+    static std::string cheminProgramme() { return (dossierEssai() / "programme" / "VarendaKorimble").string(); }
+    // The start of "VarendaKorimble <nom>" typed in the current folder, as the program makes it.
+    static Tdemarrage tape(std::string nom, std::string serveur = {}) {
+        std::string programme = "VarendaKorimble";
+        char* argv[] = {programme.data(), nom.data(), nullptr};
+        Tdemarrage demarrage = demarrageDe(2, argv);
+        demarrage.cheminProgramme = cheminProgramme();
+        demarrage.nomServeur = std::move(serveur);
+        return demarrage;
     }
     // Closes everything without saving, the figures' tool window first.
     void ferme() {
@@ -485,6 +512,14 @@ TEST_F(Shell, TheProgramsHelpIsChosenByTheLibrariesRuleInItsFolder) {
     EXPECT_TRUE(ouverts.empty());
     ASSERT_EQ(boites.size(), 1u);
     EXPECT_EQ(boites[0].text, phrase(phraseAideNonEcrite));
+    // Under the menu's caption, without the mark of its key.
+    EXPECT_EQ(boites[0].caption, "Aide");
+    VRappliqueLangue(2);
+    fenetre->AideDunmarelClick();
+    ASSERT_EQ(boites.size(), 2u);
+    EXPECT_EQ(boites[1].text, "No specific help written.");
+    EXPECT_EQ(boites[1].caption, "Help");
+    VRappliqueLangue(1);
     const fs::path programme = dossierEssai() / "programme";
     ecrit(programme / "VarendaKorimbleDE.html", "x");
     ecrit(programme / "VarendaKorimble.pdf", "x");
@@ -535,6 +570,107 @@ TEST_F(Shell, SecondStartsHandTheirFilesOverAndEndAtOnce) {
     ASSERT_EQ(boites.size(), 1u);
     EXPECT_EQ(boites.back().caption, phrase(phraseChargementImpossible));
     EXPECT_EQ(boites.back().text, std::string(300, 'n') + ".v2w");
+}
+
+// A file named as typed in the folder that holds it, "VarendaKorimble lecon.v2w": the program
+// works in its remembered folder or in the documents, and a running program in its own, each
+// holding another "lecon.v2w"; the caller's file opens all the same, titled with its full path,
+// on a first start and handed over to the running program.
+TEST_F(Shell, AFileNamedOnTheCommandLineIsTheOneInTheCallersFolder) {
+    enum class Ailleurs { souvenir, documents, aucun };
+    const RetourDossiers retour{dossierEssai() / "ligne"};
+    const fs::path racine = retour.racine, appel = racine / "appel", autre = racine / "autre";
+    const std::string serveur = plat::instanceServerName("vk-shell-ligne");
+    const auto figure = [](const char* point) {
+        return std::string("Figure Varenda\r\n") + point + " point libre\r\nObjet libre " + point +
+               ", param\xE8tres: 1, 2\r\n\r\nCommentaire\r\nFin de la figure\r\n";
+    };
+    for (const bool relais : {false, true})
+        for (const Ailleurs ailleurs : {Ailleurs::souvenir, Ailleurs::documents, Ailleurs::aucun}) {
+            SCOPED_TRACE(std::string(relais ? "handed over, " : "first start, ") +
+                         (ailleurs == Ailleurs::souvenir    ? "remembered folder"
+                          : ailleurs == Ailleurs::documents ? "documents"
+                                                            : "neither"));
+            fs::remove_all(racine);
+            fs::create_directories(appel);
+            fs::create_directories(autre);
+            ecrit(appel / "lecon.v2w", figure("P"));
+            ecrit(autre / "lecon.v2w", figure("Q"));
+            plat::writeSetting("Dossier", ailleurs == Ailleurs::souvenir ? autre.string() : "");
+            // The user's documents, or a documents folder that is not there.
+            ecrit(retour.repertoires, "XDG_DOCUMENTS_DIR=\"" +
+                                   (ailleurs == Ailleurs::documents ? autre : racine / "absent").string() + "\"\n");
+            const std::string attendu = (appel / "lecon.v2w").string();
+            if (relais) {
+                // The running program was started elsewhere, and went to its own folder.
+                QDir::setCurrent(QString::fromStdString(autre.string()));
+                lance({}, serveur);
+                ASSERT_TRUE(fenetre->ecoute());
+                EXPECT_EQ(fs::path(QDir::currentPath().toStdString()), autre);
+                QDir::setCurrent(QString::fromStdString(appel.string()));
+                EXPECT_EQ(secondDemarrage(tape("lecon.v2w", serveur)), 0);
+                QDir::setCurrent(QString::fromStdString(autre.string()));
+                EXPECT_TRUE(attend([&] { return legendes().size() == 1; }));
+                pompe();
+                EXPECT_EQ(fenetre->recentsTravail()[0], attendu);
+            } else {
+                QDir::setCurrent(QString::fromStdString(appel.string()));
+                lanceAvec(tape("lecon.v2w"));
+                if (ailleurs != Ailleurs::aucun) {
+                    EXPECT_EQ(fs::path(QDir::currentPath().toStdString()), autre);
+                }
+            }
+            EXPECT_EQ(legendes(), std::vector<std::string>{attendu});
+            TFenetreFigureDunmarel* f = fenetre->figureActive();
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->nomFichier(), attendu);
+            EXPECT_FALSE(f->sansTitre());
+            EXPECT_TRUE(VRObjetValide(std::int16_t(f->numero()), "P"));
+            EXPECT_FALSE(VRObjetValide(std::int16_t(f->numero()), "Q"));
+            EXPECT_TRUE(boites.empty());
+            ferme();
+        }
+}
+
+// A name that names no file opens an empty figure under that name, in the caller's folder: Ctrl+S
+// writes it there, not in the documents where the program works.
+TEST_F(Shell, ANewFileNamedOnTheCommandLineIsSavedInTheCallersFolder) {
+    const RetourDossiers retour{dossierEssai() / "ligne-nouvelle"};
+    const fs::path appel = retour.racine / "appel", documents = retour.racine / "documents";
+    fs::create_directories(appel);
+    fs::create_directories(documents);
+    ecrit(retour.repertoires, "XDG_DOCUMENTS_DIR=\"" + documents.string() + "\"\n");
+    QDir::setCurrent(QString::fromStdString(appel.string()));
+    lanceAvec(tape("nouvelle.v2w"));
+    EXPECT_EQ(fs::path(QDir::currentPath().toStdString()), documents);
+    EXPECT_EQ(legendes(), std::vector<std::string>{(appel / "nouvelle.v2w").string()});
+    EXPECT_TRUE(boites.empty());
+    fenetre->activateWindow();
+    QTest::keyClick(fenetre.get(), Qt::Key_S, Qt::ControlModifier);
+    pompe();
+    EXPECT_TRUE(dialogues.empty());
+    EXPECT_NE(lit(appel / "nouvelle.v2w").find("Fin de la figure"), std::string::npos);
+    EXPECT_FALSE(fs::exists(documents / "nouvelle.v2w"));
+}
+
+// The name is taken whole, with its blanks, and "." and ".." are left out of it.
+TEST_F(Shell, ANameTypedIsMadeAbsoluteWhole) {
+    const fs::path d = dossierEssai() / "figures";
+    EXPECT_EQ(nomAbsolu("lecon.v2w", d.string()), (d / "lecon.v2w").string());
+    EXPECT_EQ(nomAbsolu("./d/../lecon.v2w", d.string()), (d / "lecon.v2w").string());
+    EXPECT_EQ(nomAbsolu("../figures/lecon.v2w", d.string()), (d / "lecon.v2w").string());
+    EXPECT_EQ(nomAbsolu("/a/lecon.v2w", d.string()), "/a/lecon.v2w");
+    EXPECT_EQ(nomAbsolu("", d.string()), "");
+    EXPECT_EQ(nomAbsolu("lecon.v2w", ""), "lecon.v2w");
+    // Through a link, ".." is the folder above the link's target: it stays.
+    const RetourDossiers retour{d / "lien"};
+    fs::create_directory_symlink(dossierEssai() / "programme", retour.racine);
+    EXPECT_EQ(nomAbsolu("lien/../lecon.v2w", d.string()), (d / "lien" / ".." / "lecon.v2w").string());
+    QDir::setCurrent(QString::fromStdString(d.string()));
+    char programme[] = "VarendaKorimble", mon[] = "ma", lecon[] = "lecon.v2w";
+    char* argv[] = {programme, mon, lecon, nullptr};
+    EXPECT_EQ(demarrageDe(3, argv).arguments, std::vector<std::string>{(d / "ma lecon.v2w").string()});
+    EXPECT_TRUE(demarrageDe(1, argv).arguments.empty());
 }
 
 TEST_F(Shell, TheProgramStartedTwiceEndsTheSecondStart) {

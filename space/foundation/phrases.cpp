@@ -42,7 +42,8 @@ TtablePhrases tablePhrasesDeLangue(TcodeLangue langue) {
 }
 
 std::string phraseDeNumero(std::uint16_t numero) {
-    if (numero > dernierePhraseEspace) return VRphraseDeNumero(numero).str();
+    // The help that is not written says so in the plane's words, in every window of the suite.
+    if (numero > dernierePhraseEspace || numero == phraseAideNonEcrite) return VRphraseDeNumero(numero).str();
     // Read at every lookup: a change of language shows at the next text.
     const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
     return tablePhrasesDeLangue(t ? t->langue : 1)(numero);
@@ -91,7 +92,7 @@ VK_EXPORT void AppelAideKR32(plat::Hwnd, std::uint16_t, std::uint16_t) {
         std::string f = base::fichierAide(t, "Korimble");
         if (f.empty()) f = base::fichierAide(t, "KR32");
         if (!f.empty() && plat::openDocument(f)) return;
-        base::afficheMessage(kr::phraseDeNumero(kr::phraseAideNonEcrite), kr::phraseDeNumero(kr::phraseAide));
+        base::signaleAideNonEcrite(kr::phraseDeNumero);
     });
 }
 

@@ -127,10 +127,16 @@ TEST_F(Langues, HelpDocumentsComeFromTheProgramFolder) {
     fs::create_directories(dossier);
     t().dossierProgramme.affecte(dossier.string() + "/");
 
-    AppelAideVR32(0, 3, 0);  // nothing there: the user is told
-    EXPECT_TRUE(ouverts.empty());
-    ASSERT_EQ(boites.demandes.size(), 1u);
-    EXPECT_EQ(boites.demandes[0].text, phraseDeNumero(9933));
+    // Nothing there: the user is told, under the menu's caption without the mark of its key.
+    for (const auto& [langue, titre] : {std::pair<TcodeLangue, std::string>{1, "Aide"}, {2, "Help"}, {3, "Hilfe"}}) {
+        VRappliqueLangue(langue);
+        boites.demandes.clear();
+        AppelAideVR32(0, 3, 0);
+        EXPECT_TRUE(ouverts.empty());
+        ASSERT_EQ(boites.demandes.size(), 1u);
+        EXPECT_EQ(boites.demandes[0].text, phraseDeNumero(9933));
+        EXPECT_EQ(boites.demandes[0].caption, titre) << langue;
+    }
 
     std::ofstream(dossier / "VR32EN.pdf") << "x";
     VRappliqueLangue(2);

@@ -79,8 +79,10 @@ TEST(DonneesPhrasesKR, NumbersHeldByEachLanguage) {
         if (n == 2275 || n == 2422) continue;
         EXPECT_TRUE(fr.contains(n)) << n;
     }
-    for (std::uint16_t n : {kr::phraseStructureSaturee, kr::phraseEspace, kr::phraseAucune, kr::phraseAideNonEcrite})
+    for (std::uint16_t n : {kr::phraseStructureSaturee, kr::phraseEspace, kr::phraseAucune})
         EXPECT_TRUE(de.contains(n)) << n;
+    // The help not written is the plane's text: no table of this library holds a second one.
+    EXPECT_FALSE(fr.contains(kr::phraseAideNonEcrite));
 }
 
 TEST(DonneesPhrasesKR, TranslationsKeepTheFrenchMarks) {

@@ -102,6 +102,17 @@ TEST_F(PhrasesKR, AboveTenThousandThePlaneLibraryAnswers) {
     EXPECT_EQ(kr::phraseDeNumero(10001), "Variable muette 1:");
 }
 
+// The help not written reads as the plane library words it, in each language.
+TEST_F(PhrasesKR, TheHelpNotWrittenIsThePlanesText) {
+    const std::pair<TcodeLangue, std::string> cas[] = {
+        {1, w("Aide particulière non écrite.")}, {2, "No specific help written."}, {3, "Keine besondere Hilfe vorhanden."}};
+    for (const auto& [code, texte] : cas) {
+        langue(code);
+        EXPECT_EQ(kr::phraseDeNumero(kr::phraseAideNonEcrite), texte) << code;
+        EXPECT_EQ(VRphraseDeNumero(kr::phraseAideNonEcrite).str(), texte) << code;
+    }
+}
+
 TEST_F(PhrasesKR, PCharCopyIsZeroTerminated) {
     langue(1);
     char tampon[256];
@@ -252,8 +263,14 @@ TEST_F(AideKR, TheFirstReadableDocumentOfTheProgramFolder) {
     fs::current_path(ici);
     EXPECT_EQ(ouverts.size(), 2u);
     ASSERT_EQ(boites.demandes.size(), 1u);
-    EXPECT_EQ(boites.demandes[0].text, "Specific help not written.");
-    EXPECT_EQ(boites.demandes[0].caption, VRphraseDeNumero(11150).str());
+    EXPECT_EQ(boites.demandes[0].text, "No specific help written.");
+    // The menu's caption, without the mark of its key.
+    EXPECT_EQ(boites.demandes[0].caption, "Help");
+    langue(3);
+    AppelAideKR32(0, 3, 0);
+    ASSERT_EQ(boites.demandes.size(), 2u);
+    EXPECT_EQ(boites.demandes[1].text, "Keine besondere Hilfe vorhanden.");
+    EXPECT_EQ(boites.demandes[1].caption, "Hilfe");
 
     // The fourth language reads the French documents.
     langue(4);
