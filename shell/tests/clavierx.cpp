@@ -9,7 +9,11 @@ namespace {
 Display* ecranDe(void* e) { return static_cast<Display*>(e); }
 }  // namespace
 
-ClavierX::ClavierX() : ecran_(XOpenDisplay(nullptr)) {}
+ClavierX::ClavierX() : ecran_(XOpenDisplay(nullptr)) {
+    if (!ecran_) return;
+    XAutoRepeatOff(ecranDe(ecran_));
+    XSync(ecranDe(ecran_), False);
+}
 
 ClavierX::~ClavierX() {
     if (ecran_) XCloseDisplay(ecranDe(ecran_));
@@ -32,6 +36,14 @@ bool ClavierX::touche(std::uint32_t symbole, bool enfoncee) {
     XTestFakeKeyEvent(ecranDe(ecran_), code, enfoncee ? True : False, CurrentTime);
     XSync(ecranDe(ecran_), False);
     return true;
+}
+
+bool ClavierX::aLeFocus(std::uint64_t fenetre) const {
+    if (!ecran_ || fenetre == 0) return false;
+    Window focus = None;
+    int retour = 0;
+    XGetInputFocus(ecranDe(ecran_), &focus, &retour);
+    return focus == fenetre;
 }
 
 }  // namespace vktest
