@@ -12,6 +12,7 @@ Display* ecranDe(void* e) { return static_cast<Display*>(e); }
 ClavierX::ClavierX() : ecran_(XOpenDisplay(nullptr)) {
     if (!ecran_) return;
     XAutoRepeatOff(ecranDe(ecran_));
+    atome_ = static_cast<std::uint32_t>(XInternAtom(ecranDe(ecran_), "VK_TEMOIN_CLAVIER", False));
     XSync(ecranDe(ecran_), False);
 }
 
@@ -36,6 +37,19 @@ bool ClavierX::touche(std::uint32_t symbole, bool enfoncee) {
     XTestFakeKeyEvent(ecranDe(ecran_), code, enfoncee ? True : False, CurrentTime);
     XSync(ecranDe(ecran_), False);
     return true;
+}
+
+void ClavierX::temoin(std::uint64_t fenetre, std::uint32_t numero) {
+    if (!ecran_) return;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = fenetre;
+    e.xclient.message_type = atome_;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(numero);
+    // No mask: to the client that made the window.
+    XSendEvent(ecranDe(ecran_), fenetre, False, NoEventMask, &e);
+    XSync(ecranDe(ecran_), False);
 }
 
 bool ClavierX::aLeFocus(std::uint64_t fenetre) const {

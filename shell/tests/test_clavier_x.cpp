@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,10 +77,17 @@ const Symbole lettreN = vktest::ClavierX::symbole("n");
 
 // The keyboard of the test. Keys go to the window that has the server's input focus, so each
 // stroke waits until the window that should read it (the top-level window of `lecteur`; a menu
-// opened there takes the keys from it) has that focus.
+// opened there takes the keys from it) has that focus. The program reads what the server sent
+// in a thread of its own: a key counts as handled once the program has read a marker sent
+// after it to the main window, then handled everything waiting.
 class Clavier {
 public:
     bool pret() const { return x_.pret(); }
+    // The window the markers go to, which lives as long as the program.
+    void temoinsSur(const QWidget* principale) {
+        temoins_ = std::make_unique<vktest::TemoinsLus>(x_.atomeTemoin());
+        fenetreTemoin_ = principale->winId();
+    }
     // A key struck with the modifiers held around it: each pressed, then released in turn, and
     // everything each sent handled by the program before the next.
     void frappe(const QWidget* lecteur, Symbole symbole, std::initializer_list<Symbole> modificateurs = {}) {
@@ -104,12 +112,24 @@ private:
         for (const Symbole m : modificateurs) suite.push_back({m, false});
         for (const auto& [s, enfoncee] : suite) {
             ASSERT_TRUE(x_.touche(s, enfoncee)) << "no key for " << s;
-            if (uneAUne) calme();
+            if (uneAUne) {
+                ASSERT_NO_FATAL_FAILURE(toutLu());
+            }
         }
+        ASSERT_NO_FATAL_FAILURE(toutLu());
+    }
+    void toutLu() {
+        ASSERT_NE(temoins_, nullptr);
+        const std::uint32_t n = ++numeroTemoin_;
+        x_.temoin(fenetreTemoin_, n);
+        ASSERT_TRUE(attend([&] { return temoins_->dernier() >= n; })) << "the program did not read the keys";
         calme();
     }
 
     vktest::ClavierX x_;
+    std::unique_ptr<vktest::TemoinsLus> temoins_;
+    WId fenetreTemoin_ = 0;
+    std::uint32_t numeroTemoin_ = 0;
 };
 
 // The key that types a menu item's mnemonic.
@@ -383,6 +403,7 @@ void Scenario::deroule() {
     const auto etapes = [&] {
         ASSERT_NE(principale_, nullptr);
         ASSERT_TRUE(clavier_.pret()) << "no XTEST on the display";
+        clavier_.temoinsSur(principale_);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(principale_, vktest::limiteAttenteMs));
         ASSERT_TRUE(attend([&] { return principale_->isActiveWindow(); }));
         ASSERT_NE(bibliothequeEspace(), nullptr);
