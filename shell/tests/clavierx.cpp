@@ -9,7 +9,12 @@ namespace {
 Display* ecranDe(void* e) { return static_cast<Display*>(e); }
 }  // namespace
 
-ClavierX::ClavierX() : ecran_(XOpenDisplay(nullptr)) {}
+ClavierX::ClavierX() : ecran_(XOpenDisplay(nullptr)) {
+    if (!ecran_) return;
+    XAutoRepeatOff(ecranDe(ecran_));
+    atome_ = static_cast<std::uint32_t>(XInternAtom(ecranDe(ecran_), "VK_TEMOIN_CLAVIER", False));
+    XSync(ecranDe(ecran_), False);
+}
 
 ClavierX::~ClavierX() {
     if (ecran_) XCloseDisplay(ecranDe(ecran_));
@@ -32,6 +37,27 @@ bool ClavierX::touche(std::uint32_t symbole, bool enfoncee) {
     XTestFakeKeyEvent(ecranDe(ecran_), code, enfoncee ? True : False, CurrentTime);
     XSync(ecranDe(ecran_), False);
     return true;
+}
+
+void ClavierX::temoin(std::uint64_t fenetre, std::uint32_t numero) {
+    if (!ecran_) return;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = fenetre;
+    e.xclient.message_type = atome_;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(numero);
+    // No mask: to the client that made the window.
+    XSendEvent(ecranDe(ecran_), fenetre, False, NoEventMask, &e);
+    XSync(ecranDe(ecran_), False);
+}
+
+bool ClavierX::aLeFocus(std::uint64_t fenetre) const {
+    if (!ecran_ || fenetre == 0) return false;
+    Window focus = None;
+    int retour = 0;
+    XGetInputFocus(ecranDe(ecran_), &focus, &retour);
+    return focus == fenetre;
 }
 
 }  // namespace vktest

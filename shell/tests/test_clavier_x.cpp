@@ -3,7 +3,9 @@
 // event, Shift and Alt included, and reach whatever window has the focus. A figure reads Shift+N
 // typed in one burst, before the program handles any of it, as Shift+N; it reads the keys as the
 // keyboard holds them after a name typed with Shift in a command dialog and after a menu opened
-// with Alt; the chooser and the space menu filter go on Escape or F4 pressed at once.
+// with Alt; the chooser and the space menu filter go on Escape or F4 pressed at once. Each
+// stroke waits until the window that should read it has the server's input focus, and the
+// first step that fails ends the scenario.
 // Pictures of the screen go to "clavier-x" beside this program.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -24,7 +27,9 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/widgetwindow.h"
@@ -70,37 +75,61 @@ const Symbole toucheF4 = vktest::ClavierX::symbole("F4");
 const Symbole lettreM = vktest::ClavierX::symbole("m");
 const Symbole lettreN = vktest::ClavierX::symbole("n");
 
-// The keyboard of the test: each key pressed or released on the server, then everything it
-// sent handled by the program.
+// The keyboard of the test. Keys go to the window that has the server's input focus, so each
+// stroke waits until the window that should read it (the top-level window of `lecteur`; a menu
+// opened there takes the keys from it) has that focus. The program reads what the server sent
+// in a thread of its own: a key counts as handled once the program has read a marker sent
+// after it to the main window, then handled everything waiting.
 class Clavier {
 public:
     bool pret() const { return x_.pret(); }
-    void touche(Symbole symbole, bool enfoncee) {
-        ASSERT_TRUE(x_.touche(symbole, enfoncee)) << "no key for " << symbole;
-        calme();
+    // The window the markers go to, which lives as long as the program.
+    void temoinsSur(const QWidget* principale) {
+        temoins_ = std::make_unique<vktest::TemoinsLus>(x_.atomeTemoin());
+        fenetreTemoin_ = principale->winId();
     }
-    // A key struck with the modifiers held around it: each pressed, then released in turn.
-    void frappe(Symbole symbole, std::initializer_list<Symbole> modificateurs = {}) {
-        for (const Symbole m : modificateurs) touche(m, true);
-        touche(symbole, true);
-        touche(symbole, false);
-        for (const Symbole m : modificateurs) touche(m, false);
+    // A key struck with the modifiers held around it: each pressed, then released in turn, and
+    // everything each sent handled by the program before the next.
+    void frappe(const QWidget* lecteur, Symbole symbole, std::initializer_list<Symbole> modificateurs = {}) {
+        envoie(lecteur, symbole, modificateurs, true);
     }
     // The same keys all on the server before the program handles the first, as a fast typist's
     // reach a busy program.
-    void rafale(Symbole symbole, std::initializer_list<Symbole> modificateurs) {
-        const auto sur = [this](Symbole s, bool enfoncee) {
-            ASSERT_TRUE(x_.touche(s, enfoncee)) << "no key for " << s;
-        };
-        for (const Symbole m : modificateurs) sur(m, true);
-        sur(symbole, true);
-        sur(symbole, false);
-        for (const Symbole m : modificateurs) sur(m, false);
-        calme();
+    void rafale(const QWidget* lecteur, Symbole symbole, std::initializer_list<Symbole> modificateurs) {
+        envoie(lecteur, symbole, modificateurs, false);
     }
 
 private:
+    void envoie(const QWidget* lecteur, Symbole symbole, std::initializer_list<Symbole> modificateurs, bool uneAUne) {
+        ASSERT_NE(lecteur, nullptr);
+        const WId fenetre = lecteur->window()->winId();
+        ASSERT_TRUE(attend([&] { return x_.aLeFocus(fenetre); }))
+            << "the window manager did not give the input focus to " << lecteur->window()->metaObject()->className();
+        std::vector<std::pair<Symbole, bool>> suite;
+        for (const Symbole m : modificateurs) suite.push_back({m, true});
+        suite.push_back({symbole, true});
+        suite.push_back({symbole, false});
+        for (const Symbole m : modificateurs) suite.push_back({m, false});
+        for (const auto& [s, enfoncee] : suite) {
+            ASSERT_TRUE(x_.touche(s, enfoncee)) << "no key for " << s;
+            if (uneAUne) {
+                ASSERT_NO_FATAL_FAILURE(toutLu());
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(toutLu());
+    }
+    void toutLu() {
+        ASSERT_NE(temoins_, nullptr);
+        const std::uint32_t n = ++numeroTemoin_;
+        x_.temoin(fenetreTemoin_, n);
+        ASSERT_TRUE(attend([&] { return temoins_->dernier() >= n; })) << "the program did not read the keys";
+        calme();
+    }
+
     vktest::ClavierX x_;
+    std::unique_ptr<vktest::TemoinsLus> temoins_;
+    WId fenetreTemoin_ = 0;
+    std::uint32_t numeroTemoin_ = 0;
 };
 
 // The key that types a menu item's mnemonic.
@@ -157,7 +186,14 @@ private:
     bool annexeMontree(std::uint8_t genre) const;
     void fermeAnnexe();
 
-    TFenetreFigureDunmarel* ouvre(const Bibliotheque& b);
+    // The menus show the active figure as it is: the refresh its last change asked for, which
+    // the main window runs on its next tick, has run.
+    bool menusAJour() const {
+        calme();
+        return attend([this] { return !principale_->miseAJourEnAttente(); });
+    }
+
+    void ouvre(const Bibliotheque& b, TFenetreFigureDunmarel*& f);
     // A menu item reached with the keyboard: Alt and the menu's letter, then each item's letter;
     // where a letter is shared the item is reached by that letter pressed again, then Return.
     void parLeMenu(std::uint16_t commande);
@@ -192,7 +228,7 @@ void Scenario::fermeAnnexe() {
     plat::WidgetWindow* w = annexe();
     ASSERT_NE(w, nullptr);
     w->frame()->close();
-    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
 }
 
 void Scenario::parLeMenu(std::uint16_t commande) {
@@ -200,7 +236,7 @@ void Scenario::parLeMenu(std::uint16_t commande) {
     ASSERT_FALSE(chemin.empty()) << "no item for command " << commande;
     const Symbole lettre = symboleMnemonique(chemin.front()->text());
     ASSERT_NE(lettre, aucune) << sansEt(chemin.front()->text());
-    clavier_.frappe(lettre, {altGauche});
+    ASSERT_NO_FATAL_FAILURE(clavier_.frappe(principale_, lettre, {altGauche}));
     QMenu* menu = chemin.front()->menu();
     for (std::size_t i = 1; i < chemin.size(); ++i) {
         QAction* a = chemin[i];
@@ -212,18 +248,21 @@ void Scenario::parLeMenu(std::uint16_t commande) {
         for (QAction* autre : menu->actions())
             partage += autre->isVisible() && !autre->isSeparator() && symboleMnemonique(autre->text()) == s;
         if (partage == 1) {
-            clavier_.frappe(s);
+            ASSERT_NO_FATAL_FAILURE(clavier_.frappe(principale_, s));
         } else {
-            for (int n = 0; n < partage && menu->activeAction() != a; ++n) clavier_.frappe(s);
+            for (int n = 0; n < partage && menu->activeAction() != a; ++n) {
+                ASSERT_NO_FATAL_FAILURE(clavier_.frappe(principale_, s));
+            }
             ASSERT_EQ(menu->activeAction(), a);
-            clavier_.frappe(entree);
+            ASSERT_NO_FATAL_FAILURE(clavier_.frappe(principale_, entree));
         }
         if (a->menu()) menu = a->menu();
     }
     calme();
 }
 
-TFenetreFigureDunmarel* Scenario::ouvre(const Bibliotheque& b) {
+void Scenario::ouvre(const Bibliotheque& b, TFenetreFigureDunmarel*& f) {
+    f = nullptr;
     const fs::path nom = dossier_ / "Documents" / (std::string("clavier-") + b.nom + (b.genre == genrePlan ? ".v2w" : ".k3w"));
     if (b.genre == genrePlan) {
         std::ofstream(nom, std::ios::binary)
@@ -235,8 +274,7 @@ TFenetreFigureDunmarel* Scenario::ouvre(const Bibliotheque& b) {
         const char* donnees = std::getenv("VK_TESTDATA");
         std::string texte = contenuFichier(fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w");
         const std::size_t fin = texte.rfind("\r\n\r\nFin de la figure");
-        EXPECT_NE(fin, std::string::npos);
-        if (fin == std::string::npos) return nullptr;
+        ASSERT_NE(fin, std::string::npos);
         texte.insert(fin + 2, "a r\xE9" "el libre\r\n   Objet libre a, param\xE8tre: 3\r\nb = a*a - 1\r\n" + ligneTableau + "\r\n");
         std::ofstream(nom, std::ios::binary) << texte;
     }
@@ -244,27 +282,25 @@ TFenetreFigureDunmarel* Scenario::ouvre(const Bibliotheque& b) {
     globaux().genreProchaineFigure = b.genre;
     principale().ouvreFenetreFigure(nom.string());
     globaux().genreProchaineFigure = genrePlan;
-    EXPECT_TRUE(attend([&] { return sousFenetres().size() == avant + 1; }));
-    TFenetreFigureDunmarel* f = principale().figureActive();
-    EXPECT_NE(f, nullptr);
-    if (!f) return nullptr;
-    EXPECT_EQ(f->genre(), b.genre);
-    EXPECT_TRUE(attend([&] { return figureALeClavier(f); }));
-    return f;
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == avant + 1; }));
+    f = principale().figureActive();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->genre(), b.genre);
+    ASSERT_TRUE(attend([&] { return figureALeClavier(f); }));
 }
 
 void Scenario::laFigureLitLesTouches(TFenetreFigureDunmarel* f, const Bibliotheque& b, const std::string& etape) {
     ASSERT_TRUE(attend([&] { return figureALeClavier(f); })) << etape;
-    clavier_.frappe(toucheF2);
-    EXPECT_TRUE(annexeMontree(b.rappels)) << etape << ": F2";
+    ASSERT_NO_FATAL_FAILURE(clavier_.frappe(principale_, toucheF2));
+    ASSERT_TRUE(annexeMontree(b.rappels)) << etape << ": F2";
     photo(etape + "-f2");
-    if (table()->typeFenetreAnnexe != 0) fermeAnnexe();
+    ASSERT_NO_FATAL_FAILURE(fermeAnnexe());
     ASSERT_TRUE(attend([&] { return figureALeClavier(f); })) << etape;
-    clavier_.frappe(lettreN);
-    EXPECT_TRUE(annexeMontree(b.tableau)) << etape << ": n";
+    ASSERT_NO_FATAL_FAILURE(clavier_.frappe(principale_, lettreN));
+    ASSERT_TRUE(annexeMontree(b.tableau)) << etape << ": n";
     photo(etape + "-n");
-    if (table()->typeFenetreAnnexe != 0) fermeAnnexe();
-    EXPECT_TRUE(attend([&] { return figureALeClavier(f); })) << etape;
+    ASSERT_NO_FATAL_FAILURE(fermeAnnexe());
+    ASSERT_TRUE(attend([&] { return figureALeClavier(f); })) << etape;
 }
 
 QAction* Scenario::itemDuMenu(std::uint16_t commande) const {
@@ -278,37 +314,40 @@ void Scenario::majNEnUneRafale(TFenetreFigureDunmarel* f, const Bibliotheque& b)
     const std::string etape = std::string(b.nom) + "-maj-n";
     SCOPED_TRACE(etape);
     ASSERT_TRUE(attend([&] { return figureALeClavier(f); }));
+    ASSERT_TRUE(menusAJour());
     QAction* noms = itemDuMenu(commandeNomsDesPoints);
     ASSERT_NE(noms, nullptr);
     ASSERT_TRUE(noms->isChecked());
-    clavier_.rafale(lettreN, {majGauche});
-    EXPECT_TRUE(attend([&] { return !noms->isChecked(); }));
-    EXPECT_EQ(table()->typeFenetreAnnexe, 0);
+    ASSERT_NO_FATAL_FAILURE(clavier_.rafale(principale_, lettreN, {majGauche}));
+    ASSERT_TRUE(attend([&] { return !noms->isChecked(); }));
+    ASSERT_EQ(table()->typeFenetreAnnexe, 0);
     photo(etape);
-    if (table()->typeFenetreAnnexe != 0) fermeAnnexe();
     ASSERT_TRUE(attend([&] { return figureALeClavier(f); }));
-    clavier_.rafale(lettreN, {majGauche});
-    EXPECT_TRUE(attend([&] { return noms->isChecked(); }));
-    EXPECT_EQ(table()->typeFenetreAnnexe, 0);
-    if (table()->typeFenetreAnnexe != 0) fermeAnnexe();
+    ASSERT_NO_FATAL_FAILURE(clavier_.rafale(principale_, lettreN, {majGauche}));
+    ASSERT_TRUE(attend([&] { return noms->isChecked(); }));
+    ASSERT_EQ(table()->typeFenetreAnnexe, 0);
 }
 
 // The name "M" typed with Shift in the free point's dialog, Return; then the figure's keys.
 void Scenario::nomTapeAvecMajDansLeDialogue(TFenetreFigureDunmarel* f, const Bibliotheque& b) {
     const std::string etape = std::string(b.nom) + "-dialogue";
     SCOPED_TRACE(etape);
-    parLeMenu(b.commandePoint);
+    ASSERT_NO_FATAL_FAILURE(parLeMenu(b.commandePoint));
     ASSERT_TRUE(annexeMontree(b.dialogue));
     plat::WidgetWindow* dialogue = annexe();
     ASSERT_NE(dialogue, nullptr);
     ASSERT_TRUE(attend([&] {
         return QApplication::focusWidget() && dialogue->frame()->isAncestorOf(QApplication::focusWidget());
     }));
-    clavier_.frappe(lettreM, {majGauche});
+    ASSERT_NO_FATAL_FAILURE(clavier_.frappe(dialogue->frame(), lettreM, {majGauche}));
+    // Typed once, however long the machine took to handle the key while it was down.
+    const auto* champ = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(champ, nullptr);
+    ASSERT_EQ(champ->text().toStdString(), "M");
     photo(etape);
-    clavier_.frappe(entree);
+    ASSERT_NO_FATAL_FAILURE(clavier_.frappe(dialogue->frame(), entree));
     ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
-    laFigureLitLesTouches(f, b, etape);
+    ASSERT_NO_FATAL_FAILURE(laFigureLitLesTouches(f, b, etape));
 }
 
 // A menu opened with Alt and its letter, left with Escape; then the figure's keys.
@@ -321,14 +360,16 @@ void Scenario::menuOuvertAvecAltQuitteParEchap(TFenetreFigureDunmarel* f, const 
         if (!premier && a->isVisible() && a->menu() && symboleMnemonique(a->text()) != aucune)
             premier = a;
     ASSERT_NE(premier, nullptr);
-    clavier_.frappe(symboleMnemonique(premier->text()), {altGauche});
+    ASSERT_NO_FATAL_FAILURE(clavier_.frappe(principale_, symboleMnemonique(premier->text()), {altGauche}));
     ASSERT_TRUE(attend([&] { return premier->menu()->isVisible(); }));
     photo(etape);
-    clavier_.frappe(echap);
+    ASSERT_NO_FATAL_FAILURE(clavier_.frappe(principale_, echap));
     ASSERT_TRUE(attend([&] { return !premier->menu()->isVisible(); }));
     // The menu bar keeps the keyboard after its menu closes, until a second Escape.
-    if (!figureALeClavier(f)) clavier_.frappe(echap);
-    laFigureLitLesTouches(f, b, etape);
+    if (!figureALeClavier(f)) {
+        ASSERT_NO_FATAL_FAILURE(clavier_.frappe(principale_, echap));
+    }
+    ASSERT_NO_FATAL_FAILURE(laFigureLitLesTouches(f, b, etape));
 }
 
 // The window opened from its menu item, the key pressed at once: the window goes, and the
@@ -337,17 +378,16 @@ void Scenario::fenetreAnnuleeAussitot(TFenetreFigureDunmarel* f, const Bibliothe
                                       std::uint8_t genre, Symbole touche, const char* nom) {
     const std::string etape = std::string(b.nom) + "-" + nom + (touche == toucheF4 ? "-f4" : "-echap");
     SCOPED_TRACE(etape);
-    parLeMenu(commande);
+    ASSERT_NO_FATAL_FAILURE(parLeMenu(commande));
     ASSERT_TRUE(annexeMontree(genre));
     QPointer<QWidget> cadre = annexe()->frame();
     ASSERT_TRUE(attend([&] { return QApplication::focusWidget() && cadre->isAncestorOf(QApplication::focusWidget()); }));
     photo(etape);
-    clavier_.frappe(touche);
-    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
-    EXPECT_TRUE(attend([&] { return !cadre || !cadre->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(clavier_.frappe(cadre, touche));
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    ASSERT_TRUE(attend([&] { return !cadre || !cadre->isVisible(); }));
     photo(etape + "-fermee");
-    if (table()->typeFenetreAnnexe != 0) fermeAnnexe();
-    laFigureLitLesTouches(f, b, etape);
+    ASSERT_NO_FATAL_FAILURE(laFigureLitLesTouches(f, b, etape));
 }
 
 // Every changed figure closed without saving, and the program ends.
@@ -363,20 +403,24 @@ void Scenario::deroule() {
     const auto etapes = [&] {
         ASSERT_NE(principale_, nullptr);
         ASSERT_TRUE(clavier_.pret()) << "no XTEST on the display";
+        clavier_.temoinsSur(principale_);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(principale_, vktest::limiteAttenteMs));
         ASSERT_TRUE(attend([&] { return principale_->isActiveWindow(); }));
         ASSERT_NE(bibliothequeEspace(), nullptr);
+        // The first step that fails ends the scenario: the later ones would only wait.
         for (const Bibliotheque* b : {&plan, &espaceKR}) {
-            TFenetreFigureDunmarel* f = ouvre(*b);
-            ASSERT_NE(f, nullptr);
+            TFenetreFigureDunmarel* f = nullptr;
+            ASSERT_NO_FATAL_FAILURE(ouvre(*b, f));
             photo(std::string(b->nom) + "-ouverte");
-            majNEnUneRafale(f, *b);
-            menuOuvertAvecAltQuitteParEchap(f, *b);
-            nomTapeAvecMajDansLeDialogue(f, *b);
+            ASSERT_NO_FATAL_FAILURE(majNEnUneRafale(f, *b));
+            ASSERT_NO_FATAL_FAILURE(menuOuvertAvecAltQuitteParEchap(f, *b));
+            ASSERT_NO_FATAL_FAILURE(nomTapeAvecMajDansLeDialogue(f, *b));
             for (const Symbole touche : {echap, toucheF4}) {
-                fenetreAnnuleeAussitot(f, *b, commandeCopierRappels, b->choix, touche, "choix");
-                if (b->genre == genreEspace)
-                    fenetreAnnuleeAussitot(f, *b, commandeFiltreMenus, genreFiltreMenusEspace, touche, "filtre");
+                ASSERT_NO_FATAL_FAILURE(fenetreAnnuleeAussitot(f, *b, commandeCopierRappels, b->choix, touche, "choix"));
+                if (b->genre == genreEspace) {
+                    ASSERT_NO_FATAL_FAILURE(
+                        fenetreAnnuleeAussitot(f, *b, commandeFiltreMenus, genreFiltreMenusEspace, touche, "filtre"));
+                }
             }
         }
     };

@@ -1,7 +1,9 @@
 // The tool windows of both libraries stay above the main window they hang from: on an X server
 // with a window manager (sur-ecran-x.sh), each opened as a user opens it (its menu item clicked
 // with the mouse on the server, or its key pressed there), then the main window's title bar
-// clicked on the server; the manager still stacks the tool window above the main window.
+// clicked on the server; the manager still stacks the tool window above the main window. A key
+// is pressed once the main window has the server's input focus, and the first step that fails
+// ends the scenario.
 // Pictures of the screen go to "fenetres-dessus" beside this program.
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,7 +107,7 @@ private:
         return i == pile.end() ? -1 : i - pile.begin();
     }
 
-    TFenetreFigureDunmarel* ouvre(bool espace);
+    void ouvre(bool espace, TFenetreFigureDunmarel*& f);
     // The item clicked in the menu bar, then in each menu down to it.
     void parLeMenu(std::uint16_t commande);
     void cliqueAction(QWidget* barreOuMenu, QAction* a);
@@ -127,7 +130,8 @@ private:
     bool fini_ = false;
 };
 
-TFenetreFigureDunmarel* Scenario::ouvre(bool espace) {
+void Scenario::ouvre(bool espace, TFenetreFigureDunmarel*& f) {
+    f = nullptr;
     const fs::path nom = dossier_ / "Documents" / (espace ? "dessus.k3w" : "dessus.v2w");
     if (!espace) {
         std::ofstream(nom, std::ios::binary) << "Figure Varenda\r\nNum\xE9ro de version: 2\r\n\r\n" << lignesOutils
@@ -136,21 +140,17 @@ TFenetreFigureDunmarel* Scenario::ouvre(bool espace) {
         const char* donnees = std::getenv("VK_TESTDATA");
         std::string texte = contenuFichier(fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w");
         const std::size_t fin = texte.rfind("\r\n\r\nFin de la figure");
-        EXPECT_NE(fin, std::string::npos);
-        if (fin == std::string::npos) return nullptr;
+        ASSERT_NE(fin, std::string::npos);
         std::ofstream(nom, std::ios::binary) << texte.substr(0, fin + 2) << lignesOutils << finAvecCommentaire;
     }
     const auto avant = principale().zone()->subWindowList().size();
     globaux().genreProchaineFigure = espace ? genreEspace : genrePlan;
     principale().ouvreFenetreFigure(nom.string());
     globaux().genreProchaineFigure = genrePlan;
-    EXPECT_TRUE(attend([&] { return principale().zone()->subWindowList().size() == avant + 1; }));
-    TFenetreFigureDunmarel* f = principale().figureActive();
-    EXPECT_NE(f, nullptr);
-    if (f) {
-        EXPECT_TRUE(attend([&] { return figureALeClavier(f); }));
-    }
-    return f;
+    ASSERT_TRUE(attend([&] { return principale().zone()->subWindowList().size() == avant + 1; }));
+    f = principale().figureActive();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attend([&] { return figureALeClavier(f); }));
 }
 
 void Scenario::cliqueAction(QWidget* barreOuMenu, QAction* a) {
@@ -170,15 +170,17 @@ void Scenario::cliqueAction(QWidget* barreOuMenu, QAction* a) {
 void Scenario::parLeMenu(std::uint16_t commande) {
     const std::vector<QAction*> chemin = vktest::cheminMenus(principale().menuBar(), commande);
     ASSERT_FALSE(chemin.empty()) << "no item for command " << commande;
-    cliqueAction(principale().menuBar(), chemin.front());
+    ASSERT_NO_FATAL_FAILURE(cliqueAction(principale().menuBar(), chemin.front()));
     for (std::size_t i = 1; i < chemin.size(); ++i) {
         QMenu* menu = chemin[i - 1]->menu();
         ASSERT_TRUE(attend([&] { return menu->isVisible(); })) << chemin[i - 1]->text().toStdString();
-        cliqueAction(menu, chemin[i]);
+        ASSERT_NO_FATAL_FAILURE(cliqueAction(menu, chemin[i]));
     }
 }
 
 void Scenario::toucheX(const char* nom) {
+    const WId fenetre = principale_->winId();
+    ASSERT_TRUE(attend([&] { return clavier_.aLeFocus(fenetre); })) << "the main window has not the input focus";
     const std::uint32_t s = vktest::ClavierX::symbole(nom);
     ASSERT_TRUE(clavier_.touche(s, true)) << nom;
     ASSERT_TRUE(clavier_.touche(s, false)) << nom;
@@ -189,10 +191,11 @@ void Scenario::resteAuDessus(TFenetreFigureDunmarel* f, const std::string& bibli
     const std::string etape = bibliotheque + "-" + o.nom;
     SCOPED_TRACE(etape);
     ASSERT_TRUE(attend([&] { return figureALeClavier(f); }));
-    if (o.commande != 0)
-        parLeMenu(o.commande);
-    else
-        toucheX(o.touche);
+    if (o.commande != 0) {
+        ASSERT_NO_FATAL_FAILURE(parLeMenu(o.commande));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(toucheX(o.touche));
+    }
     ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
     plat::WidgetWindow* w = annexe();
     ASSERT_NE(w, nullptr);
@@ -200,10 +203,10 @@ void Scenario::resteAuDessus(TFenetreFigureDunmarel* f, const std::string& bibli
     ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre, vktest::limiteAttenteMs));
     ASSERT_TRUE(attend([&] { return rang(cadre) >= 0; })) << "not managed";
     photo(etape);
-    cliqueTitreEtVerifie(cadre, etape);
+    ASSERT_NO_FATAL_FAILURE(cliqueTitreEtVerifie(cadre, etape));
 
     w->frame()->close();
-    EXPECT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
 }
 
 void Scenario::cliqueTitreEtVerifie(QWidget* cadre, const std::string& etape) {
@@ -214,33 +217,32 @@ void Scenario::cliqueTitreEtVerifie(QWidget* cadre, const std::string& etape) {
     x_.clic(g.center().x() - 200 + 40 * (clics_++ % 10), titre);
     ASSERT_TRUE(x_.gestionnaireAJour(vktest::limiteAttenteMs));
     calme();
-    EXPECT_TRUE(attend([&] { return QApplication::activeWindow() == principale_; })) << "the click did not reach the title";
+    ASSERT_TRUE(attend([&] { return QApplication::activeWindow() == principale_; })) << "the click did not reach the title";
     ASSERT_TRUE(x_.gestionnaireAJour(vktest::limiteAttenteMs));
-    EXPECT_TRUE(cadre->isVisible());
-    EXPECT_GT(rang(cadre), rang(principale_)) << "below the main window";
+    ASSERT_TRUE(cadre->isVisible());
+    ASSERT_GT(rang(cadre), rang(principale_)) << "below the main window";
     photo(etape + "-titre-clique");
 }
 
 void Scenario::preferencesAuDessus() {
     SCOPED_TRACE("preferences");
-    cliqueAction(principale().menuBar(), principale().menuOptions->menuAction());
+    ASSERT_NO_FATAL_FAILURE(cliqueAction(principale().menuBar(), principale().menuOptions->menuAction()));
     ASSERT_TRUE(attend([&] { return principale().menuOptions->isVisible(); }));
-    cliqueAction(principale().menuOptions, principale().Preference);
+    ASSERT_NO_FATAL_FAILURE(cliqueAction(principale().menuOptions, principale().Preference));
     ASSERT_TRUE(attend([] { return fenetrePreferences() != nullptr && fenetrePreferences()->isVisible(); }));
     QWidget* cadre = fenetrePreferences();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre, vktest::limiteAttenteMs));
     ASSERT_TRUE(attend([&] { return rang(cadre) >= 0; })) << "not managed";
     photo("preferences");
-    cliqueTitreEtVerifie(cadre, "preferences");
+    ASSERT_NO_FATAL_FAILURE(cliqueTitreEtVerifie(cadre, "preferences"));
     cadre->close();
-    EXPECT_TRUE(attend([] { return !preferencesOuvertes(); }));
+    ASSERT_TRUE(attend([] { return !preferencesOuvertes(); }));
 }
 
 void Scenario::fermeFigure() {
-    QTimer* non = vktest::repondNonAuxQuestions(&principale());
+    const std::unique_ptr<QTimer> non(vktest::repondNonAuxQuestions(&principale()));
     if (QMdiSubWindow* s = principale().zone()->activeSubWindow()) s->close();
-    EXPECT_TRUE(attend([&] { return principale().zone()->subWindowList().empty(); }));
-    delete non;
+    ASSERT_TRUE(attend([&] { return principale().zone()->subWindowList().empty(); }));
 }
 
 void Scenario::quitte() {
@@ -258,13 +260,14 @@ void Scenario::deroule() {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(principale_, vktest::limiteAttenteMs));
         ASSERT_TRUE(attend([&] { return principale_->isActiveWindow(); }));
         ASSERT_NE(bibliothequeEspace(), nullptr);
+        // The first step that fails ends the scenario: the later ones would only wait.
         for (const bool espace : {false, true}) {
-            TFenetreFigureDunmarel* f = ouvre(espace);
-            ASSERT_NE(f, nullptr);
-            for (const Outil& o : outils) resteAuDessus(f, espace ? "espace" : "plan", o);
-            fermeFigure();
+            TFenetreFigureDunmarel* f = nullptr;
+            ASSERT_NO_FATAL_FAILURE(ouvre(espace, f));
+            for (const Outil& o : outils) ASSERT_NO_FATAL_FAILURE(resteAuDessus(f, espace ? "espace" : "plan", o));
+            ASSERT_NO_FATAL_FAILURE(fermeFigure());
         }
-        preferencesAuDessus();
+        ASSERT_NO_FATAL_FAILURE(preferencesAuDessus());
     };
     etapes();
     if (::testing::Test::HasFatalFailure()) photo("echec");
