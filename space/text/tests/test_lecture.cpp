@@ -3,9 +3,14 @@
 // blocks, undo snapshots, templates, and the round trip through the writer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -187,6 +192,67 @@ TEST_F(LectureEspace, AFigureWithAPrototypeAndItsSettingsReadsBackToTheSameFigur
     EXPECT_EQ(difference(vktest::etatFigureEspace(f), vktest::etatFigureEspace(*relue)), "");
     EXPECT_EQ(utf8(ecrit(*relue)), utf8(ecrit1));
     EXPECT_TRUE(boites.demandes.empty());
+}
+
+// The zoom and rotation lines read and saved unchanged are written as they were read, at the
+// first save and at every save after it: written again from their values they would move in
+// their last decimals ("78446.937742" would come back "78446.93774199999"). Once the view has
+// moved, they are the view's.
+TEST_F(LectureEspace, ViewLinesSavedUnchangedAreWrittenAsTheyWereRead) {
+    struct Vue {
+        std::string zoom;
+        std::array<std::string, 3> angles;
+    };
+    std::vector<Vue> vues = {
+        {"78446.937742", {"-20", "25", "0"}},
+        {"12345.678901", {"78446.937742", "-389.289331", "33.33333333333"}},
+        {"0.0000123456789", {"1.000000000001", "-0.000001", "359.999999"}},
+        // Written otherwise than the writer would: kept as they are.
+        {"0.10", {"-20.0", "025", "-0"}},
+    };
+    // Zooms over their whole range with 10 significant digits, angles of a few turns with 6 to 10
+    // decimals.
+    std::mt19937_64 alea(116);
+    const auto texte = [](double v, int decimales) {
+        char t[64];
+        std::snprintf(t, sizeof t, "%.*f", decimales, v);
+        return std::string(t);
+    };
+    while (vues.size() < 150) {
+        const double zoom = std::pow(10.0, std::uniform_real_distribution(-4.99, 4.99)(alea));
+        Vue v{texte(zoom, std::max(0, 9 - static_cast<int>(std::floor(std::log10(zoom))))), {}};
+        for (std::string& a : v.angles)
+            a = texte(std::uniform_real_distribution(-1000.0, 1000.0)(alea), std::uniform_int_distribution(6, 10)(alea));
+        vues.push_back(v);
+    }
+    for (const Vue& v : vues) {
+        const std::string zoom = "Uxyz par rapport à la petite dimension de la fenêtre: " + v.zoom;
+        const std::string rotations =
+            "Rotations de Rxyz: verticale: " + v.angles[0] + " horizontale: " + v.angles[1] + " frontale: " + v.angles[2];
+        SCOPED_TRACE(zoom + "\n" + rotations);
+        essai::FigureNeuve lue;
+        ASSERT_EQ(lit(*lue, {lectureEntete, zoom, rotations, lecturePoint, "Fin de la figure"}, 2), 0);
+        const std::string ecrit1 = ecrit(*lue);
+        EXPECT_NE(utf8(ecrit1).find("\r\n" + zoom + "\r\n" + rotations + "\r\n"), std::string::npos) << utf8(ecrit1);
+        essai::FigureNeuve relue;
+        ASSERT_EQ(litTexteFigure(*relue, ecrit1, 2), 0);
+        EXPECT_EQ(utf8(ecrit(*relue)), utf8(ecrit1));
+        EXPECT_EQ(relue->zoom, lue->zoom);
+        EXPECT_EQ(relue->angleVertical, lue->angleVertical);
+        EXPECT_EQ(relue->angleHorizontal, lue->angleHorizontal);
+        EXPECT_EQ(relue->angleFrontal, lue->angleFrontal);
+    }
+    essai::FigureNeuve tournee;
+    ASSERT_EQ(lit(*tournee, {lectureEntete, "Uxyz par rapport à la petite dimension de la fenêtre: 0.20",
+                             "Rotations de Rxyz: verticale: -20.0 horizontale: 25 frontale: 0", "Fin de la figure"}),
+              0);
+    tournee->zoom = 0.25;
+    tournee->angleVertical = 0;
+    const std::string ecrit1 = utf8(ecrit(*tournee));
+    EXPECT_NE(ecrit1.find("\r\nUxyz par rapport à la petite dimension de la fenêtre: 0.25\r\n"
+                          "Rotations de Rxyz: verticale: 0 horizontale: 25 frontale: 0\r\n"),
+              std::string::npos)
+        << ecrit1;
 }
 
 // A prompt longer than its field is kept as it reads back after a save: the cut leaves no blank
