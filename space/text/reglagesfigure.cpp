@@ -8,6 +8,7 @@
 
 #include "base/chaines.h"
 #include "base/ecriturecommune.h"
+#include "base/formules.h"
 #include "base/nombres.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/modeles.h"
@@ -103,8 +104,11 @@ bool rgEchec(TphraseAnalysee& a, std::uint16_t erreur) {
 }
 
 bool rgValeur(const TfigureKorimble& f, TphraseAnalysee& a, const std::string& texte, double& v) {
+    // A value too long for the formula reader does not stop the read of the objects after it.
+    std::string lue = texte;
+    if (base::valeurLigneLongue(lue, v)) return true;
     std::uint16_t e = 0;
-    valeurExpression(f, texte, a.niveauAcces, e, v);
+    valeurExpression(f, lue, a.niveauAcces, e, v);
     if (e == 0) return true;
     if (!bloque(e)) e = erreurValeurHorsBornes;
     nomErreur1.affecte(texte);

@@ -332,6 +332,34 @@ TEST_F(Reglages, AViewMovedAfterItsLineWritesTheFrameOfTheView) {
     EXPECT_EQ(lignePositionRoxy(f), ligne);
 }
 
+// Values longer than the formula reader reads (80 characters) stop no read: a number is read
+// whole, however long, as the writer writes a large one; a formula on its first 80 characters.
+// Every object is read, and the figure reads back from its text.
+TEST_F(Reglages, ValuesLongerThanTheFormulaReaderReadsKeepEveryObject) {
+    const std::string texte = fichierFigure("valeurs-longues.v2w");
+    ASSERT_FALSE(texte.empty());
+    Figure lue;
+    EXPECT_EQ(litTexteFigure(*lue, texte.c_str(), origineTexte), 0);
+    EXPECT_TRUE(boites.demandes.empty());
+    for (const char* nom : {"A", "B", "k", "[AB]"}) EXPECT_NE(numeroObjetDesigne(*lue, nom), 0) << nom;
+    EXPECT_EQ(reelObjet(*lue, numeroObjetDesigne(*lue, "k"), 1), 1e100);
+    std::string sauve;
+    ASSERT_EQ(ecritTexteFigure(*lue, sauve), 0);
+    const std::string vue = "\r\nPosition de Roxy: Xmin: -0.25" + std::string(75, '0') + "1, Xmax: 6, Ymax: 2\r\n";
+    EXPECT_NE(texte.find(vue), std::string::npos);
+    EXPECT_NE(sauve.find(vue), std::string::npos) << sauve;
+    Figure relue;
+    ASSERT_EQ(litTexteFigure(*relue, sauve.c_str(), origineTexte), 0);
+    std::string resauve;
+    ASSERT_EQ(ecritTexteFigure(*relue, resauve), 0);
+    EXPECT_EQ(resauve, sauve);
+    // A formula is read on the characters the formula reader reads.
+    std::string formule = "30+1";
+    while (formule.size() < 80) formule += "+0";
+    EXPECT_EQ(phrase("Hauteur de la zone des affichages: " + formule + "+5"), 0);
+    EXPECT_EQ(f.hauteurZoneAffichages, 31);
+}
+
 TEST_F(Reglages, TheZoneOfDisplaysAndThePlaceOfADisplayStayInTheDrawing) {
     struct Hauteur {
         const char* valeur;

@@ -255,6 +255,30 @@ TEST_F(LectureEspace, ViewLinesSavedUnchangedAreWrittenAsTheyWereRead) {
         << ecrit1;
 }
 
+// Values longer than the formula reader reads (80 characters) stop no read: a number is read
+// whole, however long, as the writer writes a large one; a formula on its first 80 characters.
+// Every object is read, and the figure reads back from its text.
+TEST_F(LectureEspace, ValuesLongerThanTheFormulaReaderReadsKeepEveryObject) {
+    const char* donnees = std::getenv("VK_TESTDATA");
+    std::ifstream fichier(std::string(donnees ? donnees : "testdata") + "/figures/valeurs-longues.k3w", std::ios::binary);
+    const std::string texte((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(texte.empty());
+    ASSERT_EQ(litTexteFigure(f, texte, 2), 0) << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+    EXPECT_TRUE(boites.demandes.empty());
+    for (const char* nom : {"A", "B", "C", "p", "t", "I"}) EXPECT_NE(objetNomme(nom), 0) << nom;
+    EXPECT_EQ(f.zoom, 0.25);
+    EXPECT_EQ(reelObjet(f, objetNomme("t"), 1), 1e100);
+    // "10+0+...+0+5" read on its first 80 characters.
+    EXPECT_EQ(f.pasRotationClavier, 10);
+    const std::string ecrit1 = ecrit(f);
+    const std::string zoom = "Uxyz par rapport à la petite dimension de la fenêtre: 0.25" + std::string(76, '0') + "1";
+    EXPECT_NE(utf8(ecrit1).find("\r\n" + zoom + "\r\n"), std::string::npos) << utf8(ecrit1);
+    essai::FigureNeuve relue;
+    ASSERT_EQ(litTexteFigure(*relue, ecrit1, 2), 0) << utf8(ecrit1);
+    EXPECT_EQ(difference(vktest::etatFigureEspace(f), vktest::etatFigureEspace(*relue)), "");
+    EXPECT_EQ(utf8(ecrit(*relue)), utf8(ecrit1));
+}
+
 // A prompt longer than its field is kept as it reads back after a save: the cut leaves no blank
 // at its end, so that the figure read back is the figure written.
 TEST_F(LectureEspace, APromptLongerThanItsFieldReadsBackAsItWasKept) {
