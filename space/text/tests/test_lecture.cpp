@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
@@ -36,6 +37,12 @@ protected:
         return g.texteCommentaire ? utf8(g.texteCommentaire) : "";
     }
     int objetNomme(const std::string& nom) { return numeroObjetDesigne(f, nom); }
+    // A figure file of the test data, byte for byte.
+    static std::string fichierFigure(const std::string& nom) {
+        const char* donnees = std::getenv("VK_TESTDATA");
+        std::ifstream fichier(std::string(donnees ? donnees : "testdata") + "/figures/" + nom, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(fichier), {});
+    }
 };
 
 const std::string lectureEntete = "Figure Korimble";
@@ -178,9 +185,7 @@ TEST_F(LectureEspace, APrototypeBlockReadsInTheLanguageOfTheHeaderAndItsSentence
 // A figure with a prototype whose objects hold a remark, and every kind of settings sentence,
 // read back from its written text into the same figure, whose text is the same again.
 TEST_F(LectureEspace, AFigureWithAPrototypeAndItsSettingsReadsBackToTheSameFigure) {
-    const char* donnees = std::getenv("VK_TESTDATA");
-    std::ifstream fichier(std::string(donnees ? donnees : "testdata") + "/figures/reglages-espace.k3w", std::ios::binary);
-    const std::string texte((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+    const std::string texte = fichierFigure("reglages-espace.k3w");
     ASSERT_FALSE(texte.empty());
     ASSERT_EQ(litTexteFigure(f, texte, 2), 0) << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
     ASSERT_NE(f.listePrototypes, nullptr);
@@ -259,9 +264,7 @@ TEST_F(LectureEspace, ViewLinesSavedUnchangedAreWrittenAsTheyWereRead) {
 // whole, however long, as the writer writes a large one; a formula on its first 80 characters.
 // Every object is read, and the figure reads back from its text.
 TEST_F(LectureEspace, ValuesLongerThanTheFormulaReaderReadsKeepEveryObject) {
-    const char* donnees = std::getenv("VK_TESTDATA");
-    std::ifstream fichier(std::string(donnees ? donnees : "testdata") + "/figures/valeurs-longues.k3w", std::ios::binary);
-    const std::string texte((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+    const std::string texte = fichierFigure("valeurs-longues.k3w");
     ASSERT_FALSE(texte.empty());
     ASSERT_EQ(litTexteFigure(f, texte, 2), 0) << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
     EXPECT_TRUE(boites.demandes.empty());
