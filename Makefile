@@ -13,7 +13,8 @@ REL_OPTIONS := -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBIN
 REL_TEST_OPTIONS := $(REL_OPTIONS) -DVK_BENCH=ON
 # The fuzzing targets compiled with clang and linked, uninstrumented, without optimisation or
 # debug information (fuzz/README.md builds them to run): code they cover cannot stop building
-# with clang unseen.
+# with clang unseen. The same build compiles every source alone, without batches or precompiled
+# headers (sources_seules): a source that lacks an include cannot hide behind its neighbours.
 FUZZ_DIR := build/fuzz-controle
 FUZZ_OPTIONS := -DCMAKE_BUILD_TYPE= -DVK_FUZZ=ON -DVK_FUZZ_CONTROLE=ON
 
@@ -32,14 +33,15 @@ define verifie
 		ctest --output-on-failure -j $(JOBS)
 endef
 
-# The fuzzing targets' check, where clang is installed (scripts/install-deps.sh installs it).
+# The fuzzing targets' check and the sources' one, where clang is installed
+# (scripts/install-deps.sh installs it).
 define controle_fuzz
 	@if command -v clang++ >/dev/null 2>&1; then \
-		echo "Checking that the fuzzing targets build with clang"; \
+		echo "Checking that the fuzzing targets build with clang and that every source compiles alone"; \
 		CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja $(FUZZ_OPTIONS) && \
-		cmake --build $(FUZZ_DIR) -j $(JOBS) --target cibles_fuzz; \
+		cmake --build $(FUZZ_DIR) -j $(JOBS) --target cibles_fuzz sources_seules; \
 	else \
-		echo "clang++ is not installed: the fuzzing targets are not checked."; \
+		echo "clang++ is not installed: the fuzzing targets and the sources alone are not checked."; \
 	fi
 endef
 

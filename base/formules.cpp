@@ -11,6 +11,7 @@
 
 #include "base/chaines.h"
 #include "base/messages.h"
+#include "base/nombres.h"
 #include "base/operateurs.h"
 #include "base/servicesphrases.h"
 
@@ -1258,6 +1259,20 @@ std::unique_ptr<TexpressionCompilee> compileExpression(const DialecteFormules& d
         }
     }
     return x;
+}
+
+bool valeurLigneLongue(std::string& texte, double& valeur) {
+    std::string t = supprimeBlancs(texte);
+    if (t.size() <= longueurMaxFormule) return false;
+    bool nombre = false;
+    const double v = valeurDeTexteControlee(t, nombre);
+    if (nombre && decimalSimple(t) && std::isfinite(v)) {
+        valeur = v;
+        return true;
+    }
+    t.resize(longueurMaxFormule);
+    texte = t;
+    return false;
 }
 
 }  // namespace base

@@ -210,6 +210,12 @@ void evalueExpressionCompilee(const FigureFormules& figure, TexpressionCompilee&
     x.erreurExecution = echec ? 1 : 0;
 }
 
+// A value of a figure text's line longer than the formula reader reads (longueurMaxFormule
+// characters once its blanks are gone), taken so that the line does not stop the read: true with
+// the value of a plain decimal number, read whole however long (the writers write large numbers
+// in whole digits); otherwise false, the text left to the formula reader, cut to what it reads.
+bool valeurLigneLongue(std::string& texte, double& valeur);
+
 // The value of a real formula with an optional prefix of dummy variables (they count 0).
 // erreur: 0, or a message number (calculImpossible when the value cannot be computed).
 template <const DialecteFormules& D>

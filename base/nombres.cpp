@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/chaines.h"
+
 namespace base {
 
 namespace {
@@ -178,6 +180,19 @@ std::string texteNombre(double x) {
     const std::size_t signe = t[0] == '-' ? 1 : 0;
     t.resize(signe + static_cast<std::size_t>(exposant) + 1, '0');
     return t;
+}
+
+std::string texteNombreLu(std::string_view lu, double valeur) {
+    const std::size_t debut = lu.find_first_not_of(' ');
+    if (debut == std::string_view::npos) return texteNombre(valeur);
+    lu = lu.substr(debut, lu.find_last_not_of(' ') - debut + 1);
+    return decimalSimple(lu) ? std::string(lu) : texteNombre(valeur);
+}
+
+bool decimalSimple(std::string_view texte) {
+    if (texte.starts_with('-')) texte.remove_prefix(1);
+    return std::ranges::count(texte, '.') <= 1 && std::ranges::any_of(texte, estChiffre) &&
+           std::ranges::all_of(texte, [](char c) { return c == '.' || estChiffre(c); });
 }
 
 std::string texteReelChiffres(double x, int n) {

@@ -12,11 +12,17 @@ std::string texteReel(double x);
 // A number as the figure-text readers read it back: texteReel, but in whole digits where
 // texteReel would take its scientific form (the readers know no exponent).
 std::string texteNombre(double x);
+// A number read from a figure text, as it is written back: the text read, blanks around it left
+// out, when it is a plain decimal (a sign, digits, a point), so that a line saved unchanged keeps
+// its characters; otherwise (a formula, a value brought within bounds) texteNombre(valeur).
+std::string texteNombreLu(std::string_view lu, double valeur);
 // x with at most n decimals (n clamped to 0..11), or a two-decimal mantissa with "E+nn"/"E-nn".
 std::string texteReelChiffres(double x, int n);
 // x with at most n decimals (n clamped to 0..11), or a mantissa followed by " x 10^(e)".
 std::string texteReelDecimales(double x, int n);
 
+// A plain decimal number: a minus sign or none, digits with at most one point among them.
+bool decimalSimple(std::string_view texte);
 // The value of a number text (0 when the text is not a number).
 double valeurDeTexte(std::string_view texte);
 // The same; estNombre is true exactly when the whole text is a number.

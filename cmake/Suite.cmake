@@ -69,7 +69,7 @@ endfunction()
 # The libraries' sources compile in batches too: a batch parses the Qt and suite headers once
 # for all its sources. Batches of VK_UNITY_LOT_BIBLIOTHEQUES sources keep enough compiler runs
 # for 2 to 8 cores. The fuzzing build batches them too: instrumented with clang, one run per
-# source costs several times as long.
+# source costs several times as long. The check of make test does not (vk_controle_sources).
 option(VK_UNITY_BIBLIOTHEQUES "Compile the libraries' sources in batches" ON)
 set(VK_UNITY_LOT_BIBLIOTHEQUES 16 CACHE STRING "Sources in a batch of a library")
 
@@ -97,7 +97,8 @@ set(VK_UNITY_SEULS_BIBLIOTHEQUES
 
 # Called once all targets exist: every library of the suite with more than one source.
 function(vk_unifier_bibliotheques)
-  if(NOT VK_UNITY_BIBLIOTHEQUES)
+  # The check of sources_seules (below) compiles each source alone.
+  if(NOT VK_UNITY_BIBLIOTHEQUES OR VK_FUZZ_CONTROLE)
     return()
   endif()
   set(cibles)
@@ -137,4 +138,26 @@ function(vk_unifier_bibliotheques)
         PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()
+endfunction()
+
+# Every source compiles on its own: in a batch a source has the includes of the sources before
+# it, and with a precompiled header those of the standard headers, so a missing include shows
+# only when the batches change. The check of make test (VK_FUZZ_CONTROLE, where neither batches
+# nor precompiled headers are used) builds the target sources_seules: the object of every source
+# of the suite, linked into nothing; the compiler cache gives back those already compiled.
+function(vk_controle_sources)
+  if(NOT VK_FUZZ_CONTROLE)
+    return()
+  endif()
+  set(objets)
+  foreach(dir base platform fenetres testing plane space shell controls)
+    vk_cibles_sous(${PROJECT_SOURCE_DIR}/${dir} cibles)
+    foreach(t IN LISTS cibles)
+      get_target_property(type ${t} TYPE)
+      if(type MATCHES "^(OBJECT|STATIC|SHARED|MODULE)_LIBRARY$|^EXECUTABLE$")
+        list(APPEND objets $<TARGET_OBJECTS:${t}>)
+      endif()
+    endforeach()
+  endforeach()
+  add_custom_target(sources_seules DEPENDS ${objets})
 endfunction()

@@ -351,3 +351,29 @@ TEST_F(SecondDialecte, RecordsOfEveryGenre) {
     evalueFonction<dialecte3, FonctionFactice>(nullptr, echec, v, 1, 0, 0);
     EXPECT_TRUE(echec);
 }
+
+// A value of a line past the 80 characters the formula reader reads: a plain decimal is read
+// whole; anything else is left to the reader, cut to what it reads.
+TEST(ValeurLigneLongue, ANumberIsReadWholeAFormulaIsCut) {
+    std::string t = "12.5";
+    double v = -1;
+    EXPECT_FALSE(base::valeurLigneLongue(t, v));
+    EXPECT_EQ(t, "12.5");
+    t = "-1" + std::string(100, '0');
+    EXPECT_TRUE(base::valeurLigneLongue(t, v));
+    EXPECT_EQ(v, -1e100);
+    t = "0.25" + std::string(76, '0') + " 1";
+    EXPECT_TRUE(base::valeurLigneLongue(t, v));
+    EXPECT_EQ(v, 0.25);
+    std::string formule = "1";
+    while (formule.size() < 80) formule += "+1";
+    t = "  " + formule + "+1";
+    v = -1;
+    EXPECT_FALSE(base::valeurLigneLongue(t, v));
+    EXPECT_EQ(t, formule.substr(0, 80));
+    EXPECT_EQ(v, -1);
+    // Beyond what a double holds, a number is read as a formula is.
+    t = "1" + std::string(400, '0');
+    EXPECT_FALSE(base::valeurLigneLongue(t, v));
+    EXPECT_EQ(t.size(), 80u);
+}

@@ -145,6 +145,27 @@ TEST(TextesDeNombres, WrittenTextsReadBack) {
     }
 }
 
+// A number read is written back as its text when that text is a plain decimal; otherwise by
+// its value.
+TEST(TextesDeNombres, ANumberReadIsWrittenBackAsItWasRead) {
+    struct Cas {
+        const char* lu;
+        double valeur;
+        const char* ecrit;
+    };
+    const Cas cas[] = {
+        {"78446.937742", 78446.937742, "78446.937742"},
+        {"  -0.50 ", -0.5, "-0.50"},
+        {"012.000", 12, "012.000"},
+        {"2*k", 6, "6"},
+        {"1e5", 100000, "100000"},
+        {"-", 0, "0"},
+        {"1.2.3", 1.2, "1.2"},
+        {"", 4, "4"},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(base::texteNombreLu(c.lu, c.valeur), c.ecrit) << c.lu;
+}
+
 TEST(FractionSimple, FindsTheSmallestDenominator) {
     struct Cas {
         double x;

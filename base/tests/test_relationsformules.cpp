@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/nombres.h"
 #include "base/relationsformules.h"
 
 namespace {

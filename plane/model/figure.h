@@ -302,11 +302,12 @@ struct TenregistrementFigure {
     double zoomInitial{};
     double decalageXInitial{};
     double decalageYInitial{};
-    // The frame the last view line read gave, with the view it made: while the view is that one,
-    // its line is written back with the numbers read, which a frame derived again from the view
-    // would move in their last decimals at each save.
+    // The view the last view line read made, with the texts its line is written back with while
+    // the view is that one (base::texteNombreLu): a frame derived again from the view would move
+    // in its last decimals.
     struct {
-        double xmin, xmax, ymax, zoom, decalageX, decalageY;
+        double zoom, decalageX, decalageY;
+        std::array<std::string, 3> textes;
     } cadreLu{};
     double origineEcranX{};  // window pixel of the figure origin
     double origineEcranY{};

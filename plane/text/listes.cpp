@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/chaines.h"
+#include "base/formules.h"
 #include "plane/model/arguments.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/formules.h"
@@ -200,7 +201,9 @@ void analyseListeNombres(const TfigureVarenda& figure, std::string_view item, st
         ++nombre;
         // valeurExpression starts from a clear slot: an earlier reason must not be lost.
         std::uint16_t e = 0;
-        valeurExpression(figure, mot, origine, e, valeurs[nombre - 1u]);
+        // A value too long for the formula reader does not stop the read of the objects after it.
+        std::string lu = mot;
+        if (!base::valeurLigneLongue(lu, valeurs[nombre - 1u])) valeurExpression(figure, lu, origine, e, valeurs[nombre - 1u]);
         if (e != 0) {
             erreur = e;
             return;

@@ -1,7 +1,9 @@
 #include "plane/text/outilsphrases.h"
 
 #include <cmath>
+#include <string>
 
+#include "base/formules.h"
 #include "plane/model/figures.h"
 #include "plane/model/fonctionsobjets.h"
 #include "plane/model/formules.h"
@@ -31,8 +33,11 @@ void metAJourMenus(TfigureVarenda& f) {
 }
 
 bool valeur(const TfigureVarenda& f, TphraseAnalysee& a, const std::string& texte, double& v) {
+    // A value too long for the formula reader does not stop the read of the objects after it.
+    std::string lue = texte;
+    if (base::valeurLigneLongue(lue, v)) return true;
     std::uint16_t e = 0;
-    valeurExpression(f, texte, a.niveauAcces, e, v);
+    valeurExpression(f, lue, a.niveauAcces, e, v);
     if (e == 0) return true;
     echoue(a, e);
     return false;

@@ -8,6 +8,7 @@
 
 #include "base/chaines.h"
 #include "base/ecriturecommune.h"
+#include "base/nombres.h"
 #include "base/noyau.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/arguments.h"
@@ -252,11 +253,14 @@ void positionRoxy(TfigureVarenda& f, TphraseAnalysee& a) {
     };
     // A figure's text is not lost to its view line: only the view moves. A host's line on its
     // own is refused.
-    if (!relisible() && (!lectureTexteEntier || !rameneCadreRelisible(xmin, xmax, ymax) || !relisible())) {
+    const bool tel = relisible();
+    if (!tel && (!lectureTexteEntier || !rameneCadreRelisible(xmin, xmax, ymax) || !relisible())) {
         echoue(a, erreurNombreIncorrect);
         return;
     }
-    f.cadreLu = {xmin, xmax, ymax, zoom, decalageX, decalageY};
+    // Saved unchanged, the line keeps the numbers as they were written.
+    const auto texte = [&](int i, double v) { return tel ? base::texteNombreLu(a.parametre(i), v) : base::texteNombre(v); };
+    f.cadreLu = {zoom, decalageX, decalageY, {texte(1, xmin), texte(2, xmax), texte(3, ymax)}};
     f.echelleBase = std::min(f.largeurFenetre, f.hauteurFenetre) / 200.0;
     f.zoom = f.zoomInitial = zoom;
     f.decalageX = f.decalageXInitial = decalageX;

@@ -272,6 +272,17 @@ struct TfigureKorimble {
     std::array<double, 3> axeProfondeur{};
     double pixelsParUnite{};
     std::array<double, 3> anglesInitiaux{};
+    // The zoom and the angles the last view lines read gave, with the texts those lines are
+    // written back with while the view keeps them (base::texteNombreLu): written again from the
+    // values, they would move in their last decimals.
+    struct {
+        double zoom;
+        std::string texte;
+    } zoomLu{};
+    struct {
+        std::array<double, 3> angles;
+        std::array<std::string, 3> textes;
+    } rotationsLues{};
     double pasRotationClavier{};
     std::uint8_t projectionOblique{};
     std::array<double, 2> parametresOblique{};

@@ -1,6 +1,7 @@
 #include "space/text/ecriture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <numbers>
@@ -394,9 +395,13 @@ constexpr TetapeTexteFigure etapes[] = {
      .arguments = [](F f) { return texteNombre(f.numeroVersion != 0 ? f.numeroVersion : 1); }},
     {.etape = 3, .ecrit = etapeLigneVide},
     {.etape = 4, .ecrit = etapePrototypes},
-    {.etape = 5, .phrase = phraseZoom, .arguments = [](F f) { return texteNombre(f.zoom); }},
+    {.etape = 5, .phrase = phraseZoom,
+     .arguments = [](F f) { return f.zoomLu.zoom == f.zoom && !f.zoomLu.texte.empty() ? f.zoomLu.texte : texteNombre(f.zoom); }},
     {.etape = 6, .phrase = phraseRotationsRxyz, .arguments = [](F f) {
-         return texteAngle(f.angleVertical) + ";" + texteAngle(f.angleHorizontal) + ";" + texteAngle(f.angleFrontal);
+         const std::array angles{f.angleVertical, f.angleHorizontal, f.angleFrontal};
+         const auto& lues = f.rotationsLues;
+         if (lues.angles == angles && !lues.textes[0].empty()) return lues.textes[0] + ";" + lues.textes[1] + ";" + lues.textes[2];
+         return texteAngle(angles[0]) + ";" + texteAngle(angles[1]) + ";" + texteAngle(angles[2]);
      }},
     {.etape = 7, .phrase = phrasePositionRxyz,
      .condition = [](F f) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/chaines.h"
+#include "base/formules.h"
 #include "base/nomsobjets.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
@@ -192,7 +193,9 @@ void analyseListeNombres(const TfigureKorimble& f, std::string_view texte, std::
         // valeurExpression starts from a clear slot: an earlier reason must not be lost.
         std::uint16_t e = 0;
         double valeur = 0;
-        valeurExpression(f, mot, origine, e, valeur);
+        // A value too long for the formula reader does not stop the read of the objects after it.
+        std::string lu = mot;
+        if (!base::valeurLigneLongue(lu, valeur)) valeurExpression(f, lu, origine, e, valeur);
         if (e != 0) {
             erreur = e;
             return;

@@ -8,6 +8,8 @@
 
 #include "base/chaines.h"
 #include "base/ecriturecommune.h"
+#include "base/formules.h"
+#include "base/nombres.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/modeles.h"
 #include "space/foundation/objets.h"
@@ -102,8 +104,11 @@ bool rgEchec(TphraseAnalysee& a, std::uint16_t erreur) {
 }
 
 bool rgValeur(const TfigureKorimble& f, TphraseAnalysee& a, const std::string& texte, double& v) {
+    // A value too long for the formula reader does not stop the read of the objects after it.
+    std::string lue = texte;
+    if (base::valeurLigneLongue(lue, v)) return true;
     std::uint16_t e = 0;
-    valeurExpression(f, texte, a.niveauAcces, e, v);
+    valeurExpression(f, lue, a.niveauAcces, e, v);
     if (e == 0) return true;
     if (!bloque(e)) e = erreurValeurHorsBornes;
     nomErreur1.affecte(texte);
@@ -219,13 +224,16 @@ void zoom(TfigureKorimble& f, TphraseAnalysee& a) {
     if (!rgValeur(f, a, a.parametre(1), v)) return;
     // A figure saved at any other zoom would not open again as it was. A figure's text is not
     // lost to its zoom line: only the view moves. A host's line on its own is refused.
-    if (!zoomRelisible(v) && lectureTexteEnCours() && !std::isnan(v)) v = std::clamp(v, zoomMinimal, zoomMaximal);
+    const bool tel = zoomRelisible(v);
+    if (!tel && lectureTexteEnCours() && !std::isnan(v)) v = std::clamp(v, zoomMinimal, zoomMaximal);
     if (!zoomRelisible(v)) {
         nomErreur1.affecte(a.parametre(1));
         rgEchoue(a, erreurValeurHorsBornes);
         return;
     }
     f.zoom = v;
+    // Saved unchanged, the line keeps the number as it was written.
+    f.zoomLu = {v, tel ? base::texteNombreLu(a.parametre(1), v) : std::string()};
     calculeRepereEcran(f);
     // The curves keep their points at the integer scale, which the zoom changes.
     recalculeCourbes(f);
@@ -237,6 +245,10 @@ void rotationsRxyz(TfigureKorimble& f, TphraseAnalysee& a) {
     for (int i = 0; i < 3; ++i)
         if (!rgValeur(f, a, a.parametre(i + 1), v[static_cast<std::size_t>(i)])) return;
     constexpr double radiansParDegre = 3.14159265358979323846 / 180;
+    // Saved unchanged, the line keeps the numbers as they were written.
+    f.rotationsLues = {{v[0] * radiansParDegre, v[1] * radiansParDegre, v[2] * radiansParDegre},
+                       {base::texteNombreLu(a.parametre(1), v[0]), base::texteNombreLu(a.parametre(2), v[1]),
+                        base::texteNombreLu(a.parametre(3), v[2])}};
     if (a.redessiner) {
         // Redrawn, and passed on to the figures that import the rotations.
         fixeAnglesDeVue(f, v[0] * radiansParDegre, v[1] * radiansParDegre, v[2] * radiansParDegre);

@@ -20,6 +20,7 @@
 #include "space/foundation/objets.h"
 #include "space/foundation/phrases.h"
 #include "space/model/annulation.h"
+#include "space/model/crochets.h"
 #include "space/model/formules.h"
 #include "space/model/listeprototypes.h"
 #include "space/model/moteur.h"

@@ -2,7 +2,12 @@
 // objects, the view, displays, memorised positions, piloting steps and values of functions.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "plane/foundation/phrases.h"
 #include "plane/model/dependants.h"
@@ -255,10 +260,11 @@ TEST_F(Reglages, AViewWhoseLineWouldNotReadBackIsRefused) {
     }
 }
 
-// A view read and written back unchanged writes the same numbers: the frame derived again from
-// the view would move in its last decimals where the 11 decimals pass what a double holds.
-TEST_F(Reglages, AViewSavedReopenedAndSavedAgainWritesTheSameLine) {
-    const char* cadres[][3] = {
+// A view read and saved unchanged writes its line as it was read, at the first save and at every
+// save after it: the frame derived again from the view would move in its last decimals where the
+// 11 decimals pass what a double holds ("78446.937742" would come back "78446.93774199999").
+TEST_F(Reglages, AViewSavedUnchangedWritesItsLineAsItWasRead) {
+    std::vector<std::array<std::string, 3>> cadres = {
         {"78446.937742", "186463.768732", "39223.468871"},
         {"-177418.545961", "-177418.506014", "-167201.781468"},
         {"-389.289331", "-389.232329", "-921.505183"},
@@ -273,12 +279,35 @@ TEST_F(Reglages, AViewSavedReopenedAndSavedAgainWritesTheSameLine) {
         {"2636168268.375303", "6825867232.644072", "3446631486.416319"},
         {"-3807.056305", "-3782.63544", "-8647.883276"},
         {"18267087.804288", "18267108.944386", "33505781.322302"},
+        // Written otherwise than the writer would: kept as they are.
+        {"-0.50", "012.000", "7.0"},
     };
+    // Frames of every size from 1e-3 to 1e11, written with 6 decimals as a view command leaves
+    // them; only those the view takes as they are.
+    std::mt19937_64 alea(116);
+    const auto texte = [&](double v) {
+        char t[64];
+        std::snprintf(t, sizeof t, "%.6f", v);
+        return std::string(t);
+    };
+    for (int n = 0; n < 200 && cadres.size() < 100;) {
+        const double grandeur = std::pow(10.0, std::uniform_real_distribution(-3.0, 11.0)(alea));
+        const double xmin = std::uniform_real_distribution(-grandeur, grandeur)(alea);
+        const double largeur = grandeur * std::pow(10.0, std::uniform_real_distribution(-6.0, 0.5)(alea));
+        const double ymax = std::uniform_real_distribution(-grandeur, grandeur)(alea);
+        const std::array<std::string, 3> c{texte(xmin), texte(xmin + largeur), texte(ymax)};
+        double zoom = 0, decalageX = 0, decalageY = 0;
+        vueDuCadre(std::stod(c[0]), std::stod(c[1]), std::stod(c[2]), zoom, decalageX, decalageY);
+        ++n;
+        if (std::stod(c[1]) > std::stod(c[0]) && vueRelisible(zoom, decalageX, decalageY)) cadres.push_back(c);
+    }
+    ASSERT_EQ(cadres.size(), 100u);
     for (const auto& c : cadres) {
-        const std::string vue = std::string("Position de Roxy: Xmin: ") + c[0] + ", Xmax: " + c[1] + ", Ymax: " + c[2];
+        const std::string vue = "Position de Roxy: Xmin: " + c[0] + ", Xmax: " + c[1] + ", Ymax: " + c[2];
         SCOPED_TRACE(vue);
         ASSERT_EQ(lit(joint({"A point libre", vue})), 0);
         const std::string sauve = ecrit();
+        EXPECT_NE(sauve.find("\r\n" + vue + "\r\n"), std::string::npos) << sauve;
         Figure rouverte;
         ASSERT_EQ(litTexteFigure(*rouverte, sauve.c_str(), origineTexte), 0);
         std::string resauve;
@@ -289,6 +318,46 @@ TEST_F(Reglages, AViewSavedReopenedAndSavedAgainWritesTheSameLine) {
         EXPECT_EQ(rouverte->decalageX, f.decalageX);
         EXPECT_EQ(rouverte->decalageY, f.decalageY);
     }
+}
+
+// Once the view has moved, its line is the frame of the view, whatever was read.
+TEST_F(Reglages, AViewMovedAfterItsLineWritesTheFrameOfTheView) {
+    ASSERT_EQ(phrase("Position de Roxy: Xmin: -10.0, Xmax: 6.00, Ymax: 2"), 0);
+    EXPECT_EQ(lignePositionRoxy(f), "\r\nPosition de Roxy: Xmin: -10.0, Xmax: 6.00, Ymax: 2");
+    f.zoom *= 2;
+    calculeRepereEcran(f);
+    const std::string ligne = lignePositionRoxy(f);
+    EXPECT_EQ(ligne.find("-10.0"), std::string::npos) << ligne;
+    ASSERT_EQ(phrase(ligne.substr(2)), 0) << ligne;
+    EXPECT_EQ(lignePositionRoxy(f), ligne);
+}
+
+// Values longer than the formula reader reads (80 characters) stop no read: a number is read
+// whole, however long, as the writer writes a large one; a formula on its first 80 characters.
+// Every object is read, and the figure reads back from its text.
+TEST_F(Reglages, ValuesLongerThanTheFormulaReaderReadsKeepEveryObject) {
+    const std::string texte = fichierFigure("valeurs-longues.v2w");
+    ASSERT_FALSE(texte.empty());
+    Figure lue;
+    EXPECT_EQ(litTexteFigure(*lue, texte.c_str(), origineTexte), 0);
+    EXPECT_TRUE(boites.demandes.empty());
+    for (const char* nom : {"A", "B", "k", "[AB]"}) EXPECT_NE(numeroObjetDesigne(*lue, nom), 0) << nom;
+    EXPECT_EQ(reelObjet(*lue, numeroObjetDesigne(*lue, "k"), 1), 1e100);
+    std::string sauve;
+    ASSERT_EQ(ecritTexteFigure(*lue, sauve), 0);
+    const std::string vue = "\r\nPosition de Roxy: Xmin: -0.25" + std::string(75, '0') + "1, Xmax: 6, Ymax: 2\r\n";
+    EXPECT_NE(texte.find(vue), std::string::npos);
+    EXPECT_NE(sauve.find(vue), std::string::npos) << sauve;
+    Figure relue;
+    ASSERT_EQ(litTexteFigure(*relue, sauve.c_str(), origineTexte), 0);
+    std::string resauve;
+    ASSERT_EQ(ecritTexteFigure(*relue, resauve), 0);
+    EXPECT_EQ(resauve, sauve);
+    // A formula is read on the characters the formula reader reads.
+    std::string formule = "30+1";
+    while (formule.size() < 80) formule += "+0";
+    EXPECT_EQ(phrase("Hauteur de la zone des affichages: " + formule + "+5"), 0);
+    EXPECT_EQ(f.hauteurZoneAffichages, 31);
 }
 
 TEST_F(Reglages, TheZoneOfDisplaysAndThePlaceOfADisplayStayInTheDrawing) {

@@ -21,6 +21,7 @@
 #include "space/foundation/styles.h"
 #include "space/model/constructions/lignessurfaces.h"
 #include "space/model/constructions/points.h"
+#include "space/solids/cadrage.h"
 #include "space/solids/dessinecran.h"
 #include "space/solids/dessinobjets.h"
 #include "space/solids/peinture.h"

@@ -14,6 +14,7 @@
 #include "space/foundation/phrases.h"
 #include "space/foundation/styles.h"
 #include "space/model/creation.h"
+#include "space/model/crochets.h"
 #include "space/model/descripteurobjet.h"
 #include "space/model/fonctionsobjets.h"
 #include "space/text/argumentscommande.h"

@@ -3,9 +3,15 @@
 // blocks, undo snapshots, templates, and the round trip through the writer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +37,12 @@ protected:
         return g.texteCommentaire ? utf8(g.texteCommentaire) : "";
     }
     int objetNomme(const std::string& nom) { return numeroObjetDesigne(f, nom); }
+    // A figure file of the test data, byte for byte.
+    static std::string fichierFigure(const std::string& nom) {
+        const char* donnees = std::getenv("VK_TESTDATA");
+        std::ifstream fichier(std::string(donnees ? donnees : "testdata") + "/figures/" + nom, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(fichier), {});
+    }
 };
 
 const std::string lectureEntete = "Figure Korimble";
@@ -173,9 +185,7 @@ TEST_F(LectureEspace, APrototypeBlockReadsInTheLanguageOfTheHeaderAndItsSentence
 // A figure with a prototype whose objects hold a remark, and every kind of settings sentence,
 // read back from its written text into the same figure, whose text is the same again.
 TEST_F(LectureEspace, AFigureWithAPrototypeAndItsSettingsReadsBackToTheSameFigure) {
-    const char* donnees = std::getenv("VK_TESTDATA");
-    std::ifstream fichier(std::string(donnees ? donnees : "testdata") + "/figures/reglages-espace.k3w", std::ios::binary);
-    const std::string texte((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+    const std::string texte = fichierFigure("reglages-espace.k3w");
     ASSERT_FALSE(texte.empty());
     ASSERT_EQ(litTexteFigure(f, texte, 2), 0) << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
     ASSERT_NE(f.listePrototypes, nullptr);
@@ -187,6 +197,89 @@ TEST_F(LectureEspace, AFigureWithAPrototypeAndItsSettingsReadsBackToTheSameFigur
     EXPECT_EQ(difference(vktest::etatFigureEspace(f), vktest::etatFigureEspace(*relue)), "");
     EXPECT_EQ(utf8(ecrit(*relue)), utf8(ecrit1));
     EXPECT_TRUE(boites.demandes.empty());
+}
+
+// The zoom and rotation lines read and saved unchanged are written as they were read, at the
+// first save and at every save after it: written again from their values they would move in
+// their last decimals ("78446.937742" would come back "78446.93774199999"). Once the view has
+// moved, they are the view's.
+TEST_F(LectureEspace, ViewLinesSavedUnchangedAreWrittenAsTheyWereRead) {
+    struct Vue {
+        std::string zoom;
+        std::array<std::string, 3> angles;
+    };
+    std::vector<Vue> vues = {
+        {"78446.937742", {"-20", "25", "0"}},
+        {"12345.678901", {"78446.937742", "-389.289331", "33.33333333333"}},
+        {"0.0000123456789", {"1.000000000001", "-0.000001", "359.999999"}},
+        // Written otherwise than the writer would: kept as they are.
+        {"0.10", {"-20.0", "025", "-0"}},
+    };
+    // Zooms over their whole range with 10 significant digits, angles of a few turns with 6 to 10
+    // decimals.
+    std::mt19937_64 alea(116);
+    const auto texte = [](double v, int decimales) {
+        char t[64];
+        std::snprintf(t, sizeof t, "%.*f", decimales, v);
+        return std::string(t);
+    };
+    while (vues.size() < 150) {
+        const double zoom = std::pow(10.0, std::uniform_real_distribution(-4.99, 4.99)(alea));
+        Vue v{texte(zoom, std::max(0, 9 - static_cast<int>(std::floor(std::log10(zoom))))), {}};
+        for (std::string& a : v.angles)
+            a = texte(std::uniform_real_distribution(-1000.0, 1000.0)(alea), std::uniform_int_distribution(6, 10)(alea));
+        vues.push_back(v);
+    }
+    for (const Vue& v : vues) {
+        const std::string zoom = "Uxyz par rapport à la petite dimension de la fenêtre: " + v.zoom;
+        const std::string rotations =
+            "Rotations de Rxyz: verticale: " + v.angles[0] + " horizontale: " + v.angles[1] + " frontale: " + v.angles[2];
+        SCOPED_TRACE(zoom + "\n" + rotations);
+        essai::FigureNeuve lue;
+        ASSERT_EQ(lit(*lue, {lectureEntete, zoom, rotations, lecturePoint, "Fin de la figure"}, 2), 0);
+        const std::string ecrit1 = ecrit(*lue);
+        EXPECT_NE(utf8(ecrit1).find("\r\n" + zoom + "\r\n" + rotations + "\r\n"), std::string::npos) << utf8(ecrit1);
+        essai::FigureNeuve relue;
+        ASSERT_EQ(litTexteFigure(*relue, ecrit1, 2), 0);
+        EXPECT_EQ(utf8(ecrit(*relue)), utf8(ecrit1));
+        EXPECT_EQ(relue->zoom, lue->zoom);
+        EXPECT_EQ(relue->angleVertical, lue->angleVertical);
+        EXPECT_EQ(relue->angleHorizontal, lue->angleHorizontal);
+        EXPECT_EQ(relue->angleFrontal, lue->angleFrontal);
+    }
+    essai::FigureNeuve tournee;
+    ASSERT_EQ(lit(*tournee, {lectureEntete, "Uxyz par rapport à la petite dimension de la fenêtre: 0.20",
+                             "Rotations de Rxyz: verticale: -20.0 horizontale: 25 frontale: 0", "Fin de la figure"}),
+              0);
+    tournee->zoom = 0.25;
+    tournee->angleVertical = 0;
+    const std::string ecrit1 = utf8(ecrit(*tournee));
+    EXPECT_NE(ecrit1.find("\r\nUxyz par rapport à la petite dimension de la fenêtre: 0.25\r\n"
+                          "Rotations de Rxyz: verticale: 0 horizontale: 25 frontale: 0\r\n"),
+              std::string::npos)
+        << ecrit1;
+}
+
+// Values longer than the formula reader reads (80 characters) stop no read: a number is read
+// whole, however long, as the writer writes a large one; a formula on its first 80 characters.
+// Every object is read, and the figure reads back from its text.
+TEST_F(LectureEspace, ValuesLongerThanTheFormulaReaderReadsKeepEveryObject) {
+    const std::string texte = fichierFigure("valeurs-longues.k3w");
+    ASSERT_FALSE(texte.empty());
+    ASSERT_EQ(litTexteFigure(f, texte, 2), 0) << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+    EXPECT_TRUE(boites.demandes.empty());
+    for (const char* nom : {"A", "B", "C", "p", "t", "I"}) EXPECT_NE(objetNomme(nom), 0) << nom;
+    EXPECT_EQ(f.zoom, 0.25);
+    EXPECT_EQ(reelObjet(f, objetNomme("t"), 1), 1e100);
+    // "10+0+...+0+5" read on its first 80 characters.
+    EXPECT_EQ(f.pasRotationClavier, 10);
+    const std::string ecrit1 = ecrit(f);
+    const std::string zoom = "Uxyz par rapport à la petite dimension de la fenêtre: 0.25" + std::string(76, '0') + "1";
+    EXPECT_NE(utf8(ecrit1).find("\r\n" + zoom + "\r\n"), std::string::npos) << utf8(ecrit1);
+    essai::FigureNeuve relue;
+    ASSERT_EQ(litTexteFigure(*relue, ecrit1, 2), 0) << utf8(ecrit1);
+    EXPECT_EQ(difference(vktest::etatFigureEspace(f), vktest::etatFigureEspace(*relue)), "");
+    EXPECT_EQ(utf8(ecrit(*relue)), utf8(ecrit1));
 }
 
 // A prompt longer than its field is kept as it reads back after a save: the cut leaves no blank

@@ -15,6 +15,8 @@
 #include "space/text/crochetsinterface.h"
 #include "space/text/ecriture.h"
 #include "space/text/lecture.h"
+#include "space/text/listes.h"
+#include "space/text/noms.h"
 #include "space/text/reglagesfigure.h"
 #include "space/text/tests/figuretexte.h"
 #include "testing/substituts.h"

@@ -20,6 +20,7 @@
 #include "space/text/tests/figurelue.h"
 #include "space/ui/creationfigure.h"
 #include "space/ui/editeur.h"
+#include "testing/fichiersessai.h"
 
 namespace kr::essai {
 namespace {

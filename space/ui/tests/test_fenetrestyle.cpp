@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QWidget>
 
 #include "base/annexe.h"
 #include "base/couleurs.h"
