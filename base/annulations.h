@@ -59,12 +59,18 @@ struct PileAnnulations {
     std::array<EntreeAnnulation<Figure, Instantane>, capacitePileAnnulations> entrees{};
 };
 
-// A figure's place in the store, noted before a change that may yet be refused: the snapshots
-// it owns, newest last, and how many dropped redo snapshots were held then.
+// The store noted before a change that may yet be refused: every entry, oldest first, with its
+// owner and the owner's flags then. While such a change runs, an entry the store lets go (a redo
+// snapshot dropped, the oldest given up to make room, one freed) is held rather than freed, so
+// that the refusal can put the store back as it was.
 template <class Instantane>
 struct ReleveAnnulations {
-    std::vector<const Instantane*> entrees;
-    std::size_t retablissementsTenus = 0;
+    struct Place {
+        const Instantane* instantane = nullptr;
+        const void* figure = nullptr;
+        std::uint8_t annulationPossible = 0, retablissementPossible = 0;
+    };
+    std::vector<Place> ordre;
 };
 
 template <class Bibliotheque>
@@ -111,7 +117,9 @@ public:
     // Frees entry i and closes the gap; nothing for 0 or past the count.
     static void libere(int i) {
         if (i < 1 || i > pile().nombre) return;
-        retire(i);
+        Figure* proprietaire = entree(i).figure;
+        std::unique_ptr<Instantane> s = retire(i);
+        if (changementsEnCours_ > 0) tenus().push_back({std::move(s), proprietaire});
     }
     static void vide() {
         while (pile().nombre > 0) libere(pile().nombre);
@@ -120,38 +128,78 @@ public:
     static void oublie(const Figure& f) {
         for (int i = derniere(&f); i != 0; i = derniere(&f)) libere(i);
     }
-    // While a change that may yet be refused runs, a redo snapshot that a push drops is held
-    // rather than freed, so that the refusal can put it back.
-    static ReleveAnnulations<Instantane> releve(const Figure& f) {
+    static ReleveAnnulations<Instantane> releve(const Figure&) {
         ReleveAnnulations<Instantane> r;
-        for (int i = 1; i <= pile().nombre; ++i)
-            if (entree(i).figure == &f) r.entrees.push_back(entree(i).instantane.get());
-        r.retablissementsTenus = tenus().size();
+        for (int i = 1; i <= pile().nombre; ++i) {
+            // The flags of an open figure only: an entry may outlive a figure outside the table.
+            const Figure* g = entree(i).figure;
+            const bool lue = g && ouverte(g);
+            r.ordre.push_back({entree(i).instantane.get(), g, lue ? g->annulationPossible : std::uint8_t{},
+                               lue ? g->retablissementPossible : std::uint8_t{}});
+        }
         ++changementsEnCours_;
         return r;
     }
-    // The change kept: the redo snapshots it dropped go once no change around it may be refused.
+    // The change kept: what the store let go meanwhile goes once no change around it may be refused.
     static void garde(const ReleveAnnulations<Instantane>&) {
         if (--changementsEnCours_ == 0) tenus().clear();
     }
-    // The change refused, the figure's record (its flags) already put back: the entries it
-    // pushed are freed and the redo snapshot it dropped is the figure's newest entry again.
+    // The change refused, the figure's record (its flags) already put back: the store is as noted,
+    // every entry in its place (an oldest one given up for the change among them), the entries the
+    // change pushed for the figure freed; another open figure keeps what it pushed meanwhile.
     static void revient(Figure& f, const ReleveAnnulations<Instantane>& r) {
-        const auto& avant = r.entrees;
-        for (int i = pile().nombre; i >= 1; --i)
-            if (entree(i).figure == &f && std::find(avant.begin(), avant.end(), entree(i).instantane.get()) == avant.end())
-                libere(i);
-        auto& t = tenus();
-        for (std::size_t k = r.retablissementsTenus; k < t.size(); ++k) {
-            if (t[k].figure != &f || pile().nombre >= capacitePileAnnulations) continue;
-            ++pile().nombre;
-            entree(pile().nombre) = std::move(t[k]);
+        auto& p = pile();
+        std::vector<EntreeAnnulation<Figure, Instantane>> reste;
+        for (int i = 1; i <= p.nombre; ++i) reste.push_back(std::move(entree(i)));
+        const std::size_t dansLaPile = reste.size();
+        for (auto& e : tenus()) reste.push_back(std::move(e));
+        tenus().clear();
+        p.nombre = 0;
+        const auto prend = [&](const Instantane* s) -> EntreeAnnulation<Figure, Instantane>* {
+            for (auto& e : reste)
+                if (e.instantane && e.instantane.get() == s) return &e;
+            return nullptr;
+        };
+        const auto remet = [&](EntreeAnnulation<Figure, Instantane>& e) {
+            if (p.nombre >= capacitePileAnnulations) return;
+            ++p.nombre;
+            entree(p.nombre) = std::move(e);
+        };
+        const Instantane* derniereNotee = nullptr;
+        for (const auto& place : r.ordre) {
+            Figure* g = const_cast<Figure*>(static_cast<const Figure*>(place.figure));
+            if (g == &f) derniereNotee = place.instantane;
+            if (g != &f && !ouverte(g)) continue;
+            if (auto* e = prend(place.instantane)) remet(*e);
         }
-        t.resize(r.retablissementsTenus);
-        if (--changementsEnCours_ == 0) t.clear();
+        const auto notee = [&](const Instantane* s) {
+            return std::any_of(r.ordre.begin(), r.ordre.end(), [&](const auto& place) { return place.instantane == s; });
+        };
+        for (std::size_t k = 0; k < dansLaPile; ++k) {
+            auto& e = reste[k];
+            if (e.instantane && e.figure != &f && ouverte(e.figure) && !notee(e.instantane.get())) remet(e);
+        }
+        // What is left goes, unless a change around this one may still be refused.
+        for (auto& e : reste)
+            if (e.instantane && changementsEnCours_ > 1) tenus().push_back(std::move(e));
+        if (--changementsEnCours_ == 0) tenus().clear();
+        // Another figure that gave up an entry to the change has it back, and what it promised:
+        // each owner's flags are on its newest noted entry.
+        for (auto place = r.ordre.rbegin(); place != r.ordre.rend(); ++place) {
+            Figure* g = const_cast<Figure*>(static_cast<const Figure*>(place->figure));
+            if (g == &f || !ouverte(g)) continue;
+            const bool derniereDeG = std::none_of(r.ordre.rbegin(), place, [&](const auto& q) { return q.figure == g; });
+            if (!derniereDeG) continue;
+            if (place->annulationPossible) g->annulationPossible = 1;
+            const int d = derniere(g);
+            if (place->retablissementPossible && d != 0 && entree(d).instantane.get() == place->instantane)
+                g->retablissementPossible = 1;
+            ajusteDrapeaux(*g);
+        }
         // A redo snapshot that no longer is the newest entry is no longer promised.
         const int derniereEntree = derniere(&f);
-        if (f.retablissementPossible && (derniereEntree == 0 || (!avant.empty() && entree(derniereEntree).instantane.get() != avant.back())))
+        if (f.retablissementPossible &&
+            (derniereEntree == 0 || entree(derniereEntree).instantane.get() != derniereNotee))
             f.retablissementPossible = 0;
         ajusteDrapeaux(f);
     }
@@ -215,7 +263,7 @@ public:
         // Out of the store before the present state goes in: making room can never free it.
         const std::unique_ptr<Instantane> s = retire(i);
         const bool retablissement = empileRetablissement(f);
-        Bibliotheque::restaure(f, *s);
+        restaureEtat(f, *s);
         // The redo snapshot just pushed is no undo step.
         f.retablissementPossible = retablissement ? 1 : 0;
         f.annulationPossible = nombre(&f) > (retablissement ? 1 : 0) ? 1 : 0;
@@ -234,7 +282,7 @@ public:
         }
         const std::unique_ptr<Instantane> s = retire(i);
         empileRetablissement(f);
-        Bibliotheque::restaure(f, *s);
+        restaureEtat(f, *s);
         f.annulationPossible = nombre(&f) > 0 ? 1 : 0;
         f.figureModifiee = 1;
         Bibliotheque::previentHote(f);
@@ -262,6 +310,13 @@ private:
         return s;
     }
 
+    // What the user was told of the figure's size belongs to the session, not to a state.
+    static void restaureEtat(Figure& f, Instantane& s) {
+        const std::uint8_t signalee = f.tropGrandeSignalee;
+        Bibliotheque::restaure(f, s);
+        f.tropGrandeSignalee = signalee;
+    }
+
     static bool ouverte(const Figure* f) {
         for (const Figure* g : Bibliotheque::figuresOuvertes())
             if (g && g == f) return true;
@@ -277,9 +332,7 @@ private:
 
     static void libereRetablissement(Figure& f) {
         if (!f.retablissementPossible) return;
-        const int i = derniere(&f);
-        if (changementsEnCours_ > 0 && i != 0) tenus().push_back({retire(i), &f});
-        else libere(i);
+        libere(derniere(&f));
         f.retablissementPossible = 0;
     }
 

@@ -1,22 +1,36 @@
 #pragma once
-// A change the user asks for (a line, a menu command, a setting), written once for both
-// libraries: kept only when the figure could still be saved after it. One that turns a figure
-// that could be saved into one whose text no longer fits is undone, with the undo steps it
-// pushed, after "Structure saturée"; a figure already too large may still be changed, and so
-// made smaller.
+// A change the user asks for (a line, a menu command or its key, a click, a tool window's Ok, a
+// host's entry point, a setting), written once for both libraries: kept only when the figure
+// could still be saved after it. One that turns a figure that could be saved into one whose text
+// no longer fits is undone, with the undo steps it pushed or let go, and then "Structure
+// saturée" is told over the figure as it was; a figure already too large may still be changed,
+// and so made smaller.
+//
+// The check stands where every change passes, not in each road: the library's dispatcher around
+// every message but a drag's, a timer's and a piloting key's, the tool windows' handlers and
+// the entry points a host calls to change a figure each open one on their figure. A check opened
+// on a figure that is already under one is part of it, and the outer one decides once for the
+// whole, unless it is a check of its own (a host's line, kept or refused by itself). Undo and
+// redo bring back states and must stay possible: they mark the check (marqueContinu), which
+// then keeps the change and tells once that the figure is too large, as at the end of a drag.
 //
 // A library instantiates it with a description of its records:
 //   using Figure, Copie;                          Copie owns a backup copy of a figure
 //   static Copie copie(const Figure&);
 //   static void restaure(Figure&, Copie&);        the copy put back into the figure (used up)
 //   static const Figure* figureOuverte(std::int32_t numero);
-//   static bool devenueNonEcrivible(const Figure&, const Figure* avant);
+//   static bool ecrivible(const Figure&);         whether its whole text can be written
+//   static void montre(Figure&);                  the figure put back drawn and offered as it is
 //   static void refuse();                         "Structure saturée" told
-//   static Releve releve(const Figure&);          the figure's undo snapshots noted
+//   static void signale(Figure&, bool ecrivible); a figure left too large told so, once
+//   static Releve releve(const Figure&);          the undo store noted
 //   static void garde(const Releve&);             the change kept
 //   static void revient(Figure&, const Releve&);  the change refused: the store as noted
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace base {
 
@@ -24,37 +38,86 @@ template <class Bibliotheque>
 class ChangementDemande {
 public:
     using Figure = typename Bibliotheque::Figure;
+    // A check of its own is made even under another one on the same figure.
+    enum Portee : bool { partagee = false, propre = true };
 
-    explicit ChangementDemande(Figure& f)
-        : f_(f), numero_(f.numeroFigure), copie_(Bibliotheque::copie(f)), releve_(Bibliotheque::releve(f)) {}
+    explicit ChangementDemande(Figure& f, Portee portee = partagee) : f_(f), numero_(f.numeroFigure) {
+        if (portee == partagee && sousControle(f)) return;
+        copie_ = Bibliotheque::copie(f);
+        releve_.emplace(Bibliotheque::releve(f));
+        ouverts().push_back(this);
+    }
     // Stopped by an error, the change stays as far as it went.
     ~ChangementDemande() {
-        if (!regle_) Bibliotheque::garde(releve_);
+        if (releve_ && !regle_) {
+            retire();
+            Bibliotheque::garde(*releve_);
+        }
     }
     ChangementDemande(const ChangementDemande&) = delete;
     ChangementDemande& operator=(const ChangementDemande&) = delete;
 
-    // True when the change stays, false when it was refused. A figure the change closed is left
-    // alone. Asked once, after the change.
+    // True when the change stays (or an outer check will decide), false when it was refused. A
+    // figure the change closed is left alone. Asked once, after the change.
     bool accepte() {
+        if (!releve_ || regle_) return true;
         regle_ = true;
-        if ((numero_ != 0 && Bibliotheque::figureOuverte(numero_) != &f_) ||
-            !Bibliotheque::devenueNonEcrivible(f_, copie_.get())) {
-            Bibliotheque::garde(releve_);
+        retire();
+        if (numero_ != 0 && Bibliotheque::figureOuverte(numero_) != &f_) {
+            Bibliotheque::garde(*releve_);
             return true;
         }
-        Bibliotheque::refuse();
+        // One text written after the change, and the former one only when this one is too long.
+        const bool ecrivible = Bibliotheque::ecrivible(f_);
+        if (ecrivible || continu_ || !copie_ || !Bibliotheque::ecrivible(*copie_)) {
+            Bibliotheque::garde(*releve_);
+            // Brought back too large by undo or redo: told once, as after a drag; small enough:
+            // told again the next time it grows too large. One already too large before the
+            // request was told when it became so.
+            if (ecrivible || continu_) Bibliotheque::signale(f_, ecrivible);
+            return true;
+        }
+        // Put back before the box, so that the box stands over the figure as it was.
         Bibliotheque::restaure(f_, copie_);
-        Bibliotheque::revient(f_, releve_);
+        Bibliotheque::revient(f_, *releve_);
+        Bibliotheque::montre(f_);
+        Bibliotheque::refuse();
         return false;
     }
-
+    // The change given up without a word (a line that failed): the figure and its undo store as
+    // they were. Nothing for a check that is part of another one.
+    void renonce() {
+        if (!releve_ || regle_) return;
+        regle_ = true;
+        retire();
+        Bibliotheque::restaure(f_, copie_);
+        Bibliotheque::revient(f_, *releve_);
+    }
+    // Undo or redo ran on the figure: its checks keep the change and tell once that it is too
+    // large to be saved.
+    static void marqueContinu(const Figure& f) {
+        for (ChangementDemande* c : ouverts())
+            if (&c->f_ == &f) c->continu_ = true;
+    }
 private:
+    static bool sousControle(const Figure& f) {
+        return std::any_of(ouverts().begin(), ouverts().end(), [&](const ChangementDemande* c) { return &c->f_ == &f; });
+    }
+    static std::vector<ChangementDemande*>& ouverts() {
+        static std::vector<ChangementDemande*> v;
+        return v;
+    }
+    void retire() {
+        auto& v = ouverts();
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+
     Figure& f_;
     const std::int32_t numero_;  // the figure's number, to tell whether the change closed it
-    typename Bibliotheque::Copie copie_;
-    decltype(Bibliotheque::releve(std::declval<const Figure&>())) releve_;
+    typename Bibliotheque::Copie copie_{};
+    std::optional<decltype(Bibliotheque::releve(std::declval<const Figure&>()))> releve_;
     bool regle_ = false;
+    bool continu_ = false;
 };
 
 }  // namespace base

@@ -75,6 +75,13 @@ void signaleFinDeChangement(Figure& f, std::int32_t message, bool animationArret
     if (fin && f.figureModifiee) signaleSiTropGrande(phrase, ecrivible(f), f.tropGrandeSignalee);
 }
 
+// Whether a message to a figure is a request, checked as a whole when it has been handled
+// (base/changementdemande.h): every one but the mouse's (a press may already move what it
+// grabs, a release may place it: a drag is told once when it ends), a step of an animation, a
+// resize, a key released, a modifier, and a piloting or view-turning key (arrows, Page Up, Page
+// Down), which are told once when they end.
+bool messageDemande(std::int32_t message, std::int32_t wParam);
+
 // The help for the figure's window: the step review's own page while it runs.
 using AppelAide = void (*)(plat::Hwnd fenetre, std::uint16_t commande, std::uint16_t donnee);
 void aideFigure(AppelAide appel, plat::Hwnd fenetre, bool revue);

@@ -1,7 +1,8 @@
 // The drag of a free point on the 244-object construction of testdata/figures/glissement.v2w
 // (4 free points, 240 dependants of A, chains up to depth 17), moved by the host line "Objet
-// libre A, paramètres: x, y": the step alone (goal: under 11 us), the step with the redraw of a
-// 1000 x 700 window (goal: under 130 us), and one undo and one redo (goal: under 0.5 ms each).
+// libre A, paramètres: x, y": the step alone (goal: under 11 us, the same when the figure holds
+// a prototype, glissement-prototype.v2w), the step with the redraw of a 1000 x 700 window (goal:
+// under 130 us), and one undo and one redo (goal: under 0.5 ms each).
 // Each figure is the median of several runs.
 #include <benchmark/benchmark.h>
 
@@ -37,14 +38,24 @@ const std::vector<std::string>& chemin() {
 }
 
 void pasLigneHote(benchmark::State& state) {
-    bench::GrandeFigure g(state, "glissement.v2w", 252);
+    bench::GrandeFigure g(state, state.range(0) != 0 ? "glissement-prototype.v2w" : "glissement.v2w", 252);
     if (!g.f) return;
+    if (state.range(0) != 0 && !g.f->listePrototypes) {
+        state.SkipWithError("the prototype was not read");
+        return;
+    }
     const auto n = static_cast<std::int16_t>(g.numero);
     std::size_t pas = 0;
     for (auto _ : state) VRExecuteLigneFig(n, chemin()[pas++ % chemin().size()].c_str());
     state.counters["objets"] = g.f->nbObjets;
 }
-BENCHMARK(pasLigneHote)->Unit(benchmark::kMicrosecond)->Repetitions(repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(pasLigneHote)
+    ->ArgName("prototype")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true);
 
 // One turn of the path first: the kept labels and shapes are in place, as in a drag going on.
 // Apart, so that a profile can leave it out.

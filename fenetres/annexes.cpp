@@ -1,9 +1,26 @@
 #include "fenetres/annexes.h"
 
+#include "base/erreurs.h"
 #include "base/messagesprives.h"
 #include "platform/window.h"
 
 namespace fen {
+
+namespace {
+
+// The library's own: each library builds its copy of these windows.
+constinit ControleAnnexe controleAnnexe = nullptr;
+
+}  // namespace
+
+void installeControleAnnexe(ControleAnnexe controle) { controleAnnexe = controle; }
+
+void gereAnnexe(const std::function<void()>& faire) {
+    base::gardeEntree([&] {
+        if (controleAnnexe) controleAnnexe(faire);
+        else faire();
+    });
+}
 
 void TannexesBibliotheque::enregistre(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre) {
     if (aMoi(genre)) operations_[genre] = {ferme, remontre};

@@ -5,11 +5,21 @@
 // and a tool window that closed itself gives the keyboard back to its figure.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "base/tablepartagee.h"
 #include "platform/types.h"
 
 namespace fen {
+
+// Every handler of a tool window (a button, a menu item, a key, a double click, a close) runs
+// through gereAnnexe: guarded as an entry point, and under the library's check of the change it
+// makes to the figure that owns the tool window (base/changementdemande.h), so that an Ok, an
+// applied style or a filter kept is refused as any other request would be. The library installs
+// its check once; without one the handler runs as it is.
+using ControleAnnexe = void (*)(const std::function<void()>& faire);
+void installeControleAnnexe(ControleAnnexe controle);
+void gereAnnexe(const std::function<void()>& faire);
 
 using OperationFenetreAnnexe = void (*)();
 
@@ -43,6 +53,21 @@ public:
     // so that its own handler has returned: the input goes back to its owner figure.
     plat::LResult surMontre(plat::WParam w, plat::LParam l);
     plat::LResult surFerme(plat::WParam w, plat::LParam l);
+
+    // What a tool window does while one of the library's is open, under the library's check
+    // (its ChangementDemande) on the figure that owns it; with none open it runs as it is.
+    template <class Changement, class Figure>
+    void controle(Figure* (*figure)(std::int32_t numero), const std::function<void()>& faire) const {
+        const TtableDesVariablesPartagees* t = crochets_.table ? crochets_.table() : nullptr;
+        Figure* f = t && aMoi(t->typeFenetreAnnexe) ? figure(t->figureProprietaireAnnexe) : nullptr;
+        if (!f) {
+            faire();
+            return;
+        }
+        Changement changement(*f);
+        faire();
+        changement.accepte();
+    }
 
 private:
     struct Operations {

@@ -33,6 +33,7 @@
 #include "base/messages.h"
 #include "base/messagesprives.h"
 #include "base/tablepartagee.h"
+#include "fenetres/annexes.h"
 #include "fenetres/fenetredialogue.h"
 #include "platform/dc.h"
 #include "platform/dialogs.h"
@@ -398,7 +399,7 @@ template <class T>
 template <class F>
 void TFenDialogCommune<T>::gere(F&& f) {
     ++occupe_;
-    base::gardeEntree(f);
+    gereAnnexe(f);
     if (--occupe_ == 0 && abandonne_) (new dialogue_commun::AbandonDialogue(this))->deleteLater();
 }
 

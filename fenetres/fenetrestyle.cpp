@@ -100,8 +100,8 @@ EtatPaletteStyle::Effet EtatPaletteStyle::clique(int cellule, bool rappelsServen
 // ---- the window ----
 
 template <class F>
-void TFenetreStyle::gere(F&& f) {
-    SuppressionDifferee<TFenetreStyle>::gere(this, occupe_, abandonne_, f);
+void TFenetreStyle::gere(F&& f, bool peinture) {
+    SuppressionDifferee<TFenetreStyle>::gere(this, occupe_, abandonne_, f, peinture);
 }
 
 TFenetreStyle::TFenetreStyle(std::int32_t numero, const TcrochetsStyle& crochets)
@@ -152,7 +152,7 @@ const TcaseStyle& TFenetreStyle::cellule(int i) const {
 }
 
 void TFenetreStyle::paint(plat::Dc& dc, const plat::PaintStruct&) {
-    gere([&] {
+    const auto peint = [&] {
         base::ObjetSelectionne police(dc, plat::createFontIndirect(policePalette()));
         base::ModeFond transparent(dc, plat::TRANSPARENT);
         for (std::size_t i = 0; i < crochets_.cases.size(); ++i)
@@ -168,7 +168,8 @@ void TFenetreStyle::paint(plat::Dc& dc, const plat::PaintStruct&) {
                          crochets_.couleurTitres);
         }
         peintCase(dc, etat_.caseChoisie, zone_.apercu);
-    });
+    };
+    gere(peint, true);
 }
 
 void TFenetreStyle::peintCase(plat::Dc& dc, int i, const plat::Rect& r) const {

@@ -153,7 +153,7 @@ public:
 
 private:
     template <class F>
-    void gere(F&& f);
+    void gere(F&& f, bool peinture = false);
     bool aUneFigure() const;
     void peintCase(plat::Dc& dc, int i, const plat::Rect& r) const;
     bool rappelsAMoi() const;

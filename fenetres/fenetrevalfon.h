@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "base/erreurs.h"
+#include "fenetres/annexes.h"
 #include "base/nombres.h"
 #include "fenetres/valeursfonction.h"
 #include "platform/clipboard.h"
@@ -89,7 +90,7 @@ public:
             auto* b = new QPushButton(t, c);
             nomme(b, nom);
             QObject::connect(b, &QPushButton::clicked, liaison_.get(),
-                             [this, faire] { base::gardeEntree([&] { (this->*faire)(); }); });
+                             [this, faire] { gereAnnexe([&] { (this->*faire)(); }); });
             return b;
         };
         bouton("boutonAnnuler", texte(phraseAnnulerValFon), &TFenetreValFonCommune::boutonAnnulerClick);
@@ -322,7 +323,7 @@ private:
             if (e->type() != QEvent::KeyPress) return false;
             auto* k = static_cast<QKeyEvent*>(e);
             bool pris = false;
-            base::gardeEntree([&] { pris = fenetre_.touche(objet, static_cast<int>(plat::virtualKey(k->key(), k->modifiers()))); });
+            gereAnnexe([&] { pris = fenetre_.touche(objet, static_cast<int>(plat::virtualKey(k->key(), k->modifiers()))); });
             return pris;
         }
 
@@ -392,7 +393,7 @@ private:
         a->setObjectName(nom);
         a->setShortcut(QKeySequence(raccourci));
         menu->addAction(a);
-        QObject::connect(a, &QAction::triggered, liaison_.get(), [this, faire] { base::gardeEntree([&] { (this->*faire)(); }); });
+        QObject::connect(a, &QAction::triggered, liaison_.get(), [this, faire] { gereAnnexe([&] { (this->*faire)(); }); });
         return a;
     }
 

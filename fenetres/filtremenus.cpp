@@ -14,6 +14,7 @@
 
 #include "base/annexe.h"
 #include "base/erreurs.h"
+#include "fenetres/annexes.h"
 #include "fenetres/filtretouches.h"
 #include "platform/dc.h"
 #include "platform/keys.h"
@@ -118,7 +119,7 @@ TBoiteFiltreMenu::TBoiteFiltreMenu(std::int32_t numero, const TcrochetsFiltreMen
     : WidgetWindow(plat::WindowKind::TopLevel), numero_(numero), crochets_(&crochets),
       liaison_(std::make_unique<FiltreTouches>([this](std::uint32_t vk) {
           bool prise = false;
-          base::gardeEntree([&] { prise = MaKeyDown(vk); });
+          gereAnnexe([&] { prise = MaKeyDown(vk); });
           return prise;
       })) {
     QWidget* c = client();
@@ -156,7 +157,7 @@ TBoiteFiltreMenu::TBoiteFiltreMenu(std::int32_t numero, const TcrochetsFiltreMen
         b->setObjectName(nom);
         b->setAutoDefault(false);
         QObject::connect(b, &QPushButton::clicked, liaison_.get(),
-                         [this, clic] { base::gardeEntree([&] { (this->*clic)(); }); });
+                         [this, clic] { gereAnnexe([&] { (this->*clic)(); }); });
         b->installEventFilter(liaison_.get());
         return b;
     };
@@ -313,9 +314,9 @@ plat::LResult TBoiteFiltreMenu::handleMessage(std::uint32_t message, plat::WPara
         if (permis_) permis_->setGeometry(gaucheFleches, hautPermis, largeurFleche, hauteurFleche);
         return 0;
     }
-    case plat::WM_CLOSE: base::gardeEntree([this] { FormCloseQuery(); }); return 0;
+    case plat::WM_CLOSE: gereAnnexe([this] { FormCloseQuery(); }); return 0;
     // The window itself has the keyboard when it opens.
-    case plat::WM_KEYDOWN: base::gardeEntree([&] { MaKeyDown(static_cast<std::uint32_t>(w)); }); return 0;
+    case plat::WM_KEYDOWN: gereAnnexe([&] { MaKeyDown(static_cast<std::uint32_t>(w)); }); return 0;
     default: return WidgetWindow::handleMessage(message, w, l);
     }
 }

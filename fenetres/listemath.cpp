@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "base/erreurs.h"
+#include "fenetres/annexes.h"
 #include "platform/painterdc.h"
 #include "platform/qtext.h"
 #include "platform/qtinput.h"
@@ -160,7 +161,7 @@ void ListeMath::keyPressEvent(QKeyEvent* e) {
     bool prise = false;
     if (toucheBas) {
         const std::uint32_t vk = plat::virtualKey(e->key(), e->modifiers());
-        if (vk != 0) base::gardeEntree([&] { prise = toucheBas(vk); });
+        if (vk != 0) gereAnnexe([&] { prise = toucheBas(vk); });
     }
     if (prise) {
         e->accept();
@@ -171,7 +172,7 @@ void ListeMath::keyPressEvent(QKeyEvent* e) {
 
 void ListeMath::mouseDoubleClickEvent(QMouseEvent* e) {
     QListWidget::mouseDoubleClickEvent(e);
-    if (doubleClic && itemAt(e->position().toPoint())) base::gardeEntree([&] { doubleClic(); });
+    if (doubleClic && itemAt(e->position().toPoint())) gereAnnexe([&] { doubleClic(); });
 }
 
 }  // namespace fen

@@ -9,6 +9,7 @@
 #include "base/annexe.h"
 #include "base/erreurs.h"
 #include "base/messages.h"
+#include "fenetres/annexes.h"
 #include "platform/qtext.h"
 
 namespace fen {
@@ -167,7 +168,7 @@ void TFenRappels::FormCloseQuery() {
 plat::LResult TFenRappels::handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) {
     switch (message) {
     case plat::WM_SIZE: FormResize(); return 0;
-    case plat::WM_CLOSE: base::gardeEntree([this] { FormCloseQuery(); }); return 0;
+    case plat::WM_CLOSE: gereAnnexe([this] { FormCloseQuery(); }); return 0;
     default: return WidgetWindow::handleMessage(message, w, l);
     }
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include "base/erreurs.h"
+#include "fenetres/annexes.h"
 
 namespace fen {
 
@@ -14,11 +15,13 @@ public:
     explicit SuppressionDifferee(T* fenetre) : fenetre_(fenetre) {}
     ~SuppressionDifferee() override { delete fenetre_; }
 
-    // Runs a handler of the window; errors stop at it.
+    // Runs a handler of the window; errors stop at it. A paint changes no figure: it runs
+    // outside the library's check.
     template <class F>
-    static void gere(T* fenetre, int& occupe, const bool& abandonne, F&& f) {
+    static void gere(T* fenetre, int& occupe, const bool& abandonne, F&& f, bool peinture = false) {
         ++occupe;
-        base::gardeEntree(f);
+        if (peinture) base::gardeEntree(f);
+        else gereAnnexe(f);
         if (--occupe == 0 && abandonne) (new SuppressionDifferee(fenetre))->deleteLater();
     }
     // Deletes the window now, or marks it for its last handler.

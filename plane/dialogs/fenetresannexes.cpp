@@ -15,6 +15,7 @@
 #include "plane/foundation/phrases.h"
 #include "plane/model/commandedialogue.h"
 #include "plane/model/figures.h"
+#include "plane/model/sauvegardefigure.h"
 #include "plane/render/sortieimage.h"
 #include "platform/printer.h"
 #include "platform/window.h"
@@ -92,6 +93,10 @@ plat::LResult surFermeFenetreExpression(plat::WParam, plat::LParam) {
     return 0;
 }
 
+void controleAnnexeVR(const std::function<void()>& faire) {
+    annexesVR.controle<ChangementDemande, TfigureVarenda>(figureNumero, faire);
+}
+
 }  // namespace
 
 void installeFenetreMereDialogues() {
@@ -127,6 +132,8 @@ std::uint32_t largeurComboTexte(std::string_view liste) {
 }
 
 void enregistreGenreFenetreAnnexe(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre) {
+    // Whatever a tool window of the library does runs under its check.
+    fen::installeControleAnnexe(controleAnnexeVR);
     annexesVR.enregistre(genre, ferme, remontre);
 }
 

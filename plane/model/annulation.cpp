@@ -202,8 +202,16 @@ bool empileAnnulation(TfigureVarenda& proprietaire, const TfigureVarenda& aEcrir
 
 bool empileRetablissement(TfigureVarenda& f) { return Magasin::empileRetablissement(f); }
 
-bool annule(TfigureVarenda& f) { return Magasin::annule(f); }
+// Undo and redo stay possible whatever state they bring back: the check around them tells once
+// that the figure is too large, as after a drag.
+bool annule(TfigureVarenda& f) {
+    ChangementDemande::marqueContinu(f);
+    return Magasin::annule(f);
+}
 
-bool annuleAnnulation(TfigureVarenda& f) { return Magasin::annuleAnnulation(f); }
+bool annuleAnnulation(TfigureVarenda& f) {
+    ChangementDemande::marqueContinu(f);
+    return Magasin::annuleAnnulation(f);
+}
 
 }  // namespace vr

@@ -227,11 +227,10 @@ bool executeCommandeDialogue(TfigureVarenda& f) {
         case commandeReglagesImpression: succes = reglagesImpression(f); break;
         default: succes = creeObjetDuDialogue(f, arguments); break;
     }
-    // A change after which the figure's text would no longer fit is refused.
-    if (succes && devenueNonEcrivible(f, figureSauvegardee())) {
-        afficheErreur(erreurStructureSaturee);
-        succes = false;
-    }
+    // A change after which the figure's text would no longer fit is refused here, so that the
+    // dialog stays open on it; the box is shown over the figure put back.
+    const bool sature = succes && devenueNonEcrivible(f, figureSauvegardee());
+    if (sature) succes = false;
 
     if (succes) {
         if (TfigureVarenda* s = figureSauvegardee(); s && !reglages) empileAnnulation(f, *s);
@@ -239,6 +238,10 @@ bool executeCommandeDialogue(TfigureVarenda& f) {
         reinscritVariablesPartagees(f);
     } else {
         restaureFigure(f);
+    }
+    if (sature) {
+        ChangementsVarenda::montre(f);
+        ChangementsVarenda::refuse();
     }
     if (!succes && m.champEnErreur != 0 && m.champEnErreur <= m.nombreChamps) m.champCourant = m.champEnErreur;
     if (succes && crochetsRendu.exporteValeursPartagees) crochetsRendu.exporteValeursPartagees(f);

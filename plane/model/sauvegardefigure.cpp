@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "base/fichiers.h"
 #include "plane/foundation/partagefigures.h"
+#include "plane/foundation/phrases.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/crochetstexte.h"
 #include "plane/model/figures.h"
@@ -85,11 +87,18 @@ TfigureVarenda* figureSauvegardee() { return sauvegarde.get(); }
 
 const TfigureVarenda* ChangementsVarenda::figureOuverte(std::int32_t numero) { return figureNumero(numero); }
 
-bool ChangementsVarenda::devenueNonEcrivible(const TfigureVarenda& f, const TfigureVarenda* avant) {
-    return vr::devenueNonEcrivible(f, avant);
+bool ChangementsVarenda::ecrivible(const TfigureVarenda& f) { return texteFigureEcrivible(f); }
+
+void ChangementsVarenda::montre(TfigureVarenda& f) {
+    if (crochetsRendu.reconstruitDessinFigure) crochetsRendu.reconstruitDessinFigure(f);
+    if (crochetsRendu.metAJourEtatMenus) crochetsRendu.metAJourEtatMenus(f);
 }
 
 void ChangementsVarenda::refuse() { afficheErreur(erreurStructureSaturee); }
+
+void ChangementsVarenda::signale(TfigureVarenda& f, bool ecrivible) {
+    if (ecrivible || f.figureModifiee) base::signaleSiTropGrande(phraseDeNumero, ecrivible, f.tropGrandeSignalee);
+}
 
 bool prototypeSauvegarde(int slot) {
     return slot >= 1 && slot <= capacitePrototypes && prototypesSauvegardes.contient(static_cast<unsigned>(slot));

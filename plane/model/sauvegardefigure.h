@@ -36,8 +36,10 @@ struct ChangementsVarenda {
     static Copie copie(const TfigureVarenda& figure) { return copieDeSauvegarde(figure); }
     static void restaure(TfigureVarenda& figure, Copie& copie) { restaureDepuisCopie(figure, std::move(copie)); }
     static const TfigureVarenda* figureOuverte(std::int32_t numero);
-    static bool devenueNonEcrivible(const TfigureVarenda& figure, const TfigureVarenda* avant);
+    static bool ecrivible(const TfigureVarenda& figure);
+    static void montre(TfigureVarenda& figure);
     static void refuse();
+    static void signale(TfigureVarenda& figure, bool ecrivible);
     static TreleveAnnulations releve(const TfigureVarenda& figure) { return releveAnnulations(figure); }
     static void garde(const TreleveAnnulations& r) { gardeAnnulations(r); }
     static void revient(TfigureVarenda& figure, const TreleveAnnulations& r) { revientAuxAnnulations(figure, r); }

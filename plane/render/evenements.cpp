@@ -1,6 +1,7 @@
 // The figure's event controller: sizes, keys, characters, menu commands and timers.
 #include "plane/render/evenements.h"
 
+#include <optional>
 #include <string>
 
 #include "base/annexe.h"
@@ -299,15 +300,7 @@ bool commandeParDialogue(std::uint16_t c) {
            c == 100 || c == codePasPilotage || c == 124;
 }
 
-namespace {
-
-// A figure changed in place and then refused is shown and offered as it was again.
-void montreRefus(TfigureVarenda& f) {
-    reconstruitDessinFigure(f);
-    metAJourMenus(f);
-}
-
-bool executeCommandeMenuSansControle(TfigureVarenda& f, std::uint16_t c) {
+bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
     bool agi = true;
     const std::int32_t n = f.numeroFigure;
     switch (c) {
@@ -372,7 +365,7 @@ bool executeCommandeMenuSansControle(TfigureVarenda& f, std::uint16_t c) {
     return agi;
 }
 
-void appliqueCommandeASelectionSansControle(TfigureVarenda& f) {
+void appliqueCommandeASelection(TfigureVarenda& f) {
     const std::uint16_t p = f.commandeSelectionEnAttente;
     TensembleObjets& s = f.selection;
     const int premierUtilisateur = nombreObjetsPredefinis + 1;
@@ -412,26 +405,6 @@ void appliqueCommandeASelectionSansControle(TfigureVarenda& f) {
     f.commandeCourante = p;
     f.commandeSelectionEnAttente = 0;
     f.figureModifiee = 1;
-}
-
-}  // namespace
-
-bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
-    constexpr std::uint16_t commandeAnnuler = 93, commandeAnnulerAnnuler = 122;
-    // Undo and redo bring back states that were saved as saveable; every other command is kept
-    // only if the figure can still be saved after it.
-    if (c == commandeAnnuler || c == commandeAnnulerAnnuler) return executeCommandeMenuSansControle(f, c);
-    ChangementDemande changement(f);
-    const bool agi = executeCommandeMenuSansControle(f, c);
-    if (changement.accepte()) return agi;
-    montreRefus(f);
-    return false;
-}
-
-void appliqueCommandeASelection(TfigureVarenda& f) {
-    ChangementDemande changement(f);
-    appliqueCommandeASelectionSansControle(f);
-    if (!changement.accepte()) montreRefus(f);
 }
 
 bool traiteMessageFigure(TfigureVarenda& f, const TmessageFigure& m) {
@@ -481,7 +454,12 @@ bool traiteMessageVRParNumero(std::int32_t numero, vr::TmessageFigure* message) 
         // The record is copied: a handler may change what the host's pointer shows.
         const vr::TmessageFigure m = *message;
         const bool animation = f->repetitionEnCours != 0;
+        // A request is kept only if the figure can still be saved after it, whatever road it
+        // took in the handler; a drag, a piloting key or an animation is told once when it ends.
+        std::optional<vr::ChangementDemande> changement;
+        if (base::messageDemande(m.message, m.wParam)) changement.emplace(*f);
         const bool r = vr::traiteMessageFigure(*f, m);
+        if (changement) changement->accepte();
         // The handler may have closed the figure.
         if (vr::TfigureVarenda* g = vr::figureNumero(numero))
             base::signaleFinDeChangement(*g, static_cast<std::int32_t>(m.message), animation && !g->repetitionEnCours,

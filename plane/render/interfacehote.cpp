@@ -24,6 +24,7 @@
 #include "plane/model/formules.h"
 #include "plane/model/miseajour.h"
 #include "plane/model/objets.h"
+#include "plane/model/sauvegardefigure.h"
 #include "plane/model/styles.h"
 #include "plane/render/blocdessin.h"
 #include "plane/render/cadrage.h"
@@ -245,11 +246,13 @@ std::int16_t VRAffecteScalaire(std::int16_t numero, const char* nom, double vale
         if (!f) return;
         const std::uint8_t a = objetDeCategorie(*f, nom, categorieReel);
         if (a == 0 || f->objets[a].codeConstruction != codeVariableReelleLibre) return;
+        ChangementDemande changement(*f);
         reelNumero(*f, f->objets[a].premierReel) = valeur;
         TensembleObjets change;
         change.ajoute(a);
         recalculeEtRedessineDependants(*f, change);
         f->figureModifiee = 1;
+        changement.accepte();
     });
     return 0;
 }
@@ -258,7 +261,11 @@ void VRExecuteCommande(std::int16_t numero, const char* nom) {
     base::gardeEntree([&] {
         TfigureVarenda* f = figureNumero(numero);
         if (!f) return;
-        if (const std::uint8_t a = objetDeCategorie(*f, nom, categorieCommande)) executeObjetCommande(*f, a);
+        const std::uint8_t a = objetDeCategorie(*f, nom, categorieCommande);
+        if (a == 0) return;
+        ChangementDemande changement(*f);
+        executeObjetCommande(*f, a);
+        changement.accepte();
     });
 }
 

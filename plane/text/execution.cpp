@@ -120,7 +120,10 @@ bool executePseudoLigne(TfigureVarenda& f, std::int32_t n, const std::string& t)
     };
     actions.dialogue = [&](const std::string& position) {
         const std::uint16_t commande = crochetsRendu.commandeDeCodeMenu ? crochetsRendu.commandeDeCodeMenu(position) : 0;
-        if (commande != 0 && crochetsRendu.executeCommandeMenu) crochetsRendu.executeCommandeMenu(f, commande);
+        if (commande == 0 || !crochetsRendu.executeCommandeMenu) return;
+        ChangementDemande changement(f);
+        crochetsRendu.executeCommandeMenu(f, commande);
+        changement.accepte();
     };
     return base::executePseudoLigne(t, actions);
 }
@@ -238,13 +241,14 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
     while (ligneSuivanteAExecuter(curseur, ligne)) {
         if (ligne.empty()) continue;
         std::uint16_t phrase = 0;
-        // Each line, a setting as much as a construction, is kept only if the figure can still
-        // be saved after it. Lines that only place free objects (a host driving a drag) are left
-        // out: a copy and a written text at each step would cost the drag its speed.
+        // Each line, a setting as much as a construction, is kept or refused by itself, even
+        // among the lines of one request: it is kept only if the figure can still be saved after
+        // it. Lines that only place free objects (a host driving a drag) are left out: a copy and
+        // a written text at each step would cost the drag its speed.
         std::optional<ChangementDemande> changement;
         const auto avantAction = [&](std::uint16_t n) {
             if (!changement && n != phraseObjetLibreParametre && n != phraseObjetLibreDeuxParametres)
-                changement.emplace(*f);
+                changement.emplace(*f, ChangementDemande::propre);
         };
         std::uint16_t r = executePhrase(*f, ligne, false, origineTexte, phrase, avantAction);
         if (r <= dernierCodeNonBloquant && changement && !changement->accepte()) r = erreurStructureSaturee;

@@ -257,9 +257,11 @@ std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool red
     base::remplaceTout(s, "''", "\"");
     prepareAnalysePhrase(a);
     // A prototype's model is tried before the templates of the language.
-    const TfigureVarenda& proprietaire = f.figureProprietaire ? *f.figureProprietaire : f;
-    if (avantAction && !f.modeRequete && proprietaire.listePrototypes) avantAction(0);
-    if (!f.modeRequete && creeObjetSelonPrototype(f, a)) {
+    // The change is announced once a model matched, not before: a line that only places a free
+    // object stays as cheap on a figure that holds prototypes.
+    if (!f.modeRequete && creeObjetSelonPrototype(f, a, [&] {
+            if (avantAction) avantAction(0);
+        })) {
         particularitesDernierObjet = false;
         return a.erreur;
     }

@@ -66,9 +66,8 @@ std::uint16_t executePhrase(TfigureVarenda& figure, std::string_view phrase, boo
 // The same, with the number of the sentence recognised (0 when none was, or a prototype's).
 std::uint16_t executePhrase(TfigureVarenda& figure, std::string_view phrase, bool redessine, std::uint8_t origine,
                             std::uint16_t& numeroPhrase);
-// The same, avantAction called before the sentence may change the figure: with 0 before a
-// prototype's model is tried (when the figure has prototypes), with the sentence's number once
-// it is recognised. Not in query mode.
+// The same, avantAction called before the sentence may change the figure: with 0 once a
+// prototype's model matched, with the sentence's number once it is recognised. Not in query mode.
 std::uint16_t executePhrase(TfigureVarenda& figure, std::string_view phrase, bool redessine, std::uint8_t origine,
                             std::uint16_t& numeroPhrase, const std::function<void(std::uint16_t)>& avantAction);
 // executePhrase without redraw; a result other than 0, 99 and 644 shows the sentence in a

@@ -376,7 +376,7 @@ int litPrototype(TlistePrototypes& liste, TfigureVarenda& figure, std::string_vi
     return 0;
 }
 
-bool creeObjetSelonPrototype(TfigureVarenda& figure, TphraseAnalysee& a) {
+bool creeObjetSelonPrototype(TfigureVarenda& figure, TphraseAnalysee& a, const std::function<void()>& avantCreation) {
     const TfigureVarenda& proprietaire = figure.figureProprietaire ? *figure.figureProprietaire : figure;
     const TlistePrototypes* liste = proprietaire.listePrototypes.get();
     if (!liste) return false;
@@ -390,6 +390,7 @@ bool creeObjetSelonPrototype(TfigureVarenda& figure, TphraseAnalysee& a) {
         }
     }
     if (!p) return false;
+    if (avantCreation) avantCreation();
     if (!base::repartitParametres(a, p->ordreArguments.vue(), '0', p->nbDonnes)) {
         a.erreur = erreurSyntaxe;
         return true;

@@ -4,6 +4,7 @@
 // into a sentence pattern and its prompts.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,7 +39,9 @@ namespace vr {
 
 // The sentence made into an object by the first complete prototype (slot 1 to 50) whose model
 // it matches: false when none does. A sentence that names one given object differently in two
-// places, or whose creation fails, is left with 547.
-bool creeObjetSelonPrototype(TfigureVarenda& figure, TphraseAnalysee& phrase);
+// places, or whose creation fails, is left with 547. avantCreation runs once a model matched,
+// before the figure changes.
+bool creeObjetSelonPrototype(TfigureVarenda& figure, TphraseAnalysee& phrase,
+                             const std::function<void()>& avantCreation = {});
 
 }  // namespace vr

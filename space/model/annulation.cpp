@@ -120,8 +120,16 @@ bool empileAnnulation(TfigureKorimble& f, const TfigureKorimble& source) { retur
 
 bool empileRetablissement(TfigureKorimble& f) { return Magasin::empileRetablissement(f); }
 
-bool annule(TfigureKorimble& f) { return Magasin::annule(f); }
+// Undo and redo stay possible whatever state they bring back: the check around them tells once
+// that the figure is too large, as after a drag.
+bool annule(TfigureKorimble& f) {
+    ChangementDemande::marqueContinu(f);
+    return Magasin::annule(f);
+}
 
-bool annuleAnnulation(TfigureKorimble& f) { return Magasin::annuleAnnulation(f); }
+bool annuleAnnulation(TfigureKorimble& f) {
+    ChangementDemande::marqueContinu(f);
+    return Magasin::annuleAnnulation(f);
+}
 
 }  // namespace kr

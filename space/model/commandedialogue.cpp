@@ -625,11 +625,10 @@ bool executeCommandeDialogue(TfigureKorimble& f) {
         case commandeDialogueReglagesImpression: succes = reglagesImpression(f); break;
         default: succes = creeObjetDialogue(f, t); break;
     }
-    // A change after which the figure's text would no longer fit is refused: it could not be saved.
-    if (succes && devenueNonEcrivible(f, sauvegardeRecente())) {
-        afficheErreur(erreurStructureSaturee);
-        succes = false;
-    }
+    // A change after which the figure's text would no longer fit is refused here, so that the
+    // dialog stays open on it; the box is shown over the figure put back.
+    const bool sature = succes && devenueNonEcrivible(f, sauvegardeRecente());
+    if (sature) succes = false;
 
     if (succes) {
         if (c < premiereCommandeSansAnnulation && !reglages)
@@ -638,6 +637,10 @@ bool executeCommandeDialogue(TfigureKorimble& f) {
         if (f.echangeActif && !f.variablesPartagees) inscritVariablesPartagees(f);
     } else {
         restaureFigure(f);
+    }
+    if (sature) {
+        ChangementsKorimble::montre(f);
+        ChangementsKorimble::refuse();
     }
     // The dialog model is the window's: a restore leaves it in place.
     if (!succes && f.modeleDialogue && m.champACorriger != 0 && m.champACorriger <= m.nombreChamps)

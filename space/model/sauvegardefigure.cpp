@@ -6,7 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "base/fichiers.h"
 #include "platform/timer.h"
+#include "space/foundation/phrases.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/figures.h"
 #include "space/model/commandes.h"
@@ -382,11 +384,20 @@ void ChangementsKorimble::restaure(TfigureKorimble& f, Copie& copie) {
 
 const TfigureKorimble* ChangementsKorimble::figureOuverte(std::int32_t numero) { return figureDeNumero(numero); }
 
-bool ChangementsKorimble::devenueNonEcrivible(const TfigureKorimble& f, const TfigureKorimble* avant) {
-    return kr::devenueNonEcrivible(f, avant);
+bool ChangementsKorimble::ecrivible(const TfigureKorimble& f) {
+    return !crochetsTexte.texteEcrivible || crochetsTexte.texteEcrivible(f);
+}
+
+void ChangementsKorimble::montre(TfigureKorimble& f) {
+    if (crochetsFigure().reconstruitDessinFigure) crochetsFigure().reconstruitDessinFigure(f);
+    if (crochetsFigure().metAJourEtatMenus) crochetsFigure().metAJourEtatMenus(f);
 }
 
 void ChangementsKorimble::refuse() { afficheErreur(erreurStructureSaturee); }
+
+void ChangementsKorimble::signale(TfigureKorimble& f, bool ecrivible) {
+    if (ecrivible || f.figureModifiee) base::signaleSiTropGrande(phraseDeNumero, ecrivible, f.tropGrandeSignalee);
+}
 
 std::uint16_t renommeObjetAvecSauvegarde(TfigureKorimble& f, std::uint8_t origine, std::string_view texte) {
     sauvegardeFigure(f);

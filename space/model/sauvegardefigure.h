@@ -41,8 +41,10 @@ struct ChangementsKorimble {
     static Copie copie(const TfigureKorimble& figure);
     static void restaure(TfigureKorimble& figure, Copie& copie);
     static const TfigureKorimble* figureOuverte(std::int32_t numero);
-    static bool devenueNonEcrivible(const TfigureKorimble& figure, const TfigureKorimble* avant);
+    static bool ecrivible(const TfigureKorimble& figure);
+    static void montre(TfigureKorimble& figure);
     static void refuse();
+    static void signale(TfigureKorimble& figure, bool ecrivible);
     static TreleveAnnulations releve(const TfigureKorimble& figure) { return releveAnnulations(figure); }
     static void garde(const TreleveAnnulations& r) { gardeAnnulations(r); }
     static void revient(TfigureKorimble& figure, const TreleveAnnulations& r) { revientAuxAnnulations(figure, r); }

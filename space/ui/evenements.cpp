@@ -3,6 +3,7 @@
 #include "space/ui/evenements.h"
 
 #include <numbers>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -444,7 +445,7 @@ void commandeClavier(TfigureKorimble& f, std::uint8_t k) {
     if (k != toucheAucune) executeCommandesDeTouche(f, k);
 }
 
-void commandeMenuSansControle(TfigureKorimble& f, std::uint16_t c) {
+void commandeMenu(TfigureKorimble& f, std::uint16_t c) {
     const std::int32_t n = f.numeroFigure;
     const CrochetsEvenements& h = crochetsEvenements();
     switch (c) {
@@ -532,22 +533,7 @@ void commandeMenuSansControle(TfigureKorimble& f, std::uint16_t c) {
     if (rafraichitMenusApres(c)) metAJourMenus(f);
 }
 
-// A figure changed in place and then refused is shown and offered as it was again.
-void montreRefus(TfigureKorimble& f) {
-    reconstruitDessinFigure(f);
-    metAJourMenus(f);
-}
-
-void commandeMenu(TfigureKorimble& f, std::uint16_t c) {
-    // Undo and redo bring back states that were saved as saveable; every other command is kept
-    // only if the figure can still be saved after it.
-    if (c == commandeAnnuler || c == commandeAnnulerAnnuler) return commandeMenuSansControle(f, c);
-    ChangementDemande changement(f);
-    commandeMenuSansControle(f, c);
-    if (!changement.accepte()) montreRefus(f);
-}
-
-void appliqueSelectionSansControle(TfigureKorimble& f) {
+void appliqueSelection(TfigureKorimble& f) {
     const std::uint16_t p = f.commandeSelectionEnAttente;
     TensembleObjets& s = f.selectionCommande;
     if (!s.estVide()) {
@@ -590,11 +576,6 @@ void appliqueSelectionSansControle(TfigureKorimble& f) {
     f.figureModifiee = 1;
 }
 
-void appliqueSelection(TfigureKorimble& f) {
-    ChangementDemande changement(f);
-    appliqueSelectionSansControle(f);
-    if (!changement.accepte()) montreRefus(f);
-}
 
 void traiteMessage(TfigureKorimble& f, const TmessageFigure& m) {
     f.dernierMessage = m;
@@ -681,7 +662,12 @@ bool traiteMessageKRParNumero(std::int32_t numero, kr::TmessageFigure* message) 
         // The record is copied: a handler may change what the host's pointer shows.
         const kr::TmessageFigure m = *message;
         const bool animation = f->repetitionsEnMarche != 0;
+        // A request is kept only if the figure can still be saved after it, whatever road it
+        // took in the handler; a drag, a piloting key or an animation is told once when it ends.
+        std::optional<kr::ChangementDemande> changement;
+        if (base::messageDemande(m.message, m.wParam)) changement.emplace(*f);
         kr::traiteMessageFigure(*f, m);
+        if (changement) changement->accepte();
         // The handler may have closed the figure.
         if (kr::TfigureKorimble* g = kr::figureDeNumero(numero))
             base::signaleFinDeChangement(*g, static_cast<std::int32_t>(m.message),

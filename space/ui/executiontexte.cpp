@@ -1,7 +1,6 @@
 #include "space/ui/executiontexte.h"
 
 #include <cstring>
-#include <exception>
 #include <string_view>
 #include <utility>
 
@@ -64,27 +63,20 @@ struct LignesSurFigure {
     LignesSurFigure& operator=(const LignesSurFigure&) = delete;
 };
 
-// One line run inside a backup of the figure: refused (a request above 532) or stopped by an
-// error, it leaves the figure as before it.
+// One line run inside a backup of the figure, kept or refused by itself even among the lines of
+// one request: refused (a request above 532), stopped by an error, or after it the figure could
+// no longer be saved, it leaves the figure and its undo steps as before it.
 std::uint16_t executeLigneSauvegardee(TfigureKorimble& f, const std::string& ligne) {
-    struct Copie {
-        TfigureKorimble& f;
-        TfigureKorimble* copie = nullptr;
-        const int exceptions = std::uncaught_exceptions();
-        ~Copie() {
-            if (std::uncaught_exceptions() > exceptions) restaureDepuisCopie(f, copie);
-            else libereCopieDeSauvegarde(copie);
-        }
-    } sauvegarde{f};
-    copieDeSauvegarde(f, sauvegarde.copie);
-    std::uint16_t r = executePhrase(f, ligne, false, modeLignesHote);
-    // A line after which the figure's text would no longer fit is refused: nothing is held
-    // that could not be saved.
-    if (!bloque(r) && devenueNonEcrivible(f, sauvegarde.copie)) {
-        afficheErreur(erreurStructureSaturee);
-        r = erreurStructureSaturee;
+    ChangementDemande changement(f, ChangementDemande::propre);
+    std::uint16_t r = 0;
+    try {
+        r = executePhrase(f, ligne, false, modeLignesHote);
+    } catch (...) {
+        changement.renonce();
+        throw;
     }
-    if (bloque(r)) restaureDepuisCopie(f, sauvegarde.copie);
+    if (bloque(r)) changement.renonce();
+    else if (!changement.accepte()) r = erreurStructureSaturee;
     return r;
 }
 
@@ -121,7 +113,11 @@ bool executePseudoLigneEspace(TfigureKorimble& f, std::int32_t n, std::string_vi
         if (table && table->langue != code) KRappliqueLangue(code);
     };
     actions.dialogue = [&](const std::string& position) {
-        if (const std::uint16_t commande = commandeDeCodeMenu(position); commande != 0) executeCommandeMenu(f, commande);
+        const std::uint16_t commande = commandeDeCodeMenu(position);
+        if (commande == 0) return;
+        ChangementDemande changement(f);
+        executeCommandeMenu(f, commande);
+        changement.accepte();
     };
     return base::executePseudoLigne(t, actions);
 }

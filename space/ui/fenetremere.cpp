@@ -12,6 +12,7 @@
 #include "space/foundation/figures.h"
 #include "space/foundation/langues.h"
 #include "space/foundation/objets.h"
+#include "space/model/sauvegardefigure.h"
 #include "space/text/lecture.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
@@ -109,6 +110,10 @@ plat::LResult surAppliqueLangue(plat::WParam, plat::LParam l) {
     return 0;
 }
 
+void controleAnnexeKR(const std::function<void()>& faire) {
+    annexesKR.controle<ChangementDemande, TfigureKorimble>(figureDeNumero, faire);
+}
+
 }  // namespace
 
 void creeFenetreMereKR() {
@@ -149,6 +154,8 @@ void oublieDemarrage(std::int32_t numero) {
 }
 
 void enregistreGenreFenetreAnnexe(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre) {
+    // Whatever a tool window of the library does runs under its check.
+    fen::installeControleAnnexe(controleAnnexeKR);
     annexesKR.enregistre(genre, ferme, remontre);
 }
 

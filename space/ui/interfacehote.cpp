@@ -23,6 +23,7 @@
 #include "space/foundation/styles.h"
 #include "space/model/commandes.h"
 #include "space/model/formules.h"
+#include "space/model/sauvegardefigure.h"
 #include "space/solids/cadrage.h"
 #include "space/solids/mouvement.h"
 #include "space/solids/peinture.h"
@@ -255,11 +256,13 @@ std::int16_t KRAffecteScalaire(std::int16_t numero, const char* nom, double vale
         TfigureKorimble& f = *h.figure;
         const int a = chercheObjetDeCategorie(f, vueHoteKR(nom), categorieReel);
         if (a == 0 || objetNumero(f, a).codeConstruction != codeVariableReelleLibre) return;
+        ChangementDemande changement(f);
         reelNumero(f, objetNumero(f, a).premierReel) = valeur;
         TensembleObjets change;
         change.ajoute(static_cast<std::uint8_t>(a));
         recalculeEtRedessineDependants(f, change);
         f.figureModifiee = 1;
+        changement.accepte();
     });
     return 0;
 }
@@ -284,8 +287,11 @@ void KRExecuteCommande(std::int16_t numero, const char* nom) {
     base::gardeEntree([&] {
         const FigureHoteKR h = figureHoteKR(numero);
         if (!h) return;
-        if (const int a = chercheObjetDeCategorie(*h.figure, vueHoteKR(nom), categorieCommande))
-            executeObjetCommande(*h.figure, a);
+        const int a = chercheObjetDeCategorie(*h.figure, vueHoteKR(nom), categorieCommande);
+        if (a == 0) return;
+        ChangementDemande changement(*h.figure);
+        executeObjetCommande(*h.figure, a);
+        changement.accepte();
     });
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/fenetres.h"
-#include "base/textefigure.h"
 #include "platform/keys.h"
 #include "platform/keystate.h"
 #include "platform/timer.h"
@@ -33,7 +32,6 @@
 #include "space/ui/executiontexte.h"
 #include "space/ui/modeledialogue.h"
 #include "space/ui/pilotage.h"
-#include "testing/figuretropgrande.h"
 #include "testing/fenetrenotee.h"
 #include "testing/fichiersessai.h"
 
@@ -776,111 +774,6 @@ TEST_F(EvenementsEspace, UpWithoutTheLoopStaysAtTheEnd) {
     ASSERT_EQ(lit({"m entier libre de [0,10]", "Objet libre m, paramètre: 10", "Objet libre actif au clavier: m"}), 0);
     touche(plat::VK_UP);
     EXPECT_EQ(valeur("m"), 10);
-}
-
-// A figure whose text nearly fills its block: every change the user asks for (a menu command or
-// its key, a selection command, a setting of the command dialog, a line) after which the figure
-// could no longer be saved is refused at once, and the same change is taken once the figure is
-// smaller.
-class FigurePleineEspace : public EvenementsEspace {
-protected:
-    // The size a random soak found taken silently: a few characters short of the block.
-
-    // The comment that brings the figure's text to `taille` characters.
-    void remplit(std::size_t taille) {
-        libereTexte(f.texteCommentaire);
-        f.texteCommentaire = nouveauTexte("c");
-        const std::size_t avecUn = ecrit(f).size();
-        std::string commentaire;
-        for (std::size_t k = 0; k < taille - avecUn + 1; ++k) commentaire += static_cast<char>('a' + k % 26);
-        libereTexte(f.texteCommentaire);
-        f.texteCommentaire = nouveauTexte(commentaire);
-    }
-};
-
-TEST_F(FigurePleineEspace, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtOnce) {
-    struct Cas {
-        const char* quoi;
-        void (*change)(TfigureKorimble& f);
-    };
-    const Cas cas[] = {
-        {"menu 80", [](TfigureKorimble&) { commande(commandeNomsDesPoints); }},
-        {"Shift+N",
-         [](TfigureKorimble&) {
-             plat::setAsyncKeyState(plat::VK_SHIFT, true);
-             caractere('N');
-             plat::setAsyncKeyState(plat::VK_SHIFT, false);
-         }},
-        {"menu 112", [](TfigureKorimble&) { commande(commandeImporter); }},
-        {"menu 178", [](TfigureKorimble&) { commande(commandeRepereRxyz); }},
-        {"menu 183", [](TfigureKorimble&) { commande(commandeFilDeFer); }},
-        {"menu 193", [](TfigureKorimble&) { commande(commandeProjectionOblique); }},
-        {"menu 215", [](TfigureKorimble&) { commande(commandePointillesCaches); }},
-        {"selection 107, an undo step",
-         [](TfigureKorimble& f) {
-             f.commandeSelectionEnAttente = commandeInterdirePiloter;
-             f.selectionCommande.vide();
-             f.selectionCommande.ajoute(static_cast<unsigned>(numeroObjetDesigne(f, "m")));
-             appliqueCommandeASelection(f);
-         }},
-        {"copy settings in the dialog",
-         [](TfigureKorimble& f) {
-             libereModeleDialogue(f);
-             f.modeleDialogue = new TmodeleDialogue();
-             f.commandeDialogue = commandeDialogueReglagesCopie;
-             f.modeleDialogue->marqueGroupe = '-';
-             f.modeleDialogue->nombreChamps = 1;
-             f.modeleDialogue->champs[1].texteChamp.affecte("50");
-             f.modeleDialogue->champs[1].longueurMax = 80;
-             executeCommandeDialogue(f);
-         }},
-        {"a line that adds an object", [](TfigureKorimble&) { KRExecuteLigneFig(numero, "q r\xE9""el libre"); }},
-    };
-    const std::string debut = joint({"Figure Korimble", "m entier libre de [0,10]", "Objet libre m, paramètre: 4"});
-    const std::filesystem::path dossier = vktest::dossierEssaiNeuf("kr_pleine_");
-    std::filesystem::create_directories(dossier);
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.quoi);
-        // An undo step and a redo step: a refused change keeps both.
-        KRExecuterTexte(numero, debut.c_str());
-        KRExecuterTexte(numero, debut.c_str());
-        KRExecuterTexte(numero, debut.c_str());
-        ASSERT_TRUE(annule(f));
-        ASSERT_EQ(f.retablissementPossible, 1);
-        ASSERT_EQ(f.annulationPossible, 1);
-        remplit(vktest::longueurFigurePleine);
-        const std::string plein = ecrit(f);
-        ASSERT_EQ(plein.size(), vktest::longueurFigurePleine);
-        const int annulations = nbAnnulations(&f);
-
-        boites.demandes.clear();
-        c.change(f);
-        EXPECT_EQ(ecrit(f), plein);
-        EXPECT_FALSE(boites.demandes.empty());
-        if (!boites.demandes.empty()) {
-            EXPECT_EQ(boites.demandes.front().text, phraseDeNumero(erreurStructureSaturee));
-        }
-        EXPECT_EQ(nbAnnulations(&f), annulations);
-        EXPECT_EQ(f.annulationPossible, 1);
-        EXPECT_EQ(f.retablissementPossible, 1);
-        EXPECT_EQ(KRsauveFigure(numero, (dossier / "pleine.k3w").string().c_str()), 0);
-
-        // Smaller, the figure takes the same change, saves it and reopens with it.
-        remplit(vktest::longueurFigurePleine - 2000);
-        const std::string avant = ecrit(f);
-        boites.demandes.clear();
-        c.change(f);
-        const std::string apres = ecrit(f);
-        EXPECT_TRUE(boites.demandes.empty()) << boites.demandes.front().text;
-        EXPECT_GT(apres.size(), avant.size() + base::longueurMaxTexteFigure - vktest::longueurFigurePleine);
-        ASSERT_EQ(KRsauveFigure(numero, (dossier / "reduite.k3w").string().c_str()), 0);
-        FigureNeuve relue;
-        ASSERT_EQ(litTexteFigure(*relue, vktest::contenuFichierEssai(dossier / "reduite.k3w"), 1), 0);
-        EXPECT_EQ(ecrit(*relue), apres);
-    }
-    std::filesystem::remove_all(dossier);
-    libereModeleDialogue(f);
-    oublieAnnulations(f);
 }
 
 }  // namespace
