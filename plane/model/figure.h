@@ -304,10 +304,10 @@ struct TenregistrementFigure {
     double decalageYInitial{};
     // The view the last view line read made, with the texts its line is written back with while
     // the view is that one (base::texteNombreLu): a frame derived again from the view would move
-    // in its last decimals.
+    // in its last decimals. Plain texts: the record is copied and freed whole.
     struct {
         double zoom, decalageX, decalageY;
-        std::array<std::string, 3> textes;
+        std::array<base::ChaineCourte, 3> textes;
     } cadreLu{};
     double origineEcranX{};  // window pixel of the figure origin
     double origineEcranY{};

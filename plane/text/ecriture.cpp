@@ -277,8 +277,8 @@ std::vector<std::string> lignesValeursFonction(const TfigureVarenda& f, int k) {
 }
 
 std::string lignePositionRoxy(const TfigureVarenda& f) {
-    if (const auto& lu = f.cadreLu; !lu.textes[0].empty() && lu.zoom == f.zoom && lu.decalageX == f.decalageX && lu.decalageY == f.decalageY)
-        return ligne(phrasePositionRoxy, lu.textes[0] + ";" + lu.textes[1] + ";" + lu.textes[2], 0);
+    if (const auto& lu = f.cadreLu; !lu.textes[0].estVide() && lu.zoom == f.zoom && lu.decalageX == f.decalageX && lu.decalageY == f.decalageY)
+        return ligne(phrasePositionRoxy, lu.textes[0].str() + ";" + lu.textes[1].str() + ";" + lu.textes[2].str(), 0);
     const double xmin = reelObjet(f, objetRoxy, 7), xmax = reelObjet(f, objetRoxy, 8);
     const double ymin = reelObjet(f, objetRoxy, 9), ymax = reelObjet(f, objetRoxy, 10);
     double gauche = xmin, droite = xmax, haut = 0;

@@ -259,7 +259,9 @@ void positionRoxy(TfigureVarenda& f, TphraseAnalysee& a) {
         return;
     }
     // Saved unchanged, the line keeps the numbers as they were written.
-    const auto texte = [&](int i, double v) { return tel ? base::texteNombreLu(a.parametre(i), v) : base::texteNombre(v); };
+    const auto texte = [&](int i, double v) {
+        return base::ChaineCourte::de(tel ? base::texteNombreLu(a.parametre(i), v) : base::texteNombre(v));
+    };
     f.cadreLu = {zoom, decalageX, decalageY, {texte(1, xmin), texte(2, xmax), texte(3, ymax)}};
     f.echelleBase = std::min(f.largeurFenetre, f.hauteurFenetre) / 200.0;
     f.zoom = f.zoomInitial = zoom;

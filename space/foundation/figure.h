@@ -274,14 +274,15 @@ struct TfigureKorimble {
     std::array<double, 3> anglesInitiaux{};
     // The zoom and the angles the last view lines read gave, with the texts those lines are
     // written back with while the view keeps them (base::texteNombreLu): written again from the
-    // values, they would move in their last decimals.
+    // values, they would move in their last decimals. Plain texts: a figure left open when the
+    // library unloads is freed as it stands.
     struct {
         double zoom;
-        std::string texte;
+        base::ChaineCourte texte;
     } zoomLu{};
     struct {
         std::array<double, 3> angles;
-        std::array<std::string, 3> textes;
+        std::array<base::ChaineCourte, 3> textes;
     } rotationsLues{};
     double pasRotationClavier{};
     std::uint8_t projectionOblique{};

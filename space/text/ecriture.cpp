@@ -396,11 +396,12 @@ constexpr TetapeTexteFigure etapes[] = {
     {.etape = 3, .ecrit = etapeLigneVide},
     {.etape = 4, .ecrit = etapePrototypes},
     {.etape = 5, .phrase = phraseZoom,
-     .arguments = [](F f) { return f.zoomLu.zoom == f.zoom && !f.zoomLu.texte.empty() ? f.zoomLu.texte : texteNombre(f.zoom); }},
+     .arguments = [](F f) { return f.zoomLu.zoom == f.zoom && !f.zoomLu.texte.estVide() ? f.zoomLu.texte.str() : texteNombre(f.zoom); }},
     {.etape = 6, .phrase = phraseRotationsRxyz, .arguments = [](F f) {
          const std::array angles{f.angleVertical, f.angleHorizontal, f.angleFrontal};
          const auto& lues = f.rotationsLues;
-         if (lues.angles == angles && !lues.textes[0].empty()) return lues.textes[0] + ";" + lues.textes[1] + ";" + lues.textes[2];
+         if (lues.angles == angles && !lues.textes[0].estVide())
+             return lues.textes[0].str() + ";" + lues.textes[1].str() + ";" + lues.textes[2].str();
          return texteAngle(angles[0]) + ";" + texteAngle(angles[1]) + ";" + texteAngle(angles[2]);
      }},
     {.etape = 7, .phrase = phrasePositionRxyz,

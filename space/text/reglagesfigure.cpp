@@ -233,7 +233,7 @@ void zoom(TfigureKorimble& f, TphraseAnalysee& a) {
     }
     f.zoom = v;
     // Saved unchanged, the line keeps the number as it was written.
-    f.zoomLu = {v, tel ? base::texteNombreLu(a.parametre(1), v) : std::string()};
+    f.zoomLu = {v, base::ChaineCourte::de(tel ? base::texteNombreLu(a.parametre(1), v) : std::string())};
     calculeRepereEcran(f);
     // The curves keep their points at the integer scale, which the zoom changes.
     recalculeCourbes(f);
@@ -247,8 +247,9 @@ void rotationsRxyz(TfigureKorimble& f, TphraseAnalysee& a) {
     constexpr double radiansParDegre = 3.14159265358979323846 / 180;
     // Saved unchanged, the line keeps the numbers as they were written.
     f.rotationsLues = {{v[0] * radiansParDegre, v[1] * radiansParDegre, v[2] * radiansParDegre},
-                       {base::texteNombreLu(a.parametre(1), v[0]), base::texteNombreLu(a.parametre(2), v[1]),
-                        base::texteNombreLu(a.parametre(3), v[2])}};
+                       {base::ChaineCourte::de(base::texteNombreLu(a.parametre(1), v[0])),
+                        base::ChaineCourte::de(base::texteNombreLu(a.parametre(2), v[1])),
+                        base::ChaineCourte::de(base::texteNombreLu(a.parametre(3), v[2]))}};
     if (a.redessiner) {
         // Redrawn, and passed on to the figures that import the rotations.
         fixeAnglesDeVue(f, v[0] * radiansParDegre, v[1] * radiansParDegre, v[2] * radiansParDegre);
