@@ -45,6 +45,7 @@
 #include "space/text/parametreslibres.h"
 #include "space/properties/phrasestest.h"
 #include "space/ui/fenetrefigure.h"
+#include "space/ui/editeur.h"
 #include "space/ui/fenetremere.h"
 #include "space/ui/installation.h"
 #include "platform/types.h"
@@ -101,6 +102,8 @@ struct UniteEspace {
 };
 
 constexpr UniteEspace unites[] = {
+    // Unloaded last, once nothing can ask for them again.
+    {nullptr, [] { kr::libereFenetreMereKR(), kr::libereArbreEditeur(); }},
     {base::initialiseUnitesBase, nullptr},
     {donnePhrasesABase, nullptr},
     {kr::initialiseModeles, kr::libereModeles},

@@ -241,9 +241,21 @@ const fen::TcrochetsEditeur crochetsEditeurKR{
 
 }  // namespace
 
+namespace {
+
+// Plain state, made at first use and freed as the library unloads, after the static destructors.
+const std::vector<fen::TnoeudPhrase>* noeudsEditeur = nullptr;
+
+}  // namespace
+
 const std::vector<fen::TnoeudPhrase>& noeudsArbreEditeur() {
-    static const auto* noeuds = new std::vector<fen::TnoeudPhrase>(fen::lisArbrePhrases(arbreEditeurKR));
-    return *noeuds;
+    if (!noeudsEditeur) noeudsEditeur = new std::vector<fen::TnoeudPhrase>(fen::lisArbrePhrases(arbreEditeurKR));
+    return *noeudsEditeur;
+}
+
+void libereArbreEditeur() {
+    delete noeudsEditeur;
+    noeudsEditeur = nullptr;
 }
 
 fen::TFenetreEditeur* editeurFigureOuvert() { return ouvertEditeurKR; }

@@ -55,6 +55,8 @@ std::string insereLigneAuCaret(std::string_view texte, std::int32_t& caret, std:
 
 // The sentence tree's 389 entries, in display order.
 const std::vector<fen::TnoeudPhrase>& noeudsArbreEditeur();
+// The tree freed: what the library does as it unloads.
+void libereArbreEditeur();
 
 // The open editor, null when none is.
 fen::TFenetreEditeur* editeurFigureOuvert();

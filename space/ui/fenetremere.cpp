@@ -21,10 +21,13 @@ namespace kr {
 
 namespace {
 
-// Never destroyed: the unload routine, which runs after the static destructors, frees the window.
+// Plain state, made at first use: the unload routine, which runs after the static destructors,
+// frees the window and then the record, so that nothing is left once the library is unloaded.
+base::FenetreMere* mereEspaceDetenue = nullptr;
+
 base::FenetreMere& mereEspace() {
-    static auto* m = new base::FenetreMere;
-    return *m;
+    if (!mereEspaceDetenue) mereEspaceDetenue = new base::FenetreMere;
+    return *mereEspaceDetenue;
 }
 
 // Ticks left before figure n's start-up lines run, at [n - 1]. Plain state.
@@ -119,6 +122,11 @@ void controleAnnexeKR(const std::function<void()>& faire) {
 void creeFenetreMereKR() {
     mereEspace().cree();
     if (TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees()) t->fenetreMereKR = mereEspace().handle();
+}
+
+void libereFenetreMereKR() {
+    delete mereEspaceDetenue;
+    mereEspaceDetenue = nullptr;
 }
 
 void detruitFenetreMereKR() {

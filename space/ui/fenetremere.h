@@ -34,6 +34,9 @@ constexpr std::uint32_t identifiantDemarrage(std::int32_t n) { return static_cas
 void creeFenetreMereKR();
 // Every timer stopped, the handle in the shared table cleared, the window freed.
 void detruitFenetreMereKR();
+// The record behind the window freed, its handlers with it: the last thing the library does as it
+// unloads.
+void libereFenetreMereKR();
 plat::Hwnd fenetreMereKR();
 
 // The window's timer table: false, nothing started, when its 100 entries are taken.
