@@ -22,6 +22,7 @@
 #include "plane/dialogs/rappelsutiles.h"
 #include "plane/dialogs/tests/figuresenfenetre.h"
 #include "plane/dialogs/valeursfonction.h"
+#include "plane/foundation/phrases.h"
 #include "plane/model/annulation.h"
 #include "plane/model/commandedialogue.h"
 #include "plane/render/eligibilite.h"
