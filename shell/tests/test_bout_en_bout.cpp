@@ -96,6 +96,14 @@ std::string sansEt(QString t) {
 }
 
 class Scenario;
+// A user acts on the window that has the focus. Right after a box closes, none has it until the
+// window manager gives it back; a click or a key sent meanwhile (opening a menu, which grabs the
+// keyboard) can leave the focus to no window at all.
+bool fenetreActive() {
+    QWidget* w = QApplication::activeWindow();
+    return w && w->isVisible() && QGuiApplication::focusWindow() != nullptr;
+}
+
 using Tetape = void (Scenario::*)();
 
 class Scenario {
@@ -213,6 +221,7 @@ int Scenario::pixelsDe(const QImage& image, const QColor& c) {
 
 void Scenario::choisit(const std::vector<QAction*>& chemin) {
     ASSERT_FALSE(chemin.empty());
+    ASSERT_TRUE(attend(fenetreActive));
     QMenuBar* barre = principale().menuBar();
     const QRect titre = barre->actionGeometry(chemin.front());
     ASSERT_TRUE(titre.isValid()) << sansEt(chemin.front()->text());
@@ -280,7 +289,10 @@ void Scenario::quandModal(std::function<void(QWidget*)> action, std::function<bo
     vktest::quandPret(
         [modal, pret] {
             QWidget* m = modal();
-            return m && m->windowHandle() && m->windowHandle()->isExposed() && (!pret || pret(m));
+            // Answered once the window manager has given it the focus, as a user answers it: a
+            // box closed before then leaves the focus to no window at all.
+            return m && m->windowHandle() && m->windowHandle()->isExposed() && m->isActiveWindow() &&
+                   (!pret || pret(m));
         },
         [this, modal, action](bool vu) {
             QWidget* m = modal();
@@ -295,8 +307,8 @@ void Scenario::quandModal(std::function<void(QWidget*)> action, std::function<bo
 }
 
 void Scenario::touche(Qt::Key k, Qt::KeyboardModifiers m) {
+    ASSERT_TRUE(attend([] { return fenetreActive() && QApplication::focusWidget() != nullptr; }));
     QWidget* cible = QApplication::focusWidget();
-    ASSERT_NE(cible, nullptr);
     QTest::keyClick(cible, k, m);
     calme();
 }
@@ -737,7 +749,14 @@ void Scenario::langues() {
 
 // Quitting with a tool window open: it closes and the program ends.
 void Scenario::quitte() {
+    // The help box has just closed: the keys go to the figure once it has the focus back.
+    ASSERT_TRUE(attend([&] {
+        QMdiSubWindow* active = zone()->activeSubWindow();
+        return QApplication::activeWindow() == &principale() && active && QApplication::focusWidget() &&
+               active->isAncestorOf(QApplication::focusWidget());
+    }));
     touche(Qt::Key_F2);
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
     photo("avant-de-quitter");
     fini_ = true;
