@@ -96,9 +96,9 @@ std::string sansEt(QString t) {
 }
 
 class Scenario;
-// A user acts on the window that has the focus. Right after a box closes, none has it until the
-// window manager gives it back; a click or a key sent meanwhile (opening a menu, which grabs the
-// keyboard) can leave the focus to no window at all.
+// A user acts on the window that has the focus. Right after a box closes, none may have it until
+// the window manager gives it back, or at all after several windows closed at once; a menu opened
+// meanwhile (it grabs the keyboard) can leave the focus to no window for good.
 bool fenetreActive() {
     QWidget* w = QApplication::activeWindow();
     return w && w->isVisible() && QGuiApplication::focusWindow() != nullptr;
@@ -221,6 +221,10 @@ int Scenario::pixelsDe(const QImage& image, const QColor& c) {
 
 void Scenario::choisit(const std::vector<QAction*>& chemin) {
     ASSERT_FALSE(chemin.empty());
+    // A user's press on the menu bar gives the main window the focus (the window manager's click
+    // to focus); the test's clicks do not pass through the window manager, so when no window has
+    // the focus the main window is given it first, as that press would.
+    if (!fenetreActive()) principale().activateWindow();
     ASSERT_TRUE(attend(fenetreActive));
     QMenuBar* barre = principale().menuBar();
     const QRect titre = barre->actionGeometry(chemin.front());
@@ -758,6 +762,10 @@ void Scenario::quitte() {
     touche(Qt::Key_F2);
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
+    auto* outil = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    ASSERT_NE(outil, nullptr);
+    // In the picture once the window manager has put it on the screen.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(outil->frame(), vktest::limiteAttenteMs));
     photo("avant-de-quitter");
     fini_ = true;
     choisitTexte({"Datei", "Beenden"});
@@ -1642,7 +1650,10 @@ void Scenario::fichiersDeLaLigneDeCommande() {
     ASSERT_TRUE(attend([&] { return second.state() == QProcess::NotRunning; }));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
-    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 2 && figureActive() && figureActive() != f; }));
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 2 && figureActive() && figureActive() != f; }))
+        << sousFenetres().size() << " figures, the one in use " << (figureActive() == f ? "the first" : "another")
+        << ", main window state " << int(principale().windowState()) << ", active "
+        << (QApplication::activeWindow() ? "a window" : "none");
     TFenetreFigureDunmarel* g = figureActive();
     EXPECT_EQ(g->legende(), (appel / "deux.v2w").string());
     EXPECT_TRUE(VRObjetValide(std::int16_t(g->numero()), "R"));
