@@ -19,6 +19,10 @@
 
 namespace vr {
 
+// The menu commands that undo and redo.
+constexpr std::uint16_t commandeAnnuler = 93;
+constexpr std::uint16_t commandeAnnulerAnnuler = 122;
+
 constexpr int capacitePileAnnulations = base::capacitePileAnnulations;
 
 // What a snapshot keeps of a figure: what a backup copy holds (its plain record, the curve

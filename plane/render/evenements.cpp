@@ -164,7 +164,9 @@ bool commandeSelection(std::uint16_t c) {
 
 bool rafraichitMenusApres(std::uint16_t c) {
     switch (c) {
-    case 80: case 82: case 83: case 93: case 99: case 112: case 117: case 121: case 122: case 178: return true;
+    case 80: case 82: case 83: case commandeAnnuler: case 99: case 112: case 117: case 121:
+    case commandeAnnulerAnnuler: case 178:
+        return true;
     default: return false;
     }
 }
@@ -322,7 +324,7 @@ bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
     case 86: agi = zoomeCadrage(f, facteurZoom); break;
     case 87: agi = zoomeCadrage(f, 1 / facteurZoom); break;
     case 88: base::appelleCrochet(crochetsEvenements.afficheFenetreStyle, n); break;
-    case 93: agi = annule(f); break;
+    case commandeAnnuler: agi = annule(f); break;
     case 94: base::appelleCrochet<TfigureVarenda&>(crochetsEvenements.basculeHistorique, f); break;
     case 99: basculeTemps(f); break;
     case 112:
@@ -339,7 +341,7 @@ bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
     case 118: base::appelleCrochet(crochetsEvenements.afficheEditeurFigure, n); break;
     case 120: base::appelleCrochet(crochetsEvenements.afficheEditeurCommentaire, n); break;
     case 121: basculeCadreImage(f); break;
-    case 122: agi = annuleAnnulation(f); break;
+    case commandeAnnulerAnnuler: agi = annuleAnnulation(f); break;
     case 123: copieImageFigure(f, copieBitmapEcran); break;
     case 128: base::appelleCrochet(crochetsEvenements.afficheFenetreValFon, n); break;
     case 178: agi = basculeRepereAffiche(f); break;

@@ -252,8 +252,8 @@ TEST_F(FigurePleine, UndoAndRedoIntoAStateTooLargeAreTakenAndToldOnce) {
         std::uint16_t commande;
         bool tropGrande;
     };
-    for (const Pas p : {Pas{"undo", 93, true}, Pas{"redo", 122, false}, Pas{"undo again", 93, true},
-                        Pas{"redo again", 122, false}}) {
+    for (const Pas p : {Pas{"undo", commandeAnnuler, true}, Pas{"redo", commandeAnnulerAnnuler, false},
+                        Pas{"undo again", commandeAnnuler, true}, Pas{"redo again", commandeAnnulerAnnuler, false}}) {
         SCOPED_TRACE(p.quoi);
         boites.demandes.clear();
         commande(n, p.commande);
