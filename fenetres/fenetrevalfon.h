@@ -323,7 +323,7 @@ private:
             if (e->type() != QEvent::KeyPress) return false;
             auto* k = static_cast<QKeyEvent*>(e);
             bool pris = false;
-            gereAnnexe([&] { pris = fenetre_.touche(objet, static_cast<int>(plat::virtualKey(k->key(), k->modifiers()))); });
+            gereAnnexe([&] { pris = fenetre_.touche(objet, static_cast<int>(plat::virtualKey(*k))); });
             return pris;
         }
 

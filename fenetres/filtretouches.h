@@ -20,7 +20,7 @@ protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::KeyPress || !toucheBas_) return false;
         const auto* k = static_cast<QKeyEvent*>(e);
-        const std::uint32_t vk = plat::virtualKey(k->key(), k->modifiers());
+        const std::uint32_t vk = plat::virtualKey(*k);
         return vk != 0 && toucheBas_(vk);
     }
 

@@ -160,7 +160,7 @@ void ListeMath::peintLigne(plat::Dc& dc, int i, const plat::Rect& r, bool choisi
 void ListeMath::keyPressEvent(QKeyEvent* e) {
     bool prise = false;
     if (toucheBas) {
-        const std::uint32_t vk = plat::virtualKey(e->key(), e->modifiers());
+        const std::uint32_t vk = plat::virtualKey(*e);
         if (vk != 0) gereAnnexe([&] { prise = toucheBas(vk); });
     }
     if (prise) {

@@ -114,7 +114,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override {
         bool fait = false;
-        const int touche = static_cast<int>(plat::virtualKey(e->key(), e->modifiers()));
+        const int touche = static_cast<int>(plat::virtualKey(*e));
         base::gardeEntree([&] { fait = fenetre_.toucheGrille(touche, currentRow()); });
         if (fait) {
             e->accept();

@@ -1,6 +1,9 @@
 // Translation of Qt key and mouse events into the layer's messages.
 #include "platform/qtinput.h"
 
+#include <QGuiApplication>
+#include <QString>
+
 #include "platform/cp1252.h"
 #include "platform/keystate.h"
 
@@ -70,6 +73,19 @@ LParam parametreTouche(bool alt, bool repetition, bool relachee) {
     return static_cast<LParam>(static_cast<std::int32_t>(l));
 }
 
+// The digit row, '1' to '9' then '0', is XKB's keycodes 10 to 19 with the evdev keycodes as with
+// the older ones.
+constexpr std::uint32_t codeXkbChiffre1 = 10, codeXkbChiffre0 = 19;
+// Key symbols from here on are the function, cursor, keypad and modifier keys.
+constexpr std::uint32_t premierSymboleDeFonction = 0xff00, dernierSymboleDeFonction = 0xffff;
+
+// X and Wayland give XKB's keycode and key symbol as the event's native codes; the other
+// platforms (the offscreen one among them) give none or their own.
+bool codesXkb() {
+    const QString p = QGuiApplication::platformName();
+    return p == QLatin1String("xcb") || p.startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace
 
 std::uint32_t virtualKey(int cle, Qt::KeyboardModifiers m) {
@@ -83,6 +99,20 @@ std::uint32_t virtualKey(int cle, Qt::KeyboardModifiers m) {
     for (const Correspondance& c : touches)
         if (c.cle == cle) return c.vk;
     return 0;
+}
+
+std::uint32_t virtualKey(int cle, Qt::KeyboardModifiers m, std::uint32_t codeXkb, std::uint32_t symbole) {
+    // The digit row gives its digits whatever the layout types there ('-' on the 6 of a French
+    // keyboard), as the key tables expect; a key given a function there keeps it.
+    if (codeXkb >= codeXkbChiffre1 && codeXkb <= codeXkbChiffre0 &&
+        !(symbole >= premierSymboleDeFonction && symbole <= dernierSymboleDeFonction))
+        return codeXkb == codeXkbChiffre0 ? std::uint32_t('0') : '1' + (codeXkb - codeXkbChiffre1);
+    return virtualKey(cle, m);
+}
+
+std::uint32_t virtualKey(const QKeyEvent& e) {
+    if (!codesXkb()) return virtualKey(e.key(), e.modifiers());
+    return virtualKey(e.key(), e.modifiers(), e.nativeScanCode(), e.nativeVirtualKey());
 }
 
 std::optional<std::uint8_t> typedCharacter(int cle, Qt::KeyboardModifiers m, const QString& texte) {
@@ -120,7 +150,7 @@ std::vector<InputMessage> keyPressMessages(const QKeyEvent& e) {
     const bool sys = altSeul(e.key(), e.modifiers());
     const LParam l = parametreTouche(sys, e.isAutoRepeat(), false);
     std::vector<InputMessage> r;
-    if (const std::uint32_t vk = virtualKey(e.key(), e.modifiers()))
+    if (const std::uint32_t vk = virtualKey(e))
         r.push_back({sys ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, l});
     if (const auto c = typedCharacter(e.key(), e.modifiers(), e.text()))
         r.push_back({sys ? WM_SYSCHAR : WM_CHAR, *c, l});
@@ -129,7 +159,7 @@ std::vector<InputMessage> keyPressMessages(const QKeyEvent& e) {
 
 std::vector<InputMessage> keyReleaseMessages(const QKeyEvent& e) {
     const bool sys = altSeul(e.key(), e.modifiers());
-    const std::uint32_t vk = virtualKey(e.key(), e.modifiers());
+    const std::uint32_t vk = virtualKey(e);
     if (!vk) return {};
     return {{sys ? WM_SYSKEYUP : WM_KEYUP, vk, parametreTouche(sys, false, true)}};
 }

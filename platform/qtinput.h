@@ -21,6 +21,11 @@ struct InputMessage {
 
 // The virtual key of a Qt key (keypad keys have their own); 0 for a key that has none.
 std::uint32_t virtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
+// The same, where the event's native codes are XKB's keycode and key symbol (0 for none): the
+// digit row gives '0' to '9' by its place, whatever the layout types there.
+std::uint32_t virtualKey(int qtKey, Qt::KeyboardModifiers modifiers, std::uint32_t xkbKeycode, std::uint32_t keysym);
+// The virtual key of a key event, with its native codes on the platforms that give XKB's.
+std::uint32_t virtualKey(const QKeyEvent& event);
 // The character a key press types (Windows-1252), if it types one: Ctrl+A to Ctrl+Z give 1 to 26,
 // Enter 13, Escape 27, Tab 9, Backspace 8; arrows, function and modifier keys give none.
 std::optional<std::uint8_t> typedCharacter(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);

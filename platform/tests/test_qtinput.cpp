@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include "platform/qtinput.h"
 #include "testing/applicationqt.h"
@@ -83,6 +84,42 @@ TEST_F(EntreeQt, KeysAsTheKeyboardTranslationMakesThem) {
         EXPECT_EQ(r[0].wParam, c.appui[0].wParam) << c.nom;
         EXPECT_EQ(r[0].lParam, c.relache == WM_SYSKEYUP ? hautAlt : haut) << c.nom;
     }
+}
+
+// X's keycodes and key symbols as a French (AZERTY) and a US keyboard give them.
+TEST_F(EntreeQt, TheDigitRowGivesItsDigitsWhateverTheLayoutTypesThere) {
+    const auto ctrl = Qt::ControlModifier, maj = Qt::ShiftModifier, pave = Qt::KeypadModifier;
+    const struct {
+        const char* nom;
+        int cle;
+        Qt::KeyboardModifiers modificateurs;
+        std::uint32_t code, symbole;
+        std::uint32_t vk;
+    } cas[] = {
+        {"French '-' on the 6 with Ctrl", Qt::Key_Minus, ctrl, 15, 0x2d, '6'},
+        {"French '-' on the 6", Qt::Key_Minus, {}, 15, 0x2d, '6'},
+        {"French '6' with Shift", Qt::Key_6, maj, 15, 0x36, '6'},
+        {"French '&' on the 1", Qt::Key_Ampersand, {}, 10, 0x26, '1'},
+        {"French 'e acute' on the 2", Qt::Key_Eacute, {}, 11, 0xe9, '2'},
+        {"French 'a grave' on the 0", Qt::Key_Agrave, {}, 19, 0xe0, '0'},
+        {"French '_' on the 8 with Ctrl", Qt::Key_Underscore, ctrl, 17, 0x5f, '8'},
+        {"US '6' with Ctrl", Qt::Key_6, ctrl, 15, 0x36, '6'},
+        {"US '^' on the 6", Qt::Key_AsciiCircum, maj, 15, 0x5e, '6'},
+        {"US '-' beside the 0", Qt::Key_Minus, {}, 20, 0x2d, VK_OEM_MINUS},
+        {"keypad '-'", Qt::Key_Minus, pave | ctrl, 82, 0xffad, VK_SUBTRACT},
+        {"a digit key made F1", Qt::Key_F1, {}, 10, 0xffbe, VK_F1},
+        {"a letter", Qt::Key_Q, {}, 38, 0x71, 'Q'},
+        {"no native codes", Qt::Key_Minus, ctrl, 0, 0, VK_OEM_MINUS},
+    };
+    for (const auto& c : cas) EXPECT_EQ(virtualKey(c.cle, c.modificateurs, c.code, c.symbole), c.vk) << c.nom;
+}
+
+// The offscreen platform's codes are none of X's: its keys keep their symbols' virtual keys.
+TEST_F(EntreeQt, KeysOfAPlatformWithoutXkbCodesGoBySymbol) {
+    ASSERT_NE(QGuiApplication::platformName(), QLatin1String("xcb"));
+    const QKeyEvent appui(QEvent::KeyPress, Qt::Key_Minus, Qt::ControlModifier, 15, 0x2d, 0x4, "-");
+    EXPECT_EQ(virtualKey(appui), VK_OEM_MINUS);
+    EXPECT_EQ(keyPressMessages(appui), (std::vector<InputMessage>{{WM_KEYDOWN, VK_OEM_MINUS, bas}}));
 }
 
 TEST_F(EntreeQt, AutoRepeatMarksThePreviousState) {
