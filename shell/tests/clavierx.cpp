@@ -1,7 +1,11 @@
 #include "shell/tests/clavierx.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XKBstr.h>
 #include <X11/extensions/XTest.h>
+
+#include <string>
 
 namespace vktest {
 
@@ -35,6 +39,45 @@ bool ClavierX::touche(std::uint32_t symbole, bool enfoncee) {
     const KeyCode code = XKeysymToKeycode(ecranDe(ecran_), symbole);
     if (code == 0) return false;
     XTestFakeKeyEvent(ecranDe(ecran_), code, enfoncee ? True : False, CurrentTime);
+    XSync(ecranDe(ecran_), False);
+    return true;
+}
+
+std::uint32_t ClavierX::code(std::uint32_t symbole) const {
+    return ecran_ ? XKeysymToKeycode(ecranDe(ecran_), symbole) : 0;
+}
+
+bool ClavierX::disposition(const char* symboles) {
+    if (!ecran_) return false;
+    Display* d = ecranDe(ecran_);
+    // The server's keycodes kept, with the types and the behaviour of the usual layouts.
+    XkbDescPtr actuel = XkbAllocKeyboard();
+    if (!actuel) return false;
+    std::string codes;
+    if (XkbGetNames(d, XkbKeycodesNameMask, actuel) == Success && actuel->names && actuel->names->keycodes)
+        if (char* n = XGetAtomName(d, actuel->names->keycodes)) {
+            codes = n;
+            XFree(n);
+        }
+    XkbFreeKeyboard(actuel, XkbAllComponentsMask, True);
+    if (codes.empty()) return false;
+    std::string types = "complete", compat = "complete", touches = symboles;
+    XkbComponentNamesRec noms{};
+    noms.keycodes = codes.data();
+    noms.types = types.data();
+    noms.compat = compat.data();
+    noms.symbols = touches.data();
+    XkbDescPtr nouveau = XkbGetKeyboardByName(d, XkbUseCoreKbd, &noms, XkbGBN_AllComponentsMask,
+                                              XkbGBN_AllComponentsMask & ~XkbGBN_GeometryMask, True);
+    if (!nouveau) return false;
+    XkbFreeKeyboard(nouveau, XkbAllComponentsMask, True);
+    XSync(d, False);
+    // This connection keeps the table of keys it read at its start: a new one reads the new.
+    XCloseDisplay(d);
+    ecran_ = XOpenDisplay(nullptr);
+    if (!ecran_) return false;
+    // A new keyboard may come with its keys repeating again.
+    XAutoRepeatOff(ecranDe(ecran_));
     XSync(ecranDe(ecran_), False);
     return true;
 }

@@ -27,6 +27,12 @@ public:
     static std::uint32_t symbole(const char* nom);
     // Down or up, and the server has done it once this returns; false when no key types the symbol.
     bool touche(std::uint32_t symbole, bool enfoncee);
+    // The server's keyboard given the layout of those key symbols ("pc+fr+inet(evdev)"), as a
+    // user's settings give it: the program reads its keys with it from its next event on. False
+    // when the server could not make it.
+    bool disposition(const char* symboles);
+    // The keycode of the key that types the symbol on the layout now; 0 for none.
+    std::uint32_t code(std::uint32_t symbole) const;
     // A marker of the test's own sent to that window of the program, after the keys sent before:
     // the server keeps the order, so once the program has read it (TemoinsLus) it has read them.
     // A message of the type atomeTemoin(), its first number `numero`.

@@ -3,10 +3,13 @@
 // event, Shift and Alt included, and reach whatever window has the focus. A figure reads Shift+N
 // typed in one burst, before the program handles any of it, as Shift+N; it reads the keys as the
 // keyboard holds them after a name typed with Shift in a command dialog and after a menu opened
-// with Alt; the chooser and the space menu filter go on Escape or F4 pressed at once. Each
-// stroke waits until the window that should read it has the server's input focus, and the
-// first step that fails ends the scenario.
+// with Alt; the chooser and the space menu filter go on Escape or F4 pressed at once. On a French
+// keyboard, the figures read their keys as on a US one, and Ctrl with the key that types '-'
+// (the 6 of the digit row) lowers the space rotation step as Ctrl+6 does there. Each stroke
+// waits until the window that should read it has the server's input focus, and the first step
+// that fails ends the scenario.
 // Pictures of the screen go to "clavier-x" beside this program.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -32,6 +35,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/memory.h"
 #include "platform/widgetwindow.h"
 #include "shell/demarrage.h"
 #include "shell/espace.h"
@@ -74,6 +78,14 @@ const Symbole toucheF2 = vktest::ClavierX::symbole("F2");
 const Symbole toucheF4 = vktest::ClavierX::symbole("F4");
 const Symbole lettreM = vktest::ClavierX::symbole("m");
 const Symbole lettreN = vktest::ClavierX::symbole("n");
+const Symbole ctrlGauche = vktest::ClavierX::symbole("Control_L");
+const Symbole chiffre6 = vktest::ClavierX::symbole("6");
+const Symbole moins = vktest::ClavierX::symbole("minus");
+const Symbole plusPave = vktest::ClavierX::symbole("KP_Add");
+
+// The layouts of a US and of a French keyboard, as a desktop's settings give them.
+constexpr const char* dispositionUS = "pc+us+inet(evdev)";
+constexpr const char* dispositionFrancaise = "pc+fr+inet(evdev)";
 
 // The keyboard of the test. Keys go to the window that has the server's input focus, so each
 // stroke waits until the window that should read it (the top-level window of `lecteur`; a menu
@@ -90,25 +102,35 @@ public:
     }
     // A key struck with the modifiers held around it: each pressed, then released in turn, and
     // everything each sent handled by the program before the next.
-    void frappe(const QWidget* lecteur, Symbole symbole, std::initializer_list<Symbole> modificateurs = {}) {
-        envoie(lecteur, symbole, modificateurs, true);
+    void frappe(const QWidget* lecteur, Symbole symbole, std::initializer_list<Symbole> modificateurs = {},
+                int fois = 1) {
+        envoie(lecteur, symbole, modificateurs, true, fois);
     }
     // The same keys all on the server before the program handles the first, as a fast typist's
     // reach a busy program.
     void rafale(const QWidget* lecteur, Symbole symbole, std::initializer_list<Symbole> modificateurs) {
-        envoie(lecteur, symbole, modificateurs, false);
+        envoie(lecteur, symbole, modificateurs, false, 1);
     }
+    // The layout of the server's keyboard, after the keys sent before.
+    void disposition(const char* symboles) {
+        ASSERT_NO_FATAL_FAILURE(toutLu());
+        ASSERT_TRUE(x_.disposition(symboles)) << "the X server did not take the layout " << symboles;
+    }
+    std::uint32_t code(Symbole symbole) const { return x_.code(symbole); }
 
 private:
-    void envoie(const QWidget* lecteur, Symbole symbole, std::initializer_list<Symbole> modificateurs, bool uneAUne) {
+    void envoie(const QWidget* lecteur, Symbole symbole, std::initializer_list<Symbole> modificateurs, bool uneAUne,
+                int fois) {
         ASSERT_NE(lecteur, nullptr);
         const WId fenetre = lecteur->window()->winId();
         ASSERT_TRUE(attend([&] { return x_.aLeFocus(fenetre); }))
             << "the window manager did not give the input focus to " << lecteur->window()->metaObject()->className();
         std::vector<std::pair<Symbole, bool>> suite;
         for (const Symbole m : modificateurs) suite.push_back({m, true});
-        suite.push_back({symbole, true});
-        suite.push_back({symbole, false});
+        for (int i = 0; i < fois; ++i) {
+            suite.push_back({symbole, true});
+            suite.push_back({symbole, false});
+        }
         for (const Symbole m : modificateurs) suite.push_back({m, false});
         for (const auto& [s, enfoncee] : suite) {
             ASSERT_TRUE(x_.touche(s, enfoncee)) << "no key for " << s;
@@ -150,6 +172,33 @@ std::string sansEt(QString t) {
 std::string contenuFichier(const fs::path& nom) {
     std::ifstream f(nom, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The figure's text as the space library the program bound writes it.
+std::string texteFigureEspace(std::int32_t numero) {
+    std::error_code ec;
+    const fs::path chemin = fs::read_symlink("/proc/self/exe", ec).parent_path() / nomBibliothequeEspace;
+    void* bibliotheque = dlopen(chemin.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (!bibliotheque) return {};
+    std::string texte;
+    if (auto f = reinterpret_cast<plat::HGlobal (*)(std::int16_t)>(dlsym(bibliotheque, "KRTexteFigure")))
+        if (const plat::HGlobal bloc = f(static_cast<std::int16_t>(numero))) {
+            if (const auto* c = static_cast<const char*>(plat::globalLock(bloc))) texte = c;
+            plat::globalUnlock(bloc);
+            plat::globalFree(bloc);
+        }
+    dlclose(bibliotheque);
+    return texte;
+}
+
+// The keyboard rotation step a space figure's text gives: 5 when it has no line for it.
+std::string pasDeRotation(std::int32_t numero) {
+    const std::string texte = texteFigureEspace(numero);
+    const std::string ligne = "Pas de rotation au clavier en degr\xE9s: ";
+    const std::size_t i = texte.find(ligne);
+    if (i == std::string::npos) return "5";
+    const std::size_t debut = i + ligne.size();
+    return texte.substr(debut, texte.find_first_of("\r\n", debut) - debut);
 }
 
 // A command object of key N, whose table of values a plain "n" opens; with Shift, N is the
@@ -207,6 +256,8 @@ private:
     void menuOuvertAvecAltQuitteParEchap(TFenetreFigureDunmarel* f, const Bibliotheque& b);
     void fenetreAnnuleeAussitot(TFenetreFigureDunmarel* f, const Bibliotheque& b, std::uint16_t commande,
                                 std::uint8_t genre, Symbole touche, const char* nom);
+    void ctrlMoinsDeuxFois(TFenetreFigureDunmarel* f, const char* disposition, Symbole touche, const std::string& etape);
+    void clavierFrancais(TFenetreFigureDunmarel* f, const Bibliotheque& b);
     void quitte();
 
     fs::path dossier_, images_;
@@ -390,6 +441,42 @@ void Scenario::fenetreAnnuleeAussitot(TFenetreFigureDunmarel* f, const Bibliothe
     ASSERT_NO_FATAL_FAILURE(laFigureLitLesTouches(f, b, etape));
 }
 
+// Ctrl held, the key pressed twice: the first shows the rotation step (5° in a new figure), the
+// second lowers it to 2°; Ctrl with the keypad '+' twice raises it back.
+void Scenario::ctrlMoinsDeuxFois(TFenetreFigureDunmarel* f, const char* disposition, Symbole touche,
+                                 const std::string& etape) {
+    SCOPED_TRACE(etape);
+    ASSERT_NO_FATAL_FAILURE(clavier_.disposition(disposition));
+    // The key of the 6 in the digit row on either layout: on a French one, '6' is its Shift.
+    ASSERT_NE(clavier_.code(touche), 0u);
+    ASSERT_EQ(clavier_.code(touche), clavier_.code(chiffre6));
+    ASSERT_TRUE(attend([&] { return figureALeClavier(f); }));
+    ASSERT_EQ(pasDeRotation(f->numero()), "5");
+    ASSERT_NO_FATAL_FAILURE(clavier_.frappe(principale_, touche, {ctrlGauche}, 2));
+    const bool abaisse = attend([&] { return pasDeRotation(f->numero()) == "2"; });
+    photo(etape);
+    ASSERT_TRUE(abaisse) << "the rotation step is " << pasDeRotation(f->numero());
+    ASSERT_NO_FATAL_FAILURE(clavier_.frappe(principale_, plusPave, {ctrlGauche}, 2));
+    ASSERT_TRUE(attend([&] { return pasDeRotation(f->numero()) == "5"; }))
+        << "the rotation step is " << pasDeRotation(f->numero());
+}
+
+// On a French keyboard the figure reads its keys as on a US one; in space, Ctrl with the key
+// that types '-' lowers the rotation step as Ctrl+6 does on a US keyboard. The US layout comes
+// back at the end.
+void Scenario::clavierFrancais(TFenetreFigureDunmarel* f, const Bibliotheque& b) {
+    const std::string etape = std::string(b.nom) + "-azerty";
+    SCOPED_TRACE(etape);
+    if (b.genre == genreEspace) {
+        ASSERT_NO_FATAL_FAILURE(ctrlMoinsDeuxFois(f, dispositionUS, chiffre6, std::string(b.nom) + "-us-ctrl-6"));
+        ASSERT_NO_FATAL_FAILURE(ctrlMoinsDeuxFois(f, dispositionFrancaise, moins, etape + "-ctrl-moins"));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(clavier_.disposition(dispositionFrancaise));
+    }
+    ASSERT_NO_FATAL_FAILURE(laFigureLitLesTouches(f, b, etape));
+    ASSERT_NO_FATAL_FAILURE(clavier_.disposition(dispositionUS));
+}
+
 // Every changed figure closed without saving, and the program ends.
 void Scenario::quitte() {
     fini_ = true;
@@ -422,6 +509,7 @@ void Scenario::deroule() {
                         fenetreAnnuleeAussitot(f, *b, commandeFiltreMenus, genreFiltreMenusEspace, touche, "filtre"));
                 }
             }
+            ASSERT_NO_FATAL_FAILURE(clavierFrancais(f, *b));
         }
     };
     etapes();
