@@ -11,6 +11,8 @@
 #include "plane/render/creationfigure.h"
 #include "plane/render/evenements.h"
 #include "plane/render/interfacehote.h"
+#include "platform/dialogs.h"
+#include "platform/keys.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/repereecran.h"
 #include "space/model/commandes.h"
