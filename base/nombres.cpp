@@ -186,7 +186,10 @@ std::string texteNombreLu(std::string_view lu, double valeur) {
     const std::size_t debut = lu.find_first_not_of(' ');
     if (debut == std::string_view::npos) return texteNombre(valeur);
     lu = lu.substr(debut, lu.find_last_not_of(' ') - debut + 1);
-    return decimalSimple(lu) ? std::string(lu) : texteNombre(valeur);
+    // A plus sign before a plain decimal, as a hand-written text may have it, is kept too: the
+    // readers read it.
+    const bool plus = lu.starts_with('+') && !lu.substr(1).starts_with('-');
+    return decimalSimple(plus ? lu.substr(1) : lu) ? std::string(lu) : texteNombre(valeur);
 }
 
 bool decimalSimple(std::string_view texte) {

@@ -13,8 +13,9 @@ std::string texteReel(double x);
 // texteReel would take its scientific form (the readers know no exponent).
 std::string texteNombre(double x);
 // A number read from a figure text, as it is written back: the text read, blanks around it left
-// out, when it is a plain decimal (a sign, digits, a point), so that a line saved unchanged keeps
-// its characters; otherwise (a formula, a value brought within bounds) texteNombre(valeur).
+// out, when it is a plain decimal ("-", "+" or no sign, digits, a point), so that a line saved
+// unchanged keeps its characters; otherwise (a formula, a value brought within bounds)
+// texteNombre(valeur).
 std::string texteNombreLu(std::string_view lu, double valeur);
 // x with at most n decimals (n clamped to 0..11), or a two-decimal mantissa with "E+nn"/"E-nn".
 std::string texteReelChiffres(double x, int n);

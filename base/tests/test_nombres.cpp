@@ -162,6 +162,13 @@ TEST(TextesDeNombres, ANumberReadIsWrittenBackAsItWasRead) {
         {"-", 0, "0"},
         {"1.2.3", 1.2, "1.2"},
         {"", 4, "4"},
+        {" +0.25000 ", 0.25, "+0.25000"},
+        {"+918709.2073", 918709.2073, "+918709.2073"},
+        {"+", 0, "0"},
+        {"+-5", -5, "-5"},
+        {"-+5", -5, "-5"},
+        {"++5", 5, "5"},
+        {"+.", 0, "0"},
     };
     for (const Cas& c : cas) EXPECT_EQ(base::texteNombreLu(c.lu, c.valeur), c.ecrit) << c.lu;
 }

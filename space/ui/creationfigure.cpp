@@ -139,6 +139,7 @@ std::int16_t chargeFigureDepuisFichier(TfigureKorimble& f, std::string_view nom)
             litTexteFigure(f, t->texteFigureNouvelleKR, modeLectureModele);
         vueInitialeKR(f);
         f.figureModifiee = 0;
+        if (f.echangeActif) inscritVariablesPartagees(f);
         return 0;
     }
     if (!nomFichierAcceptable(nom)) {
@@ -187,6 +188,8 @@ std::int16_t chargeFigureDepuisFichier(TfigureKorimble& f, std::string_view nom)
     }
     vueInitialeKR(f);
     if (crochetsCreation.exporteValeursPartagees) crochetsCreation.exporteValeursPartagees(f);
+    // Registered again once read: a text may ask for the import before its free reals exist.
+    if (f.echangeActif) inscritVariablesPartagees(f);
     // A file whose figure writes back longer opens, to be looked at and made smaller; the user
     // learns at once that it cannot be saved as it stands.
     base::signaleSiTropGrande(phraseDeNumero, texteFigureEcrivible(f), f.tropGrandeSignalee, nom);

@@ -281,6 +281,9 @@ TEST_F(Reglages, AViewSavedUnchangedWritesItsLineAsItWasRead) {
         {"18267087.804288", "18267108.944386", "33505781.322302"},
         // Written otherwise than the writer would: kept as they are.
         {"-0.50", "012.000", "7.0"},
+        // A plus sign, as a teacher may write it, kept too.
+        {"+918709.2073", "+918711.25", "+0.5"},
+        {"-2", "+3.0", "-1"},
     };
     // Frames of every size from 1e-3 to 1e11, written with 6 decimals as a view command leaves
     // them; only those the view takes as they are.

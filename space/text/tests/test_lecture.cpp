@@ -214,6 +214,8 @@ TEST_F(LectureEspace, ViewLinesSavedUnchangedAreWrittenAsTheyWereRead) {
         {"0.0000123456789", {"1.000000000001", "-0.000001", "359.999999"}},
         // Written otherwise than the writer would: kept as they are.
         {"0.10", {"-20.0", "025", "-0"}},
+        // A plus sign, as a teacher may write it, kept too.
+        {"+0.25000", {"+20", "+25.0", "+0"}},
     };
     // Zooms over their whole range with 10 significant digits, angles of a few turns with 6 to 10
     // decimals.

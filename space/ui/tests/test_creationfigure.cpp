@@ -8,9 +8,16 @@
 
 #include "base/messagesprives.h"
 #include "base/sablier.h"
+#include "plane/render/creationfigure.h"
+#include "plane/render/evenements.h"
+#include "plane/render/interfacehote.h"
+#include "platform/dialogs.h"
+#include "platform/keys.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/repereecran.h"
 #include "space/model/commandes.h"
+#include "space/text/sauvegarde.h"
+#include "space/ui/editeur.h"
 #include "space/ui/executiontexte.h"
 #include "space/ui/pilotage.h"
 #include "space/ui/tests/creationessai.h"
@@ -236,6 +243,89 @@ TEST_F(CreationFigure, FiguresMadeFromTheirFilesShareTheirValues) {
     EXPECT_NE(valeur(deux, "a"), valeur(un, "a"));
     for (const std::int32_t n : numeros) KRdetruitFigureMeme(n);
     std::filesystem::remove(fichier);
+}
+
+// A space figure that imports follows a plane figure's free real moved from the keyboard, whether
+// its text asks for the import before or after its free reals (as a teacher may write it), opened
+// from its file or run from the figure-text editor; and still once saved and opened again.
+TEST_F(CreationFigure, ASpaceFigureFollowsAPlaneFigureWhereverItsTextAsksForTheImport) {
+    std::int32_t importatrice = 0;
+    plat::FunctionWindow fenetreEspace{[&importatrice](plat::Hwnd, std::uint32_t m, plat::WParam, plat::LParam) -> plat::LResult {
+        if (m == base::WM_IMPORTATION_A_INTEGRER) KRimporteMouvement(importatrice);
+        return 0;
+    }};
+    plat::FunctionWindow fenetrePlan{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
+    const std::string plan = fichierCreation("exportatrice.v2w", joint({"Figure Varenda", "a réel libre",
+                                                                       "Objet libre a, paramètre: 1",
+                                                                       "Objet libre actif au clavier: a", "Fin de la figure"}));
+    const std::int32_t exportatrice = creeFigureVRPourFenetreExterne(fenetrePlan.handle(), plan.c_str(), 0xFFFFFF);
+    ASSERT_GE(exportatrice, 1);
+    const auto valeur = [&importatrice](const char* nom) {
+        const TfigureKorimble& g = *figureDeNumero(importatrice);
+        return reelObjet1(g, numeroObjetDesigne(g, nom));
+    };
+    // The plane figure's free real moved by the Up key, as its window hands the key on.
+    const auto bougePlan = [&] {
+        vr::TmessageFigure touche{vr::messageToucheBas, plat::VK_UP, 0, 0};
+        traiteMessageVRParNumero(exportatrice, &touche);
+        const double a = VRValeurScalaireDouble(static_cast<std::int16_t>(exportatrice), "a");
+        plat::pumpUntilIdle();
+        return a;
+    };
+    const std::vector<std::string> libres = {"a réel libre", "Objet libre a, paramètre: 5", "d = a*10"};
+    const std::string sauvee = vktest::cheminTemporaire("importatrice-sauvee.k3w").string();
+
+    enum Route { fichier, editeur, modele };
+    for (const bool avant : {true, false}) {
+        for (const Route route : {fichier, editeur, modele}) {
+            SCOPED_TRACE(std::string(avant ? "the line before" : "the line after") +
+                         (route == fichier ? ", opened from its file"
+                          : route == editeur ? ", run from the editor"
+                                             : ", a new figure from the template"));
+            std::vector<std::string> lignes = {essai::creationEntete};
+            if (avant) lignes.push_back("Importation active");
+            lignes.insert(lignes.end(), libres.begin(), libres.end());
+            if (!avant) lignes.push_back("Importation active");
+            lignes.push_back("Fin de la figure");
+            std::string texte = joint(lignes);
+            if (route == fichier) {
+                const std::string nom = fichierCreation("importatrice.k3w", texte);
+                importatrice = creeFigureKRPourFenetreExterne(fenetreEspace.handle(), nom.c_str(), 0xFFFFFF);
+                ASSERT_GE(importatrice, 1);
+            } else if (route == editeur) {
+                importatrice = creeFigureKRPourFenetreExterne(fenetreEspace.handle(), nullptr, 0xFFFFFF);
+                ASSERT_GE(importatrice, 1);
+                boites.reponse = plat::IDYES;
+                std::int32_t ligne = -1;
+                SelectionEditeur selection;
+                ASSERT_TRUE(appliqueTexteEditeur(*figureDeNumero(importatrice), texte, ligne, selection));
+            } else {
+                table().texteFigureNouvelleKR = texte.data();
+                importatrice = creeFigureKRPourFenetreExterne(fenetreEspace.handle(), nullptr, 0xFFFFFF);
+                table().texteFigureNouvelleKR = nullptr;
+                ASSERT_GE(importatrice, 1);
+            }
+            plat::pumpUntilIdle();
+            const double a = bougePlan();
+            EXPECT_EQ(valeur("a"), a);
+            EXPECT_DOUBLE_EQ(valeur("d"), a * 10);
+
+            // Saved, its import line after its objects, and opened again: it still follows.
+            ASSERT_EQ(KRsauveFigure(importatrice, sauvee.c_str()), 0);
+            KRdetruitFigureMeme(importatrice);
+            importatrice = creeFigureKRPourFenetreExterne(fenetreEspace.handle(), sauvee.c_str(), 0xFFFFFF);
+            ASSERT_GE(importatrice, 1);
+            plat::pumpUntilIdle();
+            const double b = bougePlan();
+            EXPECT_NE(b, a);
+            EXPECT_EQ(valeur("a"), b);
+            EXPECT_DOUBLE_EQ(valeur("d"), b * 10);
+            KRdetruitFigureMeme(importatrice);
+        }
+    }
+    VRdetruitFigureMeme(exportatrice);
+    std::filesystem::remove(plan);
+    std::filesystem::remove(sauvee);
 }
 
 TEST_F(CreationFigure, SixtyFourFiguresAtMostAndANameOver255CharactersIsRefusedNeverCut) {
