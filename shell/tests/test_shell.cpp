@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTest>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,11 +23,13 @@
 
 #include "base/messagesprives.h"
 #include "plane/foundation/langues.h"
+#include "plane/render/creationfigure.h"
 #include "plane/render/interfacehote.h"
 #include "plane/text/execution.h"
 #include "platform/association.h"
 #include "platform/cp1252.h"
 #include "platform/dc.h"
+#include "platform/memory.h"
 #include "platform/dialogs.h"
 #include "platform/documents.h"
 #include "platform/filedialogs.h"
@@ -1104,6 +1107,21 @@ TEST_F(Shell, NamesWithAccentsReachTheTeachersFilesOnEveryRoad) {
              delete[] t->texteFigureNouvelleVR;
              t->texteFigureNouvelleVR = nullptr;
              t->dossierConfiguration.vide();
+         }},
+        {"a control's figure file and text file",
+         [&] {
+             const std::int32_t n = creeFigureVRPourFenetreExterne(0, programme(lecon).c_str(), 0xFFFFFF);
+             ASSERT_GT(n, 0);
+             EXPECT_TRUE(VRObjetValide(std::int16_t(n), "P"));
+             EXPECT_FALSE(VRObjetValide(std::int16_t(n), "Q"));
+             VRdetruitFigureMeme(n);
+             const std::string texte = "<HTML>le\xE7on</HTML>";
+             const plat::HGlobal bloc = plat::globalAlloc(plat::GMEM_ZEROINIT, texte.size() + 1);
+             std::memcpy(plat::globalLock(bloc), texte.c_str(), texte.size() + 1);
+             plat::globalUnlock(bloc);
+             EXPECT_EQ(EnregistreTexteEtRenvoieLongueur(bloc, programme(dossier / "le\xC3\xA7on.htm").c_str()),
+                       std::int32_t(texte.size()));
+             EXPECT_EQ(lit(dossier / "le\xC3\xA7on.htm"), texte);
          }},
         {"Greek folder on the command line",
          [&] {
