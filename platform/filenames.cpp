@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <QString>
-#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
