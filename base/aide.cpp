@@ -1,12 +1,9 @@
 #include "base/aide.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "base/chaines.h"
 #include "base/fichiers.h"
 #include "base/messages.h"
+#include "platform/filenames.h"
 
 namespace base {
 
@@ -14,9 +11,9 @@ std::string suffixeAide(TcodeLangue langue) { return langue == 2 ? "EN" : langue
 
 std::string dossierDuProgramme(const TtableDesVariablesPartagees* table) {
     if (table && !table->dossierProgramme.estVide()) return table->dossierProgramme.str();
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : exe.parent_path().string() + "/";
+    const std::string exe = plat::programPath();
+    const std::size_t barre = exe.rfind('/');
+    return barre == std::string::npos ? std::string() : exe.substr(0, barre + 1);
 }
 
 std::string fichierAide(const TtableDesVariablesPartagees* table, const std::string& nomBase) {
@@ -25,7 +22,7 @@ std::string fichierAide(const TtableDesVariablesPartagees* table, const std::str
     const std::string suffixe = suffixeAide(table ? table->langue : 1);
     for (const char* extension : {".html", ".htm", ".pdf"}) {
         const std::string f = dossier + nomBase + suffixe + extension;
-        if (fichierExiste(f) && ::access(f.c_str(), R_OK) == 0) return f;
+        if (plat::isReadableFile(f)) return f;
     }
     return {};
 }

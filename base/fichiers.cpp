@@ -1,21 +1,19 @@
 #include "base/fichiers.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include "base/chaines.h"
 #include "base/etat.h"
 #include "base/gardes.h"
 #include "base/messages.h"
+#include "base/tablepartagee.h"
 #include "base/textesbase.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
+#include "platform/filenames.h"
 #include "platform/files.h"
 #include "platform/memory.h"
 #include "platform/window.h"
@@ -38,10 +36,7 @@ constexpr std::uint16_t phraseNomIncorrect = 11276;
 constexpr std::uint16_t phraseDisquePlein = 11282;
 constexpr std::uint16_t phraseErreurEnregistrement = 11287;
 
-bool estFichier(const std::string& nom) {
-    std::error_code ec;
-    return !nom.empty() && std::filesystem::is_regular_file(nom, ec);
-}
+bool estFichier(const std::string& nom) { return plat::isRegularFile(nom); }
 
 plat::HGlobal blocTexte(std::string_view texte, std::size_t taille) {
     const plat::HGlobal h = plat::globalAlloc(plat::GMEM_ZEROINIT, taille);
@@ -53,11 +48,7 @@ plat::HGlobal blocTexte(std::string_view texte, std::size_t taille) {
 }
 
 // Read-only by its mark or for this user; the mark holds for the superuser too.
-bool lectureSeule(const std::string& nom) {
-    struct stat st {};
-    if (::stat(nom.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    return ::access(nom.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
+bool lectureSeule(const std::string& nom) { return plat::fileStatus(nom).readOnly; }
 
 // The file's name and why it was not written, under "Erreur"; nothing while silent.
 void signaleEchecEcriture(const std::string& nom, int erreur) {
@@ -87,15 +78,14 @@ int confirmeEcrasement() {
 
 LectureTexte litFichierTexteDetaille(const std::string& nom, char* tampon, std::size_t n) {
     if (!tampon || nom.empty()) return LectureTexte::absente;
-    std::error_code ec;
+    const plat::FileStatus etat = plat::fileStatus(nom);
     // A link to nothing is a name that is there but cannot be read.
-    if (!std::filesystem::exists(std::filesystem::symlink_status(nom, ec))) return LectureTexte::absente;
+    if (!etat.exists) return LectureTexte::absente;
     // A folder or a pipe is never opened: a pipe would wait for a writer.
-    if (!estFichier(nom)) return LectureTexte::illisible;
+    if (!etat.regularFile) return LectureTexte::illisible;
     // A file that nobody may read is unreadable for the superuser too, as its marks say.
-    if (struct stat st {}; ::stat(nom.c_str(), &st) == 0 && (st.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0)
-        return LectureTexte::illisible;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(nom.c_str(), "rb"), &std::fclose);
+    if (!etat.readableByMarks) return LectureTexte::illisible;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(plat::openFile(nom, "rb"), &std::fclose);
     if (!f) return LectureTexte::illisible;
     std::size_t i = 0;
     int c;
@@ -214,10 +204,22 @@ std::string nomSansCheminNiExtension(std::string_view nom) {
 bool fichierExiste(const std::string& nom) { return estFichier(nom); }
 
 std::string dossierCourant() {
-    std::error_code ec;
-    std::string d = std::filesystem::current_path(ec).string();
+    // A folder the code page cannot hold is no folder of the program's: the dialogs then start
+    // where the platform chooses.
+    std::string d = plat::currentFolder().value_or(std::string());
     coupe(d, 255);
     return d;
+}
+
+std::string dossierDesFigures(const TtableDesVariablesPartagees* table) {
+    if (table && !table->dossierDeTravail.estVide()) return table->dossierDeTravail.str();
+    return dossierCourant();
+}
+
+void signaleNomIncorrect(const std::string& nom) {
+    std::string texte = phraseBase(phraseNomIncorrect);
+    remplaceToutLong(texte, "#1", nom);
+    afficheMessage(texte, phraseBase(phraseErreur));
 }
 
 namespace {

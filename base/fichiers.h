@@ -8,6 +8,8 @@
 
 #include "platform/types.h"
 
+struct TtableDesVariablesPartagees;
+
 namespace base {
 
 // A figure file this long or longer is not read; the loaders answer resultatFichierNonLu then,
@@ -67,7 +69,14 @@ std::string nomSansCheminNiExtension(std::string_view nom);
 // up to a ':' and without its extension (from its last '.').
 std::string nomCourtDeFichier(std::string_view nom);
 bool fichierExiste(const std::string& nom);
+// The current folder; empty when the code page cannot hold its name.
 std::string dossierCourant();
+// Where a save box opens: the folder of the last figure opened or saved, else the current one
+// (without it the toolkit would open the box wherever any chooser last showed).
+std::string dossierDesFigures(const TtableDesVariablesPartagees* table);
+// A name that came from the system and that the code page cannot hold ('?' where it has no
+// letter): "Le nom ... est incorrect.", under "Erreur". Nothing is opened or written under it.
+void signaleNomIncorrect(const std::string& nom);
 
 // Asks whether an existing file may be replaced: the platform's code of the button (IDYES ...).
 int confirmeEcrasement();

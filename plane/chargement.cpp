@@ -2,6 +2,7 @@
 // unload routine runs after the library's static destructors: what it frees or touches is plain
 // load-time state (base/etatcharge.h) or never destroyed.
 #include "base/etat.h"
+#include "base/fichiers.h"
 #include "base/textesbase.h"
 #include "plane/dialogs/installation.h"
 #include "plane/foundation/fenetremere.h"
@@ -23,12 +24,14 @@
 #include "plane/text/crochets.h"
 #include "plane/text/editeur.h"
 #include "plane/text/execution.h"
+#include "platform/filenames.h"
 
 namespace {
 
 __attribute__((constructor)) void chargeVR32() {
     base::initialiseUnitesBase();
     base::phraseDeNumeroBase = vr::phraseDeNumero;
+    plat::setRefusedNameNotice(base::signaleNomIncorrect);
     vr::initialisePolices();
     vr::initialiseDessinTexteMath();
     vr::SetFontTaille(1);

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <cstdlib>
 
+#include "platform/filenames.h"
 #include "platform/files.h"
 
 namespace plat {
@@ -25,7 +26,8 @@ bool dossierInscriptible(const QString& dossier) {
 }
 
 bool ecrit(const QString& nom, const QByteArray& contenu) {
-    return replaceFile(nom.toStdString(), std::string_view(contenu.constData(), std::size_t(contenu.size()))) == 0;
+    const std::optional<std::string> n = programNameFromQt(nom);
+    return n && replaceFile(*n, std::string_view(contenu.constData(), std::size_t(contenu.size()))) == 0;
 }
 
 // The updaters take the folder as one argument each: no shell is involved.
@@ -67,7 +69,7 @@ std::string mimePackageFile() { return (dossierPaquetsMime() + "/varenda-korimbl
 bool associateFiles(std::string_view programPath) {
     if (!canWriteAssociations()) return false;
     const QByteArray entree = QByteArray("[Desktop Entry]\nType=Application\nName=Varenda-Korimble\nExec=") +
-                              QByteArray::fromStdString(desktopExec(programPath)) +
+                              QByteArray::fromStdString(desktopExec(systemName(programPath))) +
                               "\nTerminal=false\nNoDisplay=true\nMimeType=" + typePlan + ";" + typeEspace + ";\n";
     const QByteArray paquet =
         QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

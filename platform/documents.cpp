@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QUrl>
 
-#include "platform/qtext.h"
+#include "platform/filenames.h"
 
 namespace plat {
 
@@ -26,7 +26,7 @@ DocumentOpener setDocumentOpener(DocumentOpener opener) {
 bool openDocument(const std::string& path) {
     if (ouvreur()) return ouvreur()(path);
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(path)));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(qtName(path)));
 }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 
+#include "platform/filenames.h"
 #include "platform/qtext.h"
 
 namespace plat {
@@ -12,6 +13,16 @@ namespace {
 FileDialogResponder& repondeur() {
     static auto* r = new FileDialogResponder;
     return *r;
+}
+
+}  // namespace
+
+namespace {
+
+std::optional<std::string> choixRecu(const std::string& systeme) {
+    std::optional<std::string> nom = programName(systeme);
+    if (!nom) tellRefusedName(shownName(systeme));
+    return nom;
 }
 
 }  // namespace
@@ -65,10 +76,13 @@ std::string filterExtension(std::string_view filter, std::size_t index) {
 }
 
 std::optional<std::string> fileDialog(const FileDialogRequest& r) {
-    if (repondeur()) return repondeur()(r);
+    if (repondeur()) {
+        const std::optional<std::string> choisi = repondeur()(r);
+        return choisi ? choixRecu(*choisi) : std::nullopt;
+    }
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return std::nullopt;
 
-    QFileDialog d(nullptr, toQString(r.title), toQString(r.initialFolder));
+    QFileDialog d(nullptr, toQString(r.title), qtName(r.initialFolder));
     d.setOption(QFileDialog::DontConfirmOverwrite, true);
     d.setOption(QFileDialog::ReadOnly, false);
     switch (r.kind) {
@@ -98,9 +112,9 @@ std::optional<std::string> fileDialog(const FileDialogRequest& r) {
             });
         }
     }
-    if (!r.initialName.empty()) d.selectFile(toQString(r.initialName));
+    if (!r.initialName.empty()) d.selectFile(qtName(r.initialName));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-    return fromQString(d.selectedFiles().front());
+    return choixRecu(d.selectedFiles().front().toStdString());
 }
 
 }  // namespace plat

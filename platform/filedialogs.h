@@ -2,7 +2,10 @@
 // Open, save and folder dialogs. Filters come in the form "description|pattern|description|
 // pattern" (patterns separated by ';'). Each dialog goes through a responder that tests
 // replace; without one a real Qt dialog is shown when a QApplication exists, and the dialog
-// counts as cancelled otherwise. Names are Windows-1252.
+// counts as cancelled otherwise. The request's names are the program's (Windows-1252); the answer,
+// the responder's as the real dialog's, is the system's name (UTF-8), which comes back as the
+// program's: a choice that the code page cannot hold is refused (told through the file names'
+// notice) and counts as cancelled.
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,10 +25,11 @@ struct FileDialogRequest {
     bool mustExist;             // open: only an existing file is accepted
 };
 
-// The chosen name, or nothing when cancelled.
+// The chosen name as the system has it, or nothing when cancelled.
 using FileDialogResponder = std::function<std::optional<std::string>(const FileDialogRequest&)>;
 
 FileDialogResponder setFileDialogResponder(FileDialogResponder responder);
+// The chosen name as the program holds it; nothing when cancelled or refused.
 std::optional<std::string> fileDialog(const FileDialogRequest& request);
 
 // "Text files|*.txt;*.text|All|*.*" -> "Text files (*.txt *.text);;All (*.*)"

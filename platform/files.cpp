@@ -8,6 +8,8 @@
 #include <climits>
 #include <filesystem>
 
+#include "platform/filenames.h"
+
 namespace plat {
 
 namespace {
@@ -64,7 +66,7 @@ void setWriteFault(std::optional<WriteFault> fault) {
 
 int replaceFile(const std::string& path, std::string_view data) {
     if (path.empty()) return ENOENT;
-    const std::filesystem::path cible = cibleDesLiens(path);
+    const std::filesystem::path cible = cibleDesLiens(systemName(path));
     const std::string nom = cible.string();
     if (nom.size() >= PATH_MAX || cible.filename().string().size() > NAME_MAX) return ENAMETOOLONG;
     struct stat ancien {};

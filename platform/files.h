@@ -8,6 +8,7 @@
 
 namespace plat {
 
+// The path is the program's name (Windows-1252).
 // 0 when the file now holds exactly the data, otherwise the system's error number (ENOSPC,
 // EACCES, EROFS, ENAMETOOLONG ...) and no trace of the attempt. A link is followed: the file it
 // names is replaced, the link stays. A replaced file keeps its permissions.

@@ -7,12 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include <jpeglib.h>
 
-#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/gdiinternal.h"
 
@@ -82,20 +80,20 @@ bool saveBitmapJpeg(HBitmap bitmap, std::string_view path, int quality, std::str
     const bool direct = image->format() == QImage::Format_RGB32;
     const QImage copie = direct ? QImage() : image->convertToFormat(QImage::Format_RGB32);
     const QImage& pixels = direct ? *image : copie;
-    const std::filesystem::path nom(cp1252ToUtf8(path));
+    const std::string nom(path);
     // Compressed in memory first: the file is replaced only by a whole picture.
     char* octets = nullptr;
     std::size_t taille = 0;
     std::FILE* tampon = ::open_memstream(&octets, &taille);
-    if (!tampon) return echecJpeg(error, "no memory for " + nom.string());
+    if (!tampon) return echecJpeg(error, "no memory for " + nom);
     char message[JMSG_LENGTH_MAX] = {};
     const bool fait = compresse(tampon, pixels.constBits(), std::size_t(pixels.bytesPerLine()), pixels.width(),
                                 pixels.height(), std::clamp(quality, 1, 100), message);
     const bool ferme = std::fclose(tampon) == 0;
     const std::unique_ptr<char, decltype(&std::free)> libere(octets, &std::free);
-    if (!fait || !ferme) return echecJpeg(error, fait ? "no memory for " + nom.string() : std::string(message));
-    if (const int e = replaceFile(nom.string(), std::string_view(octets, taille)); e != 0)
-        return echecJpeg(error, "cannot write " + nom.string() + ": " + std::strerror(e));
+    if (!fait || !ferme) return echecJpeg(error, fait ? "no memory for " + nom : std::string(message));
+    if (const int e = replaceFile(nom, std::string_view(octets, taille)); e != 0)
+        return echecJpeg(error, "cannot write " + nom + ": " + std::strerror(e));
     return true;
 }
 

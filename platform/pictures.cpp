@@ -3,7 +3,7 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include "platform/cp1252.h"
+#include "platform/filenames.h"
 #include "platform/gdiinternal.h"
 
 namespace plat {
@@ -23,7 +23,7 @@ HBitmap echec(std::string* error, const std::string& raison) {
 
 HBitmap loadPictureFile(std::string_view path, std::string* error) {
     if (path.empty()) return echec(error, "no file name");
-    QImageReader reader(QString::fromStdString(cp1252ToUtf8(path)));
+    QImageReader reader(qtName(path));
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format();
     if (format.isEmpty()) return echec(error, reader.errorString().toStdString());

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/cp1252.h"
+#include "platform/filenames.h"
 #include "platform/modal.h"
 #include "platform/painterdc.h"
 #include "platform/qtext.h"
@@ -57,7 +57,7 @@ std::unique_ptr<QPrinter> imprimante() {
         p->setResolution(e.pdf.dotsPerInch);
         p->setFullPage(false);
         p->setPageLayout(miseEnPage(e.pdf));
-        p->setOutputFileName(QString::fromStdString(cp1252ToUtf8(e.pdf.path)));
+        p->setOutputFileName(qtName(e.pdf.path));
         return p;
     }
     const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
@@ -88,11 +88,13 @@ QString nomDocument(std::string_view titre) {
 }
 
 // The print dialog of the printer to a file: it offers a PDF named after the document, in the
-// user's documents, and gives the name chosen. False when the user cancelled or named no file.
-bool nommeFichierImpression(QPrinter& p, const QString& document) {
+// folder given or the user's documents, and gives the name chosen. False when the user cancelled
+// or named no file.
+bool nommeFichierImpression(QPrinter& p, const QString& document, std::string_view dossierPropose) {
     QString nom = QFileInfo(document).completeBaseName();
     if (nom.isEmpty()) nom = QStringLiteral("figure");
-    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString dossier = isFolder(dossierPropose) ? qtName(dossierPropose) : QString();
+    if (dossier.isEmpty()) dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dossier.isEmpty() || !QDir(dossier).exists()) dossier = QDir::homePath();
     p.setOutputFileName(QDir(dossier).filePath(nom + QStringLiteral(".pdf")));
     QPrintDialog dialogue(&p);
@@ -164,13 +166,13 @@ std::optional<PrinterPage> printerPage() {
     return page;
 }
 
-bool printOnePage(std::string_view title, const std::function<void(Dc&)>& draw) {
+bool printOnePage(std::string_view title, const std::function<void(Dc&)>& draw, std::string_view folder) {
     const std::unique_ptr<QPrinter> p = imprimante();
     if (!p) return false;
     // The job, and the PDF's title, named as the file is.
     const QString document = nomDocument(title);
     p->setDocName(document);
-    if (imprimanteFichier(*p) && !nommeFichierImpression(*p, document)) return false;
+    if (imprimanteFichier(*p) && !nommeFichierImpression(*p, document, folder)) return false;
     RecorderDc page;
     draw(page);
     QPainter peintre;

@@ -54,7 +54,9 @@ std::optional<PrinterPage> printerPage();
 
 // One page: the DC's device units are the printable area's, origin at its corner. False when
 // there is no printer, the print dialog of a file was cancelled or the job could not be started.
-bool printOnePage(std::string_view title, const std::function<void(Dc&)>& draw);
+// A PDF that the print dialog asks for is proposed in `folder` (the program's name), beside the
+// figure; in the user's documents when it is empty or gone.
+bool printOnePage(std::string_view title, const std::function<void(Dc&)>& draw, std::string_view folder = {});
 
 struct PrintedPage {
     std::string title;

@@ -7,6 +7,8 @@
 #include <QLocalSocket>
 #include <cstdlib>
 
+#include "platform/filenames.h"
+
 namespace plat {
 
 namespace {
@@ -71,7 +73,7 @@ std::optional<std::string> handedOverText(std::string_view bytes) {
     bytes.remove_suffix(1);
     // A zero inside would cut the name short where it is used.
     if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
-    return std::string(bytes);
+    return programName(bytes);
 }
 
 bool instanceRunning(const std::string& name) {
@@ -82,7 +84,8 @@ bool instanceRunning(const std::string& name) {
     return ok;
 }
 
-bool handOver(const std::string& name, std::string_view text) {
+bool handOver(const std::string& name, std::string_view programText) {
+    const std::string text = systemName(programText);
     if (text.size() > InstanceServer::maxText) return false;
     QLocalSocket s;
     s.connectToServer(QString::fromStdString(name));

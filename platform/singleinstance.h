@@ -37,12 +37,14 @@ private:
 };
 
 // The text that the bytes of one connection hand over: they end with a zero byte, which the
-// text does not hold, and hold at most maxText characters before it. Nothing otherwise.
+// text does not hold, and hold at most maxText bytes before it, the system's name (UTF-8) of a
+// text that the code page holds. Nothing otherwise.
 std::optional<std::string> handedOverText(std::string_view bytes);
 
 // True when an instance listens on the name.
 bool instanceRunning(const std::string& name);
-// Hands the text over to the instance listening on the name; false when none took it.
+// Hands the text (the program's) over to the instance listening on the name; false when none
+// took it.
 bool handOver(const std::string& name, std::string_view text);
 
 }  // namespace plat

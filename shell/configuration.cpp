@@ -1,16 +1,15 @@
 #include "shell/configuration.h"
 
 #include <QAction>
-#include <QDir>
 #include <QMenu>
 #include <QToolBar>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "plane/foundation/langues.h"
 #include "plane/text/execution.h"
 #include "platform/dialogs.h"
+#include "platform/filenames.h"
 #include "shell/demarrage.h"
 #include "shell/espace.h"
 #include "shell/fenetreprincipale.h"
@@ -47,10 +46,7 @@ bool contientLigne(std::string_view texte, const std::string& ligne) {
     return texte.find(crlf + ligne + crlf) != std::string_view::npos;
 }
 
-bool existe(const std::string& nom) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(nom, ec);
-}
+bool existe(const std::string& nom) { return plat::isRegularFile(nom); }
 
 // The name with its last three characters replaced.
 std::string nomVoisin(const std::string& nom, std::string_view extension) {
@@ -120,14 +116,9 @@ bool lisTexteConfiguration(std::string_view texte, Tconfiguration& c) {
 
 bool litFichierConfiguration(const std::string& nom, Tconfiguration& c) {
     c = Tconfiguration{};
-    std::ifstream f(nom, std::ios::binary);
-    if (!f) return false;
-    std::string texte;
-    texte.resize(tailleMaxConfiguration);
-    f.read(texte.data(), std::streamsize(texte.size()));
-    texte.resize(std::size_t(f.gcount()));
-    if (texte.size() >= tailleMaxConfiguration) return false;
-    if (!lisTexteConfiguration(texte, c)) return false;
+    const std::optional<std::string> texte = plat::readFileStart(nom, tailleMaxConfiguration);
+    if (!texte || texte->size() >= tailleMaxConfiguration) return false;
+    if (!lisTexteConfiguration(*texte, c)) return false;
     c.modelePlan = existe(nomVoisin(nom, "v2w"));
     c.modeleEspace = existe(nomVoisin(nom, "k3w"));
     return true;
@@ -192,7 +183,7 @@ void appliqueConfigurationAlaFenetre(TFenetrePrincipale& f) {
     const bool barre = !choix.contient(choixSansBarre);
     f.BarreDeBoutons->setVisible(barre);
     f.Barredoutils1->setChecked(barre);
-    if (!t->dossierConfiguration.estVide()) QDir::setCurrent(versQt(t->dossierConfiguration.str()));
+    if (!t->dossierConfiguration.estVide()) plat::setCurrentFolder(t->dossierConfiguration.str());
     t->objetsNonValidesPermis = !choix.contient(choixSansNonValides);
     // Figures on black, as the choice says.
     if (choix.contient(choixFondNoir)) {

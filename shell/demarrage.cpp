@@ -3,13 +3,11 @@
 #include <QApplication>
 #include <QScreen>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "base/aide.h"
 #include "platform/association.h"
-#include "platform/cp1252.h"
 #include "platform/documents.h"
+#include "platform/filenames.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
 #include "shell/espace.h"
@@ -33,12 +31,8 @@ std::string dossierDe(const std::string& cheminProgramme) {
 }
 
 TcodeLangue langueDuFichierIni(const std::string& dossierProgramme) {
-    std::ifstream f(dossierProgramme + "VarendaKorimble.ini", std::ios::binary);
-    if (!f) return 1;
-    std::string texte(longueurMaxIni, '\0');
-    f.read(texte.data(), std::streamsize(texte.size()));
-    texte.resize(std::size_t(f.gcount()));
-    return langueDuTexteIni(texte);
+    const std::optional<std::string> texte = plat::readFileStart(dossierProgramme + "VarendaKorimble.ini", longueurMaxIni);
+    return texte ? langueDuTexteIni(*texte) : 1;
 }
 
 TcodeLangue langueDuTexteIni(std::string_view texte) {
@@ -75,27 +69,28 @@ std::string ligneDeCommande(const std::vector<std::string>& arguments) {
     return ligne;
 }
 
-std::string nomAbsolu(const std::string& nom, const std::string& dossier) {
-    namespace fs = std::filesystem;
-    if (nom.empty() || nom.front() == '/' || dossier.empty()) return nom;
-    const fs::path joint = fs::path(dossier) / nom;
-    const fs::path normal = joint.lexically_normal();
-    // Through a link, "lien/.." is not the folder that holds the link.
-    std::error_code ec;
-    return fs::equivalent(joint.parent_path(), normal.parent_path(), ec) ? normal.string() : joint.string();
-}
+std::string nomAbsolu(const std::string& nom, const std::string& dossier) { return plat::absoluteName(nom, dossier); }
 
 Tdemarrage demarrageDe(int argc, char** argv) {
     Tdemarrage demarrage;
-    for (int i = 1; i < argc; ++i) demarrage.arguments.emplace_back(plat::utf8ToCp1252(argv[i]));
+    bool refuse = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::optional<std::string> argument = plat::programName(argv[i]);
+        refuse = refuse || !argument;
+        demarrage.arguments.push_back(argument ? *argument : plat::shownName(argv[i]));
+    }
     // A name in several arguments is one name with blanks.
     if (const std::string ligne = ligneDeCommande(demarrage.arguments); !ligne.empty()) {
-        std::error_code ec;
-        const std::string ici = std::filesystem::current_path(ec).string();
-        demarrage.arguments = {nomAbsolu(ligne, ec ? std::string() : plat::utf8ToCp1252(ici))};
+        std::optional<std::string> ici = plat::currentFolder();
+        // Typed in a folder the code page cannot hold, the name cannot be held either.
+        if (!ici && ligne.front() != '/' && !plat::shownCurrentFolder().empty()) {
+            refuse = true;
+            ici = plat::shownCurrentFolder();
+        }
+        demarrage.arguments = {nomAbsolu(ligne, ici.value_or(std::string()))};
+        if (refuse) demarrage.nomRefuse = demarrage.arguments.front();
     }
-    std::error_code ec;
-    demarrage.cheminProgramme = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    demarrage.cheminProgramme = plat::programPath();
     demarrage.nomServeur = plat::instanceServerName(baseNomServeur);
     return demarrage;
 }
@@ -105,7 +100,11 @@ std::optional<int> secondDemarrage(const Tdemarrage& demarrage) {
     const std::string ligne = ligneDeCommande(demarrage.arguments);
     const std::string extension = extensionMajuscule(ligne);
     if (extension == ".V2W" || extension == ".K3W") {
-        plat::handOver(demarrage.nomServeur, ligne);
+        // A name that the running instance could not open either is refused here.
+        if (!demarrage.nomRefuse.empty())
+            plat::tellRefusedName(demarrage.nomRefuse);
+        else
+            plat::handOver(demarrage.nomServeur, ligne);
         return 0;
     }
     if (litValeurRegistre("MultiLancement") == "Non") {

@@ -19,6 +19,9 @@ struct Tdemarrage {
     std::vector<std::string> arguments;
     std::string cheminProgramme;
     std::string nomServeur;
+    // The name as shown when the code page cannot hold it (an argument, or the folder it was
+    // typed in): nothing is opened under it.
+    std::string nomRefuse{};
 };
 
 constexpr const char* baseNomServeur = "VarendaKorimble";

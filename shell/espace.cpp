@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "platform/filenames.h"
+
 namespace shell {
 
 namespace {
@@ -48,9 +50,9 @@ bool lieBibliothequeEspace(const std::string& dossierProgramme) {
     if (!dossierProgramme.empty()) {
         std::string chemin = dossierProgramme;
         if (chemin.back() != '/') chemin += '/';
-        p = dlopen((chemin + nomBibliothequeEspace).c_str(), RTLD_NOW | RTLD_LOCAL);
+        p = plat::openLibrary(chemin + nomBibliothequeEspace, RTLD_NOW | RTLD_LOCAL);
     }
-    if (!p) p = dlopen(nomBibliothequeEspace, RTLD_NOW | RTLD_LOCAL);
+    if (!p) p = plat::openLibrary(nomBibliothequeEspace, RTLD_NOW | RTLD_LOCAL);
     if (!p) return false;
     TbibliothequeEspace b{};
     if (!lieTout(p, b)) {

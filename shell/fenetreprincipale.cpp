@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -14,13 +13,13 @@
 #include <QToolBar>
 #include <QTranslator>
 #include <algorithm>
-#include <filesystem>
 
 #include "base/annexe.h"
 #include "base/messagesprives.h"
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/foundation/langues.h"
 #include "platform/dialogs.h"
+#include "platform/filenames.h"
 #include "shell/configuration.h"
 #include "shell/espace.h"
 #include "shell/menufigure.h"
@@ -36,10 +35,7 @@ constexpr QRgb creme = qRgb(255, 251, 240);
 constexpr unsigned optionOuvrirPlan = 2;
 constexpr unsigned optionOuvrirEspace = 3;
 
-bool fichierExiste(const std::string& nom) {
-    std::error_code ec;
-    return !nom.empty() && std::filesystem::is_regular_file(nom, ec);
-}
+bool fichierExiste(const std::string& nom) { return plat::isRegularFile(nom); }
 
 // The kind of a recent or handed-over file by the digit of ".v2w" / ".k3w".
 bool nomDeFigurePlane(const std::string& nom) { return nom.size() >= 2 && nom[nom.size() - 2] == '2'; }
@@ -307,10 +303,11 @@ void TFenetrePrincipale::FormShow() {
     // Without a folder of its own the work starts in the user's documents, not wherever the
     // program was started from.
     if (const std::string d = litValeurRegistre("Dossier"); !d.empty()) {
-        QDir::setCurrent(versQt(d));
-    } else if (const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-               !documents.isEmpty() && QDir(documents).exists()) {
-        QDir::setCurrent(documents);
+        plat::setCurrentFolder(d);
+    } else if (const std::optional<std::string> documents =
+                   plat::programNameFromQt(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+               documents && plat::isFolder(*documents)) {
+        plat::setCurrentFolder(*documents);
     }
     if (const TcodeLangue l = langueDeDemarrage(dossier); l != 1) appliqueLangue(l);
     traduitQt(t ? t->langue : 1);
@@ -321,7 +318,10 @@ void TFenetrePrincipale::FormShow() {
     MenuEspagnol->setData(4);
     MenuEspagnol->setVisible(false);
     ecritValeurRegistre("MultiLancement", "Oui");
-    if (extension == ".CFG" && appliqueFichierConfiguration(ligneCommande_)) appliqueConfigurationAlaFenetre(*this);
+    // A name the code page cannot hold opens nothing: it is told once the window is up.
+    const bool refuse = !demarrage_.nomRefuse.empty();
+    if (extension == ".CFG" && !refuse && appliqueFichierConfiguration(ligneCommande_))
+        appliqueConfigurationAlaFenetre(*this);
     ItemAssocier->setEnabled(ItemAssocier->isVisible() && peutEcrireAssociations());
     for (const char* nom : {"Recent1", "Recent2", "Recent3", "Recent4"}) ajouteRecentAuMenu(litValeurRegistre(nom));
     recentsTravail_ = recentsMenu_;
@@ -329,7 +329,9 @@ void TFenetrePrincipale::FormShow() {
     if (t && t->copieInterdite)
         for (QAction* a : {BoutonSauver, Enregistrer, EnregistrerSous, Imprimer1, configImpr, EnregistreImage})
             a->setEnabled(false);
-    if (extension == ".V2W")
+    if (refuse)
+        plat::tellRefusedName(demarrage_.nomRefuse);
+    else if (extension == ".V2W")
         ouvreNomDonne(ligneCommande_, genrePlan);
     else if (extension == ".K3W")
         ouvreNomDonne(ligneCommande_, genreEspace);

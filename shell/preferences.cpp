@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 #include <QPushButton>
 #include <QPointer>
 
+#include "base/fichiers.h"
 #include "plane/foundation/phrases.h"
 #include "platform/filedialogs.h"
 #include "platform/window.h"
@@ -121,7 +121,7 @@ void TFenetrePreferences::CheckBoxDossierDeTravailClick() {
 
 void TFenetrePreferences::boutonParcourirClick() {
     const std::string depart =
-        EditDossierInitial->text().isEmpty() ? depuisQt(QDir::currentPath()) : depuisQt(EditDossierInitial->text());
+        EditDossierInitial->text().isEmpty() ? base::dossierCourant() : depuisQt(EditDossierInitial->text());
     plat::FileDialogRequest r{plat::FileDialogKind::Folder, phrase(11428), {}, depart, {}, {}, true};
     if (const auto dossier = plat::fileDialog(r); dossier && !dossier->empty()) EditDossierInitial->setText(versQt(*dossier));
 }

@@ -17,7 +17,6 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -27,6 +26,8 @@
 #include "controls/abi.h"
 #include "controls/qt/widgetcontrole.h"
 #include "platform/cp1252.h"
+#include "platform/filenames.h"
+#include "platform/files.h"
 #include "platform/widgetwindow.h"
 #include "testing/attente.h"
 
@@ -95,7 +96,7 @@ std::string desechappe(const std::string& t) {
 
 Sac litSac(const std::string& chemin) {
     Sac s;
-    std::ifstream f(chemin, std::ios::binary);
+    std::istringstream f(plat::readFileStart(chemin, std::size_t(1) << 24).value_or(std::string()));
     std::string ligne;
     while (std::getline(f, ligne)) {
         const auto egal = ligne.find('=');
@@ -242,8 +243,14 @@ int main(int argc, char** argv) {
             parWidget = true;
         else if (a == "--capture" && i + 1 < argc)
             capture = argv[++i];
-        else if (cheminSac.empty() && appels.empty() && a.size() > 4 && a.substr(a.size() - 4) == ".ini")
-            cheminSac = a;
+        else if (cheminSac.empty() && appels.empty() && a.size() > 4 && a.substr(a.size() - 4) == ".ini") {
+            const std::optional<std::string> nom = plat::programName(a);
+            if (!nom) {
+                std::fprintf(stderr, "hote_controles: %s: name not held by the code page\n", a.c_str());
+                return 2;
+            }
+            cheminSac = *nom;
+        }
         else
             appels.push_back(a);
     }
@@ -260,7 +267,7 @@ int main(int argc, char** argv) {
         fenetre.show();
         QString echec;
         if (!w->charge(QString::fromStdString(std::string(VK_DOSSIER_CONTROLES) + "/lib" + nomControle + ".so"),
-                       QString::fromStdString(cheminSac), &echec)) {
+                       plat::qtName(cheminSac), &echec)) {
             std::fprintf(stderr, "hote_controles: %s\n", echec.toLocal8Bit().constData());
             return 1;
         }
@@ -273,8 +280,8 @@ int main(int argc, char** argv) {
     }
 
     const std::string fichier = "lib" + nomControle + ".so";
-    void* lib = dlopen((std::string(VK_DOSSIER_CONTROLES) + "/" + fichier).c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!lib) lib = dlopen(fichier.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* lib = plat::openLibrary(std::string(VK_DOSSIER_CONTROLES) + "/" + fichier, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) lib = plat::openLibrary(fichier, RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
         std::fprintf(stderr, "hote_controles: %s\n", dlerror());
         return 1;
@@ -315,8 +322,7 @@ int main(int argc, char** argv) {
         if (nomControle != "Quillmark") hote.controle = c.fenetre(controle);
         c.abonne(controle, evenement, nullptr);
         ContexteSac lu;
-        std::ifstream existe(cheminSac);
-        if (!cheminSac.empty() && existe) {
+        if (!cheminSac.empty() && plat::isRegularFile(cheminSac)) {
             lu.sac = litSac(cheminSac);
             c.lit(controle, litCle, &lu);
         } else {
@@ -347,8 +353,9 @@ int main(int argc, char** argv) {
         c.detruit(controle);
     }
     if (!cheminSac.empty()) {
-        std::ofstream f(cheminSac, std::ios::binary | std::ios::trunc);
+        std::ostringstream f;
         for (const auto& [cle, valeur] : sacEcrit) f << cle << '=' << valeur.first << echappe(valeur.second) << '\n';
+        if (plat::replaceFile(cheminSac, f.str()) != 0) std::fprintf(stderr, "hote_controles: bag not written\n");
     }
     dlclose(lib);
     return 0;

@@ -2,13 +2,14 @@
 
 #include <dlfcn.h>
 
-#include <QFileInfo>
 #include <QSettings>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "controls/abi.h"
+#include "platform/filenames.h"
 #include "platform/qtext.h"
 #include "platform/widgetwindow.h"
 
@@ -117,7 +118,8 @@ bool WidgetControle::charge(const QString& controle, const QString& fichierSac, 
     };
     if (d_->controle) return echoue("Contr\u00F4le d\u00E9j\u00E0 charg\u00E9");
     const QString fichier = controle.contains('/') ? controle : "lib" + controle + ".so";
-    d_->lib = dlopen(fichier.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    const std::optional<std::string> nomLib = plat::programNameFromQt(fichier);
+    d_->lib = nomLib ? plat::openLibrary(*nomLib, RTLD_NOW | RTLD_LOCAL) : nullptr;
     if (!d_->lib) return echoue(QString::fromLocal8Bit(dlerror()));
     const auto cree = d_->fn<decltype(&VKControleCree)>("VKControleCree");
     if (!cree) return echoue("VKControleCree");
@@ -128,8 +130,9 @@ bool WidgetControle::charge(const QString& controle, const QString& fichierSac, 
     if (!d_->controle) return echoue("VKControleCree");
     d_->fn<decltype(&VKControleAbonne)>("VKControleAbonne")(d_->controle, recoitEvenementWidget, this);
     d_->sac = fichierSac;
-    if (!fichierSac.isEmpty() && QFileInfo::exists(fichierSac)) {
-        QSettings reglages(fichierSac, QSettings::IniFormat);
+    const std::optional<std::string> sac = plat::programNameFromQt(fichierSac);
+    if (sac && plat::isRegularFile(*sac)) {
+        QSettings reglages(plat::qtName(*sac), QSettings::IniFormat);
         LectureSac l{&reglages, {}};
         d_->fn<decltype(&VKControleLitProprietes)>("VKControleLitProprietes")(d_->controle, litCleSac, &l);
     } else {

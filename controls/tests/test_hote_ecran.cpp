@@ -158,7 +158,9 @@ TEST(HoteEcranKR0, ASavedSpaceFigureIsDrawnAndALineAddsToIt) {
 // A line typed with accents, as a terminal gives it (UTF-8), reaches a new control in its code
 // page and makes the point; the figure's text, its accents and the control's own, prints as typed.
 TEST(HoteEcranKR0, AnAccentedLineMakesItsPointAndPrintsAsTyped) {
-    const std::filesystem::path d = dossierHoteEcran();
+    // The document in a teacher's folder named with accents.
+    const std::filesystem::path d = dossierHoteEcran() / "G\xC3\xA9om\xC3\xA9trie";
+    std::filesystem::create_directories(d);
     const std::string ligne = "B point de coordonnées (0,0,0) dans le repère Rxyz";
     const SortieHoteEcran h = lanceHoteEcranSortie(d / "accents.ini", d / "accents.png",
                                                    {"ExecuteLigne|" + ligne, "ObjetValide|B", "TexteFigure"}, nullptr);

@@ -17,7 +17,6 @@
 #include "plane/render/pipeline.h"
 #include "plane/render/sortieimage.h"
 #include "platform/clipboard.h"
-#include "platform/cp1252.h"
 #include "platform/emfdc.h"
 
 namespace vr {
@@ -213,7 +212,7 @@ bool enregistreMetafichierFigure(TfigureVarenda& f, std::string_view nom) {
         dc.setWindowOrgEx(t->origineImageX, t->origineImageY);
         dessineFigureSurDC(f, dc);
     }
-    return dc.save(plat::cp1252ToUtf8(nom));
+    return dc.save(std::string(nom));
 }
 
 }  // namespace vr

@@ -7,6 +7,7 @@
 
 #include "base/arrondis.h"
 #include "base/erreurs.h"
+#include "base/fichiers.h"
 #include "base/tablepartagee.h"
 #include "plane/foundation/variablespartagees.h"
 #include "platform/clipboard.h"
@@ -176,7 +177,7 @@ VK_EXPORT void imprimeFigureDunmarel() {
             dc.selectObject(ancienneBrosse);
             dc.selectObject(anciennePlume);
             plat::deleteObject(plume);
-        });
+        }, base::dossierDesFigures(t));
         return;
     });
 }

@@ -87,7 +87,7 @@ VK_EXPORT const char* VRsauveFigureSous(std::int32_t numero, const base::ChaineC
             plat::FileDialogKind::Save,
             propose + std::string(vr::separateurTitre) + vr::sansEtCommercial(vr::phraseEnregistrerSous),
             vr::sansEtCommercial(vr::phraseFigurePlan) + "s (*.v2w)|*.v2w",
-            {},
+            base::dossierDesFigures(vr::tablePartagee()),
             propose,
             std::string(vr::extensionFigure),
             false};

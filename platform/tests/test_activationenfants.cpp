@@ -147,6 +147,17 @@ TEST_F(ActivationEnfants, WithNoSystemPrinterTheDefaultOnePrintsToTheFileItsDial
     std::vector<std::string> noms;
     for (const std::string& o : offerts) noms.push_back(std::filesystem::path(o).filename().string());
     EXPECT_EQ(noms, (std::vector<std::string>{"lecon.pdf", "tetraedre.pdf", "Figure Varenda 1.pdf", "figure.pdf"}));
+    // Beside its figure, in a folder named with accents; a folder gone gives the documents again.
+    const std::filesystem::path geometrie = std::filesystem::temp_directory_path() / "G\xC3\xA9om\xC3\xA9trie";
+    std::filesystem::create_directories(geometrie);
+    offerts.clear();
+    EXPECT_FALSE(printOnePage("le\xE7on : ", dessin, geometrie.parent_path().string() + "/G\xE9om\xE9trie/"));
+    EXPECT_FALSE(printOnePage("le\xE7on : ", dessin, geometrie.parent_path().string() + "/absent/"));
+    std::filesystem::remove(geometrie);
+    ASSERT_EQ(offerts.size(), 2u);
+    EXPECT_EQ(std::filesystem::path(offerts[0]), geometrie / "le\xC3\xA7on.pdf");
+    EXPECT_NE(std::filesystem::path(offerts[1]).parent_path(), geometrie.parent_path() / "absent");
+    EXPECT_EQ(std::filesystem::path(offerts[1]).filename(), "le\xC3\xA7on.pdf");
     accepte = true;
     std::ifstream f(pdf, std::ios::binary);
     std::string debut(4, '\0');

@@ -126,9 +126,11 @@ TEST_F(Instance, TheFirstStartListensAndLaterStartsHandTheirTextsOverInOrder) {
     EXPECT_TRUE(plat::handOver(nom, "a.V2W"));
     EXPECT_TRUE(plat::handOver(nom, "/d/b c.v2w"));
     EXPECT_TRUE(plat::handOver(nom, ""));
+    // A name with accents goes as the system writes it and comes back whole.
+    EXPECT_TRUE(plat::handOver(nom, "/G\xE9om\xE9trie/le\xE7on.v2w"));
     EXPECT_FALSE(plat::handOver(nom, std::string(plat::InstanceServer::maxText + 1, 'x')));
-    EXPECT_TRUE(attend([&] { return recus.size() == 3; }));
-    EXPECT_EQ(recus, (std::vector<std::string>{"a.V2W", "/d/b c.v2w", ""}));
+    EXPECT_TRUE(attend([&] { return recus.size() == 4; }));
+    EXPECT_EQ(recus, (std::vector<std::string>{"a.V2W", "/d/b c.v2w", "", "/G\xE9om\xE9trie/le\xE7on.v2w"}));
 }
 
 TEST(HandOver, OnlyAWholeTextEndedByItsZeroIsHandedOver) {

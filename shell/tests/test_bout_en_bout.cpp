@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp1252.h"
 #include "platform/memory.h"
 #include "platform/metrics.h"
 #include "plane/render/interfacehote.h"
@@ -66,6 +67,20 @@ constexpr std::uint8_t genreStylesPlan = 4;
 constexpr std::uint8_t genreRappelsEspace = 131;
 
 // Figures of the test, Windows-1252 with CR LF.
+// Keys typed one by one; a letter with an accent, which a French keyboard has, comes with its
+// text as that key gives it.
+void tapeAccents(QWidget* w, const QString& texte) {
+    for (const QChar c : texte) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(w, char(c.unicode()));
+            continue;
+        }
+        const auto k = Qt::Key(c.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, w, k, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, k, QString(c), Qt::NoModifier);
+    }
+}
+
 void ecritFigure(const fs::path& nom, std::initializer_list<std::string> lignes) {
     std::ofstream f(nom, std::ios::binary);
     f << "Figure Varenda\r\nNum\xE9ro de version: 2\r\n\r\n";
@@ -190,6 +205,7 @@ public:
     void titreStylesPlan();
     void titreStylesEspace();
     void mosaiquesSansTraces();
+    void nomsAccentues();
 
 private:
 
@@ -1690,6 +1706,79 @@ void lanceScenario(const char* images, std::vector<Tetape> etapes, std::vector<s
     fs::remove_all(dossier);
 }
 
+// A teacher's folder "Géométrie", as the system names it in UTF-8: "VarendaKorimble leçon.v2w"
+// typed there opened the teacher's file, not the twin written under the code page's bytes beside
+// it, titled with its full path; a second start with "Thalès.v2w" hands that file over; Fichier >
+// Ouvrir, the name typed into the dialog, opens "théorème.v2w"; a new figure saved through
+// Enregistrer sous, whose box opens in that folder, is written under its UTF-8 name.
+void Scenario::nomsAccentues() {
+    const fs::path geometrie = dossier_ / "G\xC3\xA9om\xC3\xA9trie";
+    const auto programme = [](const fs::path& p) { return plat::utf8ToCp1252(p.string()); };
+    ASSERT_EQ(sousFenetres().size(), 1u);
+    TFenetreFigureDunmarel* f = figureActive();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(depuisQt(sousFenetres().front()->windowTitle()), programme(geometrie / "le\xC3\xA7on.v2w"));
+    EXPECT_TRUE(VRObjetValide(std::int16_t(f->numero()), "P"));
+    EXPECT_FALSE(VRObjetValide(std::int16_t(f->numero()), "Q"));
+    photo("ligne-de-commande-accents");
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    second.setProcessEnvironment(env);
+    second.setWorkingDirectory(QString::fromStdString(geometrie.string()));
+    second.start(VK_PROGRAMME, {QString::fromUtf8("Thal\xC3\xA8s.v2w")});
+    ASSERT_TRUE(attend([&] { return second.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 2 && figureActive() && figureActive() != f; }));
+    EXPECT_EQ(figureActive()->legende(), programme(geometrie / "Thal\xC3\xA8s.v2w"));
+    EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "R"));
+    photo("relais-accents");
+
+    // Fichier > Ouvrir une figure du plan, the name typed into the dialog.
+    quandModal([&](QWidget* m) {
+        auto* d = qobject_cast<QFileDialog*>(m);
+        auto* nomFichier = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+        if (!nomFichier) return;
+        nomFichier->setFocus();
+        tapeAccents(nomFichier, QString::fromStdString((geometrie / "th\xC3\xA9or\xC3\xA8me.v2w").string()));
+        photo("ouvrir-dialogue-accents");
+        QTest::keyClick(nomFichier, Qt::Key_Return);
+    });
+    choisitTexte({"Fichier", "Ouvrir une figure du plan"});
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 3; }));
+    ASSERT_NE(figureActive(), nullptr);
+    EXPECT_EQ(figureActive()->legende(), programme(geometrie / "th\xC3\xA9or\xC3\xA8me.v2w"));
+    EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "T"));
+    photo("ouvrir-accents");
+
+    choisit({principale().Fichier->menuAction(), principale().Nouvellefigureduplan});
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 4; }));
+    std::string dossierDialogue;
+    quandModal([&](QWidget* m) {
+        auto* d = qobject_cast<QFileDialog*>(m);
+        if (!d) return;
+        dossierDialogue = d->directory().absolutePath().toStdString();
+        auto* nomFichier = d->findChild<QLineEdit*>("fileNameEdit");
+        if (!nomFichier) return;
+        nomFichier->setFocus();
+        nomFichier->selectAll();
+        tapeAccents(nomFichier, QString::fromUtf8("cons\xC3\xA9quence"));
+        photo("enregistrer-sous-accents");
+        QTest::keyClick(nomFichier, Qt::Key_Return);
+    });
+    choisit({principale().Fichier->menuAction(), principale().EnregistrerSous});
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    const fs::path neuve = geometrie / "cons\xC3\xA9quence.v2w";
+    ASSERT_TRUE(attend([&] { return fs::exists(neuve); }));
+    // In the folder of the last figure opened.
+    EXPECT_EQ(fs::path(dossierDialogue), geometrie);
+    EXPECT_FALSE(fs::exists(geometrie / "cons\xE9quence.v2w"));
+    EXPECT_EQ(figureActive()->legende(), programme(neuve));
+    photo("enregistre-accents");
+}
+
 }  // namespace
 
 TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
@@ -1744,5 +1833,22 @@ TEST(BoutEnBoutLigne, AFileNamedOnTheCommandLineIsTheCallersOne) {
                       ecritFigure(dossier / "Documents" / "deux.v2w",
                                   {"S point libre", "   Objet libre S, param\xE8tres: 1, 2"});
                       fs::current_path(appel);
+                  });
+}
+
+// The command line, the hand-over, the open dialog and Enregistrer sous in a folder and with files
+// named with accents.
+TEST(BoutEnBoutAccents, FilesNamedWithAccentsOpenAndSaveUnderTheirNames) {
+    lanceScenario("bout-en-bout-accents", {&Scenario::demarrage, &Scenario::nomsAccentues, &Scenario::quitteEnFrancais},
+                  {"le\xC3\xA7on.v2w"}, [](const fs::path& dossier) {
+                      const fs::path geometrie = dossier / "G\xC3\xA9om\xC3\xA9trie";
+                      fs::create_directories(geometrie);
+                      ecritFigure(geometrie / "le\xC3\xA7on.v2w", {"P point libre", "   Objet libre P, param\xE8tres: 1, 2"});
+                      // A twin written under the code page's bytes.
+                      ecritFigure(geometrie / "le\xE7on.v2w", {"Q point libre", "   Objet libre Q, param\xE8tres: 1, 2"});
+                      ecritFigure(geometrie / "Thal\xC3\xA8s.v2w", {"R point libre", "   Objet libre R, param\xE8tres: 1, 2"});
+                      ecritFigure(geometrie / "th\xC3\xA9or\xC3\xA8me.v2w",
+                                  {"T point libre", "   Objet libre T, param\xE8tres: 1, 2"});
+                      fs::current_path(geometrie);
                   });
 }

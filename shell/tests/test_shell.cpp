@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProcess>
 #include <QTest>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,9 +23,13 @@
 
 #include "base/messagesprives.h"
 #include "plane/foundation/langues.h"
+#include "plane/render/creationfigure.h"
 #include "plane/render/interfacehote.h"
 #include "plane/text/execution.h"
 #include "platform/association.h"
+#include "platform/cp1252.h"
+#include "platform/dc.h"
+#include "platform/memory.h"
 #include "platform/dialogs.h"
 #include "platform/documents.h"
 #include "platform/filedialogs.h"
@@ -958,4 +964,220 @@ TEST_F(Shell, AFigureHasTheInputBackWhenItsDialogCloses) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     pompe();
     EXPECT_NE(table()->typeFenetreAnnexe, 0);
+}
+
+// A teacher's folder "Géométrie" holding "leçon.v2w" (and its picture "leçon.jpg"), as a UTF-8
+// system names them, with a twin written under the code page's bytes beside it: every road by
+// which a name comes in or goes out reaches the teacher's files; a folder in Greek letters, which
+// the code page cannot hold, is refused with its message and nothing is opened or written.
+TEST_F(Shell, NamesWithAccentsReachTheTeachersFilesOnEveryRoad) {
+    const RetourDossiers retour{dossierEssai() / "accents"};
+    const fs::path dossier = retour.racine / "G\xC3\xA9om\xC3\xA9trie", lecon = dossier / "le\xC3\xA7on.v2w";
+    const fs::path grec = retour.racine / "\xCE\x93\xCE\xB5\xCF\x89";
+    // The program's names: Windows-1252.
+    const auto programme = [](const fs::path& p) { return plat::utf8ToCp1252(p.string()); };
+    const auto figure = [](const char* point) {
+        return std::string("Figure Varenda\r\n") + point + " point libre\r\nObjet libre " + point +
+               ", param\xE8tres: 1, 2\r\n\r\nCommentaire\r\nFin de la figure\r\n";
+    };
+    const std::string serveur = plat::instanceServerName("vk-shell-accents");
+    // The figure the active window shows is the teacher's.
+    const auto ouverte = [&](const fs::path& attendu) {
+        TFenetreFigureDunmarel* f = fenetre ? fenetre->figureActive() : nullptr;
+        if (!f) return ::testing::AssertionFailure() << "no figure";
+        if (f->nomFichier() != programme(attendu)) return ::testing::AssertionFailure() << f->nomFichier();
+        if (!VRObjetValide(std::int16_t(f->numero()), "P") || VRObjetValide(std::int16_t(f->numero()), "Q"))
+            return ::testing::AssertionFailure() << "not the teacher's figure";
+        return ::testing::AssertionSuccess();
+    };
+    const auto refuse = [&](std::size_t boitesAvant) {
+        const std::string incorrect = " est incorrect.";
+        for (std::size_t k = boitesAvant; k < boites.size(); ++k)
+            if (boites[k].text.find(incorrect) != std::string::npos && boites[k].text.find("???") != std::string::npos)
+                return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no refusal told";
+    };
+
+    struct Route {
+        const char* nom;
+        std::function<void()> parcours;
+    };
+    const std::vector<Route> routes = {
+        {"command line",
+         [&] {
+             QDir::setCurrent(QString::fromStdString(dossier.string()));
+             lanceAvec(tape("le\xC3\xA7on.v2w"));
+             EXPECT_TRUE(ouverte(lecon));
+             // The picture of the same name beside it is its background: blue over the figure.
+             pompe();
+             const QImage vue = fenetre->zone()->subWindowList().front()->grab().toImage();
+             int bleus = 0;
+             for (int y = 0; y < vue.height(); ++y)
+                 for (int x = 0; x < vue.width(); ++x) {
+                     const QColor c = vue.pixelColor(x, y);
+                     bleus += c.blue() > 200 && c.red() < 60 && c.green() < 60;
+                 }
+             EXPECT_GT(bleus, 100 * 100);
+             EXPECT_EQ(table()->dossierDeTravail.str(), programme(dossier) + "/");
+         }},
+        {"hand-over",
+         [&] {
+             lance({}, serveur);
+             ASSERT_TRUE(fenetre->ecoute());
+             QDir::setCurrent(QString::fromStdString(dossier.string()));
+             EXPECT_EQ(secondDemarrage(tape("le\xC3\xA7on.v2w", serveur)), 0);
+             EXPECT_TRUE(attend([&] { return legendes().size() == 1; }));
+             pompe();
+             EXPECT_TRUE(ouverte(lecon));
+             EXPECT_EQ(fenetre->recentsTravail()[0], programme(lecon));
+         }},
+        {"open dialog, current folder, recent files and remembered folder",
+         [&] {
+             lance();
+             QDir::setCurrent(QString::fromStdString(dossier.string()));
+             noms = {lecon.string()};
+             fenetre->ChargerPlanExecute();
+             ASSERT_EQ(dialogues.size(), 1u);
+             EXPECT_EQ(dialogues[0].initialFolder, programme(dossier));
+             EXPECT_TRUE(ouverte(lecon));
+             ferme();
+             EXPECT_EQ(plat::readSetting("Recent1"), programme(lecon));
+             EXPECT_EQ(plat::readSetting("Dossier"), programme(dossier) + "/");
+             QDir::setCurrent(QString::fromStdString(retour.racine.string()));
+             lance();
+             EXPECT_EQ(fs::path(QDir::currentPath().toStdString()), dossier);
+             ASSERT_TRUE(fenetre->Recent[0]->isVisible());
+             fenetre->Recent1Click(1);
+             EXPECT_TRUE(ouverte(lecon));
+         }},
+        {"save as, save and picture",
+         [&] {
+             lance();
+             fenetre->NouvellefigureduplanClick();
+             pompe();
+             const fs::path neuve = dossier / "th\xC3\xA9or\xC3\xA8me.v2w";
+             noms = {neuve.string()};
+             fenetre->SauverlaFigureExecute();
+             EXPECT_EQ(legendes(), std::vector<std::string>{programme(neuve)});
+             EXPECT_NE(lit(neuve).find("Fin de la figure"), std::string::npos);
+             fs::remove(neuve);
+             fenetre->SauverlaFigureExecute();  // titled: no dialog, the same file
+             EXPECT_EQ(dialogues.size(), 1u);
+             EXPECT_NE(lit(neuve).find("Fin de la figure"), std::string::npos);
+             const fs::path image = dossier / "sch\xC3\xA9ma.jpg";
+             noms = {image.string()};
+             fenetre->EnregistreImageClick();
+             EXPECT_EQ(lit(image).substr(0, 2), "\xFF\xD8");
+             // A PDF printer naming a file in the folder.
+             const fs::path pdf = dossier / "impr\xC3\xA9ssion.pdf";
+             plat::usePdfPrinter({programme(pdf)});
+             EXPECT_TRUE(plat::printOnePage("x", [](plat::Dc& dc) { dc.rectangle(0, 0, 10, 10); }));
+             plat::useDefaultPrinter();
+             EXPECT_EQ(lit(pdf).substr(0, 4), "%PDF");
+             EXPECT_TRUE(boites.empty());
+         }},
+        {"help document in the program's folder",
+         [&] {
+             ecrit(dossier / "VarendaKorimble.pdf", "x");
+             std::vector<std::string> ouverts;
+             const plat::DocumentOpener ancien = plat::setDocumentOpener([&](const std::string& f) {
+                 ouverts.push_back(f);
+                 return true;
+             });
+             lanceAvec(Tdemarrage{{}, programme(dossier / "VarendaKorimble"), ""});
+             fenetre->AideDunmarelClick();
+             plat::setDocumentOpener(ancien);
+             EXPECT_EQ(ouverts, std::vector<std::string>{programme(dossier / "VarendaKorimble.pdf")});
+         }},
+        {"configuration file and its template",
+         [&] {
+             ecrit(dossier / "classe.cfg", "Varenda-Korimble (FR)\r\n\r\nDossier de travail initial :\r\n" +
+                                               programme(dossier) + "\r\n");
+             ecrit(dossier / "classe.v2w", figure("P"));
+             QDir::setCurrent(QString::fromStdString(retour.racine.string()));
+             lanceAvec(tape((dossier / "classe.cfg").string()));
+             EXPECT_EQ(fs::path(QDir::currentPath().toStdString()), dossier);
+             fenetre->NouvellefigureduplanClick();
+             pompe();
+             ASSERT_NE(fenetre->figureActive(), nullptr);
+             EXPECT_TRUE(VRObjetValide(std::int16_t(fenetre->figureActive()->numero()), "P"));
+             ferme();
+             // The next tests start without the configuration.
+             TtableDesVariablesPartagees* t = table();
+             delete[] t->texteFigureNouvelleVR;
+             t->texteFigureNouvelleVR = nullptr;
+             t->dossierConfiguration.vide();
+         }},
+        {"a control's figure file and text file",
+         [&] {
+             const std::int32_t n = creeFigureVRPourFenetreExterne(0, programme(lecon).c_str(), 0xFFFFFF);
+             ASSERT_GT(n, 0);
+             EXPECT_TRUE(VRObjetValide(std::int16_t(n), "P"));
+             EXPECT_FALSE(VRObjetValide(std::int16_t(n), "Q"));
+             VRdetruitFigureMeme(n);
+             const std::string texte = "<HTML>le\xE7on</HTML>";
+             const plat::HGlobal bloc = plat::globalAlloc(plat::GMEM_ZEROINIT, texte.size() + 1);
+             std::memcpy(plat::globalLock(bloc), texte.c_str(), texte.size() + 1);
+             plat::globalUnlock(bloc);
+             EXPECT_EQ(EnregistreTexteEtRenvoieLongueur(bloc, programme(dossier / "le\xC3\xA7on.htm").c_str()),
+                       std::int32_t(texte.size()));
+             EXPECT_EQ(lit(dossier / "le\xC3\xA7on.htm"), texte);
+         }},
+        {"Greek folder on the command line",
+         [&] {
+             lanceAvec(tape((grec / "le\xC3\xA7on.v2w").string()));
+             EXPECT_TRUE(legendes().empty());
+             EXPECT_TRUE(refuse(0));
+         }},
+        {"Greek current folder",
+         [&] {
+             QDir::setCurrent(QString::fromStdString(grec.string()));
+             lanceAvec(tape("le\xC3\xA7on.v2w"));
+             EXPECT_TRUE(legendes().empty());
+             EXPECT_TRUE(refuse(0));
+         }},
+        {"Greek folder handed over",
+         [&] {
+             lance({}, serveur);
+             ASSERT_TRUE(fenetre->ecoute());
+             EXPECT_EQ(secondDemarrage(tape((grec / "le\xC3\xA7on.v2w").string(), serveur)), 0);
+             EXPECT_TRUE(refuse(0));
+             pompe();
+             EXPECT_TRUE(legendes().empty());
+         }},
+        {"Greek folder in the dialogs",
+         [&] {
+             lance();
+             noms = {(grec / "le\xC3\xA7on.v2w").string()};
+             fenetre->ChargerPlanExecute();
+             EXPECT_TRUE(legendes().empty());
+             EXPECT_TRUE(refuse(0));
+             const std::size_t avant = boites.size();
+             fenetre->NouvellefigureduplanClick();
+             pompe();
+             noms = {(grec / "neuve.v2w").string()};
+             fenetre->SauverlaFigureExecute();
+             EXPECT_TRUE(refuse(avant));
+             EXPECT_TRUE(fenetre->figureActive()->sansTitre());
+             EXPECT_FALSE(fs::exists(grec / "neuve.v2w"));
+         }},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.nom);
+        fs::remove_all(retour.racine);
+        fs::create_directories(dossier);
+        fs::create_directories(grec);
+        ecrit(grec / "le\xC3\xA7on.v2w", figure("P"));
+        ecrit(lecon, figure("P"));
+        ecrit(dossier / "le\xE7on.v2w", figure("Q"));
+        QImage image(300, 300, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        ASSERT_TRUE(image.save(QString::fromStdString((dossier / "le\xC3\xA7on.jpg").string()), "JPG"));
+        for (const char* v : {"Dossier", "Recent1", "Recent2", "Recent3", "Recent4"}) plat::writeSetting(v, "");
+        boites.clear();
+        dialogues.clear();
+        noms.clear();
+        r.parcours();
+        ferme();
+    }
 }

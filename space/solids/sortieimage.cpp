@@ -9,12 +9,12 @@
 #include "base/arrondis.h"
 #include "base/chaines.h"
 #include "base/erreurs.h"
+#include "base/fichiers.h"
 #include "base/noyau.h"
 #include "base/tablepartagee.h"
 #include "plane/mathtext/polices.h"
 #include "plane/render/sortieimage.h"
 #include "platform/clipboard.h"
-#include "platform/cp1252.h"
 #include "platform/emfdc.h"
 #include "platform/metrics.h"
 #include "platform/printer.h"
@@ -150,7 +150,7 @@ bool enregistreMetafichierFigure(TfigureKorimble& f, std::string_view nom) {
             dc.setWindowOrgEx(t->origineImageX, t->origineImageY);
             PeintureSur(f, dc).peint();
         }
-        return dc.save(plat::cp1252ToUtf8(nom));
+        return dc.save(std::string(nom));
     } catch (const std::exception&) {
         return false;
     }
@@ -176,7 +176,8 @@ bool imprimeFigure(TfigureKorimble& f) {
     if (!f.blocDessin) tampon(f);
     const plat::Rect r = calculeRectangleImage(f);
     if (r.right < 1 || r.bottom < 1) return false;
-    return plat::printOnePage(f.titreFigure.vue(), [&](plat::Dc& dc) { dessineFigureImprimee(f, dc); });
+    return plat::printOnePage(f.titreFigure.vue(), [&](plat::Dc& dc) { dessineFigureImprimee(f, dc); },
+                             base::dossierDesFigures(VRTableDesVariablesPartagees()));
 }
 
 }  // namespace kr

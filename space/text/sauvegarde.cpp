@@ -104,7 +104,7 @@ VK_EXPORT const char* KRsauveFigureSous(std::int32_t numero, const base::ChaineC
             plat::FileDialogKind::Save,
             kr::sansEtCommercial(kr::phraseEnregistrerSous) + std::string(kr::separateurTitre) + propose,
             kr::sansEtCommercial(kr::phraseFigureEspace) + " (*.k3w)|*.k3w",
-            {},
+            base::dossierDesFigures(VRTableDesVariablesPartagees()),
             propose,
             std::string(kr::extensionFigure),
             false};

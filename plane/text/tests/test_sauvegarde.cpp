@@ -206,3 +206,30 @@ TEST_F(Sauvegarde, SaveAsAsksUntilSavedOrCancelled) {
 }
 
 }  // namespace
+
+namespace {
+
+// The save box opens in the folder of the last figure opened or saved, whatever folder another
+// chooser (the print dialog's) showed since: the request names it, and the current folder when
+// no figure gave one.
+TEST_F(Sauvegarde, SaveAsOpensInTheFolderOfTheLastFigure) {
+    TtableDesVariablesPartagees* t = tablePartagee();
+    ASSERT_NE(t, nullptr);
+    const base::ChaineCourte avant = t->dossierDeTravail;
+    const base::ChaineCourte propose = base::ChaineCourte::de("carre");
+    t->dossierDeTravail.vide();
+    EXPECT_STREQ(VRsauveFigureSous(numero, &propose), "");
+    t->dossierDeTravail.affecte(nom("dossier/"));
+    choix = {std::nullopt, nom("ailleurs.v2w")};
+    EXPECT_STREQ(VRsauveFigureSous(numero, &propose), "");
+    ASSERT_EQ(std::string(VRsauveFigureSous(numero, &propose)), nom("ailleurs.v2w"));
+    EXPECT_STREQ(VRsauveFigureSous(numero, &propose), "");
+    ASSERT_EQ(dialogues.size(), 4u);
+    EXPECT_EQ(dialogues[0].initialFolder, base::dossierCourant());
+    EXPECT_EQ(dialogues[1].initialFolder, nom("dossier/"));
+    EXPECT_EQ(dialogues[2].initialFolder, nom("dossier/"));
+    EXPECT_EQ(dialogues[3].initialFolder, dossier.string() + "/");
+    t->dossierDeTravail = avant;
+}
+
+}  // namespace

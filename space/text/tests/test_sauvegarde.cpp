@@ -191,5 +191,25 @@ TEST_F(SauvegardeEspace, SaveAsAsksAgainUntilSaved) {
     EXPECT_EQ(f.figureModifiee, 0);
 }
 
+// The save box opens in the folder of the last figure opened or saved, whatever folder another
+// chooser (the print dialog's) showed since: the request names it, and the current folder when
+// no figure gave one.
+TEST_F(SauvegardeEspace, SaveAsOpensInTheFolderOfTheLastFigure) {
+    TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+    const base::ChaineCourte propose = base::ChaineCourte::de("cube");
+    t->dossierDeTravail.vide();
+    EXPECT_STREQ(KRsauveFigureSous(numeroSauvegarde, &propose), "");
+    t->dossierDeTravail.affecte(nom("dir/"));
+    choix = {std::nullopt, nom("ailleurs.k3w")};
+    EXPECT_STREQ(KRsauveFigureSous(numeroSauvegarde, &propose), "");
+    ASSERT_EQ(std::string(KRsauveFigureSous(numeroSauvegarde, &propose)), nom("ailleurs.k3w"));
+    EXPECT_STREQ(KRsauveFigureSous(numeroSauvegarde, &propose), "");
+    ASSERT_EQ(dialogues.size(), 4u);
+    EXPECT_EQ(dialogues[0].initialFolder, base::dossierCourant());
+    EXPECT_EQ(dialogues[1].initialFolder, nom("dir/"));
+    EXPECT_EQ(dialogues[2].initialFolder, nom("dir/"));
+    EXPECT_EQ(dialogues[3].initialFolder, dossier.string() + "/");
+}
+
 }  // namespace
 }  // namespace kr

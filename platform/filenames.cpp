@@ -1,0 +1,179 @@
+#include "platform/filenames.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/cp1252.h"
+#include "platform/qtext.h"
+
+namespace plat {
+
+namespace {
+
+RefusedNameNotice& avis() {
+    static auto* a = new RefusedNameNotice;
+    return *a;
+}
+
+// The UTF-8 sequence at `p` and its code point; false for a byte that starts none, an overlong
+// form, a surrogate or a code point past Unicode's.
+bool litSequence(std::string_view s, std::size_t& p, char32_t& point) {
+    const auto octet = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
+    const std::uint8_t b = octet(p);
+    std::size_t n;
+    char32_t minimum;
+    if (b < 0x80) {
+        point = b;
+        ++p;
+        return true;
+    }
+    if ((b & 0xE0) == 0xC0) {
+        n = 1, minimum = 0x80, point = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        n = 2, minimum = 0x800, point = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        n = 3, minimum = 0x10000, point = b & 0x07;
+    } else {
+        return false;
+    }
+    if (p + n >= s.size()) return false;
+    for (std::size_t k = 1; k <= n; ++k) {
+        if ((octet(p + k) & 0xC0) != 0x80) return false;
+        point = (point << 6) | (octet(p + k) & 0x3F);
+    }
+    if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
+    p += n + 1;
+    return true;
+}
+
+std::filesystem::path chemin(std::string_view name) { return std::filesystem::path(systemName(name)); }
+
+}  // namespace
+
+std::string systemName(std::string_view name) { return cp1252ToUtf8(name); }
+
+std::optional<std::string> programName(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t p = 0; p < s.size();) {
+        char32_t point;
+        std::uint8_t b;
+        if (!litSequence(s, p, point) || !unicodeToCp1252(point, b)) return std::nullopt;
+        out.push_back(static_cast<char>(b));
+    }
+    return out;
+}
+
+std::string shownName(std::string_view s) {
+    std::string out;
+    for (std::size_t p = 0; p < s.size();) {
+        char32_t point;
+        std::uint8_t b;
+        if (!litSequence(s, p, point)) {
+            ++p;
+            out.push_back('?');
+        } else {
+            out.push_back(unicodeToCp1252(point, b) ? static_cast<char>(b) : '?');
+        }
+    }
+    return out;
+}
+
+QString qtName(std::string_view name) { return toQString(name); }
+
+std::optional<std::string> programNameFromQt(const QString& name) {
+    return programName(name.toStdString());
+}
+
+std::string shownNameFromQt(const QString& name) { return fromQString(name); }
+
+FileStatus fileStatus(std::string_view name) {
+    FileStatus r;
+    if (name.empty()) return r;
+    const std::string s = systemName(name);
+    struct stat lien {};
+    if (::lstat(s.c_str(), &lien) != 0) return r;
+    r.exists = true;
+    struct stat st {};
+    if (::stat(s.c_str(), &st) != 0) return r;
+    r.regularFile = S_ISREG(st.st_mode);
+    r.folder = S_ISDIR(st.st_mode);
+    r.readableByMarks = (st.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) != 0;
+    // The read-only mark holds for the superuser too.
+    r.readOnly = r.regularFile && (::access(s.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0);
+    return r;
+}
+
+bool isRegularFile(std::string_view name) { return fileStatus(name).regularFile; }
+bool isFolder(std::string_view name) { return fileStatus(name).folder; }
+
+bool isReadableFile(std::string_view name) {
+    return isRegularFile(name) && ::access(systemName(name).c_str(), R_OK) == 0;
+}
+
+std::FILE* openFile(std::string_view name, const char* mode) {
+    if (name.empty()) return nullptr;
+    return std::fopen(systemName(name).c_str(), mode);
+}
+
+std::optional<std::string> readFileStart(std::string_view name, std::size_t limit) {
+    if (!isRegularFile(name)) return std::nullopt;
+    std::ifstream f(chemin(name), std::ios::binary);
+    if (!f) return std::nullopt;
+    std::string texte(limit, '\0');
+    f.read(texte.data(), std::streamsize(texte.size()));
+    texte.resize(std::size_t(f.gcount()));
+    return texte;
+}
+
+std::optional<std::string> currentFolder() {
+    std::error_code ec;
+    const std::string ici = std::filesystem::current_path(ec).string();
+    if (ec) return std::nullopt;
+    return programName(ici);
+}
+
+std::string shownCurrentFolder() {
+    std::error_code ec;
+    const std::string ici = std::filesystem::current_path(ec).string();
+    return ec ? std::string() : shownName(ici);
+}
+
+bool setCurrentFolder(std::string_view name) {
+    return !name.empty() && ::chdir(systemName(name).c_str()) == 0;
+}
+
+std::string programPath() {
+    std::error_code ec;
+    const std::string exe = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    if (ec) return {};
+    return programName(exe).value_or(std::string());
+}
+
+std::string absoluteName(std::string_view name, std::string_view folder) {
+    namespace fs = std::filesystem;
+    if (name.empty() || name.front() == '/' || folder.empty()) return std::string(name);
+    // Bytes of the code page are taken as they are: only '/' and '.' count here.
+    const fs::path joint = fs::path(std::string(folder)) / fs::path(std::string(name));
+    const fs::path normal = joint.lexically_normal();
+    std::error_code ec;
+    return fs::equivalent(chemin(joint.parent_path().string()), chemin(normal.parent_path().string()), ec)
+               ? normal.string()
+               : joint.string();
+}
+
+void* openLibrary(std::string_view name, int flags) { return ::dlopen(systemName(name).c_str(), flags); }
+
+void setRefusedNameNotice(RefusedNameNotice notice) { avis() = std::move(notice); }
+
+void tellRefusedName(const std::string& shown) {
+    if (avis()) avis()(shown);
+}
+
+}  // namespace plat
