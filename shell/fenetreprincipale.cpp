@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
@@ -290,6 +292,25 @@ void TFenetrePrincipale::showEvent(QShowEvent* e) {
     if (demarre_) return;
     demarre_ = true;
     FormShow();
+}
+
+void TFenetrePrincipale::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange || e->type() == QEvent::ActivationChange) rendFigureEnUsage();
+}
+
+// The figure area deactivates its figure when the window is minimised, and once restored while the
+// window is still active it activates none again: the hand-over's own minimise and restore, or the
+// window manager's late answer to them, would leave no figure in use until a click. The one last
+// in use is made active again.
+void TFenetrePrincipale::rendFigureEnUsage() {
+    if (fermeture_ || isMinimized() || !isVisible() || !isActiveWindow() || mdi_->activeSubWindow()) return;
+    const QList<QMdiSubWindow*> historique = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto s = historique.rbegin(); s != historique.rend(); ++s)
+        if ((*s)->isVisible()) {
+            mdi_->setActiveSubWindow(*s);
+            return;
+        }
 }
 
 void TFenetrePrincipale::FormShow() {

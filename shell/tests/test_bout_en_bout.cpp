@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -184,6 +185,7 @@ public:
     void nouvelleFigureEspace();
     void quitteEnFrancais();
     void fichiersDeLaLigneDeCommande();
+    void relaisSansFichier();
     void cascadeDeTroisFigures();
     void langueGardeLaFigureEnUsage();
     void impressionDansUnFichier();
@@ -1662,6 +1664,48 @@ void Scenario::fichiersDeLaLigneDeCommande() {
     photo("ligne-de-commande-relais");
 }
 
+// Sees the events of one object as they come, without changing them.
+class Espion : public QObject {
+public:
+    Espion(QObject* cible, std::function<void(QEvent*)> vu) : vu_(std::move(vu)) { cible->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        vu_(e);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> vu_;
+};
+
+// A second start without a file, while several instances are forbidden, only brings the running
+// program to the front: it minimises and restores its window, and the figure in use stays in use,
+// for the menus, the keys and the tool bar.
+void Scenario::relaisSansFichier() {
+    TFenetreFigureDunmarel* g = figureActive();
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+    int restaurations = 0;
+    const Espion espion(&principale(), [&](QEvent* e) {
+        if (e->type() == QEvent::WindowStateChange && !principale().isMinimized() &&
+            (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized))
+            ++restaurations;
+    });
+    ecritValeurRegistre("MultiLancement", "Non");
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    second.setProcessEnvironment(env);
+    second.start(VK_PROGRAMME, QStringList());
+    ASSERT_TRUE(attend([&] { return second.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(attend([&] { return restaurations > 0; }));
+    EXPECT_TRUE(attend([&] { return figureActive() == g && principale().isActiveWindow(); }))
+        << (figureActive() ? "another figure" : "no figure") << " in use, main window "
+        << (principale().isActiveWindow() ? "active" : "inactive");
+    EXPECT_EQ(sousFenetres().size(), 2u);
+    photo("relais-sans-fichier");
+}
+
 Scenario* scenario = nullptr;
 
 // The program started as it starts, in a home of its own, with the scenario on its event loop;
@@ -1733,7 +1777,7 @@ TEST(BoutEnBoutImpression, EachFigureIsPrintedToTheFileTheUserNamesProposedAfter
 // over to the running program.
 TEST(BoutEnBoutLigne, AFileNamedOnTheCommandLineIsTheCallersOne) {
     lanceScenario("bout-en-bout-ligne", {&Scenario::demarrage, &Scenario::fichiersDeLaLigneDeCommande,
-                                         &Scenario::quitteEnFrancais},
+                                         &Scenario::relaisSansFichier, &Scenario::quitteEnFrancais},
                   {"lecon.v2w"}, [](const fs::path& dossier) {
                       const fs::path appel = dossier / "appel";
                       fs::create_directories(appel);
