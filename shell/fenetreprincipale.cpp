@@ -289,6 +289,7 @@ void TFenetrePrincipale::legendeFenetrePrincipale() {
 
 void TFenetrePrincipale::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    rendFigureEnUsage();
     if (demarre_) return;
     demarre_ = true;
     FormShow();
@@ -299,10 +300,11 @@ void TFenetrePrincipale::changeEvent(QEvent* e) {
     if (e->type() == QEvent::WindowStateChange || e->type() == QEvent::ActivationChange) rendFigureEnUsage();
 }
 
-// The figure area deactivates its figure when the window is minimised, and once restored while the
-// window is still active it activates none again: the hand-over's own minimise and restore, or the
-// window manager's late answer to them, would leave no figure in use until a click. The one last
-// in use is made active again.
+// The figure area deactivates its figure whenever the window is minimised or hidden, and once shown
+// again while the window is still active it activates none: the hand-over's own minimise and
+// restore, or the window manager's late answers to them (a restore, then a hide and a show), would
+// leave no figure in use until a click. The one last in use is made active again once the window
+// is restored, shown or activated; while the area is hidden it cannot be, and its show does it.
 void TFenetrePrincipale::rendFigureEnUsage() {
     if (fermeture_ || isMinimized() || !isVisible() || !isActiveWindow() || mdi_->activeSubWindow()) return;
     const QList<QMdiSubWindow*> historique = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder);

@@ -185,7 +185,7 @@ public:
     void nouvelleFigureEspace();
     void quitteEnFrancais();
     void fichiersDeLaLigneDeCommande();
-    void relaisSansFichier();
+    void relaisFigureEnUsage();
     void cascadeDeTroisFigures();
     void langueGardeLaFigureEnUsage();
     void impressionDansUnFichier();
@@ -1677,10 +1677,11 @@ private:
     std::function<void(QEvent*)> vu_;
 };
 
-// A second start without a file, while several instances are forbidden, only brings the running
-// program to the front: it minimises and restores its window, and the figure in use stays in use,
-// for the menus, the keys and the tool bar.
-void Scenario::relaisSansFichier() {
+// After every hand-over a figure is in use, for the menus, the keys and the tool bar, whatever the
+// window manager answers to the running program's minimise and restore, and when: a second start
+// without a file, while several instances are forbidden, only brings the program to the front with
+// its figure in use; a file handed over while another window is active is in use at once.
+void Scenario::relaisFigureEnUsage() {
     TFenetreFigureDunmarel* g = figureActive();
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(attend([&] { return principale().isActiveWindow(); }));
@@ -1704,6 +1705,26 @@ void Scenario::relaisSansFichier() {
         << (principale().isActiveWindow() ? "active" : "inactive");
     EXPECT_EQ(sousFenetres().size(), 2u);
     photo("relais-sans-fichier");
+
+    // The teacher double-clicks a third file in another window: the program comes to the front
+    // with that figure in use, and keeps it so once the window manager has answered.
+    const fs::path trois = dossier_ / "appel" / "trois.v2w";
+    ecritFigure(trois, {"T point libre", "   Objet libre T, param\xE8tres: 1, 2"});
+    QWidget autre;
+    autre.setWindowTitle(QStringLiteral("Fichiers"));
+    autre.resize(400, 300);
+    autre.show();
+    autre.activateWindow();
+    ASSERT_TRUE(attend([&] { return autre.isActiveWindow(); }));
+    second.start(VK_PROGRAMME, {QString::fromStdString(trois.string())});
+    ASSERT_TRUE(attend([&] { return second.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(attend([&] {
+        return sousFenetres().size() == 3 && principale().isActiveWindow() && figureActive() &&
+               figureActive()->legende() == trois.string();
+    })) << sousFenetres().size() << " figures, " << (figureActive() ? "one" : "none") << " in use";
+    EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "T"));
+    photo("relais-autre-fenetre");
 }
 
 Scenario* scenario = nullptr;
@@ -1777,7 +1798,7 @@ TEST(BoutEnBoutImpression, EachFigureIsPrintedToTheFileTheUserNamesProposedAfter
 // over to the running program.
 TEST(BoutEnBoutLigne, AFileNamedOnTheCommandLineIsTheCallersOne) {
     lanceScenario("bout-en-bout-ligne", {&Scenario::demarrage, &Scenario::fichiersDeLaLigneDeCommande,
-                                         &Scenario::relaisSansFichier, &Scenario::quitteEnFrancais},
+                                         &Scenario::relaisFigureEnUsage, &Scenario::quitteEnFrancais},
                   {"lecon.v2w"}, [](const fs::path& dossier) {
                       const fs::path appel = dossier / "appel";
                       fs::create_directories(appel);
