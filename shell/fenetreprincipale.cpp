@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
@@ -283,9 +285,30 @@ void TFenetrePrincipale::legendeFenetrePrincipale() {
 
 void TFenetrePrincipale::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    rendFigureEnUsage();
     if (demarre_) return;
     demarre_ = true;
     FormShow();
+}
+
+void TFenetrePrincipale::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange || e->type() == QEvent::ActivationChange) rendFigureEnUsage();
+}
+
+// The figure area deactivates its figure whenever the window is minimised or hidden, and once shown
+// again while the window is still active it activates none: the hand-over's own minimise and
+// restore, or the window manager's late answers to them (a restore, then a hide and a show), would
+// leave no figure in use until a click. The one last in use is made active again once the window
+// is restored, shown or activated; while the area is hidden it cannot be, and its show does it.
+void TFenetrePrincipale::rendFigureEnUsage() {
+    if (fermeture_ || isMinimized() || !isVisible() || !isActiveWindow() || mdi_->activeSubWindow()) return;
+    const QList<QMdiSubWindow*> historique = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto s = historique.rbegin(); s != historique.rend(); ++s)
+        if ((*s)->isVisible()) {
+            mdi_->setActiveSubWindow(*s);
+            return;
+        }
 }
 
 void TFenetrePrincipale::FormShow() {

@@ -107,6 +107,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void FormShow();
@@ -119,6 +120,7 @@ private:
     void appliqueLangue(TcodeLangue code);
     void recoitNom(std::string nom);
     void tuile(bool horizontale);
+    void rendFigureEnUsage();
 
     Tdemarrage demarrage_;
     // Its client area is the MDI area, where the libraries place their tool windows.

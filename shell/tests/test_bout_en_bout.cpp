@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -199,6 +200,7 @@ public:
     void nouvelleFigureEspace();
     void quitteEnFrancais();
     void fichiersDeLaLigneDeCommande();
+    void relaisFigureEnUsage();
     void cascadeDeTroisFigures();
     void langueGardeLaFigureEnUsage();
     void impressionDansUnFichier();
@@ -1678,6 +1680,69 @@ void Scenario::fichiersDeLaLigneDeCommande() {
     photo("ligne-de-commande-relais");
 }
 
+// Sees the events of one object as they come, without changing them.
+class Espion : public QObject {
+public:
+    Espion(QObject* cible, std::function<void(QEvent*)> vu) : vu_(std::move(vu)) { cible->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        vu_(e);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> vu_;
+};
+
+// After every hand-over a figure is in use, for the menus, the keys and the tool bar, whatever the
+// window manager answers to the running program's minimise and restore, and when: a second start
+// without a file, while several instances are forbidden, only brings the program to the front with
+// its figure in use; a file handed over while another window is active is in use at once.
+void Scenario::relaisFigureEnUsage() {
+    TFenetreFigureDunmarel* g = figureActive();
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+    int restaurations = 0;
+    const Espion espion(&principale(), [&](QEvent* e) {
+        if (e->type() == QEvent::WindowStateChange && !principale().isMinimized() &&
+            (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized))
+            ++restaurations;
+    });
+    ecritValeurRegistre("MultiLancement", "Non");
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    second.setProcessEnvironment(env);
+    second.start(VK_PROGRAMME, QStringList());
+    ASSERT_TRUE(attend([&] { return second.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(attend([&] { return restaurations > 0; }));
+    EXPECT_TRUE(attend([&] { return figureActive() == g && principale().isActiveWindow(); }))
+        << (figureActive() ? "another figure" : "no figure") << " in use, main window "
+        << (principale().isActiveWindow() ? "active" : "inactive");
+    EXPECT_EQ(sousFenetres().size(), 2u);
+    photo("relais-sans-fichier");
+
+    // The teacher double-clicks a third file in another window: the program comes to the front
+    // with that figure in use, and keeps it so once the window manager has answered.
+    const fs::path trois = dossier_ / "appel" / "trois.v2w";
+    ecritFigure(trois, {"T point libre", "   Objet libre T, param\xE8tres: 1, 2"});
+    QWidget autre;
+    autre.setWindowTitle(QStringLiteral("Fichiers"));
+    autre.resize(400, 300);
+    autre.show();
+    autre.activateWindow();
+    ASSERT_TRUE(attend([&] { return autre.isActiveWindow(); }));
+    second.start(VK_PROGRAMME, {QString::fromStdString(trois.string())});
+    ASSERT_TRUE(attend([&] { return second.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(attend([&] {
+        return sousFenetres().size() == 3 && principale().isActiveWindow() && figureActive() &&
+               figureActive()->legende() == trois.string();
+    })) << sousFenetres().size() << " figures, " << (figureActive() ? "one" : "none") << " in use";
+    EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "T"));
+    photo("relais-autre-fenetre");
+}
+
 Scenario* scenario = nullptr;
 
 // The program started as it starts, in a home of its own, with the scenario on its event loop;
@@ -1822,7 +1887,7 @@ TEST(BoutEnBoutImpression, EachFigureIsPrintedToTheFileTheUserNamesProposedAfter
 // over to the running program.
 TEST(BoutEnBoutLigne, AFileNamedOnTheCommandLineIsTheCallersOne) {
     lanceScenario("bout-en-bout-ligne", {&Scenario::demarrage, &Scenario::fichiersDeLaLigneDeCommande,
-                                         &Scenario::quitteEnFrancais},
+                                         &Scenario::relaisFigureEnUsage, &Scenario::quitteEnFrancais},
                   {"lecon.v2w"}, [](const fs::path& dossier) {
                       const fs::path appel = dossier / "appel";
                       fs::create_directories(appel);
