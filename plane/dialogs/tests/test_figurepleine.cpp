@@ -5,17 +5,22 @@
 // taken once the figure is smaller. Undo and redo into a state too large are taken and told.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/fichiers.h"
 #include "base/textefigure.h"
+#include "fenetres/editeur.h"
 #include "plane/dialogs/fenetrestyle.h"
 #include "plane/dialogs/filtremenus.h"
 #include "plane/dialogs/listemath.h"
@@ -28,6 +33,7 @@
 #include "plane/render/eligibilite.h"
 #include "plane/render/interfacehote.h"
 #include "plane/text/ecriture.h"
+#include "plane/text/editeur.h"
 #include "plane/text/execution.h"
 #include "plane/text/sauvegarde.h"
 #include "platform/keystate.h"
@@ -121,6 +127,7 @@ TEST_F(FigurePleine, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtOnce) {
         {"line Noms des points non affiches", ligne("Noms des points non affich\xE9s")},
         {"line Objets proteges", ligne("Objets prot\xE9g\xE9s: x")},
         {"line Objet libre actif au clavier", ligne("Objet libre actif au clavier: x")},
+        {"line placing P, as a host drives a drag", ligne("Objet libre P, param\xE8tres: 0.123456789, 0.5")},
         {"menu 80", [](std::int32_t n) { commande(n, 80); }},
         {"Shift+N",
          [](std::int32_t n) {
@@ -196,6 +203,8 @@ TEST_F(FigurePleine, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtOnce) {
                     << boites.demandes.front().text;
             }
             for (const std::string& t : sousLaBoite) EXPECT_EQ(t, plein);
+            // A line refused so is told once: no "Phrase incorrecte." after it.
+            if (std::string_view(c.quoi).starts_with("line")) EXPECT_EQ(boites.demandes.size(), 1u) << textesBoites().back();
             EXPECT_EQ(nbAnnulations(f), annulations);
             EXPECT_EQ(f.annulationPossible, 1);
             EXPECT_EQ(f.retablissementPossible, retablissement);
@@ -228,6 +237,71 @@ TEST_F(FigurePleine, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtOnce) {
             ASSERT_NE(relue, 0);
             EXPECT_EQ(ecrit(relue), apres);
             VRdetruitFigureMeme(relue);
+            VRdetruitFigureMeme(n);
+        }
+    }
+}
+
+// Made saveable again by a host's whole text (the road of the figure-text editor's Exécuter
+// too) or a host's placement line, the figure is told once the next time an undo or a key (told
+// at its release, as a drag is) makes it too large.
+TEST_F(FigurePleine, MadeSaveableByAnyRoadTheNextGrowthIsToldOnce) {
+    const std::string longues = "0.12345678901";
+    struct Route {
+        const char* quoi;
+        std::function<void(std::int32_t n, const std::string& court)> rend;
+    };
+    const Route routes[] = {
+        {"a host's whole text",
+         [](std::int32_t n, const std::string& court) { VRExecuterTexte(static_cast<std::int16_t>(n), court.c_str()); }},
+        {"a host's placement line",
+         [](std::int32_t n, const std::string&) {
+             VRExecuteLigneFig(static_cast<std::int16_t>(n), "Objet libre A, param\xE8tres: 0, 0");
+         }},
+    };
+    struct Pas {
+        const char* quoi;
+        std::function<void(std::int32_t n)> grandit;
+    };
+    const Pas pas[] = {
+        {"undo", [](std::int32_t n) { commande(n, commandeAnnuler); }},
+        {"an arrow key",
+         [](std::int32_t n) {
+             message(n, messageToucheBas, plat::VK_RIGHT);
+             message(n, messageToucheHaut, plat::VK_RIGHT);
+         }},
+    };
+    const std::string raison = phraseDeNumero(base::phraseFigureTropGrande);
+    for (const Route& r : routes) {
+        for (const Pas& p : pas) {
+            SCOPED_TRACE(std::string(r.quoi) + ", then " + p.quoi);
+            const std::int32_t n = ouvreFigure({"A point libre", "Objet libre A, param\xE8tres: " + longues + ", " + longues,
+                                                "Objet libre actif au clavier: A"});
+            ASSERT_NE(n, 0);
+            TfigureVarenda& f = figure(n);
+            // A at 0, 0 would write exactly as much as a file may hold: its long places make it
+            // too large, and the user was told so.
+            const auto entier = [&] {
+                std::string t;
+                ecritTexteFigure(f, t, base::longueurTexteEditeur);
+                return t;
+            };
+            remplit(n, base::longueurMaxTexteFigure + 2 * (longues.size() - 1));
+            ASSERT_EQ(entier().size(), base::longueurMaxTexteFigure + 2 * (longues.size() - 1));
+            ASSERT_TRUE(ecrit(n).empty());
+            f.tropGrandeSignalee = 1;
+            empileAnnulation(f, f);
+            std::string court = entier();
+            for (std::size_t i; (i = court.find(longues)) != std::string::npos;) court.replace(i, longues.size(), "0");
+
+            boites.demandes.clear();
+            r.rend(n, court);
+            ASSERT_EQ(ecrit(n).size(), base::longueurMaxTexteFigure) << textesBoites().size();
+            boites.demandes.clear();
+            p.grandit(n);
+            EXPECT_TRUE(ecrit(n).empty());
+            ASSERT_EQ(boites.demandes.size(), 1u);
+            EXPECT_EQ(boites.demandes[0].text, raison);
             VRdetruitFigureMeme(n);
         }
     }
