@@ -88,8 +88,9 @@ public:
         if (!devenue || continu_) {
             Bibliotheque::garde(*releve_);
             // Told from the figure itself: saveable when the request came, too large now (undo
-            // or redo brought it back so: told once, as after a drag).
-            Bibliotheque::signale(f_, ecrivible, devenue);
+            // or redo brought it back so: told once, as after a drag); saveable now, told again
+            // the next time. One already too large when the request came is left as it was.
+            if (ecrivible || devenue) Bibliotheque::signale(f_, ecrivible, devenue);
             return true;
         }
         // Put back before the box, so that the box stands over the figure as it was.

@@ -27,11 +27,14 @@
 #include "plane/dialogs/rappelsutiles.h"
 #include "plane/dialogs/tests/figuresenfenetre.h"
 #include "plane/dialogs/valeursfonction.h"
+#include "plane/foundation/langues.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/annulation.h"
 #include "plane/model/commandedialogue.h"
+#include "plane/model/objets.h"
 #include "plane/render/eligibilite.h"
 #include "plane/render/interfacehote.h"
+#include "plane/render/pilotage.h"
 #include "plane/text/ecriture.h"
 #include "plane/text/editeur.h"
 #include "plane/text/execution.h"
@@ -304,6 +307,77 @@ TEST_F(FigurePleine, MadeSaveableByAnyRoadTheNextGrowthIsToldOnce) {
             EXPECT_EQ(boites.demandes[0].text, raison);
             VRdetruitFigureMeme(n);
         }
+    }
+}
+
+// What cannot be refused, a value imported from another figure or a language whose words are
+// longer, tells a figure it leaves too large once, and again once it was saveable in between.
+TEST_F(FigurePleine, AnImportedValueOrALanguageThatMakesTheFigureTooLargeIsToldOnce) {
+    const auto dit = [&](const char* quoi, std::size_t boitesAttendues) {
+        SCOPED_TRACE(quoi);
+        EXPECT_EQ(boites.demandes.size(), boitesAttendues) << (boites.demandes.empty() ? "" : textesBoites().back());
+        // Told in the language now in use.
+        for (const plat::MessageBoxRequest& b : boites.demandes) EXPECT_EQ(b.text, phraseDeNumero(base::phraseFigureTropGrande));
+        boites.demandes.clear();
+    };
+    {
+        SCOPED_TRACE("an imported value");
+        const std::int32_t un = ouvreFigure({"a r\xE9""el libre", "Objet libre a, param\xE8tre: 1"});
+        const std::int32_t deux =
+            ouvreFigure({"a r\xE9""el libre", "Objet libre a, param\xE8tre: 1", "Importation active"});
+        ASSERT_GT(deux, 0);
+        // a = 1 fits, twelve more characters do not.
+        remplit(deux, base::longueurMaxTexteFigure - 5);
+        ASSERT_FALSE(ecrit(deux).empty());
+        const auto importe = [&](double v) {
+            fixeReelObjet(figure(un), numeroObjetDesigne(figure(un), "a"), 1, v);
+            exporteValeursPartagees(figure(un));
+            VRimporteMouvement(deux);
+            EXPECT_EQ(reelObjet1(figure(deux), numeroObjetDesigne(figure(deux), "a")), v);
+        };
+        boites.demandes.clear();
+        importe(0.123456789012);
+        EXPECT_TRUE(ecrit(deux).empty());
+        dit("too large", 1);
+        importe(0.234567890123);
+        dit("still too large", 0);
+        importe(2);
+        EXPECT_FALSE(ecrit(deux).empty());
+        dit("saveable", 0);
+        importe(0.345678901234);
+        dit("too large again", 1);
+        VRdetruitFigureMeme(deux);
+        VRdetruitFigureMeme(un);
+    }
+    {
+        SCOPED_TRACE("German");
+        std::vector<std::string> l;
+        for (int k = 1; k <= 20; ++k) {
+            l.push_back("P" + std::to_string(k) + " point libre");
+            l.push_back("Objet libre P" + std::to_string(k) + ", param\xE8tres: 1, 1");
+        }
+        const std::int32_t n = ouvreFigure(l);
+        ASSERT_GT(n, 0);
+        const std::size_t francais = ecrit(n).size();
+        VRappliqueLangue(3);
+        const std::size_t allemand = ecrit(n).size();
+        VRappliqueLangue(1);
+        ASSERT_GT(allemand, francais + 2);
+        remplit(n, base::longueurMaxTexteFigure - (allemand - francais) / 2);
+        ASSERT_FALSE(ecrit(n).empty());
+        boites.demandes.clear();
+        VRappliqueLangue(3);
+        EXPECT_TRUE(ecrit(n).empty());
+        dit("German", 1);
+        VRappliqueLangue(3);
+        dit("German again", 0);
+        VRappliqueLangue(1);
+        EXPECT_FALSE(ecrit(n).empty());
+        dit("French", 0);
+        VRappliqueLangue(3);
+        dit("German after French", 1);
+        VRappliqueLangue(1);
+        VRdetruitFigureMeme(n);
     }
 }
 
