@@ -201,7 +201,7 @@ TEST_F(Commentaire, UnCommentairePlusCourtEstPrisSurUneFigureDejaTropGrande) {
     e->memo()->setPlainText(QString(65450, u'a'));
     e->AppliquerClick();
     traiteMessages();
-    EXPECT_TRUE(boites.demandes.empty()) << boites.demandes.front().text;
+    EXPECT_TRUE(boites.demandes.empty());
     EXPECT_EQ(commentaire(figure(n)).size(), 65450u);
     EXPECT_FALSE(texteFigureEcrivible(figure(n)));
 }

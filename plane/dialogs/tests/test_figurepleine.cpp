@@ -207,7 +207,7 @@ TEST_F(FigurePleine, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtOnce) {
             }
             for (const std::string& t : sousLaBoite) EXPECT_EQ(t, plein);
             // A line refused so is told once: no "Phrase incorrecte." after it.
-            if (std::string_view(c.quoi).starts_with("line")) EXPECT_EQ(boites.demandes.size(), 1u) << textesBoites().back();
+            if (std::string_view(c.quoi).starts_with("line")) EXPECT_EQ(textesBoites().size(), 1u) << ::testing::PrintToString(textesBoites());
             EXPECT_EQ(nbAnnulations(f), annulations);
             EXPECT_EQ(f.annulationPossible, 1);
             EXPECT_EQ(f.retablissementPossible, retablissement);
@@ -243,6 +243,36 @@ TEST_F(FigurePleine, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtOnce) {
             VRdetruitFigureMeme(n);
         }
     }
+}
+
+// A host driving a drag by placement lines on a figure with room for any usual place: a place
+// far away, whose values the figure could no longer write whole, is refused with one box, the
+// point where it was; the next places are taken.
+TEST_F(FigurePleine, APlacementLineOutOfWhatAFileHoldsIsRefusedDuringADrag) {
+    const std::int32_t n = ouvreFigure({"P point libre", "Objet libre P, param\xE8tres: 1, 1", "B point libre",
+                                        "Objet libre B, param\xE8tres: 4, 3", "Segment [PB]"});
+    ASSERT_NE(n, 0);
+    const auto place = [n](const std::string& valeurs) {
+        VRExecuteLigneFig(static_cast<std::int16_t>(n), ("Objet libre P, param\xE8tres: " + valeurs).c_str());
+    };
+    const auto valeurP = [&] { return reelObjet1(figure(n), numeroObjetDesigne(figure(n), "P")); };
+    // Room for two values of 28 characters, no more.
+    remplit(n, base::longueurMaxTexteFigure - 2 * 28 - 1);
+    boites.demandes.clear();
+    place("2, 1");
+    place("3, 1");
+    ASSERT_EQ(valeurP(), 3);
+    const std::string avant = ecrit(n);
+    place("123456789012345678901234567890, 123456789012345678901234567890");
+    EXPECT_EQ(valeurP(), 3);
+    EXPECT_EQ(ecrit(n), avant);
+    ASSERT_EQ(textesBoites().size(), 1u) << ::testing::PrintToString(textesBoites());
+    EXPECT_NE(boites.demandes[0].text.find("Structure satur"), std::string::npos) << boites.demandes[0].text;
+    boites.demandes.clear();
+    place("4, 1");
+    EXPECT_EQ(valeurP(), 4);
+    EXPECT_TRUE(boites.demandes.empty());
+    VRdetruitFigureMeme(n);
 }
 
 // Made saveable again by a host's whole text (the road of the figure-text editor's Exécuter
@@ -299,7 +329,7 @@ TEST_F(FigurePleine, MadeSaveableByAnyRoadTheNextGrowthIsToldOnce) {
 
             boites.demandes.clear();
             r.rend(n, court);
-            ASSERT_EQ(ecrit(n).size(), base::longueurMaxTexteFigure) << textesBoites().size();
+            ASSERT_EQ(ecrit(n).size(), base::longueurMaxTexteFigure) << ::testing::PrintToString(textesBoites());
             boites.demandes.clear();
             p.grandit(n);
             EXPECT_TRUE(ecrit(n).empty());
@@ -315,7 +345,7 @@ TEST_F(FigurePleine, MadeSaveableByAnyRoadTheNextGrowthIsToldOnce) {
 TEST_F(FigurePleine, AnImportedValueOrALanguageThatMakesTheFigureTooLargeIsToldOnce) {
     const auto dit = [&](const char* quoi, std::size_t boitesAttendues) {
         SCOPED_TRACE(quoi);
-        EXPECT_EQ(boites.demandes.size(), boitesAttendues) << (boites.demandes.empty() ? "" : textesBoites().back());
+        EXPECT_EQ(boites.demandes.size(), boitesAttendues) << ::testing::PrintToString(textesBoites());
         // Told in the language now in use.
         for (const plat::MessageBoxRequest& b : boites.demandes) EXPECT_EQ(b.text, phraseDeNumero(base::phraseFigureTropGrande));
         boites.demandes.clear();

@@ -389,7 +389,7 @@ TEST_F(CommentaireFenetresKR, TheEditorGivesAFigureAlreadyTooLargeAShorterCommen
     e->memo()->setPlainText(QString(65450, u'a'));
     e->AppliquerClick();
     traiteKR();
-    EXPECT_TRUE(boites.demandes.empty()) << boites.demandes.front().text;
+    EXPECT_TRUE(boites.demandes.empty());
     EXPECT_EQ(commentaireKR().size(), 65450u);
     EXPECT_FALSE(texteFigureEcrivible(fig()));
 }

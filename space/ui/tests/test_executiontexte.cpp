@@ -577,7 +577,7 @@ TEST_F(ExecutionTexteEspace, WhatCouldNotBeSavedIsRefusedWhenItIsGiven) {
         c.donne(c.texte);
         EXPECT_EQ(ecrit(f), plein) << c.quoi;
         // One box: a line refused so is no "Phrase incorrecte." too.
-        ASSERT_EQ(boites.demandes.size(), 1u) << c.quoi << ": " << boites.demandes.back().text;
+        ASSERT_EQ(boites.demandes.size(), 1u) << c.quoi;
         EXPECT_EQ(boites.demandes.front().text, c.boite) << c.quoi;
         EXPECT_FALSE(existe("B")) << c.quoi;
     }

@@ -381,7 +381,9 @@ TEST_F(FigurePleineEspace, MadeSaveableByAnyRoadTheNextGrowthIsToldOnce) {
         KRappliqueLangue(langue);
         EXPECT_EQ(ecritN(n).empty(), langue == 3);
         EXPECT_EQ(boitesPleine.demandes.size(), boitesAttendues);
-        for (const plat::MessageBoxRequest& b : boitesPleine.demandes) EXPECT_EQ(b.text, raison);
+        // Told in the language now in use.
+        for (const plat::MessageBoxRequest& b : boitesPleine.demandes)
+            EXPECT_EQ(b.text, phraseDeNumero(base::phraseFigureTropGrande));
     };
     dit("German", 3, 1);
     dit("German again", 3, 0);
