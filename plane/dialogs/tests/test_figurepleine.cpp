@@ -275,8 +275,8 @@ TEST_F(FigurePleine, APlacementLineOutOfWhatAFileHoldsIsRefusedDuringADrag) {
     VRdetruitFigureMeme(n);
 }
 
-// Made saveable again by a host's whole text (the road of the figure-text editor's Exécuter
-// too) or a host's placement line, the figure is told once the next time an undo or a key (told
+// Made saveable again by the figure-text editor's Exécuter, a host's whole text or a host's
+// placement line, the figure is told once the next time an undo or a key (told
 // at its release, as a drag is) makes it too large.
 TEST_F(FigurePleine, MadeSaveableByAnyRoadTheNextGrowthIsToldOnce) {
     const std::string longues = "0.12345678901";
@@ -285,6 +285,18 @@ TEST_F(FigurePleine, MadeSaveableByAnyRoadTheNextGrowthIsToldOnce) {
         std::function<void(std::int32_t n, const std::string& court)> rend;
     };
     const Route routes[] = {
+        {"the editor's Ex\xE9""cuter",
+         [this](std::int32_t n, const std::string& court) {
+             crochetsEvenements.afficheEditeurFigure = afficheEditeurFigure;
+             commande(n, 118);
+             fen::TFenetreEditeur* e = fenetreEditeurOuverte();
+             ASSERT_NE(e, nullptr);
+             e->frame()->findChild<QPlainTextEdit*>("memo")->setPlainText(plat::toQString(court));
+             boites.reponse = plat::IDYES;
+             e->frame()->findChild<QAction*>("Appliquer")->trigger();
+             plat::pumpUntilIdle();
+             EXPECT_EQ(fenetreEditeurOuverte(), nullptr);
+         }},
         {"a host's whole text",
          [](std::int32_t n, const std::string& court) { VRExecuterTexte(static_cast<std::int16_t>(n), court.c_str()); }},
         {"a host's placement line",
