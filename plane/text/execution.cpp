@@ -22,6 +22,7 @@
 #include "plane/foundation/partagefigures.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
+#include "plane/model/crochetstexte.h"
 #include "plane/model/dependants.h"
 #include "plane/model/demande.h"
 #include "plane/model/figures.h"
@@ -344,10 +345,16 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
         const auto avantAction = [&](std::uint16_t n) {
             placement = n == phraseObjetLibreParametre || n == phraseObjetLibreDeuxParametres;
             if (changement) return;
-            if (placement && !placeConnue.placementsSurs(*f)) placeConnue.apprend(*f);
-            if (placement && placeConnue.placementsSurs(*f)) {
-                placeConnue.retient(*f);
-                return;
+            if (placement) {
+                bool sur = placeConnue.placementsSurs(*f);
+                if (!sur) {
+                    placeConnue.apprend(*f);
+                    sur = placeConnue.placementsSurs(*f);
+                }
+                if (sur) {
+                    placeConnue.retient(*f);
+                    return;
+                }
             }
             placeConnue.oublie();
             changement.emplace(*f, ChangementDemande::propre);
