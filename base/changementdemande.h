@@ -22,7 +22,9 @@
 //   static bool ecrivible(const Figure&);         whether its whole text can be written
 //   static void montre(Figure&);                  the figure put back drawn and offered as it is
 //   static void refuse();                         "Structure saturée" told
-//   static void signale(Figure&, bool ecrivible); a figure left too large told so, once
+//   static void signale(Figure&, bool ecrivible, bool devenue);
+//                                                 the figure's state at the end of the request:
+//                                                 told when it became too large (devenue)
 //   static Releve releve(const Figure&);          the undo store noted
 //   static void garde(const Releve&);             the change kept
 //   static void revient(Figure&, const Releve&);  the change refused: the store as noted
@@ -34,6 +36,18 @@
 
 namespace base {
 
+// The rule's one decision, for every road that checks a change (this check, the command
+// dialog's, the comment editors'): refused when the figure could be saved before the change
+// and no longer can after it. A figure already too large may be changed, and so made smaller.
+// ecrivibleAvant is asked only when the figure is too large after the change.
+template <class Avant>
+bool changementRefuse(bool ecrivibleApres, Avant&& ecrivibleAvant) {
+    return !ecrivibleApres && ecrivibleAvant();
+}
+
+// Checks opened so far: what a road learnt of a figure's size holds only while none opened.
+inline std::uint64_t changementsOuverts = 0;
+
 template <class Bibliotheque>
 class ChangementDemande {
 public:
@@ -42,6 +56,7 @@ public:
     enum Portee : bool { partagee = false, propre = true };
 
     explicit ChangementDemande(Figure& f, Portee portee = partagee) : f_(f), numero_(f.numeroFigure) {
+        ++changementsOuverts;
         if (portee == partagee && sousControle(f)) return;
         copie_ = Bibliotheque::copie(f);
         releve_.emplace(Bibliotheque::releve(f));
@@ -69,12 +84,13 @@ public:
         }
         // One text written after the change, and the former one only when this one is too long.
         const bool ecrivible = Bibliotheque::ecrivible(f_);
-        if (ecrivible || continu_ || !copie_ || !Bibliotheque::ecrivible(*copie_)) {
+        const bool devenue = changementRefuse(ecrivible, [&] { return copie_ && Bibliotheque::ecrivible(*copie_); });
+        if (!devenue || continu_) {
             Bibliotheque::garde(*releve_);
-            // Brought back too large by undo or redo: told once, as after a drag; small enough:
-            // told again the next time it grows too large. One already too large before the
-            // request was told when it became so.
-            if (ecrivible || continu_) Bibliotheque::signale(f_, ecrivible);
+            // Told from the figure itself: saveable when the request came, too large now (undo
+            // or redo brought it back so: told once, as after a drag); saveable now, told again
+            // the next time. One already too large when the request came is left as it was.
+            if (ecrivible || devenue) Bibliotheque::signale(f_, ecrivible, devenue);
             return true;
         }
         // Put back before the box, so that the box stands over the figure as it was.

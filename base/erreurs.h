@@ -2,6 +2,7 @@
 // Run-time errors (range, overflow, conversion): the failures the system expects. Every exported
 // entry point and every event handler catches them, and every other exception too: none reaches
 // Qt or a host.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -30,9 +31,27 @@ RapportFaute installeRapportFaute(RapportFaute rapport);
 // run-time errors above.
 void signaleSiFaute() noexcept;
 
+// Entries from outside (a host's call, a window's message, a tool window's handler) are
+// numbered, however deep they nest: what one entry learnt of a figure is still true at the next
+// only when that one is numbered just after it and no other ran between them.
+struct NumerotationEntrees {
+    std::uint64_t numero = 0;
+    int profondeur = 0;
+};
+inline NumerotationEntrees entrees;
+struct EntreeGardee {
+    EntreeGardee() noexcept {
+        if (entrees.profondeur++ == 0) ++entrees.numero;
+    }
+    ~EntreeGardee() { --entrees.profondeur; }
+    EntreeGardee(const EntreeGardee&) = delete;
+    EntreeGardee& operator=(const EntreeGardee&) = delete;
+};
+
 // Runs f; on any exception gives the entry point's failure result instead.
 template <class R, class F>
 R gardeEntree(R echec, F&& f) noexcept {
+    const EntreeGardee entree;
     try {
         return f();
     } catch (...) {
@@ -43,6 +62,7 @@ R gardeEntree(R echec, F&& f) noexcept {
 
 template <class F>
 void gardeEntree(F&& f) noexcept {
+    const EntreeGardee entree;
     try {
         f();
     } catch (...) {

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "base/changementdemande.h"
 #include "base/erreurs.h"
 #include "plane/foundation/langues.h"
 #include "plane/foundation/phrases.h"
@@ -41,8 +42,15 @@ bool appliqueCommentaireVR(std::int32_t numero, const std::string& texte) {
     TfigureVarenda* f = figureValide(numero) ? figureNumero(numero) : nullptr;
     if (!f) return false;
     TtexteDetenu ancien = std::exchange(f->commentaire, texte.empty() ? TtexteDetenu() : TtexteDetenu(texte));
-    // The figure must still be writable whole, or it could be neither saved nor undone.
-    if (!texteFigureEcrivible(*f)) {
+    // The rule of every change: a figure that could be saved must stay so; one already too large
+    // may still be changed, and so made smaller.
+    const bool refuse = base::changementRefuse(texteFigureEcrivible(*f), [&] {
+        std::swap(f->commentaire, ancien);
+        const bool avant = texteFigureEcrivible(*f);
+        std::swap(f->commentaire, ancien);
+        return avant;
+    });
+    if (refuse) {
         f->commentaire = std::move(ancien);
         afficheErreur(erreurStructureSaturee);
         return false;

@@ -46,6 +46,8 @@ struct CrochetsInterface {
     void (*detruitMenusDesFigures)() = nullptr;
     // Closes the open plane tool window and marks the place free.
     void (*fermeFenetreAnnexe)() = nullptr;
+    // Tells, once, each figure the new language left too large to be saved.
+    void (*signaleFiguresTropGrandes)() = nullptr;
 };
 
 extern CrochetsInterface crochetsInterface;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/changementdemande.h"
 #include "base/tablepartagee.h"
 #include "plane/model/demande.h"
 #include "plane/model/figure.h"
@@ -72,7 +73,7 @@ inline bool texteFigureEcrivible(const TfigureVarenda& figure) {
 // before it, when kept. A figure that was already too large may still be changed, and so made
 // smaller.
 inline bool devenueNonEcrivible(const TfigureVarenda& figure, const TfigureVarenda* avant) {
-    return !texteFigureEcrivible(figure) && (!avant || texteFigureEcrivible(*avant));
+    return base::changementRefuse(texteFigureEcrivible(figure), [&] { return !avant || texteFigureEcrivible(*avant); });
 }
 
 }  // namespace vr

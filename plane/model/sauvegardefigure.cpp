@@ -96,8 +96,20 @@ void ChangementsVarenda::montre(TfigureVarenda& f) {
 
 void ChangementsVarenda::refuse() { afficheErreur(erreurStructureSaturee); }
 
-void ChangementsVarenda::signale(TfigureVarenda& f, bool ecrivible) {
-    if (ecrivible || f.figureModifiee) base::signaleSiTropGrande(phraseDeNumero, ecrivible, f.tropGrandeSignalee);
+void ChangementsVarenda::signale(TfigureVarenda& f, bool ecrivible, bool devenue) {
+    // Grown too large by this request: told, whatever an earlier road left noted.
+    if (devenue) f.tropGrandeSignalee = 0;
+    if (ecrivible || devenue || f.figureModifiee)
+        base::signaleSiTropGrande(phraseDeNumero, ecrivible, f.tropGrandeSignalee);
+}
+
+void signaleTailleFigure(TfigureVarenda& f) {
+    base::signaleSiTropGrande(phraseDeNumero, texteFigureEcrivible(f), f.tropGrandeSignalee);
+}
+
+void signaleFiguresTropGrandes() {
+    for (std::int32_t k = 1; k <= nombreFiguresOuvertes; ++k)
+        if (TfigureVarenda* f = figureNumero(k)) signaleTailleFigure(*f);
 }
 
 bool prototypeSauvegarde(int slot) {

@@ -39,12 +39,18 @@ struct ChangementsVarenda {
     static bool ecrivible(const TfigureVarenda& figure);
     static void montre(TfigureVarenda& figure);
     static void refuse();
-    static void signale(TfigureVarenda& figure, bool ecrivible);
+    static void signale(TfigureVarenda& figure, bool ecrivible, bool devenue);
     static TreleveAnnulations releve(const TfigureVarenda& figure) { return releveAnnulations(figure); }
     static void garde(const TreleveAnnulations& r) { gardeAnnulations(r); }
     static void revient(TfigureVarenda& figure, const TreleveAnnulations& r) { revientAuxAnnulations(figure, r); }
 };
 using ChangementDemande = base::ChangementDemande<ChangementsVarenda>;
+
+// What changed a figure and could not be refused (an imported value, a language): the figure
+// left too large to be saved told so, once; left saveable, told again the next time.
+void signaleTailleFigure(TfigureVarenda& figure);
+// The same for every open figure.
+void signaleFiguresTropGrandes();
 
 // Whether the prototype slot (1..50) was taken when the backup was made: a prototype the
 // command makes goes into the list the backup shares, but is not the backup's.

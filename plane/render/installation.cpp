@@ -3,6 +3,7 @@
 #include "plane/foundation/crochets.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/figures.h"
+#include "plane/model/sauvegardefigure.h"
 #include "plane/render/arbremenus.h"
 #include "plane/render/blocdessin.h"
 #include "plane/render/cadrage.h"
@@ -90,6 +91,7 @@ void installeMenus() {
     c.codeMenuDeCommande = codeMenuDeCommande;
     c.commandeDeCodeMenu = commandeDeCodeMenu;
     crochetsInterface.detruitMenusDesFigures = detruitMenusDesFigures;
+    crochetsInterface.signaleFiguresTropGrandes = signaleFiguresTropGrandes;
 }
 
 }  // namespace vr

@@ -19,6 +19,7 @@
 #include "plane/model/moteur.h"
 #include "plane/model/objets.h"
 #include "plane/model/primitives.h"
+#include "plane/model/sauvegardefigure.h"
 #include "plane/model/styles.h"
 #include "plane/render/crochetsevenements.h"
 #include "plane/render/pipeline.h"
@@ -321,6 +322,7 @@ void integreImportation(TfigureVarenda& f) {
     ajouteDependants(f, tous);
     recalculeEnsemble(f, tous - changes);
     redessineApresMouvement(f, tous);
+    signaleTailleFigure(f);
 }
 
 }  // namespace vr

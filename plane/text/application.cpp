@@ -87,6 +87,8 @@ bool appliqueTexteFigure(TfigureVarenda& f, const char* texte, bool depuisEditeu
         annonceDemarrage(f);
         if (crochetsRendu.metAJourEtatMenus) crochetsRendu.metAJourEtatMenus(f);
         f.figureModifiee = 1;
+        // Saveable now (the text was refused otherwise): the next time it grows too large is told.
+        signaleTailleFigure(f);
         previentHoteModification(f.numeroFigure, true);
     } else {
         detruitMenuFigure(f);

@@ -1,15 +1,18 @@
 #include "plane/text/execution.h"
 
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "base/erreurs.h"
 #include "base/fichiers.h"
 #include "base/gardes.h"
+#include "base/textefigure.h"
 #include "base/lignesexecution.h"
 #include "base/messages.h"
 #include "base/messagesprives.h"
@@ -19,14 +22,17 @@
 #include "plane/foundation/partagefigures.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
+#include "plane/model/crochetstexte.h"
 #include "plane/model/dependants.h"
 #include "plane/model/demande.h"
 #include "plane/model/figures.h"
 #include "plane/model/miseajour.h"
 #include "plane/model/moteur.h"
+#include "plane/model/objets.h"
 #include "plane/model/sauvegardefigure.h"
 #include "plane/model/styles.h"
 #include "plane/text/application.h"
+#include "plane/text/ecriture.h"
 #include "plane/text/lecture.h"
 #include "plane/text/phrasesfigure.h"
 #include "platform/dialogs.h"
@@ -222,6 +228,95 @@ private:
     std::vector<double> valeurs_;
 };
 
+// Placement lines (a host driving a drag) change only the free objects' values, whose written
+// forms are short while each stays under 1e15: written once, the figure is known to have room
+// for any such placement, its whole text and each free object's line, without a copy and a
+// text at every step. Trusted from one host call to the next when no other entry ran between
+// them and no check opened; a value out of that range, a figure near full or anything else
+// takes the check of every line.
+class PlaceConnue {
+public:
+    // True when the figure can take the placement lines just run without the check, and could
+    // before them: it stays saveable.
+    bool placementsSurs(const TfigureVarenda& f) {
+        const base::NumerotationEntrees& e = base::entrees;
+        const bool suite = figure_ == &f && empreinte_ == empreinte(f) && e.profondeur == 1 &&
+                           (entree_ == e.numero || entree_ + 1 == e.numero) &&
+                           changements_ == base::changementsOuverts;
+        if (!suite) return false;
+        entree_ = e.numero;
+        for (const std::uint8_t k : libres_)
+            for (int i = 1; i <= objetNumero(f, k).nbReelsObj; ++i)
+                if (!court(reelObjet(f, k, i))) return false;
+        return true;
+    }
+    // Learnt from the figure before the lines, when it is saveable with room for any short
+    // placement; forgotten otherwise.
+    void apprend(const TfigureVarenda& f) {
+        figure_ = nullptr;
+        const base::NumerotationEntrees& e = base::entrees;
+        if (e.profondeur != 1) return;
+        std::string texte;
+        if (!crochetsTexte.ecritTexteFigure || crochetsTexte.ecritTexteFigure(f, texte) != 0) return;
+        std::size_t valeurs = 0;
+        libres_.clear();
+        for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
+            const TdescripteurObjet& o = objetNumero(f, k);
+            if (!objetLibre(o)) continue;
+            for (int i = 1; i <= o.nbReelsObj; ++i)
+                if (!court(reelObjet(f, k, i))) return;
+            const auto n = static_cast<std::size_t>(nombreParametresLibres(o));
+            if (valeursObjetLibre(f, k).size() + n * largeurValeurCourte > base::longueurMaxLigneFigure) return;
+            valeurs += n;
+            libres_.push_back(static_cast<std::uint8_t>(k));
+        }
+        if (texte.size() + valeurs * largeurValeurCourte >= base::longueurMaxTexteFigure) return;
+        figure_ = &f;
+        empreinte_ = empreinte(f);
+        entree_ = e.numero;
+        changements_ = base::changementsOuverts;
+    }
+    void oublie() { figure_ = nullptr; }
+    // The free values before a line the figure was trusted with, and put back (their dependants
+    // recomputed) when that line gave one out of range after which the figure cannot be saved.
+    void retient(const TfigureVarenda& f) {
+        avant_.clear();
+        for (const std::uint8_t k : libres_)
+            for (int i = 1; i <= objetNumero(f, k).nbReelsObj; ++i) avant_.push_back(reelObjet(f, k, i));
+    }
+    void remet(TfigureVarenda& f) const {
+        std::size_t j = 0;
+        TensembleObjets e{};
+        for (const std::uint8_t k : libres_) {
+            for (int i = 1; i <= objetNumero(f, k).nbReelsObj && j < avant_.size(); ++i) fixeReelObjet(f, k, i, avant_[j++]);
+            e.ajoute(k);
+        }
+        ajouteDependants(f, e);
+        for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k)
+            if (e.contient(static_cast<unsigned>(k))) recalculeObjet(f, k);
+    }
+
+private:
+    // A value under 1e15 is written in at most 1 + 15 + 1 + 11 characters (sign, digits, point,
+    // decimals).
+    static constexpr std::size_t largeurValeurCourte = 28;
+    static bool court(double x) { return std::isfinite(x) && std::fabs(x) < 1e15; }
+
+    // What changes the text apart from the free values, as far as it is cheap to see: a figure
+    // changed behind the entries (as a test does) is not trusted either.
+    using Empreinte = std::tuple<int, const char*, const char*, const void*>;
+    static Empreinte empreinte(const TfigureVarenda& f) {
+        return {f.nbObjets, f.commentaire.texte(), f.texteDemarrage.texte(), f.listePrototypes.get()};
+    }
+
+    const TfigureVarenda* figure_ = nullptr;
+    Empreinte empreinte_{};
+    std::uint64_t entree_ = 0, changements_ = 0;
+    std::vector<std::uint8_t> libres_;
+    std::vector<double> avant_;
+};
+PlaceConnue placeConnue;
+
 }  // namespace
 
 void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine) {
@@ -233,7 +328,7 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
     CurseurTexte curseur{lignes};
     std::string ligne;
     std::string ligneIncorrecte;
-    bool echec = false;
+    bool echec = false, refusee = false;
     int executees = 0;
     // Lines that only place free objects (a host driving a drag) are redrawn as the mouse
     // redraws: only what moved.
@@ -243,15 +338,45 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
         std::uint16_t phrase = 0;
         // Each line, a setting as much as a construction, is kept or refused by itself, even
         // among the lines of one request: it is kept only if the figure can still be saved after
-        // it. Lines that only place free objects (a host driving a drag) are left out: a copy and
-        // a written text at each step would cost the drag its speed.
+        // it. A line that only places free objects on a figure known to have room for it (a host
+        // driving a drag) is spared the copy and the text (PlaceConnue).
         std::optional<ChangementDemande> changement;
+        bool placement = false;
         const auto avantAction = [&](std::uint16_t n) {
-            if (!changement && n != phraseObjetLibreParametre && n != phraseObjetLibreDeuxParametres)
-                changement.emplace(*f, ChangementDemande::propre);
+            placement = n == phraseObjetLibreParametre || n == phraseObjetLibreDeuxParametres;
+            if (changement) return;
+            if (placement) {
+                bool sur = placeConnue.placementsSurs(*f);
+                if (!sur) {
+                    placeConnue.apprend(*f);
+                    sur = placeConnue.placementsSurs(*f);
+                }
+                if (sur) {
+                    placeConnue.retient(*f);
+                    return;
+                }
+            }
+            placeConnue.oublie();
+            changement.emplace(*f, ChangementDemande::propre);
         };
         std::uint16_t r = executePhrase(*f, ligne, false, origineTexte, phrase, avantAction);
-        if (r <= dernierCodeNonBloquant && changement && !changement->accepte()) r = erreurStructureSaturee;
+        if (r <= dernierCodeNonBloquant && changement && !changement->accepte()) {
+            r = erreurStructureSaturee;
+            refusee = true;
+        }
+        if (placement && !changement && r <= dernierCodeNonBloquant && !placeConnue.placementsSurs(*f)) {
+            // A value out of range: the figure, saveable before the line, is checked after it.
+            placeConnue.oublie();
+            if (!ChangementsVarenda::ecrivible(*f)) {
+                placeConnue.remet(*f);
+                ChangementsVarenda::montre(*f);
+                ChangementsVarenda::refuse();
+                r = erreurStructureSaturee;
+                refusee = true;
+            }
+        }
+        // Saveable at the end of the line: the next time it grows too large is told.
+        if (placement && !changement && !refusee) ChangementsVarenda::signale(*f, true, false);
         placements.note(phrase);
         if (r > dernierCodeNonBloquant) {
             ligneIncorrecte = ligne;
@@ -280,7 +405,8 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
         marqueDessin(numero, !redessine);
         previentHoteModification(numero, true);
     }
-    if (echec) montreLigneIncorrecteExecution(ligneIncorrecte);
+    // A line refused for the figure's size has been told so: nothing more is said.
+    if (echec && !refusee) montreLigneIncorrecteExecution(ligneIncorrecte);
 }
 
 void demandeEtExecuteLigne(std::int32_t numero) {

@@ -10,6 +10,8 @@ namespace kr {
 struct CrochetsLangue {
     // Drops the pop-up menu of every figure; each is rebuilt in the new language when shown.
     void (*detruitMenusDesFigures)() = nullptr;
+    // Tells, once, each figure the new language left too large to be saved.
+    void (*signaleFiguresTropGrandes)() = nullptr;
 };
 
 extern CrochetsLangue crochetsLangue;

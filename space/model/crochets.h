@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/changementdemande.h"
 #include "space/foundation/figure.h"
 #include "space/model/demande.h"
 
@@ -109,7 +110,7 @@ inline bool devenueNonEcrivible(const TfigureKorimble& figure, const TfigureKori
     const auto ecrivible = [](const TfigureKorimble& g) {
         return !crochetsTexte.texteEcrivible || crochetsTexte.texteEcrivible(g);
     };
-    return !ecrivible(figure) && (!avant || ecrivible(*avant));
+    return base::changementRefuse(ecrivible(figure), [&] { return !avant || ecrivible(*avant); });
 }
 
 }  // namespace kr

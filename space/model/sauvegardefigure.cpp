@@ -395,8 +395,20 @@ void ChangementsKorimble::montre(TfigureKorimble& f) {
 
 void ChangementsKorimble::refuse() { afficheErreur(erreurStructureSaturee); }
 
-void ChangementsKorimble::signale(TfigureKorimble& f, bool ecrivible) {
-    if (ecrivible || f.figureModifiee) base::signaleSiTropGrande(phraseDeNumero, ecrivible, f.tropGrandeSignalee);
+void signaleTailleFigure(TfigureKorimble& f) {
+    base::signaleSiTropGrande(phraseDeNumero, ChangementsKorimble::ecrivible(f), f.tropGrandeSignalee);
+}
+
+void signaleFiguresTropGrandes() {
+    for (std::int32_t k = 1; k <= nombreFiguresOuvertes; ++k)
+        if (TfigureKorimble* f = figureDeNumero(k)) signaleTailleFigure(*f);
+}
+
+void ChangementsKorimble::signale(TfigureKorimble& f, bool ecrivible, bool devenue) {
+    // Grown too large by this request: told, whatever an earlier road left noted.
+    if (devenue) f.tropGrandeSignalee = 0;
+    if (ecrivible || devenue || f.figureModifiee)
+        base::signaleSiTropGrande(phraseDeNumero, ecrivible, f.tropGrandeSignalee);
 }
 
 std::uint16_t renommeObjetAvecSauvegarde(TfigureKorimble& f, std::uint8_t origine, std::string_view texte) {

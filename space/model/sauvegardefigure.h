@@ -44,12 +44,18 @@ struct ChangementsKorimble {
     static bool ecrivible(const TfigureKorimble& figure);
     static void montre(TfigureKorimble& figure);
     static void refuse();
-    static void signale(TfigureKorimble& figure, bool ecrivible);
+    static void signale(TfigureKorimble& figure, bool ecrivible, bool devenue);
     static TreleveAnnulations releve(const TfigureKorimble& figure) { return releveAnnulations(figure); }
     static void garde(const TreleveAnnulations& r) { gardeAnnulations(r); }
     static void revient(TfigureKorimble& figure, const TreleveAnnulations& r) { revientAuxAnnulations(figure, r); }
 };
 using ChangementDemande = base::ChangementDemande<ChangementsKorimble>;
+
+// What changed a figure and could not be refused (an imported value, a language): the figure
+// left too large to be saved told so, once; left saveable, told again the next time.
+void signaleTailleFigure(TfigureKorimble& figure);
+// The same for every open figure.
+void signaleFiguresTropGrandes();
 
 // Renames objects under a backup: the figure is unchanged when the renaming fails.
 std::uint16_t renommeObjetAvecSauvegarde(TfigureKorimble& figure, std::uint8_t origine, std::string_view texte);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/chainefixe.h"
+#include "base/changementdemande.h"
 #include "base/erreurs.h"
 #include "plane/mathtext/dessinlignes.h"
 #include "plane/mathtext/miseenpage.h"
@@ -111,8 +112,15 @@ const fen::TcrochetsCommentaire crochetsCommentaireKR{
 
 bool appliqueCommentaire(TfigureKorimble& f, const std::string& texte) {
     char* ancien = std::exchange(f.texteCommentaire, texte.empty() ? nullptr : nouveauTexte(texte));
-    // The figure must stay writable whole, or it could be neither saved nor undone.
-    if (!texteFigureEcrivible(f)) {
+    // The rule of every change: a figure that could be saved must stay so; one already too large
+    // may still be changed, and so made smaller.
+    const bool refuse = base::changementRefuse(texteFigureEcrivible(f), [&] {
+        std::swap(f.texteCommentaire, ancien);
+        const bool avant = texteFigureEcrivible(f);
+        std::swap(f.texteCommentaire, ancien);
+        return avant;
+    });
+    if (refuse) {
         libereTexte(f.texteCommentaire);
         f.texteCommentaire = ancien;
         afficheErreur(erreurStructureSaturee);

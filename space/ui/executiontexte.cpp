@@ -66,7 +66,8 @@ struct LignesSurFigure {
 // One line run inside a backup of the figure, kept or refused by itself even among the lines of
 // one request: refused (a request above 532), stopped by an error, or after it the figure could
 // no longer be saved, it leaves the figure and its undo steps as before it.
-std::uint16_t executeLigneSauvegardee(TfigureKorimble& f, const std::string& ligne) {
+// A line refused so has been told ("Structure saturée"): refusee is set, and nothing more is said.
+std::uint16_t executeLigneSauvegardee(TfigureKorimble& f, const std::string& ligne, bool& refusee) {
     ChangementDemande changement(f, ChangementDemande::propre);
     std::uint16_t r = 0;
     try {
@@ -76,7 +77,10 @@ std::uint16_t executeLigneSauvegardee(TfigureKorimble& f, const std::string& lig
         throw;
     }
     if (bloque(r)) changement.renonce();
-    else if (!changement.accepte()) r = erreurStructureSaturee;
+    else if (!changement.accepte()) {
+        r = erreurStructureSaturee;
+        refusee = true;
+    }
     return r;
 }
 
@@ -163,7 +167,7 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
     const std::string lignes(texte);
     std::string ligne;
     std::string ligneIncorrecte;
-    bool echec = false;
+    bool echec = false, refusee = false;
     int executees = 0;
     {
         const LignesSurFigure enLignes(*f);
@@ -173,7 +177,7 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
         CurseurTexte curseur{lignes};
         while (ligneSuivanteAExecuter(curseur, ligne)) {
             if (ligne.empty()) continue;
-            if (bloque(executeLigneSauvegardee(*f, ligne))) {
+            if (bloque(executeLigneSauvegardee(*f, ligne, refusee))) {
                 ligneIncorrecte = ligne;
                 echec = true;
                 break;
@@ -194,7 +198,7 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
         if (redessine) redessineFigureEspace(*f);
         previentHoteModification(numero, true);
     }
-    if (echec) montrePhraseIncorrecte(ligneIncorrecte);
+    if (echec && !refusee) montrePhraseIncorrecte(ligneIncorrecte);
 }
 
 bool appliqueTexteFigure(TfigureKorimble& f, const char* texte, bool demande, std::int32_t& ligneFautive) {
@@ -265,6 +269,8 @@ bool appliqueTexteFigure(TfigureKorimble& f, const char* texte, bool demande, st
     }
     metAJourEtatMenus(f);
     f.figureModifiee = 1;
+    // Saveable now (the text was refused otherwise): the next time it grows too large is told.
+    signaleTailleFigure(f);
     previentHoteModification(f.numeroFigure, true);
     exporteValeursPartagees(f);
     return true;

@@ -16,6 +16,7 @@
 #include "space/foundation/styles.h"
 #include "space/model/nouvellefigure.h"
 #include "space/model/prototypes.h"
+#include "space/model/sauvegardefigure.h"
 #include "space/text/crochetsinterface.h"
 #include "space/text/ecriture.h"
 #include "space/ui/arbremenus.h"
@@ -117,6 +118,7 @@ void installeMenus() {
     crochetsFigure().detruitMenuFigure = detruitMenuDeFigure;
     crochetsEvenements().metAJourEtatMenus = metAJourEtatMenus;
     crochetsLangue.detruitMenusDesFigures = detruitMenusDesFigures;
+    crochetsLangue.signaleFiguresTropGrandes = signaleFiguresTropGrandes;
 }
 
 }  // namespace kr

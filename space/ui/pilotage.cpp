@@ -24,6 +24,7 @@
 #include "space/model/constructions/geometrie.h"
 #include "space/model/crochets.h"
 #include "space/model/moteur.h"
+#include "space/model/sauvegardefigure.h"
 #include "space/solids/boite.h"
 #include "space/solids/cache.h"
 #include "space/solids/dessinecran.h"
@@ -454,6 +455,7 @@ void integreImportation(TfigureKorimble& f) {
     ajouteDependants(f, construits);
     construits = construits - changes;
     recalculeEtRedessineDependants(f, construits);
+    signaleTailleFigure(f);
 }
 
 void installePilotage() {

@@ -7,6 +7,7 @@
 #include "plane/dialogs/tests/annexes.h"
 #include "plane/foundation/phrases.h"
 #include "plane/mathtext/memo.h"
+#include "plane/model/crochetstexte.h"
 #include "plane/model/figures.h"
 #include "plane/text/sauvegarde.h"
 #include "platform/keys.h"
@@ -187,6 +188,22 @@ TEST_F(Commentaire, UnCommentaireTropLongPourLeTexteEstRefuse) {
     e->memo()->setPlainText(QString(60000, u'a'));
     e->AppliquerClick();
     EXPECT_EQ(commentaire(figure(n)).size(), 60000u);
+}
+
+// A figure already too large to be saved takes a shorter comment, as every change that does not
+// make it saveable-then-too-large is taken: still too large, it is not told again.
+TEST_F(Commentaire, UnCommentairePlusCourtEstPrisSurUneFigureDejaTropGrande) {
+    commente(std::string(65500, 'a'));
+    ASSERT_FALSE(texteFigureEcrivible(figure(n)));
+    TFenEditCom* e = edite();
+    ASSERT_NE(e, nullptr);
+    boites.demandes.clear();
+    e->memo()->setPlainText(QString(65450, u'a'));
+    e->AppliquerClick();
+    traiteMessages();
+    EXPECT_TRUE(boites.demandes.empty());
+    EXPECT_EQ(commentaire(figure(n)).size(), 65450u);
+    EXPECT_FALSE(texteFigureEcrivible(figure(n)));
 }
 
 // Typing at the end of a long text scrolls the preview to the line being typed.

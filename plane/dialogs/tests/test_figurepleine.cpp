@@ -5,29 +5,38 @@
 // taken once the figure is smaller. Undo and redo into a state too large are taken and told.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/fichiers.h"
 #include "base/textefigure.h"
+#include "fenetres/editeur.h"
 #include "plane/dialogs/fenetrestyle.h"
 #include "plane/dialogs/filtremenus.h"
 #include "plane/dialogs/listemath.h"
 #include "plane/dialogs/rappelsutiles.h"
 #include "plane/dialogs/tests/figuresenfenetre.h"
 #include "plane/dialogs/valeursfonction.h"
+#include "plane/foundation/langues.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/annulation.h"
 #include "plane/model/commandedialogue.h"
+#include "plane/model/objets.h"
 #include "plane/render/eligibilite.h"
 #include "plane/render/interfacehote.h"
+#include "plane/render/pilotage.h"
 #include "plane/text/ecriture.h"
+#include "plane/text/editeur.h"
 #include "plane/text/execution.h"
 #include "plane/text/sauvegarde.h"
 #include "platform/keystate.h"
@@ -121,6 +130,7 @@ TEST_F(FigurePleine, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtOnce) {
         {"line Noms des points non affiches", ligne("Noms des points non affich\xE9s")},
         {"line Objets proteges", ligne("Objets prot\xE9g\xE9s: x")},
         {"line Objet libre actif au clavier", ligne("Objet libre actif au clavier: x")},
+        {"line placing P, as a host drives a drag", ligne("Objet libre P, param\xE8tres: 0.123456789, 0.5")},
         {"menu 80", [](std::int32_t n) { commande(n, 80); }},
         {"Shift+N",
          [](std::int32_t n) {
@@ -196,6 +206,8 @@ TEST_F(FigurePleine, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtOnce) {
                     << boites.demandes.front().text;
             }
             for (const std::string& t : sousLaBoite) EXPECT_EQ(t, plein);
+            // A line refused so is told once: no "Phrase incorrecte." after it.
+            if (std::string_view(c.quoi).starts_with("line")) EXPECT_EQ(textesBoites().size(), 1u) << ::testing::PrintToString(textesBoites());
             EXPECT_EQ(nbAnnulations(f), annulations);
             EXPECT_EQ(f.annulationPossible, 1);
             EXPECT_EQ(f.retablissementPossible, retablissement);
@@ -230,6 +242,184 @@ TEST_F(FigurePleine, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtOnce) {
             VRdetruitFigureMeme(relue);
             VRdetruitFigureMeme(n);
         }
+    }
+}
+
+// A host driving a drag by placement lines on a figure with room for any usual place: a place
+// far away, whose values the figure could no longer write whole, is refused with one box, the
+// point where it was; the next places are taken.
+TEST_F(FigurePleine, APlacementLineOutOfWhatAFileHoldsIsRefusedDuringADrag) {
+    const std::int32_t n = ouvreFigure({"P point libre", "Objet libre P, param\xE8tres: 1, 1", "B point libre",
+                                        "Objet libre B, param\xE8tres: 4, 3", "Segment [PB]"});
+    ASSERT_NE(n, 0);
+    const auto place = [n](const std::string& valeurs) {
+        VRExecuteLigneFig(static_cast<std::int16_t>(n), ("Objet libre P, param\xE8tres: " + valeurs).c_str());
+    };
+    const auto valeurP = [&] { return reelObjet1(figure(n), numeroObjetDesigne(figure(n), "P")); };
+    // Room for two values of 28 characters, no more.
+    remplit(n, base::longueurMaxTexteFigure - 2 * 28 - 1);
+    boites.demandes.clear();
+    place("2, 1");
+    place("3, 1");
+    ASSERT_EQ(valeurP(), 3);
+    const std::string avant = ecrit(n);
+    place("123456789012345678901234567890, 123456789012345678901234567890");
+    EXPECT_EQ(valeurP(), 3);
+    EXPECT_EQ(ecrit(n), avant);
+    ASSERT_EQ(textesBoites().size(), 1u) << ::testing::PrintToString(textesBoites());
+    EXPECT_NE(boites.demandes[0].text.find("Structure satur"), std::string::npos) << boites.demandes[0].text;
+    boites.demandes.clear();
+    place("4, 1");
+    EXPECT_EQ(valeurP(), 4);
+    EXPECT_TRUE(boites.demandes.empty());
+    VRdetruitFigureMeme(n);
+}
+
+// Made saveable again by the figure-text editor's Exécuter, a host's whole text or a host's
+// placement line, the figure is told once the next time an undo or a key (told
+// at its release, as a drag is) makes it too large.
+TEST_F(FigurePleine, MadeSaveableByAnyRoadTheNextGrowthIsToldOnce) {
+    const std::string longues = "0.12345678901";
+    struct Route {
+        const char* quoi;
+        std::function<void(std::int32_t n, const std::string& court)> rend;
+    };
+    const Route routes[] = {
+        {"the editor's Ex\xE9""cuter",
+         [this](std::int32_t n, const std::string& court) {
+             crochetsEvenements.afficheEditeurFigure = afficheEditeurFigure;
+             commande(n, 118);
+             fen::TFenetreEditeur* e = fenetreEditeurOuverte();
+             ASSERT_NE(e, nullptr);
+             e->frame()->findChild<QPlainTextEdit*>("memo")->setPlainText(plat::toQString(court));
+             boites.reponse = plat::IDYES;
+             e->frame()->findChild<QAction*>("Appliquer")->trigger();
+             plat::pumpUntilIdle();
+             EXPECT_EQ(fenetreEditeurOuverte(), nullptr);
+         }},
+        {"a host's whole text",
+         [](std::int32_t n, const std::string& court) { VRExecuterTexte(static_cast<std::int16_t>(n), court.c_str()); }},
+        {"a host's placement line",
+         [](std::int32_t n, const std::string&) {
+             VRExecuteLigneFig(static_cast<std::int16_t>(n), "Objet libre A, param\xE8tres: 0, 0");
+         }},
+    };
+    struct Pas {
+        const char* quoi;
+        std::function<void(std::int32_t n)> grandit;
+    };
+    const Pas pas[] = {
+        {"undo", [](std::int32_t n) { commande(n, commandeAnnuler); }},
+        {"an arrow key",
+         [](std::int32_t n) {
+             message(n, messageToucheBas, plat::VK_RIGHT);
+             message(n, messageToucheHaut, plat::VK_RIGHT);
+         }},
+    };
+    const std::string raison = phraseDeNumero(base::phraseFigureTropGrande);
+    for (const Route& r : routes) {
+        for (const Pas& p : pas) {
+            SCOPED_TRACE(std::string(r.quoi) + ", then " + p.quoi);
+            const std::int32_t n = ouvreFigure({"A point libre", "Objet libre A, param\xE8tres: " + longues + ", " + longues,
+                                                "Objet libre actif au clavier: A"});
+            ASSERT_NE(n, 0);
+            TfigureVarenda& f = figure(n);
+            // A at 0, 0 would write exactly as much as a file may hold: its long places make it
+            // too large, and the user was told so.
+            const auto entier = [&] {
+                std::string t;
+                ecritTexteFigure(f, t, base::longueurTexteEditeur);
+                return t;
+            };
+            remplit(n, base::longueurMaxTexteFigure + 2 * (longues.size() - 1));
+            ASSERT_EQ(entier().size(), base::longueurMaxTexteFigure + 2 * (longues.size() - 1));
+            ASSERT_TRUE(ecrit(n).empty());
+            f.tropGrandeSignalee = 1;
+            empileAnnulation(f, f);
+            std::string court = entier();
+            for (std::size_t i; (i = court.find(longues)) != std::string::npos;) court.replace(i, longues.size(), "0");
+
+            boites.demandes.clear();
+            r.rend(n, court);
+            ASSERT_EQ(ecrit(n).size(), base::longueurMaxTexteFigure) << ::testing::PrintToString(textesBoites());
+            boites.demandes.clear();
+            p.grandit(n);
+            EXPECT_TRUE(ecrit(n).empty());
+            ASSERT_EQ(boites.demandes.size(), 1u);
+            EXPECT_EQ(boites.demandes[0].text, raison);
+            VRdetruitFigureMeme(n);
+        }
+    }
+}
+
+// What cannot be refused, a value imported from another figure or a language whose words are
+// longer, tells a figure it leaves too large once, and again once it was saveable in between.
+TEST_F(FigurePleine, AnImportedValueOrALanguageThatMakesTheFigureTooLargeIsToldOnce) {
+    const auto dit = [&](const char* quoi, std::size_t boitesAttendues) {
+        SCOPED_TRACE(quoi);
+        EXPECT_EQ(boites.demandes.size(), boitesAttendues) << ::testing::PrintToString(textesBoites());
+        // Told in the language now in use.
+        for (const plat::MessageBoxRequest& b : boites.demandes) EXPECT_EQ(b.text, phraseDeNumero(base::phraseFigureTropGrande));
+        boites.demandes.clear();
+    };
+    {
+        SCOPED_TRACE("an imported value");
+        const std::int32_t un = ouvreFigure({"a r\xE9""el libre", "Objet libre a, param\xE8tre: 1"});
+        const std::int32_t deux =
+            ouvreFigure({"a r\xE9""el libre", "Objet libre a, param\xE8tre: 1", "Importation active"});
+        ASSERT_GT(deux, 0);
+        // a = 1 fits, twelve more characters do not.
+        remplit(deux, base::longueurMaxTexteFigure - 5);
+        ASSERT_FALSE(ecrit(deux).empty());
+        const auto importe = [&](double v) {
+            fixeReelObjet(figure(un), numeroObjetDesigne(figure(un), "a"), 1, v);
+            exporteValeursPartagees(figure(un));
+            VRimporteMouvement(deux);
+            EXPECT_EQ(reelObjet1(figure(deux), numeroObjetDesigne(figure(deux), "a")), v);
+        };
+        boites.demandes.clear();
+        importe(0.123456789012);
+        EXPECT_TRUE(ecrit(deux).empty());
+        dit("too large", 1);
+        importe(0.234567890123);
+        dit("still too large", 0);
+        importe(2);
+        EXPECT_FALSE(ecrit(deux).empty());
+        dit("saveable", 0);
+        importe(0.345678901234);
+        dit("too large again", 1);
+        VRdetruitFigureMeme(deux);
+        VRdetruitFigureMeme(un);
+    }
+    {
+        SCOPED_TRACE("German");
+        std::vector<std::string> l;
+        for (int k = 1; k <= 20; ++k) {
+            l.push_back("P" + std::to_string(k) + " point libre");
+            l.push_back("Objet libre P" + std::to_string(k) + ", param\xE8tres: 1, 1");
+        }
+        const std::int32_t n = ouvreFigure(l);
+        ASSERT_GT(n, 0);
+        const std::size_t francais = ecrit(n).size();
+        VRappliqueLangue(3);
+        const std::size_t allemand = ecrit(n).size();
+        VRappliqueLangue(1);
+        ASSERT_GT(allemand, francais + 2);
+        remplit(n, base::longueurMaxTexteFigure - (allemand - francais) / 2);
+        ASSERT_FALSE(ecrit(n).empty());
+        boites.demandes.clear();
+        VRappliqueLangue(3);
+        EXPECT_TRUE(ecrit(n).empty());
+        dit("German", 1);
+        VRappliqueLangue(3);
+        dit("German again", 0);
+        VRappliqueLangue(1);
+        EXPECT_FALSE(ecrit(n).empty());
+        dit("French", 0);
+        VRappliqueLangue(3);
+        dit("German after French", 1);
+        VRappliqueLangue(1);
+        VRdetruitFigureMeme(n);
     }
 }
 

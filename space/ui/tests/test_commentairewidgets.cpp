@@ -378,6 +378,22 @@ TEST_F(CommentaireFenetresKR, TheEditorRefusesACommentThatMakesTheTextTooLong) {
     EXPECT_EQ(fig().figureModifiee, 0);
 }
 
+// A figure already too large to be saved takes a shorter comment, as every change that does not
+// make it saveable-then-too-large is taken: still too large, it is not told again.
+TEST_F(CommentaireFenetresKR, TheEditorGivesAFigureAlreadyTooLargeAShorterComment) {
+    commente(std::string(65500, 'a'));
+    ASSERT_FALSE(texteFigureEcrivible(fig()));
+    TFenEditCom* e = editeKR();
+    ASSERT_NE(e, nullptr);
+    boites.demandes.clear();
+    e->memo()->setPlainText(QString(65450, u'a'));
+    e->AppliquerClick();
+    traiteKR();
+    EXPECT_TRUE(boites.demandes.empty());
+    EXPECT_EQ(commentaireKR().size(), 65450u);
+    EXPECT_FALSE(texteFigureEcrivible(fig()));
+}
+
 // The editor serves the figure it opened for: another figure put in that slot meanwhile does
 // not take the text.
 TEST_F(CommentaireFenetresKR, AnotherFigureInTheSlotDoesNotTakeTheText) {

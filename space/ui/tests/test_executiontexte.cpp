@@ -576,7 +576,8 @@ TEST_F(ExecutionTexteEspace, WhatCouldNotBeSavedIsRefusedWhenItIsGiven) {
         boites.demandes.clear();
         c.donne(c.texte);
         EXPECT_EQ(ecrit(f), plein) << c.quoi;
-        ASSERT_FALSE(boites.demandes.empty()) << c.quoi;
+        // One box: a line refused so is no "Phrase incorrecte." too.
+        ASSERT_EQ(boites.demandes.size(), 1u) << c.quoi;
         EXPECT_EQ(boites.demandes.front().text, c.boite) << c.quoi;
         EXPECT_FALSE(existe("B")) << c.quoi;
     }

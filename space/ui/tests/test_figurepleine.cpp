@@ -21,6 +21,7 @@
 #include "fenetres/filtremenus.h"
 #include "platform/keys.h"
 #include "platform/keystate.h"
+#include "space/foundation/langues.h"
 #include "space/foundation/phrases.h"
 #include "space/model/annulation.h"
 #include "space/model/commandedialogue.h"
@@ -309,6 +310,87 @@ TEST_F(FigurePleineEspace, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtO
         }
     }
     std::filesystem::remove_all(dossier);
+}
+
+// Made saveable again by a host's whole text (the road of the figure-text editor's Exécuter
+// too) or a host's line, the figure is told once the next time an undo makes it too large; a
+// language whose words are longer tells it once, and again once it was saveable in between.
+TEST_F(FigurePleineEspace, MadeSaveableByAnyRoadTheNextGrowthIsToldOnce) {
+    const std::string longues = "0.12345678901";
+    const std::string raison = phraseDeNumero(base::phraseFigureTropGrande);
+    struct Route {
+        const char* quoi;
+        std::function<void(std::int32_t n, const std::string& court)> rend;
+    };
+    const Route routes[] = {
+        {"a host's whole text",
+         [](std::int32_t n, const std::string& court) { KRExecuterTexte(static_cast<std::int16_t>(n), court.c_str()); }},
+        {"a host's line",
+         [](std::int32_t n, const std::string&) {
+             KRExecuteLigneFig(static_cast<std::int16_t>(n), cp("Objet libre q, paramètre: 0").c_str());
+         }},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.quoi);
+        const std::int32_t n = ouvre({"q réel libre", "Objet libre q, paramètre: " + longues});
+        ASSERT_GT(n, 0);
+        TfigureKorimble& f = fig(n);
+        const auto entier = [&] {
+            std::string t;
+            ecritTexteFigure(f, t, sectionsSeparees, base::longueurTexteEditeur);
+            return t;
+        };
+        // q at 0 would write exactly as much as a file may hold: its long value makes it too
+        // large, and the user was told so.
+        remplit(n, base::longueurMaxTexteFigure + longues.size() - 1);
+        ASSERT_EQ(entier().size(), base::longueurMaxTexteFigure + longues.size() - 1);
+        ASSERT_TRUE(ecritN(n).empty());
+        f.tropGrandeSignalee = 1;
+        empileAnnulation(f, f);
+        std::string court = entier();
+        for (std::size_t i; (i = court.find(longues)) != std::string::npos;) court.replace(i, longues.size(), "0");
+        boitesPleine.demandes.clear();
+        r.rend(n, court);
+        ASSERT_EQ(ecritN(n).size(), base::longueurMaxTexteFigure);
+        boitesPleine.demandes.clear();
+        commande(n, commandeAnnuler);
+        EXPECT_TRUE(ecritN(n).empty());
+        ASSERT_EQ(boitesPleine.demandes.size(), 1u);
+        EXPECT_EQ(boitesPleine.demandes[0].text, raison);
+        KRdetruitFigureMeme(n);
+    }
+
+    SCOPED_TRACE("German");
+    std::vector<std::string> l;
+    for (int k = 1; k <= 20; ++k) {
+        l.push_back("P" + std::to_string(k) + " point libre dans l'espace");
+        l.push_back("Objet libre P" + std::to_string(k) + ", paramètres: 1, 1, 1");
+    }
+    const std::int32_t n = ouvre(l);
+    ASSERT_GT(n, 0);
+    const std::size_t francais = ecritN(n).size();
+    KRappliqueLangue(3);
+    const std::size_t allemand = ecritN(n).size();
+    KRappliqueLangue(1);
+    ASSERT_GT(allemand, francais + 2);
+    remplit(n, base::longueurMaxTexteFigure - (allemand - francais) / 2);
+    ASSERT_FALSE(ecritN(n).empty());
+    const auto dit = [&](const char* quoi, std::uint8_t langue, std::size_t boitesAttendues) {
+        SCOPED_TRACE(quoi);
+        boitesPleine.demandes.clear();
+        KRappliqueLangue(langue);
+        EXPECT_EQ(ecritN(n).empty(), langue == 3);
+        EXPECT_EQ(boitesPleine.demandes.size(), boitesAttendues);
+        // Told in the language now in use.
+        for (const plat::MessageBoxRequest& b : boitesPleine.demandes)
+            EXPECT_EQ(b.text, phraseDeNumero(base::phraseFigureTropGrande));
+    };
+    dit("German", 3, 1);
+    dit("German again", 3, 0);
+    dit("French", 1, 0);
+    dit("German after French", 3, 1);
+    KRappliqueLangue(1);
+    KRdetruitFigureMeme(n);
 }
 
 // Undo and redo stay possible into a state too large to be saved: told once, at the command.
