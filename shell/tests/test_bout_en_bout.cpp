@@ -4,7 +4,6 @@
 // "bout-en-bout" beside this program, for a person to look at. Its space figures run in a second
 // build of this program that lies beside the space library, as the main program does
 // ("bout-en-bout-espace").
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -40,7 +39,6 @@
 #include <vector>
 
 #include "platform/cp1252.h"
-#include "platform/memory.h"
 #include "platform/metrics.h"
 #include "plane/render/interfacehote.h"
 #include "platform/widgetwindow.h"
@@ -104,6 +102,7 @@ std::string contenuFichier(const fs::path& nom) {
 }
 
 using vktest::attend;
+using vktest::texteFigureEspace;
 using vktest::calme;
 
 std::string sansEt(QString t) {
@@ -787,23 +786,6 @@ void Scenario::quitte() {
     photo("avant-de-quitter");
     fini_ = true;
     choisitTexte({"Datei", "Beenden"});
-}
-
-// The figure's text as the space library the program bound writes it.
-std::string texteFigureEspace(std::int32_t numero) {
-    std::error_code ec;
-    const fs::path chemin = fs::read_symlink("/proc/self/exe", ec).parent_path() / nomBibliothequeEspace;
-    void* bibliotheque = dlopen(chemin.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (!bibliotheque) return {};
-    std::string texte;
-    if (auto f = reinterpret_cast<plat::HGlobal (*)(std::int16_t)>(dlsym(bibliotheque, "KRTexteFigure")))
-        if (const plat::HGlobal bloc = f(static_cast<std::int16_t>(numero))) {
-            if (const auto* c = static_cast<const char*>(plat::globalLock(bloc))) texte = c;
-            plat::globalUnlock(bloc);
-            plat::globalFree(bloc);
-        }
-    dlclose(bibliotheque);
-    return texte;
 }
 
 // A space figure file opened from the documents folder: drawn in its window, the menus and
@@ -1841,6 +1823,8 @@ void Scenario::nomsAccentues() {
     EXPECT_EQ(fs::path(dossierDialogue), geometrie);
     EXPECT_FALSE(fs::exists(geometrie / "cons\xE9quence.v2w"));
     EXPECT_EQ(figureActive()->legende(), programme(neuve));
+    // Pictured once the box has gone and the main window is active again, under its new title.
+    EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
     photo("enregistre-accents");
 }
 

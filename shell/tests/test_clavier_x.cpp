@@ -9,7 +9,6 @@
 // waits until the window that should read it has the server's input focus, and the first step
 // that fails ends the scenario.
 // Pictures of the screen go to "clavier-x" beside this program.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -35,7 +34,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/memory.h"
 #include "platform/widgetwindow.h"
 #include "shell/demarrage.h"
 #include "shell/espace.h"
@@ -50,6 +48,7 @@
 namespace fs = std::filesystem;
 using namespace shell;
 using vktest::attend;
+using vktest::texteFigureEspace;
 using vktest::calme;
 
 namespace {
@@ -172,23 +171,6 @@ std::string sansEt(QString t) {
 std::string contenuFichier(const fs::path& nom) {
     std::ifstream f(nom, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-// The figure's text as the space library the program bound writes it.
-std::string texteFigureEspace(std::int32_t numero) {
-    std::error_code ec;
-    const fs::path chemin = fs::read_symlink("/proc/self/exe", ec).parent_path() / nomBibliothequeEspace;
-    void* bibliotheque = dlopen(chemin.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (!bibliotheque) return {};
-    std::string texte;
-    if (auto f = reinterpret_cast<plat::HGlobal (*)(std::int16_t)>(dlsym(bibliotheque, "KRTexteFigure")))
-        if (const plat::HGlobal bloc = f(static_cast<std::int16_t>(numero))) {
-            if (const auto* c = static_cast<const char*>(plat::globalLock(bloc))) texte = c;
-            plat::globalUnlock(bloc);
-            plat::globalFree(bloc);
-        }
-    dlclose(bibliotheque);
-    return texte;
 }
 
 // The keyboard rotation step a space figure's text gives: 5 when it has no line for it.
