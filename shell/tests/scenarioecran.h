@@ -1,9 +1,7 @@
 #pragma once
 // What the tests that drive the real program on a screen share: the program started with their
 // scenario, the menu items down to a command, numbered pictures of the screen, and "Non" to the
-// questions about saving when they end, and the text of a space figure it holds.
-#include <dlfcn.h>
-
+// questions about saving when they end.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
@@ -17,12 +15,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "platform/memory.h"
 #include "shell/demarrage.h"
-#include "shell/espace.h"
 #include "testing/attente.h"
 
 namespace vktest {
@@ -83,24 +78,6 @@ inline int lanceProgrammeAvec(std::function<void()> scenario) {
     const int code = shell::lanceProgramme(argc, argv);
     aDerouler = nullptr;
     return code;
-}
-
-// The figure's text as the space library the program bound writes it.
-inline std::string texteFigureEspace(std::int32_t numero) {
-    std::error_code ec;
-    const std::filesystem::path chemin =
-        std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / shell::nomBibliothequeEspace;
-    void* bibliotheque = dlopen(chemin.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (!bibliotheque) return {};
-    std::string texte;
-    if (auto f = reinterpret_cast<plat::HGlobal (*)(std::int16_t)>(dlsym(bibliotheque, "KRTexteFigure")))
-        if (const plat::HGlobal bloc = f(static_cast<std::int16_t>(numero))) {
-            if (const auto* c = static_cast<const char*>(plat::globalLock(bloc))) texte = c;
-            plat::globalUnlock(bloc);
-            plat::globalFree(bloc);
-        }
-    dlclose(bibliotheque);
-    return texte;
 }
 
 }  // namespace vktest

@@ -49,6 +49,7 @@
 #include "shell/menufigure.h"
 #include "shell/outils.h"
 #include "shell/tests/demeureessai.h"
+#include "shell/tests/texteespace.h"
 #include "testing/attente.h"
 #include "testing/photos.h"
 

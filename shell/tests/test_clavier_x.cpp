@@ -41,6 +41,7 @@
 #include "shell/fenetreprincipale.h"
 #include "shell/outils.h"
 #include "shell/tests/demeureessai.h"
+#include "shell/tests/texteespace.h"
 #include "shell/tests/clavierx.h"
 #include "shell/tests/scenarioecran.h"
 #include "testing/attente.h"
