@@ -59,36 +59,60 @@ std::string cp1252ToUtf8(std::string_view text) {
     return out;
 }
 
+bool readUtf8(std::string_view text, std::size_t& pos, char32_t& codePoint) {
+    const auto octet = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const std::uint8_t b = octet(pos);
+    std::size_t n;
+    char32_t minimum, cp;
+    if (b < 0x80) {
+        codePoint = b;
+        ++pos;
+        return true;
+    }
+    if ((b & 0xE0) == 0xC0) {
+        n = 1, minimum = 0x80, cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        n = 2, minimum = 0x800, cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        n = 3, minimum = 0x10000, cp = b & 0x07;
+    } else {
+        return false;
+    }
+    if (pos + n >= text.size()) return false;
+    for (std::size_t k = 1; k <= n; ++k) {
+        if ((octet(pos + k) & 0xC0) != 0x80) return false;
+        cp = (cp << 6) | (octet(pos + k) & 0x3F);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    codePoint = cp;
+    pos += n + 1;
+    return true;
+}
+
 std::string utf8ToCp1252(std::string_view text, char replacement) {
     std::string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<std::uint8_t>(text[i]);
-        std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        if (n == 0 || i + n > text.size()) {
-            out.push_back(replacement);
-            ++i;
-            continue;
-        }
-        char32_t cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-        bool valide = true;
-        for (std::size_t k = 1; k < n; ++k) {
-            const auto s = static_cast<std::uint8_t>(text[i + k]);
-            if ((s & 0xC0) != 0x80) {
-                valide = false;
-                break;
-            }
-            cp = (cp << 6) | (s & 0x3F);
-        }
-        if (!valide) {
-            out.push_back(replacement);
-            ++i;
-            continue;
-        }
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp;
         std::uint8_t byte;
-        out.push_back(unicodeToCp1252(cp, byte) ? static_cast<char>(byte) : replacement);
-        i += n;
+        if (!readUtf8(text, i, cp)) {
+            out.push_back(replacement);
+            ++i;
+        } else {
+            out.push_back(unicodeToCp1252(cp, byte) ? static_cast<char>(byte) : replacement);
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> utf8ToCp1252Exact(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp;
+        std::uint8_t byte;
+        if (!readUtf8(text, i, cp) || !unicodeToCp1252(cp, byte)) return std::nullopt;
+        out.push_back(static_cast<char>(byte));
     }
     return out;
 }

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <QString>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -21,69 +20,15 @@ RefusedNameNotice& avis() {
     return *a;
 }
 
-// The UTF-8 sequence at `p` and its code point; false for a byte that starts none, an overlong
-// form, a surrogate or a code point past Unicode's.
-bool litSequence(std::string_view s, std::size_t& p, char32_t& point) {
-    const auto octet = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
-    const std::uint8_t b = octet(p);
-    std::size_t n;
-    char32_t minimum;
-    if (b < 0x80) {
-        point = b;
-        ++p;
-        return true;
-    }
-    if ((b & 0xE0) == 0xC0) {
-        n = 1, minimum = 0x80, point = b & 0x1F;
-    } else if ((b & 0xF0) == 0xE0) {
-        n = 2, minimum = 0x800, point = b & 0x0F;
-    } else if ((b & 0xF8) == 0xF0) {
-        n = 3, minimum = 0x10000, point = b & 0x07;
-    } else {
-        return false;
-    }
-    if (p + n >= s.size()) return false;
-    for (std::size_t k = 1; k <= n; ++k) {
-        if ((octet(p + k) & 0xC0) != 0x80) return false;
-        point = (point << 6) | (octet(p + k) & 0x3F);
-    }
-    if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
-    p += n + 1;
-    return true;
-}
-
 std::filesystem::path chemin(std::string_view name) { return std::filesystem::path(systemName(name)); }
 
 }  // namespace
 
 std::string systemName(std::string_view name) { return cp1252ToUtf8(name); }
 
-std::optional<std::string> programName(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t p = 0; p < s.size();) {
-        char32_t point;
-        std::uint8_t b;
-        if (!litSequence(s, p, point) || !unicodeToCp1252(point, b)) return std::nullopt;
-        out.push_back(static_cast<char>(b));
-    }
-    return out;
-}
+std::optional<std::string> programName(std::string_view s) { return utf8ToCp1252Exact(s); }
 
-std::string shownName(std::string_view s) {
-    std::string out;
-    for (std::size_t p = 0; p < s.size();) {
-        char32_t point;
-        std::uint8_t b;
-        if (!litSequence(s, p, point)) {
-            ++p;
-            out.push_back('?');
-        } else {
-            out.push_back(unicodeToCp1252(point, b) ? static_cast<char>(b) : '?');
-        }
-    }
-    return out;
-}
+std::string shownName(std::string_view s) { return utf8ToCp1252(s, '?'); }
 
 QString qtName(std::string_view name) { return toQString(name); }
 
