@@ -2,7 +2,8 @@
 // The undo store of the plane and space figures, written once for both: one store of 30
 // snapshots shared by every open figure of a library, oldest first. Before a command changes a
 // figure, a snapshot of its state goes in; undo puts the figure's newest snapshot back and
-// keeps the state it leaves as the figure's redo snapshot, which any new change drops. When the
+// keeps the state it leaves as the figure's redo snapshot, which any new change drops (the
+// figure's revision says whether one was made, base/revision.h). When the
 // store is full, the figure that can best spare one gives up its oldest. A figure's
 // annulationPossible is set exactly when it owns a snapshot other than its redo snapshot,
 // retablissementPossible exactly when its newest one is the redo snapshot of its last undo.
@@ -22,6 +23,8 @@
 #include <new>
 #include <utility>
 #include <vector>
+
+#include "base/revision.h"
 
 namespace base {
 
@@ -268,12 +271,20 @@ public:
         f.retablissementPossible = retablissement ? 1 : 0;
         f.annulationPossible = nombre(&f) > (retablissement ? 1 : 0) ? 1 : 0;
         f.figureModifiee = 1;
+        // Redo holds while the figure keeps the revision this undo left, before the host hears of it.
+        f.revisionRetablissement = revision(f);
         Bibliotheque::previentHote(f);
         return true;
     }
     // Redo: the state before the last undo comes back.
     static bool annuleAnnulation(Figure& f) {
         if (!f.retablissementPossible) return false;
+        // Any change since the undo, whatever road made it, dropped the state it would bring back.
+        if (f.revisionRetablissement != revision(f)) {
+            libereRetablissement(f);
+            ajusteDrapeaux(f);
+            return false;
+        }
         f.retablissementPossible = 0;
         const int i = derniere(&f);
         if (i == 0) {
@@ -310,11 +321,13 @@ private:
         return s;
     }
 
-    // What the user was told of the figure's size belongs to the session, not to a state.
+    // What the user was told of the figure's size belongs to the session, not to a state. The
+    // state brought back is a change of the figure.
     static void restaureEtat(Figure& f, Instantane& s) {
         const std::uint8_t signalee = f.tropGrandeSignalee;
         Bibliotheque::restaure(f, s);
         f.tropGrandeSignalee = signalee;
+        avanceRevision(f);
     }
 
     static bool ouverte(const Figure* f) {

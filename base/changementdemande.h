@@ -45,9 +45,6 @@ bool changementRefuse(bool ecrivibleApres, Avant&& ecrivibleAvant) {
     return !ecrivibleApres && ecrivibleAvant();
 }
 
-// Checks opened so far: what a road learnt of a figure's size holds only while none opened.
-inline std::uint64_t changementsOuverts = 0;
-
 template <class Bibliotheque>
 class ChangementDemande {
 public:
@@ -56,7 +53,6 @@ public:
     enum Portee : bool { partagee = false, propre = true };
 
     explicit ChangementDemande(Figure& f, Portee portee = partagee) : f_(f), numero_(f.numeroFigure) {
-        ++changementsOuverts;
         if (portee == partagee && sousControle(f)) return;
         copie_ = Bibliotheque::copie(f);
         releve_.emplace(Bibliotheque::releve(f));

@@ -31,19 +31,13 @@ RapportFaute installeRapportFaute(RapportFaute rapport);
 // run-time errors above.
 void signaleSiFaute() noexcept;
 
-// Entries from outside (a host's call, a window's message, a tool window's handler) are
-// numbered, however deep they nest: what one entry learnt of a figure is still true at the next
-// only when that one is numbered just after it and no other ran between them.
-struct NumerotationEntrees {
-    std::uint64_t numero = 0;
-    int profondeur = 0;
-};
-inline NumerotationEntrees entrees;
+// Entries from outside (a host's call, a window's message, a tool window's handler) nest: one
+// made while another runs (a host answering a notice) is not the host's own, and what it learns
+// of a figure may not outlast the entry around it.
+inline int profondeurEntrees = 0;
 struct EntreeGardee {
-    EntreeGardee() noexcept {
-        if (entrees.profondeur++ == 0) ++entrees.numero;
-    }
-    ~EntreeGardee() { --entrees.profondeur; }
+    EntreeGardee() noexcept { ++profondeurEntrees; }
+    ~EntreeGardee() { --profondeurEntrees; }
     EntreeGardee(const EntreeGardee&) = delete;
     EntreeGardee& operator=(const EntreeGardee&) = delete;
 };

@@ -1,7 +1,8 @@
 // The drag of a free point on the 244-object construction of testdata/figures/glissement.v2w
 // (4 free points, 240 dependants of A, chains up to depth 17), moved by the host line "Objet
 // libre A, paramètres: x, y": the step alone (goal: under 11 us, the same when the figure holds
-// a prototype, glissement-prototype.v2w), the step with the redraw of a 1000 x 700 window (goal:
+// a prototype, glissement-prototype.v2w; with a read between steps, at most 1.2 times the step
+// alone), the step with the redraw of a 1000 x 700 window (goal:
 // under 130 us), and one undo and one redo (goal: under 0.5 ms each).
 // Each figure is the median of several runs.
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 
 #include "grandefigure.h"
 #include "plane/model/annulation.h"
+#include "plane/render/interfacehote.h"
 #include "plane/text/execution.h"
 
 namespace {
@@ -53,6 +55,28 @@ BENCHMARK(pasLigneHote)
     ->ArgName("prototype")
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true);
+
+// The step of a host that reads the figure between steps, as a control page showing a value
+// does (VRObjetValide, whose own time is measured below): goal, at most 1.2 times the step
+// back to back. A read leaves the figure known to have room for the next line.
+void pasLigneHoteEntreLectures(benchmark::State& state) {
+    bench::GrandeFigure g(state, "glissement.v2w", 252);
+    if (!g.f) return;
+    const auto n = static_cast<std::int16_t>(g.numero);
+    const bool pas = state.range(0) != 0;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        if (pas) VRExecuteLigneFig(n, chemin()[k++ % chemin().size()].c_str());
+        benchmark::DoNotOptimize(VRObjetValide(n, "A"));
+    }
+}
+BENCHMARK(pasLigneHoteEntreLectures)
+    ->ArgName("pas")
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(repetitions)
     ->ReportAggregatesOnly(true);

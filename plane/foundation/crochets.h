@@ -46,8 +46,9 @@ struct CrochetsInterface {
     void (*detruitMenusDesFigures)() = nullptr;
     // Closes the open plane tool window and marks the place free.
     void (*fermeFenetreAnnexe)() = nullptr;
-    // Tells, once, each figure the new language left too large to be saved.
-    void (*signaleFiguresTropGrandes)() = nullptr;
+    // The figures' texts changed with the language: each told, once, when it is too large to be
+    // saved now.
+    void (*langueDesFiguresChangee)() = nullptr;
 };
 
 extern CrochetsInterface crochetsInterface;

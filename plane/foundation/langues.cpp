@@ -82,7 +82,7 @@ VK_EXPORT void VRappliqueLangue(TcodeLangue langue) {
         t->langueSauvee = langue;
         vr::changeLangueCourante(langue);
         vr::reconnaissancePhrases().verifieOrdreTousModeles();
-        if (vr::crochetsInterface.signaleFiguresTropGrandes) vr::crochetsInterface.signaleFiguresTropGrandes();
+        if (vr::crochetsInterface.langueDesFiguresChangee) vr::crochetsInterface.langueDesFiguresChangee();
     });
 }
 

@@ -19,6 +19,7 @@
 #include "base/couleurs.h"
 #include "base/ensemble.h"
 #include "base/erreurs.h"
+#include "base/revision.h"
 #include "base/tablepartagee.h"
 #include "plane/model/caches.h"
 #include "plane/foundation/crochets.h"
@@ -336,7 +337,7 @@ struct TenregistrementFigure {
     std::uint8_t modeTrace{};
     std::uint8_t modeTraceALaDemande{};
     std::uint8_t repetitionEnCours{};
-    std::uint8_t figureModifiee{};
+    base::MarqueModification figureModifiee{};  // with the figure's revision (base/revision.h)
     std::uint8_t tropGrandeSignalee{};  // the user knows it cannot be saved as it stands
     std::int32_t largeurFenetre{};
     std::int32_t hauteurFenetre{};
@@ -395,6 +396,7 @@ struct TenregistrementFigure {
     std::uint8_t importationActive{};
     std::uint8_t annulationPossible{};
     std::uint8_t retablissementPossible{};
+    std::uint64_t revisionRetablissement{};  // the figure's revision when its undo left the redo snapshot
     std::uint8_t revueEtapes{};
     std::uint8_t nbEtapesRevue{};
     std::array<std::uint8_t, capaciteRevueEtapes> listeRevueEtapes{};

@@ -10,6 +10,7 @@
 #include "base/champsdialogue.h"
 #include "base/noyau.h"
 #include "base/partage.h"
+#include "base/revision.h"
 #include "plane/foundation/crochets.h"
 #include "plane/foundation/partagefigures.h"
 #include "plane/model/commandes.h"
@@ -213,6 +214,7 @@ void reinitialiseFigure(TfigureVarenda& f) {
     f.impressionEnCours = f.copieMetafichierEnCours = 0;
     f.saisieBoutonGauche = f.glissementBoutonDroit = 0;
     f.annulationPossible = f.retablissementPossible = 0;
+    base::avanceRevision(f);
     f.revueEtapes = 0;
     f.periodeTempsModifiee = 0;
     // What the figure owned there is released, not dropped.

@@ -107,9 +107,12 @@ void signaleTailleFigure(TfigureVarenda& f) {
     base::signaleSiTropGrande(phraseDeNumero, texteFigureEcrivible(f), f.tropGrandeSignalee);
 }
 
-void signaleFiguresTropGrandes() {
+void langueDesFiguresChangee() {
     for (std::int32_t k = 1; k <= nombreFiguresOuvertes; ++k)
-        if (TfigureVarenda* f = figureNumero(k)) signaleTailleFigure(*f);
+        if (TfigureVarenda* f = figureNumero(k)) {
+            base::avanceRevision(*f);
+            signaleTailleFigure(*f);
+        }
 }
 
 bool prototypeSauvegarde(int slot) {

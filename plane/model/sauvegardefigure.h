@@ -49,8 +49,8 @@ using ChangementDemande = base::ChangementDemande<ChangementsVarenda>;
 // What changed a figure and could not be refused (an imported value, a language): the figure
 // left too large to be saved told so, once; left saveable, told again the next time.
 void signaleTailleFigure(TfigureVarenda& figure);
-// The same for every open figure.
-void signaleFiguresTropGrandes();
+// The language changed: every open figure's text is another one, and is told as above.
+void langueDesFiguresChangee();
 
 // Whether the prototype slot (1..50) was taken when the backup was made: a prototype the
 // command makes goes into the list the backup shares, but is not the backup's.

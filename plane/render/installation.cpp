@@ -91,7 +91,7 @@ void installeMenus() {
     c.codeMenuDeCommande = codeMenuDeCommande;
     c.commandeDeCodeMenu = commandeDeCodeMenu;
     crochetsInterface.detruitMenusDesFigures = detruitMenusDesFigures;
-    crochetsInterface.signaleFiguresTropGrandes = signaleFiguresTropGrandes;
+    crochetsInterface.langueDesFiguresChangee = langueDesFiguresChangee;
 }
 
 }  // namespace vr

@@ -10,6 +10,7 @@
 #include "base/messagesprives.h"
 #include "base/noyau.h"
 #include "base/partage.h"
+#include "base/revision.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/genreslibres.h"
@@ -306,6 +307,8 @@ void exporteValeursPartagees(TfigureVarenda& f) {
 void integreImportation(TfigureVarenda& f) {
     TlisteVariablesPartagees* l = f.listeVariablesPartagees.get();
     if (!l || l->objetsModifies.estVide()) return;
+    // The values taken in are a change of the figure.
+    base::avanceRevision(f);
     const int n = std::min<int>(l->nombreVariables, nombreMaxVariablesFigure);
     for (int j = 0; j < n; ++j) {
         const int o = l->objetsVariables[static_cast<std::size_t>(j)];

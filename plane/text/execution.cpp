@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "base/erreurs.h"
@@ -231,20 +230,17 @@ private:
 // Placement lines (a host driving a drag) change only the free objects' values, whose written
 // forms are short while each stays under 1e15: written once, the figure is known to have room
 // for any such placement, its whole text and each free object's line, without a copy and a
-// text at every step. Trusted from one host call to the next when no other entry ran between
-// them and no check opened; a value out of that range, a figure near full or anything else
-// takes the check of every line.
+// text at every step. What is known holds while the figure keeps the revision it was learnt at
+// (base/revision.h), which the placement lines themselves carry forward and any other change,
+// whatever its road, ends; reads between two lines leave it standing. A value out of that
+// range, a figure near full, a line run inside another entry or anything else takes the check
+// of every line.
 class PlaceConnue {
 public:
     // True when the figure can take the placement lines just run without the check, and could
     // before them: it stays saveable.
-    bool placementsSurs(const TfigureVarenda& f) {
-        const base::NumerotationEntrees& e = base::entrees;
-        const bool suite = figure_ == &f && empreinte_ == empreinte(f) && e.profondeur == 1 &&
-                           (entree_ == e.numero || entree_ + 1 == e.numero) &&
-                           changements_ == base::changementsOuverts;
-        if (!suite) return false;
-        entree_ = e.numero;
+    bool placementsSurs(const TfigureVarenda& f) const {
+        if (figure_ != &f || revision_ != base::revision(f) || base::profondeurEntrees != 1) return false;
         for (const std::uint8_t k : libres_)
             for (int i = 1; i <= objetNumero(f, k).nbReelsObj; ++i)
                 if (!court(reelObjet(f, k, i))) return false;
@@ -254,8 +250,7 @@ public:
     // placement; forgotten otherwise.
     void apprend(const TfigureVarenda& f) {
         figure_ = nullptr;
-        const base::NumerotationEntrees& e = base::entrees;
-        if (e.profondeur != 1) return;
+        if (base::profondeurEntrees != 1) return;
         std::string texte;
         if (!crochetsTexte.ecritTexteFigure || crochetsTexte.ecritTexteFigure(f, texte) != 0) return;
         std::size_t valeurs = 0;
@@ -272,9 +267,14 @@ public:
         }
         if (texte.size() + valeurs * largeurValeurCourte >= base::longueurMaxTexteFigure) return;
         figure_ = &f;
-        empreinte_ = empreinte(f);
-        entree_ = e.numero;
-        changements_ = base::changementsOuverts;
+        revision_ = base::revision(f);
+    }
+    // The placement line just trusted is a change of the figure, and what is known holds after
+    // it: the figure is taken at its new revision.
+    void suit(TfigureVarenda& f) {
+        if (figure_ != &f) return;
+        base::avanceRevision(f);
+        revision_ = base::revision(f);
     }
     void oublie() { figure_ = nullptr; }
     // The free values before a line the figure was trusted with, and put back (their dependants
@@ -302,16 +302,8 @@ private:
     static constexpr std::size_t largeurValeurCourte = 28;
     static bool court(double x) { return std::isfinite(x) && std::fabs(x) < 1e15; }
 
-    // What changes the text apart from the free values, as far as it is cheap to see: a figure
-    // changed behind the entries (as a test does) is not trusted either.
-    using Empreinte = std::tuple<int, const char*, const char*, const void*>;
-    static Empreinte empreinte(const TfigureVarenda& f) {
-        return {f.nbObjets, f.commentaire.texte(), f.texteDemarrage.texte(), f.listePrototypes.get()};
-    }
-
     const TfigureVarenda* figure_ = nullptr;
-    Empreinte empreinte_{};
-    std::uint64_t entree_ = 0, changements_ = 0;
+    std::uint64_t revision_ = 0;
     std::vector<std::uint8_t> libres_;
     std::vector<double> avant_;
 };
@@ -360,6 +352,7 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
             changement.emplace(*f, ChangementDemande::propre);
         };
         std::uint16_t r = executePhrase(*f, ligne, false, origineTexte, phrase, avantAction);
+        if (placement && !changement) placeConnue.suit(*f);
         if (r <= dernierCodeNonBloquant && changement && !changement->accepte()) {
             r = erreurStructureSaturee;
             refusee = true;
@@ -403,6 +396,9 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
         if (redessine && !placements.redessine(*f) && crochetsRendu.reconstruitDessinFigure)
             crochetsRendu.reconstruitDessinFigure(*f);
         marqueDessin(numero, !redessine);
+        // The updates and the drawing finish the lines' own change; a host that answers the
+        // notice with a change of its own ends what is known.
+        placeConnue.suit(*f);
         previentHoteModification(numero, true);
     }
     // A line refused for the figure's size has been told so: nothing more is said.

@@ -9,6 +9,7 @@
 #include "base/fintextefigure.h"
 #include "base/gardes.h"
 #include "base/messages.h"
+#include "base/revision.h"
 #include "plane/foundation/langues.h"
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
@@ -259,8 +260,11 @@ std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool red
     // A prototype's model is tried before the templates of the language.
     // The change is announced once a model matched, not before: a line that only places a free
     // object stays as cheap on a figure that holds prototypes.
+    // Every sentence that acts is a change of the figure, whatever road brought it (a host's
+    // line, a whole text, a file, the start-up text): a new revision once it is announced.
     if (!f.modeRequete && creeObjetSelonPrototype(f, a, [&] {
             if (avantAction) avantAction(0);
+            base::avanceRevision(f);
         })) {
         particularitesDernierObjet = false;
         return a.erreur;
@@ -276,6 +280,7 @@ std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool red
     }
     if (avantAction) avantAction(n);
     if (phraseConstruction(n)) {
+        base::avanceRevision(f);
         const base::ValeurPendant<std::string_view> finLigne(blancsFinLigne, blancs);
         executePhraseCreation(f, a);
     } else if (n == phraseCommentaire) {
@@ -289,6 +294,7 @@ std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool red
     } else if (phraseTest(n)) {
         if (crochetsProprietes.testParTexte) crochetsProprietes.testParTexte(f.numeroFigure, a.phraseLue.c_str());
     } else if (const TgestionnairePhrase g = gestionnairePhrase(n)) {
+        base::avanceRevision(f);
         g(f, a);
     }
     if (a.erreur == resultatDemarrage) ligneDemarrageDifferee = codePhraseAnalysee(a);

@@ -15,6 +15,7 @@
 #include "base/chainefixe.h"
 #include "base/ensemble.h"
 #include "base/erreurs.h"
+#include "base/revision.h"
 #include "base/tablepartagee.h"
 #include "platform/types.h"
 
@@ -312,7 +313,7 @@ struct TfigureKorimble {
     std::uint8_t modeTrace{};
     std::uint8_t modeTraceALaDemande{};
     std::uint8_t repetitionsEnMarche{};
-    std::uint8_t figureModifiee{};
+    base::MarqueModification figureModifiee{};  // with the figure's revision (base/revision.h)
     std::uint8_t tropGrandeSignalee{};  // the user knows it cannot be saved as it stands
     TstockExtensions* extensions{};  // owned
     TstockSolides* solides{};     // owned
@@ -365,6 +366,7 @@ struct TfigureKorimble {
     TlisteVariablesPartagees* variablesPartagees{};  // owned, registered in the shared table
     std::uint8_t annulationPossible{};
     std::uint8_t retablissementPossible{};
+    std::uint64_t revisionRetablissement{};  // the figure's revision when its undo left the redo snapshot
     std::uint8_t revueEtapes{};
     std::uint8_t etapeRevue{};
     std::array<std::uint8_t, capaciteEtapes> objetsEtapes{};  // step i at [i - 1]

@@ -54,6 +54,6 @@ VK_EXPORT void KRappliqueLangue(TcodeLangue langue) {
         VRappliqueLangue(langue);
         kr::installeTables(langue);
         kr::reconnaissancePhrases().verifieOrdreTousModeles();
-        if (kr::crochetsLangue.signaleFiguresTropGrandes) kr::crochetsLangue.signaleFiguresTropGrandes();
+        if (kr::crochetsLangue.langueDesFiguresChangee) kr::crochetsLangue.langueDesFiguresChangee();
     });
 }

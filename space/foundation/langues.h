@@ -10,8 +10,9 @@ namespace kr {
 struct CrochetsLangue {
     // Drops the pop-up menu of every figure; each is rebuilt in the new language when shown.
     void (*detruitMenusDesFigures)() = nullptr;
-    // Tells, once, each figure the new language left too large to be saved.
-    void (*signaleFiguresTropGrandes)() = nullptr;
+    // The figures' texts changed with the language: each told, once, when it is too large to be
+    // saved now.
+    void (*langueDesFiguresChangee)() = nullptr;
 };
 
 extern CrochetsLangue crochetsLangue;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/revision.h"
 #include "base/tablepartagee.h"
 #include "plane/foundation/partagefigures.h"
 #include "platform/menu.h"
@@ -191,6 +192,7 @@ void reinitialiseFigure(TfigureKorimble& f) {
     f.modeTrace = f.modeTraceALaDemande = f.repetitionsEnMarche = f.cadreImageAffiche = 0;
     f.peintureEnCours = f.peintureCadre = f.peintureCopie = f.impressionEnCours = 0;
     f.annulationPossible = f.retablissementPossible = f.revueEtapes = f.etapeRevue = 0;
+    base::avanceRevision(f);
     f.selectionTrace.vide();
     f.ensembleClavier.vide();
     f.couleurCourante = 0;

@@ -399,9 +399,12 @@ void signaleTailleFigure(TfigureKorimble& f) {
     base::signaleSiTropGrande(phraseDeNumero, ChangementsKorimble::ecrivible(f), f.tropGrandeSignalee);
 }
 
-void signaleFiguresTropGrandes() {
+void langueDesFiguresChangee() {
     for (std::int32_t k = 1; k <= nombreFiguresOuvertes; ++k)
-        if (TfigureKorimble* f = figureDeNumero(k)) signaleTailleFigure(*f);
+        if (TfigureKorimble* f = figureDeNumero(k)) {
+            base::avanceRevision(*f);
+            signaleTailleFigure(*f);
+        }
 }
 
 void ChangementsKorimble::signale(TfigureKorimble& f, bool ecrivible, bool devenue) {

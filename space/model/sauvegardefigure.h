@@ -54,8 +54,8 @@ using ChangementDemande = base::ChangementDemande<ChangementsKorimble>;
 // What changed a figure and could not be refused (an imported value, a language): the figure
 // left too large to be saved told so, once; left saveable, told again the next time.
 void signaleTailleFigure(TfigureKorimble& figure);
-// The same for every open figure.
-void signaleFiguresTropGrandes();
+// The language changed: every open figure's text is another one, and is told as above.
+void langueDesFiguresChangee();
 
 // Renames objects under a backup: the figure is unchanged when the renaming fails.
 std::uint16_t renommeObjetAvecSauvegarde(TfigureKorimble& figure, std::uint8_t origine, std::string_view texte);

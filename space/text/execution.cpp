@@ -4,6 +4,7 @@
 
 #include "base/chaines.h"
 #include "base/messages.h"
+#include "base/revision.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/phrases.h"
 #include "space/model/creation.h"
@@ -87,7 +88,10 @@ std::uint16_t executePhrase(TfigureKorimble& f, std::string_view phrase, bool re
     a->phraseLue = sansGuillemets(phrase);
     prepareAnalysePhrase(*a);
     const TfigureKorimble* proprietaire = f.figureProprietaire ? f.figureProprietaire : &f;
+    // Every sentence that acts is a change of the figure, whatever road brought it (a host's
+    // line, a whole text, a file, the start-up text): a new revision.
     if (proprietaire->listePrototypes && creeObjetSelonPrototype(f, *a)) {
+        base::avanceRevision(f);
         particularitesDernierObjet = false;
         return a->erreur;
     }
@@ -97,6 +101,7 @@ std::uint16_t executePhrase(TfigureKorimble& f, std::string_view phrase, bool re
         executeRequete(f, *a);
         return a->erreur;
     }
+    base::avanceRevision(f);
     dispatche(f, *a);
     if (a->erreur == resultatDemarrageDiffere) ligneDemarrageCodee = codePhraseAnalysee(*a);
     return a->erreur;

@@ -118,7 +118,7 @@ void installeMenus() {
     crochetsFigure().detruitMenuFigure = detruitMenuDeFigure;
     crochetsEvenements().metAJourEtatMenus = metAJourEtatMenus;
     crochetsLangue.detruitMenusDesFigures = detruitMenusDesFigures;
-    crochetsLangue.signaleFiguresTropGrandes = signaleFiguresTropGrandes;
+    crochetsLangue.langueDesFiguresChangee = langueDesFiguresChangee;
 }
 
 }  // namespace kr

@@ -14,6 +14,7 @@
 #include "base/noyau.h"
 #include "base/partage.h"
 #include "base/pilotagelibre.h"
+#include "base/revision.h"
 #include "platform/types.h"
 #include "platform/window.h"
 #include "space/foundation/catalogue.h"
@@ -439,6 +440,8 @@ void exporteValeursPartagees(TfigureKorimble& f) {
 void integreImportation(TfigureKorimble& f) {
     TlisteVariablesPartagees* l = f.variablesPartagees;
     if (!l || l->objetsModifies.estVide()) return;
+    // The values taken in are a change of the figure.
+    base::avanceRevision(f);
     const TensembleObjets changes = l->objetsModifies;
     l->objetsModifies = {};
     const int nombre = std::min<int>(l->nombreVariables, nombreMaxVariablesFigure);

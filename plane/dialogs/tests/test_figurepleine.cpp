@@ -64,6 +64,8 @@ protected:
         std::string commentaire;
         for (std::size_t k = 0; k < taille - avecUn + 1; ++k) commentaire += static_cast<char>('a' + k % 26);
         f.commentaire = TtexteDetenu(commentaire);
+        // Marked changed, as the comment editor does: what was known of the figure no longer holds.
+        f.figureModifiee = 1;
     }
     std::string chemin(const std::string& nom) { return (dossier / nom).string(); }
 

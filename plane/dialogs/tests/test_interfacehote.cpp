@@ -424,3 +424,153 @@ TEST_F(InterfaceHote, ThePrinterSetUpSaysWhyItCannotOpen) {
 
 }  // namespace
 }  // namespace vr::test
+
+namespace vr::test {
+namespace {
+
+// The figure texts written while it lives: what a host's placement line costs beyond itself.
+struct TextesEcritsNotes {
+    static inline int nombre = 0;
+    static inline std::uint16_t (*ecrit)(const TfigureVarenda&, std::string&) = nullptr;
+    TextesEcritsNotes() {
+        ecrit = crochetsTexte.ecritTexteFigure;
+        crochetsTexte.ecritTexteFigure = [](const TfigureVarenda& f, std::string& t) {
+            ++nombre;
+            return ecrit(f, t);
+        };
+    }
+    ~TextesEcritsNotes() { crochetsTexte.ecritTexteFigure = ecrit; }
+};
+
+std::string textePoints(int nombre) {
+    std::string t = "Figure Varenda\r\n";
+    for (int k = 1; k <= nombre; ++k) {
+        const std::string p = "P" + std::to_string(k);
+        t += p + " point libre\r\n   Objet libre " + p + ", param\xE8tres: 1, 1\r\n";
+    }
+    return t + "Segment [P1P2]\r\nFin de la figure";
+}
+
+// P1 placed, in the language in use as a host would write it ("Objet libre #1, paramètres: #2, #3").
+constexpr std::uint16_t phrasePlacementDeuxParametres = 2005;
+void place(std::int16_t n, const std::string& valeurs) {
+    std::string ligne = phraseDeNumero(phrasePlacementDeuxParametres);
+    ligne.replace(ligne.find("#2, #3"), 6, valeurs);
+    ligne.replace(ligne.find("#1"), 2, "P1");
+    VRExecuteLigneFig(n, ligne.c_str());
+}
+
+// A host driving a drag by placement lines, reading the figure between them as a control page
+// does: the figure is known to have room from one line to the next whatever is read between,
+// and known no more once something else changed it.
+TEST_F(InterfaceHote, PlacementLinesStayTrustedAcrossReadsAndNotAcrossAChange) {
+    const std::int16_t n = cree(textePoints(3).c_str());
+    ASSERT_NE(n, 0);
+    const TextesEcritsNotes textes;
+    place(n, "2, 1");
+    struct Lecture {
+        const char* quoi;
+        std::function<void()> lit;
+    };
+    const Lecture lectures[] = {
+        {"VRObjetValide", [&] { VRObjetValide(n, "P2"); }},
+        {"VRValeurScalaireDouble", [&] { VRValeurScalaireDouble(n, "P2"); }},
+        {"VRTexteFigure", [&] { plat::globalFree(VRTexteFigure(n)); }},
+        {"VRNomLibreActif", [&] { plat::globalFree(VRNomLibreActif(n)); }},
+        {"VRDernierLibreBouge", [&] { plat::globalFree(VRDernierLibreBouge(n)); }},
+        {"VRfigureModifiee", [&] { VRfigureModifiee(n); }},
+        {"a query line", [&] { plat::globalFree(VRfournitHandleSurTexte(n, "Valeur de P2")); }},
+        {"the host's paint", [&] { plat::pumpUntilIdle(); }},
+    };
+    for (const Lecture& l : lectures) {
+        SCOPED_TRACE(l.quoi);
+        l.lit();
+        TextesEcritsNotes::nombre = 0;
+        place(n, "3, 1");
+        place(n, "4, 1");
+        EXPECT_EQ(TextesEcritsNotes::nombre, 0);
+    }
+    const Lecture changements[] = {
+        {"a host's line", [&] { VRExecuteLigneFig(n, "Q point libre"); }},
+        {"VRAffecteScalaire", [&] { VRExecuteLigneFig(n, "x r\xE9""el libre"); VRAffecteScalaire(n, "x", 2); }},
+        {"the language", [&] { VRappliqueLangue(1); }},
+    };
+    for (const Lecture& c : changements) {
+        SCOPED_TRACE(c.quoi);
+        place(n, "5, 1");
+        c.lit();
+        TextesEcritsNotes::nombre = 0;
+        place(n, "6, 1");
+        EXPECT_GT(TextesEcritsNotes::nombre, 0);
+    }
+}
+
+// A host that answers the notice of a placement line by changing the figure itself (its
+// language, its whole text): the next placement line is checked against the figure as it is
+// now, and a place it has no room for is refused with one box; the figure stays saveable.
+TEST_F(InterfaceHote, AChangeNestedInTheHostsNoticeIsNotPassedOverByTheNextPlacementLine) {
+    struct Cas {
+        const char* quoi;
+        std::function<void(std::int16_t n)> change;
+    };
+    std::string texteEntier;
+    const Cas cas[] = {
+        {"the language", [](std::int16_t) { VRappliqueLangue(3); }},
+        {"a whole text", [&](std::int16_t n) { VRExecuterTexte(n, texteEntier.c_str()); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const std::int16_t n = cree(textePoints(60).c_str());
+        ASSERT_NE(n, 0);
+        const auto longueur = [&] {
+            std::string t;
+            return crochetsTexte.ecritTexteFigure(figure(n), t) == 0 ? t.size() : 0;
+        };
+        const auto commente = [&](std::size_t k) {
+            figure(n).commentaire = TtexteDetenu(std::string(k, 'c'));
+            figure(n).figureModifiee = 1;
+        };
+        // The German text is the longer: with the comment that leaves it 20 characters of room,
+        // the French one has room for any usual place. The whole text is the French one with
+        // that much room.
+        commente(1);
+        const std::size_t francais = longueur();
+        VRappliqueLangue(3);
+        const std::size_t allemand = longueur();
+        VRappliqueLangue(1);
+        ASSERT_GT(allemand, francais + 2 * 28 + 20);
+        if (std::string_view(c.quoi) == "a whole text") {
+            commente(base::longueurMaxTexteFigure - 20 - francais);
+            ASSERT_EQ(crochetsTexte.ecritTexteFigure(figure(n), texteEntier), 0);
+            commente(1);
+        } else {
+            commente(base::longueurMaxTexteFigure - 20 - allemand);
+        }
+        ASSERT_LT(longueur() + 2 * 28, base::longueurMaxTexteFigure);
+
+        place(n, "2, 1");
+        bool arme = true;
+        hote.surTouche = [&](plat::WParam w) {
+            if (w == toucheTexteModifie && std::exchange(arme, false)) c.change(n);
+        };
+        place(n, "3, 1");
+        hote.surTouche = nullptr;
+        ASSERT_FALSE(arme);
+        const double avant = reelObjet1(figure(n), numeroObjetDesigne(figure(n), "P1"));
+        boites.demandes.clear();
+        const TextesEcritsNotes textes;
+        TextesEcritsNotes::nombre = 0;
+        place(n, "0.123456789012, 0.123456789012");
+        EXPECT_GT(TextesEcritsNotes::nombre, 0);
+        EXPECT_EQ(reelObjet1(figure(n), numeroObjetDesigne(figure(n), "P1")), avant);
+        ASSERT_EQ(boites.demandes.size(), 1u);
+        EXPECT_NE(boites.demandes[0].text.find(phraseDeNumero(erreurStructureSaturee)), std::string::npos)
+            << boites.demandes[0].text;
+        EXPECT_GT(longueur(), 0u);
+        VRappliqueLangue(1);
+        VRDetruitFigure(n);
+    }
+}
+
+}  // namespace
+}  // namespace vr::test

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "base/fichiers.h"
+#include "base/evenementsfigure.h"
 #include "base/gardes.h"
 #include "base/textesbase.h"
+#include "plane/model/annulation.h"
+#include "plane/render/interfacehote.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/crochetstexte.h"
 #include "plane/render/evenements.h"
@@ -16,10 +20,13 @@
 #include "plane/text/ecriture.h"
 #include "plane/text/execution.h"
 #include "plane/text/sauvegarde.h"
+#include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "platform/memory.h"
 #include "platform/timer.h"
 #include "testing/fichiersessai.h"
 #include "testing/figuretropgrande.h"
+#include "testing/retablissement.h"
 
 namespace vr::test {
 namespace {
@@ -123,6 +130,48 @@ TEST_F(FigureTropGrande, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
         texteFigureEcrivible,
         phraseDeNumero};
     vktest::verifieRoutesTropGrande(bibliotheque, routes, dossier / "copie.v2w", boites, dialogues);
+}
+
+// Undo, then a change by any road: redo would lose it, and brings nothing back; reads between
+// the undo and the redo leave it possible.
+TEST_F(FigureTropGrande, RedoAfterAChangeMadeSinceTheUndoDoesNothing) {
+    const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
+    const std::string lignesFigure = lignes({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 0, 0",
+                                             "Objet libre actif au clavier: A", "Fin de la figure"});
+    const vktest::BibliothequeRetablissement b{
+        [&] { return ouvre(ecritFichier("apres-annulation.v2w", lignesFigure)); },
+        [&](std::int32_t n) {
+            std::string t = ecrit(n);
+            t.insert(t.find("Fin de la figure"), "B point libre\r\n   Objet libre B, param\xE8tres: 1, 1\r\n");
+            VRExecuterTexte(n16(n), t.c_str());
+        },
+        [](std::int32_t n) { message(n, messageCommande, commandeAnnuler); },
+        [](std::int32_t n) { message(n, messageCommande, commandeAnnulerAnnuler); },
+        [&](std::int32_t n) {
+            VRObjetValide(n16(n), "A");
+            VRValeurScalaireDouble(n16(n), "A");
+            plat::globalFree(VRTexteFigure(n16(n)));
+            plat::globalFree(VRNomLibreActif(n16(n)));
+            plat::globalFree(VRDernierLibreBouge(n16(n)));
+            ecrit(n);
+        },
+        [&](std::int32_t n) { return ecrit(n); },
+        [](std::int32_t n) { VRdetruitFigureMeme(n); }};
+    const std::vector<vktest::RouteApresAnnulation> routes = {
+        {"a host line", [&](std::int32_t n) { VRExecuteLigneFig(n16(n), "C point libre"); }},
+        {"a host's placement line", [&](std::int32_t n) { VRExecuteLigneFig(n16(n), "Objet libre A, param\xE8tres: 2, 1"); }},
+        {"a line typed in the direct execution box",
+         [](std::int32_t n) {
+             const plat::InputBoxResponder avant =
+                 plat::setInputBoxResponder([](const plat::InputBoxRequest&) { return std::optional<std::string>("C point libre"); });
+             base::gardeEntree([&] { demandeEtExecuteLigne(n); });
+             plat::setInputBoxResponder(avant);
+         }},
+        {"a drag", [&](std::int32_t n) { glisse(n, "A", 27, -26); }},
+        {"a piloting key", fleche},
+        {"a timer's step", [](std::int32_t n) { message(n, messageMinuterie, base::minuterieObjetTemps); }},
+    };
+    vktest::verifieRetablissementApresChangement(b, routes);
 }
 
 }  // namespace

@@ -86,12 +86,16 @@ TEST_F(CachesFigure, UndoPuttingBackTheSameCountsIsSeenByTheNextStep) {
     deplace("B", 8, 0);
     ASSERT_DOUBLE_EQ(x("M"), 4);
     ASSERT_TRUE(annule(f));
-    deplace("A", 6, 0);
-    EXPECT_DOUBLE_EQ(x("M"), 5);
-    EXPECT_DOUBLE_EQ(x("N"), 2.5);
     ASSERT_TRUE(annuleAnnulation(f));
     deplace("A", -6, 0);
     EXPECT_DOUBLE_EQ(x("M"), 4);
+    ASSERT_TRUE(annule(f));
+    deplace("A", 6, 0);
+    EXPECT_DOUBLE_EQ(x("M"), 5);
+    EXPECT_DOUBLE_EQ(x("N"), 2.5);
+    // The step changed the figure since the undo: redo has nothing to bring back.
+    EXPECT_FALSE(annuleAnnulation(f));
+    EXPECT_DOUBLE_EQ(x("M"), 5);
 }
 
 TEST_F(CachesFigure, CreationAndDeletionAreSeenByTheNextStep) {

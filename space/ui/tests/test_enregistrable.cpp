@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "base/fichiers.h"
 #include "base/gardes.h"
 #include "base/textesbase.h"
+#include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "platform/memory.h"
 #include "platform/keystate.h"
 #include "space/foundation/phrases.h"
 #include "space/model/nouvellefigure.h"
@@ -17,12 +20,15 @@
 #include "space/text/ecriture.h"
 #include "space/text/sauvegarde.h"
 #include "space/ui/evenements.h"
+#include "space/model/commandes.h"
 #include "space/ui/executiontexte.h"
+#include "space/ui/interfacehote.h"
 #include "space/ui/pilotage.h"
 #include "space/ui/souris.h"
 #include "space/ui/tests/creationessai.h"
 #include "testing/fichiersessai.h"
 #include "testing/figuretropgrande.h"
+#include "testing/retablissement.h"
 
 namespace kr {
 namespace {
@@ -153,6 +159,54 @@ TEST_F(FigureTropGrandeEspace, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
         texteFigureEcrivible,
         phraseDeNumero};
     vktest::verifieRoutesTropGrande(bibliotheque, routes, dossier / "copie.k3w", boites, dialogues);
+}
+
+// Undo, then a change by any road: redo would lose it, and brings nothing back; reads between
+// the undo and the redo leave it possible.
+TEST_F(FigureTropGrandeEspace, RedoAfterAChangeMadeSinceTheUndoDoesNothing) {
+    const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
+    const std::string texte = cp(essai::creationEntete + "\r\n" + essai::creationPoint +
+                                 "\r\nObjet libre A, paramètres: 0, 0, 0\r\nObjet libre actif au clavier: A\r\n"
+                                 "Fin de la figure");
+    const vktest::BibliothequeRetablissement b{
+        [&] { return ouvre(fichierCreation("apres-annulation.k3w", texte)); },
+        [&](std::int32_t n) {
+            std::string t = ecrit(n);
+            t.insert(t.find("Fin de la figure"), cp("B point libre dans l'espace\r\n   Objet libre B, paramètres: 1, 1, 1\r\n"));
+            KRExecuterTexte(n16(n), t.c_str());
+        },
+        [](std::int32_t n) { message(n, messageFigureCommande, commandeAnnuler); },
+        [](std::int32_t n) { message(n, messageFigureCommande, commandeAnnulerAnnuler); },
+        [&](std::int32_t n) {
+            KRObjetValide(n16(n), "A");
+            KRValeurScalaireDouble(n16(n), "A");
+            plat::globalFree(KRNomLibreActif(n16(n)));
+            plat::globalFree(KRDernierLibreBouge(n16(n)));
+            ecrit(n);
+        },
+        [&](std::int32_t n) { return ecrit(n); },
+        [](std::int32_t n) { KRdetruitFigureMeme(n); }};
+    const std::vector<vktest::RouteApresAnnulation> routes = {
+        {"a host line", [&](std::int32_t n) { KRExecuteLigneFig(n16(n), "C point libre dans l'espace"); }},
+        {"a host's placement line",
+         [&](std::int32_t n) { KRExecuteLigneFig(n16(n), cp("Objet libre A, paramètres: 2, 1, 0").c_str()); }},
+        {"a line typed in the direct execution box",
+         [](std::int32_t n) {
+             const plat::InputBoxResponder avant = plat::setInputBoxResponder(
+                 [](const plat::InputBoxRequest&) { return std::optional<std::string>("C point libre dans l'espace"); });
+             base::gardeEntree([&] { boiteExecutionDirecte(n); });
+             plat::setInputBoxResponder(avant);
+         }},
+        {"a mouse drag turning the view", [](std::int32_t n) { tourne(n, 37); }},
+        {"a piloting key",
+         [](std::int32_t n) {
+             message(n, messageFigureToucheBas, plat::VK_RIGHT);
+             message(n, messageFigureToucheHaut, plat::VK_RIGHT);
+         }},
+        {"a key turning the view", fleche},
+        {"a timer's step", [](std::int32_t n) { message(n, messageFigureMinuterie, minuterieTemps); }},
+    };
+    vktest::verifieRetablissementApresChangement(b, routes);
 }
 
 }  // namespace
