@@ -952,6 +952,7 @@ void TFenDialogCommune<T>::activeChampCourant(int k) {
 
 template <class T>
 void TFenDialogCommune<T>::EditKeyDown(int touche, int tag) {
+    const int avant = champCourant_;
     champPrecedent_ = champCourant_;
     const int n = nombreChamps();
     const bool dansEdit = tag >= 1 && tag <= nombreEditsDialogue;
@@ -959,7 +960,11 @@ void TFenDialogCommune<T>::EditKeyDown(int touche, int tag) {
     bool fini = false;
     switch (touche) {
         case Qt::Key_Return: case Qt::Key_Enter:
-            if (dansEdit) fini = valideDialogue();
+            // The validation makes the faulty or empty field current: that field keeps the keys.
+            if (dansEdit) {
+                fini = valideDialogue();
+                nouveau = champCourant_;
+            }
             break;
         case Qt::Key_Escape: case Qt::Key_F4:
             dialogueAnnule_ = true;
@@ -974,7 +979,7 @@ void TFenDialogCommune<T>::EditKeyDown(int touche, int tag) {
         case Qt::Key_F1: BoutonAideClick(); break;
         default: break;
     }
-    if (!fini && nouveau != champCourant_) activeChampCourant(nouveau);
+    if (!fini && nouveau != avant) activeChampCourant(nouveau);
     if (fini) {
         dialogueAnnule_ = false;
         quitteDialogue();

@@ -184,6 +184,7 @@ public:
     void ouvreEtFerme();
     void figureNonEnregistrable();
     void pointPuisFenetresOutils();
+    void entreeSurChampVide();
     void mosaiqueEtCascade();
     void langues();
     void quitte();
@@ -691,6 +692,61 @@ void Scenario::pointPuisFenetresOutils() {
     EXPECT_TRUE(attend([&] { return modalTraite(); }));
     EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
     EXPECT_EQ(boutons, "Annuler;Non;Oui;");
+}
+
+// Créer > Point > Centre (divers) > Centre de gravité: "ABC" typed in the triangle's field and
+// Entrée with the centre's field empty: "Saisie incomplète", answered; the next letter typed goes
+// into the centre's field, and Entrée then makes the point.
+void Scenario::entreeSurChampVide() {
+    ecritFigure(dossier_ / "Documents" / "triangle.v2w",
+                {"A point libre", "   Objet libre A, param\xE8tres: -3, -2", "B point libre",
+                 "   Objet libre B, param\xE8tres: 3, -2", "C point libre", "   Objet libre C, param\xE8tres: 0, 3"});
+    ouvreFichier(dossier_ / "Documents" / "triangle.v2w");
+    if (::testing::Test::HasFatalFailure()) return;
+    TFenetreFigureDunmarel* f = figureActive();
+    ASSERT_NE(f, nullptr);
+
+    choisitTexte({"Cr\xC3\xA9" "er", "Point", "Centre (divers)", "Centre de gravit\xC3\xA9"});
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
+    auto* dialogue = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialogue->frame(), vktest::limiteAttenteMs));
+    auto* triangle = dialogue->frame()->findChild<QLineEdit*>("Edit1");
+    auto* centre = dialogue->frame()->findChild<QLineEdit*>("Edit2");
+    ASSERT_NE(triangle, nullptr);
+    ASSERT_NE(centre, nullptr);
+    ASSERT_TRUE(attend([&] { return fenetreActive() && QApplication::focusWidget() == triangle; }));
+    QTest::keyClicks(triangle, "ABC");
+
+    std::string boite;
+    quandModal([&](QWidget* m) {
+        auto* b = qobject_cast<QMessageBox*>(m);
+        if (!b) return;
+        boite = depuisQt(b->text());
+        photo("centre-de-gravite-saisie-incomplete");
+        QTest::keyClick(b, Qt::Key_Return);
+    });
+    touche(Qt::Key_Return);
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_EQ(boite, "Saisie incompl\xE8te");
+    // The box gone, the dialog has the keys again, in the empty field.
+    ASSERT_TRUE(attend([&] {
+        return fenetreActive() && QApplication::focusWidget() &&
+               dialogue->frame()->isAncestorOf(QApplication::focusWidget());
+    }));
+    EXPECT_EQ(QApplication::focusWidget(), centre);
+    // Typed where the keys go.
+    QTest::keyClicks(QApplication::focusWidget(), "G");
+    photo("centre-de-gravite-lettre-tapee");
+    EXPECT_EQ(triangle->text(), "ABC");
+    // Else Entrée would raise a box nobody answers.
+    ASSERT_EQ(centre->text(), "G");
+
+    touche(Qt::Key_Return);
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    EXPECT_TRUE(VRObjetValide(std::int16_t(f->numero()), "G"));
+    photo("centre-de-gravite-cree");
+    outilsEspaceFerme();
 }
 
 // Three figures tiled both ways and cascaded: each keeps a usable size and is painted.
@@ -1833,7 +1889,7 @@ void Scenario::nomsAccentues() {
 
 TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
     lanceScenario("bout-en-bout", {&Scenario::demarrage, &Scenario::ouvreEtFerme, &Scenario::figureNonEnregistrable,
-                                   &Scenario::pointPuisFenetresOutils,
+                                   &Scenario::pointPuisFenetresOutils, &Scenario::entreeSurChampVide,
                                    &Scenario::titreStylesPlan, &Scenario::mosaiqueEtCascade, &Scenario::langues,
                                    &Scenario::quitte});
 }

@@ -278,6 +278,41 @@ TEST_F(Dialogue, AnEmptyFieldIsRefusedAndTakesTheFocusWhereverTheFocusWas) {
     EXPECT_EQ(d()->champCourant(), 2);
 }
 
+// Entrée pressed in another field: the empty one keeps the keys once the box is answered, and the
+// next letter typed lands there, not where Entrée was pressed.
+TEST_F(Dialogue, EnterOnAnEmptyFieldLeavesTheKeysToTheEmptyField) {
+    const std::int32_t n = figureAB({"c cercle de centre A passant par B"});
+    for (const int k : {1, 4}) {
+        SCOPED_TRACE(k);
+        ouvreDialogueCommande(n, 12);
+        ASSERT_NE(d(), nullptr);
+        ASSERT_GE(d()->modele().nombreChamps, 4);
+        tape(1, "(AB)");
+        tape(3, "A");
+        tape(4, "M");
+        d()->activeChampCourant(k);
+        boites.demandes.clear();
+        touche(k, Qt::Key_Return);
+        ASSERT_EQ(textesBoites(), std::vector<std::string>{"Saisie incompl\xE8te"});
+        ASSERT_NE(d(), nullptr);
+        EXPECT_EQ(d()->champCourant(), 2);
+        EXPECT_EQ(figure(n).modeleDialogue->champCourant, 2);
+        // The edit that has the dialog's focus, framed maroon; the others navy.
+        QWidget* focus = d()->frame()->focusWidget();
+        EXPECT_EQ(focus, champ(2));
+        EXPECT_EQ(champ(2)->palette().color(QPalette::Text), QColor(128, 0, 0));
+        EXPECT_EQ(champ(k)->palette().color(QPalette::Text), QColor(0, 0, 128));
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, 'I');
+        plat::pumpUntilIdle();
+        EXPECT_EQ(texte(2), "I");
+        EXPECT_EQ(texte(k), k == 1 ? "(AB)" : "M");
+        touche(2, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(d(), nullptr);
+    }
+}
+
 TEST_F(Dialogue, OkMakesTheObjectWithOneUndoStepAndClosesAFailureKeepsTheDialogOnTheFaultyField) {
     const std::int32_t n = figureAB();
     ouvreDialogueCommande(n, 15);

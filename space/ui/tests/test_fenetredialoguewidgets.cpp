@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <cmath>
 #include <filesystem>
@@ -208,6 +209,45 @@ TEST_F(FenDialogueWidgetsKR, AnEmptyFieldAtValidationIsShownAndTakesTheFocusNoth
     // The other answers stay.
     EXPECT_EQ(texte(1), "1");
     EXPECT_EQ(texte(4), "M");
+}
+
+// Entrée pressed in another field: the empty one keeps the keys once the box is answered, and the
+// next letter typed lands there, not where Entrée was pressed.
+TEST_F(FenDialogueWidgetsKR, EnterOnAnEmptyFieldLeavesTheKeysToTheEmptyField) {
+    const std::int16_t n = fenDialogueKRSegment();
+    ASSERT_GT(n, 0);
+    for (const int k : {1, 4}) {
+        SCOPED_TRACE(k);
+        ouvreDialogueCommande(n, codePointCoordonnees);
+        ASSERT_NE(d(), nullptr);
+        ASSERT_EQ(d()->modele().nombreChamps, 4);
+        tape(1, "1");
+        tape(3, "3");
+        tape(4, "M");
+        d()->activeChampCourant(k);
+        boites.demandes.clear();
+        QTest::keyClick(champ(k), Qt::Key_Return);
+        plat::pumpUntilIdle();
+        ASSERT_EQ(boites.demandes.size(), 1u);
+        EXPECT_EQ(boites.demandes[0].text, cp("Saisie incomplète"));
+        ASSERT_NE(d(), nullptr);
+        EXPECT_EQ(d()->champCourant(), 2);
+        EXPECT_EQ(figureDeNumero(n)->modeleDialogue->champCourant, 2);
+        // The edit that has the dialog's focus, framed maroon; the others navy.
+        QWidget* focus = d()->frame()->focusWidget();
+        EXPECT_EQ(focus, champ(2));
+        EXPECT_EQ(champ(2)->palette().color(QPalette::Text), QColor(128, 0, 0));
+        EXPECT_EQ(champ(k)->palette().color(QPalette::Text), QColor(0, 0, 128));
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, 'Z');
+        plat::pumpUntilIdle();
+        EXPECT_EQ(texte(2), "Z");
+        EXPECT_EQ(texte(k), k == 1 ? "1" : "M");
+        QTest::keyClick(champ(2), Qt::Key_Escape);
+        plat::pumpUntilIdle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(d(), nullptr);
+    }
 }
 
 TEST_F(FenDialogueWidgetsKR, APointTypedFieldByFieldExistsAfterOkWithItsSentence) {
