@@ -5,11 +5,12 @@
 // between requests (room for a host's placement lines, a redo snapshot) is kept with the
 // revision it was learnt at and holds only while the figure still has that revision.
 //
-// Every change marks the figure modified (figureModifiee), so that the user is asked to save
-// it: the mark carries the revision, and marking takes a new one. A record put back from a copy
-// takes a new one too. Numbers come from one count of the library and are never reused, so that
-// a figure put back, or a new figure in a freed slot, never meets a revision something was
-// learnt at before.
+// The revision is taken anew where changes pass, not by each road: when the figure is marked
+// modified (figureModifiee carries the revision, and marking takes a new one), when a record is
+// put back from a copy, at every sentence that acts and every creation or redefinition of the
+// model, and where values are imported, a language is applied or a figure is reset. Numbers
+// come from one count of the library and are never reused, so that a figure put back, or a new
+// figure in a freed slot, never meets a revision something was learnt at before.
 #include <cstdint>
 
 namespace base {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/chaines.h"
+#include "base/revision.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/arguments.h"
 #include "plane/model/catalogue.h"
@@ -230,6 +231,8 @@ void executeDemandeSansSauvegarde(TfigureVarenda& f, TdemandeCreation& d) {
 }  // namespace
 
 void executeDemandeCreation(TfigureVarenda& f, TdemandeCreation& d) {
+    // Every creation or redefinition, whatever road asked for it, is a change of the figure.
+    base::avanceRevision(f);
     // Lines run one by one have no backup of their own: a request that fails half-way (a
     // redefinition refused after objects moved) would leave the figure broken. It is undone.
     if (!f.executionEnLignes || figureSauvegardee()) {

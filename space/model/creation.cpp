@@ -7,6 +7,7 @@
 #include "base/etat.h"
 #include "base/gardes.h"
 #include "base/messages.h"
+#include "base/revision.h"
 #include "platform/dialogs.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/objets.h"
@@ -400,6 +401,8 @@ void modifieParametresPilotage(TfigureKorimble& f, TdemandeCreation& d) {
 }
 
 void executeDemandeCreation(TfigureKorimble& f, TdemandeCreation& d) {
+    // Every creation or redefinition, whatever road asked for it, is a change of the figure.
+    base::avanceRevision(f);
     TdescripteurObjet& o = d.descripteurDemande;
     o.prototypeObjet = static_cast<std::uint8_t>(d.code >> 8);
     o.codeConstruction = static_cast<std::uint8_t>(d.code & 0xFF);
