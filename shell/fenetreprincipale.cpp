@@ -20,6 +20,7 @@
 #include "base/messagesprives.h"
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/foundation/langues.h"
+#include "plane/text/phrasesfigure.h"
 #include "platform/dialogs.h"
 #include "platform/filenames.h"
 #include "shell/configuration.h"
@@ -41,6 +42,47 @@ bool fichierExiste(const std::string& nom) { return plat::isRegularFile(nom); }
 
 // The kind of a recent or handed-over file by the digit of ".v2w" / ".k3w".
 bool nomDeFigurePlane(const std::string& nom) { return nom.size() >= 2 && nom[nom.size() - 2] == '2'; }
+
+// The space library's headers "Figure Korimble" in French, English and German, the same in each
+// of its tables.
+constexpr std::uint16_t entetesEspace[] = {2257, 2258, 2259};
+// Enough of a file for its first line: a header is short.
+constexpr std::size_t longueurMaxDebutFigure = 1024;
+
+// The kind a figure file's first line names, its library's header in any language, whatever the
+// name's extension: a figure saved under the other kind's extension opens again in its own
+// library. Nothing when the line names neither kind (or both) or the file cannot be read. Every
+// road that opens a file asks here.
+std::optional<std::uint8_t> genreNommeParFichier(const std::string& nom) {
+    const std::optional<std::string> debut = plat::readFileStart(nom, longueurMaxDebutFigure);
+    if (!debut) return std::nullopt;
+    // The first line as the readers take it, after blanks and empty lines.
+    const std::size_t d = debut->find_first_not_of(" \t\r\n");
+    if (d == std::string::npos) return std::nullopt;
+    const std::string_view ligne = std::string_view(*debut).substr(d, debut->find_first_of("\r\n", d) - d);
+    const auto nomme = [&](const std::string& entete) {
+        return !entete.empty() && ligne.find(entete) != std::string_view::npos;
+    };
+    bool plan = false, espace = false;
+    for (const std::uint16_t n :
+         {vr::phraseEnteteFrancais, vr::phraseEnteteAnglais, vr::phraseEnteteAllemand, vr::phraseEnteteEspagnol})
+        plan = plan || nomme(phrase(n));
+    if (const TbibliothequeEspace* e = bibliothequeEspace())
+        for (const std::uint16_t n : entetesEspace) {
+            base::ChaineCourte entete{};
+            e->KRPhraseDeNumero(n, &entete);
+            espace = espace || nomme(entete.str());
+        }
+    if (plan == espace) return std::nullopt;
+    return plan ? genrePlan : genreEspace;
+}
+
+// The kind its first line names, else the road's own choice.
+std::uint8_t genreDuFichierFigure(const std::string& nom, std::uint8_t genreSinon) {
+    return genreNommeParFichier(nom).value_or(genreSinon);
+}
+
+std::uint8_t genreSelonChiffre(const std::string& nom) { return nomDeFigurePlane(nom) ? genrePlan : genreEspace; }
 
 // Our own 20 x 20 pictures of the open and save buttons.
 QIcon image(int sorte) {
@@ -354,10 +396,8 @@ void TFenetrePrincipale::FormShow() {
             a->setEnabled(false);
     if (refuse)
         plat::tellRefusedName(demarrage_.nomRefuse);
-    else if (extension == ".V2W")
-        ouvreNomDonne(ligneCommande_, genrePlan);
-    else if (extension == ".K3W")
-        ouvreNomDonne(ligneCommande_, genreEspace);
+    else if (extension == ".V2W" || extension == ".K3W")
+        ouvreNomDonne(ligneCommande_, genreDuFichierFigure(ligneCommande_, extension == ".V2W" ? genrePlan : genreEspace));
     ecritValeurRegistre("Fenetre", std::to_string(handle()));
     fermeture_ = false;
     Timer1.start(periodeTimer1Ms);
@@ -422,7 +462,7 @@ plat::LResult TFenetrePrincipale::traiteMessage(std::uint32_t m, plat::WParam, p
         if (nom.empty()) return 0;
         // In one-figure mode the active figure is asked to close first; a refusal opens nothing.
         if (!fermeFigureSiUneSeule()) return 0;
-        const std::uint8_t genre = extensionMajuscule(nom) == ".V2W" ? genrePlan : genreEspace;
+        const std::uint8_t genre = genreDuFichierFigure(nom, extensionMajuscule(nom) == ".V2W" ? genrePlan : genreEspace);
         if (nom.size() <= longueurMaxNomFigure && (genre == genrePlan || bibliothequeEspace())) metAjourRecents(nom);
         ouvreNomDonne(nom, genre);
         return 0;
@@ -500,7 +540,7 @@ void TFenetrePrincipale::ouvreFichierFigure(std::uint8_t genre) {
     base::ChaineCourte nom{};
     NomDuFichierAcharger(&filtre, &titre, &nom);
     if (nom.estVide()) return;
-    globaux().genreProchaineFigure = genre;
+    globaux().genreProchaineFigure = genreDuFichierFigure(nom.str(), genre);
     ouvreFenetreFigure(nom.str());
     metAjourRecents(nom.str());
 }
@@ -669,16 +709,21 @@ std::string TFenetrePrincipale::abregeNomFichier(const std::string& nom) {
 void TFenetrePrincipale::ajouteRecentAuMenu(const std::string& nom) {
     if (recentsInterdits_ || nom.empty() || !fichierExiste(nom)) return;
     const TtableDesVariablesPartagees* t = table();
+    // A file of a kind whose open item is hidden is left out: the kind its first line names, else
+    // the one of its extension's digit.
+    const std::optional<std::uint8_t> nomme = genreNommeParFichier(nom);
     const char chiffre = nom.size() >= 2 ? nom[nom.size() - 2] : '\0';
-    if (t && t->optionsMenusCachees.contient(optionOuvrirPlan) && chiffre == '2') return;
-    if (t && t->optionsMenusCachees.contient(optionOuvrirEspace) && chiffre == '3') return;
+    const bool plan = nomme ? *nomme == genrePlan : chiffre == '2';
+    const bool espace = nomme ? *nomme == genreEspace : chiffre == '3';
+    if (t && t->optionsMenusCachees.contient(optionOuvrirPlan) && plan) return;
+    if (t && t->optionsMenusCachees.contient(optionOuvrirEspace) && espace) return;
     for (std::size_t k = 0; k < nombreRecents; ++k)
         if (recentsMenu_[k].empty()) {
             SepRecent->setVisible(true);
             recentsMenu_[k] = nom;
             Recent[k]->setText(versQt(abregeNomFichier(nom)));
             Recent[k]->setVisible(true);
-            Recent[k]->setEnabled(nomDeFigurePlane(nom) || bibliothequeEspace());
+            Recent[k]->setEnabled(nomme.value_or(genreSelonChiffre(nom)) == genrePlan || bibliothequeEspace());
             return;
         }
 }
@@ -700,7 +745,7 @@ void TFenetrePrincipale::ouvreRecent(int k) {
     if (k < 1 || k > int(nombreRecents)) return;
     const std::string nom = recentsMenu_[std::size_t(k - 1)];
     if (!fichierExiste(nom) || !fermeFigureSiUneSeule() || !fichierExiste(nom)) return;
-    const std::uint8_t genre = nomDeFigurePlane(nom) ? genrePlan : genreEspace;
+    const std::uint8_t genre = genreDuFichierFigure(nom, genreSelonChiffre(nom));
     if (genre == genreEspace && !bibliothequeEspace()) return;
     globaux().genreProchaineFigure = genre;
     ouvreFenetreFigure(nom);

@@ -209,6 +209,7 @@ public:
     void titreStylesEspace();
     void mosaiquesSansTraces();
     void nomsAccentues();
+    void extensionDeLAutreGenre();
 
 private:
 
@@ -1885,6 +1886,101 @@ void Scenario::nomsAccentues() {
     photo("enregistre-accents");
 }
 
+// A teacher's folder "Géométrie" holding "cercle.v2w", named on the command line, and
+// "tétraèdre.k3w": each saved through Enregistrer sous under the other kind's extension, its name
+// typed into the box, then opened again through Fichier > Ouvrir with the other kind's item, opens
+// in its own library, drawn with its objects, and with no box.
+void Scenario::extensionDeLAutreGenre() {
+    ASSERT_NE(bibliothequeEspace(), nullptr);
+    const fs::path geometrie = dossier_ / "G\xC3\xA9om\xC3\xA9trie";
+    const auto programme = [](const fs::path& p) { return plat::utf8ToCp1252(p.string()); };
+    const auto nomDansLaBoite = [this](const fs::path& nom, bool enregistre) {
+        quandModal([this, nom, enregistre](QWidget* m) {
+            auto* d = qobject_cast<QFileDialog*>(m);
+            auto* nomFichier = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (!nomFichier) return;
+            nomFichier->setFocus();
+            nomFichier->selectAll();
+            tapeAccents(nomFichier, QString::fromStdString(nom.string()));
+            if (enregistre) photo("enregistrer-sous-" + nom.filename().string());
+            QTest::keyClick(nomFichier, Qt::Key_Return);
+        });
+    };
+    // The figure area in the active window's part of the screen.
+    const auto vue = [this] {
+        QWidget* client = figureActive()->client();
+        return ecran(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()).intersected(zoneEcran()));
+    };
+    const auto enregistreSousPuisFerme = [&](const fs::path& copie, const char* entete) {
+        nomDansLaBoite(copie, true);
+        choisit({principale().Fichier->menuAction(), principale().EnregistrerSous});
+        ASSERT_TRUE(attend([&] { return modalTraite(); }));
+        ASSERT_TRUE(attend([&] { return contenuFichier(copie).rfind(entete, 0) == 0; })) << contenuFichier(copie);
+        EXPECT_EQ(figureActive()->legende(), programme(copie));
+        EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+        choisitTexte({"Fichier", "Fermer la figure active"});
+        ASSERT_TRUE(attend([&] { return sousFenetres().empty(); }));
+    };
+    // A box the opening shows ("Phrase incorrecte." when the other library reads the file) is
+    // noted and closed, so that the run goes on to say what it saw.
+    std::vector<std::string> boites;
+    QTimer fermeBoites;
+    QObject::connect(&fermeBoites, &QTimer::timeout, [&boites] {
+        auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!b || !b->isVisible()) return;
+        boites.push_back(b->text().toStdString());
+        if (QAbstractButton* k = b->escapeButton() ? b->escapeButton() : b->buttons().value(0)) k->click();
+    });
+    const auto ouvre = [&](const fs::path& nom, const char* item) {
+        nomDansLaBoite(nom, false);
+        boites.clear();
+        fermeBoites.start(50);
+        choisitTexte({"Fichier", item});
+        ASSERT_TRUE(attend([&] { return modalTraite(); }));
+        ASSERT_TRUE(attend([&] { return sousFenetres().size() == 1 && figureActive(); }));
+        calme();
+        fermeBoites.stop();
+        EXPECT_TRUE(boites.empty()) << boites.front();
+        EXPECT_EQ(figureActive()->legende(), programme(nom));
+        EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+    };
+
+    // The plane figure, saved as "copie.k3w" and opened as a space figure would be.
+    ASSERT_EQ(sousFenetres().size(), 1u);
+    ASSERT_NE(figureActive(), nullptr);
+    EXPECT_EQ(figureActive()->genre(), genrePlan);
+    const fs::path copiePlan = geometrie / "copie.k3w";
+    enregistreSousPuisFerme(copiePlan, "Figure Varenda\r\n");
+    if (::testing::Test::HasFatalFailure()) return;
+    ouvre(copiePlan, "Ouvrir une figure de l'espace");
+    if (::testing::Test::HasFatalFailure()) return;
+    TFenetreFigureDunmarel* f = figureActive();
+    EXPECT_EQ(f->genre(), genrePlan);
+    EXPECT_FALSE(f->sansTitre());
+    EXPECT_TRUE(VRObjetValide(std::int16_t(f->numero()), "c"));
+    EXPECT_TRUE(attend([&] { return pixelsDe(vue(), rouge) > 100; }));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    photo("plan-copie-k3w-ouverte");
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    ASSERT_TRUE(attend([&] { return sousFenetres().empty(); }));
+
+    // The space figure, saved as "tétraèdre-copie.v2w" and opened as a plane figure would be.
+    ouvre(geometrie / "t\xC3\xA9tra\xC3\xA8" "dre.k3w", "Ouvrir une figure de l'espace");
+    if (::testing::Test::HasFatalFailure()) return;
+    const fs::path copieEspace = geometrie / "t\xC3\xA9tra\xC3\xA8" "dre-copie.v2w";
+    enregistreSousPuisFerme(copieEspace, "Figure Korimble\r\n");
+    if (::testing::Test::HasFatalFailure()) return;
+    ouvre(copieEspace, "Ouvrir une figure du plan");
+    if (::testing::Test::HasFatalFailure()) return;
+    TFenetreFigureDunmarel* g = figureActive();
+    EXPECT_EQ(g->genre(), genreEspace);
+    EXPECT_FALSE(g->sansTitre());
+    EXPECT_EQ(texteFigureEspace(g->numero()), contenuFichier(copieEspace));
+    EXPECT_TRUE(attend([&] { return pixelsDe(vue(), rouge) > 20 && pixelsDe(vue(), bleu) > 20; }));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    photo("espace-copie-v2w-ouverte");
+}
+
 }  // namespace
 
 TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
@@ -1955,6 +2051,22 @@ TEST(BoutEnBoutAccents, FilesNamedWithAccentsOpenAndSaveUnderTheirNames) {
                       ecritFigure(geometrie / "Thal\xC3\xA8s.v2w", {"R point libre", "   Objet libre R, param\xE8tres: 1, 2"});
                       ecritFigure(geometrie / "th\xC3\xA9or\xC3\xA8me.v2w",
                                   {"T point libre", "   Objet libre T, param\xE8tres: 1, 2"});
+                      fs::current_path(geometrie);
+                  });
+}
+
+// Figures saved under the other kind's extension open again in their own library; run by the
+// build that lies beside the space library.
+TEST(BoutEnBoutExtension, AFigureSavedUnderTheOtherKindsExtensionOpensAgainInItsOwnLibrary) {
+    lanceScenario("bout-en-bout-extension",
+                  {&Scenario::demarrage, &Scenario::extensionDeLAutreGenre, &Scenario::quitteEnFrancais},
+                  {"cercle.v2w"}, [](const fs::path& dossier) {
+                      const fs::path geometrie = dossier / "G\xC3\xA9om\xC3\xA9trie";
+                      fs::create_directories(geometrie);
+                      ecritFigure(geometrie / "cercle.v2w", figureCercle);
+                      const char* donnees = std::getenv("VK_TESTDATA");
+                      fs::copy_file(fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w",
+                                    geometrie / "t\xC3\xA9tra\xC3\xA8" "dre.k3w");
                       fs::current_path(geometrie);
                   });
 }

@@ -1181,3 +1181,165 @@ TEST_F(Shell, NamesWithAccentsReachTheTeachersFilesOnEveryRoad) {
         ferme();
     }
 }
+
+// Figures the program saved under the other kind's extension, Enregistrer sous "copie.k3w" for a
+// plane figure and "copie.v2w" for a space one, in French, English and German, in a teacher's
+// folder "Géométrie": each opens again in the library its first line names, with its objects, on
+// every road that opens a file (a desktop entry starts the program with the file's name, as the
+// command line does). A file whose first line names neither kind keeps the road's own choice.
+TEST_F(Shell, AFigureFileOpensInTheKindItsFirstLineNamesWhateverItsExtension) {
+    const RetourDossiers retour{dossierEssai() / "extension"};
+    const fs::path dossier = retour.racine / "G\xC3\xA9om\xC3\xA9trie";
+    const auto programme = [](const fs::path& p) { return plat::utf8ToCp1252(p.string()); };
+    const std::string serveur = plat::instanceServerName("vk-shell-extension");
+    fs::create_directories(dossier);
+    // The real space library, as it lies beside the program.
+    struct Liaison {
+        Liaison() { lieBibliothequeEspace(dossierDe(VK_PROGRAMME)); }
+        ~Liaison() { delieBibliothequeEspace(); }
+    } liaison;
+    ASSERT_NE(bibliothequeEspace(), nullptr);
+    void* korimble = dlopen((dossierDe(VK_PROGRAMME) + nomBibliothequeEspace).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(korimble, nullptr);
+    const auto KRTexteFigure = reinterpret_cast<plat::HGlobal (*)(std::int16_t)>(dlsym(korimble, "KRTexteFigure"));
+    dlclose(korimble);
+    ASSERT_NE(KRTexteFigure, nullptr);
+    const auto texteEspace = [&](std::int32_t numero) {
+        std::string texte;
+        if (const plat::HGlobal bloc = KRTexteFigure(std::int16_t(numero))) {
+            if (const auto* c = static_cast<const char*>(plat::globalLock(bloc))) texte = c;
+            plat::globalUnlock(bloc);
+            plat::globalFree(bloc);
+        }
+        return texte;
+    };
+
+    ecrit(dossier / "le\xC3\xA7on.v2w", "Figure Varenda\r\nP point libre\r\nObjet libre P, param\xE8tres: 1, 2\r\n"
+                                        "\r\nCommentaire\r\nFin de la figure\r\n");
+    ecrit(dossier / "t\xC3\xA9tra\xC3\xA8" "dre.k3w",
+          "Figure Korimble\r\nS point libre dans l'espace\r\nObjet libre S, param\xE8tres: 1, 2, 3\r\n"
+          "\r\nCommentaire\r\nFin de la figure\r\n");
+    // The copies, saved by the program in each language.
+    const char* const langues[] = {"fr", "en", "de"};
+    for (TcodeLangue langue = 1; langue <= 3; ++langue) {
+        lance();
+        fenetre->menuLangueVoulueClick(langue);
+        const std::string suffixe = std::string("-") + langues[langue - 1];
+        noms = {(dossier / "le\xC3\xA7on.v2w").string(), (dossier / ("copie" + suffixe + ".k3w")).string()};
+        fenetre->ChargerPlanExecute();
+        fenetre->SauverSousExecute();
+        noms = {(dossier / "t\xC3\xA9tra\xC3\xA8" "dre.k3w").string(), (dossier / ("copie" + suffixe + ".v2w")).string()};
+        fenetre->OuvrirEspaceClick();
+        fenetre->SauverSousExecute();
+        ASSERT_EQ(legendes().size(), 2u);
+        fenetre->menuLangueVoulueClick(1);
+        ferme();
+    }
+    ASSERT_TRUE(boites.empty()) << boites.front().text;
+    EXPECT_EQ(lit(dossier / "copie-en.k3w").substr(0, 26), "Varenda figure (English)\r\n");
+    EXPECT_EQ(lit(dossier / "copie-de.v2w").substr(0, 26), "Korimble Figur (Deutsch)\r\n");
+    // Naming neither kind: a text that either library reads.
+    for (const char* nom : {"sans-en-t\xC3\xAAte.v2w", "sans-en-t\xC3\xAAte.k3w"})
+        ecrit(dossier / nom, "Commentaire\r\nNi l'une ni l'autre\r\nFin de la figure\r\n");
+
+    struct Route {
+        const char* nom;
+        std::function<void(const fs::path&)> ouvre;
+        // The kind chosen by a file that names neither, from its extension's digit.
+        std::function<std::uint8_t(char chiffre)> sinon;
+    };
+    const auto parExtension = [](char chiffre) { return chiffre == '2' ? genrePlan : genreEspace; };
+    const std::vector<Route> routes = {
+        {"command line",
+         [&](const fs::path& f) {
+             QDir::setCurrent(QString::fromStdString(dossier.string()));
+             lanceAvec(tape(f.filename().string()));
+         },
+         parExtension},
+        {"hand-over",
+         [&](const fs::path& f) {
+             lance({}, serveur);
+             ASSERT_TRUE(fenetre->ecoute());
+             QDir::setCurrent(QString::fromStdString(dossier.string()));
+             EXPECT_EQ(secondDemarrage(tape(f.filename().string(), serveur)), 0);
+             EXPECT_TRUE(attend([&] { return legendes().size() == 1; }));
+             pompe();
+             EXPECT_EQ(fenetre->recentsTravail()[0], programme(f));
+         },
+         parExtension},
+        {"Ouvrir une figure du plan",
+         [&](const fs::path& f) {
+             lance();
+             noms = {f.string()};
+             fenetre->ChargerPlanExecute();
+         },
+         [](char) { return genrePlan; }},
+        {"Ouvrir une figure de l'espace",
+         [&](const fs::path& f) {
+             lance();
+             noms = {f.string()};
+             fenetre->OuvrirEspaceClick();
+         },
+         [](char) { return genreEspace; }},
+        {"recent files",
+         [&](const fs::path& f) {
+             plat::writeSetting("Recent1", programme(f));
+             lance();
+             ASSERT_TRUE(fenetre->Recent[0]->isVisible());
+             ASSERT_TRUE(fenetre->Recent[0]->isEnabled());
+             fenetre->Recent1Click(1);
+         },
+         parExtension},
+    };
+    for (const Route& r : routes)
+        for (const auto& entree : fs::directory_iterator(dossier)) {
+            const fs::path f = entree.path();
+            const std::string nom = f.filename().string();
+            if (nom.rfind("le\xC3\xA7on", 0) == 0 || nom.rfind("t\xC3\xA9tra", 0) == 0) continue;
+            SCOPED_TRACE(std::string(r.nom) + ", " + nom);
+            const char chiffre = nom[nom.size() - 2];
+            const bool copie = nom.rfind("copie", 0) == 0;
+            // A copy holds the other kind's text.
+            const std::uint8_t attendu = copie ? (chiffre == '3' ? genrePlan : genreEspace) : r.sinon(chiffre);
+            boites.clear();
+            dialogues.clear();
+            r.ouvre(f);
+            pompe();
+            TFenetreFigureDunmarel* fig = fenetre->figureActive();
+            ASSERT_NE(fig, nullptr);
+            EXPECT_EQ(fig->nomFichier(), programme(f));
+            EXPECT_EQ(int(fig->genre()), int(attendu));
+            if (copie) {
+                EXPECT_FALSE(fig->sansTitre());
+                if (attendu == genrePlan)
+                    EXPECT_TRUE(VRObjetValide(std::int16_t(fig->numero()), "P"));
+                else
+                    EXPECT_NE(texteEspace(fig->numero()).find("Objet libre S, param\xE8tres: 1, 2, 3"), std::string::npos);
+                EXPECT_TRUE(boites.empty()) << boites.front().text;
+            }
+            for (const char* v : {"Recent1", "Recent2", "Recent3", "Recent4"}) plat::writeSetting(v, "");
+            ferme();
+            for (const char* v : {"Recent1", "Recent2", "Recent3", "Recent4"}) plat::writeSetting(v, "");
+        }
+
+    // A configuration that hides one kind's open item leaves out the recent files of that kind, as
+    // their first line names it, else as their extension's digit does.
+    struct SansOptions {
+        ~SansOptions() { table()->optionsMenusCachees.vide(); }
+    } sansOptions;
+    const fs::path recents[] = {dossier / "copie-fr.k3w", dossier / "copie-fr.v2w", dossier / "sans-en-t\xC3\xAAte.v2w",
+                                dossier / "sans-en-t\xC3\xAAte.k3w"};
+    for (const unsigned cachee : {2u, 3u}) {
+        SCOPED_TRACE(cachee == 2 ? "plane figures hidden" : "space figures hidden");
+        table()->optionsMenusCachees.vide();
+        table()->optionsMenusCachees.ajoute(cachee);
+        for (int k = 0; k < 4; ++k) plat::writeSetting("Recent" + std::to_string(k + 1), programme(recents[k]));
+        lance();
+        const std::array<std::string, nombreRecents> attendus =
+            cachee == 2 ? std::array<std::string, nombreRecents>{programme(recents[1]), programme(recents[3]), "", ""}
+                        : std::array<std::string, nombreRecents>{programme(recents[0]), programme(recents[2]), "", ""};
+        EXPECT_EQ(fenetre->recentsMenu(), attendus);
+        ferme();
+    }
+    for (const char* v : {"Recent1", "Recent2", "Recent3", "Recent4"}) plat::writeSetting(v, "");
+}
