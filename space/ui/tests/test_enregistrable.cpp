@@ -21,6 +21,7 @@
 #include "space/text/sauvegarde.h"
 #include "space/ui/evenements.h"
 #include "space/model/commandes.h"
+#include "space/solids/dessinecran.h"
 #include "space/ui/executiontexte.h"
 #include "space/ui/interfacehote.h"
 #include "space/ui/pilotage.h"
@@ -196,6 +197,16 @@ TEST_F(FigureTropGrandeEspace, RedoAfterAChangeMadeSinceTheUndoDoesNothing) {
                  [](const plat::InputBoxRequest&) { return std::optional<std::string>("C point libre dans l'espace"); });
              base::gardeEntree([&] { boiteExecutionDirecte(n); });
              plat::setInputBoxResponder(avant);
+         }},
+        {"a mouse drag of A",
+         [&](std::int32_t n) {
+             const TdessinObjet* d = dessinObjet(figure(n), numeroObjetDesigne(figure(n), "A"));
+             ASSERT_NE(d, nullptr);
+             // Copied: the press redraws the figure, and its screen records with it.
+             const std::int32_t x = commeDessin<TdessinPoint>(*d).x, y = commeDessin<TdessinPoint>(*d).y;
+             message(n, messageFigureGaucheBas, 0, pixel(x, y));
+             message(n, messageFigureSouris, 0, pixel(x + 20, y + 15));
+             message(n, messageFigureGaucheHaut, 0, pixel(x + 20, y + 15));
          }},
         {"a mouse drag turning the view", [](std::int32_t n) { tourne(n, 37); }},
         {"a piloting key",
