@@ -6,16 +6,27 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "base/annexe.h"
 #include "base/messagesprives.h"
+#include "base/textefigure.h"
 #include "plane/dialogs/tests/hote.h"
+#include "plane/foundation/langues.h"
 #include "plane/foundation/phrases.h"
 #include "plane/mathtext/polices.h"
+#include "plane/model/crochetstexte.h"
+#include "plane/model/figures.h"
+#include "plane/model/formules.h"
+#include "plane/model/objets.h"
 #include "plane/model/styles.h"
 #include "plane/render/crochetsevenements.h"
 #include "plane/render/pipeline.h"
+#include "plane/text/sauvegarde.h"
 #include "platform/clipboard.h"
 #include "platform/cursor.h"
 #include "platform/jpeg.h"

@@ -7,15 +7,15 @@
 #include <optional>
 #include <vector>
 
-#include "base/fichiers.h"
 #include "base/evenementsfigure.h"
+#include "base/fichiers.h"
 #include "base/gardes.h"
 #include "base/textesbase.h"
-#include "plane/model/annulation.h"
-#include "plane/render/interfacehote.h"
 #include "plane/foundation/phrases.h"
+#include "plane/model/annulation.h"
 #include "plane/model/crochetstexte.h"
 #include "plane/render/evenements.h"
+#include "plane/render/interfacehote.h"
 #include "plane/render/tests/rendu.h"
 #include "plane/text/ecriture.h"
 #include "plane/text/execution.h"
