@@ -1,6 +1,7 @@
 #include "platform/filenames.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,26 +23,9 @@ RefusedNameNotice& avis() {
 
 std::filesystem::path chemin(std::string_view name) { return std::filesystem::path(systemName(name)); }
 
-}  // namespace
-
-std::string systemName(std::string_view name) { return cp1252ToUtf8(name); }
-
-std::optional<std::string> programName(std::string_view s) { return utf8ToCp1252Exact(s); }
-
-std::string shownName(std::string_view s) { return utf8ToCp1252(s, '?'); }
-
-QString qtName(std::string_view name) { return toQString(name); }
-
-std::optional<std::string> programNameFromQt(const QString& name) {
-    return programName(name.toStdString());
-}
-
-std::string shownNameFromQt(const QString& name) { return fromQString(name); }
-
-FileStatus fileStatus(std::string_view name) {
+FileStatus statut(const std::string& s) {
     FileStatus r;
-    if (name.empty()) return r;
-    const std::string s = systemName(name);
+    if (s.empty()) return r;
     struct stat lien {};
     if (::lstat(s.c_str(), &lien) != 0) return r;
     r.exists = true;
@@ -55,12 +39,53 @@ FileStatus fileStatus(std::string_view name) {
     return r;
 }
 
+bool lisible(const std::string& s) { return statut(s).regularFile && ::access(s.c_str(), R_OK) == 0; }
+
+std::optional<std::string> debutDuFichier(const std::string& s, std::size_t limit) {
+    if (!statut(s).regularFile) return std::nullopt;
+    std::ifstream f(std::filesystem::path(s), std::ios::binary);
+    if (!f) return std::nullopt;
+    std::string texte(limit, '\0');
+    f.read(texte.data(), std::streamsize(texte.size()));
+    texte.resize(std::size_t(f.gcount()));
+    return texte;
+}
+
+}  // namespace
+
+std::string systemName(std::string_view name) { return cp1252ToUtf8(name); }
+
+std::optional<std::string> programName(std::string_view s) { return utf8ToCp1252Exact(s); }
+
+std::string shownName(std::string_view s) { return utf8ToCp1252(s, '?'); }
+
+SystemName SystemName::operator+(std::string_view programText) const { return {utf8 + cp1252ToUtf8(programText)}; }
+
+SystemName SystemName::folder() const {
+    const std::size_t barre = utf8.rfind('/');
+    return {barre == std::string::npos ? std::string() : utf8.substr(0, barre + 1)};
+}
+
+SystemName systemNameOfQt(const QString& name) { return {name.toStdString()}; }
+
+QString qtName(const SystemName& name) { return QString::fromStdString(name.utf8); }
+
+QString qtName(std::string_view name) { return qtName(SystemName{systemName(name)}); }
+
+std::optional<std::string> programNameFromQt(const QString& name) {
+    return programName(name.toStdString());
+}
+
+std::string shownNameFromQt(const QString& name) { return fromQString(name); }
+
+FileStatus fileStatus(std::string_view name) { return statut(systemName(name)); }
+FileStatus fileStatus(const SystemName& name) { return statut(name.utf8); }
+
 bool isRegularFile(std::string_view name) { return fileStatus(name).regularFile; }
 bool isFolder(std::string_view name) { return fileStatus(name).folder; }
 
-bool isReadableFile(std::string_view name) {
-    return isRegularFile(name) && ::access(systemName(name).c_str(), R_OK) == 0;
-}
+bool isReadableFile(std::string_view name) { return lisible(systemName(name)); }
+bool isReadableFile(const SystemName& name) { return lisible(name.utf8); }
 
 std::FILE* openFile(std::string_view name, const char* mode) {
     if (name.empty()) return nullptr;
@@ -68,13 +93,11 @@ std::FILE* openFile(std::string_view name, const char* mode) {
 }
 
 std::optional<std::string> readFileStart(std::string_view name, std::size_t limit) {
-    if (!isRegularFile(name)) return std::nullopt;
-    std::ifstream f(chemin(name), std::ios::binary);
-    if (!f) return std::nullopt;
-    std::string texte(limit, '\0');
-    f.read(texte.data(), std::streamsize(texte.size()));
-    texte.resize(std::size_t(f.gcount()));
-    return texte;
+    return debutDuFichier(systemName(name), limit);
+}
+
+std::optional<std::string> readFileStart(const SystemName& name, std::size_t limit) {
+    return debutDuFichier(name.utf8, limit);
 }
 
 std::optional<std::string> currentFolder() {
@@ -94,11 +117,10 @@ bool setCurrentFolder(std::string_view name) {
     return !name.empty() && ::chdir(systemName(name).c_str()) == 0;
 }
 
-std::string programPath() {
+SystemName programPath() {
     std::error_code ec;
     const std::string exe = std::filesystem::read_symlink("/proc/self/exe", ec).string();
-    if (ec) return {};
-    return programName(exe).value_or(std::string());
+    return {ec ? std::string() : exe};
 }
 
 std::string absoluteName(std::string_view name, std::string_view folder) {
@@ -114,6 +136,31 @@ std::string absoluteName(std::string_view name, std::string_view folder) {
 }
 
 void* openLibrary(std::string_view name, int flags) { return ::dlopen(systemName(name).c_str(), flags); }
+
+void* openLibrary(const SystemName& name, int flags) { return ::dlopen(name.utf8.c_str(), flags); }
+
+SystemName libraryHolding(const void* address) {
+    Dl_info info{};
+    if (!::dladdr(address, &info) || !info.dli_fname) return {};
+    return {info.dli_fname};
+}
+
+std::vector<SystemName> loaderSearchFolders(const SystemName& library) {
+    std::vector<SystemName> dossiers;
+    void* soi = ::dlopen(library.utf8.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (!soi) return dossiers;
+    Dl_serinfo taille{};
+    if (::dlinfo(soi, RTLD_DI_SERINFOSIZE, &taille) == 0 && taille.dls_size >= sizeof(Dl_serinfo)) {
+        std::vector<char> tampon(taille.dls_size);
+        auto* info = reinterpret_cast<Dl_serinfo*>(tampon.data());
+        *info = taille;
+        if (::dlinfo(soi, RTLD_DI_SERINFO, info) == 0)
+            for (unsigned i = 0; i < info->dls_cnt; ++i)
+                if (info->dls_serpath[i].dls_name) dossiers.push_back({info->dls_serpath[i].dls_name});
+    }
+    ::dlclose(soi);
+    return dossiers;
+}
 
 void setRefusedNameNotice(RefusedNameNotice notice) { avis() = std::move(notice); }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
+#include <filesystem>
 #include <memory>
 
 #include "controls/qt/widgetcontrole.h"
@@ -49,6 +50,37 @@ TEST(WidgetControleTest, EmbedsVR0FromAnIniBagAndCallsMembersByName) {
     QSettings s(sac, QSettings::IniFormat);
     EXPECT_EQ(s.value("Initialisation").toString(), "TRien");
     EXPECT_TRUE(s.value("TexteDeLaFigure").toString().startsWith("TFigure Varenda"));
+}
+
+// A host's names are the system's own: a bag in a folder the code page cannot hold is read, and
+// written back with the figure it holds, never with an empty one.
+TEST(WidgetControleTest, ABagInAFolderInGreekLettersIsReadAndKeepsItsFigure) {
+    ASSERT_TRUE(plat::widgetApplication());
+    const std::filesystem::path grec = vktest::cheminTemporaire("\xCE\x93\xCE\xB5\xCF\x89");
+    std::filesystem::remove_all(grec);
+    std::filesystem::create_directories(grec);
+    const QString sac = QString::fromStdString((grec / "le\xC3\xA7on.ini").string());
+    const QString figure = "T" + plat::toQString("Figure Varenda\r\na r\xE9" "el libre\r\nObjet libre a, param\xE8tre: 2.5\r\n"
+                                                 "b = 2*a\r\nFin de la figure");
+    {
+        QSettings s(sac, QSettings::IniFormat);
+        s.setValue("TexteDeLaFigure", figure);
+        s.setValue("Initialisation", "TRien");
+    }
+    QWidget fenetre;
+    auto* w = new controls::qt::WidgetControle(&fenetre);
+    fenetre.show();
+    QString echec;
+    ASSERT_TRUE(w->charge(VR0_CHEMIN, sac, &echec)) << echec.toStdString();
+    plat::pumpUntilIdle();
+    EXPECT_DOUBLE_EQ(w->appelle("ValeurScalaireDouble", {"b"}, &echec).toDouble(), 5.0) << echec.toStdString();
+    EXPECT_EQ(w->lit("Initialisation").toString(), "Rien");
+    delete w;
+    plat::pumpUntilIdle();
+    QSettings s(sac, QSettings::IniFormat);
+    EXPECT_TRUE(s.value("TexteDeLaFigure").toString().startsWith("TFigure Varenda")) << s.value("TexteDeLaFigure").toString().toStdString();
+    EXPECT_EQ(s.value("Initialisation").toString(), "TRien");
+    std::filesystem::remove_all(grec);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QString>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -141,4 +143,19 @@ TEST_F(NomsFichiers, TheDialogsChoiceComesBackAsTheProgramsNameOrIsRefused) {
 TEST(NomsSysteme, TheHandOverCarriesTheSystemsName) {
     EXPECT_EQ(plat::handedOverText("/d/" + leconUtf8 + '\0'), "/d/" + lecon);
     EXPECT_EQ(plat::handedOverText("/" + grecUtf8 + "/a.v2w" + '\0'), std::nullopt);
+}
+
+// The program's own path is the system's name, whatever the code page holds: what lies beside it
+// is found there.
+TEST_F(NomsFichiers, TheProgramsOwnPathIsTheSystemsName) {
+    const fs::path grec = dossierEssai() / grecUtf8;
+    fs::create_directories(grec);
+    const fs::path programme = grec / "chemin_programme";
+    fs::copy_file(CHEMIN_PROGRAMME, programme);
+    const std::string sortie = (dossierEssai() / "sortie").string();
+    ASSERT_EQ(std::system(("'" + programme.string() + "' > '" + sortie + "'").c_str()), 0);
+    EXPECT_EQ(contenu(sortie), programme.string() + "\n" + grec.string() + "/\n");
+    ecrit(grec / "aide.pdf", "x");
+    EXPECT_TRUE(plat::isReadableFile(plat::SystemName{grec.string() + "/"} + "aide.pdf"));
+    EXPECT_EQ(plat::readFileStart(plat::SystemName{grec.string() + "/aide.pdf"}, 10), "x");
 }
