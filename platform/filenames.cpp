@@ -1,5 +1,6 @@
 #include "platform/filenames.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <link.h>
 #include <sys/stat.h>
@@ -22,6 +23,72 @@ RefusedNameNotice& avis() {
 }
 
 std::filesystem::path chemin(std::string_view name) { return std::filesystem::path(systemName(name)); }
+
+bool ascii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// Composed (NFC), as the program's names are. Bytes that are no UTF-8 are left as they are, for
+// the conversion to refuse.
+std::string compose(std::string_view utf8) {
+    if (ascii(utf8)) return std::string(utf8);
+    char32_t point;
+    for (std::size_t i = 0; i < utf8.size();)
+        if (!readUtf8(utf8, i, point)) return std::string(utf8);
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).normalized(QString::NormalizationForm_C).toStdString();
+}
+
+bool present(const std::string& s) {
+    struct stat st {};
+    return ::lstat(s.c_str(), &st) == 0;
+}
+
+// The entry of the folder that composes to the part: the part itself when none or several do.
+// A part of ASCII only is what the system holds: no decomposed spelling composes to it.
+std::string entreeTenue(const std::string& dossier, const std::string& partie) {
+    if (ascii(partie)) return partie;
+    DIR* d = ::opendir(dossier.empty() ? "." : dossier.c_str());
+    if (!d) return partie;
+    std::string trouvee;
+    int n = 0;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view nom = e->d_name;
+        if (!ascii(nom) && nom != partie && compose(nom) == partie) {
+            trouvee = nom;
+            ++n;
+        }
+    }
+    ::closedir(d);
+    return n == 1 ? trouvee : partie;
+}
+
+// The name the system holds for a composed UTF-8 name, part by part; past a part that is not
+// there, nothing is.
+std::string nomTenu(const std::string& compose) {
+    if (compose.empty() || ascii(compose) || present(compose)) return compose;
+    std::string r;
+    std::size_t debut = 0;
+    if (compose.front() == '/') {
+        r = "/";
+        debut = 1;
+    }
+    bool absent = false;
+    while (debut <= compose.size()) {
+        std::size_t fin = compose.find('/', debut);
+        if (fin == std::string::npos) fin = compose.size();
+        std::string partie = compose.substr(debut, fin - debut);
+        if (!absent && !partie.empty() && partie != "." && partie != ".." && !present(r + partie)) {
+            partie = entreeTenue(r, partie);
+            absent = !present(r + partie);
+        }
+        r += partie;
+        if (fin < compose.size()) r += '/';
+        debut = fin + 1;
+    }
+    return r;
+}
 
 FileStatus statut(const std::string& s) {
     FileStatus r;
@@ -53,11 +120,11 @@ std::optional<std::string> debutDuFichier(const std::string& s, std::size_t limi
 
 }  // namespace
 
-std::string systemName(std::string_view name) { return cp1252ToUtf8(name); }
+std::string systemName(std::string_view name) { return nomTenu(cp1252ToUtf8(name)); }
 
-std::optional<std::string> programName(std::string_view s) { return utf8ToCp1252Exact(s); }
+std::optional<std::string> programName(std::string_view s) { return utf8ToCp1252Exact(compose(s)); }
 
-std::string shownName(std::string_view s) { return utf8ToCp1252(s, '?'); }
+std::string shownName(std::string_view s) { return utf8ToCp1252(compose(s), '?'); }
 
 SystemName SystemName::operator+(std::string_view programText) const { return {utf8 + cp1252ToUtf8(programText)}; }
 
@@ -76,7 +143,7 @@ std::optional<std::string> programNameFromQt(const QString& name) {
     return programName(name.toStdString());
 }
 
-std::string shownNameFromQt(const QString& name) { return fromQString(name); }
+std::string shownNameFromQt(const QString& name) { return fromQString(name.normalized(QString::NormalizationForm_C)); }
 
 FileStatus fileStatus(std::string_view name) { return statut(systemName(name)); }
 FileStatus fileStatus(const SystemName& name) { return statut(name.utf8); }

@@ -4,7 +4,8 @@
 // passes between the two, both ways: the rest of the program hands its names to these routines
 // and never to the file system itself. Every Windows-1252 name goes out; a system name that the
 // code page cannot hold (a Greek letter, invalid UTF-8) comes in as refused, never as another
-// name.
+// name. A name comes in composed (a Mac writes "ç" as "c" and a combining cedilla) and goes out
+// as the name the system holds, so that such a file is reached under the name the program shows.
 #include <cstddef>
 #include <cstdio>
 #include <functional>
@@ -17,9 +18,10 @@ class QString;
 
 namespace plat {
 
-// The system's name of a name of the program.
+// The system's name of a name of the program: each part of it as the system holds it, the
+// composed spelling when that is there, else the one entry of its folder that composes to it.
 std::string systemName(std::string_view name);
-// The program's name of a system name; nothing when the code page cannot hold it.
+// The program's name of a system name, composed; nothing when the code page cannot hold it.
 std::optional<std::string> programName(std::string_view systemName);
 // A system name to show in a message, whatever it holds: '?' where the code page has no letter.
 std::string shownName(std::string_view systemName);

@@ -1124,6 +1124,34 @@ TEST_F(Shell, NamesWithAccentsReachTheTeachersFilesOnEveryRoad) {
                        std::int32_t(texte.size()));
              EXPECT_EQ(lit(dossier / "le\xC3\xA7on.htm"), texte);
          }},
+        {"a file named on a Mac: command line, open dialog, save and recent files",
+         [&] {
+             // "ç" as "c" and a combining cedilla, alone in the folder.
+             const fs::path mac = dossier / "lec\xCC\xA7on.v2w";
+             fs::remove(lecon);
+             fs::remove(dossier / "le\xE7on.v2w");
+             ecrit(mac, figure("P"));
+             QDir::setCurrent(QString::fromStdString(dossier.string()));
+             lanceAvec(tape("lec\xCC\xA7on.v2w"));
+             EXPECT_TRUE(ouverte(lecon));
+             ferme();
+             lance();
+             noms = {mac.string()};
+             fenetre->ChargerPlanExecute();
+             EXPECT_TRUE(ouverte(lecon));
+             // The save writes that file and makes no twin beside it.
+             ecrit(mac, "");
+             fenetre->SauverlaFigureExecute();
+             EXPECT_NE(lit(mac).find("Fin de la figure"), std::string::npos);
+             EXPECT_FALSE(fs::exists(lecon));
+             ferme();
+             EXPECT_EQ(plat::readSetting("Recent1"), programme(lecon));
+             lance();
+             ASSERT_TRUE(fenetre->Recent[0]->isVisible());
+             fenetre->Recent1Click(1);
+             EXPECT_TRUE(ouverte(lecon));
+             EXPECT_TRUE(boites.empty());
+         }},
         {"the program in a folder in Greek letters: its library, language file, help and association",
          [&] {
              const plat::SystemName programmeGrec{(grec / "VarendaKorimble").string()};
