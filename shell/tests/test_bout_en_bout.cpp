@@ -1756,7 +1756,8 @@ void lanceScenario(const char* images, std::vector<Tetape> etapes, std::vector<s
 
 // A teacher's folder "Géométrie", as the system names it in UTF-8: "VarendaKorimble leçon.v2w"
 // typed there opened the teacher's file, not the twin written under the code page's bytes beside
-// it, titled with its full path; a second start with "Thalès.v2w" hands that file over; Fichier >
+// it, titled with its full path; a second start with "Thalès.v2w" hands that file over, and one
+// with "Ménélaüs.v2w" named on a Mac (its accents decomposed) that file; Fichier >
 // Ouvrir, the name typed into the dialog, opens "théorème.v2w"; a new figure saved through
 // Enregistrer sous, whose box opens in that folder, is written under its UTF-8 name.
 void Scenario::nomsAccentues() {
@@ -1783,6 +1784,19 @@ void Scenario::nomsAccentues() {
     EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "R"));
     photo("relais-accents");
 
+    // A file named on a Mac ("ü" as "u" and a combining diaeresis), handed over as a file manager
+    // gives it: shown composed, read from that file.
+    QProcess mac;
+    mac.setProcessEnvironment(env);
+    mac.setWorkingDirectory(QString::fromStdString(geometrie.string()));
+    mac.start(VK_PROGRAMME, {QString::fromUtf8("Me\xCC\x81ne\xCC\x81lau\xCC\x88s.v2w")});
+    ASSERT_TRUE(attend([&] { return mac.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(mac.exitCode(), 0);
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 3 && figureActive() && figureActive()->legende() != programme(geometrie / "Thal\xC3\xA8s.v2w"); }));
+    EXPECT_EQ(figureActive()->legende(), programme(geometrie / "M\xC3\xA9n\xC3\xA9la\xC3\xBCs.v2w"));
+    EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "U"));
+    photo("relais-mac");
+
     // Fichier > Ouvrir une figure du plan, the name typed into the dialog.
     quandModal([&](QWidget* m) {
         auto* d = qobject_cast<QFileDialog*>(m);
@@ -1795,14 +1809,14 @@ void Scenario::nomsAccentues() {
     });
     choisitTexte({"Fichier", "Ouvrir une figure du plan"});
     ASSERT_TRUE(attend([&] { return modalTraite(); }));
-    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 3; }));
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 4; }));
     ASSERT_NE(figureActive(), nullptr);
     EXPECT_EQ(figureActive()->legende(), programme(geometrie / "th\xC3\xA9or\xC3\xA8me.v2w"));
     EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "T"));
     photo("ouvrir-accents");
 
     choisit({principale().Fichier->menuAction(), principale().Nouvellefigureduplan});
-    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 4; }));
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 5; }));
     std::string dossierDialogue;
     quandModal([&](QWidget* m) {
         auto* d = qobject_cast<QFileDialog*>(m);
@@ -1899,6 +1913,9 @@ TEST(BoutEnBoutAccents, FilesNamedWithAccentsOpenAndSaveUnderTheirNames) {
                       ecritFigure(geometrie / "Thal\xC3\xA8s.v2w", {"R point libre", "   Objet libre R, param\xE8tres: 1, 2"});
                       ecritFigure(geometrie / "th\xC3\xA9or\xC3\xA8me.v2w",
                                   {"T point libre", "   Objet libre T, param\xE8tres: 1, 2"});
+                      // Named on a Mac: its accents decomposed.
+                      ecritFigure(geometrie / "Me\xCC\x81ne\xCC\x81lau\xCC\x88s.v2w",
+                                  {"U point libre", "   Objet libre U, param\xE8tres: 1, 2"});
                       fs::current_path(geometrie);
                   });
 }
