@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <algorithm>
 #include <QApplication>
 #include <QDialog>
@@ -48,6 +49,7 @@
 #include "shell/fenetreprincipale.h"
 #include "shell/menufigure.h"
 #include "shell/outils.h"
+#include "shell/preferences.h"
 #include "shell/tests/demeureessai.h"
 #include "shell/tests/texteespace.h"
 #include "testing/attente.h"
@@ -208,6 +210,7 @@ public:
     void titreStylesEspace();
     void mosaiquesSansTraces();
     void nomsAccentues();
+    void dossierInitialGrec();
 
 private:
 
@@ -1843,6 +1846,44 @@ void Scenario::nomsAccentues() {
     photo("enregistre-accents");
 }
 
+// Options > Préférences, the initial folder ticked and typed, Entrée; then a folder in Greek
+// letters and Entrée: the box says the name is incorrect, and the folder typed before is back.
+void Scenario::dossierInitialGrec() {
+    choisitTexte({"Options", "Pr\xC3\xA9" "f\xC3\xA9rences"});
+    ASSERT_TRUE(attend([] {
+        TFenetrePreferences* p = fenetrePreferences();
+        return p && p->isVisible() && p->windowHandle() && p->windowHandle()->isExposed();
+    }));
+    TFenetrePreferences* p = fenetrePreferences();
+    QTest::mouseClick(p->CheckBoxDossierDeTravail, Qt::LeftButton, {}, QPoint(5, p->CheckBoxDossierDeTravail->height() / 2));
+    ASSERT_TRUE(p->EditDossierInitial->isEnabled());
+    p->EditDossierInitial->setFocus();
+    tapeAccents(p->EditDossierInitial, "D:\\Classe");
+    QTest::keyClick(p->EditDossierInitial, Qt::Key_Return);
+    p->EditDossierInitial->selectAll();
+    tapeAccents(p->EditDossierInitial, QString::fromUtf8("D:\\\xCE\x93\xCE\xB5\xCF\x89"));
+    photo("dossier-grec-tape");
+    std::string titre, texte;
+    quandModal([&](QWidget* m) {
+        auto* b = qobject_cast<QMessageBox*>(m);
+        if (!b) return;
+        titre = depuisQt(b->windowTitle());
+        texte = depuisQt(b->text());
+        photo("dossier-grec-refuse");
+        b->accept();
+    });
+    QTest::keyClick(p->EditDossierInitial, Qt::Key_Return);
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_EQ(titre, "Erreur");
+    EXPECT_NE(texte.find("D:\\???"), std::string::npos) << texte;
+    EXPECT_NE(texte.find(" est incorrect."), std::string::npos) << texte;
+    EXPECT_EQ(depuisQt(p->EditDossierInitial->text()), "D:\\Classe");
+    EXPECT_NE(p->texteConfiguration().find("\r\nD:\\Classe\r\n"), std::string::npos);
+    photo("dossier-garde");
+    p->close();
+    ASSERT_TRUE(attend([] { return !preferencesOuvertes(); }));
+}
+
 }  // namespace
 
 TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
@@ -1901,9 +1942,10 @@ TEST(BoutEnBoutLigne, AFileNamedOnTheCommandLineIsTheCallersOne) {
 }
 
 // The command line, the hand-over, the open dialog and Enregistrer sous in a folder and with files
-// named with accents.
+// named with accents; an initial folder the code page cannot hold is refused in the preferences.
 TEST(BoutEnBoutAccents, FilesNamedWithAccentsOpenAndSaveUnderTheirNames) {
-    lanceScenario("bout-en-bout-accents", {&Scenario::demarrage, &Scenario::nomsAccentues, &Scenario::quitteEnFrancais},
+    lanceScenario("bout-en-bout-accents", {&Scenario::demarrage, &Scenario::nomsAccentues, &Scenario::dossierInitialGrec,
+                                           &Scenario::quitteEnFrancais},
                   {"le\xC3\xA7on.v2w"}, [](const fs::path& dossier) {
                       const fs::path geometrie = dossier / "G\xC3\xA9om\xC3\xA9trie";
                       fs::create_directories(geometrie);
