@@ -229,7 +229,11 @@ std::vector<SystemName> loaderSearchFolders(const SystemName& library) {
     return dossiers;
 }
 
-void setRefusedNameNotice(RefusedNameNotice notice) { avis() = std::move(notice); }
+RefusedNameNotice setRefusedNameNotice(RefusedNameNotice notice) {
+    RefusedNameNotice ancien = std::move(avis());
+    avis() = std::move(notice);
+    return ancien;
+}
 
 void tellRefusedName(const std::string& shown) {
     if (avis()) avis()(shown);

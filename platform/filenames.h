@@ -95,7 +95,8 @@ std::vector<SystemName> loaderSearchFolders(const SystemName& library);
 // A name refused as it came in is told through the notice installed here (the libraries' "Le
 // nom ... est incorrect."); it is given the name as shown.
 using RefusedNameNotice = std::function<void(const std::string& shown)>;
-void setRefusedNameNotice(RefusedNameNotice notice);
+// The notice installed before is given back.
+RefusedNameNotice setRefusedNameNotice(RefusedNameNotice notice);
 void tellRefusedName(const std::string& shown);
 
 }  // namespace plat

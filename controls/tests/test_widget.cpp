@@ -5,9 +5,13 @@
 #include <QFile>
 #include <QSettings>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "controls/qt/widgetcontrole.h"
+#include "platform/filenames.h"
 #include "platform/qtext.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
@@ -80,6 +84,19 @@ TEST(WidgetControleTest, ABagInAFolderInGreekLettersIsReadAndKeepsItsFigure) {
     QSettings s(sac, QSettings::IniFormat);
     EXPECT_TRUE(s.value("TexteDeLaFigure").toString().startsWith("TFigure Varenda")) << s.value("TexteDeLaFigure").toString().toStdString();
     EXPECT_EQ(s.value("Initialisation").toString(), "TRien");
+
+    // A name no file can have (half of a surrogate pair) is refused with the message, and the
+    // control then writes no bag under any name.
+    std::vector<std::string> refus;
+    const plat::RefusedNameNotice ancien = plat::setRefusedNameNotice([&](const std::string& n) { refus.push_back(n); });
+    auto* x = new controls::qt::WidgetControle(&fenetre);
+    const QString impossible = QString::fromStdString(grec.string() + "/x") + QChar(0xD800) + ".ini";
+    ASSERT_TRUE(x->charge(VR0_CHEMIN, impossible, &echec)) << echec.toStdString();
+    EXPECT_EQ(refus.size(), 1u);
+    delete x;
+    plat::pumpUntilIdle();
+    plat::setRefusedNameNotice(ancien);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(grec), {}), 1);
     std::filesystem::remove_all(grec);
 }
 
