@@ -66,25 +66,25 @@ std::string entreeTenue(const std::string& dossier, const std::string& partie) {
 
 // The name the system holds for a composed UTF-8 name, part by part; past a part that is not
 // there, nothing is.
-std::string nomTenu(const std::string& compose) {
-    if (compose.empty() || ascii(compose) || present(compose)) return compose;
+std::string nomTenu(const std::string& nom) {
+    if (nom.empty() || ascii(nom) || present(nom)) return nom;
     std::string r;
     std::size_t debut = 0;
-    if (compose.front() == '/') {
+    if (nom.front() == '/') {
         r = "/";
         debut = 1;
     }
     bool absent = false;
-    while (debut <= compose.size()) {
-        std::size_t fin = compose.find('/', debut);
-        if (fin == std::string::npos) fin = compose.size();
-        std::string partie = compose.substr(debut, fin - debut);
+    while (debut <= nom.size()) {
+        std::size_t fin = nom.find('/', debut);
+        if (fin == std::string::npos) fin = nom.size();
+        std::string partie = nom.substr(debut, fin - debut);
         if (!absent && !partie.empty() && partie != "." && partie != ".." && !present(r + partie)) {
             partie = entreeTenue(r, partie);
             absent = !present(r + partie);
         }
         r += partie;
-        if (fin < compose.size()) r += '/';
+        if (fin < nom.size()) r += '/';
         debut = fin + 1;
     }
     return r;
