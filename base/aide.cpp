@@ -9,22 +9,22 @@ namespace base {
 
 std::string suffixeAide(TcodeLangue langue) { return langue == 2 ? "EN" : langue == 3 ? "DE" : ""; }
 
-std::string dossierDuProgramme(const TtableDesVariablesPartagees* table) {
-    if (table && !table->dossierProgramme.estVide()) return table->dossierProgramme.str();
-    const std::string exe = plat::programPath();
-    const std::size_t barre = exe.rfind('/');
-    return barre == std::string::npos ? std::string() : exe.substr(0, barre + 1);
+plat::SystemName dossierDuProgramme(const TtableDesVariablesPartagees* table) {
+    if (table && !table->dossierProgramme.estVide()) return {plat::systemName(table->dossierProgramme.str())};
+    return plat::programPath().folder();
 }
 
-std::string fichierAide(const TtableDesVariablesPartagees* table, const std::string& nomBase) {
-    const std::string dossier = dossierDuProgramme(table);
+plat::SystemName fichierAide(const plat::SystemName& dossier, TcodeLangue langue, const std::string& nomBase) {
     if (dossier.empty()) return {};
-    const std::string suffixe = suffixeAide(table ? table->langue : 1);
     for (const char* extension : {".html", ".htm", ".pdf"}) {
-        const std::string f = dossier + nomBase + suffixe + extension;
+        const plat::SystemName f = dossier + (nomBase + suffixeAide(langue) + extension);
         if (plat::isReadableFile(f)) return f;
     }
     return {};
+}
+
+plat::SystemName fichierAide(const TtableDesVariablesPartagees* table, const std::string& nomBase) {
+    return fichierAide(dossierDuProgramme(table), table ? table->langue : 1, nomBase);
 }
 
 void signaleAideNonEcrite(std::string (*phrase)(std::uint16_t)) {

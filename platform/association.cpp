@@ -26,8 +26,7 @@ bool dossierInscriptible(const QString& dossier) {
 }
 
 bool ecrit(const QString& nom, const QByteArray& contenu) {
-    const std::optional<std::string> n = programNameFromQt(nom);
-    return n && replaceFile(*n, std::string_view(contenu.constData(), std::size_t(contenu.size()))) == 0;
+    return replaceFile(systemNameOfQt(nom), std::string_view(contenu.constData(), std::size_t(contenu.size()))) == 0;
 }
 
 // The updaters take the folder as one argument each: no shell is involved.
@@ -66,10 +65,11 @@ std::string desktopExec(std::string_view programPath) {
 std::string desktopEntryFile() { return (dossierApplications() + "/varenda-korimble.desktop").toStdString(); }
 std::string mimePackageFile() { return (dossierPaquetsMime() + "/varenda-korimble.xml").toStdString(); }
 
-bool associateFiles(std::string_view programPath) {
-    if (!canWriteAssociations()) return false;
+bool associateFiles(const SystemName& programPath) {
+    // A program without a known path would be an entry that starts nothing.
+    if (programPath.empty() || !canWriteAssociations()) return false;
     const QByteArray entree = QByteArray("[Desktop Entry]\nType=Application\nName=Varenda-Korimble\nExec=") +
-                              QByteArray::fromStdString(desktopExec(systemName(programPath))) +
+                              QByteArray::fromStdString(desktopExec(programPath.utf8)) +
                               "\nTerminal=false\nNoDisplay=true\nMimeType=" + typePlan + ";" + typeEspace + ";\n";
     const QByteArray paquet =
         QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

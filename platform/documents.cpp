@@ -23,8 +23,8 @@ DocumentOpener setDocumentOpener(DocumentOpener opener) {
     return former;
 }
 
-bool openDocument(const std::string& path) {
-    if (ouvreur()) return ouvreur()(path);
+bool openDocument(const SystemName& path) {
+    if (ouvreur()) return ouvreur()(path.utf8);
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(qtName(path)));
 }

@@ -3,12 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "platform/filenames.h"
+
 namespace plat {
 
+// The opener is given the system's name of the document (UTF-8).
 using DocumentOpener = std::function<bool(const std::string& path)>;
 
 DocumentOpener setDocumentOpener(DocumentOpener opener);
 // False when nothing could open it.
-bool openDocument(const std::string& path);
+bool openDocument(const SystemName& path);
 
 }  // namespace plat

@@ -1,6 +1,8 @@
 #include "platform/filenames.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,26 +24,75 @@ RefusedNameNotice& avis() {
 
 std::filesystem::path chemin(std::string_view name) { return std::filesystem::path(systemName(name)); }
 
-}  // namespace
-
-std::string systemName(std::string_view name) { return cp1252ToUtf8(name); }
-
-std::optional<std::string> programName(std::string_view s) { return utf8ToCp1252Exact(s); }
-
-std::string shownName(std::string_view s) { return utf8ToCp1252(s, '?'); }
-
-QString qtName(std::string_view name) { return toQString(name); }
-
-std::optional<std::string> programNameFromQt(const QString& name) {
-    return programName(name.toStdString());
+bool ascii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
 }
 
-std::string shownNameFromQt(const QString& name) { return fromQString(name); }
+// Composed (NFC), as the program's names are. Bytes that are no UTF-8 are left as they are, for
+// the conversion to refuse.
+std::string compose(std::string_view utf8) {
+    if (ascii(utf8)) return std::string(utf8);
+    char32_t point;
+    for (std::size_t i = 0; i < utf8.size();)
+        if (!readUtf8(utf8, i, point)) return std::string(utf8);
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).normalized(QString::NormalizationForm_C).toStdString();
+}
 
-FileStatus fileStatus(std::string_view name) {
+bool present(const std::string& s) {
+    struct stat st {};
+    return ::lstat(s.c_str(), &st) == 0;
+}
+
+// The entry of the folder that composes to the part: the part itself when none or several do.
+// A part of ASCII only is what the system holds: no decomposed spelling composes to it.
+std::string entreeTenue(const std::string& dossier, const std::string& partie) {
+    if (ascii(partie)) return partie;
+    DIR* d = ::opendir(dossier.empty() ? "." : dossier.c_str());
+    if (!d) return partie;
+    std::string trouvee;
+    int n = 0;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view nom = e->d_name;
+        if (!ascii(nom) && nom != partie && compose(nom) == partie) {
+            trouvee = nom;
+            ++n;
+        }
+    }
+    ::closedir(d);
+    return n == 1 ? trouvee : partie;
+}
+
+// The name the system holds for a composed UTF-8 name, part by part; past a part that is not
+// there, nothing is.
+std::string nomTenu(const std::string& nom) {
+    if (nom.empty() || ascii(nom) || present(nom)) return nom;
+    std::string r;
+    std::size_t debut = 0;
+    if (nom.front() == '/') {
+        r = "/";
+        debut = 1;
+    }
+    bool absent = false;
+    while (debut <= nom.size()) {
+        std::size_t fin = nom.find('/', debut);
+        if (fin == std::string::npos) fin = nom.size();
+        std::string partie = nom.substr(debut, fin - debut);
+        if (!absent && !partie.empty() && partie != "." && partie != ".." && !present(r + partie)) {
+            partie = entreeTenue(r, partie);
+            absent = !present(r + partie);
+        }
+        r += partie;
+        if (fin < nom.size()) r += '/';
+        debut = fin + 1;
+    }
+    return r;
+}
+
+FileStatus statut(const std::string& s) {
     FileStatus r;
-    if (name.empty()) return r;
-    const std::string s = systemName(name);
+    if (s.empty()) return r;
     struct stat lien {};
     if (::lstat(s.c_str(), &lien) != 0) return r;
     r.exists = true;
@@ -55,12 +106,53 @@ FileStatus fileStatus(std::string_view name) {
     return r;
 }
 
+bool lisible(const std::string& s) { return statut(s).regularFile && ::access(s.c_str(), R_OK) == 0; }
+
+std::optional<std::string> debutDuFichier(const std::string& s, std::size_t limit) {
+    if (!statut(s).regularFile) return std::nullopt;
+    std::ifstream f(std::filesystem::path(s), std::ios::binary);
+    if (!f) return std::nullopt;
+    std::string texte(limit, '\0');
+    f.read(texte.data(), std::streamsize(texte.size()));
+    texte.resize(std::size_t(f.gcount()));
+    return texte;
+}
+
+}  // namespace
+
+std::string systemName(std::string_view name) { return nomTenu(cp1252ToUtf8(name)); }
+
+std::optional<std::string> programName(std::string_view s) { return utf8ToCp1252Exact(compose(s)); }
+
+std::string shownName(std::string_view s) { return utf8ToCp1252(compose(s), '?'); }
+
+SystemName SystemName::operator+(std::string_view programText) const { return {utf8 + cp1252ToUtf8(programText)}; }
+
+SystemName SystemName::folder() const {
+    const std::size_t barre = utf8.rfind('/');
+    return {barre == std::string::npos ? std::string() : utf8.substr(0, barre + 1)};
+}
+
+SystemName systemNameOfQt(const QString& name) { return {name.toStdString()}; }
+
+QString qtName(const SystemName& name) { return QString::fromStdString(name.utf8); }
+
+QString qtName(std::string_view name) { return qtName(SystemName{systemName(name)}); }
+
+std::optional<std::string> programNameFromQt(const QString& name) {
+    return programName(name.toStdString());
+}
+
+std::string shownNameFromQt(const QString& name) { return fromQString(name.normalized(QString::NormalizationForm_C)); }
+
+FileStatus fileStatus(std::string_view name) { return statut(systemName(name)); }
+FileStatus fileStatus(const SystemName& name) { return statut(name.utf8); }
+
 bool isRegularFile(std::string_view name) { return fileStatus(name).regularFile; }
 bool isFolder(std::string_view name) { return fileStatus(name).folder; }
 
-bool isReadableFile(std::string_view name) {
-    return isRegularFile(name) && ::access(systemName(name).c_str(), R_OK) == 0;
-}
+bool isReadableFile(std::string_view name) { return lisible(systemName(name)); }
+bool isReadableFile(const SystemName& name) { return lisible(name.utf8); }
 
 std::FILE* openFile(std::string_view name, const char* mode) {
     if (name.empty()) return nullptr;
@@ -68,13 +160,11 @@ std::FILE* openFile(std::string_view name, const char* mode) {
 }
 
 std::optional<std::string> readFileStart(std::string_view name, std::size_t limit) {
-    if (!isRegularFile(name)) return std::nullopt;
-    std::ifstream f(chemin(name), std::ios::binary);
-    if (!f) return std::nullopt;
-    std::string texte(limit, '\0');
-    f.read(texte.data(), std::streamsize(texte.size()));
-    texte.resize(std::size_t(f.gcount()));
-    return texte;
+    return debutDuFichier(systemName(name), limit);
+}
+
+std::optional<std::string> readFileStart(const SystemName& name, std::size_t limit) {
+    return debutDuFichier(name.utf8, limit);
 }
 
 std::optional<std::string> currentFolder() {
@@ -94,11 +184,10 @@ bool setCurrentFolder(std::string_view name) {
     return !name.empty() && ::chdir(systemName(name).c_str()) == 0;
 }
 
-std::string programPath() {
+SystemName programPath() {
     std::error_code ec;
     const std::string exe = std::filesystem::read_symlink("/proc/self/exe", ec).string();
-    if (ec) return {};
-    return programName(exe).value_or(std::string());
+    return {ec ? std::string() : exe};
 }
 
 std::string absoluteName(std::string_view name, std::string_view folder) {
@@ -115,7 +204,36 @@ std::string absoluteName(std::string_view name, std::string_view folder) {
 
 void* openLibrary(std::string_view name, int flags) { return ::dlopen(systemName(name).c_str(), flags); }
 
-void setRefusedNameNotice(RefusedNameNotice notice) { avis() = std::move(notice); }
+void* openLibrary(const SystemName& name, int flags) { return ::dlopen(name.utf8.c_str(), flags); }
+
+SystemName libraryHolding(const void* address) {
+    Dl_info info{};
+    if (!::dladdr(address, &info) || !info.dli_fname) return {};
+    return {info.dli_fname};
+}
+
+std::vector<SystemName> loaderSearchFolders(const SystemName& library) {
+    std::vector<SystemName> dossiers;
+    void* soi = ::dlopen(library.utf8.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (!soi) return dossiers;
+    Dl_serinfo taille{};
+    if (::dlinfo(soi, RTLD_DI_SERINFOSIZE, &taille) == 0 && taille.dls_size >= sizeof(Dl_serinfo)) {
+        std::vector<char> tampon(taille.dls_size);
+        auto* info = reinterpret_cast<Dl_serinfo*>(tampon.data());
+        *info = taille;
+        if (::dlinfo(soi, RTLD_DI_SERINFO, info) == 0)
+            for (unsigned i = 0; i < info->dls_cnt; ++i)
+                if (info->dls_serpath[i].dls_name) dossiers.push_back({info->dls_serpath[i].dls_name});
+    }
+    ::dlclose(soi);
+    return dossiers;
+}
+
+RefusedNameNotice setRefusedNameNotice(RefusedNameNotice notice) {
+    RefusedNameNotice ancien = std::move(avis());
+    avis() = std::move(notice);
+    return ancien;
+}
 
 void tellRefusedName(const std::string& shown) {
     if (avis()) avis()(shown);

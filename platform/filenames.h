@@ -4,24 +4,43 @@
 // passes between the two, both ways: the rest of the program hands its names to these routines
 // and never to the file system itself. Every Windows-1252 name goes out; a system name that the
 // code page cannot hold (a Greek letter, invalid UTF-8) comes in as refused, never as another
-// name.
+// name. A name comes in composed (a Mac writes "ç" as "c" and a combining cedilla) and goes out
+// as the name the system holds, so that such a file is reached under the name the program shows.
 #include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QString;
 
 namespace plat {
 
-// The system's name of a name of the program.
+// The system's name of a name of the program: each part of it as the system holds it, the
+// composed spelling when that is there, else the one entry of its folder that composes to it.
 std::string systemName(std::string_view name);
-// The program's name of a system name; nothing when the code page cannot hold it.
+// The program's name of a system name, composed; nothing when the code page cannot hold it.
 std::optional<std::string> programName(std::string_view systemName);
 // A system name to show in a message, whatever it holds: '?' where the code page has no letter.
 std::string shownName(std::string_view systemName);
+
+// A name as the system spells it (UTF-8), kept as it is and never passed through the code page:
+// the program's own path and the files beside it, a file a host names. A folder the code page
+// cannot hold (Greek letters) is thus still reached.
+struct SystemName {
+    std::string utf8;
+    bool empty() const { return utf8.empty(); }
+    // This name followed by a text of the program (a file's name in this folder).
+    SystemName operator+(std::string_view programText) const;
+    // The folder that holds it, with its final '/'; empty for a bare name.
+    SystemName folder() const;
+    bool operator==(const SystemName&) const = default;
+};
+// The name a host gives as it gives it.
+SystemName systemNameOfQt(const QString& name);
+QString qtName(const SystemName& name);
 
 // The same with the toolkit's texts, for the platform's own dialogs and pictures.
 QString qtName(std::string_view name);
@@ -38,15 +57,18 @@ struct FileStatus {
     bool readOnly = false;         // a regular file that its marks or this user may not write
 };
 FileStatus fileStatus(std::string_view name);
+FileStatus fileStatus(const SystemName& name);
 bool isRegularFile(std::string_view name);
 bool isFolder(std::string_view name);
 // A regular file this user may read.
 bool isReadableFile(std::string_view name);
+bool isReadableFile(const SystemName& name);
 
 // std::fopen on the name; null on failure.
 std::FILE* openFile(std::string_view name, const char* mode);
 // The file's first `limit` bytes at most; nothing when it cannot be opened.
 std::optional<std::string> readFileStart(std::string_view name, std::size_t limit);
+std::optional<std::string> readFileStart(const SystemName& name, std::size_t limit);
 
 // The process's current folder; nothing when it is unknown or the code page cannot hold it.
 std::optional<std::string> currentFolder();
@@ -54,19 +76,27 @@ std::optional<std::string> currentFolder();
 std::string shownCurrentFolder();
 // False when the folder does not exist or cannot be entered.
 bool setCurrentFolder(std::string_view name);
-// The running program's full path; empty when unknown or not a name of the code page.
-std::string programPath();
+// The running program's full path as the system holds it; empty when unknown.
+SystemName programPath();
 // The name made absolute against the folder; "." and ".." are taken out where the folder they
 // lead to is the same (through a link, "link/.." is not the folder that holds the link).
 std::string absoluteName(std::string_view name, std::string_view folder);
 
-// dlopen of a library named by the program.
+// dlopen of a library named by the program, or by the system's name of it.
 void* openLibrary(std::string_view name, int flags);
+void* openLibrary(const SystemName& name, int flags);
+// The file of the loaded library (or program) that holds the address; empty when none does.
+SystemName libraryHolding(const void* address);
+// The folders the loader searches for what the loaded library needs, its run path first; asked
+// of the loader, since a dlopen made through an interposed one (a sanitizer's) loses the run
+// path of the library that calls it.
+std::vector<SystemName> loaderSearchFolders(const SystemName& library);
 
 // A name refused as it came in is told through the notice installed here (the libraries' "Le
 // nom ... est incorrect."); it is given the name as shown.
 using RefusedNameNotice = std::function<void(const std::string& shown)>;
-void setRefusedNameNotice(RefusedNameNotice notice);
+// The notice installed before is given back.
+RefusedNameNotice setRefusedNameNotice(RefusedNameNotice notice);
 void tellRefusedName(const std::string& shown);
 
 }  // namespace plat

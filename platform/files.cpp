@@ -65,8 +65,12 @@ void setWriteFault(std::optional<WriteFault> fault) {
 }
 
 int replaceFile(const std::string& path, std::string_view data) {
+    return path.empty() ? ENOENT : replaceFile(SystemName{systemName(path)}, data);
+}
+
+int replaceFile(const SystemName& path, std::string_view data) {
     if (path.empty()) return ENOENT;
-    const std::filesystem::path cible = cibleDesLiens(systemName(path));
+    const std::filesystem::path cible = cibleDesLiens(path.utf8);
     const std::string nom = cible.string();
     if (nom.size() >= PATH_MAX || cible.filename().string().size() > NAME_MAX) return ENAMETOOLONG;
     struct stat ancien {};

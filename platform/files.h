@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/filenames.h"
+
 namespace plat {
 
 // The path is the program's name (Windows-1252).
@@ -13,6 +15,8 @@ namespace plat {
 // EACCES, EROFS, ENAMETOOLONG ...) and no trace of the attempt. A link is followed: the file it
 // names is replaced, the link stays. A replaced file keeps its permissions.
 int replaceFile(const std::string& path, std::string_view data);
+// The same by the system's name of the file.
+int replaceFile(const SystemName& path, std::string_view data);
 
 // Tests: every write fails with `error` once `bytesBeforeFailure` bytes were written in all since
 // the fault was set, as on a disk that fills up. nullopt puts real writes back.

@@ -35,4 +35,22 @@ std::string readSetting(std::string_view name) {
 
 std::string settingsFile() { return reglages().fileName().toStdString(); }
 
+std::optional<IniValues> readIniFile(const SystemName& file) {
+    if (!isReadableFile(file)) return std::nullopt;
+    QSettings s(qtName(file), QSettings::IniFormat);
+    if (s.status() != QSettings::NoError) return std::nullopt;
+    IniValues valeurs;
+    for (const QString& cle : s.allKeys()) valeurs[cle.toStdString()] = s.value(cle).toString().toStdString();
+    return valeurs;
+}
+
+bool writeIniFile(const SystemName& file, const IniValues& values) {
+    if (file.empty()) return false;
+    QSettings s(qtName(file), QSettings::IniFormat);
+    s.clear();
+    for (const auto& [cle, valeur] : values) s.setValue(QString::fromStdString(cle), QString::fromStdString(valeur));
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
 }  // namespace plat

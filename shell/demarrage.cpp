@@ -25,12 +25,8 @@ constexpr std::size_t longueurMaxIni = 100;
 void ecritValeurRegistre(const std::string& nom, const std::string& valeur) { plat::writeSetting(nom, valeur); }
 std::string litValeurRegistre(const std::string& nom) { return plat::readSetting(nom); }
 
-std::string dossierDe(const std::string& cheminProgramme) {
-    const auto barre = cheminProgramme.rfind('/');
-    return barre == std::string::npos ? std::string() : cheminProgramme.substr(0, barre + 1);
-}
-
-TcodeLangue langueDuFichierIni(const std::string& dossierProgramme) {
+TcodeLangue langueDuFichierIni(const plat::SystemName& dossierProgramme) {
+    if (dossierProgramme.empty()) return 1;
     const std::optional<std::string> texte = plat::readFileStart(dossierProgramme + "VarendaKorimble.ini", longueurMaxIni);
     return texte ? langueDuTexteIni(*texte) : 1;
 }
@@ -43,7 +39,7 @@ TcodeLangue langueDuTexteIni(std::string_view texte) {
     return 1;
 }
 
-TcodeLangue langueDeDemarrage(const std::string& dossierProgramme) {
+TcodeLangue langueDeDemarrage(const plat::SystemName& dossierProgramme) {
     const std::string l = litValeurRegistre("Langue");
     if (l.empty()) return langueDuFichierIni(dossierProgramme);
     return l == "EN" ? 2 : l == "DE" ? 3 : 1;
@@ -52,10 +48,12 @@ TcodeLangue langueDeDemarrage(const std::string& dossierProgramme) {
 bool peutEcrireAssociations() { return plat::canWriteAssociations(); }
 
 // Errors are not reported, as with the other settings.
-void associeFichiers(const std::string& cheminProgramme) { plat::associateFiles(cheminProgramme); }
+void associeFichiers(const plat::SystemName& cheminProgramme) { plat::associateFiles(cheminProgramme); }
 
 void aideDunmarel(plat::Hwnd, std::uint16_t, std::uint16_t) {
-    const std::string f = base::fichierAide(table(), "VarendaKorimble");
+    const plat::SystemName& dossier = globaux().dossierProgramme;
+    const plat::SystemName f = dossier.empty() ? base::fichierAide(table(), "VarendaKorimble")
+                                               : base::fichierAide(dossier, table() ? table()->langue : 1, "VarendaKorimble");
     if (!f.empty() && plat::openDocument(f)) return;
     base::signaleAideNonEcrite(phrase);
 }
@@ -122,7 +120,7 @@ int lanceProgramme(int argc, char** argv) {
     ecritValeurRegistre("Parametre", "");
     if (const auto code = secondDemarrage(demarrage)) return *code;
 
-    lieBibliothequeEspace(dossierDe(demarrage.cheminProgramme));
+    lieBibliothequeEspace(demarrage.cheminProgramme.folder());
     int code = 0;
     {
         TFenetrePrincipale fenetre(demarrage);

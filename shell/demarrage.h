@@ -8,16 +8,18 @@
 #include <vector>
 
 #include "base/tablepartagee.h"
+#include "platform/filenames.h"
 #include "platform/types.h"
 
 namespace shell {
 
 // What a start is given: its arguments (the program's name left out; demarrageDe gives the one
-// name they make, absolute), the program's full path, and the name of the server on which the
-// first instance listens.
+// name they make, absolute), the program's full path as the system names it (a folder the code
+// page cannot hold still holds the program), and the name of the server on which the first
+// instance listens.
 struct Tdemarrage {
     std::vector<std::string> arguments;
-    std::string cheminProgramme;
+    plat::SystemName cheminProgramme;
     std::string nomServeur;
     // The name as shown when the code page cannot hold it (an argument, or the folder it was
     // typed in): nothing is opened under it.
@@ -30,18 +32,16 @@ constexpr const char* baseNomServeur = "VarendaKorimble";
 void ecritValeurRegistre(const std::string& nom, const std::string& valeur);
 std::string litValeurRegistre(const std::string& nom);
 
-// The program's folder with its final separator.
-std::string dossierDe(const std::string& cheminProgramme);
 // "VarendaKorimble.ini" of the program's folder: 2 for "=EN", 3 for "=DE", 1 otherwise, and 1
 // when it is missing or holds 100 characters or more.
-TcodeLangue langueDuFichierIni(const std::string& dossierProgramme);
+TcodeLangue langueDuFichierIni(const plat::SystemName& dossierProgramme);
 // The same rule on the file's text.
 TcodeLangue langueDuTexteIni(std::string_view texte);
-TcodeLangue langueDeDemarrage(const std::string& dossierProgramme);
+TcodeLangue langueDeDemarrage(const plat::SystemName& dossierProgramme);
 
 // The file association: whether the user's folders for it can be written, and the writing.
 bool peutEcrireAssociations();
-void associeFichiers(const std::string& cheminProgramme);
+void associeFichiers(const plat::SystemName& cheminProgramme);
 // The program's own help file, "VarendaKorimble" and the language's suffix in its folder.
 void aideDunmarel(plat::Hwnd fenetre, std::uint16_t commande, std::uint16_t donnee);
 

@@ -44,12 +44,12 @@ bool lieTout(void* p, TbibliothequeEspace& b) {
 
 }  // namespace
 
-bool lieBibliothequeEspace(const std::string& dossierProgramme) {
+bool lieBibliothequeEspace(const plat::SystemName& dossierProgramme) {
     delieBibliothequeEspace();
     void* p = nullptr;
     if (!dossierProgramme.empty()) {
-        std::string chemin = dossierProgramme;
-        if (chemin.back() != '/') chemin += '/';
+        plat::SystemName chemin = dossierProgramme;
+        if (chemin.utf8.back() != '/') chemin.utf8 += '/';
         p = plat::openLibrary(chemin + nomBibliothequeEspace, RTLD_NOW | RTLD_LOCAL);
     }
     if (!p) p = plat::openLibrary(nomBibliothequeEspace, RTLD_NOW | RTLD_LOCAL);

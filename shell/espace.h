@@ -9,6 +9,7 @@
 #include "plane/model/figure.h"
 #include "plane/render/menusfigure.h"
 #include "platform/dc.h"
+#include "platform/filenames.h"
 
 namespace shell {
 
@@ -37,7 +38,7 @@ constexpr const char* nomBibliothequeEspace = "libKorimble.so";
 
 // Binds the library from the program's folder, else through the loader's path. False, with
 // nothing bound, when it is missing or lacks one of the entry points.
-bool lieBibliothequeEspace(const std::string& dossierProgramme);
+bool lieBibliothequeEspace(const plat::SystemName& dossierProgramme);
 // Null while the library is not bound.
 const TbibliothequeEspace* bibliothequeEspace();
 void delieBibliothequeEspace();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "plane/model/figure.h"
+#include "platform/filenames.h"
 #include "platform/widgetwindow.h"
 
 namespace shell {
@@ -23,6 +24,8 @@ struct TglobauxShell {
     bool modeUneFigure = false;
     bool fermetureForcee = false;
     std::string nomProchaineFigure;
+    // Where the program lies, as the system names it: its help documents are there.
+    plat::SystemName dossierProgramme;
 };
 TglobauxShell& globaux();
 

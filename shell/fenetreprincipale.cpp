@@ -357,8 +357,11 @@ void TFenetrePrincipale::FormShow() {
     TtableDesVariablesPartagees* t = table();
     miseAJourEnAttente_ = false;
     globaux().modeUneFigure = false;
-    const std::string dossier = dossierDe(demarrage_.cheminProgramme);
-    if (t) t->dossierProgramme.affecte(dossier);
+    // The libraries find their help by the table's folder; one the code page cannot hold stays
+    // out of it, and they then ask the system where the program lies.
+    const plat::SystemName dossier = demarrage_.cheminProgramme.folder();
+    globaux().dossierProgramme = dossier;
+    if (t) t->dossierProgramme.affecte(plat::programName(dossier.utf8).value_or(std::string()));
     ligneCommande_ = ligneDeCommande(demarrage_.arguments);
     const std::string extension = extensionMajuscule(ligneCommande_);
     if (t) {

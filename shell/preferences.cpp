@@ -14,6 +14,7 @@
 #include "base/fichiers.h"
 #include "plane/foundation/phrases.h"
 #include "platform/filedialogs.h"
+#include "platform/filenames.h"
 #include "platform/window.h"
 #include "shell/configuration.h"
 #include "shell/fenetreprincipale.h"
@@ -64,6 +65,7 @@ TFenetrePreferences::TFenetrePreferences(TFenetrePrincipale& principale)
     CheckBoxDossierDeTravail = new QCheckBox(this);
     connect(CheckBoxDossierDeTravail, &QCheckBox::clicked, this, [this] { CheckBoxDossierDeTravailClick(); });
     EditDossierInitial = new QLineEdit(this);
+    connect(EditDossierInitial, &QLineEdit::editingFinished, this, [this] { dossierAccepte(); });
     boutonParcourir = new QPushButton(this);
     connect(boutonParcourir, &QPushButton::clicked, this, [this] { boutonParcourirClick(); });
     labelInformation = new QLabel(this);
@@ -101,6 +103,7 @@ void TFenetrePreferences::FormShow() {
     listeChoix->clear();
     for (std::uint16_t p : phrasesChoix) ajouteCase(listeChoix, phrase(p));
     cocheTout(listeOptions, true);
+    dossierRetenu_.clear();
     CheckBoxDossierDeTravail->setChecked(false);
     CheckBoxDossierDeTravailClick();
     // Each list as wide as its longest line in this language, so that no text is cut.
@@ -119,11 +122,26 @@ void TFenetrePreferences::CheckBoxDossierDeTravailClick() {
     EditDossierInitial->setPalette(p);
 }
 
+bool TFenetrePreferences::dossierAccepte() {
+    const QString texte = EditDossierInitial->text();
+    if (const std::optional<std::string> nom = plat::programNameFromQt(texte)) {
+        dossierRetenu_ = *nom;
+        return true;
+    }
+    // Put back before the box takes the focus away.
+    EditDossierInitial->setText(versQt(dossierRetenu_));
+    plat::tellRefusedName(plat::shownNameFromQt(texte));
+    return false;
+}
+
 void TFenetrePreferences::boutonParcourirClick() {
     const std::string depart =
         EditDossierInitial->text().isEmpty() ? base::dossierCourant() : depuisQt(EditDossierInitial->text());
     plat::FileDialogRequest r{plat::FileDialogKind::Folder, phrase(11428), {}, depart, {}, {}, true};
-    if (const auto dossier = plat::fileDialog(r); dossier && !dossier->empty()) EditDossierInitial->setText(versQt(*dossier));
+    if (const auto dossier = plat::fileDialog(r); dossier && !dossier->empty()) {
+        EditDossierInitial->setText(versQt(*dossier));
+        dossierRetenu_ = *dossier;
+    }
 }
 
 std::string TFenetrePreferences::texteConfiguration() const {
@@ -157,6 +175,7 @@ void TFenetrePreferences::MenuItemOuvrirClick() {
             listeChoix->item(i)->setCheckState(c.autresChoix.contient(unsigned(i)) ? Qt::Checked : Qt::Unchecked);
         if (!c.dossier.estVide()) {
             EditDossierInitial->setText(versQt(c.dossier.str()));
+            dossierRetenu_ = c.dossier.str();
             CheckBoxDossierDeTravail->setChecked(true);
             CheckBoxDossierDeTravailClick();
         }
@@ -165,6 +184,7 @@ void TFenetrePreferences::MenuItemOuvrirClick() {
 }
 
 void TFenetrePreferences::ItemEnregistrerClick() {
+    if (CheckBoxDossierDeTravail->isChecked() && !dossierAccepte()) return;
     if (!nomFichier_.empty()) {
         const base::ChaineCourte nom = base::ChaineCourte::de(nomFichier_);
         if (VREnregistreTexte(texteConfiguration().c_str(), &nom)) return;
@@ -173,6 +193,7 @@ void TFenetrePreferences::ItemEnregistrerClick() {
 }
 
 void TFenetrePreferences::ItemEnregistrerSousClick() {
+    if (CheckBoxDossierDeTravail->isChecked() && !dossierAccepte()) return;
     const std::string texte = texteConfiguration();
     const base::ChaineCourte propose = base::ChaineCourte::de(nomFichier_);
     const base::ChaineCourte extension = base::ChaineCourte::de("cfg");

@@ -33,6 +33,9 @@ public:
     void itemAideClick();
     void boutonParcourirClick();
     void CheckBoxDossierDeTravailClick();
+    // The folder typed, when the code page can hold its name; otherwise the user is told and the
+    // box gets back the folder it last held. Run by Entrée, by leaving the box and by the saves.
+    bool dossierAccepte();
     // Lets the close go through while the window is destroyed.
     void autoriseFermeture() { liberee_ = true; }
 
@@ -54,6 +57,7 @@ private:
     TFenetrePrincipale& principale_;
     std::vector<unsigned> bitsOptions_;  // the option bit of each row
     std::string nomFichier_;
+    std::string dossierRetenu_;  // the folder the box last held that a file can hold
     bool liberee_ = false;
 };
 

@@ -7,13 +7,14 @@
 
 #include "base/export.h"
 #include "platform/dc.h"
+#include "platform/filenames.h"
 #include "platform/types.h"
 
 namespace {
 
 template <class F>
 F entreePlan(const char* nom) {
-    void* plan = dlopen("libVR32.so", RTLD_NOW | RTLD_NOLOAD);
+    void* plan = plat::openLibrary("libVR32.so", RTLD_NOW | RTLD_NOLOAD);
     if (!plan) return nullptr;
     auto f = reinterpret_cast<F>(dlsym(plan, nom));
     // This library holds the plane library as long as it lives: the entry point stays valid.

@@ -9,43 +9,17 @@
 #include <memory>
 #include <vector>
 
+#include "platform/filenames.h"
+
 namespace controls {
 
 namespace {
 
-// The folders the loader would search for the control's own needs: its run path first. Asked
-// of the loader, since a dlopen made through an interposed one (a sanitizer's) loses the run
-// path of the library that calls it.
-std::vector<std::string> dossiersDuChargeur(const std::string& controle) {
-    std::vector<std::string> dossiers;
-    void* soi = dlopen(controle.c_str(), RTLD_LAZY | RTLD_NOLOAD);
-    if (!soi) return dossiers;
-    Dl_serinfo taille{};
-    if (dlinfo(soi, RTLD_DI_SERINFOSIZE, &taille) == 0 && taille.dls_size >= sizeof(Dl_serinfo)) {
-        std::vector<char> tampon(taille.dls_size);
-        auto* info = reinterpret_cast<Dl_serinfo*>(tampon.data());
-        *info = taille;
-        if (dlinfo(soi, RTLD_DI_SERINFO, info) == 0)
-            for (unsigned i = 0; i < info->dls_cnt; ++i)
-                if (info->dls_serpath[i].dls_name) dossiers.emplace_back(info->dls_serpath[i].dls_name);
-    }
-    dlclose(soi);
-    return dossiers;
-}
-
-std::string cheminDuControle() {
-    Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&dossiersDuChargeur), &info) || !info.dli_fname) return "";
-    return info.dli_fname;
-}
+plat::SystemName cheminDuControle() { return plat::libraryHolding(reinterpret_cast<const void*>(&dossierDuControle)); }
 
 }  // namespace
 
-std::string dossierDuControle() {
-    const std::string chemin = cheminDuControle();
-    const auto barre = chemin.rfind('/');
-    return barre == std::string::npos ? "" : chemin.substr(0, barre + 1);
-}
+std::string dossierDuControle() { return cheminDuControle().folder().utf8; }
 
 Bibliotheque& bibliothequeNommee(const std::string& fichier) {
     static std::map<std::string, std::unique_ptr<Bibliotheque>> liees;
@@ -60,14 +34,15 @@ Bibliotheque::~Bibliotheque() {
 
 void* Bibliotheque::entree(const std::string& nom) {
     if (!poignee_) {
-        const std::string dossier = dossierDuControle();
-        if (!dossier.empty()) poignee_ = dlopen((dossier + fichier_).c_str(), RTLD_NOW | RTLD_LOCAL);
+        // Its folder and the loader's are the system's names: the library's name is added to them.
+        const plat::SystemName controle = cheminDuControle();
+        if (!controle.empty()) poignee_ = plat::openLibrary(controle.folder() + fichier_, RTLD_NOW | RTLD_LOCAL);
         if (!poignee_)
-            for (const std::string& d : dossiersDuChargeur(cheminDuControle())) {
-                poignee_ = dlopen((d + "/" + fichier_).c_str(), RTLD_NOW | RTLD_LOCAL);
+            for (const plat::SystemName& d : plat::loaderSearchFolders(controle)) {
+                poignee_ = plat::openLibrary(d + ("/" + fichier_), RTLD_NOW | RTLD_LOCAL);
                 if (poignee_) break;
             }
-        if (!poignee_) poignee_ = dlopen(fichier_.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!poignee_) poignee_ = plat::openLibrary(fichier_, RTLD_NOW | RTLD_LOCAL);
         if (!poignee_) {
             const char* raison = dlerror();
             throw Echec("Impossible de charger " + fichier_ + (raison ? std::string(" : ") + raison : ""));

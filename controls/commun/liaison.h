@@ -32,7 +32,7 @@ private:
 // first call of any, it stays loaded until the control's library is unloaded.
 Bibliotheque& bibliothequeNommee(const std::string& fichier);
 
-// The folder the control's own library was loaded from, with its last '/'.
+// The folder the control's own library was loaded from, with its last '/', as the system names it.
 std::string dossierDuControle();
 
 }  // namespace controls

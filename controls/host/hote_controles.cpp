@@ -94,9 +94,9 @@ std::string desechappe(const std::string& t) {
     return r;
 }
 
-Sac litSac(const std::string& chemin) {
+Sac litSac(const std::string& texte) {
     Sac s;
-    std::istringstream f(plat::readFileStart(chemin, std::size_t(1) << 24).value_or(std::string()));
+    std::istringstream f(texte);
     std::string ligne;
     while (std::getline(f, ligne)) {
         const auto egal = ligne.find('=');
@@ -231,7 +231,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string nomControle = argv[1];
-    std::string cheminSac, capture;
+    // The bag by the system's name given, whatever the code page holds.
+    plat::SystemName cheminSac;
+    std::string capture;
     std::vector<std::string> appels;
     bool ouvrePage = false;
     bool parWidget = false;
@@ -243,14 +245,8 @@ int main(int argc, char** argv) {
             parWidget = true;
         else if (a == "--capture" && i + 1 < argc)
             capture = argv[++i];
-        else if (cheminSac.empty() && appels.empty() && a.size() > 4 && a.substr(a.size() - 4) == ".ini") {
-            const std::optional<std::string> nom = plat::programName(a);
-            if (!nom) {
-                std::fprintf(stderr, "hote_controles: %s: name not held by the code page\n", a.c_str());
-                return 2;
-            }
-            cheminSac = *nom;
-        }
+        else if (cheminSac.empty() && appels.empty() && a.size() > 4 && a.substr(a.size() - 4) == ".ini")
+            cheminSac = plat::SystemName{a};
         else
             appels.push_back(a);
     }
@@ -296,6 +292,7 @@ int main(int argc, char** argv) {
         return 1;
 
     Sac sacEcrit;
+    bool sacEcrivable = false;
     {
         // The host's window closing ends the run.
         class FenetreHote final : public plat::WidgetWindow {
@@ -322,8 +319,12 @@ int main(int argc, char** argv) {
         if (nomControle != "Quillmark") hote.controle = c.fenetre(controle);
         c.abonne(controle, evenement, nullptr);
         ContexteSac lu;
-        if (!cheminSac.empty() && plat::isRegularFile(cheminSac)) {
-            lu.sac = litSac(cheminSac);
+        // A bag that is there but cannot be read is not written over.
+        const std::optional<std::string> texteSac =
+            plat::fileStatus(cheminSac).exists ? plat::readFileStart(cheminSac, std::size_t(1) << 24) : std::nullopt;
+        sacEcrivable = !cheminSac.empty() && (texteSac || !plat::fileStatus(cheminSac).exists);
+        if (texteSac) {
+            lu.sac = litSac(*texteSac);
             c.lit(controle, litCle, &lu);
         } else {
             c.nouveau(controle);
@@ -352,7 +353,7 @@ int main(int argc, char** argv) {
         c.ecrit(controle, ecritCle, &sacEcrit);
         c.detruit(controle);
     }
-    if (!cheminSac.empty()) {
+    if (sacEcrivable) {
         std::ostringstream f;
         for (const auto& [cle, valeur] : sacEcrit) f << cle << '=' << valeur.first << echappe(valeur.second) << '\n';
         if (plat::replaceFile(cheminSac, f.str()) != 0) std::fprintf(stderr, "hote_controles: bag not written\n");

@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <QSettings>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "controls/abi.h"
 #include "platform/filenames.h"
 #include "platform/qtext.h"
+#include "platform/settings.h"
 #include "platform/widgetwindow.h"
 
 namespace controls::qt {
@@ -21,7 +21,10 @@ struct WidgetControle::Etat {  // NOLINT
     VKpage* page = nullptr;
     std::unique_ptr<plat::HostWindow> hote;
     std::unique_ptr<plat::WidgetWindow> dialogue;
-    QString sac;
+    // The bag by the name the host gave, the system's own; written only when it was read, or
+    // when there was none to read.
+    plat::SystemName sac;
+    bool sacEcrivable = false;
     // The texts handed to the control live until the next call.
     std::vector<std::string> textes;
 
@@ -47,14 +50,15 @@ QString versSac(const VKvariant& v) {
 }
 
 struct LectureSac {
-    QSettings* reglages;
+    const plat::IniValues* valeurs;
     std::string texte;
 };
 
 int32_t litCleSac(void* contexte, const char* cle, VKvariant* v) {
     auto* l = static_cast<LectureSac*>(contexte);
-    const QString s = l->reglages->value(QString::fromLatin1(cle)).toString();
-    if (s.isEmpty()) return 0;
+    const auto it = l->valeurs->find(QString::fromLatin1(cle).toStdString());
+    if (it == l->valeurs->end() || it->second.empty()) return 0;
+    const QString s = QString::fromStdString(it->second);
     const QChar genre = s[0];
     const QString valeur = s.mid(1);
     if (genre == 'T') {
@@ -70,7 +74,7 @@ int32_t litCleSac(void* contexte, const char* cle, VKvariant* v) {
 }
 
 void ecritCleSac(void* contexte, const char* cle, const VKvariant* v) {
-    static_cast<QSettings*>(contexte)->setValue(QString::fromLatin1(cle), versSac(*v));
+    (*static_cast<plat::IniValues*>(contexte))[QString::fromLatin1(cle).toStdString()] = versSac(*v).toStdString();
 }
 
 void recoitEvenementWidget(void* contexte, int32_t id, const VKvariant* a, int32_t n) {
@@ -118,8 +122,7 @@ bool WidgetControle::charge(const QString& controle, const QString& fichierSac, 
     };
     if (d_->controle) return echoue("Contr\u00F4le d\u00E9j\u00E0 charg\u00E9");
     const QString fichier = controle.contains('/') ? controle : "lib" + controle + ".so";
-    const std::optional<std::string> nomLib = plat::programNameFromQt(fichier);
-    d_->lib = nomLib ? plat::openLibrary(*nomLib, RTLD_NOW | RTLD_LOCAL) : nullptr;
+    d_->lib = plat::openLibrary(plat::systemNameOfQt(fichier), RTLD_NOW | RTLD_LOCAL);
     if (!d_->lib) return echoue(QString::fromLocal8Bit(dlerror()));
     const auto cree = d_->fn<decltype(&VKControleCree)>("VKControleCree");
     if (!cree) return echoue("VKControleCree");
@@ -129,11 +132,22 @@ bool WidgetControle::charge(const QString& controle, const QString& fichierSac, 
     d_->controle = cree(d_->hote->handle());
     if (!d_->controle) return echoue("VKControleCree");
     d_->fn<decltype(&VKControleAbonne)>("VKControleAbonne")(d_->controle, recoitEvenementWidget, this);
-    d_->sac = fichierSac;
-    const std::optional<std::string> sac = plat::programNameFromQt(fichierSac);
-    if (sac && plat::isRegularFile(*sac)) {
-        QSettings reglages(plat::qtName(*sac), QSettings::IniFormat);
-        LectureSac l{&reglages, {}};
+    std::optional<plat::IniValues> lu;
+    if (!fichierSac.isEmpty()) {
+        d_->sac = plat::systemNameOfQt(fichierSac);
+        if (plat::qtName(d_->sac) != fichierSac) {
+            // No file has such a name (a text that is no Unicode): refused, and never written.
+            plat::tellRefusedName(plat::shownNameFromQt(fichierSac));
+        } else if (!plat::fileStatus(d_->sac).exists) {
+            d_->sacEcrivable = true;
+        } else {
+            // A bag that is there but cannot be read is left as it is.
+            lu = plat::readIniFile(d_->sac);
+            d_->sacEcrivable = lu.has_value();
+        }
+    }
+    if (lu) {
+        LectureSac l{&*lu, {}};
         d_->fn<decltype(&VKControleLitProprietes)>("VKControleLitProprietes")(d_->controle, litCleSac, &l);
     } else {
         d_->fn<decltype(&VKControleNouveau)>("VKControleNouveau")(d_->controle);
@@ -215,11 +229,10 @@ bool WidgetControle::ouvrePage() {
 }
 
 void WidgetControle::enregistreSac() {
-    if (!d_->controle || d_->sac.isEmpty()) return;
-    QSettings reglages(d_->sac, QSettings::IniFormat);
-    reglages.clear();
-    d_->fn<decltype(&VKControleEcritProprietes)>("VKControleEcritProprietes")(d_->controle, ecritCleSac, &reglages);
-    reglages.sync();
+    if (!d_->controle || !d_->sacEcrivable) return;
+    plat::IniValues valeurs;
+    d_->fn<decltype(&VKControleEcritProprietes)>("VKControleEcritProprietes")(d_->controle, ecritCleSac, &valeurs);
+    plat::writeIniFile(d_->sac, valeurs);
 }
 
 void WidgetControle::resizeEvent(QResizeEvent* e) {

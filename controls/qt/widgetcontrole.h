@@ -15,11 +15,12 @@ class WidgetControle : public QWidget {
     Q_OBJECT
 public:
     explicit WidgetControle(QWidget* parent = nullptr);
-    // Writes the bag when one was named.
+    // Writes the bag when one was named and read, or none was there to read.
     ~WidgetControle() override;
 
     // The control "VR0", "KR0", "Quillmark" (or a library's path), its properties read from the
-    // bag when the file exists (a new control otherwise), then shown. False with the reason.
+    // bag when the file exists (a new control otherwise), then shown. False with the reason. Both
+    // names are the system's, as the host has them.
     bool charge(const QString& controle, const QString& fichierSac = {}, QString* echec = nullptr);
     // A method, a property's get or its let, by name; an invalid variant and the reason on failure.
     QVariant appelle(const QString& membre, const QVariantList& arguments = {}, QString* echec = nullptr);

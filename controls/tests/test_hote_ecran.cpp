@@ -173,3 +173,20 @@ TEST(HoteEcranKR0, AnAccentedLineMakesItsPointAndPrintsAsTyped) {
     // Kept in the document in the control's own code page.
     EXPECT_NE(litHoteEcran(d / "accents.ini").find("B point de coordonn\xE9" "es"), std::string::npos);
 }
+
+// A document in a folder the code page cannot hold: the host's name is the system's own, so the
+// control reads the figure saved there and saves it back whole.
+TEST(HoteEcranKR0, ADocumentInAFolderInGreekLettersKeepsItsFigure) {
+    const std::filesystem::path d = dossierHoteEcran() / "\xCE\x93\xCE\xB5\xCF\x89";
+    std::filesystem::create_directories(d);
+    const std::string ligne = "B point de coordonnées (0,0,0) dans le repère Rxyz";
+    const SortieHoteEcran cree =
+        lanceHoteEcranSortie(d / "grec.ini", d / "grec.png", {"ExecuteLigne|" + ligne}, nullptr);
+    ASSERT_EQ(cree.statut, 0) << cree.sortie;
+    const std::string sac = litHoteEcran(d / "grec.ini");
+    ASSERT_NE(sac.find("B point de coordonn\xE9" "es"), std::string::npos) << sac;
+    const SortieHoteEcran relu = lanceHoteEcranSortie(d / "grec.ini", d / "grec.png", {"ObjetValide|B"}, sac.c_str());
+    ASSERT_EQ(relu.statut, 0) << relu.sortie;
+    EXPECT_NE(relu.sortie.find("ObjetValide = 1\n"), std::string::npos) << relu.sortie;
+    EXPECT_NE(litHoteEcran(d / "grec.ini").find("B point de coordonn\xE9" "es"), std::string::npos);
+}

@@ -27,7 +27,7 @@ void changeLangueCourante(TcodeLangue langue) {
 }
 
 bool aideOuverte(const std::string& nomBase) {
-    const std::string f = fichierAide(nomBase);
+    const plat::SystemName f = fichierAide(nomBase);
     if (!f.empty() && plat::openDocument(f)) return true;
     base::signaleAideNonEcrite(phraseDeNumero);
     return false;
@@ -62,7 +62,7 @@ void demandeChangementLangue(TcodeLangue langue) {
         VRappliqueLangue(langue);
 }
 
-std::string fichierAide(const std::string& nomBase) { return base::fichierAide(tablePartagee(), nomBase); }
+plat::SystemName fichierAide(const std::string& nomBase) { return base::fichierAide(tablePartagee(), nomBase); }
 
 void appelleAideQuillmark(plat::Hwnd, std::uint16_t) { aideOuverte("Quillmark"); }
 
@@ -104,7 +104,7 @@ VK_EXPORT void VRKRChangeLangue(const char* nom) {
 
 VK_EXPORT void AppelAideVR32(plat::Hwnd fenetre, std::uint16_t commande, std::uint16_t donnee) {
     base::gardeEntree([&] {
-        const std::string f = vr::fichierAide("Varenda");
+        const plat::SystemName f = vr::fichierAide("Varenda");
         vr::aideOuverte(f.empty() ? "VR32" : "Varenda");
     });
 }

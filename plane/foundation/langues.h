@@ -6,6 +6,7 @@
 
 #include "base/export.h"
 #include "base/tablepartagee.h"
+#include "platform/filenames.h"
 #include "platform/types.h"
 
 namespace vr {
@@ -14,7 +15,7 @@ TcodeLangue codeLangueDeNom(const char* nom);
 TcodeLangue langueDuTexteFigure(const char* texte);
 void demandeChangementLangue(TcodeLangue langue);
 // The help document chosen for the current language, or empty when none is readable.
-std::string fichierAide(const std::string& nomBase);
+plat::SystemName fichierAide(const std::string& nomBase);
 void appelleAideQuillmark(plat::Hwnd fenetre, std::uint16_t contexte);
 
 }  // namespace vr

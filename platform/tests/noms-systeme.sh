@@ -2,10 +2,14 @@
 # A file or folder name reaches the system only through platform/filenames, where it passes the
 # conversion between the program's code page and the system's UTF-8. Any other call of the file
 # system in the program's sources (the platform, tests and tools apart) is named here with its
-# file and line, and the test fails.
+# file and line, and the test fails: opening, listing and naming files, loading libraries,
+# settings files, programs started, and pictures or files made from a name.
 racine=${1:?usage: noms-systeme.sh source-folder}
 cd "$racine" || exit 2
-motifs='fopen|std::[io]?fstream|std::filesystem|[^A-Za-z_.>]l?stat\(|::access\(|::open\(|::chdir\(|getcwd|realpath|opendir|readlink|::unlink\(|::rename\(|\bQFile\b|QFileInfo|\bQDir\b|QImageReader|QImageWriter|QUrl::fromLocalFile|current_path|QPixmap\("|QImage\("'
+motifs='fopen|std::[io]?fstream|std::filesystem|[^A-Za-z_.>]l?stat\(|::access\(|::open\(|::chdir\(|getcwd|realpath|opendir|readlink|::unlink\(|::rename\(|\bQFile\b|QFileInfo|\bQDir\b|QImageReader|QImageWriter|QUrl::fromLocalFile|current_path|\bdlopen\(|\bQSettings\b|\bQProcess\b|\bQLibrary\b'
+# A picture made from a name: a text, a QString, or one value alone or before a format's text
+# (not the sizes of a new picture).
+motifs="$motifs"'|\b(QImage|QPixmap)( +[A-Za-z_][A-Za-z0-9_]*)? *[({] *("|u"|QString|QLatin1String|[A-Za-z_][A-Za-z0-9_.:>-]*(\(\))? *([)}]|, *"))'
 trouves=$(grep -rnE "$motifs" --include='*.cpp' --include='*.h' \
     --exclude-dir=platform --exclude-dir=tests --exclude-dir=testing --exclude-dir=bench \
     --exclude-dir=fuzz --exclude-dir=tools --exclude-dir=build . |

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QString>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -141,4 +143,77 @@ TEST_F(NomsFichiers, TheDialogsChoiceComesBackAsTheProgramsNameOrIsRefused) {
 TEST(NomsSysteme, TheHandOverCarriesTheSystemsName) {
     EXPECT_EQ(plat::handedOverText("/d/" + leconUtf8 + '\0'), "/d/" + lecon);
     EXPECT_EQ(plat::handedOverText("/" + grecUtf8 + "/a.v2w" + '\0'), std::nullopt);
+}
+
+// Names written on a Mac spell an accent as a letter and a combining mark: the program shows them
+// composed, and its composed names reach the file the system holds, per part of the path; a
+// save over it writes that file and makes no twin beside it.
+TEST_F(NomsFichiers, NamesWrittenOnAMacAreShownComposedAndReachTheFileTheSystemHolds) {
+    const std::string cedille = "c\xCC\xA7", eAigu = "e\xCC\x81", eGrave = "e\xCC\x80";  // decomposed
+    const std::string geometrieMac = "G" + eAigu + "om" + eAigu + "trie", leconMac = "le" + cedille + "on.v2w";
+    const std::string theoremeMac = "th" + eAigu + "or" + eGrave + "me.v2w", theoreme = "th\xE9or\xE8me.v2w";
+    struct Cas {
+        const char* quoi;
+        std::vector<std::string> ecrits;  // the files there, as the system names them
+        std::string nom;                  // the program's name, under the root
+        std::string tenu;                 // the file it reaches
+    };
+    const std::vector<Cas> cas = {
+        {"file decomposed", {geometrieUtf8 + "/" + leconMac}, geometrie + "/" + lecon, geometrieUtf8 + "/" + leconMac},
+        {"folder decomposed", {geometrieMac + "/" + leconUtf8}, geometrie + "/" + lecon, geometrieMac + "/" + leconUtf8},
+        {"both, two marks", {geometrieMac + "/" + theoremeMac}, geometrie + "/" + theoreme, geometrieMac + "/" + theoremeMac},
+        {"the composed one there too", {geometrieUtf8 + "/" + leconMac, geometrieUtf8 + "/" + leconUtf8},
+         geometrie + "/" + lecon, geometrieUtf8 + "/" + leconUtf8},
+        // Two spellings and neither composed: none is the one, and a new file gets the composed name.
+        {"two spellings",
+         {geometrieUtf8 + "/th" + eAigu + "or\xC3\xA8me.v2w", geometrieUtf8 + "/th\xC3\xA9or" + eGrave + "me.v2w"},
+         geometrie + "/" + theoreme, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        fs::remove_all(dossierEssai());
+        for (const std::string& e : c.ecrits) ecrit(dossierEssai() / e, e);
+        const std::string nom = racine + "/" + c.nom;
+        if (c.tenu.empty()) {
+            EXPECT_FALSE(plat::fileStatus(nom).exists);
+            continue;
+        }
+        const std::string tenu = racine + "/" + c.tenu;
+        // In: the system's name, as the dialogs and the command line give it, shown composed.
+        EXPECT_EQ(plat::programName(tenu), nom);
+        EXPECT_EQ(plat::shownName(tenu), nom);
+        EXPECT_EQ(plat::programNameFromQt(QString::fromStdString(tenu)), nom);
+        // Out: every road reaches it.
+        EXPECT_EQ(plat::systemName(nom), tenu);
+        EXPECT_TRUE(plat::isReadableFile(nom));
+        EXPECT_EQ(plat::readFileStart(nom, 100), c.tenu);
+        EXPECT_EQ(plat::qtName(nom).toStdString(), tenu);
+        ASSERT_EQ(plat::replaceFile(nom, "remplace"), 0);
+        EXPECT_EQ(contenu(tenu), "remplace");
+        std::size_t fichiers = 0;
+        for (const auto& e : fs::recursive_directory_iterator(dossierEssai())) fichiers += e.is_regular_file();
+        EXPECT_EQ(fichiers, c.ecrits.size());
+    }
+    // The current folder decomposed comes in composed.
+    fs::create_directories(dossierEssai() / geometrieMac);
+    const fs::path ici = fs::current_path();
+    fs::current_path(dossierEssai() / geometrieMac);
+    EXPECT_EQ(plat::currentFolder(), racine + "/" + geometrie);
+    EXPECT_EQ(plat::absoluteName(lecon, *plat::currentFolder()), racine + "/" + geometrie + "/" + lecon);
+    fs::current_path(ici);
+}
+
+// The program's own path is the system's name, whatever the code page holds: what lies beside it
+// is found there.
+TEST_F(NomsFichiers, TheProgramsOwnPathIsTheSystemsName) {
+    const fs::path grec = dossierEssai() / grecUtf8;
+    fs::create_directories(grec);
+    const fs::path programme = grec / "chemin_programme";
+    fs::copy_file(CHEMIN_PROGRAMME, programme);
+    const std::string sortie = (dossierEssai() / "sortie").string();
+    ASSERT_EQ(std::system(("'" + programme.string() + "' > '" + sortie + "'").c_str()), 0);
+    EXPECT_EQ(contenu(sortie), programme.string() + "\n" + grec.string() + "/\n");
+    ecrit(grec / "aide.pdf", "x");
+    EXPECT_TRUE(plat::isReadableFile(plat::SystemName{grec.string() + "/"} + "aide.pdf"));
+    EXPECT_EQ(plat::readFileStart(plat::SystemName{grec.string() + "/aide.pdf"}, 10), "x");
 }

@@ -86,13 +86,24 @@ TEST_F(Instance, TheDesktopEntryQuotesTheProgramSoABlankStartsNoOtherProgram) {
     EXPECT_EQ(plat::desktopExec("/x\"y`$z\\w%"), "\"/x\\\\\"y\\\\`\\\\$z\\\\\\\\w%%\" %f");
 
     ASSERT_TRUE(plat::canWriteAssociations());
-    ASSERT_TRUE(plat::associateFiles("/home/a b/VarendaKorimble"));
+    ASSERT_TRUE(plat::associateFiles(plat::SystemName{"/home/a b/VarendaKorimble"}));
     const std::string entree = lit(plat::desktopEntryFile());
     EXPECT_NE(entree.find("\nExec=\"/home/a b/VarendaKorimble\" %f\n"), std::string::npos) << entree;
     EXPECT_NE(entree.find("MimeType=application/x-varenda-figure;application/x-korimble-figure;"), std::string::npos);
     const std::string paquet = lit(plat::mimePackageFile());
     EXPECT_NE(paquet.find("pattern=\"*.v2w\""), std::string::npos) << paquet;
     EXPECT_NE(paquet.find("pattern=\"*.k3w\""), std::string::npos) << paquet;
+}
+
+// Installed in a folder the code page cannot hold, the program is started by its own name; one
+// without a known path writes no entry that would start nothing.
+TEST_F(Instance, TheDesktopEntryStartsTheProgramFromAFolderInGreekLetters) {
+    const std::string grec = "/opt/\xCE\x93\xCE\xB5\xCF\x89/VarendaKorimble";
+    ASSERT_TRUE(plat::associateFiles(plat::SystemName{grec}));
+    EXPECT_NE(lit(plat::desktopEntryFile()).find("\nExec=\"" + grec + "\" %f\n"), std::string::npos);
+    fs::remove(plat::desktopEntryFile());
+    EXPECT_FALSE(plat::associateFiles(plat::SystemName{}));
+    EXPECT_FALSE(fs::exists(plat::desktopEntryFile()));
 }
 
 TEST_F(Instance, AssociationsNeedWritableFolders) {

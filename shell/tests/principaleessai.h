@@ -78,7 +78,7 @@ protected:
         fs::remove_all(dossier);
     }
     TFenetrePrincipale& lance(const std::string& argument) {
-        fenetre = std::make_unique<TFenetrePrincipale>(Tdemarrage{{argument}, (dossier / "VarendaKorimble").string(), {}});
+        fenetre = std::make_unique<TFenetrePrincipale>(Tdemarrage{{argument}, plat::SystemName{(dossier / "VarendaKorimble").string()}, {}});
         fenetre->show();
         pompe();
         return *fenetre;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <algorithm>
 #include <QApplication>
 #include <QDialog>
@@ -48,6 +49,7 @@
 #include "shell/fenetreprincipale.h"
 #include "shell/menufigure.h"
 #include "shell/outils.h"
+#include "shell/preferences.h"
 #include "shell/tests/demeureessai.h"
 #include "shell/tests/texteespace.h"
 #include "testing/attente.h"
@@ -210,6 +212,7 @@ public:
     void mosaiquesSansTraces();
     void nomsAccentues();
     void extensionDeLAutreGenre();
+    void dossierInitialGrec();
 
 private:
 
@@ -1813,7 +1816,8 @@ void lanceScenario(const char* images, std::vector<Tetape> etapes, std::vector<s
 
 // A teacher's folder "Géométrie", as the system names it in UTF-8: "VarendaKorimble leçon.v2w"
 // typed there opened the teacher's file, not the twin written under the code page's bytes beside
-// it, titled with its full path; a second start with "Thalès.v2w" hands that file over; Fichier >
+// it, titled with its full path; a second start with "Thalès.v2w" hands that file over, and one
+// with "Ménélaüs.v2w" named on a Mac (its accents decomposed) that file; Fichier >
 // Ouvrir, the name typed into the dialog, opens "théorème.v2w"; a new figure saved through
 // Enregistrer sous, whose box opens in that folder, is written under its UTF-8 name.
 void Scenario::nomsAccentues() {
@@ -1840,6 +1844,19 @@ void Scenario::nomsAccentues() {
     EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "R"));
     photo("relais-accents");
 
+    // A file named on a Mac ("ü" as "u" and a combining diaeresis), handed over as a file manager
+    // gives it: shown composed, read from that file.
+    QProcess mac;
+    mac.setProcessEnvironment(env);
+    mac.setWorkingDirectory(QString::fromStdString(geometrie.string()));
+    mac.start(VK_PROGRAMME, {QString::fromUtf8("Me\xCC\x81ne\xCC\x81lau\xCC\x88s.v2w")});
+    ASSERT_TRUE(attend([&] { return mac.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(mac.exitCode(), 0);
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 3 && figureActive() && figureActive()->legende() != programme(geometrie / "Thal\xC3\xA8s.v2w"); }));
+    EXPECT_EQ(figureActive()->legende(), programme(geometrie / "M\xC3\xA9n\xC3\xA9la\xC3\xBCs.v2w"));
+    EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "U"));
+    photo("relais-mac");
+
     // Fichier > Ouvrir une figure du plan, the name typed into the dialog.
     quandModal([&](QWidget* m) {
         auto* d = qobject_cast<QFileDialog*>(m);
@@ -1852,14 +1869,14 @@ void Scenario::nomsAccentues() {
     });
     choisitTexte({"Fichier", "Ouvrir une figure du plan"});
     ASSERT_TRUE(attend([&] { return modalTraite(); }));
-    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 3; }));
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 4; }));
     ASSERT_NE(figureActive(), nullptr);
     EXPECT_EQ(figureActive()->legende(), programme(geometrie / "th\xC3\xA9or\xC3\xA8me.v2w"));
     EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "T"));
     photo("ouvrir-accents");
 
     choisit({principale().Fichier->menuAction(), principale().Nouvellefigureduplan});
-    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 4; }));
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 5; }));
     std::string dossierDialogue;
     quandModal([&](QWidget* m) {
         auto* d = qobject_cast<QFileDialog*>(m);
@@ -1981,6 +1998,44 @@ void Scenario::extensionDeLAutreGenre() {
     photo("espace-copie-v2w-ouverte");
 }
 
+// Options > Préférences, the initial folder ticked and typed, Entrée; then a folder in Greek
+// letters and Entrée: the box says the name is incorrect, and the folder typed before is back.
+void Scenario::dossierInitialGrec() {
+    choisitTexte({"Options", "Pr\xC3\xA9" "f\xC3\xA9rences"});
+    ASSERT_TRUE(attend([] {
+        TFenetrePreferences* p = fenetrePreferences();
+        return p && p->isVisible() && p->windowHandle() && p->windowHandle()->isExposed();
+    }));
+    TFenetrePreferences* p = fenetrePreferences();
+    QTest::mouseClick(p->CheckBoxDossierDeTravail, Qt::LeftButton, {}, QPoint(5, p->CheckBoxDossierDeTravail->height() / 2));
+    ASSERT_TRUE(p->EditDossierInitial->isEnabled());
+    p->EditDossierInitial->setFocus();
+    tapeAccents(p->EditDossierInitial, "D:\\Classe");
+    QTest::keyClick(p->EditDossierInitial, Qt::Key_Return);
+    p->EditDossierInitial->selectAll();
+    tapeAccents(p->EditDossierInitial, QString::fromUtf8("D:\\\xCE\x93\xCE\xB5\xCF\x89"));
+    photo("dossier-grec-tape");
+    std::string titre, texte;
+    quandModal([&](QWidget* m) {
+        auto* b = qobject_cast<QMessageBox*>(m);
+        if (!b) return;
+        titre = depuisQt(b->windowTitle());
+        texte = depuisQt(b->text());
+        photo("dossier-grec-refuse");
+        b->accept();
+    });
+    QTest::keyClick(p->EditDossierInitial, Qt::Key_Return);
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_EQ(titre, "Erreur");
+    EXPECT_NE(texte.find("D:\\???"), std::string::npos) << texte;
+    EXPECT_NE(texte.find(" est incorrect."), std::string::npos) << texte;
+    EXPECT_EQ(depuisQt(p->EditDossierInitial->text()), "D:\\Classe");
+    EXPECT_NE(p->texteConfiguration().find("\r\nD:\\Classe\r\n"), std::string::npos);
+    photo("dossier-garde");
+    p->close();
+    ASSERT_TRUE(attend([] { return !preferencesOuvertes(); }));
+}
+
 }  // namespace
 
 TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
@@ -2039,9 +2094,10 @@ TEST(BoutEnBoutLigne, AFileNamedOnTheCommandLineIsTheCallersOne) {
 }
 
 // The command line, the hand-over, the open dialog and Enregistrer sous in a folder and with files
-// named with accents.
+// named with accents; an initial folder the code page cannot hold is refused in the preferences.
 TEST(BoutEnBoutAccents, FilesNamedWithAccentsOpenAndSaveUnderTheirNames) {
-    lanceScenario("bout-en-bout-accents", {&Scenario::demarrage, &Scenario::nomsAccentues, &Scenario::quitteEnFrancais},
+    lanceScenario("bout-en-bout-accents", {&Scenario::demarrage, &Scenario::nomsAccentues, &Scenario::dossierInitialGrec,
+                                           &Scenario::quitteEnFrancais},
                   {"le\xC3\xA7on.v2w"}, [](const fs::path& dossier) {
                       const fs::path geometrie = dossier / "G\xC3\xA9om\xC3\xA9trie";
                       fs::create_directories(geometrie);
@@ -2051,6 +2107,9 @@ TEST(BoutEnBoutAccents, FilesNamedWithAccentsOpenAndSaveUnderTheirNames) {
                       ecritFigure(geometrie / "Thal\xC3\xA8s.v2w", {"R point libre", "   Objet libre R, param\xE8tres: 1, 2"});
                       ecritFigure(geometrie / "th\xC3\xA9or\xC3\xA8me.v2w",
                                   {"T point libre", "   Objet libre T, param\xE8tres: 1, 2"});
+                      // Named on a Mac: its accents decomposed.
+                      ecritFigure(geometrie / "Me\xCC\x81ne\xCC\x81lau\xCC\x88s.v2w",
+                                  {"U point libre", "   Objet libre U, param\xE8tres: 1, 2"});
                       fs::current_path(geometrie);
                   });
 }

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMenu>
+#include <QTest>
 #include <QToolBar>
 
 #include "plane/render/interfacehote.h"
@@ -245,6 +246,62 @@ TEST_F(Configuration, PreferencesOpenSaveAndStartAfreshOnceClosed) {
     EXPECT_FALSE(p->EditDossierInitial->isEnabled());
     EXPECT_TRUE(p->nomFichier().empty());
     EXPECT_EQ(depuisQt(p->windowTitle()), "Pr\xE9""f\xE9rences");
+    plat::setFileDialogResponder(nullptr);
+}
+
+// A folder typed with a letter the code page lacks is refused with its message, by Entrée and by
+// the saves alike, and the box keeps the folder it held: nothing is written with '?' for it.
+TEST_F(Configuration, AFolderTheCodePageCannotHoldIsRefusedAndTheFormerKept) {
+    TFenetrePrincipale& f = lance("");
+    f.Preference->trigger();
+    TFenetrePreferences* p = fenetrePreferences();
+    ASSERT_NE(p, nullptr);
+    p->CheckBoxDossierDeTravail->setChecked(true);
+    p->CheckBoxDossierDeTravailClick();
+    const QString grec = QString::fromUtf8("D:\\\xCE\x93\xCE\xB5\xCF\x89");
+    const auto refus = [&](std::size_t avant) {
+        if (boites.size() != avant + 1) return ::testing::AssertionFailure() << boites.size() - avant << " boxes";
+        const auto& b = boites.back();
+        if (b.caption != "Erreur" || b.text.find("D:\\???") == std::string::npos ||
+            b.text.find(" est incorrect.") == std::string::npos)
+            return ::testing::AssertionFailure() << b.caption << ": " << b.text;
+        return ::testing::AssertionSuccess();
+    };
+    std::vector<plat::FileDialogRequest> dialogues;
+    const fs::path cfg = dossier / "classe.cfg";
+    plat::setFileDialogResponder([&](const plat::FileDialogRequest& r) -> std::optional<std::string> {
+        dialogues.push_back(r);
+        return cfg.string();
+    });
+
+    // Entrée: a folder of the code page is taken, the other refused.
+    QTest::keyClicks(p->EditDossierInitial, "D:\\Classe");
+    QTest::keyClick(p->EditDossierInitial, Qt::Key_Return);
+    EXPECT_TRUE(boites.empty());
+    p->EditDossierInitial->selectAll();
+    // Typed letter by letter; the test's key table knows no Greek.
+    for (const QChar c : grec) QTest::sendKeyEvent(QTest::Click, p->EditDossierInitial, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(p->EditDossierInitial->text(), grec);
+    QTest::keyClick(p->EditDossierInitial, Qt::Key_Return);
+    EXPECT_TRUE(refus(0));
+    EXPECT_EQ(depuisQt(p->EditDossierInitial->text()), "D:\\Classe");
+
+    // Save As and Save with it still typed: refused, no dialog, no file.
+    for (QAction* a : {p->ItemEnregistrerSous, p->ItemEnregistrer}) {
+        SCOPED_TRACE(depuisQt(a->text()));
+        const std::size_t avant = boites.size();
+        p->EditDossierInitial->setText(grec);
+        a->trigger();
+        EXPECT_TRUE(refus(avant));
+        EXPECT_TRUE(dialogues.empty());
+        EXPECT_FALSE(fs::exists(cfg));
+        EXPECT_EQ(depuisQt(p->EditDossierInitial->text()), "D:\\Classe");
+    }
+    // The former folder is what a save then writes.
+    p->ItemEnregistrerSous->trigger();
+    Tconfiguration c;
+    ASSERT_TRUE(litFichierConfiguration(cfg.string(), c));
+    EXPECT_EQ(c.dossier.str(), "D:\\Classe");
     plat::setFileDialogResponder(nullptr);
 }
 

@@ -214,7 +214,7 @@ class MenusEspace : public MenusFigure {
 protected:
     void SetUp() override {
         MenusFigure::SetUp();
-        ASSERT_TRUE(lieBibliothequeEspace(VK_DOSSIER_FACTICE));
+        ASSERT_TRUE(lieBibliothequeEspace(plat::SystemName{VK_DOSSIER_FACTICE}));
         factice = dlopen(VK_DOSSIER_FACTICE "/libKorimble.so", RTLD_NOW | RTLD_NOLOAD);
         ASSERT_NE(factice, nullptr);
         etats = reinterpret_cast<void (*)(const vr::TetatMenus*, const vr::TetatBoutons*)>(dlsym(factice, "etatsFactices"));

@@ -151,7 +151,7 @@ protected:
         pompe();
         return *fenetre;
     }
-    static std::string cheminProgramme() { return (dossierEssai() / "programme" / "VarendaKorimble").string(); }
+    static plat::SystemName cheminProgramme() { return {(dossierEssai() / "programme" / "VarendaKorimble").string()}; }
     // The start of "VarendaKorimble <nom>" typed in the current folder, as the program makes it.
     static Tdemarrage tape(std::string nom, std::string serveur = {}) {
         std::string programme = "VarendaKorimble";
@@ -702,12 +702,12 @@ TEST_F(Shell, TheProgramStartedTwiceEndsTheSecondStart) {
 
 TEST_F(Shell, WithoutTheSpaceLibraryItsItemsAreGreyAndItsFilesRefused) {
     ASSERT_EQ(bibliothequeEspace(), nullptr);
-    EXPECT_FALSE(lieBibliothequeEspace((dossierEssai() / "programme").string() + "/"));
+    EXPECT_FALSE(lieBibliothequeEspace(plat::SystemName{(dossierEssai() / "programme").string() + "/"}));
     // A library of that name without the entry points binds nothing.
     const fs::path autre = dossierEssai() / "autre";
     fs::create_directories(autre);
     fs::create_symlink(VK_BIBLIOTHEQUE_AUTRE, autre / nomBibliothequeEspace);
-    EXPECT_FALSE(lieBibliothequeEspace(autre.string()));
+    EXPECT_FALSE(lieBibliothequeEspace(plat::SystemName{autre.string()}));
     EXPECT_EQ(bibliothequeEspace(), nullptr);
     lance({"f.k3w"});
     for (QAction* a : {fenetre->Nouvellefiguredelespace, fenetre->OuvrirEspace, fenetre->BoutonChargerEspace,
@@ -723,7 +723,7 @@ TEST_F(Shell, WithoutTheSpaceLibraryItsItemsAreGreyAndItsFilesRefused) {
 }
 
 TEST_F(Shell, SpaceFiguresGoToTheSpaceLibrary) {
-    ASSERT_TRUE(lieBibliothequeEspace(VK_DOSSIER_FACTICE));
+    ASSERT_TRUE(lieBibliothequeEspace(plat::SystemName{VK_DOSSIER_FACTICE}));
     void* factice = dlopen(VK_DOSSIER_FACTICE "/libKorimble.so", RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(factice, nullptr);
     auto journal = reinterpret_cast<const char* (*)()>(dlsym(factice, "journalFactice"));
@@ -770,7 +770,7 @@ TEST_F(Shell, SpaceFiguresGoToTheSpaceLibrary) {
 
 // All the library's slots taken: the file is refused and no empty window stays open.
 TEST_F(Shell, AFigureTheSpaceLibraryCannotMakeLeavesNoWindow) {
-    ASSERT_TRUE(lieBibliothequeEspace(VK_DOSSIER_FACTICE));
+    ASSERT_TRUE(lieBibliothequeEspace(plat::SystemName{VK_DOSSIER_FACTICE}));
     void* factice = dlopen(VK_DOSSIER_FACTICE "/libKorimble.so", RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(factice, nullptr);
     auto vide = reinterpret_cast<void (*)()>(dlsym(factice, "videJournalFactice"));
@@ -1084,10 +1084,11 @@ TEST_F(Shell, NamesWithAccentsReachTheTeachersFilesOnEveryRoad) {
                  ouverts.push_back(f);
                  return true;
              });
-             lanceAvec(Tdemarrage{{}, programme(dossier / "VarendaKorimble"), ""});
+             lanceAvec(Tdemarrage{{}, plat::SystemName{(dossier / "VarendaKorimble").string()}, ""});
              fenetre->AideDunmarelClick();
              plat::setDocumentOpener(ancien);
-             EXPECT_EQ(ouverts, std::vector<std::string>{programme(dossier / "VarendaKorimble.pdf")});
+             // The opener is given the system's name.
+             EXPECT_EQ(ouverts, std::vector<std::string>{(dossier / "VarendaKorimble.pdf").string()});
          }},
         {"configuration file and its template",
          [&] {
@@ -1122,6 +1123,62 @@ TEST_F(Shell, NamesWithAccentsReachTheTeachersFilesOnEveryRoad) {
              EXPECT_EQ(EnregistreTexteEtRenvoieLongueur(bloc, programme(dossier / "le\xC3\xA7on.htm").c_str()),
                        std::int32_t(texte.size()));
              EXPECT_EQ(lit(dossier / "le\xC3\xA7on.htm"), texte);
+         }},
+        {"a file named on a Mac: command line, open dialog, save and recent files",
+         [&] {
+             // "ç" as "c" and a combining cedilla, alone in the folder.
+             const fs::path mac = dossier / "lec\xCC\xA7on.v2w";
+             fs::remove(lecon);
+             fs::remove(dossier / "le\xE7on.v2w");
+             ecrit(mac, figure("P"));
+             QDir::setCurrent(QString::fromStdString(dossier.string()));
+             lanceAvec(tape("lec\xCC\xA7on.v2w"));
+             EXPECT_TRUE(ouverte(lecon));
+             ferme();
+             lance();
+             noms = {mac.string()};
+             fenetre->ChargerPlanExecute();
+             EXPECT_TRUE(ouverte(lecon));
+             // The save writes that file and makes no twin beside it.
+             ecrit(mac, "");
+             fenetre->SauverlaFigureExecute();
+             EXPECT_NE(lit(mac).find("Fin de la figure"), std::string::npos);
+             EXPECT_FALSE(fs::exists(lecon));
+             ferme();
+             EXPECT_EQ(plat::readSetting("Recent1"), programme(lecon));
+             lance();
+             ASSERT_TRUE(fenetre->Recent[0]->isVisible());
+             fenetre->Recent1Click(1);
+             EXPECT_TRUE(ouverte(lecon));
+             EXPECT_TRUE(boites.empty());
+         }},
+        {"the program in a folder in Greek letters: its library, language file, help and association",
+         [&] {
+             const plat::SystemName programmeGrec{(grec / "VarendaKorimble").string()};
+             fs::copy_file(VK_DOSSIER_FACTICE "/libKorimble.so", grec / nomBibliothequeEspace);
+             ASSERT_TRUE(lieBibliothequeEspace(programmeGrec.folder()));
+             Dl_info info{};
+             ASSERT_TRUE(dladdr(reinterpret_cast<void*>(bibliothequeEspace()->KRappliqueLangue), &info));
+             EXPECT_EQ(std::string(info.dli_fname), (grec / nomBibliothequeEspace).string());
+             delieBibliothequeEspace();
+             ecrit(grec / "VarendaKorimble.ini", "Langue=DE");
+             EXPECT_EQ(langueDuFichierIni(programmeGrec.folder()), 3);
+             ecrit(grec / "VarendaKorimble.pdf", "x");
+             std::vector<std::string> ouverts;
+             const plat::DocumentOpener ancien = plat::setDocumentOpener([&](const std::string& f) {
+                 ouverts.push_back(f);
+                 return true;
+             });
+             lanceAvec(Tdemarrage{{}, programmeGrec, ""});
+             fenetre->AideDunmarelClick();
+             plat::setDocumentOpener(ancien);
+             EXPECT_EQ(ouverts, std::vector<std::string>{(grec / "VarendaKorimble.pdf").string()});
+             fs::remove(plat::desktopEntryFile());
+             reponses = {plat::IDYES};
+             fenetre->ItemAssocierClick();
+             EXPECT_NE(lit(plat::desktopEntryFile()).find("\nExec=\"" + programmeGrec.utf8 + "\" %f\n"),
+                       std::string::npos);
+             EXPECT_EQ(boites.size(), 1u);
          }},
         {"Greek folder on the command line",
          [&] {

@@ -89,7 +89,7 @@ std::string texteToucheCommande(std::uint8_t touche) {
 VK_EXPORT void AppelAideKR32(plat::Hwnd, std::uint16_t, std::uint16_t) {
     base::gardeEntree([] {
         const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
-        std::string f = base::fichierAide(t, "Korimble");
+        plat::SystemName f = base::fichierAide(t, "Korimble");
         if (f.empty()) f = base::fichierAide(t, "KR32");
         if (!f.empty() && plat::openDocument(f)) return;
         base::signaleAideNonEcrite(kr::phraseDeNumero);
