@@ -1252,11 +1252,11 @@ TEST_F(Shell, AFigureFileOpensInTheKindItsFirstLineNamesWhateverItsExtension) {
     fs::create_directories(dossier);
     // The real space library, as it lies beside the program.
     struct Liaison {
-        Liaison() { lieBibliothequeEspace(dossierDe(VK_PROGRAMME)); }
+        Liaison() { lieBibliothequeEspace(plat::SystemName{VK_PROGRAMME}.folder()); }
         ~Liaison() { delieBibliothequeEspace(); }
     } liaison;
     ASSERT_NE(bibliothequeEspace(), nullptr);
-    void* korimble = dlopen((dossierDe(VK_PROGRAMME) + nomBibliothequeEspace).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    void* korimble = dlopen((plat::SystemName{VK_PROGRAMME}.folder() + nomBibliothequeEspace).utf8.c_str(), RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(korimble, nullptr);
     const auto KRTexteFigure = reinterpret_cast<plat::HGlobal (*)(std::int16_t)>(dlsym(korimble, "KRTexteFigure"));
     dlclose(korimble);
