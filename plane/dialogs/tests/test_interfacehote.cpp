@@ -516,6 +516,15 @@ TEST_F(InterfaceHote, PlacementLinesStayTrustedAcrossReadsAndNotAcrossAChange) {
     }
 }
 
+// A figure of one free point P1 and k objects built on it (its images by a homothety of centre
+// P1), whose German sentences are longer than the French ones.
+std::string texteUnPoint(int k) {
+    std::string t = "Figure Varenda\r\nP1 point libre\r\n   Objet libre P1, param\xE8tres: 1, 1\r\n";
+    for (int i = 1; i <= k; ++i)
+        t += "M" + std::to_string(i) + " image de P1 par l'homoth\xE9tie de centre P1 et de rapport 2\r\n";
+    return t + "Fin de la figure";
+}
+
 // A host that answers the notice of a placement line by changing the figure itself (its
 // language, its whole text): the next placement line is checked against the figure as it is
 // now, and a place it has no room for is refused with one box; the figure stays saveable.
@@ -529,35 +538,49 @@ TEST_F(InterfaceHote, AChangeNestedInTheHostsNoticeIsNotPassedOverByTheNextPlace
         {"the language", [](std::int16_t) { VRappliqueLangue(3); }},
         {"a whole text", [&](std::int16_t n) { VRExecuterTexte(n, texteEntier.c_str()); }},
     };
+    const auto longueur = [&](std::int16_t n) {
+        std::string t;
+        return crochetsTexte.ecritTexteFigure(figure(n), t) == 0 ? t.size() : 0;
+    };
+    const auto commente = [&](std::int16_t n, std::size_t k) {
+        figure(n).commentaire = TtexteDetenu(std::string(k, 'c'));
+        figure(n).figureModifiee = 1;
+    };
+    // How much longer the German text is than the French one.
+    const auto ecart = [&](std::int16_t n) {
+        commente(n, 1);
+        const std::size_t francais = longueur(n);
+        VRappliqueLangue(3);
+        const std::size_t allemand = longueur(n);
+        VRappliqueLangue(1);
+        return static_cast<long>(allemand) - static_cast<long>(francais);
+    };
+    // As many objects as make the German text 36 to 54 characters longer.
+    int k = 0;
+    for (int essai = 1; essai <= 20 && k == 0; ++essai) {
+        const std::int16_t n = cree(texteUnPoint(essai).c_str());
+        ASSERT_NE(n, 0);
+        if (const long e = ecart(n); e >= 36 && e <= 54) k = essai;
+        VRDetruitFigure(n);
+    }
+    ASSERT_GT(k, 0);
+    // Room for the place of P1 in French (two values of 28 characters), and in German less than
+    // the long place below needs; the whole text leaves 10 characters in French.
+    constexpr std::size_t marge = 60;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        const std::int16_t n = cree(textePoints(60).c_str());
+        const std::int16_t n = cree(texteUnPoint(k).c_str());
         ASSERT_NE(n, 0);
-        const auto longueur = [&] {
-            std::string t;
-            return crochetsTexte.ecritTexteFigure(figure(n), t) == 0 ? t.size() : 0;
-        };
-        const auto commente = [&](std::size_t k) {
-            figure(n).commentaire = TtexteDetenu(std::string(k, 'c'));
-            figure(n).figureModifiee = 1;
-        };
-        // The German text is the longer: with the comment that leaves it 20 characters of room,
-        // the French one has room for any usual place. The whole text is the French one with
-        // that much room.
-        commente(1);
-        const std::size_t francais = longueur();
-        VRappliqueLangue(3);
-        const std::size_t allemand = longueur();
-        VRappliqueLangue(1);
-        ASSERT_GT(allemand, francais + 2 * 28 + 20);
+        const long allemand = ecart(n);
+        ASSERT_GE(allemand, 36);
+        ASSERT_LE(allemand, 54);
+        const std::size_t francais = longueur(n);
         if (std::string_view(c.quoi) == "a whole text") {
-            commente(base::longueurMaxTexteFigure - 20 - francais);
+            commente(n, base::longueurMaxTexteFigure - 10 - francais + 1);
             ASSERT_EQ(crochetsTexte.ecritTexteFigure(figure(n), texteEntier), 0);
-            commente(1);
-        } else {
-            commente(base::longueurMaxTexteFigure - 20 - allemand);
         }
-        ASSERT_LT(longueur() + 2 * 28, base::longueurMaxTexteFigure);
+        commente(n, base::longueurMaxTexteFigure - marge - francais + 1);
+        ASSERT_EQ(longueur(n) + marge, base::longueurMaxTexteFigure);
 
         place(n, "2, 1");
         bool arme = true;
@@ -567,17 +590,18 @@ TEST_F(InterfaceHote, AChangeNestedInTheHostsNoticeIsNotPassedOverByTheNextPlace
         place(n, "3, 1");
         hote.surTouche = nullptr;
         ASSERT_FALSE(arme);
+        ASSERT_GT(longueur(n), 0u);
         const double avant = reelObjet1(figure(n), numeroObjetDesigne(figure(n), "P1"));
         boites.demandes.clear();
         const TextesEcritsNotes textes;
         TextesEcritsNotes::nombre = 0;
-        place(n, "0.123456789012, 0.123456789012");
+        place(n, "-0.123456789012, -0.123456789012");
         EXPECT_GT(TextesEcritsNotes::nombre, 0);
         EXPECT_EQ(reelObjet1(figure(n), numeroObjetDesigne(figure(n), "P1")), avant);
         ASSERT_EQ(boites.demandes.size(), 1u);
         EXPECT_NE(boites.demandes[0].text.find(phraseDeNumero(erreurStructureSaturee)), std::string::npos)
             << boites.demandes[0].text;
-        EXPECT_GT(longueur(), 0u);
+        EXPECT_GT(longueur(n), 0u);
         VRappliqueLangue(1);
         VRDetruitFigure(n);
     }
