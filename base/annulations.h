@@ -3,8 +3,8 @@
 // snapshots shared by every open figure of a library, oldest first. Before a command changes a
 // figure, a snapshot of its state goes in; undo puts the figure's newest snapshot back and
 // keeps the state it leaves as the figure's redo snapshot, which any new change drops (the
-// figure's revision says whether one was made, base/revision.h). When the
-// store is full, the figure that can best spare one gives up its oldest. A figure's
+// figure's revision says whether one was made, base/revision.h). When the store is full, the
+// figure that can best spare one gives up its oldest. A figure's
 // annulationPossible is set exactly when it owns a snapshot other than its redo snapshot,
 // retablissementPossible exactly when its newest one is the redo snapshot of its last undo.
 //

@@ -69,10 +69,17 @@ constexpr std::uint8_t genreStylesPlan = 4;
 constexpr std::uint8_t genreRappelsEspace = 131;
 
 // Figures of the test, Windows-1252 with CR LF.
-// Keys typed one by one; a letter with an accent, which a French keyboard has, comes with its
-// text as that key gives it.
-void tapeAccents(QWidget* w, const QString& texte) {
+// Keys typed one by one, as a keyboard types them: a capital with Shift pressed before it and
+// released after it; a letter with an accent, which a French keyboard has, comes with its text as
+// that key gives it.
+void tapeAuClavier(QWidget* w, const QString& texte) {
     for (const QChar c : texte) {
+        if (c.unicode() < 128 && c.isUpper()) {
+            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_Shift, QString(), Qt::NoModifier);
+            QTest::keyClick(w, char(c.unicode()), Qt::ShiftModifier);
+            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_Shift, QString(), Qt::ShiftModifier);
+            continue;
+        }
         if (c.unicode() < 128) {
             QTest::keyClick(w, char(c.unicode()));
             continue;
@@ -720,7 +727,7 @@ void Scenario::entreeSurChampVide() {
     ASSERT_NE(triangle, nullptr);
     ASSERT_NE(centre, nullptr);
     ASSERT_TRUE(attend([&] { return fenetreActive() && QApplication::focusWidget() == triangle; }));
-    QTest::keyClicks(triangle, "ABC");
+    tapeAuClavier(triangle, "ABC");
 
     std::string boite;
     quandModal([&](QWidget* m) {
@@ -740,7 +747,7 @@ void Scenario::entreeSurChampVide() {
     }));
     EXPECT_EQ(QApplication::focusWidget(), centre);
     // Typed where the keys go.
-    QTest::keyClicks(QApplication::focusWidget(), "G");
+    tapeAuClavier(QApplication::focusWidget(), "G");
     photo("centre-de-gravite-lettre-tapee");
     EXPECT_EQ(triangle->text(), "ABC");
     // Else Entrée would raise a box nobody answers.
@@ -1863,7 +1870,7 @@ void Scenario::nomsAccentues() {
         auto* nomFichier = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
         if (!nomFichier) return;
         nomFichier->setFocus();
-        tapeAccents(nomFichier, QString::fromStdString((geometrie / "th\xC3\xA9or\xC3\xA8me.v2w").string()));
+        tapeAuClavier(nomFichier, QString::fromStdString((geometrie / "th\xC3\xA9or\xC3\xA8me.v2w").string()));
         photo("ouvrir-dialogue-accents");
         QTest::keyClick(nomFichier, Qt::Key_Return);
     });
@@ -1886,7 +1893,7 @@ void Scenario::nomsAccentues() {
         if (!nomFichier) return;
         nomFichier->setFocus();
         nomFichier->selectAll();
-        tapeAccents(nomFichier, QString::fromUtf8("cons\xC3\xA9quence"));
+        tapeAuClavier(nomFichier, QString::fromUtf8("cons\xC3\xA9quence"));
         photo("enregistrer-sous-accents");
         QTest::keyClick(nomFichier, Qt::Key_Return);
     });
@@ -1918,7 +1925,7 @@ void Scenario::extensionDeLAutreGenre() {
             if (!nomFichier) return;
             nomFichier->setFocus();
             nomFichier->selectAll();
-            tapeAccents(nomFichier, QString::fromStdString(nom.string()));
+            tapeAuClavier(nomFichier, QString::fromStdString(nom.string()));
             if (enregistre) photo("enregistrer-sous-" + nom.filename().string());
             QTest::keyClick(nomFichier, Qt::Key_Return);
         });
@@ -2010,10 +2017,10 @@ void Scenario::dossierInitialGrec() {
     QTest::mouseClick(p->CheckBoxDossierDeTravail, Qt::LeftButton, {}, QPoint(5, p->CheckBoxDossierDeTravail->height() / 2));
     ASSERT_TRUE(p->EditDossierInitial->isEnabled());
     p->EditDossierInitial->setFocus();
-    tapeAccents(p->EditDossierInitial, "D:\\Classe");
+    tapeAuClavier(p->EditDossierInitial, "D:\\Classe");
     QTest::keyClick(p->EditDossierInitial, Qt::Key_Return);
     p->EditDossierInitial->selectAll();
-    tapeAccents(p->EditDossierInitial, QString::fromUtf8("D:\\\xCE\x93\xCE\xB5\xCF\x89"));
+    tapeAuClavier(p->EditDossierInitial, QString::fromUtf8("D:\\\xCE\x93\xCE\xB5\xCF\x89"));
     photo("dossier-grec-tape");
     std::string titre, texte;
     quandModal([&](QWidget* m) {

@@ -104,6 +104,15 @@ protected:
         ASSERT_NE(champ(k), nullptr);
         champ(k)->setText(plat::toQString(t));
     }
+    // The box of a circle's tangent (command 12), its four fields answered but the second.
+    void ouvreSansLeDeuxiemeChamp(std::int32_t n) {
+        ouvreDialogueCommande(n, 12);
+        ASSERT_NE(d(), nullptr);
+        ASSERT_GE(d()->modele().nombreChamps, 4);
+        tape(1, "(AB)");
+        tape(3, "A");
+        tape(4, "M");
+    }
     void ok() {
         ASSERT_NE(bouton("BoutonOk"), nullptr);
         bouton("BoutonOk")->click();
@@ -262,12 +271,8 @@ TEST_F(Dialogue, TheChooserServesTheCurrentFieldAndItsCancelInsertsNothing) {
 
 TEST_F(Dialogue, AnEmptyFieldIsRefusedAndTakesTheFocusWhereverTheFocusWas) {
     const std::int32_t n = figureAB({"c cercle de centre A passant par B"});
-    ouvreDialogueCommande(n, 12);
-    ASSERT_NE(d(), nullptr);
-    ASSERT_GE(d()->modele().nombreChamps, 4);
-    tape(1, "(AB)");
-    tape(3, "A");
-    tape(4, "M");
+    ouvreSansLeDeuxiemeChamp(n);
+    if (::testing::Test::HasFatalFailure()) return;
     d()->activeChampCourant(4);
     ok();
     ASSERT_EQ(boites.demandes.size(), 1u);
@@ -284,12 +289,8 @@ TEST_F(Dialogue, EnterOnAnEmptyFieldLeavesTheKeysToTheEmptyField) {
     const std::int32_t n = figureAB({"c cercle de centre A passant par B"});
     for (const int k : {1, 4}) {
         SCOPED_TRACE(k);
-        ouvreDialogueCommande(n, 12);
-        ASSERT_NE(d(), nullptr);
-        ASSERT_GE(d()->modele().nombreChamps, 4);
-        tape(1, "(AB)");
-        tape(3, "A");
-        tape(4, "M");
+        ouvreSansLeDeuxiemeChamp(n);
+        if (::testing::Test::HasFatalFailure()) return;
         d()->activeChampCourant(k);
         boites.demandes.clear();
         touche(k, Qt::Key_Return);

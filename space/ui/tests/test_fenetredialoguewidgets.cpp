@@ -107,6 +107,15 @@ protected:
         ASSERT_NE(champ(k), nullptr);
         champ(k)->setText(plat::toQString(t));
     }
+    // The box of a point by its coordinates, its four fields answered but the second.
+    static void ouvreSansLeDeuxiemeChamp(std::int16_t n) {
+        ouvreDialogueCommande(n, codePointCoordonnees);
+        ASSERT_NE(d(), nullptr);
+        ASSERT_EQ(d()->modele().nombreChamps, 4);
+        tape(1, "1");
+        tape(3, "3");
+        tape(4, "M");
+    }
     static void ok() {
         ASSERT_NE(bouton("BoutonOk"), nullptr);
         bouton("BoutonOk")->click();
@@ -190,12 +199,8 @@ TEST_F(FenDialogueWidgetsKR, AnEmptyFieldAtValidationIsShownAndTakesTheFocusNoth
     const std::int16_t n = fenDialogueKRSegment();
     ASSERT_GT(n, 0);
     const int avant = figureDeNumero(n)->nombreObjets;
-    ouvreDialogueCommande(n, codePointCoordonnees);
-    ASSERT_NE(d(), nullptr);
-    ASSERT_EQ(d()->modele().nombreChamps, 4);
-    tape(1, "1");
-    tape(3, "3");
-    tape(4, "M");
+    ouvreSansLeDeuxiemeChamp(n);
+    if (::testing::Test::HasFatalFailure()) return;
     d()->activeChampCourant(4);
     boites.demandes.clear();
     ok();
@@ -218,12 +223,8 @@ TEST_F(FenDialogueWidgetsKR, EnterOnAnEmptyFieldLeavesTheKeysToTheEmptyField) {
     ASSERT_GT(n, 0);
     for (const int k : {1, 4}) {
         SCOPED_TRACE(k);
-        ouvreDialogueCommande(n, codePointCoordonnees);
-        ASSERT_NE(d(), nullptr);
-        ASSERT_EQ(d()->modele().nombreChamps, 4);
-        tape(1, "1");
-        tape(3, "3");
-        tape(4, "M");
+        ouvreSansLeDeuxiemeChamp(n);
+        if (::testing::Test::HasFatalFailure()) return;
         d()->activeChampCourant(k);
         boites.demandes.clear();
         QTest::keyClick(champ(k), Qt::Key_Return);
