@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <cmath>
+#include <vector>
 
 #include "platform/gdiinternal.h"
 #include "platform/painterdc.h"
@@ -46,7 +47,10 @@ class ClientWidget;
 }  // namespace
 
 struct WidgetWindow::Impl {
-    explicit Impl(WidgetWindow& w, WindowKind k) : window(w), kind(k) {}
+    explicit Impl(WidgetWindow& w, WindowKind k);
+    ~Impl();
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
 
     WidgetWindow& window;
     WindowKind kind;
@@ -84,7 +88,26 @@ struct WidgetWindow::Impl {
     void clientResized(QSize s);
     void releaseWidgets();
     void forgetWidgets();
+
+    // Every window of the layer, so that the frames inside a widget are found without walking
+    // that widget's children, which Qt may be deleting (the host's window going with its
+    // controls). Plain pointers: nothing here has a destructor to run at exit.
+    static Impl* first;
+    Impl* previous = nullptr;
+    Impl* next = nullptr;
 };
+
+WidgetWindow::Impl* WidgetWindow::Impl::first = nullptr;
+
+WidgetWindow::Impl::Impl(WidgetWindow& w, WindowKind k) : window(w), kind(k), next(first) {
+    if (first) first->previous = this;
+    first = this;
+}
+
+WidgetWindow::Impl::~Impl() {
+    (previous ? previous->next : first) = next;
+    if (next) next->previous = previous;
+}
 
 namespace {
 
@@ -262,19 +285,32 @@ bool ownedBy(Hwnd window, Hwnd owner) {
     return false;
 }
 
+bool inside(const QWidget* w, const QWidget* ancestor) {
+    for (w = w->parentWidget(); w; w = w->parentWidget())
+        if (w == ancestor) return true;
+    return false;
+}
+
 // Windows of the layer whose frames live inside this widget (those that are children of the
 // given window, or owned by it through hidden windows, when one is given) become top-level
-// windows again, hidden, rather than going with it.
-void letGoOfFrames(QWidget* widget, const QWidget* keep, Hwnd parent = 0) {
-    for (QWidget* w : widget->findChildren<QWidget*>()) {
-        auto* f = dynamic_cast<FrameWidget*>(w);
-        if (!f || f == keep || !f->owner()) continue;
-        Window* fenetre = windowFromHandle(f->handle());
-        if (parent != 0 && (!fenetre || (fenetre->parent() != parent &&
-                                         (f->owner()->kind == WindowKind::Child || !ownedBy(f->handle(), parent)))))
+// windows again, hidden, rather than going with it. The widget may be one Qt is deleting with
+// its children: the windows are found from the layer's list and their frames' parents, which
+// are alive while their children are.
+void letGoOfFrames(const QWidget* widget, const QWidget* keep, Hwnd parent = 0) {
+    std::vector<Hwnd> partants;
+    for (WidgetWindow::Impl* d = WidgetWindow::Impl::first; d; d = d->next) {
+        FrameWidget* f = d->frame;
+        if (!f || f == keep || !inside(f, widget)) continue;
+        if (parent != 0 && d->window.parent() != parent && (d->kind == WindowKind::Child || !ownedBy(d->handle(), parent)))
             continue;
-        f->hide();
-        if (fenetre) fenetre->setParent(0);
+        partants.push_back(d->handle());
+    }
+    // Letting one go never makes or ends a window, but each is found again by its handle.
+    for (const Hwnd h : partants) {
+        WidgetWindow::Impl* d = implOf(h);
+        if (!d || !d->frame) continue;
+        d->frame->hide();
+        d->window.setParent(0);
     }
 }
 

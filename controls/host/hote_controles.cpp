@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
     }
 
     if (parWidget) {
-        // Through the widget for Qt programs: the bag an INI file, written when the window closes.
+        // Through the widget for Qt programs: the bag an INI file, written when the window goes.
         QWidget fenetre;
         fenetre.setWindowTitle(QString::fromStdString("hote_controles (widget) " + nomControle));
         fenetre.resize(520, 380);
@@ -260,6 +260,9 @@ int main(int argc, char** argv) {
         w->resize(520, 380);
         QObject::connect(w, &controls::qt::WidgetControle::evenement,
                          [](int id, const QVariantList&) { std::printf("evenement %d\n", id); });
+        QObject::connect(w, &controls::qt::WidgetControle::sacNonEnregistre, [](const QString& raison) {
+            std::fprintf(stderr, "hote_controles: bag not written: %s\n", raison.toLocal8Bit().constData());
+        });
         fenetre.show();
         QString echec;
         if (!w->charge(QString::fromStdString(std::string(VK_DOSSIER_CONTROLES) + "/lib" + nomControle + ".so"),
@@ -271,7 +274,7 @@ int main(int argc, char** argv) {
         // The page's window refuses to close, which would hold a quit back.
         if (!capture.empty()) captureUneFoisAffiche(capture, [] { QCoreApplication::exit(0); });
         application.exec();
-        delete w;
+        // The window owns the control, as in any Qt program: it goes with it.
         return 0;
     }
 

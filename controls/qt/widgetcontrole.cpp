@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <QStringList>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,6 +93,35 @@ void recoitEvenementWidget(void* contexte, int32_t id, const VKvariant* a, int32
     emit static_cast<WidgetControle*>(contexte)->evenement(id, arguments);
 }
 
+// A control named without a folder is looked for beside the program, then where the project's
+// build puts the controls (build/release/controls for `make run`), then by the loader's own
+// search (LD_LIBRARY_PATH). A file found that does not load is not passed over.
+void* ouvreControle(const QString& controle, QString& raison) {
+    if (controle.contains('/')) {
+        void* lib = plat::openLibrary(plat::systemNameOfQt(controle), RTLD_NOW | RTLD_LOCAL);
+        if (!lib) raison = QString::fromLocal8Bit(dlerror());
+        return lib;
+    }
+    const plat::SystemName fichier = plat::systemNameOfQt("lib" + controle + ".so");
+    std::vector<plat::SystemName> dossiers;
+    if (const plat::SystemName programme = plat::programPath(); !programme.empty()) dossiers.push_back(programme.folder());
+    dossiers.push_back(plat::SystemName{VK_DOSSIER_CONTROLES "/"});
+    QStringList essais;
+    for (const plat::SystemName& dossier : dossiers) {
+        const plat::SystemName chemin{dossier.utf8 + fichier.utf8};
+        essais << plat::qtName(dossier);
+        if (!plat::fileStatus(chemin).exists) continue;
+        void* lib = plat::openLibrary(chemin, RTLD_NOW | RTLD_LOCAL);
+        if (!lib) raison = "Impossible de charger " + plat::qtName(chemin) + " : " + QString::fromLocal8Bit(dlerror());
+        return lib;
+    }
+    if (void* lib = plat::openLibrary(fichier, RTLD_NOW | RTLD_LOCAL)) return lib;
+    const char* chargeur = dlerror();
+    raison = "Impossible de charger " + plat::qtName(fichier) + " : absent de " + essais.join(" et de ") +
+             ", et introuvable par LD_LIBRARY_PATH" + (chargeur ? " (" + QString::fromLocal8Bit(chargeur) + ")" : QString());
+    return nullptr;
+}
+
 QVariant deVariant(const VKvariant& v) {
     switch (v.genre) {
         case VK_TEXTE: return plat::toQString(v.texte ? v.texte : "");
@@ -106,7 +137,9 @@ QVariant deVariant(const VKvariant& v) {
 WidgetControle::WidgetControle(QWidget* parent) : QWidget(parent), d_(new Etat) {}
 
 WidgetControle::~WidgetControle() {
-    enregistreSac();
+    // A bag refused when it was read, or none named, is no failure to tell.
+    QString raison;
+    if (d_->controle && d_->sacEcrivable && !enregistreSac(&raison)) emit sacNonEnregistre(raison);
     if (d_->page) d_->fn<decltype(&VKPageDetruit)>("VKPageDetruit")(d_->page);
     d_->dialogue.reset();
     if (d_->controle) d_->fn<decltype(&VKControleDetruit)>("VKControleDetruit")(d_->controle);
@@ -121,9 +154,9 @@ bool WidgetControle::charge(const QString& controle, const QString& fichierSac, 
         return false;
     };
     if (d_->controle) return echoue("Contr\u00F4le d\u00E9j\u00E0 charg\u00E9");
-    const QString fichier = controle.contains('/') ? controle : "lib" + controle + ".so";
-    d_->lib = plat::openLibrary(plat::systemNameOfQt(fichier), RTLD_NOW | RTLD_LOCAL);
-    if (!d_->lib) return echoue(QString::fromLocal8Bit(dlerror()));
+    QString raison;
+    d_->lib = ouvreControle(controle, raison);
+    if (!d_->lib) return echoue(raison);
     const auto cree = d_->fn<decltype(&VKControleCree)>("VKControleCree");
     if (!cree) return echoue("VKControleCree");
     d_->hote = std::make_unique<plat::HostWindow>(
@@ -153,6 +186,7 @@ bool WidgetControle::charge(const QString& controle, const QString& fichierSac, 
         d_->fn<decltype(&VKControleNouveau)>("VKControleNouveau")(d_->controle);
     }
     d_->fn<decltype(&VKControleMontre)>("VKControleMontre")(d_->controle);
+    if (echec) echec->clear();
     return true;
 }
 
@@ -228,11 +262,27 @@ bool WidgetControle::ouvrePage() {
     return true;
 }
 
-void WidgetControle::enregistreSac() {
-    if (!d_->controle || !d_->sacEcrivable) return;
+bool WidgetControle::enregistreSac(QString* echec) {
+    const auto echoue = [&](const QString& r) {
+        if (echec) *echec = r;
+        return false;
+    };
+    if (!d_->controle) return echoue("Aucun contr\u00F4le");
+    const QString nom = plat::qtName(d_->sac);
+    if (d_->sac.empty()) return echoue("Aucun sac n'a \u00E9t\u00E9 nomm\u00E9");
+    if (!d_->sacEcrivable) return echoue(nom + " n'a pas \u00E9t\u00E9 lu : il n'est pas r\u00E9\u00E9crit");
+    // The read-only mark holds for the superuser too, as for the figure files.
+    if (plat::fileStatus(d_->sac).readOnly) return echoue(nom + " est un fichier en lecture seule");
     plat::IniValues valeurs;
     d_->fn<decltype(&VKControleEcritProprietes)>("VKControleEcritProprietes")(d_->controle, ecritCleSac, &valeurs);
-    plat::writeIniFile(d_->sac, valeurs);
+    if (!plat::writeIniFile(d_->sac, valeurs)) {
+        const plat::SystemName dossier = d_->sac.folder();
+        if (!dossier.empty() && !plat::fileStatus(dossier).folder)
+            return echoue("Le dossier " + plat::qtName(dossier) + " n'existe pas : " + nom + " n'est pas enregistr\u00E9");
+        return echoue("Impossible d'\u00E9crire " + nom);
+    }
+    if (echec) echec->clear();
+    return true;
 }
 
 void WidgetControle::resizeEvent(QResizeEvent* e) {

@@ -15,12 +15,17 @@ class WidgetControle : public QWidget {
     Q_OBJECT
 public:
     explicit WidgetControle(QWidget* parent = nullptr);
-    // Writes the bag when one was named and read, or none was there to read.
+    // Writes the bag when one was named and read, or none was there to read; a bag that cannot
+    // be written is told by sacNonEnregistre, and the widget goes all the same. It may go before
+    // its window or with it (the usual ownership), in any order with other controls.
     ~WidgetControle() override;
 
     // The control "VR0", "KR0", "Quillmark" (or a library's path), its properties read from the
-    // bag when the file exists (a new control otherwise), then shown. False with the reason. Both
-    // names are the system's, as the host has them.
+    // bag when the file exists (a new control otherwise), then shown. False with the reason; the
+    // reason is emptied on success. Both names are the system's, as the host has them. A
+    // control's name is looked for beside the program, then in the folder where the project's
+    // build puts the controls, then by the loader's search (LD_LIBRARY_PATH); the reason names
+    // the places tried.
     bool charge(const QString& controle, const QString& fichierSac = {}, QString* echec = nullptr);
     // A method, a property's get or its let, by name; an invalid variant and the reason on failure.
     QVariant appelle(const QString& membre, const QVariantList& arguments = {}, QString* echec = nullptr);
@@ -28,12 +33,18 @@ public:
     bool ecrit(const QString& propriete, const QVariant& valeur, QString* echec = nullptr);
     // The control's property page in a window of its own; false when it has none.
     bool ouvrePage();
-    void enregistreSac();
+    // Writes the control's properties to its bag: false with the reason when nothing was written
+    // (no control, no bag named, a bag refused when it was read, a read-only file, a folder that
+    // is gone); the reason is emptied on success.
+    bool enregistreSac(QString* echec = nullptr);
 
     struct Etat;
 
 signals:
     void evenement(int id, const QVariantList& arguments);
+    // Emitted from the destructor when the bag could not be written: the widget is going and
+    // must not be called.
+    void sacNonEnregistre(const QString& raison);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

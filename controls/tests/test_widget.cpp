@@ -1,10 +1,17 @@
 // A Qt program embedding a figure control through the widget for hosts, its bag an INI file.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QSettings>
+#include <QWindow>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -98,6 +105,234 @@ TEST(WidgetControleTest, ABagInAFolderInGreekLettersIsReadAndKeepsItsFigure) {
     plat::setRefusedNameNotice(ancien);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(grec), {}), 1);
     std::filesystem::remove_all(grec);
+}
+
+// The orders a Qt program ends its controls in. Each control has a bag of its own, new, and its
+// figure active (the library's window laid over the control, owned by the host's window).
+struct FinWidget {
+    const char* nom;
+    // Ends the window (and with it what it owns) and the controls left.
+    std::function<void(std::unique_ptr<QWidget>&, std::vector<QPointer<controls::qt::WidgetControle>>&)> fin;
+};
+
+TEST(WidgetControleTest, ControlsGoInAnyOrderWithTheirWindowAndWriteTheirBagOnce) {
+    ASSERT_TRUE(plat::widgetApplication());
+    const std::vector<FinWidget> fins = {
+        {"the controls before their window",
+         [](auto& fenetre, auto& controles) {
+             for (auto& c : controles) delete c.data();
+             fenetre.reset();
+         }},
+        {"with their window", [](auto& fenetre, auto&) { fenetre.reset(); }},
+        {"the window closed by the user",
+         [](auto& fenetre, auto&) {
+             fenetre->setAttribute(Qt::WA_DeleteOnClose);
+             QWidget* f = fenetre.release();
+             f->windowHandle()->close();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         }},
+        {"the window deleted later, from an event",
+         [](auto& fenetre, auto&) {
+             fenetre.release()->deleteLater();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         }},
+        {"one control with the window, the other before it",
+         [](auto& fenetre, auto& controles) {
+             delete controles.back().data();
+             fenetre.reset();
+         }},
+    };
+    const std::vector<std::vector<const char*>> ensembles = {{VR0_CHEMIN}, {KR0_CHEMIN}, {VR0_CHEMIN, KR0_CHEMIN}};
+    const std::filesystem::path dossier = vktest::dossierEssaiNeuf("fins-");
+    std::filesystem::create_directories(dossier);
+    int numero = 0;
+    for (const FinWidget& f : fins) {
+        for (const auto& ensemble : ensembles) {
+            SCOPED_TRACE(std::string(f.nom) + ", " + std::to_string(ensemble.size()) + " control(s), the first " +
+                         std::filesystem::path(ensemble.front()).filename().string());
+            auto fenetre = std::make_unique<QWidget>();
+            fenetre->resize(400, 300);
+            std::vector<QPointer<controls::qt::WidgetControle>> controles;
+            std::vector<std::pair<std::filesystem::path, std::string>> sacs;
+            for (std::size_t k = 0; k < ensemble.size(); ++k) {
+                auto* w = new controls::qt::WidgetControle(fenetre.get());
+                w->setGeometry(int(controles.size()) * 200, 0, 200, 300);
+                controles.push_back(w);
+                const std::string nom = "cas " + std::to_string(++numero);
+                sacs.push_back({dossier / (nom + ".ini"), nom});
+            }
+            fenetre->show();
+            for (std::size_t i = 0; i < controles.size(); ++i) {
+                QString echec;
+                ASSERT_TRUE(controles[i]->charge(ensemble[i], QString::fromStdString(sacs[i].first.string()), &echec))
+                    << echec.toStdString();
+                ASSERT_TRUE(controles[i]->ecrit("NomDuFichier", QString::fromStdString(sacs[i].second), &echec))
+                    << echec.toStdString();
+                // The figure takes the input: its own window over the control.
+                controles[i]->appelle("ExecuteSelonCode", {3, 0}, &echec);
+                EXPECT_TRUE(echec.isEmpty()) << echec.toStdString();
+            }
+            plat::pumpUntilIdle();
+            f.fin(fenetre, controles);
+            for (const auto& c : controles) EXPECT_TRUE(c.isNull());
+            plat::pumpUntilIdle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            for (const auto& [sac, nom] : sacs) {
+                QSettings s(QString::fromStdString(sac.string()), QSettings::IniFormat);
+                EXPECT_EQ(s.value("NomDuFichier").toString().toStdString(), "T" + nom);
+                // Written once, when the control went: nothing writes it afterwards.
+                std::filesystem::remove(sac);
+            }
+            plat::pumpUntilIdle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            for (const auto& [sac, nom] : sacs) EXPECT_FALSE(std::filesystem::exists(sac)) << sac;
+        }
+    }
+    std::filesystem::remove_all(dossier);
+}
+
+// A save says whether it saved and why not, by its return and when the control goes; the
+// window's end goes on all the same.
+TEST(WidgetControleTest, AFailedSaveOfTheBagIsToldAndTheWindowStillGoes) {
+    ASSERT_TRUE(plat::widgetApplication());
+    const std::filesystem::path dossier = vktest::dossierEssaiNeuf("sauvegarde-");
+    std::filesystem::create_directories(dossier);
+    struct Cas {
+        const char* nom;
+        // Makes the bag's place before the control reads it, and spoils it after.
+        std::function<void(const std::filesystem::path&)> avant, apres;
+        bool enregistre;
+        const char* raison;  // a part of the reason given
+    };
+    const auto lectureSeule = [](const std::filesystem::path& p) {
+        std::filesystem::permissions(p, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                            std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+    };
+    const std::vector<Cas> cas = {
+        {"a new bag", [](auto&) {}, [](auto&) {}, true, ""},
+        {"a bag read", [](const auto& p) { std::ofstream(p) << "Initialisation=TRien\n"; }, [](auto&) {}, true, ""},
+        {"a read-only file", [](const auto& p) { std::ofstream(p) << "Initialisation=TRien\n"; }, lectureSeule, false,
+         "lecture seule"},
+        {"the folder gone, a file in its place", [](auto&) {},
+         [](const auto& p) {
+             std::filesystem::remove_all(p.parent_path());
+             std::ofstream(p.parent_path()) << "x";
+         },
+         false, "n'existe pas"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::filesystem::path sousDossier = dossier / ("le\xC3\xA7on " + std::string(c.nom));
+        std::filesystem::create_directories(sousDossier);
+        const std::filesystem::path sac = sousDossier / "sac.ini";
+        c.avant(sac);
+        for (const bool parLeRetour : {true, false}) {
+            SCOPED_TRACE(parLeRetour ? "enregistreSac" : "the window's end");
+            auto fenetre = std::make_unique<QWidget>();
+            auto* w = new controls::qt::WidgetControle(fenetre.get());
+            fenetre->show();
+            QString echec = "un \u00E9chec d'avant";
+            ASSERT_TRUE(w->charge(VR0_CHEMIN, QString::fromStdString(sac.string()), &echec)) << echec.toStdString();
+            // A success leaves no failure of before.
+            EXPECT_TRUE(echec.isEmpty()) << echec.toStdString();
+            ASSERT_TRUE(w->ecrit("NomDuFichier", "essai"));
+            const bool existait = std::filesystem::exists(sac);
+            const std::string avant = existait ? vktest::contenuFichierEssai(sac) : std::string();
+            c.apres(sac);
+            std::vector<QString> dits;
+            QObject::connect(w, &controls::qt::WidgetControle::sacNonEnregistre,
+                             [&](const QString& raison) { dits.push_back(raison); });
+            if (parLeRetour) {
+                echec = "un \u00E9chec d'avant";
+                EXPECT_EQ(w->enregistreSac(&echec), c.enregistre);
+                if (c.enregistre) {
+                    EXPECT_TRUE(echec.isEmpty()) << echec.toStdString();
+                } else {
+                    EXPECT_TRUE(echec.contains(c.raison)) << echec.toStdString();
+                    EXPECT_TRUE(echec.contains("sac.ini")) << echec.toStdString();
+                }
+            }
+            fenetre.reset();
+            // The control's end tries again, and tells its own failure.
+            if (c.enregistre) {
+                EXPECT_TRUE(dits.empty());
+            } else {
+                ASSERT_EQ(dits.size(), 1u);
+                EXPECT_TRUE(dits[0].contains(c.raison)) << dits[0].toStdString();
+            }
+            if (c.enregistre) {
+                QSettings s(QString::fromStdString(sac.string()), QSettings::IniFormat);
+                EXPECT_EQ(s.value("NomDuFichier").toString(), "Tessai");
+            } else if (std::filesystem::is_regular_file(sac)) {
+                EXPECT_EQ(vktest::contenuFichierEssai(sac), avant);
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(sac));
+            }
+            // The next round starts from the place as it was made.
+            std::filesystem::remove_all(sousDossier);
+            std::filesystem::create_directories(sousDossier);
+            c.avant(sac);
+        }
+    }
+    std::filesystem::remove_all(dossier);
+
+    // Without a bag there is nothing to save, and nothing to tell when the control goes.
+    QWidget fenetre;
+    auto* w = new controls::qt::WidgetControle(&fenetre);
+    QString echec;
+    EXPECT_FALSE(w->enregistreSac(&echec));
+    EXPECT_TRUE(echec.contains("contr\u00F4le")) << echec.toStdString();
+    ASSERT_TRUE(w->charge(VR0_CHEMIN, {}, &echec)) << echec.toStdString();
+    EXPECT_FALSE(w->enregistreSac(&echec));
+    EXPECT_TRUE(echec.contains("sac")) << echec.toStdString();
+}
+
+// A control named as a host names it is found without LD_LIBRARY_PATH; one that is nowhere is
+// refused with the places tried.
+TEST(WidgetControleTest, AControlIsFoundByItsNameAndTheFailureNamesThePlacesTried) {
+    ASSERT_TRUE(plat::widgetApplication());
+    QWidget fenetre;
+    auto* w = new controls::qt::WidgetControle(&fenetre);
+    fenetre.show();
+    QString echec = "un \u00E9chec d'avant";
+    ASSERT_TRUE(w->charge("VR0", {}, &echec)) << echec.toStdString();
+    EXPECT_TRUE(echec.isEmpty());
+    EXPECT_EQ(w->appelle("ObjetValide", {"a"}, &echec).toInt(), 0) << echec.toStdString();
+
+    auto* x = new controls::qt::WidgetControle(&fenetre);
+    EXPECT_FALSE(x->charge("PasDeTelControle", {}, &echec));
+    const QString programme = plat::qtName(plat::programPath().folder());
+    const QString controles = QString::fromStdString(std::filesystem::path(VR0_CHEMIN).parent_path().string()) + "/";
+    EXPECT_TRUE(echec.contains("libPasDeTelControle.so")) << echec.toStdString();
+    EXPECT_TRUE(echec.contains(programme)) << echec.toStdString();
+    EXPECT_TRUE(echec.contains(controles)) << echec.toStdString();
+    EXPECT_TRUE(echec.contains("LD_LIBRARY_PATH")) << echec.toStdString();
+    EXPECT_LT(echec.indexOf(programme), echec.indexOf(controles + ",")) << echec.toStdString();
+}
+
+// The application quits with its control open, then its window goes, owning the control: the
+// test host through the widget, as a program of its own, VR0 and KR0 alike.
+TEST(WidgetControleTest, TheApplicationQuitsWithItsControlOpenAndTheWindowTakesTheControlAlong) {
+    for (const char* controle : {"VR0", "KR0"}) {
+        SCOPED_TRACE(controle);
+        const std::filesystem::path sac = vktest::cheminTemporaire(std::string("quitte ") + controle + ".ini");
+        const std::filesystem::path image = vktest::cheminTemporaire(std::string("quitte ") + controle + ".png");
+        std::filesystem::remove(sac);
+        std::vector<std::string> a{HOTE_CONTROLES, controle, sac.string(), "--widget", "--capture", image.string()};
+        std::vector<char*> argv;
+        for (std::string& s : a) argv.push_back(s.data());
+        argv.push_back(nullptr);
+        pid_t enfant = 0;
+        ASSERT_EQ(posix_spawn(&enfant, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+        int statut = 0;
+        ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+        ASSERT_TRUE(WIFEXITED(statut)) << "ended by signal " << (WIFSIGNALED(statut) ? WTERMSIG(statut) : 0);
+        EXPECT_EQ(WEXITSTATUS(statut), 0);
+        EXPECT_NE(vktest::contenuFichierEssai(sac).find("Numero_Provisoire_Pour_Imprimer"), std::string::npos);
+        std::filesystem::remove(sac);
+        std::filesystem::remove(image);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <QTest>
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -303,6 +304,65 @@ TEST_F(FenetresQt, OwnedWindowsAreTransientForTheTopLevelWindowOfTheirOwner) {
     hauteHote.reset();
     EXPECT_TRUE(cadre);
     EXPECT_EQ(parCachee.frame(), cadre.data());
+}
+
+namespace {
+
+// The widget a host gives its window, ending that window as it goes: a Qt program's control
+// deleted with the window it lies in.
+class ZoneQuiFermeSonHote final : public QWidget {
+public:
+    using QWidget::QWidget;
+    ~ZoneQuiFermeSonHote() override { hote.reset(); }
+    std::unique_ptr<HostWindow> hote;
+};
+
+}  // namespace
+
+// The host's window ends while Qt deletes the children of its top-level window, whichever of
+// them goes first: the windows of the layer inside are let go, hidden, or have lost their
+// widgets with it; none is touched after Qt deleted it.
+TEST_F(FenetresQt, AHostWindowEndedWhileItsTopLevelWindowIsDeletedLetsGoOfItsWindows) {
+    for (const bool zoneDAbord : {true, false}) {
+        SCOPED_TRACE(zoneDAbord ? "the host's widget before the owned window" : "the owned window first");
+        auto haute = std::make_unique<QWidget>();
+        haute->resize(300, 200);
+        auto* zone = new ZoneQuiFermeSonHote(haute.get());
+        zone->setGeometry(10, 10, 280, 180);
+        haute->show();
+        zone->hote = std::make_unique<HostWindow>([](Hwnd, std::uint32_t, WParam, LParam) -> LResult { return 0; });
+        zone->hote->setClientWidget(zone);
+        Journal controle(WindowKind::Child, zone->hote->handle());
+        showWindow(controle.h(), SW_SHOW);
+        FunctionWindow cachee(nullptr, zone->hote->handle());
+        Journal possedee;
+        showWindow(possedee.h(), SW_SHOW);
+        setParent(possedee.h(), cachee.handle());
+        ASSERT_EQ(possedee.frame()->parentWidget(), haute.get());
+        ASSERT_EQ(controle.frame()->parentWidget(), zone);
+        if (!zoneDAbord) {
+            zone->setParent(nullptr);
+            zone->setParent(haute.get());
+        }
+        QPointer<QWidget> cadrePossede = possedee.frame();
+        QPointer<QWidget> cadreControle = controle.frame();
+        haute.reset();
+        // The control's window lay in the widget that ended its host: let go before it went.
+        ASSERT_TRUE(cadreControle);
+        EXPECT_EQ(cadreControle->parentWidget(), nullptr);
+        EXPECT_FALSE(cadreControle->isVisible());
+        EXPECT_EQ(getParent(controle.h()), 0u);
+        if (zoneDAbord) {
+            ASSERT_TRUE(cadrePossede);
+            EXPECT_EQ(cadrePossede->parentWidget(), nullptr);
+            EXPECT_FALSE(cadrePossede->isVisible());
+        } else {
+            EXPECT_FALSE(cadrePossede);
+        }
+        // Either way the window lives on and makes a widget again when asked.
+        EXPECT_NE(possedee.frame(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(FenetresQt, FocusAndActivationByHandle) {
