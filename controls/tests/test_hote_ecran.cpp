@@ -190,3 +190,16 @@ TEST(HoteEcranKR0, ADocumentInAFolderInGreekLettersKeepsItsFigure) {
     EXPECT_NE(relu.sortie.find("ObjetValide = 1\n"), std::string::npos) << relu.sortie;
     EXPECT_NE(litHoteEcran(d / "grec.ini").find("B point de coordonn\xE9" "es"), std::string::npos);
 }
+
+// Through the widget for Qt programs the host's window owns the control, as a Qt program's
+// window does: the program quits with the control open, the window goes and takes the control
+// along, and the bag is written.
+TEST(HoteEcranKR0, ThroughTheWidgetTheWindowTakesTheControlAlong) {
+    const std::filesystem::path d = dossierHoteEcran() / "le\xC3\xA7on";
+    std::filesystem::create_directories(d);
+    const SortieHoteEcran h = lanceHoteEcranSortie(d / "widget.ini", d / "widget.png", {"--widget"}, nullptr);
+    ASSERT_EQ(h.statut, 0) << h.sortie;
+    EXPECT_NE(h.sortie.find("evenement 2"), std::string::npos) << h.sortie;
+    EXPECT_FALSE(QImage(QString::fromStdString((d / "widget.png").string())).isNull());
+    EXPECT_NE(litHoteEcran(d / "widget.ini").find("Numero_Provisoire_Pour_Imprimer"), std::string::npos);
+}
