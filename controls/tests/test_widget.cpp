@@ -108,7 +108,7 @@ TEST(WidgetControleTest, ABagInAFolderInGreekLettersIsReadAndKeepsItsFigure) {
 }
 
 // The orders a Qt program ends its controls in. Each control has a bag of its own, new, and its
-// figure active (the library's window laid over the control, owned by the host's window).
+// figure active (the library's figure window inside the control's).
 struct FinWidget {
     const char* nom;
     // Ends the window (and with it what it owns) and the controls left.
@@ -173,19 +173,21 @@ TEST(WidgetControleTest, ControlsGoInAnyOrderWithTheirWindowAndWriteTheirBagOnce
                 EXPECT_TRUE(echec.isEmpty()) << echec.toStdString();
             }
             plat::pumpUntilIdle();
+            // What the bag holds when its control has gone; nothing may write it afterwards.
+            std::vector<std::string> ecrits(controles.size());
+            for (std::size_t i = 0; i < controles.size(); ++i)
+                QObject::connect(controles[i], &QObject::destroyed, [&, i] {
+                    ecrits[i] = vktest::contenuFichierEssai(sacs[i].first);
+                    std::filesystem::remove(sacs[i].first);
+                });
             f.fin(fenetre, controles);
             for (const auto& c : controles) EXPECT_TRUE(c.isNull());
             plat::pumpUntilIdle();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            for (const auto& [sac, nom] : sacs) {
-                QSettings s(QString::fromStdString(sac.string()), QSettings::IniFormat);
-                EXPECT_EQ(s.value("NomDuFichier").toString().toStdString(), "T" + nom);
-                // Written once, when the control went: nothing writes it afterwards.
-                std::filesystem::remove(sac);
+            for (std::size_t i = 0; i < sacs.size(); ++i) {
+                EXPECT_NE(ecrits[i].find("NomDuFichier=T" + sacs[i].second + "\n"), std::string::npos) << ecrits[i];
+                EXPECT_FALSE(std::filesystem::exists(sacs[i].first)) << sacs[i].first;
             }
-            plat::pumpUntilIdle();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            for (const auto& [sac, nom] : sacs) EXPECT_FALSE(std::filesystem::exists(sac)) << sac;
         }
     }
     std::filesystem::remove_all(dossier);
