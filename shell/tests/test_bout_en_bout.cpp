@@ -360,7 +360,7 @@ void Scenario::ouvreFichier(const fs::path& nom, const char* item, const fs::pat
         auto* nomFichier = d->findChild<QLineEdit*>("fileNameEdit");
         if (!nomFichier) return;
         nomFichier->setFocus();
-        QTest::keyClicks(nomFichier, QString::fromStdString(nom.string()));
+        tapeAuClavier(nomFichier, QString::fromStdString(nom.string()));
         QTest::keyClick(nomFichier, Qt::Key_Return);
     });
     choisitTexte({"Fichier", item});
