@@ -1497,9 +1497,10 @@ void Scenario::impressionDansUnFichier() {
         const char* nomNouvelle;
         fs::path ouvrir;   // where its Ouvrir box begins
         fs::path propose;  // where its PDF is proposed
+        fs::path puis;     // a figure opened and closed again before it prints
     };
-    // A figure prints beside its file, and a new one where the save box would open: the folder
-    // of the last figure opened.
+    // A figure prints beside its file, whatever was opened since, and a new one where the save
+    // box would open: the folder of the last figure opened.
     const Cas cas[] = {
         {"plan-fichier", genrePlan, documents / "impression.v2w", nullptr, documents, documents},
         {"plan-nouvelle", genrePlan, {}, "Figure Varenda ", {}, documents},
@@ -1507,7 +1508,8 @@ void Scenario::impressionDansUnFichier() {
         {"espace-fichier", genreEspace, documents / "cube.k3w", nullptr, documents, documents},
         {"plan-eleves", genrePlan, eleves / "le\xC3\xA7on.v2w", nullptr, documents, eleves},
         {"espace-nouvelle-eleves", genreEspace, {}, "Figure Korimble ", {}, eleves},
-        {"espace-fichier-apres-eleves", genreEspace, documents / "cube.k3w", nullptr, eleves, documents},
+        {"plan-eleves-puis-documents", genrePlan, eleves / "le\xC3\xA7on.v2w", nullptr, eleves, eleves,
+         documents / "cube.k3w"},
     };
     bool premier = true;
     for (const Cas& c : cas) {
@@ -1515,6 +1517,11 @@ void Scenario::impressionDansUnFichier() {
         if (!c.fichier.empty()) {
             ouvreFichier(c.fichier, c.genre == genrePlan ? "Ouvrir une figure du plan" : "Ouvrir une figure de l'espace",
                          c.ouvrir);
+            if (!c.puis.empty()) {
+                ouvreFichier(c.puis, "Ouvrir une figure de l'espace", c.fichier.parent_path());
+                choisitTexte({"Fichier", "Fermer la figure active"});
+                ASSERT_TRUE(attend([&] { return sousFenetres().size() == 1u; }));
+            }
         } else {
             choisitTexte({"Fichier", c.genre == genrePlan ? "Nouvelle figure du plan" : "Nouvelle figure de l'espace"});
             ASSERT_TRUE(attend([&] { return sousFenetres().size() == 1u; }));
