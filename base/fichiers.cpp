@@ -216,6 +216,13 @@ std::string dossierDesFigures(const TtableDesVariablesPartagees* table) {
     return dossierCourant();
 }
 
+std::string dossierDImpression(std::string_view fichier, const TtableDesVariablesPartagees* table) {
+    if (fichier.empty()) return dossierDesFigures(table);
+    // A bare name was read from the current folder.
+    const std::size_t sep = fichier.find_last_of("\\/");
+    return sep == std::string_view::npos ? dossierCourant() : std::string(fichier.substr(0, sep + 1));
+}
+
 void signaleNomIncorrect(const std::string& nom) {
     std::string texte = phraseBase(phraseNomIncorrect);
     remplaceToutLong(texte, "#1", nom);
@@ -294,8 +301,9 @@ plat::HGlobal renvoieBlocNomFichier(const char* dossier, const char* filtre) {
     return blocTexte(contenu, tailleBlocNom);
 }
 
-std::string nomDuFichierAcharger(std::string_view filtre, std::string_view titre) {
-    auto nom = plat::fileDialog({plat::FileDialogKind::Open, std::string(titre), std::string(filtre), dossierCourant(), "", "", true});
+std::string nomDuFichierAcharger(std::string_view filtre, std::string_view titre, const TtableDesVariablesPartagees* table) {
+    auto nom = plat::fileDialog(
+        {plat::FileDialogKind::Open, std::string(titre), std::string(filtre), dossierDesFigures(table), "", "", true});
     if (!nom || !estFichier(*nom) || nomTropLong(*nom)) return {};
     return *nom;
 }

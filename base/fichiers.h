@@ -71,9 +71,13 @@ std::string nomCourtDeFichier(std::string_view nom);
 bool fichierExiste(const std::string& nom);
 // The current folder; empty when the code page cannot hold its name.
 std::string dossierCourant();
-// Where a save box opens: the folder of the last figure opened or saved, else the current one
-// (without it the toolkit would open the box wherever any chooser last showed).
+// Where the open and save boxes begin: the working folder, the folder of the last figure opened
+// or saved (in this session, or remembered from the last), else the current one (without it the
+// toolkit would open the box wherever any chooser last showed).
 std::string dossierDesFigures(const TtableDesVariablesPartagees* table);
+// Where a figure's printed PDF is proposed: beside the figure's file, or where the save box would
+// open for a figure that has none.
+std::string dossierDImpression(std::string_view fichier, const TtableDesVariablesPartagees* table);
 // A name that came from the system and that the code page cannot hold ('?' where it has no
 // letter): "Le nom ... est incorrect.", under "Erreur". Nothing is opened or written under it.
 void signaleNomIncorrect(const std::string& nom);
@@ -96,7 +100,8 @@ std::string enregistreTexteSous(const char* texte, std::string_view nomPropose, 
 plat::HGlobal enregistreTexteSousBloc(const char* texte, const char* extension);
 plat::HGlobal litFichierTexteEtRenvoieBloc(const char* filtre);
 plat::HGlobal renvoieBlocNomFichier(const char* dossier, const char* filtre);
-// Open dialog for an existing file; the name chosen, or empty.
-std::string nomDuFichierAcharger(std::string_view filtre, std::string_view titre);
+// Open dialog for an existing file, beginning where the figures are (dossierDesFigures); the name
+// chosen, or empty.
+std::string nomDuFichierAcharger(std::string_view filtre, std::string_view titre, const TtableDesVariablesPartagees* table);
 
 }  // namespace base

@@ -467,7 +467,8 @@ void TFenetreEditeur::ListedesphrasesClick() {
 
 // The file chosen and read whole, its text one the user takes.
 bool TFenetreEditeur::litFichierChoisi(std::string& texte, std::string& nom) {
-    nom = base::nomDuFichierAcharger(crochets_.filtre, sansEtCommercialEditeur(crochets_.phrase(phraseEditeurOuvrir)));
+    nom = base::nomDuFichierAcharger(crochets_.filtre, sansEtCommercialEditeur(crochets_.phrase(phraseEditeurOuvrir)),
+                                     crochets_.table ? crochets_.table() : nullptr);
     return !nom.empty() && crochets_.charge && crochets_.charge(nom, texte);
 }
 

@@ -21,8 +21,13 @@ namespace {
 
 std::optional<std::string> choixRecu(const std::string& systeme) {
     std::optional<std::string> nom = programName(systeme);
-    if (!nom) tellRefusedName(shownName(systeme));
-    return nom;
+    if (!nom) {
+        tellRefusedName(shownName(systeme));
+        return nom;
+    }
+    // A name typed with ".." comes back from the box as typed after its folder: made clean here,
+    // the file has one name wherever the program shows or keeps it.
+    return absoluteName(*nom, currentFolder().value_or(std::string()));
 }
 
 }  // namespace

@@ -192,14 +192,28 @@ SystemName programPath() {
 
 std::string absoluteName(std::string_view name, std::string_view folder) {
     namespace fs = std::filesystem;
-    if (name.empty() || name.front() == '/' || folder.empty()) return std::string(name);
+    if (name.empty() || (name.front() != '/' && folder.empty())) return std::string(name);
     // Bytes of the code page are taken as they are: only '/' and '.' count here.
-    const fs::path joint = fs::path(std::string(folder)) / fs::path(std::string(name));
-    const fs::path normal = joint.lexically_normal();
-    std::error_code ec;
-    return fs::equivalent(chemin(joint.parent_path().string()), chemin(normal.parent_path().string()), ec)
-               ? normal.string()
-               : joint.string();
+    const fs::path joint = name.front() == '/' ? fs::path(std::string(name)) : fs::path(std::string(folder)) / std::string(name);
+    fs::path propre = "/";
+    for (const fs::path& partie : joint.relative_path()) {
+        if (partie.empty() || partie == ".") continue;
+        if (partie != "..") {
+            propre /= partie;
+            continue;
+        }
+        // Out of a link, ".." leads above the link's target, not back to the folder that holds it.
+        std::error_code ec;
+        if (fs::is_symlink(chemin(propre.string()), ec)) {
+            const fs::path cible = fs::canonical(chemin(propre.string()), ec);
+            if (const std::optional<std::string> nom = ec ? std::nullopt : programName(cible.string())) propre = *nom;
+        }
+        propre = propre.parent_path();
+    }
+    // A name that ends in a folder keeps its final '/'.
+    std::string r = propre.string();
+    if (name.back() == '/' && r.back() != '/') r += '/';
+    return r;
 }
 
 void* openLibrary(std::string_view name, int flags) { return ::dlopen(systemName(name).c_str(), flags); }

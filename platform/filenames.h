@@ -78,8 +78,10 @@ std::string shownCurrentFolder();
 bool setCurrentFolder(std::string_view name);
 // The running program's full path as the system holds it; empty when unknown.
 SystemName programPath();
-// The name made absolute against the folder; "." and ".." are taken out where the folder they
-// lead to is the same (through a link, "link/.." is not the folder that holds the link).
+// The name made absolute against the folder (an absolute name is kept so) and clean: no "." or
+// ".." left, so that one file has one name in titles, lists and settings. Out of a link, ".." is
+// the folder above the link's target, as the system takes it. A relative name with no folder to
+// lean on stays as it is.
 std::string absoluteName(std::string_view name, std::string_view folder);
 
 // dlopen of a library named by the program, or by the system's name of it.

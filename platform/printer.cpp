@@ -183,7 +183,7 @@ bool printOnePage(std::string_view title, const std::function<void(Dc&)>& draw, 
     }
     peintre.end();
     EtatImprimante& e = etatImprimante();
-    e.derniere = PrintedPage{std::string(title), page.calls()};
+    e.derniere = PrintedPage{std::string(title), page.calls(), std::string(folder)};
     ++e.pages;
     return true;
 }

@@ -61,6 +61,7 @@ bool printOnePage(std::string_view title, const std::function<void(Dc&)>& draw, 
 struct PrintedPage {
     std::string title;
     std::vector<RecorderDc::Entry> calls;
+    std::string folder;  // where a PDF the print dialog asks for was proposed
 };
 std::optional<PrintedPage> lastPrintedPage();
 std::size_t printedPageCount();

@@ -186,10 +186,11 @@ bool TFenetreFigureDunmarel::sauveFigureSousDeLaFenetre() {
 
 bool TFenetreFigureDunmarel::enregistreImageDeLaFenetre() {
     if (numero_ <= 0) return false;
-    // The first type is the default; the dialog gives a bare name the type the user picks.
+    // The first type is the default; the dialog gives a bare name the type the user picks. It
+    // begins where the figures' boxes do.
     const std::string types = phrase(phraseFiltreImage);
-    plat::FileDialogRequest demande{plat::FileDialogKind::Save, phraseSansEt(phraseTitreImage), types, {}, {},
-                                    plat::filterExtension(types, 0), false};
+    plat::FileDialogRequest demande{plat::FileDialogKind::Save, phraseSansEt(phraseTitreImage), types,
+                                    base::dossierDesFigures(table()), {}, plat::filterExtension(types, 0), false};
     for (;;) {
         const auto nom = plat::fileDialog(demande);
         if (!nom) return false;

@@ -5,11 +5,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "base/etat.h"
 #include "base/fichiers.h"
+#include "base/tablepartagee.h"
 #include "base/textesbase.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
@@ -284,11 +286,38 @@ TEST_F(Fichiers, BlocksForTheControls) {
 
     reponseDialogue.reset();
     EXPECT_EQ(renvoieBlocNomFichier("/tmp", ""), 0u);
-    EXPECT_EQ(nomDuFichierAcharger("Figures|*.v2w", "Ouvrir"), "");
+    EXPECT_EQ(nomDuFichierAcharger("Figures|*.v2w", "Ouvrir", nullptr), "");
     reponseDialogue = (dossier / "absent.v2w").string();
-    EXPECT_EQ(nomDuFichierAcharger("Figures|*.v2w", "Ouvrir"), "");
+    EXPECT_EQ(nomDuFichierAcharger("Figures|*.v2w", "Ouvrir", nullptr), "");
     EXPECT_TRUE(dialogues.back().mustExist);
     EXPECT_EQ(dialogues.back().title, "Ouvrir");
+}
+
+// The open box begins where the save box does: in the working folder (the last figure's) when
+// there is one, else in the current folder; a print is proposed beside its figure's file.
+TEST_F(Fichiers, TheBoxesBeginInTheWorkingFolderAndAPrintBesideItsFile) {
+    auto t = std::make_unique<TtableDesVariablesPartagees>();
+    const std::string quatreB = "/classe/G\xE9om\xE9trie/4e B/", eleves = "/classe/\xC9l\xE8ves/";
+    struct Cas {
+        std::string travail, fichier, ouvre, imprime;
+    };
+    const std::vector<Cas> cas = {
+        {quatreB, eleves + "le\xE7on.v2w", quatreB, eleves},
+        {quatreB, "", quatreB, quatreB},
+        {"", eleves + "le\xE7on.v2w", dossierCourant(), eleves},
+        {"", "", dossierCourant(), dossierCourant()},
+        {eleves, "le\xE7on.v2w", eleves, dossierCourant()},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.travail + " / " + c.fichier);
+        t->dossierDeTravail.affecte(c.travail);
+        EXPECT_EQ(nomDuFichierAcharger("Figures|*.v2w", "Ouvrir", t.get()), "");
+        EXPECT_EQ(dialogues.back().initialFolder, c.ouvre);
+        EXPECT_EQ(dossierDesFigures(t.get()), c.ouvre);
+        EXPECT_EQ(dossierDImpression(c.fichier, t.get()), c.imprime);
+    }
+    EXPECT_EQ(nomDuFichierAcharger("Figures|*.v2w", "Ouvrir", nullptr), "");
+    EXPECT_EQ(dialogues.back().initialFolder, dossierCourant());
 }
 
 TEST(FiltresQt, WindowsFiltersBecomeQtFilters) {
@@ -375,7 +404,7 @@ TEST_F(PannesEcriture, NamesAreKeptWholeOrRefused) {
     reponseDialogue = entier;
     boites.demandes.clear();
     EXPECT_EQ(enregistreTexteSous("x", "", "v2w"), "");
-    EXPECT_EQ(nomDuFichierAcharger("*.v2w", "Ouvrir"), "");
+    EXPECT_EQ(nomDuFichierAcharger("*.v2w", "Ouvrir", nullptr), "");
     EXPECT_EQ(boites.demandes.size(), 2u);
     EXPECT_EQ(lit(entier), "tout");
 }

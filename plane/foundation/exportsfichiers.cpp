@@ -4,6 +4,7 @@
 #include "base/erreurs.h"
 #include "base/export.h"
 #include "base/fichiers.h"
+#include "plane/foundation/variablespartagees.h"
 
 using base::ChaineCourte;
 
@@ -29,7 +30,7 @@ VK_EXPORT void NomDuFichierAcharger(const ChaineCourte* filtre, const ChaineCour
     if (!nom) return;
     nom->vide();
     base::gardeEntree([&] {
-        nom->affecte(base::nomDuFichierAcharger(filtre ? filtre->vue() : "", titre ? titre->vue() : ""));
+        nom->affecte(base::nomDuFichierAcharger(filtre ? filtre->vue() : "", titre ? titre->vue() : "", vr::tablePartagee()));
     });
 }
 

@@ -158,7 +158,7 @@ void basculeCadreImage(TfigureVarenda& f) {
 
 void remplitBitmapImpressionCopie(TfigureVarenda& f) {
     const plat::ImageDc* t = tampon(f);
-    ::remplitBitmapImpressionNommee(t ? t->bitmap() : 0, f.titre.str().c_str());
+    ::remplitBitmapImpressionNommee(t ? t->bitmap() : 0, f.titre.str().c_str(), f.nomFichier.str().c_str());
 }
 
 void copieImageFigure(TfigureVarenda& f, std::uint8_t mode) {

@@ -25,9 +25,16 @@ std::string& titreImage() {
     return titre;
 }
 
+// The file of the figure the picture shows; empty for a figure with none.
+std::string& fichierImage() {
+    static std::string fichier;
+    return fichier;
+}
+
 // Takes the slot's bitmap out of the slot: the caller owns it.
 plat::HBitmap retireImage() {
     titreImage().clear();
+    fichierImage().clear();
     TtableDesVariablesPartagees* t = tablePartagee();
     if (!t || !t->imageImpressionCopie) return 0;
     const auto h = static_cast<plat::HBitmap>(reinterpret_cast<std::uintptr_t>(t->imageImpressionCopie));
@@ -105,10 +112,12 @@ VK_EXPORT void remplitBitmapImpressionCopie(plat::HBitmap graphique) {
     });
 }
 
-VK_EXPORT void remplitBitmapImpressionNommee(plat::HBitmap graphique, const char* titre) {
+VK_EXPORT void remplitBitmapImpressionNommee(plat::HBitmap graphique, const char* titre, const char* fichier) {
     base::gardeEntree([&] {
         remplitBitmapImpressionCopie(graphique);
-        if (imageEnAttente() && titre) titreImage().assign(titre);
+        if (!imageEnAttente()) return;
+        if (titre) titreImage().assign(titre);
+        if (fichier) fichierImage().assign(fichier);
     });
 }
 
@@ -155,6 +164,7 @@ VK_EXPORT void copieAjusteeBitmapFigureDunmarel() {
 VK_EXPORT void imprimeFigureDunmarel() {
     base::gardeEntree([&] {
         const std::string titre = titreImage();
+        const std::string fichier = fichierImage();
         const ImagePrise image;
         const TtableDesVariablesPartagees* t = tablePartagee();
         const auto taille = image.get() ? plat::bitmapSize(image.get()) : std::nullopt;
@@ -177,7 +187,7 @@ VK_EXPORT void imprimeFigureDunmarel() {
             dc.selectObject(ancienneBrosse);
             dc.selectObject(anciennePlume);
             plat::deleteObject(plume);
-        }, base::dossierDesFigures(t));
+        }, base::dossierDImpression(fichier, t));
         return;
     });
 }

@@ -27,8 +27,9 @@ void videImageEnAttente();
 // only empties it.
 VK_EXPORT void remplitBitmapImpressionCopie(plat::HBitmap graphique);
 // The same for a figure of either library, whose title (Windows-1252) names the print job and the
-// file a printer-less system proposes, until the slot is emptied or filled again.
-VK_EXPORT void remplitBitmapImpressionNommee(plat::HBitmap graphique, const char* titre);
+// file a printer-less system proposes, beside the figure's file (empty: none), until the slot is
+// emptied or filled again.
+VK_EXPORT void remplitBitmapImpressionNommee(plat::HBitmap graphique, const char* titre, const char* fichier);
 VK_EXPORT bool enregistreImageJpegFigureDunmarel(const char* nom);
 VK_EXPORT void copieBitmapFigureDunmarel();
 VK_EXPORT void copieAjusteeBitmapFigureDunmarel();

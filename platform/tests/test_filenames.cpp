@@ -217,3 +217,48 @@ TEST_F(NomsFichiers, TheProgramsOwnPathIsTheSystemsName) {
     EXPECT_TRUE(plat::isReadableFile(plat::SystemName{grec.string() + "/"} + "aide.pdf"));
     EXPECT_EQ(plat::readFileStart(plat::SystemName{grec.string() + "/aide.pdf"}, 10), "x");
 }
+
+// Names come in from the boxes and the command line as typed, "." and ".." among them: each is
+// made one clean absolute name, so that one file is never listed twice. Out of a link, ".." is
+// the folder above the link's target, as the system takes it.
+TEST_F(NomsFichiers, NamesComeInCleanAndAbsolute) {
+    const std::string quatreB = geometrie + "/4e B", eleves = "\xC9l\xE8ves";
+    const std::string quatreBUtf8 = geometrieUtf8 + "/4e B", elevesUtf8 = "\xC3\x89l\xC3\xA8ves";
+    fs::create_directories(dossierEssai() / "Documents");
+    fs::create_directories(dossierEssai() / quatreBUtf8);
+    fs::create_directories(dossierEssai() / "Classes" / elevesUtf8);
+    // "raccourci" leads to Classes/Élèves: its ".." is Classes, not the root.
+    fs::create_directory_symlink(dossierEssai() / "Classes" / elevesUtf8, dossierEssai() / "raccourci");
+    const std::string documents = racine + "/Documents", cube = "Cube section.k3w";
+    const std::string reel = fs::canonical(dossierEssai()).string();  // the link's target, resolved
+    struct Cas {
+        std::string nom, dossier, propre;
+    };
+    const std::vector<Cas> cas = {
+        {"../" + quatreB + "/" + cube, documents, racine + "/" + quatreB + "/" + cube},
+        {"./../" + quatreB + "/./" + cube, documents, racine + "/" + quatreB + "/" + cube},
+        {documents + "/../" + quatreB + "/" + cube, "", racine + "/" + quatreB + "/" + cube},
+        {documents + "/../" + quatreB + "/" + cube, documents, racine + "/" + quatreB + "/" + cube},
+        {racine + "/" + quatreB + "/../" + eleves + "/../4e B/" + cube, "", racine + "/" + quatreB + "/" + cube},
+        {racine + "//" + eleves + "/./" + lecon, "", racine + "/" + eleves + "/" + lecon},
+        {"raccourci/../" + lecon, racine, reel + "/Classes/" + lecon},
+        {racine + "/raccourci/" + lecon, "", racine + "/raccourci/" + lecon},
+        {"/../" + lecon, "", "/" + lecon},
+        {lecon, racine + "/" + eleves, racine + "/" + eleves + "/" + lecon},
+        {racine + "/" + quatreB + "/", "", racine + "/" + quatreB + "/"},
+        {"../" + lecon, "", "../" + lecon},  // no folder to lean on
+        {"", documents, ""},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(plat::absoluteName(c.nom, c.dossier), c.propre) << c.nom << " in " << c.dossier;
+
+    // The open and save boxes give back the name typed after their folder: it comes in clean.
+    std::optional<std::string> reponse;
+    plat::setFileDialogResponder([&](const plat::FileDialogRequest&) { return reponse; });
+    for (const plat::FileDialogKind genre : {plat::FileDialogKind::Open, plat::FileDialogKind::Save}) {
+        const plat::FileDialogRequest demande{genre, "", "", documents, "", "k3w", false};
+        reponse = racine + "/Documents/../" + quatreBUtf8 + "/./" + cube;
+        EXPECT_EQ(plat::fileDialog(demande), racine + "/" + quatreB + "/" + cube);
+        reponse = racine + "/raccourci/../" + elevesUtf8 + "/" + leconUtf8;
+        EXPECT_EQ(plat::fileDialog(demande), reel + "/Classes/" + eleves + "/" + lecon);
+    }
+}

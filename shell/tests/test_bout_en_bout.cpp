@@ -176,7 +176,8 @@ private:
     bool modalTraite() const { return modalTraite_; }
     void touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
 
-    void ouvreFichier(const fs::path& nom, const char* item = "Ouvrir une figure du plan");
+    // Through the Ouvrir box, which must begin in `debut` (empty: the user's documents).
+    void ouvreFichier(const fs::path& nom, const char* item = "Ouvrir une figure du plan", const fs::path& debut = {});
     void verifieFenetreOutil(const char* quoi, const std::function<int()>& lignes);
     void fermeFenetreOutil();
     void executeEditeurOui();
@@ -348,7 +349,7 @@ void Scenario::touche(Qt::Key k, Qt::KeyboardModifiers m) {
 }
 
 // Fichier > Ouvrir, the name typed into the file dialog.
-void Scenario::ouvreFichier(const fs::path& nom, const char* item) {
+void Scenario::ouvreFichier(const fs::path& nom, const char* item, const fs::path& debut) {
     const std::size_t avant = sousFenetres().size();
     std::string dossierDialogue;
     quandModal([&](QWidget* m) {
@@ -359,14 +360,15 @@ void Scenario::ouvreFichier(const fs::path& nom, const char* item) {
         auto* nomFichier = d->findChild<QLineEdit*>("fileNameEdit");
         if (!nomFichier) return;
         nomFichier->setFocus();
-        QTest::keyClicks(nomFichier, QString::fromStdString(nom.string()));
+        tapeAuClavier(nomFichier, QString::fromStdString(nom.string()));
         QTest::keyClick(nomFichier, Qt::Key_Return);
     });
     choisitTexte({"Fichier", item});
     ASSERT_TRUE(attend([&] { return modalTraite(); }));
     ASSERT_TRUE(attend([&] { return sousFenetres().size() == avant + 1; }));
-    // In the user's documents, not where the program was started.
-    EXPECT_EQ(fs::path(dossierDialogue), dossier_ / "Documents");
+    // In the folder of the last figure opened or saved; at first in the user's documents, not
+    // where the program was started.
+    EXPECT_EQ(fs::path(dossierDialogue), debut.empty() ? dossier_ / "Documents" : debut);
 }
 
 void Scenario::deroule() {
@@ -1482,28 +1484,44 @@ std::string titrePdf(const std::string& pdf) {
 // user names in the print dialog; the dialog proposes a file named after the figure, and the
 // PDF keeps the figure's name as its title.
 void Scenario::impressionDansUnFichier() {
-    ecritFigure(dossier_ / "Documents" / "impression.v2w", figureCercle);
+    const fs::path documents = dossier_ / "Documents", eleves = dossier_ / "\xC3\x89l\xC3\xA8ves";
+    fs::create_directories(eleves);
+    ecritFigure(documents / "impression.v2w", figureCercle);
+    ecritFigure(eleves / "le\xC3\xA7on.v2w", figureCercle);
     const char* donnees = std::getenv("VK_TESTDATA");
-    fs::copy_file(fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w",
-                  dossier_ / "Documents" / "cube.k3w");
+    fs::copy_file(fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w", documents / "cube.k3w");
     struct Cas {
         const char* quoi;
         std::uint8_t genre;
-        const char* fichier;  // none: a new figure
+        fs::path fichier;  // none: a new figure
         const char* nomNouvelle;
+        fs::path ouvrir;   // where its Ouvrir box begins
+        fs::path propose;  // where its PDF is proposed
+        fs::path puis;     // a figure opened and closed again before it prints
     };
+    // A figure prints beside its file, whatever was opened since, and a new one where the save
+    // box would open: the folder of the last figure opened.
     const Cas cas[] = {
-        {"plan-fichier", genrePlan, "impression.v2w", nullptr},
-        {"plan-nouvelle", genrePlan, nullptr, "Figure Varenda "},
-        {"espace-nouvelle", genreEspace, nullptr, "Figure Korimble "},
-        {"espace-fichier", genreEspace, "cube.k3w", nullptr},
+        {"plan-fichier", genrePlan, documents / "impression.v2w", nullptr, documents, documents},
+        {"plan-nouvelle", genrePlan, {}, "Figure Varenda ", {}, documents},
+        {"espace-nouvelle", genreEspace, {}, "Figure Korimble ", {}, documents},
+        {"espace-fichier", genreEspace, documents / "cube.k3w", nullptr, documents, documents},
+        {"plan-eleves", genrePlan, eleves / "le\xC3\xA7on.v2w", nullptr, documents, eleves},
+        {"espace-nouvelle-eleves", genreEspace, {}, "Figure Korimble ", {}, eleves},
+        {"plan-eleves-puis-documents", genrePlan, eleves / "le\xC3\xA7on.v2w", nullptr, eleves, eleves,
+         documents / "cube.k3w"},
     };
     bool premier = true;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        if (c.fichier) {
-            ouvreFichier(dossier_ / "Documents" / c.fichier,
-                         c.genre == genrePlan ? "Ouvrir une figure du plan" : "Ouvrir une figure de l'espace");
+        if (!c.fichier.empty()) {
+            ouvreFichier(c.fichier, c.genre == genrePlan ? "Ouvrir une figure du plan" : "Ouvrir une figure de l'espace",
+                         c.ouvrir);
+            if (!c.puis.empty()) {
+                ouvreFichier(c.puis, "Ouvrir une figure de l'espace", c.fichier.parent_path());
+                choisitTexte({"Fichier", "Fermer la figure active"});
+                ASSERT_TRUE(attend([&] { return sousFenetres().size() == 1u; }));
+            }
         } else {
             choisitTexte({"Fichier", c.genre == genrePlan ? "Nouvelle figure du plan" : "Nouvelle figure de l'espace"});
             ASSERT_TRUE(attend([&] { return sousFenetres().size() == 1u; }));
@@ -1524,8 +1542,7 @@ void Scenario::impressionDansUnFichier() {
         ASSERT_NE(f, nullptr);
         ASSERT_EQ(f->genre(), c.genre);
         // The figure's title, "impression : " or "Figure Varenda 2 : ", its separator left out.
-        const std::string titre =
-            c.fichier ? fs::path(c.fichier).stem().string() : c.nomNouvelle + std::to_string(f->numero());
+        const std::string titre = !c.fichier.empty() ? c.fichier.stem().string() : c.nomNouvelle + std::to_string(f->numero());
 
         if (premier) {
             bool miseEnPage = false;
@@ -1563,7 +1580,7 @@ void Scenario::impressionDansUnFichier() {
                 if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
                 return;
             }
-            propose = depuisQt(nom->text());
+            propose = nom->text().toStdString();  // the system's name
             photo(std::string("dialogue-impression-") + c.quoi);
             nom->setText(QString::fromStdString(pdf.string()));
             if (auto* boutons = m->findChild<QDialogButtonBox*>())
@@ -1576,8 +1593,8 @@ void Scenario::impressionDansUnFichier() {
         touche(Qt::Key_Return);
         ASSERT_TRUE(attend([&] { return modalTraite(); }));
         EXPECT_EQ(autre, "");
-        // A PDF file in the user's documents, named after the figure.
-        EXPECT_EQ(fs::path(propose).parent_path(), dossier_ / "Documents");
+        // A PDF file named after the figure, beside its file or where the save box would open.
+        EXPECT_EQ(fs::path(propose).parent_path(), c.propose);
         EXPECT_EQ(fs::path(propose).filename().string(), titre + ".pdf");
         ASSERT_TRUE(attend([&] { return fs::exists(pdf) && fs::file_size(pdf) > 100; }));
         // Written whole once the print is over and the settings are gone.
@@ -1825,8 +1842,9 @@ void lanceScenario(const char* images, std::vector<Tetape> etapes, std::vector<s
 // typed there opened the teacher's file, not the twin written under the code page's bytes beside
 // it, titled with its full path; a second start with "Thalès.v2w" hands that file over, and one
 // with "Ménélaüs.v2w" named on a Mac (its accents decomposed) that file; Fichier >
-// Ouvrir, the name typed into the dialog, opens "théorème.v2w"; a new figure saved through
-// Enregistrer sous, whose box opens in that folder, is written under its UTF-8 name.
+// Ouvrir, whose box opens in that folder, the name typed into the dialog, opens "théorème.v2w";
+// a new figure saved through Enregistrer sous, whose box opens in that folder, its name typed
+// through "..", is written under its UTF-8 name and titled by its clean name.
 void Scenario::nomsAccentues() {
     const fs::path geometrie = dossier_ / "G\xC3\xA9om\xC3\xA9trie";
     const auto programme = [](const fs::path& p) { return plat::utf8ToCp1252(p.string()); };
@@ -1865,8 +1883,10 @@ void Scenario::nomsAccentues() {
     photo("relais-mac");
 
     // Fichier > Ouvrir une figure du plan, the name typed into the dialog.
+    std::string dossierOuvrir;
     quandModal([&](QWidget* m) {
         auto* d = qobject_cast<QFileDialog*>(m);
+        if (d) dossierOuvrir = d->directory().absolutePath().toStdString();
         auto* nomFichier = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
         if (!nomFichier) return;
         nomFichier->setFocus();
@@ -1878,6 +1898,8 @@ void Scenario::nomsAccentues() {
     ASSERT_TRUE(attend([&] { return modalTraite(); }));
     ASSERT_TRUE(attend([&] { return sousFenetres().size() == 4; }));
     ASSERT_NE(figureActive(), nullptr);
+    // In the folder of the last figure opened, not in the documents where the program started.
+    EXPECT_EQ(fs::path(dossierOuvrir), geometrie);
     EXPECT_EQ(figureActive()->legende(), programme(geometrie / "th\xC3\xA9or\xC3\xA8me.v2w"));
     EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "T"));
     photo("ouvrir-accents");
@@ -1893,7 +1915,8 @@ void Scenario::nomsAccentues() {
         if (!nomFichier) return;
         nomFichier->setFocus();
         nomFichier->selectAll();
-        tapeAuClavier(nomFichier, QString::fromUtf8("cons\xC3\xA9quence"));
+        // Typed as a teacher may, through the folder above: the file has one clean name.
+        tapeAuClavier(nomFichier, QString::fromUtf8("../G\xC3\xA9om\xC3\xA9trie/cons\xC3\xA9quence"));
         photo("enregistrer-sous-accents");
         QTest::keyClick(nomFichier, Qt::Key_Return);
     });

@@ -638,6 +638,119 @@ TEST_F(Shell, AFileNamedOnTheCommandLineIsTheOneInTheCallersFolder) {
         }
 }
 
+// The open and save boxes begin where the teacher works: the folder a figure was last opened from
+// or saved in, in this session and, remembered, in the next; until one is, where the program
+// started working (the remembered folder, else the documents). A name typed with ".." comes in as
+// one clean name: the title, the Fenêtre menu, the recent files and "Dossier" hold the file once.
+TEST_F(Shell, TheBoxesBeginWhereAFigureWasLastOpenedOrSaved) {
+    const RetourDossiers retour{dossierEssai() / "travail"};
+    const fs::path documents = retour.racine / "Documents", geometrie = retour.racine / "G\xC3\xA9om\xC3\xA9trie";
+    const fs::path quatreB = geometrie / "4e B", eleves = retour.racine / "\xC3\x89l\xC3\xA8ves";
+    for (const fs::path& d : {documents, quatreB, eleves}) fs::create_directories(d);
+    const auto figure = [](const char* point) {
+        return std::string("Figure Varenda\r\n") + point + " point libre\r\nObjet libre " + point +
+               ", param\xE8tres: 1, 2\r\n\r\nCommentaire\r\nFin de la figure\r\n";
+    };
+    const fs::path leconEleves = eleves / "le\xC3\xA7on.v2w", leconQuatreB = quatreB / "le\xC3\xA7on.v2w";
+    ecrit(leconEleves, figure("P"));
+    ecrit(leconQuatreB, figure("Q"));
+    ecrit(retour.repertoires, "XDG_DOCUMENTS_DIR=\"" + documents.string() + "\"\n");
+    // The program's names: Windows-1252; a folder the libraries keep ends with its '/'.
+    const auto programme = [](const fs::path& p) { return plat::utf8ToCp1252(p.string()); };
+    const auto dossierDe = [&](const fs::path& p) { return programme(p) + "/"; };
+    const fs::path section = quatreB / "Cube section.v2w";
+    // The Ouvrir box of the plane: the folder it begins in; it opens the name given, if any.
+    const auto ouvrir = [&](std::optional<fs::path> nom) {
+        dialogues.clear();
+        noms = {nom ? std::optional<std::string>(nom->string()) : std::nullopt};
+        fenetre->ChargerPlanExecute();
+        pompe();
+        return dialogues.size() == 1 ? dialogues[0].initialFolder : "(" + std::to_string(dialogues.size()) + " boxes)";
+    };
+    // A session of a new process: its shared table knows no folder yet.
+    const auto session = [&](Tdemarrage demarrage) {
+        ferme();
+        table()->dossierDeTravail.vide();
+        lanceAvec(std::move(demarrage));
+    };
+    struct Etape {
+        const char* quoi;
+        std::function<void()> action;
+        std::string ouvre;  // where the next Ouvrir box begins
+    };
+    const std::vector<Etape> etapes = {
+        {"started elsewhere, nothing remembered: the documents", [&] { session({{}, cheminProgramme(), ""}); },
+         programme(documents)},
+        {"Enregistrer sous \"../G\xE9om\xE9trie/4e B/Cube section.v2w\" typed in the documents",
+         [&] {
+             fenetre->NouvellefigureduplanClick();
+             pompe();
+             dialogues.clear();
+             noms = {(documents / ".." / "G\xC3\xA9om\xC3\xA9trie" / "4e B" / "." / "Cube section.v2w").string()};
+             fenetre->SauverSousExecute();
+             ASSERT_EQ(dialogues.size(), 1u);
+             EXPECT_EQ(dialogues[0].initialFolder, programme(documents));
+             EXPECT_EQ(legendes(), std::vector<std::string>{programme(section)});
+             EXPECT_EQ(fenetre->figureActive()->nomFichier(), programme(section));
+             EXPECT_EQ(fenetre->recentsTravail()[0], programme(section));
+             EXPECT_TRUE(fs::exists(section));
+         },
+         dossierDe(quatreB)},
+        {"the same file by its clean name: one window title, listed once",
+         [&] {
+             EXPECT_EQ(ouvrir(section), dossierDe(quatreB));
+             EXPECT_EQ(legendes(), (std::vector<std::string>{programme(section), programme(section)}));
+             EXPECT_EQ(fenetre->recentsTravail()[0], programme(section));
+             EXPECT_NE(fenetre->recentsTravail()[1], programme(section));
+         },
+         dossierDe(quatreB)},
+        {"a figure opened from \xC9l\xE8ves", [&] { EXPECT_EQ(ouvrir(leconEleves), dossierDe(quatreB)); },
+         dossierDe(eleves)},
+        {"the save and picture boxes of a new figure begin there too",
+         [&] {
+             fenetre->NouvellefigureduplanClick();
+             pompe();
+             dialogues.clear();
+             noms = {std::nullopt, std::nullopt};
+             fenetre->SauverSousExecute();
+             fenetre->EnregistreImageClick();
+             ASSERT_EQ(dialogues.size(), 2u);
+             EXPECT_EQ(dialogues[0].initialFolder, dossierDe(eleves));
+             EXPECT_EQ(dialogues[1].initialFolder, dossierDe(eleves));
+         },
+         dossierDe(eleves)},
+        {"the next session, remembered",
+         [&] {
+             session({{}, cheminProgramme(), ""});
+             EXPECT_EQ(plat::readSetting("Dossier"), dossierDe(eleves));
+         },
+         programme(eleves)},
+        {"a figure opened from 4e B in it", [&] { EXPECT_EQ(ouvrir(leconQuatreB), programme(eleves)); },
+         dossierDe(quatreB)},
+        {"a cancelled box moves nothing", [&] { EXPECT_EQ(ouvrir(std::nullopt), dossierDe(quatreB)); },
+         dossierDe(quatreB)},
+        {"a session started on \"Documents/../\xC9l\xE8ves/le\xE7on.v2w\"",
+         [&] {
+             session(tape((documents / ".." / "\xC3\x89l\xC3\xA8ves" / "le\xC3\xA7on.v2w").string()));
+             EXPECT_EQ(legendes(), std::vector<std::string>{programme(leconEleves)});
+             ferme();
+             EXPECT_EQ(plat::readSetting("Dossier"), dossierDe(eleves));
+             session({{}, cheminProgramme(), ""});
+         },
+         programme(eleves)},
+    };
+    QDir::setCurrent(QString::fromStdString(retour.racine.string()));
+    for (const Etape& e : etapes) {
+        SCOPED_TRACE(e.quoi);
+        e.action();
+        if (::testing::Test::HasFatalFailure()) break;
+        EXPECT_EQ(ouvrir(std::nullopt), e.ouvre);
+    }
+    EXPECT_TRUE(boites.empty());
+    ferme();
+    table()->dossierDeTravail.vide();
+}
+
 // A name that names no file opens an empty figure under that name, in the caller's folder: Ctrl+S
 // writes it there, not in the documents where the program works.
 TEST_F(Shell, ANewFileNamedOnTheCommandLineIsSavedInTheCallersFolder) {
@@ -659,19 +772,21 @@ TEST_F(Shell, ANewFileNamedOnTheCommandLineIsSavedInTheCallersFolder) {
     EXPECT_FALSE(fs::exists(documents / "nouvelle.v2w"));
 }
 
-// The name is taken whole, with its blanks, and "." and ".." are left out of it.
+// The name is taken whole, with its blanks, and "." and ".." are left out of it, typed absolute
+// or not.
 TEST_F(Shell, ANameTypedIsMadeAbsoluteWhole) {
     const fs::path d = dossierEssai() / "figures";
     EXPECT_EQ(nomAbsolu("lecon.v2w", d.string()), (d / "lecon.v2w").string());
     EXPECT_EQ(nomAbsolu("./d/../lecon.v2w", d.string()), (d / "lecon.v2w").string());
     EXPECT_EQ(nomAbsolu("../figures/lecon.v2w", d.string()), (d / "lecon.v2w").string());
     EXPECT_EQ(nomAbsolu("/a/lecon.v2w", d.string()), "/a/lecon.v2w");
+    EXPECT_EQ(nomAbsolu("/a/./b/../lecon.v2w", d.string()), "/a/lecon.v2w");
     EXPECT_EQ(nomAbsolu("", d.string()), "");
     EXPECT_EQ(nomAbsolu("lecon.v2w", ""), "lecon.v2w");
-    // Through a link, ".." is the folder above the link's target: it stays.
+    // Through a link, ".." is the folder above the link's target, and the name says which.
     const RetourDossiers retour{d / "lien"};
     fs::create_directory_symlink(dossierEssai() / "programme", retour.racine);
-    EXPECT_EQ(nomAbsolu("lien/../lecon.v2w", d.string()), (d / "lien" / ".." / "lecon.v2w").string());
+    EXPECT_EQ(nomAbsolu("lien/../lecon.v2w", d.string()), (fs::canonical(dossierEssai()) / "lecon.v2w").string());
     QDir::setCurrent(QString::fromStdString(d.string()));
     char programme[] = "VarendaKorimble", mon[] = "ma", lecon[] = "lecon.v2w";
     char* argv[] = {programme, mon, lecon, nullptr};
@@ -1033,6 +1148,8 @@ TEST_F(Shell, NamesWithAccentsReachTheTeachersFilesOnEveryRoad) {
          }},
         {"open dialog, current folder, recent files and remembered folder",
          [&] {
+             // A new process's table knows no figure's folder: the box begins in the current one.
+             table()->dossierDeTravail.vide();
              lance();
              QDir::setCurrent(QString::fromStdString(dossier.string()));
              noms = {lecon.string()};

@@ -111,7 +111,7 @@ void copieImageFigure(TfigureKorimble& f, std::uint8_t genre) {
 }
 
 void remplitBitmapImpressionFigure(TfigureKorimble& f) {
-    ::remplitBitmapImpressionNommee(tampon(f).bitmap(), f.titreFigure.str().c_str());
+    ::remplitBitmapImpressionNommee(tampon(f).bitmap(), f.titreFigure.str().c_str(), f.nomFichier.str().c_str());
 }
 
 void copieMetafichierFigure(TfigureKorimble& f) {
@@ -177,7 +177,7 @@ bool imprimeFigure(TfigureKorimble& f) {
     const plat::Rect r = calculeRectangleImage(f);
     if (r.right < 1 || r.bottom < 1) return false;
     return plat::printOnePage(f.titreFigure.vue(), [&](plat::Dc& dc) { dessineFigureImprimee(f, dc); },
-                             base::dossierDesFigures(VRTableDesVariablesPartagees()));
+                             base::dossierDImpression(f.nomFichier.vue(), VRTableDesVariablesPartagees()));
 }
 
 }  // namespace kr

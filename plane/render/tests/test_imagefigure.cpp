@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/fichiers.h"
 #include "base/tablepartagee.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/render/cadrage.h"
@@ -489,6 +490,48 @@ TEST_F(Impression, ThePrintIsNamedAfterTheFigureItShows) {
         ASSERT_EQ(plat::printedPageCount(), avant + 1);
         EXPECT_EQ(plat::lastPrintedPage()->title, c.titre);
     }
+}
+
+// A PDF the print dialog asks for is proposed beside the figure's file, whatever folder the teacher
+// last opened or saved in; a figure with no file, or a picture no figure gave, where the save box
+// would open.
+TEST_F(Impression, ThePrintIsProposedBesideTheFiguresFile) {
+    TfigureVarenda& f = segment(200, 100);
+    table().largeurCopieMm = 50;
+    const base::ChaineCourte avant = table().dossierDeTravail;
+    const std::string quatreB = "/classe/G\xE9om\xE9trie/4e B/", eleves = "/classe/\xC9l\xE8ves/";
+    struct Cas {
+        const char* quoi;
+        std::string fichier;  // none: a new figure
+        std::string travail;  // the working folder
+        bool parLaFigure;
+        std::string propose;
+    };
+    const std::vector<Cas> cas = {
+        {"its file in another folder", eleves + "le\xE7on.v2w", quatreB, true, eleves},
+        {"its file in the working folder", quatreB + "le\xE7on.v2w", quatreB, true, quatreB},
+        {"a new figure", "", quatreB, true, quatreB},
+        {"a new figure, nothing opened yet", "", "", true, base::dossierCourant()},
+        {"a bare name, read from the current folder", "le\xE7on.v2w", quatreB, true, base::dossierCourant()},
+        // After the bare name's: nothing of that figure's file is left with the slot.
+        {"a picture of no figure", "", quatreB, false, quatreB},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        f.nomFichier.affecte(c.fichier);
+        table().dossierDeTravail.affecte(c.travail);
+        if (c.parLaFigure) {
+            calculeRectangleImage(f);
+            remplitBitmapImpressionCopie(f);
+        } else {
+            imageDansLaFente(70, 50);
+        }
+        const std::size_t pages = plat::printedPageCount();
+        imprimeFigureDunmarel();
+        ASSERT_EQ(plat::printedPageCount(), pages + 1);
+        EXPECT_EQ(plat::lastPrintedPage()->folder, c.propose);
+    }
+    table().dossierDeTravail = avant;
 }
 
 TEST_F(Impression, WithoutPrinterNothingIsMeasuredNorPrinted) {

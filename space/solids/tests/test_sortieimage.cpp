@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "base/fichiers.h"
 #include "base/tablepartagee.h"
 #include "cacheessai.h"
 #include "plane/render/sortieimage.h"
@@ -312,6 +313,46 @@ TEST_F(SortieImage, lImagePrepareePourLImpressionPorteLeTitreDeLaFigure) {
         ASSERT_EQ(plat::printedPageCount(), pages + 1);
         EXPECT_EQ(plat::lastPrintedPage()->title, titre);
     }
+}
+
+// A figure's PDF is proposed beside its file, whatever folder was last opened or saved in; a
+// figure with no file's where the save box would open. So through the main program (the picture
+// prepared) and through the library's own window.
+TEST_F(SortieImage, lImpressionEstProposeeACoteDuFichierDeLaFigure) {
+    vue(0, 0, 0, 0.1, 400, 300);
+    segmentEcran({20, 380}, 100, false);
+    plat::usePdfPrinter({fichier("dossier.pdf"), 210, 297, 300, 0, 0, 0, 0});
+    TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+    t->largeurCopieMm = 50;
+    const base::ChaineCourte avant = t->dossierDeTravail;
+    const std::string quatreB = "/classe/G\xE9om\xE9trie/4e B/", eleves = "/classe/\xC9l\xE8ves/";
+    struct Cas {
+        const char* quoi;
+        std::string fichier, travail, propose;
+    };
+    const std::vector<Cas> cas = {
+        {"dans un autre dossier", eleves + "Cube section.k3w", quatreB, eleves},
+        {"dans le dossier de travail", quatreB + "Cube section.k3w", quatreB, quatreB},
+        {"nouvelle", "", quatreB, quatreB},
+        {"nouvelle, rien d'ouvert encore", "", "", base::dossierCourant()},
+    };
+    for (const bool parLeProgramme : {true, false})
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(c.quoi) + (parLeProgramme ? ", programme" : ", bibliotheque"));
+            f.nomFichier.affecte(c.fichier);
+            t->dossierDeTravail.affecte(c.travail);
+            const std::size_t pages = plat::printedPageCount();
+            if (parLeProgramme) {
+                calculeRectangleImage(f);
+                remplitBitmapImpressionFigure(f);
+                imprimeFigureDunmarel();
+            } else {
+                ASSERT_TRUE(imprimeFigure(f));
+            }
+            ASSERT_EQ(plat::printedPageCount(), pages + 1);
+            EXPECT_EQ(plat::lastPrintedPage()->folder, c.propose);
+        }
+    t->dossierDeTravail = avant;
 }
 
 TEST_F(SortieImage, preparePageImpressionGardeLeRapportExactement3) {
