@@ -123,15 +123,19 @@ private:
         return f && QApplication::activeWindow() == principale_ &&
                plat::windowOfWidget(QApplication::focusWidget()) == f->handle();
     }
-    // Waits, woken by the changes of the main window and of the root, until the main window
-    // is as wanted (and `aussi` holds); its last state read.
+    // Waits, woken by the changes of the windows followed and of the root, until the window is
+    // as wanted (and `aussi` holds); its last state read.
     template <class F, class G>
-    bool attendPrincipale(F voulu, G aussi, vktest::EcranX::Etat& e) {
-        e = x_.etat(idPrincipale());
+    bool attendFenetre(std::uint64_t fenetre, F voulu, G aussi, vktest::EcranX::Etat& e) {
+        e = x_.etat(fenetre);
         return attend([&] {
-            if (x_.changements()) e = x_.etat(idPrincipale());
+            if (x_.changements()) e = x_.etat(fenetre);
             return voulu(e) && aussi();
         });
+    }
+    template <class F, class G>
+    bool attendPrincipale(F voulu, G aussi, vktest::EcranX::Etat& e) {
+        return attendFenetre(idPrincipale(), voulu, aussi, e);
     }
     std::ptrdiff_t rang(std::uint64_t fenetre) {
         const std::vector<std::uint64_t> pile = x_.empilement();
@@ -287,15 +291,11 @@ void Scenario::donneFocus(const Cas& c) {
             x_.suit(gestionnaire_);
         }
         // Brought up as from a task bar, then clicked where the teacher double-clicks the file.
-        ASSERT_TRUE(attend([&] {
-            x_.changements();
-            return x_.etat(gestionnaire_).visible;
-        }));
+        const auto toujours = [] { return true; };
+        ASSERT_TRUE(attendFenetre(gestionnaire_, [](const auto& m) { return m.visible; }, toujours, e)) << texte(e);
         x_.active(gestionnaire_);
-        ASSERT_TRUE(attend([&] {
-            x_.changements();
-            return x_.etat(gestionnaire_).active;
-        })) << "the file manager's window was not activated";
+        ASSERT_TRUE(attendFenetre(gestionnaire_, [](const auto& m) { return m.active; }, toujours, e))
+            << "the file manager's window was not activated: " << texte(e);
         ASSERT_TRUE(x_.gestionnaireAJour(vktest::limiteAttenteMs));
         x_.clic(200 + 250, 150 + 175);
         ASSERT_TRUE(x_.gestionnaireAJour(vktest::limiteAttenteMs));
@@ -308,10 +308,8 @@ void Scenario::donneFocus(const Cas& c) {
         const auto id = static_cast<std::uint64_t>(cadre->winId());
         x_.suit(id);
         ASSERT_NO_FATAL_FAILURE(cliqueTitre(cadre));
-        ASSERT_TRUE(attend([&] {
-            x_.changements();
-            return x_.etat(id).active;
-        })) << c.outil << " did not take the focus";
+        ASSERT_TRUE(attendFenetre(id, [](const auto& m) { return m.active; }, [] { return true; }, e))
+            << c.outil << " did not take the focus: " << texte(e);
         return;
     }
     }
@@ -363,6 +361,13 @@ void Scenario::remet(const Cas& c, int numero) {
     ASSERT_TRUE(figureALeClavier(g));
     EXPECT_EQ(principale().isMaximized(), maximisee);
     EXPECT_EQ(principale().figureActive()->legende(), attendu);
+    // The tool window is not left iconified either.
+    if (QWidget* cadre = cadreOutil()) {
+        vktest::EcranX::Etat o;
+        EXPECT_TRUE(attendFenetre(static_cast<std::uint64_t>(cadre->winId()),
+                                  [](const auto& m) { return m.wmState == 1 && m.visible; }, [] { return true; }, o))
+            << c.outil << ": " << texte(o);
+    }
     if (gestionnaire_) {
         EXPECT_GT(rang(idPrincipale()), rang(gestionnaire_)) << "below the file manager's window";
     }
