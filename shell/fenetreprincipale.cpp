@@ -448,10 +448,11 @@ plat::LResult TFenetrePrincipale::traiteMessage(std::uint32_t m, plat::WParam, p
         } else {
             nomsAouvrir_.emplace_back();
         }
-        // Minimised and restored: the window comes to the front.
-        const Qt::WindowStates etat = windowState();
-        setWindowState(etat | Qt::WindowMinimized);
-        setWindowState(etat & ~Qt::WindowMinimized);
+        // The window comes to the front as a window manager brings it: shown again when it was
+        // iconified (maximised or not, as it was), raised and activated. Never through a minimise
+        // and a restore: the manager takes them in its own time, and a minimise it takes after
+        // the restore leaves the program iconified.
+        if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
         raise();
         activateWindow();
         ecritValeurRegistre("Parametre", "");

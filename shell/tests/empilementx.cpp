@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <poll.h>
 
@@ -85,6 +86,119 @@ std::vector<std::uint64_t> EcranX::empilement() {
     }
     if (donnees) XFree(donnees);
     return fenetres;
+}
+
+namespace {
+
+// The 32-bit items of a property, empty when it is not set.
+std::vector<unsigned long> proprieteDe(Display* d, Window w, const char* nom, Atom type) {
+    std::vector<unsigned long> valeurs;
+    Atom vu = None;
+    int format = 0;
+    unsigned long nombre = 0, reste = 0;
+    unsigned char* donnees = nullptr;
+    if (XGetWindowProperty(d, w, XInternAtom(d, nom, False), 0, 1024, False, type, &vu, &format, &nombre, &reste,
+                           &donnees) == Success &&
+        donnees && format == 32) {
+        const auto* v = reinterpret_cast<const unsigned long*>(donnees);
+        valeurs.assign(v, v + nombre);
+    }
+    if (donnees) XFree(donnees);
+    return valeurs;
+}
+
+}  // namespace
+
+EcranX::Etat EcranX::etat(std::uint64_t fenetre) {
+    Etat e;
+    if (!ecran_) return e;
+    Display* d = ecranDe(ecran_);
+    const Window w = static_cast<Window>(fenetre);
+    const Atom wmState = XInternAtom(d, "WM_STATE", False);
+    if (const auto v = proprieteDe(d, w, "WM_STATE", wmState); !v.empty()) e.wmState = static_cast<long>(v[0]);
+    XWindowAttributes attributs{};
+    e.visible = XGetWindowAttributes(d, w, &attributs) && attributs.map_state == IsViewable;
+    const auto active = proprieteDe(d, DefaultRootWindow(d), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    e.active = !active.empty() && active[0] == w;
+    const Atom vertical = XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+    const Atom horizontal = XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    bool v = false, h = false;
+    for (const unsigned long a : proprieteDe(d, w, "_NET_WM_STATE", XA_ATOM)) {
+        v = v || a == vertical;
+        h = h || a == horizontal;
+    }
+    e.maximisee = v && h;
+    return e;
+}
+
+void EcranX::suit(std::uint64_t fenetre) {
+    if (!ecran_) return;
+    Display* d = ecranDe(ecran_);
+    XSelectInput(d, static_cast<Window>(fenetre), PropertyChangeMask | StructureNotifyMask);
+    XSelectInput(d, DefaultRootWindow(d), PropertyChangeMask);
+    XSync(d, False);
+}
+
+bool EcranX::changements() {
+    if (!ecran_) return false;
+    Display* d = ecranDe(ecran_);
+    bool vu = false;
+    // The answers to gestionnaireAJour() are left to it.
+    XEvent e;
+    while (XCheckIfEvent(
+        d, &e,
+        [](Display*, XEvent* ev, XPointer temoin) {
+            return ev->xany.window != *reinterpret_cast<Window*>(temoin) ? True : False;
+        },
+        reinterpret_cast<XPointer>(&temoin_)))
+        vu = true;
+    return vu;
+}
+
+void EcranX::iconifie(std::uint64_t fenetre) {
+    if (!ecran_) return;
+    Display* d = ecranDe(ecran_);
+    XEvent demande{};
+    demande.xclient.type = ClientMessage;
+    demande.xclient.window = static_cast<Window>(fenetre);
+    demande.xclient.message_type = XInternAtom(d, "WM_CHANGE_STATE", False);
+    demande.xclient.format = 32;
+    demande.xclient.data.l[0] = IconicState;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &demande);
+    XSync(d, False);
+}
+
+void EcranX::active(std::uint64_t fenetre) {
+    if (!ecran_) return;
+    Display* d = ecranDe(ecran_);
+    XEvent demande{};
+    demande.xclient.type = ClientMessage;
+    demande.xclient.window = static_cast<Window>(fenetre);
+    demande.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    demande.xclient.format = 32;
+    demande.xclient.data.l[0] = 2;
+    demande.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &demande);
+    XSync(d, False);
+}
+
+std::uint64_t EcranX::fenetreEtrangere(const char* titre, int x, int y, int largeur, int hauteur) {
+    if (!ecran_) return 0;
+    Display* d = ecranDe(ecran_);
+    const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(largeur),
+                                         static_cast<unsigned>(hauteur), 0, 0, 0xE0E0E0);
+    XStoreName(d, w, titre);
+    // Placed where asked, not where the manager would put a new window.
+    XSizeHints place{};
+    place.flags = USPosition | USSize;
+    place.x = x;
+    place.y = y;
+    place.width = largeur;
+    place.height = hauteur;
+    XSetWMNormalHints(d, w, &place);
+    XMapWindow(d, w);
+    XSync(d, False);
+    return w;
 }
 
 }  // namespace vktest

@@ -28,6 +28,27 @@ public:
     // (_NET_CLIENT_LIST_STACKING on the root).
     std::vector<std::uint64_t> empilement();
 
+    // What the window manager shows of a top-level window (a client's own window, not its frame).
+    struct Etat {
+        long wmState = 0;        // WM_STATE: 1 normal, 3 iconic, 0 withdrawn or not set
+        bool visible = false;    // mapped, and its frame too
+        bool active = false;     // named by _NET_ACTIVE_WINDOW on the root
+        bool maximisee = false;  // _NET_WM_STATE holds both maximised states
+    };
+    Etat etat(std::uint64_t fenetre);
+    // The window's properties, mapping and unmapping, and the root's properties are reported to
+    // this connection from now on.
+    void suit(std::uint64_t fenetre);
+    // Reads every event come so far; true when one came since the last call.
+    bool changements();
+    // Iconified as its manager's iconify button or a task bar does it (ICCCM WM_CHANGE_STATE).
+    void iconifie(std::uint64_t fenetre);
+    // Activated as a task bar activates it (_NET_ACTIVE_WINDOW from a pager).
+    void active(std::uint64_t fenetre);
+    // A top-level window of another client, as a file manager's is: shown, its title set; 0 when
+    // the server refused it.
+    std::uint64_t fenetreEtrangere(const char* titre, int x, int y, int largeur, int hauteur);
+
 private:
     void* ecran_;
     unsigned long temoin_ = 0;  // a window of ours the manager never maps, for its answers

@@ -31,7 +31,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
-#include <QWindowStateChangeEvent>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -1747,33 +1746,14 @@ void Scenario::fichiersDeLaLigneDeCommande() {
     photo("ligne-de-commande-relais");
 }
 
-// Sees the events of one object as they come, without changing them.
-class Espion : public QObject {
-public:
-    Espion(QObject* cible, std::function<void(QEvent*)> vu) : vu_(std::move(vu)) { cible->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override {
-        vu_(e);
-        return false;
-    }
-
-private:
-    std::function<void(QEvent*)> vu_;
-};
-
-// After every hand-over a figure is in use, for the menus, the keys and the tool bar, whatever the
-// window manager answers to the running program's minimise and restore, and when: a second start
-// without a file, while several instances are forbidden, only brings the program to the front with
-// its figure in use; a file handed over while another window is active is in use at once.
+// After every hand-over a figure is in use, for the menus, the keys and the tool bar: a second
+// start without a file, while several instances are forbidden, only brings the program to the
+// front with its figure in use; a file handed over while another window is active is in use at
+// once. The window's state at each hand-over is shell_remise_x's.
 void Scenario::relaisFigureEnUsage() {
     TFenetreFigureDunmarel* g = figureActive();
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(attend([&] { return principale().isActiveWindow(); }));
-    int restaurations = 0;
-    const Espion espion(&principale(), [&](QEvent* e) {
-        if (e->type() == QEvent::WindowStateChange && !principale().isMinimized() &&
-            (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized))
-            ++restaurations;
-    });
     ecritValeurRegistre("MultiLancement", "Non");
     QProcess second;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -1782,7 +1762,6 @@ void Scenario::relaisFigureEnUsage() {
     second.start(VK_PROGRAMME, QStringList());
     ASSERT_TRUE(attend([&] { return second.state() == QProcess::NotRunning; }));
     EXPECT_EQ(second.exitCode(), 0);
-    ASSERT_TRUE(attend([&] { return restaurations > 0; }));
     EXPECT_TRUE(attend([&] { return figureActive() == g && principale().isActiveWindow(); }))
         << (figureActive() ? "another figure" : "no figure") << " in use, main window "
         << (principale().isActiveWindow() ? "active" : "inactive");

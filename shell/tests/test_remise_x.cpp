@@ -1,0 +1,428 @@
+// A figure file handed to the running program by a second start, as a double click in a file
+// manager hands it: on an X server with a window manager (sur-ecran-x.sh), after every hand-over
+// the main window is shown in its former state (normal or maximised, and back from the task bar
+// when it was iconified), in front and active for the window manager, with the handed file's
+// figure in use; whatever window had the focus before: the main window, a file manager's (another
+// client's), or one of the tool windows a teacher keeps open (the comment window, Objets de la
+// figure, the Styles palette, Filtrer les menus, the figure-text editor). Each case is handed
+// over several times, the window manager's answers coming at their own pace. Waits end on the
+// windows' own changes (their properties, their mapping), bounded only against a hang; the first
+// step that fails ends the scenario. Pictures of the screen go to "remise" beside this program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/cp1252.h"
+#include "platform/widgetwindow.h"
+#include "shell/espace.h"
+#include "shell/fenetrefigure.h"
+#include "shell/fenetreprincipale.h"
+#include "shell/outils.h"
+#include "shell/tests/clavierx.h"
+#include "shell/tests/demeureessai.h"
+#include "shell/tests/empilementx.h"
+#include "shell/tests/scenarioecran.h"
+#include "testing/attente.h"
+#include "testing/photos.h"
+
+namespace fs = std::filesystem;
+using namespace shell;
+using vktest::attend;
+using vktest::calme;
+
+namespace {
+
+// The state the teacher left the main window in before the hand-over.
+enum class Etat { maximisee, normale, iconifiee };
+// The window that had the focus when the file was handed over.
+enum class Focus { principale, gestionnaireDeFichiers, outil };
+
+struct Cas {
+    const char* nom;
+    const char* outil;       // the tool window open at the hand-over; none when null
+    std::uint16_t commande;  // the menu command that opens it; 0: a key or the figure itself
+    const char* touche;      // the key that opens it, for commande 0
+    Etat etat;
+    Focus focus;
+};
+
+constexpr Cas cas[] = {
+    {"aucune", nullptr, 0, nullptr, Etat::maximisee, Focus::principale},
+    {"aucune-normale", nullptr, 0, nullptr, Etat::normale, Focus::principale},
+    {"aucune-iconifiee", nullptr, 0, nullptr, Etat::iconifiee, Focus::principale},
+    {"gestionnaire-de-fichiers", nullptr, 0, nullptr, Etat::maximisee, Focus::gestionnaireDeFichiers},
+    // objets-espace.k3w shows its comment when it opens.
+    {"commentaire", "commentaire", 0, nullptr, Etat::maximisee, Focus::outil},
+    {"rappels", "rappels", 0, "F2", Etat::maximisee, Focus::outil},
+    {"rappels-normale", "rappels", 0, "F2", Etat::normale, Focus::outil},
+    {"styles", "styles", 88, nullptr, Etat::maximisee, Focus::outil},
+    {"filtre", "filtre", 114, nullptr, Etat::maximisee, Focus::outil},
+    {"editeur", "editeur", 118, nullptr, Etat::maximisee, Focus::outil},
+};
+
+// Hand-overs per case: the window manager took the former minimise after the restore in about
+// one hand-over in three.
+constexpr int remisesParCas = 3;
+
+const char* const lignesPlan =
+    "A point libre\r\n   Objet libre A, param\xE8tres: -2, 1\r\nB point libre\r\n   Objet libre B, param\xE8tres: 3, 2\r\n"
+    "d droite (AB)\r\n";
+
+void ecritFigurePlan(const fs::path& nom, const std::string& lignes) {
+    std::ofstream(nom, std::ios::binary) << "Figure Varenda\r\nNum\xE9ro de version: 2\r\n\r\n"
+                                         << lignes << "\r\nCommentaire\r\n\r\nFin de la figure\r\n";
+}
+
+std::string texte(const vktest::EcranX::Etat& e) {
+    std::ostringstream s;
+    s << "WM_STATE " << e.wmState << (e.visible ? ", viewable" : ", not viewable")
+      << (e.active ? ", active" : ", not active") << (e.maximisee ? ", maximised" : ", not maximised");
+    return s.str();
+}
+
+class Scenario {
+public:
+    explicit Scenario(fs::path dossier) : dossier_(std::move(dossier)) {
+        std::error_code ec;
+        images_ = fs::read_symlink("/proc/self/exe", ec).parent_path() / "remise";
+        fs::remove_all(images_, ec);
+        fs::create_directories(images_);
+        geometrie_ = dossier_ / "G\xC3\xA9om\xC3\xA9trie";
+        fs::create_directories(geometrie_);
+    }
+
+    void deroule();
+    bool fini() const { return fini_; }
+
+private:
+    TFenetrePrincipale& principale() const { return *principale_; }
+    std::uint64_t idPrincipale() const { return static_cast<std::uint64_t>(principale_->winId()); }
+    void photo(const std::string& nom) { vktest::photoEcran(images_, numeroPhoto_, nom); }
+    plat::WidgetWindow* annexe() const {
+        return dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    }
+    QWidget* cadreOutil() const {
+        plat::WidgetWindow* w = table()->typeFenetreAnnexe != 0 ? annexe() : nullptr;
+        return w ? w->frame() : nullptr;
+    }
+    std::size_t nombreFigures() const { return std::size_t(principale().zone()->subWindowList().size()); }
+    bool figureALeClavier(TFenetreFigureDunmarel* f) const {
+        return f && QApplication::activeWindow() == principale_ &&
+               plat::windowOfWidget(QApplication::focusWidget()) == f->handle();
+    }
+    // Waits, woken by the changes of the windows followed and of the root, until the window is
+    // as wanted (and `aussi` holds); its last state read.
+    template <class F, class G>
+    bool attendFenetre(std::uint64_t fenetre, F voulu, G aussi, vktest::EcranX::Etat& e) {
+        e = x_.etat(fenetre);
+        return attend([&] {
+            if (x_.changements()) e = x_.etat(fenetre);
+            return voulu(e) && aussi();
+        });
+    }
+    template <class F, class G>
+    bool attendPrincipale(F voulu, G aussi, vktest::EcranX::Etat& e) {
+        return attendFenetre(idPrincipale(), voulu, aussi, e);
+    }
+    std::ptrdiff_t rang(std::uint64_t fenetre) {
+        const std::vector<std::uint64_t> pile = x_.empilement();
+        const auto i = std::find(pile.begin(), pile.end(), fenetre);
+        return i == pile.end() ? -1 : i - pile.begin();
+    }
+
+    void parLeMenu(std::uint16_t commande);
+    void cliqueAction(QWidget* barreOuMenu, QAction* a);
+    void toucheX(const char* nom);
+    void cliqueTitre(QWidget* fenetre);
+    // The case's figure and tool window, the main window in its state.
+    void prepare(const Cas& c);
+    void ouvreOutil(const Cas& c);
+    void metEtat(Etat etat);
+    void donneFocus(const Cas& c);
+    // A second start with the file, as a file manager starts it in the file's folder.
+    void remet(const Cas& c, int numero);
+    void fermeFigures();
+    void quitte();
+
+    fs::path dossier_, images_, geometrie_;
+    TFenetrePrincipale* principale_ = nullptr;
+    vktest::ClavierX clavier_;
+    vktest::EcranX x_;
+    std::uint64_t gestionnaire_ = 0;  // the file manager's window
+    int numeroPhoto_ = 0;
+    int clics_ = 0;
+    bool fini_ = false;
+};
+
+void Scenario::cliqueAction(QWidget* barreOuMenu, QAction* a) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(barreOuMenu->window(), vktest::limiteAttenteMs));
+    calme();
+    QRect r;
+    if (auto* barre = qobject_cast<QMenuBar*>(barreOuMenu))
+        r = barre->actionGeometry(a);
+    else
+        r = static_cast<QMenu*>(barreOuMenu)->actionGeometry(a);
+    ASSERT_FALSE(r.isEmpty());
+    const QPoint p = barreOuMenu->mapToGlobal(r.center());
+    x_.clic(p.x(), p.y());
+    calme();
+}
+
+void Scenario::parLeMenu(std::uint16_t commande) {
+    const std::vector<QAction*> chemin = vktest::cheminMenus(principale().menuBar(), commande);
+    ASSERT_FALSE(chemin.empty()) << "no item for command " << commande;
+    ASSERT_NO_FATAL_FAILURE(cliqueAction(principale().menuBar(), chemin.front()));
+    for (std::size_t i = 1; i < chemin.size(); ++i) {
+        QMenu* menu = chemin[i - 1]->menu();
+        ASSERT_TRUE(attend([&] { return menu->isVisible(); })) << chemin[i - 1]->text().toStdString();
+        ASSERT_NO_FATAL_FAILURE(cliqueAction(menu, chemin[i]));
+    }
+}
+
+void Scenario::toucheX(const char* nom) {
+    ASSERT_TRUE(attend([&] { return clavier_.aLeFocus(idPrincipale()); })) << "the main window has not the input focus";
+    const std::uint32_t s = vktest::ClavierX::symbole(nom);
+    ASSERT_TRUE(clavier_.touche(s, true)) << nom;
+    ASSERT_TRUE(clavier_.touche(s, false)) << nom;
+    calme();
+}
+
+// On the title, away from the buttons; each click a little aside from the last, so that two never
+// make a double click.
+void Scenario::cliqueTitre(QWidget* fenetre) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre, vktest::limiteAttenteMs));
+    ASSERT_TRUE(x_.gestionnaireAJour(vktest::limiteAttenteMs));
+    calme();
+    const QRect g = vktest::cadreEcran(fenetre);
+    const int titre = (g.top() + fenetre->geometry().top()) / 2;
+    x_.clic(g.center().x() - 20 + 10 * (clics_++ % 5), titre);
+}
+
+void Scenario::ouvreOutil(const Cas& c) {
+    if (!c.outil || table()->typeFenetreAnnexe != 0) return;
+    TFenetreFigureDunmarel* f = principale().figureActive();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attend([&] { return figureALeClavier(f); }));
+    if (c.commande != 0) {
+        ASSERT_NO_FATAL_FAILURE(parLeMenu(c.commande));
+    } else if (c.touche) {
+        ASSERT_NO_FATAL_FAILURE(toucheX(c.touche));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(parLeMenu(79));  // Afficher > Commentaire
+    }
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; })) << c.outil << " did not open";
+}
+
+void Scenario::prepare(const Cas& c) {
+    ASSERT_EQ(nombreFigures(), 0u);
+    const bool commentaire = c.outil && std::string(c.outil) == "commentaire";
+    fs::path nom;
+    if (commentaire) {
+        const char* donnees = std::getenv("VK_TESTDATA");
+        nom = dossier_ / "Documents" / "objets-espace.k3w";
+        fs::copy_file(fs::path(donnees ? donnees : "testdata") / "figures" / "objets-espace.k3w", nom,
+                      fs::copy_options::overwrite_existing);
+    } else {
+        nom = dossier_ / "Documents" / "droite.v2w";
+        ecritFigurePlan(nom, lignesPlan);
+    }
+    globaux().genreProchaineFigure = commentaire ? genreEspace : genrePlan;
+    principale().ouvreFenetreFigure(nom.string());
+    globaux().genreProchaineFigure = genrePlan;
+    ASSERT_TRUE(attend([&] { return nombreFigures() == 1u && principale().figureActive(); }));
+    ASSERT_TRUE(attend([&] { return figureALeClavier(principale().figureActive()); }));
+    if (commentaire) {
+        ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; })) << "no comment window";
+    }
+    ASSERT_NO_FATAL_FAILURE(ouvreOutil(c));
+}
+
+void Scenario::metEtat(Etat etat) {
+    vktest::EcranX::Etat e;
+    const auto toujours = [] { return true; };
+    switch (etat) {
+    case Etat::maximisee:
+        if (!principale().isMaximized()) principale().showMaximized();
+        ASSERT_TRUE(attendPrincipale([](const auto& m) { return m.wmState == 1 && m.visible && m.maximisee; }, toujours, e))
+            << texte(e);
+        break;
+    case Etat::normale:
+        // Smaller than the screen, as a teacher leaves it beside another window.
+        if (principale().isMaximized()) {
+            principale().showNormal();
+            principale().setGeometry(140, 120, 900, 700);
+        }
+        ASSERT_TRUE(attendPrincipale([](const auto& m) { return m.wmState == 1 && m.visible && !m.maximisee; }, toujours, e))
+            << texte(e);
+        break;
+    case Etat::iconifiee:
+        // Back to maximised first, which it keeps while iconified.
+        ASSERT_NO_FATAL_FAILURE(metEtat(Etat::maximisee));
+        x_.iconifie(idPrincipale());
+        ASSERT_TRUE(attendPrincipale([](const auto& m) { return m.wmState == 3 && !m.visible; }, toujours, e)) << texte(e);
+        break;
+    }
+}
+
+void Scenario::donneFocus(const Cas& c) {
+    vktest::EcranX::Etat e;
+    switch (c.focus) {
+    case Focus::principale:
+        if (c.etat == Etat::iconifiee) return;
+        ASSERT_TRUE(attendPrincipale([](const auto& m) { return m.active; }, [] { return true; }, e)) << texte(e);
+        return;
+    case Focus::gestionnaireDeFichiers: {
+        if (!gestionnaire_) {
+            gestionnaire_ = x_.fenetreEtrangere("Fichiers", 200, 150, 500, 350);
+            ASSERT_NE(gestionnaire_, 0u);
+            x_.suit(gestionnaire_);
+        }
+        // Brought up as from a task bar, then clicked where the teacher double-clicks the file.
+        const auto toujours = [] { return true; };
+        ASSERT_TRUE(attendFenetre(gestionnaire_, [](const auto& m) { return m.visible; }, toujours, e)) << texte(e);
+        x_.active(gestionnaire_);
+        ASSERT_TRUE(attendFenetre(gestionnaire_, [](const auto& m) { return m.active; }, toujours, e))
+            << "the file manager's window was not activated: " << texte(e);
+        ASSERT_TRUE(x_.gestionnaireAJour(vktest::limiteAttenteMs));
+        x_.clic(200 + 250, 150 + 175);
+        ASSERT_TRUE(x_.gestionnaireAJour(vktest::limiteAttenteMs));
+        ASSERT_TRUE(x_.etat(gestionnaire_).active);
+        return;
+    }
+    case Focus::outil: {
+        QWidget* cadre = cadreOutil();
+        ASSERT_NE(cadre, nullptr);
+        const auto id = static_cast<std::uint64_t>(cadre->winId());
+        x_.suit(id);
+        ASSERT_NO_FATAL_FAILURE(cliqueTitre(cadre));
+        ASSERT_TRUE(attendFenetre(id, [](const auto& m) { return m.active; }, [] { return true; }, e))
+            << c.outil << " did not take the focus: " << texte(e);
+        return;
+    }
+    }
+}
+
+void Scenario::remet(const Cas& c, int numero) {
+    const std::string etape = std::string(c.nom) + "-" + std::to_string(numero);
+    SCOPED_TRACE(etape);
+    ASSERT_NO_FATAL_FAILURE(ouvreOutil(c));
+    ASSERT_NO_FATAL_FAILURE(metEtat(c.etat));
+    ASSERT_NO_FATAL_FAILURE(donneFocus(c));
+    if (numero == 1) photo(std::string(c.nom) + "-avant");
+
+    const std::string fichier = "Thal\xC3\xA8s " + std::to_string(numero) + ".v2w";
+    ecritFigurePlan(geometrie_ / fichier, "T point libre\r\n   Objet libre T, param\xE8tres: 1, 2\r\n");
+    const std::string attendu = plat::utf8ToCp1252((geometrie_ / fichier).string());
+    const std::size_t avant = nombreFigures();
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    second.setProcessEnvironment(env);
+    second.setWorkingDirectory(QString::fromStdString(geometrie_.string()));
+    second.start(VK_PROGRAMME, {QString::fromStdString(fichier)});
+    ASSERT_TRUE(attend([&] { return second.state() == QProcess::NotRunning; }));
+    ASSERT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(attend([&] {
+        return nombreFigures() == avant + 1 && principale().figureActive() &&
+               principale().figureActive()->legende() == attendu;
+    })) << "the handed file is not the figure in use";
+    TFenetreFigureDunmarel* g = principale().figureActive();
+
+    // The window manager has handled all that the program asked of it for the hand-over.
+    calme();
+    ASSERT_TRUE(x_.gestionnaireAJour(vktest::limiteAttenteMs));
+    ASSERT_TRUE(x_.gestionnaireAJour(vktest::limiteAttenteMs));
+    const bool maximisee = c.etat != Etat::normale;
+    vktest::EcranX::Etat e;
+    const auto voulu = [maximisee](const vktest::EcranX::Etat& m) {
+        return m.wmState == 1 && m.visible && m.active && m.maximisee == maximisee;
+    };
+    const bool ok = attendPrincipale(voulu, [&] { return figureALeClavier(g); }, e);
+    if (!ok) photo(etape + "-echec");
+    ASSERT_TRUE(ok) << texte(e) << (figureALeClavier(g) ? "" : ", the handed figure has not the keys");
+    // And stays so once the manager has handled what came after.
+    calme();
+    ASSERT_TRUE(x_.gestionnaireAJour(vktest::limiteAttenteMs));
+    e = x_.etat(idPrincipale());
+    ASSERT_TRUE(voulu(e)) << "afterwards: " << texte(e);
+    ASSERT_TRUE(figureALeClavier(g));
+    EXPECT_EQ(principale().isMaximized(), maximisee);
+    EXPECT_EQ(principale().figureActive()->legende(), attendu);
+    // The tool window is not left iconified either.
+    if (QWidget* cadre = cadreOutil()) {
+        vktest::EcranX::Etat o;
+        EXPECT_TRUE(attendFenetre(static_cast<std::uint64_t>(cadre->winId()),
+                                  [](const auto& m) { return m.wmState == 1 && m.visible; }, [] { return true; }, o))
+            << c.outil << ": " << texte(o);
+    }
+    if (gestionnaire_) {
+        EXPECT_GT(rang(idPrincipale()), rang(gestionnaire_)) << "below the file manager's window";
+    }
+    if (numero == 1) photo(c.nom);
+
+    // The handed figure closed: the case's figure and window come back for the next one.
+    if (QMdiSubWindow* s = principale().zone()->activeSubWindow()) s->close();
+    ASSERT_TRUE(attend([&] { return nombreFigures() == avant && principale().figureActive(); }));
+}
+
+void Scenario::fermeFigures() {
+    // A figure whose tool window is open refuses to close.
+    if (QWidget* cadre = cadreOutil()) cadre->close();
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    const std::unique_ptr<QTimer> non(vktest::repondNonAuxQuestions(&principale()));
+    for (QMdiSubWindow* s : principale().zone()->subWindowList()) s->close();
+    ASSERT_TRUE(attend([&] { return nombreFigures() == 0u && table()->typeFenetreAnnexe == 0; }));
+}
+
+void Scenario::quitte() {
+    fini_ = true;
+    vktest::repondNonAuxQuestions(&principale());
+    principale().FileExit1Execute();
+}
+
+void Scenario::deroule() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = dynamic_cast<TFenetrePrincipale*>(w)) principale_ = p;
+    const auto etapes = [&] {
+        ASSERT_NE(principale_, nullptr);
+        ASSERT_TRUE(x_.pret() && clavier_.pret()) << "no XTEST on the display";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principale_, vktest::limiteAttenteMs));
+        ASSERT_TRUE(attend([&] { return principale_->isActiveWindow(); }));
+        ASSERT_NE(bibliothequeEspace(), nullptr);
+        x_.suit(idPrincipale());
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.nom);
+            ASSERT_NO_FATAL_FAILURE(prepare(c));
+            for (int i = 1; i <= remisesParCas; ++i) ASSERT_NO_FATAL_FAILURE(remet(c, i));
+            ASSERT_NO_FATAL_FAILURE(fermeFigures());
+        }
+    };
+    etapes();
+    if (::testing::Test::HasFatalFailure()) photo("echec");
+    quitte();
+}
+
+}  // namespace
+
+// Run by the build that lies beside the space library, as the main program lies.
+TEST(RemiseX, AFileHandedOverShowsTheMainWindowInFrontInItsFormerStateWithTheFigureInUse) {
+    const fs::path dossier = vktest::demeureProgramme("vk_remise_x_");
+    Scenario s(dossier);
+    const int code = vktest::lanceProgrammeAvec([&s] { s.deroule(); });
+    EXPECT_TRUE(s.fini());
+    EXPECT_EQ(code, 0);
+    fs::remove_all(dossier);
+}
