@@ -187,8 +187,8 @@ TEST(WidgetControleTest, AFileThatIsNoBagOfTheControlIsRefusedAndKeptByteForByte
 
 // Values typed by hand after "=", with commas, semicolons, quotes, backslashes and accents, read
 // as typed: "passive" after a comma makes the control passive, and each value is written back
-// so that it reads again the same.
-TEST(WidgetControleTest, HandWrittenValuesReadWholeAndWriteBackTheSame) {
+// so that it reads again the same; as does every text the control writes.
+TEST(WidgetControleTest, HandWrittenValuesReadWholeAndEveryValueWritesBackTheSame) {
     ASSERT_TRUE(plat::widgetApplication());
     const std::filesystem::path dossier = vktest::cheminTemporaire("sacs \xC3\xA0 la main");
     std::filesystem::remove_all(dossier);
@@ -228,13 +228,9 @@ TEST(WidgetControleTest, HandWrittenValuesReadWholeAndWriteBackTheSame) {
             EXPECT_EQ(v.at("NomDuFichier"), "T" + plat::cp1252ToUtf8(c.valeur)) << vktest::contenuFichierEssai(p);
         }
     }
-    std::filesystem::remove_all(dossier);
-}
 
-// What the control writes reads back byte for byte, whatever the text holds.
-TEST(WidgetControleTest, EveryTextTheControlWritesReadsBackByteForByte) {
-    ASSERT_TRUE(plat::widgetApplication());
-    const std::filesystem::path p = vktest::cheminTemporaire("sac \xC3\xA9" "crit.ini");
+    // And what the control writes reads back byte for byte, whatever the text holds.
+    const std::filesystem::path p = dossier / "\xC3\xA9" "crit.ini";
     std::string tout;
     for (int b = 1; b < 256; ++b) tout += char(b);
     const std::string valeurs[] = {
@@ -248,8 +244,6 @@ TEST(WidgetControleTest, EveryTextTheControlWritesReadsBackByteForByte) {
         "\xE9l\xE8ve \xE0 l'\xE9" "cole \x80\x81\xFF",
         tout,
     };
-    QWidget fenetre;
-    fenetre.show();
     for (const std::string& v : valeurs) {
         SCOPED_TRACE(v);
         std::filesystem::remove(p);
@@ -267,7 +261,7 @@ TEST(WidgetControleTest, EveryTextTheControlWritesReadsBackByteForByte) {
         delete w;
         plat::pumpUntilIdle();
     }
-    std::filesystem::remove(p);
+    std::filesystem::remove_all(dossier);
 }
 
 // The mathematical-text control's bytes from the bag: a number outside a byte leaves the default.
