@@ -367,6 +367,33 @@ TEST_F(ControleQuillmarkTest, AControlEndedDuringAnEditLeavesTheEditorToTheNext)
     }
 }
 
+// The editor's text goes back to the control that opened it, through the editor of that kind,
+// even when AntiSlashParDLL changed while it was open.
+TEST_F(ControleQuillmarkTest, AnEditorClosesIntoItsControlWhateverAntiSlashBecame) {
+    VKcontrole* c = controle();
+    ecrit(c, "ExpressionModifiable", booleenQuillmark(true));
+    ecrit(c, "Expression", texteQuillmark("a+1"));
+    appelle(c, "RenvoieSelonCode", {octetQuillmark(3), texteQuillmark("")});
+    ASSERT_EQ(texteEditeurQuillmark(), "a+1");
+    ecrit(c, "AntiSlashParDLL", booleenQuillmark(true));
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w); m && m->isVisible() && m->objectName() == "Memo1") {
+            m->setPlainText("c+3");
+            plat::send(plat::windowOfWidget(m->window()), plat::WM_KEYDOWN, plat::VK_RETURN, 0);
+        }
+    plat::pumpUntilIdle();
+    EXPECT_EQ(lit(c, "Expression").texte, "c+3");
+    EXPECT_EQ(texteEditeurQuillmark(), std::nullopt);
+    // Both editors are free again.
+    appelle(c, "RenvoieSelonCode", {octetQuillmark(3), texteQuillmark("")});
+    EXPECT_EQ(texteEditeurQuillmark(), "c+3");
+    detruit(c);
+    VKcontrole* d = controle();
+    ecrit(d, "ExpressionModifiable", booleenQuillmark(true));
+    appelle(d, "RenvoieSelonCode", {octetQuillmark(3), texteQuillmark("")});
+    EXPECT_EQ(texteEditeurQuillmark(), "Quillmark");
+}
+
 // The byte properties take a number from 0 to 255; any other is refused as too large, by the
 // property and from the bag alike, and the property stays as it was.
 TEST_F(ControleQuillmarkTest, ByteValuesOutsideAByteAreRefused) {
