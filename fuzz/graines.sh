@@ -36,6 +36,10 @@ graine fuzz_proprietes_hote nom-image "Nom=Triangle;Image=fond.jpg"
 graine fuzz_proprietes_hote bitmap "Nom=ABC\r\nBitMap=/images/fond.bmp"
 graine fuzz_valeurs_collees tableau "x\ty\r\n1\t2\r\n2,5\t3\r\n-1\t0,5\r\n4;8\r\n"
 graine fuzz_demarrage remise "figure.v2w\0VarendaKorimble\0-nouvelle\0"
+# Property bags: as the control writes them, as a host wrote them before, and typed by hand.
+graine fuzz_sac_proprietes ecrit '[General]\nTexteDeLaFigure="TFigure Varenda\\r\\nA point libre\\r\\nFin de la figure\\r\\n"\nInitialisation="TRien, passive"\nNumero_Provisoire_Pour_Imprimer="T01"\n'
+graine fuzz_sac_proprietes ancien '[General]\nExpression=T\\\\x+1\\\\\nCouleur=O4\nNomDuFichier="Tcours, chapitre 2"\nTexte="Ta\\tb\\x1\\x61"\n'
+graine fuzz_sac_proprietes main '\xef\xbb\xbf; bag\r\nInitialisation=TRien, passive\r\nNomDuFichier=Tcours, chapitre 2\r\nExpression=T\\x+1\\\r\n[Autre]\r\nCl\xc3\xa9 = "T\xc3\xa9l\xc3\xa8ve"\r\n'
 graine fuzz_configuration preferences "Varenda-Korimble (FR)\r\n\r\nOptions \xe0 retirer des menus :\r\nNouvelle figure de l'espace\r\n\r\nAutres choix :\r\nOuvrir une seule figure \xe0 la fois\r\n\r\nDossier de travail initial :\r\nC:\\\\Classe\\\\Figures\r\n"
 
 # Space figure texts, among them a prototype with a remark and every kind of settings sentence.

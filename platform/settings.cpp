@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "platform/cp1252.h"
+#include "platform/files.h"
 
 namespace plat {
 
@@ -35,22 +36,32 @@ std::string readSetting(std::string_view name) {
 
 std::string settingsFile() { return reglages().fileName().toStdString(); }
 
-std::optional<IniValues> readIniFile(const SystemName& file) {
-    if (!isReadableFile(file)) return std::nullopt;
-    QSettings s(qtName(file), QSettings::IniFormat);
-    if (s.status() != QSettings::NoError) return std::nullopt;
-    IniValues valeurs;
-    for (const QString& cle : s.allKeys()) valeurs[cle.toStdString()] = s.value(cle).toString().toStdString();
-    return valeurs;
+// ---- Files of settings ----
+
+namespace {
+
+constexpr std::size_t tailleMaxIni = std::size_t(16) << 20;
+
+}  // namespace
+
+IniFile readIniFile(const SystemName& file) {
+    if (!fileStatus(file).exists) return {IniFileState::Missing, {}};
+    if (!isReadableFile(file)) return {IniFileState::Unreadable, {}};
+    // One byte past the largest bag: a longer file is not read in part and then written whole.
+    const std::optional<std::string> octets = readFileStart(file, tailleMaxIni + 1);
+    if (!octets || octets->size() > tailleMaxIni) return {IniFileState::Unreadable, {}};
+    std::string_view t = *octets;
+    if (t.substr(0, 3) == "\xEF\xBB\xBF") t.remove_prefix(3);
+    if (t.find_first_not_of(" \t\r\n") == std::string_view::npos) return {IniFileState::Blank, {}};
+    auto sections = parseIniText(*octets);
+    if (!sections) return {IniFileState::NotIni, {}};
+    return {IniFileState::Read, std::move(*sections)};
 }
 
-bool writeIniFile(const SystemName& file, const IniValues& values) {
+bool writeIniFile(const SystemName& file, const IniSections& sections) {
     if (file.empty()) return false;
-    QSettings s(qtName(file), QSettings::IniFormat);
-    s.clear();
-    for (const auto& [cle, valeur] : values) s.setValue(QString::fromStdString(cle), QString::fromStdString(valeur));
-    s.sync();
-    return s.status() == QSettings::NoError;
+    const std::optional<std::string> texte = iniText(sections);
+    return texte && replaceFile(file, *texte) == 0;
 }
 
 }  // namespace plat

@@ -19,11 +19,42 @@ std::string readSetting(std::string_view name);
 // The store's file.
 std::string settingsFile();
 
-// A file of settings that a host names (a control's property bag, INI): keys and texts in UTF-8.
+// A file of settings that a host names (a control's property bag, INI), as its writer writes it
+// and as a person types it: its sections by name, each holding its keys and their texts in UTF-8.
+// The top level (keys before any section, and the section [General]) is the section "".
 using IniValues = std::map<std::string, std::string>;
-// Nothing when there is no such file or it cannot be read.
-std::optional<IniValues> readIniFile(const SystemName& file);
-// The file holds these values and no others; false when it could not be written.
-bool writeIniFile(const SystemName& file, const IniValues& values);
+using IniSections = std::map<std::string, IniValues>;
+
+// The sections of an INI text; nothing when the bytes are not one (a NUL or another control
+// character than a tab or a line end, or a line that is neither blank, a comment starting with
+// ';' or '#', a section "[name]" nor "key=value" with a key). A text that is not UTF-8 is read as
+// Windows-1252. A value is the text after "=" without its outer blanks, whatever it holds
+// (commas, semicolons, quotes, backslashes); between double quotes it is the text inside them.
+// Escapes ("\\", "\"", "\r", "\n", "\t", "\x41"...) are read as such only where every
+// backslash of the value starts one and, between quotes, every quote inside is escaped: that is
+// how the writer writes, and how the bags written before always were.
+std::optional<IniSections> parseIniText(std::string_view bytes);
+// The text that reads back as these sections, every value quoted and escaped; nothing when a
+// name would not read back (empty, with outer blanks or a line end, a key with an "=" or
+// starting as a comment, a section named as the top level) or a value is not UTF-8 or holds a
+// NUL.
+std::optional<std::string> iniText(const IniSections& sections);
+
+// What became of a file named as a file of settings.
+enum class IniFileState {
+    Read,        // its sections
+    Blank,       // there, empty or only blanks: nothing to lose
+    Missing,     // no such file
+    Unreadable,  // there, but no regular file this user may read, or larger than a bag can be
+    NotIni,      // there, but not INI text
+};
+struct IniFile {
+    IniFileState state = IniFileState::Missing;
+    IniSections sections;
+};
+IniFile readIniFile(const SystemName& file);
+// The file replaced at once by the text of these sections; false when it could not be written,
+// and then the file is as it was.
+bool writeIniFile(const SystemName& file, const IniSections& sections);
 
 }  // namespace plat

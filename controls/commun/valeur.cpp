@@ -39,8 +39,11 @@ Valeur Valeur::de(const VKvariant& v) {
     switch (v.genre) {
         case VK_VIDE: return {};
         case VK_BOOLEEN: return booleen(v.entier != 0);
-        case VK_OCTET: return octet(std::uint8_t(v.entier));
-        case VK_ENTIER16: return entier16(std::int16_t(v.entier));
+        // Never cut to another number.
+        case VK_OCTET: return octet(std::uint8_t(entierArrondi(v.entier, 0, 255)));
+        case VK_ENTIER16:
+            return entier16(std::int16_t(entierArrondi(v.entier, std::numeric_limits<std::int16_t>::min(),
+                                                       std::numeric_limits<std::int16_t>::max())));
         case VK_ENTIER32: return entier32(v.entier);
         case VK_REEL: return reel(v.reel);
         case VK_TEXTE: return texte(v.texte ? v.texte : "");
@@ -75,6 +78,8 @@ double Valeur::enReel() const {
         default: return entier_;
     }
 }
+
+std::uint8_t Valeur::enOctet() const { return std::uint8_t(entierArrondi(enReel(), 0, 255)); }
 
 std::int16_t Valeur::enEntier16() const {
     return std::int16_t(entierArrondi(enReel(), std::numeric_limits<std::int16_t>::min(),

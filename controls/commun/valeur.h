@@ -23,7 +23,8 @@ public:
     static Valeur entier32(std::int32_t e) { return {VK_ENTIER32, e, 0, {}}; }
     static Valeur reel(double r) { return {VK_REEL, 0, r, {}}; }
     static Valeur texte(std::string t) { return {VK_TEXTE, 0, 0, std::move(t)}; }
-    // Throws Echec for a kind the interface does not have.
+    // Throws Echec for a kind the interface does not have, and for a byte or a 16-bit integer
+    // whose number does not fit its kind.
     static Valeur de(const VKvariant& v);
 
     std::int32_t genre() const { return genre_; }
@@ -33,6 +34,7 @@ public:
 
     // Conversions as a member takes its arguments; Echec when the value does not convert.
     std::string enTexte() const;
+    std::uint8_t enOctet() const;
     std::int16_t enEntier16() const;
     std::int32_t enEntier32() const;
     double enReel() const;

@@ -4,12 +4,17 @@
 
 #include <QStringList>
 
+#include <charconv>
+#include <climits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/abi.h"
+#include "platform/cp1252.h"
 #include "platform/filenames.h"
 #include "platform/qtext.h"
 #include "platform/settings.h"
@@ -27,6 +32,8 @@ struct WidgetControle::Etat {  // NOLINT
     // when there was none to read.
     plat::SystemName sac;
     bool sacEcrivable = false;
+    // What the bag held that the control did not ask for, written back as it was.
+    plat::IniSections autres;
     // The texts handed to the control live until the next call.
     std::vector<std::string> textes;
 
@@ -54,24 +61,45 @@ QString versSac(const VKvariant& v) {
 struct LectureSac {
     const plat::IniValues* valeurs;
     std::string texte;
+    // The keys the control asked for, and how many of them the bag held in its form.
+    std::set<std::string> demandees;
+    int trouvees = 0;
 };
 
+// A value in the bag's form: its kind's letter, then the text or the number written out. Any
+// other value is not the control's, and reads as missing.
 int32_t litCleSac(void* contexte, const char* cle, VKvariant* v) {
     auto* l = static_cast<LectureSac*>(contexte);
-    const auto it = l->valeurs->find(QString::fromLatin1(cle).toStdString());
+    l->demandees.insert(cle);
+    const auto it = l->valeurs->find(cle);
     if (it == l->valeurs->end() || it->second.empty()) return 0;
-    const QString s = QString::fromStdString(it->second);
-    const QChar genre = s[0];
-    const QString valeur = s.mid(1);
+    const char genre = it->second[0];
+    const std::string_view valeur = std::string_view(it->second).substr(1);
+    const char* const debut = valeur.data();
+    const char* const fin = valeur.data() + valeur.size();
     if (genre == 'T') {
-        l->texte = plat::fromQString(valeur);
+        l->texte = plat::utf8ToCp1252(valeur);
         *v = {VK_TEXTE, 0, 0, l->texte.c_str()};
     } else if (genre == 'D') {
-        *v = {VK_REEL, 0, valeur.toDouble(), nullptr};
-    } else {
+        double d = 0;
+        const auto [p, e] = std::from_chars(debut, fin, d);
+        if (e != std::errc() || p != fin) return 0;
+        *v = {VK_REEL, 0, d, nullptr};
+    } else if (genre == 'B' || genre == 'O' || genre == 'I' || genre == 'L') {
+        long long n = 0;
+        const auto [p, e] = std::from_chars(debut, fin, n);
+        if (e != std::errc() || p != fin) return 0;
         const int32_t g = genre == 'B' ? VK_BOOLEEN : genre == 'O' ? VK_OCTET : genre == 'I' ? VK_ENTIER16 : VK_ENTIER32;
-        *v = {g, valeur.toInt(), 0, nullptr};
+        // A number past 32 bits goes as a real, which the control refuses for its kind as too large,
+        // never cut to another number.
+        if (n < INT32_MIN || n > INT32_MAX)
+            *v = {VK_REEL, 0, double(n), nullptr};
+        else
+            *v = {g, int32_t(n), 0, nullptr};
+    } else {
+        return 0;
     }
+    ++l->trouvees;
     return 1;
 }
 
@@ -154,6 +182,32 @@ bool WidgetControle::charge(const QString& controle, const QString& fichierSac, 
         return false;
     };
     if (d_->controle) return echoue("Contr\u00F4le d\u00E9j\u00E0 charg\u00E9");
+    const auto refuse = [&](const QString& pourquoi) {
+        return echoue("Le fichier " + fichierSac + " " + pourquoi +
+                      " : il n'a pas \u00E9t\u00E9 pris pour sac de propri\u00E9t\u00E9s ni modifi\u00E9");
+    };
+    // The bag first: a file that is there and is not one is refused before anything is made, and
+    // never written.
+    plat::SystemName sac;
+    bool sacEcrivable = false;
+    std::optional<plat::IniSections> lu;
+    if (!fichierSac.isEmpty()) {
+        sac = plat::systemNameOfQt(fichierSac);
+        if (plat::qtName(sac) != fichierSac) {
+            // No file has such a name (a text that is no Unicode): refused, and never written.
+            plat::tellRefusedName(plat::shownNameFromQt(fichierSac));
+        } else {
+            plat::IniFile f = plat::readIniFile(sac);
+            switch (f.state) {
+                // An empty file is a bag still to be written, as a teacher makes one to name it.
+                case plat::IniFileState::Missing:
+                case plat::IniFileState::Blank: sacEcrivable = true; break;
+                case plat::IniFileState::Read: lu = std::move(f.sections); break;
+                case plat::IniFileState::Unreadable: return refuse("ne peut pas \u00EAtre lu");
+                case plat::IniFileState::NotIni: return refuse("n'est pas un texte INI");
+            }
+        }
+    }
     QString raison;
     d_->lib = ouvreControle(controle, raison);
     if (!d_->lib) return echoue(raison);
@@ -165,26 +219,26 @@ bool WidgetControle::charge(const QString& controle, const QString& fichierSac, 
     d_->controle = cree(d_->hote->handle());
     if (!d_->controle) return echoue("VKControleCree");
     d_->fn<decltype(&VKControleAbonne)>("VKControleAbonne")(d_->controle, recoitEvenementWidget, this);
-    std::optional<plat::IniValues> lu;
-    if (!fichierSac.isEmpty()) {
-        d_->sac = plat::systemNameOfQt(fichierSac);
-        if (plat::qtName(d_->sac) != fichierSac) {
-            // No file has such a name (a text that is no Unicode): refused, and never written.
-            plat::tellRefusedName(plat::shownNameFromQt(fichierSac));
-        } else if (!plat::fileStatus(d_->sac).exists) {
-            d_->sacEcrivable = true;
-        } else {
-            // A bag that is there but cannot be read is left as it is.
-            lu = plat::readIniFile(d_->sac);
-            d_->sacEcrivable = lu.has_value();
-        }
-    }
     if (lu) {
-        LectureSac l{&*lu, {}};
+        LectureSac l{&(*lu)[std::string()], {}, {}, 0};
         d_->fn<decltype(&VKControleLitProprietes)>("VKControleLitProprietes")(d_->controle, litCleSac, &l);
+        if (l.trouvees == 0) {
+            // Some other program's settings, or another control's bag: not this control's.
+            d_->fn<decltype(&VKControleDetruit)>("VKControleDetruit")(d_->controle);
+            d_->controle = nullptr;
+            d_->hote.reset();
+            const auto identite = d_->fn<decltype(&VKControleIdentite)>("VKControleIdentite");
+            return refuse("ne contient aucune propri\u00E9t\u00E9 de " +
+                          (identite ? plat::toQString(identite()->bibliothequeTypes) : controle));
+        }
+        for (const std::string& cle : l.demandees) (*lu)[std::string()].erase(cle);
+        d_->autres = std::move(*lu);
+        sacEcrivable = true;
     } else {
         d_->fn<decltype(&VKControleNouveau)>("VKControleNouveau")(d_->controle);
     }
+    d_->sac = std::move(sac);
+    d_->sacEcrivable = sacEcrivable;
     d_->fn<decltype(&VKControleMontre)>("VKControleMontre")(d_->controle);
     if (echec) echec->clear();
     return true;
@@ -273,9 +327,10 @@ bool WidgetControle::enregistreSac(QString* echec) {
     if (!d_->sacEcrivable) return echoue(nom + " n'a pas \u00E9t\u00E9 lu : il n'est pas r\u00E9\u00E9crit");
     // The read-only mark holds for the superuser too, as for the figure files.
     if (plat::fileStatus(d_->sac).readOnly) return echoue(nom + " est un fichier en lecture seule");
-    plat::IniValues valeurs;
-    d_->fn<decltype(&VKControleEcritProprietes)>("VKControleEcritProprietes")(d_->controle, ecritCleSac, &valeurs);
-    if (!plat::writeIniFile(d_->sac, valeurs)) {
+    plat::IniSections sections = d_->autres;
+    d_->fn<decltype(&VKControleEcritProprietes)>("VKControleEcritProprietes")(d_->controle, ecritCleSac,
+                                                                              &sections[std::string()]);
+    if (!plat::writeIniFile(d_->sac, sections)) {
         const plat::SystemName dossier = d_->sac.folder();
         if (!dossier.empty() && !plat::fileStatus(dossier).folder)
             return echoue("Le dossier " + plat::qtName(dossier) + " n'existe pas : " + nom + " n'est pas enregistr\u00E9");

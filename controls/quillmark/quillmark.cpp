@@ -132,6 +132,9 @@ private:
     float facteurLargeur_ = 15;
     bool modifie_ = false;
     bool bordure_ = false;
+    // The library's editor this control opened and has not yet taken the text of: one editor for
+    // the whole program, so it is ended with the control.
+    enum class Editeur { aucun, expression, texteMathematique } editeur_ = Editeur::aucun;
     VKevenement evenement_ = nullptr;
     void* contexteEvenement_ = nullptr;
     Valeur gardee_;
@@ -181,7 +184,15 @@ ControleQuillmark::ControleQuillmark(plat::Hwnd hote) : bibliotheque_(bibliotheq
     if (hote) plat::showWindow(fenetre_->handle(), plat::SW_SHOWNOACTIVATE);
 }
 
-ControleQuillmark::~ControleQuillmark() = default;
+ControleQuillmark::~ControleQuillmark() {
+    // Ended as Annuler ends it, its text left: another control may then open an editor.
+    if (editeur_ == Editeur::aucun) return;
+    try {
+        texteDeHandle(entree<plat::HGlobal (*)()>(editeur_ == Editeur::expression ? "TermineEditeurExpression"
+                                                                                 : "TermineEditeurTexteMathematique")());
+    } catch (const std::exception&) {
+    }
+}
 
 plat::Hwnd ControleQuillmark::fenetre() const { return fenetre_ ? fenetre_->handle() : 0; }
 
@@ -208,8 +219,8 @@ void ControleQuillmark::litProprietes(VKlitCle lit, void* contexte) {
         }
     };
     cle("Expression", [&](const Valeur& v) { expression_ = v.enTexte(); });
-    cle("Couleur", [&](const Valeur& v) { couleur_ = std::uint8_t(v.enEntier16()); });
-    cle("IndicTaille", [&](const Valeur& v) { indicTaille_ = std::uint8_t(v.enEntier16()); });
+    cle("Couleur", [&](const Valeur& v) { couleur_ = v.enOctet(); });
+    cle("IndicTaille", [&](const Valeur& v) { indicTaille_ = v.enOctet(); });
     cle("AntiSlashParDLL", [&](const Valeur& v) { antiSlash_ = v.enBooleen(); });
     cle("TailleAuto", [&](const Valeur& v) { tailleAuto_ = v.enBooleen(); });
     cle("ExpressionModifiable", [&](const Valeur& v) { modifiable_ = v.enBooleen(); });
@@ -363,13 +374,19 @@ void ControleQuillmark::doubleClic() {
         changeBordure(false);
         throw;
     }
-    if (r != 0) changeBordure(false);
+    if (r != 0)
+        changeBordure(false);
+    else
+        editeur_ = antiSlash_ ? Editeur::expression : Editeur::texteMathematique;
 }
 
 void ControleQuillmark::notification(std::uint32_t touche) {
     if (touche != toucheEditeurFerme) return;
+    // The editor that was opened, whatever AntiSlashParDLL became meanwhile.
+    const bool expression = editeur_ == Editeur::aucun ? antiSlash_ : editeur_ == Editeur::expression;
+    editeur_ = Editeur::aucun;
     const std::string nouveau = texteDeHandle(entree<plat::HGlobal (*)()>(
-        antiSlash_ ? "TermineEditeurExpression" : "TermineEditeurTexteMathematique")());
+        expression ? "TermineEditeurExpression" : "TermineEditeurTexteMathematique")());
     const bool change = nouveau != expression_;
     expression_ = nouveau;
     changeExpression(nouveau);
@@ -395,10 +412,9 @@ const std::vector<MembreQ>& membresQuillmark() {
         {"Expression", VK_LIT, 0, [](C& c, A&) { return Valeur::texte(c.expression()); }},
         {"Expression", VK_ECRIT, 1, [](C& c, A& a) { return c.changeExpression(texteAttendu(a[0])), Valeur(); }},
         {"Couleur", VK_LIT, 0, [](C& c, A&) { return Valeur::octet(c.couleur()); }},
-        {"Couleur", VK_ECRIT, 1, [](C& c, A& a) { return c.changeCouleur(std::uint8_t(a[0].enEntier16())), Valeur(); }},
+        {"Couleur", VK_ECRIT, 1, [](C& c, A& a) { return c.changeCouleur(a[0].enOctet()), Valeur(); }},
         {"IndicTaille", VK_LIT, 0, [](C& c, A&) { return Valeur::octet(c.indicTaille()); }},
-        {"IndicTaille", VK_ECRIT, 1,
-         [](C& c, A& a) { return c.changeIndicTaille(std::uint8_t(a[0].enEntier16())), Valeur(); }},
+        {"IndicTaille", VK_ECRIT, 1, [](C& c, A& a) { return c.changeIndicTaille(a[0].enOctet()), Valeur(); }},
         {"AntiSlashParDLL", VK_LIT, 0, [](C& c, A&) { return Valeur::booleen(c.antiSlashParDLL()); }},
         {"AntiSlashParDLL", VK_ECRIT, 1, [](C& c, A& a) { return c.changeAntiSlashParDLL(a[0].enBooleen()), Valeur(); }},
         {"TailleAuto", VK_LIT, 0, [](C& c, A&) { return Valeur::booleen(c.tailleAuto()); }},

@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,18 @@ QLineEdit* editeurQuillmark() {
     return nullptr;
 }
 
+// The text of the open editor of either kind (the expression's line, the mathematical text's
+// memo); nothing when none shows.
+std::optional<std::string> texteEditeurQuillmark() {
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (!w->isVisible()) continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->objectName() == "Edit1") return e->text().toStdString();
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w); m && m->objectName() == "Memo1")
+            return m->toPlainText().toStdString();
+    }
+    return std::nullopt;
+}
+
 // Return in the editor, as the layer hands a key press to its window.
 void valideQuillmark(QLineEdit* e) {
     plat::send(plat::windowOfWidget(e->window()), plat::WM_KEYDOWN, plat::VK_RETURN, 0);
@@ -99,6 +113,10 @@ protected:
         return c;
     }
     plat::Hwnd fenetre(VKcontrole* c) { return fn<decltype(&VKControleFenetre)>(lib, "VKControleFenetre")(c); }
+    void detruit(VKcontrole* c) {
+        fn<decltype(&VKControleDetruit)>(lib, "VKControleDetruit")(c);
+        std::erase(controles_, c);
+    }
 
     ValeurQuillmark appelle(VKcontrole* c, const char* nom, std::vector<VKvariant> a = {}, int32_t genre = -1) {
         VKvariant r{};
@@ -310,6 +328,105 @@ TEST_F(ControleQuillmarkTest, DoubleClickEditsTheExpressionAndRaisesTheEventOnCh
     EXPECT_EQ(evenements, std::vector<int32_t>{1});
     EXPECT_EQ(lit(c, "Expression").texte, "y");
     EXPECT_TAILLE_QUILLMARK(taille(c), tailleAttendue("\\y\\", 3, 16, 15));
+}
+
+// The editor is one for the whole program: a control that ends while its editor is open (its page
+// closed during an edit) ends that editor as Annuler would, and the next control's editor opens
+// and edits.
+TEST_F(ControleQuillmarkTest, AControlEndedDuringAnEditLeavesTheEditorToTheNext) {
+    for (const bool antiSlash : {false, true}) {
+        SCOPED_TRACE(antiSlash);
+        VKcontrole* premier = controle();
+        VKcontrole* second = controle();
+        for (VKcontrole* k : {premier, second}) {
+            ecrit(k, "ExpressionModifiable", booleenQuillmark(true));
+            ecrit(k, "AntiSlashParDLL", booleenQuillmark(antiSlash));
+        }
+        ecrit(premier, "Expression", texteQuillmark("a+1"));
+        ecrit(second, "Expression", texteQuillmark("b+2"));
+        appelle(premier, "RenvoieSelonCode", {octetQuillmark(3), texteQuillmark("")});
+        ASSERT_EQ(texteEditeurQuillmark(), "a+1");
+        detruit(premier);
+        plat::pumpUntilIdle();
+        EXPECT_EQ(texteEditeurQuillmark(), std::nullopt);
+
+        appelle(second, "RenvoieSelonCode", {octetQuillmark(3), texteQuillmark("")});
+        EXPECT_EQ(texteEditeurQuillmark(), "b+2");
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->isVisible() && (w->objectName() == "Edit1" || w->objectName() == "Memo1")) {
+                if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText("c+3");
+                if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText("c+3");
+                plat::send(plat::windowOfWidget(w->window()), plat::WM_KEYDOWN, plat::VK_RETURN, 0);
+                break;
+            }
+        plat::pumpUntilIdle();
+        EXPECT_EQ(lit(second, "Expression").texte, "c+3");
+        EXPECT_EQ(evenements, std::vector<int32_t>{1});
+        evenements.clear();
+        detruit(second);
+    }
+}
+
+// The editor's text goes back to the control that opened it, through the editor of that kind,
+// even when AntiSlashParDLL changed while it was open.
+TEST_F(ControleQuillmarkTest, AnEditorClosesIntoItsControlWhateverAntiSlashBecame) {
+    VKcontrole* c = controle();
+    ecrit(c, "ExpressionModifiable", booleenQuillmark(true));
+    ecrit(c, "Expression", texteQuillmark("a+1"));
+    appelle(c, "RenvoieSelonCode", {octetQuillmark(3), texteQuillmark("")});
+    ASSERT_EQ(texteEditeurQuillmark(), "a+1");
+    ecrit(c, "AntiSlashParDLL", booleenQuillmark(true));
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w); m && m->isVisible() && m->objectName() == "Memo1") {
+            m->setPlainText("c+3");
+            plat::send(plat::windowOfWidget(m->window()), plat::WM_KEYDOWN, plat::VK_RETURN, 0);
+        }
+    plat::pumpUntilIdle();
+    EXPECT_EQ(lit(c, "Expression").texte, "c+3");
+    EXPECT_EQ(texteEditeurQuillmark(), std::nullopt);
+    // Both editors are free again.
+    appelle(c, "RenvoieSelonCode", {octetQuillmark(3), texteQuillmark("")});
+    EXPECT_EQ(texteEditeurQuillmark(), "c+3");
+    detruit(c);
+    VKcontrole* d = controle();
+    ecrit(d, "ExpressionModifiable", booleenQuillmark(true));
+    appelle(d, "RenvoieSelonCode", {octetQuillmark(3), texteQuillmark("")});
+    EXPECT_EQ(texteEditeurQuillmark(), "Quillmark");
+}
+
+// The byte properties take a number from 0 to 255; any other is refused as too large, by the
+// property and from the bag alike, and the property stays as it was.
+TEST_F(ControleQuillmarkTest, ByteValuesOutsideAByteAreRefused) {
+    struct Cas {
+        int32_t valeur;
+        bool accepte;
+    } cas[] = {{255, true}, {256, false}, {-1, false}, {300, false}, {0, true}};
+    for (const char* propriete : {"IndicTaille", "Couleur"}) {
+        const int32_t defaut = std::string(propriete) == "IndicTaille" ? 3 : 0;
+        for (const Cas& k : cas) {
+            SCOPED_TRACE(std::string(propriete) + " " + std::to_string(k.valeur));
+            for (const int32_t genre : {VK_OCTET, VK_ENTIER16, VK_ENTIER32}) {
+                VKcontrole* c = controle();
+                ecrit(c, propriete, {genre, 7, 0, nullptr});
+                ASSERT_EQ(echec, "");
+                ecrit(c, propriete, {genre, k.valeur, 0, nullptr});
+                EXPECT_EQ(echec, k.accepte ? "" : "D\xE9passement de capacit\xE9");
+                EXPECT_EQ(lit(c, propriete).entier, k.accepte ? k.valeur : 7);
+                detruit(c);
+
+                SacQuillmark sac{{propriete, {genre, k.valeur, ""}}};
+                VKcontrole* b = fn<decltype(&VKControleCree)>(lib, "VKControleCree")(hote->handle());
+                ASSERT_NE(b, nullptr);
+                fn<decltype(&VKControleLitProprietes)>(lib, "VKControleLitProprietes")(b, litSacQuillmark, &sac);
+                EXPECT_EQ(lit(b, propriete).entier, k.accepte ? k.valeur : defaut);
+                SacQuillmark ecrit;
+                fn<decltype(&VKControleEcritProprietes)>(lib, "VKControleEcritProprietes")(b, ecritSacQuillmark,
+                                                                                         &ecrit);
+                EXPECT_EQ(ecrit.count(propriete), k.accepte && k.valeur != defaut ? 1u : 0u);
+                fn<decltype(&VKControleDetruit)>(lib, "VKControleDetruit")(b);
+            }
+        }
+    }
 }
 
 }  // namespace
