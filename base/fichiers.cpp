@@ -173,13 +173,24 @@ void litLigne(const char*& curseur, std::string& ligne) {
     }
 }
 
+std::string_view sansMarqueUtf8(std::string_view texte) {
+    constexpr std::string_view marque = "\xEF\xBB\xBF";
+    if (texte.substr(0, marque.size()) == marque) texte.remove_prefix(marque.size());
+    return texte;
+}
+
+std::string_view premiereLigneFigure(std::string_view texte) {
+    texte = sansMarqueUtf8(texte);
+    // The reader takes any run of line ends, blanks and tabs between lines as one separator.
+    const std::size_t debut = texte.find_first_not_of(" \t\r\n");
+    if (debut == std::string_view::npos) return {};
+    texte.remove_prefix(debut);
+    return texte.substr(0, texte.find_first_of("\r\n"));
+}
+
 bool premiereLigneContient(std::string_view motif, const char* texte) {
     if (motif.empty() || !texte) return false;
-    const std::string_view t(texte);
-    const std::size_t p = t.find(motif);
-    if (p == std::string_view::npos) return false;
-    const std::size_t cr = t.find('\r'), lf = t.find('\n');
-    return p < cr && p < lf;
+    return premiereLigneFigure(texte).find(motif) != std::string_view::npos;
 }
 
 std::string nomCourtDeFichier(std::string_view nom) {

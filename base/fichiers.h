@@ -63,6 +63,14 @@ void signaleSiTropGrande(std::string (*phrase)(std::uint16_t), bool ecrivible, s
 // The line from the cursor to the next NUL, LF, CR or 182, tabs expanded to columns of 8, cut
 // to 255 characters; the cursor is left on the terminator.
 void litLigne(const char*& curseur, std::string& ligne);
+// The text after the mark an editor may put before a text it saved as UTF-8 (the code page's
+// "\xEF\xBB\xBF"); the text itself when it has none. The readers of a figure text pass over it.
+std::string_view sansMarqueUtf8(std::string_view texte);
+// The first line of a figure text as every reader of a figure takes it (the libraries for its
+// language, the main program for its kind): after a UTF-8 byte-order mark, and after the blanks,
+// tabs and line ends before it, up to its CR or LF.
+std::string_view premiereLigneFigure(std::string_view texte);
+// True when the motif occurs in that first line.
 bool premiereLigneContient(std::string_view motif, const char* texte);
 std::string nomSansCheminNiExtension(std::string_view nom);
 // The name a figure is shown by: its file name without folders ('\\' or '/'), without what comes

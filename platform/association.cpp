@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/filenames.h"
 #include "platform/files.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr const char* typePlan = "application/x-varenda-figure";
 constexpr const char* typeEspace = "application/x-korimble-figure";
+constexpr const char* groupeDefauts = "[Default Applications]";
+// A list of default applications larger than this is no user's: it is left alone.
+constexpr std::size_t tailleMaxListe = std::size_t(1) << 22;
 
 QString dossierApplications() { return QString::fromStdString(userDataFolder()) + "/applications"; }
 QString dossierPaquetsMime() { return QString::fromStdString(userDataFolder()) + "/mime/packages"; }
@@ -35,7 +39,92 @@ void lanceSiPresent(const char* programme, const QStringList& arguments) {
     if (!chemin.isEmpty()) QProcess::execute(chemin, arguments);
 }
 
+std::string_view sansBlancs(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r' || t.back() == '\n')) t.remove_suffix(1);
+    return t;
+}
+
+bool enteteDeGroupe(std::string_view ligne) {
+    const std::string_view t = sansBlancs(ligne);
+    return t.size() >= 2 && t.front() == '[' && t.back() == ']';
+}
+
+// The list's value: the entry first, then those named before it, each once.
+std::string valeurAvecEntree(std::string_view ancienne, std::string_view entree) {
+    std::string valeur = std::string(entree) + ";";
+    std::size_t debut = 0;
+    while (debut < ancienne.size()) {
+        std::size_t fin = ancienne.find(';', debut);
+        if (fin == std::string_view::npos) fin = ancienne.size();
+        const std::string_view nom = sansBlancs(ancienne.substr(debut, fin - debut));
+        if (!nom.empty() && nom != entree) valeur += std::string(nom) + ";";
+        debut = fin + 1;
+    }
+    return valeur;
+}
+
 }  // namespace
+
+const char* const figureTypes[2] = {typePlan, typeEspace};
+const char* const desktopEntryName = "varenda-korimble.desktop";
+
+std::string withDefaultApplications(std::string_view list, std::string_view entry, const std::vector<std::string>& types) {
+    // The lines, each with its own end; the last may have none.
+    std::vector<std::string> lignes;
+    for (std::size_t debut = 0; debut < list.size();) {
+        const std::size_t fin = list.find('\n', debut);
+        const std::size_t suite = fin == std::string_view::npos ? list.size() : fin + 1;
+        lignes.emplace_back(list.substr(debut, suite - debut));
+        debut = suite;
+    }
+    const auto sansFin = [](const std::string& l) { return sansBlancs(l); };
+    std::size_t groupe = lignes.size();
+    for (std::size_t i = 0; i < lignes.size() && groupe == lignes.size(); ++i)
+        if (sansFin(lignes[i]) == groupeDefauts) groupe = i;
+    if (groupe == lignes.size()) {
+        if (!lignes.empty() && lignes.back().back() != '\n') lignes.back() += '\n';
+        lignes.push_back(std::string(groupeDefauts) + "\n");
+    }
+    std::vector<bool> fait(types.size(), false);
+    std::vector<std::string> sortie(lignes.begin(), lignes.begin() + std::ptrdiff_t(groupe + 1));
+    std::size_t finGroupe = sortie.size();  // after the group's last line that is not blank
+    std::size_t i = groupe + 1;
+    for (; i < lignes.size() && !enteteDeGroupe(lignes[i]); ++i) {
+        const std::string_view l = sansFin(lignes[i]);
+        const std::size_t egal = l.find('=');
+        bool remplacee = false;
+        if (egal != std::string_view::npos && l.front() != '#')
+            for (std::size_t t = 0; t < types.size(); ++t)
+                if (sansBlancs(l.substr(0, egal)) == types[t]) {
+                    // A second line for the same type would contradict the first: it goes.
+                    if (!fait[t]) {
+                        const bool crlf = lignes[i].size() >= 2 && lignes[i][lignes[i].size() - 2] == '\r';
+                        sortie.push_back(types[t] + "=" + valeurAvecEntree(l.substr(egal + 1), entry) + (crlf ? "\r\n" : "\n"));
+                        fait[t] = true;
+                    }
+                    remplacee = true;
+                }
+        if (!remplacee) sortie.push_back(lignes[i]);
+        if (!l.empty()) finGroupe = sortie.size();
+    }
+    std::vector<std::string> ajout;
+    for (std::size_t t = 0; t < types.size(); ++t)
+        if (!fait[t]) ajout.push_back(types[t] + "=" + std::string(entry) + ";\n");
+    // Only the file's last line can lack its end.
+    if (!ajout.empty() && sortie[finGroupe - 1].back() != '\n') sortie[finGroupe - 1] += '\n';
+    sortie.insert(sortie.begin() + std::ptrdiff_t(finGroupe), ajout.begin(), ajout.end());
+    sortie.insert(sortie.end(), lignes.begin() + std::ptrdiff_t(i), lignes.end());
+    std::string r;
+    for (const std::string& l : sortie) r += l;
+    return r;
+}
+
+std::string userConfigFolder() {
+    if (const char* d = std::getenv("XDG_CONFIG_HOME"); d && *d == '/') return d;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "") + "/.config";
+}
 
 std::string userDataFolder() {
     if (const char* d = std::getenv("XDG_DATA_HOME"); d && *d == '/') return d;
@@ -43,7 +132,10 @@ std::string userDataFolder() {
     return std::string(home ? home : "") + "/.local/share";
 }
 
-bool canWriteAssociations() { return dossierInscriptible(dossierApplications()) && dossierInscriptible(dossierPaquetsMime()); }
+bool canWriteAssociations() {
+    return dossierInscriptible(dossierApplications()) && dossierInscriptible(dossierPaquetsMime()) &&
+           dossierInscriptible(QString::fromStdString(userConfigFolder()));
+}
 
 std::string desktopExec(std::string_view programPath) {
     // Inside the quotes '"', '`', '$' and '\' are escaped with a backslash; the file is then
@@ -62,8 +154,9 @@ std::string desktopExec(std::string_view programPath) {
     return quoted + "\" %f";
 }
 
-std::string desktopEntryFile() { return (dossierApplications() + "/varenda-korimble.desktop").toStdString(); }
+std::string desktopEntryFile() { return (dossierApplications() + "/" + desktopEntryName).toStdString(); }
 std::string mimePackageFile() { return (dossierPaquetsMime() + "/varenda-korimble.xml").toStdString(); }
+std::string defaultApplicationsFile() { return userConfigFolder() + "/mimeapps.list"; }
 
 bool associateFiles(const SystemName& programPath) {
     // A program without a known path would be an entry that starts nothing.
@@ -81,6 +174,15 @@ bool associateFiles(const SystemName& programPath) {
     const bool ok = ecrit(QString::fromStdString(desktopEntryFile()), entree) &&
                     ecrit(QString::fromStdString(mimePackageFile()), paquet);
     if (!ok) return false;
+    // The user's list is rewritten only when it was read whole: none of its lines is lost.
+    const SystemName liste{defaultApplicationsFile()};
+    std::string ancienne;
+    if (fileStatus(liste).exists) {
+        const std::optional<std::string> lue = readFileStart(liste, tailleMaxListe);
+        if (!lue || lue->size() == tailleMaxListe) return false;
+        ancienne = *lue;
+    }
+    if (replaceFile(liste, withDefaultApplications(ancienne, desktopEntryName, {typePlan, typeEspace})) != 0) return false;
     lanceSiPresent("update-desktop-database", {dossierApplications()});
     lanceSiPresent("update-mime-database", {QString::fromStdString(userDataFolder()) + "/mime"});
     return true;

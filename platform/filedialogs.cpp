@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 
 #include "platform/filenames.h"
 #include "platform/qtext.h"
@@ -29,6 +31,39 @@ std::optional<std::string> choixRecu(const std::string& systeme) {
     // the file has one name wherever the program shows or keeps it.
     return absoluteName(*nom, currentFolder().value_or(std::string()));
 }
+
+// The box of an existing file asks for the chosen name as the program will reach it: the box's
+// own check would look for the name as typed, composed, and refuse a file whose name came from a
+// Mac (decomposed) though a click on it opens it. A name the program refuses passes, for its
+// message; one that reaches nothing gets the box's own.
+class BoiteFichiers final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    bool fichierExistant = false;
+
+    void accept() override {
+        const QStringList choisis = selectedFiles();
+        if (fichierExistant && choisis.size() == 1) {
+            const std::optional<std::string> nom = programName(choisis.front().toStdString());
+            const FileStatus etat = nom ? fileStatus(*nom) : FileStatus{};
+            if (nom && etat.folder) {
+                setDirectory(qtName(*nom));
+                if (auto* saisie = findChild<QLineEdit*>("fileNameEdit")) saisie->clear();
+                return;
+            }
+            if (nom && !etat.exists) {
+                const QString fichier = choisis.front().section(QLatin1Char('/'), -1);
+                QMessageBox::warning(this, windowTitle(),
+                                     QCoreApplication::translate("QFileDialog",
+                                                                 "%1\nFile not found.\nPlease verify the "
+                                                                 "correct file name was given.")
+                                         .arg(fichier));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
 
 }  // namespace
 
@@ -87,13 +122,15 @@ std::optional<std::string> fileDialog(const FileDialogRequest& r) {
     }
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return std::nullopt;
 
-    QFileDialog d(nullptr, toQString(r.title), qtName(r.initialFolder));
+    BoiteFichiers d(nullptr, toQString(r.title), qtName(r.initialFolder));
     d.setOption(QFileDialog::DontConfirmOverwrite, true);
     d.setOption(QFileDialog::ReadOnly, false);
     switch (r.kind) {
         case FileDialogKind::Open:
             d.setAcceptMode(QFileDialog::AcceptOpen);
-            d.setFileMode(r.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+            // Whether the file exists is the box's own accept() to tell (above).
+            d.setFileMode(QFileDialog::AnyFile);
+            d.fichierExistant = r.mustExist;
             break;
         case FileDialogKind::Save:
             d.setAcceptMode(QFileDialog::AcceptSave);

@@ -46,9 +46,8 @@ bool present(const std::string& s) {
 }
 
 // The entry of the folder that composes to the part: the part itself when none or several do.
-// A part of ASCII only is what the system holds: no decomposed spelling composes to it.
+// A part of ASCII only is looked for too: a letter such as the Kelvin sign composes to one.
 std::string entreeTenue(const std::string& dossier, const std::string& partie) {
-    if (ascii(partie)) return partie;
     DIR* d = ::opendir(dossier.empty() ? "." : dossier.c_str());
     if (!d) return partie;
     std::string trouvee;
@@ -67,7 +66,7 @@ std::string entreeTenue(const std::string& dossier, const std::string& partie) {
 // The name the system holds for a composed UTF-8 name, part by part; past a part that is not
 // there, nothing is.
 std::string nomTenu(const std::string& nom) {
-    if (nom.empty() || ascii(nom) || present(nom)) return nom;
+    if (nom.empty() || present(nom)) return nom;
     std::string r;
     std::size_t debut = 0;
     if (nom.front() == '/') {
@@ -122,7 +121,15 @@ std::optional<std::string> debutDuFichier(const std::string& s, std::size_t limi
 
 std::string systemName(std::string_view name) { return nomTenu(cp1252ToUtf8(name)); }
 
-std::optional<std::string> programName(std::string_view s) { return utf8ToCp1252Exact(compose(s)); }
+std::optional<std::string> programName(std::string_view s) {
+    const std::string compose_ = compose(s);
+    std::optional<std::string> nom = utf8ToCp1252Exact(compose_);
+    // A name that composing changed is kept only where the way back reaches the very entry the
+    // system gave: not when the composed spelling is another file beside it, nor for a new name
+    // that would be made under another spelling.
+    if (nom && compose_ != s && nomTenu(compose_) != s) return std::nullopt;
+    return nom;
+}
 
 std::string shownName(std::string_view s) { return utf8ToCp1252(compose(s), '?'); }
 

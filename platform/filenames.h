@@ -6,6 +6,8 @@
 // code page cannot hold (a Greek letter, invalid UTF-8) comes in as refused, never as another
 // name. A name comes in composed (a Mac writes "ç" as "c" and a combining cedilla) and goes out
 // as the name the system holds, so that such a file is reached under the name the program shows.
+// Composing is canonical only (a Kelvin sign is a K, a "²" stays a "²"), and a name that composing
+// changed comes in only when its way back out is that very entry: never another file beside it.
 #include <cstddef>
 #include <cstdio>
 #include <functional>
@@ -21,7 +23,8 @@ namespace plat {
 // The system's name of a name of the program: each part of it as the system holds it, the
 // composed spelling when that is there, else the one entry of its folder that composes to it.
 std::string systemName(std::string_view name);
-// The program's name of a system name, composed; nothing when the code page cannot hold it.
+// The program's name of a system name, composed; nothing when the code page cannot hold it, or
+// when the composed name would go out as another name than this one.
 std::optional<std::string> programName(std::string_view systemName);
 // A system name to show in a message, whatever it holds: '?' where the code page has no letter.
 std::string shownName(std::string_view systemName);

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "base/annexe.h"
+#include "base/fichiers.h"
 #include "base/messagesprives.h"
 #include "plane/dialogs/fenetresannexes.h"
 #include "plane/foundation/langues.h"
@@ -56,10 +57,8 @@ constexpr std::size_t longueurMaxDebutFigure = 1024;
 std::optional<std::uint8_t> genreNommeParFichier(const std::string& nom) {
     const std::optional<std::string> debut = plat::readFileStart(nom, longueurMaxDebutFigure);
     if (!debut) return std::nullopt;
-    // The first line as the readers take it, after blanks and empty lines.
-    const std::size_t d = debut->find_first_not_of(" \t\r\n");
-    if (d == std::string::npos) return std::nullopt;
-    const std::string_view ligne = std::string_view(*debut).substr(d, debut->find_first_of("\r\n", d) - d);
+    // The first line as the libraries take it for the language.
+    const std::string_view ligne = base::premiereLigneFigure(*debut);
     const auto nomme = [&](const std::string& entete) {
         return !entete.empty() && ligne.find(entete) != std::string_view::npos;
     };

@@ -149,6 +149,37 @@ TEST_F(Fichiers, LinesExpandTabsAndStopOnTheirTerminator) {
     EXPECT_EQ(ligne, std::string(255, ' '));
 }
 
+// The first line of a figure text as every reader takes it, the libraries for its language and
+// the main program for its kind: after an editor's byte-order mark and after blank lines, which
+// the reader of the text passes over as it passes over every run of line ends and blanks.
+TEST_F(Fichiers, TheFirstLineOfAFigureTextIsTheSameForEveryReader) {
+    struct Cas {
+        const char* quoi;
+        std::string texte;
+        std::string ligne;
+    };
+    const Cas cas[] = {
+        {"CR LF", "Figure Varenda\r\nA point libre", "Figure Varenda"},
+        {"LF alone", "Figure Varenda\nA point libre", "Figure Varenda"},
+        {"CR alone", "Figure Varenda\rA point libre", "Figure Varenda"},
+        {"no line end", "Figure Varenda", "Figure Varenda"},
+        {"byte-order mark", "\xEF\xBB\xBF" "Figure Varenda\r\nA point libre", "Figure Varenda"},
+        {"blank lines before", "\r\n\r\nVarenda figure (English)\r\n", "Varenda figure (English)"},
+        {"blanks and tabs before", " \t\r\n  \tVarenda Figur (Deutsch)\r\n", "Varenda Figur (Deutsch)"},
+        {"mark then blank lines", "\xEF\xBB\xBF\r\n\nFigure Korimble\n", "Figure Korimble"},
+        {"blanks after kept", "Figure Varenda  \r\n", "Figure Varenda  "},
+        {"a mark elsewhere is text", "\r\n\xEF\xBB\xBF" "Figure Varenda", "\xEF\xBB\xBF" "Figure Varenda"},
+        {"the second line is not the first", "a\nFigure Varenda", "a"},
+        {"only blank lines", "\r\n \r\n", ""},
+        {"empty", "", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(premiereLigneFigure(c.texte), c.ligne);
+        EXPECT_EQ(premiereLigneContient("Figure", c.texte.c_str()), c.ligne.find("Figure") != std::string::npos);
+    }
+}
+
 TEST_F(Fichiers, FirstLineAndBareNames) {
     EXPECT_TRUE(premiereLigneContient("fig", "figure\r\n..."));
     EXPECT_FALSE(premiereLigneContient("fig", "a\nfig"));

@@ -12,6 +12,7 @@
 #include <dlfcn.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
@@ -47,7 +48,17 @@ void captureUneFoisAffiche(const std::string& capture, std::function<void()> fin
             if (!affichees) std::fprintf(stderr, "hote_controles: a window never showed on the screen\n");
             vktest::calme();
             const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0);
-            if (!image.save(QString::fromStdString(capture))) std::fprintf(stderr, "hote_controles: capture failed\n");
+            // Written by the platform under the name as the system gave it, in the format its
+            // extension names.
+            QByteArray octets;
+            QBuffer tampon(&octets);
+            const std::size_t point = capture.rfind('.');
+            const std::string format = point == std::string::npos || capture.find('/', point) != std::string::npos
+                                           ? std::string("PNG")
+                                           : capture.substr(point + 1);
+            if (!tampon.open(QIODevice::WriteOnly) || !image.save(&tampon, format.c_str()) ||
+                plat::replaceFile(plat::SystemName{capture}, std::string_view(octets.constData(), std::size_t(octets.size()))) != 0)
+                std::fprintf(stderr, "hote_controles: capture failed\n");
             fin();
         });
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/chaines.h"
+#include "base/fichiers.h"
 #include "base/fintextefigure.h"
 #include "base/gardes.h"
 #include "base/messages.h"
@@ -137,7 +138,8 @@ std::uint16_t litTexteFigure(TfigureVarenda& f, const char* texte, std::uint8_t 
     const SuspensionCaches sansCaches;
     const LangueDuTexte langue(f, texte);
     if (f.figureProprietaire == &f || !f.figureProprietaire) oublieValeursCommande();
-    const std::string_view tout(texte);
+    // An editor's mark before the text is no line.
+    const std::string_view tout = base::sansMarqueUtf8(texte);
     CurseurTexte curseur{tout.substr(0, finTexteFigure(tout))};
     std::string demarrage;
     std::uint16_t erreur = 0;

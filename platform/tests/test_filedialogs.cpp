@@ -4,10 +4,15 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "platform/filedialogs.h"
+#include "platform/filenames.h"
 #include "platform/qtext.h"
 #include "testing/applicationqt.h"
 
@@ -61,6 +66,97 @@ TEST(FileDialogs, ANameTypedWithoutExtensionTakesTheTypeChosenInTheList) {
     ASSERT_TRUE(vu);
     ASSERT_TRUE(choisi.has_value());
     EXPECT_EQ(*choisi, plat::fromQString(dossier.path()) + "/figure.emf");
+}
+
+// What the Ouvrir box did with a name typed in it and Entrée: its answer, the messages it showed
+// (read and closed as a user does), and, when it stayed open, the folder it then showed.
+struct IssueBoite {
+    bool vue = false;
+    std::optional<std::string> choisi;
+    std::vector<QString> messages;
+    bool resteOuverte = false;
+    QString dossierApres;
+};
+
+void fermeLesMessages(QFileDialog* d, std::vector<QString>& messages) {
+    QTimer::singleShot(0, d, [d, &messages] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) {
+                messages.push_back(m->text());
+                m->done(QMessageBox::Ok);
+                return;
+            }
+        fermeLesMessages(d, messages);
+    });
+}
+
+IssueBoite ouvreEnTapant(const std::string& dossier, const QString& tape) {
+    IssueBoite r;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        auto* nom = d->findChild<QLineEdit*>("fileNameEdit");
+        if (!nom) {
+            d->reject();
+            return;
+        }
+        r.vue = true;
+        nom->setText(tape);
+        fermeLesMessages(d, r.messages);
+        static_cast<QDialog*>(d)->accept();  // Entrée, the box's own accept
+        r.resteOuverte = d->isVisible();
+        r.dossierApres = d->directory().absolutePath();
+        if (r.resteOuverte) d->reject();
+    });
+    r.choisi = plat::fileDialog({plat::FileDialogKind::Open, "Ouvrir", "Figures (*.v2w)|*.v2w", dossier, {}, {}, true});
+    return r;
+}
+
+// A figure whose name came from a Mac (decomposed) opens from the Ouvrir box as the teacher types
+// its name, composed, as when she clicks it; so does a folder of such a name. A name that reaches
+// nothing gets the box's message and the box stays; one that reaches a file the program cannot
+// keep gets the program's.
+TEST(FileDialogs, TheOpenBoxTakesATypedNameAsTheProgramReachesIt) {
+    vktest::ApplicationQt<QApplication> application;
+    plat::setFileDialogResponder(nullptr);
+    std::vector<std::string> refus;
+    plat::setRefusedNameNotice([&](const std::string& n) { refus.push_back(n); });
+    QTemporaryDir temporaire;
+    ASSERT_TRUE(temporaire.isValid());
+    namespace fs = std::filesystem;
+    const std::string dossier = plat::fromQString(temporaire.path());  // ASCII: the same in both
+    const std::string leconMac = "le" "c\xCC\xA7" "on.v2w", elevesMac = "E\xCC\x81" "l" "e\xCC\x80" "ves";
+    const std::string kelvin = "\xE2\x84\xAA" "elvin.v2w";
+    fs::create_directories(fs::path(dossier) / elevesMac);
+    for (const std::string& f : {leconMac, kelvin, std::string("Kelvin.v2w")}) std::ofstream(fs::path(dossier) / f) << "Figure Varenda\r\n";
+    struct Cas {
+        const char* quoi;
+        QString tape;
+        std::optional<std::string> choisi;  // the program's name
+        bool message;                       // the box's own
+        std::string dossierApres;           // where the box then stands, when it stays
+        bool refuse;                        // the program's message
+    };
+    const std::vector<Cas> cas = {
+        {"typed composed", QString::fromUtf8("le\xC3\xA7on.v2w"), dossier + "/le\xE7on.v2w", false, "", false},
+        {"as a click gives it", QString::fromStdString(leconMac), dossier + "/le\xE7on.v2w", false, "", false},
+        {"a folder typed composed", QString::fromUtf8("\xC3\x89l\xC3\xA8ves"), std::nullopt, false, dossier + "/" + elevesMac, false},
+        {"a name that reaches nothing", QStringLiteral("absente.v2w"), std::nullopt, true, dossier, false},
+        {"a Kelvin sign beside Kelvin", QString::fromStdString(kelvin), std::nullopt, false, "", true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        refus.clear();
+        const IssueBoite r = ouvreEnTapant(dossier, c.tape);
+        ASSERT_TRUE(r.vue);
+        EXPECT_EQ(r.choisi, c.choisi);
+        EXPECT_EQ(r.messages.size(), c.message ? 1u : 0u);
+        if (c.message && !r.messages.empty()) EXPECT_TRUE(r.messages.front().contains(c.tape)) << r.messages.front().toStdString();
+        EXPECT_EQ(r.resteOuverte, !c.dossierApres.empty());
+        if (r.resteOuverte) EXPECT_EQ(r.dossierApres.toStdString(), c.dossierApres);
+        EXPECT_EQ(refus.size(), c.refuse ? 1u : 0u);
+    }
+    plat::setRefusedNameNotice(nullptr);
 }
 
 }  // namespace

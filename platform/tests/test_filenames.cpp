@@ -194,7 +194,9 @@ TEST_F(NomsFichiers, NamesWrittenOnAMacAreShownComposedAndReachTheFileTheSystemH
         for (const auto& e : fs::recursive_directory_iterator(dossierEssai())) fichiers += e.is_regular_file();
         EXPECT_EQ(fichiers, c.ecrits.size());
     }
-    // The current folder decomposed comes in composed.
+    // The current folder decomposed comes in composed (alone: beside its composed twin it would
+    // go back out as that twin, and is refused).
+    fs::remove_all(dossierEssai());
     fs::create_directories(dossierEssai() / geometrieMac);
     const fs::path ici = fs::current_path();
     fs::current_path(dossierEssai() / geometrieMac);
@@ -260,5 +262,66 @@ TEST_F(NomsFichiers, NamesComeInCleanAndAbsolute) {
         EXPECT_EQ(plat::fileDialog(demande), racine + "/" + quatreB + "/" + cube);
         reponse = racine + "/raccourci/../" + elevesUtf8 + "/" + leconUtf8;
         EXPECT_EQ(plat::fileDialog(demande), reel + "/Classes/" + eleves + "/" + lecon);
+    }
+}
+
+// Composing is canonical: a letter that is another's canonical spelling (the Kelvin sign is a K,
+// the angstrom sign an Å) comes in as that letter, one that is only compatible ("²", "½") stays
+// itself. A name that composing changed comes in only when its way back out is the very entry the
+// system gave: never another file beside it, opened and then overwritten at the next save; where
+// it cannot be kept it is refused, through the notice of the dialogs' choice.
+TEST_F(NomsFichiers, ANameComesInOnlyWhereItsWayBackIsTheEntryTheSystemGave) {
+    const std::string kelvin = "\xE2\x84\xAA" "elvin.v2w", angstrom = "\xE2\x84\xAB" ".v2w";  // K, Å signs
+    const std::string leconMac = "le" "c\xCC\xA7" "on.v2w", aRond = "\xC3\x85.v2w";
+    struct Cas {
+        const char* quoi;
+        std::vector<std::string> ecrits;    // the files there, as the system names them
+        std::string donne;                  // the name the system gives (a click, the command line)
+        std::optional<std::string> nom;     // the program's name, or refused
+    };
+    const std::vector<Cas> cas = {
+        {"Kelvin sign alone", {kelvin}, kelvin, "Kelvin.v2w"},
+        {"Kelvin sign beside Kelvin", {kelvin, "Kelvin.v2w"}, kelvin, std::nullopt},
+        {"Kelvin beside the Kelvin sign", {kelvin, "Kelvin.v2w"}, "Kelvin.v2w", "Kelvin.v2w"},
+        {"angstrom sign alone", {angstrom}, angstrom, "\xC5.v2w"},
+        {"angstrom sign beside A ring", {angstrom, aRond}, angstrom, std::nullopt},
+        {"decomposed beside composed", {leconMac, leconUtf8}, leconMac, std::nullopt},
+        {"composed beside decomposed", {leconMac, leconUtf8}, leconUtf8, lecon},
+        {"decomposed alone", {leconMac}, leconMac, lecon},
+        // A new name: made under another spelling than the one given, it could not be kept.
+        {"decomposed, new", {}, leconMac, std::nullopt},
+        {"Kelvin sign, new", {}, kelvin, std::nullopt},
+        {"Kelvin sign, new, beside Kelvin", {"Kelvin.v2w"}, kelvin, std::nullopt},
+        // Only compatible: kept as it is, never made the plainer letters of the file beside it.
+        {"superscript beside plain", {"x\xC2\xB2.v2w", "x2.v2w"}, "x\xC2\xB2.v2w", "x\xB2.v2w"},
+        {"one half beside plain", {"\xC2\xBD.v2w", "1\xE2\x81\x84" "2.v2w"}, "\xC2\xBD.v2w", "\xBD.v2w"},
+        {"ligature", {"\xEF\xAC\x81gure.v2w", "figure.v2w"}, "\xEF\xAC\x81gure.v2w", std::nullopt},
+    };
+    std::optional<std::string> reponse;
+    plat::setFileDialogResponder([&](const plat::FileDialogRequest&) { return reponse; });
+    std::vector<std::string> refus;
+    plat::setRefusedNameNotice([&](const std::string& n) { refus.push_back(n); });
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        fs::remove_all(dossierEssai());
+        fs::create_directories(dossierEssai());
+        for (const std::string& e : c.ecrits) ecrit(dossierEssai() / e, e);
+        const std::string donne = racine + "/" + c.donne;
+        const std::optional<std::string> nom = c.nom ? std::optional(racine + "/" + *c.nom) : std::nullopt;
+        EXPECT_EQ(plat::programName(donne), nom);
+        refus.clear();
+        reponse = donne;
+        EXPECT_EQ(plat::fileDialog({plat::FileDialogKind::Open, "", "", racine, "", "", true}), nom);
+        EXPECT_EQ(refus.size(), nom ? 0u : 1u);
+        if (!nom) continue;
+        // The way back is the entry given: it is what the program reads and writes.
+        EXPECT_EQ(plat::systemName(*nom), donne);
+        if (plat::fileStatus(*nom).exists) {
+            EXPECT_EQ(plat::readFileStart(*nom, 100), c.donne);
+            ASSERT_EQ(plat::replaceFile(*nom, "remplace"), 0);
+            EXPECT_EQ(contenu(donne), "remplace");
+            for (const std::string& e : c.ecrits)
+                if (e != c.donne) EXPECT_EQ(contenu(dossierEssai() / e), e) << e;
+        }
     }
 }

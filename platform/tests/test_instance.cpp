@@ -106,6 +106,64 @@ TEST_F(Instance, TheDesktopEntryStartsTheProgramFromAFolderInGreekLetters) {
     EXPECT_FALSE(fs::exists(plat::desktopEntryFile()));
 }
 
+// Associating makes the program the default of both figure types in the user's list of default
+// applications, as the desktop's own "open with" does, and leaves every other line of the list
+// as it was: other types, other groups, comments, blank lines, line ends.
+TEST_F(Instance, AssociatingMakesTheProgramTheDefaultOfBothTypesAndKeepsTheRestOfTheList) {
+    const std::vector<std::string> types = {"a/v", "a/k"};
+    struct Cas {
+        const char* quoi;
+        std::string avant, apres;
+    };
+    const std::vector<Cas> cas = {
+        {"no list", "", "[Default Applications]\na/v=e.desktop;\na/k=e.desktop;\n"},
+        {"other groups only, no last line end", "[Added Associations]\ntext/plain=gedit.desktop;",
+         "[Added Associations]\ntext/plain=gedit.desktop;\n[Default Applications]\na/v=e.desktop;\na/k=e.desktop;\n"},
+        {"the group, other types, a blank line and a group after",
+         "# mine\n[Default Applications]\ntext/plain=x.desktop;\n\n[Added Associations]\na/v=y.desktop;\n",
+         "# mine\n[Default Applications]\ntext/plain=x.desktop;\na/v=e.desktop;\na/k=e.desktop;\n\n[Added Associations]\n"
+         "a/v=y.desktop;\n"},
+        {"another default first: it is kept after",
+         "[Default Applications]\na/v = autre.desktop;e.desktop\ntext/html=f.desktop;\n",
+         "[Default Applications]\na/v=e.desktop;autre.desktop;\ntext/html=f.desktop;\na/k=e.desktop;\n"},
+        {"line ends CR LF, a comment, a type twice",
+         "[Default Applications]\r\n#a/k=z.desktop;\r\na/k=z.desktop;\r\na/k=w.desktop;\r\na/v=e.desktop;\r\n",
+         "[Default Applications]\r\n#a/k=z.desktop;\r\na/k=e.desktop;z.desktop;\r\na/v=e.desktop;\r\n"},
+        {"the group last, no line end", "[Default Applications]", "[Default Applications]\na/v=e.desktop;\na/k=e.desktop;\n"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const std::string apres = plat::withDefaultApplications(c.avant, "e.desktop", types);
+        EXPECT_EQ(apres, c.apres);
+        // Associating again changes nothing.
+        EXPECT_EQ(plat::withDefaultApplications(apres, "e.desktop", types), apres);
+    }
+
+    // The program's own: the list in the user's configuration folder, with a line of another
+    // program kept.
+    EXPECT_EQ(plat::defaultApplicationsFile(), (dossierEssai() / "config" / "mimeapps.list").string());
+    {
+        std::ofstream(plat::defaultApplicationsFile()) << "[Default Applications]\ntext/plain=gedit.desktop;\n";
+    }
+    // A program that exists: the desktop does not offer an entry whose program is not there.
+    ASSERT_TRUE(plat::associateFiles(plat::programPath()));
+    EXPECT_EQ(lit(plat::defaultApplicationsFile()),
+              "[Default Applications]\ntext/plain=gedit.desktop;\napplication/x-varenda-figure=varenda-korimble.desktop;\n"
+              "application/x-korimble-figure=varenda-korimble.desktop;\n");
+    // As the desktop reads it, where its tool is installed.
+    if (std::system("command -v gio > /dev/null 2>&1") == 0)
+        for (const char* type : plat::figureTypes) {
+            const std::string sortie = (dossierEssai() / "gio.txt").string();
+            ASSERT_EQ(std::system(("LC_ALL=C gio mime " + std::string(type) + " > '" + sortie + "' 2>&1").c_str()), 0);
+            const std::string dit = lit(sortie);
+            const std::size_t defaut = dit.find("Default application for");
+            EXPECT_TRUE(defaut != std::string::npos && dit.find(type, defaut) != std::string::npos &&
+                        dit.find(": varenda-korimble.desktop", defaut) != std::string::npos)
+                << dit;
+        }
+    fs::remove(plat::defaultApplicationsFile());
+}
+
 TEST_F(Instance, AssociationsNeedWritableFolders) {
     const fs::path lecture = dossierEssai() / "lecture";
     fs::create_directories(lecture / "applications");

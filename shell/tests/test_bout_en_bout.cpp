@@ -1821,9 +1821,10 @@ void lanceScenario(const char* images, std::vector<Tetape> etapes, std::vector<s
 // typed there opened the teacher's file, not the twin written under the code page's bytes beside
 // it, titled with its full path; a second start with "Thalès.v2w" hands that file over, and one
 // with "Ménélaüs.v2w" named on a Mac (its accents decomposed) that file; Fichier >
-// Ouvrir, whose box opens in that folder, the name typed into the dialog, opens "théorème.v2w";
-// a new figure saved through Enregistrer sous, whose box opens in that folder, its name typed
-// through "..", is written under its UTF-8 name and titled by its clean name.
+// Ouvrir, whose box opens in that folder, the name typed into the dialog, opens "théorème.v2w",
+// and "Ménélaüs.v2w" typed there composed opens the Mac's file; a new figure saved through
+// Enregistrer sous, whose box opens in that folder, its name typed through "..", is written under
+// its UTF-8 name and titled by its clean name.
 void Scenario::nomsAccentues() {
     const fs::path geometrie = dossier_ / "G\xC3\xA9om\xC3\xA9trie";
     const auto programme = [](const fs::path& p) { return plat::utf8ToCp1252(p.string()); };
@@ -1883,8 +1884,42 @@ void Scenario::nomsAccentues() {
     EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "T"));
     photo("ouvrir-accents");
 
-    choisit({principale().Fichier->menuAction(), principale().Nouvellefigureduplan});
+    // The file named on a Mac, its name typed into the box as the keyboard types it, composed:
+    // the box takes it, as it takes a click on it. Were the box to refuse it, its message would be
+    // read and closed, and the box with it, so that the step fails rather than waits.
+    QStringList refusParLaBoite;
+    std::function<void(QFileDialog*)> guette = [&](QFileDialog* d) {
+        QTimer::singleShot(0, d, [&, d] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) {
+                    refusParLaBoite << b->text();
+                    b->done(QMessageBox::Ok);
+                    QTimer::singleShot(0, d, [d] { d->reject(); });
+                    return;
+                }
+            guette(d);
+        });
+    };
+    quandModal([&](QWidget* m) {
+        auto* d = qobject_cast<QFileDialog*>(m);
+        auto* nomFichier = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+        if (!nomFichier) return;
+        nomFichier->setFocus();
+        tapeAuClavier(nomFichier, QString::fromStdString((geometrie / "M\xC3\xA9n\xC3\xA9la\xC3\xBCs.v2w").string()));
+        photo("ouvrir-mac-dialogue");
+        guette(d);
+        QTest::keyClick(nomFichier, Qt::Key_Return);
+    });
+    choisitTexte({"Fichier", "Ouvrir une figure du plan"});
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_TRUE(refusParLaBoite.isEmpty()) << refusParLaBoite.join('|').toStdString();
     ASSERT_TRUE(attend([&] { return sousFenetres().size() == 5; }));
+    EXPECT_EQ(figureActive()->legende(), programme(geometrie / "M\xC3\xA9n\xC3\xA9la\xC3\xBCs.v2w"));
+    EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "U"));
+    photo("ouvrir-mac-tape");
+
+    choisit({principale().Fichier->menuAction(), principale().Nouvellefigureduplan});
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 6; }));
     std::string dossierDialogue;
     quandModal([&](QWidget* m) {
         auto* d = qobject_cast<QFileDialog*>(m);

@@ -552,6 +552,11 @@ TEST_F(Shell, AssociatingAsksFirstAndQuotesTheProgramsPath) {
     EXPECT_EQ(boites[1].caption, phrase(11423));
     const std::string programme = (dossierEssai() / "programme" / "VarendaKorimble").string();
     EXPECT_NE(lit(plat::desktopEntryFile()).find("Exec=\"" + programme + "\" %f\n"), std::string::npos);
+    // The default of both kinds of figure file, so that a double-click opens them here.
+    const std::string defauts = lit(plat::defaultApplicationsFile());
+    EXPECT_NE(defauts.find("[Default Applications]\n"), std::string::npos) << defauts;
+    for (const char* type : plat::figureTypes)
+        EXPECT_NE(defauts.find(std::string("\n") + type + "=varenda-korimble.desktop;"), std::string::npos) << defauts;
 }
 
 TEST_F(Shell, SecondStartsHandTheirFilesOverAndEndAtOnce) {

@@ -51,8 +51,8 @@ public:
     LangueDuTexteLu(const TfigureKorimble& f, std::string_view texte) {
         TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
         if (!t || (f.figureProprietaire && f.figureProprietaire != &f)) return;
-        const std::size_t fin = std::min(texte.find_first_of("\r\n"), texte.size());
-        const std::string entete(texte.substr(0, fin));
+        // The first line as every reader of a figure takes it (the text need not end here).
+        const std::string entete(base::premiereLigneFigure(texte));
         const TcodeLangue langue = langueDuTexteFigure(entete.c_str());
         if (langue == 0 || langue == t->langue) return;
         precedente_ = t->langue;
@@ -214,8 +214,9 @@ std::size_t finTexteFigure(std::string_view t) {
 }
 
 std::int32_t litTexteFigure(TfigureKorimble& f, std::string_view texte, std::uint8_t mode) {
-    // The text ends at its first zero, as the files and blocks it comes from do.
-    return litTexte(f, texte.substr(0, std::min(texte.find('\0'), texte.size())), mode);
+    // The text ends at its first zero, as the files and blocks it comes from do; an editor's
+    // mark before it is no line.
+    return litTexte(f, base::sansMarqueUtf8(texte.substr(0, std::min(texte.find('\0'), texte.size()))), mode);
 }
 
 bool ligneSuivanteDemarrage(CurseurTexte& c, std::string& ligne) {

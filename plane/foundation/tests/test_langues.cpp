@@ -57,7 +57,11 @@ TEST_F(Langues, HeaderLineNamesTheLanguage) {
     EXPECT_EQ(langueDuTexteFigure("Varenda Figur (Deutsch)"), 3);
     EXPECT_EQ(langueDuTexteFigure("Figure Varenda\r\n"), 1);
     EXPECT_EQ(langueDuTexteFigure("Figura Varenda (Espa\xF1ol)"), 4);
-    EXPECT_EQ(langueDuTexteFigure("\r\nVarenda figure (English)"), 0);
+    // The first line is the one the reader of the text takes first: after blank lines and an
+    // editor's byte-order mark; a header on a later line names nothing.
+    EXPECT_EQ(langueDuTexteFigure("\r\nVarenda figure (English)"), 2);
+    EXPECT_EQ(langueDuTexteFigure("\xEF\xBB\xBF" "Varenda Figur (Deutsch)\r\n"), 3);
+    EXPECT_EQ(langueDuTexteFigure("A point libre\r\nVarenda figure (English)"), 0);
     EXPECT_EQ(langueDuTexteFigure(""), 0);
     EXPECT_EQ(langueDuTexteFigure(nullptr), 0);
 }

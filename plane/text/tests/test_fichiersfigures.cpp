@@ -65,6 +65,22 @@ TEST_F(TexteFigure, TheMidpointFigureIsTheSameInEveryLanguage) {
     }
 }
 
+// The header is the first line the reader takes, after blank lines and an editor's byte-order
+// mark: the text is read in its language, whatever the user's.
+TEST_F(TexteFigure, TheHeaderNamesTheLanguageAfterBlankLinesOrAByteOrderMark) {
+    const std::string francais = fichierFigure("milieu-fr.v2w");
+    for (const char* nom : {"milieu-en.v2w", "milieu-de.v2w"})
+        for (const std::string debut : {"\r\n", "\r\n \t\r\n", "\n\n", "\r", "\xEF\xBB\xBF", "\xEF\xBB\xBF\r\n"}) {
+            SCOPED_TRACE(std::string(nom) + ", after " + std::to_string(debut.size()) + " bytes");
+            Figure g;
+            ASSERT_EQ(litTexteFigure(*g, (debut + fichierFigure(nom)).c_str(), origineTexte), 0)
+                << (boites.demandes.empty() ? "" : boites.demandes.back().text);
+            std::string t;
+            ASSERT_EQ(ecritTexteFigure(*g, t), 0);
+            EXPECT_EQ(t, francais);
+        }
+}
+
 TEST_F(TexteFigure, TheFileOfANewFigureIsWhatANewFigureWrites) { EXPECT_EQ(ecrit(), fichierFigure("nouvelle-figure.v2w")); }
 
 }  // namespace

@@ -73,7 +73,9 @@ TEST_F(LanguesKR, HeaderLineNamesTheLanguage) {
     } cas[] = {{"Korimble figure (English)\r\nA point libre dans l'espace", 2},
                {"  Korimble Figur (Deutsch)", 3},
                {"Figure Korimble\r\n", 1},
-               {"\r\nKorimble figure (English)", 0},
+               // Blank lines and an editor's byte-order mark come before the first line.
+               {"\r\nKorimble figure (English)", 2},
+               {"\xEF\xBB\xBF\r\nKorimble Figur (Deutsch)\r\n", 3},
                {"Figure Varenda\r\nKorimble figure (English)", 0},
                {"", 0},
                {nullptr, 0}};

@@ -564,6 +564,28 @@ protected:
     }
 };
 
+// The header is the first line the reader takes, after blank lines and an editor's byte-order
+// mark: the text is read in its language, whatever the user's.
+TEST_F(AllerRetourEspace, TheHeaderNamesTheLanguageAfterBlankLinesOrAByteOrderMark) {
+    demarrageDiffere = true;
+    ASSERT_EQ(lit(lectureCorpus, 2), 0);
+    for (const TcodeLangue langue : {2, 3}) {
+        installeLangue(langue);
+        const std::string t = ecrit(f);
+        for (const std::string debut : {"\r\n", "\r\n \t\r\n", "\n\n", "\r", "\xEF\xBB\xBF", "\xEF\xBB\xBF\r\n"}) {
+            SCOPED_TRACE(std::to_string(langue) + ", after " + std::to_string(debut.size()) + " bytes");
+            installeLangue(1);
+            essai::FigureNeuve copie;
+            copie->rectangleClient = f.rectangleClient;
+            ASSERT_EQ(litTexteFigure(*copie, debut + t, 2), 0)
+                << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
+            installeLangue(langue);
+            EXPECT_EQ(utf8(ecrit(*copie)), utf8(t));
+        }
+    }
+    installeLangue(1);
+}
+
 TEST_F(AllerRetourEspace, AFigureWrittenInEachLanguageReadsBackToTheSameText) {
     demarrageDiffere = true;
     ASSERT_EQ(lit(lectureCorpus, 2), 0) << (boites.demandes.empty() ? "" : utf8(boites.demandes.back().text));
