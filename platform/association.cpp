@@ -39,14 +39,14 @@ void lanceSiPresent(const char* programme, const QStringList& arguments) {
     if (!chemin.isEmpty()) QProcess::execute(chemin, arguments);
 }
 
-std::string_view sansBlancs(std::string_view t) {
+std::string_view sansBlancsNiFinDeLigne(std::string_view t) {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r' || t.back() == '\n')) t.remove_suffix(1);
     return t;
 }
 
 bool enteteDeGroupe(std::string_view ligne) {
-    const std::string_view t = sansBlancs(ligne);
+    const std::string_view t = sansBlancsNiFinDeLigne(ligne);
     return t.size() >= 2 && t.front() == '[' && t.back() == ']';
 }
 
@@ -57,7 +57,7 @@ std::string valeurAvecEntree(std::string_view ancienne, std::string_view entree)
     while (debut < ancienne.size()) {
         std::size_t fin = ancienne.find(';', debut);
         if (fin == std::string_view::npos) fin = ancienne.size();
-        const std::string_view nom = sansBlancs(ancienne.substr(debut, fin - debut));
+        const std::string_view nom = sansBlancsNiFinDeLigne(ancienne.substr(debut, fin - debut));
         if (!nom.empty() && nom != entree) valeur += std::string(nom) + ";";
         debut = fin + 1;
     }
@@ -78,7 +78,7 @@ std::string withDefaultApplications(std::string_view list, std::string_view entr
         lignes.emplace_back(list.substr(debut, suite - debut));
         debut = suite;
     }
-    const auto sansFin = [](const std::string& l) { return sansBlancs(l); };
+    const auto sansFin = [](const std::string& l) { return sansBlancsNiFinDeLigne(l); };
     std::size_t groupe = lignes.size();
     for (std::size_t i = 0; i < lignes.size() && groupe == lignes.size(); ++i)
         if (sansFin(lignes[i]) == groupeDefauts) groupe = i;
@@ -96,7 +96,7 @@ std::string withDefaultApplications(std::string_view list, std::string_view entr
         bool remplacee = false;
         if (egal != std::string_view::npos && l.front() != '#')
             for (std::size_t t = 0; t < types.size(); ++t)
-                if (sansBlancs(l.substr(0, egal)) == types[t]) {
+                if (sansBlancsNiFinDeLigne(l.substr(0, egal)) == types[t]) {
                     // A second line for the same type would contradict the first: it goes.
                     if (!fait[t]) {
                         const bool crlf = lignes[i].size() >= 2 && lignes[i][lignes[i].size() - 2] == '\r';
