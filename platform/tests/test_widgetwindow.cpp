@@ -348,7 +348,7 @@ TEST_F(FenetresQt, FocusAndActivationByHandle) {
 // buttons) leaves the keys with the control that has them, and the next letter lands in its
 // field; a press on a figure window, laid inside the box or on its own, gives that window the
 // keys, and so does a press on the box once its field has gone. Whatever got the keys is the
-// window's focus widget, where the next key is sent.
+// window's focus widget, where the next key is sent. Tab never stops on the box's own area.
 TEST_F(FenetresQt, APressBesideTheControlsLeavesTheKeysWithTheFieldAFigureTakesThem) {
     Journal boite;
     setClientSize(boite.h(), 240, 120);
@@ -419,6 +419,17 @@ TEST_F(FenetresQt, APressBesideTheControlsLeavesTheKeysWithTheFieldAFigureTakesT
                       c.double_ ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN),
                   1);
     }
+
+    // Tab goes round the box's controls and the figure laid in it, never to the box's own area,
+    // where the keys would reach no field.
+    QApplication::setActiveWindow(boite.frame());
+    champ->setFocus();
+    std::vector<QWidget*> tour;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(boite.frame()->focusWidget(), Qt::Key_Tab);
+        tour.push_back(boite.frame()->focusWidget());
+    }
+    EXPECT_EQ(tour, (std::vector<QWidget*>{bouton, figure.client(), champ}));
 
     // The field gone, a press on the box gives the box the keys.
     QApplication::setActiveWindow(boite.frame());

@@ -400,8 +400,9 @@ void Scenario::nomTapeAvecMajDansLeDialogue(TFenetreFigureDunmarel* f, const Bib
 
 // The free point's dialog: "M" typed, a press on the box's blank area below its buttons, "1"
 // typed: the name is "M1", in the field that had the keys. The main window's title pressed, its
-// figure has the keys; a press on the box beside its buttons brings them back to the field, where
-// Return makes the point. A press on the figure then leaves it the keys.
+// figure has the keys; a press on the box beside its buttons brings them back to the field. Tab
+// goes to Ok, then Annuler, and round to the field; Return makes the point. A press on the figure
+// then leaves it the keys.
 void Scenario::clicsACoteDesChampsDuDialogue(TFenetreFigureDunmarel* f, const Bibliotheque& b) {
     const std::string etape = std::string(b.nom) + "-clics-dialogue";
     SCOPED_TRACE(etape);
@@ -443,6 +444,29 @@ void Scenario::clicsACoteDesChampsDuDialogue(TFenetreFigureDunmarel* f, const Bi
         << "the keys are with " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
                                                                  : "no widget");
     photo(etape + "-a-cote");
+
+    // Tab past the last (here the only) field goes to Ok, then Annuler, Shift+Tab back; and Tab
+    // goes round to the field without stopping on the box's own area.
+    const auto focus = [] {
+        const QWidget* w = QApplication::focusWidget();
+        return w ? (w->objectName().isEmpty() ? std::string(w->metaObject()->className()) : w->objectName().toStdString())
+                 : std::string("no widget");
+    };
+    const Symbole tab = vktest::ClavierX::symbole("Tab");
+    std::vector<std::string> suite;
+    for (const bool arriere : {false, false, true, true}) {
+        ASSERT_NO_FATAL_FAILURE(clavier_.frappe(dialogue->frame(), tab, arriere ? std::initializer_list<Symbole>{majGauche}
+                                                                                : std::initializer_list<Symbole>{}));
+        suite.push_back(focus());
+    }
+    EXPECT_EQ(suite, (std::vector<std::string>{"BoutonOk", "BoutonAnnuler", "BoutonOk", "Edit1"}));
+    suite.clear();
+    for (int i = 0; i < 8 && (suite.empty() || suite.back() != "Edit1"); ++i) {
+        ASSERT_NO_FATAL_FAILURE(clavier_.frappe(dialogue->frame(), tab));
+        suite.push_back(focus());
+        EXPECT_NE(QApplication::focusWidget(), client) << "Tab left the keys to the box's own area";
+    }
+    ASSERT_EQ(QApplication::focusWidget(), champ);
     ASSERT_NO_FATAL_FAILURE(clavier_.frappe(dialogue->frame(), entree));
     ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; })) << "Return did not make the point";
 
