@@ -168,10 +168,15 @@ public:
     ClientWidget(WidgetWindow::Impl* owner, QWidget* parent) : WidgetDeFenetre(owner, parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
-        setFocusPolicy(Qt::StrongFocus);
+        setFocusPolicy(politique_);
     }
 
 protected:
+    bool event(QEvent* e) override {
+        const bool r = WidgetDeFenetre::event(e);
+        if (e->type() == QEvent::ChildPolished || e->type() == QEvent::ChildRemoved) suitControles();
+        return r;
+    }
     void paintEvent(QPaintEvent* e) override {
         if (!owner_) return;
         QPainter painter(this);
@@ -218,12 +223,50 @@ protected:
         }
         e->accept();
     }
-    void mousePressEvent(QMouseEvent* e) override { souris(*e); }
+    void mousePressEvent(QMouseEvent* e) override {
+        prendLesTouches();
+        souris(*e);
+    }
     void mouseReleaseEvent(QMouseEvent* e) override { souris(*e); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { souris(*e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        prendLesTouches();
+        souris(*e);
+    }
     void mouseMoveEvent(QMouseEvent* e) override { souris(*e); }
 
 private:
+    // A press on the client area gives it the keys (a figure window wants them there), unless one
+    // of the window's own controls has them: a press beside a box's fields and buttons leaves the
+    // keys with its field, as a dialog of the system does. So a client that holds controls takes
+    // no focus from Qt on a press (which comes before any handler of ours, even in a window not
+    // yet active) and decides in its own; nor is it a stop of Tab among its controls, where the
+    // keys would go to no field. A window that chose its client's policy keeps it.
+    void suitControles() {
+        if (!owner_ || focusPolicy() != politique_) return;
+        bool controles = false;
+        for (const QWidget* w : findChildren<QWidget*>())
+            if (controleAFocus(w)) {
+                controles = true;
+                break;
+            }
+        politique_ = controles ? Qt::NoFocus : Qt::StrongFocus;
+        setFocusPolicy(politique_);
+    }
+    // A widget of this window's own that can take the keys: not this area, nor a part of another
+    // window of the layer laid inside it.
+    bool controleAFocus(const QWidget* w) const {
+        return w && w != this && w->focusPolicy() != Qt::NoFocus && windowOfWidget(w) == handle_;
+    }
+    void prendLesTouches() {
+        if (!owner_ || politique_ != Qt::NoFocus || focusPolicy() != Qt::NoFocus) return;
+        const QWidget* f = window()->focusWidget();
+        if (controleAFocus(f) && isAncestorOf(f) && f->isVisible() && f->isEnabled()) return;
+        setFocus(Qt::MouseFocusReason);
+    }
+
+    // The policy this area gave itself, by its controls.
+    Qt::FocusPolicy politique_ = Qt::StrongFocus;
+
     // The window holding the capture gets the mouse wherever it is; without a capture the mouse
     // outside the client area belongs to the windows there.
     void souris(QMouseEvent& e) {

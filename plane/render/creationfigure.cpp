@@ -82,6 +82,16 @@ void fixeDossierDeTravail(std::string_view nom) {
 // The figure's own copy of a file name: a name that does not fit is never cut into another one.
 bool nomAcceptable(std::string_view nom) { return nom.size() <= base::ChaineCourte::capacite; }
 
+// Every road that reads a figure puts it in its slot here once read: an importing figure then
+// registers all its free reals, whether its text asked for the import before or after them (and
+// read outside its slot, it could not register at all).
+TfigureVarenda& placeFigureLue(FigureDetenue f, std::int32_t n) {
+    TfigureVarenda& figure = *f;
+    tableFiguresOuvertes[static_cast<std::size_t>(n - 1)] = f.release();
+    if (figure.importationActive) inscritVariablesPartagees(n);
+    return figure;
+}
+
 }  // namespace
 
 std::int32_t premiereFigureLibre() {
@@ -179,15 +189,18 @@ TfigureVarenda* creeFigureDansFenetre(plat::Hwnd fenetre, std::string_view nom, 
         !nomAcceptable(nom))
         return nullptr;
     afficheSablier(fenetre);
-    auto* f = new TfigureVarenda{};
+    struct Retire {
+        plat::Hwnd fenetre;
+        ~Retire() { retireSablier(fenetre); }
+    } retire{fenetre};
+    FigureDetenue f(new TfigureVarenda{});
     f->fenetreDessin = fenetre;
     f->numeroFigure = n;
-    tableFiguresOuvertes[static_cast<std::size_t>(n - 1)] = f;
     chargeFigureDepuisFichier(*f, nom);
     f->figureModifiee = 0;
-    annonceDemarrage(*f);
-    retireSablier(fenetre);
-    return f;
+    TfigureVarenda& figure = placeFigureLue(std::move(f), n);
+    annonceDemarrage(figure);
+    return &figure;
 }
 
 void dessineFigureDeTexte(plat::Dc& dc, std::int16_t x, std::int16_t y, const char* texte, std::int16_t hauteur,
@@ -227,10 +240,7 @@ VK_EXPORT std::int32_t creeFigureVRPourFenetreExterne(plat::Hwnd fenetre, const 
         const TtableDesVariablesPartagees* t = tablePartagee();
         if (figureAutonome(*f) && t && t->traitsEpaisProchaineFigure) f->traitsEpais = 1;
         f->figureModifiee = 0;
-        TfigureVarenda& figure = *f;
-        tableFiguresOuvertes[static_cast<std::size_t>(n - 1)] = f.release();
-        // Read before it had its slot, an importing figure could not subscribe then.
-        if (figure.importationActive && !figure.listeVariablesPartagees) inscritVariablesPartagees(n);
+        TfigureVarenda& figure = placeFigureLue(std::move(f), n);
         redimensionneFigure(figure);
         figure.titre.affecte(!figure.nomCourtFichier.estVide()
                                  ? figure.nomCourtFichier.str() + " : "

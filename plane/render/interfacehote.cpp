@@ -72,7 +72,7 @@ void remplitFigure(std::int32_t n, TVRFen& v, const char* fichier, const char* t
     if (!f) return;
     f->fenetreHote = v.hote();
     f->fenetreRecouvrement = v.handle();
-    // A list registered while the file was read names the host's window, which drops 2074.
+    // A list registered once the file was read names the host's window, which drops 2074.
     if (f->listeVariablesPartagees) f->listeVariablesPartagees->fenetreFigure = fenetreDessinFigure(*f);
     v.peinteParHote = false;
     v.proprietes = std::string(vue(proprietes));

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QPointer>
 #include <QWindow>
 #include <QTest>
@@ -401,6 +402,106 @@ TEST_F(FenetresQt, FocusAndActivationByHandle) {
     EXPECT_EQ(getActiveWindow(), a.h());
     EXPECT_EQ(bulle.compte(WM_ACTIVATE), 0);
     EXPECT_TRUE(bulle.frame()->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+// A press on a window's client area beside its controls (a box's blank area, below or beside its
+// buttons) leaves the keys with the control that has them, and the next letter lands in its
+// field; a press on a figure window, laid inside the box or on its own, gives that window the
+// keys, and so does a press on the box once its field has gone. Whatever got the keys is the
+// window's focus widget, where the next key is sent. Tab never stops on the box's own area.
+TEST_F(FenetresQt, APressBesideTheControlsLeavesTheKeysWithTheFieldAFigureTakesThem) {
+    Journal boite;
+    setClientSize(boite.h(), 240, 120);
+    auto* champ = new QLineEdit(boite.client());
+    champ->setGeometry(10, 10, 100, 22);
+    auto* bouton = new QPushButton("Ok", boite.client());
+    bouton->setGeometry(10, 50, 60, 22);
+    Journal figure(WindowKind::Child, boite.h());
+    moveWindow(figure.h(), 150, 10, 80, 60);
+    Journal seule;
+    setClientSize(seule.h(), 80, 60);
+    showWindow(seule.h(), SW_SHOW);
+    showWindow(boite.h(), SW_SHOW);
+    showWindow(figure.h(), SW_SHOW);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(boite.frame(), vktest::limiteAttenteMs));
+    const QPoint aCote(120, 100), sousLeBouton(30, 100);
+    ASSERT_EQ(boite.client()->childAt(aCote), nullptr);
+    ASSERT_EQ(boite.client()->childAt(sousLeBouton), nullptr);
+
+    // The letter goes where the window that was pressed keeps its keys.
+    const auto lettre = [](QWidget* fenetre) {
+        QWidget* cible = fenetre->window()->focusWidget();
+        ASSERT_NE(cible, nullptr);
+        QTest::keyClick(cible, Qt::Key_C);
+        pumpUntilIdle();
+    };
+    struct Cas {
+        const char* nom;
+        QWidget* presse;
+        QPoint ou;
+        bool double_;
+        QWidget* aLesTouches;
+    };
+    const Cas cas[] = {
+        {"beside the controls", boite.client(), aCote, false, champ},
+        {"below the button", boite.client(), sousLeBouton, false, champ},
+        {"a double click beside", boite.client(), aCote, true, champ},
+        {"on the figure laid in the box", figure.client(), QPoint(20, 20), false, figure.client()},
+        {"on a figure of its own", seule.client(), QPoint(20, 20), false, seule.client()},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QApplication::setActiveWindow(boite.frame());
+        champ->setFocus();
+        champ->setText("AB");
+        ASSERT_EQ(boite.frame()->focusWidget(), champ);
+        boite.recus.clear();
+        figure.recus.clear();
+        seule.recus.clear();
+        if (c.double_) {
+            QTest::mouseDClick(c.presse, Qt::LeftButton, {}, c.ou);
+        } else {
+            QTest::mouseClick(c.presse, Qt::LeftButton, {}, c.ou);
+        }
+        pumpUntilIdle();
+        EXPECT_EQ(c.presse->window()->focusWidget(), c.aLesTouches);
+        lettre(c.presse);
+        if (c.aLesTouches == champ) {
+            EXPECT_EQ(champ->text(), "ABc");
+            EXPECT_EQ(boite.compte(WM_CHAR), 0);
+        } else {
+            EXPECT_EQ(champ->text(), "AB");
+            const Journal& lecteur = c.presse == figure.client() ? figure : seule;
+            EXPECT_EQ(lecteur.entre(WM_CHAR, WM_CHAR), (std::vector<Paire>{{WM_CHAR, 'c'}}));
+        }
+        // The press reached the window pressed all the same.
+        EXPECT_EQ((c.presse == boite.client() ? boite : c.presse == figure.client() ? figure : seule).compte(
+                      c.double_ ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN),
+                  1);
+    }
+
+    // Tab goes round the box's controls and the figure laid in it, never to the box's own area,
+    // where the keys would reach no field.
+    QApplication::setActiveWindow(boite.frame());
+    champ->setFocus();
+    std::vector<QWidget*> tour;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(boite.frame()->focusWidget(), Qt::Key_Tab);
+        tour.push_back(boite.frame()->focusWidget());
+    }
+    EXPECT_EQ(tour, (std::vector<QWidget*>{bouton, figure.client(), champ}));
+
+    // The field gone, a press on the box gives the box the keys.
+    QApplication::setActiveWindow(boite.frame());
+    champ->setFocus();
+    champ->hide();
+    bouton->hide();
+    QTest::mouseClick(boite.client(), Qt::LeftButton, {}, aCote);
+    pumpUntilIdle();
+    EXPECT_EQ(boite.frame()->focusWidget(), boite.client());
+    boite.recus.clear();
+    lettre(boite.client());
+    EXPECT_EQ(boite.entre(WM_CHAR, WM_CHAR), (std::vector<Paire>{{WM_CHAR, 'c'}}));
 }
 
 TEST_F(FenetresQt, KeysBecomePostedMessages) {

@@ -3,11 +3,12 @@
 // event, Shift and Alt included, and reach whatever window has the focus. A figure reads Shift+N
 // typed in one burst, before the program handles any of it, as Shift+N; it reads the keys as the
 // keyboard holds them after a name typed with Shift in a command dialog and after a menu opened
-// with Alt; the chooser and the space menu filter go on Escape or F4 pressed at once. On a French
-// keyboard, the figures read their keys as on a US one, and Ctrl with the key that types '-'
-// (the 6 of the digit row) lowers the space rotation step as Ctrl+6 does there. Each stroke
-// waits until the window that should read it has the server's input focus, and the first step
-// that fails ends the scenario.
+// with Alt; a press of the mouse (on the server too) on a command dialog beside its fields and
+// buttons leaves the keys in its field; the chooser and the space menu filter go on Escape or F4
+// pressed at once. On a French keyboard, the figures read their keys as on a US one, and Ctrl
+// with the key that types '-' (the 6 of the digit row) lowers the space rotation step as Ctrl+6
+// does there. Each stroke waits until the window that should read it has the server's input
+// focus, and the first step that fails ends the scenario.
 // Pictures of the screen go to "clavier-x" beside this program.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -43,8 +44,10 @@
 #include "shell/tests/demeureessai.h"
 #include "shell/tests/texteespace.h"
 #include "shell/tests/clavierx.h"
+#include "shell/tests/empilementx.h"
 #include "shell/tests/scenarioecran.h"
 #include "testing/attente.h"
+#include "testing/photos.h"
 
 namespace fs = std::filesystem;
 using namespace shell;
@@ -79,6 +82,7 @@ const Symbole toucheF4 = vktest::ClavierX::symbole("F4");
 const Symbole lettreM = vktest::ClavierX::symbole("m");
 const Symbole lettreN = vktest::ClavierX::symbole("n");
 const Symbole ctrlGauche = vktest::ClavierX::symbole("Control_L");
+const Symbole chiffre1 = vktest::ClavierX::symbole("1");
 const Symbole chiffre6 = vktest::ClavierX::symbole("6");
 const Symbole moins = vktest::ClavierX::symbole("minus");
 const Symbole plusPave = vktest::ClavierX::symbole("KP_Add");
@@ -94,7 +98,7 @@ constexpr const char* dispositionFrancaise = "pc+fr+inet(evdev)";
 // after it to the main window, then handled everything waiting.
 class Clavier {
 public:
-    bool pret() const { return x_.pret(); }
+    bool pret() const { return x_.pret() && ecran_.pret(); }
     // The window the markers go to, which lives as long as the program.
     void temoinsSur(const QWidget* principale) {
         temoins_ = std::make_unique<vktest::TemoinsLus>(x_.atomeTemoin());
@@ -117,6 +121,14 @@ public:
         ASSERT_TRUE(x_.disposition(symboles)) << "the X server did not take the layout " << symboles;
     }
     std::uint32_t code(Symbole symbole) const { return x_.code(symbole); }
+    // The left button pressed and released at that point of the screen, on the server as a
+    // user's mouse does it, and everything it sent handled by the program (and by the window
+    // manager, for a press on a frame).
+    void clic(const QPoint& p) {
+        ecran_.clic(p.x(), p.y());
+        ASSERT_TRUE(ecran_.gestionnaireAJour(vktest::limiteAttenteMs)) << "the window manager did not answer";
+        ASSERT_NO_FATAL_FAILURE(toutLu());
+    }
 
 private:
     void envoie(const QWidget* lecteur, Symbole symbole, std::initializer_list<Symbole> modificateurs, bool uneAUne,
@@ -149,6 +161,7 @@ private:
     }
 
     vktest::ClavierX x_;
+    vktest::EcranX ecran_;
     std::unique_ptr<vktest::TemoinsLus> temoins_;
     WId fenetreTemoin_ = 0;
     std::uint32_t numeroTemoin_ = 0;
@@ -236,6 +249,7 @@ private:
     void majNEnUneRafale(TFenetreFigureDunmarel* f, const Bibliotheque& b);
 
     void nomTapeAvecMajDansLeDialogue(TFenetreFigureDunmarel* f, const Bibliotheque& b);
+    void clicsACoteDesChampsDuDialogue(TFenetreFigureDunmarel* f, const Bibliotheque& b);
     void menuOuvertAvecAltQuitteParEchap(TFenetreFigureDunmarel* f, const Bibliotheque& b);
     void fenetreAnnuleeAussitot(TFenetreFigureDunmarel* f, const Bibliotheque& b, std::uint16_t commande,
                                 std::uint8_t genre, Symbole touche, const char* nom);
@@ -384,6 +398,83 @@ void Scenario::nomTapeAvecMajDansLeDialogue(TFenetreFigureDunmarel* f, const Bib
     ASSERT_NO_FATAL_FAILURE(laFigureLitLesTouches(f, b, etape));
 }
 
+// The free point's dialog: "M" typed, a press on the box's blank area below its buttons, "1"
+// typed: the name is "M1", in the field that had the keys. The main window's title pressed, its
+// figure has the keys; a press on the box beside its buttons brings them back to the field. Tab
+// goes to Ok, then Annuler, and round to the field; Return makes the point. A press on the figure
+// then leaves it the keys.
+void Scenario::clicsACoteDesChampsDuDialogue(TFenetreFigureDunmarel* f, const Bibliotheque& b) {
+    const std::string etape = std::string(b.nom) + "-clics-dialogue";
+    SCOPED_TRACE(etape);
+    ASSERT_NO_FATAL_FAILURE(parLeMenu(b.commandePoint));
+    ASSERT_TRUE(annexeMontree(b.dialogue));
+    plat::WidgetWindow* dialogue = annexe();
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_TRUE(attend([&] {
+        return QApplication::focusWidget() && dialogue->frame()->isAncestorOf(QApplication::focusWidget());
+    }));
+    auto* champ = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(champ, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clavier_.frappe(dialogue->frame(), lettreM, {majGauche}));
+
+    QWidget* client = dialogue->client();
+    const auto* aide = client->findChild<QAbstractButton*>("BoutonAide");
+    ASSERT_NE(aide, nullptr);
+    const QPoint dessous(client->width() - 4, client->height() - 4);
+    const QPoint aCote(aide->geometry().right() + 6, aide->geometry().center().y());
+    for (const QPoint& p : {dessous, aCote}) {
+        ASSERT_LT(p.x(), client->width());
+        ASSERT_EQ(client->childAt(p), nullptr) << p.x() << ", " << p.y();
+    }
+    ASSERT_NO_FATAL_FAILURE(clavier_.clic(client->mapToGlobal(dessous)));
+    photo(etape + "-dessous");
+    EXPECT_EQ(QApplication::focusWidget(), champ);
+    ASSERT_NO_FATAL_FAILURE(clavier_.frappe(dialogue->frame(), chiffre1));
+    photo(etape + "-chiffre");
+    ASSERT_EQ(champ->text().toStdString(), "M1");
+
+    // The main window's title pressed: its figure has the keys; the box pressed beside its
+    // buttons: its field has them again.
+    const QRect cadre = vktest::cadreEcran(&principale());
+    ASSERT_NO_FATAL_FAILURE(
+        clavier_.clic(QPoint(cadre.center().x(), (cadre.top() + principale().geometry().top()) / 2)));
+    ASSERT_TRUE(attend([&] { return figureALeClavier(f); })) << "the main window's title did not take the keys";
+    ASSERT_NO_FATAL_FAILURE(clavier_.clic(client->mapToGlobal(aCote)));
+    ASSERT_TRUE(attend([&] { return QApplication::focusWidget() == champ; }))
+        << "the keys are with " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                                 : "no widget");
+    photo(etape + "-a-cote");
+
+    // Tab past the last (here the only) field goes to Ok, then Annuler, Shift+Tab back; and Tab
+    // goes round to the field without stopping on the box's own area.
+    const auto focus = [] {
+        const QWidget* w = QApplication::focusWidget();
+        return w ? (w->objectName().isEmpty() ? std::string(w->metaObject()->className()) : w->objectName().toStdString())
+                 : std::string("no widget");
+    };
+    const Symbole tab = vktest::ClavierX::symbole("Tab");
+    std::vector<std::string> suite;
+    for (const bool arriere : {false, false, true, true}) {
+        ASSERT_NO_FATAL_FAILURE(clavier_.frappe(dialogue->frame(), tab, arriere ? std::initializer_list<Symbole>{majGauche}
+                                                                                : std::initializer_list<Symbole>{}));
+        suite.push_back(focus());
+    }
+    EXPECT_EQ(suite, (std::vector<std::string>{"BoutonOk", "BoutonAnnuler", "BoutonOk", "Edit1"}));
+    suite.clear();
+    for (int i = 0; i < 8 && (suite.empty() || suite.back() != "Edit1"); ++i) {
+        ASSERT_NO_FATAL_FAILURE(clavier_.frappe(dialogue->frame(), tab));
+        suite.push_back(focus());
+        EXPECT_NE(QApplication::focusWidget(), client) << "Tab left the keys to the box's own area";
+    }
+    ASSERT_EQ(QApplication::focusWidget(), champ);
+    ASSERT_NO_FATAL_FAILURE(clavier_.frappe(dialogue->frame(), entree));
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; })) << "Return did not make the point";
+
+    ASSERT_TRUE(attend([&] { return figureALeClavier(f); }));
+    ASSERT_NO_FATAL_FAILURE(clavier_.clic(f->client()->mapToGlobal(QPoint(6, 6))));
+    ASSERT_NO_FATAL_FAILURE(laFigureLitLesTouches(f, b, etape));
+}
+
 // A menu opened with Alt and its letter, left with Escape; then the figure's keys.
 void Scenario::menuOuvertAvecAltQuitteParEchap(TFenetreFigureDunmarel* f, const Bibliotheque& b) {
     const std::string etape = std::string(b.nom) + "-menu";
@@ -485,6 +576,7 @@ void Scenario::deroule() {
             ASSERT_NO_FATAL_FAILURE(majNEnUneRafale(f, *b));
             ASSERT_NO_FATAL_FAILURE(menuOuvertAvecAltQuitteParEchap(f, *b));
             ASSERT_NO_FATAL_FAILURE(nomTapeAvecMajDansLeDialogue(f, *b));
+            ASSERT_NO_FATAL_FAILURE(clicsACoteDesChampsDuDialogue(f, *b));
             for (const Symbole touche : {echap, toucheF4}) {
                 ASSERT_NO_FATAL_FAILURE(fenetreAnnuleeAussitot(f, *b, commandeCopierRappels, b->choix, touche, "choix"));
                 if (b->genre == genreEspace) {

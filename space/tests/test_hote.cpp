@@ -146,8 +146,8 @@ TEST_F(HoteKR32, AFigureInAControlIsPaintedClickedReadSetAndDestroyed) {
 
 // A free real "a" piloted from the keyboard in one hosted figure, space or plane, reaches the
 // hosted figure that imports it once the messages are handled: whether the figure that moves
-// lies over its control or is passive, and whether the importer was made from its text or read
-// from its file.
+// lies over its control or is passive, whether the importer was made from its text or read
+// from its file, and whether its text asks for the import before or after its free reals.
 TEST_F(HoteKR32, SharedValuesReachAHostedFigure) {
     ASSERT_NE(bibliothequeKR, nullptr) << dlerror();
     ASSERT_TRUE(plat::widgetApplication());
@@ -155,11 +155,13 @@ TEST_F(HoteKR32, SharedValuesReachAHostedFigure) {
     // Each library's entry point of that name, "KR..." or "VR...".
     const auto de = [](bool plan, const char* nom) { return std::string(plan ? "VR" : "KR") + nom; };
 
-    const std::string importatrice = "a r\xE9" "el libre\r\n"
-                                     "Objet libre a, param\xE8tre: 1\r\n"
-                                     "d = a*10\r\n"
-                                     "Importation active\r\n"
-                                     "Fin de la figure";
+    const std::string libres = "a r\xE9" "el libre\r\n"
+                               "Objet libre a, param\xE8tre: 1\r\n"
+                               "d = a*10\r\n";
+    const auto importatrice = [&libres](bool importAvant) {
+        return importAvant ? "Importation active\r\n" + libres + "Fin de la figure"
+                           : libres + "Importation active\r\nFin de la figure";
+    };
     const std::string pilotee = "a r\xE9" "el libre\r\n"
                                 "Objet libre a, param\xE8tre: 1\r\n"
                                 "Objet libre actif au clavier: a\r\n"
@@ -171,12 +173,17 @@ TEST_F(HoteKR32, SharedValuesReachAHostedFigure) {
         const char* nom;
         bool bougePlan, bougePassive;
         bool suitPlan, suitDuFichier;
+        bool importAvant = false;
     };
     for (const Cas& c : {Cas{"space over its control to space", false, false, false, false},
                          Cas{"passive space to space", false, true, false, false},
                          Cas{"plane over its control to space", true, false, false, false},
                          Cas{"space to space read from its file", false, false, false, true},
-                         Cas{"space to plane read from its file", false, false, true, true}}) {
+                         Cas{"space to plane read from its file", false, false, true, true},
+                         Cas{"space to space read from its file, the import asked first", false, false, false, true, true},
+                         Cas{"space to plane read from its file, the import asked first", false, false, true, true, true},
+                         Cas{"space to plane made from its text, the import asked first", false, false, true, false, true},
+                         Cas{"plane to plane read from its file, the import asked first", true, false, true, true, true}}) {
         SCOPED_TRACE(c.nom);
         ControleKR controleSuit, controleBouge;
         controleSuit.setClientSize(200, 150);
@@ -190,10 +197,10 @@ TEST_F(HoteKR32, SharedValuesReachAHostedFigure) {
         };
         std::int16_t suit = 0;
         if (c.suitDuFichier) {
-            std::ofstream(fichier, std::ios::binary) << entete(c.suitPlan) + importatrice;
+            std::ofstream(fichier, std::ios::binary) << entete(c.suitPlan) + importatrice(c.importAvant);
             suit = cree(c.suitPlan, controleSuit, fichier.c_str(), {});
         } else {
-            suit = cree(c.suitPlan, controleSuit, nullptr, entete(c.suitPlan) + importatrice);
+            suit = cree(c.suitPlan, controleSuit, nullptr, entete(c.suitPlan) + importatrice(c.importAvant));
         }
         ASSERT_NE(suit, 0);
         EXPECT_DOUBLE_EQ(valeur(c.suitPlan, suit, "a"), 1);

@@ -314,6 +314,45 @@ TEST_F(Dialogue, EnterOnAnEmptyFieldLeavesTheKeysToTheEmptyField) {
     }
 }
 
+// A press on the box's blank area, below its buttons or beside them, leaves the keys in the
+// current field: the letter typed next lands there, the field stays current, and Entrée then
+// validates (here "Saisie incomplète" for the empty second field).
+TEST_F(Dialogue, APressOnTheBlankAreaLeavesTheKeysInTheCurrentField) {
+    const std::int32_t n = figureAB({"c cercle de centre A passant par B"});
+    ouvreSansLeDeuxiemeChamp(n);
+    if (::testing::Test::HasFatalFailure()) return;
+    QWidget* client = d()->client();
+    const QPushButton* aide = bouton("BoutonAide");
+    ASSERT_NE(aide, nullptr);
+    ASSERT_TRUE(aide->isVisible());
+    const QPoint dessous(client->width() - 3, client->height() - 3);
+    const QPoint aCote(aide->geometry().right() + 4, aide->geometry().center().y());
+    for (const QPoint ou : {dessous, aCote}) {
+        SCOPED_TRACE(ou.x());
+        ASSERT_LT(ou.x(), client->width());
+        ASSERT_EQ(client->childAt(ou), nullptr);
+        tape(4, "M");
+        d()->activeChampCourant(4);
+        QTest::mouseClick(client, Qt::LeftButton, {}, ou);
+        plat::pumpUntilIdle();
+        ASSERT_NE(d(), nullptr);
+        QWidget* focus = d()->frame()->focusWidget();
+        EXPECT_EQ(focus, champ(4));
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, 'N');
+        plat::pumpUntilIdle();
+        EXPECT_EQ(texte(4), "MN");
+        EXPECT_EQ(d()->champCourant(), 4);
+        EXPECT_EQ(champ(4)->palette().color(QPalette::Text), QColor(128, 0, 0));
+    }
+    boites.demandes.clear();
+    QTest::keyClick(d()->frame()->focusWidget(), Qt::Key_Return);
+    plat::pumpUntilIdle();
+    EXPECT_EQ(textesBoites(), std::vector<std::string>{"Saisie incompl\xE8te"});
+    ASSERT_NE(d(), nullptr);
+    EXPECT_EQ(d()->champCourant(), 2);
+}
+
 TEST_F(Dialogue, OkMakesTheObjectWithOneUndoStepAndClosesAFailureKeepsTheDialogOnTheFaultyField) {
     const std::int32_t n = figureAB();
     ouvreDialogueCommande(n, 15);
