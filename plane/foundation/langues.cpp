@@ -97,7 +97,7 @@ VK_EXPORT void VRappliqueLangue(TcodeLangue langue) {
         t->langueSauvee = langue;
         vr::changeLangueCourante(langue);
         vr::reconnaissancePhrases().verifieOrdreTousModeles();
-        // The language in force again: every text is written as it was.
+        // The language already in force: every text is written as it was, and none changed.
         if (autre) vr::langueDesFiguresDesDeuxBibliotheques();
     });
 }

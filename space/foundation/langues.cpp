@@ -56,7 +56,7 @@ VK_EXPORT void KRappliqueLangue(TcodeLangue langue) {
         VRappliqueLangue(langue);
         kr::installeTables(langue);
         kr::reconnaissancePhrases().verifieOrdreTousModeles();
-        // The language in force again: every text is written as it was.
+        // The language already in force: every text is written as it was, and none changed.
         if (autre && kr::crochetsLangue.langueDesFiguresChangee) kr::crochetsLangue.langueDesFiguresChangee();
     });
 }
