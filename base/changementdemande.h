@@ -22,6 +22,9 @@
 //   static bool ecrivible(const Figure&);         whether its whole text can be written
 //   static void montre(Figure&);                  the figure put back drawn and offered as it is
 //   static void refuse();                         "Structure saturée" told
+//   static bool memeTexte(const Figure&, const Figure&);
+//                                                 whether both write the same text (false when
+//                                                 it cannot tell)
 //   static void signale(Figure&, bool ecrivible, bool devenue);
 //                                                 the figure's state at the end of the request:
 //                                                 told when it became too large (devenue)
@@ -33,6 +36,8 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "base/revision.h"
 
 namespace base {
 
@@ -63,6 +68,11 @@ public:
         if (releve_ && !regle_) {
             retire();
             Bibliotheque::garde(*releve_);
+            try {
+                gardeRevisionSiRienEcrit();
+            } catch (...) {
+                // Not known to be unchanged: the revision taken stays.
+            }
         }
     }
     ChangementDemande(const ChangementDemande&) = delete;
@@ -83,6 +93,10 @@ public:
         const bool devenue = changementRefuse(ecrivible, [&] { return copie_ && Bibliotheque::ecrivible(*copie_); });
         if (!devenue || continu_) {
             Bibliotheque::garde(*releve_);
+            // Nothing written changed (a setting that is not written, a line that acts on
+            // nothing): the figure keeps the revision its text was written at. Undo and redo
+            // bring back a state and keep theirs.
+            gardeRevisionSiRienEcrit();
             // Told from the figure itself: saveable when the request came, too large now (undo
             // or redo brought it back so: told once, as after a drag); saveable now, told again
             // the next time. One already too large when the request came is left as it was.
@@ -112,6 +126,11 @@ public:
             if (&c->f_ == &f) c->continu_ = true;
     }
 private:
+    void gardeRevisionSiRienEcrit() {
+        if (numero_ != 0 && Bibliotheque::figureOuverte(numero_) != &f_) return;
+        if (!continu_ && copie_ && revision(f_) != revision(*copie_) && Bibliotheque::memeTexte(*copie_, f_))
+            f_.figureModifiee.remetRevision(copie_->figureModifiee);
+    }
     static bool sousControle(const Figure& f) {
         return std::any_of(ouverts().begin(), ouverts().end(), [&](const ChangementDemande* c) { return &c->f_ == &f; });
     }

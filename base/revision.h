@@ -6,12 +6,19 @@
 // revision it was learnt at and holds only while the figure still has that revision.
 //
 // The revision is taken anew where changes pass, not by each road: when the figure is marked
-// modified (figureModifiee carries the revision, and marking takes a new one), when a record is
-// put back from a copy, at every sentence that acts and every creation or redefinition of the
-// model, and where values are imported, a language is applied or a figure is reset. Numbers
-// come from one count of the library and are never reused, so that a figure put back, or a new
-// figure in a freed slot, never meets a revision something was learnt at before.
+// modified (figureModifiee carries the revision, and marking takes a new one), at every sentence
+// that acts and every creation or redefinition of the model, and where values are imported, a
+// language is applied or a figure is reset. Numbers come from one count of the library and are
+// never given to another text, so that a new figure in a freed slot, or a state brought back by
+// undo or redo, never meets a revision something was learnt at before.
+//
+// What changed nothing written takes none: a request refused or given up, or one whose text
+// came out as it was (a setting that is not written, a line that acts on nothing), and a
+// clock's tick that moved nothing written, leave the figure at the revision it had before them,
+// the one its text was written at (remetRevision). The numbers taken meanwhile are dropped.
+#include <bit>
 #include <cstdint>
+#include <vector>
 
 namespace base {
 
@@ -37,10 +44,27 @@ public:
     std::uint64_t revision() const noexcept { return revision_; }
     // A change that leaves the "modified" mark as it is (a language change, a text put back).
     void avance() noexcept { revision_ = ++derniereRevision; }
+    // The mark as it stood before something that changed nothing written: its state and the
+    // revision its text was written at.
+    void remetRevision(const MarqueModification& avant) noexcept {
+        modifiee_ = avant.modifiee_;
+        revision_ = avant.revision_;
+    }
 
 private:
     std::uint8_t modifiee_ = 0;
     std::uint64_t revision_ = 0;
+};
+
+// Values of a figure's text compared bit for bit (a value that is not a number is itself): what
+// a clock's tick may move of it, taken before and after the tick.
+class ValeursEcrites {
+public:
+    void ajoute(double x) { bits_.push_back(std::bit_cast<std::uint64_t>(x)); }
+    friend bool operator==(const ValeursEcrites&, const ValeursEcrites&) = default;
+
+private:
+    std::vector<std::uint64_t> bits_;
 };
 
 template <class Figure>

@@ -26,6 +26,14 @@ void changeLangueCourante(TcodeLangue langue) {
     reconnaissancePhrases().construitTableModeles(langue);
 }
 
+// Every open figure of both libraries is written in the language now in force: each takes a
+// revision and is told, once, when it is too large to be saved now.
+void langueDesFiguresDesDeuxBibliotheques() {
+    if (crochetsInterface.langueDesFiguresChangee) crochetsInterface.langueDesFiguresChangee();
+    if (const TtableDesVariablesPartagees* t = tablePartagee(); t && t->fenetreMereKR != 0)
+        plat::send(t->fenetreMereKR, base::WM_LANGUE_DES_FIGURES, 0, 0);
+}
+
 bool aideOuverte(const std::string& nomBase) {
     const plat::SystemName f = fichierAide(nomBase);
     if (!f.empty() && plat::openDocument(f)) return true;
@@ -62,6 +70,12 @@ void demandeChangementLangue(TcodeLangue langue) {
         VRappliqueLangue(langue);
 }
 
+void installeLangueLecture(TcodeLangue langue) {
+    const TtableDesVariablesPartagees* t = tablePartagee();
+    if (!t || langue == 0 || langue == t->langue) return;
+    changeLangueCourante(langue);
+}
+
 plat::SystemName fichierAide(const std::string& nomBase) { return base::fichierAide(tablePartagee(), nomBase); }
 
 void appelleAideQuillmark(plat::Hwnd, std::uint16_t) { aideOuverte("Quillmark"); }
@@ -79,18 +93,23 @@ VK_EXPORT void VRappliqueLangue(TcodeLangue langue) {
             plat::send(t->fenetreMereKR, base::WM_FERME_FENETRE_ANNEXE, 0, 0);
         else if (vr::crochetsInterface.fermeFenetreAnnexe)
             vr::crochetsInterface.fermeFenetreAnnexe();
+        const bool autre = langue != t->langue;
         t->langueSauvee = langue;
         vr::changeLangueCourante(langue);
         vr::reconnaissancePhrases().verifieOrdreTousModeles();
-        if (vr::crochetsInterface.langueDesFiguresChangee) vr::crochetsInterface.langueDesFiguresChangee();
+        // The language already in force: every text is written as it was, and none changed.
+        if (autre) vr::langueDesFiguresDesDeuxBibliotheques();
     });
 }
 
+// A host's or the main program's provisional language is the language the figures' texts are
+// written in until it is taken back: a change of every open figure, as VRappliqueLangue is.
 VK_EXPORT void installeLangueProvisoire(TcodeLangue langue) {
     base::gardeEntree([&] {
         TtableDesVariablesPartagees* t = vr::tablePartagee();
         if (!t || langue == 0 || langue == t->langue) return;
         vr::changeLangueCourante(langue);
+        vr::langueDesFiguresDesDeuxBibliotheques();
     });
 }
 

@@ -14,6 +14,9 @@ namespace vr {
 TcodeLangue codeLangueDeNom(const char* nom);
 TcodeLangue langueDuTexteFigure(const char* texte);
 void demandeChangementLangue(TcodeLangue langue);
+// The language of a text being read, in force for the time of its reading only: every figure's
+// text is back in its language before anything reads it, so none takes a revision.
+void installeLangueLecture(TcodeLangue langue);
 // The help document chosen for the current language, or empty when none is readable.
 plat::SystemName fichierAide(const std::string& nomBase);
 void appelleAideQuillmark(plat::Hwnd fenetre, std::uint16_t contexte);

@@ -37,7 +37,7 @@ std::vector<double> litValeursObjetsLibres(const TfigureVarenda& f, const Tensem
 void placeObjetsLibres(TfigureVarenda& f, const TensembleObjets& ensemble, std::span<const double> valeurs,
                        bool redessine) {
     std::size_t lu = 0;
-    bool manque = false;
+    bool manque = false, deplace = false;
     parcourtMembres(ensemble, nombreObjetsPredefinis + 1, f.nbObjets, [&](int k) {
         if (manque) return;
         const TdescripteurObjet& o = objetNumero(f, k);
@@ -47,8 +47,14 @@ void placeObjetsLibres(TfigureVarenda& f, const TensembleObjets& ensemble, std::
             manque = true;
             return;
         }
-        for (int i = 0; i < n; ++i) fixeReelObjet(f, k, premier + i, valeurs[lu++]);
+        for (int i = 0; i < n; ++i, ++lu) {
+            if (reelObjet(f, k, premier + i) == valeurs[lu]) continue;
+            fixeReelObjet(f, k, premier + i, valeurs[lu]);
+            deplace = true;
+        }
     });
+    // A free value moved is a change of the figure's text, whatever redraw follows.
+    if (deplace) f.figureModifiee = 1;
     if (redessine) {
         recalculeEtRedessineDependants(f, ensemble);
         return;

@@ -1,6 +1,7 @@
 #include "plane/model/sauvegardefigure.h"
 
 #include <memory>
+#include <string>
 
 #include "base/fichiers.h"
 #include "plane/foundation/partagefigures.h"
@@ -71,6 +72,7 @@ void restaureDepuisCopie(TfigureVarenda& f, std::unique_ptr<TfigureVarenda> s) {
     // belongs to its windows and session.
     libereListeVariablesFigure(f);
     static_cast<TenregistrementFigure&>(f) = *s;
+    f.figureModifiee.remetRevision(s->figureModifiee);
     f.figureProprietaire = &f;
     if (f.pointsCourbe && s->pointsCourbe) *f.pointsCourbe = *s->pointsCourbe;
     f.stockFonctions = std::move(s->stockFonctions);
@@ -88,6 +90,12 @@ TfigureVarenda* figureSauvegardee() { return sauvegarde.get(); }
 const TfigureVarenda* ChangementsVarenda::figureOuverte(std::int32_t numero) { return figureNumero(numero); }
 
 bool ChangementsVarenda::ecrivible(const TfigureVarenda& f) { return texteFigureEcrivible(f); }
+
+bool ChangementsVarenda::memeTexte(const TfigureVarenda& a, const TfigureVarenda& b) {
+    if (!crochetsTexte.ecritTexteFigure) return false;
+    std::string ta, tb;
+    return crochetsTexte.ecritTexteFigure(a, ta) == 0 && crochetsTexte.ecritTexteFigure(b, tb) == 0 && ta == tb;
+}
 
 void ChangementsVarenda::montre(TfigureVarenda& f) {
     if (crochetsRendu.reconstruitDessinFigure) crochetsRendu.reconstruitDessinFigure(f);

@@ -25,7 +25,8 @@ TfigureVarenda* figureSauvegardee();
 
 // A backup of the caller's own, beside the library's one, which a caller may take around a
 // command that makes the library's: the figure as the backup keeps it. restaureDepuisCopie
-// puts it back as restaureFigure does.
+// puts it back as restaureFigure does. Put back, the figure is the one the backup was taken
+// of, at the revision it had then.
 std::unique_ptr<TfigureVarenda> copieDeSauvegarde(const TfigureVarenda& figure);
 void restaureDepuisCopie(TfigureVarenda& figure, std::unique_ptr<TfigureVarenda> copie);
 
@@ -37,6 +38,7 @@ struct ChangementsVarenda {
     static void restaure(TfigureVarenda& figure, Copie& copie) { restaureDepuisCopie(figure, std::move(copie)); }
     static const TfigureVarenda* figureOuverte(std::int32_t numero);
     static bool ecrivible(const TfigureVarenda& figure);
+    static bool memeTexte(const TfigureVarenda& a, const TfigureVarenda& b);
     static void montre(TfigureVarenda& figure);
     static void refuse();
     static void signale(TfigureVarenda& figure, bool ecrivible, bool devenue);

@@ -11,6 +11,7 @@
 #include "base/fenetres.h"
 #include "base/messages.h"
 #include "base/nombres.h"
+#include "base/revision.h"
 #include "plane/foundation/langues.h"
 #include "plane/foundation/partagefigures.h"
 #include "plane/foundation/phrases.h"
@@ -171,6 +172,18 @@ bool rafraichitMenusApres(std::uint16_t c) {
     }
 }
 
+// Of what the figure's text writes, a clock's tick can move only free objects' values (a point
+// stuck to one that moves with time follows it).
+base::ValeursEcrites valeursLibres(const TfigureVarenda& f) {
+    base::ValeursEcrites v;
+    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
+        const TdescripteurObjet& o = objetNumero(f, k);
+        if (!objetLibre(o)) continue;
+        for (int i = 1; i <= o.nbReelsObj; ++i) v.ajoute(reelObjet(f, k, i));
+    }
+    return v;
+}
+
 void tickTemps(TfigureVarenda& f, std::uint32_t t, bool enTable) {
     if (f.periodeTempsModifiee) {
         f.periodeTempsModifiee = 0;
@@ -179,9 +192,13 @@ void tickTemps(TfigureVarenda& f, std::uint32_t t, bool enTable) {
             plat::setTimer(fenetre(f), minuterieTemps, f.periodeTemps);
         }
     }
+    const base::MarqueModification avant = f.figureModifiee;
+    const base::ValeursEcrites libres = valeursLibres(f);
     fixeReelObjet(f, objetTemps, 1, base::secondesDuJour());
     recalculeEtRedessineDependants(f, TensembleObjets::de({objetTemps}));
     f.figureModifiee = 1;
+    // A tick that moved nothing written is no change: redo and what a host learnt still hold.
+    if (valeursLibres(f) == libres) f.figureModifiee.remetRevision(avant);
     f.dernierLibreBouge = objetTemps;
     const plat::Hwnd h = fenetre(f);
     if (!signaleMouvementPilote(f, raisonTemps) || !toujoursOuverte(f, enTable)) return;
@@ -329,6 +346,7 @@ bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
     case 99: basculeTemps(f); break;
     case 112:
         f.importationActive = !f.importationActive;
+        f.figureModifiee = 1;
         if (f.importationActive) inscritVariablesPartagees(n);
         else libereVariablesPartagees(n);
         break;

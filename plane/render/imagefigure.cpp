@@ -161,14 +161,14 @@ void remplitBitmapImpressionCopie(TfigureVarenda& f) {
     ::remplitBitmapImpressionNommee(t ? t->bitmap() : 0, f.titre.str().c_str(), f.nomFichier.str().c_str());
 }
 
-void copieImageFigure(TfigureVarenda& f, std::uint8_t mode) {
+void copieImageFigure(TfigureVarenda& f, std::uint8_t mode, std::optional<double> largeurMm) {
     tampon(f);
     calculeRectangleImage(f);
     TtableDesVariablesPartagees* t = tablePartagee();
     if (!t) return;
     if (mode != copieBitmapEcran)
-        t->largeurCopieMm = f.referenceLargeurImage || !(f.pixelsParUnite > 0)
-                                ? f.mmUniteReference
+        t->largeurCopieMm = largeurMm                                                ? *largeurMm
+                            : f.referenceLargeurImage || !(f.pixelsParUnite > 0) ? f.mmUniteReference
                                 : t->largeurImage * double(f.mmUniteReference) / f.pixelsParUnite;
     if (mode == copieBitmapAjustee) {
         remplitBitmapImpressionCopie(f);

@@ -4,6 +4,7 @@
 // copies and saves: bitmaps through the shared table's slot, metafiles drawn again from the
 // screen records, scaled to a width in millimetres and in black when asked.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "base/cadreimage.h"
@@ -38,8 +39,9 @@ void deplaceCoteCadreImage(TfigureVarenda& figure, std::int32_t x, std::int32_t 
 // Command 121: the image frame on or off.
 void basculeCadreImage(TfigureVarenda& figure);
 
-// Commands 123 (mode 4) and 124 (the figure's copy mode): the picture to the clipboard.
-void copieImageFigure(TfigureVarenda& figure, std::uint8_t mode);
+// Commands 123 (mode 4) and 124 (the figure's copy mode): the picture to the clipboard; at
+// largeurMm when given, else at the width the figure keeps.
+void copieImageFigure(TfigureVarenda& figure, std::uint8_t mode, std::optional<double> largeurMm = std::nullopt);
 void copieMetafichierFigure(TfigureVarenda& figure);
 bool enregistreMetafichierFigure(TfigureVarenda& figure, std::string_view nom);
 // The slot filled from the figure's back buffer (made first when it has none).

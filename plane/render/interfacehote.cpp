@@ -356,13 +356,23 @@ void VRCopierDessin(std::int16_t numero) {
     });
 }
 
+// The copy width the figure keeps is written with its text (for a width above 0): a change
+// like any other, kept only when the figure can still be saved. The picture is copied at the
+// width asked whatever becomes of the figure.
 void VRCopierDessinAjuste(std::int16_t numero, std::int32_t largeur) {
     base::gardeEntree([&] {
         TfigureVarenda* f = figureNumero(numero);
         if (!f) return;
-        f->mmUniteReference = static_cast<std::int16_t>(largeur);
-        f->referenceLargeurImage = 1;
-        copieImageFigure(*f, copieBitmapAjustee);
+        const std::int16_t mm = static_cast<std::int16_t>(largeur);
+        if (f->mmUniteReference != mm || f->referenceLargeurImage != 1) {
+            const bool ecrite = f->mmUniteReference > 0 || mm > 0;
+            ChangementDemande changement(*f);
+            f->mmUniteReference = mm;
+            f->referenceLargeurImage = 1;
+            if (ecrite) f->figureModifiee = 1;
+            changement.accepte();
+        }
+        if ((f = figureNumero(numero))) copieImageFigure(*f, copieBitmapAjustee, mm);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "plane/text/application.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/annulations.h"
@@ -67,10 +68,13 @@ bool appliqueTexteFigure(TfigureVarenda& f, const char* texte, bool depuisEditeu
     if (succes && depuisEditeur && figureAutonome(f) && f.fenetreDessin != 0) succes = confirmeRemplacement();
 
     if (succes) {
+        // The figure's own text given again changes nothing: no undo step, no revision.
+        std::optional<base::MarqueModification> inchangee;
         if (TfigureVarenda* ancienne = figureSauvegardee()) {
             ancienne->figureProprietaire = ancienne;
             base::reprendDrapeauxAnnulation(f, *ancienne);
-            empileAnnulation(f, *ancienne);
+            if (ChangementsVarenda::memeTexte(*ancienne, f)) inchangee = ancienne->figureModifiee;
+            else empileAnnulation(f, *ancienne);
             liberePrototypes(*ancienne);
         }
         libereSauvegardeFigure();
@@ -87,6 +91,7 @@ bool appliqueTexteFigure(TfigureVarenda& f, const char* texte, bool depuisEditeu
         annonceDemarrage(f);
         if (crochetsRendu.metAJourEtatMenus) crochetsRendu.metAJourEtatMenus(f);
         f.figureModifiee = 1;
+        if (inchangee) f.figureModifiee.remetRevision(*inchangee);
         // Saveable now (the text was refused otherwise): the next time it grows too large is told.
         signaleTailleFigure(f);
         previentHoteModification(f.numeroFigure, true);

@@ -1,6 +1,7 @@
 #include "plane/text/execution.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cmath>
 #include <memory>
@@ -276,6 +277,11 @@ public:
         base::avanceRevision(f);
         revision_ = base::revision(f);
     }
+    // The lines changed nothing written and the figure was put back at the revision it had
+    // before them: what is known holds at it.
+    void reprend(const TfigureVarenda& f) {
+        if (figure_ == &f) revision_ = base::revision(f);
+    }
     void oublie() { figure_ = nullptr; }
     // The free values before a line the figure was trusted with, and put back (their dependants
     // recomputed) when that line gave one out of range after which the figure cannot be saved.
@@ -283,6 +289,15 @@ public:
         avant_.clear();
         for (const std::uint8_t k : libres_)
             for (int i = 1; i <= objetNumero(f, k).nbReelsObj; ++i) avant_.push_back(reelObjet(f, k, i));
+    }
+    // Whether the line just trusted left every free value as retient found it.
+    bool inchangee(const TfigureVarenda& f) const {
+        std::size_t j = 0;
+        for (const std::uint8_t k : libres_)
+            for (int i = 1; i <= objetNumero(f, k).nbReelsObj; ++i, ++j)
+                if (j >= avant_.size() || std::bit_cast<std::uint64_t>(avant_[j]) != std::bit_cast<std::uint64_t>(reelObjet(f, k, i)))
+                    return false;
+        return j == avant_.size();
     }
     void remet(TfigureVarenda& f) const {
         std::size_t j = 0;
@@ -325,6 +340,10 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
     // Lines that only place free objects (a host driving a drag) are redrawn as the mouse
     // redraws: only what moved.
     PlacementsDeLignes placements(*f, numero, redessine);
+    // Placement lines that put every free object back where it was change nothing written: the
+    // figure keeps the revision it had (lines that take the check are told by it).
+    const base::MarqueModification marqueAvant = f->figureModifiee;
+    bool placementsSansEffet = true;
     while (ligneSuivanteAExecuter(curseur, ligne)) {
         if (ligne.empty()) continue;
         std::uint16_t phrase = 0;
@@ -352,6 +371,7 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
             changement.emplace(*f, ChangementDemande::propre);
         };
         std::uint16_t r = executePhrase(*f, ligne, false, origineTexte, phrase, avantAction);
+        if (!placement || changement || !placeConnue.inchangee(*f)) placementsSansEffet = false;
         if (placement && !changement) placeConnue.suit(*f);
         if (r <= dernierCodeNonBloquant && changement && !changement->accepte()) {
             r = erreurStructureSaturee;
@@ -398,7 +418,12 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
         marqueDessin(numero, !redessine);
         // The updates and the drawing finish the lines' own change; a host that answers the
         // notice with a change of its own ends what is known.
-        placeConnue.suit(*f);
+        if (placementsSansEffet && !echec && !refusee) {
+            f->figureModifiee.remetRevision(marqueAvant);
+            placeConnue.reprend(*f);
+        } else {
+            placeConnue.suit(*f);
+        }
         previentHoteModification(numero, true);
     }
     // A line refused for the figure's size has been told so: nothing more is said.

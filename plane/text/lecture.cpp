@@ -80,10 +80,10 @@ public:
         const TcodeLangue langue = langueDuTexteFigure(texte);
         if (langue == 0 || langue == t->langue) return;
         precedente_ = t->langue;
-        installeLangueProvisoire(langue);
+        installeLangueLecture(langue);
     }
     ~LangueDuTexte() {
-        if (precedente_ != 0) installeLangueProvisoire(precedente_);
+        if (precedente_ != 0) installeLangueLecture(precedente_);
     }
     LangueDuTexte(const LangueDuTexte&) = delete;
     LangueDuTexte& operator=(const LangueDuTexte&) = delete;

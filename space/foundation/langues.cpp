@@ -48,12 +48,15 @@ TcodeLangue langueDuTexteFigure(const char* texte) {
 
 VK_EXPORT void KRappliqueLangue(TcodeLangue langue) {
     base::gardeEntree([&] {
-        if (langue == 0 || !VRTableDesVariablesPartagees()) return;
+        const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+        if (langue == 0 || !t) return;
+        const bool autre = langue != t->langue;
         if (kr::crochetsLangue.detruitMenusDesFigures) kr::crochetsLangue.detruitMenusDesFigures();
         // The plane library stores the code as current and saved language and renews its tables.
         VRappliqueLangue(langue);
         kr::installeTables(langue);
         kr::reconnaissancePhrases().verifieOrdreTousModeles();
-        if (kr::crochetsLangue.langueDesFiguresChangee) kr::crochetsLangue.langueDesFiguresChangee();
+        // The language already in force: every text is written as it was, and none changed.
+        if (autre && kr::crochetsLangue.langueDesFiguresChangee) kr::crochetsLangue.langueDesFiguresChangee();
     });
 }

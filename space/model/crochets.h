@@ -99,6 +99,8 @@ struct CrochetsTexte {
     std::int32_t (*litPrototypesAnnulation)(TfigureKorimble& figure, std::string_view texte) = nullptr;
     // Whether the figure's whole text can still be written. Empty: it can.
     bool (*texteEcrivible)(const TfigureKorimble& figure) = nullptr;
+    // Whether two figures write the same whole text. Empty: it cannot be told.
+    bool (*memeTexte)(const TfigureKorimble& a, const TfigureKorimble& b) = nullptr;
 };
 
 extern CrochetsTexte crochetsTexte;

@@ -285,7 +285,8 @@ void remetCopieDansFigure(TfigureKorimble& f, TfigureKorimble& s) {
     std::string noms = std::move(s.texteNoms);
     std::string expressions = std::move(s.texteExpressions);
 
-    // The record is the backup's again, every field; then the figure takes back what it keeps.
+    // The record is the backup's again, every field, its revision too (the figure's own when the
+    // backup was taken); then the figure takes back what it keeps.
     std::destroy_at(&f);
     std::construct_at(&f, s);
     f.texteNoms = std::move(noms);

@@ -8,6 +8,7 @@
 #include "base/changementdemande.h"
 #include "space/foundation/figure.h"
 #include "space/model/annulation.h"
+#include "space/model/crochets.h"
 
 namespace kr {
 
@@ -24,7 +25,8 @@ void libereSauvegardeFigure();
 // A backup of the caller's own, off the stack, which a caller at any depth of the stack may
 // take: the figure's model side and texts, as a push would keep them (an older one in copie
 // freed first). restaureDepuisCopie puts it back into the figure as restaureFigure does and
-// frees it; libereCopieDeSauvegarde frees it unused.
+// frees it; libereCopieDeSauvegarde frees it unused. Put back, the figure is the one the backup
+// was taken of, at the revision it had then: a change given up or refused took none.
 void copieDeSauvegarde(const TfigureKorimble& figure, TfigureKorimble*& copie);
 void restaureDepuisCopie(TfigureKorimble& figure, TfigureKorimble*& copie);
 void libereCopieDeSauvegarde(TfigureKorimble*& copie);
@@ -42,6 +44,9 @@ struct ChangementsKorimble {
     static void restaure(TfigureKorimble& figure, Copie& copie);
     static const TfigureKorimble* figureOuverte(std::int32_t numero);
     static bool ecrivible(const TfigureKorimble& figure);
+    static bool memeTexte(const TfigureKorimble& a, const TfigureKorimble& b) {
+        return crochetsTexte.memeTexte && crochetsTexte.memeTexte(a, b);
+    }
     static void montre(TfigureKorimble& figure);
     static void refuse();
     static void signale(TfigureKorimble& figure, bool ecrivible, bool devenue);

@@ -168,9 +168,14 @@ bool placeObjetsLibres(TfigureKorimble& f, const TensembleObjets& ensemble, std:
                        bool redessine) {
     if (ensemble.estVide()) return true;
     const int limite = static_cast<int>(std::min<std::size_t>(valeurs.size(), capaciteValeursLibres));
+    bool deplace = false;
     parcourtObjetsLibres(f, ensemble, limite, [&](int n, int k, int i) {
+        if (reelObjet(f, n, k) == valeurs[static_cast<std::size_t>(i)]) return;
         fixeReel(f, n, k, valeurs[static_cast<std::size_t>(i)]);
+        deplace = true;
     });
+    // A free value moved is a change of the figure's text, whatever redraw follows.
+    if (deplace) f.figureModifiee = 1;
     if (redessine) {
         recalculeEtRedessineDependants(f, ensemble);
         return true;

@@ -88,7 +88,7 @@ private:
 
 }  // namespace
 
-void copieImageFigure(TfigureKorimble& f, std::uint8_t genre) {
+void copieImageFigure(TfigureKorimble& f, std::uint8_t genre, std::optional<double> largeurMm) {
     // Copied before its first paint, the figure is painted first.
     plat::ImageDc& image = tampon(f);
     const plat::Rect r = calculeRectangleImage(f);
@@ -96,8 +96,8 @@ void copieImageFigure(TfigureKorimble& f, std::uint8_t genre) {
     // A picture squeezed to nothing by the frame gives no copy.
     if (!imagePresente(t)) return;
     if (genre != copieBitmapEcran)
-        t->largeurCopieMm = f.referenceLargeurImage || !(f.pixelsParUnite > 0)
-                                ? f.millimetresReference
+        t->largeurCopieMm = largeurMm                                                ? *largeurMm
+                            : f.referenceLargeurImage || !(f.pixelsParUnite > 0) ? f.millimetresReference
                                 : std::nearbyint(f.millimetresReference * double(r.right) / f.pixelsParUnite);
     if (genre == copieBitmapAjustee) {
         ::remplitBitmapImpressionCopie(image.bitmap());

@@ -4,6 +4,7 @@
 // or metafile file; to a printer page at the reference width. The bitmaps and the JPEG file are
 // the plane library's, from the back buffer; metafiles and pages are painted here.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "base/export.h"
@@ -16,7 +17,8 @@ namespace kr {
 constexpr std::uint8_t copieBitmapAjustee = 1;
 constexpr std::uint8_t copieBitmapEcran = 4;
 
-void copieImageFigure(TfigureKorimble& f, std::uint8_t genre);
+// The picture to the clipboard; at largeurMm when given, else at the width the figure keeps.
+void copieImageFigure(TfigureKorimble& f, std::uint8_t genre, std::optional<double> largeurMm = std::nullopt);
 // The plane library's print and copy bitmap filled from the figure's back buffer.
 void remplitBitmapImpressionFigure(TfigureKorimble& f);
 void copieMetafichierFigure(TfigureKorimble& f);

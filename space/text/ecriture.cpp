@@ -801,6 +801,10 @@ void installeCrochetsEcriture() {
     };
     crochetsTexte.ecritPrototypesAnnulation = textePrototypesAnnulation;
     crochetsTexte.texteEcrivible = texteFigureEcrivible;
+    crochetsTexte.memeTexte = [](const TfigureKorimble& a, const TfigureKorimble& b) {
+        std::string ta, tb;
+        return ecritTexteFigure(a, ta) == 0 && ecritTexteFigure(b, tb) == 0 && ta == tb;
+    };
 }
 
 }  // namespace kr

@@ -14,6 +14,7 @@
 #include "base/fenetres.h"
 #include "base/messages.h"
 #include "base/nombres.h"
+#include "base/revision.h"
 #include "base/tablepartagee.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
@@ -262,10 +263,26 @@ bool rafraichitMenusApres(std::uint16_t c) {
     }
 }
 
+// Of what the figure's text writes, a clock's tick can move only free objects' values (a point
+// stuck to one that moves with time follows it).
+base::ValeursEcrites valeursLibres(const TfigureKorimble& f) {
+    base::ValeursEcrites v;
+    for (int k = premierObjetUtilisateur; k <= f.nombreObjets; ++k) {
+        const TdescripteurObjet& o = objetNumero(f, k);
+        if (!objetLibre(o)) continue;
+        for (int i = 1; i <= o.nbReels; ++i) v.ajoute(reelObjet(f, k, i));
+    }
+    return v;
+}
+
 void tickHorloge(TfigureKorimble& f, std::uint32_t t, bool enTable) {
+    const base::MarqueModification avant = f.figureModifiee;
+    const base::ValeursEcrites libres = valeursLibres(f);
     const TdescripteurObjet& temps = objetNumero(f, objetTemps);
     if (temps.nbReels > 0) reelNumero(f, temps.premierReel) = base::secondesDuJour();
     recalculeEtRedessineDependants(f, TensembleObjets::de({objetTemps}));
+    // A tick that moved nothing written is no change: redo and what a host learnt still hold.
+    if (valeursLibres(f) == libres) f.figureModifiee.remetRevision(avant);
     f.dernierLibreBouge = objetTemps;
     const plat::Hwnd h = fenetre(f);
     if (!signaleMouvementEtVerifie(f, raisonMouvementTemps) || !toujoursOuverte(f, enTable)) return;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/annexe.h"
+#include "base/erreurs.h"
 #include "base/gardes.h"
 #include "base/messagesprives.h"
 #include "base/partage.h"
@@ -113,6 +114,12 @@ plat::LResult surAppliqueLangue(plat::WParam, plat::LParam l) {
     return 0;
 }
 
+// The plane library put another language in force: this library's figures are written in it.
+plat::LResult surLangueDesFigures(plat::WParam, plat::LParam) {
+    base::gardeEntree([] { langueDesFiguresChangee(); });
+    return 0;
+}
+
 void controleAnnexeKR(const std::function<void()>& faire) {
     annexesKR.controle<ChangementDemande, TfigureKorimble>(figureDeNumero, faire);
 }
@@ -202,6 +209,7 @@ void installeFenetreMere() {
     m.installeGestionnaire(base::WM_FERME_FENETRE_ANNEXE, surFermeFenetreAnnexe);
     m.installeGestionnaire(base::WM_DEMANDE_DE_VALEURS, surDemandeDeValeurs);
     m.installeGestionnaire(base::WM_APPLIQUE_LANGUE, surAppliqueLangue);
+    m.installeGestionnaire(base::WM_LANGUE_DES_FIGURES, surLangueDesFigures);
     creeFenetreMereKR();
 }
 

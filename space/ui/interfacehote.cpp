@@ -301,13 +301,23 @@ void KRCopierDessin(std::int16_t numero) {
     });
 }
 
+// The copy width the figure keeps is written with its text (for a width above 0): a change
+// like any other, kept only when the figure can still be saved. The picture is copied at the
+// width asked whatever becomes of the figure.
 void KRCopierDessinAjuste(std::int16_t numero, std::int16_t largeur) {
     base::gardeEntree([&] {
         const FigureHoteKR h = figureHoteKR(numero);
         if (!h) return;
-        h.figure->millimetresReference = largeur;
-        h.figure->referenceLargeurImage = 1;
-        copieImageFigure(*h.figure, copieBitmapAjustee);
+        TfigureKorimble& f = *h.figure;
+        if (f.millimetresReference != largeur || f.referenceLargeurImage != 1) {
+            const bool ecrite = f.millimetresReference > 0 || largeur > 0;
+            ChangementDemande changement(f);
+            f.millimetresReference = largeur;
+            f.referenceLargeurImage = 1;
+            if (ecrite) f.figureModifiee = 1;
+            changement.accepte();
+        }
+        if (const FigureHoteKR apres = figureHoteKR(numero)) copieImageFigure(*apres.figure, copieBitmapAjustee, largeur);
     });
 }
 

@@ -504,7 +504,8 @@ TEST_F(InterfaceHote, PlacementLinesStayTrustedAcrossReadsAndNotAcrossAChange) {
     const Lecture changements[] = {
         {"a host's line", [&] { VRExecuteLigneFig(n, "Q point libre"); }},
         {"VRAffecteScalaire", [&] { VRExecuteLigneFig(n, "x r\xE9""el libre"); VRAffecteScalaire(n, "x", 2); }},
-        {"the language", [&] { VRappliqueLangue(1); }},
+        // Another language: the one in force changes nothing.
+        {"the language", [&] { VRappliqueLangue(2); }},
     };
     for (const Lecture& c : changements) {
         SCOPED_TRACE(c.quoi);
@@ -514,6 +515,7 @@ TEST_F(InterfaceHote, PlacementLinesStayTrustedAcrossReadsAndNotAcrossAChange) {
         place(n, "6, 1");
         EXPECT_GT(TextesEcritsNotes::nombre, 0);
     }
+    VRappliqueLangue(1);
 }
 
 // A figure of one free point P1 and k objects built on it (its images by a homothety of centre

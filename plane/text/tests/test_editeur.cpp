@@ -317,7 +317,8 @@ TEST_F(Editeur, WhenCopyingIsForbiddenNothingCanBeSavedPrintedCopiedOrSelected) 
 
 // ---- applying ----
 
-TEST_F(Editeur, ApplyingTheUnchangedTextAsksYesReplacesTheFigureWithOneUndoStepNoLeavesAll) {
+// The text applied unchanged changes nothing written: nothing to undo.
+TEST_F(Editeur, ApplyingTheUnchangedTextAsksYesReplacesTheFigureWithNothingToUndoNoLeavesAll) {
     TfigureVarenda& f = figure(1);
     const std::string avant = ecrit(f);
     VRAfficheEditeurFigure(1);
@@ -340,7 +341,7 @@ TEST_F(Editeur, ApplyingTheUnchangedTextAsksYesReplacesTheFigureWithOneUndoStepN
     clique("Appliquer");
     EXPECT_EQ(boites.demandes.size(), 2u);
     EXPECT_EQ(ecrit(f), avant);
-    EXPECT_EQ(nbAnnulations(f), 1);
+    EXPECT_EQ(nbAnnulations(f), 0);
     // The editor asked its own close, which the hidden parent window does once it gets to it.
     messages.clear();
     plat::pumpUntilIdle();

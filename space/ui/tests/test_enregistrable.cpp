@@ -167,8 +167,12 @@ TEST_F(FigureTropGrandeEspace, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
 TEST_F(FigureTropGrandeEspace, RedoAfterAChangeMadeSinceTheUndoDoesNothing) {
     const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
     const std::string texte = cp(essai::creationEntete + "\r\n" + essai::creationPoint +
-                                 "\r\nObjet libre A, paramètres: 0, 0, 0\r\nObjet libre actif au clavier: A\r\n"
-                                 "Fin de la figure");
+                                 "\r\nObjet libre A, paramètres: 0, 0, 0\r\n"
+                                 // P is stuck to M, which moves with the time: a timer's step moves P, a change.
+                                 "M point de coordonnées (time,0,0) dans le repère Rxyz\r\n"
+                                 "P point libre dans l'espace\r\nObjet libre P, paramètres: 0, 0, 0\r\n"
+                                 "Le point P doit coller au point M\r\n"
+                                 "Objet libre actif au clavier: A\r\nFin de la figure");
     const vktest::BibliothequeRetablissement b{
         [&] { return ouvre(fichierCreation("apres-annulation.k3w", texte)); },
         [&](std::int32_t n) {
