@@ -187,7 +187,7 @@ TEST(WidgetControleTest, ControlsGoInAnyOrderWithTheirWindowAndWriteTheirBagOnce
             plat::pumpUntilIdle();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             for (std::size_t i = 0; i < sacs.size(); ++i) {
-                EXPECT_NE(ecrits[i].find("NomDuFichier=T" + sacs[i].second + "\n"), std::string::npos) << ecrits[i];
+                EXPECT_NE(ecrits[i].find("NomDuFichier=\"T" + sacs[i].second + "\"\n"), std::string::npos) << ecrits[i];
                 EXPECT_FALSE(std::filesystem::exists(sacs[i].first)) << sacs[i].first;
             }
         }
