@@ -36,6 +36,7 @@
 #include "shell/tests/clavierx.h"
 #include "shell/tests/demeureessai.h"
 #include "shell/tests/empilementx.h"
+#include "shell/tests/menusx.h"
 #include "shell/tests/scenarioecran.h"
 #include "testing/attente.h"
 #include "testing/photos.h"
@@ -153,30 +154,9 @@ void Scenario::ouvre(bool espace, TFenetreFigureDunmarel*& f) {
     ASSERT_TRUE(attend([&] { return figureALeClavier(f); }));
 }
 
-void Scenario::cliqueAction(QWidget* barreOuMenu, QAction* a) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(barreOuMenu->window(), vktest::limiteAttenteMs));
-    calme();
-    QRect r;
-    if (auto* barre = qobject_cast<QMenuBar*>(barreOuMenu))
-        r = barre->actionGeometry(a);
-    else
-        r = static_cast<QMenu*>(barreOuMenu)->actionGeometry(a);
-    ASSERT_FALSE(r.isEmpty());
-    const QPoint p = barreOuMenu->mapToGlobal(r.center());
-    x_.clic(p.x(), p.y());
-    calme();
-}
+void Scenario::cliqueAction(QWidget* barreOuMenu, QAction* a) { vktest::cliqueActionX(x_, barreOuMenu, a); }
 
-void Scenario::parLeMenu(std::uint16_t commande) {
-    const std::vector<QAction*> chemin = vktest::cheminMenus(principale().menuBar(), commande);
-    ASSERT_FALSE(chemin.empty()) << "no item for command " << commande;
-    ASSERT_NO_FATAL_FAILURE(cliqueAction(principale().menuBar(), chemin.front()));
-    for (std::size_t i = 1; i < chemin.size(); ++i) {
-        QMenu* menu = chemin[i - 1]->menu();
-        ASSERT_TRUE(attend([&] { return menu->isVisible(); })) << chemin[i - 1]->text().toStdString();
-        ASSERT_NO_FATAL_FAILURE(cliqueAction(menu, chemin[i]));
-    }
-}
+void Scenario::parLeMenu(std::uint16_t commande) { vktest::parLeMenuX(x_, principale().menuBar(), commande); }
 
 void Scenario::toucheX(const char* nom) {
     const WId fenetre = principale_->winId();
