@@ -155,31 +155,30 @@ bool EcranX::changements() {
     return vu;
 }
 
-void EcranX::iconifie(std::uint64_t fenetre) {
-    if (!ecran_) return;
-    Display* d = ecranDe(ecran_);
+namespace {
+
+// A request to the window manager about a client's window, as a pager or the client sends it.
+void demandeAuGestionnaire(Display* d, std::uint64_t fenetre, const char* message, long l0, long l1 = 0) {
     XEvent demande{};
     demande.xclient.type = ClientMessage;
     demande.xclient.window = static_cast<Window>(fenetre);
-    demande.xclient.message_type = XInternAtom(d, "WM_CHANGE_STATE", False);
+    demande.xclient.message_type = XInternAtom(d, message, False);
     demande.xclient.format = 32;
-    demande.xclient.data.l[0] = IconicState;
+    demande.xclient.data.l[0] = l0;
+    demande.xclient.data.l[1] = l1;
     XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &demande);
     XSync(d, False);
 }
 
+}  // namespace
+
+void EcranX::iconifie(std::uint64_t fenetre) {
+    if (ecran_) demandeAuGestionnaire(ecranDe(ecran_), fenetre, "WM_CHANGE_STATE", IconicState);
+}
+
 void EcranX::active(std::uint64_t fenetre) {
-    if (!ecran_) return;
-    Display* d = ecranDe(ecran_);
-    XEvent demande{};
-    demande.xclient.type = ClientMessage;
-    demande.xclient.window = static_cast<Window>(fenetre);
-    demande.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
-    demande.xclient.format = 32;
-    demande.xclient.data.l[0] = 2;
-    demande.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &demande);
-    XSync(d, False);
+    // 2: from a pager, as a task bar asks.
+    if (ecran_) demandeAuGestionnaire(ecranDe(ecran_), fenetre, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
 }
 
 std::uint64_t EcranX::fenetreEtrangere(const char* titre, int x, int y, int largeur, int hauteur) {
