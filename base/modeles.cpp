@@ -442,6 +442,7 @@ void ReconnaissancePhrases::construitTableModeles(TcodeLangue langue) {
         slot = std::move(t);
     }
     courante_ = slot.get();
+    langue_ = langue;
 }
 
 void ReconnaissancePhrases::indexeParInitiale(TableModeles& t) const {
@@ -570,6 +571,7 @@ void ReconnaissancePhrases::initialise(TcodeLangue langue) {
     construitAtomesMotsCles();
     tables_.libere();
     courante_ = nullptr;
+    langue_ = 0;
     construitTableModeles(langue);
     verifieOrdreTousModeles();
 }
@@ -577,6 +579,7 @@ void ReconnaissancePhrases::initialise(TcodeLangue langue) {
 void ReconnaissancePhrases::libere() {
     tables_.libere();
     courante_ = nullptr;
+    langue_ = 0;
     atomes_.libere();
 }
 

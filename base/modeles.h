@@ -122,6 +122,8 @@ public:
     // Selects the pattern table of the language, building it from the phrases of the current
     // language on first use; the caller makes that language current first.
     void construitTableModeles(TcodeLangue langue);
+    // The language whose table was selected last, 0 before any: the language these tables read.
+    TcodeLangue langue() const { return langue_; }
     const TphraseModele& modele(std::uint16_t numero) const;
     // The order in which the templates of the current table are tried.
     const std::vector<std::uint16_t>& ordreReconnaissance() const;
@@ -161,6 +163,7 @@ private:
     const ReglesPhrases& regles_;
     EtatCharge<TablesEnCache> tables_;
     TableModeles* courante_ = nullptr;
+    TcodeLangue langue_ = 0;
     EtatCharge<std::vector<plat::Atom>> atomes_;
 };
 

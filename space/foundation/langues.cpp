@@ -25,11 +25,19 @@ void installeTables(TcodeLangue langue) {
 
 }  // namespace
 
+// The shared language alone does not say what this library reads in: the plane library puts a
+// language in force before this library's tables follow it.
 void installeLangueProvisoire(TcodeLangue langue) {
     TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
-    if (!t || langue == 0 || langue == t->langue) return;
+    if (!t || langue == 0 || (langue == t->langue && langue == langueDesTables())) return;
     t->langue = langue;
     installeTables(langue);
+}
+
+TcodeLangue langueDesTables() { return reconnaissancePhrases().langue(); }
+
+void suitLangueCourante() {
+    if (const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees()) installeLangueProvisoire(t->langue);
 }
 
 void desinstalleLangueProvisoire() {

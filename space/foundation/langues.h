@@ -18,9 +18,13 @@ struct CrochetsLangue {
 extern CrochetsLangue crochetsLangue;
 
 // Makes the language current for a while (the user's choice, the saved language, stays); the
-// space library's keywords and templates follow, the plane library's tables do not. Code 0 or
-// the current code changes nothing.
+// space library's keywords and templates follow, the plane library's tables do not. Code 0, or
+// the code both current and the one this library's tables read, changes nothing.
 void installeLangueProvisoire(TcodeLangue langue);
+// The language this library's keywords and templates were installed for.
+TcodeLangue langueDesTables();
+// This library's keywords and templates follow the language the plane library put in force.
+void suitLangueCourante();
 // Back to the saved language.
 void desinstalleLangueProvisoire();
 // 1, 2 or 3 as the first line of the text names French, English or German; 0 when it names none.

@@ -54,7 +54,7 @@ public:
         // The first line as every reader of a figure takes it (the text need not end here).
         const std::string entete(base::premiereLigneFigure(texte));
         const TcodeLangue langue = langueDuTexteFigure(entete.c_str());
-        if (langue == 0 || langue == t->langue) return;
+        if (langue == 0 || (langue == t->langue && langue == langueDesTables())) return;
         precedente_ = t->langue;
         installeLangueProvisoire(langue);
     }

@@ -13,6 +13,8 @@
 #include "space/foundation/phrases.h"
 #include "testing/substituts.h"
 
+extern "C" void VRappliqueLangue(TcodeLangue langue);
+
 using namespace kr;
 
 namespace {
@@ -103,6 +105,26 @@ TEST_F(LanguesKR, AReadingUnderAnotherLanguageLeavesTheUsersLanguageInstalled) {
     installeLangueProvisoire(langueDuTexteFigure("A point libre dans l'espace"));
     EXPECT_EQ(t().langue, 1);
     EXPECT_TRUE(boites.demandes.empty());
+}
+
+// The plane library put the language in force, this library not told: a provisional switch to
+// it installs its templates and keywords, which the shared language alone would not.
+TEST_F(LanguesKR, AProvisionalLanguageAlreadySharedIsInstalledWhereTheTablesReadAnother) {
+    initialiseModeles();
+    VRappliqueLangue(2);
+    ASSERT_EQ(langueDesTables(), 1);
+    ASSERT_EQ(langueInstallee(), 0);
+    installeLangueProvisoire(2);
+    EXPECT_EQ(langueDesTables(), 2);
+    EXPECT_EQ(langueInstallee(), 2);
+    EXPECT_EQ(reconnais("A free point in space").numeroPhrase, 2009);
+    EXPECT_EQ(t().langueSauvee, 2);
+    // In step, the same code changes nothing; back to the saved language neither.
+    const TphraseModele* anglais = &reconnaissancePhrases().modele(premierModele);
+    installeLangueProvisoire(2);
+    desinstalleLangueProvisoire();
+    EXPECT_EQ(&reconnaissancePhrases().modele(premierModele), anglais);
+    EXPECT_EQ(langueInstallee(), 2);
 }
 
 TEST_F(LanguesKR, EachLanguagesTemplatesAreParsedOnce) {

@@ -166,6 +166,20 @@ TEST_F(LectureEspace, ATextReadsInTheLanguageOfItsHeaderAndTheUsersLanguageStays
     EXPECT_EQ(table().langue, 4);
 }
 
+// The plane library puts a language in force before this library's tables follow it: a text in
+// that language still reads with its templates, which stay installed after.
+TEST_F(LectureEspace, ATextInTheSharedLanguageReadsWithItsTemplatesWhereTheTablesReadAnother) {
+    table().langue = table().langueSauvee = 2;
+    ASSERT_EQ(reconnaissancePhrases().langue(), 1);
+    EXPECT_EQ(lit({"Korimble figure (English)", "A free point in space", "B free point in space", "s segment [AB]",
+                   "End of the figure"}),
+              0);
+    EXPECT_NE(objetNomme("s"), 0);
+    EXPECT_TRUE(boites.demandes.empty());
+    EXPECT_EQ(table().langue, 2);
+    EXPECT_EQ(reconnaissancePhrases().langue(), 2);
+}
+
 TEST_F(LectureEspace, APrototypeBlockReadsInTheLanguageOfTheHeaderAndItsSentencesCreate) {
     installeLangue(2);
     const std::vector<std::string> texte = {
