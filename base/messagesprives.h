@@ -19,7 +19,7 @@ enum : std::uint32_t {
     WM_REMONTRE_FIGURE = 2081,
     WM_APPLIQUE_LANGUE = 2082,
     WM_DESACTIVEE = 2083,
-    WM_LANGUE_DES_FIGURES = 2084,  // to the space library: its figures are written in another language
+    WM_LANGUE_DES_FIGURES = 2084,  // to the space library: another language in force, for its tables and figures
 };
 
 }  // namespace base

@@ -14,10 +14,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/cp1252.h"
 #include "platform/dc.h"
+#include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/memory.h"
 #include "platform/widgetwindow.h"
@@ -270,6 +273,160 @@ TEST_F(HoteKR32, SurEcranTheActiveFigureLiesOverItsControl) {
     lieKR<Detruit>("KRDetruitFigure")(n);
     controle.figure = 0;
     fs::remove(fichier);
+}
+
+// Whichever entry point puts a language in force, both libraries read what they write, with a
+// figure of each open as the main program holds them (a prototype among its objects): each takes
+// its own text back without a message, and saved then reopened it reads back as it was.
+TEST_F(HoteKR32, EveryRoadToALanguageLeavesBothLibrariesReadingWhatTheyWrite) {
+    ASSERT_NE(bibliothequeKR, nullptr) << dlerror();
+    ASSERT_TRUE(plat::widgetApplication());
+    using CreeDansFenetre = std::int32_t (*)(plat::Hwnd, const char*, std::int32_t);
+    using Sauve = std::int32_t (*)(std::int32_t, const char*);
+    using Execute = void (*)(std::int16_t, const char*);
+    using DetruitMeme = void (*)(std::int32_t);
+    using Langue = void (*)(std::int16_t);
+    const auto de = [](bool plan, const char* nom) { return lieKR<void*>((std::string(plan ? "VR" : "KR") + nom).c_str()); };
+    const auto texteDe = [&](bool plan, std::int32_t n) {
+        const plat::HGlobal h = reinterpret_cast<Bloc>(de(plan, "TexteFigure"))(static_cast<std::int16_t>(n));
+        if (h == 0) return std::string();
+        std::string t(static_cast<const char*>(plat::globalLock(h)));
+        plat::globalUnlock(h);
+        plat::globalFree(h);
+        return t;
+    };
+
+    // Every message box the libraries show, answered and noted.
+    struct Boites {
+        std::vector<std::string> vues;
+        plat::MessageBoxResponder ancien = plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
+            vues.push_back(plat::cp1252ToUtf8(r.caption + ": " + r.text));
+            return plat::IDOK;
+        });
+        ~Boites() { plat::setMessageBoxResponder(std::move(ancien)); }
+    } notees;
+    std::vector<std::string>& boites = notees.vues;
+
+    // A teacher's folder, named with accents.
+    const fs::path dossier = fs::temp_directory_path() / ("kr_langues_" + std::to_string(::getpid())) / "Géométrie";
+    fs::create_directories(dossier);
+    const auto nomDe = [&](const std::string& feuille) { return plat::utf8ToCp1252((dossier / feuille).string()); };
+    fs::copy_file(fs::path(std::getenv("VK_TESTDATA")) / "figures" / "prototypes.v2w", dossier / "modèles.v2w");
+    std::ofstream(dossier / "modèles.k3w", std::ios::binary) << plat::utf8ToCp1252(
+        "Figure Korimble\r\n"
+        "Début de [Milieu]\r\nA point donné\r\nB point donné\r\nM milieu du segment [AB]\r\n"
+        "Description de l'interface\r\nM milieu de AB\r\nAntécédent 1 (point):\r\nAntécédent 2 (point):\r\n"
+        "Résultat (point):\r\nFin de [Milieu]\r\n"
+        "A point libre dans l'espace\r\n   Objet libre A, paramètres: 0, 0, 0\r\n"
+        "B point libre dans l'espace\r\n   Objet libre B, paramètres: 2, 0, 0\r\n"
+        "C point libre dans l'espace\r\n   Objet libre C, paramètres: 0, 2, 1\r\n"
+        "I milieu de AB\r\ns segment [AB]\r\nP plan (ABC)\r\n"
+        "S sphère de centre A et de rayon 2 (unité de longueur Uxyz)\r\n"
+        "   Dessin de s: bleu, tireté\r\n"
+        "e affichage du texte: AB = val(AB,2)\r\n"
+        "Commentaire\r\nUn tétraèdre\r\nFin de la figure");
+
+    // Each library's figure opened from its file, as Ouvrir opens it.
+    struct Ouverte {
+        bool plan;
+        const char* ligne;  // the line of an object its prototype makes
+        ControleKR fenetre;
+        std::int32_t n = 0;
+    };
+    Ouverte plan{.plan = true, .ligne = "\r\nI milieu de CD\r\n", .fenetre = {}};
+    Ouverte espace{.plan = false, .ligne = "\r\nI milieu de AB\r\n", .fenetre = {}};
+    for (Ouverte* o : {&plan, &espace}) {
+        o->fenetre.setClientSize(320, 240);
+        const char* nom = o->plan ? "creeFigureVRPourFenetreExterne" : "creeFigureKRPourFenetreExterne";
+        o->n = lieKR<CreeDansFenetre>(nom)(o->fenetre.handle(), nomDe(o->plan ? "modèles.v2w" : "modèles.k3w").c_str(),
+                                           0xFFFFFF);
+        ASSERT_GT(o->n, 0);
+    }
+    vktest::calme();
+    ASSERT_EQ(boites, std::vector<std::string>{});
+
+    const auto entete = [](bool plan, std::int16_t langue) -> std::string {
+        switch (langue) {
+            case 2: return plan ? "Varenda figure (English)" : "Korimble figure (English)";
+            case 3: return plan ? "Varenda Figur (Deutsch)" : "Korimble Figur (Deutsch)";
+            default: return plan ? "Figure Varenda" : "Figure Korimble";
+        }
+    };
+    int sauvees = 0;
+    // The figure's own text applied back, then the figure saved and reopened: no message, and
+    // the same text, in the language expected.
+    const auto verifie = [&](Ouverte& o, std::int16_t langue) {
+        SCOPED_TRACE(o.plan ? "plane figure" : "space figure");
+        const std::string texte = texteDe(o.plan, o.n);
+        ASSERT_TRUE(texte.starts_with(entete(o.plan, langue))) << texte.substr(0, 40);
+        ASSERT_NE(texte.find(o.ligne), std::string::npos) << texte;
+        boites.clear();
+        reinterpret_cast<Execute>(de(o.plan, "ExecuterTexte"))(static_cast<std::int16_t>(o.n), texte.c_str());
+        vktest::calme();
+        EXPECT_EQ(boites, std::vector<std::string>{});
+        EXPECT_EQ(texteDe(o.plan, o.n), texte);
+
+        const std::string nom = nomDe("relue " + std::to_string(++sauvees) + (o.plan ? ".v2w" : ".k3w"));
+        const auto sauve = o.plan ? lieKR<Sauve>("VRsauveFigure") : lieKR<Sauve>("KRsauveFigure");
+        ASSERT_EQ(sauve(o.n, nom.c_str()), 0);
+        ControleKR autre;
+        autre.setClientSize(320, 240);
+        const auto cree = lieKR<CreeDansFenetre>(o.plan ? "creeFigureVRPourFenetreExterne" : "creeFigureKRPourFenetreExterne");
+        const std::int32_t m = cree(autre.handle(), nom.c_str(), 0xFFFFFF);
+        ASSERT_GT(m, 0);
+        vktest::calme();
+        EXPECT_EQ(boites, std::vector<std::string>{});
+        EXPECT_EQ(texteDe(o.plan, m), texte);
+        lieKR<DetruitMeme>(o.plan ? "VRdetruitFigureMeme" : "KRdetruitFigureMeme")(m);
+        vktest::calme();
+    };
+
+    const auto applique = [&](const char* nom) { return lieKR<Langue>(nom); };
+    const auto parNom = lieKR<void (*)(const char*)>("VRKRChangeLangue");
+    const auto desinstalle = lieKR<void (*)()>("desinstalleLangueProvisoire");
+    const auto autreQue = [](std::int16_t l) -> std::int16_t { return l % 3 + 1; };
+    struct Etape {
+        std::function<void()> fait;
+        std::int16_t langue;  // the language then in force
+    };
+    struct Route {
+        const char* nom;
+        std::function<std::vector<Etape>(std::int16_t)> etapes;
+    };
+    const Route routes[] = {
+        {"VRappliqueLangue", [&](std::int16_t l) { return std::vector<Etape>{{[&, l] { applique("VRappliqueLangue")(l); }, l}}; }},
+        {"KRappliqueLangue", [&](std::int16_t l) { return std::vector<Etape>{{[&, l] { applique("KRappliqueLangue")(l); }, l}}; }},
+        {"VRKRChangeLangue",
+         [&](std::int16_t l) {
+             static const char* const noms[] = {"", "fr", "EN", "De"};
+             return std::vector<Etape>{{[&, l] { parNom(noms[l]); }, l}};
+         }},
+        {"installeLangueProvisoire",
+         [&](std::int16_t l) { return std::vector<Etape>{{[&, l] { applique("installeLangueProvisoire")(l); }, l}}; }},
+        // The user's language set through the plane library, a provisional one put in force and
+        // taken back.
+        {"desinstalleLangueProvisoire",
+         [&](std::int16_t l) {
+             return std::vector<Etape>{{[&, l] { applique("VRappliqueLangue")(l); }, l},
+                                       {[&, l] { applique("installeLangueProvisoire")(autreQue(l)); }, autreQue(l)},
+                                       {[&] { desinstalle(); }, l}};
+         }},
+    };
+    for (const Route& route : routes)
+        for (const std::int16_t langue : {2, 3, 1}) {
+            SCOPED_TRACE(std::string(route.nom) + " " + std::to_string(langue));
+            for (const Etape& e : route.etapes(langue)) {
+                e.fait();
+                vktest::calme();
+                verifie(plan, e.langue);
+                verifie(espace, e.langue);
+            }
+        }
+
+    applique("KRappliqueLangue")(1);
+    for (Ouverte* o : {&plan, &espace}) lieKR<DetruitMeme>(o->plan ? "VRdetruitFigureMeme" : "KRdetruitFigureMeme")(o->n);
+    vktest::calme();
+    fs::remove_all(dossier.parent_path());
 }
 
 }  // namespace

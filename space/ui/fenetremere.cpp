@@ -114,9 +114,13 @@ plat::LResult surAppliqueLangue(plat::WParam, plat::LParam l) {
     return 0;
 }
 
-// The plane library put another language in force: this library's figures are written in it.
+// The plane library put another language in force: this library reads its figures in it, as
+// they are now written in it.
 plat::LResult surLangueDesFigures(plat::WParam, plat::LParam) {
-    base::gardeEntree([] { langueDesFiguresChangee(); });
+    base::gardeEntree([] {
+        suitLangueCourante();
+        langueDesFiguresChangee();
+    });
     return 0;
 }
 
