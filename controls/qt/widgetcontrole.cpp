@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <charconv>
@@ -36,6 +37,9 @@ struct WidgetControle::Etat {  // NOLINT
     plat::IniSections autres;
     // The texts handed to the control live until the next call.
     std::vector<std::string> textes;
+    // The widget's own writing (the application's quit) tried the control's present state:
+    // the destructor writes again only when something changed since.
+    bool sacAJour = false;
 
     template <class F>
     F fn(const char* nom) const {
@@ -162,12 +166,33 @@ QVariant deVariant(const VKvariant& v) {
 
 }  // namespace
 
-WidgetControle::WidgetControle(QWidget* parent) : QWidget(parent), d_(new Etat) {}
+WidgetControle::WidgetControle(QWidget* parent) : QWidget(parent), d_(new Etat) {
+    // A Qt program often never deletes its window (made with new, shown, exec): its bag is
+    // written as the application quits, while the widget still stands.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &WidgetControle::enregistreSiChange);
+}
+
+void WidgetControle::enregistreSiChange() {
+    // A bag refused when it was read, or none named, is no failure to tell.
+    if (!d_->controle || !d_->sacEcrivable) return;
+    const auto modifie = d_->fn<decltype(&VKControleModifie)>("VKControleModifie");
+    if (d_->sacAJour && modifie && !modifie(d_->controle)) return;
+    QString raison;
+    const bool ecrit = enregistreSac(&raison);
+    // This state was tried, and a failure told, once: a save refused before the control gave its
+    // properties (a read-only file) takes them all the same, so that only a later change is
+    // tried again.
+    d_->sacAJour = true;
+    if (ecrit) return;
+    if (modifie && modifie(d_->controle))
+        d_->fn<decltype(&VKControleEcritProprietes)>("VKControleEcritProprietes")(
+            d_->controle, [](void*, const char*, const VKvariant*) {}, nullptr);
+    emit sacNonEnregistre(raison);
+}
 
 WidgetControle::~WidgetControle() {
-    // A bag refused when it was read, or none named, is no failure to tell.
-    QString raison;
-    if (d_->controle && d_->sacEcrivable && !enregistreSac(&raison)) emit sacNonEnregistre(raison);
+    enregistreSiChange();
     if (d_->page) d_->fn<decltype(&VKPageDetruit)>("VKPageDetruit")(d_->page);
     d_->dialogue.reset();
     if (d_->controle) d_->fn<decltype(&VKControleDetruit)>("VKControleDetruit")(d_->controle);
@@ -321,6 +346,8 @@ bool WidgetControle::enregistreSac(QString* echec) {
         if (echec) *echec = r;
         return false;
     };
+    // Whatever this call writes, the widget's own writing tries again when the widget goes.
+    d_->sacAJour = false;
     if (!d_->controle) return echoue("Aucun contr\u00F4le");
     const QString nom = plat::qtName(d_->sac);
     if (d_->sac.empty()) return echoue("Aucun sac n'a \u00E9t\u00E9 nomm\u00E9");

@@ -14,10 +14,13 @@ namespace controls::qt {
 class WidgetControle : public QWidget {
     Q_OBJECT
 public:
+    // The bag is written when the application quits (before exec() returns), so that a window
+    // that is never deleted keeps it too.
     explicit WidgetControle(QWidget* parent = nullptr);
-    // Writes the bag when one was named and read, or none was there to read; a bag that cannot
-    // be written is told by sacNonEnregistre, and the widget goes all the same. It may go before
-    // its window or with it (the usual ownership), in any order with other controls.
+    // Writes the bag when one was named and read, or none was there to read, unless the
+    // application's quit wrote it and nothing changed since; a bag that cannot be written is told
+    // by sacNonEnregistre, and the widget goes all the same. It may go before its window or with
+    // it (the usual ownership), in any order with other controls.
     ~WidgetControle() override;
 
     // The control "VR0", "KR0", "Quillmark" (or a library's path), its properties read from the
@@ -42,14 +45,15 @@ public:
 
 signals:
     void evenement(int id, const QVariantList& arguments);
-    // Emitted from the destructor when the bag could not be written: the widget is going and
-    // must not be called.
+    // Emitted when the bag could not be written as the application quits, or from the
+    // destructor: the widget is then going and must not be called.
     void sacNonEnregistre(const QString& raison);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void enregistreSiChange();
     Etat* d_;
 };
 
