@@ -330,15 +330,26 @@ bool WidgetControle::ecrit(const QString& propriete, const QVariant& valeur, QSt
 bool WidgetControle::ouvrePage() {
     const auto cree = d_->fn<decltype(&VKPageCree)>("VKPageCree");
     if (!d_->controle || !cree) return false;
-    if (d_->page) return true;
-    d_->dialogue = std::make_unique<plat::WidgetWindow>(plat::WindowKind::TopLevel);
-    d_->dialogue->setClientSize(580, 380);
-    plat::setWindowText(d_->dialogue->handle(), "Propri\xE9t\xE9s");
-    VKcontrole* selection[] = {d_->controle};
-    d_->page = cree(d_->dialogue->handle(), selection, 1);
-    if (!d_->page) return false;
+    // Closed by the user, the page's window is only hidden: a new page shows the control's text
+    // as it is now, not what the box held when it was closed.
+    if (d_->page && !plat::isWindowVisible(d_->dialogue->handle())) {
+        d_->fn<decltype(&VKPageDetruit)>("VKPageDetruit")(d_->page);
+        d_->page = nullptr;
+        d_->dialogue.reset();
+    }
+    if (!d_->page) {
+        d_->dialogue = std::make_unique<plat::WidgetWindow>(plat::WindowKind::TopLevel);
+        d_->dialogue->setClientSize(580, 380);
+        plat::setWindowText(d_->dialogue->handle(), "Propri\xE9t\xE9s");
+        VKcontrole* selection[] = {d_->controle};
+        d_->page = cree(d_->dialogue->handle(), selection, 1);
+        if (!d_->page) {
+            d_->dialogue.reset();
+            return false;
+        }
+    }
     plat::showWindow(d_->dialogue->handle(), plat::SW_SHOW);
-    return true;
+    return plat::isWindowVisible(d_->dialogue->handle());
 }
 
 bool WidgetControle::enregistreSac(QString* echec) {

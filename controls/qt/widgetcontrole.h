@@ -34,7 +34,8 @@ public:
     QVariant appelle(const QString& membre, const QVariantList& arguments = {}, QString* echec = nullptr);
     QVariant lit(const QString& propriete, QString* echec = nullptr);
     bool ecrit(const QString& propriete, const QVariant& valeur, QString* echec = nullptr);
-    // The control's property page in a window of its own; false when it has none.
+    // The control's property page in a window of its own, shown again after any close; true only
+    // when a page shows.
     bool ouvrePage();
     // Writes the control's properties to its bag: false with the reason when nothing was written
     // (no control, no bag named, a bag refused when it was read, a read-only file, a folder that

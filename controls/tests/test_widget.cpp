@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSettings>
 #include <QWindow>
@@ -629,6 +630,46 @@ TEST(WidgetControleTest, TheQuitWritesTheBagOnceForOneStateAndTheEndOnlyWhatChan
     EXPECT_EQ(vktest::contenuFichierEssai(sac), figure);
     std::filesystem::permissions(sac, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     std::filesystem::remove_all(dossier);
+}
+
+// The property page the user closed by its title bar shows again, with the control's text as it
+// is now, VR0 and KR0 alike.
+TEST(WidgetControleTest, ThePropertyPageShowsAgainAfterTheUserClosedIt) {
+    ASSERT_TRUE(plat::widgetApplication());
+    const auto pageMontree = []() -> QWidget* {
+        for (QWidget* f : QApplication::topLevelWidgets())
+            if (f->isVisible() && f->windowTitle() == QString("Propri\u00E9t\u00E9s")) return f;
+        return nullptr;
+    };
+    for (const char* controle : {VR0_CHEMIN, KR0_CHEMIN}) {
+        SCOPED_TRACE(controle);
+        QWidget fenetre;
+        auto* w = new controls::qt::WidgetControle(&fenetre);
+        fenetre.show();
+        QString echec;
+        ASSERT_TRUE(w->charge(controle, {}, &echec)) << echec.toStdString();
+        ASSERT_TRUE(w->ecrit("TexteDeLaFigure", "premier"));
+        for (const char* texte : {"premier", "second", "troisi\u00E8me"}) {
+            SCOPED_TRACE(texte);
+            ASSERT_TRUE(w->ecrit("TexteDeLaFigure", QString(texte)));
+            ASSERT_TRUE(w->ouvrePage());
+            QWidget* page = pageMontree();
+            ASSERT_NE(page, nullptr);
+            const auto* boite = page->findChild<QPlainTextEdit*>("Text1");
+            ASSERT_NE(boite, nullptr);
+            EXPECT_EQ(boite->toPlainText(), QString(texte));
+            // Asked again while it shows: the same page.
+            EXPECT_TRUE(w->ouvrePage());
+            EXPECT_EQ(pageMontree(), page);
+            // Closed as the user closes it.
+            ASSERT_NE(page->windowHandle(), nullptr);
+            page->windowHandle()->close();
+            plat::pumpUntilIdle();
+            EXPECT_EQ(pageMontree(), nullptr);
+        }
+        delete w;
+        plat::pumpUntilIdle();
+    }
 }
 
 }  // namespace
