@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
 
 #include <charconv>
@@ -265,6 +266,8 @@ bool WidgetControle::charge(const QString& controle, const QString& fichierSac, 
     d_->sac = std::move(sac);
     d_->sacEcrivable = sacEcrivable;
     d_->fn<decltype(&VKControleMontre)>("VKControleMontre")(d_->controle);
+    // Quillmark has its size now.
+    updateGeometry();
     if (echec) echec->clear();
     return true;
 }
@@ -376,6 +379,47 @@ bool WidgetControle::enregistreSac(QString* echec) {
     }
     if (echec) echec->clear();
     return true;
+}
+
+namespace {
+
+// The size a control gives itself (Quillmark); none for the figure controls, which fill the
+// widget (they have a property page).
+std::optional<QSize> tailleDuControle(const WidgetControle::Etat& d) {
+    const auto fenetre = d.fn<decltype(&VKControleFenetre)>("VKControleFenetre");
+    if (!d.controle || !fenetre || d.fn<void*>("VKPageCree")) return std::nullopt;
+    plat::Rect r{};
+    if (!plat::getWindowRect(fenetre(d.controle), r)) return std::nullopt;
+    return QSize(r.right - r.left, r.bottom - r.top);
+}
+
+}  // namespace
+
+QSize WidgetControle::sizeHint() const {
+    if (const auto t = tailleDuControle(*d_)) return *t;
+    return QWidget::sizeHint();
+}
+
+QSize WidgetControle::minimumSizeHint() const {
+    if (const auto t = tailleDuControle(*d_)) return *t;
+    return QWidget::minimumSizeHint();
+}
+
+bool WidgetControle::event(QEvent* e) {
+    // The control's window is a child widget: its resizes (a new Expression, the editor closed)
+    // are heard here, so that the layout gives the new size.
+    if (e->type() == QEvent::ChildAdded)
+        if (QObject* enfant = static_cast<QChildEvent*>(e)->child(); enfant->isWidgetType())
+            enfant->installEventFilter(this);
+    return QWidget::event(e);
+}
+
+bool WidgetControle::eventFilter(QObject* objet, QEvent* e) {
+    if (e->type() == QEvent::Resize && objet->isWidgetType() && d_->controle) {
+        const auto fenetre = d_->fn<decltype(&VKControleFenetre)>("VKControleFenetre");
+        if (fenetre && plat::windowOfWidget(static_cast<QWidget*>(objet)) == fenetre(d_->controle)) updateGeometry();
+    }
+    return QWidget::eventFilter(objet, e);
 }
 
 void WidgetControle::resizeEvent(QResizeEvent* e) {

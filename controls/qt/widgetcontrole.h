@@ -41,6 +41,10 @@ public:
     // (no control, no bag named, a bag refused when it was read, a read-only file, a folder that
     // is gone); the reason is emptied on success.
     bool enregistreSac(QString* echec = nullptr);
+    // A control that sizes itself (Quillmark) asks for its own size, and no less; the layout
+    // hears of each change.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     struct Etat;
 
@@ -52,6 +56,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void enregistreSiChange();

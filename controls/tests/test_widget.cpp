@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSettings>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <filesystem>
@@ -670,6 +671,45 @@ TEST(WidgetControleTest, ThePropertyPageShowsAgainAfterTheUserClosedIt) {
         delete w;
         plat::pumpUntilIdle();
     }
+}
+
+// The mathematical-text control sizes itself to its formula: the widget asks for that size,
+// follows each change, and a layout never cuts it.
+TEST(WidgetControleTest, AFormulaInALayoutShowsWholeAsItsWidthChanges) {
+    ASSERT_TRUE(plat::widgetApplication());
+    QWidget fenetre;
+    auto* disposition = new QVBoxLayout(&fenetre);
+    auto* w = new controls::qt::WidgetControle(&fenetre);
+    disposition->addWidget(w);
+    fenetre.show();
+    QString echec;
+    ASSERT_TRUE(w->charge(QUILLMARK_CHEMIN, {}, &echec)) << echec.toStdString();
+    ASSERT_TRUE(w->lit("TailleAuto").toBool());
+    const auto formule = [&]() -> QWidget* {
+        for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (plat::windowOfWidget(c) != 0) return c;
+        return nullptr;
+    };
+    ASSERT_NE(formule(), nullptr);
+    int largeurAvant = 0;
+    for (const char* expression : {"\\x+1\\", "\\x+1+x^2+x^3+x^4+x^5+x^6+x^7+x^8+x^9+x^10+x^11\\", "\\y\\"}) {
+        SCOPED_TRACE(expression);
+        ASSERT_TRUE(w->ecrit("Expression", expression, &echec)) << echec.toStdString();
+        const QSize taille = formule()->size();
+        ASSERT_GT(taille.width(), 0);
+        EXPECT_NE(taille.width(), largeurAvant);
+        largeurAvant = taille.width();
+        EXPECT_EQ(w->sizeHint(), taille);
+        // The window made as small as it goes: the layout keeps the formula whole.
+        fenetre.resize(10, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        plat::pumpUntilIdle();
+        EXPECT_GE(w->width(), taille.width());
+        EXPECT_GE(w->height(), taille.height());
+        EXPECT_TRUE(w->rect().contains(formule()->geometry())) << formule()->geometry().width() << " in " << w->width();
+    }
+    delete w;
+    plat::pumpUntilIdle();
 }
 
 }  // namespace
