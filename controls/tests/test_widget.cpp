@@ -712,4 +712,31 @@ TEST(WidgetControleTest, AFormulaInALayoutShowsWholeAsItsWidthChanges) {
     plat::pumpUntilIdle();
 }
 
+// A value typed by hand whose backslashes all begin escapes is decoded, as README.md tells: a
+// backslash is then written twice; one that begins no escape leaves the value as typed.
+TEST(WidgetControleTest, BackslashesTypedByHandReadAsTheReadmeSays) {
+    ASSERT_TRUE(plat::widgetApplication());
+    const std::filesystem::path p = vktest::cheminTemporaire("barres \xC3\xA0 la main.ini");
+    struct Cas {
+        const char* ligne;
+        const char* valeur;
+    } cas[] = {
+        {"NomDuFichier=TC:\\new\\table", "C:\new\table"},
+        {"NomDuFichier=TC:\\\\new\\\\table", "C:\\new\\table"},
+        {"NomDuFichier=TC:\\cours\\chapitre 2.v2w", "C:\\cours\\chapitre 2.v2w"},
+    };
+    QWidget fenetre;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        ecritFichier(p, std::string(c.ligne) + "\n");
+        auto* w = new controls::qt::WidgetControle(&fenetre);
+        QString echec;
+        ASSERT_TRUE(w->charge(VR0_CHEMIN, QString::fromStdString(p.string()), &echec)) << echec.toStdString();
+        EXPECT_EQ(plat::fromQString(w->lit("NomDuFichier").toString()), c.valeur);
+        delete w;
+        plat::pumpUntilIdle();
+    }
+    std::filesystem::remove(p);
+}
+
 }  // namespace
