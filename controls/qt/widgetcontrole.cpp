@@ -415,9 +415,10 @@ bool WidgetControle::event(QEvent* e) {
 }
 
 bool WidgetControle::eventFilter(QObject* objet, QEvent* e) {
-    if (e->type() == QEvent::Resize && objet->isWidgetType() && d_->controle) {
+    // Only a control that sizes itself: the figure controls take the widget's size.
+    if (e->type() == QEvent::Resize && objet->isWidgetType() && tailleDuControle(*d_)) {
         const auto fenetre = d_->fn<decltype(&VKControleFenetre)>("VKControleFenetre");
-        if (fenetre && plat::windowOfWidget(static_cast<QWidget*>(objet)) == fenetre(d_->controle)) updateGeometry();
+        if (plat::windowOfWidget(static_cast<QWidget*>(objet)) == fenetre(d_->controle)) updateGeometry();
     }
     return QWidget::eventFilter(objet, e);
 }
