@@ -71,7 +71,8 @@ VK_CONTROLE_EXPORT uintptr_t VKControleFenetre(VKcontrole* controle);
 VK_CONTROLE_EXPORT void VKControleNouveau(VKcontrole* controle);
 VK_CONTROLE_EXPORT void VKControleLitProprietes(VKcontrole* controle, VKlitCle lit, void* contexte);
 VK_CONTROLE_EXPORT void VKControleEcritProprietes(VKcontrole* controle, VKecritCle ecrit, void* contexte);
-/* Whether a property changed since the last writing of the properties. */
+/* Whether a property changed since the last writing of the properties, or the figure did with
+   no notice yet: whether that writing would now write anything new. */
 VK_CONTROLE_EXPORT int32_t VKControleModifie(VKcontrole* controle);
 VK_CONTROLE_EXPORT void VKControleMontre(VKcontrole* controle);
 VK_CONTROLE_EXPORT void VKControleDetruit(VKcontrole* controle);

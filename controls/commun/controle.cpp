@@ -255,6 +255,18 @@ void ControleFigure::suitLaFigureAvantEcriture() {
     }
 }
 
+bool ControleFigure::modifie() {
+    if (modifie_) return true;
+    if (!controleAffiche_ || modePassif_ || numeroFigure_ == 0 || !affecterTexte_) return false;
+    try {
+        // As suitLaFigureAvantEcriture takes it: a text the library cannot hand over is no change.
+        const std::string t = texteFigure(0);
+        return !t.empty() && t != texteDeLaBibliotheque_;
+    } catch (const Echec&) {
+        return false;
+    }
+}
+
 void ControleFigure::remplaceFigureParImage() {
     effaceImage();
     if (numeroFigure_ == 0) return;

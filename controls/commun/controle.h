@@ -64,7 +64,9 @@ public:
     void ecritProprietes(VKecritCle ecrit, void* contexte);
     void montre();
     void detruit();
-    bool modifie() const { return modifie_; }
+    // Whether the next writing of the properties would write anything new: a property changed,
+    // or the figure changed with no notice yet (a value set, a drag), which that writing takes.
+    bool modifie();
 
     void abonne(VKevenement evenement, void* contexte);
 

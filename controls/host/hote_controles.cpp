@@ -1,13 +1,16 @@
 // A host that embeds one figure control in a window of the layer, as a document editor would:
 //
-//   hote_controles VR0|KR0|Quillmark [bag.ini] [--capture image.png] [--page] [--widget] [Member[|argument...]]...
+//   hote_controles VR0|KR0|Quillmark [bag.ini] [--capture image.png] [--page] [--widget [--fenetre-jamais-detruite]]
+//                  [Member[|argument...]]...
 //
 // The control's properties are read from the bag file when it exists (a new control otherwise);
 // after Show the members named are called in order (Name=value sets a property) and their
 // results and the control's events printed, the calls read and the texts printed in UTF-8 (the
 // control's are Windows-1252); when the window closes (or once the capture is taken) the bag is
 // saved. --page opens the control's property page beside it;
-// --widget embeds the control through the widget for Qt programs, its bag then an INI file.
+// --widget embeds the control through the widget for Qt programs, its bag then an INI file;
+// --fenetre-jamais-detruite then makes the window with new and never deletes it, as many Qt
+// programs do.
 // Arguments that read as integers or reals go as such, others as text.
 #include <dlfcn.h>
 
@@ -15,11 +18,14 @@
 #include <QBuffer>
 #include <QPixmap>
 #include <QScreen>
+#include <QStringList>
+#include <QVariant>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -248,12 +254,15 @@ int main(int argc, char** argv) {
     std::vector<std::string> appels;
     bool ouvrePage = false;
     bool parWidget = false;
+    bool jamaisDetruite = false;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--page")
             ouvrePage = true;
         else if (a == "--widget")
             parWidget = true;
+        else if (a == "--fenetre-jamais-detruite")
+            jamaisDetruite = true;
         else if (a == "--capture" && i + 1 < argc)
             capture = argv[++i];
         else if (cheminSac.empty() && appels.empty() && a.size() > 4 && a.substr(a.size() - 4) == ".ini")
@@ -263,30 +272,50 @@ int main(int argc, char** argv) {
     }
 
     if (parWidget) {
-        // Through the widget for Qt programs: the bag an INI file, written when the window goes.
-        QWidget fenetre;
-        fenetre.setWindowTitle(QString::fromStdString("hote_controles (widget) " + nomControle));
-        fenetre.resize(520, 380);
-        auto* w = new controls::qt::WidgetControle(&fenetre);
+        // Through the widget for Qt programs: the bag an INI file, written as the application
+        // quits. The window owns the control, as in any Qt program: it goes with it at the end,
+        // or never when the host leaves it to the system.
+        auto* fenetre = new QWidget;
+        std::unique_ptr<QWidget> detruite(jamaisDetruite ? nullptr : fenetre);
+        fenetre->setWindowTitle(QString::fromStdString("hote_controles (widget) " + nomControle));
+        fenetre->resize(520, 380);
+        auto* w = new controls::qt::WidgetControle(fenetre);
         w->resize(520, 380);
         QObject::connect(w, &controls::qt::WidgetControle::evenement,
                          [](int id, const QVariantList&) { std::printf("evenement %d\n", id); });
         QObject::connect(w, &controls::qt::WidgetControle::sacNonEnregistre, [](const QString& raison) {
             std::fprintf(stderr, "hote_controles: bag not written: %s\n", raison.toLocal8Bit().constData());
         });
-        fenetre.show();
+        fenetre->show();
         QString echec;
         if (!w->charge(QString::fromStdString(std::string(VK_DOSSIER_CONTROLES) + "/lib" + nomControle + ".so"),
                        plat::qtName(cheminSac), &echec)) {
             std::fprintf(stderr, "hote_controles: %s\n", echec.toLocal8Bit().constData());
             return 1;
         }
+        // The members through the widget: Name=value sets a property.
+        for (const std::string& a : appels) {
+            QStringList morceaux = QString::fromStdString(a).split('|');
+            const QString nom = morceaux.takeFirst();
+            QVariantList arguments;
+            for (const QString& m : morceaux) {
+                bool entier = false, reel = false;
+                const int i = m.toInt(&entier);
+                const double d = m.toDouble(&reel);
+                arguments << (entier ? QVariant(i) : reel ? QVariant(d) : QVariant(m));
+            }
+            QString e;
+            if (const auto egal = nom.indexOf('='); egal > 0 && morceaux.isEmpty())
+                w->ecrit(nom.left(egal), nom.mid(egal + 1), &e);
+            else
+                w->appelle(nom, arguments, &e);
+            if (!e.isEmpty()) std::printf("%s: %s\n", qPrintable(nom), qPrintable(e));
+        }
+        std::fflush(stdout);
         if (ouvrePage) w->ouvrePage();
         // The page's window refuses to close, which would hold a quit back.
         if (!capture.empty()) captureUneFoisAffiche(capture, [] { QCoreApplication::exit(0); });
-        application.exec();
-        // The window owns the control, as in any Qt program: it goes with it.
-        return 0;
+        return application.exec();
     }
 
     const std::string fichier = "lib" + nomControle + ".so";

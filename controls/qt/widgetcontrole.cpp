@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
 
 #include <charconv>
@@ -36,6 +38,9 @@ struct WidgetControle::Etat {  // NOLINT
     plat::IniSections autres;
     // The texts handed to the control live until the next call.
     std::vector<std::string> textes;
+    // The widget's own writing (the application's quit) tried the control's present state:
+    // the destructor writes again only when something changed since.
+    bool sacAJour = false;
 
     template <class F>
     F fn(const char* nom) const {
@@ -162,12 +167,33 @@ QVariant deVariant(const VKvariant& v) {
 
 }  // namespace
 
-WidgetControle::WidgetControle(QWidget* parent) : QWidget(parent), d_(new Etat) {}
+WidgetControle::WidgetControle(QWidget* parent) : QWidget(parent), d_(new Etat) {
+    // A Qt program often never deletes its window (made with new, shown, exec): its bag is
+    // written as the application quits, while the widget still stands.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &WidgetControle::enregistreSiChange);
+}
+
+void WidgetControle::enregistreSiChange() {
+    // A bag refused when it was read, or none named, is no failure to tell.
+    if (!d_->controle || !d_->sacEcrivable) return;
+    const auto modifie = d_->fn<decltype(&VKControleModifie)>("VKControleModifie");
+    if (d_->sacAJour && modifie && !modifie(d_->controle)) return;
+    QString raison;
+    const bool ecrit = enregistreSac(&raison);
+    // This state was tried, and a failure told, once: a save refused before the control gave its
+    // properties (a read-only file) takes them all the same, so that only a later change is
+    // tried again.
+    d_->sacAJour = true;
+    if (ecrit) return;
+    if (modifie && modifie(d_->controle))
+        d_->fn<decltype(&VKControleEcritProprietes)>("VKControleEcritProprietes")(
+            d_->controle, [](void*, const char*, const VKvariant*) {}, nullptr);
+    emit sacNonEnregistre(raison);
+}
 
 WidgetControle::~WidgetControle() {
-    // A bag refused when it was read, or none named, is no failure to tell.
-    QString raison;
-    if (d_->controle && d_->sacEcrivable && !enregistreSac(&raison)) emit sacNonEnregistre(raison);
+    enregistreSiChange();
     if (d_->page) d_->fn<decltype(&VKPageDetruit)>("VKPageDetruit")(d_->page);
     d_->dialogue.reset();
     if (d_->controle) d_->fn<decltype(&VKControleDetruit)>("VKControleDetruit")(d_->controle);
@@ -240,6 +266,8 @@ bool WidgetControle::charge(const QString& controle, const QString& fichierSac, 
     d_->sac = std::move(sac);
     d_->sacEcrivable = sacEcrivable;
     d_->fn<decltype(&VKControleMontre)>("VKControleMontre")(d_->controle);
+    // Quillmark has its size now.
+    updateGeometry();
     if (echec) echec->clear();
     return true;
 }
@@ -305,15 +333,26 @@ bool WidgetControle::ecrit(const QString& propriete, const QVariant& valeur, QSt
 bool WidgetControle::ouvrePage() {
     const auto cree = d_->fn<decltype(&VKPageCree)>("VKPageCree");
     if (!d_->controle || !cree) return false;
-    if (d_->page) return true;
-    d_->dialogue = std::make_unique<plat::WidgetWindow>(plat::WindowKind::TopLevel);
-    d_->dialogue->setClientSize(580, 380);
-    plat::setWindowText(d_->dialogue->handle(), "Propri\xE9t\xE9s");
-    VKcontrole* selection[] = {d_->controle};
-    d_->page = cree(d_->dialogue->handle(), selection, 1);
-    if (!d_->page) return false;
+    // Closed by the user, the page's window is only hidden: a new page shows the control's text
+    // as it is now, not what the box held when it was closed.
+    if (d_->page && !plat::isWindowVisible(d_->dialogue->handle())) {
+        d_->fn<decltype(&VKPageDetruit)>("VKPageDetruit")(d_->page);
+        d_->page = nullptr;
+        d_->dialogue.reset();
+    }
+    if (!d_->page) {
+        d_->dialogue = std::make_unique<plat::WidgetWindow>(plat::WindowKind::TopLevel);
+        d_->dialogue->setClientSize(580, 380);
+        plat::setWindowText(d_->dialogue->handle(), "Propri\xE9t\xE9s");
+        VKcontrole* selection[] = {d_->controle};
+        d_->page = cree(d_->dialogue->handle(), selection, 1);
+        if (!d_->page) {
+            d_->dialogue.reset();
+            return false;
+        }
+    }
     plat::showWindow(d_->dialogue->handle(), plat::SW_SHOW);
-    return true;
+    return plat::isWindowVisible(d_->dialogue->handle());
 }
 
 bool WidgetControle::enregistreSac(QString* echec) {
@@ -321,6 +360,8 @@ bool WidgetControle::enregistreSac(QString* echec) {
         if (echec) *echec = r;
         return false;
     };
+    // Whatever this call writes, the widget's own writing tries again when the widget goes.
+    d_->sacAJour = false;
     if (!d_->controle) return echoue("Aucun contr\u00F4le");
     const QString nom = plat::qtName(d_->sac);
     if (d_->sac.empty()) return echoue("Aucun sac n'a \u00E9t\u00E9 nomm\u00E9");
@@ -338,6 +379,48 @@ bool WidgetControle::enregistreSac(QString* echec) {
     }
     if (echec) echec->clear();
     return true;
+}
+
+namespace {
+
+// The size a control gives itself (Quillmark); none for the figure controls, which fill the
+// widget (they have a property page).
+std::optional<QSize> tailleDuControle(const WidgetControle::Etat& d) {
+    const auto fenetre = d.fn<decltype(&VKControleFenetre)>("VKControleFenetre");
+    if (!d.controle || !fenetre || d.fn<void*>("VKPageCree")) return std::nullopt;
+    plat::Rect r{};
+    if (!plat::getWindowRect(fenetre(d.controle), r)) return std::nullopt;
+    return QSize(r.right - r.left, r.bottom - r.top);
+}
+
+}  // namespace
+
+QSize WidgetControle::sizeHint() const {
+    if (const auto t = tailleDuControle(*d_)) return *t;
+    return QWidget::sizeHint();
+}
+
+QSize WidgetControle::minimumSizeHint() const {
+    if (const auto t = tailleDuControle(*d_)) return *t;
+    return QWidget::minimumSizeHint();
+}
+
+bool WidgetControle::event(QEvent* e) {
+    // The control's window is a child widget: its resizes (a new Expression, the editor closed)
+    // are heard here, so that the layout gives the new size.
+    if (e->type() == QEvent::ChildAdded)
+        if (QObject* enfant = static_cast<QChildEvent*>(e)->child(); enfant->isWidgetType())
+            enfant->installEventFilter(this);
+    return QWidget::event(e);
+}
+
+bool WidgetControle::eventFilter(QObject* objet, QEvent* e) {
+    // Only a control that sizes itself: the figure controls take the widget's size.
+    if (e->type() == QEvent::Resize && objet->isWidgetType() && tailleDuControle(*d_)) {
+        const auto fenetre = d_->fn<decltype(&VKControleFenetre)>("VKControleFenetre");
+        if (plat::windowOfWidget(static_cast<QWidget*>(objet)) == fenetre(d_->controle)) updateGeometry();
+    }
+    return QWidget::eventFilter(objet, e);
 }
 
 void WidgetControle::resizeEvent(QResizeEvent* e) {

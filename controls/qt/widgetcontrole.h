@@ -14,10 +14,13 @@ namespace controls::qt {
 class WidgetControle : public QWidget {
     Q_OBJECT
 public:
+    // The bag is written when the application quits (before exec() returns), so that a window
+    // that is never deleted keeps it too.
     explicit WidgetControle(QWidget* parent = nullptr);
-    // Writes the bag when one was named and read, or none was there to read; a bag that cannot
-    // be written is told by sacNonEnregistre, and the widget goes all the same. It may go before
-    // its window or with it (the usual ownership), in any order with other controls.
+    // Writes the bag when one was named and read, or none was there to read, unless the
+    // application's quit wrote it and nothing changed since; a bag that cannot be written is told
+    // by sacNonEnregistre, and the widget goes all the same. It may go before its window or with
+    // it (the usual ownership), in any order with other controls.
     ~WidgetControle() override;
 
     // The control "VR0", "KR0", "Quillmark" (or a library's path), its properties read from the
@@ -31,25 +34,33 @@ public:
     QVariant appelle(const QString& membre, const QVariantList& arguments = {}, QString* echec = nullptr);
     QVariant lit(const QString& propriete, QString* echec = nullptr);
     bool ecrit(const QString& propriete, const QVariant& valeur, QString* echec = nullptr);
-    // The control's property page in a window of its own; false when it has none.
+    // The control's property page in a window of its own, shown again after any close; true only
+    // when a page shows.
     bool ouvrePage();
     // Writes the control's properties to its bag: false with the reason when nothing was written
     // (no control, no bag named, a bag refused when it was read, a read-only file, a folder that
     // is gone); the reason is emptied on success.
     bool enregistreSac(QString* echec = nullptr);
+    // A control that sizes itself (Quillmark) asks for its own size, and no less; the layout
+    // hears of each change.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     struct Etat;
 
 signals:
     void evenement(int id, const QVariantList& arguments);
-    // Emitted from the destructor when the bag could not be written: the widget is going and
-    // must not be called.
+    // Emitted when the bag could not be written as the application quits, or from the
+    // destructor: the widget is then going and must not be called.
     void sacNonEnregistre(const QString& raison);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+    void enregistreSiChange();
     Etat* d_;
 };
 

@@ -1,14 +1,18 @@
 // A Qt program embedding a figure control through the widget for hosts, its bag an INI file.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSettings>
+#include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -519,6 +523,216 @@ TEST(WidgetControleTest, QuillmarkTakesFromItsBagOnlyByteValuesThatFit) {
         EXPECT_EQ(plat::fromQString(w->lit("Expression").toString()), "\\x+1\\");
         EXPECT_EQ(w->lit("Couleur").toInt(), c.couleur);
         EXPECT_EQ(w->lit("IndicTaille").toInt(), c.couleur == 0 ? 3 : c.couleur);
+        delete w;
+        plat::pumpUntilIdle();
+    }
+    std::filesystem::remove(p);
+}
+
+// A host that makes its window with new and never deletes it, as many Qt programs do: the bag
+// holds what the host set once the application has quit.
+TEST(WidgetControleTest, AWindowNeverDeletedKeepsItsBagWhenTheApplicationQuits) {
+    for (const char* controle : {"VR0", "KR0"}) {
+        SCOPED_TRACE(controle);
+        const std::filesystem::path sac = vktest::cheminTemporaire(std::string("jamais d\xC3\xA9truite ") + controle + ".ini");
+        const std::filesystem::path image = vktest::cheminTemporaire(std::string("jamais ") + controle + ".png");
+        std::filesystem::remove(sac);
+        std::vector<std::string> a{HOTE_CONTROLES,  controle, sac.string(), "--widget", "--fenetre-jamais-detruite",
+                                   "--capture",     image.string(), "NomDuFichier=le\xC3\xA7on 3",
+                                   "Initialisation=Rien"};
+        std::vector<char*> argv;
+        for (std::string& s : a) argv.push_back(s.data());
+        argv.push_back(nullptr);
+        pid_t enfant = 0;
+        ASSERT_EQ(posix_spawn(&enfant, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+        int statut = 0;
+        ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+        ASSERT_TRUE(WIFEXITED(statut)) << "ended by signal " << (WIFSIGNALED(statut) ? WTERMSIG(statut) : 0);
+        EXPECT_EQ(WEXITSTATUS(statut), 0);
+        ASSERT_TRUE(std::filesystem::exists(sac));
+        QSettings s(QString::fromStdString(sac.string()), QSettings::IniFormat);
+        EXPECT_EQ(s.value("NomDuFichier").toString(), "Tle\u00E7on 3") << vktest::contenuFichierEssai(sac);
+        EXPECT_EQ(s.value("Initialisation").toString(), "TRien");
+        std::filesystem::remove(sac);
+        std::filesystem::remove(image);
+    }
+}
+
+// A program of its own run to its end: its exit status, and what it printed.
+struct FinEnfant {
+    int statut = -1;
+    std::string sortie;
+};
+
+FinEnfant lanceEnfant(std::vector<std::string> a, const std::filesystem::path& sortie) {
+    std::vector<char*> argv;
+    for (std::string& s : a) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    FinEnfant fin;
+    pid_t enfant = 0;
+    const int rendu = posix_spawn(&enfant, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rendu != 0) return fin;
+    int statut = 0;
+    if (waitpid(enfant, &statut, 0) != enfant) return fin;
+    fin.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + (WIFSIGNALED(statut) ? WTERMSIG(statut) : 0);
+    fin.sortie = vktest::contenuFichierEssai(sortie);
+    return fin;
+}
+
+// The application's quit writes the bag, and tells a failure, once; the widget's end then writes
+// only what changed since: a host's own lines added after the quit stay as they are.
+TEST(WidgetControleTest, TheQuitWritesTheBagOnceForOneStateAndTheEndOnlyWhatChangedSince) {
+    const std::filesystem::path dossier = vktest::dossierEssaiNeuf("quitte-");
+    std::filesystem::create_directories(dossier);
+    const std::string hote = "\n[H\xC3\xB4te]\ngeometry=@ByteArray(\\x1\\xd9)\n";
+    const std::string figure = std::string("TexteDeLaFigure=\"T") + figureVR0 + "\"\n";
+    struct Cas {
+        const char* mode;
+        bool reecrit;
+        const char* attendu;  // in the bag at the end, when rewritten
+    } cas[] = {
+        {"rien", false, nullptr},
+        {"propriete", true, "NomDuFichier=\"Tapr\xC3\xA8s\""},
+        {"figure", true, "param\xC3\xA8tre: 4"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.mode);
+        const std::filesystem::path sac = dossier / "le\xC3\xA7on.ini";
+        ecritFichier(sac, figure);
+        const FinEnfant fin = lanceEnfant({QUITTE_WIDGET, sac.string(), c.mode, hote}, dossier / "sortie.txt");
+        EXPECT_EQ(fin.statut, 0) << fin.sortie;
+        EXPECT_EQ(fin.sortie, "exec fini\n");
+        const std::string contenu = vktest::contenuFichierEssai(sac);
+        if (c.reecrit) {
+            EXPECT_NE(contenu.find(c.attendu), std::string::npos) << contenu;
+            continue;
+        }
+        // Written before exec() returned, and not again: the host's lines end the file.
+        EXPECT_NE(contenu.find("NomDuFichier=\"Tavant\""), std::string::npos) << contenu;
+        EXPECT_TRUE(contenu.ends_with(hote)) << contenu;
+    }
+
+    // A bag that cannot be written is told at the quit, once, and not again at the end.
+    const std::filesystem::path sac = dossier / "lecture seule.ini";
+    ecritFichier(sac, figure);
+    std::filesystem::permissions(sac, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                          std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    const FinEnfant fin = lanceEnfant({QUITTE_WIDGET, sac.string(), "rien"}, dossier / "sortie.txt");
+    EXPECT_EQ(fin.statut, 0) << fin.sortie;
+    EXPECT_TRUE(fin.sortie.starts_with("non enregistre: ")) << fin.sortie;
+    EXPECT_NE(fin.sortie.find("lecture seule"), std::string::npos) << fin.sortie;
+    EXPECT_TRUE(fin.sortie.ends_with("\nexec fini\n")) << fin.sortie;
+    EXPECT_EQ(std::count(fin.sortie.begin(), fin.sortie.end(), '\n'), 2) << fin.sortie;
+    EXPECT_EQ(vktest::contenuFichierEssai(sac), figure);
+    std::filesystem::permissions(sac, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    std::filesystem::remove_all(dossier);
+}
+
+// The property page the user closed by its title bar shows again, with the control's text as it
+// is now, VR0 and KR0 alike.
+TEST(WidgetControleTest, ThePropertyPageShowsAgainAfterTheUserClosedIt) {
+    ASSERT_TRUE(plat::widgetApplication());
+    const auto pageMontree = []() -> QWidget* {
+        for (QWidget* f : QApplication::topLevelWidgets())
+            if (f->isVisible() && f->windowTitle() == QString("Propri\u00E9t\u00E9s")) return f;
+        return nullptr;
+    };
+    for (const char* controle : {VR0_CHEMIN, KR0_CHEMIN}) {
+        SCOPED_TRACE(controle);
+        QWidget fenetre;
+        auto* w = new controls::qt::WidgetControle(&fenetre);
+        fenetre.show();
+        QString echec;
+        ASSERT_TRUE(w->charge(controle, {}, &echec)) << echec.toStdString();
+        ASSERT_TRUE(w->ecrit("TexteDeLaFigure", "premier"));
+        for (const char* texte : {"premier", "second", "troisi\u00E8me"}) {
+            SCOPED_TRACE(texte);
+            ASSERT_TRUE(w->ecrit("TexteDeLaFigure", QString(texte)));
+            ASSERT_TRUE(w->ouvrePage());
+            QWidget* page = pageMontree();
+            ASSERT_NE(page, nullptr);
+            const auto* boite = page->findChild<QPlainTextEdit*>("Text1");
+            ASSERT_NE(boite, nullptr);
+            EXPECT_EQ(boite->toPlainText(), QString(texte));
+            // Asked again while it shows: the same page.
+            EXPECT_TRUE(w->ouvrePage());
+            EXPECT_EQ(pageMontree(), page);
+            // Closed as the user closes it.
+            ASSERT_NE(page->windowHandle(), nullptr);
+            page->windowHandle()->close();
+            plat::pumpUntilIdle();
+            EXPECT_EQ(pageMontree(), nullptr);
+        }
+        delete w;
+        plat::pumpUntilIdle();
+    }
+}
+
+// The mathematical-text control sizes itself to its formula: the widget asks for that size,
+// follows each change, and a layout never cuts it.
+TEST(WidgetControleTest, AFormulaInALayoutShowsWholeAsItsWidthChanges) {
+    ASSERT_TRUE(plat::widgetApplication());
+    QWidget fenetre;
+    auto* disposition = new QVBoxLayout(&fenetre);
+    auto* w = new controls::qt::WidgetControle(&fenetre);
+    disposition->addWidget(w);
+    fenetre.show();
+    QString echec;
+    ASSERT_TRUE(w->charge(QUILLMARK_CHEMIN, {}, &echec)) << echec.toStdString();
+    ASSERT_TRUE(w->lit("TailleAuto").toBool());
+    const auto formule = [&]() -> QWidget* {
+        for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (plat::windowOfWidget(c) != 0) return c;
+        return nullptr;
+    };
+    ASSERT_NE(formule(), nullptr);
+    int largeurAvant = 0;
+    for (const char* expression : {"\\x+1\\", "\\x+1+x^2+x^3+x^4+x^5+x^6+x^7+x^8+x^9+x^10+x^11\\", "\\y\\"}) {
+        SCOPED_TRACE(expression);
+        ASSERT_TRUE(w->ecrit("Expression", expression, &echec)) << echec.toStdString();
+        const QSize taille = formule()->size();
+        ASSERT_GT(taille.width(), 0);
+        EXPECT_NE(taille.width(), largeurAvant);
+        largeurAvant = taille.width();
+        EXPECT_EQ(w->sizeHint(), taille);
+        // The window made as small as it goes: the layout keeps the formula whole.
+        fenetre.resize(10, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        plat::pumpUntilIdle();
+        EXPECT_GE(w->width(), taille.width());
+        EXPECT_GE(w->height(), taille.height());
+        EXPECT_TRUE(w->rect().contains(formule()->geometry())) << formule()->geometry().width() << " in " << w->width();
+    }
+    delete w;
+    plat::pumpUntilIdle();
+}
+
+// A value typed by hand whose backslashes all begin escapes is decoded, as README.md tells: a
+// backslash is then written twice; one that begins no escape leaves the value as typed.
+TEST(WidgetControleTest, BackslashesTypedByHandReadAsTheReadmeSays) {
+    ASSERT_TRUE(plat::widgetApplication());
+    const std::filesystem::path p = vktest::cheminTemporaire("barres \xC3\xA0 la main.ini");
+    struct Cas {
+        const char* ligne;
+        const char* valeur;
+    } cas[] = {
+        {"NomDuFichier=TC:\\new\\table", "C:\new\table"},
+        {"NomDuFichier=TC:\\\\new\\\\table", "C:\\new\\table"},
+        {"NomDuFichier=TC:\\cours\\chapitre 2.v2w", "C:\\cours\\chapitre 2.v2w"},
+    };
+    QWidget fenetre;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        ecritFichier(p, std::string(c.ligne) + "\n");
+        auto* w = new controls::qt::WidgetControle(&fenetre);
+        QString echec;
+        ASSERT_TRUE(w->charge(VR0_CHEMIN, QString::fromStdString(p.string()), &echec)) << echec.toStdString();
+        EXPECT_EQ(plat::fromQString(w->lit("NomDuFichier").toString()), c.valeur);
         delete w;
         plat::pumpUntilIdle();
     }
