@@ -393,6 +393,7 @@ std::optional<std::string> iniTextUpdated(std::string_view octets, const std::se
             r += sectionGenerale;
             r += "]";
             r += finDeLigne;
+            debutDeLigne = true;
             if (!ajouteManquantes()) return std::nullopt;
         }
         return r;
