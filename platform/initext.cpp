@@ -168,8 +168,9 @@ void echappe(std::string& r, std::string_view t, Codage codage = Codage::Utf8) {
     }
 }
 
+// The reader refuses a text with any other control character than a tab or a line end.
 bool sansControles(std::string_view n) {
-    return std::none_of(n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    return std::none_of(n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; });
 }
 
 // What the reader takes back as it was: a key that no line would start as a comment, a section
@@ -398,11 +399,13 @@ std::optional<std::string> iniTextUpdated(std::string_view octets, const std::se
         }
         return r;
     };
-    if (!t->cp1252) return compose(Codage::Utf8);
     // A text of the code page stays in it, unless what is written would read as UTF-8, as the
     // reader takes any text that is: then the new lines are written in UTF-8.
-    std::optional<std::string> r = compose(Codage::Cp1252);
-    if (r && utf8Valide(std::string_view(*r).substr(t->marque))) return compose(Codage::Utf8);
+    std::optional<std::string> r = compose(t->cp1252 ? Codage::Cp1252 : Codage::Utf8);
+    if (r && t->cp1252 && utf8Valide(std::string_view(*r).substr(t->marque))) r = compose(Codage::Utf8);
+    // A line that begins with the bytes of a byte order mark, first now that the lines before it
+    // are gone, would lose them to the reader.
+    if (r && t->marque == 0 && r->starts_with("\xEF\xBB\xBF")) r->insert(0, finDeLigne);
     return r;
 }
 

@@ -188,6 +188,10 @@ TEST(FichierIni, AnUpdateRewritesOnlyTheLinesOfTheOwnedKeys) {
          {{"Initialisation", "T\"l\xC3\xA0\"\r\n\\x\t\x01" "a"}}, "Initialisation=\"T\\\"l\xC3\xA0\\\"\\r\\n\\\\x\\t\\x01\\x61\"\n"},
         {"a key of another case is the host's", "initialisation=TA\nInitialisation=TB\n", {{"Initialisation", "TC"}},
          "initialisation=TA\nInitialisation=\"TC\"\n"},
+        {"names with tabs inside", "Cl\xC3\xA9\tdeux = 1\nInitialisation=TA\n", {{"Initialisation", "TB"}, {"N\tom", "Tn"}},
+         "Cl\xC3\xA9\tdeux = 1\nInitialisation=\"TB\"\nN\tom=\"Tn\"\n"},
+        {"a line that begins with the bytes of a byte order mark, first once the line before it goes",
+         "Initialisation=TA\n\xEF\xBB\xBF" "A=1\n", {}, "\n\xEF\xBB\xBF" "A=1\n"},
         // Windows' code page: the host's lines as typed, the control's in the code page too.
         {"a text in the code page",
          "; le\xE7on \x96 g\xE9om\xE9trie\r\nAuteur=Mme Dur\xE9\r\nNomDuFichier=T\xE9l\xE8ve\r\n[H\xF4te]\r\nTitre=\x80\r\n",
