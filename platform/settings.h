@@ -36,9 +36,9 @@ using IniSections = std::map<std::string, IniValues>;
 // how the writer writes, and how the bags written before always were.
 std::optional<IniSections> parseIniText(std::string_view bytes);
 // The text that reads back as these sections, every value quoted and escaped; nothing when a
-// name would not read back (empty, with outer blanks or a line end, a key with an "=" or
-// starting as a comment, a section named as the top level) or a value is not UTF-8 or holds a
-// NUL.
+// name would not read back (empty, not UTF-8, with outer blanks, a line end or another control
+// character than a tab, a key with an "=" or starting as a comment, a section named as the top
+// level) or a value is not UTF-8 or holds a NUL.
 std::optional<std::string> iniText(const IniSections& sections);
 
 // The INI text `bytes` with the top level's keys that a writer owns (those of `owned` and of
