@@ -51,7 +51,8 @@ std::optional<std::string> iniText(const IniSections& sections);
 // line written ends as the text's first line does and is written as `iniText` writes it, in the
 // text's encoding: a text read as Windows-1252 stays in it (a character the code page lacks goes
 // as its escape), unless the text written would then read as UTF-8. Nothing when `bytes` is not
-// INI text or a name or value of `topLevel` would not read back.
+// INI text or a name or value of `topLevel` would not read back (as for `iniText`, or a key the
+// code page has no bytes for, in a text read as Windows-1252).
 std::optional<std::string> iniTextUpdated(std::string_view bytes, const std::set<std::string>& owned,
                                           const IniValues& topLevel);
 
