@@ -40,6 +40,8 @@ graine fuzz_demarrage remise "figure.v2w\0VarendaKorimble\0-nouvelle\0"
 graine fuzz_sac_proprietes ecrit '[General]\nTexteDeLaFigure="TFigure Varenda\\r\\nA point libre\\r\\nFin de la figure\\r\\n"\nInitialisation="TRien, passive"\nNumero_Provisoire_Pour_Imprimer="T01"\n'
 graine fuzz_sac_proprietes ancien '[General]\nExpression=T\\\\x+1\\\\\nCouleur=O4\nNomDuFichier="Tcours, chapitre 2"\nTexte="Ta\\tb\\x1\\x61"\n'
 graine fuzz_sac_proprietes main '\xef\xbb\xbf; bag\r\nInitialisation=TRien, passive\r\nNomDuFichier=Tcours, chapitre 2\r\nExpression=T\\x+1\\\r\n[Autre]\r\nCl\xc3\xa9 = "T\xc3\xa9l\xc3\xa8ve"\r\n'
+# A bag a host shares, typed in Windows' code page: its comments, its section, its keys repeated.
+graine fuzz_sac_proprietes hote '; le\xe7on 3\r\n[General]\r\nAuteur=Mme Dur\xe9\r\nInitialisation=TRien\r\nAuteur=M. Roux\r\nVide=\r\n\r\n[H\xf4te]\r\ngeometrie="@ByteArray(\\x1\\xd9)"\r\nfichiers=a, "b, c"\r\n# fin'
 graine fuzz_configuration preferences "Varenda-Korimble (FR)\r\n\r\nOptions \xe0 retirer des menus :\r\nNouvelle figure de l'espace\r\n\r\nAutres choix :\r\nOuvrir une seule figure \xe0 la fois\r\n\r\nDossier de travail initial :\r\nC:\\\\Classe\\\\Figures\r\n"
 
 # Space figure texts, among them a prototype with a remark and every kind of settings sentence.

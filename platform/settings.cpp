@@ -45,22 +45,31 @@ constexpr std::size_t tailleMaxIni = std::size_t(16) << 20;
 }  // namespace
 
 IniFile readIniFile(const SystemName& file) {
-    if (!fileStatus(file).exists) return {IniFileState::Missing, {}};
-    if (!isReadableFile(file)) return {IniFileState::Unreadable, {}};
+    if (!fileStatus(file).exists) return {IniFileState::Missing, {}, {}};
+    if (!isReadableFile(file)) return {IniFileState::Unreadable, {}, {}};
     // One byte past the largest bag: a longer file is not read in part and then written whole.
     const std::optional<std::string> octets = readFileStart(file, tailleMaxIni + 1);
-    if (!octets || octets->size() > tailleMaxIni) return {IniFileState::Unreadable, {}};
+    if (!octets || octets->size() > tailleMaxIni) return {IniFileState::Unreadable, {}, {}};
     std::string_view t = *octets;
     if (t.substr(0, 3) == "\xEF\xBB\xBF") t.remove_prefix(3);
-    if (t.find_first_not_of(" \t\r\n") == std::string_view::npos) return {IniFileState::Blank, {}};
+    if (t.find_first_not_of(" \t\r\n") == std::string_view::npos) return {IniFileState::Blank, {}, *octets};
     auto sections = parseIniText(*octets);
-    if (!sections) return {IniFileState::NotIni, {}};
-    return {IniFileState::Read, std::move(*sections)};
+    if (!sections) return {IniFileState::NotIni, {}, {}};
+    return {IniFileState::Read, std::move(*sections), *octets};
 }
 
 bool writeIniFile(const SystemName& file, const IniSections& sections) {
     if (file.empty()) return false;
     const std::optional<std::string> texte = iniText(sections);
+    return texte && replaceFile(file, *texte) == 0;
+}
+
+bool updateIniFile(const SystemName& file, const std::set<std::string>& owned, const IniValues& topLevel) {
+    if (file.empty()) return false;
+    const IniFile f = readIniFile(file);
+    if (f.state != IniFileState::Read && f.state != IniFileState::Blank && f.state != IniFileState::Missing)
+        return false;
+    const std::optional<std::string> texte = iniTextUpdated(f.bytes, owned, topLevel);
     return texte && replaceFile(file, *texte) == 0;
 }
 

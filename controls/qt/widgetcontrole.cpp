@@ -34,8 +34,9 @@ struct WidgetControle::Etat {  // NOLINT
     // when there was none to read.
     plat::SystemName sac;
     bool sacEcrivable = false;
-    // What the bag held that the control did not ask for, written back as it was.
-    plat::IniSections autres;
+    // The keys the control read from the bag: their lines are its own, every other line of the
+    // bag is written back as it is.
+    std::set<std::string> clesSac;
     // The texts handed to the control live until the next call.
     std::vector<std::string> textes;
     // The widget's own writing (the application's quit) tried the control's present state:
@@ -257,8 +258,7 @@ bool WidgetControle::charge(const QString& controle, const QString& fichierSac, 
             return refuse("ne contient aucune propri\u00E9t\u00E9 de " +
                           (identite ? plat::toQString(identite()->bibliothequeTypes) : controle));
         }
-        for (const std::string& cle : l.demandees) (*lu)[std::string()].erase(cle);
-        d_->autres = std::move(*lu);
+        d_->clesSac = std::move(l.demandees);
         sacEcrivable = true;
     } else {
         d_->fn<decltype(&VKControleNouveau)>("VKControleNouveau")(d_->controle);
@@ -368,10 +368,9 @@ bool WidgetControle::enregistreSac(QString* echec) {
     if (!d_->sacEcrivable) return echoue(nom + " n'a pas \u00E9t\u00E9 lu : il n'est pas r\u00E9\u00E9crit");
     // The read-only mark holds for the superuser too, as for the figure files.
     if (plat::fileStatus(d_->sac).readOnly) return echoue(nom + " est un fichier en lecture seule");
-    plat::IniSections sections = d_->autres;
-    d_->fn<decltype(&VKControleEcritProprietes)>("VKControleEcritProprietes")(d_->controle, ecritCleSac,
-                                                                              &sections[std::string()]);
-    if (!plat::writeIniFile(d_->sac, sections)) {
+    plat::IniValues valeurs;
+    d_->fn<decltype(&VKControleEcritProprietes)>("VKControleEcritProprietes")(d_->controle, ecritCleSac, &valeurs);
+    if (!plat::updateIniFile(d_->sac, d_->clesSac, valeurs)) {
         const plat::SystemName dossier = d_->sac.folder();
         if (!dossier.empty() && !plat::fileStatus(dossier).folder)
             return echoue("Le dossier " + plat::qtName(dossier) + " n'existe pas : " + nom + " n'est pas enregistr\u00E9");

@@ -504,6 +504,170 @@ TEST(WidgetControleTest, HandWrittenValuesReadWholeAndEveryValueWritesBackTheSam
     std::filesystem::remove_all(dossier);
 }
 
+// The lines of two texts that differ.
+std::vector<std::pair<std::string, std::string>> lignesChangees(const std::string& a, const std::string& b) {
+    const auto lignes = [](const std::string& t) {
+        std::vector<std::string> l;
+        for (std::size_t debut = 0; debut < t.size();) {
+            const std::size_t fin = std::min(t.find('\n', debut), t.size());
+            l.push_back(t.substr(debut, fin - debut));
+            debut = fin + 1;
+        }
+        return l;
+    };
+    const std::vector<std::string> la = lignes(a), lb = lignes(b);
+    std::vector<std::pair<std::string, std::string>> r;
+    for (std::size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
+        const std::string x = i < la.size() ? la[i] : "", y = i < lb.size() ? lb[i] : "";
+        if (x != y) r.push_back({x, y});
+    }
+    return r;
+}
+
+// A host that keeps its own settings in the bag with QSettings, saved before the control's and
+// after them, as a window saves its geometry when it closes: each control rewrites only its own
+// lines, so QSettings reads back its byte array, its list and its keys as it wrote them; a bag
+// loaded and saved with nothing changed is the same file, byte for byte; and a property changed
+// changes its line alone.
+TEST(WidgetControleTest, AHostsOwnSettingsInTheBagReadBackAsQSettingsWroteThem) {
+    ASSERT_TRUE(plat::widgetApplication());
+    const std::filesystem::path dossier = vktest::cheminTemporaire("sacs d'h\xC3\xB4tes");
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+    QByteArray geometrie;
+    for (int b = 0; b < 256; ++b) geometrie += char(b);
+    const QStringList fichiers{"le\u00E7on 1.v2w", "cours, chapitre 2.k3w", "dit \"oui\"", "C:\\cours\\"};
+    struct Cas {
+        const char* controle;
+        const char* propriete;
+        QString valeur, autre;
+    } cas[] = {
+        {VR0_CHEMIN, "NomDuFichier", "cours, chapitre 2; \u00E9l\u00E8ve", "C:\\new\\table"},
+        {KR0_CHEMIN, "NomDuFichier", "\"entre guillemets\"", "  blancs  "},
+        {QUILLMARK_CHEMIN, "Expression", "\\x+1\\", "\\frac{a}{b} \u00E9"},
+    };
+    QWidget fenetre;
+    fenetre.show();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.controle);
+        const std::filesystem::path p = dossier / (std::filesystem::path(c.controle).stem().string() + ".ini");
+        const QString sac = QString::fromStdString(p.string());
+        const auto hoteEnregistre = [&](int fois) {
+            QSettings s(sac, QSettings::IniFormat);
+            s.setValue("geometrie", geometrie + char(fois));
+            s.setValue("derniere", QString("le\u00E7on %1").arg(fois));
+            s.setValue("H\u00F4te/fichiers", fichiers);
+            s.setValue("H\u00F4te/zoom", 1.5 * fois);
+        };
+        const auto hoteRelit = [&](int fois) {
+            QSettings s(sac, QSettings::IniFormat);
+            EXPECT_EQ(s.value("geometrie").toByteArray(), geometrie + char(fois)) << vktest::contenuFichierEssai(p);
+            EXPECT_EQ(s.value("derniere").toString(), QString("le\u00E7on %1").arg(fois));
+            EXPECT_EQ(s.value("H\u00F4te/fichiers").toStringList(), fichiers) << vktest::contenuFichierEssai(p);
+            EXPECT_EQ(s.value("H\u00F4te/zoom").toDouble(), 1.5 * fois);
+        };
+        // Loads the bag, sets the property when asked, and saves the bag as the widget goes.
+        const auto charge = [&](const QString* valeur) {
+            auto* w = new controls::qt::WidgetControle(&fenetre);
+            QString echec;
+            EXPECT_TRUE(w->charge(c.controle, sac, &echec)) << echec.toStdString();
+            plat::pumpUntilIdle();
+            if (valeur)
+                EXPECT_TRUE(w->ecrit(c.propriete, *valeur, &echec)) << echec.toStdString();
+            const QString lu = w->lit(c.propriete).toString();
+            delete w;
+            plat::pumpUntilIdle();
+            return lu;
+        };
+        std::filesystem::remove(p);
+
+        // A new bag, the host's settings saved while the control is open.
+        {
+            auto* w = new controls::qt::WidgetControle(&fenetre);
+            QString echec;
+            ASSERT_TRUE(w->charge(c.controle, sac, &echec)) << echec.toStdString();
+            ASSERT_TRUE(w->ecrit(c.propriete, c.valeur, &echec)) << echec.toStdString();
+            hoteEnregistre(1);
+            delete w;
+            plat::pumpUntilIdle();
+        }
+        hoteRelit(1);
+        const std::string premier = vktest::contenuFichierEssai(p);
+        EXPECT_EQ(charge(nullptr), c.valeur) << premier;
+        EXPECT_EQ(vktest::contenuFichierEssai(p), premier);
+
+        // The host writes the whole file in its own way, the control's lines too.
+        hoteEnregistre(2);
+        const std::string parQSettings = vktest::contenuFichierEssai(p);
+        EXPECT_EQ(charge(nullptr), c.valeur) << parQSettings;
+        EXPECT_EQ(vktest::contenuFichierEssai(p), parQSettings);
+        hoteRelit(2);
+
+        EXPECT_EQ(charge(&c.autre), c.autre);
+        const std::string change = vktest::contenuFichierEssai(p);
+        const auto changees = lignesChangees(parQSettings, change);
+        ASSERT_EQ(changees.size(), 1u) << change;
+        EXPECT_TRUE(changees[0].first.starts_with(std::string(c.propriete) + "=")) << changees[0].first;
+        EXPECT_TRUE(changees[0].second.starts_with(std::string(c.propriete) + "=\"T")) << changees[0].second;
+        hoteRelit(2);
+        EXPECT_EQ(charge(nullptr), c.autre) << change;
+        EXPECT_EQ(vktest::contenuFichierEssai(p), change);
+    }
+    std::filesystem::remove_all(dossier);
+}
+
+// A bag typed in an editor of Windows' code page, with line ends of Windows, a comment, a key
+// and a section of the host's: the control's changed lines are written in the code page, the
+// key it no longer writes goes, the one it adds follows its others, and the rest stays as typed.
+TEST(WidgetControleTest, ABagInTheCodePageIsWrittenBackInItAndKeepsTheHostsLines) {
+    ASSERT_TRUE(plat::widgetApplication());
+    const std::filesystem::path p = vktest::cheminTemporaire("le\xC3\xA7on 1252.ini");
+    const std::string tape =
+        "; le\xE7on 3 \x96 g\xE9om\xE9trie\r\n"
+        "[General]\r\n"
+        "Auteur=Mme Dur\xE9, classe 4\r\n"
+        "Initialisation=TRien, passive\r\n"
+        "NomDuFichier=Tcours \xE9l\xE8ve\r\n"
+        "BackColor=L255\r\n"
+        "\r\n"
+        "[H\xF4te]\r\n"
+        "Page=3\r\n"
+        "Titre=G\xE9om\xE9trie \x80\r\n";
+    const std::string attendu =
+        "; le\xE7on 3 \x96 g\xE9om\xE9trie\r\n"
+        "[General]\r\n"
+        "Auteur=Mme Dur\xE9, classe 4\r\n"
+        "Initialisation=TRien, passive\r\n"
+        "NomDuFichier=\"T\xE9l\xE8ve \xE0 l'\xE9" "cole \x80\"\r\n"
+        "Version=\"T1.4.0\"\r\n"
+        "\r\n"
+        "[H\xF4te]\r\n"
+        "Page=3\r\n"
+        "Titre=G\xE9om\xE9trie \x80\r\n";
+    ecritFichier(p, tape);
+    QWidget fenetre;
+    fenetre.show();
+    const QString sac = QString::fromStdString(p.string());
+    for (int fois = 0; fois < 2; ++fois) {
+        auto* w = new controls::qt::WidgetControle(&fenetre);
+        QString echec;
+        ASSERT_TRUE(w->charge(VR0_CHEMIN, sac, &echec)) << echec.toStdString();
+        plat::pumpUntilIdle();
+        if (fois == 0) {
+            EXPECT_EQ(plat::fromQString(w->lit("NomDuFichier").toString()), "cours \xE9l\xE8ve");
+            EXPECT_EQ(w->lit("BackColor").toInt(), 255);
+            ASSERT_TRUE(w->ecrit("NomDuFichier", plat::toQString("\xE9l\xE8ve \xE0 l'\xE9" "cole \x80"), &echec));
+            ASSERT_TRUE(w->ecrit("BackColor", 0xFFFFFF, &echec)) << echec.toStdString();
+        } else {
+            EXPECT_EQ(plat::fromQString(w->lit("NomDuFichier").toString()), "\xE9l\xE8ve \xE0 l'\xE9" "cole \x80");
+        }
+        delete w;
+        plat::pumpUntilIdle();
+        EXPECT_EQ(vktest::contenuFichierEssai(p), attendu) << fois;
+    }
+    std::filesystem::remove(p);
+}
+
 // The mathematical-text control's bytes from the bag: a number outside a byte leaves the default.
 TEST(WidgetControleTest, QuillmarkTakesFromItsBagOnlyByteValuesThatFit) {
     ASSERT_TRUE(plat::widgetApplication());
