@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "platform/filenames.h"
 #include "platform/files.h"
@@ -27,10 +29,6 @@ bool dossierInscriptible(const QString& dossier) {
     if (!QDir().mkpath(dossier)) return false;
     const QFileInfo f(dossier);
     return f.isDir() && f.isWritable();
-}
-
-bool ecrit(const QString& nom, const QByteArray& contenu) {
-    return replaceFile(systemNameOfQt(nom), std::string_view(contenu.constData(), std::size_t(contenu.size()))) == 0;
 }
 
 // The updaters take the folder as one argument each: no shell is involved.
@@ -158,34 +156,42 @@ std::string desktopEntryFile() { return (dossierApplications() + "/" + desktopEn
 std::string mimePackageFile() { return (dossierPaquetsMime() + "/varenda-korimble.xml").toStdString(); }
 std::string defaultApplicationsFile() { return userConfigFolder() + "/mimeapps.list"; }
 
-bool associateFiles(const SystemName& programPath) {
+AssociationResult associateFiles(const SystemName& programPath) {
     // A program without a known path would be an entry that starts nothing.
-    if (programPath.empty() || !canWriteAssociations()) return false;
-    const QByteArray entree = QByteArray("[Desktop Entry]\nType=Application\nName=Varenda-Korimble\nExec=") +
-                              QByteArray::fromStdString(desktopExec(programPath.utf8)) +
-                              "\nTerminal=false\nNoDisplay=true\nMimeType=" + typePlan + ";" + typeEspace + ";\n";
-    const QByteArray paquet =
-        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                   "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                   "  <mime-type type=\"") + typePlan + "\">\n    <comment>Varenda figure</comment>\n"
-                   "    <glob pattern=\"*.v2w\" case-sensitive=\"false\"/>\n  </mime-type>\n"
-                   "  <mime-type type=\"" + typeEspace + "\">\n    <comment>Korimble figure</comment>\n"
-                   "    <glob pattern=\"*.k3w\" case-sensitive=\"false\"/>\n  </mime-type>\n</mime-info>\n";
-    const bool ok = ecrit(QString::fromStdString(desktopEntryFile()), entree) &&
-                    ecrit(QString::fromStdString(mimePackageFile()), paquet);
-    if (!ok) return false;
+    if (programPath.empty()) return {EINVAL, {}};
+    for (const QString& dossier : {dossierApplications(), dossierPaquetsMime(), QString::fromStdString(userConfigFolder())})
+        if (!dossierInscriptible(dossier)) return {EACCES, systemNameOfQt(dossier).utf8};
+    const SystemName entree{desktopEntryFile()}, paquet{mimePackageFile()}, liste{defaultApplicationsFile()};
+    // A file the user made read-only is left as it is, by the superuser too (the platform's rule
+    // for figure files); nothing is written then, so that no half of the association is made.
+    for (const SystemName* f : {&entree, &paquet, &liste})
+        if (fileStatus(*f).readOnly) return {EROFS, f->utf8};
     // The user's list is rewritten only when it was read whole: none of its lines is lost.
-    const SystemName liste{defaultApplicationsFile()};
     std::string ancienne;
     if (fileStatus(liste).exists) {
         const std::optional<std::string> lue = readFileStart(liste, tailleMaxListe);
-        if (!lue || lue->size() == tailleMaxListe) return false;
+        if (!lue || lue->size() == tailleMaxListe) return {EINVAL, liste.utf8};
         ancienne = *lue;
     }
-    if (replaceFile(liste, withDefaultApplications(ancienne, desktopEntryName, {typePlan, typeEspace})) != 0) return false;
+    const std::string texteEntree = "[Desktop Entry]\nType=Application\nName=Varenda-Korimble\nExec=" +
+                                    desktopExec(programPath.utf8) + "\nTerminal=false\nNoDisplay=true\nMimeType=" +
+                                    typePlan + ";" + typeEspace + ";\n";
+    const std::string textePaquet =
+        std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                    "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                    "  <mime-type type=\"") + typePlan + "\">\n    <comment>Varenda figure</comment>\n"
+                    "    <glob pattern=\"*.v2w\" case-sensitive=\"false\"/>\n  </mime-type>\n"
+                    "  <mime-type type=\"" + typeEspace + "\">\n    <comment>Korimble figure</comment>\n"
+                    "    <glob pattern=\"*.k3w\" case-sensitive=\"false\"/>\n  </mime-type>\n</mime-info>\n";
+    const std::pair<const SystemName*, std::string> fichiers[] = {
+        {&entree, texteEntree},
+        {&paquet, textePaquet},
+        {&liste, withDefaultApplications(ancienne, desktopEntryName, {typePlan, typeEspace})}};
+    for (const auto& [nom, texte] : fichiers)
+        if (const int erreur = replaceFile(*nom, texte); erreur != 0) return {erreur, nom->utf8};
     lanceSiPresent("update-desktop-database", {dossierApplications()});
     lanceSiPresent("update-mime-database", {QString::fromStdString(userDataFolder()) + "/mime"});
-    return true;
+    return {};
 }
 
 }  // namespace plat

@@ -21,10 +21,18 @@ bool canWriteAssociations();
 // The Exec line of the entry: the program's system name quoted by the desktop entry rules, then
 // %f, so that a path holding blanks or quotes starts this program and no other.
 std::string desktopExec(std::string_view programPath);
+// What the association could not write: the error (EROFS for a file left alone for its read-only
+// mark) and the file or folder, as the system names it; no error when everything was written.
+struct AssociationResult {
+    int error = 0;
+    std::string name;
+    explicit operator bool() const { return error == 0; }
+};
 // Writes the desktop entry and the MIME package for *.v2w and *.k3w that open with the program,
 // makes the entry the default of both types in the list of default applications, then runs the
-// desktop and MIME database updaters that are installed. False when a file could not be written.
-bool associateFiles(const SystemName& programPath);
+// desktop and MIME database updaters that are installed. Nothing is written when a folder cannot
+// be made or written, or when one of the three files is read-only.
+AssociationResult associateFiles(const SystemName& programPath);
 // The files written, for tests and for the user.
 std::string desktopEntryFile();
 std::string mimePackageFile();

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <cerrno>
 #include <cstdlib>
 
 #include "base/aide.h"
 #include "platform/association.h"
+#include "platform/dialogs.h"
 #include "platform/documents.h"
 #include "platform/filenames.h"
 #include "platform/settings.h"
@@ -19,6 +21,15 @@ namespace shell {
 namespace {
 
 constexpr std::size_t longueurMaxIni = 100;
+
+std::string texteAssociationImpossible(const plat::AssociationResult& echec) {
+    // As a file the program could not save: its name, why, then what is left undone.
+    const std::uint16_t raison = echec.error == EROFS                              ? phraseLectureSeule
+                                 : echec.error == ENOSPC || echec.error == EDQUOT ? phraseDisquePlein
+                                                                                  : phraseErreurEnregistrement;
+    const std::string nom = echec.name.empty() ? std::string() : plat::shownName(echec.name) + "\r";
+    return nom + phrase(raison) + "\r\n" + phrase(phraseAssociationImpossible);
+}
 
 }  // namespace
 
@@ -47,8 +58,11 @@ TcodeLangue langueDeDemarrage(const plat::SystemName& dossierProgramme) {
 
 bool peutEcrireAssociations() { return plat::canWriteAssociations(); }
 
-// Errors are not reported, as with the other settings.
-void associeFichiers(const plat::SystemName& cheminProgramme) { plat::associateFiles(cheminProgramme); }
+void associeFichiers(plat::Hwnd fenetre, const plat::SystemName& cheminProgramme) {
+    // What looks done must be: a failure is told.
+    if (const plat::AssociationResult r = plat::associateFiles(cheminProgramme); !r)
+        plat::messageBox(fenetre, texteAssociationImpossible(r), phrase(phraseErreur), plat::MB_ICONWARNING);
+}
 
 void aideDunmarel(plat::Hwnd, std::uint16_t, std::uint16_t) {
     const plat::SystemName& dossier = globaux().dossierProgramme;

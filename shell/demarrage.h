@@ -39,9 +39,11 @@ TcodeLangue langueDuFichierIni(const plat::SystemName& dossierProgramme);
 TcodeLangue langueDuTexteIni(std::string_view texte);
 TcodeLangue langueDeDemarrage(const plat::SystemName& dossierProgramme);
 
-// The file association: whether the user's folders for it can be written, and the writing.
+// The file association: whether the user's folders for it can be written, and the writing. What
+// could not be written is told in a box over the window, under "Erreur": the file or folder, why,
+// and that the files were not associated.
 bool peutEcrireAssociations();
-void associeFichiers(const plat::SystemName& cheminProgramme);
+void associeFichiers(plat::Hwnd fenetre, const plat::SystemName& cheminProgramme);
 // The program's own help file, "VarendaKorimble" and the language's suffix in its folder.
 void aideDunmarel(plat::Hwnd fenetre, std::uint16_t commande, std::uint16_t donnee);
 

@@ -630,7 +630,7 @@ void TFenetrePrincipale::menuLangueVoulueClick(TcodeLangue code) {
 void TFenetrePrincipale::ItemAssocierClick() {
     const int r = plat::messageBox(handle(), phrase(11422), phrase(11423),
                                    plat::MB_YESNOCANCEL | plat::MB_ICONWARNING | plat::MB_DEFBUTTON1);
-    if (r == plat::IDYES) associeFichiers(demarrage_.cheminProgramme);
+    if (r == plat::IDYES) associeFichiers(handle(), demarrage_.cheminProgramme);
 }
 
 void TFenetrePrincipale::FigureSurFondNoirClick() {

@@ -9,8 +9,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/association.h"
@@ -162,6 +164,87 @@ TEST_F(Instance, AssociatingMakesTheProgramTheDefaultOfBothTypesAndKeepsTheRestO
                 << dit;
         }
     fs::remove(plat::defaultApplicationsFile());
+}
+
+// The README's lines that undo Associer, run as a teacher runs them, take out only this
+// program's entry: the program named before for a kind of figure is its default again, and every
+// other line of the list is as it was. The lines are read from the README itself.
+TEST_F(Instance, TheReadmesLinesUndoAssociatingExactly) {
+    std::string lignes;
+    {
+        const std::string readme = lit(VK_README);
+        const std::size_t debut = readme.find("To undo it, in a terminal:\n\n");
+        ASSERT_NE(debut, std::string::npos);
+        std::istringstream suite(readme.substr(debut + std::strlen("To undo it, in a terminal:\n\n")));
+        for (std::string l; std::getline(suite, l) && l.rfind("    ", 0) == 0;) lignes += l.substr(4) + "\n";
+    }
+    ASSERT_NE(lignes.find("mimeapps.list"), std::string::npos) << lignes;
+    const fs::path racine = dossierEssai() / "annule";
+    // The updaters note what they are given, where they are installed or not.
+    const fs::path outils = racine / "outils", notes = racine / "notes.txt";
+    struct Environnement {
+        const char* h = std::getenv("HOME");
+        std::string home = h ? h : "", config = std::getenv("XDG_CONFIG_HOME"), data = std::getenv("XDG_DATA_HOME");
+        ~Environnement() {
+            ::setenv("HOME", home.c_str(), 1);
+            ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+            ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+        }
+    } retour;
+    struct Cas {
+        const char* quoi;
+        std::optional<std::string> avant;
+        std::string apres;
+    };
+    const std::string ailleurs = "[Added Associations]\ntext/plain=gedit.desktop;\napplication/x-varenda-figure=autre.desktop;\n\n";
+    const std::vector<Cas> cas = {
+        {"another program the default of plane figures, other lines and groups",
+         ailleurs + "[Default Applications]\ntext/plain=gedit.desktop;\napplication/x-varenda-figure=geometrie.desktop;\n"
+                    "# mine\n\n[Removed Associations]\nimage/png=gimp.desktop;\n",
+         ailleurs + "[Default Applications]\ntext/plain=gedit.desktop;\napplication/x-varenda-figure=geometrie.desktop;\n"
+                    "# mine\n\n[Removed Associations]\nimage/png=gimp.desktop;\n"},
+        {"two programs for space figures, line ends CR LF",
+         "[Default Applications]\r\napplication/x-korimble-figure=espace.desktop;autre.desktop;\r\ntext/html=f.desktop;\r\n",
+         "[Default Applications]\r\napplication/x-korimble-figure=espace.desktop;autre.desktop;\r\ntext/html=f.desktop;\r\n"},
+        {"no list before", std::nullopt, "[Default Applications]\n"},
+    };
+    for (const bool xdg : {false, true})
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(c.quoi) + (xdg ? ", XDG folders set" : ", the home folder's"));
+            fs::remove_all(racine);
+            const fs::path home = racine / "maison \xC3\xA9l\xC3\xA8ve";
+            const fs::path config = xdg ? racine / "config" : home / ".config";
+            const fs::path donnees = xdg ? racine / "donn\xC3\xA9" "es" : home / ".local" / "share";
+            fs::create_directories(config);
+            fs::create_directories(outils);
+            ::setenv("HOME", home.c_str(), 1);
+            if (xdg) {
+                ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+                ::setenv("XDG_DATA_HOME", donnees.c_str(), 1);
+            } else {
+                ::unsetenv("XDG_CONFIG_HOME");
+                ::unsetenv("XDG_DATA_HOME");
+            }
+            if (c.avant) std::ofstream(config / "mimeapps.list", std::ios::binary) << *c.avant;
+            ASSERT_TRUE(plat::associateFiles(plat::programPath()));
+            ASSERT_TRUE(fs::exists(donnees / "applications" / "varenda-korimble.desktop"));
+            for (const char* outil : {"update-desktop-database", "update-mime-database"}) {
+                std::ofstream(outils / outil) << "#!/bin/sh\necho \"$0 $*\" >> '" << notes.string() << "'\n";
+                fs::permissions(outils / outil, fs::perms(0755));
+            }
+            std::ofstream(racine / "annule.sh") << lignes;
+            const std::string commande = "cd '" + racine.string() + "' && PATH='" + outils.string() +
+                                         "':\"$PATH\" bash -e annule.sh";
+            ASSERT_EQ(std::system(commande.c_str()), 0) << lignes;
+            EXPECT_EQ(lit((config / "mimeapps.list").string()), c.apres);
+            EXPECT_FALSE(fs::exists(donnees / "applications" / "varenda-korimble.desktop"));
+            EXPECT_FALSE(fs::exists(donnees / "mime" / "packages" / "varenda-korimble.xml"));
+            EXPECT_EQ(lit(notes.string()), (outils / "update-desktop-database").string() + " " +
+                                               (donnees / "applications").string() + "\n" +
+                                               (outils / "update-mime-database").string() + " " +
+                                               (donnees / "mime").string() + "\n");
+        }
+    fs::remove_all(racine);
 }
 
 TEST_F(Instance, AssociationsNeedWritableFolders) {

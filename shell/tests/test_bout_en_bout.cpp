@@ -220,6 +220,7 @@ public:
     void nomsAccentues();
     void extensionDeLAutreGenre();
     void dossierInitialGrec();
+    void associerListeEnLectureSeule();
 
 private:
 
@@ -2080,6 +2081,70 @@ void Scenario::dossierInitialGrec() {
     ASSERT_TRUE(attend([] { return !preferencesOuvertes(); }));
 }
 
+// Options > Associer, Oui clicked, with the list of default applications the teacher made
+// read-only: a box says that file is read-only and that the figure files were not associated,
+// and the list is as it was, mark and bytes. With the list writable again, the same makes the
+// program the default of plane figures, the program named before kept after it, with no box.
+void Scenario::associerListeEnLectureSeule() {
+    const fs::path liste = dossier_ / "config" / "mimeapps.list";
+    const std::string avant = "[Default Applications]\napplication/x-varenda-figure=autre.desktop;\n";
+    {
+        std::ofstream(liste, std::ios::binary) << avant;
+    }
+    fs::permissions(liste, fs::perms(0444));
+    ASSERT_TRUE(principale().ItemAssocier->isEnabled());
+    const auto clique = [](QWidget* m, QMessageBox::ButtonRole role) {
+        if (auto* b = qobject_cast<QMessageBox*>(m))
+            for (QAbstractButton* k : b->buttons())
+                if (b->buttonRole(k) == role) QTest::mouseClick(k, Qt::LeftButton);
+    };
+    std::string question, titre, texte;
+    bool dit = false;
+    quandModal([&](QWidget* m) {
+        question = depuisQt(qobject_cast<QMessageBox*>(m) ? qobject_cast<QMessageBox*>(m)->text() : QString());
+        photo("associer-question");
+        // The box that tells the failure comes once the question is answered.
+        const QPointer<QWidget> premiere = m;
+        vktest::quandPret([premiere] {
+            QWidget* b = QApplication::activeModalWidget();
+            return b && b != premiere && b->isVisible() && b->windowHandle() && b->windowHandle()->isExposed() &&
+                   b->isActiveWindow();
+        },
+                          [&, clique](bool) {
+                              auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                              if (!b) return;
+                              calme();
+                              titre = depuisQt(b->windowTitle());
+                              texte = depuisQt(b->text());
+                              photo("associer-liste-en-lecture-seule");
+                              clique(b, QMessageBox::AcceptRole);
+                              dit = true;
+                          });
+        clique(m, QMessageBox::YesRole);
+    });
+    choisitTexte({"Options", "Associer"});
+    ASSERT_TRUE(attend([&] { return modalTraite() && dit; }));
+    EXPECT_NE(question.find("Voulez-vous associer"), std::string::npos) << question;
+    EXPECT_EQ(titre, "Erreur");
+    EXPECT_EQ(texte, plat::utf8ToCp1252(liste.string()) + "\rest un fichier en lecture seule\r\n"
+                                                           "Les fichiers figures n'ont pas \xE9t\xE9 associ\xE9s.");
+    EXPECT_EQ(contenuFichier(liste), avant);
+    EXPECT_EQ(fs::status(liste).permissions(), fs::perms(0444));
+    EXPECT_FALSE(fs::exists(dossier_ / "data" / "applications" / "varenda-korimble.desktop"));
+
+    fs::permissions(liste, fs::perms(0644));
+    quandModal([&](QWidget* m) { clique(m, QMessageBox::YesRole); });
+    choisitTexte({"Options", "Associer"});
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    calme();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_NE(contenuFichier(liste).find("application/x-varenda-figure=varenda-korimble.desktop;autre.desktop;\n"),
+              std::string::npos)
+        << contenuFichier(liste);
+    EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+    photo("associer-fait");
+}
+
 }  // namespace
 
 TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
@@ -2156,6 +2221,12 @@ TEST(BoutEnBoutAccents, FilesNamedWithAccentsOpenAndSaveUnderTheirNames) {
                                   {"U point libre", "   Objet libre U, param\xE8tres: 1, 2"});
                       fs::current_path(geometrie);
                   });
+}
+
+// Options > Associer with a read-only list of default applications, then with a writable one.
+TEST(BoutEnBoutAssocier, AReadOnlyListIsLeftAloneAndTheUserIsTold) {
+    lanceScenario("bout-en-bout-associer",
+                  {&Scenario::demarrage, &Scenario::associerListeEnLectureSeule, &Scenario::quitteEnFrancais});
 }
 
 // Figures saved under the other kind's extension open again in their own library; run by the

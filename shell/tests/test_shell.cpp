@@ -559,6 +559,106 @@ TEST_F(Shell, AssociatingAsksFirstAndQuotesTheProgramsPath) {
         EXPECT_NE(defauts.find(std::string("\n") + type + "=varenda-korimble.desktop;"), std::string::npos) << defauts;
 }
 
+// Associer writes nothing it must not, and says so after Oui when it cannot write what it must:
+// a list of default applications or a desktop entry the user made read-only is left as it is (by
+// the superuser too: the mark decides, not a failed write), as is a file in the place of a folder.
+TEST_F(Shell, AssociatingLeavesReadOnlyFilesAloneAndTellsWhatItCouldNotWrite) {
+    const fs::path racine = dossierEssai() / "associer";
+    struct Environnement {
+        std::string config = std::getenv("XDG_CONFIG_HOME"), data = std::getenv("XDG_DATA_HOME");
+        ~Environnement() {
+            ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+            ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+        }
+    } retour;
+    const std::string nonAssocies = "\r\nLes fichiers figures n'ont pas \xE9t\xE9 associ\xE9s.";
+    const std::string lectureSeule = "est un fichier en lecture seule" + nonAssocies;
+    const std::string erreur = "Erreur d'enregistrement" + nonAssocies;
+    enum class Cas { listeEnLectureSeule, entreeEnLectureSeule, fichierAlaPlaceDeLaConfiguration,
+                     configurationSansEcriture, dossierDesEntreesImpossible };
+    struct Ligne {
+        const char* quoi;
+        Cas cas;
+        TcodeLangue langue;
+        // The file or folder named, the text after it, the box's caption.
+        std::string fautif, texte, legende;
+    };
+    const std::string listeAvant = "[Default Applications]\ntext/plain=gedit.desktop;\napplication/x-varenda-figure=autre.desktop;\n";
+    const Ligne lignes[] = {
+        {"the list read-only", Cas::listeEnLectureSeule, 1, "config/mimeapps.list", lectureSeule, "Erreur"},
+        {"the list read-only, in English", Cas::listeEnLectureSeule, 2, "config/mimeapps.list",
+         "is a read-only file\r\nThe figure files were not associated.", "Error"},
+        {"the list read-only, in German", Cas::listeEnLectureSeule, 3, "config/mimeapps.list",
+         "ist eine schreibgesch\xFCtzte Datei\r\nDie Figurendateien wurden nicht zugeordnet.", "Fehler"},
+        {"the desktop entry read-only", Cas::entreeEnLectureSeule, 1, "data/applications/varenda-korimble.desktop",
+         lectureSeule, "Erreur"},
+        {"a file in the configuration folder's place", Cas::fichierAlaPlaceDeLaConfiguration, 1, "config", erreur, "Erreur"},
+        {"the configuration folder not writable", Cas::configurationSansEcriture, 1, "config", erreur, "Erreur"},
+        {"the desktop entries' folder cannot be made", Cas::dossierDesEntreesImpossible, 1, "data/applications", erreur,
+         "Erreur"},
+    };
+    for (const Ligne& l : lignes) {
+        SCOPED_TRACE(l.quoi);
+        // The superuser writes into any folder: only the marks of files hold for him.
+        if (l.cas == Cas::configurationSansEcriture && ::geteuid() == 0) continue;
+        fs::remove_all(racine);
+        fs::create_directories(racine / "config");
+        fs::create_directories(racine / "data");
+        ::setenv("XDG_CONFIG_HOME", (racine / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (racine / "data").c_str(), 1);
+        ecrit(racine / "config" / "mimeapps.list", listeAvant);
+        // The program starts where all can be written; then the user changes things.
+        lance();
+        ASSERT_TRUE(fenetre->ItemAssocier->isEnabled());
+        switch (l.cas) {
+        case Cas::listeEnLectureSeule: fs::permissions(racine / "config" / "mimeapps.list", fs::perms(0444)); break;
+        case Cas::entreeEnLectureSeule:
+            ecrit(racine / "data" / "applications" / "varenda-korimble.desktop", "[Desktop Entry]\nName=mine\n");
+            fs::permissions(racine / "data" / "applications" / "varenda-korimble.desktop", fs::perms(0444));
+            break;
+        case Cas::fichierAlaPlaceDeLaConfiguration:
+            fs::remove_all(racine / "config");
+            ecrit(racine / "config", listeAvant);
+            break;
+        case Cas::configurationSansEcriture: fs::permissions(racine / "config", fs::perms(0500)); break;
+        case Cas::dossierDesEntreesImpossible:
+            fs::remove_all(racine / "data" / "applications");
+            ecrit(racine / "data" / "applications", "x");
+            break;
+        }
+        // What is there before, byte for byte and mark for mark.
+        const auto etat = [&] {
+            std::vector<std::string> e;
+            for (const fs::path& f : {racine / "config", racine / "config" / "mimeapps.list", racine / "data" / "applications",
+                                      fs::path(plat::desktopEntryFile()), fs::path(plat::mimePackageFile())}) {
+                std::error_code ec;
+                const fs::file_status st = fs::status(f, ec);
+                e.push_back(f.string() + ": " + std::to_string(int(st.type())) + " " +
+                            std::to_string(int(st.permissions())) + " " + (fs::is_regular_file(st) ? lit(f) : ""));
+            }
+            return e;
+        };
+        const std::vector<std::string> avant = etat();
+        if (l.langue != 1) VRappliqueLangue(l.langue);
+        reponses = {plat::IDYES};
+        boites.clear();
+        fenetre->ItemAssocierClick();
+        EXPECT_EQ(etat(), avant);
+        // The question, then what was not done.
+        EXPECT_EQ(boites.size(), 2u);
+        if (boites.size() == 2) {
+            EXPECT_EQ(boites[1].text, (racine / l.fautif).string() + "\r" + l.texte);
+            EXPECT_EQ(boites[1].caption, l.legende);
+            EXPECT_NE(boites[1].style & plat::MB_ICONWARNING, 0u);
+        }
+        // The next start in French: the language a run ends in is the next one's.
+        if (l.langue != 1) VRappliqueLangue(1);
+        ferme();
+        fs::permissions(racine / "config", fs::perms::owner_all);
+    }
+    fs::remove_all(racine);
+}
+
 TEST_F(Shell, SecondStartsHandTheirFilesOverAndEndAtOnce) {
     const std::string serveur = plat::instanceServerName("vk-shell-essai");
     lance({}, serveur);
