@@ -1955,10 +1955,12 @@ void Scenario::nomsAccentues() {
 // file manager gives it, opens; Fichier > Ouvrir then begins in that folder as the system spells
 // it, and "façade.v2w" typed there on a French keyboard (keys pressed and released on the X
 // server, Shift for the '.' and the '2'), composed as the keyboard types it, opens the Mac's
-// file with no box and makes no twin beside it.
+// file with no box. Enregistrer sous, the same name typed the same way, asks before it writes
+// over that file, then writes it and makes no twin beside it.
 void Scenario::dossierMac() {
     const fs::path cle = dossier_ / "Cl\xC3\xA9 USB";
     const fs::path mac = cle / "Ge\xCC\x81ome\xCC\x81trie", montre = cle / "G\xC3\xA9om\xC3\xA9trie";
+    const fs::path facadeMac = mac / "fac\xCC\xA7" "ade.v2w", facade = montre / "fa\xC3\xA7" "ade.v2w";
     const auto programme = [](const fs::path& p) { return plat::utf8ToCp1252(p.string()); };
     const std::size_t avant = sousFenetres().size();
 
@@ -1979,65 +1981,100 @@ void Scenario::dossierMac() {
     ASSERT_TRUE(clavier.disposition("pc+fr+inet(evdev)"));
     // The letters as Windows-1252 (Latin-1 here) holds them, each its own key symbol.
     const std::string nom = "fa\xE7" "ade.v2w";
-    // A box the program shows ("Le nom ... est incorrect.") is noted and closed.
-    std::vector<std::string> boites;
+    // A box the program shows ("Le nom ... est incorrect.") is noted and closed; the question
+    // before a file is written over is noted and answered Oui.
+    std::vector<std::string> boites, questions;
     QTimer fermeBoites;
-    QObject::connect(&fermeBoites, &QTimer::timeout, [&boites] {
+    QObject::connect(&fermeBoites, &QTimer::timeout, [&boites, &questions] {
         auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!b || !b->isVisible()) return;
+        if (depuisQt(b->text()).find("existe d\xE9j\xE0") != std::string::npos)
+            for (QAbstractButton* k : b->buttons())
+                if (b->buttonRole(k) == QMessageBox::YesRole) {
+                    questions.push_back(b->text().toStdString());
+                    k->click();
+                    return;
+                }
         boites.push_back(b->text().toStdString());
         if (QAbstractButton* k = b->escapeButton() ? b->escapeButton() : b->buttons().value(0)) k->click();
     });
-    std::string dossierOuvrir, tape;
-    bool saisie = false;
-    quandModal(
-        [&](QWidget* m) {
-            QPointer<QFileDialog> d = qobject_cast<QFileDialog*>(m);
-            QPointer<QLineEdit> champ = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
-            if (!champ) {
-                saisie = true;
-                return;
-            }
-            dossierOuvrir = d->directory().absolutePath().toStdString();
-            champ->setFocus();
-            for (const char c : nom) {
-                const std::uint32_t symbole = static_cast<unsigned char>(c);
-                const bool maj = clavier.avecMaj(symbole);
-                const std::uint32_t shift = vktest::ClavierX::symbole("Shift_L");
-                if (maj) clavier.touche(shift, true);
-                EXPECT_TRUE(clavier.touche(symbole, true) && clavier.touche(symbole, false)) << "no key for " << c;
-                if (maj) clavier.touche(shift, false);
-            }
-            // Entrée once the box has read the name.
-            vktest::quandPret([champ, &nom] { return champ && depuisQt(champ->text()) == nom; },
-                              [this, d, champ, &clavier, &tape, &saisie](bool vu) {
-                                  tape = champ ? depuisQt(champ->text()) : std::string();
-                                  photo("mac-ouvrir-tape");
-                                  const std::uint32_t entree = vktest::ClavierX::symbole("Return");
-                                  if (vu)
-                                      clavier.touche(entree, true), clavier.touche(entree, false);
-                                  else if (d)
-                                      d->reject();
-                                  saisie = true;
-                              });
-        },
-        [&clavier](QWidget* m) { return clavier.aLeFocus(m->winId()); });
     fermeBoites.start(50);
-    choisitTexte({"Fichier", "Ouvrir une figure du plan"});
-    ASSERT_TRUE(attend([&] { return modalTraite() && saisie; }));
-    EXPECT_EQ(tape, nom);
+    // The box opened by `ouvre`, the name typed in its field once the box has the server's input
+    // focus, Entrée once the box has read it; the folder the box began in.
+    const auto parLaBoite = [&](const std::function<void()>& ouvre, const std::string& image) {
+        std::string dossier, tape;
+        bool saisie = false;
+        quandModal(
+            [&](QWidget* m) {
+                QPointer<QFileDialog> d = qobject_cast<QFileDialog*>(m);
+                QPointer<QLineEdit> champ = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+                if (!champ) {
+                    saisie = true;
+                    return;
+                }
+                dossier = d->directory().absolutePath().toStdString();
+                champ->setFocus();
+                champ->selectAll();
+                const std::uint32_t maj = vktest::ClavierX::symbole("Shift_L");
+                for (const char c : nom) {
+                    const std::uint32_t symbole = static_cast<unsigned char>(c);
+                    const bool avecMaj = clavier.avecMaj(symbole);
+                    if (avecMaj) clavier.touche(maj, true);
+                    EXPECT_TRUE(clavier.touche(symbole, true) && clavier.touche(symbole, false)) << "no key for " << c;
+                    if (avecMaj) clavier.touche(maj, false);
+                }
+                vktest::quandPret([champ, &nom] { return champ && depuisQt(champ->text()) == nom; },
+                                  [this, d, champ, &clavier, &tape, &saisie, image](bool vu) {
+                                      tape = champ ? depuisQt(champ->text()) : std::string();
+                                      photo(image);
+                                      const std::uint32_t entree = vktest::ClavierX::symbole("Return");
+                                      if (vu)
+                                          clavier.touche(entree, true), clavier.touche(entree, false);
+                                      else if (d)
+                                          d->reject();
+                                      saisie = true;
+                                  });
+            },
+            [&clavier](QWidget* m) { return clavier.aLeFocus(m->winId()); });
+        ouvre();
+        EXPECT_TRUE(attend([&] { return modalTraite() && saisie; }));
+        EXPECT_EQ(tape, nom);
+        return dossier;
+    };
+
+    const std::string dossierOuvrir = parLaBoite([this] { choisitTexte({"Fichier", "Ouvrir une figure du plan"}); },
+                                                 "mac-ouvrir-tape");
+    if (::testing::Test::HasFailure()) return;
     ASSERT_TRUE(attend([&] { return sousFenetres().size() == avant + 2 || !boites.empty(); }));
     calme();
-    fermeBoites.stop();
-    EXPECT_TRUE(boites.empty()) << boites.front();
+    ASSERT_TRUE(boites.empty()) << boites.front();
     // The box began in the folder as the system spells it.
     EXPECT_EQ(dossierOuvrir, mac.string());
     ASSERT_EQ(sousFenetres().size(), avant + 2);
-    EXPECT_EQ(figureActive()->legende(), programme(montre / "fa\xC3\xA7" "ade.v2w"));
+    EXPECT_EQ(figureActive()->legende(), programme(facade));
     EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "W"));
-    EXPECT_FALSE(fs::exists(mac / "fa\xC3\xA7" "ade.v2w"));
     EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
     photo("mac-ouvert");
+
+    // Enregistrer sous over it: the Mac's file is written (emptied first, to see it written).
+    std::ofstream(facadeMac, std::ios::binary).flush();
+    const std::string dossierEnregistrer =
+        parLaBoite([this] { choisit({principale().Fichier->menuAction(), principale().EnregistrerSous}); },
+                   "mac-enregistrer-sous-tape");
+    if (::testing::Test::HasFailure()) return;
+    ASSERT_TRUE(attend([&] { return contenuFichier(facadeMac).find("Fin de la figure") != std::string::npos || !boites.empty(); }));
+    calme();
+    fermeBoites.stop();
+    EXPECT_TRUE(boites.empty()) << boites.front();
+    // The name typed reaches the Mac's file: the program asks before it writes over it.
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(dossierEnregistrer, mac.string());
+    EXPECT_NE(contenuFichier(facadeMac).find("Objet libre W"), std::string::npos);
+    EXPECT_FALSE(fs::exists(mac / "fa\xC3\xA7" "ade.v2w"));
+    EXPECT_FALSE(fs::exists(facade));
+    EXPECT_EQ(figureActive()->legende(), programme(facade));
+    EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+    photo("mac-enregistre");
     ASSERT_TRUE(clavier.disposition("pc+us+inet(evdev)"));
 }
 
