@@ -30,23 +30,27 @@ bool ascii(std::string_view s) {
     return true;
 }
 
-// Composed (NFC), as the program's names are. Bytes that are no UTF-8 are left as they are, for
-// the conversion to refuse.
-std::string compose(std::string_view utf8) {
+// Composed (NFC), as the program's names are, or decomposed (NFD), as a Mac writes them. Bytes
+// that are no UTF-8 are left as they are, for the conversion to refuse.
+std::string normalise(std::string_view utf8, QString::NormalizationForm forme) {
     if (ascii(utf8)) return std::string(utf8);
     char32_t point;
     for (std::size_t i = 0; i < utf8.size();)
         if (!readUtf8(utf8, i, point)) return std::string(utf8);
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).normalized(QString::NormalizationForm_C).toStdString();
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).normalized(forme).toStdString();
 }
+
+std::string compose(std::string_view utf8) { return normalise(utf8, QString::NormalizationForm_C); }
 
 bool present(const std::string& s) {
     struct stat st {};
     return ::lstat(s.c_str(), &st) == 0;
 }
 
-// The entry of the folder that composes to the part: the part itself when none or several do.
-// A part of ASCII only is looked for too: a letter such as the Kelvin sign composes to one.
+// The entry of the folder that the part spells in the other form: the one whose composed or
+// decomposed spelling the part is; the part itself when none or several are. A part of ASCII
+// only is looked for too: a letter such as the Kelvin sign composes to one. An entry of ASCII
+// only is spelled so in both forms, and is not the part, which is not there.
 std::string entreeTenue(const std::string& dossier, const std::string& partie) {
     DIR* d = ::opendir(dossier.empty() ? "." : dossier.c_str());
     if (!d) return partie;
@@ -54,7 +58,8 @@ std::string entreeTenue(const std::string& dossier, const std::string& partie) {
     int n = 0;
     while (const dirent* e = ::readdir(d)) {
         const std::string_view nom = e->d_name;
-        if (!ascii(nom) && nom != partie && compose(nom) == partie) {
+        if (ascii(nom) || nom == partie) continue;
+        if (compose(nom) == partie || normalise(nom, QString::NormalizationForm_D) == partie) {
             trouvee = nom;
             ++n;
         }
@@ -63,8 +68,9 @@ std::string entreeTenue(const std::string& dossier, const std::string& partie) {
     return n == 1 ? trouvee : partie;
 }
 
-// The name the system holds for a composed UTF-8 name, part by part; past a part that is not
-// there, nothing is.
+// The entry the system holds for a UTF-8 name, part by part: each folder and the leaf as it is
+// where the system holds those bytes, else the one entry it spells in the other form; past a
+// part that is not there, nothing is.
 std::string nomTenu(const std::string& nom) {
     if (nom.empty() || present(nom)) return nom;
     std::string r;
@@ -125,9 +131,10 @@ std::optional<std::string> programName(std::string_view s) {
     const std::string compose_ = compose(s);
     std::optional<std::string> nom = utf8ToCp1252Exact(compose_);
     // A name that composing changed is kept only where the way back reaches the very entry the
-    // system gave: not when the composed spelling is another file beside it, nor for a new name
-    // that would be made under another spelling.
-    if (nom && compose_ != s && nomTenu(compose_) != s) return std::nullopt;
+    // name given reaches, whatever the spelling of each of its parts (a name typed composed in a
+    // box that begins in a Mac's folder): not when the composed spelling is another file beside
+    // it, nor for a new name that would be made under another spelling.
+    if (nom && compose_ != s && nomTenu(compose_) != nomTenu(std::string(s))) return std::nullopt;
     return nom;
 }
 

@@ -6,8 +6,11 @@
 // code page cannot hold (a Greek letter, invalid UTF-8) comes in as refused, never as another
 // name. A name comes in composed (a Mac writes "ç" as "c" and a combining cedilla) and goes out
 // as the name the system holds, so that such a file is reached under the name the program shows.
-// Composing is canonical only (a Kelvin sign is a K, a "²" stays a "²"), and a name that composing
-// changed comes in only when its way back out is that very entry: never another file beside it.
+// A name the system is given reaches, folder by folder and its leaf, the entry of those very
+// bytes, else the one entry that the part spells in the other form (a name typed composed in a
+// Mac's folder, a Mac's spelling of a file stored composed). Composing is canonical only (a Kelvin
+// sign is a K, a "²" stays a "²"), and a name that composing changed comes in only when its way
+// back out is the entry the name reaches: never another file beside it.
 #include <cstddef>
 #include <cstdio>
 #include <functional>
@@ -24,7 +27,7 @@ namespace plat {
 // composed spelling when that is there, else the one entry of its folder that composes to it.
 std::string systemName(std::string_view name);
 // The program's name of a system name, composed; nothing when the code page cannot hold it, or
-// when the composed name would go out as another name than this one.
+// when the composed name would go out as another entry than the one this name reaches.
 std::optional<std::string> programName(std::string_view systemName);
 // A system name to show in a message, whatever it holds: '?' where the code page has no letter.
 std::string shownName(std::string_view systemName);

@@ -85,13 +85,17 @@ std::string nomAbsolu(const std::string& nom, const std::string& dossier) { retu
 
 Tdemarrage demarrageDe(int argc, char** argv) {
     Tdemarrage demarrage;
+    // A name in several arguments is one name with blanks, which comes in whole: its pieces alone
+    // name nothing the system holds in another spelling.
+    std::vector<std::string> systeme;
+    for (int i = 1; i < argc; ++i) systeme.push_back(argv[i]);
     bool refuse = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::optional<std::string> argument = plat::programName(argv[i]);
-        refuse = refuse || !argument;
-        demarrage.arguments.push_back(argument ? *argument : plat::shownName(argv[i]));
+    if (!systeme.empty()) {
+        const std::string nom = ligneDeCommande(systeme);
+        const std::optional<std::string> programme = plat::programName(nom);
+        refuse = !programme;
+        demarrage.arguments = {programme ? *programme : plat::shownName(nom)};
     }
-    // A name in several arguments is one name with blanks.
     if (const std::string ligne = ligneDeCommande(demarrage.arguments); !ligne.empty()) {
         std::optional<std::string> ici = plat::currentFolder();
         // Typed in a folder the code page cannot hold, the name cannot be held either.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -267,17 +268,27 @@ TEST_F(NomsFichiers, NamesComeInCleanAndAbsolute) {
 
 // Composing is canonical: a letter that is another's canonical spelling (the Kelvin sign is a K,
 // the angstrom sign an Å) comes in as that letter, one that is only compatible ("²", "½") stays
-// itself. A name that composing changed comes in only when its way back out is the very entry the
-// system gave: never another file beside it, opened and then overwritten at the next save; where
-// it cannot be kept it is refused, through the notice of the dialogs' choice.
-TEST_F(NomsFichiers, ANameComesInOnlyWhereItsWayBackIsTheEntryTheSystemGave) {
+// itself. A name given reaches, folder by folder and its leaf, the entry of those bytes, else the
+// one entry it spells in the other form (composed or decomposed): a name typed composed in a box
+// that begins in a Mac's folder, a Mac's spelling of a file stored composed. A name that composing
+// changed comes in only when its way back out is the entry the name given reaches: never another
+// file beside it, opened and then overwritten at the next save; where it cannot be kept it is
+// refused, through the notice of the dialogs' choice. A new leaf is written as the program spells
+// it, in the folder found as the name given found it.
+TEST_F(NomsFichiers, ANameComesInOnlyWhereItsWayBackIsTheEntryTheNameReaches) {
     const std::string kelvin = "\xE2\x84\xAA" "elvin.v2w", angstrom = "\xE2\x84\xAB" ".v2w";  // K, Å signs
     const std::string leconMac = "le" "c\xCC\xA7" "on.v2w", aRond = "\xC3\x85.v2w";
+    const std::string eAigu = "e\xCC\x81", eGrave = "e\xCC\x80";  // decomposed
+    const std::string geometrieMac = "G" + eAigu + "om" + eAigu + "trie";
+    const std::string theoremeUtf8 = "th\xC3\xA9or\xC3\xA8me.v2w", theoremeMac = "th" + eAigu + "or" + eGrave + "me.v2w";
+    const std::string theoremeMele = "th\xC3\xA9or" + eGrave + "me.v2w";  // one accent of each form
+    const std::string theoreme = "th\xE9or\xE8me.v2w";
     struct Cas {
         const char* quoi;
         std::vector<std::string> ecrits;    // the files there, as the system names them
         std::string donne;                  // the name the system gives (a click, the command line)
         std::optional<std::string> nom;     // the program's name, or refused
+        std::string tenu{};                 // the entry it reaches, when not the name given
     };
     const std::vector<Cas> cas = {
         {"Kelvin sign alone", {kelvin}, kelvin, "Kelvin.v2w"},
@@ -296,6 +307,39 @@ TEST_F(NomsFichiers, ANameComesInOnlyWhereItsWayBackIsTheEntryTheSystemGave) {
         {"superscript beside plain", {"x\xC2\xB2.v2w", "x2.v2w"}, "x\xC2\xB2.v2w", "x\xB2.v2w"},
         {"one half beside plain", {"\xC2\xBD.v2w", "1\xE2\x81\x84" "2.v2w"}, "\xC2\xBD.v2w", "\xBD.v2w"},
         {"ligature", {"\xEF\xAC\x81gure.v2w", "figure.v2w"}, "\xEF\xAC\x81gure.v2w", std::nullopt},
+        // A leaf in the other form: one entry so spelled is that file; beside another spelling of
+        // the same letters, none is; with no entry, a decomposed name could not be kept.
+        {"composed, stored decomposed", {leconMac}, leconUtf8, lecon, leconMac},
+        {"decomposed, stored composed", {leconUtf8}, leconMac, lecon, leconUtf8},
+        {"decomposed, two marks, stored composed", {theoremeUtf8}, theoremeMac, theoreme, theoremeUtf8},
+        {"decomposed, stored mixed", {theoremeMele}, theoremeMac, theoreme, theoremeMele},
+        {"decomposed, stored composed and mixed", {theoremeUtf8, theoremeMele}, theoremeMac, std::nullopt},
+        {"composed, stored decomposed and mixed: a new file", {theoremeMac, theoremeMele}, theoremeUtf8, theoreme},
+        // Folders and leaves each in its own form, as a box that begins in a Mac's folder gives a
+        // name typed composed.
+        {"folder decomposed, leaf typed composed", {geometrieMac + "/" + leconMac}, geometrieMac + "/" + leconUtf8,
+         geometrie + "/" + lecon, geometrieMac + "/" + leconMac},
+        {"folder decomposed, leaf typed composed, stored composed", {geometrieMac + "/" + leconUtf8},
+         geometrieMac + "/" + leconUtf8, geometrie + "/" + lecon},
+        {"folder composed, leaf decomposed, both stored decomposed", {geometrieMac + "/" + leconMac},
+         geometrieUtf8 + "/" + leconMac, geometrie + "/" + lecon, geometrieMac + "/" + leconMac},
+        {"folder decomposed, stored composed", {geometrieUtf8 + "/" + leconUtf8}, geometrieMac + "/" + leconUtf8,
+         geometrie + "/" + lecon, geometrieUtf8 + "/" + leconUtf8},
+        {"all decomposed, stored composed", {geometrieUtf8 + "/" + theoremeUtf8}, geometrieMac + "/" + theoremeMac,
+         geometrie + "/" + theoreme, geometrieUtf8 + "/" + theoremeUtf8},
+        // A composed twin beside the decomposed folder: the composed name would reach the twin.
+        {"folder decomposed beside its composed twin", {geometrieMac + "/" + leconMac, geometrieUtf8 + "/" + leconUtf8},
+         geometrieMac + "/" + leconUtf8, std::nullopt},
+        {"folder decomposed beside its composed twin, leaf only there",
+         {geometrieMac + "/" + leconMac, geometrieUtf8 + "/autre.v2w"}, geometrieMac + "/" + leconUtf8, std::nullopt},
+        {"folder decomposed, none", {}, geometrieMac + "/" + leconUtf8, std::nullopt},
+        {"folder decomposed, leaf decomposed and new", {geometrieMac + "/autre.v2w"}, geometrieMac + "/" + leconMac,
+         std::nullopt},
+        // A new file in a Mac's folder: the folder found as it is, the leaf as the program spells it.
+        {"folder decomposed, new leaf typed composed", {geometrieMac + "/autre.v2w"}, geometrieMac + "/" + theoremeUtf8,
+         geometrie + "/" + theoreme},
+        {"folder typed composed, stored decomposed, new leaf", {geometrieMac + "/autre.v2w"},
+         geometrieUtf8 + "/" + theoremeUtf8, geometrie + "/" + theoreme, geometrieMac + "/" + theoremeUtf8},
     };
     std::optional<std::string> reponse;
     plat::setFileDialogResponder([&](const plat::FileDialogRequest&) { return reponse; });
@@ -314,14 +358,19 @@ TEST_F(NomsFichiers, ANameComesInOnlyWhereItsWayBackIsTheEntryTheSystemGave) {
         EXPECT_EQ(plat::fileDialog({plat::FileDialogKind::Open, "", "", racine, "", "", true}), nom);
         EXPECT_EQ(refus.size(), nom ? 0u : 1u);
         if (!nom) continue;
-        // The way back is the entry given: it is what the program reads and writes.
-        EXPECT_EQ(plat::systemName(*nom), donne);
-        if (plat::fileStatus(*nom).exists) {
-            EXPECT_EQ(plat::readFileStart(*nom, 100), c.donne);
-            ASSERT_EQ(plat::replaceFile(*nom, "remplace"), 0);
-            EXPECT_EQ(contenu(donne), "remplace");
-            for (const std::string& e : c.ecrits)
-                if (e != c.donne) EXPECT_EQ(contenu(dossierEssai() / e), e) << e;
-        }
+        // The way back is the entry the name given reaches: it is what the program reads and
+        // writes, and a new file is made there.
+        const std::string tenu = c.tenu.empty() ? c.donne : c.tenu;
+        EXPECT_EQ(plat::systemName(*nom), racine + "/" + tenu);
+        const bool existe = std::find(c.ecrits.begin(), c.ecrits.end(), tenu) != c.ecrits.end();
+        EXPECT_EQ(plat::fileStatus(*nom).exists, existe);
+        if (existe) EXPECT_EQ(plat::readFileStart(*nom, 100), tenu);
+        ASSERT_EQ(plat::replaceFile(*nom, "remplace"), 0);
+        EXPECT_EQ(contenu(dossierEssai() / tenu), "remplace");
+        for (const std::string& e : c.ecrits)
+            if (e != tenu) EXPECT_EQ(contenu(dossierEssai() / e), e) << e;
+        std::size_t fichiers = 0;
+        for (const auto& e : fs::recursive_directory_iterator(dossierEssai())) fichiers += e.is_regular_file();
+        EXPECT_EQ(fichiers, c.ecrits.size() + !existe);
     }
 }

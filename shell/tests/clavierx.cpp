@@ -47,6 +47,12 @@ std::uint32_t ClavierX::code(std::uint32_t symbole) const {
     return ecran_ ? XKeysymToKeycode(ecranDe(ecran_), symbole) : 0;
 }
 
+bool ClavierX::avecMaj(std::uint32_t symbole) const {
+    const KeyCode k = static_cast<KeyCode>(code(symbole));
+    return k != 0 && XkbKeycodeToKeysym(ecranDe(ecran_), k, 0, 0) != symbole &&
+           XkbKeycodeToKeysym(ecranDe(ecran_), k, 0, 1) == symbole;
+}
+
 bool ClavierX::disposition(const char* symboles) {
     if (!ecran_) return false;
     Display* d = ecranDe(ecran_);

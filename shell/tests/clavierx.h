@@ -33,6 +33,8 @@ public:
     bool disposition(const char* symboles);
     // The keycode of the key that types the symbol on the layout now; 0 for none.
     std::uint32_t code(std::uint32_t symbole) const;
+    // That key types the symbol with Shift held (a '.' or a '2' on a French keyboard).
+    bool avecMaj(std::uint32_t symbole) const;
     // A marker of the test's own sent to that window of the program, after the keys sent before:
     // the server keeps the order, so once the program has read it (TemoinsLus) it has read them.
     // A message of the type atomeTemoin(), its first number `numero`.

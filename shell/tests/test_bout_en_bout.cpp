@@ -1,6 +1,7 @@
 // The main program as a user meets it: started as the program starts, on an X server with a
 // window manager (sur-ecran-x.sh), with its real windows, dialogs and boxes, and driven through
-// its menus and keys by QTest. A picture of the screen is written after each step into
+// its menus and keys by QTest, and with the X server's keyboard (XTEST) where a name is typed on a
+// French keyboard. A picture of the screen is written after each step into
 // "bout-en-bout" beside this program, for a person to look at. Its space figures run in a second
 // build of this program that lies beside the space library, as the main program does
 // ("bout-en-bout-espace").
@@ -49,6 +50,7 @@
 #include "shell/menufigure.h"
 #include "shell/outils.h"
 #include "shell/preferences.h"
+#include "shell/tests/clavierx.h"
 #include "shell/tests/demeureessai.h"
 #include "shell/tests/texteespace.h"
 #include "testing/attente.h"
@@ -218,6 +220,7 @@ public:
     void titreStylesEspace();
     void mosaiquesSansTraces();
     void nomsAccentues();
+    void dossierMac();
     void extensionDeLAutreGenre();
     void dossierInitialGrec();
     void associerListeEnLectureSeule();
@@ -1948,6 +1951,134 @@ void Scenario::nomsAccentues() {
     photo("enregistre-accents");
 }
 
+// A teacher's USB key written on a Mac: its folder "Géométrie" and its file "façade.v2w" with
+// their accents decomposed, as the system holds them. "Pythagore.v2w" there, handed over as a
+// file manager gives it, opens; Fichier > Ouvrir then begins in that folder as the system spells
+// it, and "façade.v2w" typed there on a French keyboard (keys pressed and released on the X
+// server, Shift for the '.' and the '2'), composed as the keyboard types it, opens the Mac's
+// file with no box. Enregistrer sous, the same name typed the same way, asks before it writes
+// over that file, then writes it and makes no twin beside it.
+void Scenario::dossierMac() {
+    const fs::path cle = dossier_ / "Cl\xC3\xA9 USB";
+    const fs::path mac = cle / "Ge\xCC\x81ome\xCC\x81trie", montre = cle / "G\xC3\xA9om\xC3\xA9trie";
+    const fs::path facadeMac = mac / "fac\xCC\xA7" "ade.v2w", facade = montre / "fa\xC3\xA7" "ade.v2w";
+    const auto programme = [](const fs::path& p) { return plat::utf8ToCp1252(p.string()); };
+    const std::size_t avant = sousFenetres().size();
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    second.setProcessEnvironment(env);
+    second.start(VK_PROGRAMME, {QString::fromStdString((mac / "Pythagore.v2w").string())});
+    ASSERT_TRUE(attend([&] { return second.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == avant + 1 && figureActive(); }));
+    EXPECT_EQ(figureActive()->legende(), programme(montre / "Pythagore.v2w"));
+    EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "V"));
+    photo("mac-relais");
+
+    vktest::ClavierX clavier;
+    ASSERT_TRUE(clavier.pret()) << "no XTEST on the display";
+    ASSERT_TRUE(clavier.disposition("pc+fr+inet(evdev)"));
+    // The letters as Windows-1252 (Latin-1 here) holds them, each its own key symbol.
+    const std::string nom = "fa\xE7" "ade.v2w";
+    // A box the program shows ("Le nom ... est incorrect.") is noted and closed; the question
+    // before a file is written over is noted and answered Oui.
+    std::vector<std::string> boites, questions;
+    QTimer fermeBoites;
+    QObject::connect(&fermeBoites, &QTimer::timeout, [&boites, &questions] {
+        auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!b || !b->isVisible()) return;
+        if (depuisQt(b->text()).find("existe d\xE9j\xE0") != std::string::npos)
+            for (QAbstractButton* k : b->buttons())
+                if (b->buttonRole(k) == QMessageBox::YesRole) {
+                    questions.push_back(b->text().toStdString());
+                    k->click();
+                    return;
+                }
+        boites.push_back(b->text().toStdString());
+        if (QAbstractButton* k = b->escapeButton() ? b->escapeButton() : b->buttons().value(0)) k->click();
+    });
+    fermeBoites.start(50);
+    // The box opened by `ouvre`, the name typed in its field once the box has the server's input
+    // focus, Entrée once the box has read it; the folder the box began in.
+    const auto parLaBoite = [&](const std::function<void()>& ouvre, const std::string& image) {
+        std::string dossier, tape;
+        bool saisie = false;
+        quandModal(
+            [&](QWidget* m) {
+                QPointer<QFileDialog> d = qobject_cast<QFileDialog*>(m);
+                QPointer<QLineEdit> champ = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+                if (!champ) {
+                    saisie = true;
+                    return;
+                }
+                dossier = d->directory().absolutePath().toStdString();
+                champ->setFocus();
+                champ->selectAll();
+                const std::uint32_t maj = vktest::ClavierX::symbole("Shift_L");
+                for (const char c : nom) {
+                    const std::uint32_t symbole = static_cast<unsigned char>(c);
+                    const bool avecMaj = clavier.avecMaj(symbole);
+                    if (avecMaj) clavier.touche(maj, true);
+                    EXPECT_TRUE(clavier.touche(symbole, true) && clavier.touche(symbole, false)) << "no key for " << c;
+                    if (avecMaj) clavier.touche(maj, false);
+                }
+                vktest::quandPret([champ, &nom] { return champ && depuisQt(champ->text()) == nom; },
+                                  [this, d, champ, &clavier, &tape, &saisie, image](bool vu) {
+                                      tape = champ ? depuisQt(champ->text()) : std::string();
+                                      photo(image);
+                                      const std::uint32_t entree = vktest::ClavierX::symbole("Return");
+                                      if (vu)
+                                          clavier.touche(entree, true), clavier.touche(entree, false);
+                                      else if (d)
+                                          d->reject();
+                                      saisie = true;
+                                  });
+            },
+            [&clavier](QWidget* m) { return clavier.aLeFocus(m->winId()); });
+        ouvre();
+        EXPECT_TRUE(attend([&] { return modalTraite() && saisie; }));
+        EXPECT_EQ(tape, nom);
+        return dossier;
+    };
+
+    const std::string dossierOuvrir = parLaBoite([this] { choisitTexte({"Fichier", "Ouvrir une figure du plan"}); },
+                                                 "mac-ouvrir-tape");
+    if (::testing::Test::HasFailure()) return;
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == avant + 2 || !boites.empty(); }));
+    calme();
+    ASSERT_TRUE(boites.empty()) << boites.front();
+    // The box began in the folder as the system spells it.
+    EXPECT_EQ(dossierOuvrir, mac.string());
+    ASSERT_EQ(sousFenetres().size(), avant + 2);
+    EXPECT_EQ(figureActive()->legende(), programme(facade));
+    EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "W"));
+    EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+    photo("mac-ouvert");
+
+    // Enregistrer sous over it: the Mac's file is written (emptied first, to see it written).
+    std::ofstream(facadeMac, std::ios::binary).flush();
+    const std::string dossierEnregistrer =
+        parLaBoite([this] { choisit({principale().Fichier->menuAction(), principale().EnregistrerSous}); },
+                   "mac-enregistrer-sous-tape");
+    if (::testing::Test::HasFailure()) return;
+    ASSERT_TRUE(attend([&] { return contenuFichier(facadeMac).find("Fin de la figure") != std::string::npos || !boites.empty(); }));
+    calme();
+    fermeBoites.stop();
+    EXPECT_TRUE(boites.empty()) << boites.front();
+    // The name typed reaches the Mac's file: the program asks before it writes over it.
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(dossierEnregistrer, mac.string());
+    EXPECT_NE(contenuFichier(facadeMac).find("Objet libre W"), std::string::npos);
+    EXPECT_FALSE(fs::exists(mac / "fa\xC3\xA7" "ade.v2w"));
+    EXPECT_FALSE(fs::exists(facade));
+    EXPECT_EQ(figureActive()->legende(), programme(facade));
+    EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+    photo("mac-enregistre");
+    ASSERT_TRUE(clavier.disposition("pc+us+inet(evdev)"));
+}
+
 // A teacher's folder "Géométrie" holding "cercle.v2w", named on the command line, and
 // "tétraèdre.k3w": each saved through Enregistrer sous under the other kind's extension, its name
 // typed into the box, then opened again through Fichier > Ouvrir with the other kind's item, opens
@@ -2203,10 +2334,11 @@ TEST(BoutEnBoutLigne, AFileNamedOnTheCommandLineIsTheCallersOne) {
 }
 
 // The command line, the hand-over, the open dialog and Enregistrer sous in a folder and with files
-// named with accents; an initial folder the code page cannot hold is refused in the preferences.
+// named with accents, and a name typed composed in the open dialog in a Mac's folder; an initial
+// folder the code page cannot hold is refused in the preferences.
 TEST(BoutEnBoutAccents, FilesNamedWithAccentsOpenAndSaveUnderTheirNames) {
-    lanceScenario("bout-en-bout-accents", {&Scenario::demarrage, &Scenario::nomsAccentues, &Scenario::dossierInitialGrec,
-                                           &Scenario::quitteEnFrancais},
+    lanceScenario("bout-en-bout-accents", {&Scenario::demarrage, &Scenario::nomsAccentues, &Scenario::dossierMac,
+                                           &Scenario::dossierInitialGrec, &Scenario::quitteEnFrancais},
                   {"le\xC3\xA7on.v2w"}, [](const fs::path& dossier) {
                       const fs::path geometrie = dossier / "G\xC3\xA9om\xC3\xA9trie";
                       fs::create_directories(geometrie);
@@ -2219,6 +2351,11 @@ TEST(BoutEnBoutAccents, FilesNamedWithAccentsOpenAndSaveUnderTheirNames) {
                       // Named on a Mac: its accents decomposed.
                       ecritFigure(geometrie / "Me\xCC\x81ne\xCC\x81lau\xCC\x88s.v2w",
                                   {"U point libre", "   Objet libre U, param\xE8tres: 1, 2"});
+                      // A USB key written on a Mac: the folder's accents decomposed too.
+                      const fs::path mac = dossier / "Cl\xC3\xA9 USB" / "Ge\xCC\x81ome\xCC\x81trie";
+                      fs::create_directories(mac);
+                      ecritFigure(mac / "Pythagore.v2w", {"V point libre", "   Objet libre V, param\xE8tres: 1, 2"});
+                      ecritFigure(mac / "fac\xCC\xA7" "ade.v2w", {"W point libre", "   Objet libre W, param\xE8tres: 1, 2"});
                       fs::current_path(geometrie);
                   });
 }

@@ -153,10 +153,14 @@ protected:
     }
     static plat::SystemName cheminProgramme() { return {(dossierEssai() / "programme" / "VarendaKorimble").string()}; }
     // The start of "VarendaKorimble <nom>" typed in the current folder, as the program makes it.
-    static Tdemarrage tape(std::string nom, std::string serveur = {}) {
+    static Tdemarrage tape(std::string nom, std::string serveur = {}) { return tapeMots({std::move(nom)}, std::move(serveur)); }
+    // The same with a name typed without quotes: one argument a word.
+    static Tdemarrage tapeMots(std::vector<std::string> mots, std::string serveur = {}) {
         std::string programme = "VarendaKorimble";
-        char* argv[] = {programme.data(), nom.data(), nullptr};
-        Tdemarrage demarrage = demarrageDe(2, argv);
+        std::vector<char*> argv{programme.data()};
+        for (std::string& m : mots) argv.push_back(m.data());
+        argv.push_back(nullptr);
+        Tdemarrage demarrage = demarrageDe(int(argv.size()) - 1, argv.data());
         demarrage.cheminProgramme = cheminProgramme();
         demarrage.nomServeur = std::move(serveur);
         return demarrage;
@@ -1373,6 +1377,38 @@ TEST_F(Shell, NamesWithAccentsReachTheTeachersFilesOnEveryRoad) {
              fenetre->Recent1Click(1);
              EXPECT_TRUE(ouverte(lecon));
              EXPECT_TRUE(boites.empty());
+         }},
+        {"a Mac's spelling of files stored composed: whole and over unquoted arguments, at the start and handed over",
+         [&] {
+             // Typed, or given by a file manager, with the accents decomposed.
+             const std::string geometrieMac = "Ge\xCC\x81ome\xCC\x81trie", leconMac = "lec\xCC\xA7on.v2w";
+             const fs::path maLecon = dossier / "ma le\xC3\xA7on.v2w";
+             ecrit(maLecon, figure("P"));
+             QDir::setCurrent(QString::fromStdString(retour.racine.string()));
+             lanceAvec(tape(geometrieMac + "/" + leconMac));
+             EXPECT_TRUE(ouverte(lecon));
+             ferme();
+             lanceAvec(tapeMots({geometrieMac + "/ma", leconMac}));
+             EXPECT_TRUE(ouverte(maLecon));
+             ferme();
+             QDir::setCurrent(QString::fromStdString(dossier.string()));
+             lanceAvec(tapeMots({"ma", leconMac}));
+             EXPECT_TRUE(ouverte(maLecon));
+             ferme();
+             // Handed over to the running program by a second start.
+             lance({}, serveur);
+             ASSERT_TRUE(fenetre->ecoute());
+             EXPECT_EQ(secondDemarrage(tape(leconMac, serveur)), 0);
+             EXPECT_TRUE(attend([&] { return legendes().size() == 1; }));
+             pompe();
+             EXPECT_TRUE(ouverte(lecon));
+             QDir::setCurrent(QString::fromStdString(retour.racine.string()));
+             EXPECT_EQ(secondDemarrage(tapeMots({geometrieMac + "/ma", leconMac}, serveur)), 0);
+             EXPECT_TRUE(attend([&] { return legendes().size() == 2; }));
+             pompe();
+             EXPECT_TRUE(ouverte(maLecon));
+             EXPECT_EQ(legendes(), (std::vector<std::string>{programme(lecon), programme(maLecon)}));
+             EXPECT_TRUE(boites.empty()) << boites.front().text;
          }},
         {"the program in a folder in Greek letters: its library, language file, help and association",
          [&] {
