@@ -323,9 +323,12 @@ void integreImportation(TfigureVarenda& f) {
         d.nonValide = invalide;
         if (fixe) fixeReelObjet(f, o, 1, valeur);
     }
-    if (!differe) f.figureModifiee.remetRevision(avant);
     const TensembleObjets changes = l->objetsModifies;
     l->objetsModifies = {};
+    if (!differe) {
+        f.figureModifiee.remetRevision(avant);
+        return;
+    }
     // Only what is built on the imported values is recomputed: recomputing a free real would
     // make an imported undefined value valid again.
     TensembleObjets tous = changes;

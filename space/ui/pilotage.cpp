@@ -458,7 +458,10 @@ void integreImportation(TfigureKorimble& f) {
         d.objetInvalide = invalide;
         if (fixe) fixeReel(f, o, 1, valeur);
     }
-    if (!differe) f.figureModifiee.remetRevision(avant);
+    if (!differe) {
+        f.figureModifiee.remetRevision(avant);
+        return;
+    }
     // Only what is built on the imported values is recomputed: recomputing an imported variable
     // would make an undefined value valid again.
     TensembleObjets construits = changes;

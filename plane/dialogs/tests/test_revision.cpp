@@ -601,6 +601,8 @@ protected:
     ReponsesUtilisateur reponses;
 
     RevisionPlanAnnexes() {
+        // The shared values reach figures by their numbers.
+        initialiseFiguresOuvertes();
         installeDialogues();
         crochetsEvenements.codeEligibiliteDeCommande = codeEligibiliteDeCommande;
     }
