@@ -42,11 +42,13 @@ constexpr bool figureDemandeuseCede(int plusGrandAutre, int propres) {
 
 // A figure whose content is replaced whole (reset, then a text read into it) keeps its entries
 // while the reset clears the flags that tell of them: they are taken back from the copy made
-// before, so that the undo step then pushed drops a pending redo snapshot as any change does.
+// before, so that the undo step then pushed drops a pending redo snapshot as any change does,
+// and a text that changed nothing written keeps it.
 template <class Figure>
 void reprendDrapeauxAnnulation(Figure& f, const Figure& avant) {
     f.annulationPossible = avant.annulationPossible;
     f.retablissementPossible = avant.retablissementPossible;
+    f.revisionRetablissement = avant.revisionRetablissement;
 }
 
 template <class Figure, class Instantane>
@@ -142,6 +144,19 @@ public:
         }
         ++changementsEnCours_;
         return r;
+    }
+    // Whether the figure owns the entries noted, no more, in their order: a change that pushed
+    // or let go none of its entries.
+    static bool commeReleve(const Figure& f, const ReleveAnnulations<Instantane>& r) {
+        int i = 1;
+        for (const auto& place : r.ordre) {
+            if (place.figure != &f) continue;
+            while (i <= pile().nombre && entree(i).figure != &f) ++i;
+            if (i > pile().nombre || entree(i).instantane.get() != place.instantane) return false;
+            ++i;
+        }
+        while (i <= pile().nombre && entree(i).figure != &f) ++i;
+        return i > pile().nombre;
     }
     // The change kept: what the store let go meanwhile goes once no change around it may be refused.
     static void garde(const ReleveAnnulations<Instantane>&) {

@@ -29,6 +29,8 @@
 //                                                 the figure's state at the end of the request:
 //                                                 told when it became too large (devenue)
 //   static Releve releve(const Figure&);          the undo store noted
+//   static bool commeReleve(const Figure&, const Releve&);
+//                                                 whether the figure owns the entries noted
 //   static void garde(const Releve&);             the change kept
 //   static void revient(Figure&, const Releve&);  the change refused: the store as noted
 #include <algorithm>
@@ -37,6 +39,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/annulations.h"
 #include "base/revision.h"
 
 namespace base {
@@ -48,6 +51,18 @@ namespace base {
 template <class Avant>
 bool changementRefuse(bool ecrivibleApres, Avant&& ecrivibleAvant) {
     return !ecrivibleApres && ecrivibleAvant();
+}
+
+// A figure replaced whole by a text it read (`avant` its former state, whose undo flags it has
+// taken back): the former state's undo step pushed (`empile`), unless both write the same text.
+// Then nothing changed: no step, and the mark the figure had is given back, to be put back once
+// the figure has been marked, so that it keeps its revision and a pending redo.
+template <class Bibliotheque, class Empile>
+std::optional<MarqueModification> empileSiTexteChange(const typename Bibliotheque::Figure& f,
+                                                      const typename Bibliotheque::Figure& avant, Empile&& empile) {
+    if (Bibliotheque::memeTexte(avant, f)) return avant.figureModifiee;
+    empile();
+    return std::nullopt;
 }
 
 template <class Bibliotheque>
@@ -92,11 +107,17 @@ public:
         const bool ecrivible = Bibliotheque::ecrivible(f_);
         const bool devenue = changementRefuse(ecrivible, [&] { return copie_ && Bibliotheque::ecrivible(*copie_); });
         if (!devenue || continu_) {
-            Bibliotheque::garde(*releve_);
             // Nothing written changed (a setting that is not written, a line that acts on
-            // nothing): the figure keeps the revision its text was written at. Undo and redo
-            // bring back a state and keep theirs.
-            gardeRevisionSiRienEcrit();
+            // nothing, an Ok that applies what was there): the figure keeps the revision its
+            // text was written at, and its undo store as it was, a pending redo with it. Undo
+            // and redo bring back a state and keep theirs.
+            if (rienEcrit()) {
+                reprendDrapeauxAnnulation(f_, *copie_);
+                Bibliotheque::revient(f_, *releve_);
+                f_.figureModifiee.remetRevision(copie_->figureModifiee);
+            } else {
+                Bibliotheque::garde(*releve_);
+            }
             // Told from the figure itself: saveable when the request came, too large now (undo
             // or redo brought it back so: told once, as after a drag); saveable now, told again
             // the next time. One already too large when the request came is left as it was.
@@ -126,6 +147,16 @@ public:
             if (&c->f_ == &f) c->continu_ = true;
     }
 private:
+    // The change wrote the text there was, and took a revision or touched the figure's undo
+    // steps (a text is written only then).
+    bool rienEcrit() const {
+        if (continu_ || !copie_) return false;
+        const bool touchee = revision(f_) != revision(*copie_) ||
+                             f_.annulationPossible != copie_->annulationPossible ||
+                             f_.retablissementPossible != copie_->retablissementPossible ||
+                             !Bibliotheque::commeReleve(f_, *releve_);
+        return touchee && Bibliotheque::memeTexte(*copie_, f_);
+    }
     void gardeRevisionSiRienEcrit() {
         if (numero_ != 0 && Bibliotheque::figureOuverte(numero_) != &f_) return;
         if (!continu_ && copie_ && revision(f_) != revision(*copie_) && Bibliotheque::memeTexte(*copie_, f_))

@@ -1,7 +1,7 @@
 #pragma once
 // What both libraries' dispatchers do alike for a figure, each over its own figure record: the
-// trace modes switched by their commands, the time object's timer switched and its ticks, the
-// help, and which messages leave the step caption shown.
+// trace modes switched by their commands, the import of shared values switched, the time
+// object's timer switched and its ticks, the help, and which messages leave the step caption shown.
 #include <cstdint>
 
 #include "base/annexe.h"
@@ -42,6 +42,17 @@ bool basculeModeTraceFigure(Figure& f, bool aLaDemande, RecherchePhrase phrase, 
     else if (aLaDemande) appelleCrochet<Figure&>(a.demarreALaDemande, f);
     else appelleCrochet<Figure&>(a.demarre, f);
     return true;
+}
+
+// Command 112: the import of shared values switched on or off (`actif`, the figure's flag), the
+// figure registered for them or let go of them. The flag is written with the figure ("Importation
+// active"): a change, which a pending redo cannot undo.
+template <class Figure, class Inscrit, class Libere>
+void basculeImportationFigure(Figure& f, std::uint8_t& actif, Inscrit inscrit, Libere libere) {
+    actif = !actif;
+    f.figureModifiee = 1;
+    if (actif) inscrit();
+    else libere();
 }
 
 // The time object's timer started or stopped on the drawing window (none: no timer), the flag

@@ -13,9 +13,11 @@
 // undo or redo, never meets a revision something was learnt at before.
 //
 // What changed nothing written takes none: a request refused or given up, or one whose text
-// came out as it was (a setting that is not written, a line that acts on nothing), and a
-// clock's tick that moved nothing written, leave the figure at the revision it had before them,
-// the one its text was written at (remetRevision). The numbers taken meanwhile are dropped.
+// came out as it was (a setting that is not written, a line that acts on nothing, an Ok that
+// applies what was there, values imported as the figure holds them), and a clock's tick that
+// moved nothing written, leave the figure at the revision it had before them, the one its text
+// was written at (remetRevision). The numbers taken meanwhile are dropped; so is an undo step
+// such a request pushed, so that a redo that waited still may come.
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -55,6 +57,9 @@ private:
     std::uint8_t modifiee_ = 0;
     std::uint64_t revision_ = 0;
 };
+
+// Two values the same bit for bit (a value that is not a number is itself).
+inline bool memesBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // Values of a figure's text compared bit for bit (a value that is not a number is itself): what
 // a clock's tick may move of it, taken before and after the tick.

@@ -15,6 +15,7 @@
 #include "base/editeurtexte.h"
 #include "base/erreurs.h"
 #include "base/gardes.h"
+#include "fenetres/annexes.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/painterdc.h"
@@ -220,7 +221,8 @@ TFenEditCom::TFenEditCom(std::int32_t numero, const TcrochetsCommentaire& croche
         a->setObjectName(nom);
         if (!raccourci.isEmpty()) a->setShortcut(raccourci);
         menu->addAction(a);
-        QObject::connect(a, &QAction::triggered, liaison_.get(), [faire] { base::gardeEntree(faire); });
+        // Its items, Appliquer among them, run under the check of the figure's changes.
+        QObject::connect(a, &QAction::triggered, liaison_.get(), [faire] { gereAnnexe(faire); });
         return a;
     };
     QMenu* editer = barre->addMenu(phraseQt(phraseCommentaireEditer));
@@ -265,13 +267,13 @@ void TFenEditCom::ouvre() {
 plat::LResult TFenEditCom::handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) {
     switch (message) {
     case plat::WM_SIZE: base::gardeEntree([&] { FormResize(); }); return 0;
-    case plat::WM_KEYDOWN: base::gardeEntree([&] { EditKeyDown(w); }); return 0;
+    case plat::WM_KEYDOWN: gereAnnexe([&] { EditKeyDown(w); }); return 0;
     case plat::WM_LBUTTONDOWN:
     case plat::WM_RBUTTONDOWN:
     case plat::WM_MBUTTONDOWN:
         base::gardeEntree([&] { insereModeleCommentaire(modeleSous(hautPalette_, {plat::loWord(l), plat::hiWord(l)})); });
         return 0;
-    case plat::WM_CLOSE: base::gardeEntree([&] { FormCloseQuery(); }); return 0;
+    case plat::WM_CLOSE: gereAnnexe([&] { FormCloseQuery(); }); return 0;
     default: return WidgetWindow::handleMessage(message, w, l);
     }
 }

@@ -186,6 +186,10 @@ void libereAnnulation(int index) { Magasin::libere(index); }
 
 TreleveAnnulations releveAnnulations(const TfigureVarenda& f) { return Magasin::releve(f); }
 
+bool annulationsCommeReleve(const TfigureVarenda& f, const TreleveAnnulations& releve) {
+    return Magasin::commeReleve(f, releve);
+}
+
 void gardeAnnulations(const TreleveAnnulations& releve) { Magasin::garde(releve); }
 
 void revientAuxAnnulations(TfigureVarenda& f, const TreleveAnnulations& releve) { Magasin::revient(f, releve); }

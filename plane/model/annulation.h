@@ -82,6 +82,8 @@ void libereAnnulation(int index);
 // to the note (revientAuxAnnulations, the figure's record already put back).
 using TreleveAnnulations = base::ReleveAnnulations<TinstantaneFigure>;
 TreleveAnnulations releveAnnulations(const TfigureVarenda& figure);
+// Whether the figure owns the entries noted, no more.
+bool annulationsCommeReleve(const TfigureVarenda& figure, const TreleveAnnulations& releve);
 void gardeAnnulations(const TreleveAnnulations& releve);
 void revientAuxAnnulations(TfigureVarenda& figure, const TreleveAnnulations& releve);
 

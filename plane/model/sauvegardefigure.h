@@ -43,6 +43,9 @@ struct ChangementsVarenda {
     static void refuse();
     static void signale(TfigureVarenda& figure, bool ecrivible, bool devenue);
     static TreleveAnnulations releve(const TfigureVarenda& figure) { return releveAnnulations(figure); }
+    static bool commeReleve(const TfigureVarenda& figure, const TreleveAnnulations& r) {
+        return annulationsCommeReleve(figure, r);
+    }
     static void garde(const TreleveAnnulations& r) { gardeAnnulations(r); }
     static void revient(TfigureVarenda& figure, const TreleveAnnulations& r) { revientAuxAnnulations(figure, r); }
 };

@@ -345,10 +345,8 @@ bool executeCommandeMenu(TfigureVarenda& f, std::uint16_t c) {
     case 94: base::appelleCrochet<TfigureVarenda&>(crochetsEvenements.basculeHistorique, f); break;
     case 99: basculeTemps(f); break;
     case 112:
-        f.importationActive = !f.importationActive;
-        f.figureModifiee = 1;
-        if (f.importationActive) inscritVariablesPartagees(n);
-        else libereVariablesPartagees(n);
+        base::basculeImportationFigure(
+            f, f.importationActive, [n] { inscritVariablesPartagees(n); }, [n] { libereVariablesPartagees(n); });
         break;
     case 114: base::appelleCrochet(crochetsEvenements.afficheFiltreMenus, n); break;
     case 117:

@@ -307,18 +307,28 @@ void exporteValeursPartagees(TfigureVarenda& f) {
 void integreImportation(TfigureVarenda& f) {
     TlisteVariablesPartagees* l = f.listeVariablesPartagees.get();
     if (!l || l->objetsModifies.estVide()) return;
-    // The values taken in are a change of the figure.
+    // The values taken in are a change of the figure, unless each is what the figure holds.
+    const base::MarqueModification avant = f.figureModifiee;
     base::avanceRevision(f);
+    bool differe = false;
     const int n = std::min<int>(l->nombreVariables, nombreMaxVariablesFigure);
     for (int j = 0; j < n; ++j) {
         const int o = l->objetsVariables[static_cast<std::size_t>(j)];
         if (!objetPresent(f, o) || !l->objetsModifies.contient(static_cast<unsigned>(o))) continue;
         TdescripteurObjet& d = f.objets[static_cast<std::size_t>(o)];
-        d.nonValide = l->invalidesVariables[static_cast<std::size_t>(j)];
-        if (d.nonValide == 0 && d.nbReelsObj > 0) fixeReelObjet(f, o, 1, l->valeursVariables[static_cast<std::size_t>(j)]);
+        const std::uint8_t invalide = l->invalidesVariables[static_cast<std::size_t>(j)];
+        const double valeur = l->valeursVariables[static_cast<std::size_t>(j)];
+        const bool fixe = invalide == 0 && d.nbReelsObj > 0;
+        differe = differe || d.nonValide != invalide || (fixe && !base::memesBits(reelObjet(f, o, 1), valeur));
+        d.nonValide = invalide;
+        if (fixe) fixeReelObjet(f, o, 1, valeur);
     }
     const TensembleObjets changes = l->objetsModifies;
     l->objetsModifies = {};
+    if (!differe) {
+        f.figureModifiee.remetRevision(avant);
+        return;
+    }
     // Only what is built on the imported values is recomputed: recomputing a free real would
     // make an imported undefined value valid again.
     TensembleObjets tous = changes;

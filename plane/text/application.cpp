@@ -73,8 +73,8 @@ bool appliqueTexteFigure(TfigureVarenda& f, const char* texte, bool depuisEditeu
         if (TfigureVarenda* ancienne = figureSauvegardee()) {
             ancienne->figureProprietaire = ancienne;
             base::reprendDrapeauxAnnulation(f, *ancienne);
-            if (ChangementsVarenda::memeTexte(*ancienne, f)) inchangee = ancienne->figureModifiee;
-            else empileAnnulation(f, *ancienne);
+            inchangee = base::empileSiTexteChange<ChangementsVarenda>(f, *ancienne,
+                                                                      [&] { empileAnnulation(f, *ancienne); });
             liberePrototypes(*ancienne);
         }
         libereSauvegardeFigure();

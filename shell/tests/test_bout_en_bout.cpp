@@ -1124,15 +1124,15 @@ void Scenario::editeurEspace() {
     fermeFenetreOutil();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-    // Exécuter, "Oui" to the question: the figure takes the text and keeps its title, which the
-    // editor opened again still shows.
+    // Exécuter, "Oui" to the question: the figure takes its own text, which changes nothing (it
+    // is not marked modified), and keeps its title, which the editor opened again still shows.
     choisitCommande(editeurEspaceCommande);
     verifieFenetreOutil("editeur-espace-avant-execution", lignes);
     const std::string titre = plat::getWindowText(table()->fenetreAnnexe);
     EXPECT_NE(titre.find(" : "), std::string::npos) << titre;
     executeEditeurOui();
     if (::testing::Test::HasFatalFailure()) return;
-    EXPECT_TRUE(f->figureDeLaFenetreModifiee());
+    EXPECT_FALSE(f->figureDeLaFenetreModifiee());
     choisitCommande(editeurEspaceCommande);
     verifieFenetreOutil("editeur-espace-apres-execution", lignes);
     EXPECT_EQ(plat::getWindowText(table()->fenetreAnnexe), titre);

@@ -103,6 +103,10 @@ void libereAnnulation(int i) { Magasin::libere(i); }
 
 TreleveAnnulations releveAnnulations(const TfigureKorimble& f) { return Magasin::releve(f); }
 
+bool annulationsCommeReleve(const TfigureKorimble& f, const TreleveAnnulations& releve) {
+    return Magasin::commeReleve(f, releve);
+}
+
 void gardeAnnulations(const TreleveAnnulations& releve) { Magasin::garde(releve); }
 
 void revientAuxAnnulations(TfigureKorimble& f, const TreleveAnnulations& releve) { Magasin::revient(f, releve); }

@@ -65,6 +65,8 @@ void libereAnnulation(int i);
 // to the note (revientAuxAnnulations, the figure's record already put back).
 using TreleveAnnulations = base::ReleveAnnulations<TinstantaneFigure>;
 TreleveAnnulations releveAnnulations(const TfigureKorimble& figure);
+// Whether the figure owns the entries noted, no more.
+bool annulationsCommeReleve(const TfigureKorimble& figure, const TreleveAnnulations& releve);
 void gardeAnnulations(const TreleveAnnulations& releve);
 void revientAuxAnnulations(TfigureKorimble& figure, const TreleveAnnulations& releve);
 // The number of entries the figure owns (0 for no figure).

@@ -51,6 +51,9 @@ struct ChangementsKorimble {
     static void refuse();
     static void signale(TfigureKorimble& figure, bool ecrivible, bool devenue);
     static TreleveAnnulations releve(const TfigureKorimble& figure) { return releveAnnulations(figure); }
+    static bool commeReleve(const TfigureKorimble& figure, const TreleveAnnulations& r) {
+        return annulationsCommeReleve(figure, r);
+    }
     static void garde(const TreleveAnnulations& r) { gardeAnnulations(r); }
     static void revient(TfigureKorimble& figure, const TreleveAnnulations& r) { revientAuxAnnulations(figure, r); }
 };

@@ -490,9 +490,8 @@ void commandeMenu(TfigureKorimble& f, std::uint16_t c) {
         case commandeHistorique: base::appelleCrochet<TfigureKorimble&>(h.basculeHistorique, f); break;
         case commandeTempsActif: basculeHorloge(f); break;
         case commandeImporter:
-            f.echangeActif = !f.echangeActif;
-            if (f.echangeActif) inscritVariablesPartagees(f);
-            else libereVariablesPartagees(f);
+            base::basculeImportationFigure(
+                f, f.echangeActif, [&f] { inscritVariablesPartagees(f); }, [&f] { libereVariablesPartagees(f); });
             break;
         case commandeFiltreMenus: base::appelleCrochet(h.afficheFiltreMenus, n); break;
         case commandeTraitsEpais:
@@ -530,7 +529,11 @@ void commandeMenu(TfigureKorimble& f, std::uint16_t c) {
             if (f.planIsoleActif) quittePlanIsole(f);
             else ouvreDialogue(f, commandeDialogueIsolePlan);
             break;
-        case commandePlanDeFaceMaintenu: f.planDeFaceMaintenu = !f.planDeFaceMaintenu; break;
+        case commandePlanDeFaceMaintenu:
+            // Written with the figure: a change, which a pending redo cannot undo.
+            f.planDeFaceMaintenu = !f.planDeFaceMaintenu;
+            f.figureModifiee = 1;
+            break;
         case commandePointillesCaches:
             f.pointillesCaches = !f.pointillesCaches;
             f.figureModifiee = 1;

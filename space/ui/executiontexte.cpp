@@ -1,6 +1,7 @@
 #include "space/ui/executiontexte.h"
 
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -251,7 +252,9 @@ bool appliqueTexteFigure(TfigureKorimble& f, const char* texte, bool demande, st
     f.anglesInitiaux = {f.angleVertical, f.angleHorizontal, f.angleFrontal};
     TfigureKorimble* ancienne = std::exchange(sauvegarde.copie, nullptr);
     base::reprendDrapeauxAnnulation(f, *ancienne);
-    empileAnnulation(f, *ancienne);
+    // The figure's own text given again changes nothing: no undo step, no revision.
+    const std::optional<base::MarqueModification> inchangee =
+        base::empileSiTexteChange<ChangementsKorimble>(f, *ancienne, [&] { empileAnnulation(f, *ancienne); });
     // A running clock takes the period the text gave.
     if (f.horlogeEnMarche && f.delaiHorloge != ancienne->delaiHorloge && fenetreDessinFigure(f) != 0 &&
         crochetsInterface().demarreMinuterieTemps)
@@ -269,6 +272,7 @@ bool appliqueTexteFigure(TfigureKorimble& f, const char* texte, bool demande, st
     }
     metAJourEtatMenus(f);
     f.figureModifiee = 1;
+    if (inchangee) f.figureModifiee.remetRevision(*inchangee);
     // Saveable now (the text was refused otherwise): the next time it grows too large is told.
     signaleTailleFigure(f);
     previentHoteModification(f.numeroFigure, true);

@@ -440,8 +440,10 @@ void exporteValeursPartagees(TfigureKorimble& f) {
 void integreImportation(TfigureKorimble& f) {
     TlisteVariablesPartagees* l = f.variablesPartagees;
     if (!l || l->objetsModifies.estVide()) return;
-    // The values taken in are a change of the figure.
+    // The values taken in are a change of the figure, unless each is what the figure holds.
+    const base::MarqueModification avant = f.figureModifiee;
     base::avanceRevision(f);
+    bool differe = false;
     const TensembleObjets changes = l->objetsModifies;
     l->objetsModifies = {};
     const int nombre = std::min<int>(l->nombreVariables, nombreMaxVariablesFigure);
@@ -449,8 +451,16 @@ void integreImportation(TfigureKorimble& f) {
         const int o = l->objetsVariables[static_cast<std::size_t>(j)];
         if (!objetPresentClavier(f, o) || !dansEnsembleClavier(changes, o)) continue;
         TdescripteurObjet& d = objetNumero(f, o);
-        d.objetInvalide = l->invalidesVariables[static_cast<std::size_t>(j)];
-        if (d.objetInvalide == 0 && d.nbReels > 0) fixeReel(f, o, 1, l->valeursVariables[static_cast<std::size_t>(j)]);
+        const std::uint8_t invalide = l->invalidesVariables[static_cast<std::size_t>(j)];
+        const double valeur = l->valeursVariables[static_cast<std::size_t>(j)];
+        const bool fixe = invalide == 0 && d.nbReels > 0;
+        differe = differe || d.objetInvalide != invalide || (fixe && !base::memesBits(reelObjet(f, o, 1), valeur));
+        d.objetInvalide = invalide;
+        if (fixe) fixeReel(f, o, 1, valeur);
+    }
+    if (!differe) {
+        f.figureModifiee.remetRevision(avant);
+        return;
     }
     // Only what is built on the imported values is recomputed: recomputing an imported variable
     // would make an undefined value valid again.

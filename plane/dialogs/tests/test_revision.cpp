@@ -2,11 +2,18 @@
 // arguments that do not: the figure's written text changed exactly when its revision moved (a
 // read, a paint, a copy, a refused request: no new revision), and a change after which the
 // figure could not be saved is refused with its message, the figure and its revision as they
-// were. The exports are read from the library itself, so that a new one cannot be left out.
+// were. The exports are read from the library itself, so that a new one cannot be left out; the
+// menu's commands from the menu, each sent through the dispatcher; and the tool windows' Ok and
+// apply are driven through their handlers. What leaves the written figure as it was keeps a
+// waiting redo.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QPushButton>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -21,7 +28,12 @@
 #include "base/revision.h"
 #include "base/textefigure.h"
 #include "plane/dialogs/commentaire.h"
+#include "plane/dialogs/fenetrestyle.h"
+#include "plane/dialogs/filtremenus.h"
+#include "plane/dialogs/installation.h"
 #include "plane/dialogs/rappels.h"
+#include "plane/dialogs/rappelsutiles.h"
+#include "plane/dialogs/valeursfonction.h"
 #include "plane/dialogs/tests/hote.h"
 #include "plane/foundation/crochets.h"
 #include "plane/foundation/langues.h"
@@ -29,12 +41,18 @@
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/annulation.h"
+#include "plane/model/crochetsdialogues.h"
 #include "plane/model/crochetstexte.h"
 #include "plane/model/figures.h"
 #include "plane/model/formules.h"
+#include "plane/model/objets.h"
+#include "plane/model/prototypes.h"
+#include "plane/render/crochetsevenements.h"
+#include "plane/render/eligibilite.h"
 #include "plane/render/evenements.h"
 #include "plane/properties/phrasestest.h"
 #include "plane/render/imagefigure.h"
+#include "plane/render/arbremenus.h"
 #include "plane/render/menusfigure.h"
 #include "plane/render/pilotage.h"
 #include "plane/render/pipeline.h"
@@ -42,8 +60,12 @@
 #include "plane/text/sauvegarde.h"
 #include "platform/clipboard.h"
 #include "platform/dc.h"
+#include "platform/dialogs.h"
+#include "platform/documents.h"
 #include "platform/filedialogs.h"
 #include "platform/memory.h"
+#include "platform/menu.h"
+#include "platform/modal.h"
 #include "platform/pictures.h"
 #include "testing/figuretropgrande.h"
 #include "testing/symbolesexportes.h"
@@ -519,6 +541,282 @@ TEST_F(RevisionPlan, RandomSequencesOfEntryPointsKeepTheRule) {
         }
         VRDetruitFigure(n);
         VRappliqueLangue(1);
+    }
+}
+
+// A figure with a prototype and objects of several kinds, a comment, a function by values and
+// a command, so that every command of the menu has something to act on.
+constexpr const char* texteMenus =
+    "Figure Varenda\r\n"
+    "D\xE9" "but de [Milieu]\r\nA point donn\xE9\r\nB point donn\xE9\r\nM milieu du segment [AB]\r\n"
+    "Description de l'interface\r\nM milieu de AB\r\nAnt\xE9" "c\xE9" "dent 1 (point):\r\n"
+    "Ant\xE9" "c\xE9" "dent 2 (point):\r\nR\xE9" "sultat (point):\r\nFin de [Milieu]\r\n"
+    "A point libre\r\n   Objet libre A, param\xE8tres: 1, 1\r\n"
+    "P point libre\r\n   Objet libre P, param\xE8tres: -2, 1\r\n"
+    "Segment [AP]\r\nc cercle de centre A passant par P\r\nd droite (AP)\r\nI milieu de AP\r\n"
+    "a r\xE9" "el libre\r\n   Objet libre a, param\xE8tre: 2.5\r\nb = 2*a\r\n"
+    "f fonction d\xE9" "finie par valeurs (avec interpolation)\r\nValeurs pour f: (0,0) (1,1) (2,4)\r\n"
+    "C (touche c) valeur(s) de 7.123 affect\xE9" "e(s) \xE0 a\r\n"
+    "\r\nCommentaire\r\nUn segment et son milieu\r\nFin de la figure";
+
+// The commands of a menu and of its sub-menus, as they stand in it.
+void commandesDe(plat::Hmenu menu, std::set<std::uint16_t>& commandes) {
+    for (int i = 0; i < plat::getMenuItemCount(menu); ++i) {
+        if (const plat::Hmenu sous = plat::getSubMenu(menu, i)) {
+            commandesDe(sous, commandes);
+            continue;
+        }
+        const std::uint32_t c = plat::getMenuItemID(menu, i);
+        if (c != 0 && c <= 0xFFFF) commandes.insert(static_cast<std::uint16_t>(c));
+    }
+}
+
+// What the user answers to whatever a command opens and waits on: the fixture's message boxes,
+// and here the input box, the modal dialogs and the help's viewer.
+class ReponsesUtilisateur {
+public:
+    ReponsesUtilisateur()
+        : saisie_(plat::setInputBoxResponder([](const plat::InputBoxRequest&) { return std::nullopt; })),
+          modal_(plat::setModalResponder([](QDialog&) { return static_cast<int>(QDialog::Rejected); })),
+          document_(plat::setDocumentOpener([](const std::string&) { return true; })) {}
+    ~ReponsesUtilisateur() {
+        plat::setInputBoxResponder(std::move(saisie_));
+        plat::setModalResponder(std::move(modal_));
+        plat::setDocumentOpener(std::move(document_));
+    }
+    ReponsesUtilisateur(const ReponsesUtilisateur&) = delete;
+    ReponsesUtilisateur& operator=(const ReponsesUtilisateur&) = delete;
+
+private:
+    plat::InputBoxResponder saisie_;
+    plat::ModalResponder modal_;
+    plat::DocumentOpener document_;
+};
+
+// The library's tool windows in place as its loading puts them, over figures in a host.
+class RevisionPlanAnnexes : public RevisionPlan {
+protected:
+    CrochetsEvenements evenementsAvant = crochetsEvenements;
+    CrochetsDialogues dialoguesAvant = crochetsDialogues;
+    ReponsesUtilisateur reponses;
+
+    RevisionPlanAnnexes() {
+        // The shared values reach figures by their numbers.
+        initialiseFiguresOuvertes();
+        installeDialogues();
+        crochetsEvenements.codeEligibiliteDeCommande = codeEligibiliteDeCommande;
+    }
+    ~RevisionPlanAnnexes() override {
+        fermeAnnexe();
+        crochetsEvenements = evenementsAvant;
+        crochetsDialogues = dialoguesAvant;
+    }
+    static void fermeAnnexe() {
+        if (crochetsInterface.fermeFenetreAnnexe) crochetsInterface.fermeFenetreAnnexe();
+        fermeRappelsUtiles();
+        plat::pumpUntilIdle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static void commande(std::int16_t n, std::uint16_t c) {
+        message(n, plat::WM_COMMAND, c, 0);
+        plat::pumpUntilIdle();
+    }
+    // The figure's menu, built as it shows.
+    static std::set<std::uint16_t> commandesDuMenu(std::int16_t n) {
+        VRAfficheMenu(n);
+        std::set<std::uint16_t> c;
+        if (const plat::Hmenu m = VRMenuDeLaFigure(n)) commandesDe(m, c);
+        return c;
+    }
+    // B added then undone: a redo waits.
+    static std::string attendRetablissement(std::int16_t n) {
+        ajouteB(n);
+        const std::string avecB = texteEcrit(n);
+        commande(n, commandeAnnuler);
+        EXPECT_EQ(figureNumero(n)->retablissementPossible, 1);
+        return avecB;
+    }
+    // After a gesture: the revision moved exactly when the written text changed; a change leaves
+    // no redo, anything else leaves the redo that waited (`avecB`, empty: none waited).
+    static void verifie(std::int16_t n, const std::string& avant, std::uint64_t revision, const std::string& avecB,
+                        bool annulation = false) {
+        TfigureVarenda* f = figureNumero(n);
+        ASSERT_NE(f, nullptr);
+        const std::string apres = texteEcrit(n);
+        if (apres != avant) {
+            EXPECT_NE(revisionDe(n), revision) << "the text changed, the revision stayed";
+            // Undo's own change is what redo brings back.
+            if (!avecB.empty() && !annulation) {
+                annuleAnnulation(*f);
+                EXPECT_TRUE(texteEcrit(n) == apres) << "redo undid the change";
+            }
+            return;
+        }
+        EXPECT_EQ(revisionDe(n), revision) << "the text stayed, the revision moved";
+        if (avecB.empty()) return;
+        EXPECT_EQ(f->retablissementPossible, 1) << "redo was dropped";
+        EXPECT_TRUE(annuleAnnulation(*f));
+        EXPECT_TRUE(texteEcrit(n) == avecB);
+    }
+
+    // The chooser open on the figure: the row of the object, then its Ok.
+    static void choisitEtConfirme(std::int16_t n, const char* nom) {
+        TFenRaPour* choix = rappelsUtilesOuverts();
+        ASSERT_NE(choix, nullptr);
+        const std::vector<std::uint8_t> o = choix->objetsDesLignes();
+        const auto ligne = std::find(o.begin(), o.end(), static_cast<std::uint8_t>(numeroObjetDesigne(*figureNumero(n), nom)));
+        ASSERT_NE(ligne, o.end()) << nom;
+        choix->liste()->clearSelection();
+        choix->liste()->choisit(static_cast<int>(ligne - o.begin()), true);
+        choix->client()->findChild<QPushButton*>("BoutonOk")->click();
+        plat::pumpUntilIdle();
+    }
+    // The first style of the Styles window given to P through "Objets de la figure".
+    static void styleDeP(std::int16_t n) {
+        commande(n, 88);
+        TFenetreStyle* palette = fenetreStyleOuverte();
+        ASSERT_NE(palette, nullptr);
+        palette->cliqueEn({4, 4});
+        palette->boutonRappelClick();
+        choisitEtConfirme(n, "P");
+        fermeAnnexe();
+    }
+    static void declencheAction(plat::WidgetWindow* w, const char* nom) {
+        ASSERT_NE(w, nullptr);
+        auto* a = w->frame()->findChild<QAction*>(nom);
+        ASSERT_NE(a, nullptr) << nom;
+        a->trigger();
+        plat::pumpUntilIdle();
+    }
+    static void clique(plat::WidgetWindow* w, const char* nom) {
+        ASSERT_NE(w, nullptr);
+        auto* b = w->frame()->findChild<QPushButton*>(nom);
+        ASSERT_NE(b, nullptr) << nom;
+        b->click();
+        plat::pumpUntilIdle();
+    }
+};
+
+// Every command the figure's menu holds, sent through the dispatcher as the menu sends it, with
+// and without a redo waiting: one that changes the written figure moves the revision and leaves
+// nothing to redo; one that does not keeps the revision and the redo. The commands are taken in
+// slices, run apart.
+constexpr int tranchesMenu = 4;
+class RevisionPlanMenus : public RevisionPlanAnnexes, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RevisionPlanMenus, EveryMenuCommandMovesTheRevisionExactlyWhenTheWrittenFigureChanges) {
+    std::set<std::uint16_t> commandes;
+    {
+        const std::int16_t n = cree(texteMenus);
+        ASSERT_GT(n, 0);
+        plat::pumpUntilIdle();
+        ASSERT_NE(prototypeNumero(figureNumero(n)->listePrototypes, 1), nullptr);
+        commandes = commandesDuMenu(n);
+        VRDetruitFigure(n);
+    }
+    // The tree's commands, the prototype's and the help.
+    EXPECT_GT(commandes.size(), 150u);
+    EXPECT_TRUE(commandes.contains(112));
+    EXPECT_TRUE(commandes.contains(premiereCommandePrototype + 1));
+    EXPECT_TRUE(commandes.contains(commandeAide));
+    int rang = 0;
+    for (const std::uint16_t c : commandes) {
+        if (rang++ % tranchesMenu != GetParam()) continue;
+        for (const bool retablissement : {false, true}) {
+            SCOPED_TRACE("command " + std::to_string(c) + (retablissement ? ", a redo waiting" : ""));
+            const std::int16_t n = cree(texteMenus);
+            ASSERT_GT(n, 0);
+            plat::pumpUntilIdle();
+            const std::string avecB = retablissement ? attendRetablissement(n) : std::string();
+            const std::string avant = texteEcrit(n);
+            const std::uint64_t revision = revisionDe(n);
+            commande(n, c);
+            fermeAnnexe();
+            verifie(n, avant, revision, avecB, c == commandeAnnuler);
+            VRDetruitFigure(n);
+            VRappliqueLangue(1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tranches, RevisionPlanMenus, ::testing::Range(0, tranchesMenu));
+
+// The tool windows' Ok and apply, driven through their handlers, leaving the written figure as
+// it was: no undo step, no revision, the waiting redo kept.
+TEST_F(RevisionPlanAnnexes, AToolWindowsApplyThatChangesNothingKeepsTheRevisionAndTheRedo) {
+    struct Cas {
+        const char* quoi;
+        std::function<void(std::int16_t)> fait;
+        std::function<void(std::int16_t)> prepare = nullptr;  // before the redo is made to wait
+        bool confirme = false;  // the user confirms a box: the text replaces the figure, f is redefined
+    };
+    const Cas cas[] = {
+        {"the comment editor's Appliquer, nothing edited",
+         [](std::int16_t n) {
+             commande(n, 120);
+             declencheAction(editeurCommentaireOuvert(), "Appliquer");
+             fermeAnnexe();
+         }},
+        {"the figure-text editor's Appliquer, nothing edited",
+         [](std::int16_t n) {
+             commande(n, 118);
+             declencheAction(fenetreEditeurOuverte(), "Appliquer");
+             fermeAnnexe();
+         }},
+        {"the menu filter's Ok, nothing forbidden",
+         [](std::int16_t n) {
+             commande(n, 114);
+             clique(filtreMenusOuvert(), "BoutonOk");
+             fermeAnnexe();
+         }},
+        {"function by values' Ok on f, its values as they were",
+         [](std::int16_t n) {
+             ASSERT_TRUE(crochetsDialogues.editeFonctionParValeurs);
+             crochetsDialogues.editeFonctionParValeurs(*figureNumero(n), numeroObjetDesigne(*figureNumero(n), "f"));
+             commande(n, 128);
+             TFenetreValFon* w = fenetreValFonOuverte();
+             ASSERT_NE(w, nullptr);
+             ASSERT_EQ(w->objet(), numeroObjetDesigne(*figureNumero(n), "f"));
+             clique(w, "BoutonOk");
+             fermeAnnexe();
+         },
+         nullptr, true},
+        {"the style P already has, from Objets de la figure", styleDeP, styleDeP},
+        // A peer's value of a delivered as the figure holds it: noted in its list, taken in by
+        // its window.
+        {"shared values taken in, each as the figure holds it",
+         [](std::int16_t n) {
+             TlisteVariablesPartagees* l = figureNumero(n)->listeVariablesPartagees.get();
+             ASSERT_NE(l, nullptr);
+             ASSERT_EQ(l->nombreVariables, 1);
+             l->objetsModifies.ajoute(l->objetsVariables[0]);
+             plat::send(l->fenetreFigure, base::WM_IMPORTATION_A_INTEGRER, 0, 0);
+             plat::pumpUntilIdle();
+             EXPECT_TRUE(l->objetsModifies.estVide());
+         },
+         [](std::int16_t n) { commande(n, 112); }},
+    };
+    for (const Cas& k : cas) {
+        for (const bool retablissement : {false, true}) {
+            SCOPED_TRACE(std::string(k.quoi) + (retablissement ? ", a redo waiting" : ""));
+            const std::int16_t n = cree(texteMenus);
+            ASSERT_GT(n, 0);
+            plat::pumpUntilIdle();
+            if (k.prepare) k.prepare(n);
+            const std::string avecB = retablissement ? attendRetablissement(n) : std::string();
+            const std::string avant = texteEcrit(n);
+            const std::uint64_t revision = revisionDe(n);
+            const int annulations = nbAnnulations(*figureNumero(n));
+            boites.demandes.clear();
+            boites.reponse = k.confirme ? plat::IDYES : plat::IDOK;
+            k.fait(n);
+            ASSERT_NE(figureNumero(n), nullptr);
+            EXPECT_TRUE(texteEcrit(n) == avant);
+            EXPECT_EQ(boites.demandes.size(), k.confirme ? 1u : 0u);
+            EXPECT_EQ(nbAnnulations(*figureNumero(n)), annulations) << "an undo step for nothing";
+            verifie(n, avant, revision, avecB);
+            VRDetruitFigure(n);
+        }
     }
 }
 

@@ -92,12 +92,12 @@ TEST_F(EditeurEspace, ACorrectTextAsksAndYesReplacesTheFigureKeepingItsBackgroun
     EXPECT_EQ(boites.demandes[0].caption, phraseDeNumero(11308));
     EXPECT_TRUE(boites.drapeaux[0]);
 
-    // Yes: the figure replaced by itself, the former state on the undo stack.
+    // Yes: the figure replaced by its own text, which changes nothing: no undo step.
     boites.reponse = plat::IDYES;
     EXPECT_TRUE(appliqueTexteEditeur(f, meme, ligne, s));
     EXPECT_EQ(boites.demandes.size(), 2u);
     EXPECT_EQ(ecrit(f), meme);
-    EXPECT_EQ(f.annulationPossible, 1);
+    EXPECT_EQ(f.annulationPossible, 0);
 
     // A text with a background of its own does not change the figure's.
     EXPECT_TRUE(appliqueTexteEditeur(

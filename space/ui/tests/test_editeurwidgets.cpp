@@ -369,7 +369,8 @@ TEST_F(EditeurWidgetsEspace, AnUnchangedTextAsksYesReplacesTheFigureKeepsItsBack
     cliqueKR("Appliquer");
     EXPECT_EQ(boites.demandes.size(), 2u);
     EXPECT_EQ(ecrit(f), avant);
-    EXPECT_EQ(f.annulationPossible, 1);
+    // The figure's own text changes nothing: no undo step.
+    EXPECT_EQ(f.annulationPossible, 0);
     EXPECT_EQ(f.couleurFond, 0x123456);
     // The mother window closes it once the handler is over; no close query.
     plat::pumpUntilIdle();

@@ -2,12 +2,19 @@
 // arguments that do not: the figure's written text changed exactly when its revision moved (a
 // read, a paint, a copy, a refused request, a clock's tick that moves nothing written: no new
 // revision), and a change after which the figure could not be saved is refused with its
-// message, the figure and its revision as they were. The exports are read from the library.
+// message, the figure and its revision as they were. The exports are read from the library, the
+// menu's commands from the menu, each sent through the dispatcher; the tool windows' Ok and apply
+// are driven through their handlers. What leaves the written figure as it was keeps a waiting
+// redo.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QPushButton>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -22,14 +29,20 @@
 #include "base/revision.h"
 #include "base/textefigure.h"
 #include "platform/dc.h"
+#include "platform/dialogs.h"
+#include "platform/documents.h"
 #include "platform/filedialogs.h"
 #include "platform/memory.h"
+#include "platform/menu.h"
+#include "platform/modal.h"
 #include "platform/popupmenu.h"
 #include "platform/widgetwindow.h"
 #include "space/foundation/figures.h"
+#include "space/foundation/objets.h"
 #include "space/foundation/langues.h"
 #include "space/foundation/phrases.h"
 #include "space/model/annulation.h"
+#include "space/model/commandedialogue.h"
 #include "space/model/commandes.h"
 #include "space/model/formules.h"
 #include "space/model/nouvellefigure.h"
@@ -44,12 +57,19 @@
 #include "space/ui/editeur.h"
 #include "space/ui/evenements.h"
 #include "space/ui/executiontexte.h"
+#include "space/ui/fenetrestyle.h"
+#include "space/ui/filtremenus.h"
+#include "space/ui/installation.h"
+#include "space/ui/rappelsutiles.h"
+#include "space/ui/selectionobjet.h"
+#include "space/ui/valeursfonction.h"
 #include "space/ui/fenetrefigure.h"
 #include "space/ui/fenetremere.h"
 #include "space/ui/interfacehote.h"
 #include "space/ui/menusfigure.h"
 #include "space/ui/pilotage.h"
 #include "space/ui/rappels.h"
+#include "space/ui/tests/annexeessai.h"
 #include "space/ui/tests/creationessai.h"
 #include "testing/figuretropgrande.h"
 #include "testing/symbolesexportes.h"
@@ -513,6 +533,304 @@ TEST_F(RevisionEspace, RandomSequencesOfEntryPointsKeepTheRule) {
         }
         KRDetruitFigure(n);
         KRappliqueLangue(1);
+    }
+}
+
+// The commands of a menu and of its sub-menus, as they stand in it.
+void commandesDe(plat::Hmenu menu, std::set<std::uint16_t>& commandes) {
+    for (int i = 0; i < plat::getMenuItemCount(menu); ++i) {
+        if (const plat::Hmenu sous = plat::getSubMenu(menu, i)) {
+            commandesDe(sous, commandes);
+            continue;
+        }
+        const std::uint32_t c = plat::getMenuItemID(menu, i);
+        if (c != 0 && c <= 0xFFFF) commandes.insert(static_cast<std::uint16_t>(c));
+    }
+}
+
+// What the user answers to whatever a command opens and waits on: the fixture's message boxes,
+// and here the input box, the modal dialogs and the help's viewer.
+class ReponsesUtilisateur {
+public:
+    ReponsesUtilisateur()
+        : saisie_(plat::setInputBoxResponder([](const plat::InputBoxRequest&) { return std::nullopt; })),
+          modal_(plat::setModalResponder([](QDialog&) { return static_cast<int>(QDialog::Rejected); })),
+          document_(plat::setDocumentOpener([](const std::string&) { return true; })) {}
+    ~ReponsesUtilisateur() {
+        plat::setInputBoxResponder(std::move(saisie_));
+        plat::setModalResponder(std::move(modal_));
+        plat::setDocumentOpener(std::move(document_));
+    }
+    ReponsesUtilisateur(const ReponsesUtilisateur&) = delete;
+    ReponsesUtilisateur& operator=(const ReponsesUtilisateur&) = delete;
+
+private:
+    plat::InputBoxResponder saisie_;
+    plat::ModalResponder modal_;
+    plat::DocumentOpener document_;
+};
+
+// The library's interface in place as its loading puts it: the menus, the command dialog and
+// every tool window.
+class RevisionEspaceAnnexes : public RevisionEspace {
+protected:
+    ReponsesUtilisateur reponses;
+    plat::FunctionWindow principale{
+        [](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
+    std::string texteMenus;
+
+    void SetUp() override {
+        RevisionEspace::SetUp();
+        annexeAvant_ = essai::videAnnexeEssaiKR();
+        paletteAvant_ = crochetsPaletteStyle();
+        commandesAvant_ = crochetsCommandes();
+        pointageAvant_ = crochetsPointage();
+        table().rappelsPourDialogue = false;
+        principale.setClientSize(800, 600);
+        table().fenetrePrincipale = principale.handle();
+        installeInterfaceEspace();
+        // A figure with a prototype and objects of several kinds, a comment, a function by
+        // values and a command, so that every command of the menu has something to act on.
+        texteMenus = cp(
+            "Figure Korimble\r\n"
+            "Début de [Milieu]\r\nA point donné\r\nB point donné\r\nM milieu du segment [AB]\r\n"
+            "Description de l'interface\r\nM milieu de AB\r\nAntécédent 1 (point):\r\nAntécédent 2 (point):\r\n"
+            "Résultat (point):\r\nFin de [Milieu]\r\n"
+            "A point libre dans l'espace\r\n   Objet libre A, paramètres: 0, 0, 0\r\n"
+            "B point libre dans l'espace\r\n   Objet libre B, paramètres: 2, 0, 0\r\n"
+            "C point libre dans l'espace\r\n   Objet libre C, paramètres: 0, 2, 0\r\n"
+            "P point libre dans l'espace\r\n   Objet libre P, paramètres: 0, 0, 2\r\n"
+            "s segment [AB]\r\nd droite (BC)\r\nQ plan (ABC)\r\n"
+            "S sphère de centre A et de rayon 2 (unité de longueur Uxyz)\r\nc cercle d'axe d passant par A\r\n"
+            "I milieu de AC\r\n"
+            "a réel libre\r\n   Objet libre a, paramètre: 2.5\r\nb = 2*a\r\n"
+            "f fonction définie par valeurs (avec interpolation)\r\nValeurs pour f: (0,0) (1,1) (2,4)\r\n"
+            "K (touche c) valeur(s) de 7.123 affectée(s) à a\r\n"
+            "\r\nCommentaire\r\nUn tétraèdre\r\nFin de la figure");
+    }
+    void TearDown() override {
+        fermeOutils();
+        crochetsPaletteStyle() = paletteAvant_;
+        crochetsCommandes() = commandesAvant_;
+        crochetsPointage() = pointageAvant_;
+        RevisionEspace::TearDown();
+        essai::remetAnnexeEssaiKR(annexeAvant_);
+    }
+    static void fermeOutils() {
+        fermeFenetreAnnexe();
+        fermeRappelsUtiles();
+        plat::pumpUntilIdle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static void commande(std::int16_t n, std::uint16_t c) {
+        message(n, messageFigureCommande, c);
+        plat::pumpUntilIdle();
+    }
+    static std::set<std::uint16_t> commandesDuMenu(std::int16_t n) {
+        KRAfficheMenu(n);
+        std::set<std::uint16_t> c;
+        if (const plat::Hmenu m = KRMenuDeLaFigure(n)) commandesDe(m, c);
+        return c;
+    }
+    // B added then undone: a redo waits.
+    static std::string attendRetablissement(std::int16_t n) {
+        ajouteB(n);
+        const std::string avecB = texteEcrit(n);
+        commande(n, commandeAnnuler);
+        EXPECT_EQ(figureDeNumero(n)->retablissementPossible, 1);
+        return avecB;
+    }
+    // After a gesture: the revision moved exactly when the written text changed; a change leaves
+    // no redo, anything else leaves the redo that waited (`avecB`, empty: none waited).
+    static void verifie(std::int16_t n, const std::string& avant, std::uint64_t revision, const std::string& avecB,
+                        bool annulation = false) {
+        TfigureKorimble* f = figureDeNumero(n);
+        ASSERT_NE(f, nullptr);
+        const std::string apres = texteEcrit(n);
+        if (apres != avant) {
+            EXPECT_NE(revisionDe(n), revision) << "the text changed, the revision stayed";
+            // Undo's own change is what redo brings back.
+            if (!avecB.empty() && !annulation) {
+                annuleAnnulation(*f);
+                EXPECT_TRUE(texteEcrit(n) == apres) << "redo undid the change";
+            }
+            return;
+        }
+        EXPECT_EQ(revisionDe(n), revision) << "the text stayed, the revision moved";
+        if (avecB.empty()) return;
+        EXPECT_EQ(f->retablissementPossible, 1) << "redo was dropped";
+        EXPECT_TRUE(annuleAnnulation(*f));
+        EXPECT_TRUE(texteEcrit(n) == avecB);
+    }
+    static void choisitEtConfirme(std::int16_t n, const char* nom) {
+        fen::TFenRaPour* choix = rappelsUtilesOuverts();
+        ASSERT_NE(choix, nullptr);
+        const std::vector<std::uint8_t> o = choix->objetsDesLignes();
+        const auto ligne =
+            std::find(o.begin(), o.end(), static_cast<std::uint8_t>(numeroObjetDesigne(*figureDeNumero(n), nom)));
+        ASSERT_NE(ligne, o.end()) << nom;
+        choix->liste()->clearSelection();
+        choix->liste()->choisit(static_cast<int>(ligne - o.begin()), true);
+        choix->client()->findChild<QPushButton*>("BoutonOk")->click();
+        plat::pumpUntilIdle();
+    }
+    // The first style of the Styles window given to P through "Objets de la figure".
+    static void styleDeP(std::int16_t n) {
+        commande(n, commandeStyleCrayon);
+        TFenetreStyleKR* palette = fenetreStyleOuverteKR();
+        ASSERT_NE(palette, nullptr);
+        palette->cliqueEn({4, 4});
+        palette->boutonRappelClick();
+        choisitEtConfirme(n, "P");
+        fermeOutils();
+    }
+    static void declencheAction(plat::WidgetWindow* w, const char* nom) {
+        ASSERT_NE(w, nullptr);
+        auto* a = w->frame()->findChild<QAction*>(nom);
+        ASSERT_NE(a, nullptr) << nom;
+        a->trigger();
+        plat::pumpUntilIdle();
+    }
+    static void clique(plat::WidgetWindow* w, const char* nom) {
+        ASSERT_NE(w, nullptr);
+        auto* b = w->frame()->findChild<QPushButton*>(nom);
+        ASSERT_NE(b, nullptr) << nom;
+        b->click();
+        plat::pumpUntilIdle();
+    }
+
+private:
+    essai::AnnexeEssaiKR annexeAvant_;
+    CrochetsPaletteStyle paletteAvant_;
+    CrochetsCommandes commandesAvant_;
+    CrochetsPointage pointageAvant_;
+};
+
+// Every command the figure's menu holds, sent through the dispatcher as the menu sends it, with
+// and without a redo waiting: one that changes the written figure moves the revision and leaves
+// nothing to redo; one that does not keeps the revision and the redo. The commands are taken in
+// slices, run apart.
+constexpr int tranchesMenu = 4;
+class RevisionEspaceMenus : public RevisionEspaceAnnexes, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RevisionEspaceMenus, EveryMenuCommandMovesTheRevisionExactlyWhenTheWrittenFigureChanges) {
+    std::set<std::uint16_t> commandes;
+    {
+        const std::int16_t n = cree(texteMenus);
+        ASSERT_GT(n, 0);
+        ASSERT_NE(figureDeNumero(n)->listePrototypes, nullptr);
+        ASSERT_GT(numeroObjetDesigne(*figureDeNumero(n), "f"), 0);
+        ASSERT_GT(numeroObjetDesigne(*figureDeNumero(n), "I"), 0);
+        commandes = commandesDuMenu(n);
+        KRDetruitFigure(n);
+    }
+    // The tree's commands, the prototype's and the help.
+    EXPECT_GT(commandes.size(), 150u);
+    EXPECT_TRUE(commandes.contains(commandeImporter));
+    EXPECT_TRUE(commandes.contains(base::premiereCommandePrototype + 1));
+    EXPECT_TRUE(commandes.contains(base::commandeAide));
+    int rang = 0;
+    for (const std::uint16_t c : commandes) {
+        if (rang++ % tranchesMenu != GetParam()) continue;
+        for (const bool retablissement : {false, true}) {
+            SCOPED_TRACE("command " + std::to_string(c) + (retablissement ? ", a redo waiting" : ""));
+            const std::int16_t n = cree(texteMenus);
+            ASSERT_GT(n, 0);
+            const std::string avecB = retablissement ? attendRetablissement(n) : std::string();
+            const std::string avant = texteEcrit(n);
+            const std::uint64_t revision = revisionDe(n);
+            commande(n, c);
+            fermeOutils();
+            verifie(n, avant, revision, avecB, c == commandeAnnuler);
+            KRDetruitFigure(n);
+            KRappliqueLangue(1);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tranches, RevisionEspaceMenus, ::testing::Range(0, tranchesMenu));
+
+// The tool windows' Ok and apply, driven through their handlers, and a host's text, leaving the
+// written figure as it was: no undo step, no revision, the waiting redo kept.
+TEST_F(RevisionEspaceAnnexes, AnApplyThatChangesNothingKeepsTheRevisionAndTheRedo) {
+    struct Cas {
+        const char* quoi;
+        std::function<void(std::int16_t)> fait;
+        std::function<void(std::int16_t)> prepare = nullptr;  // before the redo is made to wait
+        bool confirme = false;  // the user confirms a box: the text replaces the figure, f is redefined
+    };
+    const Cas cas[] = {
+        {"the figure's own text, from a host",
+         [](std::int16_t n) { KRExecuterTexte(n, libere(KRTexteFigure(n)).c_str()); }},
+        {"the figure-text editor's Appliquer, nothing edited",
+         [](std::int16_t n) {
+             commande(n, commandeEditeurFigure);
+             declencheAction(editeurFigureOuvert(), "Appliquer");
+             fermeOutils();
+         },
+         nullptr, true},
+        {"the comment editor's Appliquer, nothing edited",
+         [](std::int16_t n) {
+             commande(n, commandeEditeurCommentaire);
+             declencheAction(editeurCommentaireOuvert(), "Appliquer");
+             fermeOutils();
+         }},
+        {"the menu filter's Ok, nothing forbidden",
+         [](std::int16_t n) {
+             commande(n, commandeFiltreMenus);
+             clique(filtreMenusOuvertKR(), "BoutonOk");
+             fermeOutils();
+         }},
+        {"function by values' Ok on f, its values as they were",
+         [](std::int16_t n) {
+             TfigureKorimble& f = *figureDeNumero(n);
+             const int k = numeroObjetDesigne(f, "f");
+             editeFonctionParValeursKR(f, k);
+             commande(n, commandeValeursFonction);
+             TFenetreValFonKR* w = fenetreValFonOuverteKR();
+             ASSERT_NE(w, nullptr);
+             ASSERT_EQ(w->objet(), k);
+             clique(w, "BoutonOk");
+             fermeOutils();
+         },
+         nullptr, true},
+        {"the style P already has, from Objets de la figure", styleDeP, styleDeP},
+        // A peer's value of a delivered as the figure holds it: noted in its list, taken in by
+        // its window.
+        {"shared values taken in, each as the figure holds it",
+         [](std::int16_t n) {
+             TlisteVariablesPartagees* l = figureDeNumero(n)->variablesPartagees;
+             ASSERT_NE(l, nullptr);
+             ASSERT_EQ(l->nombreVariables, 1);
+             l->objetsModifies.ajoute(l->objetsVariables[0]);
+             plat::send(l->fenetreFigure, base::WM_IMPORTATION_A_INTEGRER, 0, 0);
+             plat::pumpUntilIdle();
+             EXPECT_TRUE(l->objetsModifies.estVide());
+         },
+         [](std::int16_t n) { commande(n, commandeImporter); }},
+    };
+    for (const Cas& k : cas) {
+        for (const bool retablissement : {false, true}) {
+            SCOPED_TRACE(std::string(k.quoi) + (retablissement ? ", a redo waiting" : ""));
+            const std::int16_t n = cree(texteMenus);
+            ASSERT_GT(n, 0);
+            if (k.prepare) k.prepare(n);
+            const std::string avecB = retablissement ? attendRetablissement(n) : std::string();
+            const std::string avant = texteEcrit(n);
+            const std::uint64_t revision = revisionDe(n);
+            const int annulations = nbAnnulations(figureDeNumero(n));
+            boites.demandes.clear();
+            boites.reponse = k.confirme ? plat::IDYES : plat::IDOK;
+            k.fait(n);
+            ASSERT_NE(figureDeNumero(n), nullptr);
+            EXPECT_TRUE(texteEcrit(n) == avant);
+            EXPECT_EQ(boites.demandes.size(), k.confirme ? 1u : 0u);
+            EXPECT_EQ(nbAnnulations(figureDeNumero(n)), annulations) << "an undo step for nothing";
+            verifie(n, avant, revision, avecB);
+            KRDetruitFigure(n);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 
