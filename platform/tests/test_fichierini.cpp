@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <QSize>
 #include <filesystem>
 #include <fstream>
 #include <set>
