@@ -1983,12 +1983,14 @@ void Scenario::dossierMac() {
     // The letters as Windows-1252 (Latin-1 here) holds them, each its own key symbol.
     const std::string nom = "fa\xE7" "ade.v2w";
     // A box the program shows ("Le nom ... est incorrect.") is noted and closed; the question
-    // before a file is written over is noted and answered Oui.
+    // before a file is written over is noted and answered Oui. Each is answered once it has the
+    // server's input focus, as a user answers what shows: a box gone before the window manager
+    // has focused it leaves no window the focus to go back to.
     std::vector<std::string> boites, questions;
     QTimer fermeBoites;
-    QObject::connect(&fermeBoites, &QTimer::timeout, [&boites, &questions] {
+    QObject::connect(&fermeBoites, &QTimer::timeout, [&boites, &questions, &clavier] {
         auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!b || !b->isVisible()) return;
+        if (!b || !b->isVisible() || !clavier.aLeFocus(b->winId())) return;
         if (depuisQt(b->text()).find("existe d\xE9j\xE0") != std::string::npos)
             for (QAbstractButton* k : b->buttons())
                 if (b->buttonRole(k) == QMessageBox::YesRole) {
