@@ -1,5 +1,8 @@
 #include "platform/settings.h"
 
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QSettings>
 
 #include "platform/cp1252.h"
@@ -42,6 +45,18 @@ namespace {
 
 constexpr std::size_t tailleMaxIni = std::size_t(16) << 20;
 
+// Text of another format whose lines happen to read as keys (JSON on one line, a picture or a
+// page in markup with its attributes): no file of settings, though each line holds an "=".
+bool autreFormat(std::string_view t) {
+    const std::size_t i = t.find_first_not_of(" \t\r\n");
+    if (i == std::string_view::npos) return false;
+    if (t[i] == '<') return true;
+    if (t[i] != '{' && t[i] != '[') return false;
+    QJsonParseError erreur{};
+    QJsonDocument::fromJson(QByteArray(t.data(), qsizetype(t.size())), &erreur);
+    return erreur.error == QJsonParseError::NoError;
+}
+
 }  // namespace
 
 IniFile readIniFile(const SystemName& file) {
@@ -54,7 +69,7 @@ IniFile readIniFile(const SystemName& file) {
     if (t.substr(0, 3) == "\xEF\xBB\xBF") t.remove_prefix(3);
     if (t.find_first_not_of(" \t\r\n") == std::string_view::npos) return {IniFileState::Blank, {}, *octets};
     auto sections = parseIniText(*octets);
-    if (!sections) return {IniFileState::NotIni, {}, {}};
+    if (!sections || autreFormat(t)) return {IniFileState::NotIni, {}, {}};
     return {IniFileState::Read, std::move(*sections), *octets};
 }
 

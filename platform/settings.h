@@ -62,7 +62,8 @@ enum class IniFileState {
     Blank,       // there, empty or only blanks: nothing to lose
     Missing,     // no such file
     Unreadable,  // there, but no regular file this user may read, or larger than a bag can be
-    NotIni,      // there, but not INI text
+    NotIni,      // there, but not INI text: also JSON, or markup (a page, a picture), whose lines
+                 // may each hold an "="
 };
 struct IniFile {
     IniFileState state = IniFileState::Missing;

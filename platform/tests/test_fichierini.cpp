@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/cp1252.h"
@@ -305,6 +306,22 @@ TEST(FichierIni, AFileIsReadAsWhatItHolds) {
     EXPECT_EQ(plat::readIniFile(ecrit("blancs.ini", " \r\n\t\n")).state, plat::IniFileState::Blank);
     EXPECT_EQ(plat::readIniFile(ecrit("commentaire.ini", "; rien\n")).state, plat::IniFileState::Read);
     EXPECT_EQ(plat::readIniFile(ecrit("json.ini", "{\"a\": 1}")).state, plat::IniFileState::NotIni);
+    // Other formats whose every line holds an "=" are not settings either; INI text that begins
+    // with a section, or holds a key in braces, still is.
+    for (const auto& [nom, texte, etat] :
+         std::vector<std::tuple<const char*, std::string, plat::IniFileState>>{
+             {"json ligne.ini", "{\"Initialisation\": \"TRien=passive\"}", plat::IniFileState::NotIni},
+             {"json tableau.ini", "\xEF\xBB\xBF [\"a=b\", {\"c=d\": 1}]\r\n", plat::IniFileState::NotIni},
+             {"image.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"/>",
+              plat::IniFileState::NotIni},
+             {"page.ini", "\n<html lang=\"fr\"><body class=\"le\xC3\xA7on\"></body></html>\n",
+              plat::IniFileState::NotIni},
+             {"section.ini", "[H\xC3\xB4te]\nPage=3\n", plat::IniFileState::Read},
+             {"accolades.ini", "{DA6462AE-9024-11D2-8454-004005195FED}=VR0\n", plat::IniFileState::Read},
+             {"crochets.ini", "[a=b]\n", plat::IniFileState::Read},
+         }) {
+        EXPECT_EQ(plat::readIniFile(ecrit(nom, texte)).state, etat) << nom;
+    }
     EXPECT_EQ(plat::readIniFile({(dossier / "dossier.ini").string()}).state, plat::IniFileState::Unreadable);
     const plat::IniFile lu = plat::readIniFile(ecrit("sac.ini", "[General]\nInitialisation=TRien, passive\n"));
     EXPECT_EQ(lu.state, plat::IniFileState::Read);
