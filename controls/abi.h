@@ -71,6 +71,11 @@ VK_CONTROLE_EXPORT uintptr_t VKControleFenetre(VKcontrole* controle);
 VK_CONTROLE_EXPORT void VKControleNouveau(VKcontrole* controle);
 VK_CONTROLE_EXPORT void VKControleLitProprietes(VKcontrole* controle, VKlitCle lit, void* contexte);
 VK_CONTROLE_EXPORT void VKControleEcritProprietes(VKcontrole* controle, VKecritCle ecrit, void* contexte);
+/* The keys of the control's bag, its whole table in order, whatever a bag holds: a bag's lines of
+   these keys are the control's (a key it does not write is at its default), every other line is
+   the host's. */
+VK_CONTROLE_EXPORT int32_t VKControleNombreCles(void);
+VK_CONTROLE_EXPORT const char* VKControleCle(int32_t i);
 /* Whether a property changed since the last writing of the properties, or the figure did with
    no notice yet: whether that writing would now write anything new. */
 VK_CONTROLE_EXPORT int32_t VKControleModifie(VKcontrole* controle);

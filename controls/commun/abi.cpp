@@ -30,6 +30,13 @@ void VKControleEcritProprietes(VKcontrole* c, VKecritCle ecrit, void* contexte) 
     if (c) c->controle->ecritProprietes(ecrit, contexte);
 }
 
+int32_t VKControleNombreCles(void) { return int32_t(controls::clesDuSac().size()); }
+
+const char* VKControleCle(int32_t i) {
+    const auto& c = controls::clesDuSac();
+    return i >= 0 && std::size_t(i) < c.size() ? c[std::size_t(i)] : nullptr;
+}
+
 int32_t VKControleModifie(VKcontrole* c) { return c && c->controle->modifie() ? 1 : 0; }
 
 void VKControleMontre(VKcontrole* c) {

@@ -160,7 +160,7 @@ void ControleFigure::litProprietes(VKlitCle lit, void* contexte) {
     }
     if (litVersionEtMode()) {
         modePassif_ = passifSelon(initialisation_);
-        cle("Version");  // read, and not used
+        cle(cleVersion);  // read, and not used
     }
 }
 
@@ -182,7 +182,7 @@ void ControleFigure::ecritProprietes(VKecritCle ecrit, void* contexte) {
         const VKvariant variant = numero.variant();
         ecrit(contexte, "Numero_Provisoire_Pour_Imprimer", &variant);
     }
-    if (litVersionEtMode()) cle("Version", Valeur::texte(versionDuControle), Valeur::texte("0.0.0"));
+    if (litVersionEtMode()) cle(cleVersion, Valeur::texte(versionDuControle), Valeur::texte("0.0.0"));
     modifie_ = false;
 }
 

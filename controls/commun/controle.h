@@ -46,6 +46,13 @@ inline constexpr const char* versionDuControle = "1.4.0";
 inline constexpr const char* messageFigureNonEnregistree =
     "La figure est trop grande pour \xEAtre enregistr\xE9" "e : le document garde son texte pr\xE9" "c\xE9" "dent.";
 
+// The keys of a figure control's bag, in the order of its table; VR0 owns "Version" besides
+// (litVersionEtMode). A control reads exactly these and writes no other.
+inline constexpr const char* clesFigure[] = {
+    "TexteDeLaFigure", "Initialisation", "NomDuFichier", "Affecter_TexteDeLaFigure", "BackColor",
+    "Numero_Provisoire_Pour_Imprimer"};
+inline constexpr const char* cleVersion = "Version";
+
 class FenetreControle;
 
 class ControleFigure {

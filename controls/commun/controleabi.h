@@ -46,9 +46,11 @@ protected:
 };
 
 // What each control's sources give the interface: the control made in a host's window, its
-// members as the host reads them, and its identity.
+// members as the host reads them, the keys of its bag (the ones it reads and writes, no others),
+// and its identity.
 std::unique_ptr<ControleAbi> creeControleAbi(plat::Hwnd hote);
 const std::vector<VKmembre>& membresAbi();
+const std::vector<const char*>& clesDuSac();
 const VKidentite& identiteDuControle();
 
 }  // namespace controls

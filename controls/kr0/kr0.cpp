@@ -1,6 +1,9 @@
 // The space-figure control: a live space figure of libKR32.so in its host's window.
 #include "controls/kr0/kr0.h"
 
+#include <iterator>
+#include <vector>
+
 #include "controls/commun/fabrique.h"
 #include "controls/commun/texte.h"
 
@@ -75,5 +78,10 @@ Valeur ControleKR0::executeSelonCode(const Valeur& code, const Valeur& variable)
 std::unique_ptr<ControleFigure> creeControle(plat::Hwnd hote) { return std::make_unique<ControleKR0>(hote); }
 
 const VKidentite& identiteDuControle() { return identiteKR0; }
+
+const std::vector<const char*>& clesDuSac() {
+    static const std::vector<const char*> c(std::begin(clesFigure), std::end(clesFigure));
+    return c;
+}
 
 }  // namespace controls

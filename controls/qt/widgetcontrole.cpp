@@ -34,8 +34,8 @@ struct WidgetControle::Etat {  // NOLINT
     // when there was none to read.
     plat::SystemName sac;
     bool sacEcrivable = false;
-    // The keys the control read from the bag: their lines are its own, every other line of the
-    // bag is written back as it is.
+    // The keys of the control's table, whatever the bag held: their lines are its own, every
+    // other line of the bag is written back as it is.
     std::set<std::string> clesSac;
     // The texts handed to the control live until the next call.
     std::vector<std::string> textes;
@@ -67,16 +67,12 @@ QString versSac(const VKvariant& v) {
 struct LectureSac {
     const plat::IniValues* valeurs;
     std::string texte;
-    // The keys the control asked for, and how many of them the bag held in its form.
-    std::set<std::string> demandees;
-    int trouvees = 0;
 };
 
 // A value in the bag's form: its kind's letter, then the text or the number written out. Any
-// other value is not the control's, and reads as missing.
+// other value is not the control's, and reads as missing: its default.
 int32_t litCleSac(void* contexte, const char* cle, VKvariant* v) {
     auto* l = static_cast<LectureSac*>(contexte);
-    l->demandees.insert(cle);
     const auto it = l->valeurs->find(cle);
     if (it == l->valeurs->end() || it->second.empty()) return 0;
     const char genre = it->second[0];
@@ -105,7 +101,6 @@ int32_t litCleSac(void* contexte, const char* cle, VKvariant* v) {
     } else {
         return 0;
     }
-    ++l->trouvees;
     return 1;
 }
 
@@ -213,8 +208,8 @@ bool WidgetControle::charge(const QString& controle, const QString& fichierSac, 
         return echoue("Le fichier " + fichierSac + " " + pourquoi +
                       " : il n'a pas \u00E9t\u00E9 pris pour sac de propri\u00E9t\u00E9s ni modifi\u00E9");
     };
-    // The bag first: a file that is there and is not one is refused before anything is made, and
-    // never written.
+    // The bag first: a file that is there and is not INI text is refused before anything is made,
+    // and never written. Any INI text is a bag: a key it lacks is at its default.
     plat::SystemName sac;
     bool sacEcrivable = false;
     std::optional<plat::IniSections> lu;
@@ -240,6 +235,14 @@ bool WidgetControle::charge(const QString& controle, const QString& fichierSac, 
     if (!d_->lib) return echoue(raison);
     const auto cree = d_->fn<decltype(&VKControleCree)>("VKControleCree");
     if (!cree) return echoue("VKControleCree");
+    // The lines of the control's keys are its own from the start, a bag it adds them to as much as
+    // one that held them.
+    const auto nombreCles = d_->fn<decltype(&VKControleNombreCles)>("VKControleNombreCles");
+    const auto cle = d_->fn<decltype(&VKControleCle)>("VKControleCle");
+    if (!nombreCles || !cle) return echoue("VKControleCle");
+    d_->clesSac.clear();
+    for (int32_t i = 0; i < nombreCles(); ++i)
+        if (const char* c = cle(i)) d_->clesSac.insert(c);
     d_->hote = std::make_unique<plat::HostWindow>(
         [](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; });
     d_->hote->setClientWidget(this);
@@ -247,18 +250,8 @@ bool WidgetControle::charge(const QString& controle, const QString& fichierSac, 
     if (!d_->controle) return echoue("VKControleCree");
     d_->fn<decltype(&VKControleAbonne)>("VKControleAbonne")(d_->controle, recoitEvenementWidget, this);
     if (lu) {
-        LectureSac l{&(*lu)[std::string()], {}, {}, 0};
+        LectureSac l{&(*lu)[std::string()], {}};
         d_->fn<decltype(&VKControleLitProprietes)>("VKControleLitProprietes")(d_->controle, litCleSac, &l);
-        if (l.trouvees == 0) {
-            // Some other program's settings, or another control's bag: not this control's.
-            d_->fn<decltype(&VKControleDetruit)>("VKControleDetruit")(d_->controle);
-            d_->controle = nullptr;
-            d_->hote.reset();
-            const auto identite = d_->fn<decltype(&VKControleIdentite)>("VKControleIdentite");
-            return refuse("ne contient aucune propri\u00E9t\u00E9 de " +
-                          (identite ? plat::toQString(identite()->bibliothequeTypes) : controle));
-        }
-        d_->clesSac = std::move(l.demandees);
         sacEcrivable = true;
     } else {
         d_->fn<decltype(&VKControleNouveau)>("VKControleNouveau")(d_->controle);

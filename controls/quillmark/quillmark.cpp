@@ -471,4 +471,11 @@ const std::vector<VKmembre>& membresAbi() {
 
 const VKidentite& identiteDuControle() { return identiteQuillmark; }
 
+const std::vector<const char*>& clesDuSac() {
+    // The order of the table; litProprietes reads exactly these.
+    static const std::vector<const char*> c{
+        "Expression", "Couleur", "IndicTaille", "AntiSlashParDLL", "TailleAuto", "ExpressionModifiable", "BackColor"};
+    return c;
+}
+
 }  // namespace controls

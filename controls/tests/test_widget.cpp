@@ -1,5 +1,6 @@
 // A Qt program embedding a figure control through the widget for hosts, its bag an INI file.
 #include <gtest/gtest.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,9 +19,11 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "controls/abi.h"
 #include "controls/qt/widgetcontrole.h"
 #include "platform/cp1252.h"
 #include "platform/filenames.h"
@@ -357,9 +360,42 @@ plat::IniValues valeursDuSac(const std::filesystem::path& p) {
 const char* const figureVR0 = "Figure Varenda\\r\\na r\xC3\xA9" "el libre\\r\\nObjet libre a, param\xC3\xA8tre: 2.5\\r\\n"
                               "b = 2*a\\r\\nFin de la figure";
 
-// A file the host names that the control cannot read as its bag is refused, says why, and is
-// never written; an empty one is a bag still to be written, as a teacher makes one to name it.
-TEST(WidgetControleTest, AFileThatIsNoBagOfTheControlIsRefusedAndKeptByteForByte) {
+// The lines of a text, each without its line end.
+std::vector<std::string> lignesDe(const std::string& t) {
+    std::vector<std::string> l;
+    for (std::size_t debut = 0; debut < t.size();) {
+        const std::size_t fin = std::min(t.find('\n', debut), t.size());
+        std::string ligne = t.substr(debut, fin - debut);
+        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+        l.push_back(ligne);
+        debut = fin + 1;
+    }
+    return l;
+}
+
+// Whether every line of `avant` but those of the control's keys stands in `apres`, in its order.
+bool garde(const std::string& avant, const std::string& apres, const std::vector<std::string>& clesDuControle) {
+    const std::vector<std::string> la = lignesDe(apres);
+    auto suite = la.begin();
+    for (const std::string& ligne : lignesDe(avant)) {
+        const bool duControle = std::any_of(clesDuControle.begin(), clesDuControle.end(),
+                                            [&](const std::string& c) { return ligne.starts_with(c + "="); });
+        if (duControle) continue;
+        suite = std::find(suite, la.end(), ligne);
+        if (suite == la.end()) return false;
+        ++suite;
+    }
+    return true;
+}
+
+const std::vector<std::string> clesVR0{"TexteDeLaFigure", "Initialisation", "NomDuFichier", "Affecter_TexteDeLaFigure",
+                                       "BackColor", "Numero_Provisoire_Pour_Imprimer", "Version"};
+
+// What is not INI text is refused, says why, and is never written. Any INI text is a bag: its
+// keys the control lacks read as their defaults, and every line not of the control's keys stays:
+// another program's settings, a comment alone, the other controls' bags. An empty file is a bag
+// still to be written, as a teacher makes one to name it.
+TEST(WidgetControleTest, WhatIsNotIniTextIsRefusedAndAnyIniTextIsABagKeepingItsLines) {
     ASSERT_TRUE(plat::widgetApplication());
     const std::filesystem::path dossier = vktest::cheminTemporaire("sacs le\xC3\xA7on");
     std::filesystem::remove_all(dossier);
@@ -374,10 +410,11 @@ TEST(WidgetControleTest, AFileThatIsNoBagOfTheControlIsRefusedAndKeptByteForByte
         {"binaire.ini", binaire, false},
         {"r\xC3\xA9glages.json", "{\n  \"TexteDeLaFigure\": \"TFigure Varenda\",\n  \"Initialisation\": \"TRien\"\n}\n", false},
         {"ligne.json", "{\"Initialisation\": \"TRien=passive\"}", false},
-        // Another program's settings, one of them by a name the control has but not in its form.
-        {"autre.ini", "[Fen\xC3\xAAtre]\nLargeur=640\nHauteur=480\n[General]\nBackColor=16777215\nLangue=fr\n", false},
-        {"commentaire.ini", "; \xC3\xA0 remplir\n", false},
-        {"quillmark.ini", "[General]\nExpression=\"T\\\\x+1\\\\\"\nCouleur=\"O4\"\n", false},
+        // Another program's settings, one of them by a name the control has but not in its form:
+        // that one reads as its default.
+        {"autre.ini", "[Fen\xC3\xAAtre]\nLargeur=640\nHauteur=480\n[General]\nBackColor=16777215\nLangue=fr\n", true},
+        {"commentaire.ini", "; \xC3\xA0 remplir\n", true},
+        {"quillmark.ini", "[General]\nExpression=\"T\\\\x+1\\\\\"\nCouleur=\"O4\"\n", true},
         {"vide.ini", "", true},
         // The space-figure control's bag: the two figure controls share their keys.
         {"kr0.ini", "[General]\nNumero_Provisoire_Pour_Imprimer=I1\nBackColor=L255\n", true},
@@ -399,11 +436,13 @@ TEST(WidgetControleTest, AFileThatIsNoBagOfTheControlIsRefusedAndKeptByteForByte
         plat::pumpUntilIdle();
         if (!c.lu) {
             EXPECT_TRUE(echec.startsWith("Le fichier " + QString::fromStdString(p.string()))) << echec.toStdString();
+            EXPECT_TRUE(echec.contains("n'est pas un texte INI")) << echec.toStdString();
             EXPECT_FALSE(w->lit("NumeroFigure").isValid());
             // The widget takes a control all the same, with no bag.
             EXPECT_TRUE(w->charge(VR0_CHEMIN, {}, &echec)) << echec.toStdString();
         } else {
             EXPECT_TRUE(w->lit("NumeroFigure").toInt() > 0);
+            if (std::string(c.nom) == "autre.ini") EXPECT_EQ(w->lit("BackColor").toInt(), 0xFFFFFF);
         }
         delete w;
         plat::pumpUntilIdle();
@@ -412,8 +451,11 @@ TEST(WidgetControleTest, AFileThatIsNoBagOfTheControlIsRefusedAndKeptByteForByte
             EXPECT_EQ(apres, c.octets);
             continue;
         }
+        EXPECT_TRUE(garde(c.octets, apres, clesVR0)) << apres;
         const plat::IniValues v = valeursDuSac(p);
         EXPECT_EQ(v.at("Version"), "T1.4.0") << apres;
+        // A value the control could not read was its default, which it does not write.
+        EXPECT_FALSE(v.contains("BackColor") && std::string(c.nom) == "autre.ini") << apres;
         if (std::string(c.nom) == "vr0.ini") {
             EXPECT_TRUE(v.at("TexteDeLaFigure").starts_with("TFigure Varenda\r\n")) << apres;
             EXPECT_EQ(v.at("Initialisation"), "TRien");
@@ -421,8 +463,189 @@ TEST(WidgetControleTest, AFileThatIsNoBagOfTheControlIsRefusedAndKeptByteForByte
             EXPECT_EQ(plat::readIniFile({p.string()}).sections.at("H\xC3\xB4te").at("Page"), "3");
         }
         if (std::string(c.nom) == "kr0.ini") EXPECT_EQ(v.at("BackColor"), "L255");
+        if (std::string(c.nom) == "quillmark.ini") EXPECT_EQ(v.at("Couleur"), "O4");
     }
     std::filesystem::remove_all(dossier);
+}
+
+// The keys a control owns are its whole table, whatever the bag held when it was loaded: a value
+// set, saved, then put back at its default loses its line, on a lesson program's first run (no
+// bag, an empty one) as on a bag that held the control's keys, by enregistreSac or as the widget
+// goes; the next load reads the default.
+TEST(WidgetControleTest, AValueBackAtItsDefaultLosesItsLineWhateverTheBagHeldAtLoad) {
+    ASSERT_TRUE(plat::widgetApplication());
+    const std::filesystem::path dossier = vktest::cheminTemporaire("sacs d\xC3\xA9" "faut");
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+    struct Controle {
+        const char* chemin;
+        const char* propriete;
+        QVariant valeur, defaut;
+        const char* sesCles;  // a bag holding some of its keys
+    } controles[] = {
+        {VR0_CHEMIN, "NomDuFichier", QString::fromUtf8("le\xC3\xA7on 1.v2w"), QString(), "Initialisation=TRien\n"},
+        {KR0_CHEMIN, "NomDuFichier", QString::fromUtf8("cube \xC3\xA9l\xC3\xA8ve.k3w"), QString(),
+         "Affecter_TexteDeLaFigure=B0\n"},
+        {QUILLMARK_CHEMIN, "Couleur", 4, 0, "Expression=T\\x+1\\\nTailleAuto=B0\n"},
+    };
+    struct Sac {
+        const char* nom;
+        std::optional<std::string> octets;  // none: no file
+    };
+    QWidget fenetre;
+    fenetre.show();
+    for (const Controle& c : controles) {
+        for (const Sac& sac : {Sac{"aucun", std::nullopt}, Sac{"vide", std::string()},
+                               Sac{"ses cl\xC3\xA9s", std::string("; le\xC3\xA7on\n") + c.sesCles}}) {
+            for (const bool parLeWidget : {false, true}) {
+                SCOPED_TRACE(std::string(c.chemin) + " / " + sac.nom + (parLeWidget ? " / widget" : " / enregistreSac"));
+                const std::filesystem::path p = dossier / (std::string(sac.nom) + ".ini");
+                std::filesystem::remove(p);
+                if (sac.octets) ecritFichier(p, *sac.octets);
+                const QString nom = QString::fromStdString(p.string());
+                QString echec;
+                auto* w = new controls::qt::WidgetControle(&fenetre);
+                ASSERT_TRUE(w->charge(c.chemin, nom, &echec)) << echec.toStdString();
+                ASSERT_TRUE(w->ecrit(c.propriete, c.valeur, &echec)) << echec.toStdString();
+                ASSERT_TRUE(w->enregistreSac(&echec)) << echec.toStdString();
+                ASSERT_TRUE(valeursDuSac(p).contains(c.propriete)) << vktest::contenuFichierEssai(p);
+                ASSERT_TRUE(w->ecrit(c.propriete, c.defaut, &echec)) << echec.toStdString();
+                if (!parLeWidget) EXPECT_TRUE(w->enregistreSac(&echec)) << echec.toStdString();
+                delete w;
+                plat::pumpUntilIdle();
+                const std::string apres = vktest::contenuFichierEssai(p);
+                EXPECT_EQ(apres.find(std::string(c.propriete) + "="), std::string::npos) << apres;
+                if (sac.octets) EXPECT_TRUE(garde(*sac.octets, apres, {})) << apres;
+                w = new controls::qt::WidgetControle(&fenetre);
+                ASSERT_TRUE(w->charge(c.chemin, nom, &echec)) << echec.toStdString();
+                EXPECT_EQ(w->lit(c.propriete), c.defaut) << apres;
+                delete w;
+                plat::pumpUntilIdle();
+            }
+        }
+    }
+    std::filesystem::remove_all(dossier);
+}
+
+// A host that keeps its settings in the bag writes them first, with QSettings, then loads the
+// control: the file is the control's bag at its defaults. A Quillmark left at its defaults writes
+// none of its keys; the host's key added to that bag, the next load takes it all the same. Each
+// side reads back what it wrote.
+TEST(WidgetControleTest, AHostsSettingsWrittenBeforeTheControlMakeABagAtItsDefaults) {
+    ASSERT_TRUE(plat::widgetApplication());
+    const std::filesystem::path dossier = vktest::cheminTemporaire("r\xC3\xA9glages d'abord");
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+    QWidget fenetre;
+    fenetre.show();
+    const auto hoteEcrit = [](const QString& sac) {
+        QSettings s(sac, QSettings::IniFormat);
+        s.setValue("derniere", QString::fromUtf8("le\xC3\xA7on 3"));
+        s.setValue("Fen\u00EAtre/largeur", 640);
+    };
+    const auto hoteRelit = [](const QString& sac) {
+        QSettings s(sac, QSettings::IniFormat);
+        EXPECT_EQ(s.value("derniere").toString(), QString::fromUtf8("le\xC3\xA7on 3"));
+        EXPECT_EQ(s.value("Fen\u00EAtre/largeur").toInt(), 640);
+    };
+    for (const char* controle : {VR0_CHEMIN, KR0_CHEMIN, QUILLMARK_CHEMIN}) {
+        SCOPED_TRACE(controle);
+        const bool quillmark = controle == std::string(QUILLMARK_CHEMIN);
+        const char* propriete = quillmark ? "Expression" : "NomDuFichier";
+        const QString valeur = QString::fromUtf8("\\x+1\\ \xC3\xA9l\xC3\xA8ve");
+        const std::filesystem::path fichier = dossier / (std::filesystem::path(controle).stem().string() + ".ini");
+        const QString sac = QString::fromStdString(fichier.string());
+        QFile::remove(sac);
+        // The host's settings first, then the control.
+        hoteEcrit(sac);
+        QString echec;
+        auto* w = new controls::qt::WidgetControle(&fenetre);
+        ASSERT_TRUE(w->charge(controle, sac, &echec)) << echec.toStdString();
+        EXPECT_EQ(w->lit(propriete).toString(), quillmark ? "Quillmark" : "");
+        ASSERT_TRUE(w->ecrit(propriete, valeur, &echec)) << echec.toStdString();
+        delete w;
+        plat::pumpUntilIdle();
+        hoteRelit(sac);
+        w = new controls::qt::WidgetControle(&fenetre);
+        ASSERT_TRUE(w->charge(controle, sac, &echec)) << echec.toStdString();
+        EXPECT_EQ(w->lit(propriete).toString(), valeur);
+        delete w;
+        plat::pumpUntilIdle();
+    }
+    // Quillmark at its defaults, then the host's key, then Quillmark again.
+    const QString sac = QString::fromStdString((dossier / "formule.ini").string());
+    QString echec;
+    auto* w = new controls::qt::WidgetControle(&fenetre);
+    ASSERT_TRUE(w->charge(QUILLMARK_CHEMIN, sac, &echec)) << echec.toStdString();
+    delete w;
+    plat::pumpUntilIdle();
+    hoteEcrit(sac);
+    const std::string avant = vktest::contenuFichierEssai(std::filesystem::path(sac.toStdString()));
+    w = new controls::qt::WidgetControle(&fenetre);
+    ASSERT_TRUE(w->charge(QUILLMARK_CHEMIN, sac, &echec)) << echec.toStdString();
+    EXPECT_EQ(w->lit("Expression").toString(), "Quillmark");
+    delete w;
+    plat::pumpUntilIdle();
+    EXPECT_EQ(vktest::contenuFichierEssai(std::filesystem::path(sac.toStdString())), avant);
+    hoteRelit(sac);
+    std::filesystem::remove_all(dossier);
+}
+
+// Each control reads exactly the keys of its table and writes no other, so that the lines it
+// owns in a bag are those of the table.
+TEST(WidgetControleTest, EachControlReadsTheKeysOfItsTableAndWritesNoOther) {
+    ASSERT_TRUE(plat::widgetApplication());
+    struct Attendu {
+        const char* chemin;
+        std::vector<std::string> cles;
+    } controles[] = {
+        {VR0_CHEMIN, clesVR0},
+        {KR0_CHEMIN, std::vector<std::string>(clesVR0.begin(), clesVR0.end() - 1)},
+        {QUILLMARK_CHEMIN,
+         {"Expression", "Couleur", "IndicTaille", "AntiSlashParDLL", "TailleAuto", "ExpressionModifiable", "BackColor"}},
+    };
+    plat::HostWindow hote([](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; });
+    for (const Attendu& a : controles) {
+        SCOPED_TRACE(a.chemin);
+        void* lib = dlopen(a.chemin, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(lib, nullptr) << dlerror();
+        const auto nombre = reinterpret_cast<decltype(&VKControleNombreCles)>(dlsym(lib, "VKControleNombreCles"));
+        const auto cle = reinterpret_cast<decltype(&VKControleCle)>(dlsym(lib, "VKControleCle"));
+        ASSERT_TRUE(nombre && cle);
+        std::vector<std::string> table;
+        for (int32_t i = 0; i < nombre(); ++i) table.push_back(cle(i));
+        EXPECT_EQ(table, a.cles);
+        EXPECT_EQ(cle(nombre()), nullptr);
+        EXPECT_EQ(cle(-1), nullptr);
+        VKcontrole* c = reinterpret_cast<decltype(&VKControleCree)>(dlsym(lib, "VKControleCree"))(hote.handle());
+        ASSERT_NE(c, nullptr);
+        // Every key offered with a value that is no default of any: a number the texts take too.
+        struct Lu {
+            std::vector<std::string> demandees;
+        } lu;
+        reinterpret_cast<decltype(&VKControleLitProprietes)>(dlsym(lib, "VKControleLitProprietes"))(
+            c,
+            [](void* contexte, const char* nom, VKvariant* v) -> int32_t {
+                static_cast<Lu*>(contexte)->demandees.push_back(nom);
+                *v = {VK_ENTIER32, 7, 0, nullptr};
+                return 1;
+            },
+            &lu);
+        std::vector<std::string> triees = lu.demandees, attendues = a.cles;
+        std::sort(triees.begin(), triees.end());
+        std::sort(attendues.begin(), attendues.end());
+        EXPECT_EQ(triees, attendues);
+        std::vector<std::string> ecrites;
+        reinterpret_cast<decltype(&VKControleEcritProprietes)>(dlsym(lib, "VKControleEcritProprietes"))(
+            c,
+            [](void* contexte, const char* nom, const VKvariant*) {
+                static_cast<std::vector<std::string>*>(contexte)->push_back(nom);
+            },
+            &ecrites);
+        EXPECT_FALSE(ecrites.empty());
+        for (const std::string& e : ecrites) EXPECT_NE(std::find(a.cles.begin(), a.cles.end(), e), a.cles.end()) << e;
+        reinterpret_cast<decltype(&VKControleDetruit)>(dlsym(lib, "VKControleDetruit"))(c);
+    }
 }
 
 // Values typed by hand after "=", with commas, semicolons, quotes, backslashes and accents, read

@@ -2,6 +2,8 @@
 #include "controls/vr0/vr0.h"
 
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 #include "controls/commun/fabrique.h"
 #include "controls/commun/texte.h"
@@ -86,5 +88,14 @@ std::string ControleVR0::fournitTexte(const std::string& demande) {
 std::unique_ptr<ControleFigure> creeControle(plat::Hwnd hote) { return std::make_unique<ControleVR0>(hote); }
 
 const VKidentite& identiteDuControle() { return identiteVR0; }
+
+const std::vector<const char*>& clesDuSac() {
+    static const std::vector<const char*> c = [] {
+        std::vector<const char*> v(std::begin(clesFigure), std::end(clesFigure));
+        v.push_back(cleVersion);
+        return v;
+    }();
+    return c;
+}
 
 }  // namespace controls
