@@ -24,7 +24,9 @@ public:
     ~WidgetControle() override;
 
     // The control "VR0", "KR0", "Quillmark" (or a library's path), its properties read from the
-    // bag when the file exists (a new control otherwise), then shown. False with the reason; the
+    // bag when the file exists (a new control otherwise), then shown. Any INI text is a bag, its
+    // missing keys at their defaults; a file that is not INI text is refused and never written.
+    // The lines of the control's keys (its whole table) are its own. False with the reason; the
     // reason is emptied on success. Both names are the system's, as the host has them. A
     // control's name is looked for beside the program, then in the folder where the project's
     // build puts the controls, then by the loader's search (LD_LIBRARY_PATH); the reason names
