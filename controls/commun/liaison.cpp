@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/filenames.h"
@@ -17,13 +18,23 @@ namespace {
 
 plat::SystemName cheminDuControle() { return plat::libraryHolding(reinterpret_cast<const void*>(&dossierDuControle)); }
 
+// Released by this library's unload routine, never by a static destructor: at the process's end
+// those run among the exit handlers, before the loader's last pass, and their dlclose would unmap
+// a figure library the loader has not pinned (a host's second control) with the figure of a
+// control never destroyed still in its table. So at exit the figure library stays to the end; a
+// host that unloads this library unloads it too.
+using Liees = std::map<std::string, std::unique_ptr<Bibliotheque>>;
+Liees* liees = nullptr;
+
+__attribute__((destructor)) void delieBibliotheques() { delete std::exchange(liees, nullptr); }
+
 }  // namespace
 
 std::string dossierDuControle() { return cheminDuControle().folder().utf8; }
 
 Bibliotheque& bibliothequeNommee(const std::string& fichier) {
-    static std::map<std::string, std::unique_ptr<Bibliotheque>> liees;
-    auto& b = liees[fichier];
+    if (!liees) liees = new Liees;
+    auto& b = (*liees)[fichier];
     if (!b) b = std::make_unique<Bibliotheque>(fichier);
     return *b;
 }

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/abi.h"
@@ -968,6 +969,64 @@ FinEnfant lanceEnfant(std::vector<std::string> a, const std::filesystem::path& s
     fin.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + (WIFSIGNALED(statut) ? WTERMSIG(statut) : 0);
     fin.sortie = vktest::contenuFichierEssai(sortie);
     return fin;
+}
+
+// A host whose window, never deleted, holds figure controls side by side, its application
+// quitting: under the sanitizer, with leak detection and the suppressions the README gives a
+// host, it ends with nothing unreachable (elsewhere it simply ends). The loader pins only the
+// first library of a kind to load, so in each order the other figure library, with the figure
+// of a control never destroyed, must stay in place to the end as well.
+TEST(WidgetControleTest, AHostWhoseWindowIsNeverDeletedEndsWithoutALeakWhateverTheOrderOfItsControls) {
+    const std::filesystem::path dossier = vktest::dossierEssaiNeuf("g\xC3\xA9om\xC3\xA9trie ");
+    std::filesystem::create_directories(dossier);
+    std::vector<std::string> environnement;
+    std::string asan = "detect_leaks=1";
+    for (char** e = environ; *e; ++e) {
+        const std::string_view v(*e);
+        if (v.starts_with("ASAN_OPTIONS="))
+            asan = std::string(v.substr(13)) + ":" + asan;
+        else if (!v.starts_with("LSAN_OPTIONS="))
+            environnement.emplace_back(v);
+    }
+    environnement.push_back("ASAN_OPTIONS=" + asan);
+    environnement.push_back(std::string("LSAN_OPTIONS=suppressions=") + FUITES_X_SUPP);
+    std::vector<char*> env;
+    for (std::string& v : environnement) env.push_back(v.data());
+    env.push_back(nullptr);
+
+    const std::vector<std::vector<std::string>> cas = {
+        {"VR0", "KR0"}, {"KR0", "VR0"}, {"Quillmark", "KR0", "VR0"}, {"VR0", "Quillmark", "KR0"}};
+    for (const std::vector<std::string>& controles : cas) {
+        std::string noms;
+        for (const std::string& c : controles) noms += c + " ";
+        SCOPED_TRACE(noms);
+        std::vector<std::string> a{FENETRE_JAMAIS_DETRUITE, dossier.string()};
+        a.insert(a.end(), controles.begin(), controles.end());
+        std::vector<char*> argv;
+        for (std::string& s : a) argv.push_back(s.data());
+        argv.push_back(nullptr);
+        const std::filesystem::path sortie = dossier / "sortie.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        pid_t enfant = 0;
+        const int rendu = posix_spawn(&enfant, argv[0], &actions, nullptr, argv.data(), env.data());
+        posix_spawn_file_actions_destroy(&actions);
+        ASSERT_EQ(rendu, 0);
+        int statut = 0;
+        ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+        const std::string texte = vktest::contenuFichierEssai(sortie);
+        ASSERT_TRUE(WIFEXITED(statut)) << "ended by signal " << (WIFSIGNALED(statut) ? WTERMSIG(statut) : 0) << "\n"
+                                       << texte;
+        EXPECT_EQ(WEXITSTATUS(statut), 0) << texte;
+        EXPECT_EQ(texte.find("LeakSanitizer"), std::string::npos) << texte;
+        // The run reached the quit: each figure control wrote its bag there.
+        for (const char* c : {"VR0", "KR0"})
+            EXPECT_TRUE(std::filesystem::exists(dossier / (std::string("le\xC3\xA7on ") + c + ".ini"))) << c;
+        for (const std::string& c : controles) std::filesystem::remove(dossier / ("le\xC3\xA7on " + c + ".ini"));
+    }
+    std::filesystem::remove_all(dossier);
 }
 
 // The application's quit writes the bag, and tells a failure, once; the widget's end then writes
