@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "base/chaines.h"
 #include "base/etat.h"
@@ -11,6 +13,7 @@
 #include "base/messages.h"
 #include "base/tablepartagee.h"
 #include "base/textesbase.h"
+#include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
 #include "platform/filenames.h"
@@ -76,6 +79,30 @@ int confirmeEcrasement() {
                             plat::MB_YESNOCANCEL | plat::MB_ICONWARNING | plat::MB_TASKMODAL);
 }
 
+namespace {
+
+// A text an editor saved in UTF-8, with its mark or without, is taken in the code page that every
+// text of the figures is in, a character the code page lacks as '?': when, after the mark, it is
+// valid UTF-8 holding letters past ASCII. The code page's own accented letters are no valid
+// UTF-8, so its texts stay as they are, after a mark too.
+void prendUtf8(char* tampon) {
+    std::string_view t(tampon);
+    if (t.starts_with("\xEF\xBB\xBF")) t.remove_prefix(3);
+    bool auDelaDAscii = false;
+    char32_t c = 0;
+    for (std::size_t i = 0; i < t.size();) {
+        if (!plat::readUtf8(t, i, c)) return;
+        auDelaDAscii = auDelaDAscii || c > 0x7F;
+    }
+    if (!auDelaDAscii) return;
+    // Never longer than its UTF-8: it fits where that was.
+    const std::string texte = plat::utf8ToCp1252(t);
+    std::memcpy(tampon, texte.data(), texte.size());
+    tampon[texte.size()] = '\0';
+}
+
+}  // namespace
+
 LectureTexte litFichierTexteDetaille(const std::string& nom, char* tampon, std::size_t n) {
     if (!tampon || nom.empty()) return LectureTexte::absente;
     const plat::FileStatus etat = plat::fileStatus(nom);
@@ -95,6 +122,7 @@ LectureTexte litFichierTexteDetaille(const std::string& nom, char* tampon, std::
     }
     if (i >= n) return LectureTexte::tropLongue;  // no room left for the terminator
     tampon[i] = '\0';
+    prendUtf8(tampon);
     if (c == EOF) return std::ferror(f.get()) ? LectureTexte::illisible : LectureTexte::entiere;
     // A Ctrl-Z ends the text; only the line ends and Ctrl-Z of an old editor may follow it.
     while ((c = std::fgetc(f.get())) != EOF)

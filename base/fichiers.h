@@ -22,6 +22,9 @@ constexpr char sautDeLigneMath = '\xB6';  // line break inside mathematical text
 
 // 0 when the whole file went into the buffer, zero-terminated; 1 when there is no such file
 // or it holds n characters or more (the buffer then holds n characters and no terminator).
+// A text saved in UTF-8 (valid UTF-8 with letters past ASCII, after a byte-order mark or not)
+// comes in the code page, its mark dropped and a character the code page lacks as '?'; any
+// other text comes as it is.
 int litFichierTexte(const std::string& nom, char* tampon, std::size_t n);
 // How a reading went: the whole file; no file of that name; a name that cannot be read (a folder,
 // a pipe, a link to nothing, no read permission, a read error); n characters or more (the buffer

@@ -121,6 +121,32 @@ TEST_F(Fichiers, ReadingsTellWhyTheyGaveNoWholeText) {
     fs::permissions(ecritSeulement, fs::perms::owner_all);
 }
 
+// A text a teacher saved from an editor in UTF-8, with a byte-order mark or without, reads as the
+// same letters in the code page; one in the code page, after a mark too, reads as it is.
+TEST_F(Fichiers, ATextSavedInUtf8ReadsAsTheSameLetters) {
+    struct Cas {
+        const char* nom;
+        std::string octets;
+        std::string lu;
+    } cas[] = {
+        {"1252.v2w", "Th\xE9or\xE8me \x80\r\n", "Th\xE9or\xE8me \x80\r\n"},
+        {"utf8.v2w", "Th\xC3\xA9or\xC3\xA8me \xE2\x82\xAC\r\n", "Th\xE9or\xE8me \x80\r\n"},
+        {"utf8 marque.v2w", "\xEF\xBB\xBFTh\xC3\xA9or\xC3\xA8me \xE2\x82\xAC\r\n", "Th\xE9or\xE8me \x80\r\n"},
+        {"1252 marque.v2w", "\xEF\xBB\xBFTh\xE9or\xE8me\r\n", "\xEF\xBB\xBFTh\xE9or\xE8me\r\n"},
+        {"ascii marque.v2w", "\xEF\xBB\xBF" "Figure Varenda\r\n", "\xEF\xBB\xBF" "Figure Varenda\r\n"},
+        // Letters the code page lacks (Greek) become '?'; the text is cut at a Ctrl-Z as ever.
+        {"grec.v2w", "\xCE\xB1 = 2\xC3\xA9\x1A" "fin", "? = 2\xE9"},
+        // One sequence cut short: the code page's text.
+        {"coupe.v2w", "\xC3\xA9t\xC3", "\xC3\xA9t\xC3"},
+    };
+    for (const Cas& c : cas) {
+        char tampon[64] = {};
+        const LectureTexte l = litFichierTexteDetaille(ecrit(c.nom, c.octets), tampon, sizeof tampon - 1);
+        EXPECT_TRUE(l == LectureTexte::entiere || l == LectureTexte::arretee) << c.nom;
+        EXPECT_EQ(std::string(tampon), c.lu) << c.nom;
+    }
+}
+
 TEST_F(Fichiers, LinesExpandTabsAndStopOnTheirTerminator) {
     struct Cas {
         const char* texte;

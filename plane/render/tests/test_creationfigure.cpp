@@ -12,6 +12,7 @@
 #include "plane/render/tests/rendu.h"
 #include "plane/text/ecriture.h"
 #include "plane/text/execution.h"
+#include "platform/cp1252.h"
 #include "platform/cursor.h"
 #include "platform/timer.h"
 
@@ -111,6 +112,27 @@ TEST_F(CreationFigure, SegmentFileGivesItsRecordsAndItsPicture) {
     EXPECT_FALSE(repeintFigureVRparNumero(1, nullptr));
     EXPECT_TRUE(VRmetAjourFenetre(1));
     EXPECT_FALSE(VRmetAjourFenetre(0));
+}
+
+// A figure a teacher edited and saved in UTF-8, with a byte-order mark or without, opens as the
+// same figure as in the code page: its sentences with accents read, its comment keeps its letters.
+TEST_F(CreationFigure, AFigureSavedInUtf8OpensAsInTheCodePage) {
+    const std::string texte = lignes({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 0, 0",
+                                      "Commentaire", "Th\xE9or\xE8me de Thal\xE8s \x80", "Fin de la figure"});
+    ASSERT_EQ(ouvre(ecritFichier("theoreme 1252.v2w", texte)), 1);
+    std::string attendu;
+    ASSERT_EQ(ecritTexteFigure(figure(1), attendu), 0);
+    ASSERT_NE(attendu.find("Th\xE9or\xE8me de Thal\xE8s \x80"), std::string::npos) << attendu;
+    const std::string utf8 = plat::cp1252ToUtf8(texte);
+    int n = 1;
+    for (const std::string& octets : {utf8, "\xEF\xBB\xBF" + utf8}) {
+        ++n;
+        ASSERT_EQ(ouvre(ecritFichier("theoreme utf8 " + std::to_string(n) + ".v2w", octets)), n);
+        EXPECT_TRUE(boites.demandes.empty()) << boites.demandes.front().text;
+        std::string lu;
+        ASSERT_EQ(ecritTexteFigure(figure(n), lu), 0);
+        EXPECT_EQ(lu, attendu);
+    }
 }
 
 TEST_F(CreationFigure, MissingFileGivesAnEmptyFigureWithoutMessage) {
