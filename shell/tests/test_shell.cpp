@@ -1269,6 +1269,68 @@ TEST_F(Shell, AFigureHasTheInputBackWhenItsDialogCloses) {
     EXPECT_NE(table()->typeFenetreAnnexe, 0);
 }
 
+// "façade.v2w" twice in one folder, composed and as a Mac spells it (decomposed): the Mac's one,
+// which the program could not keep apart from the other, is refused, by the open box and on the
+// command line, with why in the language of the start; a decomposed name with no twin is refused
+// as any name the program cannot hold.
+TEST_F(Shell, ANameWhoseTwinIsInTheSameFolderIsRefusedWithWhy) {
+    const RetourDossiers retour{dossierEssai() / "jumeaux"};
+    const fs::path dossier = retour.racine / "G\xC3\xA9om\xC3\xA9trie";
+    const fs::path compose = dossier / "fa\xC3\xA7" "ade.v2w", mac = dossier / "fac\xCC\xA7" "ade.v2w";
+    const fs::path seule = dossier / "le\xC3\xA7" "on" / "fac\xCC\xA7" "ade.v2w";  // a new name, no twin
+    const std::string figure = "Figure Varenda\r\nP point libre\r\nObjet libre P, param\xE8tres: 1, 2\r\n\r\n"
+                               "Commentaire\r\nFin de la figure\r\n";
+    fs::create_directories(seule.parent_path());
+    ecrit(compose, figure);
+    ecrit(mac, figure);
+    const std::string nom = plat::shownName(mac.string()), nomSeule = plat::shownName(seule.string());
+    ASSERT_EQ(nom, plat::utf8ToCp1252(compose.string()));
+    struct Ligne {
+        const char* quoi;
+        const char* langue;  // the setting the program starts with
+        bool ligneDeCommande;
+        const fs::path* donne;
+        std::string texte, legende;
+    };
+    const std::string fr = "Le nom  " + nom + "  est incorrect : un autre fichier de ce dossier porte le m\xEAme nom, \xE9" "crit autrement.";
+    const std::string en = "The name  " + nom + "  is incorrect: another file in this folder has the same name, spelled differently.";
+    const std::string de = "Der Name  " + nom + "  ist ung\xFCltig: Eine andere Datei in diesem Ordner hat denselben Namen, anders geschrieben.";
+    const Ligne lignes[] = {
+        {"open box, French", "", false, &mac, fr, "Erreur"},
+        {"open box, English", "EN", false, &mac, en, "Error"},
+        {"open box, German", "DE", false, &mac, de, "Fehler"},
+        {"command line, French", "", true, &mac, fr, "Erreur"},
+        {"command line, English", "EN", true, &mac, en, "Error"},
+        {"command line, German", "DE", true, &mac, de, "Fehler"},
+        {"no twin, open box", "", false, &seule, "Le nom  " + nomSeule + "  est incorrect.", "Erreur"},
+        {"no twin, command line, English", "EN", true, &seule, "The name  " + nomSeule + "  is incorrect.", "Error"},
+    };
+    for (const Ligne& l : lignes) {
+        SCOPED_TRACE(l.quoi);
+        plat::writeSetting("Langue", l.langue);
+        boites.clear();
+        if (l.ligneDeCommande) {
+            lanceAvec(tape(l.donne->string()));
+        } else {
+            lance();
+            noms = {l.donne->string()};
+            fenetre->ChargerPlanExecute();
+        }
+        pompe();
+        EXPECT_TRUE(legendes().empty());
+        ASSERT_EQ(boites.size(), 1u);
+        EXPECT_EQ(boites[0].text, l.texte);
+        EXPECT_EQ(boites[0].caption, l.legende);
+        ferme();
+        if (table()->langue != 1) VRappliqueLangue(1);
+    }
+    // Both files as they were, and no third one.
+    EXPECT_EQ(lit(compose), figure);
+    EXPECT_EQ(lit(mac), figure);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier), {}), 3);
+    plat::writeSetting("Langue", "");
+}
+
 // A teacher's folder "Géométrie" holding "leçon.v2w" (and its picture "leçon.jpg"), as a UTF-8
 // system names them, with a twin written under the code page's bytes beside it: every road by
 // which a name comes in or goes out reaches the teacher's files; a folder in Greek letters, which
