@@ -38,6 +38,7 @@ constexpr std::uint16_t phraseLectureSeule = 11152;
 constexpr std::uint16_t phraseNomIncorrect = 11276;
 constexpr std::uint16_t phraseDisquePlein = 11282;
 constexpr std::uint16_t phraseErreurEnregistrement = 11287;
+constexpr std::uint16_t phraseNomJumeau = 11455;
 
 bool estFichier(const std::string& nom) { return plat::isRegularFile(nom); }
 
@@ -262,8 +263,8 @@ std::string dossierDImpression(std::string_view fichier, const TtableDesVariable
     return sep == std::string_view::npos ? dossierCourant() : std::string(fichier.substr(0, sep + 1));
 }
 
-void signaleNomIncorrect(const std::string& nom) {
-    std::string texte = phraseBase(phraseNomIncorrect);
+void signaleNomIncorrect(const std::string& nom, plat::NameRefusal pourquoi) {
+    std::string texte = phraseBase(pourquoi == plat::NameRefusal::twinInFolder ? phraseNomJumeau : phraseNomIncorrect);
     remplaceToutLong(texte, "#1", nom);
     afficheMessage(texte, phraseBase(phraseErreur));
 }

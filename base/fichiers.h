@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/filenames.h"
 #include "platform/types.h"
 
 struct TtableDesVariablesPartagees;
@@ -90,8 +91,9 @@ std::string dossierDesFigures(const TtableDesVariablesPartagees* table);
 // open for a figure that has none.
 std::string dossierDImpression(std::string_view fichier, const TtableDesVariablesPartagees* table);
 // A name that came from the system and that the code page cannot hold ('?' where it has no
-// letter): "Le nom ... est incorrect.", under "Erreur". Nothing is opened or written under it.
-void signaleNomIncorrect(const std::string& nom);
+// letter): "Le nom ... est incorrect.", under "Erreur", and when another file of its folder has
+// the same name in another spelling, that. Nothing is opened or written under it.
+void signaleNomIncorrect(const std::string& nom, plat::NameRefusal pourquoi = plat::NameRefusal::unheld);
 
 // Asks whether an existing file may be replaced: the platform's code of the button (IDYES ...).
 int confirmeEcrasement();

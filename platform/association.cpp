@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
-#include <utility>
 
 #include "platform/filenames.h"
 #include "platform/files.h"
@@ -183,12 +182,11 @@ AssociationResult associateFiles(const SystemName& programPath) {
                     "    <glob pattern=\"*.v2w\" case-sensitive=\"false\"/>\n  </mime-type>\n"
                     "  <mime-type type=\"" + typeEspace + "\">\n    <comment>Korimble figure</comment>\n"
                     "    <glob pattern=\"*.k3w\" case-sensitive=\"false\"/>\n  </mime-type>\n</mime-info>\n";
-    const std::pair<const SystemName*, std::string> fichiers[] = {
-        {&entree, texteEntree},
-        {&paquet, textePaquet},
-        {&liste, withDefaultApplications(ancienne, desktopEntryName, {typePlan, typeEspace})}};
-    for (const auto& [nom, texte] : fichiers)
-        if (const int erreur = replaceFile(*nom, texte); erreur != 0) return {erreur, nom->utf8};
+    const std::string texteListe = withDefaultApplications(ancienne, desktopEntryName, {typePlan, typeEspace});
+    // All three or none: a full disk at the second must not leave the first written.
+    const FileReplacement fichiers[] = {{entree, texteEntree}, {paquet, textePaquet}, {liste, texteListe}};
+    std::size_t fautif = 0;
+    if (const int erreur = replaceFiles(fichiers, &fautif); erreur != 0) return {erreur, fichiers[fautif].path.utf8};
     lanceSiPresent("update-desktop-database", {dossierApplications()});
     lanceSiPresent("update-mime-database", {QString::fromStdString(userDataFolder()) + "/mime"});
     return {};

@@ -31,7 +31,8 @@ struct AssociationResult {
 // Writes the desktop entry and the MIME package for *.v2w and *.k3w that open with the program,
 // makes the entry the default of both types in the list of default applications, then runs the
 // desktop and MIME database updaters that are installed. Nothing is written when a folder cannot
-// be made or written, or when one of the three files is read-only.
+// be made or written, or when one of the three files is read-only; when one of them cannot be
+// written (a full disk), none is changed.
 AssociationResult associateFiles(const SystemName& programPath);
 // The files written, for tests and for the user.
 std::string desktopEntryFile();

@@ -24,7 +24,7 @@ namespace {
 std::optional<std::string> choixRecu(const std::string& systeme) {
     std::optional<std::string> nom = programName(systeme);
     if (!nom) {
-        tellRefusedName(shownName(systeme));
+        tellRefusedName(SystemName{systeme});
         return nom;
     }
     // A name typed with ".." comes back from the box as typed after its folder: made clean here,

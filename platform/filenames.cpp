@@ -138,6 +138,31 @@ std::optional<std::string> programName(std::string_view s) {
     return nom;
 }
 
+NameRefusal nameRefusal(std::string_view s) {
+    if (!utf8ToCp1252Exact(compose(s))) return NameRefusal::unheld;
+    // Where the entries the name given and its composed spelling reach part ways: a twin when that
+    // folder holds another entry that composes as the given one does.
+    const std::string donne = nomTenu(std::string(s)), compose_ = nomTenu(compose(s));
+    std::size_t debut = 0;
+    while (debut < donne.size()) {
+        std::size_t fin = donne.find('/', debut);
+        if (fin == std::string::npos) fin = donne.size();
+        if (donne.compare(0, fin, compose_, 0, fin) != 0 || (fin < compose_.size() && compose_[fin] != '/')) {
+            const std::string partie = donne.substr(debut, fin - debut), composee = compose(partie);
+            const std::string dossier = donne.substr(0, debut);
+            bool jumeau = false;
+            if (DIR* d = ::opendir(dossier.empty() ? "." : dossier.c_str())) {
+                while (const dirent* e = ::readdir(d))
+                    if (e->d_name != partie && compose(e->d_name) == composee) jumeau = true;
+                ::closedir(d);
+            }
+            return jumeau ? NameRefusal::twinInFolder : NameRefusal::unheld;
+        }
+        debut = fin + 1;
+    }
+    return NameRefusal::unheld;
+}
+
 std::string shownName(std::string_view s) { return utf8ToCp1252(compose(s), '?'); }
 
 SystemName SystemName::operator+(std::string_view programText) const { return {utf8 + cp1252ToUtf8(programText)}; }
@@ -192,6 +217,12 @@ std::string shownCurrentFolder() {
     std::error_code ec;
     const std::string ici = std::filesystem::current_path(ec).string();
     return ec ? std::string() : shownName(ici);
+}
+
+NameRefusal currentFolderRefusal() {
+    std::error_code ec;
+    const std::string ici = std::filesystem::current_path(ec).string();
+    return ec ? NameRefusal::unheld : nameRefusal(ici);
 }
 
 bool setCurrentFolder(std::string_view name) {
@@ -263,8 +294,10 @@ RefusedNameNotice setRefusedNameNotice(RefusedNameNotice notice) {
     return ancien;
 }
 
-void tellRefusedName(const std::string& shown) {
-    if (avis()) avis()(shown);
+void tellRefusedName(const std::string& shown, NameRefusal why) {
+    if (avis()) avis()(shown, why);
 }
+
+void tellRefusedName(const SystemName& refused) { tellRefusedName(shownName(refused.utf8), nameRefusal(refused.utf8)); }
 
 }  // namespace plat

@@ -29,6 +29,12 @@ std::string systemName(std::string_view name);
 // The program's name of a system name, composed; nothing when the code page cannot hold it, or
 // when the composed name would go out as another entry than the one this name reaches.
 std::optional<std::string> programName(std::string_view systemName);
+// Why programName refuses a system name: the code page cannot hold it or it could not be kept
+// (a new file under another spelling), or another entry of its folder, or of a folder on its way,
+// has the same name in another spelling.
+enum class NameRefusal { unheld, twinInFolder };
+NameRefusal nameRefusal(std::string_view systemName);
+
 // A system name to show in a message, whatever it holds: '?' where the code page has no letter.
 std::string shownName(std::string_view systemName);
 
@@ -80,6 +86,8 @@ std::optional<std::string> readFileStart(const SystemName& name, std::size_t lim
 std::optional<std::string> currentFolder();
 // The current folder as shown in a message, whatever it holds; empty when unknown.
 std::string shownCurrentFolder();
+// Why currentFolder() gives nothing for a known folder.
+NameRefusal currentFolderRefusal();
 // False when the folder does not exist or cannot be entered.
 bool setCurrentFolder(std::string_view name);
 // The running program's full path as the system holds it; empty when unknown.
@@ -101,10 +109,12 @@ SystemName libraryHolding(const void* address);
 std::vector<SystemName> loaderSearchFolders(const SystemName& library);
 
 // A name refused as it came in is told through the notice installed here (the libraries' "Le
-// nom ... est incorrect."); it is given the name as shown.
-using RefusedNameNotice = std::function<void(const std::string& shown)>;
+// nom ... est incorrect."); it is given the name as shown and why.
+using RefusedNameNotice = std::function<void(const std::string& shown, NameRefusal why)>;
 // The notice installed before is given back.
 RefusedNameNotice setRefusedNameNotice(RefusedNameNotice notice);
-void tellRefusedName(const std::string& shown);
+void tellRefusedName(const std::string& shown, NameRefusal why = NameRefusal::unheld);
+// The same for a system name that programName refused.
+void tellRefusedName(const SystemName& refused);
 
 }  // namespace plat

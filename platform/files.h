@@ -3,6 +3,7 @@
 // reach the disk, and only then take the target's name. A failure leaves the old file as it was.
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,17 @@ namespace plat {
 int replaceFile(const std::string& path, std::string_view data);
 // The same by the system's name of the file.
 int replaceFile(const SystemName& path, std::string_view data);
+
+// Several whole files replaced together: every new contents reaches the disk beside its target
+// before any takes its target's name, and a failure leaves every target as it was, or absent as
+// it was (only where the file system cannot exchange two names, a target renamed before a later
+// rename failed keeps its new contents). 0, or the error of the file that could not be replaced
+// and its index in `failed`.
+struct FileReplacement {
+    SystemName path;
+    std::string_view data;
+};
+int replaceFiles(std::span<const FileReplacement> files, std::size_t* failed = nullptr);
 
 // Tests: every write fails with `error` once `bytesBeforeFailure` bytes were written in all since
 // the fault was set, as on a disk that fills up. nullopt puts real writes back.

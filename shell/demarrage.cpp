@@ -94,12 +94,14 @@ Tdemarrage demarrageDe(int argc, char** argv) {
         const std::string nom = ligneDeCommande(systeme);
         const std::optional<std::string> programme = plat::programName(nom);
         refuse = !programme;
+        if (refuse) demarrage.raisonRefus = plat::nameRefusal(nom);
         demarrage.arguments = {programme ? *programme : plat::shownName(nom)};
     }
     if (const std::string ligne = ligneDeCommande(demarrage.arguments); !ligne.empty()) {
         std::optional<std::string> ici = plat::currentFolder();
         // Typed in a folder the code page cannot hold, the name cannot be held either.
         if (!ici && ligne.front() != '/' && !plat::shownCurrentFolder().empty()) {
+            if (!refuse) demarrage.raisonRefus = plat::currentFolderRefusal();
             refuse = true;
             ici = plat::shownCurrentFolder();
         }
@@ -118,7 +120,7 @@ std::optional<int> secondDemarrage(const Tdemarrage& demarrage) {
     if (extension == ".V2W" || extension == ".K3W") {
         // A name that the running instance could not open either is refused here.
         if (!demarrage.nomRefuse.empty())
-            plat::tellRefusedName(demarrage.nomRefuse);
+            plat::tellRefusedName(demarrage.nomRefuse, demarrage.raisonRefus);
         else
             plat::handOver(demarrage.nomServeur, ligne);
         return 0;

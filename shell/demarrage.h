@@ -22,8 +22,9 @@ struct Tdemarrage {
     plat::SystemName cheminProgramme;
     std::string nomServeur;
     // The name as shown when the code page cannot hold it (an argument, or the folder it was
-    // typed in): nothing is opened under it.
+    // typed in): nothing is opened under it; and why, for its message.
     std::string nomRefuse{};
+    plat::NameRefusal raisonRefus = plat::NameRefusal::unheld;
 };
 
 constexpr const char* baseNomServeur = "VarendaKorimble";

@@ -397,7 +397,7 @@ void TFenetrePrincipale::FormShow() {
         for (QAction* a : {BoutonSauver, Enregistrer, EnregistrerSous, Imprimer1, configImpr, EnregistreImage})
             a->setEnabled(false);
     if (refuse)
-        plat::tellRefusedName(demarrage_.nomRefuse);
+        plat::tellRefusedName(demarrage_.nomRefuse, demarrage_.raisonRefus);
     else if (extension == ".V2W" || extension == ".K3W")
         ouvreNomDonne(ligneCommande_, genreDuFichierFigure(ligneCommande_, extension == ".V2W" ? genrePlan : genreEspace));
     ecritValeurRegistre("Fenetre", std::to_string(handle()));

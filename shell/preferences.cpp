@@ -130,7 +130,7 @@ bool TFenetrePreferences::dossierAccepte() {
     }
     // Put back before the box takes the focus away.
     EditDossierInitial->setText(versQt(dossierRetenu_));
-    plat::tellRefusedName(plat::shownNameFromQt(texte));
+    plat::tellRefusedName(plat::shownNameFromQt(texte), plat::nameRefusal(texte.toStdString()));
     return false;
 }
 

@@ -105,7 +105,7 @@ TEST(WidgetControleTest, ABagInAFolderInGreekLettersIsReadAndKeepsItsFigure) {
     // A name no file can have (half of a surrogate pair) is refused with the message, and the
     // control then writes no bag under any name.
     std::vector<std::string> refus;
-    const plat::RefusedNameNotice ancien = plat::setRefusedNameNotice([&](const std::string& n) { refus.push_back(n); });
+    const plat::RefusedNameNotice ancien = plat::setRefusedNameNotice([&](const std::string& n, plat::NameRefusal) { refus.push_back(n); });
     auto* x = new controls::qt::WidgetControle(&fenetre);
     const QString impossible = QString::fromStdString(grec.string() + "/x") + QChar(0xD800) + ".ini";
     ASSERT_TRUE(x->charge(VR0_CHEMIN, impossible, &echec)) << echec.toStdString();

@@ -120,7 +120,7 @@ TEST(FileDialogs, TheOpenBoxTakesATypedNameAsTheProgramReachesIt) {
     vktest::ApplicationQt<QApplication> application;
     plat::setFileDialogResponder(nullptr);
     std::vector<std::string> refus;
-    plat::setRefusedNameNotice([&](const std::string& n) { refus.push_back(n); });
+    plat::setRefusedNameNotice([&](const std::string& n, plat::NameRefusal) { refus.push_back(n); });
     QTemporaryDir temporaire;
     ASSERT_TRUE(temporaire.isValid());
     namespace fs = std::filesystem;

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/filedialogs.h"
@@ -127,7 +128,7 @@ TEST_F(NomsFichiers, TheDialogsChoiceComesBackAsTheProgramsNameOrIsRefused) {
         return reponse;
     });
     std::vector<std::string> refus;
-    plat::setRefusedNameNotice([&](const std::string& n) { refus.push_back(n); });
+    plat::setRefusedNameNotice([&](const std::string& n, plat::NameRefusal) { refus.push_back(n); });
     const plat::FileDialogRequest ouvre{plat::FileDialogKind::Open, "", "", racine + "/" + geometrie, "", "", true};
 
     reponse = racine + "/" + geometrieUtf8 + "/" + leconUtf8;
@@ -203,6 +204,9 @@ TEST_F(NomsFichiers, NamesWrittenOnAMacAreShownComposedAndReachTheFileTheSystemH
     fs::current_path(dossierEssai() / geometrieMac);
     EXPECT_EQ(plat::currentFolder(), racine + "/" + geometrie);
     EXPECT_EQ(plat::absoluteName(lecon, *plat::currentFolder()), racine + "/" + geometrie + "/" + lecon);
+    fs::create_directories(dossierEssai() / geometrieUtf8);
+    EXPECT_EQ(plat::currentFolder(), std::nullopt);
+    EXPECT_EQ(plat::currentFolderRefusal(), plat::NameRefusal::twinInFolder);
     fs::current_path(ici);
 }
 
@@ -289,20 +293,23 @@ TEST_F(NomsFichiers, ANameComesInOnlyWhereItsWayBackIsTheEntryTheNameReaches) {
         std::string donne;                  // the name the system gives (a click, the command line)
         std::optional<std::string> nom;     // the program's name, or refused
         std::string tenu{};                 // the entry it reaches, when not the name given
+        // Refused for another entry of its folder, or of a folder on its way, with the same name
+        // in another spelling: the message says so.
+        bool jumeau = false;
     };
     const std::vector<Cas> cas = {
         {"Kelvin sign alone", {kelvin}, kelvin, "Kelvin.v2w"},
-        {"Kelvin sign beside Kelvin", {kelvin, "Kelvin.v2w"}, kelvin, std::nullopt},
+        {"Kelvin sign beside Kelvin", {kelvin, "Kelvin.v2w"}, kelvin, std::nullopt, {}, true},
         {"Kelvin beside the Kelvin sign", {kelvin, "Kelvin.v2w"}, "Kelvin.v2w", "Kelvin.v2w"},
         {"angstrom sign alone", {angstrom}, angstrom, "\xC5.v2w"},
-        {"angstrom sign beside A ring", {angstrom, aRond}, angstrom, std::nullopt},
-        {"decomposed beside composed", {leconMac, leconUtf8}, leconMac, std::nullopt},
+        {"angstrom sign beside A ring", {angstrom, aRond}, angstrom, std::nullopt, {}, true},
+        {"decomposed beside composed", {leconMac, leconUtf8}, leconMac, std::nullopt, {}, true},
         {"composed beside decomposed", {leconMac, leconUtf8}, leconUtf8, lecon},
         {"decomposed alone", {leconMac}, leconMac, lecon},
         // A new name: made under another spelling than the one given, it could not be kept.
         {"decomposed, new", {}, leconMac, std::nullopt},
         {"Kelvin sign, new", {}, kelvin, std::nullopt},
-        {"Kelvin sign, new, beside Kelvin", {"Kelvin.v2w"}, kelvin, std::nullopt},
+        {"Kelvin sign, new, beside Kelvin", {"Kelvin.v2w"}, kelvin, std::nullopt, {}, true},
         // Only compatible: kept as it is, never made the plainer letters of the file beside it.
         {"superscript beside plain", {"x\xC2\xB2.v2w", "x2.v2w"}, "x\xC2\xB2.v2w", "x\xB2.v2w"},
         {"one half beside plain", {"\xC2\xBD.v2w", "1\xE2\x81\x84" "2.v2w"}, "\xC2\xBD.v2w", "\xBD.v2w"},
@@ -313,7 +320,7 @@ TEST_F(NomsFichiers, ANameComesInOnlyWhereItsWayBackIsTheEntryTheNameReaches) {
         {"decomposed, stored composed", {leconUtf8}, leconMac, lecon, leconUtf8},
         {"decomposed, two marks, stored composed", {theoremeUtf8}, theoremeMac, theoreme, theoremeUtf8},
         {"decomposed, stored mixed", {theoremeMele}, theoremeMac, theoreme, theoremeMele},
-        {"decomposed, stored composed and mixed", {theoremeUtf8, theoremeMele}, theoremeMac, std::nullopt},
+        {"decomposed, stored composed and mixed", {theoremeUtf8, theoremeMele}, theoremeMac, std::nullopt, {}, true},
         {"composed, stored decomposed and mixed: a new file", {theoremeMac, theoremeMele}, theoremeUtf8, theoreme},
         // Folders and leaves each in its own form, as a box that begins in a Mac's folder gives a
         // name typed composed.
@@ -329,9 +336,12 @@ TEST_F(NomsFichiers, ANameComesInOnlyWhereItsWayBackIsTheEntryTheNameReaches) {
          geometrie + "/" + theoreme, geometrieUtf8 + "/" + theoremeUtf8},
         // A composed twin beside the decomposed folder: the composed name would reach the twin.
         {"folder decomposed beside its composed twin", {geometrieMac + "/" + leconMac, geometrieUtf8 + "/" + leconUtf8},
-         geometrieMac + "/" + leconUtf8, std::nullopt},
+         geometrieMac + "/" + leconUtf8, std::nullopt, {}, true},
         {"folder decomposed beside its composed twin, leaf only there",
-         {geometrieMac + "/" + leconMac, geometrieUtf8 + "/autre.v2w"}, geometrieMac + "/" + leconUtf8, std::nullopt},
+         {geometrieMac + "/" + leconMac, geometrieUtf8 + "/autre.v2w"}, geometrieMac + "/" + leconUtf8, std::nullopt, {}, true},
+        // Beside a twin on its way, refused for a new leaf under another spelling.
+        {"folder beside its twin, leaf decomposed and new", {geometrieMac + "/autre.v2w", geometrieUtf8 + "/autre.v2w"},
+         geometrieUtf8 + "/" + leconMac, std::nullopt},
         {"folder decomposed, none", {}, geometrieMac + "/" + leconUtf8, std::nullopt},
         {"folder decomposed, leaf decomposed and new", {geometrieMac + "/autre.v2w"}, geometrieMac + "/" + leconMac,
          std::nullopt},
@@ -343,8 +353,8 @@ TEST_F(NomsFichiers, ANameComesInOnlyWhereItsWayBackIsTheEntryTheNameReaches) {
     };
     std::optional<std::string> reponse;
     plat::setFileDialogResponder([&](const plat::FileDialogRequest&) { return reponse; });
-    std::vector<std::string> refus;
-    plat::setRefusedNameNotice([&](const std::string& n) { refus.push_back(n); });
+    std::vector<std::pair<std::string, plat::NameRefusal>> refus;
+    plat::setRefusedNameNotice([&](const std::string& n, plat::NameRefusal pourquoi) { refus.emplace_back(n, pourquoi); });
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         fs::remove_all(dossierEssai());
@@ -357,7 +367,15 @@ TEST_F(NomsFichiers, ANameComesInOnlyWhereItsWayBackIsTheEntryTheNameReaches) {
         reponse = donne;
         EXPECT_EQ(plat::fileDialog({plat::FileDialogKind::Open, "", "", racine, "", "", true}), nom);
         EXPECT_EQ(refus.size(), nom ? 0u : 1u);
-        if (!nom) continue;
+        if (!nom) {
+            if (!refus.empty()) {
+                EXPECT_EQ(refus[0].first, plat::shownName(donne));
+                EXPECT_EQ(refus[0].second, c.jumeau ? plat::NameRefusal::twinInFolder : plat::NameRefusal::unheld);
+            }
+            EXPECT_EQ(plat::nameRefusal(donne), c.jumeau ? plat::NameRefusal::twinInFolder : plat::NameRefusal::unheld);
+            continue;
+        }
+        EXPECT_FALSE(c.jumeau);
         // The way back is the entry the name given reaches: it is what the program reads and
         // writes, and a new file is made there.
         const std::string tenu = c.tenu.empty() ? c.donne : c.tenu;

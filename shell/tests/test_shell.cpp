@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -663,6 +664,84 @@ TEST_F(Shell, AssociatingLeavesReadOnlyFilesAloneAndTellsWhatItCouldNotWrite) {
     fs::remove_all(racine);
 }
 
+// Associer on a disk that fills up while it writes its three files (the desktop entry, the MIME
+// package, the list of default applications, in that order): none of them changes, one that was
+// absent stays absent, no temporary file is left beside them, and the box says that the figure
+// files were not associated. Both at a first association and over an earlier one.
+TEST_F(Shell, AssociatingOnADiskThatFillsUpChangesNoneOfItsFiles) {
+    const fs::path racine = dossierEssai() / "\xC3\x89l\xC3\xA8ve";
+    struct Retour {
+        std::string config = std::getenv("XDG_CONFIG_HOME"), data = std::getenv("XDG_DATA_HOME");
+        fs::path racine;
+        ~Retour() {
+            plat::setWriteFault(std::nullopt);
+            ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+            ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+            fs::remove_all(racine);
+        }
+    } retour{.racine = racine};
+    ::setenv("XDG_CONFIG_HOME", (racine / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (racine / "data").c_str(), 1);
+    const fs::path entree = plat::desktopEntryFile(), paquet = plat::mimePackageFile(),
+                   liste = plat::defaultApplicationsFile();
+    // The sizes of the entry and the package as this program writes them.
+    fs::create_directories(racine);
+    ASSERT_TRUE(plat::associateFiles(plat::SystemName{(dossierEssai() / "programme" / "VarendaKorimble").string()}));
+    const std::size_t tailleEntree = fs::file_size(entree), taillePaquet = fs::file_size(paquet);
+
+    // Every file and folder under the root with its marks and its bytes.
+    const auto etat = [&] {
+        std::vector<std::string> e;
+        for (const fs::directory_entry& f : fs::recursive_directory_iterator(racine))
+            e.push_back(f.path().string() + ": " + std::to_string(int(f.status().permissions())) + " " +
+                        (f.is_regular_file() ? lit(f.path()) : ""));
+        std::sort(e.begin(), e.end());
+        return e;
+    };
+    struct Ligne {
+        const char* quoi;
+        std::size_t octetsEcrits;  // before the disk is full
+        const fs::path* fautif;
+    };
+    const Ligne lignes[] = {
+        {"the entry cannot be written", 0, &entree},
+        {"the disk is full after the entry", tailleEntree, &paquet},
+        {"the disk is full in the middle of the package", tailleEntree + taillePaquet / 2, &paquet},
+        {"the disk is full after the package", tailleEntree + taillePaquet, &liste},
+    };
+    const std::string listeAvant = "# mine\r\n[Default Applications]\r\napplication/x-varenda-figure=autre.desktop;\r\n"
+                                   "\r\n[Added Associations]\r\ntext/plain=gedit.desktop;";
+    for (const bool premiere : {true, false})
+        for (const Ligne& l : lignes) {
+            SCOPED_TRACE(std::string(l.quoi) + (premiere ? ", first association" : ", over an earlier one"));
+            fs::remove_all(racine);
+            fs::create_directories(racine / "config");
+            fs::create_directories(racine / "data" / "applications");
+            fs::create_directories(racine / "data" / "mime" / "packages");
+            if (!premiere) {
+                ecrit(entree, "[Desktop Entry]\nType=Application\nName=Varenda-Korimble\nExec=\"/ancien/VK\" %f\n");
+                ecrit(paquet, "<?xml version=\"1.0\"?>\n<mime-info/>\n");
+                ecrit(liste, listeAvant);
+                fs::permissions(liste, fs::perms(0640));
+            }
+            lance();
+            ASSERT_TRUE(fenetre->ItemAssocier->isEnabled());
+            const std::vector<std::string> avant = etat();
+            reponses = {plat::IDYES};
+            boites.clear();
+            plat::setWriteFault(plat::WriteFault{l.octetsEcrits, ENOSPC});
+            fenetre->ItemAssocierClick();
+            plat::setWriteFault(std::nullopt);
+            EXPECT_EQ(etat(), avant);
+            for (const fs::path* f : {&entree, &paquet, &liste}) EXPECT_EQ(fs::exists(*f), !premiere) << *f;
+            ASSERT_EQ(boites.size(), 2u);
+            EXPECT_EQ(boites[1].text, plat::shownName(l.fautif->string()) + "\rIl n'y a pas assez de place sur le disque.\r\n"
+                                      "Les fichiers figures n'ont pas \xE9t\xE9 associ\xE9s.");
+            EXPECT_EQ(boites[1].caption, "Erreur");
+            ferme();
+        }
+}
+
 TEST_F(Shell, SecondStartsHandTheirFilesOverAndEndAtOnce) {
     const std::string serveur = plat::instanceServerName("vk-shell-essai");
     lance({}, serveur);
@@ -1188,6 +1267,68 @@ TEST_F(Shell, AFigureHasTheInputBackWhenItsDialogCloses) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     pompe();
     EXPECT_NE(table()->typeFenetreAnnexe, 0);
+}
+
+// "façade.v2w" twice in one folder, composed and as a Mac spells it (decomposed): the Mac's one,
+// which the program could not keep apart from the other, is refused, by the open box and on the
+// command line, with why in the language of the start; a decomposed name with no twin is refused
+// as any name the program cannot hold.
+TEST_F(Shell, ANameWhoseTwinIsInTheSameFolderIsRefusedWithWhy) {
+    const RetourDossiers retour{dossierEssai() / "jumeaux"};
+    const fs::path dossier = retour.racine / "G\xC3\xA9om\xC3\xA9trie";
+    const fs::path compose = dossier / "fa\xC3\xA7" "ade.v2w", mac = dossier / "fac\xCC\xA7" "ade.v2w";
+    const fs::path seule = dossier / "le\xC3\xA7" "on" / "fac\xCC\xA7" "ade.v2w";  // a new name, no twin
+    const std::string figure = "Figure Varenda\r\nP point libre\r\nObjet libre P, param\xE8tres: 1, 2\r\n\r\n"
+                               "Commentaire\r\nFin de la figure\r\n";
+    fs::create_directories(seule.parent_path());
+    ecrit(compose, figure);
+    ecrit(mac, figure);
+    const std::string nom = plat::shownName(mac.string()), nomSeule = plat::shownName(seule.string());
+    ASSERT_EQ(nom, plat::utf8ToCp1252(compose.string()));
+    struct Ligne {
+        const char* quoi;
+        const char* langue;  // the setting the program starts with
+        bool ligneDeCommande;
+        const fs::path* donne;
+        std::string texte, legende;
+    };
+    const std::string fr = "Le nom  " + nom + "  est incorrect : un autre fichier de ce dossier porte le m\xEAme nom, \xE9" "crit autrement.";
+    const std::string en = "The name  " + nom + "  is incorrect: another file in this folder has the same name, spelled differently.";
+    const std::string de = "Der Name  " + nom + "  ist ung\xFCltig: Eine andere Datei in diesem Ordner hat denselben Namen, anders geschrieben.";
+    const Ligne lignes[] = {
+        {"open box, French", "", false, &mac, fr, "Erreur"},
+        {"open box, English", "EN", false, &mac, en, "Error"},
+        {"open box, German", "DE", false, &mac, de, "Fehler"},
+        {"command line, French", "", true, &mac, fr, "Erreur"},
+        {"command line, English", "EN", true, &mac, en, "Error"},
+        {"command line, German", "DE", true, &mac, de, "Fehler"},
+        {"no twin, open box", "", false, &seule, "Le nom  " + nomSeule + "  est incorrect.", "Erreur"},
+        {"no twin, command line, English", "EN", true, &seule, "The name  " + nomSeule + "  is incorrect.", "Error"},
+    };
+    for (const Ligne& l : lignes) {
+        SCOPED_TRACE(l.quoi);
+        plat::writeSetting("Langue", l.langue);
+        boites.clear();
+        if (l.ligneDeCommande) {
+            lanceAvec(tape(l.donne->string()));
+        } else {
+            lance();
+            noms = {l.donne->string()};
+            fenetre->ChargerPlanExecute();
+        }
+        pompe();
+        EXPECT_TRUE(legendes().empty());
+        ASSERT_EQ(boites.size(), 1u);
+        EXPECT_EQ(boites[0].text, l.texte);
+        EXPECT_EQ(boites[0].caption, l.legende);
+        ferme();
+        if (table()->langue != 1) VRappliqueLangue(1);
+    }
+    // Both files as they were, and no third one.
+    EXPECT_EQ(lit(compose), figure);
+    EXPECT_EQ(lit(mac), figure);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier), {}), 3);
+    plat::writeSetting("Langue", "");
 }
 
 // A teacher's folder "Géométrie" holding "leçon.v2w" (and its picture "leçon.jpg"), as a UTF-8
