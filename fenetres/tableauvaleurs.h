@@ -77,8 +77,8 @@ struct TcalculTableau {
     std::function<void(std::uint8_t)> recalcule;
     std::function<std::string(std::size_t)> cellule;    // a column's text now, "*" for invalid
     // An object of the list as it is, and put back so; none: the list is only computed again.
-    std::function<TobjetTableau(std::uint8_t)> litObjet;
-    std::function<void(std::uint8_t, const TobjetTableau&)> remetObjet;
+    std::function<TobjetTableau(std::uint8_t)> litObjet{};
+    std::function<void(std::uint8_t, const TobjetTableau&)> remetObjet{};
 };
 
 // litObjet and remetObjet for a library whose objects keep their reals in the figure's pool from
