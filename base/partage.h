@@ -1,5 +1,10 @@
 #pragma once
 // The base half of the shared real variables, built into both libraries.
+#include <algorithm>
+#include <cstdint>
+
+#include "base/ensemble.h"
+#include "base/revision.h"
 #include "base/tablepartagee.h"
 
 namespace base {
@@ -8,5 +13,44 @@ namespace base {
 // and posts 2074 to each list that has objects waiting.
 void propageVariablesPartagees(TtableDesVariablesPartagees* table, plat::Hwnd expediteur);
 bool existeInscription(const TtableDesVariablesPartagees* table);
+
+// The values waiting in a figure's list (`l`, none: nothing) taken into its objects, written
+// once for both libraries: each replaces the object's value and undefined flag, compared bit for
+// bit. Values taken in as the figure holds them are no change: the figure keeps the revision its
+// text was written at. A library gives a description of its objects:
+//   static bool present(const Figure&, int o);
+//   static std::uint8_t& invalide(Figure&, int o);   the object's undefined flag
+//   static double* valeur(Figure&, int o);           its first real, null when it has none
+//   static void recalcule(Figure&, const Ensemble256& importes);
+//                                                    what is built on the objects taken in
+//                                                    computed again and redrawn, not those
+//                                                    objects: a free real computed again would
+//                                                    make an undefined value taken in valid
+template <class Objets, class Figure>
+void integreImportationFigure(Figure& f, TlisteVariablesPartagees* l) {
+    if (!l || l->objetsModifies.estVide()) return;
+    const MarqueModification avant = f.figureModifiee;
+    avanceRevision(f);
+    bool differe = false;
+    const Ensemble256 importes = l->objetsModifies;
+    l->objetsModifies = {};
+    const int n = std::min<int>(l->nombreVariables, nombreMaxVariablesFigure);
+    for (int j = 0; j < n; ++j) {
+        const int o = l->objetsVariables[static_cast<std::size_t>(j)];
+        if (!Objets::present(f, o) || !importes.contient(static_cast<unsigned>(o))) continue;
+        const std::uint8_t invalide = l->invalidesVariables[static_cast<std::size_t>(j)];
+        const double valeur = l->valeursVariables[static_cast<std::size_t>(j)];
+        std::uint8_t& drapeau = Objets::invalide(f, o);
+        double* const reel = invalide == 0 ? Objets::valeur(f, o) : nullptr;
+        differe = differe || drapeau != invalide || (reel && !memesBits(*reel, valeur));
+        drapeau = invalide;
+        if (reel) *reel = valeur;
+    }
+    if (!differe) {
+        f.figureModifiee.remetRevision(avant);
+        return;
+    }
+    Objets::recalcule(f, importes);
+}
 
 }  // namespace base

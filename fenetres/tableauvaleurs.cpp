@@ -14,6 +14,7 @@
 
 #include "base/annexe.h"
 #include "base/erreurs.h"
+#include "fenetres/annexes.h"
 #include "platform/clipboard.h"
 #include "platform/memory.h"
 #include "platform/dc.h"
@@ -68,17 +69,24 @@ void calculeLignesTableau(const TcalculTableau& calcul, const std::vector<std::u
                           std::int32_t premiere, std::int32_t lignes, double debut, double pas,
                           TcolonnesBrutes& brutes) {
     brutes.assign(colonnes, {});
+    std::vector<TobjetTableau> objets;
+    if (calcul.litObjet && calcul.remetObjet)
+        for (const std::uint8_t o : liste) objets.push_back(calcul.litObjet(o));
     struct Remet {
         const TcalculTableau& calcul;
         const std::vector<std::uint8_t>& liste;
+        const std::vector<TobjetTableau>& objets;
         TvariableTableau avant;
         ~Remet() {
             calcul.remet(avant);
             base::gardeEntree([&] {
+                for (std::size_t i = 0; i < objets.size(); ++i) calcul.remetObjet(liste[i], objets[i]);
+                // What values do not hold (a curve's points, a prototype's inner figure) is
+                // computed again from them.
                 for (const std::uint8_t o : liste) calcul.recalcule(o);
             });
         }
-    } remet{calcul, liste, calcul.lit()};
+    } remet{calcul, liste, objets, calcul.lit()};
     for (std::int32_t r = 1; r <= lignes; ++r) {
         calcul.remet({static_cast<double>(premiere + r - 1) * pas + debut, 0, 0});
         for (const std::uint8_t o : liste) calcul.recalcule(o);
@@ -115,7 +123,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override {
         bool fait = false;
         const int touche = static_cast<int>(plat::virtualKey(*e));
-        base::gardeEntree([&] { fait = fenetre_.toucheGrille(touche, currentRow()); });
+        // A scroll computes the rows again on the figure: under the check of its changes.
+        gereAnnexe([&] { fait = fenetre_.toucheGrille(touche, currentRow()); });
         if (fait) {
             e->accept();
             return;
@@ -149,7 +158,7 @@ TFenetreDuTableauDeValeurs::TFenetreDuTableauDeValeurs(std::int32_t numero, std:
     copier->setObjectName("CopierLeTableau");
     barre->addAction(copier);
     QObject::connect(copier, &QAction::triggered, liaison_.get(),
-                     [this] { base::gardeEntree([&] { CopierLeTableauClick(); }); });
+                     [this] { gereAnnexe([&] { CopierLeTableauClick(); }); });
     QMenu* option = barre->addMenu(phraseQt(phraseOption));
     option->setObjectName("Option1");
     itemVirgule_ = new QAction(phraseQt(phraseVirgule), option);
@@ -158,7 +167,7 @@ TFenetreDuTableauDeValeurs::TFenetreDuTableauDeValeurs(std::int32_t numero, std:
     itemVirgule_->setChecked(true);
     option->addAction(itemVirgule_);
     QObject::connect(itemVirgule_, &QAction::triggered, liaison_.get(),
-                     [this] { base::gardeEntree([&] { UtiliserlavirguleClick(); }); });
+                     [this] { gereAnnexe([&] { UtiliserlavirguleClick(); }); });
 }
 
 TFenetreDuTableauDeValeurs::~TFenetreDuTableauDeValeurs() {
@@ -169,7 +178,7 @@ TFenetreDuTableauDeValeurs::~TFenetreDuTableauDeValeurs() {
 plat::LResult TFenetreDuTableauDeValeurs::handleMessage(std::uint32_t message, plat::WParam w, plat::LParam l) {
     switch (message) {
     case plat::WM_SIZE: FormResize(); return 0;
-    case plat::WM_CLOSE: crochets_->fermeture(*this); return 0;
+    case plat::WM_CLOSE: gereAnnexe([this] { crochets_->fermeture(*this); }); return 0;
     default: return WidgetWindow::handleMessage(message, w, l);
     }
 }

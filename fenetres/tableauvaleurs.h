@@ -65,16 +65,47 @@ struct TvariableTableau {
     std::uint8_t invalide = 0;
     std::uint16_t raison = 0;
 };
+// An object the rows compute again, as they found it: its reals and its invalid flag.
+struct TobjetTableau {
+    std::vector<double> reels;
+    std::uint8_t invalide = 0;
+    std::uint16_t raison = 0;
+};
 struct TcalculTableau {
     std::function<TvariableTableau()> lit;               // the variable as it is
     std::function<void(const TvariableTableau&)> remet;  // and as it is set
     std::function<void(std::uint8_t)> recalcule;
     std::function<std::string(std::size_t)> cellule;    // a column's text now, "*" for invalid
+    // An object of the list as it is, and put back so; none: the list is only computed again.
+    std::function<TobjetTableau(std::uint8_t)> litObjet{};
+    std::function<void(std::uint8_t, const TobjetTableau&)> remetObjet{};
 };
+
+// litObjet and remetObjet for a library whose objects keep their reals in the figure's pool from
+// their first one (objetNumero, reelNumero): the descriptor's count of reals, invalid flag and
+// reason named.
+template <auto nombreReels, auto invalide, auto raison, class Figure>
+void objetsParDescripteur(TcalculTableau& calcul, Figure& f) {
+    calcul.litObjet = [&f](std::uint8_t o) {
+        const auto& d = objetNumero(f, o);
+        TobjetTableau e{{}, d.*invalide, d.*raison};
+        for (int k = 0; k < d.*nombreReels; ++k) e.reels.push_back(reelNumero(f, d.premierReel + k));
+        return e;
+    };
+    calcul.remetObjet = [&f](std::uint8_t o, const TobjetTableau& e) {
+        auto& d = objetNumero(f, o);
+        for (std::size_t k = 0; k < e.reels.size(); ++k)
+            reelNumero(f, d.premierReel + static_cast<int>(k)) = e.reels[k];
+        d.*invalide = e.invalide;
+        d.*raison = e.raison;
+    };
+}
 
 // Rows premiere + 1 .. premiere + lignes, the variable at debut + (row - 1) x pas, the list
 // computed again for each; the variable and the list are put back on every way out, a failed
-// computation included.
+// computation included. The list's objects get back the values they had before being computed
+// again: a number in an interval whose bounds follow the variable rounds its own parameter at
+// each row, and computed again only, would not come back to the value the figure writes.
 void calculeLignesTableau(const TcalculTableau& calcul, const std::vector<std::uint8_t>& liste, std::size_t colonnes,
                           std::int32_t premiere, std::int32_t lignes, double debut, double pas,
                           TcolonnesBrutes& brutes);

@@ -2,6 +2,7 @@
 // computed again, the variable's values row by row, and the figure put back however it ends.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -96,6 +97,56 @@ TEST(TableauValeursCommun, AFailedRowStillPutsTheVariableAndItsDependantsBack) {
     // Rows 0, 0.5 and 1, the failed 1.5, then the dependant on the former value.
     EXPECT_EQ(f.recalcules.size(), 5u);
     EXPECT_EQ(f.y, 14);
+}
+
+// A number n in [0, x] keeping its parameter t as a free number in an interval does: without a
+// value below 1, else t x rounded, t taken back from it. The rows move t; the figure writes n.
+struct TabIntervalle {
+    TvariableTableau x{7, 0, 0};
+    double n = 3, t = 3.0 / 7;
+    std::uint8_t nInvalide = 0;
+    bool echoue = false;
+
+    TcalculTableau calcul() {
+        return {.lit = [this] { return x; },
+                .remet = [this](const TvariableTableau& e) { x = e; },
+                .recalcule =
+                    [this](std::uint8_t) {
+                        if (echoue && x.valeur > 1.2 && x.valeur < 5) throw std::runtime_error("calcul");
+                        nInvalide = x.valeur < 1;
+                        if (nInvalide) return;
+                        n = std::nearbyint(t * x.valeur);
+                        t = n / x.valeur;
+                    },
+                .cellule = [this](std::size_t j) { return j == 0 || !nInvalide ? std::to_string(j ? n : x.valeur) : "*"; },
+                .litObjet = [this](std::uint8_t) { return TobjetTableau{{n, t}, nInvalide, 0}; },
+                .remetObjet =
+                    [this](std::uint8_t, const TobjetTableau& e) {
+                        n = e.reels[0];
+                        t = e.reels[1];
+                        nInvalide = e.invalide;
+                    }};
+    }
+};
+
+TEST(TableauValeursCommun, TheListGetsBackTheValuesItHadHoweverTheRowsEnd) {
+    for (const bool echoue : {false, true}) {
+        SCOPED_TRACE(echoue ? "a row fails" : "every row computed");
+        TabIntervalle f;
+        f.echoue = echoue;
+        TcolonnesBrutes brutes;
+        const auto calcule = [&] { calculeLignesTableau(f.calcul(), {3}, 2, 0, 4, 0.0, 0.5, brutes); };
+        if (echoue) EXPECT_THROW(calcule(), std::runtime_error);
+        else {
+            calcule();
+            EXPECT_EQ(brutes[1][0], "*");
+            EXPECT_EQ(brutes[1][2], "0.000000");
+        }
+        EXPECT_EQ(f.x.valeur, 7);
+        EXPECT_EQ(f.n, 3);
+        EXPECT_EQ(f.t, 3.0 / 7);
+        EXPECT_EQ(f.nInvalide, 0);
+    }
 }
 
 TEST(TableauValeursCommun, DecimalsAreRoundedAndKeptWithinAByte) {

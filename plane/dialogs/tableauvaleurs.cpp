@@ -92,7 +92,7 @@ bool calculeTableauPlan(std::int32_t numero, std::uint8_t objet, std::int32_t de
     std::string nom;
     if (!pf || !litObjetTableau(*pf, objet, l, erreur, nom)) return false;
     TfigureVarenda& f = *pf;
-    const fen::TcalculTableau calcul{
+    fen::TcalculTableau calcul{
         .lit =
             [&] {
                 const TdescripteurObjet& v = objetNumero(f, l.variable);
@@ -112,6 +112,8 @@ bool calculeTableauPlan(std::int32_t numero, std::uint8_t objet, std::int32_t de
                                                    : base::texteReelChiffres(reelObjet(f, o, 1), l.decimales[j]);
             },
     };
+    fen::objetsParDescripteur<&TdescripteurObjet::nbReelsObj, &TdescripteurObjet::nonValide,
+                              &TdescripteurObjet::raisonNonValide>(calcul, f);
     fen::calculeLignesTableau(calcul, listeARecalculer(f, l), l.objets.size(), decalage, lignes, l.debut, l.pas, brutes);
     return true;
 }

@@ -304,38 +304,29 @@ void exporteValeursPartagees(TfigureVarenda& f) {
     if (change) base::propageVariablesPartagees(t, fenetreDessinFigure(f));
 }
 
+namespace {
+
+// What taking shared values in needs of the plane's objects (base/partage.h).
+struct ImportationVarenda {
+    static bool present(const TfigureVarenda& f, int o) { return objetPresent(f, o); }
+    static std::uint8_t& invalide(TfigureVarenda& f, int o) { return f.objets[static_cast<std::size_t>(o)].nonValide; }
+    static double* valeur(TfigureVarenda& f, int o) {
+        const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(o)];
+        return d.nbReelsObj > 0 ? &reelNumero(f, d.premierReel) : nullptr;
+    }
+    static void recalcule(TfigureVarenda& f, const TensembleObjets& importes) {
+        TensembleObjets tous = importes;
+        ajouteDependants(f, tous);
+        recalculeEnsemble(f, tous - importes);
+        redessineApresMouvement(f, tous);
+        signaleTailleFigure(f);
+    }
+};
+
+}  // namespace
+
 void integreImportation(TfigureVarenda& f) {
-    TlisteVariablesPartagees* l = f.listeVariablesPartagees.get();
-    if (!l || l->objetsModifies.estVide()) return;
-    // The values taken in are a change of the figure, unless each is what the figure holds.
-    const base::MarqueModification avant = f.figureModifiee;
-    base::avanceRevision(f);
-    bool differe = false;
-    const int n = std::min<int>(l->nombreVariables, nombreMaxVariablesFigure);
-    for (int j = 0; j < n; ++j) {
-        const int o = l->objetsVariables[static_cast<std::size_t>(j)];
-        if (!objetPresent(f, o) || !l->objetsModifies.contient(static_cast<unsigned>(o))) continue;
-        TdescripteurObjet& d = f.objets[static_cast<std::size_t>(o)];
-        const std::uint8_t invalide = l->invalidesVariables[static_cast<std::size_t>(j)];
-        const double valeur = l->valeursVariables[static_cast<std::size_t>(j)];
-        const bool fixe = invalide == 0 && d.nbReelsObj > 0;
-        differe = differe || d.nonValide != invalide || (fixe && !base::memesBits(reelObjet(f, o, 1), valeur));
-        d.nonValide = invalide;
-        if (fixe) fixeReelObjet(f, o, 1, valeur);
-    }
-    const TensembleObjets changes = l->objetsModifies;
-    l->objetsModifies = {};
-    if (!differe) {
-        f.figureModifiee.remetRevision(avant);
-        return;
-    }
-    // Only what is built on the imported values is recomputed: recomputing a free real would
-    // make an imported undefined value valid again.
-    TensembleObjets tous = changes;
-    ajouteDependants(f, tous);
-    recalculeEnsemble(f, tous - changes);
-    redessineApresMouvement(f, tous);
-    signaleTailleFigure(f);
+    base::integreImportationFigure<ImportationVarenda>(f, f.listeVariablesPartagees.get());
 }
 
 }  // namespace vr

@@ -437,38 +437,28 @@ void exporteValeursPartagees(TfigureKorimble& f) {
     if (change) base::propageVariablesPartagees(t, fenetreVariablesPartagees(f));
 }
 
+namespace {
+
+// What taking shared values in needs of the space's objects (base/partage.h).
+struct ImportationKorimble {
+    static bool present(const TfigureKorimble& f, int o) { return objetPresentClavier(f, o); }
+    static std::uint8_t& invalide(TfigureKorimble& f, int o) { return objetNumero(f, o).objetInvalide; }
+    static double* valeur(TfigureKorimble& f, int o) {
+        const TdescripteurObjet& d = objetNumero(f, o);
+        return d.nbReels > 0 ? &reelNumero(f, d.premierReel) : nullptr;
+    }
+    static void recalcule(TfigureKorimble& f, const TensembleObjets& importes) {
+        TensembleObjets construits = importes;
+        ajouteDependants(f, construits);
+        recalculeEtRedessineDependants(f, construits - importes);
+        signaleTailleFigure(f);
+    }
+};
+
+}  // namespace
+
 void integreImportation(TfigureKorimble& f) {
-    TlisteVariablesPartagees* l = f.variablesPartagees;
-    if (!l || l->objetsModifies.estVide()) return;
-    // The values taken in are a change of the figure, unless each is what the figure holds.
-    const base::MarqueModification avant = f.figureModifiee;
-    base::avanceRevision(f);
-    bool differe = false;
-    const TensembleObjets changes = l->objetsModifies;
-    l->objetsModifies = {};
-    const int nombre = std::min<int>(l->nombreVariables, nombreMaxVariablesFigure);
-    for (int j = 0; j < nombre; ++j) {
-        const int o = l->objetsVariables[static_cast<std::size_t>(j)];
-        if (!objetPresentClavier(f, o) || !dansEnsembleClavier(changes, o)) continue;
-        TdescripteurObjet& d = objetNumero(f, o);
-        const std::uint8_t invalide = l->invalidesVariables[static_cast<std::size_t>(j)];
-        const double valeur = l->valeursVariables[static_cast<std::size_t>(j)];
-        const bool fixe = invalide == 0 && d.nbReels > 0;
-        differe = differe || d.objetInvalide != invalide || (fixe && !base::memesBits(reelObjet(f, o, 1), valeur));
-        d.objetInvalide = invalide;
-        if (fixe) fixeReel(f, o, 1, valeur);
-    }
-    if (!differe) {
-        f.figureModifiee.remetRevision(avant);
-        return;
-    }
-    // Only what is built on the imported values is recomputed: recomputing an imported variable
-    // would make an undefined value valid again.
-    TensembleObjets construits = changes;
-    ajouteDependants(f, construits);
-    construits = construits - changes;
-    recalculeEtRedessineDependants(f, construits);
-    signaleTailleFigure(f);
+    base::integreImportationFigure<ImportationKorimble>(f, f.variablesPartagees);
 }
 
 void installePilotage() {

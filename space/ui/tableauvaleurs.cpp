@@ -119,7 +119,7 @@ std::vector<std::uint8_t> listeARecalculerKR(const TfigureKorimble& f, const Lec
 bool calculeTableauKR(TfigureKorimble& f, const LectureTableauKR& l, fen::TcolonnesBrutes& brutes) {
     TdescripteurObjet& v = objetNumero(f, l.variable);
     double& valeurVariable = reelNumero(f, v.premierReel);
-    const fen::TcalculTableau calcul{
+    fen::TcalculTableau calcul{
         .lit = [&] { return fen::TvariableTableau{valeurVariable, v.objetInvalide, v.raisonInvalidite}; },
         .remet =
             [&](const fen::TvariableTableau& e) {
@@ -135,6 +135,8 @@ bool calculeTableauKR(TfigureKorimble& f, const LectureTableauKR& l, fen::Tcolon
                                                        : base::texteReelChiffres(reelObjet(f, o, 1), l.decimales[j]);
             },
     };
+    fen::objetsParDescripteur<&TdescripteurObjet::nbReels, &TdescripteurObjet::objetInvalide,
+                              &TdescripteurObjet::raisonInvalidite>(calcul, f);
     fen::calculeLignesTableau(calcul, listeARecalculerKR(f, l), l.objets.size(), 0, l.lignes, l.debut, l.pas, brutes);
     return true;
 }

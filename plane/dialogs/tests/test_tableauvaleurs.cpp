@@ -1,18 +1,24 @@
-// The table of values computed on the live figure, which is left as it was; its scroll keys,
-// copy and decimal comma; invalid objects; closing.
+// The table of values computed on the live figure, which is left as it was, its written text,
+// revision and a waiting redo with it; its scroll keys, copy and decimal comma; invalid objects;
+// closing.
 //
 // tableau.png, beside the test program, shows the window. Under a real X server:
 //     xvfb-run -a env QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 <this test> --gtest_filter='Tableau*Image*'
 #include <QTableWidget>
 #include <QTest>
 
+#include "base/revision.h"
 #include "plane/dialogs/tableauvaleurs.h"
 #include "plane/dialogs/tests/annexes.h"
+#include "plane/dialogs/tests/hote.h"
+#include "plane/model/annulation.h"
 #include "plane/model/commandes.h"
+#include "plane/model/crochetstexte.h"
 #include "plane/model/suppression.h"
 #include "platform/keys.h"
 #include "platform/metrics.h"
 #include "testing/photos.h"
+#include "testing/tableaurevision.h"
 
 using namespace vr;
 
@@ -187,6 +193,63 @@ TEST_F(Tableau, Image) {
     ASSERT_NE(cadre, nullptr);
     traiteMessages();
     EXPECT_TRUE(vktest::photo(cadre).save(QString::fromStdString(std::string(VK_DOSSIER_TESTS) + "/tableau.png")));
+}
+
+// The table over a figure in a host, with the library's tool windows as its loading puts them.
+class TableauRevision : public test::Hote {
+protected:
+    CrochetsEvenements evenementsAvant = crochetsEvenements;
+    CrochetsDialogues dialoguesAvant = crochetsDialogues;
+
+    TableauRevision() {
+        initialiseFiguresOuvertes();
+        installeDialogues();
+    }
+    ~TableauRevision() override {
+        fermeFenetreAnnexe();
+        plat::pumpUntilIdle();
+        crochetsEvenements = evenementsAvant;
+        crochetsDialogues = dialoguesAvant;
+    }
+};
+
+TEST_F(TableauRevision, TheTableLeavesTheWrittenFigureItsRevisionAndAWaitingRedoAsTheyWere) {
+    vktest::verifieTableauRevision({
+        .entete = "Figure Varenda",
+        .ligneB = "B point libre\r\n   Objet libre B, paramètres: 1, 1\r\n",
+        .cree =
+            [this](const std::string& texte) {
+                const std::int16_t n = cree(texte.c_str());
+                plat::pumpUntilIdle();
+                return n;
+            },
+        .ecrit =
+            [](std::int32_t n) {
+                std::string t;
+                if (const TfigureVarenda* f = figureNumero(n)) crochetsTexte.ecritTexteFigure(*f, t);
+                return t;
+            },
+        .executeTexte =
+            [](std::int32_t n, const std::string& t) { VRExecuterTexte(static_cast<std::int16_t>(n), t.c_str()); },
+        .executeCommande =
+            [](std::int32_t n, const char* nom) { VRExecuteCommande(static_cast<std::int16_t>(n), nom); },
+        .annule =
+            [](std::int32_t n) {
+                TmessageFigure m{static_cast<std::int32_t>(plat::WM_COMMAND), commandeAnnuler, 0, 0};
+                traiteMessageVRParNumero(n, &m);
+                plat::pumpUntilIdle();
+            },
+        .retablit = [](std::int32_t n) { return annuleAnnulation(*figureNumero(n)); },
+        .retablissementPossible = [](std::int32_t n) { return figureNumero(n)->retablissementPossible == 1; },
+        .revision = [](std::int32_t n) { return base::revision(*figureNumero(n)); },
+        .tableau = tableauDeValeursOuvert,
+        .fermeAnnexe =
+            [] {
+                fermeFenetreAnnexe();
+                plat::pumpUntilIdle();
+            },
+        .defilement = true,
+    });
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The space table of values: the rows computed by running the variable, the columns aligned on
-// the comma, the comma toggled and copied, and the figure left as it was; the table following
-// its object through renumbering.
+// the comma, the comma toggled and copied, and the figure left as it was, in a host its written
+// text, revision and a waiting redo with it; the table following its object through renumbering.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,20 +8,30 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QTableWidget>
 
+#include "base/revision.h"
 #include "platform/clipboard.h"
 #include "platform/memory.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
 #include "space/foundation/figures.h"
+#include "space/model/annulation.h"
 #include "space/model/commandes.h"
 #include "space/model/renumerotation.h"
 #include "space/model/tests/valeursessai.h"
+#include "space/text/ecriture.h"
+#include "space/ui/evenements.h"
+#include "space/ui/executiontexte.h"
 #include "space/ui/fenetremere.h"
 #include "space/ui/tableauvaleurs.h"
+#include "space/ui/fenetrefigure.h"
+#include "space/ui/interfacehote.h"
 #include "space/ui/tests/annexeessai.h"
+#include "space/ui/tests/creationessai.h"
+#include "testing/tableaurevision.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
@@ -190,6 +200,84 @@ TEST_F(TableauValeursEspace, FollowsItsObjectThroughRenumberingAndClosesWhenItGo
     nouveaux[tv + 1] = 0;
     renumeroteReferences(f, nouveaux);
     EXPECT_EQ(tableauDeValeursOuvertKR(), nullptr);
+}
+
+class HoteTableauEspace final : public plat::WidgetWindow {
+public:
+    HoteTableauEspace() : WidgetWindow(plat::WindowKind::TopLevel) {}
+    ~HoteTableauEspace() override { destroy(); }
+};
+
+// The table over a figure in a host, with the library's dispatcher and its table in place.
+class TableauValeursRevision : public CreationFigureEssai {
+protected:
+    HoteTableauEspace hote;
+
+    void SetUp() override {
+        if (!plat::widgetApplication()) GTEST_SKIP() << "no widget application in this run";
+        CreationFigureEssai::SetUp();
+        annexeAvant_ = videAnnexeEssaiKR();
+        hoteAvant_ = crochetsHoteKR();
+        installeEvenements();
+        installeTableauDeValeurs();
+        // As the library's loading does: a host's text runs as a whole text.
+        crochetsHoteKR().executeTexte = KRExecuterTexte;
+        hote.setClientSize(400, 300);
+        plat::showWindow(hote.handle(), plat::SW_SHOW);
+    }
+    void TearDown() override {
+        if (!plat::widgetApplication()) return;
+        fermeFenetreAnnexe();
+        for (std::int16_t n = 1; n <= nombreFiguresOuvertes; ++n)
+            if (fenetreFigureHote(n)) KRDetruitFigure(n);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        crochetsHoteKR() = hoteAvant_;
+        remetAnnexeEssaiKR(annexeAvant_);
+        CreationFigureEssai::TearDown();
+    }
+
+private:
+    AnnexeEssaiKR annexeAvant_;
+    CrochetsHoteKR hoteAvant_;
+};
+
+TEST_F(TableauValeursRevision, TheTableLeavesTheWrittenFigureItsRevisionAndAWaitingRedoAsTheyWere) {
+    vktest::verifieTableauRevision({
+        .entete = "Figure Korimble",
+        .ligneB = "B point libre dans l'espace\r\n   Objet libre B, paramètres: 1, 1, 1\r\n",
+        .cree =
+            [this](const std::string& texte) {
+                const std::int16_t n = KRCreeFigEtRenvoieNumero(hote.handle(), nullptr, texte.c_str(), nullptr);
+                plat::pumpUntilIdle();
+                return n;
+            },
+        .ecrit =
+            [](std::int32_t n) {
+                std::string t;
+                if (const TfigureKorimble* g = figureDeNumero(n)) ecritTexteFigure(*g, t);
+                return t;
+            },
+        .executeTexte =
+            [](std::int32_t n, const std::string& t) { KRExecuterTexte(static_cast<std::int16_t>(n), t.c_str()); },
+        .executeCommande =
+            [](std::int32_t n, const char* nom) { KRExecuteCommande(static_cast<std::int16_t>(n), nom); },
+        .annule =
+            [](std::int32_t n) {
+                TmessageFigure m{static_cast<std::int32_t>(messageFigureCommande), commandeAnnuler, 0, 0};
+                traiteMessageKRParNumero(n, &m);
+                plat::pumpUntilIdle();
+            },
+        .retablit = [](std::int32_t n) { return annuleAnnulation(*figureDeNumero(n)); },
+        .retablissementPossible = [](std::int32_t n) { return figureDeNumero(n)->retablissementPossible == 1; },
+        .revision = [](std::int32_t n) { return base::revision(*figureDeNumero(n)); },
+        .tableau = tableauDeValeursOuvertKR,
+        .fermeAnnexe =
+            [] {
+                fermeFenetreAnnexe();
+                plat::pumpUntilIdle();
+            },
+        .defilement = false,
+    });
 }
 
 }  // namespace
