@@ -6,8 +6,9 @@
 // change after which the figure could not be saved is refused with its message, the figure and
 // its revision as they were. The exports are read from the library itself, so that a new one
 // cannot be left out; the menu's commands from the menu, each sent through the dispatcher; the
-// tool windows' Ok and apply are driven through their handlers. What leaves the written figure
-// as it was keeps a waiting redo.
+// tool windows' Ok and apply are driven through their handlers, and the mouse's gestures through
+// the dispatcher as the figure's window sends them. What leaves the written figure as it was
+// keeps a waiting redo.
 //
 // A library's test gives its fixture B (a ::testing::Test over figures in a host, the library's
 // load-time state in place), which holds its rows and the hooks where the libraries differ:
@@ -41,6 +42,8 @@
 //   std::vector<CasOutil> casOutils();                    applies that change nothing
 //   static int nbAnnulations(std::int16_t);
 //   static constexpr std::uint16_t commandeImporter;
+//   static plat::Point pixelLibre(std::int16_t, const char* nom);   a free point's pixel
+//   static constexpr plat::Point placeVide;               where nothing of texteEssai is grabbed
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -53,10 +56,12 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "base/arbremenus.h"
@@ -471,7 +476,68 @@ TYPED_TEST_P(RevisionAnnexes, AToolWindowsApplyThatChangesNothingKeepsTheRevisio
     }
 }
 
-REGISTER_TYPED_TEST_SUITE_P(RevisionAnnexes, AToolWindowsApplyThatChangesNothingKeepsTheRevisionAndTheRedo);
+// A mouse gesture, sent through the dispatcher as the figure's window sends it, with a redo
+// waiting: each button pressed and released with no move, with a move to the pixel it was
+// pressed at, with moves of several pixels, and with moves there and back, on a free point and
+// on an empty place. What leaves the written figure as it was (a right click looking for a menu,
+// a point grabbed and let go, a view turned and brought back, the middle button, which acts on
+// nothing) keeps the revision and the redo; a point dragged, a view panned or turned is a change.
+TYPED_TEST_P(RevisionAnnexes, AMouseGestureKeepsTheRevisionAndTheRedoExactlyWhenTheWrittenFigureStays) {
+    enum class Bouton { gauche, droit, milieu };
+    enum class Mouvement { aucun, nul, plusieurs, allerRetour };
+    struct Cas {
+        Bouton bouton;
+        Mouvement mouvement;
+        bool surPoint;  // on the free point A, else on an empty place
+        std::optional<bool> change;  // what the figure writes changes; none: A lands where the pixels say
+    };
+    std::vector<Cas> cas;
+    for (const Bouton b : {Bouton::gauche, Bouton::droit, Bouton::milieu})
+        for (const Mouvement m : {Mouvement::aucun, Mouvement::nul, Mouvement::plusieurs, Mouvement::allerRetour})
+            for (const bool surPoint : {true, false}) {
+                // A drag moves A; the right button moves the view wherever it is pressed, and
+                // turns it back exactly. A dragged back is put at its pixel's coordinates.
+                const bool glisse = b == Bouton::gauche && surPoint;
+                std::optional<bool> change = m == Mouvement::plusieurs && (glisse || b == Bouton::droit);
+                if (glisse && m == Mouvement::allerRetour) change.reset();
+                cas.push_back({b, m, surPoint, change});
+            }
+    const char* nomsBoutons[] = {"left", "right", "middle"};
+    const char* nomsMouvements[] = {"no move", "a move of 0 pixels", "moves of several pixels", "moves there and back"};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(std::string(nomsBoutons[static_cast<int>(k.bouton)]) + ", " +
+                     nomsMouvements[static_cast<int>(k.mouvement)] + (k.surPoint ? ", on A" : ", on an empty place"));
+        const std::int16_t n = this->ouvre(this->texteEssai);
+        ASSERT_GT(n, 0);
+        const std::string avecB = this->attendRetablissement(n);
+        const plat::Point p = k.surPoint ? TypeParam::pixelLibre(n, "A") : TypeParam::placeVide;
+        const std::string avant = this->texteEcrit(n);
+        const std::uint64_t revision = this->revisionDe(n);
+        const auto [bas, haut, tenu] =
+            k.bouton == Bouton::gauche  ? std::tuple{plat::WM_LBUTTONDOWN, plat::WM_LBUTTONUP, plat::MK_LBUTTON}
+            : k.bouton == Bouton::droit ? std::tuple{plat::WM_RBUTTONDOWN, plat::WM_RBUTTONUP, plat::MK_RBUTTON}
+                                        : std::tuple{plat::WM_MBUTTONDOWN, plat::WM_MBUTTONUP, plat::MK_MBUTTON};
+        const auto envoie = [&](std::uint32_t m, std::uint32_t w, std::int32_t dx, std::int32_t dy) {
+            TypeParam::message(n, m, static_cast<std::int32_t>(w), plat::makeLParam(p.x + dx, p.y + dy));
+            plat::pumpUntilIdle();
+        };
+        envoie(bas, tenu, 0, 0);
+        if (k.mouvement == Mouvement::nul) envoie(plat::WM_MOUSEMOVE, tenu, 0, 0);
+        if (k.mouvement == Mouvement::plusieurs || k.mouvement == Mouvement::allerRetour)
+            for (const std::int32_t d : {4, 9, 15}) envoie(plat::WM_MOUSEMOVE, tenu, d, d * 2 / 3);
+        if (k.mouvement == Mouvement::allerRetour)
+            for (const std::int32_t d : {9, 4, 0}) envoie(plat::WM_MOUSEMOVE, tenu, d, d * 2 / 3);
+        const std::int32_t fin = k.mouvement == Mouvement::plusieurs ? 15 : 0;
+        envoie(haut, 0, fin, fin * 2 / 3);
+        ASSERT_NE(TypeParam::figure(n), nullptr);
+        if (k.change) EXPECT_EQ(this->texteEcrit(n) != avant, *k.change);
+        this->verifie(n, avant, revision, avecB);
+        TypeParam::ferme(n);
+    }
+}
+
+REGISTER_TYPED_TEST_SUITE_P(RevisionAnnexes, AToolWindowsApplyThatChangesNothingKeepsTheRevisionAndTheRedo,
+                            AMouseGestureKeepsTheRevisionAndTheRedoExactlyWhenTheWrittenFigureStays);
 
 // Every command the figure's menu holds, sent through the dispatcher as the menu sends it, with
 // and without a redo waiting: one that changes the written figure moves the revision and leaves

@@ -1,5 +1,5 @@
-// The revision rule over every entry point the plane library exports, its menu's commands and its
-// tool windows' applies: the rows where the plane library differs, run
+// The revision rule over every entry point the plane library exports, its menu's commands, its
+// tool windows' applies and the mouse's gestures: the rows where the plane library differs, run
 // by the table both libraries share (testing/revisionfigures.h).
 #include <gtest/gtest.h>
 
@@ -104,6 +104,8 @@ public:
     static inline const std::string lignesColle =
         "M point de coordonn\xE9" "es (time,0) dans le rep\xE8re Roxy\r\nP point libre\r\n"
         "   Objet libre P, param\xE8tres: 0, 0\r\nLe point P doit coller au point M\r\n";
+    // Below the point A and the figure's displays.
+    static constexpr plat::Point placeVide{400, 200};
 
     static TfigureVarenda* figure(std::int16_t n) { return figureNumero(n); }
     static bool ecrit(const TfigureVarenda& f, std::string& t) { return crochetsTexte.ecritTexteFigure(f, t) == 0; }
@@ -126,6 +128,11 @@ public:
     static void copieAjustee(std::int16_t n, std::int16_t mm) { VRCopierDessinAjuste(n, mm); }
     static int mmReference(const TfigureVarenda& f) { return f.mmUniteReference; }
     static auto& largeurCopieMm() { return tablePartagee()->largeurCopieMm; }
+    static plat::Point pixelLibre(std::int16_t n, const char* nom) {
+        const TfigureVarenda& f = *figureNumero(n);
+        const int o = numeroObjetDesigne(f, nom);
+        return {xEcranPoint(f, reelObjet1(f, o)), yEcranPoint(f, reelObjet2(f, o))};
+    }
 
 protected:
     std::filesystem::path dossier = std::filesystem::temp_directory_path() /

@@ -1,5 +1,5 @@
-// The revision rule over every entry point the space library exports, its menu's commands and its
-// tool windows' applies: the rows where the space library differs, run
+// The revision rule over every entry point the space library exports, its menu's commands, its
+// tool windows' applies and the mouse's gestures: the rows where the space library differs, run
 // by the table both libraries share (testing/revisionfigures.h).
 #include <gtest/gtest.h>
 
@@ -39,6 +39,7 @@
 #include "space/model/formules.h"
 #include "space/model/nouvellefigure.h"
 #include "space/properties/phrasestest.h"
+#include "space/solids/dessinecran.h"
 #include "space/solids/peinture.h"
 #include "space/solids/sortieimage.h"
 #include "space/text/ecriture.h"
@@ -107,6 +108,8 @@ public:
     static inline const std::string lignesColle =
         cp("M point de coordonnées (time,0,0) dans le repère Rxyz\r\nP point libre dans l'espace\r\n"
            "   Objet libre P, paramètres: 0, 0, 0\r\nLe point P doit coller au point M\r\n");
+    // Away from the point A and the figure's displays.
+    static constexpr plat::Point placeVide{330, 250};
 
     static TfigureKorimble* figure(std::int16_t n) { return figureDeNumero(n); }
     static bool ecrit(const TfigureKorimble& f, std::string& t) { return ecritTexteFigure(f, t) == 0; }
@@ -133,6 +136,13 @@ public:
     static void copieAjustee(std::int16_t n, std::int16_t mm) { KRCopierDessinAjuste(n, mm); }
     static int mmReference(const TfigureKorimble& f) { return f.millimetresReference; }
     static auto& largeurCopieMm() { return table().largeurCopieMm; }
+    static plat::Point pixelLibre(std::int16_t n, const char* nom) {
+        const TfigureKorimble& f = *figureDeNumero(n);
+        const TdessinObjet* d = dessinObjet(f, numeroObjetDesigne(f, nom));
+        if (!d || d->genre != genreDessinPoint) return {};
+        const TdessinPoint& p = commeDessin<TdessinPoint>(*d);
+        return {p.x, p.y};
+    }
 
 protected:
     FenetreHoteRevision hote;
