@@ -14,10 +14,11 @@
 //
 // What changed nothing written takes none: a request refused or given up, or one whose text
 // came out as it was (a setting that is not written, a line that acts on nothing, an Ok that
-// applies what was there, values imported as the figure holds them), and a clock's tick that
-// moved nothing written, leave the figure at the revision it had before them, the one its text
-// was written at (remetRevision). The numbers taken meanwhile are dropped; so is an undo step
-// such a request pushed, so that a redo that waited still may come.
+// applies what was there, values imported as the figure holds them), a mouse gesture whose text
+// came out as it was (base/gestesouris.h) and a clock's tick that moved nothing written, leave
+// the figure at the revision it had before them, the one its text was written at
+// (remetRevision). The numbers taken meanwhile are dropped; so is an undo step such a request
+// pushed, so that a redo that waited still may come.
 #include <bit>
 #include <cstdint>
 #include <vector>

@@ -9,6 +9,7 @@
 #include "base/erreurs.h"
 #include "base/evenementsfigure.h"
 #include "base/fenetres.h"
+#include "base/gestesouris.h"
 #include "base/messages.h"
 #include "base/nombres.h"
 #include "base/revision.h"
@@ -219,6 +220,16 @@ void marqueEnsemble(TfigureVarenda& f, const TensembleObjets& s, std::uint16_t m
 }
 
 }  // namespace
+
+// What a mouse gesture needs of the plane's records (base/gestesouris.h).
+struct GestesVarenda {
+    using Figure = TfigureVarenda;
+    static bool enCours(const TfigureVarenda& f) { return f.saisieBoutonGauche || f.glissementBoutonDroit; }
+    static bool ecrit(const TfigureVarenda& f, std::string& texte) {
+        return crochetsTexte.ecritTexteFigure && crochetsTexte.ecritTexteFigure(f, texte) == 0;
+    }
+    static TfigureVarenda* figureOuverte(std::int32_t numero) { return figureNumero(numero); }
+};
 
 std::uint8_t codeToucheVirtuelle(std::uint16_t vk, bool maj) {
     switch (vk) {
@@ -474,10 +485,13 @@ bool traiteMessageVRParNumero(std::int32_t numero, vr::TmessageFigure* message) 
         const bool animation = f->repetitionEnCours != 0;
         // A request is kept only if the figure can still be saved after it, whatever road it
         // took in the handler; a drag, a piloting key or an animation is told once when it ends.
+        // A mouse gesture that wrote nothing new keeps the revision it found.
         std::optional<vr::ChangementDemande> changement;
         if (base::messageDemande(m.message, m.wParam)) changement.emplace(*f);
+        base::GesteSouris<vr::GestesVarenda> geste(*f, m.message);
         const bool r = vr::traiteMessageFigure(*f, m);
         if (changement) changement->accepte();
+        geste.termine();
         // The handler may have closed the figure.
         if (vr::TfigureVarenda* g = vr::figureNumero(numero))
             base::signaleFinDeChangement(*g, static_cast<std::int32_t>(m.message), animation && !g->repetitionEnCours,

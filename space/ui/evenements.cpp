@@ -12,6 +12,7 @@
 #include "base/erreurs.h"
 #include "base/evenementsfigure.h"
 #include "base/fenetres.h"
+#include "base/gestesouris.h"
 #include "base/messages.h"
 #include "base/nombres.h"
 #include "base/revision.h"
@@ -673,6 +674,14 @@ void installeEvenements() {
     };
 }
 
+// What a mouse gesture needs of the space records (base/gestesouris.h).
+struct GestesKorimble {
+    using Figure = TfigureKorimble;
+    static bool enCours(const TfigureKorimble& f) { return f.etatGlisser != nullptr; }
+    static bool ecrit(const TfigureKorimble& f, std::string& texte) { return ecritTexteFigure(f, texte) == 0; }
+    static TfigureKorimble* figureOuverte(std::int32_t numero) { return figureDeNumero(numero); }
+};
+
 }  // namespace kr
 
 bool traiteMessageKRParNumero(std::int32_t numero, kr::TmessageFigure* message) {
@@ -684,10 +693,13 @@ bool traiteMessageKRParNumero(std::int32_t numero, kr::TmessageFigure* message) 
         const bool animation = f->repetitionsEnMarche != 0;
         // A request is kept only if the figure can still be saved after it, whatever road it
         // took in the handler; a drag, a piloting key or an animation is told once when it ends.
+        // A mouse gesture that wrote nothing new keeps the revision it found.
         std::optional<kr::ChangementDemande> changement;
         if (base::messageDemande(m.message, m.wParam)) changement.emplace(*f);
+        base::GesteSouris<kr::GestesKorimble> geste(*f, m.message);
         kr::traiteMessageFigure(*f, m);
         if (changement) changement->accepte();
+        geste.termine();
         // The handler may have closed the figure.
         if (kr::TfigureKorimble* g = kr::figureDeNumero(numero))
             base::signaleFinDeChangement(*g, static_cast<std::int32_t>(m.message),

@@ -137,7 +137,8 @@ TEST_F(FigureTropGrande, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
 TEST_F(FigureTropGrande, RedoAfterAChangeMadeSinceTheUndoDoesNothing) {
     const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
     // P is stuck to M, which moves with the time: a timer's step moves P, a change.
-    const std::string lignesFigure = lignes({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 0, 0",
+    // A stands apart from P, so that a drag grabs A and moves it.
+    const std::string lignesFigure = lignes({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 1, 1",
                                              "M point de coordonn\xE9" "es (time,0) dans le rep\xE8re Roxy",
                                              "P point libre", "Objet libre P, param\xE8tres: 0, 0",
                                              "Le point P doit coller au point M",

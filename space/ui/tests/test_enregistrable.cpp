@@ -166,8 +166,9 @@ TEST_F(FigureTropGrandeEspace, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
 // the undo and the redo leave it possible.
 TEST_F(FigureTropGrandeEspace, RedoAfterAChangeMadeSinceTheUndoDoesNothing) {
     const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
+    // A stands apart from P, so that a drag grabs A and moves it.
     const std::string texte = cp(essai::creationEntete + "\r\n" + essai::creationPoint +
-                                 "\r\nObjet libre A, paramètres: 0, 0, 0\r\n"
+                                 "\r\nObjet libre A, paramètres: 1, 1, 1\r\n"
                                  // P is stuck to M, which moves with the time: a timer's step moves P, a change.
                                  "M point de coordonnées (time,0,0) dans le repère Rxyz\r\n"
                                  "P point libre dans l'espace\r\nObjet libre P, paramètres: 0, 0, 0\r\n"

@@ -1,11 +1,6 @@
-// Every entry point the space library exports, each with arguments that change its figure and
-// arguments that do not: the figure's written text changed exactly when its revision moved (a
-// read, a paint, a copy, a refused request, a clock's tick that moves nothing written: no new
-// revision), and a change after which the figure could not be saved is refused with its
-// message, the figure and its revision as they were. The exports are read from the library, the
-// menu's commands from the menu, each sent through the dispatcher; the tool windows' Ok and apply
-// are driven through their handlers. What leaves the written figure as it was keeps a waiting
-// redo.
+// The revision rule over every entry point the space library exports, its menu's commands, its
+// tool windows' applies and the mouse's gestures: the rows where the space library differs, run
+// by the table both libraries share (testing/revisionfigures.h).
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,12 +9,9 @@
 #include <QEvent>
 #include <QPushButton>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <functional>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +39,7 @@
 #include "space/model/formules.h"
 #include "space/model/nouvellefigure.h"
 #include "space/properties/phrasestest.h"
+#include "space/solids/dessinecran.h"
 #include "space/solids/peinture.h"
 #include "space/solids/sortieimage.h"
 #include "space/text/ecriture.h"
@@ -72,7 +65,7 @@
 #include "space/ui/tests/annexeessai.h"
 #include "space/ui/tests/creationessai.h"
 #include "testing/figuretropgrande.h"
-#include "testing/symbolesexportes.h"
+#include "testing/revisionfigures.h"
 
 extern "C" void VRappliqueLangue(TcodeLangue langue);
 extern "C" void installeLangueProvisoire(TcodeLangue langue);
@@ -80,44 +73,15 @@ extern "C" void installeLangueProvisoire(TcodeLangue langue);
 namespace kr {
 namespace {
 
-std::string texteEcrit(std::int16_t n) {
-    std::string t;
-    if (const TfigureKorimble* f = figureDeNumero(n)) ecritTexteFigure(*f, t);
-    return t;
-}
+using vktest::revision::CasOutil;
+using vktest::revision::Entree;
+using vktest::revision::libere;
+
 // The tool window a gesture opened closed again, as the language switch closes it.
 void fermeAnnexe() {
     plat::send(fenetreMereKR(), base::WM_FERME_FENETRE_ANNEXE, 0, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-std::uint64_t revisionDe(std::int16_t n) {
-    const TfigureKorimble* f = figureDeNumero(n);
-    return f ? base::revision(*f) : 0;
-}
-std::string libere(plat::HGlobal h) {
-    if (h == 0) return {};
-    const auto* p = static_cast<const char*>(plat::globalLock(h));
-    std::string t = p ? std::string(p, strnlen(p, plat::globalSize(h))) : std::string();
-    plat::globalUnlock(h);
-    plat::globalFree(h);
-    return t;
-}
-void message(std::int16_t n, std::uint32_t m, std::int32_t w, std::int32_t l = 0) {
-    TmessageFigure msg{static_cast<std::int32_t>(m), w, l, 0};
-    traiteMessageKRParNumero(n, &msg);
-}
-
-struct Geste {
-    const char* quoi;
-    std::function<void(std::int16_t)> fait;
-    std::function<void(std::int16_t)> prepare = nullptr;  // before the figure is taken
-};
-struct Entree {
-    const char* nom;
-    std::vector<Geste> changent;  // each changes what the figure writes
-    std::vector<Geste> laissent;  // each leaves it as written
-    bool refusable = false;       // a change the figure has no room for is refused
-};
 
 // The exports that take no figure and change none: help, phrases, the version, the cursor.
 const std::set<std::string> sansFigure = {"AppelAideKR32", "KR32NumeroVersion", "KRPhraseDeNumero", "CurseurKR"};
@@ -129,6 +93,57 @@ public:
 };
 
 class RevisionEspace : public essai::CreationFigureEssai {
+public:
+    using Figure = TfigureKorimble;
+    static constexpr const char* bibliotheque = KORIMBLE_CHEMIN;
+    static constexpr std::size_t exportsAuMoins = 30;
+    static constexpr std::uint16_t commandeAnnuler = kr::commandeAnnuler;
+    static constexpr std::uint16_t commandeAnnulerAnnuler = kr::commandeAnnulerAnnuler;
+    // A free point, a free real and what depends on it, a command that sets it.
+    std::string texteEssai = cp("Figure Korimble\r\nA point libre dans l'espace\r\n   Objet libre A, paramètres: 1, 1, 1\r\n"
+                                "a réel libre\r\n   Objet libre a, paramètre: 2.5\r\nb = 2*a\r\n"
+                                "C (touche c) valeur(s) de 7.123 affectée(s) à a\r\nFin de la figure");
+    static inline const std::string lignesB = cp("B point libre dans l'espace\r\n   Objet libre B, paramètres: 1, 1, 1\r\n");
+    static inline const std::string ligneQ = cp("Q point libre dans l'espace");
+    static inline const std::string lignesColle =
+        cp("M point de coordonnées (time,0,0) dans le repère Rxyz\r\nP point libre dans l'espace\r\n"
+           "   Objet libre P, paramètres: 0, 0, 0\r\nLe point P doit coller au point M\r\n");
+    // Away from the point A and the figure's displays.
+    static constexpr plat::Point placeVide{330, 250};
+
+    static TfigureKorimble* figure(std::int16_t n) { return figureDeNumero(n); }
+    static bool ecrit(const TfigureKorimble& f, std::string& t) { return ecritTexteFigure(f, t) == 0; }
+    std::int16_t ouvre(const std::string& texte) {
+        const std::int16_t n = KRCreeFigEtRenvoieNumero(hote.handle(), nullptr, texte.c_str(), nullptr);
+        plat::pumpUntilIdle();
+        return n;
+    }
+    static void ferme(std::int16_t n) {
+        KRDetruitFigure(n);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static void langueInitiale() { KRappliqueLangue(1); }
+    static void message(std::int16_t n, std::uint32_t m, std::int32_t w, std::int32_t l = 0) {
+        TmessageFigure msg{static_cast<std::int32_t>(m), w, l, 0};
+        traiteMessageKRParNumero(n, &msg);
+    }
+    static void executeTexte(std::int16_t n, const std::string& t) { KRExecuterTexte(n, t.c_str()); }
+    static void executeLigne(std::int16_t n, const std::string& l) { KRExecuteLigneFig(n, l.c_str()); }
+    static void avance(std::uint32_t ms) { avanceCreation(ms); }
+    static const std::set<std::string>& sansFigure() { return kr::sansFigure; }
+    static std::string phraseSaturee() { return phraseDeNumero(erreurStructureSaturee); }
+    static void demarreTemps(std::int16_t n) { KRExecuteLigneFig(n, "Temps actif"); }
+    static void copieAjustee(std::int16_t n, std::int16_t mm) { KRCopierDessinAjuste(n, mm); }
+    static int mmReference(const TfigureKorimble& f) { return f.millimetresReference; }
+    static auto& largeurCopieMm() { return table().largeurCopieMm; }
+    static plat::Point pixelLibre(std::int16_t n, const char* nom) {
+        const TfigureKorimble& f = *figureDeNumero(n);
+        const TdessinObjet* d = dessinObjet(f, numeroObjetDesigne(f, nom));
+        if (!d || d->genre != genreDessinPoint) return {};
+        const TdessinPoint& p = commeDessin<TdessinPoint>(*d);
+        return {p.x, p.y};
+    }
+
 protected:
     FenetreHoteRevision hote;
     plat::PopupMenuResponder ancienMenu;
@@ -137,7 +152,6 @@ protected:
     std::filesystem::path dossier = std::filesystem::temp_directory_path() /
                                     ("kr_revision_" + std::to_string(::getpid()) + "_" +
                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::string texteEssai;
 
     void SetUp() override {
         CreationFigureEssai::SetUp();
@@ -150,9 +164,6 @@ protected:
         plat::showWindow(hote.handle(), plat::SW_SHOW);
         ancienMenu = plat::setPopupMenuResponder([](const plat::PopupMenuRequest&) { return 0u; });
         ancienDialogue = plat::setFileDialogResponder([](const plat::FileDialogRequest&) { return std::nullopt; });
-        texteEssai = cp("Figure Korimble\r\nA point libre dans l'espace\r\n   Objet libre A, paramètres: 1, 1, 1\r\n"
-                        "a réel libre\r\n   Objet libre a, paramètre: 2.5\r\nb = 2*a\r\n"
-                        "C (touche c) valeur(s) de 7.123 affectée(s) à a\r\nFin de la figure");
     }
     void TearDown() override {
         for (std::int16_t n = 1; n <= nombreFiguresOuvertes; ++n)
@@ -165,18 +176,8 @@ protected:
         std::filesystem::remove_all(dossier);
         CreationFigureEssai::TearDown();
     }
-    std::int16_t cree(const std::string& texte) {
-        const std::int16_t n = KRCreeFigEtRenvoieNumero(hote.handle(), nullptr, texte.c_str(), nullptr);
-        plat::pumpUntilIdle();
-        return n;
-    }
+    std::int16_t cree(const std::string& texte) { return ouvre(texte); }
     std::string chemin(const char* nom) const { return (dossier / nom).string(); }
-    // B added by a whole text, which undo takes back alone.
-    static void ajouteB(std::int16_t n) {
-        std::string t = texteEcrit(n);
-        t.insert(t.find("Fin de la figure"), cp("B point libre dans l'espace\r\n   Objet libre B, paramètres: 1, 1, 1\r\n"));
-        KRExecuterTexte(n, t.c_str());
-    }
 
     std::vector<Entree> entrees() {
         const auto ligne = [](std::string l) {
@@ -332,18 +333,23 @@ protected:
 
     // The figure's text brought to `taille` characters by its comment, its last line made
     // longer or shorter until it is.
-    void remplit(std::int16_t n, std::size_t taille) {
-        const auto commente = [n](const std::string& c) {
+    static void remplit(std::int16_t n, std::size_t taille) {
+        const auto longueur = [n] {
+            std::string t;
+            ecrit(*figureDeNumero(n), t);
+            return t.size();
+        };
+        const auto commente = [n, &longueur](const std::string& c) {
             TfigureKorimble& g = *figureDeNumero(n);
             libereTexte(g.texteCommentaire);
             g.texteCommentaire = nouveauTexte(c);
             g.figureModifiee = 1;
-            return texteEcrit(n).size();
+            return longueur();
         };
         vktest::remplitJusqua(taille, commente);
         std::string c = figureDeNumero(n)->texteCommentaire;
         for (int essai = 0; essai < 400; ++essai) {
-            const std::size_t l = texteEcrit(n).size();
+            const std::size_t l = longueur();
             if (l == taille) return;
             if (l < taille) c += 'x';
             else c.pop_back();
@@ -352,232 +358,50 @@ protected:
     }
 };
 
-TEST_F(RevisionEspace, EveryExportIsInTheTableOrTakesNoFigure) {
-    const std::set<std::string> exportes = vktest::symbolesExportes(KORIMBLE_CHEMIN);
-    ASSERT_GT(exportes.size(), 30u);
-    std::set<std::string> connus = sansFigure;
-    for (const Entree& e : entrees()) EXPECT_TRUE(connus.insert(e.nom).second) << e.nom << " twice";
-    for (const std::string& nom : exportes) EXPECT_TRUE(connus.contains(nom)) << nom << " is in no table";
-    for (const std::string& nom : connus) EXPECT_TRUE(exportes.contains(nom)) << nom << " is not exported";
-}
-
-TEST_F(RevisionEspace, TheRevisionMovesExactlyWhenTheWrittenFigureChanges) {
-    for (const Entree& e : entrees()) {
-        SCOPED_TRACE(e.nom);
-        for (const bool change : {false, true}) {
-            for (const Geste& g : change ? e.changent : e.laissent) {
-                SCOPED_TRACE(g.quoi);
-                const std::int16_t n = cree(texteEssai);
-                ASSERT_GT(n, 0);
-                if (g.prepare) g.prepare(n);
-                plat::pumpUntilIdle();
-                const std::string avant = texteEcrit(n);
-                const std::uint64_t revision = revisionDe(n);
-                g.fait(n);
-                plat::pumpUntilIdle();
-                ASSERT_NE(figureDeNumero(n), nullptr);
-                if (change) {
-                    EXPECT_TRUE(texteEcrit(n) != avant);
-                    EXPECT_NE(revisionDe(n), revision);
-                } else {
-                    EXPECT_TRUE(texteEcrit(n) == avant);
-                    EXPECT_EQ(revisionDe(n), revision);
-                }
-                KRDetruitFigure(n);
-                KRappliqueLangue(1);
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
-        }
-    }
-}
-
-TEST_F(RevisionEspace, AChangeTheFigureHasNoRoomForIsRefusedAndTakesNoRevision) {
-    const std::string sature = phraseDeNumero(erreurStructureSaturee);
-    int refusees = 0;
-    for (const Entree& e : entrees()) {
-        if (!e.refusable) continue;
-        SCOPED_TRACE(e.nom);
-        for (const Geste& g : e.changent) {
-            SCOPED_TRACE(g.quoi);
-            std::int16_t n = cree(texteEssai);
-            if (g.prepare) g.prepare(n);
-            plat::pumpUntilIdle();
-            const std::size_t court = texteEcrit(n).size();
-            g.fait(n);
-            plat::pumpUntilIdle();
-            const std::size_t long_ = texteEcrit(n).size();
-            KRDetruitFigure(n);
-            if (long_ <= court) continue;
-
-            n = cree(texteEssai);
-            if (g.prepare) g.prepare(n);
-            plat::pumpUntilIdle();
-            remplit(n, base::longueurMaxTexteFigure - (long_ - court) + 1);
-            const std::string avant = texteEcrit(n);
-            ASSERT_FALSE(avant.empty());
-            const std::uint64_t revision = revisionDe(n);
-            boites.demandes.clear();
-            g.fait(n);
-            plat::pumpUntilIdle();
-            EXPECT_TRUE(texteEcrit(n) == avant);
-            EXPECT_EQ(revisionDe(n), revision);
-            ASSERT_EQ(boites.demandes.size(), 1u);
-            EXPECT_NE(boites.demandes[0].text.find(sature), std::string::npos) << boites.demandes[0].text;
-            ++refusees;
-            KRDetruitFigure(n);
-        }
-    }
-    EXPECT_GE(refusees, 6);
-}
-
-TEST_F(RevisionEspace, AnAdjustedCopyRefusedForTheFiguresSizeIsStillCopiedAtTheWidthAsked) {
-    const std::int16_t n = cree(texteEssai);
-    const std::size_t court = texteEcrit(n).size();
-    KRCopierDessinAjuste(n, 83);
-    const std::size_t long_ = texteEcrit(n).size();
-    ASSERT_GT(long_, court);
-    KRCopierDessinAjuste(n, 0);
-    remplit(n, base::longueurMaxTexteFigure - (long_ - court) + 1);
-    table().largeurCopieMm = 0;
-    KRCopierDessinAjuste(n, 120);
-    EXPECT_EQ(figureDeNumero(n)->millimetresReference, 0);
-    EXPECT_EQ(table().largeurCopieMm, 120);
-}
-
-// Undo, a request refused for the figure's size, then redo: the refused request changed
-// nothing and redo brings the undone change back, as in the plane library.
-TEST_F(RevisionEspace, ARefusedRequestAfterUndoLeavesRedo) {
-    const std::string ligneQ = cp("Q point libre dans l'espace");
-    const auto croissanceQ = [&] {
-        const std::int16_t m = cree(texteEssai);
-        const std::size_t avant = texteEcrit(m).size();
-        KRExecuteLigneFig(m, ligneQ.c_str());
-        const std::size_t apres = texteEcrit(m).size();
-        KRDetruitFigure(m);
-        return apres - avant;
-    };
-    const std::int16_t n = cree(texteEssai);
-    const std::size_t sansRien = texteEcrit(n).size();
-    ajouteB(n);
-    const std::size_t b = texteEcrit(n).size() - sansRien;
-    ASSERT_GT(croissanceQ(), b);
-    message(n, messageFigureCommande, commandeAnnuler);
-    remplit(n, base::longueurMaxTexteFigure - b);
-    ajouteB(n);
-    const std::string avecB = texteEcrit(n);
-    ASSERT_EQ(avecB.size(), base::longueurMaxTexteFigure);
-    message(n, messageFigureCommande, commandeAnnuler);
-    const std::string sansB = texteEcrit(n);
-    ASSERT_TRUE(sansB != avecB);
-    const std::uint64_t r = revisionDe(n);
-    boites.demandes.clear();
-    KRExecuteLigneFig(n, ligneQ.c_str());
-    EXPECT_EQ(boites.demandes.size(), 1u);
-    EXPECT_TRUE(texteEcrit(n) == sansB);
-    EXPECT_EQ(revisionDe(n), r);
-    message(n, messageFigureCommande, commandeAnnulerAnnuler);
-    EXPECT_TRUE(texteEcrit(n) == avecB);
-}
-
-// With the time running, undo then redo a while later: nothing written depends on the time and
-// redo brings the change back; with a point stuck to one that moves with time, the ticks are
-// a change and redo has nothing to bring back.
-TEST_F(RevisionEspace, ATickIsAChangeExactlyWhenItMovesSomethingWritten) {
-    std::string colle = texteEssai;
-    colle.insert(colle.find("Fin de la figure"),
-                 cp("M point de coordonnées (time,0,0) dans le repère Rxyz\r\nP point libre dans l'espace\r\n"
-                    "   Objet libre P, paramètres: 0, 0, 0\r\nLe point P doit coller au point M\r\n"));
-    for (const bool mouvement : {false, true}) {
-        SCOPED_TRACE(mouvement ? "P stuck to M" : "nothing depends on the time");
-        const std::int16_t n = cree(mouvement ? colle : texteEssai);
-        ASSERT_GT(n, 0);
-        KRExecuteLigneFig(n, "Temps actif");
-        ajouteB(n);
-        const std::string avecB = texteEcrit(n);
-        message(n, messageFigureCommande, commandeAnnuler);
-        const std::string sansB = texteEcrit(n);
-        ASSERT_TRUE(sansB != avecB);
-        const std::uint64_t r = revisionDe(n);
-        for (int tick = 0; tick < 3; ++tick) {
-            avanceCreation(500);
-            message(n, messageFigureMinuterie, minuterieTemps);
-        }
-        EXPECT_EQ(revisionDe(n) != r, mouvement);
-        EXPECT_EQ(texteEcrit(n) != sansB, mouvement);
-        const std::string apresTicks = texteEcrit(n);
-        message(n, messageFigureCommande, commandeAnnulerAnnuler);
-        EXPECT_TRUE(texteEcrit(n) == (mouvement ? apresTicks : avecB));
-        message(n, messageFigureCommande, commandeTempsActif);
-        KRDetruitFigure(n);
-    }
-}
-
-TEST_F(RevisionEspace, RandomSequencesOfEntryPointsKeepTheRule) {
-    std::vector<Geste> gestes;
-    for (const Entree& e : entrees())
-        for (const auto* liste : {&e.changent, &e.laissent})
-            for (const Geste& g : *liste)
-                if (!g.prepare && std::string_view(e.nom) != "KRCreeFig") gestes.push_back(g);
-    std::mt19937 alea(126);
-    for (int suite = 0; suite < 3; ++suite) {
-        const std::int16_t n = cree(texteEssai);
-        for (int pas = 0; pas < 60; ++pas) {
-            const Geste& g = gestes[std::uniform_int_distribution<std::size_t>(0, gestes.size() - 1)(alea)];
-            SCOPED_TRACE(std::to_string(suite) + "/" + std::to_string(pas) + " " + g.quoi);
-            const std::string avant = texteEcrit(n);
-            const std::uint64_t revision = revisionDe(n);
-            g.fait(n);
-            plat::pumpUntilIdle();
-            ASSERT_NE(figureDeNumero(n), nullptr);
-            EXPECT_EQ(texteEcrit(n) != avant, revisionDe(n) != revision);
-        }
-        KRDetruitFigure(n);
-        KRappliqueLangue(1);
-    }
-}
-
-// The commands of a menu and of its sub-menus, as they stand in it.
-void commandesDe(plat::Hmenu menu, std::set<std::uint16_t>& commandes) {
-    for (int i = 0; i < plat::getMenuItemCount(menu); ++i) {
-        if (const plat::Hmenu sous = plat::getSubMenu(menu, i)) {
-            commandesDe(sous, commandes);
-            continue;
-        }
-        const std::uint32_t c = plat::getMenuItemID(menu, i);
-        if (c != 0 && c <= 0xFFFF) commandes.insert(static_cast<std::uint16_t>(c));
-    }
-}
-
-// What the user answers to whatever a command opens and waits on: the fixture's message boxes,
-// and here the input box, the modal dialogs and the help's viewer.
-class ReponsesUtilisateur {
-public:
-    ReponsesUtilisateur()
-        : saisie_(plat::setInputBoxResponder([](const plat::InputBoxRequest&) { return std::nullopt; })),
-          modal_(plat::setModalResponder([](QDialog&) { return static_cast<int>(QDialog::Rejected); })),
-          document_(plat::setDocumentOpener([](const std::string&) { return true; })) {}
-    ~ReponsesUtilisateur() {
-        plat::setInputBoxResponder(std::move(saisie_));
-        plat::setModalResponder(std::move(modal_));
-        plat::setDocumentOpener(std::move(document_));
-    }
-    ReponsesUtilisateur(const ReponsesUtilisateur&) = delete;
-    ReponsesUtilisateur& operator=(const ReponsesUtilisateur&) = delete;
-
-private:
-    plat::InputBoxResponder saisie_;
-    plat::ModalResponder modal_;
-    plat::DocumentOpener document_;
-};
-
 // The library's interface in place as its loading puts it: the menus, the command dialog and
 // every tool window.
 class RevisionEspaceAnnexes : public RevisionEspace {
+public:
+    static constexpr std::uint16_t commandeImporter = kr::commandeImporter;
+    // A figure with a prototype and objects of several kinds, a comment, a function by values
+    // and a command, so that every command of the menu has something to act on.
+    std::string texteMenus = cp(
+        "Figure Korimble\r\n"
+        "Début de [Milieu]\r\nA point donné\r\nB point donné\r\nM milieu du segment [AB]\r\n"
+        "Description de l'interface\r\nM milieu de AB\r\nAntécédent 1 (point):\r\nAntécédent 2 (point):\r\n"
+        "Résultat (point):\r\nFin de [Milieu]\r\n"
+        "A point libre dans l'espace\r\n   Objet libre A, paramètres: 0, 0, 0\r\n"
+        "B point libre dans l'espace\r\n   Objet libre B, paramètres: 2, 0, 0\r\n"
+        "C point libre dans l'espace\r\n   Objet libre C, paramètres: 0, 2, 0\r\n"
+        "P point libre dans l'espace\r\n   Objet libre P, paramètres: 0, 0, 2\r\n"
+        "s segment [AB]\r\nd droite (BC)\r\nQ plan (ABC)\r\n"
+        "S sphère de centre A et de rayon 2 (unité de longueur Uxyz)\r\nc cercle d'axe d passant par A\r\n"
+        "I milieu de AC\r\n"
+        "a réel libre\r\n   Objet libre a, paramètre: 2.5\r\nb = 2*a\r\n"
+        "f fonction définie par valeurs (avec interpolation)\r\nValeurs pour f: (0,0) (1,1) (2,4)\r\n"
+        "K (touche c) valeur(s) de 7.123 affectée(s) à a\r\n"
+        "\r\nCommentaire\r\nUn tétraèdre\r\nFin de la figure");
+
+    static void fermeOutils() {
+        fermeFenetreAnnexe();
+        fermeRappelsUtiles();
+        vktest::revision::acheveFermetures();
+    }
+    static plat::Hmenu menuDeLaFigure(std::int16_t n) {
+        KRAfficheMenu(n);
+        return KRMenuDeLaFigure(n);
+    }
+    static void verifieFigureMenus(std::int16_t n) {
+        EXPECT_NE(figureDeNumero(n)->listePrototypes, nullptr);
+        EXPECT_GT(numeroObjetDesigne(*figureDeNumero(n), "f"), 0);
+        EXPECT_GT(numeroObjetDesigne(*figureDeNumero(n), "I"), 0);
+    }
+    static int nbAnnulations(std::int16_t n) { return kr::nbAnnulations(figureDeNumero(n)); }
+
 protected:
-    ReponsesUtilisateur reponses;
+    vktest::revision::ReponsesUtilisateur reponses;
     plat::FunctionWindow principale{
         [](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
-    std::string texteMenus;
 
     void SetUp() override {
         RevisionEspace::SetUp();
@@ -589,24 +413,6 @@ protected:
         principale.setClientSize(800, 600);
         table().fenetrePrincipale = principale.handle();
         installeInterfaceEspace();
-        // A figure with a prototype and objects of several kinds, a comment, a function by
-        // values and a command, so that every command of the menu has something to act on.
-        texteMenus = cp(
-            "Figure Korimble\r\n"
-            "Début de [Milieu]\r\nA point donné\r\nB point donné\r\nM milieu du segment [AB]\r\n"
-            "Description de l'interface\r\nM milieu de AB\r\nAntécédent 1 (point):\r\nAntécédent 2 (point):\r\n"
-            "Résultat (point):\r\nFin de [Milieu]\r\n"
-            "A point libre dans l'espace\r\n   Objet libre A, paramètres: 0, 0, 0\r\n"
-            "B point libre dans l'espace\r\n   Objet libre B, paramètres: 2, 0, 0\r\n"
-            "C point libre dans l'espace\r\n   Objet libre C, paramètres: 0, 2, 0\r\n"
-            "P point libre dans l'espace\r\n   Objet libre P, paramètres: 0, 0, 2\r\n"
-            "s segment [AB]\r\nd droite (BC)\r\nQ plan (ABC)\r\n"
-            "S sphère de centre A et de rayon 2 (unité de longueur Uxyz)\r\nc cercle d'axe d passant par A\r\n"
-            "I milieu de AC\r\n"
-            "a réel libre\r\n   Objet libre a, paramètre: 2.5\r\nb = 2*a\r\n"
-            "f fonction définie par valeurs (avec interpolation)\r\nValeurs pour f: (0,0) (1,1) (2,4)\r\n"
-            "K (touche c) valeur(s) de 7.123 affectée(s) à a\r\n"
-            "\r\nCommentaire\r\nUn tétraèdre\r\nFin de la figure");
     }
     void TearDown() override {
         fermeOutils();
@@ -616,87 +422,71 @@ protected:
         RevisionEspace::TearDown();
         essai::remetAnnexeEssaiKR(annexeAvant_);
     }
-    static void fermeOutils() {
-        fermeFenetreAnnexe();
-        fermeRappelsUtiles();
-        plat::pumpUntilIdle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     static void commande(std::int16_t n, std::uint16_t c) {
         message(n, messageFigureCommande, c);
-        plat::pumpUntilIdle();
-    }
-    static std::set<std::uint16_t> commandesDuMenu(std::int16_t n) {
-        KRAfficheMenu(n);
-        std::set<std::uint16_t> c;
-        if (const plat::Hmenu m = KRMenuDeLaFigure(n)) commandesDe(m, c);
-        return c;
-    }
-    // B added then undone: a redo waits.
-    static std::string attendRetablissement(std::int16_t n) {
-        ajouteB(n);
-        const std::string avecB = texteEcrit(n);
-        commande(n, commandeAnnuler);
-        EXPECT_EQ(figureDeNumero(n)->retablissementPossible, 1);
-        return avecB;
-    }
-    // After a gesture: the revision moved exactly when the written text changed; a change leaves
-    // no redo, anything else leaves the redo that waited (`avecB`, empty: none waited).
-    static void verifie(std::int16_t n, const std::string& avant, std::uint64_t revision, const std::string& avecB,
-                        bool annulation = false) {
-        TfigureKorimble* f = figureDeNumero(n);
-        ASSERT_NE(f, nullptr);
-        const std::string apres = texteEcrit(n);
-        if (apres != avant) {
-            EXPECT_NE(revisionDe(n), revision) << "the text changed, the revision stayed";
-            // Undo's own change is what redo brings back.
-            if (!avecB.empty() && !annulation) {
-                annuleAnnulation(*f);
-                EXPECT_TRUE(texteEcrit(n) == apres) << "redo undid the change";
-            }
-            return;
-        }
-        EXPECT_EQ(revisionDe(n), revision) << "the text stayed, the revision moved";
-        if (avecB.empty()) return;
-        EXPECT_EQ(f->retablissementPossible, 1) << "redo was dropped";
-        EXPECT_TRUE(annuleAnnulation(*f));
-        EXPECT_TRUE(texteEcrit(n) == avecB);
-    }
-    static void choisitEtConfirme(std::int16_t n, const char* nom) {
-        fen::TFenRaPour* choix = rappelsUtilesOuverts();
-        ASSERT_NE(choix, nullptr);
-        const std::vector<std::uint8_t> o = choix->objetsDesLignes();
-        const auto ligne =
-            std::find(o.begin(), o.end(), static_cast<std::uint8_t>(numeroObjetDesigne(*figureDeNumero(n), nom)));
-        ASSERT_NE(ligne, o.end()) << nom;
-        choix->liste()->clearSelection();
-        choix->liste()->choisit(static_cast<int>(ligne - o.begin()), true);
-        choix->client()->findChild<QPushButton*>("BoutonOk")->click();
         plat::pumpUntilIdle();
     }
     // The first style of the Styles window given to P through "Objets de la figure".
     static void styleDeP(std::int16_t n) {
         commande(n, commandeStyleCrayon);
-        TFenetreStyleKR* palette = fenetreStyleOuverteKR();
-        ASSERT_NE(palette, nullptr);
-        palette->cliqueEn({4, 4});
-        palette->boutonRappelClick();
-        choisitEtConfirme(n, "P");
+        vktest::revision::donnePremierStyle(fenetreStyleOuverteKR(), rappelsUtilesOuverts,
+                                            numeroObjetDesigne(*figureDeNumero(n), "P"));
         fermeOutils();
     }
-    static void declencheAction(plat::WidgetWindow* w, const char* nom) {
-        ASSERT_NE(w, nullptr);
-        auto* a = w->frame()->findChild<QAction*>(nom);
-        ASSERT_NE(a, nullptr) << nom;
-        a->trigger();
-        plat::pumpUntilIdle();
-    }
-    static void clique(plat::WidgetWindow* w, const char* nom) {
-        ASSERT_NE(w, nullptr);
-        auto* b = w->frame()->findChild<QPushButton*>(nom);
-        ASSERT_NE(b, nullptr) << nom;
-        b->click();
-        plat::pumpUntilIdle();
+    // The tool windows' Ok and apply, and a host's text, that leave the written figure as it was.
+    std::vector<CasOutil> casOutils() {
+        using vktest::revision::clique;
+        using vktest::revision::declencheAction;
+        return {
+            {"the figure's own text, from a host",
+             [](std::int16_t n) { KRExecuterTexte(n, libere(KRTexteFigure(n)).c_str()); }},
+            {"the figure-text editor's Appliquer, nothing edited",
+             [](std::int16_t n) {
+                 commande(n, commandeEditeurFigure);
+                 declencheAction(editeurFigureOuvert(), "Appliquer");
+                 fermeOutils();
+             },
+             nullptr, true},
+            {"the comment editor's Appliquer, nothing edited",
+             [](std::int16_t n) {
+                 commande(n, commandeEditeurCommentaire);
+                 declencheAction(editeurCommentaireOuvert(), "Appliquer");
+                 fermeOutils();
+             }},
+            {"the menu filter's Ok, nothing forbidden",
+             [](std::int16_t n) {
+                 commande(n, commandeFiltreMenus);
+                 clique(filtreMenusOuvertKR(), "BoutonOk");
+                 fermeOutils();
+             }},
+            {"function by values' Ok on f, its values as they were",
+             [](std::int16_t n) {
+                 TfigureKorimble& f = *figureDeNumero(n);
+                 const int k = numeroObjetDesigne(f, "f");
+                 editeFonctionParValeursKR(f, k);
+                 commande(n, commandeValeursFonction);
+                 TFenetreValFonKR* w = fenetreValFonOuverteKR();
+                 ASSERT_NE(w, nullptr);
+                 ASSERT_EQ(w->objet(), k);
+                 clique(w, "BoutonOk");
+                 fermeOutils();
+             },
+             nullptr, true},
+            {"the style P already has, from Objets de la figure", styleDeP, styleDeP},
+            // A peer's value of a delivered as the figure holds it: noted in its list, taken in by
+            // its window.
+            {"shared values taken in, each as the figure holds it",
+             [](std::int16_t n) {
+                 TlisteVariablesPartagees* l = figureDeNumero(n)->variablesPartagees;
+                 ASSERT_NE(l, nullptr);
+                 ASSERT_EQ(l->nombreVariables, 1);
+                 l->objetsModifies.ajoute(l->objetsVariables[0]);
+                 plat::send(l->fenetreFigure, base::WM_IMPORTATION_A_INTEGRER, 0, 0);
+                 plat::pumpUntilIdle();
+                 EXPECT_TRUE(l->objetsModifies.estVide());
+             },
+             [](std::int16_t n) { commande(n, commandeImporter); }},
+        };
     }
 
 private:
@@ -706,133 +496,13 @@ private:
     CrochetsPointage pointageAvant_;
 };
 
-// Every command the figure's menu holds, sent through the dispatcher as the menu sends it, with
-// and without a redo waiting: one that changes the written figure moves the revision and leaves
-// nothing to redo; one that does not keeps the revision and the redo. The commands are taken in
-// slices, run apart.
-constexpr int tranchesMenu = 4;
-class RevisionEspaceMenus : public RevisionEspaceAnnexes, public ::testing::WithParamInterface<int> {};
-
-TEST_P(RevisionEspaceMenus, EveryMenuCommandMovesTheRevisionExactlyWhenTheWrittenFigureChanges) {
-    std::set<std::uint16_t> commandes;
-    {
-        const std::int16_t n = cree(texteMenus);
-        ASSERT_GT(n, 0);
-        ASSERT_NE(figureDeNumero(n)->listePrototypes, nullptr);
-        ASSERT_GT(numeroObjetDesigne(*figureDeNumero(n), "f"), 0);
-        ASSERT_GT(numeroObjetDesigne(*figureDeNumero(n), "I"), 0);
-        commandes = commandesDuMenu(n);
-        KRDetruitFigure(n);
-    }
-    // The tree's commands, the prototype's and the help.
-    EXPECT_GT(commandes.size(), 150u);
-    EXPECT_TRUE(commandes.contains(commandeImporter));
-    EXPECT_TRUE(commandes.contains(base::premiereCommandePrototype + 1));
-    EXPECT_TRUE(commandes.contains(base::commandeAide));
-    int rang = 0;
-    for (const std::uint16_t c : commandes) {
-        if (rang++ % tranchesMenu != GetParam()) continue;
-        for (const bool retablissement : {false, true}) {
-            SCOPED_TRACE("command " + std::to_string(c) + (retablissement ? ", a redo waiting" : ""));
-            const std::int16_t n = cree(texteMenus);
-            ASSERT_GT(n, 0);
-            const std::string avecB = retablissement ? attendRetablissement(n) : std::string();
-            const std::string avant = texteEcrit(n);
-            const std::uint64_t revision = revisionDe(n);
-            commande(n, c);
-            fermeOutils();
-            verifie(n, avant, revision, avecB, c == commandeAnnuler);
-            KRDetruitFigure(n);
-            KRappliqueLangue(1);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Tranches, RevisionEspaceMenus, ::testing::Range(0, tranchesMenu));
-
-// The tool windows' Ok and apply, driven through their handlers, and a host's text, leaving the
-// written figure as it was: no undo step, no revision, the waiting redo kept.
-TEST_F(RevisionEspaceAnnexes, AnApplyThatChangesNothingKeepsTheRevisionAndTheRedo) {
-    struct Cas {
-        const char* quoi;
-        std::function<void(std::int16_t)> fait;
-        std::function<void(std::int16_t)> prepare = nullptr;  // before the redo is made to wait
-        bool confirme = false;  // the user confirms a box: the text replaces the figure, f is redefined
-    };
-    const Cas cas[] = {
-        {"the figure's own text, from a host",
-         [](std::int16_t n) { KRExecuterTexte(n, libere(KRTexteFigure(n)).c_str()); }},
-        {"the figure-text editor's Appliquer, nothing edited",
-         [](std::int16_t n) {
-             commande(n, commandeEditeurFigure);
-             declencheAction(editeurFigureOuvert(), "Appliquer");
-             fermeOutils();
-         },
-         nullptr, true},
-        {"the comment editor's Appliquer, nothing edited",
-         [](std::int16_t n) {
-             commande(n, commandeEditeurCommentaire);
-             declencheAction(editeurCommentaireOuvert(), "Appliquer");
-             fermeOutils();
-         }},
-        {"the menu filter's Ok, nothing forbidden",
-         [](std::int16_t n) {
-             commande(n, commandeFiltreMenus);
-             clique(filtreMenusOuvertKR(), "BoutonOk");
-             fermeOutils();
-         }},
-        {"function by values' Ok on f, its values as they were",
-         [](std::int16_t n) {
-             TfigureKorimble& f = *figureDeNumero(n);
-             const int k = numeroObjetDesigne(f, "f");
-             editeFonctionParValeursKR(f, k);
-             commande(n, commandeValeursFonction);
-             TFenetreValFonKR* w = fenetreValFonOuverteKR();
-             ASSERT_NE(w, nullptr);
-             ASSERT_EQ(w->objet(), k);
-             clique(w, "BoutonOk");
-             fermeOutils();
-         },
-         nullptr, true},
-        {"the style P already has, from Objets de la figure", styleDeP, styleDeP},
-        // A peer's value of a delivered as the figure holds it: noted in its list, taken in by
-        // its window.
-        {"shared values taken in, each as the figure holds it",
-         [](std::int16_t n) {
-             TlisteVariablesPartagees* l = figureDeNumero(n)->variablesPartagees;
-             ASSERT_NE(l, nullptr);
-             ASSERT_EQ(l->nombreVariables, 1);
-             l->objetsModifies.ajoute(l->objetsVariables[0]);
-             plat::send(l->fenetreFigure, base::WM_IMPORTATION_A_INTEGRER, 0, 0);
-             plat::pumpUntilIdle();
-             EXPECT_TRUE(l->objetsModifies.estVide());
-         },
-         [](std::int16_t n) { commande(n, commandeImporter); }},
-    };
-    for (const Cas& k : cas) {
-        for (const bool retablissement : {false, true}) {
-            SCOPED_TRACE(std::string(k.quoi) + (retablissement ? ", a redo waiting" : ""));
-            const std::int16_t n = cree(texteMenus);
-            ASSERT_GT(n, 0);
-            if (k.prepare) k.prepare(n);
-            const std::string avecB = retablissement ? attendRetablissement(n) : std::string();
-            const std::string avant = texteEcrit(n);
-            const std::uint64_t revision = revisionDe(n);
-            const int annulations = nbAnnulations(figureDeNumero(n));
-            boites.demandes.clear();
-            boites.reponse = k.confirme ? plat::IDYES : plat::IDOK;
-            k.fait(n);
-            ASSERT_NE(figureDeNumero(n), nullptr);
-            EXPECT_TRUE(texteEcrit(n) == avant);
-            EXPECT_EQ(boites.demandes.size(), k.confirme ? 1u : 0u);
-            EXPECT_EQ(nbAnnulations(figureDeNumero(n)), annulations) << "an undo step for nothing";
-            verifie(n, avant, revision, avecB);
-            KRDetruitFigure(n);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
-}
-
 }  // namespace
 }  // namespace kr
+
+namespace vktest::revision {
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Espace, Revision, kr::RevisionEspace);
+INSTANTIATE_TYPED_TEST_SUITE_P(Espace, RevisionAnnexes, kr::RevisionEspaceAnnexes);
+INSTANTIATE_TYPED_TEST_SUITE_P(Espace, RevisionMenus, Tranches<kr::RevisionEspaceAnnexes>);
+
+}  // namespace vktest::revision
