@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "base/messagesprives.h"
 #include "plane/foundation/crochets.h"
@@ -116,10 +119,18 @@ TEST_F(CreationFigure, SegmentFileGivesItsRecordsAndItsPicture) {
 
 // A figure a teacher edited and saved in UTF-8, with a byte-order mark or without, opens as the
 // same figure as in the code page: its sentences with accents read, its comment keeps its letters.
+// The files stand in a folder "Géométrie", named to the library in its code page.
 TEST_F(CreationFigure, AFigureSavedInUtf8OpensAsInTheCodePage) {
     const std::string texte = lignes({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 0, 0",
                                       "Commentaire", "Th\xE9or\xE8me de Thal\xE8s \x80", "Fin de la figure"});
-    ASSERT_EQ(ouvre(ecritFichier("theoreme 1252.v2w", texte)), 1);
+    const std::filesystem::path geometrie = dossier / "G\xC3\xA9om\xC3\xA9trie";
+    std::filesystem::create_directories(geometrie);
+    const auto ouvreDansGeometrie = [&](const std::string& nom, const std::string& octets) {
+        std::ofstream(geometrie / nom, std::ios::binary) << octets;
+        const std::optional<std::string> chemin = plat::utf8ToCp1252Exact((geometrie / nom).string());
+        return chemin ? ouvre(*chemin) : 0;
+    };
+    ASSERT_EQ(ouvreDansGeometrie("le\xC3\xA7on.v2w", texte), 1);
     std::string attendu;
     ASSERT_EQ(ecritTexteFigure(figure(1), attendu), 0);
     ASSERT_NE(attendu.find("Th\xE9or\xE8me de Thal\xE8s \x80"), std::string::npos) << attendu;
@@ -127,7 +138,7 @@ TEST_F(CreationFigure, AFigureSavedInUtf8OpensAsInTheCodePage) {
     int n = 1;
     for (const std::string& octets : {utf8, "\xEF\xBB\xBF" + utf8}) {
         ++n;
-        ASSERT_EQ(ouvre(ecritFichier("theoreme utf8 " + std::to_string(n) + ".v2w", octets)), n);
+        ASSERT_EQ(ouvreDansGeometrie("le\xC3\xA7on utf8 " + std::to_string(n) + ".v2w", octets), n);
         EXPECT_TRUE(boites.demandes.empty()) << boites.demandes.front().text;
         std::string lu;
         ASSERT_EQ(ecritTexteFigure(figure(n), lu), 0);
