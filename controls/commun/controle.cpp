@@ -137,24 +137,24 @@ void ControleFigure::litProprietes(VKlitCle lit, void* contexte) {
         const auto v = cle(nom);
         return v ? v->enTexte() : std::string();
     };
-    texteDeLaFigure_ = texte("TexteDeLaFigure");
-    initialisation_ = texte("Initialisation");
-    nomDuFichier_ = texte("NomDuFichier");
+    texteDeLaFigure_ = texte(cleTexteDeLaFigure);
+    initialisation_ = texte(cleInitialisation);
+    nomDuFichier_ = texte(cleNomDuFichier);
     try {
-        const auto a = cle("Affecter_TexteDeLaFigure");
+        const auto a = cle(cleAffecterTexte);
         affecterTexte_ = a ? a->enBooleen() : true;
     } catch (const Echec&) {
         affecterTexte_ = true;
     }
     try {
-        const auto c = cle("BackColor");
+        const auto c = cle(cleBackColor);
         couleurFond_ = c ? c->enEntier32() : 0xFFFFFF;
     } catch (const Echec&) {
         couleurFond_ = 0xFFFFFF;
     }
     if (fenetre_) fenetre_->setBackground(plat::Colorref(couleurFond_));
     try {
-        litNumeroPourImprimer(cle("Numero_Provisoire_Pour_Imprimer"));
+        litNumeroPourImprimer(cle(cleNumeroPourImprimer));
     } catch (const Echec&) {
         numeroPourImprimer_ = 0;
     }
@@ -172,15 +172,15 @@ void ControleFigure::ecritProprietes(VKecritCle ecrit, void* contexte) {
         const VKvariant variant = v.variant();
         ecrit(contexte, nom, &variant);
     };
-    cle("TexteDeLaFigure", Valeur::texte(texteDeLaFigure_), Valeur::texte(""));
-    cle("Initialisation", Valeur::texte(initialisation_), Valeur::texte(""));
-    cle("NomDuFichier", Valeur::texte(nomDuFichier_), Valeur::texte(""));
-    cle("Affecter_TexteDeLaFigure", Valeur::booleen(affecterTexte_), Valeur::booleen(true));
-    cle("BackColor", Valeur::entier32(couleurFond_), Valeur::entier32(0xFFFFFF));
+    cle(cleTexteDeLaFigure, Valeur::texte(texteDeLaFigure_), Valeur::texte(""));
+    cle(cleInitialisation, Valeur::texte(initialisation_), Valeur::texte(""));
+    cle(cleNomDuFichier, Valeur::texte(nomDuFichier_), Valeur::texte(""));
+    cle(cleAffecterTexte, Valeur::booleen(affecterTexte_), Valeur::booleen(true));
+    cle(cleBackColor, Valeur::entier32(couleurFond_), Valeur::entier32(0xFFFFFF));
     const Valeur numero = numeroAEcrire();
     if (!numeroParDefaut(numero)) {
         const VKvariant variant = numero.variant();
-        ecrit(contexte, "Numero_Provisoire_Pour_Imprimer", &variant);
+        ecrit(contexte, cleNumeroPourImprimer, &variant);
     }
     if (litVersionEtMode()) cle(cleVersion, Valeur::texte(versionDuControle), Valeur::texte("0.0.0"));
     modifie_ = false;

@@ -46,12 +46,17 @@ inline constexpr const char* versionDuControle = "1.4.0";
 inline constexpr const char* messageFigureNonEnregistree =
     "La figure est trop grande pour \xEAtre enregistr\xE9" "e : le document garde son texte pr\xE9" "c\xE9" "dent.";
 
-// The keys of a figure control's bag, in the order of its table; VR0 owns "Version" besides
-// (litVersionEtMode). A control reads exactly these and writes no other.
-inline constexpr const char* clesFigure[] = {
-    "TexteDeLaFigure", "Initialisation", "NomDuFichier", "Affecter_TexteDeLaFigure", "BackColor",
-    "Numero_Provisoire_Pour_Imprimer"};
+// The keys of a figure control's bag, each named once; clesFigure is the table in its order, and
+// VR0 owns "Version" besides (litVersionEtMode). A control reads exactly these and writes no other.
+inline constexpr const char* cleTexteDeLaFigure = "TexteDeLaFigure";
+inline constexpr const char* cleInitialisation = "Initialisation";
+inline constexpr const char* cleNomDuFichier = "NomDuFichier";
+inline constexpr const char* cleAffecterTexte = "Affecter_TexteDeLaFigure";
+inline constexpr const char* cleBackColor = "BackColor";
+inline constexpr const char* cleNumeroPourImprimer = "Numero_Provisoire_Pour_Imprimer";
 inline constexpr const char* cleVersion = "Version";
+inline constexpr const char* clesFigure[] = {cleTexteDeLaFigure, cleInitialisation, cleNomDuFichier,
+                                             cleAffecterTexte,   cleBackColor,      cleNumeroPourImprimer};
 
 class FenetreControle;
 

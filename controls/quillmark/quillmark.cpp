@@ -29,6 +29,14 @@ constexpr std::int32_t twipsParPixel = 15;
 constexpr std::uint32_t bitCouleurSysteme = 0x80000000u;
 constexpr std::int32_t fondParDefaut = std::int32_t(0x80000005u);
 constexpr const char* filtreTousFichiers = "(*.*)|*.*";
+// The keys of the bag, each named once (clesDuSac gives them in the table's order).
+constexpr const char* cleExpression = "Expression";
+constexpr const char* cleCouleur = "Couleur";
+constexpr const char* cleIndicTaille = "IndicTaille";
+constexpr const char* cleAntiSlash = "AntiSlashParDLL";
+constexpr const char* cleTailleAuto = "TailleAuto";
+constexpr const char* cleModifiable = "ExpressionModifiable";
+constexpr const char* cleBackColor = "BackColor";
 
 const VKidentite identiteQuillmark{
     "Quillmark",
@@ -218,13 +226,13 @@ void ControleQuillmark::litProprietes(VKlitCle lit, void* contexte) {
         } catch (const Echec&) {
         }
     };
-    cle("Expression", [&](const Valeur& v) { expression_ = v.enTexte(); });
-    cle("Couleur", [&](const Valeur& v) { couleur_ = v.enOctet(); });
-    cle("IndicTaille", [&](const Valeur& v) { indicTaille_ = v.enOctet(); });
-    cle("AntiSlashParDLL", [&](const Valeur& v) { antiSlash_ = v.enBooleen(); });
-    cle("TailleAuto", [&](const Valeur& v) { tailleAuto_ = v.enBooleen(); });
-    cle("ExpressionModifiable", [&](const Valeur& v) { modifiable_ = v.enBooleen(); });
-    cle("BackColor", [&](const Valeur& v) { fond_ = v.enEntier32(); });
+    cle(cleExpression, [&](const Valeur& v) { expression_ = v.enTexte(); });
+    cle(cleCouleur, [&](const Valeur& v) { couleur_ = v.enOctet(); });
+    cle(cleIndicTaille, [&](const Valeur& v) { indicTaille_ = v.enOctet(); });
+    cle(cleAntiSlash, [&](const Valeur& v) { antiSlash_ = v.enBooleen(); });
+    cle(cleTailleAuto, [&](const Valeur& v) { tailleAuto_ = v.enBooleen(); });
+    cle(cleModifiable, [&](const Valeur& v) { modifiable_ = v.enBooleen(); });
+    cle(cleBackColor, [&](const Valeur& v) { fond_ = v.enEntier32(); });
     fenetre_->setBackground(couleurReelle(fond_));
     modifie_ = false;
 }
@@ -236,13 +244,13 @@ void ControleQuillmark::ecritProprietes(VKecritCle ecrit, void* contexte) {
         const VKvariant w = v.variant();
         ecrit(contexte, nom, &w);
     };
-    cle("Expression", Valeur::texte(expression_), expression_ == "Quillmark");
-    cle("Couleur", Valeur::octet(couleur_), couleur_ == 0);
-    cle("IndicTaille", Valeur::octet(indicTaille_), indicTaille_ == 3);
-    cle("AntiSlashParDLL", Valeur::booleen(antiSlash_), !antiSlash_);
-    cle("TailleAuto", Valeur::booleen(tailleAuto_), tailleAuto_);
-    cle("ExpressionModifiable", Valeur::booleen(modifiable_), !modifiable_);
-    cle("BackColor", Valeur::entier32(fond_), fond_ == fondParDefaut);
+    cle(cleExpression, Valeur::texte(expression_), expression_ == "Quillmark");
+    cle(cleCouleur, Valeur::octet(couleur_), couleur_ == 0);
+    cle(cleIndicTaille, Valeur::octet(indicTaille_), indicTaille_ == 3);
+    cle(cleAntiSlash, Valeur::booleen(antiSlash_), !antiSlash_);
+    cle(cleTailleAuto, Valeur::booleen(tailleAuto_), tailleAuto_);
+    cle(cleModifiable, Valeur::booleen(modifiable_), !modifiable_);
+    cle(cleBackColor, Valeur::entier32(fond_), fond_ == fondParDefaut);
     modifie_ = false;
 }
 
@@ -473,8 +481,8 @@ const VKidentite& identiteDuControle() { return identiteQuillmark; }
 
 const std::vector<const char*>& clesDuSac() {
     // The order of the table; litProprietes reads exactly these.
-    static const std::vector<const char*> c{
-        "Expression", "Couleur", "IndicTaille", "AntiSlashParDLL", "TailleAuto", "ExpressionModifiable", "BackColor"};
+    static const std::vector<const char*> c{cleExpression, cleCouleur,    cleIndicTaille, cleAntiSlash,
+                                            cleTailleAuto, cleModifiable, cleBackColor};
     return c;
 }
 
