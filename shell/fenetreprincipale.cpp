@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QTranslator>
@@ -162,12 +163,33 @@ QIcon iconeProgramme() {
     return icone;
 }
 
+// The application's style, with the pictures of the figure windows' frame buttons made once. The
+// style makes a new picture at each call, and Qt keeps each scaled copy in its pixmap cache under
+// that picture's own key: the buttons a maximised figure shows in the menu bar, painted again
+// whenever the menu bar changes, filled the cache for the whole run with copies no later paint
+// finds, some kilobytes for every figure opened.
+class StyleProgramme final : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap image, const QStyleOption* option, const QWidget* widget) const override {
+        if (image < SP_TitleBarMenuButton || image > SP_TitleBarContextHelpButton)
+            return QProxyStyle::standardIcon(image, option, widget);
+        QIcon& icone = boutonsCadre_[std::size_t(image - SP_TitleBarMenuButton)];
+        if (icone.isNull()) icone = QProxyStyle::standardIcon(image, option, widget);
+        return icone;
+    }
+
+private:
+    mutable std::array<QIcon, SP_TitleBarContextHelpButton - SP_TitleBarMenuButton + 1> boutonsCadre_;
+};
+
 }  // namespace
 
 TFenetrePrincipale::TFenetrePrincipale(Tdemarrage demarrage)
     : demarrage_(std::move(demarrage)),
       fenetre_([this](plat::Hwnd, std::uint32_t m, plat::WParam w, plat::LParam l) { return traiteMessage(m, w, l); }) {
     setWindowTitle(QStringLiteral("Varenda-Korimble"));
+    // The desktop's style, or the one asked for (-style, QT_STYLE_OVERRIDE), under ours.
+    if (!dynamic_cast<StyleProgramme*>(QApplication::style())) QApplication::setStyle(new StyleProgramme);
     // Every window of the program carries it, the libraries' ones too.
     QApplication::setWindowIcon(iconeProgramme());
     setWindowIcon(QApplication::windowIcon());
