@@ -425,7 +425,7 @@ TboutonsFigure::TboutonsFigure(TFenetrePrincipale& p) : QObject(&p) {
             barre->addSeparator();
             continue;
         }
-        QAction* a = barre->addAction(dessine(d.image), QString());
+        QAction* a = barre->addAction(dessin(d.image), QString());
         this->*d.champ = a;
         metTag(a, d.commande);
         a->setProperty("image", d.image);
@@ -451,6 +451,12 @@ std::vector<QAction*> TboutonsFigure::espace() const {
 }
 
 int TboutonsFigure::image(const QAction* bouton) { return bouton->property("image").toInt(); }
+
+const QIcon& TboutonsFigure::dessin(int numero) {
+    auto d = dessins_.find(numero);
+    if (d == dessins_.end()) d = dessins_.emplace(numero, dessine(numero)).first;
+    return d->second;
+}
 
 void TboutonsFigure::legende() {
     // The hint, and the command's key as its menu item shows it.
@@ -511,7 +517,7 @@ void metAjourBarreEtMenus(TFenetrePrincipale& p) {
     }
     const bool plan = planFigure(*f);
     if (const int image = plan ? 20 : 7; TboutonsFigure::image(b.BoutonRepereOxy) != image) {
-        b.BoutonRepereOxy->setIcon(dessine(image));
+        b.BoutonRepereOxy->setIcon(b.dessin(image));
         b.BoutonRepereOxy->setProperty("image", image);
     }
     if (plan)

@@ -2,8 +2,10 @@
 // The figure menus of the main program and the figure buttons of its tool bar: one menu table for
 // both kinds of figure, captioned by the library that owns the figure, and refreshed from the
 // state records that library fills, one timer tick after each change.
+#include <QIcon>
 #include <QObject>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class QAction;
@@ -53,7 +55,13 @@ public:
     std::vector<QAction*> espace() const;
     // The picture number a button shows.
     static int image(const QAction* bouton);
+    // The picture of that number, drawn once: one drawn again at each change of figure kind would
+    // stay in Qt's pixmap cache under a key of its own.
+    const QIcon& dessin(int numero);
     void legende();
+
+private:
+    std::map<int, QIcon> dessins_;
 };
 
 // Called once the main window has made its menus: the buttons, and the figure menu of the active
