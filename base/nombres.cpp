@@ -1,8 +1,10 @@
 #include "base/nombres.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -180,6 +182,17 @@ std::string texteNombre(double x) {
     const std::size_t signe = t[0] == '-' ? 1 : 0;
     t.resize(signe + static_cast<std::size_t>(exposant) + 1, '0');
     return t;
+}
+
+bool ecritsPareil(double a, double b) {
+    if (std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b)) return true;
+    // texteNombre rounds to 11 decimals and keeps at most 17 digits: two values written alike lie
+    // within one step of it apart, and the step is at most max(1e-11, |x| 1e-15). Values further
+    // apart than twice that are written apart, told without writing them (a drag's every step).
+    if (std::isfinite(a) && std::isfinite(b) &&
+        std::fabs(a - b) > 2 * std::max({1e-11, std::fabs(a) * 1e-15, std::fabs(b) * 1e-15}))
+        return false;
+    return texteNombre(a) == texteNombre(b);
 }
 
 std::string texteNombreLu(std::string_view lu, double valeur) {

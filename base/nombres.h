@@ -12,6 +12,10 @@ std::string texteReel(double x);
 // A number as the figure-text readers read it back: texteReel, but in whole digits where
 // texteReel would take its scientific form (the readers know no exponent).
 std::string texteNombre(double x);
+// Whether texteNombre writes a and b alike: both libraries write a free object's values so, and
+// a value dragged to more digits than the text keeps is written as the value its text reads
+// back as. Whether a change moved something written is decided by this, never by the bits alone.
+bool ecritsPareil(double a, double b);
 // A number read from a figure text, as it is written back: the text read, blanks around it left
 // out, when it is a plain decimal ("-", "+" or no sign, digits, a point), so that a line saved
 // unchanged keeps its characters; otherwise (a formula, a value brought within bounds)

@@ -20,8 +20,11 @@
 // (remetRevision). The numbers taken meanwhile are dropped; so is an undo step such a request
 // pushed, so that a redo that waited still may come.
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "base/nombres.h"
 
 namespace base {
 
@@ -62,15 +65,20 @@ private:
 // Two values the same bit for bit (a value that is not a number is itself).
 inline bool memesBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
-// Values of a figure's text compared bit for bit (a value that is not a number is itself): what
-// a clock's tick may move of it, taken before and after the tick.
+// Values of a figure's text compared as it writes them (ecritsPareil), never by their bits
+// alone: what a clock's tick may move of it, taken before and after the tick.
 class ValeursEcrites {
 public:
-    void ajoute(double x) { bits_.push_back(std::bit_cast<std::uint64_t>(x)); }
-    friend bool operator==(const ValeursEcrites&, const ValeursEcrites&) = default;
+    void ajoute(double x) { valeurs_.push_back(x); }
+    friend bool operator==(const ValeursEcrites& a, const ValeursEcrites& b) {
+        if (a.valeurs_.size() != b.valeurs_.size()) return false;
+        for (std::size_t i = 0; i < a.valeurs_.size(); ++i)
+            if (!ecritsPareil(a.valeurs_[i], b.valeurs_[i])) return false;
+        return true;
+    }
 
 private:
-    std::vector<std::uint64_t> bits_;
+    std::vector<double> valeurs_;
 };
 
 template <class Figure>

@@ -21,6 +21,10 @@
 //   static void message(std::int16_t, std::uint32_t, std::int32_t w, std::int32_t l);
 //                                                         a record through the library's dispatcher
 //   static void executeTexte(std::int16_t, const std::string&), executeLigne(...): the host's entries
+//   static std::string texteFigure(std::int16_t);         the text a host reads (its TexteFigure)
+//   static void sauve(std::int16_t, const std::string& chemin);   saved by the host's entry
+//   static constexpr const char* nomFichier;              a figure file's name, its extension with it
+//   std::string chemin(const char* nom) const;            that name in the test's own folder
 //   static void avance(std::uint32_t ms);                 the clock, tick by tick, the queue drained
 //   std::vector<Entree> entrees();                        every exported entry point with its gestures
 //   static const std::set<std::string>& sansFigure();     the exports that take no figure
@@ -42,8 +46,9 @@
 //   std::vector<CasOutil> casOutils();                    applies that change nothing
 //   static int nbAnnulations(std::int16_t);
 //   static constexpr std::uint16_t commandeImporter;
-//   static plat::Point pixelLibre(std::int16_t, const char* nom);   a free point's pixel
 //   static constexpr plat::Point placeVide;               where nothing of texteEssai is grabbed
+// and, for both, where the mouse grabs a free point:
+//   static plat::Point pixelLibre(std::int16_t, const char* nom);
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -76,6 +81,7 @@
 #include "platform/types.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
+#include "testing/fichiersessai.h"
 #include "testing/figuretropgrande.h"
 #include "testing/symbolesexportes.h"
 
@@ -87,6 +93,8 @@ struct Geste {
     const char* quoi;
     std::function<void(std::int16_t)> fait;
     std::function<void(std::int16_t)> prepare = nullptr;  // before the figure is taken
+    bool retablissement = false;  // made with a redo waiting, after prepare: one that leaves
+                                  // the written figure as it was keeps it
 };
 struct Entree {
     const char* nom;
@@ -178,6 +186,36 @@ void choisitEtConfirme(Choix* choix, int objet) {
     plat::pumpUntilIdle();
 }
 
+// The free point dragged by one pixel, through the dispatcher as the figure's window sends the
+// mouse: its values now carry more digits than its text writes.
+template <class B>
+void glisseDUnPixel(std::int16_t n, const char* nom) {
+    std::string avant;
+    B::ecrit(*B::figure(n), avant);
+    const plat::Point p = B::pixelLibre(n, nom);
+    const auto envoie = [&](std::uint32_t m, std::int32_t w, std::int32_t dx) {
+        B::message(n, m, w, plat::makeLParam(p.x + dx, p.y));
+        plat::pumpUntilIdle();
+    };
+    envoie(plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, 0);
+    envoie(plat::WM_MOUSEMOVE, plat::MK_LBUTTON, 1);
+    envoie(plat::WM_LBUTTONUP, 0, 1);
+    std::string apres;
+    B::ecrit(*B::figure(n), apres);
+    EXPECT_TRUE(apres != avant) << nom << " did not move";
+}
+
+// The free point's own placement line, as a host reads it in the figure's text.
+template <class B>
+std::string ligneDePlacement(std::int16_t n, const char* nom) {
+    const std::string t = B::texteFigure(n);
+    const std::string cle = std::string("Objet libre ") + nom + ",";
+    const std::size_t debut = t.find(cle);
+    EXPECT_NE(debut, std::string::npos) << t;
+    if (debut == std::string::npos) return {};
+    return t.substr(debut, t.find('\r', debut) - debut);
+}
+
 // The first style of the Styles window given to an object through "Objets de la figure": the
 // palette's first cell, its recall button, then the object's row in the chooser it opens.
 template <class Palette, class Choix>
@@ -195,6 +233,12 @@ protected:
         std::string t;
         if (const auto* f = B::figure(n)) B::ecrit(*f, t);
         return t;
+    }
+    // Saved by the host's entry, and the file's bytes.
+    std::string sauveEtRelit(std::int16_t n) const {
+        const std::string c = this->chemin(B::nomFichier);
+        B::sauve(n, c);
+        return vktest::contenuFichierEssai(c);
     }
     static std::uint64_t revisionDe(std::int16_t n) {
         const auto* f = B::figure(n);
@@ -264,6 +308,7 @@ TYPED_TEST_P(Revision, TheRevisionMovesExactlyWhenTheWrittenFigureChanges) {
                 ASSERT_GT(n, 0);
                 if (g.prepare) g.prepare(n);
                 plat::pumpUntilIdle();
+                const std::string avecB = g.retablissement ? this->attendRetablissement(n) : std::string();
                 const std::string avant = this->texteEcrit(n);
                 const std::uint64_t revision = this->revisionDe(n);
                 this->boites.demandes.clear();
@@ -273,6 +318,7 @@ TYPED_TEST_P(Revision, TheRevisionMovesExactlyWhenTheWrittenFigureChanges) {
                 EXPECT_EQ(this->texteEcrit(n) != avant, change);
                 if (change) EXPECT_NE(this->revisionDe(n), revision);
                 else EXPECT_EQ(this->revisionDe(n), revision);
+                if (!avecB.empty()) this->verifie(n, avant, revision, avecB);
                 TypeParam::ferme(n);
                 TypeParam::langueInitiale();
             }
@@ -482,6 +528,8 @@ TYPED_TEST_P(RevisionAnnexes, AToolWindowsApplyThatChangesNothingKeepsTheRevisio
 // on an empty place. What leaves the written figure as it was (a right click looking for a menu,
 // a point grabbed and let go, a view turned and brought back, the middle button, which acts on
 // nothing) keeps the revision and the redo; a point dragged, a view panned or turned is a change.
+// While the button is held and nothing has moved, a host reads and saves the figure as it was
+// before the press: what a release there leaves.
 TYPED_TEST_P(RevisionAnnexes, AMouseGestureKeepsTheRevisionAndTheRedoExactlyWhenTheWrittenFigureStays) {
     enum class Bouton { gauche, droit, milieu };
     enum class Mouvement { aucun, nul, plusieurs, allerRetour };
@@ -512,6 +560,9 @@ TYPED_TEST_P(RevisionAnnexes, AMouseGestureKeepsTheRevisionAndTheRedoExactlyWhen
         const std::string avecB = this->attendRetablissement(n);
         const plat::Point p = k.surPoint ? TypeParam::pixelLibre(n, "A") : TypeParam::placeVide;
         const std::string avant = this->texteEcrit(n);
+        const std::string luAvant = TypeParam::texteFigure(n);
+        const std::string sauveAvant = this->sauveEtRelit(n);
+        ASSERT_FALSE(sauveAvant.empty());
         const std::uint64_t revision = this->revisionDe(n);
         const auto [bas, haut, tenu] =
             k.bouton == Bouton::gauche  ? std::tuple{plat::WM_LBUTTONDOWN, plat::WM_LBUTTONUP, plat::MK_LBUTTON}
@@ -521,8 +572,17 @@ TYPED_TEST_P(RevisionAnnexes, AMouseGestureKeepsTheRevisionAndTheRedoExactlyWhen
             TypeParam::message(n, m, static_cast<std::int32_t>(w), plat::makeLParam(p.x + dx, p.y + dy));
             plat::pumpUntilIdle();
         };
+        const auto commeAvant = [&](const char* quand) {
+            SCOPED_TRACE(quand);
+            EXPECT_TRUE(TypeParam::texteFigure(n) == luAvant) << TypeParam::texteFigure(n);
+            EXPECT_TRUE(this->sauveEtRelit(n) == sauveAvant);
+        };
         envoie(bas, tenu, 0, 0);
-        if (k.mouvement == Mouvement::nul) envoie(plat::WM_MOUSEMOVE, tenu, 0, 0);
+        commeAvant("held");
+        if (k.mouvement == Mouvement::nul) {
+            envoie(plat::WM_MOUSEMOVE, tenu, 0, 0);
+            commeAvant("held, after a move of 0 pixels");
+        }
         if (k.mouvement == Mouvement::plusieurs || k.mouvement == Mouvement::allerRetour)
             for (const std::int32_t d : {4, 9, 15}) envoie(plat::WM_MOUSEMOVE, tenu, d, d * 2 / 3);
         if (k.mouvement == Mouvement::allerRetour)

@@ -205,3 +205,29 @@ TEST(FractionSimple, FindsTheSmallestDenominator) {
 }
 
 }  // namespace
+
+// Two values are written alike exactly when texteNombre gives them the same text, near the
+// edges of its rounding and of its quick answer, at every magnitude; a value dragged to more
+// digits than the text keeps is written as the value its text reads back as.
+TEST(TextesDeNombres, TwoValuesAreWrittenAlikeExactlyWhenTheirTextsAreTheSame) {
+    const double bases[] = {0, 1.0 / 3, -2.718281828459045, 4.9999999999949996e-12, 123456.78901234567,
+                            1e6 + 0.3, 7e15 + 0.5, 1.2345e17, -3e20, 1.1 * 0x1p100, 1e300, 5e-324};
+    for (const double a : bases) {
+        const double pas[] = {1e-13, 1e-12, 5e-12, 1e-11, std::fabs(a) * 1e-16, std::fabs(a) * 1e-15};
+        for (const double p : pas)
+            for (int k = -45; k <= 45; ++k) {
+                const double b = a + k * p;
+                SCOPED_TRACE(base::texteNombre(a) + " and " + base::texteNombre(b));
+                EXPECT_EQ(base::ecritsPareil(a, b), base::texteNombre(a) == base::texteNombre(b));
+            }
+        EXPECT_TRUE(base::ecritsPareil(a, std::nextafter(a, 1e308)) ==
+                    (base::texteNombre(a) == base::texteNombre(std::nextafter(a, 1e308))));
+    }
+    const double tire = 1.2345678901234567;
+    const double relu = base::valeurDeTexte(base::texteNombre(tire));
+    EXPECT_NE(tire, relu);
+    EXPECT_TRUE(base::ecritsPareil(tire, relu));
+    EXPECT_TRUE(base::ecritsPareil(NAN, NAN));
+    EXPECT_FALSE(base::ecritsPareil(INFINITY, -INFINITY));
+    EXPECT_FALSE(base::ecritsPareil(INFINITY, 1e308));
+}

@@ -75,6 +75,11 @@ struct CrochetsRendu {
     void (*arreteModesTrace)(TfigureVarenda& figure) = nullptr;
     // The object piloted from the keyboard chosen (0 none), its dependants marked.
     void (*choisitObjetPilote)(TfigureVarenda& figure, int objet) = nullptr;
+    // The object piloted from the keyboard once the mouse gesture under way in the figure ends
+    // (a grabbed point is piloted only until the release): what its text writes meanwhile, so
+    // that a read or a save during a held press is what the release leaves. Left empty, or no
+    // gesture, the piloted one.
+    std::uint8_t (*objetPiloteApresGeste)(const TfigureVarenda& figure) = nullptr;
     // Tells a host that free objects moved (2 assigned, 3 memorised positions, 4 random, 6 to 8
     // the assignments of the command dialog) and publishes the changed shared values.
     void (*signaleMouvementPilote)(TfigureVarenda& figure, int genre) = nullptr;

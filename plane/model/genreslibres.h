@@ -69,6 +69,12 @@ struct TobjetLibre {
     void (*tire)(TfigureVarenda& f, int o, double u, double u2) = nullptr;
 };
 
+// The reals its settings line writes, in order (i from 0 to nbReels - 1): the two that place it,
+// or the one it gives alone.
+inline int reelEcritLibre(const TobjetLibre& libre, int i) {
+    return libre.nbReels == 2 ? libre.premierReel + i : libre.reelEcrit;
+}
+
 const TobjetLibre& objetLibreDeGenre(TgenreLibre genre);
 const TobjetLibre& objetLibreDeCode(std::uint16_t code);
 

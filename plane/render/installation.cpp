@@ -44,6 +44,7 @@ void installeRendu() {
     c.demarreTraceALaDemande = demarreTraceALaDemande;
     c.arreteModesTrace = arreteModesTrace;
     c.choisitObjetPilote = choisitObjetPilote;
+    c.objetPiloteApresGeste = objetPiloteApresGeste;
     c.marqueDependantsPilote = marqueDependantsPilote;
     c.signaleMouvementPilote = [](TfigureVarenda& f, int raison) {
         signaleMouvementPilote(f, static_cast<std::uint8_t>(raison));

@@ -387,6 +387,21 @@ void mouvementSouris(TfigureVarenda& f, const TmessageFigure& m) {
         deplaceObjetPilote(f, p.x, p.y);
 }
 
+namespace {
+
+// A free point held by the left button, as the release tells it from the other drags.
+bool pointSaisi(const TfigureVarenda& f) {
+    return f.saisieBoutonGauche && !etatSouris.glissementAffichage && !etatSouris.glissementLigne &&
+           !etatSouris.glissementCote && !etatSouris.panoramique;
+}
+
+}  // namespace
+
+std::uint8_t objetPiloteApresGeste(const TfigureVarenda& f) {
+    const TfigureVarenda* ouverte = figureNumero(f.numeroFigure);
+    return ouverte && pointSaisi(*ouverte) ? etatSouris.pilotePrecedent : f.objetPilote;
+}
+
 void relachementSourisGauche(TfigureVarenda& f, const TmessageFigure&) {
     fermeInfoObj();
     if (!f.saisieBoutonGauche) return;

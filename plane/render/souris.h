@@ -53,5 +53,9 @@ std::uint8_t objetLibreSousLaSouris(const TfigureVarenda& figure, std::int32_t x
 void contraintAuSupport(const TfigureVarenda& figure, double X, double Y, double& p1, double& p2);
 // The mouse position of the drag becomes that pixel, and the pointer goes there.
 void placeSouris(TfigureVarenda& figure, plat::Point pixel);
+// The piloted object the figure has once its gesture ends: the one before the free point the
+// left button holds, which the release gives back; otherwise the piloted one. A copy of the
+// figure taken during the gesture answers as the figure does.
+std::uint8_t objetPiloteApresGeste(const TfigureVarenda& figure);
 
 }  // namespace vr

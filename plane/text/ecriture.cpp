@@ -135,10 +135,10 @@ std::string valeursObjetLibre(const TfigureVarenda& f, int k) {
     std::string valeurs = nomObjet(f, k) + ";";
     const TobjetLibre& libre = objetLibreDeCode(c);
     const bool deux = libre.nbReels == 2;
-    if (deux)
-        valeurs += texteNombre(reelObjet(f, k, libre.premierReel)) + ";" + texteNombre(reelObjet(f, k, libre.premierReel + 1));
-    else
-        valeurs += texteNombre(reelObjet(f, k, libre.reelEcrit));
+    for (int i = 0; i < libre.nbReels; ++i) {
+        if (i > 0) valeurs += ";";
+        valeurs += texteNombre(reelObjet(f, k, reelEcritLibre(libre, i)));
+    }
     return ligne(deux ? phraseObjetLibreDeuxParametres : phraseObjetLibreParametre, valeurs, indentationLigneObjet);
 }
 

@@ -180,9 +180,11 @@ std::vector<std::string> lignesReglages(const TfigureVarenda& f) {
                noms(f, premier, [&](int k) { return objetLibre(d(k)) && interditDePilotage(d(k)); }));
     // A setting that names an object the figure no longer has writes no line: none could be
     // read back.
-    if (f.objetPilote != 0 && f.objetPilote <= f.nbObjets) {
+    const std::uint8_t pilote =
+        crochetsRendu.objetPiloteApresGeste ? crochetsRendu.objetPiloteApresGeste(f) : f.objetPilote;
+    if (pilote != 0 && pilote <= f.nbObjets) {
         l.emplace_back(ligneVide);
-        l.push_back(ligneReglage(phraseObjetPilote, nomObjet(f, f.objetPilote)));
+        l.push_back(ligneReglage(phraseObjetPilote, nomObjet(f, pilote)));
     }
     ecritListe(l, phraseSelectionTrace, phraseSuiteSelectionTrace,
                noms(f, premier, [&](int k) { return f.selectionTrace.contient(static_cast<unsigned>(k)); },

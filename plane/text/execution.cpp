@@ -1,7 +1,6 @@
 #include "plane/text/execution.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cmath>
 #include <memory>
@@ -26,6 +25,7 @@
 #include "plane/model/dependants.h"
 #include "plane/model/demande.h"
 #include "plane/model/figures.h"
+#include "plane/model/genreslibres.h"
 #include "plane/model/miseajour.h"
 #include "plane/model/moteur.h"
 #include "plane/model/objets.h"
@@ -290,13 +290,23 @@ public:
         for (const std::uint8_t k : libres_)
             for (int i = 1; i <= objetNumero(f, k).nbReelsObj; ++i) avant_.push_back(reelObjet(f, k, i));
     }
-    // Whether the line just trusted left every free value as retient found it.
+    // Whether the line just trusted left every free object's line written as retient found it:
+    // a value put at what its text shows, with fewer digits than a drag gave it, changed nothing.
     bool inchangee(const TfigureVarenda& f) const {
         std::size_t j = 0;
-        for (const std::uint8_t k : libres_)
-            for (int i = 1; i <= objetNumero(f, k).nbReelsObj; ++i, ++j)
-                if (j >= avant_.size() || std::bit_cast<std::uint64_t>(avant_[j]) != std::bit_cast<std::uint64_t>(reelObjet(f, k, i)))
+        for (const std::uint8_t k : libres_) {
+            const TdescripteurObjet& o = objetNumero(f, k);
+            const std::size_t n = static_cast<std::size_t>(o.nbReelsObj);
+            if (j + n > avant_.size()) return false;
+            const TobjetLibre& libre = objetLibreDeCode(o.codeConstruction);
+            for (int i = 0; i < libre.nbReels; ++i) {
+                const int r = reelEcritLibre(libre, i);
+                if (r < 1 || static_cast<std::size_t>(r) > n ||
+                    !base::ecritsPareil(avant_[j + static_cast<std::size_t>(r) - 1], reelObjet(f, k, r)))
                     return false;
+            }
+            j += n;
+        }
         return j == avant_.size();
     }
     void remet(TfigureVarenda& f) const {

@@ -22,6 +22,11 @@ struct CrochetsInterface {
     void (*arreteMinuterieTemps)(TfigureKorimble& figure) = nullptr;
     // The comment window of the figure opened.
     void (*afficheCommentaire)(std::int32_t numeroFigure) = nullptr;
+    // The object piloted from the keyboard once the mouse gesture under way in the figure ends
+    // (a grabbed point is piloted only until the release): what its text writes meanwhile, so
+    // that a read or a save during a held press is what the release leaves. Left empty, or no
+    // gesture, the piloted one.
+    std::uint8_t (*objetPiloteApresGeste)(const TfigureKorimble& figure) = nullptr;
 };
 CrochetsInterface& crochetsInterface();
 

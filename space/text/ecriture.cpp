@@ -20,6 +20,7 @@
 #include "space/model/listeprototypes.h"
 #include "space/model/prototypes.h"
 #include "space/model/stockfonctions.h"
+#include "space/text/crochetsinterface.h"
 #include "space/text/definitions.h"
 #include "space/text/textesformules.h"
 
@@ -387,6 +388,12 @@ void etapeLigneVide(EcritureFigure& e, const TetapeTexteFigure&) { e.ligneVide()
 // --- the steps ------------------------------------------------------------------------------
 
 using F = const TfigureKorimble&;
+
+// The piloted object the settings write: the one the mouse gesture under way gives back.
+std::uint8_t objetPiloteEcrit(F f) {
+    const auto apresGeste = crochetsInterface().objetPiloteApresGeste;
+    return apresGeste ? apresGeste(f) : f.objetPilote;
+}
 const TdescripteurObjet& o_(F f, int k) { return d(f, k); }
 
 constexpr TetapeTexteFigure etapes[] = {
@@ -437,8 +444,8 @@ constexpr TetapeTexteFigure etapes[] = {
                      [](const TdescripteurObjet& o, int) { return objetLibre(o) && interditDePilotage(o); });
      }},
     {.etape = 19, .phrase = phraseObjetPiloteClavier, .ligneVide = TligneVide::avant,
-     .condition = [](F f) { return f.objetPilote != 0 && objetExiste(f, f.objetPilote); },
-     .arguments = [](F f) { return nomObjet(f, f.objetPilote); }},
+     .condition = [](F f) { return objetPiloteEcrit(f) != 0 && objetExiste(f, objetPiloteEcrit(f)); },
+     .arguments = [](F f) { return nomObjet(f, objetPiloteEcrit(f)); }},
     {.etape = 20, .phrase = phraseSelectionTrace, .phraseSuite = phraseSuiteSelectionTrace,
      .ligneVide = TligneVide::avant,
      .items = [](F f) {

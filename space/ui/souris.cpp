@@ -28,6 +28,7 @@
 #include "space/solids/peinture.h"
 #include "space/solids/vues.h"
 #include "space/text/definitions.h"
+#include "space/text/crochetsinterface.h"
 #include "space/text/parametreslibres.h"
 #include "space/ui/crochetsevenements.h"
 #include "space/ui/crochetssouris.h"
@@ -881,8 +882,14 @@ void relachementSourisDroite(TfigureKorimble& f, const TmessageFigure&) {
     delete e;
 }
 
+std::uint8_t objetPiloteApresGeste(const TfigureKorimble& f) {
+    const TfigureKorimble* ouverte = figureDeNumero(f.numeroFigure);
+    return ouverte && ouverte->etatGlisser ? sourisBibliotheque.piloteSauve : f.objetPilote;
+}
+
 void installeSouris() {
     sourisBibliotheque = {};
+    crochetsInterface().objetPiloteApresGeste = objetPiloteApresGeste;
     CrochetsEvenements& c = crochetsEvenements();
     c.mouvementSouris = mouvementSouris;
     c.pressionSourisGauche = pressionSourisGauche;

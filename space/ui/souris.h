@@ -77,7 +77,12 @@ void appliqueStyleObjetClique(TfigureKorimble& figure, std::int32_t x, std::int3
 // The info bubble's mathematical text for an object.
 std::string texteInfoObjet(const TfigureKorimble& figure, int objet);
 
-// Library load: the dispatcher's mouse hooks.
+// The piloted object the figure has once its gesture ends: the one before the press, which the
+// release gives back; the piloted one when no gesture is under way. A copy of the figure taken
+// during the gesture answers as the figure does.
+std::uint8_t objetPiloteApresGeste(const TfigureKorimble& figure);
+
+// Library load: the dispatcher's mouse hooks, and the text's question about the piloted object.
 void installeSouris();
 
 }  // namespace kr

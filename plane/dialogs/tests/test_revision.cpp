@@ -119,6 +119,9 @@ public:
     static void message(std::int16_t n, std::uint32_t m, std::int32_t w, std::int32_t l) { test::message(n, m, w, l); }
     static void executeTexte(std::int16_t n, const std::string& t) { VRExecuterTexte(n, t.c_str()); }
     static void executeLigne(std::int16_t n, const std::string& l) { VRExecuteLigneFig(n, l.c_str()); }
+    static std::string texteFigure(std::int16_t n) { return libere(VRTexteFigure(n)); }
+    static void sauve(std::int16_t n, const std::string& c) { VRsauveFigure(n, c.c_str()); }
+    static constexpr const char* nomFichier = "tenue.v2w";
     static const std::set<std::string>& sansFigure() { return test::sansFigure; }
     static std::string phraseSaturee() { return phraseDeNumero(erreurStructureSaturee); }
     static void demarreTemps(std::int16_t n) {
@@ -160,12 +163,17 @@ protected:
         const auto ligneRedessinee = [](const char* l) {
             return [l](std::int16_t n) { VRExecuteLigneFigEtRedessine(n, l); };
         };
+        // A dragged by a pixel, a redo waiting, then A's own line as the host reads it.
+        const auto glisseA = [](std::int16_t n) { vktest::revision::glisseDUnPixel<RevisionPlan>(n, "A"); };
+        const auto ligneDeA = [](std::int16_t n) { return vktest::revision::ligneDePlacement<RevisionPlan>(n, "A"); };
         return {
             {"VRExecuteLigneFig",
              {{"a new real", ligne("c = 3*a")},
               {"a placement", ligne("Objet libre A, param\xE8tres: 2, 3")}},
              {{"a faulty line", ligne("B n'importe quoi")},
               {"A placed where it is", ligne("Objet libre A, param\xE8tres: 1, 1")},
+              {"A dragged, placed where its text shows it", [=](std::int16_t n) { VRExecuteLigneFig(n, ligneDeA(n).c_str()); },
+               glisseA, true},
               {"the time on, nothing depending on it", ligne("Temps actif")},
               {"a query", [](std::int16_t n) { libere(VRfournitHandleSurTexte(n, "Valeur de b")); }}},
              true},
@@ -173,7 +181,9 @@ protected:
              {{"a new real", ligneRedessinee("c = 3*a")},
               {"a placement", ligneRedessinee("Objet libre A, param\xE8tres: 2, 3")}},
              {{"a faulty line", ligneRedessinee("B n'importe quoi")},
-              {"A placed where it is", ligneRedessinee("Objet libre A, param\xE8tres: 1, 1")}},
+              {"A placed where it is", ligneRedessinee("Objet libre A, param\xE8tres: 1, 1")},
+              {"A dragged, placed where its text shows it",
+               [=](std::int16_t n) { VRExecuteLigneFigEtRedessine(n, ligneDeA(n).c_str()); }, glisseA, true}},
              true},
             {"VRExecuterTexte",
              {{"a whole text",

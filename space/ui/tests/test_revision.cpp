@@ -62,6 +62,7 @@
 #include "space/ui/menusfigure.h"
 #include "space/ui/pilotage.h"
 #include "space/ui/rappels.h"
+#include "space/ui/souris.h"
 #include "space/ui/tests/annexeessai.h"
 #include "space/ui/tests/creationessai.h"
 #include "testing/figuretropgrande.h"
@@ -129,6 +130,9 @@ public:
     }
     static void executeTexte(std::int16_t n, const std::string& t) { KRExecuterTexte(n, t.c_str()); }
     static void executeLigne(std::int16_t n, const std::string& l) { KRExecuteLigneFig(n, l.c_str()); }
+    static std::string texteFigure(std::int16_t n) { return libere(KRTexteFigure(n)); }
+    static void sauve(std::int16_t n, const std::string& c) { KRsauveFigure(n, c.c_str()); }
+    static constexpr const char* nomFichier = "tenue.k3w";
     static void avance(std::uint32_t ms) { avanceCreation(ms); }
     static const std::set<std::string>& sansFigure() { return kr::sansFigure; }
     static std::string phraseSaturee() { return phraseDeNumero(erreurStructureSaturee); }
@@ -156,6 +160,8 @@ protected:
     void SetUp() override {
         CreationFigureEssai::SetUp();
         installeEvenements();
+        // The mouse as the library's loading puts it: a row drags a point.
+        installeSouris();
         hoteAvant = crochetsHoteKR();
         // As the library's loading does: a host's text runs as a whole text.
         crochetsHoteKR().executeTexte = KRExecuterTexte;
@@ -191,18 +197,25 @@ protected:
                                     "   Objet libre Z, paramètres: 3, 3, 3\r\nFin de la figure")));
         };
         const auto tousLesMessages = [](std::int16_t n, std::uint32_t m, std::int32_t w) { message(n, m, w); };
+        // A dragged by a pixel, a redo waiting, then A's own line as the host reads it.
+        const auto glisseA = [](std::int16_t n) { vktest::revision::glisseDUnPixel<RevisionEspace>(n, "A"); };
+        const auto ligneDeA = [](std::int16_t n) { return vktest::revision::ligneDePlacement<RevisionEspace>(n, "A"); };
         return {
             {"KRExecuteLigneFig",
              {{"a new real", ligne("c = 3*a")},
               {"a placement", ligne("Objet libre A, paramètres: 2, 3, 4")}},
              {{"a faulty line", ligne("B n'importe quoi")},
               {"A placed where it is", ligne("Objet libre A, paramètres: 1, 1, 1")},
+              {"A dragged, placed where its text shows it", [=](std::int16_t n) { KRExecuteLigneFig(n, ligneDeA(n).c_str()); },
+               glisseA, true},
               {"the time on, nothing depending on it", ligne("Temps actif")}},
              true},
             {"KRExecuteLigneFigEtRedessine",
              {{"a new real", ligneRedessinee("c = 3*a")}},
              {{"a faulty line", ligneRedessinee("B n'importe quoi")},
-              {"A placed where it is", ligneRedessinee("Objet libre A, paramètres: 1, 1, 1")}},
+              {"A placed where it is", ligneRedessinee("Objet libre A, paramètres: 1, 1, 1")},
+              {"A dragged, placed where its text shows it",
+               [=](std::int16_t n) { KRExecuteLigneFigEtRedessine(n, ligneDeA(n).c_str()); }, glisseA, true}},
              true},
             {"KRExecuterTexte",
              {{"a whole text",
