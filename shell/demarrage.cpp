@@ -23,8 +23,10 @@ namespace {
 constexpr std::size_t longueurMaxIni = 100;
 
 std::string texteAssociationImpossible(const plat::AssociationResult& echec) {
-    // As a file the program could not save: its name, why, then what is left undone.
-    const std::uint16_t raison = echec.error == EROFS                              ? phraseLectureSeule
+    // As a file the program could not save: its name, why, then what is left undone. A folder
+    // refused for want of writing is named with what she can act on, as a read-only file is.
+    const bool refus = echec.error == EROFS || echec.error == EACCES || echec.error == EPERM;
+    const std::uint16_t raison = refus ? (echec.folder ? phraseDossierLectureSeule : phraseLectureSeule)
                                  : echec.error == ENOSPC || echec.error == EDQUOT ? phraseDisquePlein
                                                                                   : phraseErreurEnregistrement;
     const std::string nom = echec.name.empty() ? std::string() : plat::shownName(echec.name) + "\r";

@@ -2,6 +2,7 @@
 // answering the boxes and file dialogs; the settings, data and runtime folders are the test's.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <sstream>
 
@@ -564,9 +566,39 @@ TEST_F(Shell, AssociatingAsksFirstAndQuotesTheProgramsPath) {
         EXPECT_NE(defauts.find(std::string("\n") + type + "=varenda-korimble.desktop;"), std::string::npos) << defauts;
 }
 
+// A folder made read-only as a teacher meets it: mounted read-only where the test may mount (the
+// superuser writes into any folder whatever its marks), else by its marks; as it was afterwards.
+class DossierEnLectureSeule {
+public:
+    explicit DossierEnLectureSeule(fs::path dossier) : dossier_(std::move(dossier)) {
+        if (::geteuid() != 0) {
+            fs::permissions(dossier_, fs::perms(0555));
+            fait_ = true;
+            return;
+        }
+        monte_ = ::mount(dossier_.c_str(), dossier_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        fait_ = monte_ && ::mount(nullptr, dossier_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    ~DossierEnLectureSeule() {
+        if (monte_)
+            ::umount2(dossier_.c_str(), MNT_DETACH);
+        else if (::geteuid() != 0)
+            fs::permissions(dossier_, fs::perms::owner_all);
+    }
+    DossierEnLectureSeule(const DossierEnLectureSeule&) = delete;
+    DossierEnLectureSeule& operator=(const DossierEnLectureSeule&) = delete;
+    bool fait() const { return fait_; }
+
+private:
+    fs::path dossier_;
+    bool monte_ = false, fait_ = false;
+};
+
 // Associer writes nothing it must not, and says so after Oui when it cannot write what it must:
 // a list of default applications or a desktop entry the user made read-only is left as it is (by
-// the superuser too: the mark decides, not a failed write), as is a file in the place of a folder.
+// the superuser too: the mark decides, not a failed write), as is a file in the place of a folder;
+// a folder it writes in that is read-only, or on a read-only disk, is named as such: the one that
+// refused, the folder above where one could not be made in it.
 TEST_F(Shell, AssociatingLeavesReadOnlyFilesAloneAndTellsWhatItCouldNotWrite) {
     const fs::path racine = dossierEssai() / "associer";
     struct Environnement {
@@ -579,8 +611,10 @@ TEST_F(Shell, AssociatingLeavesReadOnlyFilesAloneAndTellsWhatItCouldNotWrite) {
     const std::string nonAssocies = "\r\nLes fichiers figures n'ont pas \xE9t\xE9 associ\xE9s.";
     const std::string lectureSeule = "est un fichier en lecture seule" + nonAssocies;
     const std::string erreur = "Erreur d'enregistrement" + nonAssocies;
+    const std::string dossierLectureSeule = "est un dossier en lecture seule" + nonAssocies;
     enum class Cas { listeEnLectureSeule, entreeEnLectureSeule, fichierAlaPlaceDeLaConfiguration,
-                     configurationSansEcriture, dossierDesEntreesImpossible };
+                     configurationSansEcriture, dossierDesEntreesImpossible, entreesSansEcriture,
+                     paquetsImpossibles };
     struct Ligne {
         const char* quoi;
         Cas cas;
@@ -598,14 +632,20 @@ TEST_F(Shell, AssociatingLeavesReadOnlyFilesAloneAndTellsWhatItCouldNotWrite) {
         {"the desktop entry read-only", Cas::entreeEnLectureSeule, 1, "data/applications/varenda-korimble.desktop",
          lectureSeule, "Erreur"},
         {"a file in the configuration folder's place", Cas::fichierAlaPlaceDeLaConfiguration, 1, "config", erreur, "Erreur"},
-        {"the configuration folder not writable", Cas::configurationSansEcriture, 1, "config", erreur, "Erreur"},
+        {"the configuration folder read-only", Cas::configurationSansEcriture, 1, "config", dossierLectureSeule, "Erreur"},
         {"the desktop entries' folder cannot be made", Cas::dossierDesEntreesImpossible, 1, "data/applications", erreur,
          "Erreur"},
+        {"the desktop entries' folder read-only", Cas::entreesSansEcriture, 1, "data/applications", dossierLectureSeule,
+         "Erreur"},
+        {"the desktop entries' folder read-only, in English", Cas::entreesSansEcriture, 2, "data/applications",
+         "is a read-only folder\r\nThe figure files were not associated.", "Error"},
+        {"the desktop entries' folder read-only, in German", Cas::entreesSansEcriture, 3, "data/applications",
+         "ist ein schreibgesch\xFCtzter Ordner\r\nDie Figurendateien wurden nicht zugeordnet.", "Fehler"},
+        {"the MIME packages' folder cannot be made in a read-only folder", Cas::paquetsImpossibles, 1, "data/mime",
+         dossierLectureSeule, "Erreur"},
     };
     for (const Ligne& l : lignes) {
         SCOPED_TRACE(l.quoi);
-        // The superuser writes into any folder: only the marks of files hold for him.
-        if (l.cas == Cas::configurationSansEcriture && ::geteuid() == 0) continue;
         fs::remove_all(racine);
         fs::create_directories(racine / "config");
         fs::create_directories(racine / "data");
@@ -625,11 +665,28 @@ TEST_F(Shell, AssociatingLeavesReadOnlyFilesAloneAndTellsWhatItCouldNotWrite) {
             fs::remove_all(racine / "config");
             ecrit(racine / "config", listeAvant);
             break;
-        case Cas::configurationSansEcriture: fs::permissions(racine / "config", fs::perms(0500)); break;
         case Cas::dossierDesEntreesImpossible:
             fs::remove_all(racine / "data" / "applications");
             ecrit(racine / "data" / "applications", "x");
             break;
+        case Cas::paquetsImpossibles: fs::remove_all(racine / "data" / "mime" / "packages"); break;
+        default: break;
+        }
+        const std::optional<fs::path> protege =
+            l.cas == Cas::configurationSansEcriture ? racine / "config"
+            : l.cas == Cas::entreesSansEcriture     ? racine / "data" / "applications"
+            : l.cas == Cas::paquetsImpossibles      ? std::optional(racine / "data" / "mime")
+                                                    : std::nullopt;
+        std::optional<DossierEnLectureSeule> lectureSeuleDossier;
+        if (protege) {
+            lectureSeuleDossier.emplace(*protege);
+            if (!lectureSeuleDossier->fait()) {
+                // The superuser who may not mount has no folder he cannot write into.
+                std::cout << "[ skipped  ] " << l.quoi << ": no read-only mount for the superuser here\n";
+                lectureSeuleDossier.reset();
+                ferme();
+                continue;
+            }
         }
         // What is there before, byte for byte and mark for mark.
         const auto etat = [&] {
@@ -659,7 +716,6 @@ TEST_F(Shell, AssociatingLeavesReadOnlyFilesAloneAndTellsWhatItCouldNotWrite) {
         // The next start in French: the language a run ends in is the next one's.
         if (l.langue != 1) VRappliqueLangue(1);
         ferme();
-        fs::permissions(racine / "config", fs::perms::owner_all);
     }
     fs::remove_all(racine);
 }
