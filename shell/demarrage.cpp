@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 
 #include "base/aide.h"
 #include "platform/association.h"
@@ -21,6 +22,20 @@ namespace shell {
 namespace {
 
 constexpr std::size_t longueurMaxIni = 100;
+
+// The name as the system spells it, made absolute against the current folder, "." and ".." taken
+// out; empty when the folder is unknown.
+plat::SystemName nomSystemeAbsolu(const std::string& nom) {
+    namespace fs = std::filesystem;
+    fs::path p(nom);
+    if (p.is_relative()) {
+        std::error_code ec;
+        const fs::path ici = fs::current_path(ec);
+        if (ec) return {};
+        p = ici / p;
+    }
+    return {p.lexically_normal().string()};
+}
 
 std::string texteAssociationImpossible(const plat::AssociationResult& echec) {
     // As a file the program could not save: its name, why, then what is left undone. A folder
@@ -92,8 +107,8 @@ Tdemarrage demarrageDe(int argc, char** argv) {
     std::vector<std::string> systeme;
     for (int i = 1; i < argc; ++i) systeme.push_back(argv[i]);
     bool refuse = false;
+    const std::string nom = ligneDeCommande(systeme);
     if (!systeme.empty()) {
-        const std::string nom = ligneDeCommande(systeme);
         const std::optional<std::string> programme = plat::programName(nom);
         refuse = !programme;
         if (refuse) demarrage.raisonRefus = plat::nameRefusal(nom);
@@ -108,7 +123,10 @@ Tdemarrage demarrageDe(int argc, char** argv) {
             ici = plat::shownCurrentFolder();
         }
         demarrage.arguments = {nomAbsolu(ligne, ici.value_or(std::string()))};
-        if (refuse) demarrage.nomRefuse = demarrage.arguments.front();
+        if (refuse) {
+            demarrage.nomRefuse = demarrage.arguments.front();
+            demarrage.nomRefuseSysteme = nomSystemeAbsolu(nom);
+        }
     }
     demarrage.cheminProgramme = plat::programPath();
     demarrage.nomServeur = plat::instanceServerName(baseNomServeur);
@@ -120,11 +138,13 @@ std::optional<int> secondDemarrage(const Tdemarrage& demarrage) {
     const std::string ligne = ligneDeCommande(demarrage.arguments);
     const std::string extension = extensionMajuscule(ligne);
     if (extension == ".V2W" || extension == ".K3W") {
-        // A name that the running instance could not open either is refused here.
-        if (!demarrage.nomRefuse.empty())
-            plat::tellRefusedName(demarrage.nomRefuse, demarrage.raisonRefus);
-        else
+        // A name that the running instance could not open either is handed over as the system
+        // spells it, for the instance to refuse in the language it runs in; this start knows
+        // only the language of the last run that ended. Refused here when none took it.
+        if (demarrage.nomRefuse.empty())
             plat::handOver(demarrage.nomServeur, ligne);
+        else if (demarrage.nomRefuseSysteme.empty() || !plat::handOver(demarrage.nomServeur, demarrage.nomRefuseSysteme))
+            plat::tellRefusedName(demarrage.nomRefuse, demarrage.raisonRefus);
         return 0;
     }
     if (litValeurRegistre("MultiLancement") == "Non") {

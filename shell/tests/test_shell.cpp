@@ -1387,6 +1387,58 @@ TEST_F(Shell, ANameWhoseTwinIsInTheSameFolderIsRefusedWithWhy) {
     plat::writeSetting("Langue", "");
 }
 
+// The program started in French and switched to English, then to German, which its settings
+// learn only when it ends: a second start of the program itself with "façade.v2w" as a Mac spells
+// it, beside its twin, is refused by the running program in the language it runs in, and opens
+// nothing; the second start ends at once.
+TEST_F(Shell, ASecondStartsTwinNameIsRefusedInTheRunningProgramsLanguage) {
+    const RetourDossiers retour{dossierEssai() / "jumeaux-relais"};
+    const fs::path dossier = retour.racine / "G\xC3\xA9om\xC3\xA9trie";
+    const fs::path compose = dossier / "fa\xC3\xA7" "ade.v2w", mac = dossier / "fac\xCC\xA7" "ade.v2w";
+    const std::string figure = "Figure Varenda\r\nP point libre\r\nObjet libre P, param\xE8tres: 1, 2\r\n\r\n"
+                               "Commentaire\r\nFin de la figure\r\n";
+    fs::create_directories(dossier);
+    ecrit(compose, figure);
+    ecrit(mac, figure);
+    const std::string nom = plat::shownName(mac.string());
+    lance({}, plat::instanceServerName(baseNomServeur));
+    ASSERT_TRUE(fenetre->ecoute());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    struct Ligne {
+        TcodeLangue langue;
+        std::string texte, legende;
+    };
+    const Ligne lignes[] = {
+        {2, "The name  " + nom + "  is incorrect: another file in this folder has the same name, spelled differently.", "Error"},
+        {3, "Der Name  " + nom + "  ist ung\xFCltig: Eine andere Datei in diesem Ordner hat denselben Namen, anders geschrieben.",
+         "Fehler"},
+    };
+    for (const Ligne& l : lignes) {
+        SCOPED_TRACE(l.langue);
+        fenetre->menuLangueVoulueClick(l.langue);
+        ASSERT_EQ(plat::readSetting("Langue"), "");
+        boites.clear();
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.setWorkingDirectory(QString::fromStdString(dossier.string()));
+        second.start(VK_PROGRAMME, {QString::fromStdString(mac.filename().string())});
+        // Were the second start to tell it itself, its box would wait for an answer.
+        EXPECT_TRUE(attend([&] { return second.state() == QProcess::NotRunning; }));
+        EXPECT_EQ(second.exitCode(), 0);
+        ASSERT_TRUE(attend([&] { return !boites.empty(); }));
+        pompe();
+        ASSERT_EQ(boites.size(), 1u);
+        EXPECT_EQ(boites[0].text, l.texte);
+        EXPECT_EQ(boites[0].caption, l.legende);
+        EXPECT_TRUE(legendes().empty());
+    }
+    EXPECT_EQ(lit(compose), figure);
+    EXPECT_EQ(lit(mac), figure);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier), {}), 2);
+}
+
 // A teacher's folder "Géométrie" holding "leçon.v2w" (and its picture "leçon.jpg"), as a UTF-8
 // system names them, with a twin written under the code page's bytes beside it: every road by
 // which a name comes in or goes out reaches the teacher's files; a folder in Greek letters, which
@@ -1653,7 +1705,8 @@ TEST_F(Shell, NamesWithAccentsReachTheTeachersFilesOnEveryRoad) {
              lance({}, serveur);
              ASSERT_TRUE(fenetre->ecoute());
              EXPECT_EQ(secondDemarrage(tape((grec / "le\xC3\xA7on.v2w").string(), serveur)), 0);
-             EXPECT_TRUE(refuse(0));
+             // The running program tells it.
+             EXPECT_TRUE(attend([&] { return bool(refuse(0)); }));
              pompe();
              EXPECT_TRUE(legendes().empty());
          }},
