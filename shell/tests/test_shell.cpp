@@ -42,6 +42,7 @@
 #include "platform/singleinstance.h"
 #include "platform/widgetwindow.h"
 #include "shell/espace.h"
+#include "testing/fichiersessai.h"
 #include "shell/fenetreprincipale.h"
 #include "shell/outils.h"
 #include "testing/applicationqt.h"
@@ -390,6 +391,63 @@ TEST_F(Shell, AnUnreadableFileOpensUntitledAndSavingLeavesItAsItWas) {
     EXPECT_EQ(dialogues[1].kind, plat::FileDialogKind::Save);
     fs::permissions(fichier, fs::perms::owner_all);
     EXPECT_EQ(lit(fichier), texte);
+}
+
+// A figure a teacher's editor saved in UTF-16, of either order, with its mark or without, named
+// on the command line or chosen in the open box: refused and told as a file that cannot be
+// loaded, untitled, and saving goes to Save As (cancelled here) and leaves the file as it was.
+// Windows-1252 and UTF-8 open titled as ever. Folder and file named with accents.
+TEST_F(Shell, AFigureSavedInUtf16IsRefusedOnEveryRoadAndNeverSavedOver) {
+    const RetourDossiers retour{dossierEssai() / "utf16"};
+    const fs::path geometrie = retour.racine / "G\xC3\xA9om\xC3\xA9trie";
+    fs::create_directories(geometrie);
+    const std::string texte = "Figure Varenda\r\nP point libre\r\nObjet libre P, param\xE8tres: 1, 2\r\n\r\n"
+                              "Commentaire\r\nTh\xE9or\xE8me de Thal\xE8s\r\nFin de la figure\r\n";
+    const struct {
+        const char* nom;
+        std::function<void(const fs::path&)> ouvre;
+    } routes[] = {
+        {"ligne de commande", [&](const fs::path& p) { lanceAvec(tape(p.string())); }},
+        {"ouvrir",
+         [&](const fs::path& p) {
+             lance();
+             noms = {p.string()};
+             fenetre->ChargerPlanExecute();
+         }},
+    };
+    for (const auto& route : routes) {
+        for (const vktest::CodageFigure& c : vktest::codagesFigure(texte)) {
+            const fs::path lecon = geometrie / ("le\xC3\xA7on " + c.nom + ".v2w");
+            ecrit(lecon, c.octets);
+            const std::string cas = c.nom + std::string(" ") + route.nom;
+            boites.clear();
+            dialogues.clear();
+            route.ouvre(lecon);
+            pompe();
+            TFenetreFigureDunmarel* f = fenetre->figureActive();
+            ASSERT_NE(f, nullptr) << cas;
+            const std::string nom = plat::utf8ToCp1252(lecon.string());
+            if (c.refuse) {
+                ASSERT_EQ(boites.size(), 1u) << cas;
+                EXPECT_EQ(boites[0].text, "Chargement impossible\r\n" + nom) << cas;
+                EXPECT_EQ(boites[0].caption, "Erreur") << cas;
+                EXPECT_TRUE(f->sansTitre()) << cas;
+                EXPECT_EQ(f->legende(), "Varenda_" + std::to_string(f->numero())) << cas;
+                EXPECT_EQ(table()->typeFenetreAnnexe, 0) << cas;  // nothing for the editor
+                const std::size_t avant = dialogues.size();
+                fenetre->SauverlaFigureExecute();
+                ASSERT_EQ(dialogues.size(), avant + 1) << cas;
+                EXPECT_EQ(dialogues.back().kind, plat::FileDialogKind::Save) << cas;
+                EXPECT_EQ(lit(lecon), c.octets) << cas;
+            } else {
+                EXPECT_TRUE(boites.empty()) << cas << " " << boites.front().text;
+                EXPECT_FALSE(f->sansTitre()) << cas;
+                EXPECT_EQ(f->nomFichier(), nom) << cas;
+                EXPECT_TRUE(VRObjetValide(std::int16_t(f->numero()), "P")) << cas;
+            }
+            ferme();
+        }
+    }
 }
 
 // Ctrl+S on a full disk: the failure is told, Save As comes and is cancelled, the file keeps
