@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 
 #include "base/aide.h"
 #include "platform/association.h"
@@ -22,20 +21,6 @@ namespace shell {
 namespace {
 
 constexpr std::size_t longueurMaxIni = 100;
-
-// The name as the system spells it, made absolute against the current folder, "." and ".." taken
-// out; empty when the folder is unknown.
-plat::SystemName nomSystemeAbsolu(const std::string& nom) {
-    namespace fs = std::filesystem;
-    fs::path p(nom);
-    if (p.is_relative()) {
-        std::error_code ec;
-        const fs::path ici = fs::current_path(ec);
-        if (ec) return {};
-        p = ici / p;
-    }
-    return {p.lexically_normal().string()};
-}
 
 std::string texteAssociationImpossible(const plat::AssociationResult& echec) {
     // As a file the program could not save: its name, why, then what is left undone. A folder
@@ -125,7 +110,7 @@ Tdemarrage demarrageDe(int argc, char** argv) {
         demarrage.arguments = {nomAbsolu(ligne, ici.value_or(std::string()))};
         if (refuse) {
             demarrage.nomRefuse = demarrage.arguments.front();
-            demarrage.nomRefuseSysteme = nomSystemeAbsolu(nom);
+            demarrage.nomRefuseSysteme = plat::absoluteSystemName(nom);
         }
     }
     demarrage.cheminProgramme = plat::programPath();
