@@ -117,7 +117,11 @@ LectureTexte litFichierTexteDetaille(const std::string& nom, char* tampon, std::
     if (!f) return LectureTexte::illisible;
     std::size_t i = 0;
     int c;
+    bool zero = false;
     while ((c = std::fgetc(f.get())) != EOF && c != finDeFichier) {
+        // Decided before the length: a UTF-16 text is refused as such whatever its size.
+        if (c != 0 && zero) return LectureTexte::pasTexte;
+        zero = zero || c == 0;
         if (i >= n) return LectureTexte::tropLongue;
         tampon[i++] = static_cast<char>(c);
     }
@@ -141,7 +145,11 @@ int litFichierTexte(const std::string& nom, char* tampon, std::size_t n) {
 int choisitEtLitFichierTexte(char* tampon, const char* filtre, std::size_t n) {
     auto nom = plat::fileDialog({plat::FileDialogKind::Open, "", filtre ? filtre : "", "", "", "", false});
     if (!nom || nomTropLong(*nom)) return 1;
-    return litFichierTexte(*nom, tampon, n);
+    switch (litFichierTexteDetaille(*nom, tampon, n)) {
+    case LectureTexte::entiere: case LectureTexte::arretee: return 0;
+    case LectureTexte::pasTexte: signaleFichierIlisible(phraseBase, *nom, 0); return 1;
+    default: return 1;
+    }
 }
 
 void signaleFichierIlisible(std::string (*phrase)(std::uint16_t), std::string_view nom, std::uint16_t raison) {

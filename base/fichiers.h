@@ -29,9 +29,13 @@ constexpr char sautDeLigneMath = '\xB6';  // line break inside mathematical text
 int litFichierTexte(const std::string& nom, char* tampon, std::size_t n);
 // How a reading went: the whole file; no file of that name; a name that cannot be read (a folder,
 // a pipe, a link to nothing, no read permission, a read error); n characters or more (the buffer
-// as above); stopped at a Ctrl-Z that other characters follow (the text up to it, terminated).
-enum class LectureTexte { entiere, absente, illisible, tropLongue, arretee };
+// as above); stopped at a Ctrl-Z that other characters follow (the text up to it, terminated);
+// no text: a zero byte that other characters follow, as a text saved in UTF-16 holds (cut there
+// it would lose the rest; the buffer holds nothing to use). Zeros that only end the file are no
+// such fault.
+enum class LectureTexte { entiere, absente, illisible, tropLongue, arretee, pasTexte };
 LectureTexte litFichierTexteDetaille(const std::string& nom, char* tampon, std::size_t n);
+// A chosen file that is no text is told as a file that cannot be loaded.
 int choisitEtLitFichierTexte(char* tampon, const char* filtre, std::size_t n);
 
 // The phrases both libraries show for a figure they cannot load (the plane's numbers).

@@ -22,4 +22,7 @@ enum : std::uint32_t {
     WM_LANGUE_DES_FIGURES = 2084,  // to the space library: another language in force, for its tables and figures
 };
 
+// wParam of WM_TEXTE_A_CORRIGER when the file gave no text: the figure is only untitled.
+constexpr std::uintptr_t sansTexteACorriger = 1;
+
 }  // namespace base

@@ -1,12 +1,14 @@
 #include "platform/association.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <unistd.h>
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "platform/filenames.h"
 #include "platform/files.h"
@@ -21,13 +23,31 @@ constexpr const char* groupeDefauts = "[Default Applications]";
 // A list of default applications larger than this is no user's: it is left alone.
 constexpr std::size_t tailleMaxListe = std::size_t(1) << 22;
 
-QString dossierApplications() { return QString::fromStdString(userDataFolder()) + "/applications"; }
-QString dossierPaquetsMime() { return QString::fromStdString(userDataFolder()) + "/mime/packages"; }
+// As the system names them: a folder whose name is no valid UTF-8 is still the one checked.
+std::string dossierApplications() { return userDataFolder() + "/applications"; }
+std::string dossierPaquetsMime() { return userDataFolder() + "/mime/packages"; }
 
-bool dossierInscriptible(const QString& dossier) {
-    if (!QDir().mkpath(dossier)) return false;
-    const QFileInfo f(dossier);
-    return f.isDir() && f.isWritable();
+// Why the association's files cannot go into the folder (0 when they can: it is there or was
+// made, and this user may write into it), and the folder that refused them: where a folder could
+// not be made for want of writing, the nearest one that is there, the one she can act on.
+std::pair<int, std::string> refusDuDossier(const std::string& dossier) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(dossier, ec);
+    if (!ec && !fs::is_directory(dossier, ec)) return {ENOTDIR, dossier};
+    if (ec) {
+        const int e = ec.value();
+        if (e != EROFS && e != EACCES && e != EPERM) return {e, dossier};
+        fs::path la = dossier;
+        while (la.has_relative_path() && !fs::exists(la, ec)) la = la.parent_path();
+        return {e, la.string()};
+    }
+    if (::access(dossier.c_str(), W_OK | X_OK) != 0) return {errno, dossier};
+    return {0, {}};
+}
+
+std::vector<std::string> dossiersEcrits() {
+    return {dossierApplications(), dossierPaquetsMime(), userConfigFolder()};
 }
 
 // The updaters take the folder as one argument each: no shell is involved.
@@ -130,8 +150,9 @@ std::string userDataFolder() {
 }
 
 bool canWriteAssociations() {
-    return dossierInscriptible(dossierApplications()) && dossierInscriptible(dossierPaquetsMime()) &&
-           dossierInscriptible(QString::fromStdString(userConfigFolder()));
+    for (const std::string& dossier : dossiersEcrits())
+        if (refusDuDossier(dossier).first != 0) return false;
+    return true;
 }
 
 std::string desktopExec(std::string_view programPath) {
@@ -151,15 +172,15 @@ std::string desktopExec(std::string_view programPath) {
     return quoted + "\" %f";
 }
 
-std::string desktopEntryFile() { return (dossierApplications() + "/" + desktopEntryName).toStdString(); }
-std::string mimePackageFile() { return (dossierPaquetsMime() + "/varenda-korimble.xml").toStdString(); }
+std::string desktopEntryFile() { return dossierApplications() + "/" + desktopEntryName; }
+std::string mimePackageFile() { return dossierPaquetsMime() + "/varenda-korimble.xml"; }
 std::string defaultApplicationsFile() { return userConfigFolder() + "/mimeapps.list"; }
 
 AssociationResult associateFiles(const SystemName& programPath) {
     // A program without a known path would be an entry that starts nothing.
     if (programPath.empty()) return {EINVAL, {}};
-    for (const QString& dossier : {dossierApplications(), dossierPaquetsMime(), QString::fromStdString(userConfigFolder())})
-        if (!dossierInscriptible(dossier)) return {EACCES, systemNameOfQt(dossier).utf8};
+    for (const std::string& dossier : dossiersEcrits())
+        if (auto [erreur, refuse] = refusDuDossier(dossier); erreur != 0) return {erreur, std::move(refuse), true};
     const SystemName entree{desktopEntryFile()}, paquet{mimePackageFile()}, liste{defaultApplicationsFile()};
     // A file the user made read-only is left as it is, by the superuser too (the platform's rule
     // for figure files); nothing is written then, so that no half of the association is made.
@@ -187,7 +208,7 @@ AssociationResult associateFiles(const SystemName& programPath) {
     const FileReplacement fichiers[] = {{entree, texteEntree}, {paquet, textePaquet}, {liste, texteListe}};
     std::size_t fautif = 0;
     if (const int erreur = replaceFiles(fichiers, &fautif); erreur != 0) return {erreur, fichiers[fautif].path.utf8};
-    lanceSiPresent("update-desktop-database", {dossierApplications()});
+    lanceSiPresent("update-desktop-database", {QString::fromStdString(dossierApplications())});
     lanceSiPresent("update-mime-database", {QString::fromStdString(userDataFolder()) + "/mime"});
     return {};
 }

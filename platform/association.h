@@ -22,17 +22,20 @@ bool canWriteAssociations();
 // %f, so that a path holding blanks or quotes starts this program and no other.
 std::string desktopExec(std::string_view programPath);
 // What the association could not write: the error (EROFS for a file left alone for its read-only
-// mark) and the file or folder, as the system names it; no error when everything was written.
+// mark, EROFS or EACCES for a folder on a read-only disk or that this user may not write into)
+// and the file or folder, as the system names it; no error when everything was written.
 struct AssociationResult {
     int error = 0;
     std::string name;
+    bool folder = false;  // the name is a folder's
     explicit operator bool() const { return error == 0; }
 };
 // Writes the desktop entry and the MIME package for *.v2w and *.k3w that open with the program,
 // makes the entry the default of both types in the list of default applications, then runs the
 // desktop and MIME database updaters that are installed. Nothing is written when a folder cannot
-// be made or written, or when one of the three files is read-only; when one of them cannot be
-// written (a full disk), none is changed.
+// be made or written (the folder named is then the one that refused: the nearest that is there
+// when one could not be made in it), or when one of the three files is read-only; when one of
+// them cannot be written (a full disk), none is changed.
 AssociationResult associateFiles(const SystemName& programPath);
 // The files written, for tests and for the user.
 std::string desktopEntryFile();

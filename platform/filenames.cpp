@@ -235,6 +235,17 @@ SystemName programPath() {
     return {ec ? std::string() : exe};
 }
 
+SystemName absoluteSystemName(std::string_view systemName) {
+    std::filesystem::path p{std::string(systemName)};
+    if (p.is_relative()) {
+        std::error_code ec;
+        const std::filesystem::path ici = std::filesystem::current_path(ec);
+        if (ec) return {};
+        p = ici / p;
+    }
+    return {p.lexically_normal().string()};
+}
+
 std::string absoluteName(std::string_view name, std::string_view folder) {
     namespace fs = std::filesystem;
     if (name.empty() || (name.front() != '/' && folder.empty())) return std::string(name);

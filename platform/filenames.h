@@ -97,6 +97,9 @@ SystemName programPath();
 // the folder above the link's target, as the system takes it. A relative name with no folder to
 // lean on stays as it is.
 std::string absoluteName(std::string_view name, std::string_view folder);
+// A name as the system spells it (a command line's argument), made absolute against the current
+// folder, "." and ".." taken out as the words say; empty when the current folder is unknown.
+SystemName absoluteSystemName(std::string_view systemName);
 
 // dlopen of a library named by the program, or by the system's name of it.
 void* openLibrary(std::string_view name, int flags);

@@ -7,8 +7,6 @@
 #include <QLocalSocket>
 #include <cstdlib>
 
-#include "platform/filenames.h"
-
 namespace plat {
 
 namespace {
@@ -26,8 +24,8 @@ std::string instanceServerName(std::string_view base) {
     return dossier + "/" + std::string(base) + "-" + std::to_string(::getuid());
 }
 
-InstanceServer::InstanceServer(std::string name, Receiver receiver)
-    : name_(std::move(name)), receiver_(std::move(receiver)) {}
+InstanceServer::InstanceServer(std::string name, Receiver receiver, RefusalReceiver refusalReceiver)
+    : name_(std::move(name)), receiver_(std::move(receiver)), refusalReceiver_(std::move(refusalReceiver)) {}
 
 InstanceServer::~InstanceServer() {
     if (server_) server_->close();
@@ -60,32 +58,32 @@ bool InstanceServer::listen() {
                 *texte += s->readAll();
                 s->deleteLater();
                 // A connection cut short hands nothing over.
-                const auto t = handedOverText(std::string_view(texte->constData(), std::size_t(texte->size())));
-                if (t && receiver_) receiver_(*t);
+                const std::string_view octets(texte->constData(), std::size_t(texte->size()));
+                if (const auto t = handedOverText(octets)) {
+                    if (receiver_) receiver_(*t);
+                } else if (const auto r = refusalReceiver_ ? handedOverRefusal(octets) : std::nullopt) {
+                    refusalReceiver_(r->shown, r->why);
+                }
             });
         }
     });
     return true;
 }
 
-std::optional<std::string> handedOverText(std::string_view bytes) {
+namespace {
+
+// The name the bytes of a connection hold when they are whole: a zero byte at their end and no
+// other, at most maxText bytes before it.
+std::optional<std::string_view> nomEntier(std::string_view bytes) {
     if (bytes.empty() || bytes.back() != '\0' || bytes.size() > InstanceServer::maxText + 1) return std::nullopt;
     bytes.remove_suffix(1);
     // A zero inside would cut the name short where it is used.
     if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
-    return programName(bytes);
+    return bytes;
 }
 
-bool instanceRunning(const std::string& name) {
-    QLocalSocket s;
-    s.connectToServer(QString::fromStdString(name));
-    const bool ok = s.waitForConnected(attenteMs);
-    if (ok) s.disconnectFromServer();
-    return ok;
-}
-
-bool handOver(const std::string& name, std::string_view programText) {
-    const std::string text = systemName(programText);
+// Hands the bytes over, a zero byte after them.
+bool envoie(const std::string& name, const std::string& text) {
     if (text.size() > InstanceServer::maxText) return false;
     QLocalSocket s;
     s.connectToServer(QString::fromStdString(name));
@@ -98,5 +96,30 @@ bool handOver(const std::string& name, std::string_view programText) {
     if (s.state() != QLocalSocket::UnconnectedState) s.waitForDisconnected(attenteMs);
     return true;
 }
+
+}  // namespace
+
+std::optional<std::string> handedOverText(std::string_view bytes) {
+    const std::optional<std::string_view> nom = nomEntier(bytes);
+    return nom ? programName(*nom) : std::nullopt;
+}
+
+std::optional<HandedOverRefusal> handedOverRefusal(std::string_view bytes) {
+    const std::optional<std::string_view> nom = nomEntier(bytes);
+    if (!nom || programName(*nom)) return std::nullopt;
+    return HandedOverRefusal{shownName(*nom), nameRefusal(*nom)};
+}
+
+bool instanceRunning(const std::string& name) {
+    QLocalSocket s;
+    s.connectToServer(QString::fromStdString(name));
+    const bool ok = s.waitForConnected(attenteMs);
+    if (ok) s.disconnectFromServer();
+    return ok;
+}
+
+bool handOver(const std::string& name, std::string_view programText) { return envoie(name, systemName(programText)); }
+
+bool handOver(const std::string& name, const SystemName& text) { return envoie(name, text.utf8); }
 
 }  // namespace plat

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/filenames.h"
+
 class QLocalServer;
 
 namespace plat {
@@ -16,11 +18,15 @@ namespace plat {
 std::string instanceServerName(std::string_view base);
 
 // The listening side. Every text handed over is given to the receiver, in the order the
-// connections ended; a text longer than the limit is dropped whole.
+// connections ended; a text longer than the limit is dropped whole. A name that the code page
+// cannot hold, or that has a twin in its folder (a second start refuses it, and hands it over so
+// that the refusal comes in this program's language), goes to the refusal's receiver when there
+// is one, as shown and why.
 class InstanceServer : public QObject {
 public:
     using Receiver = std::function<void(std::string text)>;
-    InstanceServer(std::string name, Receiver receiver);
+    using RefusalReceiver = std::function<void(std::string shown, NameRefusal why)>;
+    InstanceServer(std::string name, Receiver receiver, RefusalReceiver refusalReceiver = {});
     ~InstanceServer() override;
 
     // Listens with user-only access; a name left by a process that ended is removed first.
@@ -33,6 +39,7 @@ public:
 private:
     std::string name_;
     Receiver receiver_;
+    RefusalReceiver refusalReceiver_;
     std::unique_ptr<QLocalServer> server_;
 };
 
@@ -40,11 +47,20 @@ private:
 // text does not hold, and hold at most maxText bytes before it, the system's name (UTF-8) of a
 // text that the code page holds. Nothing otherwise.
 std::optional<std::string> handedOverText(std::string_view bytes);
+// The name, as shown, and why, that the bytes of one connection hand over when they are whole
+// (as above) but the text they name is refused; nothing otherwise.
+struct HandedOverRefusal {
+    std::string shown;
+    NameRefusal why;
+};
+std::optional<HandedOverRefusal> handedOverRefusal(std::string_view bytes);
 
 // True when an instance listens on the name.
 bool instanceRunning(const std::string& name);
 // Hands the text (the program's) over to the instance listening on the name; false when none
 // took it.
 bool handOver(const std::string& name, std::string_view text);
+// The same with a name as the system spells it, which may be one the code page cannot hold.
+bool handOver(const std::string& name, const SystemName& text);
 
 }  // namespace plat

@@ -23,8 +23,10 @@ namespace {
 constexpr std::size_t longueurMaxIni = 100;
 
 std::string texteAssociationImpossible(const plat::AssociationResult& echec) {
-    // As a file the program could not save: its name, why, then what is left undone.
-    const std::uint16_t raison = echec.error == EROFS                              ? phraseLectureSeule
+    // As a file the program could not save: its name, why, then what is left undone. A folder
+    // refused for want of writing is named with what she can act on, as a read-only file is.
+    const bool refus = echec.error == EROFS || echec.error == EACCES || echec.error == EPERM;
+    const std::uint16_t raison = refus ? (echec.folder ? phraseDossierLectureSeule : phraseLectureSeule)
                                  : echec.error == ENOSPC || echec.error == EDQUOT ? phraseDisquePlein
                                                                                   : phraseErreurEnregistrement;
     const std::string nom = echec.name.empty() ? std::string() : plat::shownName(echec.name) + "\r";
@@ -90,8 +92,8 @@ Tdemarrage demarrageDe(int argc, char** argv) {
     std::vector<std::string> systeme;
     for (int i = 1; i < argc; ++i) systeme.push_back(argv[i]);
     bool refuse = false;
+    const std::string nom = ligneDeCommande(systeme);
     if (!systeme.empty()) {
-        const std::string nom = ligneDeCommande(systeme);
         const std::optional<std::string> programme = plat::programName(nom);
         refuse = !programme;
         if (refuse) demarrage.raisonRefus = plat::nameRefusal(nom);
@@ -106,7 +108,10 @@ Tdemarrage demarrageDe(int argc, char** argv) {
             ici = plat::shownCurrentFolder();
         }
         demarrage.arguments = {nomAbsolu(ligne, ici.value_or(std::string()))};
-        if (refuse) demarrage.nomRefuse = demarrage.arguments.front();
+        if (refuse) {
+            demarrage.nomRefuse = demarrage.arguments.front();
+            demarrage.nomRefuseSysteme = plat::absoluteSystemName(nom);
+        }
     }
     demarrage.cheminProgramme = plat::programPath();
     demarrage.nomServeur = plat::instanceServerName(baseNomServeur);
@@ -118,11 +123,13 @@ std::optional<int> secondDemarrage(const Tdemarrage& demarrage) {
     const std::string ligne = ligneDeCommande(demarrage.arguments);
     const std::string extension = extensionMajuscule(ligne);
     if (extension == ".V2W" || extension == ".K3W") {
-        // A name that the running instance could not open either is refused here.
-        if (!demarrage.nomRefuse.empty())
-            plat::tellRefusedName(demarrage.nomRefuse, demarrage.raisonRefus);
-        else
+        // A name that the running instance could not open either is handed over as the system
+        // spells it, for the instance to refuse in the language it runs in; this start knows
+        // only the language of the last run that ended. Refused here when none took it.
+        if (demarrage.nomRefuse.empty())
             plat::handOver(demarrage.nomServeur, ligne);
+        else if (demarrage.nomRefuseSysteme.empty() || !plat::handOver(demarrage.nomServeur, demarrage.nomRefuseSysteme))
+            plat::tellRefusedName(demarrage.nomRefuse, demarrage.raisonRefus);
         return 0;
     }
     if (litValeurRegistre("MultiLancement") == "Non") {

@@ -25,6 +25,8 @@ struct Tdemarrage {
     // typed in): nothing is opened under it; and why, for its message.
     std::string nomRefuse{};
     plat::NameRefusal raisonRefus = plat::NameRefusal::unheld;
+    // That name as the system spells it, absolute, for the running instance to refuse.
+    plat::SystemName nomRefuseSysteme{};
 };
 
 constexpr const char* baseNomServeur = "VarendaKorimble";
@@ -60,7 +62,8 @@ std::string nomAbsolu(const std::string& nom, const std::string& dossier);
 Tdemarrage demarrageDe(int argc, char** argv);
 
 // A later start while an instance listens: hands a figure file over (or nothing, when several
-// instances are not allowed) and gives the exit code; nothing when this start goes on alone.
+// instances are not allowed) and gives the exit code; nothing when this start goes on alone. A
+// figure file's name that is refused is handed over too, for the instance to tell in its language.
 std::optional<int> secondDemarrage(const Tdemarrage& demarrage);
 
 // The whole program, from its arguments.

@@ -120,7 +120,7 @@ plat::LResult TFenetreFigureDunmarel::handleMessage(std::uint32_t m, plat::WPara
         // The file was not read whole: saving must never write over it.
         sansTitre_ = true;
         metLegende(nomDeLaFigure());
-        if (w == vr::sansTexteACorriger) return 0;
+        if (w == base::sansTexteACorriger) return 0;
         messageBox(handle(), phrase(phraseFigureAcorriger), phrase(phraseErreur) + " !", MB_TASKMODAL | MB_ICONWARNING);
         envoieCommande(commandeEditeurFigure);
         return 0;

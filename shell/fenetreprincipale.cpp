@@ -221,7 +221,9 @@ TFenetrePrincipale::~TFenetrePrincipale() {
 
 bool TFenetrePrincipale::ecoute() {
     if (demarrage_.nomServeur.empty()) return false;
-    serveur_ = std::make_unique<plat::InstanceServer>(demarrage_.nomServeur, [this](std::string t) { recoitNom(std::move(t)); });
+    serveur_ = std::make_unique<plat::InstanceServer>(
+        demarrage_.nomServeur, [this](std::string t) { recoitNom(std::move(t)); },
+        [this](std::string montre, plat::NameRefusal pourquoi) { recoitRefus(std::move(montre), pourquoi); });
     if (serveur_->listen()) return true;
     serveur_.reset();
     return false;
@@ -229,7 +231,12 @@ bool TFenetrePrincipale::ecoute() {
 
 void TFenetrePrincipale::recoitNom(std::string nom) {
     // Each hand-over carries its own name, so two starts in a row open both files.
-    nomsRecus_.push_back(std::move(nom));
+    nomsRecus_.push_back({std::move(nom)});
+    plat::post(handle(), WM_PASSE_PARAMETRE, 0, 0);
+}
+
+void TFenetrePrincipale::recoitRefus(std::string montre, plat::NameRefusal pourquoi) {
+    nomsRecus_.push_back({std::move(montre), pourquoi});
     plat::post(handle(), WM_PASSE_PARAMETRE, 0, 0);
 }
 
@@ -482,8 +489,15 @@ plat::LResult TFenetrePrincipale::traiteMessage(std::uint32_t m, plat::WParam, p
     }
     case WM_OUVRE_PARAMETRE: {
         if (nomsAouvrir_.empty()) return 0;
-        const std::string nom = std::move(nomsAouvrir_.front());
+        const TnomRecu recu = std::move(nomsAouvrir_.front());
         nomsAouvrir_.pop_front();
+        // Refused as the command line refuses it, in the language the program runs in; no figure
+        // closes for it in one-figure mode.
+        if (recu.refus) {
+            plat::tellRefusedName(recu.nom, *recu.refus);
+            return 0;
+        }
+        const std::string& nom = recu.nom;
         if (nom.empty()) return 0;
         // In one-figure mode the active figure is asked to close first; a refusal opens nothing.
         if (!fermeFigureSiUneSeule()) return 0;

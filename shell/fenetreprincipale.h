@@ -7,6 +7,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,7 @@ private:
     void ouvreNomDonne(const std::string& nom, std::uint8_t genre);
     void appliqueLangue(TcodeLangue code);
     void recoitNom(std::string nom);
+    void recoitRefus(std::string montre, plat::NameRefusal pourquoi);
     void tuile(bool horizontale);
     void rendFigureEnUsage();
 
@@ -128,7 +130,12 @@ private:
     QMdiArea* mdi_ = nullptr;
     std::unique_ptr<plat::InstanceServer> serveur_;
     std::array<std::string, nombreRecents> recentsMenu_, recentsTravail_;
-    std::deque<std::string> nomsRecus_, nomsAouvrir_;
+    // A name handed over, to open, or refused as it came (as shown, and why): told in turn.
+    struct TnomRecu {
+        std::string nom;
+        std::optional<plat::NameRefusal> refus{};
+    };
+    std::deque<TnomRecu> nomsRecus_, nomsAouvrir_;
     std::string ligneCommande_;
     bool demarre_ = false;
     bool fermeture_ = false;

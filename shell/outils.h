@@ -35,6 +35,7 @@ enum : std::uint16_t {
     phraseFermerDialogues = 11264,
     phraseErreurEnregistrement = 11287,
     phraseLectureSeule = 11152,
+    phraseDossierLectureSeule = 11456,
     phraseDisquePlein = 11282,
     phraseAssociationImpossible = 11454,
     phraseErreurBang = 11291,

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@
 #include "platform/timer.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
+#include "testing/fichiersessai.h"
 
 namespace vktest {
 
@@ -160,6 +163,28 @@ protected:
         if (!appelleMembreHote(lib, c, nom, a, genre, r, echec)) return {};
         retour = a;
         return ValeurHote::de(r);
+    }
+
+    // LitFichierTexte on the text saved in each encoding of codagesFigure, in a folder and under
+    // names with accents: UTF-16 hands on nothing, told by "Chargement impossible" and the name;
+    // the others give the text, untold.
+    void litFichiersEnCodages(VKcontrole* c, const char* extension, const std::string& texte) {
+        const std::filesystem::path geometrie = dossierEssaiNeuf("G\xC3\xA9om\xC3\xA9trie");
+        std::filesystem::create_directories(geometrie);
+        std::optional<std::string> reponse;
+        const auto ancien = plat::setFileDialogResponder([&](const plat::FileDialogRequest&) { return reponse; });
+        for (const CodageFigure& k : codagesFigure(texte)) {
+            const std::filesystem::path lecon = geometrie / ("le\xC3\xA7on " + k.nom + extension);
+            std::ofstream(lecon, std::ios::binary) << k.octets;
+            reponse = lecon.string();
+            boites.clear();
+            EXPECT_EQ(appelle(c, "LitFichierTexte").texte, k.refuse ? std::string() : texte) << k.nom;
+            EXPECT_TRUE(echec.empty()) << k.nom << " " << echec;
+            const std::vector<std::string> attendues{"Chargement impossible\r\n" + plat::utf8ToCp1252(lecon.string())};
+            EXPECT_EQ(boites, k.refuse ? attendues : std::vector<std::string>{}) << k.nom;
+        }
+        plat::setFileDialogResponder(ancien);
+        std::filesystem::remove_all(geometrie);
     }
 
     // A text of the user's left on the clipboard, in the block `bloc`.

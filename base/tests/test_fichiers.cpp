@@ -17,6 +17,7 @@
 #include "platform/filedialogs.h"
 #include "platform/memory.h"
 #include "platform/window.h"
+#include "testing/fichiersessai.h"
 #include "testing/pannes.h"
 #include "testing/substituts.h"
 
@@ -43,6 +44,7 @@ protected:
             switch (n) {
                 case 11151: return "Fichiers";
                 case 11152: return "est un fichier en lecture seule";
+                case 11112: return "Chargement impossible";
                 case 11114: return "Erreur";
                 case 11276: return "Le nom  #1  est incorrect.";
                 case 11282: return "Il n'y a pas assez de place sur le disque.";
@@ -145,6 +147,66 @@ TEST_F(Fichiers, ATextSavedInUtf8ReadsAsTheSameLetters) {
         EXPECT_TRUE(l == LectureTexte::entiere || l == LectureTexte::arretee) << c.nom;
         EXPECT_EQ(std::string(tampon), c.lu) << c.nom;
     }
+}
+
+// A text saved in UTF-16, of either order, with its mark or without, holds zeros that letters
+// follow: it is no text, whatever its length, and nothing of it is handed on as one. Windows-1252
+// and UTF-8 read as ever, and zeros that only end a file, or follow its Ctrl-Z, cut nothing.
+TEST_F(Fichiers, ATextSavedInUtf16IsNoText) {
+    const std::string texte = "Figure Varenda\r\nTh\xE9or\xE8me \x80\r\n";
+    for (const std::string& ajout : {std::string(), std::string(200, 'x')}) {
+        for (const vktest::CodageFigure& c : vktest::codagesFigure(texte + ajout)) {
+            char tampon[64] = "avant";
+            const LectureTexte l = litFichierTexteDetaille(ecrit(c.nom, c.octets), tampon, sizeof tampon - 1);
+            if (c.refuse) {
+                EXPECT_EQ(l, LectureTexte::pasTexte) << c.nom << ajout.size();
+                EXPECT_EQ(litFichierTexte((dossier / c.nom).string(), tampon, sizeof tampon - 1), 1) << c.nom;
+            } else {
+                EXPECT_EQ(l, ajout.empty() ? LectureTexte::entiere : LectureTexte::tropLongue) << c.nom;
+                if (ajout.empty()) {
+                    EXPECT_EQ(std::string(tampon), texte) << c.nom;
+                }
+            }
+        }
+    }
+    const struct {
+        const char* nom;
+        std::string octets;
+        LectureTexte lecture;
+        const char* lu;
+    } fins[] = {
+        {"zero final", std::string("ab\r\n\0", 5), LectureTexte::entiere, "ab\r\n"},
+        {"zeros finals", std::string("ab\0\0\0", 5), LectureTexte::entiere, "ab"},
+        {"zeros", std::string(3, '\0'), LectureTexte::entiere, ""},
+        {"zero puis ctrl-z", std::string("ab\0\x1A" "cd", 6), LectureTexte::arretee, "ab"},
+        {"ctrl-z puis zero", std::string("ab\x1A\0c", 5), LectureTexte::arretee, "ab"},
+        {"zero au milieu", std::string("ab\0cd", 5), LectureTexte::pasTexte, nullptr},
+    };
+    for (const auto& c : fins) {
+        char tampon[16] = "avant";
+        EXPECT_EQ(litFichierTexteDetaille(ecrit(c.nom, c.octets), tampon, 10), c.lecture) << c.nom;
+        if (c.lu) {
+            EXPECT_STREQ(tampon, c.lu) << c.nom;
+        }
+    }
+}
+
+// A text file chosen for a control that is no text is told as a file that cannot be loaded, and
+// no text is handed on; a file that cannot be read stays untold as before.
+TEST_F(Fichiers, AChosenTextFileInUtf16IsToldAndNotHandedOn) {
+    const fs::path geometrie = dossier / "G\xC3\xA9om\xC3\xA9trie";
+    fs::create_directories(geometrie);
+    const fs::path lecon = geometrie / "le\xC3\xA7on.v2w";
+    std::ofstream(lecon, std::ios::binary) << vktest::enUtf16("Figure Varenda\r\n", true, false);
+    const std::string nom = *plat::utf8ToCp1252Exact(lecon.string());
+    reponseDialogue = lecon.string();  // the box answers with the system's name
+    EXPECT_EQ(litFichierTexteEtRenvoieBloc("*.v2w"), plat::HGlobal{0});
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].text, "Chargement impossible\r\n" + nom);
+    EXPECT_EQ(boites.demandes[0].caption, "Erreur");
+    reponseDialogue = (dossier / "absent.v2w").string();
+    EXPECT_EQ(litFichierTexteEtRenvoieBloc("*.v2w"), plat::HGlobal{0});
+    EXPECT_EQ(boites.demandes.size(), 1u);
 }
 
 TEST_F(Fichiers, LinesExpandTabsAndStopOnTheirTerminator) {

@@ -79,6 +79,10 @@ TEST_F(ControleKR0Test, MembersInItsOwnOrderAndItsIdentity) {
     EXPECT_STREQ(i->guidClasse, "{E29016D7-8E99-11D2-8454-004005195FED}");
 }
 
+// Its reading of a file goes through the plane library's: a file saved in UTF-16 is told and
+// reads as nothing.
+TEST_F(ControleKR0Test, AFileSavedInUtf16IsToldAndReadsAsNothing) { litFichiersEnCodages(controle(), ".k3w", figureKR0); }
+
 TEST_F(ControleKR0Test, SavesItsNumberAsAnIntegerAndNoVersion) {
     VKcontrole* c = controle();
     EXPECT_TRUE(boites.empty()) << boites.front();

@@ -132,7 +132,7 @@ std::uint16_t chargeFigureDepuisFichier(TfigureVarenda& f, std::string_view nom)
     } rearme;
     std::unique_ptr<char[]> tampon(new char[capaciteTexteACorriger]());
     const base::LectureTexte lecture = base::litFichierTexteDetaille(fichier, tampon.get(), longueurMaxFichierFigure);
-    if (lecture == base::LectureTexte::illisible) {
+    if (lecture == base::LectureTexte::illisible || lecture == base::LectureTexte::pasTexte) {
         // Something bears the name but gives no text: the figure must never be saved over it.
         f.nomCourtFichier.vide();
         f.nomFichier.vide();

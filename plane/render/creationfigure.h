@@ -9,6 +9,7 @@
 #include "base/chainefixe.h"
 #include "base/export.h"
 #include "base/fichiers.h"
+#include "base/messagesprives.h"
 #include "plane/model/figure.h"
 #include "platform/dc.h"
 
@@ -20,8 +21,7 @@ using base::phraseFichierTropGrand;
 // texteRefuse: a faulty text waits for the editor; a text cut at its last whole line too.
 constexpr std::uint8_t texteFautifEnAttente = 1;
 constexpr std::uint8_t texteCoupeEnAttente = 2;
-// wParam of WM_TEXTE_A_CORRIGER when the file gave no text: the figure is only untitled.
-constexpr std::uintptr_t sansTexteACorriger = 1;
+using base::sansTexteACorriger;
 
 void initialiseNouvelleFigure(TfigureVarenda& figure);
 // A file that cannot be read, or that stops before its end, leaves the figure untitled, told.

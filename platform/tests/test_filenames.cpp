@@ -145,6 +145,15 @@ TEST_F(NomsFichiers, TheDialogsChoiceComesBackAsTheProgramsNameOrIsRefused) {
 TEST(NomsSysteme, TheHandOverCarriesTheSystemsName) {
     EXPECT_EQ(plat::handedOverText("/d/" + leconUtf8 + '\0'), "/d/" + lecon);
     EXPECT_EQ(plat::handedOverText("/" + grecUtf8 + "/a.v2w" + '\0'), std::nullopt);
+    // A name refused comes as the running program shows it, for it to tell; a name it takes, or
+    // bytes cut short, are no refusal.
+    const auto refus = plat::handedOverRefusal("/" + grecUtf8 + "/a.v2w" + '\0');
+    ASSERT_TRUE(refus);
+    EXPECT_EQ(refus->shown, "/??" "?/a.v2w");
+    EXPECT_EQ(refus->why, plat::NameRefusal::unheld);
+    EXPECT_FALSE(plat::handedOverRefusal("/d/" + leconUtf8 + '\0'));
+    EXPECT_FALSE(plat::handedOverRefusal("/" + grecUtf8 + "/a.v2w"));
+    EXPECT_FALSE(plat::handedOverRefusal("/" + grecUtf8 + '\0' + "/a.v2w" + '\0'));
 }
 
 // Names written on a Mac spell an accent as a letter and a combining mark: the program shows them

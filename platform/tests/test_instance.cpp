@@ -264,8 +264,9 @@ TEST_F(Instance, AssociationsNeedWritableFolders) {
 TEST_F(Instance, TheFirstStartListensAndLaterStartsHandTheirTextsOverInOrder) {
     const std::string nom = plat::instanceServerName("vk-essai");
     EXPECT_EQ(nom, (dossierEssai() / "run").string() + "/vk-essai-" + std::to_string(::getuid()));
-    std::vector<std::string> recus;
-    plat::InstanceServer premier(nom, [&](std::string t) { recus.push_back(std::move(t)); });
+    std::vector<std::string> recus, refus;
+    plat::InstanceServer premier(nom, [&](std::string t) { recus.push_back(std::move(t)); },
+                                 [&](std::string montre, plat::NameRefusal) { refus.push_back(std::move(montre)); });
     ASSERT_TRUE(premier.listen());
     // Only the user reaches the server.
     struct stat st{};
@@ -281,8 +282,11 @@ TEST_F(Instance, TheFirstStartListensAndLaterStartsHandTheirTextsOverInOrder) {
     // A name with accents goes as the system writes it and comes back whole.
     EXPECT_TRUE(plat::handOver(nom, "/G\xE9om\xE9trie/le\xE7on.v2w"));
     EXPECT_FALSE(plat::handOver(nom, std::string(plat::InstanceServer::maxText + 1, 'x')));
-    EXPECT_TRUE(attend([&] { return recus.size() == 4; }));
+    // A name the code page cannot hold goes as the system spells it, to be refused here.
+    EXPECT_TRUE(plat::handOver(nom, plat::SystemName{"/\xCE\x93\xCE\xB5\xCF\x89/a.v2w"}));
+    EXPECT_TRUE(attend([&] { return recus.size() == 4 && refus.size() == 1; }));
     EXPECT_EQ(recus, (std::vector<std::string>{"a.V2W", "/d/b c.v2w", "", "/G\xE9om\xE9trie/le\xE7on.v2w"}));
+    EXPECT_EQ(refus, std::vector<std::string>{"/??" "?/a.v2w"});
 }
 
 TEST(HandOver, OnlyAWholeTextEndedByItsZeroIsHandedOver) {

@@ -224,6 +224,7 @@ public:
     void extensionDeLAutreGenre();
     void dossierInitialGrec();
     void associerListeEnLectureSeule();
+    void jumeauRelaisEnAnglais();
 
 private:
 
@@ -2214,6 +2215,43 @@ void Scenario::dossierInitialGrec() {
     ASSERT_TRUE(attend([] { return !preferencesOuvertes(); }));
 }
 
+// The program switched to English, which its settings learn only when it ends; a second start
+// of the program with "façade.v2w" as a Mac spells it, beside its twin written composed: the
+// running program says in English that the name is incorrect and why, and opens nothing.
+void Scenario::jumeauRelaisEnAnglais() {
+    const fs::path geometrie = dossier_ / "G\xC3\xA9om\xC3\xA9trie";
+    ecritFigure(geometrie / "fa\xC3\xA7" "ade.v2w", {"X point libre", "   Objet libre X, param\xE8tres: 1, 2"});
+    ecritFigure(geometrie / "fac\xCC\xA7" "ade.v2w", {"Y point libre", "   Objet libre Y, param\xE8tres: 1, 2"});
+    const std::size_t avant = sousFenetres().size();
+    choisitTexte({"Options", "Langue", "Anglais"});
+    ASSERT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "File"; }));
+    std::string titre, texte;
+    quandModal([&](QWidget* m) {
+        auto* b = qobject_cast<QMessageBox*>(m);
+        if (!b) return;
+        titre = depuisQt(b->windowTitle());
+        texte = depuisQt(b->text());
+        photo("jumeau-relais-anglais");
+        b->accept();
+    });
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    second.setProcessEnvironment(env);
+    second.setWorkingDirectory(QString::fromStdString(geometrie.string()));
+    second.start(VK_PROGRAMME, {QString::fromUtf8("fac\xCC\xA7" "ade.v2w")});
+    // A second start that told it itself would wait on its own box.
+    ASSERT_TRUE(attend([&] { return second.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_EQ(titre, "Error");
+    EXPECT_EQ(texte, "The name  " + plat::utf8ToCp1252((geometrie / "fa\xC3\xA7" "ade.v2w").string()) +
+                         "  is incorrect: another file in this folder has the same name, spelled differently.");
+    EXPECT_EQ(sousFenetres().size(), avant);
+    choisitTexte({"Options", "Language", "French"});
+    ASSERT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "Fichier"; }));
+}
+
 // Options > Associer, Oui clicked, with the list of default applications the teacher made
 // read-only: a box says that file is read-only and that the figure files were not associated,
 // and the list is as it was, mark and bytes. With the list writable again, the same makes the
@@ -2337,10 +2375,12 @@ TEST(BoutEnBoutLigne, AFileNamedOnTheCommandLineIsTheCallersOne) {
 
 // The command line, the hand-over, the open dialog and Enregistrer sous in a folder and with files
 // named with accents, and a name typed composed in the open dialog in a Mac's folder; an initial
-// folder the code page cannot hold is refused in the preferences.
+// folder the code page cannot hold is refused in the preferences; a name with a twin handed over
+// is refused in the running program's language.
 TEST(BoutEnBoutAccents, FilesNamedWithAccentsOpenAndSaveUnderTheirNames) {
     lanceScenario("bout-en-bout-accents", {&Scenario::demarrage, &Scenario::nomsAccentues, &Scenario::dossierMac,
-                                           &Scenario::dossierInitialGrec, &Scenario::quitteEnFrancais},
+                                           &Scenario::dossierInitialGrec, &Scenario::jumeauRelaisEnAnglais,
+                                           &Scenario::quitteEnFrancais},
                   {"le\xC3\xA7on.v2w"}, [](const fs::path& dossier) {
                       const fs::path geometrie = dossier / "G\xC3\xA9om\xC3\xA9trie";
                       fs::create_directories(geometrie);

@@ -2,6 +2,7 @@
 // answering the boxes and file dialogs; the settings, data and runtime folders are the test's.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <sstream>
 
@@ -40,6 +42,7 @@
 #include "platform/singleinstance.h"
 #include "platform/widgetwindow.h"
 #include "shell/espace.h"
+#include "testing/fichiersessai.h"
 #include "shell/fenetreprincipale.h"
 #include "shell/outils.h"
 #include "testing/applicationqt.h"
@@ -390,6 +393,63 @@ TEST_F(Shell, AnUnreadableFileOpensUntitledAndSavingLeavesItAsItWas) {
     EXPECT_EQ(lit(fichier), texte);
 }
 
+// A figure a teacher's editor saved in UTF-16, of either order, with its mark or without, named
+// on the command line or chosen in the open box: refused and told as a file that cannot be
+// loaded, untitled, and saving goes to Save As (cancelled here) and leaves the file as it was.
+// Windows-1252 and UTF-8 open titled as ever. Folder and file named with accents.
+TEST_F(Shell, AFigureSavedInUtf16IsRefusedOnEveryRoadAndNeverSavedOver) {
+    const RetourDossiers retour{dossierEssai() / "utf16"};
+    const fs::path geometrie = retour.racine / "G\xC3\xA9om\xC3\xA9trie";
+    fs::create_directories(geometrie);
+    const std::string texte = "Figure Varenda\r\nP point libre\r\nObjet libre P, param\xE8tres: 1, 2\r\n\r\n"
+                              "Commentaire\r\nTh\xE9or\xE8me de Thal\xE8s\r\nFin de la figure\r\n";
+    const struct {
+        const char* nom;
+        std::function<void(const fs::path&)> ouvre;
+    } routes[] = {
+        {"ligne de commande", [&](const fs::path& p) { lanceAvec(tape(p.string())); }},
+        {"ouvrir",
+         [&](const fs::path& p) {
+             lance();
+             noms = {p.string()};
+             fenetre->ChargerPlanExecute();
+         }},
+    };
+    for (const auto& route : routes) {
+        for (const vktest::CodageFigure& c : vktest::codagesFigure(texte)) {
+            const fs::path lecon = geometrie / ("le\xC3\xA7on " + c.nom + ".v2w");
+            ecrit(lecon, c.octets);
+            const std::string cas = c.nom + std::string(" ") + route.nom;
+            boites.clear();
+            dialogues.clear();
+            route.ouvre(lecon);
+            pompe();
+            TFenetreFigureDunmarel* f = fenetre->figureActive();
+            ASSERT_NE(f, nullptr) << cas;
+            const std::string nom = plat::utf8ToCp1252(lecon.string());
+            if (c.refuse) {
+                ASSERT_EQ(boites.size(), 1u) << cas;
+                EXPECT_EQ(boites[0].text, "Chargement impossible\r\n" + nom) << cas;
+                EXPECT_EQ(boites[0].caption, "Erreur") << cas;
+                EXPECT_TRUE(f->sansTitre()) << cas;
+                EXPECT_EQ(f->legende(), "Varenda_" + std::to_string(f->numero())) << cas;
+                EXPECT_EQ(table()->typeFenetreAnnexe, 0) << cas;  // nothing for the editor
+                const std::size_t avant = dialogues.size();
+                fenetre->SauverlaFigureExecute();
+                ASSERT_EQ(dialogues.size(), avant + 1) << cas;
+                EXPECT_EQ(dialogues.back().kind, plat::FileDialogKind::Save) << cas;
+                EXPECT_EQ(lit(lecon), c.octets) << cas;
+            } else {
+                EXPECT_TRUE(boites.empty()) << cas << " " << boites.front().text;
+                EXPECT_FALSE(f->sansTitre()) << cas;
+                EXPECT_EQ(f->nomFichier(), nom) << cas;
+                EXPECT_TRUE(VRObjetValide(std::int16_t(f->numero()), "P")) << cas;
+            }
+            ferme();
+        }
+    }
+}
+
 // Ctrl+S on a full disk: the failure is told, Save As comes and is cancelled, the file keeps
 // every byte, the figure stays modified, and quitting asks. On a tmpfs where the test may mount
 // one, else through failing writes.
@@ -564,9 +624,39 @@ TEST_F(Shell, AssociatingAsksFirstAndQuotesTheProgramsPath) {
         EXPECT_NE(defauts.find(std::string("\n") + type + "=varenda-korimble.desktop;"), std::string::npos) << defauts;
 }
 
+// A folder made read-only as a teacher meets it: mounted read-only where the test may mount (the
+// superuser writes into any folder whatever its marks), else by its marks; as it was afterwards.
+class DossierEnLectureSeule {
+public:
+    explicit DossierEnLectureSeule(fs::path dossier) : dossier_(std::move(dossier)) {
+        if (::geteuid() != 0) {
+            fs::permissions(dossier_, fs::perms(0555));
+            fait_ = true;
+            return;
+        }
+        monte_ = ::mount(dossier_.c_str(), dossier_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        fait_ = monte_ && ::mount(nullptr, dossier_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    ~DossierEnLectureSeule() {
+        if (monte_)
+            ::umount2(dossier_.c_str(), MNT_DETACH);
+        else if (::geteuid() != 0)
+            fs::permissions(dossier_, fs::perms::owner_all);
+    }
+    DossierEnLectureSeule(const DossierEnLectureSeule&) = delete;
+    DossierEnLectureSeule& operator=(const DossierEnLectureSeule&) = delete;
+    bool fait() const { return fait_; }
+
+private:
+    fs::path dossier_;
+    bool monte_ = false, fait_ = false;
+};
+
 // Associer writes nothing it must not, and says so after Oui when it cannot write what it must:
 // a list of default applications or a desktop entry the user made read-only is left as it is (by
-// the superuser too: the mark decides, not a failed write), as is a file in the place of a folder.
+// the superuser too: the mark decides, not a failed write), as is a file in the place of a folder;
+// a folder it writes in that is read-only, or on a read-only disk, is named as such: the one that
+// refused, the folder above where one could not be made in it.
 TEST_F(Shell, AssociatingLeavesReadOnlyFilesAloneAndTellsWhatItCouldNotWrite) {
     const fs::path racine = dossierEssai() / "associer";
     struct Environnement {
@@ -579,8 +669,10 @@ TEST_F(Shell, AssociatingLeavesReadOnlyFilesAloneAndTellsWhatItCouldNotWrite) {
     const std::string nonAssocies = "\r\nLes fichiers figures n'ont pas \xE9t\xE9 associ\xE9s.";
     const std::string lectureSeule = "est un fichier en lecture seule" + nonAssocies;
     const std::string erreur = "Erreur d'enregistrement" + nonAssocies;
+    const std::string dossierLectureSeule = "est un dossier en lecture seule" + nonAssocies;
     enum class Cas { listeEnLectureSeule, entreeEnLectureSeule, fichierAlaPlaceDeLaConfiguration,
-                     configurationSansEcriture, dossierDesEntreesImpossible };
+                     configurationSansEcriture, dossierDesEntreesImpossible, entreesSansEcriture,
+                     paquetsImpossibles };
     struct Ligne {
         const char* quoi;
         Cas cas;
@@ -598,14 +690,20 @@ TEST_F(Shell, AssociatingLeavesReadOnlyFilesAloneAndTellsWhatItCouldNotWrite) {
         {"the desktop entry read-only", Cas::entreeEnLectureSeule, 1, "data/applications/varenda-korimble.desktop",
          lectureSeule, "Erreur"},
         {"a file in the configuration folder's place", Cas::fichierAlaPlaceDeLaConfiguration, 1, "config", erreur, "Erreur"},
-        {"the configuration folder not writable", Cas::configurationSansEcriture, 1, "config", erreur, "Erreur"},
+        {"the configuration folder read-only", Cas::configurationSansEcriture, 1, "config", dossierLectureSeule, "Erreur"},
         {"the desktop entries' folder cannot be made", Cas::dossierDesEntreesImpossible, 1, "data/applications", erreur,
          "Erreur"},
+        {"the desktop entries' folder read-only", Cas::entreesSansEcriture, 1, "data/applications", dossierLectureSeule,
+         "Erreur"},
+        {"the desktop entries' folder read-only, in English", Cas::entreesSansEcriture, 2, "data/applications",
+         "is a read-only folder\r\nThe figure files were not associated.", "Error"},
+        {"the desktop entries' folder read-only, in German", Cas::entreesSansEcriture, 3, "data/applications",
+         "ist ein schreibgesch\xFCtzter Ordner\r\nDie Figurendateien wurden nicht zugeordnet.", "Fehler"},
+        {"the MIME packages' folder cannot be made in a read-only folder", Cas::paquetsImpossibles, 1, "data/mime",
+         dossierLectureSeule, "Erreur"},
     };
     for (const Ligne& l : lignes) {
         SCOPED_TRACE(l.quoi);
-        // The superuser writes into any folder: only the marks of files hold for him.
-        if (l.cas == Cas::configurationSansEcriture && ::geteuid() == 0) continue;
         fs::remove_all(racine);
         fs::create_directories(racine / "config");
         fs::create_directories(racine / "data");
@@ -625,11 +723,28 @@ TEST_F(Shell, AssociatingLeavesReadOnlyFilesAloneAndTellsWhatItCouldNotWrite) {
             fs::remove_all(racine / "config");
             ecrit(racine / "config", listeAvant);
             break;
-        case Cas::configurationSansEcriture: fs::permissions(racine / "config", fs::perms(0500)); break;
         case Cas::dossierDesEntreesImpossible:
             fs::remove_all(racine / "data" / "applications");
             ecrit(racine / "data" / "applications", "x");
             break;
+        case Cas::paquetsImpossibles: fs::remove_all(racine / "data" / "mime" / "packages"); break;
+        default: break;
+        }
+        const std::optional<fs::path> protege =
+            l.cas == Cas::configurationSansEcriture ? racine / "config"
+            : l.cas == Cas::entreesSansEcriture     ? racine / "data" / "applications"
+            : l.cas == Cas::paquetsImpossibles      ? std::optional(racine / "data" / "mime")
+                                                    : std::nullopt;
+        std::optional<DossierEnLectureSeule> lectureSeuleDossier;
+        if (protege) {
+            lectureSeuleDossier.emplace(*protege);
+            if (!lectureSeuleDossier->fait()) {
+                // The superuser who may not mount has no folder he cannot write into.
+                std::cout << "[ skipped  ] " << l.quoi << ": no read-only mount for the superuser here\n";
+                lectureSeuleDossier.reset();
+                ferme();
+                continue;
+            }
         }
         // What is there before, byte for byte and mark for mark.
         const auto etat = [&] {
@@ -659,7 +774,6 @@ TEST_F(Shell, AssociatingLeavesReadOnlyFilesAloneAndTellsWhatItCouldNotWrite) {
         // The next start in French: the language a run ends in is the next one's.
         if (l.langue != 1) VRappliqueLangue(1);
         ferme();
-        fs::permissions(racine / "config", fs::perms::owner_all);
     }
     fs::remove_all(racine);
 }
@@ -1331,6 +1445,58 @@ TEST_F(Shell, ANameWhoseTwinIsInTheSameFolderIsRefusedWithWhy) {
     plat::writeSetting("Langue", "");
 }
 
+// The program started in French and switched to English, then to German, which its settings
+// learn only when it ends: a second start of the program itself with "façade.v2w" as a Mac spells
+// it, beside its twin, is refused by the running program in the language it runs in, and opens
+// nothing; the second start ends at once.
+TEST_F(Shell, ASecondStartsTwinNameIsRefusedInTheRunningProgramsLanguage) {
+    const RetourDossiers retour{dossierEssai() / "jumeaux-relais"};
+    const fs::path dossier = retour.racine / "G\xC3\xA9om\xC3\xA9trie";
+    const fs::path compose = dossier / "fa\xC3\xA7" "ade.v2w", mac = dossier / "fac\xCC\xA7" "ade.v2w";
+    const std::string figure = "Figure Varenda\r\nP point libre\r\nObjet libre P, param\xE8tres: 1, 2\r\n\r\n"
+                               "Commentaire\r\nFin de la figure\r\n";
+    fs::create_directories(dossier);
+    ecrit(compose, figure);
+    ecrit(mac, figure);
+    const std::string nom = plat::shownName(mac.string());
+    lance({}, plat::instanceServerName(baseNomServeur));
+    ASSERT_TRUE(fenetre->ecoute());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    struct Ligne {
+        TcodeLangue langue;
+        std::string texte, legende;
+    };
+    const Ligne lignes[] = {
+        {2, "The name  " + nom + "  is incorrect: another file in this folder has the same name, spelled differently.", "Error"},
+        {3, "Der Name  " + nom + "  ist ung\xFCltig: Eine andere Datei in diesem Ordner hat denselben Namen, anders geschrieben.",
+         "Fehler"},
+    };
+    for (const Ligne& l : lignes) {
+        SCOPED_TRACE(l.langue);
+        fenetre->menuLangueVoulueClick(l.langue);
+        ASSERT_EQ(plat::readSetting("Langue"), "");
+        boites.clear();
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.setWorkingDirectory(QString::fromStdString(dossier.string()));
+        second.start(VK_PROGRAMME, {QString::fromStdString(mac.filename().string())});
+        // Were the second start to tell it itself, its box would wait for an answer.
+        EXPECT_TRUE(attend([&] { return second.state() == QProcess::NotRunning; }));
+        EXPECT_EQ(second.exitCode(), 0);
+        ASSERT_TRUE(attend([&] { return !boites.empty(); }));
+        pompe();
+        ASSERT_EQ(boites.size(), 1u);
+        EXPECT_EQ(boites[0].text, l.texte);
+        EXPECT_EQ(boites[0].caption, l.legende);
+        EXPECT_TRUE(legendes().empty());
+    }
+    EXPECT_EQ(lit(compose), figure);
+    EXPECT_EQ(lit(mac), figure);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier), {}), 2);
+}
+
 // A teacher's folder "Géométrie" holding "leçon.v2w" (and its picture "leçon.jpg"), as a UTF-8
 // system names them, with a twin written under the code page's bytes beside it: every road by
 // which a name comes in or goes out reaches the teacher's files; a folder in Greek letters, which
@@ -1597,7 +1763,8 @@ TEST_F(Shell, NamesWithAccentsReachTheTeachersFilesOnEveryRoad) {
              lance({}, serveur);
              ASSERT_TRUE(fenetre->ecoute());
              EXPECT_EQ(secondDemarrage(tape((grec / "le\xC3\xA7on.v2w").string(), serveur)), 0);
-             EXPECT_TRUE(refuse(0));
+             // The running program tells it.
+             EXPECT_TRUE(attend([&] { return bool(refuse(0)); }));
              pompe();
              EXPECT_TRUE(legendes().empty());
          }},

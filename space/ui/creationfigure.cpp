@@ -61,6 +61,13 @@ void rendSansTitre(TfigureKorimble& f) {
     f.nomFichier.vide();
 }
 
+// Something bears the name but gave no text: the main program, told on 2032 too, must never save
+// over it under that name.
+void rendSansTitreSansTexte(TfigureKorimble& f) {
+    rendSansTitre(f);
+    if (figureAutonome(f)) plat::post(f.fenetreFigure, base::WM_TEXTE_A_CORRIGER, base::sansTexteACorriger, 0);
+}
+
 // The text waits for the editor, which the main program opens on 2032; a hosted figure drops it.
 void confieTexteAEditeur(TfigureKorimble& f, std::unique_ptr<char[]> tampon) {
     if (!figureAutonome(f)) return;
@@ -157,6 +164,18 @@ std::int16_t chargeFigureDepuisFichier(TfigureKorimble& f, std::string_view nom)
     std::unique_ptr<char[]> tampon(new char[longueurMaxFichierLu + 1]());
     const base::LectureTexte lecture = base::litFichierTexteDetaille(std::string(nom), tampon.get(), longueurMaxFichierLu);
     const bool lu = lecture == base::LectureTexte::entiere || lecture == base::LectureTexte::arretee;
+    if (lecture == base::LectureTexte::pasTexte) {
+        // Not a text (saved in UTF-16): told as a file that cannot be loaded.
+        rendSansTitreSansTexte(f);
+        base::signaleFichierIlisible(phraseDeNumero, nom, 0);
+        vueInitialeKR(f);
+        return codeFichierNonLu;
+    }
+    if (lecture == base::LectureTexte::illisible) {
+        rendSansTitreSansTexte(f);
+        vueInitialeKR(f);
+        return codeFichierNonLu;
+    }
     if (!lu) {
         rendSansTitre(f);
         // Too long: the lines that fit wait for the editor, marked cut.

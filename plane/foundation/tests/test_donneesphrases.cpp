@@ -58,9 +58,9 @@ constexpr Plage plages[] = {
     {4801, 4801, {1, 1, 1, 1}},             {5001, 5217, {136, 136, 136, 131}},
     {5503, 5671, {21, 0, 0, 0}},            {6000, 6000, {1, 1, 1, 1}},
     {9901, 9940, {31, 31, 31, 31}},         {10001, 10008, {8, 8, 8, 3}},
-    {11001, 11455, {240, 239, 238, 191}},
+    {11001, 11456, {241, 240, 239, 191}},
 };
-constexpr int totaux[4] = {1689, 1665, 1665, 1595};
+constexpr int totaux[4] = {1690, 1666, 1666, 1595};
 
 void verifieComptes(std::size_t i) {
     const Table t = tables()[i];
@@ -84,7 +84,7 @@ TEST(DonneesPhrases, GermanTableCounts) { verifieComptes(2); }
 TEST(DonneesPhrases, NumbersHeldBySomeTablesOnly) {
     const auto fr = vr::entreesFrancaises(), es = vr::entreesEspagnoles();
     for (std::uint16_t n : {2364, 5503, 5671, 11433, 11434}) EXPECT_EQ(trouve(es, n), nullptr) << n;
-    for (std::uint16_t n : {2219, 2363, 2448, 2456, 5126, 5217, 10004, 11019, 11067, 11179, 11299, 11421, 11451, 11454, 11455})
+    for (std::uint16_t n : {2219, 2363, 2448, 2456, 5126, 5217, 10004, 11019, 11067, 11179, 11299, 11421, 11451, 11454, 11455, 11456})
         EXPECT_EQ(trouve(es, n), nullptr) << n;
     EXPECT_EQ(trouve(fr, 4192), nullptr);
     ASSERT_NE(trouve(es, 4192), nullptr);

@@ -38,7 +38,7 @@ TEST_F(Phrases, AbsentNumbersGiveTheTablesOwnText) {
                        {4, francais}};
     for (const auto& c : cas) {
         langue(c.langue);
-        for (std::uint16_t n : {0, 183, 2242, 11456, 65535})
+        for (std::uint16_t n : {0, 183, 2242, 11457, 65535})
             EXPECT_EQ(vr::phraseDeNumero(n), c.absent) << "langue " << c.langue << ", " << n;
     }
 }

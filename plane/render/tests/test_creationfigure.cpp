@@ -12,12 +12,15 @@
 
 #include "base/messagesprives.h"
 #include "plane/foundation/crochets.h"
+#include "plane/render/interfacehote.h"
 #include "plane/render/tests/rendu.h"
 #include "plane/text/ecriture.h"
 #include "plane/text/execution.h"
+#include "plane/text/sauvegarde.h"
 #include "platform/cp1252.h"
 #include "platform/cursor.h"
 #include "platform/timer.h"
+#include "testing/fichiersessai.h"
 
 namespace vr::test {
 namespace {
@@ -143,6 +146,66 @@ TEST_F(CreationFigure, AFigureSavedInUtf8OpensAsInTheCodePage) {
         std::string lu;
         ASSERT_EQ(ecritTexteFigure(figure(n), lu), 0);
         EXPECT_EQ(lu, attendu);
+    }
+}
+
+// A figure a teacher's editor saved in UTF-16, of either order, with its mark or without, is no
+// text: each road that opens a file (a window's, a host's) refuses it, told as a file that cannot
+// be loaded, the figure untitled, and what saves under the figure's own name leaves the file as
+// it was. Windows-1252 and UTF-8 still open. Folder and files are named with accents.
+TEST_F(CreationFigure, AFigureSavedInUtf16IsRefusedToldAndNeverSavedOver) {
+    const std::string texte = lignes({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 0, 0",
+                                      "Commentaire", "Th\xE9or\xE8me de Thal\xE8s", "Fin de la figure"});
+    const std::filesystem::path geometrie = dossier / "G\xC3\xA9om\xC3\xA9trie";
+    std::filesystem::create_directories(geometrie);
+    const struct {
+        const char* nom;
+        std::int32_t (*ouvre)(plat::Hwnd, const char*);
+        void (*ferme)(std::int16_t);  // a host's figure goes with its window
+    } routes[] = {
+        {"fenetre", [](plat::Hwnd h, const char* c) { return creeFigureVRPourFenetreExterne(h, c, 0xFFFFFF); },
+         [](std::int16_t n) { VRdetruitFigureMeme(n); }},
+        {"hote", [](plat::Hwnd h, const char* c) { return std::int32_t{VRCreeFigEtRenvoieNumero(h, c, "", "")}; },
+         VRDetruitFigure},
+    };
+    for (const auto& route : routes) {
+        for (const vktest::CodageFigure& c : vktest::codagesFigure(texte)) {
+            const std::filesystem::path lecon = geometrie / ("le\xC3\xA7on " + c.nom + " " + route.nom + ".v2w");
+            std::ofstream(lecon, std::ios::binary) << c.octets;
+            const std::string chemin = *plat::utf8ToCp1252Exact(lecon.string());
+            const std::string cas = c.nom + " " + route.nom;
+            boites.demandes.clear();
+            const std::int32_t n = route.ouvre(fenetre.handle(), chemin.c_str());
+            ASSERT_GE(n, 1) << cas;
+            TfigureVarenda& f = figure(n);
+            const auto m = plat::peekMessage(fenetre.handle(), base::WM_TEXTE_A_CORRIGER, base::WM_TEXTE_A_CORRIGER, true);
+            if (c.refuse) {
+                EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis) << cas;
+                EXPECT_TRUE(f.nomFichier.estVide()) << cas;
+                EXPECT_TRUE(f.nomCourtFichier.estVide()) << cas;
+                EXPECT_EQ(f.titre.vue().find("le\xE7on"), std::string_view::npos) << cas;
+                EXPECT_EQ(f.texteACorriger, nullptr) << cas;
+                ASSERT_EQ(boites.demandes.size(), 1u) << cas;
+                EXPECT_EQ(boites.demandes[0].text, "Chargement impossible\r\n" + chemin) << cas;
+                EXPECT_EQ(boites.demandes[0].caption, "Erreur") << cas;
+                // The main program learns it too: it drops the name it opened the figure under.
+                ASSERT_TRUE(m) << cas;
+                EXPECT_EQ(m->wParam, base::sansTexteACorriger) << cas;
+            } else {
+                EXPECT_GT(f.nbObjets, nombreObjetsPredefinis) << cas;
+                EXPECT_EQ(f.nomFichier.vue(), chemin) << cas;
+                EXPECT_TRUE(boites.demandes.empty()) << cas;
+                EXPECT_FALSE(m) << cas;
+            }
+            // Saved under the name the figure holds, as the main program and a host do.
+            if (!f.nomFichier.estVide()) {
+                EXPECT_EQ(VRsauveFigure(n, f.nomFichier.str().c_str()), 0) << cas;
+            }
+            if (c.refuse) {
+                EXPECT_EQ(vktest::contenuFichierEssai(lecon), c.octets) << cas;
+            }
+            route.ferme(static_cast<std::int16_t>(n));
+        }
     }
 }
 

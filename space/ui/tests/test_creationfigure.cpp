@@ -11,16 +11,19 @@
 #include "plane/render/creationfigure.h"
 #include "plane/render/evenements.h"
 #include "plane/render/interfacehote.h"
+#include "platform/cp1252.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/repereecran.h"
 #include "space/model/commandes.h"
 #include "space/text/sauvegarde.h"
+#include "space/ui/interfacehote.h"
 #include "space/ui/editeur.h"
 #include "space/ui/executiontexte.h"
 #include "space/ui/pilotage.h"
 #include "space/ui/tests/creationessai.h"
+#include "testing/substituts.h"
 
 namespace kr {
 namespace {
@@ -86,6 +89,85 @@ TEST_F(CreationFigure, AMissingFileLeavesANewUntitledFigureAndNoMessage) {
     essai::FigureVierge d;
     EXPECT_EQ(chargeFigureDepuisFichier(*d, std::filesystem::temp_directory_path().string()), codeFichierNonLu);
     EXPECT_TRUE(d->nomFichier.estVide());
+    // Nor a file nobody may read: the main program learns on 2032 to drop the name it opened it
+    // under, and saving never writes over it. Untold, as ever.
+    const std::string texte = joint({essai::creationEntete, essai::creationPoint, "Fin de la figure"});
+    const std::string ecritSeulement = fichierCreation("ecrit-seulement.k3w", texte);
+    std::filesystem::permissions(ecritSeulement, std::filesystem::perms::owner_write);
+    const std::int32_t n = creeFigureKRPourFenetreExterne(fenetre.handle(), ecritSeulement.c_str(), 0xFFFFFF);
+    ASSERT_GE(n, 1);
+    EXPECT_TRUE(figureDeNumero(n)->nomFichier.estVide());
+    const auto m = plat::peekMessage(fenetre.handle(), base::WM_TEXTE_A_CORRIGER, base::WM_TEXTE_A_CORRIGER, true);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->wParam, base::sansTexteACorriger);
+    std::filesystem::permissions(ecritSeulement, std::filesystem::perms::owner_all);
+    EXPECT_EQ(vktest::contenuFichierEssai(ecritSeulement), texte);
+}
+
+// A figure a teacher's editor saved in UTF-16, of either order, with its mark or without, is no
+// text: each road that opens a file (a window's as the main program's, a host's) refuses it, told
+// as a file that cannot be loaded, the figure untitled (the main program told on 2032), and what
+// saves under the figure's own name leaves the file as it was. Windows-1252 and UTF-8 still open.
+// Folder and files are named with accents.
+TEST_F(CreationFigure, AFigureSavedInUtf16IsRefusedToldAndNeverSavedOver) {
+    vktest::BoitesNotees boites;
+    const std::string texte = joint({essai::creationEntete, essai::creationPoint, "Commentaire",
+                                     "Th\xC3\xA9or\xC3\xA8me de Thal\xC3\xA8s", "Fin de la figure"});
+    const std::filesystem::path geometrie = vktest::dossierEssaiNeuf("G\xC3\xA9om\xC3\xA9trie");
+    std::filesystem::create_directories(geometrie);
+    plat::FunctionWindow hote{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
+    const struct {
+        const char* nom;
+        std::int32_t (*ouvre)(plat::Hwnd, const char*);
+        void (*ferme)(std::int16_t);  // a host's figure goes with its window
+        bool principal;  // the main program's figure, told on 2032
+    } routes[] = {
+        {"fenetre", [](plat::Hwnd h, const char* c) { return creeFigureKRPourFenetreExterne(h, c, 0xFFFFFF); },
+         [](std::int16_t n) { KRdetruitFigureMeme(n); }, true},
+        {"hote", [](plat::Hwnd h, const char* c) { return std::int32_t{KRCreeFigEtRenvoieNumero(h, c, "", "")}; },
+         KRDetruitFigure, false},
+    };
+    for (const auto& route : routes) {
+        for (const vktest::CodageFigure& c : vktest::codagesFigure(texte)) {
+            const std::filesystem::path lecon = geometrie / ("le\xC3\xA7on " + c.nom + " " + route.nom + ".k3w");
+            std::ofstream(lecon, std::ios::binary) << c.octets;
+            const std::string chemin = *plat::utf8ToCp1252Exact(lecon.string());
+            const std::string cas = c.nom + " " + route.nom;
+            boites.demandes.clear();
+            const std::int32_t n = route.ouvre(route.principal ? fenetre.handle() : hote.handle(), chemin.c_str());
+            ASSERT_GE(n, 1) << cas;
+            TfigureKorimble& f = *figureDeNumero(n);
+            if (c.refuse) {
+                EXPECT_EQ(f.nombreObjets, nombreObjetsPredefinis) << cas;
+                EXPECT_TRUE(f.nomFichier.estVide()) << cas;
+                EXPECT_TRUE(f.nomFigure.estVide()) << cas;
+                EXPECT_EQ(f.titreFigure.str().find("le\xE7on"), std::string::npos) << cas;
+                EXPECT_EQ(f.texteACorriger, nullptr) << cas;
+                ASSERT_EQ(boites.demandes.size(), 1u) << cas;
+                EXPECT_EQ(boites.demandes[0].text, phraseDeNumero(11112) + "\r\n" + chemin) << cas;
+                EXPECT_EQ(boites.demandes[0].caption, phraseDeNumero(11114)) << cas;
+                if (route.principal) {
+                    const auto m = plat::peekMessage(fenetre.handle(), base::WM_TEXTE_A_CORRIGER,
+                                                     base::WM_TEXTE_A_CORRIGER, true);
+                    ASSERT_TRUE(m) << cas;
+                    EXPECT_EQ(m->wParam, base::sansTexteACorriger) << cas;
+                }
+            } else {
+                EXPECT_NE(numeroObjetDesigne(f, "A"), 0) << cas;
+                EXPECT_EQ(f.nomFichier.str(), chemin) << cas;
+                EXPECT_TRUE(boites.demandes.empty()) << cas;
+            }
+            EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 0u) << cas;
+            // Saved under the name the figure holds, as the main program and a host do.
+            if (!f.nomFichier.estVide()) {
+                EXPECT_EQ(KRsauveFigure(n, f.nomFichier.str().c_str()), 0) << cas;
+            }
+            if (c.refuse) {
+                EXPECT_EQ(vktest::contenuFichierEssai(lecon), c.octets) << cas;
+            }
+            route.ferme(static_cast<std::int16_t>(n));
+        }
+    }
 }
 
 TEST_F(CreationFigure, AFaultyFileLeavesAnEmptyUntitledFigureItsWholeTextForTheEditorOfAMainProgramFigureOnly) {
