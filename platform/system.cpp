@@ -11,6 +11,14 @@ namespace plat {
 namespace {
 
 std::uint32_t graine = 0;
+std::optional<std::uint32_t> tirageForce;
+
+// The next 32-bit draw; the generator moves on even when the draw is forced.
+std::uint32_t tirage() {
+    graine = graine * 134775813u + 1u;
+    return tirageForce ? *tirageForce : graine;
+}
+
 std::function<void()> observateurBip;
 
 }  // namespace
@@ -31,15 +39,13 @@ void setRandomSeed(std::uint32_t seed) { graine = seed; }
 
 std::uint32_t randomSeed() { return graine; }
 
+void setForcedRandomDraw(std::optional<std::uint32_t> draw) { tirageForce = draw; }
+
 std::uint32_t randomInt(std::uint32_t range) {
-    graine = graine * 134775813u + 1u;
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(graine) * range) >> 32);
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(tirage()) * range) >> 32);
 }
 
-double randomReal() {
-    graine = graine * 134775813u + 1u;
-    return static_cast<double>(graine) / 4294967296.0;
-}
+double randomReal() { return static_cast<double>(tirage()) / 4294967296.0; }
 
 void errorBeep() {
     if (observateurBip) observateurBip();

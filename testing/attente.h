@@ -17,13 +17,20 @@ namespace vktest {
 // Against a hang only, never a measure of speed.
 inline constexpr int limiteAttenteMs = 60000;
 
+// Set once a run has failed in a way no wait can mend (a screen scenario met a box no step
+// expected): every wait then ends at once, so that the step fails now rather than at its bound.
+inline bool& attentesInterrompues() {
+    static bool interrompues = false;
+    return interrompues;
+}
+
 // Qt's events (and with them the layer's queue) handled until the condition holds; false if it
 // still does not once the bound has passed.
 template <class F>
 bool attend(F condition, int limiteMs = limiteAttenteMs) {
     const QDeadlineTimer fin(limiteMs);
     while (!condition()) {
-        if (fin.hasExpired()) return false;
+        if (fin.hasExpired() || attentesInterrompues()) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QThread::msleep(5);
@@ -42,7 +49,7 @@ void quandPret(Pret pret, Action action, int limiteMs = limiteAttenteMs) {
     const QDeadlineTimer fin(limiteMs);
     QObject::connect(minuterie, &QTimer::timeout, [minuterie, fin, pret, action]() mutable {
         const bool ok = pret();
-        if (!ok && !fin.hasExpired()) return;
+        if (!ok && !fin.hasExpired() && !attentesInterrompues()) return;
         minuterie->stop();
         minuterie->deleteLater();
         action(ok);

@@ -193,3 +193,24 @@ TEST(Random, SeededSequenceRepeatsAndStaysInRange) {
     EXPECT_EQ(randomInt(0), 0u);
     EXPECT_LT(millisecondsOfDay(), 86400000u);
 }
+
+// A draw forced to either end gives each range's end, still inside it; let go, the seeded
+// sequence goes on where it would have been.
+TEST(Random, ForcedDrawsGiveEachRangesEnds) {
+    setRandomSeed(42);
+    for (int i = 0; i < 3; ++i) randomInt(6);
+    const std::uint32_t attendu = randomInt(6);
+    setRandomSeed(42);
+    setForcedRandomDraw(0);
+    EXPECT_EQ(randomInt(6), 0u);
+    EXPECT_EQ(randomReal(), 0.0);
+    setForcedRandomDraw(0xFFFFFFFFu);
+    const double haut = randomReal();
+    EXPECT_LT(haut, 1.0);
+    EXPECT_GT(haut, 0.999999);
+    setForcedRandomDraw(std::nullopt);
+    EXPECT_EQ(randomInt(6), attendu);
+    setForcedRandomDraw(0xFFFFFFFFu);
+    EXPECT_EQ(randomInt(6), 5u);
+    setForcedRandomDraw(std::nullopt);
+}

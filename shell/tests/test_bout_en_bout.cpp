@@ -5,6 +5,7 @@
 // "bout-en-bout" beside this program, for a person to look at. Its space figures run in a second
 // build of this program that lies beside the space library, as the main program does
 // ("bout-en-bout-espace").
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,6 +43,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/metrics.h"
+#include "platform/system.h"
 #include "plane/render/interfacehote.h"
 #include "platform/widgetwindow.h"
 #include "shell/demarrage.h"
@@ -52,6 +55,7 @@
 #include "shell/preferences.h"
 #include "shell/tests/clavierx.h"
 #include "shell/tests/demeureessai.h"
+#include "shell/tests/scenarioecran.h"
 #include "shell/tests/texteespace.h"
 #include "testing/attente.h"
 #include "testing/photos.h"
@@ -65,6 +69,7 @@ constexpr int commandePointDansLePlan = 132;
 constexpr int commandeSupprimer = 92;
 constexpr int commandeFilDeFer = 183;
 constexpr int commandePointDansLEspace = 132;
+constexpr int commandePointCoordonneesEspace = 133;
 constexpr int commandeStylePlan = 88;
 constexpr std::uint8_t genreStylesPlan = 4;
 constexpr std::uint8_t genreRappelsEspace = 131;
@@ -144,6 +149,7 @@ public:
 
     void deroule();
     bool fini() const { return fini_; }
+    void photo(const std::string& nom);
 
 private:
     TFenetrePrincipale& principale() const { return *principale_; }
@@ -159,7 +165,6 @@ private:
         return {v->mapToGlobal(QPoint(0, 0)), v->size()};
     }
 
-    void photo(const std::string& nom);
     // The screen as the X server shows it, in part.
     static QImage ecran(const QRect& r) {
         return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
@@ -183,6 +188,8 @@ private:
     void fermeFenetreOutil();
     void executeEditeurOui();
     void toucheF2ApresDialogue(TFenetreFigureDunmarel* f, std::uint8_t genre);
+    // A point A made through its dialog in the new figure in use, and seen drawn there.
+    void pointDessine(std::uint8_t genre);
     // Steps of the space tool windows: a copy of a figure opened, then closed with no saving.
     TFenetreFigureDunmarel* outilsEspaceOuvre(const char* nom, std::initializer_list<std::string> ajout = {});
     void outilsEspaceFerme();
@@ -216,6 +223,7 @@ public:
     void cascadeDeTroisFigures();
     void langueGardeLaFigureEnUsage();
     void impressionDansUnFichier();
+    void boitesQueNulleEtapeNAttend();
     void titreStylesPlan();
     void titreStylesEspace();
     void mosaiquesSansTraces();
@@ -321,11 +329,8 @@ void Scenario::choisitTexte(std::initializer_list<const char*> textes) {
 
 void Scenario::quandModal(std::function<void(QWidget*)> action, std::function<bool(QWidget*)> pret) {
     modalTraite_ = false;
-    const auto modal = [] {
-        QWidget* m = QApplication::activeModalWidget();
-        return m && m->isVisible() ? m : nullptr;
-    };
-    vktest::quandPret(
+    const auto modal = vktest::modalMontre;
+    vktest::quandBoite(
         [modal, pret] {
             QWidget* m = modal();
             // Answered once the window manager has given it the focus, as a user answers it: a
@@ -439,7 +444,7 @@ void Scenario::figureNonEnregistrable() {
     std::vector<std::string> boites;
     // The box comes in a loop of its own: answered from there, once it is on the screen.
     const auto repondBoite = [this, &boites](const char* image) {
-        vktest::quandPret(
+        vktest::quandBoite(
             [] {
                 auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 return b && b->isVisible() && b->windowHandle() && b->windowHandle()->isExposed();
@@ -1486,7 +1491,8 @@ std::string titrePdf(const std::string& pdf) {
 // Printing on a machine with no printer: the set-up opens, and each figure, of the plane or of
 // space, new or opened from a file, is printed through Fichier > Imprimer to the PDF file the
 // user names in the print dialog; the dialog proposes a file named after the figure, and the
-// PDF keeps the figure's name as its title.
+// PDF keeps the figure's name as its title. Each case runs with every random draw at one end of
+// its range: a new figure's point is drawn wherever the draws land.
 void Scenario::impressionDansUnFichier() {
     const fs::path documents = dossier_ / "Documents", eleves = dossier_ / "\xC3\x89l\xC3\xA8ves";
     fs::create_directories(eleves);
@@ -1494,8 +1500,10 @@ void Scenario::impressionDansUnFichier() {
     ecritFigure(eleves / "le\xC3\xA7on.v2w", figureCercle);
     const char* donnees = std::getenv("VK_TESTDATA");
     fs::copy_file(fs::path(donnees ? donnees : "testdata") / "figures" / "tetraedre.k3w", documents / "cube.k3w");
+    constexpr std::uint32_t bas = 0, haut = 0xFFFFFFFFu;
     struct Cas {
         const char* quoi;
+        std::uint32_t tirage;  // every random draw of the case
         std::uint8_t genre;
         fs::path fichier;  // none: a new figure
         const char* nomNouvelle;
@@ -1504,20 +1512,26 @@ void Scenario::impressionDansUnFichier() {
         fs::path puis;     // a figure opened and closed again before it prints
     };
     // A figure prints beside its file, whatever was opened since, and a new one where the save
-    // box would open: the folder of the last figure opened.
+    // box would open: the folder of the last figure opened. A new figure of each kind meets both
+    // ends of the draws.
     const Cas cas[] = {
-        {"plan-fichier", genrePlan, documents / "impression.v2w", nullptr, documents, documents},
-        {"plan-nouvelle", genrePlan, {}, "Figure Varenda ", {}, documents},
-        {"espace-nouvelle", genreEspace, {}, "Figure Korimble ", {}, documents},
-        {"espace-fichier", genreEspace, documents / "cube.k3w", nullptr, documents, documents},
-        {"plan-eleves", genrePlan, eleves / "le\xC3\xA7on.v2w", nullptr, documents, eleves},
-        {"espace-nouvelle-eleves", genreEspace, {}, "Figure Korimble ", {}, eleves},
-        {"plan-eleves-puis-documents", genrePlan, eleves / "le\xC3\xA7on.v2w", nullptr, eleves, eleves,
+        {"plan-fichier", bas, genrePlan, documents / "impression.v2w", nullptr, documents, documents},
+        {"plan-nouvelle", bas, genrePlan, {}, "Figure Varenda ", {}, documents},
+        {"espace-nouvelle", haut, genreEspace, {}, "Figure Korimble ", {}, documents},
+        {"espace-fichier", haut, genreEspace, documents / "cube.k3w", nullptr, documents, documents},
+        {"plan-eleves", bas, genrePlan, eleves / "le\xC3\xA7on.v2w", nullptr, documents, eleves},
+        {"espace-nouvelle-eleves", bas, genreEspace, {}, "Figure Korimble ", {}, eleves},
+        {"plan-nouvelle-eleves", haut, genrePlan, {}, "Figure Varenda ", {}, eleves},
+        {"plan-eleves-puis-documents", haut, genrePlan, eleves / "le\xC3\xA7on.v2w", nullptr, eleves, eleves,
          documents / "cube.k3w"},
     };
+    struct TiragesLibres {
+        ~TiragesLibres() { plat::setForcedRandomDraw(std::nullopt); }
+    } const tiragesLibres;
     bool premier = true;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
+        plat::setForcedRandomDraw(c.tirage);
         if (!c.fichier.empty()) {
             ouvreFichier(c.fichier, c.genre == genrePlan ? "Ouvrir une figure du plan" : "Ouvrir une figure de l'espace",
                          c.ouvrir);
@@ -1529,17 +1543,11 @@ void Scenario::impressionDansUnFichier() {
         } else {
             choisitTexte({"Fichier", c.genre == genrePlan ? "Nouvelle figure du plan" : "Nouvelle figure de l'espace"});
             ASSERT_TRUE(attend([&] { return sousFenetres().size() == 1u; }));
-            // A figure with nothing drawn is not printed: a point made through its dialog.
-            choisitCommande(c.genre == genrePlan ? commandePointDansLePlan : commandePointDansLEspace);
-            ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
-            auto* dialogue = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
-            ASSERT_NE(dialogue, nullptr);
-            ASSERT_TRUE(attend([&] {
-                return QApplication::focusWidget() && dialogue->frame()->isAncestorOf(QApplication::focusWidget());
-            }));
-            QTest::keyClicks(QApplication::focusWidget(), "A");
-            touche(Qt::Key_Return);
-            ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+            // A figure with nothing drawn is not printed: a point made through its dialog, seen
+            // drawn. A free point of the plane lies inside the window wherever the draw lands; one
+            // of space is put at random near the centre, and may lie outside: the point of space
+            // is given its coordinates.
+            ASSERT_NO_FATAL_FAILURE(pointDessine(c.genre));
         }
         if (::testing::Test::HasFatalFailure()) return;
         TFenetreFigureDunmarel* f = figureActive();
@@ -1626,6 +1634,112 @@ void Scenario::impressionDansUnFichier() {
             EXPECT_TRUE(attend([&] { return modalTraite(); }));
         }
         ASSERT_TRUE(attend([&] { return sousFenetres().empty(); }));
+    }
+}
+
+void Scenario::pointDessine(std::uint8_t genre) {
+    TFenetreFigureDunmarel* f = figureActive();
+    ASSERT_NE(f, nullptr);
+    // What the figure draws, without the windows above it.
+    const auto vue = [f] { return f->client()->grab().toImage(); };
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->client(), vktest::limiteAttenteMs));
+    calme();
+    const QImage vide = vue();
+    choisitCommande(genre == genrePlan ? commandePointDansLePlan : commandePointCoordonneesEspace);
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
+    auto* dialogue = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(table()->fenetreAnnexe));
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_TRUE(attend([&] {
+        return QApplication::focusWidget() && dialogue->frame()->isAncestorOf(QApplication::focusWidget());
+    }));
+    if (genre == genrePlan) {
+        QTest::keyClicks(QApplication::focusWidget(), "A");
+    } else {
+        // x, y and z, then the name.
+        for (const auto& [champ, texte] : {std::pair{"Edit1", "0"}, {"Edit2", "0"}, {"Edit3", "0"}, {"Edit4", "A"}}) {
+            auto* e = dialogue->frame()->findChild<QLineEdit*>(champ);
+            ASSERT_NE(e, nullptr) << champ;
+            e->setFocus();
+            QTest::keyClicks(e, texte);
+        }
+    }
+    touche(Qt::Key_Return);
+    ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe == 0; }));
+    ASSERT_TRUE(attend([&] { return vue() != vide; })) << "the point is not drawn in the window";
+}
+
+// A box no step expects, whatever opened it (a menu item clicked, a key, a file handed over by a
+// second start), is closed and fails the step that met it, naming its title and text, long
+// before the step's wait would end; the run then goes on.
+void Scenario::boitesQueNulleEtapeNAttend() {
+    // A figure too large to be saved as it stands: it opens, with a box that says so.
+    const char* donnees = std::getenv("VK_TESTDATA");
+    const fs::path tropGrande = dossier_ / "Documents" / "trop-grande.v2w";
+    fs::copy_file(fs::path(donnees ? donnees : "testdata") / "figures" / "non-enregistrables" / "points-sans-parametres.v2w",
+                  tropGrande);
+    choisitTexte({"Fichier", "Nouvelle figure du plan"});
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == 1u; }));
+    QProcess second;
+    struct Cas {
+        const char* quoi;
+        std::function<void()> etape;  // as a step that expects no box is written
+        std::vector<std::string> nom;  // what the failure names
+    };
+    const Cas cas[] = {
+        {"clic",
+         [this] {
+             choisitTexte({"Fichier", "Imprimer"});
+             ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
+         },
+         {"\"Impression abandonn\xC3\xA9" "e\"", "Aucun objet de la figure", "n'est dessin\xC3\xA9."}},
+        {"touche",
+         [this] {
+             touche(Qt::Key_S, Qt::ControlModifier);
+             ASSERT_TRUE(attend([this] { return !figureActive()->sansTitre(); }));
+         },
+         {"Enregistrer sous\":"}},
+        {"second-lancement",
+         [this, &second, &tropGrande] {
+             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+             env.insert("ASAN_OPTIONS", "detect_leaks=0");
+             second.setProcessEnvironment(env);
+             second.start(VK_PROGRAMME, {QString::fromStdString(tropGrande.string())});
+             ASSERT_TRUE(attend([&] { return second.state() == QProcess::NotRunning && sousFenetres().size() == 2u; }));
+         },
+         {"trop grande pour"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        ::testing::TestPartResultArray echecs;
+        QElapsedTimer duree;
+        duree.start();
+        {
+            const ::testing::ScopedFakeTestPartResultReporter intercepte(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &echecs);
+            c.etape();
+        }
+        const qint64 ms = duree.elapsed();
+        vktest::attentesInterrompues() = false;
+        std::string boite;
+        for (int i = 0; i < echecs.size(); ++i)
+            if (std::string m = echecs.GetTestPartResult(i).message(); m.find("a box no step expected") != std::string::npos) {
+                EXPECT_TRUE(echecs.GetTestPartResult(i).fatally_failed()) << m;
+                EXPECT_EQ(boite, "") << "twice";
+                boite = m;
+            }
+        for (const std::string& n : c.nom) EXPECT_NE(boite.find(n), std::string::npos) << n << " in: " << boite;
+        // Ended by the box, not by the wait's bound.
+        EXPECT_LT(ms, vktest::limiteAttenteMs);
+        calme();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        photo(std::string("boite-inattendue-") + c.quoi + "-fermee");
+    }
+    ASSERT_TRUE(attend([&] { return second.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second.exitCode(), 0);
+    while (!sousFenetres().empty()) {
+        const std::size_t avant = sousFenetres().size();
+        choisitTexte({"Fichier", "Fermer la figure active"});
+        ASSERT_TRUE(attend([&] { return sousFenetres().size() < avant; }));
     }
 }
 
@@ -1794,8 +1908,6 @@ void Scenario::relaisFigureEnUsage() {
     photo("relais-autre-fenetre");
 }
 
-Scenario* scenario = nullptr;
-
 // The program started as it starts, in a home of its own, with the scenario on its event loop;
 // `avant` prepares that home before the start, and `arguments` follow the program's name.
 void lanceScenario(const char* images, std::vector<Tetape> etapes, std::vector<std::string> arguments = {},
@@ -1805,19 +1917,11 @@ void lanceScenario(const char* images, std::vector<Tetape> etapes, std::vector<s
     if (avant) avant(dossier);
 
     Scenario s(dossier, images, std::move(etapes));
-    scenario = &s;
-    // Once the program's application exists, the scenario waits for its event loop.
-    qAddPreRoutine([] { QTimer::singleShot(0, [] { scenario->deroule(); }); });
-    std::string nom = "VarendaKorimble";
-    std::vector<char*> argv{nom.data()};
-    for (std::string& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int argc = int(argv.size()) - 1;
-    const int code = lanceProgramme(argc, argv.data());
+    const int code = vktest::lanceProgrammeAvec([&s] { s.deroule(); }, std::move(arguments),
+                                                [&s](QWidget*) { s.photo("boite-inattendue"); });
     EXPECT_TRUE(s.fini());
     EXPECT_EQ(code, 0);
     EXPECT_EQ(table()->typeFenetreAnnexe, 0);
-    scenario = nullptr;
     fs::current_path(ici);
     fs::remove_all(dossier);
 }
@@ -1890,21 +1994,7 @@ void Scenario::nomsAccentues() {
     photo("ouvrir-accents");
 
     // The file named on a Mac, its name typed into the box as the keyboard types it, composed:
-    // the box takes it, as it takes a click on it. Were the box to refuse it, its message would be
-    // read and closed, and the box with it, so that the step fails rather than waits.
-    QStringList refusParLaBoite;
-    std::function<void(QFileDialog*)> guette = [&](QFileDialog* d) {
-        QTimer::singleShot(0, d, [&, d] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) {
-                    refusParLaBoite << b->text();
-                    b->done(QMessageBox::Ok);
-                    QTimer::singleShot(0, d, [d] { d->reject(); });
-                    return;
-                }
-            guette(d);
-        });
-    };
+    // the box takes it, as it takes a click on it. A refusal would be a box no step expects.
     quandModal([&](QWidget* m) {
         auto* d = qobject_cast<QFileDialog*>(m);
         auto* nomFichier = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
@@ -1912,12 +2002,10 @@ void Scenario::nomsAccentues() {
         nomFichier->setFocus();
         tapeAuClavier(nomFichier, QString::fromStdString((geometrie / "M\xC3\xA9n\xC3\xA9la\xC3\xBCs.v2w").string()));
         photo("ouvrir-mac-dialogue");
-        guette(d);
         QTest::keyClick(nomFichier, Qt::Key_Return);
     });
     choisitTexte({"Fichier", "Ouvrir une figure du plan"});
     ASSERT_TRUE(attend([&] { return modalTraite(); }));
-    EXPECT_TRUE(refusParLaBoite.isEmpty()) << refusParLaBoite.join('|').toStdString();
     ASSERT_TRUE(attend([&] { return sousFenetres().size() == 5; }));
     EXPECT_EQ(figureActive()->legende(), programme(geometrie / "M\xC3\xA9n\xC3\xA9la\xC3\xBCs.v2w"));
     EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "U"));
@@ -1983,26 +2071,28 @@ void Scenario::dossierMac() {
     ASSERT_TRUE(clavier.disposition("pc+fr+inet(evdev)"));
     // The letters as Windows-1252 (Latin-1 here) holds them, each its own key symbol.
     const std::string nom = "fa\xE7" "ade.v2w";
-    // A box the program shows ("Le nom ... est incorrect.") is noted and closed; the question
-    // before a file is written over is noted and answered Oui. Each is answered once it has the
-    // server's input focus, as a user answers what shows: a box gone before the window manager
-    // has focused it leaves no window the focus to go back to.
-    std::vector<std::string> boites, questions;
-    QTimer fermeBoites;
-    QObject::connect(&fermeBoites, &QTimer::timeout, [&boites, &questions, &clavier] {
+    // The question before a file is written over is expected, noted and answered Oui, once it
+    // has the server's input focus, as a user answers what shows: a box gone before the window
+    // manager has focused it leaves no window the focus to go back to. Any other box ("Le nom ...
+    // est incorrect.") is one no step expects.
+    const auto question = [](QWidget* m) {
+        auto* b = qobject_cast<QMessageBox*>(m);
+        return b && depuisQt(b->text()).find("existe d\xE9j\xE0") != std::string::npos;
+    };
+    std::vector<std::string> questions;
+    QTimer repondOui;
+    vktest::attendBoitesTantQue(&repondOui, question);
+    QObject::connect(&repondOui, &QTimer::timeout, [&questions, &clavier, question] {
         auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!b || !b->isVisible() || !clavier.aLeFocus(b->winId())) return;
-        if (depuisQt(b->text()).find("existe d\xE9j\xE0") != std::string::npos)
-            for (QAbstractButton* k : b->buttons())
-                if (b->buttonRole(k) == QMessageBox::YesRole) {
-                    questions.push_back(b->text().toStdString());
-                    k->click();
-                    return;
-                }
-        boites.push_back(b->text().toStdString());
-        if (QAbstractButton* k = b->escapeButton() ? b->escapeButton() : b->buttons().value(0)) k->click();
+        if (!b || !b->isVisible() || !question(b) || !clavier.aLeFocus(b->winId())) return;
+        for (QAbstractButton* k : b->buttons())
+            if (b->buttonRole(k) == QMessageBox::YesRole) {
+                questions.push_back(b->text().toStdString());
+                k->click();
+                return;
+            }
     });
-    fermeBoites.start(50);
+    repondOui.start(50);
     // The box opened by `ouvre`, the name typed in its field once the box has the server's input
     // focus, Entrée once the box has read it; the folder the box began in.
     const auto parLaBoite = [&](const std::function<void()>& ouvre, const std::string& image) {
@@ -2049,9 +2139,8 @@ void Scenario::dossierMac() {
     const std::string dossierOuvrir = parLaBoite([this] { choisitTexte({"Fichier", "Ouvrir une figure du plan"}); },
                                                  "mac-ouvrir-tape");
     if (::testing::Test::HasFailure()) return;
-    ASSERT_TRUE(attend([&] { return sousFenetres().size() == avant + 2 || !boites.empty(); }));
+    ASSERT_TRUE(attend([&] { return sousFenetres().size() == avant + 2; }));
     calme();
-    ASSERT_TRUE(boites.empty()) << boites.front();
     // The box began in the folder as the system spells it.
     EXPECT_EQ(dossierOuvrir, mac.string());
     ASSERT_EQ(sousFenetres().size(), avant + 2);
@@ -2066,10 +2155,9 @@ void Scenario::dossierMac() {
         parLaBoite([this] { choisit({principale().Fichier->menuAction(), principale().EnregistrerSous}); },
                    "mac-enregistrer-sous-tape");
     if (::testing::Test::HasFailure()) return;
-    ASSERT_TRUE(attend([&] { return contenuFichier(facadeMac).find("Fin de la figure") != std::string::npos || !boites.empty(); }));
+    ASSERT_TRUE(attend([&] { return contenuFichier(facadeMac).find("Fin de la figure") != std::string::npos; }));
     calme();
-    fermeBoites.stop();
-    EXPECT_TRUE(boites.empty()) << boites.front();
+    repondOui.stop();
     // The name typed reaches the Mac's file: the program asks before it writes over it.
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_EQ(dossierEnregistrer, mac.string());
@@ -2118,25 +2206,13 @@ void Scenario::extensionDeLAutreGenre() {
         ASSERT_TRUE(attend([&] { return sousFenetres().empty(); }));
     };
     // A box the opening shows ("Phrase incorrecte." when the other library reads the file) is
-    // noted and closed, so that the run goes on to say what it saw.
-    std::vector<std::string> boites;
-    QTimer fermeBoites;
-    QObject::connect(&fermeBoites, &QTimer::timeout, [&boites] {
-        auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!b || !b->isVisible()) return;
-        boites.push_back(b->text().toStdString());
-        if (QAbstractButton* k = b->escapeButton() ? b->escapeButton() : b->buttons().value(0)) k->click();
-    });
+    // one no step expects.
     const auto ouvre = [&](const fs::path& nom, const char* item) {
         nomDansLaBoite(nom, false);
-        boites.clear();
-        fermeBoites.start(50);
         choisitTexte({"Fichier", item});
         ASSERT_TRUE(attend([&] { return modalTraite(); }));
         ASSERT_TRUE(attend([&] { return sousFenetres().size() == 1 && figureActive(); }));
         calme();
-        fermeBoites.stop();
-        EXPECT_TRUE(boites.empty()) << boites.front();
         EXPECT_EQ(figureActive()->legende(), programme(nom));
         EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
     };
@@ -2276,7 +2352,7 @@ void Scenario::associerListeEnLectureSeule() {
         photo("associer-question");
         // The box that tells the failure comes once the question is answered.
         const QPointer<QWidget> premiere = m;
-        vktest::quandPret([premiere] {
+        vktest::quandBoite([premiere] {
             QWidget* b = QApplication::activeModalWidget();
             return b && b != premiere && b->isVisible() && b->windowHandle() && b->windowHandle()->isExposed() &&
                    b->isActiveWindow();
@@ -2352,7 +2428,7 @@ TEST(BoutEnBoutFenetres, ACascadeShowsEveryTitleAndALanguageKeepsTheFigureInUse)
 // beside the space library.
 TEST(BoutEnBoutImpression, EachFigureIsPrintedToTheFileTheUserNamesProposedAfterIt) {
     lanceScenario("bout-en-bout-impression", {&Scenario::demarrage, &Scenario::impressionDansUnFichier,
-                                              &Scenario::quitteEnFrancais});
+                                              &Scenario::boitesQueNulleEtapeNAttend, &Scenario::quitteEnFrancais});
 }
 
 // A figure file named on the command line in the folder that holds it, at the start and handed

@@ -14,17 +14,26 @@
 #include "plane/model/tests/outils.h"
 #include "plane/properties/phrasestest.h"
 #include "plane/text/tests/textefigure.h"
+#include "platform/system.h"
 
 namespace vr::test {
 
 class FigureTest : public ::testing::Test {
+    std::uint32_t graine_;
+
 protected:
     EtatBibliotheque etat;
     vktest::BoitesNotees boites;
     TfigureVarenda& f = ouvreFigure(1);
 
-    FigureTest() { remplitCrochetsProprietes(); }
+    // The trials in general draw from a seed of the test's, so that their outcome never rests on
+    // where the generator happens to be.
+    FigureTest() : graine_(plat::randomSeed()) {
+        remplitCrochetsProprietes();
+        plat::setRandomSeed(84);
+    }
     ~FigureTest() override {
+        plat::setRandomSeed(graine_);
         crochetsProprietes = {};
         libereFigure(tableFiguresOuvertes[0]);
     }

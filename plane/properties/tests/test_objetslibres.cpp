@@ -8,6 +8,7 @@
 #include "figuretest.h"
 #include "plane/properties/objetslibres.h"
 #include "platform/system.h"
+#include "testing/tirageforce.h"
 
 namespace vr::test {
 namespace {
@@ -115,6 +116,13 @@ TEST(ValeursAleatoires, EachKindDrawsWithinItsLaw) {
         const double etendue = l.max - l.min;
         EXPECT_LT(plusPetit, l.min + etendue * 0.05) << int(l.genre);
         EXPECT_GT(plusGrand, l.max - etendue * 0.05) << int(l.genre);
+        // Neither end of the generator's range leaves the law's.
+        vktest::auxDeuxBouts([&] {
+            const double v = valeurAleatoireDeGenre(l.genre);
+            EXPECT_GE(v, l.min) << int(l.genre);
+            EXPECT_LT(v, l.max) << int(l.genre);
+            if (l.entier) { EXPECT_EQ(v, std::floor(v)) << int(l.genre); }
+        });
     }
 }
 

@@ -181,10 +181,13 @@ TEST_F(RechercheTest, ByExpressionsOverRandomMoves) {
 }
 
 TEST_F(RechercheTest, ByExpressionsComparesPairsWithVectors) {
+    // The search draws from the clock: the other vector ends at a point no draw can move, so that
+    // it differs from vec(A,B) wherever B lands.
+    lit({"D point de coordonn\xE9" "es (2,7) dans le rep\xE8re Roxy"});
     r->codes.ajoute(57);
     r->Exp = "vec(A,B)";
     EXPECT_EQ(trouves(), (std::vector<int>{n("vec(u)")}));
-    r->Exp = "vec(A,C)";
+    r->Exp = "vec(A,D)";
     EXPECT_TRUE(trouves().empty());
 }
 

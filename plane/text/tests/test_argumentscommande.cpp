@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "base/noyau.h"
 #include "figurearguments.h"
@@ -12,6 +13,7 @@
 #include "plane/text/lecturesparticulieres.h"
 #include "plane/text/noms.h"
 #include "platform/system.h"
+#include "testing/tirageforce.h"
 
 using namespace vr;
 using namespace vr::test;
@@ -579,13 +581,15 @@ TEST_F(Arguments, FreeObjectsTakeTheirFirstValues) {
         {44, "0,5;Z", 4, 0, 1, false}, {45, "0,5;Z", 4, 0, 1, false}, {133, "K;Z", 4, 0, 1, false},
     };
     for (const Cas& k : cas) {
-        for (int essai = 0; essai < 20; ++essai) {
+        const auto dansSonIntervalle = [&] {
             ASSERT_EQ(lis(k.code, k.texte), 0) << k.texte;
             const double x = reel(k.reel);
             EXPECT_GE(x, k.min) << k.texte;
             EXPECT_LT(x, k.max + (k.entier ? 1 : 0)) << k.texte;
             if (k.entier) { EXPECT_EQ(x, std::round(x)) << k.texte; }
-        }
+        };
+        for (int essai = 0; essai < 20; ++essai) dansSonIntervalle();
+        vktest::auxDeuxBouts(dansSonIntervalle);
     }
     // The steps come from their defaults.
     EXPECT_EQ(lis(132, "Z"), 0);
@@ -620,7 +624,7 @@ TEST_F(Arguments, PlacesOfNewPointsAndDisplays) {
     EXPECT_EQ(reel(1), parametresPlacement.u);
     EXPECT_EQ(reel(2), parametresPlacement.v);
     f.hauteurZoneAffichages = 30;
-    for (int essai = 0; essai < 50; ++essai) {
+    const auto dansLaFenetre = [&] {
         ASSERT_EQ(lis(132, "Z", origineDialogue), 0);
         const std::int32_t x = xEcranPoint(f, reel(1));
         const std::int32_t y = yEcranPoint(f, reel(2));
@@ -628,7 +632,9 @@ TEST_F(Arguments, PlacesOfNewPointsAndDisplays) {
         EXPECT_LE(x, 0.9 * f.largeurFenetre + 1);
         EXPECT_GE(y, 30 + 0.1 * (f.hauteurFenetre - 30) - 1);
         EXPECT_LE(y, 30 + 0.9 * (f.hauteurFenetre - 30) + 1);
-    }
+    };
+    for (int essai = 0; essai < 50; ++essai) dansLaFenetre();
+    vktest::auxDeuxBouts(dansLaFenetre);
     // An existing valid point stays where it is; an invalid one is placed again.
     Reponses oui(plat::IDYES);
     ASSERT_EQ(lis(132, "C", origineDialogue), 0);
@@ -641,14 +647,16 @@ TEST_F(Arguments, PlacesOfNewPointsAndDisplays) {
 
     // A point with whole coordinates: from the dialog, whole numbers from -3 to 3, or where it
     // stands rounded when it exists in Roxy.
-    for (int essai = 0; essai < 30; ++essai) {
+    const auto coordonneesEntieres = [&] {
         ASSERT_EQ(lis(2, "Roxy;Z", origineDialogue), 0);
         for (int r : {3, 4}) {
             EXPECT_EQ(reel(r), std::round(reel(r)));
             EXPECT_GE(reel(r), -3);
             EXPECT_LE(reel(r), 3);
         }
-    }
+    };
+    for (int essai = 0; essai < 30; ++essai) coordonneesEntieres();
+    vktest::auxDeuxBouts(coordonneesEntieres);
     const std::uint8_t W = cree(2, "Roxy;W");
     fixeReelObjet(f, W, 1, 1.6);
     fixeReelObjet(f, W, 2, -2.2);
@@ -666,13 +674,20 @@ TEST_F(Arguments, PlacesOfNewPointsAndDisplays) {
     EXPECT_EQ(reel(1), 2);
     EXPECT_EQ(reel(2), 1);
     f.hauteurZoneAffichages = 20;
-    for (int essai = 0; essai < 50; ++essai) {
+    const auto surLaBande = [&] {
         ASSERT_EQ(lis(59, "k;2;T"), 0);
         EXPECT_GE(reel(1), 2);
         EXPECT_LE(reel(1), 2 + f.largeurFenetre - 101);
         EXPECT_EQ(reel(1), std::round(reel(1)));
         EXPECT_EQ(reel(2), 1);
-    }
+    };
+    for (int essai = 0; essai < 50; ++essai) surLaBande();
+    std::vector<double> bouts;
+    vktest::auxDeuxBouts([&] {
+        surLaBande();
+        bouts.push_back(reel(1));
+    });
+    EXPECT_EQ(bouts, (std::vector<double>{2, 2 + f.largeurFenetre - 101.0})) << "both ends of the band";
     const std::uint8_t T = cree(126, "texte;T");
     fixeReelObjet(f, T, 1, 57);
     fixeReelObjet(f, T, 2, 9);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "plane/foundation/phrases.h"
 #include "plane/model/annulation.h"
@@ -13,6 +14,7 @@
 #include "platform/system.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "testing/tirageforce.h"
 #include "textefigure.h"
 
 using namespace vr;
@@ -497,6 +499,12 @@ TEST_F(Commandes, RandomIntegersTakeEveryValueOfTheirInterval) {
     }
     EXPECT_EQ(vus, (std::set<double>{-5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(f.dernierLibreBouge, objet("n"));
+    std::vector<double> bouts;
+    vktest::auxDeuxBouts([&] {
+        executeObjetCommande(f, objet("H"));
+        bouts.push_back(reel("n", 1));
+    });
+    EXPECT_EQ(bouts, (std::vector<double>{-5, 5})) << "each end of the interval, and no further";
 }
 
 TEST_F(Commandes, RandomBoundsBeyondTheLimitChangeNothing) {

@@ -21,6 +21,7 @@
 #include "space/foundation/phrases.h"
 #include "space/foundation/styles.h"
 #include "space/model/commandes.h"
+#include "testing/tirageforce.h"
 
 using namespace kr;
 using namespace kr::essai;
@@ -310,6 +311,12 @@ TEST_F(ObjetsCommandes, LesValeursAleatoiresRestentDansLeurDomaine) {
         vus.insert(reelObjet(*f, p, 4));
     }
     EXPECT_EQ(vus, (std::set<double>{-3, -2, -1, 0}));
+    std::vector<double> bouts;
+    vktest::auxDeuxBouts([&] {
+        executeObjetCommande(*f, c);
+        bouts.push_back(reelObjet(*f, p, 4));
+    });
+    EXPECT_EQ(bouts, (std::vector<double>{-3, 0})) << "each end of the graduations, and no further";
     EXPECT_EQ(f->placementAleatoire, 0);
     EXPECT_TRUE(f->objetsPlacesAleatoirement.estVide());
 }

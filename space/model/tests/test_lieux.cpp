@@ -22,6 +22,7 @@
 #include "space/model/stockage.h"
 #include "space/model/stockfonctions.h"
 #include "space/model/tests/objetessai.h"
+#include "testing/tirageforce.h"
 
 namespace kr {
 namespace {
@@ -417,17 +418,22 @@ TEST_F(Polygones, placementAleatoireUniformeParAire) {
     plat::setRandomSeed(12345);
     int dansLePremier = 0;
     constexpr int tirages = 30000;
-    for (int i = 0; i < tirages; ++i) {
+    const auto dansLeTrapeze = [&] {
         recalculeObjet(f, r);
         const P3 x = xyz(r);
-        ASSERT_GE(x[1], -1e-12);
-        ASSERT_LE(x[1], 1 + 1e-12);
-        ASSERT_GE(x[0], -1e-12);
-        ASSERT_LE(x[0] + x[1], 2 + 1e-12);
+        EXPECT_GE(x[1], -1e-12);
+        EXPECT_LE(x[1], 1 + 1e-12);
+        EXPECT_GE(x[0], -1e-12);
+        EXPECT_LE(x[0] + x[1], 2 + 1e-12);
+        return x;
+    };
+    for (int i = 0; i < tirages && !HasFailure(); ++i) {
+        const P3 x = dansLeTrapeze();
         // In the triangle (0,0), (2,0), (1,1): below the line from (0,0) to (1,1).
         if (x[1] <= x[0] + 1e-12) ++dansLePremier;
     }
     EXPECT_NEAR(dansLePremier / static_cast<double>(tirages), 2.0 / 3, 0.02);
+    vktest::auxDeuxBouts([&] { dansLeTrapeze(); });
 }
 
 // During a sweep the prepared placement data stay as they are.

@@ -9,6 +9,7 @@
 #include "space/foundation/objets.h"
 #include "space/properties/objetslibres.h"
 #include "space/text/tests/figurelue.h"
+#include "testing/tirageforce.h"
 
 namespace kr {
 namespace {
@@ -166,6 +167,13 @@ TEST_F(ObjetsLibresEspace, EveryLawDrawsOverItsRange) {
             EXPECT_LT(mini, c.bas + (c.haut - c.bas) / 100);
             EXPECT_GT(maxi, c.haut - (c.haut - c.bas) / 100);
         }
+        // Neither end of the generator's range leaves the law's.
+        vktest::auxDeuxBouts([&] {
+            const double v = valeurAleatoire(c.loi);
+            EXPECT_GE(v, c.bas);
+            EXPECT_LT(v, c.haut);
+            if (c.entier) { EXPECT_EQ(v, std::floor(v)); }
+        });
     }
 }
 
@@ -191,6 +199,15 @@ TEST_F(ObjetsLibresEspace, APointOnASphereAndAFreeIntegerDrawTheirRanges) {
     EXPECT_TRUE(entiers);
     EXPECT_EQ(minN, -50);
     EXPECT_EQ(maxN, 49);
+    vktest::auxDeuxBouts([&] {
+        tireValeursAleatoires(f, libres);
+        EXPECT_GE(reel("M", 4), -180);
+        EXPECT_LT(reel("M", 4), 180);
+        EXPECT_GE(reel("M", 5), -90);
+        EXPECT_LT(reel("M", 5), 90);
+        EXPECT_GE(reel("n", 1), -50);
+        EXPECT_LT(reel("n", 1), 50);
+    });
 }
 
 }  // namespace

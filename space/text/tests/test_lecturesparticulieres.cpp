@@ -21,6 +21,7 @@
 #include "space/text/argumentscommande.h"
 #include "space/text/lecturesparticulieres.h"
 #include "space/text/noms.h"
+#include "testing/tirageforce.h"
 
 using namespace kr;
 
@@ -364,6 +365,14 @@ TEST_F(LecturesParticulieres, AFreePointOfSpaceStartsNearTheCentreUnlessItIsRede
         EXPECT_LT(nouveau->reels[k], 0.2);
     }
     EXPECT_NE(nouveau->reels[0], nouveau->reels[1]);
+    vktest::auxDeuxBouts([&] {
+        const auto auBout = lis(codePointLibreEspace, "Z");
+        ASSERT_EQ(auBout->erreur, 0);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_GE(auBout->reels[k], -0.2);
+            EXPECT_LT(auBout->reels[k], 0.2);
+        }
+    });
     const auto garde = lis(codePointLibreEspace, "B");
     EXPECT_EQ(garde->numeroObjet, B);
     EXPECT_EQ(std::vector<double>(garde->reels.begin(), garde->reels.begin() + 3), (std::vector<double>{4, 0, 0}));
@@ -419,6 +428,13 @@ TEST_F(LecturesParticulieres, ADisplayLandsOnTheBandAtARandomPlace) {
     }
     EXPECT_EQ(plusPetit, 2);
     EXPECT_EQ(plusGrand, 110 - 99);
+    std::vector<double> bouts;
+    vktest::auxDeuxBouts([&] {
+        const auto d = lis(codeAffichageTexte, "bonjour;Tx", origineDialogue);
+        ASSERT_EQ(d->erreur, 0);
+        bouts.push_back(d->reels[0]);
+    });
+    EXPECT_EQ(bouts, (std::vector<double>{2, 110 - 99})) << "each end of the band, and no further";
 }
 
 TEST_F(LecturesParticulieres, DisplayPlacesByOriginBandAndWidth) {

@@ -105,7 +105,8 @@ public:
                                 "a réel libre\r\n   Objet libre a, paramètre: 2.5\r\nb = 2*a\r\n"
                                 "C (touche c) valeur(s) de 7.123 affectée(s) à a\r\nFin de la figure");
     static inline const std::string lignesB = cp("B point libre dans l'espace\r\n   Objet libre B, paramètres: 1, 1, 1\r\n");
-    static inline const std::string ligneQ = cp("Q point libre dans l'espace");
+    // A name longer than B's: Q's lines outgrow B's wherever Q is drawn, even at 0, 0, 0.
+    static inline const std::string ligneQ = cp("Q123 point libre dans l'espace");
     static inline const std::string lignesColle =
         cp("M point de coordonnées (time,0,0) dans le repère Rxyz\r\nP point libre dans l'espace\r\n"
            "   Objet libre P, paramètres: 0, 0, 0\r\nLe point P doit coller au point M\r\n");
