@@ -444,7 +444,10 @@ constexpr TetapeTexteFigure etapes[] = {
                      [](const TdescripteurObjet& o, int) { return objetLibre(o) && interditDePilotage(o); });
      }},
     {.etape = 19, .phrase = phraseObjetPiloteClavier, .ligneVide = TligneVide::avant,
-     .condition = [](F f) { return objetPiloteEcrit(f) != 0 && objetExiste(f, objetPiloteEcrit(f)); },
+     .condition = [](F f) {
+         const std::uint8_t p = objetPiloteEcrit(f);
+         return p != 0 && objetExiste(f, p);
+     },
      .arguments = [](F f) { return nomObjet(f, objetPiloteEcrit(f)); }},
     {.etape = 20, .phrase = phraseSelectionTrace, .phraseSuite = phraseSuiteSelectionTrace,
      .ligneVide = TligneVide::avant,

@@ -164,15 +164,10 @@ std::int16_t chargeFigureDepuisFichier(TfigureKorimble& f, std::string_view nom)
     std::unique_ptr<char[]> tampon(new char[longueurMaxFichierLu + 1]());
     const base::LectureTexte lecture = base::litFichierTexteDetaille(std::string(nom), tampon.get(), longueurMaxFichierLu);
     const bool lu = lecture == base::LectureTexte::entiere || lecture == base::LectureTexte::arretee;
-    if (lecture == base::LectureTexte::pasTexte) {
-        // Not a text (saved in UTF-16): told as a file that cannot be loaded.
+    if (lecture == base::LectureTexte::illisible || lecture == base::LectureTexte::pasTexte) {
         rendSansTitreSansTexte(f);
-        base::signaleFichierIlisible(phraseDeNumero, nom, 0);
-        vueInitialeKR(f);
-        return codeFichierNonLu;
-    }
-    if (lecture == base::LectureTexte::illisible) {
-        rendSansTitreSansTexte(f);
+        // Not a text (saved in UTF-16) is told as a file that cannot be loaded.
+        if (lecture == base::LectureTexte::pasTexte) base::signaleFichierIlisible(phraseDeNumero, nom, 0);
         vueInitialeKR(f);
         return codeFichierNonLu;
     }
