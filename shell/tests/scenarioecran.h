@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -161,11 +162,21 @@ inline std::string titreEtTexte(QWidget* m) {
 // The watch: from the program's start to its end, in whatever loop runs (a box's own, a menu's,
 // the test's waits), a modal window no step expects is pictured by `photo`, closed, and fails
 // the step.
+inline constexpr int toursAvantFermetureNonMontree = 200;  // ten seconds of the watch
+
 inline void surveilleBoites(std::function<void(QWidget*)> photo) {
     auto* garde = new QTimer(QCoreApplication::instance());
-    QObject::connect(garde, &QTimer::timeout, [photo] {
+    QObject::connect(garde, &QTimer::timeout, [photo, tours = 0]() mutable {
         QWidget* m = modalMontre();
-        if (!m || BoitesAttendues::attendue(m)) return;
+        if (!m || BoitesAttendues::attendue(m)) {
+            tours = 0;
+            return;
+        }
+        // Pictured once the window system shows it; one never shown is closed all the same, the
+        // bound against a hang only.
+        const QWindow* w = m->windowHandle();
+        if (w && !w->isExposed() && ++tours < toursAvantFermetureNonMontree) return;
+        tours = 0;
         // Once only, even if closing it runs this loop again.
         const BoitesAttendues vue([m](QWidget* w) { return w == m; });
         attentesInterrompues() = true;
