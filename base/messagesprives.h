@@ -22,7 +22,11 @@ enum : std::uint32_t {
     WM_LANGUE_DES_FIGURES = 2084,  // to the space library: another language in force, for its tables and figures
 };
 
-// wParam of WM_TEXTE_A_CORRIGER when the file gave no text: the figure is only untitled.
+// wParam of WM_TEXTE_A_CORRIGER. The library sends the last two while it reads the file, so
+// that the window knows before the figure's creation returns: the file gave no text (refused),
+// or it gave a text but the figure must not bear its name. 0, posted: a text waits for the
+// editor.
 constexpr std::uintptr_t sansTexteACorriger = 1;
+constexpr std::uintptr_t texteSansTitre = 2;
 
 }  // namespace base

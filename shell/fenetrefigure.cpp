@@ -50,8 +50,13 @@ TFenetreFigureDunmarel::TFenetreFigureDunmarel(QMdiSubWindow* sousFenetre)
     sousFenetre_->setWidget(frame());
     if (g.modeUneFigure) sousFenetre_->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const std::string nom = g.nomProchaineFigure;
+    // The file's name until the library, reading it, tells otherwise (WM_TEXTE_A_CORRIGER, sent
+    // before the creation returns); nothing names the window after.
+    nomFichier_ = nom;
+    sansTitre_ = nom.empty();
     numero_ = genre_ == genrePlan ? creeFigureVRPourFenetreExterne(handle(), nom.c_str(), blanc)
                                   : espace().creeFigureKRPourFenetreExterne(handle(), nom.c_str(), blanc);
+    if (numero_ > 0 && correctionEnAttente_) plat::post(handle(), base::WM_TEXTE_A_CORRIGER, 0, 0);
 }
 
 TFenetreFigureDunmarel::~TFenetreFigureDunmarel() { detruitFigureDeLaFenetre(); }
@@ -116,14 +121,22 @@ plat::LResult TFenetreFigureDunmarel::handleMessage(std::uint32_t m, plat::WPara
     case base::WM_MENUS_A_RAFRAICHIR:
         if (fenetrePrincipale_) post(fenetrePrincipale_, base::WM_MENUS_A_RAFRAICHIR, 0, 0);
         return 0;
-    case base::WM_TEXTE_A_CORRIGER:
+    case base::WM_TEXTE_A_CORRIGER: {
         // The file was not read whole: saving must never write over it.
         sansTitre_ = true;
+        const bool sansEditeur = w == base::sansTexteACorriger || w == base::texteSansTitre;
+        fichierRefuse_ = fichierRefuse_ || w == base::sansTexteACorriger;
+        // Told by a box's loop while the figure is being made: its opener gives the caption.
+        if (numero_ <= 0) {
+            correctionEnAttente_ = correctionEnAttente_ || !sansEditeur;
+            return 0;
+        }
         metLegende(nomDeLaFigure());
-        if (w == base::sansTexteACorriger) return 0;
+        if (sansEditeur) return 0;
         messageBox(handle(), phrase(phraseFigureAcorriger), phrase(phraseErreur) + " !", MB_TASKMODAL | MB_ICONWARNING);
         envoieCommande(commandeEditeurFigure);
         return 0;
+    }
     case base::WM_IMPRIMER: imprimeFigureDunmarel(); return 0;
     case base::WM_IMPORTATION_A_INTEGRER:
         if (numero_ > 0) {

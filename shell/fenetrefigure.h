@@ -40,6 +40,8 @@ public:
     std::int32_t numero() const { return numero_; }
     std::uint8_t genre() const { return genre_; }
     bool sansTitre() const { return sansTitre_; }
+    // Its library found no text in the file it was made from.
+    bool fichierRefuse() const { return fichierRefuse_; }
     void metSansTitre(bool s) { sansTitre_ = s; }
     const std::string& nomFichier() const { return nomFichier_; }
     void metNomFichier(const std::string& nom) { nomFichier_ = nom; }
@@ -77,6 +79,9 @@ private:
     std::int32_t numero_ = 0;
     std::uint8_t genre_ = genrePlan;
     bool sansTitre_ = true;
+    bool fichierRefuse_ = false;
+    // A text for the editor, told while the figure was being made: opened once the figure exists.
+    bool correctionEnAttente_ = false;
     plat::Hwnd fenetrePrincipale_ = 0;
     std::string nomFichier_;
     QMdiSubWindow* sousFenetre_;

@@ -502,8 +502,8 @@ plat::LResult TFenetrePrincipale::traiteMessage(std::uint32_t m, plat::WParam, p
         // In one-figure mode the active figure is asked to close first; a refusal opens nothing.
         if (!fermeFigureSiUneSeule()) return 0;
         const std::uint8_t genre = genreDuFichierFigure(nom, extensionMajuscule(nom) == ".V2W" ? genrePlan : genreEspace);
-        if (nom.size() <= longueurMaxNomFigure && (genre == genrePlan || bibliothequeEspace())) metAjourRecents(nom);
-        ouvreNomDonne(nom, genre);
+        // A file refused gives no recent entry, a road back to it.
+        if (ouvreNomDonne(nom, genre)) metAjourRecents(nom);
         return 0;
     }
     default: return 0;
@@ -525,7 +525,7 @@ TFenetreFigureDunmarel* TFenetrePrincipale::figureActive() const {
     return s && s->figure() && s->figure()->numero() > 0 ? s->figure() : nullptr;
 }
 
-void TFenetrePrincipale::ouvreFenetreFigure(const std::string& nom) {
+bool TFenetrePrincipale::ouvreFenetreFigure(const std::string& nom) {
     for (QAction* a : {FermeFigure, Enregistrer, EnregistrerSous, Imprimer1, EnregistreImage}) a->setEnabled(true);
     globaux().nomProchaineFigure = nom;
     auto* sous = new SousFenetreFigure;
@@ -537,24 +537,25 @@ void TFenetrePrincipale::ouvreFenetreFigure(const std::string& nom) {
     if (f->numero() <= 0) {
         sous->fermeSansDemander();
         plat::messageBox(handle(), nom, phrase(phraseChargementImpossible), plat::MB_ICONWARNING);
-        return;
+        return false;
     }
-    f->metNomFichier(nom);
-    f->metSansTitre(nom.empty());
-    f->metLegende(nom.empty() ? f->nomDeLaFigure() : nom);
+    // Named as the reading left it: the library told the window, before the creation returned,
+    // when the figure may not bear the file's name.
+    f->metLegende(f->sansTitre() ? f->nomDeLaFigure() : nom);
     f->metFenetrePrincipale(handle());
     sous->showMaximized();
     plat::showWindow(f->handle(), plat::SW_SHOW);
+    return !nom.empty() && !f->fichierRefuse();
 }
 
-void TFenetrePrincipale::ouvreNomDonne(const std::string& nom, std::uint8_t genre) {
+bool TFenetrePrincipale::ouvreNomDonne(const std::string& nom, std::uint8_t genre) {
     // A name that does not fit is refused whole rather than cut into another file's name.
     if (nom.size() > longueurMaxNomFigure || (genre == genreEspace && !bibliothequeEspace())) {
         plat::messageBox(handle(), nom, phrase(phraseChargementImpossible), plat::MB_ICONWARNING);
-        return;
+        return false;
     }
     globaux().genreProchaineFigure = genre;
-    ouvreFenetreFigure(nom);
+    return ouvreFenetreFigure(nom);
 }
 
 bool TFenetrePrincipale::fermeFigureSiUneSeule() {
@@ -580,8 +581,7 @@ void TFenetrePrincipale::ouvreFichierFigure(std::uint8_t genre) {
     NomDuFichierAcharger(&filtre, &titre, &nom);
     if (nom.estVide()) return;
     globaux().genreProchaineFigure = genreDuFichierFigure(nom.str(), genre);
-    ouvreFenetreFigure(nom.str());
-    metAjourRecents(nom.str());
+    if (ouvreFenetreFigure(nom.str())) metAjourRecents(nom.str());
 }
 
 void TFenetrePrincipale::nouvelleFigure(std::uint8_t genre) {
@@ -787,8 +787,7 @@ void TFenetrePrincipale::ouvreRecent(int k) {
     const std::uint8_t genre = genreDuFichierFigure(nom, genreSelonChiffre(nom));
     if (genre == genreEspace && !bibliothequeEspace()) return;
     globaux().genreProchaineFigure = genre;
-    ouvreFenetreFigure(nom);
-    metAjourRecents(nom);
+    if (ouvreFenetreFigure(nom)) metAjourRecents(nom);
 }
 
 }  // namespace shell

@@ -43,7 +43,8 @@ public:
     bool ecoute();
 
     // Figure windows.
-    void ouvreFenetreFigure(const std::string& nom);
+    // True when the window opened on a file its library read a text from.
+    bool ouvreFenetreFigure(const std::string& nom);
     bool fermeFigureSiUneSeule();
     TFenetreFigureDunmarel* figureActive() const;
     std::vector<TFenetreFigureDunmarel*> figures() const;
@@ -117,7 +118,7 @@ private:
     void ouvreFichierFigure(std::uint8_t genre);
     void nouvelleFigure(std::uint8_t genre);
     // Opens a name given on the command line or handed over, refusing what cannot be opened.
-    void ouvreNomDonne(const std::string& nom, std::uint8_t genre);
+    bool ouvreNomDonne(const std::string& nom, std::uint8_t genre);
     void appliqueLangue(TcodeLangue code);
     void recoitNom(std::string nom);
     void recoitRefus(std::string montre, plat::NameRefusal pourquoi);

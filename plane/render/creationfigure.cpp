@@ -82,6 +82,15 @@ void fixeDossierDeTravail(std::string_view nom) {
 // The figure's own copy of a file name: a name that does not fit is never cut into another one.
 bool nomAcceptable(std::string_view nom) { return nom.size() <= base::ChaineCourte::capacite; }
 
+// The figure no longer bears the file's name, so that saving it never writes over the file; its
+// window is told at once, while the figure is being made.
+void rendSansTitre(TfigureVarenda& f, bool sansTexte) {
+    f.nomCourtFichier.vide();
+    f.nomFichier.vide();
+    f.fichierImageFond.vide();
+    plat::send(f.fenetreDessin, base::WM_TEXTE_A_CORRIGER, sansTexte ? sansTexteACorriger : base::texteSansTitre, 0);
+}
+
 // Every road that reads a figure puts it in its slot here once read: an importing figure then
 // registers all its free reals, whether its text asked for the import before or after them (and
 // read outside its slot, it could not register at all).
@@ -134,11 +143,8 @@ std::uint16_t chargeFigureDepuisFichier(TfigureVarenda& f, std::string_view nom)
     const base::LectureTexte lecture = base::litFichierTexteDetaille(fichier, tampon.get(), longueurMaxFichierFigure);
     if (lecture == base::LectureTexte::illisible || lecture == base::LectureTexte::pasTexte) {
         // Something bears the name but gives no text: the figure must never be saved over it.
-        f.nomCourtFichier.vide();
-        f.nomFichier.vide();
-        f.fichierImageFond.vide();
+        rendSansTitre(f, true);
         signaleFichierIlisible(nom, 0);
-        plat::post(f.fenetreDessin, base::WM_TEXTE_A_CORRIGER, sansTexteACorriger, 0);
         vueInitiale(f);
         return codeFichierIlisible;
     }
@@ -163,9 +169,7 @@ std::uint16_t chargeFigureDepuisFichier(TfigureVarenda& f, std::string_view nom)
             signaleFichierIlisible(nom, lecture == base::LectureTexte::tropLongue ? phraseFichierTropGrand
                                                                                  : phraseDonneeManquante);
         remetFigureNouvelle(f);
-        f.nomCourtFichier.vide();
-        f.nomFichier.vide();
-        f.fichierImageFond.vide();
+        rendSansTitre(f, false);
         f.texteRefuse = coupe ? texteCoupeEnAttente : texteFautifEnAttente;
         f.texteACorriger = TtexteDetenu(std::move(tampon));
         plat::post(f.fenetreDessin, base::WM_TEXTE_A_CORRIGER, 0, 0);

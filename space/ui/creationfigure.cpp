@@ -55,17 +55,13 @@ void vueInitialeKR(TfigureKorimble& f) {
     memoriseVue(f);
 }
 
-// Saving an untitled figure asks for a name: it never writes over the file that did not read.
-void rendSansTitre(TfigureKorimble& f) {
+// Saving an untitled figure asks for a name: it never writes over the file that did not read. The
+// main program's window is told at once, while the figure is being made.
+void rendSansTitre(TfigureKorimble& f, bool sansTexte = false) {
     f.nomFigure.vide();
     f.nomFichier.vide();
-}
-
-// Something bears the name but gave no text: the main program, told on 2032 too, must never save
-// over it under that name.
-void rendSansTitreSansTexte(TfigureKorimble& f) {
-    rendSansTitre(f);
-    if (figureAutonome(f)) plat::post(f.fenetreFigure, base::WM_TEXTE_A_CORRIGER, base::sansTexteACorriger, 0);
+    if (figureAutonome(f))
+        plat::send(f.fenetreFigure, base::WM_TEXTE_A_CORRIGER, sansTexte ? base::sansTexteACorriger : base::texteSansTitre, 0);
 }
 
 // The text waits for the editor, which the main program opens on 2032; a hosted figure drops it.
@@ -150,7 +146,7 @@ std::int16_t chargeFigureDepuisFichier(TfigureKorimble& f, std::string_view nom)
         return 0;
     }
     if (!nomFichierAcceptable(nom)) {
-        rendSansTitre(f);
+        rendSansTitre(f, true);
         vueInitialeKR(f);
         return codeFichierNonLu;
     }
@@ -165,14 +161,14 @@ std::int16_t chargeFigureDepuisFichier(TfigureKorimble& f, std::string_view nom)
     const base::LectureTexte lecture = base::litFichierTexteDetaille(std::string(nom), tampon.get(), longueurMaxFichierLu);
     const bool lu = lecture == base::LectureTexte::entiere || lecture == base::LectureTexte::arretee;
     if (lecture == base::LectureTexte::illisible || lecture == base::LectureTexte::pasTexte) {
-        rendSansTitreSansTexte(f);
+        rendSansTitre(f, true);
         // Not a text (saved in UTF-16) is told as a file that cannot be loaded.
         if (lecture == base::LectureTexte::pasTexte) base::signaleFichierIlisible(phraseDeNumero, nom, 0);
         vueInitialeKR(f);
         return codeFichierNonLu;
     }
     if (!lu) {
-        rendSansTitre(f);
+        rendSansTitre(f, lecture != base::LectureTexte::tropLongue);
         // Too long: the lines that fit wait for the editor, marked cut.
         if (lecture == base::LectureTexte::tropLongue) {
             tampon[longueurMaxFichierLu] = '\0';

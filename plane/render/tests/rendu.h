@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "base/messagesprives.h"
 #include "plane/foundation/fenetremere.h"
 #include "plane/model/figures.h"
 #include "plane/model/objets.h"
@@ -39,7 +40,12 @@ class Rendu : public ::testing::Test {
 protected:
     EtatBibliotheque etat;
     vktest::BoitesNotees boites;
-    plat::FunctionWindow fenetre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) { return 0; }};
+    // WM_TEXTE_A_CORRIGER as the window handled it: sent while its figure was made, or pumped.
+    std::vector<plat::WParam> avisTexte;
+    plat::FunctionWindow fenetre{[this](plat::Hwnd, std::uint32_t m, plat::WParam w, plat::LParam) -> plat::LResult {
+        if (m == base::WM_TEXTE_A_CORRIGER) avisTexte.push_back(w);
+        return 0;
+    }};
     std::filesystem::path dossier;
 
     Rendu() {

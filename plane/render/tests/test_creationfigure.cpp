@@ -175,10 +175,11 @@ TEST_F(CreationFigure, AFigureSavedInUtf16IsRefusedToldAndNeverSavedOver) {
             const std::string chemin = *plat::utf8ToCp1252Exact(lecon.string());
             const std::string cas = c.nom + " " + route.nom;
             boites.demandes.clear();
+            avisTexte.clear();
             const std::int32_t n = route.ouvre(fenetre.handle(), chemin.c_str());
             ASSERT_GE(n, 1) << cas;
             TfigureVarenda& f = figure(n);
-            const auto m = plat::peekMessage(fenetre.handle(), base::WM_TEXTE_A_CORRIGER, base::WM_TEXTE_A_CORRIGER, true);
+            const bool enAttente = messagesEnAttente(base::WM_TEXTE_A_CORRIGER) != 0;
             if (c.refuse) {
                 EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis) << cas;
                 EXPECT_TRUE(f.nomFichier.estVide()) << cas;
@@ -188,15 +189,16 @@ TEST_F(CreationFigure, AFigureSavedInUtf16IsRefusedToldAndNeverSavedOver) {
                 ASSERT_EQ(boites.demandes.size(), 1u) << cas;
                 EXPECT_EQ(boites.demandes[0].text, "Chargement impossible\r\n" + chemin) << cas;
                 EXPECT_EQ(boites.demandes[0].caption, "Erreur") << cas;
-                // The main program learns it too: it drops the name it opened the figure under.
-                ASSERT_TRUE(m) << cas;
-                EXPECT_EQ(m->wParam, base::sansTexteACorriger) << cas;
+                // The main program learns it too, before the creation returns: it drops the name
+                // it opened the figure under.
+                EXPECT_EQ(avisTexte, std::vector<plat::WParam>{base::sansTexteACorriger}) << cas;
             } else {
                 EXPECT_GT(f.nbObjets, nombreObjetsPredefinis) << cas;
                 EXPECT_EQ(f.nomFichier.vue(), chemin) << cas;
                 EXPECT_TRUE(boites.demandes.empty()) << cas;
-                EXPECT_FALSE(m) << cas;
+                EXPECT_TRUE(avisTexte.empty()) << cas;
             }
+            EXPECT_FALSE(enAttente) << cas;
             // Saved under the name the figure holds, as the main program and a host do.
             if (!f.nomFichier.estVide()) {
                 EXPECT_EQ(VRsauveFigure(n, f.nomFichier.str().c_str()), 0) << cas;
@@ -281,6 +283,7 @@ TEST_F(CreationFigure, UnreadableNamesOpenUntitledAndAreTold) {
     for (const char* nom : {"ecrit-seulement.v2w", "dossier.v2w", "tube.v2w", "lien.v2w"}) {
         const std::string chemin = (dossier / nom).string();
         boites.demandes.clear();
+        avisTexte.clear();
         ASSERT_EQ(ouvre(chemin), ++n) << nom;
         const TfigureVarenda& f = figure(n);
         EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis) << nom;
@@ -290,9 +293,8 @@ TEST_F(CreationFigure, UnreadableNamesOpenUntitledAndAreTold) {
         ASSERT_EQ(boites.demandes.size(), 1u) << nom;
         EXPECT_EQ(boites.demandes[0].text, "Chargement impossible\r\n" + chemin);
         EXPECT_EQ(boites.demandes[0].caption, "Erreur");
-        const auto m = plat::peekMessage(fenetre.handle(), base::WM_TEXTE_A_CORRIGER, base::WM_TEXTE_A_CORRIGER, true);
-        ASSERT_TRUE(m) << nom;
-        EXPECT_EQ(m->wParam, sansTexteACorriger) << nom;
+        EXPECT_EQ(avisTexte, std::vector<plat::WParam>{sansTexteACorriger}) << nom;
+        EXPECT_EQ(messagesEnAttente(base::WM_TEXTE_A_CORRIGER), 0u) << nom;
     }
     std::filesystem::permissions(ecritSeulement, std::filesystem::perms::owner_all);
     std::ifstream relu(ecritSeulement, std::ios::binary);
@@ -318,6 +320,7 @@ TEST_F(CreationFigure, FilesCutShortOpenUntitledAndAreTold) {
     for (const Cas& c : cas) {
         const std::string chemin = ecritFichier(c.nom, c.texte);
         boites.demandes.clear();
+        avisTexte.clear();
         ASSERT_EQ(ouvre(chemin), ++n) << c.nom;
         const TfigureVarenda& f = figure(n);
         const std::size_t attente = messagesEnAttente(base::WM_TEXTE_A_CORRIGER);
@@ -334,6 +337,8 @@ TEST_F(CreationFigure, FilesCutShortOpenUntitledAndAreTold) {
         ASSERT_NE(f.texteACorriger, nullptr) << c.nom;
         EXPECT_EQ(std::string(f.texteACorriger), c.garde) << c.nom;
         EXPECT_EQ(attente, 1u) << c.nom;
+        // Untitled before the creation returns; the editor comes later.
+        EXPECT_EQ(avisTexte, std::vector<plat::WParam>{base::texteSansTitre}) << c.nom;
         ASSERT_EQ(boites.demandes.size(), 1u) << c.nom;
         EXPECT_EQ(boites.demandes[0].text, "Chargement impossible\r\n" + chemin + "\r\nIl manque une donn\xE9" "e.");
     }

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "base/messagesprives.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "space/foundation/figures.h"
@@ -39,7 +41,12 @@ struct FigureVierge {
 
 class CreationFigureEssai : public TexteLuEspace {
 protected:
-    plat::FunctionWindow fenetre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
+    // WM_TEXTE_A_CORRIGER as the window handled it: sent while its figure was made, or pumped.
+    std::vector<plat::WParam> avisTexte;
+    plat::FunctionWindow fenetre{[this](plat::Hwnd, std::uint32_t m, plat::WParam w, plat::LParam) -> plat::LResult {
+        if (m == base::WM_TEXTE_A_CORRIGER) avisTexte.push_back(w);
+        return 0;
+    }};
     static inline int tracesDemarrees = 0;
     static inline int relachements = 0;
 

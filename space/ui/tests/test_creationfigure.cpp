@@ -94,12 +94,13 @@ TEST_F(CreationFigure, AMissingFileLeavesANewUntitledFigureAndNoMessage) {
     const std::string texte = joint({essai::creationEntete, essai::creationPoint, "Fin de la figure"});
     const std::string ecritSeulement = fichierCreation("ecrit-seulement.k3w", texte);
     std::filesystem::permissions(ecritSeulement, std::filesystem::perms::owner_write);
+    avisTexte.clear();
     const std::int32_t n = creeFigureKRPourFenetreExterne(fenetre.handle(), ecritSeulement.c_str(), 0xFFFFFF);
     ASSERT_GE(n, 1);
     EXPECT_TRUE(figureDeNumero(n)->nomFichier.estVide());
-    const auto m = plat::peekMessage(fenetre.handle(), base::WM_TEXTE_A_CORRIGER, base::WM_TEXTE_A_CORRIGER, true);
-    ASSERT_TRUE(m);
-    EXPECT_EQ(m->wParam, base::sansTexteACorriger);
+    // Told while the figure is made, before its creation returns: nothing is left to a later loop.
+    EXPECT_EQ(avisTexte, std::vector<plat::WParam>{base::sansTexteACorriger});
+    EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 0u);
     std::filesystem::permissions(ecritSeulement, std::filesystem::perms::owner_all);
     EXPECT_EQ(vktest::contenuFichierEssai(ecritSeulement), texte);
 }
@@ -134,6 +135,7 @@ TEST_F(CreationFigure, AFigureSavedInUtf16IsRefusedToldAndNeverSavedOver) {
             const std::string chemin = *plat::utf8ToCp1252Exact(lecon.string());
             const std::string cas = c.nom + " " + route.nom;
             boites.demandes.clear();
+            avisTexte.clear();
             const std::int32_t n = route.ouvre(route.principal ? fenetre.handle() : hote.handle(), chemin.c_str());
             ASSERT_GE(n, 1) << cas;
             TfigureKorimble& f = *figureDeNumero(n);
@@ -146,16 +148,14 @@ TEST_F(CreationFigure, AFigureSavedInUtf16IsRefusedToldAndNeverSavedOver) {
                 ASSERT_EQ(boites.demandes.size(), 1u) << cas;
                 EXPECT_EQ(boites.demandes[0].text, phraseDeNumero(11112) + "\r\n" + chemin) << cas;
                 EXPECT_EQ(boites.demandes[0].caption, phraseDeNumero(11114)) << cas;
-                if (route.principal) {
-                    const auto m = plat::peekMessage(fenetre.handle(), base::WM_TEXTE_A_CORRIGER,
-                                                     base::WM_TEXTE_A_CORRIGER, true);
-                    ASSERT_TRUE(m) << cas;
-                    EXPECT_EQ(m->wParam, base::sansTexteACorriger) << cas;
-                }
+                // The main program learns it before the creation returns; a host is not told.
+                EXPECT_EQ(avisTexte, route.principal ? std::vector<plat::WParam>{base::sansTexteACorriger}
+                                                     : std::vector<plat::WParam>{}) << cas;
             } else {
                 EXPECT_NE(numeroObjetDesigne(f, "A"), 0) << cas;
                 EXPECT_EQ(f.nomFichier.str(), chemin) << cas;
                 EXPECT_TRUE(boites.demandes.empty()) << cas;
+                EXPECT_TRUE(avisTexte.empty()) << cas;
             }
             EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 0u) << cas;
             // Saved under the name the figure holds, as the main program and a host do.
