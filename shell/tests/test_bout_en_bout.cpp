@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <algorithm>
+#include <array>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -33,6 +34,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QThread>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +45,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/metrics.h"
+#include "platform/settings.h"
 #include "platform/system.h"
 #include "plane/render/interfacehote.h"
 #include "platform/widgetwindow.h"
@@ -58,6 +61,7 @@
 #include "shell/tests/scenarioecran.h"
 #include "shell/tests/texteespace.h"
 #include "testing/attente.h"
+#include "testing/fichiersessai.h"
 #include "testing/photos.h"
 
 namespace fs = std::filesystem;
@@ -148,6 +152,7 @@ public:
     }
 
     void deroule();
+    void derouleApresLeDepart();
     bool fini() const { return fini_; }
     void photo(const std::string& nom);
 
@@ -233,8 +238,18 @@ public:
     void dossierInitialGrec();
     void associerListeEnLectureSeule();
     void jumeauRelaisEnAnglais();
+    void refusLigneDeCommande();
+    void refusRelais();
+    void refusOuvrir();
+    void refusRecent();
+    void repondBoiteDeRefus(const std::string& etape);
 
 private:
+    // The refused file's box answered, then its window: untitled, Ctrl+S brings Enregistrer sous
+    // (cancelled), the file keeps every byte and the recent files are as they were; closed.
+    void verifieRefus(const std::string& etape);
+    std::string boiteDeRefus_;
+    std::array<std::string, nombreRecents> recentsAuDepart_;
 
     fs::path dossier_, images_;
     std::vector<Tetape> etapes_;
@@ -1908,16 +1923,166 @@ void Scenario::relaisFigureEnUsage() {
     photo("relais-autre-fenetre");
 }
 
+// A figure file a teacher's editor saved in UTF-16 ("leçon refusée" in the folder "Géométrie"):
+// the case a run of the refusal table tries on every road of the program.
+struct CasRefus {
+    const char* nom;
+    std::uint8_t genre;
+    bool grandBoutiste, marque;
+};
+CasRefus casRefus{};
+
+const char* const texteRefusPlan = "Figure Varenda\r\nNum\xE9ro de version: 2\r\n\r\nP point libre\r\n"
+                                   "   Objet libre P, param\xE8tres: 1, 2\r\n\r\nCommentaire\r\n"
+                                   "Th\xE9or\xE8me de Thal\xE8s\r\nFin de la figure\r\n";
+const char* const texteRefusEspace = "Figure Korimble\r\nNum\xE9ro de version: 1\r\n\r\n"
+                                     "A point libre dans l'espace\r\n   Objet libre A, param\xE8tres: 0, 0, 0\r\n"
+                                     "\r\nFin de la figure\r\n";
+
+fs::path fichierRefuse(const fs::path& dossier) {
+    return dossier / "G\xC3\xA9om\xC3\xA9trie" /
+           (std::string("le\xC3\xA7on refus\xC3\xA9" "e ") + casRefus.nom + (casRefus.genre == genrePlan ? ".v2w" : ".k3w"));
+}
+std::string octetsRefuses() {
+    return vktest::enUtf16(casRefus.genre == genrePlan ? texteRefusPlan : texteRefusEspace, casRefus.grandBoutiste,
+                           casRefus.marque);
+}
+// The "Chargement impossible" box of the refused file, whichever road showed it.
+bool boiteDeRefus(QWidget* m) {
+    auto* b = qobject_cast<QMessageBox*>(m);
+    return b && b->text().startsWith(QStringLiteral("Chargement impossible")) &&
+           b->text().contains(QString::fromStdString(fichierRefuse("").filename().string()));
+}
+
+// The refused file's box, answered with Entrée from its own loop once it shows; its text kept.
+void Scenario::repondBoiteDeRefus(const std::string& etape) {
+    boiteDeRefus_.clear();
+    quandModal(
+        [this, etape](QWidget* m) {
+            boiteDeRefus_ = qobject_cast<QMessageBox*>(m)->text().toStdString();
+            photo(etape + "-boite");
+            QTest::keyClick(m, Qt::Key_Return);
+        },
+        boiteDeRefus);
+}
+
+void Scenario::verifieRefus(const std::string& etape) {
+    const fs::path fichier = fichierRefuse(dossier_);
+    const std::string nom = plat::utf8ToCp1252(fichier.string());
+    ASSERT_TRUE(attend([&] { return modalTraite(); })) << etape << ": no box";
+    EXPECT_EQ(boiteDeRefus_, "Chargement impossible\r\n" + fichier.string()) << etape;
+    ASSERT_TRUE(attend([&] { return vktest::modalMontre() == nullptr && sousFenetres().size() == 1u && figureActive(); }))
+        << etape << ": " << sousFenetres().size() << " figures";
+    TFenetreFigureDunmarel* f = figureActive();
+    EXPECT_EQ(f->genre(), casRefus.genre) << etape;
+    EXPECT_TRUE(f->sansTitre()) << etape;
+    EXPECT_EQ(f->legende(), (casRefus.genre == genrePlan ? "Varenda_" : "Korimble_") + std::to_string(f->numero()))
+        << etape;
+    // The recent files gain nothing: as they were at the start, the refused file second.
+    const auto& recents = principale().recentsTravail();
+    EXPECT_EQ(recents, recentsAuDepart_) << etape;
+    EXPECT_EQ(recents[1], nom) << etape;
+    ASSERT_TRUE(attend([&] { return principale().isActiveWindow(); })) << etape;
+    photo(etape + "-sans-titre");
+
+    // Ctrl+S asks for a name: nothing is written over the file.
+    bool enregistrerSous = false;
+    quandModal(
+        [&](QWidget* m) {
+            auto* d = qobject_cast<QFileDialog*>(m);
+            enregistrerSous = d && d->acceptMode() == QFileDialog::AcceptSave;
+            photo(etape + "-enregistrer-sous");
+            if (d) d->reject();
+        },
+        [](QWidget* m) { return qobject_cast<QFileDialog*>(m) != nullptr; });
+    touche(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(attend([&] { return modalTraite(); })) << etape;
+    EXPECT_TRUE(enregistrerSous) << etape;
+    EXPECT_EQ(contenuFichier(fichier), octetsRefuses()) << etape;
+    EXPECT_TRUE(f->sansTitre()) << etape;
+    EXPECT_EQ(principale().recentsTravail(), recentsAuDepart_) << etape;
+
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    ASSERT_TRUE(attend([&] { return sousFenetres().empty(); })) << etape;
+    EXPECT_EQ(contenuFichier(fichier), octetsRefuses()) << etape;
+}
+
+// Named on the command line: the box came at the start, answered before the steps ran.
+void Scenario::refusLigneDeCommande() {
+    recentsAuDepart_ = principale().recentsTravail();
+    verifieRefus("ligne-de-commande");
+}
+
+// Handed over by a second start from the folder that holds it.
+void Scenario::refusRelais() {
+    const fs::path fichier = fichierRefuse(dossier_);
+    repondBoiteDeRefus("relais");
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    second.setProcessEnvironment(env);
+    second.setWorkingDirectory(QString::fromStdString(fichier.parent_path().string()));
+    second.start(VK_PROGRAMME, {QString::fromStdString(fichier.filename().string())});
+    verifieRefus("relais");
+    ASSERT_TRUE(attend([&] { return second.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second.exitCode(), 0);
+}
+
+// Fichier > Ouvrir, the name typed into the box.
+void Scenario::refusOuvrir() {
+    const fs::path fichier = fichierRefuse(dossier_);
+    quandModal(
+        [&](QWidget* m) {
+            auto* d = qobject_cast<QFileDialog*>(m);
+            auto* nomFichier = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (!nomFichier) return;
+            nomFichier->setFocus();
+            tapeAuClavier(nomFichier, QString::fromStdString(fichier.string()));
+            // The box that follows, once this one has gone.
+            repondBoiteDeRefus("ouvrir");
+            QTest::keyClick(nomFichier, Qt::Key_Return);
+        },
+        [](QWidget* m) { return qobject_cast<QFileDialog*>(m) != nullptr; });
+    choisitTexte({"Fichier", casRefus.genre == genrePlan ? "Ouvrir une figure du plan" : "Ouvrir une figure de l'espace"});
+    verifieRefus("ouvrir");
+}
+
+// The second of the recent files, listed at the start.
+void Scenario::refusRecent() {
+    ASSERT_EQ(principale().recentsMenu()[1], plat::utf8ToCp1252(fichierRefuse(dossier_).string()));
+    repondBoiteDeRefus("recent");
+    choisit({principale().Fichier->menuAction(), principale().Recent[1]});
+    verifieRefus("recent");
+}
+
+// The steps once the program's own loop runs with no box in front: a box its start showed (a
+// file named on the command line) is answered from that box's loop first.
+void Scenario::derouleApresLeDepart() {
+    if (QThread::currentThread()->loopLevel() > 1 || vktest::modalMontre()) {
+        QTimer::singleShot(20, [this] { derouleApresLeDepart(); });
+        return;
+    }
+    deroule();
+}
+
 // The program started as it starts, in a home of its own, with the scenario on its event loop;
 // `avant` prepares that home before the start, and `arguments` follow the program's name.
+// `auDepart` is called first, as the loop starts, before any box the start shows.
 void lanceScenario(const char* images, std::vector<Tetape> etapes, std::vector<std::string> arguments = {},
-                   const std::function<void(const fs::path&)>& avant = {}) {
+                   const std::function<void(const fs::path&)>& avant = {},
+                   const std::function<void(Scenario&)>& auDepart = {}) {
     const fs::path dossier = vktest::demeureProgramme("vk_bout_en_bout_");
     const fs::path ici = fs::current_path();
     if (avant) avant(dossier);
 
     Scenario s(dossier, images, std::move(etapes));
-    const int code = vktest::lanceProgrammeAvec([&s] { s.deroule(); }, std::move(arguments),
+    const int code = vktest::lanceProgrammeAvec(
+        [&s, &auDepart] {
+            if (!auDepart) return s.deroule();
+            auDepart(s);
+            s.derouleApresLeDepart();
+        },
+        std::move(arguments),
                                                 [&s](QWidget*) { s.photo("boite-inattendue"); });
     EXPECT_TRUE(s.fini());
     EXPECT_EQ(code, 0);
@@ -2499,3 +2664,32 @@ TEST(BoutEnBoutExtension, AFigureSavedUnderTheOtherKindsExtensionOpensAgainInIts
                       fs::current_path(geometrie);
                   });
 }
+
+// A figure file saved in UTF-16 on every road that opens a file: named on the command line,
+// handed over, chosen in the Ouvrir box and in the recent files; each run one kind and one form,
+// named in the filter (BoutEnBoutRefus.<plan|espace>_<le_marque|be>), beside the space library.
+void lanceRefus(const CasRefus& c) {
+    casRefus = c;
+    // Its box is awaited by the steps, from the start on, where the command line shows it.
+    const vktest::BoitesAttendues refus(boiteDeRefus);
+    lanceScenario(c.genre == genrePlan ? "refus-plan" : "refus-espace",
+                  {&Scenario::demarrage, &Scenario::refusLigneDeCommande, &Scenario::refusRelais, &Scenario::refusOuvrir,
+                   &Scenario::refusRecent, &Scenario::quitteEnFrancais},
+                  {"G\xC3\xA9om\xC3\xA9trie/" + fichierRefuse("").filename().string()},
+                  [](const fs::path& dossier) {
+                      const fs::path fichier = fichierRefuse(dossier);
+                      fs::create_directories(fichier.parent_path());
+                      fs::current_path(dossier);
+                      std::ofstream(fichier, std::ios::binary) << octetsRefuses();
+                      const fs::path autre = dossier / "Documents" / "cercle.v2w";
+                      ecritFigure(autre, figureCercle);
+                      plat::writeSetting("Recent1", plat::utf8ToCp1252(autre.string()));
+                      plat::writeSetting("Recent2", plat::utf8ToCp1252(fichier.string()));
+                  },
+                  [](Scenario& s) { s.repondBoiteDeRefus("ligne-de-commande"); });
+}
+
+TEST(BoutEnBoutRefus, plan_le_marque) { lanceRefus({"le-marque", genrePlan, false, true}); }
+TEST(BoutEnBoutRefus, plan_be) { lanceRefus({"be", genrePlan, true, false}); }
+TEST(BoutEnBoutRefus, espace_le_marque) { lanceRefus({"le-marque", genreEspace, false, true}); }
+TEST(BoutEnBoutRefus, espace_be) { lanceRefus({"be", genreEspace, true, false}); }

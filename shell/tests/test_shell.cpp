@@ -126,6 +126,9 @@ protected:
         fs::remove(dossierEssai() / "programme" / "VarendaKorimble.ini");
         plat::setMessageBoxResponder([this](const plat::MessageBoxRequest& r) {
             boites.push_back({r.caption, r.text, r.style});
+            // A box runs its own loop: what waits is delivered while it is up, as on the screen.
+            QCoreApplication::processEvents();
+            plat::pumpUntilIdle();
             if (reponses.empty()) return plat::defaultButtonCode(r.style);
             const int c = reponses.front();
             reponses.erase(reponses.begin());
@@ -394,26 +397,51 @@ TEST_F(Shell, AnUnreadableFileOpensUntitledAndSavingLeavesItAsItWas) {
 }
 
 // A figure a teacher's editor saved in UTF-16, of either order, with its mark or without, named
-// on the command line or chosen in the open box: refused and told as a file that cannot be
-// loaded, untitled, and saving goes to Save As (cancelled here) and leaves the file as it was.
-// Windows-1252 and UTF-8 open titled as ever. Folder and file named with accents.
+// on the command line, handed over by a second start, chosen in the open box or in the recent
+// files: refused and told as a file that cannot be loaded, untitled, and saving goes to Save As
+// (cancelled here) and leaves the file as it was; the recent files do not gain it. Windows-1252
+// and UTF-8 open titled as ever, and enter the recent files where the road puts them. Folder and
+// file named with accents.
 TEST_F(Shell, AFigureSavedInUtf16IsRefusedOnEveryRoadAndNeverSavedOver) {
     const RetourDossiers retour{dossierEssai() / "utf16"};
     const fs::path geometrie = retour.racine / "G\xC3\xA9om\xC3\xA9trie";
     fs::create_directories(geometrie);
     const std::string texte = "Figure Varenda\r\nP point libre\r\nObjet libre P, param\xE8tres: 1, 2\r\n\r\n"
                               "Commentaire\r\nTh\xE9or\xE8me de Thal\xE8s\r\nFin de la figure\r\n";
+    const std::string serveur = plat::instanceServerName("vk-shell-utf16");
+    const fs::path autre = geometrie / "autre.v2w";
+    ecrit(autre, texte);
     const struct {
         const char* nom;
         std::function<void(const fs::path&)> ouvre;
+        bool recent;  // the road puts a file it opens first in the recent files
     } routes[] = {
-        {"ligne de commande", [&](const fs::path& p) { lanceAvec(tape(p.string())); }},
+        {"ligne de commande", [&](const fs::path& p) { lanceAvec(tape(p.string())); }, false},
+        {"relais",
+         [&](const fs::path& p) {
+             lance({}, serveur);
+             ASSERT_TRUE(fenetre->ecoute());
+             EXPECT_EQ(secondDemarrage(tape(p.string(), serveur)), 0);
+             ASSERT_TRUE(attend([&] { return legendes().size() == 1; }));
+         },
+         true},
         {"ouvrir",
          [&](const fs::path& p) {
              lance();
              noms = {p.string()};
              fenetre->ChargerPlanExecute();
-         }},
+         },
+         true},
+        {"recent",
+         [&](const fs::path& p) {
+             plat::writeSetting("Recent1", plat::utf8ToCp1252(autre.string()));
+             plat::writeSetting("Recent2", plat::utf8ToCp1252(p.string()));
+             lance();
+             plat::writeSetting("Recent1", "");
+             plat::writeSetting("Recent2", "");
+             fenetre->ouvreRecent(2);
+         },
+         true},
     };
     for (const auto& route : routes) {
         for (const vktest::CodageFigure& c : vktest::codagesFigure(texte)) {
@@ -427,6 +455,11 @@ TEST_F(Shell, AFigureSavedInUtf16IsRefusedOnEveryRoadAndNeverSavedOver) {
             TFenetreFigureDunmarel* f = fenetre->figureActive();
             ASSERT_NE(f, nullptr) << cas;
             const std::string nom = plat::utf8ToCp1252(lecon.string());
+            const auto& recents = fenetre->recentsTravail();
+            // Listed before on the recent files' road; first only when it opened.
+            const bool dejaListe = route.nom == std::string("recent");
+            EXPECT_EQ(std::count(recents.begin(), recents.end(), nom) > 0, dejaListe || (!c.refuse && route.recent)) << cas;
+            EXPECT_EQ(recents[0] == nom, !c.refuse && route.recent) << cas;
             if (c.refuse) {
                 ASSERT_EQ(boites.size(), 1u) << cas;
                 EXPECT_EQ(boites[0].text, "Chargement impossible\r\n" + nom) << cas;
