@@ -639,6 +639,29 @@ TEST(ReglagesGenresLibres, AValueWithinAHairOfItsBoundsReadsBackWhereItWas) {
         attendMemePlace(avant, placeEcrite(f, k), nom + ", its line applied to it");
         EXPECT_TRUE(boites.demandes.empty()) << nom << ": " << boites.demandes.front().text;
     }
+
+    // Further out than a hair, a value keeps its own rule: a loop wraps it round, a bounded
+    // number leaves it where it was.
+    EtatBibliotheque etat;
+    vktest::BoitesNotees boites;
+    Figure figure;
+    TfigureVarenda& f = *figure;
+    ASSERT_EQ(litTexteFigure(f, figureBornes.c_str(), origineTexte), 0);
+    const struct {
+        const char* ligne;
+        const char* nom;
+        double valeur;
+    } plusLoin[] = {
+        {"Objet libre y, param\xE8tre: 2.5", "y", 0.5},
+        {"Objet libre y, param\xE8tre: -0.00001", "y", 1.99999},
+        {"Objet libre x, param\xE8tre: 1.5", "x", 1.5},
+        {"Objet libre x, param\xE8tre: 2.00001", "x", 1.5},
+        {"Objet libre x, param\xE8tre: -0.00001", "x", 1.5},
+    };
+    for (const auto& [ligne, nom, valeur] : plusLoin) {
+        EXPECT_EQ(executePhrase(f, ligne, false, origineTexte), 0) << ligne;
+        EXPECT_NEAR(reelObjet(f, numeroObjetDesigne(f, nom), 1), valeur, 1e-12) << ligne;
+    }
 }
 
 }  // namespace

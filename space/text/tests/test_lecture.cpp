@@ -829,6 +829,33 @@ TEST_F(AllerRetourEspace, AValueWithinAHairOfItsBoundsReadsBackWhereItWas) {
         attendMemePlace(*g, k, avant, placeEcrite(*g, k), nom + ", its line applied to it");
         EXPECT_TRUE(boites.demandes.empty()) << nom << ": " << utf8(boites.demandes.front().text);
     }
+
+    // Further out than a hair, a value keeps its own rule: a loop wraps it round, a bounded
+    // number and a longitude below -180 are refused.
+    essai::FigureNeuve g;
+    g->rectangleClient = f.rectangleClient;
+    ASSERT_EQ(lit(*g, figureBornes, 2), 0);
+    const int y = numeroObjetDesigne(*g, "y"), x = numeroObjetDesigne(*g, "x");
+    const struct {
+        const char* ligne;
+        std::uint16_t erreur;
+        int objet;
+        double valeur;
+    } plusLoin[] = {
+        {"Objet libre y, paramètre: 2.5", 0, y, 0.5},
+        {"Objet libre y, paramètre: -0.00001", 0, y, 1.99999},
+        {"Objet libre x, paramètre: 1.5", 0, x, 1.5},
+        {"Objet libre x, paramètre: 2.00001", erreurAffectationImpossible, x, 1.5},
+        {"Objet libre x, paramètre: -0.00001", erreurAffectationImpossible, x, 1.5},
+        {"Objet libre N, paramètres: -180.000001, 0", erreurValeurObjetLibre, 0, 0},
+        {"Objet libre N, paramètres: -200, 0", erreurValeurObjetLibre, 0, 0},
+    };
+    for (const auto& c : plusLoin) {
+        EXPECT_EQ(executePhrase(*g, cp(c.ligne), false, 1), c.erreur) << c.ligne;
+        if (c.objet != 0) {
+            EXPECT_NEAR(reelObjet1(*g, c.objet), c.valeur, 1e-12) << c.ligne;
+        }
+    }
 }
 
 }  // namespace
