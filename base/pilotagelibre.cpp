@@ -11,6 +11,8 @@ namespace {
 // loops while one nearer stops at 0.
 constexpr double toleranceBoucleLibre = 1e-10;
 constexpr double pasEntierMaxLibre = 1e8;
+constexpr double pasPilotageMinimal = 1e-6;
+constexpr double pasPilotageMaximal = 1e6;
 // Twice the most a written value lies from the value kept, absolute and relative.
 constexpr double ecartEcritureAbsolu = 1e-11;
 constexpr double ecartEcritureRelatif = 2e-15;
@@ -74,6 +76,10 @@ bool avanceEntierIntervalle(double valeur, double a, double b, double& t, bool m
     v -= std::floor(v / nombre) * nombre;
     t = v / largeur;
     return true;
+}
+
+bool pasPilotageAdmis(double pas) {
+    return std::fabs(pas) <= pasPilotageMaximal && std::fabs(pas) >= pasPilotageMinimal;
 }
 
 bool positionValeurEcrite(double valeur, double a, double b, double& t) {

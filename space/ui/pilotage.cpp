@@ -41,9 +41,6 @@ namespace kr {
 
 namespace {
 
-// Steps of a moved parameter beyond these are refused.
-constexpr double pasPilotageMaximal = 1e6;
-constexpr double pasPilotageMinimal = 1e-6;
 // The rotation steps the keyboard goes through, in degrees; a step on no rung becomes 5.
 constexpr std::array<double, 13> echelleRotationClavier{0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, 2, 5, 10, 30, 45, 90};
 constexpr double pasRotationHorsEchelle = 5;
@@ -288,7 +285,7 @@ bool changePasDePilotage(TfigureKorimble& f, double facteur) {
     if (k < 1) return false;
     const double ancien = reelObjet(f, p, k);
     double nouveau = ancien * facteur;
-    if (!(std::fabs(nouveau) <= pasPilotageMaximal) || std::fabs(nouveau) < pasPilotageMinimal) return false;
+    if (!base::pasPilotageAdmis(nouveau)) return false;
     if (objetLibreClavier(f, p).pasEntier) nouveau = std::max(1.0, std::round(nouveau));
     if (nouveau == ancien) return false;
     fixeReel(f, p, k, nouveau);
