@@ -108,6 +108,13 @@ void avanceTroisAxesClavier(TfigureKorimble& f, int p, std::uint8_t k, double s,
     else avanceDeuxAxesClavier(f, p, k, s, kx + 1, kx + 2);
 }
 
+// A longitude brought into (-180, 180] by whole turns, however large the step that moved it: the
+// settings line that writes it is refused beyond.
+double longitudeDansUnTour(double longitude) {
+    longitude = std::remainder(longitude, tourClavier);
+    return longitude <= -demiTourClavier ? longitude + tourClavier : longitude;
+}
+
 // Longitude (real kl) and latitude (real kl + 1) on a sphere, in degrees: no longitude move at
 // a pole, and the page keys move nothing.
 bool avanceSurSphereClavier(TfigureKorimble& f, int p, std::uint8_t k, double s, int kl) {
@@ -124,16 +131,12 @@ bool avanceSurSphereClavier(TfigureKorimble& f, int p, std::uint8_t k, double s,
         return true;
     case touchePiloteDroite: {
         if (std::fabs(latitude) == latitudePoleClavier) return false;
-        double longitude = reelObjet(f, p, kl) + s;
-        if (longitude > demiTourClavier) longitude -= tourClavier;
-        fixeReel(f, p, kl, longitude);
+        fixeReel(f, p, kl, longitudeDansUnTour(reelObjet(f, p, kl) + s));
         return true;
     }
     case touchePiloteGauche: {
         if (std::fabs(latitude) == latitudePoleClavier) return false;
-        double longitude = reelObjet(f, p, kl) - s;
-        if (longitude <= -demiTourClavier) longitude += tourClavier;
-        fixeReel(f, p, kl, longitude);
+        fixeReel(f, p, kl, longitudeDansUnTour(reelObjet(f, p, kl) - s));
         return true;
     }
     default: return true;
