@@ -11,6 +11,11 @@ namespace {
 // loops while one nearer stops at 0.
 constexpr double toleranceBoucleLibre = 1e-10;
 constexpr double pasEntierMaxLibre = 1e8;
+constexpr double pasPilotageMinimal = 1e-6;
+constexpr double pasPilotageMaximal = 1e6;
+// Twice the most a written value lies from the value kept, absolute and relative.
+constexpr double ecartEcritureAbsolu = 1e-11;
+constexpr double ecartEcritureRelatif = 2e-15;
 
 // The first integer of [a, b] (in either order) and how many there are.
 void entiersDeIntervalle(double a, double b, double& premier, double& nombre) {
@@ -70,6 +75,19 @@ bool avanceEntierIntervalle(double valeur, double a, double b, double& t, bool m
     double v = valeur + s - premier;
     v -= std::floor(v / nombre) * nombre;
     t = v / largeur;
+    return true;
+}
+
+bool pasPilotageAdmis(double pas) {
+    return std::fabs(pas) <= pasPilotageMaximal && std::fabs(pas) >= pasPilotageMinimal;
+}
+
+bool positionValeurEcrite(double valeur, double a, double b, double& t) {
+    const double largeur = b - a;
+    if (!std::isfinite(valeur) || !std::isfinite(largeur) || !(std::fabs(largeur) >= toleranceBoucleLibre)) return false;
+    const double ecart = std::max(ecartEcritureAbsolu, std::max(std::fabs(a), std::fabs(b)) * ecartEcritureRelatif);
+    if (valeur < std::min(a, b) - ecart || valeur > std::max(a, b) + ecart) return false;
+    t = std::clamp((valeur - a) / largeur, 0.0, 1.0);
     return true;
 }
 

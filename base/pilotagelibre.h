@@ -18,4 +18,15 @@ bool avanceReelIntervalle(double& t, bool monte, double pas, bool boucle);
 // step over 1e8, or the end reached without loop.
 bool avanceEntierIntervalle(double valeur, double a, double b, double& t, bool monte, double pas, bool boucle);
 
+// Whether a keyboard step that its keys double or halve may be kept: within 1e-6 and 1e6 in
+// size. The settings line writes a step with 11 decimals, and a step far smaller would be
+// written 0, which no reader takes for a step.
+bool pasPilotageAdmis(double pas);
+
+// The position t, from a to b, of a free real whose value a figure's text gives. The text keeps
+// 11 decimals and 17 digits: a value kept at an end of [a, b] may be written a hair beyond it,
+// and within that hair it is brought onto the end, looping or not. False when the value lies
+// further out or the interval has no width: the number's own rule answers then.
+bool positionValeurEcrite(double valeur, double a, double b, double& t);
+
 }  // namespace base

@@ -9,6 +9,7 @@
 #include "base/erreurs.h"
 #include "base/messagesprives.h"
 #include "base/noyau.h"
+#include "base/pilotagelibre.h"
 #include "base/partage.h"
 #include "base/revision.h"
 #include "plane/foundation/variablespartagees.h"
@@ -180,6 +181,7 @@ bool changePasDePilotage(TfigureVarenda& f, double facteur) {
     if (k < 1) return false;
     const double ancien = reelObjet(f, p, k);
     double nouveau = ancien * facteur;
+    if (!base::pasPilotageAdmis(nouveau)) return false;
     const int code = objet(f, p).codeConstruction;
     if (objetLibreDeCode(static_cast<std::uint16_t>(code)).pasEntier) nouveau = std::max(1.0, std::round(nouveau));
     fixeReelObjet(f, p, k, nouveau);

@@ -10,6 +10,7 @@
 #include "base/ecriturecommune.h"
 #include "base/nombres.h"
 #include "base/noyau.h"
+#include "base/pilotagelibre.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/arguments.h"
 #include "plane/model/catalogue.h"
@@ -219,8 +220,15 @@ void parametresLibres(TfigureVarenda& f, TphraseAnalysee& a) {
     for (std::size_t i = 0; i < n; ++i)
         if (!valeur(f, a, a.parametre(static_cast<int>(i) + 2), v[i])) return;
     bool admis = true;
-    const TobjetLibre& libre = objetLibreDeCode(objetNumero(f, k).codeConstruction);
-    if (libre.intervalle) {
+    const TdescripteurObjet& o = objetNumero(f, k);
+    const TobjetLibre& libre = objetLibreDeCode(o.codeConstruction);
+    double t = 0;
+    if (o.codeConstruction == codeReelDansIntervalle && !o.nonValide &&
+        base::positionValeurEcrite(v[0], reelObjet2(f, k), reelObjet3(f, k), t)) {
+        // What the writer gives for a value kept at an end stays at that end, even where the
+        // piloting loops and the end would be the other one.
+        v[0] = t;
+    } else if (libre.intervalle) {
         // A value out of the interval leaves the object where it is.
         double p1 = 0, p2 = 0;
         std::uint16_t refus = 0;

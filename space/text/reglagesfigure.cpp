@@ -10,6 +10,7 @@
 #include "base/ecriturecommune.h"
 #include "base/formules.h"
 #include "base/nombres.h"
+#include "base/pilotagelibre.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/modeles.h"
 #include "space/foundation/objets.h"
@@ -590,21 +591,31 @@ void objetLibreParametres(TfigureKorimble& f, TphraseAnalysee& a) {
     for (int i = 0; i < nombre; ++i)
         if (libre.pasEntier && !libre.intervalle && v[static_cast<std::size_t>(i)] != std::floor(v[static_cast<std::size_t>(i)]))
             return refuse();
+    double t = 0;
     if (code == codePointSurSegment || code == codePointSurArc) {
         if (rameneEntreZeroEtUn(v[0])) return refuse();
     } else if (code == codePointSurDemiDroite) {
         if (v[0] < 0) return refuse();
-    } else if (libre.intervalle) {
+    } else if (libre.intervalle && o.objetInvalide && lectureTexteEnCours()) {
         // An interval that cannot be computed places no value: read from a whole text, the line
         // leaves the number undefined as it stands, so that the figure written so reads back.
-        if (o.objetInvalide && lectureTexteEnCours()) return;
+        return;
+    } else if (code == codeReelDansIntervalle && !o.objetInvalide &&
+               base::positionValeurEcrite(v[0], reelObjet2(f, k), reelObjet3(f, k), t)) {
+        // What the writer gives for a value kept at an end stays at that end, even where the
+        // piloting loops and the end would be the other one.
+        v[0] = t;
+    } else if (libre.intervalle) {
         double p2 = 0, p3 = 0, p1 = 0;
         std::uint16_t erreur = 0;
         parametresObjetLibre(f, k, p1, v[0], 0, 0, p2, p3, erreur);
         if (rgEchec(a, erreur)) return;
         v[0] = p1;
     } else if (code == codePointLibreSphere) {
-        // Written as the point's reals: the longitude first, then the latitude.
+        // Written as the point's reals: the longitude first, then the latitude. A longitude of
+        // -180 is the meridian kept as +180: keys, draws and drags reach it, and the text writes
+        // a longitude a hair above it so.
+        if (v[0] == -longitudeMax) v[0] = longitudeMax;
         if (v[0] <= -longitudeMax || v[0] > longitudeMax || v[1] < -latitudeMax || v[1] > latitudeMax) return refuse();
     }
     TensembleObjets ensemble;

@@ -41,9 +41,6 @@ namespace kr {
 
 namespace {
 
-// Steps of a moved parameter beyond these are refused.
-constexpr double pasPilotageMaximal = 1e6;
-constexpr double pasPilotageMinimal = 1e-6;
 // The rotation steps the keyboard goes through, in degrees; a step on no rung becomes 5.
 constexpr std::array<double, 13> echelleRotationClavier{0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, 2, 5, 10, 30, 45, 90};
 constexpr double pasRotationHorsEchelle = 5;
@@ -111,6 +108,13 @@ void avanceTroisAxesClavier(TfigureKorimble& f, int p, std::uint8_t k, double s,
     else avanceDeuxAxesClavier(f, p, k, s, kx + 1, kx + 2);
 }
 
+// A longitude brought into (-180, 180] by whole turns, however large the step that moved it: the
+// settings line that writes it is refused beyond.
+double longitudeDansUnTour(double longitude) {
+    longitude = std::remainder(longitude, tourClavier);
+    return longitude <= -demiTourClavier ? longitude + tourClavier : longitude;
+}
+
 // Longitude (real kl) and latitude (real kl + 1) on a sphere, in degrees: no longitude move at
 // a pole, and the page keys move nothing.
 bool avanceSurSphereClavier(TfigureKorimble& f, int p, std::uint8_t k, double s, int kl) {
@@ -127,16 +131,12 @@ bool avanceSurSphereClavier(TfigureKorimble& f, int p, std::uint8_t k, double s,
         return true;
     case touchePiloteDroite: {
         if (std::fabs(latitude) == latitudePoleClavier) return false;
-        double longitude = reelObjet(f, p, kl) + s;
-        if (longitude > demiTourClavier) longitude -= tourClavier;
-        fixeReel(f, p, kl, longitude);
+        fixeReel(f, p, kl, longitudeDansUnTour(reelObjet(f, p, kl) + s));
         return true;
     }
     case touchePiloteGauche: {
         if (std::fabs(latitude) == latitudePoleClavier) return false;
-        double longitude = reelObjet(f, p, kl) - s;
-        if (longitude <= -demiTourClavier) longitude += tourClavier;
-        fixeReel(f, p, kl, longitude);
+        fixeReel(f, p, kl, longitudeDansUnTour(reelObjet(f, p, kl) - s));
         return true;
     }
     default: return true;
@@ -288,7 +288,7 @@ bool changePasDePilotage(TfigureKorimble& f, double facteur) {
     if (k < 1) return false;
     const double ancien = reelObjet(f, p, k);
     double nouveau = ancien * facteur;
-    if (!(std::fabs(nouveau) <= pasPilotageMaximal) || std::fabs(nouveau) < pasPilotageMinimal) return false;
+    if (!base::pasPilotageAdmis(nouveau)) return false;
     if (objetLibreClavier(f, p).pasEntier) nouveau = std::max(1.0, std::round(nouveau));
     if (nouveau == ancien) return false;
     fixeReel(f, p, k, nouveau);

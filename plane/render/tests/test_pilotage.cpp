@@ -8,6 +8,7 @@
 #include "plane/model/commandes.h"
 #include "plane/model/styles.h"
 #include "plane/render/tests/evenements.h"
+#include "plane/text/ecriture.h"
 
 namespace vr::test {
 namespace {
@@ -170,6 +171,32 @@ TEST_F(Pilotage, PlusShowsTheStepThenDoublesOrHalvesIt) {
     EXPECT_EQ(f.pasPilotageAffiche, 0);
     EXPECT_TRUE(caractere(n, '+'));
     EXPECT_DOUBLE_EQ(valeur(n, "x", 2), 0.1);
+}
+
+// The step keys stop where the step's settings line still writes it: halved without end it
+// would be written 0, which no reader takes, and the figure's file would stop at that line.
+TEST_F(Pilotage, TheStepKeysStopWhereTheStepStillReadsBack) {
+    const std::vector<std::string> figureP = {"A point libre", "Objet libre A, param\xE8tres: 0, 0", "B point libre",
+                                              "Objet libre B, param\xE8tres: 4, 0",
+                                              "P point libre sur le segment [AB]", "Objet libre actif au clavier: P"};
+    for (const char sens : {'-', '+'}) {
+        const std::int32_t n = ouvreFigure(figureP);
+        ASSERT_TRUE(caractere(n, '+'));
+        int pressions = 0;
+        while (caractere(n, sens) && pressions < 2000) ++pressions;
+        EXPECT_LT(pressions, 100) << sens;
+        const double pas = valeur(n, "P", 4);
+        EXPECT_GE(pas, 1e-6) << sens;
+        EXPECT_LE(pas, 1e6) << sens;
+
+        std::string texte;
+        ASSERT_EQ(ecritTexteFigure(figure(n), texte), 0);
+        const std::string chemin = ecritFichier(std::string("pas ") + sens + ".v2w", texte);
+        const std::int32_t relue = creeFigureVRPourFenetreExterne(fenetre.handle(), chemin.c_str(), 0xFFFFFF);
+        ASSERT_GT(relue, 0) << texte;
+        EXPECT_TRUE(boites.demandes.empty()) << boites.demandes.front().text << "\n" << texte;
+        EXPECT_NEAR(valeur(relue, "P", 4) / pas, 1, 1e-5) << sens << "\n" << texte;
+    }
 }
 
 TEST_F(Pilotage, StepOfAFreeIntegerStaysAWholeNumberAtLeastOne) {

@@ -13,6 +13,7 @@
 #include "plane/model/dependants.h"
 #include "plane/model/fonctions.h"
 #include "plane/model/genreslibres.h"
+#include "plane/model/moteur.h"
 #include "plane/model/styles.h"
 #include "plane/model/fonctionsobjets.h"
 #include "plane/text/noms.h"
@@ -529,6 +530,137 @@ TEST(ReglagesGenresLibres, EveryKindWritesItsValuesAndStepAndReadsThemBack) {
             for (int k = 1; k <= f.objets[o].nbReelsObj; ++k)
                 EXPECT_NEAR(reelObjet(*relue, r, k), reelObjet(f, o, k), 1e-9) << nom << " real " << k;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A free object placed within a hair of an end of what it may take, by a line or by one of its
+// kind's roads (keys, random draw), then written: its text reads back, into a new figure and
+// applied to the figure itself, with no refusal, and leaves it where it was.
+struct CasBorne {
+    const char* nom;
+    const char* valeurs;  // the settings line's values, or null when the road places it
+    void (*route)(TfigureVarenda& f, int k) = nullptr;
+};
+
+// Where the text leaves an object: the reals its line writes, then a point's place.
+struct PlaceEcrite {
+    std::vector<double> valeurs;
+    std::vector<double> point;
+};
+
+PlaceEcrite placeEcrite(const TfigureVarenda& f, int k) {
+    const TobjetLibre& libre = objetLibreDeCode(f.objets[k].codeConstruction);
+    PlaceEcrite p;
+    for (int i = 0; i < libre.nbReels; ++i) p.valeurs.push_back(reelObjet(f, k, reelEcritLibre(libre, i)));
+    if (f.objets[k].categorie == categoriePoint) p.point = {reelObjet(f, k, 1), reelObjet(f, k, 2)};
+    return p;
+}
+
+void attendMemePlace(const PlaceEcrite& avant, const PlaceEcrite& apres, const std::string& cas) {
+    ASSERT_EQ(apres.valeurs.size(), avant.valeurs.size()) << cas;
+    // The text keeps 11 decimals of the values; the place follows them on its support.
+    for (std::size_t i = 0; i < avant.valeurs.size(); ++i)
+        EXPECT_NEAR(apres.valeurs[i], avant.valeurs[i], 1e-11) << cas << ", value " << i + 1;
+    for (std::size_t i = 0; i < avant.point.size(); ++i)
+        EXPECT_NEAR(apres.point[i], avant.point[i], 1e-9) << cas << ", coordinate " << i + 1;
+}
+
+TEST(ReglagesGenresLibres, AValueWithinAHairOfItsBoundsReadsBackWhereItWas) {
+    const std::string figureBornes = joint({
+        "A point libre", "Objet libre A, param\xE8tres: 1, 1",
+        "B point libre", "Objet libre B, param\xE8tres: 3, 1",
+        "C point libre", "Objet libre C, param\xE8tres: 1, 3",
+        "D point libre", "Objet libre D, param\xE8tres: 3, 2",
+        "P3 point libre sur le segment [AB]",
+        "h demi-droite d'origine A passant par B",
+        "P4 point libre sur la demi-droite h",
+        "a arc d'origine B et d'extr\xE9mit\xE9 C sur un cercle de centre A",
+        "P7 point libre sur l'arc a",
+        "K cadre de diagonale [AD]",
+        "P9 point libre dans le cadre K",
+        "n entier libre de [-5,5]",
+        "x r\xE9" "el libre de [0,2]",
+        "y r\xE9" "el libre de [0,2]",
+        // Ends that 11 decimals do not hold, on an interval narrow enough that the hair counts.
+        "z r\xE9" "el libre de [0.0000000000049,0.0000010000051]",
+        "Pilotage en boucle pour: y",
+    });
+    // Up a loop by a step that lands on its upper end.
+    const auto fleche = [](TfigureVarenda& f, int k) {
+        fixeReelObjet(f, k, 4, 0.5);
+        const TobjetLibre& libre = objetLibreDeCode(f.objets[k].codeConstruction);
+        ASSERT_TRUE(libre.avance(f, k, flecheHaut, 0.5));
+        recalculeObjet(f, k);
+    };
+    const CasBorne cas[] = {
+        {"P3", "0"}, {"P3", "0.000000000004"}, {"P3", "0.999999999996"}, {"P3", "1"},
+        {"P4", "0"}, {"P4", "-0"}, {"P4", "0.000000000004"},
+        {"P7", "0"}, {"P7", "0.000000000004"}, {"P7", "0.999999999996"}, {"P7", "1"},
+        {"P9", "0.000000000004, 0.999999999996"}, {"P9", "1, 0"},
+        {"n", "-5"}, {"n", "5"},
+        {"x", "0"}, {"x", "0.000000000004"}, {"x", "1.999999999996"}, {"x", "2"},
+        {"y", "0.000000000004"}, {"y", "1.999999999996"}, {"y", "2"}, {"y", nullptr, fleche},
+        {"z", "0.0000000000049"}, {"z", "0.0000010000051"}, {"z", "0.000001000005"},
+    };
+    for (const CasBorne& c : cas) {
+        const std::string nom = std::string(c.nom) + " at " + (c.valeurs ? c.valeurs : "its key's step");
+        EtatBibliotheque etat;
+        vktest::BoitesNotees boites;
+        Figure figure;
+        TfigureVarenda& f = *figure;
+        ASSERT_EQ(litTexteFigure(f, figureBornes.c_str(), origineTexte), 0);
+        const int k = numeroObjetDesigne(f, c.nom);
+        ASSERT_NE(k, 0) << nom;
+        if (c.valeurs) {
+            const std::string pluriel = std::string(c.valeurs).find(',') != std::string::npos ? "s" : "";
+            ASSERT_EQ(executePhrase(f, std::string("Objet libre ") + c.nom + ", param\xE8tre" + pluriel + ": " + c.valeurs,
+                                    false, origineTexte), 0) << nom;
+        } else {
+            c.route(f, k);
+        }
+        const PlaceEcrite avant = placeEcrite(f, k);
+        std::string texte;
+        ASSERT_EQ(ecritTexteFigure(f, texte), 0);
+
+        Figure relue;
+        EXPECT_EQ(litTexteFigure(*relue, texte.c_str(), origineTexte), 0) << nom << "\n" << texte;
+        const int r = numeroObjetDesigne(*relue, c.nom);
+        ASSERT_NE(r, 0) << nom;
+        attendMemePlace(avant, placeEcrite(*relue, r), nom + ", read into a new figure");
+
+        // The figure's own line, applied to it.
+        std::string ligne = valeursObjetLibre(f, k);
+        ligne.erase(0, ligne.find_first_not_of("\r\n "));
+        EXPECT_EQ(executePhrase(f, ligne, false, origineTexte), 0) << nom << ": " << ligne;
+        attendMemePlace(avant, placeEcrite(f, k), nom + ", its line applied to it");
+        EXPECT_TRUE(boites.demandes.empty()) << nom << ": " << boites.demandes.front().text;
+    }
+
+    // Further out than a hair, a value keeps its own rule: a loop wraps it round, a bounded
+    // number leaves it where it was.
+    EtatBibliotheque etat;
+    vktest::BoitesNotees boites;
+    Figure figure;
+    TfigureVarenda& f = *figure;
+    ASSERT_EQ(litTexteFigure(f, figureBornes.c_str(), origineTexte), 0);
+    const struct {
+        const char* ligne;
+        const char* nom;
+        double valeur;
+    } plusLoin[] = {
+        {"Objet libre y, param\xE8tre: 2.5", "y", 0.5},
+        {"Objet libre y, param\xE8tre: -0.00001", "y", 1.99999},
+        {"Objet libre x, param\xE8tre: 1.5", "x", 1.5},
+        {"Objet libre x, param\xE8tre: 2.00001", "x", 1.5},
+        {"Objet libre x, param\xE8tre: -0.00001", "x", 1.5},
+    };
+    for (const auto& [ligne, nom, valeur] : plusLoin) {
+        EXPECT_EQ(executePhrase(f, ligne, false, origineTexte), 0) << ligne;
+        EXPECT_NEAR(reelObjet(f, numeroObjetDesigne(f, nom), 1), valeur, 1e-12) << ligne;
     }
 }
 

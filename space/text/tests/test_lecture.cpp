@@ -26,6 +26,8 @@
 #include "space/model/suppression.h"
 #include "figurelue.h"
 #include "testing/etatfigureespace.h"
+#include "testing/tirageforce.h"
+#include "base/pilotagelibre.h"
 
 namespace kr {
 namespace {
@@ -704,6 +706,156 @@ TEST_F(AllerRetourEspace, TheColourItemIsWrittenWithTheTablesWordsAndTheOldWords
         }
     }
     installeLangue(1);
+}
+
+
+// A free object placed within a hair of an end of what it may take, by a line, by its key step
+// or by a random draw, then written: its text reads back, into a new figure and applied to the
+// figure itself, with no refusal, and leaves it where it was.
+struct CasBorneEspace {
+    const char* nom;
+    const char* valeurs;  // the settings line's values, or null when the road places it
+    void (*route)(TfigureKorimble& f) = nullptr;
+};
+
+// Where the text leaves an object: the values its line writes, then a point's place.
+struct PlaceEcriteEspace {
+    std::vector<double> valeurs;
+    std::vector<double> point;
+};
+
+PlaceEcriteEspace placeEcrite(const TfigureKorimble& f, int k) {
+    const TdescripteurObjet& o = objetNumero(f, k);
+    const TobjetLibre& libre = objetLibreDeGenre(genreLibre(o.codeConstruction));
+    const int premier = libre.intervalle ? 1 : libre.premierReel;
+    PlaceEcriteEspace p;
+    for (int i = 0; i < libre.nbReels; ++i) p.valeurs.push_back(reelObjet(f, k, premier + i));
+    if (o.categorie == categoriePoint) p.point = {reelObjet1(f, k), reelObjet2(f, k), reelObjet3(f, k)};
+    return p;
+}
+
+void attendMemePlace(const TfigureKorimble& f, int k, const PlaceEcriteEspace& avant, const PlaceEcriteEspace& apres,
+                     const std::string& cas) {
+    ASSERT_EQ(apres.valeurs.size(), avant.valeurs.size()) << cas;
+    // The text keeps 11 decimals of the values; the place follows them. A longitude is the
+    // same a turn apart.
+    const bool longitude = genreLibre(objetNumero(f, k).codeConstruction) == TgenreLibre::sphere;
+    for (std::size_t i = 0; i < avant.valeurs.size(); ++i) {
+        const double ecart = apres.valeurs[i] - avant.valeurs[i];
+        EXPECT_NEAR(longitude && i == 0 ? std::remainder(ecart, 360) : ecart, 0, 1e-11)
+            << cas << ", value " << i + 1 << ": " << avant.valeurs[i] << " then " << apres.valeurs[i];
+    }
+    for (std::size_t i = 0; i < avant.point.size(); ++i)
+        EXPECT_NEAR(apres.point[i], avant.point[i], 1e-9) << cas << ", coordinate " << i + 1;
+}
+
+TEST_F(AllerRetourEspace, AValueWithinAHairOfItsBoundsReadsBackWhereItWas) {
+    const std::vector<std::string> figureBornes = {
+        "Figure Korimble",
+        "A point libre dans l'espace", "   Objet libre A, paramètres: 1, 2, 3",
+        "B point libre dans l'espace", "   Objet libre B, paramètres: 4, 0, 0",
+        "C point libre dans l'espace", "   Objet libre C, paramètres: 0, 4, 0",
+        "s segment [AB]",
+        "d droite (BC)",
+        "h demi-droite d'origine A passant par C",
+        "c cercle d'axe d passant par A",
+        "E point libre sur le cercle c", "   Objet libre E, paramètre: 1",
+        "a arc de cercle d'axe (BC), d'origine A et d'extrémité E",
+        "M point libre sur le segment s",
+        "P point libre sur la demi-droite h",
+        "R point libre sur l'arc a",
+        "S sphère de centre A et de rayon 2 (unité de longueur Uxyz)",
+        "N point libre sur la sphère S",
+        "n entier libre de [-5,5]",
+        "x réel libre de [0,2]",
+        "y réel libre de [0,2]",
+        // Ends that 11 decimals do not hold, on an interval narrow enough that the hair counts.
+        "z réel libre de [0.0000000000049,0.0000010000051]",
+        "Pilotage en boucle pour: y",
+    };
+    // Up a loop by a step that lands on its upper end.
+    const auto fleche = [](TfigureKorimble& f) {
+        const int y = numeroObjetDesigne(f, "y");
+        double t = 0.5;
+        ASSERT_TRUE(base::avanceReelIntervalle(t, true, 0.5, true));
+        fixeReel(f, y, 4, t);
+        recalculeObjet(f, y);
+    };
+    // A new point on the sphere, every draw at its low end: longitude -180, latitude -90.
+    const auto tirage = [](TfigureKorimble& f) {
+        const vktest::TirageForce bas(vktest::tirageBas);
+        ASSERT_EQ(executePhrase(f, cp("Q point libre sur la sphère S"), false, 1), 0);
+    };
+    const CasBorneEspace cas[] = {
+        {"M", "0"}, {"M", "0.000000000004"}, {"M", "0.999999999996"}, {"M", "1"},
+        {"P", "0"}, {"P", "-0"}, {"P", "0.000000000004"},
+        {"R", "0"}, {"R", "0.000000000004"}, {"R", "0.999999999996"}, {"R", "1"},
+        {"N", "-179.99999999999997, 20"}, {"N", "-179.999999999996, 0"}, {"N", "179.999999999996, 89.999999999996"},
+        {"N", "180, -90"}, {"N", "0, -89.999999999996"}, {"Q", nullptr, tirage},
+        {"n", "-5"}, {"n", "5"},
+        {"x", "0"}, {"x", "0.000000000004"}, {"x", "1.999999999996"}, {"x", "2"},
+        {"y", "0.000000000004"}, {"y", "1.999999999996"}, {"y", "2"}, {"y", nullptr, fleche},
+        {"z", "0.0000000000049"}, {"z", "0.0000010000051"}, {"z", "0.000001000005"},
+    };
+    for (const CasBorneEspace& c : cas) {
+        const std::string nom = std::string(c.nom) + " at " + (c.valeurs ? c.valeurs : "its road's end");
+        essai::FigureNeuve g;
+        g->rectangleClient = f.rectangleClient;
+        ASSERT_EQ(lit(*g, figureBornes, 2), 0) << nom;
+        boites.demandes.clear();
+        if (c.valeurs) {
+            const std::string pluriel = std::string(c.valeurs).find(',') != std::string::npos ? "s" : "";
+            ASSERT_EQ(executePhrase(*g, cp(std::string("Objet libre ") + c.nom + ", paramètre" + pluriel + ": " + c.valeurs),
+                                    false, 1), 0) << nom;
+        } else {
+            c.route(*g);
+        }
+        const int k = numeroObjetDesigne(*g, c.nom);
+        ASSERT_NE(k, 0) << nom;
+        const PlaceEcriteEspace avant = placeEcrite(*g, k);
+        const std::string texte = ecrit(*g);
+
+        essai::FigureNeuve relue;
+        relue->rectangleClient = f.rectangleClient;
+        EXPECT_EQ(litTexteFigure(*relue, texte, 2), 0) << nom << "\n" << utf8(texte);
+        const int r = numeroObjetDesigne(*relue, c.nom);
+        ASSERT_NE(r, 0) << nom;
+        attendMemePlace(*relue, r, avant, placeEcrite(*relue, r), nom + ", read into a new figure");
+
+        // The figure's own line, applied to it.
+        std::string ligne = valeursObjetLibre(*g, k);
+        ligne.erase(0, ligne.find_first_not_of("\r\n "));
+        EXPECT_EQ(executePhrase(*g, ligne, false, 1), 0) << nom << ": " << utf8(ligne);
+        attendMemePlace(*g, k, avant, placeEcrite(*g, k), nom + ", its line applied to it");
+        EXPECT_TRUE(boites.demandes.empty()) << nom << ": " << utf8(boites.demandes.front().text);
+    }
+
+    // Further out than a hair, a value keeps its own rule: a loop wraps it round, a bounded
+    // number and a longitude below -180 are refused.
+    essai::FigureNeuve g;
+    g->rectangleClient = f.rectangleClient;
+    ASSERT_EQ(lit(*g, figureBornes, 2), 0);
+    const int y = numeroObjetDesigne(*g, "y"), x = numeroObjetDesigne(*g, "x");
+    const struct {
+        const char* ligne;
+        std::uint16_t erreur;
+        int objet;
+        double valeur;
+    } plusLoin[] = {
+        {"Objet libre y, paramètre: 2.5", 0, y, 0.5},
+        {"Objet libre y, paramètre: -0.00001", 0, y, 1.99999},
+        {"Objet libre x, paramètre: 1.5", 0, x, 1.5},
+        {"Objet libre x, paramètre: 2.00001", erreurAffectationImpossible, x, 1.5},
+        {"Objet libre x, paramètre: -0.00001", erreurAffectationImpossible, x, 1.5},
+        {"Objet libre N, paramètres: -180.000001, 0", erreurValeurObjetLibre, 0, 0},
+        {"Objet libre N, paramètres: -200, 0", erreurValeurObjetLibre, 0, 0},
+    };
+    for (const auto& c : plusLoin) {
+        EXPECT_EQ(executePhrase(*g, cp(c.ligne), false, 1), c.erreur) << c.ligne;
+        if (c.objet != 0) {
+            EXPECT_NEAR(reelObjet1(*g, c.objet), c.valeur, 1e-12) << c.ligne;
+        }
+    }
 }
 
 }  // namespace

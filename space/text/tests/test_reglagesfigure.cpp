@@ -393,7 +393,7 @@ TEST_F(ReglagesEspace, FreeValuesAreCheckedByTheKindOfObject) {
         {"Objet libre N, paramètres: -125.5, -6", 0},
         {"Objet libre N, paramètres: 180, 90", 0},
         {"Objet libre N, paramètres: -179.5, -90", 0},
-        {"Objet libre N, paramètres: -180, 0", erreurValeurObjetLibre},
+        {"Objet libre N, paramètres: -180.000001, 0", erreurValeurObjetLibre},
         {"Objet libre N, paramètres: 180.5, 0", erreurValeurObjetLibre},
         {"Objet libre N, paramètres: 0, 90.5", erreurValeurObjetLibre},
         {"Objet libre N, paramètres: 0, -91", erreurValeurObjetLibre},
@@ -405,6 +405,9 @@ TEST_F(ReglagesEspace, FreeValuesAreCheckedByTheKindOfObject) {
             EXPECT_EQ(places.size(), 2u) << c.ligne;
         }
     }
+    // A longitude of -180 is the meridian of +180, where the point is kept.
+    EXPECT_EQ(executeReglage("Objet libre N, paramètres: -180, 20"), 0);
+    EXPECT_EQ(places, (std::vector<double>{180, 20}));
     crochetsCommandes().placeObjetsLibres = nullptr;
 }
 

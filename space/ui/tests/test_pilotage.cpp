@@ -249,6 +249,20 @@ TEST_F(PilotageEspace, PointOnASphereStopsAtThePoles) {
     fixeReel(f, p, 4, s - 180);
     EXPECT_TRUE(piloteAuClavier(f, touchePiloteGauche));
     EXPECT_NEAR(reel("P", 4), 180, 1e-9);
+    // However large the step, by whole turns: a longitude out of them is a line no reader takes.
+    for (const double pas : {1000.0, 1e6}) {
+        fixeReel(f, p, 6, pas);
+        const double t = pasDePilotage(f);
+        ASSERT_GT(t, 360);
+        for (const std::uint8_t k : {touchePiloteDroite, touchePiloteGauche, touchePiloteGauche}) {
+            const double avant = reel("P", 4);
+            EXPECT_TRUE(piloteAuClavier(f, k));
+            const double apres = reel("P", 4);
+            EXPECT_GT(apres, -180) << pas;
+            EXPECT_LE(apres, 180) << pas;
+            EXPECT_NEAR(std::remainder(apres - avant - (k == touchePiloteDroite ? t : -t), 360), 0, 1e-6) << pas;
+        }
+    }
     // The south pole refuses Down.
     fixeReel(f, p, 5, -90);
     EXPECT_FALSE(piloteAuClavier(f, touchePiloteBas));
