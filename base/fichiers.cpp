@@ -104,6 +104,76 @@ void prendUtf8(char* tampon) {
 
 }  // namespace
 
+namespace {
+
+// What may follow a text and still leave it whole: the zeros of a host's padded buffer, an old
+// editor's Ctrl-Z, blanks and line ends.
+bool remplissage(int c) { return c == 0 || c == finDeFichier || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool blancOuZero(unsigned char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Enough of a file's beginning to see its first line.
+constexpr std::size_t longueurDebut = 256;
+
+// A text in UTF-16 or UTF-32, of either order, with its mark or without. Its first line (a
+// figure's header is ASCII) puts a zero beside its first character that is no blank, and
+// another character after that zero before the line ends. A text whose zeros only pad it, or
+// come after its first line, shows no such thing.
+bool texteLarge(std::string_view d) {
+    if (d.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+        d.remove_prefix(4);
+    else if (d.starts_with("\xFF\xFE") || d.starts_with("\xFE\xFF"))
+        d.remove_prefix(2);  // FF FE 00 00, UTF-32's mark, leaves zeros before the first character
+    const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(d[i]); };
+    std::size_t p = 0;
+    while (p < d.size() && blancOuZero(octet(p))) ++p;
+    if (p == d.size()) return false;
+    const bool zeroAvant = p > 0 && octet(p - 1) == 0;
+    const bool zeroApres = p + 1 < d.size() && octet(p + 1) == 0;
+    if (!zeroAvant && !zeroApres) return false;
+    for (std::size_t i = p + 1; i < d.size(); ++i) {
+        const unsigned char c = octet(i);
+        if (c == '\r' || c == '\n') return false;
+        if (c != 0 && c != finDeFichier) return true;
+    }
+    return false;
+}
+
+// The text is what comes before the first zero or Ctrl-Z; suivant gives the next byte, or EOF.
+// A file's length counts only its text: padding after it takes no room.
+template <class Suivant>
+LectureTexte litTexte(Suivant&& suivant, char* tampon, std::size_t n) {
+    char debut[longueurDebut];
+    std::size_t m = 0;
+    int c = 0;
+    while (m < longueurDebut && (c = suivant()) != EOF) debut[m++] = static_cast<char>(c);
+    // Decided before the length: such a text is refused as no text whatever its size.
+    if (texteLarge(std::string_view(debut, m))) return LectureTexte::pasTexte;
+    std::size_t k = 0;
+    const auto octet = [&]() -> int { return k < m ? static_cast<unsigned char>(debut[k++]) : suivant(); };
+    std::size_t i = 0;
+    while ((c = octet()) != EOF && c != 0 && c != finDeFichier) {
+        if (i >= n) return LectureTexte::tropLongue;
+        tampon[i++] = static_cast<char>(c);
+    }
+    if (i >= n) return LectureTexte::tropLongue;  // no room left for the terminator
+    tampon[i] = '\0';
+    prendUtf8(tampon);
+    if (c == EOF) return LectureTexte::entiere;
+    while ((c = octet()) != EOF)
+        if (!remplissage(c)) return LectureTexte::arretee;
+    return LectureTexte::entiere;
+}
+
+}  // namespace
+
+LectureTexte litTexteDOctets(std::string_view octets, char* tampon, std::size_t n) {
+    if (!tampon) return LectureTexte::absente;
+    std::size_t i = 0;
+    return litTexte([&]() -> int { return i < octets.size() ? static_cast<unsigned char>(octets[i++]) : EOF; },
+                    tampon, n);
+}
+
 LectureTexte litFichierTexteDetaille(const std::string& nom, char* tampon, std::size_t n) {
     if (!tampon || nom.empty()) return LectureTexte::absente;
     const plat::FileStatus etat = plat::fileStatus(nom);
@@ -115,24 +185,8 @@ LectureTexte litFichierTexteDetaille(const std::string& nom, char* tampon, std::
     if (!etat.readableByMarks) return LectureTexte::illisible;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(plat::openFile(nom, "rb"), &std::fclose);
     if (!f) return LectureTexte::illisible;
-    std::size_t i = 0;
-    int c;
-    bool zero = false;
-    while ((c = std::fgetc(f.get())) != EOF && c != finDeFichier) {
-        // Decided before the length: a UTF-16 text is refused as such whatever its size.
-        if (c != 0 && zero) return LectureTexte::pasTexte;
-        zero = zero || c == 0;
-        if (i >= n) return LectureTexte::tropLongue;
-        tampon[i++] = static_cast<char>(c);
-    }
-    if (i >= n) return LectureTexte::tropLongue;  // no room left for the terminator
-    tampon[i] = '\0';
-    prendUtf8(tampon);
-    if (c == EOF) return std::ferror(f.get()) ? LectureTexte::illisible : LectureTexte::entiere;
-    // A Ctrl-Z ends the text; only the line ends and Ctrl-Z of an old editor may follow it.
-    while ((c = std::fgetc(f.get())) != EOF)
-        if (c != finDeFichier && c != '\r' && c != '\n') return LectureTexte::arretee;
-    return std::ferror(f.get()) ? LectureTexte::illisible : LectureTexte::entiere;
+    const LectureTexte l = litTexte([&] { return std::fgetc(f.get()); }, tampon, n);
+    return std::ferror(f.get()) ? LectureTexte::illisible : l;
 }
 
 int litFichierTexte(const std::string& nom, char* tampon, std::size_t n) {

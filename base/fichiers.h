@@ -21,20 +21,24 @@ constexpr std::int16_t resultatFichierNonLu = 2000;
 constexpr char finDeFichier = 26;         // Ctrl-Z ends a text file
 constexpr char sautDeLigneMath = '\xB6';  // line break inside mathematical text
 
-// 0 when the whole file went into the buffer, zero-terminated; 1 when there is no such file
-// or it holds n characters or more (the buffer then holds n characters and no terminator).
+// 0 when the file's text went into the buffer, zero-terminated; 1 when there is no such file,
+// it is no text, or its text holds n characters or more (the buffer then holds n characters and
+// no terminator). The text is what comes before the first zero byte or Ctrl-Z.
 // A text saved in UTF-8 (valid UTF-8 with letters past ASCII, after a byte-order mark or not)
 // comes in the code page, its mark dropped and a character the code page lacks as '?'; any
 // other text comes as it is.
 int litFichierTexte(const std::string& nom, char* tampon, std::size_t n);
-// How a reading went: the whole file; no file of that name; a name that cannot be read (a folder,
-// a pipe, a link to nothing, no read permission, a read error); n characters or more (the buffer
-// as above); stopped at a Ctrl-Z that other characters follow (the text up to it, terminated);
-// no text: a zero byte that other characters follow, as a text saved in UTF-16 holds (cut there
-// it would lose the rest; the buffer holds nothing to use). Zeros that only end the file are no
-// such fault.
+// How a reading went: the whole file, its text followed by nothing or only by padding (zeros, as
+// a host writes from a buffer; Ctrl-Z; blanks; line ends), which takes no room in n; no file of
+// that name; a name that cannot be read (a folder, a pipe, a link to nothing, no read
+// permission, a read error); a text of n characters or more (the buffer as above); a text that
+// more than padding follows after its zero or Ctrl-Z (the text, terminated: saving it would cut
+// the file short); no text: a text in UTF-16 or UTF-32, of either order, with its mark or without,
+// known by the zeros in its first line (the buffer holds nothing to use).
 enum class LectureTexte { entiere, absente, illisible, tropLongue, arretee, pasTexte };
 LectureTexte litFichierTexteDetaille(const std::string& nom, char* tampon, std::size_t n);
+// The same for the bytes of a file already in memory.
+LectureTexte litTexteDOctets(std::string_view octets, char* tampon, std::size_t n);
 // A chosen file that is no text is told as a file that cannot be loaded.
 int choisitEtLitFichierTexte(char* tampon, const char* filtre, std::size_t n);
 

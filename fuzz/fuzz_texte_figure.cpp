@@ -1,14 +1,19 @@
-// Any bytes read as a figure text into a reset figure, then the figure written back. With
+// Any bytes read as a figure file's text (its zero, a Ctrl-Z, UTF-16 and UTF-32 as the file
+// reader takes them), then as a figure text into a reset figure, then the figure written back. With
 // VK_FUZZ_ALLER_RETOUR set, a text the writer gives must read again without a failing line into
 // the same figure (its view, settings and prototypes) and write back the same sentences (numbers
 // may move in their last decimals, but not those of the view's line).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/erreurs.h"
+#include "base/fichiers.h"
 #include "fuzz/bibliotheque.h"
 #include "plane/foundation/modeles.h"
 #include "plane/foundation/variablespartagees.h"
@@ -44,6 +49,25 @@ std::uint16_t lit(vr::TfigureVarenda& f, const std::string& texte) {
     }
 }
 
+// The same bytes as a file's: its text, what precedes the first zero or Ctrl-Z, goes into a
+// buffer of room n (the length moves with the input, so that its bound is met) and never past it.
+void verifieLectureFichier(const std::string& octets) {
+    const std::size_t n = octets.size() / 2 + 1;
+    const std::unique_ptr<char[]> tampon(new char[n + 1]);
+    const base::LectureTexte l = base::litTexteDOctets(octets, tampon.get(), n);
+    const std::string texte = octets.substr(0, octets.find_first_of(std::string_view("\0\x1A", 2)));
+    const bool ascii = std::all_of(texte.begin(), texte.end(), [](char c) { return (c & 0x80) == 0; });
+    if (l == base::LectureTexte::pasTexte) return;
+    if ((l == base::LectureTexte::tropLongue) != (texte.size() >= n)) std::abort();
+    if (l == base::LectureTexte::tropLongue) return;
+    if (l != base::LectureTexte::entiere && l != base::LectureTexte::arretee) std::abort();
+    if (ascii && texte != tampon.get()) std::abort();
+    // Whole when only padding follows the text.
+    const bool remplissage =
+        octets.find_first_not_of(std::string_view("\0\x1A \t\r\n", 6), texte.size()) == std::string::npos;
+    if ((l == base::LectureTexte::entiere) != remplissage) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -57,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     // The loading of a file reads at most 65,535 characters.
     if (taille > vr::longueurMaxTexteFigure) return -1;
     const std::string texte(reinterpret_cast<const char*>(donnees), taille);
+    verifieLectureFichier(texte);
     Figure figure;
     lit(*figure.f, texte);
     std::string ecrit;

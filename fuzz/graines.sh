@@ -18,6 +18,15 @@ graine fuzz_texte_figure vue "Figure Varenda\r\nPosition de Roxy: Xmin: 0, Xmax:
 # Views beyond the bounds, read with their objects, and one of large coordinates.
 graine fuzz_texte_figure vue-hors-bornes "Figure Varenda\r\nA point libre\r\nPosition de Roxy: Xmin: 0, Xmax: 0.000001, Ymax: 0.000001\r\nB point libre\r\nPosition de Roxy: Xmin: 0, Xmax: 1, Ymax: 10000000000000\r\nFin de la figure\r\n"
 graine fuzz_texte_figure vue-lointaine "Figure Varenda\r\nPosition de Roxy: Xmin: 78446.937742, Xmax: 186463.768732, Ymax: 39223.468871\r\nA point libre\r\nFin de la figure\r\n"
+# Files as the file reader takes them: UTF-16 and UTF-32 (refused), a text padded with zeros, a
+# line end or Ctrl-Z, and one that what a host's buffer held follows.
+graine fuzz_texte_figure utf16le "\xff\xfeF\x00i\x00g\x00u\x00r\x00e\x00\r\x00\n\x00"
+graine fuzz_texte_figure utf16be "\x00F\x00i\x00g\x00u\x00r\x00e\x00\r\x00\n"
+graine fuzz_texte_figure utf32le "\xff\xfe\x00\x00F\x00\x00\x00i\x00\x00\x00\r\x00\x00\x00"
+graine fuzz_texte_figure utf32be "\x00\x00\x00F\x00\x00\x00i\x00\x00\x00\r"
+graine fuzz_texte_figure zeros "Figure Varenda\r\nA point libre\r\nFin de la figure\r\n\x00\x00\x00\x00\x00\r\n"
+graine fuzz_texte_figure ctrl-z "Figure Varenda\r\nA point libre\r\nFin de la figure\r\n\x1a\x00\x00\x00"
+graine fuzz_texte_figure reste "Figure Varenda\r\nA point libre\r\nFin de la figure\r\n\x00s: 3, 4\r\nFin de la figure\r\n"
 # Lines on a living plane figure: the bodies of the plane figures.
 d=$(dossier fuzz_lignes_figure)
 for f in testdata/figures/*.v2w; do tail -n +3 "$f" > "$d/$(basename "$f")"; done

@@ -38,13 +38,15 @@ inline std::string contenuFichierEssai(const std::filesystem::path& p) {
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-// A text of the code page as an editor saves it in UTF-16: little- or big-endian, with its
-// byte-order mark or without.
-inline std::string enUtf16(std::string_view texte, bool grandBoutiste, bool marque) {
+// A text of the code page as an editor saves it in UTF-16 (unit of 2 bytes) or UTF-32 (of 4):
+// little- or big-endian, with its byte-order mark or without.
+inline std::string enUnicode(std::string_view texte, bool grandBoutiste, bool marque, int unite = 2) {
     std::string octets;
     const auto ajoute = [&](char32_t u) {
-        const char fort = static_cast<char>(u >> 8), faible = static_cast<char>(u & 0xFF);
-        octets += grandBoutiste ? std::string{fort, faible} : std::string{faible, fort};
+        std::string o;
+        for (int k = unite - 1; k >= 0; --k) o += static_cast<char>((u >> (8 * k)) & 0xFF);
+        if (!grandBoutiste) o.assign(o.rbegin(), o.rend());
+        octets += o;
     };
     if (marque) ajoute(0xFEFF);
     const std::string utf8 = plat::cp1252ToUtf8(texte);
@@ -53,22 +55,41 @@ inline std::string enUtf16(std::string_view texte, bool grandBoutiste, bool marq
         if (plat::readUtf8(utf8, i, c)) ajoute(c);  // the code page's letters are all in one unit
     return octets;
 }
+inline std::string enUtf16(std::string_view texte, bool grandBoutiste, bool marque) {
+    return enUnicode(texte, grandBoutiste, marque, 2);
+}
 
-// A figure text as a teacher's editor may save it: UTF-16 of either order, with its mark or
-// without, is no text and is refused; Windows-1252 and UTF-8 (with its mark or without) read.
+// A figure text as a teacher's editor or a host may save it. UTF-16 and UTF-32, of either order,
+// with the mark or without, are no text and are refused. Windows-1252 and UTF-8 (with its mark or
+// without) read, and so does the text followed by what only pads it: its zero, the zeros of a
+// host's buffer and a line end, an old editor's Ctrl-Z and zeros. A text that its zero and what
+// the host's buffer held before follow reads too, the figure untitled (sansTitre): saved under
+// the file's name, it would cut the file short.
 struct CodageFigure {
     std::string nom;
     std::string octets;
     bool refuse;
+    bool sansTitre = false;
 };
 inline std::vector<CodageFigure> codagesFigure(std::string_view texte) {
-    return {{"utf16le marque", enUtf16(texte, false, true), true},
-            {"utf16le", enUtf16(texte, false, false), true},
-            {"utf16be marque", enUtf16(texte, true, true), true},
-            {"utf16be", enUtf16(texte, true, false), true},
-            {"windows1252", std::string(texte), false},
+    const std::string t(texte);
+    using namespace std::string_literals;
+    return {{"utf16le marque", enUnicode(texte, false, true), true},
+            {"utf16le", enUnicode(texte, false, false), true},
+            {"utf16be marque", enUnicode(texte, true, true), true},
+            {"utf16be", enUnicode(texte, true, false), true},
+            {"utf32le marque", enUnicode(texte, false, true, 4), true},
+            {"utf32le", enUnicode(texte, false, false, 4), true},
+            {"utf32be marque", enUnicode(texte, true, true, 4), true},
+            {"utf32be", enUnicode(texte, true, false, 4), true},
+            {"windows1252", t, false},
             {"utf8", plat::cp1252ToUtf8(texte), false},
-            {"utf8 marque", "\xEF\xBB\xBF" + plat::cp1252ToUtf8(texte), false}};
+            {"utf8 marque", "\xEF\xBB\xBF" + plat::cp1252ToUtf8(texte), false},
+            {"zero final", t + "\0"s, false},
+            {"zeros et fin de ligne", t + std::string(5, '\0') + "\r\n", false},
+            {"ctrl-z et zeros", t + "\x1A" + std::string(300, '\0'), false},
+            {"zero et reste du tampon", t + "\0"s + "s: 3, 4\r\nFin de la figure\r\n" + std::string(40, '\0'), false,
+             true}};
 }
 
 // Answers every file dialog while it lives: notes each request in `dialogues` and gives the

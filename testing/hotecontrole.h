@@ -165,9 +165,9 @@ protected:
         return ValeurHote::de(r);
     }
 
-    // LitFichierTexte on the text saved in each encoding of codagesFigure, in a folder and under
-    // names with accents: UTF-16 hands on nothing, told by "Chargement impossible" and the name;
-    // the others give the text, untold.
+    // LitFichierTexte on the text saved in each form of codagesFigure, in a folder and under
+    // names with accents: UTF-16 and UTF-32 hand on nothing, told by "Chargement impossible" and
+    // the name; the others give the text, untold, whatever follows its zero.
     void litFichiersEnCodages(VKcontrole* c, const char* extension, const std::string& texte) {
         const std::filesystem::path geometrie = dossierEssaiNeuf("G\xC3\xA9om\xC3\xA9trie");
         std::filesystem::create_directories(geometrie);

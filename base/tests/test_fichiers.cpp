@@ -149,46 +149,87 @@ TEST_F(Fichiers, ATextSavedInUtf8ReadsAsTheSameLetters) {
     }
 }
 
-// A text saved in UTF-16, of either order, with its mark or without, holds zeros that letters
-// follow: it is no text, whatever its length, and nothing of it is handed on as one. Windows-1252
-// and UTF-8 read as ever, and zeros that only end a file, or follow its Ctrl-Z, cut nothing.
-TEST_F(Fichiers, ATextSavedInUtf16IsNoText) {
+// A text saved in UTF-16 or UTF-32, of either order, with its mark or without, holds zeros in its
+// first line: it is no text, whatever its length, and nothing of it is handed on as one. Any other
+// file reads as its text up to its first zero or Ctrl-Z: whole when only padding follows (zeros,
+// Ctrl-Z, blanks, line ends), stopped when more does. The same bytes already in memory read alike.
+TEST_F(Fichiers, OnlyATextInUtf16OrUtf32IsNoTextAnyOtherReadsUpToItsFirstZero) {
     const std::string texte = "Figure Varenda\r\nTh\xE9or\xE8me \x80\r\n";
+    const auto lis = [&](const std::string& nom, const std::string& octets, char* tampon, std::size_t n) {
+        std::vector<char> enMemoire(n + 1, 'x');
+        const LectureTexte l = litFichierTexteDetaille(ecrit(nom, octets), tampon, n);
+        EXPECT_EQ(litTexteDOctets(octets, enMemoire.data(), n), l) << nom;
+        if (l == LectureTexte::entiere || l == LectureTexte::arretee) {
+            EXPECT_STREQ(enMemoire.data(), tampon) << nom;
+        }
+        return l;
+    };
     for (const std::string& ajout : {std::string(), std::string(200, 'x')}) {
         for (const vktest::CodageFigure& c : vktest::codagesFigure(texte + ajout)) {
             char tampon[64] = "avant";
-            const LectureTexte l = litFichierTexteDetaille(ecrit(c.nom, c.octets), tampon, sizeof tampon - 1);
+            const LectureTexte l = lis(c.nom, c.octets, tampon, sizeof tampon - 1);
             if (c.refuse) {
                 EXPECT_EQ(l, LectureTexte::pasTexte) << c.nom << ajout.size();
                 EXPECT_EQ(litFichierTexte((dossier / c.nom).string(), tampon, sizeof tampon - 1), 1) << c.nom;
+            } else if (!ajout.empty()) {
+                EXPECT_EQ(l, LectureTexte::tropLongue) << c.nom;
             } else {
-                EXPECT_EQ(l, ajout.empty() ? LectureTexte::entiere : LectureTexte::tropLongue) << c.nom;
-                if (ajout.empty()) {
-                    EXPECT_EQ(std::string(tampon), texte) << c.nom;
-                }
+                EXPECT_EQ(l, c.sansTitre ? LectureTexte::arretee : LectureTexte::entiere) << c.nom;
+                EXPECT_EQ(std::string(tampon), texte) << c.nom;
+                EXPECT_EQ(litFichierTexte((dossier / c.nom).string(), tampon, sizeof tampon - 1), 0) << c.nom;
             }
         }
     }
+    // Known by the first line a figure's readers take, after its mark and the blanks before it.
+    for (const bool grandBoutiste : {false, true})
+        for (const bool marque : {false, true})
+            for (const int unite : {2, 4}) {
+                const std::string cas = std::to_string(unite) + (grandBoutiste ? "be" : "le") + (marque ? "m" : "");
+                char tampon[64] = "avant";
+                EXPECT_EQ(lis(cas, vktest::enUnicode("\r\n  Figure\r\n", grandBoutiste, marque, unite), tampon, 63),
+                          LectureTexte::pasTexte)
+                    << cas;
+            }
+    using namespace std::string_literals;
     const struct {
         const char* nom;
         std::string octets;
         LectureTexte lecture;
         const char* lu;
     } fins[] = {
-        {"zero final", std::string("ab\r\n\0", 5), LectureTexte::entiere, "ab\r\n"},
-        {"zeros finals", std::string("ab\0\0\0", 5), LectureTexte::entiere, "ab"},
+        {"zero final", "ab\r\n\0"s, LectureTexte::entiere, "ab\r\n"},
+        {"zeros finals", "ab\0\0\0"s, LectureTexte::entiere, "ab"},
         {"zeros", std::string(3, '\0'), LectureTexte::entiere, ""},
-        {"zero puis ctrl-z", std::string("ab\0\x1A" "cd", 6), LectureTexte::arretee, "ab"},
-        {"ctrl-z puis zero", std::string("ab\x1A\0c", 5), LectureTexte::arretee, "ab"},
-        {"zero au milieu", std::string("ab\0cd", 5), LectureTexte::pasTexte, nullptr},
+        {"zeros puis fin de ligne", "ab\0\0\0\0\0\r\n"s, LectureTexte::entiere, "ab"},
+        {"zero puis blancs", "ab\0 \t\r\n\x1A\0"s, LectureTexte::entiere, "ab"},
+        {"ctrl-z puis zeros", "ab\x1A\0\0\0"s, LectureTexte::entiere, "ab"},
+        {"zero puis ctrl-z", "ab\0\x1A" "cd"s, LectureTexte::arretee, "ab"},
+        {"ctrl-z puis zero", "ab\x1A\0c"s, LectureTexte::arretee, "ab"},
+        {"zero au milieu", "ab\0cd"s, LectureTexte::arretee, "ab"},
+        {"zero apres la premiere ligne", "ab\r\n\0c\0d"s, LectureTexte::arretee, "ab\r\n"},
+        {"zeros puis ligne", "\0\0\r\nab"s, LectureTexte::arretee, ""},
+        {"une lettre puis fin", "a\0\r\n\0"s, LectureTexte::entiere, "a"},
+        {"zero en tete", "\0ab"s, LectureTexte::pasTexte, nullptr},
+        // The code page's "ÿþ" is no mark without zeros.
+        {"comme une marque", "\xFF\xFE" "ab"s, LectureTexte::entiere, "\xFF\xFE" "ab"},
+        // Padding takes no room: a text of n - 1 characters reads whatever follows, one of n not.
+        {"neuf puis zeros", "123456789"s + std::string(2000, '\0'), LectureTexte::entiere, "123456789"},
+        {"dix puis zeros", "1234567890"s + std::string(2000, '\0'), LectureTexte::tropLongue, nullptr},
+        {"neuf puis ctrl-z", "123456789\x1A\r\n"s, LectureTexte::entiere, "123456789"},
     };
     for (const auto& c : fins) {
         char tampon[16] = "avant";
-        EXPECT_EQ(litFichierTexteDetaille(ecrit(c.nom, c.octets), tampon, 10), c.lecture) << c.nom;
+        EXPECT_EQ(lis(c.nom, c.octets, tampon, 10), c.lecture) << c.nom;
         if (c.lu) {
             EXPECT_STREQ(tampon, c.lu) << c.nom;
         }
     }
+    // A figure file's text of 65,000 characters that a host padded with 2,000 zeros.
+    const std::string figure = "Figure Varenda\r\n" + std::string(65000 - 18, 'x') + "\r\n";
+    std::vector<char> tampon(longueurMaxFichierFigure + 1);
+    EXPECT_EQ(lis("long et zeros", figure + std::string(2000, '\0'), tampon.data(), longueurMaxFichierFigure),
+              LectureTexte::entiere);
+    EXPECT_EQ(std::string(tampon.data()), figure);
 }
 
 // A text file chosen for a control that is no text is told as a file that cannot be loaded, and

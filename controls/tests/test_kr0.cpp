@@ -79,8 +79,8 @@ TEST_F(ControleKR0Test, MembersInItsOwnOrderAndItsIdentity) {
     EXPECT_STREQ(i->guidClasse, "{E29016D7-8E99-11D2-8454-004005195FED}");
 }
 
-// Its reading of a file goes through the plane library's: a file saved in UTF-16 is told and
-// reads as nothing.
+// Its reading of a file goes through the plane library's: a file saved in UTF-16 or UTF-32 is
+// told and reads as nothing; a text that zeros and more follow reads up to its zero.
 TEST_F(ControleKR0Test, AFileSavedInUtf16IsToldAndReadsAsNothing) { litFichiersEnCodages(controle(), ".k3w", figureKR0); }
 
 TEST_F(ControleKR0Test, SavesItsNumberAsAnIntegerAndNoVersion) {

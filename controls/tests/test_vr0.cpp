@@ -388,8 +388,9 @@ TEST_F(ControleVR0Test, FileMembersThroughTheLibrarysDialogs) {
     std::remove(chemin.c_str());
 }
 
-// A figure file a teacher's editor saved in UTF-16 is no text: the control's reading hands on
-// nothing, told as a file that cannot be loaded; Windows-1252 and UTF-8 read.
+// A figure file a teacher's editor saved in UTF-16 or UTF-32 is no text: the control's reading
+// hands on nothing, told as a file that cannot be loaded; Windows-1252 and UTF-8 read, and so
+// does a text that zeros, Ctrl-Z or what a host's buffer held follow, up to its zero.
 TEST_F(ControleVR0Test, AFileSavedInUtf16IsToldAndReadsAsNothing) {
     litFichiersEnCodages(controle(), ".v2w", "Figure Varenda\r\nCommentaire\r\nTh\xE9or\xE8me\r\nFin de la figure");
 }

@@ -148,13 +148,14 @@ std::uint16_t chargeFigureDepuisFichier(TfigureVarenda& f, std::string_view nom)
         vueInitiale(f);
         return codeFichierIlisible;
     }
-    const bool lu = lecture == base::LectureTexte::entiere || lecture == base::LectureTexte::absente;
+    // A text that more than padding follows is read as well: the file's text ends there.
+    const bool texte = lecture == base::LectureTexte::entiere || lecture == base::LectureTexte::arretee;
     // Every figure file ends with its end sentence: a text without it was cut short. An empty
     // file holds nothing to lose.
     const bool coupe = lecture != base::LectureTexte::absente &&
-                       (!lu || (!texteSansLigne(tampon.get()) && !texteFigureFini(f, tampon.get())));
+                       (!texte || (!texteSansLigne(tampon.get()) && !texteFigureFini(f, tampon.get())));
     std::uint16_t r = 0;
-    if (lecture == base::LectureTexte::entiere && !coupe) {
+    if (texte && !coupe) {
         const base::ValeurPendant<bool> enBloc(executionLigneALigne, false);
         r = litTexteFigure(f, tampon.get(), origineTexte);
     }
@@ -175,13 +176,15 @@ std::uint16_t chargeFigureDepuisFichier(TfigureVarenda& f, std::string_view nom)
         plat::post(f.fenetreDessin, base::WM_TEXTE_A_CORRIGER, 0, 0);
         return coupe ? codeFichierIlisible : r;
     }
+    // Saved under the file's name, it would lose what followed its text.
+    if (lecture == base::LectureTexte::arretee) rendSansTitre(f, false);
     vueInitiale(f);
     chargeImageCompagne(f);
     if (crochetsRendu.exporteValeursPartagees) crochetsRendu.exporteValeursPartagees(f);
     // A file whose figure writes back longer opens, to be looked at and made smaller; the user
     // learns at once that it cannot be saved as it stands.
     base::signaleSiTropGrande(phraseDeNumero, texteFigureEcrivible(f), f.tropGrandeSignalee, nom);
-    return lecture == base::LectureTexte::entiere ? 0 : codeFichierIlisible;
+    return texte ? 0 : codeFichierIlisible;
 }
 
 void signaleFichierIlisible(std::string_view nom, std::uint16_t raison) {

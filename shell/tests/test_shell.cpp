@@ -396,12 +396,14 @@ TEST_F(Shell, AnUnreadableFileOpensUntitledAndSavingLeavesItAsItWas) {
     EXPECT_EQ(lit(fichier), texte);
 }
 
-// A figure a teacher's editor saved in UTF-16, of either order, with its mark or without, named
-// on the command line, handed over by a second start, chosen in the open box or in the recent
-// files: refused and told as a file that cannot be loaded, untitled, and saving goes to Save As
-// (cancelled here) and leaves the file as it was; the recent files do not gain it. Windows-1252
-// and UTF-8 open titled as ever, and enter the recent files where the road puts them. Folder and
-// file named with accents.
+// A figure a teacher's editor saved in UTF-16 or UTF-32, of either order, with its mark or
+// without, named on the command line, handed over by a second start, chosen in the open box or in
+// the recent files: refused and told as a file that cannot be loaded, untitled, and saving goes to
+// Save As (cancelled here) and leaves the file as it was; the recent files do not gain it.
+// Windows-1252 and UTF-8 open titled as ever, and enter the recent files where the road puts
+// them, and so does a figure that zeros, a line end or Ctrl-Z pad. One that its zero and what a
+// host's buffer held follow opens untold but untitled, and saving it goes to Save As too. Folder
+// and file named with accents.
 TEST_F(Shell, AFigureSavedInUtf16IsRefusedOnEveryRoadAndNeverSavedOver) {
     const RetourDossiers retour{dossierEssai() / "utf16"};
     const fs::path geometrie = retour.racine / "G\xC3\xA9om\xC3\xA9trie";
@@ -467,6 +469,17 @@ TEST_F(Shell, AFigureSavedInUtf16IsRefusedOnEveryRoadAndNeverSavedOver) {
                 EXPECT_TRUE(f->sansTitre()) << cas;
                 EXPECT_EQ(f->legende(), "Varenda_" + std::to_string(f->numero())) << cas;
                 EXPECT_EQ(table()->typeFenetreAnnexe, 0) << cas;  // nothing for the editor
+                const std::size_t avant = dialogues.size();
+                fenetre->SauverlaFigureExecute();
+                ASSERT_EQ(dialogues.size(), avant + 1) << cas;
+                EXPECT_EQ(dialogues.back().kind, plat::FileDialogKind::Save) << cas;
+                EXPECT_EQ(lit(lecon), c.octets) << cas;
+            } else if (c.sansTitre) {
+                EXPECT_TRUE(boites.empty()) << cas << " " << boites.front().text;
+                EXPECT_TRUE(VRObjetValide(std::int16_t(f->numero()), "P")) << cas;
+                EXPECT_TRUE(f->sansTitre()) << cas;
+                EXPECT_EQ(f->legende(), "Varenda_" + std::to_string(f->numero())) << cas;
+                EXPECT_EQ(table()->typeFenetreAnnexe, 0) << cas;
                 const std::size_t avant = dialogues.size();
                 fenetre->SauverlaFigureExecute();
                 ASSERT_EQ(dialogues.size(), avant + 1) << cas;

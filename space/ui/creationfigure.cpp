@@ -196,6 +196,8 @@ std::int16_t chargeFigureDepuisFichier(TfigureKorimble& f, std::string_view nom)
         confieTexteAEditeur(f, std::move(tampon));
         return static_cast<std::int16_t>(r);
     }
+    // Saved under the file's name, it would lose what followed its text.
+    if (lecture == base::LectureTexte::arretee) rendSansTitre(f);
     vueInitialeKR(f);
     if (crochetsCreation.exporteValeursPartagees) crochetsCreation.exporteValeursPartagees(f);
     // Registered again once read: a text may ask for the import before its free reals exist.

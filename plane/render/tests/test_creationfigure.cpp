@@ -149,10 +149,13 @@ TEST_F(CreationFigure, AFigureSavedInUtf8OpensAsInTheCodePage) {
     }
 }
 
-// A figure a teacher's editor saved in UTF-16, of either order, with its mark or without, is no
-// text: each road that opens a file (a window's, a host's) refuses it, told as a file that cannot
-// be loaded, the figure untitled, and what saves under the figure's own name leaves the file as
-// it was. Windows-1252 and UTF-8 still open. Folder and files are named with accents.
+// A figure a teacher's editor saved in UTF-16 or UTF-32, of either order, with its mark or without,
+// is no text: each road that opens a file (a window's, a host's) refuses it, told as a file that
+// cannot be loaded, the figure untitled, and what saves under the figure's own name leaves the
+// file as it was. Windows-1252 and UTF-8 still open, and so does the figure that zeros, a line end
+// or Ctrl-Z pad, all its objects there, untold and with its name. The figure that its zero and
+// what a host's buffer held before follow opens from its text, untold but untitled. Folder and
+// files are named with accents.
 TEST_F(CreationFigure, AFigureSavedInUtf16IsRefusedToldAndNeverSavedOver) {
     const std::string texte = lignes({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 0, 0",
                                       "Commentaire", "Th\xE9or\xE8me de Thal\xE8s", "Fin de la figure"});
@@ -193,17 +196,25 @@ TEST_F(CreationFigure, AFigureSavedInUtf16IsRefusedToldAndNeverSavedOver) {
                 // it opened the figure under.
                 EXPECT_EQ(avisTexte, std::vector<plat::WParam>{base::sansTexteACorriger}) << cas;
             } else {
-                EXPECT_GT(f.nbObjets, nombreObjetsPredefinis) << cas;
-                EXPECT_EQ(f.nomFichier.vue(), chemin) << cas;
-                EXPECT_TRUE(boites.demandes.empty()) << cas;
-                EXPECT_TRUE(avisTexte.empty()) << cas;
+                EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis + 1) << cas;
+                EXPECT_NE(numeroObjetDesigne(f, "A"), 0) << cas;
+                EXPECT_TRUE(boites.demandes.empty()) << cas << " " << boites.demandes.front().text;
+                EXPECT_EQ(f.texteACorriger, nullptr) << cas;
+                if (c.sansTitre) {
+                    EXPECT_TRUE(f.nomFichier.estVide()) << cas;
+                    EXPECT_TRUE(f.nomCourtFichier.estVide()) << cas;
+                    EXPECT_EQ(avisTexte, std::vector<plat::WParam>{base::texteSansTitre}) << cas;
+                } else {
+                    EXPECT_EQ(f.nomFichier.vue(), chemin) << cas;
+                    EXPECT_TRUE(avisTexte.empty()) << cas;
+                }
             }
             EXPECT_FALSE(enAttente) << cas;
             // Saved under the name the figure holds, as the main program and a host do.
             if (!f.nomFichier.estVide()) {
                 EXPECT_EQ(VRsauveFigure(n, f.nomFichier.str().c_str()), 0) << cas;
             }
-            if (c.refuse) {
+            if (c.refuse || c.sansTitre) {
                 EXPECT_EQ(vktest::contenuFichierEssai(lecon), c.octets) << cas;
             }
             route.ferme(static_cast<std::int16_t>(n));
@@ -269,6 +280,14 @@ TEST_F(CreationFigure, FileLengthLimit) {
     EXPECT_EQ(garde, long_.substr(0, fin));
     EXPECT_EQ(garde.substr(garde.size() - (fin - debutDerniere)), long_.substr(debutDerniere, fin - debutDerniere));
     EXPECT_TRUE(rapportErreurActif);
+
+    // The zeros a host padded the file with take no room.
+    boites.demandes.clear();
+    ASSERT_EQ(ouvre(ecritFichier("lisible et zeros.v2w", lisible + std::string(2000, '\0'))), 3);
+    EXPECT_EQ(figure(3).nbObjets, figure(1).nbObjets);
+    EXPECT_EQ(figure(3).titre.vue(), "lisible et zeros : ");
+    EXPECT_EQ(messagesEnAttente(base::WM_TEXTE_A_CORRIGER), 0u);
+    EXPECT_TRUE(boites.demandes.empty());
 }
 
 // A name that is there but gives no text opens an untitled empty figure, told: saving it can
@@ -301,10 +320,13 @@ TEST_F(CreationFigure, UnreadableNamesOpenUntitledAndAreTold) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(relu), {}), texteSegment());
 }
 
-// A text that stops before its end sentence (cut at a line's end, or at a Ctrl-Z that more text
-// follows) is no figure to save over its file: untitled, told, its text waiting for the editor.
-// A Ctrl-Z that only ends the file, as old editors put it, is no cut.
+// A text that stops before its end sentence (cut at a line's end, or at a Ctrl-Z or a zero that
+// more text follows) is no figure to save over its file: untitled, told, its text waiting for the
+// editor. A Ctrl-Z that only ends the file, as old editors put it, or that zeros follow, is no cut.
+// A whole figure that a Ctrl-Z and more follow opens untold, untitled: saved under the file's name
+// it would lose the rest.
 TEST_F(CreationFigure, FilesCutShortOpenUntitledAndAreTold) {
+    using namespace std::string_literals;
     const std::string entier = texteSegment();
     const std::string sansFin = entier.substr(0, entier.find("I milieu"));
     const std::string avecCtrlZ = sansFin + "\x1A" + entier.substr(sansFin.size());
@@ -312,10 +334,14 @@ TEST_F(CreationFigure, FilesCutShortOpenUntitledAndAreTold) {
         const char* nom;
         std::string texte;
         std::string garde;  // empty: read whole
+        bool sansTitre = false;
     } cas[] = {{"sans-fin.v2w", sansFin, sansFin},
                {"ctrl-z.v2w", avecCtrlZ, sansFin},
+               {"zero.v2w", sansFin + "\0"s + entier.substr(sansFin.size()), sansFin},
                {"ctrl-z-final.v2w", entier + "\x1A", ""},
-               {"ctrl-z-final-crlf.v2w", entier + "\x1A\r\n\x1A", ""}};
+               {"ctrl-z-final-crlf.v2w", entier + "\x1A\r\n\x1A", ""},
+               {"ctrl-z-zeros.v2w", entier + "\x1A" + std::string(100, '\0'), ""},
+               {"ctrl-z-suite.v2w", entier + "\x1A" "ancienne fin\r\n", "", true}};
     std::int32_t n = 0;
     for (const Cas& c : cas) {
         const std::string chemin = ecritFichier(c.nom, c.texte);
@@ -324,11 +350,21 @@ TEST_F(CreationFigure, FilesCutShortOpenUntitledAndAreTold) {
         ASSERT_EQ(ouvre(chemin), ++n) << c.nom;
         const TfigureVarenda& f = figure(n);
         const std::size_t attente = messagesEnAttente(base::WM_TEXTE_A_CORRIGER);
+        if (c.sansTitre) {
+            EXPECT_TRUE(f.nomFichier.estVide()) << c.nom;
+            EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis + 4) << c.nom;
+            EXPECT_TRUE(boites.demandes.empty()) << c.nom;
+            EXPECT_EQ(f.texteACorriger, nullptr) << c.nom;
+            EXPECT_EQ(attente, 0u) << c.nom;
+            EXPECT_EQ(avisTexte, std::vector<plat::WParam>{base::texteSansTitre}) << c.nom;
+            continue;
+        }
         if (c.garde.empty()) {
             EXPECT_EQ(f.nomFichier.vue(), chemin) << c.nom;
             EXPECT_EQ(f.nbObjets, nombreObjetsPredefinis + 4) << c.nom;
             EXPECT_TRUE(boites.demandes.empty()) << c.nom;
             EXPECT_EQ(attente, 0u) << c.nom;
+            EXPECT_TRUE(avisTexte.empty()) << c.nom;
             continue;
         }
         EXPECT_TRUE(f.nomFichier.estVide()) << c.nom;

@@ -73,6 +73,15 @@ TEST_F(CreationFigure, AFileOf65536CharactersIsNotReadTheFigureUntitledItsWholeL
     EXPECT_FALSE(base::sablierAffiche());
     EXPECT_EQ(plat::getCapture(), 0u);
     EXPECT_EQ(table().dossierDeTravail.str(), std::filesystem::path(juste).parent_path().string() + "/");
+
+    // The zeros a host padded the file with take no room.
+    const std::string zeros =
+        fichierCreation("juste et zeros.k3w", texteDeLongueur(longueurMaxFichierLu - 1) + std::string(2000, '\0'));
+    const std::int32_t z = creeFigureKRPourFenetreExterne(fenetre.handle(), zeros.c_str(), 0xFFFFFF);
+    ASSERT_GE(z, 1);
+    EXPECT_EQ(figureDeNumero(z)->nomFichier.str(), zeros);
+    EXPECT_NE(numeroObjetDesigne(*figureDeNumero(z), "A"), 0);
+    EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 0u);
 }
 
 TEST_F(CreationFigure, AMissingFileLeavesANewUntitledFigureAndNoMessage) {
@@ -105,11 +114,13 @@ TEST_F(CreationFigure, AMissingFileLeavesANewUntitledFigureAndNoMessage) {
     EXPECT_EQ(vktest::contenuFichierEssai(ecritSeulement), texte);
 }
 
-// A figure a teacher's editor saved in UTF-16, of either order, with its mark or without, is no
-// text: each road that opens a file (a window's as the main program's, a host's) refuses it, told
-// as a file that cannot be loaded, the figure untitled (the main program told on 2032), and what
-// saves under the figure's own name leaves the file as it was. Windows-1252 and UTF-8 still open.
-// Folder and files are named with accents.
+// A figure a teacher's editor saved in UTF-16 or UTF-32, of either order, with its mark or
+// without, is no text: each road that opens a file (a window's as the main program's, a host's)
+// refuses it, told as a file that cannot be loaded, the figure untitled (the main program told on
+// 2032), and what saves under the figure's own name leaves the file as it was. Windows-1252 and
+// UTF-8 still open, and so does the figure that zeros, a line end or Ctrl-Z pad, untold and with
+// its name. The figure that its zero and what a host's buffer held before follow opens from its
+// text, untold but untitled. Folder and files are named with accents.
 TEST_F(CreationFigure, AFigureSavedInUtf16IsRefusedToldAndNeverSavedOver) {
     vktest::BoitesNotees boites;
     const std::string texte = joint({essai::creationEntete, essai::creationPoint, "Commentaire",
@@ -153,16 +164,25 @@ TEST_F(CreationFigure, AFigureSavedInUtf16IsRefusedToldAndNeverSavedOver) {
                                                      : std::vector<plat::WParam>{}) << cas;
             } else {
                 EXPECT_NE(numeroObjetDesigne(f, "A"), 0) << cas;
-                EXPECT_EQ(f.nomFichier.str(), chemin) << cas;
-                EXPECT_TRUE(boites.demandes.empty()) << cas;
-                EXPECT_TRUE(avisTexte.empty()) << cas;
+                EXPECT_TRUE(boites.demandes.empty()) << cas << " " << boites.demandes.front().text;
+                EXPECT_EQ(f.texteACorriger, nullptr) << cas;
+                if (c.sansTitre) {
+                    EXPECT_TRUE(f.nomFichier.estVide()) << cas;
+                    EXPECT_TRUE(f.nomFigure.estVide()) << cas;
+                    EXPECT_EQ(f.titreFigure.str().find("le\xE7on"), std::string::npos) << cas;
+                    EXPECT_EQ(avisTexte, route.principal ? std::vector<plat::WParam>{base::texteSansTitre}
+                                                         : std::vector<plat::WParam>{}) << cas;
+                } else {
+                    EXPECT_EQ(f.nomFichier.str(), chemin) << cas;
+                    EXPECT_TRUE(avisTexte.empty()) << cas;
+                }
             }
             EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 0u) << cas;
             // Saved under the name the figure holds, as the main program and a host do.
             if (!f.nomFichier.estVide()) {
                 EXPECT_EQ(KRsauveFigure(n, f.nomFichier.str().c_str()), 0) << cas;
             }
-            if (c.refuse) {
+            if (c.refuse || c.sansTitre) {
                 EXPECT_EQ(vktest::contenuFichierEssai(lecon), c.octets) << cas;
             }
             route.ferme(static_cast<std::int16_t>(n));
