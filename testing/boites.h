@@ -8,6 +8,7 @@
 // open is closed and fails the same way once it has stood for the wait's bound.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
