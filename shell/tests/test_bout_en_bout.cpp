@@ -1972,6 +1972,7 @@ bool boiteDeRefus(QWidget* m) {
 void Scenario::repondBoiteDeRefus(const std::string& etape) {
     boiteDeRefus_.clear();
     quandModal(
+        vktest::Boite::message(),
         [this, etape](QWidget* m) {
             boiteDeRefus_ = qobject_cast<QMessageBox*>(m)->text().toStdString();
             photo(etape + "-boite");
@@ -2001,14 +2002,12 @@ void Scenario::verifieRefus(const std::string& etape) {
 
     // Ctrl+S asks for a name: nothing is written over the file.
     bool enregistrerSous = false;
-    quandModal(
-        [&](QWidget* m) {
-            auto* d = qobject_cast<QFileDialog*>(m);
-            enregistrerSous = d && d->acceptMode() == QFileDialog::AcceptSave;
-            photo(etape + "-enregistrer-sous");
-            if (d) d->reject();
-        },
-        [](QWidget* m) { return qobject_cast<QFileDialog*>(m) != nullptr; });
+    quandModal(vktest::Boite::fichier(), [&](QWidget* m) {
+        auto* d = qobject_cast<QFileDialog*>(m);
+        enregistrerSous = d->acceptMode() == QFileDialog::AcceptSave;
+        photo(etape + "-enregistrer-sous");
+        d->reject();
+    });
     touche(Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(attend([&] { return modalTraite(); })) << etape;
     EXPECT_TRUE(enregistrerSous) << etape;
@@ -2045,18 +2044,16 @@ void Scenario::refusRelais() {
 // Fichier > Ouvrir, the name typed into the box.
 void Scenario::refusOuvrir() {
     const fs::path fichier = fichierRefuse(dossier_);
-    quandModal(
-        [&](QWidget* m) {
-            auto* d = qobject_cast<QFileDialog*>(m);
-            auto* nomFichier = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
-            if (!nomFichier) return;
-            nomFichier->setFocus();
-            tapeAuClavier(nomFichier, QString::fromStdString(fichier.string()));
-            // The box that follows, once this one has gone.
-            repondBoiteDeRefus("ouvrir");
-            QTest::keyClick(nomFichier, Qt::Key_Return);
-        },
-        [](QWidget* m) { return qobject_cast<QFileDialog*>(m) != nullptr; });
+    quandModal(vktest::Boite::fichier(), [&](QWidget* m) {
+        auto* d = qobject_cast<QFileDialog*>(m);
+        auto* nomFichier = d->findChild<QLineEdit*>("fileNameEdit");
+        if (!nomFichier) return;
+        nomFichier->setFocus();
+        tapeAuClavier(nomFichier, QString::fromStdString(fichier.string()));
+        // The box that follows, once this one has gone.
+        repondBoiteDeRefus("ouvrir");
+        QTest::keyClick(nomFichier, Qt::Key_Return);
+    });
     choisitTexte({"Fichier", casRefus.genre == genrePlan ? "Ouvrir une figure du plan" : "Ouvrir une figure de l'espace"});
     verifieRefus("ouvrir");
 }
