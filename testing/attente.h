@@ -24,6 +24,18 @@ inline bool& attentesInterrompues() {
     return interrompues;
 }
 
+// How many times a run was interrupted so: a wait begun before an interruption ends with it even
+// if the test then lets its later waits run again.
+inline int& interruptionsDesAttentes() {
+    static int n = 0;
+    return n;
+}
+
+inline void interromptAttentes() {
+    attentesInterrompues() = true;
+    ++interruptionsDesAttentes();
+}
+
 // Qt's events (and with them the layer's queue) handled until the condition holds; false if it
 // still does not once the bound has passed.
 template <class F>
@@ -47,9 +59,10 @@ void quandPret(Pret pret, Action action, int limiteMs = limiteAttenteMs) {
     auto* minuterie = new QTimer;
     minuterie->setInterval(20);
     const QDeadlineTimer fin(limiteMs);
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, fin, pret, action]() mutable {
+    const int interruptions = interruptionsDesAttentes();
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, fin, interruptions, pret, action]() mutable {
         const bool ok = pret();
-        if (!ok && !fin.hasExpired() && !attentesInterrompues()) return;
+        if (!ok && !fin.hasExpired() && !attentesInterrompues() && interruptionsDesAttentes() == interruptions) return;
         minuterie->stop();
         minuterie->deleteLater();
         action(ok);

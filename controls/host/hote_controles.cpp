@@ -10,7 +10,8 @@
 // saved. --page opens the control's property page beside it;
 // --widget embeds the control through the widget for Qt programs, its bag then an INI file;
 // --fenetre-jamais-detruite then makes the window with new and never deletes it, as many Qt
-// programs do.
+// programs do. With --capture no one answers a box: one that shows is captured beside the
+// capture, closed and named on the output, and the host ends with 3.
 // Arguments that read as integers or reals go as such, others as text.
 #include <dlfcn.h>
 
@@ -37,8 +38,24 @@
 #include "platform/files.h"
 #include "platform/widgetwindow.h"
 #include "testing/attente.h"
+#include "testing/gardeboites.h"
 
 namespace {
+
+// The whole screen written under the name as the system gave it, in the format its extension
+// names.
+void ecritEcran(const std::string& capture) {
+    const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0);
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    const std::size_t point = capture.rfind('.');
+    const std::string format = point == std::string::npos || capture.find('/', point) != std::string::npos
+                                   ? std::string("PNG")
+                                   : capture.substr(point + 1);
+    if (!tampon.open(QIODevice::WriteOnly) || !image.save(&tampon, format.c_str()) ||
+        plat::replaceFile(plat::SystemName{capture}, std::string_view(octets.constData(), std::size_t(octets.size()))) != 0)
+        std::fprintf(stderr, "hote_controles: capture failed\n");
+}
 
 // The screen captured once every window shown is on it and what the controls had to draw is
 // drawn, then `fin`. Waiting for that and not for a time, the capture shows the same on a loaded
@@ -53,21 +70,35 @@ void captureUneFoisAffiche(const std::string& capture, std::function<void()> fin
         [capture, fin](bool affichees) {
             if (!affichees) std::fprintf(stderr, "hote_controles: a window never showed on the screen\n");
             vktest::calme();
-            const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0);
-            // Written by the platform under the name as the system gave it, in the format its
-            // extension names.
-            QByteArray octets;
-            QBuffer tampon(&octets);
-            const std::size_t point = capture.rfind('.');
-            const std::string format = point == std::string::npos || capture.find('/', point) != std::string::npos
-                                           ? std::string("PNG")
-                                           : capture.substr(point + 1);
-            if (!tampon.open(QIODevice::WriteOnly) || !image.save(&tampon, format.c_str()) ||
-                plat::replaceFile(plat::SystemName{capture}, std::string_view(octets.constData(), std::size_t(octets.size()))) != 0)
-                std::fprintf(stderr, "hote_controles: capture failed\n");
+            ecritEcran(capture);
             fin();
         });
 }
+
+// Set once a box showed in a run with no one to answer it (a capture): the run then fails.
+bool boiteSansReponse = false;
+
+// With a capture, no one answers a box: one that shows is captured beside the capture ("-boite"
+// before its extension), closed, and named on the output, and the host's exit says so.
+void gardeBoitesDeLaCapture(const std::string& capture) {
+    const std::size_t point = capture.rfind('.');
+    const std::string image = point == std::string::npos || capture.find('/', point) != std::string::npos
+                                  ? capture + "-boite"
+                                  : capture.substr(0, point) + "-boite" + capture.substr(point);
+    vktest::gardeBoites(
+        [image](QWidget*) {
+            vktest::calme();
+            ecritEcran(image);
+        },
+        [](const std::string& boite) {
+            boiteSansReponse = true;
+            std::printf("hote_controles: %s\n", boite.c_str());
+            std::fflush(stdout);
+        });
+}
+
+// The exit of a capture run.
+int codeDeSortie() { return boiteSansReponse ? 3 : 0; }
 
 struct InterfaceControle {
     decltype(&VKControleCree) cree;
@@ -271,6 +302,8 @@ int main(int argc, char** argv) {
             appels.push_back(a);
     }
 
+    if (!capture.empty()) gardeBoitesDeLaCapture(capture);
+
     if (parWidget) {
         // Through the widget for Qt programs: the bag an INI file, written as the application
         // quits. The window owns the control, as in any Qt program: it goes with it at the end,
@@ -314,7 +347,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         if (ouvrePage) w->ouvrePage();
         // The page's window refuses to close, which would hold a quit back.
-        if (!capture.empty()) captureUneFoisAffiche(capture, [] { QCoreApplication::exit(0); });
+        if (!capture.empty()) captureUneFoisAffiche(capture, [] { QCoreApplication::exit(codeDeSortie()); });
         return application.exec();
     }
 
@@ -402,5 +435,5 @@ int main(int argc, char** argv) {
         if (plat::replaceFile(cheminSac, f.str()) != 0) std::fprintf(stderr, "hote_controles: bag not written\n");
     }
     dlclose(lib);
-    return 0;
+    return codeDeSortie();
 }

@@ -54,13 +54,14 @@ struct SortieHoteEcran {
 };
 
 // Runs the host on a copy of the document (none: a new control) with the given member calls. Its
-// output read to the end is its exit; the bound only stops a host that would hang (a box nobody
-// answers).
+// output read to the end is its exit; a box it shows is closed and named there, and the bound only
+// stops a host that would hang all the same.
 SortieHoteEcran lanceHoteEcranSortie(const std::filesystem::path& sac, const std::filesystem::path& image,
-                                     std::vector<std::string> appels, const char* document = sacHoteEcranKR0) {
+                                     std::vector<std::string> appels, const char* document = sacHoteEcranKR0,
+                                     const char* controle = "KR0") {
     std::filesystem::remove(sac);
     if (document) std::ofstream(sac, std::ios::binary) << document;
-    std::vector<std::string> a{HOTE_CONTROLES, "KR0", sac.string(), "--capture", image.string()};
+    std::vector<std::string> a{HOTE_CONTROLES, controle, sac.string(), "--capture", image.string()};
     a.insert(a.end(), appels.begin(), appels.end());
     std::vector<char*> argv;
     for (std::string& s : a) argv.push_back(s.data());
@@ -101,10 +102,6 @@ SortieHoteEcran lanceHoteEcranSortie(const std::filesystem::path& sac, const std
     return r;
 }
 
-int lanceHoteEcran(const std::filesystem::path& sac, const std::filesystem::path& image,
-                   std::vector<std::string> appels) {
-    return lanceHoteEcranSortie(sac, image, std::move(appels)).statut;
-}
 
 // The control's area on the screen (where its background shows) and the ink drawn in it.
 struct DessinEcranKR0 {
@@ -128,10 +125,11 @@ DessinEcranKR0 dessinHoteEcran(const QImage& image) {
 TEST(HoteEcranKR0, ASavedSpaceFigureIsDrawnAndALineAddsToIt) {
     static_assert(fondHoteEcranKR0 == 12648447);
     const std::filesystem::path d = dossierHoteEcran();
-    ASSERT_EQ(lanceHoteEcran(d / "figure.ini", d / "figure.png", {}), 0);
-    ASSERT_EQ(lanceHoteEcran(d / "ligne.ini", d / "ligne.png",
-                             {"ExecuteLigne|t segment [CD]", "ExecuteLigne|M milieu du segment [BC]"}),
-              0);
+    const SortieHoteEcran seule = lanceHoteEcranSortie(d / "figure.ini", d / "figure.png", {});
+    ASSERT_EQ(seule.statut, 0) << seule.sortie;
+    const SortieHoteEcran avecLigne = lanceHoteEcranSortie(
+        d / "ligne.ini", d / "ligne.png", {"ExecuteLigne|t segment [CD]", "ExecuteLigne|M milieu du segment [BC]"});
+    ASSERT_EQ(avecLigne.statut, 0) << avecLigne.sortie;
 
     const QImage figure(QString::fromStdString((d / "figure.png").string()));
     const QImage ligne(QString::fromStdString((d / "ligne.png").string()));
@@ -202,4 +200,21 @@ TEST(HoteEcranKR0, ThroughTheWidgetTheWindowTakesTheControlAlong) {
     EXPECT_NE(h.sortie.find("evenement 2"), std::string::npos) << h.sortie;
     EXPECT_FALSE(QImage(QString::fromStdString((d / "widget.png").string())).isNull());
     EXPECT_NE(litHoteEcran(d / "widget.ini").find("Numero_Provisoire_Pour_Imprimer"), std::string::npos);
+}
+
+// No one answers a box in a capture run: one the control shows (here VR0 asked for a version it
+// is not) is pictured beside the capture, closed and named on the host's output, and the run
+// fails, long before the bound that stops a host that hangs.
+TEST(HoteEcranKR0, ABoxNoOneAnswersIsNamedAndFailsTheRun) {
+    const std::filesystem::path d = dossierHoteEcran() / "bo\xC3\xAEte";
+    std::filesystem::create_directories(d);
+    std::filesystem::remove(d / "version-boite.png");
+    const SortieHoteEcran h =
+        lanceHoteEcranSortie(d / "version.ini", d / "version.png", {"ExecuteSelonCode|5|zz"}, nullptr, "VR0");
+    EXPECT_EQ(h.statut, 3) << h.sortie;
+    EXPECT_NE(h.sortie.find("hote_controles: a box no step expected: QMessageBox \"VR0\": \"Version trop ancienne de "
+                            "VR0 ; il faut la version zz ou plus\"\n"),
+              std::string::npos)
+        << h.sortie;
+    EXPECT_FALSE(QImage(QString::fromStdString((d / "version-boite.png").string())).isNull());
 }

@@ -181,9 +181,11 @@ private:
     void choisitTexte(std::initializer_list<const char*> textes);
     void choisitCommande(int commande);
     bool cheminDe(QMenu* menu, int commande, std::vector<QAction*>& chemin) const;
-    // What to do once a modal window (a box, a file dialog) shows: called from the window's own
-    // loop once it is exposed and `pret` holds, never waiting inside that loop.
-    void quandModal(std::function<void(QWidget*)> action, std::function<bool(QWidget*)> pret = {});
+    // What to do once a modal window of the kind given (a box, a file dialog) shows: called from
+    // the window's own loop once it is exposed and `pret` holds, never waiting inside that loop.
+    // One of another kind fails the step.
+    void quandModal(const vktest::Boite& genre, std::function<void(QWidget*)> action,
+                    std::function<bool(QWidget*)> pret = {});
     bool modalTraite() const { return modalTraite_; }
     void touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
 
@@ -342,10 +344,12 @@ void Scenario::choisitTexte(std::initializer_list<const char*> textes) {
     choisit(chemin);
 }
 
-void Scenario::quandModal(std::function<void(QWidget*)> action, std::function<bool(QWidget*)> pret) {
+void Scenario::quandModal(const vktest::Boite& genre, std::function<void(QWidget*)> action,
+                          std::function<bool(QWidget*)> pret) {
     modalTraite_ = false;
     const auto modal = vktest::modalMontre;
     vktest::quandBoite(
+        genre,
         [modal, pret] {
             QWidget* m = modal();
             // Answered once the window manager has given it the focus, as a user answers it: a
@@ -353,10 +357,11 @@ void Scenario::quandModal(std::function<void(QWidget*)> action, std::function<bo
             return m && m->windowHandle() && m->windowHandle()->isExposed() && m->isActiveWindow() &&
                    (!pret || pret(m));
         },
-        [this, modal, action](bool vu) {
+        [this, modal, action, genre](bool vu) {
             QWidget* m = modal();
-            // None came: the wait for modalTraite() says so.
-            if (!m) return;
+            // None came, or one of another kind that the watch closed: the wait for modalTraite()
+            // says so.
+            if (!genre.prend(m)) return;
             // Answered all the same, so that the run goes on to say what it saw.
             EXPECT_TRUE(vu) << m->metaObject()->className() << " is not on the screen as awaited";
             calme();
@@ -376,7 +381,7 @@ void Scenario::touche(Qt::Key k, Qt::KeyboardModifiers m) {
 void Scenario::ouvreFichier(const fs::path& nom, const char* item, const fs::path& debut) {
     const std::size_t avant = sousFenetres().size();
     std::string dossierDialogue;
-    quandModal([&](QWidget* m) {
+    quandModal(vktest::Boite::fichier(), [&](QWidget* m) {
         auto* d = qobject_cast<QFileDialog*>(m);
         if (!d) return;
         dossierDialogue = d->directory().absolutePath().toStdString();
@@ -460,6 +465,7 @@ void Scenario::figureNonEnregistrable() {
     // The box comes in a loop of its own: answered from there, once it is on the screen.
     const auto repondBoite = [this, &boites](const char* image) {
         vktest::quandBoite(
+            vktest::Boite::message(),
             [] {
                 auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 return b && b->isVisible() && b->windowHandle() && b->windowHandle()->isExposed();
@@ -583,7 +589,7 @@ void Scenario::executeEditeurOui() {
     QMenuBar* barre = editeur->menuBar();
     QAction* executer = barre->findChild<QAction*>("Appliquer");
     ASSERT_NE(executer, nullptr);
-    quandModal([](QWidget* m) {
+    quandModal(vktest::Boite::message(), [](QWidget* m) {
         auto* b = qobject_cast<QMessageBox*>(m);
         if (!b) return;
         for (QAbstractButton* k : b->buttons())
@@ -712,7 +718,7 @@ void Scenario::pointPuisFenetresOutils() {
     const auto titreEntier = [](QWidget* m) {
         return vktest::cadreEcran(m).width() >= plat::captionWidth(depuisQt(m->windowTitle()));
     };
-    quandModal([&](QWidget* m) {
+    quandModal(vktest::Boite::message(), [&](QWidget* m) {
         auto* b = qobject_cast<QMessageBox*>(m);
         if (!b) return;
         std::vector<std::string> textes;
@@ -756,7 +762,7 @@ void Scenario::entreeSurChampVide() {
     tapeAuClavier(triangle, "ABC");
 
     std::string boite;
-    quandModal([&](QWidget* m) {
+    quandModal(vktest::Boite::message(), [&](QWidget* m) {
         auto* b = qobject_cast<QMessageBox*>(m);
         if (!b) return;
         boite = depuisQt(b->text());
@@ -844,7 +850,7 @@ void Scenario::langues() {
     photo("anglais");
     // No help document beside the program: the box says so, its title without the menu's "&".
     std::string titreAide, texteAide;
-    quandModal([&](QWidget* m) {
+    quandModal(vktest::Boite::message(), [&](QWidget* m) {
         auto* b = qobject_cast<QMessageBox*>(m);
         if (!b) return;
         titreAide = depuisQt(b->windowTitle());
@@ -1008,7 +1014,7 @@ void Scenario::nouvelleFigureEspace() {
     toucheF2ApresDialogue(f, genreRappelsEspace);
 
     const fs::path nom = dossier_ / "Documents" / "nouvelle.k3w";
-    quandModal([&](QWidget* m) {
+    quandModal(vktest::Boite::fichier(), [&](QWidget* m) {
         auto* d = qobject_cast<QFileDialog*>(m);
         if (!d) return;
         photo("enregistrer-figure-espace");
@@ -1245,7 +1251,7 @@ TFenetreFigureDunmarel* Scenario::outilsEspaceOuvre(const char* nom, std::initia
 void Scenario::outilsEspaceFerme() {
     const bool question = figureActive() && figureActive()->figureDeLaFenetreModifiee();
     if (question)
-        quandModal([](QWidget* m) {
+        quandModal(vktest::Boite::message(), [](QWidget* m) {
             auto* b = qobject_cast<QMessageBox*>(m);
             if (!b) return;
             for (QAbstractButton* k : b->buttons())
@@ -1573,7 +1579,7 @@ void Scenario::impressionDansUnFichier() {
 
         if (premier) {
             bool miseEnPage = false;
-            quandModal([&](QWidget* m) {
+            quandModal(vktest::Boite::classe("QPageSetupDialog"), [&](QWidget* m) {
                 miseEnPage = m->inherits("QPageSetupDialog");
                 photo("mise-en-page");
                 if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
@@ -1597,16 +1603,11 @@ void Scenario::impressionDansUnFichier() {
         QTest::keyClicks(QApplication::focusWidget(), "100");
         photo(std::string("reglages-impression-") + c.quoi);
         const fs::path pdf = dossier_ / "Documents" / (std::string(c.quoi) + "-imprime.pdf");
-        std::string propose, autre;
-        quandModal([&](QWidget* m) {
-            auto* nom = m->inherits("QPrintDialog") ? m->findChild<QLineEdit*>("filename") : nullptr;
-            if (!nom) {
-                // Anything else (a box) is closed, so that the run goes on to say what it was.
-                autre = depuisQt(m->windowTitle());
-                photo("autre-fenetre");
-                if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
-                return;
-            }
+        std::string propose;
+        // Anything else (a box) is closed by the watch, which fails the step naming it.
+        quandModal(vktest::Boite::classe("QPrintDialog"), [&](QWidget* m) {
+            auto* nom = m->findChild<QLineEdit*>("filename");
+            if (!nom) return;
             propose = nom->text().toStdString();  // the system's name
             photo(std::string("dialogue-impression-") + c.quoi);
             nom->setText(QString::fromStdString(pdf.string()));
@@ -1619,7 +1620,6 @@ void Scenario::impressionDansUnFichier() {
         });
         touche(Qt::Key_Return);
         ASSERT_TRUE(attend([&] { return modalTraite(); }));
-        EXPECT_EQ(autre, "");
         // A PDF file named after the figure, beside its file or where the save box would open.
         EXPECT_EQ(fs::path(propose).parent_path(), c.propose);
         EXPECT_EQ(fs::path(propose).filename().string(), titre + ".pdf");
@@ -1635,13 +1635,10 @@ void Scenario::impressionDansUnFichier() {
         // Closed without saving what the print settings changed.
         const bool question = f->figureDeLaFenetreModifiee();
         if (question) {
-            quandModal([&](QWidget* m) {
-                if (auto* b = qobject_cast<QMessageBox*>(m)) {
-                    for (QAbstractButton* k : b->buttons())
-                        if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
-                } else if (auto* d = qobject_cast<QDialog*>(m)) {
-                    d->reject();
-                }
+            quandModal(vktest::Boite::message(), [&](QWidget* m) {
+                auto* b = qobject_cast<QMessageBox*>(m);
+                for (QAbstractButton* k : b->buttons())
+                    if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
             });
         }
         choisitTexte({"Fichier", "Fermer la figure active"});
@@ -1685,7 +1682,9 @@ void Scenario::pointDessine(std::uint8_t genre) {
 
 // A box no step expects, whatever opened it (a menu item clicked, a key, a file handed over by a
 // second start), is closed and fails the step that met it, naming its title and text, long
-// before the step's wait would end; the run then goes on.
+// before the step's wait would end; the run then goes on. So is a box of another kind than the
+// one a step waits for (a message box where the Ouvrir box is awaited, a file dialog where a
+// message box is).
 void Scenario::boitesQueNulleEtapeNAttend() {
     // A figure too large to be saved as it stands: it opens, with a box that says so.
     const char* donnees = std::getenv("VK_TESTDATA");
@@ -1697,7 +1696,7 @@ void Scenario::boitesQueNulleEtapeNAttend() {
     QProcess second;
     struct Cas {
         const char* quoi;
-        std::function<void()> etape;  // as a step that expects no box is written
+        std::function<void()> etape;  // as a step is written
         std::vector<std::string> nom;  // what the failure names
     };
     const Cas cas[] = {
@@ -1706,13 +1705,25 @@ void Scenario::boitesQueNulleEtapeNAttend() {
              choisitTexte({"Fichier", "Imprimer"});
              ASSERT_TRUE(attend([] { return table()->typeFenetreAnnexe != 0; }));
          },
-         {"\"Impression abandonn\xC3\xA9" "e\"", "Aucun objet de la figure", "n'est dessin\xC3\xA9."}},
+         {"\"Impression abandonn\xC3\xA9" "e\"", "Aucun objet de la figure\\rFigure", "n'est dessin\xC3\xA9.\""}},
         {"touche",
          [this] {
              touche(Qt::Key_S, Qt::ControlModifier);
              ASSERT_TRUE(attend([this] { return !figureActive()->sansTitre(); }));
          },
          {"Enregistrer sous\":"}},
+        // A step that waits for a box of one kind and meets one of another: the first box is
+        // not taken for the one awaited.
+        {"message-pour-ouvrir",
+         [this] { ouvreFichier(dossier_ / "Documents" / "cercle.v2w", "Imprimer"); },
+         {"QMessageBox \"Impression abandonn\xC3\xA9" "e\"", "Aucun objet de la figure"}},
+        {"fichier-pour-message",
+         [this] {
+             quandModal(vktest::Boite::message(), [](QWidget* m) { qobject_cast<QMessageBox*>(m)->accept(); });
+             touche(Qt::Key_S, Qt::ControlModifier);
+             ASSERT_TRUE(attend([this] { return modalTraite(); }));
+         },
+         {"QFileDialog \"", "Enregistrer sous\":"}},
         {"second-lancement",
          [this, &second, &tropGrande] {
              QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -1721,7 +1732,7 @@ void Scenario::boitesQueNulleEtapeNAttend() {
              second.start(VK_PROGRAMME, {QString::fromStdString(tropGrande.string())});
              ASSERT_TRUE(attend([&] { return second.state() == QProcess::NotRunning && sousFenetres().size() == 2u; }));
          },
-         {"trop grande pour"}},
+         {"trop-grande.v2w\\r\\nLa figure est trop grande pour \xC3\xAAtre enregistr\xC3\xA9" "e telle quelle.\""}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -1737,10 +1748,13 @@ void Scenario::boitesQueNulleEtapeNAttend() {
         vktest::attentesInterrompues() = false;
         std::string boite;
         for (int i = 0; i < echecs.size(); ++i)
-            if (std::string m = echecs.GetTestPartResult(i).message(); m.find("a box no step expected") != std::string::npos) {
+            if (const std::string m = echecs.GetTestPartResult(i).message(); m.find("a box no step expected") != std::string::npos) {
                 EXPECT_TRUE(echecs.GetTestPartResult(i).fatally_failed()) << m;
                 EXPECT_EQ(boite, "") << "twice";
-                boite = m;
+                // Its line, before the trace the test adds: the box's line ends written out, so
+                // that its whole text is there.
+                boite = m.substr(m.find("a box no step expected"));
+                boite.resize(std::min(boite.size(), boite.find('\n')));
             }
         for (const std::string& n : c.nom) EXPECT_NE(boite.find(n), std::string::npos) << n << " in: " << boite;
         // Ended by the box, not by the wait's bound.
@@ -1958,6 +1972,7 @@ bool boiteDeRefus(QWidget* m) {
 void Scenario::repondBoiteDeRefus(const std::string& etape) {
     boiteDeRefus_.clear();
     quandModal(
+        vktest::Boite::message(),
         [this, etape](QWidget* m) {
             boiteDeRefus_ = qobject_cast<QMessageBox*>(m)->text().toStdString();
             photo(etape + "-boite");
@@ -1987,14 +2002,12 @@ void Scenario::verifieRefus(const std::string& etape) {
 
     // Ctrl+S asks for a name: nothing is written over the file.
     bool enregistrerSous = false;
-    quandModal(
-        [&](QWidget* m) {
-            auto* d = qobject_cast<QFileDialog*>(m);
-            enregistrerSous = d && d->acceptMode() == QFileDialog::AcceptSave;
-            photo(etape + "-enregistrer-sous");
-            if (d) d->reject();
-        },
-        [](QWidget* m) { return qobject_cast<QFileDialog*>(m) != nullptr; });
+    quandModal(vktest::Boite::fichier(), [&](QWidget* m) {
+        auto* d = qobject_cast<QFileDialog*>(m);
+        enregistrerSous = d->acceptMode() == QFileDialog::AcceptSave;
+        photo(etape + "-enregistrer-sous");
+        d->reject();
+    });
     touche(Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(attend([&] { return modalTraite(); })) << etape;
     EXPECT_TRUE(enregistrerSous) << etape;
@@ -2031,18 +2044,16 @@ void Scenario::refusRelais() {
 // Fichier > Ouvrir, the name typed into the box.
 void Scenario::refusOuvrir() {
     const fs::path fichier = fichierRefuse(dossier_);
-    quandModal(
-        [&](QWidget* m) {
-            auto* d = qobject_cast<QFileDialog*>(m);
-            auto* nomFichier = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
-            if (!nomFichier) return;
-            nomFichier->setFocus();
-            tapeAuClavier(nomFichier, QString::fromStdString(fichier.string()));
-            // The box that follows, once this one has gone.
-            repondBoiteDeRefus("ouvrir");
-            QTest::keyClick(nomFichier, Qt::Key_Return);
-        },
-        [](QWidget* m) { return qobject_cast<QFileDialog*>(m) != nullptr; });
+    quandModal(vktest::Boite::fichier(), [&](QWidget* m) {
+        auto* d = qobject_cast<QFileDialog*>(m);
+        auto* nomFichier = d->findChild<QLineEdit*>("fileNameEdit");
+        if (!nomFichier) return;
+        nomFichier->setFocus();
+        tapeAuClavier(nomFichier, QString::fromStdString(fichier.string()));
+        // The box that follows, once this one has gone.
+        repondBoiteDeRefus("ouvrir");
+        QTest::keyClick(nomFichier, Qt::Key_Return);
+    });
     choisitTexte({"Fichier", casRefus.genre == genrePlan ? "Ouvrir une figure du plan" : "Ouvrir une figure de l'espace"});
     verifieRefus("ouvrir");
 }
@@ -2138,7 +2149,7 @@ void Scenario::nomsAccentues() {
 
     // Fichier > Ouvrir une figure du plan, the name typed into the dialog.
     std::string dossierOuvrir;
-    quandModal([&](QWidget* m) {
+    quandModal(vktest::Boite::fichier(), [&](QWidget* m) {
         auto* d = qobject_cast<QFileDialog*>(m);
         if (d) dossierOuvrir = d->directory().absolutePath().toStdString();
         auto* nomFichier = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
@@ -2160,7 +2171,7 @@ void Scenario::nomsAccentues() {
 
     // The file named on a Mac, its name typed into the box as the keyboard types it, composed:
     // the box takes it, as it takes a click on it. A refusal would be a box no step expects.
-    quandModal([&](QWidget* m) {
+    quandModal(vktest::Boite::fichier(), [&](QWidget* m) {
         auto* d = qobject_cast<QFileDialog*>(m);
         auto* nomFichier = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
         if (!nomFichier) return;
@@ -2179,7 +2190,7 @@ void Scenario::nomsAccentues() {
     choisit({principale().Fichier->menuAction(), principale().Nouvellefigureduplan});
     ASSERT_TRUE(attend([&] { return sousFenetres().size() == 6; }));
     std::string dossierDialogue;
-    quandModal([&](QWidget* m) {
+    quandModal(vktest::Boite::fichier(), [&](QWidget* m) {
         auto* d = qobject_cast<QFileDialog*>(m);
         if (!d) return;
         dossierDialogue = d->directory().absolutePath().toStdString();
@@ -2264,6 +2275,7 @@ void Scenario::dossierMac() {
         std::string dossier, tape;
         bool saisie = false;
         quandModal(
+            vktest::Boite::fichier(),
             [&](QWidget* m) {
                 QPointer<QFileDialog> d = qobject_cast<QFileDialog*>(m);
                 QPointer<QLineEdit> champ = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
@@ -2344,7 +2356,7 @@ void Scenario::extensionDeLAutreGenre() {
     const fs::path geometrie = dossier_ / "G\xC3\xA9om\xC3\xA9trie";
     const auto programme = [](const fs::path& p) { return plat::utf8ToCp1252(p.string()); };
     const auto nomDansLaBoite = [this](const fs::path& nom, bool enregistre) {
-        quandModal([this, nom, enregistre](QWidget* m) {
+        quandModal(vktest::Boite::fichier(), [this, nom, enregistre](QWidget* m) {
             auto* d = qobject_cast<QFileDialog*>(m);
             auto* nomFichier = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
             if (!nomFichier) return;
@@ -2436,7 +2448,7 @@ void Scenario::dossierInitialGrec() {
     tapeAuClavier(p->EditDossierInitial, QString::fromUtf8("D:\\\xCE\x93\xCE\xB5\xCF\x89"));
     photo("dossier-grec-tape");
     std::string titre, texte;
-    quandModal([&](QWidget* m) {
+    quandModal(vktest::Boite::message(), [&](QWidget* m) {
         auto* b = qobject_cast<QMessageBox*>(m);
         if (!b) return;
         titre = depuisQt(b->windowTitle());
@@ -2467,7 +2479,7 @@ void Scenario::jumeauRelaisEnAnglais() {
     choisitTexte({"Options", "Langue", "Anglais"});
     ASSERT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "File"; }));
     std::string titre, texte;
-    quandModal([&](QWidget* m) {
+    quandModal(vktest::Boite::message(), [&](QWidget* m) {
         auto* b = qobject_cast<QMessageBox*>(m);
         if (!b) return;
         titre = depuisQt(b->windowTitle());
@@ -2512,12 +2524,12 @@ void Scenario::associerListeEnLectureSeule() {
     };
     std::string question, titre, texte;
     bool dit = false;
-    quandModal([&](QWidget* m) {
+    quandModal(vktest::Boite::message(), [&](QWidget* m) {
         question = depuisQt(qobject_cast<QMessageBox*>(m) ? qobject_cast<QMessageBox*>(m)->text() : QString());
         photo("associer-question");
         // The box that tells the failure comes once the question is answered.
         const QPointer<QWidget> premiere = m;
-        vktest::quandBoite([premiere] {
+        vktest::quandBoite(vktest::Boite::message(), [premiere] {
             QWidget* b = QApplication::activeModalWidget();
             return b && b != premiere && b->isVisible() && b->windowHandle() && b->windowHandle()->isExposed() &&
                    b->isActiveWindow();
@@ -2545,7 +2557,7 @@ void Scenario::associerListeEnLectureSeule() {
     EXPECT_FALSE(fs::exists(dossier_ / "data" / "applications" / "varenda-korimble.desktop"));
 
     fs::permissions(liste, fs::perms(0644));
-    quandModal([&](QWidget* m) { clique(m, QMessageBox::YesRole); });
+    quandModal(vktest::Boite::message(), [&](QWidget* m) { clique(m, QMessageBox::YesRole); });
     choisitTexte({"Options", "Associer"});
     ASSERT_TRUE(attend([&] { return modalTraite(); }));
     calme();

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
 #include "testing/attente.h"
+#include "testing/boites.h"
 
 namespace {
 
@@ -241,6 +244,17 @@ TEST_F(HoteKR32, SurEcranTheActiveFigureLiesOverItsControl) {
     ASSERT_NE(bibliothequeKR, nullptr) << dlerror();
     ASSERT_TRUE(plat::widgetApplication());
     if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
+    std::error_code ec;
+    const fs::path dossier = fs::read_symlink("/proc/self/exe", ec).parent_path() / "bout-en-bout";
+    fs::create_directories(dossier, ec);
+    // A box the library shows here is one no step expects: pictured, closed, and the test fails
+    // naming it.
+    vktest::attentesInterrompues() = false;
+    const std::unique_ptr<QTimer> garde(vktest::surveilleBoites([&dossier](QWidget*) {
+        vktest::calme();
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(
+            QString::fromStdString((dossier / "figure-dans-son-hote-boite-inattendue.png").string()));
+    }));
     ControleKR controle;
     controle.setClientSize(360, 280);
     plat::showWindow(controle.handle(), plat::SW_SHOW);
@@ -266,9 +280,6 @@ TEST_F(HoteKR32, SurEcranTheActiveFigureLiesOverItsControl) {
         return n;
     };
     EXPECT_TRUE(vktest::attend([&] { return traces() > 10; }));
-    std::error_code ec;
-    const fs::path dossier = fs::read_symlink("/proc/self/exe", ec).parent_path() / "bout-en-bout";
-    fs::create_directories(dossier, ec);
     image.save(QString::fromStdString((dossier / "figure-dans-son-hote.png").string()));
     lieKR<Detruit>("KRDetruitFigure")(n);
     controle.figure = 0;

@@ -1,0 +1,181 @@
+#pragma once
+// The watch on the modal windows of a program driven on a screen with no one to answer them: a
+// modal window no step expects, in whatever loop runs (a box's own, a menu's, a wait's), is
+// pictured, closed and reported with its title and text, every wait of the run ending at once; a
+// box nothing answers would otherwise hold the run inside the call that opened it until an outer
+// limit. A step that waits for a box says which kind it waits for (a message box, a file dialog,
+// an input box, a dialog of a named class, and its title where it matters), so that a box of
+// another kind is never taken for it. One a step took and left open is closed and reported the
+// same way once it has stood for the wait's bound. testing/boites.h makes a report a test's
+// failure.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "testing/attente.h"
+
+namespace vktest {
+
+// The kind of modal window a step waits for.
+class Boite {
+public:
+    static Boite message(QString titre = {}) { return Boite("QMessageBox", std::move(titre)); }
+    static Boite fichier(QString titre = {}) { return Boite("QFileDialog", std::move(titre)); }
+    static Boite saisie(QString titre = {}) { return Boite("QInputDialog", std::move(titre)); }
+    // A dialog of that class or one derived from it ("QPrintDialog").
+    static Boite classe(const char* nom, QString titre = {}) { return Boite(nom, std::move(titre)); }
+
+    bool prend(const QWidget* m) const { return m && m->inherits(classe_) && (titre_.isEmpty() || m->windowTitle() == titre_); }
+    std::string nom() const {
+        return std::string(classe_) + (titre_.isEmpty() ? "" : " \"" + titre_.toStdString() + "\"");
+    }
+
+private:
+    Boite(const char* classe, QString titre) : classe_(classe), titre_(std::move(titre)) {}
+    const char* classe_;
+    QString titre_;
+};
+
+// The modal windows the steps expect now: while one of these lives, a modal window it takes is
+// left to the step.
+class BoitesAttendues {
+public:
+    using Laquelle = std::function<bool(QWidget*)>;
+    explicit BoitesAttendues(const Boite& genre) : BoitesAttendues([genre](QWidget* m) { return genre.prend(m); }) {}
+    explicit BoitesAttendues(Laquelle laquelle) : laquelle_(std::move(laquelle)) { toutes().push_back(this); }
+    ~BoitesAttendues() { std::erase(toutes(), this); }
+    BoitesAttendues(const BoitesAttendues&) = delete;
+    BoitesAttendues& operator=(const BoitesAttendues&) = delete;
+
+    static bool attendue(QWidget* m) {
+        return std::any_of(toutes().begin(), toutes().end(), [m](const BoitesAttendues* a) { return a->laquelle_(m); });
+    }
+
+private:
+    static std::vector<const BoitesAttendues*>& toutes() {
+        static std::vector<const BoitesAttendues*> v;
+        return v;
+    }
+    Laquelle laquelle_;
+};
+
+// Modal windows `laquelle` takes, expected as long as `vie` lives (a window, a timer that
+// answers them).
+inline void attendBoitesTantQue(QObject* vie, BoitesAttendues::Laquelle laquelle) {
+    struct Tenue : QObject {
+        Tenue(QObject* parent, BoitesAttendues::Laquelle l) : QObject(parent), attendues(std::move(l)) {}
+        BoitesAttendues attendues;
+    };
+    new Tenue(vie, std::move(laquelle));
+}
+
+// The modal window in front, once shown.
+inline QWidget* modalMontre() {
+    QWidget* m = QApplication::activeModalWidget();
+    return m && m->isVisible() ? m : nullptr;
+}
+
+// A text as a failure shows it: its line ends and other control characters written out ("\r\n"),
+// so that the report keeps one line per failure.
+inline std::string texteVisible(const QString& s) {
+    std::string r;
+    for (const char c : s.toStdString()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\r')
+            r += "\\r";
+        else if (c == '\n')
+            r += "\\n";
+        else if (c == '\t')
+            r += "\\t";
+        else if (c == '\\')
+            r += "\\\\";
+        else if (u < 0x20 || u == 0x7F) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02X", unsigned(u));
+            r += code;
+        } else
+            r += c;
+    }
+    return r;
+}
+
+// A modal window's title and text, as a failure names it: a box's text, or a dialog's labels.
+inline std::string titreEtTexte(QWidget* m) {
+    QString texte;
+    if (auto* b = qobject_cast<QMessageBox*>(m)) {
+        texte = b->text();
+        if (!b->informativeText().isEmpty()) texte += "\n" + b->informativeText();
+    } else {
+        for (QLabel* l : m->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty()) texte += (texte.isEmpty() ? "" : " | ") + l->text();
+    }
+    return "\"" + texteVisible(m->windowTitle()) + "\": \"" + texteVisible(texte) + "\"";
+}
+
+// The watch: from its start to the program's end (or the timer's), in whatever loop runs, a modal
+// window no step expects is pictured by `photo`, closed, and given to `signale` by a line that
+// names it; so is one a step expected and left standing for the wait's bound.
+inline constexpr int toursAvantFermetureNonMontree = 200;  // ten seconds of the watch
+
+inline QTimer* gardeBoites(std::function<void(QWidget*)> photo, std::function<void(const std::string&)> signale) {
+    auto* garde = new QTimer(QCoreApplication::instance());
+    struct Vue {
+        QPointer<QWidget> boite;
+        QElapsedTimer depuis;
+    };
+    QObject::connect(garde, &QTimer::timeout, [photo, signale, tours = 0, vues = std::vector<Vue>()]() mutable {
+        std::erase_if(vues, [](const Vue& v) { return v.boite.isNull() || !v.boite->isVisible(); });
+        QWidget* m = modalMontre();
+        if (!m) {
+            tours = 0;
+            return;
+        }
+        auto vue = std::find_if(vues.begin(), vues.end(), [m](const Vue& v) { return v.boite == m; });
+        if (vue == vues.end()) {
+            vues.push_back({m, {}});
+            vues.back().depuis.start();
+            vue = vues.end() - 1;
+        }
+        const bool laissee = vue->depuis.hasExpired(limiteAttenteMs);
+        if (BoitesAttendues::attendue(m) && !laissee) {
+            tours = 0;
+            return;
+        }
+        // Pictured once the window system shows it; one never shown is closed all the same, the
+        // bound against a hang only.
+        const QWindow* w = m->windowHandle();
+        if (w && !w->isExposed() && ++tours < toursAvantFermetureNonMontree) return;
+        tours = 0;
+        // Once only, even if closing it runs this loop again.
+        const BoitesAttendues enCours([m](QWidget* x) { return x == m; });
+        vues.erase(vue);
+        interromptAttentes();
+        const std::string nom = std::string(m->metaObject()->className()) + " " + titreEtTexte(m);
+        if (photo) photo(m);
+        auto* b = qobject_cast<QMessageBox*>(m);
+        if (b && b->escapeButton())
+            b->escapeButton()->click();
+        else if (auto* d = qobject_cast<QDialog*>(m))
+            d->reject();
+        else
+            m->close();
+        signale((laissee ? "a box its step left open: " : "a box no step expected: ") + nom);
+    });
+    garde->start(50);
+    return garde;
+}
+
+}  // namespace vktest
