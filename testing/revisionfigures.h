@@ -569,6 +569,45 @@ TYPED_TEST_P(Revision, AChangeOfViewAloneKeepsRedo) {
         }
 }
 
+// A modified figure saved while a button is held on it, then let go with no move or a move of no
+// pixel: the file holds the figure as it is, and the figure is left unmodified.
+TYPED_TEST_P(Revision, ASaveWhileAButtonIsHeldThenAReleaseThatMovesNothingLeavesTheFigureUnmodified) {
+    const struct {
+        const char* quoi;
+        std::uint32_t bas, haut, tenu;
+        bool surA;
+    } boutons[] = {
+        {"left, on A", plat::WM_LBUTTONDOWN, plat::WM_LBUTTONUP, plat::MK_LBUTTON, true},
+        {"left, on an empty place", plat::WM_LBUTTONDOWN, plat::WM_LBUTTONUP, plat::MK_LBUTTON, false},
+        {"right", plat::WM_RBUTTONDOWN, plat::WM_RBUTTONUP, plat::MK_RBUTTON, false},
+    };
+    for (const auto& b : boutons)
+        for (const bool mouvementNul : {false, true}) {
+            SCOPED_TRACE(std::string(b.quoi) + (mouvementNul ? ", a move of 0 pixels" : ", no move"));
+            const std::int16_t n = this->ouvre(this->texteEssai);
+            ASSERT_GT(n, 0);
+            this->ajouteB(n);
+            ASSERT_NE(static_cast<int>(TypeParam::figure(n)->figureModifiee), 0);
+            const std::string texte = this->texteEcrit(n);
+            const plat::Point p = b.surA ? TypeParam::pixelLibre(n, "A") : TypeParam::placeVide;
+            const auto envoie = [&](std::uint32_t m, std::uint32_t w) {
+                TypeParam::message(n, m, static_cast<std::int32_t>(w), plat::makeLParam(p.x, p.y));
+                plat::pumpUntilIdle();
+            };
+            envoie(b.bas, b.tenu);
+            const std::string fichier = this->sauveEtRelit(n);
+            ASSERT_FALSE(fichier.empty());
+            EXPECT_EQ(static_cast<int>(TypeParam::figure(n)->figureModifiee), 0);
+            if (mouvementNul) envoie(plat::WM_MOUSEMOVE, b.tenu);
+            envoie(b.haut, 0);
+            ASSERT_NE(TypeParam::figure(n), nullptr);
+            EXPECT_TRUE(this->texteEcrit(n) == texte);
+            EXPECT_EQ(static_cast<int>(TypeParam::figure(n)->figureModifiee), 0) << "the file holds the figure";
+            EXPECT_TRUE(this->sauveEtRelit(n) == fichier);
+            TypeParam::ferme(n);
+        }
+}
+
 // Random sequences of the table's gestures on one figure: after each, the text changed exactly
 // when the revision moved.
 TYPED_TEST_P(Revision, RandomSequencesOfEntryPointsKeepTheRule) {
@@ -601,6 +640,7 @@ REGISTER_TYPED_TEST_SUITE_P(Revision, EveryExportIsInTheTableOrTakesNoFigure,
                             AnAdjustedCopyRefusedForTheFiguresSizeIsStillCopiedAtTheWidthAsked,
                             ARefusedRequestAfterUndoLeavesRedo, ATickIsAChangeExactlyWhenItMovesSomethingWritten,
                             AChangeOfViewAloneKeepsRedo,
+                            ASaveWhileAButtonIsHeldThenAReleaseThatMovesNothingLeavesTheFigureUnmodified,
                             RandomSequencesOfEntryPointsKeepTheRule);
 
 // The library's tool windows in place as its loading puts them.
