@@ -2,8 +2,9 @@
 // The undo store of the plane and space figures, written once for both: one store of 30
 // snapshots shared by every open figure of a library, oldest first. Before a command changes a
 // figure, a snapshot of its state goes in; undo puts the figure's newest snapshot back and
-// keeps the state it leaves as the figure's redo snapshot, which any new change drops (the
-// figure's revision says whether one was made, base/revision.h). When the store is full, the
+// keeps the state it leaves as the figure's redo snapshot, which any new change of the figure's
+// objects drops (the revision of its objects says whether one was made, base/revision.h); a
+// change of the view alone keeps it, and redo brings the snapshot back whole. When the store is full, the
 // figure that can best spare one gives up its oldest. A figure's
 // annulationPossible is set exactly when it owns a snapshot other than its redo snapshot,
 // retablissementPossible exactly when its newest one is the redo snapshot of its last undo.
@@ -286,16 +287,18 @@ public:
         f.retablissementPossible = retablissement ? 1 : 0;
         f.annulationPossible = nombre(&f) > (retablissement ? 1 : 0) ? 1 : 0;
         f.figureModifiee = 1;
-        // Redo holds while the figure keeps the revision this undo left, before the host hears of it.
-        f.revisionRetablissement = revision(f);
+        // Redo holds while the figure's objects keep the revision this undo left, before the host
+        // hears of it.
+        f.revisionRetablissement = revisionObjets(f);
         Bibliotheque::previentHote(f);
         return true;
     }
     // Redo: the state before the last undo comes back.
     static bool annuleAnnulation(Figure& f) {
         if (!f.retablissementPossible) return false;
-        // Any change since the undo, whatever road made it, dropped the state it would bring back.
-        if (f.revisionRetablissement != revision(f)) {
+        // Any change of the objects since the undo, whatever road made it, dropped the state it
+        // would bring back; a change of the view alone did not.
+        if (f.revisionRetablissement != revisionObjets(f)) {
             libereRetablissement(f);
             ajusteDrapeaux(f);
             return false;

@@ -35,6 +35,10 @@ public:
         auto& v = notes();
         const auto n = note(f);
         const bool enCours = Bibliotheque::enCours(f);
+        // Saved while the button is held, nothing changed since the press: the file holds the
+        // text the press wrote, and a gesture that leaves it so leaves the figure unmodified.
+        if (n != v.end() && enCours && !f.figureModifiee && revision(f) == n->avant.revision())
+            n->avant = std::uint8_t{0};
         // Ended while no message was handled (the figure reset by a text, freed): not known to
         // be one gesture, the revision it left stays.
         if (n != v.end() && !enCours) v.erase(n);

@@ -19,6 +19,11 @@
 // the figure at the revision it had before them, the one its text was written at
 // (remetRevision). The numbers taken meanwhile are dropped; so is an undo step such a request
 // pushed, so that a redo that waited still may come.
+//
+// Beside it, the revision of the figure's objects: every change takes it anew with the revision,
+// but a change of the view alone (its framing, its angles: vueChangee) does not. A view changed is
+// written and saved; what holds of the objects (a redo snapshot, which brings the view it holds
+// back whole) still holds after it.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -48,18 +53,26 @@ public:
     operator std::uint8_t() const noexcept { return modifiee_; }
 
     std::uint64_t revision() const noexcept { return revision_; }
+    std::uint64_t revisionObjets() const noexcept { return revisionObjets_; }
     // A change that leaves the "modified" mark as it is (a language change, a text put back).
-    void avance() noexcept { revision_ = ++derniereRevision; }
+    void avance() noexcept { revision_ = revisionObjets_ = ++derniereRevision; }
+    // The view alone changed: the figure is modified, its objects are as they were.
+    void vueChangee() noexcept {
+        modifiee_ = 1;
+        revision_ = ++derniereRevision;
+    }
     // The mark as it stood before something that changed nothing written: its state and the
-    // revision its text was written at.
+    // revisions its text was written at.
     void remetRevision(const MarqueModification& avant) noexcept {
         modifiee_ = avant.modifiee_;
         revision_ = avant.revision_;
+        revisionObjets_ = avant.revisionObjets_;
     }
 
 private:
     std::uint8_t modifiee_ = 0;
     std::uint64_t revision_ = 0;
+    std::uint64_t revisionObjets_ = 0;
 };
 
 // Two values the same bit for bit (a value that is not a number is itself).
@@ -84,6 +97,11 @@ private:
 template <class Figure>
 std::uint64_t revision(const Figure& f) {
     return f.figureModifiee.revision();
+}
+
+template <class Figure>
+std::uint64_t revisionObjets(const Figure& f) {
+    return f.figureModifiee.revisionObjets();
 }
 
 template <class Figure>

@@ -1,7 +1,8 @@
 #pragma once
 // Redo after an undo and a change, checked alike in both libraries: whatever road made the
-// change, redo has nothing to bring back and the change stays; with only reads between the undo
-// and the redo, the state undone comes back.
+// change of the figure's objects, redo has nothing to bring back and the change stays; with only
+// reads, or a change of the view alone, between the undo and the redo, the state undone comes
+// back whole.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@ namespace vktest {
 struct RouteApresAnnulation {
     const char* nom;
     std::function<void(std::int32_t)> change;
+    bool vueSeule = false;  // it moves the view alone: redo brings the undone state back
 };
 
 // What a library gives the check: a figure opened (with a point A, piloted by the keys, and the
@@ -47,14 +49,20 @@ inline void verifieRetablissementApresChangement(const BibliothequeRetablissemen
         ASSERT_GT(n, 0);
         const std::string sansB = b.ecrit(n);
         b.ajouteB(n);
-        ASSERT_NE(b.ecrit(n), sansB);
+        const std::string avecB = b.ecrit(n);
+        ASSERT_NE(avecB, sansB);
         b.annule(n);
         ASSERT_EQ(b.ecrit(n), sansB);
         r.change(n);
         const std::string change = b.ecrit(n);
+        EXPECT_NE(change, sansB) << "nothing changed";
         b.retablit(n);
-        EXPECT_EQ(b.ecrit(n), change);
-        EXPECT_EQ(b.ecrit(n).find("B point"), std::string::npos);
+        if (r.vueSeule) {
+            EXPECT_EQ(b.ecrit(n), avecB);
+        } else {
+            EXPECT_EQ(b.ecrit(n), change);
+            EXPECT_EQ(b.ecrit(n).find("B point"), std::string::npos);
+        }
         b.ferme(n);
     }
 }

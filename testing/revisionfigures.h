@@ -8,7 +8,8 @@
 // cannot be left out; the menu's commands from the menu, each sent through the dispatcher; the
 // tool windows' Ok and apply are driven through their handlers, and the mouse's gestures through
 // the dispatcher as the figure's window sends them. What leaves the written figure as it was
-// keeps a waiting redo.
+// keeps a waiting redo; so does a change of the view alone, after which redo brings back the
+// state undone, its view with it.
 //
 // A library's test gives its fixture B (a ::testing::Test over figures in a host, the library's
 // load-time state in place), which holds its rows and the hooks where the libraries differ:
@@ -32,6 +33,10 @@
 //   void remplit(std::int16_t, std::size_t taille);       the text brought to that many characters
 //   std::string texteEssai;                               A free, a real a, b = 2*a, a command C
 //   static const std::string lignesB, ligneQ, lignesColle;   B added; a point Q; P stuck to M(time)
+//   static const std::string lignesSegmentTemps, lignesIntervalleTemps;
+//                                                         P on [AM], M(time); r at 0 in [0, time + 1]
+//   static bool ligneDeVue(std::string_view ligne);       a line that writes the view (framing, angles)
+//   static std::vector<Geste> changementsDeVue();         the view keys and commands, each moving the view
 //   static void demarreTemps(std::int16_t);               the time object's clock started
 //   static void copieAjustee(std::int16_t, std::int16_t mm); static int mmReference(const Figure&);
 //   static auto& largeurCopieMm();                       the adjusted copy and the width it keeps
@@ -74,6 +79,8 @@
 #include "base/revision.h"
 #include "base/textefigure.h"
 #include "platform/dialogs.h"
+#include "platform/keys.h"
+#include "platform/keystate.h"
 #include "platform/documents.h"
 #include "platform/memory.h"
 #include "platform/menu.h"
@@ -205,6 +212,29 @@ void glisseDUnPixel(std::int16_t n, const char* nom) {
     EXPECT_TRUE(apres != avant) << nom << " did not move";
 }
 
+// A key pressed and let go with Shift, and Ctrl if asked, held, as the figure's window sends them.
+template <class B>
+void toucheAvecMaj(std::int16_t n, std::uint16_t vk, bool ctrl = false) {
+    const auto envoie = [&](std::uint32_t m, std::uint16_t touche) {
+        B::message(n, m, touche, 0);
+        plat::pumpUntilIdle();
+    };
+    plat::setAsyncKeyState(plat::VK_SHIFT, true);
+    envoie(plat::WM_KEYDOWN, plat::VK_SHIFT);
+    if (ctrl) {
+        plat::setAsyncKeyState(plat::VK_CONTROL, true);
+        envoie(plat::WM_KEYDOWN, plat::VK_CONTROL);
+    }
+    envoie(plat::WM_KEYDOWN, vk);
+    envoie(plat::WM_KEYUP, vk);
+    if (ctrl) {
+        plat::setAsyncKeyState(plat::VK_CONTROL, false);
+        envoie(plat::WM_KEYUP, plat::VK_CONTROL);
+    }
+    plat::setAsyncKeyState(plat::VK_SHIFT, false);
+    envoie(plat::WM_KEYUP, plat::VK_SHIFT);
+}
+
 // The free point's own placement line, as a host reads it in the figure's text.
 template <class B>
 std::string ligneDePlacement(std::int16_t n, const char* nom) {
@@ -262,8 +292,24 @@ protected:
         EXPECT_EQ(B::figure(n)->retablissementPossible, 1);
         return avecB;
     }
-    // After a gesture: the revision moved exactly when the written text changed; a change leaves
-    // no redo, anything else leaves the redo that waited (`avecB`, empty: none waited).
+    // The text without the lines that write the view.
+    static std::string sansVue(const std::string& texte) {
+        std::string reste;
+        for (std::size_t debut = 0; debut < texte.size();) {
+            std::size_t fin = texte.find("\r\n", debut);
+            fin = fin == std::string::npos ? texte.size() : fin + 2;
+            const std::string_view ligne(texte.data() + debut, fin - debut);
+            if (!B::ligneDeVue(ligne.substr(ligne.find_first_not_of(' ') == std::string_view::npos
+                                                ? 0
+                                                : ligne.find_first_not_of(' '))))
+                reste += ligne;
+            debut = fin;
+        }
+        return reste;
+    }
+    // After a gesture: the revision moved exactly when the written text changed; a change of the
+    // objects leaves no redo, anything else leaves the redo that waited (`avecB`, empty: none
+    // waited), which a change of the view alone keeps unless it pushed an undo step of its own.
     static void verifie(std::int16_t n, const std::string& avant, std::uint64_t revision, const std::string& avecB,
                         bool annulation = false) {
         auto* f = B::figure(n);
@@ -273,8 +319,14 @@ protected:
             EXPECT_NE(revisionDe(n), revision) << "the text changed, the revision stayed";
             // Undo's own change is what redo brings back.
             if (!avecB.empty() && !annulation) {
+                const bool vueSeule = sansVue(apres) == sansVue(avant);
+                const bool attend = f->retablissementPossible && f->revisionRetablissement == base::revisionObjets(*f);
                 annuleAnnulation(*f);
-                EXPECT_TRUE(texteEcrit(n) == apres) << "redo undid the change";
+                if (vueSeule && attend) {
+                    EXPECT_TRUE(texteEcrit(n) == avecB) << "redo did not bring the step back";
+                } else {
+                    EXPECT_TRUE(texteEcrit(n) == apres) << "redo undid the change";
+                }
             }
             return;
         }
@@ -419,34 +471,141 @@ TYPED_TEST_P(Revision, ARefusedRequestAfterUndoLeavesRedo) {
 }
 
 // With the time running and nothing written depending on it, undo then redo a while later
-// brings the change back; a tick that moves a point stuck to one that moves with time is a
+// brings the change back, and a save before the ticks still holds after them; so it is when what
+// moves with the time is never written (where a point on a segment whose end moves lies, the
+// bound of an interval). A tick that moves a point stuck to one that moves with time is a
 // change, and redo has nothing to bring back after it.
 TYPED_TEST_P(Revision, ATickIsAChangeExactlyWhenItMovesSomethingWritten) {
-    std::string colle = this->texteEssai;
-    colle.insert(colle.find("Fin de la figure"), TypeParam::lignesColle);
-    for (const bool mouvement : {false, true}) {
-        SCOPED_TRACE(mouvement ? "P stuck to M" : "nothing depends on the time");
-        const std::int16_t n = this->ouvre(mouvement ? colle : this->texteEssai);
+    const struct {
+        const char* quoi;
+        const std::string* lignes;
+        bool mouvement;
+        const char* cree;  // what the text must hold once read
+    } cas[] = {
+        {"nothing depends on the time", nullptr, false, nullptr},
+        {"a point on a segment whose end moves with the time", &TypeParam::lignesSegmentTemps, false, "Objet libre P"},
+        {"a real in an interval bounded by the time", &TypeParam::lignesIntervalleTemps, false, "Objet libre r"},
+        {"P stuck to M", &TypeParam::lignesColle, true, "Objet libre P"},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        const bool mouvement = k.mouvement;
+        std::string texte = this->texteEssai;
+        if (k.lignes) texte.insert(texte.find("Fin de la figure"), *k.lignes);
+        const std::int16_t n = this->ouvre(texte);
         ASSERT_GT(n, 0);
+        if (k.cree) {
+            ASSERT_NE(this->texteEcrit(n).find(k.cree), std::string::npos) << this->texteEcrit(n);
+        }
         TypeParam::demarreTemps(n);
         this->ajouteB(n);
         const std::string avecB = this->texteEcrit(n);
         TypeParam::message(n, plat::WM_COMMAND, TypeParam::commandeAnnuler, 0);
         const std::string sansB = this->texteEcrit(n);
         ASSERT_TRUE(sansB != avecB);
+        const std::string fichier = this->sauveEtRelit(n);
+        ASSERT_FALSE(fichier.empty());
+        ASSERT_EQ(static_cast<int>(TypeParam::figure(n)->figureModifiee), 0);
         const std::uint64_t r = this->revisionDe(n);
         for (int tick = 0; tick < 3; ++tick) {
             TypeParam::avance(500);
             TypeParam::message(n, plat::WM_TIMER, base::minuterieObjetTemps, 0);
         }
         EXPECT_EQ(this->revisionDe(n) != r, mouvement);
-        EXPECT_EQ(this->texteEcrit(n) != sansB, mouvement);
+        EXPECT_EQ(this->texteEcrit(n) != sansB, mouvement) << sansB << "\n----\n" << this->texteEcrit(n);
+        EXPECT_EQ(TypeParam::figure(n)->figureModifiee != 0, mouvement) << "the saved mark";
         const std::string apresTicks = this->texteEcrit(n);
         TypeParam::message(n, plat::WM_COMMAND, TypeParam::commandeAnnulerAnnuler, 0);
         EXPECT_TRUE(this->texteEcrit(n) == (mouvement ? apresTicks : avecB));
         TypeParam::message(n, plat::WM_COMMAND, commandeTempsActif, 0);
         TypeParam::ferme(n);
     }
+}
+
+// Undo, then a change of the view alone (the right button dragged through the dispatcher, the
+// view keys and commands): the view is written anew, and redo brings the undone step back, the
+// redo snapshot whole. Undo, a change of the view, then a free point dragged: redo has nothing to
+// bring back, and the point stays where it was dragged.
+TYPED_TEST_P(Revision, AChangeOfViewAloneKeepsRedo) {
+    std::vector<Geste> vues = TypeParam::changementsDeVue();
+    vues.push_back({"the right button dragged", [](std::int16_t n) {
+                        const plat::Point p = TypeParam::placeVide;
+                        const auto envoie = [&](std::uint32_t m, std::uint32_t w, std::int32_t d) {
+                            TypeParam::message(n, m, static_cast<std::int32_t>(w), plat::makeLParam(p.x + d, p.y + d / 2));
+                            plat::pumpUntilIdle();
+                        };
+                        envoie(plat::WM_RBUTTONDOWN, plat::MK_RBUTTON, 0);
+                        for (const std::int32_t d : {4, 9, 15}) envoie(plat::WM_MOUSEMOVE, plat::MK_RBUTTON, d);
+                        envoie(plat::WM_RBUTTONUP, 0, 15);
+                    }});
+    ASSERT_GE(vues.size(), 3u);
+    for (const bool objetBouge : {false, true})
+        for (const Geste& g : vues) {
+            SCOPED_TRACE(std::string(g.quoi) + (objetBouge ? ", then A dragged" : ""));
+            const std::int16_t n = this->ouvre(this->texteEssai);
+            ASSERT_GT(n, 0);
+            const std::string avecB = this->attendRetablissement(n);
+            const std::string sansB = this->texteEcrit(n);
+            const std::uint64_t r = this->revisionDe(n);
+            g.fait(n);
+            plat::pumpUntilIdle();
+            const std::string vue = this->texteEcrit(n);
+            EXPECT_TRUE(vue != sansB) << "the view did not move";
+            EXPECT_TRUE(this->sansVue(vue) == this->sansVue(sansB)) << vue;
+            EXPECT_NE(this->revisionDe(n), r);
+            EXPECT_NE(static_cast<int>(TypeParam::figure(n)->figureModifiee), 0);
+            EXPECT_EQ(TypeParam::figure(n)->retablissementPossible, 1) << "redo was dropped";
+            if (objetBouge) {
+                glisseDUnPixel<TypeParam>(n, "A");
+                const std::string glisse = this->texteEcrit(n);
+                this->commande(n, TypeParam::commandeAnnulerAnnuler);
+                EXPECT_TRUE(this->texteEcrit(n) == glisse) << "redo undid the drag";
+                EXPECT_EQ(this->texteEcrit(n).find("B point"), std::string::npos);
+            } else {
+                this->commande(n, TypeParam::commandeAnnulerAnnuler);
+                EXPECT_TRUE(this->texteEcrit(n) == avecB) << this->texteEcrit(n);
+            }
+            TypeParam::ferme(n);
+        }
+}
+
+// A modified figure saved while a button is held on it, then let go with no move or a move of no
+// pixel: the file holds the figure as it is, and the figure is left unmodified.
+TYPED_TEST_P(Revision, ASaveWhileAButtonIsHeldThenAReleaseThatMovesNothingLeavesTheFigureUnmodified) {
+    const struct {
+        const char* quoi;
+        std::uint32_t bas, haut, tenu;
+        bool surA;
+    } boutons[] = {
+        {"left, on A", plat::WM_LBUTTONDOWN, plat::WM_LBUTTONUP, plat::MK_LBUTTON, true},
+        {"left, on an empty place", plat::WM_LBUTTONDOWN, plat::WM_LBUTTONUP, plat::MK_LBUTTON, false},
+        {"right", plat::WM_RBUTTONDOWN, plat::WM_RBUTTONUP, plat::MK_RBUTTON, false},
+    };
+    for (const auto& b : boutons)
+        for (const bool mouvementNul : {false, true}) {
+            SCOPED_TRACE(std::string(b.quoi) + (mouvementNul ? ", a move of 0 pixels" : ", no move"));
+            const std::int16_t n = this->ouvre(this->texteEssai);
+            ASSERT_GT(n, 0);
+            this->ajouteB(n);
+            ASSERT_NE(static_cast<int>(TypeParam::figure(n)->figureModifiee), 0);
+            const std::string texte = this->texteEcrit(n);
+            const plat::Point p = b.surA ? TypeParam::pixelLibre(n, "A") : TypeParam::placeVide;
+            const auto envoie = [&](std::uint32_t m, std::uint32_t w) {
+                TypeParam::message(n, m, static_cast<std::int32_t>(w), plat::makeLParam(p.x, p.y));
+                plat::pumpUntilIdle();
+            };
+            envoie(b.bas, b.tenu);
+            const std::string fichier = this->sauveEtRelit(n);
+            ASSERT_FALSE(fichier.empty());
+            EXPECT_EQ(static_cast<int>(TypeParam::figure(n)->figureModifiee), 0);
+            if (mouvementNul) envoie(plat::WM_MOUSEMOVE, b.tenu);
+            envoie(b.haut, 0);
+            ASSERT_NE(TypeParam::figure(n), nullptr);
+            EXPECT_TRUE(this->texteEcrit(n) == texte);
+            EXPECT_EQ(static_cast<int>(TypeParam::figure(n)->figureModifiee), 0) << "the file holds the figure";
+            EXPECT_TRUE(this->sauveEtRelit(n) == fichier);
+            TypeParam::ferme(n);
+        }
 }
 
 // Random sequences of the table's gestures on one figure: after each, the text changed exactly
@@ -480,6 +639,8 @@ REGISTER_TYPED_TEST_SUITE_P(Revision, EveryExportIsInTheTableOrTakesNoFigure,
                             AChangeTheFigureHasNoRoomForIsRefusedAndTakesNoRevision,
                             AnAdjustedCopyRefusedForTheFiguresSizeIsStillCopiedAtTheWidthAsked,
                             ARefusedRequestAfterUndoLeavesRedo, ATickIsAChangeExactlyWhenItMovesSomethingWritten,
+                            AChangeOfViewAloneKeepsRedo,
+                            ASaveWhileAButtonIsHeldThenAReleaseThatMovesNothingLeavesTheFigureUnmodified,
                             RandomSequencesOfEntryPointsKeepTheRule);
 
 // The library's tool windows in place as its loading puts them.
@@ -590,7 +751,13 @@ TYPED_TEST_P(RevisionAnnexes, AMouseGestureKeepsTheRevisionAndTheRedoExactlyWhen
         const std::int32_t fin = k.mouvement == Mouvement::plusieurs ? 15 : 0;
         envoie(haut, 0, fin, fin * 2 / 3);
         ASSERT_NE(TypeParam::figure(n), nullptr);
-        if (k.change) EXPECT_EQ(this->texteEcrit(n) != avant, *k.change);
+        if (k.change) {
+            EXPECT_EQ(this->texteEcrit(n) != avant, *k.change);
+        }
+        // Saved while held: a gesture that leaves the text as the file holds it leaves it unmodified.
+        if (this->texteEcrit(n) == avant) {
+            EXPECT_EQ(static_cast<int>(TypeParam::figure(n)->figureModifiee), 0) << "saved, then marked modified";
+        }
         this->verifie(n, avant, revision, avecB);
         TypeParam::ferme(n);
     }

@@ -396,7 +396,7 @@ struct TenregistrementFigure {
     std::uint8_t importationActive{};
     std::uint8_t annulationPossible{};
     std::uint8_t retablissementPossible{};
-    std::uint64_t revisionRetablissement{};  // the figure's revision when its undo left the redo snapshot
+    std::uint64_t revisionRetablissement{};  // the revision of its objects when its undo left the redo snapshot
     std::uint8_t revueEtapes{};
     std::uint8_t nbEtapesRevue{};
     std::array<std::uint8_t, capaciteRevueEtapes> listeRevueEtapes{};

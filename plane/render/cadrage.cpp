@@ -45,7 +45,7 @@ bool zoomeCadrage(TfigureVarenda& f, double facteur) {
     f.decalageX *= facteur;
     f.decalageY *= facteur;
     changeRepereEcran(f);
-    f.figureModifiee = 1;
+    f.figureModifiee.vueChangee();
     return true;
 }
 
@@ -55,7 +55,7 @@ bool decaleCadrage(TfigureVarenda& f, double dx, double dy) {
     f.decalageX += dx;
     f.decalageY += dy;
     changeRepereEcran(f);
-    f.figureModifiee = 1;
+    f.figureModifiee.vueChangee();
     return true;
 }
 

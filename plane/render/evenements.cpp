@@ -23,6 +23,7 @@
 #include "plane/model/commandes.h"
 #include "plane/model/crochetstexte.h"
 #include "plane/model/figures.h"
+#include "plane/model/genreslibres.h"
 #include "plane/model/miseajour.h"
 #include "plane/model/objets.h"
 #include "plane/model/sauvegardefigure.h"
@@ -174,13 +175,17 @@ bool rafraichitMenusApres(std::uint16_t c) {
 }
 
 // Of what the figure's text writes, a clock's tick can move only free objects' values (a point
-// stuck to one that moves with time follows it).
+// stuck to one that moves with time follows it): the reals their settings lines write and the
+// step their piloting lines may write. Their other reals (where a point on a moving segment
+// lies, the bounds of an interval) are not written, and move with no change of the figure.
 base::ValeursEcrites valeursLibres(const TfigureVarenda& f) {
     base::ValeursEcrites v;
     for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
         const TdescripteurObjet& o = objetNumero(f, k);
         if (!objetLibre(o)) continue;
-        for (int i = 1; i <= o.nbReelsObj; ++i) v.ajoute(reelObjet(f, k, i));
+        const TobjetLibre& libre = objetLibreDeCode(o.codeConstruction);
+        for (int i = 0; i < libre.nbReels; ++i) v.ajoute(reelObjet(f, k, reelEcritLibre(libre, i)));
+        if (o.nbReelsObj > 0) v.ajoute(reelObjet(f, k, o.nbReelsObj));
     }
     return v;
 }

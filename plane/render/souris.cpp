@@ -234,6 +234,7 @@ void deplaceVue(TfigureVarenda& f, std::int32_t x, std::int32_t y) {
     }
     f.xSaisie = x;
     f.ySaisie = y;
+    if (f.decalageX != ancienX || f.decalageY != ancienY) f.figureModifiee.vueChangee();
     if (f.blocDessin)
         for (int o = objetRoxy; o <= capaciteObjets; ++o) libereDessinObjet(*f.blocDessin, o);
     calculeDessinFigure(f);
@@ -454,7 +455,7 @@ void relachementSourisDroite(TfigureVarenda& f, const TmessageFigure&) {
     f.glissementBoutonDroit = 0;
     curseurFleche();
     etatSouris.panoramique = false;
-    f.figureModifiee = 1;
+    // The moves marked the view as they moved it.
 }
 
 }  // namespace vr

@@ -380,9 +380,15 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
             placeConnue.oublie();
             changement.emplace(*f, ChangementDemande::propre);
         };
+        const base::MarqueModification marqueLigne = f->figureModifiee;
         std::uint16_t r = executePhrase(*f, ligne, false, origineTexte, phrase, avantAction);
-        if (!placement || changement || !placeConnue.inchangee(*f)) placementsSansEffet = false;
-        if (placement && !changement) placeConnue.suit(*f);
+        const bool sansEffet = placement && !changement && placeConnue.inchangee(*f);
+        if (!sansEffet) placementsSansEffet = false;
+        // A trusted placement refused (an unknown name, an object that is not free, a value out
+        // of its range) with every free object's line as it was changed nothing written: the
+        // figure keeps the revision it had before the line.
+        if (sansEffet && r > dernierCodeNonBloquant) f->figureModifiee.remetRevision(marqueLigne);
+        else if (placement && !changement) placeConnue.suit(*f);
         if (r <= dernierCodeNonBloquant && changement && !changement->accepte()) {
             r = erreurStructureSaturee;
             refusee = true;
@@ -428,7 +434,7 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
         marqueDessin(numero, !redessine);
         // The updates and the drawing finish the lines' own change; a host that answers the
         // notice with a change of its own ends what is known.
-        if (placementsSansEffet && !echec && !refusee) {
+        if (placementsSansEffet && !refusee) {
             f->figureModifiee.remetRevision(marqueAvant);
             placeConnue.reprend(*f);
         } else {

@@ -95,6 +95,10 @@ static_assert(std::size(objetsLibres) == static_cast<std::size_t>(TgenreLibre::s
 
 constexpr const TobjetLibre& objetLibreDeGenre(TgenreLibre g) { return objetsLibres[static_cast<std::size_t>(g)]; }
 
+// The reals its settings line writes, in order (i from 0 to nbReels - 1): those that place it,
+// or, for a number in an interval, its value, which the reader brings back into the interval.
+constexpr int reelEcritLibre(const TobjetLibre& libre, int i) { return (libre.intervalle ? 1 : libre.premierReel) + i; }
+
 // The most items a code's argument text has before the name.
 constexpr int nombreMaxItems = 8;
 

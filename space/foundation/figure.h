@@ -366,7 +366,7 @@ struct TfigureKorimble {
     TlisteVariablesPartagees* variablesPartagees{};  // owned, registered in the shared table
     std::uint8_t annulationPossible{};
     std::uint8_t retablissementPossible{};
-    std::uint64_t revisionRetablissement{};  // the figure's revision when its undo left the redo snapshot
+    std::uint64_t revisionRetablissement{};  // the revision of its objects when its undo left the redo snapshot
     std::uint8_t revueEtapes{};
     std::uint8_t etapeRevue{};
     std::array<std::uint8_t, capaciteEtapes> objetsEtapes{};  // step i at [i - 1]

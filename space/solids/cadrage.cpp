@@ -65,7 +65,7 @@ bool zoomeCadrage(TfigureKorimble& f, double facteur) {
     if (modeTraceEnCours(f) || f.cadrageInterdit || !zoomRelisible(f.zoom * facteur)) return false;
     f.zoom *= facteur;
     changeRepereEcran(f);
-    f.figureModifiee = 1;
+    f.figureModifiee.vueChangee();
     return true;
 }
 
@@ -89,7 +89,7 @@ bool decaleCadrage(TfigureKorimble& f, double dx, double dy) {
         if (objetNumero(f, n).categorie != categorieAffichage) retireDessinObjet(f, n);
     calculeDessinFigure(f);
     redessineFigure(f);
-    f.figureModifiee = 1;
+    f.figureModifiee.vueChangee();
     return true;
 }
 

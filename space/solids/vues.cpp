@@ -47,7 +47,7 @@ void changeAnglesDeVue(TfigureKorimble& f, double vertical, double horizontal, d
     f.angleFrontal = frontal;
     metEnPlaceVue(f);
     redessineFigure(f);
-    f.figureModifiee = 1;
+    f.figureModifiee.vueChangee();
 }
 
 void fixeAnglesDeVue(TfigureKorimble& f, double vertical, double horizontal, double frontal) {
@@ -84,7 +84,7 @@ void tourneVue(TfigureKorimble& f, double ax, double ay, double az, double angle
 bool tourneVueEtRedessine(TfigureKorimble& f, double ax, double ay, double az, double angle) {
     tourneVue(f, ax, ay, az, angle);
     redessineFigure(f);
-    f.figureModifiee = 1;
+    f.figureModifiee.vueChangee();
     propageVueAuxFigures(f);
     return true;
 }

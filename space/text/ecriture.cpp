@@ -578,10 +578,8 @@ std::string valeursObjetLibre(const TfigureKorimble& f, int k) {
     const TdescripteurObjet& o = d(f, k);
     if (!objetLibre(o)) return {};
     const TobjetLibre& libre = objetLibreDeGenre(genreLibre(o.codeConstruction));
-    // A number in an interval is written by its value, which the reader brings back into it.
-    const int premier = libre.intervalle ? 1 : libre.premierReel;
     std::string valeurs = nomObjet(f, k);
-    for (int i = 0; i < libre.nbReels; ++i) valeurs += ";" + texteNombre(reelObjet(f, k, premier + i));
+    for (int i = 0; i < libre.nbReels; ++i) valeurs += ";" + texteNombre(reelObjet(f, k, reelEcritLibre(libre, i)));
     const std::uint16_t phrase = libre.nbReels == 3   ? phraseObjetLibreTroisParametres
                                  : libre.nbReels == 2 ? phraseObjetLibreDeuxParametres
                                                       : phraseObjetLibreUnParametre;

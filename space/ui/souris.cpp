@@ -809,6 +809,8 @@ void mouvementSouris(TfigureKorimble& f, const TmessageFigure& m) {
     if (!f.etatGlisser) return;
     TetatSouris& e = *f.etatGlisser;
     sourisPosition(m, e.xSouris, e.ySouris);
+    // A turn or a slide of the view leaves the objects as they were.
+    const bool vue = e.rotation || e.decalage;
     if (e.rotation) tourneVueSouris(f);
     else if (e.decalage) decaleVueSouris(f);
     else if (e.glisserActif) {
@@ -827,7 +829,8 @@ void mouvementSouris(TfigureKorimble& f, const TmessageFigure& m) {
             if (enTable && figureDeNumero(numero) != &f) return;
         }
     }
-    f.figureModifiee = 1;
+    if (vue) f.figureModifiee.vueChangee();
+    else f.figureModifiee = 1;
 }
 
 void relachementSourisGauche(TfigureKorimble& f, const TmessageFigure& m) {

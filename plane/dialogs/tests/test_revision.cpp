@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/chainefixe.h"
@@ -104,8 +105,22 @@ public:
     static inline const std::string lignesColle =
         "M point de coordonn\xE9" "es (time,0) dans le rep\xE8re Roxy\r\nP point libre\r\n"
         "   Objet libre P, param\xE8tres: 0, 0\r\nLe point P doit coller au point M\r\n";
+    static inline const std::string lignesSegmentTemps =
+        "M point de coordonn\xE9" "es (time,0) dans le rep\xE8re Roxy\r\nP point libre sur le segment [AM]\r\n"
+        "   Objet libre P, param\xE8tre: 0.5\r\n";
+    static inline const std::string lignesIntervalleTemps =
+        "r r\xE9" "el libre de [0,time+1]\r\n   Objet libre r, param\xE8tre: 0\r\n";
     // Below the point A and the figure's displays.
     static constexpr plat::Point placeVide{400, 200};
+    static bool ligneDeVue(std::string_view ligne) { return ligne.starts_with("Position de Roxy"); }
+    static std::vector<vktest::revision::Geste> changementsDeVue() {
+        return {{"Shift+Up", [](std::int16_t n) { vktest::revision::toucheAvecMaj<RevisionPlan>(n, plat::VK_UP); }},
+                {"Shift+Left", [](std::int16_t n) { vktest::revision::toucheAvecMaj<RevisionPlan>(n, plat::VK_LEFT); }},
+                {"the zoom", [](std::int16_t n) {
+                     message(n, plat::WM_COMMAND, 86, 0);
+                     plat::pumpUntilIdle();
+                 }}};
+    }
 
     static TfigureVarenda* figure(std::int16_t n) { return figureNumero(n); }
     static bool ecrit(const TfigureVarenda& f, std::string& t) { return crochetsTexte.ecritTexteFigure(f, t) == 0; }
@@ -171,6 +186,11 @@ protected:
              {{"a new real", ligne("c = 3*a")},
               {"a placement", ligne("Objet libre A, param\xE8tres: 2, 3")}},
              {{"a faulty line", ligne("B n'importe quoi")},
+              {"zz, a redo waiting", ligne("zz"), nullptr, true},
+              {"an unknown name placed, a redo waiting", ligne("Objet libre Z, param\xE8tres: 2, 3"), nullptr, true},
+              {"b, which is not free, placed, a redo waiting", ligne("Objet libre b, param\xE8tre: 3"), nullptr, true},
+              {"r placed out of its interval, a redo waiting", ligne("Objet libre r, param\xE8tre: 7"),
+               ligne("r r\xE9" "el libre de [0,1]"), true},
               {"A placed where it is", ligne("Objet libre A, param\xE8tres: 1, 1")},
               {"A dragged, placed where its text shows it", [=](std::int16_t n) { VRExecuteLigneFig(n, ligneDeA(n).c_str()); },
                glisseA, true},

@@ -173,6 +173,20 @@ TEST_F(FigureTropGrande, RedoAfterAChangeMadeSinceTheUndoDoesNothing) {
              plat::setInputBoxResponder(avant);
          }},
         {"a drag", [&](std::int32_t n) { glisse(n, "A", 27, -26); }},
+        {"the view slid by the right button",
+         [](std::int32_t n) {
+             message(n, messageDroitBas, 0, pixel(300, 200));
+             message(n, messageSouris, 0, pixel(320, 190));
+             message(n, messageDroitHaut, 0, pixel(320, 190));
+         },
+         true},
+        {"the view slid, then A dragged",
+         [&](std::int32_t n) {
+             message(n, messageDroitBas, 0, pixel(300, 200));
+             message(n, messageSouris, 0, pixel(320, 190));
+             message(n, messageDroitHaut, 0, pixel(320, 190));
+             glisse(n, "A", 27, -26);
+         }},
         {"a piloting key", fleche},
         {"a timer's step", [](std::int32_t n) { message(n, messageMinuterie, base::minuterieObjetTemps); }},
     };

@@ -127,10 +127,12 @@ TEST_F(SourisSegment, RightButtonPansUnlessTheViewIsLockedOrTracing) {
     // No left grab while panning.
     souris.presse(246, 132);
     EXPECT_EQ(f->saisieBoutonGauche, 0);
+    f->figureModifiee = 0;
     souris.bouge(110, 100);
     EXPECT_DOUBLE_EQ(f->decalageX, avant + 10 / 1.315);
     EXPECT_EQ(std::get<TdessinPointEcran>(dessinObjet(*f, a)->donnees).point.x, 256);
-    f->figureModifiee = 0;
+    // The move marks the view changed as it moves it; the release leaves the mark.
+    EXPECT_EQ(f->figureModifiee, 1);
     souris.envoie(messageDroitHaut, 110, 100);
     EXPECT_EQ(f->figureModifiee, 1);
     EXPECT_EQ(f->glissementBoutonDroit, 0);

@@ -213,13 +213,19 @@ TEST_F(FigureTropGrandeEspace, RedoAfterAChangeMadeSinceTheUndoDoesNothing) {
              message(n, messageFigureSouris, 0, pixel(x + 20, y + 15));
              message(n, messageFigureGaucheHaut, 0, pixel(x + 20, y + 15));
          }},
-        {"a mouse drag turning the view", [](std::int32_t n) { tourne(n, 37); }},
+        {"a mouse drag turning the view", [](std::int32_t n) { tourne(n, 37); }, true},
         {"a piloting key",
          [](std::int32_t n) {
              message(n, messageFigureToucheBas, plat::VK_RIGHT);
              message(n, messageFigureToucheHaut, plat::VK_RIGHT);
          }},
-        {"a key turning the view", fleche},
+        {"a key turning the view", fleche, true},
+        {"a key turning the view, then A moved by a piloting key",
+         [&](std::int32_t n) {
+             fleche(n);
+             message(n, messageFigureToucheBas, plat::VK_RIGHT);
+             message(n, messageFigureToucheHaut, plat::VK_RIGHT);
+         }},
         {"a timer's step", [](std::int32_t n) { message(n, messageFigureMinuterie, minuterieTemps); }},
     };
     vktest::verifieRetablissementApresChangement(b, routes);

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/chainefixe.h"
@@ -110,8 +111,25 @@ public:
     static inline const std::string lignesColle =
         cp("M point de coordonnées (time,0,0) dans le repère Rxyz\r\nP point libre dans l'espace\r\n"
            "   Objet libre P, paramètres: 0, 0, 0\r\nLe point P doit coller au point M\r\n");
+    static inline const std::string lignesSegmentTemps =
+        cp("M point de coordonnées (time,0,0) dans le repère Rxyz\r\nP point libre sur le segment [AM]\r\n"
+           "   Objet libre P, paramètre: 0.5\r\n");
+    static inline const std::string lignesIntervalleTemps = cp("r réel libre de [0,time+1]\r\n   Objet libre r, paramètre: 0\r\n");
     // Away from the point A and the figure's displays.
     static constexpr plat::Point placeVide{330, 250};
+    static bool ligneDeVue(std::string_view ligne) {
+        return ligne.starts_with("Uxyz par rapport") || ligne.starts_with("Rotations de Rxyz") ||
+               ligne.starts_with(cp("Paramètres de position de Rxyz"));
+    }
+    static std::vector<vktest::revision::Geste> changementsDeVue() {
+        return {{"Shift+Up turns", [](std::int16_t n) { vktest::revision::toucheAvecMaj<RevisionEspace>(n, plat::VK_UP); }},
+                {"Shift+Ctrl+Left slides",
+                 [](std::int16_t n) { vktest::revision::toucheAvecMaj<RevisionEspace>(n, plat::VK_LEFT, true); }},
+                {"the zoom", [](std::int16_t n) {
+                     message(n, messageFigureCommande, commandeAgrandir);
+                     plat::pumpUntilIdle();
+                 }}};
+    }
 
     static TfigureKorimble* figure(std::int16_t n) { return figureDeNumero(n); }
     static bool ecrit(const TfigureKorimble& f, std::string& t) { return ecritTexteFigure(f, t) == 0; }
@@ -206,6 +224,11 @@ protected:
              {{"a new real", ligne("c = 3*a")},
               {"a placement", ligne("Objet libre A, paramètres: 2, 3, 4")}},
              {{"a faulty line", ligne("B n'importe quoi")},
+              {"zz, a redo waiting", ligne("zz"), nullptr, true},
+              {"an unknown name placed, a redo waiting", ligne("Objet libre Z, paramètres: 2, 3, 4"), nullptr, true},
+              {"b, which is not free, placed, a redo waiting", ligne("Objet libre b, paramètre: 3"), nullptr, true},
+              {"r placed out of its interval, a redo waiting", ligne("Objet libre r, paramètre: 7"),
+               ligne("r réel libre de [0,1]"), true},
               {"A placed where it is", ligne("Objet libre A, paramètres: 1, 1, 1")},
               {"A dragged, placed where its text shows it", [=](std::int16_t n) { KRExecuteLigneFig(n, ligneDeA(n).c_str()); },
                glisseA, true},
