@@ -97,8 +97,8 @@ bool remplitPolygone(QImage& image, std::span<const QPointF> points, const LogBr
 // The application made on demand is released at exit, before the process ends, with its caches.
 // Qt makes some statics of its own only once the application runs (the icon cache of a box's
 // icon), each with a clean-up that the application's destructor calls; exit handlers run last
-// registered first, so the release goes behind each of them again once a dialog of the layer
-// has run. Nothing is done for an application the host made.
+// registered first, so the release goes behind each of them again once a modal loop of the
+// layer (a box, a dialog, a menu) has run. Nothing is done for an application the host made.
 void releaseMadeApplicationAtExit(QCoreApplication* application);
 void releaseMadeApplicationAfterQtStatics();
 
