@@ -8,6 +8,7 @@
 #include <QSpacerItem>
 #include <vector>
 
+#include "platform/gdiinternal.h"
 #include "platform/metrics.h"
 #include "platform/qtext.h"
 
@@ -72,6 +73,7 @@ int boiteQt(const MessageBoxRequest& r) {
         grille->addItem(new QSpacerItem(captionWidth(r.caption), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                         grille->rowCount(), 0, 1, grille->columnCount());
     const int rendu = box.exec();
+    detail::releaseMadeApplicationAfterQtStatics();
     for (int code : codes)
         if (rendu == boutonQt(code)) return code;
     // The close box: Cancel where there is one, OK for a single button.
@@ -115,6 +117,7 @@ bool inputBox(std::string_view caption, std::string_view prompt, std::string& va
         bool ok = false;
         const QString s = QInputDialog::getText(nullptr, toQString(caption), toQString(prompt),
                                                 QLineEdit::Normal, toQString(value), &ok);
+        detail::releaseMadeApplicationAfterQtStatics();
         if (ok) reponse = fromQString(s);
     }
     if (!reponse) return false;

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "platform/filenames.h"
+#include "platform/gdiinternal.h"
 #include "platform/qtext.h"
 
 namespace plat {
@@ -155,7 +156,9 @@ std::optional<std::string> fileDialog(const FileDialogRequest& r) {
         }
     }
     if (!r.initialName.empty()) d.selectFile(qtName(r.initialName));
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    const int rendu = d.exec();
+    detail::releaseMadeApplicationAfterQtStatics();
+    if (rendu != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
     return choixRecu(d.selectedFiles().front().toStdString());
 }
 

@@ -94,20 +94,23 @@ void preparePainter(QPainter& painter);
 // with that brush would; false, with nothing drawn, where it leaves the fill to Qt.
 bool remplitPolygone(QImage& image, std::span<const QPointF> points, const LogBrush& brush);
 
+// The application made on demand is released at exit, before the process ends, with its caches.
+// Qt makes some statics of its own only once the application runs (the icon cache of a box's
+// icon), each with a clean-up that the application's destructor calls; exit handlers run last
+// registered first, so the release goes behind each of them again once a modal loop of the
+// layer (a box, a dialog, a menu) has run. Nothing is done for an application the host made.
+void releaseMadeApplicationAtExit(QCoreApplication* application);
+void releaseMadeApplicationAfterQtStatics();
+
 // An application of that kind made on demand, when the process has none, for hosts and tools
-// without one. It is gone before the process ends, with its caches.
+// without one.
 template <class Application>
 void makeApplication() {
     if (QCoreApplication::instance()) return;
     static int argc = 1;
     static char nom[] = "vk";
     static char* argv[] = {nom, nullptr};
-    static Application* application = nullptr;
-    application = new Application(argc, argv);
-    std::atexit([] {
-        delete application;
-        application = nullptr;
-    });
+    releaseMadeApplicationAtExit(new Application(argc, argv));
 }
 
 }  // namespace plat::detail

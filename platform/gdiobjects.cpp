@@ -343,4 +343,28 @@ std::string mappedFamily(std::string_view faceName) {
 
 void ensureGuiApplication() { detail::makeApplication<QGuiApplication>(); }
 
+namespace detail {
+
+namespace {
+
+QCoreApplication* applicationFaite = nullptr;
+
+void libereApplicationFaite() {
+    delete applicationFaite;
+    applicationFaite = nullptr;
+}
+
+}  // namespace
+
+void releaseMadeApplicationAtExit(QCoreApplication* application) {
+    applicationFaite = application;
+    std::atexit(libereApplicationFaite);
+}
+
+void releaseMadeApplicationAfterQtStatics() {
+    if (applicationFaite && QCoreApplication::instance() == applicationFaite) std::atexit(libereApplicationFaite);
+}
+
+}  // namespace detail
+
 }  // namespace plat

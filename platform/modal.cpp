@@ -1,5 +1,7 @@
 #include "platform/modal.h"
 
+#include "platform/gdiinternal.h"
+
 namespace plat {
 
 namespace {
@@ -19,7 +21,9 @@ ModalResponder setModalResponder(ModalResponder responder) {
 
 int execModal(QDialog& dialog) {
     if (repondeurModal()) return repondeurModal()(dialog);
-    return dialog.exec();
+    const int rendu = dialog.exec();
+    detail::releaseMadeApplicationAfterQtStatics();
+    return rendu;
 }
 
 }  // namespace plat

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/cursor.h"
+#include "platform/gdiinternal.h"
 #include "platform/qtmenu.h"
 #include "platform/window.h"
 
@@ -35,6 +36,7 @@ std::uint32_t menuQt(Hmenu menu, std::uint32_t flags, Point point) {
         coin.setY(std::clamp(coin.y(), r.top(), std::max(r.top(), r.bottom() + 1 - taille.height())));
     }
     q->exec(coin);
+    detail::releaseMadeApplicationAfterQtStatics();
     delete q;
     return choisi;
 }

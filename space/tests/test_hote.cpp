@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QTest>
@@ -29,6 +30,7 @@
 #include "platform/window.h"
 #include "testing/attente.h"
 #include "testing/boites.h"
+#include "testing/fichiersessai.h"
 
 namespace {
 
@@ -284,6 +286,60 @@ TEST_F(HoteKR32, SurEcranTheActiveFigureLiesOverItsControl) {
     lieKR<Detruit>("KRDetruitFigure")(n);
     controle.figure = 0;
     fs::remove(fichier);
+}
+
+// Under X: a file a library refuses (saved in UTF-16 by a teacher's editor) shows its box over
+// the control, answered with Entrée, in either library. The icon of the box makes a cache of
+// Qt's own, with a clean-up that runs as the application goes: the host, which unloads the
+// library at the end of the suite, must still leave with status 0.
+TEST_F(HoteKR32, SurEcranARefusedFileShowsItsBoxAndTheHostStillLeavesCleanly) {
+    ASSERT_NE(bibliothequeKR, nullptr) << dlerror();
+    ASSERT_TRUE(plat::widgetApplication());
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
+    const fs::path dossier = fs::temp_directory_path() / ("kr_refus_" + std::to_string(::getpid())) / "Élèves";
+    fs::create_directories(dossier);
+    struct Cas {
+        const char* entree;
+        const char* feuille;
+        const char* texte;
+    };
+    for (const Cas& c : {Cas{"KRCreeFigEtRenvoieNumero", "pyramide à base carrée.k3w",
+                             "Figure Korimble\r\nA point libre dans l'espace\r\n"
+                             "   Objet libre A, param\xE8tres: 0, 0, 0\r\nFin de la figure"},
+                         Cas{"VRCreeFigEtRenvoieNumero", "médiatrices.v2w",
+                             "Figure Varenda\r\nA point libre\r\n   Objet libre A, param\xE8tres: 0, 0\r\n"
+                             "Fin de la figure"}}) {
+        SCOPED_TRACE(c.entree);
+        const fs::path fichier = dossier / c.feuille;
+        std::ofstream(fichier, std::ios::binary) << vktest::enUtf16(c.texte, false, true);
+        ControleKR controle;
+        controle.setClientSize(300, 200);
+        plat::showWindow(controle.handle(), plat::SW_SHOW);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(controle.frame(), vktest::limiteAttenteMs));
+
+        QString texte;
+        bool repondue = false;
+        vktest::quandBoite(
+            vktest::Boite::message(),
+            [] {
+                QWidget* b = vktest::modalMontre();
+                return b && b->windowHandle() && b->windowHandle()->isExposed() && b->isActiveWindow();
+            },
+            [&](bool vue) {
+                QWidget* b = vktest::modalMontre();
+                if (!vue || !b) return;
+                texte = qobject_cast<QMessageBox*>(b)->text();
+                QTest::keyClick(b, Qt::Key_Return);
+                repondue = true;
+            });
+        const std::int16_t n = lieKR<Cree>(c.entree)(controle.handle(), plat::utf8ToCp1252(fichier.string()).c_str(),
+                                                     nullptr, nullptr);
+        EXPECT_TRUE(repondue);
+        EXPECT_EQ(texte.toStdString(), "Chargement impossible\r\n" + fichier.string());
+        if (n > 0) lieKR<Detruit>(c.entree[0] == 'K' ? "KRDetruitFigure" : "VRDetruitFigure")(n);
+        vktest::calme();
+    }
+    fs::remove_all(dossier.parent_path());
 }
 
 // Whichever entry point puts a language in force, both libraries read what they write, with a
