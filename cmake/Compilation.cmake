@@ -97,3 +97,23 @@ function(vk_precompiler)
     endif()
   endforeach()
 endfunction()
+
+# The optimised build compiles the tests without debug information: they are not shipped, a failed
+# check names its own file and line, and the line tables cost an eighth of their compile time. The
+# libraries and programs it ships keep theirs. Called once all targets exist.
+function(vk_tests_sans_lignes)
+  vk_cibles_sous(${PROJECT_SOURCE_DIR} cibles)
+  foreach(t IN LISTS cibles)
+    get_target_property(type ${t} TYPE)
+    if(NOT type MATCHES "^(OBJECT|STATIC|SHARED|MODULE)_LIBRARY$|^EXECUTABLE$")
+      continue()
+    endif()
+    get_target_property(liens ${t} LINK_LIBRARIES)
+    if(NOT liens)
+      continue()
+    endif()
+    if("GTest::gtest" IN_LIST liens OR "GTest::gtest_main" IN_LIST liens)
+      target_compile_options(${t} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g0>)
+    endif()
+  endforeach()
+endfunction()
