@@ -7,7 +7,8 @@ BENCH_DIR := build/bench
 # The sanitizer build keeps line tables only (-g1): its reports still name file and line, and
 # full debug information costs a fifth of its compile time.
 TEST_OPTIONS := -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
-# The optimised build keeps line tables only too: a fault's stack still names file and line.
+# The optimised build keeps line tables only too: a fault's stack still names file and line. Its
+# test programs, which are not shipped, compile without them (cmake/Compilation.cmake).
 REL_OPTIONS := -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 # The tests' optimised build also compiles the benchmarks, so that none stops building unseen.
 REL_TEST_OPTIONS := $(REL_OPTIONS) -DVK_BENCH=ON
