@@ -18,16 +18,17 @@
 
 #include "base/chainefixe.h"
 #include "base/gardes.h"
+#include "base/pilotagelibre.h"
 #include "space/foundation/objets.h"
 #include "space/foundation/phrases.h"
 #include "space/foundation/styles.h"
 #include "space/model/annulation.h"
 #include "space/model/nouvellefigure.h"
 #include "space/model/suppression.h"
+#include "space/text/reglagesfigure.h"
 #include "figurelue.h"
 #include "testing/etatfigureespace.h"
 #include "testing/tirageforce.h"
-#include "base/pilotagelibre.h"
 
 namespace kr {
 namespace {
