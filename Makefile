@@ -15,7 +15,8 @@ REL_TEST_OPTIONS := $(REL_OPTIONS) -DVK_BENCH=ON
 # The fuzzing targets compiled with clang and linked, uninstrumented, without optimisation or
 # debug information (fuzz/README.md builds them to run): code they cover cannot stop building
 # with clang unseen. The same build compiles every source alone, without batches or precompiled
-# headers (sources_seules): a source that lacks an include cannot hide behind its neighbours.
+# headers (sources_seules): a source that lacks an include cannot hide behind its neighbours. Only
+# GoogleTest comes precompiled, to a source whose first line includes it, where it changes nothing.
 FUZZ_DIR := build/fuzz-controle
 FUZZ_OPTIONS := -DCMAKE_BUILD_TYPE= -DVK_FUZZ=ON -DVK_FUZZ_CONTROLE=ON
 
