@@ -33,6 +33,19 @@ function(vk_cibles_sous dir out)
   set(${out} ${cibles} PARENT_SCOPE)
 endfunction()
 
+# The targets of <dir> and below that compile sources: libraries and programs.
+function(vk_cibles_compilees dir out)
+  vk_cibles_sous(${dir} cibles)
+  set(compilees)
+  foreach(t IN LISTS cibles)
+    get_target_property(type ${t} TYPE)
+    if(type MATCHES "^(OBJECT|STATIC|SHARED|MODULE)_LIBRARY$|^EXECUTABLE$")
+      list(APPEND compilees ${t})
+    endif()
+  endforeach()
+  set(${out} ${compilees} PARENT_SCOPE)
+endfunction()
+
 # A compiler takes a precompiled header only with the flags it was made with. Everything that
 # links Qt compiles position-independent code (Qt asks for it, programs included), and GoogleTest
 # brings its own definitions: each kind of target gets a carrier with the same links, made in
@@ -102,12 +115,8 @@ endfunction()
 # check names its own file and line, and the line tables cost an eighth of their compile time. The
 # libraries and programs it ships keep theirs. Called once all targets exist.
 function(vk_tests_sans_lignes)
-  vk_cibles_sous(${PROJECT_SOURCE_DIR} cibles)
+  vk_cibles_compilees(${PROJECT_SOURCE_DIR} cibles)
   foreach(t IN LISTS cibles)
-    get_target_property(type ${t} TYPE)
-    if(NOT type MATCHES "^(OBJECT|STATIC|SHARED|MODULE)_LIBRARY$|^EXECUTABLE$")
-      continue()
-    endif()
     get_target_property(liens ${t} LINK_LIBRARIES)
     if(NOT liens)
       continue()
