@@ -42,16 +42,20 @@
 
 namespace {
 
+// Where a file name's extension begins (its dot), npos when it has none.
+std::size_t debutExtension(const std::string& nom) {
+    const std::size_t point = nom.rfind('.');
+    return point == std::string::npos || nom.find('/', point) != std::string::npos ? std::string::npos : point;
+}
+
 // The whole screen written under the name as the system gave it, in the format its extension
 // names.
 void ecritEcran(const std::string& capture) {
     const QPixmap image = QGuiApplication::primaryScreen()->grabWindow(0);
     QByteArray octets;
     QBuffer tampon(&octets);
-    const std::size_t point = capture.rfind('.');
-    const std::string format = point == std::string::npos || capture.find('/', point) != std::string::npos
-                                   ? std::string("PNG")
-                                   : capture.substr(point + 1);
+    const std::size_t point = debutExtension(capture);
+    const std::string format = point == std::string::npos ? std::string("PNG") : capture.substr(point + 1);
     if (!tampon.open(QIODevice::WriteOnly) || !image.save(&tampon, format.c_str()) ||
         plat::replaceFile(plat::SystemName{capture}, std::string_view(octets.constData(), std::size_t(octets.size()))) != 0)
         std::fprintf(stderr, "hote_controles: capture failed\n");
@@ -81,10 +85,9 @@ bool boiteSansReponse = false;
 // With a capture, no one answers a box: one that shows is captured beside the capture ("-boite"
 // before its extension), closed, and named on the output, and the host's exit says so.
 void gardeBoitesDeLaCapture(const std::string& capture) {
-    const std::size_t point = capture.rfind('.');
-    const std::string image = point == std::string::npos || capture.find('/', point) != std::string::npos
-                                  ? capture + "-boite"
-                                  : capture.substr(0, point) + "-boite" + capture.substr(point);
+    const std::size_t point = debutExtension(capture);
+    const std::string image = point == std::string::npos ? capture + "-boite"
+                                                         : capture.substr(0, point) + "-boite" + capture.substr(point);
     vktest::gardeBoites(
         [image](QWidget*) {
             vktest::calme();
