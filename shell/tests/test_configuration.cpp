@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 
 #include "plane/render/interfacehote.h"
 #include "plane/text/execution.h"
@@ -196,8 +197,11 @@ TEST_F(Configuration, PreferencesOpenSaveAndStartAfreshOnceClosed) {
     ASSERT_EQ(boites.size(), 1u);
 
     // Opening a file: its boxes, and its name cut to its last 60 characters in the caption.
-    const std::string long70 = (dossier / std::string(70 - (dossier.string().size() + 1), 'n')).string();
-    ASSERT_EQ(long70.size(), 70u);
+    // 70 characters, or longer where the suite's own folder leaves no room for that.
+    const std::size_t dossierTaille = dossier.string().size() + 1;
+    const std::string long70 =
+        (dossier / std::string(dossierTaille < 69 ? 70 - dossierTaille : 1, 'n')).string();
+    ASSERT_EQ(long70.size(), std::max<std::size_t>(70, dossierTaille + 1));
     ecritFichier(long70, texteConfiguration(ensemble({1, 16}), ensemble({2}), true, "D:\\Classe"));
     std::vector<std::string> noms{long70};
     plat::setFileDialogResponder([&](const plat::FileDialogRequest& r) -> std::optional<std::string> {
@@ -210,7 +214,7 @@ TEST_F(Configuration, PreferencesOpenSaveAndStartAfreshOnceClosed) {
         return n;
     });
     p->MenuItemOuvrirClick();
-    EXPECT_EQ(depuisQt(p->windowTitle()), "Pr\xE9""f\xE9rences : ..." + long70.substr(10));
+    EXPECT_EQ(depuisQt(p->windowTitle()), "Pr\xE9""f\xE9rences : ..." + long70.substr(long70.size() - 60));
     EXPECT_EQ(p->listeOptions->item(1)->checkState(), Qt::Unchecked);
     EXPECT_EQ(p->listeOptions->item(15)->checkState(), Qt::Unchecked);
     EXPECT_EQ(p->listeOptions->item(0)->checkState(), Qt::Checked);

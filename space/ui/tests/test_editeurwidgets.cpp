@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -493,15 +494,17 @@ TEST_F(EditeurWidgetsEspace, OpeningFilesRefusesTooLongAndUnreadableOnesKeepingT
 
 TEST_F(EditeurWidgetsEspace, AnAuxiliaryFileOf51CharactersShowsDotsAndItsLast48) {
     ASSERT_NE(ouvreEditeurKR(), nullptr);
+    // 51 characters, or longer where the suite's own folder leaves no room for that (the label's
+    // rule at the bound is checked on its own elsewhere).
     const std::size_t dossierTaille = dossier.string().size() + 1;
-    ASSERT_LT(dossierTaille + 5, 51u) << dossier;
-    const std::string nom = fichierKR(std::string(51 - dossierTaille - 4, 'n') + ".k3w",
+    const std::size_t lettres = dossierTaille + 5 < 51 ? 51 - dossierTaille - 4 : 1;
+    const std::string nom = fichierKR(std::string(lettres, 'n') + ".k3w",
                                       joint({"Figure Korimble", "P point libre dans l'espace"}));
-    ASSERT_EQ(nom.size(), 51u);
+    ASSERT_EQ(nom.size(), std::max<std::size_t>(51, dossierTaille + 5));
     fichierChoisi = nom;
     cliqueKR("OuvrirAutreTexte");
     QLabel* l = enfantEditeurKR<QLabel>("labelNomAutreTexte");
-    EXPECT_EQ(plat::fromQString(l->text()), "..." + nom.substr(3));
+    EXPECT_EQ(plat::fromQString(l->text()), "..." + nom.substr(nom.size() - 48));
     EXPECT_EQ(plat::fromQString(l->toolTip()), nom);
     EXPECT_TRUE(enfantEditeurKR<QWidget>("PanelAutreTexte")->isVisible());
     EXPECT_EQ(editeurFigureOuvert()->autreTexte(), joint({"Figure Korimble", "P point libre dans l'espace"}));
