@@ -6,7 +6,7 @@
 option(VK_PCH "Precompile the headers that most sources include" ON)
 option(VK_LLD "Link with lld when it is installed" ON)
 
-if(VK_LLD AND NOT VK_FUZZ)
+if(VK_LLD AND (NOT VK_FUZZ OR VK_FUZZ_CONTROLE))
   include(CheckLinkerFlag)
   check_linker_flag(CXX -fuse-ld=lld VK_LLD_PRESENT)
   if(VK_LLD_PRESENT)
@@ -21,6 +21,16 @@ set(VK_PCH_STANDARD
   <memory> <optional> <set> <span> <string> <string_view> <utility> <vector>)
 set(VK_PCH_TESTS ${VK_PCH_STANDARD} <filesystem> <fstream> <gtest/gtest.h>)
 set(VK_PCH_BENCH ${VK_PCH_STANDARD} <benchmark/benchmark.h>)
+
+# A library that a host loads links every symbol it uses, so that nothing is found missing at
+# load. clang leaves the runtime of the fuzzer and of the sanitizers to the program that loads
+# the library (gcc links the sanitizers' own), so a clang build that has them does not ask it.
+function(vk_tous_symboles_lies cible)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND (VK_FUZZ OR VK_SANITIZE))
+    return()
+  endif()
+  target_link_options(${cible} PRIVATE -Wl,--no-undefined)
+endfunction()
 
 # Every target of <dir> and of the folders below it.
 function(vk_cibles_sous dir out)
@@ -111,10 +121,11 @@ function(vk_precompiler)
   endforeach()
 endfunction()
 
-# The optimised build compiles the tests without debug information: they are not shipped, a failed
-# check names its own file and line, and the line tables cost an eighth of their compile time. The
-# libraries and programs it ships keep theirs. Called once all targets exist.
-function(vk_tests_sans_lignes)
+# The optimised build compiles the test programs' own code without optimisation or debug
+# information: it is not shipped, a failed check names its own file and line, and optimising it
+# costs more than half of their compile time. What they test, the libraries and programs the
+# build ships, keeps -O2 and its line tables. Called once all targets exist.
+function(vk_tests_legers)
   vk_cibles_compilees(${PROJECT_SOURCE_DIR} cibles)
   foreach(t IN LISTS cibles)
     get_target_property(liens ${t} LINK_LIBRARIES)
@@ -122,7 +133,7 @@ function(vk_tests_sans_lignes)
       continue()
     endif()
     if("GTest::gtest" IN_LIST liens OR "GTest::gtest_main" IN_LIST liens)
-      target_compile_options(${t} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g0>)
+      target_compile_options(${t} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-O0;-g0>")
     endif()
   endforeach()
 endfunction()

@@ -143,8 +143,8 @@ endfunction()
 # Every source compiles on its own: in a batch a source has the includes of the sources before
 # it, and with a precompiled header those of the standard headers, so a missing include shows
 # only when the batches change. The check of make test (VK_FUZZ_CONTROLE, where neither batches
-# nor precompiled headers are used) builds the target sources_seules: the object of every source
-# of the suite, linked into nothing; the compiler cache gives back those already compiled.
+# nor precompiled headers are used) compiles every source on its own; the target sources_seules
+# builds the object of every source of the suite and nothing else.
 function(vk_controle_sources)
   if(NOT VK_FUZZ_CONTROLE)
     return()
