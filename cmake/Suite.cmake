@@ -45,6 +45,11 @@ set(VK_UNITY_SEULS
 # loaded several times over, where the slowest programs take several minutes.
 set(VK_LIMITE_TEST 1800)
 
+# The longest test programs, three to four minutes each in the sanitizer build: CTest starts them
+# first, so that on a fresh build, which has no times of its own yet, the cores end together
+# instead of one running them alone at the end (a tenth of the tests' time on two cores).
+set(VK_TESTS_LONGS kr_ui_annexes_tests vr_dialogs_tests)
+
 # vk_add_tests(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable per directory, registered as one CTest test. Its main (testing/)
 # makes a fault caught inside an entry point fail the test.
@@ -56,6 +61,9 @@ function(vk_add_tests name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VK_TESTDATA=${PROJECT_SOURCE_DIR}/testdata"
     TIMEOUT ${VK_LIMITE_TEST})
+  if(name IN_LIST VK_TESTS_LONGS)
+    set_tests_properties(${name} PROPERTIES COST 1000)
+  endif()
   if(VK_UNITY AND NOT VK_FUZZ)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VK_UNITY_BATCH})
     # In a batch, a source's fixtures in its unnamed namespace look as if they came from a header.
