@@ -24,6 +24,10 @@ void entiersDeIntervalle(double a, double b, double& premier, double& nombre) {
     nombre = std::max(0.0, dernier - premier + 1);
 }
 
+bool pasDansLesBornes(double pas) {
+    return std::fabs(pas) <= pasPilotageMaximal && std::fabs(pas) >= pasPilotageMinimal;
+}
+
 }  // namespace
 
 bool avanceParametreBorne(double& t, bool monte, double pas, bool borne) {
@@ -78,8 +82,17 @@ bool avanceEntierIntervalle(double valeur, double a, double b, double& t, bool m
     return true;
 }
 
-bool pasPilotageAdmis(double pas) {
-    return std::fabs(pas) <= pasPilotageMaximal && std::fabs(pas) >= pasPilotageMinimal;
+bool pasPilotageApresTouche(double ancien, double facteur, double& nouveau) {
+    const double produit = ancien * facteur;
+    if (pasDansLesBornes(produit)) {
+        nouveau = produit;
+        return true;
+    }
+    const double taille = std::fabs(ancien), apres = std::fabs(produit);
+    const bool versLesBornes = taille > pasPilotageMaximal ? apres < taille : taille < pasPilotageMinimal && apres > taille;
+    if (!versLesBornes) return false;
+    nouveau = std::copysign(std::clamp(apres, pasPilotageMinimal, pasPilotageMaximal), ancien);
+    return true;
 }
 
 bool positionValeurEcrite(double valeur, double a, double b, double& t) {

@@ -18,10 +18,13 @@ bool avanceReelIntervalle(double& t, bool monte, double pas, bool boucle);
 // step over 1e8, or the end reached without loop.
 bool avanceEntierIntervalle(double valeur, double a, double b, double& t, bool monte, double pas, bool boucle);
 
-// Whether a keyboard step that its keys double or halve may be kept: within 1e-6 and 1e6 in
-// size. The settings line writes a step with 11 decimals, and a step far smaller would be
-// written 0, which no reader takes for a step.
-bool pasPilotageAdmis(double pas);
+// The step its keys make of `ancien` by the factor `facteur` (2 or 1/2), in `nouveau`: within
+// 1e-6 and 1e6 in size. The settings line writes a step with 11 decimals, and a step far smaller
+// would be written 0, which no reader takes for a step. A step a figure's line set outside these
+// bounds comes onto the nearer bound with the key that goes towards them, so that it is written
+// as it is. False, `nouveau` unchanged, for a key that would take the step out of the bounds or
+// further from them.
+bool pasPilotageApresTouche(double ancien, double facteur, double& nouveau);
 
 // The position t, from a to b, of a free real whose value a figure's text gives. The text keeps
 // 11 decimals and 17 digits: a value kept at an end of [a, b] may be written a hair beyond it,

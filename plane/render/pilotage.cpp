@@ -180,8 +180,8 @@ bool changePasDePilotage(TfigureVarenda& f, double facteur) {
     const int k = dernierReel(f, p);
     if (k < 1) return false;
     const double ancien = reelObjet(f, p, k);
-    double nouveau = ancien * facteur;
-    if (!base::pasPilotageAdmis(nouveau)) return false;
+    double nouveau = ancien;
+    if (!base::pasPilotageApresTouche(ancien, facteur, nouveau)) return false;
     const int code = objet(f, p).codeConstruction;
     if (objetLibreDeCode(static_cast<std::uint16_t>(code)).pasEntier) nouveau = std::max(1.0, std::round(nouveau));
     fixeReelObjet(f, p, k, nouveau);

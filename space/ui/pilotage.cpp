@@ -287,8 +287,8 @@ bool changePasDePilotage(TfigureKorimble& f, double facteur) {
     const int k = reelDuPasClavier(f, p);
     if (k < 1) return false;
     const double ancien = reelObjet(f, p, k);
-    double nouveau = ancien * facteur;
-    if (!base::pasPilotageAdmis(nouveau)) return false;
+    double nouveau = ancien;
+    if (!base::pasPilotageApresTouche(ancien, facteur, nouveau)) return false;
     if (objetLibreClavier(f, p).pasEntier) nouveau = std::max(1.0, std::round(nouveau));
     if (nouveau == ancien) return false;
     fixeReel(f, p, k, nouveau);

@@ -9,6 +9,7 @@
 #include "plane/model/styles.h"
 #include "plane/render/tests/evenements.h"
 #include "plane/text/ecriture.h"
+#include "platform/cp1252.h"
 
 namespace vr::test {
 namespace {
@@ -196,6 +197,50 @@ TEST_F(Pilotage, TheStepKeysStopWhereTheStepStillReadsBack) {
         ASSERT_GT(relue, 0) << texte;
         EXPECT_TRUE(boites.demandes.empty()) << boites.demandes.front().text << "\n" << texte;
         EXPECT_NEAR(valeur(relue, "P", 4) / pas, 1, 1e-5) << sens << "\n" << texte;
+    }
+}
+
+// A step that a figure's line sets beyond the bounds of the keys is read as it stands; the key
+// that goes towards the bounds brings it onto the nearer one, the other does nothing, and the
+// step a key made is saved so that it reads back.
+TEST_F(Pilotage, AStepSetOutsideTheBoundsComesBackWithItsKeys) {
+    struct Cas {
+        const char* texte;
+        double pas;
+        char touche;
+        bool reponse;
+        double apres;
+    } cas[] = {
+        {"10000000", 1e7, '-', true, 1e6},
+        {"10000000", 1e7, '+', false, 1e7},
+        {"0.000000000001", 1e-12, '+', true, 1e-6},
+        {"0.000000000001", 1e-12, '-', false, 1e-12},
+        {"1000000", 1e6, '+', false, 1e6},
+        {"1000000", 1e6, '-', true, 5e5},
+        {"0.000001", 1e-6, '-', false, 1e-6},
+        {"0.000001", 1e-6, '+', true, 2e-6},
+        {"0.5", 0.5, '+', true, 1},
+        {"0.5", 0.5, '-', true, 0.25},
+    };
+    for (const Cas& c : cas) {
+        const std::string nom = std::string(c.texte) + " " + c.touche;
+        const std::int32_t n = ouvreFigure({"x r\xE9""el libre", std::string("Pas de pilotage au clavier de x: ") + c.texte +
+                                            " (modifiable)", "Objet libre actif au clavier: x"});
+        ASSERT_GT(n, 0) << nom;
+        ASSERT_DOUBLE_EQ(valeur(n, "x", 2), c.pas) << nom;
+        ASSERT_TRUE(caractere(n, '+')) << nom;  // shows the step
+        EXPECT_EQ(caractere(n, c.touche), c.reponse) << nom;
+        EXPECT_DOUBLE_EQ(valeur(n, "x", 2), c.apres) << nom;
+
+        std::string texte;
+        ASSERT_EQ(ecritTexteFigure(figure(n), texte), 0) << nom;
+        const std::string chemin = plat::utf8ToCp1252(ecritFichier("pas réel " + nom + ".v2w", texte));
+        const std::int32_t relue = creeFigureVRPourFenetreExterne(fenetre.handle(), chemin.c_str(), 0xFFFFFF);
+        ASSERT_GT(relue, 0) << nom << "\n" << texte;
+        EXPECT_TRUE(boites.demandes.empty()) << nom << "\n" << texte;
+        EXPECT_NEAR(valeur(relue, "x", 2) / c.apres, 1, 1e-9) << nom << "\n" << texte;
+        VRdetruitFigureMeme(relue);
+        VRdetruitFigureMeme(n);
     }
 }
 

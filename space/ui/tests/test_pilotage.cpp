@@ -370,6 +370,50 @@ TEST_F(PilotageEspace, StepDoublesAndHalvesWithinItsLimits) {
     EXPECT_FALSE(changePasDePilotage(f, 2));
 }
 
+// A step that a figure's line sets beyond the bounds of the keys is read as it stands; the key
+// that goes towards the bounds brings it onto the nearer one, the other does nothing, and the
+// step a key made is written so that it reads back.
+TEST_F(PilotageEspace, AStepSetOutsideTheBoundsComesBackWithItsKeys) {
+    struct Cas {
+        const char* texte;
+        double pas;
+        double facteur;
+        bool reponse;
+        double apres;
+    } cas[] = {
+        {"10000000", 1e7, 0.5, true, 1e6},
+        {"10000000", 1e7, 2, false, 1e7},
+        {"0.000000000001", 1e-12, 2, true, 1e-6},
+        {"0.000000000001", 1e-12, 0.5, false, 1e-12},
+        {"1000000", 1e6, 2, false, 1e6},
+        {"1000000", 1e6, 0.5, true, 5e5},
+        {"0.000001", 1e-6, 0.5, false, 1e-6},
+        {"0.000001", 1e-6, 2, true, 2e-6},
+        {"0.5", 0.5, 2, true, 1},
+        {"0.5", 0.5, 0.5, true, 0.25},
+    };
+    for (const Cas& c : cas) {
+        const std::string nom = std::string(c.texte) + " x" + std::to_string(c.facteur);
+        FigureNeuve neuve;
+        TfigureKorimble& g = *neuve;
+        ASSERT_EQ(lit(g, {"x réel libre", std::string("Pas de pilotage au clavier de x: ") + c.texte + " (modifiable)",
+                          "Objet libre actif au clavier: x"}),
+                  0)
+            << nom;
+        const int x = numero(g, "x");
+        ASSERT_EQ(g.objetPilote, x) << nom;
+        const int k = objetNumero(g, x).nbReels;
+        ASSERT_DOUBLE_EQ(reelObjet(g, x, k), c.pas) << nom;
+        EXPECT_EQ(changePasDePilotage(g, c.facteur), c.reponse) << nom;
+        EXPECT_DOUBLE_EQ(reelObjet(g, x, k), c.apres) << nom;
+
+        const std::string texte = ecrit(g);
+        FigureNeuve relue;
+        ASSERT_EQ(litTexteFigure(*relue, texte, 1), 0) << nom << "\n" << texte;
+        EXPECT_NEAR(reelObjet(*relue, numero(*relue, "x"), k) / c.apres, 1, 1e-9) << nom << "\n" << texte;
+    }
+}
+
 TEST_F(PilotageEspace, RotationStepFollowsItsLadder) {
     struct Cas {
         double pas;
