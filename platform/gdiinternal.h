@@ -97,10 +97,14 @@ bool remplitPolygone(QImage& image, std::span<const QPointF> points, const LogBr
 // The application made on demand is released at exit, before the process ends, with its caches.
 // Qt makes some statics of its own only once the application runs (the icon cache of a box's
 // icon), each with a clean-up that the application's destructor calls; exit handlers run last
-// registered first, so the release goes behind each of them again once a modal loop of the
-// layer (a box, a dialog, a menu) has run. Nothing is done for an application the host made.
+// registered first, so once a modal loop of the layer (a box, a dialog, a menu) has run, the
+// release is done by a thread-local object, which the thread that ends the process destroys
+// before any exit handler runs: one entry for the process, however many boxes follow. Nothing is
+// done for an application the host made.
 void releaseMadeApplicationAtExit(QCoreApplication* application);
 void releaseMadeApplicationAfterQtStatics();
+// How many exit entries the release took so far in this process (and thread).
+int madeApplicationReleaseEntries();
 
 // An application of that kind made on demand, when the process has none, for hosts and tools
 // without one.

@@ -348,22 +348,36 @@ namespace detail {
 namespace {
 
 QCoreApplication* applicationFaite = nullptr;
+int inscriptionsLiberation = 0;
 
 void libereApplicationFaite() {
     delete applicationFaite;
     applicationFaite = nullptr;
 }
 
+// Destroyed as the thread that ran the loop ends; for the thread that ends the process, before
+// every exit handler, those of the statics Qt makes later included.
+struct LiberationAvantStatiques {
+    LiberationAvantStatiques() { ++inscriptionsLiberation; }
+    ~LiberationAvantStatiques() {
+        if (QCoreApplication::instance() == applicationFaite) libereApplicationFaite();
+    }
+};
+
 }  // namespace
 
 void releaseMadeApplicationAtExit(QCoreApplication* application) {
     applicationFaite = application;
     std::atexit(libereApplicationFaite);
+    ++inscriptionsLiberation;
 }
 
 void releaseMadeApplicationAfterQtStatics() {
-    if (applicationFaite && QCoreApplication::instance() == applicationFaite) std::atexit(libereApplicationFaite);
+    if (!applicationFaite || QCoreApplication::instance() != applicationFaite) return;
+    static thread_local LiberationAvantStatiques liberation;
 }
+
+int madeApplicationReleaseEntries() { return inscriptionsLiberation; }
 
 }  // namespace detail
 
