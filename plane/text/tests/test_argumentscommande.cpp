@@ -183,6 +183,7 @@ TEST_F(Arguments, KindsAndTheirErrors) {
                        {44, ";Z", erreurDonneeManquante},
                        {9, "Uoxy;h;-2;Z", erreurDistanceNegative},
                        {9, "Uoxy;h;k-5;Z", 0},  // a formula may be negative
+                       {9, "Uoxy;h;1,5;Z", erreurVirgule},  // a number takes a point, not a comma
                        {54, "xy;x^2;Z", erreurDonneeIncorrecte},
                        {216, "x;x;x*x;Z", erreurVariablesMemeNom},
                        {217, "x;y;x;x*y;Z", erreurVariablesMemeNom},

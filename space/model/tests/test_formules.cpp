@@ -126,6 +126,7 @@ TEST_F(Formules, ErrorsOfAnalysis) {
         {"norm(a)", erreurSyntaxe},
         {"(a+b", erreurParentheses},
         {"a,b", erreurVirgule},
+        {"1,5", erreurVirgule},  // a number takes a point, not a comma
         {"sin a", erreurArgumentSansParentheses},
         {"\xB5(a)", erreurMuSansRelation},
         {"sin(a<b)", erreurRelationArgument},
