@@ -114,6 +114,16 @@ TEST_F(EntreeQt, TheDigitRowGivesItsDigitsWhateverTheLayoutTypesThere) {
     for (const auto& c : cas) EXPECT_EQ(virtualKey(c.cle, c.modificateurs, c.code, c.symbole), c.vk) << c.nom;
 }
 
+// A French (AZERTY) keyboard's point, as X gives it: Shift with the ';' key, and the keypad's
+// key below 3 with Num Lock on. Both type a point, which the figures' numbers take.
+TEST_F(EntreeQt, TheFrenchKeyboardsPointTypesAPoint) {
+    const QKeyEvent majPointVirgule(QEvent::KeyPress, Qt::Key_Period, Qt::ShiftModifier, 59, 0x2e, 0x1, ".");
+    EXPECT_EQ(keyPressMessages(majPointVirgule),
+              (std::vector<InputMessage>{{WM_KEYDOWN, VK_OEM_PERIOD, bas}, {WM_CHAR, '.', bas}}));
+    const QKeyEvent pave(QEvent::KeyPress, Qt::Key_Period, Qt::KeypadModifier, 91, 0xffae, 0x10, ".");
+    EXPECT_EQ(keyPressMessages(pave), (std::vector<InputMessage>{{WM_KEYDOWN, VK_DECIMAL, bas}, {WM_CHAR, '.', bas}}));
+}
+
 // The offscreen platform's codes are none of X's: its keys keep their symbols' virtual keys.
 TEST_F(EntreeQt, KeysOfAPlatformWithoutXkbCodesGoBySymbol) {
     ASSERT_NE(QGuiApplication::platformName(), QLatin1String("xcb"));
