@@ -7,8 +7,11 @@
 // after Show the members named are called in order (Name=value sets a property) and their
 // results and the control's events printed, the calls read and the texts printed in UTF-8 (the
 // control's are Windows-1252); when the window closes (or once the capture is taken) the bag is
-// saved. --page opens the control's property page beside it;
-// --widget embeds the control through the widget for Qt programs, its bag then an INI file;
+// saved. The bag is the widget's INI file either way, read and written by the same code: a file
+// that is not INI text is refused (the host ends with 1), a read-only one is never replaced and
+// a save rewrites only the control's lines; a bag that could not be written is told with its
+// reason, and the host ends with 4. --page opens the control's property page beside it;
+// --widget embeds the control through the widget for Qt programs;
 // --fenetre-jamais-detruite then makes the window with new and never deletes it, as many Qt
 // programs do. With --capture no one answers a box: one that shows is captured beside the
 // capture, closed and named on the output, and the host ends with 3.
@@ -25,13 +28,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "controls/abi.h"
+#include "controls/qt/sacini.h"
 #include "controls/qt/widgetcontrole.h"
 #include "platform/cp1252.h"
 #include "platform/filenames.h"
@@ -100,8 +105,17 @@ void gardeBoitesDeLaCapture(const std::string& capture) {
         });
 }
 
-// The exit of a capture run.
-int codeDeSortie() { return boiteSansReponse ? 3 : 0; }
+// Set once the bag could not be written: the run then fails, the work of the run lost.
+bool sacNonEcrit = false;
+
+// The bag that could not be written, told with its reason.
+void ditSacNonEcrit(const QString& raison) {
+    sacNonEcrit = true;
+    std::fprintf(stderr, "hote_controles: bag not written: %s\n", raison.toUtf8().constData());
+}
+
+// The exit of a run: 4 when the bag could not be written, 3 when a box showed in a capture.
+int codeDeSortie() { return sacNonEcrit ? 4 : boiteSansReponse ? 3 : 0; }
 
 struct InterfaceControle {
     decltype(&VKControleCree) cree;
@@ -117,69 +131,6 @@ struct InterfaceControle {
     decltype(&VKControleFenetre) fenetre;
 };
 
-// The bag: one key a line, "Key=" then the kind's letter (T text, B boolean, O byte, I 16-bit,
-// L 32-bit, D real) and the value, the text's backslashes and line ends escaped.
-using Sac = std::map<std::string, std::pair<char, std::string>>;
-
-std::string echappe(const std::string& t) {
-    std::string r;
-    for (char c : t) {
-        if (c == '\\') r += "\\\\";
-        else if (c == '\r') r += "\\r";
-        else if (c == '\n') r += "\\n";
-        else r += c;
-    }
-    return r;
-}
-
-std::string desechappe(const std::string& t) {
-    std::string r;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '\\' && i + 1 < t.size()) {
-            const char c = t[++i];
-            r += c == 'r' ? '\r' : c == 'n' ? '\n' : c;
-        } else {
-            r += t[i];
-        }
-    }
-    return r;
-}
-
-Sac litSac(const std::string& texte) {
-    Sac s;
-    std::istringstream f(texte);
-    std::string ligne;
-    while (std::getline(f, ligne)) {
-        const auto egal = ligne.find('=');
-        if (egal == std::string::npos || egal + 1 >= ligne.size()) continue;
-        s[ligne.substr(0, egal)] = {ligne[egal + 1], desechappe(ligne.substr(egal + 2))};
-    }
-    return s;
-}
-
-struct ContexteSac {
-    Sac sac;
-    std::string texte;  // the text of the last key read, alive until the next
-};
-
-int32_t litCle(void* contexte, const char* cle, VKvariant* v) {
-    auto* c = static_cast<ContexteSac*>(contexte);
-    const auto it = c->sac.find(cle);
-    if (it == c->sac.end()) return 0;
-    const auto& [genre, valeur] = it->second;
-    *v = VKvariant{VK_VIDE, 0, 0, nullptr};
-    switch (genre) {
-        case 'T': c->texte = valeur; *v = {VK_TEXTE, 0, 0, c->texte.c_str()}; break;
-        case 'B': *v = {VK_BOOLEEN, valeur == "1", 0, nullptr}; break;
-        case 'O': *v = {VK_OCTET, std::atoi(valeur.c_str()), 0, nullptr}; break;
-        case 'I': *v = {VK_ENTIER16, std::atoi(valeur.c_str()), 0, nullptr}; break;
-        case 'L': *v = {VK_ENTIER32, int32_t(std::strtol(valeur.c_str(), nullptr, 10)), 0, nullptr}; break;
-        case 'D': *v = {VK_REEL, 0, std::strtod(valeur.c_str(), nullptr), nullptr}; break;
-        default: return 0;
-    }
-    return 1;
-}
-
 std::string enTexte(const VKvariant& v) {
     switch (v.genre) {
         case VK_VIDE: return "(vide)";
@@ -192,12 +143,6 @@ std::string enTexte(const VKvariant& v) {
         }
         default: return std::to_string(v.entier);
     }
-}
-
-void ecritCle(void* contexte, const char* cle, const VKvariant* v) {
-    static const char genres[] = "?BOILDT";
-    auto* s = static_cast<Sac*>(contexte);
-    (*s)[cle] = {v->genre >= 1 && v->genre <= 6 ? genres[v->genre] : '?', enTexte(*v)};
 }
 
 // A line of the control's texts (Windows-1252) on the terminal (UTF-8).
@@ -319,9 +264,7 @@ int main(int argc, char** argv) {
         w->resize(520, 380);
         QObject::connect(w, &controls::qt::WidgetControle::evenement,
                          [](int id, const QVariantList&) { std::printf("evenement %d\n", id); });
-        QObject::connect(w, &controls::qt::WidgetControle::sacNonEnregistre, [](const QString& raison) {
-            std::fprintf(stderr, "hote_controles: bag not written: %s\n", raison.toLocal8Bit().constData());
-        });
+        QObject::connect(w, &controls::qt::WidgetControle::sacNonEnregistre, ditSacNonEcrit);
         fenetre->show();
         QString echec;
         if (!w->charge(QString::fromStdString(std::string(VK_DOSSIER_CONTROLES) + "/lib" + nomControle + ".so"),
@@ -350,8 +293,19 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         if (ouvrePage) w->ouvrePage();
         // The page's window refuses to close, which would hold a quit back.
-        if (!capture.empty()) captureUneFoisAffiche(capture, [] { QCoreApplication::exit(codeDeSortie()); });
-        return application.exec();
+        if (!capture.empty()) captureUneFoisAffiche(capture, [] { QApplication::quit(); });
+        // The bag is written as the application quits, and again as the window goes.
+        application.exec();
+        detruite.reset();
+        return codeDeSortie();
+    }
+
+    // The bag first, by the widget's rules: a file that is there and is not INI text, or cannot be
+    // read, is refused before anything is made, and never written.
+    controls::qt::SacLu lu;
+    if (QString refus; !controls::qt::litSac(cheminSac, lu, &refus)) {
+        std::fprintf(stderr, "hote_controles: %s\n", refus.toUtf8().constData());
+        return 1;
     }
 
     const std::string fichier = "lib" + nomControle + ".so";
@@ -369,9 +323,13 @@ int main(int argc, char** argv) {
         !lie(lib, "VKControleMembre", c.membre) || !lie(lib, "VKControleAppelle", c.appelle) ||
         !lie(lib, "VKControleFenetre", c.fenetre))
         return 1;
+    // The lines of the control's keys are its own in the bag; every other line stays as it is.
+    const std::optional<std::set<std::string>> cles = controls::qt::clesDuControle(lib);
+    if (!cles) {
+        std::fprintf(stderr, "hote_controles: VKControleCle missing\n");
+        return 1;
+    }
 
-    Sac sacEcrit;
-    bool sacEcrivable = false;
     {
         // The host's window closing ends the run.
         class FenetreHote final : public plat::WidgetWindow {
@@ -397,17 +355,7 @@ int main(int argc, char** argv) {
         // The mathematical-text control keeps the size it gives itself.
         if (nomControle != "Quillmark") hote.controle = c.fenetre(controle);
         c.abonne(controle, evenement, nullptr);
-        ContexteSac lu;
-        // A bag that is there but cannot be read is not written over.
-        const std::optional<std::string> texteSac =
-            plat::fileStatus(cheminSac).exists ? plat::readFileStart(cheminSac, std::size_t(1) << 24) : std::nullopt;
-        sacEcrivable = !cheminSac.empty() && (texteSac || !plat::fileStatus(cheminSac).exists);
-        if (texteSac) {
-            lu.sac = litSac(*texteSac);
-            c.lit(controle, litCle, &lu);
-        } else {
-            c.nouveau(controle);
-        }
+        controls::qt::donneSac(lib, controle, lu);
         c.montre(controle);
         for (const std::string& a : appels) appelle(c, controle, a);
 
@@ -429,13 +377,9 @@ int main(int argc, char** argv) {
         if (!capture.empty()) captureUneFoisAffiche(capture, [] { QApplication::quit(); });
         application.exec();
         if (page) detruitPage(page);
-        c.ecrit(controle, ecritCle, &sacEcrit);
+        QString raison;
+        if (lu.ecrivable && !controls::qt::ecritSac(lib, controle, cheminSac, *cles, &raison)) ditSacNonEcrit(raison);
         c.detruit(controle);
-    }
-    if (sacEcrivable) {
-        std::ostringstream f;
-        for (const auto& [cle, valeur] : sacEcrit) f << cle << '=' << valeur.first << echappe(valeur.second) << '\n';
-        if (plat::replaceFile(cheminSac, f.str()) != 0) std::fprintf(stderr, "hote_controles: bag not written\n");
     }
     dlclose(lib);
     return codeDeSortie();

@@ -6,8 +6,6 @@
 #include <QEvent>
 #include <QStringList>
 
-#include <charconv>
-#include <climits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "controls/abi.h"
+#include "controls/qt/sacini.h"
 #include "platform/cp1252.h"
 #include "platform/filenames.h"
 #include "platform/qtext.h"
@@ -50,63 +49,6 @@ struct WidgetControle::Etat {  // NOLINT
 };
 
 namespace {
-
-// A value of the bag keeps its kind: one letter (T, B, O, I, L, D) before the value.
-QString versSac(const VKvariant& v) {
-    switch (v.genre) {
-        case VK_TEXTE: return "T" + plat::toQString(v.texte ? v.texte : "");
-        case VK_BOOLEEN: return "B" + QString::number(v.entier);
-        case VK_OCTET: return "O" + QString::number(v.entier);
-        case VK_ENTIER16: return "I" + QString::number(v.entier);
-        case VK_ENTIER32: return "L" + QString::number(v.entier);
-        case VK_REEL: return "D" + QString::number(v.reel, 'g', 17);
-        default: return {};
-    }
-}
-
-struct LectureSac {
-    const plat::IniValues* valeurs;
-    std::string texte;
-};
-
-// A value in the bag's form: its kind's letter, then the text or the number written out. Any
-// other value is not the control's, and reads as missing: its default.
-int32_t litCleSac(void* contexte, const char* cle, VKvariant* v) {
-    auto* l = static_cast<LectureSac*>(contexte);
-    const auto it = l->valeurs->find(cle);
-    if (it == l->valeurs->end() || it->second.empty()) return 0;
-    const char genre = it->second[0];
-    const std::string_view valeur = std::string_view(it->second).substr(1);
-    const char* const debut = valeur.data();
-    const char* const fin = valeur.data() + valeur.size();
-    if (genre == 'T') {
-        l->texte = plat::utf8ToCp1252(valeur);
-        *v = {VK_TEXTE, 0, 0, l->texte.c_str()};
-    } else if (genre == 'D') {
-        double d = 0;
-        const auto [p, e] = std::from_chars(debut, fin, d);
-        if (e != std::errc() || p != fin) return 0;
-        *v = {VK_REEL, 0, d, nullptr};
-    } else if (genre == 'B' || genre == 'O' || genre == 'I' || genre == 'L') {
-        long long n = 0;
-        const auto [p, e] = std::from_chars(debut, fin, n);
-        if (e != std::errc() || p != fin) return 0;
-        const int32_t g = genre == 'B' ? VK_BOOLEEN : genre == 'O' ? VK_OCTET : genre == 'I' ? VK_ENTIER16 : VK_ENTIER32;
-        // A number past 32 bits goes as a real, which the control refuses for its kind as too large,
-        // never cut to another number.
-        if (n < INT32_MIN || n > INT32_MAX)
-            *v = {VK_REEL, 0, double(n), nullptr};
-        else
-            *v = {g, int32_t(n), 0, nullptr};
-    } else {
-        return 0;
-    }
-    return 1;
-}
-
-void ecritCleSac(void* contexte, const char* cle, const VKvariant* v) {
-    (*static_cast<plat::IniValues*>(contexte))[QString::fromLatin1(cle).toStdString()] = versSac(*v).toStdString();
-}
 
 void recoitEvenementWidget(void* contexte, int32_t id, const VKvariant* a, int32_t n) {
     QVariantList arguments;
@@ -204,30 +146,18 @@ bool WidgetControle::charge(const QString& controle, const QString& fichierSac, 
         return false;
     };
     if (d_->controle) return echoue("Contr\u00F4le d\u00E9j\u00E0 charg\u00E9");
-    const auto refuse = [&](const QString& pourquoi) {
-        return echoue("Le fichier " + fichierSac + " " + pourquoi +
-                      " : il n'a pas \u00E9t\u00E9 pris pour sac de propri\u00E9t\u00E9s ni modifi\u00E9");
-    };
     // The bag first: a file that is there and is not INI text is refused before anything is made,
     // and never written. Any INI text is a bag: a key it lacks is at its default.
     plat::SystemName sac;
-    bool sacEcrivable = false;
-    std::optional<plat::IniSections> lu;
+    SacLu lu;
     if (!fichierSac.isEmpty()) {
         sac = plat::systemNameOfQt(fichierSac);
         if (plat::qtName(sac) != fichierSac) {
             // No file has such a name (a text that is no Unicode): refused, and never written.
             plat::tellRefusedName(plat::shownNameFromQt(fichierSac));
         } else {
-            plat::IniFile f = plat::readIniFile(sac);
-            switch (f.state) {
-                // An empty file is a bag still to be written, as a teacher makes one to name it.
-                case plat::IniFileState::Missing:
-                case plat::IniFileState::Blank: sacEcrivable = true; break;
-                case plat::IniFileState::Read: lu = std::move(f.sections); break;
-                case plat::IniFileState::Unreadable: return refuse("ne peut pas \u00EAtre lu");
-                case plat::IniFileState::NotIni: return refuse("n'est pas un texte INI");
-            }
+            QString refus;
+            if (!litSac(sac, lu, &refus)) return echoue(refus);
         }
     }
     QString raison;
@@ -237,27 +167,18 @@ bool WidgetControle::charge(const QString& controle, const QString& fichierSac, 
     if (!cree) return echoue("VKControleCree");
     // The lines of the control's keys are its own from the start, a bag it adds them to as much as
     // one that held them.
-    const auto nombreCles = d_->fn<decltype(&VKControleNombreCles)>("VKControleNombreCles");
-    const auto cle = d_->fn<decltype(&VKControleCle)>("VKControleCle");
-    if (!nombreCles || !cle) return echoue("VKControleCle");
-    d_->clesSac.clear();
-    for (int32_t i = 0; i < nombreCles(); ++i)
-        if (const char* c = cle(i)) d_->clesSac.insert(c);
+    std::optional<std::set<std::string>> cles = clesDuControle(d_->lib);
+    if (!cles) return echoue("VKControleCle");
+    d_->clesSac = std::move(*cles);
     d_->hote = std::make_unique<plat::HostWindow>(
         [](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; });
     d_->hote->setClientWidget(this);
     d_->controle = cree(d_->hote->handle());
     if (!d_->controle) return echoue("VKControleCree");
     d_->fn<decltype(&VKControleAbonne)>("VKControleAbonne")(d_->controle, recoitEvenementWidget, this);
-    if (lu) {
-        LectureSac l{&(*lu)[std::string()], {}};
-        d_->fn<decltype(&VKControleLitProprietes)>("VKControleLitProprietes")(d_->controle, litCleSac, &l);
-        sacEcrivable = true;
-    } else {
-        d_->fn<decltype(&VKControleNouveau)>("VKControleNouveau")(d_->controle);
-    }
+    donneSac(d_->lib, d_->controle, lu);
     d_->sac = std::move(sac);
-    d_->sacEcrivable = sacEcrivable;
+    d_->sacEcrivable = lu.ecrivable;
     d_->fn<decltype(&VKControleMontre)>("VKControleMontre")(d_->controle);
     // Quillmark has its size now.
     updateGeometry();
@@ -359,18 +280,7 @@ bool WidgetControle::enregistreSac(QString* echec) {
     const QString nom = plat::qtName(d_->sac);
     if (d_->sac.empty()) return echoue("Aucun sac n'a \u00E9t\u00E9 nomm\u00E9");
     if (!d_->sacEcrivable) return echoue(nom + " n'a pas \u00E9t\u00E9 lu : il n'est pas r\u00E9\u00E9crit");
-    // The read-only mark holds for the superuser too, as for the figure files.
-    if (plat::fileStatus(d_->sac).readOnly) return echoue(nom + " est un fichier en lecture seule");
-    plat::IniValues valeurs;
-    d_->fn<decltype(&VKControleEcritProprietes)>("VKControleEcritProprietes")(d_->controle, ecritCleSac, &valeurs);
-    if (!plat::updateIniFile(d_->sac, d_->clesSac, valeurs)) {
-        const plat::SystemName dossier = d_->sac.folder();
-        if (!dossier.empty() && !plat::fileStatus(dossier).folder)
-            return echoue("Le dossier " + plat::qtName(dossier) + " n'existe pas : " + nom + " n'est pas enregistr\u00E9");
-        return echoue("Impossible d'\u00E9crire " + nom);
-    }
-    if (echec) echec->clear();
-    return true;
+    return ecritSac(d_->lib, d_->controle, d_->sac, d_->clesSac, echec);
 }
 
 namespace {

@@ -144,12 +144,13 @@ TEST(HoteEcranKR0, ASavedSpaceFigureIsDrawnAndALineAddsToIt) {
     // The new point's name is ink the first figure does not have.
     EXPECT_GT(apres.encre, avant.encre + 10);
 
-    // The document saved afterwards holds the figure with its new lines, and the figure's number.
+    // The document saved afterwards holds the figure with its new lines, and the figure's number;
+    // typed in the code page, it stays in it, and the line of a value unchanged stays as it was.
     const std::string sac = litHoteEcran(d / "ligne.ini");
     EXPECT_NE(sac.find("M milieu du segment [BC]"), std::string::npos) << sac;
     EXPECT_NE(sac.find("t segment [CD]"), std::string::npos) << sac;
     EXPECT_NE(sac.find("W poly\xE8" "dre convexe de sommets ABCD"), std::string::npos) << sac;
-    EXPECT_NE(sac.find("Numero_Provisoire_Pour_Imprimer=I1\n"), std::string::npos) << sac;
+    EXPECT_NE(sac.find("Numero_Provisoire_Pour_Imprimer=\"I1\"\n"), std::string::npos) << sac;
     EXPECT_NE(sac.find("BackColor=L12648447\n"), std::string::npos) << sac;
 }
 
@@ -168,8 +169,8 @@ TEST(HoteEcranKR0, AnAccentedLineMakesItsPointAndPrintsAsTyped) {
     EXPECT_NE(h.sortie.find("TexteFigure = "), std::string::npos) << h.sortie;
     EXPECT_NE(h.sortie.find(ligne), std::string::npos) << h.sortie;
     EXPECT_NE(h.sortie.find("Numéro de version"), std::string::npos) << h.sortie;
-    // Kept in the document in the control's own code page.
-    EXPECT_NE(litHoteEcran(d / "accents.ini").find("B point de coordonn\xE9" "es"), std::string::npos);
+    // Kept in the new document as typed, in UTF-8.
+    EXPECT_NE(litHoteEcran(d / "accents.ini").find("B point de coordonn\xC3\xA9" "es"), std::string::npos);
 }
 
 // A document in a folder the code page cannot hold: the host's name is the system's own, so the
@@ -182,11 +183,11 @@ TEST(HoteEcranKR0, ADocumentInAFolderInGreekLettersKeepsItsFigure) {
         lanceHoteEcranSortie(d / "grec.ini", d / "grec.png", {"ExecuteLigne|" + ligne}, nullptr);
     ASSERT_EQ(cree.statut, 0) << cree.sortie;
     const std::string sac = litHoteEcran(d / "grec.ini");
-    ASSERT_NE(sac.find("B point de coordonn\xE9" "es"), std::string::npos) << sac;
+    ASSERT_NE(sac.find("B point de coordonn\xC3\xA9" "es"), std::string::npos) << sac;
     const SortieHoteEcran relu = lanceHoteEcranSortie(d / "grec.ini", d / "grec.png", {"ObjetValide|B"}, sac.c_str());
     ASSERT_EQ(relu.statut, 0) << relu.sortie;
     EXPECT_NE(relu.sortie.find("ObjetValide = 1\n"), std::string::npos) << relu.sortie;
-    EXPECT_NE(litHoteEcran(d / "grec.ini").find("B point de coordonn\xE9" "es"), std::string::npos);
+    EXPECT_NE(litHoteEcran(d / "grec.ini").find("B point de coordonn\xC3\xA9" "es"), std::string::npos);
 }
 
 // Through the widget for Qt programs the host's window owns the control, as a Qt program's
