@@ -112,57 +112,156 @@ bool remplissage(int c) { return c == 0 || c == finDeFichier || c == ' ' || c ==
 
 bool blancOuZero(unsigned char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// Enough of a file's beginning to see its first line.
-constexpr std::size_t longueurDebut = 256;
+// Tells, as a file's bytes come, a text in UTF-16 or UTF-32, of either order, with its mark or
+// without, by the first line that holds a character (a figure's header is ASCII), however many
+// blank lines come before it: a zero beside that character, and another character after it before
+// the line ends; a character alone on its line counts when its unit's zeros and the line end's
+// follow it as they do in such a text. A text whose zeros only pad it, or come after that line,
+// shows no such thing. Nothing is kept of the bytes but where the judgement stands.
+class JugeTexteLarge {
+public:
+    enum class Verdict { attente, large, etroit };
 
-// A text in UTF-16 or UTF-32, of either order, with its mark or without. Its first line (a
-// figure's header is ASCII) puts a zero beside its first character that is no blank, and
-// another character after that zero before the line ends. A text whose zeros only pad it, or
-// come after its first line, shows no such thing.
-bool texteLarge(std::string_view d) {
-    if (d.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
-        d.remove_prefix(4);
-    else if (d.starts_with("\xFF\xFE") || d.starts_with("\xFE\xFF"))
-        d.remove_prefix(2);  // FF FE 00 00, UTF-32's mark, leaves zeros before the first character
-    const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(d[i]); };
-    std::size_t p = 0;
-    while (p < d.size() && blancOuZero(octet(p))) ++p;
-    if (p == d.size()) return false;
-    const bool zeroAvant = p > 0 && octet(p - 1) == 0;
-    const bool zeroApres = p + 1 < d.size() && octet(p + 1) == 0;
-    if (!zeroAvant && !zeroApres) return false;
-    for (std::size_t i = p + 1; i < d.size(); ++i) {
-        const unsigned char c = octet(i);
-        if (c == '\r' || c == '\n') return false;
-        if (c != 0 && c != finDeFichier) return true;
+    Verdict verdict() const { return verdict_; }
+    // Still among the blanks before the first character.
+    bool avantPremierCaractere() const { return verdict_ == Verdict::attente && etat_ == Etat::blancs; }
+
+    void octet(unsigned char c) {
+        if (verdict_ != Verdict::attente) return;
+        if (nDebut_ < sizeof debut_ && etat_ == Etat::marque) {
+            debut_[nDebut_++] = c;
+            if (nDebut_ == sizeof debut_) passeMarque();
+            return;
+        }
+        avance(c);
     }
-    return false;
-}
+
+    void fin() {
+        if (verdict_ != Verdict::attente) return;
+        if (etat_ == Etat::marque) passeMarque();
+        if (verdict_ != Verdict::attente) return;
+        // After a mark, a lone character and its unit's zeros make the whole text.
+        verdict_ = marque_ && etat_ == Etat::apresPremier && (zeroAvant_ || zerosApres_ > 0) ? Verdict::large
+                                                                                             : Verdict::etroit;
+    }
+
+private:
+    enum class Etat { marque, blancs, apresPremier, apresFinDeLigne, suite };
+
+    static bool finDeLigne(unsigned char c) { return c == '\r' || c == '\n'; }
+
+    void passeMarque() {
+        const std::string_view d(reinterpret_cast<const char*>(debut_), nDebut_);
+        std::size_t m = 0;
+        if (d.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+            m = 4;
+        else if (d.starts_with("\xFF\xFE") || d.starts_with("\xFE\xFF"))
+            m = 2;  // FF FE 00 00, UTF-32's mark, leaves zeros before the first character
+        marque_ = m > 0;
+        etat_ = Etat::blancs;
+        for (std::size_t i = m; i < nDebut_ && verdict_ == Verdict::attente; ++i) avance(debut_[i]);
+    }
+
+    void avance(unsigned char c) {
+        switch (etat_) {
+        case Etat::marque: break;
+        case Etat::blancs:
+            if (blancOuZero(c)) {
+                dernierZero_ = c == 0;
+                return;
+            }
+            zeroAvant_ = dernierZero_;
+            etat_ = Etat::apresPremier;
+            return;
+        case Etat::apresPremier:
+            if (c == 0) {
+                ++zerosApres_;
+                return;
+            }
+            if (!zeroAvant_ && zerosApres_ == 0) {
+                verdict_ = Verdict::etroit;
+            } else if (finDeLigne(c)) {
+                // A character alone on its line: in UTF-16 or UTF-32 one or three zeros lie
+                // between it and the line end, and the line end has its own zeros, before it in
+                // big-endian (as the character has), after it in little-endian.
+                if (zerosApres_ != 1 && zerosApres_ != 3)
+                    verdict_ = Verdict::etroit;
+                else if (zeroAvant_)
+                    verdict_ = Verdict::large;
+                else
+                    etat_ = Etat::apresFinDeLigne;
+            } else if (c == static_cast<unsigned char>(finDeFichier)) {
+                etat_ = Etat::suite;
+            } else {
+                verdict_ = Verdict::large;
+            }
+            return;
+        case Etat::apresFinDeLigne:
+            if (c != 0)
+                verdict_ = Verdict::etroit;
+            else if (++zerosFinDeLigne_ == zerosApres_)
+                verdict_ = Verdict::large;
+            return;
+        case Etat::suite:
+            if (finDeLigne(c))
+                verdict_ = Verdict::etroit;
+            else if (c != 0 && c != static_cast<unsigned char>(finDeFichier))
+                verdict_ = Verdict::large;
+            return;
+        }
+    }
+
+    Verdict verdict_ = Verdict::attente;
+    Etat etat_ = Etat::marque;
+    unsigned char debut_[4] = {};
+    std::size_t nDebut_ = 0;
+    bool marque_ = false;
+    bool dernierZero_ = false;
+    bool zeroAvant_ = false;
+    std::size_t zerosApres_ = 0;
+    std::size_t zerosFinDeLigne_ = 0;
+};
 
 // The text is what comes before the first zero or Ctrl-Z; suivant gives the next byte, or EOF.
-// A file's length counts only its text: padding after it takes no room.
+// A file's length counts only its text: padding after it takes no room. The bytes are read once,
+// the judgement on UTF-16 and UTF-32 along with the text, and only as far as both need.
 template <class Suivant>
 LectureTexte litTexte(Suivant&& suivant, char* tampon, std::size_t n) {
-    char debut[longueurDebut];
-    std::size_t m = 0;
-    int c = 0;
-    while (m < longueurDebut && (c = suivant()) != EOF) debut[m++] = static_cast<char>(c);
-    // Decided before the length: such a text is refused as no text whatever its size.
-    if (texteLarge(std::string_view(debut, m))) return LectureTexte::pasTexte;
-    std::size_t k = 0;
-    const auto octet = [&]() -> int { return k < m ? static_cast<unsigned char>(debut[k++]) : suivant(); };
+    JugeTexteLarge juge;
     std::size_t i = 0;
-    while ((c = octet()) != EOF && c != 0 && c != finDeFichier) {
-        if (i >= n) return LectureTexte::tropLongue;
-        tampon[i++] = static_cast<char>(c);
+    bool texteFini = false;  // its zero, its Ctrl-Z or its n-th character came
+    LectureTexte lecture = LectureTexte::entiere;
+    int c = 0;
+    while ((c = suivant()) != EOF) {
+        juge.octet(static_cast<unsigned char>(c));
+        // Decided before the length: such a text is refused as no text whatever its size.
+        if (juge.verdict() == JugeTexteLarge::Verdict::large) return LectureTexte::pasTexte;
+        if (!texteFini) {
+            if (c == 0 || c == finDeFichier) {
+                texteFini = true;
+                if (i >= n) lecture = LectureTexte::tropLongue;  // no room left for the terminator
+            } else if (i < n) {
+                tampon[i++] = static_cast<char>(c);
+            } else {
+                texteFini = true;
+                lecture = LectureTexte::tropLongue;
+            }
+        } else if (lecture == LectureTexte::entiere && !remplissage(c)) {
+            lecture = LectureTexte::arretee;
+        }
+        const bool jugee = juge.verdict() == JugeTexteLarge::Verdict::etroit ||
+                           // a text of n blanks: UTF-16 and UTF-32 put zeros among theirs
+                           (lecture == LectureTexte::tropLongue && juge.avantPremierCaractere());
+        if (jugee && lecture != LectureTexte::entiere) break;
     }
-    if (i >= n) return LectureTexte::tropLongue;  // no room left for the terminator
+    if (c == EOF) {
+        juge.fin();
+        if (juge.verdict() == JugeTexteLarge::Verdict::large) return LectureTexte::pasTexte;
+    }
+    if (i >= n) return LectureTexte::tropLongue;
     tampon[i] = '\0';
     prendUtf8(tampon);
-    if (c == EOF) return LectureTexte::entiere;
-    while ((c = octet()) != EOF)
-        if (!remplissage(c)) return LectureTexte::arretee;
-    return LectureTexte::entiere;
+    return lecture;
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ int litFichierTexte(const std::string& nom, char* tampon, std::size_t n);
 // permission, a read error); a text of n characters or more (the buffer as above); a text that
 // more than padding follows after its zero or Ctrl-Z (the text, terminated: saving it would cut
 // the file short); no text: a text in UTF-16 or UTF-32, of either order, with its mark or without,
-// known by the zeros in its first line (the buffer holds nothing to use).
+// known by the zeros in its first line that holds a character, however many blank lines come
+// before it (the buffer holds nothing to use).
 enum class LectureTexte { entiere, absente, illisible, tropLongue, arretee, pasTexte };
 LectureTexte litFichierTexteDetaille(const std::string& nom, char* tampon, std::size_t n);
 // The same for the bytes of a file already in memory.

@@ -24,6 +24,11 @@ graine fuzz_texte_figure utf16le "\xff\xfeF\x00i\x00g\x00u\x00r\x00e\x00\r\x00\n
 graine fuzz_texte_figure utf16be "\x00F\x00i\x00g\x00u\x00r\x00e\x00\r\x00\n"
 graine fuzz_texte_figure utf32le "\xff\xfe\x00\x00F\x00\x00\x00i\x00\x00\x00\r\x00\x00\x00"
 graine fuzz_texte_figure utf32be "\x00\x00\x00F\x00\x00\x00i\x00\x00\x00\r"
+# Known by the first line that holds a character: after blank lines, and a line of one letter.
+graine fuzz_texte_figure utf16le-lignes-vides "\xff\xfe\r\x00\n\x00\r\x00\n\x00 \x00\r\x00\n\x00F\x00i\x00\r\x00\n\x00"
+graine fuzz_texte_figure utf16be-une-lettre "\x00\r\x00\n\x00A\x00\r\x00\n\x00B\x00\r\x00\n"
+graine fuzz_texte_figure utf32le-une-lettre "A\x00\x00\x00\n\x00\x00\x00B\x00\x00\x00"
+graine fuzz_texte_figure lettre-et-remplissage "A\x00\r\n\x00\x00"
 graine fuzz_texte_figure zeros "Figure Varenda\r\nA point libre\r\nFin de la figure\r\n\x00\x00\x00\x00\x00\r\n"
 graine fuzz_texte_figure ctrl-z "Figure Varenda\r\nA point libre\r\nFin de la figure\r\n\x1a\x00\x00\x00"
 graine fuzz_texte_figure reste "Figure Varenda\r\nA point libre\r\nFin de la figure\r\n\x00s: 3, 4\r\nFin de la figure\r\n"

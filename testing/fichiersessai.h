@@ -64,16 +64,22 @@ inline std::string enUtf16(std::string_view texte, bool grandBoutiste, bool marq
 // without) read, and so does the text followed by what only pads it: its zero, the zeros of a
 // host's buffer and a line end, an old editor's Ctrl-Z and zeros. A text that its zero and what
 // the host's buffer held before follow reads too, the figure untitled (sansTitre): saved under
-// the file's name, it would cut the file short.
+// the file's name, it would cut the file short. UTF-16 and UTF-32 are known however many blank
+// lines come before the figure, and by a first line of one letter; the code page's text reads with
+// its blank lines (avant: what the text read holds before the figure's).
 struct CodageFigure {
     std::string nom;
     std::string octets;
     bool refuse;
     bool sansTitre = false;
+    std::string avant = {};
 };
 inline std::vector<CodageFigure> codagesFigure(std::string_view texte) {
     const std::string t(texte);
     using namespace std::string_literals;
+    std::string vides;
+    for (int i = 0; i < 300; ++i) vides += "\r\n";
+    const std::string uneLettre = "A\r\n" + t;
     return {{"utf16le marque", enUnicode(texte, false, true), true},
             {"utf16le", enUnicode(texte, false, false), true},
             {"utf16be marque", enUnicode(texte, true, true), true},
@@ -89,7 +95,20 @@ inline std::vector<CodageFigure> codagesFigure(std::string_view texte) {
             {"zeros et fin de ligne", t + std::string(5, '\0') + "\r\n", false},
             {"ctrl-z et zeros", t + "\x1A" + std::string(300, '\0'), false},
             {"zero et reste du tampon", t + "\0"s + "s: 3, 4\r\nFin de la figure\r\n" + std::string(40, '\0'), false,
-             true}};
+             true},
+            {"utf16le marque 300 lignes vides", enUnicode(vides + t, false, true), true},
+            {"utf16le 300 lignes vides", enUnicode(vides + t, false, false), true},
+            {"utf16be marque 300 lignes vides", enUnicode(vides + t, true, true), true},
+            {"utf16be 300 lignes vides", enUnicode(vides + t, true, false), true},
+            {"utf32le marque 300 lignes vides", enUnicode(vides + t, false, true, 4), true},
+            {"utf32le 300 lignes vides", enUnicode(vides + t, false, false, 4), true},
+            {"utf32be marque 300 lignes vides", enUnicode(vides + t, true, true, 4), true},
+            {"utf32be 300 lignes vides", enUnicode(vides + t, true, false, 4), true},
+            {"utf16be 1 ligne vide", enUnicode("\r\n" + t, true, false), true},
+            {"utf16le marque une lettre", enUnicode(uneLettre, false, true), true},
+            {"utf16be une lettre", enUnicode(uneLettre, true, false), true},
+            {"utf32le une lettre", enUnicode(uneLettre, false, false, 4), true},
+            {"windows1252 300 lignes vides", vides + t, false, false, vides}};
 }
 
 // Answers every file dialog while it lives: notes each request in `dialogues` and gives the

@@ -178,7 +178,7 @@ protected:
             std::ofstream(lecon, std::ios::binary) << k.octets;
             reponse = lecon.string();
             boites.clear();
-            EXPECT_EQ(appelle(c, "LitFichierTexte").texte, k.refuse ? std::string() : texte) << k.nom;
+            EXPECT_EQ(appelle(c, "LitFichierTexte").texte, k.refuse ? std::string() : k.avant + texte) << k.nom;
             EXPECT_TRUE(echec.empty()) << k.nom << " " << echec;
             const std::vector<std::string> attendues{"Chargement impossible\r\n" + plat::utf8ToCp1252(lecon.string())};
             EXPECT_EQ(boites, k.refuse ? attendues : std::vector<std::string>{}) << k.nom;

@@ -164,9 +164,9 @@ TEST_F(Fichiers, OnlyATextInUtf16OrUtf32IsNoTextAnyOtherReadsUpToItsFirstZero) {
         }
         return l;
     };
-    for (const std::string& ajout : {std::string(), std::string(200, 'x')}) {
+    for (const std::string& ajout : {std::string(), std::string(2000, 'x')}) {
         for (const vktest::CodageFigure& c : vktest::codagesFigure(texte + ajout)) {
-            char tampon[64] = "avant";
+            char tampon[1024] = "avant";
             const LectureTexte l = lis(c.nom, c.octets, tampon, sizeof tampon - 1);
             if (c.refuse) {
                 EXPECT_EQ(l, LectureTexte::pasTexte) << c.nom << ajout.size();
@@ -175,7 +175,7 @@ TEST_F(Fichiers, OnlyATextInUtf16OrUtf32IsNoTextAnyOtherReadsUpToItsFirstZero) {
                 EXPECT_EQ(l, LectureTexte::tropLongue) << c.nom;
             } else {
                 EXPECT_EQ(l, c.sansTitre ? LectureTexte::arretee : LectureTexte::entiere) << c.nom;
-                EXPECT_EQ(std::string(tampon), texte) << c.nom;
+                EXPECT_EQ(std::string(tampon), c.avant + texte) << c.nom;
                 EXPECT_EQ(litFichierTexte((dossier / c.nom).string(), tampon, sizeof tampon - 1), 0) << c.nom;
             }
         }
@@ -230,6 +230,80 @@ TEST_F(Fichiers, OnlyATextInUtf16OrUtf32IsNoTextAnyOtherReadsUpToItsFirstZero) {
     EXPECT_EQ(lis("long et zeros", figure + std::string(2000, '\0'), tampon.data(), longueurMaxFichierFigure),
               LectureTexte::entiere);
     EXPECT_EQ(std::string(tampon.data()), figure);
+}
+
+// UTF-16 and UTF-32 are known by the first line that holds a character, however many blank lines
+// come before it (past the reading's limit too), and by a first line of one character; the same
+// verdict for a file and for the same bytes in memory. The code page's texts with their blank
+// lines, zeros that come only after the first line, and a letter that padding follows stay texts.
+TEST_F(Fichiers, UnicodeIsKnownByTheFirstLineThatHoldsACharacter) {
+    using namespace std::string_literals;
+    const auto lis = [&](const std::string& nom, const std::string& octets, std::size_t n, std::string& lu) {
+        std::vector<char> tampon(n + 1, 'x'), enMemoire(n + 1, 'x');
+        const LectureTexte l = litFichierTexteDetaille(ecrit(nom, octets), tampon.data(), n);
+        EXPECT_EQ(litTexteDOctets(octets, enMemoire.data(), n), l) << nom;
+        const bool texte = l == LectureTexte::entiere || l == LectureTexte::arretee;
+        EXPECT_EQ(litFichierTexte((dossier / nom).string(), tampon.data(), n), texte ? 0 : 1) << nom;
+        if (texte) {
+            EXPECT_STREQ(enMemoire.data(), tampon.data()) << nom;
+            lu = tampon.data();
+        }
+        return l;
+    };
+    const auto vides = [](std::size_t k, const char* fin) {
+        std::string v;
+        for (std::size_t i = 0; i < k; ++i) v += fin;
+        return v;
+    };
+    for (const bool grandBoutiste : {false, true})
+        for (const bool marque : {false, true})
+            for (const int unite : {2, 4})
+                for (const std::size_t lignes : {0u, 1u, 300u})
+                    for (const char* fin : {"\r\n", "\n"})
+                        for (const char* premiere : {"Figure Varenda", "A", " \tB"}) {
+                            const std::string cas = std::to_string(unite * 8) + (grandBoutiste ? "be" : "le") +
+                                                    (marque ? " marque " : " ") + std::to_string(lignes) +
+                                                    (fin[0] == '\r' ? " crlf " : " lf ") + premiere;
+                            const std::string octets = vktest::enUnicode(
+                                vides(lignes, fin) + premiere + fin + "Fin de la figure" + fin, grandBoutiste, marque, unite);
+                            std::string lu;
+                            EXPECT_EQ(lis(cas, octets, 65536, lu), LectureTexte::pasTexte) << cas;
+                        }
+    // Blank lines past the limit of the reading, then the figure: still no text.
+    for (const bool grandBoutiste : {false, true}) {
+        std::string lu;
+        EXPECT_EQ(lis("loin", vktest::enUnicode(vides(20000, "\r\n") + "Figure\r\n", grandBoutiste, true), 65536, lu),
+                  LectureTexte::pasTexte);
+        EXPECT_EQ(lis("loin une lettre", vktest::enUnicode(vides(20000, "\r\n") + "A\r\nB", grandBoutiste, false), 100, lu),
+                  LectureTexte::pasTexte);
+    }
+    const std::string figure = "Figure Varenda\r\nA point libre\r\nFin de la figure\r\n";
+    const struct {
+        const char* nom;
+        std::string octets;
+        LectureTexte lecture;
+        std::string lu;
+    } textes[] = {
+        {"1252 300 lignes vides", vides(300, "\r\n") + figure, LectureTexte::entiere, vides(300, "\r\n") + figure},
+        {"1252 blancs et lignes vides", vides(300, " \t\n") + figure, LectureTexte::entiere, vides(300, " \t\n") + figure},
+        {"1252 une lettre", "A\r\n" + figure, LectureTexte::entiere, "A\r\n" + figure},
+        {"1252 une lettre seule", "A", LectureTexte::entiere, "A"},
+        // Zeros only after the first line: the text is what precedes them.
+        {"1252 zeros plus loin", vides(300, "\r\n") + "Figure Varenda\r\nA\0B\0C\0"s, LectureTexte::arretee,
+         vides(300, "\r\n") + "Figure Varenda\r\nA"},
+        {"1252 lettre puis zeros", "A\0\0\0\0"s, LectureTexte::entiere, "A"},
+        {"1252 lettre, zero, fin de ligne", "A\0\r\n"s, LectureTexte::entiere, "A"},
+        {"1252 lettre, deux zeros, fin de ligne", "A\0\0\r\0\0"s, LectureTexte::entiere, "A"},
+        // Without a mark, one letter and its zero are a text and its padding; after one, UTF-16.
+        {"lettre et zero", "A\0"s, LectureTexte::entiere, "A"},
+        {"marque, lettre et zero", "\xFF\xFE" "A\0"s, LectureTexte::pasTexte, ""},
+        {"marque, zero et lettre", "\xFE\xFF\0A"s, LectureTexte::pasTexte, ""},
+    };
+    for (const auto& t : textes) {
+        std::string lu;
+        EXPECT_EQ(lis(t.nom, t.octets, 65536, lu), t.lecture) << t.nom;
+        EXPECT_EQ(lu, t.lu) << t.nom;
+    }
 }
 
 // A text file chosen for a control that is no text is told as a file that cannot be loaded, and

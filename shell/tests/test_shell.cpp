@@ -2012,3 +2012,78 @@ TEST_F(Shell, AFigureFileOpensInTheKindItsFirstLineNamesWhateverItsExtension) {
     }
     for (const char* v : {"Recent1", "Recent2", "Recent3", "Recent4"}) plat::writeSetting(v, "");
 }
+
+// One rule for both kinds, named on the command line in a teacher's folder "Géométrie": a figure
+// file that does not exist opens an empty figure named after it, untold, and Ctrl+S makes it there;
+// one that exists but cannot be read (nobody may read it, or it is a folder) is told with
+// "Chargement impossible" and its name, opens untitled, and Ctrl+S goes to Save As (cancelled) and
+// leaves it as it was.
+TEST_F(Shell, AMissingOrUnreadableFileOnTheCommandLineIsTreatedAlikeInBothKinds) {
+    const RetourDossiers retour{dossierEssai() / "absents"};
+    const fs::path dossier = retour.racine / "G\xC3\xA9om\xC3\xA9trie";
+    fs::create_directories(dossier);
+    // The real space library, as it lies beside the program (it stays loaded: this test comes after
+    // those that want none).
+    struct Liaison {
+        Liaison() { lieBibliothequeEspace(plat::SystemName{VK_PROGRAMME}.folder()); }
+        ~Liaison() { delieBibliothequeEspace(); }
+    } liaison;
+    ASSERT_NE(bibliothequeEspace(), nullptr);
+    const struct {
+        const char* extension;
+        const char* sansTitre;
+        std::string texte;
+    } genres[] = {
+        {".v2w", "Varenda_", "Figure Varenda\r\nA point libre\r\nObjet libre A, param\xE8tres: 1, 2\r\n\r\nCommentaire\r\n"
+                             "Fin de la figure"},
+        {".k3w", "Korimble_", "Figure Korimble\r\nS point libre dans l'espace\r\nObjet libre S, param\xE8tres: 1, 2, 3\r\n"
+                              "\r\nCommentaire\r\nFin de la figure"},
+    };
+    const auto ctrlS = [&] {
+        fenetre->activateWindow();
+        QTest::keyClick(fenetre.get(), Qt::Key_S, Qt::ControlModifier);
+        pompe();
+    };
+    for (const auto& g : genres) {
+        SCOPED_TRACE(g.extension);
+        QDir::setCurrent(QString::fromStdString(dossier.string()));
+        const fs::path absente = dossier / (std::string("\xC3\xA9l\xC3\xA8ve absente") + g.extension);
+        boites.clear();
+        dialogues.clear();
+        lanceAvec(tape(absente.filename().string()));
+        EXPECT_EQ(legendes(), std::vector<std::string>{plat::utf8ToCp1252(absente.string())});
+        EXPECT_TRUE(boites.empty()) << boites.front().text;
+        ASSERT_NE(fenetre->figureActive(), nullptr);
+        EXPECT_FALSE(fenetre->figureActive()->sansTitre());
+        ctrlS();
+        EXPECT_TRUE(dialogues.empty());
+        EXPECT_NE(lit(absente).find("Fin de la figure"), std::string::npos);
+        ferme();
+
+        const fs::path ecritSeulement = dossier / (std::string("le\xC3\xA7on ecrit-seulement") + g.extension);
+        ecrit(ecritSeulement, g.texte);
+        fs::permissions(ecritSeulement, fs::perms::owner_write);
+        const fs::path unDossier = dossier / (std::string("un dossier") + g.extension);
+        fs::create_directory(unDossier);
+        for (const fs::path& illisible : {ecritSeulement, unDossier}) {
+            const std::string cas = illisible.filename().string();
+            boites.clear();
+            dialogues.clear();
+            lanceAvec(tape(illisible.filename().string()));
+            ASSERT_EQ(boites.size(), 1u) << cas;
+            EXPECT_EQ(boites[0].text, "Chargement impossible\r\n" + plat::utf8ToCp1252(illisible.string())) << cas;
+            EXPECT_EQ(boites[0].caption, "Erreur") << cas;
+            TFenetreFigureDunmarel* f = fenetre->figureActive();
+            ASSERT_NE(f, nullptr) << cas;
+            EXPECT_TRUE(f->sansTitre()) << cas;
+            EXPECT_EQ(legendes(), std::vector<std::string>{g.sansTitre + std::to_string(f->numero())}) << cas;
+            ctrlS();
+            ASSERT_EQ(dialogues.size(), 1u) << cas;
+            EXPECT_EQ(dialogues[0].kind, plat::FileDialogKind::Save) << cas;
+            ferme();
+        }
+        EXPECT_TRUE(fs::is_directory(unDossier));
+        fs::permissions(ecritSeulement, fs::perms::owner_all);
+        EXPECT_EQ(lit(ecritSeulement), g.texte);
+    }
+}

@@ -161,16 +161,18 @@ std::int16_t chargeFigureDepuisFichier(TfigureKorimble& f, std::string_view nom)
     const base::LectureTexte lecture = base::litFichierTexteDetaille(std::string(nom), tampon.get(), longueurMaxFichierLu);
     const bool lu = lecture == base::LectureTexte::entiere || lecture == base::LectureTexte::arretee;
     if (lecture == base::LectureTexte::illisible || lecture == base::LectureTexte::pasTexte) {
+        // Something bears the name but gives no text (no read permission, a folder, a text in
+        // UTF-16): told as a file that cannot be loaded, and never saved over under that name.
         rendSansTitre(f, true);
-        // Not a text (saved in UTF-16) is told as a file that cannot be loaded.
-        if (lecture == base::LectureTexte::pasTexte) base::signaleFichierIlisible(phraseDeNumero, nom, 0);
+        base::signaleFichierIlisible(phraseDeNumero, nom, 0);
         vueInitialeKR(f);
         return codeFichierNonLu;
     }
     if (!lu) {
-        rendSansTitre(f, lecture != base::LectureTexte::tropLongue);
-        // Too long: the lines that fit wait for the editor, marked cut.
+        // Too long: the lines that fit wait for the editor, marked cut. A file that does not
+        // exist leaves the figure new and named after it: saving it makes the file.
         if (lecture == base::LectureTexte::tropLongue) {
+            rendSansTitre(f);
             tampon[longueurMaxFichierLu] = '\0';
             coupeALaDerniereLigneKR(tampon.get());
             f.lectureFautive = lectureTexteCoupe;

@@ -45,6 +45,7 @@
 #include "platform/qtext.h"
 #include "testing/applicationqt.h"
 #include "testing/attente.h"
+#include "testing/fichiersessai.h"
 #include "testing/photos.h"
 
 using namespace vr;
@@ -698,6 +699,17 @@ TEST_F(Editeur, OpeningAFileReplacesTheTextAskingWhenItIsWrongAndSayingWhenItCan
     EXPECT_EQ(boites.demandes[0].text, "Chargement impossible:\r\n" + illisible);
     EXPECT_EQ(boites.demandes[0].caption, "Erreur");
     EXPECT_EQ(editeur()->texte(), "garde");
+
+    // Nor a figure saved in UTF-16 or UTF-32, after blank lines or on a first line of one letter too.
+    for (const vktest::CodageFigure& c : vktest::codagesFigure(texteSegment)) {
+        if (!c.refuse) continue;
+        fichierChoisi = fichier(c.nom + ".v2w", c.octets);
+        boites.demandes.clear();
+        clique("Charger");
+        ASSERT_EQ(boites.demandes.size(), 1u) << c.nom;
+        EXPECT_EQ(boites.demandes[0].text, "Chargement impossible:\r\n" + *fichierChoisi) << c.nom;
+        EXPECT_EQ(editeur()->texte(), "garde") << c.nom;
+    }
 }
 
 TEST_F(Editeur, SavingWritesTheFiguresFileAskingWhenTheTextIsWrongAndClosingStillAsks) {

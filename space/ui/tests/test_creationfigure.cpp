@@ -1,5 +1,6 @@
 // A space figure made for a window from its file or the template of new figures, and destroyed
-// with its timers: files too long or missing leave it untitled, a faulty one waits for the editor.
+// with its timers: a file too long or unreadable leaves it untitled, a missing one named after it,
+// a faulty one waits for the editor.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -84,34 +85,48 @@ TEST_F(CreationFigure, AFileOf65536CharactersIsNotReadTheFigureUntitledItsWholeL
     EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 0u);
 }
 
-TEST_F(CreationFigure, AMissingFileLeavesANewUntitledFigureAndNoMessage) {
+// A missing file leaves a new figure named after it, untold: saving it makes the file, as the
+// plane's does. What bears the name but cannot be read (a folder, a file nobody may read) is told
+// as a file that cannot be loaded, the figure untitled: the main program learns on 2032 to drop
+// the name it opened it under, and saving never writes over it.
+TEST_F(CreationFigure, AMissingFileKeepsItsNameAndAnUnreadableOneIsToldAndUntitled) {
     const std::string absent = (std::filesystem::temp_directory_path() / "absent.k3w").string();
     std::filesystem::remove(absent);
     essai::FigureVierge g;
     g->fenetreFigure = fenetre.handle();
     EXPECT_EQ(chargeFigureDepuisFichier(*g, absent), codeFichierNonLu);
-    EXPECT_TRUE(g->nomFigure.estVide());
-    EXPECT_TRUE(g->nomFichier.estVide());
+    EXPECT_EQ(g->nomFigure.str(), "absent");
+    EXPECT_EQ(g->nomFichier.str(), absent);
+    EXPECT_EQ(g->nombreObjets, nombreObjetsPredefinis);
     EXPECT_EQ(g->lectureFautive, 0);
     EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 0u);
-    // A folder gives no text either.
-    essai::FigureVierge d;
-    EXPECT_EQ(chargeFigureDepuisFichier(*d, std::filesystem::temp_directory_path().string()), codeFichierNonLu);
-    EXPECT_TRUE(d->nomFichier.estVide());
-    // Nor a file nobody may read: the main program learns on 2032 to drop the name it opened it
-    // under, and saving never writes over it. Untold, as ever.
+    EXPECT_TRUE(boites.demandes.empty());
+
     const std::string texte = joint({essai::creationEntete, essai::creationPoint, "Fin de la figure"});
-    const std::string ecritSeulement = fichierCreation("ecrit-seulement.k3w", texte);
+    const std::string ecritSeulement = fichierCreation("\xC3\xA9l\xC3\xA8ve ecrit-seulement.k3w", texte);
     std::filesystem::permissions(ecritSeulement, std::filesystem::perms::owner_write);
-    avisTexte.clear();
-    const std::int32_t n = creeFigureKRPourFenetreExterne(fenetre.handle(), ecritSeulement.c_str(), 0xFFFFFF);
-    ASSERT_GE(n, 1);
-    EXPECT_TRUE(figureDeNumero(n)->nomFichier.estVide());
-    // Told while the figure is made, before its creation returns: nothing is left to a later loop.
-    EXPECT_EQ(avisTexte, std::vector<plat::WParam>{base::sansTexteACorriger});
-    EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 0u);
+    const std::string dossier = fichierCreation("dossier.k3w", "");
+    std::filesystem::remove(dossier);
+    std::filesystem::create_directory(dossier);
+    for (const std::string& chemin : {ecritSeulement, dossier}) {
+        const std::string nom = plat::utf8ToCp1252(chemin);
+        boites.demandes.clear();
+        avisTexte.clear();
+        const std::int32_t n = creeFigureKRPourFenetreExterne(fenetre.handle(), nom.c_str(), 0xFFFFFF);
+        ASSERT_GE(n, 1) << nom;
+        EXPECT_TRUE(figureDeNumero(n)->nomFichier.estVide()) << nom;
+        EXPECT_TRUE(figureDeNumero(n)->nomFigure.estVide()) << nom;
+        ASSERT_EQ(boites.demandes.size(), 1u) << nom;
+        EXPECT_EQ(boites.demandes[0].text, phraseDeNumero(11112) + "\r\n" + nom);
+        EXPECT_EQ(boites.demandes[0].caption, phraseDeNumero(11114));
+        // Told while the figure is made, before its creation returns: nothing is left to a later loop.
+        EXPECT_EQ(avisTexte, std::vector<plat::WParam>{base::sansTexteACorriger}) << nom;
+        EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 0u) << nom;
+        KRdetruitFigureMeme(static_cast<std::int16_t>(n));
+    }
     std::filesystem::permissions(ecritSeulement, std::filesystem::perms::owner_all);
     EXPECT_EQ(vktest::contenuFichierEssai(ecritSeulement), texte);
+    std::filesystem::remove(dossier);
 }
 
 // A figure a teacher's editor saved in UTF-16 or UTF-32, of either order, with its mark or

@@ -42,6 +42,7 @@
 #include "space/ui/evenements.h"
 #include "space/ui/fenetremere.h"
 #include "testing/attente.h"
+#include "testing/fichiersessai.h"
 
 namespace kr::essai {
 namespace {
@@ -484,12 +485,23 @@ TEST_F(EditeurWidgetsEspace, OpeningFilesRefusesTooLongAndUnreadableOnesKeepingT
     ASSERT_EQ(boites.demandes.size(), 2u);
     EXPECT_EQ(boites.demandes[1].text, phraseDeNumero(11112) + ":\r\n" + *fichierChoisi);
     EXPECT_EQ(editeurFigureOuvert()->texte(), "garde");
+    // Nor a figure saved in UTF-16 or UTF-32, after blank lines or on a first line of one letter too.
+    for (const vktest::CodageFigure& c : vktest::codagesFigure(correct)) {
+        if (!c.refuse) continue;
+        fichierChoisi = fichierKR(c.nom + ".k3w", c.octets);
+        boites.demandes.clear();
+        cliqueKR("Charger");
+        ASSERT_EQ(boites.demandes.size(), 1u) << c.nom;
+        EXPECT_EQ(boites.demandes[0].text, phraseDeNumero(11112) + ":\r\n" + *fichierChoisi) << c.nom;
+        EXPECT_EQ(editeurFigureOuvert()->texte(), "garde") << c.nom;
+    }
 
     // A correct file replaces the text, not applied.
+    boites.demandes.clear();
     fichierChoisi = fichierKR("bon.k3w", correct);
     cliqueKR("Charger");
     EXPECT_EQ(editeurFigureOuvert()->texte(), correct);
-    EXPECT_EQ(boites.demandes.size(), 2u);
+    EXPECT_TRUE(boites.demandes.empty());
 }
 
 TEST_F(EditeurWidgetsEspace, AnAuxiliaryFileOf51CharactersShowsDotsAndItsLast48) {
