@@ -188,6 +188,9 @@ private:
                     std::function<bool(QWidget*)> pret = {});
     bool modalTraite() const { return modalTraite_; }
     void touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
+    // The main window active, asked for as a user's click on it asks: once a box has closed, a
+    // window manager need not give the focus back to any window unasked.
+    void rendPrincipaleActive();
 
     // Through the Ouvrir box, which must begin in `debut` (empty: the user's documents).
     void ouvreFichier(const fs::path& nom, const char* item = "Ouvrir une figure du plan", const fs::path& debut = {});
@@ -369,6 +372,11 @@ void Scenario::quandModal(const vktest::Boite& genre, std::function<void(QWidget
             modalTraite_ = true;
         });
 }
+void Scenario::rendPrincipaleActive() {
+    if (!principale().isActiveWindow()) principale().activateWindow();
+    ASSERT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+}
+
 
 void Scenario::touche(Qt::Key k, Qt::KeyboardModifiers m) {
     ASSERT_TRUE(attend([] { return fenetreActive() && QApplication::focusWidget() != nullptr; }));
@@ -1997,7 +2005,7 @@ void Scenario::verifieRefus(const std::string& etape) {
     const auto& recents = principale().recentsTravail();
     EXPECT_EQ(recents, recentsAuDepart_) << etape;
     EXPECT_EQ(recents[1], nom) << etape;
-    ASSERT_TRUE(attend([&] { return principale().isActiveWindow(); })) << etape;
+    rendPrincipaleActive();
     photo(etape + "-sans-titre");
 
     // Ctrl+S asks for a name: nothing is written over the file.
@@ -2212,7 +2220,7 @@ void Scenario::nomsAccentues() {
     EXPECT_FALSE(fs::exists(geometrie / "cons\xE9quence.v2w"));
     EXPECT_EQ(figureActive()->legende(), programme(neuve));
     // Pictured once the box has gone and the main window is active again, under its new title.
-    EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+    rendPrincipaleActive();
     photo("enregistre-accents");
 }
 
@@ -2323,7 +2331,7 @@ void Scenario::dossierMac() {
     ASSERT_EQ(sousFenetres().size(), avant + 2);
     EXPECT_EQ(figureActive()->legende(), programme(facade));
     EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "W"));
-    EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+    rendPrincipaleActive();
     photo("mac-ouvert");
 
     // Enregistrer sous over it: the Mac's file is written (emptied first, to see it written).
@@ -2342,7 +2350,7 @@ void Scenario::dossierMac() {
     EXPECT_FALSE(fs::exists(mac / "fa\xC3\xA7" "ade.v2w"));
     EXPECT_FALSE(fs::exists(facade));
     EXPECT_EQ(figureActive()->legende(), programme(facade));
-    EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+    rendPrincipaleActive();
     photo("mac-enregistre");
     ASSERT_TRUE(clavier.disposition("pc+us+inet(evdev)"));
 }
@@ -2378,7 +2386,7 @@ void Scenario::extensionDeLAutreGenre() {
         ASSERT_TRUE(attend([&] { return modalTraite(); }));
         ASSERT_TRUE(attend([&] { return contenuFichier(copie).rfind(entete, 0) == 0; })) << contenuFichier(copie);
         EXPECT_EQ(figureActive()->legende(), programme(copie));
-        EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+        rendPrincipaleActive();
         choisitTexte({"Fichier", "Fermer la figure active"});
         ASSERT_TRUE(attend([&] { return sousFenetres().empty(); }));
     };
@@ -2391,7 +2399,7 @@ void Scenario::extensionDeLAutreGenre() {
         ASSERT_TRUE(attend([&] { return sousFenetres().size() == 1 && figureActive(); }));
         calme();
         EXPECT_EQ(figureActive()->legende(), programme(nom));
-        EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+        rendPrincipaleActive();
     };
 
     // The plane figure, saved as "copie.k3w" and opened as a space figure would be.
@@ -2565,7 +2573,7 @@ void Scenario::associerListeEnLectureSeule() {
     EXPECT_NE(contenuFichier(liste).find("application/x-varenda-figure=varenda-korimble.desktop;autre.desktop;\n"),
               std::string::npos)
         << contenuFichier(liste);
-    EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+    rendPrincipaleActive();
     photo("associer-fait");
 }
 
