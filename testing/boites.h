@@ -20,16 +20,21 @@
 
 namespace vktest {
 
-// What a step does once the box it expects shows: `action` is called from that window's own loop
-// once `pret` holds for it (with false if it still does not at the bound, or if the run was
-// interrupted by a box of another kind). A box of that kind is expected until then; the one in
-// front then stays expected as long as it lives.
+// What a step does once the box it names shows: `action` is called from that window's own loop
+// once `pret` holds for it, with true; with false, and that box left alone, if it has not by the
+// bound or once the run is interrupted (the watch closed a box no step expected). The box named
+// is expected until then, and the one taken stays expected as long as it lives. Any other, of
+// another kind or saying something else, and one that shows once the wait is over, is the
+// watch's to close and name: never taken for the step's own, nor answered unseen.
 template <class Pret, class Action>
 void quandBoite(const Boite& genre, Pret pret, Action action, int limiteMs = limiteAttenteMs) {
     auto attente = std::make_shared<BoitesAttendues>(genre);
     quandPret([genre, pret] { return genre.prend(modalMontre()) && pret(); },
-              [attente, action, genre](bool vu) mutable {
-                  if (QWidget* m = modalMontre(); genre.prend(m)) attendBoitesTantQue(m, [m](QWidget* w) { return w == m; });
+              [attente, action](bool vu) mutable {
+                  if (vu) {
+                      QWidget* m = modalMontre();
+                      attendBoitesTantQue(m, [m](QWidget* w) { return w == m; });
+                  }
                   action(vu);
                   attente.reset();
               },

@@ -3,11 +3,11 @@
 // modal window no step expects, in whatever loop runs (a box's own, a menu's, a wait's), is
 // pictured, closed and reported with its title and text, every wait of the run ending at once; a
 // box nothing answers would otherwise hold the run inside the call that opened it until an outer
-// limit. A step that waits for a box says which kind it waits for (a message box, a file dialog,
-// an input box, a dialog of a named class, and its title where it matters), so that a box of
-// another kind is never taken for it. One a step took and left open is closed and reported the
-// same way once it has stood for the wait's bound. testing/boites.h makes a report a test's
-// failure.
+// limit. A step that waits for a box names it by its kind (a message box, a file dialog, an input
+// box, a dialog of a named class) and what it says, so that neither a box of another kind nor a
+// stray one of the same kind is taken for it. One a step took and left open is closed and
+// reported the same way once it has stood for the wait's bound. testing/boites.h makes a report a
+// test's failure.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -29,24 +29,38 @@
 
 namespace vktest {
 
-// The kind of modal window a step waits for.
+// The modal window a step waits for: its kind, and what it says (a fragment of its title or of
+// its text: a box's text, a dialog's labels), so that neither a box of another kind nor a stray
+// one of the same kind is taken for it. A message box is always named by what it says: boxes of
+// that kind come unbidden (a timer's, a second start's, a refusal's).
 class Boite {
 public:
-    static Boite message(QString titre = {}) { return Boite("QMessageBox", std::move(titre)); }
-    static Boite fichier(QString titre = {}) { return Boite("QFileDialog", std::move(titre)); }
-    static Boite saisie(QString titre = {}) { return Boite("QInputDialog", std::move(titre)); }
+    static Boite message(QString dit) { return Boite("QMessageBox", std::move(dit)); }
+    static Boite fichier(QString dit = {}) { return Boite("QFileDialog", std::move(dit)); }
+    static Boite saisie(QString dit = {}) { return Boite("QInputDialog", std::move(dit)); }
     // A dialog of that class or one derived from it ("QPrintDialog").
-    static Boite classe(const char* nom, QString titre = {}) { return Boite(nom, std::move(titre)); }
+    static Boite classe(const char* nom, QString dit = {}) { return Boite(nom, std::move(dit)); }
 
-    bool prend(const QWidget* m) const { return m && m->inherits(classe_) && (titre_.isEmpty() || m->windowTitle() == titre_); }
-    std::string nom() const {
-        return std::string(classe_) + (titre_.isEmpty() ? "" : " \"" + titre_.toStdString() + "\"");
+    bool prend(const QWidget* m) const { return m && m->inherits(classe_) && (dit_.isEmpty() || ceQueDit(m).contains(dit_)); }
+    std::string nom() const { return std::string(classe_) + (dit_.isEmpty() ? "" : " \"" + dit_.toStdString() + "\""); }
+
+    // A modal window's title and text as one, a line each.
+    static QString ceQueDit(const QWidget* m) {
+        QString t = m->windowTitle();
+        if (auto* b = qobject_cast<const QMessageBox*>(m)) {
+            t += "\n" + b->text();
+            if (!b->informativeText().isEmpty()) t += "\n" + b->informativeText();
+        } else {
+            for (const QLabel* l : m->findChildren<QLabel*>())
+                if (l->isVisible() && !l->text().isEmpty()) t += "\n" + l->text();
+        }
+        return t;
     }
 
 private:
-    Boite(const char* classe, QString titre) : classe_(classe), titre_(std::move(titre)) {}
+    Boite(const char* classe, QString dit) : classe_(classe), dit_(std::move(dit)) {}
     const char* classe_;
-    QString titre_;
+    QString dit_;
 };
 
 // The modal windows the steps expect now: while one of these lives, a modal window it takes is

@@ -64,6 +64,17 @@ inline void photoEcran(const std::filesystem::path& dossier, int& numero, const 
     image.save(QString::fromStdString((dossier / (n + nom + ".png")).string()));
 }
 
+// The program asked to end with `code`, now and every turn of whatever loop runs until its own
+// loop has ended: Qt ends only a loop that runs from its exec, so an exit asked while the start
+// still runs (in the loop of a box the start showed) would be lost, and the program would wait
+// for ctest's limit.
+inline void termineProgramme(int code) {
+    auto* fin = new QTimer(QCoreApplication::instance());
+    QObject::connect(fin, &QTimer::timeout, [code] { QCoreApplication::exit(code); });
+    fin->start(50);
+    QCoreApplication::exit(code);
+}
+
 // The main program started as a user starts it, with `arguments` after its name, and watched by
 // surveilleBoites; the scenario runs once its loop runs. Its exit code.
 inline int lanceProgrammeAvec(std::function<void()> scenario, std::vector<std::string> arguments = {},

@@ -188,6 +188,9 @@ private:
                     std::function<bool(QWidget*)> pret = {});
     bool modalTraite() const { return modalTraite_; }
     void touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
+    // The main window active, asked for as a user's click on it asks: once a box has closed, a
+    // window manager need not give the focus back to any window unasked.
+    void rendPrincipaleActive();
 
     // Through the Ouvrir box, which must begin in `debut` (empty: the user's documents).
     void ouvreFichier(const fs::path& nom, const char* item = "Ouvrir une figure du plan", const fs::path& debut = {});
@@ -357,17 +360,21 @@ void Scenario::quandModal(const vktest::Boite& genre, std::function<void(QWidget
             return m && m->windowHandle() && m->windowHandle()->isExposed() && m->isActiveWindow() &&
                    (!pret || pret(m));
         },
-        [this, modal, action, genre](bool vu) {
-            QWidget* m = modal();
-            // None came, or one of another kind that the watch closed: the wait for modalTraite()
-            // says so.
-            if (!genre.prend(m)) return;
-            // Answered all the same, so that the run goes on to say what it saw.
-            EXPECT_TRUE(vu) << m->metaObject()->className() << " is not on the screen as awaited";
+        [this, modal, action](bool vu) {
+            // None came by the bound, or the watch closed a box no step expected: the wait for
+            // modalTraite() says so, and a box that comes later is the watch's to name.
+            if (!vu) return;
             calme();
+            QWidget* m = modal();
+            if (!m) return;
             action(m);
             modalTraite_ = true;
         });
+}
+
+void Scenario::rendPrincipaleActive() {
+    if (!principale().isActiveWindow()) principale().activateWindow();
+    ASSERT_TRUE(attend([&] { return principale().isActiveWindow(); }));
 }
 
 void Scenario::touche(Qt::Key k, Qt::KeyboardModifiers m) {
@@ -402,10 +409,12 @@ void Scenario::ouvreFichier(const fs::path& nom, const char* item, const fs::pat
 
 void Scenario::deroule() {
     for (Tetape etape : etapes_) {
-        (this->*etape)();
+        // A failure met before the step (a box its start showed, closed by the watch) ends the run
+        // as one in a step does.
+        if (!::testing::Test::HasFatalFailure()) (this->*etape)();
         if (::testing::Test::HasFatalFailure()) {
             photo("echec");
-            QApplication::exit(1);
+            vktest::termineProgramme(1);
             return;
         }
     }
@@ -465,7 +474,7 @@ void Scenario::figureNonEnregistrable() {
     // The box comes in a loop of its own: answered from there, once it is on the screen.
     const auto repondBoite = [this, &boites](const char* image) {
         vktest::quandBoite(
-            vktest::Boite::message(),
+            vktest::Boite::message(QStringLiteral("trop grande pour")),
             [] {
                 auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 return b && b->isVisible() && b->windowHandle() && b->windowHandle()->isExposed();
@@ -473,7 +482,7 @@ void Scenario::figureNonEnregistrable() {
             [this, &boites, image](bool vu) {
                 auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 EXPECT_TRUE(vu) << image;
-                if (!b) return;
+                if (!vu || !b) return;
                 calme();
                 photo(image);
                 boites.push_back(depuisQt(b->text()));
@@ -589,7 +598,7 @@ void Scenario::executeEditeurOui() {
     QMenuBar* barre = editeur->menuBar();
     QAction* executer = barre->findChild<QAction*>("Appliquer");
     ASSERT_NE(executer, nullptr);
-    quandModal(vktest::Boite::message(), [](QWidget* m) {
+    quandModal(vktest::Boite::message(QStringLiteral("Remplacer la figure actuelle")), [](QWidget* m) {
         auto* b = qobject_cast<QMessageBox*>(m);
         if (!b) return;
         for (QAbstractButton* k : b->buttons())
@@ -718,7 +727,7 @@ void Scenario::pointPuisFenetresOutils() {
     const auto titreEntier = [](QWidget* m) {
         return vktest::cadreEcran(m).width() >= plat::captionWidth(depuisQt(m->windowTitle()));
     };
-    quandModal(vktest::Boite::message(), [&](QWidget* m) {
+    quandModal(vktest::Boite::message(QStringLiteral("Voulez-vous enregistrer la figure")), [&](QWidget* m) {
         auto* b = qobject_cast<QMessageBox*>(m);
         if (!b) return;
         std::vector<std::string> textes;
@@ -762,7 +771,7 @@ void Scenario::entreeSurChampVide() {
     tapeAuClavier(triangle, "ABC");
 
     std::string boite;
-    quandModal(vktest::Boite::message(), [&](QWidget* m) {
+    quandModal(vktest::Boite::message(QStringLiteral("Saisie incompl")), [&](QWidget* m) {
         auto* b = qobject_cast<QMessageBox*>(m);
         if (!b) return;
         boite = depuisQt(b->text());
@@ -850,7 +859,7 @@ void Scenario::langues() {
     photo("anglais");
     // No help document beside the program: the box says so, its title without the menu's "&".
     std::string titreAide, texteAide;
-    quandModal(vktest::Boite::message(), [&](QWidget* m) {
+    quandModal(vktest::Boite::message(QStringLiteral("No specific help written.")), [&](QWidget* m) {
         auto* b = qobject_cast<QMessageBox*>(m);
         if (!b) return;
         titreAide = depuisQt(b->windowTitle());
@@ -1251,7 +1260,7 @@ TFenetreFigureDunmarel* Scenario::outilsEspaceOuvre(const char* nom, std::initia
 void Scenario::outilsEspaceFerme() {
     const bool question = figureActive() && figureActive()->figureDeLaFenetreModifiee();
     if (question)
-        quandModal(vktest::Boite::message(), [](QWidget* m) {
+        quandModal(vktest::Boite::message(QStringLiteral("Voulez-vous enregistrer la figure")), [](QWidget* m) {
             auto* b = qobject_cast<QMessageBox*>(m);
             if (!b) return;
             for (QAbstractButton* k : b->buttons())
@@ -1635,7 +1644,7 @@ void Scenario::impressionDansUnFichier() {
         // Closed without saving what the print settings changed.
         const bool question = f->figureDeLaFenetreModifiee();
         if (question) {
-            quandModal(vktest::Boite::message(), [&](QWidget* m) {
+            quandModal(vktest::Boite::message(QStringLiteral("Voulez-vous enregistrer la figure")), [&](QWidget* m) {
                 auto* b = qobject_cast<QMessageBox*>(m);
                 for (QAbstractButton* k : b->buttons())
                     if (b->buttonRole(k) == QMessageBox::NoRole) QTest::mouseClick(k, Qt::LeftButton);
@@ -1680,11 +1689,40 @@ void Scenario::pointDessine(std::uint8_t genre) {
     ASSERT_TRUE(attend([&] { return vue() != vide; })) << "the point is not drawn in the window";
 }
 
+// A test program run by a row of the table below, on this screen: its output, its exit, and
+// whether it ended of itself by the bound.
+struct RunEnfant {
+    std::string sortie;
+    int code = -1;
+    bool fini = false;
+};
+RunEnfant lanceEnfant(const QString& programme, const QStringList& arguments) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programme, arguments);
+    RunEnfant r;
+    r.fini = attend([&] { return p.state() == QProcess::NotRunning; });
+    if (!r.fini) {
+        p.kill();
+        p.waitForFinished(vktest::limiteAttenteMs);
+    }
+    r.sortie = p.readAll().toStdString();
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return r;
+}
+
 // A box no step expects, whatever opened it (a menu item clicked, a key, a file handed over by a
 // second start), is closed and fails the step that met it, naming its title and text, long
 // before the step's wait would end; the run then goes on. So is a box of another kind than the
 // one a step waits for (a message box where the Ouvrir box is awaited, a file dialog where a
-// message box is).
+// message box is), and a message box that says something else than the one awaited (a stray
+// box where a file's refusal is awaited), which is not answered as the step's own. In a program
+// of its own on this screen: a box the start shows (a file named on the command line) ends the
+// run at once, failed, naming it; and a box a timer shows in the second test of the space host's
+// screen tests is closed and fails that test.
 void Scenario::boitesQueNulleEtapeNAttend() {
     // A figure too large to be saved as it stands: it opens, with a box that says so.
     const char* donnees = std::getenv("VK_TESTDATA");
@@ -1694,10 +1732,14 @@ void Scenario::boitesQueNulleEtapeNAttend() {
     choisitTexte({"Fichier", "Nouvelle figure du plan"});
     ASSERT_TRUE(attend([&] { return sousFenetres().size() == 1u; }));
     QProcess second;
+    // A row that runs a program of its own: the box is named in its output.
+    RunEnfant enfant;
+    bool refusRepondu = false;
     struct Cas {
         const char* quoi;
         std::function<void()> etape;  // as a step is written
         std::vector<std::string> nom;  // what the failure names
+        std::vector<std::string> sortie = {};  // what else a program of its own says
     };
     const Cas cas[] = {
         {"clic",
@@ -1719,11 +1761,21 @@ void Scenario::boitesQueNulleEtapeNAttend() {
          {"QMessageBox \"Impression abandonn\xC3\xA9" "e\"", "Aucun objet de la figure"}},
         {"fichier-pour-message",
          [this] {
-             quandModal(vktest::Boite::message(), [](QWidget* m) { qobject_cast<QMessageBox*>(m)->accept(); });
+             quandModal(vktest::Boite::message(QStringLiteral("trop grande pour")),
+                        [](QWidget* m) { qobject_cast<QMessageBox*>(m)->accept(); });
              touche(Qt::Key_S, Qt::ControlModifier);
              ASSERT_TRUE(attend([this] { return modalTraite(); }));
          },
          {"QFileDialog \"", "Enregistrer sous\":"}},
+        // A message box where another one, the refusal of a file, is awaited: closed, not taken.
+        {"message-pour-refus",
+         [this, &refusRepondu] {
+             quandModal(vktest::Boite::message(QStringLiteral("Chargement impossible")),
+                        [&refusRepondu](QWidget*) { refusRepondu = true; });
+             choisitTexte({"Fichier", "Imprimer"});
+             ASSERT_TRUE(attend([this] { return modalTraite(); }));
+         },
+         {"QMessageBox \"Impression abandonn\xC3\xA9" "e\"", "Aucun objet de la figure"}},
         {"second-lancement",
          [this, &second, &tropGrande] {
              QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -1733,9 +1785,30 @@ void Scenario::boitesQueNulleEtapeNAttend() {
              ASSERT_TRUE(attend([&] { return second.state() == QProcess::NotRunning && sousFenetres().size() == 2u; }));
          },
          {"trop-grande.v2w\\r\\nLa figure est trop grande pour \xC3\xAAtre enregistr\xC3\xA9" "e telle quelle.\""}},
+        // This program started with a figure too large to be saved named on its command line: the
+        // box its start shows is one no step expects.
+        {"depart-ligne-de-commande",
+         [&enfant] {
+             std::error_code ec;
+             const QString soi = QString::fromStdString(fs::read_symlink("/proc/self/exe", ec).string());
+             enfant = lanceEnfant(soi, {"--gtest_filter=BoutEnBoutDepart.*", "--gtest_also_run_disabled_tests"});
+         },
+         {"QMessageBox \"", "trop-grande.v2w\\r\\nLa figure est trop grande pour"},
+         {"[  FAILED  ] BoutEnBoutDepart."}},
+        // The space host's first screen test, then one where a timer shows a box.
+        {"minuterie-second-test-espace",
+         [&enfant] {
+             enfant = lanceEnfant(VK_HOTE_KR32, {"--gtest_filter=HoteKR32.SurEcranTheActiveFigureLiesOverItsControl:"
+                                                 "HoteKR32.DISABLED_SurEcranABoxATimerShowsInALaterTestIsNamed",
+                                                 "--gtest_also_run_disabled_tests"});
+         },
+         {"QMessageBox \"Minuterie\": \"Une boite que nulle etape n'attend\""},
+         {"[       OK ] HoteKR32.SurEcranTheActiveFigureLiesOverItsControl",
+          "[  FAILED  ] HoteKR32.DISABLED_SurEcranABoxATimerShowsInALaterTestIsNamed"}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
+        enfant = {};
         ::testing::TestPartResultArray echecs;
         QElapsedTimer duree;
         duree.start();
@@ -1756,6 +1829,15 @@ void Scenario::boitesQueNulleEtapeNAttend() {
                 boite = m.substr(m.find("a box no step expected"));
                 boite.resize(std::min(boite.size(), boite.find('\n')));
             }
+        if (!c.sortie.empty()) {
+            // Ended of itself, failed, the box named in its output, as the test that met it says.
+            EXPECT_TRUE(enfant.fini) << enfant.sortie;
+            EXPECT_EQ(enfant.code, 1) << enfant.sortie;
+            EXPECT_EQ(boite, "") << "in this program";
+            if (const std::size_t i = enfant.sortie.find("a box no step expected"); i != std::string::npos)
+                boite = enfant.sortie.substr(i, enfant.sortie.find('\n', i) - i);
+            for (const std::string& n : c.sortie) EXPECT_NE(enfant.sortie.find(n), std::string::npos) << n << " in:\n" << enfant.sortie;
+        }
         for (const std::string& n : c.nom) EXPECT_NE(boite.find(n), std::string::npos) << n << " in: " << boite;
         // Ended by the box, not by the wait's bound.
         EXPECT_LT(ms, vktest::limiteAttenteMs);
@@ -1763,6 +1845,8 @@ void Scenario::boitesQueNulleEtapeNAttend() {
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         photo(std::string("boite-inattendue-") + c.quoi + "-fermee");
     }
+    // The stray box was never answered as the refusal.
+    EXPECT_FALSE(refusRepondu);
     ASSERT_TRUE(attend([&] { return second.state() == QProcess::NotRunning; }));
     EXPECT_EQ(second.exitCode(), 0);
     while (!sousFenetres().empty()) {
@@ -1972,7 +2056,7 @@ bool boiteDeRefus(QWidget* m) {
 void Scenario::repondBoiteDeRefus(const std::string& etape) {
     boiteDeRefus_.clear();
     quandModal(
-        vktest::Boite::message(),
+        vktest::Boite::message(QString::fromStdString("Chargement impossible\r\n" + fichierRefuse(dossier_).string())),
         [this, etape](QWidget* m) {
             boiteDeRefus_ = qobject_cast<QMessageBox*>(m)->text().toStdString();
             photo(etape + "-boite");
@@ -1997,7 +2081,7 @@ void Scenario::verifieRefus(const std::string& etape) {
     const auto& recents = principale().recentsTravail();
     EXPECT_EQ(recents, recentsAuDepart_) << etape;
     EXPECT_EQ(recents[1], nom) << etape;
-    ASSERT_TRUE(attend([&] { return principale().isActiveWindow(); })) << etape;
+    rendPrincipaleActive();
     photo(etape + "-sans-titre");
 
     // Ctrl+S asks for a name: nothing is written over the file.
@@ -2067,9 +2151,14 @@ void Scenario::refusRecent() {
 }
 
 // The steps once the program's own loop runs with no box in front: a box its start showed (a
-// file named on the command line) is answered from that box's loop first.
+// file named on the command line) is answered, or closed by the watch, from that box's loop
+// first. Its start is over once the main window has started its timer, the last thing it does
+// when first shown; until then a box's loop is the only one that runs.
 void Scenario::derouleApresLeDepart() {
-    if (QThread::currentThread()->loopLevel() > 1 || vktest::modalMontre()) {
+    TFenetrePrincipale* p = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<TFenetrePrincipale*>(w)) p = f;
+    if (!p || !p->Timer1.isActive() || QThread::currentThread()->loopLevel() > 1 || vktest::modalMontre()) {
         QTimer::singleShot(20, [this] { derouleApresLeDepart(); });
         return;
     }
@@ -2078,7 +2167,8 @@ void Scenario::derouleApresLeDepart() {
 
 // The program started as it starts, in a home of its own, with the scenario on its event loop;
 // `avant` prepares that home before the start, and `arguments` follow the program's name.
-// `auDepart` is called first, as the loop starts, before any box the start shows.
+// `auDepart` is called first, as the first loop starts, before any box the start shows; the steps
+// once the start is over.
 void lanceScenario(const char* images, std::vector<Tetape> etapes, std::vector<std::string> arguments = {},
                    const std::function<void(const fs::path&)>& avant = {},
                    const std::function<void(Scenario&)>& auDepart = {}) {
@@ -2089,8 +2179,7 @@ void lanceScenario(const char* images, std::vector<Tetape> etapes, std::vector<s
     Scenario s(dossier, images, std::move(etapes));
     const int code = vktest::lanceProgrammeAvec(
         [&s, &auDepart] {
-            if (!auDepart) return s.deroule();
-            auDepart(s);
+            if (auDepart) auDepart(s);
             s.derouleApresLeDepart();
         },
         std::move(arguments),
@@ -2212,7 +2301,7 @@ void Scenario::nomsAccentues() {
     EXPECT_FALSE(fs::exists(geometrie / "cons\xE9quence.v2w"));
     EXPECT_EQ(figureActive()->legende(), programme(neuve));
     // Pictured once the box has gone and the main window is active again, under its new title.
-    EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+    rendPrincipaleActive();
     photo("enregistre-accents");
 }
 
@@ -2323,7 +2412,7 @@ void Scenario::dossierMac() {
     ASSERT_EQ(sousFenetres().size(), avant + 2);
     EXPECT_EQ(figureActive()->legende(), programme(facade));
     EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "W"));
-    EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+    rendPrincipaleActive();
     photo("mac-ouvert");
 
     // Enregistrer sous over it: the Mac's file is written (emptied first, to see it written).
@@ -2342,7 +2431,7 @@ void Scenario::dossierMac() {
     EXPECT_FALSE(fs::exists(mac / "fa\xC3\xA7" "ade.v2w"));
     EXPECT_FALSE(fs::exists(facade));
     EXPECT_EQ(figureActive()->legende(), programme(facade));
-    EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+    rendPrincipaleActive();
     photo("mac-enregistre");
     ASSERT_TRUE(clavier.disposition("pc+us+inet(evdev)"));
 }
@@ -2378,7 +2467,7 @@ void Scenario::extensionDeLAutreGenre() {
         ASSERT_TRUE(attend([&] { return modalTraite(); }));
         ASSERT_TRUE(attend([&] { return contenuFichier(copie).rfind(entete, 0) == 0; })) << contenuFichier(copie);
         EXPECT_EQ(figureActive()->legende(), programme(copie));
-        EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+        rendPrincipaleActive();
         choisitTexte({"Fichier", "Fermer la figure active"});
         ASSERT_TRUE(attend([&] { return sousFenetres().empty(); }));
     };
@@ -2391,7 +2480,7 @@ void Scenario::extensionDeLAutreGenre() {
         ASSERT_TRUE(attend([&] { return sousFenetres().size() == 1 && figureActive(); }));
         calme();
         EXPECT_EQ(figureActive()->legende(), programme(nom));
-        EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+        rendPrincipaleActive();
     };
 
     // The plane figure, saved as "copie.k3w" and opened as a space figure would be.
@@ -2448,7 +2537,7 @@ void Scenario::dossierInitialGrec() {
     tapeAuClavier(p->EditDossierInitial, QString::fromUtf8("D:\\\xCE\x93\xCE\xB5\xCF\x89"));
     photo("dossier-grec-tape");
     std::string titre, texte;
-    quandModal(vktest::Boite::message(), [&](QWidget* m) {
+    quandModal(vktest::Boite::message(QStringLiteral(" est incorrect.")), [&](QWidget* m) {
         auto* b = qobject_cast<QMessageBox*>(m);
         if (!b) return;
         titre = depuisQt(b->windowTitle());
@@ -2479,7 +2568,7 @@ void Scenario::jumeauRelaisEnAnglais() {
     choisitTexte({"Options", "Langue", "Anglais"});
     ASSERT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "File"; }));
     std::string titre, texte;
-    quandModal(vktest::Boite::message(), [&](QWidget* m) {
+    quandModal(vktest::Boite::message(QStringLiteral("is incorrect")), [&](QWidget* m) {
         auto* b = qobject_cast<QMessageBox*>(m);
         if (!b) return;
         titre = depuisQt(b->windowTitle());
@@ -2524,19 +2613,19 @@ void Scenario::associerListeEnLectureSeule() {
     };
     std::string question, titre, texte;
     bool dit = false;
-    quandModal(vktest::Boite::message(), [&](QWidget* m) {
+    quandModal(vktest::Boite::message(QStringLiteral("Voulez-vous associer")), [&](QWidget* m) {
         question = depuisQt(qobject_cast<QMessageBox*>(m) ? qobject_cast<QMessageBox*>(m)->text() : QString());
         photo("associer-question");
         // The box that tells the failure comes once the question is answered.
         const QPointer<QWidget> premiere = m;
-        vktest::quandBoite(vktest::Boite::message(), [premiere] {
+        vktest::quandBoite(vktest::Boite::message(QStringLiteral("est un fichier en lecture seule")), [premiere] {
             QWidget* b = QApplication::activeModalWidget();
             return b && b != premiere && b->isVisible() && b->windowHandle() && b->windowHandle()->isExposed() &&
                    b->isActiveWindow();
         },
-                          [&, clique](bool) {
+                          [&, clique](bool vu) {
                               auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                              if (!b) return;
+                              if (!vu || !b) return;
                               calme();
                               titre = depuisQt(b->windowTitle());
                               texte = depuisQt(b->text());
@@ -2557,7 +2646,8 @@ void Scenario::associerListeEnLectureSeule() {
     EXPECT_FALSE(fs::exists(dossier_ / "data" / "applications" / "varenda-korimble.desktop"));
 
     fs::permissions(liste, fs::perms(0644));
-    quandModal(vktest::Boite::message(), [&](QWidget* m) { clique(m, QMessageBox::YesRole); });
+    quandModal(vktest::Boite::message(QStringLiteral("Voulez-vous associer")),
+               [&](QWidget* m) { clique(m, QMessageBox::YesRole); });
     choisitTexte({"Options", "Associer"});
     ASSERT_TRUE(attend([&] { return modalTraite(); }));
     calme();
@@ -2565,7 +2655,7 @@ void Scenario::associerListeEnLectureSeule() {
     EXPECT_NE(contenuFichier(liste).find("application/x-varenda-figure=varenda-korimble.desktop;autre.desktop;\n"),
               std::string::npos)
         << contenuFichier(liste);
-    EXPECT_TRUE(attend([&] { return principale().isActiveWindow(); }));
+    rendPrincipaleActive();
     photo("associer-fait");
 }
 
@@ -2677,13 +2767,25 @@ TEST(BoutEnBoutExtension, AFigureSavedUnderTheOtherKindsExtensionOpensAgainInIts
                   });
 }
 
+// Run by the table of boxes no step expects, in a program of its own beside the space library: a
+// figure too large to be saved named on the command line shows its box while the program starts,
+// before any step; the watch closes it and names it, and the run ends at once, failed.
+TEST(BoutEnBoutDepart, DISABLED_ABoxTheStartShowsEndsTheRunAtOnce) {
+    lanceScenario("bout-en-bout-depart", {&Scenario::demarrage, &Scenario::quitteEnFrancais}, {"trop-grande.v2w"},
+                  [](const fs::path& dossier) {
+                      const char* donnees = std::getenv("VK_TESTDATA");
+                      fs::copy_file(fs::path(donnees ? donnees : "testdata") / "figures" / "non-enregistrables" /
+                                        "points-sans-parametres.v2w",
+                                    dossier / "Documents" / "trop-grande.v2w");
+                      fs::current_path(dossier / "Documents");
+                  });
+}
+
 // A figure file saved in UTF-16 on every road that opens a file: named on the command line,
 // handed over, chosen in the Ouvrir box and in the recent files; each run one kind and one form,
 // named in the filter (BoutEnBoutRefus.<plan|espace>_<le_marque|be>), beside the space library.
 void lanceRefus(const CasRefus& c) {
     casRefus = c;
-    // Its box is awaited by the steps, from the start on, where the command line shows it.
-    const vktest::BoitesAttendues refus(boiteDeRefus);
     lanceScenario(c.genre == genrePlan ? "refus-plan" : "refus-espace",
                   {&Scenario::demarrage, &Scenario::refusLigneDeCommande, &Scenario::refusRelais, &Scenario::refusOuvrir,
                    &Scenario::refusRecent, &Scenario::quitteEnFrancais},

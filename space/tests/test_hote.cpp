@@ -77,6 +77,24 @@ protected:
         if (bibliothequeKR) dlclose(bibliothequeKR);
         bibliothequeKR = nullptr;
     }
+    // Every test is watched, whatever it does: a box no step expects, whenever it shows (from a
+    // timer, in any test of the run), is pictured on a screen, closed, and fails the test naming
+    // it, rather than holding the run until ctest's limit.
+    void SetUp() override {
+        vktest::attentesInterrompues() = false;
+        ASSERT_TRUE(plat::widgetApplication());
+        const std::string nom = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        garde_.reset(vktest::surveilleBoites([nom](QWidget*) {
+            if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+            std::error_code ec;
+            const fs::path dossier = fs::read_symlink("/proc/self/exe", ec).parent_path() / "bout-en-bout";
+            fs::create_directories(dossier, ec);
+            vktest::calme();
+            QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(
+                QString::fromStdString((dossier / (nom + "-boite-inattendue.png")).string()));
+        }));
+    }
+    void TearDown() override { garde_.reset(); }
     // A segment between two free points, in a file of the figure's own.
     static std::string fichierFigure() {
         const fs::path p = fs::temp_directory_path() / ("kr_hote_" + std::to_string(::getpid()) + ".k3w");
@@ -89,6 +107,9 @@ protected:
                                               "Fin de la figure";
         return p.string();
     }
+
+private:
+    std::unique_ptr<QTimer> garde_;
 };
 
 TEST_F(HoteKR32, AControlBindsEveryFigureEntryPointByName) {
@@ -249,14 +270,6 @@ TEST_F(HoteKR32, SurEcranTheActiveFigureLiesOverItsControl) {
     std::error_code ec;
     const fs::path dossier = fs::read_symlink("/proc/self/exe", ec).parent_path() / "bout-en-bout";
     fs::create_directories(dossier, ec);
-    // A box the library shows here is one no step expects: pictured, closed, and the test fails
-    // naming it.
-    vktest::attentesInterrompues() = false;
-    const std::unique_ptr<QTimer> garde(vktest::surveilleBoites([&dossier](QWidget*) {
-        vktest::calme();
-        QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(
-            QString::fromStdString((dossier / "figure-dans-son-hote-boite-inattendue.png").string()));
-    }));
     ControleKR controle;
     controle.setClientSize(360, 280);
     plat::showWindow(controle.handle(), plat::SW_SHOW);
@@ -286,6 +299,18 @@ TEST_F(HoteKR32, SurEcranTheActiveFigureLiesOverItsControl) {
     lieKR<Detruit>("KRDetruitFigure")(n);
     controle.figure = 0;
     fs::remove(fichier);
+}
+
+// Run by the shell's table of boxes no step expects, after another screen test of this program
+// (--gtest_also_run_disabled_tests): a box a timer shows in a later test is closed by the
+// fixture's watch, and that test fails naming it, long before ctest's limit.
+TEST_F(HoteKR32, DISABLED_SurEcranABoxATimerShowsInALaterTestIsNamed) {
+    bool fermee = false;
+    QTimer::singleShot(0, [&fermee] {
+        plat::messageBox(plat::Hwnd{}, "Une boite que nulle etape n'attend", "Minuterie", plat::MB_ICONWARNING);
+        fermee = true;
+    });
+    EXPECT_TRUE(vktest::attend([&fermee] { return fermee; }));
 }
 
 // Under X: a file a library refuses (saved in UTF-16 by a teacher's editor) shows its box over
@@ -320,7 +345,7 @@ TEST_F(HoteKR32, SurEcranARefusedFileShowsItsBoxAndTheHostStillLeavesCleanly) {
         QString texte;
         bool repondue = false;
         vktest::quandBoite(
-            vktest::Boite::message(),
+            vktest::Boite::message(QStringLiteral("Chargement impossible")),
             [] {
                 QWidget* b = vktest::modalMontre();
                 return b && b->windowHandle() && b->windowHandle()->isExposed() && b->isActiveWindow();
