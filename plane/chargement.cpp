@@ -1,6 +1,9 @@
 // Load and unload of the plane library's units, in the order they depend on each other. The
 // unload routine runs after the library's static destructors: what it frees or touches is plain
 // load-time state (base/etatcharge.h) or never destroyed.
+#include <string>
+#include <utility>
+
 #include "base/etat.h"
 #include "base/fichiers.h"
 #include "base/textesbase.h"
@@ -59,6 +62,13 @@ __attribute__((destructor)) void dechargeVR32() {
     vr::libereModeles();
     vr::detruitFenetreMereVR();
     vr::libereTablePartagee();
+    // The layer outlives the library: a notice left there would call code that has left the
+    // process at the next refused name, or when the library is loaded again. A notice a host put
+    // in its place stays.
+    plat::RefusedNameNotice avis = plat::setRefusedNameNotice(nullptr);
+    const auto* f = avis.target<void (*)(const std::string&, plat::NameRefusal)>();
+    if (!f || *f != &base::signaleNomIncorrect) plat::setRefusedNameNotice(std::move(avis));
+    vr::libereFenetreMereVR();
 }
 
 }  // namespace

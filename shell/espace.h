@@ -11,6 +11,12 @@
 #include "platform/dc.h"
 #include "platform/filenames.h"
 
+// The space library's record of a window message: the same four fields as the plane library's,
+// under its own type (shell/fenetrefigure.cpp hands it over).
+namespace kr {
+struct TmessageFigure;
+}
+
 namespace shell {
 
 struct TbibliothequeEspace {
@@ -31,7 +37,7 @@ struct TbibliothequeEspace {
     void (*KRmiseAjourBoutons)(std::int32_t numero, vr::TetatBoutons* etat);
     void (*KRmiseAjourMenus)(std::int32_t numero, vr::TetatMenus* etat);
     void (*KRPhraseDeNumero)(std::uint16_t numero, base::ChaineCourte* phrase);
-    bool (*traiteMessageKRParNumero)(std::int32_t numero, vr::TmessageFigure* message);
+    bool (*traiteMessageKRParNumero)(std::int32_t numero, kr::TmessageFigure* message);
 };
 
 constexpr const char* nomBibliothequeEspace = "libKorimble.so";

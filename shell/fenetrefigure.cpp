@@ -13,6 +13,7 @@
 #include "plane/render/pipeline.h"
 #include "plane/render/sortieimage.h"
 #include "plane/text/sauvegarde.h"
+#include "space/foundation/figure.h"
 #include "platform/dialogs.h"
 #include "platform/filedialogs.h"
 #include "platform/keys.h"
@@ -71,8 +72,12 @@ void TFenetreFigureDunmarel::traiteMessage() {
     if (numero_ <= 0) return;
     if (genre_ == genrePlan)
         traiteMessageVRParNumero(numero_, &message_);
-    else
-        espace().traiteMessageKRParNumero(numero_, &message_);
+    else {
+        // The space library takes the message in its own record.
+        kr::TmessageFigure m{message_.message, message_.wParam, message_.lParam, message_.resultat};
+        espace().traiteMessageKRParNumero(numero_, &m);
+        message_ = {m.message, m.wParam, m.lParam, m.resultat};
+    }
 }
 
 void TFenetreFigureDunmarel::envoie(std::int32_t message, std::int32_t wParam, std::int32_t lParam) {

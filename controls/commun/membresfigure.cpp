@@ -1,6 +1,7 @@
 // The members both figure controls have, by name; each control lays them out in its own order.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "controls/commun/controle.h"
 #include "controls/commun/membres.h"
@@ -19,8 +20,14 @@ void redessineFigure(ControleFigure& c, std::int16_t n) {
     c.entreePrefixee<FnNumeroFigure>("RedessineBrutal")(c.figure(n));
 }
 void copieFigure(ControleFigure& c, std::int16_t n) { c.entreePrefixee<FnNumeroFigure>("CopierDessin")(c.figure(n)); }
+// The space library declares the width of CopierDessinAjuste and the answer of ObjetValide as
+// 16-bit integers, the plane library as a 32-bit width and a bool: each is called with its own.
+bool bibliothequeEspace(const ControleFigure& c) { return std::string_view(c.saveur().prefixe) == "KR"; }
 void copieAjusteeFigure(ControleFigure& c, std::int16_t n, std::int16_t largeur) {
-    c.entreePrefixee<void (*)(std::int16_t, std::int32_t)>("CopierDessinAjuste")(c.figure(n), largeur);
+    if (bibliothequeEspace(c))
+        c.entreePrefixee<void (*)(std::int16_t, std::int16_t)>("CopierDessinAjuste")(c.figure(n), largeur);
+    else
+        c.entreePrefixee<void (*)(std::int16_t, std::int32_t)>("CopierDessinAjuste")(c.figure(n), largeur);
 }
 Valeur nomLibreActifFigure(ControleFigure& c, std::int16_t n) {
     return Valeur::texte(texteDeHandle(c.entreePrefixee<FnHandleFigure>("NomLibreActif")(c.figure(n))));
@@ -29,7 +36,10 @@ Valeur dernierLibreFigure(ControleFigure& c, std::int16_t n) {
     return Valeur::texte(texteDeHandle(c.entreePrefixee<FnHandleFigure>("DernierLibreBouge")(c.figure(n))));
 }
 Valeur objetValideFigure(ControleFigure& c, std::int16_t n, const std::string& nom) {
-    const bool valide = c.entreePrefixee<bool (*)(std::int16_t, const char*)>("ObjetValide")(c.figure(n), nom.c_str());
+    const bool valide =
+        bibliothequeEspace(c)
+            ? c.entreePrefixee<std::int16_t (*)(std::int16_t, const char*)>("ObjetValide")(c.figure(n), nom.c_str()) != 0
+            : c.entreePrefixee<bool (*)(std::int16_t, const char*)>("ObjetValide")(c.figure(n), nom.c_str());
     return Valeur::octet(valide ? 1 : 0);
 }
 Valeur testFigure(ControleFigure& c, std::int16_t n, const std::string& texte) {

@@ -7,11 +7,14 @@ namespace vr {
 
 namespace {
 
-// Never destroyed: the unload routine, which runs after the static destructors, destroys the
-// window.
+// Plain state, made at first use: the unload routine, which runs after the static destructors,
+// destroys the window and then frees the record, so that nothing is left once the library is
+// unloaded.
+base::FenetreMere* mereDetenue = nullptr;
+
 base::FenetreMere& mere() {
-    static auto* m = new base::FenetreMere;
-    return *m;
+    if (!mereDetenue) mereDetenue = new base::FenetreMere;
+    return *mereDetenue;
 }
 
 }  // namespace
@@ -28,6 +31,11 @@ void creeFenetreMereVR() {
 void detruitFenetreMereVR() {
     mere().detruit();
     if (TtableDesVariablesPartagees* t = tablePartagee()) t->fenetreMereVR = 0;
+}
+
+void libereFenetreMereVR() {
+    delete mereDetenue;
+    mereDetenue = nullptr;
 }
 
 plat::Hwnd fenetreMereVR() { return mere().handle(); }

@@ -18,6 +18,8 @@ GestionnaireFenetreMere installeGestionnaireFenetreMere(std::uint32_t message, G
 // Creates the window and stores its handle in fenetreMereVR; the table must exist.
 void creeFenetreMereVR();
 void detruitFenetreMereVR();
+// The record itself, once the window is destroyed and nothing installs a handler any more.
+void libereFenetreMereVR();
 plat::Hwnd fenetreMereVR();
 
 // The window's timers, kept in a table of 100 slots; destroying the window kills them all.

@@ -105,16 +105,17 @@ namespace {
 // A text's pixels hang on the text, how it is written, its size and colour, and on the parity of
 // its place: a name's index goes half a cell down, and halves round to even.
 // Written into one buffer kept for all paints (painting happens on the GUI thread only): a paint
-// looks up every name, and would otherwise make a string for each.
+// looks up every name, and would otherwise make a string for each. The buffer frees itself when
+// the library is unloaded; nothing paints once its windows are gone.
 std::string_view cleTexte(std::string_view texte, bool nom, std::int32_t taille, plat::Colorref couleur,
                           std::int32_t x, std::int32_t y) {
-    static auto* cle = new std::string;
-    cle->resize(texte.size() + 6);
-    char* q = std::copy(texte.begin(), texte.end(), cle->data());
+    static std::string cle;
+    cle.resize(texte.size() + 6);
+    char* q = std::copy(texte.begin(), texte.end(), cle.data());
     *q++ = char(taille);
     for (int k = 0; k < 4; ++k) *q++ = char((couleur >> (8 * k)) & 0xFF);
     *q = char((x & 1) | ((y & 1) << 1) | (nom ? 4 : 0));
-    return *cle;
+    return cle;
 }
 
 // `nom`: a point's plain name (ecritEtiquette), else a text in one piece (ecritTexteEtiquette).

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/arbremenus.h"
 #include "base/chainefixe.h"
 #include "base/tablepartagee.h"
 #include "platform/clipboard.h"
@@ -247,11 +248,18 @@ TEST_F(HoteVR32, MenuStateRecordsAreFilledByteForByte) {
     ASSERT_NE(lib, nullptr);
     auto cree = lie<std::int32_t (*)(std::uintptr_t, const char*, std::int32_t)>("creeFigureVRPourFenetreExterne");
     auto detruit = lie<void (*)(std::int32_t)>("VRdetruitFigureMeme");
-    auto menus = lie<void (*)(std::int32_t, void*)>("VRmiseAjourMenus");
-    auto boutons = lie<void (*)(std::int32_t, void*)>("VRmiseAjourBoutons");
+    // Typed as the library declares them; the host hands them its block of bytes.
+    auto menusDeclares = lie<void (*)(std::int32_t, base::TetatMenus*)>("VRmiseAjourMenus");
+    auto boutonsDeclares = lie<void (*)(std::int32_t, base::TetatBoutons*)>("VRmiseAjourBoutons");
+    const auto menus = [&](std::int32_t numero, void* b) {
+        menusDeclares(numero, static_cast<base::TetatMenus*>(b));
+    };
+    const auto boutons = [&](std::int32_t numero, void* b) {
+        boutonsDeclares(numero, static_cast<base::TetatBoutons*>(b));
+    };
     auto affiche = lie<void (*)(std::int32_t)>("VRAfficheMenu");
     auto menu = lie<std::uintptr_t (*)(std::int32_t)>("VRMenuDeLaFigure");
-    ASSERT_TRUE(cree && detruit && menus && boutons && affiche && menu);
+    ASSERT_TRUE(cree && detruit && menusDeclares && boutonsDeclares && affiche && menu);
 
     unsigned char bloc[900];
     std::memset(bloc, 0xAB, sizeof bloc);

@@ -9,6 +9,7 @@
 #include "plane/model/figure.h"
 #include "plane/render/menusfigure.h"
 #include "platform/dc.h"
+#include "space/foundation/figure.h"
 
 #define FACTICE extern "C" __attribute__((visibility("default")))
 
@@ -80,7 +81,7 @@ FACTICE void KRmiseAjourMenus(std::int32_t, vr::TetatMenus* etat) {
 FACTICE void KRPhraseDeNumero(std::uint16_t numero, base::ChaineCourte* phrase) {
     if (phrase) phrase->affecte("phrase " + std::to_string(numero));
 }
-FACTICE bool traiteMessageKRParNumero(std::int32_t numero, vr::TmessageFigure* m) {
+FACTICE bool traiteMessageKRParNumero(std::int32_t numero, kr::TmessageFigure* m) {
     if (m) note("message " + std::to_string(numero) + " {" + std::to_string(m->message) + ", " + std::to_string(m->wParam) + "}");
     return true;
 }
