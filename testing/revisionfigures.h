@@ -37,6 +37,7 @@
 //                                                         P on [AM], M(time); r at 0 in [0, time + 1]
 //   static bool ligneDeVue(std::string_view ligne);       a line that writes the view (framing, angles)
 //   static std::vector<Geste> changementsDeVue();         the view keys and commands, each moving the view
+//                                                         (its prepare, before the redo is made to wait)
 //   static void demarreTemps(std::int16_t);               the time object's clock started
 //   static void copieAjustee(std::int16_t, std::int16_t mm); static int mmReference(const Figure&);
 //   static auto& largeurCopieMm();                       the adjusted copy and the width it keeps
@@ -212,27 +213,33 @@ void glisseDUnPixel(std::int16_t n, const char* nom) {
     EXPECT_TRUE(apres != avant) << nom << " did not move";
 }
 
-// A key pressed and let go with Shift, and Ctrl if asked, held, as the figure's window sends them.
+// A key pressed and let go with Shift and Ctrl held as asked, as the figure's window sends them.
 template <class B>
-void toucheAvecMaj(std::int16_t n, std::uint16_t vk, bool ctrl = false) {
-    const auto envoie = [&](std::uint32_t m, std::uint16_t touche) {
-        B::message(n, m, touche, 0);
+void touche(std::int16_t n, std::uint16_t vk, bool maj = false, bool ctrl = false) {
+    const auto envoie = [&](std::uint32_t m, std::uint16_t t) {
+        B::message(n, m, t, 0);
         plat::pumpUntilIdle();
     };
-    plat::setAsyncKeyState(plat::VK_SHIFT, true);
-    envoie(plat::WM_KEYDOWN, plat::VK_SHIFT);
-    if (ctrl) {
-        plat::setAsyncKeyState(plat::VK_CONTROL, true);
-        envoie(plat::WM_KEYDOWN, plat::VK_CONTROL);
-    }
+    const auto tient = [&](std::uint16_t modificateur, bool tenu) {
+        plat::setAsyncKeyState(modificateur, tenu);
+        envoie(tenu ? plat::WM_KEYDOWN : plat::WM_KEYUP, modificateur);
+    };
+    if (maj) tient(plat::VK_SHIFT, true);
+    if (ctrl) tient(plat::VK_CONTROL, true);
     envoie(plat::WM_KEYDOWN, vk);
     envoie(plat::WM_KEYUP, vk);
-    if (ctrl) {
-        plat::setAsyncKeyState(plat::VK_CONTROL, false);
-        envoie(plat::WM_KEYUP, plat::VK_CONTROL);
-    }
-    plat::setAsyncKeyState(plat::VK_SHIFT, false);
-    envoie(plat::WM_KEYUP, plat::VK_SHIFT);
+    if (ctrl) tient(plat::VK_CONTROL, false);
+    if (maj) tient(plat::VK_SHIFT, false);
+}
+template <class B>
+void toucheAvecMaj(std::int16_t n, std::uint16_t vk, bool ctrl = false) {
+    touche<B>(n, vk, true, ctrl);
+}
+// A character typed, as the figure's window sends it.
+template <class B>
+void caractere(std::int16_t n, char c) {
+    B::message(n, plat::WM_CHAR, static_cast<std::uint8_t>(c), 0);
+    plat::pumpUntilIdle();
 }
 
 // The free point's own placement line, as a host reads it in the figure's text.
@@ -544,6 +551,7 @@ TYPED_TEST_P(Revision, AChangeOfViewAloneKeepsRedo) {
             SCOPED_TRACE(std::string(g.quoi) + (objetBouge ? ", then A dragged" : ""));
             const std::int16_t n = this->ouvre(this->texteEssai);
             ASSERT_GT(n, 0);
+            if (g.prepare) g.prepare(n);
             const std::string avecB = this->attendRetablissement(n);
             const std::string sansB = this->texteEcrit(n);
             const std::uint64_t r = this->revisionDe(n);

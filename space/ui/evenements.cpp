@@ -171,8 +171,8 @@ void quittePlanIsole(TfigureKorimble& f) {
     redessineFigure(f);
 }
 
+// The figure is marked modified by the view alone: a redo that waits still holds.
 void vue(TfigureKorimble& f, double vertical, double horizontal, double frontal) {
-    f.figureModifiee = 1;
     fixeVueEtMemorise(f, vertical, horizontal, frontal);
 }
 
