@@ -23,6 +23,7 @@
 //                                                         a record through the library's dispatcher
 //   static void executeTexte(std::int16_t, const std::string&), executeLigne(...): the host's entries
 //   static std::string texteFigure(std::int16_t);         the text a host reads (its TexteFigure)
+//   static double valeurScalaire(std::int16_t, const char*);   a real as a host reads it
 //   static void sauve(std::int16_t, const std::string& chemin);   saved by the host's entry
 //   static constexpr const char* nomFichier;              a figure file's name, its extension with it
 //   std::string chemin(const char* nom) const;            that name in the test's own folder
@@ -771,8 +772,57 @@ TYPED_TEST_P(RevisionAnnexes, AMouseGestureKeepsTheRevisionAndTheRedoExactlyWhen
     }
 }
 
+// A shared real taken in is a change exactly when it changes what the figure's text writes. A
+// figure that takes them in, saved, a redo waiting: a peer's value with more digits than the
+// text keeps, given by a host's text, then the value its own file holds, opened in another
+// figure, are taken in and leave it unmodified, at its revision, the redo waiting; a value
+// written otherwise is a change.
+TYPED_TEST_P(RevisionAnnexes, ASharedValueTakenInIsAChangeExactlyWhenItChangesWhatTheTextWrites) {
+    const auto avecA = [this](const char* valeur) {
+        std::string t = this->texteEssai;
+        return t.replace(t.find("2.5", t.find("Objet libre a,")), 3, valeur);
+    };
+    const std::int16_t n = this->ouvre(this->texteEssai);
+    ASSERT_GT(n, 0);
+    this->commande(n, TypeParam::commandeImporter);
+    const std::string avecB = this->attendRetablissement(n);
+    ASSERT_FALSE(this->sauveEtRelit(n).empty());
+    ASSERT_EQ(static_cast<int>(TypeParam::figure(n)->figureModifiee), 0);
+    const std::string avant = this->texteEcrit(n);
+    const std::uint64_t revision = this->revisionDe(n);
+    const auto commeAvant = [&](const char* quoi, double a) {
+        SCOPED_TRACE(quoi);
+        EXPECT_EQ(TypeParam::valeurScalaire(n, "a"), a) << "not taken in";
+        EXPECT_TRUE(this->texteEcrit(n) == avant) << this->texteEcrit(n);
+        EXPECT_EQ(this->revisionDe(n), revision);
+        const auto* f = TypeParam::figure(n);
+        EXPECT_EQ(static_cast<int>(f->figureModifiee), 0) << "the file holds the figure";
+        EXPECT_TRUE(f->retablissementPossible && f->revisionRetablissement == base::revisionObjets(*f))
+            << "redo was dropped";
+    };
+    const std::int16_t pair = this->ouvre(this->texteEssai);
+    ASSERT_GT(pair, 0);
+    TypeParam::executeTexte(pair, avecA("2.5000000000001"));
+    plat::pumpUntilIdle();
+    ASSERT_EQ(TypeParam::valeurScalaire(pair, "a"), 2.5000000000001);
+    commeAvant("a peer's value with more digits than the text keeps", 2.5000000000001);
+    const std::string fichier = this->sauveEtRelit(n);
+    const std::int16_t copie = this->ouvre(fichier);
+    ASSERT_GT(copie, 0);
+    commeAvant("its file opened in another figure", 2.5);
+    TypeParam::ferme(copie);
+    TypeParam::executeTexte(pair, avecA("4.125"));
+    plat::pumpUntilIdle();
+    EXPECT_EQ(TypeParam::valeurScalaire(n, "a"), 4.125);
+    EXPECT_NE(static_cast<int>(TypeParam::figure(n)->figureModifiee), 0);
+    this->verifie(n, avant, revision, avecB);
+    TypeParam::ferme(pair);
+    TypeParam::ferme(n);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(RevisionAnnexes, AToolWindowsApplyThatChangesNothingKeepsTheRevisionAndTheRedo,
-                            AMouseGestureKeepsTheRevisionAndTheRedoExactlyWhenTheWrittenFigureStays);
+                            AMouseGestureKeepsTheRevisionAndTheRedoExactlyWhenTheWrittenFigureStays,
+                            ASharedValueTakenInIsAChangeExactlyWhenItChangesWhatTheTextWrites);
 
 // Every command the figure's menu holds, sent through the dispatcher as the menu sends it, with
 // and without a redo waiting: one that changes the written figure moves the revision and leaves

@@ -139,6 +139,7 @@ public:
     static void langueInitiale() { VRappliqueLangue(1); }
     static void message(std::int16_t n, std::uint32_t m, std::int32_t w, std::int32_t l) { test::message(n, m, w, l); }
     static void executeTexte(std::int16_t n, const std::string& t) { VRExecuterTexte(n, t.c_str()); }
+    static double valeurScalaire(std::int16_t n, const char* nom) { return VRValeurScalaireDouble(n, nom); }
     static void executeLigne(std::int16_t n, const std::string& l) { VRExecuteLigneFig(n, l.c_str()); }
     static std::string texteFigure(std::int16_t n) { return libere(VRTexteFigure(n)); }
     static void sauve(std::int16_t n, const std::string& c) { VRsauveFigure(n, c.c_str()); }

@@ -186,6 +186,7 @@ public:
         traiteMessageKRParNumero(n, &msg);
     }
     static void executeTexte(std::int16_t n, const std::string& t) { KRExecuterTexte(n, t.c_str()); }
+    static double valeurScalaire(std::int16_t n, const char* nom) { return KRValeurScalaireDouble(n, nom); }
     static void executeLigne(std::int16_t n, const std::string& l) { KRExecuteLigneFig(n, l.c_str()); }
     static std::string texteFigure(std::int16_t n) { return libere(KRTexteFigure(n)); }
     static void sauve(std::int16_t n, const std::string& c) { KRsauveFigure(n, c.c_str()); }
