@@ -15,9 +15,11 @@ void propageVariablesPartagees(TtableDesVariablesPartagees* table, plat::Hwnd ex
 bool existeInscription(const TtableDesVariablesPartagees* table);
 
 // The values waiting in a figure's list (`l`, none: nothing) taken into its objects, written
-// once for both libraries: each replaces the object's value and undefined flag, compared bit for
-// bit. Values taken in as the figure holds them are no change: the figure keeps the revision its
-// text was written at. A library gives a description of its objects:
+// once for both libraries: each replaces the object's value and undefined flag. A value taken in
+// is a change when it changes what the text writes, as for a clock's tick: values taken in as
+// the figure writes them (the same bits, or more digits than the text keeps) leave it at the
+// revision its text was written at, and a redo that waits. A library gives a description of its
+// objects:
 //   static bool present(const Figure&, int o);
 //   static std::uint8_t& invalide(Figure&, int o);   the object's undefined flag
 //   static double* valeur(Figure&, int o);           its first real, null when it has none
@@ -26,12 +28,15 @@ bool existeInscription(const TtableDesVariablesPartagees* table);
 //                                                    computed again and redrawn, not those
 //                                                    objects: a free real computed again would
 //                                                    make an undefined value taken in valid
+//   static ValeursEcrites valeursEcrites(const Figure&);
+//                                                    what values taken in may move of its text
 template <class Objets, class Figure>
 void integreImportationFigure(Figure& f, TlisteVariablesPartagees* l) {
     if (!l || l->objetsModifies.estVide()) return;
     const MarqueModification avant = f.figureModifiee;
+    const ValeursEcrites ecrites = Objets::valeursEcrites(f);
     avanceRevision(f);
-    bool differe = false;
+    bool differe = false, indefinis = false;
     const Ensemble256 importes = l->objetsModifies;
     l->objetsModifies = {};
     const int n = std::min<int>(l->nombreVariables, nombreMaxVariablesFigure);
@@ -42,15 +47,14 @@ void integreImportationFigure(Figure& f, TlisteVariablesPartagees* l) {
         const double valeur = l->valeursVariables[static_cast<std::size_t>(j)];
         std::uint8_t& drapeau = Objets::invalide(f, o);
         double* const reel = invalide == 0 ? Objets::valeur(f, o) : nullptr;
+        indefinis = indefinis || drapeau != invalide;
         differe = differe || drapeau != invalide || (reel && !memesBits(*reel, valeur));
         drapeau = invalide;
         if (reel) *reel = valeur;
     }
-    if (!differe) {
-        f.figureModifiee.remetRevision(avant);
-        return;
-    }
-    Objets::recalcule(f, importes);
+    // What is built on a value with other bits follows it, even when the text writes it alike.
+    if (differe) Objets::recalcule(f, importes);
+    if (!indefinis && Objets::valeursEcrites(f) == ecrites) f.figureModifiee.remetRevision(avant);
 }
 
 }  // namespace base

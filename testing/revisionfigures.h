@@ -23,6 +23,7 @@
 //                                                         a record through the library's dispatcher
 //   static void executeTexte(std::int16_t, const std::string&), executeLigne(...): the host's entries
 //   static std::string texteFigure(std::int16_t);         the text a host reads (its TexteFigure)
+//   static double valeurScalaire(std::int16_t, const char*);   a real as a host reads it
 //   static void sauve(std::int16_t, const std::string& chemin);   saved by the host's entry
 //   static constexpr const char* nomFichier;              a figure file's name, its extension with it
 //   std::string chemin(const char* nom) const;            that name in the test's own folder
@@ -37,6 +38,7 @@
 //                                                         P on [AM], M(time); r at 0 in [0, time + 1]
 //   static bool ligneDeVue(std::string_view ligne);       a line that writes the view (framing, angles)
 //   static std::vector<Geste> changementsDeVue();         the view keys and commands, each moving the view
+//                                                         (its prepare, before the redo is made to wait)
 //   static void demarreTemps(std::int16_t);               the time object's clock started
 //   static void copieAjustee(std::int16_t, std::int16_t mm); static int mmReference(const Figure&);
 //   static auto& largeurCopieMm();                       the adjusted copy and the width it keeps
@@ -212,27 +214,33 @@ void glisseDUnPixel(std::int16_t n, const char* nom) {
     EXPECT_TRUE(apres != avant) << nom << " did not move";
 }
 
-// A key pressed and let go with Shift, and Ctrl if asked, held, as the figure's window sends them.
+// A key pressed and let go with Shift and Ctrl held as asked, as the figure's window sends them.
 template <class B>
-void toucheAvecMaj(std::int16_t n, std::uint16_t vk, bool ctrl = false) {
-    const auto envoie = [&](std::uint32_t m, std::uint16_t touche) {
-        B::message(n, m, touche, 0);
+void touche(std::int16_t n, std::uint16_t vk, bool maj = false, bool ctrl = false) {
+    const auto envoie = [&](std::uint32_t m, std::uint16_t t) {
+        B::message(n, m, t, 0);
         plat::pumpUntilIdle();
     };
-    plat::setAsyncKeyState(plat::VK_SHIFT, true);
-    envoie(plat::WM_KEYDOWN, plat::VK_SHIFT);
-    if (ctrl) {
-        plat::setAsyncKeyState(plat::VK_CONTROL, true);
-        envoie(plat::WM_KEYDOWN, plat::VK_CONTROL);
-    }
+    const auto tient = [&](std::uint16_t modificateur, bool tenu) {
+        plat::setAsyncKeyState(modificateur, tenu);
+        envoie(tenu ? plat::WM_KEYDOWN : plat::WM_KEYUP, modificateur);
+    };
+    if (maj) tient(plat::VK_SHIFT, true);
+    if (ctrl) tient(plat::VK_CONTROL, true);
     envoie(plat::WM_KEYDOWN, vk);
     envoie(plat::WM_KEYUP, vk);
-    if (ctrl) {
-        plat::setAsyncKeyState(plat::VK_CONTROL, false);
-        envoie(plat::WM_KEYUP, plat::VK_CONTROL);
-    }
-    plat::setAsyncKeyState(plat::VK_SHIFT, false);
-    envoie(plat::WM_KEYUP, plat::VK_SHIFT);
+    if (ctrl) tient(plat::VK_CONTROL, false);
+    if (maj) tient(plat::VK_SHIFT, false);
+}
+template <class B>
+void toucheAvecMaj(std::int16_t n, std::uint16_t vk, bool ctrl = false) {
+    touche<B>(n, vk, true, ctrl);
+}
+// A character typed, as the figure's window sends it.
+template <class B>
+void caractere(std::int16_t n, char c) {
+    B::message(n, plat::WM_CHAR, static_cast<std::uint8_t>(c), 0);
+    plat::pumpUntilIdle();
 }
 
 // The free point's own placement line, as a host reads it in the figure's text.
@@ -544,6 +552,7 @@ TYPED_TEST_P(Revision, AChangeOfViewAloneKeepsRedo) {
             SCOPED_TRACE(std::string(g.quoi) + (objetBouge ? ", then A dragged" : ""));
             const std::int16_t n = this->ouvre(this->texteEssai);
             ASSERT_GT(n, 0);
+            if (g.prepare) g.prepare(n);
             const std::string avecB = this->attendRetablissement(n);
             const std::string sansB = this->texteEcrit(n);
             const std::uint64_t r = this->revisionDe(n);
@@ -763,8 +772,57 @@ TYPED_TEST_P(RevisionAnnexes, AMouseGestureKeepsTheRevisionAndTheRedoExactlyWhen
     }
 }
 
+// A shared real taken in is a change exactly when it changes what the figure's text writes. A
+// figure that takes them in, saved, a redo waiting: a peer's value with more digits than the
+// text keeps, given by a host's text, then the value its own file holds, opened in another
+// figure, are taken in and leave it unmodified, at its revision, the redo waiting; a value
+// written otherwise is a change.
+TYPED_TEST_P(RevisionAnnexes, ASharedValueTakenInIsAChangeExactlyWhenItChangesWhatTheTextWrites) {
+    const auto avecA = [this](const char* valeur) {
+        std::string t = this->texteEssai;
+        return t.replace(t.find("2.5", t.find("Objet libre a,")), 3, valeur);
+    };
+    const std::int16_t n = this->ouvre(this->texteEssai);
+    ASSERT_GT(n, 0);
+    this->commande(n, TypeParam::commandeImporter);
+    const std::string avecB = this->attendRetablissement(n);
+    ASSERT_FALSE(this->sauveEtRelit(n).empty());
+    ASSERT_EQ(static_cast<int>(TypeParam::figure(n)->figureModifiee), 0);
+    const std::string avant = this->texteEcrit(n);
+    const std::uint64_t revision = this->revisionDe(n);
+    const auto commeAvant = [&](const char* quoi, double a) {
+        SCOPED_TRACE(quoi);
+        EXPECT_EQ(TypeParam::valeurScalaire(n, "a"), a) << "not taken in";
+        EXPECT_TRUE(this->texteEcrit(n) == avant) << this->texteEcrit(n);
+        EXPECT_EQ(this->revisionDe(n), revision);
+        const auto* f = TypeParam::figure(n);
+        EXPECT_EQ(static_cast<int>(f->figureModifiee), 0) << "the file holds the figure";
+        EXPECT_TRUE(f->retablissementPossible && f->revisionRetablissement == base::revisionObjets(*f))
+            << "redo was dropped";
+    };
+    const std::int16_t pair = this->ouvre(this->texteEssai);
+    ASSERT_GT(pair, 0);
+    TypeParam::executeTexte(pair, avecA("2.5000000000001"));
+    plat::pumpUntilIdle();
+    ASSERT_EQ(TypeParam::valeurScalaire(pair, "a"), 2.5000000000001);
+    commeAvant("a peer's value with more digits than the text keeps", 2.5000000000001);
+    const std::string fichier = this->sauveEtRelit(n);
+    const std::int16_t copie = this->ouvre(fichier);
+    ASSERT_GT(copie, 0);
+    commeAvant("its file opened in another figure", 2.5);
+    TypeParam::ferme(copie);
+    TypeParam::executeTexte(pair, avecA("4.125"));
+    plat::pumpUntilIdle();
+    EXPECT_EQ(TypeParam::valeurScalaire(n, "a"), 4.125);
+    EXPECT_NE(static_cast<int>(TypeParam::figure(n)->figureModifiee), 0);
+    this->verifie(n, avant, revision, avecB);
+    TypeParam::ferme(pair);
+    TypeParam::ferme(n);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(RevisionAnnexes, AToolWindowsApplyThatChangesNothingKeepsTheRevisionAndTheRedo,
-                            AMouseGestureKeepsTheRevisionAndTheRedoExactlyWhenTheWrittenFigureStays);
+                            AMouseGestureKeepsTheRevisionAndTheRedoExactlyWhenTheWrittenFigureStays,
+                            ASharedValueTakenInIsAChangeExactlyWhenItChangesWhatTheTextWrites);
 
 // Every command the figure's menu holds, sent through the dispatcher as the menu sends it, with
 // and without a redo waiting: one that changes the written figure moves the revision and leaves

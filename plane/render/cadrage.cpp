@@ -65,7 +65,7 @@ void revientAuCadrageInitial(TfigureVarenda& f) {
     f.decalageX = f.decalageXInitial;
     f.decalageY = f.decalageYInitial;
     changeRepereEcran(f);
-    f.figureModifiee = 1;
+    f.figureModifiee.vueChangee();
 }
 
 void deplaceLigneSeparation(TfigureVarenda& f, std::int32_t y) {

@@ -174,22 +174,6 @@ bool rafraichitMenusApres(std::uint16_t c) {
     }
 }
 
-// Of what the figure's text writes, a clock's tick can move only free objects' values (a point
-// stuck to one that moves with time follows it): the reals their settings lines write and the
-// step their piloting lines may write. Their other reals (where a point on a moving segment
-// lies, the bounds of an interval) are not written, and move with no change of the figure.
-base::ValeursEcrites valeursLibres(const TfigureVarenda& f) {
-    base::ValeursEcrites v;
-    for (int k = nombreObjetsPredefinis + 1; k <= f.nbObjets; ++k) {
-        const TdescripteurObjet& o = objetNumero(f, k);
-        if (!objetLibre(o)) continue;
-        const TobjetLibre& libre = objetLibreDeCode(o.codeConstruction);
-        for (int i = 0; i < libre.nbReels; ++i) v.ajoute(reelObjet(f, k, reelEcritLibre(libre, i)));
-        if (o.nbReelsObj > 0) v.ajoute(reelObjet(f, k, o.nbReelsObj));
-    }
-    return v;
-}
-
 void tickTemps(TfigureVarenda& f, std::uint32_t t, bool enTable) {
     if (f.periodeTempsModifiee) {
         f.periodeTempsModifiee = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/export.h"
+#include "base/revision.h"
 #include "plane/model/figure.h"
 #include "plane/model/genreslibres.h"  // the arrow codes
 
@@ -52,6 +53,9 @@ void entraineObjetsColles(TfigureVarenda& figure, TensembleObjets& deplaces);
 // (not for a grab). False when the host destroyed the figure meanwhile: the caller must stop.
 bool signaleMouvementPilote(TfigureVarenda& figure, std::uint8_t raison);
 void exporteValeursPartagees(TfigureVarenda& figure);
+// Of what the figure's text writes, what a clock's tick or values taken in may move: its free
+// objects' values as the text writes them.
+base::ValeursEcrites valeursLibres(const TfigureVarenda& figure);
 // Takes in the shared values other figures changed.
 void integreImportation(TfigureVarenda& figure);
 

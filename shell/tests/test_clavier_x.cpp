@@ -70,6 +70,8 @@ constexpr std::uint16_t commandeNomsDesPoints = 80;
 constexpr std::uint16_t commandeCopierRappels = 106;
 constexpr std::uint16_t commandeFiltreMenus = 114;
 constexpr std::uint8_t genreFiltreMenusEspace = 133;
+constexpr std::uint16_t commandeAnnuler = 93;
+constexpr std::uint16_t commandeAnnulerAnnuler = 122;
 
 using Symbole = std::uint32_t;
 constexpr Symbole aucune = 0;
@@ -79,6 +81,8 @@ const Symbole echap = vktest::ClavierX::symbole("Escape");
 const Symbole entree = vktest::ClavierX::symbole("Return");
 const Symbole toucheF2 = vktest::ClavierX::symbole("F2");
 const Symbole toucheF4 = vktest::ClavierX::symbole("F4");
+const Symbole toucheF1 = vktest::ClavierX::symbole("F1");
+const Symbole toucheF7 = vktest::ClavierX::symbole("F7");
 const Symbole lettreM = vktest::ClavierX::symbole("m");
 const Symbole lettreN = vktest::ClavierX::symbole("n");
 const Symbole ctrlGauche = vktest::ClavierX::symbole("Control_L");
@@ -255,6 +259,7 @@ private:
                                 std::uint8_t genre, Symbole touche, const char* nom);
     void ctrlMoinsDeuxFois(TFenetreFigureDunmarel* f, const char* disposition, Symbole touche, const std::string& etape);
     void clavierFrancais(TFenetreFigureDunmarel* f, const Bibliotheque& b);
+    void vuesGardentRetablir(TFenetreFigureDunmarel* f);
     void quitte();
 
     fs::path dossier_, images_;
@@ -551,6 +556,32 @@ void Scenario::clavierFrancais(TFenetreFigureDunmarel* f, const Bibliotheque& b)
     ASSERT_NO_FATAL_FAILURE(clavier_.disposition(dispositionUS));
 }
 
+// In space, Annuler, then F7 and Shift+F1 and Ctrl+F1, which only turn the view: Annuler annuler
+// still brings back the step undone, with the view it had.
+void Scenario::vuesGardentRetablir(TFenetreFigureDunmarel* f) {
+    SCOPED_TRACE("espace-vues-retablir");
+    const std::string avant = texteFigureEspace(f->numero());
+    ASSERT_NO_FATAL_FAILURE(parLeMenu(commandeAnnuler));
+    ASSERT_TRUE(attend([&] { return texteFigureEspace(f->numero()) != avant; })) << "nothing was undone";
+    ASSERT_TRUE(attend([&] { return figureALeClavier(f); }));
+    std::string vue = texteFigureEspace(f->numero());
+    ASSERT_NO_FATAL_FAILURE(clavier_.frappe(principale_, toucheF7));
+    EXPECT_TRUE(attend([&] { return texteFigureEspace(f->numero()) != vue; })) << "F7 did not turn the view";
+    vue = texteFigureEspace(f->numero());
+    ASSERT_NO_FATAL_FAILURE(clavier_.frappe(principale_, toucheF1, {majGauche}));
+    EXPECT_TRUE(attend([&] { return texteFigureEspace(f->numero()) != vue; })) << "Shift+F1 did not turn the view";
+    ASSERT_NO_FATAL_FAILURE(clavier_.frappe(principale_, toucheF7));
+    ASSERT_NO_FATAL_FAILURE(clavier_.frappe(principale_, toucheF1, {ctrlGauche}));
+    photo("espace-vues-avant-retablir");
+    ASSERT_TRUE(menusAJour());
+    QAction* retablir = itemDuMenu(commandeAnnulerAnnuler);
+    ASSERT_NE(retablir, nullptr);
+    EXPECT_TRUE(retablir->isEnabled()) << "redo was dropped";
+    ASSERT_NO_FATAL_FAILURE(parLeMenu(commandeAnnulerAnnuler));
+    EXPECT_TRUE(attend([&] { return texteFigureEspace(f->numero()) == avant; })) << texteFigureEspace(f->numero());
+    photo("espace-vues-retabli");
+}
+
 // Every changed figure closed without saving, and the program ends.
 void Scenario::quitte() {
     fini_ = true;
@@ -585,6 +616,9 @@ void Scenario::deroule() {
                 }
             }
             ASSERT_NO_FATAL_FAILURE(clavierFrancais(f, *b));
+            if (b->genre == genreEspace) {
+                ASSERT_NO_FATAL_FAILURE(vuesGardentRetablir(f));
+            }
         }
     };
     etapes();

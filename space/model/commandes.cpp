@@ -528,10 +528,27 @@ std::vector<std::uint8_t> commandesDeTouche(const TfigureKorimble& figure, std::
     return liste;
 }
 
+namespace {
+
+// A command that turns the view and nothing else: the view marks the figure itself, as a change
+// of the view alone, which leaves a waiting redo in place.
+bool vueSeule(const TfigureKorimble& figure, int objet) {
+    const TligneCatalogue* l = ligneCatalogue(objetNumero(figure, objet).codeConstruction);
+    if (!l) return false;
+    switch (l->commande) {
+        case TgenreCommande::vueMemorisee: case TgenreCommande::vueDeFace: case TgenreCommande::rotationRelative:
+        case TgenreCommande::rotationAbsolue: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 bool executeCommandesDeTouche(TfigureKorimble& figure, std::uint8_t touche) {
     const std::vector<std::uint8_t> liste = commandesDeTouche(figure, touche);
     if (liste.empty()) return false;
-    figure.figureModifiee = 1;
+    if (!std::all_of(liste.begin(), liste.end(), [&](std::uint8_t o) { return vueSeule(figure, o); }))
+        figure.figureModifiee = 1;
     ListeSuivie suivie(figure, {liste.begin(), liste.end()});
     for (std::size_t i = 0; i < suivie.objets.size(); ++i)
         if (suivie.objets[i] != 0) executeObjetCommande(figure, suivie.objets[i]);

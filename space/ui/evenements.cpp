@@ -171,8 +171,8 @@ void quittePlanIsole(TfigureKorimble& f) {
     redessineFigure(f);
 }
 
+// The figure is marked modified by the view alone: a redo that waits still holds.
 void vue(TfigureKorimble& f, double vertical, double horizontal, double frontal) {
-    f.figureModifiee = 1;
     fixeVueEtMemorise(f, vertical, horizontal, frontal);
 }
 
@@ -262,22 +262,6 @@ bool rafraichitMenusApres(std::uint16_t c) {
         case commandePointillesCaches: return true;
         default: return false;
     }
-}
-
-// Of what the figure's text writes, a clock's tick can move only free objects' values (a point
-// stuck to one that moves with time follows it): the reals their settings lines write and the
-// step their piloting lines may write. Their other reals (where a point on a moving segment
-// lies, the bounds of an interval) are not written, and move with no change of the figure.
-base::ValeursEcrites valeursLibres(const TfigureKorimble& f) {
-    base::ValeursEcrites v;
-    for (int k = premierObjetUtilisateur; k <= f.nombreObjets; ++k) {
-        const TdescripteurObjet& o = objetNumero(f, k);
-        if (!objetLibre(o)) continue;
-        const TobjetLibre& libre = objetLibreDeGenre(genreLibre(o.codeConstruction));
-        for (int i = 0; i < libre.nbReels; ++i) v.ajoute(reelObjet(f, k, reelEcritLibre(libre, i)));
-        if (o.nbReels > 0) v.ajoute(reelObjet(f, k, o.nbReels));
-    }
-    return v;
 }
 
 void tickHorloge(TfigureKorimble& f, std::uint32_t t, bool enTable) {

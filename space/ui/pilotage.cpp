@@ -437,6 +437,22 @@ void exporteValeursPartagees(TfigureKorimble& f) {
     if (change) base::propageVariablesPartagees(t, fenetreVariablesPartagees(f));
 }
 
+// Of what the figure's text writes, a clock's tick or values taken in can move only free objects'
+// values (a point stuck to one that moves follows it): the reals their settings lines write and
+// the step their piloting lines may write. Their other reals (where a point on a moving segment
+// lies, the bounds of an interval) are not written, and move with no change of the figure.
+base::ValeursEcrites valeursLibres(const TfigureKorimble& f) {
+    base::ValeursEcrites v;
+    for (int k = premierObjetUtilisateur; k <= f.nombreObjets; ++k) {
+        const TdescripteurObjet& o = objetNumero(f, k);
+        if (!objetLibre(o)) continue;
+        const TobjetLibre& libre = objetLibreDeGenre(genreLibre(o.codeConstruction));
+        for (int i = 0; i < libre.nbReels; ++i) v.ajoute(reelObjet(f, k, reelEcritLibre(libre, i)));
+        if (o.nbReels > 0) v.ajoute(reelObjet(f, k, o.nbReels));
+    }
+    return v;
+}
+
 namespace {
 
 // What taking shared values in needs of the space's objects (base/partage.h).
@@ -453,6 +469,7 @@ struct ImportationKorimble {
         recalculeEtRedessineDependants(f, construits - importes);
         signaleTailleFigure(f);
     }
+    static base::ValeursEcrites valeursEcrites(const TfigureKorimble& f) { return valeursLibres(f); }
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/export.h"
+#include "base/revision.h"
 #include "space/foundation/figure.h"
 
 namespace kr {
@@ -47,6 +48,9 @@ void signaleMouvementPilote(TfigureKorimble& figure, std::uint8_t raison);
 // must then stop touching the figure.
 bool signaleMouvementEtVerifie(TfigureKorimble& figure, std::uint8_t raison);
 void exporteValeursPartagees(TfigureKorimble& figure);
+// Of what the figure's text writes, what a clock's tick or values taken in may move: its free
+// objects' values as the text writes them.
+base::ValeursEcrites valeursLibres(const TfigureKorimble& figure);
 void integreImportation(TfigureKorimble& figure);
 
 // Library load: the model's interface hooks.

@@ -119,7 +119,13 @@ public:
                 {"the zoom", [](std::int16_t n) {
                      message(n, plat::WM_COMMAND, 86, 0);
                      plat::pumpUntilIdle();
-                 }}};
+                 }},
+                {"zoom out", [](std::int16_t n) {
+                     message(n, plat::WM_COMMAND, 87, 0);
+                     plat::pumpUntilIdle();
+                 }},
+                {"'>'", [](std::int16_t n) { vktest::revision::caractere<RevisionPlan>(n, '>'); }},
+                {"'<'", [](std::int16_t n) { vktest::revision::caractere<RevisionPlan>(n, '<'); }}};
     }
 
     static TfigureVarenda* figure(std::int16_t n) { return figureNumero(n); }
@@ -133,6 +139,7 @@ public:
     static void langueInitiale() { VRappliqueLangue(1); }
     static void message(std::int16_t n, std::uint32_t m, std::int32_t w, std::int32_t l) { test::message(n, m, w, l); }
     static void executeTexte(std::int16_t n, const std::string& t) { VRExecuterTexte(n, t.c_str()); }
+    static double valeurScalaire(std::int16_t n, const char* nom) { return VRValeurScalaireDouble(n, nom); }
     static void executeLigne(std::int16_t n, const std::string& l) { VRExecuteLigneFig(n, l.c_str()); }
     static std::string texteFigure(std::int16_t n) { return libere(VRTexteFigure(n)); }
     static void sauve(std::int16_t n, const std::string& c) { VRsauveFigure(n, c.c_str()); }
@@ -234,7 +241,15 @@ protected:
               {"no width, none kept", [](std::int16_t n) { VRCopierDessinAjuste(n, 0); }}},
              true},
             {"traiteMessageVRParNumero",
-             {{"Importation active", [](std::int16_t n) { message(n, plat::WM_COMMAND, 112, 0); }}},
+             {{"Importation active", [](std::int16_t n) { message(n, plat::WM_COMMAND, 112, 0); }},
+              // Objects moved by a command's key: a change of the objects, which leaves nothing to redo.
+              {"the key of memorised positions, a redo waiting",
+               [](std::int16_t n) { vktest::revision::caractere<RevisionPlan>(n, 'm'); },
+               [](std::int16_t n) {
+                   VRExecuteLigneFig(n, "M (touche m) position m\xE9moris\xE9" "e de a");
+                   VRExecuteCommande(n, "C");
+               },
+               true}},
              {{"Temps actif", [](std::int16_t n) { message(n, plat::WM_COMMAND, 99, 0); }},
               {"a paint", [](std::int16_t n) { message(n, plat::WM_PAINT, 0, 0); }},
               {"a copy", [](std::int16_t n) { message(n, plat::WM_COMMAND, 123, 0); }}},

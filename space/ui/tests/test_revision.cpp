@@ -41,8 +41,10 @@
 #include "space/model/nouvellefigure.h"
 #include "space/properties/phrasestest.h"
 #include "space/solids/dessinecran.h"
+#include "space/solids/mouvement.h"
 #include "space/solids/peinture.h"
 #include "space/solids/sortieimage.h"
+#include "space/solids/vues.h"
 #include "space/text/ecriture.h"
 #include "space/text/lecture.h"
 #include "space/text/sauvegarde.h"
@@ -122,13 +124,49 @@ public:
                ligne.starts_with(cp("Paramètres de position de Rxyz"));
     }
     static std::vector<vktest::revision::Geste> changementsDeVue() {
-        return {{"Shift+Up turns", [](std::int16_t n) { vktest::revision::toucheAvecMaj<RevisionEspace>(n, plat::VK_UP); }},
-                {"Shift+Ctrl+Left slides",
-                 [](std::int16_t n) { vktest::revision::toucheAvecMaj<RevisionEspace>(n, plat::VK_LEFT, true); }},
-                {"the zoom", [](std::int16_t n) {
-                     message(n, messageFigureCommande, commandeAgrandir);
-                     plat::pumpUntilIdle();
-                 }}};
+        using vktest::revision::caractere;
+        using vktest::revision::touche;
+        using vktest::revision::toucheAvecMaj;
+        const auto commandeVue = [](std::uint16_t c) {
+            return [c](std::int16_t n) {
+                message(n, messageFigureCommande, c);
+                plat::pumpUntilIdle();
+            };
+        };
+        const auto fonction = [](int k, bool maj = false, bool ctrl = false) {
+            return [=](std::int16_t n) { touche<RevisionEspace>(n, static_cast<std::uint16_t>(plat::VK_F1 + k - 1), maj, ctrl); };
+        };
+        // The view turned before the redo is made to wait, so that a gesture that brings a view
+        // back has one to bring back.
+        const auto tourne = [](std::int16_t n) { toucheAvecMaj<RevisionEspace>(n, plat::VK_UP); };
+        const auto commandeObjet = [tourne](const char* ligne, bool tourner = false) {
+            return [=, l = cp(ligne)](std::int16_t n) {
+                KRExecuteLigneFig(n, l.c_str());
+                ASSERT_NE(numeroObjetDesigne(*figureDeNumero(n), l.substr(0, 1)), 0) << l;
+                if (tourner) tourne(n);
+            };
+        };
+        return {{"Shift+Up turns", [](std::int16_t n) { toucheAvecMaj<RevisionEspace>(n, plat::VK_UP); }},
+                {"Shift+Ctrl+Left slides", [](std::int16_t n) { toucheAvecMaj<RevisionEspace>(n, plat::VK_LEFT, true); }},
+                {"the zoom", commandeVue(commandeAgrandir)},
+                {"F7", fonction(7)},
+                {"F8", fonction(8)},
+                {"F9", fonction(9)},
+                {"Ctrl+F1", fonction(1, false, true), tourne},
+                {"Shift+F1", fonction(1, true), tourne},
+                {"F11", fonction(11), tourne},
+                {"Vues: oyz in front", commandeVue(commandeVueDeDessus)},
+                {"Vues: oxy in front", commandeVue(commandeVueDeFace)},
+                {"Vues: ozx in front", commandeVue(commandeVueDeCote)},
+                {"Vues: Vue initiale", commandeVue(commandeVueInitiale), tourne},
+                {"the key of a memorised view", [](std::int16_t n) { caractere<RevisionEspace>(n, 'v'); },
+                 commandeObjet("V (touche v) vue mémorisée", true)},
+                {"the key of an absolute rotation", [](std::int16_t n) { caractere<RevisionEspace>(n, 'r'); },
+                 commandeObjet("R (touche r) rotation absolue d'angle 30 (degré) dirigée par (0,0,1)")},
+                {"the key of a face-on view of a plane", [](std::int16_t n) { caractere<RevisionEspace>(n, 'f'); },
+                 commandeObjet("F (touche f) vue de face du plan oxy en 1 étape(s)")},
+                {"the key of a relative rotation", [](std::int16_t n) { caractere<RevisionEspace>(n, 'q'); },
+                 commandeObjet("Q (touche q) rotation relative d'angle 30 (degré) dirigée par vec(k)")}};
     }
 
     static TfigureKorimble* figure(std::int16_t n) { return figureDeNumero(n); }
@@ -148,6 +186,7 @@ public:
         traiteMessageKRParNumero(n, &msg);
     }
     static void executeTexte(std::int16_t n, const std::string& t) { KRExecuterTexte(n, t.c_str()); }
+    static double valeurScalaire(std::int16_t n, const char* nom) { return KRValeurScalaireDouble(n, nom); }
     static void executeLigne(std::int16_t n, const std::string& l) { KRExecuteLigneFig(n, l.c_str()); }
     static std::string texteFigure(std::int16_t n) { return libere(KRTexteFigure(n)); }
     static void sauve(std::int16_t n, const std::string& c) { KRsauveFigure(n, c.c_str()); }
@@ -172,6 +211,7 @@ protected:
     plat::PopupMenuResponder ancienMenu;
     plat::FileDialogResponder ancienDialogue;
     CrochetsHoteKR hoteAvant;
+    CrochetsCommandes commandesVuesAvant;
     std::filesystem::path dossier = std::filesystem::temp_directory_path() /
                                     ("kr_revision_" + std::to_string(::getpid()) + "_" +
                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -182,6 +222,18 @@ protected:
         // The mouse as the library's loading puts it: a row drags a point.
         installeSouris();
         hoteAvant = crochetsHoteKR();
+        // As the library's loading does: the command objects turn the view and move objects.
+        commandesVuesAvant = crochetsCommandes();
+        CrochetsCommandes& c = crochetsCommandes();
+        c.fixeVueEtMemorise = fixeVueEtMemorise;
+        c.tourneVuePasAPas = tourneVuePasAPas;
+        c.memoriseVue = memoriseVue;
+        c.tourneVueAutourAxeEcran = tourneVueAutourAxeEcran;
+        c.tourneVueEtMemorise = tourneVueEtMemorise;
+        c.tourneVueEtRedessine = tourneVueEtRedessine;
+        c.recalculeEtRedessineDependants = recalculeEtRedessineDependants;
+        // A figure closed frees its undo steps, which would otherwise fill the store the next rows share.
+        crochetsFigure().libereAnnulations = oublieAnnulations;
         // As the library's loading does: a host's text runs as a whole text.
         crochetsHoteKR().executeTexte = KRExecuterTexte;
         std::filesystem::create_directories(dossier);
@@ -197,6 +249,7 @@ protected:
         plat::setPopupMenuResponder(std::move(ancienMenu));
         plat::setFileDialogResponder(std::move(ancienDialogue));
         crochetsHoteKR() = hoteAvant;
+        crochetsCommandes() = commandesVuesAvant;
         KRappliqueLangue(1);
         std::filesystem::remove_all(dossier);
         CreationFigureEssai::TearDown();
@@ -270,7 +323,15 @@ protected:
               {"no width, none kept", [](std::int16_t n) { KRCopierDessinAjuste(n, 0); }}},
              true},
             {"traiteMessageKRParNumero",
-             {{"the points' names", [=](std::int16_t n) { tousLesMessages(n, messageFigureCommande, commandeNomsDesPoints); }}},
+             {{"the points' names", [=](std::int16_t n) { tousLesMessages(n, messageFigureCommande, commandeNomsDesPoints); }},
+              // Objects moved by a command's key: a change of the objects, which leaves nothing to redo.
+              {"the key of memorised positions, a redo waiting",
+               [](std::int16_t n) { vktest::revision::caractere<RevisionEspace>(n, 'm'); },
+               [](std::int16_t n) {
+                   KRExecuteLigneFig(n, cp("M (touche m) position mémorisée de a").c_str());
+                   KRExecuteCommande(n, "C");
+               },
+               true}},
              {{"Temps actif", [=](std::int16_t n) { tousLesMessages(n, messageFigureCommande, commandeTempsActif); }},
               {"a clock's tick, nothing depending on time",
                [=](std::int16_t n) { tousLesMessages(n, messageFigureMinuterie, minuterieTemps); }},
