@@ -1,5 +1,6 @@
 #include "platform/singleinstance.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -105,12 +106,20 @@ std::optional<std::string_view> nomEntier(std::string_view bytes) {
     return bytes;
 }
 
+// True when the instance reached is this user's. A name in a folder that others write to (/tmp)
+// may be another user's socket, which would take the text and end this start.
+bool memeUtilisateur(const QLocalSocket& s) {
+    ucred c{};
+    socklen_t n = sizeof c;
+    return ::getsockopt(int(s.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &c, &n) == 0 && c.uid == ::getuid();
+}
+
 // Hands the bytes over, a zero byte after them.
 bool envoie(const std::string& name, const std::string& text) {
     if (text.size() > InstanceServer::maxText) return false;
     QLocalSocket s;
     s.connectToServer(QString::fromStdString(name));
-    if (!s.waitForConnected(attenteMs)) return false;
+    if (!s.waitForConnected(attenteMs) || !memeUtilisateur(s)) return false;
     QByteArray donnees(text.data(), qsizetype(text.size()));
     donnees.append('\0');
     if (s.write(donnees) != donnees.size()) return false;
@@ -136,8 +145,9 @@ std::optional<HandedOverRefusal> handedOverRefusal(std::string_view bytes) {
 bool instanceRunning(const std::string& name) {
     QLocalSocket s;
     s.connectToServer(QString::fromStdString(name));
-    const bool ok = s.waitForConnected(attenteMs);
-    if (ok) s.disconnectFromServer();
+    if (!s.waitForConnected(attenteMs)) return false;
+    const bool ok = memeUtilisateur(s);
+    s.disconnectFromServer();
     return ok;
 }
 

@@ -67,10 +67,10 @@ struct HandedOverRefusal {
 };
 std::optional<HandedOverRefusal> handedOverRefusal(std::string_view bytes);
 
-// True when an instance listens on the name.
+// True when an instance of this user's listens on the name; another user's is no instance.
 bool instanceRunning(const std::string& name);
-// Hands the text (the program's) over to the instance listening on the name; false when none
-// took it.
+// Hands the text (the program's) over to this user's instance listening on the name; false when
+// none took it.
 bool handOver(const std::string& name, std::string_view text);
 // The same with a name as the system spells it, which may be one the code page cannot hold.
 bool handOver(const std::string& name, const SystemName& text);

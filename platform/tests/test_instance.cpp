@@ -4,10 +4,12 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -425,6 +427,61 @@ TEST_F(Instance, APrivateFolderIsRefusedWhenAnotherCouldEnterIt) {
         EXPECT_FALSE(plat::ownPrivateFolder(autre.string()));
     }
     fs::remove_all(racine);
+}
+
+// Where XDG_RUNTIME_DIR is not set the name is in /tmp, where another user may have made it
+// first: a start that reaches another's socket neither takes it for a running instance nor hands
+// its file to it. Only root can start a server as another user here.
+TEST_F(Instance, AnotherUsersSocketUnderTheNameIsNoInstance) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to listen as another user";
+    // A folder that everyone writes to, as /tmp is.
+    char modele[] = "/tmp/vk-partag\xC3\xA9-XXXXXX";
+    ASSERT_NE(::mkdtemp(modele), nullptr);
+    const std::string dossier = modele;
+    ::chmod(dossier.c_str(), 01777);
+    const std::string nom = dossier + "/vk-autre-" + std::to_string(::getuid());
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::snprintf(adresse.sun_path, sizeof adresse.sun_path, "%s", nom.c_str());
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
+    const pid_t autre = ::fork();
+    ASSERT_GE(autre, 0);
+    if (autre == 0) {
+        // Another user's server, open to all, that passes on the bytes it is given.
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0 ||
+            ::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 || ::chmod(nom.c_str(), 0777) != 0 ||
+            ::listen(s, 8) != 0)
+            ::_exit(3);
+        (void)!::write(tube[1], "p", 1);
+        for (;;) {
+            const int c = ::accept(s, nullptr, nullptr);
+            char octets[64];
+            for (ssize_t n; c >= 0 && (n = ::read(c, octets, sizeof octets)) > 0;) (void)!::write(tube[1], octets, size_t(n));
+            if (c >= 0) ::close(c);
+        }
+    }
+    struct Fin {
+        pid_t autre;
+        ~Fin() {
+            ::kill(autre, SIGKILL);
+            ::waitpid(autre, nullptr, 0);
+        }
+    };
+    {
+        const Fin fin{autre};
+        ::close(tube[1]);
+        char pret = 0;
+        ASSERT_EQ(::read(tube[0], &pret, 1), 1) << "the other user's server did not start";
+        EXPECT_FALSE(plat::instanceRunning(nom));
+        EXPECT_FALSE(plat::handOver(nom, "le\xE7on.v2w"));
+    }
+    // Nothing reached the other user.
+    char recu[64];
+    EXPECT_EQ(::read(tube[0], recu, sizeof recu), 0);
+    ::close(tube[0]);
+    fs::remove_all(dossier);
 }
 
 TEST(HandOver, OnlyAWholeTextEndedByItsZeroIsHandedOver) {
