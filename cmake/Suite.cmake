@@ -50,6 +50,10 @@ set(VK_LIMITE_TEST 1800)
 # instead of one running them alone at the end (a tenth of the tests' time on two cores).
 set(VK_TESTS_LONGS kr_ui_annexes_tests vr_dialogs_tests)
 
+# Leaks of the system's libraries, not the suite's (shell/tests/fuites-x.supp), which the
+# sanitizer reports at the end of a test and of every program it starts.
+set(VK_FUITES "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/shell/tests/fuites-x.supp")
+
 # vk_add_tests(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable per directory, registered as one CTest test. Its main (testing/)
 # makes a fault caught inside an entry point fail the test.
@@ -59,7 +63,7 @@ function(vk_add_tests name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} vk_tests_principal GTest::gtest)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VK_TESTDATA=${PROJECT_SOURCE_DIR}/testdata"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VK_TESTDATA=${PROJECT_SOURCE_DIR}/testdata;${VK_FUITES}"
     TIMEOUT ${VK_LIMITE_TEST})
   if(name IN_LIST VK_TESTS_LONGS)
     set_tests_properties(${name} PROPERTIES COST 1000)

@@ -1,10 +1,15 @@
 #include "platform/singleinstance.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <cerrno>
 #include <cstdlib>
 
 namespace plat {
@@ -15,13 +20,32 @@ constexpr int attenteMs = 2000;
 
 }  // namespace
 
+bool ownPrivateFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    // Made before by anyone, it is taken only as this user's folder that no one else enters: a
+    // link, or a folder of another's, could hand the address to them.
+    struct stat st{};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 077) == 0;
+}
+
 std::string instanceServerName(std::string_view base) {
     std::string dossier;
     if (const char* d = std::getenv("XDG_RUNTIME_DIR"); d && *d == '/')
         dossier = d;
     else
         dossier = QDir::tempPath().toStdString();
-    return dossier + "/" + std::string(base) + "-" + std::to_string(::getuid());
+    const std::string uid = std::to_string(::getuid());
+    const std::string nom = dossier + "/" + std::string(base) + "-" + uid;
+    if (nom.size() <= maxServerName) return nom;
+    // Too long for a socket's address: a short name in a private folder of the user's, made from
+    // the long one, so that two starts in the same folders meet and two different folders (two
+    // suites at once) do not.
+    const std::string prive = "/tmp/varenda-korimble-" + uid;
+    if (!ownPrivateFolder(prive)) return {};
+    const QByteArray empreinte =
+        QCryptographicHash::hash(QByteArray::fromStdString(nom), QCryptographicHash::Sha256).toHex().left(16);
+    return prive + "/" + std::string(base.substr(0, 40)) + "-" + empreinte.toStdString();
 }
 
 InstanceServer::InstanceServer(std::string name, Receiver receiver, RefusalReceiver refusalReceiver)
@@ -82,12 +106,20 @@ std::optional<std::string_view> nomEntier(std::string_view bytes) {
     return bytes;
 }
 
+// True when the instance reached is this user's. A name in a folder that others write to (/tmp)
+// may be another user's socket, which would take the text and end this start.
+bool memeUtilisateur(const QLocalSocket& s) {
+    ucred c{};
+    socklen_t n = sizeof c;
+    return ::getsockopt(int(s.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &c, &n) == 0 && c.uid == ::getuid();
+}
+
 // Hands the bytes over, a zero byte after them.
 bool envoie(const std::string& name, const std::string& text) {
     if (text.size() > InstanceServer::maxText) return false;
     QLocalSocket s;
     s.connectToServer(QString::fromStdString(name));
-    if (!s.waitForConnected(attenteMs)) return false;
+    if (!s.waitForConnected(attenteMs) || !memeUtilisateur(s)) return false;
     QByteArray donnees(text.data(), qsizetype(text.size()));
     donnees.append('\0');
     if (s.write(donnees) != donnees.size()) return false;
@@ -113,8 +145,9 @@ std::optional<HandedOverRefusal> handedOverRefusal(std::string_view bytes) {
 bool instanceRunning(const std::string& name) {
     QLocalSocket s;
     s.connectToServer(QString::fromStdString(name));
-    const bool ok = s.waitForConnected(attenteMs);
-    if (ok) s.disconnectFromServer();
+    if (!s.waitForConnected(attenteMs)) return false;
+    const bool ok = memeUtilisateur(s);
+    s.disconnectFromServer();
     return ok;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // One running instance per user, in place of a named mutex: the first start listens on a local
 // server; a later start that reaches it hands its text over and ends.
+#include <sys/un.h>
+
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -14,8 +16,18 @@ class QLocalServer;
 
 namespace plat {
 
-// The server's path for this user: in $XDG_RUNTIME_DIR when set, else the temporary folder.
+// The longest server's path a local socket takes: its address holds 108 bytes, and Qt keeps one
+// for a zero at each end.
+constexpr std::size_t maxServerName = sizeof(sockaddr_un::sun_path) - 2;
+
+// The server's path for this user: "<folder>/<base>-<uid>" in $XDG_RUNTIME_DIR when set, else in
+// the temporary folder. Where that is too long, a name made from it in the user's private folder
+// /tmp/varenda-korimble-<uid>; empty when that folder is someone else's (each start then runs
+// alone).
 std::string instanceServerName(std::string_view base);
+// True when the folder is, or is made, a folder of this user's that no one else can enter: not a
+// link, the user's own, no access for group and others.
+bool ownPrivateFolder(const std::string& path);
 
 // The listening side. Every text handed over is given to the receiver, in the order the
 // connections ended; a text longer than the limit is dropped whole. A name that the code page
@@ -55,10 +67,10 @@ struct HandedOverRefusal {
 };
 std::optional<HandedOverRefusal> handedOverRefusal(std::string_view bytes);
 
-// True when an instance listens on the name.
+// True when an instance of this user's listens on the name; another user's is no instance.
 bool instanceRunning(const std::string& name);
-// Hands the text (the program's) over to the instance listening on the name; false when none
-// took it.
+// Hands the text (the program's) over to this user's instance listening on the name; false when
+// none took it.
 bool handOver(const std::string& name, std::string_view text);
 // The same with a name as the system spells it, which may be one the code page cannot hold.
 bool handOver(const std::string& name, const SystemName& text);

@@ -14,6 +14,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/filedialogs.h"
+#include "testing/numerotest.h"
 
 namespace vktest {
 
@@ -25,10 +26,10 @@ inline std::filesystem::path cheminTemporaire(const std::string& nom) {
     return d / nom;
 }
 
-// An empty folder in the temporary one named by the prefix and the running test.
+// An empty folder in the temporary one named by the prefix and the running test's number.
 inline std::filesystem::path dossierEssaiNeuf(const std::string& prefixe) {
     const std::filesystem::path d =
-        cheminTemporaire(prefixe + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        cheminTemporaire(prefixe + numeroDuTest());
     std::filesystem::remove_all(d);
     return d;
 }

@@ -4,10 +4,12 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -263,7 +265,7 @@ TEST_F(Instance, AssociationsNeedWritableFolders) {
 
 TEST_F(Instance, TheFirstStartListensAndLaterStartsHandTheirTextsOverInOrder) {
     const std::string nom = plat::instanceServerName("vk-essai");
-    EXPECT_EQ(nom, (dossierEssai() / "run").string() + "/vk-essai-" + std::to_string(::getuid()));
+    ASSERT_FALSE(nom.empty());
     std::vector<std::string> recus, refus;
     plat::InstanceServer premier(nom, [&](std::string t) { recus.push_back(std::move(t)); },
                                  [&](std::string montre, plat::NameRefusal) { refus.push_back(std::move(montre)); });
@@ -287,6 +289,199 @@ TEST_F(Instance, TheFirstStartListensAndLaterStartsHandTheirTextsOverInOrder) {
     EXPECT_TRUE(attend([&] { return recus.size() == 4 && refus.size() == 1; }));
     EXPECT_EQ(recus, (std::vector<std::string>{"a.V2W", "/d/b c.v2w", "", "/G\xE9om\xE9trie/le\xE7on.v2w"}));
     EXPECT_EQ(refus, std::vector<std::string>{"/??" "?/a.v2w"});
+}
+
+// Puts back the folders the server's name is made from.
+struct RetourDossiersServeur {
+    std::optional<std::string> tmp = valeur("TMPDIR"), run = valeur("XDG_RUNTIME_DIR");
+    static std::optional<std::string> valeur(const char* v) {
+        const char* s = std::getenv(v);
+        return s ? std::optional<std::string>(s) : std::nullopt;
+    }
+    static void remet(const char* v, const std::optional<std::string>& s) {
+        if (s)
+            ::setenv(v, s->c_str(), 1);
+        else
+            ::unsetenv(v);
+    }
+    ~RetourDossiersServeur() {
+        remet("TMPDIR", tmp);
+        remet("XDG_RUNTIME_DIR", run);
+    }
+};
+
+// A folder of 200 characters (more where the test's own folder is deeper), with accents.
+fs::path dossierLong(const std::string& nom) {
+    const fs::path d = dossierEssai() / nom;
+    const std::size_t taille = d.string().size() + 1;
+    const fs::path l = d / std::string(taille < 190 ? 200 - taille - 7 : 8, 'l') / "\xC3\xA9l\xC3\xA8ve";
+    fs::create_directories(l);
+    return l;
+}
+
+// The name the server has is today's where it fits a socket's address, whatever the length of
+// the folders: in a temporary folder of 200 characters, without XDG_RUNTIME_DIR, a second start
+// hands its text over; two starts in the same folders meet, and two suites in two long folders
+// do not.
+TEST_F(Instance, TheServersNameFitsASocketWhateverTheFoldersLengths) {
+    const RetourDossiersServeur retour;
+    const std::string uid = std::to_string(::getuid());
+
+    // Short folders keep the name "<folder>/<base>-<uid>".
+    char modele[] = "/tmp/vk-court-XXXXXX";
+    ASSERT_NE(::mkdtemp(modele), nullptr);
+    const std::string court = modele;
+    ::setenv("XDG_RUNTIME_DIR", court.c_str(), 1);
+    EXPECT_EQ(plat::instanceServerName("vk-court"), court + "/vk-court-" + uid);
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::setenv("TMPDIR", court.c_str(), 1);
+    EXPECT_EQ(plat::instanceServerName("vk-court"), court + "/vk-court-" + uid);
+    // The longest name that fits is kept too.
+    const std::string juste = court + "/" + std::string(plat::maxServerName - court.size() - 2 - uid.size(), 'b');
+    ASSERT_EQ(juste.size() + 1 + uid.size(), plat::maxServerName);
+    EXPECT_EQ(plat::instanceServerName(juste.substr(court.size() + 1)), juste + "-" + uid);
+    {
+        // And listens.
+        plat::InstanceServer s(juste + "-" + uid, nullptr);
+        EXPECT_TRUE(s.listen());
+    }
+    fs::remove_all(court);
+
+    const fs::path a = dossierLong("a"), b = dossierLong("b");
+    ASSERT_GE(a.string().size(), 200u);
+    ::setenv("TMPDIR", a.c_str(), 1);
+    const std::string nomA = plat::instanceServerName("vk-long");
+    ASSERT_FALSE(nomA.empty());
+    EXPECT_LE(nomA.size(), plat::maxServerName) << nomA;
+    EXPECT_EQ(plat::instanceServerName("vk-long"), nomA);
+    // In the user's own folder, which no one else enters.
+    const std::string prive = "/tmp/varenda-korimble-" + uid;
+    EXPECT_EQ(nomA.rfind(prive + "/vk-long-", 0), 0u) << nomA;
+    struct stat st{};
+    ASSERT_EQ(::lstat(prive.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_uid, ::getuid());
+    EXPECT_EQ(st.st_mode & 077, 0u);
+    // Another base, another name.
+    EXPECT_NE(plat::instanceServerName("vk-autre"), nomA);
+
+    ::setenv("TMPDIR", b.c_str(), 1);
+    const std::string nomB = plat::instanceServerName("vk-long");
+    EXPECT_NE(nomB, nomA);
+    EXPECT_LE(nomB.size(), plat::maxServerName) << nomB;
+    // XDG_RUNTIME_DIR that long is taken the same way, and is not the temporary folder.
+    ::setenv("XDG_RUNTIME_DIR", a.c_str(), 1);
+    const std::string nomRun = plat::instanceServerName("vk-long");
+    EXPECT_LE(nomRun.size(), plat::maxServerName) << nomRun;
+    EXPECT_NE(nomRun, nomB);
+    ::unsetenv("XDG_RUNTIME_DIR");
+
+    std::vector<std::string> recusA, recusB;
+    plat::InstanceServer premierA(nomA, [&](std::string t) { recusA.push_back(std::move(t)); });
+    ASSERT_TRUE(premierA.listen());
+    ASSERT_EQ(::stat(nomA.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u);
+    // The other suite finds no one, and starts its own.
+    EXPECT_FALSE(plat::instanceRunning(nomB));
+    plat::InstanceServer premierB(nomB, [&](std::string t) { recusB.push_back(std::move(t)); });
+    ASSERT_TRUE(premierB.listen());
+    // A second start in each hands its file over to its own.
+    ::setenv("TMPDIR", a.c_str(), 1);
+    plat::InstanceServer secondA(plat::instanceServerName("vk-long"), nullptr);
+    EXPECT_FALSE(secondA.listen());
+    EXPECT_TRUE(plat::handOver(plat::instanceServerName("vk-long"), "/G\xE9om\xE9trie/le\xE7on.v2w"));
+    EXPECT_TRUE(plat::handOver(nomB, "b.v2w"));
+    EXPECT_TRUE(attend([&] { return recusA.size() == 1 && recusB.size() == 1; }));
+    EXPECT_EQ(recusA, std::vector<std::string>{"/G\xE9om\xE9trie/le\xE7on.v2w"});
+    EXPECT_EQ(recusB, std::vector<std::string>{"b.v2w"});
+}
+
+// The private folder is taken only when it is this user's own folder, closed to everyone else:
+// another may have made it first.
+TEST_F(Instance, APrivateFolderIsRefusedWhenAnotherCouldEnterIt) {
+    const fs::path racine = dossierEssai() / "priv\xC3\xA9";
+    fs::create_directories(racine);
+    const fs::path neuf = racine / "neuf";
+    EXPECT_TRUE(plat::ownPrivateFolder(neuf.string()));
+    struct stat st{};
+    ASSERT_EQ(::lstat(neuf.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_TRUE(plat::ownPrivateFolder(neuf.string()));
+
+    const fs::path ouvert = racine / "ouvert";
+    fs::create_directory(ouvert);
+    ::chmod(ouvert.c_str(), 0755);
+    const fs::path lien = racine / "lien";
+    fs::create_directory_symlink(neuf, lien);
+    const fs::path fichier = racine / "fichier";
+    std::ofstream(fichier) << "x";
+    ::chmod(fichier.c_str(), 0700);
+    for (const fs::path& p : {ouvert, lien, fichier, racine / "absent" / "dessous"})
+        EXPECT_FALSE(plat::ownPrivateFolder(p.string())) << p;
+    // Made by another user: only root can make that here.
+    if (::geteuid() == 0) {
+        const fs::path autre = racine / "autre";
+        fs::create_directory(autre);
+        ::chmod(autre.c_str(), 0700);
+        ASSERT_EQ(::chown(autre.c_str(), 65534, 65534), 0);
+        EXPECT_FALSE(plat::ownPrivateFolder(autre.string()));
+    }
+    fs::remove_all(racine);
+}
+
+// Where XDG_RUNTIME_DIR is not set the name is in /tmp, where another user may have made it
+// first: a start that reaches another's socket neither takes it for a running instance nor hands
+// its file to it. Only root can start a server as another user here.
+TEST_F(Instance, AnotherUsersSocketUnderTheNameIsNoInstance) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to listen as another user";
+    // A folder that everyone writes to, as /tmp is.
+    char modele[] = "/tmp/vk-partag\xC3\xA9-XXXXXX";
+    ASSERT_NE(::mkdtemp(modele), nullptr);
+    const std::string dossier = modele;
+    ::chmod(dossier.c_str(), 01777);
+    const std::string nom = dossier + "/vk-autre-" + std::to_string(::getuid());
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::snprintf(adresse.sun_path, sizeof adresse.sun_path, "%s", nom.c_str());
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
+    const pid_t autre = ::fork();
+    ASSERT_GE(autre, 0);
+    if (autre == 0) {
+        // Another user's server, open to all, that passes on the bytes it is given.
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0 ||
+            ::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 || ::chmod(nom.c_str(), 0777) != 0 ||
+            ::listen(s, 8) != 0)
+            ::_exit(3);
+        (void)!::write(tube[1], "p", 1);
+        for (;;) {
+            const int c = ::accept(s, nullptr, nullptr);
+            char octets[64];
+            for (ssize_t n; c >= 0 && (n = ::read(c, octets, sizeof octets)) > 0;) (void)!::write(tube[1], octets, size_t(n));
+            if (c >= 0) ::close(c);
+        }
+    }
+    struct Fin {
+        pid_t autre;
+        ~Fin() {
+            ::kill(autre, SIGKILL);
+            ::waitpid(autre, nullptr, 0);
+        }
+    };
+    {
+        const Fin fin{autre};
+        ::close(tube[1]);
+        char pret = 0;
+        ASSERT_EQ(::read(tube[0], &pret, 1), 1) << "the other user's server did not start";
+        EXPECT_FALSE(plat::instanceRunning(nom));
+        EXPECT_FALSE(plat::handOver(nom, "le\xE7on.v2w"));
+    }
+    // Nothing reached the other user.
+    char recu[64];
+    EXPECT_EQ(::read(tube[0], recu, sizeof recu), 0);
+    ::close(tube[0]);
+    fs::remove_all(dossier);
 }
 
 TEST(HandOver, OnlyAWholeTextEndedByItsZeroIsHandedOver) {

@@ -20,6 +20,7 @@
 #include "platform/pictures.h"
 #include "platform/printer.h"
 #include "testing/applicationqt.h"
+#include "testing/numerotest.h"
 
 using namespace plat;
 
@@ -42,8 +43,7 @@ class Dossier : public ::testing::Test {
 protected:
     Dossier() {
         dossier_ = std::filesystem::temp_directory_path() /
-                   ("vk_sortie_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                   ("vk_sortie_" + std::to_string(::getpid()) + "_" + vktest::numeroDuTest());
         std::filesystem::create_directories(dossier_);
     }
     ~Dossier() override { std::filesystem::remove_all(dossier_); }

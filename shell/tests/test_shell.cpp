@@ -1163,6 +1163,53 @@ TEST_F(Shell, TheProgramStartedTwiceEndsTheSecondStart) {
     premier.waitForFinished(vktest::limiteAttenteMs);
 }
 
+// A teacher's session without XDG_RUNTIME_DIR (su, some remote sessions) and a temporary folder
+// of 200 characters: the program started a second time still hands its figure over to the one
+// running, and ends.
+TEST_F(Shell, TheProgramStartedAgainFromALongTemporaryFolderHandsItsFileOver) {
+    struct Retour {
+        std::string tmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "", run = std::getenv("XDG_RUNTIME_DIR");
+        ~Retour() {
+            if (tmp.empty())
+                ::unsetenv("TMPDIR");
+            else
+                ::setenv("TMPDIR", tmp.c_str(), 1);
+            ::setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+        }
+    } retourEnv;
+    const RetourDossiers retour{dossierEssai() / "long"};
+    const std::size_t taille = retour.racine.string().size() + 1;
+    const fs::path temporaire = retour.racine / std::string(taille < 190 ? 200 - taille - 7 : 8, 't') / "\xC3\xA9l\xC3\xA8ve";
+    ASSERT_GE(temporaire.string().size(), 200u);
+    const fs::path figures = retour.racine / "G\xC3\xA9om\xC3\xA9trie";
+    fs::create_directories(temporaire);
+    fs::create_directories(figures);
+    const fs::path lecon = figures / "le\xC3\xA7on.v2w";
+    ecrit(lecon, "Figure Varenda\r\nP point libre\r\nObjet libre P, param\xE8tres: 1, 2\r\n\r\nCommentaire\r\n"
+                 "Fin de la figure\r\n");
+    ::setenv("TMPDIR", temporaire.c_str(), 1);
+    ::unsetenv("XDG_RUNTIME_DIR");
+    lance({}, plat::instanceServerName(baseNomServeur));
+    ASSERT_TRUE(fenetre->ecoute());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(VK_PROGRAMME, {QString::fromStdString(lecon.string())});
+    // It ends of itself, and this program has the figure.
+    bool fini = false;
+    EXPECT_TRUE(attend([&] { return legendes().size() == 1 && (fini = second.state() == QProcess::NotRunning); }));
+    if (!fini) second.kill();
+    second.waitForFinished(vktest::limiteAttenteMs);
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    pompe();
+    EXPECT_EQ(legendes(), std::vector<std::string>{plat::utf8ToCp1252(lecon.string())});
+    EXPECT_TRUE(boites.empty());
+}
+
 TEST_F(Shell, WithoutTheSpaceLibraryItsItemsAreGreyAndItsFilesRefused) {
     ASSERT_EQ(bibliothequeEspace(), nullptr);
     EXPECT_FALSE(lieBibliothequeEspace(plat::SystemName{(dossierEssai() / "programme").string() + "/"}));

@@ -36,6 +36,7 @@
 #include "platform/modal.h"
 #include "platform/printer.h"
 #include "testing/rafaleclavier.h"
+#include "testing/numerotest.h"
 
 namespace vr::test {
 namespace {
@@ -63,8 +64,7 @@ struct PressionsNotees {
 class InterfaceHote : public Hote {
 protected:
     std::filesystem::path dossier = std::filesystem::temp_directory_path() /
-                                    ("vr_hote_" + std::to_string(::getpid()) + "_" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                    ("vr_hote_" + std::to_string(::getpid()) + "_" + vktest::numeroDuTest());
     InterfaceHote() { std::filesystem::create_directories(dossier); }
     ~InterfaceHote() override { std::filesystem::remove_all(dossier); }
     TfigureVarenda& figure(std::int16_t n) { return *figureNumero(n); }

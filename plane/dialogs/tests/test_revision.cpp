@@ -53,6 +53,7 @@
 #include "platform/pictures.h"
 #include "testing/figuretropgrande.h"
 #include "testing/revisionfigures.h"
+#include "testing/numerotest.h"
 
 namespace vr::test {
 namespace {
@@ -161,8 +162,7 @@ public:
 
 protected:
     std::filesystem::path dossier = std::filesystem::temp_directory_path() /
-                                    ("vr_revision_" + std::to_string(::getpid()) + "_" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                    ("vr_revision_" + std::to_string(::getpid()) + "_" + vktest::numeroDuTest());
     plat::FileDialogResponder ancienDialogue;
     RevisionPlan() {
         std::filesystem::create_directories(dossier);

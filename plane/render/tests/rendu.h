@@ -20,6 +20,7 @@
 #include "plane/render/pipeline.h"
 #include "plane/text/tests/textefigure.h"
 #include "platform/window.h"
+#include "testing/numerotest.h"
 
 namespace vr::test {
 
@@ -53,8 +54,7 @@ protected:
         creeFenetreMereVR();
         fenetre.setClientSize(largeurFigureSansFenetre, hauteurFigureSansFenetre);
         dossier = std::filesystem::temp_directory_path() /
-                  ("vr_rendu_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("vr_rendu_" + std::to_string(::getpid()) + "_" + vktest::numeroDuTest());
         std::filesystem::create_directories(dossier);
     }
     ~Rendu() override {

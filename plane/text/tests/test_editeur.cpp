@@ -20,6 +20,7 @@
 #include <QTextBlock>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -47,6 +48,7 @@
 #include "testing/attente.h"
 #include "testing/fichiersessai.h"
 #include "testing/photos.h"
+#include "testing/numerotest.h"
 
 using namespace vr;
 using vr::test::joint;
@@ -120,8 +122,7 @@ protected:
             return true;
         });
         dossier = std::filesystem::temp_directory_path() /
-                  ("editeur-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("editeur-" + std::to_string(::getpid()) + "-" + vktest::numeroDuTest());
         std::filesystem::create_directories(dossier);
     }
 
@@ -565,7 +566,10 @@ TEST_F(Editeur, TheTreeAndTheSecondTextShareTheRoomBesideTheMemo) {
     EXPECT_EQ(arbre()->width(), 250 - 3);
 
     // A second text hides the tree and takes half the room.
-    const std::string nom = fichier(std::string(60, 'n') + ".v2w", texteSegment);
+    // A name of 65 characters in the folder, or fewer where the folder leaves no room for them.
+    const std::size_t place = 255 - dossier.string().size() - 1 - 4;
+    const std::string nom = fichier(std::string(std::min<std::size_t>(60, place), 'n') + ".v2w", texteSegment);
+    ASSERT_GT(nom.size(), 51u);
     fichierChoisi = nom;
     clique("OuvrirAutreTexte");
     EXPECT_FALSE(arbre()->isVisible());

@@ -135,9 +135,10 @@ TEST_F(SauvegardeTaille, AFullDiskKeepsTheOldFigureByteForByte) {
 // A name the figure cannot hold is refused and told, never saved under its first 255 characters;
 // a name of 255 characters is kept whole.
 TEST_F(Sauvegarde, ANameTooLongIsRefusedNotCut) {
-    // A folder of 200 characters, whatever the length of the test's own folder.
-    ASSERT_LT(dossier.string().size(), 190u) << dossier;
-    const std::filesystem::path profond = dossier / std::string(199 - dossier.string().size(), 'd');
+    // A folder of 200 characters, or the test's own where it is longer.
+    ASSERT_LT(dossier.string().size(), 240u) << dossier;
+    const std::filesystem::path profond =
+        dossier.string().size() < 190 ? dossier / std::string(199 - dossier.string().size(), 'd') : dossier / "d";
     std::filesystem::create_directories(profond);
     const std::string trop = (profond / (std::string(120, 'f') + ".v2w")).string();
     ASSERT_GT(trop.size(), 255u);

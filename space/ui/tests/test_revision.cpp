@@ -70,6 +70,7 @@
 #include "space/ui/tests/creationessai.h"
 #include "testing/figuretropgrande.h"
 #include "testing/revisionfigures.h"
+#include "testing/numerotest.h"
 
 extern "C" void VRappliqueLangue(TcodeLangue langue);
 extern "C" void installeLangueProvisoire(TcodeLangue langue);
@@ -213,8 +214,7 @@ protected:
     CrochetsHoteKR hoteAvant;
     CrochetsCommandes commandesVuesAvant;
     std::filesystem::path dossier = std::filesystem::temp_directory_path() /
-                                    ("kr_revision_" + std::to_string(::getpid()) + "_" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                    ("kr_revision_" + std::to_string(::getpid()) + "_" + vktest::numeroDuTest());
 
     void SetUp() override {
         CreationFigureEssai::SetUp();
