@@ -1,10 +1,7 @@
 // The test host's bag, on its plain road (the control through the C interface) and through the
 // widget for Qt programs: both take, refuse and rewrite a file by the same rules.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,37 +12,18 @@
 
 #include "platform/settings.h"
 #include "testing/fichiersessai.h"
+#include "testing/lanceprogramme.h"
 
 namespace {
 
-struct FinHote {
-    int statut = -1;     // the exit status, -1 when it could not run
-    std::string sortie;  // what it printed, errors included
-};
-
 // The host run to its end on a bag, its window captured once shown so that it quits.
-FinHote lanceHoteSac(const std::filesystem::path& sac, bool parWidget, const std::vector<std::string>& appels) {
+vktest::FinProgramme lanceHoteSac(const std::filesystem::path& sac, bool parWidget, const std::vector<std::string>& appels) {
     const std::filesystem::path image = sac.string() + ".png";
     const std::filesystem::path sortie = sac.string() + ".sortie";
     std::vector<std::string> a{HOTE_CONTROLES, "VR0", sac.string(), "--capture", image.string()};
     if (parWidget) a.insert(a.begin() + 3, "--widget");
     a.insert(a.end(), appels.begin(), appels.end());
-    std::vector<char*> argv;
-    for (std::string& s : a) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    FinHote fin;
-    pid_t enfant = 0;
-    const int rendu = posix_spawn(&enfant, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rendu != 0) return fin;
-    int statut = 0;
-    if (waitpid(enfant, &statut, 0) != enfant) return fin;
-    fin.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + (WIFSIGNALED(statut) ? WTERMSIG(statut) : 0);
-    fin.sortie = vktest::contenuFichierEssai(sortie);
+    const vktest::FinProgramme fin = vktest::lanceJusquAuBout(std::move(a), sortie, true);
     std::filesystem::remove(image);
     std::filesystem::remove(sortie);
     return fin;
@@ -146,7 +124,7 @@ TEST(HoteControlesSac, BothRoadsKeepAndRefuseTheSameFilesForTheSameReasons) {
             std::filesystem::remove(p);
             std::ofstream(p, std::ios::binary) << c.octets;
             if (c.lectureSeule) std::filesystem::permissions(p, std::filesystem::perms(0444));
-            const FinHote h = lanceHoteSac(p, parWidget, {"NomDuFichier", "Initialisation=Rien"});
+            const vktest::FinProgramme h = lanceHoteSac(p, parWidget, {"NomDuFichier", "Initialisation=Rien"});
             const std::string apres = vktest::contenuFichierEssai(p);
             const int codeAttendu = c.fin == Fin::refuse ? 1 : c.fin == Fin::nonEcrit ? 4 : 0;
             EXPECT_EQ(h.statut, codeAttendu) << h.sortie;

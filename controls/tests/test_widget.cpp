@@ -33,6 +33,7 @@
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
 #include "testing/fichiersessai.h"
+#include "testing/lanceprogramme.h"
 
 namespace {
 
@@ -947,28 +948,8 @@ TEST(WidgetControleTest, AWindowNeverDeletedKeepsItsBagWhenTheApplicationQuits) 
 }
 
 // A program of its own run to its end: its exit status, and what it printed.
-struct FinEnfant {
-    int statut = -1;
-    std::string sortie;
-};
-
-FinEnfant lanceEnfant(std::vector<std::string> a, const std::filesystem::path& sortie) {
-    std::vector<char*> argv;
-    for (std::string& s : a) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    FinEnfant fin;
-    pid_t enfant = 0;
-    const int rendu = posix_spawn(&enfant, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rendu != 0) return fin;
-    int statut = 0;
-    if (waitpid(enfant, &statut, 0) != enfant) return fin;
-    fin.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + (WIFSIGNALED(statut) ? WTERMSIG(statut) : 0);
-    fin.sortie = vktest::contenuFichierEssai(sortie);
-    return fin;
+vktest::FinProgramme lanceEnfant(std::vector<std::string> a, const std::filesystem::path& sortie) {
+    return vktest::lanceJusquAuBout(std::move(a), sortie);
 }
 
 // A host whose window, never deleted, holds figure controls side by side, its application
@@ -1049,7 +1030,7 @@ TEST(WidgetControleTest, TheQuitWritesTheBagOnceForOneStateAndTheEndOnlyWhatChan
         SCOPED_TRACE(c.mode);
         const std::filesystem::path sac = dossier / "le\xC3\xA7on.ini";
         ecritFichier(sac, figure);
-        const FinEnfant fin = lanceEnfant({QUITTE_WIDGET, sac.string(), c.mode, hote}, dossier / "sortie.txt");
+        const vktest::FinProgramme fin = lanceEnfant({QUITTE_WIDGET, sac.string(), c.mode, hote}, dossier / "sortie.txt");
         EXPECT_EQ(fin.statut, 0) << fin.sortie;
         EXPECT_EQ(fin.sortie, "exec fini\n");
         const std::string contenu = vktest::contenuFichierEssai(sac);
@@ -1068,7 +1049,7 @@ TEST(WidgetControleTest, TheQuitWritesTheBagOnceForOneStateAndTheEndOnlyWhatChan
     std::filesystem::permissions(sac, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                           std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
-    const FinEnfant fin = lanceEnfant({QUITTE_WIDGET, sac.string(), "rien"}, dossier / "sortie.txt");
+    const vktest::FinProgramme fin = lanceEnfant({QUITTE_WIDGET, sac.string(), "rien"}, dossier / "sortie.txt");
     EXPECT_EQ(fin.statut, 0) << fin.sortie;
     EXPECT_TRUE(fin.sortie.starts_with("non enregistre: ")) << fin.sortie;
     EXPECT_NE(fin.sortie.find("lecture seule"), std::string::npos) << fin.sortie;

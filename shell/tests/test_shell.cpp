@@ -1898,6 +1898,12 @@ TEST_F(Shell, NamesWithAccentsReachTheTeachersFilesOnEveryRoad) {
     }
 }
 
+// The real space library, bound as it lies beside the program, for the time of a test.
+struct LiaisonEspaceReelle {
+    LiaisonEspaceReelle() { lieBibliothequeEspace(plat::SystemName{VK_PROGRAMME}.folder()); }
+    ~LiaisonEspaceReelle() { delieBibliothequeEspace(); }
+};
+
 // Figures the program saved under the other kind's extension, Enregistrer sous "copie.k3w" for a
 // plane figure and "copie.v2w" for a space one, in French, English and German, in a teacher's
 // folder "Géométrie": each opens again in the library its first line names, with its objects, on
@@ -1909,11 +1915,7 @@ TEST_F(Shell, AFigureFileOpensInTheKindItsFirstLineNamesWhateverItsExtension) {
     const auto programme = [](const fs::path& p) { return plat::utf8ToCp1252(p.string()); };
     const std::string serveur = plat::instanceServerName("vk-shell-extension");
     fs::create_directories(dossier);
-    // The real space library, as it lies beside the program.
-    struct Liaison {
-        Liaison() { lieBibliothequeEspace(plat::SystemName{VK_PROGRAMME}.folder()); }
-        ~Liaison() { delieBibliothequeEspace(); }
-    } liaison;
+    const LiaisonEspaceReelle liaison;
     ASSERT_NE(bibliothequeEspace(), nullptr);
     void* korimble = dlopen((plat::SystemName{VK_PROGRAMME}.folder() + nomBibliothequeEspace).utf8.c_str(), RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(korimble, nullptr);
@@ -2069,12 +2071,8 @@ TEST_F(Shell, AMissingOrUnreadableFileOnTheCommandLineIsTreatedAlikeInBothKinds)
     const RetourDossiers retour{dossierEssai() / "absents"};
     const fs::path dossier = retour.racine / "G\xC3\xA9om\xC3\xA9trie";
     fs::create_directories(dossier);
-    // The real space library, as it lies beside the program (it stays loaded: this test comes after
-    // those that want none).
-    struct Liaison {
-        Liaison() { lieBibliothequeEspace(plat::SystemName{VK_PROGRAMME}.folder()); }
-        ~Liaison() { delieBibliothequeEspace(); }
-    } liaison;
+    // It stays loaded: this test comes after those that want none.
+    const LiaisonEspaceReelle liaison;
     ASSERT_NE(bibliothequeEspace(), nullptr);
     const struct {
         const char* extension;
