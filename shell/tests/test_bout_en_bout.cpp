@@ -100,6 +100,18 @@ void tapeAuClavier(QWidget* w, const QString& texte) {
     }
 }
 
+// Entrée in a file dialog's name once the box's Ouvrir or Enregistrer button takes it, as a user
+// sees it: the box enables it once it has looked the name up (in another thread, each folder of
+// the name in turn), and ignores an Entrée that comes before.
+void valideNom(QLineEdit* nom) {
+    QAbstractButton* accepte = nullptr;
+    if (auto* boutons = nom->window()->findChild<QDialogButtonBox*>())
+        for (QAbstractButton* b : boutons->buttons())
+            if (boutons->buttonRole(b) == QDialogButtonBox::AcceptRole) accepte = b;
+    if (accepte) vktest::attend([accepte] { return accepte->isEnabled(); });
+    QTest::keyClick(nom, Qt::Key_Return);
+}
+
 void ecritFigure(const fs::path& nom, std::initializer_list<std::string> lignes) {
     std::ofstream f(nom, std::ios::binary);
     f << "Figure Varenda\r\nNum\xE9ro de version: 2\r\n\r\n";
@@ -397,7 +409,7 @@ void Scenario::ouvreFichier(const fs::path& nom, const char* item, const fs::pat
         if (!nomFichier) return;
         nomFichier->setFocus();
         tapeAuClavier(nomFichier, QString::fromStdString(nom.string()));
-        QTest::keyClick(nomFichier, Qt::Key_Return);
+        valideNom(nomFichier);
     });
     choisitTexte({"Fichier", item});
     ASSERT_TRUE(attend([&] { return modalTraite(); }));
@@ -1032,7 +1044,7 @@ void Scenario::nouvelleFigureEspace() {
         nomFichier->setFocus();
         nomFichier->selectAll();
         QTest::keyClicks(nomFichier, QString::fromStdString((dossier_ / "Documents" / "nouvelle").string()));
-        QTest::keyClick(nomFichier, Qt::Key_Return);
+        valideNom(nomFichier);
     });
     choisit({principale().Fichier->menuAction(), principale().Enregistrer});
     ASSERT_TRUE(attend([&] { return modalTraite(); }));
@@ -2136,7 +2148,7 @@ void Scenario::refusOuvrir() {
         tapeAuClavier(nomFichier, QString::fromStdString(fichier.string()));
         // The box that follows, once this one has gone.
         repondBoiteDeRefus("ouvrir");
-        QTest::keyClick(nomFichier, Qt::Key_Return);
+        valideNom(nomFichier);
     });
     choisitTexte({"Fichier", casRefus.genre == genrePlan ? "Ouvrir une figure du plan" : "Ouvrir une figure de l'espace"});
     verifieRefus("ouvrir");
@@ -2246,7 +2258,7 @@ void Scenario::nomsAccentues() {
         nomFichier->setFocus();
         tapeAuClavier(nomFichier, QString::fromStdString((geometrie / "th\xC3\xA9or\xC3\xA8me.v2w").string()));
         photo("ouvrir-dialogue-accents");
-        QTest::keyClick(nomFichier, Qt::Key_Return);
+        valideNom(nomFichier);
     });
     choisitTexte({"Fichier", "Ouvrir une figure du plan"});
     ASSERT_TRUE(attend([&] { return modalTraite(); }));
@@ -2267,7 +2279,7 @@ void Scenario::nomsAccentues() {
         nomFichier->setFocus();
         tapeAuClavier(nomFichier, QString::fromStdString((geometrie / "M\xC3\xA9n\xC3\xA9la\xC3\xBCs.v2w").string()));
         photo("ouvrir-mac-dialogue");
-        QTest::keyClick(nomFichier, Qt::Key_Return);
+        valideNom(nomFichier);
     });
     choisitTexte({"Fichier", "Ouvrir une figure du plan"});
     ASSERT_TRUE(attend([&] { return modalTraite(); }));
@@ -2290,7 +2302,7 @@ void Scenario::nomsAccentues() {
         // Typed as a teacher may, through the folder above: the file has one clean name.
         tapeAuClavier(nomFichier, QString::fromUtf8("../G\xC3\xA9om\xC3\xA9trie/cons\xC3\xA9quence"));
         photo("enregistrer-sous-accents");
-        QTest::keyClick(nomFichier, Qt::Key_Return);
+        valideNom(nomFichier);
     });
     choisit({principale().Fichier->menuAction(), principale().EnregistrerSous});
     ASSERT_TRUE(attend([&] { return modalTraite(); }));
@@ -2453,7 +2465,7 @@ void Scenario::extensionDeLAutreGenre() {
             nomFichier->selectAll();
             tapeAuClavier(nomFichier, QString::fromStdString(nom.string()));
             if (enregistre) photo("enregistrer-sous-" + nom.filename().string());
-            QTest::keyClick(nomFichier, Qt::Key_Return);
+            valideNom(nomFichier);
         });
     };
     // The figure area in the active window's part of the screen.
