@@ -100,6 +100,15 @@ void tapeAuClavier(QWidget* w, const QString& texte) {
     }
 }
 
+// The name field given the keys as a user gives them, by a click in it: the box in front and the
+// field with the focus before anything is typed. A name typed into a field without the focus
+// leaves every folder it passed through selected in the box, which then refuses it.
+void prendChamp(QLineEdit* champ) {
+    champ->window()->activateWindow();
+    champ->setFocus();
+    EXPECT_TRUE(vktest::attend([champ] { return champ->hasFocus(); }));
+}
+
 // Entrée in a file dialog's name once the box's Ouvrir or Enregistrer button takes it, as a user
 // sees it: the box enables it once it has looked the name up (in another thread, each folder of
 // the name in turn), and ignores an Entrée that comes before.
@@ -407,7 +416,7 @@ void Scenario::ouvreFichier(const fs::path& nom, const char* item, const fs::pat
         if (numeroPhoto_ == 1) photo("dialogue-ouvrir");
         auto* nomFichier = d->findChild<QLineEdit*>("fileNameEdit");
         if (!nomFichier) return;
-        nomFichier->setFocus();
+        prendChamp(nomFichier);
         tapeAuClavier(nomFichier, QString::fromStdString(nom.string()));
         valideNom(nomFichier);
     });
@@ -1041,7 +1050,7 @@ void Scenario::nouvelleFigureEspace() {
         photo("enregistrer-figure-espace");
         auto* nomFichier = d->findChild<QLineEdit*>("fileNameEdit");
         if (!nomFichier) return;
-        nomFichier->setFocus();
+        prendChamp(nomFichier);
         nomFichier->selectAll();
         QTest::keyClicks(nomFichier, QString::fromStdString((dossier_ / "Documents" / "nouvelle").string()));
         valideNom(nomFichier);
@@ -2144,7 +2153,7 @@ void Scenario::refusOuvrir() {
         auto* d = qobject_cast<QFileDialog*>(m);
         auto* nomFichier = d->findChild<QLineEdit*>("fileNameEdit");
         if (!nomFichier) return;
-        nomFichier->setFocus();
+        prendChamp(nomFichier);
         tapeAuClavier(nomFichier, QString::fromStdString(fichier.string()));
         // The box that follows, once this one has gone.
         repondBoiteDeRefus("ouvrir");
@@ -2255,7 +2264,7 @@ void Scenario::nomsAccentues() {
         if (d) dossierOuvrir = d->directory().absolutePath().toStdString();
         auto* nomFichier = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
         if (!nomFichier) return;
-        nomFichier->setFocus();
+        prendChamp(nomFichier);
         tapeAuClavier(nomFichier, QString::fromStdString((geometrie / "th\xC3\xA9or\xC3\xA8me.v2w").string()));
         photo("ouvrir-dialogue-accents");
         valideNom(nomFichier);
@@ -2276,7 +2285,7 @@ void Scenario::nomsAccentues() {
         auto* d = qobject_cast<QFileDialog*>(m);
         auto* nomFichier = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
         if (!nomFichier) return;
-        nomFichier->setFocus();
+        prendChamp(nomFichier);
         tapeAuClavier(nomFichier, QString::fromStdString((geometrie / "M\xC3\xA9n\xC3\xA9la\xC3\xBCs.v2w").string()));
         photo("ouvrir-mac-dialogue");
         valideNom(nomFichier);
@@ -2297,7 +2306,7 @@ void Scenario::nomsAccentues() {
         dossierDialogue = d->directory().absolutePath().toStdString();
         auto* nomFichier = d->findChild<QLineEdit*>("fileNameEdit");
         if (!nomFichier) return;
-        nomFichier->setFocus();
+        prendChamp(nomFichier);
         nomFichier->selectAll();
         // Typed as a teacher may, through the folder above: the file has one clean name.
         tapeAuClavier(nomFichier, QString::fromUtf8("../G\xC3\xA9om\xC3\xA9trie/cons\xC3\xA9quence"));
@@ -2461,7 +2470,7 @@ void Scenario::extensionDeLAutreGenre() {
             auto* d = qobject_cast<QFileDialog*>(m);
             auto* nomFichier = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
             if (!nomFichier) return;
-            nomFichier->setFocus();
+            prendChamp(nomFichier);
             nomFichier->selectAll();
             tapeAuClavier(nomFichier, QString::fromStdString(nom.string()));
             if (enregistre) photo("enregistrer-sous-" + nom.filename().string());
