@@ -374,10 +374,15 @@ void Scenario::quandModal(const vktest::Boite& genre, std::function<void(QWidget
     const auto modal = vktest::modalMontre;
     vktest::quandBoite(
         genre,
-        [modal, pret] {
+        [modal, pret, demandee = std::make_shared<QPointer<QWidget>>()] {
             QWidget* m = modal();
-            // Answered once the window manager has given it the focus, as a user answers it: a
-            // box closed before then leaves the focus to no window at all.
+            // Answered once it has the focus, as a user answers it: a box closed before then
+            // leaves the focus to no window at all. A window manager need not give it unasked,
+            // under load least of all: it is asked for once the box shows, as a click on it does.
+            if (m && m->windowHandle() && m->windowHandle()->isExposed() && !m->isActiveWindow() && *demandee != m) {
+                *demandee = m;
+                m->activateWindow();
+            }
             return m && m->windowHandle() && m->windowHandle()->isExposed() && m->isActiveWindow() &&
                    (!pret || pret(m));
         },
@@ -417,7 +422,11 @@ void Scenario::ouvreFichier(const fs::path& nom, const char* item, const fs::pat
         auto* nomFichier = d->findChild<QLineEdit*>("fileNameEdit");
         if (!nomFichier) return;
         prendChamp(nomFichier);
-        tapeAuClavier(nomFichier, QString::fromStdString(nom.string()));
+        // As a user types it, from the folder the box shows: the name alone where it is there,
+        // "../Documents/cube.k3w" from a folder beside. A whole name typed through a deep folder
+        // has the box take the file for a folder now and then, and keep Ouvrir grey.
+        const fs::path depuisLaBoite = nom.lexically_relative(dossierDialogue);
+        tapeAuClavier(nomFichier, QString::fromStdString(depuisLaBoite.empty() ? nom.string() : depuisLaBoite.string()));
         valideNom(nomFichier);
     });
     choisitTexte({"Fichier", item});
