@@ -124,6 +124,29 @@ TEST_F(EntreeQt, TheFrenchKeyboardsPointTypesAPoint) {
     EXPECT_EQ(keyPressMessages(pave), (std::vector<InputMessage>{{WM_KEYDOWN, VK_DECIMAL, bas}, {WM_CHAR, '.', bas}}));
 }
 
+// A French (AZERTY) keyboard's '<' and '>', as X gives them: the key left of W, alone and with
+// Shift. Each types its character, which the figures' zoom keys take, whatever key it comes by.
+TEST_F(EntreeQt, TheFrenchKeyboardsAngleKeyTypesLessAndGreater) {
+    const struct {
+        const char* nom;
+        Qt::KeyboardModifiers modificateurs;
+        int cle;
+        quint32 symbole;
+        const char* texte;
+        WParam caractere;
+    } cas[] = {
+        {"alone", {}, Qt::Key_Less, 0x3c, "<", '<'},
+        {"with Shift", Qt::ShiftModifier, Qt::Key_Greater, 0x3e, ">", '>'},
+    };
+    for (const auto& c : cas) {
+        const QKeyEvent e(QEvent::KeyPress, c.cle, c.modificateurs, 94, c.symbole, 0, c.texte);
+        const std::vector<InputMessage> messages = keyPressMessages(e);
+        ASSERT_EQ(messages.size(), 2u) << c.nom;
+        EXPECT_EQ(messages[0].message, WM_KEYDOWN) << c.nom;
+        EXPECT_EQ(messages[1], (InputMessage{WM_CHAR, c.caractere, bas})) << c.nom;
+    }
+}
+
 // The offscreen platform's codes are none of X's: its keys keep their symbols' virtual keys.
 TEST_F(EntreeQt, KeysOfAPlatformWithoutXkbCodesGoBySymbol) {
     ASSERT_NE(QGuiApplication::platformName(), QLatin1String("xcb"));
