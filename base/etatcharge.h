@@ -1,9 +1,10 @@
 #pragma once
 // Library-wide state that a deliverable builds when it loads and frees when it unloads.
 //
-// One rule for every load/unload pair: at the end of the process the static destructors of a
-// deliverable run before its unload routine, so whatever the unload routine frees or touches
-// must have no static destructor of its own. State freed at unload lives in an EtatCharge
+// One rule for every load/unload pair, which holds in either order: at the end of the process the
+// static destructors of a deliverable run before its unload routine, and when a host closes the
+// library (dlclose) after it. So whatever the unload routine frees or touches must have no static
+// destructor of its own, and no static destructor touches what the unload routine frees. State freed at unload lives in an EtatCharge
 // (constant-initialised, trivially destructible: only the unload routine ever frees it); state
 // that frees itself is a function-local static that no unload routine touches; never both.
 // State that must outlive every unload routine is allocated once and never destroyed.

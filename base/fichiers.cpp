@@ -113,11 +113,16 @@ bool remplissage(int c) { return c == 0 || c == finDeFichier || c == ' ' || c ==
 bool blancOuZero(unsigned char c) { return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Tells, as a file's bytes come, a text in UTF-16 or UTF-32, of either order, with its mark or
-// without, by the first line that holds a character (a figure's header is ASCII), however many
-// blank lines come before it: a zero beside that character, and another character after it before
-// the line ends; a character alone on its line counts when its unit's zeros and the line end's
-// follow it as they do in such a text. A text whose zeros only pad it, or come after that line,
-// shows no such thing. Nothing is kept of the bytes but where the judgement stands.
+// without. Without a mark, by the first line that holds a character (a figure's header is ASCII),
+// however many blank lines come before it: a zero beside that character, and another character
+// after it before the line ends; a character alone on its line counts when its unit's zeros and
+// the line end's follow it as they do in such a text. A text whose zeros only pad it, or come
+// after that line, shows no such thing. After a mark, by the units that follow it, whatever their
+// first character (a Greek letter, the euro, a CJK letter have no zero byte): a unit of one zero
+// byte (every ASCII character and line end) or a control byte that the code page's texts never
+// hold makes it UTF-16; a CR LF, an odd count of bytes or nothing but zeros after the mark make it
+// a text of the code page that happens to begin as a mark does; units that show neither are
+// UTF-16, as the mark says. Nothing is kept of the bytes but where the judgement stands.
 class JugeTexteLarge {
 public:
     enum class Verdict { attente, large, etroit };
@@ -140,15 +145,16 @@ public:
         if (verdict_ != Verdict::attente) return;
         if (etat_ == Etat::marque) passeMarque();
         if (verdict_ != Verdict::attente) return;
-        // After a mark, a lone character and its unit's zeros make the whole text.
-        verdict_ = marque_ && etat_ == Etat::apresPremier && (zeroAvant_ || zerosApres_ > 0) ? Verdict::large
-                                                                                             : Verdict::etroit;
+        verdict_ = etat_ == Etat::unites && octetsApresMarque_ % 2 == 0 && nonZeroApresMarque_ ? Verdict::large
+                                                                                                 : Verdict::etroit;
     }
 
 private:
-    enum class Etat { marque, blancs, apresPremier, apresFinDeLigne, suite };
+    enum class Etat { marque, unites, blancs, apresPremier, apresFinDeLigne, suite };
 
     static bool finDeLigne(unsigned char c) { return c == '\r' || c == '\n'; }
+    // A control character no text of the code page holds (its Ctrl-Z only ends one).
+    static bool controle(unsigned char c) { return c != 0 && c < 0x20 && c != '\t' && !finDeLigne(c); }
 
     void passeMarque() {
         const std::string_view d(reinterpret_cast<const char*>(debut_), nDebut_);
@@ -156,15 +162,25 @@ private:
         if (d.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
             m = 4;
         else if (d.starts_with("\xFF\xFE") || d.starts_with("\xFE\xFF"))
-            m = 2;  // FF FE 00 00, UTF-32's mark, leaves zeros before the first character
-        marque_ = m > 0;
-        etat_ = Etat::blancs;
+            m = 2;  // FF FE 00 00, UTF-32's mark, leaves a unit of zeros before the first character
+        etat_ = m > 0 ? Etat::unites : Etat::blancs;
         for (std::size_t i = m; i < nDebut_ && verdict_ == Verdict::attente; ++i) avance(debut_[i]);
     }
 
     void avance(unsigned char c) {
         switch (etat_) {
         case Etat::marque: break;
+        case Etat::unites:
+            // Units are taken two bytes at a time: either order has the same zeros and controls.
+            if (controle(c) || (octetsApresMarque_ % 2 == 1 && (c == 0) != (precedent_ == 0))) {
+                verdict_ = Verdict::large;
+            } else if (precedent_ == '\r' && c == '\n' && octetsApresMarque_ > 0) {
+                verdict_ = Verdict::etroit;
+            }
+            nonZeroApresMarque_ = nonZeroApresMarque_ || c != 0;
+            precedent_ = c;
+            ++octetsApresMarque_;
+            return;
         case Etat::blancs:
             if (blancOuZero(c)) {
                 dernierZero_ = c == 0;
@@ -215,7 +231,9 @@ private:
     Etat etat_ = Etat::marque;
     unsigned char debut_[4] = {};
     std::size_t nDebut_ = 0;
-    bool marque_ = false;
+    std::size_t octetsApresMarque_ = 0;
+    unsigned char precedent_ = 0;
+    bool nonZeroApresMarque_ = false;
     bool dernierZero_ = false;
     bool zeroAvant_ = false;
     std::size_t zerosApres_ = 0;

@@ -1,6 +1,7 @@
 // Load and unload of the plane library's units, in the order they depend on each other. The
-// unload routine runs after the library's static destructors: what it frees or touches is plain
-// load-time state (base/etatcharge.h) or never destroyed.
+// unload routine runs before the library's static destructors when a host closes the library,
+// after them when the process ends with it loaded: what it frees or touches is plain load-time
+// state (base/etatcharge.h) or never destroyed, and no static destructor touches that state.
 #include <string>
 #include <utility>
 

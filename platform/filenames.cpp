@@ -102,12 +102,16 @@ FileStatus statut(const std::string& s) {
     if (::lstat(s.c_str(), &lien) != 0) return r;
     r.exists = true;
     struct stat st {};
-    if (::stat(s.c_str(), &st) != 0) return r;
+    if (::stat(s.c_str(), &st) != 0) {
+        r.dangling = S_ISLNK(lien.st_mode) && errno == ENOENT;
+        return r;
+    }
     r.regularFile = S_ISREG(st.st_mode);
     r.folder = S_ISDIR(st.st_mode);
     r.readableByMarks = (st.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) != 0;
     // The read-only mark holds for the superuser too.
     r.readOnly = r.regularFile && (::access(s.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0);
+    r.writableFolder = r.folder && ::access(s.c_str(), W_OK | X_OK) == 0;
     return r;
 }
 

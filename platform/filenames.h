@@ -67,6 +67,8 @@ struct FileStatus {
     bool folder = false;
     bool readableByMarks = false;  // some read permission set, which holds for the superuser too
     bool readOnly = false;         // a regular file that its marks or this user may not write
+    bool dangling = false;         // a symbolic link to nothing: written through, it makes its target
+    bool writableFolder = false;   // a folder this user may make files in
 };
 FileStatus fileStatus(std::string_view name);
 FileStatus fileStatus(const SystemName& name);

@@ -60,11 +60,13 @@ bool autreFormat(std::string_view t) {
 }  // namespace
 
 IniFile readIniFile(const SystemName& file) {
-    if (!fileStatus(file).exists) return {IniFileState::Missing, {}, {}};
+    const FileStatus etat = fileStatus(file);
+    if (!etat.exists || etat.dangling) return {IniFileState::Missing, {}, {}};
     if (!isReadableFile(file)) return {IniFileState::Unreadable, {}, {}};
     // One byte past the largest bag: a longer file is not read in part and then written whole.
     const std::optional<std::string> octets = readFileStart(file, tailleMaxIni + 1);
-    if (!octets || octets->size() > tailleMaxIni) return {IniFileState::Unreadable, {}, {}};
+    if (!octets) return {IniFileState::Unreadable, {}, {}};
+    if (octets->size() > tailleMaxIni) return {IniFileState::TooLarge, {}, {}};
     std::string_view t = *octets;
     if (t.substr(0, 3) == "\xEF\xBB\xBF") t.remove_prefix(3);
     if (t.find_first_not_of(" \t\r\n") == std::string_view::npos) return {IniFileState::Blank, {}, *octets};

@@ -60,8 +60,9 @@ std::optional<std::string> iniTextUpdated(std::string_view bytes, const std::set
 enum class IniFileState {
     Read,        // its sections
     Blank,       // there, empty or only blanks: nothing to lose
-    Missing,     // no such file
-    Unreadable,  // there, but no regular file this user may read, or larger than a bag can be
+    Missing,     // no such file, or a link to none (a file written through it makes its target)
+    Unreadable,  // there, but no regular file this user may read
+    TooLarge,    // larger than a bag can be: never read in part and then written whole
     NotIni,      // there, but not INI text: also JSON, or markup (a page, a picture), whose lines
                  // may each hold an "="
 };

@@ -18,6 +18,13 @@ namespace {
 
 constexpr int attenteMs = 2000;
 
+// A name that another user holds already, a socket or a file of theirs in a folder that everyone
+// writes to (/tmp): this user can neither listen on it nor remove it.
+bool nomDAutrui(const std::string& nom) {
+    struct stat st{};
+    return ::lstat(nom.c_str(), &st) == 0 && st.st_uid != ::getuid();
+}
+
 }  // namespace
 
 bool ownPrivateFolder(const std::string& path) {
@@ -37,10 +44,10 @@ std::string instanceServerName(std::string_view base) {
         dossier = QDir::tempPath().toStdString();
     const std::string uid = std::to_string(::getuid());
     const std::string nom = dossier + "/" + std::string(base) + "-" + uid;
-    if (nom.size() <= maxServerName) return nom;
-    // Too long for a socket's address: a short name in a private folder of the user's, made from
-    // the long one, so that two starts in the same folders meet and two different folders (two
-    // suites at once) do not.
+    if (nom.size() <= maxServerName && !nomDAutrui(nom)) return nom;
+    // Too long for a socket's address, or taken by another user: a short name in a private folder
+    // of the user's, made from the first one, so that two starts in the same folders meet and two
+    // different folders (two suites at once) do not.
     const std::string prive = "/tmp/varenda-korimble-" + uid;
     if (!ownPrivateFolder(prive)) return {};
     const QByteArray empreinte =

@@ -21,9 +21,9 @@ namespace plat {
 constexpr std::size_t maxServerName = sizeof(sockaddr_un::sun_path) - 2;
 
 // The server's path for this user: "<folder>/<base>-<uid>" in $XDG_RUNTIME_DIR when set, else in
-// the temporary folder. Where that is too long, a name made from it in the user's private folder
-// /tmp/varenda-korimble-<uid>; empty when that folder is someone else's (each start then runs
-// alone).
+// the temporary folder. Where that is too long, or another user's socket or file holds it, a name
+// made from it in the user's private folder /tmp/varenda-korimble-<uid>; empty when that folder is
+// someone else's (each start then runs alone).
 std::string instanceServerName(std::string_view base);
 // True when the folder is, or is made, a folder of this user's that no one else can enter: not a
 // link, the user's own, no access for group and others.

@@ -126,15 +126,17 @@ std::optional<int> secondDemarrage(const Tdemarrage& demarrage) {
         // A name that the running instance could not open either is handed over as the system
         // spells it, for the instance to refuse in the language it runs in; this start knows
         // only the language of the last run that ended. Refused here when none took it.
-        if (demarrage.nomRefuse.empty())
-            plat::handOver(demarrage.nomServeur, ligne);
-        else if (demarrage.nomRefuseSysteme.empty() || !plat::handOver(demarrage.nomServeur, demarrage.nomRefuseSysteme))
+        if (demarrage.nomRefuse.empty()) {
+            // An instance that ended, or no longer answers, since it was reached takes nothing:
+            // this start opens the file itself, as its own instance.
+            if (!plat::handOver(demarrage.nomServeur, ligne)) return std::nullopt;
+        } else if (demarrage.nomRefuseSysteme.empty() || !plat::handOver(demarrage.nomServeur, demarrage.nomRefuseSysteme))
             plat::tellRefusedName(demarrage.nomRefuse, demarrage.raisonRefus);
         return 0;
     }
     if (litValeurRegistre("MultiLancement") == "Non") {
-        // The running instance only comes to the front.
-        plat::handOver(demarrage.nomServeur, "");
+        // The running instance only comes to the front; gone since, this start is the instance.
+        if (!plat::handOver(demarrage.nomServeur, "")) return std::nullopt;
         return 0;
     }
     return std::nullopt;

@@ -62,8 +62,10 @@ std::string nomAbsolu(const std::string& nom, const std::string& dossier);
 Tdemarrage demarrageDe(int argc, char** argv);
 
 // A later start while an instance listens: hands a figure file over (or nothing, when several
-// instances are not allowed) and gives the exit code; nothing when this start goes on alone. A
-// figure file's name that is refused is handed over too, for the instance to tell in its language.
+// instances are not allowed) and gives the exit code; nothing when this start goes on alone, and
+// when the instance took nothing (it ended or no longer answers): this start then opens its file
+// itself. A figure file's name that is refused is handed over too, for the instance to tell in
+// its language.
 std::optional<int> secondDemarrage(const Tdemarrage& demarrage);
 
 // The whole program, from its arguments.

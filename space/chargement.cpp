@@ -1,7 +1,9 @@
 // Load and unload of the space library's units, in the order they depend on each other: each
 // unit loads after the units it uses and unloads before them. A unit takes one line of the
-// table. The unload routine runs after the library's static destructors: what it frees or
-// touches is plain load-time state (base/etatcharge.h) or never destroyed.
+// table. The unload routine runs before the library's static destructors when a host closes the
+// library, after them when the process ends with it loaded: what it frees or touches is plain
+// load-time state (base/etatcharge.h) or never destroyed, and no static destructor touches that
+// state.
 #include <array>
 #include <iterator>
 

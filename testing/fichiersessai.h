@@ -40,8 +40,10 @@ inline std::string contenuFichierEssai(const std::filesystem::path& p) {
 }
 
 // A text of the code page as an editor saves it in UTF-16 (unit of 2 bytes) or UTF-32 (of 4):
-// little- or big-endian, with its byte-order mark or without.
-inline std::string enUnicode(std::string_view texte, bool grandBoutiste, bool marque, int unite = 2) {
+// little- or big-endian, with its byte-order mark or without; the characters of `debut`, of any
+// script, before the text.
+inline std::string enUnicode(std::u32string_view debut, std::string_view texte, bool grandBoutiste, bool marque,
+                             int unite = 2) {
     std::string octets;
     const auto ajoute = [&](char32_t u) {
         std::string o;
@@ -50,11 +52,15 @@ inline std::string enUnicode(std::string_view texte, bool grandBoutiste, bool ma
         octets += o;
     };
     if (marque) ajoute(0xFEFF);
+    for (const char32_t u : debut) ajoute(u);
     const std::string utf8 = plat::cp1252ToUtf8(texte);
     char32_t c = 0;
     for (std::size_t i = 0; i < utf8.size();)
         if (plat::readUtf8(utf8, i, c)) ajoute(c);  // the code page's letters are all in one unit
     return octets;
+}
+inline std::string enUnicode(std::string_view texte, bool grandBoutiste, bool marque, int unite = 2) {
+    return enUnicode(U"", texte, grandBoutiste, marque, unite);
 }
 inline std::string enUtf16(std::string_view texte, bool grandBoutiste, bool marque) {
     return enUnicode(texte, grandBoutiste, marque, 2);
@@ -67,7 +73,8 @@ inline std::string enUtf16(std::string_view texte, bool grandBoutiste, bool marq
 // the host's buffer held before follow reads too, the figure untitled (sansTitre): saved under
 // the file's name, it would cut the file short. UTF-16 and UTF-32 are known however many blank
 // lines come before the figure, and by a first line of one letter; the code page's text reads with
-// its blank lines (avant: what the text read holds before the figure's).
+// its blank lines (avant: what the text read holds before the figure's). After a mark, UTF-16 is
+// known whatever its first character: a Greek letter, the euro, a CJK letter hold no zero byte.
 struct CodageFigure {
     std::string nom;
     std::string octets;
@@ -109,6 +116,12 @@ inline std::vector<CodageFigure> codagesFigure(std::string_view texte) {
             {"utf16le marque une lettre", enUnicode(uneLettre, false, true), true},
             {"utf16be une lettre", enUnicode(uneLettre, true, false), true},
             {"utf32le une lettre", enUnicode(uneLettre, false, false, 4), true},
+            {"utf16le marque alpha", enUnicode(U"\u03B1", texte, false, true), true},
+            {"utf16be marque alpha", enUnicode(U"\u03B1", texte, true, true), true},
+            {"utf16le marque euro", enUnicode(U"\u20AC", texte, false, true), true},
+            {"utf16be marque euro", enUnicode(U"\u20AC", texte, true, true), true},
+            {"utf16le marque cjk", enUnicode(U"\u4E2D\u6587", texte, false, true), true},
+            {"utf16be marque cjk", enUnicode(U"\u4E2D\u6587", texte, true, true), true},
             {"windows1252 300 lignes vides", vides + t, false, false, vides}};
 }
 

@@ -210,8 +210,8 @@ TEST_F(Fichiers, OnlyATextInUtf16OrUtf32IsNoTextAnyOtherReadsUpToItsFirstZero) {
         {"zeros puis ligne", "\0\0\r\nab"s, LectureTexte::arretee, ""},
         {"une lettre puis fin", "a\0\r\n\0"s, LectureTexte::entiere, "a"},
         {"zero en tete", "\0ab"s, LectureTexte::pasTexte, nullptr},
-        // The code page's "ÿþ" is no mark without zeros.
-        {"comme une marque", "\xFF\xFE" "ab"s, LectureTexte::entiere, "\xFF\xFE" "ab"},
+        // The code page's "ÿþ" before a line of its text is no mark.
+        {"comme une marque", "\xFF\xFE" "ab\r\n"s, LectureTexte::entiere, "\xFF\xFE" "ab\r\n"},
         // Padding takes no room: a text of n - 1 characters reads whatever follows, one of n not.
         {"neuf puis zeros", "123456789"s + std::string(2000, '\0'), LectureTexte::entiere, "123456789"},
         {"dix puis zeros", "1234567890"s + std::string(2000, '\0'), LectureTexte::tropLongue, nullptr},
@@ -303,6 +303,64 @@ TEST_F(Fichiers, UnicodeIsKnownByTheFirstLineThatHoldsACharacter) {
         std::string lu;
         EXPECT_EQ(lis(t.nom, t.octets, 65536, lu), t.lecture) << t.nom;
         EXPECT_EQ(lu, t.lu) << t.nom;
+    }
+}
+
+// After a mark, UTF-16 is known by the units that follow, whatever its first character: one of
+// no zero byte (a Greek letter, the euro, CJK letters) alone, before a line end or before ASCII,
+// and ASCII at once. A text of the code page that begins as a mark does stays a text when a line
+// end (CR LF) or an odd count of bytes follows, or only zeros; otherwise the mark is believed.
+TEST_F(Fichiers, AfterAMarkUtf16IsKnownByTheUnitsThatFollow) {
+    using namespace std::string_literals;
+    const auto lis = [&](const std::string& nom, const std::string& octets, std::string& lu) {
+        std::vector<char> tampon(1025, 'x'), enMemoire(1025, 'x');
+        const LectureTexte l = litFichierTexteDetaille(ecrit(nom, octets), tampon.data(), 1024);
+        EXPECT_EQ(litTexteDOctets(octets, enMemoire.data(), 1024), l) << nom;
+        const bool texte = l == LectureTexte::entiere || l == LectureTexte::arretee;
+        EXPECT_EQ(litFichierTexte((dossier / nom).string(), tampon.data(), 1024), texte ? 0 : 1) << nom;
+        lu = texte ? std::string(tampon.data()) : std::string();
+        if (texte) {
+            EXPECT_STREQ(enMemoire.data(), tampon.data()) << nom;
+        }
+        return l;
+    };
+    const struct {
+        const char* nom;
+        std::u32string premiers;
+    } debuts[] = {
+        {"alpha", U"\u03B1"}, {"alpha beta gamma", U"\u03B1\u03B2\u03B3"}, {"euro", U"\u20AC"},
+        {"cjk", U"\u4E2D"}, {"cjk deux", U"\u4E2D\u6587"}, {"cjk cr lf", U"\u4E0D\u4E0A"}, {"ascii", U"A"},
+    };
+    for (const bool grandBoutiste : {false, true})
+        for (const auto& d : debuts)
+            for (const char* suite : {"", "\r\n", " = 2\r\nFigure Varenda\r\n"}) {
+                const std::string cas =
+                    std::string(grandBoutiste ? "be " : "le ") + d.nom + " " + std::to_string(std::strlen(suite));
+                std::string lu;
+                EXPECT_EQ(lis(cas, vktest::enUnicode(d.premiers, suite, grandBoutiste, true), lu),
+                          LectureTexte::pasTexte)
+                    << cas;
+            }
+    const struct {
+        const char* nom;
+        std::string octets;
+        LectureTexte lecture;
+    } textes[] = {
+        {"1252 ligne", "\xFF\xFE" "Bonjour\r\n"s, LectureTexte::entiere},
+        {"1252 ligne paire", "\xFF\xFE" "Bonjour !\r\nA point libre\r\n"s, LectureTexte::entiere},
+        {"1252 sans fin de ligne, impaire", "\xFE\xFF" "abc"s, LectureTexte::entiere},
+        {"1252 et zeros", "\xFF\xFE" "\0\0"s, LectureTexte::entiere},
+        {"1252 seule", "\xFE\xFF"s, LectureTexte::entiere},
+        // Two letters and nothing else read as one CJK letter, as the mark says.
+        {"deux lettres", "\xFF\xFE" "ab"s, LectureTexte::pasTexte},
+        // A control character no text of the code page holds.
+        {"controle", "\xFF\xFE" "ab\x03" "cd\r\n"s, LectureTexte::pasTexte},
+    };
+    for (const auto& t : textes) {
+        std::string lu;
+        EXPECT_EQ(lis(t.nom, t.octets, lu), t.lecture) << t.nom;
+        const std::string attendu = t.lecture == LectureTexte::entiere ? t.octets.substr(0, t.octets.find('\0')) : "";
+        EXPECT_EQ(lu, attendu) << t.nom;
     }
 }
 

@@ -96,6 +96,7 @@ bool litSac(const plat::SystemName& sac, SacLu& lu, QString* echec) {
                 lu.ecrivable = true;
                 break;
             case plat::IniFileState::Unreadable: return refuse("ne peut pas \u00EAtre lu");
+            case plat::IniFileState::TooLarge: return refuse("est trop grand");
             case plat::IniFileState::NotIni: return refuse("n'est pas un texte INI");
         }
     }
@@ -131,14 +132,25 @@ bool ecritSac(void* lib, VKcontrole* controle, const plat::SystemName& sac, cons
         return false;
     };
     const QString nom = plat::qtName(sac);
-    // The read-only mark holds for the superuser too, as for the figure files.
-    if (plat::fileStatus(sac).readOnly) return echoue(nom + " est un fichier en lecture seule");
+    const plat::SystemName dossier = sac.folder();
+    const auto etatDossier = [&] { return dossier.empty() ? plat::FileStatus{} : plat::fileStatus(dossier); };
+    const auto dossierFige = [&] {
+        return echoue("Le dossier " + plat::qtName(dossier) + " est un dossier en lecture seule : " + nom +
+                      " n'est pas enregistr\u00E9");
+    };
+    // The read-only mark holds for the superuser too, as for the figure files. A file in a folder
+    // this user cannot write in (a read-only disk) is told by its folder.
+    if (plat::fileStatus(sac).readOnly) {
+        const plat::FileStatus d = etatDossier();
+        return d.folder && !d.writableFolder ? dossierFige() : echoue(nom + " est un fichier en lecture seule");
+    }
     plat::IniValues valeurs;
     fn<decltype(&VKControleEcritProprietes)>(lib, "VKControleEcritProprietes")(controle, ecritCleSac, &valeurs);
     if (!plat::updateIniFile(sac, cles, valeurs)) {
-        const plat::SystemName dossier = sac.folder();
-        if (!dossier.empty() && !plat::fileStatus(dossier).folder)
+        const plat::FileStatus d = etatDossier();
+        if (!dossier.empty() && !d.folder)
             return echoue("Le dossier " + plat::qtName(dossier) + " n'existe pas : " + nom + " n'est pas enregistr\u00E9");
+        if (d.folder && !d.writableFolder) return dossierFige();
         return echoue("Impossible d'\u00E9crire " + nom);
     }
     if (echec) echec->clear();

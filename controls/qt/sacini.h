@@ -15,14 +15,15 @@
 namespace controls::qt {
 
 // A bag taken: its sections when the file held INI text, and whether it may be written (it was
-// read, or there was none, or nothing but blanks, to read).
+// read, or there was none, or nothing but blanks, to read; a link to no file is a new bag, written
+// through the link).
 struct SacLu {
     std::optional<plat::IniSections> sections;
     bool ecrivable = false;
 };
 
 // The bag named (none: a new control, and nothing to write). False with the reason, naming the
-// file, when it is there and is not INI text or cannot be read.
+// file, when it is there and is not INI text, is larger than a bag can be, or cannot be read.
 bool litSac(const plat::SystemName& sac, SacLu& lu, QString* echec);
 
 // The control's properties from the bag's top level; a control with no bag read is new.
@@ -34,7 +35,8 @@ std::optional<std::set<std::string>> clesDuControle(void* lib);
 
 // The control's properties written to its bag, every line not of one of its `cles` kept as it
 // is. False with the reason when nothing was written: a read-only file (whoever runs), refused
-// before the control gives its properties; a folder that is gone, a file that cannot be written.
+// before the control gives its properties; a folder that is gone or that this user cannot write
+// in, a file that cannot be written.
 bool ecritSac(void* lib, VKcontrole* controle, const plat::SystemName& sac, const std::set<std::string>& cles,
               QString* echec);
 

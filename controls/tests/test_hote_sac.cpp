@@ -5,21 +5,25 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/settings.h"
 #include "testing/fichiersessai.h"
 #include "testing/lanceprogramme.h"
+#include "testing/pannes.h"
 
 namespace {
 
 // The host run to its end on a bag, its window captured once shown so that it quits.
 vktest::FinProgramme lanceHoteSac(const std::filesystem::path& sac, bool parWidget, const std::vector<std::string>& appels) {
-    const std::filesystem::path image = sac.string() + ".png";
-    const std::filesystem::path sortie = sac.string() + ".sortie";
+    // Beside the test's folders, not the bag's: that one may be read-only.
+    const std::filesystem::path image = vktest::cheminTemporaire(sac.filename().string() + ".png");
+    const std::filesystem::path sortie = vktest::cheminTemporaire(sac.filename().string() + ".sortie");
     std::vector<std::string> a{HOTE_CONTROLES, "VR0", sac.string(), "--capture", image.string()};
     if (parWidget) a.insert(a.begin() + 3, "--widget");
     a.insert(a.end(), appels.begin(), appels.end());
@@ -74,9 +78,13 @@ std::string valeurSac(const std::filesystem::path& p, const std::string& cle) {
 
 // The bag as a teacher's files come: what is not a bag, or may not be written, stays byte for byte
 // and the host says why and fails; any INI text is a bag, read whatever its line ends or its
-// byte-order mark, and the save rewrites the control's lines only. The same on both roads.
+// byte-order mark, and the save rewrites the control's lines only. A link to no file is a new bag,
+// written through the link. The same on both roads.
 TEST(HoteControlesSac, BothRoadsKeepAndRefuseTheSameFilesForTheSameReasons) {
     enum class Fin { ecrit, refuse, nonEcrit };
+    // Where the bag's bytes are: its own file, the target (not yet there) of a link, a file in a
+    // folder this user cannot write in.
+    enum class Place { fichier, lienPendant, dossierLectureSeule };
     struct Cas {
         const char* nom;
         std::string octets;
@@ -84,6 +92,7 @@ TEST(HoteControlesSac, BothRoadsKeepAndRefuseTheSameFilesForTheSameReasons) {
         const char* raison;       // on the host's output when the bag is not taken or not written
         const char* nomDuFichier; // the value read, as the control gives it back (UTF-8)
         bool lectureSeule = false;
+        Place place = Place::fichier;
     };
     const std::string figure = "Figure Varenda\r\na r\xE9" "el libre\r\n   Objet libre a, param\xE8tre: 2.5\r\n"
                                "b = 2*a\r\nFin de la figure\r\n";
@@ -100,9 +109,12 @@ TEST(HoteControlesSac, BothRoadsKeepAndRefuseTheSameFilesForTheSameReasons) {
         {"utf16.ini", vktest::enUtf16("[General]\r\nNomDuFichier=Tcours\r\n", false, true), Fin::refuse,
          "n'est pas un texte INI", nullptr},
         {"image.ini", image, Fin::refuse, "n'est pas un texte INI", nullptr},
-        {"trop grand.ini", tropGrand, Fin::refuse, "ne peut pas \xC3\xAAtre lu", nullptr},
+        {"trop grand.ini", tropGrand, Fin::refuse, "est trop grand", nullptr},
         {"lecture seule.ini", sacSimple, Fin::nonEcrit, "est un fichier en lecture seule", "cours", true},
         {"vide.ini", "", Fin::ecrit, nullptr, ""},
+        {"lien vers rien.ini", "", Fin::ecrit, nullptr, "", false, Place::lienPendant},
+        {"sac.ini", sacSimple, Fin::nonEcrit, "est un dossier en lecture seule", "cours", false,
+         Place::dossierLectureSeule},
         {"crlf.ini", "; sac de la le\xC3\xA7on\r\n[General]\r\nNomDuFichier=Tcours\r\nBackColor=L255\r\n", Fin::ecrit,
          nullptr, "cours"},
         {"bom.ini", "\xEF\xBB\xBFNomDuFichier=Tcours\nLangue=fr\n", Fin::ecrit, nullptr, "cours"},
@@ -120,12 +132,34 @@ TEST(HoteControlesSac, BothRoadsKeepAndRefuseTheSameFilesForTheSameReasons) {
     for (const bool parWidget : {false, true}) {
         for (const Cas& c : cas) {
             SCOPED_TRACE(std::string(c.nom) + (parWidget ? " (widget)" : " (plain)"));
-            const std::filesystem::path p = dossier / c.nom;
+            std::filesystem::path p = dossier / c.nom;
+            const std::filesystem::path cible = dossier / "cible du lien.ini";
+            std::optional<vktest::DossierEnPanne> fige;
             std::filesystem::remove(p);
-            std::ofstream(p, std::ios::binary) << c.octets;
+            std::filesystem::remove(cible);
+            if (c.place == Place::lienPendant) {
+                std::filesystem::create_symlink(cible.filename(), p);
+            } else if (c.place == Place::dossierLectureSeule) {
+                fige.emplace(dossier / "dossier fig\xC3\xA9");
+                p = fige->chemin() / c.nom;
+            }
+            if (c.place != Place::lienPendant) std::ofstream(p, std::ios::binary) << c.octets;
             if (c.lectureSeule) std::filesystem::permissions(p, std::filesystem::perms(0444));
+            if (fige) {
+                fige->metEnLectureSeule();
+                // The host is a process of its own: a fault of this one's writes would not reach it.
+                if (::access(fige->chemin().c_str(), W_OK) == 0) {
+                    std::printf("no folder read-only for the host here: %s left out\n", c.nom);
+                    continue;
+                }
+            }
             const vktest::FinProgramme h = lanceHoteSac(p, parWidget, {"NomDuFichier", "Initialisation=Rien"});
             const std::string apres = vktest::contenuFichierEssai(p);
+            if (c.place == Place::lienPendant) {
+                // Still the link, its target made.
+                EXPECT_TRUE(std::filesystem::is_symlink(p));
+                EXPECT_TRUE(std::filesystem::is_regular_file(cible));
+            }
             const int codeAttendu = c.fin == Fin::refuse ? 1 : c.fin == Fin::nonEcrit ? 4 : 0;
             EXPECT_EQ(h.statut, codeAttendu) << h.sortie;
             if (c.raison) {

@@ -7,9 +7,9 @@ namespace vr {
 
 namespace {
 
-// Plain state, made at first use: the unload routine, which runs after the static destructors,
-// destroys the window and then frees the record, so that nothing is left once the library is
-// unloaded.
+// Plain state, made at first use: the unload routine, whichever side of the static destructors
+// it runs, destroys the window and then frees the record, so that nothing is left once the
+// library is unloaded.
 base::FenetreMere* mereDetenue = nullptr;
 
 base::FenetreMere& mere() {

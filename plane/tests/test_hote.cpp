@@ -41,8 +41,9 @@ std::string fin(int statut) {
 
 }  // namespace
 
-// A whole life of a host, to the end of its process: the unload routine and the exit handlers
-// run there, after every static destructor of the library.
+// A whole life of a host, to the end of its process: the unload routine runs at dlclose, before
+// the library's static destructors, or at the end after them where the loader keeps the library
+// (gcc's builds, see controls/tests/test_dechargement.cpp); both orders hold.
 TEST(ChargementVR32, LoadCallUnloadAndExitCleanly) {
     char programme[] = CHARGEMENT_VR32;
     char* arguments[] = {programme, nullptr};

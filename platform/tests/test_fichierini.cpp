@@ -323,6 +323,19 @@ TEST(FichierIni, AFileIsReadAsWhatItHolds) {
         EXPECT_EQ(plat::readIniFile(ecrit(nom, texte)).state, etat) << nom;
     }
     EXPECT_EQ(plat::readIniFile({(dossier / "dossier.ini").string()}).state, plat::IniFileState::Unreadable);
+    // A link to no file is a bag still to be written, through the link; a link in a loop is none.
+    std::filesystem::create_symlink("cible \xC3\xA0 venir.ini", dossier / "lien.ini");
+    const plat::SystemName lien{(dossier / "lien.ini").string()};
+    EXPECT_EQ(plat::readIniFile(lien).state, plat::IniFileState::Missing);
+    ASSERT_TRUE(plat::updateIniFile(lien, {"Version"}, {{"Version", "L3"}}));
+    EXPECT_TRUE(std::filesystem::is_symlink(dossier / "lien.ini"));
+    EXPECT_EQ(plat::readIniFile({(dossier / "cible \xC3\xA0 venir.ini").string()}).sections,
+              (plat::IniSections{{"", {{"Version", "L3"}}}}));
+    std::filesystem::create_symlink("boucle.ini", dossier / "boucle.ini");
+    EXPECT_EQ(plat::readIniFile({(dossier / "boucle.ini").string()}).state, plat::IniFileState::Unreadable);
+    // Past 16 MiB: too large, told as such.
+    EXPECT_EQ(plat::readIniFile(ecrit("grand.ini", "a=" + std::string(std::size_t(16) << 20, 'x'))).state,
+              plat::IniFileState::TooLarge);
     const plat::IniFile lu = plat::readIniFile(ecrit("sac.ini", "[General]\nInitialisation=TRien, passive\n"));
     EXPECT_EQ(lu.state, plat::IniFileState::Read);
     EXPECT_EQ(lu.sections, (plat::IniSections{{"", {{"Initialisation", "TRien, passive"}}}}));

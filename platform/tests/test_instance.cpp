@@ -429,58 +429,144 @@ TEST_F(Instance, APrivateFolderIsRefusedWhenAnotherCouldEnterIt) {
     fs::remove_all(racine);
 }
 
+// A server of another user's (nobody's), open to all, listening on the name, that passes on the
+// bytes it is given; only root can start it here. Ended with the object.
+class ServeurDAutrui {
+public:
+    static constexpr uid_t uid = 65534;
+
+    explicit ServeurDAutrui(const std::string& nom) {
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        std::snprintf(adresse.sun_path, sizeof adresse.sun_path, "%s", nom.c_str());
+        int tube[2];
+        if (::pipe(tube) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (::setgid(uid) != 0 || ::setuid(uid) != 0 ||
+                ::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 ||
+                ::chmod(nom.c_str(), 0777) != 0 || ::listen(s, 8) != 0)
+                ::_exit(3);
+            (void)!::write(tube[1], "p", 1);
+            for (;;) {
+                const int c = ::accept(s, nullptr, nullptr);
+                char octets[64];
+                for (ssize_t n; c >= 0 && (n = ::read(c, octets, sizeof octets)) > 0;)
+                    (void)!::write(tube[1], octets, size_t(n));
+                if (c >= 0) ::close(c);
+            }
+        }
+        ::close(tube[1]);
+        recus_ = tube[0];
+        char pret = 0;
+        pret_ = pid_ > 0 && ::read(recus_, &pret, 1) == 1;
+    }
+    ~ServeurDAutrui() {
+        arrete();
+        if (recus_ >= 0) ::close(recus_);
+    }
+    ServeurDAutrui(const ServeurDAutrui&) = delete;
+    ServeurDAutrui& operator=(const ServeurDAutrui&) = delete;
+
+    bool pret() const { return pret_; }
+    // Ends the server; then what it was given.
+    std::string recus() {
+        arrete();
+        std::string r;
+        char octets[64];
+        for (ssize_t n; recus_ >= 0 && (n = ::read(recus_, octets, sizeof octets)) > 0;) r.append(octets, size_t(n));
+        return r;
+    }
+
+private:
+    void arrete() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+    pid_t pid_ = -1;
+    int recus_ = -1;
+    bool pret_ = false;
+};
+
+// A folder that everyone writes to, as /tmp is, with accents.
+std::string dossierPartage() {
+    char modele[] = "/tmp/vk-partag\xC3\xA9-XXXXXX";
+    if (!::mkdtemp(modele)) return {};
+    ::chmod(modele, 01777);
+    return modele;
+}
+
 // Where XDG_RUNTIME_DIR is not set the name is in /tmp, where another user may have made it
 // first: a start that reaches another's socket neither takes it for a running instance nor hands
 // its file to it. Only root can start a server as another user here.
 TEST_F(Instance, AnotherUsersSocketUnderTheNameIsNoInstance) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to listen as another user";
-    // A folder that everyone writes to, as /tmp is.
-    char modele[] = "/tmp/vk-partag\xC3\xA9-XXXXXX";
-    ASSERT_NE(::mkdtemp(modele), nullptr);
-    const std::string dossier = modele;
-    ::chmod(dossier.c_str(), 01777);
+    const std::string dossier = dossierPartage();
+    ASSERT_FALSE(dossier.empty());
     const std::string nom = dossier + "/vk-autre-" + std::to_string(::getuid());
-    sockaddr_un adresse{};
-    adresse.sun_family = AF_UNIX;
-    std::snprintf(adresse.sun_path, sizeof adresse.sun_path, "%s", nom.c_str());
-    int tube[2];
-    ASSERT_EQ(::pipe(tube), 0);
-    const pid_t autre = ::fork();
-    ASSERT_GE(autre, 0);
-    if (autre == 0) {
-        // Another user's server, open to all, that passes on the bytes it is given.
-        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0 ||
-            ::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 || ::chmod(nom.c_str(), 0777) != 0 ||
-            ::listen(s, 8) != 0)
-            ::_exit(3);
-        (void)!::write(tube[1], "p", 1);
-        for (;;) {
-            const int c = ::accept(s, nullptr, nullptr);
-            char octets[64];
-            for (ssize_t n; c >= 0 && (n = ::read(c, octets, sizeof octets)) > 0;) (void)!::write(tube[1], octets, size_t(n));
-            if (c >= 0) ::close(c);
-        }
-    }
-    struct Fin {
-        pid_t autre;
-        ~Fin() {
-            ::kill(autre, SIGKILL);
-            ::waitpid(autre, nullptr, 0);
-        }
-    };
     {
-        const Fin fin{autre};
-        ::close(tube[1]);
-        char pret = 0;
-        ASSERT_EQ(::read(tube[0], &pret, 1), 1) << "the other user's server did not start";
+        ServeurDAutrui autre(nom);
+        ASSERT_TRUE(autre.pret()) << "the other user's server did not start";
         EXPECT_FALSE(plat::instanceRunning(nom));
         EXPECT_FALSE(plat::handOver(nom, "le\xE7on.v2w"));
+        // Nothing reached the other user.
+        EXPECT_EQ(autre.recus(), "");
     }
-    // Nothing reached the other user.
-    char recu[64];
-    EXPECT_EQ(::read(tube[0], recu, sizeof recu), 0);
-    ::close(tube[0]);
+    fs::remove_all(dossier);
+}
+
+// Without XDG_RUNTIME_DIR, another user's socket or file at the name in /tmp, which this user can
+// neither answer on nor remove, sends the name to the user's private folder: the first start
+// listens there and a second start hands its file over to it, nothing reaching the other user.
+// Run by a user of no rights (only root can play two users here), in a child process.
+TEST_F(Instance, AnotherUsersSocketOrFileAtTheNameSendsTheInstanceToThePrivateFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to play two users";
+    constexpr uid_t utilisateur = 65533;
+    const std::string dossier = dossierPartage();
+    ASSERT_FALSE(dossier.empty());
+    const std::string u = std::to_string(utilisateur);
+    const std::string nom = dossier + "/vk-pris-" + u;
+    const std::string prive = "/tmp/varenda-korimble-" + u;
+    // What the user's starts do; the step that failed as the exit code.
+    const auto demarrages = [&]() -> int {
+        ::unsetenv("XDG_RUNTIME_DIR");
+        ::setenv("TMPDIR", dossier.c_str(), 1);
+        const std::string premier = plat::instanceServerName("vk-pris");
+        std::string recu;
+        plat::InstanceServer serveur(premier, [&](std::string t) { recu = std::move(t); });
+        if (!serveur.listen()) return 10;
+        if (premier.rfind(prive + "/vk-pris-", 0) != 0) return 11;
+        const std::string second = plat::instanceServerName("vk-pris");
+        if (second != premier) return 12;
+        if (!plat::instanceRunning(second)) return 13;
+        if (!plat::handOver(second, "/G\xE9om\xE9trie/le\xE7on.v2w")) return 14;
+        if (!attend([&] { return !recu.empty(); }) || recu != "/G\xE9om\xE9trie/le\xE7on.v2w") return 15;
+        return 0;
+    };
+    const auto enUtilisateur = [&]() -> int {
+        const pid_t p = ::fork();
+        if (p == 0) {
+            if (::setgid(utilisateur) != 0 || ::setuid(utilisateur) != 0) ::_exit(2);
+            ::_exit(demarrages());
+        }
+        int etat = 0;
+        if (p < 0 || ::waitpid(p, &etat, 0) != p) return -1;
+        return WIFEXITED(etat) ? WEXITSTATUS(etat) : -2;
+    };
+    {
+        ServeurDAutrui autre(nom);
+        ASSERT_TRUE(autre.pret()) << "the other user's server did not start";
+        EXPECT_EQ(enUtilisateur(), 0) << "socket";
+        EXPECT_EQ(autre.recus(), "");
+    }
+    fs::remove(nom);
+    std::ofstream(nom) << "x";
+    ASSERT_EQ(::chown(nom.c_str(), ServeurDAutrui::uid, ServeurDAutrui::uid), 0);
+    EXPECT_EQ(enUtilisateur(), 0) << "file";
+    EXPECT_EQ(lit(nom), "x");
     fs::remove_all(dossier);
 }
 

@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -924,6 +926,44 @@ TEST_F(Shell, SecondStartsHandTheirFilesOverAndEndAtOnce) {
     ASSERT_EQ(boites.size(), 1u);
     EXPECT_EQ(boites.back().caption, phrase(phraseChargementImpossible));
     EXPECT_EQ(boites.back().text, std::string(300, 'n') + ".v2w");
+}
+
+// A second start that reaches an instance which then takes nothing (one that ended or hangs since:
+// here a server that lets the start's probe in and never accepts anything) goes on as its own
+// instance, and opens its file itself; so does a start that only brings the instance to the front.
+TEST_F(Shell, ASecondStartWhoseHandOverFailsOpensItsFileItself) {
+    const RetourDossiers retour{dossierEssai() / "relais"};
+    fs::create_directories(retour.racine / "G\xC3\xA9om\xC3\xA9trie");
+    const fs::path lecon = retour.racine / "G\xC3\xA9om\xC3\xA9trie" / "le\xC3\xA7on.v2w";
+    ecrit(lecon, "Figure Varenda\r\nP point libre\r\nObjet libre P, param\xE8tres: 1, 2\r\n\r\nCommentaire\r\n"
+                 "Fin de la figure\r\n");
+    const std::string serveur = plat::instanceServerName("vk-shell-muet");
+    fs::remove(serveur);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::snprintf(adresse.sun_path, sizeof adresse.sun_path, "%s", serveur.c_str());
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    ASSERT_EQ(::listen(s, 0), 0);
+    // Room for one connection again, as when the start began.
+    const auto libere = [&] {
+        for (int c; (c = ::accept(s, nullptr, nullptr)) >= 0;) ::close(c);
+    };
+    const Tdemarrage demarrage = tape(lecon.string(), serveur);
+    EXPECT_EQ(secondDemarrage(demarrage), std::nullopt);
+    libere();
+    plat::writeSetting("MultiLancement", "Non");
+    EXPECT_EQ(secondDemarrage({{}, "", serveur}), std::nullopt);
+    ::close(s);
+    fs::remove(serveur);
+    lanceAvec(demarrage);
+    const std::string nom = plat::utf8ToCp1252(lecon.string());
+    EXPECT_EQ(legendes(), std::vector<std::string>{nom});
+    TFenetreFigureDunmarel* f = fenetre->figureActive();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->nomFichier(), nom);
+    EXPECT_TRUE(VRObjetValide(std::int16_t(f->numero()), "P"));
+    EXPECT_TRUE(boites.empty());
 }
 
 // A file named as typed in the folder that holds it, "VarendaKorimble lecon.v2w": the program

@@ -493,7 +493,8 @@ constexpr const char* verifie() {
 
 static_assert(verifie() == nullptr);
 
-// Plain and constant-initialised: the unload routine may clear it after the static destructors.
+// Plain and constant-initialised: the unload routine may clear it before or after the static
+// destructors.
 std::array<TcalculConstruction, 256> calculs{};
 
 }  // namespace

@@ -243,7 +243,8 @@ const fen::TcrochetsEditeur crochetsEditeurKR{
 
 namespace {
 
-// Plain state, made at first use and freed as the library unloads, after the static destructors.
+// Plain state, made at first use and freed as the library unloads, whichever side of the static
+// destructors that is.
 const std::vector<fen::TnoeudPhrase>* noeudsEditeur = nullptr;
 
 }  // namespace

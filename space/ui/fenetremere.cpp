@@ -22,8 +22,9 @@ namespace kr {
 
 namespace {
 
-// Plain state, made at first use: the unload routine, which runs after the static destructors,
-// frees the window and then the record, so that nothing is left once the library is unloaded.
+// Plain state, made at first use: the unload routine, whichever side of the static destructors
+// it runs, frees the window and then the record, so that nothing is left once the library is
+// unloaded.
 base::FenetreMere* mereEspaceDetenue = nullptr;
 
 base::FenetreMere& mereEspace() {
