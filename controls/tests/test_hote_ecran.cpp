@@ -252,9 +252,13 @@ TEST(HoteEcranQuitte, TheHostQuitsWhateverWindowOfItsControlIsOpenAndWritesTheBa
                 EXPECT_EQ(fin.statut, 0) << fin.sortie;
                 EXPECT_TRUE(fin.sortie.starts_with("montree: ")) << fin.sortie;
                 // Closed by its close box, the control's window went and the host ran on.
-                if (sortie == "fenetre") EXPECT_NE(fin.sortie.find("\ncachee\n"), std::string::npos) << fin.sortie;
+                if (sortie == "fenetre") {
+                    EXPECT_NE(fin.sortie.find("\ncachee\n"), std::string::npos) << fin.sortie;
+                }
                 // A box ended by the quit answers as its close box does: No to a question.
-                if (fenetre == "question") EXPECT_NE(fin.sortie.find("\nreponse 7\n"), std::string::npos) << fin.sortie;
+                if (fenetre == "question") {
+                    EXPECT_NE(fin.sortie.find("\nreponse 7\n"), std::string::npos) << fin.sortie;
+                }
                 EXPECT_TRUE(fin.sortie.ends_with("exec fini\n")) << fin.sortie;
                 EXPECT_NE(litHoteEcran(sac).find(c.ligne), std::string::npos) << litHoteEcran(sac);
                 EXPECT_FALSE(QImage(QString::fromStdString((d / (cas + ".png")).string())).isNull());

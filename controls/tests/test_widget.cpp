@@ -1127,7 +1127,9 @@ TEST(WidgetControleTest, TheHostQuitsWhateverWindowOfItsControlIsOpenAndWritesTh
                 EXPECT_EQ(fin.statut, 0) << fin.sortie;
                 EXPECT_TRUE(fin.sortie.starts_with("montree: ")) << fin.sortie;
                 // A box the quit ended answers as its close box does: No to a question.
-                if (fenetre == "question") EXPECT_NE(fin.sortie.find("\nreponse 7\n"), std::string::npos) << fin.sortie;
+                if (fenetre == "question") {
+                    EXPECT_NE(fin.sortie.find("\nreponse 7\n"), std::string::npos) << fin.sortie;
+                }
                 EXPECT_TRUE(fin.sortie.ends_with("exec fini\n")) << fin.sortie;
                 EXPECT_NE(vktest::contenuFichierEssai(sac).find(c.ligne), std::string::npos)
                     << vktest::contenuFichierEssai(sac);
