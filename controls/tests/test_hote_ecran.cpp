@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "testing/lanceprogramme.h"
@@ -224,13 +225,12 @@ TEST(HoteEcranKR0, ABoxNoOneAnswersIsNamedAndFailsTheRun) {
 
 // A host as the README shows one, on a desktop: it quits while a window of its control is open
 // (the property page, the figure's text editor, a box of the figure's or a question of the
-// layer's in its modal loop), by its Quit item or by the close box of its last window; or the
-// user closes the control's window by its close box first, which only hides it, and the host
-// quits after. Each run ends with 0 and writes the bag, VR0 and KR0 alike; the screen with the
-// window open is pictured in "quitte" beside the program. A box blocks the host's window, whose
-// close box then does nothing: with a box the host quits by its own action or once the box is
-// closed. (QCoreApplication::exit, which asks no window, is tried offscreen with the widget's
-// tests.)
+// layer's in its modal loop), by the close box of its last window or, with a box, by its Quit
+// item; or the user closes the control's window by its close box first, which only hides it,
+// and the host quits after. Each run ends with 0 and writes the bag, VR0 and KR0 alike; the
+// screen with the window open is pictured in "quitte" beside the program. A box blocks the
+// host's window, whose close box then does nothing. (Every road, QCoreApplication::exit too, is
+// tried offscreen with the widget's tests.)
 TEST(HoteEcranQuitte, TheHostQuitsWhateverWindowOfItsControlIsOpenAndWritesTheBag) {
     const std::filesystem::path d = dossierHoteEcran() / "quitte";
     std::filesystem::create_directories(d);
@@ -241,7 +241,11 @@ TEST(HoteEcranQuitte, TheHostQuitsWhateverWindowOfItsControlIsOpenAndWritesTheBa
     for (const Controle& c : controles)
         for (const std::string fenetre : {"page", "editeur", "boite", "question"})
             for (const std::string sortie : {"quit", "ferme", "fenetre"}) {
-                if ((fenetre == "boite" || fenetre == "question") && sortie == "ferme") continue;
+                const bool boite = fenetre == "boite" || fenetre == "question";
+                // Qt's quit of a window that no box blocks asks no window manager (tried offscreen);
+                // the question is the layer's own, alike for both controls.
+                if (boite ? sortie == "ferme" : sortie == "quit") continue;
+                if (fenetre == "question" && std::string_view(c.nom) == "KR0") continue;
                 const std::string cas = std::string(c.nom) + "-" + fenetre + "-" + sortie;
                 SCOPED_TRACE(cas);
                 const std::filesystem::path sac = d / (cas + ".ini");
