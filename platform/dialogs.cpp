@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <algorithm>
 #include <vector>
 
 #include "platform/gdiinternal.h"
@@ -52,6 +53,14 @@ QMessageBox::StandardButton boutonQt(int code) {
     }
 }
 
+// What the close box answers: Cancel where there is one, else No, else Abort, else the single
+// button; a box whose loop ended unanswered (the application quitting) answers the same.
+int reponseDeFermeture(const std::vector<int>& codes) {
+    for (int code : {IDCANCEL, IDNO, IDABORT})
+        if (std::find(codes.begin(), codes.end(), code) != codes.end()) return code;
+    return codes.front();
+}
+
 int boiteQt(const MessageBoxRequest& r) {
     QMessageBox box;
     box.setWindowTitle(toQString(r.caption));
@@ -66,8 +75,8 @@ int boiteQt(const MessageBoxRequest& r) {
     const std::vector<int> codes = boutons(r.style);
     for (int code : codes) box.addButton(boutonQt(code));
     box.setDefaultButton(boutonQt(defaultButtonCode(r.style)));
-    const bool annulable = std::find(codes.begin(), codes.end(), IDCANCEL) != codes.end();
-    if (annulable) box.setEscapeButton(QMessageBox::Cancel);
+    const int fermeture = reponseDeFermeture(codes);
+    box.setEscapeButton(boutonQt(fermeture));
     // Wide enough for its whole caption, which Qt does not measure.
     if (auto* grille = qobject_cast<QGridLayout*>(box.layout()))
         grille->addItem(new QSpacerItem(captionWidth(r.caption), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
@@ -75,9 +84,8 @@ int boiteQt(const MessageBoxRequest& r) {
     const int rendu = box.exec();
     detail::releaseMadeApplicationAfterQtStatics();
     for (int code : codes)
-        if (rendu == boutonQt(code)) return code;
-    // The close box: Cancel where there is one, OK for a single button.
-    return annulable ? IDCANCEL : codes.size() == 1 ? IDOK : 0;
+        if (box.clickedButton() && rendu == boutonQt(code)) return code;
+    return fermeture;
 }
 
 }  // namespace

@@ -44,6 +44,38 @@ void sansException(F&& f) noexcept {
 class FrameWidget;
 class ClientWidget;
 
+// Qt quits by closing every window and gives the quit up at the first that refuses: while the
+// application handles its Quit event (QApplication::quit, the last window closed), a window of
+// the layer does not refuse. Only then: the user's close box still goes to the window.
+bool quitEnCours = false;
+
+class GardeDuQuit final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    // The application handles the event inside the filter, so that the flag holds for exactly
+    // that handling, whatever it runs meanwhile.
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (e->type() != QEvent::Quit || objet != QCoreApplication::instance() || quitEnCours) return false;
+        quitEnCours = true;
+        struct Fin {
+            ~Fin() { quitEnCours = false; }
+        } fin;
+        objet->event(e);
+        return true;
+    }
+};
+
+// Once per application, by the first window of the layer made in it.
+void gardeLeQuit() {
+    static QPointer<GardeDuQuit> garde;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (garde || !application) return;
+    garde = new GardeDuQuit(application);
+    application->installEventFilter(garde);
+}
+
 }  // namespace
 
 struct WidgetWindow::Impl {
@@ -136,9 +168,15 @@ public:
 
 protected:
     // Closing is the window's decision: the close box sends WM_CLOSE. A frame inside a widget
-    // of the host (a figure in its MDI frame) is closed by that widget, which has decided.
+    // of the host (a figure in its MDI frame) is closed by that widget, which has decided. The
+    // application's quit is no one's to refuse: the window is hidden, and goes with its owner.
     void closeEvent(QCloseEvent* e) override {
         if (!isWindow() && windowOfWidget(parentWidget()) == 0) {
+            e->accept();
+            return;
+        }
+        if (quitEnCours) {
+            if (owner_) sansException([&] { showWindow(handle_, SW_HIDE); });
             e->accept();
             return;
         }
@@ -394,6 +432,10 @@ bool WidgetWindow::Impl::create() {
     if (!widgetApplication()) return false;
     frame = new FrameWidget(this);
     frame->setWindowTitle(toQString(caption));
+    // The host's windows keep the application running, not the layer's: the host's last window
+    // closed quits with a control's page or tool window still open.
+    frame->setAttribute(Qt::WA_QuitOnClose, false);
+    gardeLeQuit();
     client = new ClientWidget(this, frame);
     // Widgets outlive an application that goes first (a library unloads at exit after it):
     // from then on the window keeps its state and touches them no more.

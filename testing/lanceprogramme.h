@@ -1,10 +1,16 @@
 #pragma once
 // A program of the tests' own run to its end: its exit status and what it printed.
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,9 +24,35 @@ struct FinProgramme {
     std::string sortie;  // what it printed on its standard output, and its errors where asked
 };
 
-// `sortie` receives what it prints, and stays.
+// The program's end, waited for; with a bound (against a hang only, never a measure of speed), a
+// program still running once it has passed is killed, and false is returned.
+inline bool attendFinProgramme(pid_t enfant, int& statut, int limiteMs) {
+    if (limiteMs > 0) {
+        const int fin = int(syscall(SYS_pidfd_open, enfant, 0));
+        if (fin >= 0) {
+            const auto echeance = std::chrono::steady_clock::now() + std::chrono::milliseconds(limiteMs);
+            int pret = -1;
+            do {
+                const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    echeance - std::chrono::steady_clock::now());
+                pollfd p{fin, POLLIN, 0};
+                pret = poll(&p, 1, int(std::max<std::chrono::milliseconds::rep>(reste.count(), 0)));
+            } while (pret < 0 && errno == EINTR);
+            close(fin);
+            if (pret == 0) {
+                kill(enfant, SIGKILL);
+                waitpid(enfant, &statut, 0);
+                return false;
+            }
+        }
+    }
+    return waitpid(enfant, &statut, 0) == enfant;
+}
+
+// `sortie` receives what it prints, and stays. With a bound, a program that hangs is killed and
+// its status is -1, what it printed kept.
 inline FinProgramme lanceJusquAuBout(std::vector<std::string> a, const std::filesystem::path& sortie,
-                                     bool avecErreurs = false) {
+                                     bool avecErreurs = false, int limiteMs = 0) {
     std::vector<char*> argv;
     for (std::string& s : a) argv.push_back(s.data());
     argv.push_back(nullptr);
@@ -34,7 +66,10 @@ inline FinProgramme lanceJusquAuBout(std::vector<std::string> a, const std::file
     posix_spawn_file_actions_destroy(&actions);
     if (rendu != 0) return fin;
     int statut = 0;
-    if (waitpid(enfant, &statut, 0) != enfant) return fin;
+    if (!attendFinProgramme(enfant, statut, limiteMs)) {
+        fin.sortie = contenuFichierEssai(sortie);
+        return fin;
+    }
     fin.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + (WIFSIGNALED(statut) ? WTERMSIG(statut) : 0);
     fin.sortie = contenuFichierEssai(sortie);
     return fin;

@@ -292,7 +292,6 @@ int main(int argc, char** argv) {
         }
         std::fflush(stdout);
         if (ouvrePage) w->ouvrePage();
-        // The page's window refuses to close, which would hold a quit back.
         if (!capture.empty()) captureUneFoisAffiche(capture, [] { QApplication::quit(); });
         // The bag is written as the application quits, and again as the window goes.
         application.exec();

@@ -16,7 +16,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "testing/lanceprogramme.h"
 
 namespace {
 
@@ -218,4 +221,50 @@ TEST(HoteEcranKR0, ABoxNoOneAnswersIsNamedAndFailsTheRun) {
               std::string::npos)
         << h.sortie;
     EXPECT_FALSE(QImage(QString::fromStdString((d / "version-boite.png").string())).isNull());
+}
+
+// A host as the README shows one, on a desktop: it quits while a window of its control is open
+// (the property page, the figure's text editor, a box of the figure's or a question of the
+// layer's in its modal loop), by the close box of its last window or, with a box, by its Quit
+// item; or the user closes the control's window by its close box first, which only hides it,
+// and the host quits after. Each run ends with 0 and writes the bag, VR0 and KR0 alike; the
+// screen with the window open is pictured in "quitte" beside the program. A box blocks the
+// host's window, whose close box then does nothing. (Every road, QCoreApplication::exit too, is
+// tried offscreen with the widget's tests.)
+TEST(HoteEcranQuitte, TheHostQuitsWhateverWindowOfItsControlIsOpenAndWritesTheBag) {
+    const std::filesystem::path d = dossierHoteEcran() / "quitte";
+    std::filesystem::create_directories(d);
+    struct Controle {
+        const char* nom;
+        const char* ligne;  // of the figure made, as its bag holds it
+    } controles[] = {{"VR0", "b = 2*a"}, {"KR0", "Objet libre A, param\xC3\xA8tres: 1, 2, 3"}};
+    for (const Controle& c : controles)
+        for (const std::string fenetre : {"page", "editeur", "boite", "question"})
+            for (const std::string sortie : {"quit", "ferme", "fenetre"}) {
+                const bool boite = fenetre == "boite" || fenetre == "question";
+                // Qt's quit of a window that no box blocks asks no window manager (tried offscreen);
+                // the question is the layer's own, alike for both controls.
+                if (boite ? sortie == "ferme" : sortie == "quit") continue;
+                if (fenetre == "question" && std::string_view(c.nom) == "KR0") continue;
+                const std::string cas = std::string(c.nom) + "-" + fenetre + "-" + sortie;
+                SCOPED_TRACE(cas);
+                const std::filesystem::path sac = d / (cas + ".ini");
+                std::filesystem::remove(sac);
+                const vktest::FinProgramme fin = vktest::lanceJusquAuBout(
+                    {QUITTE_OUVERT, c.nom, sac.string(), fenetre, sortie, (d / (cas + ".png")).string()},
+                    d / "sortie.txt", false, limiteHoteEcranMs);
+                EXPECT_EQ(fin.statut, 0) << fin.sortie;
+                EXPECT_TRUE(fin.sortie.starts_with("montree: ")) << fin.sortie;
+                // Closed by its close box, the control's window went and the host ran on.
+                if (sortie == "fenetre") {
+                    EXPECT_NE(fin.sortie.find("\ncachee\n"), std::string::npos) << fin.sortie;
+                }
+                // A box ended by the quit answers as its close box does: No to a question.
+                if (fenetre == "question") {
+                    EXPECT_NE(fin.sortie.find("\nreponse 7\n"), std::string::npos) << fin.sortie;
+                }
+                EXPECT_TRUE(fin.sortie.ends_with("exec fini\n")) << fin.sortie;
+                EXPECT_NE(litHoteEcran(sac).find(c.ligne), std::string::npos) << litHoteEcran(sac);
+                EXPECT_FALSE(QImage(QString::fromStdString((d / (cas + ".png")).string())).isNull());
+            }
 }

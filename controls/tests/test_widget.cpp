@@ -32,6 +32,7 @@
 #include "platform/settings.h"
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
+#include "testing/attente.h"
 #include "testing/fichiersessai.h"
 #include "testing/lanceprogramme.h"
 
@@ -1098,6 +1099,42 @@ TEST(WidgetControleTest, ThePropertyPageShowsAgainAfterTheUserClosedIt) {
         delete w;
         plat::pumpUntilIdle();
     }
+}
+
+// A host as the README shows one quits, by each of Qt's roads, while a window of its control is
+// open: the property page, the figure's text editor (a window of the figure's own), a box of the
+// figure's or a question of the layer's in its modal loop. It ends with 0, exec() having
+// returned, and the bag holds the figure, VR0 and KR0 alike; the box gets the answer of its close
+// box. A box blocks the host's window, whose close box then does nothing (the box is answered
+// first): with a box the host quits by its own action only.
+TEST(WidgetControleTest, TheHostQuitsWhateverWindowOfItsControlIsOpenAndWritesTheBag) {
+    const std::filesystem::path dossier = vktest::dossierEssaiNeuf("quitte-ouvert-");
+    std::filesystem::create_directories(dossier);
+    struct Controle {
+        const char* nom;
+        const char* ligne;  // of the figure made, as its bag holds it
+    } controles[] = {{"VR0", "b = 2*a"}, {"KR0", "Objet libre A, param\xC3\xA8tres: 1, 2, 3"}};
+    for (const Controle& c : controles)
+        for (const std::string fenetre : {"page", "editeur", "boite", "question"})
+            for (const char* sortie : {"quit", "ferme", "exit"}) {
+                const bool boite = fenetre == "boite" || fenetre == "question";
+                if (boite && std::string_view(sortie) == "ferme") continue;
+                SCOPED_TRACE(std::string(c.nom) + " " + fenetre + " " + sortie);
+                const std::filesystem::path sac = dossier / "le\xC3\xA7on.ini";
+                std::filesystem::remove(sac);
+                const vktest::FinProgramme fin = vktest::lanceJusquAuBout(
+                    {QUITTE_OUVERT, c.nom, sac.string(), fenetre, sortie}, dossier / "sortie.txt", false, vktest::limiteAttenteMs);
+                EXPECT_EQ(fin.statut, 0) << fin.sortie;
+                EXPECT_TRUE(fin.sortie.starts_with("montree: ")) << fin.sortie;
+                // A box the quit ended answers as its close box does: No to a question.
+                if (fenetre == "question") {
+                    EXPECT_NE(fin.sortie.find("\nreponse 7\n"), std::string::npos) << fin.sortie;
+                }
+                EXPECT_TRUE(fin.sortie.ends_with("exec fini\n")) << fin.sortie;
+                EXPECT_NE(vktest::contenuFichierEssai(sac).find(c.ligne), std::string::npos)
+                    << vktest::contenuFichierEssai(sac);
+            }
+    std::filesystem::remove_all(dossier);
 }
 
 // The mathematical-text control sizes itself to its formula: the widget asks for that size,

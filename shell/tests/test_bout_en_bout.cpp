@@ -249,6 +249,7 @@ public:
     void filtreMenusEspace();
     void nouvelleFigureEspace();
     void quitteEnFrancais();
+    void quitteAvecPreferences();
     void fichiersDeLaLigneDeCommande();
     void relaisFigureEnUsage();
     void cascadeDeTroisFigures();
@@ -1452,6 +1453,18 @@ void Scenario::filtreMenusEspace() {
 }
 
 void Scenario::quitteEnFrancais() {
+    fini_ = true;
+    choisitTexte({"Fichier", "Quitter"});
+}
+
+// Fichier > Quitter with Préférences open ends the program all the same.
+void Scenario::quitteAvecPreferences() {
+    choisitTexte({"Options", "Pr\xC3\xA9" "f\xC3\xA9rences"});
+    ASSERT_TRUE(attend([] {
+        TFenetrePreferences* p = fenetrePreferences();
+        return p && p->isVisible() && p->windowHandle() && p->windowHandle()->isExposed();
+    }));
+    photo("preferences-avant-de-quitter");
     fini_ = true;
     choisitTexte({"Fichier", "Quitter"});
 }
@@ -2732,7 +2745,7 @@ TEST(BoutEnBoutImpression, EachFigureIsPrintedToTheFileTheUserNamesProposedAfter
 // over to the running program.
 TEST(BoutEnBoutLigne, AFileNamedOnTheCommandLineIsTheCallersOne) {
     lanceScenario("bout-en-bout-ligne", {&Scenario::demarrage, &Scenario::fichiersDeLaLigneDeCommande,
-                                         &Scenario::relaisFigureEnUsage, &Scenario::quitteEnFrancais},
+                                         &Scenario::relaisFigureEnUsage, &Scenario::quitteAvecPreferences},
                   {"lecon.v2w"}, [](const fs::path& dossier) {
                       const fs::path appel = dossier / "appel";
                       fs::create_directories(appel);

@@ -1,6 +1,8 @@
 // The shortened example of README.md, its text compiled as it stands (as exempleDuReadme) and
 // run: once its window shows, the figure must fill it; a picture of it is left in the current
-// folder (exemple-readme.png) for a person to look at, and the application quits.
+// folder (exemple-readme.png) for a person to look at, and the application quits. With --page
+// the control's property page is opened first, and the application quits once it shows, as a
+// host's Quit item quits with the page open.
 #include <QApplication>
 #include <QLayout>
 #include <QPixmap>
@@ -42,6 +44,15 @@ bool remplit() {
            c->geometry() == fenetre->layout()->contentsRect() && f->geometry() == c->rect() && c->width() > 300;
 }
 
+// The page's window on the screen.
+bool pageMontree() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QString("Propri\u00E9t\u00E9s") && w->windowHandle() &&
+            w->windowHandle()->isExposed())
+            return true;
+    return false;
+}
+
 void verifie() {
     vktest::quandPret(remplit, [](bool ok) {
         if (!ok) {
@@ -54,7 +65,15 @@ void verifie() {
         }
         vktest::calme();
         if (!QGuiApplication::primaryScreen()->grabWindow(0).save("exemple-readme.png")) resultat = 1;
-        QCoreApplication::quit();
+        if (!QCoreApplication::arguments().contains("--page")) {
+            QCoreApplication::quit();
+            return;
+        }
+        if (!controle()->ouvrePage()) resultat = 1;
+        vktest::quandPret(pageMontree, [](bool montree) {
+            if (!montree) resultat = 1;
+            QApplication::quit();
+        });
     });
 }
 
