@@ -2,12 +2,10 @@
 // unit loads after the units it uses and unloads before them. A unit takes one line of the
 // table. The unload routine runs after the library's static destructors: what it frees or
 // touches is plain load-time state (base/etatcharge.h) or never destroyed.
-#include <algorithm>
 #include <array>
 #include <iterator>
 
 #include "base/etat.h"
-#include "base/textefigure.h"
 #include "base/textesbase.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/figures.h"
@@ -78,28 +76,13 @@ void installeCrochetsCommandes() {
     c.tourneVueEtRedessine = kr::tourneVueEtRedessine;
     c.placeObjetsLibres = kr::placeObjetsLibres;
     c.recalculeEtRedessineDependants = kr::recalculeEtRedessineDependants;
-    // The text's reader of free parameters: a value it refuses leaves the command undone, and
-    // so does one the figure's text could not write back (not finite, or more digits than the
-    // settings line holds), on every road that runs the command (its name, its key, a tick).
+    // The text's reader of free parameters: a value it refuses leaves the command undone.
     c.parametresObjetLibre = [](kr::TfigureKorimble& f, int objet, const std::array<double, 3>& valeur,
                                 std::array<double, 3>& parametres) {
         std::uint16_t erreur = 0;
         kr::parametresObjetLibre(f, objet, parametres[0], valeur[0], valeur[1], valeur[2], parametres[1],
                                  parametres[2], erreur);
-        if (erreur != 0) return false;
-        const kr::TobjetLibre& l = kr::objetLibreDeGenre(kr::genreLibre(kr::objetNumero(f, objet).codeConstruction));
-        const int n = std::min<int>(l.nbReels, static_cast<int>(parametres.size()));
-        std::array<double, 3> gardees{};
-        for (int i = 0; i < n; ++i) {
-            double& r = kr::reelNumero(f, kr::objetNumero(f, objet).premierReel + l.premierReel - 1 + i);
-            gardees[static_cast<std::size_t>(i)] = r;
-            r = parametres[static_cast<std::size_t>(i)];
-        }
-        const bool ecrivible = base::ligneEcrivible([&] { return kr::valeursObjetLibre(f, objet); });
-        for (int i = 0; i < n; ++i)
-            kr::reelNumero(f, kr::objetNumero(f, objet).premierReel + l.premierReel - 1 + i) =
-                gardees[static_cast<std::size_t>(i)];
-        return ecrivible;
+        return erreur == 0;
     };
     c.retireMessagesEnAttente = [](kr::TfigureKorimble& f) { kr::retireMessagesEnAttente(f, plat::WM_TIMER); };
     kr::crochetsFigure().arreteMinuteries = kr::arreteMinuteries;

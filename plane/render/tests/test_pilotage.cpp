@@ -396,7 +396,8 @@ TEST_F(Pilotage, SharedValueReachesTheImportingFigure) {
 }
 
 // A number from outside the reader, by each road into a figure: a host's value, a command object
-// by its name or its key (its value w set to the number), a peer's shared value. The figure keeps
+// by its name, its key or a repetition's ticks (its value w set to the number), a peer's shared
+// value. The figure keeps
 // only what its text writes back; one it cannot write is refused, a peer's taken as undefined.
 TEST_F(Pilotage, EveryValueFromOutsideTheReaderIsOneTheTextWritesBack) {
     FenetreNotee autre;
@@ -407,6 +408,7 @@ TEST_F(Pilotage, EveryValueFromOutsideTheReaderIsOneTheTextWritesBack) {
             const std::int32_t n = ouvreFigure({"y r\xE9""el libre", "Objet libre y, param\xE8tre: 1", "w = 2*y",
                                                 "x r\xE9""el libre", "Objet libre x, param\xE8tre: 1", "b = 2*x",
                                                 "V (touche v) valeur(s) de w affect\xE9""e(s) \xE0 x",
+                                                "R (touche r) r\xE9p\xE9ter 2 fois: V (d\xE9lai 100 ms)",
                                                 "Importation active"},
                                                autre.h());
             if (n <= 0) return n;
@@ -455,6 +457,14 @@ TEST_F(Pilotage, EveryValueFromOutsideTheReaderIsOneTheTextWritesBack) {
         {"VRAffecteScalaire", [&](std::int32_t n, double v) { VRAffecteScalaire(n16(n), "x", v); }},
         {"VRExecuteCommande", commandeAvec([&](std::int32_t n) { VRExecuteCommande(n16(n), "V"); })},
         {"the command's key", commandeAvec([&](std::int32_t n) { caractere(n, 'v'); })},
+        // Run by a clock's ticks, where no request is checked.
+        {"a repetition's ticks", commandeAvec([&](std::int32_t n) {
+             caractere(n, 'r');
+             ASSERT_TRUE(figure(n).repetitionEnCours);
+             const int r = numero(n, "R");
+             for (int k = 0; k < 5 && figure(n).repetitionEnCours; ++k) message(n, messageMinuterie, r);
+             ASSERT_FALSE(figure(n).repetitionEnCours);
+         })},
         {"a peer's shared value",
          [&](std::int32_t n, double v) {
              const std::int32_t pair = ouvreFigure({"z r\xE9""el libre", "Objet libre z, param\xE8tre: 1", "x = 2*z"});

@@ -233,7 +233,8 @@ TEST_F(FigureTropGrandeEspace, RedoAfterAChangeMadeSinceTheUndoDoesNothing) {
 }
 
 // A number from outside the reader, by each road into a figure: a host's value, a command object
-// by its name or its key (its value w set to the number), a peer's shared value. The figure keeps
+// by its name, its key or a repetition's ticks (its value w set to the number), a peer's shared
+// value. The figure keeps
 // only what its text writes back; one it cannot write is refused, a peer's taken as undefined.
 TEST_F(FigureTropGrandeEspace, EveryValueFromOutsideTheReaderIsOneTheTextWritesBack) {
     const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
@@ -247,7 +248,8 @@ TEST_F(FigureTropGrandeEspace, EveryValueFromOutsideTheReaderIsOneTheTextWritesB
     const std::string importatrice =
         fichier("importatrice.k3w", {"y réel libre", "Objet libre y, paramètre: 1", "w = 2*y", "x réel libre",
                                      "Objet libre x, paramètre: 1", "b = 2*x",
-                                     "V (touche v) valeur(s) de w affectée(s) à x", "Importation active"});
+                                     "V (touche v) valeur(s) de w affectée(s) à x",
+                                     "R (touche r) répéter 2 fois: V (délai 100 ms)", "Importation active"});
     const std::string pair = fichier("pair.k3w", {"z réel libre", "Objet libre z, paramètre: 1", "x = 2*z"});
     const vktest::BibliothequeValeurs b{
         [&] {
@@ -293,6 +295,14 @@ TEST_F(FigureTropGrandeEspace, EveryValueFromOutsideTheReaderIsOneTheTextWritesB
         {"KRAffecteScalaire", [&](std::int32_t n, double v) { KRAffecteScalaire(n16(n), "x", v); }},
         {"KRExecuteCommande", commandeAvec([&](std::int32_t n) { KRExecuteCommande(n16(n), "V"); })},
         {"the command's key", commandeAvec([&](std::int32_t n) { message(n, messageFigureCaractere, 'v'); })},
+        // Run by a clock's ticks, where no request is checked.
+        {"a repetition's ticks", commandeAvec([&](std::int32_t n) {
+             message(n, messageFigureCaractere, 'r');
+             ASSERT_TRUE(figure(n).repetitionsEnMarche);
+             const int r = numeroObjetDesigne(figure(n), "R");
+             for (int k = 0; k < 5 && figure(n).repetitionsEnMarche; ++k) message(n, messageFigureMinuterie, r);
+             ASSERT_FALSE(figure(n).repetitionsEnMarche);
+         })},
         {"a peer's shared value",
          [&](std::int32_t n, double v) {
              const std::int32_t p = ouvre(pair);
