@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "base/annulations.h"
+#include "base/nombres.h"
 #include "base/revision.h"
 
 namespace base {
@@ -104,8 +105,19 @@ public:
             return true;
         }
         // One text written after the change, and the former one only when this one is too long.
+        // A value no reader takes back (not a number, an infinity: a host's value read from an
+        // empty field) is refused even in a figure already too large, which, made smaller, could
+        // then be saved again.
+        const auto nonFinis = nombresNonFinisEcrits();
         const bool ecrivible = Bibliotheque::ecrivible(f_);
-        const bool devenue = changementRefuse(ecrivible, [&] { return copie_ && Bibliotheque::ecrivible(*copie_); });
+        const bool illisible = nombresNonFinisEcrits() != nonFinis;
+        const auto illisibleAvant = [&] {
+            const auto avant = nombresNonFinisEcrits();
+            Bibliotheque::ecrivible(*copie_);
+            return nombresNonFinisEcrits() != avant;
+        };
+        const bool devenue = changementRefuse(ecrivible, [&] { return copie_ && Bibliotheque::ecrivible(*copie_); }) ||
+                             (illisible && copie_ && !illisibleAvant());
         if (!devenue || continu_) {
             // Nothing written changed (a setting that is not written, a line that acts on
             // nothing, an Ok that applies what was there): the figure keeps the revision its

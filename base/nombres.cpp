@@ -62,7 +62,11 @@ Chiffres arrondit(const Chiffres& c, int k) {
     return r;
 }
 
+std::uint64_t nonFinis = 0;
+
 std::string texteNonFini(double x) {
+    // No reader takes these back: a figure text that writes one is refused (base/textefigure.h).
+    ++nonFinis;
     if (std::isnan(x)) return "NaN";
     return x < 0 ? "-Inf" : "Inf";
 }
@@ -107,6 +111,8 @@ std::string texteExposant(long e) {
 int bornee(int n) { return std::clamp(n, 0, 11); }
 
 }  // namespace
+
+std::uint64_t nombresNonFinisEcrits() { return nonFinis; }
 
 std::string ecritureScientifique(double x, int largeur) {
     if (!std::isfinite(x)) return aLargeur(texteNonFini(x), largeur);

@@ -2,6 +2,7 @@
 // Texts of numbers. Figure files and displays must show the same characters on every build, so
 // reals are written from the exact decimal expansion of the double, rounded half up at the last
 // digit written, always with "." as decimal point and never with a thousands separator.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ double valeurDeTexteControlee(std::string_view texte, bool& estNombre);
 
 // Finds p/q = x with q from 1 to 20, the smallest such q; p and q are set only when found.
 void fractionSimple(double x, bool& trouve, int& p, int& q);
+
+// How many values that are not finite the writers above have written ("NaN", "Inf", "-Inf"),
+// which no reader of a figure text takes: a figure text during whose writing this moved is one
+// its reader would refuse (base/textefigure.h).
+std::uint64_t nombresNonFinisEcrits();
 
 // The two writing forms underneath the writers above (blanks in front up to width w).
 std::string ecritureFixe(double x, int decimales, int largeur);

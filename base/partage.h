@@ -18,7 +18,8 @@ bool existeInscription(const TtableDesVariablesPartagees* table);
 // once for both libraries: each replaces the object's value and undefined flag. A value taken in
 // is a change when it changes what the text writes, as for a clock's tick: values taken in as
 // the figure writes them (the same bits, or more digits than the text keeps) leave it at the
-// revision its text was written at, and a redo that waits. A library gives a description of its
+// revision its text was written at, and a redo that waits. A value its text could not write is
+// taken as undefined. A library gives a description of its
 // objects:
 //   static bool present(const Figure&, int o);
 //   static std::uint8_t& invalide(Figure&, int o);   the object's undefined flag
@@ -30,6 +31,8 @@ bool existeInscription(const TtableDesVariablesPartagees* table);
 //                                                    make an undefined value taken in valid
 //   static ValeursEcrites valeursEcrites(const Figure&);
 //                                                    what values taken in may move of its text
+//   static bool ecrivible(const Figure&, int o);     whether what its text writes of object o,
+//                                                    with the value just taken in, reads back
 template <class Objets, class Figure>
 void integreImportationFigure(Figure& f, TlisteVariablesPartagees* l) {
     if (!l || l->objetsModifies.estVide()) return;
@@ -43,14 +46,28 @@ void integreImportationFigure(Figure& f, TlisteVariablesPartagees* l) {
     for (int j = 0; j < n; ++j) {
         const int o = l->objetsVariables[static_cast<std::size_t>(j)];
         if (!Objets::present(f, o) || !importes.contient(static_cast<unsigned>(o))) continue;
-        const std::uint8_t invalide = l->invalidesVariables[static_cast<std::size_t>(j)];
+        std::uint8_t invalide = l->invalidesVariables[static_cast<std::size_t>(j)];
         const double valeur = l->valeursVariables[static_cast<std::size_t>(j)];
         std::uint8_t& drapeau = Objets::invalide(f, o);
-        double* const reel = invalide == 0 ? Objets::valeur(f, o) : nullptr;
+        double* reel = invalide == 0 ? Objets::valeur(f, o) : nullptr;
+        bool autresBits = false;
+        if (reel) {
+            const double ancien = *reel;
+            *reel = valeur;
+            if (Objets::ecrivible(f, o)) {
+                autresBits = !memesBits(ancien, valeur);
+            } else {
+                // A value the figure's text could not write back (not finite, or more digits
+                // than its line holds) is taken as undefined, as a peer's undefined value is:
+                // the figure keeps the value it had, and can still be saved.
+                *reel = ancien;
+                reel = nullptr;
+                invalide = 1;
+            }
+        }
         indefinis = indefinis || drapeau != invalide;
-        differe = differe || drapeau != invalide || (reel && !memesBits(*reel, valeur));
+        differe = differe || drapeau != invalide || autresBits;
         drapeau = invalide;
-        if (reel) *reel = valeur;
     }
     // What is built on a value with other bits follows it, even when the text writes it alike.
     if (differe) Objets::recalcule(f, importes);

@@ -1,12 +1,17 @@
 #pragma once
 // A figure text as it grows, for the writers of both libraries: each line checked against the
 // line bound, the whole against the text's size. What would not fit marks the text too long and
-// nothing more is written: a writer never gives a cut text.
+// nothing more is written: a writer never gives a cut text. A value written as no reader reads
+// it back (not a number, an infinity) marks it so too: a figure never gives a text that would
+// reopen empty, and a change that would make it so is refused where every change is checked.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
+
+#include "base/nombres.h"
 
 namespace base {
 
@@ -22,7 +27,7 @@ constexpr std::size_t longueurTexteEditeur = std::numeric_limits<std::size_t>::m
 class TexteFigureBorne {
 public:
     explicit TexteFigureBorne(std::string& t, std::size_t longueurMax = longueurMaxTexteFigure)
-        : t_(t), longueurMax_(longueurMax) {
+        : t_(t), longueurMax_(longueurMax), nonFinis_(nombresNonFinisEcrits()) {
         t_.clear();
     }
 
@@ -52,12 +57,24 @@ public:
         t_ += s;
     }
     void refuse() { tropLong_ = true; }
-    bool tropLong() const { return tropLong_; }
+    // Too long, or holding a value its reader would refuse: not to be given.
+    bool tropLong() const { return tropLong_ || nombresNonFinisEcrits() != nonFinis_; }
 
 private:
     std::string& t_;
     const std::size_t longueurMax_;
+    const std::uint64_t nonFinis_;
     bool tropLong_ = false;
 };
+
+// Whether the line that `ligne` makes (a free object's settings line with a value taken in) can
+// be written as its reader reads it back: within the line bound, every value finite.
+template <class Ligne>
+bool ligneEcrivible(Ligne&& ligne) {
+    std::string t;
+    TexteFigureBorne b(t, std::numeric_limits<std::size_t>::max());
+    b.ajoute(ligne());
+    return !b.tropLong();
+}
 
 }  // namespace base

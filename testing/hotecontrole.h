@@ -24,6 +24,7 @@
 #include "platform/widgetwindow.h"
 #include "platform/window.h"
 #include "testing/fichiersessai.h"
+#include "testing/valeursdehors.h"
 
 namespace vktest {
 
@@ -244,6 +245,52 @@ protected:
             EXPECT_EQ(lit(c, "TexteDeLaFigure").texte, attendu);
             detruit(c);
         }
+    }
+
+    // Each value of valeursDuDehors given to the free real x of `figure` (x at 1) by each member
+    // that sets a value: `parNumero` takes the figure's number first (0, the control's own).
+    // After it the figure gives its text, and a control made from that text gives it back with
+    // no box; a value taken is held as written, one that is not leaves the text as it was, told.
+    void valeursParLesMembres(const char* figure, const char* parNumero) {
+        SacHote sac{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figure}}};
+        VKcontrole* c = controle(&sac);
+        for (const bool numero : {false, true}) {
+            bool bornePrise = false, borneRefusee = false;
+            for (const ValeurDuDehors& v : valeursDuDehors()) {
+                SCOPED_TRACE(std::string(numero ? parNumero : "AffecteScalaire") + ", " + v.nom);
+                appelle(c, "AffecteScalaire", {texteHote("x"), reelHote(1)});
+                const std::string avant = appelle(c, "TexteFigure").texte;
+                ASSERT_FALSE(avant.empty());
+                boites.clear();
+                if (numero)
+                    appelle(c, parNumero, {entierHote(0), texteHote("x"), reelHote(v.valeur)});
+                else
+                    appelle(c, "AffecteScalaire", {texteHote("x"), reelHote(v.valeur)});
+                EXPECT_TRUE(echec.empty()) << echec;
+                const std::vector<std::string> dites = boites;
+                const std::string texte = appelle(c, "TexteFigure").texte;
+                ASSERT_FALSE(texte.empty()) << "the figure can no longer be saved";
+                boites.clear();
+                SacHote relu{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, texte.c_str()}}};
+                VKcontrole* r = controle(&relu);
+                EXPECT_EQ(appelle(r, "TexteFigure").texte, texte);
+                EXPECT_TRUE(boites.empty()) << boites.front();
+                detruit(r);
+                const bool prise = texte != avant;
+                if (prise) {
+                    EXPECT_TRUE(base::ecritsPareil(appelle(c, "ValeurScalaireDouble", {texteHote("x")}).reel, v.valeur));
+                    EXPECT_TRUE(dites.empty()) << dites.front();
+                } else {
+                    EXPECT_EQ(appelle(c, "ValeurScalaireDouble", {texteHote("x")}).reel, 1);
+                    EXPECT_EQ(dites.size(), 1u);
+                }
+                if (v.attendue == EcritureAttendue::ecrite) EXPECT_TRUE(prise);
+                if (v.attendue == EcritureAttendue::refusee) EXPECT_FALSE(prise);
+                if (v.attendue == EcritureAttendue::selonLaLigne) (prise ? bornePrise : borneRefusee) = true;
+            }
+            EXPECT_TRUE(bornePrise && borneRefusee) << "the line's bound lies outside the values tried";
+        }
+        detruit(c);
     }
 
     static inline void* lib = nullptr;

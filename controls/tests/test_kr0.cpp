@@ -257,6 +257,14 @@ TEST_F(ControleKR0Test, ScalarsAreSetThroughTheSpaceLibrary) {
 }
 
 // A passive control keeps no figure: its tests go to figure 0, which never passes.
+// A host's value the figure could not write back (a number read from an empty field) is
+// refused by both members; what they take, the figure writes and reads back.
+TEST_F(ControleKR0Test, AHostsValueIsTakenOnlyWhenTheFigureWritesItBack) {
+    valeursParLesMembres("Figure Korimble\r\nx r\xE9" "el libre\r\nObjet libre x, param\xE8tre: 1\r\nb = 2*x\r\n"
+                         "Fin de la figure",
+                         "AffecteScalaireKR");
+}
+
 TEST_F(ControleKR0Test, APassiveControlPassesNoTest) {
     SacKR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureSolideKR0}},
              {"Initialisation", {VK_TEXTE, 0, 0, "Cube passive"}}};

@@ -286,6 +286,14 @@ TEST_F(ControleVR0Test, AFigureTextIsBuiltAtShowAndReadThroughTheMembers) {
 
 // ---- Members that differ from the plain call ----
 
+// A host's value the figure could not write back (a number read from an empty field) is
+// refused by both members; what they take, the figure writes and reads back.
+TEST_F(ControleVR0Test, AHostsValueIsTakenOnlyWhenTheFigureWritesItBack) {
+    valeursParLesMembres("Figure Varenda\r\nx r\xE9" "el libre\r\nObjet libre x, param\xE8tre: 1\r\nb = 2*x\r\n"
+                         "Fin de la figure",
+                         "AffecteScalaireVR");
+}
+
 TEST_F(ControleVR0Test, MembersWhoseEntryPointNoLibraryExportsFailAlone) {
     SacVR0 s{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figureAB}}};
     VKcontrole* c = controle(&s);

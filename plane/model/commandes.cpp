@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/textefigure.h"
 #include "plane/foundation/phrases.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/genreslibres.h"
@@ -480,6 +481,33 @@ void executeSortieModeTrace(TfigureVarenda& f, int) {
     metAJourMenus(f);
 }
 
+namespace {
+
+// Whether the free objects of the set, given the values of the list as placeObjetsLibres gives
+// them, are written by the figure's text so that its reader reads them back.
+bool valeursLibresEcrivibles(TfigureVarenda& f, const TensembleObjets& cibles, const std::vector<double>& valeurs) {
+    if (!crochetsTexte.ligneObjetLibre) return true;
+    std::size_t lu = 0;
+    for (int o = nombreObjetsPredefinis + 1; o <= f.nbObjets; ++o) {
+        if (!cibles.contient(static_cast<unsigned>(o))) continue;
+        const TdescripteurObjet& d = objetNumero(f, o);
+        const int premier = premierParametreLibre(d), n = nombreParametresLibres(d);
+        if (lu + static_cast<std::size_t>(n) > valeurs.size()) return true;
+        std::vector<double> gardees;
+        for (int i = 0; i < n; ++i) {
+            gardees.push_back(reelObjet(f, o, premier + i));
+            fixeReelObjet(f, o, premier + i, valeurs[lu + static_cast<std::size_t>(i)]);
+        }
+        const bool ecrivible = base::ligneEcrivible([&] { return crochetsTexte.ligneObjetLibre(f, o); });
+        for (int i = 0; i < n; ++i) fixeReelObjet(f, o, premier + i, gardees[static_cast<std::size_t>(i)]);
+        if (!ecrivible) return false;
+        lu += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
 void executeAffectationsDirectes(TfigureVarenda& f, int objet) {
     const std::vector<std::uint8_t> liste = listeDe(f, objet);
     const int nbExpressions = objetNumero(f, objet).nbExpressionsObj;
@@ -533,6 +561,10 @@ void executeAffectationsDirectes(TfigureVarenda& f, int objet) {
         valeurs.push_back(p1);
         if (nombreParametresLibres(objetNumero(f, o)) == 2) valeurs.push_back(p2);
     }
+    // A value the figure's text could not write back (not finite, or more digits than its line
+    // holds) is not assigned, as one out of reach: the command does nothing, on every road that
+    // runs it (its name, its key, a repetition's tick).
+    if (!valeursLibresEcrivibles(f, cibles, valeurs)) return;
     placeObjetsLibres(f, cibles, valeurs, true);
     signaleMouvement(f, 2);
 }

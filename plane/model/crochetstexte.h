@@ -35,6 +35,9 @@ struct CrochetsTexte {
     // the error slot gets 589 when it cannot be reached, 588 when the object is not free.
     void (*parametresObjetLibre)(const TfigureVarenda& figure, int objet, double x, double y, double& p1,
                                  double& p2, std::uint16_t& erreur) = nullptr;
+    // Free object n's settings line as the text writes it, with the reals it holds now. Left
+    // empty, every value is taken as written.
+    std::string (*ligneObjetLibre)(const TfigureVarenda& figure, int objet) = nullptr;
     // The figure's prototypes as its text writes them, after the text's first line (its
     // language); empty when it has none. Left empty, an undo snapshot keeps no prototypes.
     void (*ecritPrototypesAnnulation)(const TfigureVarenda& figure, std::string& texte) = nullptr;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "base/erreurs.h"
 #include "base/messagesprives.h"
@@ -12,6 +13,7 @@
 #include "base/pilotagelibre.h"
 #include "base/partage.h"
 #include "base/revision.h"
+#include "base/textefigure.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/genreslibres.h"
@@ -25,6 +27,7 @@
 #include "plane/model/styles.h"
 #include "plane/render/crochetsevenements.h"
 #include "plane/render/pipeline.h"
+#include "plane/text/ecriture.h"
 #include "platform/window.h"
 
 namespace vr {
@@ -86,10 +89,18 @@ void entraineEtRedessine(TfigureVarenda& f) {
     redessineApresMouvement(f, m);
 }
 
-// Moves the parameters of P by one step in direction d; false when nothing moved.
+// Moves the parameters of P by one step in direction d; false when nothing moved. A step to a
+// value the figure's text could not write back (a step from a line, of more digits than the
+// settings line holds) is not made: the figure keeps values it can save.
 bool avanceParametres(TfigureVarenda& f, int p, std::uint8_t d, double s) {
     const TobjetLibre& libre = objetLibreDeCode(objet(f, p).codeConstruction);
-    return libre.avance && libre.avance(f, p, d, s);
+    if (!libre.avance) return false;
+    std::vector<double> avant;
+    for (int k = 1; k <= objet(f, p).nbReelsObj; ++k) avant.push_back(reelObjet(f, p, k));
+    if (!libre.avance(f, p, d, s)) return false;
+    if (base::ligneEcrivible([&] { return valeursObjetLibre(f, p); })) return true;
+    for (std::size_t k = 0; k < avant.size(); ++k) fixeReelObjet(f, p, static_cast<int>(k) + 1, avant[k]);
+    return false;
 }
 
 }  // namespace
@@ -340,6 +351,9 @@ struct ImportationVarenda {
         signaleTailleFigure(f);
     }
     static base::ValeursEcrites valeursEcrites(const TfigureVarenda& f) { return valeursLibres(f); }
+    static bool ecrivible(const TfigureVarenda& f, int o) {
+        return !objetLibre(objetNumero(f, o)) || base::ligneEcrivible([&] { return valeursObjetLibre(f, o); });
+    }
 };
 
 }  // namespace

@@ -68,6 +68,7 @@ void remplitCrochetsTexte() {
     crochetsTexte.litTexteFigure = litTexteFigure;
     crochetsTexte.ecritTexteFigure = ecritTexteFigure;
     crochetsTexte.parametresObjetLibre = parametresObjetLibre;
+    crochetsTexte.ligneObjetLibre = valeursObjetLibre;
     crochetsTexte.ecritPrototypesAnnulation = ecritPrototypesAnnulation;
     crochetsTexte.litPrototypesAnnulation = litPrototypesAnnulation;
     crochetsTexte.analyseListeObjetsModifiables = analyseListeObjetsModifiables;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/textefigure.h"
 #include "platform/system.h"
 #include "platform/timer.h"
 #include "space/foundation/catalogue.h"
@@ -159,6 +160,24 @@ void placeParTranches(TfigureKorimble& f, const std::vector<std::pair<int, std::
     vide();
 }
 
+// Whether free object n's settings line, with these parameters in place of its own, is written
+// so that its reader reads it back.
+bool parametresEcrivibles(TfigureKorimble& f, int n, std::span<const double> parametres) {
+    if (!crochetsTexte.valeursObjetLibre) return true;
+    const int premier = objetLibreDeGenre(genreLibre(objetNumero(f, n).codeConstruction)).premierReel;
+    std::vector<double> gardees;
+    for (std::size_t i = 0; i < parametres.size(); ++i) {
+        double& r = reel(f, n, premier + static_cast<int>(i));
+        gardees.push_back(r);
+        r = parametres[i];
+    }
+    // The hook gives the line without the CR LF that the writer's bound counts.
+    const bool ecrivible = base::ligneEcrivible(
+        [&] { return std::string(base::finDeLigneTexte) + crochetsTexte.valeursObjetLibre(f, n); });
+    for (std::size_t i = 0; i < parametres.size(); ++i) reel(f, n, premier + static_cast<int>(i)) = gardees[i];
+    return ecrivible;
+}
+
 void affecteDirectement(TfigureKorimble& f, int objet) {
     const TdescripteurObjet& d = objetNumero(f, objet);
     const int h = (d.nbAntecedents + d.nbExpressions) / 2;
@@ -195,6 +214,10 @@ void affecteDirectement(TfigureKorimble& f, int objet) {
         std::array<double, 3> p = valeurs[i];
         if (auto conv = crochetsCommandes().parametresObjetLibre; conv && !conv(f, c, valeurs[i], p)) return;
         const int nb = nombreParametresLibres(objetNumero(f, c).codeConstruction);
+        // A value the figure's text could not write back (not finite, or more digits than its
+        // line holds) is not assigned, as one out of reach: the command does nothing, on every
+        // road that runs it (its name, its key, a repetition's tick).
+        if (!parametresEcrivibles(f, c, std::span<const double>(p.data(), static_cast<std::size_t>(nb)))) return;
         places.emplace_back(c, std::vector<double>(p.begin(), p.begin() + nb));
     }
     placeParTranches(f, places);

@@ -9,12 +9,14 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "base/erreurs.h"
 #include "base/noyau.h"
 #include "base/partage.h"
 #include "base/pilotagelibre.h"
 #include "base/revision.h"
+#include "base/textefigure.h"
 #include "platform/types.h"
 #include "platform/window.h"
 #include "space/foundation/catalogue.h"
@@ -34,6 +36,7 @@
 #include "space/solids/peinture.h"
 #include "space/solids/predessin.h"
 #include "space/solids/tracesecran.h"
+#include "space/text/ecriture.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
@@ -320,7 +323,16 @@ bool piloteAuClavier(TfigureKorimble& f, std::uint8_t code) {
     const int g = objet(f, p).pointColle;
     const std::array<double, 3> avant = g != 0 ? coordonneesClavier(f, p) : std::array<double, 3>{};
     const bool etaitColle = g != 0 && objetValideClavier(f, g) && pointsConfondus(f, p, g);
+    // A step to a value the figure's text could not write back (a step from a line, of more
+    // digits than the settings line holds) is not made: the figure keeps values it can save.
+    const TdescripteurObjet& o = objet(f, p);
+    std::vector<double> reels;
+    for (int k = 1; k <= o.nbReels; ++k) reels.push_back(reelObjet(f, p, k));
     if (!avanceObjetLibreClavier(f, p, code, s)) return false;
+    if (!base::ligneEcrivible([&] { return valeursObjetLibre(f, p); })) {
+        for (int k = 1; k <= o.nbReels; ++k) reelNumero(f, o.premierReel + k - 1) = reels[static_cast<std::size_t>(k - 1)];
+        return false;
+    }
     if (g == 0) {
         recalculeEtRedessineDependants(f, ensembleDeUnClavier(p));
         f.figureModifiee = 1;
@@ -470,6 +482,9 @@ struct ImportationKorimble {
         signaleTailleFigure(f);
     }
     static base::ValeursEcrites valeursEcrites(const TfigureKorimble& f) { return valeursLibres(f); }
+    static bool ecrivible(const TfigureKorimble& f, int o) {
+        return base::ligneEcrivible([&] { return valeursObjetLibre(f, o); });
+    }
 };
 
 }  // namespace

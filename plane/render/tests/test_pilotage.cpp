@@ -5,11 +5,15 @@
 #include <cmath>
 
 #include "plane/foundation/variablespartagees.h"
+#include "plane/model/annulation.h"
 #include "plane/model/commandes.h"
+#include "plane/render/interfacehote.h"
 #include "plane/model/styles.h"
 #include "plane/render/tests/evenements.h"
 #include "plane/text/ecriture.h"
+#include "plane/text/execution.h"
 #include "platform/cp1252.h"
+#include "testing/valeursdehors.h"
 
 namespace vr::test {
 namespace {
@@ -54,6 +58,44 @@ TEST_F(Pilotage, IntervalsStopAtTheirEndsOrLoop) {
         if (!c.reponse) { EXPECT_EQ(valeur(n, "x", 4), position) << c.nom; }
         VRdetruitFigureMeme(n);
     }
+}
+
+// A key step to a value the settings line cannot hold is not made: A's abscissa takes 181
+// digits, and its step of 10^60 in digits; a step of its ordinate to 10^60 would make a line of
+// more than 255 characters. Every arrow leaves the figure one whose text is written; one that
+// is refused leaves A, the figure's mark and its revision as they were.
+TEST_F(Pilotage, AKeyStepTheTextCouldNotWriteBackIsNotMade) {
+    const std::string grand = "1" + std::string(180, '0'), pas = "1" + std::string(60, '0');
+    bool refusee = false, faite = false;
+    for (const std::int32_t vk : {plat::VK_UP, plat::VK_DOWN, plat::VK_LEFT, plat::VK_RIGHT}) {
+        SCOPED_TRACE(vk);
+        const std::int32_t n = ouvreFigure({"A point libre", "Objet libre A, param\xE8tres: " + grand + ", 0",
+                                            "Pas de pilotage au clavier de A: " + pas + " (/ Roxy,modifiable)",
+                                            "Objet libre actif au clavier: A"});
+        ASSERT_GT(n, 0);
+        ASSERT_EQ(figure(n).objetPilote, numero(n, "A"));
+        std::string avant;
+        ASSERT_EQ(ecritTexteFigure(figure(n), avant), 0);
+        figure(n).figureModifiee = 0;
+        const std::uint64_t revision = base::revision(figure(n));
+        const double x = valeur(n, "A"), y = valeur(n, "A", 2);
+        const bool bouge = touche(n, vk);
+        std::string t;
+        EXPECT_EQ(ecritTexteFigure(figure(n), t), 0);
+        if (bouge) {
+            faite = true;
+        } else {
+            refusee = true;
+            EXPECT_EQ(valeur(n, "A"), x);
+            EXPECT_EQ(valeur(n, "A", 2), y);
+            EXPECT_EQ(figure(n).figureModifiee, 0);
+            EXPECT_EQ(base::revision(figure(n)), revision);
+            EXPECT_EQ(t, avant);
+        }
+        EXPECT_TRUE(boites.demandes.empty());
+        VRdetruitFigureMeme(n);
+    }
+    EXPECT_TRUE(refusee && faite);
 }
 
 TEST_F(Pilotage, PointOnASegmentStopsAtItsEndAndTellsItsHost) {
@@ -351,6 +393,115 @@ TEST_F(Pilotage, SharedValueReachesTheImportingFigure) {
     EXPECT_EQ(figure(deux).objets[numero(deux, "a")].nonValide, 1);
     EXPECT_EQ(valeur(deux, "a"), 1.5);
     VRimporteMouvement(99);  // no such figure: nothing
+}
+
+// A number from outside the reader, by each road into a figure: a host's value, a command object
+// by its name, its key or a repetition's ticks (its value w set to the number), a peer's shared
+// value. The figure keeps
+// only what its text writes back; one it cannot write is refused, a peer's taken as undefined.
+TEST_F(Pilotage, EveryValueFromOutsideTheReaderIsOneTheTextWritesBack) {
+    FenetreNotee autre;
+    autre.fenetre.setClientSize(largeurFigureSansFenetre, hauteurFigureSansFenetre);
+    const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
+    const vktest::BibliothequeValeurs b{
+        [&] {
+            const std::int32_t n = ouvreFigure({"y r\xE9""el libre", "Objet libre y, param\xE8tre: 1", "w = 2*y",
+                                                "x r\xE9""el libre", "Objet libre x, param\xE8tre: 1", "b = 2*x",
+                                                "V (touche v) valeur(s) de w affect\xE9""e(s) \xE0 x",
+                                                "R (touche r) r\xE9p\xE9ter 2 fois: V (d\xE9lai 100 ms)",
+                                                "Importation active"},
+                                               autre.h());
+            if (n <= 0) return n;
+            // A redo pending: a whole text that adds C, undone.
+            std::string t;
+            ecritTexteFigure(figure(n), t);
+            t.insert(t.find("Fin de la figure"), "C point libre\r\n");
+            VRExecuterTexte(n16(n), t.c_str());
+            commande(n, commandeAnnuler);
+            figure(n).figureModifiee = 0;
+            return n;
+        },
+        [&](std::int32_t n) {
+            std::string t;
+            ecritTexteFigure(figure(n), t);
+            return t;
+        },
+        [&](const std::string& texte) {
+            const std::int32_t m = ouvre(ecritFichier("relue.v2w", texte));
+            if (m <= 0) return std::string();
+            std::string t;
+            ecritTexteFigure(figure(m), t);
+            VRdetruitFigureMeme(m);
+            return t;
+        },
+        [&](std::int32_t n) {
+            const TfigureVarenda& f = figure(n);
+            const int x = numero(n, "x");
+            return vktest::EtatValeur{base::revision(f), f.figureModifiee != 0, f.retablissementPossible != 0,
+                                      reelObjet1(f, x), f.objets[static_cast<std::size_t>(x)].nonValide != 0};
+        },
+        [&] {
+            std::vector<std::string> t;
+            for (const plat::MessageBoxRequest& r : boites.demandes) t.push_back(r.text);
+            return t;
+        },
+        [&] { boites.demandes.clear(); },
+        [](std::int32_t n) { VRdetruitFigureMeme(n); }};
+    const auto commandeAvec = [&](std::function<void(std::int32_t)> execute) {
+        return [this, execute](std::int32_t n, double v) {
+            fixeReelObjet(figure(n), numero(n, "w"), 1, v);
+            execute(n);
+        };
+    };
+    const std::vector<vktest::RouteValeur> routes = {
+        {"VRAffecteScalaire", [&](std::int32_t n, double v) { VRAffecteScalaire(n16(n), "x", v); }},
+        {"VRExecuteCommande", commandeAvec([&](std::int32_t n) { VRExecuteCommande(n16(n), "V"); })},
+        {"the command's key", commandeAvec([&](std::int32_t n) { caractere(n, 'v'); })},
+        // Run by a clock's ticks, where no request is checked.
+        {"a repetition's ticks", commandeAvec([&](std::int32_t n) {
+             caractere(n, 'r');
+             ASSERT_TRUE(figure(n).repetitionEnCours);
+             const int r = numero(n, "R");
+             for (int k = 0; k < 5 && figure(n).repetitionEnCours; ++k) message(n, messageMinuterie, r);
+             ASSERT_FALSE(figure(n).repetitionEnCours);
+         })},
+        {"a peer's shared value",
+         [&](std::int32_t n, double v) {
+             const std::int32_t pair = ouvreFigure({"z r\xE9""el libre", "Objet libre z, param\xE8tre: 1", "x = 2*z"});
+             ASSERT_GT(pair, 0);
+             fixeReelObjet(figure(pair), numero(pair, "x"), 1, v);
+             exporteValeursPartagees(figure(pair));
+             VRimporteMouvement(n);
+             VRdetruitFigureMeme(pair);
+         },
+         true},
+    };
+    vktest::verifieValeursDuDehors(b, routes);
+}
+
+// The peer holds x = 10^113 and a = x*x: 10^226 has more digits than the importing figure's line
+// holds, and is taken as undefined there; the importing figure still gives its text.
+TEST_F(Pilotage, APeersValueTooLongToWriteIsTakenAsUndefined) {
+    FenetreNotee autre;
+    autre.fenetre.setClientSize(largeurFigureSansFenetre, hauteurFigureSansFenetre);
+    const std::int32_t suit = ouvreFigure({"a r\xE9""el libre", "Objet libre a, param\xE8tre: 1", "d = a*10",
+                                           "Importation active"},
+                                          autre.h());
+    ASSERT_GT(suit, 0);
+    const std::int32_t pair = ouvreFigure({"x r\xE9""el libre", "Objet libre x, param\xE8tre: 1" + std::string(113, '0'),
+                                           "a = x*x"});
+    ASSERT_GT(pair, 0);
+    ASSERT_DOUBLE_EQ(valeur(pair, "a"), 1e226);
+    exporteValeursPartagees(figure(pair));
+    boites.demandes.clear();
+    VRimporteMouvement(suit);
+    EXPECT_EQ(figure(suit).objets[numero(suit, "a")].nonValide, 1);
+    EXPECT_EQ(valeur(suit, "a"), 1);
+    EXPECT_NE(figure(suit).objets[numero(suit, "d")].nonValide, 0);
+    EXPECT_EQ(VRObjetValide(static_cast<std::int16_t>(suit), "a"), false);
+    std::string t;
+    EXPECT_EQ(ecritTexteFigure(figure(suit), t), 0);
+    EXPECT_TRUE(boites.demandes.empty());
 }
 
 }  // namespace

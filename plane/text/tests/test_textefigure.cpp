@@ -2,6 +2,8 @@
 // language, the end and the comment, the creation sentences and the lines that complete them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/chaines.h"
 #include "base/textefigure.h"
 #include "plane/foundation/langues.h"
@@ -443,10 +445,14 @@ TEST_F(TexteFigure, NumbersBeyondTheFixedFormAreWrittenInDigitsThatReadBack) {
         ASSERT_EQ(litTexteFigure(*relue, t.c_str(), origineTexte), 0) << t;
         EXPECT_DOUBLE_EQ(reelObjet2(*relue, numeroObjetDesigne(*relue, "A")), v);
     }
-    // A number whose digits would not fit the line is refused, not written unreadable.
-    fixeReelObjet(*g, numeroObjetDesigne(*g, "A"), 2, 1e300);
-    std::string t;
-    EXPECT_EQ(ecritTexteFigure(*g, t), erreurStructureSaturee);
+    // A number whose digits would not fit the line is refused, not written unreadable; so is one
+    // that no reader takes ("NaN", "Inf"), whatever room there is.
+    for (const double v : {1e300, std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        fixeReelObjet(*g, numeroObjetDesigne(*g, "A"), 2, v);
+        std::string t;
+        EXPECT_EQ(ecritTexteFigure(*g, t), erreurStructureSaturee) << v;
+        EXPECT_TRUE(t.empty());
+    }
 }
 
 TEST_F(TexteFigure, DisplaysAndCommandObjectsHaveTheirOwnBlocksOrStayInOrder) {

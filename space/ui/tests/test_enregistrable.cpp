@@ -30,6 +30,7 @@
 #include "testing/fichiersessai.h"
 #include "testing/figuretropgrande.h"
 #include "testing/retablissement.h"
+#include "testing/valeursdehors.h"
 
 namespace kr {
 namespace {
@@ -229,6 +230,119 @@ TEST_F(FigureTropGrandeEspace, RedoAfterAChangeMadeSinceTheUndoDoesNothing) {
         {"a timer's step", [](std::int32_t n) { message(n, messageFigureMinuterie, minuterieTemps); }},
     };
     vktest::verifieRetablissementApresChangement(b, routes);
+}
+
+// A number from outside the reader, by each road into a figure: a host's value, a command object
+// by its name, its key or a repetition's ticks (its value w set to the number), a peer's shared
+// value. The figure keeps
+// only what its text writes back; one it cannot write is refused, a peer's taken as undefined.
+TEST_F(FigureTropGrandeEspace, EveryValueFromOutsideTheReaderIsOneTheTextWritesBack) {
+    const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
+    plat::FunctionWindow autre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
+    autre.setClientSize(400, 300);
+    const auto fichier = [&](const std::string& nom, const std::vector<std::string>& l) {
+        std::string t = cp(essai::creationEntete) + "\r\n";
+        for (const std::string& x : l) t += cp(x) + "\r\n";
+        return fichierCreation(nom, t + "Fin de la figure");
+    };
+    const std::string importatrice =
+        fichier("importatrice.k3w", {"y réel libre", "Objet libre y, paramètre: 1", "w = 2*y", "x réel libre",
+                                     "Objet libre x, paramètre: 1", "b = 2*x",
+                                     "V (touche v) valeur(s) de w affectée(s) à x",
+                                     "R (touche r) répéter 2 fois: V (délai 100 ms)", "Importation active"});
+    const std::string pair = fichier("pair.k3w", {"z réel libre", "Objet libre z, paramètre: 1", "x = 2*z"});
+    const vktest::BibliothequeValeurs b{
+        [&] {
+            // A host's figure: the entry points act on those alone.
+            const std::int32_t n = KRCreeFigEtRenvoieNumero(autre.handle(), importatrice.c_str(), nullptr, nullptr);
+            if (n <= 0) return n;
+            // A redo pending: a whole text that adds C, undone.
+            std::string t = ecrit(n);
+            t.insert(t.find("Fin de la figure"), cp("C point libre dans l'espace\r\n"));
+            KRExecuterTexte(n16(n), t.c_str());
+            message(n, messageFigureCommande, commandeAnnuler);
+            figure(n).figureModifiee = 0;
+            return n;
+        },
+        [&](std::int32_t n) { return ecrit(n); },
+        [&](const std::string& texte) {
+            const std::int32_t m = ouvre(fichierCreation("relue.k3w", texte));
+            if (m <= 0) return std::string();
+            const std::string t = ecrit(m);
+            KRdetruitFigureMeme(m);
+            return t;
+        },
+        [&](std::int32_t n) {
+            const TfigureKorimble& f = figure(n);
+            const int x = numeroObjetDesigne(f, "x");
+            return vktest::EtatValeur{base::revision(f), f.figureModifiee != 0, f.retablissementPossible != 0,
+                                      reelObjet1(f, x), objetNumero(f, x).objetInvalide != 0};
+        },
+        [&] {
+            std::vector<std::string> t;
+            for (const plat::MessageBoxRequest& r : boites.demandes) t.push_back(r.text);
+            return t;
+        },
+        [&] { boites.demandes.clear(); },
+        [&](std::int32_t n) { KRDetruitFigure(n16(n)); }};
+    const auto commandeAvec = [&](std::function<void(std::int32_t)> execute) {
+        return [this, execute](std::int32_t n, double v) {
+            reelNumero(figure(n), objetNumero(figure(n), numeroObjetDesigne(figure(n), "w")).premierReel) = v;
+            execute(n);
+        };
+    };
+    const std::vector<vktest::RouteValeur> routes = {
+        {"KRAffecteScalaire", [&](std::int32_t n, double v) { KRAffecteScalaire(n16(n), "x", v); }},
+        {"KRExecuteCommande", commandeAvec([&](std::int32_t n) { KRExecuteCommande(n16(n), "V"); })},
+        {"the command's key", commandeAvec([&](std::int32_t n) { message(n, messageFigureCaractere, 'v'); })},
+        // Run by a clock's ticks, where no request is checked.
+        {"a repetition's ticks", commandeAvec([&](std::int32_t n) {
+             message(n, messageFigureCaractere, 'r');
+             ASSERT_TRUE(figure(n).repetitionsEnMarche);
+             const int r = numeroObjetDesigne(figure(n), "R");
+             for (int k = 0; k < 5 && figure(n).repetitionsEnMarche; ++k) message(n, messageFigureMinuterie, r);
+             ASSERT_FALSE(figure(n).repetitionsEnMarche);
+         })},
+        {"a peer's shared value",
+         [&](std::int32_t n, double v) {
+             const std::int32_t p = ouvre(pair);
+             ASSERT_GT(p, 0);
+             TfigureKorimble& g = figure(p);
+             reelNumero(g, objetNumero(g, numeroObjetDesigne(g, "x")).premierReel) = v;
+             exporteValeursPartagees(g);
+             KRimporteMouvement(n);
+             KRdetruitFigureMeme(p);
+         },
+         true},
+    };
+    vktest::verifieValeursDuDehors(b, routes);
+}
+
+// The peer holds x = 10^113 and a = x*x: 10^226 has more digits than the importing figure's line
+// holds, and is taken as undefined there; the importing figure still gives its text.
+TEST_F(FigureTropGrandeEspace, APeersValueTooLongToWriteIsTakenAsUndefined) {
+    plat::FunctionWindow autre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
+    autre.setClientSize(400, 300);
+    const std::string suitTexte = cp(essai::creationEntete + "\r\na réel libre\r\nObjet libre a, paramètre: 1\r\n"
+                                     "d = a*10\r\nImportation active\r\nFin de la figure");
+    const std::int32_t suit =
+        creeFigureKRPourFenetreExterne(autre.handle(), fichierCreation("suit.k3w", suitTexte).c_str(), 0xFFFFFF);
+    ASSERT_GT(suit, 0);
+    const std::string pairTexte = cp(essai::creationEntete + "\r\nx réel libre\r\nObjet libre x, paramètre: 1" +
+                                     std::string(113, '0') + "\r\na = x*x\r\nFin de la figure");
+    const std::int32_t pair = ouvre(fichierCreation("pair.k3w", pairTexte));
+    ASSERT_GT(pair, 0);
+    ASSERT_DOUBLE_EQ(reelObjet1(figure(pair), numeroObjetDesigne(figure(pair), "a")), 1e226);
+    exporteValeursPartagees(figure(pair));
+    boites.demandes.clear();
+    KRimporteMouvement(suit);
+    const TfigureKorimble& f = figure(suit);
+    EXPECT_EQ(objetNumero(f, numeroObjetDesigne(f, "a")).objetInvalide, 1);
+    EXPECT_EQ(reelObjet1(f, numeroObjetDesigne(f, "a")), 1);
+    EXPECT_NE(objetNumero(f, numeroObjetDesigne(f, "d")).objetInvalide, 0);
+    EXPECT_EQ(KRObjetValide(static_cast<std::int16_t>(suit), "a"), 0);
+    EXPECT_FALSE(ecrit(suit).empty());
+    EXPECT_TRUE(boites.demandes.empty());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "space/solids/dessinecran.h"
 #include "space/solids/predessin.h"
 #include "space/solids/traces.h"
+#include "space/text/ecriture.h"
 #include "space/text/tests/figurelue.h"
 #include "space/ui/pilotage.h"
 #include "testing/fenetrenotee.h"
@@ -132,6 +133,41 @@ TEST_F(PilotageEspace, IntervalsStopAtTheirEndsOrLoop) {
             EXPECT_EQ(g.figureModifiee, 1) << c.nom;
         }
     }
+}
+
+// A key step to a value the settings line cannot hold is not made: A's first coordinate takes
+// 181 digits, and its step of 10^60 in digits; a step of another coordinate to 10^60 would
+// make a line of more than 255 characters. Every key leaves the figure one whose text is
+// written; one that is refused leaves A and the figure's mark as they were.
+TEST_F(PilotageEspace, AKeyStepTheTextCouldNotWriteBackIsNotMade) {
+    const std::string grand = "1" + std::string(180, '0'), pas = "1" + std::string(60, '0');
+    bool refusee = false, faite = false;
+    for (std::uint8_t touche = touchePiloteHaut; touche <= touchePilotePageBas; ++touche) {
+        SCOPED_TRACE(static_cast<int>(touche));
+        FigureNeuve neuve;
+        TfigureKorimble& g = *neuve;
+        ASSERT_EQ(lit(g, {"A point libre dans l'espace", "Objet libre A, paramètres: " + grand + ", 0, 0",
+                          "Pas de pilotage au clavier de A: " + pas + " (modifiable)", "Objet libre actif au clavier: A"}),
+                  0);
+        const int a = numero(g, "A");
+        ASSERT_EQ(g.objetPilote, a);
+        std::string avant;
+        ASSERT_EQ(ecritTexteFigure(g, avant), 0);
+        g.figureModifiee = 0;
+        const std::array<double, 3> p = {reelObjet(g, a, 1), reelObjet(g, a, 2), reelObjet(g, a, 3)};
+        const bool bouge = piloteAuClavier(g, touche);
+        std::string t;
+        EXPECT_EQ(ecritTexteFigure(g, t), 0);
+        if (bouge) {
+            faite = true;
+        } else {
+            refusee = true;
+            EXPECT_EQ((std::array<double, 3>{reelObjet(g, a, 1), reelObjet(g, a, 2), reelObjet(g, a, 3)}), p);
+            EXPECT_EQ(g.figureModifiee, 0);
+            EXPECT_EQ(t, avant);
+        }
+    }
+    EXPECT_TRUE(refusee && faite);
 }
 
 TEST_F(PilotageEspace, PointsOnLinesStopAtTheirEnds) {

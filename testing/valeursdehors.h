@@ -1,0 +1,139 @@
+#pragma once
+// A number that comes into a figure from outside its reader (a host's entry point, a control's
+// member, a command object or its key, a peer figure's shared value), checked alike in both
+// libraries at the extremes of what a figure text writes: the figure holds only what its text
+// writes so that its reader reads it back. A value it cannot write is refused and leaves the
+// figure as it was (its revision, its "modified" mark, a pending redo); one taken in from a peer
+// is taken as undefined.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "base/nombres.h"
+
+namespace vktest {
+
+// How a free real's settings line takes the value: written, or not (not finite, or more digits
+// than the line holds), or either, the line's bound lying among these values.
+enum class EcritureAttendue { ecrite, refusee, selonLaLigne };
+
+struct ValeurDuDehors {
+    const char* nom;
+    double valeur;
+    EcritureAttendue attendue;
+};
+
+// The values, with the bound of a free real's line ("Objet libre x, paramètre: " and the digits)
+// among the powers of ten: 10^223 is written in 224 digits, 10^225 in 226.
+inline std::vector<ValeurDuDehors> valeursDuDehors() {
+    constexpr double infini = std::numeric_limits<double>::infinity();
+    using enum EcritureAttendue;
+    return {
+        {"NaN", std::numeric_limits<double>::quiet_NaN(), refusee},
+        {"+inf", infini, refusee},
+        {"-inf", -infini, refusee},
+        {"1e308", 1e308, refusee},
+        {"-1e308", -1e308, refusee},
+        {"the largest double", std::numeric_limits<double>::max(), refusee},
+        {"1e226, as a peer's x*x with x = 1e113", 1e226, refusee},
+        {"1e200", 1e200, ecrite},
+        {"-1e200", -1e200, ecrite},
+        {"1e220", 1e220, ecrite},
+        {"1e223", 1e223, selonLaLigne},
+        {"just below 1e224", std::nextafter(1e224, 0.0), selonLaLigne},
+        {"1e224", 1e224, selonLaLigne},
+        {"-1e224", -1e224, selonLaLigne},
+        {"1e225", 1e225, selonLaLigne},
+        {"-0.0", -0.0, ecrite},
+        {"the smallest subnormal", std::numeric_limits<double>::denorm_min(), ecrite},
+        {"-2.5", -2.5, ecrite},
+    };
+}
+
+// What is seen of the figure: what a refused value must leave as it was.
+struct EtatValeur {
+    std::uint64_t revision = 0;
+    bool modifiee = false;
+    bool retablissement = false;
+    double valeur = 0;  // the free real x
+    bool indefinie = false;
+};
+
+// What a library gives the check: its figure with a free real x at 1 (and b = 2*x), marked
+// unmodified, with a redo pending; its text (empty when it cannot be written); that text read
+// into a figure of its own and written again (empty when the reader refused it); the state above;
+// the boxes told since the last clearing; the figure closed.
+struct BibliothequeValeurs {
+    std::function<std::int32_t()> ouvre;
+    std::function<std::string(std::int32_t)> ecrit;
+    std::function<std::string(const std::string&)> relit;
+    std::function<EtatValeur(std::int32_t)> etat;
+    std::function<std::vector<std::string>()> boites;
+    std::function<void()> effaceBoites;
+    std::function<void(std::int32_t)> ferme;
+};
+
+struct RouteValeur {
+    const char* nom;
+    std::function<void(std::int32_t, double)> donne;
+    bool dUnPair = false;  // taken in from a peer: not refused, taken as undefined
+};
+
+// Every value by every road: after it the figure can be saved, and its text read back gives the
+// same text with no box; a value taken is held as written, one that is not leaves the figure as
+// it was (a peer's, undefined). Along the line's bound, at least one value is taken and one not.
+inline void verifieValeursDuDehors(const BibliothequeValeurs& b, const std::vector<RouteValeur>& routes) {
+    for (const RouteValeur& route : routes) {
+        bool bornePrise = false, borneRefusee = false;
+        for (const ValeurDuDehors& v : valeursDuDehors()) {
+            SCOPED_TRACE(std::string(route.nom) + ", " + v.nom);
+            const std::int32_t n = b.ouvre();
+            ASSERT_GT(n, 0);
+            const std::string texteAvant = b.ecrit(n);
+            ASSERT_FALSE(texteAvant.empty());
+            const EtatValeur avant = b.etat(n);
+            ASSERT_TRUE(avant.retablissement);
+            ASSERT_FALSE(avant.modifiee);
+            b.effaceBoites();
+            route.donne(n, v.valeur);
+            const std::vector<std::string> boites = b.boites();
+            const EtatValeur apres = b.etat(n);
+            const std::string texte = b.ecrit(n);
+            ASSERT_FALSE(texte.empty()) << "the figure can no longer be saved";
+            b.effaceBoites();
+            EXPECT_EQ(b.relit(texte), texte);
+            EXPECT_TRUE(b.boites().empty()) << b.boites().front();
+
+            const bool prise = !apres.indefinie && texte != texteAvant;
+            if (prise) {
+                EXPECT_TRUE(base::ecritsPareil(apres.valeur, v.valeur)) << apres.valeur;
+                EXPECT_TRUE(boites.empty()) << boites.front();
+            } else if (route.dUnPair) {
+                EXPECT_TRUE(apres.indefinie);
+                EXPECT_EQ(texte, texteAvant);
+                EXPECT_TRUE(boites.empty()) << boites.front();
+            } else {
+                EXPECT_EQ(texte, texteAvant);
+                EXPECT_EQ(apres.revision, avant.revision);
+                EXPECT_EQ(apres.modifiee, avant.modifiee);
+                EXPECT_TRUE(apres.retablissement);
+                EXPECT_EQ(apres.valeur, avant.valeur);
+                // Told as every change after which the figure could not be saved, or, where the
+                // value is out of reach at its source (a command's assignment), not at all.
+                EXPECT_LE(boites.size(), 1u) << boites.front();
+            }
+            if (v.attendue == EcritureAttendue::ecrite) EXPECT_TRUE(prise);
+            if (v.attendue == EcritureAttendue::refusee) EXPECT_FALSE(prise);
+            if (v.attendue == EcritureAttendue::selonLaLigne) (prise ? bornePrise : borneRefusee) = true;
+            b.ferme(n);
+        }
+        EXPECT_TRUE(bornePrise && borneRefusee) << route.nom << ": the line's bound lies outside the values tried";
+    }
+}
+
+}  // namespace vktest
