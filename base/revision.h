@@ -61,6 +61,8 @@ public:
         modifiee_ = 1;
         revision_ = ++derniereRevision;
     }
+    // What changed since `avant` was the view alone: the objects keep the revision they had then.
+    void vueSeuleDepuis(const MarqueModification& avant) noexcept { revisionObjets_ = avant.revisionObjets_; }
     // The mark as it stood before something that changed nothing written: its state and the
     // revisions its text was written at.
     void remetRevision(const MarqueModification& avant) noexcept {
