@@ -274,6 +274,9 @@ const char* defautCatalogue() {
     for (const auto& l : lignes)
         if (l.categorie == categoriePoint && l.code < codePointDonne && l.calcul == nullptr)
             return "a point has no computation";
+    for (const auto& l : lignes)
+        if ((l.commande != TgenreCommande::aucune) != (l.execution != nullptr))
+            return "a command's kind without its runner, or a runner without its kind";
     return nullptr;
 }
 

@@ -20,8 +20,8 @@ std::vector<std::uint8_t> commandesDeTouche(TfigureVarenda& figure, std::uint8_t
 // Whether every one of the command objects changes the view alone (base/genrescommandes.h).
 bool commandesDeVueSeule(const TfigureVarenda& figure, const std::vector<std::uint8_t>& objets);
 // Runs every command object bound to the key, the figure marked modified unless every one changes
-// the view alone; false when none is (or a hosted figure's host takes the
-// key back for a table of values), and then the figure is not marked.
+// the view alone; false when none is (or a hosted figure's host takes the key back for a table of
+// values), and then the figure is not marked.
 bool executeCommandesDeTouche(TfigureVarenda& figure, std::uint8_t touche);
 // The last command object of that name (first 10 characters) run; false when there is none.
 bool executeCommandeNommee(TfigureVarenda& figure, std::string_view nom);

@@ -507,7 +507,7 @@ constexpr TexecutionCommande executionsCommandes[] = {
     /* rotationRelative */ rotationRelative,
     /* rotationAbsolue */ rotationAbsolue,
     /* projectionOblique */ projectionOblique,
-    /* zoomSurPoint: the plane's alone */ nullptr,
+    /* zoomSurPoint, a plane command */ nullptr,
 };
 static_assert(std::size(executionsCommandes) == base::nombreGenresCommandes);
 
