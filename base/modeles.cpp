@@ -230,6 +230,7 @@ void videPhraseAnalysee(TphraseAnalysee& a) {
     a.niveauAcces = 0;
     a.redessiner = false;
     a.equilibreRequis = false;
+    a.vueSeule = false;
 }
 
 void prepareAnalysePhrase(TphraseAnalysee& a) {

@@ -55,6 +55,9 @@ struct TphraseAnalysee {
     std::uint8_t niveauAcces = 0;
     bool redessiner = false;
     bool equilibreRequis = false;
+    // What the sentence did changed the view alone (it ran view commands only): the figure's
+    // objects keep the revision they had before it (base/genrescommandes.h).
+    bool vueSeule = false;
 
     const std::string& parametre(int n) const { return parametres[static_cast<std::size_t>(n - 1)]; }
 };

@@ -21,9 +21,9 @@
 // pushed, so that a redo that waited still may come.
 //
 // Beside it, the revision of the figure's objects: every change takes it anew with the revision,
-// but a change of the view alone (its framing, its angles: vueChangee) does not. A view changed is
-// written and saved; what holds of the objects (a redo snapshot, which brings the view it holds
-// back whole) still holds after it.
+// but a change of the view alone (its framing, its angles: vueChangee; a sentence that ran view
+// commands only: vueSeuleDepuis) does not. A view changed is written and saved; what holds of the
+// objects (a redo snapshot, which brings the view it holds back whole) still holds after it.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -61,6 +61,8 @@ public:
         modifiee_ = 1;
         revision_ = ++derniereRevision;
     }
+    // What changed since `avant` was the view alone: the objects keep the revision they had then.
+    void vueSeuleDepuis(const MarqueModification& avant) noexcept { revisionObjets_ = avant.revisionObjets_; }
     // The mark as it stood before something that changed nothing written: its state and the
     // revisions its text was written at.
     void remetRevision(const MarqueModification& avant) noexcept {

@@ -132,6 +132,8 @@ constexpr const char* verifie() {
         // (A runner's address is no constant: only the rows that may have none are asked.)
         if (l.categorie != categorieCommande && l.execution != nullptr)
             return "a runner for an object that is no command";
+        if ((l.categorie == categorieCommande) != (l.commande != TgenreCommande::aucune))
+            return "a command without its kind, or a kind for an object that is no command";
         for (const std::uint8_t k : l.antecedentsNommes)
             if (k > l.nbAntecedents || (k != 0 && l.categorie != categorieAffichage))
                 return "a display's name from an antecedent it lacks";
@@ -272,6 +274,9 @@ const char* defautCatalogue() {
     for (const auto& l : lignes)
         if (l.categorie == categoriePoint && l.code < codePointDonne && l.calcul == nullptr)
             return "a point has no computation";
+    for (const auto& l : lignes)
+        if ((l.commande != TgenreCommande::aucune) != (l.execution != nullptr))
+            return "a command's kind without its runner, or a runner without its kind";
     return nullptr;
 }
 

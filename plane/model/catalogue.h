@@ -9,6 +9,7 @@
 #include <iterator>
 #include <span>
 
+#include "base/genrescommandes.h"
 #include "base/itemsarguments.h"
 #include "plane/model/figure.h"
 
@@ -72,6 +73,7 @@ inline constexpr TordreRecherche ordresTriangle[] = {
     {1, 0, 2, 3}, {0, 2, 1, 3}, {1, 2, 0, 3}, {2, 0, 1, 3}, {2, 1, 0, 3}};
 
 // What running a command object does (by its key, its button or a line of text).
+using base::TgenreCommande;
 using TexecutionCommande = void (*)(TfigureVarenda& figure, int objet);
 
 // How a display writes its value: the display's real 4, the value of its first antecedent, the
@@ -119,6 +121,8 @@ struct TligneCatalogue {
     // object and its unit after them); genre 0 ends them.
     TitemArgument arguments[nombreMaxItems]{};
     TexecutionCommande execution = nullptr;
+    // A command object's kind (base/genrescommandes.h): what a key that runs it marks.
+    TgenreCommande commande = TgenreCommande::aucune;
     // A display: the antecedents whose names it shows, in order (0 ends them; one the object
     // lacks is left out), and how it writes its value.
     std::uint8_t antecedentsNommes[3]{};

@@ -111,6 +111,13 @@ void signaleMouvement(TfigureVarenda& f, int genre) {
 
 // ---- keys and names ----
 
+bool commandesDeVueSeule(const TfigureVarenda& f, const std::vector<std::uint8_t>& objets) {
+    return base::changentLaVueSeule(objets, [&](std::uint8_t o) {
+        const TligneCatalogue* l = o <= f.nbObjets ? ligneCatalogue(objetNumero(f, o).codeConstruction) : nullptr;
+        return l ? l->commande : TgenreCommande::aucune;
+    });
+}
+
 std::vector<std::uint8_t> commandesDeTouche(TfigureVarenda& f, std::uint8_t touche) {
     std::vector<std::uint8_t> liste;
     for (int o = nombreObjetsPredefinis + 1; o <= f.nbObjets; ++o) {
@@ -130,7 +137,7 @@ bool executeCommandesDeTouche(TfigureVarenda& f, std::uint8_t touche) {
         crochetsRendu.doitReposterMessage(f))
         return false;
     if (liste.empty()) return false;
-    f.figureModifiee = 1;
+    if (!commandesDeVueSeule(f, liste)) f.figureModifiee = 1;
     executeListe(f, liste);
     return true;
 }
@@ -636,6 +643,8 @@ void executeZoomSurPoint(TfigureVarenda& f, int objet) {
     f.decalageX = -reelObjet1(f, point) * zoom;
     f.decalageY = reelObjet2(f, point) * zoom;
     if (crochetsRendu.changeRepereEcran) crochetsRendu.changeRepereEcran(f);
+    // Whatever road ran it (a key, a host, a repetition), a change of the view alone.
+    f.figureModifiee.vueChangee();
 }
 
 void executeTableauValeurs(TfigureVarenda& f, int objet) {

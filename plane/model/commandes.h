@@ -17,8 +17,11 @@ void executeObjetCommande(TfigureVarenda& figure, int objet);
 // The command objects bound to the key (compared as bytes), in increasing object order; the
 // count goes to nbCommandesTouche.
 std::vector<std::uint8_t> commandesDeTouche(TfigureVarenda& figure, std::uint8_t touche);
-// Runs every command object bound to the key; false when none is (or a hosted figure's host
-// takes the key back for a table of values), and then the figure is not marked modified.
+// Whether every one of the command objects changes the view alone (base/genrescommandes.h).
+bool commandesDeVueSeule(const TfigureVarenda& figure, const std::vector<std::uint8_t>& objets);
+// Runs every command object bound to the key, the figure marked modified unless every one changes
+// the view alone; false when none is (or a hosted figure's host takes the key back for a table of
+// values), and then the figure is not marked.
 bool executeCommandesDeTouche(TfigureVarenda& figure, std::uint8_t touche);
 // The last command object of that name (first 10 characters) run; false when there is none.
 bool executeCommandeNommee(TfigureVarenda& figure, std::string_view nom);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plane/foundation/partagefigures.h"
+#include "plane/model/commandes.h"
 #include "plane/model/crochetsdialogues.h"
 #include "plane/model/demande.h"
 #include "plane/model/figures.h"
@@ -88,6 +89,8 @@ void commandes(TfigureVarenda& f, TphraseAnalysee& a) {
     if (echec(a, e) || (demarrage && differe(a))) return;
     const CrochetsActions& c = crochetsActions;
     if (!disponible(a, parTouche ? c.executeCommandesDeTouche != nullptr : c.executeObjetCommande != nullptr)) return;
+    a.vueSeule = commandesDeVueSeule(
+        f, parTouche ? commandesDeTouche(f, touche) : std::vector<std::uint8_t>(liste.begin(), liste.begin() + nombre));
     // A command may move objects (an iterative creation puts its copies beside its block): the
     // list is held by names, each found again when its turn comes.
     std::vector<std::string> noms;

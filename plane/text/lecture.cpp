@@ -296,8 +296,10 @@ std::uint16_t executePhrase(TfigureVarenda& f, std::string_view phrase, bool red
     } else if (phraseTest(n)) {
         if (crochetsProprietes.testParTexte) crochetsProprietes.testParTexte(f.numeroFigure, a.phraseLue.c_str());
     } else if (const TgestionnairePhrase g = gestionnairePhrase(n)) {
+        const base::MarqueModification avant = f.figureModifiee;
         base::avanceRevision(f);
         g(f, a);
+        if (a.vueSeule) f.figureModifiee.vueSeuleDepuis(avant);
     }
     if (a.erreur == resultatDemarrage) ligneDemarrageDifferee = codePhraseAnalysee(a);
     return a.erreur;

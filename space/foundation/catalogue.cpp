@@ -459,6 +459,9 @@ constexpr const char* verifie() {
                                            l.code == codeSegmentDeuxPoints))
             return "a line by two points lacks its brackets";
         if ((l.usages & usageConvexe) && !(l.usages & usageSolide)) return "a convex object without a solid";
+        if ((l.categorie == categorieCommande) != (l.commande != TgenreCommande::aucune))
+            return "a command without its kind, or a kind for an object that is no command";
+        if (l.commande == TgenreCommande::zoomSurPoint) return "a kind of command the space does not run";
         if (l.nbReels > 13 || l.nbAntecedents > 6 || l.nbExpressions > 6) return "a row is larger than any object";
         for (const TitemArgument& i : l.arguments)
             if (i.genre != 0 && !genreConnu(i.genre)) return "an argument item of no known kind";

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "base/fonctionsformules.h"
+#include "base/genrescommandes.h"
 #include "space/foundation/figure.h"
 #include "space/foundation/genresarguments.h"
 
@@ -102,27 +103,9 @@ constexpr int reelEcritLibre(const TobjetLibre& libre, int i) { return (libre.in
 // The most items a code's argument text has before the name.
 constexpr int nombreMaxItems = 8;
 
-// What running a command object does, by kind; the model holds one routine per kind.
-enum class TgenreCommande : std::uint8_t {
-    aucune,
-    repetition,
-    iteration,
-    dessinEnBloc,
-    dessinParEtapes,
-    trace,
-    traceALaDemande,
-    sortieModeTrace,
-    affectationsDirectes,
-    positionsMemorisees,
-    affectationsAleatoires,
-    selectionPilotage,
-    tableauValeurs,
-    vueMemorisee,
-    vueDeFace,
-    rotationRelative,
-    rotationAbsolue,
-    projectionOblique,
-};
+// What running a command object does, by kind (base/genrescommandes.h); the model holds one
+// routine per kind.
+using base::TgenreCommande;
 
 // Everything that is a fact of one construction code.
 struct TligneCatalogue {

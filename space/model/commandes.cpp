@@ -530,16 +530,18 @@ constexpr TexecutionCommande executionsCommandes[] = {
     /* rotationRelative */ rotationRelative,
     /* rotationAbsolue */ rotationAbsolue,
     /* projectionOblique */ projectionOblique,
+    /* zoomSurPoint, a plane command */ nullptr,
 };
-static_assert(std::size(executionsCommandes) == static_cast<std::size_t>(TgenreCommande::projectionOblique) + 1);
+static_assert(std::size(executionsCommandes) == base::nombreGenresCommandes);
 
 }  // namespace
 
 void executeObjetCommande(TfigureKorimble& figure, int objet) {
     if (objet < 1 || objet > figure.nombreObjets) return;
     const TligneCatalogue* l = ligneCatalogue(objetNumero(figure, objet).codeConstruction);
-    if (!l || l->commande == TgenreCommande::aucune) return;
-    executionsCommandes[static_cast<std::size_t>(l->commande)](figure, objet);
+    if (!l) return;
+    if (const TexecutionCommande execution = executionsCommandes[static_cast<std::size_t>(l->commande)])
+        execution(figure, objet);
 }
 
 std::vector<std::uint8_t> commandesDeTouche(const TfigureKorimble& figure, std::uint8_t touche) {
@@ -551,27 +553,18 @@ std::vector<std::uint8_t> commandesDeTouche(const TfigureKorimble& figure, std::
     return liste;
 }
 
-namespace {
-
-// A command that turns the view and nothing else: the view marks the figure itself, as a change
-// of the view alone, which leaves a waiting redo in place.
-bool vueSeule(const TfigureKorimble& figure, int objet) {
-    const TligneCatalogue* l = ligneCatalogue(objetNumero(figure, objet).codeConstruction);
-    if (!l) return false;
-    switch (l->commande) {
-        case TgenreCommande::vueMemorisee: case TgenreCommande::vueDeFace: case TgenreCommande::rotationRelative:
-        case TgenreCommande::rotationAbsolue: return true;
-        default: return false;
-    }
+bool commandesDeVueSeule(const TfigureKorimble& figure, const std::vector<std::uint8_t>& objets) {
+    return base::changentLaVueSeule(objets, [&](std::uint8_t o) {
+        const TligneCatalogue* l =
+            o <= figure.nombreObjets ? ligneCatalogue(objetNumero(figure, o).codeConstruction) : nullptr;
+        return l ? l->commande : TgenreCommande::aucune;
+    });
 }
-
-}  // namespace
 
 bool executeCommandesDeTouche(TfigureKorimble& figure, std::uint8_t touche) {
     const std::vector<std::uint8_t> liste = commandesDeTouche(figure, touche);
     if (liste.empty()) return false;
-    if (!std::all_of(liste.begin(), liste.end(), [&](std::uint8_t o) { return vueSeule(figure, o); }))
-        figure.figureModifiee = 1;
+    if (!commandesDeVueSeule(figure, liste)) figure.figureModifiee = 1;
     ListeSuivie suivie(figure, {liste.begin(), liste.end()});
     for (std::size_t i = 0; i < suivie.objets.size(); ++i)
         if (suivie.objets[i] != 0) executeObjetCommande(figure, suivie.objets[i]);

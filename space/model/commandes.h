@@ -58,7 +58,10 @@ CrochetsCommandes& crochetsCommandes();
 void executeObjetCommande(TfigureKorimble& figure, int objet);
 // The command objects bound to the key, in increasing number.
 std::vector<std::uint8_t> commandesDeTouche(const TfigureKorimble& figure, std::uint8_t touche);
-// Runs every command object bound to the key; false, the figure not marked modified, when none is.
+// Whether every one of the command objects changes the view alone (base/genrescommandes.h).
+bool commandesDeVueSeule(const TfigureKorimble& figure, const std::vector<std::uint8_t>& objets);
+// Runs every command object bound to the key, the figure marked modified unless every one changes
+// the view alone; false, the figure not marked, when none is.
 bool executeCommandesDeTouche(TfigureKorimble& figure, std::uint8_t touche);
 
 // Starts the repetition's timer when it is stopped, stops it when it runs.

@@ -112,6 +112,8 @@ void acExecuteCommandes(TfigureKorimble& f, TphraseAnalysee& a) {
     if (parTouche) analyseTouche(a.parametre(2), touche, e);
     else analyseListeCommandes(f, a.parametre(2), a.niveauAcces, nombre, liste, e);
     if (actionBloquee(a, e) || (demarrage && actionDifferee(a))) return;
+    a.vueSeule = commandesDeVueSeule(
+        f, parTouche ? commandesDeTouche(f, touche) : std::vector<std::uint8_t>(liste.begin(), liste.begin() + nombre));
     // A command may move objects (an iteration puts its copies after its block): the list is
     // held by names, each found again when its turn comes.
     std::vector<std::string> noms;

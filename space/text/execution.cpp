@@ -101,8 +101,10 @@ std::uint16_t executePhrase(TfigureKorimble& f, std::string_view phrase, bool re
         executeRequete(f, *a);
         return a->erreur;
     }
+    const base::MarqueModification avant = f.figureModifiee;
     base::avanceRevision(f);
     dispatche(f, *a);
+    if (a->vueSeule) f.figureModifiee.vueSeuleDepuis(avant);
     if (a->erreur == resultatDemarrageDiffere) ligneDemarrageCodee = codePhraseAnalysee(*a);
     return a->erreur;
 }

@@ -115,6 +115,10 @@ public:
     static constexpr plat::Point placeVide{400, 200};
     static bool ligneDeVue(std::string_view ligne) { return ligne.starts_with("Position de Roxy"); }
     static std::vector<vktest::revision::Geste> changementsDeVue() {
+        const auto zoomSurA = [](std::int16_t n) {
+            VRExecuteLigneFig(n, "Z (touche z) zoom sur le point A, rapport 2");
+            ASSERT_NE(numeroObjetDesigne(*figureNumero(n), "Z"), 0);
+        };
         return {{"Shift+Up", [](std::int16_t n) { vktest::revision::toucheAvecMaj<RevisionPlan>(n, plat::VK_UP); }},
                 {"Shift+Left", [](std::int16_t n) { vktest::revision::toucheAvecMaj<RevisionPlan>(n, plat::VK_LEFT); }},
                 {"the zoom", [](std::int16_t n) {
@@ -126,7 +130,29 @@ public:
                      plat::pumpUntilIdle();
                  }},
                 {"'>'", [](std::int16_t n) { vktest::revision::caractere<RevisionPlan>(n, '>'); }},
-                {"'<'", [](std::int16_t n) { vktest::revision::caractere<RevisionPlan>(n, '<'); }}};
+                {"'<'", [](std::int16_t n) { vktest::revision::caractere<RevisionPlan>(n, '<'); }},
+                {"the key of a zoom on a point", [](std::int16_t n) { vktest::revision::caractere<RevisionPlan>(n, 'z'); },
+                 zoomSurA},
+                {"a zoom on a point run by the host", [](std::int16_t n) { VRExecuteCommande(n, "Z"); }, zoomSurA},
+                {"a line that runs the key of a zoom on a point",
+                 [](std::int16_t n) {
+                     VRExecuteLigneFig(n, "Ex\xE9" "cuter 2 fois la ou les commandes associ\xE9" "es \xE0 la touche z");
+                 },
+                 zoomSurA},
+                {"a line that runs a zoom on a point",
+                 [](std::int16_t n) { VRExecuteLigneFig(n, "Ex\xE9" "cuter 1 fois les commandes Z"); }, zoomSurA},
+                // The key starts the repetition, which writes nothing; its ticks zoom.
+                {"a repetition of a zoom on a point",
+                 [](std::int16_t n) {
+                     vktest::revision::caractere<RevisionPlan>(n, 'r');
+                     avance(1000);
+                     EXPECT_EQ(figureNumero(n)->repetitionEnCours, 0);
+                 },
+                 [](std::int16_t n) {
+                     VRExecuteLigneFig(n, "Z (touche aucune) zoom sur le point A, rapport 2");
+                     VRExecuteLigneFig(n, "R (touche r) r\xE9p\xE9ter 2 fois: Z (d\xE9lai 100 ms)");
+                     ASSERT_NE(numeroObjetDesigne(*figureNumero(n), "R"), 0);
+                 }}};
     }
 
     static TfigureVarenda* figure(std::int16_t n) { return figureNumero(n); }
@@ -249,7 +275,11 @@ protected:
                    VRExecuteLigneFig(n, "M (touche m) position m\xE9moris\xE9" "e de a");
                    VRExecuteCommande(n, "C");
                },
-               true}},
+               true},
+              // One view command among them: the key changes the objects all the same.
+              {"the key of a zoom and of C, which sets a, a redo waiting",
+               [](std::int16_t n) { vktest::revision::caractere<RevisionPlan>(n, 'c'); },
+               [](std::int16_t n) { VRExecuteLigneFig(n, "Z (touche c) zoom sur le point A, rapport 2"); }, true}},
              {{"Temps actif", [](std::int16_t n) { message(n, plat::WM_COMMAND, 99, 0); }},
               {"a paint", [](std::int16_t n) { message(n, plat::WM_PAINT, 0, 0); }},
               {"a copy", [](std::int16_t n) { message(n, plat::WM_COMMAND, 123, 0); }}},

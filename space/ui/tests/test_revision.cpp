@@ -167,7 +167,38 @@ public:
                 {"the key of a face-on view of a plane", [](std::int16_t n) { caractere<RevisionEspace>(n, 'f'); },
                  commandeObjet("F (touche f) vue de face du plan oxy en 1 étape(s)")},
                 {"the key of a relative rotation", [](std::int16_t n) { caractere<RevisionEspace>(n, 'q'); },
-                 commandeObjet("Q (touche q) rotation relative d'angle 30 (degré) dirigée par vec(k)")}};
+                 commandeObjet("Q (touche q) rotation relative d'angle 30 (degré) dirigée par vec(k)")},
+                {"a memorised view run by the host", [](std::int16_t n) { KRExecuteCommande(n, "V"); },
+                 commandeObjet("V (touche v) vue mémorisée", true)},
+                {"an absolute rotation run by the host", [](std::int16_t n) { KRExecuteCommande(n, "R"); },
+                 commandeObjet("R (touche r) rotation absolue d'angle 30 (degré) dirigée par (0,0,1)")},
+                {"a face-on view of a plane run by the host", [](std::int16_t n) { KRExecuteCommande(n, "F"); },
+                 commandeObjet("F (touche f) vue de face du plan oxy en 1 étape(s)")},
+                {"a relative rotation run by the host", [](std::int16_t n) { KRExecuteCommande(n, "Q"); },
+                 commandeObjet("Q (touche q) rotation relative d'angle 30 (degré) dirigée par vec(k)")},
+                {"a line that runs the key of a memorised view",
+                 [](std::int16_t n) { KRExecuteLigneFig(n, cp("Exécuter 2 fois la ou les commandes associées à la touche v").c_str()); },
+                 commandeObjet("V (touche v) vue mémorisée", true)},
+                {"a line that runs an absolute rotation and a relative one",
+                 [](std::int16_t n) { KRExecuteLigneFig(n, cp("Exécuter 1 fois les commandes R, Q").c_str()); },
+                 [=](std::int16_t n) {
+                     commandeObjet("R (touche r) rotation absolue d'angle 30 (degré) dirigée par (0,0,1)")(n);
+                     commandeObjet("Q (touche q) rotation relative d'angle 30 (degré) dirigée par vec(k)")(n);
+                 }},
+                // The key starts the repetition, which writes nothing; its ticks, as the host's
+                // window hands them over, turn the view.
+                {"a repetition of a relative rotation",
+                 [](std::int16_t n) {
+                     caractere<RevisionEspace>(n, 'p');
+                     const int p = numeroObjetDesigne(*figureDeNumero(n), "P");
+                     for (int tick = 0; tick < 2; ++tick) message(n, messageFigureMinuterie, p);
+                     EXPECT_EQ(figureDeNumero(n)->repetitionsEnMarche, 0);
+                 },
+                 [](std::int16_t n) {
+                     KRExecuteLigneFig(n, cp("Q (touche aucune) rotation relative d'angle 30 (degré) dirigée par vec(k)").c_str());
+                     KRExecuteLigneFig(n, cp("P (touche p) répéter 2 fois: Q (délai 100 ms)").c_str());
+                     ASSERT_NE(numeroObjetDesigne(*figureDeNumero(n), "P"), 0);
+                 }}};
     }
 
     static TfigureKorimble* figure(std::int16_t n) { return figureDeNumero(n); }
@@ -330,6 +361,13 @@ protected:
                [](std::int16_t n) {
                    KRExecuteLigneFig(n, cp("M (touche m) position mémorisée de a").c_str());
                    KRExecuteCommande(n, "C");
+               },
+               true},
+              // One view command among them: the key changes the objects all the same.
+              {"the key of a rotation and of C, which sets a, a redo waiting",
+               [](std::int16_t n) { vktest::revision::caractere<RevisionEspace>(n, 'c'); },
+               [](std::int16_t n) {
+                   KRExecuteLigneFig(n, cp("R (touche c) rotation absolue d'angle 30 (degré) dirigée par (0,0,1)").c_str());
                },
                true}},
              {{"Temps actif", [=](std::int16_t n) { tousLesMessages(n, messageFigureCommande, commandeTempsActif); }},
