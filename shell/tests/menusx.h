@@ -41,6 +41,11 @@ inline bool menuMontreOuFerme(QMenu* menu) {
 inline void parLeMenuX(EcranX& x, QMenuBar* barre, std::uint16_t commande) {
     const std::vector<QAction*> chemin = cheminMenus(barre, commande);
     ASSERT_FALSE(chemin.empty()) << "no item for command " << commande;
+    // The focus settled first: the window manager has done what it had to, and the program has
+    // read the focus events it sent. One the program reads while a menu is open leaves it without
+    // an active window for a moment, and then it closes every menu.
+    ASSERT_TRUE(x.gestionnaireAJour(limiteAttenteMs)) << "the window manager did not answer";
+    calme();
     ASSERT_NO_FATAL_FAILURE(cliqueActionX(x, barre, chemin.front()));
     QWidget* dessus = barre;
     for (std::size_t i = 1; i < chemin.size(); ++i) {

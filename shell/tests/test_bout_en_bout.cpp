@@ -61,6 +61,7 @@
 #include "shell/preferences.h"
 #include "shell/tests/clavierx.h"
 #include "shell/tests/demeureessai.h"
+#include "shell/tests/empilementx.h"
 #include "shell/tests/scenarioecran.h"
 #include "shell/tests/texteespace.h"
 #include "testing/attente.h"
@@ -294,8 +295,9 @@ private:
 
     fs::path dossier_, images_;
     std::vector<Tetape> etapes_;
-    // The X server's side: which window has its input focus.
+    // The X server's side: which window has its input focus, and the window manager.
     vktest::ClavierX x_;
+    vktest::EcranX ecran_;
     bool etapeEnCours_ = false;
     TFenetrePrincipale* principale_ = nullptr;
     int numeroPhoto_ = 0;
@@ -324,11 +326,21 @@ int Scenario::pixelsDe(const QImage& image, const QColor& c) {
 bool Scenario::focusX() {
     // A user's press on the menu bar gives the main window the focus (the window manager's click
     // to focus); the test's clicks do not pass through the window manager, so when no window has
-    // the focus the main window is given it first, as that press would. A menu opens once the X
-    // server has given the active window its input focus too: a focus that comes while the menu
-    // grabs the keyboard may close it.
+    // the focus the main window is given it first, as that press would.
     if (!fenetreActive()) principale().activateWindow();
-    return attend([this] { return fenetreActive() && x_.aLeFocus(QApplication::activeWindow()->winId()); });
+    // A menu opens once the focus has settled: the window manager has done what it had to (a
+    // window closed just before, that request), the X server's input focus is on the active
+    // window, and the program has read the server's focus events up to then. A focus event it
+    // reads while a menu is open (the window manager's, late on a loaded machine) leaves it
+    // without an active window for a moment, and then it closes every menu.
+    calme();
+    if (!ecran_.gestionnaireAJour(vktest::limiteAttenteMs)) return false;
+    const auto pose = [this] { return fenetreActive() && x_.aLeFocus(QApplication::activeWindow()->winId()); };
+    return attend([&] {
+        if (!pose()) return false;
+        calme();
+        return pose();
+    });
 }
 
 void Scenario::arreteEtape(const std::string& pourquoi) {
