@@ -10,7 +10,9 @@
 // test's failure.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
@@ -139,6 +141,79 @@ inline std::string titreEtTexte(QWidget* m) {
     return "\"" + texteVisible(m->windowTitle()) + "\": \"" + texteVisible(texte) + "\"";
 }
 
+// A modal window no step expects closed as the watch closes one: pictured by `photo` first, and
+// named to `signale` with `pourquoi` before its title and text.
+inline void fermeEtNommeBoite(QWidget* m, const std::string& pourquoi, const std::function<void(QWidget*)>& photo,
+                              const std::function<void(const std::string&)>& signale) {
+    // Once only, even if closing it runs the watch's loop again.
+    const BoitesAttendues enCours([m](QWidget* x) { return x == m; });
+    interromptAttentes();
+    const std::string nom = std::string(m->metaObject()->className()) + " " + titreEtTexte(m);
+    if (photo) photo(m);
+    auto* b = qobject_cast<QMessageBox*>(m);
+    if (b && b->escapeButton())
+        b->escapeButton()->click();
+    else if (auto* d = qobject_cast<QDialog*>(m))
+        d->reject();
+    else
+        m->close();
+    signale(pourquoi + nom);
+}
+
+// Every modal window shown while the watch runs that no step expected when it showed, until a
+// step expects it or the watch names it. One the program closes between two turns of the watch
+// (a box shown as it quits), or that still stands when the watch ends, is named then: no box
+// shown goes unnamed.
+class BoitesMontrees final : public QObject {
+public:
+    BoitesMontrees(QObject* parent, std::function<void(const std::string&)> signale)
+        : QObject(parent), signale_(std::move(signale)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~BoitesMontrees() override {
+        for (const Montree& v : montrees_)
+            if (!v.boite || !BoitesAttendues::attendue(v.boite))
+                signale_("a box no step expected, left unnamed when the watch ended: " + v.nom);
+    }
+    BoitesMontrees(const BoitesMontrees&) = delete;
+    BoitesMontrees& operator=(const BoitesMontrees&) = delete;
+
+    // The watch has named it, or a step expects it now.
+    void vue(const QWidget* m) {
+        std::erase_if(montrees_, [m](const Montree& v) { return v.boite == m; });
+    }
+    void oublieLesAttendues() {
+        std::erase_if(montrees_, [](const Montree& v) { return v.boite && BoitesAttendues::attendue(v.boite); });
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->isWindow()) return false;
+        const auto v = std::find_if(montrees_.begin(), montrees_.end(), [w](const Montree& x) { return x.boite == w; });
+        if (e->type() == QEvent::Show) {
+            if (w->isModal() && v == montrees_.end() && !BoitesAttendues::attendue(w))
+                montrees_.push_back({w, std::string(w->metaObject()->className()) + " " + titreEtTexte(w)});
+        } else if (v != montrees_.end()) {
+            const std::string nom = v->nom;
+            montrees_.erase(v);
+            if (!BoitesAttendues::attendue(w)) {
+                interromptAttentes();
+                signale_("a box no step expected, closed before the watch saw it: " + nom);
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Montree {
+        QPointer<QWidget> boite;
+        std::string nom;  // as it showed: it may be gone when it is named
+    };
+    std::vector<Montree> montrees_;
+    std::function<void(const std::string&)> signale_;
+};
+
 // The watch: from its start to the program's end (or the timer's), in whatever loop runs, a modal
 // window no step expects is pictured by `photo`, closed, and given to `signale` by a line that
 // names it; so is one a step expected and left standing for the wait's bound.
@@ -146,11 +221,13 @@ inline constexpr int toursAvantFermetureNonMontree = 200;  // ten seconds of the
 
 inline QTimer* gardeBoites(std::function<void(QWidget*)> photo, std::function<void(const std::string&)> signale) {
     auto* garde = new QTimer(QCoreApplication::instance());
+    auto* montrees = new BoitesMontrees(garde, signale);
     struct Vue {
         QPointer<QWidget> boite;
         QElapsedTimer depuis;
     };
-    QObject::connect(garde, &QTimer::timeout, [photo, signale, tours = 0, vues = std::vector<Vue>()]() mutable {
+    QObject::connect(garde, &QTimer::timeout, [photo, signale, montrees, tours = 0, vues = std::vector<Vue>()]() mutable {
+        montrees->oublieLesAttendues();
         std::erase_if(vues, [](const Vue& v) { return v.boite.isNull() || !v.boite->isVisible(); });
         QWidget* m = modalMontre();
         if (!m) {
@@ -173,20 +250,9 @@ inline QTimer* gardeBoites(std::function<void(QWidget*)> photo, std::function<vo
         const QWindow* w = m->windowHandle();
         if (w && !w->isExposed() && ++tours < toursAvantFermetureNonMontree) return;
         tours = 0;
-        // Once only, even if closing it runs this loop again.
-        const BoitesAttendues enCours([m](QWidget* x) { return x == m; });
         vues.erase(vue);
-        interromptAttentes();
-        const std::string nom = std::string(m->metaObject()->className()) + " " + titreEtTexte(m);
-        if (photo) photo(m);
-        auto* b = qobject_cast<QMessageBox*>(m);
-        if (b && b->escapeButton())
-            b->escapeButton()->click();
-        else if (auto* d = qobject_cast<QDialog*>(m))
-            d->reject();
-        else
-            m->close();
-        signale((laissee ? "a box its step left open: " : "a box no step expected: ") + nom);
+        montrees->vue(m);
+        fermeEtNommeBoite(m, laissee ? "a box its step left open: " : "a box no step expected: ", photo, signale);
     });
     garde->start(50);
     return garde;

@@ -66,9 +66,18 @@ void ecritEcran(const std::string& capture) {
         std::fprintf(stderr, "hote_controles: capture failed\n");
 }
 
+// Set once a box showed in a run with no one to answer it (a capture): the run then fails.
+bool boiteSansReponse = false;
+
+// What the watch does with a box in a capture run: the screen with it beside the capture, and its
+// name on the output.
+std::function<void(QWidget*)> photoDeBoite;
+std::function<void(const std::string&)> nommeBoite;
+
 // The screen captured once every window shown is on it and what the controls had to draw is
 // drawn, then `fin`. Waiting for that and not for a time, the capture shows the same on a loaded
-// machine; the bound only keeps a window that never shows from holding the host.
+// machine; the bound only keeps a window that never shows from holding the host. A box standing
+// then is one no one answers: closed and named as the watch does it, before the host quits.
 void captureUneFoisAffiche(const std::string& capture, std::function<void()> fin) {
     vktest::quandPret(
         [] {
@@ -80,12 +89,11 @@ void captureUneFoisAffiche(const std::string& capture, std::function<void()> fin
             if (!affichees) std::fprintf(stderr, "hote_controles: a window never showed on the screen\n");
             vktest::calme();
             ecritEcran(capture);
+            if (QWidget* boite = vktest::modalMontre(); boite && nommeBoite)
+                vktest::fermeEtNommeBoite(boite, "a box no step expected: ", photoDeBoite, nommeBoite);
             fin();
         });
 }
-
-// Set once a box showed in a run with no one to answer it (a capture): the run then fails.
-bool boiteSansReponse = false;
 
 // With a capture, no one answers a box: one that shows is captured beside the capture ("-boite"
 // before its extension), closed, and named on the output, and the host's exit says so.
@@ -93,16 +101,16 @@ void gardeBoitesDeLaCapture(const std::string& capture) {
     const std::size_t point = debutExtension(capture);
     const std::string image = point == std::string::npos ? capture + "-boite"
                                                          : capture.substr(0, point) + "-boite" + capture.substr(point);
-    vktest::gardeBoites(
-        [image](QWidget*) {
-            vktest::calme();
-            ecritEcran(image);
-        },
-        [](const std::string& boite) {
-            boiteSansReponse = true;
-            std::printf("hote_controles: %s\n", boite.c_str());
-            std::fflush(stdout);
-        });
+    photoDeBoite = [image](QWidget*) {
+        vktest::calme();
+        ecritEcran(image);
+    };
+    nommeBoite = [](const std::string& boite) {
+        boiteSansReponse = true;
+        std::printf("hote_controles: %s\n", boite.c_str());
+        std::fflush(stdout);
+    };
+    vktest::gardeBoites(photoDeBoite, nommeBoite);
 }
 
 // Set once the bag could not be written: the run then fails, the work of the run lost.

@@ -216,9 +216,13 @@ TEST(HoteEcranKR0, ABoxNoOneAnswersIsNamedAndFailsTheRun) {
     const SortieHoteEcran h =
         lanceHoteEcranSortie(d / "version.ini", d / "version.png", {"ExecuteSelonCode|5|zz"}, nullptr, "VR0");
     EXPECT_EQ(h.statut, 3) << h.sortie;
-    EXPECT_NE(h.sortie.find("hote_controles: a box no step expected: QMessageBox \"VR0\": \"Version trop ancienne de "
-                            "VR0 ; il faut la version zz ou plus\"\n"),
-              std::string::npos)
+    // That box, and it alone.
+    std::vector<std::string> nommees;
+    std::istringstream lignes(h.sortie);
+    for (std::string l; std::getline(lignes, l);)
+        if (l.rfind("hote_controles: a box", 0) == 0) nommees.push_back(l);
+    EXPECT_EQ(nommees, std::vector<std::string>{"hote_controles: a box no step expected: QMessageBox \"VR0\": \"Version "
+                                                "trop ancienne de VR0 ; il faut la version zz ou plus\""})
         << h.sortie;
     EXPECT_FALSE(QImage(QString::fromStdString((d / "version-boite.png").string())).isNull());
 }

@@ -28,6 +28,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QCursor>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -36,6 +38,7 @@
 #include <QTextBlock>
 #include <QThread>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +61,7 @@
 #include "shell/preferences.h"
 #include "shell/tests/clavierx.h"
 #include "shell/tests/demeureessai.h"
+#include "shell/tests/empilementx.h"
 #include "shell/tests/scenarioecran.h"
 #include "shell/tests/texteespace.h"
 #include "testing/attente.h"
@@ -162,6 +166,10 @@ bool fenetreActive() {
 
 using Tetape = void (Scenario::*)();
 
+// Thrown by a step that cannot go on (a menu choice that could not be made), once its failure is
+// reported: the scenario stops at that step, rather than each later line waiting out its bound.
+struct EtapeArretee {};
+
 class Scenario {
 public:
     Scenario(fs::path dossier, const char* images, std::vector<Tetape> etapes)
@@ -197,8 +205,15 @@ private:
     }
     static int pixelsDe(const QImage& image, const QColor& c);
 
-    // Menus clicked as a user clicks them: the menu bar's title, then each item of the path.
+    // Menus clicked as a user clicks them: the menu bar's title, then each item of the path. A
+    // choice that cannot be made ends the step.
     void choisit(const std::vector<QAction*>& chemin);
+    // One try: empty once the command's item was triggered, else what went wrong.
+    std::string essaieChoix(const std::vector<QAction*>& chemin);
+    // Once the active window has the X server's input focus, and false if it never does.
+    bool focusX();
+    // The step's failure, then its end where it runs as a step (not from the program's loop).
+    void arreteEtape(const std::string& pourquoi);
     void choisitTexte(std::initializer_list<const char*> textes);
     void choisitCommande(int commande);
     bool cheminDe(QMenu* menu, int commande, std::vector<QAction*>& chemin) const;
@@ -256,6 +271,7 @@ public:
     void langueGardeLaFigureEnUsage();
     void impressionDansUnFichier();
     void boitesQueNulleEtapeNAttend();
+    void boiteEnFinissant();
     void titreStylesPlan();
     void titreStylesEspace();
     void mosaiquesSansTraces();
@@ -280,6 +296,10 @@ private:
 
     fs::path dossier_, images_;
     std::vector<Tetape> etapes_;
+    // The X server's side: which window has its input focus, and the window manager.
+    vktest::ClavierX x_;
+    vktest::EcranX ecran_;
+    bool etapeEnCours_ = false;
     TFenetrePrincipale* principale_ = nullptr;
     int numeroPhoto_ = 0;
     bool modalTraite_ = false;
@@ -304,33 +324,98 @@ int Scenario::pixelsDe(const QImage& image, const QColor& c) {
     return n;
 }
 
-void Scenario::choisit(const std::vector<QAction*>& chemin) {
-    ASSERT_FALSE(chemin.empty());
+bool Scenario::focusX() {
     // A user's press on the menu bar gives the main window the focus (the window manager's click
     // to focus); the test's clicks do not pass through the window manager, so when no window has
     // the focus the main window is given it first, as that press would.
     if (!fenetreActive()) principale().activateWindow();
-    ASSERT_TRUE(attend(fenetreActive));
+    // A menu opens once the focus has settled: the window manager has done what it had to (a
+    // window closed just before, that request), the X server's input focus is on the active
+    // window, and the program has read the server's focus events up to then. A focus event it
+    // reads while a menu is open (the window manager's, late on a loaded machine) leaves it
+    // without an active window for a moment, and then it closes every menu.
+    calme();
+    if (!ecran_.gestionnaireAJour(vktest::limiteAttenteMs)) return false;
+    const auto pose = [this] { return fenetreActive() && x_.aLeFocus(QApplication::activeWindow()->winId()); };
+    return attend([&] {
+        if (!pose()) return false;
+        calme();
+        return pose();
+    });
+}
+
+void Scenario::arreteEtape(const std::string& pourquoi) {
+    [&] { FAIL() << pourquoi; }();
+    // Not through the program's loop: only a step run by deroule() is ended so.
+    if (etapeEnCours_ && QThread::currentThread()->loopLevel() == 1) throw EtapeArretee{};
+}
+
+// The menu shown on the screen, or closed: one that closed will never show.
+bool montreOuFerme(QMenu* menu) {
+    return !menu->isVisible() || (menu->windowHandle() && menu->windowHandle()->isExposed());
+}
+
+std::string Scenario::essaieChoix(const std::vector<QAction*>& chemin) {
+    if (!focusX()) return "no window had the X server's input focus";
     QMenuBar* barre = principale().menuBar();
     const QRect titre = barre->actionGeometry(chemin.front());
-    ASSERT_TRUE(titre.isValid()) << sansEt(chemin.front()->text());
+    if (!titre.isValid()) return "no title " + sansEt(chemin.front()->text()) + " in the menu bar";
+    // The command's item triggered, seen once the program has done what it does (a box's loop
+    // included) or the item is gone.
+    QPointer<QAction> feuille = chemin.back();
+    bool declenchee = false;
+    const QMetaObject::Connection suivi = QObject::connect(chemin.back(), &QAction::triggered, [&declenchee] { declenchee = true; });
+    const auto fin = qScopeGuard([suivi] { QObject::disconnect(suivi); });
     QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, titre.center());
     QMenu* menu = chemin.front()->menu();
     for (std::size_t i = 1; i < chemin.size(); ++i) {
-        ASSERT_TRUE(attend([&] { return menu->isVisible(); })) << sansEt(chemin[i]->text());
+        const std::string item = sansEt(chemin[i]->text()), dessus = sansEt(chemin[i - 1]->text());
+        // Shown and on the screen before anything goes to it.
+        if (!attend([menu] { return montreOuFerme(menu); })) return dessus + " never came on the screen";
         calme();
+        if (!menu->isVisible()) return dessus + " closed before " + item + " was clicked";
         const QRect r = menu->actionGeometry(chemin[i]);
-        ASSERT_TRUE(r.isValid()) << sansEt(chemin[i]->text());
+        if (!r.isValid()) return "no item " + item + " in " + dessus;
+        // The pointer on the item before the press, as a user's is, and the menu has seen it
+        // come: its moves and the press then reach it in that order.
+        const QPoint cible = menu->mapToGlobal(r.center());
+        QCursor::setPos(cible);
+        if (!attend([cible] { return QCursor::pos() == cible; })) return "the pointer never reached " + item;
+        calme();
+        if (!menu->isVisible()) return dessus + " closed as the pointer came to " + item;
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, r.center());
         if (QMenu* sous = chemin[i]->menu()) {
-            QTest::mouseMove(menu, r.center());
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, r.center());
+            if (!attend([&] { return sous->isVisible() || !menu->isVisible(); })) return item + " never showed";
+            if (!sous->isVisible()) return dessus + " closed at the click on " + item;
             menu = sous;
-        } else {
-            QTest::mouseMove(menu, r.center());
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, r.center());
         }
     }
+    if (chemin.front()->menu() && chemin.size() == 1) return {};
     calme();
+    if (!feuille || declenchee) return {};
+    return sansEt(chemin.back()->text()) + " was clicked and not triggered";
+}
+
+void Scenario::choisit(const std::vector<QAction*>& chemin) {
+    if (chemin.empty()) return arreteEtape("no menu item to choose");
+    std::string chemins;
+    for (QAction* a : chemin) chemins += (chemins.empty() ? "" : " > ") + sansEt(a->text());
+    // A menu closed before its item was pressed (a window's focus that came late, a press the
+    // menu took for another): the choice is made again from the bar, as a user makes it again.
+    std::string echecs;
+    for (int essai = 0; essai < 3; ++essai) {
+        const std::string echec = essaieChoix(chemin);
+        if (echec.empty()) {
+            if (!echecs.empty()) std::fprintf(stderr, "%s: chosen again after: %s\n", chemins.c_str(), echecs.c_str());
+            return;
+        }
+        echecs += (echecs.empty() ? "" : "; ") + echec;
+        while (QWidget* ouvert = QApplication::activePopupWidget()) ouvert->close();
+        calme();
+        // A box the watch closed meanwhile ends the step with its own failure.
+        if (vktest::attentesInterrompues()) break;
+    }
+    arreteEtape("the menu choice " + chemins + " could not be made: " + echecs);
 }
 
 bool Scenario::cheminDe(QMenu* menu, int commande, std::vector<QAction*>& chemin) const {
@@ -352,7 +437,7 @@ void Scenario::choisitCommande(int commande) {
             return;
         }
     }
-    FAIL() << "no item for command " << commande;
+    arreteEtape("no item for command " + std::to_string(commande));
 }
 
 void Scenario::choisitTexte(std::initializer_list<const char*> textes) {
@@ -362,7 +447,7 @@ void Scenario::choisitTexte(std::initializer_list<const char*> textes) {
         QAction* trouvee = nullptr;
         for (QAction* a : actions)
             if (a->isVisible() && sansEt(a->text()).rfind(t, 0) == 0) trouvee = a;
-        ASSERT_NE(trouvee, nullptr) << t;
+        if (!trouvee) return arreteEtape(std::string("no menu item ") + t);
         chemin.push_back(trouvee);
         if (trouvee->menu()) actions = trouvee->menu()->actions();
     }
@@ -442,7 +527,14 @@ void Scenario::deroule() {
     for (Tetape etape : etapes_) {
         // A failure met before the step (a box its start showed, closed by the watch) ends the run
         // as one in a step does.
-        if (!::testing::Test::HasFatalFailure()) (this->*etape)();
+        if (!::testing::Test::HasFatalFailure()) {
+            etapeEnCours_ = true;
+            try {
+                (this->*etape)();
+            } catch (const EtapeArretee&) {
+            }
+            etapeEnCours_ = false;
+        }
         if (::testing::Test::HasFatalFailure()) {
             photo("echec");
             vktest::termineProgramme(1);
@@ -474,6 +566,7 @@ void Scenario::ouvreEtFerme() {
     EXPECT_TRUE(attend([&] { return sousFenetres().empty(); }));
     // The window menu lists no figure either.
     QMenu* fenetre = principale().Fenetre;
+    ASSERT_TRUE(focusX());
     QTest::mouseClick(principale().menuBar(), Qt::LeftButton, Qt::NoModifier,
                       principale().menuBar()->actionGeometry(fenetre->menuAction()).center());
     ASSERT_TRUE(attend([&] { return fenetre->isVisible(); }));
@@ -1838,6 +1931,16 @@ void Scenario::boitesQueNulleEtapeNAttend() {
          },
          {"QMessageBox \"", "trop-grande.v2w\\r\\nLa figure est trop grande pour"},
          {"[  FAILED  ] BoutEnBoutDepart."}},
+        // A box shown as this program ends, in a program of its own: the end closes it before
+        // any turn of the watch, which names it all the same.
+        {"fin-du-programme",
+         [&enfant] {
+             std::error_code ec;
+             const QString soi = QString::fromStdString(fs::read_symlink("/proc/self/exe", ec).string());
+             enfant = lanceEnfant(soi, {"--gtest_filter=BoutEnBoutFin.*", "--gtest_also_run_disabled_tests"});
+         },
+         {"QMessageBox \"Fin\": \"Une bo\xC3\xAEte montr\xC3\xA9" "e en finissant\""},
+         {"[  FAILED  ] BoutEnBoutFin."}},
         // The space host's first screen test, then one where a timer shows a box.
         {"minuterie-second-test-espace",
          [&enfant] {
@@ -1858,7 +1961,11 @@ void Scenario::boitesQueNulleEtapeNAttend() {
         {
             const ::testing::ScopedFakeTestPartResultReporter intercepte(
                 ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &echecs);
-            c.etape();
+            // A row is a step: a choice that cannot be made ends it.
+            try {
+                c.etape();
+            } catch (const EtapeArretee&) {
+            }
         }
         const qint64 ms = duree.elapsed();
         vktest::attentesInterrompues() = false;
@@ -1897,6 +2004,17 @@ void Scenario::boitesQueNulleEtapeNAttend() {
         choisitTexte({"Fichier", "Fermer la figure active"});
         ASSERT_TRUE(attend([&] { return sousFenetres().size() < avant; }));
     }
+}
+
+// Run by the table of boxes no step expects: a box shown from the program's loop, and the program
+// ending from that box's own loop at once, before the watch has had a turn.
+void Scenario::boiteEnFinissant() {
+    QTimer::singleShot(0, [] {
+        QMessageBox b(QMessageBox::Information, "Fin", QString::fromUtf8("Une bo\xC3\xAEte montr\xC3\xA9" "e en finissant"));
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        b.exec();
+    });
+    fini_ = true;
 }
 
 // The Styles palette opened from the menu: under the window manager's frame its whole title
@@ -2822,6 +2940,12 @@ TEST(BoutEnBoutDepart, DISABLED_ABoxTheStartShowsEndsTheRunAtOnce) {
                                     dossier / "Documents" / "trop-grande.v2w");
                       fs::current_path(dossier / "Documents");
                   });
+}
+
+// Run by the table of boxes no step expects, beside the space library: a box the end of the
+// program closes is named, and fails the run.
+TEST(BoutEnBoutFin, DISABLED_ABoxShownAsTheProgramEndsIsNamed) {
+    lanceScenario("bout-en-bout-fin", {&Scenario::demarrage, &Scenario::boiteEnFinissant});
 }
 
 // A figure file saved in UTF-16 on every road that opens a file: named on the command line,

@@ -294,7 +294,11 @@ void Scenario::parLeMenu(std::uint16_t commande) {
     for (std::size_t i = 1; i < chemin.size(); ++i) {
         QAction* a = chemin[i];
         SCOPED_TRACE(sansEt(a->text()));
-        ASSERT_TRUE(attend([&] { return menu->isVisible(); }));
+        // The keys read, the menu shows now or never will: on the screen before the next key,
+        // and one that closed meanwhile fails the choice at once.
+        ASSERT_TRUE(menu->isVisible()) << "the menu did not open";
+        ASSERT_TRUE(attend([&] { return !menu->isVisible() || (menu->windowHandle() && menu->windowHandle()->isExposed()); }));
+        ASSERT_TRUE(menu->isVisible()) << "the menu closed before its item's key";
         const Symbole s = symboleMnemonique(a->text());
         ASSERT_NE(s, aucune);
         int partage = 0;
