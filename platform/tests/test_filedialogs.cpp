@@ -151,9 +151,9 @@ TEST(FileDialogs, TheOpenBoxTakesATypedNameAsTheProgramReachesIt) {
         ASSERT_TRUE(r.vue);
         EXPECT_EQ(r.choisi, c.choisi);
         EXPECT_EQ(r.messages.size(), c.message ? 1u : 0u);
-        if (c.message && !r.messages.empty()) EXPECT_TRUE(r.messages.front().contains(c.tape)) << r.messages.front().toStdString();
+        if (c.message && !r.messages.empty()) { EXPECT_TRUE(r.messages.front().contains(c.tape)) << r.messages.front().toStdString(); }
         EXPECT_EQ(r.resteOuverte, !c.dossierApres.empty());
-        if (r.resteOuverte) EXPECT_EQ(r.dossierApres.toStdString(), c.dossierApres);
+        if (r.resteOuverte) { EXPECT_EQ(r.dossierApres.toStdString(), c.dossierApres); }
         EXPECT_EQ(refus.size(), c.refuse ? 1u : 0u);
     }
     plat::setRefusedNameNotice(nullptr);

@@ -391,11 +391,11 @@ TEST_F(NomsFichiers, ANameComesInOnlyWhereItsWayBackIsTheEntryTheNameReaches) {
         EXPECT_EQ(plat::systemName(*nom), racine + "/" + tenu);
         const bool existe = std::find(c.ecrits.begin(), c.ecrits.end(), tenu) != c.ecrits.end();
         EXPECT_EQ(plat::fileStatus(*nom).exists, existe);
-        if (existe) EXPECT_EQ(plat::readFileStart(*nom, 100), tenu);
+        if (existe) { EXPECT_EQ(plat::readFileStart(*nom, 100), tenu); }
         ASSERT_EQ(plat::replaceFile(*nom, "remplace"), 0);
         EXPECT_EQ(contenu(dossierEssai() / tenu), "remplace");
         for (const std::string& e : c.ecrits)
-            if (e != tenu) EXPECT_EQ(contenu(dossierEssai() / e), e) << e;
+            if (e != tenu) { EXPECT_EQ(contenu(dossierEssai() / e), e) << e; }
         std::size_t fichiers = 0;
         for (const auto& e : fs::recursive_directory_iterator(dossierEssai())) fichiers += e.is_regular_file();
         EXPECT_EQ(fichiers, c.ecrits.size() + !existe);

@@ -209,7 +209,7 @@ TEST_F(FigurePleine, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtOnce) {
             }
             for (const std::string& t : sousLaBoite) EXPECT_EQ(t, plein);
             // A line refused so is told once: no "Phrase incorrecte." after it.
-            if (std::string_view(c.quoi).starts_with("line")) EXPECT_EQ(textesBoites().size(), 1u) << ::testing::PrintToString(textesBoites());
+            if (std::string_view(c.quoi).starts_with("line")) { EXPECT_EQ(textesBoites().size(), 1u) << ::testing::PrintToString(textesBoites()); }
             EXPECT_EQ(nbAnnulations(f), annulations);
             EXPECT_EQ(f.annulationPossible, 1);
             EXPECT_EQ(f.retablissementPossible, retablissement);
