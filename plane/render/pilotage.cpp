@@ -16,6 +16,7 @@
 #include "base/textefigure.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/crochetstexte.h"
 #include "plane/model/genreslibres.h"
 #include "plane/model/dependants.h"
 #include "plane/model/figures.h"
@@ -69,15 +70,21 @@ bool pointColleValide(const TfigureVarenda& f, int p) {
 }
 
 // P onto its target b: true when it stays there (b valid and P on it after the recomputation);
-// otherwise P has its new position back, recomputed and redrawn.
+// otherwise P has its new position back, recomputed and redrawn. A join its settings line could
+// not write back is not made, as a step that cannot be written is not: P keeps the position its
+// move gave it, and the figure values it can save.
 bool rejointPointColle(TfigureVarenda& f, int p) {
     const int b = objet(f, p).pointColle;
     const Position nouvelle = position(f, p);
     place(f, p, position(f, b));
-    recalculeDependantsPilote(f);
-    if (objetValide(f, b) && pointsConfondus(f, p, b)) return true;
-    place(f, p, nouvelle);
-    recalculeDependantsPilote(f);
+    if (ligneLibreEcrivible(f, p)) {
+        recalculeDependantsPilote(f);
+        if (objetValide(f, b) && pointsConfondus(f, p, b)) return true;
+        place(f, p, nouvelle);
+        recalculeDependantsPilote(f);
+    } else {
+        place(f, p, nouvelle);
+    }
     redessineObjetsPilotes(f);
     return false;
 }
@@ -274,6 +281,11 @@ void entraineObjetsColles(TfigureVarenda& f, TensembleObjets& m) {
         a.ajoute(static_cast<unsigned>(i));
         ajouteDependants(f, a);
         place(f, i, position(f, b));
+        // One whose line could not write where its target went stays where it was.
+        if (!ligneLibreEcrivible(f, i)) {
+            place(f, i, gardee);
+            continue;
+        }
         recalculeEnsemble(f, a);
         if (!objetValide(f, b) || !pointsConfondus(f, i, b)) {
             place(f, i, gardee);
