@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/erreurs.h"
@@ -363,8 +365,22 @@ struct ImportationVarenda {
         signaleTailleFigure(f);
     }
     static base::ValeursEcrites valeursEcrites(const TfigureVarenda& f) { return valeursLibres(f); }
-    static bool ecrivible(const TfigureVarenda& f, int o) {
-        return !objetLibre(objetNumero(f, o)) || base::ligneEcrivible([&] { return valeursObjetLibre(f, o); });
+    static std::optional<std::size_t> ligne(const TfigureVarenda& f, int o) {
+        if (!objetLibre(objetNumero(f, o))) return 0;
+        // Written inside the check, which counts the values written that no reader takes.
+        std::size_t n = 0;
+        if (!base::ligneEcrivible([&] {
+                std::string l = valeursObjetLibre(f, o);
+                n = l.size();
+                return l;
+            }))
+            return std::nullopt;
+        return n;
+    }
+    static std::optional<std::size_t> longueurTexte(const TfigureVarenda& f) {
+        std::string t;
+        if (ecritTexteFigure(f, t) != 0) return std::nullopt;
+        return t.size();
     }
 };
 

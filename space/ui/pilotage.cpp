@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -490,8 +491,21 @@ struct ImportationKorimble {
         signaleTailleFigure(f);
     }
     static base::ValeursEcrites valeursEcrites(const TfigureKorimble& f) { return valeursLibres(f); }
-    static bool ecrivible(const TfigureKorimble& f, int o) {
-        return base::ligneEcrivible([&] { return valeursObjetLibre(f, o); });
+    static std::optional<std::size_t> ligne(const TfigureKorimble& f, int o) {
+        // Written inside the check, which counts the values written that no reader takes.
+        std::size_t n = 0;
+        if (!base::ligneEcrivible([&] {
+                std::string l = valeursObjetLibre(f, o);
+                n = l.size();
+                return l;
+            }))
+            return std::nullopt;
+        return n;
+    }
+    static std::optional<std::size_t> longueurTexte(const TfigureKorimble& f) {
+        std::string t;
+        if (ecritTexteFigure(f, t) != 0) return std::nullopt;
+        return t.size();
     }
 };
 

@@ -13,6 +13,7 @@
 #include "plane/text/ecriture.h"
 #include "plane/text/execution.h"
 #include "platform/cp1252.h"
+#include "testing/figuretropgrande.h"
 #include "testing/valeursdehors.h"
 
 namespace vr::test {
@@ -578,6 +579,44 @@ TEST_F(Pilotage, APeersValueTooLongToWriteIsTakenAsUndefined) {
     std::string t;
     EXPECT_EQ(ecritTexteFigure(figure(suit), t), 0);
     EXPECT_TRUE(boites.demandes.empty());
+}
+
+// A peer's value whose line fits but that the whole text, near its bound, has no room for is
+// taken as undefined too; the figure keeps the value it had and still gives its text.
+TEST_F(Pilotage, APeersValueTheWholeTextHasNoRoomForIsTakenAsUndefined) {
+    FenetreNotee autre;
+    autre.fenetre.setClientSize(largeurFigureSansFenetre, hauteurFigureSansFenetre);
+    const std::int32_t suit = ouvreFigure({"a r\xE9""el libre", "Objet libre a, param\xE8tre: 1", "d = a*10",
+                                           "Importation active"},
+                                          autre.h());
+    ASSERT_GT(suit, 0);
+    const auto ecrit = [&] {
+        std::string t;
+        ecritTexteFigure(figure(suit), t);
+        return t;
+    };
+    ASSERT_EQ(vktest::remplitJusqua(vktest::tailleAvantImportations,
+                                    [&](const std::string& c) {
+                                        figure(suit).commentaire.affecte(c);
+                                        return ecrit().size();
+                                    }),
+              vktest::tailleAvantImportations);
+    base::avanceRevision(figure(suit));
+    const std::int32_t pair = ouvreFigure({"z r\xE9""el libre", "Objet libre z, param\xE8tre: 1", "a = 2*z"});
+    ASSERT_GT(pair, 0);
+    double tenue = 1;
+    for (const vktest::PasImporte& p : vktest::pasImportesTexteComble()) {
+        SCOPED_TRACE(p.valeur);
+        fixeReelObjet(figure(pair), numero(pair, "a"), 1, p.valeur);
+        exporteValeursPartagees(figure(pair));
+        boites.demandes.clear();
+        VRimporteMouvement(suit);
+        if (p.pris) tenue = p.valeur;
+        EXPECT_EQ(figure(suit).objets[numero(suit, "a")].nonValide, p.pris ? 0 : 1);
+        EXPECT_EQ(valeur(suit, "a"), tenue);
+        EXPECT_EQ(ecrit().size(), p.taille);
+        EXPECT_TRUE(boites.demandes.empty());
+    }
 }
 
 }  // namespace

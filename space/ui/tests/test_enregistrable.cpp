@@ -412,5 +412,44 @@ TEST_F(FigureTropGrandeEspace, APeersValueTooLongToWriteIsTakenAsUndefined) {
     EXPECT_TRUE(boites.demandes.empty());
 }
 
+// A peer's value whose line fits but that the whole text, near its bound, has no room for is
+// taken as undefined too; the figure keeps the value it had and still gives its text.
+TEST_F(FigureTropGrandeEspace, APeersValueTheWholeTextHasNoRoomForIsTakenAsUndefined) {
+    plat::FunctionWindow autre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
+    autre.setClientSize(400, 300);
+    const std::string suitTexte = cp(essai::creationEntete + "\r\na réel libre\r\nObjet libre a, paramètre: 1\r\n"
+                                     "d = a*10\r\nImportation active\r\nFin de la figure");
+    const std::int32_t suit =
+        creeFigureKRPourFenetreExterne(autre.handle(), fichierCreation("suit.k3w", suitTexte).c_str(), 0xFFFFFF);
+    ASSERT_GT(suit, 0);
+    ASSERT_EQ(vktest::remplitJusqua(vktest::tailleAvantImportations,
+                                    [&](const std::string& c) {
+                                        libereTexte(figure(suit).texteCommentaire);
+                                        figure(suit).texteCommentaire = nouveauTexte(c);
+                                        return ecrit(suit).size();
+                                    }),
+              vktest::tailleAvantImportations);
+    base::avanceRevision(figure(suit));
+    const std::string pairTexte =
+        cp(essai::creationEntete + "\r\nz réel libre\r\nObjet libre z, paramètre: 1\r\na = 2*z\r\nFin de la figure");
+    const std::int32_t pair = ouvre(fichierCreation("pair.k3w", pairTexte));
+    ASSERT_GT(pair, 0);
+    TfigureKorimble& g = figure(pair);
+    double tenue = 1;
+    for (const vktest::PasImporte& p : vktest::pasImportesTexteComble()) {
+        SCOPED_TRACE(p.valeur);
+        reelNumero(g, objetNumero(g, numeroObjetDesigne(g, "a")).premierReel) = p.valeur;
+        exporteValeursPartagees(g);
+        boites.demandes.clear();
+        KRimporteMouvement(suit);
+        if (p.pris) tenue = p.valeur;
+        const TfigureKorimble& f = figure(suit);
+        EXPECT_EQ(objetNumero(f, numeroObjetDesigne(f, "a")).objetInvalide, p.pris ? 0 : 1);
+        EXPECT_EQ(reelObjet1(f, numeroObjetDesigne(f, "a")), tenue);
+        EXPECT_EQ(ecrit(suit).size(), p.taille);
+        EXPECT_TRUE(boites.demandes.empty());
+    }
+}
+
 }  // namespace
 }  // namespace kr
