@@ -149,8 +149,12 @@ inline void verifieValeursDuDehors(const BibliothequeValeurs& b, const std::vect
                 // value is out of reach at its source (a command's assignment), not at all.
                 EXPECT_LE(boites.size(), 1u) << boites.front();
             }
-            if (v.attendue == EcritureAttendue::ecrite) EXPECT_TRUE(prise);
-            if (v.attendue == EcritureAttendue::refusee) EXPECT_FALSE(prise);
+            if (v.attendue == EcritureAttendue::ecrite) {
+                EXPECT_TRUE(prise);
+            }
+            if (v.attendue == EcritureAttendue::refusee) {
+                EXPECT_FALSE(prise);
+            }
             if (v.attendue == EcritureAttendue::selonLaLigne) (prise ? bornePrise : borneRefusee) = true;
             b.ferme(n);
         }

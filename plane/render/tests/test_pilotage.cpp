@@ -537,11 +537,17 @@ TEST_F(Pilotage, AStuckPointFollowsItsTargetOnlyWhereItsLineWritesIt) {
             EXPECT_TRUE(boites.demandes.empty()) << boites.demandes.front().text;
             const bool suit = f.objets[c].nonValide == 0 && reelObjet1(f, p) == reelObjet1(f, c) &&
                               base::ecritsPareil(reelObjet1(f, p), v.valeur);
-            if (!suit) EXPECT_NE(reelObjet1(f, p), reelObjet1(f, c));
+            if (!suit) {
+                EXPECT_NE(reelObjet1(f, p), reelObjet1(f, c));
+            }
             // A point's indented line of two values holds fewer digits than a real's: 10^220 is
             // past it.
-            if (v.attendue == vktest::EcritureAttendue::ecrite && std::fabs(v.valeur) < 1e220) EXPECT_TRUE(suit);
-            if (v.attendue == vktest::EcritureAttendue::refusee) EXPECT_FALSE(suit);
+            if (v.attendue == vktest::EcritureAttendue::ecrite && std::fabs(v.valeur) < 1e220) {
+                EXPECT_TRUE(suit);
+            }
+            if (v.attendue == vktest::EcritureAttendue::refusee) {
+                EXPECT_FALSE(suit);
+            }
             std::string t;
             ASSERT_EQ(ecritTexteFigure(f, t), 0) << "the figure can no longer be saved";
             const std::int32_t m = ouvre(ecritFichier("relue.v2w", t));
