@@ -1,11 +1,14 @@
 #pragma once
 // The base half of the shared real variables, built into both libraries.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "base/ensemble.h"
 #include "base/revision.h"
 #include "base/tablepartagee.h"
+#include "base/textefigure.h"
 
 namespace base {
 
@@ -19,8 +22,11 @@ bool existeInscription(const TtableDesVariablesPartagees* table);
 // is a change when it changes what the text writes, as for a clock's tick: values taken in as
 // the figure writes them (the same bits, or more digits than the text keeps) leave it at the
 // revision its text was written at, and a redo that waits. A value its text could not write is
-// taken as undefined. A library gives a description of its
-// objects:
+// taken as undefined: one its line could not write back, and one whose longer line would make
+// the whole text too large to be given (a figure already too large takes what its lines write).
+// The whole text is written only when a line grows and its length is not known: what is known
+// of it holds at the revision it was learnt at, so that a peer's drag pays for it once. A
+// library gives a description of its objects:
 //   static bool present(const Figure&, int o);
 //   static std::uint8_t& invalide(Figure&, int o);   the object's undefined flag
 //   static double* valeur(Figure&, int o);           its first real, null when it has none
@@ -31,13 +37,34 @@ bool existeInscription(const TtableDesVariablesPartagees* table);
 //                                                    make an undefined value taken in valid
 //   static ValeursEcrites valeursEcrites(const Figure&);
 //                                                    what values taken in may move of its text
-//   static bool ecrivible(const Figure&, int o);     whether what its text writes of object o,
-//                                                    with the value just taken in, reads back
+//   static std::optional<std::size_t> ligne(const Figure&, int o);
+//                                                    the length of what its text writes of object
+//                                                    o with the value it holds (0: nothing), none
+//                                                    when that would not read back
+//   static std::optional<std::size_t> longueurTexte(const Figure&);
+//                                                    the length of its whole text, none when it
+//                                                    cannot be given
+template <class Figure>
+struct LongueurTexteConnue {
+    const Figure* figure = nullptr;
+    std::uint64_t revision = 0;
+    std::size_t longueur = 0;
+};
+template <class Figure>
+inline LongueurTexteConnue<Figure> longueurTexteImportation;
+
 template <class Objets, class Figure>
 void integreImportationFigure(Figure& f, TlisteVariablesPartagees* l) {
     if (!l || l->objetsModifies.estVide()) return;
     const MarqueModification avant = f.figureModifiee;
     const ValeursEcrites ecrites = Objets::valeursEcrites(f);
+    LongueurTexteConnue<Figure>& connue = longueurTexteImportation<Figure>;
+    const bool connueAvant = connue.figure == &f && connue.revision == revision(f);
+    // The whole text's length as values are taken, asked once a line grows; until then, what
+    // the lines taken changed of it.
+    std::optional<std::size_t> longueur;
+    bool mesuree = false;
+    std::ptrdiff_t ecart = 0;
     avanceRevision(f);
     bool differe = false, indefinis = false;
     const Ensemble256 importes = l->objetsModifies;
@@ -53,13 +80,33 @@ void integreImportationFigure(Figure& f, TlisteVariablesPartagees* l) {
         bool autresBits = false;
         if (reel) {
             const double ancien = *reel;
+            const std::optional<std::size_t> ligneAvant = Objets::ligne(f, o);
             *reel = valeur;
-            if (Objets::ecrivible(f, o)) {
+            const std::optional<std::size_t> ligneApres = Objets::ligne(f, o);
+            bool prise = ligneApres.has_value();
+            const std::ptrdiff_t d = prise ? static_cast<std::ptrdiff_t>(*ligneApres) -
+                                                 static_cast<std::ptrdiff_t>(ligneAvant.value_or(0))
+                                           : 0;
+            if (prise && d > 0) {
+                if (!mesuree) {
+                    mesuree = true;
+                    *reel = ancien;
+                    longueur = connueAvant ? std::optional<std::size_t>(static_cast<std::size_t>(
+                                                 static_cast<std::ptrdiff_t>(connue.longueur) + ecart))
+                                           : Objets::longueurTexte(f);
+                    *reel = valeur;
+                }
+                if (longueur && *longueur + static_cast<std::size_t>(d) > longueurMaxTexteFigure) prise = false;
+            }
+            if (prise) {
                 autresBits = !memesBits(ancien, valeur);
+                ecart += d;
+                if (longueur) *longueur = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*longueur) + d);
             } else {
-                // A value the figure's text could not write back (not finite, or more digits
-                // than its line holds) is taken as undefined, as a peer's undefined value is:
-                // the figure keeps the value it had, and can still be saved.
+                // A value the figure's text could not write back (not finite, more digits than
+                // its line holds, or a line the whole text has no room for) is taken as
+                // undefined, as a peer's undefined value is: the figure keeps the value it had,
+                // and can still be saved.
                 *reel = ancien;
                 reel = nullptr;
                 invalide = 1;
@@ -69,9 +116,19 @@ void integreImportationFigure(Figure& f, TlisteVariablesPartagees* l) {
         differe = differe || drapeau != invalide || autresBits;
         drapeau = invalide;
     }
+    // The length known after the values taken, unless what follows them (a point stuck to one)
+    // moved something else the text writes.
+    const bool suivie = mesuree ? longueur.has_value() : connueAvant;
+    const std::size_t longueurPrise =
+        mesuree ? longueur.value_or(0) : static_cast<std::size_t>(static_cast<std::ptrdiff_t>(connue.longueur) + ecart);
+    std::optional<ValeursEcrites> prises;
+    if (suivie && differe) prises = Objets::valeursEcrites(f);
     // What is built on a value with other bits follows it, even when the text writes it alike.
     if (differe) Objets::recalcule(f, importes);
-    if (!indefinis && Objets::valeursEcrites(f) == ecrites) f.figureModifiee.remetRevision(avant);
+    const ValeursEcrites apres = Objets::valeursEcrites(f);
+    if (!indefinis && apres == ecrites) f.figureModifiee.remetRevision(avant);
+    connue = {};
+    if (suivie && (!prises || *prises == apres)) connue = {&f, revision(f), longueurPrise};
 }
 
 }  // namespace base

@@ -284,8 +284,12 @@ protected:
                     EXPECT_EQ(appelle(c, "ValeurScalaireDouble", {texteHote("x")}).reel, 1);
                     EXPECT_EQ(dites.size(), 1u);
                 }
-                if (v.attendue == EcritureAttendue::ecrite) EXPECT_TRUE(prise);
-                if (v.attendue == EcritureAttendue::refusee) EXPECT_FALSE(prise);
+                if (v.attendue == EcritureAttendue::ecrite) {
+                    EXPECT_TRUE(prise);
+                }
+                if (v.attendue == EcritureAttendue::refusee) {
+                    EXPECT_FALSE(prise);
+                }
                 if (v.attendue == EcritureAttendue::selonLaLigne) (prise ? bornePrise : borneRefusee) = true;
             }
             EXPECT_TRUE(bornePrise && borneRefusee) << "the line's bound lies outside the values tried";

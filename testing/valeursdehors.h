@@ -55,6 +55,28 @@ inline std::vector<ValeurDuDehors> valeursDuDehors() {
     };
 }
 
+// A peer's values taken in one after another, as its drag sends them, by a figure whose text is
+// 3 characters short of the whole text's bound with its free real a at 1: each value's line
+// fits, and it is taken when the whole text still has room for it (the text then of `taille`
+// characters), else as undefined, the text as it was. The first that lengthens the line has the
+// text written; those after it go by what is known of it.
+struct PasImporte {
+    double valeur;
+    bool pris;
+    std::size_t taille;
+};
+constexpr std::size_t tailleAvantImportations = 65535 - 3;
+inline std::vector<PasImporte> pasImportesTexteComble() {
+    return {
+        {1.5, true, 65534},      // "1" to "1.5"
+        {1.25, true, 65535},     // at the bound
+        {1.125, false, 65535},   // one past it
+        {2, true, 65532},        // a shorter line
+        {1.75, true, 65535},     // back at the bound
+        {-1.875, false, 65535},  // two past it
+    };
+}
+
 // What is seen of the figure: what a refused value must leave as it was.
 struct EtatValeur {
     std::uint64_t revision = 0;
@@ -127,8 +149,12 @@ inline void verifieValeursDuDehors(const BibliothequeValeurs& b, const std::vect
                 // value is out of reach at its source (a command's assignment), not at all.
                 EXPECT_LE(boites.size(), 1u) << boites.front();
             }
-            if (v.attendue == EcritureAttendue::ecrite) EXPECT_TRUE(prise);
-            if (v.attendue == EcritureAttendue::refusee) EXPECT_FALSE(prise);
+            if (v.attendue == EcritureAttendue::ecrite) {
+                EXPECT_TRUE(prise);
+            }
+            if (v.attendue == EcritureAttendue::refusee) {
+                EXPECT_FALSE(prise);
+            }
             if (v.attendue == EcritureAttendue::selonLaLigne) (prise ? bornePrise : borneRefusee) = true;
             b.ferme(n);
         }

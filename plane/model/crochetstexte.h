@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/changementdemande.h"
+#include "base/textefigure.h"
 #include "base/tablepartagee.h"
 #include "plane/model/demande.h"
 #include "plane/model/figure.h"
@@ -71,6 +72,12 @@ extern CrochetsTexte crochetsTexte;
 inline bool texteFigureEcrivible(const TfigureVarenda& figure) {
     std::string texte;
     return !crochetsTexte.ecritTexteFigure || crochetsTexte.ecritTexteFigure(figure, texte) == 0;
+}
+// Whether free object o's settings line, with the values it holds now, is written so that its
+// reader reads it back; with no writer it is.
+inline bool ligneLibreEcrivible(const TfigureVarenda& figure, int objet) {
+    return !crochetsTexte.ligneObjetLibre ||
+           base::ligneEcrivible([&] { return crochetsTexte.ligneObjetLibre(figure, objet); });
 }
 // Whether a change made a figure that could be saved into one that cannot; avant is the figure
 // before it, when kept. A figure that was already too large may still be changed, and so made

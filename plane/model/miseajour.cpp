@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "plane/model/catalogue.h"
+#include "plane/model/crochetstexte.h"
 #include "plane/model/dependants.h"
 #include "plane/model/figures.h"
 #include "plane/model/moteur.h"
@@ -74,7 +75,8 @@ void redessineEntierement(TfigureVarenda& f) {
 }
 
 // Free points in the plane stuck to a point of the set come onto it, with what depends on them;
-// one that cannot stay there (its point depends on it) keeps its place.
+// one that cannot stay there (its point depends on it, or its line could not write where it is)
+// keeps its place.
 void recolleLesPoints(TfigureVarenda& f, TensembleObjets& s) {
     for (int c = nombreObjetsPredefinis + 1; c <= f.nbObjets; ++c) {
         const TdescripteurObjet& d = f.objets[static_cast<std::size_t>(c)];
@@ -87,6 +89,11 @@ void recolleLesPoints(TfigureVarenda& f, TensembleObjets& s) {
         ajouteDependants(f, suivants);
         fixeReelObjet(f, c, 1, reelObjet1(f, colle));
         fixeReelObjet(f, c, 2, reelObjet2(f, colle));
+        if (!ligneLibreEcrivible(f, c)) {
+            fixeReelObjet(f, c, 1, x);
+            fixeReelObjet(f, c, 2, y);
+            continue;
+        }
         recalculeMembresEnsemble(f, suivants);
         if (f.objets[static_cast<std::size_t>(colle)].nonValide == 0 && pointsConfondus(f, c, colle)) {
             s |= suivants;

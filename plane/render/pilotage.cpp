@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/erreurs.h"
@@ -16,6 +18,7 @@
 #include "base/textefigure.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/catalogue.h"
+#include "plane/model/crochetstexte.h"
 #include "plane/model/genreslibres.h"
 #include "plane/model/dependants.h"
 #include "plane/model/figures.h"
@@ -69,15 +72,21 @@ bool pointColleValide(const TfigureVarenda& f, int p) {
 }
 
 // P onto its target b: true when it stays there (b valid and P on it after the recomputation);
-// otherwise P has its new position back, recomputed and redrawn.
+// otherwise P has its new position back, recomputed and redrawn. A join its settings line could
+// not write back is not made, as a step that cannot be written is not: P keeps the position its
+// move gave it, and the figure values it can save.
 bool rejointPointColle(TfigureVarenda& f, int p) {
     const int b = objet(f, p).pointColle;
     const Position nouvelle = position(f, p);
     place(f, p, position(f, b));
-    recalculeDependantsPilote(f);
-    if (objetValide(f, b) && pointsConfondus(f, p, b)) return true;
-    place(f, p, nouvelle);
-    recalculeDependantsPilote(f);
+    if (ligneLibreEcrivible(f, p)) {
+        recalculeDependantsPilote(f);
+        if (objetValide(f, b) && pointsConfondus(f, p, b)) return true;
+        place(f, p, nouvelle);
+        recalculeDependantsPilote(f);
+    } else {
+        place(f, p, nouvelle);
+    }
     redessineObjetsPilotes(f);
     return false;
 }
@@ -274,6 +283,11 @@ void entraineObjetsColles(TfigureVarenda& f, TensembleObjets& m) {
         a.ajoute(static_cast<unsigned>(i));
         ajouteDependants(f, a);
         place(f, i, position(f, b));
+        // One whose line could not write where its target went stays where it was.
+        if (!ligneLibreEcrivible(f, i)) {
+            place(f, i, gardee);
+            continue;
+        }
         recalculeEnsemble(f, a);
         if (!objetValide(f, b) || !pointsConfondus(f, i, b)) {
             place(f, i, gardee);
@@ -351,8 +365,22 @@ struct ImportationVarenda {
         signaleTailleFigure(f);
     }
     static base::ValeursEcrites valeursEcrites(const TfigureVarenda& f) { return valeursLibres(f); }
-    static bool ecrivible(const TfigureVarenda& f, int o) {
-        return !objetLibre(objetNumero(f, o)) || base::ligneEcrivible([&] { return valeursObjetLibre(f, o); });
+    static std::optional<std::size_t> ligne(const TfigureVarenda& f, int o) {
+        if (!objetLibre(objetNumero(f, o))) return 0;
+        // Written inside the check, which counts the values written that no reader takes.
+        std::size_t n = 0;
+        if (!base::ligneEcrivible([&] {
+                std::string l = valeursObjetLibre(f, o);
+                n = l.size();
+                return l;
+            }))
+            return std::nullopt;
+        return n;
+    }
+    static std::optional<std::size_t> longueurTexte(const TfigureVarenda& f) {
+        std::string t;
+        if (ecritTexteFigure(f, t) != 0) return std::nullopt;
+        return t.size();
     }
 };
 

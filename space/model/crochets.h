@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/changementdemande.h"
+#include "base/textefigure.h"
 #include "space/foundation/figure.h"
 #include "space/model/demande.h"
 
@@ -104,6 +105,15 @@ struct CrochetsTexte {
 };
 
 extern CrochetsTexte crochetsTexte;
+
+// Whether free object o's settings line, with the values it holds now, is written so that its
+// reader reads it back; with no writer it is. The hook gives the line without the CR LF that
+// the writer's bound counts.
+inline bool ligneLibreEcrivible(const TfigureKorimble& figure, int objet) {
+    return !crochetsTexte.valeursObjetLibre || base::ligneEcrivible([&] {
+        return std::string(base::finDeLigneTexte) + crochetsTexte.valeursObjetLibre(figure, objet);
+    });
+}
 
 // Whether a change turned a figure that could be saved into one whose text no longer fits;
 // avant is the figure before it, when kept. Such a change is refused; a figure that was already

@@ -8,6 +8,7 @@
 #include "space/foundation/objets.h"
 #include "space/foundation/styles.h"
 #include "space/model/constructions/geometrie.h"
+#include "space/model/crochets.h"
 #include "space/model/moteur.h"
 #include "space/solids/boite.h"
 #include "space/solids/cache.h"
@@ -60,7 +61,8 @@ void ecranTout(TfigureKorimble& f) {
 }
 
 // Free points in space stuck to a member come onto it with what depends on them; one that
-// cannot stay there (its point depends on it) goes back where it was.
+// cannot stay there (its point depends on it, or its line could not write where it is) goes
+// back where it was.
 void recolleLesPoints(TfigureKorimble& f, TensembleObjets& s) {
     for (int i = premierObjetUtilisateur; i <= f.nombreObjets; ++i) {
         const TdescripteurObjet& d = objetNumero(f, i);
@@ -72,6 +74,10 @@ void recolleLesPoints(TfigureKorimble& f, TensembleObjets& s) {
         ajoute(suivants, i);
         ajouteDependants(f, suivants);
         fixeCoordonnees(f, i, reelObjet1(f, colle), reelObjet2(f, colle), reelObjet3(f, colle));
+        if (!ligneLibreEcrivible(f, i)) {
+            fixeCoordonnees(f, i, avant[0], avant[1], avant[2]);
+            continue;
+        }
         recalculeMembres(f, suivants);
         if (!objetNumero(f, colle).objetInvalide && pointsConfondus(f, i, colle)) {
             s |= suivants;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -354,14 +355,17 @@ bool piloteAuClavier(TfigureKorimble& f, std::uint8_t code) {
     }
     const std::array<double, 3> apres = coordonneesClavier(f, p);
     placeClavier(f, p, coordonneesClavier(f, g));
-    recalculeDependantsPilote(f);
-    if (pointsConfondus(f, p, g)) {
+    // A join its settings line could not write back is not made, as a step that cannot be
+    // written is not: the point keeps the position its step gave it.
+    const bool ecrivible = ligneLibreEcrivible(f, p);
+    if (ecrivible) recalculeDependantsPilote(f);
+    if (ecrivible && pointsConfondus(f, p, g)) {
         TensembleObjets deplaces{};
         entraineObjetsColles(f, deplaces);
         redessineEnsembleModifie(f, deplaces);
     } else {
         placeClavier(f, p, apres);
-        recalculeDependantsPilote(f);
+        if (ecrivible) recalculeDependantsPilote(f);
         redessineApresMouvement(f);
     }
     signaleMouvementPilote(f, raisonMouvementClavier);
@@ -382,6 +386,11 @@ void entraineObjetsColles(TfigureKorimble& f, TensembleObjets& deplaces) {
         TensembleObjets suivants = ensembleDeUnClavier(n);
         ajouteDependants(f, suivants);
         placeClavier(f, n, coordonneesClavier(f, d));
+        // One whose line could not write where its target went stays where it was.
+        if (!ligneLibreEcrivible(f, n)) {
+            placeClavier(f, n, gardees);
+            continue;
+        }
         recalculeMembresClavier(f, suivants);
         if (objetValideClavier(f, d) && pointsConfondus(f, n, d)) {
             deplaces |= suivants;
@@ -482,8 +491,21 @@ struct ImportationKorimble {
         signaleTailleFigure(f);
     }
     static base::ValeursEcrites valeursEcrites(const TfigureKorimble& f) { return valeursLibres(f); }
-    static bool ecrivible(const TfigureKorimble& f, int o) {
-        return base::ligneEcrivible([&] { return valeursObjetLibre(f, o); });
+    static std::optional<std::size_t> ligne(const TfigureKorimble& f, int o) {
+        // Written inside the check, which counts the values written that no reader takes.
+        std::size_t n = 0;
+        if (!base::ligneEcrivible([&] {
+                std::string l = valeursObjetLibre(f, o);
+                n = l.size();
+                return l;
+            }))
+            return std::nullopt;
+        return n;
+    }
+    static std::optional<std::size_t> longueurTexte(const TfigureKorimble& f) {
+        std::string t;
+        if (ecritTexteFigure(f, t) != 0) return std::nullopt;
+        return t.size();
     }
 };
 

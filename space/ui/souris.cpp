@@ -20,6 +20,7 @@
 #include "space/foundation/vecteurs.h"
 #include "space/model/constructions/geometrie.h"
 #include "space/model/constructions/polygones.h"
+#include "space/model/crochets.h"
 #include "space/model/moteur.h"
 #include "space/model/stockage.h"
 #include "space/solids/cadrage.h"
@@ -464,8 +465,11 @@ void sourisBougePointColle(TfigureKorimble& f, TetatSouris& e, int n, int colle)
     if (colleValide && sourisPixelPoint(f, cible, x, y) && sourisDansZoneDessin(f, x, y)) {
         const P3 nouveau = sourisReels(f, n, 1);
         sourisEcritParametres(f, n, cible);
-        recalculeDependantsPilote(f);
-        if (pointsConfondus(f, n, colle)) {
+        // A join its settings line could not write back is not made: it keeps where the drag
+        // put it.
+        const bool ecrivible = ligneLibreEcrivible(f, n);
+        if (ecrivible) recalculeDependantsPilote(f);
+        if (ecrivible && pointsConfondus(f, n, colle)) {
             e.xReference = x;
             e.yReference = y;
             e.nouveauxParametres = cible;
@@ -477,7 +481,7 @@ void sourisBougePointColle(TfigureKorimble& f, TetatSouris& e, int n, int colle)
             return;
         }
         sourisEcritParametres(f, n, nouveau);
-        recalculeDependantsPilote(f);
+        if (ecrivible) recalculeDependantsPilote(f);
         redessineApresMouvement(f);
         sourisFinMouvement(f, e);
         return;

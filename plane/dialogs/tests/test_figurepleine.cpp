@@ -354,9 +354,10 @@ TEST_F(FigurePleine, MadeSaveableByAnyRoadTheNextGrowthIsToldOnce) {
     }
 }
 
-// What cannot be refused, a value imported from another figure or a language whose words are
-// longer, tells a figure it leaves too large once, and again once it was saveable in between.
-TEST_F(FigurePleine, AnImportedValueOrALanguageThatMakesTheFigureTooLargeIsToldOnce) {
+// What cannot be refused, a language whose words are longer, tells a figure it leaves too large
+// once, and again once it was saveable in between. A value imported from another figure that
+// the whole text has no room for is taken as undefined instead, with nothing told.
+TEST_F(FigurePleine, ALanguageThatMakesTheFigureTooLargeIsToldOnceAnImportedValueIsTakenAsUndefined) {
     const auto dit = [&](const char* quoi, std::size_t boitesAttendues) {
         SCOPED_TRACE(quoi);
         EXPECT_EQ(boites.demandes.size(), boitesAttendues) << ::testing::PrintToString(textesBoites());
@@ -373,23 +374,22 @@ TEST_F(FigurePleine, AnImportedValueOrALanguageThatMakesTheFigureTooLargeIsToldO
         // a = 1 fits, twelve more characters do not.
         remplit(deux, base::longueurMaxTexteFigure - 5);
         ASSERT_FALSE(ecrit(deux).empty());
-        const auto importe = [&](double v) {
+        const auto importe = [&](double v, double tenue) {
             fixeReelObjet(figure(un), numeroObjetDesigne(figure(un), "a"), 1, v);
             exporteValeursPartagees(figure(un));
             VRimporteMouvement(deux);
-            EXPECT_EQ(reelObjet1(figure(deux), numeroObjetDesigne(figure(deux), "a")), v);
+            const int a = numeroObjetDesigne(figure(deux), "a");
+            EXPECT_EQ(reelObjet1(figure(deux), a), tenue);
+            EXPECT_EQ(figure(deux).objets[static_cast<std::size_t>(a)].nonValide, v == tenue ? 0 : 1);
+            EXPECT_FALSE(ecrit(deux).empty());
         };
         boites.demandes.clear();
-        importe(0.123456789012);
-        EXPECT_TRUE(ecrit(deux).empty());
-        dit("too large", 1);
-        importe(0.234567890123);
-        dit("still too large", 0);
-        importe(2);
-        EXPECT_FALSE(ecrit(deux).empty());
-        dit("saveable", 0);
-        importe(0.345678901234);
-        dit("too large again", 1);
+        importe(0.123456789012, 1);
+        dit("no room", 0);
+        importe(2, 2);
+        dit("taken", 0);
+        importe(0.345678901234, 2);
+        dit("no room again", 0);
         VRdetruitFigureMeme(deux);
         VRdetruitFigureMeme(un);
     }

@@ -13,6 +13,7 @@
 #include "plane/text/ecriture.h"
 #include "plane/text/execution.h"
 #include "platform/cp1252.h"
+#include "testing/figuretropgrande.h"
 #include "testing/valeursdehors.h"
 
 namespace vr::test {
@@ -479,6 +480,88 @@ TEST_F(Pilotage, EveryValueFromOutsideTheReaderIsOneTheTextWritesBack) {
     vktest::verifieValeursDuDehors(b, routes);
 }
 
+// A point stuck to C follows it only where its own line writes it: C, at (w, 0), goes to each
+// value of the table by a drag of A it is built on, by a drag of A onto the point A sticks to, by
+// a clock's tick, and by a tick then a key step of P itself. A join that could not be written is
+// not made and P keeps its place; the figure can always be saved, and reads back, with no box.
+TEST_F(Pilotage, AStuckPointFollowsItsTargetOnlyWhereItsLineWritesIt) {
+    crochetsEvenements.mouvementSouris = evenementsSauves.mouvementSouris;
+    crochetsEvenements.relachementSourisGauche = evenementsSauves.relachementSourisGauche;
+    const auto souris = [&](std::int32_t n, std::int32_t m, double x, double y) {
+        const TfigureVarenda& f = figure(n);
+        const auto px = static_cast<std::uint32_t>(xEcranPoint(f, x)), py = static_cast<std::uint32_t>(yEcranPoint(f, y));
+        message(n, m, 0, static_cast<std::int32_t>((py & 0xFFFF) << 16 | (px & 0xFFFF)));
+    };
+    const auto glisse = [&](std::int32_t n, double x, double y) {
+        const int a = numero(n, "A");
+        souris(n, messageGaucheBas, reelObjet1(figure(n), a), reelObjet2(figure(n), a));
+        ASSERT_EQ(figure(n).objetPilote, a);
+        souris(n, messageSouris, x, y);
+        souris(n, messageGaucheHaut, x, y);
+    };
+    const auto tic = [&](std::int32_t n) { message(n, messageMinuterie, minuterieTemps); };
+    struct Route {
+        const char* nom;
+        std::function<void(std::int32_t)> mene;
+        bool colle = false;  // A sticks to T
+    };
+    const Route routes[] = {
+        {"a drag of A", [&](std::int32_t n) { glisse(n, 0.5, 0.5); }},
+        {"a drag of A onto T", [&](std::int32_t n) { glisse(n, 0.9, 0.9); }, true},
+        {"a clock's tick", tic},
+        {"a tick then a key step of P",
+         [&](std::int32_t n) {
+             tic(n);
+             choisitObjetPilote(figure(n), numero(n, "P"));
+             touche(n, plat::VK_UP);
+         }},
+    };
+    for (const Route& route : routes) {
+        for (const vktest::ValeurDuDehors& v : vktest::valeursDuDehors()) {
+            SCOPED_TRACE(std::string(route.nom) + ", " + v.nom);
+            const std::int32_t n = ouvreFigure({"y r\xE9""el libre", "Objet libre y, param\xE8tre: 1", "w = 2*y",
+                                                "A point libre", "Objet libre A, param\xE8tres: 0, 0",
+                                                "a abscisse de A (rep\xE8re Roxy)",
+                                                "C point de coordonn\xE9""es (w,0*a*time) dans le rep\xE8re Roxy",
+                                                "T point libre", "Objet libre T, param\xE8tres: 1, 1",
+                                                "P point libre", "Objet libre P, param\xE8tres: 3, 3",
+                                                "Le point P doit coller au point C"});
+            ASSERT_GT(n, 0);
+            TfigureVarenda& f = figure(n);
+            const int p = numero(n, "P"), c = numero(n, "C");
+            ASSERT_EQ(f.objets[p].pointColle, c);
+            if (route.colle) f.objets[numero(n, "A")].pointColle = static_cast<std::uint8_t>(numero(n, "T"));
+            fixeReelObjet(f, numero(n, "w"), 1, v.valeur);
+            boites.demandes.clear();
+            route.mene(n);
+            EXPECT_TRUE(boites.demandes.empty()) << boites.demandes.front().text;
+            const bool suit = f.objets[c].nonValide == 0 && reelObjet1(f, p) == reelObjet1(f, c) &&
+                              base::ecritsPareil(reelObjet1(f, p), v.valeur);
+            if (!suit) {
+                EXPECT_NE(reelObjet1(f, p), reelObjet1(f, c));
+            }
+            // A point's indented line of two values holds fewer digits than a real's: 10^220 is
+            // past it.
+            if (v.attendue == vktest::EcritureAttendue::ecrite && std::fabs(v.valeur) < 1e220) {
+                EXPECT_TRUE(suit);
+            }
+            if (v.attendue == vktest::EcritureAttendue::refusee) {
+                EXPECT_FALSE(suit);
+            }
+            std::string t;
+            ASSERT_EQ(ecritTexteFigure(f, t), 0) << "the figure can no longer be saved";
+            const std::int32_t m = ouvre(ecritFichier("relue.v2w", t));
+            ASSERT_GT(m, 0);
+            std::string relu;
+            EXPECT_EQ(ecritTexteFigure(figure(m), relu), 0);
+            EXPECT_EQ(relu, t);
+            EXPECT_TRUE(boites.demandes.empty());
+            VRdetruitFigureMeme(m);
+            VRdetruitFigureMeme(n);
+        }
+    }
+}
+
 // The peer holds x = 10^113 and a = x*x: 10^226 has more digits than the importing figure's line
 // holds, and is taken as undefined there; the importing figure still gives its text.
 TEST_F(Pilotage, APeersValueTooLongToWriteIsTakenAsUndefined) {
@@ -502,6 +585,44 @@ TEST_F(Pilotage, APeersValueTooLongToWriteIsTakenAsUndefined) {
     std::string t;
     EXPECT_EQ(ecritTexteFigure(figure(suit), t), 0);
     EXPECT_TRUE(boites.demandes.empty());
+}
+
+// A peer's value whose line fits but that the whole text, near its bound, has no room for is
+// taken as undefined too; the figure keeps the value it had and still gives its text.
+TEST_F(Pilotage, APeersValueTheWholeTextHasNoRoomForIsTakenAsUndefined) {
+    FenetreNotee autre;
+    autre.fenetre.setClientSize(largeurFigureSansFenetre, hauteurFigureSansFenetre);
+    const std::int32_t suit = ouvreFigure({"a r\xE9""el libre", "Objet libre a, param\xE8tre: 1", "d = a*10",
+                                           "Importation active"},
+                                          autre.h());
+    ASSERT_GT(suit, 0);
+    const auto ecrit = [&] {
+        std::string t;
+        ecritTexteFigure(figure(suit), t);
+        return t;
+    };
+    ASSERT_EQ(vktest::remplitJusqua(vktest::tailleAvantImportations,
+                                    [&](const std::string& c) {
+                                        figure(suit).commentaire.affecte(c);
+                                        return ecrit().size();
+                                    }),
+              vktest::tailleAvantImportations);
+    base::avanceRevision(figure(suit));
+    const std::int32_t pair = ouvreFigure({"z r\xE9""el libre", "Objet libre z, param\xE8tre: 1", "a = 2*z"});
+    ASSERT_GT(pair, 0);
+    double tenue = 1;
+    for (const vktest::PasImporte& p : vktest::pasImportesTexteComble()) {
+        SCOPED_TRACE(p.valeur);
+        fixeReelObjet(figure(pair), numero(pair, "a"), 1, p.valeur);
+        exporteValeursPartagees(figure(pair));
+        boites.demandes.clear();
+        VRimporteMouvement(suit);
+        if (p.pris) tenue = p.valeur;
+        EXPECT_EQ(figure(suit).objets[numero(suit, "a")].nonValide, p.pris ? 0 : 1);
+        EXPECT_EQ(valeur(suit, "a"), tenue);
+        EXPECT_EQ(ecrit().size(), p.taille);
+        EXPECT_TRUE(boites.demandes.empty());
+    }
 }
 
 }  // namespace

@@ -318,6 +318,79 @@ TEST_F(FigureTropGrandeEspace, EveryValueFromOutsideTheReaderIsOneTheTextWritesB
     vktest::verifieValeursDuDehors(b, routes);
 }
 
+// A point stuck to C follows it only where its own line writes it: C, at (w, 0, 0), goes to each
+// value of the table by a clock's tick, by a tick then a key step of P itself, and by a key step
+// of A it is built on, onto the point A sticks to. A join that could not be written is not made
+// and P keeps its place; the figure can always be saved, and reads back, with no box.
+TEST_F(FigureTropGrandeEspace, AStuckPointFollowsItsTargetOnlyWhereItsLineWritesIt) {
+    const auto tic = [](std::int32_t n) { message(n, messageFigureMinuterie, minuterieTemps); };
+    const auto pas = [&](std::int32_t n, const char* nom) {
+        choisitObjetPilote(figure(n), numeroObjetDesigne(figure(n), nom));
+        message(n, messageFigureToucheBas, plat::VK_UP);
+        message(n, messageFigureToucheHaut, plat::VK_UP);
+    };
+    struct Route {
+        const char* nom;
+        std::function<void(std::int32_t)> mene;
+        bool colle = false;  // A sticks to T
+    };
+    const Route routes[] = {
+        {"a clock's tick", tic},
+        {"a tick then a key step of P",
+         [&](std::int32_t n) {
+             tic(n);
+             pas(n, "P");
+         }},
+        {"a key step of A onto T", [&](std::int32_t n) { pas(n, "A"); }, true},
+    };
+    const std::string chemin = fichierCreation(
+        "colle.k3w", cp(essai::creationEntete +
+                        "\r\ny réel libre\r\nObjet libre y, paramètre: 1\r\nw = 2*y\r\n"
+                        "A point libre dans l'espace\r\nObjet libre A, paramètres: 0, 0, 0\r\n"
+                        "a abscisse du point A (repère Rxyz)\r\n"
+                        "C point de coordonnées (w,0*a*time,0) dans le repère Rxyz\r\n"
+                        "T point libre dans l'espace\r\nObjet libre T, paramètres: 1, 1, 1\r\n"
+                        "P point libre dans l'espace\r\nObjet libre P, paramètres: 3, 3, 3\r\n"
+                        "Le point P doit coller au point C\r\nFin de la figure"));
+    for (const Route& route : routes) {
+        for (const vktest::ValeurDuDehors& v : vktest::valeursDuDehors()) {
+            SCOPED_TRACE(std::string(route.nom) + ", " + v.nom);
+            const std::int32_t n = ouvre(chemin);
+            ASSERT_GT(n, 0);
+            TfigureKorimble& f = figure(n);
+            const int p = numeroObjetDesigne(f, "P"), c = numeroObjetDesigne(f, "C");
+            ASSERT_EQ(objetNumero(f, p).pointColle, c);
+            if (route.colle)
+                objetNumero(f, numeroObjetDesigne(f, "A")).pointColle = static_cast<std::uint8_t>(numeroObjetDesigne(f, "T"));
+            reelNumero(f, objetNumero(f, numeroObjetDesigne(f, "w")).premierReel) = v.valeur;
+            boites.demandes.clear();
+            route.mene(n);
+            EXPECT_TRUE(boites.demandes.empty()) << boites.demandes.front().text;
+            const bool suit = objetNumero(f, c).objetInvalide == 0 && reelObjet1(f, p) == reelObjet1(f, c) &&
+                              base::ecritsPareil(reelObjet1(f, p), v.valeur);
+            if (!suit) {
+                EXPECT_NE(reelObjet1(f, p), reelObjet1(f, c));
+            }
+            // A point's indented line of three values holds fewer digits than a real's: 10^220
+            // is past it.
+            if (v.attendue == vktest::EcritureAttendue::ecrite && std::fabs(v.valeur) < 1e220) {
+                EXPECT_TRUE(suit);
+            }
+            if (v.attendue == vktest::EcritureAttendue::refusee) {
+                EXPECT_FALSE(suit);
+            }
+            const std::string t = ecrit(n);
+            ASSERT_FALSE(t.empty()) << "the figure can no longer be saved";
+            const std::int32_t m = ouvre(fichierCreation("relue.k3w", t));
+            ASSERT_GT(m, 0);
+            EXPECT_EQ(ecrit(m), t);
+            EXPECT_TRUE(boites.demandes.empty());
+            KRdetruitFigureMeme(m);
+            KRdetruitFigureMeme(n);
+        }
+    }
+}
+
 // The peer holds x = 10^113 and a = x*x: 10^226 has more digits than the importing figure's line
 // holds, and is taken as undefined there; the importing figure still gives its text.
 TEST_F(FigureTropGrandeEspace, APeersValueTooLongToWriteIsTakenAsUndefined) {
@@ -343,6 +416,45 @@ TEST_F(FigureTropGrandeEspace, APeersValueTooLongToWriteIsTakenAsUndefined) {
     EXPECT_EQ(KRObjetValide(static_cast<std::int16_t>(suit), "a"), 0);
     EXPECT_FALSE(ecrit(suit).empty());
     EXPECT_TRUE(boites.demandes.empty());
+}
+
+// A peer's value whose line fits but that the whole text, near its bound, has no room for is
+// taken as undefined too; the figure keeps the value it had and still gives its text.
+TEST_F(FigureTropGrandeEspace, APeersValueTheWholeTextHasNoRoomForIsTakenAsUndefined) {
+    plat::FunctionWindow autre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
+    autre.setClientSize(400, 300);
+    const std::string suitTexte = cp(essai::creationEntete + "\r\na réel libre\r\nObjet libre a, paramètre: 1\r\n"
+                                     "d = a*10\r\nImportation active\r\nFin de la figure");
+    const std::int32_t suit =
+        creeFigureKRPourFenetreExterne(autre.handle(), fichierCreation("suit.k3w", suitTexte).c_str(), 0xFFFFFF);
+    ASSERT_GT(suit, 0);
+    ASSERT_EQ(vktest::remplitJusqua(vktest::tailleAvantImportations,
+                                    [&](const std::string& c) {
+                                        libereTexte(figure(suit).texteCommentaire);
+                                        figure(suit).texteCommentaire = nouveauTexte(c);
+                                        return ecrit(suit).size();
+                                    }),
+              vktest::tailleAvantImportations);
+    base::avanceRevision(figure(suit));
+    const std::string pairTexte =
+        cp(essai::creationEntete + "\r\nz réel libre\r\nObjet libre z, paramètre: 1\r\na = 2*z\r\nFin de la figure");
+    const std::int32_t pair = ouvre(fichierCreation("pair.k3w", pairTexte));
+    ASSERT_GT(pair, 0);
+    TfigureKorimble& g = figure(pair);
+    double tenue = 1;
+    for (const vktest::PasImporte& p : vktest::pasImportesTexteComble()) {
+        SCOPED_TRACE(p.valeur);
+        reelNumero(g, objetNumero(g, numeroObjetDesigne(g, "a")).premierReel) = p.valeur;
+        exporteValeursPartagees(g);
+        boites.demandes.clear();
+        KRimporteMouvement(suit);
+        if (p.pris) tenue = p.valeur;
+        const TfigureKorimble& f = figure(suit);
+        EXPECT_EQ(objetNumero(f, numeroObjetDesigne(f, "a")).objetInvalide, p.pris ? 0 : 1);
+        EXPECT_EQ(reelObjet1(f, numeroObjetDesigne(f, "a")), tenue);
+        EXPECT_EQ(ecrit(suit).size(), p.taille);
+        EXPECT_TRUE(boites.demandes.empty());
+    }
 }
 
 }  // namespace
