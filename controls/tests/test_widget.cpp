@@ -445,7 +445,7 @@ TEST(WidgetControleTest, WhatIsNotIniTextIsRefusedAndAnyIniTextIsABagKeepingItsL
             EXPECT_TRUE(w->charge(VR0_CHEMIN, {}, &echec)) << echec.toStdString();
         } else {
             EXPECT_TRUE(w->lit("NumeroFigure").toInt() > 0);
-            if (std::string(c.nom) == "autre.ini") EXPECT_EQ(w->lit("BackColor").toInt(), 0xFFFFFF);
+            if (std::string(c.nom) == "autre.ini") { EXPECT_EQ(w->lit("BackColor").toInt(), 0xFFFFFF); }
         }
         delete w;
         plat::pumpUntilIdle();
@@ -465,8 +465,8 @@ TEST(WidgetControleTest, WhatIsNotIniTextIsRefusedAndAnyIniTextIsABagKeepingItsL
             EXPECT_EQ(v.at("Auteur"), "Mme Dur\xC3\xA9, classe 4");
             EXPECT_EQ(plat::readIniFile({p.string()}).sections.at("H\xC3\xB4te").at("Page"), "3");
         }
-        if (std::string(c.nom) == "kr0.ini") EXPECT_EQ(v.at("BackColor"), "L255");
-        if (std::string(c.nom) == "quillmark.ini") EXPECT_EQ(v.at("Couleur"), "O4");
+        if (std::string(c.nom) == "kr0.ini") { EXPECT_EQ(v.at("BackColor"), "L255"); }
+        if (std::string(c.nom) == "quillmark.ini") { EXPECT_EQ(v.at("Couleur"), "O4"); }
     }
     std::filesystem::remove_all(dossier);
 }
@@ -513,12 +513,12 @@ TEST(WidgetControleTest, AValueBackAtItsDefaultLosesItsLineWhateverTheBagHeldAtL
                 ASSERT_TRUE(w->enregistreSac(&echec)) << echec.toStdString();
                 ASSERT_TRUE(valeursDuSac(p).contains(c.propriete)) << vktest::contenuFichierEssai(p);
                 ASSERT_TRUE(w->ecrit(c.propriete, c.defaut, &echec)) << echec.toStdString();
-                if (!parLeWidget) EXPECT_TRUE(w->enregistreSac(&echec)) << echec.toStdString();
+                if (!parLeWidget) { EXPECT_TRUE(w->enregistreSac(&echec)) << echec.toStdString(); }
                 delete w;
                 plat::pumpUntilIdle();
                 const std::string apres = vktest::contenuFichierEssai(p);
                 EXPECT_EQ(apres.find(std::string(c.propriete) + "="), std::string::npos) << apres;
-                if (sac.octets) EXPECT_TRUE(garde(*sac.octets, apres, {})) << apres;
+                if (sac.octets) { EXPECT_TRUE(garde(*sac.octets, apres, {})) << apres; }
                 w = new controls::qt::WidgetControle(&fenetre);
                 ASSERT_TRUE(w->charge(c.chemin, nom, &echec)) << echec.toStdString();
                 EXPECT_EQ(w->lit(c.propriete), c.defaut) << apres;
@@ -798,8 +798,9 @@ TEST(WidgetControleTest, AHostsOwnSettingsInTheBagReadBackAsQSettingsWroteThem) 
             QString echec;
             EXPECT_TRUE(w->charge(c.controle, sac, &echec)) << echec.toStdString();
             plat::pumpUntilIdle();
-            if (valeur)
+            if (valeur) {
                 EXPECT_TRUE(w->ecrit(c.propriete, *valeur, &echec)) << echec.toStdString();
+            }
             const QString lu = w->lit(c.propriete).toString();
             delete w;
             plat::pumpUntilIdle();
