@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,16 @@ bool ligneEcrivible(Ligne&& ligne) {
     TexteFigureBorne b(t, std::numeric_limits<std::size_t>::max());
     b.ajoute(ligne());
     return !b.tropLong();
+}
+
+// The length of that line where it can be written so; none where it cannot.
+template <class Ligne>
+std::optional<std::size_t> longueurLigneEcrivible(Ligne&& ligne) {
+    std::string t;
+    TexteFigureBorne b(t, std::numeric_limits<std::size_t>::max());
+    b.ajoute(ligne());
+    if (b.tropLong()) return std::nullopt;
+    return t.size();
 }
 
 }  // namespace base

@@ -368,14 +368,7 @@ struct ImportationVarenda {
     static std::optional<std::size_t> ligne(const TfigureVarenda& f, int o) {
         if (!objetLibre(objetNumero(f, o))) return 0;
         // Written inside the check, which counts the values written that no reader takes.
-        std::size_t n = 0;
-        if (!base::ligneEcrivible([&] {
-                std::string l = valeursObjetLibre(f, o);
-                n = l.size();
-                return l;
-            }))
-            return std::nullopt;
-        return n;
+        return base::longueurLigneEcrivible([&] { return valeursObjetLibre(f, o); });
     }
     static std::optional<std::size_t> longueurTexte(const TfigureVarenda& f) {
         std::string t;

@@ -493,14 +493,7 @@ struct ImportationKorimble {
     static base::ValeursEcrites valeursEcrites(const TfigureKorimble& f) { return valeursLibres(f); }
     static std::optional<std::size_t> ligne(const TfigureKorimble& f, int o) {
         // Written inside the check, which counts the values written that no reader takes.
-        std::size_t n = 0;
-        if (!base::ligneEcrivible([&] {
-                std::string l = valeursObjetLibre(f, o);
-                n = l.size();
-                return l;
-            }))
-            return std::nullopt;
-        return n;
+        return base::longueurLigneEcrivible([&] { return valeursObjetLibre(f, o); });
     }
     static std::optional<std::size_t> longueurTexte(const TfigureKorimble& f) {
         std::string t;
