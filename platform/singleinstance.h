@@ -29,8 +29,8 @@ std::string instanceServerName(std::string_view base);
 // link, the user's own, no access for group and others.
 bool ownPrivateFolder(const std::string& path);
 
-// The listening side. Every text handed over is given to the receiver, in the order the
-// connections ended; a text longer than the limit is dropped whole. A name that the code page
+// The listening side. Every text handed over is given to the receiver, in the order the texts
+// came whole, once the start that handed it over has been answered; a text longer than the limit is dropped whole. A name that the code page
 // cannot hold, or that has a twin in its folder (a second start refuses it, and hands it over so
 // that the refusal comes in this program's language), goes to the refusal's receiver when there
 // is one, as shown and why.
@@ -49,6 +49,9 @@ public:
     static constexpr std::size_t maxText = 1024;
 
 private:
+    // What giving the bytes of one connection to their receiver does; nothing when none takes them.
+    std::function<void()> remiseDe(std::string_view bytes) const;
+
     std::string name_;
     Receiver receiver_;
     RefusalReceiver refusalReceiver_;
@@ -67,10 +70,15 @@ struct HandedOverRefusal {
 };
 std::optional<HandedOverRefusal> handedOverRefusal(std::string_view bytes);
 
+// How long a start waits for the instance to answer that it took the text handed over, counted
+// from the start of the hand-over: an instance that hangs (stopped, or busy in a long task)
+// answers nothing, and the start then opens its file itself.
+constexpr int handOverAnswerMs = 4000;
+
 // True when an instance of this user's listens on the name; another user's is no instance.
 bool instanceRunning(const std::string& name);
 // Hands the text (the program's) over to this user's instance listening on the name; false when
-// none took it.
+// none answered within handOverAnswerMs that it took it. One that answers later takes nothing.
 bool handOver(const std::string& name, std::string_view text);
 // The same with a name as the system spells it, which may be one the code page cannot hold.
 bool handOver(const std::string& name, const SystemName& text);

@@ -1,6 +1,7 @@
 // The settings store, the file association and the single running instance, each in folders
 // of the test's own (XDG variables set before the first use of the store).
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <sstream>
 
@@ -25,6 +27,7 @@
 
 namespace fs = std::filesystem;
 using vktest::attend;
+using vktest::pendantLaBoucle;
 
 namespace {
 
@@ -278,14 +281,14 @@ TEST_F(Instance, TheFirstStartListensAndLaterStartsHandTheirTextsOverInOrder) {
     plat::InstanceServer second(nom, nullptr);
     EXPECT_FALSE(second.listen());
     EXPECT_TRUE(plat::instanceRunning(nom));
-    EXPECT_TRUE(plat::handOver(nom, "a.V2W"));
-    EXPECT_TRUE(plat::handOver(nom, "/d/b c.v2w"));
-    EXPECT_TRUE(plat::handOver(nom, ""));
+    EXPECT_TRUE(pendantLaBoucle([&] { return plat::handOver(nom, "a.V2W"); }));
+    EXPECT_TRUE(pendantLaBoucle([&] { return plat::handOver(nom, "/d/b c.v2w"); }));
+    EXPECT_TRUE(pendantLaBoucle([&] { return plat::handOver(nom, ""); }));
     // A name with accents goes as the system writes it and comes back whole.
-    EXPECT_TRUE(plat::handOver(nom, "/G\xE9om\xE9trie/le\xE7on.v2w"));
+    EXPECT_TRUE(pendantLaBoucle([&] { return plat::handOver(nom, "/G\xE9om\xE9trie/le\xE7on.v2w"); }));
     EXPECT_FALSE(plat::handOver(nom, std::string(plat::InstanceServer::maxText + 1, 'x')));
     // A name the code page cannot hold goes as the system spells it, to be refused here.
-    EXPECT_TRUE(plat::handOver(nom, plat::SystemName{"/\xCE\x93\xCE\xB5\xCF\x89/a.v2w"}));
+    EXPECT_TRUE(pendantLaBoucle([&] { return plat::handOver(nom, plat::SystemName{"/\xCE\x93\xCE\xB5\xCF\x89/a.v2w"}); }));
     EXPECT_TRUE(attend([&] { return recus.size() == 4 && refus.size() == 1; }));
     EXPECT_EQ(recus, (std::vector<std::string>{"a.V2W", "/d/b c.v2w", "", "/G\xE9om\xE9trie/le\xE7on.v2w"}));
     EXPECT_EQ(refus, std::vector<std::string>{"/??" "?/a.v2w"});
@@ -389,8 +392,8 @@ TEST_F(Instance, TheServersNameFitsASocketWhateverTheFoldersLengths) {
     ::setenv("TMPDIR", a.c_str(), 1);
     plat::InstanceServer secondA(plat::instanceServerName("vk-long"), nullptr);
     EXPECT_FALSE(secondA.listen());
-    EXPECT_TRUE(plat::handOver(plat::instanceServerName("vk-long"), "/G\xE9om\xE9trie/le\xE7on.v2w"));
-    EXPECT_TRUE(plat::handOver(nomB, "b.v2w"));
+    EXPECT_TRUE(pendantLaBoucle([&] { return plat::handOver(plat::instanceServerName("vk-long"), "/G\xE9om\xE9trie/le\xE7on.v2w"); }));
+    EXPECT_TRUE(pendantLaBoucle([&] { return plat::handOver(nomB, "b.v2w"); }));
     EXPECT_TRUE(attend([&] { return recusA.size() == 1 && recusB.size() == 1; }));
     EXPECT_EQ(recusA, std::vector<std::string>{"/G\xE9om\xE9trie/le\xE7on.v2w"});
     EXPECT_EQ(recusB, std::vector<std::string>{"b.v2w"});
@@ -542,7 +545,7 @@ TEST_F(Instance, AnotherUsersSocketOrFileAtTheNameSendsTheInstanceToThePrivateFo
         const std::string second = plat::instanceServerName("vk-pris");
         if (second != premier) return 12;
         if (!plat::instanceRunning(second)) return 13;
-        if (!plat::handOver(second, "/G\xE9om\xE9trie/le\xE7on.v2w")) return 14;
+        if (!pendantLaBoucle([&] { return plat::handOver(second, "/G\xE9om\xE9trie/le\xE7on.v2w"); })) return 14;
         if (!attend([&] { return !recu.empty(); }) || recu != "/G\xE9om\xE9trie/le\xE7on.v2w") return 15;
         return 0;
     };
@@ -568,6 +571,165 @@ TEST_F(Instance, AnotherUsersSocketOrFileAtTheNameSendsTheInstanceToThePrivateFo
     EXPECT_EQ(enUtilisateur(), 0) << "file";
     EXPECT_EQ(lit(nom), "x");
     fs::remove_all(dossier);
+}
+
+// A socket listening on the name with room for `file` waiting connections, in place of the
+// program; -1 when it could not.
+int ecouteFactice(const std::string& nom, int file) {
+    fs::remove(nom);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::snprintf(adresse.sun_path, sizeof adresse.sun_path, "%s", nom.c_str());
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 || ::listen(s, file) != 0) {
+        if (s >= 0) ::close(s);
+        return -1;
+    }
+    return s;
+}
+
+// A connection to the name, made by the test; -1 when none was.
+int connecteFactice(const std::string& nom) {
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::snprintf(adresse.sun_path, sizeof adresse.sun_path, "%s", nom.c_str());
+    const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (c >= 0 && ::connect(c, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0) return c;
+    if (c >= 0) ::close(c);
+    return -1;
+}
+
+// The next connection that comes; -1 when none came before the bound (against a hang).
+int accepteFactice(int s) {
+    pollfd p{s, POLLIN, 0};
+    return ::poll(&p, 1, vktest::limiteAttenteMs) == 1 ? ::accept(s, nullptr, nullptr) : -1;
+}
+
+// The bytes of the connection until it ends, or until `assez` holds for them.
+template <class F>
+std::string litFactice(int c, F assez) {
+    std::string octets;
+    char tampon[256];
+    while (!assez(octets)) {
+        pollfd p{c, POLLIN, 0};
+        if (::poll(&p, 1, vktest::limiteAttenteMs) != 1) break;
+        const ssize_t n = ::read(c, tampon, sizeof tampon);
+        if (n <= 0) break;
+        octets.append(tampon, std::size_t(n));
+    }
+    return octets;
+}
+
+// The program a start finds on the name: it hangs (stopped, or busy in a long task) with the
+// start's connection waiting in its queue, or the queue full; it hangs once it has accepted it,
+// or read it; it ends while the start waits; it is of the earlier kind, which read the text to
+// the end of the connection and never answered; it is this program, stopped until the start has
+// given up, then woken. The start opens its file itself in each case, after the bound at most,
+// and a program that wakes takes nothing: the file opens once. Only the program that answers
+// takes it, and the start ends.
+TEST_F(Instance, AStartNotAnsweredOpensItsFileItselfAndAProgramThatWakesTakesNothing) {
+    enum class Serveur { filePleine, jamaisAccepte, accepteJamaisLu, luSansReponse, luPuisFerme, anterieur, endormi, reveille };
+    const struct {
+        const char* nom;
+        Serveur serveur;
+    } cas[] = {
+        {"queue full", Serveur::filePleine},
+        {"queue never accepted", Serveur::jamaisAccepte},
+        {"accepted, never read", Serveur::accepteJamaisLu},
+        {"read, never answered", Serveur::luSansReponse},
+        {"read, closed unanswered", Serveur::luPuisFerme},
+        {"earlier kind of program", Serveur::anterieur},
+        {"this program, stopped", Serveur::endormi},
+        {"this program, awake", Serveur::reveille},
+    };
+    const std::string fichier = "/G\xE9om\xE9trie/t\xE9tra\xE8" "dre.k3w";
+    const std::string octetsSysteme = "/G\xC3\xA9om\xC3\xA9trie/t\xC3\xA9tra\xC3\xA8" "dre.k3w";
+    const auto demande = [&] { return std::string(octetsSysteme) + '\0'; };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string nom = plat::instanceServerName("vk-muet");
+        ASSERT_FALSE(nom.empty());
+        std::vector<std::string> recus;
+        std::unique_ptr<plat::InstanceServer> vrai;
+        int s = -1;
+        if (c.serveur == Serveur::endormi || c.serveur == Serveur::reveille) {
+            fs::remove(nom);
+            vrai = std::make_unique<plat::InstanceServer>(nom, [&](std::string t) { recus.push_back(std::move(t)); });
+            ASSERT_TRUE(vrai->listen());
+        } else {
+            s = ecouteFactice(nom, c.serveur == Serveur::filePleine ? 0 : 8);
+            ASSERT_GE(s, 0);
+        }
+        // The one place of a queue of none is taken by another start, which waits there too.
+        const int devant = c.serveur == Serveur::filePleine ? connecteFactice(nom) : -1;
+        if (c.serveur == Serveur::filePleine) ASSERT_GE(devant, 0);
+
+        if (c.serveur == Serveur::reveille) {
+            EXPECT_TRUE(pendantLaBoucle([&] { return plat::handOver(nom, fichier); }));
+            EXPECT_TRUE(attend([&] { return !recus.empty(); }));
+            EXPECT_EQ(recus, std::vector<std::string>{fichier});
+            continue;
+        }
+        // The start, while the program does what it does here.
+        auto depart = std::async(std::launch::async, [&] { return plat::handOver(nom, fichier); });
+        int connexion = -1;
+        std::string lus;
+        switch (c.serveur) {
+            case Serveur::accepteJamaisLu:
+                connexion = accepteFactice(s);
+                EXPECT_GE(connexion, 0);
+                break;
+            case Serveur::luSansReponse:
+            case Serveur::luPuisFerme:
+                connexion = accepteFactice(s);
+                ASSERT_GE(connexion, 0);
+                lus = litFactice(connexion, [&](const std::string& o) { return o.size() > demande().size(); });
+                EXPECT_EQ(lus.substr(0, demande().size()), demande());
+                if (c.serveur == Serveur::luPuisFerme) {
+                    ::close(connexion);
+                    connexion = -1;
+                }
+                break;
+            case Serveur::anterieur:
+                // It took the bytes once the connection ended, as a whole text ended by its zero.
+                connexion = accepteFactice(s);
+                ASSERT_GE(connexion, 0);
+                lus = litFactice(connexion, [](const std::string&) { return false; });
+                EXPECT_EQ(lus.substr(0, demande().size()), demande());
+                EXPECT_EQ(plat::handedOverText(lus), std::nullopt);
+                EXPECT_FALSE(plat::handedOverRefusal(lus).has_value());
+                break;
+            default:
+                break;
+        }
+        // Stopped: nothing of this program runs until the start has ended.
+        EXPECT_FALSE(depart.get());
+        if (vrai) {
+            // Woken, it takes what comes next, and nothing before.
+            EXPECT_TRUE(pendantLaBoucle([&] { return plat::handOver(nom, "/apr\xE8s.v2w"); }));
+            EXPECT_TRUE(attend([&] { return !recus.empty(); }));
+            vktest::calme();
+            EXPECT_EQ(recus, std::vector<std::string>{"/apr\xE8s.v2w"});
+        }
+        for (const int d : {connexion, devant, s})
+            if (d >= 0) ::close(d);
+    }
+}
+
+// A start of the program's earlier kind hands its text over and ends without waiting for an
+// answer: the text is taken all the same.
+TEST_F(Instance, AStartThatWaitsForNoAnswerStillHandsItsTextOver) {
+    const std::string nom = plat::instanceServerName("vk-anterieur");
+    std::vector<std::string> recus;
+    plat::InstanceServer serveur(nom, [&](std::string t) { recus.push_back(std::move(t)); });
+    ASSERT_TRUE(serveur.listen());
+    const int c = connecteFactice(nom);
+    ASSERT_GE(c, 0);
+    const std::string octets = std::string("/G\xC3\xA9om\xC3\xA9trie/le\xC3\xA7on.v2w") + '\0';
+    ASSERT_EQ(::write(c, octets.data(), octets.size()), ssize_t(octets.size()));
+    ::close(c);
+    EXPECT_TRUE(attend([&] { return !recus.empty(); }));
+    EXPECT_EQ(recus, std::vector<std::string>{"/G\xE9om\xE9trie/le\xE7on.v2w"});
 }
 
 TEST(HandOver, OnlyAWholeTextEndedByItsZeroIsHandedOver) {
@@ -596,7 +758,7 @@ TEST_F(Instance, ANameLeftByAnInstanceThatEndedIsTakenOver) {
     std::string recu = "rien";
     plat::InstanceServer serveur(nom, [&](std::string t) { recu = std::move(t); });
     ASSERT_TRUE(serveur.listen());
-    EXPECT_TRUE(plat::handOver(nom, "a.v2w"));
+    EXPECT_TRUE(pendantLaBoucle([&] { return plat::handOver(nom, "a.v2w"); }));
     EXPECT_TRUE(attend([&] { return recu == "a.v2w"; }));
 }
 
