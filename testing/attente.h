@@ -11,8 +11,6 @@
 #include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
-#include <chrono>
-#include <future>
 
 namespace vktest {
 
@@ -50,15 +48,6 @@ bool attend(F condition, int limiteMs = limiteAttenteMs) {
         QThread::msleep(5);
     }
     return true;
-}
-
-// What `f` gives, called on a thread of its own while Qt's events are handled here: for a call that
-// waits for this program to answer (a later start handing its file over to the instance here).
-template <class F>
-auto pendantLaBoucle(F f) -> decltype(f()) {
-    auto resultat = std::async(std::launch::async, std::move(f));
-    attend([&] { return resultat.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    return resultat.get();
 }
 
 // `action` called from a later turn of the event loop once `pret` holds, with false if it still

@@ -24,6 +24,7 @@
 #include "platform/singleinstance.h"
 #include "testing/applicationqt.h"
 #include "testing/attente.h"
+#include "testing/pendantlaboucle.h"
 
 namespace fs = std::filesystem;
 using vktest::attend;

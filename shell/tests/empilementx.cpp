@@ -181,6 +181,33 @@ void EcranX::active(std::uint64_t fenetre) {
     if (ecran_) demandeAuGestionnaire(ecranDe(ecran_), fenetre, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
 }
 
+long EcranX::processus(std::uint64_t fenetre) {
+    if (!ecran_) return 0;
+    const auto v = proprieteDe(ecranDe(ecran_), static_cast<Window>(fenetre), "_NET_WM_PID", XA_CARDINAL);
+    return v.empty() ? 0 : static_cast<long>(v[0]);
+}
+
+std::string EcranX::titre(std::uint64_t fenetre) {
+    std::string t;
+    if (!ecran_) return t;
+    Display* d = ecranDe(ecran_);
+    Atom vu = None;
+    int format = 0;
+    unsigned long nombre = 0, reste = 0;
+    unsigned char* donnees = nullptr;
+    if (XGetWindowProperty(d, static_cast<Window>(fenetre), XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
+                           XInternAtom(d, "UTF8_STRING", False), &vu, &format, &nombre, &reste, &donnees) == Success &&
+        donnees && format == 8)
+        t.assign(reinterpret_cast<const char*>(donnees), nombre);
+    if (donnees) XFree(donnees);
+    return t;
+}
+
+void EcranX::ferme(std::uint64_t fenetre) {
+    // 2: from a pager, as a task bar asks.
+    if (ecran_) demandeAuGestionnaire(ecranDe(ecran_), fenetre, "_NET_CLOSE_WINDOW", CurrentTime, 2);
+}
+
 std::uint64_t EcranX::fenetreEtrangere(const char* titre, int x, int y, int largeur, int hauteur) {
     if (!ecran_) return 0;
     Display* d = ecranDe(ecran_);

@@ -4,6 +4,7 @@
 // manager stacks the program's windows. Apart from the tests' Qt code, whose names the X
 // headers' macros would spoil.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vktest {
@@ -45,6 +46,12 @@ public:
     void iconifie(std::uint64_t fenetre);
     // Activated as a task bar activates it (_NET_ACTIVE_WINDOW from a pager).
     void active(std::uint64_t fenetre);
+    // The process that shows the window (its _NET_WM_PID), 0 when it does not say.
+    long processus(std::uint64_t fenetre);
+    // Its title as the window manager shows it (_NET_WM_NAME), in UTF-8.
+    std::string titre(std::uint64_t fenetre);
+    // Closed as a task bar closes it (_NET_CLOSE_WINDOW): the manager asks the client to close.
+    void ferme(std::uint64_t fenetre);
     // A top-level window of another client, as a file manager's is: shown, its title set; 0 when
     // the server refused it.
     std::uint64_t fenetreEtrangere(const char* titre, int x, int y, int largeur, int hauteur);

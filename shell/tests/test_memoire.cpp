@@ -16,6 +16,7 @@
 #include "shell/espace.h"
 #include "shell/tests/principaleessai.h"
 #include "testing/attente.h"
+#include "testing/pendantlaboucle.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VK_MEMOIRE_ASAN 1
@@ -120,7 +121,7 @@ TEST_F(Memoire, AClosedFigureGivesBackWhatItsOpeningTook) {
              char* argv[] = {programme.data(), nom.data(), nullptr};
              Tdemarrage second = demarrageDe(2, argv);
              second.nomServeur = serveur;
-             EXPECT_EQ(secondDemarrage(second), 0);
+             EXPECT_EQ(vktest::pendantLaBoucle([&] { return secondDemarrage(second); }), 0);
              EXPECT_TRUE(vktest::attend([&] { return figuresOuvertes() == 1; }));
          }},
     };

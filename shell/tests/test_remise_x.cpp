@@ -9,6 +9,7 @@
 // windows' own changes (their properties, their mapping), bounded only against a hang; the first
 // step that fails ends the scenario. Pictures of the screen go to "remise" beside this program.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QApplication>
 #include <QMdiArea>
@@ -26,7 +27,9 @@
 #include <vector>
 
 #include "platform/cp1252.h"
+#include "platform/singleinstance.h"
 #include "platform/widgetwindow.h"
+#include "shell/demarrage.h"
 #include "shell/espace.h"
 #include "shell/fenetrefigure.h"
 #include "shell/fenetreprincipale.h"
@@ -36,6 +39,7 @@
 #include "shell/tests/empilementx.h"
 #include "shell/tests/menusx.h"
 #include "shell/tests/scenarioecran.h"
+#include "testing/applicationqt.h"
 #include "testing/attente.h"
 #include "testing/photos.h"
 
@@ -401,5 +405,174 @@ TEST(RemiseX, AFileHandedOverShowsTheMainWindowInFrontInItsFormerStateWithTheFig
     const int code = vktest::lanceProgrammeAvec([&s] { s.deroule(); });
     EXPECT_TRUE(s.fini());
     EXPECT_EQ(code, 0);
+    fs::remove_all(dossier);
+}
+
+namespace {
+
+// The program as a process of its own, in the test's home, with its own settings folder: the
+// recent files it writes as it ends tell what was handed over to it.
+class ProgrammeLance {
+public:
+    ProgrammeLance(const fs::path& home, const char* reglages, const fs::path& dossier, const std::string& fichier) {
+        const fs::path config = home / reglages;
+        fs::create_directories(config);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString(config.string()));
+        processus_.setProcessEnvironment(env);
+        processus_.setWorkingDirectory(QString::fromStdString(dossier.string()));
+        reglages_ = config / "Dunmarel.conf";
+        processus_.start(VK_PROGRAMME, fichier.empty() ? QStringList() : QStringList{QString::fromStdString(fichier)});
+    }
+    ~ProgrammeLance() {
+        // A step that failed leaves nothing stopped or running behind it.
+        if (processus_.state() == QProcess::NotRunning) return;
+        ::kill(pid_t(processus_.processId()), SIGCONT);
+        processus_.kill();
+        processus_.waitForFinished(vktest::limiteAttenteMs);
+    }
+    ProgrammeLance(const ProgrammeLance&) = delete;
+    ProgrammeLance& operator=(const ProgrammeLance&) = delete;
+
+    bool enCours() const { return processus_.state() != QProcess::NotRunning; }
+    long pid() const { return long(processus_.processId()); }
+    bool finiBien() const { return !enCours() && processus_.exitStatus() == QProcess::NormalExit && processus_.exitCode() == 0; }
+    std::string sortie() { return processus_.readAllStandardError().toStdString(); }
+    std::string reglages() const {
+        std::ifstream f(reglages_, std::ios::binary);
+        std::stringstream t;
+        t << f.rdbuf();
+        return t.str();
+    }
+
+private:
+    QProcess processus_;
+    fs::path reglages_;
+};
+
+// The screen as the X server shows it now.
+QImage imageEcran() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+
+// Another process draws its windows at its own pace: the screen is painted once nothing below
+// the title bars is left black (what the server shows of a window not yet drawn), the figures
+// drawn once `traits` pixels below the tool bar differ from the background of the figure's
+// corner. Then it is waited until the screen is still.
+bool attendEcran(int traits) {
+    QImage avant;
+    return attend([&] {
+        const QImage i = imageEcran();
+        if (i.isNull()) return false;
+        int noirs = 0, dessines = 0;
+        const QColor fond = i.pixelColor(i.width() - 8, i.height() - 8);
+        for (int y = 40; y < i.height(); y += 2)
+            for (int x = 0; x < i.width(); x += 2) {
+                const QColor c = i.pixelColor(x, y);
+                noirs += c.rgb() == qRgb(0, 0, 0);
+                dessines += y > 100 && y < i.height() - 30 &&
+                            std::abs(c.red() - fond.red()) + std::abs(c.green() - fond.green()) +
+                                    std::abs(c.blue() - fond.blue()) > 90;
+            }
+        const bool peint = noirs * 10 < (i.height() - 40) * i.width() / 4 && dessines * 4 >= traits;
+        const bool immobile = peint && i == avant;
+        avant = peint ? i : QImage();
+        return immobile;
+    });
+}
+
+// The process is stopped (its state 'T' in /proc).
+bool arrete(long pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string tout;
+    std::getline(f, tout);
+    const std::size_t p = tout.rfind(')');
+    return p != std::string::npos && p + 2 < tout.size() && tout[p + 2] == 'T';
+}
+
+}  // namespace
+
+// The running program stopped (kill -STOP, as a program that hangs): "VarendaKorimble
+// tétraèdre.v2w" typed in the teacher's folder waits for its answer no longer than its bound,
+// then opens the file itself in a program of its own, which shows it. Woken (kill -CONT), the
+// stopped program does not open it too, and takes the next start's file again. Both then end as
+// a user closes them, and the first one's recent files hold only what it was handed. Pictures in "arret".
+TEST(ArretX, AStartWhileTheRunningProgramIsStoppedOpensItsFileInAProgramOfItsOwn) {
+    const fs::path dossier = vktest::demeureProgramme("vk_arret_x_");
+    vktest::ApplicationQt<QApplication> application;
+    vktest::EcranX x;
+    ASSERT_TRUE(x.pret()) << "no XTEST on the display";
+    std::error_code ec;
+    const fs::path images = fs::read_symlink("/proc/self/exe", ec).parent_path() / "arret";
+    fs::remove_all(images, ec);
+    fs::create_directories(images);
+    int numeroPhoto = 0;
+    const auto photo = [&](const std::string& nom) { vktest::photoEcran(images, numeroPhoto, nom); };
+    const fs::path geometrie = dossier / "G\xC3\xA9om\xC3\xA9trie";
+    fs::create_directories(geometrie);
+    const std::string tetra = "t\xC3\xA9tra\xC3\xA8" "dre.v2w", reveil = "r\xC3\xA9veil.v2w";
+    ecritFigurePlan(geometrie / tetra, lignesPlan);
+    ecritFigurePlan(geometrie / reveil, "R point libre\r\n   Objet libre R, param\xE8tres: 1, 2\r\nS point libre\r\n"
+                                        "   Objet libre S, param\xE8tres: -3, -1\r\ne droite (RS)\r\n");
+
+    // The shown main window of the program's process; 0 while it has none.
+    const auto fenetreDe = [&](long pid) -> std::uint64_t {
+        for (const std::uint64_t w : x.empilement())
+            if (x.processus(w) == pid && x.etat(w).visible) return w;
+        return 0;
+    };
+    ProgrammeLance premier(dossier, "config-premier", dossier / "Documents", "");
+    ASSERT_TRUE(attend([&] { return !premier.enCours() || fenetreDe(premier.pid()) != 0; })) << premier.sortie();
+    ASSERT_TRUE(premier.enCours()) << premier.sortie();
+    const std::uint64_t fenetrePremier = fenetreDe(premier.pid());
+    ASSERT_TRUE(plat::instanceRunning(plat::instanceServerName(baseNomServeur)));
+    ASSERT_TRUE(x.gestionnaireAJour(vktest::limiteAttenteMs));
+    EXPECT_TRUE(attendEcran(0));
+    photo("premier");
+
+    ASSERT_EQ(::kill(pid_t(premier.pid()), SIGSTOP), 0);
+    ASSERT_TRUE(attend([&] { return arrete(premier.pid()); }));
+    ProgrammeLance second(dossier, "config-second", geometrie, tetra);
+    // It does not end on a hand-over that nothing took: it shows its own window.
+    ASSERT_TRUE(attend([&] { return !second.enCours() || fenetreDe(second.pid()) != 0; }));
+    ASSERT_TRUE(second.enCours()) << "the start ended, its file handed to the stopped program\n" << second.sortie();
+    const std::uint64_t fenetreSecond = fenetreDe(second.pid());
+    x.suit(fenetreSecond);
+    // Its figure is in front once the window's title names it.
+    const bool nomme = attend([&] {
+        x.changements();
+        return x.titre(fenetreSecond).find(tetra) != std::string::npos;
+    });
+    ASSERT_TRUE(x.gestionnaireAJour(vktest::limiteAttenteMs));
+    EXPECT_TRUE(attendEcran(400)) << "the figure is not drawn";
+    photo("second");
+    EXPECT_TRUE(nomme) << x.titre(fenetreSecond);
+
+    ASSERT_EQ(::kill(pid_t(premier.pid()), SIGCONT), 0);
+    ASSERT_TRUE(attend([&] { return !arrete(premier.pid()); }));
+    {
+        // The woken program answers again: a later start hands its file over and ends, and the
+        // program comes to the front with it.
+        ProgrammeLance troisieme(dossier, "config-troisieme", geometrie, reveil);
+        ASSERT_TRUE(attend([&] { return !troisieme.enCours(); }));
+        EXPECT_TRUE(troisieme.finiBien()) << troisieme.sortie();
+    }
+    x.suit(fenetrePremier);
+    EXPECT_TRUE(attend([&] {
+        x.changements();
+        return x.etat(fenetrePremier).active && x.titre(fenetrePremier).find(reveil) != std::string::npos;
+    })) << x.titre(fenetrePremier);
+    ASSERT_TRUE(x.gestionnaireAJour(vktest::limiteAttenteMs));
+    EXPECT_TRUE(attendEcran(400)) << "the figure is not drawn";
+    photo("reveil");
+
+    x.ferme(fenetrePremier);
+    x.ferme(fenetreSecond);
+    ASSERT_TRUE(attend([&] { return !premier.enCours() && !second.enCours(); }));
+    EXPECT_TRUE(premier.finiBien()) << premier.sortie();
+    EXPECT_TRUE(second.finiBien()) << second.sortie();
+    // A file handed over enters the recent files; the one named to the second is not there.
+    const std::string recentsPremier = premier.reglages();
+    EXPECT_NE(recentsPremier.find("veil.v2w"), std::string::npos) << recentsPremier;
+    EXPECT_EQ(recentsPremier.find("dre.v2w"), std::string::npos) << recentsPremier;
     fs::remove_all(dossier);
 }

@@ -49,6 +49,7 @@
 #include "shell/outils.h"
 #include "testing/applicationqt.h"
 #include "testing/attente.h"
+#include "testing/pendantlaboucle.h"
 #include "testing/pannes.h"
 
 namespace fs = std::filesystem;
@@ -425,7 +426,7 @@ TEST_F(Shell, AFigureSavedInUtf16IsRefusedOnEveryRoadAndNeverSavedOver) {
          [&](const fs::path& p) {
              lance({}, serveur);
              ASSERT_TRUE(fenetre->ecoute());
-             EXPECT_EQ(secondDemarrage(tape(p.string(), serveur)), 0);
+             EXPECT_EQ(vktest::pendantLaBoucle([&] { return secondDemarrage(tape(p.string(), serveur)); }), 0);
              ASSERT_TRUE(attend([&] { return legendes().size() == 1; }));
          },
          true},
@@ -908,16 +909,16 @@ TEST_F(Shell, SecondStartsHandTheirFilesOverAndEndAtOnce) {
     const std::string serveur = plat::instanceServerName("vk-shell-essai");
     lance({}, serveur);
     ASSERT_TRUE(fenetre->ecoute());
-    EXPECT_EQ(secondDemarrage({{"a.V2W"}, "", serveur}), 0);
-    EXPECT_EQ(secondDemarrage({{"b.v2w"}, "", serveur}), 0);
+    EXPECT_EQ(vktest::pendantLaBoucle([&] { return secondDemarrage({{"a.V2W"}, "", serveur}); }), 0);
+    EXPECT_EQ(vktest::pendantLaBoucle([&] { return secondDemarrage({{"b.v2w"}, "", serveur}); }), 0);
     // Without a figure file the start goes on alone, unless several instances are forbidden.
-    EXPECT_EQ(secondDemarrage({{}, "", serveur}), std::nullopt);
-    EXPECT_EQ(secondDemarrage({{"a.cfg"}, "", serveur}), std::nullopt);
+    EXPECT_EQ(vktest::pendantLaBoucle([&] { return secondDemarrage({{}, "", serveur}); }), std::nullopt);
+    EXPECT_EQ(vktest::pendantLaBoucle([&] { return secondDemarrage({{"a.cfg"}, "", serveur}); }), std::nullopt);
     plat::writeSetting("MultiLancement", "Non");
-    EXPECT_EQ(secondDemarrage({{}, "", serveur}), 0);
-    EXPECT_EQ(secondDemarrage({{"x"}, "", plat::instanceServerName("vk-personne")}), std::nullopt);
+    EXPECT_EQ(vktest::pendantLaBoucle([&] { return secondDemarrage({{}, "", serveur}); }), 0);
+    EXPECT_EQ(vktest::pendantLaBoucle([&] { return secondDemarrage({{"x"}, "", plat::instanceServerName("vk-personne")}); }), std::nullopt);
     // A name over 255 characters is refused, not cut.
-    EXPECT_EQ(secondDemarrage({{std::string(300, 'n') + ".v2w"}, "", serveur}), 0);
+    EXPECT_EQ(vktest::pendantLaBoucle([&] { return secondDemarrage({{std::string(300, 'n') + ".v2w"}, "", serveur}); }), 0);
     EXPECT_TRUE(attend([&] { return legendes().size() >= 2 && !boites.empty(); }));
     pompe();
     EXPECT_EQ(legendes(), (std::vector<std::string>{"a.V2W", "b.v2w"}));
@@ -928,9 +929,10 @@ TEST_F(Shell, SecondStartsHandTheirFilesOverAndEndAtOnce) {
     EXPECT_EQ(boites.back().text, std::string(300, 'n') + ".v2w");
 }
 
-// A second start that reaches an instance which then takes nothing (one that ended or hangs since:
-// here a server that lets the start's probe in and never accepts anything) goes on as its own
-// instance, and opens its file itself; so does a start that only brings the instance to the front.
+// A second start that reaches an instance which takes nothing (one that hangs: here a server
+// that lets every connection wait in its queue and never accepts one, as a stopped program does)
+// goes on as its own instance once the wait for the answer is over, and opens its file itself;
+// so does a start that only brings the instance to the front.
 TEST_F(Shell, ASecondStartWhoseHandOverFailsOpensItsFileItself) {
     const RetourDossiers retour{dossierEssai() / "relais"};
     fs::create_directories(retour.racine / "G\xC3\xA9om\xC3\xA9trie");
@@ -944,14 +946,9 @@ TEST_F(Shell, ASecondStartWhoseHandOverFailsOpensItsFileItself) {
     std::snprintf(adresse.sun_path, sizeof adresse.sun_path, "%s", serveur.c_str());
     const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
     ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
-    ASSERT_EQ(::listen(s, 0), 0);
-    // Room for one connection again, as when the start began.
-    const auto libere = [&] {
-        for (int c; (c = ::accept(s, nullptr, nullptr)) >= 0;) ::close(c);
-    };
+    ASSERT_EQ(::listen(s, 8), 0);
     const Tdemarrage demarrage = tape(lecon.string(), serveur);
     EXPECT_EQ(secondDemarrage(demarrage), std::nullopt);
-    libere();
     plat::writeSetting("MultiLancement", "Non");
     EXPECT_EQ(secondDemarrage({{}, "", serveur}), std::nullopt);
     ::close(s);
@@ -1002,7 +999,7 @@ TEST_F(Shell, AFileNamedOnTheCommandLineIsTheOneInTheCallersFolder) {
                 ASSERT_TRUE(fenetre->ecoute());
                 EXPECT_EQ(fs::path(QDir::currentPath().toStdString()), autre);
                 QDir::setCurrent(QString::fromStdString(appel.string()));
-                EXPECT_EQ(secondDemarrage(tape("lecon.v2w", serveur)), 0);
+                EXPECT_EQ(vktest::pendantLaBoucle([&] { return secondDemarrage(tape("lecon.v2w", serveur)); }), 0);
                 QDir::setCurrent(QString::fromStdString(autre.string()));
                 EXPECT_TRUE(attend([&] { return legendes().size() == 1; }));
                 pompe();
@@ -1689,7 +1686,7 @@ TEST_F(Shell, NamesWithAccentsReachTheTeachersFilesOnEveryRoad) {
              lance({}, serveur);
              ASSERT_TRUE(fenetre->ecoute());
              QDir::setCurrent(QString::fromStdString(dossier.string()));
-             EXPECT_EQ(secondDemarrage(tape("le\xC3\xA7on.v2w", serveur)), 0);
+             EXPECT_EQ(vktest::pendantLaBoucle([&] { return secondDemarrage(tape("le\xC3\xA7on.v2w", serveur)); }), 0);
              EXPECT_TRUE(attend([&] { return legendes().size() == 1; }));
              pompe();
              EXPECT_TRUE(ouverte(lecon));
@@ -1838,12 +1835,12 @@ TEST_F(Shell, NamesWithAccentsReachTheTeachersFilesOnEveryRoad) {
              // Handed over to the running program by a second start.
              lance({}, serveur);
              ASSERT_TRUE(fenetre->ecoute());
-             EXPECT_EQ(secondDemarrage(tape(leconMac, serveur)), 0);
+             EXPECT_EQ(vktest::pendantLaBoucle([&] { return secondDemarrage(tape(leconMac, serveur)); }), 0);
              EXPECT_TRUE(attend([&] { return legendes().size() == 1; }));
              pompe();
              EXPECT_TRUE(ouverte(lecon));
              QDir::setCurrent(QString::fromStdString(retour.racine.string()));
-             EXPECT_EQ(secondDemarrage(tapeMots({geometrieMac + "/ma", leconMac}, serveur)), 0);
+             EXPECT_EQ(vktest::pendantLaBoucle([&] { return secondDemarrage(tapeMots({geometrieMac + "/ma", leconMac}, serveur)); }), 0);
              EXPECT_TRUE(attend([&] { return legendes().size() == 2; }));
              pompe();
              EXPECT_TRUE(ouverte(maLecon));
@@ -1895,7 +1892,7 @@ TEST_F(Shell, NamesWithAccentsReachTheTeachersFilesOnEveryRoad) {
          [&] {
              lance({}, serveur);
              ASSERT_TRUE(fenetre->ecoute());
-             EXPECT_EQ(secondDemarrage(tape((grec / "le\xC3\xA7on.v2w").string(), serveur)), 0);
+             EXPECT_EQ(vktest::pendantLaBoucle([&] { return secondDemarrage(tape((grec / "le\xC3\xA7on.v2w").string(), serveur)); }), 0);
              // The running program tells it.
              EXPECT_TRUE(attend([&] { return bool(refuse(0)); }));
              pompe();
@@ -2019,7 +2016,7 @@ TEST_F(Shell, AFigureFileOpensInTheKindItsFirstLineNamesWhateverItsExtension) {
              lance({}, serveur);
              ASSERT_TRUE(fenetre->ecoute());
              QDir::setCurrent(QString::fromStdString(dossier.string()));
-             EXPECT_EQ(secondDemarrage(tape(f.filename().string(), serveur)), 0);
+             EXPECT_EQ(vktest::pendantLaBoucle([&] { return secondDemarrage(tape(f.filename().string(), serveur)); }), 0);
              EXPECT_TRUE(attend([&] { return legendes().size() == 1; }));
              pompe();
              EXPECT_EQ(fenetre->recentsTravail()[0], programme(f));
