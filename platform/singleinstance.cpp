@@ -123,8 +123,9 @@ bool InstanceServer::listen() {
                 const std::function<void()> remise =
                     remiseDe(std::string_view(texte->constData(), std::size_t(texte->size()) - 1));
                 // Taken only when the start hears it: one that gave up waiting opens it itself.
-                if (remise && repond(*s)) remise();
+                const bool pris = remise && repond(*s);
                 s->disconnectFromServer();
+                if (pris) remise();
             });
             QObject::connect(s, &QLocalSocket::disconnected, this, [this, s, texte, fini] {
                 *texte += s->readAll();
