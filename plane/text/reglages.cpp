@@ -223,8 +223,9 @@ void parametresLibres(TfigureVarenda& f, TphraseAnalysee& a) {
     const TdescripteurObjet& o = objetNumero(f, k);
     const TobjetLibre& libre = objetLibreDeCode(o.codeConstruction);
     double t = 0;
-    if (libre.intervalle && o.nonValide && lectureTexteEntier && std::isfinite(v[0])) {
-        // An interval that cannot be computed: read from a whole text, the number stays undefined
+    if (o.codeConstruction == codeReelDansIntervalle && o.nonValide && lectureTexteEntier && std::isfinite(v[0])) {
+        // A real is undefined only when its interval cannot be computed (a whole number also
+        // when its interval holds none, and keeps its rule): read from a whole text, it stays undefined
         // and holds the value written, as the figure that wrote it did, until the interval is
         // computed and the value brought into it.
         fixeReelObjet(f, k, 1, v[0]);

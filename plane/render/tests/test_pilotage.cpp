@@ -717,8 +717,7 @@ TEST_F(Pilotage, AFreeNumberWhoseIntervalIsUndefinedReadsBackAsItWasWritten) {
     const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
     const std::int32_t n = ouvreFigure({"x r\xE9""el libre", "Objet libre x, param\xE8tre: 1", "a = x*x", "b = -a",
                                         "m r\xE9""el libre de [b,a]", "Objet libre m, param\xE8tre: 0.5",
-                                        "e r\xE9""el libre de [b,a]", "Objet libre e, param\xE8tre: -1",
-                                        "k entier libre de [b,a]", "Objet libre k, param\xE8tre: 1"});
+                                        "e r\xE9""el libre de [b,a]", "Objet libre e, param\xE8tre: -1"});
     ASSERT_GT(n, 0);
     const auto texte = [&](std::int32_t f) {
         std::string s;
@@ -729,8 +728,7 @@ TEST_F(Pilotage, AFreeNumberWhoseIntervalIsUndefinedReadsBackAsItWasWritten) {
     ASSERT_EQ(VRAffecteScalaire(n16(n), "x", 1e200), 0);
     ASSERT_NE(figure(n).objets[static_cast<std::size_t>(numero(n, "m"))].nonValide, 0);
     const std::string indefini = texte(n);
-    for (const char* ligne : {"Objet libre m, param\xE8tre: 0.5\r\n", "Objet libre e, param\xE8tre: -1\r\n",
-                              "Objet libre k, param\xE8tre: 1\r\n"})
+    for (const char* ligne : {"Objet libre m, param\xE8tre: 0.5\r\n", "Objet libre e, param\xE8tre: -1\r\n"})
         EXPECT_NE(indefini.find(ligne), std::string::npos) << ligne;
     const std::int32_t relue = creeFigureVRPourFenetreExterne(fenetre.handle(),
                                                              ecritFichier("indefini.v2w", indefini).c_str(), 0xFFFFFF);
@@ -739,7 +737,7 @@ TEST_F(Pilotage, AFreeNumberWhoseIntervalIsUndefinedReadsBackAsItWasWritten) {
     ASSERT_EQ(VRAffecteScalaire(n16(n), "x", 1), 0);
     ASSERT_EQ(VRAffecteScalaire(n16(relue), "x", 1), 0);
     EXPECT_EQ(texte(relue), texte(n));
-    for (const auto& [nom, v] : {std::pair{"m", 0.5}, std::pair{"e", -1.0}, std::pair{"k", 1.0}}) {
+    for (const auto& [nom, v] : {std::pair{"m", 0.5}, std::pair{"e", -1.0}}) {
         EXPECT_EQ(valeur(n, nom), v) << nom;
         EXPECT_EQ(valeur(relue, nom), v) << nom;
     }
