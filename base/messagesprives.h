@@ -20,6 +20,7 @@ enum : std::uint32_t {
     WM_APPLIQUE_LANGUE = 2082,
     WM_DESACTIVEE = 2083,
     WM_LANGUE_DES_FIGURES = 2084,  // to the space library: another language in force, for its tables and figures
+    WM_LANGUE_REFUSEE = 2085,  // to the space library, lParam a language: 1 when one of its figures refuses it (told)
 };
 
 // wParam of WM_TEXTE_A_CORRIGER. The library sends the last two while it reads the file, so

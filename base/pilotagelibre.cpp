@@ -95,6 +95,13 @@ bool pasPilotageApresTouche(double ancien, double facteur, double& nouveau) {
     return true;
 }
 
+double positionValeurGardee(double valeur, double a, double b) {
+    const double largeur = b - a;
+    if (!std::isfinite(valeur) || !std::isfinite(largeur) || largeur == 0) return 0;
+    const double t = (valeur - a) / largeur;
+    return std::isfinite(t) ? std::clamp(t, 0.0, 1.0) : 0;
+}
+
 bool positionValeurEcrite(double valeur, double a, double b, double& t) {
     const double largeur = b - a;
     if (!std::isfinite(valeur) || !std::isfinite(largeur) || !(std::fabs(largeur) >= toleranceBoucleLibre)) return false;

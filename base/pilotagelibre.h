@@ -32,4 +32,12 @@ bool pasPilotageApresTouche(double ancien, double facteur, double& nouveau);
 // further out or the interval has no width: the number's own rule answers then.
 bool positionValeurEcrite(double valeur, double a, double b, double& t);
 
+// A free number in an interval that could not be computed when its text was read: it holds the
+// value written (its real 1), as the figure that wrote it held it, and the position it takes in
+// [a, b] once the interval is computed stands in its real 4 as not a number meanwhile.
+inline constexpr double positionAPlacer = __builtin_nan("");
+// That position once the interval is computed: the value's, brought onto the nearer end when it
+// lies beyond one; a for an interval with no width or a value that is not a number.
+double positionValeurGardee(double valeur, double a, double b);
+
 }  // namespace base

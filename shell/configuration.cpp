@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 
+#include "base/languefigures.h"
 #include "plane/foundation/langues.h"
 #include "plane/text/execution.h"
 #include "platform/dialogs.h"
@@ -34,12 +35,13 @@ constexpr std::uint16_t phraseDossier = 11428;
 constexpr std::uint16_t phraseFichierNonValide = 11443;
 constexpr std::string_view entete = "Varenda-Korimble (";
 
-// The language named while a file is read, whatever happens in between.
+// The phrases of the language named while a file is read, whatever happens in between. Only
+// phrases are looked up: the figures, written in the user's language, are not told.
 struct LangueProvisoire {
-    explicit LangueProvisoire(TcodeLangue l) { installeLangueProvisoire(l); }
-    ~LangueProvisoire() { desinstalleLangueProvisoire(); }
-    LangueProvisoire(const LangueProvisoire&) = delete;
-    LangueProvisoire& operator=(const LangueProvisoire&) = delete;
+    explicit LangueProvisoire(TcodeLangue l) {
+        if (TtableDesVariablesPartagees* t = table()) ecrite.emplace(*t, l);
+    }
+    std::optional<base::LangueEcrite> ecrite;
 };
 
 bool contientLigne(std::string_view texte, const std::string& ligne) {

@@ -638,12 +638,16 @@ void TFenetrePrincipale::AideKorimblWClick() {
 
 void TFenetrePrincipale::AideDunmarelClick() { aideDunmarel(handle(), 3, 0); }
 
-void TFenetrePrincipale::appliqueLangue(TcodeLangue code) {
+bool TFenetrePrincipale::appliqueLangue(TcodeLangue code) {
     if (const TbibliothequeEspace* e = bibliothequeEspace())
         e->KRappliqueLangue(code);
     else
         VRappliqueLangue(code);
+    // Refused (an open figure could not be saved in it, told): the menus stay as they were.
+    const TtableDesVariablesPartagees* t = table();
+    if (!t || t->langue != code) return false;
     traduitQt(code);
+    return true;
 }
 
 void TFenetrePrincipale::menuLangueVoulueClick(TcodeLangue code) {
@@ -652,7 +656,7 @@ void TFenetrePrincipale::menuLangueVoulueClick(TcodeLangue code) {
         plat::messageBox(handle(), phrase(phraseLangueRefusee), phrase(phraseErreurBang), plat::MB_ICONINFORMATION);
         return;
     }
-    appliqueLangue(code);
+    if (!appliqueLangue(code)) return;
     legendeFenetrePrincipale();
     if (figureActive()) {
         // The figure in use is the active one again once the new figure is closed.

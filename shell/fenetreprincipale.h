@@ -119,7 +119,7 @@ private:
     void nouvelleFigure(std::uint8_t genre);
     // Opens a name given on the command line or handed over, refusing what cannot be opened.
     bool ouvreNomDonne(const std::string& nom, std::uint8_t genre);
-    void appliqueLangue(TcodeLangue code);
+    bool appliqueLangue(TcodeLangue code);
     void recoitNom(std::string nom);
     void recoitRefus(std::string montre, plat::NameRefusal pourquoi);
     void tuile(bool horizontale);

@@ -49,6 +49,8 @@ struct CrochetsInterface {
     // The figures' texts changed with the language: each told, once, when it is too large to be
     // saved now.
     void (*langueDesFiguresChangee)() = nullptr;
+    // Whether an open figure that can be saved now could not be in this language; then told.
+    bool (*langueRefusee)(TcodeLangue langue) = nullptr;
 };
 
 extern CrochetsInterface crochetsInterface;

@@ -34,6 +34,14 @@ void langueDesFiguresDesDeuxBibliotheques() {
         plat::send(t->fenetreMereKR, base::WM_LANGUE_DES_FIGURES, 0, 0);
 }
 
+// A language under which an open figure of either library could no longer be saved is refused
+// before anything changes, and told over that figure.
+bool langueRefusee(TcodeLangue langue) {
+    if (crochetsInterface.langueRefusee && crochetsInterface.langueRefusee(langue)) return true;
+    const TtableDesVariablesPartagees* t = tablePartagee();
+    return t && t->fenetreMereKR != 0 && plat::send(t->fenetreMereKR, base::WM_LANGUE_REFUSEE, 0, langue) != 0;
+}
+
 bool aideOuverte(const std::string& nomBase) {
     const plat::SystemName f = fichierAide(nomBase);
     if (!f.empty() && plat::openDocument(f)) return true;
@@ -86,6 +94,7 @@ VK_EXPORT void VRappliqueLangue(TcodeLangue langue) {
     base::gardeEntree([&] {
         TtableDesVariablesPartagees* t = vr::tablePartagee();
         if (!t || langue == 0) return;
+        if (langue != t->langue && vr::langueRefusee(langue)) return;
         if (vr::crochetsInterface.detruitMenusDesFigures) vr::crochetsInterface.detruitMenusDesFigures();
         // A space tool window is closed through the space library, so that no window stays
         // open while its place is marked free.
@@ -107,7 +116,7 @@ VK_EXPORT void VRappliqueLangue(TcodeLangue langue) {
 VK_EXPORT void installeLangueProvisoire(TcodeLangue langue) {
     base::gardeEntree([&] {
         TtableDesVariablesPartagees* t = vr::tablePartagee();
-        if (!t || langue == 0 || langue == t->langue) return;
+        if (!t || langue == 0 || langue == t->langue || vr::langueRefusee(langue)) return;
         vr::changeLangueCourante(langue);
         vr::langueDesFiguresDesDeuxBibliotheques();
     });

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "base/fichiers.h"
+#include "base/languefigures.h"
 #include "plane/foundation/partagefigures.h"
 #include "plane/foundation/phrases.h"
+#include "plane/foundation/variablespartagees.h"
 #include "plane/model/catalogue.h"
 #include "plane/model/crochetstexte.h"
 #include "plane/model/figures.h"
@@ -121,6 +123,11 @@ void langueDesFiguresChangee() {
             base::avanceRevision(*f);
             signaleTailleFigure(*f);
         }
+}
+
+bool langueRefuseeParLesFigures(TcodeLangue langue) {
+    TtableDesVariablesPartagees* t = tablePartagee();
+    return t && base::langueRefuseeParUneFigure<ChangementsVarenda>(*t, langue, nombreFiguresOuvertes);
 }
 
 bool prototypeSauvegarde(int slot) {

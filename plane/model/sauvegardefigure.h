@@ -56,6 +56,8 @@ using ChangementDemande = base::ChangementDemande<ChangementsVarenda>;
 void signaleTailleFigure(TfigureVarenda& figure);
 // The language changed: every open figure's text is another one, and is told as above.
 void langueDesFiguresChangee();
+// Whether an open figure that can be saved now could not be in `langue`; then told.
+bool langueRefuseeParLesFigures(TcodeLangue langue);
 
 // Whether the prototype slot (1..50) was taken when the backup was made: a prototype the
 // command makes goes into the list the backup shares, but is not the backup's.

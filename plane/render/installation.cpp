@@ -93,6 +93,7 @@ void installeMenus() {
     c.commandeDeCodeMenu = commandeDeCodeMenu;
     crochetsInterface.detruitMenusDesFigures = detruitMenusDesFigures;
     crochetsInterface.langueDesFiguresChangee = langueDesFiguresChangee;
+    crochetsInterface.langueRefusee = langueRefuseeParLesFigures;
 }
 
 }  // namespace vr

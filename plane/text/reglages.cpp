@@ -223,7 +223,14 @@ void parametresLibres(TfigureVarenda& f, TphraseAnalysee& a) {
     const TdescripteurObjet& o = objetNumero(f, k);
     const TobjetLibre& libre = objetLibreDeCode(o.codeConstruction);
     double t = 0;
-    if (o.codeConstruction == codeReelDansIntervalle && !o.nonValide &&
+    if (o.codeConstruction == codeReelDansIntervalle && o.nonValide && lectureTexteEntier && std::isfinite(v[0])) {
+        // A real is undefined only when its interval cannot be computed (a whole number also
+        // when its interval holds none, and keeps its rule): read from a whole text, it stays undefined
+        // and holds the value written, as the figure that wrote it did, until the interval is
+        // computed and the value brought into it.
+        fixeReelObjet(f, k, 1, v[0]);
+        v[0] = base::positionAPlacer;
+    } else if (o.codeConstruction == codeReelDansIntervalle && !o.nonValide &&
         base::positionValeurEcrite(v[0], reelObjet2(f, k), reelObjet3(f, k), t)) {
         // What the writer gives for a value kept at an end stays at that end, even where the
         // piloting loops and the end would be the other one.

@@ -59,9 +59,11 @@ VK_EXPORT void KRappliqueLangue(TcodeLangue langue) {
         const TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
         if (langue == 0 || !t) return;
         const bool autre = langue != t->langue;
-        if (kr::crochetsLangue.detruitMenusDesFigures) kr::crochetsLangue.detruitMenusDesFigures();
-        // The plane library stores the code as current and saved language and renews its tables.
+        // The plane library stores the code as current and saved language and renews its tables,
+        // unless an open figure of either library could not be saved in it: then nothing changes.
         VRappliqueLangue(langue);
+        if (t->langue != langue) return;
+        if (kr::crochetsLangue.detruitMenusDesFigures) kr::crochetsLangue.detruitMenusDesFigures();
         kr::installeTables(langue);
         kr::reconnaissancePhrases().verifieOrdreTousModeles();
         // The language already in force: every text is written as it was, and none changed.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/fichiers.h"
+#include "base/languefigures.h"
 #include "platform/timer.h"
 #include "space/foundation/phrases.h"
 #include "space/foundation/catalogue.h"
@@ -19,6 +20,8 @@
 #include "space/model/solides.h"
 #include "space/model/stockage.h"
 #include "space/model/stockfonctions.h"
+
+extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
 namespace kr {
 
@@ -406,6 +409,11 @@ void langueDesFiguresChangee() {
             base::avanceRevision(*f);
             signaleTailleFigure(*f);
         }
+}
+
+bool langueRefuseeParLesFigures(TcodeLangue langue) {
+    TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
+    return t && base::langueRefuseeParUneFigure<ChangementsKorimble>(*t, langue, nombreFiguresOuvertes);
 }
 
 void ChangementsKorimble::signale(TfigureKorimble& f, bool ecrivible, bool devenue) {

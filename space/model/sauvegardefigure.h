@@ -64,6 +64,8 @@ using ChangementDemande = base::ChangementDemande<ChangementsKorimble>;
 void signaleTailleFigure(TfigureKorimble& figure);
 // The language changed: every open figure's text is another one, and is told as above.
 void langueDesFiguresChangee();
+// Whether an open figure that can be saved now could not be in `langue`; then told.
+bool langueRefuseeParLesFigures(TcodeLangue langue);
 
 // Renames objects under a backup: the figure is unchanged when the renaming fails.
 std::uint16_t renommeObjetAvecSauvegarde(TfigureKorimble& figure, std::uint8_t origine, std::string_view texte);

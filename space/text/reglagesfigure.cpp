@@ -597,9 +597,13 @@ void objetLibreParametres(TfigureKorimble& f, TphraseAnalysee& a) {
     } else if (code == codePointSurDemiDroite) {
         if (v[0] < 0) return refuse();
     } else if (libre.intervalle && o.objetInvalide && lectureTexteEnCours()) {
-        // An interval that cannot be computed places no value: read from a whole text, the line
-        // leaves the number undefined as it stands, so that the figure written so reads back.
-        return;
+        // An interval that cannot be computed places no value: read from a whole text, a real
+        // stays undefined and holds the value written, as the figure that wrote it did, until
+        // the interval is computed and the value brought into it; a whole number as it stands.
+        if (code != codeReelDansIntervalle) return;
+        if (!std::isfinite(v[0])) return refuse();
+        fixeReel(f, k, 1, v[0]);
+        v[0] = base::positionAPlacer;
     } else if (code == codeReelDansIntervalle && !o.objetInvalide &&
                base::positionValeurEcrite(v[0], reelObjet2(f, k), reelObjet3(f, k), t)) {
         // What the writer gives for a value kept at an end stays at that end, even where the

@@ -125,6 +125,13 @@ plat::LResult surLangueDesFigures(plat::WParam, plat::LParam) {
     return 0;
 }
 
+// Asked by the plane library before another language is put in force.
+plat::LResult surLangueRefusee(plat::WParam, plat::LParam l) {
+    bool refusee = false;
+    base::gardeEntree([&] { refusee = langueRefuseeParLesFigures(static_cast<TcodeLangue>(l)); });
+    return refusee ? 1 : 0;
+}
+
 void controleAnnexeKR(const std::function<void()>& faire) {
     annexesKR.controle<ChangementDemande, TfigureKorimble>(figureDeNumero, faire);
 }
@@ -215,6 +222,7 @@ void installeFenetreMere() {
     m.installeGestionnaire(base::WM_DEMANDE_DE_VALEURS, surDemandeDeValeurs);
     m.installeGestionnaire(base::WM_APPLIQUE_LANGUE, surAppliqueLangue);
     m.installeGestionnaire(base::WM_LANGUE_DES_FIGURES, surLangueDesFigures);
+    m.installeGestionnaire(base::WM_LANGUE_REFUSEE, surLangueRefusee);
     creeFenetreMereKR();
 }
 

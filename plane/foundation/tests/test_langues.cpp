@@ -116,12 +116,14 @@ TEST_F(Langues, SpaceLibraryAppliesTheLanguageAndClosesItsToolWindow) {
     t().fenetreMereKR = mereKR.handle();
     t().typeFenetreAnnexe = 129;
     VRKRChangeLangue("DE");
-    // The space library's figures are then told that their texts are in German.
-    ASSERT_EQ(recus.size(), 3u);
+    // The space library's figures are asked whether they could be saved in German before
+    // anything changes, then told that their texts are in German.
+    ASSERT_EQ(recus.size(), 4u);
     using Recu = std::pair<std::uint32_t, plat::LParam>;
     EXPECT_EQ(recus[0], (Recu{base::WM_APPLIQUE_LANGUE, 3}));
-    EXPECT_EQ(recus[1], (Recu{base::WM_FERME_FENETRE_ANNEXE, 0}));
-    EXPECT_EQ(recus[2], (Recu{base::WM_LANGUE_DES_FIGURES, 0}));
+    EXPECT_EQ(recus[1], (Recu{base::WM_LANGUE_REFUSEE, 3}));
+    EXPECT_EQ(recus[2], (Recu{base::WM_FERME_FENETRE_ANNEXE, 0}));
+    EXPECT_EQ(recus[3], (Recu{base::WM_LANGUE_DES_FIGURES, 0}));
     EXPECT_EQ(annexesFermees, 0);
     EXPECT_EQ(t().typeFenetreAnnexe, 0);
     EXPECT_EQ(t().langue, 3);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/pilotagelibre.h"
+
 #include "plane/model/constructions/geometrie.h"
 #include "plane/model/constructions/mesures.h"
 #include "plane/model/fonctionsobjets.h"
@@ -24,8 +26,13 @@ constexpr double cosinusMaxRepere = 0.9995;  // i and j closer to parallel make 
 // the figure's defaults give them.
 bool predefini(int objet) { return objet <= nombreObjetsPredefinis; }
 
-// The bounds p and q of a free number in an interval into its reals 2 and 3.
-bool bornes(Figure& f, int o, double& p, double& q) { return formule(f, o, 1, 2, p) && formule(f, o, 2, 3, q); }
+// The bounds p and q of a free number in an interval into its reals 2 and 3; a value read while
+// they could not be computed is brought into them now.
+bool bornes(Figure& f, int o, double& p, double& q) {
+    if (!formule(f, o, 1, 2, p) || !formule(f, o, 2, 3, q)) return false;
+    if (std::isnan(reelObjet4(f, o))) fixeReelObjet(f, o, 4, base::positionValeurGardee(reelObjet1(f, o), p, q));
+    return true;
+}
 
 // The first index of a sequence into real 1: a whole number from 0 to 30000.
 std::uint16_t premierIndice(Figure& f, int o) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "plane/foundation/langues.h"
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/annulation.h"
 #include "plane/model/commandes.h"
@@ -14,6 +15,7 @@
 #include "plane/text/execution.h"
 #include "platform/cp1252.h"
 #include "testing/figuretropgrande.h"
+#include "testing/languesfigures.h"
 #include "testing/valeursdehors.h"
 
 namespace vr::test {
@@ -623,6 +625,125 @@ TEST_F(Pilotage, APeersValueTheWholeTextHasNoRoomForIsTakenAsUndefined) {
         EXPECT_EQ(ecrit().size(), p.taille);
         EXPECT_TRUE(boites.demandes.empty());
     }
+}
+
+
+// The language of the figures' texts switched in turn on a figure near a bound of its text: a
+// free real whose line fits in French alone, and 200 points with a comment whose whole text
+// fits in French and not in German. A switch after which an open figure could not be saved is
+// refused and leaves everything as it was; one kept leaves a figure that saves and reads back.
+TEST_F(Pilotage, ALanguageUnderWhichAnOpenFigureCouldNotBeSavedIsRefused) {
+    const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
+    TtableDesVariablesPartagees& t = *tablePartagee();
+    const vktest::BibliothequeLangues b{
+        [&](const vktest::FigureLangues& fig) {
+            const std::int32_t n = ouvreFigure(fig.lignes);
+            if (n <= 0) return n;
+            if (fig.tailleFrancaise != 0)
+                vktest::remplitJusqua(fig.tailleFrancaise, [&](const std::string& c) {
+                    figure(n).commentaire.affecte(c);
+                    std::string texte;
+                    ecritTexteFigure(figure(n), texte);
+                    return texte.size();
+                });
+            // A redo pending: a whole text that adds C, undone.
+            std::string texte;
+            ecritTexteFigure(figure(n), texte);
+            texte.insert(texte.find("Fin de la figure"), "C point libre\r\n");
+            VRExecuterTexte(n16(n), texte.c_str());
+            commande(n, commandeAnnuler);
+            figure(n).figureModifiee = 0;
+            return n;
+        },
+        [&](std::int32_t n) {
+            std::string texte;
+            ecritTexteFigure(figure(n), texte);
+            return texte;
+        },
+        [&](const std::string& texte) {
+            const std::int32_t m = creeFigureVRPourFenetreExterne(fenetre.handle(),
+                                                                 ecritFichier("relue.v2w", texte).c_str(), 0xFFFFFF);
+            if (m <= 0) return std::string();
+            std::string relu;
+            ecritTexteFigure(figure(m), relu);
+            VRdetruitFigureMeme(m);
+            return relu;
+        },
+        [&](std::int32_t n) {
+            const TfigureVarenda& f = figure(n);
+            return vktest::EtatLangue{static_cast<std::uint8_t>(t.langue), base::revision(f), f.figureModifiee != 0,
+                                      f.retablissementPossible != 0};
+        },
+        [&] {
+            std::vector<std::string> textes;
+            for (const plat::MessageBoxRequest& r : boites.demandes) textes.push_back(r.text);
+            return textes;
+        },
+        [&] { boites.demandes.clear(); },
+        [] { afficheErreur(erreurStructureSaturee); },
+        [](std::int32_t n) { VRdetruitFigureMeme(n); },
+        [&] {
+            t.langueSauvee = 1;
+            VRappliqueLangue(1);
+        }};
+    std::vector<std::string> points;
+    for (int k = 1; k <= 200; ++k) {
+        const std::string nom = "P" + std::to_string(k);
+        points.push_back(nom + " point libre");
+        points.push_back("Objet libre " + nom + ", param\xE8tres: " + std::to_string(k) + ".125, -" +
+                         std::to_string(k) + ".5");
+    }
+    const std::vector<vktest::FigureLangues> figures = {
+        {"a free real at 1e223", {"a r\xE9""el libre", "Objet libre a, param\xE8tre: " + vktest::chiffresDe(1e223)},
+         0, true, true},
+        {"a free real at 1e224", {"a r\xE9""el libre", "Objet libre a, param\xE8tre: " + vktest::chiffresDe(1e224)},
+         0, true, true},
+        {"a free real at 1e200", {"a r\xE9""el libre", "Objet libre a, param\xE8tre: " + vktest::chiffresDe(1e200)},
+         0, false, true},
+        {"200 points and a comment", points, 65422, true, true},
+    };
+    const std::vector<vktest::RouteLangue> routes = {
+        {"VRappliqueLangue", [](std::uint8_t l) { VRappliqueLangue(l); }},
+        {"VRKRChangeLangue", [](std::uint8_t l) { VRKRChangeLangue(l == 1 ? "FR" : l == 2 ? "EN" : l == 3 ? "DE" : "ES"); }},
+        {"installeLangueProvisoire", [](std::uint8_t l) { installeLangueProvisoire(l); }},
+    };
+    vktest::verifieLanguesDesFigures(b, figures, routes);
+}
+
+// A free number whose interval cannot be computed (x*x past the largest double) keeps the
+// value it holds in its text: the figure read back writes it as it was, and once x is back at
+// 1 both figures hold the numbers where they stood.
+TEST_F(Pilotage, AFreeNumberWhoseIntervalIsUndefinedReadsBackAsItWasWritten) {
+    const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
+    const std::int32_t n = ouvreFigure({"x r\xE9""el libre", "Objet libre x, param\xE8tre: 1", "a = x*x", "b = -a",
+                                        "m r\xE9""el libre de [b,a]", "Objet libre m, param\xE8tre: 0.5",
+                                        "e r\xE9""el libre de [b,a]", "Objet libre e, param\xE8tre: -1"});
+    ASSERT_GT(n, 0);
+    const auto texte = [&](std::int32_t f) {
+        std::string s;
+        EXPECT_EQ(ecritTexteFigure(figure(f), s), 0);
+        return s;
+    };
+    const std::string original = texte(n);
+    ASSERT_EQ(VRAffecteScalaire(n16(n), "x", 1e200), 0);
+    ASSERT_NE(figure(n).objets[static_cast<std::size_t>(numero(n, "m"))].nonValide, 0);
+    const std::string indefini = texte(n);
+    for (const char* ligne : {"Objet libre m, param\xE8tre: 0.5\r\n", "Objet libre e, param\xE8tre: -1\r\n"})
+        EXPECT_NE(indefini.find(ligne), std::string::npos) << ligne;
+    const std::int32_t relue = creeFigureVRPourFenetreExterne(fenetre.handle(),
+                                                             ecritFichier("indefini.v2w", indefini).c_str(), 0xFFFFFF);
+    ASSERT_GT(relue, 0);
+    EXPECT_EQ(texte(relue), indefini);
+    ASSERT_EQ(VRAffecteScalaire(n16(n), "x", 1), 0);
+    ASSERT_EQ(VRAffecteScalaire(n16(relue), "x", 1), 0);
+    EXPECT_EQ(texte(relue), texte(n));
+    for (const auto& [nom, v] : {std::pair{"m", 0.5}, std::pair{"e", -1.0}}) {
+        EXPECT_EQ(valeur(n, nom), v) << nom;
+        EXPECT_EQ(valeur(relue, nom), v) << nom;
+    }
+    EXPECT_EQ(texte(n), original);
+    VRdetruitFigureMeme(relue);
+    VRdetruitFigureMeme(n);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/pilotagelibre.h"
+
 #include "space/model/constructions/affichages.h"
 #include "space/model/constructions/calculs.h"
 #include "space/model/constructions/plans.h"
@@ -16,9 +18,12 @@ namespace {
 constexpr double borneIntervalleEntier = 1e9;
 constexpr double valeurEntiereMax = 30000;
 
-// The bounds a and b into reals 2 and 3.
+// The bounds a and b into reals 2 and 3; a value read while they could not be computed is
+// brought into them now.
 bool bornes(TfigureKorimble& f, int o, double& a, double& b) {
-    return evalueExpressionDansReel(f, o, 1, 2, a) && evalueExpressionDansReel(f, o, 2, 3, b);
+    if (!evalueExpressionDansReel(f, o, 1, 2, a) || !evalueExpressionDansReel(f, o, 2, 3, b)) return false;
+    if (std::isnan(reelObjet4(f, o))) fixeReel(f, o, 4, base::positionValeurGardee(reelObjet1(f, o), a, b));
+    return true;
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "platform/keys.h"
 #include "platform/memory.h"
 #include "platform/keystate.h"
+#include "space/foundation/langues.h"
 #include "space/foundation/phrases.h"
+#include "space/model/formules.h"
 #include "space/model/nouvellefigure.h"
 #include "space/text/crochetsinterface.h"
 #include "space/text/ecriture.h"
@@ -30,7 +32,13 @@
 #include "testing/fichiersessai.h"
 #include "testing/figuretropgrande.h"
 #include "testing/retablissement.h"
+#include "testing/languesfigures.h"
 #include "testing/valeursdehors.h"
+
+extern "C" void VRappliqueLangue(TcodeLangue langue);
+extern "C" void VRKRChangeLangue(const char* nom);
+extern "C" void installeLangueProvisoire(TcodeLangue langue);
+extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
 namespace kr {
 namespace {
@@ -455,6 +463,82 @@ TEST_F(FigureTropGrandeEspace, APeersValueTheWholeTextHasNoRoomForIsTakenAsUndef
         EXPECT_EQ(ecrit(suit).size(), p.taille);
         EXPECT_TRUE(boites.demandes.empty());
     }
+}
+
+// The language of the figures' texts switched in turn, through either library, on a space
+// figure near a bound of its text: a switch after which it could not be saved is refused and
+// leaves everything as it was; one kept leaves a figure that saves and reads back.
+TEST_F(FigureTropGrandeEspace, ALanguageUnderWhichAnOpenFigureCouldNotBeSavedIsRefused) {
+    const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
+    TtableDesVariablesPartagees& t = *VRTableDesVariablesPartagees();
+    const vktest::BibliothequeLangues b{
+        [&](const vktest::FigureLangues& fig) {
+            std::string texte = cp(essai::creationEntete) + "\r\n";
+            for (const std::string& x : fig.lignes) texte += cp(x) + "\r\n";
+            const std::int32_t n = ouvre(fichierCreation("langues.k3w", texte + "Fin de la figure"));
+            if (n <= 0) return n;
+            if (fig.tailleFrancaise != 0)
+                vktest::remplitJusqua(fig.tailleFrancaise, [&](const std::string& c) {
+                    libereTexte(figure(n).texteCommentaire);
+                    figure(n).texteCommentaire = nouveauTexte(c);
+                    return ecrit(n).size();
+                });
+            // A redo pending: a whole text that adds C, undone.
+            std::string avecC = ecrit(n);
+            avecC.insert(avecC.find("Fin de la figure"), cp("C point libre dans l'espace\r\n"));
+            KRExecuterTexte(n16(n), avecC.c_str());
+            message(n, messageFigureCommande, commandeAnnuler);
+            figure(n).figureModifiee = 0;
+            return n;
+        },
+        [&](std::int32_t n) { return ecrit(n); },
+        [&](const std::string& texte) {
+            const std::int32_t m = ouvre(fichierCreation("relue.k3w", texte));
+            if (m <= 0) return std::string();
+            const std::string relu = ecrit(m);
+            KRdetruitFigureMeme(m);
+            return relu;
+        },
+        [&](std::int32_t n) {
+            const TfigureKorimble& f = figure(n);
+            return vktest::EtatLangue{static_cast<std::uint8_t>(t.langue), base::revision(f), f.figureModifiee != 0,
+                                      f.retablissementPossible != 0};
+        },
+        [&] {
+            std::vector<std::string> textes;
+            for (const plat::MessageBoxRequest& r : boites.demandes) textes.push_back(r.text);
+            return textes;
+        },
+        [&] { boites.demandes.clear(); },
+        [] { afficheErreur(erreurStructureSaturee); },
+        [](std::int32_t n) { KRdetruitFigureMeme(n); },
+        [&] {
+            t.langueSauvee = 1;
+            KRappliqueLangue(1);
+        }};
+    std::vector<std::string> points;
+    for (int k = 1; k <= 200; ++k) {
+        const std::string nom = "P" + std::to_string(k);
+        points.push_back(nom + " point libre dans l'espace");
+        points.push_back("Objet libre " + nom + ", paramètres: " + std::to_string(k) + ".125, -" + std::to_string(k) +
+                         ".5, 0.25");
+    }
+    const std::vector<vktest::FigureLangues> figures = {
+        {"a free real at 1e223", {"a réel libre", "Objet libre a, paramètre: " + vktest::chiffresDe(1e223)}, 0, true,
+         true},
+        {"a free real at 1e224", {"a réel libre", "Objet libre a, paramètre: " + vktest::chiffresDe(1e224)}, 0, true,
+         true},
+        {"a free real at 1e200", {"a réel libre", "Objet libre a, paramètre: " + vktest::chiffresDe(1e200)}, 0, false,
+         true},
+        {"200 points and a comment", points, 65422, true, true},
+    };
+    const std::vector<vktest::RouteLangue> routes = {
+        {"KRappliqueLangue", [](std::uint8_t l) { KRappliqueLangue(l); }},
+        {"VRappliqueLangue", [](std::uint8_t l) { VRappliqueLangue(l); }},
+        {"VRKRChangeLangue", [](std::uint8_t l) { VRKRChangeLangue(l == 1 ? "FR" : l == 2 ? "EN" : l == 3 ? "DE" : "ES"); }},
+        {"installeLangueProvisoire", [](std::uint8_t l) { ::installeLangueProvisoire(l); }},
+    };
+    vktest::verifieLanguesDesFigures(b, figures, routes);
 }
 
 }  // namespace
