@@ -230,11 +230,13 @@ TEST(HoteEcranKR0, ABoxNoOneAnswersIsNamedAndFailsTheRun) {
 // A host as the README shows one, on a desktop: it quits while a window of its control is open
 // (the property page, the figure's text editor, a box of the figure's or a question of the
 // layer's in its modal loop), by the close box of its last window or, with a box, by its Quit
-// item; or the user closes the control's window by its close box first, which only hides it,
-// and the host quits after. Each run ends with 0 and writes the bag, VR0 and KR0 alike; the
-// screen with the window open is pictured in "quitte" beside the program. A box blocks the
-// host's window, whose close box then does nothing. (Every road, QCoreApplication::exit too, is
-// tried offscreen with the widget's tests.)
+// item or by closing its window itself; or the user closes the control's window by its close box
+// first, which only hides it, and the host quits after; or the host holds its first quit back (a
+// filter, its window refusing to close) and the control's window stands on the screen as it
+// stood until the second. Each run ends with 0 and writes the bag, VR0 and KR0 alike; the screen
+// with the window open is pictured in "quitte" beside the program. A box blocks the host's
+// window, whose close box then does nothing. (Every road, QCoreApplication::exit too, is tried
+// offscreen with the widget's tests.)
 TEST(HoteEcranQuitte, TheHostQuitsWhateverWindowOfItsControlIsOpenAndWritesTheBag) {
     const std::filesystem::path d = dossierHoteEcran() / "quitte";
     std::filesystem::create_directories(d);
@@ -244,11 +246,13 @@ TEST(HoteEcranQuitte, TheHostQuitsWhateverWindowOfItsControlIsOpenAndWritesTheBa
     } controles[] = {{"VR0", "b = 2*a"}, {"KR0", "Objet libre A, param\xC3\xA8tres: 1, 2, 3"}};
     for (const Controle& c : controles)
         for (const std::string fenetre : {"page", "editeur", "boite", "question"})
-            for (const std::string sortie : {"quit", "ferme", "fenetre"}) {
+            for (const std::string sortie : {"quit", "ferme", "fenetre", "filtre", "refus"}) {
                 const bool boite = fenetre == "boite" || fenetre == "question";
+                const bool retenu = sortie == "filtre" || sortie == "refus";
                 // Qt's quit of a window that no box blocks asks no window manager (tried offscreen);
                 // the question is the layer's own, alike for both controls.
-                if (boite ? sortie == "ferme" : sortie == "quit") continue;
+                if (!boite && sortie == "quit") continue;
+                if (boite && retenu) continue;
                 if (fenetre == "question" && std::string_view(c.nom) == "KR0") continue;
                 const std::string cas = std::string(c.nom) + "-" + fenetre + "-" + sortie;
                 SCOPED_TRACE(cas);
@@ -266,6 +270,11 @@ TEST(HoteEcranQuitte, TheHostQuitsWhateverWindowOfItsControlIsOpenAndWritesTheBa
                 // A box ended by the quit answers as its close box does: No to a question.
                 if (fenetre == "question") {
                     EXPECT_NE(fin.sortie.find("\nreponse 7\n"), std::string::npos) << fin.sortie;
+                }
+                // The quit the host held back left the window on the screen as it stood.
+                if (retenu) {
+                    const std::string titre = fin.sortie.substr(0, fin.sortie.find('\n')).substr(sizeof "montree: " - 1);
+                    EXPECT_NE(fin.sortie.find("\ntoujours montree: " + titre + "\n"), std::string::npos) << fin.sortie;
                 }
                 EXPECT_TRUE(fin.sortie.ends_with("exec fini\n")) << fin.sortie;
                 EXPECT_NE(litHoteEcran(sac).find(c.ligne), std::string::npos) << litHoteEcran(sac);
