@@ -227,6 +227,38 @@ TEST(HoteEcranKR0, ABoxNoOneAnswersIsNamedAndFailsTheRun) {
     EXPECT_FALSE(QImage(QString::fromStdString((d / "version-boite.png").string())).isNull());
 }
 
+// A box that shows while the capture is under way, from a user's later action 0 to 200 ms after
+// the capture is armed (before the capture, during it or after it): named once whatever the watch
+// and the capture were doing, pictured standing (not the black screen once the host has gone),
+// and the run fails with 3.
+TEST(HoteEcranKR0, ABoxShownAroundTheCaptureIsNamedOnceAndPictured) {
+    const std::filesystem::path d = dossierHoteEcran() / "bo\xC3\xAEte-apr\xC3\xA8s";
+    std::filesystem::create_directories(d);
+    for (int delai = 0; delai <= 200; delai += 10) {
+        const std::string nom = "apres-" + std::to_string(delai);
+        SCOPED_TRACE(nom);
+        const std::filesystem::path image = d / (nom + ".png"), photo = d / (nom + "-boite.png");
+        std::filesystem::remove(photo);
+        const SortieHoteEcran h = lanceHoteEcranSortie(d / (nom + ".ini"), image,
+                                                       {"--apres", std::to_string(delai), "ExecuteSelonCode|5|zz"}, nullptr, "VR0");
+        EXPECT_EQ(h.statut, 3) << h.sortie;
+        std::size_t nommees = 0;
+        for (std::size_t p = h.sortie.find("hote_controles: a box"); p != std::string::npos;
+             p = h.sortie.find("hote_controles: a box", p + 1))
+            ++nommees;
+        EXPECT_EQ(nommees, 1u) << h.sortie;
+        EXPECT_NE(h.sortie.find("Version trop ancienne de VR0"), std::string::npos) << h.sortie;
+        // The box stands in its picture: the screen is far from black.
+        const QImage boite(QString::fromStdString(photo.string()));
+        ASSERT_FALSE(boite.isNull());
+        qint64 allumes = 0;
+        for (int y = 0; y < boite.height(); y += 2)
+            for (int x = 0; x < boite.width(); x += 2)
+                if ((boite.pixel(x, y) & 0xFFFFFF) != 0) ++allumes;
+        EXPECT_GT(allumes * 4, qint64(boite.width()) * boite.height() / 20) << "a black picture";
+    }
+}
+
 // A host as the README shows one, on a desktop: it quits while a window of its control is open
 // (the property page, the figure's text editor, a box of the figure's or a question of the
 // layer's in its modal loop), by the close box of its last window or, with a box, by its Quit
