@@ -63,6 +63,9 @@ int reponseDeFermeture(const std::vector<int>& codes) {
 
 int boiteQt(const MessageBoxRequest& r) {
     QMessageBox box;
+    // Not a window that keeps the application running: the host's last window closed quits
+    // with the box standing, which the quit closes as by its close box.
+    box.setAttribute(Qt::WA_QuitOnClose, false);
     box.setWindowTitle(toQString(r.caption));
     box.setText(toQString(r.text));
     switch (r.style & MB_ICONMASK) {

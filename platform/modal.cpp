@@ -21,6 +21,8 @@ ModalResponder setModalResponder(ModalResponder responder) {
 
 int execModal(QDialog& dialog) {
     if (repondeurModal()) return repondeurModal()(dialog);
+    // As a box: the host's last window closed quits with the dialog standing.
+    dialog.setAttribute(Qt::WA_QuitOnClose, false);
     const int rendu = dialog.exec();
     detail::releaseMadeApplicationAfterQtStatics();
     return rendu;

@@ -49,25 +49,42 @@ class ClientWidget;
 // the layer does not refuse. Only then: the user's close box still goes to the window.
 bool quitEnCours = false;
 
+// The layer's windows the quit under way hid, in the order it hid them.
+std::vector<Hwnd>* cacheesParLeQuit = nullptr;
+
 class GardeDuQuit final : public QObject {
 public:
     using QObject::QObject;
 
 protected:
-    // The application handles the event inside the filter, so that the flag holds for exactly
-    // that handling, whatever it runs meanwhile.
+    // Installed as the application is made, the watch is the last of its filters: the host's
+    // own filters have seen the Quit and let it go on before it comes here, and the application
+    // handles it here as it would have after them, so that the flag holds for exactly that
+    // handling, whatever it runs meanwhile. A quit the host's windows hold back (one that refuses
+    // to close) leaves the layer's windows as they were: those it hid show again.
     bool eventFilter(QObject* objet, QEvent* e) override {
         if (e->type() != QEvent::Quit || objet != QCoreApplication::instance() || quitEnCours) return false;
+        std::vector<Hwnd> cachees;
         quitEnCours = true;
+        cacheesParLeQuit = &cachees;
         struct Fin {
-            ~Fin() { quitEnCours = false; }
+            ~Fin() {
+                quitEnCours = false;
+                cacheesParLeQuit = nullptr;
+            }
         } fin;
+        // The application ignores the event when a window refused to close.
+        e->accept();
         objet->event(e);
+        if (!e->isAccepted())
+            for (const Hwnd h : cachees)
+                if (!isWindowVisible(h)) sansException([&] { showWindow(h, SW_SHOWNOACTIVATE); });
         return true;
     }
 };
 
-// Once per application, by the first window of the layer made in it.
+// Once per application: as it is made when the layer is loaded before (a host that links it),
+// else as the layer is loaded, and at the latest with the layer's first window.
 void gardeLeQuit() {
     static QPointer<GardeDuQuit> garde;
     QCoreApplication* application = QCoreApplication::instance();
@@ -176,7 +193,10 @@ protected:
             return;
         }
         if (quitEnCours) {
-            if (owner_) sansException([&] { showWindow(handle_, SW_HIDE); });
+            if (owner_) {
+                if (cacheesParLeQuit && isWindowVisible(handle_)) cacheesParLeQuit->push_back(handle_);
+                sansException([&] { showWindow(handle_, SW_HIDE); });
+            }
             e->accept();
             return;
         }
@@ -407,6 +427,8 @@ void reattachOwnedFrames() {
 }
 
 }  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(gardeLeQuit)
 
 bool widgetApplication() {
     detail::makeApplication<QApplication>();

@@ -1,7 +1,7 @@
 // A host that embeds one figure control in a window of the layer, as a document editor would:
 //
 //   hote_controles VR0|KR0|Quillmark [bag.ini] [--capture image.png] [--page] [--widget [--fenetre-jamais-detruite]]
-//                  [Member[|argument...]]...
+//                  [Member[|argument...]]... [--apres ms Member[|argument...]...]
 //
 // The control's properties are read from the bag file when it exists (a new control otherwise);
 // after Show the members named are called in order (Name=value sets a property) and their
@@ -14,7 +14,9 @@
 // --widget embeds the control through the widget for Qt programs;
 // --fenetre-jamais-detruite then makes the window with new and never deletes it, as many Qt
 // programs do. With --capture no one answers a box: one that shows is captured beside the
-// capture, closed and named on the output, and the host ends with 3.
+// capture, closed and named on the output, and the host ends with 3. The members after --apres
+// are called from a timer that many milliseconds after the capture is armed (or after Show), as a
+// user's later action; the host then quits once they have returned (a window of the layer only).
 // Arguments that read as integers or reals go as such, others as text.
 #include <dlfcn.h>
 
@@ -23,8 +25,10 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -74,6 +78,34 @@ bool boiteSansReponse = false;
 std::function<void(QWidget*)> photoDeBoite;
 std::function<void(const std::string&)> nommeBoite;
 
+// `fin` from the event loop once the box has gone.
+void apresFermeture(QWidget* boite, std::function<void()> fin) {
+    class Suit final : public QObject {
+    public:
+        explicit Suit(std::function<void()> f) : fin_(std::move(f)) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Hide) termine();
+            return false;
+        }
+        void termine() {
+            if (!fin_) return;
+            QTimer::singleShot(0, QCoreApplication::instance(), std::move(fin_));
+            fin_ = nullptr;
+            deleteLater();
+        }
+
+    private:
+        std::function<void()> fin_;
+    };
+    auto* suit = new Suit(std::move(fin));
+    if (!boite->isVisible()) {
+        suit->termine();
+        return;
+    }
+    boite->installEventFilter(suit);
+    QObject::connect(boite, &QObject::destroyed, suit, &Suit::termine);
+}
+
 // The screen captured once every window shown is on it and what the controls had to draw is
 // drawn, then `fin`. Waiting for that and not for a time, the capture shows the same on a loaded
 // machine; the bound only keeps a window that never shows from holding the host. A box standing
@@ -89,8 +121,15 @@ void captureUneFoisAffiche(const std::string& capture, std::function<void()> fin
             if (!affichees) std::fprintf(stderr, "hote_controles: a window never showed on the screen\n");
             vktest::calme();
             ecritEcran(capture);
-            if (QWidget* boite = vktest::modalMontre(); boite && nommeBoite)
+            if (QWidget* boite = vktest::modalMontre(); boite && nommeBoite) {
+                // The watch may have it already (this runs inside its picture): it names it, and
+                // the host quits once it has closed it.
+                if (vktest::BoitesAttendues::attendue(boite)) {
+                    apresFermeture(boite, fin);
+                    return;
+                }
                 vktest::fermeEtNommeBoite(boite, "a box no step expected: ", photoDeBoite, nommeBoite);
+            }
             fin();
         });
 }
@@ -239,6 +278,8 @@ int main(int argc, char** argv) {
     plat::SystemName cheminSac;
     std::string capture;
     std::vector<std::string> appels;
+    std::vector<std::string> appelsApres;
+    int delaiApres = -1;
     bool ouvrePage = false;
     bool parWidget = false;
     bool jamaisDetruite = false;
@@ -252,6 +293,10 @@ int main(int argc, char** argv) {
             jamaisDetruite = true;
         else if (a == "--capture" && i + 1 < argc)
             capture = argv[++i];
+        else if (a == "--apres" && i + 1 < argc && delaiApres < 0)
+            delaiApres = std::max(0, std::atoi(argv[++i]));
+        else if (delaiApres >= 0)
+            appelsApres.push_back(a);
         else if (cheminSac.empty() && appels.empty() && a.size() > 4 && a.substr(a.size() - 4) == ".ini")
             cheminSac = plat::SystemName{a};
         else
@@ -381,7 +426,17 @@ int main(int argc, char** argv) {
             plat::showWindow(dialogue.handle(), plat::SW_SHOW);
         }
 
-        if (!capture.empty()) captureUneFoisAffiche(capture, [] { QApplication::quit(); });
+        // The host quits once the capture is taken and the later members have returned.
+        int attentesAvantQuit = (capture.empty() ? 0 : 1) + (delaiApres >= 0 ? 1 : 0);
+        const auto uneDeMoins = [&attentesAvantQuit] {
+            if (--attentesAvantQuit == 0) QApplication::quit();
+        };
+        if (!capture.empty()) captureUneFoisAffiche(capture, uneDeMoins);
+        if (delaiApres >= 0)
+            QTimer::singleShot(delaiApres, &application, [&] {
+                for (const std::string& a : appelsApres) appelle(c, controle, a);
+                if (!capture.empty()) uneDeMoins();
+            });
         application.exec();
         if (page) detruitPage(page);
         QString raison;

@@ -1,20 +1,25 @@
 // A Qt host as README.md shows one, run as a program of its own by the widget's tests, that
 // quits while a window of its control is open:
-//   quitte_ouvert VR0|KR0 <bag.ini> page|editeur|boite|question quit|ferme|exit|fenetre [image.png]
+//   quitte_ouvert VR0|KR0 <bag.ini> page|editeur|boite|question quit|ferme|exit|fenetre|filtre|refus [image.png]
 // page: the control's property page; editeur: the figure's text editor, as the figure's menu
 // opens it; boite: a box of the figure's (a line that does not read), its modal loop running;
 // question: a box of the layer asking yes or no, whose answer is printed ("reponse 7": No).
 // Once that window shows (and the screen is pictured in the image named), the host quits by
-// QApplication::quit (a Quit item), by closing its last window (the user's close box) or by
-// QCoreApplication::exit; with "fenetre" the user first closes the control's window by its close
+// QApplication::quit (a Quit item), by closing its last window (the user's close box; with a box
+// standing, which blocks that box, the host's own close()) or by QCoreApplication::exit; with "fenetre" the user first closes the control's window by its close
 // box, and the host quits once it has gone ("cachee"). On X a close box is the window manager's:
-// asked of it as a taskbar asks. It prints "exec fini" once exec() has returned and ends with
-// exec()'s code; the bag must hold the figure.
+// asked of it as a taskbar asks. With "filtre" the host holds its first quit back by a filter on
+// the application installed before the control is loaded, with "refus" by its window refusing
+// its first close, as a host asking about its own document does ("quit retenu", "fermeture
+// refusee"); once that quit is over the window of the control must stand as it stood
+// ("toujours montree"), and a second quit ends the host. It prints "exec fini" once exec() has
+// returned and ends with exec()'s code; the bag must hold the figure.
 #include <dlfcn.h>
 
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -71,9 +76,42 @@ void fermeCommeLUtilisateur(QWidget* w) {
     xcb_flush(c);
 }
 
+// The host's window, which refuses as many closes as it is told to.
+class FenetreHote final : public QWidget {
+public:
+    int refus = 0;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (refus == 0) return;
+        --refus;
+        std::printf("fermeture refusee\n");
+        std::fflush(stdout);
+        e->ignore();
+    }
+};
+
+// A host's filter on the application that holds as many quits back as it is told to.
+class RetientLeQuit final : public QObject {
+public:
+    int retenus = 0;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (e->type() != QEvent::Quit || objet != QCoreApplication::instance() || retenus == 0) return false;
+        --retenus;
+        std::printf("quit retenu\n");
+        std::fflush(stdout);
+        return true;
+    }
+};
+
 void quitte(const std::string& sortie, QWidget& hote) {
-    if (sortie == "quit") QApplication::quit();
+    if (sortie == "quit" || sortie == "filtre" || sortie == "refus") QApplication::quit();
     else if (sortie == "exit") QCoreApplication::exit(0);
+    // A modal box blocks the host's window, whose close box then does nothing: the host closes
+    // it by its own action.
+    else if (QApplication::activeModalWidget()) hote.close();
     else fermeCommeLUtilisateur(&hote);
 }
 
@@ -84,7 +122,13 @@ int main(int argc, char** argv) {
     if (argc < 5) return 2;
     const std::string controle = argv[1], fenetreOuverte = argv[3], sortie = argv[4];
     const bool plan = controle == "VR0";
-    QWidget fenetre;
+    FenetreHote fenetre;
+    RetientLeQuit retient;
+    if (sortie == "filtre") {
+        retient.retenus = 1;
+        app.installEventFilter(&retient);
+    }
+    if (sortie == "refus") fenetre.refus = 1;
     auto* figure = new WidgetControle(&fenetre);
     auto* disposition = new QVBoxLayout(&fenetre);
     disposition->addWidget(figure);
@@ -130,6 +174,24 @@ int main(int argc, char** argv) {
                           if (!image.empty()) {
                               vktest::calme();
                               QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(image.c_str()));
+                          }
+                          if ((sortie == "filtre" || sortie == "refus") && w) {
+                              // The quit held back leaves the window as it stood, shown and
+                              // answering; the page asked again is that same window.
+                              QPointer<QWidget> controle = w;
+                              quitte(sortie, fenetre);
+                              vktest::quandPret(
+                                  [controle] { return controle && controle->isVisible() && controle->windowHandle() &&
+                                                      controle->windowHandle()->isExposed(); },
+                                  [&, controle](bool montree) {
+                                      const bool memePage = fenetreOuverte != "page" ||
+                                                            (figure->ouvrePage() && fenetreMontree(&fenetre) == controle);
+                                      if (montree && memePage && controle->isEnabled())
+                                          std::printf("toujours montree: %s\n", qPrintable(controle->windowTitle()));
+                                      std::fflush(stdout);
+                                      QApplication::quit();
+                                  });
+                              return;
                           }
                           if (sortie != "fenetre" || !w) {
                               quitte(sortie, fenetre);

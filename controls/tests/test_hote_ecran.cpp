@@ -227,14 +227,48 @@ TEST(HoteEcranKR0, ABoxNoOneAnswersIsNamedAndFailsTheRun) {
     EXPECT_FALSE(QImage(QString::fromStdString((d / "version-boite.png").string())).isNull());
 }
 
+// A box that shows while the capture is under way, from a user's later action 0 to 200 ms after
+// the capture is armed (before the capture, during it or after it): named once whatever the watch
+// and the capture were doing, pictured standing (not the black screen once the host has gone),
+// and the run fails with 3.
+TEST(HoteEcranKR0, ABoxShownAroundTheCaptureIsNamedOnceAndPictured) {
+    const std::filesystem::path d = dossierHoteEcran() / "bo\xC3\xAEte-apr\xC3\xA8s";
+    std::filesystem::create_directories(d);
+    for (int delai = 0; delai <= 200; delai += 10) {
+        const std::string nom = "apres-" + std::to_string(delai);
+        SCOPED_TRACE(nom);
+        const std::filesystem::path image = d / (nom + ".png"), photo = d / (nom + "-boite.png");
+        std::filesystem::remove(photo);
+        const SortieHoteEcran h = lanceHoteEcranSortie(d / (nom + ".ini"), image,
+                                                       {"--apres", std::to_string(delai), "ExecuteSelonCode|5|zz"}, nullptr, "VR0");
+        EXPECT_EQ(h.statut, 3) << h.sortie;
+        std::size_t nommees = 0;
+        for (std::size_t p = h.sortie.find("hote_controles: a box"); p != std::string::npos;
+             p = h.sortie.find("hote_controles: a box", p + 1))
+            ++nommees;
+        EXPECT_EQ(nommees, 1u) << h.sortie;
+        EXPECT_NE(h.sortie.find("Version trop ancienne de VR0"), std::string::npos) << h.sortie;
+        // The box stands in its picture: the screen is far from black.
+        const QImage boite(QString::fromStdString(photo.string()));
+        ASSERT_FALSE(boite.isNull());
+        qint64 allumes = 0;
+        for (int y = 0; y < boite.height(); y += 2)
+            for (int x = 0; x < boite.width(); x += 2)
+                if ((boite.pixel(x, y) & 0xFFFFFF) != 0) ++allumes;
+        EXPECT_GT(allumes * 4, qint64(boite.width()) * boite.height() / 20) << "a black picture";
+    }
+}
+
 // A host as the README shows one, on a desktop: it quits while a window of its control is open
 // (the property page, the figure's text editor, a box of the figure's or a question of the
 // layer's in its modal loop), by the close box of its last window or, with a box, by its Quit
-// item; or the user closes the control's window by its close box first, which only hides it,
-// and the host quits after. Each run ends with 0 and writes the bag, VR0 and KR0 alike; the
-// screen with the window open is pictured in "quitte" beside the program. A box blocks the
-// host's window, whose close box then does nothing. (Every road, QCoreApplication::exit too, is
-// tried offscreen with the widget's tests.)
+// item or by closing its window itself; or the user closes the control's window by its close box
+// first, which only hides it, and the host quits after; or the host holds its first quit back (a
+// filter, its window refusing to close) and the control's window stands on the screen as it
+// stood until the second. Each run ends with 0 and writes the bag, VR0 and KR0 alike; the screen
+// with the window open is pictured in "quitte" beside the program. A box blocks the host's
+// window, whose close box then does nothing. (Every road, QCoreApplication::exit too, is tried
+// offscreen with the widget's tests.)
 TEST(HoteEcranQuitte, TheHostQuitsWhateverWindowOfItsControlIsOpenAndWritesTheBag) {
     const std::filesystem::path d = dossierHoteEcran() / "quitte";
     std::filesystem::create_directories(d);
@@ -244,11 +278,13 @@ TEST(HoteEcranQuitte, TheHostQuitsWhateverWindowOfItsControlIsOpenAndWritesTheBa
     } controles[] = {{"VR0", "b = 2*a"}, {"KR0", "Objet libre A, param\xC3\xA8tres: 1, 2, 3"}};
     for (const Controle& c : controles)
         for (const std::string fenetre : {"page", "editeur", "boite", "question"})
-            for (const std::string sortie : {"quit", "ferme", "fenetre"}) {
+            for (const std::string sortie : {"quit", "ferme", "fenetre", "filtre", "refus"}) {
                 const bool boite = fenetre == "boite" || fenetre == "question";
+                const bool retenu = sortie == "filtre" || sortie == "refus";
                 // Qt's quit of a window that no box blocks asks no window manager (tried offscreen);
                 // the question is the layer's own, alike for both controls.
-                if (boite ? sortie == "ferme" : sortie == "quit") continue;
+                if (!boite && sortie == "quit") continue;
+                if (boite && retenu) continue;
                 if (fenetre == "question" && std::string_view(c.nom) == "KR0") continue;
                 const std::string cas = std::string(c.nom) + "-" + fenetre + "-" + sortie;
                 SCOPED_TRACE(cas);
@@ -266,6 +302,11 @@ TEST(HoteEcranQuitte, TheHostQuitsWhateverWindowOfItsControlIsOpenAndWritesTheBa
                 // A box ended by the quit answers as its close box does: No to a question.
                 if (fenetre == "question") {
                     EXPECT_NE(fin.sortie.find("\nreponse 7\n"), std::string::npos) << fin.sortie;
+                }
+                // The quit the host held back left the window on the screen as it stood.
+                if (retenu) {
+                    const std::string titre = fin.sortie.substr(0, fin.sortie.find('\n')).substr(sizeof "montree: " - 1);
+                    EXPECT_NE(fin.sortie.find("\ntoujours montree: " + titre + "\n"), std::string::npos) << fin.sortie;
                 }
                 EXPECT_TRUE(fin.sortie.ends_with("exec fini\n")) << fin.sortie;
                 EXPECT_NE(litHoteEcran(sac).find(c.ligne), std::string::npos) << litHoteEcran(sac);

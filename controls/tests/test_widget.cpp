@@ -1107,7 +1107,9 @@ TEST(WidgetControleTest, ThePropertyPageShowsAgainAfterTheUserClosedIt) {
 // figure's or a question of the layer's in its modal loop. It ends with 0, exec() having
 // returned, and the bag holds the figure, VR0 and KR0 alike; the box gets the answer of its close
 // box. A box blocks the host's window, whose close box then does nothing (the box is answered
-// first): with a box the host quits by its own action only.
+// first): with a box the host quits by its own action only. A host that holds its first quit
+// back, by a filter on the application installed before the control or by its window refusing
+// to close, sees that quit, and the control's window stands as it stood until the second.
 TEST(WidgetControleTest, TheHostQuitsWhateverWindowOfItsControlIsOpenAndWritesTheBag) {
     const std::filesystem::path dossier = vktest::dossierEssaiNeuf("quitte-ouvert-");
     std::filesystem::create_directories(dossier);
@@ -1117,9 +1119,10 @@ TEST(WidgetControleTest, TheHostQuitsWhateverWindowOfItsControlIsOpenAndWritesTh
     } controles[] = {{"VR0", "b = 2*a"}, {"KR0", "Objet libre A, param\xC3\xA8tres: 1, 2, 3"}};
     for (const Controle& c : controles)
         for (const std::string fenetre : {"page", "editeur", "boite", "question"})
-            for (const char* sortie : {"quit", "ferme", "exit"}) {
+            for (const std::string sortie : {"quit", "ferme", "exit", "filtre", "refus"}) {
                 const bool boite = fenetre == "boite" || fenetre == "question";
-                if (boite && std::string_view(sortie) == "ferme") continue;
+                const bool retenu = sortie == "filtre" || sortie == "refus";
+                if (boite && retenu) continue;
                 SCOPED_TRACE(std::string(c.nom) + " " + fenetre + " " + sortie);
                 const std::filesystem::path sac = dossier / "le\xC3\xA7on.ini";
                 std::filesystem::remove(sac);
@@ -1130,6 +1133,15 @@ TEST(WidgetControleTest, TheHostQuitsWhateverWindowOfItsControlIsOpenAndWritesTh
                 // A box the quit ended answers as its close box does: No to a question.
                 if (fenetre == "question") {
                     EXPECT_NE(fin.sortie.find("\nreponse 7\n"), std::string::npos) << fin.sortie;
+                }
+                // The quit the host held back reached it, and left the control's window as it
+                // stood, whatever order Qt closes the windows in; the second quit ended the host.
+                if (retenu) {
+                    const std::string titre = fin.sortie.substr(0, fin.sortie.find('\n')).substr(sizeof "montree: " - 1);
+                    EXPECT_NE(fin.sortie.find(sortie == "filtre" ? "\nquit retenu\n" : "\nfermeture refusee\n"),
+                              std::string::npos)
+                        << fin.sortie;
+                    EXPECT_NE(fin.sortie.find("\ntoujours montree: " + titre + "\n"), std::string::npos) << fin.sortie;
                 }
                 EXPECT_TRUE(fin.sortie.ends_with("exec fini\n")) << fin.sortie;
                 EXPECT_NE(vktest::contenuFichierEssai(sac).find(c.ligne), std::string::npos)
