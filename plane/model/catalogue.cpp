@@ -129,9 +129,6 @@ constexpr const char* verifie() {
         if (l.genreFonction != 0 && l.categorie != categorieFonction && l.categorie != categorieFonction2 &&
             l.categorie != categorieFonction3 && l.categorie != categorieSuite)
             return "a function record for an object that is no function";
-        // (A runner's address is no constant: only the rows that may have none are asked.)
-        if (l.categorie != categorieCommande && l.execution != nullptr)
-            return "a runner for an object that is no command";
         if ((l.categorie == categorieCommande) != (l.commande != TgenreCommande::aucune))
             return "a command without its kind, or a kind for an object that is no command";
         for (const std::uint8_t k : l.antecedentsNommes)
@@ -275,8 +272,8 @@ const char* defautCatalogue() {
         if (l.categorie == categoriePoint && l.code < codePointDonne && l.calcul == nullptr)
             return "a point has no computation";
     for (const auto& l : lignes)
-        if ((l.commande != TgenreCommande::aucune) != (l.execution != nullptr))
-            return "a command's kind without its runner, or a runner without its kind";
+        if (l.commande != TgenreCommande::aucune && executionCommande(l.commande) == nullptr)
+            return "a kind of command the plane does not run";
     return nullptr;
 }
 

@@ -75,6 +75,10 @@ inline constexpr TordreRecherche ordresTriangle[] = {
 // What running a command object does (by its key, its button or a line of text).
 using base::TgenreCommande;
 using TexecutionCommande = void (*)(TfigureVarenda& figure, int objet);
+// The runner of a kind of command, one for each kind (plane/model/commandes.cpp): a catalogue row
+// names the kind alone, so that what a key marks and what runs cannot disagree. Null for a kind
+// the plane does not run.
+TexecutionCommande executionCommande(TgenreCommande genre);
 
 // How a display writes its value: the display's real 4, the value of its first antecedent, the
 // coordinates in its reals 4-5, or the equation of its line.
@@ -120,8 +124,8 @@ struct TligneCatalogue {
     // The items of its argument text in its sentence's placeholder order (the name of the new
     // object and its unit after them); genre 0 ends them.
     TitemArgument arguments[nombreMaxItems]{};
-    TexecutionCommande execution = nullptr;
-    // A command object's kind (base/genrescommandes.h): what a key that runs it marks.
+    // A command object's kind (base/genrescommandes.h): what running it does (the runner is the
+    // kind's, executionCommande) and what a key that runs it marks.
     TgenreCommande commande = TgenreCommande::aucune;
     // A display: the antecedents whose names it shows, in order (0 ends them; one the object
     // lacks is left out), and how it writes its value.

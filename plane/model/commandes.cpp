@@ -651,10 +651,43 @@ void executeTableauValeurs(TfigureVarenda& f, int objet) {
     if (crochetsDialogues.afficheTableauDeValeurs) crochetsDialogues.afficheTableauDeValeurs(f.numeroFigure, objet);
 }
 
+namespace {
+
+// Each runner set beside the kind it runs by name; the view's kinds of the space stay null.
+constexpr std::array<TexecutionCommande, base::nombreGenresCommandes> construitExecutions() {
+    std::array<TexecutionCommande, base::nombreGenresCommandes> t{};
+    const auto met = [&t](TgenreCommande genre, TexecutionCommande execution) {
+        t[static_cast<std::size_t>(genre)] = execution;
+    };
+    met(TgenreCommande::repetition, basculeRepetition);
+    met(TgenreCommande::iteration, executeCreationIterative);
+    met(TgenreCommande::dessinEnBloc, executeDessinEnBloc);
+    met(TgenreCommande::dessinParEtapes, executeDessinParEtapes);
+    met(TgenreCommande::trace, executeTrace);
+    met(TgenreCommande::traceALaDemande, executeTraceALaDemande);
+    met(TgenreCommande::sortieModeTrace, executeSortieModeTrace);
+    met(TgenreCommande::affectationsDirectes, executeAffectationsDirectes);
+    met(TgenreCommande::positionsMemorisees, executePositionsMemorisees);
+    met(TgenreCommande::affectationsAleatoires, executeAffectationsAleatoires);
+    met(TgenreCommande::selectionPilotage, executeSelectionPilotage);
+    met(TgenreCommande::tableauValeurs, executeTableauValeurs);
+    met(TgenreCommande::zoomSurPoint, executeZoomSurPoint);
+    return t;
+}
+constexpr auto executionsCommandes = construitExecutions();
+
+}  // namespace
+
+TexecutionCommande executionCommande(TgenreCommande genre) {
+    const auto i = static_cast<std::size_t>(genre);
+    return i < executionsCommandes.size() ? executionsCommandes[i] : nullptr;
+}
+
 void executeObjetCommande(TfigureVarenda& f, int objet) {
     if (objet <= nombreObjetsPredefinis || objet > f.nbObjets) return;
     const TligneCatalogue* l = ligneCatalogue(objetNumero(f, objet).codeConstruction);
-    if (l && l->execution) l->execution(f, objet);
+    if (!l) return;
+    if (const TexecutionCommande execution = executionCommande(l->commande)) execution(f, objet);
 }
 
 }  // namespace vr

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/commandesphrase.h"
 #include "plane/foundation/partagefigures.h"
 #include "plane/model/commandes.h"
 #include "plane/model/crochetsdialogues.h"
@@ -72,6 +73,19 @@ bool nombreDeFois(const TfigureVarenda& f, TphraseAnalysee& a, int& n) {
     return true;
 }
 
+// The plane's command objects, run through the hooks of its display.
+struct CommandesPlan {
+    using Figure = TfigureVarenda;
+    static std::vector<std::uint8_t> commandesDeTouche(Figure& f, std::uint8_t touche) { return vr::commandesDeTouche(f, touche); }
+    static bool commandesDeVueSeule(const Figure& f, const std::vector<std::uint8_t>& objets) {
+        return vr::commandesDeVueSeule(f, objets);
+    }
+    static std::string nomObjet(const Figure& f, int objet) { return vr::nomObjet(f, objet); }
+    static int chercheCommande(const Figure& f, std::string_view nom) { return chercheObjetDeCategorie(f, nom, categorieCommande); }
+    static void executeCommandesDeTouche(Figure& f, std::uint8_t touche) { crochetsActions.executeCommandesDeTouche(f, touche); }
+    static void executeObjetCommande(Figure& f, int objet) { crochetsActions.executeObjetCommande(f, objet); }
+};
+
 // 2236, 2237, 2267 and 2268: the command objects of a key, or those of a list in list order,
 // run n times. The arguments are checked even when the sentence waits for the start-up text.
 void commandes(TfigureVarenda& f, TphraseAnalysee& a) {
@@ -89,21 +103,7 @@ void commandes(TfigureVarenda& f, TphraseAnalysee& a) {
     if (echec(a, e) || (demarrage && differe(a))) return;
     const CrochetsActions& c = crochetsActions;
     if (!disponible(a, parTouche ? c.executeCommandesDeTouche != nullptr : c.executeObjetCommande != nullptr)) return;
-    a.vueSeule = commandesDeVueSeule(
-        f, parTouche ? commandesDeTouche(f, touche) : std::vector<std::uint8_t>(liste.begin(), liste.begin() + nombre));
-    // A command may move objects (an iterative creation puts its copies beside its block): the
-    // list is held by names, each found again when its turn comes.
-    std::vector<std::string> noms;
-    for (int j = 0; j < nombre; ++j) noms.push_back(nomObjet(f, liste[static_cast<std::size_t>(j)]));
-    for (int i = 0; i < n; ++i) {
-        if (parTouche) {
-            c.executeCommandesDeTouche(f, touche);
-            continue;
-        }
-        for (const std::string& nom : noms)
-            if (const std::uint8_t k = chercheObjetDeCategorie(f, nom, categorieCommande); k != 0)
-                c.executeObjetCommande(f, k);
-    }
+    base::executeCommandesPhrase<CommandesPlan>(f, parTouche, touche, std::span(liste).first(nombre), n, a.vueSeule);
 }
 
 // 2238 and 2255: the time object starts on the window the figure draws into.

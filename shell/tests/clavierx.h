@@ -78,4 +78,35 @@ private:
     std::uint32_t dernier_ = 0;
 };
 
+// The X input focus moving to or from a window of the program, as the program reads it from the
+// server: a window manager's or another client's move, not the program's own grabs of the
+// keyboard (a menu's) and their ends. A QApplication must exist.
+class MouvementsFocusX final : public QAbstractNativeEventFilter {
+public:
+    MouvementsFocusX() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~MouvementsFocusX() override {
+        if (QCoreApplication* a = QCoreApplication::instance()) a->removeNativeEventFilter(this);
+    }
+    MouvementsFocusX(const MouvementsFocusX&) = delete;
+    MouvementsFocusX& operator=(const MouvementsFocusX&) = delete;
+
+    // How many moves were read so far.
+    std::uint64_t nombre() const { return nombre_; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        const std::uint8_t genre = e->response_type & 0x7f;
+        if (genre != XCB_FOCUS_IN && genre != XCB_FOCUS_OUT) return false;
+        // Focus-in and focus-out events share their layout.
+        const auto* f = static_cast<const xcb_focus_in_event_t*>(message);
+        const bool deplacement = f->mode == XCB_NOTIFY_MODE_NORMAL || f->mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
+        if (deplacement && f->detail != XCB_NOTIFY_DETAIL_POINTER) ++nombre_;
+        return false;
+    }
+
+private:
+    std::uint64_t nombre_ = 0;
+};
+
 }  // namespace vktest

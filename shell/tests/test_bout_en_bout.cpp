@@ -355,8 +355,16 @@ bool montreOuFerme(QMenu* menu) {
     return !menu->isVisible() || (menu->windowHandle() && menu->windowHandle()->isExposed());
 }
 
+// Every menu still open closed, as a press outside them closes them; false when one stays open
+// past the bound (it would hold the keyboard and the pointer from every later step).
+bool fermeMenus() {
+    return attend([] {
+        if (QWidget* ouvert = QApplication::activePopupWidget()) ouvert->close();
+        return QApplication::activePopupWidget() == nullptr;
+    });
+}
+
 std::string Scenario::essaieChoix(const std::vector<QAction*>& chemin) {
-    if (!focusX()) return "no window had the X server's input focus";
     QMenuBar* barre = principale().menuBar();
     const QRect titre = barre->actionGeometry(chemin.front());
     if (!titre.isValid()) return "no title " + sansEt(chemin.front()->text()) + " in the menu bar";
@@ -400,21 +408,37 @@ void Scenario::choisit(const std::vector<QAction*>& chemin) {
     if (chemin.empty()) return arreteEtape("no menu item to choose");
     std::string chemins;
     for (QAction* a : chemin) chemins += (chemins.empty() ? "" : " > ") + sansEt(a->text());
-    // A menu closed before its item was pressed (a window's focus that came late, a press the
-    // menu took for another): the choice is made again from the bar, as a user makes it again.
+    // A menu that closes by itself is a fault, but for one known cause: the X input focus moved
+    // while it was open (the window manager's, late on a loaded machine), and the program, a
+    // moment without an active window, closed every menu. Only then is the choice made again
+    // from the bar, as a user makes it again, and that is said.
+    const vktest::MouvementsFocusX focus;
     std::string echecs;
     for (int essai = 0; essai < 3; ++essai) {
+        if (!focusX()) {
+            echecs += (echecs.empty() ? "" : "; ") + std::string("no window had the X server's input focus");
+            break;
+        }
+        const std::uint64_t avant = focus.nombre();
         const std::string echec = essaieChoix(chemin);
         if (echec.empty()) {
             if (!echecs.empty()) std::fprintf(stderr, "%s: chosen again after: %s\n", chemins.c_str(), echecs.c_str());
             return;
         }
-        echecs += (echecs.empty() ? "" : "; ") + echec;
-        while (QWidget* ouvert = QApplication::activePopupWidget()) ouvert->close();
+        // The focus events the server sent while the menu was open, read.
+        calme();
+        const bool focusDeplace = focus.nombre() != avant;
+        echecs += (echecs.empty() ? "" : "; ") + echec +
+                  (focusDeplace ? " (the X input focus moved while the menu was open)" : " (the X input focus did not move)");
+        if (!fermeMenus()) {
+            if (vktest::attentesInterrompues()) break;
+            return arreteEtape("the menu choice " + chemins + " left a menu that would not close: " + echecs);
+        }
         calme();
         // A box the watch closed meanwhile ends the step with its own failure.
-        if (vktest::attentesInterrompues()) break;
+        if (vktest::attentesInterrompues() || !focusDeplace) break;
     }
+    std::fprintf(stderr, "%s: not chosen: %s\n", chemins.c_str(), echecs.c_str());
     arreteEtape("the menu choice " + chemins + " could not be made: " + echecs);
 }
 

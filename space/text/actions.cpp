@@ -8,6 +8,7 @@
 
 #include "base/blocreponse.h"
 #include "base/chaines.h"
+#include "base/commandesphrase.h"
 #include "space/foundation/catalogue.h"
 #include "space/foundation/figures.h"
 #include "space/foundation/objets.h"
@@ -96,6 +97,19 @@ bool acNombreExecutions(const TfigureKorimble& f, TphraseAnalysee& a, std::uint1
     return true;
 }
 
+// The space's command objects.
+struct CommandesEspace {
+    using Figure = TfigureKorimble;
+    static std::vector<std::uint8_t> commandesDeTouche(Figure& f, std::uint8_t touche) { return kr::commandesDeTouche(f, touche); }
+    static bool commandesDeVueSeule(const Figure& f, const std::vector<std::uint8_t>& objets) {
+        return kr::commandesDeVueSeule(f, objets);
+    }
+    static std::string nomObjet(const Figure& f, int objet) { return kr::nomObjet(f, objet); }
+    static int chercheCommande(const Figure& f, std::string_view nom) { return chercheObjetDeCategorie(f, nom, categorieCommande); }
+    static void executeCommandesDeTouche(Figure& f, std::uint8_t touche) { kr::executeCommandesDeTouche(f, touche); }
+    static void executeObjetCommande(Figure& f, int objet) { kr::executeObjetCommande(f, objet); }
+};
+
 // 2269, 2270, 2300 and 2301: the commands of a key, or those of a list in list order, run n
 // times. The arguments are checked before a start-up sentence waits, so that a faulty one is a
 // faulty line of the text that holds it.
@@ -112,20 +126,7 @@ void acExecuteCommandes(TfigureKorimble& f, TphraseAnalysee& a) {
     if (parTouche) analyseTouche(a.parametre(2), touche, e);
     else analyseListeCommandes(f, a.parametre(2), a.niveauAcces, nombre, liste, e);
     if (actionBloquee(a, e) || (demarrage && actionDifferee(a))) return;
-    a.vueSeule = commandesDeVueSeule(
-        f, parTouche ? commandesDeTouche(f, touche) : std::vector<std::uint8_t>(liste.begin(), liste.begin() + nombre));
-    // A command may move objects (an iteration puts its copies after its block): the list is
-    // held by names, each found again when its turn comes.
-    std::vector<std::string> noms;
-    for (int j = 0; j < nombre; ++j) noms.push_back(nomObjet(f, liste[static_cast<std::size_t>(j)]));
-    for (int i = 0; i < n; ++i) {
-        if (parTouche) {
-            executeCommandesDeTouche(f, touche);
-            continue;
-        }
-        for (const std::string& nom : noms)
-            if (const int k = chercheObjetDeCategorie(f, nom, categorieCommande); k != 0) executeObjetCommande(f, k);
-    }
+    base::executeCommandesPhrase<CommandesEspace>(f, parTouche, touche, std::span(liste).first(nombre), n, a.vueSeule);
 }
 
 // 2271 and 2288: the time object starts on the figure's own window.

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "plane/foundation/tablesphrases.h"
 #include "plane/model/catalogue.h"
@@ -29,6 +30,29 @@ const std::span<const EntreePhrase> tables[] = {entreesFrancaises(), entreesAngl
 }  // namespace
 
 TEST(Catalogue, RowsAgreeWithEachOther) { EXPECT_EQ(defautCatalogue(), nullptr); }
+
+// A command runs the runner of the kind its row names, and a key marks the figure by that kind: a
+// row naming another command's kind would run that one and mark as it does. Every kind the plane
+// runs is named by exactly one row, which is a command, and every other row names none.
+TEST(Catalogue, EachCommandRowNamesAKindOfItsOwnThatThePlaneRuns) {
+    std::map<TgenreCommande, std::vector<std::uint16_t>> codesDuGenre;
+    for (const TligneCatalogue& l : lignesCatalogue()) {
+        SCOPED_TRACE("code " + std::to_string(l.code));
+        EXPECT_EQ(l.categorie == categorieCommande, l.commande != TgenreCommande::aucune);
+        if (l.commande != TgenreCommande::aucune) codesDuGenre[l.commande].push_back(l.code);
+    }
+    for (std::size_t i = 0; i < base::nombreGenresCommandes; ++i) {
+        const auto genre = static_cast<TgenreCommande>(i);
+        SCOPED_TRACE("kind " + std::to_string(i));
+        const std::vector<std::uint16_t> codes = codesDuGenre[genre];
+        if (executionCommande(genre) == nullptr) {
+            EXPECT_TRUE(codes.empty()) << "code " << codes.front() << " names a kind the plane does not run";
+        } else {
+            EXPECT_EQ(codes.size(), 1u) << "a kind the plane runs is named by " << codes.size() << " rows";
+        }
+    }
+    EXPECT_EQ(executionCommande(TgenreCommande::aucune), nullptr);
+}
 
 // Every row through every reader: sizes, sentences both ways, category names, and the texts the
 // figure text will write and read.
