@@ -295,7 +295,7 @@ TEST_F(FigureTropGrandeEspace, EveryValueFromOutsideTheReaderIsOneTheTextWritesB
         {"KRAffecteScalaire", [&](std::int32_t n, double v) { KRAffecteScalaire(n16(n), "x", v); }},
         {"KRExecuteCommande", commandeAvec([&](std::int32_t n) { KRExecuteCommande(n16(n), "V"); })},
         {"the command's key", commandeAvec([&](std::int32_t n) { message(n, messageFigureCaractere, 'v'); })},
-        // Run by a clock's ticks, where no request is checked.
+        // Run by a clock's ticks, each checked as a request.
         {"a repetition's ticks", commandeAvec([&](std::int32_t n) {
              message(n, messageFigureCaractere, 'r');
              ASSERT_TRUE(figure(n).repetitionsEnMarche);
