@@ -62,6 +62,7 @@ protected:
     }
 
     TfigureKorimble& figure(std::int32_t n) { return *figureDeNumero(n); }
+    void verifieValeursEspace(const std::vector<std::string>& autres, const std::vector<vktest::ValeurDuDehors>& valeurs);
     std::int32_t ouvre(const std::string& chemin) {
         return creeFigureKRPourFenetreExterne(fenetre.handle(), chemin.c_str(), 0xFFFFFF);
     }
@@ -236,7 +237,11 @@ TEST_F(FigureTropGrandeEspace, RedoAfterAChangeMadeSinceTheUndoDoesNothing) {
 // by its name, its key or a repetition's ticks (its value w set to the number), a peer's shared
 // value. The figure keeps
 // only what its text writes back; one it cannot write is refused, a peer's taken as undefined.
-TEST_F(FigureTropGrandeEspace, EveryValueFromOutsideTheReaderIsOneTheTextWritesBack) {
+// Every value by every road into the figure of the value tables: a free real x at 1 with the
+// objects `autres` built on it, a command V that assigns w to x, a repetition R of V, and the
+// import of shared values on.
+void FigureTropGrandeEspace::verifieValeursEspace(const std::vector<std::string>& autres,
+                                                  const std::vector<vktest::ValeurDuDehors>& valeurs) {
     const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
     plat::FunctionWindow autre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
     autre.setClientSize(400, 300);
@@ -245,11 +250,12 @@ TEST_F(FigureTropGrandeEspace, EveryValueFromOutsideTheReaderIsOneTheTextWritesB
         for (const std::string& x : l) t += cp(x) + "\r\n";
         return fichierCreation(nom, t + "Fin de la figure");
     };
-    const std::string importatrice =
-        fichier("importatrice.k3w", {"y réel libre", "Objet libre y, paramètre: 1", "w = 2*y", "x réel libre",
-                                     "Objet libre x, paramètre: 1", "b = 2*x",
-                                     "V (touche v) valeur(s) de w affectée(s) à x",
-                                     "R (touche r) répéter 2 fois: V (délai 100 ms)", "Importation active"});
+    std::vector<std::string> lignes = {"y réel libre", "Objet libre y, paramètre: 1", "w = 2*y", "x réel libre",
+                                       "Objet libre x, paramètre: 1"};
+    lignes.insert(lignes.end(), autres.begin(), autres.end());
+    lignes.insert(lignes.end(), {"V (touche v) valeur(s) de w affectée(s) à x",
+                                 "R (touche r) répéter 2 fois: V (délai 100 ms)", "Importation active"});
+    const std::string importatrice = fichier("importatrice.k3w", lignes);
     const std::string pair = fichier("pair.k3w", {"z réel libre", "Objet libre z, paramètre: 1", "x = 2*z"});
     const vktest::BibliothequeValeurs b{
         [&] {
@@ -315,7 +321,21 @@ TEST_F(FigureTropGrandeEspace, EveryValueFromOutsideTheReaderIsOneTheTextWritesB
          },
          true},
     };
-    vktest::verifieValeursDuDehors(b, routes);
+    vktest::verifieValeurs(b, routes, valeurs);
+}
+
+TEST_F(FigureTropGrandeEspace, EveryValueFromOutsideTheReaderIsOneTheTextWritesBack) {
+    verifieValeursEspace({"b = 2*x"}, vktest::valeursDuDehors());
+}
+
+// The same roads, with objects built on x that grow faster than it: what its value moves must
+// still be written. A value whose square a free real's line cannot hold is refused (a peer's
+// taken as undefined), though x's own line holds it.
+TEST_F(FigureTropGrandeEspace, AValueWhoseDependantsTheTextCouldNotWriteIsRefused) {
+    verifieValeursEspace({"c = x*x", "d = -c", "m réel libre de [0,c]", "Objet libre m, paramètre: 0.5",
+                          "n réel libre de [d,c]", "Objet libre n, paramètre: 0.5",
+                          "P point de coordonnées (x,c,0) dans le repère Rxyz"},
+                         vktest::valeursDependantes());
 }
 
 // A point stuck to C follows it only where its own line writes it: C, at (w, 0, 0), goes to each
