@@ -180,6 +180,39 @@ inline void verifieValeurs(const BibliothequeValeurs& b, const std::vector<Route
     }
 }
 
+// A change that comes to a figure, and whether it changes what the text writes.
+struct ChangementEcrit {
+    const char* nom;
+    std::function<void(std::int32_t)> fait;
+    bool ecrit;
+};
+
+// The figure takes a revision, and is marked modified, exactly when its text moves: a change
+// refused, or one that writes the text there was (a value turned undefined), leaves the text,
+// the revision, the "modified" mark and a pending redo as they were.
+inline void verifieMarqueSuitLeTexte(const BibliothequeValeurs& b, const std::vector<ChangementEcrit>& changements) {
+    for (const ChangementEcrit& c : changements) {
+        SCOPED_TRACE(c.nom);
+        const std::int32_t n = b.ouvre();
+        ASSERT_GT(n, 0);
+        const std::string texteAvant = b.ecrit(n);
+        const EtatValeur avant = b.etat(n);
+        ASSERT_TRUE(avant.retablissement);
+        ASSERT_FALSE(avant.modifiee);
+        c.fait(n);
+        const EtatValeur apres = b.etat(n);
+        const std::string texte = b.ecrit(n);
+        ASSERT_FALSE(texte.empty());
+        EXPECT_EQ(texte != texteAvant, c.ecrit);
+        EXPECT_EQ(apres.revision != avant.revision, c.ecrit);
+        EXPECT_EQ(apres.modifiee, c.ecrit);
+        if (!c.ecrit) {
+            EXPECT_TRUE(apres.retablissement);
+        }
+        b.ferme(n);
+    }
+}
+
 inline void verifieValeursDuDehors(const BibliothequeValeurs& b, const std::vector<RouteValeur>& routes) {
     verifieValeurs(b, routes, valeursDuDehors());
 }

@@ -7,6 +7,7 @@
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/annulation.h"
 #include "plane/model/commandes.h"
+#include "plane/model/moteur.h"
 #include "plane/render/interfacehote.h"
 #include "plane/model/styles.h"
 #include "plane/render/tests/evenements.h"
@@ -505,6 +506,31 @@ TEST_F(ValeursVarenda, AValueWhoseDependantsTheTextCouldNotWriteIsRefused) {
                                          "A point libre", "Objet libre A, param\xE8tres: 0, 0",
                                          "k cercle de centre A et de rayon c (unit\xE9 Uoxy)"}),
                            routes(), vktest::valeursDependantes());
+}
+
+// A free real's line the text could not write back refused, and peers' values: one that turns
+// x undefined alone, from a peer's square root of -1 or sent undefined, writes the text there
+// was; one that moves x writes another.
+TEST_F(ValeursVarenda, TheMarkAndRedoFollowTheWrittenText) {
+    const auto pair = [this](std::int32_t n, const char* definition, double z, bool indefini) {
+        const std::int32_t p = ouvreFigure({"z r\xE9""el libre", "Objet libre z, param\xE8tre: 1", definition});
+        ASSERT_GT(p, 0);
+        fixeReelObjet(figure(p), numero(p, "z"), 1, z);
+        recalculeObjet(figure(p), numero(p, "x"));
+        if (indefini) figure(p).objets[static_cast<std::size_t>(numero(p, "x"))].nonValide = 1;
+        exporteValeursPartagees(figure(p));
+        VRimporteMouvement(n);
+        VRdetruitFigureMeme(p);
+    };
+    const std::string ligne = "Objet libre x, param\xE8tre: 1" + std::string(226, '0');
+    vktest::verifieMarqueSuitLeTexte(
+        bibliotheque({"a = rac(x)"}),
+        {
+            {"a line of 1e226 run by a host", [&](std::int32_t n) { VRExecuteLigneFig(n16(n), ligne.c_str()); }, false},
+            {"a peer's square root of -1", [&](std::int32_t n) { pair(n, "x = rac(z)", -1, false); }, false},
+            {"a peer's undefined value", [&](std::int32_t n) { pair(n, "x = 2*z", 1, true); }, false},
+            {"a peer's value that moves x", [&](std::int32_t n) { pair(n, "x = 2*z", 1.5, false); }, true},
+        });
 }
 
 // A point stuck to C follows it only where its own line writes it: C, at (w, 0), goes to each

@@ -62,7 +62,9 @@ protected:
     }
 
     TfigureKorimble& figure(std::int32_t n) { return *figureDeNumero(n); }
-    void verifieValeursEspace(const std::vector<std::string>& autres, const std::vector<vktest::ValeurDuDehors>& valeurs);
+    // With changements, those are checked on the figure in place of the values.
+    void verifieValeursEspace(const std::vector<std::string>& autres, const std::vector<vktest::ValeurDuDehors>& valeurs,
+                              const std::vector<vktest::ChangementEcrit>& changements = {});
     std::int32_t ouvre(const std::string& chemin) {
         return creeFigureKRPourFenetreExterne(fenetre.handle(), chemin.c_str(), 0xFFFFFF);
     }
@@ -241,7 +243,8 @@ TEST_F(FigureTropGrandeEspace, RedoAfterAChangeMadeSinceTheUndoDoesNothing) {
 // objects `autres` built on it, a command V that assigns w to x, a repetition R of V, and the
 // import of shared values on.
 void FigureTropGrandeEspace::verifieValeursEspace(const std::vector<std::string>& autres,
-                                                  const std::vector<vktest::ValeurDuDehors>& valeurs) {
+                                                  const std::vector<vktest::ValeurDuDehors>& valeurs,
+                                                  const std::vector<vktest::ChangementEcrit>& changements) {
     const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
     plat::FunctionWindow autre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
     autre.setClientSize(400, 300);
@@ -321,7 +324,8 @@ void FigureTropGrandeEspace::verifieValeursEspace(const std::vector<std::string>
          },
          true},
     };
-    vktest::verifieValeurs(b, routes, valeurs);
+    if (changements.empty()) vktest::verifieValeurs(b, routes, valeurs);
+    else vktest::verifieMarqueSuitLeTexte(b, changements);
 }
 
 TEST_F(FigureTropGrandeEspace, EveryValueFromOutsideTheReaderIsOneTheTextWritesBack) {
@@ -336,6 +340,37 @@ TEST_F(FigureTropGrandeEspace, AValueWhoseDependantsTheTextCouldNotWriteIsRefuse
                           "n réel libre de [d,c]", "Objet libre n, paramètre: 0.5",
                           "P point de coordonnées (x,c,0) dans le repère Rxyz"},
                          vktest::valeursDependantes());
+}
+
+// A free real's line the text could not write back refused, and peers' values: one that turns
+// x undefined alone, from a peer's square root of -1 or sent undefined, writes the text there
+// was; one that moves x writes another.
+TEST_F(FigureTropGrandeEspace, TheMarkAndRedoFollowTheWrittenText) {
+    const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
+    const auto pair = [this](std::int32_t n, const char* definition, double z, bool indefini) {
+        const std::string texte = cp(essai::creationEntete + "\r\nz réel libre\r\nObjet libre z, paramètre: 1\r\n" +
+                                     definition + "\r\nFin de la figure");
+        const std::int32_t p = ouvre(fichierCreation("pair.k3w", texte));
+        ASSERT_GT(p, 0);
+        TfigureKorimble& g = figure(p);
+        reelNumero(g, objetNumero(g, numeroObjetDesigne(g, "z")).premierReel) = z;
+        TensembleObjets z1;
+        z1.ajoute(static_cast<unsigned>(numeroObjetDesigne(g, "z")));
+        recalculeEtRedessineDependants(g, z1);
+        if (indefini) objetNumero(g, numeroObjetDesigne(g, "x")).objetInvalide = 1;
+        exporteValeursPartagees(g);
+        KRimporteMouvement(n);
+        KRdetruitFigureMeme(p);
+    };
+    const std::string ligne = cp("Objet libre x, paramètre: 1") + std::string(226, '0');
+    verifieValeursEspace(
+        {"a = rac(x)"}, {},
+        {
+            {"a line of 1e226 run by a host", [&](std::int32_t n) { KRExecuteLigneFig(n16(n), ligne.c_str()); }, false},
+            {"a peer's square root of -1", [&](std::int32_t n) { pair(n, "x = rac(z)", -1, false); }, false},
+            {"a peer's undefined value", [&](std::int32_t n) { pair(n, "x = 2*z", 1, true); }, false},
+            {"a peer's value that moves x", [&](std::int32_t n) { pair(n, "x = 2*z", 1.5, false); }, true},
+        });
 }
 
 // A point stuck to C follows it only where its own line writes it: C, at (w, 0, 0), goes to each
