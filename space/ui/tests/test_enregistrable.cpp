@@ -1,4 +1,4 @@
-// A space figure that a drag, a key, an animation or its opening leaves too large to be saved:
+// A space figure that a drag, a key or its opening leaves too large to be saved:
 // the user is told when it happens, once; a save says why and leaves the file alone; made
 // smaller, the figure saves and reads back whole.
 #include <gtest/gtest.h>
@@ -144,8 +144,6 @@ TEST_F(FigureTropGrandeEspace, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
         {"a drag", plein, false, [](std::int32_t n) { tourne(n, 37); }, [](std::int32_t n) { tourne(n, -23); },
          supprimeZ},
         {"a key", plein, false, fleche, fleche, supprimeZ},
-        {"an animation", plein, false, [&](std::int32_t n) { anime(n); }, [&](std::int32_t n) { anime(n); },
-         supprimeZ},
         // Free points written back with their parameters, and a long comment: 63,000 characters.
         {"an opening", vktest::figureEssai("non-enregistrables/points-sans-parametres.k3w"), true,
          [](std::int32_t) {}, [](std::int32_t n) { tourne(n, 17); },
@@ -164,6 +162,22 @@ TEST_F(FigureTropGrandeEspace, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
         texteFigureEcrivible,
         phraseDeNumero};
     vktest::verifieRoutesTropGrande(bibliotheque, routes, dossier / "copie.k3w", boites, dialogues);
+    // An animation is refused at the tick that would make it so: the figure stays as it was, its
+    // repetition stops, and "Structure saturée" is told once.
+    boites.demandes.clear();
+    const std::int32_t n = ouvre(plein);
+    ASSERT_GT(n, 0);
+    const auto texte = [&](std::int32_t k) {
+        std::string t;
+        ecritTexteFigure(figure(k), t);
+        return t;
+    };
+    const std::string avant = texte(n);
+    ASSERT_FALSE(avant.empty());
+    anime(n);
+    EXPECT_EQ(texte(n), avant);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_NE(boites.demandes[0].text.find("Structure satur"), std::string::npos) << boites.demandes[0].text;
 }
 
 // Undo, then a change by any road: redo would lose it, and brings nothing back; reads between
