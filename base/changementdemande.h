@@ -7,7 +7,8 @@
 // and so made smaller.
 //
 // The check stands where every change passes, not in each road: the library's dispatcher around
-// every message but a drag's, a timer's and a piloting key's, the tool windows' handlers and
+// every message but a drag's and a piloting key's (a timer's tick included: one refused stops the
+// figure's clocks, so that it is told once), the tool windows' handlers and
 // the entry points a host calls to change a figure each open one on their figure. A check opened
 // on a figure that is already under one is part of it, and the outer one decides once for the
 // whole, unless it is a check of its own (a host's line, kept or refused by itself). Undo and
@@ -95,8 +96,10 @@ public:
     ChangementDemande& operator=(const ChangementDemande&) = delete;
 
     // True when the change stays (or an outer check will decide), false when it was refused. A
-    // figure the change closed is left alone. Asked once, after the change.
-    bool accepte() {
+    // figure the change closed is left alone. Asked once, after the change. `avantRefus`, when
+    // given, acts on the figure put back before the refusal is told (a clock's tick stops the
+    // clocks that would make it again).
+    bool accepte(void (*avantRefus)(Figure&) = nullptr) {
         if (!releve_ || regle_) return true;
         regle_ = true;
         retire();
@@ -139,6 +142,7 @@ public:
         // Put back before the box, so that the box stands over the figure as it was.
         Bibliotheque::restaure(f_, copie_);
         Bibliotheque::revient(f_, *releve_);
+        if (avantRefus) avantRefus(f_);
         Bibliotheque::montre(f_);
         Bibliotheque::refuse();
         return false;

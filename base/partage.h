@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "base/ensemble.h"
 #include "base/revision.h"
@@ -24,9 +25,14 @@ bool existeInscription(const TtableDesVariablesPartagees* table);
 // revision its text was written at, and a redo that waits. A value its text could not write is
 // taken as undefined: one its line could not write back, and one whose longer line would make
 // the whole text too large to be given (a figure already too large takes what its lines write).
-// The whole text is written only when a line grows and its length is not known: what is known
-// of it holds at the revision it was learnt at, so that a peer's drag pays for it once. A
-// library gives a description of its objects:
+// What is built on the values taken is held alike: when it moves what the text writes (a free
+// real in an interval they bound) to values that take more characters, the whole text is
+// written, and where it could no longer be given every value taken is taken as undefined
+// instead. The whole text is written only when something it writes grows and its length is not
+// known: what is known of it holds at the revision it was learnt at, so that a peer's drag pays
+// for it once. The figure takes a revision, and is marked modified, exactly when what its text
+// writes changed (a value turned undefined alone changes nothing written: a redo still may
+// come). A library gives a description of its objects:
 //   static bool present(const Figure&, int o);
 //   static std::uint8_t& invalide(Figure&, int o);   the object's undefined flag
 //   static double* valeur(Figure&, int o);           its first real, null when it has none
@@ -44,6 +50,9 @@ bool existeInscription(const TtableDesVariablesPartagees* table);
 //   static std::optional<std::size_t> longueurTexte(const Figure&);
 //                                                    the length of its whole text, none when it
 //                                                    cannot be given
+//   static void signale(Figure&, bool ecrivible);    the figure's size told as after any change
+//                                                    that could not be refused; ecrivible: known
+//                                                    to be saveable, with no text to write
 template <class Figure>
 struct LongueurTexteConnue {
     const Figure* figure = nullptr;
@@ -66,7 +75,14 @@ void integreImportationFigure(Figure& f, TlisteVariablesPartagees* l) {
     bool mesuree = false;
     std::ptrdiff_t ecart = 0;
     avanceRevision(f);
-    bool differe = false, indefinis = false;
+    bool differe = false;
+    // The values taken, to be taken as undefined if what is built on them could not be written.
+    struct Pris {
+        int objet;
+        double ancien;
+        std::uint8_t drapeau;
+    };
+    std::vector<Pris> pris;
     const Ensemble256 importes = l->objetsModifies;
     l->objetsModifies = {};
     const int n = std::min<int>(l->nombreVariables, nombreMaxVariablesFigure);
@@ -78,6 +94,7 @@ void integreImportationFigure(Figure& f, TlisteVariablesPartagees* l) {
         std::uint8_t& drapeau = Objets::invalide(f, o);
         double* reel = invalide == 0 ? Objets::valeur(f, o) : nullptr;
         bool autresBits = false;
+        const std::uint8_t drapeauAvant = drapeau;
         if (reel) {
             const double ancien = *reel;
             const std::optional<std::size_t> ligneAvant = Objets::ligne(f, o);
@@ -100,6 +117,7 @@ void integreImportationFigure(Figure& f, TlisteVariablesPartagees* l) {
             }
             if (prise) {
                 autresBits = !memesBits(ancien, valeur);
+                pris.push_back({o, ancien, drapeauAvant});
                 ecart += d;
                 if (longueur) *longueur = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*longueur) + d);
             } else {
@@ -112,7 +130,6 @@ void integreImportationFigure(Figure& f, TlisteVariablesPartagees* l) {
                 invalide = 1;
             }
         }
-        indefinis = indefinis || drapeau != invalide;
         differe = differe || drapeau != invalide || autresBits;
         drapeau = invalide;
     }
@@ -122,13 +139,40 @@ void integreImportationFigure(Figure& f, TlisteVariablesPartagees* l) {
     const std::size_t longueurPrise =
         mesuree ? longueur.value_or(0) : static_cast<std::size_t>(static_cast<std::ptrdiff_t>(connue.longueur) + ecart);
     std::optional<ValeursEcrites> prises;
-    if (suivie && differe) prises = Objets::valeursEcrites(f);
+    if (differe) prises = Objets::valeursEcrites(f);
     // What is built on a value with other bits follows it, even when the text writes it alike.
     if (differe) Objets::recalcule(f, importes);
-    const ValeursEcrites apres = Objets::valeursEcrites(f);
-    if (!indefinis && apres == ecrites) f.figureModifiee.remetRevision(avant);
+    ValeursEcrites apres = Objets::valeursEcrites(f);
+    bool connueApres = suivie && (!prises || *prises == apres);
+    std::size_t longueurApres = longueurPrise;
+    if (prises && *prises != apres && !pris.empty() &&
+        (!apres.finies() || apres.longueurEcrite() > prises->longueurEcrite())) {
+        // The recomputation moved other values the text writes to longer ones: the whole text
+        // written, unless the figure was already too large to be given.
+        const std::optional<std::size_t> tout = Objets::longueurTexte(f);
+        if (tout) {
+            connueApres = true;
+            longueurApres = *tout;
+        } else if (!(mesuree && !longueur)) {
+            // Taken as undefined, what is built on them as it was: first the values put back
+            // and computed from, then undefined.
+            for (const Pris& p : pris) {
+                *Objets::valeur(f, p.objet) = p.ancien;
+                Objets::invalide(f, p.objet) = p.drapeau;
+            }
+            Objets::recalcule(f, importes);
+            for (const Pris& p : pris) Objets::invalide(f, p.objet) = 1;
+            Objets::recalcule(f, importes);
+            apres = Objets::valeursEcrites(f);
+            connueApres = false;
+        }
+    }
+    if (differe) Objets::signale(f, connueApres);
+    // The revision moves, and the figure is marked modified, exactly when its text does.
+    if (apres == ecrites) f.figureModifiee.remetRevision(avant);
+    else f.figureModifiee = std::uint8_t{1};
     connue = {};
-    if (suivie && (!prises || *prises == apres)) connue = {&f, revision(f), longueurPrise};
+    if (connueApres) connue = {&f, revision(f), longueurApres};
 }
 
 }  // namespace base

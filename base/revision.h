@@ -25,6 +25,7 @@
 // commands only: vueSeuleDepuis) does not. A view changed is written and saved; what holds of the
 // objects (a redo snapshot, which brings the view it holds back whole) still holds after it.
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -89,6 +90,19 @@ public:
         if (a.valeurs_.size() != b.valeurs_.size()) return false;
         for (std::size_t i = 0; i < a.valeurs_.size(); ++i)
             if (!ecritsPareil(a.valeurs_[i], b.valeurs_[i])) return false;
+        return true;
+    }
+
+    // The characters the values take as the text writes them, and whether each is one a reader
+    // takes back: what a change of them may add to the text.
+    std::size_t longueurEcrite() const {
+        std::size_t n = 0;
+        for (double x : valeurs_) n += texteNombre(x).size();
+        return n;
+    }
+    bool finies() const {
+        for (double x : valeurs_)
+            if (!std::isfinite(x)) return false;
         return true;
     }
 

@@ -106,13 +106,31 @@ struct RouteValeur {
     bool dUnPair = false;  // taken in from a peer: not refused, taken as undefined
 };
 
+// Values for x in a figure whose other objects grow with it (c = x*x, free reals in [0,c] and
+// [-c,c] at the middle of their intervals, a point (x, c), a circle of radius c): what decides is
+// the longest line of a free real built on the square, whose bound lies between 10^222 and 10^226.
+inline std::vector<ValeurDuDehors> valeursDependantes() {
+    using enum EcritureAttendue;
+    return {
+        {"1e100, its square 1e200", 1e100, ecrite},
+        {"-1e111, its square 1e222", -1e111, ecrite},
+        {"1e112, its square 1e224", 1e112, selonLaLigne},
+        {"1e113, its square 1e226", 1e113, refusee},
+        {"1e150, its square 1e300", 1e150, refusee},
+        {"-1e150", -1e150, refusee},
+        {"3e112, its square 9e224", 3e112, selonLaLigne},
+        {"2.5", 2.5, ecrite},
+    };
+}
+
 // Every value by every road: after it the figure can be saved, and its text read back gives the
 // same text with no box; a value taken is held as written, one that is not leaves the figure as
 // it was (a peer's, undefined). Along the line's bound, at least one value is taken and one not.
-inline void verifieValeursDuDehors(const BibliothequeValeurs& b, const std::vector<RouteValeur>& routes) {
+inline void verifieValeurs(const BibliothequeValeurs& b, const std::vector<RouteValeur>& routes,
+                           const std::vector<ValeurDuDehors>& valeurs) {
     for (const RouteValeur& route : routes) {
         bool bornePrise = false, borneRefusee = false;
-        for (const ValeurDuDehors& v : valeursDuDehors()) {
+        for (const ValeurDuDehors& v : valeurs) {
             SCOPED_TRACE(std::string(route.nom) + ", " + v.nom);
             const std::int32_t n = b.ouvre();
             ASSERT_GT(n, 0);
@@ -160,6 +178,43 @@ inline void verifieValeursDuDehors(const BibliothequeValeurs& b, const std::vect
         }
         EXPECT_TRUE(bornePrise && borneRefusee) << route.nom << ": the line's bound lies outside the values tried";
     }
+}
+
+// A change that comes to a figure, and whether it changes what the text writes.
+struct ChangementEcrit {
+    const char* nom;
+    std::function<void(std::int32_t)> fait;
+    bool ecrit;
+};
+
+// The figure takes a revision, and is marked modified, exactly when its text moves: a change
+// refused, or one that writes the text there was (a value turned undefined), leaves the text,
+// the revision, the "modified" mark and a pending redo as they were.
+inline void verifieMarqueSuitLeTexte(const BibliothequeValeurs& b, const std::vector<ChangementEcrit>& changements) {
+    for (const ChangementEcrit& c : changements) {
+        SCOPED_TRACE(c.nom);
+        const std::int32_t n = b.ouvre();
+        ASSERT_GT(n, 0);
+        const std::string texteAvant = b.ecrit(n);
+        const EtatValeur avant = b.etat(n);
+        ASSERT_TRUE(avant.retablissement);
+        ASSERT_FALSE(avant.modifiee);
+        c.fait(n);
+        const EtatValeur apres = b.etat(n);
+        const std::string texte = b.ecrit(n);
+        ASSERT_FALSE(texte.empty());
+        EXPECT_EQ(texte != texteAvant, c.ecrit);
+        EXPECT_EQ(apres.revision != avant.revision, c.ecrit);
+        EXPECT_EQ(apres.modifiee, c.ecrit);
+        if (!c.ecrit) {
+            EXPECT_TRUE(apres.retablissement);
+        }
+        b.ferme(n);
+    }
+}
+
+inline void verifieValeursDuDehors(const BibliothequeValeurs& b, const std::vector<RouteValeur>& routes) {
+    verifieValeurs(b, routes, valeursDuDehors());
 }
 
 }  // namespace vktest

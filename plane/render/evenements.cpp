@@ -473,13 +473,16 @@ bool traiteMessageVRParNumero(std::int32_t numero, vr::TmessageFigure* message) 
         const vr::TmessageFigure m = *message;
         const bool animation = f->repetitionEnCours != 0;
         // A request is kept only if the figure can still be saved after it, whatever road it
-        // took in the handler; a drag, a piloting key or an animation is told once when it ends.
+        // took in the handler; a drag or a piloting key is told once when it ends.
         // A mouse gesture that wrote nothing new keeps the revision it found.
         std::optional<vr::ChangementDemande> changement;
-        if (base::messageDemande(m.message, m.wParam)) changement.emplace(*f);
+        // A clock's tick is checked as a request: it may move, through what is built on the
+        // values it sets, lines the text could no longer write. One refused stops the clocks.
+        const bool tic = m.message == plat::WM_TIMER;
+        if (base::messageDemande(m.message, m.wParam) || tic) changement.emplace(*f);
         base::GesteSouris<vr::GestesVarenda> geste(*f, m.message);
         const bool r = vr::traiteMessageFigure(*f, m);
-        if (changement) changement->accepte();
+        if (changement) changement->accepte(tic ? vr::arreteMinuteries : nullptr);
         geste.termine();
         // The handler may have closed the figure.
         if (vr::TfigureVarenda* g = vr::figureNumero(numero))

@@ -362,13 +362,16 @@ struct ImportationVarenda {
         ajouteDependants(f, tous);
         recalculeEnsemble(f, tous - importes);
         redessineApresMouvement(f, tous);
-        signaleTailleFigure(f);
     }
     static base::ValeursEcrites valeursEcrites(const TfigureVarenda& f) { return valeursLibres(f); }
     static std::optional<std::size_t> ligne(const TfigureVarenda& f, int o) {
         if (!objetLibre(objetNumero(f, o))) return 0;
         // Written inside the check, which counts the values written that no reader takes.
         return base::longueurLigneEcrivible([&] { return valeursObjetLibre(f, o); });
+    }
+    static void signale(TfigureVarenda& f, bool ecrivible) {
+        if (ecrivible) ChangementsVarenda::signale(f, true, false);
+        else signaleTailleFigure(f);
     }
     static std::optional<std::size_t> longueurTexte(const TfigureVarenda& f) {
         std::string t;

@@ -398,6 +398,8 @@ void executeLignesFigure(std::int32_t numero, const char* texte, bool redessine)
             placeConnue.oublie();
             if (!ChangementsVarenda::ecrivible(*f)) {
                 placeConnue.remet(*f);
+                // Nothing written changed: the mark, its revision and a pending redo as they were.
+                f->figureModifiee.remetRevision(marqueLigne);
                 ChangementsVarenda::montre(*f);
                 ChangementsVarenda::refuse();
                 r = erreurStructureSaturee;

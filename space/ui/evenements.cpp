@@ -680,13 +680,16 @@ bool traiteMessageKRParNumero(std::int32_t numero, kr::TmessageFigure* message) 
         const kr::TmessageFigure m = *message;
         const bool animation = f->repetitionsEnMarche != 0;
         // A request is kept only if the figure can still be saved after it, whatever road it
-        // took in the handler; a drag, a piloting key or an animation is told once when it ends.
+        // took in the handler; a drag or a piloting key is told once when it ends.
         // A mouse gesture that wrote nothing new keeps the revision it found.
         std::optional<kr::ChangementDemande> changement;
-        if (base::messageDemande(m.message, m.wParam)) changement.emplace(*f);
+        // A clock's tick is checked as a request: it may move, through what is built on the
+        // values it sets, lines the text could no longer write. One refused stops the clocks.
+        const bool tic = m.message == plat::WM_TIMER;
+        if (base::messageDemande(m.message, m.wParam) || tic) changement.emplace(*f);
         base::GesteSouris<kr::GestesKorimble> geste(*f, m.message);
         kr::traiteMessageFigure(*f, m);
-        if (changement) changement->accepte();
+        if (changement) changement->accepte(tic ? kr::arreteMinuteries : nullptr);
         geste.termine();
         // The handler may have closed the figure.
         if (kr::TfigureKorimble* g = kr::figureDeNumero(numero))

@@ -488,12 +488,15 @@ struct ImportationKorimble {
         TensembleObjets construits = importes;
         ajouteDependants(f, construits);
         recalculeEtRedessineDependants(f, construits - importes);
-        signaleTailleFigure(f);
     }
     static base::ValeursEcrites valeursEcrites(const TfigureKorimble& f) { return valeursLibres(f); }
     static std::optional<std::size_t> ligne(const TfigureKorimble& f, int o) {
         // Written inside the check, which counts the values written that no reader takes.
         return base::longueurLigneEcrivible([&] { return valeursObjetLibre(f, o); });
+    }
+    static void signale(TfigureKorimble& f, bool ecrivible) {
+        if (ecrivible) ChangementsKorimble::signale(f, true, false);
+        else signaleTailleFigure(f);
     }
     static std::optional<std::size_t> longueurTexte(const TfigureKorimble& f) {
         std::string t;

@@ -110,8 +110,6 @@ TEST_F(FigureTropGrande, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
         {"a drag", plein, false, [&](std::int32_t n) { glisse(n, "A", 27, -26); },
          [&](std::int32_t n) { glisse(n, "A", 13, 9); }, supprimeZ},
         {"an arrow key", plein, false, fleche, fleche, supprimeZ},
-        {"an animation", plein, false, [&](std::int32_t n) { anime(n); }, [&](std::int32_t n) { anime(n); },
-         supprimeZ},
         // Free points written back with their parameters, and a long comment: 63,000 characters.
         {"an opening", vktest::figureEssai("non-enregistrables/points-sans-parametres.v2w"), true,
          [](std::int32_t) {}, [&](std::int32_t n) { glisse(n, "P1", 5, 5); },
@@ -130,6 +128,22 @@ TEST_F(FigureTropGrande, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
         texteFigureEcrivible,
         phraseDeNumero};
     vktest::verifieRoutesTropGrande(bibliotheque, routes, dossier / "copie.v2w", boites, dialogues);
+    // An animation is refused at the tick that would make it so: the figure stays as it was, its
+    // repetition stops, and "Structure saturée" is told once.
+    boites.demandes.clear();
+    const std::int32_t n = ouvre(plein);
+    ASSERT_GT(n, 0);
+    const auto texte = [&](std::int32_t k) {
+        std::string t;
+        ecritTexteFigure(figure(k), t);
+        return t;
+    };
+    const std::string avant = texte(n);
+    ASSERT_FALSE(avant.empty());
+    anime(n);
+    EXPECT_EQ(texte(n), avant);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_NE(boites.demandes[0].text.find("Structure satur"), std::string::npos) << boites.demandes[0].text;
 }
 
 // Undo, then a change by any road: redo would lose it, and brings nothing back; reads between

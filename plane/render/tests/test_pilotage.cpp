@@ -8,6 +8,7 @@
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/annulation.h"
 #include "plane/model/commandes.h"
+#include "plane/model/moteur.h"
 #include "plane/render/interfacehote.h"
 #include "plane/model/styles.h"
 #include "plane/render/tests/evenements.h"
@@ -398,88 +399,140 @@ TEST_F(Pilotage, SharedValueReachesTheImportingFigure) {
     VRimporteMouvement(99);  // no such figure: nothing
 }
 
-// A number from outside the reader, by each road into a figure: a host's value, a command object
-// by its name, its key or a repetition's ticks (its value w set to the number), a peer's shared
-// value. The figure keeps
-// only what its text writes back; one it cannot write is refused, a peer's taken as undefined.
-TEST_F(Pilotage, EveryValueFromOutsideTheReaderIsOneTheTextWritesBack) {
-    FenetreNotee autre;
-    autre.fenetre.setClientSize(largeurFigureSansFenetre, hauteurFigureSansFenetre);
-    const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
-    const vktest::BibliothequeValeurs b{
-        [&] {
-            const std::int32_t n = ouvreFigure({"y r\xE9""el libre", "Objet libre y, param\xE8tre: 1", "w = 2*y",
-                                                "x r\xE9""el libre", "Objet libre x, param\xE8tre: 1", "b = 2*x",
-                                                "V (touche v) valeur(s) de w affect\xE9""e(s) \xE0 x",
-                                                "R (touche r) r\xE9p\xE9ter 2 fois: V (d\xE9lai 100 ms)",
-                                                "Importation active"},
-                                               autre.h());
-            if (n <= 0) return n;
-            // A redo pending: a whole text that adds C, undone.
-            std::string t;
-            ecritTexteFigure(figure(n), t);
-            t.insert(t.find("Fin de la figure"), "C point libre\r\n");
-            VRExecuterTexte(n16(n), t.c_str());
-            commande(n, commandeAnnuler);
-            figure(n).figureModifiee = 0;
-            return n;
-        },
-        [&](std::int32_t n) {
-            std::string t;
-            ecritTexteFigure(figure(n), t);
-            return t;
-        },
-        [&](const std::string& texte) {
-            const std::int32_t m = ouvre(ecritFichier("relue.v2w", texte));
-            if (m <= 0) return std::string();
-            std::string t;
-            ecritTexteFigure(figure(m), t);
-            VRdetruitFigureMeme(m);
-            return t;
-        },
-        [&](std::int32_t n) {
-            const TfigureVarenda& f = figure(n);
-            const int x = numero(n, "x");
-            return vktest::EtatValeur{base::revision(f), f.figureModifiee != 0, f.retablissementPossible != 0,
-                                      reelObjet1(f, x), f.objets[static_cast<std::size_t>(x)].nonValide != 0};
-        },
-        [&] {
-            std::vector<std::string> t;
-            for (const plat::MessageBoxRequest& r : boites.demandes) t.push_back(r.text);
-            return t;
-        },
-        [&] { boites.demandes.clear(); },
-        [](std::int32_t n) { VRdetruitFigureMeme(n); }};
-    const auto commandeAvec = [&](std::function<void(std::int32_t)> execute) {
-        return [this, execute](std::int32_t n, double v) {
-            fixeReelObjet(figure(n), numero(n, "w"), 1, v);
-            execute(n);
+// The figure of the value tables: a free real x at 1 with the objects `autres` built on it, a
+// command V that assigns w to x, a repetition R of V, and the import of shared values on.
+class ValeursVarenda : public Pilotage {
+protected:
+    vktest::BibliothequeValeurs bibliotheque(std::vector<std::string> autres) {
+        std::vector<std::string> lignes = {"y r\xE9""el libre", "Objet libre y, param\xE8tre: 1", "w = 2*y",
+                                           "x r\xE9""el libre", "Objet libre x, param\xE8tre: 1"};
+        lignes.insert(lignes.end(), autres.begin(), autres.end());
+        lignes.insert(lignes.end(), {"V (touche v) valeur(s) de w affect\xE9""e(s) \xE0 x",
+                                     "R (touche r) r\xE9p\xE9ter 2 fois: V (d\xE9lai 100 ms)", "Importation active"});
+        return vktest::BibliothequeValeurs{
+            [this, lignes] {
+                const std::int32_t n = ouvreFigure(lignes, autre.h());
+                if (n <= 0) return n;
+                // A redo pending: a whole text that adds C, undone.
+                std::string t;
+                ecritTexteFigure(figure(n), t);
+                t.insert(t.find("Fin de la figure"), "C point libre\r\n");
+                VRExecuterTexte(n16(n), t.c_str());
+                commande(n, commandeAnnuler);
+                figure(n).figureModifiee = 0;
+                return n;
+            },
+            [this](std::int32_t n) {
+                std::string t;
+                ecritTexteFigure(figure(n), t);
+                return t;
+            },
+            [this](const std::string& texte) {
+                const std::int32_t m = ouvre(ecritFichier("relue.v2w", texte));
+                if (m <= 0) return std::string();
+                std::string t;
+                ecritTexteFigure(figure(m), t);
+                VRdetruitFigureMeme(m);
+                return t;
+            },
+            [this](std::int32_t n) {
+                const TfigureVarenda& f = figure(n);
+                const int x = numero(n, "x");
+                return vktest::EtatValeur{base::revision(f), f.figureModifiee != 0, f.retablissementPossible != 0,
+                                          reelObjet1(f, x), f.objets[static_cast<std::size_t>(x)].nonValide != 0};
+            },
+            [this] {
+                std::vector<std::string> t;
+                for (const plat::MessageBoxRequest& r : boites.demandes) t.push_back(r.text);
+                return t;
+            },
+            [this] { boites.demandes.clear(); },
+            [](std::int32_t n) { VRdetruitFigureMeme(n); }};
+    }
+    // Every road a number comes in by: a host's value, a command object by its name, its key or
+    // a repetition's ticks (its value w set to the number), a peer's shared value.
+    std::vector<vktest::RouteValeur> routes() {
+        const auto commandeAvec = [this](std::function<void(std::int32_t)> execute) {
+            return [this, execute](std::int32_t n, double v) {
+                fixeReelObjet(figure(n), numero(n, "w"), 1, v);
+                execute(n);
+            };
         };
+        const std::vector<vktest::RouteValeur> routes = {
+            {"VRAffecteScalaire", [](std::int32_t n, double v) { VRAffecteScalaire(n16(n), "x", v); }},
+            {"VRExecuteCommande", commandeAvec([](std::int32_t n) { VRExecuteCommande(n16(n), "V"); })},
+            {"the command's key", commandeAvec([](std::int32_t n) { caractere(n, 'v'); })},
+            // Run by a clock's ticks, each checked as a request.
+            {"a repetition's ticks", commandeAvec([this](std::int32_t n) {
+                 caractere(n, 'r');
+                 ASSERT_TRUE(figure(n).repetitionEnCours);
+                 const int r = numero(n, "R");
+                 for (int k = 0; k < 5 && figure(n).repetitionEnCours; ++k) message(n, messageMinuterie, r);
+                 ASSERT_FALSE(figure(n).repetitionEnCours);
+             })},
+            {"a peer's shared value",
+             [this](std::int32_t n, double v) {
+                 const std::int32_t pair = ouvreFigure({"z r\xE9""el libre", "Objet libre z, param\xE8tre: 1", "x = 2*z"});
+                 ASSERT_GT(pair, 0);
+                 fixeReelObjet(figure(pair), numero(pair, "x"), 1, v);
+                 exporteValeursPartagees(figure(pair));
+                 VRimporteMouvement(n);
+                 VRdetruitFigureMeme(pair);
+             },
+             true},
+        };
+        return routes;
+    }
+    static std::int16_t n16(std::int32_t n) { return static_cast<std::int16_t>(n); }
+    FenetreNotee autre;
+    void SetUp() override {
+        Pilotage::SetUp();
+        autre.fenetre.setClientSize(largeurFigureSansFenetre, hauteurFigureSansFenetre);
+    }
+};
+
+// A number from outside the reader, by each road into a figure. The figure keeps only what its
+// text writes back; one it cannot write is refused, a peer's taken as undefined.
+TEST_F(ValeursVarenda, EveryValueFromOutsideTheReaderIsOneTheTextWritesBack) {
+    vktest::verifieValeursDuDehors(bibliotheque({"b = 2*x"}), routes());
+}
+
+// The same roads, with objects built on x that grow faster than it: what its value moves must
+// still be written. A value whose square a free real's line cannot hold is refused (a peer's
+// taken as undefined), though x's own line holds it.
+TEST_F(ValeursVarenda, AValueWhoseDependantsTheTextCouldNotWriteIsRefused) {
+    vktest::verifieValeurs(bibliotheque({"c = x*x", "d = -c", "m r\xE9""el libre de [0,c]",
+                                         "Objet libre m, param\xE8tre: 0.5", "n r\xE9""el libre de [d,c]",
+                                         "Objet libre n, param\xE8tre: 0.5",
+                                         "P point de coordonn\xE9""es (x,c) dans le rep\xE8re Roxy",
+                                         "A point libre", "Objet libre A, param\xE8tres: 0, 0",
+                                         "k cercle de centre A et de rayon c (unit\xE9 Uoxy)"}),
+                           routes(), vktest::valeursDependantes());
+}
+
+// A free real's line the text could not write back refused, and peers' values: one that turns
+// x undefined alone, from a peer's square root of -1 or sent undefined, writes the text there
+// was; one that moves x writes another.
+TEST_F(ValeursVarenda, TheMarkAndRedoFollowTheWrittenText) {
+    const auto pair = [this](std::int32_t n, const char* definition, double z, bool indefini) {
+        const std::int32_t p = ouvreFigure({"z r\xE9""el libre", "Objet libre z, param\xE8tre: 1", definition});
+        ASSERT_GT(p, 0);
+        fixeReelObjet(figure(p), numero(p, "z"), 1, z);
+        recalculeObjet(figure(p), numero(p, "x"));
+        if (indefini) figure(p).objets[static_cast<std::size_t>(numero(p, "x"))].nonValide = 1;
+        exporteValeursPartagees(figure(p));
+        VRimporteMouvement(n);
+        VRdetruitFigureMeme(p);
     };
-    const std::vector<vktest::RouteValeur> routes = {
-        {"VRAffecteScalaire", [&](std::int32_t n, double v) { VRAffecteScalaire(n16(n), "x", v); }},
-        {"VRExecuteCommande", commandeAvec([&](std::int32_t n) { VRExecuteCommande(n16(n), "V"); })},
-        {"the command's key", commandeAvec([&](std::int32_t n) { caractere(n, 'v'); })},
-        // Run by a clock's ticks, where no request is checked.
-        {"a repetition's ticks", commandeAvec([&](std::int32_t n) {
-             caractere(n, 'r');
-             ASSERT_TRUE(figure(n).repetitionEnCours);
-             const int r = numero(n, "R");
-             for (int k = 0; k < 5 && figure(n).repetitionEnCours; ++k) message(n, messageMinuterie, r);
-             ASSERT_FALSE(figure(n).repetitionEnCours);
-         })},
-        {"a peer's shared value",
-         [&](std::int32_t n, double v) {
-             const std::int32_t pair = ouvreFigure({"z r\xE9""el libre", "Objet libre z, param\xE8tre: 1", "x = 2*z"});
-             ASSERT_GT(pair, 0);
-             fixeReelObjet(figure(pair), numero(pair, "x"), 1, v);
-             exporteValeursPartagees(figure(pair));
-             VRimporteMouvement(n);
-             VRdetruitFigureMeme(pair);
-         },
-         true},
-    };
-    vktest::verifieValeursDuDehors(b, routes);
+    const std::string ligne = "Objet libre x, param\xE8tre: 1" + std::string(226, '0');
+    vktest::verifieMarqueSuitLeTexte(
+        bibliotheque({"a = rac(x)"}),
+        {
+            {"a line of 1e226 run by a host", [&](std::int32_t n) { VRExecuteLigneFig(n16(n), ligne.c_str()); }, false},
+            {"a peer's square root of -1", [&](std::int32_t n) { pair(n, "x = rac(z)", -1, false); }, false},
+            {"a peer's undefined value", [&](std::int32_t n) { pair(n, "x = 2*z", 1, true); }, false},
+            {"a peer's value that moves x", [&](std::int32_t n) { pair(n, "x = 2*z", 1.5, false); }, true},
+        });
 }
 
 // A point stuck to C follows it only where its own line writes it: C, at (w, 0), goes to each

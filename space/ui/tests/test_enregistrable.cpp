@@ -1,4 +1,4 @@
-// A space figure that a drag, a key, an animation or its opening leaves too large to be saved:
+// A space figure that a drag, a key or its opening leaves too large to be saved:
 // the user is told when it happens, once; a save says why and leaves the file alone; made
 // smaller, the figure saves and reads back whole.
 #include <gtest/gtest.h>
@@ -70,6 +70,9 @@ protected:
     }
 
     TfigureKorimble& figure(std::int32_t n) { return *figureDeNumero(n); }
+    // With changements, those are checked on the figure in place of the values.
+    void verifieValeursEspace(const std::vector<std::string>& autres, const std::vector<vktest::ValeurDuDehors>& valeurs,
+                              const std::vector<vktest::ChangementEcrit>& changements = {});
     std::int32_t ouvre(const std::string& chemin) {
         return creeFigureKRPourFenetreExterne(fenetre.handle(), chemin.c_str(), 0xFFFFFF);
     }
@@ -149,8 +152,6 @@ TEST_F(FigureTropGrandeEspace, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
         {"a drag", plein, false, [](std::int32_t n) { tourne(n, 37); }, [](std::int32_t n) { tourne(n, -23); },
          supprimeZ},
         {"a key", plein, false, fleche, fleche, supprimeZ},
-        {"an animation", plein, false, [&](std::int32_t n) { anime(n); }, [&](std::int32_t n) { anime(n); },
-         supprimeZ},
         // Free points written back with their parameters, and a long comment: 63,000 characters.
         {"an opening", vktest::figureEssai("non-enregistrables/points-sans-parametres.k3w"), true,
          [](std::int32_t) {}, [](std::int32_t n) { tourne(n, 17); },
@@ -169,6 +170,22 @@ TEST_F(FigureTropGrandeEspace, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
         texteFigureEcrivible,
         phraseDeNumero};
     vktest::verifieRoutesTropGrande(bibliotheque, routes, dossier / "copie.k3w", boites, dialogues);
+    // An animation is refused at the tick that would make it so: the figure stays as it was, its
+    // repetition stops, and "Structure saturée" is told once.
+    boites.demandes.clear();
+    const std::int32_t n = ouvre(plein);
+    ASSERT_GT(n, 0);
+    const auto texte = [&](std::int32_t k) {
+        std::string t;
+        ecritTexteFigure(figure(k), t);
+        return t;
+    };
+    const std::string avant = texte(n);
+    ASSERT_FALSE(avant.empty());
+    anime(n);
+    EXPECT_EQ(texte(n), avant);
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_NE(boites.demandes[0].text.find("Structure satur"), std::string::npos) << boites.demandes[0].text;
 }
 
 // Undo, then a change by any road: redo would lose it, and brings nothing back; reads between
@@ -244,7 +261,12 @@ TEST_F(FigureTropGrandeEspace, RedoAfterAChangeMadeSinceTheUndoDoesNothing) {
 // by its name, its key or a repetition's ticks (its value w set to the number), a peer's shared
 // value. The figure keeps
 // only what its text writes back; one it cannot write is refused, a peer's taken as undefined.
-TEST_F(FigureTropGrandeEspace, EveryValueFromOutsideTheReaderIsOneTheTextWritesBack) {
+// Every value by every road into the figure of the value tables: a free real x at 1 with the
+// objects `autres` built on it, a command V that assigns w to x, a repetition R of V, and the
+// import of shared values on.
+void FigureTropGrandeEspace::verifieValeursEspace(const std::vector<std::string>& autres,
+                                                  const std::vector<vktest::ValeurDuDehors>& valeurs,
+                                                  const std::vector<vktest::ChangementEcrit>& changements) {
     const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
     plat::FunctionWindow autre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
     autre.setClientSize(400, 300);
@@ -253,11 +275,12 @@ TEST_F(FigureTropGrandeEspace, EveryValueFromOutsideTheReaderIsOneTheTextWritesB
         for (const std::string& x : l) t += cp(x) + "\r\n";
         return fichierCreation(nom, t + "Fin de la figure");
     };
-    const std::string importatrice =
-        fichier("importatrice.k3w", {"y réel libre", "Objet libre y, paramètre: 1", "w = 2*y", "x réel libre",
-                                     "Objet libre x, paramètre: 1", "b = 2*x",
-                                     "V (touche v) valeur(s) de w affectée(s) à x",
-                                     "R (touche r) répéter 2 fois: V (délai 100 ms)", "Importation active"});
+    std::vector<std::string> lignes = {"y réel libre", "Objet libre y, paramètre: 1", "w = 2*y", "x réel libre",
+                                       "Objet libre x, paramètre: 1"};
+    lignes.insert(lignes.end(), autres.begin(), autres.end());
+    lignes.insert(lignes.end(), {"V (touche v) valeur(s) de w affectée(s) à x",
+                                 "R (touche r) répéter 2 fois: V (délai 100 ms)", "Importation active"});
+    const std::string importatrice = fichier("importatrice.k3w", lignes);
     const std::string pair = fichier("pair.k3w", {"z réel libre", "Objet libre z, paramètre: 1", "x = 2*z"});
     const vktest::BibliothequeValeurs b{
         [&] {
@@ -303,7 +326,7 @@ TEST_F(FigureTropGrandeEspace, EveryValueFromOutsideTheReaderIsOneTheTextWritesB
         {"KRAffecteScalaire", [&](std::int32_t n, double v) { KRAffecteScalaire(n16(n), "x", v); }},
         {"KRExecuteCommande", commandeAvec([&](std::int32_t n) { KRExecuteCommande(n16(n), "V"); })},
         {"the command's key", commandeAvec([&](std::int32_t n) { message(n, messageFigureCaractere, 'v'); })},
-        // Run by a clock's ticks, where no request is checked.
+        // Run by a clock's ticks, each checked as a request.
         {"a repetition's ticks", commandeAvec([&](std::int32_t n) {
              message(n, messageFigureCaractere, 'r');
              ASSERT_TRUE(figure(n).repetitionsEnMarche);
@@ -323,7 +346,53 @@ TEST_F(FigureTropGrandeEspace, EveryValueFromOutsideTheReaderIsOneTheTextWritesB
          },
          true},
     };
-    vktest::verifieValeursDuDehors(b, routes);
+    if (changements.empty()) vktest::verifieValeurs(b, routes, valeurs);
+    else vktest::verifieMarqueSuitLeTexte(b, changements);
+}
+
+TEST_F(FigureTropGrandeEspace, EveryValueFromOutsideTheReaderIsOneTheTextWritesBack) {
+    verifieValeursEspace({"b = 2*x"}, vktest::valeursDuDehors());
+}
+
+// The same roads, with objects built on x that grow faster than it: what its value moves must
+// still be written. A value whose square a free real's line cannot hold is refused (a peer's
+// taken as undefined), though x's own line holds it.
+TEST_F(FigureTropGrandeEspace, AValueWhoseDependantsTheTextCouldNotWriteIsRefused) {
+    verifieValeursEspace({"c = x*x", "d = -c", "m réel libre de [0,c]", "Objet libre m, paramètre: 0.5",
+                          "n réel libre de [d,c]", "Objet libre n, paramètre: 0.5",
+                          "P point de coordonnées (x,c,0) dans le repère Rxyz"},
+                         vktest::valeursDependantes());
+}
+
+// A free real's line the text could not write back refused, and peers' values: one that turns
+// x undefined alone, from a peer's square root of -1 or sent undefined, writes the text there
+// was; one that moves x writes another.
+TEST_F(FigureTropGrandeEspace, TheMarkAndRedoFollowTheWrittenText) {
+    const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
+    const auto pair = [this](std::int32_t n, const char* definition, double z, bool indefini) {
+        const std::string texte = cp(essai::creationEntete + "\r\nz réel libre\r\nObjet libre z, paramètre: 1\r\n" +
+                                     definition + "\r\nFin de la figure");
+        const std::int32_t p = ouvre(fichierCreation("pair.k3w", texte));
+        ASSERT_GT(p, 0);
+        TfigureKorimble& g = figure(p);
+        reelNumero(g, objetNumero(g, numeroObjetDesigne(g, "z")).premierReel) = z;
+        TensembleObjets z1;
+        z1.ajoute(static_cast<unsigned>(numeroObjetDesigne(g, "z")));
+        recalculeEtRedessineDependants(g, z1);
+        if (indefini) objetNumero(g, numeroObjetDesigne(g, "x")).objetInvalide = 1;
+        exporteValeursPartagees(g);
+        KRimporteMouvement(n);
+        KRdetruitFigureMeme(p);
+    };
+    const std::string ligne = cp("Objet libre x, paramètre: 1") + std::string(226, '0');
+    verifieValeursEspace(
+        {"a = rac(x)"}, {},
+        {
+            {"a line of 1e226 run by a host", [&](std::int32_t n) { KRExecuteLigneFig(n16(n), ligne.c_str()); }, false},
+            {"a peer's square root of -1", [&](std::int32_t n) { pair(n, "x = rac(z)", -1, false); }, false},
+            {"a peer's undefined value", [&](std::int32_t n) { pair(n, "x = 2*z", 1, true); }, false},
+            {"a peer's value that moves x", [&](std::int32_t n) { pair(n, "x = 2*z", 1.5, false); }, true},
+        });
 }
 
 // A point stuck to C follows it only where its own line writes it: C, at (w, 0, 0), goes to each
