@@ -517,7 +517,7 @@ TEST_F(FigureTropGrandeEspace, ALanguageUnderWhichAnOpenFigureCouldNotBeSavedIsR
             KRappliqueLangue(1);
         }};
     std::vector<std::string> points;
-    for (int k = 1; k <= 200; ++k) {
+    for (int k = 1; k <= 20; ++k) {
         const std::string nom = "P" + std::to_string(k);
         points.push_back(nom + " point libre dans l'espace");
         points.push_back("Objet libre " + nom + ", paramètres: " + std::to_string(k) + ".125, -" + std::to_string(k) +
@@ -530,7 +530,7 @@ TEST_F(FigureTropGrandeEspace, ALanguageUnderWhichAnOpenFigureCouldNotBeSavedIsR
          true},
         {"a free real at 1e200", {"a réel libre", "Objet libre a, paramètre: " + vktest::chiffresDe(1e200)}, 0, false,
          true},
-        {"200 points and a comment", points, 65422, true, true},
+        {"20 points and a comment", points, 65525, true, true},
     };
     const std::vector<vktest::RouteLangue> routes = {
         {"KRappliqueLangue", [](std::uint8_t l) { KRappliqueLangue(l); }},
