@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -295,6 +296,49 @@ protected:
             EXPECT_TRUE(bornePrise && borneRefusee) << "the line's bound lies outside the values tried";
         }
         detruit(c);
+    }
+
+    // A control shown with a free real at 10^223 after `entete`: its line fits in French and in
+    // English, not in German. `change` names a language to the libraries as a host does. German
+    // is refused with "Structure saturée" alone, the figure and the bag left as they were;
+    // English is taken, the figure gives its text in English, and a control made from that text
+    // gives it back with no box. French is put back at the end, whatever happened.
+    void langueRefuseePourUnControle(const char* entete, const std::function<void(VKcontrole*, const char*)>& change) {
+        const std::string chiffres = "1" + std::string(223, '0');
+        const std::string figure = std::string(entete) + "\r\na r\xE9" "el libre\r\nObjet libre a, param\xE8tre: " +
+                                   chiffres + "\r\nFin de la figure";
+        SacHote sac{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, figure.c_str()}}};
+        VKcontrole* c = controle(&sac);
+        struct Francais {
+            std::function<void()> remet;
+            ~Francais() { remet(); }
+        } remetFrancais{[&] { change(c, "FR"); }};
+        const std::string francais = appelle(c, "TexteFigure").texte;
+        ASSERT_NE(francais.find(chiffres), std::string::npos) << francais;
+        ASSERT_EQ(sauve(c).at("TexteDeLaFigure").texte, francais);
+        boites.clear();
+        change(c, "DE");
+        EXPECT_TRUE(echec.empty()) << echec;
+        ASSERT_EQ(boites.size(), 1u);
+        EXPECT_NE(boites[0].find("Structure satur\xE9" "e"), std::string::npos) << boites[0];
+        EXPECT_EQ(appelle(c, "TexteFigure").texte, francais);
+        EXPECT_EQ(sauve(c).at("TexteDeLaFigure").texte, francais);
+        EXPECT_EQ(appelle(c, "ValeurScalaireDouble", {texteHote("a")}).reel, 1e223);
+        boites.clear();
+        change(c, "EN");
+        EXPECT_TRUE(boites.empty()) << boites.front();
+        const std::string anglais = appelle(c, "TexteFigure").texte;
+        EXPECT_NE(anglais, francais);
+        EXPECT_NE(anglais.find(chiffres), std::string::npos) << anglais;
+        EXPECT_EQ(sauve(c).at("TexteDeLaFigure").texte, anglais);
+        SacHote relu{{"TexteDeLaFigure", {VK_TEXTE, 0, 0, anglais.c_str()}}};
+        VKcontrole* r = controle(&relu);
+        EXPECT_EQ(appelle(r, "TexteFigure").texte, anglais);
+        EXPECT_TRUE(boites.empty()) << boites.front();
+        detruit(r);
+        change(c, "FR");
+        EXPECT_EQ(appelle(c, "TexteFigure").texte, francais);
+        EXPECT_TRUE(boites.empty()) << boites.front();
     }
 
     static inline void* lib = nullptr;

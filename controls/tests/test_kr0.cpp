@@ -408,6 +408,23 @@ TEST_F(ControleKR0Test, AFigureTooLargeToSaveIsRefusedOrSaidSo) {
     EXPECT_NE(boites[1].find("trop grande pour \xEAtre enregistr\xE9" "e"), std::string::npos) << boites[1];
 }
 
+// KR0 asks no library for another language; a VR0 control on the same host does, and the plane
+// library asks the space library's figures: one that could no longer be saved refuses it.
+TEST_F(ControleKR0Test, ALanguageTheFigureCouldNotBeSavedInIsRefusedWhoeverAsks) {
+    void* vr0 = dlopen(VR0_CHEMIN, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(vr0, nullptr) << dlerror();
+    VKcontrole* langues = reinterpret_cast<decltype(&VKControleCree)>(dlsym(vr0, "VKControleCree"))(hote->handle());
+    ASSERT_NE(langues, nullptr);
+    reinterpret_cast<decltype(&VKControleNouveau)>(dlsym(vr0, "VKControleNouveau"))(langues);
+    langueRefuseePourUnControle("Figure Korimble", [&](VKcontrole*, const char* langue) {
+        VKvariant r{};
+        std::vector<VKvariant> a{texteKR0(langue)};
+        EXPECT_TRUE(vktest::appelleMembreHote(vr0, langues, "ChangeLangue", a, VK_METHODE, r, echec)) << echec;
+    });
+    reinterpret_cast<decltype(&VKControleDetruit)>(dlsym(vr0, "VKControleDetruit"))(langues);
+    dlclose(vr0);
+}
+
 // The members that name a figure: numbers of no figure of the library get its empty answers,
 // and neither the control nor the host suffers.
 TEST_F(ControleKR0Test, FigureNumbersThatNameNoFigureGetEmptyAnswers) {

@@ -496,6 +496,14 @@ TEST_F(ControleVR0Test, LinesThatWouldMakeTheFigureTooLargeAreRefused) {
     EXPECT_EQ(sauve(c).at("TexteDeLaFigure").texte, ecrite);
 }
 
+// A language under which the control's figure could no longer be saved is refused, told; one
+// under which it could is taken.
+TEST_F(ControleVR0Test, ALanguageTheFigureCouldNotBeSavedInIsRefused) {
+    langueRefuseePourUnControle("Figure Varenda", [&](VKcontrole* c, const char* langue) {
+        appelle(c, "ChangeLangue", {texteVR0(langue)});
+    });
+}
+
 // ---- Passive mode ----
 
 TEST_F(ControleVR0Test, APassiveControlShowsAPictureAndGivesTheClipboardBack) {

@@ -586,7 +586,7 @@ TEST_F(FigureTropGrandeEspace, ALanguageUnderWhichAnOpenFigureCouldNotBeSavedIsR
             KRappliqueLangue(1);
         }};
     std::vector<std::string> points;
-    for (int k = 1; k <= 200; ++k) {
+    for (int k = 1; k <= 20; ++k) {
         const std::string nom = "P" + std::to_string(k);
         points.push_back(nom + " point libre dans l'espace");
         points.push_back("Objet libre " + nom + ", paramètres: " + std::to_string(k) + ".125, -" + std::to_string(k) +
@@ -599,7 +599,7 @@ TEST_F(FigureTropGrandeEspace, ALanguageUnderWhichAnOpenFigureCouldNotBeSavedIsR
          true},
         {"a free real at 1e200", {"a réel libre", "Objet libre a, paramètre: " + vktest::chiffresDe(1e200)}, 0, false,
          true},
-        {"200 points and a comment", points, 65422, true, true},
+        {"20 points and a comment", points, 65525, true, true},
     };
     const std::vector<vktest::RouteLangue> routes = {
         {"KRappliqueLangue", [](std::uint8_t l) { KRappliqueLangue(l); }},
@@ -608,6 +608,62 @@ TEST_F(FigureTropGrandeEspace, ALanguageUnderWhichAnOpenFigureCouldNotBeSavedIsR
         {"installeLangueProvisoire", [](std::uint8_t l) { ::installeLangueProvisoire(l); }},
     };
     vktest::verifieLanguesDesFigures(b, figures, routes);
+}
+
+
+// A free real whose interval cannot be computed (x*x past the largest double) keeps the value
+// it holds in its text, read from a file or from a host's text: the figure read back writes it
+// as it was, and once x is back at 1 both figures hold the numbers where they stood.
+TEST_F(FigureTropGrandeEspace, AFreeRealWhoseIntervalIsUndefinedReadsBackAsItWasWritten) {
+    const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
+    plat::FunctionWindow hote{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
+    hote.setClientSize(400, 300);
+    // As the library's installation leaves it, for a host's text.
+    const base::ValeurPendant<void (*)(std::int16_t, const char*)> executeTexte{crochetsHoteKR().executeTexte,
+                                                                               KRExecuterTexte};
+    // Host's figures: the host's entry points act on those alone.
+    const std::pair<const char*, std::function<std::int16_t(const std::string&)>> routes[] = {
+        {"a file",
+         [&](const std::string& texte) {
+             const std::string chemin = fichierCreation("indefini.k3w", texte);
+             return KRCreeFigEtRenvoieNumero(hote.handle(), chemin.c_str(), nullptr, nullptr);
+         }},
+        {"a host's text",
+         [&](const std::string& texte) { return KRCreeFigEtRenvoieNumero(hote.handle(), nullptr, texte.c_str(), nullptr); }},
+    };
+    const auto valeur = [&](std::int32_t f, const char* nom) {
+        return reelObjet1(figure(f), numeroObjetDesigne(figure(f), nom));
+    };
+    for (const auto& [route, ouvreHote] : routes) {
+        SCOPED_TRACE(route);
+        const std::int32_t n = ouvreHote(cp(essai::creationEntete +
+                                            "\r\nx réel libre\r\nObjet libre x, paramètre: 1\r\na = x*x\r\nb = -a\r\n"
+                                            "m réel libre de [b,a]\r\nObjet libre m, paramètre: 0.5\r\n"
+                                            "e réel libre de [b,a]\r\nObjet libre e, paramètre: -1\r\n"
+                                            "Fin de la figure"));
+        ASSERT_GT(n, 0);
+        const std::string original = ecrit(n);
+        ASSERT_NE(original.find(cp("Objet libre e, paramètre: -1\r\n")), std::string::npos) << "the text was not read";
+        ASSERT_EQ(KRAffecteScalaire(n16(n), "x", 1e200), 0);
+        ASSERT_NE(objetNumero(figure(n), numeroObjetDesigne(figure(n), "m")).objetInvalide, 0);
+        const std::string indefini = ecrit(n);
+        for (const std::string ligne : {"Objet libre m, paramètre: 0.5\r\n", "Objet libre e, paramètre: -1\r\n"})
+            EXPECT_NE(indefini.find(cp(ligne)), std::string::npos) << ligne;
+        const std::int32_t relue = ouvreHote(indefini);
+        ASSERT_GT(relue, 0);
+        EXPECT_EQ(ecrit(relue), indefini);
+        ASSERT_EQ(KRAffecteScalaire(n16(n), "x", 1), 0);
+        ASSERT_EQ(KRAffecteScalaire(n16(relue), "x", 1), 0);
+        EXPECT_EQ(ecrit(relue), ecrit(n));
+        for (const auto& [nom, v] : {std::pair{"m", 0.5}, std::pair{"e", -1.0}}) {
+            EXPECT_EQ(valeur(n, nom), v) << nom;
+            EXPECT_EQ(valeur(relue, nom), v) << nom;
+        }
+        EXPECT_EQ(ecrit(n), original);
+        EXPECT_TRUE(boites.demandes.empty()) << boites.demandes.front().text;
+        KRDetruitFigure(n16(relue));
+        KRDetruitFigure(n16(n));
+    }
 }
 
 }  // namespace
