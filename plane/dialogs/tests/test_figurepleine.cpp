@@ -354,9 +354,9 @@ TEST_F(FigurePleine, MadeSaveableByAnyRoadTheNextGrowthIsToldOnce) {
     }
 }
 
-// What cannot be refused, a language whose words are longer, tells a figure it leaves too large
-// once, and again once it was saveable in between. A value imported from another figure that
-// the whole text has no room for is taken as undefined instead, with nothing told.
+// A language whose words are longer, under which the figure could no longer be saved, is refused
+// and told each time. A value imported from another figure that the whole text has no room for
+// is taken as undefined instead, with nothing told.
 TEST_F(FigurePleine, ALanguageThatMakesTheFigureTooLargeIsToldOnceAnImportedValueIsTakenAsUndefined) {
     const auto dit = [&](const char* quoi, std::size_t boitesAttendues) {
         SCOPED_TRACE(quoi);
@@ -408,19 +408,23 @@ TEST_F(FigurePleine, ALanguageThatMakesTheFigureTooLargeIsToldOnceAnImportedValu
         VRappliqueLangue(1);
         ASSERT_GT(allemand, francais + 2);
         remplit(n, base::longueurMaxTexteFigure - (allemand - francais) / 2);
-        ASSERT_FALSE(ecrit(n).empty());
-        boites.demandes.clear();
-        VRappliqueLangue(3);
-        EXPECT_TRUE(ecrit(n).empty());
-        dit("German", 1);
-        VRappliqueLangue(3);
-        dit("German again", 0);
+        const std::string texte = ecrit(n);
+        ASSERT_FALSE(texte.empty());
+        // Refused each time it is asked, the figure and the language as they were.
+        const auto refuse = [&](const char* quoi) {
+            SCOPED_TRACE(quoi);
+            boites.demandes.clear();
+            VRappliqueLangue(3);
+            EXPECT_EQ(tablePartagee()->langue, 1);
+            EXPECT_EQ(ecrit(n), texte);
+            ASSERT_EQ(boites.demandes.size(), 1u) << ::testing::PrintToString(textesBoites());
+            EXPECT_NE(boites.demandes[0].text.find("Structure satur"), std::string::npos) << boites.demandes[0].text;
+            boites.demandes.clear();
+        };
+        refuse("German");
+        refuse("German again");
         VRappliqueLangue(1);
-        EXPECT_FALSE(ecrit(n).empty());
         dit("French", 0);
-        VRappliqueLangue(3);
-        dit("German after French", 1);
-        VRappliqueLangue(1);
         VRdetruitFigureMeme(n);
     }
 }

@@ -314,7 +314,8 @@ TEST_F(FigurePleineEspace, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtO
 
 // Made saveable again by a host's whole text (the road of the figure-text editor's Exécuter
 // too) or a host's line, the figure is told once the next time an undo makes it too large; a
-// language whose words are longer tells it once, and again once it was saveable in between.
+// language whose words are longer, under which it could no longer be saved, is refused and told
+// each time.
 TEST_F(FigurePleineEspace, MadeSaveableByAnyRoadTheNextGrowthIsToldOnce) {
     const std::string longues = "0.12345678901";
     const std::string raison = phraseDeNumero(base::phraseFigureTropGrande);
@@ -375,20 +376,19 @@ TEST_F(FigurePleineEspace, MadeSaveableByAnyRoadTheNextGrowthIsToldOnce) {
     ASSERT_GT(allemand, francais + 2);
     remplit(n, base::longueurMaxTexteFigure - (allemand - francais) / 2);
     ASSERT_FALSE(ecritN(n).empty());
-    const auto dit = [&](const char* quoi, std::uint8_t langue, std::size_t boitesAttendues) {
+    const std::string texte = ecritN(n);
+    // Refused each time it is asked, the figure and the language as they were.
+    const auto refuse = [&](const char* quoi) {
         SCOPED_TRACE(quoi);
         boitesPleine.demandes.clear();
-        KRappliqueLangue(langue);
-        EXPECT_EQ(ecritN(n).empty(), langue == 3);
-        EXPECT_EQ(boitesPleine.demandes.size(), boitesAttendues);
-        // Told in the language now in use.
-        for (const plat::MessageBoxRequest& b : boitesPleine.demandes)
-            EXPECT_EQ(b.text, phraseDeNumero(base::phraseFigureTropGrande));
+        KRappliqueLangue(3);
+        EXPECT_EQ(VRTableDesVariablesPartagees()->langue, 1);
+        EXPECT_EQ(ecritN(n), texte);
+        ASSERT_EQ(boitesPleine.demandes.size(), 1u);
+        EXPECT_EQ(boitesPleine.demandes[0].text, phraseDeNumero(erreurStructureSaturee));
     };
-    dit("German", 3, 1);
-    dit("German again", 3, 0);
-    dit("French", 1, 0);
-    dit("German after French", 3, 1);
+    refuse("German");
+    refuse("German again");
     KRappliqueLangue(1);
     KRdetruitFigureMeme(n);
 }
