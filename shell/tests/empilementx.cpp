@@ -181,6 +181,10 @@ void EcranX::active(std::uint64_t fenetre) {
     if (ecran_) demandeAuGestionnaire(ecranDe(ecran_), fenetre, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
 }
 
+void EcranX::ferme(std::uint64_t fenetre) {
+    if (ecran_) demandeAuGestionnaire(ecranDe(ecran_), fenetre, "_NET_CLOSE_WINDOW", CurrentTime, 2);
+}
+
 std::uint64_t EcranX::fenetreEtrangere(const char* titre, int x, int y, int largeur, int hauteur) {
     if (!ecran_) return 0;
     Display* d = ecranDe(ecran_);

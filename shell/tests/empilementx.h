@@ -45,6 +45,9 @@ public:
     void iconifie(std::uint64_t fenetre);
     // Activated as a task bar activates it (_NET_ACTIVE_WINDOW from a pager).
     void active(std::uint64_t fenetre);
+    // Closed as its frame's close box closes it: the manager sends the window its close request
+    // (_NET_CLOSE_WINDOW from a pager).
+    void ferme(std::uint64_t fenetre);
     // A top-level window of another client, as a file manager's is: shown, its title set; 0 when
     // the server refused it.
     std::uint64_t fenetreEtrangere(const char* titre, int x, int y, int largeur, int hauteur);
