@@ -46,6 +46,12 @@ void fermeFenetreAnnexeDe(TtableDesVariablesPartagees* table, plat::Hwnd fenetre
         plat::post(fenetreMereDuType(table), WM_FERME_FENETRE_ANNEXE, 1, 0);
 }
 
+bool fermetureAnnexeAcceptee(TtableDesVariablesPartagees* table) {
+    if (!fenetreAnnexeOuverte(table)) return true;
+    // A library without a mother window (or without the handler) answers 0: nothing to ask.
+    return plat::send(fenetreMereDuType(table), WM_DEMANDE_FERMETURE_ANNEXE, 0, 0) == 0;
+}
+
 void changeFigureActive(TtableDesVariablesPartagees* table, plat::Hwnd fenetre) {
     if (!table || !table->suiviFigureActive) return;
     if (table->fenetreFigureActive != 0) plat::post(table->fenetreFigureActive, WM_DESACTIVEE, 0, 0);

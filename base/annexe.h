@@ -14,6 +14,9 @@ bool fenetreAnnexeOuverte(const TtableDesVariablesPartagees* table);
 bool reserveFenetreAnnexe(TtableDesVariablesPartagees* table, plat::Hwnd proprietaire, std::int32_t figure);
 void montreFenetreAnnexeDe(TtableDesVariablesPartagees* table, plat::Hwnd fenetre);
 void fermeFenetreAnnexeDe(TtableDesVariablesPartagees* table, plat::Hwnd fenetre);
+// The open tool window's own questions, those its close box asks (a text typed and not applied),
+// with nothing closed: false when the user keeps it open. True when none is open.
+bool fermetureAnnexeAcceptee(TtableDesVariablesPartagees* table);
 void changeFigureActive(TtableDesVariablesPartagees* table, plat::Hwnd fenetre);
 
 }  // namespace base

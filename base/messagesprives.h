@@ -14,6 +14,7 @@ enum : std::uint32_t {
     WM_DEMANDE_DE_VALEURS = 2075,
     WM_MONTRE_FENETRE_ANNEXE = 2076,
     WM_FERME_FENETRE_ANNEXE = 2077,
+    WM_DEMANDE_FERMETURE_ANNEXE = 2078,  // to the hidden mother window: 1 when the tool window stays
     WM_EXECUTE_DEMARRAGE = 2079,  // lParam: figure number x 65536 + 1
     WM_FERME_FENETRE_EXPRESSION = 2080,
     WM_REMONTRE_FIGURE = 2081,

@@ -22,8 +22,9 @@ void gereAnnexe(const std::function<void()>& faire) {
     });
 }
 
-void TannexesBibliotheque::enregistre(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre) {
-    if (aMoi(genre)) operations_[genre] = {ferme, remontre};
+void TannexesBibliotheque::enregistre(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre,
+                                      QuestionFenetreAnnexe accepteFermeture) {
+    if (aMoi(genre)) operations_[genre] = {ferme, remontre, accepteFermeture};
 }
 
 void TannexesBibliotheque::ferme() {
@@ -39,6 +40,17 @@ void TannexesBibliotheque::remontre() {
     const TtableDesVariablesPartagees* t = crochets_.table ? crochets_.table() : nullptr;
     if (!t || !aMoi(t->typeFenetreAnnexe)) return;
     if (const OperationFenetreAnnexe r = operations_[t->typeFenetreAnnexe].remontre) r();
+}
+
+bool TannexesBibliotheque::accepteFermeture() {
+    const TtableDesVariablesPartagees* t = crochets_.table ? crochets_.table() : nullptr;
+    if (!t || !aMoi(t->typeFenetreAnnexe)) return true;
+    const QuestionFenetreAnnexe q = operations_[t->typeFenetreAnnexe].accepteFermeture;
+    return !q || q();
+}
+
+plat::LResult TannexesBibliotheque::surDemandeFermeture(plat::WParam, plat::LParam) {
+    return accepteFermeture() ? 0 : 1;
 }
 
 plat::LResult TannexesBibliotheque::surMontre(plat::WParam, plat::LParam) {

@@ -22,6 +22,8 @@ void installeControleAnnexe(ControleAnnexe controle);
 void gereAnnexe(const std::function<void()>& faire);
 
 using OperationFenetreAnnexe = void (*)();
+// The tool window's close-box questions, nothing closed: false when the user keeps it.
+using QuestionFenetreAnnexe = bool (*)();
 
 // What a library gives: the range of its kinds, its table, and its figures by number.
 struct TcrochetsAnnexes {
@@ -42,17 +44,23 @@ public:
 
     // A kind out of the library's range is left alone; one left empty has nothing to close:
     // closing it only frees the place.
-    void enregistre(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre);
+    void enregistre(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre,
+                    QuestionFenetreAnnexe accepteFermeture = nullptr);
     // Closes this library's open tool window, the closing flag set while its close runs; a tool
     // window of the other library is left to it.
     void ferme();
     // Shows the open tool window again; nothing when none of this library is open.
     void remontre();
+    // The open tool window's questions before the program closes it; true for a kind that asks
+    // nothing, or when none of this library is open.
+    bool accepteFermeture();
 
     // The mother window's handlers. 2077 with wParam 1 comes from the tool window itself, posted
     // so that its own handler has returned: the input goes back to its owner figure.
     plat::LResult surMontre(plat::WParam w, plat::LParam l);
     plat::LResult surFerme(plat::WParam w, plat::LParam l);
+    // 2078: 1 when the user keeps the tool window open.
+    plat::LResult surDemandeFermeture(plat::WParam w, plat::LParam l);
 
     // What a tool window does while one of the library's is open, under the library's check
     // (its ChangementDemande) on the figure that owns it; with none open it runs as it is.
@@ -73,6 +81,7 @@ private:
     struct Operations {
         OperationFenetreAnnexe ferme = nullptr;
         OperationFenetreAnnexe remontre = nullptr;
+        QuestionFenetreAnnexe accepteFermeture = nullptr;
     };
     bool aMoi(std::uint8_t genre) const {
         return genre != 0 && genre >= crochets_.premierGenre && genre <= crochets_.dernierGenre;

@@ -379,17 +379,19 @@ void TFenEditCom::prepareFermeture() {
         base::fermeFenetreAnnexeDe(t, handle());
 }
 
+bool TFenEditCom::accepteFermeture() {
+    if (!modifie_) return true;
+    base::BoiteOuverte ouverte;
+    const std::string question = crochets_.phraseAvecSautsDeLigne
+                                     ? crochets_.phraseAvecSautsDeLigne(phraseCommentaireTexteModifie)
+                                     : phraseCommentaireDe(crochets_, phraseCommentaireTexteModifie);
+    return plat::messageBox(handle(), question, "Confirmation", plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION) ==
+           plat::IDYES;
+}
+
 void TFenEditCom::FormCloseQuery() {
     if (fermetureEnCoursCommentaire(crochets_, handle())) return;
-    if (modifie_) {
-        base::BoiteOuverte ouverte;
-        const std::string question = crochets_.phraseAvecSautsDeLigne
-                                         ? crochets_.phraseAvecSautsDeLigne(phraseCommentaireTexteModifie)
-                                         : phraseCommentaireDe(crochets_, phraseCommentaireTexteModifie);
-        if (plat::messageBox(handle(), question, "Confirmation", plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION) !=
-            plat::IDYES)
-            return;
-    }
+    if (!accepteFermeture()) return;
     annule_ = true;
     prepareFermeture();
 }
@@ -408,6 +410,10 @@ TFenEditCom* ouvreEditeurCommentaire(std::int32_t numero, const TcrochetsComment
 }
 
 void fermeEditeurCommentaire(TFenEditCom*& ouvert) { libereCommentaireDiffere(std::exchange(ouvert, nullptr)); }
+
+bool editeurCommentaireAccepteFermeture(TFenEditCom* ouvert) {
+    return !ouvert || base::gardeEntree(false, [&] { return ouvert->accepteFermeture(); });
+}
 
 void remontreEditeurCommentaire(TFenEditCom* ouvert) {
     if (!ouvert) return;

@@ -110,6 +110,8 @@ public:
     void insereModeleCommentaire(int i);
     void AppliquerClick();
     void prepareFermeture();
+    // Its close box's question (the text changed), nothing closed: false when the user keeps it.
+    bool accepteFermeture();
     void PaintBox1Paint(plat::Dc& dc);
 
 protected:
@@ -151,6 +153,8 @@ TFenEditCom* ouvreEditeurCommentaire(std::int32_t numero, const TcrochetsComment
 // close may come from one of its own handlers.
 void fermeCommentaire(TFenCommentaire*& ouverte);
 void fermeEditeurCommentaire(TFenEditCom*& ouvert);
+// The editor's question before the program closes it; true when none is open.
+bool editeurCommentaireAccepteFermeture(TFenEditCom* ouvert);
 void remontreCommentaire(TFenCommentaire* ouverte);
 // Shown again, the focus in its memo.
 void remontreEditeurCommentaire(TFenEditCom* ouvert);

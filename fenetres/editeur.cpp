@@ -627,16 +627,24 @@ void TFenetreEditeur::FormCloseQuery() {
         plat::showWindow(handle(), plat::SW_HIDE);
         return;
     }
-    bool ferme = !texteModifie_ || confirmation(phraseEditeurTexteModifie) == plat::IDYES;
-    if (ferme && autreTexteModifie_) {
-        switch (confirmation(phraseEditeurAutreTexteModifie)) {
-        case plat::IDYES: EnregistrerClick(true); break;
-        case plat::IDNO: autreTexteModifie_ = 0; break;
-        default: break;
-        }
-        ferme = !autreTexteModifie_;
+    if (accepteFermeture()) base::fermeFenetreAnnexeDe(t, handle());
+}
+
+// No to the second text leaves it marked: a quit refused further on keeps it as it was.
+bool TFenetreEditeur::accepteFermeture() {
+    if (texteModifie_ && confirmation(phraseEditeurTexteModifie) != plat::IDYES) return false;
+    if (!autreTexteModifie_) return true;
+    switch (confirmation(phraseEditeurAutreTexteModifie)) {
+    case plat::IDYES: EnregistrerClick(true); return !autreTexteModifie_;
+    case plat::IDNO: return true;
+    default: return false;
     }
-    if (ferme) base::fermeFenetreAnnexeDe(t, handle());
+}
+
+bool TFenetreEditeur::demandeFermeture() {
+    bool accepte = false;
+    gere([&] { accepte = accepteFermeture(); });
+    return accepte;
 }
 
 // ---- the library's side ----
@@ -669,6 +677,8 @@ void remontreEditeur(TFenetreEditeur* ouvert) {
     if (QWidget* f = ouvert->frame()) f->showNormal();
     plat::showWindow(ouvert->handle(), plat::SW_SHOWNORMAL);
 }
+
+bool editeurAccepteFermeture(TFenetreEditeur* ouvert) { return !ouvert || ouvert->demandeFermeture(); }
 
 void fermeEditeur(TFenetreEditeur*& ouvert) {
     TFenetreEditeur* e = std::exchange(ouvert, nullptr);

@@ -110,6 +110,9 @@ public:
     void interditCopie();
     // The kept text of a figure whose file failed to read, applied as the window opens.
     void appliqueAOuverture();
+    // Its close box's questions (the text changed, the second text to save), nothing closed:
+    // false when the user keeps the window.
+    bool demandeFermeture();
 
 private:
     class Liaison;
@@ -140,6 +143,7 @@ private:
     bool fermerAutreTexte();
     void ListedesphrasesClick();
     void FormCloseQuery();
+    bool accepteFermeture();
     void ArborescenceDesPhrasesMouseDown(QTreeWidgetItem* noeud);
     void inserePhrase(const std::string& phrase);
     void insereMotAuCurseur(const std::string& mot);
@@ -180,5 +184,7 @@ TFenetreEditeur* ouvreEditeur(std::int32_t numero, const TcrochetsEditeur& croch
 void remontreEditeur(TFenetreEditeur* ouvert);
 // The open editor hidden, detached from its parent, freed and forgotten: no question asked.
 void fermeEditeur(TFenetreEditeur*& ouvert);
+// Its close box's questions before the program closes it; true when none is open.
+bool editeurAccepteFermeture(TFenetreEditeur* ouvert);
 
 }  // namespace fen

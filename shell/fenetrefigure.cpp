@@ -236,9 +236,9 @@ bool TFenetreFigureDunmarel::sauvegardeAproposer() const {
     return true;
 }
 
-bool TFenetreFigureDunmarel::accepteFermeture() {
+bool TFenetreFigureDunmarel::accepteFermeture(bool annexeAccordee) {
     const TtableDesVariablesPartagees* t = table();
-    if (t && t->typeFenetreAnnexe != 0 && t->figureProprietaireAnnexe == numero_ &&
+    if (!annexeAccordee && t && t->typeFenetreAnnexe != 0 && t->figureProprietaireAnnexe == numero_ &&
         t->fenetreProprietaireAnnexe == handle()) {
         plat::messageBox(handle(), phrase(phraseFermerDialogues), phrase(phraseAttention), plat::MB_ICONWARNING);
         return false;
@@ -253,7 +253,9 @@ bool TFenetreFigureDunmarel::accepteFermeture() {
     return false;
 }
 
-bool TFenetreFigureDunmarel::FormCloseQuery() { return globaux().fermetureForcee || accepteFermeture(); }
+bool TFenetreFigureDunmarel::FormCloseQuery(bool annexeAccordee) {
+    return globaux().fermetureForcee || accepteFermeture(annexeAccordee);
+}
 
 void TFenetreFigureDunmarel::redessineFenetreFigure() {
     if (numero_ <= 0) return;

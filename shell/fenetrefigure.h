@@ -60,11 +60,13 @@ public:
     bool sauveFigureSousDeLaFenetre();
     bool enregistreImageDeLaFenetre();
     void imprimeFigureDeLaFenetre();
-    bool accepteFermeture();
+    // annexeAccordee: the open tool window has agreed to close with the program (a quit), so it
+    // no longer keeps its figure from closing.
+    bool accepteFermeture(bool annexeAccordee = false);
     bool sauvegardeAproposer() const;
     void redessineFenetreFigure();
     bool figureDeLaFenetreModifiee() const;
-    bool FormCloseQuery();
+    bool FormCloseQuery(bool annexeAccordee = false);
     void detruitFigureDeLaFenetre();
 
     plat::LResult handleMessage(std::uint32_t message, plat::WParam wParam, plat::LParam lParam) override;

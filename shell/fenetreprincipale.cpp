@@ -435,16 +435,21 @@ void TFenetrePrincipale::FormShow() {
 }
 
 void TFenetrePrincipale::closeEvent(QCloseEvent* e) {
-    // Quitting closes the open tool window of either library, which would otherwise keep its
-    // figure from closing.
-    if (TtableDesVariablesPartagees* t = table(); t && t->typeFenetreAnnexe != 0)
-        base::fermeFenetreAnnexeDe(t, t->fenetreProprietaireAnnexe);
-    // Every figure window is asked first; one refusal keeps everything as it is.
+    // The open tool window of either library asks first what its close box asks (a text typed
+    // and not applied), then every figure window; one refusal keeps every window as it is, the
+    // tool window and its text too. Only once all have accepted does the tool window close,
+    // without asking again, so that it keeps no figure from closing.
+    TtableDesVariablesPartagees* t = table();
+    if (!base::fermetureAnnexeAcceptee(t)) {
+        e->ignore();
+        return;
+    }
     for (TFenetreFigureDunmarel* f : figures())
-        if (!f->FormCloseQuery()) {
+        if (!f->FormCloseQuery(true)) {
             e->ignore();
             return;
         }
+    if (t && t->typeFenetreAnnexe != 0) base::fermeFenetreAnnexeDe(t, t->fenetreProprietaireAnnexe);
     FormCloseQuery();
     for (QMdiSubWindow* s : mdi_->subWindowList())
         if (auto* f = dynamic_cast<SousFenetreFigure*>(s)) f->fermeSansDemander();

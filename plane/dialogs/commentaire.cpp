@@ -129,6 +129,8 @@ void afficheEditeurCommentaire(std::int32_t numero) {
 
 void fermeEditeurCommentaire() { fen::fermeEditeurCommentaire(editeurOuvert); }
 
+bool editeurCommentaireAccepteFermeture() { return fen::editeurCommentaireAccepteFermeture(editeurOuvert); }
+
 void remontreEditeurCommentaire() { fen::remontreEditeurCommentaire(editeurOuvert); }
 
 void prepareFermeture(TFenEditCom& editeur) { editeur.prepareFermeture(); }

@@ -24,6 +24,8 @@ void fermeCommentaire();
 void remontreCommentaire();
 void afficheEditeurCommentaire(std::int32_t numero);
 void fermeEditeurCommentaire();
+// The comment editor's close-box question before the program closes it.
+bool editeurCommentaireAccepteFermeture();
 void remontreEditeurCommentaire();
 void prepareFermeture(TFenEditCom& editeur);
 

@@ -84,6 +84,8 @@ plat::LResult surMontreFenetreAnnexe(plat::WParam w, plat::LParam l) { return an
 
 plat::LResult surFermeFenetreAnnexe(plat::WParam w, plat::LParam l) { return annexesVR.surFerme(w, l); }
 
+plat::LResult surDemandeFermetureAnnexe(plat::WParam w, plat::LParam l) { return annexesVR.surDemandeFermeture(w, l); }
+
 plat::LResult surFermeFenetreExpression(plat::WParam, plat::LParam) {
     TtableDesVariablesPartagees* t = tablePartagee();
     if (t) t->fermetureAnnexeEnCours = true;
@@ -102,6 +104,7 @@ void controleAnnexeVR(const std::function<void()>& faire) {
 void installeFenetreMereDialogues() {
     installeGestionnaireFenetreMere(base::WM_MONTRE_FENETRE_ANNEXE, surMontreFenetreAnnexe);
     installeGestionnaireFenetreMere(base::WM_FERME_FENETRE_ANNEXE, surFermeFenetreAnnexe);
+    installeGestionnaireFenetreMere(base::WM_DEMANDE_FERMETURE_ANNEXE, surDemandeFermetureAnnexe);
     installeGestionnaireFenetreMere(base::WM_FERME_FENETRE_EXPRESSION, surFermeFenetreExpression);
     crochetsInterface.fermeFenetreAnnexe = [] {
         const TtableDesVariablesPartagees* t = tablePartagee();
@@ -113,6 +116,7 @@ void installeFenetreMereDialogues() {
 void desinstalleFenetreMereDialogues() {
     installeGestionnaireFenetreMere(base::WM_MONTRE_FENETRE_ANNEXE, nullptr);
     installeGestionnaireFenetreMere(base::WM_FERME_FENETRE_ANNEXE, nullptr);
+    installeGestionnaireFenetreMere(base::WM_DEMANDE_FERMETURE_ANNEXE, nullptr);
     installeGestionnaireFenetreMere(base::WM_FERME_FENETRE_EXPRESSION, nullptr);
     crochetsInterface.fermeFenetreAnnexe = nullptr;
 }
@@ -131,10 +135,11 @@ std::uint32_t largeurComboTexte(std::string_view liste) {
     return std::uint32_t(plusLarge + 1);
 }
 
-void enregistreGenreFenetreAnnexe(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre) {
+void enregistreGenreFenetreAnnexe(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre,
+                                  QuestionFenetreAnnexe accepteFermeture) {
     // Whatever a tool window of the library does runs under its check.
     fen::installeControleAnnexe(controleAnnexeVR);
-    annexesVR.enregistre(genre, ferme, remontre);
+    annexesVR.enregistre(genre, ferme, remontre, accepteFermeture);
 }
 
 void fermeFenetreAnnexe() { annexesVR.ferme(); }

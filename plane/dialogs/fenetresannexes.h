@@ -1,7 +1,7 @@
 #pragma once
 // The single tool window of the plane library, through the protocol both libraries share: each
 // kind of tool window registers how it is closed and shown again when its code loads; the hidden
-// parent window calls them on the requests of the shared table's helpers (2076, 2077, 2080) and
+// parent window calls them on the requests of the shared table's helpers (2076, 2077, 2078, 2080) and
 // on a language change.
 #include <cstdint>
 #include <string_view>
@@ -13,9 +13,12 @@
 namespace vr {
 
 using OperationFenetreAnnexe = fen::OperationFenetreAnnexe;
+using QuestionFenetreAnnexe = fen::QuestionFenetreAnnexe;
 
 // Kinds 1..127. A kind left unregistered has nothing to close: closing it only frees the place.
-void enregistreGenreFenetreAnnexe(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre);
+// accepteFermeture asks what the window's close box asks, before the program closes it.
+void enregistreGenreFenetreAnnexe(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre,
+                                  QuestionFenetreAnnexe accepteFermeture = nullptr);
 
 // Closes whatever tool window is open, the closing flag set while its close runs.
 void fermeFenetreAnnexe();

@@ -18,7 +18,7 @@ namespace vr {
 
 void installeDialogues() {
     installeFenetreMereDialogues();
-    enregistreGenreFenetreAnnexe(typeAnnexeEditeur, fermeEditeurFigure, remontreEditeurFigure);
+    enregistreGenreFenetreAnnexe(typeAnnexeEditeur, fermeEditeurFigure, remontreEditeurFigure, editeurFigureAccepteFermeture);
 
     // The recall list, the menu filter and the step review.
     enregistreGenreFenetreAnnexe(typeAnnexeRappels, fermeRappels, remontreRappels);
@@ -33,7 +33,8 @@ void installeDialogues() {
     enregistreGenreFenetreAnnexe(typeAnnexeCommentaire, fermeCommentaire, remontreCommentaire);
     enregistreGenreFenetreAnnexe(typeAnnexeTableauDeValeurs, fermeTableauDeValeurs, remontreTableauDeValeurs);
     enregistreGenreFenetreAnnexe(typeAnnexeValeursFonction, fermeFenetreValFon, remontreFenetreValFon);
-    enregistreGenreFenetreAnnexe(typeAnnexeEditeurCommentaire, fermeEditeurCommentaire, remontreEditeurCommentaire);
+    enregistreGenreFenetreAnnexe(typeAnnexeEditeurCommentaire, fermeEditeurCommentaire, remontreEditeurCommentaire,
+                                 editeurCommentaireAccepteFermeture);
     crochetsEvenements.afficheCommentaire = afficheCommentaire;
     crochetsEvenements.afficheEditeurCommentaire = afficheEditeurCommentaire;
     crochetsEvenements.afficheFenetreValFon = afficheFenetreValFon;

@@ -167,6 +167,8 @@ void remontreEditeurFigure() { fen::remontreEditeur(ouvert); }
 
 void fermeEditeurFigure() { fen::fermeEditeur(ouvert); }
 
+bool editeurFigureAccepteFermeture() { return fen::editeurAccepteFermeture(ouvert); }
+
 void libereEditeurFigure() {
     TtableDesVariablesPartagees* t = tablePartagee();
     if (t) t->fermetureAnnexeEnCours = true;

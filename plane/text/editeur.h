@@ -38,6 +38,8 @@ void remontreEditeurFigure();
 // The open editor hidden, detached from its parent and freed: the library closes it, no
 // question asked.
 void fermeEditeurFigure();
+// The editor's close-box questions before the program closes it: false when the user keeps it.
+bool editeurFigureAccepteFermeture();
 
 // At unload: the editor goes without a question.
 void libereEditeurFigure();

@@ -286,6 +286,7 @@ public:
     void refusOuvrir();
     void refusRecent();
     void repondBoiteDeRefus(const std::string& etape);
+    void quitterAvecFenetreOutil();
 
 private:
     // The refused file's box answered, then its window: untitled, Ctrl+S brings Enregistrer sous
@@ -2844,6 +2845,164 @@ void Scenario::associerListeEnLectureSeule() {
     photo("associer-fait");
 }
 
+// A row of the quit table: the tool window open when the user quits, over a changed figure of
+// the plane or of space, and the road of the quit.
+struct CasQuitter {
+    std::uint8_t genreFigure;
+    std::uint16_t commande;  // 0: the F2 key
+    std::uint8_t genreOutil;
+    const char* memo;        // the editor's memo, where a line is typed; none for the others
+    bool caseDeFermeture;    // the main window's close box, else Fichier > Quitter
+};
+CasQuitter casQuitter;
+
+// The boxes a quit shows, each answered by its button once it is on the screen, in that order;
+// their texts go to `vues`, and `fait` once the last is answered.
+struct ReponseQuitter {
+    const char* texte;
+    QMessageBox::StandardButton bouton;
+};
+void repondEnChaine(Scenario& s, std::vector<ReponseQuitter> suite, std::shared_ptr<std::vector<std::string>> vues,
+                    std::shared_ptr<bool> fait) {
+    if (suite.empty()) {
+        *fait = true;
+        return;
+    }
+    const ReponseQuitter r = suite.front();
+    suite.erase(suite.begin());
+    vktest::quandBoite(
+        vktest::Boite::message(QString::fromLatin1(r.texte)),
+        [] {
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (b && b->windowHandle() && b->windowHandle()->isExposed() && !b->isActiveWindow()) b->activateWindow();
+            return b && b->windowHandle() && b->windowHandle()->isExposed() && b->isActiveWindow();
+        },
+        [&s, r, suite, vues, fait](bool vu) {
+            EXPECT_TRUE(vu) << r.texte;
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!vu || !b) return;
+            calme();
+            vues->push_back(depuisQt(b->text()));
+            s.photo("question-" + std::to_string(vues->size()));
+            // The next one is expected before this one is answered: it may show at once.
+            repondEnChaine(s, suite, vues, fait);
+            QAbstractButton* k = b->button(r.bouton);
+            EXPECT_NE(k, nullptr) << r.texte;
+            if (k) QTest::mouseClick(k, Qt::LeftButton);
+        });
+}
+
+// A teacher quits with a tool window open over a changed figure (and a line typed in the
+// editor, not run): the editor asks first as its own close box does, and its No keeps
+// everything, the figure not asked; Oui to it and Annuler to "La figure a changé." keep
+// everything too, the tool window and its text; then Oui and Non end the program, 0, the file as
+// it was.
+void Scenario::quitterAvecFenetreOutil() {
+    const CasQuitter& c = casQuitter;
+    const bool plan = c.genreFigure == genrePlan;
+    const char* donnees = std::getenv("VK_TESTDATA");
+    const fs::path source = fs::path(donnees ? donnees : "testdata") / "figures" / (plan ? "milieu-fr.v2w" : "tetraedre.k3w");
+    const fs::path nom = dossier_ / "Documents" / (plan ? "milieu.v2w" : "t\xC3\xA9tra\xC3\xA8" "dre.k3w");
+    fs::copy_file(source, nom);
+    const std::string avant = contenuFichier(nom);
+    ouvreFichier(nom, plan ? "Ouvrir une figure du plan" : "Ouvrir une figure de l'espace");
+    if (::testing::Test::HasFatalFailure()) return;
+    TFenetreFigureDunmarel* f = figureActive();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(attend([&] { return plat::windowOfWidget(QApplication::focusWidget()) == f->handle(); }));
+
+    // Shift+Right on the keyboard, pressed and released on the X server: the figure changes.
+    const auto frappe = [this](std::initializer_list<const char*> touches) {
+        ASSERT_TRUE(focusX());
+        std::vector<std::uint32_t> s;
+        for (const char* t : touches) s.push_back(vktest::ClavierX::symbole(t));
+        for (const std::uint32_t k : s) ASSERT_TRUE(x_.touche(k, true));
+        for (auto k = s.rbegin(); k != s.rend(); ++k) ASSERT_TRUE(x_.touche(*k, false));
+    };
+    frappe({"Shift_L", "Right"});
+    ASSERT_TRUE(attend([&] { return f->figureDeLaFenetreModifiee(); }));
+    photo("figure-changee");
+
+    if (c.commande != 0) {
+        choisitCommande(c.commande);
+    } else {
+        frappe({"F2"});
+    }
+    ASSERT_TRUE(attend([&] { return table()->typeFenetreAnnexe == c.genreOutil; }));
+    const plat::Hwnd outil = table()->fenetreAnnexe;
+    auto* fenetreOutil = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(outil));
+    ASSERT_NE(fenetreOutil, nullptr);
+    QPointer<QWidget> cadre = fenetreOutil->frame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre, vktest::limiteAttenteMs));
+    QPointer<QPlainTextEdit> memo;
+    if (c.memo) {
+        memo = cadre->findChild<QPlainTextEdit*>(c.memo);
+        ASSERT_NE(memo, nullptr);
+        plat::activateWindow(outil);
+        memo->setFocus();
+        ASSERT_TRUE(attend([&] { return QApplication::focusWidget() == memo; }));
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClick(memo, Qt::Key_Return);
+        tapeAuClavier(memo, QStringLiteral("Rayon = 3"));
+    }
+    const QString texte = memo ? memo->toPlainText() : QString();
+    if (memo) { EXPECT_TRUE(texte.contains("Rayon = 3")); }
+    photo("fenetre-outil");
+
+    // Quitter from the menu, or the main window's close box through the window manager; the
+    // boxes answered as `suite` says.
+    const auto quitte = [&](std::vector<ReponseQuitter> suite) {
+        auto vues = std::make_shared<std::vector<std::string>>();
+        auto fait = std::make_shared<bool>(false);
+        repondEnChaine(*this, std::move(suite), vues, fait);
+        if (c.caseDeFermeture) {
+            calme();
+            ecran_.ferme(principale().winId());
+        } else {
+            choisitTexte({"Fichier", "Quitter"});
+        }
+        EXPECT_TRUE(attend([&] { return *fait; }));
+        return *vues;
+    };
+    const auto intact = [&](const char* image) {
+        SCOPED_TRACE(image);
+        calme();
+        EXPECT_TRUE(principale().isVisible());
+        EXPECT_EQ(table()->typeFenetreAnnexe, c.genreOutil);
+        EXPECT_EQ(table()->fenetreAnnexe, outil);
+        EXPECT_TRUE(cadre && cadre->isVisible());
+        EXPECT_EQ(sousFenetres().size(), 1u);
+        EXPECT_TRUE(f->figureDeLaFenetreModifiee());
+        if (c.memo) {
+            EXPECT_NE(memo, nullptr);
+            if (memo) { EXPECT_EQ(memo->toPlainText(), texte); }
+        }
+        EXPECT_EQ(contenuFichier(nom), avant);
+        photo(image);
+    };
+    const char* editeur = "Voulez-vous fermer quand m";
+    const char* figure = "Voulez-vous enregistrer la figure";
+    if (c.memo) {
+        const std::vector<std::string> vues = quitte({{editeur, QMessageBox::No}});
+        ASSERT_EQ(vues.size(), 1u);
+        intact("apres-non-a-l-editeur");
+        ASSERT_FALSE(::testing::Test::HasFailure()) << "the editor's No did not keep every window as it was";
+    }
+    std::vector<ReponseQuitter> suite;
+    if (c.memo) suite.push_back({editeur, QMessageBox::Yes});
+    suite.push_back({figure, QMessageBox::Cancel});
+    EXPECT_EQ(quitte(suite).size(), suite.size());
+    intact("apres-annuler");
+    // What a refused quit lost ends the run here, the program with it.
+    ASSERT_FALSE(::testing::Test::HasFailure()) << "a refused quit did not keep every window as it was";
+
+    // For good: the program ends, and the file is as it was once it has.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [nom, avant] { EXPECT_EQ(contenuFichier(nom), avant); });
+    suite.back().bouton = QMessageBox::No;
+    fini_ = true;
+    EXPECT_EQ(quitte(suite).size(), suite.size());
+}
+
 }  // namespace
 
 TEST(BoutEnBout, AUserOpensClosesBuildsTilesTranslatesAndQuits) {
@@ -2998,3 +3157,23 @@ TEST(BoutEnBoutRefus, plan_le_marque) { lanceRefus({"le-marque", genrePlan, fals
 TEST(BoutEnBoutRefus, plan_be) { lanceRefus({"be", genrePlan, true, false}); }
 TEST(BoutEnBoutRefus, espace_le_marque) { lanceRefus({"le-marque", genreEspace, false, true}); }
 TEST(BoutEnBoutRefus, espace_be) { lanceRefus({"be", genreEspace, true, false}); }
+
+// Quitter, then Annuler, with a tool window open over a changed figure: each tool window and
+// library in a run of its own (BoutEnBoutQuitter.<plan|espace>_<window>), beside the space
+// library; pictures in "quitter-<plan|espace>-<window>" there. Half the rows quit by the main
+// window's close box.
+void lanceQuitter(const char* images, const CasQuitter& c) {
+    casQuitter = c;
+    lanceScenario(images, {&Scenario::demarrage, &Scenario::quitterAvecFenetreOutil});
+}
+
+TEST(BoutEnBoutQuitter, plan_editeur) { lanceQuitter("quitter-plan-editeur", {genrePlan, 118, 6, "memo", false}); }
+TEST(BoutEnBoutQuitter, plan_styles) { lanceQuitter("quitter-plan-styles", {genrePlan, 88, 4, nullptr, true}); }
+TEST(BoutEnBoutQuitter, plan_objets) { lanceQuitter("quitter-plan-objets", {genrePlan, 0, 3, nullptr, false}); }
+TEST(BoutEnBoutQuitter, plan_filtre) { lanceQuitter("quitter-plan-filtre", {genrePlan, 114, 5, nullptr, true}); }
+TEST(BoutEnBoutQuitter, espace_editeur) {
+    lanceQuitter("quitter-espace-editeur", {genreEspace, 118, 134, "Memo", true});
+}
+TEST(BoutEnBoutQuitter, espace_styles) { lanceQuitter("quitter-espace-styles", {genreEspace, 88, 132, nullptr, false}); }
+TEST(BoutEnBoutQuitter, espace_objets) { lanceQuitter("quitter-espace-objets", {genreEspace, 0, 131, nullptr, true}); }
+TEST(BoutEnBoutQuitter, espace_filtre) { lanceQuitter("quitter-espace-filtre", {genreEspace, 114, 133, nullptr, false}); }

@@ -14,8 +14,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
+#include <QTextCursor>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +46,7 @@
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
 #include "platform/widgetwindow.h"
+#include "platform/window.h"
 #include "shell/espace.h"
 #include "testing/fichiersessai.h"
 #include "shell/fenetreprincipale.h"
@@ -2167,5 +2171,105 @@ TEST_F(Shell, AMissingOrUnreadableFileOnTheCommandLineIsTreatedAlikeInBothKinds)
         EXPECT_TRUE(fs::is_directory(unDossier));
         fs::permissions(ecritSeulement, fs::perms::owner_all);
         EXPECT_EQ(lit(ecritSeulement), g.texte);
+    }
+}
+
+// Quitting asks the open tool window first what its close box asks (the editor's typed text),
+// then the changed figure; a refusal at either step keeps every window as it was, the editor and
+// its text too, and no figure is asked after the editor refused. A quit accepted closes them all
+// without asking again. Tool windows of both libraries.
+TEST_F(Shell, AQuitRefusedAnywhereKeepsTheToolWindowAndItsText) {
+    const LiaisonEspaceReelle liaison;
+    ASSERT_NE(bibliothequeEspace(), nullptr);
+    void* korimble = dlopen((plat::SystemName{VK_PROGRAMME}.folder() + nomBibliothequeEspace).utf8.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(korimble, nullptr);
+    const auto KRExecuterTexte = reinterpret_cast<void (*)(std::int16_t, const char*)>(dlsym(korimble, "KRExecuterTexte"));
+    dlclose(korimble);
+    ASSERT_NE(KRExecuterTexte, nullptr);
+    struct Cas {
+        const char* nom;
+        std::uint8_t genreFigure;
+        int commande;
+        std::uint8_t genreOutil;
+        const char* memo;  // the editor's memo, where a line is typed; none for the others
+    };
+    const Cas cas[] = {{"plane editor", genrePlan, 118, 6, "memo"},     {"plane styles", genrePlan, 88, 4, nullptr},
+                       {"plane objects", genrePlan, 78, 3, nullptr},    {"plane filter", genrePlan, 114, 5, nullptr},
+                       {"space editor", genreEspace, 118, 134, "Memo"}, {"space styles", genreEspace, 88, 132, nullptr},
+                       {"space objects", genreEspace, 78, 131, nullptr}, {"space filter", genreEspace, 114, 133, nullptr}};
+    const std::string questionEditeur = "Voulez-vous fermer quand m";
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        lance();
+        if (c.genreFigure == genrePlan) fenetre->NouvellefigureduplanClick();
+        else fenetre->NouvellefiguredelespaceClick();
+        pompe();
+        TFenetreFigureDunmarel* f = fenetre->figureActive();
+        ASSERT_NE(f, nullptr);
+        if (c.genreFigure == genrePlan)
+            VRExecuterTexte(std::int16_t(f->numero()), "Figure Varenda\r\nA point libre\r\nObjet libre A, param\xE8tres: 1, 2\r\n");
+        else
+            KRExecuterTexte(std::int16_t(f->numero()),
+                            "Figure Korimble\r\nS point libre dans l'espace\r\nObjet libre S, param\xE8tres: 1, 2, 3\r\n");
+        pompe();
+        ASSERT_TRUE(f->figureDeLaFenetreModifiee());
+        f->envoieCommande(c.commande);
+        pompe();
+        ASSERT_EQ(table()->typeFenetreAnnexe, c.genreOutil);
+        const plat::Hwnd outil = table()->fenetreAnnexe;
+        QPointer<QPlainTextEdit> memo;
+        if (c.memo) {
+            auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(outil));
+            ASSERT_NE(w, nullptr);
+            memo = w->frame()->findChild<QPlainTextEdit*>(c.memo);
+            ASSERT_NE(memo, nullptr);
+            memo->moveCursor(QTextCursor::End);
+            QTest::keyClicks(memo, "x = 1");
+        }
+        const QString texte = memo ? memo->toPlainText() : QString();
+        const auto quitte = [&](std::vector<int> r) {
+            boites.clear();
+            reponses = std::move(r);
+            fenetre->FileExit1Execute();
+            pompe();
+        };
+        const auto intact = [&] {
+            EXPECT_TRUE(fenetre->isVisible());
+            EXPECT_EQ(table()->typeFenetreAnnexe, c.genreOutil);
+            EXPECT_EQ(table()->fenetreAnnexe, outil);
+            auto* w = dynamic_cast<plat::WidgetWindow*>(plat::windowFromHandle(outil));
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(w->frame()->isVisible());
+            EXPECT_EQ(fenetre->figures().size(), 1u);
+            EXPECT_TRUE(f->figureDeLaFenetreModifiee());
+            if (c.memo) {
+                ASSERT_NE(memo, nullptr);
+                EXPECT_EQ(memo->toPlainText(), texte);
+                EXPECT_TRUE(texte.contains("x = 1"));
+            }
+        };
+        // The editor's own refusals: the figure is not asked.
+        if (c.memo)
+            for (const int refus : {plat::IDNO, plat::IDCANCEL}) {
+                quitte({refus});
+                ASSERT_EQ(boites.size(), 1u);
+                EXPECT_NE(boites[0].text.find(questionEditeur), std::string::npos) << boites[0].text;
+                intact();
+            }
+        // The figure's Annuler, after the editor agreed.
+        quitte(c.memo ? std::vector<int>{plat::IDYES, plat::IDCANCEL} : std::vector<int>{plat::IDCANCEL});
+        ASSERT_EQ(boites.size(), c.memo ? 2u : 1u);
+        if (c.memo) EXPECT_NE(boites[0].text.find(questionEditeur), std::string::npos) << boites[0].text;
+        EXPECT_NE(boites.back().caption.find(phrase(phraseFigureChangee)), std::string::npos) << boites.back().caption;
+        intact();
+        // Accepted: each asks once, and everything closes.
+        quitte(c.memo ? std::vector<int>{plat::IDYES, plat::IDNO} : std::vector<int>{plat::IDNO});
+        EXPECT_EQ(boites.size(), c.memo ? 2u : 1u);
+        for (const Boite& b : boites) EXPECT_NE(b.text, phrase(phraseFermerDialogues));
+        EXPECT_FALSE(fenetre->isVisible());
+        EXPECT_EQ(table()->typeFenetreAnnexe, 0);
+        EXPECT_TRUE(fenetre->zone()->subWindowList().isEmpty());
+        EXPECT_EQ(memo, nullptr);
+        ferme();
     }
 }

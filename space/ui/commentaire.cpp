@@ -146,10 +146,12 @@ void afficheEditeurCommentaire(std::int32_t numero) {
 }
 void fermeEditeurCommentaire() { fen::fermeEditeurCommentaire(editeurCommentaireOuvertKR); }
 void remontreEditeurCommentaire() { fen::remontreEditeurCommentaire(editeurCommentaireOuvertKR); }
+bool editeurCommentaireAccepteFermeture() { return fen::editeurCommentaireAccepteFermeture(editeurCommentaireOuvertKR); }
 
 void installeCommentaire() {
     enregistreGenreFenetreAnnexe(genreAnnexeCommentaire, fermeCommentaire, remontreCommentaire);
-    enregistreGenreFenetreAnnexe(genreAnnexeEditeurCommentaire, fermeEditeurCommentaire, remontreEditeurCommentaire);
+    enregistreGenreFenetreAnnexe(genreAnnexeEditeurCommentaire, fermeEditeurCommentaire, remontreEditeurCommentaire,
+                                 editeurCommentaireAccepteFermeture);
     crochetsEvenements().afficheCommentaire = afficheCommentaire;
     crochetsEvenements().afficheEditeurCommentaire = afficheEditeurCommentaire;
 }

@@ -27,6 +27,8 @@ void fermeCommentaire();
 void remontreCommentaire();
 void afficheEditeurCommentaire(std::int32_t numero);
 void fermeEditeurCommentaire();
+// The comment editor's close-box question before the program closes it.
+bool editeurCommentaireAccepteFermeture();
 void remontreEditeurCommentaire();
 
 // At load: kinds 136 and 139 and the dispatcher's hooks.

@@ -267,8 +267,11 @@ void remontreEditeurFigure() { fen::remontreEditeur(ouvertEditeurKR); }
 
 void fermeEditeurFigure() { fen::fermeEditeur(ouvertEditeurKR); }
 
+bool editeurFigureAccepteFermeture() { return fen::editeurAccepteFermeture(ouvertEditeurKR); }
+
 void installeEditeurFigure() {
-    enregistreGenreFenetreAnnexe(genreAnnexeEditeurFigure, fermeEditeurFigure, remontreEditeurFigure);
+    enregistreGenreFenetreAnnexe(genreAnnexeEditeurFigure, fermeEditeurFigure, remontreEditeurFigure,
+                                 editeurFigureAccepteFermeture);
     crochetsEvenements().afficheEditeurFigure = afficheEditeurFigure;
 }
 

@@ -66,6 +66,8 @@ void afficheEditeurFigure(std::int32_t numero);
 void remontreEditeurFigure();
 // Hidden, detached and freed without a question.
 void fermeEditeurFigure();
+// The editor's close-box questions before the program closes it: false when the user keeps it.
+bool editeurFigureAccepteFermeture();
 
 // At load: kind 134 and the dispatcher's hook.
 void installeEditeurFigure();

@@ -105,6 +105,8 @@ plat::LResult surMontreFenetreAnnexe(plat::WParam w, plat::LParam l) { return an
 
 plat::LResult surFermeFenetreAnnexe(plat::WParam w, plat::LParam l) { return annexesKR.surFerme(w, l); }
 
+plat::LResult surDemandeFermetureAnnexe(plat::WParam w, plat::LParam l) { return annexesKR.surDemandeFermeture(w, l); }
+
 plat::LResult surDemandeDeValeurs(plat::WParam, plat::LParam) {
     collecteValeursPartagees();
     return 0;
@@ -180,10 +182,11 @@ void oublieDemarrage(std::int32_t numero) {
     comptesDemarrageMere[static_cast<std::size_t>(numero - 1)] = 0;
 }
 
-void enregistreGenreFenetreAnnexe(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre) {
+void enregistreGenreFenetreAnnexe(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre,
+                                  QuestionFenetreAnnexe accepteFermeture) {
     // Whatever a tool window of the library does runs under its check.
     fen::installeControleAnnexe(controleAnnexeKR);
-    annexesKR.enregistre(genre, ferme, remontre);
+    annexesKR.enregistre(genre, ferme, remontre, accepteFermeture);
 }
 
 void fermeFenetreAnnexe() { annexesKR.ferme(); }
@@ -219,6 +222,7 @@ void installeFenetreMere() {
     m.installeGestionnaire(plat::WM_TIMER, surMinuterieMere);
     m.installeGestionnaire(base::WM_MONTRE_FENETRE_ANNEXE, surMontreFenetreAnnexe);
     m.installeGestionnaire(base::WM_FERME_FENETRE_ANNEXE, surFermeFenetreAnnexe);
+    m.installeGestionnaire(base::WM_DEMANDE_FERMETURE_ANNEXE, surDemandeFermetureAnnexe);
     m.installeGestionnaire(base::WM_DEMANDE_DE_VALEURS, surDemandeDeValeurs);
     m.installeGestionnaire(base::WM_APPLIQUE_LANGUE, surAppliqueLangue);
     m.installeGestionnaire(base::WM_LANGUE_DES_FIGURES, surLangueDesFigures);

@@ -55,7 +55,10 @@ void oublieDemarrage(std::int32_t numero);
 // through the protocol both libraries share; each tool window registers its kind when its code
 // loads. A kind left empty only frees the shared table's place.
 using OperationFenetreAnnexe = fen::OperationFenetreAnnexe;
-void enregistreGenreFenetreAnnexe(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre);
+using QuestionFenetreAnnexe = fen::QuestionFenetreAnnexe;
+// accepteFermeture asks what the window's close box asks, before the program closes it.
+void enregistreGenreFenetreAnnexe(std::uint8_t genre, OperationFenetreAnnexe ferme, OperationFenetreAnnexe remontre,
+                                  QuestionFenetreAnnexe accepteFermeture = nullptr);
 // Closes this library's open tool window, the closing flag set while its close runs. A tool
 // window of the plane library is left to it.
 void fermeFenetreAnnexe();
