@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QTranslator>
@@ -343,12 +344,16 @@ void TFenetrePrincipale::legendeFenetrePrincipale() {
     BoutonChargerPlan->setToolTip(versQt(phraseSansEt(11431)));
     BoutonChargerEspace->setToolTip(versQt(phraseSansEt(11432)));
     BoutonSauver->setToolTip(versQt(phrase(11391)));
+    cocheLangueEnVigueur();
+    legendeTousMenusFigure(*this);
+}
+
+void TFenetrePrincipale::cocheLangueEnVigueur() {
     const TcodeLangue langue = table() ? table()->langue : 1;
     menuFrancais->setChecked(langue == 1);
     menuAnglais->setChecked(langue == 2);
     menuAllemand->setChecked(langue == 3);
     MenuEspagnol->setChecked(false);
-    legendeTousMenusFigure(*this);
 }
 
 // ---- start-up and exit ----
@@ -656,6 +661,8 @@ bool TFenetrePrincipale::appliqueLangue(TcodeLangue code) {
 }
 
 void TFenetrePrincipale::menuLangueVoulueClick(TcodeLangue code) {
+    // The item clicked has ticked itself: a language refused leaves the tick on the one in force.
+    const auto coche = qScopeGuard([this] { cocheLangueEnVigueur(); });
     const TtableDesVariablesPartagees* t = table();
     if ((t && t->typeFenetreAnnexe != 0) || preferencesOuvertes()) {
         plat::messageBox(handle(), phrase(phraseLangueRefusee), phrase(phraseErreurBang), plat::MB_ICONINFORMATION);

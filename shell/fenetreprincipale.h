@@ -120,6 +120,8 @@ private:
     // Opens a name given on the command line or handed over, refusing what cannot be opened.
     bool ouvreNomDonne(const std::string& nom, std::uint8_t genre);
     bool appliqueLangue(TcodeLangue code);
+    // The Langue menu's ticks on the language in force.
+    void cocheLangueEnVigueur();
     void recoitNom(std::string nom);
     void recoitRefus(std::string montre, plat::NameRefusal pourquoi);
     void tuile(bool horizontale);

@@ -46,7 +46,9 @@
 #include <string>
 #include <vector>
 
+#include "base/textefigure.h"
 #include "platform/cp1252.h"
+#include "platform/memory.h"
 #include "platform/metrics.h"
 #include "platform/settings.h"
 #include "platform/system.h"
@@ -66,6 +68,7 @@
 #include "shell/tests/texteespace.h"
 #include "testing/attente.h"
 #include "testing/fichiersessai.h"
+#include "testing/languesfigures.h"
 #include "testing/photos.h"
 
 namespace fs = std::filesystem;
@@ -269,6 +272,7 @@ public:
     void relaisFigureEnUsage();
     void cascadeDeTroisFigures();
     void langueGardeLaFigureEnUsage();
+    void langueRefuseeParLaFigure();
     void impressionDansUnFichier();
     void boitesQueNulleEtapeNAttend();
     void boiteEnFinissant();
@@ -1636,6 +1640,149 @@ void Scenario::langueGardeLaFigureEnUsage() {
     choisitTexte({"Options", "Language", "French"});
     ASSERT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "Fichier"; }));
     EXPECT_EQ(zone()->activeSubWindow(), enUsage);
+}
+
+// A plane figure's text as the program writes it now, in the language in force; empty when it
+// cannot be written whole.
+std::string textePlan(TFenetreFigureDunmarel* f) {
+    const plat::HGlobal h = VRTexteFigure(std::int16_t(f->numero()));
+    if (h == 0) return {};
+    std::string texte(static_cast<const char*>(plat::globalLock(h)));
+    plat::globalUnlock(h);
+    plat::globalFree(h);
+    return texte;
+}
+
+// The teacher's figure named on the command line, "leçon-réelle.v2w" in "Leçons": a free real
+// at 1e223, whose line lies at the line's bound in French and in English, and past it in German.
+const fs::path dossierLecons = "Le\xC3\xA7ons";
+const fs::path fichierLecon = "le\xC3\xA7on-r\xC3\xA9" "elle.v2w";
+
+// German chosen through the menus with that figure open: "Structure saturée" is told in front of
+// the figure and answered, and the language, the menus and the figure stay as they were; English
+// is taken with no box; Ctrl+S writes the figure in English under its name, and the file opened
+// again in French gives the figure it was.
+void Scenario::langueRefuseeParLaFigure() {
+    const fs::path nom = dossier_ / dossierLecons / fichierLecon;
+    ASSERT_EQ(sousFenetres().size(), 1u);
+    TFenetreFigureDunmarel* f = figureActive();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->legende(), plat::utf8ToCp1252(nom.string()));
+    const std::string francais = textePlan(f);
+    const std::string debut = "\r\n   Objet libre a, param\xE8tre: ";
+    const std::size_t i = francais.find(debut);
+    ASSERT_NE(i, std::string::npos) << francais;
+    const std::string chiffres =
+        francais.substr(i + debut.size(), francais.find("\r\n", i + debut.size()) - i - debut.size());
+    EXPECT_EQ(chiffres.size(), 224u) << chiffres;
+    const std::string ligne = debut.substr(2) + chiffres;
+    // With its CR LF: at the bound in French, past it in German.
+    EXPECT_EQ(ligne.size() + 2, base::longueurMaxLigneFigure);
+    EXPECT_GT(("   freies Objekt a, mit Parameter: " + chiffres).size() + 2, base::longueurMaxLigneFigure);
+    const std::string legende = f->legende();
+    photo("figure-au-bord-de-la-ligne");
+    // Options > Langue opened as a user opens it, to be seen with its tick, then closed.
+    const auto montreMenuLangue = [this](const std::string& image) {
+        ASSERT_TRUE(focusX());
+        QMenuBar* barre = principale().menuBar();
+        QMenu* options = principale().menuOptions;
+        QMenu* langue = principale().MenuLangue;
+        QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->actionGeometry(options->menuAction()).center());
+        ASSERT_TRUE(attend([&] { return options->isVisible() && montreOuFerme(options); }));
+        const QRect r = options->actionGeometry(langue->menuAction());
+        const QPoint cible = options->mapToGlobal(r.center());
+        QCursor::setPos(cible);
+        ASSERT_TRUE(attend([cible] { return QCursor::pos() == cible; }));
+        calme();
+        QTest::mouseClick(options, Qt::LeftButton, Qt::NoModifier, r.center());
+        ASSERT_TRUE(attend([&] { return langue->isVisible() && montreOuFerme(langue); }));
+        photo(image);
+        ASSERT_TRUE(fermeMenus());
+        rendPrincipaleActive();
+    };
+
+    // The box answered by the server's keyboard once it has the input focus, in front of the
+    // main window in the window manager's stack.
+    std::string saturee;
+    bool devant = false;
+    quandModal(
+        vktest::Boite::message(QStringLiteral("Structure satur")),
+        [&](QWidget* m) {
+            auto* b = qobject_cast<QMessageBox*>(m);
+            if (!b) return;
+            saturee = depuisQt(b->text());
+            const std::vector<std::uint64_t> pile = ecran_.empilement();
+            const auto boite = std::find(pile.begin(), pile.end(), b->winId());
+            const auto fenetre = std::find(pile.begin(), pile.end(), principale().winId());
+            devant = boite != pile.end() && fenetre != pile.end() && boite > fenetre;
+            photo("allemand-refuse");
+            const std::uint32_t entree = vktest::ClavierX::symbole("Return");
+            x_.touche(entree, true);
+            x_.touche(entree, false);
+        },
+        [this](QWidget* m) { return x_.aLeFocus(m->winId()); });
+    choisitTexte({"Options", "Langue", "Allemand"});
+    ASSERT_TRUE(attend([&] { return modalTraite(); }));
+    EXPECT_TRUE(attend([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_NE(saturee.find("Structure satur\xE9" "e"), std::string::npos) << saturee;
+    EXPECT_TRUE(devant) << "the box lies under the main window";
+    calme();
+    EXPECT_EQ(table()->langue, 1);
+    EXPECT_EQ(sansEt(principale().Fichier->title()), "Fichier");
+    EXPECT_EQ(sansEt(principale().MenuLangue->title()), "Langue");
+    EXPECT_TRUE(principale().menuFrancais->isChecked());
+    EXPECT_FALSE(principale().menuAllemand->isChecked());
+    ASSERT_EQ(sousFenetres().size(), 1u);
+    EXPECT_EQ(figureActive(), f);
+    EXPECT_EQ(f->legende(), legende);
+    EXPECT_EQ(textePlan(f), francais);
+    rendPrincipaleActive();
+    photo("allemand-refuse-menus-francais");
+    montreMenuLangue("allemand-refuse-coche-francais");
+    if (::testing::Test::HasFatalFailure()) return;
+
+    choisitTexte({"Options", "Langue", "Anglais"});
+    ASSERT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "File"; }));
+    calme();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(table()->langue, 2);
+    EXPECT_EQ(sansEt(principale().MenuLangue->title()), "Language");
+    EXPECT_TRUE(principale().menuAnglais->isChecked());
+    EXPECT_FALSE(principale().menuFrancais->isChecked());
+    ASSERT_EQ(sousFenetres().size(), 1u);
+    EXPECT_EQ(figureActive(), f);
+    const std::string anglaise = "\r\n   Free object a, parameter: " + chiffres + "\r\n";
+    EXPECT_NE(textePlan(f).find(anglaise), std::string::npos) << textePlan(f);
+    photo("anglais-pris");
+    montreMenuLangue("anglais-coche");
+    if (::testing::Test::HasFatalFailure()) return;
+
+    // Ctrl+S on the server's keyboard, as a user types it, once the main window has the focus.
+    ASSERT_TRUE(focusX());
+    const std::uint32_t ctrl = vktest::ClavierX::symbole("Control_L"), s = vktest::ClavierX::symbole("s");
+    ASSERT_TRUE(x_.touche(ctrl, true));
+    ASSERT_TRUE(x_.touche(s, true));
+    ASSERT_TRUE(x_.touche(s, false));
+    ASSERT_TRUE(x_.touche(ctrl, false));
+    ASSERT_TRUE(attend([&] { return contenuFichier(nom).find(anglaise) != std::string::npos; })) << contenuFichier(nom);
+    calme();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    photo("anglais-enregistre");
+
+    // Back in French, the figure closed with no question and opened again from its file.
+    choisitTexte({"Options", "Language", "French"});
+    ASSERT_TRUE(attend([&] { return sansEt(principale().Fichier->title()) == "Fichier"; }));
+    choisitTexte({"Fichier", "Fermer la figure active"});
+    ASSERT_TRUE(attend([&] { return sousFenetres().empty(); }));
+    ouvreFichier(nom, "Ouvrir une figure du plan", nom.parent_path());
+    if (::testing::Test::HasFatalFailure()) return;
+    TFenetreFigureDunmarel* g = figureActive();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->legende(), plat::utf8ToCp1252(nom.string()));
+    EXPECT_EQ(VRValeurScalaireDouble(std::int16_t(g->numero()), "a"), 1e223);
+    EXPECT_EQ(textePlan(g), francais);
+    rendPrincipaleActive();
+    photo("relue-en-francais");
 }
 
 // The document title a PDF file keeps in its information dictionary, in UTF-8: a literal string,
@@ -3033,6 +3180,24 @@ TEST(BoutEnBoutEspace, AUserOpensASpaceFigureChangesItsViewSavesItAndReadsItBack
 TEST(BoutEnBoutFenetres, ACascadeShowsEveryTitleAndALanguageKeepsTheFigureInUse) {
     lanceScenario("bout-en-bout-fenetres", {&Scenario::demarrage, &Scenario::cascadeDeTroisFigures,
                                             &Scenario::langueGardeLaFigureEnUsage, &Scenario::quitteEnFrancais});
+}
+
+// A language under which the figure open could no longer be saved, chosen through the menus, and
+// one under which it can.
+TEST(BoutEnBoutLangueRefusee, GermanIsRefusedOverAFigureAtItsLinesBoundAndEnglishSavesIt) {
+    lanceScenario("bout-en-bout-langue-refusee",
+                  {&Scenario::demarrage, &Scenario::langueRefuseeParLaFigure, &Scenario::quitteEnFrancais},
+                  {fichierLecon.string()}, [](const fs::path& dossier) {
+                      const fs::path lecons = dossier / dossierLecons;
+                      fs::create_directories(lecons);
+                      ecritFigure(lecons / fichierLecon,
+                                  {"Position de Roxy: Xmin: -5, Xmax: 5, Ymax: 5", "O point libre",
+                                   "   Objet libre O, param\xE8tres: 0, 0", "P point libre",
+                                   "   Objet libre P, param\xE8tres: 2, 1", "c cercle de centre O passant par P",
+                                   "   Objet dessinable c, particularit\xE9s: rouge, trait \xE9pais",
+                                   "a r\xE9" "el libre", "   Objet libre a, param\xE8tre: " + vktest::chiffresDe(1e223)});
+                      fs::current_path(lecons);
+                  });
 }
 
 // Printing figures of both libraries where the system has no printer; run by the build that lies
