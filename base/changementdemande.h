@@ -8,7 +8,8 @@
 //
 // The check stands where every change passes, not in each road: the library's dispatcher around
 // every message but a drag's and a piloting key's (a timer's tick included: one refused stops the
-// figure's clocks, so that it is told once), the tool windows' handlers and
+// figure's clocks, so that it is told once), a piloting key's step before its host and peers are
+// told of it, the tool windows' handlers and
 // the entry points a host calls to change a figure each open one on their figure. A check opened
 // on a figure that is already under one is part of it, and the outer one decides once for the
 // whole, unless it is a check of its own (a host's line, kept or refused by itself). Undo and
