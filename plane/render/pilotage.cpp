@@ -169,6 +169,7 @@ bool piloteAuClavier(TfigureVarenda& f, std::uint8_t fleche) {
     // A step is a request: kept only if the figure can still be saved after what it moves
     // (its dependants, the points that join it), decided before the host and the peers hear of it.
     ChangementDemande changement(f);
+    const base::ValeursEcrites libres = valeursLibres(f);
     if (!avanceParametres(f, p, d, s)) {
         changement.renonce();
         return false;
@@ -193,6 +194,7 @@ bool piloteAuClavier(TfigureVarenda& f, std::uint8_t fleche) {
             entraineEtRedessine(f);
         }
     }
+    if (valeursLibres(f) != libres) changement.texteChange();
     if (!changement.accepte()) return false;
     signaleMouvementPilote(f, raisonClavier);
     return true;

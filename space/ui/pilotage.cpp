@@ -327,6 +327,7 @@ bool piloteAuClavier(TfigureKorimble& f, std::uint8_t code) {
     // A step is a request: kept only if the figure can still be saved after what it moves
     // (its dependants, the points that join it), decided before the host and the peers hear of it.
     ChangementDemande changement(f);
+    const base::ValeursEcrites libres = valeursLibres(f);
     if (!avanceObjetLibreClavier(f, p, code, s)) {
         changement.renonce();
         return false;
@@ -341,6 +342,7 @@ bool piloteAuClavier(TfigureKorimble& f, std::uint8_t code) {
         recalculeEtRedessineDependants(f, ensembleDeUnClavier(p));
         f.figureModifiee = 1;
         f.dernierLibreBouge = static_cast<std::uint8_t>(p);
+        if (valeursLibres(f) != libres) changement.texteChange();
         if (!changement.accepte()) return false;
         signaleMouvementPilote(f, raisonMouvementClavier);
         return true;
@@ -355,6 +357,7 @@ bool piloteAuClavier(TfigureKorimble& f, std::uint8_t code) {
             return false;
         }
         redessineApresMouvement(f);
+        if (valeursLibres(f) != libres) changement.texteChange();
         if (!changement.accepte()) return false;
         signaleMouvementPilote(f, raisonMouvementClavier);
         return true;
@@ -374,6 +377,7 @@ bool piloteAuClavier(TfigureKorimble& f, std::uint8_t code) {
         if (ecrivible) recalculeDependantsPilote(f);
         redessineApresMouvement(f);
     }
+    if (valeursLibres(f) != libres) changement.texteChange();
     if (!changement.accepte()) return false;
     signaleMouvementPilote(f, raisonMouvementClavier);
     return true;
