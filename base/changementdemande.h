@@ -8,7 +8,8 @@
 //
 // The check stands where every change passes, not in each road: the library's dispatcher around
 // every message but a drag's and a piloting key's (a timer's tick included: one refused stops the
-// figure's clocks, so that it is told once), the tool windows' handlers and
+// figure's clocks, so that it is told once), a piloting key's step before its host and peers are
+// told of it, the tool windows' handlers and
 // the entry points a host calls to change a figure each open one on their figure. A check opened
 // on a figure that is already under one is part of it, and the outer one decides once for the
 // whole, unless it is a check of its own (a host's line, kept or refused by itself). Undo and
@@ -21,6 +22,9 @@
 //   static void restaure(Figure&, Copie&);        the copy put back into the figure (used up)
 //   static const Figure* figureOuverte(std::int32_t numero);
 //   static bool ecrivible(const Figure&);         whether its whole text can be written
+//   static bool ecrit(const Figure&, std::string&);
+//                                                 its whole text written; false when it cannot
+//                                                 be, or there is no writer
 //   static void montre(Figure&);                  the figure put back drawn and offered as it is
 //   static void refuse();                         "Structure saturée" told
 //   static bool memeTexte(const Figure&, const Figure&);
@@ -37,6 +41,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -112,7 +117,10 @@ public:
         // empty field) is refused even in a figure already too large, which, made smaller, could
         // then be saved again.
         const auto nonFinis = nombresNonFinisEcrits();
-        const bool ecrivible = Bibliotheque::ecrivible(f_);
+        // The text is kept, to be compared with the former one.
+        std::string texte;
+        const bool ecrit = Bibliotheque::ecrit(f_, texte);
+        const bool ecrivible = ecrit || Bibliotheque::ecrivible(f_);
         const bool illisible = nombresNonFinisEcrits() != nonFinis;
         const auto illisibleAvant = [&] {
             const auto avant = nombresNonFinisEcrits();
@@ -126,7 +134,7 @@ public:
             // nothing, an Ok that applies what was there): the figure keeps the revision its
             // text was written at, and its undo store as it was, a pending redo with it. Undo
             // and redo bring back a state and keep theirs.
-            if (rienEcrit()) {
+            if (rienEcrit(ecrit ? &texte : nullptr)) {
                 reprendDrapeauxAnnulation(f_, *copie_);
                 Bibliotheque::revient(f_, *releve_);
                 f_.figureModifiee.remetRevision(copie_->figureModifiee);
@@ -156,6 +164,9 @@ public:
         Bibliotheque::restaure(f_, copie_);
         Bibliotheque::revient(f_, *releve_);
     }
+    // The change is known to have moved values the text writes (a piloting key's step): the
+    // text after it is not compared with the former one.
+    void texteChange() { texteChange_ = true; }
     // Undo or redo ran on the figure: its checks keep the change and tell once that it is too
     // large to be saved.
     static void marqueContinu(const Figure& f) {
@@ -163,15 +174,17 @@ public:
             if (&c->f_ == &f) c->continu_ = true;
     }
 private:
-    // The change wrote the text there was, and took a revision or touched the figure's undo
-    // steps (a text is written only then).
-    bool rienEcrit() const {
-        if (continu_ || !copie_) return false;
+    // The change wrote the text there was (`texte`, the figure's after it, none when it could
+    // not be written), and took a revision or touched the figure's undo steps (the former text is
+    // written only then).
+    bool rienEcrit(const std::string* texte) const {
+        if (continu_ || !copie_ || !texte || texteChange_) return false;
         const bool touchee = revision(f_) != revision(*copie_) ||
                              f_.annulationPossible != copie_->annulationPossible ||
                              f_.retablissementPossible != copie_->retablissementPossible ||
                              !Bibliotheque::commeReleve(f_, *releve_);
-        return touchee && Bibliotheque::memeTexte(*copie_, f_);
+        std::string avant;
+        return touchee && Bibliotheque::ecrit(*copie_, avant) && avant == *texte;
     }
     void gardeRevisionSiRienEcrit() {
         if (numero_ != 0 && Bibliotheque::figureOuverte(numero_) != &f_) return;
@@ -196,6 +209,7 @@ private:
     std::optional<decltype(Bibliotheque::releve(std::declval<const Figure&>()))> releve_;
     bool regle_ = false;
     bool continu_ = false;
+    bool texteChange_ = false;
 };
 
 }  // namespace base

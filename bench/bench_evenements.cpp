@@ -1,6 +1,7 @@
 // Keyboard piloting: one arrow-key step through the exported dispatcher on the figure of about
 // 250 objects, a free point piloted, its dependants recomputed and the figure redrawn into the
-// back buffer, in a 1000 x 700 window (goal: under 1 ms).
+// back buffer, in a 1000 x 700 window (goal: under 1 ms). The step is checked as a request: the
+// figure copied and its text written.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -39,5 +40,18 @@ void pasAuClavier(benchmark::State& state) {
     }
 }
 BENCHMARK(pasAuClavier)->Unit(benchmark::kMicrosecond);
+
+// One tick of the clock on the same figure: the time set, what depends on it recomputed, and the
+// tick checked as a request (the figure copied and its text written).
+void ticHorloge(benchmark::State& state) {
+    bench::GrandeFigure g(state);
+    if (!g.f) return;
+    const std::int32_t n = g.numero;
+    for (auto _ : state) {
+        TmessageFigure m{messageMinuterie, static_cast<std::int32_t>(minuterieTemps), 0, 0};
+        benchmark::DoNotOptimize(traiteMessageVRParNumero(n, &m));
+    }
+}
+BENCHMARK(ticHorloge)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

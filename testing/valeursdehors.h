@@ -104,6 +104,8 @@ struct RouteValeur {
     const char* nom;
     std::function<void(std::int32_t, double)> donne;
     bool dUnPair = false;  // taken in from a peer: not refused, taken as undefined
+    // What the road needs set before the figure is seen (a piloting step), when anything.
+    std::function<void(std::int32_t, double)> prepare = {};
 };
 
 // Values for x in a figure whose other objects grow with it (c = x*x, free reals in [0,c] and
@@ -119,6 +121,11 @@ inline std::vector<ValeurDuDehors> valeursDependantes() {
         {"1e150, its square 1e300", 1e150, refusee},
         {"-1e150", -1e150, refusee},
         {"3e112, its square 9e224", 3e112, selonLaLigne},
+        {"1e154, its square 1e308", 1e154, ecrite},
+        // Its square past the largest double: the intervals built on it undefined, their free
+        // reals keep the values written. What decides is x's own line.
+        {"1e223, its square past the doubles", 1e223, selonLaLigne},
+        {"1e224", 1e224, selonLaLigne},
         {"2.5", 2.5, ecrite},
     };
 }
@@ -134,6 +141,7 @@ inline void verifieValeurs(const BibliothequeValeurs& b, const std::vector<Route
             SCOPED_TRACE(std::string(route.nom) + ", " + v.nom);
             const std::int32_t n = b.ouvre();
             ASSERT_GT(n, 0);
+            if (route.prepare) route.prepare(n, v.valeur);
             const std::string texteAvant = b.ecrit(n);
             ASSERT_FALSE(texteAvant.empty());
             const EtatValeur avant = b.etat(n);

@@ -93,6 +93,10 @@ const TfigureVarenda* ChangementsVarenda::figureOuverte(std::int32_t numero) { r
 
 bool ChangementsVarenda::ecrivible(const TfigureVarenda& f) { return texteFigureEcrivible(f); }
 
+bool ChangementsVarenda::ecrit(const TfigureVarenda& f, std::string& texte) {
+    return crochetsTexte.ecritTexteFigure && crochetsTexte.ecritTexteFigure(f, texte) == 0;
+}
+
 bool ChangementsVarenda::memeTexte(const TfigureVarenda& a, const TfigureVarenda& b) {
     if (!crochetsTexte.ecritTexteFigure) return false;
     std::string ta, tb;

@@ -5,6 +5,7 @@
 // windows, menu, dialog model, pictures) stays the figure's alone, unchanged by a restore.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "base/changementdemande.h"
@@ -38,6 +39,7 @@ struct ChangementsVarenda {
     static void restaure(TfigureVarenda& figure, Copie& copie) { restaureDepuisCopie(figure, std::move(copie)); }
     static const TfigureVarenda* figureOuverte(std::int32_t numero);
     static bool ecrivible(const TfigureVarenda& figure);
+    static bool ecrit(const TfigureVarenda& figure, std::string& texte);
     static bool memeTexte(const TfigureVarenda& a, const TfigureVarenda& b);
     static void montre(TfigureVarenda& figure);
     static void refuse();

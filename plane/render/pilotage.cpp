@@ -98,18 +98,14 @@ void entraineEtRedessine(TfigureVarenda& f) {
     redessineApresMouvement(f, m);
 }
 
-// Moves the parameters of P by one step in direction d; false when nothing moved. A step to a
-// value the figure's text could not write back (a step from a line, of more digits than the
-// settings line holds) is not made: the figure keeps values it can save.
+// Moves the parameters of P by one step in direction d; false when nothing moved, or when the
+// step went to a value its own line could not write back (a step from a line, of more digits than
+// the settings line holds): that step stops there without a word, as at the end of an interval,
+// and the caller gives it up.
 bool avanceParametres(TfigureVarenda& f, int p, std::uint8_t d, double s) {
     const TobjetLibre& libre = objetLibreDeCode(objet(f, p).codeConstruction);
-    if (!libre.avance) return false;
-    std::vector<double> avant;
-    for (int k = 1; k <= objet(f, p).nbReelsObj; ++k) avant.push_back(reelObjet(f, p, k));
-    if (!libre.avance(f, p, d, s)) return false;
-    if (base::ligneEcrivible([&] { return valeursObjetLibre(f, p); })) return true;
-    for (std::size_t k = 0; k < avant.size(); ++k) fixeReelObjet(f, p, static_cast<int>(k) + 1, avant[k]);
-    return false;
+    if (!libre.avance || !libre.avance(f, p, d, s)) return false;
+    return base::ligneEcrivible([&] { return valeursObjetLibre(f, p); });
 }
 
 }  // namespace
@@ -170,7 +166,14 @@ bool piloteAuClavier(TfigureVarenda& f, std::uint8_t fleche) {
     const bool colle = objet(f, p).pointColle != 0;
     const Position ancienne = colle ? position(f, p) : Position{};
     const bool etaitColle = colle && pointColleValide(f, p) && pointsConfondus(f, p, objet(f, p).pointColle);
-    if (!avanceParametres(f, p, d, s)) return false;
+    // A step is a request: kept only if the figure can still be saved after what it moves
+    // (its dependants, the points that join it), decided before the host and the peers hear of it.
+    ChangementDemande changement(f);
+    const base::ValeursEcrites libres = valeursLibres(f);
+    if (!avanceParametres(f, p, d, s)) {
+        changement.renonce();
+        return false;
+    }
     if (!colle) {
         TensembleObjets e{};
         e.ajoute(static_cast<unsigned>(p));
@@ -183,6 +186,7 @@ bool piloteAuClavier(TfigureVarenda& f, std::uint8_t fleche) {
             if (etaitColle) {
                 place(f, p, ancienne);
                 recalculeDependantsPilote(f);
+                changement.accepte();
                 return true;
             }
             redessineObjetsPilotes(f);
@@ -190,6 +194,8 @@ bool piloteAuClavier(TfigureVarenda& f, std::uint8_t fleche) {
             entraineEtRedessine(f);
         }
     }
+    if (valeursLibres(f) != libres) changement.texteChange();
+    if (!changement.accepte()) return false;
     signaleMouvementPilote(f, raisonClavier);
     return true;
 }

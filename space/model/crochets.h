@@ -100,6 +100,8 @@ struct CrochetsTexte {
     std::int32_t (*litPrototypesAnnulation)(TfigureKorimble& figure, std::string_view texte) = nullptr;
     // Whether the figure's whole text can still be written. Empty: it can.
     bool (*texteEcrivible)(const TfigureKorimble& figure) = nullptr;
+    // The figure's whole text written; false when it cannot be. Empty: none is.
+    bool (*ecritTexte)(const TfigureKorimble& figure, std::string& texte) = nullptr;
     // Whether two figures write the same whole text. Empty: it cannot be told.
     bool (*memeTexte)(const TfigureKorimble& a, const TfigureKorimble& b) = nullptr;
 };

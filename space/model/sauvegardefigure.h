@@ -44,6 +44,9 @@ struct ChangementsKorimble {
     static void restaure(TfigureKorimble& figure, Copie& copie);
     static const TfigureKorimble* figureOuverte(std::int32_t numero);
     static bool ecrivible(const TfigureKorimble& figure);
+    static bool ecrit(const TfigureKorimble& figure, std::string& texte) {
+        return crochetsTexte.ecritTexte && crochetsTexte.ecritTexte(figure, texte);
+    }
     static bool memeTexte(const TfigureKorimble& a, const TfigureKorimble& b) {
         return crochetsTexte.memeTexte && crochetsTexte.memeTexte(a, b);
     }

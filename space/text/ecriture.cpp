@@ -809,6 +809,7 @@ void installeCrochetsEcriture() {
     };
     crochetsTexte.ecritPrototypesAnnulation = textePrototypesAnnulation;
     crochetsTexte.texteEcrivible = texteFigureEcrivible;
+    crochetsTexte.ecritTexte = [](const TfigureKorimble& f, std::string& texte) { return ecritTexteFigure(f, texte) == 0; };
     crochetsTexte.memeTexte = [](const TfigureKorimble& a, const TfigureKorimble& b) {
         std::string ta, tb;
         return ecritTexteFigure(a, ta) == 0 && ecritTexteFigure(b, tb) == 0 && ta == tb;

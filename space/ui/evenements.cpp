@@ -680,7 +680,7 @@ bool traiteMessageKRParNumero(std::int32_t numero, kr::TmessageFigure* message) 
         const kr::TmessageFigure m = *message;
         const bool animation = f->repetitionsEnMarche != 0;
         // A request is kept only if the figure can still be saved after it, whatever road it
-        // took in the handler; a drag or a piloting key is told once when it ends.
+        // took in the handler; a drag is told once when it ends, a piloting key checked by its step.
         // A mouse gesture that wrote nothing new keeps the revision it found.
         std::optional<kr::ChangementDemande> changement;
         // A clock's tick is checked as a request: it may move, through what is built on the

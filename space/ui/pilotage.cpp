@@ -324,20 +324,26 @@ bool piloteAuClavier(TfigureKorimble& f, std::uint8_t code) {
     const int g = objet(f, p).pointColle;
     const std::array<double, 3> avant = g != 0 ? coordonneesClavier(f, p) : std::array<double, 3>{};
     const bool etaitColle = g != 0 && objetValideClavier(f, g) && pointsConfondus(f, p, g);
-    // A step to a value the figure's text could not write back (a step from a line, of more
-    // digits than the settings line holds) is not made: the figure keeps values it can save.
-    const TdescripteurObjet& o = objet(f, p);
-    std::vector<double> reels;
-    for (int k = 1; k <= o.nbReels; ++k) reels.push_back(reelObjet(f, p, k));
-    if (!avanceObjetLibreClavier(f, p, code, s)) return false;
+    // A step is a request: kept only if the figure can still be saved after what it moves
+    // (its dependants, the points that join it), decided before the host and the peers hear of it.
+    ChangementDemande changement(f);
+    const base::ValeursEcrites libres = valeursLibres(f);
+    if (!avanceObjetLibreClavier(f, p, code, s)) {
+        changement.renonce();
+        return false;
+    }
+    // A step to a value its own line could not write back (a step from a line, of more digits
+    // than the settings line holds) stops there without a word, as at the end of an interval.
     if (!base::ligneEcrivible([&] { return valeursObjetLibre(f, p); })) {
-        for (int k = 1; k <= o.nbReels; ++k) reelNumero(f, o.premierReel + k - 1) = reels[static_cast<std::size_t>(k - 1)];
+        changement.renonce();
         return false;
     }
     if (g == 0) {
         recalculeEtRedessineDependants(f, ensembleDeUnClavier(p));
         f.figureModifiee = 1;
         f.dernierLibreBouge = static_cast<std::uint8_t>(p);
+        if (valeursLibres(f) != libres) changement.texteChange();
+        if (!changement.accepte()) return false;
         signaleMouvementPilote(f, raisonMouvementClavier);
         return true;
     }
@@ -347,9 +353,12 @@ bool piloteAuClavier(TfigureKorimble& f, std::uint8_t code) {
             // Glued to a point that vanished: it stays where it was.
             placeClavier(f, p, avant);
             recalculeDependantsPilote(f);
+            changement.accepte();
             return false;
         }
         redessineApresMouvement(f);
+        if (valeursLibres(f) != libres) changement.texteChange();
+        if (!changement.accepte()) return false;
         signaleMouvementPilote(f, raisonMouvementClavier);
         return true;
     }
@@ -368,6 +377,8 @@ bool piloteAuClavier(TfigureKorimble& f, std::uint8_t code) {
         if (ecrivible) recalculeDependantsPilote(f);
         redessineApresMouvement(f);
     }
+    if (valeursLibres(f) != libres) changement.texteChange();
+    if (!changement.accepte()) return false;
     signaleMouvementPilote(f, raisonMouvementClavier);
     return true;
 }

@@ -278,8 +278,8 @@ TEST_F(FigurePleine, APlacementLineOutOfWhatAFileHoldsIsRefusedDuringADrag) {
 }
 
 // Made saveable again by the figure-text editor's Exécuter, a host's whole text or a host's
-// placement line, the figure is told once the next time an undo or a key (told
-// at its release, as a drag is) makes it too large.
+// placement line, the figure is told once the next time an undo makes it too large; a piloting
+// key's step that would is refused, "Structure saturée", the figure as it was.
 TEST_F(FigurePleine, MadeSaveableByAnyRoadTheNextGrowthIsToldOnce) {
     const std::string longues = "0.12345678901";
     struct Route {
@@ -309,6 +309,7 @@ TEST_F(FigurePleine, MadeSaveableByAnyRoadTheNextGrowthIsToldOnce) {
     struct Pas {
         const char* quoi;
         std::function<void(std::int32_t n)> grandit;
+        bool refuse = false;
     };
     const Pas pas[] = {
         {"undo", [](std::int32_t n) { commande(n, commandeAnnuler); }},
@@ -316,7 +317,8 @@ TEST_F(FigurePleine, MadeSaveableByAnyRoadTheNextGrowthIsToldOnce) {
          [](std::int32_t n) {
              message(n, messageToucheBas, plat::VK_RIGHT);
              message(n, messageToucheHaut, plat::VK_RIGHT);
-         }},
+         },
+         true},
     };
     const std::string raison = phraseDeNumero(base::phraseFigureTropGrande);
     for (const Route& r : routes) {
@@ -345,10 +347,16 @@ TEST_F(FigurePleine, MadeSaveableByAnyRoadTheNextGrowthIsToldOnce) {
             r.rend(n, court);
             ASSERT_EQ(ecrit(n).size(), base::longueurMaxTexteFigure) << ::testing::PrintToString(textesBoites());
             boites.demandes.clear();
+            const std::string avant = ecrit(n);
             p.grandit(n);
-            EXPECT_TRUE(ecrit(n).empty());
             ASSERT_EQ(boites.demandes.size(), 1u);
-            EXPECT_EQ(boites.demandes[0].text, raison);
+            if (p.refuse) {
+                EXPECT_EQ(ecrit(n), avant);
+                EXPECT_NE(boites.demandes[0].text.find("Structure satur"), std::string::npos) << boites.demandes[0].text;
+            } else {
+                EXPECT_TRUE(ecrit(n).empty());
+                EXPECT_EQ(boites.demandes[0].text, raison);
+            }
             VRdetruitFigureMeme(n);
         }
     }

@@ -109,7 +109,6 @@ TEST_F(FigureTropGrande, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
     const std::vector<vktest::RouteTropGrande> routes = {
         {"a drag", plein, false, [&](std::int32_t n) { glisse(n, "A", 27, -26); },
          [&](std::int32_t n) { glisse(n, "A", 13, 9); }, supprimeZ},
-        {"an arrow key", plein, false, fleche, fleche, supprimeZ},
         // Free points written back with their parameters, and a long comment: 63,000 characters.
         {"an opening", vktest::figureEssai("non-enregistrables/points-sans-parametres.v2w"), true,
          [](std::int32_t) {}, [&](std::int32_t n) { glisse(n, "P1", 5, 5); },
@@ -128,22 +127,32 @@ TEST_F(FigureTropGrande, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
         texteFigureEcrivible,
         phraseDeNumero};
     vktest::verifieRoutesTropGrande(bibliotheque, routes, dossier / "copie.v2w", boites, dialogues);
-    // An animation is refused at the tick that would make it so: the figure stays as it was, its
-    // repetition stops, and "Structure saturée" is told once.
-    boites.demandes.clear();
-    const std::int32_t n = ouvre(plein);
-    ASSERT_GT(n, 0);
+    // An animation is refused at the tick that would make it so, and a piloting key at its step:
+    // the figure stays as it was (its text, revision and mark), an animation's repetition stops,
+    // and "Structure saturée" is told once.
     const auto texte = [&](std::int32_t k) {
         std::string t;
         ecritTexteFigure(figure(k), t);
         return t;
     };
-    const std::string avant = texte(n);
-    ASSERT_FALSE(avant.empty());
-    anime(n);
-    EXPECT_EQ(texte(n), avant);
-    ASSERT_EQ(boites.demandes.size(), 1u);
-    EXPECT_NE(boites.demandes[0].text.find("Structure satur"), std::string::npos) << boites.demandes[0].text;
+    const std::pair<const char*, vktest::GesteFigure> demandes[] = {
+        {"an animation", [&](std::int32_t k) { anime(k); }}, {"an arrow key", fleche}};
+    for (const auto& [nom, change] : demandes) {
+        SCOPED_TRACE(nom);
+        boites.demandes.clear();
+        const std::int32_t n = ouvre(plein);
+        ASSERT_GT(n, 0);
+        const std::string avant = texte(n);
+        ASSERT_FALSE(avant.empty());
+        const std::uint64_t revision = base::revision(figure(n));
+        change(n);
+        EXPECT_EQ(texte(n), avant);
+        EXPECT_EQ(base::revision(figure(n)), revision);
+        EXPECT_EQ(figure(n).figureModifiee, 0);
+        ASSERT_EQ(boites.demandes.size(), 1u);
+        EXPECT_NE(boites.demandes[0].text.find("Structure satur"), std::string::npos) << boites.demandes[0].text;
+        VRdetruitFigureMeme(n);
+    }
 }
 
 // Undo, then a change by any road: redo would lose it, and brings nothing back; reads between

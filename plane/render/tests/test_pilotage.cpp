@@ -8,6 +8,7 @@
 #include "plane/foundation/variablespartagees.h"
 #include "plane/model/annulation.h"
 #include "plane/model/commandes.h"
+#include "plane/model/crochetstexte.h"
 #include "plane/model/moteur.h"
 #include "plane/render/interfacehote.h"
 #include "plane/model/styles.h"
@@ -400,15 +401,24 @@ TEST_F(Pilotage, SharedValueReachesTheImportingFigure) {
 }
 
 // The figure of the value tables: a free real x at 1 with the objects `autres` built on it, a
-// command V that assigns w to x, a repetition R of V, and the import of shared values on.
+// command V that assigns w to x, a repetition R of V, and the import of shared values on. With
+// `colle`, x is instead the abscissa of a free point P at (1, 0) stuck to C = (w, 0) that a
+// clock's tick recomputes.
 class ValeursVarenda : public Pilotage {
 protected:
-    vktest::BibliothequeValeurs bibliotheque(std::vector<std::string> autres) {
+    vktest::BibliothequeValeurs bibliotheque(std::vector<std::string> autres, bool colle = false) {
         std::vector<std::string> lignes = {"y r\xE9""el libre", "Objet libre y, param\xE8tre: 1", "w = 2*y",
                                            "x r\xE9""el libre", "Objet libre x, param\xE8tre: 1"};
+        if (colle)
+            lignes = {"y r\xE9""el libre", "Objet libre y, param\xE8tre: 0.5", "w = 2*y",
+                      "C point de coordonn\xE9""es (w,0*time) dans le rep\xE8re Roxy", "P point libre",
+                      "Objet libre P, param\xE8tres: 1, 0", "Le point P doit coller au point C",
+                      "x abscisse de P (rep\xE8re Roxy)"};
         lignes.insert(lignes.end(), autres.begin(), autres.end());
-        lignes.insert(lignes.end(), {"V (touche v) valeur(s) de w affect\xE9""e(s) \xE0 x",
-                                     "R (touche r) r\xE9p\xE9ter 2 fois: V (d\xE9lai 100 ms)", "Importation active"});
+        if (!colle)
+            lignes.insert(lignes.end(), {"V (touche v) valeur(s) de w affect\xE9""e(s) \xE0 x",
+                                         "R (touche r) r\xE9p\xE9ter 2 fois: V (d\xE9lai 100 ms)"});
+        lignes.push_back("Importation active");
         return vktest::BibliothequeValeurs{
             [this, lignes] {
                 const std::int32_t n = ouvreFigure(lignes, autre.h());
@@ -483,6 +493,21 @@ protected:
         };
         return routes;
     }
+    // A clock's tick by which P joins C, gone to the value (w set to it).
+    std::vector<vktest::RouteValeur> routesColle() {
+        return {{"a clock's tick", [this](std::int32_t n, double v) {
+                     fixeReelObjet(figure(n), numero(n, "w"), 1, v);
+                     message(n, messageMinuterie, minuterieTemps);
+                 }}};
+    }
+    static const std::vector<std::string>& dependantsDeX() {
+        static const std::vector<std::string> l = {
+            "c = x*x", "d = -c", "m r\xE9""el libre de [0,c]", "Objet libre m, param\xE8tre: 0.5",
+            "n r\xE9""el libre de [d,c]", "Objet libre n, param\xE8tre: 0.5",
+            "Q point de coordonn\xE9""es (x,c) dans le rep\xE8re Roxy", "A point libre",
+            "Objet libre A, param\xE8tres: 0, 0", "k cercle de centre A et de rayon c (unit\xE9 Uoxy)"};
+        return l;
+    }
     static std::int16_t n16(std::int32_t n) { return static_cast<std::int16_t>(n); }
     FenetreNotee autre;
     void SetUp() override {
@@ -508,6 +533,48 @@ TEST_F(ValeursVarenda, AValueWhoseDependantsTheTextCouldNotWriteIsRefused) {
                                          "A point libre", "Objet libre A, param\xE8tres: 0, 0",
                                          "k cercle de centre A et de rayon c (unit\xE9 Uoxy)"}),
                            routes(), vktest::valeursDependantes());
+}
+
+// A point stuck to another joins it on a clock's tick only where the figure can still be saved
+// with what the join moves: the same objects built on its abscissa.
+TEST_F(ValeursVarenda, AJoinWhoseDependantsTheTextCouldNotWriteIsRefused) {
+    vktest::verifieValeurs(bibliotheque(dependantsDeX(), true), routesColle(), vktest::valeursDependantes());
+}
+
+// A key step of P, stuck to C gone to w: P leaves C and comes back onto it, and what that moves is
+// written, or the step is refused as a request is, the figure left as it was and told once.
+TEST_F(ValeursVarenda, AKeyStepWhoseJoinTheTextCouldNotWriteIsRefused) {
+    const vktest::BibliothequeValeurs b = bibliotheque(dependantsDeX(), true);
+    for (const auto& [w, rejoint] : {std::pair{1e100, true}, std::pair{1e150, false}}) {
+        SCOPED_TRACE(w);
+        const std::int32_t n = b.ouvre();
+        ASSERT_GT(n, 0);
+        TfigureVarenda& f = figure(n);
+        choisitObjetPilote(f, numero(n, "P"));
+        const std::string avant = b.ecrit(n);
+        ASSERT_FALSE(avant.empty());
+        const vktest::EtatValeur etat = b.etat(n);
+        fixeReelObjet(f, numero(n, "w"), 1, w);
+        recalculeObjet(f, numero(n, "C"));
+        b.effaceBoites();
+        EXPECT_EQ(touche(n, plat::VK_UP), rejoint);
+        const std::string texte = b.ecrit(n);
+        ASSERT_FALSE(texte.empty()) << "the figure can no longer be saved";
+        EXPECT_EQ(b.relit(texte), texte);
+        const vktest::EtatValeur apres = b.etat(n);
+        if (rejoint) {
+            EXPECT_EQ(apres.valeur, w);
+            EXPECT_TRUE(b.boites().empty());
+        } else {
+            EXPECT_EQ(texte, avant);
+            EXPECT_EQ(apres.revision, etat.revision);
+            EXPECT_EQ(apres.modifiee, etat.modifiee);
+            EXPECT_TRUE(apres.retablissement);
+            EXPECT_EQ(apres.valeur, 1);
+            EXPECT_EQ(b.boites().size(), 1u);
+        }
+        b.ferme(n);
+    }
 }
 
 // A free real's line the text could not write back refused, and peers' values: one that turns

@@ -26,6 +26,7 @@
 #include "space/solids/dessinecran.h"
 #include "space/ui/executiontexte.h"
 #include "space/ui/interfacehote.h"
+#include "space/model/moteur.h"
 #include "space/ui/pilotage.h"
 #include "space/ui/souris.h"
 #include "space/ui/tests/creationessai.h"
@@ -71,8 +72,17 @@ protected:
 
     TfigureKorimble& figure(std::int32_t n) { return *figureDeNumero(n); }
     // With changements, those are checked on the figure in place of the values.
+    // With colle, x is instead the abscissa of a free point P at (1, 0, 0) stuck to C = (w, 0, 0)
+    // that a clock's tick recomputes, and the road is that tick; with propre, that check is made
+    // on the figure in place of the tables.
     void verifieValeursEspace(const std::vector<std::string>& autres, const std::vector<vktest::ValeurDuDehors>& valeurs,
-                              const std::vector<vktest::ChangementEcrit>& changements = {});
+                              const std::vector<vktest::ChangementEcrit>& changements = {}, bool colle = false,
+                              const std::function<void(const vktest::BibliothequeValeurs&)>& propre = {});
+    static std::vector<std::string> dependantsDeX() {
+        return {"c = x*x", "d = -c", "m réel libre de [0,c]", "Objet libre m, paramètre: 0.5",
+                "n réel libre de [d,c]", "Objet libre n, paramètre: 0.5",
+                "Q point de coordonnées (x,c,0) dans le repère Rxyz"};
+    }
     std::int32_t ouvre(const std::string& chemin) {
         return creeFigureKRPourFenetreExterne(fenetre.handle(), chemin.c_str(), 0xFFFFFF);
     }
@@ -266,7 +276,8 @@ TEST_F(FigureTropGrandeEspace, RedoAfterAChangeMadeSinceTheUndoDoesNothing) {
 // import of shared values on.
 void FigureTropGrandeEspace::verifieValeursEspace(const std::vector<std::string>& autres,
                                                   const std::vector<vktest::ValeurDuDehors>& valeurs,
-                                                  const std::vector<vktest::ChangementEcrit>& changements) {
+                                                  const std::vector<vktest::ChangementEcrit>& changements, bool colle,
+                                                  const std::function<void(const vktest::BibliothequeValeurs&)>& propre) {
     const auto n16 = [](std::int32_t n) { return static_cast<std::int16_t>(n); };
     plat::FunctionWindow autre{[](plat::Hwnd, std::uint32_t, plat::WParam, plat::LParam) -> plat::LResult { return 0; }};
     autre.setClientSize(400, 300);
@@ -277,9 +288,16 @@ void FigureTropGrandeEspace::verifieValeursEspace(const std::vector<std::string>
     };
     std::vector<std::string> lignes = {"y réel libre", "Objet libre y, paramètre: 1", "w = 2*y", "x réel libre",
                                        "Objet libre x, paramètre: 1"};
+    if (colle)
+        lignes = {"y réel libre", "Objet libre y, paramètre: 0.5", "w = 2*y",
+                  "C point de coordonnées (w,0*time,0) dans le repère Rxyz", "P point libre dans l'espace",
+                  "Objet libre P, paramètres: 1, 0, 0", "Le point P doit coller au point C",
+                  "x abscisse du point P (repère Rxyz)"};
     lignes.insert(lignes.end(), autres.begin(), autres.end());
-    lignes.insert(lignes.end(), {"V (touche v) valeur(s) de w affectée(s) à x",
-                                 "R (touche r) répéter 2 fois: V (délai 100 ms)", "Importation active"});
+    if (!colle)
+        lignes.insert(lignes.end(), {"V (touche v) valeur(s) de w affectée(s) à x",
+                                     "R (touche r) répéter 2 fois: V (délai 100 ms)"});
+    lignes.push_back("Importation active");
     const std::string importatrice = fichier("importatrice.k3w", lignes);
     const std::string pair = fichier("pair.k3w", {"z réel libre", "Objet libre z, paramètre: 1", "x = 2*z"});
     const vktest::BibliothequeValeurs b{
@@ -346,8 +364,15 @@ void FigureTropGrandeEspace::verifieValeursEspace(const std::vector<std::string>
          },
          true},
     };
-    if (changements.empty()) vktest::verifieValeurs(b, routes, valeurs);
-    else vktest::verifieMarqueSuitLeTexte(b, changements);
+    // P joins C, gone to the value (w set to it), on a clock's tick.
+    const std::vector<vktest::RouteValeur> routesColle = {
+        {"a clock's tick", [&](std::int32_t n, double v) {
+             reelNumero(figure(n), objetNumero(figure(n), numeroObjetDesigne(figure(n), "w")).premierReel) = v;
+             message(n, messageFigureMinuterie, minuterieTemps);
+         }}};
+    if (propre) propre(b);
+    else if (!changements.empty()) vktest::verifieMarqueSuitLeTexte(b, changements);
+    else vktest::verifieValeurs(b, colle ? routesColle : routes, valeurs);
 }
 
 TEST_F(FigureTropGrandeEspace, EveryValueFromOutsideTheReaderIsOneTheTextWritesBack) {
@@ -362,6 +387,50 @@ TEST_F(FigureTropGrandeEspace, AValueWhoseDependantsTheTextCouldNotWriteIsRefuse
                           "n réel libre de [d,c]", "Objet libre n, paramètre: 0.5",
                           "P point de coordonnées (x,c,0) dans le repère Rxyz"},
                          vktest::valeursDependantes());
+}
+
+// A point stuck to another joins it on a clock's tick only where the figure can still be saved
+// with what the join moves: the same objects built on its abscissa.
+TEST_F(FigureTropGrandeEspace, AJoinWhoseDependantsTheTextCouldNotWriteIsRefused) {
+    verifieValeursEspace(dependantsDeX(), vktest::valeursDependantes(), {}, true);
+}
+
+// A key step of P, stuck to C gone to w: P leaves C and comes back onto it, and what that moves is
+// written, or the step is refused as a request is, the figure left as it was and told once.
+TEST_F(FigureTropGrandeEspace, AKeyStepWhoseJoinTheTextCouldNotWriteIsRefused) {
+    verifieValeursEspace(dependantsDeX(), {}, {}, true, [&](const vktest::BibliothequeValeurs& b) {
+        for (const auto& [w, rejoint] : {std::pair{1e100, true}, std::pair{1e150, false}}) {
+            SCOPED_TRACE(w);
+            const std::int32_t n = b.ouvre();
+            ASSERT_GT(n, 0);
+            TfigureKorimble& f = figure(n);
+            choisitObjetPilote(f, numeroObjetDesigne(f, "P"));
+            const std::string avant = b.ecrit(n);
+            ASSERT_FALSE(avant.empty());
+            const vktest::EtatValeur etat = b.etat(n);
+            reelNumero(f, objetNumero(f, numeroObjetDesigne(f, "w")).premierReel) = w;
+            recalculeObjet(f, numeroObjetDesigne(f, "C"));
+            b.effaceBoites();
+            message(n, messageFigureToucheBas, plat::VK_UP);
+            message(n, messageFigureToucheHaut, plat::VK_UP);
+            const std::string texte = b.ecrit(n);
+            ASSERT_FALSE(texte.empty()) << "the figure can no longer be saved";
+            EXPECT_EQ(b.relit(texte), texte);
+            const vktest::EtatValeur apres = b.etat(n);
+            if (rejoint) {
+                EXPECT_EQ(apres.valeur, w);
+                EXPECT_TRUE(b.boites().empty());
+            } else {
+                EXPECT_EQ(texte, avant);
+                EXPECT_EQ(apres.revision, etat.revision);
+                EXPECT_EQ(apres.modifiee, etat.modifiee);
+                EXPECT_TRUE(apres.retablissement);
+                EXPECT_EQ(apres.valeur, 1);
+                EXPECT_EQ(b.boites().size(), 1u);
+            }
+            b.ferme(n);
+        }
+    });
 }
 
 // A free real's line the text could not write back refused, and peers' values: one that turns
