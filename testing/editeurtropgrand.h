@@ -76,7 +76,7 @@ void verifieEditeurTropGrand(const BibliothequeEditeurTropGrand<Figure>& b, cons
                              const std::filesystem::path& copie, BoitesNotees& boites,
                              DialoguesFichiersNotes& fichiers) {
     std::filesystem::copy_file(fixture, copie, std::filesystem::copy_options::overwrite_existing);
-    const std::string fichier = copie.string();
+    const std::string fichier = nomInterne(copie);
     const std::string original = contenuFichierEssai(copie);
     const std::string raison = b.phrase(base::phraseFigureTropGrande);
     const std::string erreur = b.phrase(base::phraseErreurChargement);
@@ -124,7 +124,7 @@ void verifieEditeurTropGrand(const BibliothequeEditeurTropGrand<Figure>& b, cons
     EXPECT_EQ(boites.demandes[0].text, fichier + "\r\n" + raison + "\r\n" + b.phrase(base::phraseFichierNonEcrit));
     EXPECT_EQ(contenuFichierEssai(copie), original);
 
-    fichiers.choix = {fichier};
+    fichiers.choix = {copie.string()};  // a dialog answers with the system's name
     detail::actionEditeur(e, "Charger")->trigger();
     ASSERT_EQ(e->texte(), original);
     refuse("the file's text");

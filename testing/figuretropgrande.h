@@ -16,6 +16,7 @@
 #include "base/fichiers.h"
 #include "platform/filedialogs.h"
 #include "testing/fichiersessai.h"
+#include "testing/nominterne.h"
 #include "testing/substituts.h"
 
 namespace vktest {
@@ -73,7 +74,7 @@ void sauveEtRelit(const B& b, std::int32_t n, const std::string& fichier, Boites
     boites.demandes.clear();
     ASSERT_EQ(b.sauve(n, fichier.c_str()), 0);
     const std::string sauve = b.ecrit(n);
-    EXPECT_EQ(contenuFichierEssai(fichier), sauve);
+    EXPECT_EQ(contenuFichierEssai(cheminSysteme(fichier)), sauve);
     EXPECT_EQ(b.figure(n).tropGrandeSignalee, 0);
     b.ferme(n);
     const std::int32_t relue = b.ouvre(fichier);
@@ -92,7 +93,7 @@ void verifieRoutesTropGrande(const BibliothequeTropGrande<Figure>& b, const std:
     for (const RouteTropGrande& r : routes) {
         SCOPED_TRACE(r.nom);
         std::filesystem::copy_file(r.fichier, copie, std::filesystem::copy_options::overwrite_existing);
-        const std::string fichier = copie.string();
+        const std::string fichier = nomInterne(copie);
         const std::string avant = contenuFichierEssai(copie);
         boites.demandes.clear();
         const std::int32_t n = b.ouvre(fichier);

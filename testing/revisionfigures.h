@@ -276,7 +276,7 @@ protected:
     std::string sauveEtRelit(std::int16_t n) const {
         const std::string c = this->chemin(B::nomFichier);
         B::sauve(n, c);
-        return vktest::contenuFichierEssai(c);
+        return vktest::contenuFichierEssai(vktest::cheminSysteme(c));
     }
     static std::uint64_t revisionDe(std::int16_t n) {
         const auto* f = B::figure(n);

@@ -18,6 +18,7 @@
 #include "platform/memory.h"
 #include "platform/window.h"
 #include "testing/fichiersessai.h"
+#include "testing/nominterne.h"
 #include "testing/pannes.h"
 #include "testing/substituts.h"
 
@@ -62,10 +63,12 @@ protected:
     }
     std::string ecrit(const std::string& nom, const std::string& contenu) {
         std::ofstream(dossier / nom, std::ios::binary) << contenu;
-        return (dossier / nom).string();
+        return vktest::nomInterne(dossier / nom);
     }
+    // The system's file of a name the libraries take.
+    static fs::path sys(const std::string& nom) { return plat::systemName(nom); }
     static std::string lit(const std::string& nom) {
-        std::ifstream f(nom, std::ios::binary);
+        std::ifstream f(sys(nom), std::ios::binary);
         return {std::istreambuf_iterator<char>(f), {}};
     }
 };
@@ -83,15 +86,15 @@ TEST_F(Fichiers, ReadingStopsAtTheLimitAndAtCtrlZ) {
     EXPECT_STREQ(tampon, "ab");
     EXPECT_EQ(litFichierTexte(ecrit("crlf", "a\r\nb"), tampon, 10), 0);
     EXPECT_STREQ(tampon, "a\r\nb");
-    EXPECT_EQ(litFichierTexte((dossier / "absent").string(), tampon, 10), 1);
-    EXPECT_EQ(litFichierTexte(dossier.string(), tampon, 10), 1);  // a folder
+    EXPECT_EQ(litFichierTexte(vktest::nomInterne(dossier / "absent"), tampon, 10), 1);
+    EXPECT_EQ(litFichierTexte(vktest::nomInterne(dossier), tampon, 10), 1);  // a folder
 }
 
 // Why a reading gave no whole text: what bears the name cannot be read (for the superuser too),
 // is too long, or stops at a Ctrl-Z that more text follows.
 TEST_F(Fichiers, ReadingsTellWhyTheyGaveNoWholeText) {
     const std::string ecritSeulement = ecrit("ecrit-seulement", "abc");
-    fs::permissions(ecritSeulement, fs::perms::owner_write);
+    fs::permissions(sys(ecritSeulement), fs::perms::owner_write);
     fs::create_directory(dossier / "dossier");
     ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0644), 0);
     fs::create_symlink(dossier / "nulle-part", dossier / "lien");
@@ -100,11 +103,11 @@ TEST_F(Fichiers, ReadingsTellWhyTheyGaveNoWholeText) {
         LectureTexte lecture;
         const char* texte;  // the buffer after a reading that gives text
     } cas[] = {
-        {(dossier / "absent").string(), LectureTexte::absente, nullptr},
+        {vktest::nomInterne(dossier / "absent"), LectureTexte::absente, nullptr},
         {ecritSeulement, LectureTexte::illisible, nullptr},
-        {(dossier / "dossier").string(), LectureTexte::illisible, nullptr},
-        {(dossier / "tube").string(), LectureTexte::illisible, nullptr},
-        {(dossier / "lien").string(), LectureTexte::illisible, nullptr},
+        {vktest::nomInterne(dossier / "dossier"), LectureTexte::illisible, nullptr},
+        {vktest::nomInterne(dossier / "tube"), LectureTexte::illisible, nullptr},
+        {vktest::nomInterne(dossier / "lien"), LectureTexte::illisible, nullptr},
         {ecrit("long", "1234567890"), LectureTexte::tropLongue, nullptr},
         {ecrit("z-suite", "ab\x1A" "cd"), LectureTexte::arretee, "ab"},
         {ecrit("z-final", "ab\r\n\x1A"), LectureTexte::entiere, "ab\r\n"},
@@ -120,7 +123,7 @@ TEST_F(Fichiers, ReadingsTellWhyTheyGaveNoWholeText) {
         const bool lu = c.lecture == LectureTexte::entiere || c.lecture == LectureTexte::arretee;
         EXPECT_EQ(litFichierTexte(c.nom, tampon, 10), lu ? 0 : 1) << c.nom;
     }
-    fs::permissions(ecritSeulement, fs::perms::owner_all);
+    fs::permissions(sys(ecritSeulement), fs::perms::owner_all);
 }
 
 // A text a teacher saved from an editor in UTF-8, with a byte-order mark or without, reads as the
@@ -170,13 +173,13 @@ TEST_F(Fichiers, OnlyATextInUtf16OrUtf32IsNoTextAnyOtherReadsUpToItsFirstZero) {
             const LectureTexte l = lis(c.nom, c.octets, tampon, sizeof tampon - 1);
             if (c.refuse) {
                 EXPECT_EQ(l, LectureTexte::pasTexte) << c.nom << ajout.size();
-                EXPECT_EQ(litFichierTexte((dossier / c.nom).string(), tampon, sizeof tampon - 1), 1) << c.nom;
+                EXPECT_EQ(litFichierTexte(vktest::nomInterne(dossier / c.nom), tampon, sizeof tampon - 1), 1) << c.nom;
             } else if (!ajout.empty()) {
                 EXPECT_EQ(l, LectureTexte::tropLongue) << c.nom;
             } else {
                 EXPECT_EQ(l, c.sansTitre ? LectureTexte::arretee : LectureTexte::entiere) << c.nom;
                 EXPECT_EQ(std::string(tampon), c.avant + texte) << c.nom;
-                EXPECT_EQ(litFichierTexte((dossier / c.nom).string(), tampon, sizeof tampon - 1), 0) << c.nom;
+                EXPECT_EQ(litFichierTexte(vktest::nomInterne(dossier / c.nom), tampon, sizeof tampon - 1), 0) << c.nom;
             }
         }
     }
@@ -243,7 +246,7 @@ TEST_F(Fichiers, UnicodeIsKnownByTheFirstLineThatHoldsACharacter) {
         const LectureTexte l = litFichierTexteDetaille(ecrit(nom, octets), tampon.data(), n);
         EXPECT_EQ(litTexteDOctets(octets, enMemoire.data(), n), l) << nom;
         const bool texte = l == LectureTexte::entiere || l == LectureTexte::arretee;
-        EXPECT_EQ(litFichierTexte((dossier / nom).string(), tampon.data(), n), texte ? 0 : 1) << nom;
+        EXPECT_EQ(litFichierTexte(vktest::nomInterne(dossier / nom), tampon.data(), n), texte ? 0 : 1) << nom;
         if (texte) {
             EXPECT_STREQ(enMemoire.data(), tampon.data()) << nom;
             lu = tampon.data();
@@ -317,7 +320,7 @@ TEST_F(Fichiers, AfterAMarkUtf16IsKnownByTheUnitsThatFollow) {
         const LectureTexte l = litFichierTexteDetaille(ecrit(nom, octets), tampon.data(), 1024);
         EXPECT_EQ(litTexteDOctets(octets, enMemoire.data(), 1024), l) << nom;
         const bool texte = l == LectureTexte::entiere || l == LectureTexte::arretee;
-        EXPECT_EQ(litFichierTexte((dossier / nom).string(), tampon.data(), 1024), texte ? 0 : 1) << nom;
+        EXPECT_EQ(litFichierTexte(vktest::nomInterne(dossier / nom), tampon.data(), 1024), texte ? 0 : 1) << nom;
         lu = texte ? std::string(tampon.data()) : std::string();
         if (texte) {
             EXPECT_STREQ(enMemoire.data(), tampon.data()) << nom;
@@ -456,7 +459,7 @@ TEST_F(Fichiers, FirstLineAndBareNames) {
 
 TEST_F(Fichiers, ReadOnlyFilesAreToldAndKeptForEveryUser) {
     // A folder that is not there: the file and the failure are told.
-    const std::string sansDossier = (dossier / "absent" / "f.txt").string();
+    const std::string sansDossier = vktest::nomInterne(dossier / "absent" / "f.txt");
     EXPECT_FALSE(enregistreTexte("x", sansDossier));
     ASSERT_EQ(boites.demandes.size(), 1u);
     EXPECT_EQ(boites.demandes[0].text, sansDossier + "\rErreur d'enregistrement");
@@ -465,7 +468,7 @@ TEST_F(Fichiers, ReadOnlyFilesAreToldAndKeptForEveryUser) {
 
     // The mark holds for the superuser too, as `make test` runs: the file is never replaced.
     const std::string ro = ecrit("lecture", "ancien");
-    fs::permissions(ro, fs::perms::owner_read);
+    fs::permissions(sys(ro), fs::perms::owner_read);
     EXPECT_FALSE(enregistreTexte("nouveau", ro));
     ASSERT_EQ(boites.demandes.size(), 1u);
     EXPECT_EQ(boites.demandes[0].text, ro + "\rest un fichier en lecture seule");
@@ -482,8 +485,8 @@ TEST_F(Fichiers, ReadOnlyFilesAreToldAndKeptForEveryUser) {
 }
 
 TEST_F(Fichiers, SaveAsAsksBeforeOverwriting) {
-    const std::string cible = (dossier / "f.txt").string();
-    reponseDialogue = cible;
+    const std::string cible = vktest::nomInterne(dossier / "f.txt");
+    reponseDialogue = sys(cible).string();
     EXPECT_EQ(enregistreTexteSous("un\r\ndeux", "prop", "txt"), cible);
     ASSERT_EQ(dialogues.size(), 1u);
     EXPECT_EQ(dialogues[0].filter, "Fichiers txt (*.txt)|*.txt");
@@ -510,10 +513,10 @@ TEST_F(Fichiers, SaveAsAsksBeforeOverwriting) {
 // needs it; a box that fails puts back the flag and the focus too.
 TEST_F(Fichiers, BoxesLeaveTheFlagAndTheFocusAsTheyWere) {
     const std::string cible = ecrit("f.txt", "ancien");
-    reponseDialogue = cible;
+    reponseDialogue = sys(cible).string();
     boites.reponse = plat::IDNO;
     const std::string ro = ecrit("lecture", "ancien");
-    fs::permissions(ro, fs::perms::owner_read);
+    fs::permissions(sys(ro), fs::perms::owner_read);
     for (bool dehors : {true, false}) {
         boiteMessageOuverte = dehors;
         boites.drapeaux.clear();
@@ -540,8 +543,8 @@ TEST_F(Fichiers, BoxesLeaveTheFlagAndTheFocusAsTheyWere) {
 }
 
 TEST_F(Fichiers, HtmlRuleProposesTheBareNameBeforeIt) {
-    const std::string cible = (dossier / "page.htm").string();
-    reponseDialogue = cible;
+    const std::string cible = vktest::nomInterne(dossier / "page.htm");
+    reponseDialogue = sys(cible).string();
     plat::HGlobal h = enregistreTexteSousBloc("../../page<HTML><BODY>", "htm");
     ASSERT_NE(h, 0u);
     EXPECT_EQ(dialogues.back().initialName, "page");
@@ -560,20 +563,20 @@ TEST_F(Fichiers, HtmlRuleProposesTheBareNameBeforeIt) {
 }
 
 TEST_F(Fichiers, BlocksForTheControls) {
-    reponseDialogue = ecrit("t.txt", "abc\r\n");
+    reponseDialogue = sys(ecrit("t.txt", "abc\r\n")).string();
     plat::HGlobal h = litFichierTexteEtRenvoieBloc("Textes|*.txt");
     ASSERT_NE(h, 0u);
     EXPECT_EQ(plat::globalSize(h), 6u);
     EXPECT_STREQ(static_cast<const char*>(plat::globalLock(h)), "abc\r\n");
     plat::globalFree(h);
 
-    reponseDialogue = ecrit("gros.txt", std::string(65534, 'a'));
+    reponseDialogue = sys(ecrit("gros.txt", std::string(65534, 'a'))).string();
     EXPECT_EQ(litFichierTexteEtRenvoieBloc("Textes|*.txt"), 0u);
 
     reponseDialogue = (dossier / "t.txt").string();
     h = renvoieBlocNomFichier("/tmp", "Textes|*.txt");
     EXPECT_EQ(dialogues.back().initialFolder, "/tmp");
-    EXPECT_STREQ(static_cast<const char*>(plat::globalLock(h)), reponseDialogue->c_str());
+    EXPECT_EQ(static_cast<const char*>(plat::globalLock(h)), vktest::nomInterne(*reponseDialogue));
     plat::globalFree(h);
 
     reponseDialogue.reset();
@@ -641,7 +644,7 @@ TEST_F(PannesEcriture, FullDiskKeepsTheOldFileAndSaysSo) {
     for (bool monter : {true, false}) {
         vktest::DossierEnPanne d(dossier / "plein", monter);
         if (monter && !d.monte()) continue;  // no mount here: the failing writes below stand in
-        const std::string nom = (d.chemin() / "carre.v2w").string();
+        const std::string nom = vktest::nomInterne(d.chemin() / "carre.v2w");
         ASSERT_TRUE(enregistreTexte(ancien.c_str(), nom));
         d.remplit(4096);
         const auto avant = contenu(d.chemin());
@@ -654,19 +657,19 @@ TEST_F(PannesEcriture, FullDiskKeepsTheOldFileAndSaysSo) {
         EXPECT_EQ(boites.demandes[0].caption, "Erreur");
 
         // A new file on the full disk is not left behind empty.
-        const std::string neuf = (d.chemin() / "neuf.v2w").string();
+        const std::string neuf = vktest::nomInterne(d.chemin() / "neuf.v2w");
         EXPECT_FALSE(enregistreTexte(nouveau.c_str(), neuf));
-        EXPECT_FALSE(fs::exists(neuf));
+        EXPECT_FALSE(fs::exists(sys(neuf)));
         EXPECT_EQ(boites.demandes.size(), 2u);
     }
 }
 
 TEST_F(PannesEcriture, ReadOnlyFolderKeepsTheOldFileAndSaysSo) {
     vktest::DossierEnPanne d(dossier / "ro");
-    const std::string nom = (d.chemin() / "carre.v2w").string();
+    const std::string nom = vktest::nomInterne(d.chemin() / "carre.v2w");
     ASSERT_TRUE(enregistreTexte("ancien", nom));
     d.metEnLectureSeule();
-    for (const std::string& cible : {nom, (d.chemin() / "neuf.v2w").string()}) {
+    for (const std::string& cible : {nom, vktest::nomInterne(d.chemin() / "neuf.v2w")}) {
         boites.demandes.clear();
         EXPECT_FALSE(enregistreTexte("nouveau", cible));
         ASSERT_EQ(boites.demandes.size(), 1u) << cible;
@@ -677,7 +680,7 @@ TEST_F(PannesEcriture, ReadOnlyFolderKeepsTheOldFileAndSaysSo) {
 }
 
 TEST_F(PannesEcriture, NamesAreKeptWholeOrRefused) {
-    const std::string longue = (dossier / (std::string(300, 'n') + ".v2w")).string();
+    const std::string longue = vktest::nomInterne(dossier / (std::string(300, 'n') + ".v2w"));
     EXPECT_FALSE(enregistreTexte("x", longue));
     ASSERT_EQ(boites.demandes.size(), 1u);
     EXPECT_EQ(boites.demandes[0].text, "Le nom  " + longue + "  est incorrect.");
@@ -686,14 +689,14 @@ TEST_F(PannesEcriture, NamesAreKeptWholeOrRefused) {
     // A name longer than 255 characters that the system holds is written whole.
     const fs::path profond = dossier / std::string(200, 'd');
     fs::create_directories(profond);
-    const std::string entier = (profond / (std::string(100, 'f') + ".v2w")).string();
+    const std::string entier = vktest::nomInterne(profond / (std::string(100, 'f') + ".v2w"));
     ASSERT_GT(entier.size(), 255u);
     EXPECT_TRUE(enregistreTexte("tout", entier));
     EXPECT_EQ(lit(entier), "tout");
     EXPECT_EQ(contenu(profond), std::vector<std::string>{std::string(100, 'f') + ".v2w"});
 
     // The dialogs never cut a name into another file's: the long one is refused and told.
-    reponseDialogue = entier;
+    reponseDialogue = sys(entier).string();
     boites.demandes.clear();
     EXPECT_EQ(enregistreTexteSous("x", "", "v2w"), "");
     EXPECT_EQ(nomDuFichierAcharger("*.v2w", "Ouvrir", nullptr), "");
@@ -703,21 +706,21 @@ TEST_F(PannesEcriture, NamesAreKeptWholeOrRefused) {
 
 TEST_F(PannesEcriture, LinksAndPermissionsSurviveTheReplacement) {
     const std::string cible = ecrit("cible.v2w", "ancien");
-    fs::permissions(cible, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions(sys(cible), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const fs::path lien = dossier / "lien.v2w";
     fs::create_symlink("cible.v2w", lien);
-    EXPECT_TRUE(enregistreTexte("nouveau", lien.string()));
+    EXPECT_TRUE(enregistreTexte("nouveau", vktest::nomInterne(lien)));
     EXPECT_TRUE(fs::is_symlink(lien));
     EXPECT_EQ(lit(cible), "nouveau");
-    EXPECT_EQ(fs::status(cible).permissions(),
+    EXPECT_EQ(fs::status(sys(cible)).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(contenu(dossier), (std::vector<std::string>{"cible.v2w", "lien.v2w"}));
     // The superuser saving somebody else's file leaves it theirs.
     if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(cible.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(sys(cible).c_str(), 65534, 65534), 0);
         EXPECT_TRUE(enregistreTexte("encore", cible));
         struct stat st {};
-        ASSERT_EQ(::stat(cible.c_str(), &st), 0);
+        ASSERT_EQ(::stat(sys(cible).c_str(), &st), 0);
         EXPECT_EQ(st.st_uid, 65534u);
         EXPECT_EQ(st.st_gid, 65534u);
         EXPECT_EQ(lit(cible), "encore");
@@ -725,7 +728,7 @@ TEST_F(PannesEcriture, LinksAndPermissionsSurviveTheReplacement) {
 
     // A folder in the file's place is not a file to replace.
     fs::create_directory(dossier / "dossier.v2w");
-    EXPECT_FALSE(enregistreTexte("x", (dossier / "dossier.v2w").string()));
+    EXPECT_FALSE(enregistreTexte("x", vktest::nomInterne(dossier / "dossier.v2w")));
     EXPECT_TRUE(fs::is_directory(dossier / "dossier.v2w"));
     EXPECT_EQ(boites.demandes.size(), 1u);
 }

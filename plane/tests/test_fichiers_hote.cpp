@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "testing/nominterne.h"
+
 namespace {
 
 // Every figure file of the test data, opened and saved by the library as shipped (its own menu
@@ -37,17 +39,18 @@ TEST(FichiersVR32, EveryFigureFileOfTheTestDataSavesBackByteForByte) {
         return s.str();
     };
     // Opened, then saved in the language given: the text saved.
-    const auto relis = [&](const std::filesystem::path& chemin, std::int16_t l, const std::string& copie) {
-        const std::int32_t n = cree(0, chemin.c_str(), 0xFFFFFF);
+    // The library takes its names in the code page, the checkout's folder may hold accents.
+    const auto relis = [&](const std::filesystem::path& chemin, std::int16_t l, const std::filesystem::path& copie) {
+        const std::int32_t n = cree(0, vktest::nomInterne(chemin).c_str(), 0xFFFFFF);
         EXPECT_NE(n, 0) << chemin;
         langue(l);
-        EXPECT_EQ(sauve(n, copie.c_str()), 0) << chemin;
+        EXPECT_EQ(sauve(n, vktest::nomInterne(copie).c_str()), 0) << chemin;
         langue(1);
         detruit(n);
         return lis(copie);
     };
-    const std::string copie = (std::filesystem::path(::testing::TempDir()) / "relue.v2w").string();
-    const std::string copie2 = (std::filesystem::path(::testing::TempDir()) / "relue2.v2w").string();
+    const std::filesystem::path copie = std::filesystem::path(::testing::TempDir()) / "relue.v2w";
+    const std::filesystem::path copie2 = std::filesystem::path(::testing::TempDir()) / "relue2.v2w";
     int fichiers = 0;
     for (const auto& entree : std::filesystem::directory_iterator(std::filesystem::path(donnees) / "figures")) {
         if (entree.path().extension() != ".v2w") continue;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/cursor.h"
+#include "platform/filenames.h"
 #include "platform/modal.h"
 #include "platform/printer.h"
 #include "platform/widgetwindow.h"
@@ -151,8 +152,9 @@ TEST_F(ActivationEnfants, WithNoSystemPrinterTheDefaultOnePrintsToTheFileItsDial
     const std::filesystem::path geometrie = std::filesystem::temp_directory_path() / "G\xC3\xA9om\xC3\xA9trie";
     std::filesystem::create_directories(geometrie);
     offerts.clear();
-    EXPECT_FALSE(printOnePage("le\xE7on : ", dessin, geometrie.parent_path().string() + "/G\xE9om\xE9trie/"));
-    EXPECT_FALSE(printOnePage("le\xE7on : ", dessin, geometrie.parent_path().string() + "/absent/"));
+    const std::string temporaire = plat::programName(geometrie.parent_path().string()).value_or("");
+    EXPECT_FALSE(printOnePage("le\xE7on : ", dessin, temporaire + "/G\xE9om\xE9trie/"));
+    EXPECT_FALSE(printOnePage("le\xE7on : ", dessin, temporaire + "/absent/"));
     std::filesystem::remove(geometrie);
     ASSERT_EQ(offerts.size(), 2u);
     EXPECT_EQ(std::filesystem::path(offerts[0]), geometrie / "le\xC3\xA7on.pdf");

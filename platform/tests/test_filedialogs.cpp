@@ -124,11 +124,14 @@ TEST(FileDialogs, TheOpenBoxTakesATypedNameAsTheProgramReachesIt) {
     QTemporaryDir temporaire;
     ASSERT_TRUE(temporaire.isValid());
     namespace fs = std::filesystem;
-    const std::string dossier = plat::fromQString(temporaire.path());  // ASCII: the same in both
+    // The temporary folder may hold accents: the program's name of it and the system's differ.
+    const std::string dossier = plat::programNameFromQt(temporaire.path()).value_or("");
+    const std::string dossierSysteme = temporaire.path().toStdString();
+    ASSERT_FALSE(dossier.empty()) << dossierSysteme;
     const std::string leconMac = "le" "c\xCC\xA7" "on.v2w", elevesMac = "E\xCC\x81" "l" "e\xCC\x80" "ves";
     const std::string kelvin = "\xE2\x84\xAA" "elvin.v2w";
-    fs::create_directories(fs::path(dossier) / elevesMac);
-    for (const std::string& f : {leconMac, kelvin, std::string("Kelvin.v2w")}) std::ofstream(fs::path(dossier) / f) << "Figure Varenda\r\n";
+    fs::create_directories(fs::path(dossierSysteme) / elevesMac);
+    for (const std::string& f : {leconMac, kelvin, std::string("Kelvin.v2w")}) std::ofstream(fs::path(dossierSysteme) / f) << "Figure Varenda\r\n";
     struct Cas {
         const char* quoi;
         QString tape;
@@ -140,8 +143,8 @@ TEST(FileDialogs, TheOpenBoxTakesATypedNameAsTheProgramReachesIt) {
     const std::vector<Cas> cas = {
         {"typed composed", QString::fromUtf8("le\xC3\xA7on.v2w"), dossier + "/le\xE7on.v2w", false, "", false},
         {"as a click gives it", QString::fromStdString(leconMac), dossier + "/le\xE7on.v2w", false, "", false},
-        {"a folder typed composed", QString::fromUtf8("\xC3\x89l\xC3\xA8ves"), std::nullopt, false, dossier + "/" + elevesMac, false},
-        {"a name that reaches nothing", QStringLiteral("absente.v2w"), std::nullopt, true, dossier, false},
+        {"a folder typed composed", QString::fromUtf8("\xC3\x89l\xC3\xA8ves"), std::nullopt, false, dossierSysteme + "/" + elevesMac, false},
+        {"a name that reaches nothing", QStringLiteral("absente.v2w"), std::nullopt, true, dossierSysteme, false},
         {"a Kelvin sign beside Kelvin", QString::fromStdString(kelvin), std::nullopt, false, "", true},
     };
     for (const Cas& c : cas) {

@@ -50,14 +50,17 @@ protected:
     void SetUp() override {
         fs::remove_all(dossierEssai());
         fs::create_directories(dossierEssai() / geometrieUtf8);
-        racine = dossierEssai().string();  // ASCII: the same in both
+        // The temporary folder may hold accents: its name differs between the two.
+        racineSysteme = dossierEssai().string();
+        racine = plat::programName(racineSysteme).value_or("");
+        ASSERT_FALSE(racine.empty()) << racineSysteme;
     }
     void TearDown() override {
         plat::setFileDialogResponder(nullptr);
         plat::setRefusedNameNotice(nullptr);
         fs::remove_all(dossierEssai());
     }
-    std::string racine;
+    std::string racine, racineSysteme;  // as the program names it, as the system does
 };
 
 }  // namespace noms_essai
@@ -131,9 +134,9 @@ TEST_F(NomsFichiers, TheDialogsChoiceComesBackAsTheProgramsNameOrIsRefused) {
     plat::setRefusedNameNotice([&](const std::string& n, plat::NameRefusal) { refus.push_back(n); });
     const plat::FileDialogRequest ouvre{plat::FileDialogKind::Open, "", "", racine + "/" + geometrie, "", "", true};
 
-    reponse = racine + "/" + geometrieUtf8 + "/" + leconUtf8;
+    reponse = racineSysteme + "/" + geometrieUtf8 + "/" + leconUtf8;
     EXPECT_EQ(plat::fileDialog(ouvre), racine + "/" + geometrie + "/" + lecon);
-    reponse = racine + "/" + grecUtf8 + "/" + leconUtf8;
+    reponse = racineSysteme + "/" + grecUtf8 + "/" + leconUtf8;
     EXPECT_EQ(plat::fileDialog(ouvre), std::nullopt);
     EXPECT_EQ(refus, std::vector<std::string>{racine + "/??" "?/" + lecon});
     reponse.reset();
@@ -189,7 +192,7 @@ TEST_F(NomsFichiers, NamesWrittenOnAMacAreShownComposedAndReachTheFileTheSystemH
             EXPECT_FALSE(plat::fileStatus(nom).exists);
             continue;
         }
-        const std::string tenu = racine + "/" + c.tenu;
+        const std::string tenu = racineSysteme + "/" + c.tenu;
         // In: the system's name, as the dialogs and the command line give it, shown composed.
         EXPECT_EQ(plat::programName(tenu), nom);
         EXPECT_EQ(plat::shownName(tenu), nom);
@@ -246,7 +249,7 @@ TEST_F(NomsFichiers, NamesComeInCleanAndAbsolute) {
     // "raccourci" leads to Classes/Élèves: its ".." is Classes, not the root.
     fs::create_directory_symlink(dossierEssai() / "Classes" / elevesUtf8, dossierEssai() / "raccourci");
     const std::string documents = racine + "/Documents", cube = "Cube section.k3w";
-    const std::string reel = fs::canonical(dossierEssai()).string();  // the link's target, resolved
+    const std::string reel = *plat::programName(fs::canonical(dossierEssai()).string());  // the link's target, resolved
     struct Cas {
         std::string nom, dossier, propre;
     };
@@ -272,9 +275,9 @@ TEST_F(NomsFichiers, NamesComeInCleanAndAbsolute) {
     plat::setFileDialogResponder([&](const plat::FileDialogRequest&) { return reponse; });
     for (const plat::FileDialogKind genre : {plat::FileDialogKind::Open, plat::FileDialogKind::Save}) {
         const plat::FileDialogRequest demande{genre, "", "", documents, "", "k3w", false};
-        reponse = racine + "/Documents/../" + quatreBUtf8 + "/./" + cube;
+        reponse = racineSysteme + "/Documents/../" + quatreBUtf8 + "/./" + cube;
         EXPECT_EQ(plat::fileDialog(demande), racine + "/" + quatreB + "/" + cube);
-        reponse = racine + "/raccourci/../" + elevesUtf8 + "/" + leconUtf8;
+        reponse = racineSysteme + "/raccourci/../" + elevesUtf8 + "/" + leconUtf8;
         EXPECT_EQ(plat::fileDialog(demande), reel + "/Classes/" + eleves + "/" + lecon);
     }
 }
@@ -369,7 +372,7 @@ TEST_F(NomsFichiers, ANameComesInOnlyWhereItsWayBackIsTheEntryTheNameReaches) {
         fs::remove_all(dossierEssai());
         fs::create_directories(dossierEssai());
         for (const std::string& e : c.ecrits) ecrit(dossierEssai() / e, e);
-        const std::string donne = racine + "/" + c.donne;
+        const std::string donne = racineSysteme + "/" + c.donne;
         const std::optional<std::string> nom = c.nom ? std::optional(racine + "/" + *c.nom) : std::nullopt;
         EXPECT_EQ(plat::programName(donne), nom);
         refus.clear();
@@ -388,7 +391,7 @@ TEST_F(NomsFichiers, ANameComesInOnlyWhereItsWayBackIsTheEntryTheNameReaches) {
         // The way back is the entry the name given reaches: it is what the program reads and
         // writes, and a new file is made there.
         const std::string tenu = c.tenu.empty() ? c.donne : c.tenu;
-        EXPECT_EQ(plat::systemName(*nom), racine + "/" + tenu);
+        EXPECT_EQ(plat::systemName(*nom), racineSysteme + "/" + tenu);
         const bool existe = std::find(c.ecrits.begin(), c.ecrits.end(), tenu) != c.ecrits.end();
         EXPECT_EQ(plat::fileStatus(*nom).exists, existe);
         if (existe) { EXPECT_EQ(plat::readFileStart(*nom, 100), tenu); }

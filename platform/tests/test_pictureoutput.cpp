@@ -15,6 +15,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/emfdc.h"
+#include "platform/filenames.h"
 #include "platform/files.h"
 #include "platform/jpeg.h"
 #include "platform/pictures.h"
@@ -47,7 +48,12 @@ protected:
         std::filesystem::create_directories(dossier_);
     }
     ~Dossier() override { std::filesystem::remove_all(dossier_); }
-    std::string chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
+    // A name in the folder as the program names it (the temporary folder may hold accents), and
+    // the system's file of it.
+    std::string chemin(const std::string& nom) const {
+        return plat::programName(dossier_.string()).value_or("") + "/" + nom;
+    }
+    std::filesystem::path fichier(const std::string& nom) const { return plat::systemName(chemin(nom)); }
     vktest::ApplicationQt<QGuiApplication> application_;
     std::filesystem::path dossier_;
 };
@@ -159,10 +165,10 @@ TEST_F(Jpeg, FailuresAreReportedNeverFatal) {
     std::string erreur;
     EXPECT_FALSE(saveBitmapJpeg(s.dc.bitmap(), chemin("absent/x.jpg"), 100, &erreur));
     EXPECT_FALSE(erreur.empty());
-    EXPECT_FALSE(std::filesystem::exists(chemin("absent")));
+    EXPECT_FALSE(std::filesystem::exists(fichier("absent")));
     EXPECT_FALSE(saveBitmapJpeg(0, chemin("x.jpg"), 100, &erreur));
     EXPECT_FALSE(saveBitmapJpeg(s.dc.bitmap(), "", 100));
-    EXPECT_FALSE(std::filesystem::exists(chemin("x.jpg")));
+    EXPECT_FALSE(std::filesystem::exists(fichier("x.jpg")));
     // A device that refuses the bytes: the encoder's write error comes back as false.
     if (std::filesystem::exists("/dev/full")) {
         ImageDc grand(200, 200);
@@ -182,7 +188,7 @@ TEST_F(Jpeg, AFailedSaveKeepsTheOldPicture) {
     metafichier.lineTo(10, 10);
     ASSERT_TRUE(metafichier.save(emf));
     auto lit = [](const std::string& nom) {
-        std::ifstream f(nom, std::ios::binary);
+        std::ifstream f(plat::systemName(nom), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(f), {});
     };
     const std::string avantJpg = lit(jpg), avantEmf = lit(emf);
@@ -316,7 +322,7 @@ TEST_F(Imprimante, OnePageJobKeepsItsCallsAndWritesTheFile) {
     ASSERT_EQ(page->calls.size(), 2u);
     EXPECT_EQ(page->calls[0].call.kind, DrawKind::Rectangle);
     EXPECT_EQ(page->calls[1].call.text, "\xC9t\xE9");
-    std::ifstream f(chemin("page.pdf"), std::ios::binary);
+    std::ifstream f(fichier("page.pdf"), std::ios::binary);
     std::string debut(4, '\0');
     f.read(debut.data(), 4);
     EXPECT_EQ(debut, "%PDF");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/dc.h"
+#include "platform/filenames.h"
 #include "platform/pictures.h"
 
 using namespace plat;
@@ -19,6 +20,8 @@ constexpr Colorref blanc = 0xFFFFFF, rouge = 0x0000FF, bleu = 0xFF0000;
 class Images : public ::testing::Test {
 protected:
     std::string dossier = ::testing::TempDir();
+    // The program's name of a file written here: the temporary folder may hold accents.
+    static std::string interne(const std::string& chemin) { return plat::programName(chemin).value_or(chemin); }
     std::vector<std::string> fichiers;
     void TearDown() override {
         for (const std::string& f : fichiers) std::remove(f.c_str());
@@ -46,7 +49,7 @@ TEST_F(Images, EachKindReadsIntoABitmapOfItsSizeWhateverItsExtension) {
         // The content decides: a wrong extension does not matter.
         const std::string chemin = ecrit(format, std::string("image_") + format + ".dat");
         std::string raison;
-        const HBitmap b = loadPictureFile(chemin, &raison);
+        const HBitmap b = loadPictureFile(interne(chemin), &raison);
         ASSERT_NE(b, 0u) << format << ": " << raison;
         EXPECT_EQ(bitmapSize(b)->cx, 5);
         EXPECT_EQ(bitmapSize(b)->cy, 3);
@@ -55,7 +58,7 @@ TEST_F(Images, EachKindReadsIntoABitmapOfItsSizeWhateverItsExtension) {
         deleteObject(b);
     }
     // JPEG is lossy: the size and the colour roughly.
-    const HBitmap j = loadPictureFile(ecrit("JPG", "image.jpg"));
+    const HBitmap j = loadPictureFile(interne(ecrit("JPG", "image.jpg")));
     ASSERT_NE(j, 0u);
     EXPECT_EQ(bitmapSize(j)->cx, 5);
     EXPECT_GT(bitmapPixel(j, 0, 0) & 0xFF, 0xC0u) << std::hex << bitmapPixel(j, 0, 0);
@@ -70,7 +73,7 @@ TEST_F(Images, TransparentPartsLieOnWhite) {
     const std::string chemin = dossier + "transparente.png";
     ASSERT_TRUE(image.save(QString::fromStdString(chemin), "PNG"));
     fichiers.push_back(chemin);
-    const HBitmap b = loadPictureFile(chemin);
+    const HBitmap b = loadPictureFile(interne(chemin));
     ASSERT_NE(b, 0u);
     EXPECT_EQ(bitmapPixel(b, 0, 0), blanc);
     EXPECT_EQ(bitmapPixel(b, 1, 0), rouge);
@@ -97,7 +100,7 @@ TEST_F(Images, MissingDamagedAndOtherFilesAreRefusedWithAReason) {
     };
     for (const std::string& chemin : cas) {
         std::string raison;
-        EXPECT_EQ(loadPictureFile(chemin, &raison), 0u) << chemin;
+        EXPECT_EQ(loadPictureFile(interne(chemin), &raison), 0u) << chemin;
         EXPECT_FALSE(raison.empty()) << chemin;
     }
     EXPECT_EQ(loadPictureFile(""), 0u);

@@ -55,6 +55,7 @@
 #include "testing/attente.h"
 #include "testing/pendantlaboucle.h"
 #include "testing/pannes.h"
+#include "testing/nominterne.h"
 
 namespace fs = std::filesystem;
 using namespace shell;
@@ -820,7 +821,7 @@ TEST_F(Shell, AssociatingLeavesReadOnlyFilesAloneAndTellsWhatItCouldNotWrite) {
         // The question, then what was not done.
         EXPECT_EQ(boites.size(), 2u);
         if (boites.size() == 2) {
-            EXPECT_EQ(boites[1].text, (racine / l.fautif).string() + "\r" + l.texte);
+            EXPECT_EQ(boites[1].text, vktest::nomInterne(racine / l.fautif) + "\r" + l.texte);
             EXPECT_EQ(boites[1].caption, l.legende);
             EXPECT_NE(boites[1].style & plat::MB_ICONWARNING, 0u);
         }
@@ -995,7 +996,7 @@ TEST_F(Shell, AFileNamedOnTheCommandLineIsTheOneInTheCallersFolder) {
             // The user's documents, or a documents folder that is not there.
             ecrit(retour.repertoires, "XDG_DOCUMENTS_DIR=\"" +
                                    (ailleurs == Ailleurs::documents ? autre : racine / "absent").string() + "\"\n");
-            const std::string attendu = (appel / "lecon.v2w").string();
+            const std::string attendu = vktest::nomInterne(appel / "lecon.v2w");
             if (relais) {
                 // The running program was started elsewhere, and went to its own folder.
                 QDir::setCurrent(QString::fromStdString(autre.string()));

@@ -31,6 +31,7 @@
 #include "testing/attente.h"
 #include "testing/boites.h"
 #include "testing/fichiersessai.h"
+#include "testing/nominterne.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ protected:
                                               "   Objet libre B, param\xE8tres: 3, 3, 2\r\n"
                                               "s segment [AB]\r\n"
                                               "Fin de la figure";
-        return p.string();
+        return vktest::nomInterne(p);
     }
 
 private:
@@ -170,7 +171,7 @@ TEST_F(HoteKR32, AFigureInAControlIsPaintedClickedReadSetAndDestroyed) {
     detruit(n);
     controle.figure = 0;
     EXPECT_DOUBLE_EQ(valeur(n, "rotVerticale"), 2.430733063294);
-    fs::remove(fichier);
+    fs::remove(vktest::cheminSysteme(fichier));
 }
 
 // A free real "a" piloted from the keyboard in one hosted figure, space or plane, reaches the
@@ -227,7 +228,7 @@ TEST_F(HoteKR32, SharedValuesReachAHostedFigure) {
         std::int16_t suit = 0;
         if (c.suitDuFichier) {
             std::ofstream(fichier, std::ios::binary) << entete(c.suitPlan) + importatrice(c.importAvant);
-            suit = cree(c.suitPlan, controleSuit, fichier.c_str(), {});
+            suit = cree(c.suitPlan, controleSuit, vktest::nomInterne(fichier).c_str(), {});
         } else {
             suit = cree(c.suitPlan, controleSuit, nullptr, entete(c.suitPlan) + importatrice(c.importAvant));
         }
@@ -298,7 +299,7 @@ TEST_F(HoteKR32, SurEcranTheActiveFigureLiesOverItsControl) {
     image.save(QString::fromStdString((dossier / "figure-dans-son-hote.png").string()));
     lieKR<Detruit>("KRDetruitFigure")(n);
     controle.figure = 0;
-    fs::remove(fichier);
+    fs::remove(vktest::cheminSysteme(fichier));
 }
 
 // Run by the shell's table of boxes no step expects, after another screen test of this program

@@ -67,7 +67,7 @@ protected:
         // Marked changed, as the comment editor does: what was known of the figure no longer holds.
         f.figureModifiee = 1;
     }
-    std::string chemin(const std::string& nom) { return (dossier / nom).string(); }
+    std::string chemin(const std::string& nom) { return vktest::nomInterne(dossier / nom); }
 
     // The chooser open on the figure: the row of the object chosen, then Ok.
     static void choisitEtConfirme(std::int32_t n, const char* nom) {

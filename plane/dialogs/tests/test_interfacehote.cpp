@@ -36,6 +36,7 @@
 #include "platform/modal.h"
 #include "platform/printer.h"
 #include "testing/rafaleclavier.h"
+#include "testing/nominterne.h"
 #include "testing/numerotest.h"
 
 namespace vr::test {
@@ -72,7 +73,7 @@ protected:
 };
 
 TEST_F(InterfaceHote, TheHostsPropertiesGiveTheTitleAndTheBackground) {
-    const std::string image = (dossier / "p.jpg").string();
+    const std::string image = vktest::nomInterne(dossier / "p.jpg");
     const plat::HBitmap b = plat::createBitmap(40, 30);
     ASSERT_TRUE(plat::saveBitmapJpeg(b, image, 90));
     plat::deleteObject(b);
@@ -210,7 +211,7 @@ TEST_F(InterfaceHote, TextsComeInBlocksAFailedQueryLeavesNone) {
     const plat::HGlobal bloc = plat::globalAlloc(plat::GMEM_FIXED | plat::GMEM_ZEROINIT, 100);
     std::memcpy(plat::globalLock(bloc), "abc", 3);
     plat::globalUnlock(bloc);
-    EXPECT_EQ(EnregistreTexteEtRenvoieLongueur(bloc, (dossier / "absent" / "t.txt").string().c_str()), 3);
+    EXPECT_EQ(EnregistreTexteEtRenvoieLongueur(bloc, vktest::nomInterne(dossier / "absent" / "t.txt").c_str()), 3);
     EXPECT_EQ(plat::globalSize(bloc), 0u);
     EXPECT_EQ(plat::globalBlockCount(), blocs);
 
@@ -399,7 +400,7 @@ TEST_F(InterfaceHote, TheAdjustedCopyHasTheAskedWidth) {
 }
 
 TEST_F(InterfaceHote, ThePrinterSizeIsStoredEvenWhenTheSetUpIsCancelled) {
-    plat::usePdfPrinter({(dossier / "p.pdf").string()});
+    plat::usePdfPrinter({vktest::nomInterne(dossier / "p.pdf")});
     TtableDesVariablesPartagees* t = tablePartagee();
     t->largeurImprimableMm = 0;
     t->hauteurImprimableMm = 0;

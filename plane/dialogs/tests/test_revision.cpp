@@ -199,7 +199,7 @@ protected:
         VRappliqueLangue(1);
         std::filesystem::remove_all(dossier);
     }
-    std::string chemin(const char* nom) const { return (dossier / nom).string(); }
+    std::string chemin(const char* nom) const { return vktest::nomInterne(dossier / nom); }
 
     // What every entry point does, by its exported name.
     std::vector<Entree> entrees() {

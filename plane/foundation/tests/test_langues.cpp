@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/documents.h"
 #include "platform/window.h"
+#include "testing/nominterne.h"
 #include "testing/substituts.h"
 
 namespace fs = std::filesystem;
@@ -133,7 +134,7 @@ TEST_F(Langues, SpaceLibraryAppliesTheLanguageAndClosesItsToolWindow) {
 TEST_F(Langues, HelpDocumentsComeFromTheProgramFolder) {
     const fs::path dossier = fs::temp_directory_path() / ("vk_aide_" + std::to_string(::getpid()));
     fs::create_directories(dossier);
-    t().dossierProgramme.affecte(dossier.string() + "/");
+    t().dossierProgramme.affecte(vktest::dossierInterne(dossier));
 
     // Nothing there: the user is told, under the menu's caption without the mark of its key.
     for (const auto& [langue, titre] : {std::pair<TcodeLangue, std::string>{1, "Aide"}, {2, "Help"}, {3, "Hilfe"}}) {

@@ -20,6 +20,7 @@
 #include "plane/render/pipeline.h"
 #include "plane/text/tests/textefigure.h"
 #include "platform/window.h"
+#include "testing/nominterne.h"
 #include "testing/numerotest.h"
 
 namespace vr::test {
@@ -65,9 +66,9 @@ protected:
     }
 
     std::string ecritFichier(const std::string& nom, const std::string& texte) {
-        const std::string chemin = (dossier / nom).string();
+        const std::filesystem::path chemin = dossier / nom;
         std::ofstream(chemin, std::ios::binary) << texte;
-        return chemin;
+        return vktest::nomInterne(chemin);
     }
     TfigureVarenda& figure(std::int32_t n) { return *figureNumero(n); }
     std::int32_t ouvre(const std::string& chemin = "") {

@@ -74,7 +74,7 @@ TEST_F(CreationFigure, SegmentFileGivesItsRecordsAndItsPicture) {
     TfigureVarenda& f = figure(1);
     EXPECT_EQ(f.titre.vue(), "segment : ");
     EXPECT_EQ(f.nomFichier.vue(), chemin);
-    EXPECT_EQ(tablePartagee()->dossierDeTravail.vue(), dossier.string() + "/");
+    EXPECT_EQ(tablePartagee()->dossierDeTravail.vue(), vktest::dossierInterne(dossier));
 
     struct Attendu {
         const char* nom;
@@ -223,7 +223,7 @@ TEST_F(CreationFigure, AFigureSavedInUtf16IsRefusedToldAndNeverSavedOver) {
 }
 
 TEST_F(CreationFigure, MissingFileGivesAnEmptyFigureWithoutMessage) {
-    ASSERT_EQ(ouvre((dossier / "absent.v2w").string()), 1);
+    ASSERT_EQ(ouvre(vktest::nomInterne(dossier / "absent.v2w")), 1);
     EXPECT_EQ(figure(1).nbObjets, nombreObjetsPredefinis);
     EXPECT_EQ(figure(1).titre.vue(), "absent : ");
     EXPECT_EQ(figure(1).texteACorriger, nullptr);
@@ -294,13 +294,13 @@ TEST_F(CreationFigure, FileLengthLimit) {
 // never write over what bears the name. Each case fails for the superuser too.
 TEST_F(CreationFigure, UnreadableNamesOpenUntitledAndAreTold) {
     const std::string ecritSeulement = ecritFichier("ecrit-seulement.v2w", texteSegment());
-    std::filesystem::permissions(ecritSeulement, std::filesystem::perms::owner_write);
+    std::filesystem::permissions(vktest::cheminSysteme(ecritSeulement), std::filesystem::perms::owner_write);
     std::filesystem::create_directory(dossier / "dossier.v2w");
     ASSERT_EQ(::mkfifo((dossier / "tube.v2w").c_str(), 0644), 0);
     std::filesystem::create_symlink(dossier / "nulle-part.v2w", dossier / "lien.v2w");
     std::int32_t n = 0;
     for (const char* nom : {"ecrit-seulement.v2w", "dossier.v2w", "tube.v2w", "lien.v2w"}) {
-        const std::string chemin = (dossier / nom).string();
+        const std::string chemin = vktest::nomInterne(dossier / nom);
         boites.demandes.clear();
         avisTexte.clear();
         ASSERT_EQ(ouvre(chemin), ++n) << nom;
@@ -315,8 +315,8 @@ TEST_F(CreationFigure, UnreadableNamesOpenUntitledAndAreTold) {
         EXPECT_EQ(avisTexte, std::vector<plat::WParam>{sansTexteACorriger}) << nom;
         EXPECT_EQ(messagesEnAttente(base::WM_TEXTE_A_CORRIGER), 0u) << nom;
     }
-    std::filesystem::permissions(ecritSeulement, std::filesystem::perms::owner_all);
-    std::ifstream relu(ecritSeulement, std::ios::binary);
+    std::filesystem::permissions(vktest::cheminSysteme(ecritSeulement), std::filesystem::perms::owner_all);
+    std::ifstream relu(vktest::cheminSysteme(ecritSeulement), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(relu), {}), texteSegment());
 }
 
@@ -483,7 +483,7 @@ TEST_F(CreationFigure, CompanionPictureBecomesTheBackgroundOrIsToldUnreadable) {
     EXPECT_EQ(figure(2).imageFond, 0u);
     EXPECT_TRUE(figure(2).fichierImageFond.estVide());
     ASSERT_EQ(boites.demandes.size(), 1u);
-    EXPECT_EQ(boites.demandes[0].text, "Chargement impossible\r\n" + (dossier / "abime.jpg").string());
+    EXPECT_EQ(boites.demandes[0].text, "Chargement impossible\r\n" + vktest::nomInterne(dossier / "abime.jpg"));
     EXPECT_EQ(boites.demandes[0].caption, "Erreur");
     // Without a picture beside it, nothing is said.
     ASSERT_EQ(ouvre(ecritFichier("seule.v2w", texteSegment())), 3);

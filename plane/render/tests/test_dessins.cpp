@@ -88,7 +88,7 @@ TEST_F(Dessins, TheViewCommandsStopWhereTheSavedViewReopens) {
         {"zoom out", 1 / 1.05, 10000, 0},
         {"zoom out, then pan", 1 / 1.05, 480, 5},
     };
-    const std::string chemin = (dossier / "vue.v2w").string();
+    const std::string chemin = vktest::nomInterne(dossier / "vue.v2w");
     for (const Cas& c : cas) {
         revientAuCadrageInitial(*f);
         int zooms = 0;

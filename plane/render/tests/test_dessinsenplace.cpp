@@ -78,8 +78,7 @@ protected:
     TfigureVarenda* f = nullptr;
 
     void ouvreTousDessins() {
-        const char* dossierDonnees = std::getenv("VK_TESTDATA");
-        n = ouvre(std::string(dossierDonnees ? dossierDonnees : "testdata") + "/figures/tous-dessins.v2w");
+        n = ouvre(vktest::figureDonnees("tous-dessins.v2w"));
         ASSERT_GT(n, 0);
         f = &figure(n);
         ASSERT_NE(f->blocDessin, nullptr);

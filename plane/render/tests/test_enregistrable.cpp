@@ -74,7 +74,7 @@ protected:
     }
 
     // A figure file whose figure writes exactly `taille` characters: its comment fills the rest.
-    std::string fichierPlein(const std::vector<std::string>& l, std::size_t taille) {
+    std::filesystem::path fichierPlein(const std::vector<std::string>& l, std::size_t taille) {
         std::vector<std::string> tout{"Figure Varenda"};
         tout.insert(tout.end(), l.begin(), l.end());
         tout.push_back("Fin de la figure");
@@ -86,17 +86,17 @@ protected:
                                             return ecrit(n).size();
                                         }),
                   taille);
-        const std::string chemin = (dossier / "pleine.v2w").string();
+        const std::string chemin = vktest::nomInterne(dossier / "pleine.v2w");
         EXPECT_EQ(VRsauveFigure(n, chemin.c_str()), 0);
         VRdetruitFigureMeme(n);
-        EXPECT_EQ(vktest::contenuFichierEssai(chemin).size(), taille);
-        return chemin;
+        EXPECT_EQ(vktest::contenuFichierEssai(dossier / "pleine.v2w").size(), taille);
+        return dossier / "pleine.v2w";
     }
 };
 
 // Each road from a figure that could be saved, or from a file that cannot.
 TEST_F(FigureTropGrande, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
-    const std::string plein = fichierPlein(
+    const std::filesystem::path plein = fichierPlein(
         {"A point libre", "Objet libre A, param\xE8tres: 0, 0", "B point libre", "Objet libre B, param\xE8tres: 4, 2",
          "Segment [AB]", "x r\xE9""el libre", "Objet libre x, param\xE8tre: 0",
          "V (touche v) valeur(s) de x+1/3 affect\xE9""e(s) \xE0 x",

@@ -70,7 +70,7 @@ protected:
         plat::emptyClipboard();
         plat::closeClipboard();
     }
-    std::string chemin(const std::string& nom) { return (dossier / nom).string(); }
+    std::string chemin(const std::string& nom) { return vktest::nomInterne(dossier / nom); }
 };
 
 bool egaux(const plat::Rect& a, const plat::Rect& b) {
@@ -246,7 +246,7 @@ TEST_F(Image, AdjustedCopyStretchesToTheWidthInMillimetres) {
 }
 
 std::vector<std::uint8_t> octets(const std::string& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
+    std::ifstream f(vktest::cheminSysteme(chemin), std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
@@ -270,7 +270,7 @@ TEST_F(Image, SavingByTheNameEndingAsJpegOrMetafile) {
     EXPECT_EQ(imageEnAttente(), 0u);
 
     EXPECT_FALSE(VRenregistreImageFigure(1, chemin("x.jpeg").c_str()));
-    EXPECT_FALSE(std::filesystem::exists(chemin("x.jpeg")));
+    EXPECT_FALSE(std::filesystem::exists(vktest::cheminSysteme(chemin("x.jpeg"))));
     EXPECT_FALSE(VRenregistreImageFigure(1, "pg"));
     EXPECT_FALSE(VRenregistreImageFigure(1, nullptr));
     EXPECT_FALSE(VRenregistreImageFigure(9, chemin("y.jpg").c_str()));
@@ -563,7 +563,7 @@ TEST_F(Impression, EachFillReplacesTheSlotAndEachOutputConsumesIt) {
     videPressePapiers();
     const std::size_t pages = plat::printedPageCount();
     EXPECT_FALSE(enregistreImageJpegFigureDunmarel(chemin("b.jpg").c_str()));
-    EXPECT_FALSE(std::filesystem::exists(chemin("b.jpg")));
+    EXPECT_FALSE(std::filesystem::exists(vktest::cheminSysteme(chemin("b.jpg"))));
     copieBitmapFigureDunmarel();
     copieAjusteeBitmapFigureDunmarel();
     imprimeFigureDunmarel();

@@ -274,9 +274,7 @@ namespace {
 // The figure the repaint benchmark draws: read whole, every drawing type of a record, hatches.
 TEST_F(Peinture, BenchmarkFigureHoldsEveryDrawingType) {
     fenetre.setClientSize(1000, 700);
-    const std::string chemin = (std::filesystem::path(std::getenv("VK_TESTDATA") ? std::getenv("VK_TESTDATA") : "testdata") /
-                                "figures" / "tous-dessins.v2w")
-                                   .string();
+    const std::string chemin = vktest::figureDonnees("tous-dessins.v2w");
     ASSERT_EQ(ouvre(chemin), 1);
     TfigureVarenda& f = figure(1);
     for (const auto& b : boites.demandes) ADD_FAILURE() << b.caption << ": " << b.text;

@@ -38,8 +38,7 @@ protected:
     int libre = 0;
 
     void ouvreDonnees(const std::string& nom) {
-        const char* dossierDonnees = std::getenv("VK_TESTDATA");
-        n = ouvre(std::string(dossierDonnees ? dossierDonnees : "testdata") + "/figures/" + nom);
+        n = ouvre(vktest::figureDonnees(nom));
         ASSERT_GT(n, 0) << nom;
         f = &figure(n);
         ASSERT_NE(f->blocDessin, nullptr);

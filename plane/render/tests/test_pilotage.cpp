@@ -281,7 +281,7 @@ TEST_F(Pilotage, AStepSetOutsideTheBoundsComesBackWithItsKeys) {
 
         std::string texte;
         ASSERT_EQ(ecritTexteFigure(figure(n), texte), 0) << nom;
-        const std::string chemin = plat::utf8ToCp1252(ecritFichier("pas réel " + nom + ".v2w", texte));
+        const std::string chemin = ecritFichier("pas réel " + nom + ".v2w", texte);
         const std::int32_t relue = creeFigureVRPourFenetreExterne(fenetre.handle(), chemin.c_str(), 0xFFFFFF);
         ASSERT_GT(relue, 0) << nom << "\n" << texte;
         EXPECT_TRUE(boites.demandes.empty()) << nom << "\n" << texte;

@@ -23,8 +23,7 @@ protected:
 
 TEST_F(RedessinParLignes, MovingAFreePointGivesThePictureOfAFullRebuild) {
     for (const char* nom : {"glissement.v2w", "tous-dessins.v2w", "grande-figure.v2w"}) {
-        const char* dossierDonnees = std::getenv("VK_TESTDATA");
-        const std::int32_t n = ouvre(std::string(dossierDonnees ? dossierDonnees : "testdata") + "/figures/" + nom);
+        const std::int32_t n = ouvre(vktest::figureDonnees(nom));
         ASSERT_GT(n, 0) << nom;
         TfigureVarenda& f = figure(n);
         ASSERT_GT(f.nbObjets, 20) << nom;
@@ -52,8 +51,7 @@ TEST_F(RedessinParLignes, MovingAFreePointGivesThePictureOfAFullRebuild) {
 
 // Lines run without a redraw may have moved anything: the next redraw by lines rebuilds it all.
 TEST_F(RedessinParLignes, LinesRunWithoutARedrawAreShownByTheNextOne) {
-    const char* dossierDonnees = std::getenv("VK_TESTDATA");
-    const std::int32_t n = ouvre(std::string(dossierDonnees ? dossierDonnees : "testdata") + "/figures/glissement.v2w");
+    const std::int32_t n = ouvre(vktest::figureDonnees("glissement.v2w"));
     ASSERT_GT(n, 0);
     TfigureVarenda& f = figure(n);
     const auto numero = static_cast<std::int16_t>(n);

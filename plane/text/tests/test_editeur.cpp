@@ -47,6 +47,7 @@
 #include "testing/applicationqt.h"
 #include "testing/attente.h"
 #include "testing/fichiersessai.h"
+#include "testing/nominterne.h"
 #include "testing/photos.h"
 #include "testing/numerotest.h"
 
@@ -567,9 +568,10 @@ TEST_F(Editeur, TheTreeAndTheSecondTextShareTheRoomBesideTheMemo) {
 
     // A second text hides the tree and takes half the room.
     // A name of 65 characters in the folder, or fewer where the folder leaves no room for them.
-    const std::size_t place = 255 - dossier.string().size() - 1 - 4;
+    const std::size_t place = 255 - vktest::nomInterne(dossier).size() - 1 - 4;
     const std::string nom = fichier(std::string(std::min<std::size_t>(60, place), 'n') + ".v2w", texteSegment);
-    ASSERT_GT(nom.size(), 51u);
+    const std::string interne = vktest::nomInterne(nom);  // as the editor shows it
+    ASSERT_GT(interne.size(), 51u);
     fichierChoisi = nom;
     clique("OuvrirAutreTexte");
     EXPECT_FALSE(arbre()->isVisible());
@@ -578,10 +580,10 @@ TEST_F(Editeur, TheTreeAndTheSecondTextShareTheRoomBesideTheMemo) {
     EXPECT_EQ(memo()->width(), 300);
     EXPECT_EQ(autreMemo()->toPlainText(), vr::lignesDuMemo(texteSegment));
     EXPECT_EQ(autreMemo()->textCursor().position(), 0);
-    EXPECT_EQ(editeur()->nomAutreTexte(), nom);
+    EXPECT_EQ(editeur()->nomAutreTexte(), interne);
     QLabel* l = enfant<QLabel>("LabelNomAutreTexte");
-    EXPECT_EQ(plat::fromQString(l->text()), "..." + nom.substr(nom.size() - 48));
-    EXPECT_EQ(plat::fromQString(l->toolTip()), nom);
+    EXPECT_EQ(plat::fromQString(l->text()), "..." + interne.substr(interne.size() - 48));
+    EXPECT_EQ(plat::fromQString(l->toolTip()), interne);
     // Applying the second text stays out of sight, as designed.
     for (const char* item : {"EnregistrerAutreTexte", "EnregistrerSousAutreTexte", "ImprimerAutreTexte",
                              "fermerAutreTexte"})
@@ -635,7 +637,7 @@ TEST_F(Editeur, TheSecondTextIsSavedPrintedAppliedAndNotDroppedWhenChanged) {
 
     clique("ImprimerAutreTexte");
     ASSERT_EQ(imprimes.size(), 1u);
-    EXPECT_EQ(imprimes[0].title, nom);
+    EXPECT_EQ(imprimes[0].title, vktest::nomInterne(nom));
     EXPECT_EQ(imprimes[0].text, change);
 
     boites.reponse = plat::IDYES;
@@ -660,7 +662,7 @@ TEST_F(Editeur, OpeningAFileReplacesTheTextAskingWhenItIsWrongAndSayingWhenItCan
     boites.reponse = plat::IDNO;
     clique("Charger");
     ASSERT_EQ(boites.demandes.size(), 1u);
-    EXPECT_EQ(boites.demandes[0].text, *fichierChoisi + "\r\n" + phraseDeNumero(11159));
+    EXPECT_EQ(boites.demandes[0].text, vktest::nomInterne(*fichierChoisi) + "\r\n" + phraseDeNumero(11159));
     EXPECT_EQ(boites.demandes[0].caption, phraseDeNumero(11308));
     EXPECT_EQ(boites.demandes[0].style & plat::MB_TYPEMASK, plat::MB_YESNOCANCEL);
     EXPECT_EQ(boites.demandes[0].style & plat::MB_DEFMASK, plat::MB_DEFBUTTON2);
@@ -700,7 +702,7 @@ TEST_F(Editeur, OpeningAFileReplacesTheTextAskingWhenItIsWrongAndSayingWhenItCan
     memo()->setPlainText("garde");
     clique("Charger");
     ASSERT_EQ(boites.demandes.size(), 1u);
-    EXPECT_EQ(boites.demandes[0].text, "Chargement impossible:\r\n" + illisible);
+    EXPECT_EQ(boites.demandes[0].text, "Chargement impossible:\r\n" + vktest::nomInterne(illisible));
     EXPECT_EQ(boites.demandes[0].caption, "Erreur");
     EXPECT_EQ(editeur()->texte(), "garde");
 
@@ -711,7 +713,7 @@ TEST_F(Editeur, OpeningAFileReplacesTheTextAskingWhenItIsWrongAndSayingWhenItCan
         boites.demandes.clear();
         clique("Charger");
         ASSERT_EQ(boites.demandes.size(), 1u) << c.nom;
-        EXPECT_EQ(boites.demandes[0].text, "Chargement impossible:\r\n" + *fichierChoisi) << c.nom;
+        EXPECT_EQ(boites.demandes[0].text, "Chargement impossible:\r\n" + vktest::nomInterne(*fichierChoisi)) << c.nom;
         EXPECT_EQ(editeur()->texte(), "garde") << c.nom;
     }
 }
@@ -719,7 +721,7 @@ TEST_F(Editeur, OpeningAFileReplacesTheTextAskingWhenItIsWrongAndSayingWhenItCan
 TEST_F(Editeur, SavingWritesTheFiguresFileAskingWhenTheTextIsWrongAndClosingStillAsks) {
     TfigureVarenda& f = figure(1);
     const std::string nom = fichier("figure.v2w", "ancien");
-    f.nomFichier.affecte(nom);
+    f.nomFichier.affecte(vktest::nomInterne(nom));
     VRAfficheEditeurFigure(1);
     modifie(memo());
     clique("Enregistrer");

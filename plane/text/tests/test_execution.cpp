@@ -23,6 +23,7 @@
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "testing/nominterne.h"
 #include "testing/ordrefigure.h"
 
 using namespace vr;
@@ -546,12 +547,14 @@ TEST_F(Execution, APictureLineLoadsTheBackgroundPictureOrSaysWhy) {
                                      0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0};
         std::ofstream(chemin, std::ios::binary).write(reinterpret_cast<const char*>(bmp), sizeof bmp);
     }
-    VRExecuteLigneFigEtRedessine(n, ("BitMap=" + chemin + "\r\n").c_str());
+    // A figure's line is a text of the code page, as its picture's name.
+    const std::string nomImage = vktest::nomInterne(chemin);
+    VRExecuteLigneFigEtRedessine(n, ("BitMap=" + nomImage + "\r\n").c_str());
     EXPECT_TRUE(boites.demandes.empty());
     ASSERT_NE(f.imageFond, 0u);
     EXPECT_EQ(plat::bitmapSize(f.imageFond)->cx, 2);
     EXPECT_EQ(plat::bitmapPixel(f.imageFond, 1, 0), 0x0000FFu);
-    EXPECT_EQ(f.fichierImageFond.str(), chemin);
+    EXPECT_EQ(f.fichierImageFond.str(), nomImage);
     EXPECT_EQ(JournalCrochets::appels, Appels{"reconstruitDessinFigure"});
 
     // A file that does not load: the figure keeps no picture name.
@@ -853,7 +856,7 @@ protected:
         std::ofstream(chemin, std::ios::binary) << texte;
         fichiers.push_back(chemin);
         base::ChaineCourte c{};
-        c.affecte(chemin);
+        c.affecte(vktest::nomInterne(chemin));
         return c;
     }
 };

@@ -11,6 +11,7 @@
 #include "plane/text/sauvegarde.h"
 #include "platform/filedialogs.h"
 #include "testing/fichiersessai.h"
+#include "testing/nominterne.h"
 #include "testing/pannes.h"
 #include "textefigure.h"
 
@@ -21,7 +22,10 @@ namespace {
 
 constexpr std::int32_t numero = 5;
 
-std::string contenu(const std::filesystem::path& p) { return vktest::contenuFichierEssai(p); }
+// The bytes of a file the libraries name.
+std::string contenu(const std::string& nom) { return vktest::contenuFichierEssai(vktest::cheminSysteme(nom)); }
+// A name the libraries take, as a dialog answers it: the system's.
+std::string systeme(const std::string& nom) { return vktest::cheminSysteme(nom).string(); }
 
 class Sauvegarde : public TexteFigure, protected vktest::DialoguesFichiersNotes {
 protected:
@@ -42,7 +46,7 @@ protected:
         tableFiguresOuvertes[numero - 1] = nullptr;
         std::filesystem::remove_all(dossier);
     }
-    std::string nom(const std::string& relatif) const { return (dossier / relatif).string(); }
+    std::string nom(const std::string& relatif) const { return vktest::nomInterne(dossier / relatif); }
 };
 
 TEST_F(Sauvegarde, AFigureIsSavedAsTheWriterWritesIt) {
@@ -76,7 +80,7 @@ TEST_F(Sauvegarde, NoFigureOrNoFileIsNoSave) {
     EXPECT_EQ(VRsauveFigure(numero, nom("absent/x.v2w").c_str()), 1);
     EXPECT_EQ(f.figureModifiee, 1);
     EXPECT_TRUE(f.nomFichier.estVide());
-    EXPECT_FALSE(std::filesystem::exists(nom("x.v2w")));
+    EXPECT_FALSE(std::filesystem::exists(vktest::cheminSysteme(nom("x.v2w"))));
 }
 
 TEST_F(Sauvegarde, ATextTooLongLeavesTheFileAsItWas) {
@@ -114,7 +118,7 @@ TEST_F(SauvegardeTaille, AFullDiskKeepsTheOldFigureByteForByte) {
     for (bool monter : {true, false}) {
         vktest::DossierEnPanne d(dossier / "plein", monter);
         if (monter && !d.monte()) continue;
-        const std::string fichier = (d.chemin() / "carre.v2w").string();
+        const std::string fichier = vktest::nomInterne(d.chemin() / "carre.v2w");
         const std::string ancien = ecritDeTaille(8271);
         ASSERT_EQ(VRsauveFigure(numero, fichier.c_str()), 0);
         ASSERT_EQ(contenu(fichier), ancien);
@@ -136,11 +140,12 @@ TEST_F(SauvegardeTaille, AFullDiskKeepsTheOldFigureByteForByte) {
 // a name of 255 characters is kept whole.
 TEST_F(Sauvegarde, ANameTooLongIsRefusedNotCut) {
     // A folder of 200 characters, or the test's own where it is longer.
-    ASSERT_LT(dossier.string().size(), 240u) << dossier;
+    const std::size_t longueur = vktest::nomInterne(dossier).size();
+    ASSERT_LT(longueur, 240u) << dossier;
     const std::filesystem::path profond =
-        dossier.string().size() < 190 ? dossier / std::string(199 - dossier.string().size(), 'd') : dossier / "d";
+        longueur < 190 ? dossier / std::string(199 - longueur, 'd') : dossier / "d";
     std::filesystem::create_directories(profond);
-    const std::string trop = (profond / (std::string(120, 'f') + ".v2w")).string();
+    const std::string trop = vktest::nomInterne(profond / (std::string(120, 'f') + ".v2w"));
     ASSERT_GT(trop.size(), 255u);
     EXPECT_EQ(VRsauveFigure(numero, trop.c_str()), 1);
     ASSERT_EQ(boites.demandes.size(), 1u);
@@ -149,7 +154,7 @@ TEST_F(Sauvegarde, ANameTooLongIsRefusedNotCut) {
     EXPECT_TRUE(f.nomFichier.estVide());
     EXPECT_EQ(f.figureModifiee, 1);
 
-    std::string juste = (profond / "x").string();
+    std::string juste = vktest::nomInterne(profond / "x");
     juste += std::string(255 - juste.size() - 4, 'f') + ".v2w";
     ASSERT_EQ(juste.size(), 255u);
     EXPECT_EQ(VRsauveFigure(numero, juste.c_str()), 0);
@@ -158,7 +163,7 @@ TEST_F(Sauvegarde, ANameTooLongIsRefusedNotCut) {
 
     // Save As shows its dialog again after a name too long.
     const base::ChaineCourte propose = base::ChaineCourte::de("carre");
-    choix = {trop, juste};
+    choix = {systeme(trop), systeme(juste)};
     boites.reponse = plat::IDYES;
     EXPECT_EQ(std::string(VRsauveFigureSous(numero, &propose)), juste);
     EXPECT_EQ(dialogues.size(), 2u);
@@ -192,9 +197,9 @@ TEST_F(Sauvegarde, SaveAsAsksUntilSavedOrCancelled) {
 
     // A folder that cannot be written, an existing file refused, then a new file.
     const std::string existant = nom("dossier/existe.v2w");
-    std::ofstream(existant) << "ancien";
+    std::ofstream(vktest::cheminSysteme(existant)) << "ancien";
     const std::string nouveau = nom("dossier/nouveau.v2w");
-    choix = {nom("absent/x.v2w"), existant, nouveau};
+    choix = {systeme(nom("absent/x.v2w")), systeme(existant), systeme(nouveau)};
     dialogues.clear();
     boites.reponse = plat::IDNO;
     EXPECT_EQ(std::string(VRsauveFigureSous(numero, &propose)), nouveau);
@@ -223,7 +228,7 @@ TEST_F(Sauvegarde, SaveAsOpensInTheFolderOfTheLastFigure) {
     t->dossierDeTravail.vide();
     EXPECT_STREQ(VRsauveFigureSous(numero, &propose), "");
     t->dossierDeTravail.affecte(nom("dossier/"));
-    choix = {std::nullopt, nom("ailleurs.v2w")};
+    choix = {std::nullopt, systeme(nom("ailleurs.v2w"))};
     EXPECT_STREQ(VRsauveFigureSous(numero, &propose), "");
     ASSERT_EQ(std::string(VRsauveFigureSous(numero, &propose)), nom("ailleurs.v2w"));
     EXPECT_STREQ(VRsauveFigureSous(numero, &propose), "");
@@ -231,7 +236,7 @@ TEST_F(Sauvegarde, SaveAsOpensInTheFolderOfTheLastFigure) {
     EXPECT_EQ(dialogues[0].initialFolder, base::dossierCourant());
     EXPECT_EQ(dialogues[1].initialFolder, nom("dossier/"));
     EXPECT_EQ(dialogues[2].initialFolder, nom("dossier/"));
-    EXPECT_EQ(dialogues[3].initialFolder, dossier.string() + "/");
+    EXPECT_EQ(dialogues[3].initialFolder, vktest::dossierInterne(dossier));
     t->dossierDeTravail = avant;
 }
 

@@ -27,6 +27,7 @@
 #include "space/solids/dessinobjets.h"
 #include "space/solids/peinture.h"
 #include "space/solids/sortieimage.h"
+#include "testing/nominterne.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
@@ -69,7 +70,9 @@ protected:
         Caches::TearDown();
     }
 
+    // A file of the folder as the system names it, and as the library does.
     std::string fichier(const std::string& nom) const { return (dossier_ / nom).string(); }
+    std::string nomInterne(const std::string& nom) const { return vktest::nomInterne(dossier_ / nom); }
 
     // The fixture's figure in a free slot of the open figures: its number.
     std::int32_t numerote() {
@@ -187,13 +190,13 @@ TEST_F(SortieImage, enregistreImageFigureParLaFinDuNom) {
     ASSERT_GT(n, 0);
     // Never painted: it is painted first.
     ASSERT_FALSE(f.blocDessin && f.blocDessin->tampon);
-    EXPECT_EQ(KRenregistreImageFigure(n, fichier("x.Jpg").c_str()), 1);
+    EXPECT_EQ(KRenregistreImageFigure(n, nomInterne("x.Jpg").c_str()), 1);
     QImage jpeg(QString::fromStdString(fichier("x.Jpg")));
     EXPECT_EQ(jpeg.width(), 492);
     EXPECT_EQ(jpeg.height(), 264);
     for (const std::string nom : {"x.EMF", "y.emf"}) {
         SCOPED_TRACE(nom);
-        EXPECT_EQ(KRenregistreImageFigure(n, fichier(nom).c_str()), 1);
+        EXPECT_EQ(KRenregistreImageFigure(n, nomInterne(nom).c_str()), 1);
         std::FILE* fich = std::fopen(fichier(nom).c_str(), "rb");
         ASSERT_NE(fich, nullptr);
         std::vector<std::uint8_t> o(8);
@@ -201,11 +204,11 @@ TEST_F(SortieImage, enregistreImageFigureParLaFinDuNom) {
         std::fclose(fich);
         EXPECT_EQ(lu32Sortie(o, 0), 1u);
     }
-    EXPECT_EQ(KRenregistreImageFigure(n, fichier("x.jpeg").c_str()), 0);
+    EXPECT_EQ(KRenregistreImageFigure(n, nomInterne("x.jpeg").c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(fichier("x.jpeg")));
     EXPECT_EQ(KRenregistreImageFigure(n, nullptr), 0);
-    EXPECT_EQ(KRenregistreImageFigure(65, fichier("z.jpg").c_str()), 0);
-    EXPECT_EQ(KRenregistreImageFigure(0, fichier("z.jpg").c_str()), 0);
+    EXPECT_EQ(KRenregistreImageFigure(65, nomInterne("z.jpg").c_str()), 0);
+    EXPECT_EQ(KRenregistreImageFigure(0, nomInterne("z.jpg").c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(fichier("z.jpg")));
 }
 
@@ -215,8 +218,8 @@ TEST_F(SortieImage, uneImageDeMoinsDUnPixelNeDonneNiCopieNiFichierNiPage) {
     f.cadreImageAffiche = 1;
     f.cadreImage = {0.5, 0.5, 0.5, 0.5};
     const std::int32_t n = numerote();
-    EXPECT_EQ(KRenregistreImageFigure(n, fichier("v.jpg").c_str()), 0);
-    EXPECT_EQ(KRenregistreImageFigure(n, fichier("v.emf").c_str()), 0);
+    EXPECT_EQ(KRenregistreImageFigure(n, nomInterne("v.jpg").c_str()), 0);
+    EXPECT_EQ(KRenregistreImageFigure(n, nomInterne("v.emf").c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(fichier("v.jpg")));
     EXPECT_FALSE(std::filesystem::exists(fichier("v.emf")));
     videPressePapiers();
@@ -227,7 +230,7 @@ TEST_F(SortieImage, uneImageDeMoinsDUnPixelNeDonneNiCopieNiFichierNiPage) {
         EXPECT_EQ(plat::getClipboardData(plat::CF_ENHMETAFILE), 0u);
         plat::closeClipboard();
     }
-    plat::usePdfPrinter({fichier("v.pdf"), 210, 297, 300, 0, 0, 0, 0});
+    plat::usePdfPrinter({nomInterne("v.pdf"), 210, 297, 300, 0, 0, 0, 0});
     const std::size_t pages = plat::printedPageCount();
     EXPECT_FALSE(imprimeFigure(f));
     EXPECT_EQ(plat::printedPageCount(), pages);
@@ -262,7 +265,7 @@ TEST_F(SortieImage, lImpressionPdfA300PpPlaceLImageALaLargeurDeReferenceDansSonD
     f.millimetresReference = 100;
     segmentEcran({-50, 450}, 100, false);  // across the whole window and beyond
     segmentEcran({20, 380}, 290, false);
-    plat::usePdfPrinter({fichier("page.pdf"), 210, 297, 300, 0, 0, 0, 0});
+    plat::usePdfPrinter({nomInterne("page.pdf"), 210, 297, 300, 0, 0, 0, 0});
     const auto page = plat::printerPage();
     ASSERT_TRUE(page);
     ASSERT_TRUE(imprimeFigure(f));
@@ -301,7 +304,7 @@ TEST_F(SortieImage, lImpressionPdfA300PpPlaceLImageALaLargeurDeReferenceDansSonD
 TEST_F(SortieImage, lImagePrepareePourLImpressionPorteLeTitreDeLaFigure) {
     vue(0, 0, 0, 0.1, 400, 300);
     segmentEcran({20, 380}, 100, false);
-    plat::usePdfPrinter({fichier("titre.pdf"), 210, 297, 300, 0, 0, 0, 0});
+    plat::usePdfPrinter({nomInterne("titre.pdf"), 210, 297, 300, 0, 0, 0, 0});
     VRTableDesVariablesPartagees()->largeurCopieMm = 50;
     for (const char* titre : {"cube.k3w : ", "Korimble_2 : "}) {
         SCOPED_TRACE(titre);
@@ -321,7 +324,7 @@ TEST_F(SortieImage, lImagePrepareePourLImpressionPorteLeTitreDeLaFigure) {
 TEST_F(SortieImage, lImpressionEstProposeeACoteDuFichierDeLaFigure) {
     vue(0, 0, 0, 0.1, 400, 300);
     segmentEcran({20, 380}, 100, false);
-    plat::usePdfPrinter({fichier("dossier.pdf"), 210, 297, 300, 0, 0, 0, 0});
+    plat::usePdfPrinter({nomInterne("dossier.pdf"), 210, 297, 300, 0, 0, 0, 0});
     TtableDesVariablesPartagees* t = VRTableDesVariablesPartagees();
     t->largeurCopieMm = 50;
     const base::ChaineCourte avant = t->dossierDeTravail;
@@ -357,7 +360,7 @@ TEST_F(SortieImage, lImpressionEstProposeeACoteDuFichierDeLaFigure) {
 
 TEST_F(SortieImage, preparePageImpressionGardeLeRapportExactement3) {
     vue(0, 0, 0, 0.1, 400, 300);
-    plat::usePdfPrinter({fichier("p.pdf"), 210, 297, 300, 0, 0, 0, 0});
+    plat::usePdfPrinter({nomInterne("p.pdf"), 210, 297, 300, 0, 0, 0, 0});
     const auto page = plat::printerPage();
     ASSERT_TRUE(page);
     const double p = double(page->pageWidth) / page->horzSize;

@@ -28,6 +28,7 @@
 #include "space/text/reglagesfigure.h"
 #include "figurelue.h"
 #include "testing/etatfigureespace.h"
+#include "testing/nominterne.h"
 #include "testing/tirageforce.h"
 
 namespace kr {
@@ -410,7 +411,7 @@ TEST_F(LectureEspace, ATemplateIsInstalledOnlyWhenItReadsAndWithoutAnyMessage) {
     auto ecritFichier = [&](const std::string& nom, const std::string& contenu) {
         std::ofstream(dossier + nom, std::ios::binary) << contenu;
         base::ChaineCourte n;
-        n.affecte(dossier + nom);
+        n.affecte(vktest::nomInterne(dossier + nom));
         return n;
     };
     char* avant = table().texteFigureNouvelleKR;
@@ -419,7 +420,7 @@ TEST_F(LectureEspace, ATemplateIsInstalledOnlyWhenItReadsAndWithoutAnyMessage) {
     const base::ChaineCourte nomFaux = ecritFichier("modele_faux.k3w", joint({lectureEntete, "rien"}));
     const base::ChaineCourte nomLong = ecritFichier("modele_long.k3w", bon + std::string(65536, ' '));
     base::ChaineCourte absent;
-    absent.affecte(dossier + "absent.k3w");
+    absent.affecte(vktest::nomInterne(dossier + "absent.k3w"));
     EXPECT_FALSE(KRInstalleTexteFigureNouvelle(&nomFaux));
     EXPECT_FALSE(KRInstalleTexteFigureNouvelle(&nomLong));
     EXPECT_FALSE(KRInstalleTexteFigureNouvelle(&absent));

@@ -22,6 +22,7 @@
 #include "space/text/ecriture.h"
 #include "space/text/sauvegarde.h"
 #include "testing/fichiersessai.h"
+#include "testing/nominterne.h"
 
 extern "C" TtableDesVariablesPartagees* VRTableDesVariablesPartagees();
 
@@ -30,7 +31,9 @@ namespace {
 
 constexpr std::int32_t numeroSauvegarde = 7;
 
-std::string contenuFichierSauve(const std::filesystem::path& p) { return vktest::contenuFichierEssai(p); }
+// The bytes of a file the library names; a name as a dialog answers it, the system's.
+std::string contenuFichierSauve(const std::string& nom) { return vktest::contenuFichierEssai(vktest::cheminSysteme(nom)); }
+std::string systeme(const std::string& nom) { return vktest::cheminSysteme(nom).string(); }
 
 class SauvegardeEspace : public ::testing::Test, protected vktest::DialoguesFichiersNotes {
 protected:
@@ -64,7 +67,7 @@ protected:
                                      std::filesystem::perm_options::add);
         std::filesystem::remove_all(dossier);
     }
-    std::string nom(const std::string& relatif) const { return (dossier / relatif).string(); }
+    std::string nom(const std::string& relatif) const { return vktest::nomInterne(dossier / relatif); }
     std::string ecrit() {
         std::string t;
         EXPECT_EQ(ecritTexteFigure(f, t), 0);
@@ -117,7 +120,7 @@ TEST_F(SauvegardeEspace, NoFigureNoNameOrNoFolderIsNoSave) {
     EXPECT_EQ(boites[0].text.rfind(nom("absent/x.k3w"), 0), 0u) << boites[0].text;
     EXPECT_EQ(f.figureModifiee, 1);
     EXPECT_TRUE(f.nomFichier.estVide());
-    EXPECT_FALSE(std::filesystem::exists(nom("x.k3w")));
+    EXPECT_FALSE(std::filesystem::exists(vktest::cheminSysteme(nom("x.k3w"))));
     EXPECT_EQ(KRTexteFigure(0), 0);
     EXPECT_STREQ(KRsauveFigureSous(65, nullptr), "");
     EXPECT_TRUE(dialogues.empty());
@@ -125,8 +128,8 @@ TEST_F(SauvegardeEspace, NoFigureNoNameOrNoFolderIsNoSave) {
 
 TEST_F(SauvegardeEspace, AReadOnlyFileIsToldAndKept) {
     const std::string fichier = nom("dir/fig1.k3w");
-    { std::ofstream(fichier) << "ancien"; }
-    std::filesystem::permissions(fichier, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    { std::ofstream(vktest::cheminSysteme(fichier)) << "ancien"; }
+    std::filesystem::permissions(vktest::cheminSysteme(fichier), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     EXPECT_EQ(KRsauveFigure(numeroSauvegarde, fichier.c_str()), 1);
     EXPECT_EQ(boites.size(), 1u);
     EXPECT_EQ(contenuFichierSauve(fichier), "ancien");
@@ -172,15 +175,15 @@ TEST_F(SauvegardeEspace, SaveAsCancelledChangesNothing) {
     EXPECT_EQ(d.initialName, "cube");
     EXPECT_EQ(f.figureModifiee, 1);
     EXPECT_TRUE(f.nomFichier.estVide());
-    EXPECT_TRUE(std::filesystem::is_empty(nom("dir")));
+    EXPECT_TRUE(std::filesystem::is_empty(dossier / "dir"));
 }
 
 TEST_F(SauvegardeEspace, SaveAsAsksAgainUntilSaved) {
     const base::ChaineCourte propose = base::ChaineCourte::de("cube");
     const std::string existant = nom("dir/existe.k3w");
-    { std::ofstream(existant) << "ancien"; }
+    { std::ofstream(vktest::cheminSysteme(existant)) << "ancien"; }
     // A folder that is not there, then an existing file not to be replaced, then a good name.
-    choix = {nom("absent/cube.k3w"), existant, nom("dir/cube.k3w")};
+    choix = {systeme(nom("absent/cube.k3w")), systeme(existant), systeme(nom("dir/cube.k3w"))};
     reponseBoite = plat::IDNO;
     const std::string choisi = KRsauveFigureSous(numeroSauvegarde, &propose);
     EXPECT_EQ(choisi, nom("dir/cube.k3w"));
@@ -200,7 +203,7 @@ TEST_F(SauvegardeEspace, SaveAsOpensInTheFolderOfTheLastFigure) {
     t->dossierDeTravail.vide();
     EXPECT_STREQ(KRsauveFigureSous(numeroSauvegarde, &propose), "");
     t->dossierDeTravail.affecte(nom("dir/"));
-    choix = {std::nullopt, nom("ailleurs.k3w")};
+    choix = {std::nullopt, systeme(nom("ailleurs.k3w"))};
     EXPECT_STREQ(KRsauveFigureSous(numeroSauvegarde, &propose), "");
     ASSERT_EQ(std::string(KRsauveFigureSous(numeroSauvegarde, &propose)), nom("ailleurs.k3w"));
     EXPECT_STREQ(KRsauveFigureSous(numeroSauvegarde, &propose), "");
@@ -208,7 +211,7 @@ TEST_F(SauvegardeEspace, SaveAsOpensInTheFolderOfTheLastFigure) {
     EXPECT_EQ(dialogues[0].initialFolder, base::dossierCourant());
     EXPECT_EQ(dialogues[1].initialFolder, nom("dir/"));
     EXPECT_EQ(dialogues[2].initialFolder, nom("dir/"));
-    EXPECT_EQ(dialogues[3].initialFolder, dossier.string() + "/");
+    EXPECT_EQ(dialogues[3].initialFolder, vktest::dossierInterne(dossier));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "space/ui/crochetsevenements.h"
 #include "space/ui/fenetremere.h"
 #include "testing/fichiersessai.h"
+#include "testing/nominterne.h"
 
 namespace kr::essai {
 
@@ -78,7 +79,7 @@ protected:
     static std::string fichierCreation(const std::string& nom, const std::string& texte) {
         const auto chemin = vktest::cheminTemporaire(nom);
         std::ofstream(chemin, std::ios::binary) << texte;
-        return chemin.string();
+        return vktest::nomInterne(chemin);
     }
     // A figure text of exactly n characters: blank lines before its end line.
     static std::string texteDeLongueur(std::size_t n) {

@@ -73,7 +73,7 @@ TEST_F(CreationFigure, AFileOf65536CharactersIsNotReadTheFigureUntitledItsWholeL
     EXPECT_EQ(captureEnLecture, fenetre.handle());
     EXPECT_FALSE(base::sablierAffiche());
     EXPECT_EQ(plat::getCapture(), 0u);
-    EXPECT_EQ(table().dossierDeTravail.str(), std::filesystem::path(juste).parent_path().string() + "/");
+    EXPECT_EQ(table().dossierDeTravail.str(), vktest::dossierInterne(vktest::cheminSysteme(juste).parent_path()));
 
     // The zeros a host padded the file with take no room.
     const std::string zeros =
@@ -90,8 +90,8 @@ TEST_F(CreationFigure, AFileOf65536CharactersIsNotReadTheFigureUntitledItsWholeL
 // as a file that cannot be loaded, the figure untitled: the main program learns on 2032 to drop
 // the name it opened it under, and saving never writes over it.
 TEST_F(CreationFigure, AMissingFileKeepsItsNameAndAnUnreadableOneIsToldAndUntitled) {
-    const std::string absent = (std::filesystem::temp_directory_path() / "absent.k3w").string();
-    std::filesystem::remove(absent);
+    const std::string absent = vktest::nomInterne(std::filesystem::temp_directory_path() / "absent.k3w");
+    std::filesystem::remove(vktest::cheminSysteme(absent));
     essai::FigureVierge g;
     g->fenetreFigure = fenetre.handle();
     EXPECT_EQ(chargeFigureDepuisFichier(*g, absent), codeFichierNonLu);
@@ -104,12 +104,12 @@ TEST_F(CreationFigure, AMissingFileKeepsItsNameAndAnUnreadableOneIsToldAndUntitl
 
     const std::string texte = joint({essai::creationEntete, essai::creationPoint, "Fin de la figure"});
     const std::string ecritSeulement = fichierCreation("\xC3\xA9l\xC3\xA8ve ecrit-seulement.k3w", texte);
-    std::filesystem::permissions(ecritSeulement, std::filesystem::perms::owner_write);
+    std::filesystem::permissions(vktest::cheminSysteme(ecritSeulement), std::filesystem::perms::owner_write);
     const std::string dossier = fichierCreation("dossier.k3w", "");
-    std::filesystem::remove(dossier);
-    std::filesystem::create_directory(dossier);
+    std::filesystem::remove(vktest::cheminSysteme(dossier));
+    std::filesystem::create_directory(vktest::cheminSysteme(dossier));
     for (const std::string& chemin : {ecritSeulement, dossier}) {
-        const std::string nom = plat::utf8ToCp1252(chemin);
+        const std::string& nom = chemin;
         boites.demandes.clear();
         avisTexte.clear();
         const std::int32_t n = creeFigureKRPourFenetreExterne(fenetre.handle(), nom.c_str(), 0xFFFFFF);
@@ -124,9 +124,9 @@ TEST_F(CreationFigure, AMissingFileKeepsItsNameAndAnUnreadableOneIsToldAndUntitl
         EXPECT_EQ(postes(base::WM_TEXTE_A_CORRIGER), 0u) << nom;
         KRdetruitFigureMeme(static_cast<std::int16_t>(n));
     }
-    std::filesystem::permissions(ecritSeulement, std::filesystem::perms::owner_all);
-    EXPECT_EQ(vktest::contenuFichierEssai(ecritSeulement), texte);
-    std::filesystem::remove(dossier);
+    std::filesystem::permissions(vktest::cheminSysteme(ecritSeulement), std::filesystem::perms::owner_all);
+    EXPECT_EQ(vktest::contenuFichierEssai(vktest::cheminSysteme(ecritSeulement)), texte);
+    std::filesystem::remove(vktest::cheminSysteme(dossier));
 }
 
 // A figure a teacher's editor saved in UTF-16 or UTF-32, of either order, with its mark or
@@ -286,7 +286,7 @@ TEST_F(CreationFigure, AZoomLineBeyondTheBoundsMovesOnlyTheView) {
                 EXPECT_EQ(figureDeNumero(m)->zoom, g.zoom);
                 KRdetruitFigureMeme(m);
                 KRdetruitFigureMeme(n);
-                if (parFichier) std::filesystem::remove(fichier);
+                if (parFichier) std::filesystem::remove(vktest::cheminSysteme(fichier));
                 boites.demandes.clear();
                 plat::removeMessages(0, 0, 0);
             }
@@ -359,7 +359,7 @@ TEST_F(CreationFigure, FiguresMadeFromTheirFilesShareTheirValues) {
     plat::pumpUntilIdle();
     EXPECT_NE(valeur(deux, "a"), valeur(un, "a"));
     for (const std::int32_t n : numeros) KRdetruitFigureMeme(n);
-    std::filesystem::remove(fichier);
+    std::filesystem::remove(vktest::cheminSysteme(fichier));
 }
 
 // A space figure that imports follows a plane figure's free real moved from the keyboard, whether
@@ -390,7 +390,7 @@ TEST_F(CreationFigure, ASpaceFigureFollowsAPlaneFigureWhereverItsTextAsksForTheI
         return a;
     };
     const std::vector<std::string> libres = {"a réel libre", "Objet libre a, paramètre: 5", "d = a*10"};
-    const std::string sauvee = vktest::cheminTemporaire("importatrice-sauvee.k3w").string();
+    const std::string sauvee = vktest::nomInterne(vktest::cheminTemporaire("importatrice-sauvee.k3w"));
 
     enum Route { fichier, editeur, modele };
     for (const bool avant : {true, false}) {
@@ -441,8 +441,8 @@ TEST_F(CreationFigure, ASpaceFigureFollowsAPlaneFigureWhereverItsTextAsksForTheI
         }
     }
     VRdetruitFigureMeme(exportatrice);
-    std::filesystem::remove(plan);
-    std::filesystem::remove(sauvee);
+    std::filesystem::remove(vktest::cheminSysteme(plan));
+    std::filesystem::remove(vktest::cheminSysteme(sauvee));
 }
 
 TEST_F(CreationFigure, SixtyFourFiguresAtMostAndANameOver255CharactersIsRefusedNeverCut) {

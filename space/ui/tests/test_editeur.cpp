@@ -21,6 +21,7 @@
 #include "space/ui/creationfigure.h"
 #include "space/ui/editeur.h"
 #include "testing/fichiersessai.h"
+#include "testing/nominterne.h"
 
 namespace kr::essai {
 namespace {
@@ -154,15 +155,14 @@ TEST_F(EditeurEspace, AFileLoadsWholeOrTheMemoKeepsItsText) {
     const std::filesystem::path dossier = vktest::cheminTemporaire("editeur_espace");
     std::filesystem::create_directories(dossier);
     auto ecritFichier = [&](const char* nom, const std::string& contenu) {
-        const std::string chemin = (dossier / nom).string();
-        std::ofstream(chemin, std::ios::binary) << contenu;
-        return chemin;
+        std::ofstream(dossier / nom, std::ios::binary) << contenu;
+        return vktest::nomInterne(dossier / nom);
     };
     const std::string correct = joint({"Figure Korimble", "A point libre dans l'espace"});
     std::string memo = "le texte du memo";
 
     // Missing: "Chargement impossible" with the name.
-    const std::string absent = (dossier / "absent.k3w").string();
+    const std::string absent = vktest::nomInterne(dossier / "absent.k3w");
     EXPECT_FALSE(chargeFichierEditeur(absent, memo));
     ASSERT_EQ(boites.demandes.size(), 1u);
     EXPECT_NE(boites.demandes[0].text.find(phraseDeNumero(11112)), std::string::npos);

@@ -43,6 +43,7 @@
 #include "space/ui/fenetremere.h"
 #include "testing/attente.h"
 #include "testing/fichiersessai.h"
+#include "testing/nominterne.h"
 
 namespace kr::essai {
 namespace {
@@ -483,7 +484,7 @@ TEST_F(EditeurWidgetsEspace, OpeningFilesRefusesTooLongAndUnreadableOnesKeepingT
     std::filesystem::permissions(*fichierChoisi, std::filesystem::perms::owner_write);
     cliqueKR("Charger");
     ASSERT_EQ(boites.demandes.size(), 2u);
-    EXPECT_EQ(boites.demandes[1].text, phraseDeNumero(11112) + ":\r\n" + *fichierChoisi);
+    EXPECT_EQ(boites.demandes[1].text, phraseDeNumero(11112) + ":\r\n" + vktest::nomInterne(*fichierChoisi));
     EXPECT_EQ(editeurFigureOuvert()->texte(), "garde");
     // Nor a figure saved in UTF-16 or UTF-32, after blank lines or on a first line of one letter too.
     for (const vktest::CodageFigure& c : vktest::codagesFigure(correct)) {
@@ -492,7 +493,7 @@ TEST_F(EditeurWidgetsEspace, OpeningFilesRefusesTooLongAndUnreadableOnesKeepingT
         boites.demandes.clear();
         cliqueKR("Charger");
         ASSERT_EQ(boites.demandes.size(), 1u) << c.nom;
-        EXPECT_EQ(boites.demandes[0].text, phraseDeNumero(11112) + ":\r\n" + *fichierChoisi) << c.nom;
+        EXPECT_EQ(boites.demandes[0].text, phraseDeNumero(11112) + ":\r\n" + vktest::nomInterne(*fichierChoisi)) << c.nom;
         EXPECT_EQ(editeurFigureOuvert()->texte(), "garde") << c.nom;
     }
 
@@ -508,16 +509,17 @@ TEST_F(EditeurWidgetsEspace, AnAuxiliaryFileOf51CharactersShowsDotsAndItsLast48)
     ASSERT_NE(ouvreEditeurKR(), nullptr);
     // 51 characters, or longer where the suite's own folder leaves no room for that (the label's
     // rule at the bound is checked on its own elsewhere).
-    const std::size_t dossierTaille = dossier.string().size() + 1;
+    const std::size_t dossierTaille = vktest::nomInterne(dossier).size() + 1;
     const std::size_t lettres = dossierTaille + 5 < 51 ? 51 - dossierTaille - 4 : 1;
     const std::string nom = fichierKR(std::string(lettres, 'n') + ".k3w",
                                       joint({"Figure Korimble", "P point libre dans l'espace"}));
-    ASSERT_EQ(nom.size(), std::max<std::size_t>(51, dossierTaille + 5));
+    const std::string interne = vktest::nomInterne(nom);  // as the editor shows it
+    ASSERT_EQ(interne.size(), std::max<std::size_t>(51, dossierTaille + 5));
     fichierChoisi = nom;
     cliqueKR("OuvrirAutreTexte");
     QLabel* l = enfantEditeurKR<QLabel>("labelNomAutreTexte");
-    EXPECT_EQ(plat::fromQString(l->text()), "..." + nom.substr(nom.size() - 48));
-    EXPECT_EQ(plat::fromQString(l->toolTip()), nom);
+    EXPECT_EQ(plat::fromQString(l->text()), "..." + interne.substr(interne.size() - 48));
+    EXPECT_EQ(plat::fromQString(l->toolTip()), interne);
     EXPECT_TRUE(enfantEditeurKR<QWidget>("PanelAutreTexte")->isVisible());
     EXPECT_EQ(editeurFigureOuvert()->autreTexte(), joint({"Figure Korimble", "P point libre dans l'espace"}));
     for (const char* item : {"EnregistrerAutreTexte", "EnregistrerSousAutreTexte", "ImprimerAutreTexte", "FermerAutreTexte"})
@@ -530,7 +532,7 @@ TEST_F(EditeurWidgetsEspace, AnAuxiliaryFileOf51CharactersShowsDotsAndItsLast48)
 TEST_F(EditeurWidgetsEspace, SavingPrintingWithTheTitleAndHelp118) {
     ASSERT_EQ(lit({"A point libre dans l'espace"}), 0);
     const std::string nom = fichierKR("figure.k3w", "ancien");
-    f.nomFichier.affecte(nom);
+    f.nomFichier.affecte(vktest::nomInterne(nom));
     ASSERT_NE(ouvreEditeurKR(), nullptr);
     cliqueKR("Enregistrer");
     EXPECT_EQ(contenuKR(nom), editeurFigureOuvert()->texte());

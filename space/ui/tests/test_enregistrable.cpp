@@ -122,7 +122,7 @@ protected:
     }
 
     // A figure file whose figure writes exactly `taille` characters: its comment fills the rest.
-    std::string fichierPlein(const std::vector<std::string>& lignes, std::size_t taille) {
+    std::filesystem::path fichierPlein(const std::vector<std::string>& lignes, std::size_t taille) {
         std::string texte = cp(essai::creationEntete) + "\r\n";
         for (const std::string& l : lignes) texte += cp(l) + "\r\n";
         const std::int32_t n = ouvre(fichierCreation("source.k3w", texte + "Fin de la figure"));
@@ -136,11 +136,11 @@ protected:
                                             return ecrit(n).size();
                                         }),
                   taille);
-        const std::string chemin = (dossier / "pleine.k3w").string();
+        const std::string chemin = vktest::nomInterne(dossier / "pleine.k3w");
         EXPECT_EQ(KRsauveFigure(n, chemin.c_str()), 0);
         KRdetruitFigureMeme(n);
-        EXPECT_EQ(vktest::contenuFichierEssai(chemin).size(), taille);
-        return chemin;
+        EXPECT_EQ(vktest::contenuFichierEssai(dossier / "pleine.k3w").size(), taille);
+        return dossier / "pleine.k3w";
     }
 
 private:
@@ -149,7 +149,7 @@ private:
 
 // Each road from a figure that could be saved, or from a file that cannot.
 TEST_F(FigureTropGrandeEspace, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
-    const std::string plein = fichierPlein(
+    const std::filesystem::path plein = fichierPlein(
         {"Rotations de Rxyz: verticale: -20 horizontale: 25 frontale: 0", essai::creationPoint,
          "Objet libre A, paramètres: 0, 0, 0", "x réel libre", "Objet libre x, paramètre: 0",
          "V (touche v) valeur(s) de x+1/3 affectée(s) à x", "R (touche r) répéter 5 fois: V (délai 100 ms)",

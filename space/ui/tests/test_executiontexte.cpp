@@ -33,6 +33,7 @@
 #include "space/ui/executiontexte.h"
 #include "space/ui/rappels.h"
 #include "testing/fichiersessai.h"
+#include "testing/nominterne.h"
 
 namespace kr::essai {
 namespace {
@@ -516,7 +517,7 @@ TEST_F(ExecutionTexteEspace, AWholeTextKeepsTheFiguresTitle) {
 
     plat::ensureGuiApplication();
     const std::filesystem::path pdf = vktest::cheminTemporaire("titre-applique.pdf");
-    plat::usePdfPrinter({pdf.string(), 210, 297, 72, 0, 0, 0, 0});
+    plat::usePdfPrinter({vktest::nomInterne(pdf), 210, 297, 72, 0, 0, 0, 0});
     const bool imprime = imprimeFigure(f);
     plat::useDefaultPrinter();
     std::filesystem::remove(pdf);

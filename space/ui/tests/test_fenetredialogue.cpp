@@ -60,7 +60,7 @@ TEST_F(FenDialogueKRImpression, MessageDImpressionImprimeLaFigureSurUnePageSansR
     TKRFen* v = fenetreFigureHote(n);
     ASSERT_NE(v, nullptr);
     const std::string pdf = (dossier / "figure.pdf").string();
-    plat::usePdfPrinter({pdf, 210, 297, 300, 0, 0, 0, 0});
+    plat::usePdfPrinter({vktest::nomInterne(pdf), 210, 297, 300, 0, 0, 0, 0});
     const std::size_t avant = plat::printedPageCount();
     plat::post(v->handle(), base::WM_IMPRIMER);
     QCoreApplication::sendPostedEvents();

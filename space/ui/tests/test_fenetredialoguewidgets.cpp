@@ -551,7 +551,7 @@ TEST_F(FenDialogueWidgetsKR, OkOnThePrintDialogPrintsTheFigure) {
     const auto dossier =
         std::filesystem::temp_directory_path() / ("fendialoguewidgetskr_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dossier);
-    plat::usePdfPrinter({(dossier / "figure.pdf").string(), 210, 297, 300, 0, 0, 0, 0});
+    plat::usePdfPrinter({vktest::nomInterne(dossier / "figure.pdf"), 210, 297, 300, 0, 0, 0, 0});
     // The page as the program measured it.
     TtableDesVariablesPartagees& t = table();
     const auto largeurAvant = t.largeurImprimableMm, hauteurAvant = t.hauteurImprimableMm;

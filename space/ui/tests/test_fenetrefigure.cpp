@@ -159,7 +159,7 @@ TEST_F(FenetreFigureKR, ANewFigureDrawsInItsHostWithTheFrameShownAndItsHeartbeat
 }
 
 TEST_F(FenetreFigureKR, TheParametersGiveTheCaptionAndTheBackgroundPicture) {
-    const std::string image = vktest::cheminTemporaire("kr_fond_hote.jpg").string();
+    const std::string image = vktest::nomInterne(vktest::cheminTemporaire("kr_fond_hote.jpg"));
     const plat::HBitmap b = plat::createBitmap(40, 30);
     ASSERT_TRUE(plat::saveBitmapJpeg(b, image, 90));
     plat::deleteObject(b);
@@ -197,7 +197,7 @@ TEST_F(FenetreFigureKR, TheParametersGiveTheCaptionAndTheBackgroundPicture) {
     ASSERT_EQ(boites.demandes.size(), 1u);
     EXPECT_EQ(boites.demandes[0].text, "Chargement impossible\r\nnulle-part.bmp");
     EXPECT_EQ(boites.demandes[0].caption, "Erreur");
-    std::filesystem::remove(image);
+    std::filesystem::remove(vktest::cheminSysteme(image));
 }
 
 TEST_F(FenetreFigureKR, AFigureTextSwitchesToItsLanguageBeforeItRuns) {

@@ -279,7 +279,7 @@ TEST_F(FigurePleineEspace, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtO
             EXPECT_EQ(nbAnnulations(&f), annulations);
             EXPECT_EQ(f.annulationPossible, 1);
             EXPECT_EQ(f.retablissementPossible, retablissement);
-            EXPECT_EQ(KRsauveFigure(n, (dossier / "pleine.k3w").string().c_str()), 0);
+            EXPECT_EQ(KRsauveFigure(n, vktest::nomInterne(dossier / "pleine.k3w").c_str()), 0);
             if (magasinPlein) {
                 // Walked back step by step, each brings back its state and the first is there.
                 for (auto etat = etats.rbegin(); etat != etats.rend(); ++etat) {
@@ -302,7 +302,7 @@ TEST_F(FigurePleineEspace, AChangeAfterWhichTheFigureCouldNotBeSavedIsRefusedAtO
             const std::string apres = ecritN(n);
             EXPECT_TRUE(boitesPleine.demandes.empty()) << boitesPleine.demandes.front().text;
             EXPECT_GT(apres.size(), avant.size() + base::longueurMaxTexteFigure - vktest::longueurFigurePleine);
-            ASSERT_EQ(KRsauveFigure(n, (dossier / "reduite.k3w").string().c_str()), 0);
+            ASSERT_EQ(KRsauveFigure(n, vktest::nomInterne(dossier / "reduite.k3w").c_str()), 0);
             FigureNeuve relue;
             ASSERT_EQ(litTexteFigure(*relue, vktest::contenuFichierEssai(dossier / "reduite.k3w"), 1), 0);
             EXPECT_EQ(ecrit(*relue), apres);

@@ -286,7 +286,7 @@ protected:
         CreationFigureEssai::TearDown();
     }
     std::int16_t cree(const std::string& texte) { return ouvre(texte); }
-    std::string chemin(const char* nom) const { return (dossier / nom).string(); }
+    std::string chemin(const char* nom) const { return vktest::nomInterne(dossier / nom); }
 
     std::vector<Entree> entrees() {
         const auto ligne = [](std::string l) {

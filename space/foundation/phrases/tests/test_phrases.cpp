@@ -17,6 +17,7 @@
 #include "plane/foundation/phrases.h"
 #include "plane/foundation/variablespartagees.h"
 #include "space/foundation/phrases.h"
+#include "testing/nominterne.h"
 #include "testing/substituts.h"
 
 namespace {
@@ -229,7 +230,7 @@ protected:
         });
         dossier = fs::temp_directory_path() / ("kr_aide_" + std::to_string(::getpid()));
         fs::create_directories(dossier);
-        vr::tablePartagee()->dossierProgramme.affecte(dossier.string() + "/");
+        vr::tablePartagee()->dossierProgramme.affecte(vktest::dossierInterne(dossier));
     }
     void TearDown() override {
         plat::setDocumentOpener(std::move(ancien));
