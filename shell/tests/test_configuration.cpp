@@ -18,11 +18,13 @@
 #include "shell/configuration.h"
 #include "shell/preferences.h"
 #include "shell/tests/principaleessai.h"
+#include "testing/nominterne.h"
 
 namespace {
 
 using namespace essai;
 using Configuration = EssaiPrincipale;
+using vktest::nomInterne;
 
 TEST_F(Configuration, TheTextIsWrittenInTheCurrentLanguageAndReadInItsOwn) {
     const std::string F = "C:\\Classe\\Figures";
@@ -73,21 +75,22 @@ TEST_F(Configuration, TheTextIsWrittenInTheCurrentLanguageAndReadInItsOwn) {
 
 TEST_F(Configuration, AFileIsReadWhenItFitsAndFindsItsTemplatesBesideIt) {
     const fs::path x = dossier / "x.cfg";
+    const std::string X = nomInterne(x);
     Tconfiguration c;
-    EXPECT_FALSE(litFichierConfiguration(x.string(), c));
+    EXPECT_FALSE(litFichierConfiguration(X, c));
     const std::string debut = lignes({"Varenda-Korimble (FR)", "", "Autres choix :", "Ouvrir sans barre d'outils"});
     ecritFichier(x, debut + std::string(tailleMaxConfiguration - 1 - debut.size(), ' '));
-    ASSERT_TRUE(litFichierConfiguration(x.string(), c));
+    ASSERT_TRUE(litFichierConfiguration(X, c));
     EXPECT_EQ(c.autresChoix, ensemble({3}));
     EXPECT_FALSE(c.modelePlan);
     EXPECT_FALSE(c.modeleEspace);
     ecritFichier(x, debut + std::string(tailleMaxConfiguration - debut.size(), ' '));
-    EXPECT_FALSE(litFichierConfiguration(x.string(), c));
+    EXPECT_FALSE(litFichierConfiguration(X, c));
     EXPECT_TRUE(c.autresChoix.estVide());
     ecritFichier(x, debut);
     ecritFichier(dossier / "x.v2w", "");
     ecritFichier(dossier / "x.k3w", "");
-    ASSERT_TRUE(litFichierConfiguration(x.string(), c));
+    ASSERT_TRUE(litFichierConfiguration(X, c));
     EXPECT_TRUE(c.modelePlan);
     EXPECT_TRUE(c.modeleEspace);
 }
@@ -101,10 +104,10 @@ TEST_F(Configuration, AStartWithAFileHidesItsItemsAndSetsItsChoices) {
                             "", "Autres choix :", "Interdire la cr\xE9""ation des objets non valides",
                             "Ouvrir les figures sur fond noir", "Ouvrir une seule figure \xE0 la fois",
                             "Ouvrir sans barre d'outils", "Interdire d'ouvrir plusieurs instances de Varenda-Korimble",
-                            "", "Dossier de travail initial :", (dossier / "travail").string()}));
+                            "", "Dossier de travail initial :", nomInterne(dossier / "travail")}));
     ecritFichier(dossier / "x.v2w", lignes({"Figure Varenda", "A point libre", "Objet libre A, param\xE8tres: 1, 2",
                                             "Fin de la figure"}));
-    TFenetrePrincipale& f = lance(x.string());
+    TFenetrePrincipale& f = lance(nomInterne(x));
     const TtableDesVariablesPartagees* t = table();
     EXPECT_FALSE(f.Aide->menuAction()->isVisible());
     EXPECT_FALSE(f.menuOptions->menuAction()->isVisible());
@@ -119,7 +122,7 @@ TEST_F(Configuration, AStartWithAFileHidesItsItemsAndSetsItsChoices) {
     EXPECT_TRUE(t->figuresSurFondNoir);
     EXPECT_TRUE(f.FigureSurFondNoir->isChecked());
     EXPECT_EQ(plat::readSetting("MultiLancement"), "Non");
-    EXPECT_EQ(fs::path(depuisQt(QDir::currentPath())), dossier / "travail");
+    EXPECT_EQ(depuisQt(QDir::currentPath()), nomInterne(dossier / "travail"));
     EXPECT_TRUE(boites.empty());
 
     // A new plane figure starts from the template beside the file.
@@ -139,10 +142,10 @@ TEST_F(Configuration, AFaultyTemplateIsReportedAndTheFileAppliesAnyway) {
     const fs::path x = dossier / "x.cfg";
     ecritFichier(x, lignes({"Varenda-Korimble (FR)", "", "Options \xE0 retirer des menus :", "Aide pour le plan"}));
     ecritFichier(dossier / "x.v2w", lignes({"Figure Varenda", "Ceci n'est pas une ligne", "Fin de la figure"}));
-    TFenetrePrincipale& f = lance(x.string());
+    TFenetrePrincipale& f = lance(nomInterne(x));
     ASSERT_EQ(boites.size(), 1u);
     EXPECT_EQ(boites[0].caption, "Nouvelle figure du plan");
-    EXPECT_EQ(boites[0].text, "Fichier non valide :\r\n" + (dossier / "x.v2w").string());
+    EXPECT_EQ(boites[0].text, "Fichier non valide :\r\n" + nomInterne(dossier / "x.v2w"));
     EXPECT_FALSE(f.AideVarendaW->isVisible());
     EXPECT_TRUE(f.Aide->menuAction()->isVisible());
     EXPECT_EQ(table()->texteFigureNouvelleVR, nullptr);
@@ -152,7 +155,7 @@ TEST_F(Configuration, WithSavingHiddenNothingSavesAndAModifiedFigureClosesWithou
     const fs::path x = dossier / "x.cfg";
     ecritFichier(x, lignes({"Varenda-Korimble (FR)", "", "Options \xE0 retirer des menus :", "Enregistrer",
                             "Enregistrer sous"}));
-    TFenetrePrincipale& f = lance(x.string());
+    TFenetrePrincipale& f = lance(nomInterne(x));
     EXPECT_FALSE(f.Enregistrer->isVisible());
     EXPECT_FALSE(f.BoutonSauver->isVisible());
     EXPECT_FALSE(f.BoutonSauver->isEnabled());
@@ -198,12 +201,13 @@ TEST_F(Configuration, PreferencesOpenSaveAndStartAfreshOnceClosed) {
 
     // Opening a file: its boxes, and its name cut to its last 60 characters in the caption.
     // 70 characters, or longer where the suite's own folder leaves no room for that.
-    const std::size_t dossierTaille = dossier.string().size() + 1;
-    const std::string long70 =
-        (dossier / std::string(dossierTaille < 69 ? 70 - dossierTaille : 1, 'n')).string();
+    const std::string D = vktest::dossierInterne(dossier);
+    const std::size_t dossierTaille = D.size();
+    const std::string long70 = D + std::string(dossierTaille < 69 ? 70 - dossierTaille : 1, 'n');
     ASSERT_EQ(long70.size(), std::max<std::size_t>(70, dossierTaille + 1));
-    ecritFichier(long70, texteConfiguration(ensemble({1, 16}), ensemble({2}), true, "D:\\Classe"));
-    std::vector<std::string> noms{long70};
+    ecritFichier(vktest::cheminSysteme(long70), texteConfiguration(ensemble({1, 16}), ensemble({2}), true, "D:\\Classe"));
+    // The dialog answers the system's names.
+    std::vector<std::string> noms{vktest::cheminSysteme(long70).string()};
     plat::setFileDialogResponder([&](const plat::FileDialogRequest& r) -> std::optional<std::string> {
         if (noms.empty()) return std::nullopt;
         if (r.kind == plat::FileDialogKind::Open) {
@@ -225,15 +229,15 @@ TEST_F(Configuration, PreferencesOpenSaveAndStartAfreshOnceClosed) {
     EXPECT_EQ(p->texteConfiguration(), texteConfiguration(ensemble({1, 16}), ensemble({2}), true, "D:\\Classe"));
 
     // Save As, then Save writes to the name chosen.
-    const fs::path y = dossier / "y.cfg";
-    noms = {y.string()};
+    const std::string y = nomInterne(dossier / "y.cfg");
+    noms = {(dossier / "y.cfg").string()};
     p->listeChoix->item(4)->setCheckState(Qt::Checked);
     p->ItemEnregistrerSousClick();
-    EXPECT_EQ(p->nomFichier(), y.string());
+    EXPECT_EQ(p->nomFichier(), y);
     p->listeChoix->item(5)->setCheckState(Qt::Checked);
     p->ItemEnregistrerClick();
     Tconfiguration c;
-    ASSERT_TRUE(litFichierConfiguration(y.string(), c));
+    ASSERT_TRUE(litFichierConfiguration(y, c));
     EXPECT_EQ(c.autresChoix, ensemble({2, 4, 5}));
 
     // Closing goes through the main window; the next window has the default state.
@@ -304,7 +308,7 @@ TEST_F(Configuration, AFolderTheCodePageCannotHoldIsRefusedAndTheFormerKept) {
     // The former folder is what a save then writes.
     p->ItemEnregistrerSous->trigger();
     Tconfiguration c;
-    ASSERT_TRUE(litFichierConfiguration(cfg.string(), c));
+    ASSERT_TRUE(litFichierConfiguration(nomInterne(cfg), c));
     EXPECT_EQ(c.dossier.str(), "D:\\Classe");
     plat::setFileDialogResponder(nullptr);
 }

@@ -232,9 +232,11 @@ TEST_F(Shell, ExitWritesTheSettingsAndRecentFilesListOnlyFilesThatExist) {
     const fs::path x = dossierEssai() / "figures" / "x.v2w", y = dossierEssai() / "figures" / "y.v2w";
     ecrit(x, "");
     ecrit(y, "");
-    plat::writeSetting("Recent1", x.string());
-    plat::writeSetting("Recent2", (dossierEssai() / "absent.v2w").string());
-    plat::writeSetting("Recent3", y.string());
+    // The settings hold the program's names.
+    const std::string X = vktest::nomInterne(x), Y = vktest::nomInterne(y);
+    plat::writeSetting("Recent1", X);
+    plat::writeSetting("Recent2", vktest::nomInterne(dossierEssai() / "absent.v2w"));
+    plat::writeSetting("Recent3", Y);
     plat::writeSetting("Recent4", "ancien4");
     plat::writeSetting("Parametre", "reste");
     lance();
@@ -242,8 +244,8 @@ TEST_F(Shell, ExitWritesTheSettingsAndRecentFilesListOnlyFilesThatExist) {
     EXPECT_EQ(plat::readSetting("Fenetre"), std::to_string(fenetre->handle()));
     EXPECT_EQ(table()->fenetrePrincipale, fenetre->handle());
     EXPECT_TRUE(fenetre->SepRecent->isVisible());
-    EXPECT_EQ(depuisQt(fenetre->Recent[0]->text()), TFenetrePrincipale::abregeNomFichier(x.string()));
-    EXPECT_EQ(depuisQt(fenetre->Recent[1]->text()), TFenetrePrincipale::abregeNomFichier(y.string()));
+    EXPECT_EQ(depuisQt(fenetre->Recent[0]->text()), TFenetrePrincipale::abregeNomFichier(X));
+    EXPECT_EQ(depuisQt(fenetre->Recent[1]->text()), TFenetrePrincipale::abregeNomFichier(Y));
     EXPECT_TRUE(fenetre->Recent[1]->isVisible());
     EXPECT_FALSE(fenetre->Recent[2]->isVisible());
     EXPECT_FALSE(fenetre->Recent[3]->isVisible());
@@ -251,19 +253,19 @@ TEST_F(Shell, ExitWritesTheSettingsAndRecentFilesListOnlyFilesThatExist) {
     // A recent file opens a window and goes to the top of the working list, the menu unchanged.
     fenetre->ouvreRecent(2);
     pompe();
-    EXPECT_EQ(legendes(), std::vector<std::string>{y.string()});
-    EXPECT_EQ(fenetre->recentsTravail()[0], y.string());
-    EXPECT_EQ(fenetre->recentsTravail()[1], x.string());
-    EXPECT_EQ(fenetre->recentsMenu()[0], x.string());
+    EXPECT_EQ(legendes(), std::vector<std::string>{Y});
+    EXPECT_EQ(fenetre->recentsTravail()[0], Y);
+    EXPECT_EQ(fenetre->recentsTravail()[1], X);
+    EXPECT_EQ(fenetre->recentsMenu()[0], X);
 
     fenetre->close();
     pompe();
     EXPECT_EQ(plat::readSetting("Fenetre"), "0");
     EXPECT_EQ(plat::readSetting("Parametre"), "");
     EXPECT_EQ(plat::readSetting("Langue"), "FR");
-    EXPECT_EQ(plat::readSetting("Recent1"), y.string());
-    EXPECT_EQ(plat::readSetting("Recent2"), x.string());
-    EXPECT_EQ(plat::readSetting("Recent3"), y.string());  // an empty entry keeps the old value
+    EXPECT_EQ(plat::readSetting("Recent1"), Y);
+    EXPECT_EQ(plat::readSetting("Recent2"), X);
+    EXPECT_EQ(plat::readSetting("Recent3"), Y);  // an empty entry keeps the old value
     EXPECT_EQ(plat::readSetting("Recent4"), "ancien4");
 }
 
@@ -300,8 +302,10 @@ TEST_F(Shell, NewFiguresAreNumberedAndSaveAsGivesTheWindowItsFile) {
     EXPECT_LT(sous[0]->geometry().right(), sous[1]->geometry().left());
     fenetre->zone()->setActiveSubWindow(sous[1]);
 
-    const std::string nom = (dossierEssai() / "figures" / "d" / "carre.v2w").string();
-    noms = {nom};
+    // The dialog answers the system's name; the program holds its own.
+    const fs::path carre = dossierEssai() / "figures" / "d" / "carre.v2w";
+    const std::string nom = vktest::nomInterne(carre);
+    noms = {carre.string()};
     fenetre->SauverlaFigureExecute();
     ASSERT_EQ(dialogues.size(), 1u);
     EXPECT_EQ(dialogues[0].kind, plat::FileDialogKind::Save);
@@ -311,7 +315,7 @@ TEST_F(Shell, NewFiguresAreNumberedAndSaveAsGivesTheWindowItsFile) {
     EXPECT_FALSE(f->sansTitre());
     EXPECT_EQ(f->nomDeLaFigure(), "carre");
     EXPECT_EQ(fenetre->recentsTravail()[0], nom);
-    EXPECT_TRUE(fs::exists(nom));
+    EXPECT_TRUE(fs::exists(carre));
 
     // A titled figure is saved to its file without a dialog.
     fenetre->SauverlaFigureExecute();
@@ -354,7 +358,7 @@ TEST_F(Shell, AFaultyFileOpensUntitledWithTheEditorAndSaveGoesToSaveAs) {
     TFenetreFigureDunmarel* f = fenetre->figureActive();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->sansTitre());
-    EXPECT_EQ(fenetre->recentsTravail()[0], fautif.string());
+    EXPECT_EQ(fenetre->recentsTravail()[0], vktest::nomInterne(fautif));
 
     // Closing it is refused while its editor is open.
     fenetre->FermeFigureClick();
@@ -390,7 +394,7 @@ TEST_F(Shell, AnUnreadableFileOpensUntitledAndSavingLeavesItAsItWas) {
     fenetre->ChargerPlanExecute();
     pompe();
     ASSERT_EQ(boites.size(), 1u);
-    EXPECT_EQ(boites[0].text, "Chargement impossible\r\n" + fichier.string());
+    EXPECT_EQ(boites[0].text, "Chargement impossible\r\n" + vktest::nomInterne(fichier));
     TFenetreFigureDunmarel* f = fenetre->figureActive();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->sansTitre());
@@ -529,13 +533,13 @@ TEST_F(Shell, SavingOnAFullDiskIsToldAndQuittingStillAsks) {
     fenetre->Enregistrer->trigger();
     pompe();
     ASSERT_EQ(boites.size(), 1u);
-    EXPECT_EQ(boites[0].text, fichier.string() + "\rIl n'y a pas assez de place sur le disque.");
+    EXPECT_EQ(boites[0].text, vktest::nomInterne(fichier) + "\rIl n'y a pas assez de place sur le disque.");
     EXPECT_EQ(boites[0].caption, "Erreur");
     ASSERT_EQ(dialogues.size(), 2u);  // Save As, cancelled
     EXPECT_EQ(dialogues[1].kind, plat::FileDialogKind::Save);
     EXPECT_EQ(lit(fichier), texte);
     EXPECT_TRUE(f->figureDeLaFenetreModifiee());
-    EXPECT_EQ(f->legende(), fichier.string());
+    EXPECT_EQ(f->legende(), vktest::nomInterne(fichier));
 
     boites.clear();
     reponses = {plat::IDCANCEL};
@@ -992,7 +996,7 @@ TEST_F(Shell, AFileNamedOnTheCommandLineIsTheOneInTheCallersFolder) {
             fs::create_directories(autre);
             ecrit(appel / "lecon.v2w", figure("P"));
             ecrit(autre / "lecon.v2w", figure("Q"));
-            plat::writeSetting("Dossier", ailleurs == Ailleurs::souvenir ? autre.string() : "");
+            plat::writeSetting("Dossier", ailleurs == Ailleurs::souvenir ? vktest::nomInterne(autre) : "");
             // The user's documents, or a documents folder that is not there.
             ecrit(retour.repertoires, "XDG_DOCUMENTS_DIR=\"" +
                                    (ailleurs == Ailleurs::documents ? autre : racine / "absent").string() + "\"\n");
@@ -1152,7 +1156,7 @@ TEST_F(Shell, ANewFileNamedOnTheCommandLineIsSavedInTheCallersFolder) {
     QDir::setCurrent(QString::fromStdString(appel.string()));
     lanceAvec(tape("nouvelle.v2w"));
     EXPECT_EQ(fs::path(QDir::currentPath().toStdString()), documents);
-    EXPECT_EQ(legendes(), std::vector<std::string>{(appel / "nouvelle.v2w").string()});
+    EXPECT_EQ(legendes(), std::vector<std::string>{vktest::nomInterne(appel / "nouvelle.v2w")});
     EXPECT_TRUE(boites.empty());
     fenetre->activateWindow();
     QTest::keyClick(fenetre.get(), Qt::Key_S, Qt::ControlModifier);
@@ -1166,21 +1170,23 @@ TEST_F(Shell, ANewFileNamedOnTheCommandLineIsSavedInTheCallersFolder) {
 // or not.
 TEST_F(Shell, ANameTypedIsMadeAbsoluteWhole) {
     const fs::path d = dossierEssai() / "figures";
-    EXPECT_EQ(nomAbsolu("lecon.v2w", d.string()), (d / "lecon.v2w").string());
-    EXPECT_EQ(nomAbsolu("./d/../lecon.v2w", d.string()), (d / "lecon.v2w").string());
-    EXPECT_EQ(nomAbsolu("../figures/lecon.v2w", d.string()), (d / "lecon.v2w").string());
-    EXPECT_EQ(nomAbsolu("/a/lecon.v2w", d.string()), "/a/lecon.v2w");
-    EXPECT_EQ(nomAbsolu("/a/./b/../lecon.v2w", d.string()), "/a/lecon.v2w");
-    EXPECT_EQ(nomAbsolu("", d.string()), "");
+    // The folder and the names as the program holds them.
+    const std::string D = vktest::nomInterne(d), lecon = vktest::nomInterne(d / "lecon.v2w");
+    EXPECT_EQ(nomAbsolu("lecon.v2w", D), lecon);
+    EXPECT_EQ(nomAbsolu("./d/../lecon.v2w", D), lecon);
+    EXPECT_EQ(nomAbsolu("../figures/lecon.v2w", D), lecon);
+    EXPECT_EQ(nomAbsolu("/a/lecon.v2w", D), "/a/lecon.v2w");
+    EXPECT_EQ(nomAbsolu("/a/./b/../lecon.v2w", D), "/a/lecon.v2w");
+    EXPECT_EQ(nomAbsolu("", D), "");
     EXPECT_EQ(nomAbsolu("lecon.v2w", ""), "lecon.v2w");
     // Through a link, ".." is the folder above the link's target, and the name says which.
     const RetourDossiers retour{d / "lien"};
     fs::create_directory_symlink(dossierEssai() / "programme", retour.racine);
-    EXPECT_EQ(nomAbsolu("lien/../lecon.v2w", d.string()), (fs::canonical(dossierEssai()) / "lecon.v2w").string());
+    EXPECT_EQ(nomAbsolu("lien/../lecon.v2w", D), vktest::nomInterne(fs::canonical(dossierEssai()) / "lecon.v2w"));
     QDir::setCurrent(QString::fromStdString(d.string()));
-    char programme[] = "VarendaKorimble", mon[] = "ma", lecon[] = "lecon.v2w";
-    char* argv[] = {programme, mon, lecon, nullptr};
-    EXPECT_EQ(demarrageDe(3, argv).arguments, std::vector<std::string>{(d / "ma lecon.v2w").string()});
+    char programme[] = "VarendaKorimble", mon[] = "ma", leconTapee[] = "lecon.v2w";
+    char* argv[] = {programme, mon, leconTapee, nullptr};
+    EXPECT_EQ(demarrageDe(3, argv).arguments, std::vector<std::string>{vktest::nomInterne(d / "ma lecon.v2w")});
     EXPECT_TRUE(demarrageDe(1, argv).arguments.empty());
 }
 
