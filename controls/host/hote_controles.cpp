@@ -361,7 +361,8 @@ int main(int argc, char** argv) {
     }
 
     const std::string fichier = "lib" + nomControle + ".so";
-    void* lib = plat::openLibrary(std::string(VK_DOSSIER_CONTROLES) + "/" + fichier, RTLD_NOW | RTLD_LOCAL);
+    // The build's folder is the system's name, which may hold letters of no code page.
+    void* lib = plat::openLibrary(plat::SystemName{std::string(VK_DOSSIER_CONTROLES) + "/" + fichier}, RTLD_NOW | RTLD_LOCAL);
     if (!lib) lib = plat::openLibrary(fichier, RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
         std::fprintf(stderr, "hote_controles: %s\n", dlerror());

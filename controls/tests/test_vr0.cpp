@@ -27,6 +27,7 @@
 #include "platform/window.h"
 #include "testing/fichiersessai.h"
 #include "testing/hotecontrole.h"
+#include "testing/nominterne.h"
 
 namespace {
 
@@ -366,7 +367,8 @@ TEST_F(ControleVR0Test, AnExpressionIsDrawnOnlyOnADeviceContextTheLayerNamed) {
 // file's text, its name, and "" when the user cancels.
 TEST_F(ControleVR0Test, FileMembersThroughTheLibrarysDialogs) {
     VKcontrole* c = controle();
-    const std::string dossier = std::filesystem::temp_directory_path().string();
+    // The host's texts are the code page's; the dialog answers the system's name.
+    const std::string dossier = vktest::dossierInterne(std::filesystem::temp_directory_path());
     const std::string chemin = vktest::cheminTemporaire("controle_vr0_lu.v2w").string();
     {
         std::FILE* f = std::fopen(chemin.c_str(), "wb");
@@ -384,7 +386,7 @@ TEST_F(ControleVR0Test, FileMembersThroughTheLibrarysDialogs) {
     ASSERT_EQ(demandes.size(), 1u);
     EXPECT_EQ(demandes[0].filter, "fichiers Varenda (*.v2w)|*.v2w");
     EXPECT_EQ(appelle(c, "ExecuteSelonCode", {entierVR0(-2), {}}).texte, "Figure Varenda\r\nFin de la figure");
-    EXPECT_EQ(appelle(c, "NomDeFichierParOpenDialog", {texteVR0(dossier.c_str()), texteVR0("tout|*.*")}).texte, chemin);
+    EXPECT_EQ(appelle(c, "NomDeFichierParOpenDialog", {texteVR0(dossier.c_str()), texteVR0("tout|*.*")}).texte, vktest::nomInterne(chemin));
     reponse.reset();
     const ValeurHoteVR0 rien = appelle(c, "LitFichierTexte");
     EXPECT_TRUE(echec.empty()) << echec;
