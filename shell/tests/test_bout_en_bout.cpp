@@ -69,6 +69,7 @@
 #include "testing/attente.h"
 #include "testing/fichiersessai.h"
 #include "testing/languesfigures.h"
+#include "testing/nominterne.h"
 #include "testing/photos.h"
 
 namespace fs = std::filesystem;
@@ -646,7 +647,7 @@ void Scenario::figureNonEnregistrable() {
     ouvreFichier(nom);
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(attend([&] { return boites.size() == 1u; }));
-    EXPECT_NE(boites[0].find(nom.string()), std::string::npos) << boites[0];
+    EXPECT_NE(boites[0].find(vktest::nomInterne(nom)), std::string::npos) << boites[0];
     EXPECT_NE(boites[0].find("trop grande pour"), std::string::npos) << boites[0];
     TFenetreFigureDunmarel* f = figureActive();
     ASSERT_NE(f, nullptr);
@@ -1184,7 +1185,7 @@ void Scenario::nouvelleFigureEspace() {
         if (!nomFichier) return;
         prendChamp(nomFichier);
         nomFichier->selectAll();
-        QTest::keyClicks(nomFichier, QString::fromStdString((dossier_ / "Documents" / "nouvelle").string()));
+        tapeAuClavier(nomFichier, QString::fromStdString((dossier_ / "Documents" / "nouvelle").string()));
         valideNom(nomFichier);
     });
     choisit({principale().Fichier->menuAction(), principale().Enregistrer});
@@ -2285,7 +2286,7 @@ void Scenario::fichiersDeLaLigneDeCommande() {
     ASSERT_EQ(sousFenetres().size(), 1u);
     TFenetreFigureDunmarel* f = figureActive();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(depuisQt(sousFenetres().front()->windowTitle()), (appel / "lecon.v2w").string());
+    EXPECT_EQ(depuisQt(sousFenetres().front()->windowTitle()), vktest::nomInterne(appel / "lecon.v2w"));
     EXPECT_TRUE(VRObjetValide(std::int16_t(f->numero()), "P"));
     EXPECT_FALSE(VRObjetValide(std::int16_t(f->numero()), "Q"));
     photo("ligne-de-commande");
@@ -2304,10 +2305,10 @@ void Scenario::fichiersDeLaLigneDeCommande() {
         << ", main window state " << int(principale().windowState()) << ", active "
         << (QApplication::activeWindow() ? "a window" : "none");
     TFenetreFigureDunmarel* g = figureActive();
-    EXPECT_EQ(g->legende(), (appel / "deux.v2w").string());
+    EXPECT_EQ(g->legende(), vktest::nomInterne(appel / "deux.v2w"));
     EXPECT_TRUE(VRObjetValide(std::int16_t(g->numero()), "R"));
     EXPECT_FALSE(VRObjetValide(std::int16_t(g->numero()), "S"));
-    EXPECT_EQ(principale().recentsTravail()[0], (appel / "deux.v2w").string());
+    EXPECT_EQ(principale().recentsTravail()[0], vktest::nomInterne(appel / "deux.v2w"));
     photo("ligne-de-commande-relais");
 }
 
@@ -2348,7 +2349,7 @@ void Scenario::relaisFigureEnUsage() {
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_TRUE(attend([&] {
         return sousFenetres().size() == 3 && principale().isActiveWindow() && figureActive() &&
-               figureActive()->legende() == trois.string();
+               figureActive()->legende() == vktest::nomInterne(trois);
     })) << sousFenetres().size() << " figures, " << (figureActive() ? "one" : "none") << " in use";
     EXPECT_TRUE(VRObjetValide(std::int16_t(figureActive()->numero()), "T"));
     photo("relais-autre-fenetre");

@@ -47,6 +47,7 @@
 #include "shell/tests/empilementx.h"
 #include "shell/tests/scenarioecran.h"
 #include "testing/attente.h"
+#include "testing/nominterne.h"
 #include "testing/photos.h"
 
 namespace fs = std::filesystem;
@@ -337,7 +338,7 @@ void Scenario::ouvre(const Bibliotheque& b, TFenetreFigureDunmarel*& f) {
     }
     const std::size_t avant = sousFenetres().size();
     globaux().genreProchaineFigure = b.genre;
-    principale().ouvreFenetreFigure(nom.string());
+    principale().ouvreFenetreFigure(vktest::nomInterne(nom));
     globaux().genreProchaineFigure = genrePlan;
     ASSERT_TRUE(attend([&] { return sousFenetres().size() == avant + 1; }));
     f = principale().figureActive();

@@ -39,6 +39,7 @@
 #include "shell/tests/menusx.h"
 #include "shell/tests/scenarioecran.h"
 #include "testing/attente.h"
+#include "testing/nominterne.h"
 #include "testing/photos.h"
 
 namespace fs = std::filesystem;
@@ -146,7 +147,7 @@ void Scenario::ouvre(bool espace, TFenetreFigureDunmarel*& f) {
     }
     const auto avant = principale().zone()->subWindowList().size();
     globaux().genreProchaineFigure = espace ? genreEspace : genrePlan;
-    principale().ouvreFenetreFigure(nom.string());
+    principale().ouvreFenetreFigure(vktest::nomInterne(nom));
     globaux().genreProchaineFigure = genrePlan;
     ASSERT_TRUE(attend([&] { return principale().zone()->subWindowList().size() == avant + 1; }));
     f = principale().figureActive();

@@ -41,6 +41,7 @@
 #include "shell/tests/scenarioecran.h"
 #include "testing/applicationqt.h"
 #include "testing/attente.h"
+#include "testing/nominterne.h"
 #include "testing/photos.h"
 
 namespace fs = std::filesystem;
@@ -221,7 +222,7 @@ void Scenario::prepare(const Cas& c) {
         ecritFigurePlan(nom, lignesPlan);
     }
     globaux().genreProchaineFigure = commentaire ? genreEspace : genrePlan;
-    principale().ouvreFenetreFigure(nom.string());
+    principale().ouvreFenetreFigure(vktest::nomInterne(nom));
     globaux().genreProchaineFigure = genrePlan;
     ASSERT_TRUE(attend([&] { return nombreFigures() == 1u && principale().figureActive(); }));
     ASSERT_TRUE(attend([&] { return figureALeClavier(principale().figureActive()); }));
