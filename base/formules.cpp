@@ -1275,4 +1275,10 @@ bool valeurLigneLongue(std::string& texte, double& valeur) {
     return false;
 }
 
+bool pasRelisible(std::string_view pas, double pasTenu) {
+    const std::string t = supprimeBlancs(pas);
+    if (!decimalSimple(t)) return true;
+    return t.size() <= longueurMaxFormule && (valeurDeTexte(t) != 0 || pasTenu == 0);
+}
+
 }  // namespace base

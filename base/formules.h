@@ -215,6 +215,11 @@ void evalueExpressionCompilee(const FigureFormules& figure, TexpressionCompilee&
 // the value of a plain decimal number, read whole however long (the writers write large numbers
 // in whole digits); otherwise false, the text left to the formula reader, cut to what it reads.
 bool valeurLigneLongue(std::string& texte, double& valeur);
+// Whether the text a settings line gives a piloting step reads back as the step held: a plain
+// decimal longer than the formula reader reads, or written 0 for a step that is not (one below
+// the 11 decimals kept), does not, and the figure is then not written. A formula's text was
+// read, and reads back.
+bool pasRelisible(std::string_view pas, double pasTenu);
 
 // The value of a real formula with an optional prefix of dummy variables (they count 0).
 // erreur: 0, or a message number (calculImpossible when the value cannot be computed).

@@ -18,6 +18,9 @@ graine fuzz_texte_figure vue "Figure Varenda\r\nPosition de Roxy: Xmin: 0, Xmax:
 # Views beyond the bounds, read with their objects, and one of large coordinates.
 graine fuzz_texte_figure vue-hors-bornes "Figure Varenda\r\nA point libre\r\nPosition de Roxy: Xmin: 0, Xmax: 0.000001, Ymax: 0.000001\r\nB point libre\r\nPosition de Roxy: Xmin: 0, Xmax: 1, Ymax: 10000000000000\r\nFin de la figure\r\n"
 graine fuzz_texte_figure vue-lointaine "Figure Varenda\r\nPosition de Roxy: Xmin: 78446.937742, Xmax: 186463.768732, Ymax: 39223.468871\r\nA point libre\r\nFin de la figure\r\n"
+# Piloting steps of every size: a hundred and fifty digits, more than the formula reader reads.
+grand=$(printf '1%0150d' 0)
+graine fuzz_texte_figure pas-longs "Figure Varenda\r\nk r\xe9el libre\r\nPas de pilotage au clavier de k: $grand (modifiable)\r\nm r\xe9el libre de [0,10]\r\nPas de pilotage au clavier de m: 123456789.12345679104 (non modifiable)\r\nn r\xe9el libre\r\nPas de pilotage au clavier de n: 0.00000000001 (modifiable)\r\nFin de la figure\r\n"
 # Files as the file reader takes them: UTF-16 and UTF-32 (refused), a text padded with zeros, a
 # line end or Ctrl-Z, and one that what a host's buffer held follows.
 graine fuzz_texte_figure utf16le "\xff\xfeF\x00i\x00g\x00u\x00r\x00e\x00\r\x00\n\x00"
@@ -62,6 +65,7 @@ graine fuzz_configuration preferences "Varenda-Korimble (FR)\r\n\r\nOptions \xe0
 cp testdata/figures/*.k3w "$(dossier fuzz_texte_figure_espace)/"
 graine fuzz_texte_figure_espace zoom "Figure Korimble\r\nUxyz par rapport \xe0 la petite dimension de la fen\xeatre: 0.00001\r\nA point libre dans l'espace\r\nOptions interdites: 2-3, 4-1\r\nFin de la figure\r\n"
 graine fuzz_texte_figure_espace zoom-hors-bornes "Figure Korimble\r\nA point libre dans l'espace\r\nUxyz par rapport \xe0 la petite dimension de la fen\xeatre: 0.000001\r\nB point libre dans l'espace\r\nFin de la figure\r\n"
+graine fuzz_texte_figure_espace pas-longs "Figure Korimble\r\nA point libre dans l'espace\r\nObjet libre A, param\xe8tres: 1, 2, 3\r\nPas de pilotage au clavier de A: $grand (modifiable)\r\nB point libre dans l'espace\r\nPas de pilotage au clavier de B: 123456789.12345679104 (non modifiable)\r\nFin de la figure\r\n"
 # Lines on the living space figure: the bodies of the space figures, and lines on its objects.
 d=$(dossier fuzz_lignes_figure_espace)
 for f in testdata/figures/*.k3w; do tail -n +6 "$f" > "$d/$(basename "$f")"; done

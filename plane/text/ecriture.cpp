@@ -185,9 +185,16 @@ bool pasPilotageParDefaut(const TfigureVarenda& f, int k, std::string& pas) {
 }
 
 std::string lignePasPilotage(const TfigureVarenda& f, int k) {
+    bool relisible = true;
+    return lignePasPilotage(f, k, relisible);
+}
+
+std::string lignePasPilotage(const TfigureVarenda& f, int k, bool& relisible) {
     std::string pas;
+    relisible = true;
     if (pasPilotageParDefaut(f, k, pas)) return {};
     const TdescripteurObjet& o = objetNumero(f, k);
+    relisible = base::pasRelisible(pas, o.nbReelsObj > 0 ? reelObjet(f, k, o.nbReelsObj) : 0);
     const bool autre = referencePasPilotage(o);
     // The window, or the support's own measure, whichever the step is counted in.
     const TgenreLibre genre = genreLibre(o.codeConstruction);
@@ -366,7 +373,9 @@ std::uint16_t ecritTexteFigure(const TfigureVarenda& f, std::string& resultat, s
         t.ajoute(phraseCreationObjet(f, k));
         if (objetLibre(o)) {
             t.ajoute(valeursObjetLibre(f, k));
-            t.ajoute(lignePasPilotage(f, k));
+            bool relisible = true;
+            t.ajoute(lignePasPilotage(f, k, relisible));
+            if (!relisible) t.refuse();
         }
         if (objetDessinable(o)) {
             if (couleurDonneeApres(o, k))

@@ -48,6 +48,8 @@ std::string valeursObjetLibre(const TfigureVarenda& figure, int objet);
 // True when the free object's piloting step needs no line; pas receives its step text.
 bool pasPilotageParDefaut(const TfigureVarenda& figure, int objet, std::string& pas);
 std::string lignePasPilotage(const TfigureVarenda& figure, int objet);
+// The same; relisible false when the step it gives does not read back as the step held.
+std::string lignePasPilotage(const TfigureVarenda& figure, int objet, bool& relisible);
 std::string particularitesDessin(const TfigureVarenda& figure, int objet);
 // "Valeurs pour #1: #2" lines of a function defined by values, a little over 60 characters of
 // points each; none for a function without points.

@@ -148,7 +148,9 @@ void lignesObjet(EcritureFigure& e, int k) {
     e.ligne(phraseCreationObjet(f, k));
     if (objetLibre(o)) {
         e.ligne(valeursObjetLibre(f, k));
-        e.ligne(lignePasPilotage(f, k));
+        bool relisible = true;
+        e.ligne(lignePasPilotage(f, k, relisible));
+        if (!relisible) e.refuse();
     }
     if (objetDessinable(o)) {
         if (couleurDonneeApres(o, k)) e.differees.ajoute(static_cast<unsigned>(k));
@@ -587,6 +589,12 @@ std::string valeursObjetLibre(const TfigureKorimble& f, int k) {
 }
 
 std::string lignePasPilotage(const TfigureKorimble& f, int k) {
+    bool relisible = true;
+    return lignePasPilotage(f, k, relisible);
+}
+
+std::string lignePasPilotage(const TfigureKorimble& f, int k, bool& relisible) {
+    relisible = true;
     const TdescripteurObjet& o = d(f, k);
     if (!objetLibre(o)) return {};
     const TgenreLibre genre = genreLibre(o.codeConstruction);
@@ -604,6 +612,7 @@ std::string lignePasPilotage(const TfigureKorimble& f, int k) {
     if (pas.empty() || !(std::fabs(v - r) <= 0.1 * v)) pas = texteNombre(r);
     const bool autreReference = defaut.motSupport != 0 && referencePasPilotage(o);
     if (pas == defaut.pas && !autreReference && !nonModifiable(o)) return {};
+    relisible = base::pasRelisible(pas, r);
     std::string mots = phraseDeNumero(nonModifiable(o) ? motNonModifiable : motModifiable);
     if (defaut.motSupport != 0) {
         const bool uxyz = referencePasPilotage(o) == defaut.uxyzQuandMarque;

@@ -187,6 +187,8 @@ std::string ligneEnTeteFigure();
 std::string valeursObjetLibre(const TfigureKorimble& figure, int objet);
 // The piloting line of a free object, empty when its piloting is the default.
 std::string lignePasPilotage(const TfigureKorimble& figure, int objet);
+// The same; relisible false when the step it gives does not read back as the step held.
+std::string lignePasPilotage(const TfigureKorimble& figure, int objet, bool& relisible);
 // The "Dessin de" line of an object, empty when it has no particulars.
 std::string particularitesDessin(const TfigureKorimble& figure, int objet);
 // The "Valeurs pour" lines of a function defined by values, every point written.

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -446,6 +447,47 @@ TEST_F(Reglages, PilotingStepsReadAndWriteBack) {
     EXPECT_EQ(lignePasPilotage(f, objet("n")), "");
     EXPECT_EQ(phrase("Pas de pilotage au clavier de P: 0.01 (/ segment, vite)"), erreurMotNonReconnu);
     EXPECT_EQ(phrase("Pas de pilotage au clavier de s: 0.01 (modifiable)"), erreurObjetNonLibre);
+}
+
+// A step its keys or a formula left in the real, away from its stored text, is written in
+// digits: the figure is written only when its line reads back as the same step.
+TEST_F(Reglages, StepsOfEveryMagnitudeAreWrittenOnlyAsTheyReadBack) {
+    struct Cas {
+        double pas;
+        bool ecrit;
+    };
+    const Cas cas[] = {
+        {1e-300, false},
+        {0.1, true},
+        {123456789.123456789, true},
+        {1e-6, true},
+        {1e6, true},
+        {1e50, true},
+        {1e150, false},
+        {1e300, false},
+        {std::numeric_limits<double>::max(), false},
+    };
+    for (const char* nom : {"k", "m"}) {
+        for (const Cas& c : cas) {
+            Figure g;
+            ASSERT_EQ(litTexteFigure(*g, figureReglages.c_str(), origineTexte), 0);
+            const int o = numeroObjetDesigne(*g, nom);
+            fixeReelObjet(*g, o, g->objets[o].nbReelsObj, c.pas);
+            std::string texte;
+            const bool ecrit = ecritTexteFigure(*g, texte) == 0;
+            EXPECT_EQ(ecrit, c.ecrit) << nom << " " << c.pas;
+            if (!ecrit) continue;
+            Figure relue;
+            const std::uint16_t lu = litTexteFigure(*relue, texte.c_str(), origineTexte);
+            EXPECT_EQ(lu, 0) << nom << " " << c.pas;
+            if (lu != 0) continue;
+            const int r = numeroObjetDesigne(*relue, nom);
+            EXPECT_EQ(reelObjet(*relue, r, relue->objets[r].nbReelsObj), c.pas) << nom;
+            std::string relu;
+            ASSERT_EQ(ecritTexteFigure(*relue, relu), 0);
+            EXPECT_EQ(relu, texte) << nom << " " << c.pas;
+        }
+    }
 }
 
 TEST_F(Reglages, ValuesGoOnlyToAFunctionByValues) {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <string>
 #include <utility>
@@ -300,6 +301,45 @@ TEST_F(LectureEspace, ValuesLongerThanTheFormulaReaderReadsKeepEveryObject) {
     ASSERT_EQ(litTexteFigure(*relue, ecrit1, 2), 0) << utf8(ecrit1);
     EXPECT_EQ(difference(vktest::etatFigureEspace(f), vktest::etatFigureEspace(*relue)), "");
     EXPECT_EQ(utf8(ecrit(*relue)), utf8(ecrit1));
+}
+
+// A step its keys or a formula left in the real, away from its stored text, is written in
+// digits: the figure is written only when its line reads back as the same step.
+TEST_F(LectureEspace, StepsOfEveryMagnitudeAreWrittenOnlyAsTheyReadBack) {
+    struct Cas {
+        double pas;
+        bool ecrit;
+    };
+    const Cas cas[] = {
+        {1e-300, false},
+        {0.1, true},
+        {123456789.123456789, true},
+        {1e-6, true},
+        {1e6, true},
+        {1e50, true},
+        {1e150, false},
+        {1e300, false},
+        {std::numeric_limits<double>::max(), false},
+    };
+    for (const Cas& c : cas) {
+        essai::FigureNeuve g;
+        g->rectangleClient = f.rectangleClient;
+        ASSERT_EQ(lit(*g, {lectureEntete, lecturePoint, "Objet libre A, paramètres: 1, 2, 3"}), 0);
+        const int a = numeroObjetDesigne(*g, "A");
+        fixeReel(*g, a, objet(*g, a).nbReels, c.pas);
+        std::string texte;
+        const bool donne = ecritTexteFigure(*g, texte) == 0;
+        EXPECT_EQ(donne, c.ecrit) << c.pas;
+        if (!donne) continue;
+        essai::FigureNeuve relue;
+        relue->rectangleClient = f.rectangleClient;
+        const std::int32_t lu = litTexteFigure(*relue, texte, 2);
+        EXPECT_EQ(lu, 0) << c.pas;
+        if (lu != 0) continue;
+        const int r = numeroObjetDesigne(*relue, "A");
+        EXPECT_EQ(reelObjet(*relue, r, objet(*relue, r).nbReels), c.pas);
+        EXPECT_EQ(utf8(ecrit(*relue)), utf8(texte)) << c.pas;
+    }
 }
 
 // A prompt longer than its field is kept as it reads back after a save: the cut leaves no blank
