@@ -140,7 +140,7 @@ TEST_F(FigureTropGrande, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
     for (const auto& [nom, change] : demandes) {
         SCOPED_TRACE(nom);
         boites.demandes.clear();
-        const std::int32_t n = ouvre(plein);
+        const std::int32_t n = ouvre(vktest::nomInterne(plein));
         ASSERT_GT(n, 0);
         const std::string avant = texte(n);
         ASSERT_FALSE(avant.empty());

@@ -183,7 +183,7 @@ TEST_F(FigureTropGrandeEspace, EachRoadIsToldOnceAndTheSaveLeavesTheFile) {
     // An animation is refused at the tick that would make it so: the figure stays as it was, its
     // repetition stops, and "Structure saturée" is told once.
     boites.demandes.clear();
-    const std::int32_t n = ouvre(plein);
+    const std::int32_t n = ouvre(vktest::nomInterne(plein));
     ASSERT_GT(n, 0);
     const auto texte = [&](std::int32_t k) {
         std::string t;
