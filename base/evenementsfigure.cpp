@@ -38,7 +38,7 @@ bool gardeLegendePas(std::int32_t message, std::int32_t w) {
 bool messageDemande(std::int32_t message, std::int32_t w) {
     switch (static_cast<std::uint32_t>(message)) {
     case plat::WM_MOUSEMOVE: case plat::WM_LBUTTONDOWN: case plat::WM_LBUTTONUP: case plat::WM_RBUTTONDOWN:
-    case plat::WM_RBUTTONUP: case plat::WM_TIMER: case plat::WM_SIZE: case plat::WM_KEYUP:
+    case plat::WM_RBUTTONUP: case plat::WM_SIZE: case plat::WM_KEYUP:
         return false;
     case plat::WM_KEYDOWN: {
         const auto t = static_cast<std::uint32_t>(w);

@@ -88,9 +88,10 @@ void signaleFinDeChangement(Figure& f, std::int32_t message, bool animationArret
 
 // Whether a message to a figure is a request, checked as a whole when it has been handled
 // (base/changementdemande.h): every one but the mouse's (a press may already move what it
-// grabs, a release may place it: a drag is told once when it ends), a step of an animation, a
-// resize, a key released, a modifier, and a piloting or view-turning key (arrows, Page Up, Page
-// Down), which are told once when they end.
+// grabs, a release may place it: a drag is told once when it ends), a resize, a key released, a
+// modifier, and a piloting or view-turning key (arrows, Page Up, Page Down), which the step
+// checks itself. A clock's tick is one: through what is built on the values it sets, it may move
+// lines the text could no longer write.
 bool messageDemande(std::int32_t message, std::int32_t wParam);
 
 // The help for the figure's window: the step review's own page while it runs.

@@ -683,10 +683,9 @@ bool traiteMessageKRParNumero(std::int32_t numero, kr::TmessageFigure* message) 
         // took in the handler; a drag is told once when it ends, a piloting key checked by its step.
         // A mouse gesture that wrote nothing new keeps the revision it found.
         std::optional<kr::ChangementDemande> changement;
-        // A clock's tick is checked as a request: it may move, through what is built on the
-        // values it sets, lines the text could no longer write. One refused stops the clocks.
+        if (base::messageDemande(m.message, m.wParam)) changement.emplace(*f);
+        // A clock's tick refused stops the clocks, so that the next one does not repeat it.
         const bool tic = m.message == plat::WM_TIMER;
-        if (base::messageDemande(m.message, m.wParam) || tic) changement.emplace(*f);
         base::GesteSouris<kr::GestesKorimble> geste(*f, m.message);
         kr::traiteMessageFigure(*f, m);
         if (changement) changement->accepte(tic ? kr::arreteMinuteries : nullptr);
