@@ -143,6 +143,23 @@ protected:
         return dossier / "pleine.k3w";
     }
 
+    // A redo pending: a whole text that adds C, undone; the figure marked unmodified.
+    void retablissementEnAttente(std::int32_t n) {
+        std::string t = ecrit(n);
+        t.insert(t.find("Fin de la figure"), cp("C point libre dans l'espace\r\n"));
+        KRExecuterTexte(static_cast<std::int16_t>(n), t.c_str());
+        message(n, messageFigureCommande, commandeAnnuler);
+        figure(n).figureModifiee = 0;
+    }
+    // The text read into a figure of its own and written again; empty when refused.
+    std::string relu(const std::string& texte) {
+        const std::int32_t m = ouvre(fichierCreation("relue.k3w", texte));
+        if (m <= 0) return std::string();
+        const std::string t = ecrit(m);
+        KRdetruitFigureMeme(m);
+        return t;
+    }
+
 private:
     CrochetsInterface interfaceAvant_;
 };
@@ -305,22 +322,11 @@ void FigureTropGrandeEspace::verifieValeursEspace(const std::vector<std::string>
             // A host's figure: the entry points act on those alone.
             const std::int32_t n = KRCreeFigEtRenvoieNumero(autre.handle(), importatrice.c_str(), nullptr, nullptr);
             if (n <= 0) return n;
-            // A redo pending: a whole text that adds C, undone.
-            std::string t = ecrit(n);
-            t.insert(t.find("Fin de la figure"), cp("C point libre dans l'espace\r\n"));
-            KRExecuterTexte(n16(n), t.c_str());
-            message(n, messageFigureCommande, commandeAnnuler);
-            figure(n).figureModifiee = 0;
+            retablissementEnAttente(n);
             return n;
         },
         [&](std::int32_t n) { return ecrit(n); },
-        [&](const std::string& texte) {
-            const std::int32_t m = ouvre(fichierCreation("relue.k3w", texte));
-            if (m <= 0) return std::string();
-            const std::string t = ecrit(m);
-            KRdetruitFigureMeme(m);
-            return t;
-        },
+        [&](const std::string& texte) { return relu(texte); },
         [&](std::int32_t n) {
             const TfigureKorimble& f = figure(n);
             const int x = numeroObjetDesigne(f, "x");
@@ -621,22 +627,11 @@ TEST_F(FigureTropGrandeEspace, ALanguageUnderWhichAnOpenFigureCouldNotBeSavedIsR
                     figure(n).texteCommentaire = nouveauTexte(c);
                     return ecrit(n).size();
                 });
-            // A redo pending: a whole text that adds C, undone.
-            std::string avecC = ecrit(n);
-            avecC.insert(avecC.find("Fin de la figure"), cp("C point libre dans l'espace\r\n"));
-            KRExecuterTexte(n16(n), avecC.c_str());
-            message(n, messageFigureCommande, commandeAnnuler);
-            figure(n).figureModifiee = 0;
+            retablissementEnAttente(n);
             return n;
         },
         [&](std::int32_t n) { return ecrit(n); },
-        [&](const std::string& texte) {
-            const std::int32_t m = ouvre(fichierCreation("relue.k3w", texte));
-            if (m <= 0) return std::string();
-            const std::string relu = ecrit(m);
-            KRdetruitFigureMeme(m);
-            return relu;
-        },
+        [&](const std::string& texte) { return relu(texte); },
         [&](std::int32_t n) {
             const TfigureKorimble& f = figure(n);
             return vktest::EtatLangue{static_cast<std::uint8_t>(t.langue), base::revision(f), f.figureModifiee != 0,
